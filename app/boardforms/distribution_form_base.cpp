@@ -1,6 +1,7 @@
 #include "boardforms/distribution_form_base.h"
 
 #include "boardforms/distribution_form_host.h"
+#include "boardforms/form_pages.h"
 #include "boardforms/ups_page.h"
 #include "catalogues/print_module.h"
 #include "controls/field_classes_ex.h"
@@ -91,20 +92,12 @@ TDistributionFormBase::~TDistributionFormBase() = default;
 
 QWidget* TDistributionFormBase::AddPage(const QString& name, const QString& caption)
 {
-    auto* page = new QWidget(PageControl);
-    page->setObjectName(name);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    PageControl->addTab(page, caption);
-    return page;
+    return AddFormPage(PageControl, name, caption);
 }
 
 platform::TcxDBVerticalGrid* TDistributionFormBase::AddGrid(QWidget* page, const QString& name)
 {
-    auto* grid = new platform::TcxDBVerticalGrid(page);
-    grid->setObjectName(name);
-    grid->DataController().SetDataSource(DataSource1.get());
-    page->layout()->addWidget(grid);
+    platform::TcxDBVerticalGrid* grid = AddFormGrid(page, name, DataSource1.get());
     FGrids << grid;
     return grid;
 }

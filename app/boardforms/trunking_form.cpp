@@ -4,6 +4,7 @@
 #include "boardforms/distribution_field_rules.h"
 #include "boardforms/distribution_form_base.h"
 #include "boardforms/distribution_form_host.h"
+#include "boardforms/form_pages.h"
 #include "boardforms/trunking_form_rules.h"
 #include "catalogues/dta_cons.h"
 #include "circuits/list_circuits.h"
@@ -96,20 +97,12 @@ TKanForm::~TKanForm() = default;
 
 QWidget* TKanForm::AddPage(const QString& name, const QString& caption)
 {
-    auto* page = new QWidget(PCCanalisation);
-    page->setObjectName(name);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    PCCanalisation->addTab(page, caption);
-    return page;
+    return AddFormPage(PCCanalisation, name, caption);
 }
 
 platform::TcxDBVerticalGrid* TKanForm::AddGrid(QWidget* page, const QString& name)
 {
-    auto* grid = new platform::TcxDBVerticalGrid(page);
-    grid->setObjectName(name);
-    grid->DataController().SetDataSource(DataSource1.get());
-    page->layout()->addWidget(grid);
+    platform::TcxDBVerticalGrid* grid = AddFormGrid(page, name, DataSource1.get());
     FGrids << grid;
     return grid;
 }

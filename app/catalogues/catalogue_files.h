@@ -21,6 +21,8 @@ public:
     // that a change of data folder is followed.
     TCatalogueFiles(const TFicConst* ficConst, TCatalogueMessage message);
     QString BaseFolder() const;
+    // The manufacturers' files the names are checked against; none when not given.
+    const TFicConst* FicConst() const { return FFicConst; }
 
     // A catalogue file name taken from a record is a plain file name: no folder
     // part, no "..", no drive. Any other name never reaches the disk.

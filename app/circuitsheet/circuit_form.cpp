@@ -1,10 +1,17 @@
 #include "circuitsheet/circuit_form.h"
 
 #include "circuitsheet/circuit_state_text.h"
+#include "circuitsheet/correction_factors.h"
+#include "circuitsheet/distribution_page_rules.h"
+#include "circuitsheet/sheet_distributions.h"
 #include "document/project_document.h"
+#include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -22,12 +29,18 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace fer {
 
 namespace {
 
 const char* const kPageCircuit = "TSCircuit";
 const char* const kPageConformite = "TSConformite";
+const char* const kPageAmont = "TSTabAmont";
+const char* const kPageDonneeSup = "TSDonneeSup";
+const char* const kPageResultSup = "TSResultSup";
+const char* const kPageAval = "TSTabAval";
 
 QColor Couleur(int image)
 {
@@ -119,6 +132,14 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     titre->addWidget(LongStyle, 1);
     titre->addWidget(LblEtat);
     titre->addWidget(BtnVerrou);
+    BtnPred = new QToolButton(this);
+    BtnPred->setObjectName(QStringLiteral("BtnPred"));
+    BtnPred->setText(QStringLiteral("Circuit précédent"));
+    BtnSucc = new QToolButton(this);
+    BtnSucc->setObjectName(QStringLiteral("BtnSucc"));
+    BtnSucc->setText(QStringLiteral("Circuit suivant"));
+    titre->addWidget(BtnPred);
+    titre->addWidget(BtnSucc);
     main->addLayout(titre);
     // Navigation list and pages.
     auto* corps = new QHBoxLayout;
@@ -132,6 +153,9 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     main->addLayout(corps, 1);
     BuildCircuitPage();
     BuildConformitePage();
+    BuildDonneesComplementairesPage();
+    BuildResultatsComplementairesPage();
+    BuildDistributionPages();
     // Bottom row.
     auto* bas = new QHBoxLayout;
     BtnCalcul = new QPushButton(QStringLiteral("Calculer"), this);
@@ -150,6 +174,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
 
     connect(Items, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
+            PCCircuitPageChanging();
             PCCircuit->setCurrentIndex(row);
             PCCircuitChange();
         }
@@ -158,6 +183,8 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     connect(BtnOK, &QPushButton::clicked, this, &TCirForm::BtnOKClick);
     connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnVerrou, &QToolButton::clicked, this, &TCirForm::BtnVerrouClick);
+    connect(BtnPred, &QToolButton::clicked, this, [this] { BtnPredSuccClick(false); });
+    connect(BtnSucc, &QToolButton::clicked, this, [this] { BtnPredSuccClick(true); });
 }
 
 void TCirForm::BuildCircuitPage()
@@ -188,6 +215,19 @@ void TCirForm::BuildCircuitPage()
     dxCosPhi->setObjectName(QStringLiteral("dxCosPhi"));
     dxCosPhi->setRange(0.01, 1);
     dxCosPhi->setSingleStep(0.05);
+    auto* kt = new QWidget(page);
+    auto* ktLayout = new QHBoxLayout(kt);
+    ktLayout->setContentsMargins(0, 0, 0, 0);
+    dxKT = new QLineEdit(kt);
+    dxKT->setObjectName(QStringLiteral("dxKT"));
+    dxKT->setReadOnly(true);
+    dxKTButton = new QToolButton(kt);
+    dxKTButton->setObjectName(QStringLiteral("dxKTButton"));
+    dxKTButton->setText(QStringLiteral("..."));
+    dxKTButton->setToolTip(QStringLiteral("Calcul coefficient de température"));
+    ktLayout->addWidget(dxKT, 1);
+    ktLayout->addWidget(dxKTButton);
+    connect(dxKTButton, &QToolButton::clicked, this, &TCirForm::dxKTButtonClick);
     dxCable = new QLabel(page);
     dxCable->setObjectName(QStringLiteral("dxCable"));
     dxNeutre = new QLabel(page);
@@ -201,6 +241,8 @@ void TCirForm::BuildCircuitPage()
     form->addRow(QStringLiteral("Longueur"), dxLongueur);
     form->addRow(QStringLiteral("ΔU max"), dxDUMax);
     form->addRow(QStringLiteral("Cos φ"), dxCosPhi);
+    form->addRow(QStringLiteral("Température:"), kt);
+    BuildProtectionPanel(page, form);
     form->addRow(QStringLiteral("Câble"), dxCable);
     form->addRow(QStringLiteral("Neutre"), dxNeutre);
     form->addRow(QStringLiteral("PE"), dxPE);
@@ -242,6 +284,233 @@ void TCirForm::BuildCircuitPage()
         w->installEventFilter(this);
 }
 
+TCirForm::~TCirForm() = default;
+
+void TCirForm::BuildDonneesComplementairesPage()
+{
+    TSDonneeSup = new QWidget(PCCircuit);
+    TSDonneeSup->setObjectName(QLatin1String(kPageDonneeSup));
+    auto* layout = new QVBoxLayout(TSDonneeSup);
+    dxInspCompEdit = new QTreeWidget(TSDonneeSup);
+    dxInspCompEdit->setObjectName(QStringLiteral("dxInspCompEdit"));
+    dxInspCompEdit->setColumnCount(2);
+    dxInspCompEdit->setHeaderHidden(true);
+    dxInspCompEdit->setColumnWidth(0, 320);
+    dxInspCompEdit->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(dxInspCompEdit);
+    PCCircuit->addWidget(TSDonneeSup);
+    Items->addItem(QStringLiteral("Données complémentaires"));
+}
+
+void TCirForm::BuildResultatsComplementairesPage()
+{
+    TSResultSup = new QWidget(PCCircuit);
+    TSResultSup->setObjectName(QLatin1String(kPageResultSup));
+    auto* layout = new QVBoxLayout(TSResultSup);
+    dxInspCompl = new QTreeWidget(TSResultSup);
+    dxInspCompl->setObjectName(QStringLiteral("dxInspCompl"));
+    dxInspCompl->setColumnCount(2);
+    dxInspCompl->setHeaderHidden(true);
+    dxInspCompl->setColumnWidth(0, 320);
+    dxInspCompl->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(dxInspCompl);
+    PCCircuit->addWidget(TSResultSup);
+    Items->addItem(QStringLiteral("Résultats complémentaires"));
+}
+
+void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& categories, bool lectureSeule)
+{
+    // The grid is rebuilt in one update.
+    grid->setUpdatesEnabled(false);
+    grid->clear();
+    const QColor disabled = palette().color(QPalette::Disabled, QPalette::Text);
+    for (const TCompCategory& cat : categories) {
+        if (!cat.Visible)
+            continue;
+        auto* top = new QTreeWidgetItem(grid, {cat.Caption});
+        QFont f = top->font(0);
+        f.setBold(true);
+        top->setFont(0, f);
+        top->setData(0, Qt::UserRole, cat.Name);
+        top->setFirstColumnSpanned(true);
+        for (const TCompRow& r : cat.Rows) {
+            if (!r.Visible)
+                continue;
+            auto* item = new QTreeWidgetItem(top, {r.Caption, r.Value});
+            item->setData(0, Qt::UserRole, r.Name);
+            if (!cat.Enabled || !r.Enabled || lectureSeule)
+                for (int c = 0; c < 2; ++c)
+                    item->setForeground(c, disabled);
+        }
+        top->setExpanded(true);
+    }
+    grid->setUpdatesEnabled(true);
+}
+
+void TCirForm::InitDonneesComplementaires()
+{
+    FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
+    RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
+}
+
+void TCirForm::InitResultatsComplementaires()
+{
+    FResultatsComplementaires.Init(FModel.CurDoc, FModel.RecCir);
+    RemplitGrille(dxInspCompl, FResultatsComplementaires.Categories(), false);
+}
+
+void TCirForm::BuildDistributionPages()
+{
+    TSTabAmont = new QWidget(PCCircuit);
+    TSTabAmont->setObjectName(QLatin1String(kPageAmont));
+    PCCircuit->addWidget(TSTabAmont);
+    Items->addItem(QStringLiteral("Tableau amont"));
+    TSTabAval = new QWidget(PCCircuit);
+    TSTabAval->setObjectName(QLatin1String(kPageAval));
+    PCCircuit->addWidget(TSTabAval);
+    Items->addItem(QStringLiteral("Tableau aval"));
+    FDistributions = std::make_unique<TSheetDistributions>(FModel, TSTabAmont, TSTabAval);
+    FDistributions->OnCalcul = [this] { BtnCalculClick(); };
+    // The calculation completes the transformer fed first and gives the
+    // docked downstream form what it changed.
+    FModel.OnVerifTrAval = [this] { FDistributions->VerifTrAval(); };
+    FModel.OnTransfertAval = [this] { FDistributions->TransfertAval(); };
+    // A move writes the distribution fed back with the circuit.
+    FPredSucc.BeforeWriteBack = [this] { FDistributions->VerifTrAval(); };
+}
+
+void TCirForm::UpdateDistributionPages()
+{
+    const int amont = PCCircuit->indexOf(TSTabAmont);
+    const int aval = PCCircuit->indexOf(TSTabAval);
+    Items->item(amont)->setText(FDistributions->AmontCaption());
+    const uint8_t kind = FModel.RecCir.DataSais.TypRecepteur;
+    const bool avalVisible = DistribAvalVisible(FDistributions->FAutoriseAvalVisible, kind);
+    Items->item(aval)->setHidden(!avalVisible);
+    if (avalVisible)
+        Items->item(aval)->setText(FDistributions->AvalCaption());
+    // A hidden page shown before gives way to the circuit page.
+    if (!avalVisible && PCCircuit->currentIndex() == aval)
+        Items->setCurrentRow(0);
+}
+
+void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
+{
+    dxProtection = new QLabel(page);
+    dxProtection->setObjectName(QStringLiteral("dxProtection"));
+    tlModeChoix = new QToolButton(page);
+    tlModeChoix->setObjectName(QStringLiteral("tlModeChoix"));
+    tlModeChoix->setPopupMode(QToolButton::MenuButtonPopup);
+    ppModes = new QMenu(tlModeChoix);
+    ppModes->setObjectName(QStringLiteral("ppModes"));
+    auto item = [this](const char* name, const QString& caption, const QString& hint) {
+        QAction* a = ppModes->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setToolTip(hint);
+        a->setStatusTip(hint);
+        return a;
+    };
+    ChoixFerlan1 = item("ChoixFerlan1", QStringLiteral("Choix automatique"),
+                        QStringLiteral("Choix automatique de la protection"));
+    ChoixUtilisateur1 = item("ChoixUtilisateur1", QStringLiteral("Choix utilisateur par modèle"),
+                             QStringLiteral("Sélectionner une protection dans la liste"));
+    ChoixtechniqueTKR1 = item("ChoixtechniqueTKR1", QStringLiteral("Choix technique utilisateur (TKR)"),
+                              QStringLiteral("Choix de la protection par le TKR"));
+    ChoixHorsCatalogue1 = item("ChoixHorsCatalogue1", QStringLiteral("Choix hors catalogue"),
+                               QStringLiteral("Définir une protection hors catalogue"));
+    tlModeChoix->setMenu(ppModes);
+    dxDBVerrou = new QCheckBox(QStringLiteral("Verrouillage de la protection"), page);
+    dxDBVerrou->setObjectName(QStringLiteral("dxDBVerrou"));
+    dxRetardCCRequis = new QCheckBox(QStringLiteral("Retardé uniquement"), page);
+    dxRetardCCRequis->setObjectName(QStringLiteral("dxRetardCCRequis"));
+    dxRetardDDRRequis = new QCheckBox(QStringLiteral("Retardé uniquement"), page);
+    dxRetardDDRRequis->setObjectName(QStringLiteral("dxRetardDDRRequis"));
+    dxIsDeuxConParPole = new QCheckBox(QStringLiteral("2 conducteurs en parallèle dans le câble"), page);
+    dxIsDeuxConParPole->setObjectName(QStringLiteral("dxIsDeuxConParPole"));
+    auto* mode = new QWidget(page);
+    auto* modeLayout = new QHBoxLayout(mode);
+    modeLayout->setContentsMargins(0, 0, 0, 0);
+    modeLayout->addWidget(dxProtection, 1);
+    modeLayout->addWidget(tlModeChoix);
+    form->addRow(QStringLiteral("Protection"), mode);
+    form->addRow(QString(), dxDBVerrou);
+    form->addRow(QStringLiteral("Court-circuit"), dxRetardCCRequis);
+    form->addRow(QStringLiteral("Différentiel"), dxRetardDDRRequis);
+    form->addRow(QString(), dxIsDeuxConParPole);
+
+    // Each mode's item; a click on the button repeats the current mode's action.
+    auto after = [this] {
+        UpdateModeChoix();
+        AfficheChamps();
+    };
+    connect(ChoixFerlan1, &QAction::triggered, this, [this, after] {
+        BtnOK->setFocus();
+        FModes.ChoixFerlan();
+        after();
+    });
+    connect(ChoixUtilisateur1, &QAction::triggered, this, [this, after] {
+        BtnOK->setFocus();
+        FModes.ChoixUtilisateur();
+        after();
+    });
+    connect(ChoixtechniqueTKR1, &QAction::triggered, this, [this, after] {
+        FModes.ChoixTechniqueTKR();
+        after();
+    });
+    connect(ChoixHorsCatalogue1, &QAction::triggered, this, [this, after] {
+        BtnOK->setFocus();
+        FModes.ChoixHorsCatalogue();
+        after();
+    });
+    connect(tlModeChoix, &QToolButton::clicked, this, [this] {
+        const uint8_t m = FModes.Mode();
+        QAction* current = m == 1 ? ChoixUtilisateur1 : m == 2 ? ChoixtechniqueTKR1 : m == 3 ? ChoixHorsCatalogue1
+                                                                                          : ChoixFerlan1;
+        if (current->isEnabled())
+            current->trigger();
+    });
+    connect(dxDBVerrou, &QCheckBox::clicked, this, [this, after](bool checked) {
+        FModes.SetVerrou(checked);
+        after();
+    });
+    using C = TCirProtectionModes::TCritere;
+    const std::pair<QCheckBox*, C> criteres[] = {
+        {dxRetardCCRequis, C::RetardCC}, {dxRetardDDRRequis, C::RetardDDR}, {dxIsDeuxConParPole, C::DeuxConParPole}};
+    for (const auto& [box, which] : criteres)
+        connect(box, &QCheckBox::clicked, this, [this, after, which = which](bool checked) {
+            FModes.SetCritere(which, checked);
+            after();
+        });
+}
+
+void TCirForm::UpdateModeChoix()
+{
+    const TRecCir& r = FModel.RecCir;
+    const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
+    dxProtection->setText(r.DataForc.RefInterne.text());
+    tlModeChoix->setText(FModes.CaptionMode());
+    tlModeChoix->setToolTip(FModes.HintMode());
+    tlModeChoix->setEnabled(FModes.BoutonModeActif());
+    ChoixtechniqueTKR1->setEnabled(TCirProtectionModes::TKRDisponible());
+    ChoixUtilisateur1->setEnabled(FModes.UtilisateurActif());
+    for (QAction* a : {ChoixFerlan1, ChoixUtilisateur1, ChoixtechniqueTKR1, ChoixHorsCatalogue1}) {
+        a->setCheckable(true);
+        a->setChecked(false);
+    }
+    const uint8_t m = FModes.Mode();
+    (m == 1 ? ChoixUtilisateur1 : m == 2 ? ChoixtechniqueTKR1 : m == 3 ? ChoixHorsCatalogue1 : ChoixFerlan1)
+        ->setChecked(true);
+    dxDBVerrou->setVisible(FModes.VerrouVisible());
+    dxDBVerrou->setChecked(r.DataForc.ProtecForce);
+    dxDBVerrou->setEnabled(libre);
+    dxRetardDDRRequis->setVisible(FModes.RetardDDRVisible());
+    dxRetardCCRequis->setChecked(r.CtrlX1.IsCCRetarde);
+    dxRetardDDRRequis->setChecked(r.CtrlX1.IsDDRRetarde);
+    dxIsDeuxConParPole->setChecked(r.IsDeuxConParPole);
+    for (QCheckBox* box : {dxRetardCCRequis, dxRetardDDRRequis, dxIsDeuxConParPole})
+        box->setEnabled(libre);
+}
+
 void TCirForm::BuildConformitePage()
 {
     auto* page = new QWidget(PCCircuit);
@@ -280,9 +549,59 @@ void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
 {
     FModel.FirstInit(rec, no, interne);
     // The compliance page shows only where it may.
-    Items->item(1)->setHidden(!FModel.IsCompConformiteVisible());
+    Items->item(PCCircuit->indexOf(PCCircuit->findChild<QWidget*>(QLatin1String(kPageConformite))))
+        ->setHidden(!FModel.IsCompConformiteVisible());
+    FDistributions->CreeDistribAmont();
+    FDistributions->CreeDistribAval();
+    UpdateDistributionPages();
     AfficheChamps();
     Items->setCurrentRow(0);
+    UpdatePredSucc();
+}
+
+void TCirForm::UpdatePredSucc()
+{
+    const TPredSuccState s = FPredSucc.UpdatePredSucc(FModel.RecCir.DataSais.RepCir.text());
+    BtnPred->setEnabled(s.Pred);
+    BtnPred->setToolTip(QString(s.PredHint).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    BtnSucc->setEnabled(s.Succ);
+    BtnSucc->setToolTip(QString(s.SuccHint).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+void TCirForm::BtnPredSuccClick(bool next)
+{
+    if (FPredSucc.Actif())
+        return;
+    // The editor being typed in commits its value first.
+    if (QWidget* w = focusWidget())
+        w->clearFocus();
+    BtnOK->setFocus();
+    PCCircuitPageChanging();
+    setUpdatesEnabled(false);
+    QString error;
+    TCirPredSucc::TResult result = TCirPredSucc::TResult::Ignored;
+    try {
+        result = FPredSucc.BtnPredSuccClick(next, error);
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    setUpdatesEnabled(true);
+    if (!error.isEmpty())
+        MessageDlgEx(error, mtError, mbOK, 0, this);
+    if (result == TCirPredSucc::TResult::Moved || result == TCirPredSucc::TResult::Stayed) {
+        // The docked forms of the circuit left go; those of the circuit now
+        // on the sheet are made, and the active page shows it.
+        const QString page = ActivePage();
+        FDistributions = std::make_unique<TSheetDistributions>(FModel, TSTabAmont, TSTabAval);
+        FDistributions->OnCalcul = [this] { BtnCalculClick(); };
+        FDistributions->CreeDistribAmont();
+        FDistributions->CreeDistribAval();
+        UpdateDistributionPages();
+        AfficheChamps();
+        SetActivePage(page);
+        PCCircuitChange();
+    }
+    UpdatePredSucc();
 }
 
 void TCirForm::SetActivePage(const QString& name)
@@ -309,6 +628,8 @@ void TCirForm::AfficheChamps()
     dxDUMax->setValue(r.DataSais.DUmax);
     dxCosPhi->setValue(r.DataSais.CosPhi);
     dxCable->setText(r.DataResult.Cable.text());
+    dxKT->setText(TexteKT(FModel.CurDoc, r));
+    UpdateModeChoix();
     dxNeutre->setText(r.DataResult.Neutre.text());
     dxPE->setText(r.DataResult.PE.text());
     FRefilling = false;
@@ -329,12 +650,36 @@ void TCirForm::UpdateEtat()
         w->setFocusPolicy(libre ? Qt::StrongFocus : Qt::NoFocus);
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageConformite))
         AfficheConformite();
+    if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageDonneeSup))
+        InitDonneesComplementaires();
+    if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageResultSup))
+        InitResultatsComplementaires();
+}
+
+void TCirForm::PCCircuitPageChanging()
+{
+    // The page being left commits what it edits apart from the record.
+    if (!FModel.FInitialized)
+        return;
+    if (ActivePage() == QLatin1String(kPageAval)) {
+        FDistributions->QuitteAval();
+        AfficheChamps();
+    }
 }
 
 void TCirForm::PCCircuitChange()
 {
-    if (ActivePage() == QLatin1String(kPageConformite))
+    const QString page = ActivePage();
+    if (page == QLatin1String(kPageConformite))
         AfficheConformite();
+    else if (page == QLatin1String(kPageDonneeSup))
+        InitDonneesComplementaires();
+    else if (page == QLatin1String(kPageResultSup))
+        InitResultatsComplementaires();
+    else if (page == QLatin1String(kPageAmont))
+        FDistributions->AfficheDistribAmont();
+    else if (page == QLatin1String(kPageAval))
+        FDistributions->AfficheDistribAval(false);
 }
 
 void TCirForm::AfficheConformite()
@@ -380,6 +725,26 @@ void TCirForm::BtnCalculClick()
     AfficheChamps();
 }
 
+void TCirForm::dxKTButtonClick()
+{
+    if (!FModel.FInitialized || FModel.Verrouille() || FModel.CurDoc.GetModifInterdite())
+        return;
+    TPlageTemperature plage;
+    if (!PlageTemperature(FModel.CurDoc, FModel.RecCir, plage))
+        return;
+    double temperature = plage.Actuelle;
+    if (InputReal(QStringLiteral("Calcul coefficient de température"),
+                  QStringLiteral("T° ambiante des locaux traversés par les câbles de %1 à %2°C)")
+                      .arg(plage.Min)
+                      .arg(plage.Max),
+                  temperature, plage.Min, plage.Max, 0)) {
+        QString error;
+        if (!AppliqueTemperature(FModel, int(std::nearbyint(temperature)), plage, error) && !error.isEmpty())
+            MessageDlgEx(error, mtError, mbOK, 0, this);
+    }
+    AfficheChamps();
+}
+
 void TCirForm::BtnVerrouClick()
 {
     if (QWidget* w = focusWidget())
@@ -394,6 +759,7 @@ void TCirForm::BtnOKClick()
     if (QWidget* w = focusWidget())
         w->clearFocus();
     BtnOK->setFocus();
+    PCCircuitPageChanging();
     FModel.BtnOKClick();
     accept();
 }

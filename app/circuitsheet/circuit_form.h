@@ -2,10 +2,20 @@
 // The circuit sheet dialog "Fiche circuit": the pages of one circuit in a
 // stacked widget chosen from a navigation list, bound to TCirFormModel.
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/circuit_pred_succ.h"
+#include "circuitsheet/circuit_protection_modes.h"
+#include "circuitsheet/complementary_grid.h"
+#include "circuitsheet/complementary_results.h"
 
 #include <QDialog>
 
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QFormLayout;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -19,11 +29,13 @@ class QTreeWidget;
 namespace fer {
 
 class TProjectDocument;
+class TSheetDistributions;
 
 class TCirForm : public QDialog {
     Q_OBJECT
 public:
     TCirForm(TProjectDocument& doc, QWidget* parent);
+    ~TCirForm() override;
 
     // Loads circuit `rec` (number `no`) into the sheet.
     void FirstInit(const TRecCir& rec, int no, bool interne);
@@ -32,6 +44,10 @@ public:
     QString ActivePage() const;
 
     TCirFormModel& Model() { return FModel; }
+    TCirPredSucc& PredSucc() { return FPredSucc; }
+    TSheetDistributions& Distributions() { return *FDistributions; }
+    TCirProtectionModes& ProtectionModes() { return FModes; }
+    const TDonneesComplementaires& DonneesComplementaires() const { return FDonneesComplementaires; }
 
     // Controls, named after the sheet's fields.
     QLabel* LongStyle = nullptr;
@@ -46,6 +62,20 @@ public:
     QSpinBox* dxLongueur = nullptr;
     QDoubleSpinBox* dxDUMax = nullptr;
     QDoubleSpinBox* dxCosPhi = nullptr;
+    QLineEdit* dxKT = nullptr;
+    QToolButton* dxKTButton = nullptr;
+    // The protection panel: the device, its choice mode and its lock.
+    QLabel* dxProtection = nullptr;
+    QToolButton* tlModeChoix = nullptr;
+    QMenu* ppModes = nullptr;
+    QAction* ChoixFerlan1 = nullptr;
+    QAction* ChoixUtilisateur1 = nullptr;
+    QAction* ChoixtechniqueTKR1 = nullptr;
+    QAction* ChoixHorsCatalogue1 = nullptr;
+    QCheckBox* dxDBVerrou = nullptr;
+    QCheckBox* dxRetardCCRequis = nullptr;
+    QCheckBox* dxRetardDDRRequis = nullptr;
+    QCheckBox* dxIsDeuxConParPole = nullptr;
     QLabel* dxCable = nullptr;
     QLabel* dxNeutre = nullptr;
     QLabel* dxPE = nullptr;
@@ -58,10 +88,28 @@ public:
     QPushButton* BtnCalcul = nullptr;
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnAnnuler = nullptr;
+    QWidget* TSDonneeSup = nullptr;
+    QTreeWidget* dxInspCompEdit = nullptr;
+    QWidget* TSResultSup = nullptr;
+    QTreeWidget* dxInspCompl = nullptr;
+    QWidget* TSTabAmont = nullptr;
+    QWidget* TSTabAval = nullptr;
+    QToolButton* BtnPred = nullptr;
+    QToolButton* BtnSucc = nullptr;
 
     void BtnCalculClick();
     void BtnVerrouClick();
     void BtnOKClick();
+    // The previous (`next` false) or next circuit of the work view.
+    void BtnPredSuccClick(bool next);
+    // The page "Données complémentaires" filled from the record.
+    void InitDonneesComplementaires();
+    // The page "Résultats complémentaires" filled from the record.
+    void InitResultatsComplementaires();
+    const TResultatsComplementaires& ResultatsComplementaires() const { return FResultatsComplementaires; }
+    void UpdatePredSucc();
+    // The temperature factor's button: the factor of an ambient temperature.
+    void dxKTButtonClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -74,8 +122,24 @@ private:
     void AfficheConformite();
     void UpdateEtat();
     void PCCircuitChange();
+    // The page being left commits its edits before the new page shows.
+    void PCCircuitPageChanging();
 
     TCirFormModel FModel;
+    TCirPredSucc FPredSucc{FModel};
+    TCirProtectionModes FModes{FModel};
+    void BuildProtectionPanel(QWidget* page, QFormLayout* form);
+    void UpdateModeChoix();
+    std::unique_ptr<TSheetDistributions> FDistributions;
+    void BuildDistributionPages();
+    void BuildDonneesComplementairesPage();
+    TDonneesComplementaires FDonneesComplementaires;
+    TResultatsComplementaires FResultatsComplementaires;
+    void BuildResultatsComplementairesPage();
+    // A read-only grid of sections filled from their rows.
+    void RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& categories, bool lectureSeule);
+    // The pages of the distributions around the circuit shown or hidden.
+    void UpdateDistributionPages();
     bool FRefilling = false;
 };
 

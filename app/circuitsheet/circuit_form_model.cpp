@@ -379,7 +379,10 @@ void TCirFormModel::PrepareCalcul()
         CircuitARecalculer(RecCir);
         return;
     }
-    // 3. The upstream distribution read, the pulling heights cleared, the circuit calculated.
+    // 3. The transformer fed completed; the upstream distribution read, the
+    // pulling heights cleared, the circuit calculated.
+    if (OnVerifTrAval)
+        OnVerifTrAval();
     CurDoc.LitTabKan(RecCir.DataSais.TabAmont.text(), CurDoc.FRecFer.Amont);
     CurDoc.FRecFer.HTirage = 0;
     CurDoc.FRecFer.HRacct = 0;
@@ -412,6 +415,9 @@ void TCirFormModel::PrepareCalcul()
             if (sizer.copieIDefautAmont)
                 sizer.copieIDefautAmont(CurDoc, RecCir);
         }
+        // The docked form of the distribution fed shows what the passes changed.
+        if ((kind == 6 || kind == 7 || kind == 9) && OnTransfertAval)
+            OnTransfertAval();
         if (RecCir.DataSais.CabContenu == TContenu::tc3PPEN) {
             RecCir.DataForc.NBCNForce = false;
             RecCir.DataForc.NBCN = 0;

@@ -64,6 +64,11 @@ public:
     bool BtnCalculClick();
     // A refused calculation's message ("Calcul impossible ..."), shown by the caller.
     QString FMessageCalcul;
+    // The docked forms of the distribution fed (none without a window): an
+    // incomplete LV/LV transformer completed before the calculation, the
+    // calculated distribution given to its form after it.
+    std::function<void()> OnVerifTrAval;
+    std::function<void()> OnTransfertAval;
 
     // ---- lock, title, compliance
     void BtnVerrouClick();

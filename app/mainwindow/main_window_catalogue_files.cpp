@@ -10,6 +10,7 @@
 #include "document/source_data.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/catalogue_files_command.h"
+#include "mainwindow/options_command.h"
 #include "platform/rtl/ini_file.h"
 #include "projectwindow/catalogue_apply.h"
 #include "projectwindow/mdi_child.h"
@@ -57,11 +58,7 @@ void TMainFerlan5::setUpCatalogueFilesCommands()
 void TMainFerlan5::ActOutilConstructeursExecute(TMDIChild* target)
 {
     TSettingsFile settings(TSettingsFile::DefaultFileName());
-    TOptCalcul options{};
-    if (target)
-        options = target->FOptCalc;
-    else
-        settings.LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof options), &options);
+    TOptCalcul options = WorkingCalcOptions(target, settings);
 
     TFicConstScope scope;
     scope.absentProtections = GetProtMasqueFromDat(FichiersConstructeurs());

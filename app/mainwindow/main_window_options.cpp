@@ -63,11 +63,7 @@ void TMainFerlan5::ActOutilOptionsExecute(TMDIChild* target)
 {
     TSettingsFile settings(TSettingsFile::DefaultFileName());
     // 2. The working record.
-    TOptCalcul options{};
-    if (target)
-        options = target->FOptCalc;
-    else
-        settings.LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof options), &options);
+    TOptCalcul options = WorkingCalcOptions(target, settings);
     const bool battery = target && IsBatterySupply(*target);
 
     QWidget* owner = target ? qobject_cast<QWidget*>(target->parent()) : this;

@@ -2,15 +2,27 @@
 
 #include "circuits/list_circuits.h"
 #include "editing/recalc_marks.h"
+#include "document/settings_file.h"
 #include "document/source_data.h"
 #include "helpers/busy_cursor.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/option_changes_passes.h"
+#include "records/fixed_part.h"
 
 #include <QDebug>
 #include <QWidget>
 
 namespace fer {
+
+TOptCalcul WorkingCalcOptions(const TMDIChild* target, TSettingsFile& settings)
+{
+    TOptCalcul options{};
+    if (target)
+        options = target->FOptCalc;
+    else
+        settings.LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof options), &options);
+    return options;
+}
 
 bool IsBatterySupply(const TProjectDocument& doc)
 {

@@ -11,6 +11,11 @@ namespace fer {
 
 class TMDIChild;
 class TProjectDocument;
+class TSettingsFile;
+
+// The options a command works on: the project's, or without a project the
+// defaults stored in the settings file.
+TOptCalcul WorkingCalcOptions(const TMDIChild* target, TSettingsFile& settings);
 
 // True when the project's normal supply is a DC battery.
 bool IsBatterySupply(const TProjectDocument& doc);

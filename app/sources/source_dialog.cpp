@@ -1,10 +1,13 @@
 #include "sources/source_dialog.h"
 
 #include "boardforms/board_form.h"
+#include "controls/form_placement.h"
 #include "controls/items_panel.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/misc_helpers.h"
+#include "helpers/program_identity.h"
+#include "platform/settings/settings_store.h"
 #include "sources/source.h"
 #include "sources/upstream_paste.h"
 
@@ -109,10 +112,8 @@ TGenForm::TGenForm(TSource& source, QWidget* parent) : QDialog(parent), FModel(s
     body->setObjectName(QStringLiteral("Panel1"));
     auto* bodyLayout = new QHBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
-    FItemsPanel = new TKprItemsPanel(body);
-    FItemsPanel->setObjectName(QStringLiteral("ItemsPanel"));
-    FItemsPanel->setFixedWidth(160);
-    bodyLayout->addWidget(FItemsPanel);
+    BuildNavigateur(body);
+    bodyLayout->addWidget(FPnlTabsSupply);
     FPCGen = new QTabWidget(body);
     FPCGen->setObjectName(QStringLiteral("PCGen"));
     FPCGen->tabBar()->hide();
@@ -129,6 +130,90 @@ TGenForm::TGenForm(TSource& source, QWidget* parent) : QDialog(parent), FModel(s
 
     FItemsPanel->OnItemClick = [this](TKprItemsPanel*, int index) { return SelectionneItem(index); };
     resize(879, 568);
+    // The dialog opens where it was left, the navigator pinned or not as it was.
+    FFormPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("SourceForm\\"), false);
+    FFormPlacement->Restore();
+    FFormStorage->RestoreValues();
+    if (!FBtnTabsSupply->isChecked())
+        OuvreNavigateur(false, false);
+}
+
+void TGenForm::BuildNavigateur(QWidget* body)
+{
+    FPnlTabsSupply = new QWidget(body);
+    FPnlTabsSupply->setObjectName(QStringLiteral("PnlTabsSupply"));
+    auto* nav = new QHBoxLayout(FPnlTabsSupply);
+    nav->setContentsMargins(kMargeNavigateur, 0, kMargeNavigateur, 0);
+    nav->setSpacing(0);
+    // The strip shown while the list is collapsed: a click opens it.
+    FTabsPageControl = new QToolButton(FPnlTabsSupply);
+    FTabsPageControl->setObjectName(QStringLiteral("TabsPageControl"));
+    FTabsPageControl->setText(QStringLiteral("»"));
+    FTabsPageControl->setToolTip(QStringLiteral("Pages"));
+    FTabsPageControl->setFixedWidth(kBandeNavigateur);
+    FTabsPageControl->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    FTabsPageControl->hide();
+    nav->addWidget(FTabsPageControl);
+    FJvPanel1 = new QWidget(FPnlTabsSupply);
+    FJvPanel1->setObjectName(QStringLiteral("JvPanel1"));
+    auto* liste = new QVBoxLayout(FJvPanel1);
+    liste->setContentsMargins(0, 0, 0, 0);
+    FBtnTabsSupply = new QToolButton(FJvPanel1);
+    FBtnTabsSupply->setObjectName(QStringLiteral("BtnTabsSupply"));
+    FBtnTabsSupply->setCheckable(true);
+    FBtnTabsSupply->setChecked(true);
+    FBtnTabsSupply->setText(QStringLiteral("«"));
+    FBtnTabsSupply->setToolTip(QStringLiteral("Épingler le panneau de navigation"));
+    liste->addWidget(FBtnTabsSupply, 0, Qt::AlignRight);
+    FItemsPanel = new TKprItemsPanel(FJvPanel1);
+    FItemsPanel->setObjectName(QStringLiteral("ItemsPanel"));
+    liste->addWidget(FItemsPanel, 1);
+    nav->addWidget(FJvPanel1, 1);
+    FLargeurs = genform::TLargeursNavigateur::Depuis(kLargeurNavigateur, kBandeNavigateur, kMargeNavigateur, 0);
+    FPnlTabsSupply->setFixedWidth(FLargeurs.normale);
+    connect(FBtnTabsSupply, &QToolButton::clicked, this, [this](bool down) { OuvreNavigateur(down, false); });
+    connect(FTabsPageControl, &QToolButton::clicked, this, [this] {
+        FBtnTabsSupply->setChecked(true);
+        OuvreNavigateur(true, false);
+    });
+
+    // The pinned width and the pin kept between dialogs.
+    FFormStorage = std::make_unique<platform::TSettingsStore>(
+        platform::HKEY::HKEY_CURRENT_USER, ProductRegKey + u'\\' + VersionKey + QStringLiteral("\\Options"));
+    FFormStorage->AddInteger(
+        genform::kPnlTabsSupplyWidth, 0,
+        [this](int& stored) {
+            FLargeurs = genform::TLargeursNavigateur::Depuis(kLargeurNavigateur, kBandeNavigateur, kMargeNavigateur,
+                                                             stored);
+            FPnlTabsSupply->setFixedWidth(FLargeurs.normale);
+        },
+        [this] { return FLargeurs.normale; });
+    FFormStorage->AddBool(
+        genform::kPnlTabsSupplyDown, true, [this](bool& down) { FBtnTabsSupply->setChecked(down); },
+        [this] { return FBtnTabsSupply->isChecked(); });
+}
+
+void TGenForm::OuvreNavigateur(bool open, bool fromCurrentWidth)
+{
+    // The navigator's width is always fixed.
+    const int actuelle = FPnlTabsSupply->maximumWidth();
+    const int ecart = FLargeurs.Ecart(open, fromCurrentWidth, actuelle);
+    if (ecart == 0 && FJvPanel1->isHidden() != open)
+        return;
+    FJvPanel1->setVisible(open);
+    FTabsPageControl->setVisible(!open);
+    FPnlTabsSupply->setFixedWidth(FLargeurs.Largeur(open));
+    // The dialog grows when the list opens and shrinks when it collapses.
+    resize(width() + ecart, height());
+}
+
+void TGenForm::done(int r)
+{
+    if (FFormPlacement)
+        FFormPlacement->Save();
+    if (FFormStorage)
+        FFormStorage->SaveValues();
+    QDialog::done(r);
 }
 
 TGenForm::~TGenForm()
@@ -400,6 +485,23 @@ void TGenForm::BuildSource(QWidget* page)
         });
     }
     Panneau(inner, QStringLiteral("PnlReseau"), QStringLiteral("Réseau BT"), f);
+    // The calculation standard, chosen in the normal supply's dialog.
+    FNorme = Ligne(f, new QComboBox, QStringLiteral("dxNorme"), QStringLiteral("Norme:"), QStringLiteral("LblNorme"));
+    FNormeNonTrouvee = new QLabel;
+    FNormeNonTrouvee->setObjectName(QStringLiteral("LblNormeNonTrouvee"));
+    FNormeNonTrouvee->setStyleSheet(QStringLiteral("color: #c00000"));
+    FNormeNonTrouvee->hide();
+    f->addRow(QString(), FNormeNonTrouvee);
+    connect(FNorme, &QComboBox::activated, this, [this](int) {
+        if (!FInitialized)
+            return;
+        QStringList avertissements;
+        FModel.SetNorme(FNorme->currentData().toString(), avertissements);
+        for (const QString& a : avertissements)
+            MessageDlgEx(a, mtWarning, btn(mbOK), 0, this);
+        Affiche();
+        AppliqueMiseEnPage();
+    });
     FSchema = Ligne(f, new QComboBox, QStringLiteral("dxSchema"), QStringLiteral("S.L.T.:"));
     FContenu = Ligne(f, new QComboBox, QStringLiteral("dxNatureAlim"), QStringLiteral("Conducteurs:"));
     FUTransfo = Ligne(f, new QComboBox, QStringLiteral("dxUTransfo"), QStringLiteral("Tension BT:"));
@@ -421,6 +523,7 @@ void TGenForm::BuildSource(QWidget* page)
 
     Panneau(inner, QStringLiteral("PnlLiaison"), QStringLiteral("Liaison"), f);
     FLiaison = Ligne(f, new QComboBox, QStringLiteral("dxLiaisonTrTGBT"), QStringLiteral("Type:"));
+    FCabMode = Ligne(f, new QComboBox, QStringLiteral("dxCabMode"), QStringLiteral("Mode de pose:"));
     FLongueur = Ligne(f, new QSpinBox, QStringLiteral("dxLTrTGBT"), QStringLiteral("Longueur:"));
     FLongueur->setRange(0, 255);
     FLongueur->setSuffix(QStringLiteral(" m"));
@@ -502,6 +605,7 @@ void TGenForm::BuildSource(QWidget* page)
     });
     liste(FContenu, &TGenFormModel::SetContenu);
     liste(FLiaison, &TGenFormModel::SetLiaison);
+    liste(FCabMode, &TGenFormModel::SetCabMode);
     const auto puissance = [this] {
         if (!FInitialized)
             return;
@@ -585,6 +689,34 @@ void TGenForm::BuildComplement(QWidget* page)
     Panneau(page, QStringLiteral("PnlDivers"), QStringLiteral("Divers"), f);
     for (const auto& [n, l] : {std::pair{"dxNpo", "lbPo"}, std::pair{"dxMetalSPo", "lbMetalSPo"}})
         Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QStringLiteral("Sᴘᴏ:"), QLatin1String(l)));
+    // The earth resistance of a TT supply, the impedance-earthed TN-S neutral.
+    const auto ohms = [](QDoubleSpinBox* e) {
+        e->setRange(0, 100000);
+        e->setDecimals(3);
+        e->setSuffix(QStringLiteral(" Ω"));
+        return e;
+    };
+    auto* ra = ohms(Ligne(f, new QDoubleSpinBox, QStringLiteral("dxResTerre"), QStringLiteral("RA:"), QStringLiteral("LblResTerre")));
+    connect(ra, &QDoubleSpinBox::editingFinished, this, [this, ra] {
+        if (FInitialized) {
+            FModel.SetResTerre(ra->value());
+            Affiche();
+        }
+    });
+    auto* tns = new QCheckBox(QStringLiteral("TNS Impédant"));
+    tns->setObjectName(QStringLiteral("dxIsTnsImpedant"));
+    f->addRow(QString(), tns);
+    auto* rn = ohms(Ligne(f, new QDoubleSpinBox, QStringLiteral("dxRNTns"), QStringLiteral("Rn:"), QStringLiteral("LblRNTns")));
+    auto* xn = ohms(Ligne(f, new QDoubleSpinBox, QStringLiteral("dxXNTns"), QStringLiteral("Xn:"), QStringLiteral("LblXNTns")));
+    const auto neutre = [this, tns, rn, xn] {
+        if (FInitialized) {
+            FModel.SetTnsImpedant(tns->isChecked(), rn->value(), xn->value());
+            Affiche();
+        }
+    };
+    connect(tns, &QCheckBox::toggled, this, neutre);
+    connect(rn, &QDoubleSpinBox::editingFinished, this, neutre);
+    connect(xn, &QDoubleSpinBox::editingFinished, this, neutre);
     auto* contrib = Ligne(f, new QLineEdit, QStringLiteral("dxDBContribMot"), QStringLiteral("Contribution moteurs:"));
     connect(contrib, &QLineEdit::editingFinished, this, [this, contrib] {
         if (!FInitialized)
@@ -816,19 +948,51 @@ void TGenForm::BuildBoutons()
 void TGenForm::FirstInit()
 {
     FInitialized = false;
+    // 1. No calculation state drawn yet.
     FActualState = -1;
+    // 14. The main board's earthing and voltage when the dialog opens.
     const TRecTab& t = FModel.Source().FTabAval;
     FOldSchema = t.TabData.TabNeutre;
     FOldContenu = t.TabData.TabNeutre; // both receive the board's earthing, as the record is laid out
     FOldUTransfo = t.TabData.UsTab;
+    // 2-60 on the record: the model's opening, step by step.
     FModel.FirstInit();
+    // 13. The conductor counts within the fields' bounds.
+    for (QSpinBox* spin : {FNbPhase})
+        if (spin) {
+            const auto [lo, hi] = FModel.BornesNombre(QStringLiteral("NBPHG"));
+            spin->setRange(lo, hi > 0 ? hi : 99);
+        }
     InitTableauAval();
+    // 24-40. The editors shown for the record, the title band, the locks.
     Affiche();
     FiltreEditeurs();
     InitItemsPanel(false);
     FPCGen->setCurrentWidget(FPCGen->findChild<QWidget*>(QStringLiteral("TSSource")));
     InitItemsPanel(true);
+    // 41. Filled: the change handlers answer from now on.
     FInitialized = true;
+}
+
+void TGenForm::AfficheNorme()
+{
+    const QSignalBlocker quiet(FNorme);
+    FNorme->clear();
+    const QStringList valeurs = FModel.NormesValeurs(), libelles = FModel.NormesLibelles();
+    for (int i = 0; i < valeurs.size(); ++i)
+        FNorme->addItem(i < libelles.size() && !libelles.at(i).trimmed().isEmpty() ? libelles.at(i) : valeurs.at(i),
+                        valeurs.at(i));
+    const QString nom = FModel.Record().NameNorme.text().trimmed();
+    int index = -1;
+    for (int i = 0; i < valeurs.size() && index < 0; ++i)
+        if (valeurs.at(i).compare(nom, Qt::CaseInsensitive) == 0)
+            index = i;
+    FNorme->setCurrentIndex(index);
+    // A standard the nature's list lacks is named, not chosen.
+    const bool trouvee = index >= 0 || nom.isEmpty();
+    FNormeVisible = trouvee;
+    FNormeNonTrouvee->setText(trouvee ? QString() : QStringLiteral("%1 non trouvée").arg(nom));
+    FNorme->setEnabled(FModel.IsNormal() && !FModel.Verrouille());
 }
 
 void TGenForm::InitTableauAval()
@@ -859,6 +1023,8 @@ void TGenForm::Affiche()
     Remplit(FSchema, TGenFormModel::Schemas(), r.Schema);
     Remplit(FContenu, FModel.Contenus(), int(r.NatureAlim));
     Remplit(FLiaison, TGenFormModel::Liaisons(), int(r.LiaisonTrTGBT));
+    Remplit(FCabMode, FModel.ModesCable(), int(r.CabMode));
+    AfficheNorme();
     {
         std::vector<TValeurListe> caract;
         const uint64_t masque = genform::MasqueCaractSource(r.NatSource, FModel.CodeNorme(), r.CouplageTr);
@@ -960,6 +1126,13 @@ void TGenForm::Affiche()
         FCalibreFusHT->setEditText(h.ProtHT.CalibreFusHT > 0 ? QString::number(h.ProtHT.CalibreFusHT) : QString());
     }
     FLongueurCableHT->setValue(h.CableHT.LongueurCableHT);
+    {
+        const QSignalBlocker q1(findChild<QCheckBox*>(QStringLiteral("dxIsTnsImpedant")));
+        findChild<QDoubleSpinBox*>(QStringLiteral("dxResTerre"))->setValue(r.ResTerre);
+        findChild<QCheckBox*>(QStringLiteral("dxIsTnsImpedant"))->setChecked(r.IsTnsImpedant);
+        findChild<QDoubleSpinBox*>(QStringLiteral("dxRNTns"))->setValue(r.RnTns);
+        findChild<QDoubleSpinBox*>(QStringLiteral("dxXNTns"))->setValue(r.XnTns);
+    }
     findChild<QLineEdit*>(QStringLiteral("dxDBContribMot"))
         ->setText(QString::number(r.ContribMot, 'f', 0) + QStringLiteral(" kVA"));
     findChild<QLineEdit*>(QStringLiteral("dxDBRatioIn"))->setText(Decimal(r.RatioIn, 0) + QStringLiteral(" %"));
@@ -1041,6 +1214,17 @@ void TGenForm::AppliqueMiseEnPage()
     for (auto it = m.Bulles().constBegin(); it != m.Bulles().constEnd(); ++it)
         if (auto* w = findChild<QWidget*>(it.key()))
             w->setToolTip(it.value());
+    // The standard's list, or the name of a standard it lacks.
+    FNorme->setVisible(FNormeVisible);
+    if (QWidget* l = FLabels.value(FNorme))
+        l->setVisible(true);
+    FNormeNonTrouvee->setVisible(!FNormeVisible);
+    // The cable mode with the installation method, for a link.
+    const bool mode = m.Visible(QStringLiteral("dxPoseG")) && FModel.Record().LiaisonTrTGBT != TLiaison::tlNeant;
+    FCabMode->setVisible(mode);
+    if (QWidget* l = FLabels.value(FCabMode))
+        l->setVisible(mode);
+    FCabMode->setEnabled(!FModel.Verrouille());
     // The caption of the transformer's or the generator's reactance.
     if (auto* l = findChild<QLabel*>(QStringLiteral("LblUkr")))
         l->setText(FModel.Record().NatSource == 2 ? QStringLiteral("X'd:") : QStringLiteral("Ukr:"));
@@ -1150,6 +1334,7 @@ bool TGenForm::BtnOKClick()
     }
     TSource& s = FModel.Source();
     FModel.AccepteOptions();
+    FModel.AccepteNorme();
     // The main board's edits made on its pages.
     if (FTabForm && FTabForm->Modified()) {
         FTabForm->BtnOKClick();

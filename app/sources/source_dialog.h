@@ -5,6 +5,7 @@
 // show the editing model (source_form_model.h) and hand it the user's edits;
 // their layout by nature comes from the model.
 #include "sources/source_form_model.h"
+#include "sources/source_navigator.h"
 
 #include <QDialog>
 #include <QHash>
@@ -23,7 +24,13 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 
+namespace platform {
+class TSettingsStore;
+}
+
 namespace fer {
+
+class TFormPlacement;
 
 class TKprItemsPanel;
 class TSource;
@@ -57,18 +64,31 @@ public:
     QComboBox* Schema() const { return FSchema; }
     QComboBox* Contenu() const { return FContenu; }
     QComboBox* Liaison() const { return FLiaison; }
+    QComboBox* CabMode() const { return FCabMode; }
+    QComboBox* Norme() const { return FNorme; }
     QComboBox* Puissance() const { return FPuissance; }
     QListWidget* ResultatsListe() const { return FResultats; }
     TKprItemsPanel* ItemsPanel() const { return FItemsPanel; }
     QTabWidget* PCGen() const { return FPCGen; }
     TTabForm* FormTableau() const { return FTabForm.get(); }
+    // The navigator pinned open (true) or collapsed to its strip; the
+    // dialog's width follows.
+    void OuvreNavigateur(bool open, bool fromCurrentWidth);
+    QToolButton* BtnTabsSupply() const { return FBtnTabsSupply; }
+    QWidget* PnlTabsSupply() const { return FPnlTabsSupply; }
+    const genform::TLargeursNavigateur& LargeursNavigateur() const { return FLargeurs; }
+    // The navigator's width at design, its strip's and its margins.
+    static constexpr int kLargeurNavigateur = 184, kBandeNavigateur = 24, kMargeNavigateur = 2;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The place and the navigator kept whichever way the dialog closes.
+    void done(int r) override;
 
 private:
     void BuildTitre();
+    void BuildNavigateur(QWidget* body);
     void BuildReseauHT(QWidget* page);
     void BuildSource(QWidget* page);
     void BuildComplement(QWidget* page);
@@ -83,6 +103,7 @@ private:
     void AppliqueMiseEnPage();
     void InitItemsPanel(bool reInit);
     void AfficheTitre();
+    void AfficheNorme();
     void AfficheEtatCalcul(bool state);
     void RepereEdite();
     // Every editor of the dialog reports its key presses and clicks here.
@@ -101,6 +122,13 @@ private:
     QLabel* FLabel1 = nullptr;
     QLabel* FImage1 = nullptr;
     TKprItemsPanel* FItemsPanel = nullptr;
+    QWidget* FPnlTabsSupply = nullptr;
+    QWidget* FJvPanel1 = nullptr;
+    QToolButton* FBtnTabsSupply = nullptr;
+    QToolButton* FTabsPageControl = nullptr;
+    genform::TLargeursNavigateur FLargeurs;
+    std::unique_ptr<TFormPlacement> FFormPlacement;
+    std::unique_ptr<platform::TSettingsStore> FFormStorage;
     QTabWidget* FPCGen = nullptr;
     QWidget* FTSTabAval = nullptr;
     std::unique_ptr<TTabForm> FTabForm;
@@ -112,6 +140,10 @@ private:
     QComboBox* FPuissance = nullptr;
     QComboBox* FUTransfo = nullptr;
     QComboBox* FLiaison = nullptr;
+    QComboBox* FCabMode = nullptr;
+    QComboBox* FNorme = nullptr;
+    QLabel* FNormeNonTrouvee = nullptr;
+    bool FNormeVisible = true;
     QComboBox* FCaract = nullptr;
     QComboBox* FRaccordNS = nullptr;
     QSpinBox* FLongueur = nullptr;

@@ -245,6 +245,31 @@ bool TMiseEnPage::Enabled(const QString& nom) const
     return it == FEtats.constEnd() || it->enabled;
 }
 
+TEtatDivers EtatDivers(const TRecSource& s, const TContexteMiseEnPage& c)
+{
+    TEtatDivers e;
+    const uint8_t n = s.NatSource;
+    e.ra = s.Schema == 2 && (n == 1 || n == 2);
+    e.tnsVisible = !e.ra && !Parmi(n, {3, 4, 8});
+    e.tnsEnabled = e.tnsVisible && s.Schema == 3 && Parmi(Contenu(s), {2, 4, 5, 6}) && c.tnImpedAutorise;
+    return e;
+}
+
+namespace {
+
+void MiseEnPageDivers(TMiseEnPage& m, const TRecSource& s, const TContexteMiseEnPage& c)
+{
+    const TEtatDivers e = EtatDivers(s, c);
+    m.Montre(QStringLiteral("dxResTerre"), e.ra);
+    m.Montre(QStringLiteral("dxIsTnsImpedant"), e.tnsVisible);
+    m.Active(QStringLiteral("dxIsTnsImpedant"), e.tnsEnabled);
+    m.Montre(QStringLiteral("dxRNTns"), e.tnsVisible && s.IsTnsImpedant);
+    m.Montre(QStringLiteral("dxXNTns"), e.tnsVisible && s.IsTnsImpedant);
+    m.Montre(QStringLiteral("dxDBContribMot"), s.NatSource == 1 || s.NatSource == 2);
+}
+
+} // namespace
+
 TMiseEnPage MiseEnPageSource(const TRecSource& s, const TRecSelectiviteHT& h, const TContexteMiseEnPage& c)
 {
     TMiseEnPage m;
@@ -349,6 +374,8 @@ TMiseEnPage MiseEnPageSource(const TRecSource& s, const TRecSelectiviteHT& h, co
         m.Active(QStringLiteral("PnlResTerreCuivreCP"), t == 1 || t == 2);
     }
 
+    MiseEnPageDivers(m, s, c);
+
     // The safety supply label.
     m.Montre(QStringLiteral("LblSrceVital"),
              NormeAvecSourceVitale(c.codeNorme) && s.VitalAlimSecours != TTypeAlimSecuriteVital::tasNeant);
@@ -423,6 +450,15 @@ bool ReglesMiseEnPage(TRecSource& s, TRecSelectiviteHT& h, const TContexteMiseEn
         s.KTGForce = s.KNGForce = s.NbPHGForce = s.SPHGForce = s.NbNEGforce = s.SNEGForce = force;
     }
     TempsProtectionHT(s, n == 1);
+    // "Divers": no RA where it is not asked, no impedant neutral where it
+    // cannot be chosen or is not.
+    const TEtatDivers divers = EtatDivers(s, c);
+    if (!divers.ra)
+        s.ResTerre = 0;
+    if (!divers.tnsEnabled || !s.IsTnsImpedant) {
+        s.IsTnsImpedant = false;
+        s.RnTns = s.XnTns = 0;
+    }
     return std::memcmp(&avant, &s, sizeof s) != 0 || std::memcmp(&hAvant, &h, sizeof h) != 0;
 }
 

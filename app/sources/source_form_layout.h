@@ -26,7 +26,17 @@ struct TContexteMiseEnPage {
     uint8_t oldNatSource = 0;     // the nature before the current change
     bool raccordVisible = false;  // the backup's board choice is shown
     bool presenceReseauTerre = false; // the project declares an earth network
+    bool tnImpedAutorise = false; // the standard allows an impedance-earthed TN neutral
 };
+
+// The panel "Divers": the earth resistance RA of a TT transformer or
+// generator; the impedance-earthed TN-S neutral where RA is not asked.
+struct TEtatDivers {
+    bool ra = false;
+    bool tnsVisible = false;
+    bool tnsEnabled = false;
+};
+TEtatDivers EtatDivers(const TRecSource& s, const TContexteMiseEnPage& c);
 
 struct TEtatEditeur {
     bool visible = false;

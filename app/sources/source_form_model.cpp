@@ -2,6 +2,7 @@
 
 #include "boards/board_list.h"
 #include "catalogues/fer_cables.h"
+#include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
 #include "calculation/earth_network.h"
 #include "calculation/supply_contents.h"
@@ -14,9 +15,12 @@
 #include "helpers/misc_helpers.h"
 #include "helpers/ups_values.h"
 #include "services/main_window_services.h"
+#include "services/standards_lists.h"
+#include "sizing/supply_checks.h"
 #include "sources/source.h"
 
 #include <QDir>
+#include <algorithm>
 #include <bitset>
 #include <cmath>
 #include <cstddef>
@@ -40,19 +44,39 @@ const std::vector<TValeurListe>& ContenusTous()
 } // namespace
 
 TGenFormModel::TGenFormModel(TSource& source)
-    : FSource(source), FIsNormal(source.IsNormale()), FRec(source.FData), FRecHT(source.FRecSelectiviteHT)
+    : FSource(source), FDatasets(std::make_unique<TGenFormDatasets>()), FIsNormal(source.IsNormale()),
+      FRec(source.FData), FRecHT(source.FRecSelectiviteHT)
 {
 }
 
-TGenFormModel::~TGenFormModel() { RestoreOptions(); }
+TGenFormModel::~TGenFormModel()
+{
+    RestoreOptions();
+    // A standard chosen but not accepted: the project calculates under the
+    // standard its supply still names.
+    if (FNormeIsChanged && !FNormeAcceptee) {
+        QString nom = FNormeOuverture, message;
+        try {
+            ChargeNorme(nom, message);
+        } catch (...) {
+        }
+    }
+}
 
 void TGenFormModel::Apply() const
 {
-    FSource.FData = FRec;
+    // The rows hold the working copies; a row that cannot be read gives way
+    // to the working copy itself.
+    bool modified = false;
+    FDatasets->ChargeSource(FRec);
+    FDatasets->ChargeSelectiviteHT(FRecHT);
+    if (!FDatasets->RecupereSource(FSource.FData, true, modified))
+        FSource.FData = FRec;
+    if (!FDatasets->RecupereSelectiviteHT(FSource.FRecSelectiviteHT, true, modified))
+        FSource.FRecSelectiviteHT = FRecHT;
     // Catalogue files are named by their base names in the catalogue folder.
     FSource.FData.FichierSource.setText(genform::NomFichierSimple(FRec.FichierSource.text()));
     FSource.FData.ConstrucKan.setText(genform::NomFichierSimple(FRec.ConstrucKan.text()));
-    FSource.FRecSelectiviteHT = FRecHT;
 }
 
 void TGenFormModel::SuspendOptions()
@@ -106,34 +130,317 @@ void TGenFormModel::AccepteOptions()
     }
 }
 
+void TGenFormModel::SurLaSource(const std::function<void()>& f)
+{
+    const TRecSource saved = FSource.FData;
+    FSource.FData = FRec;
+    try {
+        f();
+    } catch (...) {
+        FRec = FSource.FData;
+        FSource.FData = saved;
+        throw;
+    }
+    FRec = FSource.FData;
+    FSource.FData = saved;
+}
+
 void TGenFormModel::FirstInit()
 {
     TProjectDocument* doc = FSource.Affaire();
-    FOldNatSource = FRec.NatSource;
+    const bool nouvelle = FSource.FIsNewRec;
+    const bool importHT = FRecHT.ckFerlanHT == 1;
     FRec.FichierSource.setText(genform::NomFichierSimple(FRec.FichierSource.text()));
     FRec.ConstrucKan.setText(genform::NomFichierSimple(FRec.ConstrucKan.text()));
+
+    // ---- the editors
+    // 2. The value lists offer every value until the rules hide some.
+    EffaceMasques();
+    // 4. The earthing and the voltage are checked against the main board on closing.
+    FSource.CtrlSchemUTransfo = true;
+    // 6. The distributions' upstream data from the supply.
+    if (doc)
+        doc->MajAmont(nullptr, true);
+
+    // ---- a new or an existing supply
+    FOldNatSource = FRec.NatSource;
+    if (nouvelle) {
+        // 7. The defaults of the nature under the supply's standard.
+        SurLaSource([&] { FSource.InitGen(FRec.NatSource, FRec.NameNorme.text()); });
+        if (genform::EstNormeC15100Actuelle(CodeNorme()))
+            FRec.TypeHarmoniq = 2;
+        if (FOldNatSource != 0 && FRec.NatSource != FOldNatSource) {
+            FRec.NatSource = FOldNatSource;
+            Synchronise();
+            AppliqueNature(FRec.NatSource);
+            FRec.NbPHGForce = false;
+        }
+    } else if (!importHT) {
+        // 8. The catalogue file of the nature and its equipment data.
+        FSource.CtrlFicSource(FRec.NatSource, FRec);
+        if (doc && (FRec.NatSource == 1 || FRec.NatSource == 2))
+            doc->DonAppGen(FRec.NatSource, FRec.FichierSource.text());
+    }
+    // 9. A new supply starts without a data error and with the standard HV powers.
+    if (nouvelle) {
+        if (doc)
+            doc->FRecCan.IErrDon = 0;
+        FSource.InitPccHT(FRec);
+    }
+
+    // ---- the calculation options
+    // 10. The option of the C 15-500 guide follows the standard's Ik reference.
+    OptionC15500();
+    // 11. No automatic choice of devices while the dialog is open.
     SuspendOptions();
     if (doc)
         doc->FDistribARecalculer = false;
-    const bool nouvelle = FSource.FIsNewRec;
-    const QString refIk = doc ? doc->FRecCan.DefVar.RefCalculIk.text() : QString();
-    FContribMotZero = genform::DefautsEnregistrementIncomplet(FRec, nouvelle, refIk);
-    if (nouvelle && genform::EstNormeC15100Actuelle(CodeNorme()))
-        FRec.TypeHarmoniq = 2;
-    // A protective conductor without a section takes the neutral's.
+    // 12. The symmetry factor on opening; a catalogue transformer's catalogue checked.
+    FSource.OldFs = FRec.CoefDes;
+    if (!nouvelle && FRec.NatSource == 1 && !importHT && FRec.CaractSource == 1)
+        SurLaSource([&] { FSource.CtrlCatalogueTransfo(false); });
+
+    // 13. The conductors in parallel: at least 1, at most the project's
+    // maximum or the record's own count.
+    BornesConducteurs();
+    // 15. The project's current circuit is the link from the supply to its main board.
+    CircuitCourant();
+    // 16. The cable mode the kind of link allows.
+    FSource.iGenre = FRec.LiaisonTrTGBT;
+    if (FRec.CableCodeConstTKR.text() != QLatin1String("NOR1") && FRec.LiaisonTrTGBT != TLiaison::tlNeant)
+        FRec.CabMode = TModePol(ValideCaractSource(uint8_t(FRec.CabMode), uint8_t(FRec.LiaisonTrTGBT),
+                                                   !FRec.PE.text().trimmed().isEmpty()));
+    // 19. The cable modes and the couplings the link and the standard allow.
+    MasqueListes();
+    // 20. The records into the datasets.
+    Synchronise();
+    // 21. The catalogue file and the standard on opening.
+    FFicSource = FRec.FichierSource.text();
+    FOldNameNorme.clear();
+    if (FRec.NatSource != 8) {
+        const TMainWindowServices* services = MainWindowServices();
+        const QString defaut = services ? services->GetDefaultNorme() : QString();
+        if (FRec.NameNorme.text().compare(defaut, Qt::CaseInsensitive) != 0)
+            FOldNameNorme = FRec.NameNorme.text();
+    }
+    // 25. A protective conductor without a section takes the neutral's.
     if ((FRec.NatSource == 6 && FRec.NatureAlim == TContenu::tc3PPEN) || FRec.SPeNorme.text().trimmed().isEmpty()) {
         FRec.STG = FRec.SNEG;
         FRec.SPeNorme = FRec.SNeNorme;
     }
+    // 26. The conductors among those the supply allows.
+    ValideContenu();
+    // 28. The lists, the characteristics and the layout of the nature.
+    AppliqueRegles();
+    // 30. Without a neutral, nothing of the neutral is forced.
+    FOldNatSource = FRec.NatSource;
     if (FRec.Schema == 1)
         FRec.NbNEGforce = FRec.SNEGForce = false;
-    // A mode the nature does not offer is replaced by the first it does.
-    const uint64_t masque = genform::MasqueCaractSource(FRec.NatSource, CodeNorme(), FRec.CouplageTr);
-    FRec.CaractSource = genform::PremiereValeurPermise(masque, FRec.CaractSource, 1, 5);
+    // 31. The conductors checked again once the earthing is set.
+    ValideContenu();
+    // 34. A project that may not be modified opens its supply locked.
     if (LectureSeule())
         FRec.Verrou = true;
-    AppliqueRegles();
+    // 35. A new supply gives the main board its voltage, earthing and conductors.
+    if (nouvelle)
+        SurLaSource([&] { FSource.MajTableauAval(); });
+    // 38-40. The HV currents and the fuse rating.
     MajCourantsHT();
+
+    // ---- the defaults of an incomplete record (43, 44, 46, 47, 49, 51)
+    const QString refIk = doc ? doc->FRecCan.DefVar.RefCalculIk.text() : QString();
+    FContribMotZero = genform::DefautsEnregistrementIncomplet(FRec, nouvelle, refIk);
+    // 47. The motor contribution has no bounds.
+    FDatasets->SetBornes(QStringLiteral("ContribMot"), 0, 0);
+    // 48. The records into the datasets again.
+    Synchronise();
+
+    // 57. The HV curves never offered (in the masks); 58. the share of the
+    // source's current the link is sized for, at most the source's.
+    FDatasets->SetBornes(QStringLiteral("RatioIn"), 0, FSource.RatioInMaxValue());
+    // 60. The standard's code when the dialog opened.
+    FCodeNormeInit = FCodeNormeOld = CodeNorme();
+    FNormeIsChanged = false;
+    FNormeOuverture = FRec.NameNorme.text();
+}
+
+QStringList TGenFormModel::NormesValeurs() const
+{
+    const TGestionNormes normes(FDossierConfig.isEmpty() ? TGestionNormes::DefaultFileName()
+                                                         : FDossierConfig + QStringLiteral("Normes.nrm"));
+    QString l = normes.ChargeNormeList(FRec.NatSource, 1);
+    l.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return l.isEmpty() ? QStringList() : l.split(QLatin1Char('\n'));
+}
+
+QStringList TGenFormModel::NormesLibelles() const
+{
+    const TGestionNormes normes(FDossierConfig.isEmpty() ? TGestionNormes::DefaultFileName()
+                                                         : FDossierConfig + QStringLiteral("Normes.nrm"));
+    QString l = normes.ChargeNormeList(FRec.NatSource, 0);
+    l.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return l.isEmpty() ? QStringList() : l.split(QLatin1Char('\n'));
+}
+
+bool TGenFormModel::NormeTrouvee() const
+{
+    return NormesValeurs().contains(FRec.NameNorme.text().trimmed(), Qt::CaseInsensitive);
+}
+
+bool TGenFormModel::ChargeNorme(QString& nom, QString& message)
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc)
+        return true;
+    try {
+        ChargeTablesModesPose(*doc, nom, FDossierConfig.isEmpty() ? DossierConfiguration() : FDossierConfig);
+        return true;
+    } catch (const EErrFichiersNormes& e) {
+        message = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool TGenFormModel::SetNorme(const QString& choisi, QStringList& avertissements)
+{
+    TProjectDocument* doc = FSource.Affaire();
+    const QString ancienne = FRec.NameNorme.text();
+    QString nom = choisi.trimmed().left(12);
+    if (!FIsNormal || Verrouille() || nom.isEmpty() || nom.compare(ancienne, Qt::CaseInsensitive) == 0)
+        return false;
+    // The tables of the standard; missing, the previous standard stays.
+    QString message;
+    if (!ChargeNorme(nom, message)) {
+        if (doc) {
+            doc->Warning(FRec.Repere.text(), message, 0, mtError);
+            doc->FRecCan.NormeLoad.clear();
+        }
+        avertissements << message;
+        QString retour = ancienne;
+        QString ignore;
+        ChargeNorme(retour, ignore);
+        return false;
+    }
+    FRec.NameNorme.setText(nom.left(12));
+    const int codeNouveau = CodeNorme();
+    // The frequency of the standard.
+    if (doc) {
+        const int16_t hz = doc->FRecCan.DefVar.NrmFrequence;
+        const uint8_t frequence = hz == 0 ? 3 : (hz == 60 ? 2 : 1);
+        if (FRec.NatSource != 8 && FRec.Frequence != frequence)
+            FRec.Frequence = frequence;
+    }
+    // A nature the standard does not allow becomes a transformer.
+    if (MasqueNatures() & genform::Bit(FRec.NatSource) && FRec.NatSource != 1)
+        SetNature(1);
+    // The warning of a change of standard, for a link with its method.
+    static const std::initializer_list<int> mappes{13, 85, 102, 103, 118, 200, 221};
+    static const std::initializer_list<int> cibles{122, 123, 234, 235};
+    const auto parmi = [](int v, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), v) != l.end(); };
+    if (MiseEnPage().Visible(QStringLiteral("dxPoseG")) && MiseEnPage().Visible(QStringLiteral("PnlLiaison"))) {
+        if (!parmi(FCodeNormeOld, mappes) || !parmi(codeNouveau, cibles) || FNormeIsChanged)
+            avertissements << QStringLiteral("Attention au changement de norme.\rAdaptez si nécessaire les modes de "
+                                             "pose à la norme sélectionnée (%1).")
+                                  .arg(nom);
+        else
+            avertissements << QStringLiteral("Attention au changement de norme.\rMerci de sauvegarder votre projet "
+                                             "avant de valider cette modification (%1).")
+                                  .arg(nom);
+    }
+    AdaptePoseNorme();
+    FNormeIsChanged = true;
+    FCodeNormeOld = codeNouveau;
+    // The harmonic rate starts again.
+    FRec.TauxHarmo = 0;
+    if (FRec.TypeHarmoniq > (genform::EstNormeC15100Actuelle(codeNouveau) ? 5 : 3))
+        FRec.TypeHarmoniq = 1;
+    Change();
+    MajCourantsHT();
+    return true;
+}
+
+void TGenFormModel::AdaptePoseNorme()
+{
+    TProjectDocument* doc = FSource.Affaire();
+    const QStringList modes = ModesPose();
+    if (!doc || modes.isEmpty() || modes.contains(FRec.PoseG.text().trimmed(), Qt::CaseInsensitive))
+        return;
+    // The project's default method when the standard offers it, else its first.
+    const QString defaut = doc->FOptGen.OptDefValues.DefaultMdp.text().trimmed();
+    const QString pose = modes.contains(defaut, Qt::CaseInsensitive) ? defaut : modes.front();
+    FRec.PoseG.setText(pose.left(3));
+}
+
+void TGenFormModel::EffaceMasques()
+{
+    for (const char* f : {"NatSource", "Schema", "NatureAlim", "CaractSource", "AmeLiaison", "MetalSPo", "CabMode",
+                          "TypeHarmoniq", "ULMaxi"})
+        FDatasets->MasquerValeurs(QLatin1String(f), 0);
+}
+
+void TGenFormModel::OptionC15500()
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc)
+        return;
+    const bool guide = genform::EstReferenceC15500(doc->FRecCan.DefVar.RefCalculIk.text());
+    if (bool(doc->FOptCalc.OptCalc.CalculsSuivantC15500) == guide)
+        return;
+    TOptCalcul options = doc->FOptCalc;
+    options.OptCalc.CalculsSuivantC15500 = guide;
+    doc->SetOptCalc(options);
+}
+
+void TGenFormModel::BornesConducteurs()
+{
+    const TProjectDocument* doc = FSource.Affaire();
+    const int maxi = doc ? doc->FRecCan.MaxCondParalManu : 0;
+    const std::pair<const char*, int> champs[] = {{"NBPHG", FRec.NbPHG}, {"NBNEG", FRec.NbNEG}, {"NBTG", FRec.NBTG}};
+    for (const auto& [champ, valeur] : champs)
+        FDatasets->SetBornes(QLatin1String(champ), 1, std::max(maxi, valeur));
+}
+
+std::pair<int, int> TGenFormModel::BornesNombre(const QString& champ) const
+{
+    const auto [lo, hi] = FDatasets->Bornes(champ);
+    return {int(lo), int(hi)};
+}
+
+void TGenFormModel::CircuitCourant()
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc)
+        return;
+    // Over the link the supply prepared for the results window (its
+    // reference, devices, options), which stays shown.
+    TRecCir& c = doc->FRecFer.DonEcranCir;
+    c.DataSais.Pose.setText(FRec.PoseG.text());
+    c.DataHors.KSurC = 1.0f;
+    c.CtrlX1.ICCCrLimite = FRec.Ip3SecHT / 1000.0f;
+    c.CirConformite.IpNonLimAval = FRec.Ip3SecHT / 1000.0f;
+    c.DataSais.AmeCable = FRec.AmeLiaison;
+    c.DataSais.Longueur = FRec.LTRTGBT;
+    c.DataForc.NBCPH = FRec.NbPHG;
+    c.DataForc.SPH = FRec.SPHG;
+    c.DataForc.NBCN = FRec.NbNEG;
+    c.DataForc.SN = FRec.SNEG;
+    if (FRec.NBTG == 0)
+        FRec.NBTG = 1;
+    c.DataForc.NBCPE = FRec.NBTG;
+    c.DataForc.SPE = FRec.STG;
+    const TTabData& t = FSource.FTabAval.TabData;
+    c.DataSais.ProtBase = FIsNormal ? t.ProtTabN : t.ProtTabS;
+    c.DataSais.ProtUC = FIsNormal ? t.ProtUCN : t.ProtUCS;
+    c.CirCalcule = FRec.NatSource == 6 ? TTypeCalcul(4) : TTypeCalcul(0);
+    c.DataSais.CabContenu = FRec.NatureAlim;
+}
+
+void TGenFormModel::ValideContenu()
+{
+    const std::vector<TValeurListe> permis = Contenus();
+    if (!permis.empty() && LibelleDe(permis, int(FRec.NatureAlim)).isEmpty())
+        FRec.NatureAlim = TContenu(permis.front().first);
+    FOldPolarite = FRec.NatureAlim;
 }
 
 int TGenFormModel::CodeNorme() const
@@ -165,6 +472,7 @@ genform::TContexteMiseEnPage TGenFormModel::Contexte() const
         c.calcSpoParTab = doc->FOptCalc.OptCalc.CalcSpoParTab;
         c.awg = doc->FerCables && doc->FerCables->Sections().IsAWG();
         c.presenceReseauTerre = doc->FOptCalc.OptCalcCab.PresenceReseauTerre;
+        c.tnImpedAutorise = doc->FRecCan.DefVar.IsTNImpedAutorise;
     }
     return c;
 }
@@ -194,6 +502,103 @@ void TGenFormModel::AppliqueRegles()
     const TProjectDocument* doc = FSource.Affaire();
     const uint8_t frequence = doc ? FreqToCode(doc->FRecCan.DefVar.NrmFrequence) : uint8_t(1);
     genform::ReglesMiseEnPage(FRec, FRecHT, Contexte(), frequence);
+    MasqueListes();
+    Synchronise();
+}
+
+void TGenFormModel::Synchronise()
+{
+    FDatasets->ChargeSource(FRec);
+    FDatasets->ChargeSelectiviteHT(FRecHT);
+}
+
+genform::TMasque TGenFormModel::MasqueNatures() const
+{
+    genform::TNaturesPermises p;
+    TProjectDocument* doc = FSource.Affaire();
+    p.secours = !FIsNormal;
+    if (doc) {
+        auto& circuits = doc->Circuits();
+        p.projetAvecCircuits = circuits.Count() > 0;
+        p.protTabN = FSource.FTabAval.TabData.ProtTabN;
+        p.c15100France = doc->FRecCan.DefVar.IsC15100France;
+        // A battery feeds no motor, busbar trunking, capacitor or transformer, and has no backup beside it.
+        p.batterieAutorisee = FIsNormal && !doc->SecoursExiste();
+        for (int i = 1; i <= circuits.Count() && p.batterieAutorisee; ++i)
+            if (const TIdx* idx = circuits.GetIdx(i); idx && (idx->Recept == 1 || idx->Recept == 7 ||
+                                                             idx->Recept == 8 || idx->Recept == 9))
+                p.batterieAutorisee = false;
+    }
+    return genform::MasqueNature(FRec.NatureAlim, FRec.NatSource, FOldNatSource, p);
+}
+
+void TGenFormModel::MasqueListes()
+{
+    using genform::Bit;
+    TGenFormDatasets& ds = *FDatasets;
+    // The natures: the current one stays offered.
+    ds.MasquerValeurs(QStringLiteral("NatSource"), TLstMask(MasqueNatures() & ~Bit(FRec.NatSource)));
+    // The characteristics modes, the record's replaced by the first offered.
+    const genform::TMasque caract = genform::MasqueCaractSource(FRec.NatSource, CodeNorme(), FRec.CouplageTr);
+    ds.MasquerValeurs(QStringLiteral("CaractSource"), TLstMask(caract));
+    if (FRec.NatSource == 1 || FRec.NatSource == 2)
+        FRec.CaractSource = genform::PremiereValeurPermise(caract, FRec.CaractSource, 1, 5);
+    // The cable modes of the link; a hidden mode is replaced.
+    const genform::TMasque cab = MasqueCabModes();
+    ds.MasquerValeurs(QStringLiteral("CabMode"), TLstMask(cab));
+    if (FRec.LiaisonTrTGBT != TLiaison::tlNeant)
+        FRec.CabMode = TModePol(genform::CabModePermis(cab, uint8_t(FRec.CabMode)));
+    // A battery's earthing: no TT, no IT with neutral.
+    ds.MasquerValeurs(QStringLiteral("Schema"), FRec.NatSource == 8 ? TLstMask(Bit(2) | Bit(4)) : TLstMask(0));
+    // The coupling YNyn only under the standards that define it.
+    const int code = CodeNorme();
+    ds.MasquerValeurs(QStringLiteral("CouplageTr"), code == 96 || code == 110 ? TLstMask(0) : TLstMask(Bit(4)));
+    // The conductors the supply allows.
+    TLstMask contenus = 0;
+    const std::vector<TValeurListe> permis = Contenus();
+    for (int v = 1; v <= 11; ++v)
+        if (LibelleDe(permis, v).isEmpty())
+            contenus |= TLstMask(Bit(v));
+    ds.MasquerValeurs(QStringLiteral("NatureAlim"), contenus);
+    // The HV curves 6 to 11 are never offered.
+    TLstMask courbes = 0;
+    for (int v = 6; v <= 11; ++v)
+        courbes |= TLstMask(Bit(v));
+    ds.MasquerValeursHT(QStringLiteral("TypeCourbeProtHT"), courbes);
+}
+
+genform::TMasque TGenFormModel::MasqueCabModes() const
+{
+    const TProjectDocument* doc = FSource.Affaire();
+    const bool torsade = doc && doc->FerCables && !FRec.TypKanTr.text().isEmpty() &&
+                         doc->FerCables->IsFamilleTorsade(FRec.TypKanTr.text());
+    const bool cenelec = doc ? bool(doc->FRecCan.DefVar.BCENELEC) : true;
+    return genform::MasqueCabMode(FRec.NatSource, torsade, cenelec, FRec.NatureAlim);
+}
+
+std::vector<TValeurListe> TGenFormModel::ModesCable() const
+{
+    static const std::vector<TValeurListe> tous{{1, QStringLiteral("Multiconducteur")},
+                                                {2, QStringLiteral("Multiconducteur et PE")},
+                                                {4, QStringLiteral("Unipolaires en trèfle")},
+                                                {5, QStringLiteral("Unipolaires jointifs")},
+                                                {6, QStringLiteral("Unipolaires espacés")},
+                                                {8, QStringLiteral("Canalisation préfabriquée")}};
+    const genform::TMasque masque = MasqueCabModes();
+    const uint8_t genre = uint8_t(FRec.LiaisonTrTGBT);
+    std::vector<TValeurListe> l;
+    for (const TValeurListe& v : tous)
+        if (!(masque & genform::Bit(v.first)) && ValideCaractSource(uint8_t(v.first), genre, true) == v.first)
+            l.push_back(v);
+    return l;
+}
+
+void TGenFormModel::SetCabMode(int mode)
+{
+    if (mode == int(FRec.CabMode) || LibelleDe(ModesCable(), mode).isEmpty())
+        return;
+    FRec.CabMode = TModePol(mode);
+    Change();
 }
 
 void TGenFormModel::MajCourantsHT()
@@ -235,22 +640,7 @@ std::vector<TValeurListe> TGenFormModel::Liaisons()
 
 std::vector<TValeurListe> TGenFormModel::NaturesPermises() const
 {
-    genform::TNaturesPermises p;
-    TProjectDocument* doc = FSource.Affaire();
-    p.secours = !FIsNormal;
-    if (doc) {
-        auto& circuits = doc->Circuits();
-        p.projetAvecCircuits = circuits.Count() > 0;
-        p.protTabN = FSource.FTabAval.TabData.ProtTabN;
-        p.c15100France = doc->FRecCan.DefVar.IsC15100France;
-        // A battery feeds no motor, busbar trunking, capacitor or transformer, and has no backup beside it.
-        p.batterieAutorisee = FIsNormal && !doc->SecoursExiste();
-        for (int i = 1; i <= circuits.Count() && p.batterieAutorisee; ++i)
-            if (const TIdx* idx = circuits.GetIdx(i); idx && (idx->Recept == 1 || idx->Recept == 7 ||
-                                                             idx->Recept == 8 || idx->Recept == 9))
-                p.batterieAutorisee = false;
-    }
-    const genform::TMasque masque = genform::MasqueNature(FRec.NatureAlim, FRec.NatSource, FOldNatSource, p);
+    const genform::TMasque masque = MasqueNatures();
     std::vector<TValeurListe> l;
     for (const TValeurListe& v : Natures())
         if (v.first == FRec.NatSource || !(masque & genform::Bit(v.first)))
@@ -482,6 +872,26 @@ void TGenFormModel::SetContribMot(double kva, QString& message)
     Change();
 }
 
+void TGenFormModel::SetResTerre(double ohms)
+{
+    if (!std::isfinite(ohms) || ohms < 0 || float(ohms) == FRec.ResTerre)
+        return;
+    FRec.ResTerre = float(ohms);
+    Change();
+}
+
+void TGenFormModel::SetTnsImpedant(bool on, double rn, double xn)
+{
+    if (!std::isfinite(rn) || !std::isfinite(xn) || rn < 0 || xn < 0)
+        return;
+    if (on == bool(FRec.IsTnsImpedant) && float(rn) == FRec.RnTns && float(xn) == FRec.XnTns)
+        return;
+    FRec.IsTnsImpedant = on;
+    FRec.RnTns = float(rn);
+    FRec.XnTns = float(xn);
+    Change();
+}
+
 void TGenFormModel::SetRatioIn(double percent)
 {
     if (!std::isfinite(percent))
@@ -679,6 +1089,10 @@ void TGenFormModel::SetLiaison(int liaison)
     FRec.LiaisonTrTGBT = TLiaison(liaison);
     FRec.TypKanTr.clear();
     FRec.TypKGForce = false;
+    // The cable mode one the new kind of link takes.
+    if (liaison != 0)
+        FRec.CabMode = TModePol(ValideCaractSource(uint8_t(FRec.CabMode), uint8_t(liaison),
+                                                   !FRec.PE.text().trimmed().isEmpty()));
     Change();
 }
 

@@ -6,12 +6,14 @@
 #include "records/opt_calcul.h"
 #include "records/rec_source.h"
 #include "records/selectivite_ht.h"
+#include "sources/source_form_datasets.h"
 #include "sources/source_form_layout.h"
 #include "sources/source_form_rules.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -35,7 +37,12 @@ public:
     // The working copy; Apply puts it into the supply.
     const TRecSource& Record() const { return FRec; }
     const TRecSelectiviteHT& RecordHT() const { return FRecHT; }
+    // The records go back to the supply through the datasets' rows.
     void Apply() const;
+    // The record datasets "FerGen" and "FerSHT": they hold the working
+    // copies (loaded again after every change) and the masks of the values
+    // the editors do not offer.
+    TGenFormDatasets& Datasets() const { return *FDatasets; }
 
     // ---- the opening: the project's automatic protection choice is off
     // while the dialog is open, the incomplete record takes its defaults,
@@ -48,6 +55,13 @@ public:
     void AccepteOptions();
     const TOptCalcul& OptionsOuverture() const { return FMemOptionCalc; }
     bool OptionsSuspendues() const { return FOptionsSuspendues; }
+    // The bounds of a count the editors keep to (min, max; 0 is none).
+    std::pair<int, int> BornesNombre(const QString& champ) const;
+    // The supply's catalogue file and its standard (when not the program's
+    // default) when the dialog opened; the standard's code then.
+    const QString& FicSource() const { return FFicSource; }
+    const QString& OldNameNorme() const { return FOldNameNorme; }
+    int CodeNormeInit() const { return FCodeNormeInit; }
     // The motor contribution shown as "0 kVA" on opening.
     bool ContribMotZero() const { return FContribMotZero; }
 
@@ -96,7 +110,14 @@ public:
     // is refused.
     void SetCaractSource(int caract, QString& message);
     void SetTension(int volts);        // 1 to 30000 V
+    // The kind of link; the cable mode follows it (one the kind and the
+    // mask allow).
     void SetLiaison(int liaison);
+    // The cable mode of the link: 1, 2 multi-core, 4 to 6 single-core, 8
+    // busbar trunking; a mode the link's kind or the mask does not offer is
+    // refused.
+    void SetCabMode(int mode);
+    std::vector<TValeurListe> ModesCable() const;
     void SetLongueur(int metres);      // 0 to 255 m
     // The installation method of a cable link: one the standard offers for
     // the link's cable, else the method the check of the link proposes.
@@ -124,6 +145,30 @@ public:
     // The motor contribution (kVA), never above the source's largest power
     // (refused with `message`).
     void SetContribMot(double kva, QString& message);
+    // ---- the calculation standard (the normal supply's; it is the project's)
+    // The standards offered for the supply's nature: names and captions.
+    QStringList NormesValeurs() const;
+    QStringList NormesLibelles() const;
+    // The record's standard is one of those offered.
+    bool NormeTrouvee() const;
+    // A standard chosen: its installation-method tables loaded into the
+    // project (a standard whose tables are missing is refused with
+    // `avertissements`, the previous one kept); the nature, the link's
+    // method and the lists follow it. The warning of a change of standard
+    // is added to `avertissements`. True when the standard changed.
+    bool SetNorme(const QString& nom, QStringList& avertissements);
+    bool NormeChangee() const { return FNormeIsChanged; }
+    // The folder of the standards file and of their tables (the program's
+    // configuration folder by default).
+    void SetDossierConfiguration(const QString& dossier) { FDossierConfig = dossier; }
+    // OK: the project keeps the standard chosen. Without it, the dialog's
+    // end gives the project the tables of the standard it opened with.
+    void AccepteNorme() { FNormeAcceptee = true; }
+
+    // The earth resistance RA of a TT supply (Ω).
+    void SetResTerre(double ohms);
+    // The impedance-earthed TN-S neutral with its resistance and reactance (Ω).
+    void SetTnsImpedant(bool on, double rn, double xn);
     // The share of the source's current the link is sized for (%): below 1 it is 100.
     void SetRatioIn(double percent);
 
@@ -224,10 +269,35 @@ private:
     void MajCourantsHT();
     // The data of the power looked up in the catalogue; the message when none.
     void PSourceChanged(QString& message);
+    // The masks of the value lists for what the record holds now, the
+    // values they hide replaced: natures, characteristics modes, cable
+    // modes, earthing of a battery, transformer couplings, conductors and
+    // the HV curves.
+    void MasqueListes();
+    // The working copies into the datasets.
+    void Synchronise();
+    // The tables of the standard `nom` into the project; false (and the
+    // message) when they cannot be read.
+    bool ChargeNorme(QString& nom, QString& message);
+    // The link's installation method offered by the new standard.
+    void AdaptePoseNorme();
+    // A supply's operation run on the working copy standing in its record.
+    void SurLaSource(const std::function<void()>& f);
+    void EffaceMasques();
+    // The project's option of the C 15-500 guide set by the standard's Ik reference.
+    void OptionC15500();
+    void BornesConducteurs();
+    // The project's current circuit filled with the link.
+    void CircuitCourant();
+    // The conductors replaced by the first allowed when they are not.
+    void ValideContenu();
+    genform::TMasque MasqueNatures() const;
+    genform::TMasque MasqueCabModes() const;
     // The defaults of a nature left for another one.
     void AppliqueNature(uint8_t ancienne);
 
     TSource& FSource;
+    std::unique_ptr<TGenFormDatasets> FDatasets;
     bool FIsNormal;
     TRecSource FRec;
     TRecSelectiviteHT FRecHT;
@@ -235,6 +305,14 @@ private:
     bool FOptionsSuspendues = false;
     bool FContribMotZero = false;
     uint8_t FOldNatSource = 0;
+    TContenu FOldPolarite = TContenu{};
+    QString FFicSource, FOldNameNorme;
+    int FCodeNormeInit = 0;
+    int FCodeNormeOld = 0;
+    bool FNormeIsChanged = false;
+    bool FNormeAcceptee = false;
+    QString FNormeOuverture;
+    QString FDossierConfig;
     uint8_t FModeCir = 1;
     TOptCalcul FMemOptionCalc{};
 };

@@ -268,5 +268,57 @@ TEST(SourceFormLayout, TheNaturesOffered)
     EXPECT_EQ(MasqueNature(TContenu::tc3PNT, 1, 1, vide), 0u);
 }
 
+// "Divers": RA for a TT transformer or generator only; the impedance-earthed
+// TN-S neutral where RA is not asked, offered under TN with a neutral when
+// the standard allows it; what is not offered is cleared.
+TEST(SourceFormLayout, TheEarthResistanceAndTheImpedantNeutral)
+{
+    struct Case {
+        uint8_t nature, schema;
+        TContenu contenu;
+        bool autorise, ra, tnsVisible, tnsEnabled;
+    } cases[] = {
+        {1, 2, TContenu::tc3PNT, true, true, false, false},  // TT transformer: RA
+        {2, 2, TContenu::tc3PNT, true, true, false, false},  // TT generator: RA
+        {3, 2, TContenu::tc3PNT, true, false, false, false}, // an upstream board: neither
+        {8, 3, TContenu::tc2PT, true, false, false, false},  // a battery: neither
+        {1, 3, TContenu::tc3PNT, true, false, true, true},   // TN with a neutral, allowed
+        {1, 3, TContenu::tc3PNT, false, false, true, false}, // not under this standard
+        {1, 3, TContenu::tc3PT, true, false, true, false},   // no neutral
+        {5, 1, TContenu::tc3PNT, true, false, true, false},  // IT
+    };
+    for (const Case& c : cases) {
+        TRecSource s = Transfo(2);
+        s.NatSource = c.nature;
+        s.Schema = c.schema;
+        s.NatureAlim = c.contenu;
+        s.ResTerre = 12.5f;
+        s.IsTnsImpedant = true;
+        s.RnTns = 3;
+        s.XnTns = 4;
+        TContexteMiseEnPage ctx = Norme(13);
+        ctx.tnImpedAutorise = c.autorise;
+        TRecSelectiviteHT h{};
+        const TMiseEnPage m = MiseEnPageSource(s, h, ctx);
+        const std::string cas = std::to_string(c.nature) + "/" + std::to_string(c.schema) + "/" +
+                                std::to_string(int(c.contenu)) + (c.autorise ? "+" : "-");
+        EXPECT_EQ(m.Visible("dxResTerre"), c.ra) << cas;
+        EXPECT_EQ(m.Visible("dxIsTnsImpedant"), c.tnsVisible) << cas;
+        EXPECT_EQ(m.Enabled("dxIsTnsImpedant"), c.tnsEnabled) << cas;
+        EXPECT_EQ(m.Visible("dxRNTns"), c.tnsVisible) << cas << " (the box is ticked)";
+        ReglesMiseEnPage(s, h, ctx, 1);
+        EXPECT_FLOAT_EQ(s.ResTerre, c.ra ? 12.5f : 0.0f) << cas;
+        EXPECT_EQ(bool(s.IsTnsImpedant), c.tnsEnabled) << cas;
+        EXPECT_FLOAT_EQ(s.RnTns, c.tnsEnabled ? 3.0f : 0.0f) << cas;
+        EXPECT_FLOAT_EQ(s.XnTns, c.tnsEnabled ? 4.0f : 0.0f) << cas;
+    }
+    // The motor contribution is a transformer's or a generator's.
+    for (uint8_t n : {1, 2, 3, 4, 7}) {
+        TRecSource s = Transfo(2);
+        s.NatSource = n;
+        EXPECT_EQ(MiseEnPageSource(s, {}, Norme(13)).Visible("dxDBContribMot"), n <= 2) << int(n);
+    }
+}
+
 } // namespace
 } // namespace fer::genform

@@ -3,7 +3,7 @@
 // PDF (15 s), a document model read (5 ms), 100,000 "@CI n" field texts
 // answered (1 s). Each step runs five times (the PDF three); min, median and
 // max are shown.
-#include "bench_goals.h"
+#include "projectwindow/bench/bench_goals.h"
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "catalogues/field_references.h"
@@ -12,7 +12,7 @@
 #include "document/record_store.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/print_tabs.h"
-#include "generated_project.h"
+#include "projectwindow/bench/generated_project.h"
 #include "platform/print/printer.h"
 #include "print/documents/document_model.h"
 #include "services/folders.h"

@@ -1,0 +1,78 @@
+#include "circuitsheet/cable_mark_rows.h"
+
+#include "circuitsheet/circuit_form_model.h"
+#include "document/project_document.h"
+
+namespace fer {
+
+QString MajusculesAvantChiffre(const QString& mark)
+{
+    QString s = mark;
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c.isDigit())
+            break;
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            s[i] = c.toUpper();
+    }
+    return s;
+}
+
+QString SetRepereAppareil(TCirFormModel& model, const QString& field, const QString& text)
+{
+    const QString mark = MajusculesAvantChiffre(text).left(25);
+    const bool contact = field.compare(QLatin1String("RepereContact"), Qt::CaseInsensitive) == 0;
+    const bool relais = field.compare(QLatin1String("RepereRelaisTh"), Qt::CaseInsensitive) == 0;
+    const QString champ = contact ? QStringLiteral("RepereContact")
+                                  : relais ? QStringLiteral("RepereRelaisTh") : QStringLiteral("RepereProt");
+    model.EditField(champ, [contact, relais, &mark](TRecCir& r) {
+        if (contact)
+            r.ReperesApp.RepereContact.setText(mark);
+        else if (relais)
+            r.ReperesApp.RepereRelaisTh.setText(mark);
+        else
+            r.ReperesApp.RepereProt.setText(mark);
+    });
+    return mark;
+}
+
+QString SetSectionMin(TCirFormModel& model, const QString& text,
+                      const std::function<double(const QString& label)>& sectionOf)
+{
+    const int paren = text.indexOf(QLatin1Char('('));
+    const QString label = (paren >= 0 ? text.left(paren) : text).trimmed().left(10);
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite())
+        return model.RecCir.SMinNorme.text();
+    TRecCir& r = model.RecCir;
+    model.SetModified(true);
+    r.SMinNorme.setText(label);
+    r.DataHors.SectionMin = sectionOf ? float(sectionOf(label)) : 0.0f;
+    if (r.DataHors.SectionMin > r.DataForc.SPH)
+        model.EstARecalculer();
+    return label;
+}
+
+void SetNumBornier(TCirFormModel& model, const QString& name)
+{
+    model.EditField(QStringLiteral("NumBornier"), [&name](TRecCir& r) {
+        r.Bornier.NumBornier.setText(name.left(15));
+        r.Bornier.ForceBorne = false;
+        r.Bornier.BorneNum.clear();
+    });
+}
+
+void RegleFabricantCable(TCirFormModel& model, const QString& code)
+{
+    const uint8_t pe = model.CurDoc.FOptCalc.OptCalcCab.NbCabPE;
+    model.EditField(QStringLiteral("CableCodeConstTKR"), [&code, pe](TRecCir& r) {
+        if (code == QLatin1String("NOR1")) {
+            r.DataSais.AmeCable = 2;
+            r.DataSais.CabMode = TModePol(1);
+            r.CirOptions.NbCabPEC = 1;
+        } else {
+            r.CirOptions.NbCabPEC = pe;
+        }
+    });
+}
+
+} // namespace fer

@@ -1,0 +1,34 @@
+#pragma once
+// The cable, device-mark and terminal rows of the circuit sheet: the letters
+// of a mark before its first digit in upper case, the minimal section typed
+// as a label, the terminal-block name, the cable maker's rule. No widget.
+#include <QString>
+
+#include <functional>
+
+namespace fer {
+
+class TCirFormModel;
+
+// "c12" gives "C12", "ab-c3d" gives "AB-C3d", "12c" stays.
+QString MajusculesAvantChiffre(const QString& mark);
+
+// A device mark typed in the row bound to `field` ("RepereProt",
+// "RepereContact", "RepereRelaisTh"; any other the protection's): stored at
+// most 25 characters long; the corrected text.
+QString SetRepereAppareil(TCirFormModel& model, const QString& field, const QString& text);
+
+// The minimal section typed: its label is the text up to its first "(";
+// `sectionOf` gives the real section of a label (0 unknown). The label shown.
+QString SetSectionMin(TCirFormModel& model, const QString& text,
+                      const std::function<double(const QString& label)>& sectionOf);
+
+// A terminal-block name accepted: at most 15 characters; the terminals are
+// numbered again.
+void SetNumBornier(TCirFormModel& model, const QString& name);
+
+// The cable maker chosen: the maker "NOR1" takes aluminium, multi-core and one
+// PE cable; any other the project's number of PE cables.
+void RegleFabricantCable(TCirFormModel& model, const QString& code);
+
+} // namespace fer

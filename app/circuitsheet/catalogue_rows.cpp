@@ -1,0 +1,81 @@
+#include "circuitsheet/catalogue_rows.h"
+
+#include "catalogues/catalogue_files.h"
+#include "catalogues/fic_const.h"
+#include "circuitsheet/circuit_form_model.h"
+#include "document/project_document.h"
+
+namespace fer {
+
+namespace {
+
+bool FusibleInterrupteur(int kind) { return kind == 7 || kind == 16 || kind == 18 || kind == 19 || kind == 20; }
+
+QString MakerCode(const QByteArray& bytes)
+{
+    const int end = bytes.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end)).trimmed();
+}
+
+} // namespace
+
+TValidationCatalogue ValideConstructeur(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                        const QString& rowValue, const QStringList& recents)
+{
+    TValidationCatalogue v;
+    // 1. The trimmed text.
+    v.DisplayValue = text.trimmed();
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite())
+        return v;
+    // 2. The kind must have its list.
+    if (!list)
+        return v;
+    TRecCir& r = model.RecCir;
+    const int kind = r.DataSais.ProtBase;
+    const QString name = v.DisplayValue;
+    QString fichier;
+    QString code;
+    if (!name.isEmpty()) {
+        // 3-4. A name resolves to a file of the list, a bare file name of the
+        // catalogue folder; anything else is unknown and changes nothing.
+        const int index = list->IndexOf(name);
+        const THeaderFicConst* entry = index >= 0 ? list->Objects(index) : nullptr;
+        if (!entry || !TCatalogueFiles::IsPlainFileName(entry->FileName)) {
+            v.Error = QStringLiteral("Fichier %1 non trouvé").arg(name);
+            v.DisplayValue = rowValue.isEmpty() && !recents.isEmpty() ? recents.first() : QString();
+            return v;
+        }
+        fichier = entry->FileName;
+        code = MakerCode(entry->Header.CodeConstrTKR).left(5);
+        v.Changed = fichier.compare(r.CtrlX1.FicConst.text(), Qt::CaseInsensitive) != 0;
+    } else {
+        v.Changed = true;
+    }
+    if (!v.Changed)
+        return v;
+    // 6. The device is no longer locked; a catalogue is chosen automatically
+    // from, no catalogue is out of catalogue.
+    TCirResultForc f = r.DataForc;
+    f.ProtecForce = false;
+    r.DataForc = f;
+    const QString ancienCode = r.DataComplement.ProtCodeConstTKR.text();
+    r.CtrlX1.FicConst.setText(fichier.left(25));
+    QString nouveauCode = ancienCode;
+    if (!FusibleInterrupteur(kind))
+        nouveauCode = name.isEmpty() ? QString() : code;
+    r.CtrlX1.ModeChoixProtec = name.isEmpty() ? 3 : 0;
+    if (!FusibleInterrupteur(kind)) {
+        // An integrated control device, or a second device of the same maker,
+        // follows the protection's maker.
+        const bool suit = r.DataComplement.CdeIntegre ||
+                          (r.Appareil2Data.Appareil2Present &&
+                           r.DataComplement.CdeCodeConstTKR.text().compare(ancienCode, Qt::CaseInsensitive) == 0);
+        if (suit)
+            r.DataComplement.CdeCodeConstTKR.setText(nouveauCode.left(5));
+        r.DataComplement.ProtCodeConstTKR.setText(nouveauCode.left(5));
+    }
+    model.EstARecalculer();
+    return v;
+}
+
+} // namespace fer

@@ -1,0 +1,27 @@
+#pragma once
+// The protection's catalogue row of the circuit sheet's complementary data:
+// a catalogue name typed or chosen resolves, through the list of catalogue
+// files of the protection's kind, to a file of the catalogue folder and its
+// manufacturer's code; emptying it puts the protection out of catalogue.
+// No widget.
+#include <QString>
+#include <QStringList>
+
+namespace fer {
+
+class TCirFormModel;
+class TStringListConst;
+
+struct TValidationCatalogue {
+    QString DisplayValue; // what the row shows after the validation
+    bool Changed = false; // the record's catalogue changed
+    QString Error;        // "Fichier %s non trouvé" for an unknown name
+};
+
+// Validates `text` in the protection row. `list` is the list of catalogue
+// files of the protection's kind (none: nothing happens); `rowValue` the
+// row's value before the edit, `recents` its recent entries.
+TValidationCatalogue ValideConstructeur(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                        const QString& rowValue, const QStringList& recents);
+
+} // namespace fer

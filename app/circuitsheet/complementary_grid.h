@@ -1,0 +1,60 @@
+#pragma once
+// The page "Données complémentaires" of the circuit sheet without widgets:
+// its sections (main device, DC data, associated control device, cable,
+// circuit and receiver, calculation criteria) as category and value rows,
+// each row visible or not and enabled (editable, normal style) or disabled,
+// as the circuit record and the project make them. The sheet shows them.
+#include <QList>
+#include <QString>
+
+namespace fer {
+
+class TProjectDocument;
+struct TRecCir;
+
+struct TCompRow {
+    QString Name;
+    QString Caption;
+    QString Value;
+    bool Visible = true;
+    bool Enabled = true;
+};
+
+struct TCompCategory {
+    QString Name;
+    QString Caption;
+    bool Visible = true;
+    bool Enabled = true; // a disabled category disables its rows
+    QList<TCompRow> Rows;
+    const TCompRow* Row(const QString& name) const;
+};
+
+class TDonneesComplementaires {
+public:
+    // The page refresh (InitDonneesComplementaires) for circuit `rec`.
+    void Init(TProjectDocument& doc, const TRecCir& rec);
+
+    const QList<TCompCategory>& Categories() const { return FCategories; }
+    const TCompCategory* Category(const QString& name) const;
+    const TCompRow* Row(const QString& name) const;
+    // The grid takes no edit (a locked circuit).
+    bool ReadOnly() const { return FReadOnly; }
+
+private:
+    void AppareilPrincipal(TProjectDocument& doc, const TRecCir& rec);
+    void CourantContinu(TProjectDocument& doc, const TRecCir& rec);
+    void Appareil2(TProjectDocument& doc, const TRecCir& rec);
+    void Cable(TProjectDocument& doc, const TRecCir& rec);
+    void CaractCircuit(TProjectDocument& doc, const TRecCir& rec);
+    void CriteresCalcul(TProjectDocument& doc, const TRecCir& rec);
+
+    QList<TCompCategory> FCategories;
+    bool FReadOnly = false;
+};
+
+// The name a catalogue file of protection kind `protBase` is shown under
+// (its manufacturer's, from the manufacturers' files); the file name itself
+// when no list knows it.
+QString NomCatalogue(TProjectDocument& doc, unsigned char protBase, const QString& fileName);
+
+} // namespace fer

@@ -1,0 +1,194 @@
+#include "circuitsheet/complementary_results.h"
+
+#include "document/project_document.h"
+#include "document/source_data.h"
+#include "records/rec_cir.h"
+
+#include "platform/rtl/float_text.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace fer {
+
+namespace {
+
+bool In(int v, std::initializer_list<int> set)
+{
+    for (int x : set)
+        if (v == x)
+            return true;
+    return false;
+}
+
+bool Batterie(const TProjectDocument& doc)
+{
+    const TSourceData* n = doc.SourceNormale();
+    return n != nullptr && n->FData.NatSource == 8;
+}
+
+QString Fixe(double value, int decimals)
+{
+    return platform::FloatToStrFixed(value, decimals, platform::FormatSettings().DecimalSeparator);
+}
+
+QString Valeur(double value, int decimals, const char* unit)
+{
+    if (!(value > 0))
+        return QString();
+    return Fixe(value, decimals) + QLatin1Char(' ') + QString::fromUtf8(unit);
+}
+
+TCompRow Ligne(const char* name, const QString& caption, const QString& value, bool enabled = true)
+{
+    TCompRow r;
+    r.Name = QLatin1String(name);
+    r.Caption = caption;
+    r.Value = value;
+    r.Enabled = enabled;
+    return r;
+}
+
+TCompCategory Categorie(const char* name, const QString& caption)
+{
+    TCompCategory c;
+    c.Name = QLatin1String(name);
+    c.Caption = caption;
+    return c;
+}
+
+} // namespace
+
+double FacteurCrete(double kiloAmperes)
+{
+    if (!(kiloAmperes > 0))
+        return 0;
+    if (kiloAmperes <= 5)
+        return 1.5;
+    if (kiloAmperes <= 10)
+        return 1.7;
+    if (kiloAmperes <= 20)
+        return 2.0;
+    if (kiloAmperes <= 50)
+        return 2.1;
+    return 2.2;
+}
+
+QString SuffixeCrete(bool marine, float iccCrLimite, float ipNonLimAval, float iccMaxAv)
+{
+    const QString limite = QStringLiteral(" limité");
+    const QString nonLimite = QStringLiteral(" non limité");
+    if (marine)
+        return !(iccCrLimite > 0) || double(ipNonLimAval) >= 1.01 * double(iccCrLimite) ? limite : nonLimite;
+    // The prospective peak from the current in amperes, rounded, then in kA.
+    const double amperes = std::nearbyint(double(iccMaxAv) * 1000.0);
+    const double crete = amperes * FacteurCrete(amperes / 1000.0) / 1000.0;
+    return 1.01 * double(iccCrLimite) >= crete ? nonLimite : limite;
+}
+
+const TCompCategory* TResultatsComplementaires::Category(const QString& name) const
+{
+    for (const TCompCategory& c : FCategories)
+        if (c.Name == name)
+            return &c;
+    return nullptr;
+}
+
+const TCompRow* TResultatsComplementaires::Row(const QString& name) const
+{
+    for (const TCompCategory& c : FCategories)
+        if (const TCompRow* r = c.Row(name))
+            return r;
+    return nullptr;
+}
+
+void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
+{
+    FCategories.clear();
+    const bool batterie = Batterie(doc);
+    const int kind = rec.DataSais.ProtBase;
+    const int contenu = int(rec.DataSais.CabContenu);
+    const bool neutre = In(contenu, {2, 4, 5, 6, 7});
+    const bool pe = In(contenu, {1, 2, 5, 7, 9, 11});
+    const auto& x1 = rec.CtrlX1;
+
+    // 2-3, 6. Selectivity and association.
+    TCompCategory sel = Categorie("dxSectionSelectivite", QStringLiteral("Sélectivité-Association Filiation"));
+    sel.Visible = kind != 0 && kind != 15;
+    sel.Enabled = kind != 15;
+    const bool diagnostic = !rec.IsDiagSelMasq;
+    TCompRow ik = Ligne("dxSelectivite", QStringLiteral("Sélectivité sur Ik"), rec.DataResult.Selectivite.text(),
+                        !rec.DataResult.Selectivite.isEmpty());
+    TCompRow th = Ligne("dxSelTherm", QStringLiteral("Sélectivité thermique"),
+                        x1.SelTherm ? QStringLiteral("Oui") : QStringLiteral("Non"), x1.SelTherm != 0);
+    TCompRow lim = Ligne("dxLimSelect", QStringLiteral("Limite de sélectivité"), Valeur(x1.LimSelect, 2, "kA"),
+                         x1.LimSelect > 0);
+    TCompRow from = Ligne("dxzzLongSel", QStringLiteral("A partir de "),
+                          x1.zzLongSel > 0 ? QStringLiteral("%1 m").arg(x1.zzLongSel) : QString(), x1.zzLongSel > 0);
+    for (TCompRow* r : {&ik, &th, &lim, &from}) {
+        r->Visible = diagnostic;
+        sel.Rows << *r;
+    }
+    // 1. No residual-current device on a DC battery.
+    TCompRow ir = Ligne("dxzzIrDiff", QStringLiteral("Ir différentiel"), Valeur(x1.zzIrDiff, 3, "A"), x1.zzIrDiff > 0);
+    TCompRow tempo = Ligne("dxzzTempoDiff", QStringLiteral("Tempo différentielle"),
+                           x1.zzTempoDiff > 0 ? QStringLiteral("%1 ms").arg(x1.zzTempoDiff) : QString(),
+                           x1.zzTempoDiff > 0);
+    TCompRow diff = Ligne("dxSelectDiff", QStringLiteral("Sélectivité différentielle"),
+                          x1.SelectDiff ? QStringLiteral("Oui") : QStringLiteral("Non"));
+    for (TCompRow* r : {&ir, &tempo, &diff}) {
+        r->Visible = !batterie;
+        sel.Rows << *r;
+    }
+    TCompRow modeSel = Ligne("dxInspModeSelI", QStringLiteral("Sélectivité Th et Ik la plus défavorable en"),
+                             rec.ModeSelI ? QString::number(rec.ModeSelI) : QString(),
+                             kind != 15 && diagnostic && rec.ModeSelI != 0);
+    sel.Rows << modeSel;
+    TCompRow modeDDR = Ligne("dxInspModeSelDDR", QStringLiteral("Sélectivité différentielle la plus défavorable en"),
+                             rec.ModeSelDDR ? QString::number(rec.ModeSelDDR) : QString());
+    const int recepteur = rec.DataSais.TypRecepteur;
+    modeDDR.Visible = recepteur >= 1 && recepteur <= 10 && !In(rec.DataSais.ProtUC, {1, 6, 7}) &&
+                      rec.ModeSelDDR != 0 && x1.SelectDiff != 0;
+    sel.Rows << modeDDR;
+    TCompRow k52 = Ligne("dxK52G", QStringLiteral("Coefficient du tableau 52G"),
+                         rec.K52G >= 0 ? Fixe(rec.K52G, 2) : QString(), bool(doc.FRecCan.DefVar.IsSurchC15100));
+    sel.Rows << k52;
+    FCategories << sel;
+
+    // 7. Maximum breaking times.
+    const QString tMax = x1.tMaxProt > 0 ? QStringLiteral("%1 ms").arg(x1.tMaxProt) : QString();
+    TCompCategory temps = Categorie("dxSectionTemps", tMax.isEmpty() ? QStringLiteral("Temps maximum de coupure")
+                                                                     : QStringLiteral("Temps maximum de coupure : ") + tMax);
+    const auto ms = [](int16_t v) { return v > 0 ? QStringLiteral("%1 ms").arg(v) : QString(); };
+    temps.Rows << Ligne("dxtUC", QStringLiteral("T max CI"), ms(x1.tUC), rec.IsCalcCI && pe);
+    const bool reseau = rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe;
+    temps.Rows << Ligne("dxtPE", reseau ? QStringLiteral("T max RT") : QStringLiteral("T max PE"), ms(x1.tPE),
+                        rec.IsCalcCC && (reseau || pe));
+    temps.Rows << Ligne("dxtPH", QStringLiteral("T max Ph"), ms(x1.tPH), bool(rec.IsCalcCC));
+    TCompRow ne = Ligne("dxtNE", QStringLiteral("T max Ne"), ms(x1.tNE), rec.IsCalcCC && neutre);
+    ne.Visible = !batterie;
+    temps.Rows << ne;
+    FCategories << temps;
+
+    // 4, 6, 9. The short-circuit currents at the end of the line.
+    TCompCategory icc = Categorie("dxSectionCourants", QStringLiteral("Courants de court-circuit"));
+    const bool monoNeutre = contenu == 5 || contenu == 6;
+    TCompRow crete = Ligne("dxDBInspIccCrete",
+                           QStringLiteral("Icc crête") + SuffixeCrete(doc.FRecCan.DefVar.IsTypeMarine, x1.ICCCrLimite,
+                                                                       rec.CirConformite.IpNonLimAval,
+                                                                       rec.DataResult.ICCMaxAv),
+                           Valeur(x1.ICCCrLimite, 2, "kA"));
+    crete.Visible = !batterie;
+    icc.Rows << crete;
+    icc.Rows << Ligne("dxDBInspICC3", batterie ? QStringLiteral("Ik Max") : QStringLiteral("Ik3 max"),
+                      Valeur(x1.ICC3, 2, "kA"), !monoNeutre);
+    icc.Rows << Ligne("dxDBInspICC2Min", batterie ? QStringLiteral("Ik Min") : QStringLiteral("Ik2 min"),
+                      Valeur(x1.ICC2Min, 0, "A"), !monoNeutre);
+    TCompRow icc1 = Ligne("dxDBInspICC1", QStringLiteral("Ik1 min"), Valeur(x1.ICC1, 0, "A"), neutre);
+    icc1.Visible = !batterie;
+    icc.Rows << icc1;
+    icc.Rows << Ligne("dxDBInspID", QStringLiteral("I défaut"), Valeur(x1.ID, 0, "A"));
+    FCategories << icc;
+}
+
+} // namespace fer

@@ -1,0 +1,97 @@
+// The mark, minimal-section, terminal-block and cable-maker rows of the sheet.
+#include "circuits/tests/circuit_fixture.h"
+
+#include "circuitsheet/cable_mark_rows.h"
+#include "circuitsheet/circuit_form_model.h"
+
+namespace fer::circuittest {
+namespace {
+
+TEST(CableMarkRows, TheLettersBeforeTheFirstDigitAreUpperCased)
+{
+    struct Case {
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {{"c12", "C12"}, {"12c", "12c"}, {"ab-c3d", "AB-C3d"}, {"Cable", "CABLE"},
+                          {"", ""},       {"x", "X"},     {"é1a", "é1a"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MajusculesAvantChiffre(QString::fromUtf8(c.typed)), QString::fromUtf8(c.stored)) << c.typed;
+}
+
+class CableRows : public CircuitFixture {
+protected:
+    TRecCir Cir()
+    {
+        TRecCir c = Circuit("C3", "TGBT", 1);
+        c.DataResult.EtatCir = 0;
+        TCirResultForc f = c.DataForc;
+        f.SPH = 10;
+        c.DataForc = f;
+        return c;
+    }
+};
+
+TEST_F(CableRows, EachDeviceMarkGoesToItsFieldAtMost25Long)
+{
+    TCirFormModel m(*window);
+    m.FirstInit(Cir(), 3, false);
+    EXPECT_EQ(SetRepereAppareil(m, QStringLiteral("RepereContact"), QStringLiteral("km1")), "KM1");
+    EXPECT_EQ(SetRepereAppareil(m, QStringLiteral("RepereRelaisTh"), QStringLiteral("f2")), "F2");
+    EXPECT_EQ(SetRepereAppareil(m, QStringLiteral("dxRepProt"), QString(30, QLatin1Char('q'))),
+              QString(25, QLatin1Char('Q')));
+    EXPECT_EQ(m.RecCir.ReperesApp.RepereContact.text(), "KM1");
+    EXPECT_EQ(m.RecCir.ReperesApp.RepereRelaisTh.text(), "F2");
+    EXPECT_EQ(m.RecCir.ReperesApp.RepereProt.text(), QString(25, QLatin1Char('Q')));
+    EXPECT_TRUE(m.FModified);
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 0) << "a mark needs no calculation";
+}
+
+TEST_F(CableRows, AMinimalSectionIsItsLabelAndOneAboveThePhaseSectionRecalculates)
+{
+    TCirFormModel m(*window);
+    m.FirstInit(Cir(), 3, false);
+    QString asked;
+    const auto sections = [&asked](const QString& label) {
+        asked = label;
+        return label == QLatin1String("2.5") ? 2.5 : label == QLatin1String("16") ? 16.0 : 0.0;
+    };
+    EXPECT_EQ(SetSectionMin(m, QStringLiteral("2.5(x)"), sections), "2.5");
+    EXPECT_EQ(asked, "2.5");
+    EXPECT_EQ(m.RecCir.SMinNorme.text(), "2.5");
+    EXPECT_FLOAT_EQ(m.RecCir.DataHors.SectionMin, 2.5f);
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 0) << "below the phase section";
+    EXPECT_EQ(SetSectionMin(m, QStringLiteral("16 (AWG 6)"), sections), "16");
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+    EXPECT_EQ(SetSectionMin(m, QStringLiteral("nope"), sections), "nope");
+    EXPECT_FLOAT_EQ(m.RecCir.DataHors.SectionMin, 0) << "an unknown label";
+}
+
+TEST_F(CableRows, ATerminalBlockNameIsCutTo15AndTheTerminalsAreNumberedAgain)
+{
+    TRecCir c = Cir();
+    c.Bornier.ForceBorne = true;
+    c.Bornier.BorneNum.setText(QStringLiteral("1-4"));
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    SetNumBornier(m, QStringLiteral("BORNIER-ATELIER-NORD"));
+    EXPECT_EQ(m.RecCir.Bornier.NumBornier.text(), "BORNIER-ATELIER");
+    EXPECT_FALSE(m.RecCir.Bornier.ForceBorne);
+    EXPECT_TRUE(m.RecCir.Bornier.BorneNum.isEmpty());
+}
+
+TEST_F(CableRows, TheMakerNor1TakesAluminiumAndOnePeCable)
+{
+    window->FOptCalc.OptCalcCab.NbCabPE = 2;
+    TCirFormModel m(*window);
+    m.FirstInit(Cir(), 3, false);
+    RegleFabricantCable(m, QStringLiteral("NOR1"));
+    EXPECT_EQ(m.RecCir.DataSais.AmeCable, 2);
+    EXPECT_EQ(int(m.RecCir.DataSais.CabMode), 1);
+    EXPECT_EQ(m.RecCir.CirOptions.NbCabPEC, 1);
+    RegleFabricantCable(m, QStringLiteral("DIZI"));
+    EXPECT_EQ(m.RecCir.CirOptions.NbCabPEC, 2) << "the project's number";
+}
+
+} // namespace
+} // namespace fer::circuittest

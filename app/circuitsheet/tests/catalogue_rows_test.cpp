@@ -1,0 +1,119 @@
+// The protection's catalogue row of the complementary data.
+#include "circuits/tests/circuit_fixture.h"
+
+#include "catalogues/fic_const.h"
+#include "circuitsheet/catalogue_rows.h"
+#include "circuitsheet/circuit_form_model.h"
+
+#include <cstring>
+
+namespace fer::circuittest {
+namespace {
+
+class CatalogueRows : public CircuitFixture {
+protected:
+    void SetUp() override
+    {
+        CircuitFixture::SetUp();
+        Add("Maker A 2024", "MAKERA.DMI", "MKA");
+        Add("Maker B 2023", "MAKERB.DMI", "MKB");
+        Add("Outside", "../other/OUT.DMI", "OUT");
+    }
+    void Add(const char* name, const char* file, const char* code)
+    {
+        auto e = std::make_unique<THeaderFicConst>();
+        e->FileName = QLatin1String(file);
+        e->Header.CodeConstrTKR = QByteArray(code);
+        list.Add(QLatin1String(name), std::move(e));
+    }
+    TRecCir Breaker(uint8_t kind = 2)
+    {
+        TRecCir c = Circuit("C3", "TGBT", 1);
+        c.DataSais.ProtBase = kind;
+        c.CtrlX1.FicConst.setText(QStringLiteral("MAKERA.DMI"));
+        c.DataComplement.ProtCodeConstTKR.setText(QStringLiteral("MKA"));
+        c.CtrlX1.ModeChoixProtec = 1;
+        TCirResultForc f = c.DataForc;
+        f.ProtecForce = true;
+        c.DataForc = f;
+        c.DataResult.EtatCir = 0;
+        return c;
+    }
+    TStringListConst list{nullptr};
+};
+
+TEST_F(CatalogueRows, AnotherCatalogueIsChosenAutomaticallyFromAndReleasesTheLock)
+{
+    TCirFormModel m(*window);
+    m.FirstInit(Breaker(), 3, false);
+    const TValidationCatalogue v = ValideConstructeur(m, &list, QStringLiteral("  maker b 2023 "), "Maker A 2024", {});
+    EXPECT_TRUE(v.Changed);
+    EXPECT_TRUE(v.Error.isEmpty());
+    EXPECT_EQ(v.DisplayValue, "maker b 2023");
+    EXPECT_EQ(m.RecCir.CtrlX1.FicConst.text(), "MAKERB.DMI");
+    EXPECT_EQ(m.RecCir.DataComplement.ProtCodeConstTKR.text(), "MKB");
+    EXPECT_EQ(m.RecCir.CtrlX1.ModeChoixProtec, 0);
+    EXPECT_FALSE(m.RecCir.DataForc.ProtecForce);
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+}
+
+TEST_F(CatalogueRows, TheSameCatalogueChangesNothingAndAnEmptyOneIsOutOfCatalogue)
+{
+    TCirFormModel m(*window);
+    m.FirstInit(Breaker(), 3, false);
+    EXPECT_FALSE(ValideConstructeur(m, &list, QStringLiteral("Maker A 2024"), "Maker A 2024", {}).Changed);
+    EXPECT_TRUE(m.RecCir.DataForc.ProtecForce) << "not even the lock";
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 0);
+    EXPECT_TRUE(ValideConstructeur(m, &list, QString(), "Maker A 2024", {}).Changed);
+    EXPECT_EQ(m.RecCir.CtrlX1.ModeChoixProtec, 3);
+    EXPECT_TRUE(m.RecCir.CtrlX1.FicConst.isEmpty());
+    EXPECT_TRUE(m.RecCir.DataComplement.ProtCodeConstTKR.isEmpty());
+    EXPECT_FALSE(m.RecCir.DataForc.ProtecForce);
+}
+
+TEST_F(CatalogueRows, AnUnknownNameOrAFileOutsideTheCatalogueFolderChangesNothing)
+{
+    struct Case {
+        const char* typed;
+        const char* rowValue;
+        QStringList recents;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Nobody", "Maker A 2024", {}, ""},
+        {"Nobody", "", {QStringLiteral("Maker B 2023")}, "Maker B 2023"},
+        {"Outside", "Maker A 2024", {}, ""}, // its file is not a plain file name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TCirFormModel m(*window);
+        m.FirstInit(Breaker(), 3, false);
+        const TRecCir before = m.RecCir;
+        const TValidationCatalogue v =
+            ValideConstructeur(m, &list, QLatin1String(c.typed), QLatin1String(c.rowValue), c.recents);
+        EXPECT_EQ(v.Error, QStringLiteral("Fichier %1 non trouvé").arg(QLatin1String(c.typed)));
+        EXPECT_FALSE(v.Changed);
+        EXPECT_EQ(v.DisplayValue, QLatin1String(c.shown));
+        EXPECT_EQ(std::memcmp(&m.RecCir, &before, sizeof(TRecCir)), 0);
+    }
+}
+
+TEST_F(CatalogueRows, AFuseSwitchKeepsItsMakersCodeAndASecondDeviceOfTheSameMakerFollows)
+{
+    TCirFormModel m(*window);
+    m.FirstInit(Breaker(7), 3, false);
+    ValideConstructeur(m, &list, QStringLiteral("Maker B 2023"), "Maker A 2024", {});
+    EXPECT_EQ(m.RecCir.CtrlX1.FicConst.text(), "MAKERB.DMI");
+    EXPECT_EQ(m.RecCir.DataComplement.ProtCodeConstTKR.text(), "MKA");
+
+    TRecCir c = Breaker(2);
+    c.Appareil2Data.Appareil2Present = true;
+    c.DataComplement.CdeCodeConstTKR.setText(QStringLiteral("MKA"));
+    TCirFormModel m2(*window);
+    m2.FirstInit(c, 3, false);
+    ValideConstructeur(m2, &list, QStringLiteral("Maker B 2023"), "Maker A 2024", {});
+    EXPECT_EQ(m2.RecCir.DataComplement.CdeCodeConstTKR.text(), "MKB");
+}
+
+} // namespace
+} // namespace fer::circuittest

@@ -1,0 +1,293 @@
+// The circuit sheet's pages of the distributions around a circuit and its
+// moves to the next and previous circuit, walked on the shipped sample as a
+// user would: C4 edited, "Circuit suivant" to C5 whose page "Tableau aval"
+// docks TD1's board form, "Circuit précédent" back to C4.
+#include "globalcalc/tests/sample_sizing_fixture.h"
+
+#include "fake_work_view.h"
+
+#include "boardforms/board_form.h"
+#include "circuitsheet/circuit_form.h"
+#include "circuitsheet/correction_factors.h"
+#include "circuitsheet/sheet_distributions.h"
+#include "editing/circuit_sheet_entry.h"
+#include "globalcalc/calc_global.h"
+#include "projectwindow/project_undo.h"
+#include "protection/hors_catalogue_form.h"
+
+#include "platform/dbcontrols/db_edit.h"
+
+#include "platform/dialogs/dialog_test_hook.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace fer::test {
+namespace {
+
+struct CircuitSheetPagesWalk : SampleSizing {
+    void SetUp() override
+    {
+        SampleSizing::SetUp();
+        if (HasFatalFailure())
+            return;
+        saved = CircuitSheetOpener().Show;
+        Open("Exemple");
+        ASSERT_TRUE(doc->FProjectUndo);
+        CalculGlobalAffaire(*doc, false, false);
+        c4 = doc->Circuits().IndexOf(QStringLiteral("C4"));
+        ASSERT_GT(c4, 0);
+        view = std::make_shared<TFakeView>();
+        view->count = doc->Circuits().Count();
+        view->row = c4;
+    }
+    void TearDown() override
+    {
+        CircuitSheetOpener().Show = saved;
+        SampleSizing::TearDown();
+    }
+    void Drive(const std::function<void(TCirForm&)>& drive)
+    {
+        auto v = view;
+        CircuitSheetOpener().Show = [drive, v](TProjectDocument& d, TRecCir& rec, int n, const QString&,
+                                               bool& modified) {
+            TCirForm form(d, nullptr);
+            form.PredSucc().SendView = [v](uint32_t msg, intptr_t w, intptr_t l) { return (*v)(msg, w, l); };
+            form.FirstInit(rec, n, false);
+            drive(form);
+            const bool ok = form.result() == QDialog::Accepted;
+            if (ok) {
+                rec = form.Model().RecCir;
+                modified = form.Model().FModified || form.Model().FForcerEnregistrement;
+            }
+            return ok;
+        };
+    }
+    static QListWidgetItem* Item(TCirForm& f, const char* page)
+    {
+        QWidget* w = f.PCCircuit->findChild<QWidget*>(QLatin1String(page));
+        return w ? f.Items->item(f.PCCircuit->indexOf(w)) : nullptr;
+    }
+    std::function<bool(TProjectDocument&, TRecCir&, int, const QString&, bool&)> saved;
+    std::shared_ptr<TFakeView> view;
+    int c4 = 0;
+};
+
+TEST_F(CircuitSheetPagesWalk, NextDocksTheFedBoardAndPreviousBringsTheEditedCircuitBack)
+{
+    Drive([&](TCirForm& f) {
+        EXPECT_TRUE(f.LongStyle->text().startsWith("C4 sur")) << f.LongStyle->text().toStdString();
+        EXPECT_TRUE(f.BtnSucc->isEnabled());
+        EXPECT_TRUE(f.BtnSucc->toolTip().startsWith("Circuit suivant:\nC5")) << f.BtnSucc->toolTip().toStdString();
+        f.dxLongueur->setValue(55);
+        emit f.dxLongueur->editingFinished();
+        f.BtnSucc->click();
+        EXPECT_TRUE(f.LongStyle->text().startsWith("C5 sur")) << f.LongStyle->text().toStdString();
+        EXPECT_EQ(doc->FProjectUndo->Journal().ListeUndo().last(), "Saisie circuit C4");
+        QListWidgetItem* aval = Item(f, "TSTabAval");
+        ASSERT_TRUE(aval);
+        EXPECT_FALSE(aval->isHidden()) << "C5 feeds a board";
+        EXPECT_EQ(aval->text(), "Tableau aval");
+        f.SetActivePage(QStringLiteral("TSTabAval"));
+        EXPECT_EQ(f.ActivePage(), "TSTabAval");
+        TSheetDistributions& d = f.Distributions();
+        ASSERT_TRUE(d.TabAval());
+        EXPECT_EQ(d.TabAval()->DataTab.TabData.RepTab.text().trimmed(), "TD1");
+        EXPECT_EQ(d.TabAval()->DataTab.TabData.CircAmontN.text(), "C5");
+        ASSERT_TRUE(d.DockedAval());
+        EXPECT_EQ(d.DockedAval()->parentWidget(), f.TSTabAval) << "TD1's pages in the sheet's page";
+        EXPECT_GT(d.DockedAval()->count(), 0);
+        EXPECT_FALSE(d.DockedAval()->tabBar()->isHidden()) << "TD1's pages reached by their tabs";
+        f.BtnPred->click();
+        EXPECT_TRUE(f.LongStyle->text().startsWith("C4 sur")) << f.LongStyle->text().toStdString();
+        EXPECT_EQ(f.dxLongueur->value(), 55);
+        EXPECT_EQ(f.ActivePage(), "TSCircuit") << "C4 feeds no distribution: its page is gone";
+        f.BtnOK->click();
+    });
+    QString nom;
+    SaisCir(*doc, c4, nom);
+    EXPECT_EQ(nom, "C4");
+    EXPECT_EQ(Read("C4").DataSais.Longueur, 55);
+}
+
+TEST_F(CircuitSheetPagesWalk, TheUpstreamPageShowsTheCircuitsBoardReadOnly)
+{
+    Drive([&](TCirForm& f) {
+        QListWidgetItem* amont = Item(f, "TSTabAmont");
+        ASSERT_TRUE(amont);
+        EXPECT_EQ(amont->text(), "Tableau amont");
+        f.SetActivePage(QStringLiteral("TSTabAmont"));
+        TSheetDistributions& d = f.Distributions();
+        ASSERT_TRUE(d.DockedAmont());
+        EXPECT_EQ(d.DockedAmont()->parentWidget(), f.TSTabAmont);
+        EXPECT_TRUE(d.FDistAmontInited);
+        EXPECT_EQ(d.FModeTabAmont, 1);
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    EXPECT_FALSE(SaisCir(*doc, c4, nom));
+}
+
+TEST_F(CircuitSheetPagesWalk, AnAmbientTemperatureGivesItsFactorAndTheCalculationTakesIt)
+{
+    const TRecCir before = Read("C4");
+    ASSERT_FLOAT_EQ(before.DataSais.KT, 1.0f) << "the sample's C4 at 30 °C";
+    const float iz30 = before.CirConformite.InSurchToler;
+    ASSERT_GT(iz30, 0);
+    platform::ScopedDialogAnswers answers;
+    Drive([&](TCirForm& f) {
+        EXPECT_EQ(f.dxKT->text(), "1.00 (30°C)");
+        // Asked within the cable's range, answered 40 °C.
+        platform::DialogTestHook::push(platform::DialogAnswer{1, std::nullopt, QStringLiteral("40")});
+        f.dxKTButton->click();
+        ASSERT_FALSE(platform::DialogTestHook::shown().isEmpty());
+        EXPECT_EQ(platform::DialogTestHook::shown().last().title, "Calcul coefficient de température");
+        EXPECT_TRUE(platform::DialogTestHook::shown().last().content.startsWith(
+            "T° ambiante des locaux traversés par les câbles de "));
+        // √((90 − 40) / (90 − 30)) for XLPE.
+        EXPECT_NEAR(f.Model().RecCir.DataSais.KT, 0.9129, 0.0005);
+        EXPECT_EQ(f.dxKT->text(), "0.91 (40°C)");
+        EXPECT_TRUE(f.BtnCalcul->isEnabled()) << "to recalculate";
+        f.BtnCalcul->click();
+        EXPECT_EQ(f.dxCable->text(), "5G10");
+        EXPECT_NEAR(f.Model().RecCir.CirConformite.InSurchToler, 0.9129 * iz30, 0.1);
+        f.BtnOK->click();
+    });
+    QString nom;
+    EXPECT_TRUE(SaisCir(*doc, c4, nom));
+    EXPECT_NEAR(Read("C4").DataSais.KT, 0.9129, 0.0005);
+    EXPECT_EQ(Read("C4").DataResult.EtatCir, 0);
+}
+
+TEST_F(CircuitSheetPagesWalk, AProjectJustOpenedShowsTheFactorAtItsStandardsTemperature)
+{
+    // Opened again, not calculated: the standard's reference temperatures are
+    // not loaded yet when the sheet first shows the factor.
+    Open("Exemple");
+    TRecCir c4rec = Read("C4");
+    c4rec.DataSais.KT = 0.9129f;
+    EXPECT_EQ(TexteKT(*doc, c4rec), "0.91 (40°C)");
+    c4rec.DataSais.KT = 1.0f;
+    EXPECT_EQ(TexteKT(*doc, c4rec), "1.00 (30°C)");
+}
+
+TEST_F(CircuitSheetPagesWalk, ATemperatureOutsideTheCablesRangeIsRefusedAndChangesNothing)
+{
+    platform::ScopedDialogAnswers answers;
+    Drive([&](TCirForm& f) {
+        TPlageTemperature plage;
+        ASSERT_TRUE(PlageTemperature(*doc, f.Model().RecCir, plage));
+        EXPECT_LT(plage.Min, 30);
+        EXPECT_GE(plage.Max, 40);
+        // Past the range's end: refused with its message, the factor kept.
+        QString error;
+        EXPECT_FALSE(AppliqueTemperature(f.Model(), plage.Max + 15, plage, error));
+        EXPECT_TRUE(error.startsWith("La température ambiante (")) << error.toStdString();
+        EXPECT_FLOAT_EQ(f.Model().RecCir.DataSais.KT, 1.0f);
+        EXPECT_FALSE(f.Model().FModified);
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    EXPECT_FALSE(SaisCir(*doc, c4, nom));
+}
+
+TEST_F(CircuitSheetPagesWalk, ACancelledOutOfCatalogueEntryAndTheLockKeepTheDevice)
+{
+    const TRecCir before = Read("C4");
+    const QString device = before.DataForc.RefInterne.text();
+    EXPECT_EQ(device, "DZCX63");
+    Drive([&](TCirForm& f) {
+        EXPECT_EQ(f.dxProtection->text(), device);
+        EXPECT_EQ(f.tlModeChoix->text(), "Choix automatique");
+        EXPECT_FALSE(f.ChoixtechniqueTKR1->isEnabled()) << "no costing tool";
+        // The out-of-catalogue dialog opens on the circuit and is cancelled.
+        bool shown = false;
+        QString rating;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                // The dialog shows the circuit's device.
+                if (auto* hc = dynamic_cast<TFHorsCat*>(dialog))
+                    if (auto* e = dynamic_cast<platform::TcxCustomEdit*>(hc->Control(QStringLiteral("dxProtCalibre"))))
+                        rating = e->EditValue().toString();
+                dialog->reject();
+            }
+        });
+        f.ChoixHorsCatalogue1->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(rating, QStringLiteral("%1 A").arg(before.DataForc.ProtCalibre)) << "the device's rating";
+        EXPECT_EQ(f.Model().RecCir.CtrlX1.ModeChoixProtec, before.CtrlX1.ModeChoixProtec);
+        EXPECT_EQ(f.Model().RecCir.DataForc.RefInterne.text(), device);
+        EXPECT_EQ(f.Model().RecCir.CtrlX1.FicConst.text(), before.CtrlX1.FicConst.text());
+        EXPECT_EQ(f.tlModeChoix->text(), "Choix automatique");
+        // Locked, the device goes through a calculation.
+        f.dxDBVerrou->click();
+        EXPECT_TRUE(f.Model().RecCir.DataForc.ProtecForce);
+        EXPECT_EQ(f.Model().RecCir.CtrlX1.ModeChoixProtec, 1);
+        f.dxLongueur->setValue(60);
+        emit f.dxLongueur->editingFinished();
+        QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+        QApplication::sendEvent(&f, &f8);
+        EXPECT_EQ(f.Model().RecCir.DataResult.EtatCir, 0);
+        EXPECT_EQ(f.Model().RecCir.DataForc.RefInterne.text(), device);
+        EXPECT_EQ(f.dxProtection->text(), device);
+        f.BtnOK->click();
+    });
+    QString nom;
+    EXPECT_TRUE(SaisCir(*doc, c4, nom));
+    EXPECT_EQ(Read("C4").DataForc.RefInterne.text(), device);
+    EXPECT_TRUE(Read("C4").DataForc.ProtecForce);
+}
+
+TEST_F(CircuitSheetPagesWalk, TheComplementaryPageShowsTheDeviceTheCableAndTheCriteria)
+{
+    Drive([&](TCirForm& f) {
+        QListWidgetItem* page = Item(f, "TSDonneeSup");
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->text(), "Données complémentaires");
+        f.SetActivePage(QStringLiteral("TSDonneeSup"));
+        QStringList shown;
+        for (int i = 0; i < f.dxInspCompEdit->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* cat = f.dxInspCompEdit->topLevelItem(i);
+            shown << cat->text(0);
+            for (int j = 0; j < cat->childCount(); ++j)
+                shown << cat->child(j)->text(0);
+        }
+        EXPECT_TRUE(shown.contains("Appareil principal de protection ou commande ")) << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains("Catalogue de la protection"));
+        EXPECT_TRUE(shown.contains("Câble"));
+        EXPECT_TRUE(shown.contains("Critères de calcul"));
+        const TCompRow* catalogue = f.DonneesComplementaires().Row(QStringLiteral("dxInspConstructeur"));
+        ASSERT_TRUE(catalogue);
+        EXPECT_FALSE(catalogue->Value.isEmpty());
+        // The results page shows the calculated breaking time of the phases.
+        f.SetActivePage(QStringLiteral("TSResultSup"));
+        EXPECT_EQ(f.ActivePage(), "TSResultSup");
+        const TCompRow* tph = f.ResultatsComplementaires().Row(QStringLiteral("dxtPH"));
+        ASSERT_TRUE(tph);
+        EXPECT_EQ(tph->Value, f.Model().RecCir.CtrlX1.tPH > 0 ? QStringLiteral("%1 ms").arg(f.Model().RecCir.CtrlX1.tPH)
+                                                              : QString());
+        EXPECT_GT(f.dxInspCompl->topLevelItemCount(), 0);
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    EXPECT_FALSE(SaisCir(*doc, c4, nom));
+}
+
+} // namespace
+} // namespace fer::test

@@ -1,0 +1,99 @@
+// The rows of the page "Résultats complémentaires" and the peak current's caption.
+#include "circuits/tests/circuit_fixture.h"
+
+#include "circuitsheet/complementary_results.h"
+#include "document/source_data.h"
+
+namespace fer::circuittest {
+namespace {
+
+TEST(ComplementaryResults, ThePeakFactorFollowsTheProspectiveCurrent)
+{
+    struct Case {
+        double ka, factor;
+    };
+    const Case cases[] = {{0, 0},    {-1, 0},    {3, 1.5},  {5, 1.5},   {5.01, 1.7}, {10, 1.7},
+                          {12, 2.0}, {20, 2.0},  {20.5, 2.1}, {50, 2.1}, {51, 2.2},  {100, 2.2}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(FacteurCrete(c.ka), c.factor) << c.ka;
+}
+
+TEST(ComplementaryResults, ALimitedPeakIsToldAgainstTheProspectivePeak)
+{
+    struct Case {
+        bool marine;
+        float limite, nonLimAval, iccMax;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {false, 24, 0, 12, " non limité"}, // 12 kA × 2.0 = 24 kA: 24 × 1.01 ≥ 24
+        {false, 20, 0, 12, " limité"},
+        {false, 0, 0, 0, " non limité"}, // nothing prospective
+        {true, 0, 5, 12, " limité"},     // marine: no limited peak given
+        {true, 10, 10.2f, 12, " limité"},
+        {true, 10, 10, 12, " non limité"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SuffixeCrete(c.marine, c.limite, c.nonLimAval, c.iccMax), QString::fromUtf8(c.suffix))
+            << c.marine << " " << c.limite << " " << c.iccMax;
+}
+
+class ComplementaryResultsRows : public CircuitFixture {
+protected:
+    TRecCir Cir()
+    {
+        TRecCir c = Circuit("C3", "TGBT", 1);
+        c.DataSais.ProtBase = 2;
+        c.DataSais.TypRecepteur = 1;
+        c.DataSais.CabContenu = TContenu::tc3PNT;
+        c.IsCalcCI = c.IsCalcCC = true;
+        c.CtrlX1.tPH = 400;
+        c.CtrlX1.LimSelect = 3.5f;
+        return c;
+    }
+};
+
+TEST_F(ComplementaryResultsRows, AHiddenDiagnosisTakesTheSelectivityRowsAwayAndGreysTheWorstCase)
+{
+    TRecCir c = Cir();
+    c.ModeSelI = 2;
+    TResultatsComplementaires r;
+    r.Init(*window, c);
+    for (const char* name : {"dxSelectivite", "dxSelTherm", "dxLimSelect", "dxzzLongSel"})
+        EXPECT_TRUE(r.Row(QLatin1String(name))->Visible) << name;
+    EXPECT_TRUE(r.Row(QStringLiteral("dxLimSelect"))->Enabled);
+    EXPECT_FALSE(r.Row(QStringLiteral("dxzzLongSel"))->Enabled) << "no length given";
+    EXPECT_TRUE(r.Row(QStringLiteral("dxInspModeSelI"))->Enabled);
+    c.IsDiagSelMasq = true;
+    r.Init(*window, c);
+    for (const char* name : {"dxSelectivite", "dxSelTherm", "dxLimSelect", "dxzzLongSel"})
+        EXPECT_FALSE(r.Row(QLatin1String(name))->Visible) << name;
+    EXPECT_FALSE(r.Row(QStringLiteral("dxInspModeSelI"))->Enabled);
+}
+
+TEST_F(ComplementaryResultsRows, TheBreakingTimesFollowTheChecksAndTheBatteryHidesTheResidualCurrentRows)
+{
+    TRecCir c = Cir();
+    TResultatsComplementaires r;
+    r.Init(*window, c);
+    EXPECT_TRUE(r.Row(QStringLiteral("dxtPH"))->Enabled);
+    EXPECT_EQ(r.Row(QStringLiteral("dxtPH"))->Value, "400 ms");
+    EXPECT_TRUE(r.Row(QStringLiteral("dxtNE"))->Enabled) << "contents with a neutral";
+    EXPECT_EQ(r.Row(QStringLiteral("dxtPE"))->Caption, "T max PE");
+    c.IsCalcCC = false;
+    r.Init(*window, c);
+    EXPECT_FALSE(r.Row(QStringLiteral("dxtPH"))->Enabled);
+    EXPECT_TRUE(r.Row(QStringLiteral("dxzzIrDiff"))->Visible);
+    window->FNormale->FData.NatSource = 8;
+    r.Init(*window, c);
+    for (const char* name : {"dxzzIrDiff", "dxzzTempoDiff", "dxSelectDiff", "dxtNE", "dxDBInspIccCrete", "dxDBInspICC1"})
+        EXPECT_FALSE(r.Row(QLatin1String(name))->Visible) << name;
+    EXPECT_EQ(r.Row(QStringLiteral("dxDBInspICC3"))->Caption, "Ik Max");
+    // No device: no selectivity section.
+    c.DataSais.ProtBase = 15;
+    r.Init(*window, c);
+    EXPECT_FALSE(r.Category(QStringLiteral("dxSectionSelectivite"))->Visible);
+}
+
+} // namespace
+} // namespace fer::circuittest

@@ -1,0 +1,60 @@
+// The consumption class of a circuit on the shipped sample: the class's
+// factor given, a factor typed by hand detaching the circuit.
+#include "globalcalc/tests/sample_sizing_fixture.h"
+
+#include "catalogues/classe_conso.h"
+#include "catalogues/liste_cir_classe_conso.h"
+#include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/consumption_class.h"
+#include "editing/circuit_entry_prep.h"
+#include "helpers/rec_array.h"
+
+namespace fer::test {
+namespace {
+
+struct ConsumptionClass : SampleSizing {
+    void SetUp() override
+    {
+        SampleSizing::SetUp();
+        if (HasFatalFailure())
+            return;
+        Open("Exemple");
+        ASSERT_TRUE(doc->ListeCirClasseConso);
+        const int c4 = doc->Circuits().IndexOf(QStringLiteral("C4"));
+        TCirArray records;
+        int k = 0;
+        ASSERT_TRUE(PrepSaisCir(*doc, c4, records, k));
+        model = std::make_unique<TCirFormModel>(*doc);
+        model->FirstInit(records.Items(k).Cir, c4, false);
+        doc->ListeCirClasseConso->PrepareListe(model->RecCir, true);
+        // The first class of the shipped classes.
+        const QStringList lines = TClasseConso()
+                                      .ListeOfClassesConso(doc.get(), QString(), 255, true, QStringLiteral("\n"), true)
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty()) << "the configuration ships consumption classes";
+        classe = int16_t(lines.first().section(QLatin1Char('='), 0, 0).toInt());
+        ASSERT_GT(classe, 0) << lines.first().toStdString();
+    }
+    std::unique_ptr<TCirFormModel> model;
+    int16_t classe = 0;
+};
+
+TEST_F(ConsumptionClass, AClassGivesItsFactorAndAFactorTypedByHandDetachesTheCircuit)
+{
+    const TypClConso c = TClasseConso().GetClConso(doc.get(), classe);
+    ASSERT_NE(c.IDRec, 0);
+    TConsumptionClass classes(*model);
+    EXPECT_TRUE(classes.SetClasseConso(classe)) << "the class button shows";
+    EXPECT_EQ(model->RecCir.DataSais.ClasseConso, classe);
+    // Alone in its class on its busbar: the first rank's coefficient.
+    EXPECT_FLOAT_EQ(model->RecCir.DataSais.KSimult, c.Coef1);
+    // The class's own factor typed again keeps the class; another detaches.
+    classes.SetKSimult(c.Coef1);
+    EXPECT_EQ(model->RecCir.DataSais.ClasseConso, classe);
+    classes.SetKSimult(c.Coef1 == 0.5f ? 0.6f : 0.5f);
+    EXPECT_EQ(model->RecCir.DataSais.ClasseConso, 0);
+    EXPECT_FALSE(classes.SetClasseConso(0)) << "no class, no button";
+}
+
+} // namespace
+} // namespace fer::test

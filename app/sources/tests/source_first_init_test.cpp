@@ -1,0 +1,209 @@
+// The supply dialog's opening: what the record, the project and the
+// datasets hold once the model has filled itself.
+#include "sources/tests/source_calc_fixture.h"
+
+#include "document/project_document.h"
+#include "sources/source_dialog.h"
+#include "sources/source_form_model.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+namespace fer::calctest {
+namespace {
+
+class SourceFirstInit : public SourceCalc {
+protected:
+    void SetUp() override
+    {
+        SourceCalc::SetUp();
+        src().FData.CaractSource = 2;
+        window->FSecours->FData.Repere.setText("SECOURS");
+    }
+};
+
+// The conductors in parallel may go up to the project's maximum, or to the
+// record's own count when it is above.
+TEST_F(SourceFirstInit, TheConductorCountsAreBoundedByTheProjectOrTheRecord)
+{
+    struct Case {
+        uint8_t maxProjet, nbPhases;
+        int haut;
+    } cases[] = {{4, 2, 4}, {4, 6, 6}, {0, 3, 3}};
+    for (const Case& c : cases) {
+        window->FRecCan.MaxCondParalManu = c.maxProjet;
+        src().FData.NbPHG = c.nbPhases;
+        TGenForm form(src());
+        form.FirstInit();
+        EXPECT_EQ(form.Model().BornesNombre("NBPHG"), std::make_pair(1, c.haut)) << int(c.maxProjet);
+        auto* spin = form.findChild<QSpinBox*>("dxNbPHG");
+        ASSERT_TRUE(spin);
+        EXPECT_EQ(spin->minimum(), 1);
+        EXPECT_EQ(spin->maximum(), c.haut) << int(c.maxProjet);
+    }
+}
+
+// The guide's option follows the standard's Ik reference when the dialog
+// opens, and stays so once it is closed.
+TEST_F(SourceFirstInit, TheGuidesOptionFollowsTheIkReference)
+{
+    struct Case {
+        const char* ref;
+        bool guide;
+    } cases[] = {{"C15 500 (2020)", true}, {"c15 500 (2026)", true}, {"IEC 60909", false}, {"", false}};
+    for (const Case& c : cases) {
+        window->FRecCan.DefVar.RefCalculIk.setText(c.ref);
+        window->FOptCalc.OptCalc.CalculsSuivantC15500 = !c.guide;
+        {
+            TGenFormModel model(src());
+            model.FirstInit();
+            EXPECT_EQ(bool(window->FOptCalc.OptCalc.CalculsSuivantC15500), c.guide) << c.ref;
+        }
+        EXPECT_EQ(bool(window->FOptCalc.OptCalc.CalculsSuivantC15500), c.guide) << c.ref << " after the dialog";
+    }
+}
+
+// What the opening keeps for the closing and for the handlers: the earthing
+// check asked, the symmetry factor, the catalogue file and a standard that
+// is not the program's default.
+TEST_F(SourceFirstInit, TheOpeningKeepsWhatTheClosingCompares)
+{
+    struct Case {
+        uint8_t nature;
+        const char* norme;
+        const char* kept;
+    } cases[] = {{1, "C1510002", ""}, {1, "IEC60364", "IEC60364"}, {8, "IEC60364", ""}};
+    for (const Case& c : cases) {
+        src().FData.NatSource = c.nature;
+        src().FData.NameNorme.setText(c.norme);
+        src().FData.CoefDes = 2;
+        src().FData.FichierSource.setText("Transfos.ztr");
+        src().CtrlSchemUTransfo = false;
+        TGenFormModel model(src());
+        model.FirstInit();
+        EXPECT_TRUE(src().CtrlSchemUTransfo);
+        EXPECT_EQ(src().OldFs, 2);
+        EXPECT_EQ(model.OldNameNorme(), c.kept) << c.norme << " " << int(c.nature);
+        if (c.nature == 1) {
+            EXPECT_EQ(model.FicSource(), model.Record().FichierSource.text());
+        }
+    }
+}
+
+// The project's current circuit is the supply's link while the dialog is
+// open; a cable mode the kind of link does not allow is replaced.
+TEST_F(SourceFirstInit, TheCurrentCircuitIsTheLink)
+{
+    src().FData.CabMode = TModePol::MULTI; // not a single-core link's
+    src().FData.LTRTGBT = 25;
+    src().FData.PoseG.setText("F");
+    TGenFormModel model(src());
+    model.FirstInit();
+    const TRecCir& c = window->FRecFer.DonEcranCir;
+    EXPECT_EQ(c.DataSais.Longueur, 25);
+    EXPECT_EQ(c.DataSais.Pose.text(), "F");
+    EXPECT_EQ(c.DataForc.NBCPH, 2);
+    EXPECT_FLOAT_EQ(c.DataForc.SPH, 240);
+    EXPECT_FLOAT_EQ(c.DataHors.KSurC, 1.0f);
+    EXPECT_EQ(c.DataSais.CabContenu, TContenu::tc3PNT);
+    EXPECT_EQ(model.Record().CabMode, TModePol::UNI_Trefle);
+    EXPECT_EQ(src().iGenre, TLiaison::tlCable);
+}
+
+// The standard is chosen among those of the nature; its tables come into
+// the project, the change is warned of, and a dialog that is not accepted
+// gives the project its standard back.
+TEST_F(SourceFirstInit, AStandardChosenComesIntoTheProjectOnlyWhenAccepted)
+{
+    src().FData.NameNorme.setText("C1510002");
+    const auto code = window->FRecCan.DefVar.CODE_NORME;
+    for (const bool accepte : {false, true}) {
+        {
+            TGenFormModel model(src());
+            model.SetDossierConfiguration(StageConfig());
+            model.FirstInit();
+            const QStringList normes = model.NormesValeurs();
+            ASSERT_TRUE(normes.contains("C1510002")) << qPrintable(normes.join(","));
+            ASSERT_TRUE(normes.contains("CEI60364")) << qPrintable(normes.join(","));
+            EXPECT_EQ(model.NormesLibelles().size(), normes.size());
+            EXPECT_TRUE(model.NormeTrouvee());
+            QStringList avertissements;
+            ASSERT_TRUE(model.SetNorme("CEI60364", avertissements));
+            EXPECT_EQ(model.Record().NameNorme.text(), "CEI60364");
+            EXPECT_EQ(window->FRecCan.NormeLoad, "CEI60364");
+            EXPECT_NE(window->FRecCan.DefVar.CODE_NORME, code);
+            ASSERT_EQ(avertissements.size(), 1);
+            EXPECT_TRUE(avertissements.front().startsWith("Attention au changement de norme.\rAdaptez si nécessaire"))
+                << qPrintable(avertissements.front());
+            EXPECT_TRUE(model.Record().ARecalculer);
+            EXPECT_FALSE(model.SetNorme("cei60364", avertissements)) << "the same standard";
+            if (accepte) {
+                model.AccepteNorme();
+                model.Apply();
+            }
+        }
+        EXPECT_EQ(window->FRecCan.NormeLoad, accepte ? "CEI60364" : "C1510002") << accepte;
+        EXPECT_EQ(window->FRecCan.DefVar.CODE_NORME == code, !accepte) << accepte;
+    }
+}
+
+// A standard whose tables are missing is refused: the project and the
+// supply keep theirs.
+TEST_F(SourceFirstInit, AStandardWithoutItsTablesIsRefused)
+{
+    QTemporaryDir dir;
+    const QString cfg = dir.path() + QStringLiteral("/");
+    for (const char* f : {"Normes.nrm", "C1510002.pse", "C1510002.cof", "C1510002.dat"})
+        ASSERT_TRUE(QFile::copy(StageConfig() + f, cfg + f)) << f;
+    src().FData.NameNorme.setText("C1510002");
+    const auto code = window->FRecCan.DefVar.CODE_NORME;
+    TGenFormModel model(src());
+    model.SetDossierConfiguration(cfg);
+    model.FirstInit();
+    ASSERT_TRUE(model.NormesValeurs().contains("CEI60364"));
+    QStringList avertissements;
+    EXPECT_FALSE(model.SetNorme("CEI60364", avertissements));
+    ASSERT_EQ(avertissements.size(), 1);
+    EXPECT_TRUE(avertissements.front().contains("CEI60364.pse")) << qPrintable(avertissements.front());
+    EXPECT_EQ(model.Record().NameNorme.text(), "C1510002");
+    EXPECT_EQ(window->FRecCan.NormeLoad, "C1510002");
+    EXPECT_EQ(window->FRecCan.DefVar.CODE_NORME, code);
+    EXPECT_FALSE(model.NormeChangee());
+}
+
+// The backup supply's dialog does not choose the standard; a standard the
+// nature's list lacks is named "... non trouvée".
+TEST_F(SourceFirstInit, TheStandardsEditor)
+{
+    src().FData.NameNorme.setText("XYZ");
+    TGenForm form(src());
+    form.Model().SetDossierConfiguration(StageConfig());
+    form.FirstInit();
+    form.show();
+    EXPECT_FALSE(form.Norme()->isVisibleTo(&form));
+    auto* label = form.findChild<QLabel*>("LblNormeNonTrouvee");
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->isVisibleTo(&form));
+    EXPECT_EQ(label->text(), "XYZ non trouvée");
+    src().FData.NameNorme.setText("C1510002");
+    TGenForm normale(src());
+    normale.Model().SetDossierConfiguration(StageConfig());
+    normale.FirstInit();
+    normale.show();
+    EXPECT_TRUE(normale.Norme()->isVisibleTo(&normale));
+    EXPECT_TRUE(normale.Norme()->isEnabled());
+    EXPECT_EQ(normale.Norme()->currentData().toString(), "C1510002");
+    TGenForm secours(*window->FSecours);
+    secours.Model().SetDossierConfiguration(StageConfig());
+    secours.FirstInit();
+    EXPECT_FALSE(secours.Norme()->isEnabled());
+    QStringList avertissements;
+    EXPECT_FALSE(secours.Model().SetNorme("CEI60364", avertissements));
+}
+
+} // namespace
+} // namespace fer::calctest
