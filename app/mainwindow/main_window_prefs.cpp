@@ -194,6 +194,13 @@ void TMainFerlan5::ActOutilPrefsExecute()
             return QStringList();
         }
     };
+    sources.installationMethods = [](const QString& norme) -> std::pair<QStringList, QStringList> {
+        TStyleDef* styles = TStyleDef::Global();
+        if (!styles)
+            return {};
+        return {styles->MkLstPose(norme).split(QLatin1Char('\t'), Qt::SkipEmptyParts),
+                styles->MkLstDesiPose(norme).split(QLatin1Char('\t'))};
+    };
     sources.folderValid = [](TPrefsFolder tag, const QString& folder) {
         QString checked = folder;
         return tag == TPrefsFolder::Cfg ? fer::CheckConfigFolder(checked) : fer::CheckBaseFolder(checked);

@@ -493,10 +493,10 @@ void TPrefsForm::BuildDiagramPages()
     Check(unif, QStringLiteral("Afficher les repères en respectant la norme EN 61082"), "UseEN61082",
           [g] { return bool(g->UseEN61082); }, [g](bool on) { g->UseEN61082 = on; }, Track::UnifGen);
     const QStringList borniers = ListOf(QStringLiteral("PositionBornier"),
-                                        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
-    const QStringList bornes = ListOf(QStringLiteral("PositionBorne"), {QStringLiteral("0"), QStringLiteral("1"),
-                                                                        QStringLiteral("2"), QStringLiteral("3"),
-                                                                        QStringLiteral("4")});
+                                        {QStringLiteral("En haut"), QStringLiteral("A gauche"), QStringLiteral("En bas")});
+    const QStringList bornes = ListOf(QStringLiteral("PositionBorne"),
+                                      {QStringLiteral("Sur le conducteur"), QStringLiteral("A gauche"),
+                                       QStringLiteral("A droite"), QStringLiteral("En haut"), QStringLiteral("En bas")});
     Choice(unif, QStringLiteral("Position du repère de bornier:"), "PositionBornier", borniers,
            [g] { return int(g->PositionBornier); }, [&m](int i) { m.SetPositionBornier(uint8_t(i)); });
     // The terminal positions offered are those the terminal block's position leaves.
@@ -558,7 +558,7 @@ void TPrefsForm::BuildDiagramPages()
     QWidget* routes = AddPage(6);
     AddSection(routes, QStringLiteral("Vue"));
     Choice(routes, QStringLiteral("Vue:"), "Vue3D",
-           ListOf(QStringLiteral("Vue3D"), {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}),
+           ListOf(QStringLiteral("Vue3D"), {QStringLiteral("Plan"), QStringLiteral("Élévation"), QStringLiteral("3D")}),
            [c] { return int(c->Vue3D); }, [c](int i) { c->Vue3D = uint8_t(i); }, Track::Route);
     Number(routes, QStringLiteral("Rotation Z:"), "zRotate3d", -360, 360, [c] { return int(c->zRotate3d); },
            [c](int v) { c->zRotate3d = int16_t(v); }, Track::Route);

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -44,6 +45,8 @@ struct TPrefsSources {
     // Cable makers (codes) and the families of a maker.
     QStringList cableMakers;
     std::function<QStringList(const QString& maker)> cableFamilies;
+    // The installation methods of a standard: codes and descriptions.
+    std::function<std::pair<QStringList, QStringList>(const QString& norme)> installationMethods;
     // The route view's origins for `VueApartir`, and its height range.
     QStringList routeOrigins;
     int16_t routeLow = 0, routeHigh = 0;
@@ -109,6 +112,8 @@ private:
                     Track track = Track::Plain);
     void Changed(Track track);
     QStringList ListOf(const QString& field, const QStringList& fallback) const;
+    // The marking methods' texts in code order.
+    QStringList MarkingMethods() const;
 
     void BuildUserPages();
     void BuildDisplayPages();

@@ -41,6 +41,20 @@ QList<int> PrefsVisiblePages(bool foldersOnly)
     return pages;
 }
 
+QStringList InstallationMethodItems(const QStringList& methods, const QStringList& descriptions, uint64_t hidden)
+{
+    QStringList items;
+    for (int i = 0; i < methods.size(); ++i) {
+        const bool masked = i < 64 && (hidden & (uint64_t(1) << i));
+        const QString description = i < descriptions.size() ? descriptions.at(i).trimmed() : QString();
+        if (masked || description.isEmpty())
+            items << methods.at(i);
+        else
+            items << methods.at(i).leftJustified(4, QLatin1Char(' ')) + description;
+    }
+    return items;
+}
+
 bool CriticalColoursShown(int32_t codeNorme)
 {
     switch (codeNorme) {

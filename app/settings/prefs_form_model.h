@@ -81,6 +81,12 @@ inline constexpr int kPrefsPageFolders = 13;
 // with the folder and what the folder holds.
 QString RefusedFolderMessage(TPrefsFolder tag, const QString& folder);
 
+// The installation methods a standard offers as the default-values page
+// lists them: each code, and for a code not hidden (bit i of `hidden`, items
+// above 63 never hidden) that has a description line, the code padded to 4
+// characters followed by its description.
+QStringList InstallationMethodItems(const QStringList& methods, const QStringList& descriptions, uint64_t hidden);
+
 // Whether the critical and safety colour row is shown for a standard's code:
 // 104, 107, 110, 119, 120, 121 and 228 to 233.
 bool CriticalColoursShown(int32_t codeNorme);

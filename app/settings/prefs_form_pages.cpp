@@ -195,7 +195,7 @@ void TPrefsForm::BuildPrefixPage()
     FMethodCaption = new QLabel(page);
     FMethodCaption->setObjectName(QStringLiteral("LblMethode"));
     FormOf(page)->addRow(FMethodCaption);
-    FLoaders.push_back([this] { FMethodCaption->setText(FModel.MarkingMethodCaption(ListOf(QStringLiteral("MethodeNommage"), {}))); });
+    FLoaders.push_back([this] { FMethodCaption->setText(FModel.MarkingMethodCaption(MarkingMethods())); });
     auto* method = new QPushButton(QStringLiteral("Changer la méthode de repérage..."), page);
     method->setObjectName(QStringLiteral("Button1"));
     auto* terminals = new QPushButton(QStringLiteral("Avancé..."), page);
@@ -217,12 +217,19 @@ void TPrefsForm::BtnPrefixExClick()
     Load();
 }
 
+QStringList TPrefsForm::MarkingMethods() const
+{
+    return ListOf(QStringLiteral("MethodeNommage"),
+                  {QStringLiteral("Rang du circuit"), QStringLiteral("Rang de la protection"),
+                   QStringLiteral("Hiérarchique"), QStringLiteral("Hiérarchique (rang des appareils d'abord)"),
+                   QStringLiteral("Numéro unique par type d'appareil"),
+                   QStringLiteral("Numéro du circuit et numéro d'appareil"),
+                   QStringLiteral("Hiérarchique avec niveau du jeu de barres")});
+}
+
 void TPrefsForm::Button1Click()
 {
-    const QStringList methods = ListOf(
-        QStringLiteral("MethodeNommage"),
-        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-         QStringLiteral("5"), QStringLiteral("6")});
+    const QStringList methods = MarkingMethods();
     FModel.BeginMarkingMethod();
     // The example pictures come with the program's picture table; without it
     // the dialog shows no example.
@@ -257,8 +264,11 @@ void TPrefsForm::BuildPrintPage()
     TOptTampon* t = &m.EditRec().PreferencesAfr.OptTampon;
     AddSection(page, QStringLiteral("Logos"));
     auto logo = [this, page, &m](int slot, const char* name, auto* field) {
-        QString caption = slot - 1 < FSources.logoCaptions.size() ? FSources.logoCaptions.at(slot - 1)
-                                                                   : QStringLiteral("Logo %1").arg(slot);
+        static const char* const kLogoCaptions[4] = {"Logo de la société", "Logo du client", "Logo de l'installateur",
+                                                     "Logo du bureau d'études"};
+        QString caption = slot - 1 < FSources.logoCaptions.size() ? FSources.logoCaptions.at(slot - 1) : QString();
+        if (caption.isEmpty())
+            caption = QString::fromUtf8(kLogoCaptions[slot - 1]);
         auto* row = new QWidget(page);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -512,6 +522,8 @@ void TPrefsForm::BuildDefaultsPage()
             return;
         FModel.EditMain().DefaultNorme = norme->itemData(index).toString();
         FModel.MarkModified();
+        // The installation methods follow the standard.
+        Load();
     });
     Text(page, QStringLiteral("Indice de révision:"), "dxIndice", 4, [&m] { return m.Main().DefaultIndice; },
          [&m](const QString& s) { m.EditMain().DefaultIndice = s; });
@@ -547,8 +559,31 @@ void TPrefsForm::BuildDefaultsPage()
         v->DefaultCable.setText(family->itemText(index));
         FModel.MarkModified();
     });
-    Text(page, QStringLiteral("Mode de pose:"), "dxDBMdP", 4, [v] { return v->DefaultMdp.text(); },
-         [v](const QString& s) { v->DefaultMdp.setText(s); });
+    // The installation methods of the standard shown.
+    auto* method = new QComboBox(page);
+    method->setObjectName(QStringLiteral("dxDBMdP"));
+    FormOf(page)->addRow(QStringLiteral("Mode de pose:"), method);
+    FLoaders.push_back([this, v, method] {
+        method->clear();
+        if (FSources.installationMethods) {
+            const auto [codes, descriptions] = FSources.installationMethods(FModel.Main().DefaultNorme);
+            const QStringList items = InstallationMethodItems(codes, descriptions, 0);
+            for (int i = 0; i < codes.size(); ++i)
+                method->addItem(items.at(i), codes.at(i));
+        }
+        int current = method->findData(v->DefaultMdp.text().trimmed());
+        if (current < 0 && !v->DefaultMdp.text().isEmpty()) {
+            method->addItem(v->DefaultMdp.text(), v->DefaultMdp.text());
+            current = method->count() - 1;
+        }
+        method->setCurrentIndex(current);
+    });
+    connect(method, &QComboBox::activated, this, [this, v, method](int index) {
+        if (FLoading || index < 0)
+            return;
+        v->DefaultMdp.setText(method->itemData(index).toString().left(3));
+        FModel.MarkModified();
+    });
 }
 
 // ---- Répertoires

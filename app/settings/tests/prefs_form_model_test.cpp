@@ -327,3 +327,15 @@ TEST(PrefsFolders, ABrowsedConfigurationOrDatabaseFolderIsChecked)
         EXPECT_EQ(refusal, QString::fromUtf8(c.refusal));
     }
 }
+
+TEST(PrefsInstallationMethods, ACodeIsFollowedByItsDescriptionPaddedToFourCharacters)
+{
+    const QStringList methods{"1", "11", "13", "B1", "F"};
+    const QStringList descriptions{"Conducteurs isolés sous conduit", "Câbles fixés sur un mur", "", "Sous goulotte"};
+    const QStringList items = InstallationMethodItems(methods, descriptions, uint64_t(1) << 3);
+    EXPECT_EQ(items, (QStringList{"1   Conducteurs isolés sous conduit", "11  Câbles fixés sur un mur", "13",
+                                  "B1", "F"}));
+    // Nothing hidden: the masked one gets its description back.
+    EXPECT_EQ(InstallationMethodItems(methods, descriptions, 0).at(3), "B1  Sous goulotte");
+    EXPECT_TRUE(InstallationMethodItems({}, descriptions, 0).isEmpty());
+}

@@ -348,3 +348,36 @@ TEST_F(PrefsForm, ANewConfigurationFolderShowsItsPreferencesOrGetsTheSettingsFil
         EXPECT_EQ(child<QLineEdit>(*form, "DEdtRepCFG")->text(), target.path() + QLatin1Char('/'));
     }
 }
+
+TEST_F(PrefsForm, TheInstallationMethodsFollowTheDefaultStandard)
+{
+    context.hasProject = false;
+    main.DefaultNorme = QStringLiteral("NF");
+    sources.standardNames = QStringList{"NF", "IEC"};
+    sources.standardDescriptions = QStringList{"NF C 15-100", "IEC 60364"};
+    sources.installationMethods = [](const QString& norme) -> std::pair<QStringList, QStringList> {
+        if (norme == "NF")
+            return {{"13", "31"}, {"Câbles sur chemin de câbles", "Sous conduit"}};
+        return {{"C", "E"}, {}};
+    };
+    rec.PreferencesAfr.OptDefValues.DefaultMdp.setText(QStringLiteral("31"));
+    auto form = open(kPrefsPageDefValues);
+    auto* method = child<QComboBox>(*form, "dxDBMdP");
+    auto* norme = child<QComboBox>(*form, "dxImageNorme");
+    ASSERT_TRUE(method && norme);
+    EXPECT_TRUE(norme->isEnabled());
+    EXPECT_EQ(method->count(), 2);
+    EXPECT_EQ(method->currentText(), "31  Sous conduit");
+    // Another standard: its own methods; the stored one stays offered.
+    norme->setCurrentIndex(1);
+    emit norme->activated(1);
+    EXPECT_EQ(form->Model().Main().DefaultNorme, "IEC");
+    QStringList items;
+    for (int i = 0; i < method->count(); ++i)
+        items << method->itemText(i);
+    EXPECT_EQ(items, (QStringList{"C", "E", "31"}));
+    method->setCurrentIndex(1);
+    emit method->activated(1);
+    EXPECT_EQ(form->Model().Rec().PreferencesAfr.OptDefValues.DefaultMdp.text(), "E");
+    EXPECT_TRUE(form->Model().Modified());
+}
