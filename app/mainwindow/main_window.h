@@ -72,6 +72,9 @@ struct TModeleDoc;
 struct TPrintRunLocal;
 class TFicConst;
 class TPageSetupDialogEx;
+class TPageSetupForm;
+struct TPageSetupProject;
+struct TPageSetupResult;
 class TMainSettingsStores;
 class TGestionNormes;
 class TStyleDef;
@@ -488,6 +491,12 @@ public:
     // Every distribution of the project, the normal side's tree first, then
     // the backup side's distributions not yet listed (each once, any case).
     static QStringList AllDistributionsToPrint(TMDIChild& child);
+    // The page setup dialog's view of a project: its print parameters, its
+    // distributions under their supplies, the lists ticked, the languages
+    // and dates offered (main_window_page_setup.cpp); and the choices stored back.
+    void FillPageSetupProject(TMDIChild& child, TPageSetupProject& project);
+    void StorePageSetupChoices(TMDIChild& child, const TPageSetupResult& result);
+    TPageSetupForm& PageSetupForm() const { return *m_pageSetupForm; }
     // Whether a distribution lies on a side (mask 6 normal, 12 backup): an
     // empty reference on every side, an unknown one on none.
     static bool IsOnSourceSide(TMDIChild& child, const QString& reference, int mask);
@@ -806,6 +815,7 @@ private:
     // Started with each print run (the wait window's estimate).
     QElapsedTimer m_runClock;
     std::unique_ptr<TPageSetupDialogEx> m_pageSetup;
+    TPageSetupForm* m_pageSetupForm = nullptr;
     QString m_oldFileName;
     class TWatchDog* m_watchDog = nullptr;
     QHash<QString, std::function<void(TMDIChild*)>> m_commandHandlers;
