@@ -216,6 +216,10 @@ const QStringList& RuledCommands()
         QStringLiteral("ActDispGraph"),
         QStringLiteral("ActDispLibrary"),
         QStringLiteral("ActDispCirInspector"),
+        QStringLiteral("ActGridSRapideGrille"),
+        QStringLiteral("ActGridSRapideRowHeader"),
+        QStringLiteral("ActSucc"),
+        QStringLiteral("ActSupprimerFolio"),
     };
     return names;
 }
@@ -318,6 +322,12 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     // The grid fonts: the sheet's and the cable routes'.
     if (in(name, {"ActDispCellFont", "ActDispHeaderFont"}))
         return c.p && (c.view == V::tvTableur || c.view == V::tvChemins);
+    // The sheet's grid lines and row headers.
+    if (in(name, {"ActGridSRapideGrille", "ActGridSRapideRowHeader"}))
+        return c.p;
+    // Folio commands with nothing to do.
+    if (in(name, {"ActSucc", "ActSupprimerFolio"}))
+        return false;
     return std::nullopt;
 }
 
@@ -334,7 +344,7 @@ bool IsSenderAware(const QString& name)
 
 bool RunsWithoutProject(const QString& name)
 {
-    return in(name, {"ActEditCut", "ActEditSuppr", "ActCirBlockDel", "ActOutilGrpChps", "ActOutilOptions", "ActOutilConstructeurs", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
+    return in(name, {"ActEditCut", "ActEditSuppr", "ActCirBlockDel", "ActOutilGrpChps", "ActOutilOptions", "ActOutilPrefs", "ActOutilConstructeurs", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
                      "ActFileOpenMRU", "ActFileDelete", "ActFileExit", "ActHelpTips", "ActPrintDocument",
                      "ActPrintDossiers", "ActPrintLangues"});
 }

@@ -275,6 +275,8 @@ void TMainFerlan5::formCreate()
         setUpViewActions();
         setUpToolWindowCommands();
         setUpOptionsCommands();
+        setUpPrefsCommands();
+        setUpGridLookCommands();
         setUpCatalogueFilesCommands();
         setUpProjectToolCommands();
         std::vector<TCreationStage> rest;

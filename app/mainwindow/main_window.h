@@ -674,6 +674,16 @@ private:
     void setUpViewActions();
     void setUpToolWindowCommands();
     void setUpOptionsCommands();
+    void setUpPrefsCommands();
+    void ActOutilPrefsExecute();
+    void setUpGridLookCommands();
+    // The sheet's grid lines and row headers: inverted in the project by the
+    // command, else the stored value applied.
+    void ActGridSRapideGrilleExecute(TMDIChild* target, bool invert);
+    void ActGridSRapideRowHeaderExecute(TMDIChild* target, bool invert);
+    // The diagram-mode commands checked as the active project's diagrams are.
+    void UpdateUnifTabButtons();
+    void UpdateUnifGenButtons();
     void ActOutilOptionsExecute(TMDIChild* target);
     // The project tools' commands (main_window_project_tools.cpp).
     void setUpProjectToolCommands();

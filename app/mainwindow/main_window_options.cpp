@@ -4,6 +4,7 @@
 #include "mainwindow/main_window.h"
 
 #include "catalogues/fer_cables.h"
+#include "circuits/style_service.h"
 #include "document/settings_file.h"
 #include "mainwindow/options_command.h"
 #include "projectwindow/mdi_child.h"
@@ -85,6 +86,9 @@ void TMainFerlan5::ActOutilOptionsExecute(TMDIChild* target)
     const bool changed = dialog.ParamChanged() || dialog.ParamChemChanged();
     if (target)
         ApplyCalculationOptions(*target, chosen, dialog.ParamChanged());
+    // The styles take the new options' default values when they next give a circuit.
+    if (TStyleDef* styles = TStyleDef::Global())
+        styles->DefaultValuesInitialized = false;
     // Defaults of new projects.
     if (dialog.DefaultOptsChecked() || !target) {
         TOptCalcul defaults = chosen;

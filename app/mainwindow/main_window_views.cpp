@@ -133,8 +133,14 @@ void TMainFerlan5::ActDispActiveWorkExecute(const QString& name, TMDIChild* targ
         SwitchWorkView(*target, *view);
     if (inSynoptic && !userCommand)
         ActiveDispSynoptique();
-    else if (target->ShowGrid() == *view)
+    else if (target->ShowGrid() == *view) {
         action->setChecked(true);
+        // The diagram-mode commands follow the diagram shown.
+        if (*view == TShowVision::tvUnifTab)
+            UpdateUnifTabButtons();
+        else if (*view == TShowVision::tvUnifGen)
+            UpdateUnifGenButtons();
+    }
 }
 
 void TMainFerlan5::DispActiveWorkExecute(TMDIChild* sender, TShowVision view)

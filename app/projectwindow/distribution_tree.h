@@ -18,6 +18,8 @@ struct TDistribNode {
     uint8_t type = 0; // record type: board, transformer or busbar trunking
     int parent = -1;  // index of the feeding node, -1 at the top
     int depth = 0;
+    bool statusOk = true; // the distribution needs no calculation
+    bool expanded = true;
 };
 
 // Nodes in display order (each parent before its children).

@@ -17,6 +17,7 @@
 #include "projectwindow/distribution_tab_bar.h"
 #include "platform/settings/settings_store.h"
 #include "platform/window_messages.h"
+#include "projectwindow/distribution_compose.h"
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/search_grids.h"
@@ -44,6 +45,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPainter>
+#include <algorithm>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -78,6 +80,24 @@ constexpr int kGroupStudy = 0;
 constexpr int kGroupSynoptic = kSynopticGroup;
 // A tree item's image in the tree's image list.
 constexpr int kImageRole = Qt::UserRole + 7;
+
+// A tree item's state: -1 calculated, 1 to calculate.
+constexpr int kStateRole = Qt::UserRole + 8;
+
+// The image of a distribution to calculate: its picture with a red mark.
+QPixmap WithStateMark(const QPixmap& image)
+{
+    QPixmap marked = image.isNull() ? QPixmap(16, 16) : image;
+    if (image.isNull())
+        marked.fill(Qt::transparent);
+    QPainter painter(&marked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(220, 30, 30));
+    const int d = std::max(5, marked.width() / 3);
+    painter.drawEllipse(marked.width() - d, marked.height() - d, d - 1, d - 1);
+    return marked;
+}
 
 int ImageOfRecordType(uint8_t type)
 {
@@ -402,8 +422,9 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
     m_child->FOldModeTri = mode;
     m_child->FOldSensTri = sens;
     std::vector<TDistribNode> nodes;
+    QString loop;
     try {
-        nodes = BuildDistributionTree(*m_child, mode, sens);
+        nodes = ComposeDistributionTree(*m_child, mode, sens, loop);
     } catch (...) {
         m_child->SetDocState(tsOperational);
         throw;
@@ -418,10 +439,17 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
         MarkDistributionNode(*item, n.name);
         const int image = ImageOfRecordType(n.type);
         item->setData(0, kImageRole, image);
-        item->setIcon(0, QIcon(TreeImages()[size_t(image)]));
+        item->setIcon(0, QIcon(n.statusOk ? TreeImages()[size_t(image)] : WithStateMark(TreeImages()[size_t(image)])));
+        // A distribution still to calculate carries the state mark.
+        item->setData(0, kStateRole, n.statusOk ? -1 : 1);
         items.push_back(item);
     }
     m_tree->expandAll();
+    // A loop met stops the tree where it was found; the rebuild then selects nothing.
+    if (!loop.isEmpty()) {
+        ShowMessageEx(loop, this);
+        selectNewNode = false;
+    }
     if (selectNewNode) {
         const bool force = m_child->FForceTVChange;
         m_child->FForceTVChange = true;

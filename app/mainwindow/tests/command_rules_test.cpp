@@ -61,6 +61,11 @@ const RuleCase kCases[] = {
     {"HeaderFontRoutes", "ActDispHeaderFont", [] { return Study(V::tvChemins); }, Want::On},
     {"CellFontGeneralDiagram", "ActDispCellFont", [] { return Study(V::tvUnifGen); }, Want::Off},
     {"HeaderFontNoProject", "ActDispHeaderFont", [] { return TCommandContext{}; }, Want::Off},
+    // The sheet's grid lines and row headers need a project; the folio commands are never usable.
+    {"GridLinesProject", "ActGridSRapideGrille", [] { return Study(V::tvUnifGen); }, Want::On},
+    {"RowHeadersNoProject", "ActGridSRapideRowHeader", [] { return TCommandContext{}; }, Want::Off},
+    {"NextFolioProject", "ActSucc", [] { return Study(V::tvUnifTab); }, Want::Off},
+    {"DeleteFolioProject", "ActSupprimerFolio", [] { return Study(V::tvUnifTab); }, Want::Off},
     {"ProjectDispChemins", "ActDispChemins", [] { return with(Study(V::tvNone), [](TCommandContext& c) {
          c.study = c.node = false;
      }); }, Want::On},

@@ -1,0 +1,363 @@
+// The main window's "Préférences..." command: the preferences of the active
+// project (or the defaults of new projects), the user's preferences and the
+// main window's own settings in their dialog, carried over to the project and
+// the program, and kept as defaults when asked.
+#include "mainwindow/main_window.h"
+
+#include "catalogues/catalogue_databases.h"
+#include "catalogues/fer_cables.h"
+#include "catalogues/field_labels.h"
+#include "catalogues/print_module.h"
+#include "circuits/style_service.h"
+#include "document/settings_file.h"
+#include "mainwindow/data_folders.h"
+#include "helpers/busy_cursor.h"
+#include "helpers/message_dialogs.h"
+#include "projectwindow/mdi_child.h"
+#include "records/fixed_part.h"
+#include "services/folders.h"
+#include "services/standards_lists.h"
+#include "settings/prefs_form.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstring>
+#include <exception>
+
+namespace fer {
+
+namespace {
+
+QStringList Lines(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A coded field's list of values in the program's field lists (table "PRE").
+QStringList PreferencesList(const QString& field)
+{
+    TPrintModule1* module = PrintModule1();
+    if (!module)
+        return {};
+    try {
+        return PickListLines(module->ListOfFieldOrvo(QStringLiteral("PRE"), field, false, module->FCurrentLanguageShort));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QString PreferencesLabel(const QString& field)
+{
+    TPrintModule1* module = PrintModule1();
+    if (!module)
+        return {};
+    try {
+        return module->LabelOfFieldOrvo(QStringLiteral("PRE"), field, false, module->FCurrentLanguageShort);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The folders in the dialog's tag order and their setters.
+QString FolderOf(const TFolders& f, TPrefsFolder tag)
+{
+    switch (tag) {
+    case TPrefsFolder::Base: return f.RepBase();
+    case TPrefsFolder::Cfg: return f.RepCFG();
+    case TPrefsFolder::Folios: return f.RepFolios();
+    case TPrefsFolder::Labels: return f.RepTampons();
+    case TPrefsFolder::Afr: return f.RepAFR();
+    case TPrefsFolder::SchFerlan: return f.RepSchFer();
+    case TPrefsFolder::SchUser: return f.RepSchUser();
+    case TPrefsFolder::UserDocs: return f.RepUserDocs();
+    case TPrefsFolder::UserBO: return f.RepUserBO();
+    }
+    return {};
+}
+
+bool SameFolder(const QString& a, const QString& b)
+{
+    auto trimmed = [](QString s) {
+        while (s.size() > 1 && (s.endsWith(QLatin1Char('/')) || s.endsWith(QLatin1Char('\\'))))
+            s.chop(1);
+        return s;
+    };
+    return trimmed(a).compare(trimmed(b), Qt::CaseInsensitive) == 0;
+}
+
+// The parts of the project preferences that the defaults take from the dialog.
+void TakeDefaultParts(TPreferencesAfr& stored, const TPreferencesAfr& chosen)
+{
+    stored.OptEnregAfr = chosen.OptEnregAfr;
+    stored.OptAffiche = chosen.OptAffiche;
+    stored.OptGrids = chosen.OptGrids;
+    stored.OptPrintAfr = chosen.OptPrintAfr;
+    stored.OptDefValues = chosen.OptDefValues;
+    stored.OptPrefix = chosen.OptPrefix;
+    stored.OptEtiqUnif = chosen.OptEtiqUnif;
+    stored.OptTampon = chosen.OptTampon;
+    stored.AlternateSymbAfr = chosen.AlternateSymbAfr;
+    stored.ReplaceSymbEditionAfr = chosen.ReplaceSymbEditionAfr;
+    stored.OptChoixAppareils = chosen.OptChoixAppareils;
+}
+
+// The IZ determination the default standard asks for: 1 for the codes 122,
+// 123, 234 and 235, else 0.
+uint8_t DeterminationIZFor(int32_t codeNorme)
+{
+    return codeNorme == 122 || codeNorme == 123 || codeNorme == 234 || codeNorme == 235 ? 1 : 0;
+}
+
+} // namespace
+
+void TMainFerlan5::setUpPrefsCommands()
+{
+    m_commandHandlers.insert(QStringLiteral("ActOutilPrefs"), [this](TMDIChild*) { ActOutilPrefsExecute(); });
+}
+
+void TMainFerlan5::ActOutilPrefsExecute()
+{
+    TMDIChild* child = ActiveChild();
+    // 1. What the dialog may change and the main window follows.
+    const bool hideInactiveBefore = m_settings.HideInactiveTools;
+    const bool shrinkBefore = m_settings.ShrinkUnifGen;
+    TFolders& folders = Folders();
+    const QString cfgBefore = folders.RepCFG();
+
+    // 2. The records: the project's, else the defaults (a failure to read them is ignored).
+    TSettingsFile settings(TSettingsFile::DefaultFileName());
+    TPreferencesGlobal rec;
+    if (child) {
+        rec.PreferencesAfr = child->FOptGen;
+        rec.PreferencesCalc = child->FOptCalc;
+    } else {
+        settings.LoadWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof rec.PreferencesAfr),
+                         &rec.PreferencesAfr);
+        settings.LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof rec.PreferencesCalc),
+                         &rec.PreferencesCalc);
+    }
+    rec.PreferencesU = m_settings.OptGenU;
+
+    TPrefsMainValues main;
+    main.UserName = m_settings.UserName;
+    main.UserInitials = m_settings.UserInitials;
+    main.UseRepAfr = m_settings.UseRepAff;
+    main.IncrementialSave = m_settings.IncrementialSave;
+    main.BackupOnNewIndice = m_settings.BackupOnNewIndice;
+    main.TipOfDay = m_settings.ShowTips;
+    main.HideInactiveTools = m_settings.HideInactiveTools;
+    main.ColorCirSpread = m_settings.ColorCirSpread;
+    main.ColorCirUnifTab = m_settings.ColorCirUnifTab;
+    main.AutoCalcAvecRapport = m_settings.CalcAuto.AvecRapport;
+    main.AutoCalcValiderAlertes = m_settings.CalcAuto.ValiderAlertes;
+    main.ShrinkUnifGen = m_settings.ShrinkUnifGen;
+    main.Colours = m_settings.PGlobal;
+    for (int i = 0; i < kPrefsFolderCount; ++i)
+        main.Folders[i] = FolderOf(folders, TPrefsFolder(i));
+    main.DefaultNorme = child && child->SourceNormale() ? child->SourceNormale()->FData.NameNorme.text()
+                                                        : DefaultNorme();
+    main.DefaultIndice = m_settings.DefaultIndice;
+
+    TPrefsContext context;
+    context.hasProject = child != nullptr;
+    context.readOnly = child && child->GetModifInterdite();
+    context.codeNorme = child ? child->FRecCan.DefVar.CODE_NORME : DefaultCodeNorme();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        context.dpi = int(screen->logicalDotsPerInch());
+    context.projectFileName = child ? child->FileName() : QString();
+
+    TPrefsSources sources;
+    sources.valueList = PreferencesList;
+    for (const char* field : {"DefaultLogo", "DefaultLogo2", "DefaultLogo3", "DefaultLogo4"})
+        sources.logoCaptions << PreferencesLabel(QLatin1String(field));
+    if (TGestionNormes* normes = GestNormes()) {
+        const uint8_t nature = child && child->SourceNormale() ? child->SourceNormale()->FData.NatSource : 0;
+        sources.standardNames = Lines(normes->ChargeNormeList(nature, 1));
+        sources.standardDescriptions = Lines(normes->ChargeNormeList(nature, 0));
+    }
+    if (!sources.standardNames.contains(main.DefaultNorme, Qt::CaseInsensitive) && !main.DefaultNorme.isEmpty()) {
+        sources.standardNames.prepend(main.DefaultNorme);
+        sources.standardDescriptions.prepend(main.DefaultNorme);
+    }
+    try {
+        for (const QString& line : Lines(TFerCables::GetConstructeurs(child)))
+            sources.cableMakers << line.section(QLatin1Char('='), 0, 0);
+    } catch (const std::exception&) {
+    }
+    sources.cableFamilies = [child](const QString& maker) {
+        try {
+            return TFerCables::GetDefaultListeFamille(child, maker).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        } catch (const std::exception&) {
+            return QStringList();
+        }
+    };
+    sources.installationMethods = [](const QString& norme) -> std::pair<QStringList, QStringList> {
+        TStyleDef* styles = TStyleDef::Global();
+        if (!styles)
+            return {};
+        return {styles->MkLstPose(norme).split(QLatin1Char('\t'), Qt::SkipEmptyParts),
+                styles->MkLstDesiPose(norme).split(QLatin1Char('\t'))};
+    };
+    sources.folderValid = [](TPrefsFolder tag, const QString& folder) {
+        QString checked = folder;
+        return tag == TPrefsFolder::Cfg ? fer::CheckConfigFolder(checked) : fer::CheckBaseFolder(checked);
+    };
+    sources.configPreferences = [](const QString& folder, TPreferencesGlobal& into) {
+        TSettingsFile file(TSettingsFile::DefaultFileName());
+        if (!file.LoadWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof into.PreferencesAfr),
+                          &into.PreferencesAfr, folder))
+            return false;
+        file.LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof into.PreferencesCalc), &into.PreferencesCalc,
+                     folder);
+        return true;
+    };
+    sources.currentSettingsFile = TSettingsFile::DefaultFileName();
+    // The current cable maker is the defaults'.
+    rec.PreferencesAfr.OptDefValues.DefaultConstructeurCable.setText(
+        child ? child->FOptGen.OptDefValues.DefaultConstructeurCable.text() : CodeFabricantCableDefaut());
+    if (rec.PreferencesAfr.OptDefValues.DefaultConstructeurCable.text().isEmpty())
+        rec.PreferencesAfr.OptDefValues.DefaultConstructeurCable.setText(CodeFabricantCableDefaut());
+
+    QWidget* owner = child ? qobject_cast<QWidget*>(child->parent()) : this;
+    TPrefsForm dialog(context, rec, main, sources, owner ? owner : this);
+    dialog.FirstInit(m_settings.PrefActivePage);
+    const bool ok = dialog.Execute();
+    m_settings.PrefActivePage = uint8_t(dialog.ActivePage());
+    if (!ok)
+        return;
+
+    const TPrefsFormModel& model = dialog.Model();
+    TPreferencesGlobal chosen = model.Rec();
+    const TPrefsMainValues& edited = model.Main();
+    bool defaultOpts = dialog.DefaultOptsChecked();
+    bool pathCfgModified = false;
+
+    // The main window's own settings the dialog wrote at OK.
+    {
+        TPrefsMainValues values = edited;
+        m_settings.PGlobal = values.Colours;
+        // The default standard and revision index.
+        QString defaultNorme = DefaultNorme(), defaultIndice = m_settings.DefaultIndice;
+        const uint8_t nature = child && child->SourceNormale() ? child->SourceNormale()->FData.NatSource : 0;
+        TPrefsFormModel& m = dialog.EditModel();
+        if (defaultOpts || !child) {
+            if (!child || nature != 8) {
+                if (!values.DefaultNorme.isEmpty())
+                    SetDefaultNorme(values.DefaultNorme);
+            }
+            m.AcceptDefaultStandard(defaultOpts, nature, IsNormeUseTabSPEC15100(), defaultNorme, defaultIndice);
+            m_settings.DefaultIndice = defaultIndice;
+            chosen.PreferencesCalc = m.Rec().PreferencesCalc;
+        }
+        m_settings.CalcAuto.AvecRapport = values.AutoCalcAvecRapport;
+        m_settings.CalcAuto.ValiderAlertes = values.AutoCalcValiderAlertes;
+        m_settings.ShowTips = values.TipOfDay;
+        m_settings.ShrinkUnifGen = values.ShrinkUnifGen;
+        m_settings.HideInactiveTools = values.HideInactiveTools;
+        m_settings.ColorCirSpread = values.ColorCirSpread;
+        m_settings.ColorCirUnifTab = values.ColorCirUnifTab;
+        // The folders.
+        folders.SetRepAFR(values.Folders[int(TPrefsFolder::Afr)]);
+        if (!SameFolder(values.Folders[int(TPrefsFolder::Cfg)], cfgBefore)) {
+            pathCfgModified = CfgChanged(values.Folders[int(TPrefsFolder::Cfg)]);
+            m.SetPathCfgModified(pathCfgModified);
+            // The other preferences belong to the configuration left.
+            m.SetModified(false);
+        }
+        if (!SameFolder(values.Folders[int(TPrefsFolder::Base)], folders.RepBase()) &&
+            !BaseChanged(values.Folders[int(TPrefsFolder::Base)]))
+            MessageDlgEx(QStringLiteral("Le répertoire '%1' n'est pas valide.\rChoisissez un autre répertoire pour %2")
+                             .arg(values.Folders[int(TPrefsFolder::Base)], QStringLiteral("les fichiers de constructeurs")),
+                         mtInformation, mbOK, 0, this);
+        folders.SetRepFolios(values.Folders[int(TPrefsFolder::Folios)]);
+        folders.SetRepTampons(values.Folders[int(TPrefsFolder::Labels)]);
+        if (!SameFolder(values.Folders[int(TPrefsFolder::SchFerlan)], folders.RepSchFer()))
+            folders.SetRepSchFer(values.Folders[int(TPrefsFolder::SchFerlan)]);
+        folders.SetRepSchUser(values.Folders[int(TPrefsFolder::SchUser)]);
+        folders.SetRepUserDocs(values.Folders[int(TPrefsFolder::UserDocs)]);
+        m_settings.UserName = values.UserName.left(50);
+        m_settings.UserInitials = values.UserInitials.left(5);
+    }
+
+    // 3. The dialog changed something: the program and the project take it.
+    if (model.Modified()) {
+        BusyCursorScope busy;
+        m_settings.UseRepAff = edited.UseRepAfr;
+        m_settings.IncrementialSave = edited.IncrementialSave;
+        m_settings.BackupOnNewIndice = edited.BackupOnNewIndice;
+        if (child) {
+            child->BeginUndo(QStringLiteral("Préférences utilisateur"));
+            try {
+                child->SetOptGen(chosen.PreferencesAfr);
+                if (model.ParamsClacModified())
+                    child->SetOptCalc(chosen.PreferencesCalc);
+                child->EcritPref();
+                child->MajPrefixes();
+                // The sheet and the diagrams take the stored look.
+                ActGridSRapideGrilleExecute(child, false);
+                ActGridSRapideRowHeaderExecute(child, false);
+                UpdateUnifTabButtons();
+                UpdateUnifGenButtons();
+                // A new default cable maker becomes the program's.
+                const QString maker = chosen.PreferencesAfr.OptDefValues.DefaultConstructeurCable.text();
+                if (!maker.isEmpty() && maker.compare(CodeFabricantCableDefaut(), Qt::CaseInsensitive) != 0)
+                    SetCodeFabricantCableDefaut(maker);
+            } catch (...) {
+                child->EndUndo();
+                throw;
+            }
+            child->EndUndo();
+        }
+        // 4. The floating windows of the inactive projects.
+        if (m_settings.HideInactiveTools != hideInactiveBefore) {
+            if (m_settings.HideInactiveTools)
+                HideNoActiveTools();
+            else
+                ShowNoActiveTools();
+        }
+        // 5. Without a project the defaults are what the dialog edits.
+        if (!child)
+            defaultOpts = true;
+        // 6. The styles take the new default values when they next give a circuit.
+        if (TStyleDef* styles = TStyleDef::Global())
+            styles->DefaultValuesInitialized = false;
+        // 8. The user's preferences.
+        m_settings.OptGenU = chosen.PreferencesU;
+        Q_UNUSED(shrinkBefore);
+    } else if (!child) {
+        defaultOpts = true;
+    }
+
+    // 4. The defaults, unless the configuration folder was switched.
+    if (defaultOpts && !pathCfgModified) {
+        TPreferencesAfr stored{};
+        if (settings.LoadWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof stored), &stored)) {
+            const TPreferencesAfr before = stored;
+            TakeDefaultParts(stored, chosen.PreferencesAfr);
+            if (std::memcmp(&before, &stored, sizeof stored) != 0)
+                settings.StoreWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof stored), &stored);
+        } else {
+            settings.StoreWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof chosen.PreferencesAfr),
+                              &chosen.PreferencesAfr);
+        }
+        TOptPrintU& logos = m_settings.OptGenU.OptPrintU;
+        logos.DefaultLogo = chosen.PreferencesAfr.OptPrintAfr.LogoAffaire.text();
+        logos.DefaultLogo2 = chosen.PreferencesAfr.OptPrintAfr.LogoAffaire2.text();
+        logos.DefaultLogo3 = chosen.PreferencesAfr.OptPrintAfr.LogoAffaire3.text();
+        logos.DefaultLogo4 = chosen.PreferencesAfr.OptPrintAfr.LogoAffaire4.text();
+        const uint8_t iz = DeterminationIZFor(DefaultCodeNorme());
+        bool storeCalc = model.ParamsClacModified();
+        if (chosen.PreferencesCalc.OptCalc.DeterminationIZ != iz) {
+            chosen.PreferencesCalc.OptCalc.DeterminationIZ = iz;
+            storeCalc = true;
+        }
+        if (storeCalc)
+            settings.StoreWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof chosen.PreferencesCalc),
+                              &chosen.PreferencesCalc);
+    }
+}
+
+} // namespace fer

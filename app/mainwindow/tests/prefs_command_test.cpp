@@ -1,0 +1,160 @@
+// "Préférences..." from the main window: on a copy of the sample a new
+// circuit prefix names the next new circuit, is one undo step and stays once
+// the project is saved and opened again; without a project the defaults of
+// the settings file take the preferences.
+#include "document/settings_file.h"
+#include "circuits/list_circuits.h"
+#include "document/afr_list_items.h"
+#include "mainwindow/main_window.h"
+#include "projectwindow/editing_bar.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
+#include "projectwindow/project_window.h"
+#include "records/fixed_part.h"
+#include "sample_projects_fixture.h"
+#include "settings/prefs_form.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace fer;
+
+namespace {
+
+class PrefsCommand : public fer::test_support::SampleProjectsFixture {
+protected:
+    void SetUp() override
+    {
+        SampleProjectsFixture::SetUp();
+        platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) { return platform::DialogAnswer{}; });
+        ExecPrefsDialog = [this](QDialog& d) {
+            ++opened;
+            EXPECT_EQ(d.objectName(), "PrefsForm");
+            auto* edit = d.findChild<QLineEdit*>(QStringLiteral("PrefixCirs"));
+            EXPECT_NE(edit, nullptr);
+            if (edit && !prefix.isEmpty()) {
+                edit->selectAll();
+                QTest::keyClicks(edit, prefix);
+            }
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        ExecPrefsDialog = nullptr;
+        SampleProjectsFixture::TearDown();
+    }
+    static TProjectWindow* FrameOf(TMDIChild* child)
+    {
+        for (QObject* o = child; o; o = o->parent())
+            if (auto* frame = qobject_cast<TProjectWindow*>(o))
+                return frame;
+        return nullptr;
+    }
+    static QStringList CircuitsOf(TMDIChild& c, const QString& board)
+    {
+        QStringList out;
+        for (int i = 1; i <= c.Circuits().Count(); ++i)
+            if (SameRef(c.Circuits().GetIdx(i)->Cir.TabAmont.text(), board))
+                out << c.Circuits().GetIdx(i)->Repere.text();
+        return out;
+    }
+    // "Nouveau circuit" on TGBT; the mark of the circuit it added.
+    QString NewCircuitOnTgbt(TMainFerlan5& w, TMDIChild* child)
+    {
+        TProjectWindow* frame = FrameOf(child);
+        EXPECT_NE(frame, nullptr);
+        if (!frame)
+            return {};
+        QTreeWidget* tree = frame->DistributionTree();
+        tree->setCurrentItem(tree->findItems("TGBT", Qt::MatchFixedString | Qt::MatchRecursive).value(0));
+        const QStringList before = CircuitsOf(*child, "TGBT");
+        frame->EditingBar()->StyleSelector()->setCurrentText(QStringLiteral("Tableau"));
+        w.RunCommand(QStringLiteral("ActCirNew"), nullptr);
+        QStringList added = CircuitsOf(*child, "TGBT");
+        for (const QString& mark : before)
+            added.removeAll(mark);
+        return added.value(0);
+    }
+    QString prefix;
+    int opened = 0;
+};
+
+} // namespace
+
+TEST_F(PrefsCommand, ACircuitPrefixNamesTheNextNewCircuitAndStaysOnceSaved)
+{
+    struct Case {
+        const char* prefix;
+        const char* firstNew;
+        const char* afterReopening;
+    };
+    for (const Case& c : {Case{"C", "C8", "C9"}, Case{"k", "K1", "K2"}}) {
+        TMainFerlan5& w = shown();
+        const QString path = sampleCopy(QStringLiteral("prefs.afr"));
+        TMDIChild* child = w.OpenOrCreateDocument(path, false, false);
+        ASSERT_NE(child, nullptr);
+        QCoreApplication::processEvents();
+        prefix = QString::fromUtf8(c.prefix);
+        w.RunCommand(QStringLiteral("ActOutilPrefs"), nullptr);
+        EXPECT_EQ(opened, 1);
+        opened = 0;
+        EXPECT_EQ(child->FOptGen.OptPrefix.PrefixBase.PrefixCirs.text(), QString::fromUtf8(c.prefix).toUpper());
+        if (QString::fromUtf8(c.prefix) != "C") {
+            EXPECT_EQ(child->FProjectUndo->Journal().ListeUndo().last(), "Préférences utilisateur");
+        }
+        EXPECT_EQ(NewCircuitOnTgbt(w, child), c.firstNew);
+
+        child->SetAffModified(true);
+        w.RunCommand(QStringLiteral("ActFileSave"), nullptr);
+        child->SetAffModified(false);
+        ASSERT_TRUE(w.SubWindowOf(child)->close());
+        QCoreApplication::processEvents();
+        TMDIChild* again = w.OpenOrCreateDocument(path, false, false);
+        ASSERT_NE(again, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(again->FOptGen.OptPrefix.PrefixBase.PrefixCirs.text(), QString::fromUtf8(c.prefix).toUpper());
+        EXPECT_EQ(NewCircuitOnTgbt(w, again), c.afterReopening);
+        window.reset();
+    }
+}
+
+TEST_F(PrefsCommand, WithoutAProjectTheDefaultsOfTheSettingsFileTakeThePreferences)
+{
+    TMainFerlan5& w = shown();
+    prefix = QStringLiteral("Z");
+    w.RunCommand(QStringLiteral("ActOutilPrefs"), nullptr);
+    EXPECT_EQ(opened, 1);
+    TSettingsFile settings(TSettingsFile::DefaultFileName());
+    TPreferencesAfr stored{};
+    ASSERT_TRUE(settings.LoadWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof stored), &stored));
+    EXPECT_EQ(stored.OptPrefix.PrefixBase.PrefixCirs.text(), "Z");
+}
+
+TEST_F(PrefsCommand, TheGridCommandsInvertTheProjectsLookAndShowIt)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = openedCopy(QStringLiteral("grid.afr"));
+    ASSERT_NE(child, nullptr);
+    struct Case {
+        const char* command;
+        std::function<bool(const TMDIChild&)> flag;
+    };
+    const Case cases[] = {
+        {"ActGridSRapideGrille", [](const TMDIChild& c) { return bool(c.FOptGen.OptGrids.ShowGrid); }},
+        {"ActGridSRapideRowHeader", [](const TMDIChild& c) { return bool(c.FOptGen.OptGrids.ShowRowsHeader); }},
+    };
+    for (const Case& c : cases) {
+        const bool before = c.flag(*child);
+        w.RunCommand(QLatin1String(c.command), nullptr);
+        EXPECT_EQ(c.flag(*child), !before) << c.command;
+        ASSERT_NE(w.Command(QLatin1String(c.command)), nullptr);
+        EXPECT_EQ(w.Command(QLatin1String(c.command))->isChecked(), !before) << c.command;
+        w.RunCommand(QLatin1String(c.command), nullptr);
+        EXPECT_EQ(c.flag(*child), before) << c.command;
+    }
+}

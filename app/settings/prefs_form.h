@@ -1,0 +1,150 @@
+#pragma once
+// The preferences dialog ("Préférences"): a page list on the left over the
+// pages of the project's (or the defaults') preferences, the user's
+// preferences, the route view and the main window's own settings. Its rules
+// live in TPrefsFormModel; the dialog binds its editors to it.
+#include "settings/prefs_form_model.h"
+
+#include <QDialog>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QLabel;
+class QColor;
+class QFont;
+
+namespace fer {
+
+class TPrefsForm;
+// Runs a preferences dialog or one of its sub-dialogs in place of its modal
+// loop (tests); true stands for OK.
+extern std::function<bool(QDialog&)> ExecPrefsDialog;
+// Asks for a password again; false when cancelled (tests replace it).
+extern std::function<bool(QWidget* parent, QString& typed)> ConfirmPrefsPassword;
+// Pick a colour or a font in place of their dialogs (tests); false when cancelled.
+extern std::function<bool(QColor&)> PickPrefsColour;
+extern std::function<bool(QFont&)> PickPrefsFont;
+
+// What the dialog needs from the program beside the records.
+struct TPrefsSources {
+    // The value list of a coded field of the preferences (lines in code order),
+    // by field name; empty when the program's lists have none.
+    std::function<QStringList(const QString& field)> valueList;
+    // The captions of the four logos (user field labels).
+    QStringList logoCaptions;
+    // Standards: names and descriptions in the same order.
+    QStringList standardNames, standardDescriptions;
+    // Cable makers (codes) and the families of a maker.
+    QStringList cableMakers;
+    std::function<QStringList(const QString& maker)> cableFamilies;
+    // The installation methods of a standard: codes and descriptions.
+    std::function<std::pair<QStringList, QStringList>(const QString& norme)> installationMethods;
+    // The route view's origins for `VueApartir`, and its height range.
+    QStringList routeOrigins;
+    int16_t routeLow = 0, routeHigh = 0;
+    // Whether a folder may be the configuration (or database) folder.
+    std::function<bool(TPrefsFolder, const QString& folder)> folderValid;
+    // Reads the preferences and calculation options stored for a
+    // configuration folder; false when it has none.
+    std::function<bool(const QString& folder, TPreferencesGlobal& rec)> configPreferences;
+    // The settings file of the configuration in use.
+    QString currentSettingsFile;
+};
+
+class TPrefsForm : public QDialog {
+public:
+    TPrefsForm(const TPrefsContext& context, const TPreferencesGlobal& rec, const TPrefsMainValues& main,
+               const TPrefsSources& sources, QWidget* parent = nullptr);
+    ~TPrefsForm() override;
+
+    // Fills the editors; `activePage` (a page index) opens that page.
+    void FirstInit(int activePage);
+    // The modal run (or ExecPrefsDialog when set); true for OK.
+    bool Execute();
+
+    const TPrefsFormModel& Model() const { return FModel; }
+    TPrefsFormModel& EditModel() { return FModel; }
+    bool DefaultOptsChecked() const;
+    int ActivePage() const;
+    // The page index shown by the page list's row.
+    void ShowPage(int page);
+
+    // OK: the close check, then the steps that need no window. False when the
+    // dialog stays open.
+    bool TryOk();
+
+    // Sub-dialogs of the automatic-marks page.
+    void BtnPrefixExClick();
+    void Button1Click();
+    void BtnBornierExClick();
+    // A chosen picture file for logo `slot` (1-4): checked, offered reduced
+    // when too large, then stored.
+    void SetLogoFile(int slot, const QString& file);
+    // A folder chosen by the browse button of its field: checked, taken, and
+    // for the configuration folder its preferences shown (or its settings file given).
+    void BrowseFolderTo(TPrefsFolder tag, const QString& chosen);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    enum class Track { Plain, Colours, UnifGen, Route };
+    QWidget* AddPage(int index);
+    QCheckBox* Check(QWidget* page, const QString& caption, const char* name, std::function<bool()> get,
+                     std::function<void(bool)> set, Track track = Track::Plain);
+    QLineEdit* Text(QWidget* page, const QString& caption, const char* name, int maxLength,
+                    std::function<QString()> get, std::function<void(const QString&)> set, Track track = Track::Plain);
+    QComboBox* Choice(QWidget* page, const QString& caption, const char* name, const QStringList& items,
+                            std::function<int()> get, std::function<void(int)> set, Track track = Track::Plain);
+    QSpinBox* Number(QWidget* page, const QString& caption, const char* name, int min, int max,
+                           std::function<int()> get, std::function<void(int)> set, Track track = Track::Plain);
+    QPushButton* Colour(QWidget* page, const QString& caption, const char* name, std::function<int32_t()> get,
+                        std::function<void(int32_t)> set, Track track = Track::Colours);
+    QLineEdit* Font(QWidget* page, const QString& caption, const char* name, tagLOGFONTW* font,
+                    Track track = Track::Plain);
+    void Changed(Track track);
+    QStringList ListOf(const QString& field, const QStringList& fallback) const;
+    // The marking methods' texts in code order.
+    QStringList MarkingMethods() const;
+
+    void BuildUserPages();
+    void BuildDisplayPages();
+    void BuildDiagramPages();
+    void BuildPrefixPage();
+    void BuildPrintPage();
+    void BuildColourPages();
+    void BuildDefaultsPage();
+    void BuildFolderPage();
+    void BuildAlertsPage();
+    void BuildPageList();
+
+    void Load();
+    void RefreshStates();
+
+    TPrefsFormModel FModel;
+    TPrefsSources FSources;
+    bool FLoading = false;
+    QListWidget* FItemsPanel = nullptr;
+    QStackedWidget* FPages = nullptr;
+    QCheckBox* FDefaultOpts = nullptr;
+    QPushButton* FOk = nullptr;
+    QLabel* FMethodCaption = nullptr;
+    QCheckBox* FFloating = nullptr;
+    QCheckBox* FSpreadColours = nullptr;
+    QCheckBox* FUnifColours = nullptr;
+    std::vector<QWidget*> FPageWidgets;
+    std::vector<std::function<void()>> FLoaders;
+    std::vector<std::function<void()>> FStates;
+    std::function<void(const QString&)> FLogoStores[4];
+    int FActivePage = 0;
+};
+
+} // namespace fer
