@@ -200,6 +200,8 @@ public:
     uint32_t ColorEtatCritique() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorEtatCritique); }
     uint32_t ColorEtatSecurite() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorEtatSecurite); }
     uint8_t NbMaxCabParalAuto() const override { return m_settings.PGlobal.NbMaxCabParalAuto; }
+    int DisplayTheme() const override { return m_settings.CurrentThemeIndex; }
+    TThemeColours ThemeColours() const override;
     QString UserName() const override { return m_settings.UserName; }
     QString UserInitials() const override { return m_settings.UserInitials; }
 
