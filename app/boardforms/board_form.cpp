@@ -1,11 +1,23 @@
 #include "boardforms/board_form.h"
 
 #include "boardforms/board_mark_rule.h"
+#include "boardforms/board_protection_rows.h"
+#include "boardforms/short_circuit_rows.h"
 #include "boardforms/distribution_form_host.h"
 #include "boardforms/protection_choice_modes.h"
 #include "boardforms/ups_page.h"
+#include "boards/board_list.h"
+#include "calcrules/board_feeders.h"
+#include "calcrules/earth_presence.h"
+#include "calculation/upstream_impedances.h"
+#include "circuits/list_circuits.h"
+#include "controls/editor_helpers.h"
+#include "document/source_data.h"
+#include "editing/supply_modes.h"
+#include "records/tt_rec.h"
 #include "editing/ups_possible.h"
 #include "catalogues/print_module.h"
+#include "catalogues/puis_std.h"
 #include "controls/enclosure_info_form.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
@@ -19,6 +31,7 @@
 #include "services/main_window_services.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,12 +47,31 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
 {
     setWindowTitle(tr("Tableau"));
     PCTableau = PageControl;
+    // The title labels above the pages: the board's mark and what feeds it.
+    auto* titles = new QHBoxLayout;
+    ShortStyle = new QLabel(this);
+    ShortStyle->setObjectName(QStringLiteral("ShortStyle"));
+    QFont bold = ShortStyle->font();
+    bold.setBold(true);
+    ShortStyle->setFont(bold);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    titles->addWidget(ShortStyle);
+    titles->addStretch(1);
+    titles->addWidget(Label1);
+    static_cast<QVBoxLayout*>(layout())->insertLayout(0, titles);
     TSTableau = AddPage(QStringLiteral("TSTableau"), tr("Tableau"));
-    TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
+    TSProtection = AddPage(QStringLiteral("TSProtection"), tr("Protection"));
     AddUpsPage();
+    TSICC_Du = AddPage(QStringLiteral("TSICC_Du"), tr("Ik/ΔU"));
+    TSImpedance = AddPage(QStringLiteral("TSImpedance"), tr("Impédances"));
+    TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     TSArmoire = AddPage(QStringLiteral("TSArmoire"), tr("Spécifications"));
     BuildTableauPage();
+    BuildProtectionPage();
+    BuildShortCircuitPage(TSICC_Du);
+    BuildImpedancePage();
     BuildIntensitePage();
     BuildDiversPage();
     BuildArmoirePage();
@@ -90,10 +122,104 @@ bool TTabForm::ArmoireReadOnly() const
 
 void TTabForm::PCTableauChange()
 {
+    QWidget* page = PageControl->currentWidget();
+    // The page left.
+    if (FPageActive && FPageActive != page)
+        PCTableauPageChanging(FPageActive);
+    FPageActive = page;
     if (!FState.FInitialized)
         return;
-    if (PageControl->currentWidget() == TSArmoire)
+    // 2. The edits of the page left, read back.
+    if (FIsTabAval && page != TSIntensite && page != TSICC_Du && page != TSImpedance)
+        RelireDonnees(DataTab);
+    // 3. The feeders as they are now.
+    if (page == TSIntensite || page == TSProtection)
+        RefreshFeeders();
+    // 5. The calculation criteria.
+    if (page == TSDivers) {
+        const bool otherNetwork = DonCirN.TypeReseau == TTypeReseau(2) || DonCirN.TypeReseau == TTypeReseau(3);
+        const bool enabled = !otherNetwork || DataTab.TabData.ProtTabN == 1;
+        for (const char* field : {"IsCalcSI", "IsCalcDU", "IsCalcCI", "IsCalcCC"})
+            if (platform::TcxDBEditorRow* row = InspDivers->RowByFieldName(QLatin1String(field)))
+                ApplyRowStyles(row, enabled, nullptr, nullptr);
+    }
+    // 7. The Protection page.
+    if (page == TSProtection)
+        ProtectionPageShown();
+    // 8. The impedance page.
+    if (page == TSImpedance)
+        ImpedancePageShown();
+    // 9. The short-circuit page.
+    if (page == TSICC_Du)
+        IkPageShown();
+    if (page == TSArmoire)
         EditArmoire();
+}
+
+void TTabForm::RefreshFeeders()
+{
+    const uint8_t mode = GetModeTabActuel();
+    const bool backup = mode == 3;
+    TRecCir& feeder = backup ? DonCirS : DonCirN;
+    const QString mark = (backup ? DataTab.TabData.CircAmontS : DataTab.TabData.CircAmontN).text();
+    if (RecCir) {
+        feeder = *RecCir;
+    } else if (!CurDoc.LitCir(mark, feeder)) {
+        const TSourceData* source = backup ? CurDoc.SourceSecours() : CurDoc.SourceNormale();
+        feeder = TRecCir{};
+        feeder.DataResult.IBC = source ? source->FData.InConso : 0;
+        feeder.DataHors.KSurC = 1.0f;
+    }
+}
+
+void TTabForm::ProtectionPageShown()
+{
+    // 3. A supply the board does not have carries no device.
+    const auto clear = [&](bool backup) {
+        TProtSide s = GetProtSide(DataTab, backup);
+        if (!s.FicConstT.isEmpty())
+            FerTabs->SetFieldValue(SideField("FicConstT", backup), QString());
+        if (!s.RefInterne.isEmpty())
+            FerTabs->SetFieldValue(SideField("RefInterne", backup), QString());
+        if (s.CalProt != 0)
+            FerTabs->SetFieldValue(SideField("CalProt", backup), 0.0);
+        s.FicConstT.clear();
+        s.RefInterne.clear();
+        s.CalProt = 0;
+        SetProtSide(DataTab, backup, s);
+    };
+    if (DataTab.HorsData.ModeTab == 1)
+        clear(true);
+    else if (DataTab.HorsData.ModeTab == 3)
+        clear(false);
+    // 4. The inspectors of the devices edited.
+    ProtNInspector->setVisible(FAvecProtNormal);
+    ProtSInspector->setVisible(FAvecProtSecours);
+    FState.DisplayState(DataTab.HorsData.ErroneTab != 0, Host);
+    // 8-9. Choice modes and read-only states of each side.
+    const uint8_t mode = GetModeTabActuel();
+    if (mode == 1 || mode == 2) {
+        MajModeChoix(false);
+        EtatChampsAlimN(!FIsTabAval || FState.Verrouille || DataTab.TabData.ProtTabN == 15);
+    }
+    if (mode == 3 || FSecSepare) {
+        MajModeChoix(true);
+        EtatChampsAlimS(mode == 1 || !FIsTabAval || FState.Verrouille || DataTab.TabData.ProtTabS == 15);
+    }
+}
+
+void TTabForm::PCTableauPageChanging(QWidget* left)
+{
+    // Leaving the UPS page: its changes ask for the board's recalculation.
+    if (left == TSASI && FASIForm) {
+        if (FASIForm->FARecalculerTableau && DataTab.HorsData.ErroneTab != 2) {
+            DataTab.HorsData.ErroneTab = 2;
+            FerTabs->SetFieldValue(QStringLiteral("ErroneTab"), uint8_t(2));
+            FState.DisplayState(true, Host);
+        }
+        DataASi = FASIForm->GetDataAsi();
+        FState.FModified = FState.FModified || FASIForm->GetModified();
+    }
 }
 
 void TTabForm::InitialiseQry(const QString& guid)
@@ -227,8 +353,15 @@ void TTabForm::BuildTableauPage()
         TcxEditKind::ImageCombo, &board);
     AddRow(InspTableau, QStringLiteral("dxTabNeutre"), QStringLiteral("TabNeutre"), tr("Schéma de liaison à la terre"),
         TcxEditKind::ImageCombo, &board);
-    dxUsTab = &AddRow(InspTableau, QStringLiteral("dxUsTab"), QStringLiteral("UsTab"), tr("Tension"),
+    // The network comes from upstream: never typed here.
+    dxUsTab = &AddRow(InspTableau, QStringLiteral("dxUsTab"), QStringLiteral("UsTab"), tr("Tension de service en charge"),
                    TcxEditKind::Spin, &board);
+    dxUsTab->Properties().EditProperties().ReadOnly = true;
+    dxU0Tab = &AddRow(InspTableau, QStringLiteral("dxU0Tab"), QStringLiteral("U0Tab"), tr("Tension à vide"),
+                      TcxEditKind::Spin, &board);
+    dxU0Tab->Properties().EditProperties().ReadOnly = true;
+    for (const char* field : {"ContenuTab", "TabNeutre"})
+        InspTableau->RowByFieldName(QLatin1String(field))->Properties().EditProperties().ReadOnly = true;
     AddRow(InspTableau, QStringLiteral("dxDBCKAvecAsi"), QStringLiteral("ASI_Oui"), tr("Présence A.S.I."),
         TcxEditKind::Check, &board);
 
@@ -261,6 +394,18 @@ void TTabForm::BuildTableauPage()
         TcxEditKind::Text, PnlSrcSecours);
 
     for (const bool backup : {false, true}) {
+        // Device marks: the letters before the first digit in upper case.
+        platform::TcxDBEditorRow* mark = InspTableau->RowByFieldName(SideField("RepereProt", backup));
+        mark->Properties().EditProperties().OnValidate = [this](QObject*, QVariant& value, QString&, bool& error) {
+            error = false;
+            value = DeviceMark(value.toString());
+            if (FState.FInitialized)
+                FState.SetModified(true);
+        };
+        platform::TcxDBEditorRow* kind = InspTableau->RowByFieldName(SideField("ProtTab", backup));
+        kind->Properties().EditProperties().OnChange = [this, backup](QObject*) { dxProtTabChange(backup); };
+        platform::TcxDBEditorRow* uc = InspTableau->RowByFieldName(SideField("ProtUC", backup));
+        uc->Properties().EditProperties().OnChange = [this, backup](QObject*) { dxProtUCChange(backup); };
         platform::TcxDBEditorRow* mode =
             InspTableau->RowByFieldName(backup ? QStringLiteral("ModeChoixProtecS") : QStringLiteral("ModeChoixProtecN"));
         mode->Properties().EditProperties().OnChange = [this, backup](QObject* sender) {
@@ -292,21 +437,222 @@ void TTabForm::MajModeChoix(bool backup)
     }
 }
 
+void TTabForm::BuildImpedancePage()
+{
+    struct Line {
+        const char* field; // without side
+        const char* caption;
+        bool reactance;
+    };
+    struct Group {
+        const char* name;
+        const char* caption;
+        std::initializer_list<Line> lines;
+    };
+    const Group groups[] = {
+        {"dxPhPh", QT_TR_NOOP("Phase-Phase"),
+         {{"R0PhPhAm", "R0", false}, {"R1PhPhAm", "R1", false}, {"XPhAm", "Xd", true}, {"XPhPhAm", "Xb", true}}},
+        {"dxPhNe", QT_TR_NOOP("Phase-Neutre"), {{"R0PhNeAm", "R0", false}, {"R1PhNeAm", "R1", false}, {"XPhNAm", "Xb", true}}},
+        {"dxPhPe", QT_TR_NOOP("Phase-PE"), {{"R0PhPeAm", "R0", false}, {"R1PhPEAm", "R1", false}, {"XPhPEAm", "Xb", true}}},
+        {"dxPhTe", QT_TR_NOOP("Phase-Terre"), {{"R0PhTeAm", "R0", false}, {"R1PhTeAm", "R1", false}, {"XPhTeAm", "Xb", true}}},
+    };
+    for (const bool backup : {false, true}) {
+        const QChar side = backup ? QLatin1Char('S') : QLatin1Char('N');
+        platform::TcxDBVerticalGrid* grid =
+            AddGrid(TSImpedance, backup ? QStringLiteral("dxDBInspecSecours") : QStringLiteral("dxDBInspecNormal"));
+        (backup ? dxDBInspecSecours : dxDBInspecNormal) = grid;
+        for (const Group& g : groups) {
+            auto& category = grid->AddCategory(tr(g.caption));
+            category.setObjectName(QLatin1String(g.name) + side);
+            for (const Line& l : g.lines) {
+                auto& row = AddRow(grid, QStringLiteral("dx") + QLatin1String(l.field) + side,
+                                   QLatin1String(l.field) + side, QLatin1String(l.caption), TcxEditKind::Text, &category);
+                row.Properties().EditProperties().ReadOnly = true;
+                row.setProperty("reactance", l.reactance);
+            }
+        }
+    }
+}
+
+void TTabForm::ImpedancePageShown()
+{
+    // The impedances seen by the board, shown; the stored ones go back at OK.
+    FKuSrceBTBTN = FKuSrceBTBTS = 1.0;
+    TRecTab shown = DataTab;
+    shown.InfoData = DonInfoData;
+    CalculZSourceTab(CurDoc, FCalculASI, FKuSrceBTBTS, FKuSrceBTBTN, DonInfoData, DataTab.HorsData.ModeTab, shown);
+    DataTab.InfoData = shown.InfoData;
+    TransfertData(nullptr);
+    const TSourceData* normal = CurDoc.SourceNormale();
+    const bool dc = normal && normal->FData.NatSource == 8;
+    const uint8_t contents = uint8_t(DataTab.HorsData.ContenuTab);
+    const bool earth = CurDoc.FOptCalc.OptCalcCab.PresenceReseauTerre;
+    for (const bool backup : {false, true}) {
+        platform::TcxDBVerticalGrid* grid = backup ? dxDBInspecSecours : dxDBInspecNormal;
+        const uint8_t mode = DataTab.HorsData.ModeTab;
+        grid->setVisible(backup ? (mode == 2 || mode == 3) : (mode == 1 || mode == 2));
+        for (platform::TcxCustomRow* r : grid->AllRows()) {
+            QString name = r->objectName();
+            name.chop(1);
+            if (r->Kind() == platform::TcxRowKind::Category) {
+                auto* category = static_cast<platform::TcxCategoryRow*>(r);
+                if (name == QLatin1String("dxPhPh")) {
+                    r->SetVisible(contents != 5 && contents != 6);
+                    category->Properties.Caption = dc ? tr("Pôles +/-") : tr("Phase-Phase");
+                } else if (name == QLatin1String("dxPhNe")) {
+                    r->SetVisible(DataTab.HorsData.TabAvecN && !dc);
+                } else if (name == QLatin1String("dxPhPe")) {
+                    r->SetVisible(DataTab.HorsData.TabAvecT || DataTab.HorsData.TabAvecPEN);
+                    category->Properties.Caption = dc ? tr("Pôle PE") : tr("Phase-PE");
+                } else if (name == QLatin1String("dxPhTe")) {
+                    r->SetVisible(earth && PresenceReseauTerre(CurDoc, !backup));
+                }
+            } else if (r->property("reactance").toBool()) {
+                // No reactance on a DC network.
+                r->SetVisible(!dc);
+            }
+        }
+    }
+}
+
+void TTabForm::IkPageShown()
+{
+    const TSourceData* normal = CurDoc.SourceNormale();
+    ShowShortCircuitRows(normal && normal->FData.NatSource == 8, false);
+}
+
 void TTabForm::BuildIntensitePage()
 {
     InspIntensite = AddGrid(TSIntensite, QStringLiteral("InspIntensite"));
-    auto& normal = InspIntensite->AddCategory(tr("Normal"));
-    for (const auto& [field, caption] :
-         {std::pair{"IAutoriseTab", "Intensité admissible"}, std::pair{"PTrBT", "Puissance"}}) {
-        auto& row = AddRow(InspIntensite, QStringLiteral("dx") + QLatin1String(field), QLatin1String(field),
-                        tr(caption), TcxEditKind::Text, &normal);
-        row.Properties().EditProperties().ReadOnly = true;
+    struct Line {
+        const char* name; // component name without side
+        const char* normal;
+        const char* backup;
+        const char* caption;
+        int group; // 0 currents, 1 powers, 2 cos φ, 3 compensation
+    };
+    const Line lines[] = {
+        {"dxIAutoriseTab", "IAutoriseTab", "IAutoriseTabS", QT_TR_NOOP("I autorisée:"), 0},
+        {"dxIDispoTab", "IDispoTab", "IDispoTabS", QT_TR_NOOP("I disponible:"), 0},
+        {"dxPAutoriseTab", "PAutoriseN", "PAutoriseS", QT_TR_NOOP("P autorisée:"), 1},
+        {"dxPDispoTab", "PDisponibleN", "PDisponibleS", QT_TR_NOOP("P disponible:"), 1},
+        {"dxIPh1", "IPh1N", "IPh1S", QT_TR_NOOP("I phase 1:"), 0},
+        {"dxIPh2", "IPh2N", "IPh2S", QT_TR_NOOP("I phase 2:"), 0},
+        {"dxIPh3", "IPh3N", "IPh3S", QT_TR_NOOP("I phase 3:"), 0},
+        {"dxPPh1", "PPh1N", "PPh1S", QT_TR_NOOP("P phase 1:"), 1},
+        {"dxPPh2", "PPh2N", "PPh2S", QT_TR_NOOP("P phase 2:"), 1},
+        {"dxPPh3", "PPh3N", "PPh3S", QT_TR_NOOP("P phase 3:"), 1},
+        {"dxIMoyInstal", "IMoyInstalN", "IMoyInstalS", QT_TR_NOOP("I installée"), 0},
+        {"dxPMoyInstal", "PMoyInstalN", "PMoyInstalS", QT_TR_NOOP("P installée"), 1},
+        {"dxSigmaITab", "SigmaITab", "SigmaITabS", QT_TR_NOOP("I tableau:"), 0},
+        {"dxCosPhiTab", "CosPhiTab", "CosPhiTabS", QT_TR_NOOP("Cos φ moyen:"), 2},
+        {"dxCompensationPReact", "CompensationPReactiveN", "CompensationPReactiveS",
+         QT_TR_NOOP("Compensation réactive:"), 3},
+        {"dxINonCompense", "INonCompenseN", "INonCompenseS", QT_TR_NOOP("I autorisé Sans compensation:"), 3},
+        {"dxPNonCompense", "PNonCompenseN", "PNonCompenseS", QT_TR_NOOP("P sans compensation:"), 3},
+    };
+    for (const bool backup : {false, true}) {
+        auto& category = InspIntensite->AddCategory(backup ? tr("Bilan des intensités                    Secours")
+                                                           : tr("Bilan des intensités                     Normal"));
+        category.setObjectName(backup ? QStringLiteral("PnlIntensitesS") : QStringLiteral("PnlIntensitesN"));
+        for (const Line& l : lines) {
+            auto& row = AddRow(InspIntensite, QLatin1String(l.name) + (backup ? QLatin1Char('S') : QLatin1Char('N')),
+                               QLatin1String(backup ? l.backup : l.normal), tr(l.caption), TcxEditKind::Text, &category);
+            row.Properties().EditProperties().ReadOnly = true;
+            row.setProperty("balanceGroup", l.group);
+        }
+    }
+}
+
+void TTabForm::InitIntensites()
+{
+    const TSourceData* normal = CurDoc.SourceNormale();
+    const TSourceData* backupSource = CurDoc.SourceSecours();
+    const bool dc = normal && normal->FData.NatSource == 8;
+    const int unit = CurDoc.PuisStd ? CurDoc.PuisStd->UniteElecBilan() : 2;
+    const uint8_t mode = DataTab.HorsData.ModeTab;
+    for (const bool backup : {false, true}) {
+        const bool shown = backup ? (mode == 2 || mode == 3) : (mode == 1 || mode == 2);
+        // Powers: a balance in a power unit (a battery's in kW or W only).
+        const bool powers = backup ? unit != 1 : (unit != 1 && unit >= 2 && unit <= (dc ? 3 : 5));
+        const bool cosPhi = backup ? !(backupSource && backupSource->FData.NatSource == 8) : !dc;
+        for (platform::TcxCustomRow* r : InspIntensite->AllRows()) {
+            const QString name = r->objectName();
+            if (!name.endsWith(backup ? QLatin1Char('S') : QLatin1Char('N')))
+                continue;
+            if (r->Kind() == platform::TcxRowKind::Category) {
+                r->SetVisible(shown);
+                continue;
+            }
+            switch (r->property("balanceGroup").toInt()) {
+            case 1: r->SetVisible(powers); break;
+            case 2: r->SetVisible(cosPhi); break;
+            case 3: r->SetVisible(false); break; // no capacitor-bank balance yet
+            default: break;
+            }
+        }
+        // Phase balancing pending: the stored per-phase figures are out of date.
+        if (shown && CurDoc.FaEquilibrer) {
+            const QString side = backup ? QStringLiteral("S") : QStringLiteral("N");
+            TITotalDistEquil& i = DataTab.ITotalDistEquil;
+            TPTotalDistEquil& p = DataTab.PTotalDistEquil;
+            const auto clearPhase = [&](const QString& field, float value, auto reset) {
+                if (value != 0) {
+                    reset();
+                    FerTabs->SetFieldValue(field + side, 0.0f);
+                }
+            };
+            if (backup) {
+                clearPhase(QStringLiteral("IPh1"), i.IPh1S, [&] { i.IPh1S = 0; });
+                clearPhase(QStringLiteral("IPh2"), i.IPh2S, [&] { i.IPh2S = 0; });
+                clearPhase(QStringLiteral("IPh3"), i.IPh3S, [&] { i.IPh3S = 0; });
+            } else {
+                clearPhase(QStringLiteral("IPh1"), i.IPh1N, [&] { i.IPh1N = 0; });
+                clearPhase(QStringLiteral("IPh2"), i.IPh2N, [&] { i.IPh2N = 0; });
+                clearPhase(QStringLiteral("IPh3"), i.IPh3N, [&] { i.IPh3N = 0; });
+            }
+            if (powers && backup) {
+                clearPhase(QStringLiteral("PPh1"), p.PPh1S, [&] { p.PPh1S = 0; });
+                clearPhase(QStringLiteral("PPh2"), p.PPh2S, [&] { p.PPh2S = 0; });
+                clearPhase(QStringLiteral("PPh3"), p.PPh3S, [&] { p.PPh3S = 0; });
+            } else if (powers) {
+                clearPhase(QStringLiteral("PPh1"), p.PPh1N, [&] { p.PPh1N = 0; });
+                clearPhase(QStringLiteral("PPh2"), p.PPh2N, [&] { p.PPh2N = 0; });
+                clearPhase(QStringLiteral("PPh3"), p.PPh3N, [&] { p.PPh3N = 0; });
+            }
+        }
     }
 }
 
 void TTabForm::BuildDiversPage()
 {
     InspDivers = AddGrid(TSDivers, QStringLiteral("InspDivers"));
+    // Temperatures and derating: the feeders whose device they concern are to recalculate.
+    auto& temperature = InspDivers->AddCategory(tr("Température ambiante des disjoncteurs"));
+    auto& derating = InspDivers->AddCategory(tr("Déclassement en fonction de la température"));
+    struct Option {
+        const char* name;
+        const char* field;
+        const char* caption;
+        platform::TcxCategoryRow* parent;
+    };
+    for (const Option& o : {Option{"dxDBTetaProtDis", "LocTetaProtDis", QT_TR_NOOP("Disjoncteurs d'usage général:"), &temperature},
+                            Option{"dxDBTetaProtPdj", "LocTetaProtPdj", QT_TR_NOOP("Disjoncteurs de distribution:"), &temperature},
+                            Option{"dxDBIdxTempInter", "IdxTempInter", QT_TR_NOOP("Interrupteurs:"), &temperature},
+                            Option{"dxDBkDeclasstTh", "LocDeclasstTh",
+                                   QT_TR_NOOP("Coefficient sur thermique des aM+Th et gG+Th:"), &derating},
+                            Option{"dxDBkDeclasstFus", "LocDeclasstFus", QT_TR_NOOP("Coefficient sur fusible:"), &derating}}) {
+        auto& row = AddRow(InspDivers, QLatin1String(o.name), QLatin1String(o.field), tr(o.caption), TcxEditKind::Spin,
+                           o.parent);
+        const QString name = QLatin1String(o.name);
+        row.Properties().EditProperties().OnChange = [this, name](QObject* sender) {
+            if (!FState.FInitialized)
+                return;
+            FieldChanged(sender);
+            RelireDonnees(DataTab);
+            MarqueAmontARecalculer(name);
+        };
+    }
     auto& criteria = InspDivers->AddCategory(tr("Critères de calcul"));
     for (const auto& [field, caption] :
          {std::pair{"IsCalcSI", "Surcharges"}, std::pair{"IsCalcDU", "Chute de tension"},
@@ -320,6 +666,34 @@ void TTabForm::BuildDiversPage()
     }
 }
 
+void TTabForm::MajTitresTab()
+{
+    ShortStyle->setText(DataTab.TabData.RepTab.text());
+    Label1->setText(tr("Tableau alimenté par : %1")
+                        .arg(DataTab.TabData.CircAmontN.text() + QLatin1Char('/') + DataTab.TabData.CircAmontS.text()));
+}
+
+void TTabForm::MarqueAmontARecalculer(const QString& editorName)
+{
+    for (const bool backup : {false, true}) {
+        if (!OptionMattersForKind(editorName, GetProtSide(DataTab, backup).ProtTab))
+            continue;
+        const QString mark = (backup ? DataTab.TabData.CircAmontS : DataTab.TabData.CircAmontN).text();
+        TSourceData* source = backup ? CurDoc.SourceSecours() : CurDoc.SourceNormale();
+        if (source && !mark.isEmpty() && mark.compare(source->FData.Repere.text(), Qt::CaseInsensitive) == 0) {
+            source->SetRecalculerSource(true);
+            CurDoc.EcritSource(!backup);
+            continue;
+        }
+        TRecCir feeder{};
+        if (mark.isEmpty() || !CurDoc.LitCir(mark, feeder))
+            continue;
+        const TRecCir old = feeder;
+        feeder.DataResult.EtatCir = 2;
+        CurDoc.EcritCir(mark, feeder, &old);
+    }
+}
+
 void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab)
 {
     FState.FInitialized = false;
@@ -327,12 +701,68 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     FRecInitial = rec;
     DataASi = asi;
     DataTab.HorsData.ModeTab = modeTab ? modeTab : rec.HorsData.ModeTab;
+    // The lists' masks of the previous board cleared.
+    MasqueListeChamp(QStringLiteral("ProtTabN"), 0);
+    MasqueListeChamp(QStringLiteral("ProtTabS"), 0);
+    MasqueListeChamp(QStringLiteral("I2TOnOffN"), (1 << 3) | (1 << 4));
+    MasqueListeChamp(QStringLiteral("I2TOnOffS"), (1 << 3) | (1 << 4));
+    // Defaults: no device, no indirect-contact protection of its own, a
+    // missing device chosen automatically.
+    for (const bool backup : {false, true}) {
+        TProtSide s = GetProtSide(DataTab, backup);
+        if (s.ProtTab == 0)
+            s.ProtTab = 15;
+        if (s.ProtUC == 0 || s.ProtUC == 6 || s.ProtUC == 7)
+            s.ProtUC = 1;
+        if (s.ProtTab == 15)
+            s.ModeChoixProtec = 0;
+        SetProtSide(DataTab, backup, s);
+    }
     RepTabDeb = rec.TabData.RepTab.text().trimmed();
     FInitalRepereTab = RepTabDeb;
+    DonInfoData = rec.InfoData;
+    FCalculASI = rec.CalculASI;
+    // Fed directly by the project's sources: no upstream impedance of its own.
+    {
+        const auto sameMark = [](const QString& a, const TSourceData* src) {
+            return src && a.compare(src->FData.Repere.text(), Qt::CaseInsensitive) == 0;
+        };
+        FIsSource = true;
+        if (!rec.TabData.CircAmontN.isEmpty())
+            FIsSource = sameMark(rec.TabData.CircAmontN.text(), CurDoc.SourceNormale());
+        if (!rec.TabData.CircAmontS.isEmpty() && FIsSource)
+            FIsSource = sameMark(rec.TabData.CircAmontS.text(), CurDoc.SourceSecours());
+        PageControl->setTabVisible(PageControl->indexOf(TSImpedance), !FIsSource);
+    }
     MemKfoison = rec.TabData.kFoistT;
-    FAvecProtNormal = AvecAlimN();
-    FAvecProtSecours = AvecAlimS() && !rec.TabData.CircAmontS.isEmpty();
+    {
+        TTRec copy{};
+        copy.Tab = rec;
+        FSecSepare = NetSSepares(copy);
+    }
+    // The devices edited: the normal one serves both supplies in mode 2
+    // without a separate backup network.
+    const uint8_t mode = GetModeTabActuel();
+    FAvecProtNormal = DataTab.TabData.ProtTabN != 15 && (FSecSepare || mode == 1 || mode == 2);
+    FAvecProtSecours = DataTab.TabData.ProtTabS != 15 && (FSecSepare || mode == 3);
+    VerrouTab();
+    ValideProtection(DataTab, true);
+    // The setting rows of each device.
+    FTypeFichierN = FTypeFichierS = 0;
+    MajLignesRetard(false);
+    if (DataTab.TabData.ProtTabN != 15)
+        GereReglagesProt(ReglagesEditables(false), FTypeFichierN, false);
+    if (!DataTab.TabData.CircAmontS.isEmpty()) {
+        MajLignesRetard(true);
+        if (DataTab.TabData.ProtTabS != 15)
+            GereReglagesProt(ReglagesEditables(true), FTypeFichierS, true);
+    }
     TransfertData(nullptr);
+    // The device kinds and indirect-contact protections offered.
+    MasqueProtUC(false);
+    MasqueProtUC(true);
+    MasqueProtTab(false);
+    MasqueProtTab(true);
     SetVoltageFormat(PhaseOfContents(rec.HorsData.ContenuTab), rec.TabData.UsTab);
     DispositionN();
     DispositionS();
@@ -343,6 +773,40 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     FState.FActualState = -1;
     FState.DisplayState(rec.HorsData.ErroneTab == 2, Host);
     FState.FModified = false;
+    // The protection rows of the edited devices; a rule that changed the
+    // record reloads the dataset.
+    FOldProtBase = 15;
+    FOldProtUC = 0;
+    if (FAvecProtNormal)
+        GereChampsProtN(DataTab);
+    if (FAvecProtSecours)
+        GereChampsProtS(DataTab);
+    if (FState.FModified)
+        TransfertData(nullptr);
+    EtatChampsAlim();
+    MajTitresTab();
+    InitIntensites();
+    // The location is typed only for a board the sources feed directly, unlocked.
+    {
+        const auto sameMark = [](const QString& a, const TSourceData* src) {
+            return src && !a.isEmpty() && a.compare(src->FData.Repere.text(), Qt::CaseInsensitive) == 0;
+        };
+        const bool bySource = sameMark(DataTab.TabData.CircAmontN.text(), CurDoc.SourceNormale()) ||
+                              (FIsSource && sameMark(DataTab.TabData.CircAmontS.text(), CurDoc.SourceSecours()));
+        if (platform::TcxDBEditorRow* place = InspTableau->RowByFieldName(QStringLiteral("PtTab")))
+            place->Properties().EditProperties().ReadOnly = !bySource || FState.Verrouille;
+    }
+    // The no-load voltage where the standard gives it a factor.
+    dxU0Tab->SetVisible(CurDoc.FRecCan.DefVar.COEF_U_VIDE > 1);
+    for (const bool backup : {false, true})
+        if (platform::TcxDBEditorRow* mark = InspTableau->RowByFieldName(SideField("RepereProt", backup)))
+            mark->SetVisible(GetProtSide(DataTab, backup).ProtTab != 15);
+    // What the rules wrote into an unmodified form is its starting point.
+    if (!FState.FModified && FerTabs->Active()) {
+        if (FerTabs->State() == platform::TDataSetState::dsEdit)
+            FerTabs->Post();
+        FerTabs->Edit();
+    }
     FState.FInitialized = true;
 }
 
@@ -364,11 +828,13 @@ bool TTabForm::AvecAlimS() const
 void TTabForm::DispositionN()
 {
     PnlSrcNormale->SetVisible(FSecSepare || GetModeTabActuel() != 3);
+    ProtNInspector->setVisible(FAvecProtNormal);
 }
 
 void TTabForm::DispositionS()
 {
     PnlSrcSecours->SetVisible(FSecSepare || GetModeTabActuel() == 3 || DataTab.HorsData.ModeTab == 2);
+    ProtSInspector->setVisible(FAvecProtSecours);
 }
 
 void TTabForm::dxRepTabValidate(QVariant& displayValue, QString& errorText, bool& error)
@@ -386,13 +852,79 @@ void TTabForm::dxRepTabValidate(QVariant& displayValue, QString& errorText, bool
         errorText.clear();
         ShowMessageEx(result.errorText);
     }
+    ShortStyle->setText(result.display);
 }
 
 void TTabForm::BtnOKClick()
 {
+    // 1. Pending values committed; the page left as when the user leaves it.
     CommitEdits();
+    PCTableauPageChanging(PageControl->currentWidget());
+    // 4. The PEN rules of the board.
+    VerifProtTabPEN(DataTab);
+    // 6. Redraw and recalculation marks.
+    if (CirForceModif || (FState.FModified && DataTab.HorsData.ErroneTab == 2)) {
+        if (MemKfoison != DataTab.TabData.kFoistT)
+            CurDoc.SetaEquilibrer(true);
+        for (int i = 1; i <= 12; ++i)
+            if (DataTab.TypColArr.at(i) & 3)
+                DataTab.TypColArr.set(i, uint8_t(DataTab.TypColArr.at(i) | 8));
+        DataTab.DataUnifN.WfStPage |= 8;
+        DataTab.DataUnifS.WfStPage |= 8;
+        if (DataTab.HorsData.ErroneTab == 2)
+            CurDoc.FDistribARecalculer = true;
+    }
+    // 7. The stored upstream data, not the ones shown.
+    DataTab.InfoData = DonInfoData;
+    DataTab.CalculASI = FCalculASI;
+    // 8. The board's sums under the mark the list knows it by.
+    if (!CurDoc.GetModifInterdite() && !Host && CurDoc.Circuits().Count() > 0) {
+        const QString mark = DataTab.TabData.RepTab.text();
+        DataTab.TabData.RepTab.setText(FInitalRepereTab);
+        try {
+            CurDoc.Tableaux().SigmaIT(DataTab);
+        } catch (...) {
+            DataTab.TabData.RepTab.setText(mark);
+            throw;
+        }
+        DataTab.TabData.RepTab.setText(mark);
+    }
+    // 9.
     TransfertData(nullptr);
+    // 10. The enclosure sheet.
     WriteArmoire();
+    // 11. A lock changed here is the feeders'.
+    if (FState.Verrouille != FCirVerrouille)
+        WriteLock();
+}
+
+void TTabForm::WriteLock()
+{
+    const bool locked = FState.Verrouille;
+    const QString n = DataTab.TabData.CircAmontN.text();
+    const QString s = DataTab.TabData.CircAmontS.text();
+    TSourceData* normal = CurDoc.SourceNormale();
+    TSourceData* backup = CurDoc.SourceSecours();
+    if (normal && !n.isEmpty() && n.compare(normal->FData.Repere.text(), Qt::CaseInsensitive) == 0) {
+        normal->FData.Verrou = locked;
+        CurDoc.EcritSource(true);
+    } else if (backup && !s.isEmpty() && s.compare(backup->FData.Repere.text(), Qt::CaseInsensitive) == 0) {
+        backup->FData.Verrou = locked;
+        CurDoc.EcritSource(false);
+    } else {
+        // Both feeders, once when they are the same circuit.
+        for (int side = 0; side < 2; ++side) {
+            const QString& mark = side == 0 ? n : s;
+            if (mark.isEmpty() || (side == 1 && s.compare(n, Qt::CaseInsensitive) == 0))
+                continue;
+            TRecCir feeder{};
+            if (!CurDoc.LitCir(mark, feeder))
+                continue;
+            const TRecCir old = feeder;
+            feeder.DataSais.Verrou = locked;
+            CurDoc.EcritCir(mark, feeder, &old);
+        }
+    }
 }
 
 bool TTabForm::ASIPossible() const

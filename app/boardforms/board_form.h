@@ -5,12 +5,17 @@
 #include "boardforms/distribution_form_base.h"
 #include "records/rec_cir.h"
 
+#include <array>
 #include <memory>
 
 class QCheckBox;
+class QLabel;
+class QAction;
+class QMenu;
 
 namespace platform {
 class TcxCategoryRow;
+class TcxCustomRow;
 }
 
 namespace fer {
@@ -33,8 +38,12 @@ public:
     void DispositionS();
     // The OK button: brings the edited copy to a consistent state.
     void BtnOKClick() override;
-    // The page shown changed: the pages made of other forms are prepared.
+    // The page shown changed: the page left is finished, the one shown is
+    // prepared (feeders, criteria, protection rows, the pages made of other forms).
     void PCTableauChange();
+    void PCTableauPageChanging(QWidget* left);
+    // The board is treated as modified at OK (set by the caller).
+    bool CirForceModif = false;
     // The enclosure page: the board's sheet loaded once into the enclosure
     // dataset (a new sheet from the project's defaults). A sheet that cannot
     // be read is told once and its page stays read-only.
@@ -43,6 +52,63 @@ public:
     void BtnDefValuesClick();
     // The choice mode of a supply's incoming device normalised after a change.
     void MajModeChoix(bool backup);
+    // The Protection page: the inspector rows of one supply laid out by its
+    // device, its choice mode and its catalogue record; may change `rec`.
+    void GereChampsProtN(TRecTab& rec) { GereChampsProt(rec, false); }
+    void GereChampsProtS(TRecTab& rec) { GereChampsProt(rec, true); }
+    void GereChampsProt(TRecTab& rec, bool backup);
+    void ValideProtection(const TRecTab& rec, bool initialisation);
+    // The setting rows of a supply (`editable`: its settings are offered)
+    // and the four flags of DataTab they decide.
+    void GereReglagesProt(bool editable, int32_t fileKind, bool backup);
+    // The delay rows of a supply and the catalogue-file format they follow.
+    void MajLignesRetard(bool backup);
+    // The pole arrangements a supply's device may have, best first (0 ends).
+    std::array<uint8_t, 8> PossiblePoles(bool backup);
+    // The settings are offered: the supply applies and a rating is set.
+    bool ReglagesEditables(bool backup) const;
+    // User changes of a supply's device kind and indirect-contact protection.
+    void dxProtTabChange(bool backup);
+    void dxProtUCChange(bool backup);
+    // The lock from the feeders (or the project), and the read-only state of
+    // each supply's incoming-device editors by mode.
+    void VerrouTab();
+    void EtatChampsAlimN(bool readOnly) { EtatChampsAlimSide(false, readOnly); }
+    void EtatChampsAlimS(bool readOnly) { EtatChampsAlimSide(true, readOnly); }
+    void EtatChampsAlim();
+    // Hides the codes of a mask (bit n: code n) in a field's list and its editors.
+    void MasqueListeChamp(const QString& field, std::int64_t mask);
+    // The device kinds a supply offers by what feeds it; the indirect-contact
+    // protections a board offers.
+    void MasqueProtTab(bool backup);
+    void MasqueProtUC(bool backup);
+    // The choice modes: the menu of a supply, the Protection row's buttons
+    // (0 the device, 1 the mode menu) and the choice in each mode.
+    void ppModesPopup(bool backup);
+    void ProtectionRowButtonClick(bool backup, int button);
+    void dxProtFamilleButtonClick(bool backup);
+    void ChoixFerlanClick();
+    void ChoixUtilisateurClick();
+    void ChoixHorsCatalogueClick();
+    void PpModesChange(bool backup);
+    void PrepareFicConstTab(bool backup);
+    void ChoisirProtectionTab(bool backup);
+    bool ChoixProtectionTab(TRecCir& pseudo, bool backup, TRecTab& rec);
+    bool ChoixHorsCatalogueTab(TRecCir& pseudo, bool backup);
+    QMenu* ppModesN = nullptr;
+    QMenu* PpModesS = nullptr;
+    bool isSecoursSelected = false;
+    uint8_t FModeChoix = 0;
+    // The inspectors' menus: the head protection's curves copied.
+    void PopupMenuCrbePopup(bool backup);
+    void ActionCopyCrbeExecute(bool backup);
+    QAction* ActionCopyCrbeN = nullptr;
+    QAction* ActionCopyCrbeS = nullptr;
+    // The protection row's text of a supply.
+    QString ProtectionRowText(bool backup) const;
+    uint8_t FOldProtBase = 15;
+    uint8_t FOldProtUC = 0;
+    int32_t FTypeFichierN = 0, FTypeFichierS = 0;
     // The enclosure sheet was written back by OK.
     bool QryUpdated = false;
     // The enclosure page is read-only (not the board's own edit, project
@@ -61,6 +127,22 @@ public:
     QWidget* TSTableau = nullptr;
     QWidget* TSIntensite = nullptr;
     QWidget* TSDivers = nullptr;
+    QWidget* TSProtection = nullptr;
+    QWidget* TSICC_Du = nullptr;
+    QWidget* TSImpedance = nullptr;
+    platform::TcxDBVerticalGrid* dxDBInspecNormal = nullptr;
+    platform::TcxDBVerticalGrid* dxDBInspecSecours = nullptr;
+    // The upstream data as stored, and the ratios of an LV/LV transformer on the way.
+    TTabInfoData DonInfoData{};
+    TCalculASI FCalculASI{};
+    double FKuSrceBTBTN = 1.0, FKuSrceBTBTS = 1.0;
+    // Fed directly by the project's sources.
+    bool FIsSource = false;
+    platform::TcxDBVerticalGrid* ProtNInspector = nullptr;
+    platform::TcxDBVerticalGrid* ProtSInspector = nullptr;
+    // A row of a supply's inspector by its name without side ("ProtectionRow"
+    // gives ProtectionNRow or ProtectionSRow).
+    platform::TcxCustomRow* ProtRow(const QString& name, bool backup) const;
     QWidget* TSArmoire = nullptr;
     QWidget* PnlArmoire = nullptr;
     QCheckBox* CHKDefaultOpts = nullptr;
@@ -74,12 +156,39 @@ public:
     platform::TcxCategoryRow* PnlSrcSecours = nullptr;
     platform::TcxDBEditorRow* dxRepTab = nullptr;
     platform::TcxDBEditorRow* dxUsTab = nullptr;
+    platform::TcxDBEditorRow* dxU0Tab = nullptr;
+    QLabel* ShortStyle = nullptr;
+    QLabel* Label1 = nullptr;
+    // The title labels: the mark, "Tableau alimenté par : N/S".
+    void MajTitresTab();
+    // The balance page's rows by the supplies, the balance unit and a DC
+    // network; pending phase balancing clears the stored per-phase figures.
+    void InitIntensites();
+    // A temperature or derating option changed: the feeders it concerns are to recalculate.
+    void MarqueAmontARecalculer(const QString& editorName);
 
 private:
     void BuildTableauPage();
     void BuildIntensitePage();
     void BuildDiversPage();
     void BuildArmoirePage();
+    void BuildProtectionPage();
+    void IkPageShown();
+    void BuildImpedancePage();
+    void ImpedancePageShown();
+    void BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup);
+    // The catalogue-file format of a supply's device (1: a breaker file with settings).
+    int32_t TypeFichier(bool backup);
+    void dxProtTabEnter(bool backup);
+    void InitChampsNonDB() override;
+    QMenu* BuildModesMenu(bool backup);
+    void RefreshFeeders();
+    void ProtectionPageShown();
+    // OK: a lock set or cleared here is the feeders' (or the source's).
+    void WriteLock();
+    QWidget* FPageActive = nullptr;
+    bool SideLocked(bool backup);
+    void EtatChampsAlimSide(bool backup, bool readOnly);
     // OK: the enclosure dataset written into the board's sheet.
     void WriteArmoire();
     std::unique_ptr<platform::TDataSource> FArmoireSource;

@@ -2,11 +2,13 @@
 
 #include "boardforms/distribution_form_host.h"
 #include "boardforms/form_pages.h"
+#include "boardforms/short_circuit_rows.h"
 #include "boardforms/ups_page.h"
 #include "catalogues/print_module.h"
 #include "controls/field_classes_ex.h"
 #include "controls/items_panel.h"
 #include "controls/record_dataset_definitions.h"
+#include "controls/editor_helpers.h"
 #include "controls/value_lists.h"
 #include "document/afr_list_items.h"
 #include "document/auto_names.h"
@@ -23,6 +25,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QList>
 #include <cmath>
 
 namespace fer {
@@ -326,6 +329,83 @@ void TDistributionFormBase::SetVoltageFormat(TPhase phase, int16_t us)
 {
     if (auto* field = dynamic_cast<platform::TNumericField*>(&FerTabs->FieldByName(QStringLiteral("UsTab"))))
         field->SetDisplayFormat(FormatUsTab(phase, us));
+}
+
+// The short-circuit and voltage-drop page: one read-only grid per supply.
+void TDistributionFormBase::BuildShortCircuitPage(QWidget* page)
+{
+    struct Line {
+        const char* name;
+        const char* field;
+        const char* caption;
+        int parent; // index of the parent line, -1 the category
+    };
+    const Line lines[] = {
+        {"dxInspICCMaxTabTri", "ICCMaxTabTri", "Ik3 Max", -1}, {"dxInspIpTri", "Ip", "Ip", 0},
+        {"dxInspKAsymTri", "KAsym", "K Asym", 0},              {"dxInspICCMaxTab2", "Ik2Max", "Ik2 Max", -1},
+        {"dxInspIp2", "Ip2", "Ip", 3},                         {"dxInspKAsym2", "KAsym2", "K Asym", 3},
+        {"dxInspICCMaxTabMono", "ICCMaxTabMono", "Ik1 Max", -1}, {"dxInspIPMono", "IpMono", "Ip", 6},
+        {"dxInspKAsymMono", "KAsymMono", "K Asym", 6},        {"dxInspIDTab", "IDTab", "Ief Max", -1},
+        {"dxInspIpPE", "IpPE", "Ip", 9},                       {"dxInspKAsymPE", "KAsymPE", "K Asym", 9},
+        {"dxInspIk3Min", "Ik3Min", "Ik3 Min", -1},             {"dxInspICC2Tab", "Ik2Min", "Ik2 Min", -1},
+        {"dxInspICC1Tab", "ICC1Tab", "Ik1 Min", -1},           {"dxInspIDMinTab", "IfMin", "Ief Min", -1},
+    };
+    for (const bool backup : {false, true}) {
+        const QChar side = backup ? QLatin1Char('S') : QLatin1Char('N');
+        platform::TcxDBVerticalGrid* grid =
+            AddGrid(page, backup ? QStringLiteral("dxDBEnhInspectorICCdUS") : QStringLiteral("dxDBEnhInspectorICCdUN"));
+        (backup ? dxDBEnhInspectorICCdUS : dxDBEnhInspectorICCdUN) = grid;
+        auto& ik = grid->AddCategory(backup ? tr("Ik Secours") : tr("Ik Normal"));
+        QList<platform::TcxDBEditorRow*> made;
+        for (const Line& l : lines) {
+            platform::TcxCustomRow* parent = l.parent < 0 ? static_cast<platform::TcxCustomRow*>(&ik) : made.at(l.parent);
+            auto& row = AddRow(grid, QLatin1String(l.name) + side, QLatin1String(l.field) + side, tr(l.caption),
+                               platform::TcxEditKind::Text, parent);
+            row.Properties().EditProperties().ReadOnly = true;
+            made << &row;
+        }
+        auto& drop = grid->AddCategory(tr("Chute de tension"));
+        auto& du = AddRow(grid, QStringLiteral("dxInspDUamontTab") + side, QStringLiteral("DUamontTab") + side,
+                          tr("ΔU"), platform::TcxEditKind::Text, &drop);
+        du.Properties().EditProperties().ReadOnly = true;
+    }
+}
+
+void TDistributionFormBase::ShowShortCircuitRows(bool dc, bool transformer)
+{
+    for (const bool backup : {false, true}) {
+        platform::TcxDBVerticalGrid* grid = backup ? dxDBEnhInspectorICCdUS : dxDBEnhInspectorICCdUN;
+        const uint8_t mode = DataTab.HorsData.ModeTab;
+        grid->setVisible(backup ? (mode == 2 || mode == 3) : (mode == 1 || mode == 2));
+        TIkRowsInput in;
+        in.Contents = uint8_t(DataTab.HorsData.ContenuTab);
+        in.TabAvecN = DataTab.HorsData.TabAvecN;
+        in.TabAvecT = DataTab.HorsData.TabAvecT;
+        in.TabAvecPEN = DataTab.HorsData.TabAvecPEN;
+        in.IDTab = backup ? DataTab.NSData.IDTabS : DataTab.NSData.IDTabN;
+        in.DC = dc;
+        in.Transformer = transformer;
+        if (std::isnan(in.IDTab))
+            ShowMessageEx(tr("Opération en virgule flottante incorrecte") +
+                          (backup ? QStringLiteral(" (IDTabS = NaN)") : QStringLiteral(" (IDTabN = NaN)")));
+        const QHash<QString, TIkRow> rows = IkRows(in);
+        for (platform::TcxCustomRow* r : grid->AllRows()) {
+            QString name = r->objectName();
+            if (name.isEmpty())
+                continue;
+            name.chop(1);
+            const auto it = rows.constFind(name);
+            if (it == rows.cend())
+                continue;
+            r->SetVisible(it->Visible);
+            ApplyRowStyles(r, it->Enabled, nullptr, nullptr);
+            if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(r))
+                editor->Properties().EditProperties().ReadOnly = true;
+            if (!it->Caption.isEmpty())
+                if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(r))
+                    editor->Properties().Caption = it->Caption;
+        }
+    }
 }
 
 } // namespace fer

@@ -70,6 +70,9 @@ public:
     QWidget* TSASI = nullptr;
     TASIForm* FASIForm = nullptr; // the UPS page, docked in TSASI
     QPushButton* BtnOK = nullptr;
+    // The grids of the short-circuit page, when the form has one.
+    platform::TcxDBVerticalGrid* dxDBEnhInspectorICCdUN = nullptr;
+    platform::TcxDBVerticalGrid* dxDBEnhInspectorICCdUS = nullptr;
     QPushButton* Button2 = nullptr;
 
 protected:
@@ -80,6 +83,10 @@ protected:
                                      platform::TcxCustomRow* parent);
     // Every editor row of the grid reports its user changes to FieldChanged.
     void WatchChanges(platform::TcxDBVerticalGrid* grid);
+    // The short-circuit and voltage-drop page's grids (one per supply) and
+    // its rows by the distribution's conductors; `dc` a DC network.
+    void BuildShortCircuitPage(QWidget* page);
+    void ShowShortCircuitRows(bool dc, bool transformer);
     // The UPS page, after the pages placed before it.
     void AddUpsPage();
     // Ends the construction: the value lists, the OK and Cancel buttons (OK

@@ -22,15 +22,26 @@ TTrForm::TTrForm(TProjectDocument& doc, QWidget* parent)
     PCTransfo = PageControl;
     TSTableau = AddPage(QStringLiteral("TSTableau"), tr("Transformateur"));
     AddUpsPage();
+    TSICC_Du = AddPage(QStringLiteral("TSICC_Du"), tr("Ik/ΔU"));
     TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     BuildTransfoPage();
+    BuildShortCircuitPage(TSICC_Du);
     BuildIntensitePage();
     BuildDiversPage();
     FinishCreate();
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { PCTransfoChange(); });
 }
 
 TTrForm::~TTrForm() = default;
+
+void TTrForm::PCTransfoChange()
+{
+    if (!FState.FInitialized)
+        return;
+    if (PageControl->currentWidget() == TSICC_Du)
+        ShowShortCircuitRows(false, true);
+}
 
 void TTrForm::BuildTransfoPage()
 {

@@ -18,6 +18,8 @@ public:
     // OK: the edited copy brought to a consistent state (stored impedances
     // and UPS values restored).
     void BtnOKClick() override;
+    // The page shown changed: the short-circuit rows by the transformer's contents.
+    void PCTransfoChange();
 
     TRecTab& FDataTr = DataTab;
     TRecCir RecCir{};
@@ -32,6 +34,7 @@ public:
     QWidget* TSTableau = nullptr;
     QWidget* TSIntensite = nullptr;
     QWidget* TSDivers = nullptr;
+    QWidget* TSICC_Du = nullptr;
     platform::TcxDBVerticalGrid* InspTransfo = nullptr;
     platform::TcxDBVerticalGrid* InspIntensite = nullptr;
     platform::TcxDBVerticalGrid* InspDivers = nullptr;

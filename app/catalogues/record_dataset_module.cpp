@@ -1,4 +1,5 @@
 #include "catalogues/record_dataset_module.h"
+#include "catalogues/field_text_handlers.h"
 
 #include "controls/record_dataset_definitions.h"
 
@@ -19,6 +20,8 @@ const std::vector<TJvKprFerDataset*>& PrintModuleRecordDatasets()
             datasets.push_back(ds.get());
             owned.push_back(std::move(ds));
         }
+        // The fields whose stored value does not print as it is.
+        InstallFieldTextHandlers();
     }
     return datasets;
 }

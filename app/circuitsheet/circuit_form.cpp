@@ -1,9 +1,15 @@
 #include "circuitsheet/circuit_form.h"
 
+#include "circuitsheet/cable_mark_rows.h"
+#include "circuitsheet/calculation_criteria.h"
+#include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/distribution_page_rules.h"
 #include "circuitsheet/sheet_distributions.h"
+#include "catalogues/catalogue_files.h"
+#include "catalogues/fer_cables.h"
+#include "catalogues/fic_const.h"
 #include "document/project_document.h"
 #include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
@@ -140,6 +146,14 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BtnSucc->setText(QStringLiteral("Circuit suivant"));
     titre->addWidget(BtnPred);
     titre->addWidget(BtnSucc);
+    BtnAval = new QToolButton(this);
+    BtnAval->setObjectName(QStringLiteral("BtnAval"));
+    BtnAval->setText(QStringLiteral("Distribution aval"));
+    BtnAmont = new QToolButton(this);
+    BtnAmont->setObjectName(QStringLiteral("BtnAmont"));
+    BtnAmont->setText(QStringLiteral("Distribution amont"));
+    titre->addWidget(BtnAval);
+    titre->addWidget(BtnAmont);
     main->addLayout(titre);
     // Navigation list and pages.
     auto* corps = new QHBoxLayout;
@@ -185,6 +199,8 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     connect(BtnVerrou, &QToolButton::clicked, this, &TCirForm::BtnVerrouClick);
     connect(BtnPred, &QToolButton::clicked, this, [this] { BtnPredSuccClick(false); });
     connect(BtnSucc, &QToolButton::clicked, this, [this] { BtnPredSuccClick(true); });
+    connect(BtnAmont, &QToolButton::clicked, this, &TCirForm::BtnAmontClick);
+    connect(BtnAval, &QToolButton::clicked, this, &TCirForm::BtnAvalClick);
 }
 
 void TCirForm::BuildCircuitPage()
@@ -299,6 +315,15 @@ void TCirForm::BuildDonneesComplementairesPage()
     dxInspCompEdit->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(dxInspCompEdit);
     PCCircuit->addWidget(TSDonneeSup);
+    // An editable row's value is typed after a double click.
+    connect(dxInspCompEdit, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
+        if (item->data(1, Qt::UserRole).toBool())
+            dxInspCompEdit->editItem(item, 1);
+    });
+    connect(dxInspCompEdit, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (column == 1 && !FRemplitGrille)
+            dxInspCompEditChange(item);
+    });
     Items->addItem(QStringLiteral("Données complémentaires"));
 }
 
@@ -321,6 +346,7 @@ void TCirForm::BuildResultatsComplementairesPage()
 void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& categories, bool lectureSeule)
 {
     // The grid is rebuilt in one update.
+    FRemplitGrille = true;
     grid->setUpdatesEnabled(false);
     grid->clear();
     const QColor disabled = palette().color(QPalette::Disabled, QPalette::Text);
@@ -338,19 +364,71 @@ void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& cate
                 continue;
             auto* item = new QTreeWidgetItem(top, {r.Caption, r.Value});
             item->setData(0, Qt::UserRole, r.Name);
-            if (!cat.Enabled || !r.Enabled || lectureSeule)
+            const bool actif = cat.Enabled && r.Enabled && !lectureSeule;
+            if (!actif)
                 for (int c = 0; c < 2; ++c)
                     item->setForeground(c, disabled);
+            if (actif && r.Editable) {
+                item->setFlags(item->flags() | Qt::ItemIsEditable);
+                item->setData(1, Qt::UserRole, true);
+            }
+            if (r.Check) {
+                item->setText(1, QString());
+                item->setCheckState(1, r.Checked ? Qt::Checked : Qt::Unchecked);
+                if (!actif)
+                    item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+            }
         }
         top->setExpanded(true);
     }
     grid->setUpdatesEnabled(true);
+    FRemplitGrille = false;
 }
 
 void TCirForm::InitDonneesComplementaires()
 {
     FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
     RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
+}
+
+void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
+{
+    const QString name = item->data(0, Qt::UserRole).toString();
+    const QString text = item->text(1);
+    TProjectDocument& doc = FModel.CurDoc;
+    TRecCir& r = FModel.RecCir;
+    if (name == QLatin1String("dxInspRepereProt")) {
+        SetRepereAppareil(FModel, QStringLiteral("RepereProt"), text);
+    } else if (name == QLatin1String("dxInspRepereContact")) {
+        SetRepereAppareil(FModel, QStringLiteral("RepereContact"), text);
+    } else if (name == QLatin1String("dxInspSectionMin")) {
+        const QString code = r.CableCodeConstTKR.text();
+        SetSectionMin(FModel, text, [&doc, &code](const QString& label) {
+            return TFerCables::GetSecReelNorme(&doc, code, label);
+        });
+    } else if (name.startsWith(QLatin1String("dxIsCalc")) || name == QLatin1String("dxIsVerifIcu")) {
+        const bool checked = item->checkState(1) == Qt::Checked;
+        const TCritereCalcul which = name == QLatin1String("dxIsCalcSI")   ? TCritereCalcul::Surcharges
+                                     : name == QLatin1String("dxIsCalcDU") ? TCritereCalcul::ChuteTension
+                                     : name == QLatin1String("dxIsCalcCI") ? TCritereCalcul::ContactsIndirects
+                                     : name == QLatin1String("dxIsCalcCC") ? TCritereCalcul::CourtCircuit
+                                                                           : TCritereCalcul::Icu;
+        SetCritereCalcul(FModel, which, checked);
+    } else if (name == QLatin1String("dxCirInterne")) {
+        SetCirInterne(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxInspConstructeur")) {
+        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+        const TStringListConst* list =
+            fic ? fic->GetFilesOfTypeEx(TFicConst::IndexOfProt(r.DataSais.ProtBase, false)) : nullptr;
+        const TCompRow* row = FDonneesComplementaires.Row(name);
+        const TValidationCatalogue v = ValideConstructeur(FModel, list, text, row ? row->Value : QString(), {});
+        if (!v.Error.isEmpty())
+            MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
+    } else {
+        return;
+    }
+    // The grid is refilled once its signal has returned.
+    QMetaObject::invokeMethod(this, [this] { AfficheChamps(); }, Qt::QueuedConnection);
 }
 
 void TCirForm::InitResultatsComplementaires()
@@ -566,6 +644,31 @@ void TCirForm::UpdatePredSucc()
     BtnPred->setToolTip(QString(s.PredHint).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     BtnSucc->setEnabled(s.Succ);
     BtnSucc->setToolTip(QString(s.SuccHint).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    UpdateDistribButtons();
+}
+
+void TCirForm::UpdateDistribButtons()
+{
+    const TRecCir& rec = FModel.RecCir;
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    BtnAmont->setEnabled(!rec.DataSais.TabAmont.isEmpty());
+    BtnAval->setEnabled((kind == 6 || kind == 7 || kind == 9) && !rec.CtrlX2.RepAval.isEmpty());
+}
+
+void TCirForm::BtnAmontClick()
+{
+    if (!BtnAmont->isEnabled())
+        return;
+    BtnOKClick();
+    FDistributionDemandee = FModel.RecCir.DataSais.TabAmont.text();
+}
+
+void TCirForm::BtnAvalClick()
+{
+    if (!BtnAval->isEnabled())
+        return;
+    BtnOKClick();
+    FDistributionDemandee = FModel.RecCir.CtrlX2.RepAval.text();
 }
 
 void TCirForm::BtnPredSuccClick(bool next)

@@ -25,6 +25,7 @@ class QStackedWidget;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace fer {
 
@@ -96,6 +97,8 @@ public:
     QWidget* TSTabAval = nullptr;
     QToolButton* BtnPred = nullptr;
     QToolButton* BtnSucc = nullptr;
+    QToolButton* BtnAmont = nullptr;
+    QToolButton* BtnAval = nullptr;
 
     void BtnCalculClick();
     void BtnVerrouClick();
@@ -108,6 +111,12 @@ public:
     void InitResultatsComplementaires();
     const TResultatsComplementaires& ResultatsComplementaires() const { return FResultatsComplementaires; }
     void UpdatePredSucc();
+    // Validates the sheet and asks the project window for the upstream or the
+    // downstream distribution of the circuit.
+    void BtnAmontClick();
+    void BtnAvalClick();
+    // The distribution asked for by those buttons (empty: none).
+    const QString& DistributionDemandee() const { return FDistributionDemandee; }
     // The temperature factor's button: the factor of an ambient temperature.
     void dxKTButtonClick();
 
@@ -136,11 +145,16 @@ private:
     TDonneesComplementaires FDonneesComplementaires;
     TResultatsComplementaires FResultatsComplementaires;
     void BuildResultatsComplementairesPage();
-    // A read-only grid of sections filled from their rows.
+    // A grid of sections filled from their rows (editable rows only when not read-only).
     void RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& categories, bool lectureSeule);
+    // A row of the complementary data typed into.
+    void dxInspCompEditChange(QTreeWidgetItem* item);
+    bool FRemplitGrille = false;
     // The pages of the distributions around the circuit shown or hidden.
     void UpdateDistributionPages();
     bool FRefilling = false;
+    QString FDistributionDemandee;
+    void UpdateDistribButtons();
 };
 
 } // namespace fer

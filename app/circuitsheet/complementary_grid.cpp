@@ -125,7 +125,9 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     TCompCategory c = Categorie("dxSectionAppareil1", QStringLiteral("Appareil principal de protection ou commande "));
     c.Visible = kind != 0 && kind != 15;
     c.Enabled = !horsCatalogue;
-    c.Rows << Ligne("dxInspRepereProt", QStringLiteral("Repère"), rec.ReperesApp.RepereProt.text());
+    TCompRow repere = Ligne("dxInspRepereProt", QStringLiteral("Repère"), rec.ReperesApp.RepereProt.text());
+    repere.Editable = true;
+    c.Rows << repere;
     // The catalogue's caption: a fuse names its family.
     const QString caption = Fusible(kind) && !horsCatalogue
                                 ? QStringLiteral("Catalogue du fusible %1").arg(rec.DataForc.ProtFamille2.text())
@@ -133,6 +135,7 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     TCompRow catalogue = Ligne("dxInspConstructeur", caption,
                                NomCatalogue(doc, uint8_t(kind), rec.CtrlX1.FicConst.text()));
     catalogue.Enabled = !In(kind, {12, 13, 14, 15}) && !horsCatalogue;
+    catalogue.Editable = true;
     c.Rows << catalogue;
     TCompRow inter = Ligne("dxInspConstructeurInter", QStringLiteral("Catalogue de l'interrupteur"),
                            NomCatalogue(doc, 11, rec.CtrlX1.FicDTH.text()));
@@ -186,6 +189,7 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     TCompRow repere = Ligne("dxInspRepereContact", QStringLiteral("Repère appareil 2"),
                             rec.ReperesApp.RepereContact.text());
     repere.Enabled = present && !rec.DataComplement.CdeIntegre;
+    repere.Editable = true;
     c.Rows << repere;
     TCompRow fab = Ligne("dxInspConstructeurDTH",
                          relais ? QStringLiteral("Catalogue DTH") : QStringLiteral("Constructeur de l'appareil"),
@@ -228,7 +232,9 @@ void TDonneesComplementaires::Cable(TProjectDocument& doc, const TRecCir& rec)
     c.Rows << Ligne("dxInspRepereCable", QStringLiteral("Repère"), rec.DataSais.RepereCable.text());
     TCompRow fab = Ligne("dxInspFabCable", QStringLiteral("Fabricant"), rec.CableCodeConstTKR.text());
     c.Rows << fab;
-    c.Rows << Ligne("dxInspSectionMin", QStringLiteral("Section minimale"), Section(rec.DataHors.SectionMin));
+    TCompRow sectionMin = Ligne("dxInspSectionMin", QStringLiteral("Section minimale"), Section(rec.DataHors.SectionMin));
+    sectionMin.Editable = true;
+    c.Rows << sectionMin;
     TCompRow nature = Ligne("dxInspPECondTC", QStringLiteral("Nature du PE séparé "),
                             QString::number(rec.CirOptions.PECondTC));
     nature.Visible = pe;
@@ -255,6 +261,8 @@ void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir
     c.Rows << Ligne("dxCirRepere", QStringLiteral("Repère"), rec.CtrlX2.RepRecept.text());
     TCompRow interne = Ligne("dxCirInterne", QStringLiteral("Circuit interne"), Oui(rec.CirInterne));
     interne.Enabled = kind != 10;
+    interne.Check = true;
+    interne.Checked = rec.CirInterne;
     c.Rows << interne;
     // Under a DC battery the attributes have no meaning.
     const bool batterie = Batterie(doc);
@@ -274,11 +282,17 @@ void TDonneesComplementaires::CriteresCalcul(TProjectDocument& doc, const TRecCi
 {
     (void)doc;
     TCompCategory c = Categorie("dxCriteresCalcul", QStringLiteral("Critères de calcul"));
-    c.Rows << Ligne("dxIsCalcSI", QStringLiteral("Surcharges"), Oui(rec.IsCalcSI));
-    c.Rows << Ligne("dxIsCalcDU", QStringLiteral("Chute de tension"), Oui(rec.IsCalcDU));
-    c.Rows << Ligne("dxIsCalcCI", QStringLiteral("Contacts Indirects"), Oui(rec.IsCalcCI));
-    c.Rows << Ligne("dxIsCalcCC", QStringLiteral("Court-circuit"), Oui(rec.IsCalcCC));
-    TCompRow icu = Ligne("dxIsVerifIcu", QStringLiteral("Icu/Icm/Icw appareillage "), Oui(rec.IsVerifIcu));
+    const auto boite = [](const char* name, const QString& caption, bool value) {
+        TCompRow r = Ligne(name, caption, Oui(value));
+        r.Check = true;
+        r.Checked = value;
+        return r;
+    };
+    c.Rows << boite("dxIsCalcSI", QStringLiteral("Surcharges"), rec.IsCalcSI);
+    c.Rows << boite("dxIsCalcDU", QStringLiteral("Chute de tension"), rec.IsCalcDU);
+    c.Rows << boite("dxIsCalcCI", QStringLiteral("Contacts Indirects"), rec.IsCalcCI);
+    c.Rows << boite("dxIsCalcCC", QStringLiteral("Court-circuit"), rec.IsCalcCC);
+    TCompRow icu = boite("dxIsVerifIcu", QStringLiteral("Icu/Icm/Icw appareillage "), rec.IsVerifIcu);
     icu.Enabled = rec.DataSais.ProtBase != 15;
     c.Rows << icu;
     TCompRow motif = Ligne("dxMotifNonCalcul", QStringLiteral("Motif de non calcul"), rec.MotifNonCalcul.text());

@@ -18,6 +18,9 @@ struct TCompRow {
     QString Value;
     bool Visible = true;
     bool Enabled = true;
+    bool Editable = false; // typed into on the page
+    bool Check = false;    // a box: Checked is its state
+    bool Checked = false;
 };
 
 struct TCompCategory {

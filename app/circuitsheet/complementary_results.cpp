@@ -159,13 +159,15 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
     const QString tMax = x1.tMaxProt > 0 ? QStringLiteral("%1 ms").arg(x1.tMaxProt) : QString();
     TCompCategory temps = Categorie("dxSectionTemps", tMax.isEmpty() ? QStringLiteral("Temps maximum de coupure")
                                                                      : QStringLiteral("Temps maximum de coupure : ") + tMax);
-    const auto ms = [](int16_t v) { return v > 0 ? QStringLiteral("%1 ms").arg(v) : QString(); };
-    temps.Rows << Ligne("dxtUC", QStringLiteral("T max CI"), ms(x1.tUC), rec.IsCalcCI && pe);
+    // A time whose check is off is not shown, whatever is stored.
+    const auto ms = [](int16_t v, bool shown) { return shown && v > 0 ? QStringLiteral("%1 ms").arg(v) : QString(); };
     const bool reseau = rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe;
-    temps.Rows << Ligne("dxtPE", reseau ? QStringLiteral("T max RT") : QStringLiteral("T max PE"), ms(x1.tPE),
-                        rec.IsCalcCC && (reseau || pe));
-    temps.Rows << Ligne("dxtPH", QStringLiteral("T max Ph"), ms(x1.tPH), bool(rec.IsCalcCC));
-    TCompRow ne = Ligne("dxtNE", QStringLiteral("T max Ne"), ms(x1.tNE), rec.IsCalcCC && neutre);
+    const bool uc = rec.IsCalcCI, cc = rec.IsCalcCC;
+    temps.Rows << Ligne("dxtUC", QStringLiteral("T max CI"), ms(x1.tUC, uc), uc && pe);
+    temps.Rows << Ligne("dxtPE", reseau ? QStringLiteral("T max RT") : QStringLiteral("T max PE"),
+                        ms(x1.tPE, cc && (reseau || pe)), cc && (reseau || pe));
+    temps.Rows << Ligne("dxtPH", QStringLiteral("T max Ph"), ms(x1.tPH, cc), cc);
+    TCompRow ne = Ligne("dxtNE", QStringLiteral("T max Ne"), ms(x1.tNE, cc && neutre), cc && neutre);
     ne.Visible = !batterie;
     temps.Rows << ne;
     FCategories << temps;
@@ -189,6 +191,36 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
     icc.Rows << icc1;
     icc.Rows << Ligne("dxDBInspID", QStringLiteral("I défaut"), Valeur(x1.ID, 0, "A"));
     FCategories << icc;
+
+    // 12. The setting steps of the device, each with its own format.
+    const TReglagesCrans& k = rec.RegCrans;
+    struct TCran {
+        const char* name;
+        const char* caption;
+        double value;
+        const char* format;
+    };
+    const TCran crans[] = {
+        {"dxNoCranPasLRiPrim", "No Cran ou Pas large LR I", k.NoCranPasLRiPrim, "%.0f"},
+        {"dxCranPasLRiPrim", "Réglage large LR I ", k.CranPasLRiPrim, "%.1f A"},
+        {"dxNoCranPasLRiFin", "No Cran ou Pas fin LR I", k.NoCranPasLRiFin, "%.2f"},
+        {"dxNoCranPasLRt", "No Cran ou Pas LR T", k.NoCranPasLRt, "%.0f"},
+        {"dxNoCranPasLRtFin", "No Cran ou Pas fin LR T", k.NoCranPasLRtFin, "%.0f"},
+        {"dxNoCranPasCRiPrim", "No Cran ou Pas large CR I", k.NoCranPasCRiPrim, "%.3f"},
+        {"dxCranPasCRiPrim", "Réglage large CR I", k.CranPasCRiPrim, "%.1f A"},
+        {"dxNoCranPasCRiFin", "No Cran ou Pas fin CR I", k.NoCranPasCRiFin, "%.0f"},
+        {"dxNoCranPasCRt", "No Cran ou Pas CR T ou Tsd", k.NoCranPasCRt, "%.0f"},
+        {"dxNoCranPasDDRi", "No Cran ou Pas Sensib. DDR", k.NoCranPasDDRi, "%.0f"},
+        {"dxNoCranPasDDRt", "No Cran ou Pas Tempo. DDR", k.NoCranPasDDRt, "%.0f"},
+        {"dxNoCranPasInst", "No Cran ou Pas I Inst.", k.NoCranPasInst, "%.0f"},
+    };
+    TCompCategory steps = Categorie("dxSectionCrans", QStringLiteral("Crans de réglage de la protection"));
+    steps.Visible = false;
+    for (const TCran& c : crans) {
+        steps.Rows << Ligne(c.name, QString::fromUtf8(c.caption), QString::asprintf(c.format, c.value), c.value > 0);
+        steps.Visible = steps.Visible || c.value > 0;
+    }
+    FCategories << steps;
 }
 
 } // namespace fer

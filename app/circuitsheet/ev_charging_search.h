@@ -12,6 +12,7 @@
 namespace fer {
 
 union TTRec;
+struct TRecCir;
 
 struct TIrveSearch {
     int Tension = 0;          // V
@@ -34,5 +35,24 @@ TIrveSearch IrveRecherche(TContenu contenu, const TTRec& amont, int frequence);
 // The catalogue file `nom` of folder `dossier`: a plain file name only (no
 // folder part, no "..", no drive); empty otherwise or when it is missing.
 QString IrveFichierCatalogue(const QString& dossier, const QString& nom);
+
+// One product row of the catalogue's table "Data_Irve", as the choice reads it.
+struct TIrveProduit {
+    QString RefInterne, CodProduit, NomProduit;
+    int NbPointcharge = 0, TypeDifferentiel = 0, RDCDD6mA = 0, Mode4 = 0, NbPoles = 0;
+    double COSphi = 0, PnentreeAC = 0;
+    int Prise1 = 0, Prise2T2 = 0, PRISE3CHADEMO = 0, PRISE4CCS2 = 0, CCS1 = 0, PriseDomFRStdTE = 0,
+        PriseDomDEStdTF = 0;
+};
+
+// The sockets of a product in words ("1* T2 ", ...).
+QString IrveTextePrises(const TIrveProduit& p);
+// The receiver contents of a product's pole code; `fallback` for a code
+// outside the list.
+TContenu IrveContenuDePoles(int nbPoles, TContenu fallback);
+// The chosen product written into the circuit: reference, names, counts,
+// residual-current device, power factor and power (only when the product
+// gives them), sockets, receiver contents and the maker's code.
+void IrveAppliquer(TRecCir& rec, const TIrveProduit& p, const QString& codeConstructeur);
 
 } // namespace fer

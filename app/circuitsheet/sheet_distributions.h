@@ -79,6 +79,7 @@ public:
     bool FAuxModified = false; // the distribution was to recalculate when its page showed
 
     TTabForm* TabAval() const { return FTabAval.get(); }
+    TTabForm* TabAmont() const { return FTabAmont.get(); }
     TTrForm* TrAval() const { return FTrAval.get(); }
     TKanForm* KanAval() const { return FKanAval.get(); }
     QTabWidget* DockedAval() const { return FDockedAval; }

@@ -31,6 +31,9 @@ struct TEditRules {
     std::function<void(TProjectDocument& doc, TRecCir& rec)> AppliqueOptionSansCalcCC;
     // The circuit's calculation kind made consistent with its check flags.
     std::function<void(const TProjectDocument& doc, TRecCir& rec)> CoherenceCirCalcule;
+    // After a distribution's check flags changed in its form: the offer to
+    // give them to the circuits it feeds; true when a circuit changed.
+    std::function<bool(TProjectDocument& doc, const TTRec& distrib, bool paramChanged)> ApplyOptCalcCir;
 };
 
 TEditRules& EditRules();

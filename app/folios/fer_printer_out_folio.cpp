@@ -1,4 +1,9 @@
 #include "folios/fer_printer_out_folio.h"
+#include "folios/folio_drawing_helpers.h"
+#include "folios/folio_printer_shared.h"
+#include "controls/start_pictures.h"
+#include "document/source_data.h"
+#include "print/folio/folio_languages.h"
 
 #include "catalogues/field_references.h"
 #include "catalogues/print_module.h"
@@ -9,9 +14,13 @@
 #include "folios/folio_filters.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dataset/field.h"
+#include "platform/metafile/gdi_constants.h"
 #include "platform/rtl/date_time.h"
 #include "print/framework/wait_window.h"
 #include "records/print_tables.h"
+#include "circuits/list_circuits.h"
+#include "records/rec_cir.h"
+#include "records/tt_rec.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
 
@@ -108,6 +117,21 @@ TFerPrinterOutFolio::TFerPrinterOutFolio(QObject* owner, const TModeleDoc& model
                             const platform::TMetaRecord* text, bool& handled) {
         DoFolioGetText(sender, oldValue, newValue, dc, text, handled);
     };
+    // The page decorations.
+    OnCopyRight = [this](TCustomPrinterOut*, TCanvas& canvas, int page, QString& copyright, bool& handled) {
+        DoCopyRight(canvas, page, copyright, handled);
+    };
+    OnTampon = [this](TCustomPrinterOut*, TCanvas& canvas, int page, QString& tampon, TPageRect& rect, float& angle,
+                      QColor& color, uint8_t& blend, bool& handled) {
+        DoTampon(canvas, page, tampon, rect, angle, color, blend, handled);
+    };
+    OnSpecialText = [this](TCustomPrinterOut*, TCanvas& canvas, int page, TPageRect& rect, QString& file,
+                           bool& handled) { DoSpecialText(canvas, page, rect, file, handled); };
+    // A field code of the template becomes its attribute in a DXF drawing.
+    OnGetAttributInfos = [this](QObject*, const QString& attrib, TAttribInfos& infos) {
+        return GetImageAttribInfos(attrib, infos, qobject_cast<TFerCompositePrinterOut*>(parent()) != nullptr,
+                                   CurrentLanguage());
+    };
     // 5. No model yet.
     m_modele.IdxModel = -1;
     // 6. The project's logos from the stamps folder.
@@ -141,12 +165,142 @@ TFerPrinterOutFolio::TFerPrinterOutFolio(QObject* owner, const TModeleDoc& model
             load(name, Folio()->FLogo4);
         }
     }
+    // 7. The label logo of the edition and of the project's standard.
+    if (TProjectDocument* doc = DocAff(); doc && Folio()) {
+        const TSourceData* supply = doc->SourceNormale();
+        const QString key = LabelLogoKey(FolioEditionCode ? FolioEditionCode() : QString(),
+                                         supply ? supply->FData.NameNorme.text() : QString());
+        if (!key.isEmpty()) {
+            Folio()->FRefLogoOmra = QStringLiteral("LogoOMRA");
+            std::unique_ptr<QImage> picture;
+            try {
+                picture = LoadStartImage(key);
+            } catch (const std::exception&) {
+            }
+            Folio()->FLogoOMRA = picture ? *picture : QImage();
+        }
+    }
     // 8. The model.
     SetModele(model);
     IDModeleDoc = m_modele.IdxModel;
 }
 
 TFerPrinterOutFolio::~TFerPrinterOutFolio() = default;
+
+void TFerPrinterOutFolio::DoCopyRight(TCanvas& canvas, int, QString&, bool& handled)
+{
+    TFolio* f = Folio();
+    TProjectDocument* doc = DocAff();
+    if (IsExportGrf() || !f || !f->FFondFolioPresent || !doc)
+        return;
+    // 1. Arial 8 points at the device's resolution, scaled like the template outside a print.
+    const int dpi = std::max(1, GetDeviceCaps(platform::LOGPIXELSY));
+    int height = int(std::lround(8.0 * dpi / 72.0));
+    if (State != psPrinting)
+        height = int(height * f->FRatioY);
+    canvas.SaveDC();
+    canvas.SetBkMode(platform::gdi::TRANSPARENT);
+    canvas.SetFont(QFont(QStringLiteral("Arial")));
+    canvas.SetFontHeight(-std::max(1, height));
+    canvas.SetTextColor(Qt::black);
+    canvas.SetTextAlign(platform::gdi::TA_TOP | platform::gdi::TA_LEFT);
+    // 2. The bottom of the frame.
+    const TPageRect d = RectDraw;
+    const int y = int(std::lround((f->GraphicHeight + f->Top) * f->FRatioY)) + d.Top;
+    // 3. The project file's name: along the bottom, or up the left margin when it is wide enough.
+    const QString line = QStringLiteral("Fichier : %1").arg(QFileInfo(doc->FFileName).fileName());
+    const int textHeight = canvas.TextHeight(line);
+    if (d.Left < textHeight) {
+        // A frame that reaches the page's bottom leaves the line on the page, just above it.
+        canvas.TextOut(d.Left, std::min(y, RectPage().Bottom - textHeight), line);
+    } else {
+        canvas.SetEscapement(900);
+        canvas.TextOut(d.Left - textHeight, y, line);
+        canvas.SetEscapement(0);
+    }
+    canvas.RestoreDC();
+    handled = true;
+}
+
+void TFerPrinterOutFolio::DoTampon(TCanvas& canvas, int, QString& tampon, TPageRect& rect, float& angle,
+                                   QColor& color, uint8_t& blendFactor, bool& handled)
+{
+    // 1. Nothing while exporting graphics or without a stamp.
+    handled = true;
+    TProjectDocument* doc = DocAff();
+    if (IsExportGrf() || !doc || doc->FOptGen.OptTampon.TamponTexte == 0)
+        return;
+    const TOptTampon& o = doc->FOptGen.OptTampon;
+    // 2.
+    const TPageRect r0 = rect;
+    handled = false;
+    const QString what = o.TexteOuPath.text();
+    const QString font = o.FonteTexte.text();
+    // 3. The picture's or the text's proportions inside the area.
+    if (!what.isEmpty()) {
+        if (o.TamponTexte == 2) {
+            QImage picture;
+            if (!picture.load(Folders().RepTampons() + what) || picture.isNull()) {
+                ShowMessageEx(QStringLiteral("Impossible de charger l'image %1").arg(Folders().RepTampons() + what));
+            } else if (double(r0.Width()) / std::max(1, r0.Height()) > double(picture.width()) / picture.height()) {
+                rect.Right = rect.Left + int(std::lround(double(r0.Height()) * picture.width() / picture.height()));
+            } else {
+                rect.Bottom = rect.Top + int(std::lround(double(r0.Width()) * picture.height() / picture.width()));
+            }
+        } else {
+            canvas.SetFont(QFont(font));
+            const QSize extent = canvas.TextExtent(what);
+            if (extent.width() > 0)
+                rect.Bottom = int(std::lround(double(rect.Right) * extent.height() / extent.width()));
+        }
+    }
+    // 4. The stamp's scale, 5. its place, 6. its transparency and angle.
+    rect.Right = rect.Left + rect.Width() * o.Scale / 100;
+    rect.Bottom = rect.Top + rect.Height() * o.Scale / 100;
+    const int side = std::min(rect.Width(), rect.Height());
+    const int h = std::min(r0.Right - side, r0.Width());
+    const int v = std::min(r0.Bottom - side, r0.Height());
+    const int dx = int(std::lround(h * o.OffsetX / 100.0));
+    const int dy = int(std::lround(v * o.OffsetY / 100.0));
+    rect = TPageRect(rect.Left + dx, rect.Top + dy, rect.Right + dx, rect.Bottom + dy);
+    blendFactor = uint8_t(o.Transparence & 0xff);
+    angle = float(o.Rotation);
+    if (o.TamponTexte == 1) {
+        // 7. A text stamp: the status text or the stamp's own.
+        TamponType = ttText;
+        canvas.SetFont(QFont(font));
+        color = QColor::fromRgb(o.CouleurTexte & 0xff, (o.CouleurTexte >> 8) & 0xff, (o.CouleurTexte >> 16) & 0xff);
+        double height = 80.0 * o.Scale / 100.0;
+        const int pageHeight = PageHeight();
+        if (pageHeight > 0)
+            height = std::round(height * RectPage().Height() / pageHeight);
+        canvas.SetFontHeight(std::abs(height) < 2147483647.0 ? int(height) : -1);
+        tampon = what;
+        if (o.TexteTemponAvancement) {
+            const QString language = CurrentLanguage();
+            TPrintModule1* module = PrintModule1();
+            const QStringList list = module ? module->ListOfFieldUSER(QStringLiteral("ETD"), QStringLiteral("Status"),
+                                                                      true, language)
+                                                  .split(QLatin1Char('\r'))
+                                            : QStringList();
+            tampon = list.value(doc->FInfos.Status).remove(QLatin1Char('\n'));
+        }
+    } else if (o.TamponTexte == 2) {
+        // 8. A picture stamp.
+        TamponType = ttImage;
+        tampon = Folders().RepTampons() + what;
+    }
+}
+
+void TFerPrinterOutFolio::DoSpecialText(TCanvas&, int, TPageRect& rect, QString&, bool& handled)
+{
+    const int dx = int(std::lround(rect.Width() * 0.1));
+    const int dy = int(std::lround(rect.Height() * 0.1));
+    rect = TPageRect(rect.Left + dx, rect.Top + dy, rect.Right - dx, rect.Bottom - dy);
+    const int up = int(std::lround(rect.Height() * 0.1));
+    rect = TPageRect(rect.Left, rect.Top - up, rect.Right, rect.Bottom - up);
+    handled = false;
+}
 
 TProjectDocument* TFerPrinterOutFolio::DocAff() const { return qobject_cast<TProjectDocument*>(m_doc.data()); }
 
@@ -210,6 +364,41 @@ void TFerPrinterOutFolio::InitCurrentLanguage(const QString& language)
     if (CurrentLanguage().isEmpty() && Folio() && !Folio()->FLanguages.isEmpty())
         SetCurrentLanguageIndex(0);
     LangueImpEnCours = CurrentLanguage().isEmpty() ? program : CurrentLanguage();
+}
+
+bool TFerPrinterOutFolio::GetCirAmontRecent(QString& circuit) const
+{
+    TProjectDocument* doc = DocAff();
+    if (!doc || doc->FCurDistrib.FName.isEmpty())
+        return false;
+    auto rec = std::make_unique<TTRec>();
+    if (!doc->LitTabKan(doc->FCurDistrib.FName, *rec))
+        return false;
+    QString normal, backup;
+    if (rec->recordType() == 27) {
+        normal = rec->Kan.KanData.CircAmontKan.text();
+    } else {
+        normal = rec->Tab.TabData.CircAmontN.text();
+        backup = rec->Tab.TabData.CircAmontS.text();
+    }
+    const auto side = [&](const QString& name) {
+        TIncomingSide s;
+        s.set = !name.isEmpty();
+        auto cir = std::make_unique<TRecCir>();
+        s.found = s.set && doc->Circuits().NoItem(name) > 0 && doc->LitCir(name, *cir);
+        if (s.found) {
+            s.index = cir->CtrlX2.Indice.text();
+            double date = 0;
+            if (IndexDate(s.index, date))
+                s.date = date;
+        }
+        return s;
+    };
+    switch (ChooseRecentIncoming(side(normal), side(backup))) {
+    case 1: circuit = normal; return true;
+    case 2: circuit = backup; return true;
+    default: return false;
+    }
 }
 
 bool TFerPrinterOutFolio::IndexDate(const QString& indice, double& date) const

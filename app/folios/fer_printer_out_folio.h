@@ -55,6 +55,10 @@ public:
     void AffecterIndice(TRFolio& folio, const QString& value);
     // The date of a revision index of the project; false when it has none of that name.
     bool IndexDate(const QString& indice, double& date) const;
+    // The incoming circuit of the project's current distribution whose
+    // revision index is the most recent (the normal supply's unless the
+    // backup one's is later); false when it has none the project knows.
+    bool GetCirAmontRecent(QString& circuit) const;
 
     // The folio lines of the printer's pages, from position `index` on.
     virtual void GetFolios(QVector<TLFolio>& list, int& index);
@@ -62,6 +66,13 @@ public:
     void InitCartouche(int page);
     // Progress in the wait window with the printer out of its state meanwhile.
     void ProgressionHorsEtat(const QString& text, int percent);
+
+    // The page decorations: the project file's name along the frame, the
+    // stamp of the project's preferences, and the special text's area.
+    void DoCopyRight(TCanvas& canvas, int page, QString& copyright, bool& handled);
+    void DoTampon(TCanvas& canvas, int page, QString& tampon, TPageRect& rect, float& angle, QColor& color,
+                  uint8_t& blendFactor, bool& handled);
+    void DoSpecialText(TCanvas& canvas, int page, TPageRect& rect, QString& metaFileName, bool& handled);
 
     void DoFolioLoaded() override;
     void UpdatePrinterFontDPI() override;

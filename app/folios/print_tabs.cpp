@@ -135,7 +135,24 @@ TPrintTabs::TPrintTabs(QObject* owner, const TModeleDoc& model) : TFerPrinterOut
     OnAfterPage = [this](TCustomPrinterOut*, int) { DoAfterPage(); };
 }
 
-TPrintTabs::~TPrintTabs() = default;
+TPrintTabs::~TPrintTabs()
+{
+    // The column widths go back into the model when the user reset them or a
+    // column has a width of its own.
+    if (!m_tab)
+        return;
+    QVector<TColumnWidth> columns;
+    bool store = m_tab->SaveWidthCols;
+    for (int i = 0; i < m_tab->Tableau.Count(); ++i) {
+        const TTabChamp& c = m_tab->Tableau.Items(i);
+        if (c.GlobalName.isEmpty())
+            continue;
+        columns << TColumnWidth{c.GlobalName, c.WidthCol, c.WidthColForce};
+        store = store || c.WidthColForce;
+    }
+    if (store && FModele().IdxModel >= 0)
+        StoreColumnWidths(FModele().IdxModel, FModele().ModelType, columns);
+}
 
 void TPrintTabs::UpdatePrinterFontDPI() { TFerPrinterOutFolio::UpdatePrinterFontDPI(); }
 

@@ -305,6 +305,7 @@ struct TShortcut {
 
 const TShortcut kShortcuts[] = {
     {"ActFileSave", "Ctrl+S"},
+    {"ActFilePrint", "Ctrl+P"},
     {"ActSrcNormale", "F2"},
     {"ActSrcSecours", "F3"},
     {"ActDistFind", "F4"},

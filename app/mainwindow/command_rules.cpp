@@ -303,7 +303,7 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     if (in(name, {"ActFileDelete", "ActFileExit", "ActFileNew1", "ActFileNew"}))
         return true;
     // The print management window, with or without a project.
-    if (in(name, {"ActPrintDocument", "ActPrintDossiers"}))
+    if (in(name, {"ActPrintDocument", "ActPrintDossiers", "ActPrintLangues"}))
         return true;
     if (name == QLatin1String("ActFirst"))
         return false;
@@ -336,7 +336,7 @@ bool RunsWithoutProject(const QString& name)
 {
     return in(name, {"ActEditCut", "ActEditSuppr", "ActCirBlockDel", "ActOutilGrpChps", "ActOutilOptions", "ActOutilConstructeurs", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
                      "ActFileOpenMRU", "ActFileDelete", "ActFileExit", "ActHelpTips", "ActPrintDocument",
-                     "ActPrintDossiers"});
+                     "ActPrintDossiers", "ActPrintLangues"});
 }
 
 } // namespace fer

@@ -72,6 +72,9 @@ struct TModeleDoc;
 struct TPrintRunLocal;
 class TFicConst;
 class TPageSetupDialogEx;
+class TPageSetupForm;
+struct TPageSetupProject;
+struct TPageSetupResult;
 class TMainSettingsStores;
 class TGestionNormes;
 class TStyleDef;
@@ -375,6 +378,14 @@ public:
     // The same for commands that run with or without a project window (the
     // active one, or none).
     QHash<QString, std::function<void(TMDIChild*)>> CommandHooks;
+    // The assignment dialog, shown and answered in place of its modal run
+    // (tests): true for OK. None: the dialog runs modally.
+    std::function<bool(class TAffecterFrm& form)> AffecterFormHook;
+    // The same for the rising main assistant.
+    std::function<bool(class TColonneForm& form)> ColonneFormHook;
+    std::function<bool(class TSaveHistoryFrm& form)> SaveHistoryFormHook;
+    // Opens the project's revision indices with a new index of that name; true when confirmed.
+    std::function<bool(TMDIChild& child, const QString& name)> RevisionIndexCreator;
     // ---- view commands (main_window_views.cpp)
     // Switches a project window to a work view (by default through the window's
     // own views; unset, no project window has views to show).
@@ -488,6 +499,12 @@ public:
     // Every distribution of the project, the normal side's tree first, then
     // the backup side's distributions not yet listed (each once, any case).
     static QStringList AllDistributionsToPrint(TMDIChild& child);
+    // The page setup dialog's view of a project: its print parameters, its
+    // distributions under their supplies, the lists ticked, the languages
+    // and dates offered (main_window_page_setup.cpp); and the choices stored back.
+    void FillPageSetupProject(TMDIChild& child, TPageSetupProject& project);
+    void StorePageSetupChoices(TMDIChild& child, const TPageSetupResult& result);
+    TPageSetupForm& PageSetupForm() const { return *m_pageSetupForm; }
     // Whether a distribution lies on a side (mask 6 normal, 12 backup): an
     // empty reference on every side, an unknown one on none.
     static bool IsOnSourceSide(TMDIChild& child, const QString& reference, int mask);
@@ -656,6 +673,12 @@ private:
     void setUpToolWindowCommands();
     void setUpOptionsCommands();
     void ActOutilOptionsExecute(TMDIChild* target);
+    // The project tools' commands (main_window_project_tools.cpp).
+    void setUpProjectToolCommands();
+    void ActCirBlockDelExecute();
+    void ActOutilAffecterExecute(TMDIChild* target);
+    void ActDistColonneExecute(TMDIChild& child);
+    void ActOutilSaveHistoryExecute(TMDIChild& child);
     void setUpCatalogueFilesCommands();
     void ActOutilConstructeursExecute(TMDIChild* target);
     bool m_senderIsProject = false; // the running command was asked by a project window
@@ -796,6 +819,7 @@ private:
     // Started with each print run (the wait window's estimate).
     QElapsedTimer m_runClock;
     std::unique_ptr<TPageSetupDialogEx> m_pageSetup;
+    TPageSetupForm* m_pageSetupForm = nullptr;
     QString m_oldFileName;
     class TWatchDog* m_watchDog = nullptr;
     QHash<QString, std::function<void(TMDIChild*)>> m_commandHandlers;

@@ -155,6 +155,7 @@ void TMainFerlan5::wireCommands()
     on("ActFilePageSetup", [this](TMDIChild* c) { ActFilePageSetupExecute(c); });
     on("ActPrintDocument", [this](TMDIChild* c) { ShowPrintManagement(c, 0); });
     on("ActPrintDossiers", [this](TMDIChild* c) { ShowPrintManagement(c, 1); });
+    on("ActPrintLangues", [this](TMDIChild*) { ShowPrintManagement(nullptr, 2); });
     on("ActFileArchiver", [this](TMDIChild* c) { ActFileArchiverExecute(*c); });
     on("ActFileeTransmit", [this](TMDIChild* c) { ActFileeTransmitExecute(*c); });
     on("ActImpExpGraph", [this](TMDIChild* c) { ActImpExpGraphExecute(c); });

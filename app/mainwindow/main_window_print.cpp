@@ -9,8 +9,14 @@
 #include "platform/print/printer.h"
 #include "folios/fer_composite_printer.h"
 #include "mainwindow/languages.h"
+#include "mainwindow/thread_locale.h"
+#include "catalogues/print_languages.h"
+#include "folios/folio_printer_shared.h"
+#include "mainwindow/startup_configuration.h"
 #include "print/documents/document_model.h"
 #include "print/documents/models_window.h"
+#include "print/documents/page_setup_form.h"
+#include "print/documents/print_dialog_rules.h"
 #include "services/app_language.h"
 #include "print/framework/print_dialogs.h"
 #include "projectwindow/project_window.h"
@@ -65,6 +71,11 @@ void TMainFerlan5::createPrinting()
 {
     // The document models are read in the print language's code.
     DocModelLanguageExt = [](int languageId) { return LanguageExtFromID(languageId); };
+    // A print language's locale from the program's table; the user's own by his settings.
+    PrintLocaleOfLanguageID = [](int lcid) { return LocaleOfLanguageID(lcid, QLocale()); };
+    UserDefaultLanguageID = [] { return LanguageIDOfLocale(QLocale::system()); };
+    // The folio printers' label logo follows the installation's edition.
+    FolioEditionCode = [] { return EditionCode; };
     m_compositePrinter = new TFerCompositePrinterOutExt(this);
     m_compositePrinter->Title = QStringLiteral("Dossier");
     m_compositePrinter->PreparePrinting = [this](TFerCompositePrinterOutExt* run) { PreparePrinting(*run); };
@@ -75,6 +86,28 @@ void TMainFerlan5::createPrinting()
     m_pageSetup->OnPreview = [this](TCustomPrintCommonDialog*) {
         FActivePrinterIndex = platform::Printer().PrinterIndex();
         QTimer::singleShot(0, this, [this] { PreviewAfterPageSetup(); });
+    };
+    // The program's options of the dialog, for the project of the print job.
+    m_pageSetupForm = new TPageSetupForm(this);
+    m_pageSetupForm->Attach(*m_pageSetup);
+    m_pageSetupForm->Project = [this](TPageSetupProject& project) {
+        auto* child = qobject_cast<TMDIChild*>(m_compositePrinter->DocAff());
+        if (!child)
+            return false;
+        FillPageSetupProject(*child, project);
+        return true;
+    };
+    m_pageSetupForm->Store = [this](const TPageSetupResult& result) {
+        if (auto* child = qobject_cast<TMDIChild*>(m_compositePrinter->DocAff()))
+            StorePageSetupChoices(*child, result);
+    };
+    m_pageSetupForm->ShowMessage = [this](const QString& message) { ShowMessageEx(message, this); };
+    // A typed page list must read before the print starts.
+    m_compositePrinter->PrintDlg()->CheckPageList = [this](const QString& pages) {
+        if (ValidPageList(pages))
+            return true;
+        ShowMessageEx(InvalidPageListMessage(), this);
+        return false;
     };
 }
 

@@ -2,11 +2,33 @@
 
 #include "circuitsheet/circuit_form.h"
 #include "editing/circuit_sheet_entry.h"
+#include "editing/diagram_order.h"
 #include "projectwindow/mdi_child.h"
 
 #include "platform/dialogs/modal_dialogs.h"
 
+#include <QPointer>
+#include <QTimer>
+
 namespace fer {
+
+namespace {
+
+void OpenDistributionLater(TProjectDocument& doc, const QString& name)
+{
+    QPointer<QObject> alive(&doc);
+    QTimer::singleShot(0, &doc, [alive, &doc, name] {
+        if (!alive)
+            return;
+        SetCurrentDistribution(doc, name);
+        if (auto* window = qobject_cast<TMDIChild*>(&doc))
+            window->RafraichitVueActive();
+        if (doc.Views.ActiveTvNode)
+            doc.Views.ActiveTvNode(name);
+    });
+}
+
+} // namespace
 
 void InstallCircuitSheet(TMDIChild& window)
 {
@@ -22,6 +44,10 @@ void InstallCircuitSheet(TMDIChild& window)
                 rec = form.Model().RecCir;
                 modified = form.Model().FModified || form.Model().FForcerEnregistrement;
             }
+            // The upstream or downstream distribution asked for opens once the
+            // sheet's edit is committed, as a posted message would.
+            if (ok && !form.DistributionDemandee().isEmpty())
+                OpenDistributionLater(doc, form.DistributionDemandee());
             return ok;
         };
     window.SaisCir = [&window](int num) {

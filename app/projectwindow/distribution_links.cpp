@@ -2,6 +2,7 @@
 // (vital status, GUID replacement in the tables that name a board).
 #include "boards/list_distributions.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/vital_network.h"
 #include "document/record_store.h"
 #include "records/rec_asi.h"
 
@@ -9,14 +10,12 @@ namespace fer {
 
 TTypeVital TMDIChild::DistributionVitale(const TRecTab& rec, uint8_t& tempsFonct) const
 {
-    tempsFonct = 0;
-    return rec.VitalTab;
+    return DistributionVitaleTab(const_cast<TMDIChild&>(*this), rec, tempsFonct);
 }
 
 TTypeVital TMDIChild::DistributionVitale(const TRecKan& rec, uint8_t& tempsFonct) const
 {
-    tempsFonct = 0;
-    return rec.VitalKan;
+    return DistributionVitaleKan(const_cast<TMDIChild&>(*this), rec, tempsFonct);
 }
 
 void TMDIChild::RemplaceGUIDFolios(const QString& oldGuid, const QString& newGuid)

@@ -1,5 +1,7 @@
 // Installs the editing logic's services in a project window.
 #include "projectwindow/edit_install.h"
+
+#include "projectwindow/distribution_flags_transfer.h"
 #include "document/record_types.h"
 
 #include "calcrules/downstream_walk.h"
@@ -56,6 +58,9 @@ void InstallRules()
     rules.ParcourtAval = [](TProjectDocument& doc, const QString& reference) { fer::ParcourtAval(doc, reference); };
     rules.AppliqueOptionSansCalcCC = [](TProjectDocument& doc, TRecCir& rec) { fer::AppliqueOptionSansCalcCC(doc, rec); };
     rules.CoherenceCirCalcule = [](const TProjectDocument& doc, TRecCir& rec) { fer::CoherenceCirCalcule(doc, rec); };
+    rules.ApplyOptCalcCir = [](TProjectDocument& doc, const TTRec& distrib, bool paramChanged) {
+        return fer::ApplyOptCalcCir(doc, distrib, paramChanged);
+    };
 }
 
 } // namespace

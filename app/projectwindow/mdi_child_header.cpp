@@ -135,7 +135,8 @@ float TMDIChild::TauxConv() const { return FOptCalc.OptCalc.MonnaieTauxConv; }
 
 bool TMDIChild::SecoursExiste() const
 {
-    return FNormale && FSecours && !FSecours->FData.Repere.isEmpty() &&
+    // A backup in use has a reference and an earthing system of its own.
+    return FNormale && FSecours && FSecours->ScrExiste() &&
            FSecours->FData.Repere.text().compare(FNormale->FData.Repere.text(), Qt::CaseInsensitive) != 0;
 }
 

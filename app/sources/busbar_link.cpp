@@ -66,6 +66,7 @@ void TSource::ChoixCanalisationLiaison()
         ChargeSlotFichier(table, fichier, TCatalogueFiles(nullptr, {}).BaseFolder());
     const QString ref = FData.Repere.text();
     NumAppKan = 0;
+    FTypesKanOfferts.clear();
     if (table.nb <= 0) {
         // No catalogue: the link has no impedance to calculate the currents with.
         const QString nom = fichier.isEmpty() ? table.Fic : fichier;
@@ -95,6 +96,11 @@ void TSource::ChoixCanalisationLiaison()
     QString liste;
     int index = 0;
     ChoixTypeKana(doc, kn, liste, critere, choix, index, kNeuCharge);
+    // One line a type that fits: its name, then its rating and neutral.
+    FTypesKanOfferts.clear();
+    for (const QString& ligne : liste.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        if (const QString nom = ligne.section(QLatin1Char('\t'), 0, 0).trimmed(); !nom.isEmpty())
+            FTypesKanOfferts << nom;
     const int retenu = TypeRetenu(can, table, choix.force, choix.famille);
     const TTypKan* t = table.At(retenu);
     if (!t) {

@@ -6,6 +6,7 @@
 #include "records/source_catalogue_records.h"
 
 #include <QString>
+#include <QStringList>
 
 class QObject;
 class QWidget;
@@ -193,8 +194,10 @@ public:
 
     // ---- a link by busbar trunking (busbar_link.cpp)
     // The trunking type of the link (NumAppKan) chosen from the busbar
-    // catalogue for the supply's current, with its impedances.
+    // catalogue for the supply's current, with its impedances. The types
+    // that fit are kept in FTypesKanOfferts, in catalogue order.
     void ChoixCanalisationLiaison();
+    QStringList FTypesKanOfferts;
     // The link's impedances from type NumAppKan of the busbar table.
     void CalculImpedCanalisation(const TConsSlot<TTypKan>& table);
     // The trunking's peak withstand against the peak current at the terminals.

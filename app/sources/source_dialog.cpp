@@ -10,6 +10,7 @@
 #include "platform/settings/settings_store.h"
 #include "sources/source.h"
 #include "sources/upstream_paste.h"
+#include "symbols/symbols.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,8 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -531,8 +534,10 @@ void TGenForm::BuildSource(QWidget* page)
     FPose->setEditable(true);
     FPose->setInsertPolicy(QComboBox::NoInsert);
     FPose->lineEdit()->setMaxLength(3);
-    FType = Ligne(f, new QLineEdit, QStringLiteral("dxTypKanTr"), QStringLiteral("Famille de câbles:"), QStringLiteral("LblCana"));
-    FType->setMaxLength(30);
+    FType = Ligne(f, new QComboBox, QStringLiteral("dxTypKanTr"), QStringLiteral("Famille de câbles:"), QStringLiteral("LblCana"));
+    FType->setEditable(true);
+    FType->setInsertPolicy(QComboBox::NoInsert);
+    FType->lineEdit()->setMaxLength(30);
 
     Panneau(inner, QStringLiteral("PnlCables"), QStringLiteral("Conducteurs"), f);
     auto* phases = new QWidget;
@@ -632,7 +637,17 @@ void TGenForm::BuildSource(QWidget* page)
     });
     connect(FUTransfo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (FInitialized) {
-            FModel.SetTensionTexte(FUTransfo->currentText());
+            QString message;
+            const int16_t avant = FModel.Record().UTransfo;
+            FModel.SetTensionTexte(FUTransfo->currentText(), message);
+            QStringList liste;
+            for (int i = 0; i < FUTransfo->count(); ++i)
+                liste << FUTransfo->itemText(i);
+            if (const QString icu = genform::AvertissementIcuIcm(FModel.Record().UTransfo, liste);
+                FModel.Record().UTransfo != avant && !icu.isEmpty())
+                MessageDlgEx(icu, mtWarning, btn(mbOK), 0, this);
+            if (!message.isEmpty())
+                MessageDlgEx(message, mtError, btn(mbOK), 0, this);
             Affiche();
         }
     });
@@ -650,10 +665,17 @@ void TGenForm::BuildSource(QWidget* page)
     };
     connect(FPose->lineEdit(), &QLineEdit::editingFinished, this, pose);
     connect(FPose, &QComboBox::activated, this, pose);
-    connect(FType, &QLineEdit::editingFinished, this, [this] {
-        if (FInitialized)
-            FModel.SetTypeLiaison(FType->text());
-    });
+    const auto type = [this] {
+        if (!FInitialized || FType->currentText().trimmed() == FModel.Record().TypKanTr.text())
+            return;
+        QString message;
+        FModel.SetTypeLiaison(FType->currentText(), message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtError, btn(mbOK), 0, this);
+        Affiche();
+    };
+    connect(FType->lineEdit(), &QLineEdit::editingFinished, this, type);
+    connect(FType, &QComboBox::activated, this, type);
     const auto phasesEditees = [this] {
         if (FInitialized)
             FModel.SetConducteursPhase(FNbPhase->value(), FSectionPhase->value(), FForcePhase->isChecked());
@@ -717,6 +739,15 @@ void TGenForm::BuildComplement(QWidget* page)
     connect(tns, &QCheckBox::toggled, this, neutre);
     connect(rn, &QDoubleSpinBox::editingFinished, this, neutre);
     connect(xn, &QDoubleSpinBox::editingFinished, this, neutre);
+    auto* accole = new QCheckBox(QStringLiteral("PE jointif"));
+    accole->setObjectName(QStringLiteral("dxIsPEAccole"));
+    f->addRow(QString(), accole);
+    connect(accole, &QCheckBox::toggled, this, [this](bool on) {
+        if (FInitialized) {
+            FModel.SetIsPEAccole(on);
+            Affiche();
+        }
+    });
     auto* contrib = Ligne(f, new QLineEdit, QStringLiteral("dxDBContribMot"), QStringLiteral("Contribution moteurs:"));
     connect(contrib, &QLineEdit::editingFinished, this, [this, contrib] {
         if (!FInitialized)
@@ -1074,9 +1105,16 @@ void TGenForm::Affiche()
         ->setText(r.MetalSPo == 1 ? QStringLiteral("Cuivre") : r.MetalSPo ? QStringLiteral("Aluminium") : QString());
     FCosPhi->setValue(r.CosPhi);
     {
+        // The classes of the standard: five under the standards that give a
+        // harmonic rate, three under the others.
         auto* harmo = findChild<QComboBox*>(QStringLiteral("dxHarmonic"));
         const QSignalBlocker quiet(harmo);
-        harmo->setCurrentIndex(harmo->findData(int(r.TypeHarmoniq)));
+        static const std::vector<TValeurListe> classes{
+            {1, QStringLiteral("TH ≤ 15 %")},        {2, QStringLiteral("15 % < TH ≤ 33 %")},
+            {3, QStringLiteral("TH > 33 %")},        {4, QStringLiteral("33 % < TH ≤ 45 %")},
+            {5, QStringLiteral("TH > 45 %")}};
+        const int classeMax = genform::EstNormeC15100Actuelle(FModel.CodeNorme()) ? 5 : 3;
+        Remplit(harmo, std::vector<TValeurListe>(classes.begin(), classes.begin() + classeMax), r.TypeHarmoniq);
     }
     FLongueur->setValue(r.LTRTGBT);
     {
@@ -1085,7 +1123,12 @@ void TGenForm::Affiche()
         FPose->addItems(FModel.ModesPose());
         FPose->setEditText(r.PoseG.text());
     }
-    FType->setText(r.TypKanTr.text());
+    {
+        const QSignalBlocker quiet(FType);
+        FType->clear();
+        FType->addItems(FModel.TypesLiaison());
+        FType->setEditText(r.TypKanTr.text());
+    }
     FNbPhase->setValue(r.NbPHG);
     FSectionPhase->setValue(r.SPHG);
     FForcePhase->setChecked(r.NbPHGForce && r.SPHGForce);
@@ -1130,6 +1173,9 @@ void TGenForm::Affiche()
         const QSignalBlocker q1(findChild<QCheckBox*>(QStringLiteral("dxIsTnsImpedant")));
         findChild<QDoubleSpinBox*>(QStringLiteral("dxResTerre"))->setValue(r.ResTerre);
         findChild<QCheckBox*>(QStringLiteral("dxIsTnsImpedant"))->setChecked(r.IsTnsImpedant);
+        auto* accole = findChild<QCheckBox*>(QStringLiteral("dxIsPEAccole"));
+        const QSignalBlocker q2(accole);
+        accole->setChecked(r.IsPEAccole);
         findChild<QDoubleSpinBox*>(QStringLiteral("dxRNTns"))->setValue(r.RnTns);
         findChild<QDoubleSpinBox*>(QStringLiteral("dxXNTns"))->setValue(r.XnTns);
     }
@@ -1292,7 +1338,32 @@ void TGenForm::AfficheTitre()
     const TRecSource& r = FModel.Record();
     FSrcName->setText(r.Repere.isEmpty() ? QStringLiteral("Source") : r.Repere.text());
     FLabel1->setText(QStringLiteral(" Tableau alimenté : %1").arg(FModel.Source().FTabAval.TabData.RepTab.text()));
-    FImage2->setText(TGenFormModel::LibelleDe(TGenFormModel::Natures(), r.NatSource).left(1));
+    AfficheSymbole(r.NatSource);
+}
+
+uint8_t TGenForm::SymboleSource(const TSymboles& bib, uint8_t nature)
+{
+    // A transformer, a generator, and every other supply as one kind.
+    const int genre = nature <= 2 ? nature : 3;
+    return bib.SearchID16(sfSource, genre, 0, kContTopBottom);
+}
+
+void TGenForm::AfficheSymbole(uint8_t nature)
+{
+    // The picture cleared with the band's colour; the symbol of the source
+    // kind from the project's library drawn in the name's colour.
+    FSymboleId = 0;
+    QPixmap image(FImage2->size());
+    image.fill(FImage2->parentWidget()->palette().color(QPalette::Window));
+    const TProjectDocument* doc = FModel.Source().Affaire();
+    if (const TSymboles* bib = doc ? doc->Bibliot() : nullptr) {
+        if (const uint8_t id = SymboleSource(*bib, nature); id != 0) {
+            QPainter p(&image);
+            bib->GetSymb(id).Draw(p, image.rect(), true, QColor(0x1f, 0x3f, 0x9f));
+            FSymboleId = id;
+        }
+    }
+    FImage2->setPixmap(image);
 }
 
 void TGenForm::AfficheEtatCalcul(bool state)

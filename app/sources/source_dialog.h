@@ -33,6 +33,7 @@ namespace fer {
 class TFormPlacement;
 
 class TKprItemsPanel;
+class TSymboles;
 class TSource;
 class TTabForm;
 
@@ -71,6 +72,10 @@ public:
     TKprItemsPanel* ItemsPanel() const { return FItemsPanel; }
     QTabWidget* PCGen() const { return FPCGen; }
     TTabForm* FormTableau() const { return FTabForm.get(); }
+    // The library's symbol of a supply's nature (0: none).
+    static uint8_t SymboleSource(const TSymboles& bib, uint8_t nature);
+    // The library's symbol drawn for the supply's kind (0: none found).
+    uint8_t SymboleAffiche() const { return FSymboleId; }
     // The navigator pinned open (true) or collapsed to its strip; the
     // dialog's width follows.
     void OuvreNavigateur(bool open, bool fromCurrentWidth);
@@ -104,6 +109,8 @@ private:
     void InitItemsPanel(bool reInit);
     void AfficheTitre();
     void AfficheNorme();
+    // The symbol of the supply's kind in the title band.
+    void AfficheSymbole(uint8_t nature);
     void AfficheEtatCalcul(bool state);
     void RepereEdite();
     // Every editor of the dialog reports its key presses and clicks here.
@@ -144,11 +151,12 @@ private:
     QComboBox* FNorme = nullptr;
     QLabel* FNormeNonTrouvee = nullptr;
     bool FNormeVisible = true;
+    uint8_t FSymboleId = 0; // the library's symbol drawn in the title band, 0 none
     QComboBox* FCaract = nullptr;
     QComboBox* FRaccordNS = nullptr;
     QSpinBox* FLongueur = nullptr;
     QComboBox* FPose = nullptr;
-    QLineEdit* FType = nullptr;
+    QComboBox* FType = nullptr;
     QSpinBox* FNbPhase = nullptr;
     QDoubleSpinBox* FSectionPhase = nullptr;
     QCheckBox* FForcePhase = nullptr;

@@ -266,6 +266,8 @@ void MiseEnPageDivers(TMiseEnPage& m, const TRecSource& s, const TContexteMiseEn
     m.Montre(QStringLiteral("dxRNTns"), e.tnsVisible && s.IsTnsImpedant);
     m.Montre(QStringLiteral("dxXNTns"), e.tnsVisible && s.IsTnsImpedant);
     m.Montre(QStringLiteral("dxDBContribMot"), s.NatSource == 1 || s.NatSource == 2);
+    m.Montre(QStringLiteral("dxIsPEAccole"), EstCable(s) && c.peJointifVisible);
+    m.Active(QStringLiteral("dxIsPEAccole"), EstCable(s) && c.peJointifEnabled);
 }
 
 } // namespace
@@ -450,6 +452,10 @@ bool ReglesMiseEnPage(TRecSource& s, TRecSelectiviteHT& h, const TContexteMiseEn
         s.KTGForce = s.KNGForce = s.NbPHGForce = s.SPHGForce = s.NbNEGforce = s.SNEGForce = force;
     }
     TempsProtectionHT(s, n == 1);
+    // The harmonic class within those of the standard.
+    const uint8_t classeMax = EstNormeC15100Actuelle(c.codeNorme) ? 5 : 3;
+    if (s.TypeHarmoniq == 0 || s.TypeHarmoniq > classeMax)
+        s.TypeHarmoniq = 1;
     // "Divers": no RA where it is not asked, no impedant neutral where it
     // cannot be chosen or is not.
     const TEtatDivers divers = EtatDivers(s, c);
@@ -459,6 +465,9 @@ bool ReglesMiseEnPage(TRecSource& s, TRecSelectiviteHT& h, const TContexteMiseEn
         s.IsTnsImpedant = false;
         s.RnTns = s.XnTns = 0;
     }
+    // "PE jointif": the guide's value unless the user may set it.
+    if (EstCable(s) && !(c.peJointifVisible && c.peJointifEnabled))
+        s.IsPEAccole = c.peJointifValeur;
     return std::memcmp(&avant, &s, sizeof s) != 0 || std::memcmp(&hAvant, &h, sizeof h) != 0;
 }
 

@@ -27,6 +27,11 @@ struct TContexteMiseEnPage {
     bool raccordVisible = false;  // the backup's board choice is shown
     bool presenceReseauTerre = false; // the project declares an earth network
     bool tnImpedAutorise = false; // the standard allows an impedance-earthed TN neutral
+    // The box "PE jointif" of a cable link by the calculation guide's rules:
+    // shown, enabled, and the value it takes when the user cannot set it.
+    bool peJointifVisible = false;
+    bool peJointifEnabled = false;
+    bool peJointifValeur = false;
 };
 
 // The panel "Divers": the earth resistance RA of a TT transformer or
@@ -47,7 +52,14 @@ class TMiseEnPage {
 public:
     // Editors by component name; one never named is shown and enabled.
     void Montre(const QString& nom, bool visible) { FEtats[nom].visible = visible; }
-    void Active(const QString& nom, bool enabled) { FEtats[nom].enabled = enabled; }
+    // Enabling or disabling an editor leaves it shown unless it is hidden.
+    void Active(const QString& nom, bool enabled)
+    {
+        auto it = FEtats.find(nom);
+        if (it == FEtats.end())
+            it = FEtats.insert(nom, TEtatEditeur{true, enabled});
+        it->enabled = enabled;
+    }
     void Libelle(const QString& nom, const QString& texte) { FLibelles[nom] = texte; }
     void Bulle(const QString& nom, const QString& texte) { FBulles[nom] = texte; }
 

@@ -2,8 +2,10 @@
 
 #include "boards/board_list.h"
 #include "catalogues/fer_cables.h"
+#include "calcrules/guide_c15500.h"
 #include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
+#include "calcrules/temperature_factors.h"
 #include "calculation/earth_network.h"
 #include "calculation/supply_contents.h"
 #include "circuits/earth_network_removal.h"
@@ -16,6 +18,7 @@
 #include "helpers/ups_values.h"
 #include "services/main_window_services.h"
 #include "services/standards_lists.h"
+#include "sizing/cable_kind.h"
 #include "sizing/supply_checks.h"
 #include "sources/source.h"
 
@@ -228,8 +231,10 @@ void TGenFormModel::FirstInit()
         FRec.STG = FRec.SNEG;
         FRec.SPeNorme = FRec.SNeNorme;
     }
-    // 26. The conductors among those the supply allows.
+    // 26. The conductors among those the supply allows; a busbar trunking
+    // link's types for the supply's current.
     ValideContenu();
+    RafraichitCanalisation();
     // 28. The lists, the characteristics and the layout of the nature.
     AppliqueRegles();
     // 30. Without a neutral, nothing of the neutral is forced.
@@ -473,6 +478,11 @@ genform::TContexteMiseEnPage TGenFormModel::Contexte() const
         c.awg = doc->FerCables && doc->FerCables->Sections().IsAWG();
         c.presenceReseauTerre = doc->FOptCalc.OptCalcCab.PresenceReseauTerre;
         c.tnImpedAutorise = doc->FRecCan.DefVar.IsTNImpedAutorise;
+        // The calculation guide's rules of the link's "PE jointif".
+        bool valeur = FRec.IsPEAccole;
+        ParamGuideC15500(*doc, c.peJointifVisible, c.peJointifEnabled, valeur, FRec.KNG, doc->FRecCan.CabPol,
+                         FRec.CabMode, FRec.NatureAlim);
+        c.peJointifValeur = valeur;
     }
     return c;
 }
@@ -872,6 +882,16 @@ void TGenFormModel::SetContribMot(double kva, QString& message)
     Change();
 }
 
+void TGenFormModel::SetIsPEAccole(bool on)
+{
+    const genform::TMiseEnPage m = MiseEnPage();
+    if (on == bool(FRec.IsPEAccole) || !m.Visible(QStringLiteral("dxIsPEAccole")) ||
+        !m.Enabled(QStringLiteral("dxIsPEAccole")))
+        return;
+    FRec.IsPEAccole = on;
+    Change();
+}
+
 void TGenFormModel::SetResTerre(double ohms)
 {
     if (!std::isfinite(ohms) || ohms < 0 || float(ohms) == FRec.ResTerre)
@@ -978,7 +998,8 @@ void TGenFormModel::SetVitalDureeFonct(int minutes)
 
 void TGenFormModel::SetTypeHarmoniq(int classe)
 {
-    if (classe < 1 || classe > 5 || classe == FRec.TypeHarmoniq)
+    const int classeMax = genform::EstNormeC15100Actuelle(CodeNorme()) ? 5 : 3;
+    if (classe < 1 || classe > classeMax || classe == FRec.TypeHarmoniq)
         return;
     FRec.TypeHarmoniq = uint8_t(classe);
     FRec.TauxHarmo = 0;
@@ -1093,6 +1114,7 @@ void TGenFormModel::SetLiaison(int liaison)
     if (liaison != 0)
         FRec.CabMode = TModePol(ValideCaractSource(uint8_t(FRec.CabMode), uint8_t(liaison),
                                                    !FRec.PE.text().trimmed().isEmpty()));
+    RafraichitCanalisation();
     Change();
 }
 
@@ -1148,12 +1170,100 @@ QStringList TGenFormModel::ModesPose() const
 
 void TGenFormModel::SetTypeLiaison(const QString& type)
 {
+    QString message;
+    SetTypeLiaison(type, message);
+}
+
+void TGenFormModel::SetTypeLiaison(const QString& type, QString& message)
+{
+    message.clear();
     const QString t = type.trimmed().left(30);
     if (t == FRec.TypKanTr.text())
         return;
+    const QString ancienne = FRec.TypKanTr.text();
     FRec.TypKanTr.setText(t);
     FRec.TypKGForce = FRec.LiaisonTrTGBT == TLiaison::tlCEP && !t.isEmpty();
+    if ((FRec.LiaisonTrTGBT == TLiaison::tlCable || FRec.LiaisonTrTGBT == TLiaison::tlCableMulti) && !t.isEmpty())
+        CoefTemperature(ancienne, message);
+    RafraichitCanalisation();
     Change();
+}
+
+QStringList TGenFormModel::TypesLiaison() const
+{
+    const TProjectDocument* doc = FSource.Affaire();
+    if (FRec.LiaisonTrTGBT == TLiaison::tlCEP)
+        return FTypesKan;
+    if (!doc || !doc->FerCables || !(FRec.LiaisonTrTGBT == TLiaison::tlCable || FRec.LiaisonTrTGBT == TLiaison::tlCableMulti))
+        return {};
+    try {
+        return doc->FerCables->GetFamilles(FRec.CabMode).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void TGenFormModel::RafraichitCanalisation()
+{
+    TProjectDocument* doc = FSource.Affaire();
+    const uint8_t n = FRec.NatSource;
+    if (!doc || FRec.LiaisonTrTGBT != TLiaison::tlCEP || n == 3 || n == 4 || n == 6 || n == 8)
+        return;
+    // The choice the calculation makes, on the working copy; the project's
+    // error state is the calculation's, not the dialog's.
+    const int32_t erreur = doc->FRecCan.IErrDon;
+    const float kng = FRec.KNG;
+    try {
+        SurLaSource([&] { FSource.ChoixCanalisationLiaison(); });
+    } catch (const std::exception&) {
+    }
+    doc->FRecCan.IErrDon = erreur;
+    FTypesKan = FSource.FTypesKanOfferts;
+    FDatasets->ChangerListe(QStringLiteral("TypKanTr"), FTypesKan.join(QLatin1Char('\n')));
+    const bool offert = FTypesKan.contains(FRec.TypKanTr.text().trimmed(), Qt::CaseInsensitive);
+    if ((!offert || !FRec.TypKGForce) && !FRec.KNGForce) {
+        FRec.KNG = kng;
+        if (FTypesKan.isEmpty()) {
+            FRec.TypKanTr.clear();
+            FRec.TypKGForce = false;
+        } else {
+            FRec.TypKanTr.setText(FTypesKan.front().left(30));
+        }
+    }
+}
+
+void TGenFormModel::CoefTemperature(const QString& ancienne, QString& message)
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc || !doc->FerCables)
+        return;
+    TRecCir cir{};
+    SurLaSource([&] { FSource.PrepareCirLiaison(cir); });
+    cir.DataSais.TypCable.setText(FRec.TypKanTr.text());
+    try {
+        if (SelectSectionsCir(*doc, cir) == 0)
+            return;
+    } catch (const std::exception&) {
+        return;
+    }
+    const bool enterre = IsPoseEnterree(*doc, FRec.PoseG.text());
+    const QString famille = FRec.TypKanTr.text();
+    // The same ambient temperature for the new family; a previous family
+    // whose insulation is unknown stands for no temperature, and the factor
+    // is kept.
+    const QString avant = ancienne.isEmpty() ? famille : ancienne;
+    if (!FRec.KTGForce && TempMaxIsolant(*doc, avant) > 0) {
+        const double t = std::nearbyint(CalculTempAmbiante(*doc, avant, enterre, FRec.KTG));
+        FRec.KTG = CalculKT(*doc, famille, t, enterre);
+    }
+    const int t = int(std::nearbyint(CalculTempAmbiante(*doc, famille, enterre, FRec.KTG)));
+    const TCableDB& db = doc->FerCables->DataDB();
+    if (db.TempAmbMax > 0 && (t < db.TempAmbMin || t > db.TempAmbMax))
+        message = QStringLiteral("La température ambiante (%1 °C) est en dehors de la fourchette de températures "
+                                 "d'usage (%2 à %3 °C) du câble sélectionné")
+                      .arg(t)
+                      .arg(db.TempAmbMin)
+                      .arg(db.TempAmbMax);
 }
 
 void TGenFormModel::SetConducteursPhase(int nombre, double section, bool force)
@@ -1179,6 +1289,13 @@ void TGenFormModel::SetVerrou(bool value)
 
 void TGenFormModel::SetTensionTexte(const QString& texte)
 {
+    QString message;
+    SetTensionTexte(texte, message);
+}
+
+void TGenFormModel::SetTensionTexte(const QString& texte, QString& message)
+{
+    message.clear();
     const int16_t v = genform::TensionBTSaisie(texte, FRec.NatSource);
     if (v == FRec.UTransfo)
         return;
@@ -1187,7 +1304,11 @@ void TGenFormModel::SetTensionTexte(const QString& texte)
     FRec.UVideTransfo = 0;
     FRec.UaVide = 0;
     FRecHT.ckFerlanHT = 0;
+    // A catalogue transformer of that voltage.
+    if (FRec.CaractSource == 1 && (FRec.NatSource == 1 || FRec.NatSource == 2))
+        PSourceChanged(message);
     Change();
+    MajCourantsHT();
 }
 
 void TGenFormModel::SetCoefDes(bool coche)

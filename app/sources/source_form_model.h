@@ -124,12 +124,23 @@ public:
     void SetPose(const QString& pose);
     // The methods the standard offers for the link's cable (none for another link).
     QStringList ModesPose() const;
+    // The cable family or the busbar trunking of the link. A new cable
+    // family keeps the ambient temperature the unforced factor stood for,
+    // not the factor; `message` says when that temperature is outside the
+    // new cable's range.
     void SetTypeLiaison(const QString& type);
+    void SetTypeLiaison(const QString& type, QString& message);
+    // What the link's type offers: the cable families of its cable mode, or
+    // the busbar trunking types that fit the supply's current.
+    QStringList TypesLiaison() const;
     // The phase conductors of the link, forced when `force`.
     void SetConducteursPhase(int nombre, double section, bool force);
     void SetVerrou(bool value);
-    // The typed LV voltage ("5" is 24 V, a battery's 12 V).
+    // The typed LV voltage ("5" is 24 V, a battery's 12 V); a catalogue
+    // transformer's data are looked up again (`message` when the catalogue
+    // has none).
     void SetTensionTexte(const QString& texte);
+    void SetTensionTexte(const QString& texte, QString& message);
     // The symmetry factor box and the oversizing box.
     void SetCoefDes(bool coche);
     void SetIbForce(bool coche);
@@ -165,6 +176,8 @@ public:
     // end gives the project the tables of the standard it opened with.
     void AccepteNorme() { FNormeAcceptee = true; }
 
+    // "PE jointif" of a cable link, where the calculation guide lets the user set it.
+    void SetIsPEAccole(bool on);
     // The earth resistance RA of a TT supply (Ω).
     void SetResTerre(double ohms);
     // The impedance-earthed TN-S neutral with its resistance and reactance (Ω).
@@ -281,6 +294,12 @@ private:
     bool ChargeNorme(QString& nom, QString& message);
     // The link's installation method offered by the new standard.
     void AdaptePoseNorme();
+    // The temperature factor of a cable link for a new family (`ancienne`
+    // the previous one); the warning of a temperature outside its range.
+    void CoefTemperature(const QString& ancienne, QString& message);
+    // A busbar trunking link: the types that fit, the chosen one (the first
+    // unless one is forced), its metal and loaded-neutral factor.
+    void RafraichitCanalisation();
     // A supply's operation run on the working copy standing in its record.
     void SurLaSource(const std::function<void()>& f);
     void EffaceMasques();
@@ -313,6 +332,7 @@ private:
     bool FNormeAcceptee = false;
     QString FNormeOuverture;
     QString FDossierConfig;
+    QStringList FTypesKan;
     uint8_t FModeCir = 1;
     TOptCalcul FMemOptionCalc{};
 };

@@ -182,6 +182,19 @@ bool DefautsEnregistrementIncomplet(TRecSource& s, bool nouvelle, const QString&
     return zeroKVA;
 }
 
+QString AvertissementIcuIcm(int16_t tension, const QStringList& liste)
+{
+    if (liste.isEmpty())
+        return {};
+    bool ok = false;
+    const double premiere = liste.front().trimmed().toDouble(&ok);
+    if (!ok || !(double(tension) < premiere / 1.1))
+        return {};
+    return QStringLiteral("Vérifiez les incidences de la tension %1 V sur les Icu et Icm des organes de coupure et de "
+                          "protection.")
+        .arg(tension);
+}
+
 TFermeture ControleFermeture(uint8_t nature, const QString& puissanceTexte, bool impedancesCompletes)
 {
     const QString p = puissanceTexte.trimmed();

@@ -95,6 +95,10 @@ QString TexteListe(const std::vector<int>& valeurs);
 // The LV voltage typed (trailing non-digits dropped): at least 12 V for a
 // battery, 24 V otherwise.
 int16_t TensionBTSaisie(const QString& texte, uint8_t nature);
+// The warning of a voltage well below the lowest of the list (its first
+// item over 1.1): the breaking devices' Icu and Icm are given for the
+// list's voltages. Empty when none.
+QString AvertissementIcuIcm(int16_t tension, const QStringList& liste);
 
 // ---- HV network
 // The path of a fuse characteristics file under the catalogue base: its

@@ -55,7 +55,13 @@ protected:
 class TcxButtonEditProperties : public TcxTextEditProperties {
 public:
     TcxButtonEditProperties() : TcxTextEditProperties(TcxEditKind::Button) {}
-    // The editor's button was pressed (button index 0).
+    // The editor's buttons; none listed: one button "…" of index 0.
+    struct TButton {
+        QString Caption;
+        bool Visible = true;
+    };
+    QList<TButton> Buttons;
+    // A button of the editor was pressed (its index in Buttons).
     std::function<void(QObject* sender, int button)> OnButtonClick;
 };
 

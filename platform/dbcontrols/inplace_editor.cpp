@@ -128,15 +128,24 @@ public:
     ButtonEditor(TcxCustomEditProperties& props, QObject* sender, QWidget* parent)
         : TextEditor(props, sender, parent)
     {
-        auto* button = new QToolButton(this);
-        button->setText(QStringLiteral("…"));
-        button->setFocusPolicy(Qt::NoFocus);
-        layout()->addWidget(button);
-        QObject::connect(button, &QToolButton::clicked, this, [this]() {
-            auto& bp = static_cast<TcxButtonEditProperties&>(Properties());
-            if (bp.OnButtonClick)
-                bp.OnButtonClick(Sender(), 0);
-        });
+        auto& bp = static_cast<TcxButtonEditProperties&>(Properties());
+        QList<TcxButtonEditProperties::TButton> buttons = bp.Buttons;
+        if (buttons.isEmpty())
+            buttons.append({QStringLiteral("…"), true});
+        for (int i = 0; i < buttons.size(); ++i) {
+            if (!buttons.at(i).Visible)
+                continue;
+            auto* button = new QToolButton(this);
+            button->setObjectName(QStringLiteral("Button%1").arg(i));
+            button->setText(buttons.at(i).Caption.isEmpty() ? QStringLiteral("…") : buttons.at(i).Caption);
+            button->setFocusPolicy(Qt::NoFocus);
+            layout()->addWidget(button);
+            QObject::connect(button, &QToolButton::clicked, this, [this, i]() {
+                auto& props = static_cast<TcxButtonEditProperties&>(Properties());
+                if (props.OnButtonClick)
+                    props.OnButtonClick(Sender(), i);
+            });
+        }
     }
 };
 

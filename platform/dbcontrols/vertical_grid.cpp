@@ -419,6 +419,8 @@ QVariant TcxVGridModel::data(const QModelIndex& index, int role) const
         TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(row, index.column());
         if (!p || p->EditProperties().Kind() == TcxEditKind::Check)
             return QVariant();
+        if (p->DataBinding.FieldName.isEmpty())
+            return p->UnboundText;
         return EditDisplayText(p->EditProperties(), p->BoundField());
     }
     case Qt::CheckStateRole: {
@@ -470,7 +472,9 @@ Qt::ItemFlags TcxVGridModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(row, index.column());
-    if (p && p->Options.Editing && !p->EditProperties().ReadOnly) {
+    // A read-only button editor still opens, for its buttons; its text stays read-only.
+    const bool buttons = p && p->EditProperties().Kind() == TcxEditKind::Button;
+    if (p && p->Options.Editing && (!p->EditProperties().ReadOnly || buttons)) {
         if (p->EditProperties().Kind() == TcxEditKind::Check)
             f |= Qt::ItemIsUserCheckable;
         else
@@ -509,7 +513,9 @@ void TcxVGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     if (ed->property("fer_modified").toBool())
         return;
     TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(m_grid->model_()->rowOf(index), index.column());
-    if (p)
+    if (p && p->DataBinding.FieldName.isEmpty())
+        ed->SetValue(p->UnboundText);
+    else if (p)
         ed->SetValue(FieldToEditValue(p->EditProperties(), p->BoundField()));
 }
 

@@ -88,6 +88,8 @@ public:
     struct TDataBinding {
         QString FieldName;
     } DataBinding;
+    // The text an editor bound to no field shows (set by the form).
+    QString UnboundText;
 
     TcxCustomEditProperties& EditProperties() { return *m_edit; }
     const TcxCustomEditProperties& EditProperties() const { return *m_edit; }

@@ -15,7 +15,9 @@
 #include "projectwindow/project_undo.h"
 #include "protection/hors_catalogue_form.h"
 
+#include "platform/dataset/field.h"
 #include "platform/dbcontrols/db_edit.h"
+#include "controls/record_dataset.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
 
@@ -137,6 +139,12 @@ TEST_F(CircuitSheetPagesWalk, TheUpstreamPageShowsTheCircuitsBoardReadOnly)
         EXPECT_EQ(d.DockedAmont()->parentWidget(), f.TSTabAmont);
         EXPECT_TRUE(d.FDistAmontInited);
         EXPECT_EQ(d.FModeTabAmont, 1);
+        // Shown, not edited here: the sheet does not store the upstream board.
+        ASSERT_TRUE(d.TabAmont());
+        platform::TDataSet& data = d.TabAmont()->Dataset();
+        ASSERT_GT(data.FieldCount(), 0);
+        for (int i = 0; i < data.FieldCount(); ++i)
+            EXPECT_TRUE(data.Field(i).ReadOnly) << data.Field(i).FieldName.toStdString();
         f.BtnAnnuler->click();
     });
     QString nom;
@@ -283,6 +291,30 @@ TEST_F(CircuitSheetPagesWalk, TheComplementaryPageShowsTheDeviceTheCableAndTheCr
         EXPECT_EQ(tph->Value, f.Model().RecCir.CtrlX1.tPH > 0 ? QStringLiteral("%1 ms").arg(f.Model().RecCir.CtrlX1.tPH)
                                                               : QString());
         EXPECT_GT(f.dxInspCompl->topLevelItemCount(), 0);
+        // The protection's mark typed on the complementary page.
+        f.SetActivePage(QStringLiteral("TSDonneeSup"));
+        QTreeWidgetItem* repere = nullptr;
+        for (int i = 0; i < f.dxInspCompEdit->topLevelItemCount(); ++i)
+            for (int j = 0; j < f.dxInspCompEdit->topLevelItem(i)->childCount(); ++j)
+                if (f.dxInspCompEdit->topLevelItem(i)->child(j)->data(0, Qt::UserRole) == "dxInspRepereProt")
+                    repere = f.dxInspCompEdit->topLevelItem(i)->child(j);
+        ASSERT_TRUE(repere);
+        EXPECT_TRUE(repere->flags() & Qt::ItemIsEditable);
+        repere->setText(1, QStringLiteral("q4"));
+        EXPECT_EQ(f.Model().RecCir.ReperesApp.RepereProt.text(), "Q4");
+        EXPECT_TRUE(f.Model().FModified);
+        QApplication::processEvents();
+        // A criterion box unchecked on the page.
+        QTreeWidgetItem* surcharges = nullptr;
+        for (int i = 0; i < f.dxInspCompEdit->topLevelItemCount(); ++i)
+            for (int j = 0; j < f.dxInspCompEdit->topLevelItem(i)->childCount(); ++j)
+                if (f.dxInspCompEdit->topLevelItem(i)->child(j)->data(0, Qt::UserRole) == "dxIsCalcSI")
+                    surcharges = f.dxInspCompEdit->topLevelItem(i)->child(j);
+        ASSERT_TRUE(surcharges);
+        EXPECT_EQ(surcharges->checkState(1), Qt::Checked);
+        surcharges->setCheckState(1, Qt::Unchecked);
+        EXPECT_FALSE(f.Model().RecCir.IsCalcSI);
+        EXPECT_EQ(f.Model().RecCir.DataResult.EtatCir, 2);
         f.BtnAnnuler->click();
     });
     QString nom;

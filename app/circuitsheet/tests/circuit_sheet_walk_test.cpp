@@ -189,5 +189,21 @@ TEST_F(CircuitSheetWalk, NoSheetOpensOnANumberOutsideTheListOrWhileOneIsOpen)
     EXPECT_LE(doc->FProjectUndo->Journal().ListeUndo().size(), steps + 1);
 }
 
+TEST_F(CircuitSheetWalk, TheUpstreamButtonValidatesTheSheetAndAsksForItsBoard)
+{
+    QString asked;
+    Drive([&](TCirForm& f) {
+        EXPECT_TRUE(f.BtnAmont->isEnabled());
+        EXPECT_FALSE(f.BtnAval->isEnabled()) << "C3 feeds no distribution";
+        TypeLength(f, 55);
+        f.BtnAmont->click();
+        asked = f.DistributionDemandee();
+    });
+    QString nom;
+    EXPECT_TRUE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(asked, Read("C3").DataSais.TabAmont.text());
+    EXPECT_EQ(Read("C3").DataSais.Longueur, 55) << "the edit was validated";
+}
+
 } // namespace
 } // namespace fer::test

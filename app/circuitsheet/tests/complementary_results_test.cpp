@@ -83,6 +83,7 @@ TEST_F(ComplementaryResultsRows, TheBreakingTimesFollowTheChecksAndTheBatteryHid
     c.IsCalcCC = false;
     r.Init(*window, c);
     EXPECT_FALSE(r.Row(QStringLiteral("dxtPH"))->Enabled);
+    EXPECT_TRUE(r.Row(QStringLiteral("dxtPH"))->Value.isEmpty()) << "not shown with the check off";
     EXPECT_TRUE(r.Row(QStringLiteral("dxzzIrDiff"))->Visible);
     window->FNormale->FData.NatSource = 8;
     r.Init(*window, c);
@@ -93,6 +94,25 @@ TEST_F(ComplementaryResultsRows, TheBreakingTimesFollowTheChecksAndTheBatteryHid
     c.DataSais.ProtBase = 15;
     r.Init(*window, c);
     EXPECT_FALSE(r.Category(QStringLiteral("dxSectionSelectivite"))->Visible);
+}
+
+TEST_F(ComplementaryResultsRows, TheSettingStepsShowWithTheirOwnDecimals)
+{
+    TRecCir c = Cir();
+    TResultatsComplementaires r;
+    r.Init(*window, c);
+    EXPECT_FALSE(r.Category(QStringLiteral("dxSectionCrans"))->Visible) << "no steps";
+    c.RegCrans.NoCranPasCRiPrim = 2.5;
+    c.RegCrans.NoCranPasLRiFin = 0.9;
+    c.RegCrans.CranPasLRiPrim = 40;
+    c.RegCrans.NoCranPasInst = 3.4;
+    r.Init(*window, c);
+    EXPECT_TRUE(r.Category(QStringLiteral("dxSectionCrans"))->Visible);
+    EXPECT_EQ(r.Row(QStringLiteral("dxNoCranPasCRiPrim"))->Value, "2.500");
+    EXPECT_EQ(r.Row(QStringLiteral("dxNoCranPasLRiFin"))->Value, "0.90");
+    EXPECT_EQ(r.Row(QStringLiteral("dxCranPasLRiPrim"))->Value, "40.0 A");
+    EXPECT_EQ(r.Row(QStringLiteral("dxNoCranPasInst"))->Value, "3");
+    EXPECT_FALSE(r.Row(QStringLiteral("dxNoCranPasDDRt"))->Enabled);
 }
 
 } // namespace

@@ -1,10 +1,15 @@
+#include "circuitsheet/ev_charging_dialog.h"
 #include "circuitsheet/ev_charging_search.h"
 
 #include "records/tt_rec.h"
 
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 
 #include <QDir>
+#include <QLocale>
+#include <QTableWidget>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -91,6 +96,90 @@ TEST(EvChargingSearch, TheCatalogueIsAPlainFileOfTheFolder)
     EXPECT_EQ(IrveFichierCatalogue(dir.path(), QStringLiteral("Irve.pui")), dir.filePath(QStringLiteral("Irve.pui")));
     for (const char* bad : {"../Irve.pui", "/etc/passwd", "sub/Irve.pui", "C:\\Irve.pui", "..", "", "Absent.pui"})
         EXPECT_TRUE(IrveFichierCatalogue(dir.path(), QString::fromLatin1(bad)).isEmpty()) << bad;
+}
+
+TEST(EvChargingChoice, TheProductIsWrittenIntoTheCircuitAsTheCatalogueGivesIt)
+{
+    QLocale::setDefault(QLocale::c());
+    TIrveProduit p;
+    p.RefInterne = QStringLiteral("DZW7");
+    p.NomProduit = QStringLiteral("Borne murale 7,4 kW");
+    p.CodProduit = QStringLiteral("DZW7-T2");
+    p.NbPointcharge = 1;
+    p.TypeDifferentiel = 3;
+    p.RDCDD6mA = 1;
+    p.NbPoles = 14;
+    p.COSphi = 0.99;
+    p.PnentreeAC = 7.4;
+    p.Prise2T2 = 1;
+    TRecCir rec{};
+    rec.DataSais.CosPhi = 0.8f;
+    rec.DataSais.Consommation.setText(QStringLiteral("5kW"));
+    IrveAppliquer(rec, p, QStringLiteral("DIZI"));
+    EXPECT_EQ(rec.BorneIRVE.IrveReferenceInterne.text(), "DZW7");
+    EXPECT_EQ(rec.NomRecepteur.text(), "Borne murale 7,4 kW");
+    EXPECT_EQ(rec.BorneIRVE.IrveCodProduit.text(), "DZW7-T2");
+    EXPECT_EQ(rec.BorneIRVE.IrveDifferentielCC, 1);
+    EXPECT_FLOAT_EQ(rec.DataSais.CosPhi, 0.99f);
+    EXPECT_EQ(rec.DataSais.Consommation.text(), "7.4kW");
+    EXPECT_EQ(rec.ContenuRecepteur, TContenu::tcPN);
+    EXPECT_EQ(rec.ReceptCodeConstTKR.text(), "DIZI");
+    EXPECT_EQ(rec.BorneIRVE.IrveDescription.text(), " 1* T2 ");
+    // A product without power or power factor leaves the circuit's.
+    TIrveProduit bare;
+    bare.NbPoles = 99;
+    IrveAppliquer(rec, bare, QString());
+    EXPECT_EQ(rec.DataSais.Consommation.text(), "7.4kW");
+    EXPECT_FLOAT_EQ(rec.DataSais.CosPhi, 0.99f);
+    EXPECT_EQ(rec.ContenuRecepteur, TContenu::tcPN) << "an unknown pole code keeps the contents";
+    // Sockets in words.
+    TIrveProduit many;
+    many.Prise1 = 2;
+    many.PRISE4CCS2 = 1;
+    many.PriseDomFRStdTE = 1;
+    many.PriseDomDEStdTF = 2;
+    EXPECT_EQ(IrveTextePrises(many), "2* T1 ; 1* CSS-2 ; (  1* TE ; 2* TF ) ");
+}
+
+TEST(EvChargingChoice, TheShippedCatalogueOffersWhatTheCircuitCanFeed)
+{
+    platform::test_support::app();
+    // An error box is an answered failure, never a wait.
+    QStringList shown;
+    platform::DialogTestHook::setHandler([&shown](const platform::DialogSnapshot& s) {
+        shown << s.instruction + s.content;
+        return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+    });
+    const QString base = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base");
+    struct Case {
+        TContenu contenu;
+        QStringList refs;
+    } cases[] = {
+        {TContenu::tcPNT, {"DZW7"}},            // 231 V under a 400 V three-phase board
+        {TContenu::tc3PNT, {"DZW11", "DZW22"}}, // 400 V
+    };
+    for (const Case& c : cases) {
+        TChoixBorneIRVEFM dialog;
+        TRecCir rec{};
+        rec.DataSais.CabContenu = c.contenu;
+        rec.BorneIRVE.IrveFichierConst.setText(QStringLiteral("DiziIrve.irve"));
+        rec.BorneIRVE.IrveReferenceInterne.setText(c.refs.last());
+        dialog.FirstInit(rec);
+        dialog.Dossier = base;
+        dialog.Amont = Amont(26, 400, TContenu::tc3PNT);
+        dialog.FormShow();
+        QStringList found;
+        for (const TIrveProduit& p : dialog.Produits())
+            found << p.RefInterne;
+        EXPECT_EQ(found, c.refs) << int(c.contenu);
+        // The circuit's own product is current; OK writes it.
+        EXPECT_EQ(dialog.Grille->currentRow(), int(c.refs.size()) - 1);
+        dialog.BtnOKClick();
+        EXPECT_EQ(dialog.GetRecCir().ReceptCodeConstTKR.text(), "DIZI");
+        EXPECT_EQ(dialog.windowTitle(), "Choix de la borne IRVE dans le catalogue DIZI");
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+    platform::DialogTestHook::reset();
 }
 
 } // namespace

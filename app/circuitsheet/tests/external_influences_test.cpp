@@ -1,4 +1,11 @@
 #include "circuitsheet/external_influences.h"
+#include "circuitsheet/external_influences_dialog.h"
+#include "platform/testing/test_application.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +71,43 @@ TEST(ExternalInfluences, BuriedMethodsHaveNoSunAndOthersNoSoilFactor)
     EXPECT_FALSE(air.ResSol);
     EXPECT_DOUBLE_EQ(air.KResSol, 1);
     EXPECT_DOUBLE_EQ(air.KExp, 0.85);
+}
+
+} // namespace
+} // namespace fer
+
+// The dialog walked as a user would: ticks change the total at once, Cancel
+// gives the circuit's values back.
+namespace fer {
+namespace {
+
+TEST(ExternalInfluencesDialog, TicksChangeTheTotalAndCancelGivesTheValuesBack)
+{
+    platform::test_support::app();
+    TCoeffCirModel m;
+    m.KAutre = 1;
+    {
+        TCoeffCir dialog(m);
+        dialog.FormShow(QStringLiteral("NF C 15-100"));
+        EXPECT_EQ(dialog.ValBE3->text(), "0.85");
+        EXPECT_TRUE(dialog.dxAN3->isEnabled());
+        EXPECT_FALSE(dialog.dxResSol->isEnabled()) << "not a buried method";
+        dialog.dxBE3->click();
+        dialog.dxAN3->click();
+        EXPECT_DOUBLE_EQ(m.KExp, 0.85 * 0.85);
+        EXPECT_EQ(dialog.dxKExp->text(), "0.7225");
+    }
+    // Cancel: the model comes back as it was before the dialog.
+    const TCoeffCirModel before = m;
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TCoeffCir*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->dxBE3->click();
+        d->reject();
+    });
+    EXPECT_FALSE(EditInfluencesExternes(m, QStringLiteral("NF C 15-100"), nullptr));
+    EXPECT_EQ(m.BE3, before.BE3);
+    EXPECT_DOUBLE_EQ(m.KExp, before.KExp);
 }
 
 } // namespace

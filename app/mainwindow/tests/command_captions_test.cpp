@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"ActFileSave", "&Enregistrer", "Enregistrer", "Ctrl+S"}, CaptionCase{"ActFileOpen", "&Ouvrir...", "Ouvrir", ""},
         CaptionCase{"ActFileNew", "&Nouveau à partir d’un modèle ...", "Nouveau à partir d’un modèle", ""},
         CaptionCase{"ActCirCalcul", "&Calcul automatique...", "Calcul automatique", "F8"},
+        CaptionCase{"ActFilePrint", "&Imprimer ...", "Imprimer", "Ctrl+P"},
         CaptionCase{"ActSrcNormale", "Source normale", "Source normale", "F2"},
         CaptionCase{"ActCirFind", "Rec&hercher...", "Rechercher", "Ctrl+F"},
         CaptionCase{"ActDistDel", "E&ffacer une distribution", "Effacer une distribution", ""},

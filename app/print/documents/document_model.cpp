@@ -1,4 +1,5 @@
 #include "print/documents/document_model.h"
+#include "print/documents/logfont_blob.h"
 
 #include "catalogues/field_numbers.h"
 #include "catalogues/print_module.h"
@@ -6,9 +7,11 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/message_dialogs.h"
+#include "platform/rtl/ini_file.h"
 #include "platform/sql/sql_connection.h"
 #include "services/folders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -69,6 +72,14 @@ bool boolOf(const platform::SqlRecordset& rs, const char* column, bool fallback 
     return intOf(rs, column, fallback ? 1 : 0) != 0;
 }
 
+QByteArray blobOf(const platform::SqlRecordset& rs, const char* column)
+{
+    const QString name = QString::fromLatin1(column);
+    if (!rs.hasField(name) || rs.isNull(name))
+        return QByteArray();
+    return rs.value(name).toByteArray();
+}
+
 QString textOf(const platform::SqlRecordset& rs, const char* column, int maxLength = -1)
 {
     const QString name = QString::fromLatin1(column);
@@ -123,8 +134,21 @@ void readTableParams(platform::SqlConnection& c, TModeleDoc& model, int idDocume
         d.TitreTable = boolOf(p, "TitreTable");
         d.UserRowHeader = boolOf(p, "UserRowHeader");
         d.FontCellsColor = uint32_t(intOf(p, "FontCellsColor"));
-        // The fonts are stored as blobs that this program does not write: a
-        // model without them prints in the printer's default fonts.
+        d.FontHeaderColor = uint32_t(intOf(p, "FontHeaderColor"));
+        // The fonts: LOGFONTW blobs. One that cannot be read leaves its font
+        // unset (the printer's default), and the header its colour too.
+        if (const auto header = LogFontFromBlob(blobOf(p, "FontHeader"))) {
+            d.FontHeaderName = header->FaceName;
+            d.FontHeaderSize = LogFontPoints(*header);
+            d.FontHeaderBold = header->Weight >= 600;
+        } else {
+            d.FontHeaderColor = 0;
+        }
+        if (const auto cells = LogFontFromBlob(blobOf(p, "FontCells"))) {
+            d.FontCellsName = cells->FaceName;
+            d.FontCellsSize = LogFontPoints(*cells);
+            d.FontCellsBold = cells->Weight >= 600;
+        }
         d.TypeNomenclature = uint8_t(intOf(p, "TypeNomenclature"));
         d.TypeChemin = uint8_t(intOf(p, "TypeCheminement"));
         d.TypePrix = uint8_t(intOf(p, "TypePrix"));
@@ -541,6 +565,80 @@ bool ReadFirstDocModelOfType(int kind, int languageId, TModeleDoc& model)
     }
 }
 
+bool FolioDeclaresSourceTable(const QString& folioName)
+{
+    if (folioName.isEmpty())
+        return false;
+    const QString file = QDir(Folders().RepFolios()).filePath(folioName);
+    if (!QFileInfo(file).isFile())
+        return false;
+    const platform::TIniFile ini(file, false);
+    const QString general = QStringLiteral("GENERAL");
+    return ini.ReadBool(general, QStringLiteral("#TABSRC"), false) ||
+           ini.ReadString(general, QStringLiteral("#TABSRC"), QString()).trimmed().compare(QLatin1String("O"),
+                                                                                        Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+
+// The ids of the models of a kind code, in position order.
+QVector<int> modelIdsOfKind(int kind)
+{
+    QVector<int> ids;
+    const int stored = ModelTypeOfKindCode(kind);
+    if (stored < 0)
+        return ids;
+    platform::SqlConnection c;
+    if (!openProgramDatabase(c))
+        return ids;
+    platform::SqlRecordset rs = c.select(
+        QStringLiteral("SELECT IDDocument FROM Document WHERE ModelType=? ORDER BY Position, IDDocument"), {stored});
+    for (; !rs.eof(); rs.next())
+        ids << intOf(rs, "IDDocument");
+    return ids;
+}
+
+} // namespace
+
+bool FindDocModelOfType(const TProjectDocument* doc, bool skipProjectSettings, int kind, TModeleDoc& model,
+                        bool excludeSourceTables, const QString& language)
+{
+    clearDocModel(model);
+    model.IdxModel = -1;
+    try {
+        const QVector<int> ids = modelIdsOfKind(kind);
+        for (int id : ids) {
+            ReadDocumentModel(doc, id, language, skipProjectSettings, 0, model);
+            if (!(kind == 8 && excludeSourceTables) || !FolioDeclaresSourceTable(model.NomFdFolio))
+                break;
+        }
+        return !ids.isEmpty() && model.IdxModel >= 0;
+    } catch (const std::exception& e) {
+        if (DocModelShowError)
+            DocModelShowError(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+QVector<TModeleDoc> GetListModelesDoc(const TProjectDocument* doc, bool skipProjectSettings, int kind,
+                                      bool excludeSourceTables, const QString& language)
+{
+    QVector<TModeleDoc> list;
+    try {
+        for (int id : modelIdsOfKind(kind)) {
+            TModeleDoc model;
+            ReadDocumentModel(doc, id, language, skipProjectSettings, 0, model);
+            if (kind == 8 && excludeSourceTables && FolioDeclaresSourceTable(model.NomFdFolio))
+                continue;
+            list << model;
+        }
+    } catch (const std::exception& e) {
+        if (DocModelShowError)
+            DocModelShowError(QString::fromUtf8(e.what()));
+    }
+    return list;
+}
+
 bool LoadSpecialDocModel(int kind, int languageId, TModeleDoc& model)
 {
     return ReadFirstDocModelOfType(kind, languageId, model);
@@ -602,6 +700,46 @@ QString DossierName(int dossierId, const QString& language)
     } catch (const std::exception&) {
     }
     return QString();
+}
+
+bool StoreColumnWidths(int idDoc, int kind, const QVector<TColumnWidth>& columns)
+{
+    QString paramTable, fieldTable;
+    GetDocParamTables(ModelTypeToCategory(kind), paramTable, fieldTable);
+    const QString file = DocumentModelDatabase();
+    if (fieldTable.isEmpty() || idDoc < 0 || file.isEmpty() || !QFileInfo(file).isFile())
+        return false;
+    try {
+        platform::SqlConnection c(file);
+        c.open();
+        const QString table = platform::QuoteIdentifier(fieldTable);
+        platform::SqlRecordset rows =
+            c.select(QStringLiteral("SELECT rowid AS R, GlobalFieldName, ColWidth FROM %1 WHERE IDDoc=?").arg(table),
+                     {idDoc});
+        if (rows.isEmpty())
+            return true;
+        platform::SqlTransaction t(c);
+        for (const TColumnWidth& col : columns) {
+            for (rows.first(); !rows.eof(); rows.next()) {
+                if (textOf(rows, "GlobalFieldName").compare(col.globalName, Qt::CaseInsensitive) != 0)
+                    continue;
+                const bool isNull = rows.isNull(QStringLiteral("ColWidth"));
+                const int stored = intOf(rows, "ColWidth");
+                if (isNull || (!col.forced && stored > 0) || (col.forced && stored != col.width))
+                    c.execute(QStringLiteral("UPDATE %1 SET ColWidth=? WHERE rowid=?").arg(table),
+                              {col.forced ? col.width : 0, intOf(rows, "R")});
+                break;
+            }
+        }
+        t.commit();
+        return true;
+    } catch (const std::exception& e) {
+        if (DocModelLog)
+            DocModelLog(QStringLiteral("Largeurs de colonnes du modèle %1 non enregistrées : %2")
+                            .arg(idDoc)
+                            .arg(QString::fromUtf8(e.what())));
+        return false;
+    }
 }
 
 bool DeleteDocElements(platform::SqlConnection& connection, int category, int idDoc)

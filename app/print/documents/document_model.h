@@ -155,6 +155,20 @@ bool ReadFirstDocModelOfType(int kind, int languageId, TModeleDoc& model);
 // The program's first model of a special kind (1 the cover page, 2 the
 // list of folios) in a language; false, with IdxModel -1, when there is none.
 bool LoadSpecialDocModel(int kind, int languageId, TModeleDoc& model);
+// Whether a model's folio template (in the program's folios folder)
+// declares a source table: "#TABSRC" of its section GENERAL true, or "O" in
+// any case.
+bool FolioDeclaresSourceTable(const QString& folioName);
+// The first model (by position) of a kind code in a language; for kind 8
+// with `excludeSourceTables`, the first whose template declares no source
+// table (the last read when all do). False, the model cleared, when none.
+bool FindDocModelOfType(const TProjectDocument* doc, bool skipProjectSettings, int kind, TModeleDoc& model,
+                        bool excludeSourceTables, const QString& language);
+// Every model of a kind code in position order, each read in the language
+// (kind 8 with `excludeSourceTables`: those declaring a source table left
+// out). Empty without the program database; errors are shown.
+QVector<TModeleDoc> GetListModelesDoc(const TProjectDocument* doc, bool skipProjectSettings, int kind,
+                                      bool excludeSourceTables, const QString& language);
 // The models of a dossier, in their order; a dossier that does not exist
 // (0: none chosen yet) gives the first dossier by position.
 QVector<int> DossierModelIds(int dossierId);
@@ -163,6 +177,18 @@ QVector<int> DossierModelIds(int dossierId);
 int DossierToPrint(int dossierId);
 // The name of a dossier in a language code; empty when none.
 QString DossierName(int dossierId, const QString& language);
+// A printed column's width as the table printer ended with it.
+struct TColumnWidth {
+    QString globalName;
+    int width = 0;
+    bool forced = false;
+};
+// Keeps a table model's column widths in its field table: each stored row of
+// a column is rewritten when its width is NULL, when an automatic column has
+// a width, or when a forced column's width changed (automatic columns store
+// 0). Rows are never added. False, the error logged, when the database
+// refuses.
+bool StoreColumnWidths(int idDoc, int kind, const QVector<TColumnWidth>& columns);
 // Deletes a model's settings of a category (its parameter row, its columns);
 // false, the error shown, when the database refuses.
 bool DeleteDocElements(platform::SqlConnection& connection, int category, int idDoc);

@@ -195,6 +195,40 @@ bool TDocumentModelsEditor::Rename(int index, const QString& name)
     }
 }
 
+bool TDocumentModelsEditor::ChangeOrientation(int index, int orientation)
+{
+    if (index < 0 || index >= m_rows.size() || m_rows[index].VerouOrvo || m_readOnly ||
+        (orientation != 0 && orientation != 1) || m_rows[index].Orientation == orientation)
+        return false;
+    try {
+        db().execute(QStringLiteral("UPDATE Document SET Orientation=? WHERE IDDocument=?"),
+                     {orientation, m_rows[index].IDDocument});
+        Refresh();
+        return true;
+    } catch (const std::exception& e) {
+        error(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool TDocumentModelsEditor::ChooseFolioTemplate(int index, const QString& folioName, int acdc)
+{
+    if (index < 0 || index >= m_rows.size() || m_rows[index].VerouOrvo || m_readOnly)
+        return false;
+    QString name = folioName;
+    if (const int at = int(name.indexOf(QStringLiteral(" ("))); at >= 0)
+        name = name.left(at);
+    try {
+        db().execute(QStringLiteral("UPDATE Document SET FolioName=?, ACDCDoc=? WHERE IDDocument=?"),
+                     {name, acdc == 1 || acdc == 2 ? acdc : 0, m_rows[index].IDDocument});
+        Refresh();
+        return true;
+    } catch (const std::exception& e) {
+        error(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 bool TDocumentModelsEditor::ChangeModelType(int index, int modelType)
 {
     if (index < 0 || index >= m_rows.size() || m_rows[index].VerouOrvo || m_readOnly ||

@@ -75,6 +75,12 @@ public:
     // The stored model type changed: table code, portrait, the old kind's
     // settings removed and the new kind's default settings written.
     bool ChangeModelType(int index, int modelType);
+    // The orientation (0 portrait, 1 landscape) of a model that is not locked.
+    bool ChangeOrientation(int index, int orientation);
+    // The folio template a model is laid out on and the AC/DC type the
+    // template imposes (0 when it imposes none); a name that still carries
+    // the list's " (title)" keeps only the part before it.
+    bool ChooseFolioTemplate(int index, const QString& folioName, int acdc);
     bool MoveUp(int index, int places = 1);
     bool MoveDown(int index, int places = 1);
     // The delete command, its key included: a locked model is refused.

@@ -1,7 +1,20 @@
 #include "print/documents/models_window.h"
 
 #include "helpers/message_dialogs.h"
+#include "print/documents/composition_preview.h"
+#include "print/documents/document_model.h"
+#include "print/documents/folio_template_choice.h"
+#include "print/documents/print_folders.h"
+#include "services/folders.h"
+#include "settings/name_translations.h"
+#include "platform/dialogs/modal_dialogs.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,7 +46,7 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
       m_models(std::make_unique<TDocumentModelsEditor>(database, language, hiddenTypes, acdc)),
       m_dossiers(std::make_unique<TDossiersEditor>(database, language, hiddenTypes, acdc))
 {
-    setWindowTitle(QStringLiteral("Gestion des impressions"));
+    setWindowTitle(QStringLiteral("Gestionnaire d'impressions"));
     const auto confirm = [this](const QString& q) { return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0, this) == mrYes; };
     const auto show = [this](const QString& m) { ShowMessageEx(m, this); };
     m_models->Confirm = confirm;
@@ -45,10 +58,46 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
     auto* root = new QVBoxLayout(this);
     root->addWidget(m_pages);
 
+    m_database = database;
+    m_language = language;
+    m_foliosFolder = Folders().RepFolios();
+    // The project's AC/DC type from the types listed: "0,1" AC, "0,2" DC, all: no project.
+    if (const QVector<int> types = IntegerList(acdc); types.size() == 2)
+        m_projectAcdc = types[1];
+
     // The documents.
     auto* docs = new QWidget(m_pages);
     docs->setObjectName(QStringLiteral("Documents"));
-    auto* dl = new QVBoxLayout(docs);
+    auto* split = new QHBoxLayout(docs);
+    auto* dl = new QVBoxLayout;
+    split->addLayout(dl, 1);
+    auto* definition = new QFormLayout;
+    split->addLayout(definition, 1);
+    m_type = new QComboBox(docs);
+    m_type->setObjectName(QStringLiteral("ModelType"));
+    const QVector<int> hidden = IntegerList(hiddenTypes);
+    for (int t = 0; t < ModelTypeNames().size(); ++t)
+        if (!hidden.contains(t))
+            m_type->addItem(ModelTypeNames().at(t), t);
+    definition->addRow(QStringLiteral("Type :"), m_type);
+    m_orientation = new QComboBox(docs);
+    m_orientation->setObjectName(QStringLiteral("ModelOrientation"));
+    m_orientation->addItem(QStringLiteral("Portrait"), 0);
+    m_orientation->addItem(QStringLiteral("Paysage"), 1);
+    definition->addRow(QStringLiteral("Orientation :"), m_orientation);
+    m_byTemplate = new QCheckBox(QStringLiteral("Mise en page par fond de folio"), docs);
+    definition->addRow(m_byTemplate);
+    m_template = new QComboBox(docs);
+    m_template->setObjectName(QStringLiteral("ModelFFolio"));
+    definition->addRow(QStringLiteral("Fond de folio :"), m_template);
+    m_preview = new TCompositionPreview(docs);
+    m_preview->ShowError = [this](const QString& m) { ShowMessageEx(m, this); };
+    definition->addRow(new QLabel(QStringLiteral("Composition :"), docs));
+    definition->addRow(m_preview);
+    connect(m_type, &QComboBox::activated, this, [this](int i) { ChooseType(m_type->itemData(i).toInt()); });
+    connect(m_orientation, &QComboBox::activated, this,
+            [this](int i) { ChooseOrientation(m_orientation->itemData(i).toInt()); });
+    connect(m_template, &QComboBox::activated, this, [this](int i) { ChooseTemplate(i); });
     dl->addWidget(new QLabel(QStringLiteral("Nom des documents"), docs));
     m_modelList = new QListWidget(docs);
     m_modelList->setObjectName(QStringLiteral("DBTL_Documents"));
@@ -67,6 +116,8 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
             [this] { MoveModel(true); });
     connect(button(docs, QStringLiteral("DocDown"), QStringLiteral("Descendre"), db), &QPushButton::clicked, this,
             [this] { MoveModel(false); });
+    connect(button(docs, QStringLiteral("BtnTraduire"), QStringLiteral("Traduire..."), db), &QPushButton::clicked,
+            this, &TPrintManagementWindow::TranslateModel);
     // The composition dialogs of the kinds are not part of this window yet.
     button(docs, QStringLiteral("BtnSuite"), QStringLiteral("Détails..."), db)->setEnabled(false);
     m_pages->addTab(docs, QStringLiteral("Documents"));
@@ -116,13 +167,21 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
             &TPrintManagementWindow::AddToDossier);
     m_pages->addTab(folders, QStringLiteral("Dossiers"));
 
+    // The languages of the field labels: their form is not part of this window yet.
+    auto* translations = new QWidget(m_pages);
+    translations->setObjectName(QStringLiteral("Traductions"));
+    m_pages->addTab(translations, QStringLiteral("Traductions"));
+
     auto* close = new QPushButton(QStringLiteral("Fermer"), this);
     close->setObjectName(QStringLiteral("Fermer"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     root->addWidget(close, 0, Qt::AlignRight);
 
-    connect(m_modelList, &QListWidget::currentRowChanged, this, [this] { updateCommands(); });
+    connect(m_modelList, &QListWidget::currentRowChanged, this, [this] {
+        updateCommands();
+        fillDefinition();
+    });
     connect(m_dossierList, &QListWidget::currentRowChanged, this, [this] {
         fillComposition();
         updateCommands();
@@ -135,7 +194,7 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
     m_dossiers->Open();
     fillModels(0);
     fillDossiers(0);
-    m_pages->setCurrentIndex(page == 1 ? 1 : 0);
+    m_pages->setCurrentIndex(std::clamp(page, 0, 2));
     resize(760, 480);
 }
 
@@ -154,6 +213,108 @@ void TPrintManagementWindow::fillModels(int focus)
     }
     m_modelList->setCurrentRow(std::clamp(focus, -1, int(m_modelList->count()) - 1));
     updateCommands();
+    fillDefinition();
+}
+
+void TPrintManagementWindow::SetFoliosFolder(const QString& folder)
+{
+    m_foliosFolder = folder;
+    fillDefinition();
+}
+
+void TPrintManagementWindow::fillDefinition()
+{
+    if (!m_type)
+        return;
+    m_filling = true;
+    const int i = m_modelList->currentRow();
+    const bool has = i >= 0 && i < m_models->Rows().size();
+    const TModelRow row = has ? m_models->Rows()[i] : TModelRow{};
+    const bool editable = has && !row.VerouOrvo && !m_models->ReadOnly();
+    m_type->setCurrentIndex(has ? int(m_type->findData(row.ModelType)) : -1);
+    m_orientation->setCurrentIndex(has ? int(m_orientation->findData(row.Orientation)) : -1);
+    m_type->setEnabled(editable);
+    m_orientation->setEnabled(editable);
+    // The templates that suit the model; the model's own is the one shown.
+    m_template->clear();
+    QStringList drawings;
+    if (has) {
+        const QVector<TFolioTemplateInfo> templates =
+            SuitableFolioTemplates(m_foliosFolder, row.Orientation, row.ModelType, m_projectAcdc, m_language);
+        for (const TFolioTemplateInfo& t : templates) {
+            m_template->addItem(FolioTemplateItemText(t), t.acdc);
+            if (t.fileName.compare(row.FolioName, Qt::CaseInsensitive) == 0)
+                m_template->setCurrentIndex(m_template->count() - 1);
+        }
+        if (m_template->currentIndex() < 0 || FolioNameOfItem(m_template->currentText())
+                                                       .compare(row.FolioName, Qt::CaseInsensitive) != 0)
+            m_template->setCurrentIndex(-1);
+        // A template the folder lacks has no drawings to show.
+        if (!row.FolioName.isEmpty() && QFileInfo::exists(QDir(m_foliosFolder).filePath(row.FolioName))) {
+            QString error;
+            drawings = FolioTemplateDrawings(QDir(m_foliosFolder).filePath(row.FolioName), &error);
+            if (!error.isEmpty())
+                ShowMessageEx(error, this);
+        }
+    }
+    m_template->setEnabled(editable);
+    m_byTemplate->setChecked(has);
+    m_byTemplate->setEnabled(false);
+    m_preview->SetDrawings(m_foliosFolder, drawings);
+    m_filling = false;
+}
+
+void TPrintManagementWindow::TranslateModel()
+{
+    const int i = m_modelList->currentRow();
+    if (i < 0 || i >= m_models->Rows().size() || m_models->Rows()[i].VerouOrvo || m_models->ReadOnly())
+        return;
+    TNameTranslations names(m_database, m_models->Rows()[i].IDDocument, 2);
+    QString error;
+    if (!names.Load(&error)) {
+        ShowMessageEx(error, this);
+        return;
+    }
+    if (TranslationDialog)
+        TranslationDialog(names);
+    else {
+        TF_Traduction dialog(names, this);
+        platform::ExecDialog(dialog);
+    }
+    m_models->Refresh();
+    fillModels(i);
+    m_dossiers->Refresh();
+    fillComposition();
+}
+
+void TPrintManagementWindow::ChooseType(int modelType)
+{
+    const int i = m_modelList->currentRow();
+    if (m_models->ChangeModelType(i, modelType))
+        fillModels(i);
+    else
+        fillDefinition();
+}
+
+void TPrintManagementWindow::ChooseOrientation(int orientation)
+{
+    const int i = m_modelList->currentRow();
+    if (m_models->ChangeOrientation(i, orientation))
+        fillModels(i);
+    else
+        fillDefinition();
+}
+
+void TPrintManagementWindow::ChooseTemplate(int index)
+{
+    const int i = m_modelList->currentRow();
+    if (m_filling || index < 0 || index >= m_template->count())
+        return;
+    if (m_models->ChooseFolioTemplate(i, FolioNameOfItem(m_template->itemText(index)),
+                                      m_template->itemData(index).toInt()))
+        fillModels(i);
+    else
+        fillDefinition();
 }
 
 void TPrintManagementWindow::fillDossiers(int focus)
@@ -186,6 +347,8 @@ void TPrintManagementWindow::updateCommands()
     const bool ro = m_models->ReadOnly();
     Button(QStringLiteral("Nouveau"))->setEnabled(!ro);
     Button(QStringLiteral("Supprimer"))->setEnabled(m_models->CanDelete(m));
+    Button(QStringLiteral("BtnTraduire"))
+        ->setEnabled(!ro && m >= 0 && m < m_models->Rows().size() && !m_models->Rows()[m].VerouOrvo);
     Button(QStringLiteral("DocUp"))->setEnabled(!ro && m > 0);
     Button(QStringLiteral("DocDown"))->setEnabled(!ro && m >= 0 && m < m_modelList->count() - 1);
     Button(QStringLiteral("A_AddFolder"))->setEnabled(!ro);

@@ -6,14 +6,20 @@
 #include "print/documents/model_editors.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
 
 namespace fer {
+
+class TCompositionPreview;
+class TNameTranslations;
 
 class TPrintManagementWindow : public QDialog {
     Q_OBJECT
@@ -33,6 +39,14 @@ public:
     QListWidget* AvailableList() const { return m_available; }
     QLineEdit* NewDossierName() const { return m_newDossier; }
     QPushButton* Button(const QString& name) const;
+    // The focused model's definition: its type, orientation and folio template,
+    // and the preview of the template's composition.
+    QComboBox* TypeBox() const { return m_type; }
+    QComboBox* OrientationBox() const { return m_orientation; }
+    QComboBox* TemplateBox() const { return m_template; }
+    TCompositionPreview* Preview() const { return m_preview; }
+    // The folder of the folio templates (the program's by default).
+    void SetFoliosFolder(const QString& folder);
 
     // The commands, as the buttons and keys run them.
     void NewModel();
@@ -43,6 +57,15 @@ public:
     void AddToDossier();
     void RemoveFromDossier();
     void MoveElement(bool up);
+    // The focused model's stored type, orientation (0 portrait, 1 landscape)
+    // and folio template (an index of the template list).
+    void ChooseType(int modelType);
+    void ChooseOrientation(int orientation);
+    void ChooseTemplate(int index);
+    // The focused model's name in every language ("Traduction"); a locked one is never translated.
+    void TranslateModel();
+    // Replaces the translation dialog (tests); none: the dialog opens.
+    std::function<void(TNameTranslations& names)> TranslationDialog;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,12 +75,20 @@ private:
     void fillDossiers(int focus);
     void fillComposition();
     void updateCommands();
+    void fillDefinition();
 
     std::unique_ptr<TDocumentModelsEditor> m_models;
     std::unique_ptr<TDossiersEditor> m_dossiers;
     QTabWidget* m_pages = nullptr;
     QListWidget *m_modelList = nullptr, *m_dossierList = nullptr, *m_composition = nullptr, *m_available = nullptr;
     QLineEdit *m_newName = nullptr, *m_newDossier = nullptr;
+    QComboBox *m_type = nullptr, *m_orientation = nullptr, *m_template = nullptr;
+    QCheckBox* m_byTemplate = nullptr;
+    TCompositionPreview* m_preview = nullptr;
+    QString m_database, m_language, m_foliosFolder;
+    // The project's AC/DC type (-1: no project).
+    int m_projectAcdc = -1;
+    bool m_filling = false;
 };
 
 } // namespace fer

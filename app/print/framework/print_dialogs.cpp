@@ -141,8 +141,13 @@ bool TPrintDialogEx::Execute(QWidget* parent)
             platform::Printer().SetPrinterIndex(a.printerIndex);
         if (!a.pdfFile.isEmpty())
             platform::Printer().PdfFile = a.pdfFile;
-        if (a.listPages)
-            ListePages = *a.listPages;
+        if (a.listPages) {
+            QString typed = *a.listPages;
+            typed.remove(QLatin1Char(' '));
+            if (!typed.isEmpty() && CheckPageList && !CheckPageList(typed))
+                return false;
+            ListePages = typed;
+        }
         if (a.fromPage)
             FromPage = *a.fromPage;
         if (a.toPage)
@@ -241,6 +246,17 @@ bool TPrintDialogEx::Execute(QWidget* parent)
     layout->addWidget(copiesGroup);
 
     QDialogButtonBox* buttons = okCancel(dialog);
+    // A typed page list is checked before the dialog closes.
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&, listRadio, listEdit] {
+        if (ferlan && listRadio->isChecked() && CheckPageList) {
+            QString typed = listEdit->text().left(257);
+            typed.remove(QLatin1Char(' '));
+            if (!CheckPageList(typed))
+                return;
+        }
+        dialog.accept();
+    });
     bool previewPressed = false;
     auto* preview = buttons->addButton(QStringLiteral("Aperç&u"), QDialogButtonBox::ActionRole);
     preview->setVisible(withPreview);
@@ -264,7 +280,7 @@ bool TPrintDialogEx::Execute(QWidget* parent)
     platform::Printer().SetPrinterIndex(printers->currentIndex());
     PrintToFile = toFile->isChecked();
     Collate = collate->isChecked();
-    ListePages = ferlan ? listEdit->text().trimmed() : QString();
+    ListePages = ferlan && listRadio->isChecked() ? listEdit->text().remove(QLatin1Char(' ')) : QString();
     OrdreInverse = reverse->isChecked();
     FromPage = from->value();
     ToPage = to->value();
@@ -276,10 +292,13 @@ bool TPrintDialogEx::Execute(QWidget* parent)
 
 TPageSetupDialogEx::TPageSetupDialogEx(QObject* owner) : TCustomPrintCommonDialog(owner) {}
 
+QWidget* TPageSetupDialogEx::Window() const { return qobject_cast<QWidget*>(m_window.data()); }
+
 TPageSetupDialogEx::~TPageSetupDialogEx()
 {
     delete m_pnlListDocs;
     delete m_panelDistrib;
+    delete m_panelOptions;
 }
 
 void TPageSetupDialogEx::TemplateChanged()
@@ -293,6 +312,7 @@ void TPageSetupDialogEx::TemplateChanged()
     m_listDocs->setHeaderHidden(true);
     l->addWidget(m_listDocs);
     m_panelDistrib = new QWidget;
+    m_panelOptions = new QWidget;
 }
 
 bool TPageSetupDialogEx::DoPrinter()
@@ -369,9 +389,17 @@ bool TPageSetupDialogEx::Execute(QWidget* parent)
     if (platform::PrintTestHook::active()) {
         platform::PrintSnapshot s = snapshotOf(QStringLiteral("pagesetup"), TemplateDialogEx(), withPreview);
         s.margins = QRect(Margins.Left, Margins.Top, Margins.Right, Margins.Bottom);
+        if (OnShow)
+            OnShow(this);
         const platform::PrintAnswer a = platform::PrintTestHook::answer(s).value_or(platform::PrintAnswer{});
         if (a.printerIndex >= 0)
             platform::Printer().SetPrinterIndex(a.printerIndex);
+        const bool closing = (a.preview && withPreview) || a.accepted;
+        const bool canClose = !closing || !OnCanClose || OnCanClose(this);
+        if (OnClose)
+            OnClose(this, closing && canClose);
+        if (!canClose)
+            return false;
         if (a.preview && withPreview) {
             OnPreview(this);
             return false;
@@ -433,16 +461,28 @@ bool TPageSetupDialogEx::Execute(QWidget* parent)
     mf->addRow(QStringLiteral("&Bas :"), bottom);
     layout->addWidget(margins);
     if (m_pnlListDocs) {
+        auto* program = new QHBoxLayout;
         auto* docs = new QGroupBox(QStringLiteral("Dossiers et documents"), &dialog);
         auto* dl = new QVBoxLayout(docs);
         dl->addWidget(m_pnlListDocs);
-        layout->addWidget(docs);
+        program->addWidget(docs, 1);
         auto* distrib = new QGroupBox(QStringLiteral("Distributions à imprimer"), &dialog);
         auto* ll = new QVBoxLayout(distrib);
         ll->addWidget(m_panelDistrib);
-        layout->addWidget(distrib);
+        program->addWidget(distrib, 1);
+        layout->addLayout(program, 1);
+        auto* options = new QGroupBox(QStringLiteral("Paramètres"), &dialog);
+        auto* ol2 = new QVBoxLayout(options);
+        ol2->addWidget(m_panelOptions);
+        layout->addWidget(options);
     }
     QDialogButtonBox* buttons = okCancel(dialog);
+    // OK asks the owner first.
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [this, &dialog] {
+        if (!OnCanClose || OnCanClose(this))
+            dialog.accept();
+    });
     auto* printer = buttons->addButton(QStringLiteral("Imprimante ..."), QDialogButtonBox::ActionRole);
     m_controls.insert(idPrinterEx, printer);
     QObject::connect(printer, &QPushButton::clicked, &dialog, [this] { DoPrinter(); });
@@ -451,12 +491,22 @@ bool TPageSetupDialogEx::Execute(QWidget* parent)
     preview->setVisible(withPreview);
     m_controls.insert(idPreview, preview);
     QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
+        if (OnCanClose && !OnCanClose(this))
+            return;
         previewPressed = true;
         dialog.reject();
     });
     layout->addWidget(buttons);
+    m_window = &dialog;
+    if (OnShow)
+        OnShow(this);
     const int result = platform::ExecDialog(dialog);
+    if (OnClose)
+        OnClose(this, result == QDialog::Accepted || previewPressed);
+    m_window = nullptr;
     m_controls.clear();
+    if (m_panelOptions)
+        m_panelOptions->setParent(nullptr);
     if (m_pnlListDocs)
         m_pnlListDocs->setParent(nullptr);
     if (m_panelDistrib)

@@ -117,6 +117,9 @@ public:
     QString CurrentDocPrinted;
     QString ListePages;
     bool OrdreInverse = false;
+    // Asked on OK with a typed page list (spaces removed): false keeps the
+    // dialog open (the owner has told the user why).
+    std::function<bool(const QString& pages)> CheckPageList;
 
     // True when the user confirmed.
     bool Execute(QWidget* parent = nullptr);
@@ -142,6 +145,17 @@ public:
     QWidget* PnlListDocs() const { return m_pnlListDocs; }
     QTreeWidget* ListDocs() const { return m_listDocs; }
     QWidget* PanelDistrib() const { return m_panelDistrib; }
+    // The panel of the program's options (cover, folio list, language, date,
+    // plan and page numbers), filled by the owner like the two above.
+    QWidget* PanelOptions() const { return m_panelOptions; }
+    // The owner's handlers: OnShow before the dialog opens; OnCanClose on OK
+    // and on the preview button (false keeps the dialog open); OnClose when
+    // it closes, Accepted true for OK and for the preview.
+    std::function<void(TPageSetupDialogEx*)> OnShow;
+    std::function<bool(TPageSetupDialogEx*)> OnCanClose;
+    std::function<void(TPageSetupDialogEx*, bool accepted)> OnClose;
+    // The open dialog's window (none while closed).
+    QWidget* Window() const;
 
     void TemplateChanged() override;
     virtual bool DoPrinter();
@@ -160,6 +174,8 @@ private:
     QWidget* m_pnlListDocs = nullptr;
     QTreeWidget* m_listDocs = nullptr;
     QWidget* m_panelDistrib = nullptr;
+    QWidget* m_panelOptions = nullptr;
+    QPointer<QObject> m_window;
 };
 
 class TPrinterSetupDialogEx : public TCustomPrintCommonDialog {

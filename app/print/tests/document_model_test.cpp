@@ -5,6 +5,8 @@
 #include "platform/testing/test_application.h"
 #include "print/documents/attached_files.h"
 #include "print/documents/document_model.h"
+#include "print/documents/logfont_blob.h"
+#include "services/folders.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -301,6 +303,149 @@ TEST(AttachedFiles, AFileModelWithoutPatternOrFileAnswersByItsAlwaysPrintedPage)
     EXPECT_EQ(ResolveAttachedFile(QStringLiteral("/a/Usine.afr"), generic, QStringLiteral("TGBT"), kind), 3);
     EXPECT_EQ(generic.Fichier, QStringLiteral("/a/Usine_TGBT.pdf"));
     EXPECT_EQ(kind, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LogFontBlobs, AFontGoesThroughItsBlobAndAShortOrNamelessBlobIsNone)
+{
+    platform::TLogFont f;
+    f.Height = -16;
+    f.Weight = 700;
+    f.Italic = 1;
+    f.FaceName = QStringLiteral("Liberation Sans");
+    const QByteArray blob = LogFontToBlob(f);
+    ASSERT_EQ(blob.size(), kLogFontBytes);
+    const auto back = LogFontFromBlob(blob);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, f);
+    EXPECT_DOUBLE_EQ(LogFontPoints(*back), 12.0);
+    EXPECT_FALSE(LogFontFromBlob(blob.left(91)));
+    EXPECT_FALSE(LogFontFromBlob(QByteArray(kLogFontBytes, '\0')));
+    // A face of 32 units without its zero stops at the blob's end.
+    f.FaceName = QString(40, QLatin1Char('A'));
+    EXPECT_EQ(LogFontFromBlob(LogFontToBlob(f))->FaceName, QString(31, QLatin1Char('A')));
+}
+
+TEST_F(ProgramDatabase, ATableModelPrintsInItsStoredFontsAndAnUnreadableOneInTheDefault)
+{
+    platform::TLogFont header;
+    header.Height = -16;
+    header.Weight = 700;
+    header.FaceName = QStringLiteral("Liberation Serif");
+    platform::TLogFont cells;
+    cells.Height = -12;
+    cells.FaceName = QStringLiteral("Liberation Mono");
+    exec(QStringLiteral("UPDATE ParamTableur SET FontHeader=?, FontCells=?, FontHeaderColor=255, FontCellsColor=128 "
+                        "WHERE IDDoc=4"),
+         {LogFontToBlob(header), LogFontToBlob(cells)});
+    TModeleDoc model;
+    ASSERT_TRUE(LoadDocModelLang(4, 1036, model));
+    EXPECT_EQ(model.Params.FontHeaderName, QStringLiteral("Liberation Serif"));
+    EXPECT_DOUBLE_EQ(model.Params.FontHeaderSize, 12.0);
+    EXPECT_TRUE(model.Params.FontHeaderBold);
+    EXPECT_EQ(model.Params.FontHeaderColor, 255u);
+    EXPECT_EQ(model.Params.FontCellsName, QStringLiteral("Liberation Mono"));
+    EXPECT_DOUBLE_EQ(model.Params.FontCellsSize, 9.0);
+    EXPECT_FALSE(model.Params.FontCellsBold);
+    // A damaged header blob: the default font, and no header colour; the cells keep theirs.
+    exec(QStringLiteral("UPDATE ParamTableur SET FontHeader=? WHERE IDDoc=4"), {QByteArray(10, '\x01')});
+    ASSERT_TRUE(LoadDocModelLang(4, 1036, model));
+    EXPECT_TRUE(model.Params.FontHeaderName.isEmpty());
+    EXPECT_EQ(model.Params.FontHeaderColor, 0u);
+    EXPECT_EQ(model.Params.FontCellsColor, 128u);
+    EXPECT_EQ(model.Params.FontCellsName, QStringLiteral("Liberation Mono"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramDatabase, TheBoardDiagramModelsOfTemplatesWithASourceTableAreLeftOutWhenAsked)
+{
+    // Three board-diagram models (kind 8, stored type 7): the first two on
+    // templates that declare a source table ("1", then "o"), the third not.
+    QTemporaryDir folios;
+    const auto folio = [&](const char* name, const char* value) {
+        QFile f(folios.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("[GENERAL]\n#VERSION=4\n") + (*value ? QByteArray("#TABSRC=") + value + "\n" : ""));
+    };
+    folio("src1.inf", "1");
+    folio("srco.inf", "o");
+    folio("plain.inf", "");
+    const QString before = Folders().RepFolios();
+    Folders().SetRepFolios(folios.path() + QLatin1Char('/'));
+    int position = 100;
+    for (const auto& [id, template_] : {std::pair{61, "src1.inf"}, std::pair{62, "srco.inf"}, std::pair{63, "plain.inf"}}) {
+        exec(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, "
+                            "FolioName, Position, VerouOrvo) VALUES (?, 0, 7, '', 1, ?, ?, 0)"),
+             {id, QString::fromLatin1(template_), position++});
+        exec(QStringLiteral("INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES (?, 'FRA', 2, ?)"),
+             {id, QStringLiteral("Schéma %1").arg(id)});
+    }
+    EXPECT_TRUE(FolioDeclaresSourceTable(QStringLiteral("src1.inf")));
+    EXPECT_TRUE(FolioDeclaresSourceTable(QStringLiteral("srco.inf")));
+    EXPECT_FALSE(FolioDeclaresSourceTable(QStringLiteral("plain.inf")));
+    EXPECT_FALSE(FolioDeclaresSourceTable(QStringLiteral("missing.inf")));
+
+    TModeleDoc model;
+    ASSERT_TRUE(FindDocModelOfType(nullptr, true, 8, model, false, QStringLiteral("FRA")));
+    EXPECT_EQ(model.NomDoc, QStringLiteral("Schéma 61"));
+    ASSERT_TRUE(FindDocModelOfType(nullptr, true, 8, model, true, QStringLiteral("FRA")));
+    EXPECT_EQ(model.NomDoc, QStringLiteral("Schéma 63"));
+    const QVector<TModeleDoc> all = GetListModelesDoc(nullptr, true, 8, false, QStringLiteral("FRA"));
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[1].NomDoc, QStringLiteral("Schéma 62"));
+    const QVector<TModeleDoc> plain = GetListModelesDoc(nullptr, true, 8, true, QStringLiteral("FRA"));
+    ASSERT_EQ(plain.size(), 1);
+    EXPECT_EQ(plain[0].NomDoc, QStringLiteral("Schéma 63"));
+    // A kind without models: nothing.
+    EXPECT_FALSE(FindDocModelOfType(nullptr, true, 30, model, false, QStringLiteral("FRA")));
+    EXPECT_TRUE(GetListModelesDoc(nullptr, true, 30, false, QStringLiteral("FRA")).isEmpty());
+    Folders().SetRepFolios(before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramDatabase, ColumnWidthsAreRewrittenOnlyWhereTheyChangedAndNoRowIsAdded)
+{
+    exec(QStringLiteral("UPDATE ChampsTableur SET ColWidth=NULL WHERE IDDoc=4 AND GlobalFieldName='Pose'"));
+    const auto width = [this](const char* field) {
+        platform::SqlConnection c(file);
+        c.open();
+        platform::SqlRecordset rs = c.select(
+            QStringLiteral("SELECT ColWidth FROM ChampsTableur WHERE IDDoc=4 AND GlobalFieldName=?"),
+            {QString::fromLatin1(field)});
+        return rs.isNull(QStringLiteral("ColWidth")) ? -1 : rs.value(QStringLiteral("ColWidth")).toInt();
+    };
+    const auto rows = [this] {
+        platform::SqlConnection c(file);
+        c.open();
+        return c.select(QStringLiteral("SELECT COUNT(*) AS N FROM ChampsTableur")).value(QStringLiteral("N")).toInt();
+    };
+    const int before = rows();
+    // The kind code of the circuits' model is 4.
+    ASSERT_TRUE(StoreColumnWidths(4, 4,
+                                  {{QStringLiteral("repcir"), 600, true},      // forced, changed
+                                   {QStringLiteral("zDesiCir"), 1800, true},   // forced, same
+                                   {QStringLiteral("Cable"), 900, false},      // automatic: 0
+                                   {QStringLiteral("Pose"), 300, false},       // NULL: rewritten
+                                   {QStringLiteral("Inconnu"), 500, true}}));  // no row: none added
+    EXPECT_EQ(width("RepCir"), 600);
+    EXPECT_EQ(width("zDesiCir"), 1800);
+    EXPECT_EQ(width("Cable"), 0);
+    EXPECT_EQ(width("Pose"), 0);
+    EXPECT_EQ(width("IBC"), 650);
+    EXPECT_EQ(rows(), before);
+    // A model without stored columns, or a kind without field table: nothing.
+    EXPECT_TRUE(StoreColumnWidths(999, 4, {{QStringLiteral("RepCir"), 100, true}}));
+    EXPECT_FALSE(StoreColumnWidths(4, 1, {{QStringLiteral("RepCir"), 100, true}}));
+    EXPECT_EQ(width("RepCir"), 600);
 }
 
 } // namespace

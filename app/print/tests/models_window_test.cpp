@@ -4,8 +4,10 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
+#include "print/documents/composition_preview.h"
 #include "print/documents/models_window.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,6 +127,101 @@ TEST_F(Window, ADossierOfTwoDocumentsIsMadeReorderedAndKept)
     w->DossierList()->setCurrentRow(0);
     EXPECT_FALSE(w->Button(QStringLiteral("A_DelFolder"))->isEnabled());
     EXPECT_FALSE(w->Button(QStringLiteral("AddDoc"))->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Window, ANewModelIsTurnedToPortraitAndLaidOnThePortraitTemplate)
+{
+    auto w = open(0);
+    w->SetFoliosFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Folios"));
+    QListWidget* list = w->ModelList();
+    // A shipped model: its template shown, nothing to change.
+    list->setCurrentRow(3);
+    EXPECT_EQ(w->TemplateBox()->currentText(), QStringLiteral("A4_Paysage.inf (A4 paysage)"));
+    EXPECT_FALSE(w->TemplateBox()->isEnabled());
+    EXPECT_FALSE(w->OrientationBox()->isEnabled());
+    EXPECT_EQ(w->Preview()->DrawingCount(), 1);
+    // The cover's template is offered to the cover model only.
+    list->setCurrentRow(0);
+    EXPECT_EQ(w->TemplateBox()->findText(QStringLiteral("A4_PageDeGarde.inf (Page de garde A4)")), 0);
+    EXPECT_EQ(w->TemplateBox()->findText(QStringLiteral("A4_ListeFolios.inf (Liste des folios A4)")), -1);
+    // A new model like the circuits' one, turned to portrait: the portrait templates.
+    list->setCurrentRow(3);
+    type(w->NewName(), QStringLiteral("Essai"));
+    w->Button(QStringLiteral("Nouveau"))->click();
+    ASSERT_EQ(list->currentItem()->text(), QStringLiteral("Essai"));
+    ASSERT_TRUE(w->OrientationBox()->isEnabled());
+    w->ChooseOrientation(0);
+    QStringList offered;
+    for (int i = 0; i < w->TemplateBox()->count(); ++i)
+        offered << w->TemplateBox()->itemText(i);
+    EXPECT_EQ(offered, QStringList{QStringLiteral("A4_Portrait.inf (A4 portrait)")});
+    w->ChooseTemplate(0);
+    const TModelRow& row = w->Models().Rows()[list->currentRow()];
+    EXPECT_EQ(row.Orientation, 0);
+    EXPECT_EQ(row.FolioName, QStringLiteral("A4_Portrait.inf"));
+    EXPECT_EQ(row.ACDCDoc, 0);
+    EXPECT_EQ(w->TemplateBox()->currentText(), QStringLiteral("A4_Portrait.inf (A4 portrait)"));
+    EXPECT_EQ(w->Preview()->DrawingCount(), 1);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
+
+#include "settings/name_translations.h"
+
+namespace {
+
+TEST_F(Window, ANewModelIsTranslatedAndALockedOneIsNot)
+{
+    auto w = open(0);
+    QListWidget* list = w->ModelList();
+    list->setCurrentRow(0);
+    EXPECT_FALSE(w->Button(QStringLiteral("BtnTraduire"))->isEnabled());
+    int asked = 0;
+    w->TranslationDialog = [&](TNameTranslations&) { ++asked; };
+    w->TranslateModel();
+    EXPECT_EQ(asked, 0);
+    type(w->NewName(), QStringLiteral("Essai"));
+    w->Button(QStringLiteral("Nouveau"))->click();
+    ASSERT_TRUE(w->Button(QStringLiteral("BtnTraduire"))->isEnabled());
+    // The dialog shows one row per language; its English name changed.
+    QStringList languages;
+    w->TranslationDialog = [&](TNameTranslations& names) {
+        for (int i = 0; i < names.Rows().size(); ++i) {
+            languages << names.Rows()[i].language;
+            if (names.Rows()[i].language == QLatin1String("ENG")) {
+                EXPECT_TRUE(names.SetLabel(i, QStringLiteral("Trial")));
+            }
+        }
+        EXPECT_FALSE(names.SetLabel(0, QStringLiteral("  ")));
+        EXPECT_TRUE(names.ModifCurLanguage(QStringLiteral("eng")));
+        EXPECT_FALSE(names.ModifCurLanguage(QStringLiteral("FRA")));
+        EXPECT_TRUE(names.Save());
+    };
+    w->TranslateModel();
+    EXPECT_EQ(languages, (QStringList{QStringLiteral("ENG"), QStringLiteral("FRA")}));
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Essai"));
+    const int id = w->Models().Rows()[list->currentRow()].IDDocument;
+    TNameTranslations back(file, id, 2);
+    ASSERT_TRUE(back.Load());
+    ASSERT_EQ(back.Rows().size(), 2);
+    EXPECT_EQ(back.Rows()[0].label, QStringLiteral("Trial"));
+    EXPECT_EQ(back.Rows()[1].label, QStringLiteral("Essai"));
+    // Names keep 50 characters.
+    EXPECT_TRUE(back.SetLabel(0, QString(80, QLatin1Char('n'))));
+    EXPECT_EQ(back.Rows()[0].label.size(), 50);
+}
+
+TEST_F(Window, LanguagesOfPrintingOpenOnTheTranslationsPage)
+{
+    auto w = open(2);
+    EXPECT_EQ(w->Pages()->currentIndex(), 2);
+    EXPECT_EQ(w->Pages()->tabText(2), QStringLiteral("Traductions"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gestionnaire d'impressions"));
 }
 
 } // namespace

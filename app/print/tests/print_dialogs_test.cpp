@@ -1,5 +1,6 @@
 // The print and page-setup dialogs: the margins given to the system and read
 // back, and what a confirmed dialog answers.
+#include "print/documents/print_dialog_rules.h"
 #include "print/framework/print_dialogs.h"
 #include "print_test_support.h"
 
@@ -82,3 +83,30 @@ TEST_F(PrintDialog, OnlyAPrinterOutIsTakenAsTheDialogsPrinterOut)
 }
 
 } // namespace
+
+TEST(PrintDialogPages, ATypedPageListIsCheckedBeforeThePrintStarts)
+{
+    TPrintDialogEx dialog;
+    dialog.SetTemplateDialogEx(QStringLiteral("PRINTSTDFERLAN"));
+    QStringList refused;
+    dialog.CheckPageList = [&](const QString& pages) {
+        if (ValidPageList(pages))
+            return true;
+        refused << pages;
+        return false;
+    };
+    const auto typed = [&](const QString& pages) {
+        platform::ScopedPrintAnswers answers([pages](const platform::PrintSnapshot&) {
+            platform::PrintAnswer a;
+            a.accepted = true;
+            a.listPages = pages;
+            return a;
+        });
+        return dialog.Execute();
+    };
+    EXPECT_FALSE(typed(QStringLiteral("1--4")));
+    EXPECT_EQ(refused, QStringList{QStringLiteral("1--4")});
+    EXPECT_TRUE(typed(QStringLiteral(" 1 ; 3-8 ")));
+    EXPECT_EQ(dialog.ListePages, QStringLiteral("1;3-8"));
+    EXPECT_EQ(dialog.PrintRange, prPageNums);
+}

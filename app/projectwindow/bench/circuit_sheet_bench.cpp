@@ -1,8 +1,9 @@
 // Times the circuit sheet on a generated project of 5,000 final circuits,
 // calculated once: a final circuit prepared and loaded into the sheet with its
 // widgets (goal: 30 ms), "Calculer" after a change of its length (goal:
-// 20 ms) and the compliance sheet filled (goal: 2 ms); minimum, median and
-// maximum of 11 rounds. Run from the build tree (it reads the staged catalogues).
+// 20 ms), the compliance sheet filled (goal: 2 ms) and one changed option
+// carried into every record (goal: 1 s); minimum, median and maximum of 11
+// rounds. Run from the build tree (it reads the staged catalogues).
 #include "sized_project.h"
 
 #include "circuits/list_circuits.h"
@@ -12,6 +13,7 @@
 #include "globalcalc/calc_global.h"
 #include "helpers/rec_array.h"
 #include "platform/dialogs/dialog_test_hook.h"
+#include "projectwindow/option_changes_passes.h"
 #include "upstream/install_upstream.h"
 
 #include <QApplication>
@@ -85,8 +87,21 @@ int main(int argc, char** argv)
                         int(form.Model().RecCir.DataResult.EtatCir),
                         qPrintable(form.Model().RecCir.DataResult.Cable.text()));
     }
+    // The masked selectivity switched back and forth: every circuit changes.
+    std::vector<double> apply;
+    for (int run = 0; run < 11; ++run) {
+        doc.FOptCalc.OptCalc.IsDiagSelMasq = !doc.FOptCalc.OptCalc.IsDiagSelMasq;
+        TOptionChangesPasses passes(doc);
+        timer.restart();
+        passes.ApplyChanges({Chgt_IsDiagSelMasq}, 0);
+        apply.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (run == 0)
+            std::printf("options carried over: %d circuits, %d distributions\n", passes.CircuitsModified(),
+                        passes.DistributionsModified());
+    }
     Report("Circuit prepared and loaded into the sheet", load, 30);
     Report("\"Calculer\" after a length change", calc, 20);
     Report("Compliance sheet filled", conf, 2);
+    Report("One changed option carried into every record", apply, 1000);
     return 0;
 }

@@ -3,6 +3,8 @@
 // it, the currents at the main board through it, and its peak withstand.
 #include "sources/tests/source_calc_fixture.h"
 
+#include "sources/source_form_model.h"
+
 #include "catalogues/dta_cons.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "services/folders.h"
@@ -191,6 +193,42 @@ TEST_F(SupplyBusbar, TheLinkLoopsFollowTheContents)
         EXPECT_NEAR(s.FR1PhPeC, c.r1Pe, 1e-7) << int(c.contenu);
         EXPECT_NEAR(s.FXPhPeC, c.xPe, 1e-7) << int(c.contenu);
         EXPECT_NEAR(s.FR0PhNC, c.r0Ne, 1e-7) << int(c.contenu);
+    }
+}
+
+// The dialog offers the types that carry the supply's current, the first
+// chosen unless one is forced; none offered leaves the link without a type.
+TEST_F(SupplyBusbar, TheDialogOffersTheTypesThatFit)
+{
+    ASSERT_TRUE(Calcule()) << can().IErrDon << qPrintable(shown.join("\n"));
+    src().FData.TypKanTr.setText("DZBC2000");
+    src().FData.TypKGForce = false;
+    {
+        TGenFormModel model(src());
+        model.FirstInit();
+        const QStringList types = model.TypesLiaison();
+        ASSERT_FALSE(types.isEmpty());
+        EXPECT_EQ(types.front(), "DZBA1000") << qPrintable(types.join(","));
+        EXPECT_EQ(model.Record().TypKanTr.text(), "DZBA1000") << "not forced: the first that fits";
+        EXPECT_EQ(model.Record().AmeLiaison, 2);
+        EXPECT_EQ(can().IErrDon, 0) << "the dialog leaves the calculation's error state alone";
+    }
+    src().FData.TypKGForce = true;
+    {
+        TGenFormModel model(src());
+        model.FirstInit();
+        EXPECT_EQ(model.Record().TypKanTr.text(), "DZBC2000") << "forced and offered: kept";
+        EXPECT_TRUE(model.Record().TypKGForce);
+    }
+    TTypKan petit = Type1000();
+    petit.Calibre = petit.Iadm = 400;
+    OneType(petit);
+    {
+        TGenFormModel model(src());
+        model.FirstInit();
+        EXPECT_TRUE(model.TypesLiaison().isEmpty());
+        EXPECT_TRUE(model.Record().TypKanTr.isEmpty());
+        EXPECT_FALSE(model.Record().TypKGForce);
     }
 }
 

@@ -522,6 +522,8 @@ TEST_F(SourceDialog, TheSafetySupplyAndTheHarmonicClass)
     model.SetVitalDureeFonct(30);
     EXPECT_EQ(model.Record().VitalDureeFonct, 0) << "no duration without a safety supply";
 
+    // Classes 4 and 5 are those of the standards that give a harmonic rate.
+    window->FRecCan.DefVar.CODE_NORME = 122;
     src().FData.TauxHarmo = 40;
     TGenFormModel h(src());
     h.SetTypeHarmoniq(5);

@@ -2,6 +2,9 @@
 // datasets hold once the model has filled itself.
 #include "sources/tests/source_calc_fixture.h"
 
+#include "calcrules/install_tables.h"
+#include "calcrules/temperature_factors.h"
+#include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
@@ -10,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -203,6 +207,85 @@ TEST_F(SourceFirstInit, TheStandardsEditor)
     EXPECT_FALSE(secours.Norme()->isEnabled());
     QStringList avertissements;
     EXPECT_FALSE(secours.Model().SetNorme("CEI60364", avertissements));
+}
+
+// "PE jointif" of the link by the calculation guide: the user's choice
+// where the box is offered, the guide's value where it is not.
+TEST_F(SourceFirstInit, ThePeJointifFollowsTheCalculationGuide)
+{
+    struct Case {
+        const char* ref;
+        float kng;
+        TModePol mode;
+        TContenu contenu;
+        bool visible, valeur;
+    } cases[] = {
+        {"IEC 60909", 1.0f, TModePol::UNI_Trefle, TContenu::tc3PNT, false, false},      // no guide
+        {"C15 500 (2020)", 0.8f, TModePol::UNI_Trefle, TContenu::tc3PNT, true, true},   // offered: kept
+        {"C15 500 (2020)", 1.0f, TModePol::UNI_Trefle, TContenu::tc3PNT, false, true},  // attached
+        {"C15 500 (2020)", 1.0f, TModePol::UNI_Separe, TContenu::tc3PNT, false, false}, // spaced
+        {"C15 500 (2020)", 1.0f, TModePol::UNI_Trefle, TContenu::tc3PN, false, false},  // no PE
+    };
+    for (const Case& c : cases) {
+        window->FRecCan.DefVar.RefCalculIk.setText(c.ref);
+        src().FData.KNG = c.kng;
+        src().FData.KNGForce = true;
+        src().FData.CabMode = c.mode;
+        src().FData.NatureAlim = c.contenu;
+        src().FData.IsPEAccole = true;
+        TGenFormModel model(src());
+        model.FirstInit();
+        ASSERT_EQ(model.Record().NatureAlim, c.contenu);
+        ASSERT_EQ(model.Record().CabMode, c.mode);
+        const std::string cas = std::string(c.ref) + " " + std::to_string(c.kng) + " " +
+                                std::to_string(int(c.mode)) + " " + std::to_string(int(c.contenu));
+        EXPECT_EQ(model.MiseEnPage().Visible("dxIsPEAccole"), c.visible) << cas;
+        EXPECT_EQ(bool(model.Record().IsPEAccole), c.valeur) << cas;
+        model.SetIsPEAccole(false);
+        EXPECT_EQ(bool(model.Record().IsPEAccole), c.visible ? false : c.valeur) << cas << " unticked";
+    }
+}
+
+// A new cable family keeps the ambient temperature of the link's factor:
+// 40 °C on the 90 °C family is the factor of 40 °C on the 70 °C one.
+TEST_F(SourceFirstInit, ANewCableFamilyKeepsTheAmbientTemperature)
+{
+    const QStringList familles = window->FerCables->GetFamilles(TModePol::UNI_Trefle).split(QRegularExpression("[\r\n\t]+"), Qt::SkipEmptyParts);
+    QString pvc, pr;
+    for (const QString& f : familles) {
+        if (f.contains("(70°C)"))
+            pvc = f;
+        if (f.contains("(90°C)"))
+            pr = f;
+    }
+    ASSERT_FALSE(pvc.isEmpty()) << qPrintable(familles.join(","));
+    ASSERT_FALSE(pr.isEmpty()) << qPrintable(familles.join(","));
+    const bool enterre = IsPoseEnterree(*window, "F");
+    src().FData.TypKanTr.setText(pr);
+    src().FData.KTG = CalculKT(*window, pr, 40, enterre);
+    src().FData.KTGForce = false;
+    TGenFormModel model(src());
+    model.FirstInit();
+    QString message;
+    model.SetTypeLiaison(pvc, message);
+    EXPECT_EQ(model.Record().TypKanTr.text(), pvc);
+    EXPECT_FLOAT_EQ(model.Record().KTG, CalculKT(*window, pvc, 40, enterre)) << qPrintable(pvc);
+    EXPECT_NE(model.Record().KTG, src().FData.KTG);
+    EXPECT_NEAR(CalculTempAmbiante(*window, pvc, enterre, model.Record().KTG), 40, 0.5);
+    EXPECT_TRUE(message.isEmpty()) << qPrintable(message);
+    // From a family the catalogue does not know, the factor is kept.
+    src().FData.TypKanTr.setText("INCONNUE");
+    TGenFormModel inconnue(src());
+    inconnue.FirstInit();
+    inconnue.SetTypeLiaison(pvc, message);
+    EXPECT_FLOAT_EQ(inconnue.Record().KTG, src().FData.KTG);
+    src().FData.TypKanTr.setText(pr);
+    // A forced factor stays as it is.
+    src().FData.KTGForce = true;
+    TGenFormModel force(src());
+    force.FirstInit();
+    force.SetTypeLiaison(pvc, message);
+    EXPECT_FLOAT_EQ(force.Record().KTG, src().FData.KTG);
 }
 
 } // namespace

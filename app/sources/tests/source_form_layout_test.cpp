@@ -320,5 +320,31 @@ TEST(SourceFormLayout, TheEarthResistanceAndTheImpedantNeutral)
     }
 }
 
+// An editor only enabled or disabled stays shown; the harmonic class is one
+// the standard has (a class 5 kept from a harmonic-rate standard becomes 1).
+TEST(SourceFormLayout, EnablingAnEditorNeverHidesItAndTheHarmonicClassFitsTheStandard)
+{
+    TMiseEnPage m;
+    m.Active("dxNorme", false);
+    EXPECT_TRUE(m.Visible("dxNorme"));
+    EXPECT_FALSE(m.Enabled("dxNorme"));
+    m.Montre("dxNorme", false);
+    m.Active("dxNorme", true);
+    EXPECT_FALSE(m.Visible("dxNorme")) << "a hidden editor stays hidden";
+    const TMiseEnPage source = MiseEnPageSource(Transfo(2), {}, Norme(13));
+    EXPECT_TRUE(source.Visible("dxLiaisonTrTGBT")) << "the link's kind of a transformer";
+    struct Case {
+        int code;
+        uint8_t classe, attendue;
+    } cases[] = {{13, 5, 1}, {13, 0, 1}, {13, 3, 3}, {122, 5, 5}, {122, 0, 1}, {235, 4, 4}};
+    for (const Case& c : cases) {
+        TRecSource s = Transfo(2);
+        s.TypeHarmoniq = c.classe;
+        TRecSelectiviteHT h{};
+        ReglesMiseEnPage(s, h, Norme(c.code), 1);
+        EXPECT_EQ(s.TypeHarmoniq, c.attendue) << c.code << " " << int(c.classe);
+    }
+}
+
 } // namespace
 } // namespace fer::genform

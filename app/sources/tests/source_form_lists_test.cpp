@@ -9,9 +9,11 @@
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
 #include "sources/source_navigator.h"
+#include "symbols/tests/shipped_library.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -59,11 +61,10 @@ TEST_F(SourceFormLists, TheCableModesFollowTheLink)
     // Without a protective conductor the multi-core mode with PE is hidden.
     model.SetLiaison(3);
     model.SetContenu(3); // 3P
-    if (model.Record().NatureAlim == TContenu::tc3P) {
-        EXPECT_EQ(Codes(model.ModesCable()), (std::vector<int>{1}));
-        EXPECT_EQ(model.Record().CabMode, TModePol::MULTI);
-        EXPECT_TRUE(model.Datasets().Masque("CabMode") & genform::Bit(2));
-    }
+    ASSERT_EQ(model.Record().NatureAlim, TContenu::tc3P);
+    EXPECT_EQ(Codes(model.ModesCable()), (std::vector<int>{1}));
+    EXPECT_EQ(model.Record().CabMode, TModePol::MULTI);
+    EXPECT_TRUE(model.Datasets().Masque("CabMode") & genform::Bit(2));
 }
 
 // The lists the editors offer are those the datasets' masks leave: a
@@ -86,9 +87,8 @@ TEST_F(SourceFormLists, TheDatasetsHoldTheMasksOfTheLists)
         offertes.push_back(v.first);
     EXPECT_EQ(Codes(ds.ValeursOffertes("NatSource")), offertes) << "the editor and the dataset agree";
     model.SetNature(8);
-    if (model.Record().NatSource == 8) {
-        EXPECT_EQ(Codes(ds.ValeursOffertes("Schema")), (std::vector<int>{1, 3}));
-    }
+    ASSERT_EQ(model.Record().NatSource, 8);
+    EXPECT_EQ(Codes(ds.ValeursOffertes("Schema")), (std::vector<int>{1, 3}));
 }
 
 // OK writes the records through the datasets: what the supply gets is the
@@ -132,6 +132,45 @@ TEST_F(SourceFormLists, RaIsATtSuppliesOwn)
     EXPECT_TRUE(ra->isHidden());
     EXPECT_FLOAT_EQ(form.Model().Record().ResTerre, 0.0f);
     platform::DialogTestHook::reset();
+}
+
+// "5" typed as the LV voltage is 24 V, far below the list's 230 V: the
+// devices' breaking capacities are to be checked.
+TEST_F(SourceFormLists, ALowVoltageTypedWarnsOfTheBreakingCapacities)
+{
+    platform::AnswerDialogsFrom(shown, mrOk);
+    TGenForm form(src());
+    form.FirstInit();
+    form.show();
+    auto* u = form.findChild<QComboBox*>("dxUTransfo");
+    ASSERT_TRUE(u);
+    u->setEditText("5");
+    emit u->lineEdit()->editingFinished();
+    EXPECT_EQ(form.Model().Record().UTransfo, 24);
+    EXPECT_TRUE(shown.join("\n").contains(
+        "Vérifiez les incidences de la tension 24 V sur les Icu et Icm des organes de coupure et de protection."))
+        << qPrintable(shown.join("\n"));
+    shown.clear();
+    u->setEditText("400");
+    emit u->lineEdit()->editingFinished();
+    EXPECT_EQ(form.Model().Record().UTransfo, 400);
+    EXPECT_FALSE(shown.join("\n").contains("Icu")) << qPrintable(shown.join("\n"));
+    platform::DialogTestHook::reset();
+}
+
+// The title band's symbol: a transformer's, a generator's, and one for
+// every other kind of supply.
+TEST(SourceSymbol, EveryOtherSupplyShowsTheSameKind)
+{
+    const TSymboles& bib = test::ShippedLibrary();
+    const uint8_t transfo = TGenForm::SymboleSource(bib, 1), groupe = TGenForm::SymboleSource(bib, 2);
+    const uint8_t autre = TGenForm::SymboleSource(bib, 3);
+    EXPECT_NE(transfo, 0);
+    EXPECT_NE(autre, 0);
+    EXPECT_NE(transfo, autre);
+    EXPECT_NE(groupe, transfo);
+    for (uint8_t n : {4, 5, 6, 7, 8, 9, 10})
+        EXPECT_EQ(TGenForm::SymboleSource(bib, n), autre) << int(n);
 }
 
 TEST(SourceNavigator, Widths)

@@ -400,5 +400,30 @@ TEST(SourceFormRules, ANewBoardEntryNamesTheBoardAlone)
     EXPECT_FALSE(nouveau);
 }
 
+// A voltage well below the list's lowest asks to check the devices' Icu and Icm.
+TEST(SourceFormRules, AVoltageBelowTheListWarnsOfTheBreakingCapacities)
+{
+    struct Case {
+        int16_t tension;
+        QStringList liste;
+        bool avertit;
+    } cases[] = {
+        {40, {"48", "110", "230"}, true},   // 40 < 48 / 1.1
+        {44, {"48", "110", "230"}, false},  // 44 >= 43.6
+        {230, {"230", "400", "690"}, false},
+        {24, {"230", "400", "690"}, true},
+        {24, {}, false},                    // no list
+    };
+    for (const Case& c : cases) {
+        const QString m = AvertissementIcuIcm(c.tension, c.liste);
+        EXPECT_EQ(!m.isEmpty(), c.avertit) << c.tension;
+        if (c.avertit) {
+            EXPECT_EQ(m, QStringLiteral("Vérifiez les incidences de la tension %1 V sur les Icu et Icm des organes de "
+                                        "coupure et de protection.")
+                             .arg(c.tension));
+        }
+    }
+}
+
 } // namespace
 } // namespace fer::genform

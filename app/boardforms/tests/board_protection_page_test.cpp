@@ -1,0 +1,416 @@
+// The board form's page "Protection": the incoming devices' inspectors as
+// the user meets them, and the changes of the device kind on the first page.
+#include "circuits/tests/circuit_fixture.h"
+
+#include "boardforms/board_edit.h"
+#include "boardforms/board_form.h"
+#include "controls/record_dataset.h"
+#include "platform/dataset/field.h"
+#include "platform/dbcontrols/edit_properties.h"
+#include "platform/dbcontrols/vertical_grid.h"
+#include "projectwindow/tests/shipped_data_module.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QDialog>
+#include <QTimer>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace fer::circuittest {
+namespace {
+
+class BoardProtectionPage : public CircuitFixture {
+protected:
+    void SetUp() override
+    {
+        CircuitFixture::SetUp();
+        Add(Board("TGBT", "SRC"));
+        TRecTab td1 = Board("TD1", "F1");
+        td1.TabData.ProtTabN = 2;
+        td1.TabData.ProtUCN = 1;
+        td1.NSData.FicConstTN.setText(QStringLiteral("Modulaires.dmi"));
+        td1.NSData.RefInterneN.setText(QStringLiteral("DZC63"));
+        td1.NSData.FamProtN1.setText(QStringLiteral("DZC"));
+        td1.NSData.CalProtN = 63;
+        td1.NSData.PolProtN = 4;
+        td1.RepereAppN.RepereProt.setText(QStringLiteral("Q1"));
+        Add(td1);
+        Add(Feeder("F1", "TGBT", "X"));
+    }
+
+    bool Edit(const std::function<bool(TTabForm&)>& act, const QString& mark = QStringLiteral("TD1"))
+    {
+        TBoardEditContext ctx{*window, window->Tableaux(), window->AsiList(),
+                              [this](int index, const TRecTab& rec) { window->EcritTab(index, rec); },
+                              [this](int index, const TRecASI& rec) { window->EcritAsi(index, rec); },
+                              [&act](TDistributionFormBase& form) { return act(dynamic_cast<TTabForm&>(form)); }};
+        return ShowBoard(ctx, mark, QString());
+    }
+    // The device kinds the first page offers for a supply.
+    static QList<int> OfferedKinds(TTabForm& form, const char* field)
+    {
+        QList<int> kinds;
+        platform::TcxDBEditorRow* row = form.InspTableau->RowByFieldName(QLatin1String(field));
+        const auto& items = static_cast<platform::TcxImageComboBoxProperties&>(row->Properties().EditProperties()).Items;
+        for (int i = 0; i < items.Count(); ++i)
+            kinds << items.Item(i).Value.toInt();
+        return kinds;
+    }
+    static QString KindText(TTabForm& form, const char* field, int kind)
+    {
+        platform::TcxDBEditorRow* row = form.InspTableau->RowByFieldName(QLatin1String(field));
+        return static_cast<platform::TcxImageComboBoxProperties&>(row->Properties().EditProperties()).DescriptionOf(kind);
+    }
+    // The user picks a value in an editor of the first page.
+    static void Pick(TTabForm& form, const char* field, const QVariant& value)
+    {
+        platform::TcxDBEditorRow* row = form.InspTableau->RowByFieldName(QLatin1String(field));
+        ASSERT_NE(row, nullptr) << field;
+        form.Dataset().FieldByName(QLatin1String(field)).SetValue(value);
+        row->Properties().EditProperties().OnChange(row);
+    }
+    static bool Shown(TTabForm& form, const char* row, bool backup = false)
+    {
+        platform::TcxCustomRow* r = form.ProtRow(QLatin1String(row), backup);
+        EXPECT_NE(r, nullptr) << row;
+        return r && r->Visible();
+    }
+    static bool PageShown(TTabForm& form)
+    {
+        return form.PageControl->isTabVisible(form.PageControl->indexOf(form.TSProtection));
+    }
+    TRecTab Stored()
+    {
+        TRecTab rec{};
+        window->LitTab(window->Tableaux().NoItem(QStringLiteral("TD1")), rec);
+        return rec;
+    }
+};
+
+TEST_F(BoardProtectionPage, AModularBreakerShowsItsRowsAndItsText)
+{
+    Edit([](TTabForm& form) {
+        EXPECT_TRUE(PageShown(form));
+        EXPECT_FALSE(form.ProtNInspector->isHidden());
+        EXPECT_TRUE(form.ProtSInspector->isHidden());
+        EXPECT_TRUE(form.ProtectionRowText(false).startsWith(QStringLiteral("DZC   63A"))) << form.ProtectionRowText(false).toStdString();
+        EXPECT_TRUE(Shown(form, "Declencheur"));
+        EXPECT_FALSE(Shown(form, "InSurchProt"));
+        EXPECT_FALSE(Shown(form, "DeclFus"));
+        auto* isd = static_cast<platform::TcxDBEditorRow*>(form.ProtRow(QStringLiteral("INCCProt"), false));
+        EXPECT_TRUE(isd->Properties().EditProperties().ReadOnly);
+        EXPECT_EQ(isd->Properties().Caption, QStringLiteral("Isd"));
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, NoDeviceHidesThePageAndClearsTheDeviceMark)
+{
+    TRecTab kept{};
+    EXPECT_TRUE(Edit([&](TTabForm& form) {
+        Pick(form, "ProtTabN", 15);
+        EXPECT_FALSE(PageShown(form));
+        EXPECT_FALSE(form.FAvecProtNormal);
+        EXPECT_FALSE(form.InspTableau->RowByFieldName(QStringLiteral("RepereProtN"))->Visible());
+        form.BtnOK->click();
+        kept = form.DataTab;
+        return form.result() == QDialog::Accepted;
+    }));
+    const TRecTab rec = Stored();
+    EXPECT_EQ(rec.TabData.ProtTabN, 15);
+    EXPECT_TRUE(rec.RepereAppN.RepereProt.isEmpty());
+    EXPECT_TRUE(rec.NSData.FicConstTN.isEmpty());
+    EXPECT_TRUE(rec.NSData.RefInterneN.isEmpty());
+    EXPECT_EQ(rec.NSData.PolProtN, 20);
+}
+
+TEST_F(BoardProtectionPage, AKindChangeKeepsTheDeviceOnlyBetweenGeneralPurposeBreakers)
+{
+    // 1 → 17 keeps the chosen device; 17 → 7 drops it.
+    TRecTab td1 = Stored();
+    td1.TabData.ProtTabN = 1;
+    td1.NSData.FicConstTN.setText(QStringLiteral("Boitiers.dmo"));
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    EXPECT_TRUE(Edit([](TTabForm& form) {
+        Pick(form, "ProtTabN", 17);
+        EXPECT_EQ(form.DataTab.NSData.RefInterneN.text(), QStringLiteral("DZC63"));
+        EXPECT_EQ(form.DataTab.NSData.CalProtN, 63);
+        Pick(form, "ProtTabN", 7);
+        EXPECT_TRUE(form.DataTab.NSData.RefInterneN.isEmpty());
+        EXPECT_EQ(form.DataTab.NSData.CalProtN, 0);
+        // A fuse shows its fuse rows.
+        EXPECT_TRUE(Shown(form, "DeclFus"));
+        EXPECT_FALSE(Shown(form, "Declencheur"));
+        auto* rating = static_cast<platform::TcxDBEditorRow*>(form.ProtRow(QStringLiteral("INCCProt"), false));
+        EXPECT_EQ(rating->Properties().Caption, QStringLiteral("Cal. Fus."));
+        form.BtnOK->click();
+        return form.result() == QDialog::Accepted;
+    }));
+    EXPECT_EQ(Stored().TabData.ProtTabN, 7);
+}
+
+TEST_F(BoardProtectionPage, ACutOffDeviceIsOutOfCatalogueAsCoupure)
+{
+    Edit([](TTabForm& form) {
+        Pick(form, "ProtTabN", 14);
+        EXPECT_EQ(form.DataTab.NSData.FamProtN1.text(), QStringLiteral("Coupure"));
+        EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 3);
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ModeChoixProtecN")).Value().toInt(), 3);
+        EXPECT_FALSE(Shown(form, "FicConstT"));
+        EXPECT_FALSE(Shown(form, "FamProtForce"));
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, TheModeMenuIsDisabledOnALockedBoardAndChecksTheModeOtherwise)
+{
+    Edit([](TTabForm& form) {
+        form.ppModesPopup(false);
+        QList<QAction*> items = form.ppModesN->actions();
+        if (items.size() != 4) {
+            ADD_FAILURE() << items.size();
+            return false;
+        }
+        EXPECT_TRUE(items[0]->isChecked());
+        EXPECT_TRUE(items[3]->isEnabled());
+        EXPECT_FALSE(items[2]->isVisible()); // no costing tool
+        form.State().Verrouille = true;
+        form.ppModesPopup(false);
+        for (QAction* a : items) {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+            EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+        }
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, TheAutomaticChoiceOnAForcedDeviceStaysTheUsersChoice)
+{
+    TRecTab td1 = Stored();
+    td1.NSData.ProtecForceN = true;
+    td1.NSData.ModeChoixProtecN = 1;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([](TTabForm& form) {
+        form.isSecoursSelected = false;
+        form.ChoixFerlanClick();
+        EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 1);
+        EXPECT_TRUE(form.DataTab.NSData.ProtecForceN);
+        EXPECT_TRUE(form.Modified());
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, TheOfferedDeviceKindsDependOnWhatFeedsTheBoard)
+{
+    // The program's pick lists.
+    const test::TShippedDataModule shipped(QStringLiteral("FRA"));
+    // Fed by a circuit: no fuse with thermal relay, no breaker without thermal release.
+    Edit([](TTabForm& form) {
+        const QList<int> kinds = OfferedKinds(form, "ProtTabN");
+        for (int k : {8, 9, 10})
+            EXPECT_FALSE(kinds.contains(k)) << k;
+        for (int k : {1, 2, 7, 11, 14, 15, 17})
+            EXPECT_TRUE(kinds.contains(k)) << k;
+        EXPECT_EQ(KindText(form, "ProtTabN", 7), QStringLiteral("Fusible gG"));
+        return false;
+    });
+    // Fed directly by the project's source.
+    Edit([](TTabForm& form) {
+        const QList<int> kinds = OfferedKinds(form, "ProtTabN");
+        for (int k : {4, 5, 6, 8, 9, 10, 14, 16, 18, 19, 20})
+            EXPECT_FALSE(kinds.contains(k)) << k;
+        EXPECT_TRUE(kinds.contains(1));
+        EXPECT_TRUE(kinds.contains(7));
+        return false;
+    }, QStringLiteral("TGBT"));
+    // ... by a monitored-power utility connection: only 1, 11 and 15, no "Fusible aD" to show.
+    window->FNormale->FData.NatSource = 6;
+    Edit([](TTabForm& form) {
+        EXPECT_EQ(OfferedKinds(form, "ProtTabN"), (QList<int>{1, 11, 15}));
+        return false;
+    }, QStringLiteral("TGBT"));
+}
+
+TEST_F(BoardProtectionPage, AFeederLockedOrAReadOnlyProjectLocksTheBoard)
+{
+    TRecCir f1{};
+    ASSERT_TRUE(window->LitCir(QStringLiteral("F1"), f1));
+    f1.DataSais.Verrou = true;
+    window->EcritCir(QStringLiteral("F1"), f1, nullptr);
+    Edit([](TTabForm& form) {
+        EXPECT_TRUE(form.State().Verrouille);
+        form.ppModesPopup(false);
+        for (QAction* a : form.ppModesN->actions())
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        return false;
+    });
+    f1.DataSais.Verrou = false;
+    window->EcritCir(QStringLiteral("F1"), f1, nullptr);
+    Edit([](TTabForm& form) {
+        EXPECT_FALSE(form.State().Verrouille);
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, ADistributionBreakerTemperatureMarksOnlyTheFeederOfSuchADevice)
+{
+    Add(Feeder("F2", "TGBT", "X"));
+    TRecTab td1 = Stored();
+    td1.TabData.CircAmontS.setText(QStringLiteral("F2"));
+    td1.TabData.ProtTabS = 1;
+    td1.HorsData.ModeTab = 2;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([](TTabForm& form) {
+        platform::TcxDBEditorRow* row = form.InspDivers->RowByFieldName(QStringLiteral("LocTetaProtPdj"));
+        form.Dataset().FieldByName(QStringLiteral("LocTetaProtPdj")).SetValue(3);
+        row->Properties().EditProperties().OnChange(row);
+        return false;
+    });
+    TRecCir f1{}, f2{};
+    ASSERT_TRUE(window->LitCir(QStringLiteral("F1"), f1));
+    ASSERT_TRUE(window->LitCir(QStringLiteral("F2"), f2));
+    EXPECT_EQ(f1.DataResult.EtatCir, 2);  // normal device of kind 2
+    EXPECT_NE(f2.DataResult.EtatCir, 2);  // backup device of kind 1
+}
+
+TEST_F(BoardProtectionPage, TheImpedancePageIsOnlyForABoardFedByACircuit)
+{
+    const auto shown = [](TTabForm& form) {
+        return form.PageControl->isTabVisible(form.PageControl->indexOf(form.TSImpedance));
+    };
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(shown(form));
+        return false;
+    });
+    Edit([&](TTabForm& form) {
+        EXPECT_FALSE(shown(form));
+        return false;
+    }, QStringLiteral("TGBT"));
+}
+
+TEST_F(BoardProtectionPage, TheShortCircuitPageShowsTheBoardsCurrentsByItsConductors)
+{
+    TRecTab td1 = Stored();
+    td1.HorsData.ContenuTab = TContenu::tc3PT;
+    td1.HorsData.TabAvecT = true;
+    td1.NSData.ICCMaxTabTriN = 12.5f;
+    td1.NSData.IDTabN = 0;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSICC_Du")));
+        platform::TcxDBVerticalGrid* grid = form.dxDBEnhInspectorICCdUN;
+        EXPECT_FALSE(grid->isHidden());
+        EXPECT_TRUE(form.dxDBEnhInspectorICCdUS->isHidden());
+        platform::TcxDBEditorRow* ik3 = grid->RowByFieldName(QStringLiteral("ICCMaxTabTriN"));
+        EXPECT_EQ(ik3->Properties().Value().toFloat(), 12.5f);
+        EXPECT_EQ(ik3->Tag, 0); // enabled: three-phase
+        EXPECT_EQ(grid->RowByFieldName(QStringLiteral("ICCMaxTabMonoN"))->Tag, 1); // no neutral
+        EXPECT_FALSE(grid->RowByFieldName(QStringLiteral("IDTabN"))->Visible()); // no earth-fault current
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, OutOfCatalogueIsChosenInItsDialogAndCancelGivesTheModeBack)
+{
+    TRecTab td1 = Stored();
+    td1.TabData.ProtTabN = 11;
+    td1.NSData.FicConstTN.setText(QStringLiteral("DiziInter.itr"));
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    const auto answer = [](bool ok) {
+        QTimer::singleShot(0, [ok] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                ok ? dialog->accept() : dialog->reject();
+            else
+                ADD_FAILURE() << "no dialog";
+        });
+    };
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        form.isSecoursSelected = false;
+        answer(false);
+        form.ChoixHorsCatalogueClick();
+        EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 0);
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ModeChoixProtecN")).Value().toInt(), 0);
+        EXPECT_EQ(form.DataTab.NSData.FicConstTN.text(), QStringLiteral("DiziInter.itr"));
+
+        answer(true);
+        form.ChoixHorsCatalogueClick();
+        EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 3);
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ModeChoixProtecN")).Value().toInt(), 3);
+        EXPECT_TRUE(form.DataTab.NSData.FicConstTN.isEmpty());
+        EXPECT_EQ(form.DataTab.HorsData.ErroneTab, 2);
+        EXPECT_TRUE(form.Modified());
+        // Out of catalogue: no file row, the rating is the user's.
+        EXPECT_FALSE(Shown(form, "FicConstT"));
+        EXPECT_EQ(form.ProtRow(QStringLiteral("CalProt"), false)->Tag, 0);
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, TitlesNameTheFeedersAndOnlyASourceFedBoardTakesALocation)
+{
+    const auto placeReadOnly = [](TTabForm& form) {
+        return form.InspTableau->RowByFieldName(QStringLiteral("PtTab"))->Properties().EditProperties().ReadOnly;
+    };
+    Edit([&](TTabForm& form) {
+        EXPECT_EQ(form.ShortStyle->text(), QStringLiteral("TD1"));
+        EXPECT_EQ(form.Label1->text(), QStringLiteral("Tableau alimenté par : F1/"));
+        EXPECT_TRUE(placeReadOnly(form));
+        return false;
+    });
+    Edit([&](TTabForm& form) {
+        EXPECT_EQ(form.Label1->text(), QStringLiteral("Tableau alimenté par : SRC/"));
+        EXPECT_FALSE(placeReadOnly(form));
+        return false;
+    }, QStringLiteral("TGBT"));
+}
+
+TEST_F(BoardProtectionPage, PendingPhaseBalancingClearsTheStoredPhaseCurrentsOfTheSuppliesShown)
+{
+    TRecTab td1 = Stored();
+    td1.ITotalDistEquil.IPh1N = 12;
+    td1.ITotalDistEquil.IPh2N = 8;
+    td1.ITotalDistEquil.IPh1S = 5; // mode 1: the backup figures are not shown, not touched
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    for (const bool pending : {false, true}) {
+        window->FaEquilibrer = pending;
+        Edit([&](TTabForm& form) {
+            EXPECT_EQ(form.DataTab.ITotalDistEquil.IPh1N, pending ? 0.0f : 12.0f) << pending;
+            EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("IPh2N")).Value().toFloat(), pending ? 0.0f : 8.0f);
+            EXPECT_EQ(form.DataTab.ITotalDistEquil.IPh1S, 5.0f);
+            EXPECT_FALSE(form.Modified()); // figures brought up to date, not an edit
+            bool backupShown = true;
+            for (platform::TcxCustomRow* r : form.InspIntensite->AllRows())
+                if (r->objectName() == QLatin1String("PnlIntensitesS"))
+                    backupShown = r->Visible();
+            EXPECT_FALSE(backupShown);
+            return false;
+        });
+    }
+}
+
+TEST_F(BoardProtectionPage, ABoardsOwnDeviceKindStaysWhenWhatFeedsItNoLongerOffersIt)
+{
+    const test::TShippedDataModule shipped(QStringLiteral("FRA"));
+    TRecTab tgbt{};
+    window->LitTab(window->Tableaux().NoItem(QStringLiteral("TGBT")), tgbt);
+    tgbt.TabData.ProtTabN = 5; // a motor breaker, not offered for a board the source feeds
+    tgbt.NSData.PolProtN = 4;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TGBT")), tgbt);
+    Edit([](TTabForm& form) {
+        const QList<int> kinds = OfferedKinds(form, "ProtTabN");
+        EXPECT_TRUE(kinds.contains(5));
+        EXPECT_FALSE(kinds.contains(4));
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ProtTabN")).Value().toInt(), 5);
+        form.BtnOK->click();
+        EXPECT_EQ(form.DataTab.TabData.ProtTabN, 5);
+        EXPECT_FALSE(form.Modified());
+        return false;
+    }, QStringLiteral("TGBT"));
+}
+
+} // namespace
+} // namespace fer::circuittest

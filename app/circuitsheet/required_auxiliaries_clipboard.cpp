@@ -1,0 +1,96 @@
+#include "circuitsheet/required_auxiliaries_clipboard.h"
+
+#include "circuitsheet/circuit_form_model.h"
+#include "document/project_document.h"
+#include "records/rec_cir.h"
+
+#include <QMimeData>
+
+#include <cstring>
+#include <vector>
+
+namespace fer {
+
+namespace {
+
+void SetCode(TRecCir& rec, TAuxiliaires row, const QString& code)
+{
+    TDataAuxiliaire aux = rec.DataAuxiliaire;
+    const QString c = code.left(50);
+    switch (row) {
+    case TAuxiliaires::Protection: aux.AuxiliaireProtRequis.setText(c); break;
+    case TAuxiliaires::Commande: aux.AuxiliaireCdeRequis.setText(c); break;
+    case TAuxiliaires::Relais: aux.AuxiliaireRlsRequis.setText(c); break;
+    }
+    rec.DataAuxiliaire = aux;
+}
+
+bool Libre(const TCirFormModel& m)
+{
+    return m.FInitialized && !m.Verrouille() && !m.CurDoc.GetModifInterdite();
+}
+
+} // namespace
+
+QString RequiredAuxiliariesMimeFormat() { return QStringLiteral("FERLAN5 RequiredAuxiliaries FORMAT"); }
+
+QString CodeAuxiliaires(const TRecCir& rec, TAuxiliaires row)
+{
+    switch (row) {
+    case TAuxiliaires::Protection: return rec.DataAuxiliaire.AuxiliaireProtRequis.text();
+    case TAuxiliaires::Commande: return rec.DataAuxiliaire.AuxiliaireCdeRequis.text();
+    case TAuxiliaires::Relais: return rec.DataAuxiliaire.AuxiliaireRlsRequis.text();
+    }
+    return QString();
+}
+
+QMimeData* CopieAuxiliaires(const TRecCir& rec, TAuxiliaires row, const QString& text)
+{
+    if (text.isEmpty())
+        return nullptr;
+    auto* data = new QMimeData;
+    data->setText(text);
+    const QString code = CodeAuxiliaires(rec, row);
+    if (!code.isEmpty()) {
+        QByteArray block(int((code.size() + 1) * 2), '\0');
+        std::memcpy(block.data(), code.utf16(), size_t(code.size()) * 2);
+        data->setData(RequiredAuxiliariesMimeFormat(), block);
+    }
+    return data;
+}
+
+QMimeData* CouperAuxiliaires(TCirFormModel& model, TAuxiliaires row, const QString& text)
+{
+    if (!Libre(model))
+        return nullptr;
+    QMimeData* data = CopieAuxiliaires(model.RecCir, row, text);
+    if (!data)
+        return nullptr;
+    SetCode(model.RecCir, row, QString());
+    model.SetModified(true);
+    return data;
+}
+
+bool CollerAuxiliaires(TCirFormModel& model, TAuxiliaires row, const QMimeData* data, QString& text)
+{
+    if (!data || !Libre(model) || !data->hasFormat(RequiredAuxiliariesMimeFormat()))
+        return false;
+    const QByteArray block = data->data(RequiredAuxiliariesMimeFormat());
+    // UTF-16 units ending with a zero, read within the block.
+    if (block.size() < 2 || block.size() % 2 != 0)
+        return false;
+    std::vector<char16_t> units(size_t(block.size() / 2));
+    std::memcpy(units.data(), block.constData(), size_t(block.size()));
+    if (units.back() != 0)
+        return false;
+    size_t n = 0;
+    while (n < units.size() && units[n] != 0)
+        ++n;
+    if (n > 0)
+        SetCode(model.RecCir, row, QString(reinterpret_cast<const QChar*>(units.data()), qsizetype(n)));
+    text = data->text();
+    model.SetModified(true);
+    return true;
+}
+
+} // namespace fer

@@ -1,0 +1,37 @@
+#pragma once
+// The required auxiliaries of a circuit's three devices on the circuit
+// sheet's complementary data, cut, copied and pasted through the clipboard:
+// the row's text as plain text, and the coded string under the program's
+// private format, UTF-16 with a terminating zero.
+#include <QString>
+
+class QMimeData;
+
+namespace fer {
+
+class TCirFormModel;
+struct TRecCir;
+
+// The clipboard format of the coded required auxiliaries.
+QString RequiredAuxiliariesMimeFormat();
+
+enum class TAuxiliaires { Protection, Commande, Relais };
+
+// The coded string of a row in the record.
+QString CodeAuxiliaires(const TRecCir& rec, TAuxiliaires row);
+
+// What a copy of the row puts on the clipboard: its text, and the coded
+// string under the private format when it is not empty. None for an empty row.
+QMimeData* CopieAuxiliaires(const TRecCir& rec, TAuxiliaires row, const QString& text);
+
+// A cut: the copy, then the row emptied. The clipboard's data (none for an
+// empty row).
+QMimeData* CouperAuxiliaires(TCirFormModel& model, TAuxiliaires row, const QString& text);
+
+// A paste into the row: only data holding the private format pastes; its
+// block is read within its size (an even size ending with a zero); the coded
+// string is stored cut to 50 characters. True with the row's new text
+// (the clipboard's plain text) in `text`.
+bool CollerAuxiliaires(TCirFormModel& model, TAuxiliaires row, const QMimeData* data, QString& text);
+
+} // namespace fer

@@ -1,0 +1,174 @@
+// The page setup of the sample project walked as a user would, then printed:
+// what the dialog shows of the project, what OK keeps in it, and each
+// shipped document model printed alone, on its own pages.
+#include "folios/fer_composite_printer.h"
+#include "mainwindow/main_window.h"
+#include "print/documents/page_setup_form.h"
+#include "print/framework/print_dialogs.h"
+#include "projectwindow/mdi_child.h"
+#include "printing_fixture.h"
+
+#include <QProcess>
+#include <QTreeWidgetItemIterator>
+
+using namespace fer;
+
+namespace {
+
+QStringList pdfPages(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QTreeWidgetItem* node(QTreeWidget* tree, const QString& text)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0) == text)
+            return *it;
+    return nullptr;
+}
+
+class PageSetupRun : public fer::test_support::PrintingFixture {
+protected:
+    void SetUp() override
+    {
+        PrintingFixture::SetUp();
+        platform::Printer().ListPrinters = [] { return QStringList(); };
+    }
+};
+
+TEST_F(PageSetupRun, TheBoardsModelAndOneBoardChosenPrintThatBoardAlone)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    child.SetAffModified(false);
+    QStringList distributions;
+    {
+        platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
+            platform::PrintAnswer a;
+            if (s.kind != QLatin1String("pagesetup"))
+                return a;
+            TPageSetupForm& form = w.PageSetupForm();
+            for (QTreeWidgetItemIterator it(form.DistributionsTree()); *it; ++it) {
+                int depth = 0;
+                for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+                    ++depth;
+                distributions << QString(depth, QLatin1Char(' ')) + (*it)->text(0);
+            }
+            form.DocumentsTree()->setCurrentItem(node(form.DocumentsTree(), QStringLiteral("Tableaux")));
+            if (QTreeWidgetItem* td1 = node(form.DistributionsTree(), QStringLiteral("TD1")))
+                td1->setCheckState(0, Qt::Checked);
+            a.accepted = true;
+            return a;
+        });
+        w.ActFilePageSetupExecute(&child);
+    }
+    // The supply at the top, TGBT under it, TD1 under TGBT.
+    EXPECT_EQ(distributions, (QStringList{QStringLiteral("SOURCE"), QStringLiteral(" TGBT"), QStringLiteral("  TD1")}));
+    EXPECT_EQ(child.FParamImp.TypeDoc, 1);
+    EXPECT_EQ(child.FParamImp.IDDoc, 5);
+    EXPECT_FALSE(child.FParamImp.bDistri_Toutes);
+    EXPECT_EQ(child.ListDistToPrint, QStringList{QStringLiteral("TD1")});
+    EXPECT_TRUE(child.AffModified());
+
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePrintExecute(child);
+    const QStringList pages = pdfPages(projects + QStringLiteral("Exemple.pdf"));
+    ASSERT_FALSE(pages.isEmpty());
+    const QString text = pages.join(QLatin1Char('\f'));
+    EXPECT_TRUE(text.contains(QStringLiteral("TD1")));
+    EXPECT_FALSE(text.contains(QStringLiteral("TGBT ")));
+}
+
+// Each shipped model printed alone (no cover, no folio list): its pages and
+// a text only that kind prints; the kinds the sample has nothing of (LV/LV
+// transformers, busbar trunking, UPS, exchange journal) print nothing and
+// say so. (Its circuits print once calculated: the dossier's own test.)
+struct ModelCase {
+    int id;
+    const char* text;
+};
+
+class ModelAlone : public PageSetupRun, public ::testing::WithParamInterface<ModelCase> {};
+
+TEST_P(ModelAlone, PrintsItsOwnPages)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    child.FParamImp.TypeDoc = 1;
+    child.FParamImp.IDDoc = GetParam().id;
+    child.FParamImp.PageGarde = false;
+    child.FParamImp.ListeFolios = false;
+    child.FParamImp.bDistri_Toutes = true;
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePrintExecute(child);
+    const QStringList pages = pdfPages(projects + QStringLiteral("Exemple.pdf"));
+    if (!*GetParam().text) {
+        // The sample has nothing of that kind: no file, and the user is told.
+        EXPECT_TRUE(pages.isEmpty()) << GetParam().id;
+        EXPECT_TRUE(shownText(QStringLiteral("Aucune page à imprimer"))) << dialogs.join(QLatin1Char('|')).toStdString();
+        return;
+    }
+    ASSERT_FALSE(pages.isEmpty()) << GetParam().id;
+    EXPECT_TRUE(pages.join(QLatin1Char('\f')).contains(QString::fromUtf8(GetParam().text)))
+        << GetParam().id << pages.value(0).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ModelAlone,
+                         ::testing::Values(ModelCase{1, "EX-001"}, ModelCase{2, "Liste des folios"},
+                                           ModelCase{3, "630 kVA"}, ModelCase{5, "400 V"},
+                                           ModelCase{6, ""}, ModelCase{7, ""}, ModelCase{8, ""}, ModelCase{9, ""}),
+                         [](const ::testing::TestParamInfo<ModelCase>& info) {
+                             return "Model" + std::to_string(info.param.id);
+                         });
+
+} // namespace
+
+namespace {
+
+TEST_F(PageSetupRun, EveryPageCarriesTheProjectFileAndTheStampOfThePreferences)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    TOptTampon& stamp = child.FOptGen.OptTampon;
+    stamp.TamponTexte = 1;
+    stamp.TexteOuPath.setText(QStringLiteral("PROVISOIRE"));
+    stamp.Scale = 100;
+    stamp.OffsetX = 10;
+    stamp.OffsetY = 10;
+    stamp.FonteTexte.setText(QStringLiteral("Liberation Sans"));
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePrintExecute(child);
+    const QStringList pages = pdfPages(projects + QStringLiteral("Exemple.pdf"));
+    ASSERT_GE(pages.size(), 3);
+    for (int i = 0; i < pages.size(); ++i) {
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("PROVISOIRE"))) << i + 1;
+        EXPECT_TRUE(pages[i].simplified().contains(QStringLiteral("Fichier : Exemple.afr"))) << i + 1;
+    }
+    // Without a stamp, the file line alone.
+    stamp.TamponTexte = 0;
+    w.ActFilePrintExecute(child);
+    const QString text = pdfPages(projects + QStringLiteral("Exemple.pdf")).join(QLatin1Char('\f'));
+    EXPECT_FALSE(text.contains(QStringLiteral("PROVISOIRE")));
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Fichier : Exemple.afr")));
+}
+
+} // namespace

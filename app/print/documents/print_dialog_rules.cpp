@@ -1,0 +1,60 @@
+#include "print/documents/print_dialog_rules.h"
+
+namespace fer {
+
+bool ValidPageList(const QString& text)
+{
+    QString s = text;
+    s.remove(QLatin1Char(' '));
+    if (s.isEmpty() || s.startsWith(QLatin1Char('-')) || s.endsWith(QLatin1Char('-')))
+        return false;
+    QString bare = s;
+    bare.remove(QLatin1Char(';'));
+    bare.remove(QLatin1Char('-'));
+    if (bare.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char('-') && c != QLatin1Char(';'))
+            return false;
+    return !s.contains(QLatin1String("--"));
+}
+
+QString InvalidPageListMessage() { return QStringLiteral("Le groupe de pages à imprimer n'est pas valide"); }
+
+QString ControleDateFormat(const QString& format)
+{
+    QString f = format;
+    if (f.contains(QLatin1Char('m')))
+        f.replace(QLatin1Char('m'), QLatin1Char('M'));
+    if (f.contains(QLatin1String("MMMM")))
+        f.replace(QLatin1String("MMMM"), QLatin1String("MM"));
+    else if (f.contains(QLatin1String("MMM")))
+        f.replace(QLatin1String("MMM"), QLatin1String("MM"));
+    return f;
+}
+
+QString PickerDateFormat(const QString& shortDateFormat, QChar dateSeparator)
+{
+    QString f = ControleDateFormat(shortDateFormat);
+    f.replace(QLatin1Char('/'), dateSeparator);
+    return f;
+}
+
+int DossierDistributionCount(int distributionsToPrint, int boards, int busbarTrunkings)
+{
+    return distributionsToPrint >= 1 ? distributionsToPrint : boards + busbarTrunkings;
+}
+
+bool DossierSizeAccepted(int distributions, int documents)
+{
+    return qint64(distributions) * qint64(documents) <= kMaxDossierDocuments;
+}
+
+QString DossierTooLargeMessage()
+{
+    return QStringLiteral("Le dossier d'impression est trop volumineux \rDécochez l'option \"%1\" ou diminuez le "
+                          "nombre de distributions à imprimer")
+        .arg(QStringLiteral("Imprimer un dossier par distribution"));
+}
+
+} // namespace fer
