@@ -110,4 +110,23 @@ bool SetRowText(QString& txtGraph, int row, const QString& text, QString& messag
     return true;
 }
 
+int RowTextRoom(const QString& txtGraph, int row)
+{
+    if (row < 1 || row > 10)
+        return 0;
+    QStringList fields = txtGraph.split(QLatin1Char('\t'));
+    while (fields.size() < 11)
+        fields << QString();
+    fields[row] = QString();
+    // The other texts with the separators up to this row.
+    int used = 0;
+    int last = row;
+    for (int f = 1; f <= 10; ++f)
+        if (!fields.at(f).isEmpty())
+            last = std::max(last, f);
+    for (int f = 1; f <= last; ++f)
+        used += 1 + int(fields.at(f).size());
+    return std::max(0, kTxtGraphMax - used);
+}
+
 } // namespace fer

@@ -35,5 +35,7 @@ QString RowText(const QString& txtGraph, int row);
 // trailing separators dropped. False, and `txtGraph` unchanged, when the
 // result would not fit: `message` then says how many characters fit.
 bool SetRowText(QString& txtGraph, int row, const QString& text, QString& message);
+// How many characters the text of row `row` may have beside the others.
+int RowTextRoom(const QString& txtGraph, int row);
 
 } // namespace fer

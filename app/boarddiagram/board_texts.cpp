@@ -250,4 +250,18 @@ QString ImageGetText(TBoardDiagram& m, QString& oldValue, int column, bool& hand
     return text;
 }
 
+std::optional<QString> FieldCodeLabel(TBoardDiagram& m, const TFieldCode& code)
+{
+    TJvKprFerDataset* ds = DatasetOf(m, code.signature);
+    platform::TField* field = ds && code.number > 0 ? ChpNumToField(code.number, *ds) : nullptr;
+    if (!field)
+        return std::nullopt;
+    TPrintModule1* pm = PrintModule1();
+    const QString table = code.signature == QLatin1String("TABA")   ? QStringLiteral("TAB")
+                          : code.signature == QLatin1String("KANA") ? QStringLiteral("KAN")
+                                                                    : code.signature;
+    const QString label = pm ? pm->LabelOfField(false, table, false, pm->CurrentLangue(), field->FieldName) : QString();
+    return label.isEmpty() ? field->FieldName : label;
+}
+
 } // namespace fer

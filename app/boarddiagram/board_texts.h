@@ -4,7 +4,10 @@
 // "@@CI 12" for the field's label) that stand for the values of the column's
 // circuit, of the distribution, of the supplies or of the preferences; they
 // are resolved here, code after code, from the diagram's record datasets.
+#include "catalogues/field_numbers.h"
+
 #include <QString>
+#include <optional>
 
 namespace platform {
 class TField;
@@ -30,5 +33,9 @@ QString FormatPickValue(const QString& value, const platform::TField& field);
 // The codes are resolved left to right, each once: a value that holds a code
 // is never read again, and a code that names no dataset stays as written.
 QString ImageGetText(TBoardDiagram& model, QString& oldValue, int column, bool& handled, bool shorten = false);
+
+// The label of the field a code names, in the program's language; none when
+// the diagram has no such field.
+std::optional<QString> FieldCodeLabel(TBoardDiagram& model, const TFieldCode& code);
 
 } // namespace fer

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -141,6 +142,14 @@ public:
     // columns (Shift selects them); the selected picture's nudges, each an
     // undo step. True when the key was taken.
     bool UnifTabGridKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The text of row `row` of a column edited ("Modification 'texte'"), on a
+    // column that is not locked, rows 1-10; a text that does not fit the
+    // column's texts is refused with a message.
+    void EditCellText(int col, int row);
+    // The text dialog: the text and mask in, the new ones out; false when cancelled.
+    std::function<bool(int col, int maxChars, QString& text, uint8_t& mask)> OnEditText;
+    // The layout given to a new row text (the last one chosen).
+    uint8_t FDefaulTextMask = 0;
     // A double click: the cell's item edited, or the selected picture's properties.
     void UnifTabGridDblClick(int col, int row);
     // Opens what the cell stands for: the circuit sheet of a circuit column,

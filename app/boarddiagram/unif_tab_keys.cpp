@@ -2,11 +2,15 @@
 #include "boarddiagram/board_keys.h"
 #include "boarddiagram/image_commands.h"
 #include "boarddiagram/image_undo.h"
+#include "boarddiagram/board_texts.h"
+#include "boarddiagram/text_insertion_dialog.h"
 #include "boarddiagram/unif_tab.h"
 
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "editing/current_distrib_ops.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "platform/window_messages.h"
 #include "services/main_window_services.h"
 #include "symbols/symbols.h"
@@ -44,6 +48,11 @@ bool TUnifTab::UnifTabGridKeyDown(int key, Qt::KeyboardModifiers modifiers)
     const TSS_CellCoord active = g.ActiveCell();
     if (active.Col < 1 || active.Row < 1)
         return false;
+    // 1. Space edits the row's text.
+    if (key == Qt::Key_Space && FImageSelected < 0 && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        EditCellText(active.Col, active.Row);
+        return true;
+    }
     // 2. Enter edits the cell, or the selected picture's properties.
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (FImageSelected < 0)
@@ -165,6 +174,52 @@ void TUnifTab::EditCell(int col, int row, int imageIndex)
     if (QTableView* view = UnifTabGrid->View())
         view->viewport()->update();
     FImageSelected = imageIndex;
+}
+
+void TUnifTab::EditCellText(int col, int row)
+{
+    if (!FModel || !FCurAffaire || col < 1 || col > FModel->SymbScr.Count() || row < 1 || row > 10)
+        return;
+    if (FModel->SymbScr.At(col - 1).isLocked)
+        return;
+    TEditStep step(*FCurAffaire, QStringLiteral("Modification 'texte'"));
+    // 1-3. The row's text, the room the others leave, its layout.
+    TRecCir rec{};
+    if (FModel->GetCurrentCir(col, rec) != 0)
+        return;
+    QString txt = rec.DataUnif.TxtGraph.text();
+    QString text = RowText(txt, row);
+    uint8_t mask = text.isEmpty() ? FDefaulTextMask : rec.DataUnif.WfTxt[row - 1];
+    const int room = RowTextRoom(txt, row);
+    // 4. The text dialog.
+    const auto edit = OnEditText ? OnEditText : [this](int column, int maxChars, QString& t, uint8_t& m) {
+        TInsertTextFrm form(this);
+        form.FirstInit(maxChars, t, m,
+                       [this, column](const TFieldCode& code) {
+                           (void)column;
+                           return FieldCodeLabel(*FModel, code);
+                       });
+        if (platform::ExecDialog(form) != QDialog::Accepted)
+            return false;
+        t = form.Text();
+        m = form.Mask();
+        return true;
+    };
+    if (!edit(col, room, text, mask))
+        return;
+    // 5-6. Written in its field; a text that does not fit is refused, the others stay whole.
+    QString message;
+    if (!SetRowText(txt, row, text, message)) {
+        MessageDlgEx(message, mtWarning, mbOK, 0);
+        return;
+    }
+    rec.DataUnif.TxtGraph.setText(txt);
+    // 7. The layout, the record, the column drawn again.
+    rec.DataUnif.WfTxt[row - 1] = mask;
+    FDefaulTextMask = mask;
+    FModel->SetCurrentCir(col, rec);
+    FModel->SymbScr.At(col - 1).IsLoaded = false;
+    invalidateCol(col);
 }
 
 } // namespace fer

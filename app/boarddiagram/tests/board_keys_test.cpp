@@ -127,4 +127,30 @@ TEST(BoardKeys, ARowTextIsWrittenInItsFieldAndAnOverlongOneIsRefused)
     EXPECT_EQ(message, QStringLiteral("Dépassement de capacité. (157 caractères maximum par circuit)."));
 }
 
+TEST(BoardKeys, TheRoomOfARowTextIsWhatTheOthersLeave)
+{
+    struct Case {
+        QString txt;
+        int row, room;
+    } cases[] = {
+        {QString(), 3, 157},
+        {QStringLiteral("\tA\tB"), 1, 157},
+        {QStringLiteral("\tA\tB"), 2, 157},
+        {QStringLiteral("\tA\tB"), 5, 153},
+        {QStringLiteral("\t") + QString(150, QLatin1Char('x')), 2, 8},
+        {QStringLiteral("\t") + QString(159, QLatin1Char('x')), 2, 0},
+        {QStringLiteral("\tA"), 11, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RowTextRoom(c.txt, c.row), c.room) << c.row;
+        // A text of that length fits, one more does not.
+        QString txt = c.txt, message;
+        if (c.row >= 1 && c.row <= 10 && c.room > 0) {
+            EXPECT_TRUE(SetRowText(txt, c.row, QString(c.room, QLatin1Char('y')), message)) << c.row;
+            txt = c.txt;
+            EXPECT_FALSE(SetRowText(txt, c.row, QString(c.room + 1, QLatin1Char('y')), message)) << c.row;
+        }
+    }
+}
+
 } // namespace

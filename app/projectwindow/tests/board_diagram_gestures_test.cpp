@@ -316,3 +316,53 @@ TEST_F(BoardClipboard, CtrlCAndCtrlVInTheGridCopyAndPasteCircuits)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoardClipboard, SpaceEditsTheTextOfTheActiveRowInOneStep)
+{
+    Open();
+    ShowBoard("TGBT");
+    int asked = 0, room = -1;
+    QString answer = QStringLiteral("Ik = @CI12 kA");
+    board->OnEditText = [&](int, int maxChars, QString& text, uint8_t& mask) {
+        ++asked;
+        room = maxChars;
+        EXPECT_TRUE(text.isEmpty());
+        text = answer;
+        mask = 4;
+        return true;
+    };
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 3});
+    const QStringList before = Steps();
+    EXPECT_TRUE(board->UnifTabGridKeyDown(Qt::Key_Space, Qt::NoModifier));
+    EXPECT_EQ(asked, 1);
+    TRecCir c3{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), c3));
+    const QString stored = c3.DataUnif.TxtGraph.text();
+    EXPECT_EQ(stored.split(QLatin1Char('\t')).value(3), answer);
+    EXPECT_EQ(c3.DataUnif.WfTxt[2], 4);
+    EXPECT_EQ(room, 160 - int(stored.size()) + int(answer.size()));
+    ASSERT_EQ(Steps().size(), before.size() + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Modification 'texte'"));
+    // A text longer than the room left is refused and the others stay whole.
+    answer = QString(200, QLatin1Char('x'));
+    shown.clear();
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 5});
+    EXPECT_TRUE(board->UnifTabGridKeyDown(Qt::Key_Space, Qt::NoModifier));
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), c3));
+    EXPECT_EQ(c3.DataUnif.TxtGraph.text(), stored);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("Dépassement de capacité")));
+    // A locked column asks nothing.
+    c3.DataSais.Verrou = true;
+    Doc().EcritCir(QStringLiteral("C3"), c3, nullptr);
+    board->ChangeCurTab(true);
+    asked = 0;
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 4});
+    board->UnifTabGridKeyDown(Qt::Key_Space, Qt::NoModifier);
+    EXPECT_EQ(asked, 0);
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+// Diagram texts with field codes: shown as brackets with their labels and
+// stored back as codes; the layout mask; the text dialog.
+#include "boarddiagram/text_insertion.h"
+#include "boarddiagram/text_insertion_dialog.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/test_application.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+// Fields 1-20 of the circuits and the boards exist; field 12 of the circuits is "Ik".
+std::optional<QString> Labels(const TFieldCode& code)
+{
+    if ((code.signature == QLatin1String("CI") || code.signature == QLatin1String("TAB") ||
+         code.signature == QLatin1String("GEN")) &&
+        code.number >= 1 && code.number <= 20)
+        return code.number == 12 ? QStringLiteral("Ik") : QStringLiteral("Champ %1").arg(code.number);
+    return std::nullopt;
+}
+
+TEST(TextInsertion, StoredCodesAreShownAsBracketsWithTheirLabels)
+{
+    struct Case {
+        const char* stored;
+        const char* shown;
+        int codes;
+    } cases[] = {
+        {"Ik = @CI12 kA", "Ik = [@CI12=Ik] kA", 1},
+        {"@@CI12", "[@@CI12=Ik]", 1},
+        {"@TAB 5 / @CI3", "[@TAB5=Champ 5] / [@CI3=Champ 3]", 2},
+        {"@GENN2", "[@GENN2=Champ 2]", 1},
+        {"sans code", "sans code", 0},
+        {"@XYZ 4 reste", "@XYZ 4 reste", 0},              // not a code of any record: left as typed
+        {"@CI99 puis @CI12", "@CI99 puis @CI12", 0},    // a missing field stops the conversion
+        {"@CI12 puis @CI99 puis @CI3", "[@CI12=Ik] puis @CI99 puis @CI3", 1},
+        {"prix 5 \xC2\xA4 @CI12", "prix 5 \xC2\xA4 [@CI12=Ik]", 1}, // a typed currency sign stays
+    };
+    for (const Case& c : cases) {
+        const TShownText shown = ShownText(QString::fromUtf8(c.stored), Labels);
+        EXPECT_EQ(shown.text, QString::fromUtf8(c.shown)) << c.stored;
+        EXPECT_EQ(shown.codes.size(), c.codes) << c.stored;
+        for (const auto& [start, length] : shown.codes) {
+            EXPECT_EQ(shown.text.at(start), QLatin1Char('[')) << c.stored;
+            EXPECT_EQ(shown.text.at(start + length - 1), QLatin1Char(']')) << c.stored;
+        }
+    }
+}
+
+TEST(TextInsertion, ShownBracketsGoBackToTheirCodes)
+{
+    struct Case {
+        const char* shown;
+        int max;
+        bool ok;
+        const char* stored; // or the error
+    } cases[] = {
+        {"Ik = [@CI12=Ik] kA", 160, true, "Ik = @CI12 kA"},
+        {"[@CI12=A=B]", 160, true, "@CI12"}, // a label holding "=" is cut at its first "="
+        {"[@@CI12=Ik]", 160, true, "@@CI12"},
+        {"texte  \r\n", 160, true, "texte"},
+        {"ligne 1\r\nligne 2 \r\n\r\n", 160, true, "ligne 1\r\nligne 2"},
+        {"[@CI12=Ik", 160, false, "Erreur de format"},
+        {"[@CI12] x", 160, false, "Erreur de format"}, // no "=" in the bracket
+        {"[sans code=x]", 160, false, "Erreur de format"},
+        {"]@CI12=x[", 160, false, "Erreur de format"},
+        {"[@@CI12=a][@CI3=b]", 160, true, "@@CI12@CI3"}, // "@@" counts once
+        {"abcde", 5, true, "abcde"},
+        {"abcdef", 5, false, "Chaîne trop longue (6>5 caractères max)"},
+    };
+    for (const Case& c : cases) {
+        QString stored = QStringLiteral("unchanged"), error;
+        EXPECT_EQ(StoredText(QString::fromUtf8(c.shown), c.max, stored, error), c.ok) << c.shown;
+        if (c.ok) {
+            EXPECT_EQ(stored, QString::fromUtf8(c.stored)) << c.shown;
+            EXPECT_TRUE(error.isEmpty());
+        } else {
+            EXPECT_EQ(error, QString::fromUtf8(c.stored)) << c.shown;
+            EXPECT_EQ(stored, QStringLiteral("unchanged")) << c.shown;
+        }
+    }
+    // Shown and stored again: the same text.
+    QString back, error;
+    ASSERT_TRUE(StoredText(ShownText(QStringLiteral("Ik = @CI12 kA / @@TAB5"), Labels).text, 160, back, error));
+    EXPECT_EQ(back, QStringLiteral("Ik = @CI12 kA / @@TAB5"));
+}
+
+TEST(TextInsertion, TheLayoutPacksIntoOneByte)
+{
+    struct Case {
+        int just, start, direction;
+        uint8_t mask;
+    } cases[] = {{1, 1, 1, 0}, {3, 1, 1, 2}, {1, 2, 1, 4}, {2, 3, 2, 1 + 8 + 16}, {3, 3, 2, 2 + 8 + 16}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(PackTextLayout({c.just, c.start, c.direction}), c.mask);
+        const TRowTextLayout l = UnpackTextLayout(c.mask);
+        EXPECT_EQ(l.JustH1, c.just);
+        EXPECT_EQ(l.Marge, c.start);
+        EXPECT_EQ(l.Horiz, c.direction);
+    }
+}
+
+} // namespace
+
+
+namespace {
+
+TEST(TextInsertionDialog, ShowsTheCodesAsBracketsAndRefusesAnUnstorableText)
+{
+    platform::test_support::app();
+    QStringList shown;
+    platform::DialogTestHook::reset();
+    platform::DialogTestHook::setHandler([&](const platform::DialogSnapshot& s) {
+        shown << (s.instruction + s.content);
+        return platform::DialogAnswer{1, std::nullopt, QString()};
+    });
+    fer::TInsertTextFrm form;
+    // Vertical, centred on the symbol, right-justified.
+    form.FirstInit(20, QStringLiteral("Ik = @CI12 kA"), fer::PackTextLayout({3, 2, 2}), Labels);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Insertion de texte"));
+    EXPECT_EQ(form.Texte->toPlainText(), QStringLiteral("Ik = [@CI12=Ik] kA"));
+    EXPECT_EQ(form.Direction->checkedId(), 2);
+    EXPECT_EQ(form.Debut->checkedId(), 2);
+    EXPECT_EQ(form.Justification->checkedId(), 3);
+    // The bracket is bold red, the rest plain.
+    QTextCursor c(form.Texte->document());
+    c.setPosition(7);
+    EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(Qt::red));
+    c.setPosition(2);
+    EXPECT_NE(c.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("(18/20 caractères)"));
+    // A broken bracket: the message, and the dialog stays open.
+    form.Texte->setPlainText(QStringLiteral("Ik = [@CI12 kA"));
+    form.show();
+    form.accept();
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("Erreur de format")));
+    // Too long for the room left.
+    form.Texte->setPlainText(QStringLiteral("[@CI12=Ik] est le courant de court-circuit"));
+    form.accept();
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown.last().contains(QStringLiteral("Chaîne trop longue (37>20 caractères max)")));
+    // A good one: stored with its layout, now left, left of the symbol, horizontal.
+    form.Texte->setPlainText(QStringLiteral("[@CI12=Ik] kA"));
+    form.Direction->button(1)->setChecked(true);
+    form.Debut->button(1)->setChecked(true);
+    form.Justification->button(1)->setChecked(true);
+    form.accept();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.Text(), QStringLiteral("@CI12 kA"));
+    EXPECT_EQ(form.Mask(), 0);
+    platform::DialogTestHook::reset();
+}
+
+} // namespace
