@@ -11,6 +11,8 @@
 
 #include "platform/window_messages.h"
 
+#include <cstring>
+
 namespace fer {
 
 namespace {
@@ -104,6 +106,23 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
     // 10. The circuit written.
     if (doc.EditServices.EcritCirSais)
         doc.EditServices.EcritCirSais(cir, GlobalToLocal(doc, no), true, cir.DataResult.EtatCir != 0);
+    // The distribution fed, as the sheet left it, is stored with the circuit
+    // when no check of the distribution fed is installed to store it: its
+    // edits on the sheet would be lost. Only under its own mark.
+    if (!doc.EditServices.ControleDistribAval) {
+        const TTRec& aval = doc.FRecFer.Aval;
+        const TTRec& avant = doc.FRecFer.OldAval;
+        const uint8_t kind = cir.DataSais.TypRecepteur;
+        const bool kan = avant.DebR.tRec == 27;
+        const QString mark = kan ? avant.Kan.KanData.RepKan.text() : avant.Tab.TabData.RepTab.text();
+        const QString now = kan ? aval.Kan.KanData.RepKan.text() : aval.Tab.TabData.RepTab.text();
+        if ((kind == 6 || kind == 7 || kind == 9) && avant.DebR.tRec != 0 && aval.DebR.tRec == avant.DebR.tRec &&
+            !mark.trimmed().isEmpty() && SameText(mark.trimmed(), now.trimmed()) &&
+            std::memcmp(&aval, &avant, sizeof(TTRec)) != 0) {
+            doc.EcritTabKan(mark.trimmed(), aval);
+            doc.FRecFer.OldAval = aval;
+        }
+    }
     // 13. The view refreshed: the whole view when the circuit moved.
     const TRecCir& old = doc.FRecFer.OldCur;
     const bool toute = cir.DataSais.ModeCir != old.DataSais.ModeCir ||

@@ -127,6 +127,28 @@ TEST_F(CircuitSheetPagesWalk, NextDocksTheFedBoardAndPreviousBringsTheEditedCirc
     EXPECT_EQ(Read("C4").DataSais.Longueur, 55);
 }
 
+TEST_F(CircuitSheetPagesWalk, AnEditOfTheDockedBoardReachesTheBoardWithTheCircuit)
+{
+    const int c5 = doc->Circuits().IndexOf(QStringLiteral("C5"));
+    ASSERT_GT(c5, 0);
+    view->row = c5;
+    Drive([&](TCirForm& f) {
+        f.SetActivePage(QStringLiteral("TSTabAval"));
+        ASSERT_TRUE(f.Distributions().TabAval());
+        // The board's designation typed in its docked form.
+        TJvKprFerDataset& data = f.Distributions().TabAval()->Dataset();
+        data.Edit();
+        data.SetFieldValue(QStringLiteral("DesiTab"), QStringLiteral("Atelier nord"));
+        f.BtnOK->click();
+    });
+    QString nom;
+    EXPECT_TRUE(SaisCir(*doc, c5, nom));
+    TTRec td1{};
+    ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TD1"), td1));
+    EXPECT_EQ(td1.Tab.TabData.DesiTab.text(), "Atelier nord");
+    EXPECT_EQ(td1.Tab.TabData.CircAmontN.text(), "C5");
+}
+
 TEST_F(CircuitSheetPagesWalk, TheUpstreamPageShowsTheCircuitsBoardReadOnly)
 {
     Drive([&](TCirForm& f) {
