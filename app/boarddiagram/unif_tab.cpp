@@ -2,12 +2,14 @@
 
 #include "boarddiagram/board_locks.h"
 #include "boarddiagram/board_navigation.h"
+#include "boarddiagram/board_pointer.h"
 #include "boarddiagram/image_commands.h"
 #include "boarddiagram/project_images.h"
 
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
+#include "document/undo_extensions.h"
 #include "editing/current_distrib_ops.h"
 #include "helpers/input_real.h"
 #include "platform/metafile/metafile_canvas.h"
@@ -19,6 +21,7 @@
 #include "services/main_window_services.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
@@ -77,20 +80,52 @@ TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePan
     UnifTabGrid->OnDrawItem = [this](TCustomFSpread8*, int32_t col, int32_t row, intptr_t dc, const QRect& rect,
                                      int32_t, const QString&) { drawItem(col, row, dc, rect); };
     UnifTabGrid->OnPaint = [this](TCustomFSpread8*, QPainter& p, const QRect&) { paintOverlay(p); };
+    // The tips: the column passed while scrolling sideways, a cell's texts.
+    UnifTabGrid->SetHasHTips(true);
+    UnifTabGrid->OnHScrollTip = [this](TCustomFSpread8*, int32_t locate, QString& caption) {
+        caption = FModel ? HScrollTip(*FModel, locate) : QString();
+        return true;
+    };
+    UnifTabGrid->OnTextTipFetch = [this](TCustomFSpread8*, int32_t col, int32_t row, int16_t& multiLine, int16_t&,
+                                         QString& tipText, bool& showTip) {
+        tipText = FModel ? CellTextTip(*FModel, col, row, FGeometry.displayImg) : QString();
+        multiLine = 2;
+        showTip = true;
+    };
+    UnifTabGrid->OnDragDropBlock = [this](TCustomFSpread8*, platform::spread::SS_DragDropPacket& p) {
+        bool dataOnly = p.DataOnly != 0, cancel = p.Cancel != 0;
+        UnifTabGridDragDropBlock(p.Col, p.Row, p.Col2, p.Row2, p.NewCol, p.NewRow, p.NewCol2, p.NewRow2, dataOnly,
+                                 cancel);
+        p.DataOnly = dataOnly ? 1 : 0;
+        p.Cancel = cancel ? 1 : 0;
+    };
+    // The grid's clipboard acts on the circuits of the columns.
+    UnifTabGrid->OnCopy = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2, bool& handled) {
+        handled = true;
+        return UnifTabGridCopy(c, r, c2, r2);
+    };
+    UnifTabGrid->OnCut = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2, bool& handled) {
+        handled = true;
+        return UnifTabGridCut(c, r, c2, r2);
+    };
+    UnifTabGrid->OnPaste = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2, bool& handled) {
+        handled = true;
+        return UnifTabGridPaste(c, r, c2, r2);
+    };
+    UnifTabGrid->OnDel = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2, bool& handled) {
+        handled = true;
+        return UnifTabGridDel(c, r, c2, r2);
+    };
+    UnifTabGrid->OnDblClick = [this](TCustomFSpread8*, int32_t col, int32_t row) { UnifTabGridDblClick(col, row); };
     if (QTableView* view = UnifTabGrid->View()) {
+        view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
         view->viewport()->setMouseTracking(true);
     }
-    // The picture commands of the popup menu.
-    PopupMenu1 = new QMenu(this);
-    Editerleschma1 = PopupMenu1->addAction(QStringLiteral("Editer le schéma"), this, [this] { Editerleschma1Click(); });
-    Insreruneimage1 =
-        PopupMenu1->addAction(QStringLiteral("Insérer un schéma"), this, [this] { Insreruneimage1Click(); });
-    Supprimerleschma1 =
-        PopupMenu1->addAction(QStringLiteral("Supprimer le schéma"), this, [this] { Supprimerleschma1Click(); });
-    Propritsduschma1 =
-        PopupMenu1->addAction(QStringLiteral("Propriétés du schéma"), this, [this] { Propritsduschma1Click(); });
-    Propritsduschma1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    // A picture's gesture undone: its place, scales and turn back in the list.
+    SetUndoEntryReplay(owner, kUndoDiagramImage,
+                       [this](const uint8_t* data, int32_t size, int32_t) { return restoreImageGesture(data, size); });
+    buildPopupMenu();
 }
 
 bool TUnifTab::eventFilter(QObject* watched, QEvent* event)
@@ -98,6 +133,13 @@ bool TUnifTab::eventFilter(QObject* watched, QEvent* event)
     // The pictures over the cells take the pointer first.
     if (QTableView* view = UnifTabGrid->View(); view && watched == view->viewport() && imageMouse(event))
         return true;
+    if (QTableView* view = UnifTabGrid->View(); view && watched == view->viewport() && gridPointer(event))
+        return true;
+    if (QTableView* view = UnifTabGrid->View(); view && watched == view && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (UnifTabGridKeyDown(key->key(), key->modifiers()))
+            return true;
+    }
     // The wheel over the grid scrolls it one column: towards the right when turned towards the user.
     if (event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
@@ -117,7 +159,7 @@ void TUnifTab::ScrollColumns(int count)
     UnifTabGrid->ShowCell(target, std::max(row, 1), 0);
 }
 
-TUnifTab::~TUnifTab() = default;
+TUnifTab::~TUnifTab() { SetUndoEntryReplay(FCurAffaire, kUndoDiagramImage, {}); }
 
 void TUnifTab::FirstInit()
 {

@@ -8,6 +8,7 @@
 #include "boarddiagram/image_geometry.h"
 #include "boarddiagram/image_list.h"
 #include "circuits/quick_entry_commands.h"
+#include "controls/spread8_types.h"
 #include "controls/works.h"
 #include "platform/metafile/metafile.h"
 
@@ -105,6 +106,11 @@ public:
     int FOnPict = -1;
     // The picture commands of the popup menu.
     QMenu* PopupMenu1 = nullptr;
+    QMenu* Schema = nullptr;
+    QAction* Editer1 = nullptr;
+    QAction* InformationsDistribution1 = nullptr;
+    QAction* ProprieteSymbole = nullptr;
+    QAction* InsererImageFerlan = nullptr;
     QAction* Editerleschma1 = nullptr;
     QAction* Insreruneimage1 = nullptr;
     QAction* Supprimerleschma1 = nullptr;
@@ -112,6 +118,10 @@ public:
     // Inserts or replaces a picture on grid column `col` (0: the active one;
     // every column of a selected block), at the active row.
     void DoInsertImage(const QString& fileName, int col, bool showDialog, bool replace);
+    // Before the popup menu shows: the active cell moved under the pointer
+    // (`viewportPoint`) unless a block is selected, its circuit selected in
+    // the project window, the items enabled for what lies there.
+    void PopupMenu1Popup(const QPoint& viewportPoint);
     void Insreruneimage1Click();
     void Editerleschma1Click();
     void Supprimerleschma1Click();
@@ -126,6 +136,27 @@ public:
     bool DoDelete() override;
     void DoCopy() override;
     void DoPaste() override;
+    // A key in the grid: Enter edits the active cell (or the selected
+    // picture's properties); Home, End, Page Up and Page Down move among the
+    // columns (Shift selects them); the selected picture's nudges, each an
+    // undo step. True when the key was taken.
+    bool UnifTabGridKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A double click: the cell's item edited, or the selected picture's properties.
+    void UnifTabGridDblClick(int col, int row);
+    // Opens what the cell stands for: the circuit sheet of a circuit column,
+    // the supply dialog for a supply's symbol.
+    void EditCell(int col, int row, int imageIndex);
+    // The grid's clipboard on blocks of columns: their circuits copied, cut,
+    // pasted (as many copies as the selected columns hold) or deleted; true when done.
+    bool UnifTabGridCopy(int col, int row, int col2, int row2);
+    bool UnifTabGridCut(int col, int row, int col2, int row2);
+    bool UnifTabGridPaste(int col, int row, int col2, int row2);
+    bool UnifTabGridDel(int col, int row, int col2, int row2);
+    // A block dragged inside the grid and dropped: a symbol moved in its
+    // column, a circuit or an associated circuit moved; the columns built
+    // again from the project. The grid itself never moves the cells.
+    void UnifTabGridDragDropBlock(int col, int row, int col2, int row2, int newCol, int newRow, int newCol2,
+                                  int newRow2, bool& dataOnly, bool& cancel);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -152,9 +183,28 @@ private:
     void selectImage(int index);
     // The pointer over the pictures; true when the event is the picture's.
     bool imageMouse(QEvent* event);
+    // The pointer over the cells: the selection's border grabbed and dropped,
+    // the page-break hints; true when the event is taken.
+    bool gridPointer(QEvent* event);
+    // The selection's outline in the viewport (whole columns or the active cell).
+    QRect selectionOutline(bool& blockSelected, bool& wholeColumns) const;
+    // A viewport point as the grid's cell (0 outside the cells).
+    TSS_CellCoord cellAt(const QPoint& viewportPoint) const;
+    // The selection's border is under the pointer; the grid is dragging the selection.
+    bool FinSpreadDrag = false;
+    bool SpreadDragProcess = false;
+    // The block grabbed (whole columns have rows of -1).
+    TSS_CellCoord DragCellUL{}, DragCellLR{};
     void paintGrips(QPainter& p);
+    // A picture's gesture undone: its place, scales and turn back; false when
+    // the entry names no picture.
+    bool restoreImageGesture(const uint8_t* data, int32_t size);
+    // The popup menu's items, the main window's commands among them.
+    void buildPopupMenu();
     void showImageStatus(int index);
     TImageCapture m_capture;
+    // The selected picture as it was when the gesture began, for its undo.
+    TInsertImgEx m_captureBefore{};
     TImageGrips m_grips;
     QRect m_captureRect;
     QPointer<QProcess> m_editor;

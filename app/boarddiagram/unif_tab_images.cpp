@@ -5,11 +5,13 @@
 
 #include "boarddiagram/image_commands.h"
 #include "boarddiagram/image_properties_dialog.h"
+#include "boarddiagram/image_undo.h"
 #include "boarddiagram/project_images.h"
 
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
+#include "editing/current_distrib_ops.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "helpers/message_dialogs.h"
 #include "platform/spread/spread_types.h"
@@ -241,6 +243,7 @@ bool TUnifTab::imageMouse(QEvent* event)
             if (kind != icNone) {
                 // A press on the selected picture or one of its grips starts dragging it.
                 m_captureRect = rect;
+                m_captureBefore = image;
                 m_capture.Start(kind, p, image, rect, FGeometry.cellHeight);
                 return true;
             }
@@ -262,6 +265,11 @@ bool TUnifTab::imageMouse(QEvent* event)
         const QRect saved = m_capture.SaveRect();
         if (m_capture.End(image, m_captureRect)) {
             ImageListUnif->SetItem(FImageSelected, image);
+            // One undo step gives the picture its place, scales and turn back.
+            {
+                TEditStep step(*FCurAffaire, QStringLiteral("Modification schéma annexe"));
+                JournalImageGesture(*FCurAffaire, m_captureBefore, FImageSelected);
+            }
             if (IsDrawingFile(image.FileName.text()))
                 ImageListUnif->UpdateAttributsImage(FImageSelected);
             FCurAffaire->SetAffModified(true);
@@ -279,22 +287,31 @@ bool TUnifTab::imageMouse(QEvent* event)
     case QEvent::ContextMenu: {
         if (!PopupMenu1 || DialogOpen())
             return false;
-        TInsertImgEx image;
-        QRect rect;
-        const bool selected = selectedImage(image, rect);
-        const std::unique_ptr<TImageCommands> commands = imageCommands();
-        const TMainWindowServices* main = MainWindowServices();
-        Editerleschma1->setEnabled(selected && commands && main &&
-                                   commands->EditSelected(main->DrawingEditor(), main->DrawingEditorArguments()).valid());
-        Supprimerleschma1->setEnabled(selected);
-        Propritsduschma1->setEnabled(selected);
-        Insreruneimage1->setEnabled(UnifTabGrid->ActiveCell().Col >= 1 &&
-                                    UnifTabGrid->ActiveCell().Col <= FModel->SymbScr.Count());
+        PopupMenu1Popup(static_cast<QContextMenuEvent*>(event)->pos());
         PopupMenu1->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
     default: return false;
     }
+}
+
+bool TUnifTab::restoreImageGesture(const uint8_t* data, int32_t size)
+{
+    if (!ImageListUnif)
+        return false;
+    int index = -1;
+    if (!RestoreImageGesture(*ImageListUnif, data, size, &index))
+        return false;
+    if (index >= 0) {
+        // A drawing is drawn again for its turn.
+        TInsertImgEx image;
+        ImageListUnif->GetItem(index, image);
+        if (IsDrawingFile(image.FileName.text()))
+            ImageListUnif->UpdateAttributsImage(index);
+        if (QTableView* view = UnifTabGrid->View())
+            view->viewport()->update();
+    }
+    return true;
 }
 
 void TUnifTab::paintGrips(QPainter& p)

@@ -99,6 +99,12 @@ public:
     QMenu* PpModesS = nullptr;
     bool isSecoursSelected = false;
     uint8_t FModeChoix = 0;
+    // The setting rows' own handlers: a typed rating forces a catalogue
+    // device; the forced box; the instantaneous switch; logic selectivity.
+    void CalProtRowChange(bool backup);
+    void FamProtForceRowChange(bool backup);
+    void IInstantOnOffRowChange(bool backup);
+    void IsSelLogicRowChange(bool backup);
     // The inspectors' menus: the head protection's curves copied.
     void PopupMenuCrbePopup(bool backup);
     void ActionCopyCrbeExecute(bool backup);

@@ -156,6 +156,26 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
         };
     }
     protection.Properties().EditProperties().OnChange = nullptr;
+    // A rating or setting typed on a catalogue device forces it.
+    for (const char* name : {"CalProt", "InSurchProt", "INCCProt", "IInstant"}) {
+        auto* r = static_cast<platform::TcxDBEditorRow*>(ProtRow(QLatin1String(name), backup));
+        r->Properties().EditProperties().OnChange = [this, backup](QObject* sender) {
+            FieldChanged(sender);
+            CalProtRowChange(backup);
+        };
+    }
+    auto* forced = static_cast<platform::TcxDBEditorRow*>(ProtRow(QStringLiteral("FamProtForce"), backup));
+    forced->Properties().EditProperties().OnChange = [this, backup](QObject*) { FamProtForceRowChange(backup); };
+    auto* onOff = static_cast<platform::TcxDBEditorRow*>(ProtRow(QStringLiteral("IInstantOnOff"), backup));
+    onOff->Properties().EditProperties().OnChange = [this, backup](QObject* sender) {
+        FieldChanged(sender);
+        IInstantOnOffRowChange(backup);
+    };
+    auto* selLogic = static_cast<platform::TcxDBEditorRow*>(ProtRow(QStringLiteral("IsSelLogic"), backup));
+    selLogic->Properties().EditProperties().OnChange = [this, backup](QObject* sender) {
+        FieldChanged(sender);
+        IsSelLogicRowChange(backup);
+    };
     WatchChanges(grid);
     // The inspector's menu: the head protection's curves to the clipboard.
     auto* menu = new QMenu(this);
@@ -505,6 +525,87 @@ void TTabForm::GereReglagesProt(bool editable, int32_t fileKind, bool backup)
     s.IInstantOnOff = l.IInstantOnOff;
     s.I2TOnOff = l.I2TOnOff;
     SetProtSide(DataTab, backup, s);
+}
+
+void TTabForm::CalProtRowChange(bool backup)
+{
+    if (!FState.FInitialized)
+        return;
+    auto* rating = dynamic_cast<platform::TcxDBEditorRow*>(ProtRow(QStringLiteral("CalProt"), backup));
+    const bool editable =
+        rating && rating->Properties().Options.Editing && !rating->Properties().EditProperties().ReadOnly;
+    const TProtSide before = GetProtSide(DataTab, backup);
+    if (!editable || before.ModeChoixProtec == 3)
+        return;
+    RelireDonnees(DataTab);
+    TProtSide s = GetProtSide(DataTab, backup);
+    if (s.CalProt == before.CalProt && s.InSurchProt == before.InSurchProt && s.INCCProt == before.INCCProt &&
+        s.IInstant == before.IInstant)
+        return;
+    s.ProtecForce = true;
+    SetProtSide(DataTab, backup, s);
+    FerTabs->SetFieldValue(SideField("ProtecForce", backup), true);
+}
+
+void TTabForm::FamProtForceRowChange(bool backup)
+{
+    if (!FState.FInitialized)
+        return;
+    const bool wasForced = GetProtSide(DataTab, backup).ProtecForce;
+    RelireDonnees(DataTab);
+    TProtSide s = GetProtSide(DataTab, backup);
+    // Nothing to force without a rating (a cut-off device aside).
+    if (s.ProtTab != 14 && !(s.InSurchProt > 0) && !(s.CalProt > 0) && s.ProtecForce) {
+        s.ProtecForce = false;
+        FerTabs->SetFieldValue(SideField("ProtecForce", backup), false);
+    }
+    FState.SetModified(true);
+    if (s.ProtecForce != wasForced) {
+        s.ModeChoixProtec = s.ProtecForce ? 1 : 0;
+        FerTabs->SetFieldValue(SideField("ModeChoixProtec", backup), s.ModeChoixProtec);
+        SetProtSide(DataTab, backup, s);
+        if (!s.ProtecForce && !FState.NeedsNoRecalc(SideField("ProtecForce", backup)))
+            MarqueErrone();
+    } else {
+        SetProtSide(DataTab, backup, s);
+    }
+    MajModeChoix(backup);
+    MajLignesRetard(backup);
+    GereChampsProt(DataTab, backup);
+}
+
+void TTabForm::IInstantOnOffRowChange(bool backup)
+{
+    if (!FState.FInitialized)
+        return;
+    RelireDonnees(DataTab);
+    TProtSide s = GetProtSide(DataTab, backup);
+    if (s.IInstantOnOff) {
+        // Switched off: no instantaneous threshold.
+        s.IInstant = 0;
+        SetProtSide(DataTab, backup, s);
+        FerTabs->SetFieldValue(SideField("IInstant", backup), 0.0f);
+    }
+    GereReglagesProt(ReglagesEditables(backup), backup ? FTypeFichierS : FTypeFichierN, backup);
+}
+
+void TTabForm::IsSelLogicRowChange(bool backup)
+{
+    if (!FState.FInitialized)
+        return;
+    RelireDonnees(DataTab);
+    TProtSide s = GetProtSide(DataTab, backup);
+    if (!s.IsSelLogic) {
+        s.T2Logic = 0;
+        s.T3Logic = 0;
+        SetProtSide(DataTab, backup, s);
+        FerTabs->SetFieldValue(SideField("T2Logic", backup), int16_t(0));
+        FerTabs->SetFieldValue(SideField("T3Logic", backup), int16_t(0));
+    }
+    for (const char* name : {"T2Logic", "T3Logic"})
+        if (platform::TcxCustomRow* r = ProtRow(QLatin1String(name), backup))
+            ApplyRowStyles(r, s.IsSelLogic, nullptr, nullptr);
+    FState.SetModified(true);
 }
 
 void TTabForm::dxProtTabEnter(bool backup)

@@ -2,6 +2,7 @@
 
 #include "circuitsheet/cable_mark_rows.h"
 #include "circuitsheet/calculation_criteria.h"
+#include "circuitsheet/calculation_kind_rows.h"
 #include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/correction_factors.h"
@@ -10,6 +11,7 @@
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
+#include "calculation/c_amont.h"
 #include "document/project_document.h"
 #include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
@@ -130,12 +132,15 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     LongStyle->setFont(bold);
     LblEtat = new QLabel(this);
     LblEtat->setObjectName(QStringLiteral("LblEtat"));
+    LblCirNonCalc = new QLabel(this);
+    LblCirNonCalc->setObjectName(QStringLiteral("LblCirNonCalc"));
     BtnVerrou = new QToolButton(this);
     BtnVerrou->setObjectName(QStringLiteral("BtnVerrou"));
     BtnVerrou->setText(QStringLiteral("Verrouillage du circuit"));
     BtnVerrou->setCheckable(true);
     titre->addWidget(ShortStyle);
     titre->addWidget(LongStyle, 1);
+    titre->addWidget(LblCirNonCalc);
     titre->addWidget(LblEtat);
     titre->addWidget(BtnVerrou);
     BtnPred = new QToolButton(this);
@@ -387,6 +392,11 @@ void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& cate
 
 void TCirForm::InitDonneesComplementaires()
 {
+    // A circuit behind a drive is calculated partially.
+    const TCAmont* amont = FModel.CurDoc.Amont();
+    if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite() &&
+        VerifCirVariateur(FModel, amont != nullptr && amont->FData.IsAlimVariatA))
+        FModel.SetModified(true);
     FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
     RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
 }
@@ -414,6 +424,10 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
                                      : name == QLatin1String("dxIsCalcCC") ? TCritereCalcul::CourtCircuit
                                                                            : TCritereCalcul::Icu;
         SetCritereCalcul(FModel, which, checked);
+    } else if (name == QLatin1String("dxMotifNonCalcul")) {
+        SetMotifNonCalcul(FModel, text);
+    } else if (name == QLatin1String("dxCirRepere")) {
+        SetCirRepere(FModel, text);
     } else if (name == QLatin1String("dxCirInterne")) {
         SetCirInterne(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspConstructeur")) {
@@ -747,6 +761,14 @@ void TCirForm::UpdateEtat()
     LblEtat->setText(GetCirStateText(FModel.CurDoc, FModel.RecCir, alert, true, true));
     LblEtat->setStyleSheet(alert ? QStringLiteral("color: #c00000; font-weight: bold;") : QString());
     BtnCalcul->setEnabled(FModel.CalculerEnabled());
+    {
+        const TRecCir& r = FModel.RecCir;
+        const QString titre = TitreCirCalcule(r.CirCalcule, r.MotifNonCalcul.text());
+        LblCirNonCalc->setText(titre.isEmpty() || r.MotifNonCalcul.text().trimmed().isEmpty()
+                                   ? titre
+                                   : titre + QLatin1Char(' ') + r.MotifNonCalcul.text());
+        LblCirNonCalc->setVisible(!titre.isEmpty());
+    }
     BtnVerrou->setChecked(FModel.Verrouille());
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
     for (QWidget* w : std::initializer_list<QWidget*>{dxzDesiCir, dxConsommation, dxLongueur, dxDUMax, dxCosPhi})

@@ -54,6 +54,7 @@ public:
     QLabel* LongStyle = nullptr;
     QLabel* ShortStyle = nullptr;
     QLabel* LblEtat = nullptr;
+    QLabel* LblCirNonCalc = nullptr; // how far the circuit is calculated, with its reason
     QListWidget* Items = nullptr;
     QStackedWidget* PCCircuit = nullptr;
     QLineEdit* dxRepCir = nullptr;

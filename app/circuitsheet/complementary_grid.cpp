@@ -258,7 +258,9 @@ void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir
 {
     const uint8_t kind = rec.DataSais.TypRecepteur;
     TCompCategory c = Categorie("dxCaractCircuit", QStringLiteral("Caractéristiques du circuit/récepteur"));
-    c.Rows << Ligne("dxCirRepere", QStringLiteral("Repère"), rec.CtrlX2.RepRecept.text());
+    TCompRow repere = Ligne("dxCirRepere", QStringLiteral("Repère"), rec.CtrlX2.RepRecept.text());
+    repere.Editable = true;
+    c.Rows << repere;
     TCompRow interne = Ligne("dxCirInterne", QStringLiteral("Circuit interne"), Oui(rec.CirInterne));
     interne.Enabled = kind != 10;
     interne.Check = true;
@@ -297,6 +299,7 @@ void TDonneesComplementaires::CriteresCalcul(TProjectDocument& doc, const TRecCi
     c.Rows << icu;
     TCompRow motif = Ligne("dxMotifNonCalcul", QStringLiteral("Motif de non calcul"), rec.MotifNonCalcul.text());
     motif.Enabled = rec.CirCalcule != TTypeCalcul::tc_Complet && rec.CirCalcule != TTypeCalcul::tc_AutreReferentiel;
+    motif.Editable = true;
     c.Rows << motif;
     FCategories << c;
 }

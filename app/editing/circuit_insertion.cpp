@@ -459,6 +459,8 @@ int InsertCirAt(TProjectDocument& doc, TCirArray& records, int posit)
     return inserted;
 }
 
+TRecCir NewCircuitOfStyle(TProjectDocument& doc, const QString& style) { return CircuitOfStyle(doc, style); }
+
 int CirNew(TProjectDocument& doc, const QString& style, int afterCircuit)
 {
     if (doc.FCurDistrib.FName.isEmpty() || style.trimmed().isEmpty())

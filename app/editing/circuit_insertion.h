@@ -59,5 +59,7 @@ int InsertCirAt(TProjectDocument& doc, TCirArray& records, int posit);
 // circuit"; its board, trunking or transformer created with it. The new
 // circuit's number, 0 when none was inserted.
 int CirNew(TProjectDocument& doc, const QString& style, int afterCircuit = 0);
+// A new circuit record of style `style`, initialised from it (not stored).
+TRecCir NewCircuitOfStyle(TProjectDocument& doc, const QString& style);
 
 } // namespace fer

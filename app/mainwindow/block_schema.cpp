@@ -1,17 +1,17 @@
 #include "mainwindow/block_schema.h"
 
+#include "document/typical_block_list.h"
+#include "helpers/busy_cursor.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
-#include "platform/dialogs/dialog_test_hook.h"
 #include "records/rec_cir.h"
+#include "records/rec_tab.h"
 #include "records/tt_rec.h"
-#include "platform/dialogs/modal_dialogs.h"
+#include "settings/typical_block_forms.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFile>
-#include <QFormLayout>
-#include <QLineEdit>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <cstring>
 
 namespace fer {
@@ -20,61 +20,253 @@ namespace {
 
 constexpr qint64 kHeadSize = 18;
 constexpr qint64 kSlot = qint64(sizeof(TTRec));
+constexpr qint64 kHeader = qint64(sizeof(TItemSType));
+const char kIdent[] = "ORVO-TYP\r\n\x1A";
+constexpr qint64 kIdentSize = qint64(sizeof kIdent - 1);
 
-QByteArray FileHead()
+QByteArray FileHead(std::uint16_t version)
 {
     QByteArray head(kHeadSize, '\0');
-    const char id[] = "ORVO-TYP\r\n\x1A";
-    std::memcpy(head.data(), id, sizeof id - 1);
-    const std::uint16_t version = TBlockSchema::kVersion;
+    std::memcpy(head.data(), kIdent, size_t(kIdentSize));
     std::memcpy(head.data() + 16, &version, 2);
     return head;
 }
 
-bool CurrentHead(const QByteArray& head)
+bool IdentMatches(const QByteArray& head)
 {
-    if (head.size() < kHeadSize)
-        return false;
-    const QByteArray id = head.left(11);
-    std::uint16_t version = 0;
-    std::memcpy(&version, head.constData() + 16, 2);
-    return id.compare(FileHead().left(11), Qt::CaseInsensitive) == 0 && version == TBlockSchema::kVersion;
+    return head.size() >= kHeadSize && head.left(kIdentSize).compare(QByteArray(kIdent), Qt::CaseInsensitive) == 0;
 }
+
+std::uint16_t VersionOf(const QByteArray& head)
+{
+    std::uint16_t version = 0;
+    if (head.size() >= kHeadSize)
+        std::memcpy(&version, head.constData() + 16, 2);
+    return version;
+}
+
+bool CurrentHead(const QByteArray& head) { return IdentMatches(head) && VersionOf(head) == TBlockSchema::kVersion; }
 
 bool IsCircuit(std::uint8_t type) { return type >= 1 && type <= 12; }
 
-} // namespace
+// Motors, circuits feeding a busbar trunking, capacitor banks and circuits
+// feeding a transformer have no place in a DC installation.
+bool TypeRefusedInDC(std::uint8_t type) { return type == 1 || type == 7 || type == 8 || type == 9; }
 
-void TBlockSchema::Load()
+// The index's values of a block appended: from the record types alone.
+void KindsFromTypes(const TCirArray& records, std::uint8_t& typeRecept1, bool& dcAutorise)
 {
-    m_loaded = true;
-    m_index.clear();
-    QFile f(m_fileName);
-    if (!f.open(QIODevice::ReadOnly) || !CurrentHead(f.read(kHeadSize)))
-        return;
-    while (int(m_index.size()) < kMaxBlocks) {
-        const qint64 at = f.pos();
-        TItemSType head{};
-        if (f.read(reinterpret_cast<char*>(&head), sizeof head) != qint64(sizeof head))
-            break;
-        if (!head.Name.isEmpty())
-            m_index.push_back({head, at});
-        if (!f.seek(at + qint64(sizeof head) + qint64(head.Nbre) * kSlot))
-            break;
+    typeRecept1 = 0;
+    dcAutorise = true;
+    bool found = false;
+    for (int i = 0; i < records.Count(); ++i) {
+        const std::uint8_t t = records.Items(i).DebR.tRec;
+        if (!found && t <= 10) {
+            typeRecept1 = t;
+            found = true;
+        } else if (!found) {
+            typeRecept1 = t;
+        }
+        if (TypeRefusedInDC(t))
+            dcAutorise = false;
     }
 }
+
+} // namespace
+
+TBlockSchema::TBlockSchema(const QString& fileName, TBlockStepConverter converters)
+    : m_fileName(fileName), m_converters(std::move(converters)), m_index(std::make_unique<TListSchmType>())
+{
+}
+
+TBlockSchema::~TBlockSchema() { CloseBlockFile(); }
+
+int TBlockSchema::Count() const { return m_index->Count(); }
 
 QStringList TBlockSchema::Names() const
 {
     QStringList names;
-    for (const TEntry& e : m_index)
-        names << e.Head.Name.text();
+    for (int i = 1; i <= m_index->Count(); ++i)
+        names << m_index->GetIdx(i)->Repere.text();
     return names;
 }
 
-TItemSType TBlockSchema::ReadHeadSchmTyp(int index) const
+qint64 TBlockSchema::SeekOf(int index) const
 {
-    return index >= 1 && index <= Count() ? m_index[size_t(index - 1)].Head : TItemSType{};
+    const TIdx* item = index >= 1 ? m_index->GetIdx(index) : nullptr;
+    return item ? qint64(item->IdxSeek) : -1;
+}
+
+void TBlockSchema::DeriveBlockKinds(const TCirArray& records, std::uint8_t& typeRecept1, bool& dcAutorise)
+{
+    KindsFromTypes(records, typeRecept1, dcAutorise);
+    for (int i = 0; dcAutorise && i < records.Count(); ++i) {
+        const TTRec rec = records.Items(i);
+        const std::uint8_t t = rec.DebR.tRec;
+        if (IsCircuit(t)) {
+            const TRecCir cir = rec.as<TRecCir>();
+            if (cir.DataSais.TypRecepteur == 5 && (cir.CirAttr1 == 9 || cir.CirAttr1 == 10))
+                dcAutorise = false;
+            if (t == 11 && cir.CirAttr1 == 1)
+                dcAutorise = false;
+        } else if (t == 26 && rec.as<TRecTab>().HorsData.ASI_Oui) {
+            // A board fed by a UPS.
+            dcAutorise = false;
+        }
+    }
+}
+
+// ------------------------------------------------------------ layout
+
+void TBlockSchema::ConversionError() const
+{
+    ShowMessageEx(QStringLiteral("Erreur à la conversion du fichier de blocs de circuits %1").arg(m_fileName));
+}
+
+bool TBlockSchema::ConvertStep(std::uint16_t toVersion)
+{
+    QFile old(m_fileName);
+    if (!old.open(QIODevice::ReadOnly)) {
+        ShowMessageEx(old.errorString());
+        return false;
+    }
+    // The converted blocks go to a temporary beside the file, which takes the
+    // file's name in one rename: a failure leaves the old file as it was.
+    QSaveFile converted(m_fileName);
+    converted.setDirectWriteFallback(false);
+    if (!converted.open(QIODevice::WriteOnly) || converted.write(FileHead(toVersion)) != kHeadSize) {
+        ShowMessageEx(converted.errorString());
+        return false;
+    }
+    if (toVersion != 256 && !old.seek(kHeadSize)) {
+        ShowMessageEx(old.errorString());
+        return false;
+    }
+    bool ok = false;
+    try {
+        ok = m_converters && m_converters(old, converted, toVersion, BlockKindNames());
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()));
+        return false;
+    }
+    old.close();
+    if (!ok)
+        return false;
+    // The old file is kept under the step's name ("Pravelo~512.blk"), never replacing one.
+    const QFileInfo info(m_fileName);
+    const QString kept =
+        info.absoluteDir().filePath(info.completeBaseName() + QLatin1Char('~') + QString::number(toVersion) + ".blk");
+    if (!QFile::exists(kept) && !QFile::copy(m_fileName, kept)) {
+        ShowMessageEx(QStringLiteral("Impossible de copier %1 vers %2").arg(m_fileName, kept));
+        return false;
+    }
+    if (!converted.commit()) {
+        ShowMessageEx(converted.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool TBlockSchema::ConvertToCurrentLayout()
+{
+    // Every step raises the version, so the chain ends: 256 .. 3840, then 3841.
+    for (int steps = 0; steps < 20; ++steps) {
+        QFile f(m_fileName);
+        if (!f.open(QIODevice::ReadOnly)) {
+            ConversionError();
+            return false;
+        }
+        QByteArray head = f.read(kHeadSize);
+        f.close();
+        if (CurrentHead(head))
+            return true;
+        if (!IdentMatches(head)) {
+            // The oldest layout, without identification.
+            if (!ConvertStep(256)) {
+                ConversionError();
+                return false;
+            }
+            if (!f.open(QIODevice::ReadOnly)) {
+                ShowMessageEx(f.errorString());
+                continue;
+            }
+            head = f.read(kHeadSize);
+            f.close();
+            if (!IdentMatches(head)) {
+                ConversionError();
+                return false;
+            }
+        }
+        const std::uint16_t v = VersionOf(head);
+        std::uint16_t next = 0;
+        if (v >= 256 && v <= 3584 && v % 256 == 0)
+            next = std::uint16_t(v + 256);
+        else if (v == 3840)
+            next = kVersion;
+        if (next == 0 || !ConvertStep(next)) {
+            ConversionError();
+            return false;
+        }
+    }
+    ConversionError();
+    return false;
+}
+
+void TBlockSchema::RebuildIndex()
+{
+    BeginBusyCursor();
+    m_index->Clear();
+    QFile f(m_fileName);
+    if (f.open(QIODevice::ReadOnly) && CurrentHead(f.read(kHeadSize))) {
+        while (m_index->Count() < kMaxBlocks) {
+            const qint64 at = f.pos();
+            TItemSType head{};
+            if (f.read(reinterpret_cast<char*>(&head), kHeader) != kHeader)
+                break;
+            if (!head.Name.isEmpty()) {
+                TCirArray records;
+                for (int i = 0; i < head.Nbre; ++i) {
+                    TTRec rec{};
+                    if (f.read(reinterpret_cast<char*>(&rec), kSlot) != kSlot)
+                        break;
+                    records.Add(rec);
+                }
+                std::uint8_t typeRecept1 = 0;
+                bool dc = true;
+                DeriveBlockKinds(records, typeRecept1, dc);
+                m_index->Add(m_index->Count() + 1, int32_t(at), head, dc, typeRecept1);
+            }
+            if (!f.seek(at + kHeader + qint64(head.Nbre) * kSlot))
+                break;
+        }
+    }
+    EndBusyCursor();
+}
+
+void TBlockSchema::LoadSchmTypList()
+{
+    CloseBlockFile();
+    m_loaded = true;
+    m_index->Clear();
+    if (!QFile::exists(m_fileName))
+        return;
+    if (!ConvertToCurrentLayout())
+        return;
+    RebuildIndex();
+}
+
+// ------------------------------------------------------------ questions
+
+int TBlockSchema::ChooseSchmTyp(const TSymboles* symbols, QWidget* owner)
+{
+    if (Count() == 0) {
+        MessageDlgEx(QStringLiteral("Schéma type inexistant. (C92)"), mtWarning, mbOK | mbHelp, 292);
+        return -1;
+    }
+    const TBlockReader reader = [this](int position, TCirArray& records) {
+        return ReadSchmTyp(position, records, true, nullptr);
+    };
+    return ChooseTypicalBlockForm(*m_index, reader, symbols, owner);
 }
 
 TItemSType TBlockSchema::GetNewSchmTyp(const QString& rep, const QString& design, const QString& infos) const
@@ -85,54 +277,18 @@ TItemSType TBlockSchema::GetNewSchmTyp(const QString& rep, const QString& design
         return head;
     }
     QString name = rep, designation = design, info = infos;
-    bool ok = false;
-    if (platform::DialogTestHook::active()) {
-        platform::DialogSnapshot snap;
-        snap.kind = QStringLiteral("input");
-        snap.title = QStringLiteral("Nouveau bloc de circuits");
-        snap.content = QStringLiteral("Nom du bloc");
-        snap.value = rep;
-        snap.commonButtons = {QStringLiteral("OK"), QStringLiteral("Cancel")};
-        const auto a = platform::DialogTestHook::answer(snap);
-        ok = a && a->result == mrOk;
-        if (a && !a->value.isNull())
-            name = a->value;
-    } else {
-        QDialog dialog;
-        dialog.setWindowTitle(QStringLiteral("Nouveau bloc de circuits"));
-        auto* form = new QFormLayout(&dialog);
-        auto* nameEdit = new QLineEdit(rep, &dialog);
-        nameEdit->setMaxLength(25);
-        auto* designEdit = new QLineEdit(design, &dialog);
-        designEdit->setMaxLength(50);
-        auto* infoEdit = new QLineEdit(infos, &dialog);
-        infoEdit->setMaxLength(150);
-        form->addRow(QStringLiteral("Nom"), nameEdit);
-        form->addRow(QStringLiteral("Désignation"), designEdit);
-        form->addRow(QStringLiteral("Information"), infoEdit);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-        form->addRow(buttons);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        ok = platform::ExecDialog(dialog) == QDialog::Accepted;
-        name = nameEdit->text();
-        designation = designEdit->text();
-        info = infoEdit->text();
-    }
-    name = name.trimmed();
-    if (!ok || name.isEmpty())
+    if (!AskTypicalBlockName(*m_index, name, designation, info))
         return head;
-    // Two blocks do not share a name.
-    for (const QString& other : Names())
-        if (other.compare(name, Qt::CaseInsensitive) == 0) {
-            MessageDlgEx(QStringLiteral("Le bloc '%1' existe déjà.").arg(name), mtWarning, mbOK, 0);
-            return head;
-        }
+    name = name.trimmed();
+    if (name.isEmpty())
+        return head;
     head.Name.setText(name.left(25));
     head.Designat.setText((designation.trimmed().isEmpty() ? name : designation).left(50));
     head.Info.setText(info.left(150));
     return head;
 }
+
+// ------------------------------------------------------------ writing
 
 bool TBlockSchema::AddSchmTyp(const TCirArray& records)
 {
@@ -148,13 +304,14 @@ bool TBlockSchema::AppendBlock(const TCirArray& records, TItemSType head)
 {
     if (records.Count() == 0 || records.Count() > 255 || head.Name.isEmpty())
         return false;
+    CloseBlockFile();
     QFile f(m_fileName);
     const bool exists = f.exists();
     if (!f.open(QIODevice::ReadWrite))
         return false;
     if (!exists || f.size() < kHeadSize) {
         f.resize(0);
-        if (f.write(FileHead()) != kHeadSize)
+        if (f.write(FileHead(kVersion)) != kHeadSize)
             return false;
     } else if (!CurrentHead(f.read(kHeadSize))) {
         // A file of another layout is not written into.
@@ -162,7 +319,7 @@ bool TBlockSchema::AppendBlock(const TCirArray& records, TItemSType head)
     }
     const qint64 at = f.size();
     head.Nbre = std::uint8_t(records.Count());
-    bool ok = f.seek(at) && f.write(reinterpret_cast<const char*>(&head), sizeof head) == qint64(sizeof head);
+    bool ok = f.seek(at) && f.write(reinterpret_cast<const char*>(&head), kHeader) == kHeader;
     for (int i = 0; ok && i < records.Count(); ++i) {
         TTRec rec = records.Items(i);
         if (IsCircuit(rec.DebR.tRec)) {
@@ -172,32 +329,157 @@ bool TBlockSchema::AppendBlock(const TCirArray& records, TItemSType head)
         }
         ok = f.write(reinterpret_cast<const char*>(&rec), kSlot) == kSlot;
     }
-    if (!ok) {
+    if (!ok || !f.flush()) {
         // No half-written block stays behind.
         f.resize(at);
         return false;
     }
     f.close();
-    m_index.push_back({head, at});
+    std::uint8_t typeRecept1 = 0;
+    bool dc = true;
+    KindsFromTypes(records, typeRecept1, dc);
+    m_index->Add(m_index->Count() + 1, int32_t(at), head, dc, typeRecept1);
     return true;
 }
 
-bool TBlockSchema::ReadSchmTyp(int index, TCirArray& records) const
+bool TBlockSchema::WriteHeadSchmTyp(int index, const TItemSType& head)
 {
-    if (index < 1 || index > Count())
+    const qint64 at = SeekOf(index);
+    if (at < 0)
         return false;
+    CloseBlockFile();
     QFile f(m_fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(at))
         return false;
-    const TEntry& e = m_index[size_t(index - 1)];
-    TItemSType head{};
-    if (!f.seek(e.Seek) || f.read(reinterpret_cast<char*>(&head), sizeof head) != qint64(sizeof head) ||
-        head.Nbre == 0)
+    return f.write(reinterpret_cast<const char*>(&head), kHeader) == kHeader && f.flush();
+}
+
+bool TBlockSchema::WriteSchmTyp(int index, const TCirArray& records)
+{
+    const TItemSType head = ReadHeadSchmTyp(index);
+    if (head.Name.isEmpty() || records.Count() != head.Nbre)
         return false;
-    for (int i = 0; i < head.Nbre; ++i) {
-        TTRec rec{};
-        if (f.read(reinterpret_cast<char*>(&rec), kSlot) != kSlot)
+    CloseBlockFile();
+    QFile f(m_fileName);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(SeekOf(index) + kHeader))
+        return false;
+    for (int i = 0; i < records.Count(); ++i) {
+        TTRec rec = records.Items(i);
+        if (rec.DebR.tRec >= 1 && rec.DebR.tRec <= 10) {
+            TRecCir cir = rec.as<TRecCir>();
+            cir.DataSais.Verrou = false;
+            rec.assign(cir);
+        }
+        if (f.write(reinterpret_cast<const char*>(&rec), kSlot) != kSlot)
+            return false;
+    }
+    return f.flush();
+}
+
+bool TBlockSchema::RenSchmTyp(int index)
+{
+    const TItemSType old = ReadHeadSchmTyp(index);
+    if (old.Name.isEmpty())
+        return false;
+    TItemSType head = GetNewSchmTyp(old.Name.text(), old.Designat.text(), old.Info.text());
+    if (head.Name.isEmpty())
+        return false;
+    head.Nbre = old.Nbre;
+    const bool written = WriteHeadSchmTyp(index, head);
+    RebuildIndex();
+    return written;
+}
+
+bool TBlockSchema::DelSchmTyp(int index)
+{
+    const TIdx* item = index >= 1 ? m_index->GetIdx(index) : nullptr;
+    if (!item)
+        return false;
+    const QString reference = item->Repere.text();
+    CloseBlockFile();
+    BeginBusyCursor();
+    struct EndBusy {
+        ~EndBusy() { EndBusyCursor(); }
+    } endBusy;
+    QFile f(m_fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ShowMessageEx(f.errorString());
+        return false;
+    }
+    // The kept blocks go to a temporary beside the file, which replaces it in
+    // one rename: a failed copy keeps every block.
+    QSaveFile out(m_fileName);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray head = f.read(kHeadSize);
+    bool ok = head.size() == kHeadSize && out.write(head) == kHeadSize;
+    while (ok) {
+        TItemSType block{};
+        const qint64 got = f.read(reinterpret_cast<char*>(&block), kHeader);
+        if (got == 0)
             break;
+        if (got != kHeader) {
+            // A torn header at the end is kept as it is.
+            ok = out.write(reinterpret_cast<const char*>(&block), got) == got;
+            break;
+        }
+        const QByteArray body = f.read(qint64(block.Nbre) * kSlot);
+        if (block.Name.text().compare(reference, Qt::CaseInsensitive) == 0)
+            continue;
+        ok = out.write(reinterpret_cast<const char*>(&block), kHeader) == kHeader &&
+             out.write(body) == body.size();
+    }
+    f.close();
+    if (!ok) {
+        ShowMessageEx(out.errorString().isEmpty() ? f.errorString() : out.errorString());
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        ShowMessageEx(out.errorString());
+        return false;
+    }
+    RebuildIndex();
+    return true;
+}
+
+// ------------------------------------------------------------ reading
+
+void TBlockSchema::CloseBlockFile() const { m_file.reset(); }
+
+TItemSType TBlockSchema::ReadHeadSchmTyp(int index) const
+{
+    TItemSType head{};
+    const qint64 at = SeekOf(index);
+    if (at < 0)
+        return head;
+    QFile f(m_fileName);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(at) ||
+        f.read(reinterpret_cast<char*>(&head), kHeader) != kHeader)
+        return TItemSType{};
+    return head;
+}
+
+bool TBlockSchema::ReadSchmTyp(int index, TCirArray& records, bool closeFile, const TBlockTarget* target) const
+{
+    const qint64 at = SeekOf(index);
+    if (at < 0)
+        return false;
+    if (!m_file) {
+        m_file = std::make_unique<QFile>(m_fileName);
+        if (!m_file->open(QIODevice::ReadOnly)) {
+            m_file.reset();
+            return false;
+        }
+    }
+    QFile& f = *m_file;
+    TItemSType head{};
+    bool ok = f.seek(at) && f.read(reinterpret_cast<char*>(&head), kHeader) == kHeader && head.Nbre > 0;
+    for (int i = 0; ok && i < head.Nbre; ++i) {
+        TTRec rec{};
+        if (f.read(reinterpret_cast<char*>(&rec), kSlot) <= 0)
+            continue; // nothing read of this slot
         if (IsCircuit(rec.DebR.tRec)) {
             // The catalogue files and makers' codes are the target project's.
             TRecCir cir = rec.as<TRecCir>();
@@ -206,6 +488,18 @@ bool TBlockSchema::ReadSchmTyp(int index, TCirArray& records) const
             cir.DataComplement.ProtCodeConstTKR.clear();
             cir.DataComplement.CdeCodeConstTKR.clear();
             cir.DataComplement.RlsCodeConstTKR.clear();
+            if (target) {
+                // The PE conductor as the project's style or calculation options set it.
+                std::uint8_t peCond = 0, nbPE = 0;
+                if (target->StandardStyle && target->StandardStyle(cir.DataSais.Style.text(), peCond, nbPE)) {
+                    cir.CirOptions.PECondTC = peCond;
+                    cir.CirOptions.NbCabPEC = nbPE;
+                } else {
+                    cir.CirOptions.PECondTC = target->PECondT;
+                    cir.CirOptions.NbCabPEC = target->NbCabPE;
+                }
+                cir.DataSais.Pose.setText(target->DefaultMdp.left(4));
+            }
             if (cir.Appareil2Data.TypeAppareil2 < 19) {
                 TAppareil2Data a = cir.Appareil2Data;
                 a.TypeAppareil2 = 19;
@@ -215,7 +509,9 @@ bool TBlockSchema::ReadSchmTyp(int index, TCirArray& records) const
         }
         records.Add(rec);
     }
-    return records.Count() > 0;
+    if (closeFile)
+        CloseBlockFile();
+    return ok && records.Count() > 0;
 }
 
 } // namespace fer

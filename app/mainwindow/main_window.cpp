@@ -278,6 +278,7 @@ void TMainFerlan5::formCreate()
         setUpPrefsCommands();
         setUpGridLookCommands();
         setUpCatalogueFilesCommands();
+        setUpProjectToolCommands();
         std::vector<TCreationStage> rest;
         rest.push_back({QString(), 1008, true, [this] { InitCalcBoxes(); }});
         rest.push_back({QStringLiteral("Initialisation des menus"), 1100, false, [this] {

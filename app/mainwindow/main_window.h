@@ -200,6 +200,8 @@ public:
     uint32_t ColorEtatCritique() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorEtatCritique); }
     uint32_t ColorEtatSecurite() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorEtatSecurite); }
     uint8_t NbMaxCabParalAuto() const override { return m_settings.PGlobal.NbMaxCabParalAuto; }
+    int DisplayTheme() const override { return m_settings.CurrentThemeIndex; }
+    TThemeColours ThemeColours() const override;
     QString UserName() const override { return m_settings.UserName; }
     QString UserInitials() const override { return m_settings.UserInitials; }
 
@@ -378,6 +380,14 @@ public:
     // The same for commands that run with or without a project window (the
     // active one, or none).
     QHash<QString, std::function<void(TMDIChild*)>> CommandHooks;
+    // The assignment dialog, shown and answered in place of its modal run
+    // (tests): true for OK. None: the dialog runs modally.
+    std::function<bool(class TAffecterFrm& form)> AffecterFormHook;
+    // The same for the rising main assistant.
+    std::function<bool(class TColonneForm& form)> ColonneFormHook;
+    std::function<bool(class TSaveHistoryFrm& form)> SaveHistoryFormHook;
+    // Opens the project's revision indices with a new index of that name; true when confirmed.
+    std::function<bool(TMDIChild& child, const QString& name)> RevisionIndexCreator;
     // ---- view commands (main_window_views.cpp)
     // Switches a project window to a work view (by default through the window's
     // own views; unset, no project window has views to show).
@@ -675,6 +685,12 @@ private:
     void UpdateUnifTabButtons();
     void UpdateUnifGenButtons();
     void ActOutilOptionsExecute(TMDIChild* target);
+    // The project tools' commands (main_window_project_tools.cpp).
+    void setUpProjectToolCommands();
+    void ActCirBlockDelExecute();
+    void ActOutilAffecterExecute(TMDIChild* target);
+    void ActDistColonneExecute(TMDIChild& child);
+    void ActOutilSaveHistoryExecute(TMDIChild& child);
     void setUpCatalogueFilesCommands();
     void ActOutilConstructeursExecute(TMDIChild* target);
     bool m_senderIsProject = false; // the running command was asked by a project window

@@ -1,14 +1,39 @@
-// The main window's typical-block file, as the project windows ask for it.
+// The main window's typical-block file, as the project windows ask for it,
+// and the command that removes a block from it.
 #include "mainwindow/block_schema.h"
 #include "mainwindow/main_window.h"
 
-#include "helpers/message_dialogs.h"
-#include "platform/dialogs/dialog_test_hook.h"
-#include "platform/dialogs/modal_dialogs.h"
-
-#include <QInputDialog>
+#include "circuits/style_list.h"
+#include "circuits/style_service.h"
+#include "document/typical_block_list.h"
+#include "editing/circuit_insertion.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
+#include "projectwindow/tool_windows.h"
 
 namespace fer {
+
+namespace {
+
+// What a block read into the active project takes from it.
+TBlockTarget TargetOf(TMDIChild& doc, TEditStyles& styles)
+{
+    TBlockTarget target;
+    target.PECondT = doc.FOptCalc.OptCalcCab.PECondT;
+    target.NbCabPE = doc.FOptCalc.OptCalcCab.NbCabPE;
+    target.DefaultMdp = doc.FOptGen.OptDefValues.DefaultMdp.text();
+    target.StandardStyle = [&styles](const QString& name, std::uint8_t& peCond, std::uint8_t& nbPE) {
+        const TUnStyle* style = styles.Def().StylesListe().GetItemByname(name);
+        if (!style || !style->FStyleStd)
+            return false;
+        peCond = style->FRec.Cable.PECondTC;
+        nbPE = style->FRec.Cable.NbCabPEC;
+        return true;
+    };
+    return target;
+}
+
+} // namespace
 
 QStringList TMainFerlan5::TypicalBlockNames() const { return m_blocksSchema ? m_blocksSchema->Names() : QStringList(); }
 
@@ -19,37 +44,38 @@ bool TMainFerlan5::AddTypicalBlock(const TCirArray& records)
 
 bool TMainFerlan5::ReadTypicalBlock(int number, TCirArray& records) const
 {
-    return m_blocksSchema && m_blocksSchema->ReadSchmTyp(number, records);
+    if (!m_blocksSchema)
+        return false;
+    TMDIChild* child = ActiveChild();
+    if (!child)
+        return m_blocksSchema->ReadSchmTyp(number, records);
+    TEditStyles styles(*child);
+    const TBlockTarget target = TargetOf(*child, styles);
+    return m_blocksSchema->ReadSchmTyp(number, records, true, &target);
 }
 
 int TMainFerlan5::ChooseTypicalBlock() const
 {
-    const QStringList names = TypicalBlockNames();
-    if (names.isEmpty()) {
-        MessageDlgEx(QStringLiteral("Schéma type inexistant. (C92)"), mtWarning, mbOK | mbHelp, 292);
+    if (!m_blocksSchema)
         return -1;
-    }
-    QString chosen;
-    if (platform::DialogTestHook::active()) {
-        platform::DialogSnapshot snap;
-        snap.kind = QStringLiteral("input");
-        snap.title = QStringLiteral("Blocs de circuits");
-        snap.content = names.join(QLatin1Char('\n'));
-        snap.value = names.first();
-        snap.commonButtons = {QStringLiteral("OK"), QStringLiteral("Cancel")};
-        const auto a = platform::DialogTestHook::answer(snap);
-        if (!a || a->result != mrOk)
-            return -1;
-        chosen = a->value.isNull() ? names.first() : a->value;
-    } else {
-        bool ok = false;
-        chosen = platform::GetItem(nullptr, QStringLiteral("Blocs de circuits"), QStringLiteral("Bloc"), names, 0,
-                                       false, &ok);
-        if (!ok)
-            return -1;
-    }
-    const int i = int(names.indexOf(chosen));
-    return i >= 0 ? i + 1 : -1;
+    TMDIChild* child = ActiveChild();
+    const TSymboles* symbols = child && child->Bibliot() ? child->Bibliot() : m_symboles.get();
+    return m_blocksSchema->ChooseSchmTyp(symbols, const_cast<TMainFerlan5*>(this));
+}
+
+void TMainFerlan5::ActCirBlockDelExecute()
+{
+    TMDIChild* child = ActiveChild();
+    if (child)
+        child->CellToDraw = -1;
+    const int number = ChooseTypicalBlock();
+    if (number < 1 || !m_blocksSchema)
+        return;
+    m_blocksSchema->DelSchmTyp(number);
+    if (child)
+        if (auto* frame = qobject_cast<TProjectWindow*>(child->parent()))
+            if (TToolWindows* tools = frame->ToolWindows())
+                tools->InitLPCShemaType();
 }
 
 } // namespace fer

@@ -141,6 +141,8 @@ public:
     bool MajFSection(const QString& item, const QString& newItem, int typMaj) override;
     TTypeVital DistributionVitale(const TRecTab& rec, uint8_t& tempsFonct) const override;
     TTypeVital DistributionVitale(const TRecKan& rec, uint8_t& tempsFonct) const override;
+    uint8_t ReseauVitalOk(const TRecCir& rec, QString& faulty) override;
+    uint32_t GetCirColor(const TRecCir& rec, uint8_t state, int theme = -1) const override;
     void RemplaceGUIDFromTab(const QString& oldGuid, const QString& newGuid) override;
     void RemplaceGUIDFolios(const QString& oldGuid, const QString& newGuid) override;
     void ListJdbForC14100(QString& list, const TRecCir& rec, QChar separator) override;

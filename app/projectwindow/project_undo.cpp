@@ -5,6 +5,7 @@
 #include "exchange/exchange_journal.h"
 #include "document/afr_list_items.h"
 #include "document/list_order_undo.h"
+#include "document/undo_extensions.h"
 #include "document/list_libre.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_lists.h"
@@ -201,6 +202,7 @@ bool TProjectUndo::UndoEntry(const uint8_t* rec, int32_t size, int32_t offset, u
     case kUndoNewIndice:
     case kUndoNewASI: return ReplayCreation(rec, size, offset, typUndo);
     case kUndoListOrder: return RestoreListOrder(FWindow, rec, size, offset);
+    case kUndoDiagramImage: return ReplayUndoEntry(FWindow, typUndo, rec, size, offset);
     case kUndoOptCalc:
         WriteBack(rec, size, offset, typUndo);
         if (size == int32_t(sizeof FWindow.FOptCalc))

@@ -206,4 +206,9 @@ uint8_t ReseauVitalOk(TMDIChild& doc, const TRecCir& rec, QString& repereDuDefau
     return finish(0);
 }
 
+uint8_t TMDIChild::ReseauVitalOk(const TRecCir& rec, QString& faulty)
+{
+    return fer::ReseauVitalOk(*this, rec, faulty);
+}
+
 } // namespace fer

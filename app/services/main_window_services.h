@@ -34,6 +34,20 @@ struct TImageDefaultValues {
     bool proportional = false;
 };
 
+// The colours of the display themes other than the calculation state's
+// (Windows colour references 0x00BBGGRR).
+struct TThemeColours {
+    uint32_t ColorForc = 0x808080, ColorIN = 0x4080FF, ColorCC = 0x00FFFF, ColorCI = 0x00FF00, ColorDU = 0x49B662,
+             ColorProtNC = 0xFAAA05, Color1NC = 0xFFFF00, ColorNcalc = 0xFFA6FF, ColorConfNC = 0;
+    uint32_t ColorForcOp = 0x808080, ColorInOp = 0x4080FF, ColorCcOp = 0x00FFFF, ColorCiOp = 0x00FF00,
+             ColorDuOp = 0x49B662, ColorMiniOp = 0xFF0000, Color1Op = 0xFFFF00, ColorNcalcOp = 0xFFA6FF,
+             ColorNconfOp = 0xFF00FF;
+    uint32_t ColorIKTHTotalOp = 0x008000, ColorIKTHPartialOp = 0x4B9EE3, ColorIKTHNullOp = 0x0000FF;
+    uint32_t ColorDifferentialTotalOp = 0x008000, ColorDifferentialPartialOp = 0x4B9EE3,
+             ColorDifferentialNullOp = 0x0000FF, ColorDifferentialNotCalculatedOp = 0xFF0000,
+             ColorDifferentialNotapplicableOp = 0;
+};
+
 class TMainWindowServices {
 public:
     virtual ~TMainWindowServices() = default;
@@ -161,6 +175,7 @@ public:
     virtual bool ColourByCalculationState() const { return true; }
     // The index of the display colour theme (0 the default one).
     virtual int DisplayTheme() const { return 0; }
+    virtual TThemeColours ThemeColours() const { return {}; }
     // The preferred largest number of conductors in parallel (0: not set).
     virtual uint8_t NbMaxCabParalAuto() const { return 0; }
     // The user's name and initials (save history).

@@ -9,6 +9,7 @@
 #include "helpers/program_identity.h"
 #include "platform/settings/settings_store.h"
 #include "sources/source.h"
+#include "sources/source_edit_actions.h"
 #include "sources/upstream_paste.h"
 #include "symbols/symbols.h"
 
@@ -267,8 +268,28 @@ void TGenForm::BuildReseauHT(QWidget* page)
     FUnQ->setRange(0, 400000);
     FUnQ->setSuffix(QStringLiteral(" V"));
     FUnQ->setToolTip(QStringLiteral("Tension de service entre Phases du réseau HT"));
-    f->addRow(QString(), new QCheckBox(QStringLiteral("Sources HT en parallèle")));
-    f->itemAt(f->rowCount() - 1, QFormLayout::FieldRole)->widget()->setObjectName(QStringLiteral("dxIsHTEnParallele"));
+    auto* parallele = new QCheckBox(QStringLiteral("Sources HT en parallèle"));
+    parallele->setObjectName(QStringLiteral("dxIsHTEnParallele"));
+    f->addRow(QString(), parallele);
+    connect(parallele, &QCheckBox::toggled, this, [this](bool on) {
+        if (!FInitialized)
+            return;
+        QString message;
+        FModel.SetIsHTEnParallele(on, message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtInformation, btn(mbOK), 0, this);
+        Affiche();
+    });
+    auto* rxq = new QCheckBox(QStringLiteral("R X utilisateur"));
+    rxq->setObjectName(QStringLiteral("dxRXQForce"));
+    rxq->setToolTip(QStringLiteral("Saisie manuelle des RQ et XQ (Les S\"kQ seront ignorées)"));
+    f->addRow(QString(), rxq);
+    connect(rxq, &QCheckBox::toggled, this, [this](bool on) {
+        if (FInitialized) {
+            FModel.SetRXQForce(on);
+            Affiche();
+        }
+    });
     FPccMax = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxPMTMax"), QStringLiteral("S\u2033kQ max:"), QStringLiteral("LblPMTMax"));
     FPccMin = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxPMTMin"), QStringLiteral("S\u2033kQ min:"), QStringLiteral("LblPMTMin"));
     for (QDoubleSpinBox* b : {FPccMax, FPccMin}) {
@@ -278,8 +299,23 @@ void TGenForm::BuildReseauHT(QWidget* page)
     }
     FPccMax->setToolTip(QStringLiteral("(valeur standard : 500 MVA)"));
     FPccMin->setToolTip(QStringLiteral("(valeur standard : 125 MVA)"));
-    for (const char* n : {"dxRQMax", "dxXQMax", "dxRQMin", "dxXQMin"})
-        Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QString::fromLatin1(n + 2) + QStringLiteral(" (mΩ):")));
+    {
+        // The network's R and X referred to the LV side, typed in mΩ when they are the user's.
+        int champ = 0;
+        for (const char* n : {"dxRQMax", "dxXQMax", "dxRQMin", "dxXQMin"}) {
+            auto* e = Ligne(f, new QLineEdit, QLatin1String(n), QString::fromLatin1(n + 2) + QStringLiteral(" (mΩ):"));
+            connect(e, &QLineEdit::editingFinished, this, [this, e, champ] {
+                if (!FInitialized || !e->isModified())
+                    return;
+                bool ok = false;
+                const double v = TrimToDigit(e->text().trimmed()).replace(u',', u'.').toDouble(&ok);
+                if (ok)
+                    FModel.SetImpedanceHT(champ, v / 1000.0);
+                Affiche();
+            });
+            ++champ;
+        }
+    }
     FIbTrHt = Ligne(f, new QLineEdit, QStringLiteral("dxIbTrHt"), QStringLiteral("Iʙ HT:"));
     Lecture(FIbTrHt);
 
@@ -534,6 +570,14 @@ void TGenForm::BuildSource(QWidget* page)
     FPose->setEditable(true);
     FPose->setInsertPolicy(QComboBox::NoInsert);
     FPose->lineEdit()->setMaxLength(3);
+    auto* fabricant = Ligne(f, new QComboBox, QStringLiteral("dxDBFabCable"), QStringLiteral("Fabricant de câbles:"),
+                            QStringLiteral("LblFabCable"));
+    connect(fabricant, &QComboBox::activated, this, [this, fabricant](int) {
+        if (FInitialized) {
+            FModel.SetFabricantCable(fabricant->currentText());
+            Affiche();
+        }
+    });
     FType = Ligne(f, new QComboBox, QStringLiteral("dxTypKanTr"), QStringLiteral("Famille de câbles:"), QStringLiteral("LblCana"));
     FType->setEditable(true);
     FType->setInsertPolicy(QComboBox::NoInsert);
@@ -998,11 +1042,23 @@ void TGenForm::FirstInit()
     // 24-40. The editors shown for the record, the title band, the locks.
     Affiche();
     FiltreEditeurs();
+    // The editors' context menu of edit actions.
+    genform::InstalleMenusEdition(*this, [this] { return FModel.Verrouille(); });
     InitItemsPanel(false);
     FPCGen->setCurrentWidget(FPCGen->findChild<QWidget*>(QStringLiteral("TSSource")));
     InitItemsPanel(true);
     // 41. Filled: the change handlers answer from now on.
     FInitialized = true;
+    // 42. A new backup supply is attached at once to the board its list
+    // proposes, without a question.
+    if (!FModel.IsNormal() && FModel.Source().FIsNewRec && !FModel.Verrouille() &&
+        !FRaccordNS->currentText().trimmed().isEmpty()) {
+        QString message;
+        FModel.RaccordeTableau(FRaccordNS->currentText(), [](const QString&) { return true; }, message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtWarning, btn(mbOK), 0, this);
+        Affiche();
+    }
 }
 
 void TGenForm::AfficheNorme()
@@ -1124,6 +1180,13 @@ void TGenForm::Affiche()
         FPose->setEditText(r.PoseG.text());
     }
     {
+        auto* fabricant = findChild<QComboBox*>(QStringLiteral("dxDBFabCable"));
+        const QSignalBlocker quiet(fabricant);
+        if (fabricant->count() == 0)
+            fabricant->addItems(FModel.FabricantsCables());
+        fabricant->setCurrentIndex(fabricant->findText(r.CableCodeConstTKR.text(), Qt::MatchFixedString));
+    }
+    {
         const QSignalBlocker quiet(FType);
         FType->clear();
         FType->addItems(FModel.TypesLiaison());
@@ -1143,6 +1206,11 @@ void TGenForm::Affiche()
     FUnQ->setValue(r.UnQ);
     FPccMax->setValue(r.PccHTMax);
     FPccMin->setValue(r.PccHTMin);
+    for (const char* n : {"dxIsHTEnParallele", "dxRXQForce"}) {
+        auto* box = findChild<QCheckBox*>(QLatin1String(n));
+        const QSignalBlocker quiet(box);
+        box->setChecked(n[2] == 'I' ? bool(r.IsHTEnParallele) : bool(r.RXQForce));
+    }
     findChild<QLineEdit*>(QStringLiteral("dxRQMax"))->setText(Decimal(r.RQMax * 1000, 3));
     findChild<QLineEdit*>(QStringLiteral("dxXQMax"))->setText(Decimal(r.XQMax * 1000, 3));
     findChild<QLineEdit*>(QStringLiteral("dxRQMin"))->setText(Decimal(r.RQMin * 1000, 3));
@@ -1405,7 +1473,7 @@ bool TGenForm::BtnOKClick()
     }
     TSource& s = FModel.Source();
     FModel.AccepteOptions();
-    FModel.AccepteNorme();
+    FModel.AccepteChoixProjet();
     // The main board's edits made on its pages.
     if (FTabForm && FTabForm->Modified()) {
         FTabForm->BtnOKClick();

@@ -164,7 +164,9 @@ void ReseauHT(TMiseEnPage& m, const TRecSource& s, const TRecSelectiviteHT& h, c
     m.Active(QStringLiteral("A_UtilitaireBoxHT"), ht && !s.Verrou);
     m.Montre(QStringLiteral("lbUnQ"), s.NatSource == 1);
     m.Montre(QStringLiteral("dxUnQ"), s.NatSource == 1);
-    m.Montre(QStringLiteral("dxIsHTEnParallele"), s.NatSource == 1);
+    // HV supplies in parallel: a transformer's, with sources in parallel.
+    m.Montre(QStringLiteral("dxIsHTEnParallele"), s.NatSource == 1 && c.codeNorme != 96 && c.codeNorme != 110);
+    m.Active(QStringLiteral("dxIsHTEnParallele"), s.NatSource == 1 && s.NbSourceMax > 1 && !s.Verrou);
 }
 
 void Liaison(TMiseEnPage& m, const TRecSource& s, const TContexteMiseEnPage& c)
@@ -243,6 +245,35 @@ bool TMiseEnPage::Enabled(const QString& nom) const
 {
     const auto it = FEtats.constFind(nom);
     return it == FEtats.constEnd() || it->enabled;
+}
+
+const char* const* NomsImpedances()
+{
+    static const char* const noms[] = {"dxR0PhPhG", "dxR1PhPhG", "dxXPhPhG",  "dxXPhG",
+                                       "dxR0PhNG",  "dxR1PhNG",  "dxXPhNG",   "dxXPhNGMin",
+                                       "dxR0PhPeG", "dxR1PhPeG", "dxXPhPeG",  "dxXPhPeMinG"};
+    return noms;
+}
+
+QString LibelleImpedance(int i, const TRecSource& s)
+{
+    static const char* const libelles[] = {"R0 Phase-Phase:",     "R1 Phase-Phase:", "X Phase-Phase:", "X Phase:",
+                                           "R0 Phase-Neutre:",    "R1 Phase-Neutre:", "X Phase-Neutre:",
+                                           "X min Phase-Neutre:", "R0 Phase-PE:",     "R1 Phase-PE:",
+                                           "X Phase-PE:",         "X min Phase-PE:"};
+    if (i < 0 || i >= 12)
+        return {};
+    QString t = QString::fromUtf8(libelles[i]);
+    if (s.NatSource == 8) {
+        t.replace(QLatin1String("Phase-Phase"), QStringLiteral("Pôles +/-"));
+        t.replace(QLatin1String("Phase-PE"), QStringLiteral("Pôle PE"));
+    } else if (s.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_MesureTe ||
+               s.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_CuNuTe) {
+        t.replace(QLatin1String("Phase-PE"), QStringLiteral("Phase-RT"));
+    }
+    if (s.NatureAlim == TContenu::tc3PPEN)
+        t.replace(QLatin1String("Neutre"), QLatin1String("PEN"));
+    return t;
 }
 
 TEtatDivers EtatDivers(const TRecSource& s, const TContexteMiseEnPage& c)
@@ -347,8 +378,21 @@ TMiseEnPage MiseEnPageSource(const TRecSource& s, const TRecSelectiviteHT& h, co
         m.Active(QStringLiteral("dxINTRANSFO"), Parmi(n, {3, 4, 8}));
         m.Active(QStringLiteral("IbForce1"), Parmi(n, {3, 4, 8}));
         m.Montre(QStringLiteral("btInitIk"), !s.Verrou && saisie);
-        m.Libelle(QStringLiteral("lbICCMaxG"),
-                  QStringLiteral("Ik%1 Max au tableau:").arg(a == 8 || a == 9 ? 2 : 3));
+        // The currents' captions: "TGBT" for the board of a marine standard.
+        const bool marine = c.marine && (n == 3 || n == 4);
+        const auto tableau = [marine](QString t) {
+            return marine ? t.replace(QLatin1String("tableau"), QLatin1String("TGBT")) : t;
+        };
+        m.Libelle(QStringLiteral("lbICCMaxG"), tableau(QStringLiteral("Ik%1 Max au tableau:").arg(a == 8 || a == 9 ? 2 : 3)));
+        for (const auto& [nom, texte] : {std::pair{"Lbl_dxICCMaxMonoG", "Ik1 Max au tableau:"},
+                                         std::pair{"Lbl_dxIk2MinG", "Ik2 Min au tableau:"},
+                                         std::pair{"Lbl_dxICCMonoG", "Ik1 Min au tableau:"},
+                                         std::pair{"Lbl_dxIDG", "Ief au tableau:"},
+                                         std::pair{"Lbl_dxIfMaxG", "Ief Max au tableau:"}})
+            m.Libelle(QLatin1String(nom), tableau(QString::fromUtf8(texte)));
+        // The impedances' captions by the supply's poles, its PEN and its earth network.
+        for (int i = 0; i < 12; ++i)
+            m.Libelle(QStringLiteral("Lbl_") + QLatin1String(NomsImpedances()[i]), LibelleImpedance(i, s));
         // The impedances: typed for a board by R and X, or when forced.
         const bool typees = n == 4 || s.ImpedGforce;
         m.Montre(QStringLiteral("dxImpedGforce"), n != 4);
@@ -456,6 +500,9 @@ bool ReglesMiseEnPage(TRecSource& s, TRecSelectiviteHT& h, const TContexteMiseEn
     const uint8_t classeMax = EstNormeC15100Actuelle(c.codeNorme) ? 5 : 3;
     if (s.TypeHarmoniq == 0 || s.TypeHarmoniq > classeMax)
         s.TypeHarmoniq = 1;
+    // No HV supplies in parallel without sources in parallel.
+    if (s.NbSourceMax <= 1)
+        s.IsHTEnParallele = false;
     // "Divers": no RA where it is not asked, no impedant neutral where it
     // cannot be chosen or is not.
     const TEtatDivers divers = EtatDivers(s, c);

@@ -43,6 +43,12 @@ struct TEtatDivers {
 };
 TEtatDivers EtatDivers(const TRecSource& s, const TContexteMiseEnPage& c);
 
+// The twelve editors of the impedances upstream of the main board, and the
+// caption of impedance i by the supply's poles (a battery's "Pôles +/-" and
+// "Pôle PE"), its PEN and its earth network ("Phase-RT").
+const char* const* NomsImpedances();
+QString LibelleImpedance(int i, const TRecSource& s);
+
 struct TEtatEditeur {
     bool visible = false;
     bool enabled = true;

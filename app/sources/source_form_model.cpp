@@ -55,6 +55,14 @@ TGenFormModel::TGenFormModel(TSource& source)
 TGenFormModel::~TGenFormModel()
 {
     RestoreOptions();
+    // A cable manufacturer chosen but not accepted: the project keeps the
+    // catalogue of its supply's.
+    if (FFabricantChange && !FNormeAcceptee) {
+        try {
+            TFerCables::RelitFerCables(FSource.Affaire(), FFabricantOuverture, FSource.FData.Repere.text());
+        } catch (...) {
+        }
+    }
     // A standard chosen but not accepted: the project calculates under the
     // standard its supply still names.
     if (FNormeIsChanged && !FNormeAcceptee) {
@@ -1189,6 +1197,57 @@ void TGenFormModel::SetTypeLiaison(const QString& type, QString& message)
     Change();
 }
 
+QStringList TGenFormModel::FabricantsCables() const
+{
+    try {
+        return TFerCables::GetConstructeurs(FSource.Affaire()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void TGenFormModel::SetFabricantCable(const QString& choisi)
+{
+    TProjectDocument* doc = FSource.Affaire();
+    const QString code = choisi.trimmed().left(5);
+    if (!doc || Verrouille() || code.isEmpty() || code.compare(FRec.CableCodeConstTKR.text(), Qt::CaseInsensitive) == 0 ||
+        !(FRec.LiaisonTrTGBT == TLiaison::tlCable || FRec.LiaisonTrTGBT == TLiaison::tlCableMulti))
+        return;
+    if (!FFabricantChange) {
+        FFabricantOuverture = FSource.FData.CableCodeConstTKR.text();
+        FFabricantChange = true;
+    }
+    if (code.compare(QLatin1String("NOR1"), Qt::CaseInsensitive) == 0) {
+        FRec.AmeLiaison = 2;
+        FRec.CabMode = TModePol::MULTI;
+    }
+    // The project's catalogue is the manufacturer's.
+    try {
+        FRec.CableCodeConstTKR.setText(TFerCables::RelitFerCables(doc, code, FRec.Repere.text()).left(5));
+    } catch (const std::exception&) {
+        return;
+    }
+    // A family of the manufacturer for the cable mode; the core metal kept.
+    const uint8_t ame = FRec.AmeLiaison;
+    const QStringList familles = TypesLiaison();
+    if (!familles.contains(FRec.TypKanTr.text(), Qt::CaseInsensitive))
+        FRec.TypKanTr.setText(familles.isEmpty() ? QString() : familles.front().left(30));
+    FRec.AmeLiaison = ame;
+    // The fire class: a forced one is dropped, else the family's first.
+    if (FRec.CodeCPRCableForce) {
+        FRec.CodeCPRCableForce = false;
+    } else {
+        QString famille = FRec.TypKanTr.text();
+        if (const int i = famille.indexOf(QLatin1String(" (")); i > 0 && famille.endsWith(QLatin1String("°C)")))
+            famille = famille.left(i);
+        try {
+            FRec.CodeCPRCable = TFerCables::FindFirstClasseOf(doc, FRec.CableCodeConstTKR.text(), famille);
+        } catch (const std::exception&) {
+        }
+    }
+    Change();
+}
+
 QStringList TGenFormModel::TypesLiaison() const
 {
     const TProjectDocument* doc = FSource.Affaire();
@@ -1371,6 +1430,53 @@ void TGenFormModel::SetPccHTMin(double mva)
     FRecHT.ckFerlanHT = 0;
     Change();
     MajCourantsHT();
+}
+
+void TGenFormModel::SetRXQForce(bool on)
+{
+    if (on == bool(FRec.RXQForce) || !MiseEnPage().Enabled(QStringLiteral("dxRXQForce")))
+        return;
+    FRec.RXQForce = on;
+    Change();
+    MajCourantsHT();
+}
+
+void TGenFormModel::SetImpedanceHT(int champ, double ohms)
+{
+    if (champ < 0 || champ > 3 || !std::isfinite(ohms) || ohms < 0 || !FRec.RXQForce)
+        return;
+    float valeurs[] = {FRec.RQMax, FRec.XQMax, FRec.RQMin, FRec.XQMin};
+    if (valeurs[champ] == float(ohms))
+        return;
+    valeurs[champ] = float(ohms);
+    FRec.RQMax = valeurs[0];
+    FRec.XQMax = valeurs[1];
+    FRec.RQMin = valeurs[2];
+    FRec.XQMin = valeurs[3];
+    // A maximum follows its minimum up, a minimum its maximum down.
+    if (champ == 2 && FRec.RQMax < FRec.RQMin)
+        FRec.RQMax = FRec.RQMin;
+    if (champ == 3 && FRec.XQMax < FRec.XQMin)
+        FRec.XQMax = FRec.XQMin;
+    if (champ == 0 && FRec.RQMin > FRec.RQMax)
+        FRec.RQMin = FRec.RQMax;
+    if (champ == 1 && FRec.XQMin > FRec.XQMax)
+        FRec.XQMin = FRec.XQMax;
+    Change();
+}
+
+void TGenFormModel::SetIsHTEnParallele(bool on, QString& message)
+{
+    message.clear();
+    if (on == bool(FRec.IsHTEnParallele) || !MiseEnPage().Enabled(QStringLiteral("dxIsHTEnParallele")))
+        return;
+    FRec.IsHTEnParallele = on;
+    if (on)
+        message = QStringLiteral("Activer cette option provoquera la mise en parallèle des alimentations HT avec les "
+                                 "transfos (Une alimentation HT différente pour chaque transfo en parallèle).\rNe "
+                                 "cocher que dans ce cas ou pour compatibilité avec les affaires avant la version 53 "
+                                 "de Pravelo.");
+    Change();
 }
 
 void TGenFormModel::SetNatProtHT(int kind)

@@ -130,6 +130,12 @@ public:
     // new cable's range.
     void SetTypeLiaison(const QString& type);
     void SetTypeLiaison(const QString& type, QString& message);
+    // The cable manufacturers of the cable database (their codes).
+    QStringList FabricantsCables() const;
+    // The link's cable manufacturer: the project takes its catalogue, the
+    // family becomes one of its own (the first when the family is not), the
+    // class its family's first unless forced, which is then dropped.
+    void SetFabricantCable(const QString& code);
     // What the link's type offers: the cable families of its cable mode, or
     // the busbar trunking types that fit the supply's current.
     QStringList TypesLiaison() const;
@@ -172,9 +178,10 @@ public:
     // The folder of the standards file and of their tables (the program's
     // configuration folder by default).
     void SetDossierConfiguration(const QString& dossier) { FDossierConfig = dossier; }
-    // OK: the project keeps the standard chosen. Without it, the dialog's
-    // end gives the project the tables of the standard it opened with.
-    void AccepteNorme() { FNormeAcceptee = true; }
+    // OK: the project keeps the standard and the cable manufacturer chosen.
+    // Without it, the dialog's end gives the project back the tables of the
+    // standard and the cable catalogue it opened with.
+    void AccepteChoixProjet() { FNormeAcceptee = true; }
 
     // "PE jointif" of a cable link, where the calculation guide lets the user set it.
     void SetIsPEAccole(bool on);
@@ -203,6 +210,15 @@ public:
     void SetUnQ(int volts);
     void SetPccHTMax(double mva);
     void SetPccHTMin(double mva);
+    // The HV network's resistances and reactances given by the user ("R X
+    // utilisateur"): S″kQ are then ignored.
+    void SetRXQForce(bool on);
+    // One of them (Ω): 0 RQ max, 1 XQ max, 2 RQ min, 3 XQ min; a maximum is
+    // never below its minimum.
+    void SetImpedanceHT(int champ, double ohms);
+    // One HV supply per transformer in parallel; `message` the information
+    // given when it is set.
+    void SetIsHTEnParallele(bool on, QString& message);
     void SetNatProtHT(int kind);
     // A fuse characteristics file by its base name under Base/Crb; the
     // rating becomes the first not below the HV operating current.
@@ -331,6 +347,8 @@ private:
     bool FNormeIsChanged = false;
     bool FNormeAcceptee = false;
     QString FNormeOuverture;
+    QString FFabricantOuverture;
+    bool FFabricantChange = false;
     QString FDossierConfig;
     QStringList FTypesKan;
     uint8_t FModeCir = 1;

@@ -4,6 +4,7 @@
 
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
+#include "controls/editor_helpers.h"
 #include "controls/record_dataset.h"
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/edit_properties.h"
@@ -410,6 +411,60 @@ TEST_F(BoardProtectionPage, ABoardsOwnDeviceKindStaysWhenWhatFeedsItNoLongerOffe
         EXPECT_FALSE(form.Modified());
         return false;
     }, QStringLiteral("TGBT"));
+}
+
+TEST_F(BoardProtectionPage, TheSettingRowsForceTheDeviceAndClearWhatTheyTurnOff)
+{
+    const auto type = [](TTabForm& form, const char* row, const QString& field, const QVariant& value) {
+        form.Dataset().FieldByName(field).SetValue(value);
+        auto* r = static_cast<platform::TcxDBEditorRow*>(form.ProtRow(QLatin1String(row), false));
+        r->Properties().EditProperties().OnChange(r);
+    };
+    for (const int mode : {0, 3}) {
+        TRecTab td1 = Stored();
+        td1.NSData.ModeChoixProtecN = uint8_t(mode);
+        td1.IsSelLogicN = true;
+        td1.T2LogicN = 40;
+        td1.T3LogicN = 80;
+        td1.TabEx.IInstantN = 800;
+        window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+        Edit([&](TTabForm& form) {
+            EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+            // A catalogue breaker's rating is greyed: nothing typed there forces it.
+            platform::TcxCustomRow* rating = form.ProtRow(QStringLiteral("CalProt"), false);
+            if (mode == 0) {
+                EXPECT_EQ(rating->Tag, 1);
+                type(form, "CalProt", QStringLiteral("CalProtN"), 50.0);
+                EXPECT_FALSE(form.DataTab.NSData.ProtecForceN);
+                ApplyRowStyles(rating, true, nullptr, nullptr);
+            }
+            // A rating typed in an editable row forces a catalogue device; out of
+            // catalogue the device is the user's anyway.
+            type(form, "CalProt", QStringLiteral("CalProtN"), 40.0);
+            EXPECT_EQ(bool(form.DataTab.NSData.ProtecForceN), mode == 0) << mode;
+            // Logic selectivity unchecked: no delays.
+            type(form, "IsSelLogic", QStringLiteral("IsSelLogicN"), false);
+            EXPECT_EQ(form.DataTab.T2LogicN, 0);
+            EXPECT_EQ(form.DataTab.T3LogicN, 0);
+            EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("T3LogicN")).Value().toInt(), 0);
+            // The instantaneous setting switched off: no threshold.
+            type(form, "IInstantOnOff", QStringLiteral("IInstantOnOffN"), true);
+            EXPECT_EQ(form.DataTab.TabEx.IInstantN, 0.0f);
+            return false;
+        });
+    }
+    // Nothing to force without a rating.
+    TRecTab td1 = Stored();
+    td1.NSData.ModeChoixProtecN = 0;
+    td1.NSData.CalProtN = 0;
+    td1.NSData.InSurchProtN = 0;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([&](TTabForm& form) {
+        type(form, "FamProtForce", QStringLiteral("ProtecForceN"), true);
+        EXPECT_FALSE(form.DataTab.NSData.ProtecForceN);
+        EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 0);
+        return false;
+    });
 }
 
 } // namespace

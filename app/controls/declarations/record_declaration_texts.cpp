@@ -47,6 +47,7 @@
 #include "records/text_fields.h"
 #include "records/trunking_record.h"
 #include "records/tt_rec.h"
+#include "records/typical_block_header.h"
 #include "records/win_types.h"
 
 #include <cstddef>

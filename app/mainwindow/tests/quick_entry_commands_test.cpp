@@ -370,14 +370,14 @@ TEST_F(QuickEntryCommands, ATypicalBlockIsSavedFromTheSelectionAndInsertedAtTheA
     SetTabName(*child, "TD1");
     sheet->SpreadCircuits->SetSelectBlock({1, 1}, {-1, 2});
     sheet->Message(platform::WM_SAVE_TYPICAL_BLOCK, 0, 0);
-    EXPECT_EQ(w.TypicalBlockNames(), QStringList({"Départs TD1"}));
+    EXPECT_EQ(w.TypicalBlockNames(), QStringList({"DÉPARTS TD1"})) << "a block's reference is upper case";
     EXPECT_EQ(QFileInfo(w.BlocksSchema()->FileName()).size(), 18 + 457 + 2 * 7828);
     // Read again from the file.
     TBlockSchema file(w.BlocksSchema()->FileName());
     file.Load();
     ASSERT_EQ(file.Count(), 1);
     EXPECT_EQ(file.ReadHeadSchmTyp(1).Nbre, 2);
-    EXPECT_EQ(file.ReadHeadSchmTyp(1).Designat.text(), "Départs TD1") << "the name stands for an empty designation";
+    EXPECT_EQ(file.ReadHeadSchmTyp(1).Designat.text(), "DÉPARTS TD1") << "the name stands for an empty designation";
 
     SetTabName(*child, "TGBT");
     sheet->SpreadCircuits->DeSelectBlock();
@@ -404,6 +404,8 @@ TEST_F(QuickEntryCommands, ATypicalBlockIsSavedFromTheSelectionAndInsertedAtTheA
 
 TEST(TypicalBlockFile, ABlockIsWrittenInSlotsAndAFileOfAnotherLayoutIsLeftAlone)
 {
+    // The file of another layout is said to fail its conversion.
+    platform::ScopedDialogAnswers answers;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Pravelo.blk"));
     TBlockSchema blocks(path);

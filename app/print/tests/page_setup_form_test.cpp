@@ -181,3 +181,46 @@ TEST_F(PageSetupForm, WithoutAProjectTheDialogSaysSoAndStoresNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PageSetupForm, ThePrintLanguagesLocaleLastsAsLongAsTheDialog)
+{
+    // The picker follows the print language while the dialog is open; the
+    // program's own locale comes back when it closes.
+    const QLocale before;
+    project.params.LangueImp = 1031;
+    QString shownDecimal;
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot&) {
+        shownDecimal = QLocale().decimalPoint();
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    dialog.Execute();
+    EXPECT_EQ(shownDecimal, QStringLiteral(","));
+    EXPECT_EQ(QLocale().name(), before.name());
+}
+
+TEST_F(PageSetupForm, AModelPrintedPerDistributionCountsOneDocumentEach)
+{
+    // 181 distributions and the cover model alone (model 1): 181 documents,
+    // accepted; the models of dossier 1, which shares the model's number, do
+    // not count (they would make 905).
+    project.distributions = {{QStringLiteral("SOURCE"), 0, false}};
+    for (int i = 1; i <= 181; ++i)
+        project.distributions << TDistPrintNode{QStringLiteral("TD%1").arg(i), 1, false};
+    project.params.TypeDoc = 1;
+    project.params.IDDoc = 1;
+    project.params.DossierParTableau = true;
+    project.params.bDistri_Toutes = true;
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+} // namespace

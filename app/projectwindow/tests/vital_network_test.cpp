@@ -139,6 +139,32 @@ TEST_F(VitalNetwork, AFinalReceiverWithoutItsOwnSupplyNeedsAVitalNetwork)
     }
 }
 
+TEST_F(VitalNetwork, AFeederLoopEndsTheWalk)
+{
+    // A circuit of a sub-board that feeds that very board: the walk goes round.
+    TRecCir sub{};
+    TIdx* board = nullptr;
+    for (int i = 1; i <= doc->Circuits().Count() && !board; ++i) {
+        TRecCir rec{};
+        ASSERT_TRUE(doc->LitCir(i, rec));
+        const int no = doc->Tableaux().NoItem(rec.DataSais.TabAmont.text());
+        if (no > 0 && !doc->TabIsTGBTN(rec.DataSais.TabAmont.text()) && rec.DataSais.ModeCir == 1) {
+            sub = rec;
+            board = doc->Tableaux().GetIdx(no);
+        }
+    }
+    if (!board)
+        GTEST_SKIP() << "the sample has no sub-board circuit";
+    sub.DataSais.TypRecepteur = 1;
+    sub.CirVital = onMain.CirVital;
+    ASSERT_TRUE(doc->EcritCir(sub.DataSais.RepCir.text(), sub, nullptr));
+    board->Distrib.VitalDist = 2;
+    board->Distrib.VitalTempsFonct = 60;
+    board->Distrib.AmontN.setText(sub.DataSais.RepCir.text());
+    QString faulty;
+    EXPECT_EQ(ReseauVitalOk(*doc, sub, faulty), 0) << "the walk ends";
+}
+
 TEST(VitalRules, FireSafetyStandardsAndReceiversThatNeedAVitalNetwork)
 {
     for (int code : {7, 10, 101, 128})

@@ -146,7 +146,7 @@ TEST_F(SourceFirstInit, AStandardChosenComesIntoTheProjectOnlyWhenAccepted)
             EXPECT_TRUE(model.Record().ARecalculer);
             EXPECT_FALSE(model.SetNorme("cei60364", avertissements)) << "the same standard";
             if (accepte) {
-                model.AccepteNorme();
+                model.AccepteChoixProjet();
                 model.Apply();
             }
         }
@@ -286,6 +286,130 @@ TEST_F(SourceFirstInit, ANewCableFamilyKeepsTheAmbientTemperature)
     force.FirstInit();
     force.SetTypeLiaison(pvc, message);
     EXPECT_FLOAT_EQ(force.Record().KTG, src().FData.KTG);
+}
+
+// The HV network's R and X given by the user where the HV data apply: a
+// maximum never below its minimum.
+TEST_F(SourceFirstInit, TheUsersHvImpedancesKeepTheirOrder)
+{
+    {
+        TGenFormModel model(src()); // group A: the standard's 20 kV network
+        model.FirstInit();
+        model.SetRXQForce(true);
+        EXPECT_FALSE(model.Record().RXQForce);
+    }
+    window->FRecCan.DefVar.CODE_NORME = 100;
+    TGenFormModel model(src());
+    model.FirstInit();
+    model.SetImpedanceHT(0, 0.5e-3);
+    EXPECT_NE(model.Record().RQMax, 0.5e-3f) << "computed from S''kQ until forced";
+    model.SetRXQForce(true);
+    ASSERT_TRUE(model.Record().RXQForce);
+    EXPECT_TRUE(model.MiseEnPage().Enabled("dxRQMax"));
+    struct Case {
+        int champ;
+        double ohms;
+        float rqMax, xqMax, rqMin, xqMin;
+    } cases[] = {
+        {0, 0.3e-3, 0.3e-3f, -1, -1, -1},     // RQ max
+        {2, 0.5e-3, 0.5e-3f, -1, 0.5e-3f, -1}, // RQ min above it raises it
+        {0, 0.2e-3, 0.2e-3f, -1, 0.2e-3f, -1}, // RQ max below the min lowers it
+        {1, 0.7e-3, -1, 0.7e-3f, -1, -1},
+        {3, 0.9e-3, -1, 0.9e-3f, -1, 0.9e-3f},
+    };
+    for (const Case& c : cases) {
+        model.SetImpedanceHT(c.champ, c.ohms);
+        const TRecSource& r = model.Record();
+        if (c.rqMax >= 0) {
+            EXPECT_FLOAT_EQ(r.RQMax, c.rqMax) << c.champ << " " << c.ohms;
+        }
+        if (c.xqMax >= 0) {
+            EXPECT_FLOAT_EQ(r.XQMax, c.xqMax) << c.champ << " " << c.ohms;
+        }
+        if (c.rqMin >= 0) {
+            EXPECT_FLOAT_EQ(r.RQMin, c.rqMin) << c.champ << " " << c.ohms;
+        }
+        if (c.xqMin >= 0) {
+            EXPECT_FLOAT_EQ(r.XQMin, c.xqMin) << c.champ << " " << c.ohms;
+        }
+    }
+}
+
+// HV supplies in parallel: for transformers in parallel only, with its
+// information; gone when the sources are no longer in parallel.
+TEST_F(SourceFirstInit, HvSuppliesInParallelNeedSourcesInParallel)
+{
+    TGenFormModel model(src());
+    model.FirstInit();
+    QString message;
+    model.SetIsHTEnParallele(true, message);
+    EXPECT_FALSE(model.Record().IsHTEnParallele) << "one source";
+    model.SetNbSources(2);
+    model.SetNbSourceMax(2);
+    ASSERT_EQ(model.Record().NbSourceMax, 2);
+    model.SetIsHTEnParallele(true, message);
+    EXPECT_TRUE(model.Record().IsHTEnParallele);
+    EXPECT_TRUE(message.startsWith("Activer cette option provoquera la mise en parallèle des alimentations HT"))
+        << qPrintable(message);
+    model.SetNbSourceMax(1);
+    EXPECT_FALSE(model.Record().IsHTEnParallele);
+    window->FRecCan.DefVar.CODE_NORME = 96;
+    EXPECT_FALSE(model.MiseEnPage().Visible("dxIsHTEnParallele"));
+}
+
+// Another cable manufacturer: the project takes its catalogue and the link
+// one of its families; a dialog not accepted gives the project its own back.
+TEST_F(SourceFirstInit, AnotherCableManufacturerComesIntoTheProjectOnlyWhenAccepted)
+{
+    QStringList fabricants;
+    {
+        TGenFormModel model(src());
+        model.FirstInit();
+        fabricants = model.FabricantsCables();
+    }
+    fabricants.removeAll(window->FerCables->CodeFabricant());
+    if (fabricants.isEmpty())
+        GTEST_SKIP() << "one cable manufacturer only";
+    const QString autre = fabricants.front();
+    for (const bool accepte : {false, true}) {
+        src().FData.CableCodeConstTKR.setText("DIZI");
+        TFerCables::RelitFerCables(window.get(), "DIZI", "SOURCE");
+        {
+            TGenFormModel model(src());
+            model.FirstInit();
+            model.SetFabricantCable(autre);
+            EXPECT_EQ(model.Record().CableCodeConstTKR.text(), autre);
+            EXPECT_EQ(window->FerCables->CodeFabricant(), autre);
+            const QStringList familles = model.TypesLiaison();
+            EXPECT_TRUE(familles.isEmpty() ? model.Record().TypKanTr.isEmpty()
+                                           : familles.contains(model.Record().TypKanTr.text()))
+                << qPrintable(model.Record().TypKanTr.text());
+            if (accepte)
+                model.AccepteChoixProjet();
+        }
+        EXPECT_EQ(window->FerCables->CodeFabricant(), accepte ? autre : QString("DIZI")) << accepte;
+    }
+}
+
+// A new backup supply is attached to the board its list proposes when its
+// dialog opens, without a question; an existing one stays where it is.
+TEST_F(SourceFirstInit, ANewBackupIsAttachedToTheProposedBoard)
+{
+    TSource& b = *window->FSecours;
+    for (const bool nouvelle : {false, true}) {
+        b.FTabAval = TRecTab{};
+        b.FTabAval.TabData.RepTab.setText("TGBT");
+        b.FNumTableau = 0;
+        b.FIsNewRec = nouvelle;
+        TGenForm form(b);
+        form.FirstInit();
+        auto* raccord = form.findChild<QComboBox*>("dxRaccordNS");
+        ASSERT_TRUE(raccord);
+        EXPECT_EQ(raccord->currentText(), "TGBT");
+        EXPECT_EQ(b.FTabAval.TabData.CircAmontS.text() == "SECOURS", nouvelle) << nouvelle;
+        EXPECT_EQ(form.Model().ModeCir(), nouvelle ? 2 : 1) << nouvelle;
+    }
+    b.FIsNewRec = false;
 }
 
 } // namespace

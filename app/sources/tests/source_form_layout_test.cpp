@@ -346,5 +346,43 @@ TEST(SourceFormLayout, EnablingAnEditorNeverHidesItAndTheHarmonicClassFitsTheSta
     }
 }
 
+// The impedances' captions: a battery's poles, a PEN, an earth network; the
+// currents' of an upstream board under a marine standard name the TGBT.
+TEST(SourceFormLayout, TheCaptionsFollowThePolesThePenAndTheEarthNetwork)
+{
+    struct Case {
+        uint8_t nature;
+        TContenu contenu;
+        TTypeReseauTerre reseau;
+        int i;
+        const char* libelle;
+    } cases[] = {
+        {1, TContenu::tc3PNT, TTypeReseauTerre::rt_SansResTe, 0, "R0 Phase-Phase:"},
+        {8, TContenu::tc2PT, TTypeReseauTerre::rt_SansResTe, 0, "R0 Pôles +/-:"},
+        {8, TContenu::tc2PT, TTypeReseauTerre::rt_SansResTe, 9, "R1 Pôle PE:"},
+        {3, TContenu::tc3PNT, TTypeReseauTerre::rt_CuNuTe, 10, "X Phase-RT:"},
+        {3, TContenu::tc3PNT, TTypeReseauTerre::rt_MesureTe, 11, "X min Phase-RT:"},
+        {8, TContenu::tc2PT, TTypeReseauTerre::rt_CuNuTe, 8, "R0 Pôle PE:"},
+        {1, TContenu::tc3PPEN, TTypeReseauTerre::rt_SansResTe, 6, "X Phase-PEN:"},
+    };
+    for (const Case& c : cases) {
+        TRecSource s = Transfo(2);
+        s.NatSource = c.nature;
+        s.NatureAlim = c.contenu;
+        s.ReseauTerre.TypeResTerre = c.reseau;
+        EXPECT_EQ(LibelleImpedance(c.i, s), QString::fromUtf8(c.libelle)) << c.libelle;
+        EXPECT_EQ(MiseEnPageSource(s, {}, Norme(13)).LibelleDe(QStringLiteral("Lbl_") + NomsImpedances()[c.i]),
+                  LibelleImpedance(c.i, s));
+    }
+    TRecSource amont = Transfo(2);
+    amont.NatSource = 3;
+    amont.NatureAlim = TContenu::tc2P;
+    TContexteMiseEnPage marine = Norme(150);
+    marine.marine = true;
+    EXPECT_EQ(MiseEnPageSource(amont, {}, marine).LibelleDe("lbICCMaxG"), "Ik2 Max au TGBT:");
+    EXPECT_EQ(MiseEnPageSource(amont, {}, marine).LibelleDe("Lbl_dxIDG"), "Ief au TGBT:");
+    EXPECT_EQ(MiseEnPageSource(amont, {}, Norme(150)).LibelleDe("lbICCMaxG"), "Ik2 Max au tableau:");
+}
+
 } // namespace
 } // namespace fer::genform

@@ -7,11 +7,16 @@
 #include "platform/dialogs/dialog_test_hook.h"
 #include "projectwindow/tests/shipped_data_module.h"
 #include "sources/source_dialog.h"
+#include "sources/source_edit_actions.h"
 #include "sources/source_form_model.h"
 #include "sources/source_navigator.h"
 #include "symbols/tests/shipped_library.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -171,6 +176,62 @@ TEST(SourceSymbol, EveryOtherSupplyShowsTheSameKind)
     EXPECT_NE(groupe, transfo);
     for (uint8_t n : {4, 5, 6, 7, 8, 9, 10})
         EXPECT_EQ(TGenForm::SymboleSource(bib, n), autre) << int(n);
+}
+
+// The edit actions by the editor's state: a locked supply's editors can be
+// copied from, never changed.
+TEST(SourceEditActions, EnabledByTheEditorsState)
+{
+    struct Case {
+        bool selection, lectureSeule, verrouille;
+        genform::TActionsEdition attendu; // undo, cut, copy, paste, select all
+    } cases[] = {
+        {true, false, false, {true, true, true, true, true}},
+        {false, false, false, {true, false, false, true, true}},
+        {true, true, false, {false, false, true, false, true}},   // read-only editor
+        {true, false, true, {false, false, true, false, true}},   // locked supply
+        {false, true, true, {false, false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        const genform::TActionsEdition a = genform::ActionsEdition(c.selection, c.lectureSeule, c.verrouille);
+        const std::string cas = std::to_string(c.selection) + std::to_string(c.lectureSeule) + std::to_string(c.verrouille);
+        EXPECT_EQ(a.annuler, c.attendu.annuler) << cas;
+        EXPECT_EQ(a.couper, c.attendu.couper) << cas;
+        EXPECT_EQ(a.copier, c.attendu.copier) << cas;
+        EXPECT_EQ(a.coller, c.attendu.coller) << cas;
+        EXPECT_EQ(a.toutSelectionner, c.attendu.toutSelectionner) << cas;
+    }
+}
+
+// The reference's context menu cuts into the clipboard and pastes back; a
+// locked supply's menu offers no paste.
+TEST_F(SourceFormLists, TheEditorsContextMenuCutsAndPastes)
+{
+    TGenForm form(src());
+    form.FirstInit();
+    QLineEdit* repere = form.Repere();
+    EXPECT_EQ(repere->contextMenuPolicy(), Qt::CustomContextMenu);
+    repere->setSelection(0, 3);
+    std::unique_ptr<QMenu> menu(genform::MenuEdition(*repere, false, nullptr));
+    const auto action = [&](const char* nom) { return menu->findChild<QAction*>(nom); };
+    ASSERT_TRUE(action("ActionEditCut"));
+    EXPECT_TRUE(action("ActionEditCut")->isEnabled());
+    action("ActionEditCut")->trigger();
+    EXPECT_EQ(repere->text(), "RCE");
+    EXPECT_EQ(QApplication::clipboard()->text(), "SOU");
+    repere->setCursorPosition(3);
+    action("ActionEditPast")->trigger();
+    EXPECT_EQ(repere->text(), "RCESOU");
+    QStringList textes;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            textes << a->text();
+    EXPECT_EQ(textes, (QStringList{"Annuler", "Couper", "Copier", "Coller", "Tout sélectionner"}));
+    repere->selectAll();
+    std::unique_ptr<QMenu> verrou(genform::MenuEdition(*repere, true, nullptr));
+    EXPECT_FALSE(verrou->findChild<QAction*>("ActionEditPast")->isEnabled());
+    EXPECT_FALSE(verrou->findChild<QAction*>("ActionEditCut")->isEnabled());
+    EXPECT_TRUE(verrou->findChild<QAction*>("ActionEditCopy")->isEnabled());
 }
 
 TEST(SourceNavigator, Widths)

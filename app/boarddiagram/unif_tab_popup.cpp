@@ -1,0 +1,111 @@
+// The board diagram view: its popup menu. The editing commands are the main
+// window's (they act on the active view); the others are the diagram's.
+#include "boarddiagram/board_popup.h"
+#include "boarddiagram/image_commands.h"
+#include "boarddiagram/unif_tab.h"
+
+#include "controls/fspread8.h"
+#include "circuits/list_circuits.h"
+#include "document/project_document.h"
+#include "services/main_window_services.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QTableView>
+
+namespace fer {
+
+void TUnifTab::buildPopupMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    const TMainWindowServices* main = MainWindowServices();
+    // The main window's command of that name, when there is one.
+    const auto command = [&](const char* name) {
+        if (QAction* a = main ? main->Command(QString::fromLatin1(name)) : nullptr)
+            PopupMenu1->addAction(a);
+    };
+    command("ActEditUndo");
+    PopupMenu1->addSeparator();
+    command("ActEditCut");
+    command("ActEditCopy");
+    command("ActEditPaste");
+    command("ActEditSuppr");
+    PopupMenu1->addSeparator();
+    Editer1 = PopupMenu1->addAction(QStringLiteral("&Editer..."), this, [this] {
+        const TSS_CellCoord a = UnifTabGrid->ActiveCell();
+        UnifTabGridDblClick(a.Col, a.Row);
+    });
+    Editer1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    PopupMenu1->setDefaultAction(Editer1);
+    // The distribution's form is not reachable from a view yet: the item stays off.
+    InformationsDistribution1 = PopupMenu1->addAction(QStringLiteral("&Informations sur la distribution active..."));
+    command("ActCirCalcul");
+    PopupMenu1->addSeparator();
+    // The symbol properties browser is not there yet: the item stays off.
+    ProprieteSymbole = PopupMenu1->addAction(QStringLiteral("&Propriétés du symbole"));
+    ProprieteSymbole->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    command("ActEditText");
+    command("ActEditPgBreak");
+    command("ActEditInsPg");
+    // The pictures.
+    Schema = PopupMenu1->addMenu(QStringLiteral("Schémas"));
+    Editerleschma1 = Schema->addAction(QStringLiteral("Editer le schéma"), this, [this] { Editerleschma1Click(); });
+    InsererImageFerlan = Schema->addAction(QStringLiteral("Insérer un schéma Ferlan"));
+    Insreruneimage1 = Schema->addAction(QStringLiteral("Insérer un schéma"), this, [this] { Insreruneimage1Click(); });
+    Supprimerleschma1 =
+        Schema->addAction(QStringLiteral("Supprimer le schéma"), this, [this] { Supprimerleschma1Click(); });
+    Schema->addSeparator();
+    Propritsduschma1 =
+        Schema->addAction(QStringLiteral("Propriétés du schéma"), this, [this] { Propritsduschma1Click(); });
+    Propritsduschma1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    Schema->setDefaultAction(Propritsduschma1);
+    PopupMenu1->addSeparator();
+    command("ActCirVerrouille");
+    command("ActCirDeverrouiller");
+}
+
+void TUnifTab::PopupMenu1Popup(const QPoint& viewportPoint)
+{
+    if (!FModel || !FCurAffaire)
+        return;
+    TCustomFSpread8& g = *UnifTabGrid;
+    // 1. The cell under the pointer made active, its circuit selected.
+    if (!g.IsBlockSelected()) {
+        const TSS_CellCoord at = cellAt(viewportPoint);
+        if (at.Col >= 1 && at.Row >= 1)
+            g.SetActiveCell(at);
+        const int col = g.ActiveCell().Col;
+        if (col >= 1 && FCurAffaire->EditServices.AffectSelectorCir) {
+            const int n = FModel->SymbScr.Count();
+            const bool incoming = col <= FModel->FNbIdxArr || col > n;
+            const int beyond = FCurAffaire->CircuitsAsso().Count() + FCurAffaire->Circuits().Count() +
+                               FModel->FNbIdxArr + 2;
+            FCurAffaire->EditServices.AffectSelectorCir(col > n + 1 ? beyond : col, incoming ? 15 : 0);
+        }
+    }
+    // 2. The grid takes the focus.
+    if (QTableView* view = g.View())
+        view->setFocus();
+    // 3. The items for what lies there.
+    const TSS_CellCoord active = g.ActiveCell();
+    TInsertImgEx image;
+    QRect rect;
+    const bool selected = selectedImage(image, rect);
+    const TPopupEnables e = PopupEnables(*FModel, active.Col, active.Row, selected);
+    Editer1->setEnabled(e.Editer);
+    InformationsDistribution1->setEnabled(false);
+    ProprieteSymbole->setEnabled(false);
+    Schema->setEnabled(e.Schema);
+    const std::unique_ptr<TImageCommands> commands = imageCommands();
+    const TMainWindowServices* main = MainWindowServices();
+    Editerleschma1->setEnabled(e.EditImage && commands && main &&
+                               commands->EditSelected(main->DrawingEditor(), main->DrawingEditorArguments()).valid());
+    Supprimerleschma1->setEnabled(e.EditImage);
+    Propritsduschma1->setEnabled(e.ImageProperties && selected);
+    // The standard diagrams' picker is not there yet.
+    InsererImageFerlan->setEnabled(false);
+    Insreruneimage1->setEnabled(active.Col >= 1 && active.Col <= FModel->SymbScr.Count());
+}
+
+} // namespace fer

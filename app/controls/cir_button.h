@@ -1,0 +1,50 @@
+#pragma once
+// The square button of a launch pad that stands for ready-made circuits (a
+// style, a typical block): it carries their records, shows their picture,
+// drawn by the pad when the records are set, and, while dragged, a smaller
+// copy of that picture beside the pointer.
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QString>
+#include <functional>
+
+namespace fer {
+
+class TCirArray;
+
+class TCirButton : public QPushButton {
+    Q_OBJECT
+public:
+    // Draws the picture of `circuits` into `image` (white is left out);
+    // `glyph` is the picture being prepared.
+    using TGetGlyphEvent = std::function<void(QImage& glyph, QImage& image, const TCirArray* circuits)>;
+
+    static constexpr int kSize = 45;       // side of the button
+    static constexpr int kGlyphMargin = 20; // the glyph is 20 pixels smaller
+
+    explicit TCirButton(QWidget* owner = nullptr);
+
+    // The records the button stands for (not owned); setting them draws the glyph again.
+    const TCirArray* CommandLine() const { return FCommandLine; }
+    void SetCommandLine(const TCirArray* value);
+
+    void SetOnGetGlyph(TGetGlyphEvent handler) { FOnGetGlyph = std::move(handler); }
+    int FGroupIndex = 0;
+    int BtnIndex = 0;
+    QString BtnName;
+
+    // The picture shown on the button.
+    const QImage& Glyph() const { return FGlyph; }
+    // The picture shown while the button is dragged: three quarters of the
+    // glyph on the tooltip background, white left out, its hot spot at the
+    // top left corner; null when it cannot be made.
+    QPixmap GetDragImages() const;
+
+private:
+    const TCirArray* FCommandLine = nullptr;
+    TGetGlyphEvent FOnGetGlyph;
+    QImage FGlyph;
+};
+
+} // namespace fer

@@ -1,0 +1,150 @@
+// Editing the board diagram of a 200-circuit board, against its goals: 20
+// columns copied and pasted (300 ms) and the paste undone (200 ms), one step
+// of a picture dragged (5 ms, median of 101), a circuit column moved among the
+// others (recorded as one step) and undone.
+#include "bench_goals.h"
+#include "boarddiagram/image_geometry.h"
+#include "boarddiagram/unif_tab.h"
+#include "circuits/list_circuits.h"
+#include "controls/fspread8.h"
+#include "editing/circuit_insertion.h"
+#include "editing/current_distrib_ops.h"
+#include "editing/diagram_order.h"
+#include "helpers/message_dialogs.h"
+#include "helpers/rec_array.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
+#include "projectwindow/project_window.h"
+#include "projectwindow/work_views.h"
+#include "records/tt_rec.h"
+#include "services/folders.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace fer;
+using namespace fer::bench;
+
+namespace {
+
+TRecCir Circuit(const QString& tab)
+{
+    TRecCir r{};
+    r.DebR.tRec = 2;
+    r.DataSais.TabAmont.setText(tab);
+    r.DataSais.TypRecepteur = 2;
+    r.DataSais.ModeCir = 1;
+    r.DataSais.NbRecept = 1;
+    r.DataSais.CabContenu = TContenu::tcPNT;
+    r.DataSais.Style.setText(QStringLiteral("Prise de courant"));
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::DialogTestHook::setHandler(
+        [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrYes, std::nullopt, QString()}; });
+    QTemporaryDir dir;
+    const QString cfg = dir.filePath("cfg");
+    QDir().mkpath(cfg);
+    for (const char* name : {"Pravelo.bib", "Pravelo.sty", "Pravelo.pui", "Normes.nrm"})
+        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/") + QLatin1String(name),
+                    QDir(cfg).filePath(QLatin1String(name)));
+    Folders().SetFolder(QStringLiteral("CFG"), cfg + QLatin1Char('/'));
+    const QString project = dir.filePath("Exemple.afr");
+    QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), project);
+    QFile::setPermissions(project, QFile::permissions(project) | QFileDevice::WriteOwner);
+    TProjectWindow window;
+    if (!window.Open(project)) {
+        std::printf("the sample did not open\n");
+        return 2;
+    }
+    TMDIChild& w = window.Document();
+    auto* board = dynamic_cast<TUnifTab*>(w.FWorks[1]);
+    if (!board || !w.FProjectUndo)
+        return 2;
+    // The main board gets 200 circuits.
+    SetCurrentDistribution(w, QStringLiteral("TGBT"));
+    {
+        TCirArray records;
+        while (int(w.CirDistrib().size()) - 1 + records.Count() < 200)
+            records.Add(TTRec::from(Circuit(QStringLiteral("TGBT"))));
+        TEditStep step(w, QStringLiteral("Insertion de bloc"));
+        InsertCirAt(w, records, 0);
+    }
+    window.ShowView(TShowVision::tvUnifTab);
+    window.resize(1200, 900);
+    window.show();
+    board->ChangeCurTab(true);
+    const int columns = board->FModel->SymbScr.Count();
+    std::printf("board TGBT: %d columns\n", columns);
+
+    // 20 columns copied and pasted after the last, then undone.
+    {
+        const int circuits = w.Circuits().Count();
+        auto t0 = Clock::now();
+        board->UnifTabGridCopy(2, -1, 21, -1);
+        const int empty = board->FModel->SymbScr.Count() + 1;
+        board->UnifTabGridPaste(empty, 1, empty, 1);
+        Report("20 columns copied and pasted", Ms(Clock::now() - t0), 300);
+        if (w.Circuits().Count() != circuits + 20)
+            std::printf("  pasted %d circuits\n", w.Circuits().Count() - circuits), ++failures;
+        t0 = Clock::now();
+        w.FProjectUndo->Journal().Undo(1);
+        Report("... undone", Ms(Clock::now() - t0), 200);
+        if (w.Circuits().Count() != circuits)
+            std::printf("  undo left %d circuits (before: %d)\n", w.Circuits().Count(), circuits), ++failures;
+        board->ChangeCurTab(true);
+    }
+
+    // One step of a picture dragged: the rectangle and record followed (median of 101).
+    {
+        TInsertImgEx image{};
+        image.Width = 90;
+        image.Height = 60;
+        image.ProportionX = image.ProportionY = 100;
+        image.Proportional = true;
+        const QRect rect(100, 100, 90, 60);
+        TImageCapture capture;
+        std::vector<double> ms;
+        for (const TImageCaptureKind kind : {icMove, icBottomRight}) {
+            QRect r = rect;
+            capture.Start(kind, kind == icMove ? QPoint(140, 130) : QPoint(189, 159), image, r, 30);
+            for (int i = 1; i <= 101; ++i) {
+                const auto t0 = Clock::now();
+                capture.Move(QPoint(140 + i, 130 + i / 2), image, r);
+                ms.push_back(Ms(Clock::now() - t0));
+            }
+            capture.End(image, r);
+        }
+        std::sort(ms.begin(), ms.end());
+        Report("a picture drag step (median)", ms[ms.size() / 2], 5);
+    }
+
+    // A circuit column moved among the circuits, as one step, then undone.
+    {
+        const int steps = int(w.FProjectUndo->Journal().ListeUndo().size());
+        bool dataOnly = true, cancel = false;
+        auto t0 = Clock::now();
+        board->UnifTabGridDragDropBlock(3, -1, 3, -1, columns - 1, -1, columns - 1, -1, dataOnly, cancel);
+        Report("a circuit column moved among 200", Ms(Clock::now() - t0), 300);
+        if (int(w.FProjectUndo->Journal().ListeUndo().size()) != steps + 1)
+            std::printf("  the move was not one undo step\n"), ++failures;
+        t0 = Clock::now();
+        w.FProjectUndo->Journal().Undo(1);
+        board->ChangeCurTab(true);
+        Report("... undone", Ms(Clock::now() - t0), 200);
+    }
+    return failures == 0 ? 0 : 1;
+}
