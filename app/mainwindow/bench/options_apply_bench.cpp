@@ -49,11 +49,18 @@ int main(int argc, char** argv)
     if (bool(p.child.FOptCalc.OptCalc.IsCalcDU) == bool(chosen.OptCalc.IsCalcDU))
         std::printf("  the undo left the option changed\n"), ++failures;
 
-    // A changed manufacturers' file of the breakers, applied to every circuit and board.
+    // A changed manufacturers' file of the breakers, applied to every circuit and board
+    // (the supply named, as a project's is).
+    if (p.child.FNormale && p.child.FNormale->FData.Repere.isEmpty())
+        p.child.FNormale->FData.Repere.setText(QStringLiteral("SOURCE"));
     TOptCalcul files = p.child.FOptCalc;
     files.NameCons.DisFichier.setText(QStringLiteral("Bench.dis"));
     t0 = Clock::now();
-    ParFicProc(p.child, files, false, false, {}, [](bool) { return kAffecterTout; });
+    const bool filesApplied = ParFicProc(p.child, files, false, false, {}, [](bool) { return kAffecterTout; });
     Report("a manufacturers' file applied to the project", Ms(Clock::now() - t0), 1000);
+    if (!filesApplied)
+        std::printf("  the files were not applied (state %d, supply \"%s\")\n", int(p.child.DocState()),
+                    qPrintable(p.child.SourceNormale() ? p.child.SourceNormale()->FData.Repere.text() : QString())),
+            ++failures;
     return failures == 0 ? 0 : 1;
 }
