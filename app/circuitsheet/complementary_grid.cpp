@@ -44,12 +44,15 @@ QString Section(float mm2)
     return platform::FormatFloat(QStringLiteral("0.#"), mm2) + QStringLiteral(" mm²");
 }
 
-TCompRow Ligne(const char* name, const QString& caption, const QString& value)
+} // namespace
+
+TCompRow Ligne(const char* name, const QString& caption, const QString& value, bool enabled)
 {
     TCompRow r;
     r.Name = QLatin1String(name);
     r.Caption = caption;
     r.Value = value;
+    r.Enabled = enabled;
     return r;
 }
 
@@ -60,8 +63,6 @@ TCompCategory Categorie(const char* name, const QString& caption)
     c.Caption = caption;
     return c;
 }
-
-} // namespace
 
 const TCompRow* TCompCategory::Row(const QString& name) const
 {

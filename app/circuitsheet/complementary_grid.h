@@ -32,6 +32,10 @@ struct TCompCategory {
     const TCompRow* Row(const QString& name) const;
 };
 
+// A value row and a category of the complementary pages.
+TCompRow Ligne(const char* name, const QString& caption, const QString& value, bool enabled = true);
+TCompCategory Categorie(const char* name, const QString& caption);
+
 class TDonneesComplementaires {
 public:
     // The page refresh (InitDonneesComplementaires) for circuit `rec`.

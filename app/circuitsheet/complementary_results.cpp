@@ -39,24 +39,6 @@ QString Valeur(double value, int decimals, const char* unit)
     return Fixe(value, decimals) + QLatin1Char(' ') + QString::fromUtf8(unit);
 }
 
-TCompRow Ligne(const char* name, const QString& caption, const QString& value, bool enabled = true)
-{
-    TCompRow r;
-    r.Name = QLatin1String(name);
-    r.Caption = caption;
-    r.Value = value;
-    r.Enabled = enabled;
-    return r;
-}
-
-TCompCategory Categorie(const char* name, const QString& caption)
-{
-    TCompCategory c;
-    c.Name = QLatin1String(name);
-    c.Caption = caption;
-    return c;
-}
-
 } // namespace
 
 double FacteurCrete(double kiloAmperes)

@@ -3,6 +3,7 @@
 // of a picture dragged (5 ms, median of 101), a circuit column moved among the
 // others (recorded as one step) and undone.
 #include "bench_goals.h"
+#include "projectwindow/bench/sample_window.h"
 #include "boarddiagram/image_geometry.h"
 #include "boarddiagram/unif_tab.h"
 #include "circuits/list_circuits.h"
@@ -56,20 +57,9 @@ int main(int argc, char** argv)
     platform::DialogTestHook::setHandler(
         [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrYes, std::nullopt, QString()}; });
     QTemporaryDir dir;
-    const QString cfg = dir.filePath("cfg");
-    QDir().mkpath(cfg);
-    for (const char* name : {"Pravelo.bib", "Pravelo.sty", "Pravelo.pui", "Normes.nrm"})
-        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/") + QLatin1String(name),
-                    QDir(cfg).filePath(QLatin1String(name)));
-    Folders().SetFolder(QStringLiteral("CFG"), cfg + QLatin1Char('/'));
-    const QString project = dir.filePath("Exemple.afr");
-    QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), project);
-    QFile::setPermissions(project, QFile::permissions(project) | QFileDevice::WriteOwner);
     TProjectWindow window;
-    if (!window.Open(project)) {
-        std::printf("the sample did not open\n");
+    if (!OpenSampleCopy(dir, window))
         return 2;
-    }
     TMDIChild& w = window.Document();
     auto* board = dynamic_cast<TUnifTab*>(w.FWorks[1]);
     if (!board || !w.FProjectUndo)

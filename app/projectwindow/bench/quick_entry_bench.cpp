@@ -3,6 +3,7 @@
 // left (checks, circuit commit, undo step), 1,000 circuits pasted in the
 // private format and undone, a text paste of 200 rows by 5 columns, and the
 // sort of the 5,000 circuits on three keys.
+#include "projectwindow/bench/sample_window.h"
 #include "projectwindow/bench/bench_goals.h"
 #include "circuits/circuit_clipboard.h"
 #include "circuits/list_circuits.h"
@@ -61,20 +62,9 @@ int main(int argc, char** argv)
     platform::DialogTestHook::setHandler(
         [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrYes, std::nullopt, QString()}; });
     QTemporaryDir dir;
-    const QString cfg = dir.filePath("cfg");
-    QDir().mkpath(cfg);
-    for (const char* name : {"Pravelo.bib", "Pravelo.sty", "Pravelo.pui", "Normes.nrm"})
-        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/") + QLatin1String(name),
-                    QDir(cfg).filePath(QLatin1String(name)));
-    Folders().SetFolder(QStringLiteral("CFG"), cfg + QLatin1Char('/'));
-    const QString project = dir.filePath("Exemple.afr");
-    QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), project);
-    QFile::setPermissions(project, QFile::permissions(project) | QFileDevice::WriteOwner);
     TProjectWindow window;
-    if (!window.Open(project)) {
-        std::printf("the sample did not open\n");
+    if (!OpenSampleCopy(dir, window))
         return 2;
-    }
     TMDIChild& w = window.Document();
     auto* sheet = dynamic_cast<TSRapide*>(w.FWorks[0]);
     if (!sheet)

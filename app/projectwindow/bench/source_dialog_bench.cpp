@@ -1,6 +1,7 @@
 // Times the supply dialog on the shipped sample (offscreen): the dialog
 // filled and shown on the normal supply (goal: 150 ms, median of 11), and
 // 100 nature changes 1 -> 2 -> 3 -> 1 with their layouts (goal: 2 s).
+#include "projectwindow/bench/sample_window.h"
 #include "projectwindow/bench/bench_goals.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -29,20 +30,9 @@ int main(int argc, char** argv)
     platform::DialogTestHook::setHandler(
         [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrNo, std::nullopt, QString()}; });
     QTemporaryDir dir;
-    const QString cfg = dir.filePath("cfg");
-    QDir().mkpath(cfg);
-    for (const char* name : {"Pravelo.bib", "Pravelo.sty", "Pravelo.pui", "Normes.nrm"})
-        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/") + QLatin1String(name),
-                    QDir(cfg).filePath(QLatin1String(name)));
-    Folders().SetFolder(QStringLiteral("CFG"), cfg + QLatin1Char('/'));
-    const QString project = dir.filePath("Exemple.afr");
-    QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), project);
-    QFile::setPermissions(project, QFile::permissions(project) | QFileDevice::WriteOwner);
     TProjectWindow window;
-    if (!window.Open(project)) {
-        std::printf("the sample did not open\n");
+    if (!OpenSampleCopy(dir, window))
         return 2;
-    }
     TMDIChild& w = window.Document();
     if (!w.FNormale) {
         std::printf("the sample has no normal supply\n");
