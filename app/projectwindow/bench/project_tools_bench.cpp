@@ -3,6 +3,7 @@
 // revision index and an earth network assigned to every circuit, each undone,
 // and every mark of the project erased.
 #include "projectwindow/bench/bench_goals.h"
+#include "projectwindow/bench/three_deep_project.h"
 #include "circuits/list_circuits.h"
 #include "document/project_file_layout.h"
 #include "document/record_store.h"
@@ -26,72 +27,6 @@
 
 using namespace fer;
 using namespace fer::bench;
-
-namespace {
-
-TRecCir Circuit(const QString& rep, const QString& tab, uint8_t kind, TContenu c = TContenu::tcPNT)
-{
-    TRecCir r{};
-    r.DebR.tRec = kind;
-    r.DataSais.RepCir.setText(rep);
-    r.DataSais.TabAmont.setText(tab);
-    r.DataSais.TypRecepteur = kind;
-    r.DataSais.ModeCir = 1;
-    r.DataSais.NbRecept = 1;
-    r.DataSais.CabContenu = c;
-    r.DataSais.Style.setText(QStringLiteral("Prise de courant"));
-    r.CirEx.GUID.setText(QStringLiteral("{%1}").arg(rep));
-    return r;
-}
-
-TRecTab Board(const QString& rep, const QString& feeder)
-{
-    TRecTab t{};
-    t.DebR.tRec = kRecTab;
-    t.TabData.RepTab.setText(rep);
-    t.TabData.CircAmontN.setText(feeder);
-    t.TabData.UsTab = 400;
-    t.TabData.U0Tab = 410;
-    t.HorsData.ModeTab = 1;
-    t.HorsData.ContenuTab = TContenu::tc3PNT;
-    t.HorsData.TabPhase = TPhase::TetraPh;
-    return t;
-}
-
-// 50 boards three deep, 100 circuits each (the feeders of the boards below among them).
-void Generate(TMDIChild& w)
-{
-    TRecordStore store(w);
-    int n = 0;
-    const auto add = [&](TRecCir c) { store.AddRecord(w.Circuits(), &c); };
-    TRecTab tgbt = Board("TGBT", "SRC");
-    store.AddRecord(w.Tableaux(), &tgbt);
-    QStringList level2, level3;
-    for (int i = 1; i <= 7; ++i) {
-        const QString name = QStringLiteral("TD%1").arg(i);
-        TRecCir f = Circuit(QStringLiteral("F%1").arg(i), "TGBT", 6, TContenu::tc3PNT);
-        f.CtrlX2.RepAval.setText(name);
-        add(f);
-        TRecTab b = Board(name, f.DataSais.RepCir.text());
-        store.AddRecord(w.Tableaux(), &b);
-        level2 << name;
-        for (int j = 1; j <= 6; ++j) {
-            const QString sub = QStringLiteral("TD%1_%2").arg(i).arg(j);
-            TRecCir g = Circuit(QStringLiteral("F%1_%2").arg(i).arg(j), name, 6, TContenu::tc3PNT);
-            g.CtrlX2.RepAval.setText(sub);
-            add(g);
-            TRecTab s = Board(sub, g.DataSais.RepCir.text());
-            store.AddRecord(w.Tableaux(), &s);
-            level3 << sub;
-        }
-    }
-    const QStringList all = QStringList{"TGBT"} + level2 + level3;
-    int placed = w.Circuits().Count();
-    for (int k = 0; placed < 5000; ++k, ++placed)
-        add(Circuit(QStringLiteral("C%1").arg(++n), all[k % all.size()], 2));
-}
-
-} // namespace
 
 namespace {
 
@@ -129,7 +64,7 @@ int main(int argc, char** argv)
     w.FNormale->FData.Repere.setText("SRC");
     w.SetDocState(tsOperational);
     w.FConserverRepere = true;
-    Generate(w);
+    GenerateThreeDeep(w);
     w.FConserverRepere = false;
     TProjectUndo undo(w, dir.filePath("afr.und"));
     std::printf("project: %d circuits, %d boards\n", w.Circuits().Count(), w.Tableaux().Count());
