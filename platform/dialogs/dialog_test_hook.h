@@ -70,6 +70,8 @@ inline void AnswerDialogsFrom(QStringList& shown, const int& result)
         return DialogAnswer{result, std::nullopt, QString()};
     });
 }
+// A temporary would be gone when the dialog shows: constant answers take AnswerDialogsWith.
+void AnswerDialogsFrom(QStringList& shown, const int&& result) = delete;
 inline void AnswerDialogsWith(QStringList& shown, int result)
 {
     DialogTestHook::reset();

@@ -117,7 +117,7 @@ TEST_F(SourceFormLists, TheRecordsReachTheSupplyThroughTheDatasets)
 // A TT transformer asks for RA; switched to TN it hides RA and clears it.
 TEST_F(SourceFormLists, RaIsATtSuppliesOwn)
 {
-    platform::AnswerDialogsFrom(shown, mrOk);
+    platform::AnswerDialogsWith(shown, mrOk);
     src().FData.Schema = 2;
     src().FData.ResTerre = 20;
     TGenForm form(src());
@@ -143,7 +143,7 @@ TEST_F(SourceFormLists, RaIsATtSuppliesOwn)
 // devices' breaking capacities are to be checked.
 TEST_F(SourceFormLists, ALowVoltageTypedWarnsOfTheBreakingCapacities)
 {
-    platform::AnswerDialogsFrom(shown, mrOk);
+    platform::AnswerDialogsWith(shown, mrOk);
     TGenForm form(src());
     form.FirstInit();
     form.show();
