@@ -108,6 +108,9 @@ public:
     void FamProtForceRowChange(bool backup);
     void IInstantOnOffRowChange(bool backup);
     void IsSelLogicRowChange(bool backup);
+    // Arc-fault detection checked or cleared; its kind's row shown with it.
+    void ProtArcFaultRowChange(bool backup);
+    void AfficheTypeDefautArc(bool show, bool backup);
     // The inspectors' menus: the head protection's curves copied.
     void PopupMenuCrbePopup(bool backup);
     void ActionCopyCrbeExecute(bool backup);
