@@ -691,6 +691,9 @@ void TTabForm::dxProtTabChange(bool backup)
         FState.DisplayState(DataTab.HorsData.ErroneTab != 0, Host);
         GereChampsProt(DataTab, backup);
         TransfertData(nullptr);
+        // The arrival column's symbols for the new device.
+        FOldProtUC = GetProtSide(DataTab, backup).ProtUC;
+        RemplaceSymboleProtTab(backup);
         FOldProtBase = GetProtSide(DataTab, backup).ProtTab;
     }
     // 3. The device is edited unless there is none.
@@ -760,6 +763,10 @@ void TTabForm::dxProtUCChange(bool backup)
     FState.DisplayState(FState.FModified, Host);
     GereChampsProt(DataTab, backup);
     TransfertData(nullptr);
+    // The arrival column's symbols for the new protection.
+    FOldProtUC = previous;
+    FOldProtBase = s.ProtTab;
+    RemplaceSymboleProtTab(backup);
     FOldProtUC = s.ProtUC;
 }
 
