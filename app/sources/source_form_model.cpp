@@ -1,6 +1,7 @@
 #include "sources/source_form_model.h"
 
 #include "boards/board_list.h"
+#include "catalogues/dta_cons.h"
 #include "catalogues/fer_cables.h"
 #include "calcrules/guide_c15500.h"
 #include "calcrules/install_tables.h"
@@ -1297,6 +1298,13 @@ void TGenFormModel::RafraichitCanalisation()
     const uint8_t n = FRec.NatSource;
     if (!doc || FRec.LiaisonTrTGBT != TLiaison::tlCEP || n == 3 || n == 4 || n == 6 || n == 8)
         return;
+    // A link without its catalogue takes the project's busbar file.
+    if (!doc->ModifInterdite() && FRec.ConstrucKan.text().trimmed().isEmpty()) {
+        const TDtaCons* cons = doc->FRecCan.DtaCons.get();
+        const QString fichier =
+            cons && !cons->Kan.Fic.isEmpty() ? cons->Kan.Fic : doc->FOptCalc.NameCons.KanFichier.text();
+        FRec.ConstrucKan.setText(genform::NomFichierSimple(fichier).left(25));
+    }
     // The choice the calculation makes, on the working copy; the project's
     // error state is the calculation's, not the dialog's.
     const int32_t erreur = doc->FRecCan.IErrDon;
