@@ -13,6 +13,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QFormLayout;
 class QLabel;
 class QMenu;
@@ -59,6 +60,8 @@ public:
     QStackedWidget* PCCircuit = nullptr;
     QLineEdit* dxRepCir = nullptr;
     QLabel* dxTabAmont = nullptr;
+    // "Tableau raccordé": the normal board a backup feeder of a board joins.
+    QComboBox* dxRaccordNS = nullptr;
     QLineEdit* dxzDesiCir = nullptr;
     QLineEdit* dxConsommation = nullptr;
     QSpinBox* dxLongueur = nullptr;
@@ -156,6 +159,11 @@ private:
     bool FRefilling = false;
     QString FDistributionDemandee;
     void UpdateDistribButtons();
+    // The selector "Tableau raccordé" (built in the circuit page's `form`),
+    // shown and filled for the circuit, and its change by the user.
+    void BuildRaccordNS(QWidget* page, QFormLayout* form);
+    void UpdateRaccordNS();
+    void dxRaccordNSChange();
 };
 
 } // namespace fer
