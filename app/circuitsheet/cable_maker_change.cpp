@@ -28,6 +28,18 @@ QString CodeFabricantCable(const QStringList& codes, const QString& name)
     return n;
 }
 
+QString FamilleDuCatalogue(const QStringList& families, const QString& famille)
+{
+    const QString nom = FamilleCableSansTemperature(famille).trimmed();
+    for (const QString& f : families)
+        if (f.compare(famille, Qt::CaseInsensitive) == 0)
+            return f;
+    for (const QString& f : families)
+        if (FamilleCableSansTemperature(f).trimmed().compare(nom, Qt::CaseInsensitive) == 0)
+            return f;
+    return QString();
+}
+
 namespace {
 
 // The project's cable catalogue is the circuit's maker's: a family it lacks
@@ -44,7 +56,7 @@ void RelitCatalogueCable(TCirFormModel& model)
         return;
     const TFerCables& cables = *doc.FerCables;
     const QString famille = r.DataSais.TypCable.text();
-    if (!cables.ListeFamilles().contains(famille, Qt::CaseInsensitive)) {
+    if (FamilleDuCatalogue(cables.ListeFamilles(), famille).isEmpty()) {
         r.DataSais.TypCable.setText(cables.GetFamilleMetal(cables.DefaultFamille(), r.DataSais.AmeCable).left(30));
         if (!r.CodeCPRCableForce)
             r.CodeCPRCable = TFerCables::FindFirstClasseOf(

@@ -269,6 +269,7 @@ void TCirForm::BuildCircuitPage()
     form->addRow(QStringLiteral("ΔU max"), dxDUMax);
     form->addRow(QStringLiteral("Cos φ"), dxCosPhi);
     form->addRow(QStringLiteral("Température:"), kt);
+    BuildCablePanel(page, form);
     BuildProtectionPanel(page, form);
     form->addRow(QStringLiteral("Câble"), dxCable);
     form->addRow(QStringLiteral("Neutre"), dxNeutre);
@@ -804,6 +805,7 @@ void TCirForm::AfficheChamps()
     dxCosPhi->setValue(r.DataSais.CosPhi);
     dxCable->setText(r.DataResult.Cable.text());
     dxKT->setText(TexteKT(FModel.CurDoc, r));
+    UpdateCablePanel();
     UpdateModeChoix();
     dxNeutre->setText(r.DataResult.Neutre.text());
     dxPE->setText(r.DataResult.PE.text());

@@ -62,6 +62,10 @@ public:
     QLabel* dxTabAmont = nullptr;
     // "Tableau raccordé": the normal board a backup feeder of a board joins.
     QComboBox* dxRaccordNS = nullptr;
+    // The cable's installation method, conductor metal and proximity factor.
+    QComboBox* dxPose = nullptr;
+    QComboBox* dxAmeCable = nullptr;
+    QDoubleSpinBox* dxKN = nullptr;
     QLineEdit* dxzDesiCir = nullptr;
     QLineEdit* dxConsommation = nullptr;
     QSpinBox* dxLongueur = nullptr;
@@ -164,6 +168,8 @@ private:
     void BuildRaccordNS(QWidget* page, QFormLayout* form);
     void UpdateRaccordNS();
     void dxRaccordNSChange();
+    void BuildCablePanel(QWidget* page, QFormLayout* form);
+    void UpdateCablePanel();
 };
 
 } // namespace fer

@@ -3,6 +3,7 @@
 #include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
 #include "catalogues/fer_cables.h"
+#include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/circuit_form_model.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
@@ -77,8 +78,14 @@ void VerifModePose(TCirFormModel& model, bool avertir)
                             .arg(r.DataSais.Pose.text(), NomNorme(doc)) +
                         QStringLiteral("\r\nAdaptez le mode de pose au type de câble et/ou à la norme"),
                     0, mtError);
-    // 4. The default method when needed.
-    InitModePoseCir(doc, r, index, false);
+    // 4. The default method when needed; without a warning asked for, the
+    // replacement is silent.
+    if (index < 0 && !avertir) {
+        r.DataSais.Pose.setText(ChoixModePoseDefaut(doc, r).left(3));
+        MajModePoseCir(doc, r);
+    } else {
+        InitModePoseCir(doc, r, index, false);
+    }
 }
 
 void SetAmeCable(TCirFormModel& model, uint8_t ame)
@@ -91,8 +98,11 @@ void SetAmeCable(TCirFormModel& model, uint8_t ame)
         // A multi-core cable of that metal carries its protective conductor.
         if (r.DataSais.CabMode == TModePol::MULTI && ame == 4)
             r.DataSais.CabMode = TModePol::MULTI_et_T;
-        if (doc.FerCables)
-            r.DataSais.TypCable.setText(doc.FerCables->GetFamilleMetal(r.DataSais.TypCable.text(), ame).left(30));
+        if (doc.FerCables) {
+            const QString label = FamilleDuCatalogue(doc.FerCables->ListeFamilles(), r.DataSais.TypCable.text());
+            if (!label.isEmpty())
+                r.DataSais.TypCable.setText(doc.FerCables->GetFamilleMetal(label, ame).left(30));
+        }
     });
 }
 

@@ -4,6 +4,7 @@
 #include "circuitsheet/backup_connection.h"
 #include "circuitsheet/circuit_form_model.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace fer::circuittest {
@@ -21,11 +22,11 @@ protected:
         normal.TabData.ProtTabN = 1;
         normal.NSData.RefInterneN.setText(QStringLiteral("NORMAL-REF"));
         normal.TabData.kFoistT = 0.9f;
-        normal.HorsData.ErroneTab = 1; // not calculated
         tdn = Add(normal);
         TRecTab backup = Board("TDS", "");
         backup.TabData.CircAmontS.setText(QStringLiteral("CS1"));
         backup.HorsData.ModeTab = 3;
+        backup.HorsData.ErroneTab = 1; // not calculated
         Add(backup);
         TRecCir c = Circuit("CS1", "TGBT", 6);
         c.DataSais.ModeCir = 3;
@@ -41,7 +42,7 @@ protected:
         f.TabData.TabNeutre = 2;
         f.TabData.UsTab = 400;
         f.TabData.U0Tab = 230;
-        f.HorsData.ContenuTab = TContenu::tcTriNPE;
+        f.HorsData.ContenuTab = TContenu::tc3PNT;
         f.TabData.ProtTabS = 3;
         f.TabData.ProtUCS = 2;
         f.NSData.FicConstTS.setText(QStringLiteral("Backup.dmi"));
@@ -94,7 +95,7 @@ TEST_F(BackupConnection, ANewBoardEntryPreparesABackupOnlyBoardWithTheProjectsDi
     EXPECT_EQ(a.HorsData.ModeTab, 3);
     EXPECT_FLOAT_EQ(float(a.TabData.kFoistT), 0.7f);
     EXPECT_EQ(a.TabData.TabNeutre, 2);
-    EXPECT_EQ(a.HorsData.ContenuTab, TContenu::tcTriNPE);
+    EXPECT_EQ(a.HorsData.ContenuTab, TContenu::tc3PNT);
     EXPECT_EQ(int(a.TabData.UsTab), 400);
     EXPECT_EQ(int(a.TabData.U0Tab), 230);
     EXPECT_EQ(a.TabData.ProtTabS, 3);
@@ -135,7 +136,7 @@ TEST_F(BackupConnection, ARefusalOrAnErrorLeavesTheCircuitItsStateAndTheDownstre
     };
     const TRattacheSecoursDirect fails = [](const QString&, QString&, int16_t, TContenu, uint8_t, int&,
                                             bool) -> uint8_t { throw std::runtime_error("request failed"); };
-    // The normal board is not calculated: an error before any answer tells it.
+    // The form's board is not calculated: an error before any answer tells it.
     const Case cases[] = {
         {"answered no", Answer(1, tdn), 0, false},
         {"error before any answer", fails, 0, true},
@@ -157,8 +158,9 @@ TEST_F(BackupConnection, ARefusalOrAnErrorLeavesTheCircuitItsStateAndTheDownstre
         EXPECT_EQ(std::memcmp(&window->FRecFer.Aval.Tab, &before, sizeof before), 0);
         EXPECT_FALSE(window->FRecFer.bRaccordTabNenNS);
         ASSERT_EQ(warnings.size(), k.warned ? 1 : 0);
-        if (k.warned)
-            EXPECT_EQ(warnings.front(), "Le tableau TDN doit être calculé pour effectuer le raccordement du secours");
+        if (k.warned) {
+            EXPECT_EQ(warnings.front(), "Le tableau TDS doit être calculé pour effectuer le raccordement du secours");
+        }
     }
 }
 

@@ -17,10 +17,12 @@ struct CableMakerChange : SampleSizing {
             return;
         Open("Exemple");
         c4 = Read(QStringLiteral("C4"));
-        ASSERT_EQ(c4.CableCodeConstTKR.text(), "DIZI");
-        c4.DataResult.EtatCir = 2;
+        c4.CableCodeConstTKR.setText(QStringLiteral("DIZI"));
+        TFerCables::RelitFerCables(doc.get(), QStringLiteral("DIZI"), QStringLiteral("C4"));
+        c4.DataResult.EtatCir = 0;
         model = std::make_unique<TCirFormModel>(*doc);
         model->FirstInit(c4, doc->Circuits().IndexOf(QStringLiteral("C4")), false);
+        ASSERT_EQ(model->RecCir.CableCodeConstTKR.text(), "DIZI");
         model->FModified = false;
         makers = FabricantsCable(*doc);
     }
@@ -49,7 +51,7 @@ TEST_F(CableMakerChange, AnotherMakerTakesItsCatalogueAndAFamilyItOffers)
         << r.DataSais.TypCable.text().toStdString();
     EXPECT_FALSE(r.DataForc.SPHForce) << "a forced section of one conductor per pole is released";
     EXPECT_TRUE(model->FModified);
-    EXPECT_EQ(r.DataResult.EtatCir, 0) << "to recalculate";
+    EXPECT_EQ(r.DataResult.EtatCir, 2) << "to recalculate";
     EXPECT_EQ(warning, "Le câble type XLPE-1KV par défaut dans les \"Préférences\" sera peut-être ignoré pour le "
                        "fabricant sélectionné.");
     // The project's default maker again: no warning.
@@ -64,7 +66,7 @@ TEST_F(CableMakerChange, TheSameMakerOrALockedCircuitChangesNothing)
     QString warning;
     EXPECT_FALSE(ChangeFabricantCable(*model, makers, QStringLiteral("dizi"), warning));
     EXPECT_FALSE(model->FModified);
-    EXPECT_EQ(model->RecCir.DataResult.EtatCir, 2);
+    EXPECT_EQ(model->RecCir.DataResult.EtatCir, 0);
     model->RecCir.DataSais.Verrou = true;
     EXPECT_FALSE(ChangeFabricantCable(*model, makers, QStringLiteral("INT"), warning));
     EXPECT_EQ(model->RecCir.CableCodeConstTKR.text(), "DIZI");

@@ -148,8 +148,9 @@ TEST_F(ComplementaryGrid, TheEarthNetworkRowsFollowItsKind)
         EXPECT_EQ(s->Row(QStringLiteral("dxTroncon2"))->Visible, k.cpp);
         EXPECT_EQ(s->Row(QStringLiteral("dxTroncon3"))->Visible, k.cp);
         EXPECT_EQ(s->Row(QStringLiteral("dxRte"))->Visible && s->Row(QStringLiteral("dxRte"))->Enabled, k.rte);
-        if (k.cpp)
+        if (k.cpp) {
             EXPECT_EQ(s->Row(QStringLiteral("dxTroncon1"))->Value, "12 m x 1 x 25 mm²");
+        }
     }
     // Without an earth network in the project there is no section.
     window->FOptCalc.OptCalcCab.PresenceReseauTerre = false;

@@ -53,7 +53,7 @@ TEST_F(ProtectionRows, TheTripUnitAndTechnologyRowsReadTheDeviceKind)
     EXPECT_EQ(TexteDeclencheur(r, typeDecl, fonctions), "Courbe C");
     EXPECT_EQ(TexteTechnologie(r, technologies, {}), "Modulaire");
     // A code without a name: the calculated trip-unit kind.
-    r.DataComplement.ProtDeclencheur = 345;
+    r.DataComplement.ProtDeclencheur = 150;
     EXPECT_EQ(TexteDeclencheur(r, typeDecl, fonctions), "Electronique");
     // No technology known: nothing.
     r.DataComplement.ProtTechnologie = 0;
