@@ -201,7 +201,7 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
                     Oui(rec.IsDiagSelMasq));
     // The arc-fault device the circuit requires, named once it is calculated.
     const uint8_t etat = rec.DataResult.EtatCir;
-    const QStringList afd = SheetPickList(QStringLiteral("WRK"), QStringLiteral("ProtArcFaultType"));
+    const QStringList afd = SheetPickList(QStringLiteral("CI"), QStringLiteral("ProtArcFaultType"));
     TCompRow arc = Ligne("dxAFDPresent", QStringLiteral("Type AFD"),
                          etat == 0 || etat == 4 || etat == 8 ? afd.value(rec.ProtArcFaultType) : QString());
     arc.Visible = IsAFDPossible(rec.DataSais.TypRecepteur, kind) && rec.ProtArcFault;
