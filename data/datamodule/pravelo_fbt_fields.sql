@@ -133,6 +133,12 @@ Nulle
 Partielle
 Totale
 Non applicable'),
+-- The constructions of an arc-fault detection device (IEC 62606), coded from
+-- 0: an AFD unit within a protective device, a single device in series with a
+-- protective device, an AFD unit assembled on site with a declared one.
+('CI', 'ProtArcFaultType', 'FRA', 1036, 'Type AFD', 207, '', 'Intégré à la protection
+Monobloc en série avec la protection
+Unité associée à la protection'),
 ('CONF', 'TypeCalcSel', 'FRA', 1036, 'Type de sélectivité', 56, '', 'Par tables
 Par courbes
 Par temporisation
