@@ -7,6 +7,7 @@
 #include "catalogues/catalogue_choice_dialog.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fic_const.h"
+#include "services/catalogue_file_service.h"
 #include "controls/editor_helpers.h"
 #include "controls/record_dataset.h"
 #include "platform/dataset/field.h"
@@ -660,6 +661,26 @@ TEST_F(BoardCatalogueFileRow, LeavingTheProtectionPageGivesAMissingMakerCodeFrom
         EXPECT_TRUE(form.SelectPage(QStringLiteral("TSTableau")));
         EXPECT_EQ(form.DataTab.DataComplementN.ProtCodeConstTKR.text(), codes[0]);
         EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ProtCodeConstTKRN")).AsString(), codes[0]);
+        return false;
+    });
+}
+
+TEST_F(BoardCatalogueFileRow, WithoutCataloguesOfItsOwnTheProjectUsesTheProgramsFiles)
+{
+    TRecTab td1 = Stored();
+    td1.NSData.FicConstTN.setText(QStringLiteral("DiziModulaires.dmi"));
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    window->FCatalogues = nullptr;
+    SetProgramCatalogueFiles(fic.get());
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        EXPECT_EQ(FileRowText(form), titles[0]);
+        return false;
+    });
+    SetProgramCatalogueFiles(nullptr);
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        EXPECT_EQ(FileRowText(form), QStringLiteral("DiziModulaires.dmi")) << "no files known: the file's own name";
         return false;
     });
 }
