@@ -12,6 +12,9 @@
 #include "services/folders.h"
 #include "projectwindow/project_window.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "catalogues/field_labels.h"
+#include "catalogues/print_module.h"
+#include "settings/new_doc_form.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +31,23 @@
 namespace fer {
 
 namespace {
+
+// The supply fields' pick lists of the program's field labels, for the
+// models' summaries.
+TSupplyPickList SupplyPickList()
+{
+    return [](const QString& field) {
+        TPrintModule1* module = PrintModule1();
+        if (!module)
+            return QStringList();
+        try {
+            return PickListLines(module->ListOfFieldOrvo(QStringLiteral("GEN"), field, false,
+                                                         module->FCurrentLanguageShort));
+        } catch (const std::exception&) {
+            return QStringList();
+        }
+    };
+}
 
 TMDIChild* childOf(const QMdiSubWindow* sub)
 {
@@ -328,14 +348,16 @@ bool TMainFerlan5::TemplatesAvailable() const
 void TMainFerlan5::ActFileNewExecute()
 {
     repaint();
-    if (!TemplatesAvailable() || !ChooseTemplate) {
+    if (!TemplatesAvailable()) {
         ActFileNew1Execute();
         return;
     }
     if (m_inCreate)
         return;
     QString folder, model;
-    if (!ChooseTemplate(folder, model))
+    const bool chosen = ChooseTemplate ? ChooseTemplate(folder, model)
+                                       : ChooseNewDocTemplate(this, Folders().GetRepCFG(), SupplyPickList(), folder, model);
+    if (!chosen)
         return;
     m_inCreate = true;
     QString name = QDir(folder).filePath(model + QStringLiteral(".mdl"));
