@@ -15,6 +15,7 @@
 #include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
 #include "settings/new_doc_form.h"
+#include "mainwindow/project_info_command.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -239,6 +240,8 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
                 chosen += QStringLiteral(".afr");
             return chosen;
         };
+        // The project's information asked before a first save, when the preferences say so.
+        doc.Views.ShowInfos = [d = &doc] { ShowInfos(*d); };
         doc.SetFileName(name);
         doc.FOnlyRead = doc.FOnlyRead || readOnly;
         window->DocumentOpened();

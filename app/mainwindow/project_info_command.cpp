@@ -112,7 +112,7 @@ void StoreInfoAffChanges(TMDIChild& child, const TInfoAff& form)
 
 void ShowInfos(TMDIChild& child)
 {
-    TInfoAff form(child.FInfos, InfoAffContextOf(child), &child);
+    TInfoAff form(child.FInfos, InfoAffContextOf(child), child.HostWidget());
     if (child.GetIsModeCompare() || platform::ExecDialog(form) == QDialog::Accepted)
         StoreInfoAffChanges(child, form);
 }

@@ -68,9 +68,12 @@ TZoomFrm::TZoomFrm(QWidget* owner) : QDialog(owner)
     const std::pair<int, const char*> choices[] = {{50, "&50 %"},  {75, "&75 %"},   {100, "&100 %"},
                                                    {200, "&200 %"}, {400, "&400 %"}, {-1, "&Largeur du folio"},
                                                    {-2, "&Tout le folio"}, {0, "&Personnalisé:"}};
+    // The group's ids are the choices' positions (a negative id would be taken
+    // by the group for one of its own).
     for (const auto& [tag, caption] : choices) {
         auto* b = new QRadioButton(QString::fromUtf8(caption), group);
-        FButtons->addButton(b, tag);
+        FButtons->addButton(b, int(FTags.size()));
+        FTags.push_back(tag);
         inner->addWidget(b);
     }
     FEdit = new QDoubleSpinBox(group);
@@ -86,10 +89,10 @@ TZoomFrm::TZoomFrm(QWidget* owner) : QDialog(owner)
     layout->addWidget(group);
     layout->addWidget(buttons);
 
-    connect(FButtons, &QButtonGroup::idClicked, this, [this](int tag) {
+    connect(FButtons, &QButtonGroup::idClicked, this, [this](int id) {
         if (InitializeForm)
             return;
-        Choice.Choose(tag);
+        Choice.Choose(FTags.at(std::size_t(id)));
         InitializeForm = true;
         FEdit->setValue(Choice.ZoomRec.RealZoom);
         InitializeForm = false;
@@ -113,7 +116,11 @@ TZoomFrm::~TZoomFrm()
         FPlacement->Save();
 }
 
-QAbstractButton* TZoomFrm::Button(int tag) const { return FButtons->button(tag); }
+QAbstractButton* TZoomFrm::Button(int tag) const
+{
+    const auto it = std::find(FTags.begin(), FTags.end(), tag);
+    return it == FTags.end() ? nullptr : FButtons->button(int(it - FTags.begin()));
+}
 
 void TZoomFrm::SetFitsVisible(bool width, bool page)
 {

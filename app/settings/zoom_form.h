@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -60,6 +61,7 @@ protected:
 private:
     void ShowChoice(int tag);
     QButtonGroup* FButtons = nullptr;
+    std::vector<int> FTags;
     QDoubleSpinBox* FEdit = nullptr;
     std::unique_ptr<TFormPlacement> FPlacement;
     bool InitializeForm = false;

@@ -187,8 +187,9 @@ TEST(ModelSummary, AnotherFormatShowsItsVersionAndAShortFileNothing)
         f.close();
         const TModelSummary cut = ReadModelSummary(f.fileName(), Lists());
         EXPECT_TRUE(cut.Exists);
-        if (cut.Current)
+        if (cut.Current) {
             EXPECT_EQ(Value(cut, "Tableau"), "") << size;
+        }
     }
     EXPECT_FALSE(ReadModelSummary(dir.filePath("none.mdl"), Lists()).Exists);
     EXPECT_EQ(ModelPreviewText(ReadModelSummary(dir.filePath("none.mdl"), Lists()), "x"), "x");
