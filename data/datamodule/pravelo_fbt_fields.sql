@@ -153,6 +153,11 @@ IT avec N'),
 TT
 TN
 IT avec N'),
+('ETD', 'Status', 'FRA', 1036, 'Avancement', 86, '', 'Esquisse
+Avant-projet
+Projet
+Exécution
+Ouvrage exécuté'),
 ('GEN', 'NatureAlim', 'FRA', 1036, 'Conducteurs de la source', 57, '', '3P+PE
 3P+N+PE
 3P
