@@ -12,6 +12,7 @@
 #include "editing/circuit_insertion.h"
 #include "editing/circuit_sort.h"
 #include "mainwindow/distribution_tree_sort.h"
+#include "mainwindow/project_info_command.h"
 #include "editing/delete_distrib.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/recovery_panel.h"
@@ -281,6 +282,7 @@ void InstallEditingCommands(TMainFerlan5& main)
         if (const int number = main.ChooseTypicalBlock(); number > 0)
             sheet->InsertTypicalBlock(number);
     });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActFileProperties"), [](TMDIChild& child) { ShowInfos(child); });
     // The distribution tree's sort, chosen in "Trier les distributions".
     main.ProjectCommandHooks.insert(QStringLiteral("ActDistTri"),
                                     [&main](TMDIChild& child) { ActDistTriExecute(main, child); });

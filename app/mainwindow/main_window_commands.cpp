@@ -3,7 +3,6 @@
 // it, else the active one); the command states are applied in one pass
 // (UpdateMenuItems); the active project window's changes refresh them.
 #include "mainwindow/main_window.h"
-#include "mainwindow/project_info_command.h"
 
 #include "projectwindow/mdi_child.h"
 #include "document/project_window_routines.h"
@@ -142,10 +141,6 @@ void TMainFerlan5::wireCommands()
     on("ActFileSave", [this](TMDIChild* c) { ActFileSaveExecute(*c); });
     on("ActFileSaveAs", [this](TMDIChild* c) { ActFileSaveAsExecute(*c); });
     on("ActFileSaveMdl", [this](TMDIChild* c) { ActFileSaveAsExecute(*c, true); });
-    on("ActFileProperties", [](TMDIChild* c) {
-        if (c)
-            ShowInfos(*c);
-    });
     on("ActFileClose", [this](TMDIChild* c) {
         if (QMdiSubWindow* sub = SubWindowOf(c))
             sub->close();
