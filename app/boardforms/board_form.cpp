@@ -197,10 +197,14 @@ void TTabForm::ProtectionPageShown()
     // 4. The inspectors of the devices edited, their catalogue files checked.
     ProtNInspector->setVisible(FAvecProtNormal);
     ProtSInspector->setVisible(FAvecProtSecours);
-    if (FAvecProtNormal)
+    if (FAvecProtNormal) {
         VerifFicConstTab(false);
-    if (FAvecProtSecours)
+        MajLignesDispositifs(false);
+    }
+    if (FAvecProtSecours) {
         VerifFicConstTab(true);
+        MajLignesDispositifs(true);
+    }
     FState.DisplayState(DataTab.HorsData.ErroneTab != 0, Host);
     // 8-9. Choice modes and read-only states of each side.
     const uint8_t mode = GetModeTabActuel();

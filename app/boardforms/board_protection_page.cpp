@@ -188,6 +188,7 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
         FieldChanged(sender);
         IsSelLogicRowChange(backup);
     };
+    BuildDeviceRows(grid, backup);
     WatchChanges(grid);
     WatchSettingRows(grid, backup);
     // The inspector's menu: the head protection's curves to the clipboard.
@@ -694,6 +695,7 @@ void TTabForm::dxProtTabChange(bool backup)
         // The arrival column's symbols for the new device.
         FOldProtUC = GetProtSide(DataTab, backup).ProtUC;
         RemplaceSymboleProtTab(backup);
+        MajLignesDispositifs(backup);
         FOldProtBase = GetProtSide(DataTab, backup).ProtTab;
     }
     // 3. The device is edited unless there is none.
@@ -767,6 +769,7 @@ void TTabForm::dxProtUCChange(bool backup)
     FOldProtUC = previous;
     FOldProtBase = s.ProtTab;
     RemplaceSymboleProtTab(backup);
+    MajLignesDispositifs(backup);
     FOldProtUC = s.ProtUC;
 }
 
