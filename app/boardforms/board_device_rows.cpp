@@ -17,6 +17,10 @@
 #include "services/aux_controller.h"
 #include "symbols/base_dao.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
 namespace fer {
 
 namespace {
@@ -233,6 +237,75 @@ void TTabForm::AuxiliairesRequisButtonClick(bool backup, int device)
     FerTabs->SetFieldValue(SideField(kAuxRequis[device], backup), codes.left(50));
     if (auto* row = dynamic_cast<platform::TcxDBEditorRow*>(ProtRow(QLatin1String(kAuxRequis[device]), backup)))
         row->Properties().UnboundText = display;
+    FState.SetModified(true);
+    FState.DisplayState(FState.FModified, Host);
+}
+
+namespace {
+
+// The program's own clipboard format of required-auxiliaries codes.
+const QString kAuxiliairesMime = QStringLiteral("application/x-ferlan5-requiredauxiliaries");
+
+} // namespace
+
+bool TTabForm::AuxiliairesFocalises(bool backup, int& device, bool& required) const
+{
+    if (PageControl->currentWidget() != TSProtection)
+        return false;
+    const platform::TcxDBVerticalGrid* grid = backup ? ProtSInspector : ProtNInspector;
+    const platform::TcxCustomRow* focused = grid ? grid->FocusedRow() : nullptr;
+    if (!focused)
+        return false;
+    for (int d = 0; d < 3; ++d)
+        for (const bool req : {true, false})
+            if (ProtRow(QLatin1String(req ? kAuxRequis[d] : kAuxDispo[d]), backup) == focused) {
+                device = d;
+                required = req;
+                return true;
+            }
+    return false;
+}
+
+bool TTabForm::ClipboardHoldsAuxiliaires()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasFormat(kAuxiliairesMime);
+}
+
+void TTabForm::CopierAuxiliaires(bool backup)
+{
+    int device = 0;
+    bool required = false;
+    if (!AuxiliairesFocalises(backup, device, required))
+        return;
+    auto* row = dynamic_cast<platform::TcxDBEditorRow*>(
+        ProtRow(QLatin1String(required ? kAuxRequis[device] : kAuxDispo[device]), backup));
+    if (!row || row->Properties().UnboundText.isEmpty())
+        return;
+    auto* data = new QMimeData;
+    data->setText(row->Properties().UnboundText);
+    if (required) {
+        TDataAuxiliaire& aux = backup ? DataTab.DataAuxiliaireS : DataTab.DataAuxiliaireN;
+        data->setData(kAuxiliairesMime, AuxField(aux, true, device).text().left(50).toUtf8());
+    }
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TTabForm::CollerAuxiliaires(bool backup)
+{
+    int device = 0;
+    bool required = false;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (AuxiliairesFocalises(backup, device, required) && required && data && data->hasFormat(kAuxiliairesMime) &&
+        !FState.Verrouille) {
+        const QString codes = QString::fromUtf8(data->data(kAuxiliairesMime)).left(50);
+        TDataAuxiliaire& aux = backup ? DataTab.DataAuxiliaireS : DataTab.DataAuxiliaireN;
+        AuxField(aux, true, device).setText(codes);
+        FerTabs->SetFieldValue(SideField(kAuxRequis[device], backup), codes);
+        if (auto* row = dynamic_cast<platform::TcxDBEditorRow*>(ProtRow(QLatin1String(kAuxRequis[device]), backup)))
+            row->Properties().UnboundText = data->text();
+    }
+    // Every paste marks the form.
     FState.SetModified(true);
     FState.DisplayState(FState.FModified, Host);
 }

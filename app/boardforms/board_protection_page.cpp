@@ -194,6 +194,16 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
     // The inspector's menu: the head protection's curves to the clipboard.
     auto* menu = new QMenu(this);
     menu->setObjectName(backup ? QStringLiteral("PopupMenuCrbeS") : QStringLiteral("PopupMenuCrbeN"));
+    // The auxiliaries of the focused row: copied, or pasted into a required row.
+    QAction* copyAux = menu->addAction(tr("Copier"));
+    copyAux->setObjectName(backup ? QStringLiteral("Copier3") : QStringLiteral("Copier2"));
+    (backup ? Copier3 : Copier2) = copyAux;
+    connect(copyAux, &QAction::triggered, this, [this, backup] { CopierAuxiliaires(backup); });
+    QAction* pasteAux = menu->addAction(tr("Coller"));
+    pasteAux->setObjectName(backup ? QStringLiteral("MenuPastS") : QStringLiteral("MenuPastN"));
+    (backup ? MenuPastS : MenuPastN) = pasteAux;
+    connect(pasteAux, &QAction::triggered, this, [this, backup] { CollerAuxiliaires(backup); });
+    menu->addSeparator();
     QAction* copy = menu->addAction(backup ? tr("Copier la courbe protection S") : tr("Copier la courbe protection N"));
     copy->setObjectName(backup ? QStringLiteral("ActionCopyCrbeS") : QStringLiteral("ActionCopyCrbeN"));
     (backup ? ActionCopyCrbeS : ActionCopyCrbeN) = copy;
@@ -218,6 +228,13 @@ void TTabForm::PopupMenuCrbePopup(bool backup)
     }
     (backup ? ActionCopyCrbeS : ActionCopyCrbeN)
         ->setEnabled(CurveCopyPossible(DataTab.HorsData.ErroneTab, s.ProtTab, found));
+    // 13.1, 13.3: the auxiliaries of the focused row.
+    int device = 0;
+    bool required = false;
+    const bool auxRow = AuxiliairesFocalises(backup, device, required);
+    auto* focused = dynamic_cast<platform::TcxDBEditorRow*>((backup ? ProtSInspector : ProtNInspector)->FocusedRow());
+    (backup ? Copier3 : Copier2)->setVisible(auxRow && focused && !focused->Properties().UnboundText.isEmpty());
+    (backup ? MenuPastS : MenuPastN)->setEnabled(auxRow && required && ClipboardHoldsAuxiliaires());
 }
 
 void TTabForm::ActionCopyCrbeExecute(bool backup)

@@ -145,12 +145,30 @@ TEST_F(BoardSymbolLine, TheRequiredAuxiliariesAreChosenInTheirDialogAndShownTran
                               auto* row = static_cast<platform::TcxDBEditorRow*>(
                                   form.ProtRow(QStringLiteral("AuxiliaireProtRequis"), false));
                               EXPECT_FALSE(row->Properties().UnboundText.isEmpty());
+                              // Copied from that row, pasted into the command device's required row.
+                              form.ProtNInspector->SetFocusedRow(row);
+                              form.CopierAuxiliaires(false);
+                              EXPECT_TRUE(TTabForm::ClipboardHoldsAuxiliaires());
+                              form.ProtNInspector->SetFocusedRow(
+                                  form.ProtRow(QStringLiteral("AuxiliaireProtDispo"), false));
+                              form.CollerAuxiliaires(false);
+                              EXPECT_TRUE(form.DataTab.DataAuxiliaireN.AuxiliaireProtDispo.isEmpty())
+                                  << "an available row takes no paste";
+                              auto* cde = form.ProtRow(QStringLiteral("AuxiliaireCdeRequis"), false);
+                              form.ProtNInspector->SetFocusedRow(cde);
+                              form.CollerAuxiliaires(false);
+                              EXPECT_EQ(form.DataTab.DataAuxiliaireN.AuxiliaireCdeRequis.text(),
+                                        form.DataTab.DataAuxiliaireN.AuxiliaireProtRequis.text());
+                              EXPECT_EQ(static_cast<platform::TcxDBEditorRow*>(cde)->Properties().UnboundText,
+                                        row->Properties().UnboundText);
                               form.BtnOK->click();
                               return form.result() == QDialog::Accepted;
                           }};
     EXPECT_TRUE(ShowBoard(ctx, QStringLiteral("TGBT"), QString()));
     SetControleurAuxiliaires(nullptr);
     EXPECT_FALSE(Board("TGBT").DataAuxiliaireN.AuxiliaireProtRequis.isEmpty());
+    EXPECT_EQ(Board("TGBT").DataAuxiliaireN.AuxiliaireCdeRequis.text(),
+              Board("TGBT").DataAuxiliaireN.AuxiliaireProtRequis.text());
 }
 
 } // namespace
