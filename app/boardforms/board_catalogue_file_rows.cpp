@@ -73,6 +73,9 @@ void TTabForm::FicConstTRowButtonClick(bool backup)
     const TStringListConst* list = FicConstList(backup);
     if (!list)
         return;
+    // The row's editor closes: the row shows the file chosen.
+    if (platform::TcxDBVerticalGrid* grid = backup ? ProtSInspector : ProtNInspector)
+        grid->HideEdit();
     TChoixConstFrm dialog(this);
     QPoint corner;
     if (platform::TcxDBVerticalGrid* grid = backup ? ProtSInspector : ProtNInspector)

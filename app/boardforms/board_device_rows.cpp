@@ -231,12 +231,17 @@ void TTabForm::AuxiliairesRequisButtonClick(bool backup, int device)
     TDataAuxiliaire& aux = backup ? DataTab.DataAuxiliaireS : DataTab.DataAuxiliaireN;
     QString codes = AuxField(aux, true, device).text();
     QString display;
+    // The row's editor closes: the row shows the text chosen.
+    if (platform::TcxDBVerticalGrid* grid = backup ? ProtSInspector : ProtNInspector)
+        grid->HideEdit();
     if (!ChoixAuxiliairesTab(codes, display, mark))
         return;
     AuxField(aux, true, device).setText(codes.left(50));
     FerTabs->SetFieldValue(SideField(kAuxRequis[device], backup), codes.left(50));
     if (auto* row = dynamic_cast<platform::TcxDBEditorRow*>(ProtRow(QLatin1String(kAuxRequis[device]), backup)))
         row->Properties().UnboundText = display;
+    if (platform::TcxDBVerticalGrid* grid = backup ? ProtSInspector : ProtNInspector)
+        grid->viewport()->update();
     FState.SetModified(true);
     FState.DisplayState(FState.FModified, Host);
 }
