@@ -9,6 +9,8 @@
 #include "boardforms/protection_choice_modes.h"
 #include "boardforms/ups_page.h"
 #include "boards/board_list.h"
+#include "catalogues/catalogue_files.h"
+#include "protection/device_file_slots.h"
 #include "calcrules/board_feeders.h"
 #include "calcrules/earth_presence.h"
 #include "calculation/upstream_impedances.h"
@@ -736,6 +738,25 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
         if (s.ProtTab == 15)
             s.ModeChoixProtec = 0;
         SetProtSide(DataTab, backup, s);
+    }
+    // A manufacturer file that does not fit its device kind is resolved
+    // again; the costing-tool codes follow it.
+    for (const bool backup : {false, true}) {
+        TProtSide s = GetProtSide(DataTab, backup);
+        if (s.FicConstT.trimmed().isEmpty() || VerifExtensionFichierProt(s.ProtTab, s.FicConstT, false))
+            continue;
+        const TCatalogueFiles files(nullptr, {});
+        QString file = s.FicConstT;
+        files.MajFicConst(CurDoc.FOptCalc.NameCons, s.ProtTab, file, false, nullptr);
+        s.FicConstT = file.left(25);
+        SetProtSide(DataTab, backup, s);
+        TDataCompApp& comp = backup ? DataTab.DataComplementS : DataTab.DataComplementN;
+        QString cde = comp.CdeCodeConstTKR.text(), prot = comp.ProtCodeConstTKR.text();
+        if (files.MajProtCodeConstTKR(s.ProtTab, s.FicConstT, cde, prot, nullptr)) {
+            comp.CdeCodeConstTKR.setText(cde.left(5));
+            comp.ProtCodeConstTKR.setText(prot.left(5));
+            TProjectDocument::AuxiliairesModifies(backup ? DataTab.DataAuxiliaireS : DataTab.DataAuxiliaireN);
+        }
     }
     RepTabDeb = rec.TabData.RepTab.text().trimmed();
     FInitalRepereTab = RepTabDeb;
