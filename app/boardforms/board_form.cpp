@@ -9,6 +9,7 @@
 #include "boardforms/protection_choice_modes.h"
 #include "boardforms/ups_page.h"
 #include "boards/board_list.h"
+#include "controls/value_lists.h"
 #include "catalogues/catalogue_files.h"
 #include "protection/device_file_slots.h"
 #include "calcrules/board_feeders.h"
@@ -827,6 +828,18 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
         TransfertData(nullptr);
     EtatChampsAlim();
     MajTitresTab();
+    // The earthing systems offered: those of a DC network under a battery.
+    if (TPrintModule1* module = PrintModule1()) {
+        const TSourceData* normal = CurDoc.SourceNormale();
+        const bool dc = normal && normal->FData.NatSource == 8;
+        const QString list = module->ListOfField(false, dc ? QStringLiteral("WRK") : QStringLiteral("TAB"), false,
+                                                 module->FCurrentLanguageShort,
+                                                 dc ? QStringLiteral("SchemaDC") : QStringLiteral("TabNeutre"));
+        if (!list.isEmpty()) {
+            FerTabs->ChangeList(QStringLiteral("TabNeutre"), list);
+            InitFormDBEditors(this, QStringLiteral("TabNeutre"));
+        }
+    }
     InitIntensites();
     // The location is typed only for a board the sources feed directly, unlocked.
     {
