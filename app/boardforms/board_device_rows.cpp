@@ -11,6 +11,7 @@
 #include "document/project_document.h"
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/edit_properties.h"
+#include "platform/dbcontrols/grid_style.h"
 #include "platform/dbcontrols/vertical_grid.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "protection/aux_choice_form.h"
@@ -198,8 +199,19 @@ void TTabForm::MajLignesAuxiliaires(bool backup)
         for (const bool required : {true, false}) {
             auto* row = dynamic_cast<platform::TcxDBEditorRow*>(
                 ProtRow(QLatin1String(required ? kAuxRequis[d] : kAuxDispo[d]), backup));
-            if (row)
-                row->Properties().UnboundText = Traduit(AuxField(aux, required, d).text());
+            if (!row)
+                continue;
+            const QString text = Traduit(AuxField(aux, required, d).text());
+            row->Properties().UnboundText = text;
+            // An available auxiliary the device lacks ends with "-": drawn in red.
+            if (!required) {
+                static platform::TcxStyle missing = [] {
+                    platform::TcxStyle style;
+                    style.TextColor = QColor(192, 0, 0);
+                    return style;
+                }();
+                row->SetContentStyle(text.endsWith(u'-') ? &missing : nullptr);
+            }
         }
 }
 
