@@ -368,8 +368,9 @@ void TTabForm::BuildTableauPage()
     dxRepTab->Properties().EditProperties().OnValidate = [this](QObject*, QVariant& value, QString& text, bool& error) {
         dxRepTabValidate(value, text, error);
     };
-    AddRow(InspTableau, QStringLiteral("dxkFoistT"), QStringLiteral("kFoistT"), tr("Coefficient de foisonnement"),
-        TcxEditKind::Spin, &board);
+    auto& diversity = AddRow(InspTableau, QStringLiteral("dxkFoistT"), QStringLiteral("kFoistT"),
+                             tr("Coefficient de foisonnement"), TcxEditKind::Spin, &board);
+    diversity.Properties().EditProperties().OnChange = [this](QObject* sender) { dxkFoistTExit(sender); };
     AddRow(InspTableau, QStringLiteral("dxPtTab"), QStringLiteral("PtTab"), tr("Lieu"), TcxEditKind::Text, &board);
     AddRow(InspTableau, QStringLiteral("dxContenuTab"), QStringLiteral("ContenuTab"), tr("Contenu"),
         TcxEditKind::ImageCombo, &board);
