@@ -370,6 +370,12 @@ TEST_F(BoardWorkViewWindow, TheReplaceButtonGivesTheSelectedCircuitsItsStyle)
     EXPECT_EQ(rec.DataSais.Style.text(), QStringLiteral("Eclairage"));
     EXPECT_EQ(rec.DataSais.TypRecepteur, 3);
     EXPECT_EQ(Col("C3"), 4) << "the circuit keeps its column";
+    // One step, which one undo takes back whole.
+    EXPECT_EQ(Steps().last(), QStringLiteral("Saisie circuit"));
+    Undo();
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), rec));
+    EXPECT_EQ(rec.DataSais.Style.text(), before.DataSais.Style.text());
+    EXPECT_EQ(rec.DataSais.TypRecepteur, before.DataSais.TypRecepteur);
 }
 
 } // namespace
