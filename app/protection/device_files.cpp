@@ -58,7 +58,8 @@ bool IsCharge(TDtaCons& d, const QString& fileName, int kind)
     if (!v.fic)
         return false;
     const bool same = !fileName.isEmpty() && v.fic->compare(fileName, Qt::CaseInsensitive) == 0;
-    if (!fileName.isEmpty() && *v.fic != fileName)
+    // Kept as the caller's text: the next question with that text compares at once.
+    if (!fileName.isEmpty())
         *v.fic = fileName;
     return same;
 }
