@@ -91,7 +91,7 @@ std::vector<int> LockScope(TProjectDocument& doc, int scope, const std::vector<i
         const TIdx* idx = list.GetIdx(i);
         if (!idx)
             continue;
-        if (scope == 2 || Same(idx->TabAmont.text(), current) || Same(idx->JdbAmont.text(), current))
+        if (scope == 2 || Same(idx->Cir.TabAmont.text(), current) || Same(idx->Cir.JdbAmont.text(), current))
             out.push_back(i);
     }
     return out;

@@ -9,6 +9,7 @@
 #include "generaldiagram/general_selection.h"
 #include "projectwindow/project_undo.h"
 #include "services/program_limits.h"
+#include "circuits/style_service.h"
 #include "editing/circuit_insertion.h"
 
 #include <gtest/gtest.h>
