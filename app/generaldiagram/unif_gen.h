@@ -111,6 +111,12 @@ public:
     void ShowPopupMenu(const QPoint& global);
     // Circuits of a style created under the selected distribution (message 1337).
     int CreateFromTemplate(uint32_t wParam, const TRecCir& templ);
+    // The hover card follows the pointer at (x, y) in the grid.
+    void UnifGenGridMouseMove(int x, int y);
+    class TMyCustomControl* HoverCard = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void installInteraction();

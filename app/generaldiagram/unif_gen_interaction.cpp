@@ -10,9 +10,14 @@
 #include "generaldiagram/general_creation.h"
 #include "generaldiagram/general_locks.h"
 #include "generaldiagram/general_moves.h"
+#include "generaldiagram/general_zoom.h"
+#include "generaldiagram/hover_card.h"
 #include "platform/window_messages.h"
+#include "services/program_limits.h"
 
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTableView>
 
 namespace fer {
 
@@ -26,6 +31,67 @@ void TUnifGen::installInteraction()
     UnifGenGrid->OnRightClick = [this](TCustomFSpread8*, int32_t, int32_t, int32_t, int32_t x, int32_t y) {
         ShowPopupMenu(UnifGenGrid->mapToGlobal(QPoint(x, y)));
     };
+    HoverCard = new TMyCustomControl(UnifGenGrid);
+    if (QTableView* view = UnifGenGrid->View())
+        view->viewport()->installEventFilter(this);
+}
+
+bool TUnifGen::eventFilter(QObject* watched, QEvent* event)
+{
+    QTableView* view = UnifGenGrid ? UnifGenGrid->View() : nullptr;
+    if (view && watched == view->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            const QPoint at = UnifGenGrid->mapFrom(view->viewport(), static_cast<QMouseEvent*>(event)->position().toPoint());
+            UnifGenGridMouseMove(at.x(), at.y());
+            break;
+        }
+        case QEvent::Leave:
+        case QEvent::Wheel:
+            if (HoverCard)
+                HoverCard->hide();
+            break;
+        default: break;
+        }
+    }
+    return TWorks::eventFilter(watched, event);
+}
+
+void TUnifGen::UnifGenGridMouseMove(int x, int y)
+{
+    if (!HoverCard || !FDiagram || !FCurAffaire || Updating || !UptoDate)
+        return;
+    const int zoom = ZoomOfCell(CellSize, 30);
+    const bool display = FCurAffaire->FOptGen.OptGrids.UGDisplayCalculType;
+    int32_t col = 0, row = 0;
+    const TCirData* cell = UnifGenGrid->GetCellFromScreenCoord(col, row, x, y)
+                               ? FDiagram->CirData.CirDataFindItem(col, row)
+                               : nullptr;
+    const int m = MaxCirs();
+    int index = cell ? cell->Index : 0;
+    while (index > kDistribIndex && index != m + kDistribIndex + 1 && index != m + kDistribIndex + 2)
+        index -= kDistribIndex;
+    const bool distribution = cell && cell->Index > kDistribIndex && index == cell->Index - kDistribIndex;
+    const TCir* node = index == m + kDistribIndex + 1   ? &FDiagram->SourceN
+                       : index == m + kDistribIndex + 2 ? &FDiagram->SourceS
+                       : index > 0                      ? FDiagram->CollCir.FindCirByIndex(index)
+                                                        : nullptr;
+    const bool supply = node == &FDiagram->SourceN || node == &FDiagram->SourceS;
+    const int rows = node ? HoverCardRows(supply, distribution && !supply, node->Recept) : 0;
+    if (!node || rows == 0) {
+        HoverCard->Visibilite(false, zoom, display);
+        return;
+    }
+    if (HoverCard->isVisible() && HoverCard->Mark() == node->NomCir)
+        return;
+    const TCirData* first = supply ? cell : FDiagram->CirData.FindItemByIndex(node->NoIndex);
+    QRect r;
+    if (!first || !UnifGenGrid->GetCellRect(first->X, first->Y, r))
+        return;
+    HoverCard->setGeometry(r.left() - r.width(), r.top(), 2 * r.width(), rows * r.height());
+    HoverCard->SetaCir(FCurAffaire, node->NomCir);
+    HoverCard->raise();
+    HoverCard->Visibilite(true, zoom, display);
 }
 
 void TUnifGen::SelectCell(int col, int row)

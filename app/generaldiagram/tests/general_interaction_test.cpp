@@ -4,6 +4,7 @@
 #include "circuits/list_circuits.h"
 #include "generaldiagram/general_creation.h"
 #include "generaldiagram/general_diagram.h"
+#include "generaldiagram/hover_card.h"
 #include "generaldiagram/general_locks.h"
 #include "generaldiagram/general_moves.h"
 #include "generaldiagram/general_selection.h"
@@ -286,4 +287,43 @@ TEST(GeneralCreation, TheCountComesFromTheCommandOrTheBlocksCircuitColumns)
         EXPECT_EQ(CreationCount(c.wParam, c.block, c.labels), c.count)
             << c.wParam << " " << (c.block ? c.block->left() : -1) << " " << c.labels;
     }
+}
+
+TEST_F(GeneralInteraction, TheHoverCardShowsACircuitOrASupplyAndNeverTakesAClick)
+{
+    Open();
+    SetLock("C3", true);
+    const THoverCardContent c3 = HoverCardContent(*doc, "C3");
+    EXPECT_TRUE(c3.Shown);
+    EXPECT_TRUE(c3.IsCircuit);
+    EXPECT_TRUE(c3.Locked);
+    EXPECT_TRUE(c3.Text.startsWith(QStringLiteral("C3\nCalcul: "))) << c3.Text.toStdString();
+    const THoverCardContent supply = HoverCardContent(*doc, diagram->SourceN.NomCir);
+    EXPECT_TRUE(supply.Shown);
+    EXPECT_FALSE(supply.IsCircuit);
+    EXPECT_EQ(supply.Text, diagram->SourceN.NomCir);
+    EXPECT_FALSE(HoverCardContent(*doc, "TD1").Shown); // a distribution: nothing drawn
+    EXPECT_EQ(HoverCardRows(false, false, 10), 5);
+    EXPECT_EQ(HoverCardRows(false, false, 3), 6);
+    EXPECT_EQ(HoverCardRows(true, false, 0), 5);
+    EXPECT_EQ(HoverCardRows(false, true, 6), 0);
+
+    QWidget grid;
+    grid.resize(400, 300);
+    TMyCustomControl card(&grid);
+    EXPECT_TRUE(card.testAttribute(Qt::WA_TransparentForMouseEvents));
+    card.SetaCir(doc.get(), "C3");
+    card.Visibilite(true, 29, true);
+    EXPECT_FALSE(card.isVisibleTo(&grid)) << "below zoom 30";
+    card.Visibilite(true, 100, false);
+    EXPECT_FALSE(card.isVisibleTo(&grid)) << "the calculation kinds are not displayed: nothing changes";
+    card.Visibilite(true, 100, true);
+    EXPECT_TRUE(card.isVisibleTo(&grid));
+    EXPECT_TRUE(card.Timer1->isActive());
+    // The fade climbs from 55 to full opacity.
+    for (int i = 0; i < 12; ++i)
+        QMetaObject::invokeMethod(card.Timer1, "timeout");
+    EXPECT_EQ(card.FAlphaBlendValue, 255);
+    card.Visibilite(true, 20, true);
+    EXPECT_FALSE(card.isVisibleTo(&grid));
 }
