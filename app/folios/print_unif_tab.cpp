@@ -31,8 +31,9 @@ TPrintUnifTab::~TPrintUnifTab() = default;
 void TPrintUnifTab::UpdatePrinterFontDPI()
 {
     TFerPrinterOutFolio::UpdatePrinterFontDPI();
-    TabRFolio.Clear();
-    Folios.clear();
+    // The folios of the last count stay until the next count: a job that
+    // starts after its pages were counted prints those.
+    syncFolioRecords();
     if (ResizingRectPage && !ResizeNecessitePageCount)
         return;
     Layout.SizeSymb = 70;
@@ -130,9 +131,19 @@ void TPrintUnifTab::GetPageCount()
         logError(0, m_diagramBoard, QString::fromLocal8Bit(e.what()));
     }
     QGuiApplication::restoreOverrideCursor();
+    syncFolioRecords();
+    FFoliosPuissanceCount = int(Folios.size()) - blankTotal;
+    PageCount = int(Folios.size());
+    State = remembered;
+    ComputePageRange();
+}
+
+void TPrintUnifTab::syncFolioRecords()
+{
+    TabRFolio.Clear();
     for (const TUnifTabFolio& f : Folios) {
         TRFolio& r = TabRFolio.Add();
-        r.Title = f.Title;
+        r.Title = f.Title + QLatin1Char(' ') + f.Distrib;
         r.Distrib = f.Distrib;
         r.Deb = f.Deb;
         r.Fin = f.Fin;
@@ -140,10 +151,6 @@ void TPrintUnifTab::GetPageCount()
         r.LastChp = f.LastColumn;
         r.PremierePage = f.PremierePage;
     }
-    FFoliosPuissanceCount = int(Folios.size()) - blankTotal;
-    PageCount = int(Folios.size());
-    State = remembered;
-    ComputePageRange();
 }
 
 void TPrintUnifTab::ComputeLayout()

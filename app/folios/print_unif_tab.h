@@ -46,6 +46,8 @@ public:
 
 private:
     void drawPage(TCanvas& canvas, const TUnifTabFolio& folio);
+    // The folio records of the dossier's list, from the folios counted.
+    void syncFolioRecords();
     void logError(int page, const QString& board, const QString& what);
     std::unique_ptr<TBoardDiagram> m_diagram;
     QString m_diagramBoard;

@@ -97,8 +97,9 @@ void TMyCustomControl::Visibilite(bool value, int trackZoom, bool displayCalculT
         return;
     if (!value)
         FAlphaBlendValue = 0;
-    setVisible(value && m_content.Shown);
-    if (isVisible())
+    const bool shown = value && m_content.Shown;
+    setVisible(shown);
+    if (shown)
         Timer1->start();
     else
         Timer1->stop();

@@ -15,7 +15,7 @@ using namespace fer;
 
 namespace {
 
-struct DiagramFolios : test::CalculatedSample {
+struct DiagramFolioPrinters : test::CalculatedSample {
     TModeleDoc Model(uint8_t kind) const
     {
         TModeleDoc m;
@@ -44,7 +44,7 @@ struct DiagramFolios : test::CalculatedSample {
 
 } // namespace
 
-TEST_F(DiagramFolios, EachBoardTakesOneFolioOfTwelveColumnsWithItsMarksAndCables)
+TEST_F(DiagramFolioPrinters, EachBoardTakesOneFolioOfTwelveColumnsWithItsMarksAndCables)
 {
     OpenCopy();
     TFerCompositePrinterOut dossier;
@@ -73,7 +73,7 @@ TEST_F(DiagramFolios, EachBoardTakesOneFolioOfTwelveColumnsWithItsMarksAndCables
     EXPECT_TRUE(p->Errors.isEmpty()) << p->Errors.join('|').toStdString();
 }
 
-TEST_F(DiagramFolios, TheGeneralDiagramPrintsFittedAndLeavesTheProjectAsItWas)
+TEST_F(DiagramFolioPrinters, TheGeneralDiagramPrintsFittedAndLeavesTheProjectAsItWas)
 {
     OpenCopy();
     const bool modified = doc->AffModified();

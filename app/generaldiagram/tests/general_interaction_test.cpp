@@ -98,8 +98,12 @@ TEST_F(GeneralInteraction, FootprintsCoverACircuitsColumnAndABusbarsRow)
     Open();
     const TCirData* c3 = Cell("C3");
     ASSERT_TRUE(c3);
+    // From the circuit's first cell (its mark is written lower down) over six rows.
+    const TCirData* first = diagram->CirData.FindItemByIndex(c3->Index);
+    ASSERT_TRUE(first);
     const QRect cir = CalculEmpreinteCir(*diagram, nullptr, "C3");
-    EXPECT_EQ(cir, QRect(QPoint(c3->X, c3->Y), QPoint(c3->X, c3->Y + 5)));
+    EXPECT_EQ(cir, QRect(QPoint(first->X, first->Y), QPoint(first->X, first->Y + 5)));
+    EXPECT_LE(first->Y, c3->Y);
     const TCir* td1 = Feeder("TD1");
     ASSERT_TRUE(td1);
     const QRect tab = CalculEmpreinteTab(*diagram, nullptr, false, QString(), "TD1");
