@@ -183,6 +183,7 @@ TEST_F(BoardEdit, TransformerFieldRulesFollowItsPrimaryTypeAndUpstreamNetwork)
     EXPECT_EQ(form.FDataTr.Couplage, 1) << "Yyn needs a neutral upstream";
     EXPECT_EQ(form.FDataTr.CaractSource, 2) << "a mode not set: by Ukr";
     EXPECT_FALSE(form.Editor("TypeTransfo")->Properties().EditProperties().ReadOnly);
+    EXPECT_FALSE(form.Editor("IsRaccToLEP")->Visible()) << "a standard transformer";
     // An isolating transformer keeps the primary's network and has no UPS.
     Type(form, QStringLiteral("TypeTransfo"), uint8_t(1));
     EXPECT_EQ(form.FDataTr.TypeTransfo, 1);
@@ -219,6 +220,11 @@ TEST_F(BoardEdit, TransformerFieldRulesFollowItsPrimaryTypeAndUpstreamNetwork)
     power = QStringLiteral("kVA");
     form.dxPTrBTValidate(power, text, error);
     EXPECT_TRUE(error);
+    // A new diversity factor: the phases balanced again, the factor offered to the busbars.
+    window->FApplykFoist2JdbQ = false;
+    Type(form, QStringLiteral("kFoistT"), 0.8);
+    EXPECT_TRUE(window->FApplykFoist2JdbQ);
+    EXPECT_TRUE(window->FaEquilibrer);
     // A low service voltage is told; the no-load voltages follow it.
     shown.clear();
     Type(form, QStringLiteral("UsTab"), int16_t(48));
