@@ -229,7 +229,10 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     const bool relais = In(kind, {6, 8, 9});
     TCompCategory c = Categorie("dxSectionAppareil2", QStringLiteral("Commande associée"));
     c.Visible = kind != 0 && kind != 15;
-    c.Enabled = present || relais;
+    // The section's rows follow the device's presence; its presence box is
+    // always open (a user turns the device on from it), fixed only for the
+    // kinds whose second device is their own.
+    c.Enabled = true;
     TCompRow p = Ligne("dxInspAppareil2Present", QStringLiteral("Appareil 2 présent"), Oui(present));
     // Always open, but fixed for the kinds whose second device is their own.
     p.Check = true;
