@@ -8,6 +8,7 @@
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/distribution_page_rules.h"
+#include "circuitsheet/protection_choice_list.h"
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/earth_segments.h"
 #include "circuitsheet/sheet_distributions.h"
@@ -545,6 +546,11 @@ void TCirForm::UpdateDistributionPages()
 
 void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
 {
+    // The choice by model offers the breaker list of the circuit.
+    FModes.ChoixProtection = [this] {
+        if (FModes.Mode() == 1)
+            ChoixDisjoncteurParListe(FModel, FModes.FModeChoix);
+    };
     dxProtection = new QLabel(page);
     dxProtection->setObjectName(QStringLiteral("dxProtection"));
     tlModeChoix = new QToolButton(page);
