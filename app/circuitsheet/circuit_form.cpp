@@ -10,6 +10,7 @@
 #include "circuitsheet/distribution_page_rules.h"
 #include "circuitsheet/protection_choice_list.h"
 #include "circuitsheet/protection_rows.h"
+#include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/earth_segments.h"
 #include "circuitsheet/sheet_distributions.h"
 #include "catalogues/catalogue_files.h"
@@ -475,6 +476,31 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetAppareil2Present(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxCdeIntegre")) {
         SetCdeIntegre(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxInspTypeAppareil2") || name == QLatin1String("dxInspNbPolesAppareil2") ||
+               name == QLatin1String("dxInspNbPoleSeriePlus") || name == QLatin1String("dxInspNbPoleSerieMoins")) {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (ok && value >= 0 && value <= 255) {
+            if (name == QLatin1String("dxInspTypeAppareil2"))
+                SetTypeAppareil2(FModel, uint8_t(value));
+            else if (name == QLatin1String("dxInspNbPolesAppareil2"))
+                SetNbPolesAppareil2(FModel, uint8_t(value));
+            else
+                SetNbPolesSerieDC(FModel, name == QLatin1String("dxInspNbPoleSeriePlus"), uint8_t(value));
+        }
+    } else if (name == QLatin1String("dxInspCalibreAppareil2") || name == QLatin1String("dxInspIcuDC")) {
+        QString chiffres = text;
+        chiffres.remove(QStringLiteral("kA")).remove(QLatin1Char('A')).replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const float value = chiffres.trimmed().isEmpty() ? 0.0f : chiffres.trimmed().toFloat(&ok);
+        if (ok || chiffres.trimmed().isEmpty()) {
+            if (name == QLatin1String("dxInspIcuDC"))
+                SetIcuDC(FModel, value);
+            else
+                SetCalibreAppareil2(FModel, value);
+        }
+    } else if (name == QLatin1String("dxInspContacteur")) {
+        SetContacteur(FModel, text);
     } else if (name == QLatin1String("dxInspNumBornier")) {
         SetNumBornier(FModel, text);
     } else if (name == QLatin1String("dxInspCablageBorne")) {

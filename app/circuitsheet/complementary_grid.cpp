@@ -219,6 +219,8 @@ void TDonneesComplementaires::CourantContinu(TProjectDocument& doc, const TRecCi
                     QString::number(rec.DCData.NbPolesSerieDCMoins));
     c.Rows << Ligne("dxInspIcuDC", QStringLiteral("Icu en courant continu"),
                     rec.DCData.IcuDC > 0 ? Nombre(rec.DCData.IcuDC, 2) + QStringLiteral(" kA") : QString());
+    for (TCompRow& r : c.Rows)
+        r.Editable = true;
     FCategories << c;
 }
 
@@ -253,6 +255,7 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     TCompRow type = Ligne("dxInspTypeAppareil2", QStringLiteral("Type d'appareil"),
                           present ? QString::number(rec.Appareil2Data.TypeAppareil2) : QString());
     type.Enabled = present;
+    type.Editable = true;
     c.Rows << type;
     TCompRow techno = Ligne("dxCdeTechnologie", QStringLiteral("Technologie"),
                             present ? QString::number(int(rec.DataComplement.CdeTechnologie)) : QString(),
@@ -271,17 +274,20 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
                          commande ? QStringLiteral("Nom appareil de commande") : QStringLiteral("Contacteur"),
                          rec.CtrlX1.Contacteur.text());
     nom.Enabled = present;
+    nom.Editable = !relais;
     c.Rows << nom;
     TCompRow calibre = Ligne("dxInspCalibreAppareil2", QStringLiteral("Calibre"),
                              rec.Appareil2Data.CalibreAppareil2 > 0
                                  ? Nombre(rec.Appareil2Data.CalibreAppareil2, 0) + QStringLiteral(" A")
                                  : QString());
     calibre.Enabled = present;
+    calibre.Editable = true;
     c.Rows << calibre;
     TCompRow poles = Ligne("dxInspNbPolesAppareil2", QStringLiteral("Nombre de pôles coupés"),
                            rec.Appareil2Data.NbPolesAppareil2 ? QString::number(rec.Appareil2Data.NbPolesAppareil2)
                                                               : QString());
     poles.Enabled = present && !relais;
+    poles.Editable = true;
     c.Rows << poles;
     FCategories << c;
 }
