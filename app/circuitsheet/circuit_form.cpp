@@ -9,6 +9,7 @@
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/distribution_page_rules.h"
 #include "circuitsheet/protection_choice_list.h"
+#include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/earth_segments.h"
@@ -417,8 +418,10 @@ void TCirForm::InitDonneesComplementaires()
     if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite() &&
         VerifCirVariateur(FModel, amont != nullptr && amont->FData.IsAlimVariatA))
         FModel.SetModified(true);
-    if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite())
+    if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite()) {
         UpdateReseauTerre(FModel);
+        MajSelLogique(FModel.CurDoc, FModel.RecCir);
+    }
     FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
     RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
 }
@@ -501,6 +504,8 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         }
     } else if (name == QLatin1String("dxInspContacteur")) {
         SetContacteur(FModel, text);
+    } else if (name == QLatin1String("dxIsSelLogic")) {
+        SetSelLogique(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspNumBornier")) {
         SetNumBornier(FModel, text);
     } else if (name == QLatin1String("dxInspCablageBorne")) {

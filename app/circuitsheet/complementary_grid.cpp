@@ -1,6 +1,7 @@
 #include "circuitsheet/complementary_grid.h"
 
 #include "circuitsheet/cable_maker_change.h"
+#include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/sheet_pick_lists.h"
 
@@ -16,6 +17,7 @@
 #include "platform/rtl/float_text.h"
 
 #include <initializer_list>
+#include <tuple>
 
 namespace fer {
 
@@ -199,6 +201,22 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     c.Rows << declassement;
     c.Rows << Ligne("dxIsDiagSelMasq", QStringLiteral("Masquer le diagnostic de sélectivité par courbes"),
                     Oui(rec.IsDiagSelMasq));
+    // The logic selectivity the breaker and its upstream breaker allow.
+    TRecCir selection = rec;
+    const TSelLogiqueRows logique = MajSelLogique(doc, selection);
+    TCompRow selLogic = Ligne("dxIsSelLogic", QStringLiteral("Sélectivité logique"), Oui(selection.IsSelLogic),
+                              logique.BoxEnabled);
+    selLogic.Visible = logique.BoxVisible;
+    selLogic.Check = true;
+    selLogic.Checked = selection.IsSelLogic;
+    c.Rows << selLogic;
+    for (const auto& [name, caption, value] :
+         {std::tuple{"dxT2Logic", "T2", int(selection.T2Logic)}, std::tuple{"dxT3Logic", "T3", int(selection.T3Logic)}}) {
+        TCompRow t = Ligne(name, QLatin1String(caption), value ? QStringLiteral("%1 ms").arg(value) : QString(),
+                           logique.TimesEnabled);
+        t.Visible = logique.TimesVisible;
+        c.Rows << t;
+    }
     // The arc-fault device the circuit requires, named once it is calculated.
     const uint8_t etat = rec.DataResult.EtatCir;
     const QStringList afd = SheetPickList(QStringLiteral("CI"), QStringLiteral("ProtArcFaultType"));
