@@ -64,7 +64,7 @@ void TTrForm::BuildTransfoPage()
         {"dxDesiTab", "DesiTab", "Désignation", TcxEditKind::Text},
         {"dxRepTab", "RepTab", "Repère", TcxEditKind::Text},
         {"dxkFoistT", "kFoistT", "Coefficient de foisonnement", TcxEditKind::Spin},
-        {"dxPtTab", "PtTab", "Lieu Géographique:", TcxEditKind::Text},
+        {"dxPtTab", "PtTab", "Lieu Géographique:", TcxEditKind::Combo},
         {"dxCircAmontN", "CircAmontN", "Circuit Amont:", TcxEditKind::Text},
         {"dxPTrBT", "PTrBT", "Puissance:", TcxEditKind::Spin},
         {"dxUccTrBT", "UccTrBT", "Ukr:", TcxEditKind::Spin},
@@ -162,6 +162,8 @@ void TTrForm::FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* 
     TransfertData(nullptr);
     MajContenu();
     TransfertData(nullptr);
+    // 12. The places: the ends of the cable routes.
+    RemplitLieux(InspTransfo->RowByFieldName(QStringLiteral("PtTab")));
     // 13. The voltage display.
     SetVoltageFormat(PhaseOfContents(DataTab.HorsData.ContenuTab), DataTab.TabData.UsTab);
     // 18. The stored UPS values.

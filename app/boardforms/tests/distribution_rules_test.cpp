@@ -173,5 +173,13 @@ TEST(TransformerRules, TypeVoltagesAndThePowerTypedWithItsUnit)
     EXPECT_EQ(ExtraitNombre(QStringLiteral("kVA"), u','), QStringLiteral("kVA")) << "stays whole";
 }
 
+TEST(DistributionPlaces, TheEndsOfTheCableRoutesOnceEach)
+{
+    EXPECT_TRUE(LieuxDesCheminements({}).isEmpty()) << "a project without routes";
+    const QStringList places = LieuxDesCheminements(
+        {{"Local TGBT", "Atelier"}, {"Atelier", "Magasin"}, {" ", "Local TGBT "}, {"Quai", ""}});
+    EXPECT_EQ(places, (QStringList{"Local TGBT", "Atelier", "Magasin", "Quai"}));
+}
+
 } // namespace
 } // namespace fer
