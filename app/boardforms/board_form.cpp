@@ -371,7 +371,7 @@ void TTabForm::BuildTableauPage()
     auto& diversity = AddRow(InspTableau, QStringLiteral("dxkFoistT"), QStringLiteral("kFoistT"),
                              tr("Coefficient de foisonnement"), TcxEditKind::Spin, &board);
     diversity.Properties().EditProperties().OnChange = [this](QObject* sender) { dxkFoistTExit(sender); };
-    AddRow(InspTableau, QStringLiteral("dxPtTab"), QStringLiteral("PtTab"), tr("Lieu"), TcxEditKind::Text, &board);
+    AddRow(InspTableau, QStringLiteral("dxPtTab"), QStringLiteral("PtTab"), tr("Lieu"), TcxEditKind::Combo, &board);
     AddRow(InspTableau, QStringLiteral("dxContenuTab"), QStringLiteral("ContenuTab"), tr("Contenu"),
         TcxEditKind::ImageCombo, &board);
     AddRow(InspTableau, QStringLiteral("dxTabNeutre"), QStringLiteral("TabNeutre"), tr("Schéma de liaison à la terre"),
@@ -849,8 +849,11 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
         };
         const bool bySource = sameMark(DataTab.TabData.CircAmontN.text(), CurDoc.SourceNormale()) ||
                               (FIsSource && sameMark(DataTab.TabData.CircAmontS.text(), CurDoc.SourceSecours()));
-        if (platform::TcxDBEditorRow* place = InspTableau->RowByFieldName(QStringLiteral("PtTab")))
+        if (platform::TcxDBEditorRow* place = InspTableau->RowByFieldName(QStringLiteral("PtTab"))) {
             place->Properties().EditProperties().ReadOnly = !bySource || FState.Verrouille;
+            if (!place->Properties().EditProperties().ReadOnly)
+                RemplitLieux(place);
+        }
     }
     // The no-load voltage where the standard gives it a factor.
     dxU0Tab->SetVisible(CurDoc.FRecCan.DefVar.COEF_U_VIDE > 1);

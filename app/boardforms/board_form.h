@@ -127,7 +127,7 @@ public:
     void EcritSymbolesTab();
     TSymbolLine FSymbolesTabN{}, FSymbolesTabS{};
     TProt3 FProt3N{}, FProt3S{};
-    bool FSymbolesModifies = false;
+    std::array<bool, 2> FSymbolesModifies{}; // normal, backup
     // The further devices of a supply's arrival column (command device and
     // thermal relay) by what its symbol line holds, and the auxiliaries.
     void BuildDeviceRows(platform::TcxDBVerticalGrid* grid, bool backup);

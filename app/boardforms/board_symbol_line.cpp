@@ -43,7 +43,7 @@ void TTabForm::LitSymbolesTab()
             dao->GetProt3LineApp2(backup ? FProt3S : FProt3N, line, s.ProtTab, s.ProtUC);
         }
     }
-    FSymbolesModifies = false;
+    FSymbolesModifies = {false, false};
 }
 
 void TTabForm::RemplaceSymboleProtTab(bool backup)
@@ -64,7 +64,7 @@ void TTabForm::RemplaceSymboleProtTab(bool backup)
     const TSymbolLine rebuilt = TSymbolLine::From(pseudo.DataUnif.Symboles);
     if (rebuilt != line) {
         line = rebuilt;
-        FSymbolesModifies = true;
+        FSymbolesModifies[backup ? 1 : 0] = true;
     }
     TProt3& prot3 = backup ? FProt3S : FProt3N;
     prot3 = TProt3{};
@@ -73,10 +73,11 @@ void TTabForm::RemplaceSymboleProtTab(bool backup)
 
 void TTabForm::EcritSymbolesTab()
 {
-    if (!FSymbolesModifies)
-        return;
     const QString mark = FInitalRepereTab.trimmed();
     for (const bool backup : {false, true}) {
+        // Only a side whose device changed here.
+        if (!FSymbolesModifies[backup ? 1 : 0])
+            continue;
         const TSymbolLine& line = backup ? FSymbolesTabS : FSymbolesTabN;
         const bool mainBoard = backup ? CurDoc.TabIsTGBTS(mark) : CurDoc.TabIsTGBTN(mark);
         TSourceData* source = backup ? CurDoc.SourceSecours() : CurDoc.SourceNormale();

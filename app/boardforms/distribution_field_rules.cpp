@@ -20,4 +20,16 @@ QString KanReferencePGO(double calibre)
     return platform::Format(QStringLiteral("?KanPGO %.5gA"), {calibre}).left(20);
 }
 
+QStringList LieuxDesCheminements(const std::vector<std::pair<QString, QString>>& routeEnds)
+{
+    QStringList places;
+    for (const auto& [tenant, about] : routeEnds)
+        for (const QString& end : {tenant, about}) {
+            const QString place = end.trimmed();
+            if (!place.isEmpty() && !places.contains(place))
+                places << place;
+        }
+    return places;
+}
+
 } // namespace fer

@@ -2,6 +2,9 @@
 // Field rules of the LV/LV transformer and busbar trunking forms that need no
 // window.
 #include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
 #include <cstdint>
 
 namespace fer {
@@ -16,5 +19,10 @@ int16_t UVideTransfoDefaut(int16_t usTab);
 // row's rated current: "?KanPGO " and the current with up to five significant
 // digits, "A", on at most 20 characters.
 QString KanReferencePGO(double calibre);
+
+// The places a distribution may be located at: the ends of the project's
+// cable routes (first and second end of each), each once, in route order;
+// empty ends left out.
+QStringList LieuxDesCheminements(const std::vector<std::pair<QString, QString>>& routeEnds);
 
 } // namespace fer

@@ -1,4 +1,7 @@
 #include "boardforms/distribution_form_base.h"
+#include "document/idx.h"
+#include "boardforms/distribution_field_rules.h"
+#include "studies/list_chemins.h"
 
 #include "boardforms/distribution_form_host.h"
 #include "boardforms/form_pages.h"
@@ -256,6 +259,20 @@ void TDistributionFormBase::FieldChanged(QObject* sender)
     uint8_t errone = DataTab.HorsData.ErroneTab;
     if (FState.NotifieChangement(field, readOnly, errone, CurDoc.GetModifInterdite()) && errone == 2)
         MarqueErrone();
+}
+
+void TDistributionFormBase::RemplitLieux(platform::TcxDBEditorRow* place)
+{
+    auto* combo = place ? dynamic_cast<platform::TcxComboBoxProperties*>(&place->Properties().EditProperties()) : nullptr;
+    if (!combo)
+        return;
+    std::vector<std::pair<QString, QString>> ends;
+    const TListChemins& routes = CurDoc.Chemins();
+    for (int i = 1; i <= routes.Count(); ++i)
+        if (const TIdx* item = routes.GetIdx(i))
+            ends.emplace_back(item->Chem.Tenant.text(), item->Chem.About.text());
+    combo->Items = LieuxDesCheminements(ends);
+    place->Properties().Changed();
 }
 
 void TDistributionFormBase::dxkFoistTExit(QObject* sender)

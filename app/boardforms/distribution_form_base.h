@@ -97,6 +97,8 @@ protected:
     // A user change of a bound field.
     virtual void FieldChanged(QObject* sender);
     void MarqueErrone();
+    // The location editor's list: the ends of the project's cable routes.
+    void RemplitLieux(platform::TcxDBEditorRow* place);
     // The diversity factor left after a change.
     void dxkFoistTExit(QObject* sender);
     // The distribution may carry a UPS.

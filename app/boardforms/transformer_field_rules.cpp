@@ -1,5 +1,6 @@
 #include "boardforms/transformer_field_rules.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace fer {
@@ -83,6 +84,21 @@ QString ExtraitNombre(const QString& text, QChar decimalSeparator)
         if (c == u'.' || c == u',')
             c = decimalSeparator;
     return out.trimmed();
+}
+
+bool IsNormeVitale(int codeNorme)
+{
+    return codeNorme == 104 || codeNorme == 107 || codeNorme == 110 || (codeNorme >= 119 && codeNorme <= 121) ||
+           (codeNorme >= 228 && codeNorme <= 233);
+}
+
+QString TexteTransfoVital(int codeNorme, int vitalTab)
+{
+    if (!IsNormeVitale(codeNorme) || vitalTab == 0)
+        return QString();
+    const QStringList lines =
+        QStringLiteral("Transformateur standard\rTransformateur critique\rTransformateur de sécurité").split(u'\r');
+    return vitalTab >= 0 && vitalTab < lines.size() ? lines.at(vitalTab) : QString();
 }
 
 } // namespace fer

@@ -48,4 +48,10 @@ int16_t UVideTransfoMax(int16_t usTab);
 // decimal separator.
 QString ExtraitNombre(const QString& text, QChar decimalSeparator);
 
+// The vital-supply standards (104, 107, 110, 119 to 121, 228 to 233).
+bool IsNormeVitale(int codeNorme);
+// The vital label of a transformer: "Transformateur critique" (1) or "de
+// sécurité" (2) under a vital-supply standard; empty otherwise.
+QString TexteTransfoVital(int codeNorme, int vitalTab);
+
 } // namespace fer

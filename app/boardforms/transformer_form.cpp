@@ -14,6 +14,8 @@
 #include "document/source_data.h"
 #include "platform/dbcontrols/vertical_grid.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -52,6 +54,10 @@ void TTrForm::PCTransfoChange()
 
 void TTrForm::BuildTransfoPage()
 {
+    LblTrVital = new QLabel(TSTableau);
+    LblTrVital->setObjectName(QStringLiteral("LblTrVital"));
+    LblTrVital->setVisible(false);
+    TSTableau->layout()->addWidget(LblTrVital);
     InspTransfo = AddGrid(TSTableau, QStringLiteral("InspTransfo"));
     auto& data = InspTransfo->AddCategory(tr("Données du transformateur"));
     struct RowDef {
@@ -64,7 +70,7 @@ void TTrForm::BuildTransfoPage()
         {"dxDesiTab", "DesiTab", "Désignation", TcxEditKind::Text},
         {"dxRepTab", "RepTab", "Repère", TcxEditKind::Text},
         {"dxkFoistT", "kFoistT", "Coefficient de foisonnement", TcxEditKind::Spin},
-        {"dxPtTab", "PtTab", "Lieu Géographique:", TcxEditKind::Text},
+        {"dxPtTab", "PtTab", "Lieu Géographique:", TcxEditKind::Combo},
         {"dxCircAmontN", "CircAmontN", "Circuit Amont:", TcxEditKind::Text},
         {"dxPTrBT", "PTrBT", "Puissance:", TcxEditKind::Spin},
         {"dxUccTrBT", "UccTrBT", "Ukr:", TcxEditKind::Spin},
@@ -162,6 +168,8 @@ void TTrForm::FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* 
     TransfertData(nullptr);
     MajContenu();
     TransfertData(nullptr);
+    // 12. The places: the ends of the cable routes.
+    RemplitLieux(InspTransfo->RowByFieldName(QStringLiteral("PtTab")));
     // 13. The voltage display.
     SetVoltageFormat(PhaseOfContents(DataTab.HorsData.ContenuTab), DataTab.TabData.UsTab);
     // 18. The stored UPS values.
@@ -194,6 +202,8 @@ void TTrForm::FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* 
     // 27.
     MajTypeTransfo();
     MajRaccLEP();
+    // 25. The vital label.
+    DisplayVital();
     // 24. The navigation list.
     RemplitNavigation();
     MajTitre();
@@ -267,6 +277,13 @@ bool TTrForm::ASIPossible() const
     const TSourceData* normale = CurDoc.SourceNormale();
     const bool battery = normale && normale->FData.NatSource == 8;
     return !battery && DataTab.TypeTransfo != 1 && DataTab.TypeTransfo != 2;
+}
+
+void TTrForm::DisplayVital()
+{
+    const QString text = TexteTransfoVital(CurDoc.FRecCan.DefVar.CODE_NORME, int(DataTab.VitalTab));
+    LblTrVital->setText(text);
+    LblTrVital->setVisible(!text.isEmpty());
 }
 
 } // namespace fer

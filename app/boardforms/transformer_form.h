@@ -4,6 +4,8 @@
 #include "boardforms/distribution_form_base.h"
 #include "records/rec_cir.h"
 
+class QLabel;
+
 namespace fer {
 
 class TTrForm : public TDistributionFormBase {
@@ -59,6 +61,9 @@ public:
     void dxRepTabValidate(QVariant& value, QString& errorText, bool& error);
     void MajTitre();
     void MajRaccLEP();
+    // The vital label of the transformer page.
+    void DisplayVital();
+    QLabel* LblTrVital = nullptr;
     // The editor of a field of the transformer page; none.
     platform::TcxDBEditorRow* Editor(const char* field) const;
     // The upstream board: the one the feeding circuit leaves.

@@ -173,5 +173,24 @@ TEST(TransformerRules, TypeVoltagesAndThePowerTypedWithItsUnit)
     EXPECT_EQ(ExtraitNombre(QStringLiteral("kVA"), u','), QStringLiteral("kVA")) << "stays whole";
 }
 
+TEST(DistributionPlaces, TheEndsOfTheCableRoutesOnceEach)
+{
+    EXPECT_TRUE(LieuxDesCheminements({}).isEmpty()) << "a project without routes";
+    const QStringList places = LieuxDesCheminements(
+        {{"Local TGBT", "Atelier"}, {"Atelier", "Magasin"}, {" ", "Local TGBT "}, {"Quai", ""}});
+    EXPECT_EQ(places, (QStringList{"Local TGBT", "Atelier", "Magasin", "Quai"}));
+}
+
+TEST(TransformerRules, TheVitalLabelUnderTheVitalSupplyStandardsOnly)
+{
+    struct Case {
+        int code, vital;
+        const char* text;
+    } cases[] = {{104, 1, "Transformateur critique"}, {230, 2, "Transformateur de sécurité"},
+                 {104, 0, ""}, {15, 2, ""}, {121, 3, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TexteTransfoVital(c.code, c.vital), QString::fromUtf8(c.text)) << c.code << " " << c.vital;
+}
+
 } // namespace
 } // namespace fer
