@@ -54,7 +54,7 @@ QString CodeCritere(int n, const QStringList& names)
 {
     if (n <= 0 || n > names.size())
         return QString();
-    return QStringLiteral("#%1").arg(n);
+    return QLatin1Char('#') + QString::number(n);
 }
 
 QString CritereTexteToCode(const QString& text, const QStringList& names)

@@ -30,7 +30,7 @@ bool NormeGuide(int code) { return code == 118 || code == 122 || code == 123; }
 // The criterion code "#n" stands in the criteria text (not as the start of a longer number).
 bool AvecCritere(const QString& critere, int n)
 {
-    const QString code = QStringLiteral("#%1").arg(n);
+    const QString code = QLatin1Char('#') + QString::number(n);
     for (qsizetype at = critere.indexOf(code); at >= 0; at = critere.indexOf(code, at + 1)) {
         const qsizetype next = at + code.size();
         if (next >= critere.size() || critere[next] < QLatin1Char('0') || critere[next] > QLatin1Char('9'))

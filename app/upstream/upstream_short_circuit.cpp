@@ -8,6 +8,7 @@
 #include "upstream/upstream_common.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace fer {
 
@@ -175,8 +176,9 @@ void InitDonAmontCirImpl(TProjectDocument& doc, TRecCir& rec)
     TIkAmont n = LitIkAmont(a, false), s = LitIkAmont(a, true);
     if (a.recordType() == 27 && BiPhase(rec.DataSais.CabContenu))
         n.I3 = n.Ip3 = s.I3 = s.Ip3 = 0;
-    const TCAmont none;
-    const TCAmont& up = doc.Amont() ? *doc.Amont() : none;
+    // An empty upstream stands in only when there is none: it is a large object to clear.
+    std::optional<TCAmont> none;
+    const TCAmont& up = doc.Amont() ? *doc.Amont() : none.emplace();
     const TCAmont* backupUp = doc.AmontS();
     const int mode = rec.DataSais.ModeCir;
     can.GIkIcuIcmN = Bloc(doc, rec, n, up, 1);

@@ -2,6 +2,8 @@
 // settings by the kinds of tables, and the rebuild from the text source.
 #include "protection/trip_steps.h"
 
+#include "platform/files/disk_lookups.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -126,6 +128,31 @@ TEST_F(TripSteps, AChangedStepsFileIsSeenByTheNextDevice)
     }
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_FALSE(Crans().IsFileOk());
+}
+
+// A calculation run takes the steps file as it stood when the run first read
+// it; the next run reads the changed file. Each maker's tables come from the
+// same kept file.
+TEST_F(TripSteps, ARunTakesTheStepsFileAsItStoodAndTheNextRunReadsItAgain)
+{
+    breaker.NoCranLRI = 1;
+    const auto age = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadWrite) &&
+               f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    };
+    ASSERT_TRUE(age());
+    {
+        const platform::DiskLookupScope run;
+        EXPECT_EQ(Crans().GetMax(ccLRi), 1);
+        EXPECT_EQ(TCrans(path, "autre", "d.dug", breaker).GetMax(ccLRi), 3);
+        Write({Table("DIZI", 1, 1, "", "0.4|0.98"), Table("AUTRE", 1, 1, "A", "1|2|4")});
+        ASSERT_TRUE(age());
+        EXPECT_EQ(Crans().GetMax(ccLRi), 1);
+        EXPECT_EQ(TCrans(path, "autre", "d.dug", breaker).GetMax(ccLRi), 3);
+    }
+    EXPECT_EQ(Crans().GetMax(ccLRi), 0.98);
+    EXPECT_EQ(TCrans(path, "AUTRE", "d.dug", breaker).GetMax(ccLRi), 4);
 }
 
 TEST_F(TripSteps, AchievableSettings)
