@@ -116,6 +116,11 @@ TSymbolDragObject::TSymbolDragObject(const QString& guid, const void* owner) : G
     setData(QString::fromLatin1(kMimeType), guid.toUtf8());
 }
 
+TStyleDragObject::TStyleDragObject(const QString& style, const void* owner) : Style(style), Owner(owner)
+{
+    setData(QString::fromLatin1(kMimeType), style.toUtf8());
+}
+
 TSymbPanel::TSymbPanel(QWidget* parent, const void* owner) : QWidget(parent), m_owner(owner)
 {
     setObjectName(QStringLiteral("SymbPanel"));

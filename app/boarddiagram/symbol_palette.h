@@ -43,6 +43,17 @@ public:
     const void* Owner;
 };
 
+// A circuit style dragged from the launch pad of a project window: its name,
+// and the project window (as a tag) the pad belongs to.
+class TStyleDragObject : public QMimeData {
+    Q_OBJECT
+public:
+    static constexpr const char* kMimeType = "application/x-ferlan-circuit-style";
+    TStyleDragObject(const QString& style, const void* owner);
+    QString Style;
+    const void* Owner;
+};
+
 enum class TDrawingSymb { dsm_Click, dsm_Drag };
 
 class TSymbPanel : public QWidget {

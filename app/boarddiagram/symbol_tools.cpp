@@ -11,6 +11,29 @@ namespace fer {
 
 namespace {
 
+// The styles pad: a style dragged out of it is a new circuit for the board diagram.
+class TStylePad : public QListWidget {
+public:
+    TStylePad(QWidget* parent, const void* owner) : QListWidget(parent), m_owner(owner)
+    {
+        setDragEnabled(true);
+        setDragDropMode(QAbstractItemView::DragOnly);
+        setDefaultDropAction(Qt::CopyAction);
+    }
+
+protected:
+    QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override
+    {
+        if (items.isEmpty())
+            return nullptr;
+        return new TStyleDragObject(items.first()->text(), m_owner);
+    }
+    QStringList mimeTypes() const override { return {QString::fromLatin1(TStyleDragObject::kMimeType)}; }
+
+private:
+    const void* m_owner;
+};
+
 void Refill(QListWidget& pad, const QStringList& items)
 {
     pad.clear();
@@ -33,7 +56,7 @@ TFrmSymbTools::TFrmSymbTools(QComboBox* styleSelector, QWidget* parent, const vo
         layout->addWidget(styleSelector);
         styleSelector->show();
     }
-    m_styles = new QListWidget(this);
+    m_styles = new TStylePad(this, owner);
     m_styles->setObjectName(QStringLiteral("LPCStyles"));
     m_blocks = new QListWidget(this);
     m_blocks->setObjectName(QStringLiteral("LPCShemaType"));

@@ -219,7 +219,11 @@ public:
     // edge): the active cell follows it, the grid scrolls near its edges;
     // whether the drop would be taken there.
     bool UnifTabGridDragOver(TDropKind kind, const QPoint& point, bool inside);
-    // A drop at a viewport point: acts on the active cell only; true when something was put there.
+    // A new circuit of style `style` at column `col` (the empty column after
+    // the last: after the last circuit), in one step; false when none was made.
+    bool InsertCirFromStyle(const QString& style, int col);
+    // A drop at a viewport point: acts on the active cell only (new circuits
+    // also on the empty column after the last); true when something was put there.
     bool UnifTabGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers keys, const QPoint& point);
 
 protected:
@@ -266,6 +270,8 @@ private:
     // The popup menu's items, the main window's commands among them.
     void buildPopupMenu();
     void showImageStatus(int index);
+    // The cell under a viewport point, the empty column after the last included.
+    TSS_CellCoord dropCellAt(const QPoint& point) const;
     // The drag events of the viewport; true when taken.
     bool dragEvent(QEvent* event);
     void dragDropTimerTimer();

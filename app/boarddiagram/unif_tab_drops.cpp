@@ -7,6 +7,10 @@
 #include "boarddiagram/unif_tab.h"
 
 #include "circuits/srapide.h"
+#include "circuits/list_circuits.h"
+#include "editing/circuit_insertion.h"
+#include "editing/current_distrib_ops.h"
+#include "records/tt_rec.h"
 #include "controls/cirs_drag_object.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
@@ -39,6 +43,10 @@ TDropKind TUnifTab::DropKindOf(const QMimeData* mime, Qt::KeyboardModifiers keys
         const TSRapide* sheet = TSRapide::SheetOfControl(circuits->Control());
         return sheet && sheet->FCurAffaire != FCurAffaire ? TDropKind::Circuits : TDropKind::None;
     }
+    // A circuit style of this project window's launch pad.
+    if (const auto* style = qobject_cast<const TStyleDragObject*>(mime))
+        return style->Owner == FCurAffaire && !style->Style.trimmed().isEmpty() ? TDropKind::CircuitStyle
+                                                                                : TDropKind::None;
     // A symbol of this project window's palette.
     if (const auto* symbol = qobject_cast<const TSymbolDragObject*>(mime))
         return symbol->Owner == FCurAffaire && !symbol->Guid.isEmpty() ? TDropKind::PaletteSymbol : TDropKind::None;
@@ -68,9 +76,12 @@ bool TUnifTab::UnifTabGridDragOver(TDropKind kind, const QPoint& point, bool ins
         FDragCountdown = 10;
         return HoverAccepted(kind, next.Col, next.Row, columns);
     }
-    const TSS_CellCoord cell = cellAt(point);
+    const TSS_CellCoord cell = dropCellAt(point);
     if (cell.Row < 1 || cell.Row > 10 || cell.Col < 1)
         return false;
+    // The empty column after the last has no cell of the grid: new circuits go there as they are.
+    if (cell.Col > columns)
+        return HoverAccepted(kind, cell.Col, cell.Row, columns);
     const QRect rect = view->visualRect(view->model()->index(cell.Row - 1, cell.Col - 1));
     const QRect seen = view->viewport()->rect();
     const TCellSight sight = seen.contains(rect)     ? TCellSight::Whole
@@ -133,10 +144,11 @@ bool TUnifTab::UnifTabGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers 
     stopDragTimer();
     FDragKind = TDropKind::None;
     const TDropKind kind = DropKindOf(mime, keys);
-    const TSS_CellCoord at = cellAt(point);
+    const TSS_CellCoord at = dropCellAt(point);
+    const int columns = FModel ? FModel->SymbScr.Count() : 0;
     bool done = false;
-    if (kind != TDropKind::None && DropActs(at, UnifTabGrid->ActiveCell()) &&
-        HoverAccepted(kind, at.Col, at.Row, FModel->SymbScr.Count())) {
+    if (kind != TDropKind::None && (DropActs(at, UnifTabGrid->ActiveCell()) || at.Col == columns + 1) &&
+        HoverAccepted(kind, at.Col, at.Row, columns)) {
         switch (kind) {
         case TDropKind::Circuits: {
             // A copy of the other project's records, pasted on this cell.
@@ -157,6 +169,9 @@ bool TUnifTab::UnifTabGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers 
         case TDropKind::PaletteSymbol:
             ApplySymbol(qobject_cast<const TSymbolDragObject*>(mime)->Guid);
             done = true;
+            break;
+        case TDropKind::CircuitStyle:
+            done = InsertCirFromStyle(qobject_cast<const TStyleDragObject*>(mime)->Style, at.Col);
             break;
         case TDropKind::Picture:
             DoInsertImage(QString::fromUtf8(mime->data(QString::fromLatin1(kDiagramFileMime))), at.Col, false, false);
@@ -222,6 +237,54 @@ bool TUnifTab::dragEvent(QEvent* event)
     }
     default: return false;
     }
+}
+
+TSS_CellCoord TUnifTab::dropCellAt(const QPoint& point) const
+{
+    const TSS_CellCoord cell = cellAt(point);
+    const QTableView* view = UnifTabGrid->View();
+    if (cell.Col >= 1 || !view || !FModel)
+        return cell;
+    // Right of the last column: the empty column after it.
+    const int n = FModel->SymbScr.Count();
+    const int row = view->rowAt(point.y());
+    const int right = n > 0 ? view->columnViewportPosition(n - 1) + view->columnWidth(n - 1) : 0;
+    if (row >= 0 && point.x() >= right)
+        return TSS_CellCoord{n + 1, row + 1};
+    return cell;
+}
+
+bool TUnifTab::InsertCirFromStyle(const QString& style, int col)
+{
+    if (!FModel || !FCurAffaire || FCurAffaire->GetModifInterdite() || col < 1)
+        return false;
+    // The new circuit takes the column's place: after the circuit of the column before it.
+    int after = 0;
+    const int n = FModel->SymbScr.Count();
+    if (col <= n) {
+        after = -1;
+        for (int c = col - 1; c > FModel->FNbIdxArr; --c)
+            if (const TUserData& prev = FModel->SymbScr.At(c - 1); !prev.IsAssociated() && prev.wNoCir > 0) {
+                after = prev.wNoCir;
+                break;
+            }
+    }
+    TCirArray records;
+    records.Add(TTRec::from(NewCircuitOfStyle(*FCurAffaire, style.trimmed())));
+    const uint8_t kind = records.Items(0).Cir.DataSais.TypRecepteur;
+    const int before = FCurAffaire->Circuits().Count();
+    {
+        TEditStep step(*FCurAffaire, QStringLiteral("Nouveau circuit"));
+        if (InsertCirAt(*FCurAffaire, records, after) <= 0)
+            return false;
+    }
+    if (FCurAffaire->Circuits().Count() == before)
+        return false;
+    // A feeder brings its distribution into the tree.
+    if ((kind == 6 || kind == 7 || kind == 9) && FCurAffaire->RebuildTreeView)
+        FCurAffaire->RebuildTreeView();
+    RefreshAll();
+    return true;
 }
 
 } // namespace fer

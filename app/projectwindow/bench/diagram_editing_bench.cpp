@@ -1,7 +1,8 @@
 // Editing the board diagram of a 200-circuit board, against its goals: 20
 // columns copied and pasted (300 ms) and the paste undone (200 ms), one step
 // of a picture dragged (5 ms, median of 101), a circuit column moved among the
-// others (recorded as one step) and undone.
+// others (recorded as one step) and undone, a palette symbol applied to a
+// cell (written and repainted, 20 ms, median of 21).
 #include "bench_goals.h"
 #include "projectwindow/bench/sample_window.h"
 #include "boarddiagram/image_geometry.h"
@@ -19,11 +20,13 @@
 #include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
 #include "records/tt_rec.h"
+#include "symbols/symbols.h"
 #include "services/folders.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -135,6 +138,37 @@ int main(int argc, char** argv)
         w.FProjectUndo->Journal().Undo(1);
         board->ChangeCurTab(true);
         Report("... undone", Ms(Clock::now() - t0), 200);
+    }
+
+    // A palette symbol applied to a circuit's conductors, written and repainted (median of 21).
+    {
+        const TSymboles& bib = board->FModel->Bib();
+        QStringList conductors;
+        for (int i = 0; i < bib.Count(); ++i)
+            if (bib.Get(i).FsFnc == 2 && (bib.Get(i).FGenre == 5 || bib.Get(i).FGenre == 6))
+                conductors << bib.Get(i).FGUID;
+        std::vector<double> ms;
+        int accepted = 0;
+        // The row of the conductors of the tenth column.
+        board->FModel->LoadCir(10);
+        int row = 0;
+        for (int r = 1; r <= 10 && row == 0; ++r)
+            if (bib.GetSymb(board->FModel->SymbScr.At(9).ColLine[r]).FsFnc == 2)
+                row = r;
+        for (int i = 0; i < 21 && conductors.size() == 2 && row > 0; ++i) {
+            board->UnifTabGrid->SetActiveCell({10, row});
+            const auto t0 = Clock::now();
+            // Each time the other one, so that every click changes the circuit.
+            const uint8_t shown = board->FModel->SymbScr.At(9).ColLine[row];
+            board->ApplySymbol(bib.GetSymbEx(conductors[0]).Id() == shown ? conductors[1] : conductors[0]);
+            board->UnifTabGrid->View()->viewport()->repaint();
+            ms.push_back(Ms(Clock::now() - t0));
+            accepted += board->FModel->SymbScr.At(9).ColLine[row] != shown ? 1 : 0;
+        }
+        if (ms.empty() || accepted != int(ms.size()))
+            std::printf("  %d of %d symbols taken\n", accepted, int(ms.size())), ++failures;
+        std::sort(ms.begin(), ms.end());
+        Report("a palette symbol applied (median)", ms.empty() ? 1e9 : ms[ms.size() / 2], 20);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -442,4 +442,44 @@ TEST_F(BoardWorkViewWindow, ALockedCircuitTakesNoSymbolAndOnlyItsOwnPalettesSymb
     EXPECT_FALSE(HoverAccepted(TDropKind::PaletteSymbol, board->GetNbCirsOnTab() + 1, 3, board->GetNbCirsOnTab()));
 }
 
+// A circuit style of the launch pad dropped on the diagram.
+TEST_F(BoardWorkViewWindow, AStyleDroppedAfterTheLastColumnIsANewCircuitInOneStepAndOnAColumnTakesItsPlace)
+{
+    Open();
+    TStyleDragObject motor(QStringLiteral("Moteur"), &Doc());
+    int other = 0;
+    TStyleDragObject foreign(QStringLiteral("Moteur"), &other);
+    EXPECT_EQ(board->DropKindOf(&motor, Qt::NoModifier), TDropKind::CircuitStyle);
+    EXPECT_EQ(board->DropKindOf(&foreign, Qt::NoModifier), TDropKind::None);
+    QTableView* view = board->UnifTabGrid->View();
+    const int n = board->GetNbCirsOnTab();
+    const QRect last = view->visualRect(view->model()->index(2, n - 1));
+    const QPoint after(last.right() + 20, last.center().y());
+    ASSERT_LT(after.x(), view->viewport()->width());
+    const int circuits = Doc().Circuits().Count();
+    const QStringList steps = Steps();
+    EXPECT_TRUE(board->UnifTabGridDragOver(TDropKind::CircuitStyle, after, true));
+    EXPECT_FALSE(board->UnifTabGridDragOver(TDropKind::PaletteSymbol, after, true));
+    ASSERT_TRUE(board->UnifTabGridDragDrop(&motor, Qt::NoModifier, after));
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 1);
+    ASSERT_EQ(board->GetNbCirsOnTab(), n + 1);
+    TRecCir added{};
+    ASSERT_TRUE(Doc().LitCir(int(board->FModel->SymbScr.At(n).wNoCir), added));
+    EXPECT_EQ(added.DataSais.TypRecepteur, 1);
+    ASSERT_EQ(Steps().size(), steps.size() + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Nouveau circuit"));
+    Undo();
+    EXPECT_EQ(Doc().Circuits().Count(), circuits);
+    board->ChangeCurTab(true);
+    // On C2's column (the active cell): the new circuit comes before C2.
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({Col("C2"), 3});
+    const QPoint onC2 = view->visualRect(view->model()->index(2, Col("C2") - 1)).center();
+    ASSERT_TRUE(board->UnifTabGridDragDrop(&motor, Qt::NoModifier, onC2));
+    EXPECT_EQ(Col("C2"), 4) << "C2 moves one column right";
+    TRecCir taken{};
+    ASSERT_TRUE(Doc().LitCir(int(board->FModel->SymbScr.At(Col("C2") - 2).wNoCir), taken));
+    EXPECT_EQ(taken.DataSais.TypRecepteur, 1);
+}
+
 } // namespace
