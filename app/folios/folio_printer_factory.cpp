@@ -1,8 +1,12 @@
 // The folio printer of each document kind of a dossier.
 #include "folios/fer_composite_printer.h"
+#include "folios/folio_bill.h"
+#include "folios/folio_files.h"
 #include "folios/print_list.h"
 #include "folios/print_pdg.h"
 #include "folios/print_tabs.h"
+
+#include <QFileInfo>
 
 namespace fer {
 
@@ -22,6 +26,21 @@ TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier
     case 31:
     case 34:
         return new TPrintTabs(dossier, model);
+    case 11: {
+        // A text, else a PDF file.
+        const QString ext = QFileInfo(model.Fichier).suffix().toLower();
+        if (ext == QLatin1String("rtf") || ext == QLatin1String("txt"))
+            return new TPrintText(dossier, model);
+        return new TPrintPDF(dossier, model);
+    }
+    case 12:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+        return new TPrintGraphics(dossier, model);
+    case 13:
+        return new TPrintNom(dossier, model);
     case 17:
         // The route kinds print as tables; the route diagram (kind 3) has its own printer.
         return model.TypeChemin == 3 ? nullptr : new TPrintTabs(dossier, model);

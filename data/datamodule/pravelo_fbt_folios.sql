@@ -1,0 +1,68 @@
+-- The bill-of-materials models the program ships (10 cables, 11 protective
+-- devices; model type 12, the bill kind chosen by TypeNomenclature from the
+-- signature list "NC,NP,NK,NR,,NC,NA,NC"), their columns, the labels of the
+-- bill datasets' fields and the field-dictionary labels the bills print.
+INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, FolioName, Position, VerouOrvo) VALUES
+(10, 0, 12, 'NC,NP,NK,NR,,NC,NA,NC', 1, 'A4_Paysage.inf', 10, 1),
+(11, 0, 12, 'NC,NP,NK,NR,,NC,NA,NC', 1, 'A4_Paysage.inf', 11, 1);
+
+INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES
+(10, 'FRA', 2, 'Nomenclature des câbles'),      (10, 'ENG', 2, 'Bill of cables'),
+(11, 'FRA', 2, 'Nomenclature des protections'), (11, 'ENG', 2, 'Bill of protective devices');
+
+-- The items of all distributions merged (TypeCumul 0).
+INSERT INTO ParamTableur (IDDoc, TypBord, TypVLine, TypHLine, ClBord, ClVLine, ClHLine, Selection, ShowColHeaders,
+  ShowRowHeaders, HCentre, VCentre, PagesByCols, bStretchToFit, SeparateurTable, ChpSeparateur, TitreTable,
+  UserRowHeader, FontHeaderColor, FontCellsColor, TypeNomenclature, TypeCheminement, TypePrix, TypeCumul) VALUES
+(10, 7, 6, 6, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0),
+(11, 7, 6, 6, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0);
+
+INSERT INTO ChampsTableur (IDDoc, GlobalFieldName, ColWidth) VALUES
+(10, 'TypeCable', 2400), (10, 'Cable', 1600), (10, 'Ame', 1000), (10, 'Qte', 900),
+(11, 'Appareil', 1800), (11, 'Design', 3000), (11, 'Calibre', 900), (11, 'Qte', 900);
+
+-- Ordre is the field's position in its dataset; the coded fields list their
+-- codes from 0.
+INSERT INTO FieldList_Orvo (TableName, FieldName, Language, KeyLanguage, Label, Ordre, Description, PickList) VALUES
+('NC', 'Distribution', 'FRA', 1036, 'Distribution', 1, '', ''),
+('NC', 'Distribution', 'ENG', 2057, 'Distribution', 1, '', ''),
+('NC', 'TypeCable', 'FRA', 1036, 'Type de câble', 2, '', ''),
+('NC', 'TypeCable', 'ENG', 2057, 'Cable type', 2, '', ''),
+('NC', 'Cable', 'FRA', 1036, 'Câble', 3, '', ''),
+('NC', 'Cable', 'ENG', 2057, 'Cable', 3, '', ''),
+('NC', 'Ame', 'FRA', 1036, 'Ame', 4, '', 'Non défini
+Cuivre
+Aluminium'),
+('NC', 'Ame', 'ENG', 2057, 'Core', 4, '', 'Undefined
+Copper
+Aluminium'),
+('NC', 'Qte', 'FRA', 1036, 'Longueur (m)', 5, '', ''),
+('NC', 'Qte', 'ENG', 2057, 'Length (m)', 5, '', ''),
+('NP', 'Distribution', 'FRA', 1036, 'Distribution', 1, '', ''),
+('NP', 'Distribution', 'ENG', 2057, 'Distribution', 1, '', ''),
+('NP', 'Appareil', 'FRA', 1036, 'Appareil', 2, '', '-
+Disjoncteur
+Fusible
+Interrupteur-fusible
+Contacteur
+Relais thermique
+Interrupteur-sectionneur'),
+('NP', 'Appareil', 'ENG', 2057, 'Device', 2, '', '-
+Circuit-breaker
+Fuse
+Fuse switch
+Contactor
+Thermal relay
+Switch-disconnector'),
+('NP', 'Fichier', 'FRA', 1036, 'Catalogue', 3, '', ''),
+('NP', 'Fichier', 'ENG', 2057, 'Catalogue', 3, '', ''),
+('NP', 'Design', 'FRA', 1036, 'Désignation', 4, '', ''),
+('NP', 'Design', 'ENG', 2057, 'Designation', 4, '', ''),
+('NP', 'Calibre', 'FRA', 1036, 'Calibre (A)', 5, '', ''),
+('NP', 'Calibre', 'ENG', 2057, 'Rating (A)', 5, '', ''),
+('NP', 'Qte', 'FRA', 1036, 'Quantité', 9, '', ''),
+('NP', 'Qte', 'ENG', 2057, 'Quantity', 9, '', ''),
+('DIC', 'OrganeTete', 'FRA', 1036, '(organe de tête)', 0, '', ''),
+('DIC', 'OrganeTete', 'ENG', 2057, '(incoming device)', 0, '', ''),
+('DIC', '_Total', 'FRA', 1036, 'Total', 0, '', ''),
+('DIC', '_Total', 'ENG', 2057, 'Total', 0, '', '');
