@@ -2,6 +2,7 @@
 #include "folios/fer_composite_printer.h"
 #include "folios/folio_bill.h"
 #include "folios/folio_files.h"
+#include "folios/folio_tree.h"
 #include "folios/print_list.h"
 #include "folios/print_pdg.h"
 #include "folios/print_tabs.h"
@@ -41,6 +42,8 @@ TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier
         return new TPrintGraphics(dossier, model);
     case 13:
         return new TPrintNom(dossier, model);
+    case 16:
+        return new TPrintGraph(dossier, model);
     case 17:
         // The route kinds print as tables; the route diagram (kind 3) has its own printer.
         return model.TypeChemin == 3 ? nullptr : new TPrintTabs(dossier, model);

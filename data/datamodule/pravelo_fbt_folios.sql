@@ -1,14 +1,16 @@
--- The bill-of-materials models the program ships (10 cables, 11 protective
+-- The distribution tree (model 12, type 15) and the bill-of-materials models the program ships (10 cables, 11 protective
 -- devices; model type 12, the bill kind chosen by TypeNomenclature from the
 -- signature list "NC,NP,NK,NR,,NC,NA,NC"), their columns, the labels of the
 -- bill datasets' fields and the field-dictionary labels the bills print.
 INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, FolioName, Position, VerouOrvo) VALUES
 (10, 0, 12, 'NC,NP,NK,NR,,NC,NA,NC', 1, 'A4_Paysage.inf', 10, 1),
-(11, 0, 12, 'NC,NP,NK,NR,,NC,NA,NC', 1, 'A4_Paysage.inf', 11, 1);
+(11, 0, 12, 'NC,NP,NK,NR,,NC,NA,NC', 1, 'A4_Paysage.inf', 11, 1),
+(12, 0, 15, 'GRF', 0, 'A4_Portrait.inf', 12, 1);
 
 INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES
 (10, 'FRA', 2, 'Nomenclature des câbles'),      (10, 'ENG', 2, 'Bill of cables'),
-(11, 'FRA', 2, 'Nomenclature des protections'), (11, 'ENG', 2, 'Bill of protective devices');
+(11, 'FRA', 2, 'Nomenclature des protections'), (11, 'ENG', 2, 'Bill of protective devices'),
+(12, 'FRA', 2, 'Arbre des distributions'),      (12, 'ENG', 2, 'Distribution tree');
 
 -- The items of all distributions merged (TypeCumul 0).
 INSERT INTO ParamTableur (IDDoc, TypBord, TypVLine, TypHLine, ClBord, ClVLine, ClHLine, Selection, ShowColHeaders,
@@ -62,6 +64,12 @@ Switch-disconnector'),
 ('NP', 'Calibre', 'ENG', 2057, 'Rating (A)', 5, '', ''),
 ('NP', 'Qte', 'FRA', 1036, 'Quantité', 9, '', ''),
 ('NP', 'Qte', 'ENG', 2057, 'Quantity', 9, '', ''),
+('GRF', 'Amont', 'FRA', 1036, 'Circuit amont', 1, '', ''),
+('GRF', 'Amont', 'ENG', 2057, 'Incoming circuit', 1, '', ''),
+('GRF', 'Arbre', 'FRA', 1036, 'Distribution', 2, '', ''),
+('GRF', 'Arbre', 'ENG', 2057, 'Distribution', 2, '', ''),
+('GRF', 'Designation', 'FRA', 1036, 'Désignation', 3, '', ''),
+('GRF', 'Designation', 'ENG', 2057, 'Designation', 3, '', ''),
 ('DIC', 'OrganeTete', 'FRA', 1036, '(organe de tête)', 0, '', ''),
 ('DIC', 'OrganeTete', 'ENG', 2057, '(incoming device)', 0, '', ''),
 ('DIC', '_Total', 'FRA', 1036, 'Total', 0, '', ''),
