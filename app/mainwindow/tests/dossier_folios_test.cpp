@@ -1,0 +1,133 @@
+// A dossier of the other folio kinds printed from a calculated copy of the
+// sample: the protections bill, the distribution tree, a rich text and a
+// one-page PDF file, read back from the PDF written.
+#include "mainwindow/main_window.h"
+#include "printing_fixture.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace fer;
+
+namespace {
+
+QStringList pdfPages(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+class DossierFolios : public fer::test_support::PrintingFixture {
+protected:
+    void SetUp() override
+    {
+        PrintingFixture::SetUp();
+        platform::Printer().ListPrinters = [] { return QStringList(); };
+    }
+    QString calculatedCopy()
+    {
+        const QString file = sampleCopy(QStringLiteral("copy.afr"));
+        QProcess pravelo;
+        QProcessEnvironment env;
+        QDir().mkpath(root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        pravelo.setProcessEnvironment(env);
+        pravelo.start(QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"),
+                      {QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y"), file});
+        EXPECT_TRUE(pravelo.waitForFinished(120000));
+        EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
+        return file;
+    }
+    // A dossier of the program database holding these models, in order;
+    // models 20 (a text) and 21 (a PDF file) name the files given.
+    void addDossier(const QString& rtf, const QString& pdf)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("dossier-folios"));
+            db.setDatabaseName(install + QStringLiteral("Config/Pravelo.fbt"));
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            const auto exec = [&](const QString& sql, const QVariantList& values) {
+                ASSERT_TRUE(q.prepare(sql));
+                for (const QVariant& v : values)
+                    q.addBindValue(v);
+                ASSERT_TRUE(q.exec()) << sql.toStdString();
+            };
+            for (int id : {20, 21})
+                exec(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, "
+                                    "FolioName, Position, VerouOrvo) VALUES (?, 0, 10, '', 0, 'A4_Portrait.inf', ?, 0)"),
+                     {id, id});
+            exec(QStringLiteral("INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES (20, 'FRA', 2, "
+                                "'Notice'), (21, 'FRA', 2, 'Plan'), (2, 'FRA', 1, 'Dossier des folios')"),
+                 {});
+            exec(QStringLiteral("INSERT INTO ParamFichier (IDDossier, IDDoc, CheminFic, NomFic) VALUES (0, 20, '', ?), "
+                                "(0, 21, '', ?)"),
+                 {rtf, pdf});
+            exec(QStringLiteral("INSERT INTO Dossiers (ID, ACDCDoc, Position, VerouOrvo) VALUES (2, 0, 2, 0)"), {});
+            exec(QStringLiteral("INSERT INTO ElemDossier (ID, IDDoc, Position) VALUES (2, 11, 1), (2, 12, 2), "
+                                "(2, 20, 3), (2, 21, 4)"),
+                 {});
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("dossier-folios"));
+    }
+};
+
+TEST_F(DossierFolios, TheBillTheTreeATextAndAPdfFilePrintTheirFiguresAndWords)
+{
+    const QString rtf = root + QStringLiteral("/notice.rtf");
+    {
+        QFile f(rtf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 Consignes de s\\'e9curit\\'e9 du chantier.\\par"
+                "{\\b Couper l'alimentation} avant toute intervention.\\par}");
+    }
+    const QString pdf = root + QStringLiteral("/plan.pdf");
+    {
+        QPdfWriter w(pdf);
+        QPainter painter(&w);
+        painter.drawText(200, 200, QStringLiteral("Plan du local"));
+    }
+    addDossier(rtf, pdf);
+    const QString file = calculatedCopy();
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(child, nullptr);
+    child->FParamImp.TypeDoc = 2;
+    child->FParamImp.IDDoc = 2;
+    child->FParamImp.PageGarde = false;
+    child->FParamImp.ListeFolios = false;
+    child->FParamImp.bDistri_Toutes = true;
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePrintExecute(*child);
+    const QStringList pages = pdfPages(projects + QStringLiteral("copy.pdf"));
+    ASSERT_EQ(pages.size(), 4) << pages.join(QStringLiteral("\n----\n")).toStdString() << "\n"
+                               << dialogs.join(QLatin1Char('|')).toStdString();
+    // The protections bill: the circuits' breakers with their ratings.
+    const QString bill = pages[0].simplified();
+    EXPECT_TRUE(bill.contains(QStringLiteral("Nomenclature des protections"))) << bill.toStdString();
+    EXPECT_TRUE(bill.contains(QStringLiteral("DZCX"))) << bill.toStdString();
+    // The tree: the supply, its main board and the board C5 feeds.
+    const QString tree = pages[1].simplified();
+    for (const char* word : {"SOURCE", "TGBT", "TD1", "C5"})
+        EXPECT_TRUE(tree.contains(QString::fromLatin1(word))) << word << "\n" << tree.toStdString();
+    EXPECT_TRUE(pages[2].simplified().contains(QStringLiteral("Consignes de sécurité du chantier.")));
+    EXPECT_TRUE(pages[2].simplified().contains(QStringLiteral("Couper l'alimentation avant toute intervention.")));
+}
+
+} // namespace
