@@ -5,6 +5,7 @@
 #include "boardforms/distribution_form_base.h"
 #include "records/rec_cir.h"
 
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -14,6 +15,7 @@ class QAction;
 class QMenu;
 
 namespace platform {
+class TcxStyle;
 class TcxCategoryRow;
 class TcxCustomRow;
 }
@@ -22,6 +24,7 @@ namespace fer {
 
 class TArmoireQry;
 class TInfosArmoireForm;
+class TStringListConst;
 
 class TTabForm : public TDistributionFormBase {
 public:
@@ -112,6 +115,35 @@ public:
     QAction* ActionCopyCrbeS = nullptr;
     // The protection row's text of a supply.
     QString ProtectionRowText(bool backup) const;
+    // The catalogue-file row of a supply: the kind's file list (none when the
+    // kind has no catalogue files), the file shown by its title, the choice
+    // dialog, the validation of a title (an empty one: out of catalogue; true
+    // when the file changed), the maker code of the file, the file check.
+    const TStringListConst* FicConstList(bool backup) const;
+    QString FicConstDisplayText(bool backup) const;
+    void ShowFicConstText(bool backup);
+    void FicConstTRowButtonClick(bool backup);
+    bool FicConstTRowValidate(bool backup, const QString& text);
+    void FicConstTRowChanged(bool backup, bool initialize);
+    void ReInitCodeConstTKR();
+    void VerifFicConstTab(bool backup);
+    bool FFicConstNOk = true, FFicConstSOk = true;
+    bool ConstructeurNChange = false, ConstructeurSChange = false;
+    // The titles chosen in this form, latest first.
+    QStringList FRecentFicConstN, FRecentFicConstS;
+    // The setting rows: a value typed is checked when its row is left (or
+    // the page); the hints give the ranges of the device.
+    bool IsSettingRow(const platform::TcxCustomRow* row, bool* backup = nullptr) const;
+    QString RowText(const platform::TcxCustomRow* row) const;
+    void WatchSettingRows(platform::TcxDBVerticalGrid* grid, bool backup);
+    void ProtInspectorItemChanged(bool backup, platform::TcxCustomRow* left, platform::TcxCustomRow* focused);
+    void IrDiffTRowExit(platform::TcxCustomRow* row);
+    bool AjusteReglageTab(bool backup, platform::TcxCustomRow* row, bool& again);
+    void TexteReglagesTab(bool backup);
+    bool FFieldModified = false;
+    bool FChangeNodeForce = false;
+    platform::TcxCustomRow* FRowChanged = nullptr;
+    QString FOldValueN, FOldValueS;
     uint8_t FOldProtBase = 15;
     uint8_t FOldProtUC = 0;
     int32_t FTypeFichierN = 0, FTypeFichierS = 0;
@@ -198,6 +230,7 @@ private:
     // OK: the enclosure dataset written into the board's sheet.
     void WriteArmoire();
     std::unique_ptr<platform::TDataSource> FArmoireSource;
+    std::unique_ptr<platform::TcxStyle> FStyleConstructeurNotOk;
     std::unique_ptr<TArmoireQry> Qry;
     bool FArmoireEchec = false;
     void dxRepTabValidate(QVariant& displayValue, QString& errorText, bool& error);

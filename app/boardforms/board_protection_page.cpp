@@ -95,8 +95,11 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
     buttons.ReadOnly = true;
     buttons.Buttons = {{QStringLiteral("…"), false}, {QStringLiteral("▾"), true}};
     buttons.OnButtonClick = [this, backup](QObject*, int button) { ProtectionRowButtonClick(backup, button); };
-    auto& file = row("FicConstT", "FicConstT", tr("Fichier constructeur"), TcxEditKind::Text, nullptr);
-    file.Properties().EditProperties().ReadOnly = true;
+    // The catalogue file is picked, never typed.
+    auto& file = row("FicConstT", nullptr, tr("Fichier constructeur"), TcxEditKind::Button, nullptr);
+    auto& fileButton = static_cast<platform::TcxButtonEditProperties&>(file.Properties().EditProperties());
+    fileButton.OnKeyPress = [](QObject*, QChar& key) { key = QChar(0); };
+    fileButton.OnButtonClick = [this, backup](QObject*, int) { FicConstTRowButtonClick(backup); };
     row("FamProtForce", "ProtecForce", tr("Protection imposée"), TcxEditKind::Check, nullptr);
     auto& trip = row("Declencheur", "TypeDeclen", tr("Déclencheur"), TcxEditKind::Text, nullptr);
     trip.Properties().EditProperties().ReadOnly = true;
@@ -177,6 +180,7 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
         IsSelLogicRowChange(backup);
     };
     WatchChanges(grid);
+    WatchSettingRows(grid, backup);
     // The inspector's menu: the head protection's curves to the clipboard.
     auto* menu = new QMenu(this);
     menu->setObjectName(backup ? QStringLiteral("PopupMenuCrbeS") : QStringLiteral("PopupMenuCrbeN"));
@@ -382,6 +386,8 @@ void TTabForm::GereChampsProt(TRecTab& rec, bool backup)
         if (!old.isEmpty())
             FState.FModified = FState.FModified || old.compare(text, Qt::CaseInsensitive) != 0;
     }
+    // The catalogue file by its title.
+    ShowFicConstText(backup);
     grid->viewport()->update();
 }
 
