@@ -2,6 +2,7 @@
 #include "folios/fer_composite_printer.h"
 #include "folios/folio_bill.h"
 #include "folios/folio_files.h"
+#include "folios/folio_screen_pages.h"
 #include "folios/folio_tree.h"
 #include "folios/print_list.h"
 #include "folios/print_pdg.h"
@@ -27,6 +28,12 @@ TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier
     case 31:
     case 34:
         return new TPrintTabs(dossier, model);
+    case 8:
+    case 22:
+    case 33:
+    case 254:
+    case 255:
+        return new TPrintEcran(dossier, model);
     case 11: {
         // A text, else a PDF file.
         const QString ext = QFileInfo(model.Fichier).suffix().toLower();

@@ -1,16 +1,19 @@
--- The distribution tree (model 12, type 15) and the bill-of-materials models the program ships (10 cables, 11 protective
+-- The circuit sheets (model 13, type 7: one circuit a folio), the distribution
+-- tree (model 12, type 15) and the bill-of-materials models the program ships (10 cables, 11 protective
 -- devices; model type 12, the bill kind chosen by TypeNomenclature from the
 -- signature list "NC,NP,NK,NR,,NC,NA,NC"), their columns, the labels of the
 -- bill datasets' fields and the field-dictionary labels the bills print.
 INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, FolioName, Position, VerouOrvo) VALUES
 (10, 0, 12, 'NC,NP,NK,NR,,NC,NA,NC', 1, 'A4_Paysage.inf', 10, 1),
 (11, 0, 12, 'NC,NP,NK,NR,,NC,NA,NC', 1, 'A4_Paysage.inf', 11, 1),
-(12, 0, 15, 'GRF', 0, 'A4_Portrait.inf', 12, 1);
+(12, 0, 15, 'GRF', 0, 'A4_Portrait.inf', 12, 1),
+(13, 0, 7, 'CI', 0, 'A4_FicheCircuit.inf', 13, 1);
 
 INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES
 (10, 'FRA', 2, 'Nomenclature des câbles'),      (10, 'ENG', 2, 'Bill of cables'),
 (11, 'FRA', 2, 'Nomenclature des protections'), (11, 'ENG', 2, 'Bill of protective devices'),
-(12, 'FRA', 2, 'Arbre des distributions'),      (12, 'ENG', 2, 'Distribution tree');
+(12, 'FRA', 2, 'Arbre des distributions'),      (12, 'ENG', 2, 'Distribution tree'),
+(13, 'FRA', 2, 'Fiches circuits'),              (13, 'ENG', 2, 'Circuit sheets');
 
 -- The items of all distributions merged (TypeCumul 0).
 INSERT INTO ParamTableur (IDDoc, TypBord, TypVLine, TypHLine, ClBord, ClVLine, ClHLine, Selection, ShowColHeaders,
@@ -64,6 +67,16 @@ Switch-disconnector'),
 ('NP', 'Calibre', 'ENG', 2057, 'Rating (A)', 5, '', ''),
 ('NP', 'Qte', 'FRA', 1036, 'Quantité', 9, '', ''),
 ('NP', 'Qte', 'ENG', 2057, 'Quantity', 9, '', ''),
+('CI', 'TabAmont', 'FRA', 1036, 'Distribution amont', 4, '', ''),
+('CI', 'TabAmont', 'ENG', 2057, 'Upstream distribution', 4, '', ''),
+('CI', 'ProtFamille1', 'FRA', 1036, 'Protection', 55, '', ''),
+('CI', 'ProtFamille1', 'ENG', 2057, 'Protection', 55, '', ''),
+('CI', 'DUCir', 'FRA', 1036, 'ΔU circuit (%)', 121, '', ''),
+('CI', 'DUCir', 'ENG', 2057, 'Circuit ΔU (%)', 121, '', ''),
+('CI', 'ICC3', 'FRA', 1036, 'Ik3 max (kA)', 105, '', ''),
+('CI', 'ICC3', 'ENG', 2057, 'Max. Ik3 (kA)', 105, '', ''),
+('CI', 'ICC1', 'FRA', 1036, 'Ik1 min (kA)', 107, '', ''),
+('CI', 'ICC1', 'ENG', 2057, 'Min. Ik1 (kA)', 107, '', ''),
 ('GRF', 'Amont', 'FRA', 1036, 'Circuit amont', 1, '', ''),
 ('GRF', 'Amont', 'ENG', 2057, 'Incoming circuit', 1, '', ''),
 ('GRF', 'Arbre', 'FRA', 1036, 'Distribution', 2, '', ''),

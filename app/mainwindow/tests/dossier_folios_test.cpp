@@ -1,6 +1,9 @@
 // A dossier of the other folio kinds printed from a calculated copy of the
-// sample: the protections bill, the distribution tree, a rich text and a
-// one-page PDF file, read back from the PDF written.
+// sample: the circuit sheets, the protections bill, the distribution tree, a
+// rich text and a one-page PDF file, read back from the PDF written; and a
+// circuit changed without a new calculation, whose sheet says so.
+#include "circuits/list_circuits.h"
+#include "document/idx.h"
 #include "mainwindow/main_window.h"
 #include "printing_fixture.h"
 
@@ -8,6 +11,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -76,8 +80,8 @@ protected:
                                 "(0, 21, '', ?)"),
                  {rtf, pdf});
             exec(QStringLiteral("INSERT INTO Dossiers (ID, ACDCDoc, Position, VerouOrvo) VALUES (2, 0, 2, 0)"), {});
-            exec(QStringLiteral("INSERT INTO ElemDossier (ID, IDDoc, Position) VALUES (2, 11, 1), (2, 12, 2), "
-                                "(2, 20, 3), (2, 21, 4)"),
+            exec(QStringLiteral("INSERT INTO ElemDossier (ID, IDDoc, Position) VALUES (2, 13, 1), (2, 11, 2), "
+                                "(2, 12, 3), (2, 20, 4), (2, 21, 5)"),
                  {});
         }
         QSqlDatabase::removeDatabase(QStringLiteral("dossier-folios"));
@@ -116,18 +120,74 @@ TEST_F(DossierFolios, TheBillTheTreeATextAndAPdfFilePrintTheirFiguresAndWords)
     });
     w.ActFilePrintExecute(*child);
     const QStringList pages = pdfPages(projects + QStringLiteral("copy.pdf"));
-    ASSERT_EQ(pages.size(), 4) << pages.join(QStringLiteral("\n----\n")).toStdString() << "\n"
-                               << dialogs.join(QLatin1Char('|')).toStdString();
+    const int circuits = child->Circuits().Count();
+    ASSERT_EQ(pages.size(), circuits + 4) << pages.join(QStringLiteral("\n----\n")).toStdString() << "\n"
+                                          << dialogs.join(QLatin1Char('|')).toStdString();
+    // One sheet a circuit; C3's with its designation, cable and voltage drop.
+    const auto sheetOf = [&](const char* mark) {
+        for (int i = 0; i < circuits; ++i)
+            if (pages[i].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(mark)))) &&
+                pages[i].contains(QStringLiteral("Fiches circuits")))
+                return pages[i].simplified();
+        return QString();
+    };
+    const QString c3 = sheetOf("C3");
+    EXPECT_TRUE(c3.contains(QStringLiteral("Pompe de relevage"))) << c3.toStdString();
+    EXPECT_TRUE(c3.contains(QStringLiteral("5G10"))) << c3.toStdString();
+    EXPECT_TRUE(c3.contains(QRegularExpression(QStringLiteral("0[.,]72")))) << c3.toStdString();
     // The protections bill: the circuits' breakers with their ratings.
-    const QString bill = pages[0].simplified();
+    const QString bill = pages[circuits].simplified();
     EXPECT_TRUE(bill.contains(QStringLiteral("Nomenclature des protections"))) << bill.toStdString();
     EXPECT_TRUE(bill.contains(QStringLiteral("DZCX"))) << bill.toStdString();
     // The tree: the supply, its main board and the board C5 feeds.
-    const QString tree = pages[1].simplified();
+    const QString tree = pages[circuits + 1].simplified();
     for (const char* word : {"SOURCE", "TGBT", "TD1", "C5"})
         EXPECT_TRUE(tree.contains(QString::fromLatin1(word))) << word << "\n" << tree.toStdString();
-    EXPECT_TRUE(pages[2].simplified().contains(QStringLiteral("Consignes de sécurité du chantier.")));
-    EXPECT_TRUE(pages[2].simplified().contains(QStringLiteral("Couper l'alimentation avant toute intervention.")));
+    const QString text = pages[circuits + 2].simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Consignes de sécurité du chantier."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Couper l'alimentation avant toute intervention.")));
+}
+
+TEST_F(DossierFolios, ACircuitChangedWithoutANewCalculationPrintsItsStateAndNoneOfItsResults)
+{
+    const QString file = calculatedCopy();
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(child, nullptr);
+    TRecCir c3{};
+    ASSERT_TRUE(child->LitCir(QStringLiteral("C3"), c3));
+    const TRecCir before = c3;
+    c3.DataSais.Longueur = 80;
+    c3.DataResult.EtatCir = 2;
+    ASSERT_TRUE(child->EcritCir(QStringLiteral("C3"), c3, &before));
+    const int no = child->Circuits().NoItem(QStringLiteral("C3"));
+    child->Circuits().GetIdx(no)->Etat = 2;
+    child->FParamImp.TypeDoc = 1;
+    child->FParamImp.IDDoc = 13;
+    child->FParamImp.PageGarde = false;
+    child->FParamImp.ListeFolios = false;
+    child->FParamImp.bDistri_Toutes = true;
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePrintExecute(*child);
+    const QStringList pages = pdfPages(projects + QStringLiteral("copy.pdf"));
+    ASSERT_EQ(pages.size(), child->Circuits().Count());
+    QString sheet3, sheet4;
+    for (const QString& p : pages) {
+        if (p.contains(QRegularExpression(QStringLiteral("\\bC3\\b"))) && p.contains(QStringLiteral("Pompe de relevage")))
+            sheet3 = p.simplified();
+        if (p.contains(QRegularExpression(QStringLiteral("\\bC4\\b"))) && !p.contains(QStringLiteral("Pompe de relevage")))
+            sheet4 = p.simplified();
+    }
+    ASSERT_FALSE(sheet3.isEmpty());
+    EXPECT_TRUE(sheet3.contains(QStringLiteral("A recalculer"))) << sheet3.toStdString();
+    EXPECT_FALSE(sheet3.contains(QRegularExpression(QStringLiteral("0[.,]72")))) << sheet3.toStdString();
+    EXPECT_TRUE(sheet3.contains(QStringLiteral("80"))) << sheet3.toStdString();
+    ASSERT_FALSE(sheet4.isEmpty());
+    EXPECT_FALSE(sheet4.contains(QStringLiteral("A recalculer"))) << sheet4.toStdString();
 }
 
 } // namespace
