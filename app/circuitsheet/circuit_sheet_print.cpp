@@ -2,13 +2,11 @@
 
 #include "catalogues/field_references.h"
 #include "circuits/list_circuits.h"
-#include "circuits/list_indices.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
 #include "document/idx.h"
-#include "folios/folio_screen_pages.h"
-#include "folios/print_tabs.h"
-#include "projectwindow/mdi_child.h"
+#include "print/framework/printer_out.h"
+#include "document/project_document.h"
 #include "records/tt_rec.h"
 
 #include <memory>
@@ -31,6 +29,12 @@ TJvKprFerDataset* emptied(const char* signature)
 
 } // namespace
 
+TSheetFolioFactory& SheetFolioFactory()
+{
+    static TSheetFolioFactory factory;
+    return factory;
+}
+
 const TModeleDoc& ModelForPage(const TSheetPrintModels& models, TSheetPrintPage page)
 {
     switch (page) {
@@ -42,9 +46,9 @@ const TModeleDoc& ModelForPage(const TSheetPrintModels& models, TSheetPrintPage 
     return models.Ecran;
 }
 
-bool PrintCircuitSheet(TMDIChild& child, const TRecCir& rec, const TModeleDoc& model, const TCircuitSheetPrintRun& r)
+bool PrintCircuitSheet(TProjectDocument& child, const TRecCir& rec, const TModeleDoc& model, const TCircuitSheetPrintRun& r)
 {
-    if (model.IdxModel < 0 || s_printing)
+    if (model.IdxModel < 0 || s_printing || !SheetFolioFactory())
         return false;
     // 1. One print at a time.
     s_printing = true;
@@ -55,15 +59,15 @@ bool PrintCircuitSheet(TMDIChild& child, const TRecCir& rec, const TModeleDoc& m
     const uint8_t savedState = idx ? idx->Etat : 0;
     const TOptPrintAfr savedParams = child.FParamImp;
     const bool savedModified = child.AffModified();
-    std::unique_ptr<TFerPrinterOutFolio> folio;
+    std::unique_ptr<TPrinterOut> folio;
     // 10. Everything put back, also when the print fails.
     struct TRestore {
-        TMDIChild& child;
+        TProjectDocument& child;
         TIdx* idx;
         uint8_t state;
         const TOptPrintAfr& params;
         bool modified;
-        std::unique_ptr<TFerPrinterOutFolio>& folio;
+        std::unique_ptr<TPrinterOut>& folio;
         ~TRestore()
         {
             s_printing = false;
@@ -80,17 +84,10 @@ bool PrintCircuitSheet(TMDIChild& child, const TRecCir& rec, const TModeleDoc& m
     } restore{child, idx, savedState, savedParams, savedModified, folio};
     if (idx)
         idx->Etat = rec.DataResult.EtatCir;
-    // 4. 5. The folio of the model's kind.
-    if (model.ModelType == 34) {
-        folio = std::make_unique<TPrintTabs>(nullptr, model);
-    } else {
-        auto ecran = std::make_unique<TPrintEcran>(nullptr, model);
-        // 6. This one circuit.
-        ecran->FPrintEcran = true;
-        ecran->FRecCirForPrint = rec;
-        folio = std::move(ecran);
-    }
-    folio->SetDocAff(&child);
+    // 4. 5. 6. 8. The folio of the model's kind, for this one circuit.
+    folio = SheetFolioFactory()(child, model, rec);
+    if (!folio)
+        return false;
     folio->Title = model.TitreDocument;
     // 7. The circuit's datasets emptied; the interface's language and the
     // upstream distribution's plan number.
@@ -109,16 +106,6 @@ bool PrintCircuitSheet(TMDIChild& child, const TRecCir& rec, const TModeleDoc& m
                 tabs->SetRec(-1, &upstream->Tab, sizeof upstream->Tab);
         }
     }
-    // 8. The revision indices and the project's information.
-    std::vector<TRecIndice> indices;
-    for (int i = 1; i <= child.Indices().Count(); ++i) {
-        TRecIndice ind{};
-        child.Indices().GetItems(i, ind);
-        indices.push_back(ind);
-    }
-    ChargeTableIndices(indices);
-    if (TJvKprFerDataset* etude = emptied("ETD"))
-        etude->SetRec(-1, &child.FInfos, sizeof child.FInfos);
     // 9.
     folio->PageCount = 0;
     if (r.run)

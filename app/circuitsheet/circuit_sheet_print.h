@@ -8,22 +8,30 @@
 #include "records/rec_cir.h"
 
 #include <functional>
+#include <memory>
 
 namespace fer {
 
-class TMDIChild;
-class TFerPrinterOutFolio;
+class TProjectDocument;
+class TPrinterOut;
+
+// Makes the folio printer of a model for one circuit of a project, with the
+// project's revision indices and information loaded for its title block (the
+// folio printers install it; none: nothing is printed).
+using TSheetFolioFactory =
+    std::function<std::unique_ptr<TPrinterOut>(TProjectDocument& doc, const TModeleDoc& model, const TRecCir& rec)>;
+TSheetFolioFactory& SheetFolioFactory();
 
 struct TCircuitSheetPrintRun {
     // The interface language's locale identifier, printed in.
     int interfaceLanguage = 0;
     // Shows or prints the folio (its pages counted from 0); none: nothing.
-    std::function<void(TFerPrinterOutFolio& folio)> run;
+    std::function<void(TPrinterOut& folio)> run;
 };
 
 // Prints `rec` (the sheet's record of a circuit of `child`) with `model`;
 // false without a model or while a print runs.
-bool PrintCircuitSheet(TMDIChild& child, const TRecCir& rec, const TModeleDoc& model, const TCircuitSheetPrintRun& r);
+bool PrintCircuitSheet(TProjectDocument& child, const TRecCir& rec, const TModeleDoc& model, const TCircuitSheetPrintRun& r);
 
 // The model the print button takes by the active page: the coordination
 // curves' page the I²t model, the curves' selectivity page the selectivity

@@ -115,5 +115,7 @@ struct TModeleDoc;
 // The folio printer of a document model's kind (ModelType) for a dossier;
 // none for a kind that has no printer.
 TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier);
+// Gives the circuit sheet its folio printers (done when the program starts).
+void InstallSheetFolioFactory();
 
 } // namespace fer

@@ -40,7 +40,9 @@ TPrintedUpstream UpstreamOfPrintedCircuit(TProjectDocument* doc, const QString& 
     out.found = true;
     out.schema = amont->FSchemaA;
     out.ifMaxA = amont->FData.IfMaxA;
-    out.dist = amont->FDonDist;
+    // The distribution that feeds the circuit, as the project holds it.
+    if (!doc->LitTabKan(tabAmont.isEmpty() ? rec.DataSais.TabAmont.text() : tabAmont, out.dist))
+        out.dist = amont->FDonDist;
     return out;
 }
 
@@ -156,7 +158,11 @@ bool inConduit(TProjectDocument* doc, const QString& pose)
 
 bool twisted(TProjectDocument* doc, TJvKprFerDataset& t)
 {
-    return TFerCables::IsFamilleTorsadeSimple(doc, Text(t, "TypCable"));
+    try {
+        return TFerCables::IsFamilleTorsadeSimple(doc, Text(t, "TypCable"));
+    } catch (const std::exception&) {
+        return false; // a family the catalogues cannot tell is not twisted
+    }
 }
 
 QString breakingCapacity(TJvKprFerDataset& t, TJvKprFerDataset* conf, bool associe)
@@ -245,6 +251,10 @@ bool FiltreChpCircuit(TProjectDocument* doc, TJvKprFerDataset& t, platform::TFie
         ChangeRelaisTh(value, Num(t, "INSur"), field.AsString(), LangueImpEnCours);
         return true;
     }
+    // 60. An associated circuit prints its own fields only: checked before
+    // the rules that would let one of its other fields print its value.
+    if ((recepteur == 11 || recepteur == 12) && !f.in(associatedSet()))
+        return Blank(value);
     // 6. The results of a circuit to recalculate or in error.
     if (!exportation && (etat == 2 || etat == 16) && f.in(stateSet()))
         return Blank(value);

@@ -225,7 +225,8 @@ bool FiltreChpConformiteCircuit(TProjectDocument* doc, TJvKprFerDataset& t, plat
         return Blank(value);
     if (f.is("Tuc_Tfm") && Num(circuitRow(cir), "Tempo") == 0.0)
         return Blank(value);
-    if (f.is("Tuc_Tfus") && Num(circuitRow(cir), "tUC") < Num(t, "Tfusible"))
+    // Both times are single-precision fields: compared as such.
+    if (f.is("Tuc_Tfus") && float(Num(circuitRow(cir), "tUC")) < float(Num(t, "Tfusible")))
         return Formed(value, QStringLiteral("X"));
     // 31-39. Single-phase faults and breaking capacities.
     TRowUpstream up(doc, circuitRow(cir));

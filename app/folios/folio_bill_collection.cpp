@@ -126,9 +126,13 @@ void TBillCollector::collectCables()
             for (int k = 0; k < std::max<int>(g.NbSources, 1); ++k)
                 addCircuitCables(*cir, normal ? -2 : -1, g.Repere.text());
         };
-        link(m_doc.SourceNormale(), true);
-        if (m_doc.SecoursExiste())
-            link(m_doc.SourceSecours(), false);
+        // A link that cannot be read contributes nothing; the circuits follow.
+        try {
+            link(m_doc.SourceNormale(), true);
+            if (m_doc.SecoursExiste())
+                link(m_doc.SourceSecours(), false);
+        } catch (const std::exception&) {
+        }
     }
     // 2. The circuits of each distribution.
     auto rec = std::make_unique<TRecCir>();
@@ -163,7 +167,13 @@ void TBillCollector::addCircuitCables(const TRecCir& rec, int noDist, const QStr
     if (mode == 3)
         mode = rec.DataHors.MemCabPol == 1 ? 4 : 1;
     const QString type = rec.DataSais.TypCable.text();
-    if (TFerCables::IsFamilleTorsadeSimple(&m_doc, type))
+    bool twisted = false;
+    try {
+        twisted = TFerCables::IsFamilleTorsadeSimple(&m_doc, type);
+    } catch (const std::exception&) {
+        // A family the catalogues cannot tell keeps its mode.
+    }
+    if (twisted)
         mode = 1;
     const TCirResultForc& f = rec.DataForc;
     const int lng = rec.DataSais.Longueur;

@@ -1,4 +1,5 @@
 // The folio printer of each document kind of a dossier.
+#include "circuitsheet/circuit_sheet_print.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/folio_bill.h"
 #include "folios/folio_files.h"
@@ -7,10 +8,55 @@
 #include "folios/print_list.h"
 #include "folios/print_pdg.h"
 #include "folios/print_tabs.h"
+#include "catalogues/field_references.h"
+#include "circuits/list_indices.h"
+#include "controls/record_dataset.h"
+#include "projectwindow/mdi_child.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace fer {
+
+void InstallSheetFolioFactory()
+{
+    // The circuit sheet prints one circuit: a table model as a table, any
+    // other as the screen page of that circuit.
+    SheetFolioFactory() = [](TProjectDocument& doc, const TModeleDoc& model,
+                             const TRecCir& rec) -> std::unique_ptr<TPrinterOut> {
+        auto* child = qobject_cast<TMDIChild*>(&doc);
+        if (!child)
+            return nullptr;
+        // The project's revision indices and information for the title block.
+        std::vector<TRecIndice> indices;
+        for (int i = 1; i <= child->Indices().Count(); ++i) {
+            TRecIndice ind{};
+            child->Indices().GetItems(i, ind);
+            indices.push_back(ind);
+        }
+        ChargeTableIndices(indices);
+        if (TJvKprFerDataset* etude = GetTableFromSignature(QStringLiteral("ETD"))) {
+            etude->Close();
+            etude->Open();
+            etude->SetRec(-1, &child->FInfos, sizeof child->FInfos);
+        }
+        if (model.ModelType == 34) {
+            auto tabs = std::make_unique<TPrintTabs>(nullptr, model);
+            tabs->SetDocAff(child);
+            return tabs;
+        }
+        auto ecran = std::make_unique<TPrintEcran>(nullptr, model);
+        ecran->SetDocAff(child);
+        ecran->FPrintEcran = true;
+        ecran->FRecCirForPrint = rec;
+        return ecran;
+    };
+}
+
+namespace {
+// Installed with the program's folio printers.
+const bool s_sheetFolios = (InstallSheetFolioFactory(), true);
+} // namespace
 
 TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier)
 {

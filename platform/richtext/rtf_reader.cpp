@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVector>
+#include <algorithm>
+#include <cctype>
 
 namespace platform {
 
@@ -38,7 +40,6 @@ public:
 
     void run()
     {
-        m_colours.append(QColor()); // entry 0: the automatic colour
         while (m_i < m_s.size()) {
             const char c = m_s[m_i];
             if (c == '{') {
@@ -142,6 +143,7 @@ private:
                 m_g = arg;
             else if (w == "blue")
                 m_b = arg;
+            m_colourGiven = m_colourGiven || w == "red" || w == "green" || w == "blue";
             return;
         }
         if (m_st.dest == TState::FontTable) {
@@ -217,8 +219,10 @@ private:
             return;
         case TState::ColourTable:
             if (c == QLatin1Char(';')) {
-                m_colours.append(QColor(m_r, m_g, m_b));
+                // An entry without colour words is the automatic colour.
+                m_colours.append(m_colourGiven ? QColor(m_r, m_g, m_b) : QColor());
                 m_r = m_g = m_b = 0;
+                m_colourGiven = false;
             }
             return;
         case TState::Skip: return;
@@ -257,7 +261,7 @@ private:
         f.setFontWeight(m_runState.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(m_runState.italic);
         f.setFontUnderline(m_runState.underline);
-        if (m_runState.colour > 0 && m_runState.colour < m_colours.size())
+        if (m_runState.colour >= 0 && m_runState.colour < m_colours.size() && m_colours.at(m_runState.colour).isValid())
             f.setForeground(m_colours.at(m_runState.colour));
         m_cursor.insertText(m_run, f);
         m_run.clear();
@@ -282,6 +286,7 @@ private:
     int m_fontNo = -1;
     QVector<QColor> m_colours;
     int m_r = 0, m_g = 0, m_b = 0;
+    bool m_colourGiven = false;
 };
 
 } // namespace

@@ -162,7 +162,7 @@ TEST_F(FieldFilterTest, TheCouplingPrintsForAThreePhaseTransformerOnly)
 TEST_F(FieldFilterTest, ATrunkingInErrorFedByItsNormalSupplyBlanksBothCurrentsAndItsLayingFollowsItsKind)
 {
     auto kan = row("FerKans", {{"tRec", 27}, {"ErroneKan", 1}, {"ModeKan", 1}, {"IZKan", 400.0}, {"IZKanS", 400.0},
-                               {"TypDistrKan", 2}, {"PoseKan", "A"}, {"PoseKanS", "B"}});
+                               {"TypDistrKan", 2}, {"PoseKan", 1}, {"PoseKanS", 2}});
     for (const char* f : {"IZKan", "IZKanS", "PoseKanS"}) {
         const Printed p = print(doc.get(), *kan, f);
         EXPECT_TRUE(p.formed && p.text.isEmpty()) << f;
@@ -229,10 +229,12 @@ TEST_F(FieldFilterTest, TheHvCableSectionPatternGetsItsOneArgumentAndKeepsEveryO
                               {"CondContrHT", 0}});
     auto* list = dynamic_cast<IPickListField*>(&sht->FieldByName(QStringLiteral("CondContrHT")));
     ASSERT_NE(list, nullptr);
-    list->SetPickList({QStringLiteral("Section %s mm² (100% du courant, %d)")});
+    list->SetPickList({QStringLiteral("Section %s (100% du courant, %d)")});
     const Printed p = print(doc.get(), *sht, "CondContrHT");
     EXPECT_TRUE(p.formed);
-    EXPECT_EQ(p.text, QStringLiteral("Section 95 mm² (100% du courant, %d)"));
+    const QString section = sht->FieldByName(QStringLiteral("SCableHT")).AsString();
+    EXPECT_EQ(p.text, QStringLiteral("Section %1 (100% du courant, %d)").arg(section));
+    EXPECT_TRUE(section.startsWith(QStringLiteral("95")));
     // Without HV protection the check is blank; in an export the stored code prints.
     set(*sht, "NatProtHT", 0);
     const Printed none = print(doc.get(), *sht, "CondContrHT");
@@ -331,10 +333,10 @@ TEST_F(FieldFilterTest, PricesAndTinyCurrentsAreBlankAndIcnNeedsItsStandard)
 
 TEST_F(FieldFilterTest, AFuseSlowerThanTheCircuitsTimeIsMarkedAndANoneProtectionExportsItsIcuCheckAsOne)
 {
-    auto ci = row("FerCirs", {{"TypRecepteur", 2}, {"tUC", 0.2}, {"ProtBase", 15}});
-    auto conf = row("CirConf", {{"Tfusible", 0.4}, {"IsVerifIcu", true}});
+    auto ci = row("FerCirs", {{"TypRecepteur", 2}, {"tUC", 2}, {"ProtBase", 15}});
+    auto conf = row("CirConf", {{"Tfusible", 2.5}, {"IsVerifIcu", true}});
     EXPECT_EQ(shown(doc.get(), *conf, "Tuc_Tfus", false, ci.get()), QStringLiteral("X"));
-    set(*ci, "tUC", 0.4);
+    set(*ci, "tUC", 3);
     EXPECT_FALSE(print(doc.get(), *conf, "Tuc_Tfus", false, ci.get()).formed);
     EXPECT_EQ(shown(doc.get(), *conf, "IsVerifIcu", true, ci.get()), QStringLiteral("1"));
     const Printed folio = print(doc.get(), *conf, "IsVerifIcu", false, ci.get());

@@ -77,6 +77,10 @@ TEST_F(SampleBill, TheProtectionsBillCountsEachDeviceOfTheCircuitsCarryingIt)
 TEST_F(SampleBill, PerDistributionTheCablesOfEachBoardAreItemsOfTheirOwn)
 {
     const std::vector<TNomenclature> merged = bill(0, 0);
+    TRecCir c3{};
+    ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
+    ASSERT_GT(c3.DataForc.NBCPH * c3.DataForc.SPH, 0) << int(c3.DataSais.CabMode);
+    ASSERT_FALSE(c3.DataResult.Cable.text().isEmpty());
     const std::vector<TNomenclature> perBoard = bill(0, 1);
     ASSERT_FALSE(merged.empty());
     long total = 0, totalPerBoard = 0;
@@ -84,7 +88,7 @@ TEST_F(SampleBill, PerDistributionTheCablesOfEachBoardAreItemsOfTheirOwn)
         total += n.Qtt;
     for (const TNomenclature& n : perBoard) {
         totalPerBoard += n.Qtt;
-        EXPECT_FALSE(n.Distribution.isEmpty());
+        EXPECT_FALSE(n.Distribution.isEmpty()) << n.TypeCbl.toStdString() << " " << n.Desi.toStdString() << " " << n.NoDist;
     }
     EXPECT_EQ(total, totalPerBoard) << "the same metres, split by board";
     EXPECT_GE(perBoard.size(), merged.size());
