@@ -9,6 +9,7 @@
 #include "catalogues/catalogue_files.h"
 #include "catalogues/dta_cons.h"
 #include "catalogues/fic_const.h"
+#include "boardforms/catalogue_files_of.h"
 #include "controls/editor_helpers.h"
 #include "controls/record_dataset.h"
 #include "curves/clearing_time.h"
@@ -45,7 +46,7 @@ WideText<6>& ProtCode(TRecTab& rec, bool backup)
 
 const TStringListConst* TTabForm::FicConstList(bool backup) const
 {
-    const TFicConst* fic = CurDoc.FCatalogues ? CurDoc.FCatalogues->FicConst() : nullptr;
+    const TFicConst* fic = CatalogueFilesOf(CurDoc);
     const int index = TFicConst::IndexOfProt(GetProtSide(DataTab, backup).ProtTab, true);
     if (!fic || index <= 0 || index >= kFicConstListCount)
         return nullptr;
@@ -223,7 +224,7 @@ void TTabForm::VerifFicConstTab(bool backup)
     const TProtSide s = GetProtSide(DataTab, backup);
     const int index = TFicConst::IndexOfProt(s.ProtTab, true);
     bool ok = true;
-    const TFicConst* fic = CurDoc.FCatalogues ? CurDoc.FCatalogues->FicConst() : nullptr;
+    const TFicConst* fic = CatalogueFilesOf(CurDoc);
     if (fic && index > 0 && !s.FicConstT.trimmed().isEmpty()) {
         // The check sorts the kind's list by maker and back; the service is
         // the program's, shared by every form.

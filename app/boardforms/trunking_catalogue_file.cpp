@@ -9,6 +9,7 @@
 #include "catalogues/catalogue_files.h"
 #include "catalogues/dta_cons.h"
 #include "catalogues/fic_const.h"
+#include "boardforms/catalogue_files_of.h"
 #include "controls/record_dataset.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
@@ -27,7 +28,7 @@ constexpr std::uint8_t kKindKas = 32;
 
 const TStringListConst* TKanForm::KanFileList() const
 {
-    const TFicConst* fic = CurDoc.FCatalogues ? CurDoc.FCatalogues->FicConst() : nullptr;
+    const TFicConst* fic = CatalogueFilesOf(CurDoc);
     if (!fic)
         return nullptr;
     const bool kas = FDataKan.KanData.TypDistrKan == 5;
@@ -91,7 +92,7 @@ bool TKanForm::MRUCepValidate(const QString& title)
     FerKans->SetFieldValue(QStringLiteral("RefKan"), QString());
     FerKans->SetFieldValue(QStringLiteral("KanForce"), false);
     QString code = FDataKan.CanaCodeConstTKR.text();
-    TCatalogueFiles(CurDoc.FCatalogues ? CurDoc.FCatalogues->FicConst() : nullptr, {}).MajCanaCodeConstTKR(file, code);
+    TCatalogueFiles(CatalogueFilesOf(CurDoc), {}).MajCanaCodeConstTKR(file, code);
     FDataKan.CanaCodeConstTKR.setText(code.left(5));
     // The file's types become the project's trunking catalogue.
     if (TDtaCons* dta = CurDoc.FRecCan.DtaCons.get()) {
