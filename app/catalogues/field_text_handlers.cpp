@@ -112,12 +112,17 @@ void InstallFieldTextHandlers()
         int line = 0;
         for (int bit = v; bit > 1; bit >>= 1)
             ++line;
+        // The field's list in the print language, else the program's names.
+        static const QStringList names{QStringLiteral("Conforme"), QStringLiteral("A recalculer"),
+                                       QStringLiteral("Non conforme"), QStringLiteral("Protection non conforme"),
+                                       QStringLiteral("En erreur"), QStringLiteral("Non vérifié")};
         const auto* pick = dynamic_cast<const IPickListField*>(&f);
-        if (!pick || line >= pick->PickList().size() || (v & (v - 1)) != 0) {
+        const QStringList& list = pick && pick->PickList().size() >= names.size() ? pick->PickList() : names;
+        if (v < 0 || line >= list.size() || (v & (v - 1)) != 0) {
             text = QString::number(v);
             return;
         }
-        text = pick->PickList().at(line);
+        text = list.at(line);
         if (const qsizetype at = text.indexOf(QLatin1String(" : %s")); at >= 0)
             text.truncate(at);
     });

@@ -76,9 +76,10 @@ protected:
             exec(QStringLiteral("INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES (20, 'FRA', 2, "
                                 "'Notice'), (21, 'FRA', 2, 'Plan'), (2, 'FRA', 1, 'Dossier des folios')"),
                  {});
+            // The files as the models name them alone and within the dossier.
             exec(QStringLiteral("INSERT INTO ParamFichier (IDDossier, IDDoc, CheminFic, NomFic) VALUES (0, 20, '', ?), "
-                                "(0, 21, '', ?)"),
-                 {rtf, pdf});
+                                "(0, 21, '', ?), (2, 20, '', ?), (2, 21, '', ?)"),
+                 {rtf, pdf, rtf, pdf});
             exec(QStringLiteral("INSERT INTO Dossiers (ID, ACDCDoc, Position, VerouOrvo) VALUES (2, 0, 2, 0)"), {});
             exec(QStringLiteral("INSERT INTO ElemDossier (ID, IDDoc, Position) VALUES (2, 13, 1), (2, 11, 2), "
                                 "(2, 12, 3), (2, 20, 4), (2, 21, 5)"),
