@@ -159,6 +159,22 @@ IT avec N'),
 TT
 TN
 IT avec N'),
+('ETD', 'Status', 'FRA', 1036, 'Avancement', 86, '', 'Esquisse
+Avant-projet
+Projet
+Exécution
+Ouvrage exécuté'),
+('GEN', 'NatureAlim', 'FRA', 1036, 'Conducteurs de la source', 57, '', '3P+PE
+3P+N+PE
+3P
+3P+N
+P+N+PE
+P+N
+3P+PEN
+2P
+2P+PE
+1P
+1P+PE'),
 ('GEN', 'NatSource', 'FRA', 1036, 'Nature de la source', 8, '', 'Transformateur HT/BT
 Groupe électrogène
 Tableau amont (Ik)
