@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureFit,
 
 TEST(RtfReader, FontsStylesColoursAndEscapedCharactersBecomeFormattedText)
 {
+    platform::test_support::app();
     const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
                            "{\\colortbl;\\red255\\green0\\blue0;}"
                            "\\f0\\fs24 Caf\\'e9 {\\b gras} \\cf1 rouge\\cf0\\par"
@@ -88,6 +89,7 @@ struct ImageCanvas {
 
 TEST(TextPages, ATextFlowsFromPageToPageAndAPageTooSmallForALineHoldsNothing)
 {
+    platform::test_support::app();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10);
     QString text;
