@@ -67,6 +67,10 @@ public:
     explicit TFerCompositePrinterOutExt(QObject* owner = nullptr);
     ~TFerCompositePrinterOutExt() override;
 
+    // A print that ended (done or cancelled) is written into the project's
+    // exchange journal; one that printed nothing is not.
+    void PrinterAfterPrintingJob(TJobStatus status);
+
     TProjectDocument* DocAff() const;
     void SetDocAff(TProjectDocument* doc);
     // Pages of the last run.

@@ -4,6 +4,7 @@
 // circuit changed without a new calculation, whose sheet says so.
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
+#include "exchange/exchange_history.h"
 #include "mainwindow/main_window.h"
 #include "printing_fixture.h"
 
@@ -119,7 +120,16 @@ TEST_F(DossierFolios, TheBillTheTreeATextAndAPdfFilePrintTheirFiguresAndWords)
         a.accepted = true;
         return a;
     });
+    const auto printed = [&] {
+        int n = 0;
+        for (const TExchangeHistory& e : TGestionExchangeHistory::Of(child).Entries())
+            n += (e.IOType == TIOType::ioPrinter || e.IOType == TIOType::ioFile) && e.IOStatus == 1 ? 1 : 0;
+        return n;
+    };
+    const int before = printed();
     w.ActFilePrintExecute(*child);
+    // The finished print is in the project's exchange journal.
+    EXPECT_EQ(printed(), before + 1);
     const QStringList pages = pdfPages(projects + QStringLiteral("copy.pdf"));
     const int circuits = child->Circuits().Count();
     ASSERT_EQ(pages.size(), circuits + 4) << pages.join(QStringLiteral("\n----\n")).toStdString() << "\n"
