@@ -78,16 +78,22 @@ std::vector<TNomenclature> TBillCollector::Build()
 
 std::vector<int> TBillCollector::circuitsOf(const QString& distribution, bool associated, bool anyState)
 {
-    std::vector<int> out;
-    TListCircuits& list = associated ? m_doc.CircuitsAsso() : m_doc.Circuits();
-    for (int i = 1; i <= list.Count(); ++i) {
-        const TIdx* idx = list.GetIdx(i);
-        if (!idx || !sameText(idx->Cir.TabAmont.text(), distribution))
-            continue;
-        if (!associated && !anyState && excluded(idx->Etat))
-            continue;
-        out.push_back(i);
+    // The circuits of every distribution, gathered in one pass over the list.
+    auto& byDistribution = associated ? m_associatedOf : m_circuitsOf;
+    if (!(associated ? m_associatedReady : m_circuitsReady)) {
+        TListCircuits& list = associated ? m_doc.CircuitsAsso() : m_doc.Circuits();
+        for (int i = 1; i <= list.Count(); ++i)
+            if (const TIdx* idx = list.GetIdx(i))
+                byDistribution[idx->Cir.TabAmont.text().toLower()].push_back(i);
+        (associated ? m_associatedReady : m_circuitsReady) = true;
     }
+    std::vector<int> out;
+    const auto it = byDistribution.find(distribution.toLower());
+    if (it == byDistribution.end())
+        return out;
+    for (int i : it->second)
+        if (associated || anyState || !excluded(GetEtatCir(m_doc, i)))
+            out.push_back(i);
     return out;
 }
 
@@ -141,17 +147,20 @@ void TBillCollector::collectCables()
             try {
                 *rec = TRecCir{};
                 if (m_doc.LitCir(i, *rec))
-                    addCircuitCables(*rec, d, m_o.Distributions[d]);
+                    addCircuitCables(*rec, d, m_o.Distributions[d], i);
             } catch (const std::exception&) {
             }
         }
 }
 
-void TBillCollector::addCircuitCables(const TRecCir& rec, int noDist, const QString& distribution)
+void TBillCollector::addCircuitCables(const TRecCir& rec, int noDist, const QString& distribution, int no)
 {
     const QString rep = rec.DataSais.RepCir.text();
-    // 1. Validity.
-    if (!distribution.isEmpty()) {
+    // 1. Validity (a circuit of the list given by its number was checked already).
+    if (no > 0) {
+        if (rec.DataSais.TypRecepteur == 10)
+            return;
+    } else if (!distribution.isEmpty()) {
         const int no = m_doc.Circuits().NoItem(rep);
         if (no <= 0) {
             if (!validHost(rep) && (noDist == -2 || noDist == -1))
@@ -357,7 +366,7 @@ void TBillCollector::collectProtections()
         for (int i : circuitsOf(distribution, false)) {
             *rec = TRecCir{};
             if (m_doc.LitCir(i, *rec))
-                addCircuitProtections(*rec, d, distribution);
+                addCircuitProtections(*rec, d, distribution, true);
         }
         if (!m_doc.DistribIsTab(distribution))
             continue;
@@ -367,13 +376,14 @@ void TBillCollector::collectProtections()
     }
 }
 
-void TBillCollector::addCircuitProtections(const TRecCir& rec, int noDist, const QString& distribution)
+void TBillCollector::addCircuitProtections(const TRecCir& rec, int noDist, const QString& distribution, bool checked)
 {
     const int base = rec.DataSais.ProtBase;
     if (base == 15)
         return;
-    if (const int no = m_doc.Circuits().NoItem(rec.DataSais.RepCir.text()); no > 0 && excluded(GetEtatCir(m_doc, no)))
-        return;
+    if (!checked)
+        if (const int no = m_doc.Circuits().NoItem(rec.DataSais.RepCir.text()); no > 0 && excluded(GetEtatCir(m_doc, no)))
+            return;
     QString desi, file, contactor, relay;
     if (m_o.ModePGO) {
         desi = pgoDesignation(rec.ProtReferencePGO.text(), base, rec.CtrlX1.ProtNeutre, rec.CtrlX1.zzTempoDiff,

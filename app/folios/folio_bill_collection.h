@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace fer {
@@ -76,12 +77,13 @@ private:
     void collectAppAss();
     void sort();
 
-    void addCircuitCables(const TRecCir& rec, int noDist, const QString& distribution);
+    // `no`: the circuit's number in the list, its state checked (0: a supply's link).
+    void addCircuitCables(const TRecCir& rec, int noDist, const QString& distribution, int no = 0);
     void addCable(int noDist, const QString& distribution, const QString& type, double section, int qtt, uint8_t ame,
                   const QString& desi);
     void addCuivreNu(int noDist, const QString& distribution, int lng, int nbre, double section,
                      const QString& suffix);
-    void addCircuitProtections(const TRecCir& rec, int noDist, const QString& distribution);
+    void addCircuitProtections(const TRecCir& rec, int noDist, const QString& distribution, bool checked);
     void addTableauProtections(const TRecTab& tab, int noDist, const QString& distribution);
     void mergeProtection(int kind, int noDist, const QString& distribution, const QString& file, const QString& desi,
                          const QString& contactor, const QString& relay, int protUC, int poles, double incc,
@@ -98,6 +100,8 @@ private:
     TProjectDocument& m_doc;
     TBillOptions m_o;
     std::vector<TNomenclature> m_items;
+    std::unordered_map<QString, std::vector<int>> m_circuitsOf, m_associatedOf;
+    bool m_circuitsReady = false, m_associatedReady = false;
 };
 
 } // namespace fer
