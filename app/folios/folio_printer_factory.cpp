@@ -1,5 +1,8 @@
 // The folio printer of each document kind of a dossier.
+#include "catalogues/field_references.h"
+#include "circuits/list_indices.h"
 #include "circuitsheet/circuit_sheet_print.h"
+#include "controls/record_dataset.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/folio_bill.h"
 #include "folios/folio_files.h"
@@ -8,9 +11,8 @@
 #include "folios/print_list.h"
 #include "folios/print_pdg.h"
 #include "folios/print_tabs.h"
-#include "catalogues/field_references.h"
-#include "circuits/list_indices.h"
-#include "controls/record_dataset.h"
+#include "folios/print_ugen.h"
+#include "folios/print_unif_tab.h"
 #include "projectwindow/mdi_child.h"
 
 #include <QFileInfo>
@@ -97,6 +99,10 @@ TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier
         return new TPrintNom(dossier, model);
     case 16:
         return new TPrintGraph(dossier, model);
+    case 9:
+        return new TPrintUGen(dossier, model);
+    case 10:
+        return new TPrintUnifTab(dossier, model);
     case 17:
         // The route kinds print as tables; the route diagram (kind 3) has its own printer.
         return model.TypeChemin == 3 ? nullptr : new TPrintTabs(dossier, model);
