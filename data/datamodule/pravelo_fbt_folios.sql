@@ -1,30 +1,30 @@
--- The circuit sheets (model 13, type 7: one circuit a folio), the distribution
--- tree (model 12, type 15) and the bill-of-materials models the program ships (10 cables, 11 protective
+-- The circuit sheets (model 23, type 7: one circuit a folio), the distribution
+-- tree (model 22, type 15) and the bill-of-materials models the program ships (20 cables, 21 protective
 -- devices; model type 12, the bill kind chosen by TypeNomenclature from the
 -- signature list "NC,NP,NK,NR,,NC,NA,NC"), their columns, the labels of the
 -- bill datasets' fields and the field-dictionary labels the bills print.
 INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, FolioName, Position, VerouOrvo) VALUES
-(10, 0, 12, 'NC,NP,NK,NR,,NC,NA,NC', 1, 'A4_Paysage.inf', 10, 1),
-(11, 0, 12, 'NC,NP,NK,NR,,NC,NA,NC', 1, 'A4_Paysage.inf', 11, 1),
-(12, 0, 15, 'GRF', 0, 'A4_Portrait.inf', 12, 1),
-(13, 0, 7, 'CI', 0, 'A4_FicheCircuit.inf', 13, 1);
+(20, 0, 12, 'NC,NP,NK,NR,,NC,NA,NC', 1, 'A4_Paysage.inf', 20, 1),
+(21, 0, 12, 'NC,NP,NK,NR,,NC,NA,NC', 1, 'A4_Paysage.inf', 21, 1),
+(22, 0, 15, 'GRF', 0, 'A4_Portrait.inf', 22, 1),
+(23, 0, 7, 'CI', 0, 'A4_FicheCircuit.inf', 23, 1);
 
 INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES
-(10, 'FRA', 2, 'Nomenclature des câbles'),      (10, 'ENG', 2, 'Bill of cables'),
-(11, 'FRA', 2, 'Nomenclature des protections'), (11, 'ENG', 2, 'Bill of protective devices'),
-(12, 'FRA', 2, 'Arbre des distributions'),      (12, 'ENG', 2, 'Distribution tree'),
-(13, 'FRA', 2, 'Fiches circuits'),              (13, 'ENG', 2, 'Circuit sheets');
+(20, 'FRA', 2, 'Nomenclature des câbles'),      (20, 'ENG', 2, 'Bill of cables'),
+(21, 'FRA', 2, 'Nomenclature des protections'), (21, 'ENG', 2, 'Bill of protective devices'),
+(22, 'FRA', 2, 'Arbre des distributions'),      (22, 'ENG', 2, 'Distribution tree'),
+(23, 'FRA', 2, 'Fiches circuits'),              (23, 'ENG', 2, 'Circuit sheets');
 
 -- The items of all distributions merged (TypeCumul 0).
 INSERT INTO ParamTableur (IDDoc, TypBord, TypVLine, TypHLine, ClBord, ClVLine, ClHLine, Selection, ShowColHeaders,
   ShowRowHeaders, HCentre, VCentre, PagesByCols, bStretchToFit, SeparateurTable, ChpSeparateur, TitreTable,
   UserRowHeader, FontHeaderColor, FontCellsColor, TypeNomenclature, TypeCheminement, TypePrix, TypeCumul) VALUES
-(10, 7, 6, 6, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0),
-(11, 7, 6, 6, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0);
+(20, 7, 6, 6, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0),
+(21, 7, 6, 6, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0);
 
 INSERT INTO ChampsTableur (IDDoc, GlobalFieldName, ColWidth) VALUES
-(10, 'TypeCable', 2400), (10, 'Cable', 1600), (10, 'Ame', 1000), (10, 'Qte', 900),
-(11, 'Appareil', 1800), (11, 'Design', 3000), (11, 'Calibre', 900), (11, 'Qte', 900);
+(20, 'TypeCable', 2400), (20, 'Cable', 1600), (20, 'Ame', 1000), (20, 'Qte', 900),
+(21, 'Appareil', 1800), (21, 'Design', 3000), (21, 'Calibre', 900), (21, 'Qte', 900);
 
 -- Ordre is the field's position in its dataset; the coded fields list their
 -- codes from 0.

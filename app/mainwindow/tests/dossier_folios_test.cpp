@@ -56,7 +56,7 @@ protected:
         return file;
     }
     // A dossier of the program database holding these models, in order;
-    // models 20 (a text) and 21 (a PDF file) name the files given.
+    // models 30 (a text) and 31 (a PDF file) name the files given.
     void addDossier(const QString& rtf, const QString& pdf)
     {
         {
@@ -70,20 +70,20 @@ protected:
                     q.addBindValue(v);
                 ASSERT_TRUE(q.exec()) << sql.toStdString();
             };
-            for (int id : {20, 21})
+            for (int id : {30, 31})
                 exec(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, "
                                     "FolioName, Position, VerouOrvo) VALUES (?, 0, 10, '', 0, 'A4_Portrait.inf', ?, 0)"),
                      {id, id});
-            exec(QStringLiteral("INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES (20, 'FRA', 2, "
-                                "'Notice'), (21, 'FRA', 2, 'Plan'), (2, 'FRA', 1, 'Dossier des folios')"),
+            exec(QStringLiteral("INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES (30, 'FRA', 2, "
+                                "'Notice'), (31, 'FRA', 2, 'Plan'), (2, 'FRA', 1, 'Dossier des folios')"),
                  {});
             // The files as the models name them alone and within the dossier.
-            exec(QStringLiteral("INSERT INTO ParamFichier (IDDossier, IDDoc, CheminFic, NomFic) VALUES (0, 20, '', ?), "
-                                "(0, 21, '', ?), (2, 20, '', ?), (2, 21, '', ?)"),
+            exec(QStringLiteral("INSERT INTO ParamFichier (IDDossier, IDDoc, CheminFic, NomFic) VALUES (0, 30, '', ?), "
+                                "(0, 31, '', ?), (2, 30, '', ?), (2, 31, '', ?)"),
                  {rtf, pdf, rtf, pdf});
             exec(QStringLiteral("INSERT INTO Dossiers (ID, ACDCDoc, Position, VerouOrvo) VALUES (2, 0, 2, 0)"), {});
-            exec(QStringLiteral("INSERT INTO ElemDossier (ID, IDDoc, Position) VALUES (2, 13, 1), (2, 11, 2), "
-                                "(2, 12, 3), (2, 20, 4), (2, 21, 5)"),
+            exec(QStringLiteral("INSERT INTO ElemDossier (ID, IDDoc, Position) VALUES (2, 23, 1), (2, 21, 2), "
+                                "(2, 22, 3), (2, 30, 4), (2, 31, 5)"),
                  {});
         }
         QSqlDatabase::removeDatabase(QStringLiteral("dossier-folios"));
@@ -174,7 +174,7 @@ TEST_F(DossierFolios, ACircuitChangedWithoutANewCalculationPrintsItsStateAndNone
     const int no = child->Circuits().NoItem(QStringLiteral("C3"));
     child->Circuits().GetIdx(no)->Etat = 2;
     child->FParamImp.TypeDoc = 1;
-    child->FParamImp.IDDoc = 13;
+    child->FParamImp.IDDoc = 23;
     child->FParamImp.PageGarde = false;
     child->FParamImp.ListeFolios = false;
     child->FParamImp.bDistri_Toutes = true;
