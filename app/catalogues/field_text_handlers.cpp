@@ -105,6 +105,27 @@ void InstallFieldTextHandlers()
         const double v = f.AsFloat();
         text = v < 0 || v == 255 ? QString() : formatted(f, v);
     });
+    // A circuit's state by its bit: 0 compliant, 2 to recalculate, 4 not
+    // compliant, 8 protection not compliant, 16 in error, 32 not verified.
+    bind("FerCirs", "EtatCir", [](platform::TField& f, QString& text, bool) {
+        const int v = int(f.AsLargeInt());
+        int line = 0;
+        for (int bit = v; bit > 1; bit >>= 1)
+            ++line;
+        // The field's list in the print language, else the program's names.
+        static const QStringList names{QStringLiteral("Conforme"), QStringLiteral("A recalculer"),
+                                       QStringLiteral("Non conforme"), QStringLiteral("Protection non conforme"),
+                                       QStringLiteral("En erreur"), QStringLiteral("Non vérifié")};
+        const auto* pick = dynamic_cast<const IPickListField*>(&f);
+        const QStringList& list = pick && pick->PickList().size() >= names.size() ? pick->PickList() : names;
+        if (v < 0 || line >= list.size() || (v & (v - 1)) != 0) {
+            text = QString::number(v);
+            return;
+        }
+        text = list.at(line);
+        if (const qsizetype at = text.indexOf(QLatin1String(" : %s")); at >= 0)
+            text.truncate(at);
+    });
     // The article lists.
     for (const auto& [table, field] : {std::pair{"FerCirs", "IdArticles"}, std::pair{"CirConf", "IdArticlesAppareils"}})
         bind(table, field, [](platform::TField& f, QString& text, bool) { text = ArticleListText(f.AsBytes()); });

@@ -68,6 +68,7 @@ public:
     uint8_t TypeConso() const { return FTypeConso; }
     void SetTypeConso(uint8_t v) { FTypeConso = v; }
     int16_t IDPuisStd() const { return FIDPuisStd; }
+    void SetIDPuisStd(int16_t id) { FIDPuisStd = id; }
     uint8_t NbPoles() const { return FNbPoles; }
     int16_t UnCir() const { return FUnCir; }
     double IbParPhase() const { return FIbParPhase; }

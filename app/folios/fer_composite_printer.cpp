@@ -1,5 +1,13 @@
 #include "folios/fer_composite_printer.h"
 
+#include "exchange/exchange_history.h"
+#include "platform/print/printer.h"
+#include "platform/rtl/date_time.h"
+#include "print/framework/print_dialogs.h"
+#include "services/main_window_services.h"
+
+#include <cstring>
+
 #include "document/project_document.h"
 #include "folios/print_list.h"
 #include "helpers/fer_exceptions.h"
@@ -69,7 +77,34 @@ void TFerCompositePrinterOut::GetPageCount()
     FTrueToPage = std::max(MaxPage, 0);
 }
 
-TFerCompositePrinterOutExt::TFerCompositePrinterOutExt(QObject* owner) : TCompositePrinterOutExt(owner) {}
+TFerCompositePrinterOutExt::TFerCompositePrinterOutExt(QObject* owner) : TCompositePrinterOutExt(owner)
+{
+    OnAfterPrintingJob = [this](TCustomPrinterOut*, TJobStatus status) { PrinterAfterPrintingJob(status); };
+}
+
+void TFerCompositePrinterOutExt::PrinterAfterPrintingJob(TJobStatus status)
+{
+    if (status == jsNoPrinted)
+        return;
+    TProjectDocument* doc = DocAff();
+    if (!doc)
+        return;
+    TExchangeHistory entry;
+    std::memset(&entry, 0, sizeof entry);
+    entry.IONum = -1;
+    TPrintDialogEx* dialog = PrintDlg();
+    entry.IOType = dialog && dialog->PrintToFile ? TIOType::ioFile : TIOType::ioPrinter;
+    entry.IOModele.setText((dialog ? dialog->CurrentDocPrinted : Title).left(50));
+    entry.IONomFichier.setText(platform::Printer().PrinterName());
+    entry.IODate = platform::Now();
+    entry.IOIndiceG.setText(doc->FInfos.IndiceG.text());
+    entry.IOStatus = status == jsOk ? 1 : 0;
+    if (TMainWindowServices* services = MainWindowServices())
+        entry.IOAuteur.setText(services->UserName().left(50));
+    entry.IOPartiel = dialog && !dialog->ListePages.isEmpty();
+    entry.IOCanceled = false;
+    TGestionExchangeHistory::Of(doc).AddEntry(entry);
+}
 
 TFerCompositePrinterOutExt::~TFerCompositePrinterOutExt() = default;
 

@@ -67,6 +67,10 @@ public:
     explicit TFerCompositePrinterOutExt(QObject* owner = nullptr);
     ~TFerCompositePrinterOutExt() override;
 
+    // A print that ended (done or cancelled) is written into the project's
+    // exchange journal; one that printed nothing is not.
+    void PrinterAfterPrintingJob(TJobStatus status);
+
     TProjectDocument* DocAff() const;
     void SetDocAff(TProjectDocument* doc);
     // Pages of the last run.
@@ -115,5 +119,7 @@ struct TModeleDoc;
 // The folio printer of a document model's kind (ModelType) for a dossier;
 // none for a kind that has no printer.
 TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier);
+// Gives the circuit sheet its folio printers (done when the program starts).
+void InstallSheetFolioFactory();
 
 } // namespace fer

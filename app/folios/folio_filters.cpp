@@ -1,5 +1,11 @@
 #include "folios/folio_filters.h"
 
+#include "folios/filter_boards.h"
+#include "folios/filter_circuits.h"
+#include "folios/filter_compliance.h"
+#include "folios/filter_sources.h"
+#include "folios/filter_studies.h"
+
 #include "catalogues/field_references.h"
 #include "controls/record_dataset.h"
 #include "document/project_document.h"
@@ -14,7 +20,20 @@ int TypeModeleEnCours = 0;
 
 TFieldFilters& FieldFilters()
 {
-    static TFieldFilters filters;
+    // The filters of every record kind this program knows.
+    static TFieldFilters filters = [] {
+        TFieldFilters f;
+        f.Tableau = FiltreChpTableau;
+        f.Canalisation = FiltreChpCanalisation;
+        f.ReseauHT = FiltreChpReseauHT;
+        f.Source = FiltreChpSource;
+        f.Circuit = FiltreChpCircuit;
+        f.Conformite = FiltreChpConformiteCircuit;
+        f.Selectivite = FiltreChpSelectivite;
+        f.ArcFlash = FiltreChpArcFlash;
+        f.PertesJoule = FiltreChpPertesJoule;
+        return f;
+    }();
     return filters;
 }
 

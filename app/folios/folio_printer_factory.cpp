@@ -1,12 +1,64 @@
 // The folio printer of each document kind of a dossier.
+#include "catalogues/field_references.h"
+#include "circuits/list_indices.h"
+#include "circuitsheet/circuit_sheet_print.h"
+#include "controls/record_dataset.h"
 #include "folios/fer_composite_printer.h"
+#include "folios/folio_bill.h"
+#include "folios/folio_files.h"
+#include "folios/folio_screen_pages.h"
+#include "folios/folio_tree.h"
 #include "folios/print_list.h"
 #include "folios/print_pdg.h"
 #include "folios/print_tabs.h"
 #include "folios/print_ugen.h"
 #include "folios/print_unif_tab.h"
+#include "projectwindow/mdi_child.h"
+
+#include <QFileInfo>
+#include <memory>
 
 namespace fer {
+
+void InstallSheetFolioFactory()
+{
+    // The circuit sheet prints one circuit: a table model as a table, any
+    // other as the screen page of that circuit.
+    SheetFolioFactory() = [](TProjectDocument& doc, const TModeleDoc& model,
+                             const TRecCir& rec) -> std::unique_ptr<TPrinterOut> {
+        auto* child = qobject_cast<TMDIChild*>(&doc);
+        if (!child)
+            return nullptr;
+        // The project's revision indices and information for the title block.
+        std::vector<TRecIndice> indices;
+        for (int i = 1; i <= child->Indices().Count(); ++i) {
+            TRecIndice ind{};
+            child->Indices().GetItems(i, ind);
+            indices.push_back(ind);
+        }
+        ChargeTableIndices(indices);
+        if (TJvKprFerDataset* etude = GetTableFromSignature(QStringLiteral("ETD"))) {
+            etude->Close();
+            etude->Open();
+            etude->SetRec(-1, &child->FInfos, sizeof child->FInfos);
+        }
+        if (model.ModelType == 34) {
+            auto tabs = std::make_unique<TPrintTabs>(nullptr, model);
+            tabs->SetDocAff(child);
+            return tabs;
+        }
+        auto ecran = std::make_unique<TPrintEcran>(nullptr, model);
+        ecran->SetDocAff(child);
+        ecran->FPrintEcran = true;
+        ecran->FRecCirForPrint = rec;
+        return ecran;
+    };
+}
+
+namespace {
+// Installed with the program's folio printers.
+const bool s_sheetFolios = (InstallSheetFolioFactory(), true);
+} // namespace
 
 TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier)
 {
@@ -24,6 +76,29 @@ TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier
     case 31:
     case 34:
         return new TPrintTabs(dossier, model);
+    case 8:
+    case 22:
+    case 33:
+    case 254:
+    case 255:
+        return new TPrintEcran(dossier, model);
+    case 11: {
+        // A text, else a PDF file.
+        const QString ext = QFileInfo(model.Fichier).suffix().toLower();
+        if (ext == QLatin1String("rtf") || ext == QLatin1String("txt"))
+            return new TPrintText(dossier, model);
+        return new TPrintPDF(dossier, model);
+    }
+    case 12:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+        return new TPrintGraphics(dossier, model);
+    case 13:
+        return new TPrintNom(dossier, model);
+    case 16:
+        return new TPrintGraph(dossier, model);
     case 9:
         return new TPrintUGen(dossier, model);
     case 10:

@@ -314,12 +314,12 @@ void TPrintTabs::ComputeFolios(int linesPerPage)
     const bool headers = m_tab->ShowColHeaders;
     // 1. Row pages.
     int page = 1, pos = 1, table = 1;
-    QString current = isCircuitTable() ? LineDistribution(IdxLinesPrint.first()) : QString();
+    QString current = linesByDistribution() ? LineDistribution(IdxLinesPrint.first()) : QString();
     for (TIdxLinePrint& line : IdxLinesPrint) {
-        const QString distribution = isCircuitTable() ? LineDistribution(line) : QString();
-        const bool changed = isCircuitTable() && line.noCir > 0 &&
+        const QString distribution = linesByDistribution() ? LineDistribution(line) : QString();
+        const bool changed = linesByDistribution() && line.noCir > 0 &&
                              distribution.compare(current, Qt::CaseInsensitive) != 0;
-        if (isCircuitTable() && sep == 2) {
+        if (linesByDistribution() && sep == 2) {
             if (changed) {
                 if (pos < lpp - (headers ? 1 : 0) - 2) {
                     ++table;
@@ -335,8 +335,8 @@ void TPrintTabs::ComputeFolios(int linesPerPage)
                 pos = 1;
                 table = 1;
             }
-        } else if (isCircuitTable() && sep == 3) {
-            if (changed) {
+        } else if (linesByDistribution() && sep == 3) {
+            if (changed && !distribution.isEmpty()) {
                 ++page;
                 pos = 1;
                 current = distribution;
@@ -707,6 +707,26 @@ QString TPrintTabs::DoGetTabData(int line, const QString& fieldName)
     }
 }
 
+QString TPrintTabs::tableTitle(const QString& baseTitle, int first, int, int) const
+{
+    // The document's title, with the supply or the board of its lines.
+    auto* child = qobject_cast<TMDIChild*>(DocAff());
+    QString title = baseTitle;
+    if (title.isEmpty() || !child || first < 1 || first > IdxLinesPrint.size())
+        return title;
+    const TIdxLinePrint& line = IdxLinesPrint[first - 1];
+    if (line.noCir < 0) {
+        if (const TSourceData* s = child->SourceNormale())
+            title += QLatin1Char(' ') + s->FData.Repere.text();
+        if (child->SecoursExiste())
+            if (const TSourceData* s = child->SourceSecours())
+                title += QLatin1Char('/') + s->FData.Repere.text();
+    } else if (isCircuitTable()) {
+        title += QLatin1Char(' ') + LineDistribution(line);
+    }
+    return title;
+}
+
 void TPrintTabs::DoPrintClientPg(TCanvas& canvas, int page, int)
 {
     int first = 0, last = 0, colPage = 0;
@@ -739,20 +759,7 @@ void TPrintTabs::DoPrintClientPg(TCanvas& canvas, int page, int)
         GetTableLines(n, tf, tl);
         if (tf <= 0)
             break;
-        // The table's title: the document's, with the supply or the board of its lines.
-        QString title = baseTitle;
-        if (!title.isEmpty() && child) {
-            const TIdxLinePrint& line = IdxLinesPrint[tf - 1];
-            if (line.noCir < 0) {
-                if (const TSourceData* s = child->SourceNormale())
-                    title += QLatin1Char(' ') + s->FData.Repere.text();
-                if (child->SecoursExiste())
-                    if (const TSourceData* s = child->SourceSecours())
-                        title += QLatin1Char('/') + s->FData.Repere.text();
-            } else if (isCircuitTable()) {
-                title += QLatin1Char(' ') + LineDistribution(line);
-            }
-        }
+        const QString title = child ? tableTitle(baseTitle, tf, tl, tables) : baseTitle;
         m_tab->TitreTable = title;
         canvas.SetBkMode(gdi::TRANSPARENT);
         canvas.SetTextAlign(gdi::TA_LEFT | gdi::TA_TOP);

@@ -31,7 +31,7 @@ public:
     bool TablePrete = false;
 
     // The lines of the document's records (built once).
-    void BuildLines();
+    virtual void BuildLines();
     // Row pages, folios and column pages of the lines; needs the table's layout.
     void ComputeFolios(int linesPerPage);
     void AffecterIndicesFolios();
@@ -40,7 +40,7 @@ public:
     // The folio of page `page` (1-based) and its lines and column page.
     int DoGetFirstLast(int page, int& first, int& last, int& colPage) const;
     // The distribution (upstream board) of a line; the supply for supply lines.
-    QString LineDistribution(const TIdxLinePrint& line) const;
+    virtual QString LineDistribution(const TIdxLinePrint& line) const;
     // The longest start of a text that fits a width (table font, printer resolution).
     int FitCharCount(const QString& text, int width) const;
 
@@ -54,19 +54,27 @@ public:
     int NbPageY() const { return m_nbPageY; }
 
     void DoPrintClient(int page);
-    void DoBeforePage(int page);
-    void DoAfterPage();
+    virtual void DoBeforePage(int page);
+    virtual void DoAfterPage();
     QString DoGetTabData(int line, const QString& fieldName);
     void DoPrintClientPg(TCanvas& canvas, int page, int y);
 
     void UpdatePrinterFontDPI() override;
     void GetFolios(QVector<TLFolio>& list, int& index) override;
 
-private:
-    bool isCircuitTable() const { return FModele().ModelType == 4; }
-    QString revisionOf(const TIdxLinePrint& line) const;
+protected:
+    // The lines carry a distribution that separates tables and pages.
+    virtual bool linesByDistribution() const { return isCircuitTable(); }
+    // The revision index a line gives its folio.
+    virtual QString revisionOf(const TIdxLinePrint& line) const;
+    // The title of table `first`..`last` on a page of `tables` tables.
+    virtual QString tableTitle(const QString& title, int first, int last, int tables) const;
+    int currentFolio() const { return m_currentFolio; }
     // The range of distributions of this document (positions in the list to print).
     QStringList distributionsToPrint() const;
+
+private:
+    bool isCircuitTable() const { return FModele().ModelType == 4; }
 
     TTab2Print* m_tab = nullptr;
     int m_nbPageX = 0, m_nbPageY = 0;

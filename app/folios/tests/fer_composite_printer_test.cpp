@@ -130,7 +130,9 @@ TEST(FolioPrinters, EachDocumentKindHasItsPrinter)
                  {4, 0, "fer::TPrintTabs"}, {7, 0, "fer::TPrintTabs"}, {31, 0, "fer::TPrintTabs"},
                  {17, 1, "fer::TPrintTabs"}, {17, 3, nullptr},          {9, 0, "fer::TPrintUGen"},
                  {10, 0, "fer::TPrintUnifTab"},
-                 {14, 0, nullptr},          {255, 0, nullptr}};
+                 {14, 0, nullptr},          {255, 0, "fer::TPrintEcran"}, {8, 0, "fer::TPrintEcran"},
+                 {13, 0, "fer::TPrintNom"},  {16, 0, "fer::TPrintGraph"}, {11, 0, "fer::TPrintPDF"},
+                 {12, 0, "fer::TPrintGraphics"}, {27, 0, "fer::TPrintGraphics"}};
     for (const Case& c : cases) {
         TModeleDoc model;
         model.ModelType = uint8_t(c.kind);

@@ -47,8 +47,9 @@ TEST_P(DistributionBlanking, FieldsThatMakeNoSenseForTheDistributionPrintBlankOn
     if (c.blankOnFolio) {
         EXPECT_TRUE(value.isEmpty());
     }
-    // An export gives the stored value.
-    EXPECT_FALSE(Filtrage(nullptr, *ds, f, nullptr, value, true));
+    // The blanking rule of the distributions leaves exports alone (the board
+    // filter's own rules may still blank a field there).
+    EXPECT_FALSE(DistributionBlank(*ds, *f, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DistributionBlanking,

@@ -378,6 +378,8 @@ TEST_F(ProgramDatabase, TheBoardDiagramModelsOfTemplatesWithASourceTableAreLeftO
     folio("plain.inf", "");
     const QString before = Folders().RepFolios();
     Folders().SetRepFolios(folios.path() + QLatin1Char('/'));
+    // Only these three models of the kind (the program ships its circuit sheets as one).
+    exec(QStringLiteral("DELETE FROM Document WHERE ModelType=7"), {});
     int position = 100;
     for (const auto& [id, template_] : {std::pair{61, "src1.inf"}, std::pair{62, "srco.inf"}, std::pair{63, "plain.inf"}}) {
         exec(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, "

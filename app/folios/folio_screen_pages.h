@@ -1,0 +1,51 @@
+#pragma once
+// The screen-page folios: document models whose page is the folio template
+// itself, its texts holding field codes of circuits, boards, busbar trunking
+// and supplies. The printer decides how many folios there are and which
+// records each shows: one given circuit (the circuit sheet), the circuits of
+// each distribution printed a fixed number a folio, or the supplies.
+#include "folios/fer_printer_out_folio.h"
+#include "records/rec_cir.h"
+
+#include <QVector>
+
+namespace fer {
+
+class TPrintEcran : public TFerPrinterOutFolio {
+    Q_OBJECT
+public:
+    TPrintEcran(QObject* owner, const TModeleDoc& model);
+
+    // One folio for FRecCirForPrint (the circuit sheet).
+    bool FPrintEcran = false;
+    TRecCir FRecCirForPrint{};
+
+    bool FolioAvecCircuits = false, FolioAvecTableau = false, FolioAvecCanalisation = false;
+    bool FolioAvecSource = false, FolioAvecSourceN = false, FolioAvecSourceS = false;
+    bool FolioAvecConfHT = false, FolioAvecConfHTN = false, FolioAvecConfHTS = false;
+
+    // The circuits placed, in page order (numbers in the project's circuit list).
+    QVector<int> ListeCircuits;
+
+    virtual bool IsCircuitPrinted(int) { return true; }
+
+    void DoFolioLoaded() override;
+    void GetPageCount() override;
+    void GetFolios(QVector<TLFolio>& list, int& index) override;
+    void DoBeforePage(int page);
+    void DoAfterPage();
+
+    // The page name of a folio with its circuit range ("TD1|C3..C4"), the
+    // distribution alone when title and range pass 75 characters.
+    static QString RangeText(const QString& title, const QString& distribution, const QString& first,
+                             const QString& last);
+
+private:
+    void countCircuitFolios();
+    void countSupplyFolio();
+    QString circuitReference(int column) const;
+    bool showsNormal() const { return FolioAvecSourceN || FolioAvecConfHTN; }
+    bool showsBackup() const;
+};
+
+} // namespace fer

@@ -1,0 +1,99 @@
+// The bills of materials: items of the calculated sample collected, merged and
+// counted, the designations of single-core conductors, and the pages of a
+// long bill.
+#include "boarddiagram/tests/calculated_sample.h"
+#include "boards/board_list.h"
+#include "circuits/list_circuits.h"
+#include "folios/folio_bill_collection.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+TEST(BillDesignations, ASingleCoreConductorIsNamedByItsStandardTextOrItsSectionWithoutTrailingZeros)
+{
+    EXPECT_EQ(TBillCollector::SingleCoreDesignation(QString(), 16.0), QStringLiteral("1*16"));
+    EXPECT_EQ(TBillCollector::SingleCoreDesignation(QString(), 2.5), QStringLiteral("1*2.5"));
+    EXPECT_EQ(TBillCollector::SingleCoreDesignation(QStringLiteral("2,5"), 2.5), QStringLiteral("1*2,5"));
+    EXPECT_EQ(TBillCollector::AmeConducteur(4, true), 1);
+    EXPECT_EQ(TBillCollector::AmeConducteur(4, false), 2);
+    EXPECT_EQ(TBillCollector::AmeConducteur(1, true), 1);
+}
+
+class SampleBill : public test::CalculatedSample {
+protected:
+    void SetUp() override { OpenCopy(); }
+    std::vector<TNomenclature> bill(int kind, int cumul)
+    {
+        TBillOptions o;
+        o.TypeNomenclature = kind;
+        o.TypeCumul = cumul;
+        for (int i = 1; i <= doc->Tableaux().Count(); ++i)
+            o.Distributions << doc->Tableaux().GetIdx(i)->Repere.text();
+        o.Label = [](const QString& field) { return field == QLatin1String("OrganeTete") ? QStringLiteral("(tête)") : field; };
+        return TBillCollector(*doc, o).Build();
+    }
+    // The circuits of the sample with this protection designation and rating.
+    int circuitsWith(const QString& family, double rating)
+    {
+        int n = 0;
+        for (int i = 1; i <= doc->Circuits().Count(); ++i) {
+            TRecCir rec{};
+            if (doc->LitCir(i, rec) && rec.DataSais.ProtBase != 15 &&
+                rec.DataForc.ProtFamille1.text().contains(family) && rec.DataForc.ProtCalibre == rating &&
+                rec.DataResult.EtatCir != 2 && rec.DataResult.EtatCir != 16)
+                ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(SampleBill, TheProtectionsBillCountsEachDeviceOfTheCircuitsCarryingIt)
+{
+    TRecCir c3{}, c4{};
+    ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
+    ASSERT_TRUE(doc->LitCir(QStringLiteral("C4"), c4));
+    const std::vector<TNomenclature> items = bill(1, 0);
+    ASSERT_FALSE(items.empty());
+    for (const TRecCir* c : {&c3, &c4}) {
+        const QString family = c->DataForc.ProtFamille1.text();
+        const double rating = c->DataForc.ProtCalibre;
+        SCOPED_TRACE(c->DataSais.RepCir.text().toStdString());
+        const auto it = std::find_if(items.begin(), items.end(), [&](const TNomenclature& n) {
+            return n.TypProt == 1 && n.DesiProt.startsWith(family) && n.Calibre == rating &&
+                   !n.DesiProt.contains(QLatin1String("(tête)"));
+        });
+        ASSERT_NE(it, items.end()) << family.toStdString() << " " << rating;
+        EXPECT_EQ(it->Qtt, circuitsWith(family, rating));
+        EXPECT_TRUE(it->Distribution.isEmpty()) << "merged over the distributions";
+    }
+    // Sorted by device kind, then catalogue, designation and rating.
+    for (size_t i = 1; i < items.size(); ++i)
+        EXPECT_LE(items[i - 1].TypProt, items[i].TypProt);
+}
+
+TEST_F(SampleBill, PerDistributionTheCablesOfEachBoardAreItemsOfTheirOwn)
+{
+    const std::vector<TNomenclature> merged = bill(0, 0);
+    TRecCir c3{};
+    ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
+    ASSERT_GT(c3.DataForc.NBCPH * c3.DataForc.SPH, 0) << int(c3.DataSais.CabMode);
+    ASSERT_FALSE(c3.DataResult.Cable.text().isEmpty());
+    const std::vector<TNomenclature> perBoard = bill(0, 1);
+    ASSERT_FALSE(merged.empty());
+    long total = 0, totalPerBoard = 0;
+    for (const TNomenclature& n : merged)
+        total += n.Qtt;
+    for (const TNomenclature& n : perBoard) {
+        totalPerBoard += n.Qtt;
+        EXPECT_FALSE(n.Distribution.isEmpty()) << n.TypeCbl.toStdString() << " " << n.Desi.toStdString() << " " << n.NoDist;
+    }
+    EXPECT_EQ(total, totalPerBoard) << "the same metres, split by board";
+    EXPECT_GE(perBoard.size(), merged.size());
+    for (size_t i = 1; i < perBoard.size(); ++i)
+        EXPECT_LE(perBoard[i - 1].NoDist, perBoard[i].NoDist);
+}
+
+} // namespace
