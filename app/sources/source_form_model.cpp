@@ -3,6 +3,7 @@
 #include "boards/board_list.h"
 #include "catalogues/dta_cons.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/irve_catalogue.h"
 #include "calcrules/guide_c15500.h"
 #include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
@@ -431,6 +432,20 @@ void TGenFormModel::AdaptePoseNorme()
     const QStringList modes = ModesPose();
     if (!doc || modes.isEmpty() || modes.contains(FRec.PoseG.text().trimmed(), Qt::CaseInsensitive))
         return;
+    // After a move from an older French standard to a current one, the
+    // method mapped from the link's, when the new standard offers it.
+    if (FModified && MappageApplicable(FCodeNormeInit, CodeNorme())) {
+        QString mappee;
+        try {
+            MapModePose(FCodeNormeInit, FRec.PoseG.text(), uint8_t(FRec.CabMode), mappee);
+        } catch (const std::exception&) {
+            mappee.clear();
+        }
+        if (modes.contains(mappee, Qt::CaseInsensitive)) {
+            FRec.PoseG.setText(mappee.left(3));
+            return;
+        }
+    }
     // The project's default method when the standard offers it, else its first.
     const QString defaut = doc->FOptGen.OptDefValues.DefaultMdp.text().trimmed();
     const QString pose = modes.contains(defaut, Qt::CaseInsensitive) ? defaut : modes.front();
