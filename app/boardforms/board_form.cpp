@@ -773,6 +773,8 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
             GereReglagesProt(ReglagesEditables(true), FTypeFichierS, true);
     }
     TransfertData(nullptr);
+    // The symbol lines of the arrival columns.
+    LitSymbolesTab();
     // The device kinds and indirect-contact protections offered.
     MasqueProtUC(false);
     MasqueProtUC(true);
@@ -875,7 +877,8 @@ void TTabForm::BtnOKClick()
     // 1. Pending values committed; the page left as when the user leaves it.
     CommitEdits();
     PCTableauPageChanging(PageControl->currentWidget());
-    // 4. The PEN rules of the board.
+    // 4. The symbol lines stored back; the PEN rules of the board.
+    EcritSymbolesTab();
     VerifProtTabPEN(DataTab);
     // 6. Redraw and recalculation marks.
     if (CirForceModif || (FState.FModified && DataTab.HorsData.ErroneTab == 2)) {

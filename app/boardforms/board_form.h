@@ -4,6 +4,8 @@
 // copies of the board and of its UPS; the caller reads them back after OK.
 #include "boardforms/distribution_form_base.h"
 #include "records/rec_cir.h"
+#include "symbols/protection_tables.h"
+#include "symbols/symbols.h"
 
 #include <QStringList>
 #include <array>
@@ -108,11 +110,24 @@ public:
     void FamProtForceRowChange(bool backup);
     void IInstantOnOffRowChange(bool backup);
     void IsSelLogicRowChange(bool backup);
+    // Arc-fault detection checked or cleared; its kind's row shown with it.
+    void ProtArcFaultRowChange(bool backup);
+    void AfficheTypeDefautArc(bool show, bool backup);
     // The inspectors' menus: the head protection's curves copied.
     void PopupMenuCrbePopup(bool backup);
     void ActionCopyCrbeExecute(bool backup);
     QAction* ActionCopyCrbeN = nullptr;
     QAction* ActionCopyCrbeS = nullptr;
+    // The symbol lines of the supplies' arrival columns: read at opening,
+    // rebuilt for a new incoming device, written back at OK when changed.
+    int ColonneArrivee(uint8_t type) const;
+    bool LigneArrivee(bool backup, TRecCir& pseudo);
+    void LitSymbolesTab();
+    void RemplaceSymboleProtTab(bool backup);
+    void EcritSymbolesTab();
+    TSymbolLine FSymbolesTabN{}, FSymbolesTabS{};
+    TProt3 FProt3N{}, FProt3S{};
+    bool FSymbolesModifies = false;
     // The protection row's text of a supply.
     QString ProtectionRowText(bool backup) const;
     // The catalogue-file row of a supply: the kind's file list (none when the

@@ -240,6 +240,13 @@ void TTrForm::dxTypeTransfoChange()
     for (const char* field : {"ContenuTab", "TabNeutre"})
         if (platform::TcxDBEditorRow* row = Editor(field))
             row->Properties().EditProperties().ReadOnly = !FFromCir || !network;
+    MajRaccLEP();
+}
+
+void TTrForm::MajRaccLEP()
+{
+    // The connection to the main equipotential bonding: a separating
+    // transformer under the standards that ask for it, outside TT.
     static const int lep[] = {9, 15, 39, 87, 96, 104, 107, 110, 119, 120, 121, 202, 222};
     const int code = CurDoc.FRecCan.DefVar.CODE_NORME;
     const TSourceData* normal = CurDoc.SourceNormale();

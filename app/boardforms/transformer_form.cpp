@@ -193,6 +193,7 @@ void TTrForm::FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* 
     InitFormDBEditors(this, QStringLiteral("TypeTransfo"));
     // 27.
     MajTypeTransfo();
+    MajRaccLEP();
     // 24. The navigation list.
     RemplitNavigation();
     MajTitre();

@@ -58,6 +58,7 @@ public:
     void dxPTrBTValidate(QVariant& value, QString& errorText, bool& error);
     void dxRepTabValidate(QVariant& value, QString& errorText, bool& error);
     void MajTitre();
+    void MajRaccLEP();
     // The editor of a field of the transformer page; none.
     platform::TcxDBEditorRow* Editor(const char* field) const;
     // The upstream board: the one the feeding circuit leaves.

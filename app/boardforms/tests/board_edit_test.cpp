@@ -183,6 +183,7 @@ TEST_F(BoardEdit, TransformerFieldRulesFollowItsPrimaryTypeAndUpstreamNetwork)
     EXPECT_EQ(form.FDataTr.Couplage, 1) << "Yyn needs a neutral upstream";
     EXPECT_EQ(form.FDataTr.CaractSource, 2) << "a mode not set: by Ukr";
     EXPECT_FALSE(form.Editor("TypeTransfo")->Properties().EditProperties().ReadOnly);
+    EXPECT_FALSE(form.Editor("IsRaccToLEP")->Visible()) << "a standard transformer";
     // An isolating transformer keeps the primary's network and has no UPS.
     Type(form, QStringLiteral("TypeTransfo"), uint8_t(1));
     EXPECT_EQ(form.FDataTr.TypeTransfo, 1);

@@ -520,6 +520,38 @@ TEST_F(BoardProtectionPage, ARatingTypedOutsideTheDevicesRangeIsPutBackWhenItsRo
     });
 }
 
+TEST_F(BoardProtectionPage, AModularDeviceOffersArcFaultDetectionAndItsKindGoesWithTheBox)
+{
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        EXPECT_TRUE(Shown(form, "ProtArcFault"));
+        EXPECT_FALSE(Shown(form, "ProtArcFaultType"));
+        auto* box = static_cast<platform::TcxDBEditorRow*>(form.ProtRow(QStringLiteral("ProtArcFault"), false));
+        form.Dataset().SetFieldValue(QStringLiteral("ProtArcFaultN"), true);
+        box->Properties().EditProperties().OnChange(box);
+        EXPECT_TRUE(bool(form.DataTab.ProtArcFaultN));
+        EXPECT_TRUE(Shown(form, "ProtArcFaultType"));
+        EXPECT_TRUE(form.Modified());
+        form.DataTab.ProtArcFaultTypeN = 2;
+        form.Dataset().SetFieldValue(QStringLiteral("ProtArcFaultTypeN"), uint8_t(2));
+        form.Dataset().SetFieldValue(QStringLiteral("ProtArcFaultN"), false);
+        box->Properties().EditProperties().OnChange(box);
+        EXPECT_FALSE(Shown(form, "ProtArcFaultType"));
+        EXPECT_EQ(form.DataTab.ProtArcFaultTypeN, 0);
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ProtArcFaultTypeN")).Value().toInt(), 0);
+        return false;
+    });
+    // A moulded-case breaker has none.
+    TRecTab td1 = Stored();
+    td1.TabData.ProtTabN = 1;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        EXPECT_FALSE(Shown(form, "ProtArcFault"));
+        return false;
+    });
+}
+
 // The staged catalogue folder as the program's catalogue files.
 class BoardCatalogueFileRow : public BoardProtectionPage {
 protected:
