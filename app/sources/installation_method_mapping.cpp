@@ -89,10 +89,14 @@ int MappingMDP(TProjectDocument& doc, int codeNormeOld)
     return ecrits;
 }
 
+bool MappageApplicable(int codeNormeOld, int codeNormeNew)
+{
+    return Parmi(codeNormeOld, {13, 85, 102, 103, 118, 200, 221}) && Parmi(codeNormeNew, {122, 123, 234, 235});
+}
+
 bool MappingModesPose(TProjectDocument& doc, int codeNormeOld, int codeNormeNew, bool modified)
 {
-    if (!modified || !Parmi(codeNormeOld, {13, 85, 102, 103, 118, 200, 221}) ||
-        !Parmi(codeNormeNew, {122, 123, 234, 235}))
+    if (!modified || !MappageApplicable(codeNormeOld, codeNormeNew))
         return false;
     MappingMDP(doc, codeNormeOld);
     return true;

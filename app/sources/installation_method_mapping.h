@@ -11,6 +11,11 @@ class TProjectDocument;
 // grouping, the circuit's own grouping kept). Returns the circuits written.
 int MappingMDP(TProjectDocument& doc, int codeNormeOld);
 
+// A move of standard whose installation methods are mapped: from one of the
+// older French codes (13, 85, 102, 103, 118, 200, 221) to one of the current
+// ones (122, 123, 234, 235).
+bool MappageApplicable(int codeNormeOld, int codeNormeNew);
+
 // OK in the supply dialog: the circuits are mapped when the standard moved
 // from one of the older French codes to one of the current ones and the
 // dialog changed something.

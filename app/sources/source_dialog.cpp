@@ -1155,11 +1155,12 @@ void TGenForm::BuildReseauTerre(QWidget* page)
         auto* nb = new QSpinBox;
         nb->setObjectName(QStringLiteral("cxDB") + prefixe + QStringLiteral("Nbre"));
         nb->setRange(0, 99);
-        auto* sec = new QDoubleSpinBox;
+        // The section among the cable catalogue's standard ones, or typed.
+        auto* sec = new QComboBox;
         sec->setObjectName(QStringLiteral("cx") + prefixe + QStringLiteral("Section"));
-        sec->setRange(0, 1000);
-        sec->setDecimals(1);
-        sec->setSuffix(QStringLiteral(" mm²"));
+        sec->setEditable(true);
+        sec->setInsertPolicy(QComboBox::NoInsert);
+        sec->setToolTip(QStringLiteral("Section (mm²)"));
         auto* x = new QDoubleSpinBox;
         x->setObjectName(QStringLiteral("cxDB") + prefixe + QStringLiteral("XTeParM"));
         x->setRange(0, 10);
@@ -1172,12 +1173,16 @@ void TGenForm::BuildReseauTerre(QWidget* page)
         const auto edite = [this, lg, nb, sec, x, index] {
             if (!FInitialized)
                 return;
-            FModel.SetElementResTerre(index, lg->value(), nb->value(), float(sec->value()), float(x->value() / 1000.0));
+            bool ok = false;
+            const double section = sec->currentText().trimmed().replace(u',', u'.').toDouble(&ok);
+            FModel.SetElementResTerre(index, lg->value(), nb->value(), float(ok && section > 0 ? section : 0),
+                                      float(x->value() / 1000.0));
             Affiche();
         };
         connect(lg, &QSpinBox::editingFinished, this, edite);
         connect(nb, &QSpinBox::editingFinished, this, edite);
-        connect(sec, &QDoubleSpinBox::editingFinished, this, edite);
+        connect(sec->lineEdit(), &QLineEdit::editingFinished, this, edite);
+        connect(sec, &QComboBox::activated, this, edite);
         connect(x, &QDoubleSpinBox::editingFinished, this, edite);
     };
     element(QStringLiteral("PnlResTerreCuivre"), QStringLiteral("CP"), 0);
@@ -1566,7 +1571,11 @@ void TGenForm::Affiche()
         const auto element = [this](const QString& p, const TElementResTerre& e) {
             findChild<QSpinBox*>(QStringLiteral("cxDB") + p + QStringLiteral("Long"))->setValue(e.Long);
             findChild<QSpinBox*>(QStringLiteral("cxDB") + p + QStringLiteral("Nbre"))->setValue(e.Nbre);
-            findChild<QDoubleSpinBox*>(QStringLiteral("cx") + p + QStringLiteral("Section"))->setValue(e.SectionCu);
+            auto* section = findChild<QComboBox*>(QStringLiteral("cx") + p + QStringLiteral("Section"));
+            const QSignalBlocker quiet(section);
+            if (section->count() == 0)
+                section->addItems(FModel.SectionsPo());
+            section->setEditText(e.SectionCu > 0 ? QString::number(e.SectionCu) : QString());
             findChild<QDoubleSpinBox*>(QStringLiteral("cxDB") + p + QStringLiteral("XTeParM"))->setValue(e.XTeParM * 1000);
         };
         element(QStringLiteral("CP"), t.CP);
@@ -1775,6 +1784,14 @@ bool TGenForm::BtnOKClick()
         TRecTab t = FTabForm->DataTab;
         t.TabData.CircAmontN = s.FTabAval.TabData.CircAmontN;
         t.TabData.CircAmontS = s.FTabAval.TabData.CircAmontS;
+        // A board fed by both networks whose normal-side protection changed
+        // here: the normal supply is to be calculated again.
+        const uint8_t mode = FModel.ModeCir() != 1 ? FModel.ModeCir() : s.FTabAval.HorsData.ModeTab;
+        if (!FModel.IsNormal() && mode == 2 &&
+            t.TabData.CircAmontN.text().compare(t.TabData.CircAmontS.text(), Qt::CaseInsensitive) != 0 &&
+            genform::ProtectionNormaleChangee(s.FTabAval, t))
+            if (TProjectDocument* doc = s.Affaire(); doc && doc->SourceNormale())
+                doc->SourceNormale()->FData.ARecalculer = true;
         s.FTabAval = t;
     }
     FModel.Apply();

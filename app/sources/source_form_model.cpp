@@ -3,6 +3,7 @@
 #include "boards/board_list.h"
 #include "catalogues/dta_cons.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/irve_catalogue.h"
 #include "calcrules/guide_c15500.h"
 #include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
@@ -259,6 +260,29 @@ void TGenFormModel::FirstInit()
     RafraichitCanalisation();
     // 28. The lists, the characteristics and the layout of the nature.
     AppliqueRegles();
+    // 29. Under a named standard the nature does not offer, a cable link's
+    // method the cable does not take is checked, the method proposed taken.
+    if (doc && !FRec.NameNorme.text().trimmed().isEmpty() && !NormeTrouvee() &&
+        (FRec.LiaisonTrTGBT == TLiaison::tlCable || FRec.LiaisonTrTGBT == TLiaison::tlCableMulti)) {
+        if (!ModesPose().contains(FRec.PoseG.text(), Qt::CaseInsensitive)) {
+            // The check runs on the working copy standing in the supply; the
+            // supply's own record is left as it was. Tables that cannot be
+            // read leave the method as it is.
+            const TRecSource saved = FSource.FData;
+            FSource.FData = FRec;
+            QString propose;
+            try {
+                TRecCir cir{};
+                FSource.PrepareCirLiaison(cir);
+                propose = VerifModePoseCable(*doc, cir, true, false).left(3);
+            } catch (const std::exception&) {
+                propose.clear();
+            }
+            FSource.FData = saved;
+            if (!propose.isEmpty())
+                FRec.PoseG.setText(propose);
+        }
+    }
     // 30. Without a neutral, nothing of the neutral is forced.
     FOldNatSource = FRec.NatSource;
     if (FRec.Schema == 1)
@@ -408,6 +432,20 @@ void TGenFormModel::AdaptePoseNorme()
     const QStringList modes = ModesPose();
     if (!doc || modes.isEmpty() || modes.contains(FRec.PoseG.text().trimmed(), Qt::CaseInsensitive))
         return;
+    // After a move from an older French standard to a current one, the
+    // method mapped from the link's, when the new standard offers it.
+    if (FModified && MappageApplicable(FCodeNormeInit, CodeNorme())) {
+        QString mappee;
+        try {
+            MapModePose(FCodeNormeInit, FRec.PoseG.text(), uint8_t(FRec.CabMode), mappee);
+        } catch (const std::exception&) {
+            mappee.clear();
+        }
+        if (modes.contains(mappee, Qt::CaseInsensitive)) {
+            FRec.PoseG.setText(mappee.left(3));
+            return;
+        }
+    }
     // The project's default method when the standard offers it, else its first.
     const QString defaut = doc->FOptGen.OptDefValues.DefaultMdp.text().trimmed();
     const QString pose = modes.contains(defaut, Qt::CaseInsensitive) ? defaut : modes.front();
@@ -1891,7 +1929,8 @@ void TGenFormModel::SetElementResTerre(int element, int longueur, int nombre, fl
                           : element == 1 ? &FRec.ReseauTerre.CPP1
                           : element == 2 ? &FRec.ReseauTerre.CPP2
                                          : nullptr;
-    if (!e || longueur < 0 || longueur > 32767 || nombre < 0 || nombre > 99 || !(section >= 0) || !(xteParM >= 0))
+    if (!e || longueur < 0 || longueur > 32767 || nombre < 0 || nombre > 99 || !(section >= 0) || section > 1000 ||
+        !(xteParM >= 0))
         return;
     if (e->Long == longueur && e->Nbre == nombre && e->SectionCu == section && e->XTeParM == xteParM)
         return;

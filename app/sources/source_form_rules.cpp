@@ -329,6 +329,17 @@ void AppliqueFs(TRecSource& s, bool coche, bool surdimensionnement)
     s.KDesequil = coche ? 0.8 : 1.0;
 }
 
+bool ProtectionNormaleChangee(const TRecTab& avant, const TRecTab& apres)
+{
+    const TTabNSData& a = avant.NSData;
+    const TTabNSData& b = apres.NSData;
+    return a.FicConstTN.text() != b.FicConstTN.text() || bool(a.ProtecForceN) != bool(b.ProtecForceN) ||
+           a.RefInterneN.text() != b.RefInterneN.text() || double(a.CalProtN) != double(b.CalProtN) ||
+           float(a.InSurchProtN) != float(b.InSurchProtN) || float(a.INCCProtN) != float(b.INCCProtN) ||
+           a.MagnetiqueNTab != b.MagnetiqueNTab || int(a.TempoTN) != int(b.TempoTN) ||
+           int(a.TempoDiffTN) != int(b.TempoDiffTN) || double(a.IrDiffTN) != double(b.IrDiffTN);
+}
+
 bool ChoixNormeEnGrille(const QString& liste) { return liste.count(QLatin1Char('\r')) > 10; }
 
 std::pair<int, int> BornesTemperatureAmbiante(int tempAmbMin, int tempAmbMax, int tempMaxAdm)

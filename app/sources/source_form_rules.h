@@ -5,6 +5,7 @@
 // currents and fuse ratings, the factors of the link. The dialog and its
 // model (source_form_model.h) call them; the tests drive them directly.
 #include "records/rec_source.h"
+#include "records/rec_tab.h"
 
 #include <QString>
 #include <QStringList>
@@ -166,6 +167,10 @@ bool ChoixNormeEnGrille(const QString& liste);
 bool DonneesCollables(const QString& fichier);
 
 // ---- the backup supply's board
+// The normal-side protection of a board changed: its catalogue file,
+// forcing, internal reference, rating, overload and short-circuit settings,
+// magnetic setting, time delays or residual setting.
+bool ProtectionNormaleChangee(const TRecTab& avant, const TRecTab& apres);
 // The board name of a list entry: the text before " (Nouveau tableau)".
 QString NomTableauRaccord(const QString& entree, bool* nouveau = nullptr);
 

@@ -6,6 +6,7 @@
 #include "calcrules/temperature_factors.h"
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
+#include "services/folders.h"
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
 
@@ -410,6 +411,27 @@ TEST_F(SourceFirstInit, ANewBackupIsAttachedToTheProposedBoard)
         EXPECT_EQ(form.Model().ModeCir(), nouvelle ? 2 : 1) << nouvelle;
     }
     b.FIsNewRec = false;
+}
+
+// Under a standard the nature does not offer, the opening checks a link's
+// method the cable does not take and takes the one proposed; under one it
+// offers, the method is left for the user to choose.
+TEST_F(SourceFirstInit, AMethodUnderAStandardNotOfferedIsChecked)
+{
+    const QString cfg = Folders().GetRepCFG();
+    Folders().SetRepCFG(StageConfig());
+    for (const bool offerte : {true, false}) {
+        // The DC standard is not offered to a transformer.
+        src().FData.NameNorme.setText(offerte ? "C1510002" : "CEI60364DC");
+        src().FData.PoseG.setText("ZZ");
+        TGenFormModel model(src());
+        model.SetDossierConfiguration(StageConfig());
+        model.FirstInit();
+        EXPECT_EQ(model.NormeTrouvee(), offerte);
+        EXPECT_EQ(model.Record().PoseG.text() == "ZZ", offerte) << qPrintable(model.Record().PoseG.text());
+        EXPECT_FALSE(model.Record().PoseG.isEmpty());
+    }
+    Folders().SetRepCFG(cfg);
 }
 
 } // namespace

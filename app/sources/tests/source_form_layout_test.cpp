@@ -397,6 +397,32 @@ TEST(SourceFormLayout, TheTopHarmonicClassOfTheOlderCodesIsSplit)
     EXPECT_TRUE(MiseEnPageSource(Transfo(2), {}, Norme(13)).Bulles().value("dxKNeuCharge").contains("Kn = 0,84 si"));
 }
 
+// Only the normal side's protection of a board counts as its change.
+TEST(SourceFormRules, TheNormalSidesProtectionChanged)
+{
+    TRecTab avant{};
+    avant.NSData.FicConstTN.setText("DISJ.FCD");
+    avant.NSData.CalProtN = 630;
+    avant.NSData.TempoTN = 100;
+    struct Case {
+        const char* name;
+        void (*change)(TRecTab&);
+        bool changee;
+    } cases[] = {
+        {"nothing", [](TRecTab&) {}, false},
+        {"its rating", [](TRecTab& t) { t.NSData.CalProtN = 800; }, true},
+        {"its file", [](TRecTab& t) { t.NSData.FicConstTN.setText("AUTRE.FCD"); }, true},
+        {"its delay", [](TRecTab& t) { t.NSData.TempoTN = 200; }, true},
+        {"its residual setting", [](TRecTab& t) { t.NSData.IrDiffTN = 0.3; }, true},
+        {"the backup side's file", [](TRecTab& t) { t.NSData.FicConstTS.setText("AUTRE.FCD"); }, false},
+    };
+    for (const Case& c : cases) {
+        TRecTab apres = avant;
+        c.change(apres);
+        EXPECT_EQ(ProtectionNormaleChangee(avant, apres), c.changee) << c.name;
+    }
+}
+
 // The impedances' captions: a battery's poles, a PEN, an earth network; the
 // currents' of an upstream board under a marine standard name the TGBT.
 TEST(SourceFormLayout, TheCaptionsFollowThePolesThePenAndTheEarthNetwork)

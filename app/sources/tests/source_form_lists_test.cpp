@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -342,6 +343,39 @@ TEST_F(SourceFormLists, TheCollapsedNavigatorFloatsOverThePages)
         EXPECT_EQ(form.width(), largeur + (l.normale - l.petite));
         form.reject();
     }
+    VersionKey = version;
+    qunsetenv("FERLAN_REGISTRY_DIR");
+}
+
+// A locked supply filters the editors' clicks, not the navigator's: its pin
+// still collapses and pins it.
+TEST_F(SourceFormLists, TheNavigatorWorksOnALockedSupply)
+{
+    QTemporaryDir registry;
+    qputenv("FERLAN_REGISTRY_DIR", registry.path().toLocal8Bit());
+    const QString version = VersionKey;
+    VersionKey = QStringLiteral("Tests");
+    src().FData.Verrou = true;
+    {
+        TGenForm form(src());
+        form.FirstInit();
+        form.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(form.Model().Verrouille());
+        QToolButton* pin = form.BtnTabsSupply();
+        ASSERT_TRUE(pin->isChecked());
+        const QPointF centre(pin->rect().center());
+        QMouseEvent press(QEvent::MouseButtonPress, centre, pin->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, pin->mapToGlobal(centre), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(pin, &press);
+        QApplication::sendEvent(pin, &release);
+        EXPECT_FALSE(pin->isChecked()) << "the pin takes the click";
+        EXPECT_FALSE(form.ItemsPanel()->isVisibleTo(&form));
+        form.reject();
+    }
+    src().FData.Verrou = false;
     VersionKey = version;
     qunsetenv("FERLAN_REGISTRY_DIR");
 }
