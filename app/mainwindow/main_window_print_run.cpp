@@ -18,6 +18,9 @@
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
+#include "projectwindow/work_views.h"
+#include "boarddiagram/unif_tab.h"
+#include "helpers/timing_log.h"
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 
@@ -171,8 +174,13 @@ QStringList TMainFerlan5::AllDistributionsToPrint(TMDIChild& child)
 
 void TMainFerlan5::PreparePrinting(TFerCompositePrinterOutExt& run)
 {
-    // 1. The run's clock starts (the timing log and the ribbon have nothing to do here).
+    // 1. The run's clock starts, the timing log times the preparation, and
+    //    the ribbon is hidden until the run is over.
     m_runClock.start();
+    if (TimingLog)
+        TimingLog->TempsDebut(QStringLiteral("Chargement Aperçu"));
+    if (m_surfaces.ribbon)
+        m_surfaces.ribbon->hide();
     // 2. The project window of the run.
     TMDIChild* child = qobject_cast<TMDIChild*>(run.DocAff());
     if (!child)
@@ -180,7 +188,15 @@ void TMainFerlan5::PreparePrinting(TFerCompositePrinterOutExt& run)
     // Without a project window nothing is prepared: the command says so.
     if (!child)
         throw EFerError(QStringLiteral("MDIChild must exist"));
-    // 3. (The board diagram keeps no folio mode of its own yet.)
+    // 3. The board diagram prints out of its folio mode; its mode comes back
+    //    when the run is over.
+    if (auto* board = dynamic_cast<TUnifTab*>(WorkView(*child, TShowVision::tvUnifTab))) {
+        FSModeFolio = board->FModeFolio;
+        if (board->FModeFolio)
+            board->SetModeFolio(false);
+    } else {
+        FSModeFolio = false;
+    }
     // 4. The project's print parameters, lists and study record; the pages'
     //    numbers and dates are written in the print language.
     TPrintRunLocal local;
@@ -397,7 +413,9 @@ void TMainFerlan5::InitialisePrinting(TFerCompositePrinterOut& dossier)
         dossier.SetMargins(FPrintMargins);
     for (int i = FirstPrinter; i < PrinterOutArray.size(); ++i)
         dossier.AddItem(PrinterOutArray[i]);
-    // 10. (No timing log.)
+    // 10. The preparation's time ends in the timing log.
+    if (TimingLog)
+        TimingLog->TempsFin(QStringLiteral("Chargement Aperçu"));
 }
 
 void TMainFerlan5::AddDocumentPrinters(const TModeleDoc& source, int progress, TFerCompositePrinterOut& dossier)
@@ -535,7 +553,16 @@ void TMainFerlan5::DonePrinting()
     CurDistBeforPrint.clear();
     m_compositePrinter->State = kept;
     RestoreThreadLocale();
-    // 11-13. (The preview asked from the print dialog is started by the print command.)
+    // 11. Without a preview to follow, the board diagram's folio mode comes back.
+    //     (12. The preview asked from the print dialog is started by the print command.)
+    if (child && !DoPreview && FSModeFolio)
+        if (auto* board = dynamic_cast<TUnifTab*>(WorkView(*child, TShowVision::tvUnifTab)))
+            board->SetModeFolio(true);
+    if (!DoPreview)
+        FSModeFolio = false;
+    // 13. The ribbon shows again.
+    if (m_surfaces.ribbon)
+        m_surfaces.ribbon->show();
 }
 
 } // namespace fer
