@@ -24,7 +24,9 @@
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cmath>
@@ -312,6 +314,8 @@ void TMainFerlan5::InitialisePrinting(TFerCompositePrinterOut& dossier)
     m_compositePrinter->State = psNone;
     CurDistBeforPrint = child->FCurDistrib.FName;
     SetInPrinting(true);
+    // The status line is hidden while the run builds its pages.
+    statusBar()->hide();
     FIgnorerAlerte = child->FIgnorerAlerte;
     child->FIgnorerAlerte = true;
     FirstPrinter = int32_t(PrinterOutArray.size());
@@ -531,7 +535,11 @@ void TMainFerlan5::DonePrinting()
     m_compositePrinter->State = psNone;
     // 6. The run is over.
     SetInPrinting(false);
-    // 7. (The status bar and the panels were left as they were.)
+    // 7. The status line shows again as "Barre d'état" says.
+    {
+        QAction* stateBar = Command(QStringLiteral("ActDispStateBar"));
+        statusBar()->setVisible(!stateBar || !stateBar->isCheckable() || stateBar->isChecked());
+    }
     if (child) {
         // 8. The distribution that was current before the run.
         if (!CurDistBeforPrint.isEmpty() && CurDistBeforPrint.compare(child->FCurDistrib.FName) != 0)

@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTabWidget>
 
 using namespace fer;
@@ -188,8 +189,14 @@ TEST_F(PrintRun, TheRibbonAndTheBoardDiagramsFolioModeComeBackAfterTheRun)
     w.PreparePrinting(run);
     EXPECT_FALSE(ribbon->isVisible());
     EXPECT_FALSE(board->FModeFolio);
+    ASSERT_GT(run.Count(), 0);
+    auto* first = qobject_cast<TFerCompositePrinterOut*>(run.Items.value(0).data());
+    ASSERT_NE(first, nullptr);
+    w.InitialisePrinting(*first);
+    EXPECT_FALSE(w.statusBar()->isVisible());
     w.DonePrinting();
     EXPECT_TRUE(ribbon->isVisible());
+    EXPECT_TRUE(w.statusBar()->isVisible());
     EXPECT_TRUE(board->FModeFolio);
     // A board diagram shown out of folio mode stays so.
     board->SetModeFolio(false);
