@@ -8,6 +8,7 @@
 #include "helpers/fer_exceptions.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/thread_locale.h"
+#include "platform/print/printer.h"
 #include "platform/rtl/format_settings.h"
 #include "print/documents/document_model.h"
 #include "folios/print_pdg.h"
@@ -509,7 +510,9 @@ void TMainFerlan5::DonePrinting()
     TMDIChild* child = qobject_cast<TMDIChild*>(m_compositePrinter->DocAff());
     if (!child)
         child = ActiveChild();
-    // 2. (The printer chosen for the run is reselected by the commands.)
+    // 2. The default printer again, unless a preview follows.
+    if (!DoPreview && !m_compositePrinter->DonePrintingForNewPreview)
+        platform::Printer().SetPrinterIndex(-1);
     // 3. The run's lists go; its margins are kept for the next run.
     m_compositePrinter->ClearStringArray();
     if (!m_compositePrinter->IsExportGrf())
@@ -563,6 +566,9 @@ void TMainFerlan5::DonePrinting()
     RestoreThreadLocale();
     // 11. Without a preview to follow, the board diagram's folio mode comes back.
     //     (12. The preview asked from the print dialog is started by the print command.)
+    //     The printers and the default one are read afresh for the next run.
+    if (!DoPreview)
+        platform::Printer().Refresh();
     if (child && !DoPreview && FSModeFolio)
         if (auto* board = dynamic_cast<TUnifTab*>(WorkView(*child, TShowVision::tvUnifTab)))
             board->SetModeFolio(true);

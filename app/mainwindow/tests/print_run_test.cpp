@@ -194,9 +194,12 @@ TEST_F(PrintRun, TheRibbonAndTheBoardDiagramsFolioModeComeBackAfterTheRun)
     ASSERT_NE(first, nullptr);
     w.InitialisePrinting(*first);
     EXPECT_FALSE(w.statusBar()->isVisible());
+    platform::Printer().SetPrinterIndex(0);
     w.DonePrinting();
     EXPECT_TRUE(ribbon->isVisible());
     EXPECT_TRUE(w.statusBar()->isVisible());
+    // The next run starts from the default printer.
+    EXPECT_EQ(platform::Printer().PrinterIndex(), -1);
     EXPECT_TRUE(board->FModeFolio);
     // A board diagram shown out of folio mode stays so.
     board->SetModeFolio(false);
