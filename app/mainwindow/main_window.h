@@ -536,6 +536,8 @@ public:
     bool IsDocumentKindPrintable(int modelType, const TFerCompositePrinterOut& dossier) const;
     // The preview ended the last print run.
     bool DoPreview = false;
+    // The board diagram's folio mode before a run, given back when it is over.
+    bool FSModeFolio = false;
     QString NodeBeforePrinting;
     QString FStrInformeErreur;
     bool FPertesJouleActif = false;

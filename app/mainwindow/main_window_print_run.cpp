@@ -8,6 +8,7 @@
 #include "helpers/fer_exceptions.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/thread_locale.h"
+#include "platform/print/printer.h"
 #include "platform/rtl/format_settings.h"
 #include "print/documents/document_model.h"
 #include "folios/print_pdg.h"
@@ -18,10 +19,15 @@
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
+#include "projectwindow/work_views.h"
+#include "boarddiagram/unif_tab.h"
+#include "helpers/timing_log.h"
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cmath>
@@ -171,8 +177,13 @@ QStringList TMainFerlan5::AllDistributionsToPrint(TMDIChild& child)
 
 void TMainFerlan5::PreparePrinting(TFerCompositePrinterOutExt& run)
 {
-    // 1. The run's clock starts (the timing log and the ribbon have nothing to do here).
+    // 1. The run's clock starts, the timing log times the preparation, and
+    //    the ribbon is hidden until the run is over.
     m_runClock.start();
+    if (TimingLog)
+        TimingLog->TempsDebut(QStringLiteral("Chargement Aperçu"));
+    if (m_surfaces.ribbon)
+        m_surfaces.ribbon->hide();
     // 2. The project window of the run.
     TMDIChild* child = qobject_cast<TMDIChild*>(run.DocAff());
     if (!child)
@@ -180,7 +191,15 @@ void TMainFerlan5::PreparePrinting(TFerCompositePrinterOutExt& run)
     // Without a project window nothing is prepared: the command says so.
     if (!child)
         throw EFerError(QStringLiteral("MDIChild must exist"));
-    // 3. (The board diagram keeps no folio mode of its own yet.)
+    // 3. The board diagram prints out of its folio mode; its mode comes back
+    //    when the run is over.
+    if (auto* board = dynamic_cast<TUnifTab*>(WorkView(*child, TShowVision::tvUnifTab))) {
+        FSModeFolio = board->FModeFolio;
+        if (board->FModeFolio)
+            board->SetModeFolio(false);
+    } else {
+        FSModeFolio = false;
+    }
     // 4. The project's print parameters, lists and study record; the pages'
     //    numbers and dates are written in the print language.
     TPrintRunLocal local;
@@ -296,6 +315,8 @@ void TMainFerlan5::InitialisePrinting(TFerCompositePrinterOut& dossier)
     m_compositePrinter->State = psNone;
     CurDistBeforPrint = child->FCurDistrib.FName;
     SetInPrinting(true);
+    // The status line is hidden while the run builds its pages.
+    statusBar()->hide();
     FIgnorerAlerte = child->FIgnorerAlerte;
     child->FIgnorerAlerte = true;
     FirstPrinter = int32_t(PrinterOutArray.size());
@@ -397,7 +418,9 @@ void TMainFerlan5::InitialisePrinting(TFerCompositePrinterOut& dossier)
         dossier.SetMargins(FPrintMargins);
     for (int i = FirstPrinter; i < PrinterOutArray.size(); ++i)
         dossier.AddItem(PrinterOutArray[i]);
-    // 10. (No timing log.)
+    // 10. The preparation's time ends in the timing log.
+    if (TimingLog)
+        TimingLog->TempsFin(QStringLiteral("Chargement Aperçu"));
 }
 
 void TMainFerlan5::AddDocumentPrinters(const TModeleDoc& source, int progress, TFerCompositePrinterOut& dossier)
@@ -487,7 +510,9 @@ void TMainFerlan5::DonePrinting()
     TMDIChild* child = qobject_cast<TMDIChild*>(m_compositePrinter->DocAff());
     if (!child)
         child = ActiveChild();
-    // 2. (The printer chosen for the run is reselected by the commands.)
+    // 2. The default printer again, unless a preview follows.
+    if (!DoPreview && !m_compositePrinter->DonePrintingForNewPreview)
+        platform::Printer().SetPrinterIndex(-1);
     // 3. The run's lists go; its margins are kept for the next run.
     m_compositePrinter->ClearStringArray();
     if (!m_compositePrinter->IsExportGrf())
@@ -513,7 +538,11 @@ void TMainFerlan5::DonePrinting()
     m_compositePrinter->State = psNone;
     // 6. The run is over.
     SetInPrinting(false);
-    // 7. (The status bar and the panels were left as they were.)
+    // 7. The status line shows again as "Barre d'état" says.
+    {
+        QAction* stateBar = Command(QStringLiteral("ActDispStateBar"));
+        statusBar()->setVisible(!stateBar || !stateBar->isCheckable() || stateBar->isChecked());
+    }
     if (child) {
         // 8. The distribution that was current before the run.
         if (!CurDistBeforPrint.isEmpty() && CurDistBeforPrint.compare(child->FCurDistrib.FName) != 0)
@@ -535,7 +564,19 @@ void TMainFerlan5::DonePrinting()
     CurDistBeforPrint.clear();
     m_compositePrinter->State = kept;
     RestoreThreadLocale();
-    // 11-13. (The preview asked from the print dialog is started by the print command.)
+    // 11. Without a preview to follow, the board diagram's folio mode comes back.
+    //     (12. The preview asked from the print dialog is started by the print command.)
+    //     The printers and the default one are read afresh for the next run.
+    if (!DoPreview)
+        platform::Printer().Refresh();
+    if (child && !DoPreview && FSModeFolio)
+        if (auto* board = dynamic_cast<TUnifTab*>(WorkView(*child, TShowVision::tvUnifTab)))
+            board->SetModeFolio(true);
+    if (!DoPreview)
+        FSModeFolio = false;
+    // 13. The ribbon shows again.
+    if (m_surfaces.ribbon)
+        m_surfaces.ribbon->show();
 }
 
 } // namespace fer

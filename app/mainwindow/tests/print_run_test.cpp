@@ -7,11 +7,15 @@
 #include "print/documents/document_model.h"
 #include "print/framework/printer_out_folio.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/work_views.h"
+#include "boarddiagram/unif_tab.h"
 #include "boards/board_list.h"
 #include "printing_fixture.h"
 
 #include <QDate>
 #include <QProcess>
+#include <QStatusBar>
+#include <QTabWidget>
 
 using namespace fer;
 
@@ -169,6 +173,44 @@ TEST_F(PrintRun, WithNothingTickedTheRunListsEveryBoard)
     EXPECT_EQ(dossier(0)->Count(), 7);
     w.DonePrinting();
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
+    run.SetDocAff(nullptr);
+}
+
+// During a run the ribbon is hidden and the board diagram is out of its folio
+// mode; both come back when the run is over.
+TEST_F(PrintRun, TheRibbonAndTheBoardDiagramsFolioModeComeBackAfterTheRun)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    ShowWorkView(child, TShowVision::tvUnifTab);
+    auto* board = dynamic_cast<TUnifTab*>(WorkView(child, TShowVision::tvUnifTab));
+    ASSERT_NE(board, nullptr);
+    board->SetModeFolio(true);
+    QTabWidget* ribbon = w.Surfaces().ribbon;
+    ASSERT_NE(ribbon, nullptr);
+    ASSERT_TRUE(ribbon->isVisible());
+    TFerCompositePrinterOutExt& run = w.FerCompositePrinterOut();
+    run.SetDocAff(&child);
+    w.PreparePrinting(run);
+    EXPECT_FALSE(ribbon->isVisible());
+    EXPECT_FALSE(board->FModeFolio);
+    ASSERT_GT(run.Count(), 0);
+    auto* first = qobject_cast<TFerCompositePrinterOut*>(run.Items.value(0).data());
+    ASSERT_NE(first, nullptr);
+    w.InitialisePrinting(*first);
+    EXPECT_FALSE(w.statusBar()->isVisible());
+    platform::Printer().SetPrinterIndex(0);
+    w.DonePrinting();
+    EXPECT_TRUE(ribbon->isVisible());
+    EXPECT_TRUE(w.statusBar()->isVisible());
+    // The next run starts from the default printer.
+    EXPECT_EQ(platform::Printer().PrinterIndex(), -1);
+    EXPECT_TRUE(board->FModeFolio);
+    // A board diagram shown out of folio mode stays so.
+    board->SetModeFolio(false);
+    w.PreparePrinting(run);
+    w.DonePrinting();
+    EXPECT_FALSE(board->FModeFolio);
     run.SetDocAff(nullptr);
 }
 
