@@ -7,6 +7,32 @@
 
 namespace fer {
 
+const TCir* NodeOfIndex(const TGeneralDiagram& diagram, int index)
+{
+    if (index <= 0)
+        return nullptr;
+    if (index < kDistribIndex)
+        return diagram.CollCir.FindCirByIndex(index);
+    const int m = MaxCirs();
+    if (index == m + kDistribIndex + 1)
+        return &diagram.SourceN;
+    if (index == m + kDistribIndex + 2)
+        return &diagram.SourceS;
+    // The base distribution's cells bear its own index, which lies above the
+    // circuits' numbers and must not be read as a feeder's index + 10000.
+    if (index > m) {
+        const TCir* own = nullptr;
+        for (int i = 0; i < diagram.CollCir.Count(); ++i) {
+            const TCir* n = diagram.CollCir.At(i);
+            if (n->NoIndex == index && (!own || (own->NomTab.isEmpty() && !n->NomTab.isEmpty())))
+                own = n;
+        }
+        if (own)
+            return own;
+    }
+    return diagram.CollCir.FindCirByIndex(index - kDistribIndex);
+}
+
 int GetActiveCellType(const TGeneralDiagram& diagram, int col, int row, bool activeProject)
 {
     if (!activeProject)
@@ -21,7 +47,7 @@ int GetActiveCellType(const TGeneralDiagram& diagram, int col, int row, bool act
         return ckSupplyN;
     if (cell->Index == m + kDistribIndex + 2)
         return ckSupplyS;
-    const TCir* node = diagram.CollCir.FindCirByIndex(cell->Index - kDistribIndex);
+    const TCir* node = NodeOfIndex(diagram, cell->Index);
     if (!node)
         return ckNone;
     return node->Recept == 10 ? ckSubBusbar : ckDistrib;

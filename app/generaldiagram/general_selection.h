@@ -36,6 +36,12 @@ enum TCellKind { ckNone = 0, ckCircuit = 1, ckDistrib = 2, ckSubBusbar = 3, ckSu
 // index is 0 or less.
 int GetActiveCellType(const TGeneralDiagram& diagram, int col, int row, bool activeProject = true);
 
+// The node a cell index stands for: a circuit below 10000, the normal or
+// backup supply, the base distribution (its own index, above the circuits'
+// numbers), else the node feeding the distribution (index - 10000). None for
+// an index of no node.
+const TCir* NodeOfIndex(const TGeneralDiagram& diagram, int index);
+
 // Whether a grid cell is visible in the window (every cell when unset).
 using TCellVisible = std::function<bool(int col, int row)>;
 

@@ -13,7 +13,6 @@
 #include "generaldiagram/general_zoom.h"
 #include "generaldiagram/hover_card.h"
 #include "platform/window_messages.h"
-#include "services/program_limits.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -42,7 +41,8 @@ bool TUnifGen::eventFilter(QObject* watched, QEvent* event)
     if (view && watched == view->viewport()) {
         switch (event->type()) {
         case QEvent::MouseMove: {
-            const QPoint at = UnifGenGrid->mapFrom(view->viewport(), static_cast<QMouseEvent*>(event)->position().toPoint());
+            const QPoint at =
+                view->viewport()->mapTo(UnifGenGrid, static_cast<QMouseEvent*>(event)->position().toPoint());
             UnifGenGridMouseMove(at.x(), at.y());
             break;
         }
@@ -67,15 +67,8 @@ void TUnifGen::UnifGenGridMouseMove(int x, int y)
     const TCirData* cell = UnifGenGrid->GetCellFromScreenCoord(col, row, x, y)
                                ? FDiagram->CirData.CirDataFindItem(col, row)
                                : nullptr;
-    const int m = MaxCirs();
-    int index = cell ? cell->Index : 0;
-    while (index > kDistribIndex && index != m + kDistribIndex + 1 && index != m + kDistribIndex + 2)
-        index -= kDistribIndex;
-    const bool distribution = cell && cell->Index > kDistribIndex && index == cell->Index - kDistribIndex;
-    const TCir* node = index == m + kDistribIndex + 1   ? &FDiagram->SourceN
-                       : index == m + kDistribIndex + 2 ? &FDiagram->SourceS
-                       : index > 0                      ? FDiagram->CollCir.FindCirByIndex(index)
-                                                        : nullptr;
+    const TCir* node = cell ? NodeOfIndex(*FDiagram, cell->Index) : nullptr;
+    const bool distribution = cell && cell->Index >= kDistribIndex;
     const bool supply = node == &FDiagram->SourceN || node == &FDiagram->SourceS;
     const int rows = node ? HoverCardRows(supply, distribution && !supply, node->Recept) : 0;
     if (!node || rows == 0) {
@@ -121,7 +114,7 @@ void TUnifGen::SelectCell(int col, int row)
     }
     case ckDistrib:
     case ckSubBusbar: {
-        const TCir* node = FDiagram->CollCir.FindCirByIndex(cell->Index - kDistribIndex);
+        const TCir* node = NodeOfIndex(*FDiagram, cell->Index);
         Sel.Idx = cell->Index;
         Sel.Typ = kind == ckDistrib ? TTypeSelection::ts_Tableau : TTypeSelection::ts_JDB;
         Sel.Name = node ? node->NomTab : QString();
@@ -190,7 +183,7 @@ bool TUnifGen::MoveBlock(const QRect& block, int newCol, int newRow)
     if (kind != ckDistrib && kind != ckSubBusbar)
         return false;
     const TCirData* cell = FDiagram->CirData.CirDataFindItem(newCol, newRow);
-    const TCir* node = cell ? FDiagram->CollCir.FindCirByIndex(cell->Index - kDistribIndex) : nullptr;
+    const TCir* node = cell ? NodeOfIndex(*FDiagram, cell->Index) : nullptr;
     const TMoveTarget target = MoveTargetOfNode(node);
     std::vector<TRecCir> dragged;
     for (int index : BlockSel2TabIdx(*FDiagram, block, 0)) {
@@ -243,7 +236,7 @@ int TUnifGen::CreateFromTemplate(uint32_t wParam, const TRecCir& templ)
         return 0;
     if (Sel.Typ != TTypeSelection::ts_Tableau && Sel.Typ != TTypeSelection::ts_JDB)
         return 0;
-    const TCir* node = FDiagram->CollCir.FindCirByIndex(Sel.Idx - kDistribIndex);
+    const TCir* node = NodeOfIndex(*FDiagram, Sel.Idx);
     if (!node)
         return 0;
     TCreationTarget target;

@@ -89,6 +89,17 @@ TEST_F(GeneralInteraction, EachCellTellsTheKindOfItemItShows)
     const TCirData* supply = diagram->CirData.FindFirstItemByIndex(MaxCirs() + 1 + kDistribIndex);
     ASSERT_TRUE(supply);
     EXPECT_EQ(GetActiveCellType(*diagram, supply->X, supply->Y), ckSupplyN);
+    // The main board's busbar stands for the main board, whatever its index.
+    const TCirData* main = nullptr;
+    diagram->CirData.ForEach([&](const TCirData& c) {
+        if (!main && c.Repere == "TGBT")
+            main = &c;
+    });
+    ASSERT_TRUE(main);
+    EXPECT_EQ(GetActiveCellType(*diagram, main->X, main->Y), ckDistrib);
+    ASSERT_TRUE(NodeOfIndex(*diagram, main->Index));
+    EXPECT_EQ(NodeOfIndex(*diagram, main->Index)->NomTab, "TGBT");
+    EXPECT_EQ(MoveTargetOfNode(NodeOfIndex(*diagram, main->Index)).Tab, "TGBT");
     // An empty cell far right of the diagram.
     EXPECT_EQ(GetActiveCellType(*diagram, diagram->CirData.MaxX + 5, 1), ckNone);
 }

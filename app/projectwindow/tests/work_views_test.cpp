@@ -9,6 +9,7 @@
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
 #include "projectwindow/mdi_child.h"
+#include "generaldiagram/hover_card.h"
 #include "generaldiagram/unif_gen.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -457,4 +458,69 @@ TEST_F(WorkViews, TheGeneralDiagramDrawsFromTheBaseChosenInItsToolBarAndAnswersI
     board->Message(platform::WM_REFRESH_VIEW, 1, -1);
     EXPECT_FALSE(general->UptoDate);
     EXPECT_FALSE(general->FRefresh.Queued());
+}
+
+namespace {
+struct GeneralDiagramWalk : ProjectFolderTest {};
+} // namespace
+
+// The general diagram walked as a user would: the pointer over its cells, a
+// cell chosen, a circuit's cell dropped on another board's busbar, the lock
+// from the menu's message.
+TEST_F(GeneralDiagramWalk, ThePointerSelectionDropAndLockWorkOnTheView)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& c = w.Document();
+    auto* general = static_cast<TUnifGen*>(c.FWorks[2]);
+    TPreferencesAfr prefs = c.FOptGen;
+    prefs.OptGrids.UGDisplayCalculType = true;
+    c.SetOptGenTemp(prefs);
+    w.ShowView(TShowVision::tvUnifGen);
+    w.resize(1200, 900);
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(general->FDiagram);
+    QTableView* view = general->UnifGenGrid->View();
+    ASSERT_TRUE(view);
+    // The pointer moved over every part of the view.
+    for (int y = 5; y < view->viewport()->height(); y += 13)
+        for (int x = 5; x < view->viewport()->width(); x += 17) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, y), view->viewport()->mapToGlobal(QPointF(x, y)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &move);
+        }
+    ASSERT_TRUE(general->HoverCard);
+    // C7's first cell chosen, then dropped on TGBT's busbar.
+    const TCir* c7 = general->FDiagram->CollCir.FindCir("C7");
+    ASSERT_TRUE(c7);
+    const TCirData* cell = general->FDiagram->CirData.FindItemByIndex(c7->NoIndex);
+    ASSERT_TRUE(cell);
+    general->SelectCell(cell->X, cell->Y);
+    EXPECT_EQ(general->Sel.Typ, TTypeSelection::ts_Circuit);
+    EXPECT_EQ(general->Sel.Name, "C7");
+    // A cell of TGBT's busbar.
+    const TCirData* bus = nullptr;
+    general->FDiagram->CirData.ForEach([&](const TCirData& d) {
+        if (bus || GetActiveCellType(*general->FDiagram, d.X, d.Y) != ckDistrib)
+            return;
+        const TCir* n = NodeOfIndex(*general->FDiagram, d.Index);
+        if (n && n->NomTab == "TGBT")
+            bus = &d;
+    });
+    ASSERT_TRUE(bus);
+    platform::spread::SS_DragDropPacket drop{cell->X, cell->Y, cell->X, cell->Y, bus->X, bus->Y, bus->X, bus->Y, 0, 0, 0, 0};
+    general->UnifGenGridDragDropBlock(drop);
+    EXPECT_EQ(drop.Cancel, 1);
+    TRecCir rec{};
+    ASSERT_TRUE(c.LitCir(c.Circuits().NoItem("C7"), rec));
+    EXPECT_EQ(rec.DataSais.TabAmont.text(), "TGBT");
+    // The busbar chosen: a lock of its feeder's circuit from the menu's message.
+    const TCir* c5 = general->FDiagram->CollCir.FindCir("C5");
+    ASSERT_TRUE(c5);
+    const TCirData* c5cell = general->FDiagram->CirData.FindItemByIndex(c5->NoIndex);
+    general->SelectCell(c5cell->X, c5cell->Y);
+    general->Message(platform::WM_LOCK_CIRCUITS, 0, 1);
+    ASSERT_TRUE(c.LitCir(c.Circuits().NoItem("C5"), rec));
+    EXPECT_TRUE(rec.DataSais.Verrou);
 }
