@@ -18,6 +18,7 @@ class QMenu;
 namespace fer {
 
 class TSymboles;
+class TCirArray;
 class TSymbolLineHost;
 class TBaseDAO;
 class TWorkingCopyFill;
@@ -264,6 +265,16 @@ public:
     // typical block number `blocIndex` through InsertSchType (disabled without it).
     void AddMenuItemBloc(const QString& caption, const QString& hint, int blocIndex);
     std::function<void(int blocIndex)> InsertSchType;
+    // Fills a view's new-circuit menu with the visible styles (each entry's
+    // data its 0-based index in the style list, `menuItemClick` its handler),
+    // grouped by receiver kind with MenuBlocs moved in when the style chooser
+    // groups its list (projectwindow/new_circuit_menu.cpp).
+    void ComposeNouveauCircuit(QMenu& menuItem, const std::function<void(int tag)>& menuItemClick);
+    // The style chooser lists the styles grouped by receiver kind.
+    bool FChoixStyleGrouping = true;
+    // Brings a typical block's records into line with the project before the
+    // views insert it (projectwindow/block_preparation.h).
+    void UpdateBlocCirBeforePaste(TCirArray& cirArray);
     // The caption of the editing bar's style selector (empty without the bar).
     std::function<QString()> GetSelectorStyle;
     // The editing bar shows the selected circuit (FRecFer.DonEcranCir); none without the bar.
