@@ -367,6 +367,7 @@ public:
     // A damaged distribution tree: the repair question, then the repair or the
     // deletion; a repaired project is to be saved under a recovery name.
     void AskTreeRepair(const QString& name);
+    void ControleRepRecept(bool busbars);
     // Reads the working copy: chunks become side files, records fill the lists.
     // Given a project file of the current version, reads that file instead and
     // fills the working copy with its fixed part and records meanwhile.
@@ -403,10 +404,29 @@ public:
     QString ZipAFR(const QString& aFile);
     // Balances the phases of the project; the modified flag is kept.
     void EquilAffaire();
-    // Checks the distribution tree: circuits whose distribution is neither a
-    // board nor a busbar trunking are damaged; with bErase 1 or 2 they are
-    // deleted. True when damaged elements were found.
+    // The structure check (projectwindow/tree_check.cpp, passes in
+    // tree_repair.*): bErase 0 analyses in a log section of its own and
+    // corrects plain field values, 1 repairs (what lost its upstream hangs on
+    // "[RECUP]"), 2 deletes the damaged items, writing into the log as it is.
+    // True when something was found to repair. No events run meanwhile.
     bool VerifArbo(uint8_t bErase, bool verifTablesAnnexes);
+    // With `silence` (an import, inside its own undo step) damaged items are
+    // deleted unasked; else the analysis, the repair question, the answer.
+    bool CheckArbo(bool silence);
+    // The repair question: 100 repair, 101 delete, 2 none.
+    int RepairQuestion(const QString& name);
+    // The warnings collected during a check.
+    QStringList ListeAvertissement;
+    // The position of circuit `repereCir`'s busbar return in the associated
+    // list (a kind-12 circuit on `tabAmont` naming it), 0 when none.
+    int RemonteeJdbOf(const QString& tabAmont, const QString& repereCir);
+    // Every busbar circuit has its return: made again when it names another busbar, created when missing.
+    void CtrlRemonteeJdb();
+    // The receiver reference of busbar circuits is their busbar, of feeders their distribution.
+    void ControleRepRecept_JdbAval();
+    void ControleRepRecept_RepAval();
+    // Each label field of the general diagram once, at its first place.
+    void ControleEtiquetteUnifGen();
     // Set-up after loading (projectwindow/project_setup.cpp).
     // Boards without a voltage or a supply content take them from their feeder.
     void VerifTensionsDistrib();
