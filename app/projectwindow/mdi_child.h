@@ -18,11 +18,18 @@ class QMenu;
 namespace fer {
 
 class TSymboles;
+struct TIdx;
 class TCirArray;
 class TSymbolLineHost;
 class TBaseDAO;
 class TWorkingCopyFill;
 class TSynoptiqueFrm;
+
+// The kinds of lines of the index listing.
+enum class TIndexListingKind { Circuit, Associated, Board, Trunking };
+// One line of the index listing: number, kind and position, then the links,
+// texts padded or cut to their width (busbars of associated circuits to 6).
+QString IndexListingLine(int number, const TIdx& idx, TIndexListingKind kind);
 
 class TMDIChild : public TProjectDocument {
     Q_OBJECT
@@ -427,6 +434,9 @@ public:
     void ControleRepRecept_RepAval();
     // Each label field of the general diagram once, at its first place.
     void ControleEtiquetteUnifGen();
+    // Writes the whole record index into the calculation log as aligned
+    // columns (projectwindow/index_listing.cpp).
+    void ListIndex();
     // Set-up after loading (projectwindow/project_setup.cpp).
     // Boards without a voltage or a supply content take them from their feeder.
     void VerifTensionsDistrib();
