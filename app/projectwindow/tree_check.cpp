@@ -3,6 +3,8 @@
 // references of feeders and busbars, and the label fields of the general diagram.
 #include "projectwindow/mdi_child.h"
 
+#include "boards/board_list.h"
+#include "boards/trunking_list.h"
 #include "circuits/list_circuits.h"
 #include "circuits/style_service.h"
 #include "document/record_store.h"

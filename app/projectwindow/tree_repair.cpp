@@ -295,6 +295,7 @@ bool TTreeRepair::AnalyseIndexCircuits()
     const QString title = QStringLiteral("Analyse de l'index des circuits");
     Title(title);
     TProgress progress(title, FDoc.Circuits().Count());
+    FStepped = 0;
     QString aval, amont;
     if (FErase == 0) {
         aval = QStringLiteral("Circuit : %1 Distribution Aval : %2 Non Trouvée.");
@@ -313,7 +314,6 @@ bool TTreeRepair::CircuitPass(bool feeders, const QString& avalMessage, const QS
 {
     TListCircuits& cirs = FDoc.Circuits();
     bool result = false;
-    int done = 0;
     for (int i = cirs.Count(); i >= 1; --i) {
         if (i > cirs.Count())
             continue;
@@ -421,7 +421,8 @@ bool TTreeRepair::CircuitPass(bool feeders, const QString& avalMessage, const QS
             Log(ref, msg);
         }
         // 7.
-        progress.Step(++done);
+        if (TMainWindowServices* main = MainWindowServices())
+            main->ProgressStep(++FStepped);
     }
     return result;
 }

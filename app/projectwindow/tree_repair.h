@@ -7,6 +7,7 @@
 // is hung, and the free slots still in use. Every finding goes to the
 // calculation log through the project's Warning. No pass runs events.
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 #include <functional>
 
@@ -73,6 +74,7 @@ private:
 
     TMDIChild& FDoc;
     uint8_t FErase;
+    qint64 FStepped = 0;
 };
 
 } // namespace fer

@@ -95,8 +95,9 @@ TEST_F(BlockPreparation, AChargingPointOfAnotherCatalogueLosesItsChoice)
         const TRecCir out = Prepared(doc, c);
         EXPECT_EQ(out.BorneIRVE.IrveReferenceInterne.text() == "REF1", k.keeps) << k.file;
         EXPECT_EQ(out.NomRecepteur.text().isEmpty(), !k.keeps) << k.file;
-        if (!k.keeps)
+        if (!k.keeps) {
             EXPECT_EQ(out.BorneIRVE.IrveFichierConst.text(), "irve.irve");
+        }
     }
 }
 
