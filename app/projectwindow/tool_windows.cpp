@@ -1,6 +1,7 @@
 #include "projectwindow/tool_windows.h"
 
 #include "boarddiagram/symbol_tools.h"
+#include "circuitsheet/circuit_inspector.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuits/style_service.h"
 #include "controls/works.h"
@@ -105,11 +106,14 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
     m_results->StateLabel = [this](const TRecCir& rec, bool& alert) {
         return GetCirStateText(m_doc, rec, alert, false, false);
     };
-    m_doc.Views.ShowResults = [this](const TRecCir& rec) { m_results->UpdateResults(&rec, TResultats::trNone, false); };
+    auto* inspector = new TCirInspector(m_doc);
+    m_doc.Views.ShowResults = [this, inspector](const TRecCir& rec) {
+        m_results->UpdateResults(&rec, TResultats::trNone, false);
+        // The inspector follows the current circuit.
+        inspector->ShowCircuit(rec);
+    };
     m_doc.Views.ResultsShown = [this] { return m_results->CurResType() != TResultats::trNone; };
     Dock(TToolWindow::Results)->setWidget(m_results);
-    auto* inspector = new QWidget;
-    inspector->setObjectName(QStringLiteral("CirInspectorPanel"));
     Dock(TToolWindow::CirInspector)->setWidget(inspector);
 }
 
