@@ -2,6 +2,7 @@
 #include "projectwindow/search_panel.h"
 
 #include "circuits/list_circuits.h"
+#include "circuits/list_indices.h"
 #include "controls/fspread8.h"
 #include "editing/current_distrib_ops.h"
 #include "helpers/message_dialogs.h"

@@ -49,14 +49,6 @@ int PositionIn(TAfrListItems& list, const QString& ref)
     return list.NoItem(ref);
 }
 
-int AssoPosition(TAfrListItems& list, const QString& ref)
-{
-    for (int i = 1; i <= list.Count(); ++i)
-        if (const TIdx* idx = list.GetIdx(i); idx && SameRef(idx->Repere.text(), ref))
-            return i;
-    return 0;
-}
-
 class TProgress {
 public:
     TProgress(const QString& text, qint64 max) : FMain(MainWindowServices())
@@ -245,7 +237,6 @@ bool TTreeRepair::CheckGUIDs()
     walk(FDoc.Tableaux(), false, [&](int i, const QString& g, const QString&) {
         TRecTab r;
         FDoc.Tableaux().GetItems(i, r);
-        const QString old = r.TabEx.GUID.text();
         r.TabEx.GUID.setText(g);
         Store(FDoc, FDoc.Tableaux(), i, r);
     });
