@@ -1,6 +1,10 @@
 // Entry of Pravelo.
+#include "circuitsheet/proximity_form.h"
 #include "controls/field_classes_ex.h"
 #include "mainwindow/program_entry.h"
+#include "settings/standard_choice_grid.h"
+#include "sources/source_dialog.h"
+#include "sources/source_form_model.h"
 #include "upstream/install_upstream.h"
 #include "upstream/upstream_walk.h"
 
@@ -13,6 +17,23 @@ int main(int argc, char* argv[])
     fer::InstallFieldClassesEx();
     // The project windows gather the upstream data of a circuit by walking the network.
     fer::InstallUpstream();
+    // The grouping factor of a supply's link is entered in the circuits' proximity dialog.
+    fer::SaisieCoefProximiteSource = [](fer::TProjectDocument& doc, const QString& fichier, const QString& pose,
+                                        int nbPh, float& kn, fer::TCirParal& prox, fer::TModePol cabMode) {
+        bool trouve = false;
+        return fer::SaisirCoefProximite(doc, fichier, pose, nbPh, kn, prox, trouve, cabMode,
+                                        QApplication::activeModalWidget());
+    };
+    // The supply dialog's long lists of standards are chosen in the standards' grid.
+    fer::CreeChoixNormeSource = [](QWidget* parent, const QStringList& libelles, const QStringList& noms,
+                                   const QStringList& familles, const QString& nom,
+                                   std::function<void(const QString&)> choisit, std::function<void()> ferme) {
+        auto* grille = new fer::TChoixNorme(parent);
+        grille->OnChoose = std::move(choisit);
+        grille->OnClosePopup = std::move(ferme);
+        grille->UpdateNorme(libelles, noms, familles, nom);
+        return static_cast<QWidget*>(grille);
+    };
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravelo"));
     QApplication::setOrganizationName(QStringLiteral("Lumet"));

@@ -117,10 +117,15 @@ TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePan
         return UnifTabGridDel(c, r, c2, r2);
     };
     UnifTabGrid->OnDblClick = [this](TCustomFSpread8*, int32_t col, int32_t row) { UnifTabGridDblClick(col, row); };
+    UnifTabGrid->OnBlockSelected = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2) {
+        UnifTabGridBlockSelected(c, r, c2, r2);
+    };
+    UnifTabGrid->OnBlockDeselected = [this](TCustomFSpread8*) { UnifTabGridBlockDeselected(); };
     if (QTableView* view = UnifTabGrid->View()) {
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
         view->viewport()->setMouseTracking(true);
+        view->viewport()->setAcceptDrops(true);
     }
     // A picture's gesture undone: its place, scales and turn back in the list.
     SetUndoEntryReplay(owner, kUndoDiagramImage,
@@ -130,6 +135,11 @@ TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePan
 
 bool TUnifTab::eventFilter(QObject* watched, QEvent* event)
 {
+    // Objects dragged from outside the diagram.
+    if (QTableView* view = UnifTabGrid->View(); view && watched == view->viewport() &&
+                                                (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+                                                 event->type() == QEvent::DragLeave || event->type() == QEvent::Drop))
+        return dragEvent(event);
     // The pictures over the cells take the pointer first.
     if (QTableView* view = UnifTabGrid->View(); view && watched == view->viewport() && imageMouse(event))
         return true;
@@ -469,7 +479,8 @@ std::vector<int> TUnifTab::selectedCircuits() const
 
 TLockCommands TUnifTab::LockCommands() const
 {
-    if (!FModel)
+    // The lock commands are the circuits'; a selected picture has none.
+    if (!FModel || FImageSelected != -1)
         return {};
     const auto [first, last] = selectedColumns();
     return ColumnLockCommands(*FModel, first, last);
@@ -502,10 +513,17 @@ void TUnifTab::SaveImages()
 
 void TUnifTab::AfterChangeCurTab(const TCurDist& value)
 {
+    const bool another = value.IdxDist != FOldCurTab.IdxDist || value.TypeDist != FOldCurTab.TypeDist;
     FOldCurTab = value;
     if (!FCurAffaire || !m_initialised)
         return;
     ChangeCurTab(true);
+    CtrlColsFrozen();
+    // Another distribution: its first column's first cell, in sight.
+    if (another && FModel && FModel->SymbScr.Count() > 0) {
+        UnifTabGrid->SetActiveCell({1, 1});
+        UnifTabGrid->ShowCell(1, 1, 0);
+    }
 }
 
 int32_t TUnifTab::GetCurrentCir(int32_t num, TRecCir& recCir)
@@ -575,6 +593,9 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
     }
     case WM_LOCK_CIRCUITS:
         lockColumns(int(wParam), lParam != 0);
+        return 0;
+    case WM_APPLY_TO_SELECTION:
+        ApplyBandEntry(int(wParam & 0xFFFF), reinterpret_cast<const TRecCir*>(lParam));
         return 0;
     case kMsgSelectedCircuits: {
         // The selection's circuits, calculated by the project window unless only asked.

@@ -4,6 +4,7 @@
 // UnifTabGrid, each cell drawn by the view: the page of the cell (its symbol,
 // its connections, the column's name) recorded once and played.
 #include "boarddiagram/board_drawing.h"
+#include "boarddiagram/board_drops.h"
 #include "boarddiagram/board_model.h"
 #include "boarddiagram/image_geometry.h"
 #include "boarddiagram/image_list.h"
@@ -21,6 +22,8 @@
 #include <vector>
 
 class QAction;
+class QMimeData;
+class QTimer;
 class QMenu;
 class QProcess;
 
@@ -28,6 +31,8 @@ namespace fer {
 
 class TCustomFSpread8;
 class TImageCommands;
+class TCirArray;
+struct TBlockPicture;
 
 // The columns of the board diagram for the current distribution of `doc`: the
 // columns' names as titles, then the rows designation and receiver kind.
@@ -81,8 +86,38 @@ public:
     void InsertPage();
 
     // Reloads the normal (true) or backup supply record into the source data.
-    virtual void UpdateFerDSSource(bool normale) { (void)normale; }
+    virtual void UpdateFerDSSource(bool normale);
+    // The distribution's record (a board or LV/LV transformer for record
+    // types 26 and 28, else a busbar trunking) put alone into its dataset.
+    void UpdateFerDSDistribution(const void* distrib, uint8_t recordType);
     void ClearDatasets() override { m_uptoDate = false; }
+
+    // ---- as a work view of the project window
+    // The number of columns of the diagram (0 before they exist).
+    int GetNbCirsOnTab() const;
+    // The active cell is on a column of the diagram and no picture is selected.
+    bool IsCircuitSelected() const;
+    void ValidateBoundsRect() override;
+    // The grid keeps the first columns frozen (the preferences' number, the
+    // incoming columns when that number leaves no circuit to scroll).
+    void CtrlColsFrozen();
+    // The assignment `affect` over the selected columns (0), every circuit
+    // column (1) or every circuit of the project (2), in the step `undoText`.
+    void Affectation(uint8_t etendue, int32_t aValue, const QString& undoText,
+                     const std::function<bool(TRecCir& rec, int32_t num, int32_t value)>& affect) override;
+    // A block selected in the grid: the circuit band shows its first
+    // circuit's values (those the others differ on flagged), the new-circuit
+    // button replaces circuits of the block.
+    void UnifTabGridBlockSelected(int blockCol, int blockRow, int blockCol2, int blockRow2);
+    void UnifTabGridBlockDeselected();
+    // The block selection removed from code.
+    void DeselectBlock();
+    // The records of the selected block; empty without one.
+    void SelectBlock2CirArray(TCirArray& records);
+    // An entry of the circuit band (a style, a consumption, a length or a
+    // designation, the kinds of the band's message) given to the circuits of
+    // the selected columns in the step "Saisie circuit".
+    void ApplyBandEntry(int kind, const TRecCir* source);
 
     void ActiveWork(bool actif) override;
     void FocusWork() override;
@@ -161,11 +196,25 @@ public:
     bool UnifTabGridCut(int col, int row, int col2, int row2);
     bool UnifTabGridPaste(int col, int row, int col2, int row2);
     bool UnifTabGridDel(int col, int row, int col2, int row2);
+    // The picture of the columns of `records` (three cells a column when the
+    // diagram is shown with its pictures); false when none of them is here.
+    bool GetImage(const TCirArray& records, TBlockPicture& picture);
     // A block dragged inside the grid and dropped: a symbol moved in its
     // column, a circuit or an associated circuit moved; the columns built
     // again from the project. The grid itself never moves the cells.
     void UnifTabGridDragDropBlock(int col, int row, int col2, int row2, int newCol, int newRow, int newCol2,
                                   int newRow2, bool& dataOnly, bool& cancel);
+
+    // ---- objects dragged from outside the diagram
+    // What a drag carries that the diagram takes (circuits of another project
+    // window with Ctrl held, a picture of the standard diagrams).
+    TDropKind DropKindOf(const QMimeData* mime, Qt::KeyboardModifiers keys) const;
+    // The pointer over a viewport point (`inside` the cells, else beyond an
+    // edge): the active cell follows it, the grid scrolls near its edges;
+    // whether the drop would be taken there.
+    bool UnifTabGridDragOver(TDropKind kind, const QPoint& point, bool inside);
+    // A drop at a viewport point: acts on the active cell only; true when something was put there.
+    bool UnifTabGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers keys, const QPoint& point);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -211,6 +260,13 @@ private:
     // The popup menu's items, the main window's commands among them.
     void buildPopupMenu();
     void showImageStatus(int index);
+    // The drag events of the viewport; true when taken.
+    bool dragEvent(QEvent* event);
+    void dragDropTimerTimer();
+    void stopDragTimer();
+    QTimer* FDragDropTimer = nullptr;
+    TDropKind FDragKind = TDropKind::None;
+    int FDragCountdown = 10;
     TImageCapture m_capture;
     // The selected picture as it was when the gesture began, for its undo.
     TInsertImgEx m_captureBefore{};

@@ -1,5 +1,6 @@
 // The board diagram view: the grid's clipboard commands on blocks of columns.
 #include "boarddiagram/block_clipboard.h"
+#include "boarddiagram/block_picture.h"
 #include "boarddiagram/unif_tab.h"
 
 #include "circuits/circuit_clipboard.h"
@@ -7,7 +8,11 @@
 #include "document/project_document.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/message_dialogs.h"
+#include "platform/clipboard/clipboard_formats.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTableView>
 
 namespace fer {
@@ -32,7 +37,28 @@ bool TUnifTab::UnifTabGridCopy(int col, int row, int col2, int row2)
         return false;
     TCirArray records;
     SelBloc2CirArray(*FModel, col, col2, false, records);
-    return records.Count() > 0 && DoCopyToClipBoard(*FCurAffaire, records, true);
+    if (records.Count() == 0 || !DoCopyToClipBoard(*FCurAffaire, records, true))
+        return false;
+    // Beside the circuits, their picture for the programs that paste drawings.
+    TBlockPicture picture;
+    if (GetImage(records, picture)) {
+        QClipboard* clipboard = QApplication::clipboard();
+        auto* data = new QMimeData;
+        if (const QMimeData* current = clipboard->mimeData())
+            for (const QString& format : current->formats())
+                data->setData(format, current->data(format));
+        data->setData(platform::ClipboardFormatMime(platform::CF_ENHMETAFILE), picture.page.SaveToEmf());
+        clipboard->setMimeData(data);
+    }
+    return true;
+}
+
+bool TUnifTab::GetImage(const TCirArray& records, TBlockPicture& picture)
+{
+    if (!FModel || !FCurAffaire)
+        return false;
+    const bool shown = FCurAffaire->ShowGrid() == TShowVision::tvUnifTab && FGeometry.displayImg;
+    return fer::GetImage(*FModel, records, shown, picture);
 }
 
 bool TUnifTab::UnifTabGridCut(int col, int row, int col2, int row2)

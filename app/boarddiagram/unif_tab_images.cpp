@@ -476,9 +476,13 @@ bool TUnifTab::DoDelete()
 {
     TInsertImgEx image;
     QRect rect;
-    if (!selectedImage(image, rect))
-        return TWorks::DoDelete();
+    if (!selectedImage(image, rect)) {
+        const bool done = TWorks::DoDelete();
+        DragCellUL = DragCellLR = TSS_CellCoord{};
+        return done;
+    }
     Supprimerleschma1Click();
+    DragCellUL = DragCellLR = TSS_CellCoord{};
     return true;
 }
 

@@ -2,11 +2,13 @@
 // window's (they act on the active view); the others are the diagram's.
 #include "boarddiagram/board_popup.h"
 #include "boarddiagram/image_commands.h"
+#include "boarddiagram/symbol_properties_dialog.h"
 #include "boarddiagram/unif_tab.h"
 
 #include "controls/fspread8.h"
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
+#include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
 
 #include <QAction>
@@ -42,8 +44,18 @@ void TUnifTab::buildPopupMenu()
     InformationsDistribution1 = PopupMenu1->addAction(QStringLiteral("&Informations sur la distribution active..."));
     command("ActCirCalcul");
     PopupMenu1->addSeparator();
-    // The symbol properties browser is not there yet: the item stays off.
-    ProprieteSymbole = PopupMenu1->addAction(QStringLiteral("&Propriétés du symbole"));
+    // The active cell's symbol in the properties browser, without the steps through the library.
+    ProprieteSymbole = PopupMenu1->addAction(QStringLiteral("&Propriétés du symbole"), this, [this] {
+        const TSS_CellCoord a = UnifTabGrid->ActiveCell();
+        if (!FModel || a.Col < 1 || a.Col > FModel->SymbScr.Count() || a.Row < 1 || a.Row > 10)
+            return;
+        const uint8_t id = FModel->SymbScr.At(a.Col - 1).ColLine.ids[size_t(a.Row - 1)];
+        try {
+            ShowSymboleID(FModel->Bib(), id, false, this);
+        } catch (const EBibBadSymb& e) {
+            MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+        }
+    });
     ProprieteSymbole->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     command("ActEditText");
     command("ActEditPgBreak");
@@ -95,7 +107,7 @@ void TUnifTab::PopupMenu1Popup(const QPoint& viewportPoint)
     const TPopupEnables e = PopupEnables(*FModel, active.Col, active.Row, selected);
     Editer1->setEnabled(e.Editer);
     InformationsDistribution1->setEnabled(false);
-    ProprieteSymbole->setEnabled(false);
+    ProprieteSymbole->setEnabled(e.SymbolProperties);
     Schema->setEnabled(e.Schema);
     const std::unique_ptr<TImageCommands> commands = imageCommands();
     const TMainWindowServices* main = MainWindowServices();

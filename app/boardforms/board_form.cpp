@@ -1,5 +1,7 @@
 #include "boardforms/board_form.h"
 
+#include "platform/dbcontrols/grid_style.h"
+
 #include "boardforms/board_mark_rule.h"
 #include "boardforms/board_protection_rows.h"
 #include "boardforms/short_circuit_rows.h"
@@ -192,9 +194,13 @@ void TTabForm::ProtectionPageShown()
         clear(true);
     else if (DataTab.HorsData.ModeTab == 3)
         clear(false);
-    // 4. The inspectors of the devices edited.
+    // 4. The inspectors of the devices edited, their catalogue files checked.
     ProtNInspector->setVisible(FAvecProtNormal);
     ProtSInspector->setVisible(FAvecProtSecours);
+    if (FAvecProtNormal)
+        VerifFicConstTab(false);
+    if (FAvecProtSecours)
+        VerifFicConstTab(true);
     FState.DisplayState(DataTab.HorsData.ErroneTab != 0, Host);
     // 8-9. Choice modes and read-only states of each side.
     const uint8_t mode = GetModeTabActuel();
@@ -210,6 +216,15 @@ void TTabForm::ProtectionPageShown()
 
 void TTabForm::PCTableauPageChanging(QWidget* left)
 {
+    // Leaving the Protection page: a setting typed is checked, a device
+    // without its maker's code takes its file's.
+    if (left == TSProtection && FState.FInitialized) {
+        if (FFieldModified && FRowChanged)
+            IrDiffTRowExit(FRowChanged);
+        FFieldModified = false;
+        FRowChanged = nullptr;
+        ReInitCodeConstTKR();
+    }
     // Leaving the UPS page: its changes ask for the board's recalculation.
     if (left == TSASI && FASIForm) {
         if (FASIForm->FARecalculerTableau && DataTab.HorsData.ErroneTab != 2) {
@@ -758,6 +773,8 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
             GereReglagesProt(ReglagesEditables(true), FTypeFichierS, true);
     }
     TransfertData(nullptr);
+    // The symbol lines of the arrival columns.
+    LitSymbolesTab();
     // The device kinds and indirect-contact protections offered.
     MasqueProtUC(false);
     MasqueProtUC(true);
@@ -860,7 +877,8 @@ void TTabForm::BtnOKClick()
     // 1. Pending values committed; the page left as when the user leaves it.
     CommitEdits();
     PCTableauPageChanging(PageControl->currentWidget());
-    // 4. The PEN rules of the board.
+    // 4. The symbol lines stored back; the PEN rules of the board.
+    EcritSymbolesTab();
     VerifProtTabPEN(DataTab);
     // 6. Redraw and recalculation marks.
     if (CirForceModif || (FState.FModified && DataTab.HorsData.ErroneTab == 2)) {

@@ -4,7 +4,10 @@
 // copies of the board and of its UPS; the caller reads them back after OK.
 #include "boardforms/distribution_form_base.h"
 #include "records/rec_cir.h"
+#include "symbols/protection_tables.h"
+#include "symbols/symbols.h"
 
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -14,6 +17,7 @@ class QAction;
 class QMenu;
 
 namespace platform {
+class TcxStyle;
 class TcxCategoryRow;
 class TcxCustomRow;
 }
@@ -22,6 +26,7 @@ namespace fer {
 
 class TArmoireQry;
 class TInfosArmoireForm;
+class TStringListConst;
 
 class TTabForm : public TDistributionFormBase {
 public:
@@ -105,13 +110,55 @@ public:
     void FamProtForceRowChange(bool backup);
     void IInstantOnOffRowChange(bool backup);
     void IsSelLogicRowChange(bool backup);
+    // Arc-fault detection checked or cleared; its kind's row shown with it.
+    void ProtArcFaultRowChange(bool backup);
+    void AfficheTypeDefautArc(bool show, bool backup);
     // The inspectors' menus: the head protection's curves copied.
     void PopupMenuCrbePopup(bool backup);
     void ActionCopyCrbeExecute(bool backup);
     QAction* ActionCopyCrbeN = nullptr;
     QAction* ActionCopyCrbeS = nullptr;
+    // The symbol lines of the supplies' arrival columns: read at opening,
+    // rebuilt for a new incoming device, written back at OK when changed.
+    int ColonneArrivee(uint8_t type) const;
+    bool LigneArrivee(bool backup, TRecCir& pseudo);
+    void LitSymbolesTab();
+    void RemplaceSymboleProtTab(bool backup);
+    void EcritSymbolesTab();
+    TSymbolLine FSymbolesTabN{}, FSymbolesTabS{};
+    TProt3 FProt3N{}, FProt3S{};
+    bool FSymbolesModifies = false;
     // The protection row's text of a supply.
     QString ProtectionRowText(bool backup) const;
+    // The catalogue-file row of a supply: the kind's file list (none when the
+    // kind has no catalogue files), the file shown by its title, the choice
+    // dialog, the validation of a title (an empty one: out of catalogue; true
+    // when the file changed), the maker code of the file, the file check.
+    const TStringListConst* FicConstList(bool backup) const;
+    QString FicConstDisplayText(bool backup) const;
+    void ShowFicConstText(bool backup);
+    void FicConstTRowButtonClick(bool backup);
+    bool FicConstTRowValidate(bool backup, const QString& text);
+    void FicConstTRowChanged(bool backup, bool initialize);
+    void ReInitCodeConstTKR();
+    void VerifFicConstTab(bool backup);
+    bool FFicConstNOk = true, FFicConstSOk = true;
+    bool ConstructeurNChange = false, ConstructeurSChange = false;
+    // The titles chosen in this form, latest first.
+    QStringList FRecentFicConstN, FRecentFicConstS;
+    // The setting rows: a value typed is checked when its row is left (or
+    // the page); the hints give the ranges of the device.
+    bool IsSettingRow(const platform::TcxCustomRow* row, bool* backup = nullptr) const;
+    QString RowText(const platform::TcxCustomRow* row) const;
+    void WatchSettingRows(platform::TcxDBVerticalGrid* grid, bool backup);
+    void ProtInspectorItemChanged(bool backup, platform::TcxCustomRow* left, platform::TcxCustomRow* focused);
+    void IrDiffTRowExit(platform::TcxCustomRow* row);
+    bool AjusteReglageTab(bool backup, platform::TcxCustomRow* row, bool& again);
+    void TexteReglagesTab(bool backup);
+    bool FFieldModified = false;
+    bool FChangeNodeForce = false;
+    platform::TcxCustomRow* FRowChanged = nullptr;
+    QString FOldValueN, FOldValueS;
     uint8_t FOldProtBase = 15;
     uint8_t FOldProtUC = 0;
     int32_t FTypeFichierN = 0, FTypeFichierS = 0;
@@ -198,6 +245,7 @@ private:
     // OK: the enclosure dataset written into the board's sheet.
     void WriteArmoire();
     std::unique_ptr<platform::TDataSource> FArmoireSource;
+    std::unique_ptr<platform::TcxStyle> FStyleConstructeurNotOk;
     std::unique_ptr<TArmoireQry> Qry;
     bool FArmoireEchec = false;
     void dxRepTabValidate(QVariant& displayValue, QString& errorText, bool& error);

@@ -95,8 +95,11 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
     buttons.ReadOnly = true;
     buttons.Buttons = {{QStringLiteral("…"), false}, {QStringLiteral("▾"), true}};
     buttons.OnButtonClick = [this, backup](QObject*, int button) { ProtectionRowButtonClick(backup, button); };
-    auto& file = row("FicConstT", "FicConstT", tr("Fichier constructeur"), TcxEditKind::Text, nullptr);
-    file.Properties().EditProperties().ReadOnly = true;
+    // The catalogue file is picked, never typed.
+    auto& file = row("FicConstT", nullptr, tr("Fichier constructeur"), TcxEditKind::Button, nullptr);
+    auto& fileButton = static_cast<platform::TcxButtonEditProperties&>(file.Properties().EditProperties());
+    fileButton.OnKeyPress = [](QObject*, QChar& key) { key = QChar(0); };
+    fileButton.OnButtonClick = [this, backup](QObject*, int) { FicConstTRowButtonClick(backup); };
     row("FamProtForce", "ProtecForce", tr("Protection imposée"), TcxEditKind::Check, nullptr);
     auto& trip = row("Declencheur", "TypeDeclen", tr("Déclencheur"), TcxEditKind::Text, nullptr);
     trip.Properties().EditProperties().ReadOnly = true;
@@ -113,6 +116,15 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
     row("IsRetardDDR", "IsDDRRetarde", tr("Différentiel retardé"), TcxEditKind::Check, nullptr);
     row("TempoDiffT", "TempoDiffT", tr("Temporisation différentielle (ms)"), TcxEditKind::Spin, nullptr);
     row("InFusNe", "InFusNe", tr("Fusible de neutre"), TcxEditKind::Spin, nullptr);
+    // Arc-fault detection of a modular device, and the detector's kind shown with it.
+    auto& arc = row("ProtArcFault", "ProtArcFault", tr("Détection de défaut d'arc"), TcxEditKind::Check, nullptr);
+    auto& arcType = row("ProtArcFaultType", "ProtArcFaultType", tr("Type de dispositif"), TcxEditKind::ImageCombo, &arc);
+    arcType.Properties().EditProperties().ReadOnly = true;
+    arcType.Properties().Options.Editing = false;
+    arc.Properties().EditProperties().OnChange = [this, backup](QObject* sender) {
+        FieldChanged(sender);
+        ProtArcFaultRowChange(backup);
+    };
     platform::TcxDBMultiEditorRow& derating = grid->AddMultiEditorRow(&device);
     derating.setObjectName(RowName(QStringLiteral("DeclFus"), backup));
     derating.AddEditor(QStringLiteral("KDeclFusForc") + side, tr("F"), TcxEditKind::Check);
@@ -177,6 +189,7 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
         IsSelLogicRowChange(backup);
     };
     WatchChanges(grid);
+    WatchSettingRows(grid, backup);
     // The inspector's menu: the head protection's curves to the clipboard.
     auto* menu = new QMenu(this);
     menu->setObjectName(backup ? QStringLiteral("PopupMenuCrbeS") : QStringLiteral("PopupMenuCrbeN"));
@@ -317,6 +330,10 @@ void TTabForm::GereChampsProt(TRecTab& rec, bool backup)
     }
     show("IsRetardCC", l.IsRetardCCVisible);
     show("InFusNe", l.InFusNeVisible);
+    // The arc-fault rows of a modular device.
+    const bool modular = in.Kind >= 2 && in.Kind <= 4;
+    show("ProtArcFault", modular);
+    AfficheTypeDefautArc(modular && before.ProtArcFault, backup);
     show("DeclFus", l.DeclFusVisible);
     show("TailleFus", l.TailleFusVisible);
     if (l.IInstantVisible)
@@ -382,6 +399,8 @@ void TTabForm::GereChampsProt(TRecTab& rec, bool backup)
         if (!old.isEmpty())
             FState.FModified = FState.FModified || old.compare(text, Qt::CaseInsensitive) != 0;
     }
+    // The catalogue file by its title.
+    ShowFicConstText(backup);
     grid->viewport()->update();
 }
 
@@ -589,6 +608,28 @@ void TTabForm::IInstantOnOffRowChange(bool backup)
     GereReglagesProt(ReglagesEditables(backup), backup ? FTypeFichierS : FTypeFichierN, backup);
 }
 
+void TTabForm::AfficheTypeDefautArc(bool show, bool backup)
+{
+    if (platform::TcxCustomRow* type = ProtRow(QStringLiteral("ProtArcFaultType"), backup))
+        type->SetVisible(show);
+}
+
+void TTabForm::ProtArcFaultRowChange(bool backup)
+{
+    if (!FState.FInitialized)
+        return;
+    TProtSide s = GetProtSide(DataTab, backup);
+    s.ProtArcFault = FerTabs->FieldByName(SideField("ProtArcFault", backup)).AsBoolean();
+    AfficheTypeDefautArc(s.ProtArcFault, backup);
+    if (!s.ProtArcFault) {
+        s.ProtArcFaultType = 0;
+        FerTabs->SetFieldValue(SideField("ProtArcFaultType", backup), uint8_t(0));
+    }
+    SetProtSide(DataTab, backup, s);
+    FState.SetModified(true);
+    FState.DisplayState(FState.FModified, Host);
+}
+
 void TTabForm::IsSelLogicRowChange(bool backup)
 {
     if (!FState.FInitialized)
@@ -650,6 +691,9 @@ void TTabForm::dxProtTabChange(bool backup)
         FState.DisplayState(DataTab.HorsData.ErroneTab != 0, Host);
         GereChampsProt(DataTab, backup);
         TransfertData(nullptr);
+        // The arrival column's symbols for the new device.
+        FOldProtUC = GetProtSide(DataTab, backup).ProtUC;
+        RemplaceSymboleProtTab(backup);
         FOldProtBase = GetProtSide(DataTab, backup).ProtTab;
     }
     // 3. The device is edited unless there is none.
@@ -719,6 +763,10 @@ void TTabForm::dxProtUCChange(bool backup)
     FState.DisplayState(FState.FModified, Host);
     GereChampsProt(DataTab, backup);
     TransfertData(nullptr);
+    // The arrival column's symbols for the new protection.
+    FOldProtUC = previous;
+    FOldProtBase = s.ProtTab;
+    RemplaceSymboleProtTab(backup);
     FOldProtUC = s.ProtUC;
 }
 

@@ -164,7 +164,7 @@ void TDistributionFormBase::FinishCreate()
         BtnOKClick();
         accept();
     });
-    LoadPickLists(*FerTabs, {"ModeChoixProtecN", "ModeChoixProtecS"});
+    LoadPickLists(*FerTabs, {"ModeChoixProtecN", "ModeChoixProtecS", "TypeTransfo"});
     InitFormDBEditors(this);
     resize(720, 520);
 }

@@ -1,6 +1,12 @@
 #include "boardforms/transformer_form.h"
 
 #include "boardforms/distribution_field_rules.h"
+#include "boardforms/transformer_field_rules.h"
+#include "boards/board_list.h"
+#include "controls/value_lists.h"
+#include "document/afr_list_items.h"
+#include "document/record_types.h"
+#include "calculation/c_amont.h"
 #include "boardforms/ups_page.h"
 #include "circuits/list_circuits.h"
 #include "controls/record_dataset.h"
@@ -26,6 +32,7 @@ TTrForm::TTrForm(TProjectDocument& doc, QWidget* parent)
     TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     BuildTransfoPage();
+    WatchFieldRules();
     BuildShortCircuitPage(TSICC_Du);
     BuildIntensitePage();
     BuildDiversPage();
@@ -149,12 +156,26 @@ void TTrForm::FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* 
     if (DataTab.HorsData.ContenuTab == TContenu::tcNeant)
         DataTab.HorsData.ContenuTab = RecCir.DataSais.CabContenu;
     FContenuPrim = RecCir.DataSais.CabContenu;
-    // 10. Into the dataset.
+    // 9. The standard powers.
+    InitListePuissances();
+    // 10. The contents rules; into the dataset.
+    TransfertData(nullptr);
+    MajContenu();
     TransfertData(nullptr);
     // 13. The voltage display.
     SetVoltageFormat(PhaseOfContents(DataTab.HorsData.ContenuTab), DataTab.TabData.UsTab);
     // 18. The stored UPS values.
     FCalculASI = DataTab.CalculASI;
+    // 19. The characterisation modes: by Ukr under a standard of group A.
+    if (IsNormeGroupeA(CurDoc.FRecCan.DefVar.CODE_NORME)) {
+        FerTabs->SetLstMasque(QStringLiteral("CaractSource"), (std::int64_t(1) << 4) | (std::int64_t(1) << 5));
+        InitFormDBEditors(this, QStringLiteral("CaractSource"));
+        DataTab.CaractSource = 2;
+    } else {
+        FerTabs->SetLstMasque(QStringLiteral("CaractSource"), 0);
+        InitFormDBEditors(this, QStringLiteral("CaractSource"));
+    }
+    MajCaracteristiques();
     // 20. The UPS page.
     FASIForm->FirstInit(DataASi, DataTab.HorsData.ErroneTab != 0, true);
     InitPresenceASI();
@@ -164,9 +185,18 @@ void TTrForm::FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* 
     if (DataTab.HorsData.ASI_Oui && DataASi.AsiData.ASI_Puissance == 0 &&
         PageControl->isTabVisible(PageControl->indexOf(TSASI)))
         PageControl->setCurrentWidget(TSASI);
+    // 26. Type 2 needs a TT or TN upstream network.
+    const TCAmont* amont = CurDoc.Amont();
+    const uint8_t upstreamSchema = amont ? amont->FSchemaA : TableauAmont().TabData.TabNeutre;
+    FerTabs->SetLstMasque(QStringLiteral("TypeTransfo"),
+                          upstreamSchema != 2 && upstreamSchema != 3 ? (std::int64_t(1) << 2) : 0);
+    InitFormDBEditors(this, QStringLiteral("TypeTransfo"));
+    // 27.
+    MajTypeTransfo();
+    MajRaccLEP();
     // 24. The navigation list.
     RemplitNavigation();
-    setWindowTitle(tr("Transformateur alimenté par : %1").arg(DataTab.TabData.CircAmontN.text()));
+    MajTitre();
     // 11, 14. The state picture; the form is ready.
     FState.DisplayState(DataTab.HorsData.ErroneTab == 2, Host);
     if (FerTabs->State() != platform::TDataSetState::dsEdit)
@@ -189,10 +219,47 @@ void TTrForm::InitTensionVide()
 
 void TTrForm::BtnOKClick()
 {
+    // 1-3. Pending values committed, the UPS page's record taken.
     CommitEdits();
+    // 4. The stored values, not the ones shown.
     DataTab.InfoData = DonInfoData;
     DataTab.CalculASI = FCalculASI;
+    // 6. Redraw and recalculation marks; the sums under the mark the list knows.
+    if (CirForceModif || (FState.FModified && DataTab.HorsData.ErroneTab == 2)) {
+        for (int i = 1; i <= 12; ++i)
+            if (DataTab.TypColArr.at(i) & 3)
+                DataTab.TypColArr.set(i, uint8_t(DataTab.TypColArr.at(i) | 8));
+        DataTab.DataUnifN.WfStPage |= 8;
+        DataTab.DataUnifS.WfStPage |= 8;
+        if (DataTab.HorsData.ErroneTab == 2)
+            CurDoc.FDistribARecalculer = true;
+        if (!CurDoc.GetModifInterdite() && !Host && CurDoc.Circuits().Count() > 0) {
+            const QString mark = DataTab.TabData.RepTab.text();
+            DataTab.TabData.RepTab.setText(FInitalRepereTab.left(25));
+            try {
+                CurDoc.Tableaux().SigmaIT(DataTab);
+            } catch (...) {
+                DataTab.TabData.RepTab.setText(mark);
+                throw;
+            }
+            DataTab.TabData.RepTab.setText(mark);
+        }
+    }
+    // 7.
     TransfertData(nullptr);
+    // 8. A lock changed here is the feeding circuit's.
+    if (FState.Verrouille != FCirVerrouille && !FRepCir.isEmpty()) {
+        TRecCir feeder{};
+        if (CurDoc.LitCir(FRepCir, feeder)) {
+            const TRecCir old = feeder;
+            feeder.DataSais.Verrou = FState.Verrouille;
+            CurDoc.EcritCir(FRepCir, feeder, &old);
+        }
+    }
+    // 9. No UPS any more: its name is free again.
+    if (!DataTab.HorsData.ASI_Oui && !DataASi.AsiData.ASI_Repere.isEmpty())
+        if (TAfrListItems* ups = CurDoc.ListOfUndoType(kUndoASI))
+            ups->SetUniqueName(DataASi.AsiData.ASI_Repere.text(), false);
 }
 
 bool TTrForm::ASIPossible() const

@@ -29,6 +29,8 @@ public:
     QString FRepCir;
     bool FFromCir = false;
     bool FCirVerrouille = false;
+    // The transformer is treated as modified at OK (set by the caller).
+    bool CirForceModif = false;
 
     QTabWidget* PCTransfo = nullptr;
     QWidget* TSTableau = nullptr;
@@ -39,7 +41,36 @@ public:
     platform::TcxDBVerticalGrid* InspIntensite = nullptr;
     platform::TcxDBVerticalGrid* InspDivers = nullptr;
 
+    // The field rules: the type by the upstream network, the characteristics
+    // and coupling, the contents and earthing system of the secondary, the
+    // power list, and the user's changes of those fields.
+    void MajTypeTransfo();
+    void MajCaracteristiques();
+    void MajContenu();
+    void InitListePuissances();
+    void dxTypeTransfoChange();
+    void dxContenuChange();
+    void dxTabNeutreChange();
+    void dxCouplageChange();
+    void dxCaractSourceChange();
+    void dxUsTabChange();
+    void dxUVideTransfoValidate(QVariant& value, QString& errorText, bool& error);
+    void dxPTrBTValidate(QVariant& value, QString& errorText, bool& error);
+    void dxRepTabValidate(QVariant& value, QString& errorText, bool& error);
+    void MajTitre();
+    void MajRaccLEP();
+    // The editor of a field of the transformer page; none.
+    platform::TcxDBEditorRow* Editor(const char* field) const;
+    // The upstream board: the one the feeding circuit leaves.
+    TRecTab TableauAmont() const;
+
 private:
+    // The dataset read back; true when the record changed.
+    bool ValideChangementTr();
+    void ContenusPermis();
+    void ShowEditor(const char* field, bool visible);
+    void MasqueChamp(const QString& field, std::int64_t mask);
+    void WatchFieldRules();
     void BuildTransfoPage();
     void BuildIntensitePage();
     void BuildDiversPage();

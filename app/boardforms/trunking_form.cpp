@@ -16,6 +16,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/data_source.h"
+#include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
 #include "sizing/trunking_choice.h"
 
@@ -137,7 +138,12 @@ void TKanForm::BuildKanaPage()
     Row(InspKana, "UsKan", tr("Tension"), TcxEditKind::Spin, &kana, true);
     Row(InspKana, "KFoistK", tr("Coefficient de simultanéité"), TcxEditKind::Spin, &kana);
     auto& cata = InspKana->AddCategory(tr("Catalogue"));
-    Row(InspKana, "FicConstKan", tr("Fichier constructeur"), TcxEditKind::Text, &cata, true);
+    // The catalogue file is picked, never typed.
+    MRUCep = &InspKana->AddEditorRow(QString(), tr("Fichier constructeur"), TcxEditKind::Button, &cata);
+    MRUCep->setObjectName(QStringLiteral("MRUCep"));
+    auto& cep = static_cast<platform::TcxButtonEditProperties&>(MRUCep->Properties().EditProperties());
+    cep.OnKeyPress = [](QObject*, QChar& key) { key = QChar(0); };
+    cep.OnButtonClick = [this](QObject*, int) { MRUCepButtonClick(); };
     dxTypKanTr = &Row(InspKana, "RefKan", tr("Type"), TcxEditKind::Combo, &cata);
     dxTypKanTr->Properties().EditProperties().OnInitPopup = [this](QObject*) { RemplitReferences(); };
     Row(InspKana, "KanForce", tr("Forçage de la canalisation"), TcxEditKind::Check, &cata);
@@ -370,6 +376,7 @@ void TKanForm::PCCanalisationChange()
             FerKans->SetFieldValue(QStringLiteral("FicConstKan"), loaded);
         }
     }
+    MRUCep->Properties().UnboundText = MRUCepText();
     RemplitReferences();
     AffLPremAp();
 }

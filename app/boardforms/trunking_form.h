@@ -23,6 +23,7 @@ class TcxDBVerticalGrid;
 namespace fer {
 
 class IDistributionFormHost;
+class TStringListConst;
 class TJvKprFerDataset;
 class TKprItemsPanel;
 class TProjectDocument;
@@ -49,6 +50,15 @@ public:
     // A catalogue type chosen at `position` (0-based) of the offered list.
     void dxTypKanTrChange(int position);
     void BtnOKClick();
+    // The catalogue file: its title shown, picked in the choice dialog, and
+    // a title validated (the file loaded, the types offered again, the
+    // forced type dropped); true when the file changed.
+    const TStringListConst* KanFileList() const;
+    QString MRUCepText() const;
+    void MRUCepButtonClick();
+    bool MRUCepValidate(const QString& title);
+    platform::TcxDBEditorRow* MRUCep = nullptr;
+    QStringList FRecentCep;
     bool SelectPage(const QString& pageName);
     bool ApplyOptChange();
     bool Modified() const { return FState.FModified; }

@@ -29,6 +29,7 @@
 #include "helpers/timing_log.h"
 #include "mainwindow/batch_compare.h"
 #include "platform/dialogs/unattended.h"
+#include "services/catalogue_file_service.h"
 #include "services/creation_stages.h"
 #include "mainwindow/data_folder_change.h"
 #include "mainwindow/dialog_filters.h"
@@ -470,6 +471,8 @@ bool TMainFerlan5::event(QEvent* event)
 TMainFerlan5::~TMainFerlan5()
 {
     m_destroying = true;
+    if (ProgramCatalogueFiles() == m_fichiersConstructeurs.get())
+        SetProgramCatalogueFiles(nullptr);
     if (ControleurAuxiliaires() == m_controleurAux.get())
         SetControleurAuxiliaires(nullptr);
     if (platform::Unattended::active())

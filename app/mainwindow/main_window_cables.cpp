@@ -5,6 +5,7 @@
 #include "catalogues/fic_const.h"
 #include "catalogues/print_module.h"
 #include "records/preferences_afr.h"
+#include "services/catalogue_file_service.h"
 #include "services/folders.h"
 #include "mainwindow/main_window.h"
 
@@ -35,6 +36,7 @@ bool TMainFerlan5::ReadGblFerCables()
 void TMainFerlan5::CreateFichiersConstructeurs()
 {
     m_fichiersConstructeurs = std::make_unique<TFicConst>(Folders().RepBase(), Folders().RepCFG());
+    SetProgramCatalogueFiles(m_fichiersConstructeurs.get());
 }
 
 void TMainFerlan5::RefreshFichiersConstructeurs()

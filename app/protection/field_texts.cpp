@@ -66,6 +66,10 @@ std::unique_ptr<TListNameValue> CreateListNameValueChamp(int kind, const QString
 QString GetTexteValeurChamp(int code, int kind, bool fileType, const QString& language, const TPickList& lists)
 {
     QString text = Label(lists, PoleListField(kind), language, code);
+    // A switching device chosen from its catalogue holds the catalogue's pole
+    // code, a breaker's arrangement: it shows as the arrangement without trip units.
+    if (text.isEmpty() && IsWithoutTripUnit(kind) && SwitchPoleCode(code) != code)
+        text = Label(lists, PoleListField(kind), language, SwitchPoleCode(code));
     if (text.isEmpty())
         return kUnknown;
     const bool keepWhole = fileType && !(kind >= 11 && kind <= 14);

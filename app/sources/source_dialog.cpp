@@ -4,6 +4,7 @@
 #include "controls/form_placement.h"
 #include "controls/items_panel.h"
 #include "document/project_document.h"
+#include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/misc_helpers.h"
 #include "helpers/program_identity.h"
@@ -16,8 +17,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -34,12 +37,14 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace fer {
 
 std::function<bool(TGenForm& form)> ExecGenForm;
+TCreeChoixNorme CreeChoixNormeSource;
 
 namespace {
 
@@ -132,7 +137,25 @@ TGenForm::TGenForm(TSource& source, QWidget* parent) : QDialog(parent), FModel(s
     FTSTabAval = NouvellePage(FPCGen, QStringLiteral("TSTabAval"), QStringLiteral("Tableau aval"));
     BuildBoutons();
 
-    FItemsPanel->OnItemClick = [this](TKprItemsPanel*, int index) { return SelectionneItem(index); };
+    FItemsPanel->OnItemClick = [this](TKprItemsPanel*, int index) {
+        const bool ok = SelectionneItem(index);
+        ReduitNavigateur();
+        return ok;
+    };
+    FItemsPanel->OnCustomDraw = [this](TKprItemsPanel*, QPainter& canvas, int index, QRect& r, int, bool&) {
+        DessineItem(canvas, index, r);
+    };
+    // Leaving a page takes what it holds.
+    connect(FPCGen, &QTabWidget::currentChanged, this, [this](int) {
+        QWidget* quittee = FPageActive;
+        FPageActive = FPCGen->currentWidget();
+        if (FInitialized && quittee && quittee->objectName() == QLatin1String("TSImpedances"))
+            FModel.QuitteComplement();
+    });
+    // A right click on a page offers the calculation and the other pages.
+    FPCGen->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FPCGen, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1()->popup(FPCGen->mapToGlobal(at)); });
     resize(879, 568);
     // The dialog opens where it was left, the navigator pinned or not as it was.
     FFormPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("SourceForm\\"), false);
@@ -175,10 +198,27 @@ void TGenForm::BuildNavigateur(QWidget* body)
     nav->addWidget(FJvPanel1, 1);
     FLargeurs = genform::TLargeursNavigateur::Depuis(kLargeurNavigateur, kBandeNavigateur, kMargeNavigateur, 0);
     FPnlTabsSupply->setFixedWidth(FLargeurs.normale);
-    connect(FBtnTabsSupply, &QToolButton::clicked, this, [this](bool down) { OuvreNavigateur(down, false); });
+    connect(FBtnTabsSupply, &QToolButton::clicked, this, [this](bool down) {
+        // Pinned while floating: the list takes its place beside the pages.
+        ReduitNavigateur();
+        OuvreNavigateur(down, false);
+    });
     connect(FTabsPageControl, &QToolButton::clicked, this, [this] {
+        ReduitNavigateur();
         FBtnTabsSupply->setChecked(true);
         OuvreNavigateur(true, false);
+    });
+    FPlaceNavigateur = new QWidget(body);
+    FPlaceNavigateur->setObjectName(QStringLiteral("PlaceNavigateur"));
+    FPlaceNavigateur->hide();
+    FTimerCollapse = new QTimer(this);
+    FTimerCollapse->setObjectName(QStringLiteral("TimerCollapseNavigationPane"));
+    FTimerCollapse->setInterval(100);
+    connect(FTimerCollapse, &QTimer::timeout, this, [this] {
+        // The list collapses once the mouse is off it.
+        const QRect dedans = FPnlTabsSupply->rect().adjusted(kMargeNavigateur, 0, 0, 0);
+        if (!dedans.contains(FPnlTabsSupply->mapFromGlobal(QCursor::pos())))
+            ReduitNavigateur();
     });
 
     // The pinned width and the pin kept between dialogs.
@@ -209,6 +249,41 @@ void TGenForm::OuvreNavigateur(bool open, bool fromCurrentWidth)
     FPnlTabsSupply->setFixedWidth(FLargeurs.Largeur(open));
     // The dialog grows when the list opens and shrinks when it collapses.
     resize(width() + ecart, height());
+}
+
+void TGenForm::FlotteNavigateur()
+{
+    if (FFlottant || FBtnTabsSupply->isChecked() || !FJvPanel1->isHidden())
+        return;
+    QWidget* body = FPnlTabsSupply->parentWidget();
+    auto* layout = static_cast<QHBoxLayout*>(body->layout());
+    const QRect g = FPnlTabsSupply->geometry();
+    // The pages keep their place; the list opens over them.
+    FPlaceNavigateur->setFixedWidth(FLargeurs.petite);
+    layout->replaceWidget(FPnlTabsSupply, FPlaceNavigateur);
+    FPlaceNavigateur->show();
+    FFlottant = true;
+    FJvPanel1->show();
+    FTabsPageControl->hide();
+    FPnlTabsSupply->setFixedWidth(FLargeurs.grande);
+    FPnlTabsSupply->setGeometry(g.x(), g.y(), FLargeurs.grande, g.height());
+    FPnlTabsSupply->raise();
+    FItemsPanel->setFocus();
+    FTimerCollapse->start();
+}
+
+void TGenForm::ReduitNavigateur()
+{
+    if (!FFlottant)
+        return;
+    FTimerCollapse->stop();
+    FFlottant = false;
+    auto* layout = static_cast<QHBoxLayout*>(FPnlTabsSupply->parentWidget()->layout());
+    layout->replaceWidget(FPlaceNavigateur, FPnlTabsSupply);
+    FPlaceNavigateur->hide();
+    FJvPanel1->hide();
+    FTabsPageControl->show();
+    FPnlTabsSupply->setFixedWidth(FLargeurs.petite);
 }
 
 void TGenForm::done(int r)
@@ -531,16 +606,15 @@ void TGenForm::BuildSource(QWidget* page)
     FNormeNonTrouvee->setStyleSheet(QStringLiteral("color: #c00000"));
     FNormeNonTrouvee->hide();
     f->addRow(QString(), FNormeNonTrouvee);
-    connect(FNorme, &QComboBox::activated, this, [this](int) {
-        if (!FInitialized)
-            return;
-        QStringList avertissements;
-        FModel.SetNorme(FNorme->currentData().toString(), avertissements);
-        for (const QString& a : avertissements)
-            MessageDlgEx(a, mtWarning, btn(mbOK), 0, this);
-        Affiche();
-        AppliqueMiseEnPage();
-    });
+    connect(FNorme, &QComboBox::activated, this, [this](int) { NormeChoisie(FNorme->currentData().toString()); });
+    {
+        auto* choix = new QToolButton;
+        choix->setObjectName(QStringLiteral("dxMRUNorme"));
+        choix->setText(QStringLiteral("..."));
+        choix->setToolTip(QStringLiteral("Choisir la norme"));
+        connect(choix, &QToolButton::clicked, this, [this] { ChoixNormeClick(); });
+        f->addRow(QString(), choix);
+    }
     FSchema = Ligne(f, new QComboBox, QStringLiteral("dxSchema"), QStringLiteral("S.L.T.:"));
     FContenu = Ligne(f, new QComboBox, QStringLiteral("dxNatureAlim"), QStringLiteral("Conducteurs:"));
     FUTransfo = Ligne(f, new QComboBox, QStringLiteral("dxUTransfo"), QStringLiteral("Tension BT:"));
@@ -610,6 +684,7 @@ void TGenForm::BuildSource(QWidget* page)
     FKCompl = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxKCompl"), QStringLiteral("Complémentaire:"));
     FKCompl->setRange(0.01, 10);
     FKCompl->setSingleStep(0.01);
+    BuildCoefficients(inner, f);
     static_cast<QVBoxLayout*>(innerLayout)->addStretch();
 
     connect(FRepere, &QLineEdit::editingFinished, this, [this] { RepereEdite(); });
@@ -749,12 +824,201 @@ void TGenForm::BuildSource(QWidget* page)
     });
 }
 
+void TGenForm::BuildCoefficients(QWidget* page, QFormLayout*& f)
+{
+    Panneau(page, QStringLiteral("PnlCoefs"), QStringLiteral("Coefficients"), f);
+    // A factor's editor, its "..." button and its forcing box on one row.
+    const auto rangee = [this, f](QLineEdit* edit, const QString& name, const QString& caption, const QString& label,
+                                  QToolButton*& button, QCheckBox*& force) {
+        edit->setObjectName(name);
+        button = new QToolButton;
+        button->setObjectName(name + QStringLiteral("Button"));
+        button->setText(QStringLiteral("..."));
+        force = new QCheckBox(QStringLiteral("Forcé"));
+        force->setObjectName(name + QStringLiteral("force"));
+        auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("Pnl") + name.mid(2));
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(edit, 1);
+        h->addWidget(button);
+        h->addWidget(force);
+        auto* l = new QLabel(caption);
+        l->setObjectName(label);
+        f->addRow(l, row);
+        FLabels.insert(edit, l);
+    };
+    QToolButton* btnKTG = nullptr;
+    QToolButton* btnKNG = nullptr;
+    rangee(FKTG = new QLineEdit, QStringLiteral("dxKTG"), QStringLiteral("Température:"), QStringLiteral("LblKTG"),
+           btnKTG, FKTGForce);
+    rangee(FKNG = new QLineEdit, QStringLiteral("dxKNG"), QStringLiteral("Proximité:"), QStringLiteral("lbProxi"),
+           btnKNG, FKNGForce);
+    FIsNeCharge = new QCheckBox(QStringLiteral("Neutre chargé"));
+    FIsNeCharge->setObjectName(QStringLiteral("dxIsNeCharge"));
+    f->addRow(QString(), FIsNeCharge);
+    FKNeuCharge = Ligne(f, new QLineEdit, QStringLiteral("dxKNeuCharge"), QStringLiteral("Kn:"), QStringLiteral("LblKNeuCharge"));
+    Lecture(FKNeuCharge);
+    FDuOrigine = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxDuOrigine"), QStringLiteral("ΔU origine:"),
+                       QStringLiteral("LblDuOrigine"));
+    FDuOrigine->setRange(-50, 50);
+    FDuOrigine->setDecimals(2);
+    FDuOrigine->setSuffix(QStringLiteral(" %"));
+
+    // The temperature factor: typed, or from the ambient temperature.
+    connect(FKTG, &QLineEdit::editingFinished, this, [this] {
+        if (!FInitialized)
+            return;
+        bool ok = false;
+        const double k = FKTG->text().trimmed().replace(u',', u'.').toDouble(&ok);
+        if (ok)
+            FModel.SetKTG(k);
+        Affiche();
+    });
+    connect(btnKTG, &QToolButton::clicked, this, [this] {
+        if (!FInitialized || FModel.Verrouille())
+            return;
+        QString message;
+        FModel.CalculeKTG(
+            [](const QString& caption, const QString& prompt, double& value, double min, double max) {
+                return InputReal(caption, prompt, value, min, max, 0);
+            },
+            message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtError, btn(mbOK), 0, this);
+        Affiche();
+    });
+    connect(FKTGForce, &QCheckBox::toggled, this, [this](bool on) {
+        if (FInitialized) {
+            FModel.SetKTGForce(on);
+            Affiche();
+        }
+    });
+    // The grouping factor: typed, or from the proximity dialog.
+    connect(FKNG, &QLineEdit::editingFinished, this, [this] {
+        if (!FInitialized)
+            return;
+        bool ok = false;
+        const double k = FKNG->text().trimmed().replace(u',', u'.').toDouble(&ok);
+        if (ok)
+            FModel.SetKNG(k);
+        Affiche();
+    });
+    connect(btnKNG, &QToolButton::clicked, this, [this] {
+        if (!FInitialized || FModel.Verrouille())
+            return;
+        if (FModel.CalculeKNG())
+            Affiche();
+    });
+    connect(FKNGForce, &QCheckBox::toggled, this, [this](bool on) {
+        if (FInitialized) {
+            FModel.SetKNGForce(on);
+            Affiche();
+        }
+    });
+    connect(FIsNeCharge, &QCheckBox::toggled, this, [this](bool on) {
+        if (FInitialized) {
+            FModel.SetIsNeCharge(on);
+            Affiche();
+        }
+    });
+    connect(FDuOrigine, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (FInitialized) {
+            FModel.SetDuOrigine(FDuOrigine->value());
+            Affiche();
+        }
+    });
+}
+
+void TGenForm::NormeChoisie(const QString& nom)
+{
+    if (!FInitialized || nom.isEmpty())
+        return;
+    QStringList avertissements;
+    FModel.SetNorme(nom, avertissements);
+    for (const QString& a : avertissements)
+        MessageDlgEx(a, mtWarning, btn(mbOK), 0, this);
+    Affiche();
+    AppliqueMiseEnPage();
+}
+
+void TGenForm::ChoixNormeClick()
+{
+    if (!FInitialized || !FModel.IsNormal() || FModel.Verrouille())
+        return;
+    if (!FModel.ChoixNormeEnGrille() || !CreeChoixNormeSource) {
+        FNorme->showPopup();
+        return;
+    }
+    if (!FPopupNormes) {
+        FPopupNormes = new QFrame(this, Qt::Popup);
+        FPopupNormes->setObjectName(QStringLiteral("cxPopupEdit1"));
+        auto* l = new QVBoxLayout(FPopupNormes);
+        l->setContentsMargins(1, 1, 1, 1);
+        FPopupNormes->resize(std::max(FNorme->width(), 420), 320);
+        FChoixNorme = CreeChoixNormeSource(
+            FPopupNormes, FModel.NormesLibelles(), FModel.NormesValeurs(), FModel.NormesFamilles(),
+            FModel.Record().NameNorme.text(),
+            [this](const QString& nom) {
+                FPopupNormes->hide();
+                NormeChoisie(nom);
+            },
+            [this] { FPopupNormes->hide(); });
+        if (FChoixNorme)
+            l->addWidget(FChoixNorme);
+    }
+    FPopupNormes->move(FNorme->mapToGlobal(QPoint(0, FNorme->height())));
+    FPopupNormes->show();
+}
+
 void TGenForm::BuildComplement(QWidget* page)
 {
     QFormLayout* f = nullptr;
     Panneau(page, QStringLiteral("PnlDivers"), QStringLiteral("Divers"), f);
-    for (const auto& [n, l] : {std::pair{"dxNpo", "lbPo"}, std::pair{"dxMetalSPo", "lbMetalSPo"}})
-        Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QStringLiteral("Sᴘᴏ:"), QLatin1String(l)));
+    {
+        // The substation's protective conductor: count x standard section, forced or not.
+        auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("PnlPo"));
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* npo = new QSpinBox;
+        npo->setObjectName(QStringLiteral("dxNpo"));
+        npo->setRange(0, 12);
+        auto* section = new QComboBox;
+        section->setObjectName(QStringLiteral("dxSPoNorme"));
+        section->setEditable(true);
+        section->setInsertPolicy(QComboBox::NoInsert);
+        section->lineEdit()->setMaxLength(10);
+        auto* force = new QCheckBox(QStringLiteral("Forcé"));
+        force->setObjectName(QStringLiteral("dxSpoForce"));
+        h->addWidget(npo);
+        h->addWidget(new QLabel(QStringLiteral("x")));
+        h->addWidget(section, 1);
+        h->addWidget(force);
+        auto* l = new QLabel(QStringLiteral("Sᴘᴏ:"));
+        l->setObjectName(QStringLiteral("lbPo"));
+        f->addRow(l, row);
+        FLabels.insert(npo, l);
+        const auto conducteur = [this, npo, section] {
+            if (!FInitialized)
+                return;
+            const TRecSource& r = FModel.Record();
+            if (npo->value() == r.Npo && section->currentText().trimmed() == r.SPoNorme.text())
+                return;
+            FModel.SetConducteurPo(npo->value(), section->currentText());
+            Affiche();
+        };
+        connect(npo, &QSpinBox::editingFinished, this, conducteur);
+        connect(section->lineEdit(), &QLineEdit::editingFinished, this, conducteur);
+        connect(section, &QComboBox::activated, this, conducteur);
+        connect(force, &QCheckBox::toggled, this, [this](bool on) {
+            if (FInitialized) {
+                FModel.SetSpoForce(on);
+                Affiche();
+            }
+        });
+    }
+    Lecture(Ligne(f, new QLineEdit, QStringLiteral("dxMetalSPo"), QStringLiteral("Métal ᴘᴏ:"), QStringLiteral("lbMetalSPo")));
     // The earth resistance of a TT supply, the impedance-earthed TN-S neutral.
     const auto ohms = [](QDoubleSpinBox* e) {
         e->setRange(0, 100000);
@@ -1199,6 +1463,18 @@ void TGenForm::Affiche()
     FIbForce->setChecked(r.IBForce);
     FKCompl->setValue(r.KCompl);
     {
+        // The temperature factor shows the ambient temperature it stands
+        // for, but while it is being typed.
+        FKTG->setText(FKTG->hasFocus() ? Decimal(r.KTG, 2) : FModel.TexteKTG());
+        FKNG->setText(Decimal(r.KNG, 2));
+        const QSignalBlocker q1(FKTGForce), q2(FKNGForce), q3(FIsNeCharge), q4(FDuOrigine);
+        FKTGForce->setChecked(r.KTGForce);
+        FKNGForce->setChecked(r.KNGForce);
+        FIsNeCharge->setChecked(r.IsNeCharge);
+        FKNeuCharge->setText(Decimal(r.IsNeCharge ? r.KNeuCharge : 1.0, 2));
+        FDuOrigine->setValue(r.DuOrigine);
+    }
+    {
         const QSignalBlocker quiet(FBtnVerrou);
         FBtnVerrou->setChecked(r.Verrou);
     }
@@ -1250,7 +1526,17 @@ void TGenForm::Affiche()
     findChild<QLineEdit*>(QStringLiteral("dxDBContribMot"))
         ->setText(QString::number(r.ContribMot, 'f', 0) + QStringLiteral(" kVA"));
     findChild<QLineEdit*>(QStringLiteral("dxDBRatioIn"))->setText(Decimal(r.RatioIn, 0) + QStringLiteral(" %"));
-    findChild<QLineEdit*>(QStringLiteral("dxNpo"))->setText(QStringLiteral("%1 x %2").arg(r.Npo).arg(r.SPoNorme.text()));
+    {
+        auto* npo = findChild<QSpinBox*>(QStringLiteral("dxNpo"));
+        auto* section = findChild<QComboBox*>(QStringLiteral("dxSPoNorme"));
+        auto* force = findChild<QCheckBox*>(QStringLiteral("dxSpoForce"));
+        const QSignalBlocker q1(npo), q2(section), q3(force);
+        npo->setValue(r.Npo);
+        if (section->count() == 0)
+            section->addItems(FModel.SectionsPo());
+        section->setEditText(r.SPoNorme.text());
+        force->setChecked(r.SpoForce);
+    }
     if (!FModel.IsNormal()) {
         const QSignalBlocker quiet(FRaccordNS);
         FRaccordNS->clear();
@@ -1472,6 +1758,9 @@ bool TGenForm::BtnOKClick()
         return false;
     }
     TSource& s = FModel.Source();
+    // The page shown is left as by a change of page.
+    if (FPCGen->currentWidget() && FPCGen->currentWidget()->objectName() == QLatin1String("TSImpedances"))
+        FModel.QuitteComplement();
     FModel.AccepteOptions();
     FModel.AccepteChoixProjet();
     // The main board's edits made on its pages.
@@ -1483,6 +1772,7 @@ bool TGenForm::BtnOKClick()
         s.FTabAval = t;
     }
     FModel.Apply();
+    FModel.AccepteProjet();
     s.CloseQuery();
     s.CloseEdit(FOldSchema, FOldUTransfo, this, FOldContenu);
     return true;
@@ -1522,7 +1812,8 @@ bool TGenForm::EstEditeurFiltre(QObject* o) const
     // The buttons of the band and the navigator stay usable on a locked supply.
     for (QObject* p = o; p && p != this; p = p->parent()) {
         const QString n = p->objectName();
-        if (n == QLatin1String("Panel5") || n == QLatin1String("ItemsPanel") || n == QLatin1String("PnlTitre"))
+        if (n == QLatin1String("Panel5") || n == QLatin1String("ItemsPanel") || n == QLatin1String("PnlTabsSupply") ||
+            n == QLatin1String("PnlTitre"))
             return false;
     }
     return qobject_cast<QWidget*>(o) != nullptr;
@@ -1530,6 +1821,16 @@ bool TGenForm::EstEditeurFiltre(QObject* o) const
 
 bool TGenForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The temperature factor is typed without its temperature.
+    if (watched == FKTG && event->type() == QEvent::FocusIn)
+        FKTG->setText(Decimal(FModel.Record().KTG, 2));
+    // The collapsed navigator opens under the mouse; the list leaving the
+    // focus collapses it.
+    if ((watched == FTabsPageControl || watched == FPnlTabsSupply) && event->type() == QEvent::Enter)
+        FlotteNavigateur();
+    if (watched == FItemsPanel && event->type() == QEvent::FocusOut && FFlottant &&
+        !FPnlTabsSupply->isAncestorOf(QApplication::focusWidget()))
+        ReduitNavigateur();
     if (!FModel.Verrouille() || !EstEditeurFiltre(watched))
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {

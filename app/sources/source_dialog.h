@@ -17,11 +17,14 @@ class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
+class QPainter;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class QTimer;
 class QToolButton;
 
 namespace platform {
@@ -58,6 +61,17 @@ public:
     QStringList ItemsNavigateur() const;
     // Shows the page of a navigator item.
     bool SelectionneItem(int index);
+    // The navigator's item of the page shown (a board page for "Tableau
+    // aval"); -1 when none.
+    int IndexItemActif() const;
+    // The pages' context menu "PopupMenu1": "Calculer" and the pages to go
+    // to, made ready as it pops up (PopupMenu1Popup).
+    QMenu* PopupMenu1();
+    void PopupMenu1Popup();
+    // The standard box's button "dxMRUNorme": a short list drops down as it
+    // is, a long one in the grid chooser (its pop-up "cxPopupEdit1").
+    void ChoixNormeClick();
+    QWidget* PopupNormes() const { return FPopupNormes; }
 
     // The editors, for the tests and the keyboard.
     QLineEdit* Repere() const { return FRepere; }
@@ -79,6 +93,12 @@ public:
     // The navigator pinned open (true) or collapsed to its strip; the
     // dialog's width follows.
     void OuvreNavigateur(bool open, bool fromCurrentWidth);
+    // The collapsed navigator floats open over the pages while the mouse is
+    // on it (the dialog keeps its width); it collapses again when the mouse
+    // leaves it, an item is chosen or the list loses the focus, unless pinned.
+    void FlotteNavigateur();
+    void ReduitNavigateur();
+    bool NavigateurFlottant() const { return FFlottant; }
     QToolButton* BtnTabsSupply() const { return FBtnTabsSupply; }
     QWidget* PnlTabsSupply() const { return FPnlTabsSupply; }
     const genform::TLargeursNavigateur& LargeursNavigateur() const { return FLargeurs; }
@@ -96,11 +116,17 @@ private:
     void BuildNavigateur(QWidget* body);
     void BuildReseauHT(QWidget* page);
     void BuildSource(QWidget* page);
+    // The link's correction factors, the loaded neutral and the voltage drop at the origin.
+    void BuildCoefficients(QWidget* page, QFormLayout*& f);
     void BuildComplement(QWidget* page);
     void BuildVital(QWidget* page);
     void BuildReseauTerre(QWidget* page);
     void BuildBoutons();
     void InitTableauAval();
+    // A page of the dialog shown, the navigator on its item.
+    void AllerPage(QWidget* page);
+    // The board's main page drawn with a line above it in the navigator.
+    void DessineItem(QPainter& canvas, int itemIndex, const QRect& r);
     // A labelled editor on a form; the label is named `label` and follows the editor.
     template <typename W>
     W* Ligne(QFormLayout* form, W* editor, const QString& name, const QString& caption, const QString& label = {});
@@ -163,6 +189,13 @@ private:
     QCheckBox* FCoefDes = nullptr;
     QCheckBox* FIbForce = nullptr;
     QDoubleSpinBox* FKCompl = nullptr;
+    QLineEdit* FKTG = nullptr;
+    QLineEdit* FKNG = nullptr;
+    QCheckBox* FKTGForce = nullptr;
+    QCheckBox* FKNGForce = nullptr;
+    QCheckBox* FIsNeCharge = nullptr;
+    QLineEdit* FKNeuCharge = nullptr;
+    QDoubleSpinBox* FDuOrigine = nullptr;
     QDoubleSpinBox* FCosPhi = nullptr;
     QLineEdit* FUcc = nullptr;
     QLineEdit* FUVide = nullptr;
@@ -179,7 +212,26 @@ private:
     QPushButton* FBtnOK = nullptr;
     QPushButton* FBtnCancel = nullptr;
     QListWidget* FResultats = nullptr;
+    QMenu* FPopupMenu1 = nullptr;
+    QWidget* FPopupNormes = nullptr;
+    QWidget* FChoixNorme = nullptr;
+    // A standard chosen in the box or its chooser.
+    void NormeChoisie(const QString& nom);
+    QWidget* FPageActive = nullptr; // the page shown, until another is
+    bool FFlottant = false;
+    QWidget* FPlaceNavigateur = nullptr; // holds the navigator's place while it floats
+    QTimer* FTimerCollapse = nullptr;
 };
+
+// The grid chooser of the standards, installed by the program at start: a
+// frame in `parent` listing the standards (captions, names and families, one
+// a line each) grouped by family, the named one focused; it hands the chosen
+// name to `choisit` and asks `ferme` to close its pop-up.
+using TCreeChoixNorme = std::function<QWidget*(QWidget* parent, const QStringList& libelles, const QStringList& noms,
+                                               const QStringList& familles, const QString& nom,
+                                               std::function<void(const QString&)> choisit,
+                                               std::function<void()> ferme)>;
+extern TCreeChoixNorme CreeChoixNormeSource;
 
 // Runs the dialog in place of its window (tests): true for OK.
 extern std::function<bool(TGenForm& form)> ExecGenForm;

@@ -70,10 +70,16 @@ void LibellesAme(TMiseEnPage& m, const TRecSource& s)
     }
 }
 
+// The symmetry factor Fs applies to a cable link under the French codes.
+bool FsVisible(const TRecSource& s, const TContexteMiseEnPage& c)
+{
+    return !EstCEP(s) && Parmi(c.codeNorme, {1, 13, 81, 85, 102, 103, 118, 122, 123}) && s.NatSource != 6 &&
+           s.NatSource != 8;
+}
+
 void Fs(TMiseEnPage& m, const TRecSource& s, const TContexteMiseEnPage& c)
 {
-    const bool v = !EstCEP(s) && Parmi(c.codeNorme, {1, 13, 81, 85, 102, 103, 118, 122, 123}) && s.NatSource != 6 &&
-                   s.NatSource != 8;
+    const bool v = FsVisible(s, c);
     m.Montre(QStringLiteral("dxCoefDes"), v);
     m.Montre(QStringLiteral("lbFs"), v);
     m.Montre(QStringLiteral("dxDBValFS"), v);
@@ -496,6 +502,9 @@ bool ReglesMiseEnPage(TRecSource& s, TRecSelectiviteHT& h, const TContexteMiseEn
         s.KTGForce = s.KNGForce = s.NbPHGForce = s.SPHGForce = s.NbNEGforce = s.SNEGForce = force;
     }
     TempsProtectionHT(s, n == 1);
+    // A symmetry factor that does not apply is not applied.
+    if (!FsVisible(s, c) && s.CoefDes != 1)
+        s.CoefDes = 1;
     // The harmonic class within those of the standard.
     const uint8_t classeMax = EstNormeC15100Actuelle(c.codeNorme) ? 5 : 3;
     if (s.TypeHarmoniq == 0 || s.TypeHarmoniq > classeMax)

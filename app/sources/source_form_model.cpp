@@ -1,15 +1,18 @@
 #include "sources/source_form_model.h"
 
 #include "boards/board_list.h"
+#include "catalogues/dta_cons.h"
 #include "catalogues/fer_cables.h"
 #include "calcrules/guide_c15500.h"
 #include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
+#include "calcrules/project_standard_powers.h"
 #include "calcrules/temperature_factors.h"
 #include "calculation/earth_network.h"
 #include "calculation/supply_contents.h"
 #include "circuits/earth_network_removal.h"
 #include "circuits/list_circuits.h"
+#include "circuits/style_service.h"
 #include "document/afr_list_items.h"
 #include "document/idx.h"
 #include "document/project_document.h"
@@ -20,6 +23,7 @@
 #include "services/standards_lists.h"
 #include "sizing/cable_kind.h"
 #include "sizing/supply_checks.h"
+#include "sources/installation_method_mapping.h"
 #include "sources/source.h"
 
 #include <QDir>
@@ -139,6 +143,16 @@ void TGenFormModel::AccepteOptions()
         FMemOptionCalc.OptCalcProt.AutomatProt = false;
         FMemOptionCalc.OptCalcProt.AvecSel = 2;
     }
+}
+
+bool TGenFormModel::AccepteProjet()
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc)
+        return false;
+    InitPuisStdAffaire(*doc);
+    // The circuits' methods are those of the standard the dialog opened with.
+    return FNormeIsChanged && MappingModesPose(*doc, FCodeNormeInit, CodeNorme(), FModified);
 }
 
 void TGenFormModel::SurLaSource(const std::function<void()>& f)
@@ -284,6 +298,22 @@ QStringList TGenFormModel::NormesValeurs() const
     QString l = normes.ChargeNormeList(FRec.NatSource, 1);
     l.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return l.isEmpty() ? QStringList() : l.split(QLatin1Char('\n'));
+}
+
+QStringList TGenFormModel::NormesFamilles() const
+{
+    const TGestionNormes normes(FDossierConfig.isEmpty() ? TGestionNormes::DefaultFileName()
+                                                         : FDossierConfig + QStringLiteral("Normes.nrm"));
+    QString l = normes.ChargeNormeList(FRec.NatSource, 2);
+    l.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return l.isEmpty() ? QStringList() : l.split(QLatin1Char('\n'));
+}
+
+bool TGenFormModel::ChoixNormeEnGrille() const
+{
+    const TGestionNormes normes(FDossierConfig.isEmpty() ? TGestionNormes::DefaultFileName()
+                                                         : FDossierConfig + QStringLiteral("Normes.nrm"));
+    return genform::ChoixNormeEnGrille(normes.ChargeNormeList(FRec.NatSource, 0));
 }
 
 QStringList TGenFormModel::NormesLibelles() const
@@ -1268,6 +1298,13 @@ void TGenFormModel::RafraichitCanalisation()
     const uint8_t n = FRec.NatSource;
     if (!doc || FRec.LiaisonTrTGBT != TLiaison::tlCEP || n == 3 || n == 4 || n == 6 || n == 8)
         return;
+    // A link without its catalogue takes the project's busbar file.
+    if (!doc->ModifInterdite() && FRec.ConstrucKan.text().trimmed().isEmpty()) {
+        const TDtaCons* cons = doc->FRecCan.DtaCons.get();
+        const QString fichier =
+            cons && !cons->Kan.Fic.isEmpty() ? cons->Kan.Fic : doc->FOptCalc.NameCons.KanFichier.text();
+        FRec.ConstrucKan.setText(genform::NomFichierSimple(fichier).left(25));
+    }
     // The choice the calculation makes, on the working copy; the project's
     // error state is the calculation's, not the dialog's.
     const int32_t erreur = doc->FRecCan.IErrDon;
@@ -1654,11 +1691,24 @@ bool TGenFormModel::RaccordeTableau(const QString& texte,
         lu = true;
     }
     if (!lu) {
+        // A new board: the values of the LV arrival's style, the project's
+        // calculation options.
         n = nb + 1;
         t = TRecTab{};
         t.DebR.Signature = 0x24524424; // "$DR$"
         t.DebR.tRec = ancien.DebR.tRec;
-        t.TabData.kFoistT = doc->FOptCalc.OptBilanPuis.DefaultkFoist;
+        if (TStyleDef* styles = TStyleDef::Global()) {
+            auto style = std::make_unique<TStyle>();
+            if (styles->GetStylePrim(15, *style, true, false))
+                styles->InitTabWithStylePrim(*style, AllStyleValues(), 3, false, true, t);
+        }
+        const TOptCalcul& o = doc->FOptCalc;
+        t.IdxTempInter = o.OptCalcProt.IdxTempInter;
+        t.IsCalcSI = o.OptCalc.IsCalcSI;
+        t.IsCalcDU = o.OptCalc.IsCalcDU;
+        t.IsCalcCI = o.OptCalc.IsCalcCI;
+        t.IsCalcCC = o.OptCalc.IsCalcCC;
+        t.TabData.kFoistT = o.OptBilanPuis.DefaultkFoist;
     }
     RestoreOldProtS(ancien, t);
     if (t.TabData.CircAmontS.isEmpty())
@@ -1678,6 +1728,8 @@ bool TGenFormModel::RaccordeTableau(const QString& texte,
     }
     t.HorsData.ModeTab = FModeCir;
     FSource.FTabAval = t;
+    // The board takes the supply's voltages and phases.
+    SurLaSource([&] { FSource.MajTableauAval(); });
     FSource.FNumTableau = n;
     Change();
     return true;
@@ -1745,6 +1797,20 @@ void TGenFormModel::SetImpedance(int i, float ohms)
         return;
     EcritChamp(FRec, kImpedances[i], ohms);
     Change();
+}
+
+void TGenFormModel::QuitteComplement()
+{
+    if (!FRec.ImpedGforce && FRec.NatSource != 4)
+        return;
+    FSource.FR0PhPhCum = FRec.R0PhPhG;
+    FSource.FR1PhPhCum = FRec.R1PhPhG;
+    FSource.FXPhPhCum = FRec.XPhPhG;
+    FSource.FXPhCum = FRec.XPhG;
+    FSource.FR0PhNCum = FRec.R0PhNG;
+    FSource.FR1PhNCum = FRec.R1PhNG;
+    FSource.FXPhNCum = FRec.XPhNG;
+    FSource.FXPhNMinCum = FRec.XPhNGMin;
 }
 
 void TGenFormModel::SetImpedGforce(bool on)

@@ -19,10 +19,22 @@
 
 namespace fer {
 
+class TProjectDocument;
 class TSource;
 
 // A value of a list editor and its label.
 using TValeurListe = std::pair<int, QString>;
+// Asks for a number between two bounds (caption, prompt, value, min, max):
+// false when the user cancels.
+using TDemandeReel = std::function<bool(const QString& caption, const QString& prompt, double& value, double min,
+                                        double max)>;
+// The proximity dialog the grouping factor of a supply's link is entered
+// in, installed by the program at start: the project, the coefficient file,
+// the installation method, the phase conductors in parallel, the factor and
+// the arrangement it fills, the cable mode. True when confirmed.
+using TSaisieCoefProximite = std::function<bool(TProjectDocument& doc, const QString& fichier, const QString& pose,
+                                                int nbPh, float& kn, TCirParal& prox, TModePol cabMode)>;
+extern TSaisieCoefProximite SaisieCoefProximiteSource;
 
 class TGenFormModel {
 public:
@@ -53,6 +65,11 @@ public:
     void RestoreOptions();
     // OK: the options handed back take what the accepted supply needs.
     void AccepteOptions();
+    // OK, once the records are in the supply: the project's standard-power
+    // table for the supplies' frequencies; after a move from one of the
+    // older French standards to a current one, the circuits' installation
+    // methods mapped to the new standard. True when they were mapped.
+    bool AccepteProjet();
     const TOptCalcul& OptionsOuverture() const { return FMemOptionCalc; }
     bool OptionsSuspendues() const { return FOptionsSuspendues; }
     // The bounds of a count the editors keep to (min, max; 0 is none).
@@ -153,6 +170,36 @@ public:
     void SetKCompl(double value);
     void SetCosPhi(double value);
 
+    // ---- the link's correction factors (source_form_factors.cpp)
+    // The temperature factor typed (0.1 to 2): it becomes forced.
+    void SetKTG(double k);
+    // Its forcing; a factor no longer forced is 1 again.
+    void SetKTGForce(bool on);
+    // The temperature factor from the ambient temperature of the premises
+    // the link crosses, asked with `demande` between the catalogue's bounds
+    // (a cable link's question starts at the temperature the factor stands
+    // for). A temperature whose factor is outside the cable's range of use
+    // is refused with `message`. True when the factor was set.
+    bool CalculeKTG(const TDemandeReel& demande, QString& message);
+    // What the factor's editor shows: "0.94 (35°C)", the ambient
+    // temperature the factor stands for beside it (a busbar trunking's
+    // factor alone).
+    QString TexteKTG() const;
+    // The grouping factor typed (0.2 to 1): it becomes forced.
+    void SetKNG(double k);
+    void SetKNGForce(bool on);
+    // The standard's proximity coefficient file for the link's method; none
+    // for the methods that take no grouping table (72A-73F, 85-85C).
+    QString FichierProximite() const;
+    // The grouping factor from the proximity dialog (SaisieCoefProximiteSource):
+    // true when the user confirmed it.
+    bool CalculeKNG();
+    // The loaded neutral: Kn is the standard's (0.86 when it gives none), 1
+    // without it.
+    void SetIsNeCharge(bool on);
+    // The voltage drop at the origin (%, -50 to 50).
+    void SetDuOrigine(double percent);
+
     // The transformer's insulation (1 oil, 2 dry) and catalogue: the catalogue's
     // data of the power are looked up again, `message` says when none.
     void SetTechnoTransfo(int techno, QString& message);
@@ -166,6 +213,9 @@ public:
     // The standards offered for the supply's nature: names and captions.
     QStringList NormesValeurs() const;
     QStringList NormesLibelles() const;
+    // Their families, and whether the list is long enough for the grid chooser.
+    QStringList NormesFamilles() const;
+    bool ChoixNormeEnGrille() const;
     // The record's standard is one of those offered.
     bool NormeTrouvee() const;
     // A standard chosen: its installation-method tables loaded into the
@@ -205,6 +255,16 @@ public:
     void SetTypeHarmoniq(int classe);
     // The least harmonic rate (%) the class allows.
     int TauxHarmoMin() const { return FRec.TypeHarmoniq == 5 ? 46 : 34; }
+
+    // ---- the substation's protective conductor (source_form_po.cpp)
+    // Its conductors in parallel (0 is 1) and its standard section typed:
+    // the conductor is forced, its real section the label's (0 when the
+    // catalogue does not list it).
+    void SetConducteurPo(int nombre, const QString& sectionNorme);
+    // Its forcing; refused while the conductor has no section.
+    void SetSpoForce(bool on);
+    // The standard sections the cable catalogue offers.
+    QStringList SectionsPo() const;
 
     // ---- the HV network, its protection and its cable
     void SetUnQ(int volts);
@@ -258,6 +318,9 @@ public:
     float Impedance(int i) const;
     void SetImpedance(int i, float ohms);
     void SetImpedGforce(bool on);
+    // Leaving "Complément": impedances given by the user (forced, or an
+    // upstream board given by R and X) become the supply's cumulated ones.
+    void QuitteComplement();
     // "Init. Ik...": the default currents of an upstream board, asked first
     // (`confirme`); refused with `message` when its Ik max is 10 A or less.
     // True when the currents were reset and the supply calculated.

@@ -329,6 +329,13 @@ void AppliqueFs(TRecSource& s, bool coche, bool surdimensionnement)
     s.KDesequil = coche ? 0.8 : 1.0;
 }
 
+bool ChoixNormeEnGrille(const QString& liste) { return liste.count(QLatin1Char('\r')) > 10; }
+
+std::pair<int, int> BornesTemperatureAmbiante(int tempAmbMin, int tempAmbMax, int tempMaxAdm)
+{
+    return {tempAmbMin, tempAmbMax > 0 ? tempAmbMax : tempMaxAdm - 10};
+}
+
 int ContributionMoteursMax(const TRecSource& s)
 {
     if (s.NatSource != 3 && s.NatSource != 4)

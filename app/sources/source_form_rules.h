@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace fer::genform {
@@ -119,6 +120,10 @@ float ValideCalibreFusHT(float saisi, const QStringList& calibres, int depuis, f
 // oversizing box (`IbForce1`, the flag IBForce): the symmetry factor
 // follows the box; `CoefDes` only ever holds 1 or 2.
 void AppliqueFs(TRecSource& s, bool coche, bool surdimensionnement);
+// The ambient temperatures (°C) a cable's temperature factor may stand for:
+// the catalogue's range; without a top in the catalogue (0 or less), the
+// insulation's admissible conductor temperature less 10 °C.
+std::pair<int, int> BornesTemperatureAmbiante(int tempAmbMin, int tempAmbMax, int tempMaxAdm);
 // The largest motor contribution (kVA) the source allows.
 int ContributionMoteursMax(const TRecSource& s);
 
@@ -149,6 +154,11 @@ TSpoContrainte SectionSpoContrainte(const TSpoDonnees& d);
 // A catalogue file named by its base name only: a stored folder, a drive or
 // ".." is dropped, so that no name reaches outside the catalogue folder.
 QString NomFichierSimple(const QString& nom);
+
+// ---- the standard's choice
+// A list of standards (one a line, lines ending in CR LF) of more than ten
+// line breaks is offered in the grid chooser, a shorter one as a plain list.
+bool ChoixNormeEnGrille(const QString& liste);
 
 // ---- paste
 // A copied set of upstream data can be pasted: the exchange file opens and

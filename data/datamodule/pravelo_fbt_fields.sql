@@ -366,6 +366,25 @@ P+N
 ('TAB', 'Couplage', 'FRA', 1036, 'Couplage', 310, '', 'Dyn
 Yyn
 Dzn'),
+-- The kinds of arc-fault detection device (IEC 62606) of a board's incoming
+-- modular device.
+('TAB', 'ProtArcFaultTypeN', 'FRA', 1036, 'Type de dispositif de détection d''arc', 473, '', 'DDA intégré au disjoncteur
+DDA associé au disjoncteur
+DDA indépendant'),
+('TAB', 'ProtArcFaultTypeS', 'FRA', 1036, 'Type de dispositif de détection d''arc', 475, '', 'DDA intégré au disjoncteur
+DDA associé au disjoncteur
+DDA indépendant'),
+-- An LV/LV transformer's type (from code 0): its own characteristics; a
+-- separation of circuits keeping the primary's network; a change of the
+-- earthing system at the upstream voltage, without characteristics.
+('TAB', 'TypeTransfo', 'FRA', 1036, 'Type', 309, '', 'Standard
+Séparation des circuits
+Changement de régime de neutre'),
+('TAB', 'CaractSource', 'FRA', 1036, 'Caract. d''après', 364, '', 'Catalogue
+Ukr
+Réactances
+Ukr et PkrT
+Rt et Xt'),
 -- The enclosure sheet's coded fields; the last "Autre" of a list opens its free text.
 ('ARM', 'MarqueApp', 'FRA', 1036, 'Marque appareillage', 3, '', 'Indifférent
 Selon CCTP

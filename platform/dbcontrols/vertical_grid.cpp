@@ -417,6 +417,8 @@ QVariant TcxVGridModel::data(const QModelIndex& index, int role) const
         if (caption)
             return captionOf(row);
         TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(row, index.column());
+        if (p && role == Qt::ToolTipRole && !p->Hint.isEmpty())
+            return p->Hint;
         if (!p || p->EditProperties().Kind() == TcxEditKind::Check)
             return QVariant();
         if (p->DataBinding.FieldName.isEmpty())

@@ -90,6 +90,8 @@ public:
     } DataBinding;
     // The text an editor bound to no field shows (set by the form).
     QString UnboundText;
+    // The row's tooltip; empty: its value.
+    QString Hint;
 
     TcxCustomEditProperties& EditProperties() { return *m_edit; }
     const TcxCustomEditProperties& EditProperties() const { return *m_edit; }

@@ -158,6 +158,96 @@ TEST_F(BoardEdit, TransformerFeederTakesThePowerAsConsumption)
     EXPECT_EQ(ReadBoard("TR1").UVideTransfo, 241);
 }
 
+TEST_F(BoardEdit, TransformerFieldRulesFollowItsPrimaryTypeAndUpstreamNetwork)
+{
+    TRecTab tgbt = ReadBoard("TGBT");
+    tgbt.TabData.TabNeutre = 3;
+    tgbt.TabData.UsTab = 400;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TGBT")), tgbt);
+    TRecTab tr = Board("TR1", "T1");
+    tr.DebR.tRec = kRecTransfo;
+    tr.BilanData.PTrBT = 100;
+    tr.BilanData.UccTrBT = 4;
+    tr.TabData.UsTab = 400;
+    tr.TabData.TabNeutre = 3;
+    tr.Couplage = 2; // Yyn stored, but the primary has no neutral
+    tr.HorsData.ContenuTab = TContenu::tc3PNT;
+    tr.HorsData.ASI_Oui = true;
+    Add(tr);
+    TRecCir t1 = Feeder("T1", "TGBT", "TR1", 9);
+    t1.DataSais.CabContenu = TContenu::tc3PT;
+    Add(t1);
+    // Docked in the sheet of its feeding circuit: its network may be chosen.
+    TTrForm form(*window);
+    form.FirstInit(ReadBoard("TR1"), TRecASI{}, &t1, false, true);
+    EXPECT_EQ(form.FDataTr.Couplage, 1) << "Yyn needs a neutral upstream";
+    EXPECT_EQ(form.FDataTr.CaractSource, 2) << "a mode not set: by Ukr";
+    EXPECT_FALSE(form.Editor("TypeTransfo")->Properties().EditProperties().ReadOnly);
+    EXPECT_FALSE(form.Editor("IsRaccToLEP")->Visible()) << "a standard transformer";
+    // An isolating transformer keeps the primary's network and has no UPS.
+    Type(form, QStringLiteral("TypeTransfo"), uint8_t(1));
+    EXPECT_EQ(form.FDataTr.TypeTransfo, 1);
+    EXPECT_FALSE(bool(form.FDataTr.HorsData.ASI_Oui));
+    EXPECT_EQ(form.FDataTr.BilanData.UccTrBT, 2.0f);
+    EXPECT_FALSE(form.PageControl->isTabVisible(form.PageControl->indexOf(form.TSASI)));
+    platform::TcxDBEditorRow* contents = form.Editor("ContenuTab");
+    contents->Properties().EditProperties().OnInitPopup(contents);
+    EXPECT_EQ(form.FDataTr.HorsData.ContenuTab, TContenu::tc3PT) << "the primary's contents";
+    // Type 2 under a TN board: no characteristics, the upstream voltage.
+    Type(form, QStringLiteral("TypeTransfo"), uint8_t(2));
+    EXPECT_FALSE(form.Editor("PTrBT")->Visible());
+    EXPECT_FALSE(form.Editor("UccTrBT")->Visible());
+    EXPECT_TRUE(form.Editor("UsTab")->Properties().EditProperties().ReadOnly);
+    EXPECT_EQ(form.FDataTr.TabData.UsTab, 400);
+    // Back to a standard transformer: its characteristics again.
+    Type(form, QStringLiteral("TypeTransfo"), uint8_t(0));
+    EXPECT_TRUE(form.Editor("PTrBT")->Visible());
+    EXPECT_EQ(form.FDataTr.BilanData.UccTrBT, 5.0f);
+    // An IT system without neutral refuses a secondary with neutral.
+    Type(form, QStringLiteral("ContenuTab"), uint8_t(TContenu::tc3PNT));
+    Type(form, QStringLiteral("TabNeutre"), uint8_t(1));
+    EXPECT_EQ(form.FDataTr.HorsData.ContenuTab, TContenu::tc3PT);
+    EXPECT_FALSE(bool(form.FDataTr.HorsData.TabAvecN));
+    EXPECT_EQ(form.FDataTr.HorsData.ErroneTab, 2);
+    EXPECT_TRUE(form.Modified());
+    // The power typed with its unit.
+    QVariant power = QStringLiteral("250 kVA");
+    QString text;
+    bool error = false;
+    form.dxPTrBTValidate(power, text, error);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(power.toString(), QStringLiteral("250"));
+    power = QStringLiteral("kVA");
+    form.dxPTrBTValidate(power, text, error);
+    EXPECT_TRUE(error);
+    // A low service voltage is told; the no-load voltages follow it.
+    shown.clear();
+    Type(form, QStringLiteral("UsTab"), int16_t(48));
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_LT(form.FDataTr.UVideTransfo, 100) << "the no-load voltage follows the service voltage";
+}
+
+TEST_F(BoardEdit, ATransformerUnderAnItBoardFallsBackFromTypeTwo)
+{
+    TRecTab tgbt = ReadBoard("TGBT");
+    tgbt.TabData.TabNeutre = 1;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TGBT")), tgbt);
+    TRecTab tr = Board("TR1", "T1");
+    tr.DebR.tRec = kRecTransfo;
+    tr.TypeTransfo = 2;
+    tr.TabData.UsTab = 400;
+    Add(tr);
+    Add(Feeder("T1", "TGBT", "TR1", 9));
+    run = [](TDistributionFormBase& base) {
+        auto& form = dynamic_cast<TTrForm&>(base);
+        EXPECT_EQ(form.FDataTr.TypeTransfo, 1);
+        EXPECT_TRUE(form.Editor("PTrBT")->Visible());
+        return false;
+    };
+    TBoardEditContext ctx = Context();
+    EXPECT_FALSE(ShowBoard(ctx, QStringLiteral("TR1"), QString()));
+}
+
 TEST_F(BoardEdit, BoardHangingOnNothingIsRefused)
 {
     Add(Board("TD9", "NOWHERE"));

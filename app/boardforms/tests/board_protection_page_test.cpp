@@ -4,6 +4,10 @@
 
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
+#include "catalogues/catalogue_choice_dialog.h"
+#include "catalogues/catalogue_files.h"
+#include "catalogues/fic_const.h"
+#include "services/catalogue_file_service.h"
 #include "controls/editor_helpers.h"
 #include "controls/record_dataset.h"
 #include "platform/dataset/field.h"
@@ -19,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace fer::circuittest {
 namespace {
@@ -463,6 +468,251 @@ TEST_F(BoardProtectionPage, TheSettingRowsForceTheDeviceAndClearWhatTheyTurnOff)
         type(form, "FamProtForce", QStringLiteral("ProtecForceN"), true);
         EXPECT_FALSE(form.DataTab.NSData.ProtecForceN);
         EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 0);
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, ARatingTypedOutsideTheDevicesRangeIsPutBackWhenItsRowOrThePageIsLeft)
+{
+    // A fuse: its rating is the fuse's, derated by temperature.
+    TRecTab td1 = Stored();
+    td1.TabData.ProtTabN = 7;
+    td1.NSData.FicConstTN.setText(QStringLiteral("DiziGG.fsb"));
+    td1.NSData.ModeChoixProtecN = 1;
+    td1.NSData.INCCProtN = 63;
+    td1.NSData.CalProtN = 63;
+    td1.KDeclFusN = 1;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        platform::TcxCustomRow* rating = form.ProtRow(QStringLiteral("CalProt"), false);
+        platform::TcxCustomRow* other = form.ProtRow(QStringLiteral("FamProtForce"), false);
+        const auto typeRating = [&](double value) {
+            form.ProtInspectorItemChanged(false, other, rating); // the row is focused
+            EXPECT_TRUE(form.FOldValueN.startsWith(QStringLiteral("63"))) << form.FOldValueN.toStdString();
+            form.Dataset().SetFieldValue(QStringLiteral("CalProtN"), value);
+            auto* editor = static_cast<platform::TcxDBEditorRow*>(rating);
+            editor->Properties().EditProperties().OnChange(rating);
+        };
+        shown.clear();
+        typeRating(80);
+        EXPECT_TRUE(form.FFieldModified);
+        form.ProtInspectorItemChanged(false, rating, other);
+        EXPECT_EQ(shown.size(), 1) << "the range is told";
+        EXPECT_EQ(form.DataTab.NSData.CalProtN, 63.0);
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("CalProtN")).AsFloat(), 63.0);
+        EXPECT_FALSE(form.FFieldModified);
+
+        // The same typed, then the page left.
+        shown.clear();
+        typeRating(100);
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSTableau")));
+        EXPECT_EQ(shown.size(), 1);
+        EXPECT_EQ(form.DataTab.NSData.CalProtN, 63.0);
+
+        // The rating the fuse gives is kept without a word.
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        shown.clear();
+        typeRating(63);
+        form.ProtInspectorItemChanged(false, rating, other);
+        EXPECT_TRUE(shown.isEmpty());
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, AModularDeviceOffersArcFaultDetectionAndItsKindGoesWithTheBox)
+{
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        EXPECT_TRUE(Shown(form, "ProtArcFault"));
+        EXPECT_FALSE(Shown(form, "ProtArcFaultType"));
+        auto* box = static_cast<platform::TcxDBEditorRow*>(form.ProtRow(QStringLiteral("ProtArcFault"), false));
+        form.Dataset().SetFieldValue(QStringLiteral("ProtArcFaultN"), true);
+        box->Properties().EditProperties().OnChange(box);
+        EXPECT_TRUE(bool(form.DataTab.ProtArcFaultN));
+        EXPECT_TRUE(Shown(form, "ProtArcFaultType"));
+        EXPECT_TRUE(form.Modified());
+        form.DataTab.ProtArcFaultTypeN = 2;
+        form.Dataset().SetFieldValue(QStringLiteral("ProtArcFaultTypeN"), uint8_t(2));
+        form.Dataset().SetFieldValue(QStringLiteral("ProtArcFaultN"), false);
+        box->Properties().EditProperties().OnChange(box);
+        EXPECT_FALSE(Shown(form, "ProtArcFaultType"));
+        EXPECT_EQ(form.DataTab.ProtArcFaultTypeN, 0);
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ProtArcFaultTypeN")).Value().toInt(), 0);
+        return false;
+    });
+    // A moulded-case breaker has none.
+    TRecTab td1 = Stored();
+    td1.TabData.ProtTabN = 1;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        EXPECT_FALSE(Shown(form, "ProtArcFault"));
+        return false;
+    });
+}
+
+// The staged catalogue folder as the program's catalogue files.
+class BoardCatalogueFileRow : public BoardProtectionPage {
+protected:
+    void SetUp() override
+    {
+        BoardProtectionPage::SetUp();
+        const QString base = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/");
+        fic = std::make_unique<TFicConst>(base, QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/"));
+        files = std::make_unique<TCatalogueFiles>(base, fic.get(), TCatalogueMessage{});
+        window->FCatalogues = files.get();
+        const TStringListConst* list = fic->GetFilesOfTypeEx(TFicConst::IndexOfProt(2, true));
+        ASSERT_NE(list, nullptr);
+        for (const char* file : {"DiziModulaires.dmi", "DiziModulaires25kA.dmi"}) {
+            const int i = list->ShortNameIndexOf(QLatin1String(file));
+            ASSERT_GE(i, 0) << file;
+            titles << list->Strings(i);
+            codes << QString::fromLatin1(list->Objects(i)->Header.CodeConstrTKR).left(5);
+        }
+        ASSERT_FALSE(codes[0].isEmpty());
+        TRecTab td1 = Stored();
+        td1.NSData.ModeChoixProtecN = 1;
+        td1.NSData.ProtecForceN = true;
+        window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    }
+    void TearDown() override
+    {
+        window->FCatalogues = nullptr;
+        BoardProtectionPage::TearDown();
+    }
+    static QString FileRowText(TTabForm& form)
+    {
+        auto* row = static_cast<platform::TcxDBEditorRow*>(form.ProtRow(QStringLiteral("FicConstT"), false));
+        return row->Properties().UnboundText;
+    }
+    std::unique_ptr<TFicConst> fic;
+    std::unique_ptr<TCatalogueFiles> files;
+    QStringList titles, codes;
+};
+
+TEST_F(BoardCatalogueFileRow, AnotherFileClearsTheChosenDeviceAndItsForcingButKeepsAForcedRating)
+{
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        // A file the lists do not know shows its own name; the row takes no typing.
+        EXPECT_EQ(FileRowText(form), QStringLiteral("Modulaires.dmi"));
+        auto* row = static_cast<platform::TcxDBEditorRow*>(form.ProtRow(QStringLiteral("FicConstT"), false));
+        QChar key = u'x';
+        row->Properties().EditProperties().OnKeyPress(row, key);
+        EXPECT_EQ(key, QChar(0));
+
+        EXPECT_TRUE(form.FicConstTRowValidate(false, QStringLiteral(" ") + titles[0] + QStringLiteral(" ")));
+        const TRecTab& r = form.DataTab;
+        EXPECT_EQ(r.NSData.FicConstTN.text(), QStringLiteral("DiziModulaires.dmi"));
+        EXPECT_EQ(r.NSData.ModeChoixProtecN, 0);
+        EXPECT_FALSE(r.NSData.ProtecForceN);
+        EXPECT_TRUE(r.NSData.RefInterneN.isEmpty());
+        EXPECT_EQ(r.NSData.CalProtN, 63.0) << "a forced rating is kept";
+        EXPECT_EQ(r.DataComplementN.ProtCodeConstTKR.text(), codes[0]);
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("FicConstTN")).AsString(), QStringLiteral("DiziModulaires.dmi"));
+        EXPECT_FALSE(form.Dataset().FieldByName(QStringLiteral("ProtecForceN")).AsBoolean());
+        EXPECT_EQ(FileRowText(form), titles[0]);
+        EXPECT_TRUE(form.ConstructeurNChange);
+        EXPECT_TRUE(form.Modified());
+        EXPECT_EQ(form.FRecentFicConstN, QStringList{titles[0]});
+
+        // The same file again changes nothing.
+        EXPECT_FALSE(form.FicConstTRowValidate(false, titles[0]));
+        // An unforced device loses its rating and its families with its file.
+        EXPECT_TRUE(form.FicConstTRowValidate(false, titles[1]));
+        EXPECT_EQ(form.DataTab.NSData.FicConstTN.text(), QStringLiteral("DiziModulaires25kA.dmi"));
+        EXPECT_EQ(form.DataTab.NSData.CalProtN, 0.0);
+        EXPECT_TRUE(form.DataTab.NSData.FamProtN1.isEmpty());
+        return false;
+    });
+    EXPECT_EQ(Stored().NSData.FicConstTN.text(), QStringLiteral("Modulaires.dmi")) << "cancelled: nothing written";
+}
+
+TEST_F(BoardCatalogueFileRow, AnUnknownTitleIsToldAndChangesNothingAndAnEmptyOneIsOutOfCatalogue)
+{
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        shown.clear();
+        EXPECT_FALSE(form.FicConstTRowValidate(false, QStringLiteral("Aucun fabricant")));
+        EXPECT_EQ(shown, QStringList{QStringLiteral("Fichier Aucun fabricant non trouvé")});
+        EXPECT_EQ(form.DataTab.NSData.FicConstTN.text(), QStringLiteral("Modulaires.dmi"));
+        EXPECT_TRUE(form.DataTab.NSData.ProtecForceN);
+        EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 1);
+
+        form.DataTab.DataComplementN.ProtCodeConstTKR.setText(QStringLiteral("XX"));
+        EXPECT_TRUE(form.FicConstTRowValidate(false, QString()));
+        EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 3);
+        EXPECT_TRUE(form.DataTab.NSData.FicConstTN.isEmpty());
+        EXPECT_TRUE(form.DataTab.DataComplementN.ProtCodeConstTKR.isEmpty());
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ModeChoixProtecN")).Value().toInt(), 3);
+        return false;
+    });
+}
+
+TEST_F(BoardCatalogueFileRow, TheFileIsPickedInTheChoiceDialogAndCancelKeepsIt)
+{
+    const auto answer = [this](bool ok) {
+        QTimer::singleShot(0, [this, ok] {
+            auto* dialog = dynamic_cast<TChoixConstFrm*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no choice dialog";
+                return;
+            }
+            EXPECT_EQ(dialog->FSelectedName, QStringLiteral("Modulaires.dmi"));
+            for (QTreeWidgetItemIterator it(dialog->ListViewFichiers); *it; ++it)
+                if ((*it)->text(0) == titles[1])
+                    dialog->ListViewFichiers->setCurrentItem(*it);
+            ok ? dialog->accept() : dialog->reject();
+        });
+    };
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        auto* row = static_cast<platform::TcxDBEditorRow*>(form.ProtRow(QStringLiteral("FicConstT"), false));
+        auto& button = static_cast<platform::TcxButtonEditProperties&>(row->Properties().EditProperties());
+        answer(false);
+        button.OnButtonClick(row, 0);
+        EXPECT_EQ(form.DataTab.NSData.FicConstTN.text(), QStringLiteral("Modulaires.dmi"));
+        answer(true);
+        button.OnButtonClick(row, 0);
+        EXPECT_EQ(form.DataTab.NSData.FicConstTN.text(), QStringLiteral("DiziModulaires25kA.dmi"));
+        EXPECT_EQ(FileRowText(form), titles[1]);
+        return false;
+    });
+}
+
+TEST_F(BoardCatalogueFileRow, LeavingTheProtectionPageGivesAMissingMakerCodeFromTheFile)
+{
+    TRecTab td1 = Stored();
+    td1.NSData.FicConstTN.setText(QStringLiteral("DiziModulaires.dmi"));
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        EXPECT_EQ(FileRowText(form), titles[0]);
+        EXPECT_TRUE(form.DataTab.DataComplementN.ProtCodeConstTKR.isEmpty());
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSTableau")));
+        EXPECT_EQ(form.DataTab.DataComplementN.ProtCodeConstTKR.text(), codes[0]);
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ProtCodeConstTKRN")).AsString(), codes[0]);
+        return false;
+    });
+}
+
+TEST_F(BoardCatalogueFileRow, WithoutCataloguesOfItsOwnTheProjectUsesTheProgramsFiles)
+{
+    TRecTab td1 = Stored();
+    td1.NSData.FicConstTN.setText(QStringLiteral("DiziModulaires.dmi"));
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    window->FCatalogues = nullptr;
+    SetProgramCatalogueFiles(fic.get());
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        EXPECT_EQ(FileRowText(form), titles[0]);
+        return false;
+    });
+    SetProgramCatalogueFiles(nullptr);
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        EXPECT_EQ(FileRowText(form), QStringLiteral("DiziModulaires.dmi")) << "no files known: the file's own name";
         return false;
     });
 }

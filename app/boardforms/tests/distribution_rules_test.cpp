@@ -1,4 +1,5 @@
 #include "boardforms/distribution_field_rules.h"
+#include "boardforms/transformer_field_rules.h"
 #include "boardforms/ups_page_rules.h"
 
 #include "calcrules/tensions_vide.h"
@@ -104,6 +105,72 @@ TEST(UpsSafetySupply, CategoryAndDuration)
     EXPECT_EQ(VitalDurationFor(true, 2, 30), 30);
     EXPECT_EQ(VitalDurationFor(true, 0, 30), 0);
     EXPECT_EQ(VitalDurationFor(false, 1, 30), 0);
+}
+
+TEST(TransformerRules, CouplingsFollowThePrimaryAndTheSecondary)
+{
+    using C = TContenu;
+    EXPECT_EQ(CouplagesMasques(C::tc3PT), (QSet<int>{2})) << "no neutral upstream: no Yyn";
+    for (C primary : {C::tc3PNT, C::tc3PN, C::tc3PPEN})
+        EXPECT_EQ(CouplagesMasques(primary), (QSet<int>{1, 3})) << int(primary);
+    struct Case {
+        uint8_t couplage;
+        C primary;
+        bool visible;
+        uint8_t kept;
+    } cases[] = {
+        {2, C::tc3P, true, 1},    // a stored Yyn without neutral upstream
+        {3, C::tc3P, true, 3},    // Dzn kept
+        {0, C::tc3P, true, 1},    // unset
+        {7, C::tc3PNT, true, 1},  // out of range
+        {1, C::tc3PNT, true, 2},  // a neutral upstream: Yyn
+        {3, C::tc3PPEN, true, 2},
+        {3, C::tc3P, false, 1},   // the row hidden
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CouplageRetenu(c.couplage, c.primary, c.visible), c.kept) << int(c.couplage) << " " << int(c.primary);
+    EXPECT_TRUE(CouplageVisible(C::tc3PNT, 0));
+    EXPECT_FALSE(CouplageVisible(C::tcPNT, 0)) << "a single-phase secondary";
+    EXPECT_FALSE(CouplageVisible(C::tc3PNT, 1));
+}
+
+TEST(TransformerRules, TheCharacteristicRowsByModeTypeAndStandard)
+{
+    struct Case {
+        uint8_t mode, type;
+        bool groupA, ukr, pkrt, rtxt;
+    } cases[] = {
+        {2, 0, false, true, false, false}, {4, 0, false, true, true, false}, {1, 0, false, true, true, false},
+        {5, 0, false, false, false, true}, {4, 0, true, true, false, false}, {5, 0, true, false, false, false},
+        {2, 2, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const TCaracRows r = CaracRowsVisibles(c.mode, c.type, c.groupA);
+        EXPECT_EQ(r.Ukr, c.ukr) << int(c.mode) << " " << int(c.type) << " " << c.groupA;
+        EXPECT_EQ(r.Pkrt, c.pkrt) << int(c.mode) << " " << int(c.type) << " " << c.groupA;
+        EXPECT_EQ(r.RtXt, c.rtxt) << int(c.mode) << " " << int(c.type) << " " << c.groupA;
+    }
+    EXPECT_TRUE(IsNormeGroupeA(80));
+    EXPECT_TRUE(IsNormeGroupeA(210));
+    EXPECT_FALSE(IsNormeGroupeA(81));
+    EXPECT_TRUE(IsNormeGroupeB(81));
+    EXPECT_FALSE(IsNormeGroupeB(0));
+}
+
+TEST(TransformerRules, TypeVoltagesAndThePowerTypedWithItsUnit)
+{
+    EXPECT_EQ(TypeTransfoPermis(2, 1), 1) << "an IT upstream board";
+    EXPECT_EQ(TypeTransfoPermis(2, 3), 2);
+    EXPECT_EQ(TypeTransfoPermis(0, 1), 0);
+    EXPECT_EQ(UsTabType2(400, TPhase::TetraPh), 400);
+    EXPECT_EQ(UsTabType2(400, TPhase::MonoPh), 230) << "400 / √3 truncated";
+    EXPECT_EQ(UsTabType2(400, TPhase::MonoDC), 230);
+    EXPECT_EQ(UVideTransfoMax(400), 460);
+    EXPECT_EQ(UVideTransfoMax(230), 265) << "264.5 to the nearest";
+    EXPECT_EQ(ExtraitNombre(QStringLiteral("250 kVA"), u','), QStringLiteral("250"));
+    EXPECT_EQ(ExtraitNombre(QStringLiteral("630kVA"), u'.'), QStringLiteral("630"));
+    EXPECT_EQ(ExtraitNombre(QStringLiteral("12.5 kVA"), u','), QStringLiteral("12,5"));
+    EXPECT_EQ(ExtraitNombre(QStringLiteral("kVA"), u','), QStringLiteral("kVA")) << "stays whole";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "boardforms/trunking_form.h"
 #include "boardforms/trunking_form_rules.h"
 #include "boards/trunking_list.h"
+#include "catalogues/catalogue_files.h"
+#include "catalogues/fic_const.h"
 #include "controls/record_dataset.h"
 #include "document/posted_actions.h"
 #include "platform/dbcontrols/edit_properties.h"
@@ -177,6 +179,46 @@ TEST_F(TrunkingEdit, ATrunkingWithoutAKnownFeederIsRefused)
     EXPECT_FALSE(opened);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.value(0).contains(QStringLiteral("(K2)")));
+}
+
+TEST_F(TrunkingEdit, AnotherCatalogueFileDropsTheForcedTypeAndAnUnknownTitleChangesNothing)
+{
+    const QString base = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/");
+    TFicConst fic(base, QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/"));
+    TCatalogueFiles files(base, &fic, TCatalogueMessage{});
+    window->FCatalogues = &files;
+    const TStringListConst* list = fic.GetFilesOfTypeEx(TFicConst::IndexOfProt(27, false));
+    ASSERT_NE(list, nullptr);
+    const int index = list->ShortNameIndexOf(QStringLiteral("DiziCanalis.kan"));
+    ASSERT_GE(index, 0);
+    const QString title = list->Strings(index);
+    TRecKan k = ReadKan();
+    k.KanData.FicConstKan.setText(QStringLiteral("Ancien.kan"));
+    k.KanData.RefKan.setText(QStringLiteral("800.000000 A"));
+    k.KanData.KanForce = true;
+    window->KanaPrefs().SetItems(1, k);
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        EXPECT_EQ(form.MRUCep->Properties().UnboundText, QStringLiteral("Ancien.kan")) << "an unknown file shows its name";
+        QChar key = u'x';
+        form.MRUCep->Properties().EditProperties().OnKeyPress(form.MRUCep, key);
+        EXPECT_EQ(key, QChar(0)) << "picked, never typed";
+        shown.clear();
+        EXPECT_FALSE(form.MRUCepValidate(QStringLiteral("../../etc/passwd")));
+        EXPECT_EQ(shown, QStringList{QStringLiteral("Fichier ../../etc/passwd non trouvé")});
+        EXPECT_EQ(form.FDataKan.KanData.FicConstKan.text(), QStringLiteral("Ancien.kan"));
+        EXPECT_TRUE(form.MRUCepValidate(title));
+        EXPECT_EQ(form.FDataKan.KanData.FicConstKan.text(), QStringLiteral("DiziCanalis.kan"));
+        EXPECT_TRUE(form.FDataKan.KanData.RefKan.isEmpty());
+        EXPECT_FALSE(bool(form.FDataKan.KanData.KanForce));
+        EXPECT_EQ(form.MRUCep->Properties().UnboundText, title);
+        EXPECT_FALSE(form.MRUCepValidate(title)) << "the same file again changes nothing";
+        return Ok(form);
+    }));
+    window->FCatalogues = nullptr;
+    const TRecKan after = ReadKan();
+    EXPECT_EQ(after.KanData.FicConstKan.text(), QStringLiteral("DiziCanalis.kan"));
+    EXPECT_FALSE(bool(after.KanData.KanForce));
+    EXPECT_EQ(after.HorsData.ErroneKan, 2) << "another catalogue: to recalculate";
 }
 
 } // namespace

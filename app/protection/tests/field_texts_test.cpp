@@ -44,6 +44,14 @@ TEST(FieldTexts, PoleListsAndLabelsByKind)
         {13, 7, true, "3P+N>"},
         {99, 2, false, "???"},     // not in the list: never cut
         {99, 11, true, "???"},
+        // A switch or fuse-switch chosen from its file holds the file's breaker
+        // arrangement: shown as the arrangement without trip units.
+        {4, 11, true, "4P"},
+        {1, 11, false, "2P"},
+        {11, 7, true, "1P"},
+        {12, 16, true, "4P"},
+        {3, 14, true, "3P"},
+        {0, 11, true, "???"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetTexteValeurChamp(c.code, c.kind, c.fileType, "FR", Lists), c.text) << c.code << " " << c.kind;

@@ -229,6 +229,7 @@ TEST_F(SupplyBusbar, TheDialogOffersTheTypesThatFit)
         EXPECT_TRUE(model.TypesLiaison().isEmpty());
         EXPECT_TRUE(model.Record().TypKanTr.isEmpty());
         EXPECT_FALSE(model.Record().TypKGForce);
+        EXPECT_EQ(model.Record().ConstrucKan.text(), "Essai.kan") << "the project's busbar file";
     }
 }
 

@@ -10,13 +10,16 @@
 #include "controls/items_panel.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <stdexcept>
@@ -333,6 +336,118 @@ TEST_F(SourceDialog, TheNavigatorListsThePagesAndTheBoards)
     TGenForm groupe(src());
     groupe.FirstInit();
     EXPECT_EQ(groupe.ItemsNavigateur().mid(0, 3), (QStringList{"Source", "Complément", "Critique/Sécurité"}));
+}
+
+// The pages' context menu: the calculation (not on a locked supply), the
+// visible pages by their captions, the one shown checked; an item shows its
+// page with the navigator on it.
+TEST_F(SourceDialog, TheContextMenuGoesToThePages)
+{
+    for (bool verrou : {false, true}) {
+        src().FData.Verrou = verrou;
+        TGenForm form(src());
+        form.FirstInit();
+        QMenu* menu = form.PopupMenu1();
+        form.PopupMenu1Popup();
+        const auto action = [menu](const char* name) { return menu->findChild<QAction*>(name); };
+        EXPECT_EQ(action("Calculer1")->isEnabled(), !verrou);
+        EXPECT_EQ(action("RseauHT1")->text(), "Réseau HT");
+        EXPECT_TRUE(action("RseauHT1")->isVisible());
+        EXPECT_EQ(action("Src")->text(), "Source");
+        EXPECT_TRUE(action("Src")->isChecked());
+        EXPECT_EQ(action("Impdances1")->text(), "Complément");
+        ASSERT_TRUE(form.FormTableau());
+        EXPECT_EQ(action("TableauAval1")->text(),
+                  form.FormTableau()->PageControl->tabText(form.FormTableau()->PageControl->indexOf(
+                      form.FormTableau()->TSTableau)));
+        action("Impdances1")->trigger();
+        EXPECT_EQ(form.PCGen()->currentWidget()->objectName(), "TSImpedances");
+        EXPECT_EQ(form.ItemsPanel()->ItemIndex(), form.IndexItemActif());
+        EXPECT_EQ(form.ItemsNavigateur().at(form.IndexItemActif()), "Complément");
+        action("TableauAval1")->trigger();
+        EXPECT_EQ(form.PCGen()->currentWidget()->objectName(), "TSTabAval");
+        EXPECT_EQ(form.FormTableau()->PageControl->currentWidget(), form.FormTableau()->TSTableau);
+        form.PopupMenu1Popup();
+        EXPECT_TRUE(action("TableauAval1")->isChecked());
+        EXPECT_FALSE(action("Src")->isChecked());
+        EXPECT_EQ(form.ItemsPanel()->Objects(form.IndexItemActif()), form.FormTableau()->TSTableau);
+    }
+    // Without an HV network the page has no item either.
+    src().FData.Verrou = false;
+    src().FData.NatSource = 2;
+    TGenForm groupe(src());
+    groupe.FirstInit();
+    groupe.PopupMenu1Popup();
+    EXPECT_FALSE(groupe.PopupMenu1()->findChild<QAction*>("RseauHT1")->isVisible());
+}
+
+// The standard's button: a long list is chosen in the grid, which gets the
+// standards of the nature with the supply's focused; its choice is the
+// standard's change.
+TEST_F(SourceDialog, TheStandardsGridChooser)
+{
+    QStringList noms;
+    QString focus;
+    std::function<void(const QString&)> choisit;
+    int creations = 0;
+    CreeChoixNormeSource = [&](QWidget* parent, const QStringList&, const QStringList& n, const QStringList&,
+                               const QString& nom, std::function<void(const QString&)> c, std::function<void()>) {
+        ++creations;
+        noms = n;
+        focus = nom;
+        choisit = std::move(c);
+        return new QWidget(parent);
+    };
+    src().FData.NameNorme.setText("C1510002");
+    TGenForm form(src());
+    form.FirstInit();
+    auto* bouton = form.findChild<QToolButton*>("dxMRUNorme");
+    ASSERT_TRUE(bouton);
+    bouton->click();
+    if (!form.Model().ChoixNormeEnGrille()) {
+        EXPECT_EQ(creations, 0) << "a short list drops down as it is";
+    } else {
+        ASSERT_EQ(creations, 1);
+        EXPECT_EQ(noms, form.Model().NormesValeurs());
+        EXPECT_EQ(focus, src().FData.NameNorme.text());
+        ASSERT_TRUE(form.PopupNormes());
+        EXPECT_TRUE(form.PopupNormes()->isVisible());
+        bouton->click();
+        EXPECT_EQ(creations, 1) << "the grid is made once";
+        const QString autre = "CEI60364";
+        ASSERT_TRUE(noms.contains(autre)) << qPrintable(noms.join(","));
+        answer = mrOk;
+        choisit(autre);
+        EXPECT_FALSE(form.PopupNormes()->isVisible());
+        EXPECT_EQ(form.Model().Record().NameNorme.text(), autre);
+    }
+    CreeChoixNormeSource = nullptr;
+}
+
+// The link's factors on the page: the temperature factor shows the ambient
+// temperature it stands for and is asked from it; the loaded neutral's Kn.
+TEST_F(SourceDialog, TheLinksCorrectionFactors)
+{
+    TGenForm form(src());
+    form.FirstInit();
+    auto* ktg = form.findChild<QLineEdit*>("dxKTG");
+    ASSERT_TRUE(ktg);
+    EXPECT_EQ(ktg->text(), form.Model().TexteKTG());
+    EXPECT_TRUE(ktg->text().endsWith("°C)")) << qPrintable(ktg->text());
+    platform::DialogTestHook::push(platform::DialogAnswer{mrOk, std::nullopt, QStringLiteral("40")});
+    form.findChild<QToolButton*>("dxKTGButton")->click();
+    EXPECT_TRUE(form.Model().Record().KTGForce);
+    EXPECT_LT(form.Model().Record().KTG, 1.0f);
+    EXPECT_TRUE(ktg->text().endsWith("(40°C)")) << qPrintable(ktg->text());
+    EXPECT_TRUE(form.findChild<QCheckBox*>("dxKTGforce")->isChecked());
+    // Unforced, the factor is 1 again.
+    form.findChild<QCheckBox*>("dxKTGforce")->click();
+    EXPECT_FLOAT_EQ(form.Model().Record().KTG, 1.0f);
+    auto* ne = form.findChild<QCheckBox*>("dxIsNeCharge");
+    ASSERT_TRUE(ne);
+    ne->click();
+    EXPECT_TRUE(form.Model().Record().IsNeCharge);
+    EXPECT_NE(form.findChild<QLineEdit*>("dxKNeuCharge")->text(), "1.00");
 }
 
 // A locked supply, or a project that may not be modified: the editors take

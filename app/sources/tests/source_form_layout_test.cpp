@@ -217,6 +217,35 @@ TEST(SourceFormLayout, WhatALayoutForcesOnTheRecord)
     }
 }
 
+// The symmetry factor Fs where it does not apply is not applied: its box is
+// hidden and the record's code is 1.
+TEST(SourceFormLayout, AHiddenSymmetryFactorIsNotApplied)
+{
+    struct Case {
+        const char* name;
+        int code;
+        uint8_t nature;
+        TLiaison liaison;
+        bool visible;
+        uint8_t coefDes;
+    } cases[] = {
+        {"a cable link under code 13", 13, 1, TLiaison::tlCable, true, 2},
+        {"a busbar trunking", 13, 1, TLiaison::tlCEP, false, 1},
+        {"a standard without Fs", 104, 1, TLiaison::tlCable, false, 1},
+        {"a monitored-power connection", 13, 6, TLiaison::tlCable, false, 1},
+    };
+    for (const Case& c : cases) {
+        TRecSource s = Transfo(1);
+        s.NatSource = c.nature;
+        s.LiaisonTrTGBT = c.liaison;
+        s.CoefDes = 2;
+        TRecSelectiviteHT h{};
+        EXPECT_EQ(MiseEnPageSource(s, h, Norme(c.code)).Visible("dxCoefDes"), c.visible) << c.name;
+        ReglesMiseEnPage(s, h, Norme(c.code), 1);
+        EXPECT_EQ(s.CoefDes, c.coefDes) << c.name;
+    }
+}
+
 TEST(SourceFormLayout, TheHVCableCodesFollowItsLength)
 {
     TRecSource s = Transfo(1);

@@ -3,6 +3,7 @@
 // kept pinned or collapsed between dialogs.
 #include "sources/tests/source_calc_fixture.h"
 
+#include "controls/items_panel.h"
 #include "helpers/program_identity.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "projectwindow/tests/shipped_data_module.h"
@@ -291,6 +292,55 @@ TEST_F(SourceFormLists, TheNavigatorAndThePlaceAreKeptBetweenDialogs)
         EXPECT_TRUE(form.BtnTabsSupply()->isChecked()) << "the strip opens the list";
         EXPECT_EQ(form.width(), largeur);
         form.accept();
+    }
+    VersionKey = version;
+    qunsetenv("FERLAN_REGISTRY_DIR");
+}
+
+// Collapsed, the navigator floats open over the pages under the mouse: the
+// dialog and its pages keep their place; choosing a page collapses it.
+// Pinned, it never floats.
+TEST_F(SourceFormLists, TheCollapsedNavigatorFloatsOverThePages)
+{
+    QTemporaryDir registry;
+    qputenv("FERLAN_REGISTRY_DIR", registry.path().toLocal8Bit());
+    const QString version = VersionKey;
+    VersionKey = QStringLiteral("Tests");
+    const genform::TLargeursNavigateur l =
+        genform::TLargeursNavigateur::Depuis(TGenForm::kLargeurNavigateur, TGenForm::kBandeNavigateur,
+                                             TGenForm::kMargeNavigateur, 0);
+    {
+        TGenForm form(src());
+        form.FirstInit();
+        form.BtnTabsSupply()->click();
+        form.show();
+        QApplication::processEvents();
+        const int largeur = form.width();
+        const int pages = form.PCGen()->x();
+        auto* strip = form.findChild<QToolButton*>("TabsPageControl");
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(strip, &enter);
+        QApplication::processEvents();
+        EXPECT_TRUE(form.NavigateurFlottant());
+        EXPECT_TRUE(form.ItemsPanel()->isVisibleTo(&form));
+        EXPECT_EQ(form.PnlTabsSupply()->width(), l.grande);
+        EXPECT_EQ(form.width(), largeur);
+        EXPECT_EQ(form.PCGen()->x(), pages) << "the pages stay where they were";
+        const int complement = int(form.ItemsNavigateur().indexOf("Complément"));
+        ASSERT_GE(complement, 0);
+        EXPECT_TRUE(form.ItemsPanel()->OnItemClick(form.ItemsPanel(), complement));
+        EXPECT_FALSE(form.NavigateurFlottant());
+        EXPECT_EQ(form.PCGen()->currentWidget()->objectName(), "TSImpedances");
+        EXPECT_FALSE(form.ItemsPanel()->isVisibleTo(&form));
+        EXPECT_EQ(form.PnlTabsSupply()->maximumWidth(), l.petite);
+        QApplication::processEvents();
+        EXPECT_EQ(form.PCGen()->x(), pages);
+        // Pinned: the list beside the pages, no floating.
+        form.BtnTabsSupply()->click();
+        QApplication::sendEvent(form.PnlTabsSupply(), &enter);
+        EXPECT_FALSE(form.NavigateurFlottant());
+        EXPECT_EQ(form.width(), largeur + (l.normale - l.petite));
+        form.reject();
     }
     VersionKey = version;
     qunsetenv("FERLAN_REGISTRY_DIR");

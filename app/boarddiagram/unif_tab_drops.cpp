@@ -1,0 +1,219 @@
+// The board diagram view: objects dragged from outside the diagram hovered
+// and dropped on its cells, the active cell following the pointer and the
+// grid scrolling near its edges while the pointer rests.
+#include "boarddiagram/block_clipboard.h"
+#include "boarddiagram/board_drops.h"
+#include "boarddiagram/unif_tab.h"
+
+#include "circuits/srapide.h"
+#include "controls/cirs_drag_object.h"
+#include "controls/fspread8.h"
+#include "document/project_document.h"
+#include "helpers/message_dialogs.h"
+
+#include <QCursor>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTableView>
+#include <QTimer>
+
+namespace fer {
+
+namespace {
+// The replay of the hover while the pointer rests, and the pause after a scroll.
+constexpr int kDragReplayMs = 100;
+constexpr int kScrollPauseMs = 250;
+} // namespace
+
+TDropKind TUnifTab::DropKindOf(const QMimeData* mime, Qt::KeyboardModifiers keys) const
+{
+    if (!mime || !FModel || !FCurAffaire || FCurAffaire->GetModifInterdite())
+        return TDropKind::None;
+    if (const auto* circuits = qobject_cast<const TCirsDragObject*>(mime)) {
+        // Circuits of another project window, copied with Ctrl held.
+        if (!circuits->HasCircuits() || !(keys & Qt::ControlModifier))
+            return TDropKind::None;
+        const TSRapide* sheet = TSRapide::SheetOfControl(circuits->Control());
+        return sheet && sheet->FCurAffaire != FCurAffaire ? TDropKind::Circuits : TDropKind::None;
+    }
+    if (mime->hasFormat(QString::fromLatin1(kDiagramFileMime)) &&
+        !QString::fromUtf8(mime->data(QString::fromLatin1(kDiagramFileMime))).isEmpty())
+        return TDropKind::Picture;
+    return TDropKind::None;
+}
+
+bool TUnifTab::UnifTabGridDragOver(TDropKind kind, const QPoint& point, bool inside)
+{
+    TCustomFSpread8& g = *UnifTabGrid;
+    QTableView* view = g.View();
+    if (!view || !FModel || kind == TDropKind::None)
+        return false;
+    const int columns = FModel->SymbScr.Count();
+    const TSS_CellCoord active = g.ActiveCell();
+    if (!inside) {
+        // Beyond an edge: the active cell goes one further that way.
+        const QRect r = view->viewport()->rect();
+        const int dx = point.x() > r.right() ? 1 : point.x() < r.left() ? -1 : 0;
+        const TSS_CellCoord next = CellBeyondEdge(active, dx, dx == 0 && point.y() > r.bottom(), columns);
+        if (!(next == active)) {
+            g.SetActiveCell(next);
+            g.ShowCell(next.Col, next.Row, 0);
+        }
+        FDragCountdown = 10;
+        return HoverAccepted(kind, next.Col, next.Row, columns);
+    }
+    const TSS_CellCoord cell = cellAt(point);
+    if (cell.Row < 1 || cell.Row > 10 || cell.Col < 1)
+        return false;
+    const QRect rect = view->visualRect(view->model()->index(cell.Row - 1, cell.Col - 1));
+    const QRect seen = view->viewport()->rect();
+    const TCellSight sight = seen.contains(rect)     ? TCellSight::Whole
+                             : rect.intersects(seen) ? TCellSight::Partial
+                                                     : TCellSight::Hidden;
+    FDragCountdown = HoverCountdown(FDragCountdown, cell == active, sight);
+    if (FDragCountdown == 0) {
+        // Near an edge the grid scrolls one column or one row, then pauses.
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        if (g.GetTopLeftCell(left, top) && g.GetBottomRightCell(right, bottom)) {
+            int col = left, row = top;
+            if (cell.Col == left && left > 1)
+                --col;
+            else if (cell.Col == right && cell.Col <= columns)
+                ++col;
+            if (cell.Row == top && top > 1)
+                --row;
+            else if (cell.Row == bottom && bottom < 11)
+                ++row;
+            if (col != left || row != top) {
+                g.ShowCell(col, row, 0);
+                int32_t nowLeft = 0, nowTop = 0;
+                if (g.GetTopLeftCell(nowLeft, nowTop) && (nowLeft != left || nowTop != top) && FDragDropTimer)
+                    FDragDropTimer->setInterval(kScrollPauseMs);
+            }
+        }
+    }
+    if (FDragCountdown < 1 && cell.Col <= columns + 1) {
+        g.SetActiveCell(cell);
+        FDragCountdown = 10;
+    }
+    return HoverAccepted(kind, cell.Col, g.ActiveCell().Row, columns);
+}
+
+void TUnifTab::dragDropTimerTimer()
+{
+    // The pointer rests: the hover is played again where it is now.
+    QTableView* view = UnifTabGrid->View();
+    FDragDropTimer->stop();
+    FDragDropTimer->setInterval(kDragReplayMs);
+    if (!view || FDragKind == TDropKind::None || QGuiApplication::mouseButtons() == Qt::NoButton) {
+        FDragKind = TDropKind::None;
+        return;
+    }
+    const QPoint p = view->viewport()->mapFromGlobal(QCursor::pos());
+    if (UnifTabGridDragOver(FDragKind, p, view->viewport()->rect().contains(p)))
+        FDragDropTimer->start();
+}
+
+void TUnifTab::stopDragTimer()
+{
+    if (FDragDropTimer) {
+        FDragDropTimer->stop();
+        FDragDropTimer->setInterval(kDragReplayMs);
+    }
+}
+
+bool TUnifTab::UnifTabGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers keys, const QPoint& point)
+{
+    stopDragTimer();
+    FDragKind = TDropKind::None;
+    const TDropKind kind = DropKindOf(mime, keys);
+    const TSS_CellCoord at = cellAt(point);
+    bool done = false;
+    if (kind != TDropKind::None && DropActs(at, UnifTabGrid->ActiveCell()) &&
+        HoverAccepted(kind, at.Col, at.Row, FModel->SymbScr.Count())) {
+        switch (kind) {
+        case TDropKind::Circuits: {
+            // A copy of the other project's records, pasted on this cell.
+            const auto* circuits = qobject_cast<const TCirsDragObject*>(mime);
+            TCirArray records;
+            for (int i = 0; i < circuits->FCircuits.Count(); ++i)
+                records.Add(circuits->FCircuits.Items(i));
+            const QTableView* view = UnifTabGrid->View();
+            const int gridColumns = view ? view->model()->columnCount() : FModel->SymbScr.Count() + 1;
+            QString message;
+            done = PasteCirArray(*FModel, records, at.Col, at.Row, at.Col, true, gridColumns, message);
+            if (!message.isEmpty())
+                MessageDlgEx(message, mtWarning, mbOK, 0);
+            if (done || !m_uptoDate || !FModel->FUptoDate)
+                RefreshAll();
+            break;
+        }
+        case TDropKind::Picture:
+            DoInsertImage(QString::fromUtf8(mime->data(QString::fromLatin1(kDiagramFileMime))), at.Col, false, false);
+            done = true;
+            break;
+        default: break;
+        }
+    }
+    if (QTableView* view = UnifTabGrid->View())
+        view->viewport()->update();
+    return done;
+}
+
+bool TUnifTab::dragEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        FDragKind = DropKindOf(e->mimeData(), e->modifiers());
+        const bool accepted = UnifTabGridDragOver(FDragKind, e->position().toPoint(), true);
+        if (!accepted) {
+            stopDragTimer();
+            // Circuits entering without Ctrl: the moves still come, so that Ctrl
+            // pressed on the way makes them acceptable.
+            const auto* circuits = qobject_cast<const TCirsDragObject*>(e->mimeData());
+            if (event->type() == QEvent::DragEnter &&
+                ((circuits && circuits->HasCircuits()) || FDragKind != TDropKind::None))
+                e->accept();
+            else
+                e->ignore();
+            return true;
+        }
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+        if (!FDragDropTimer) {
+            FDragDropTimer = new QTimer(this);
+            FDragDropTimer->setSingleShot(false);
+            connect(FDragDropTimer, &QTimer::timeout, this, [this] { dragDropTimerTimer(); });
+        }
+        if (!FDragDropTimer->isActive()) {
+            FDragDropTimer->setInterval(kDragReplayMs);
+            FDragDropTimer->start();
+        }
+        // The window of circuits from another project comes to the front.
+        if (FDragKind == TDropKind::Circuits)
+            if (QWidget* top = window(); top && !top->isActiveWindow())
+                top->activateWindow();
+        return true;
+    }
+    case QEvent::DragLeave:
+        // The timer goes on: beyond the grid it moves the active cell on.
+        return true;
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (UnifTabGridDragDrop(e->mimeData(), e->modifiers(), e->position().toPoint())) {
+            e->setDropAction(Qt::CopyAction);
+            e->accept();
+        } else {
+            e->ignore();
+        }
+        return true;
+    }
+    default: return false;
+    }
+}
+
+} // namespace fer

@@ -1,0 +1,11 @@
+#pragma once
+// The manufacturers' catalogue files a distribution form lists and checks:
+// its project's own when it has some, else the program's.
+namespace fer {
+
+class TFicConst;
+class TProjectDocument;
+
+const TFicConst* CatalogueFilesOf(const TProjectDocument& doc);
+
+} // namespace fer

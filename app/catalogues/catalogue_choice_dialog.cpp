@@ -1,0 +1,196 @@
+#include "catalogues/catalogue_choice_dialog.h"
+
+#include "catalogues/fic_const.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace fer {
+
+namespace {
+
+// The entry an item of the view shows; −1 for a group.
+constexpr int kEntryRole = Qt::UserRole + 1;
+
+int EntryOf(const QTreeWidgetItem* item) { return item ? item->data(0, kEntryRole).toInt() : -1; }
+
+} // namespace
+
+TChoixConstFrm::TChoixConstFrm(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("ChoixConstructeursForm"));
+    setWindowTitle(tr("Liste des fichiers constructeurs"));
+    auto* layout = new QVBoxLayout(this);
+    ListViewFichiers = new QTreeWidget(this);
+    ListViewFichiers->setObjectName(QStringLiteral("ListViewFichiers"));
+    ListViewFichiers->setRootIsDecorated(false);
+    ListViewFichiers->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListViewFichiers->setAllColumnsShowFocus(true);
+    ListViewFichiers->header()->setSectionsClickable(true);
+    ListViewFichiers->header()->setSectionsMovable(true);
+    ListViewFichiersSimple = ListViewFichiers;
+    layout->addWidget(ListViewFichiers);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("BtnOK"));
+    buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("BtnAnnuler"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ListViewFichiers, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ItemClicked(item); });
+    connect(ListViewFichiers, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        if (EntryOf(item) >= 0)
+            accept();
+    });
+    connect(ListViewFichiers->header(), &QHeaderView::sectionClicked, this, [this](int column) { HeaderClick(column); });
+    resize(760, 420);
+}
+
+TChoixConstFrm::~TChoixConstFrm() = default;
+
+void TChoixConstFrm::FirstInit(const QString& curSel, const TStringListConst* liste, QPoint position,
+                               const QString& caption)
+{
+    if (!caption.isEmpty())
+        setWindowTitle(QStringLiteral("%1 [%2]").arg(windowTitle(), caption));
+    if (!liste)
+        return;
+    FSelectedName = curSel;
+    FAvecEntete = liste->FAvecEntete;
+    Place = position;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ListConstructors = ConstructorsOf(*liste);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+std::unique_ptr<TSelection> TChoixConstFrm::SelectionFromFocusedItem(QTreeWidget* view)
+{
+    QTreeWidgetItem* item = view ? view->currentItem() : nullptr;
+    if (EntryOf(item) < 0)
+        return nullptr;
+    auto selection = std::make_unique<TSelection>();
+    selection->FCaption = item->text(0);
+    for (int i = 1; i < kChoixConstColumns; ++i)
+        selection->FSubItems << item->text(i);
+    return selection;
+}
+
+void TChoixConstFrm::InitColumns()
+{
+    QStringList titles;
+    for (int i = 0; i < kChoixConstColumns; ++i)
+        titles << ChoixConstColumnTitle(i);
+    ListViewFichiers->setColumnCount(kChoixConstColumns);
+    ListViewFichiers->setHeaderLabels(titles);
+    QHeaderView* header = ListViewFichiers->header();
+    header->setSortIndicatorShown(false);
+    for (int i = 0; i < kChoixConstColumns; ++i) {
+        header->resizeSection(i, ChoixConstDefaultWidth(i));
+        ListViewFichiers->setColumnHidden(i, !FAvecEntete && !ChoixConstColumnShownWithoutHeader(i));
+    }
+    const std::vector<int> order = ChoixConstDefaultOrder();
+    for (int p = 0; p < int(order.size()); ++p)
+        header->moveSection(header->visualIndex(order[size_t(p)]), p);
+}
+
+void TChoixConstFrm::LoadList(TGroupType type, TGroupSort sort)
+{
+    FGroupType = type;
+    FGroupSort = sort;
+    ListConstructorGroups = LoadGroups(ListConstructors, type, sort);
+    FillView();
+}
+
+void TChoixConstFrm::SortColumn(int column, int direction)
+{
+    SortGroups(ListConstructorGroups, ListConstructors, column, direction);
+    FillView();
+    SelectCurrentItem();
+}
+
+void TChoixConstFrm::FillView()
+{
+    ListViewFichiers->setUpdatesEnabled(false);
+    ListViewFichiers->clear();
+    const bool grouped = FGroupType != TGroupType::gtNone;
+    ListViewFichiers->setRootIsDecorated(false);
+    for (const TConstructorGroup& g : ListConstructorGroups) {
+        QTreeWidgetItem* parent = nullptr;
+        if (grouped) {
+            parent = new QTreeWidgetItem(ListViewFichiers);
+            parent->setText(0, g.FCaption);
+            parent->setData(0, kEntryRole, -1);
+            parent->setFirstColumnSpanned(true);
+            parent->setFlags(Qt::ItemIsEnabled);
+            QFont bold = parent->font(0);
+            bold.setBold(true);
+            parent->setFont(0, bold);
+        }
+        for (int index : g.FItems) {
+            const TConstructor& c = ListConstructors[size_t(index)];
+            auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ListViewFichiers);
+            for (int col = 0; col < kChoixConstColumns; ++col)
+                item->setText(col, c.GetColumn(col));
+            item->setData(0, kEntryRole, index);
+        }
+    }
+    ListViewFichiers->expandAll();
+    ListViewFichiers->setUpdatesEnabled(true);
+}
+
+void TChoixConstFrm::SelectCurrentItem()
+{
+    QTreeWidgetItem* found = nullptr;
+    const auto find = [&](int column) {
+        for (QTreeWidgetItemIterator it(ListViewFichiers); *it && !found; ++it)
+            if (EntryOf(*it) >= 0 && (*it)->text(column) == FSelectedName)
+                found = *it;
+    };
+    if (FSelectByFilename)
+        find(ccFichier);
+    if (!found)
+        find(ccTitre);
+    if (!found)
+        return;
+    ListViewFichiers->scrollToItem(found);
+    ListViewFichiers->setCurrentItem(found);
+    found->setSelected(true);
+}
+
+void TChoixConstFrm::HeaderClick(int column)
+{
+    if (column > ccMiseAJour)
+        return;
+    FColSort = column;
+    SortColumn(FColSort, FDirSort);
+    FDirSort = FDirSort == 1 ? 0 : 1;
+}
+
+void TChoixConstFrm::ItemClicked(QTreeWidgetItem* item)
+{
+    if (EntryOf(item) < 0)
+        return;
+    FSelectedName = item->text(FSelectByFilename ? ccFichier : ccTitre);
+}
+
+void TChoixConstFrm::showEvent(QShowEvent* event)
+{
+    if (!FShown) {
+        FShown = true;
+        if (!Place.isNull())
+            move(std::max(0, Place.x() - width()), Place.y());
+        if (FDirSort > 1)
+            FDirSort = 0;
+        if (FColSort > 10)
+            FColSort = 0;
+        InitColumns();
+        LoadList(FGroupType, FGroupSort);
+        SortColumn(FColSort, FDirSort);
+    }
+    QDialog::showEvent(event);
+}
+
+} // namespace fer

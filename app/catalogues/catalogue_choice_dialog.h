@@ -1,0 +1,67 @@
+#pragma once
+// "Liste des fichiers constructeurs": the modal dialog in which the user
+// picks one catalogue file of one kind, its files grouped by manufacturer
+// and sorted by a click on a column header. The caller fills it, places it
+// at the field it was opened from, shows it and reads the focused entry.
+#include "catalogues/catalogue_choice_entries.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <QStringList>
+#include <memory>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace fer {
+
+class TStringListConst;
+
+// The chosen entry: its title and the texts of columns 1 to 10.
+struct TSelection {
+    QString FCaption;
+    QStringList FSubItems;
+};
+
+class TChoixConstFrm : public QDialog {
+public:
+    explicit TChoixConstFrm(QWidget* owner = nullptr);
+    ~TChoixConstFrm() override;
+
+    // The current choice (a title, or a file name with FSelectByFilename),
+    // the list of the kind, the screen point the dialog's top right corner
+    // goes to (none when null) and a caption added in square brackets.
+    void FirstInit(const QString& curSel, const TStringListConst* liste, QPoint position, const QString& caption);
+    // The focused entry of a view; none when nothing is focused.
+    static std::unique_ptr<TSelection> SelectionFromFocusedItem(QTreeWidget* view);
+
+    void LoadList(TGroupType type, TGroupSort sort);
+    void SortColumn(int column, int direction);
+    void SelectCurrentItem();
+    void InitColumns();
+    // A click on a column header: sorts by it, the next click the other way.
+    void HeaderClick(int column);
+
+    QTreeWidget* ListViewFichiers = nullptr;
+    QTreeWidget* ListViewFichiersSimple = nullptr; // the same view
+    QString FSelectedName;
+    bool FSelectByFilename = false;
+    bool FAvecEntete = false;
+    int FColSort = 0;
+    int FDirSort = 0;
+    TGroupType FGroupType = TGroupType::gtFabricant;
+    TGroupSort FGroupSort = TGroupSort::gsAscendant;
+    QPoint Place;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FillView();
+    void ItemClicked(QTreeWidgetItem* item);
+    std::vector<TConstructor> ListConstructors;
+    std::vector<TConstructorGroup> ListConstructorGroups;
+    bool FShown = false;
+};
+
+} // namespace fer

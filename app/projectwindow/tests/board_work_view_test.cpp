@@ -1,0 +1,375 @@
+// The board diagram as a work view of its project window: assignments over
+// its columns in one step, the commands a selected picture takes away, the
+// circuit band told of a block, and the picture beside copied circuits.
+#include "boarddiagram/board_drops.h"
+#include "boarddiagram/image_list.h"
+#include "boarddiagram/unif_tab.h"
+#include "circuits/srapide.h"
+#include "controls/cirs_drag_object.h"
+#include "records/tt_rec.h"
+#include "circuits/list_circuits.h"
+#include "controls/fspread8.h"
+#include "editing/diagram_order.h"
+#include "platform/clipboard/clipboard_formats.h"
+#include "platform/window_messages.h"
+#include "platform/metafile/metafile.h"
+#include "platform/sql/schema_upgrade.h"
+#include "platform/sql/sql_connection.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
+#include "projectwindow/project_window.h"
+#include "projectwindow/work_views.h"
+#include "sample_project_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QImage>
+#include <QTableView>
+#include <QMimeData>
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct BoardWorkViewWindow : ProjectFolderTest {
+    std::unique_ptr<TProjectWindow> w;
+    TUnifTab* board = nullptr;
+    void Open()
+    {
+        w = std::make_unique<TProjectWindow>();
+        ASSERT_TRUE(w->Open(CopySample(dir)));
+        board = static_cast<TUnifTab*>(Doc().FWorks[1]);
+        w->ShowView(TShowVision::tvUnifTab);
+        w->resize(1200, 900);
+        w->show();
+        QApplication::processEvents();
+        ASSERT_TRUE(SetCurrentDistribution(Doc(), QStringLiteral("TGBT")));
+        board->ChangeCurTab(true);
+    }
+    TMDIChild& Doc() { return w->Document(); }
+    QStringList Steps() { return Doc().FProjectUndo->Journal().ListeUndo(); }
+    void Undo() { Doc().FProjectUndo->HandleUndoMessage(0); }
+    int Col(const char* mark) const
+    {
+        for (int i = 0; i < board->FModel->SymbScr.Count(); ++i)
+            if (board->FModel->SymbScr.At(i).Name == QLatin1String(mark))
+                return i + 1;
+        return 0;
+    }
+    QString Designation(const char* mark)
+    {
+        TRecCir rec{};
+        EXPECT_TRUE(Doc().LitCir(QString::fromLatin1(mark), rec));
+        return rec.DataSais.zDesiCir.text();
+    }
+};
+
+TEST_F(BoardWorkViewWindow, AnAssignmentChangesTheActiveColumnsCircuitInOneStepThatUndoTakesBack)
+{
+    Open();
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 4});
+    const QString before = Designation("C3");
+    std::vector<int> reached;
+    const auto rename = [&](TRecCir& rec, int32_t num, int32_t) {
+        reached.push_back(num);
+        const TRecCir old = rec;
+        rec.DataSais.zDesiCir.setText(QStringLiteral("Renamed"));
+        return Doc().EcritCir(num, rec, true, &old);
+    };
+    const QStringList steps = Steps();
+    board->Affectation(0, 0, QStringLiteral("Indice de révision"), rename);
+    ASSERT_EQ(reached.size(), 1u);
+    EXPECT_EQ(reached[0], board->FModel->SymbScr.At(Col("C3") - 1).wNoCir);
+    EXPECT_EQ(Designation("C3"), QStringLiteral("Renamed"));
+    ASSERT_EQ(Steps().size(), steps.size() + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Indice de révision"));
+    Undo();
+    EXPECT_EQ(Designation("C3"), before);
+
+    // Every circuit column of the board: C1 to C5, not the supply's column.
+    reached.clear();
+    board->Affectation(1, 0, QStringLiteral("Indice de révision"), [&](TRecCir&, int32_t num, int32_t) {
+        reached.push_back(num);
+        return false;
+    });
+    EXPECT_EQ(reached.size(), 5u);
+}
+
+TEST_F(BoardWorkViewWindow, ASelectedPictureTakesAwayTheLockCommandsAndTheCircuitSelection)
+{
+    Open();
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 2});
+    EXPECT_EQ(board->GetNbCirsOnTab(), 6);
+    EXPECT_TRUE(board->IsCircuitSelected());
+    EXPECT_TRUE(board->LockCommands().lock);
+    board->FImageSelected = 0;
+    EXPECT_FALSE(board->IsCircuitSelected());
+    EXPECT_FALSE(board->LockCommands().lock);
+    EXPECT_FALSE(board->LockCommands().unlock);
+    board->FImageSelected = -1;
+}
+
+TEST_F(BoardWorkViewWindow, ABlockOfCircuitsShowsItsValuesInTheBandAndTurnsTheButtonToReplace)
+{
+    Open();
+    for (const auto& [mark, consumption] : {std::pair{"C2", "100"}, {"C3", "100"}, {"C4", "250"}}) {
+        TRecCir rec{};
+        ASSERT_TRUE(Doc().LitCir(QString::fromLatin1(mark), rec));
+        rec.DataSais.Style.setText(QStringLiteral("Prises"));
+        rec.DataSais.Consommation.setText(QString::fromLatin1(consumption));
+        rec.DataSais.Longueur = 25;
+        ASSERT_TRUE(Doc().EcritCir(board->FModel->SymbScr.At(Col(mark) - 1).wNoCir, rec, false, nullptr));
+    }
+    QString style, consumption, length;
+    int mixed = -1;
+    QList<bool> button;
+    Doc().EditServices.InitializeBandeau = [&](const QString& s, const QString& c, const QString& l, int m) {
+        style = s, consumption = c, length = l, mixed = m;
+    };
+    Doc().EditServices.BtnNewCaption = [&](bool isNew) { button << isNew; };
+    board->UnifTabGridBlockSelected(Col("C2"), -1, Col("C4"), -1);
+    EXPECT_EQ(style, QStringLiteral("Prises"));
+    EXPECT_EQ(consumption, QStringLiteral("100"));
+    EXPECT_EQ(length, QStringLiteral("25"));
+    EXPECT_EQ(mixed, 4);
+    EXPECT_EQ(button, QList<bool>{false});
+    board->DeselectBlock();
+    EXPECT_EQ(button, (QList<bool>{false, true}));
+    // The supply's column is no circuit to replace.
+    button.clear();
+    board->UnifTabGridBlockSelected(1, -1, 1, -1);
+    EXPECT_TRUE(button.isEmpty());
+}
+
+TEST_F(BoardWorkViewWindow, CopiedColumnsPutTheirPictureBesideTheCircuits)
+{
+    Open();
+    ASSERT_TRUE(board->UnifTabGridCopy(Col("C2"), -1, Col("C4"), -1));
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    const QString emf = platform::ClipboardFormatMime(platform::CF_ENHMETAFILE);
+    ASSERT_TRUE(data->hasFormat(emf));
+    platform::TMetafile picture;
+    ASSERT_TRUE(picture.LoadFromEmf(data->data(emf)));
+    EXPECT_EQ(picture.Width(), board->FGeometry.displayImg ? 270 : 90);
+    EXPECT_EQ(picture.Height(), 390);
+    EXPECT_TRUE(picture.Texts().contains(QStringLiteral("C3")));
+    // The circuits are still there to paste.
+    const int circuits = Doc().Circuits().Count();
+    ASSERT_TRUE(board->UnifTabGridPaste(Col("C5") + 1, 1, Col("C5") + 1, 1));
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 3);
+}
+
+// Dropped from outside: circuits of another project window with Ctrl held,
+// a picture of the standard diagrams; only on the active cell.
+TEST_F(BoardWorkViewWindow, CircuitsOfAnotherProjectDroppedWithCtrlArePastedOnTheActiveCellInOneStep)
+{
+    Open();
+    QTemporaryDir other;
+    TProjectWindow source;
+    ASSERT_TRUE(source.Open(CopySample(other)));
+    auto* sheet = static_cast<TSRapide*>(source.Document().FWorks[0]);
+    ASSERT_TRUE(sheet && sheet->SpreadCircuits->View());
+    TCirsDragObject drag(sheet->SpreadCircuits->View());
+    TRecCir c6{};
+    ASSERT_TRUE(source.Document().LitCir(QStringLiteral("C6"), c6));
+    drag.FCircuits.Add(TTRec::from(c6));
+    // The project's own sheet is no source of a drop.
+    TCirsDragObject own(static_cast<TSRapide*>(Doc().FWorks[0])->SpreadCircuits->View());
+    own.FCircuits.Add(TTRec::from(c6));
+    EXPECT_EQ(board->DropKindOf(&own, Qt::ControlModifier), TDropKind::None);
+    EXPECT_EQ(board->DropKindOf(&drag, Qt::NoModifier), TDropKind::None);
+    EXPECT_EQ(board->DropKindOf(&drag, Qt::ControlModifier), TDropKind::Circuits);
+
+    QTableView* view = board->UnifTabGrid->View();
+    const auto centre = [&](int col, int row) { return view->visualRect(view->model()->index(row - 1, col - 1)).center(); };
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({Col("C2"), 1});
+    const int circuits = Doc().Circuits().Count();
+    const QStringList steps = Steps();
+    // Another cell than the active one: nothing but a repaint.
+    EXPECT_FALSE(board->UnifTabGridDragDrop(&drag, Qt::ControlModifier, centre(Col("C3"), 1)));
+    EXPECT_EQ(Doc().Circuits().Count(), circuits);
+    // The events as the viewport gets them.
+    ASSERT_TRUE(view->viewport()->acceptDrops());
+    EXPECT_TRUE(board->UnifTabGridDragOver(TDropKind::Circuits, centre(Col("C2"), 1), true));
+    EXPECT_EQ(board->UnifTabGrid->ActiveCell(), (TSS_CellCoord{Col("C2"), 1}));
+    QDragEnterEvent enter(centre(Col("C2"), 1), Qt::CopyAction, &drag, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(view->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(centre(Col("C2"), 1), Qt::CopyAction, &drag, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDropEvent drop(QPointF(centre(Col("C2"), 1)), Qt::CopyAction, &drag, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(view->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 1);
+    ASSERT_EQ(Steps().size(), steps.size() + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Coller"));
+    EXPECT_EQ(board->FModel->SymbScr.Count(), 7);
+    EXPECT_EQ(source.Document().Circuits().Count(), circuits) << "the source project keeps its circuits";
+}
+
+TEST_F(BoardWorkViewWindow, APictureOfTheStandardDiagramsDroppedOnTheActiveCellIsInserted)
+{
+    Open();
+    TMDIChild& c = Doc();
+    ASSERT_TRUE(c.DB_CFG);
+    c.DB_CFG->open();
+    platform::UpgradeSchemaFromModel(*c.DB_CFG, QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"));
+    board->FGeometry.displayImg = true;
+    board->TailleCells();
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    const QString file = dir.filePath("forme.png");
+    ASSERT_TRUE(image.save(file));
+    QMimeData payload;
+    payload.setData(QString::fromLatin1(kDiagramFileMime), file.toUtf8());
+    EXPECT_EQ(board->DropKindOf(&payload, Qt::NoModifier), TDropKind::Picture);
+    QTableView* view = board->UnifTabGrid->View();
+    const auto centre = [&](int col, int row) { return view->visualRect(view->model()->index(row - 1, col - 1)).center(); };
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 4});
+    EXPECT_FALSE(board->UnifTabGridDragDrop(&payload, Qt::NoModifier, centre(Col("C3"), 5)));
+    EXPECT_EQ(board->ImageListUnif->Count(), 0);
+    EXPECT_TRUE(board->UnifTabGridDragDrop(&payload, Qt::NoModifier, centre(Col("C3"), 4)));
+    ASSERT_EQ(board->ImageListUnif->Count(), 1);
+    TInsertImgEx r;
+    board->ImageListUnif->GetItem(0, r);
+    EXPECT_TRUE(r.FileName.text().endsWith(QStringLiteral("forme.png")));
+    // The text row takes nothing.
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 11});
+    EXPECT_FALSE(board->UnifTabGridDragOver(TDropKind::Picture, centre(Col("C3"), 11), true));
+    EXPECT_FALSE(board->UnifTabGridDragDrop(&payload, Qt::NoModifier, centre(Col("C3"), 11)));
+    EXPECT_EQ(board->ImageListUnif->Count(), 1);
+}
+
+TEST_F(BoardWorkViewWindow, TheActiveCellFollowsThePointerOverACellSeenWholeAndMovesOnBeyondTheEdges)
+{
+    Open();
+    QTableView* view = board->UnifTabGrid->View();
+    const auto centre = [&](int col, int row) { return view->visualRect(view->model()->index(row - 1, col - 1)).center(); };
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({Col("C1"), 2});
+    EXPECT_TRUE(board->UnifTabGridDragOver(TDropKind::Circuits, centre(Col("C3"), 3), true));
+    EXPECT_EQ(board->UnifTabGrid->ActiveCell(), (TSS_CellCoord{Col("C3"), 3}));
+    // Beyond the bottom: one row down, at most row 10.
+    const QRect seen = view->viewport()->rect();
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 9});
+    for (int i = 0; i < 3; ++i)
+        board->UnifTabGridDragOver(TDropKind::Circuits, QPoint(centre(Col("C3"), 1).x(), seen.bottom() + 20), false);
+    EXPECT_EQ(board->UnifTabGrid->ActiveCell(), (TSS_CellCoord{Col("C3"), 10}));
+    // Beyond the left edge: one column left, at least the first.
+    board->UnifTabGrid->SetActiveCell({2, 4});
+    for (int i = 0; i < 3; ++i)
+        board->UnifTabGridDragOver(TDropKind::Circuits, QPoint(-20, centre(1, 4).y()), false);
+    EXPECT_EQ(board->UnifTabGrid->ActiveCell(), (TSS_CellCoord{1, 4}));
+}
+
+// The circuit band's entries given to the selected columns' circuits.
+TEST_F(BoardWorkViewWindow, ADesignationGoesToEverySelectedCircuitCutToFiftyCharactersInOneStep)
+{
+    Open();
+    ASSERT_TRUE(board->UnifTabGrid->SetSelectBlock({Col("C2"), -1}, {Col("C3"), -1}));
+    const QString before = Designation("C2");
+    TRecCir carried{};
+    carried.DataSais.zDesiCir.setText(QString(60, QLatin1Char('x')));
+    const QStringList steps = Steps();
+    board->Message(platform::WM_APPLY_TO_SELECTION, 13, reinterpret_cast<intptr_t>(&carried));
+    EXPECT_EQ(Designation("C2"), QString(50, QLatin1Char('x')));
+    EXPECT_EQ(Designation("C3"), QString(50, QLatin1Char('x')));
+    EXPECT_NE(Designation("C4"), QString(50, QLatin1Char('x')));
+    ASSERT_EQ(Steps().size(), steps.size() + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Saisie circuit"));
+    Undo();
+    EXPECT_EQ(Designation("C2"), before);
+}
+
+TEST_F(BoardWorkViewWindow, ALengthOfNoneReleasesTheCableMarkAndALengthGivenAgainTakesOne)
+{
+    Open();
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 2});
+    const auto read = [&] {
+        TRecCir rec{};
+        EXPECT_TRUE(Doc().LitCir(QStringLiteral("C3"), rec));
+        return rec;
+    };
+    const auto length = [&](int16_t metres) {
+        TRecCir carried{};
+        carried.DataSais.Longueur = metres;
+        board->Message(platform::WM_APPLY_TO_SELECTION, 6, reinterpret_cast<intptr_t>(&carried));
+    };
+    const auto setMark = [&](const char* mark) {
+        TRecCir rec = read();
+        rec.DataSais.RepereCable.setText(QString::fromLatin1(mark));
+        ASSERT_TRUE(Doc().EcritCir(board->FModel->SymbScr.At(Col("C3") - 1).wNoCir, rec, false, nullptr));
+    };
+    setMark("K3");
+    length(0);
+    TRecCir rec = read();
+    EXPECT_EQ(rec.DataSais.Longueur, 0);
+    EXPECT_TRUE(rec.DataSais.RepereCable.isEmpty());
+    EXPECT_EQ(rec.DataResult.EtatCir, 2);
+    length(12);
+    rec = read();
+    EXPECT_EQ(rec.DataSais.Longueur, 12);
+    if (rec.DataSais.NbRecept == 1) {
+        EXPECT_EQ(rec.DataSais.Dist1erRecep, 12);
+    }
+    // A length changed on a circuit that has its cable mark keeps it.
+    setMark("K3");
+    length(15);
+    EXPECT_EQ(read().DataSais.RepereCable.text(), QStringLiteral("K3"));
+    EXPECT_EQ(read().DataSais.Longueur, 15);
+}
+
+TEST_F(BoardWorkViewWindow, ALockedCircuitKeepsItsValuesAndTheSameConsumptionChangesNothing)
+{
+    Open();
+    TRecCir c2{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C2"), c2));
+    c2.DataSais.Verrou = true;
+    ASSERT_TRUE(Doc().EcritCir(board->FModel->SymbScr.At(Col("C2") - 1).wNoCir, c2, false, nullptr));
+    ASSERT_TRUE(board->UnifTabGrid->SetSelectBlock({Col("C2"), -1}, {Col("C3"), -1}));
+    TRecCir c3{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), c3));
+    // Its own consumption again: nothing to calculate again.
+    c3.DataResult.EtatCir = 0;
+    ASSERT_TRUE(Doc().EcritCir(board->FModel->SymbScr.At(Col("C3") - 1).wNoCir, c3, false, nullptr));
+    TRecCir carried{};
+    carried.DataSais.Consommation = c3.DataSais.Consommation;
+    board->Message(platform::WM_APPLY_TO_SELECTION, 5, reinterpret_cast<intptr_t>(&carried));
+    TRecCir after{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), after));
+    EXPECT_EQ(after.DataResult.EtatCir, 0);
+    // A new designation: the locked circuit keeps its own.
+    carried.DataSais.zDesiCir.setText(QStringLiteral("Nouvelle"));
+    board->Message(platform::WM_APPLY_TO_SELECTION, 13, reinterpret_cast<intptr_t>(&carried));
+    EXPECT_EQ(Designation("C2"), c2.DataSais.zDesiCir.text());
+    EXPECT_EQ(Designation("C3"), QStringLiteral("Nouvelle"));
+}
+
+TEST_F(BoardWorkViewWindow, TheReplaceButtonGivesTheSelectedCircuitsItsStyle)
+{
+    Open();
+    ASSERT_TRUE(board->UnifTabGrid->SetSelectBlock({Col("C3"), -1}, {Col("C3"), -1}));
+    TRecCir before{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), before));
+    ASSERT_NE(before.DataSais.Style.text(), QStringLiteral("Eclairage"));
+    TRecCir carried{};
+    carried.DataSais.Style.setText(QStringLiteral("Eclairage"));
+    board->Message(platform::WM_APPLY_TO_SELECTION, 2, reinterpret_cast<intptr_t>(&carried));
+    TRecCir rec{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), rec));
+    EXPECT_EQ(rec.DataSais.Style.text(), QStringLiteral("Eclairage"));
+    EXPECT_EQ(rec.DataSais.TypRecepteur, 3);
+    EXPECT_EQ(Col("C3"), 4) << "the circuit keeps its column";
+}
+
+} // namespace
