@@ -22,14 +22,9 @@ TFloatingHost::TFloatingHost(QMainWindow& frame, TDockHost kind, int number, con
     setCentralWidget(centre);
 }
 
-TFloatingHost::~TFloatingHost()
-{
-    // The clients never go with the host.
-    m_closing = true;
-    for (const QPointer<QDockWidget>& d : m_clients)
-        if (d && d->parent() == this)
-            Release(d);
-}
+// The host goes alone only once its clients are back on the frame; with the
+// frame, both go together.
+TFloatingHost::~TFloatingHost() = default;
 
 QList<QDockWidget*> TFloatingHost::Clients() const
 {

@@ -45,6 +45,9 @@ QString IndexListingLine(int number, const TIdx& idx, TIndexListingKind kind)
 
 void TMDIChild::ListIndex()
 {
+    // The listing is for the calculation log.
+    if (!LogDial())
+        return;
     // 1. A section of its own.
     const bool previous = BeginLog(QStringLiteral("%s"), false);
     struct TEnd {

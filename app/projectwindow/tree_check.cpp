@@ -45,7 +45,8 @@ bool TMDIChild::VerifArbo(uint8_t bErase, bool verifTablesAnnexes)
         // 4. Circuits.
         repaired = repair.AnalyseIndexCircuits() || repaired;
         // 5. Distributions.
-        Warning(QStringLiteral(" "), QStringLiteral("Analyse des index des distributions"), 0, mtTrace);
+        if (LogDial())
+            Warning(QStringLiteral(" "), QStringLiteral("Analyse des index des distributions"), 0, mtTrace);
         qint64 step = 0;
         if (main)
             main->Progress(QStringLiteral("Analyse des index des distributions"),

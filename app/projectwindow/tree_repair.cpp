@@ -81,10 +81,18 @@ bool Store(TMDIChild& doc, TAfrListItems& list, int index, R& rec)
 
 void TTreeRepair::Log(const QString& ref, const QString& msg, int type)
 {
-    FDoc.Warning(ref, msg, 0, TMsgDlgType(type));
+    // Every finding is collected; it reaches the calculation log when the project
+    // has one (a project without its window, as in a batch run, shows no box per line).
+    FDoc.ListeAvertissement << ref.trimmed() + QLatin1Char('\t') + msg;
+    if (FDoc.LogDial())
+        FDoc.Warning(ref, msg, 0, TMsgDlgType(type));
 }
 
-void TTreeRepair::Title(const QString& title) { FDoc.Warning(QStringLiteral(" "), title, 0, mtTrace); }
+void TTreeRepair::Title(const QString& title)
+{
+    if (FDoc.LogDial())
+        FDoc.Warning(QStringLiteral(" "), title, 0, mtTrace);
+}
 
 bool TTreeRepair::IsBoard(const QString& ref) { return PositionIn(FDoc.TableauxItems(), ref) > 0; }
 bool TTreeRepair::IsTrunking(const QString& ref) { return PositionIn(FDoc.KanaPrefsItems(), ref) > 0; }
@@ -102,8 +110,10 @@ bool TTreeRepair::IsSourceRef(const QString& ref) const
 void TTreeRepair::CheckIdxTempInter()
 {
     FControlerIdxTempInter = false;
+    // 0 is the value of a project that never set it (the calculations take their
+    // default column then): only a value beyond the table is corrected.
     uint8_t& idx = FDoc.FOptCalc.OptCalcProt.IdxTempInter;
-    if (idx == 0 || idx > 253) {
+    if (idx > 253) {
         idx = 3;
         FControlerIdxTempInter = true;
         Log(QStringLiteral("Options de calcul"),
@@ -648,7 +658,7 @@ bool TTreeRepair::AnalyseIndexDistributions(bool trunkings)
                 TRecKan k;
                 FDoc.KanaPrefs().GetItems(i, k);
                 bool store = false;
-                if (FControlerIdxTempInter && (k.IdxTempInter == 0 || k.IdxTempInter > 253)) {
+                if (FControlerIdxTempInter && k.IdxTempInter > 253) {
                     k.IdxTempInter = FDoc.FOptCalc.OptCalcProt.IdxTempInter;
                     k.HorsData.ErroneKan = 2;
                     store = true;
@@ -678,7 +688,7 @@ bool TTreeRepair::AnalyseIndexDistributions(bool trunkings)
                 TRecTab t;
                 FDoc.Tableaux().GetItems(i, t);
                 bool store = false;
-                if (FControlerIdxTempInter && (t.IdxTempInter == 0 || t.IdxTempInter > 253)) {
+                if (FControlerIdxTempInter && t.IdxTempInter > 253) {
                     t.IdxTempInter = FDoc.FOptCalc.OptCalcProt.IdxTempInter;
                     t.HorsData.ErroneTab = 2;
                     store = true;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -99,9 +100,10 @@ TEST_F(FloatingHosts, DraggingOneWindowOutClosesTheHostAndTheOtherFloatsWhereItW
 
 TEST_F(FloatingHosts, AWindowOfAnotherProjectOrItselfIsRefused)
 {
+    QTemporaryDir other;
     TProjectWindow a, b;
     ASSERT_TRUE(a.Open(CopySample(dir)));
-    ASSERT_TRUE(b.Open(CopySample(dir)));
+    ASSERT_TRUE(b.Open(CopySample(other)));
     Float(*a.ToolWindows(), TToolWindow::CalcLog, QRect(100, 100, 400, 300));
     Float(*b.ToolWindows(), TToolWindow::Results, QRect(600, 100, 300, 300));
     QDockWidget* log = a.ToolWindows()->Dock(TToolWindow::CalcLog);

@@ -244,3 +244,20 @@ TEST(LabelFields, ACodeGivenThreeTimesIsKeptOnceAtItsFirstPlace)
     EXPECT_EQ(f[6], 9);
     EXPECT_EQ(f[8], 0);
 }
+
+TEST_F(TreeCheck, ASwitchTemperatureBeyondTheTableIsCorrectedInTheOptionsAndTheBoards)
+{
+    TMDIChild c;
+    Open(c, CopySample(dir));
+    c.FOptCalc.OptCalcProt.IdxTempInter = 255;
+    TRecTab board;
+    c.Tableaux().GetItems(2, board);
+    board.IdxTempInter = 254;
+    ASSERT_TRUE(TRecordStore(c).WriteRecord(c.Tableaux(), 2, &board));
+    c.VerifArbo(0, false);
+    EXPECT_EQ(c.FOptCalc.OptCalcProt.IdxTempInter, 3);
+    c.Tableaux().GetItems(2, board);
+    EXPECT_EQ(board.IdxTempInter, 3);
+    EXPECT_EQ(board.HorsData.ErroneTab, 2);
+    EXPECT_TRUE(Logged("Options de calcul", "Corrigée: 30°"));
+}
