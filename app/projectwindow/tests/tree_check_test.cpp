@@ -200,7 +200,7 @@ TEST_F(TreeCheck, AFreeSlotThatARecordStillOccupiesLeavesTheFreeList)
     const TIdx* c2 = c.Circuits().GetIdx(c.Circuits().NoItem("C2"));
     TDebRec head{};
     ASSERT_TRUE(c.ReadAff(&head, sizeof head, c2->IdxSeek));
-    libre->MajIdx(head, c2->IdxSeek, tcl_Create);
+    libre->MajIdx(head, c2->IdxSeek, tcl_Add);
     ASSERT_TRUE(libre->IsLibre(c2->IdxSeek));
     EXPECT_TRUE(repair.CheckListeLibre());
     EXPECT_FALSE(libre->IsLibre(c2->IdxSeek));
