@@ -60,7 +60,8 @@ bool ApplyStyle(TBoardDiagram& model, TRecCir rec, const TRecCir& source, bool i
         fromStyle.reset(size_t(c));
     if (isNew)
         fromStyle.set();
-    return services.ChangeStyleCir(records, k, fromStyle, source.DataSais.Style.text(), isNew, false);
+    // Its own step closes inside the caller's.
+    return services.ChangeStyleCir(records, k, fromStyle, source.DataSais.Style.text(), isNew, true);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "boarddiagram/symbol_tools.h"
 
+#include "boarddiagram/symbol_palette.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -19,11 +21,14 @@ void Refill(QListWidget& pad, const QStringList& items)
 
 } // namespace
 
-TFrmSymbTools::TFrmSymbTools(QComboBox* styleSelector, QWidget* parent) : QWidget(parent)
+TFrmSymbTools::TFrmSymbTools(QComboBox* styleSelector, QWidget* parent, const void* owner) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmSymbToolsPanel"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    m_palette = new TSymbPanel(this, owner);
+    layout->addWidget(new QLabel(QStringLiteral("Symboles"), this));
+    layout->addWidget(m_palette, 3);
     if (styleSelector) {
         layout->addWidget(styleSelector);
         styleSelector->show();

@@ -1,7 +1,7 @@
 #pragma once
-// The library tool window's content: the style selector on top, then two
-// launch pads, the project's circuit styles and the typical circuit blocks,
-// from which the user picks what to insert.
+// The library tool window's content: the symbol palette, the style selector,
+// then two launch pads, the project's circuit styles and the typical circuit
+// blocks, from which the user picks what to insert.
 #include <QStringList>
 #include <QWidget>
 
@@ -10,11 +10,16 @@ class QListWidget;
 
 namespace fer {
 
+class TSymbPanel;
+
 class TFrmSymbTools : public QWidget {
     Q_OBJECT
 public:
     // `styleSelector` (the project window's style selector) moves into the window.
-    explicit TFrmSymbTools(QComboBox* styleSelector, QWidget* parent = nullptr);
+    // `owner` (the project window) tags the symbols dragged from the palette.
+    explicit TFrmSymbTools(QComboBox* styleSelector, QWidget* parent = nullptr, const void* owner = nullptr);
+    // The palette of the project's symbols.
+    TSymbPanel* SymbPanel() const { return m_palette; }
     // Refills the styles pad.
     void InitLPCStyles(const QStringList& styles);
     // Refills the typical-block pad.
@@ -23,6 +28,7 @@ public:
     QListWidget* BlocksPad() const { return m_blocks; }
 
 private:
+    TSymbPanel* m_palette = nullptr;
     QListWidget* m_styles = nullptr;
     QListWidget* m_blocks = nullptr;
 };

@@ -205,9 +205,15 @@ public:
     void UnifTabGridDragDropBlock(int col, int row, int col2, int row2, int newCol, int newRow, int newCol2,
                                   int newRow2, bool& dataOnly, bool& cancel);
 
+    // The palette's symbol (its GUID) applied to the active cell: the circuit
+    // of the column takes it as the symbol rules allow, in one step, and the
+    // active cell moves on.
+    void ApplySymbol(const QString& guid);
+
     // ---- objects dragged from outside the diagram
-    // What a drag carries that the diagram takes (circuits of another project
-    // window with Ctrl held, a picture of the standard diagrams).
+    // What a drag carries that the diagram takes (a symbol of this project
+    // window's palette, circuits of another project window with Ctrl held, a
+    // picture of the standard diagrams).
     TDropKind DropKindOf(const QMimeData* mime, Qt::KeyboardModifiers keys) const;
     // The pointer over a viewport point (`inside` the cells, else beyond an
     // edge): the active cell follows it, the grid scrolls near its edges;

@@ -3,6 +3,7 @@
 // grid scrolling near its edges while the pointer rests.
 #include "boarddiagram/block_clipboard.h"
 #include "boarddiagram/board_drops.h"
+#include "boarddiagram/symbol_palette.h"
 #include "boarddiagram/unif_tab.h"
 
 #include "circuits/srapide.h"
@@ -38,6 +39,9 @@ TDropKind TUnifTab::DropKindOf(const QMimeData* mime, Qt::KeyboardModifiers keys
         const TSRapide* sheet = TSRapide::SheetOfControl(circuits->Control());
         return sheet && sheet->FCurAffaire != FCurAffaire ? TDropKind::Circuits : TDropKind::None;
     }
+    // A symbol of this project window's palette.
+    if (const auto* symbol = qobject_cast<const TSymbolDragObject*>(mime))
+        return symbol->Owner == FCurAffaire && !symbol->Guid.isEmpty() ? TDropKind::PaletteSymbol : TDropKind::None;
     if (mime->hasFormat(QString::fromLatin1(kDiagramFileMime)) &&
         !QString::fromUtf8(mime->data(QString::fromLatin1(kDiagramFileMime))).isEmpty())
         return TDropKind::Picture;
@@ -150,6 +154,10 @@ bool TUnifTab::UnifTabGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers 
                 RefreshAll();
             break;
         }
+        case TDropKind::PaletteSymbol:
+            ApplySymbol(qobject_cast<const TSymbolDragObject*>(mime)->Guid);
+            done = true;
+            break;
         case TDropKind::Picture:
             DoInsertImage(QString::fromUtf8(mime->data(QString::fromLatin1(kDiagramFileMime))), at.Col, false, false);
             done = true;

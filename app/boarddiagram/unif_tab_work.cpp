@@ -3,6 +3,7 @@
 // columns, the queries the main window enables its commands with.
 #include "boarddiagram/band_entries.h"
 #include "boarddiagram/board_work_view.h"
+#include "boarddiagram/symbol_click.h"
 #include "boarddiagram/unif_tab.h"
 
 #include "controls/fspread8.h"
@@ -10,6 +11,8 @@
 #include "editing/current_distrib_ops.h"
 #include "helpers/rec_array.h"
 #include "platform/window_messages.h"
+#include "symbols/base_dao.h"
+#include "symbols/symbols.h"
 
 #include <QTableView>
 
@@ -131,6 +134,28 @@ void TUnifTab::ApplyBandEntry(int kind, const TRecCir* source)
     }
     if (changed)
         RefreshAll();
+}
+
+void TUnifTab::ApplySymbol(const QString& guid)
+{
+    if (!FModel || !FCurAffaire || guid.isEmpty() || FCurAffaire->GetModifInterdite())
+        return;
+    const TSS_CellCoord active = UnifTabGrid->ActiveCell();
+    if (active.Col < 1 || active.Col > FModel->SymbScr.Count() || active.Row < 1)
+        return;
+    const uint8_t id = FModel->Bib().GetSymbEx(guid).Id();
+    const TSymbolClick click = ApplySymbolToCell(*FModel, id, active.Col, active.Row);
+    if (!click.accepted)
+        return;
+    // The circuit's columns drawn again, the general diagram told.
+    if (click.circuit > 0)
+        Message(platform::WM_REFRESH_VIEW, 1, click.circuit);
+    FModel->LoadCir(active.Col);
+    invalidateCol(active.Col);
+    const int last = std::max(1, UnifTabGrid->MaxCols());
+    UnifTabGrid->SetActiveCell({std::min(click.next.Col, last), click.next.Row});
+    if (QTableView* view = UnifTabGrid->View())
+        view->setFocus();
 }
 
 } // namespace fer

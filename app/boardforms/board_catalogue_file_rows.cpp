@@ -47,7 +47,7 @@ WideText<6>& ProtCode(TRecTab& rec, bool backup)
 const TStringListConst* TTabForm::FicConstList(bool backup) const
 {
     const TFicConst* fic = CatalogueFilesOf(CurDoc);
-    const int index = TFicConst::IndexOfProt(GetProtSide(DataTab, backup).ProtTab, true);
+    const int index = TFicConst::IndexOfProt(GetProtSide(DataTab, backup).ProtTab, false);
     if (!fic || index <= 0 || index >= kFicConstListCount)
         return nullptr;
     return fic->GetFilesOfTypeEx(index);
@@ -73,6 +73,9 @@ void TTabForm::FicConstTRowButtonClick(bool backup)
     const TStringListConst* list = FicConstList(backup);
     if (!list)
         return;
+    // The row's editor closes: the row shows the file chosen.
+    if (platform::TcxDBVerticalGrid* grid = backup ? ProtSInspector : ProtNInspector)
+        grid->HideEdit();
     TChoixConstFrm dialog(this);
     QPoint corner;
     if (platform::TcxDBVerticalGrid* grid = backup ? ProtSInspector : ProtNInspector)
@@ -222,7 +225,7 @@ void TTabForm::ReInitCodeConstTKR()
 void TTabForm::VerifFicConstTab(bool backup)
 {
     const TProtSide s = GetProtSide(DataTab, backup);
-    const int index = TFicConst::IndexOfProt(s.ProtTab, true);
+    const int index = TFicConst::IndexOfProt(s.ProtTab, false);
     bool ok = true;
     const TFicConst* fic = CatalogueFilesOf(CurDoc);
     if (fic && index > 0 && !s.FicConstT.trimmed().isEmpty()) {

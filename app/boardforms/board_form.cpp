@@ -9,6 +9,9 @@
 #include "boardforms/protection_choice_modes.h"
 #include "boardforms/ups_page.h"
 #include "boards/board_list.h"
+#include "controls/value_lists.h"
+#include "catalogues/catalogue_files.h"
+#include "protection/device_file_slots.h"
 #include "calcrules/board_feeders.h"
 #include "calcrules/earth_presence.h"
 #include "calculation/upstream_impedances.h"
@@ -197,10 +200,14 @@ void TTabForm::ProtectionPageShown()
     // 4. The inspectors of the devices edited, their catalogue files checked.
     ProtNInspector->setVisible(FAvecProtNormal);
     ProtSInspector->setVisible(FAvecProtSecours);
-    if (FAvecProtNormal)
+    if (FAvecProtNormal) {
         VerifFicConstTab(false);
-    if (FAvecProtSecours)
+        MajLignesDispositifs(false);
+    }
+    if (FAvecProtSecours) {
         VerifFicConstTab(true);
+        MajLignesDispositifs(true);
+    }
     FState.DisplayState(DataTab.HorsData.ErroneTab != 0, Host);
     // 8-9. Choice modes and read-only states of each side.
     const uint8_t mode = GetModeTabActuel();
@@ -361,8 +368,9 @@ void TTabForm::BuildTableauPage()
     dxRepTab->Properties().EditProperties().OnValidate = [this](QObject*, QVariant& value, QString& text, bool& error) {
         dxRepTabValidate(value, text, error);
     };
-    AddRow(InspTableau, QStringLiteral("dxkFoistT"), QStringLiteral("kFoistT"), tr("Coefficient de foisonnement"),
-        TcxEditKind::Spin, &board);
+    auto& diversity = AddRow(InspTableau, QStringLiteral("dxkFoistT"), QStringLiteral("kFoistT"),
+                             tr("Coefficient de foisonnement"), TcxEditKind::Spin, &board);
+    diversity.Properties().EditProperties().OnChange = [this](QObject* sender) { dxkFoistTExit(sender); };
     AddRow(InspTableau, QStringLiteral("dxPtTab"), QStringLiteral("PtTab"), tr("Lieu"), TcxEditKind::Text, &board);
     AddRow(InspTableau, QStringLiteral("dxContenuTab"), QStringLiteral("ContenuTab"), tr("Contenu"),
         TcxEditKind::ImageCombo, &board);
@@ -733,6 +741,25 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
             s.ModeChoixProtec = 0;
         SetProtSide(DataTab, backup, s);
     }
+    // A manufacturer file that does not fit its device kind is resolved
+    // again; the costing-tool codes follow it.
+    for (const bool backup : {false, true}) {
+        TProtSide s = GetProtSide(DataTab, backup);
+        if (s.FicConstT.trimmed().isEmpty() || VerifExtensionFichierProt(s.ProtTab, s.FicConstT, false))
+            continue;
+        const TCatalogueFiles files(nullptr, {});
+        QString file = s.FicConstT;
+        files.MajFicConst(CurDoc.FOptCalc.NameCons, s.ProtTab, file, false, nullptr);
+        s.FicConstT = file.left(25);
+        SetProtSide(DataTab, backup, s);
+        TDataCompApp& comp = backup ? DataTab.DataComplementS : DataTab.DataComplementN;
+        QString cde = comp.CdeCodeConstTKR.text(), prot = comp.ProtCodeConstTKR.text();
+        if (files.MajProtCodeConstTKR(s.ProtTab, s.FicConstT, cde, prot, nullptr)) {
+            comp.CdeCodeConstTKR.setText(cde.left(5));
+            comp.ProtCodeConstTKR.setText(prot.left(5));
+            TProjectDocument::AuxiliairesModifies(backup ? DataTab.DataAuxiliaireS : DataTab.DataAuxiliaireN);
+        }
+    }
     RepTabDeb = rec.TabData.RepTab.text().trimmed();
     FInitalRepereTab = RepTabDeb;
     DonInfoData = rec.InfoData;
@@ -802,6 +829,18 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
         TransfertData(nullptr);
     EtatChampsAlim();
     MajTitresTab();
+    // The earthing systems offered: those of a DC network under a battery.
+    if (TPrintModule1* module = PrintModule1()) {
+        const TSourceData* normal = CurDoc.SourceNormale();
+        const bool dc = normal && normal->FData.NatSource == 8;
+        const QString list = module->ListOfField(false, dc ? QStringLiteral("WRK") : QStringLiteral("TAB"), false,
+                                                 module->FCurrentLanguageShort,
+                                                 dc ? QStringLiteral("SchemaDC") : QStringLiteral("TabNeutre"));
+        if (!list.isEmpty()) {
+            FerTabs->ChangeList(QStringLiteral("TabNeutre"), list);
+            InitFormDBEditors(this, QStringLiteral("TabNeutre"));
+        }
+    }
     InitIntensites();
     // The location is typed only for a board the sources feed directly, unlocked.
     {

@@ -128,6 +128,30 @@ public:
     TSymbolLine FSymbolesTabN{}, FSymbolesTabS{};
     TProt3 FProt3N{}, FProt3S{};
     bool FSymbolesModifies = false;
+    // The further devices of a supply's arrival column (command device and
+    // thermal relay) by what its symbol line holds, and the auxiliaries.
+    void BuildDeviceRows(platform::TcxDBVerticalGrid* grid, bool backup);
+    bool SymbolePresent(int what, bool backup) const;
+    bool MajLignesAppareil2(bool backup);
+    bool MajLignesAppareil3(bool backup);
+    void MajLignesDispositifs(bool backup);
+    void MajLignesAuxiliaires(bool backup);
+    void CdeIntegreRowChange(bool backup);
+    // `device` 0 the head protection, 1 the command device, 2 the relay.
+    void AuxiliairesRequisButtonClick(bool backup, int device);
+    bool ChoixAuxiliairesTab(QString& codes, QString& display, const QString& deviceMark);
+    // The focused row of a supply's inspector is an auxiliaries row (its
+    // device, and whether it holds the required ones); on the Protection page only.
+    bool AuxiliairesFocalises(bool backup, int& device, bool& required) const;
+    // The focused required-auxiliaries row copied (its text and its codes
+    // under the program's own clipboard format), or the codes pasted into it.
+    void CopierAuxiliaires(bool backup);
+    void CollerAuxiliaires(bool backup);
+    static bool ClipboardHoldsAuxiliaires();
+    QAction* Copier2 = nullptr;
+    QAction* Copier3 = nullptr;
+    QAction* MenuPastN = nullptr;
+    QAction* MenuPastS = nullptr;
     // The protection row's text of a supply.
     QString ProtectionRowText(bool backup) const;
     // The catalogue-file row of a supply: the kind's file list (none when the

@@ -188,11 +188,22 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
         FieldChanged(sender);
         IsSelLogicRowChange(backup);
     };
+    BuildDeviceRows(grid, backup);
     WatchChanges(grid);
     WatchSettingRows(grid, backup);
     // The inspector's menu: the head protection's curves to the clipboard.
     auto* menu = new QMenu(this);
     menu->setObjectName(backup ? QStringLiteral("PopupMenuCrbeS") : QStringLiteral("PopupMenuCrbeN"));
+    // The auxiliaries of the focused row: copied, or pasted into a required row.
+    QAction* copyAux = menu->addAction(tr("Copier"));
+    copyAux->setObjectName(backup ? QStringLiteral("Copier3") : QStringLiteral("Copier2"));
+    (backup ? Copier3 : Copier2) = copyAux;
+    connect(copyAux, &QAction::triggered, this, [this, backup] { CopierAuxiliaires(backup); });
+    QAction* pasteAux = menu->addAction(tr("Coller"));
+    pasteAux->setObjectName(backup ? QStringLiteral("MenuPastS") : QStringLiteral("MenuPastN"));
+    (backup ? MenuPastS : MenuPastN) = pasteAux;
+    connect(pasteAux, &QAction::triggered, this, [this, backup] { CollerAuxiliaires(backup); });
+    menu->addSeparator();
     QAction* copy = menu->addAction(backup ? tr("Copier la courbe protection S") : tr("Copier la courbe protection N"));
     copy->setObjectName(backup ? QStringLiteral("ActionCopyCrbeS") : QStringLiteral("ActionCopyCrbeN"));
     (backup ? ActionCopyCrbeS : ActionCopyCrbeN) = copy;
@@ -217,6 +228,13 @@ void TTabForm::PopupMenuCrbePopup(bool backup)
     }
     (backup ? ActionCopyCrbeS : ActionCopyCrbeN)
         ->setEnabled(CurveCopyPossible(DataTab.HorsData.ErroneTab, s.ProtTab, found));
+    // 13.1, 13.3: the auxiliaries of the focused row.
+    int device = 0;
+    bool required = false;
+    const bool auxRow = AuxiliairesFocalises(backup, device, required);
+    auto* focused = dynamic_cast<platform::TcxDBEditorRow*>((backup ? ProtSInspector : ProtNInspector)->FocusedRow());
+    (backup ? Copier3 : Copier2)->setVisible(auxRow && focused && !focused->Properties().UnboundText.isEmpty());
+    (backup ? MenuPastS : MenuPastN)->setEnabled(auxRow && required && ClipboardHoldsAuxiliaires());
 }
 
 void TTabForm::ActionCopyCrbeExecute(bool backup)
@@ -694,6 +712,7 @@ void TTabForm::dxProtTabChange(bool backup)
         // The arrival column's symbols for the new device.
         FOldProtUC = GetProtSide(DataTab, backup).ProtUC;
         RemplaceSymboleProtTab(backup);
+        MajLignesDispositifs(backup);
         FOldProtBase = GetProtSide(DataTab, backup).ProtTab;
     }
     // 3. The device is edited unless there is none.
@@ -767,6 +786,7 @@ void TTabForm::dxProtUCChange(bool backup)
     FOldProtUC = previous;
     FOldProtBase = s.ProtTab;
     RemplaceSymboleProtTab(backup);
+    MajLignesDispositifs(backup);
     FOldProtUC = s.ProtUC;
 }
 

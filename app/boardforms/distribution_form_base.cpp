@@ -258,6 +258,17 @@ void TDistributionFormBase::FieldChanged(QObject* sender)
         MarqueErrone();
 }
 
+void TDistributionFormBase::dxkFoistTExit(QObject* sender)
+{
+    if (!FState.FInitialized)
+        return;
+    // A diversity factor changed: the phases balanced again, and the factor
+    // offered to the circuits under the busbars once the distribution is written.
+    FieldChanged(sender);
+    CurDoc.SetaEquilibrer(true);
+    CurDoc.FApplykFoist2JdbQ = true;
+}
+
 void TDistributionFormBase::MarqueErrone()
 {
     if (CurDoc.GetModifInterdite() || FState.Verrouille)

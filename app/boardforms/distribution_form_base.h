@@ -97,6 +97,8 @@ protected:
     // A user change of a bound field.
     virtual void FieldChanged(QObject* sender);
     void MarqueErrone();
+    // The diversity factor left after a change.
+    void dxkFoistTExit(QObject* sender);
     // The distribution may carry a UPS.
     virtual bool ASIPossible() const = 0;
     // The UPS page is shown when a UPS is possible and present; a UPS without

@@ -379,6 +379,8 @@ void TTrForm::WatchFieldRules()
     onChange("Couplage", &TTrForm::dxCouplageChange);
     onChange("CaractSource", &TTrForm::dxCaractSourceChange);
     onChange("UsTab", &TTrForm::dxUsTabChange);
+    if (platform::TcxDBEditorRow* row = Editor("kFoistT"))
+        row->Properties().EditProperties().OnChange = [this](QObject* sender) { dxkFoistTExit(sender); };
     // Entering the contents: the rules of the primary and the earthing system.
     if (platform::TcxDBEditorRow* row = Editor("ContenuTab"))
         row->Properties().EditProperties().OnInitPopup = [this](QObject*) {

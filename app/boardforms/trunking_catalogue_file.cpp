@@ -52,6 +52,7 @@ void TKanForm::MRUCepButtonClick()
     if (!list)
         return;
     const bool kas = FDataKan.KanData.TypDistrKan == 5;
+    InspKana->HideEdit();
     TChoixConstFrm dialog(this);
     const QPoint corner = InspKana->viewport()->mapToGlobal(InspKana->viewport()->rect().bottomRight());
     dialog.FirstInit(MRUCepText(), list, corner,

@@ -21,6 +21,7 @@
 #include "sizing/trunking_choice.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -255,6 +256,15 @@ void TKanForm::FirstInit(const TRecKan& data, uint8_t modeCir, bool isKAval, con
     FRecInitial = data;
     // 4.
     FInitalRepereTab = data.KanData.RepKan.text();
+    // 5. The EV-charging link is not offered under the standards without one.
+    {
+        static const int withoutLink[] = {18, 25, 32, 35, 91, 92, 93, 95};
+        const int code = CurDoc.FRecCan.DefVar.CODE_NORME;
+        const bool hidden = std::find(std::begin(withoutLink), std::end(withoutLink), code) != std::end(withoutLink);
+        FerKans->SetLstMasque(QStringLiteral("TypDistrKan"), hidden ? (std::int64_t(1) << 5) : 0);
+        FerKans->SetLstMasque(QStringLiteral("ContenuKan"), 0);
+        InitFormDBEditors(this, QStringLiteral("TypDistrKan"));
+    }
     // 6. An EV-charging link cannot be single- or two-phase.
     FDataKan = data;
     const int contenu = int(FDataKan.KanData.ContenuKan);

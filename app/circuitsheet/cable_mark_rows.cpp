@@ -61,6 +61,25 @@ void SetNumBornier(TCirFormModel& model, const QString& name)
     });
 }
 
+bool SetCablageBorne(TCirFormModel& model, bool checked, const std::function<bool(const QString&)>& confirm)
+{
+    TBorniers& b = model.RecCir.Bornier;
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite())
+        return b.CablageBorne;
+    if (!checked && !b.BorneNum.text().trimmed().isEmpty() && confirm &&
+        !confirm(QStringLiteral("Attention les numéros de bornes affectés seront supprimés\rVoulez-vous continuer ?")))
+        checked = true;
+    model.EditField(QStringLiteral("CablageBorne"), [checked](TRecCir& r) {
+        r.Bornier.CablageBorne = checked;
+        if (!checked) {
+            r.Bornier.NumBornier.clear();
+            r.Bornier.BorneNum.clear();
+            r.Bornier.ForceBorne = false;
+        }
+    });
+    return b.CablageBorne;
+}
+
 void RegleFabricantCable(TCirFormModel& model, const QString& code)
 {
     const uint8_t pe = model.CurDoc.FOptCalc.OptCalcCab.NbCabPE;

@@ -27,6 +27,13 @@ QString SetSectionMin(TCirFormModel& model, const QString& text,
 // numbered again.
 void SetNumBornier(TCirFormModel& model, const QString& name);
 
+// "Cablage sur bornes" checked or not. Unchecking a circuit whose terminals
+// are numbered asks `confirm` first ("Attention les numéros de bornes
+// affectés seront supprimés ..."): confirmed, the terminal block, its
+// numbers and their forcing are cleared; refused, the box stays checked.
+// The state kept.
+bool SetCablageBorne(TCirFormModel& model, bool checked, const std::function<bool(const QString&)>& confirm);
+
 // The cable maker chosen: the maker "NOR1" takes aluminium, multi-core and one
 // PE cable; any other the project's number of PE cables.
 void RegleFabricantCable(TCirFormModel& model, const QString& code);

@@ -1,5 +1,6 @@
 #include "circuitsheet/circuit_form.h"
 
+#include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/cable_mark_rows.h"
 #include "circuitsheet/calculation_criteria.h"
 #include "circuitsheet/calculation_kind_rows.h"
@@ -7,6 +8,8 @@
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/distribution_page_rules.h"
+#include "circuitsheet/protection_rows.h"
+#include "circuitsheet/earth_segments.h"
 #include "circuitsheet/sheet_distributions.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fer_cables.h"
@@ -19,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMenu>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -37,6 +41,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fer {
@@ -257,12 +262,14 @@ void TCirForm::BuildCircuitPage()
     dxPE->setObjectName(QStringLiteral("dxPE"));
     form->addRow(QStringLiteral("Repère"), dxRepCir);
     form->addRow(QStringLiteral("Tableau amont"), dxTabAmont);
+    BuildRaccordNS(page, form);
     form->addRow(QStringLiteral("Désignation"), dxzDesiCir);
     form->addRow(QStringLiteral("Consommation"), dxConsommation);
     form->addRow(QStringLiteral("Longueur"), dxLongueur);
     form->addRow(QStringLiteral("ΔU max"), dxDUMax);
     form->addRow(QStringLiteral("Cos φ"), dxCosPhi);
     form->addRow(QStringLiteral("Température:"), kt);
+    BuildCablePanel(page, form);
     BuildProtectionPanel(page, form);
     form->addRow(QStringLiteral("Câble"), dxCable);
     form->addRow(QStringLiteral("Neutre"), dxNeutre);
@@ -373,7 +380,18 @@ void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& cate
             if (!actif)
                 for (int c = 0; c < 2; ++c)
                     item->setForeground(c, disabled);
-            if (actif && r.Editable) {
+            if (actif && r.Editable && !r.Choices.isEmpty()) {
+                // Chosen from its entries: the row takes the entry chosen.
+                auto* choix = new QComboBox(grid);
+                choix->setObjectName(r.Name + QStringLiteral("Choix"));
+                choix->addItems(r.Choices);
+                choix->setCurrentIndex(choix->findText(r.Value, Qt::MatchFixedString));
+                grid->setItemWidget(item, 1, choix);
+                connect(choix, &QComboBox::activated, choix, [item, choix](int) {
+                    if (item->text(1).compare(choix->currentText(), Qt::CaseInsensitive) != 0)
+                        item->setText(1, choix->currentText());
+                });
+            } else if (actif && r.Editable) {
                 item->setFlags(item->flags() | Qt::ItemIsEditable);
                 item->setData(1, Qt::UserRole, true);
             }
@@ -397,6 +415,8 @@ void TCirForm::InitDonneesComplementaires()
     if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite() &&
         VerifCirVariateur(FModel, amont != nullptr && amont->FData.IsAlimVariatA))
         FModel.SetModified(true);
+    if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite())
+        UpdateReseauTerre(FModel);
     FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
     RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
 }
@@ -430,6 +450,43 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetCirRepere(FModel, text);
     } else if (name == QLatin1String("dxCirInterne")) {
         SetCirInterne(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxInspMinProt")) {
+        QString chiffres = text;
+        chiffres.remove(QStringLiteral("A")).replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double value = chiffres.trimmed().isEmpty() ? 0.0 : chiffres.trimmed().toDouble(&ok);
+        if (ok || chiffres.trimmed().isEmpty())
+            SetMinProt(FModel, std::max(value, 0.0));
+    } else if (name == QLatin1String("dxDeclassmentFus")) {
+        QString chiffres = text;
+        chiffres.remove(QStringLiteral("(forcé)")).replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const float value = chiffres.trimmed().toFloat(&ok);
+        if (chiffres.trimmed().isEmpty()) {
+            const TTRec& amont = doc.FRecFer.Amont;
+            const uint8_t t = amont.DebR.tRec;
+            SetKDeclFusNonForce(FModel, t == 26 || t == 28 ? amont.Tab.TabOptions.LocDeclasstFus
+                                                           : amont.Kan.TabOptions.LocDeclasstFus);
+        } else if (ok && value >= 0.00001f && value <= 1.2f) {
+            SetKDeclFus(FModel, value);
+        }
+    } else if (name == QLatin1String("dxInspAppareil2Present")) {
+        SetAppareil2Present(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxCdeIntegre")) {
+        SetCdeIntegre(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxInspNumBornier")) {
+        SetNumBornier(FModel, text);
+    } else if (name == QLatin1String("dxInspCablageBorne")) {
+        SetCablageBorne(FModel, item->checkState(1) == Qt::Checked, [this](const QString& question) {
+            return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
+        });
+    } else if (name == QLatin1String("dxInspForceBorne")) {
+        const bool checked = item->checkState(1) == Qt::Checked;
+        FModel.EditField(QStringLiteral("ForceBorne"), [checked](TRecCir& r) { r.Bornier.ForceBorne = checked; });
+    } else if (name == QLatin1String("dxInspFabCable")) {
+        QString warning;
+        if (ChangeFabricantCable(FModel, FabricantsCable(doc), text, warning) && !warning.isEmpty())
+            ShowMessageEx(warning, this);
     } else if (name == QLatin1String("dxInspConstructeur")) {
         const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
         const TStringListConst* list =
@@ -647,6 +704,7 @@ void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
     FDistributions->CreeDistribAval();
     UpdateDistributionPages();
     AfficheChamps();
+    UpdateRaccordNS();
     Items->setCurrentRow(0);
     UpdatePredSucc();
 }
@@ -715,6 +773,7 @@ void TCirForm::BtnPredSuccClick(bool next)
         FDistributions->CreeDistribAval();
         UpdateDistributionPages();
         AfficheChamps();
+        UpdateRaccordNS();
         SetActivePage(page);
         PCCircuitChange();
     }
@@ -746,6 +805,7 @@ void TCirForm::AfficheChamps()
     dxCosPhi->setValue(r.DataSais.CosPhi);
     dxCable->setText(r.DataResult.Cable.text());
     dxKT->setText(TexteKT(FModel.CurDoc, r));
+    UpdateCablePanel();
     UpdateModeChoix();
     dxNeutre->setText(r.DataResult.Neutre.text());
     dxPE->setText(r.DataResult.PE.text());

@@ -13,6 +13,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QFormLayout;
 class QLabel;
 class QMenu;
@@ -59,6 +60,12 @@ public:
     QStackedWidget* PCCircuit = nullptr;
     QLineEdit* dxRepCir = nullptr;
     QLabel* dxTabAmont = nullptr;
+    // "Tableau raccordé": the normal board a backup feeder of a board joins.
+    QComboBox* dxRaccordNS = nullptr;
+    // The cable's installation method, conductor metal and proximity factor.
+    QComboBox* dxPose = nullptr;
+    QComboBox* dxAmeCable = nullptr;
+    QDoubleSpinBox* dxKN = nullptr;
     QLineEdit* dxzDesiCir = nullptr;
     QLineEdit* dxConsommation = nullptr;
     QSpinBox* dxLongueur = nullptr;
@@ -156,6 +163,13 @@ private:
     bool FRefilling = false;
     QString FDistributionDemandee;
     void UpdateDistribButtons();
+    // The selector "Tableau raccordé" (built in the circuit page's `form`),
+    // shown and filled for the circuit, and its change by the user.
+    void BuildRaccordNS(QWidget* page, QFormLayout* form);
+    void UpdateRaccordNS();
+    void dxRaccordNSChange();
+    void BuildCablePanel(QWidget* page, QFormLayout* form);
+    void UpdateCablePanel();
 };
 
 } // namespace fer

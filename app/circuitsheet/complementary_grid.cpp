@@ -1,9 +1,16 @@
 #include "circuitsheet/complementary_grid.h"
 
+#include "circuitsheet/cable_maker_change.h"
+#include "circuitsheet/protection_rows.h"
+#include "circuitsheet/sheet_pick_lists.h"
+
+#include "calcrules/earth_presence.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fic_const.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "helpers/cir_predicates.h"
+#include "protection/protection_settings.h"
 #include "records/rec_cir.h"
 
 #include "platform/rtl/float_text.h"
@@ -113,8 +120,13 @@ void TDonneesComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
     Appareil2(doc, rec);
     // 5-7. The cable.
     Cable(doc, rec);
-    // 8-10. The circuit and its receiver.
+    // 7. The terminals.
+    Bornes(rec);
+    // 8-10. The circuit and its receiver, its EV charging point.
     CaractCircuit(doc, rec);
+    BorneIRVE(doc, rec);
+    // 12. The earth network.
+    ReseauTerre(doc, rec);
     // 11. The calculation criteria and the reason for not calculating.
     CriteresCalcul(doc, rec);
 }
@@ -142,9 +154,33 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
                            NomCatalogue(doc, 11, rec.CtrlX1.FicDTH.text()));
     inter.Visible = In(kind, {7, 16, 18, 19, 20});
     c.Rows << inter;
+    // The device's technology and trip unit (or a switch's function), as the
+    // catalogue and the calculation left them; entered only out of catalogue.
+    TCompRow techno = Ligne("dxProtTechnologie", QStringLiteral("Technologie"),
+                            TexteTechnologie(rec, SheetPickList(QStringLiteral("DISJ"), QStringLiteral("Technologie")),
+                                             {}),
+                            horsCatalogue);
+    c.Rows << techno;
+    TCompRow decl = Ligne("dxProtDeclencheur", EstDisjoncteur(kind) ? QStringLiteral("Déclencheur")
+                                                                    : QStringLiteral("Fonction"),
+                          TexteDeclencheur(rec, SheetPickList(QStringLiteral("DISJ"), QStringLiteral("TypeDecl")), {}),
+                          horsCatalogue);
+    decl.Visible = EstDisjoncteur(kind) || In(kind, {7, 11, 16, 18, 19, 20});
+    c.Rows << decl;
+    const int uc = rec.DataSais.ProtUC;
+    TCompRow ddr = Ligne("dxProtDifferentiel", QStringLiteral("Différentiel séparé"),
+                         Oui(DifferentielSepareCoche(rec)), (uc == 5 || horsCatalogue) &&
+                                                                (EstDisjoncteur(kind) || In(kind, {7, 8, 9, 11, 16, 18, 19, 20})));
+    ddr.Visible = uc >= 2 && uc <= 5;
+    c.Rows << ddr;
+    TCompRow limiteur = Ligne("dxProtBlocLimiteur", QStringLiteral("Bloc limiteur"),
+                              Oui(rec.DataComplement.ProtBlocLimiteur), horsCatalogue);
+    limiteur.Visible = EstDisjoncteur(kind);
+    c.Rows << limiteur;
     TCompRow minProt = Ligne("dxInspMinProt", QStringLiteral("Calibre minimal de la protection"),
                              rec.DataHors.MinProt > 0 ? Nombre(rec.DataHors.MinProt, 0) + QStringLiteral(" A")
                                                       : QString());
+    minProt.Editable = true;
     c.Rows << minProt;
     TCompRow categorie = Ligne("dxInspCategorie", QStringLiteral("Catégorie mini requise"),
                                rec.Categorie ? QString::number(rec.Categorie) : QString());
@@ -158,9 +194,18 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     TCompRow declassement = Ligne("dxDeclassmentFus", QStringLiteral("Déclassement du fusible"),
                                   Nombre(rec.KDeclFus, 2) + (rec.KDeclFusForc ? QStringLiteral(" (forcé)") : QString()));
     declassement.Visible = Fusible(kind);
+    // A factor typed is forced; an empty one is the default again.
+    declassement.Editable = true;
     c.Rows << declassement;
     c.Rows << Ligne("dxIsDiagSelMasq", QStringLiteral("Masquer le diagnostic de sélectivité par courbes"),
                     Oui(rec.IsDiagSelMasq));
+    // The arc-fault device the circuit requires, named once it is calculated.
+    const uint8_t etat = rec.DataResult.EtatCir;
+    const QStringList afd = SheetPickList(QStringLiteral("CI"), QStringLiteral("ProtArcFaultType"));
+    TCompRow arc = Ligne("dxAFDPresent", QStringLiteral("Type AFD"),
+                         etat == 0 || etat == 4 || etat == 8 ? afd.value(rec.ProtArcFaultType) : QString());
+    arc.Visible = IsAFDPossible(rec.DataSais.TypRecepteur, kind) && rec.ProtArcFault;
+    c.Rows << arc;
     FCategories << c;
 }
 
@@ -186,6 +231,10 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     c.Visible = kind != 0 && kind != 15;
     c.Enabled = present || relais;
     TCompRow p = Ligne("dxInspAppareil2Present", QStringLiteral("Appareil 2 présent"), Oui(present));
+    // Always open, but fixed for the kinds whose second device is their own.
+    p.Check = true;
+    p.Checked = present;
+    p.Enabled = !relais;
     c.Rows << p;
     TCompRow repere = Ligne("dxInspRepereContact", QStringLiteral("Repère appareil 2"),
                             rec.ReperesApp.RepereContact.text());
@@ -202,6 +251,18 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
                           present ? QString::number(rec.Appareil2Data.TypeAppareil2) : QString());
     type.Enabled = present;
     c.Rows << type;
+    TCompRow techno = Ligne("dxCdeTechnologie", QStringLiteral("Technologie"),
+                            present ? QString::number(int(rec.DataComplement.CdeTechnologie)) : QString(),
+                            present && !relais);
+    c.Rows << techno;
+    c.Rows << Ligne("dxCdeClasse", QStringLiteral("Classe d'utilisation"),
+                    present ? QString::number(int(rec.DataComplement.CdeClasse)) : QString(),
+                    In(kind, {0, 6, 8, 9, 15}));
+    TCompRow integre = Ligne("dxCdeIntegre", QStringLiteral("Integré à la protection"),
+                             Oui(rec.DataComplement.CdeIntegre), present);
+    integre.Check = true;
+    integre.Checked = rec.DataComplement.CdeIntegre;
+    c.Rows << integre;
     const bool commande = (kind >= 1 && kind <= 5) || kind == 7 || kind == 17;
     TCompRow nom = Ligne("dxInspContacteur",
                          commande ? QStringLiteral("Nom appareil de commande") : QStringLiteral("Contacteur"),
@@ -224,7 +285,6 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
 
 void TDonneesComplementaires::Cable(TProjectDocument& doc, const TRecCir& rec)
 {
-    (void)doc;
     const uint8_t kind = rec.DataSais.TypRecepteur;
     const int contenu = int(rec.DataSais.CabContenu);
     const bool pe = In(contenu, {1, 2, 5, 7, 9, 11});
@@ -232,6 +292,8 @@ void TDonneesComplementaires::Cable(TProjectDocument& doc, const TRecCir& rec)
     c.Visible = rec.DataSais.Longueur >= 1 && kind != 10;
     c.Rows << Ligne("dxInspRepereCable", QStringLiteral("Repère"), rec.DataSais.RepereCable.text());
     TCompRow fab = Ligne("dxInspFabCable", QStringLiteral("Fabricant"), rec.CableCodeConstTKR.text());
+    fab.Editable = true;
+    fab.Choices = FabricantsCable(doc);
     c.Rows << fab;
     TCompRow sectionMin = Ligne("dxInspSectionMin", QStringLiteral("Section minimale"), Section(rec.DataHors.SectionMin));
     sectionMin.Editable = true;
@@ -302,6 +364,114 @@ void TDonneesComplementaires::CriteresCalcul(TProjectDocument& doc, const TRecCi
     motif.Enabled = rec.CirCalcule != TTypeCalcul::tc_Complet && rec.CirCalcule != TTypeCalcul::tc_AutreReferentiel;
     motif.Editable = true;
     c.Rows << motif;
+    FCategories << c;
+}
+
+QString TexteTroncon(short longueur, short nombre, float section)
+{
+    if (longueur <= 0 && nombre <= 0 && !(section > 0))
+        return QString();
+    return QStringLiteral("%1 m x %2 x %3").arg(longueur).arg(nombre).arg(Section(section));
+}
+
+void TDonneesComplementaires::Bornes(const TRecCir& rec)
+{
+    // The terminal block the circuit leaves its board through; its numbers
+    // are given only when it is wired on terminals.
+    const TBorniers& b = rec.Bornier;
+    TCompCategory c = Categorie("dxSectionBornes", QStringLiteral("Bornes"));
+    c.Visible = rec.DataSais.TypRecepteur != 10;
+    c.Enabled = !rec.CirInterne;
+    const auto boite = [](const char* name, const QString& caption, bool value) {
+        TCompRow r = Ligne(name, caption, Oui(value));
+        r.Check = true;
+        r.Checked = value;
+        return r;
+    };
+    c.Rows << boite("dxInspCablageBorne", QStringLiteral("Cablage sur bornes"), b.CablageBorne);
+    c.Rows << boite("dxInspForceBorne", QStringLiteral("Forçage des bornes"), b.ForceBorne);
+    const bool numerotees = !rec.CirInterne && b.CablageBorne;
+    TCompRow nom = Ligne("dxInspNumBornier", QStringLiteral("Nom du bornier"), b.NumBornier.text(), numerotees);
+    nom.Editable = true;
+    c.Rows << nom;
+    c.Rows << Ligne("dxInspBorneNum", QStringLiteral("Numéro des bornes"), b.BorneNum.text(), numerotees);
+    c.Rows << Ligne("dxInspNbBornesSup", QStringLiteral("Nombre de bornes supplémentaires"),
+                    QString::number(b.NbBornesSup), numerotees);
+    c.Rows << Ligne("dxInspTypeBorne", QStringLiteral("Type de bornes"), QString::number(rec.TypeBorne), numerotees);
+    FCategories << c;
+}
+
+void TDonneesComplementaires::BorneIRVE(TProjectDocument& doc, const TRecCir& rec)
+{
+    TCompCategory c = Categorie("dxInspCompEditCategoryRowIRVE", QStringLiteral("Borne IRVE"));
+    c.Visible = IsCirType5Attr10(rec);
+    const TBorneIRVE& b = rec.BorneIRVE;
+    QString catalogue = b.IrveFichierConst.text();
+    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr) {
+        const QString name = TFicConst::ConstructOf(fic->GetFilesOfTypeEx(36), catalogue);
+        if (!name.isEmpty())
+            catalogue = name;
+    }
+    c.Rows << Ligne("dxCatalogueIRVE", QStringLiteral("Catalogue"), catalogue);
+    // The product's rows once a product is chosen.
+    const bool produit = !b.IrveReferenceInterne.text().trimmed().isEmpty();
+    const std::pair<const char*, std::pair<QString, QString>> lignes[] = {
+        {"dxIrveProduit", {QStringLiteral("Produit"), rec.NomRecepteur.text()}},
+        {"dxIrveNomSimplifie", {QStringLiteral("Nom simplifié"), b.IrveNomSimplifie.text()}},
+        {"dxIrveNbPointsCharge", {QStringLiteral("Nombre de points de charge"), QString::number(b.IrveNbPointsCharge)}},
+        {"dxIrveTypeDifferentiel", {QStringLiteral("Différentiel intégré"), QString::number(b.IrveTypeDifferentiel)}},
+        {"dxIrveDifferentielCC", {QStringLiteral("Détection CC intégrée"), Oui(b.IrveDifferentielCC != 0)}},
+        {"dxIrveDescription", {QStringLiteral("Type de prises"), b.IrveDescription.text()}},
+    };
+    for (const auto& [name, row] : lignes) {
+        TCompRow r = Ligne(name, row.first, row.second);
+        r.Visible = produit;
+        c.Rows << r;
+    }
+    FCategories << c;
+}
+
+void TDonneesComplementaires::ReseauTerre(TProjectDocument& doc, const TRecCir& rec)
+{
+    const TResTerre& t = rec.ReseauTerre;
+    TCompCategory c = Categorie("dxCaracResTerre", QStringLiteral("Caractéristiques du réseau terre"));
+    c.Visible = ReseauTerrePossible(doc, rec);
+    const TTypeReseauTerre type = c.Visible ? t.TypeResTerre : TTypeReseauTerre::rt_SansResTe;
+    const int code = int(type);
+    const QStringList types = SheetPickList(QStringLiteral("GEN"), QStringLiteral("TypeResTerre"));
+    c.Rows << Ligne("dxTypeResTerre", QStringLiteral("Raccordement au réseau de terre"),
+                    code < types.size() ? types.at(code) : QString::number(code));
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    const bool lignes = kind != 10 && !rec.CirInterne;
+    const bool mesure = type == TTypeReseauTerre::rt_MesureTe;
+    const bool cuivre = type == TTypeReseauTerre::rt_CuNuTe;
+    TCompRow zte = Ligne("dxZteMesure", QStringLiteral("Impédance  mesurée"), Nombre(t.ZteMesure, 3), mesure);
+    zte.Visible = lignes && type != TTypeReseauTerre::rt_SansResTe;
+    c.Rows << zte;
+    // The bare-copper segments: CPP1 and CPP2 of a distribution fed or of a
+    // bare-copper network, CP of a measured or bare-copper one.
+    const bool cpp = !mesure && (kind == 6 || kind == 7 || kind == 9 || cuivre);
+    const bool cp = mesure || cuivre;
+    struct Troncon {
+        const char* name;
+        const char* caption;
+        const TElementResTerre& segment;
+        bool visible;
+    };
+    const Troncon troncons[] = {
+        {"dxTroncon1", "CPP1", t.CPP1, cpp}, {"dxTroncon2", "CPP2", t.CPP2, cpp}, {"dxTroncon3", "CP", t.CP, cp}};
+    for (const Troncon& tr : troncons) {
+        const TElementResTerre& e = tr.segment;
+        TCompRow r = Ligne(tr.name, QLatin1String(tr.caption), TexteTroncon(e.Long, e.Nbre, e.SectionCu));
+        r.Visible = lignes && tr.visible;
+        c.Rows << r;
+    }
+    TCompRow rte = Ligne("dxRte", QStringLiteral("R0 20°C"), Nombre(t.Rte, 4), cuivre);
+    rte.Visible = lignes && type != TTypeReseauTerre::rt_SansResTe;
+    c.Rows << rte;
+    TCompRow xte = Ligne("dxXte", QStringLiteral("X"), Nombre(t.Xte, 4), cuivre);
+    xte.Visible = rte.Visible && !Batterie(doc);
+    c.Rows << xte;
     FCategories << c;
 }
 

@@ -6,6 +6,7 @@
 // as the circuit record and the project make them. The sheet shows them.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace fer {
 
@@ -21,6 +22,7 @@ struct TCompRow {
     bool Editable = false; // typed into on the page
     bool Check = false;    // a box: Checked is its state
     bool Checked = false;
+    QStringList Choices;   // an editable row chosen from these entries
 };
 
 struct TCompCategory {
@@ -53,6 +55,9 @@ private:
     void Appareil2(TProjectDocument& doc, const TRecCir& rec);
     void Cable(TProjectDocument& doc, const TRecCir& rec);
     void CaractCircuit(TProjectDocument& doc, const TRecCir& rec);
+    void Bornes(const TRecCir& rec);
+    void BorneIRVE(TProjectDocument& doc, const TRecCir& rec);
+    void ReseauTerre(TProjectDocument& doc, const TRecCir& rec);
     void CriteresCalcul(TProjectDocument& doc, const TRecCir& rec);
 
     QList<TCompCategory> FCategories;
@@ -63,5 +68,8 @@ private:
 // (its manufacturer's, from the manufacturers' files); the file name itself
 // when no list knows it.
 QString NomCatalogue(TProjectDocument& doc, unsigned char protBase, const QString& fileName);
+
+// An earth-network segment as the grid shows it: "length m x count x section".
+QString TexteTroncon(short longueur, short nombre, float section);
 
 } // namespace fer

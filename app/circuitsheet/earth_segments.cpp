@@ -1,5 +1,7 @@
 #include "circuitsheet/earth_segments.h"
 
+#include "calcrules/earth_presence.h"
+
 #include "circuitsheet/circuit_form_model.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
@@ -142,6 +144,16 @@ void SetXTeParMTroncon(TCirFormModel& model, int segment, float value)
         Element(res, segment).XTeParM = v;
         r.ReseauTerre = res;
     });
+}
+
+bool UpdateReseauTerre(TCirFormModel& model)
+{
+    TResTerre& t = model.RecCir.ReseauTerre;
+    if (t.TypeResTerre == TTypeReseauTerre::rt_SansResTe || ReseauTerrePossible(model.CurDoc, model.RecCir))
+        return false;
+    t.TypeResTerre = TTypeReseauTerre::rt_SansResTe;
+    model.SetModified(true);
+    return true;
 }
 
 } // namespace fer

@@ -35,6 +35,10 @@ QString LabelSection(const QString& text);
 QString SetSectionTroncon(TCirFormModel& model, int segment, const QString& text,
                           const std::function<double(const QString& label)>& sectionOf, bool awg);
 
+// A circuit that can no longer carry an earth network loses its network
+// type; true when it did.
+bool UpdateReseauTerre(TCirFormModel& model);
+
 // The reactance per metre of segment `segment`; one not above 0 is the
 // project's default.
 void SetXTeParMTroncon(TCirFormModel& model, int segment, float value);

@@ -391,4 +391,42 @@ void TSheetDistributions::TransfertAval()
         FKanAval->TransfertData(&FDoc.FRecFer.Aval.Kan);
 }
 
+TRaccordNSForm TSheetDistributions::RaccordNSForm() const
+{
+    TRaccordNSForm f;
+    if (FTabAval && FDistAvalInited) {
+        f.DataTab = FTabAval->DataTab;
+        f.RepTabDeb = FTabAval->RepTabDeb;
+    } else {
+        f.DataTab = FDoc.FRecFer.Aval.Tab;
+        f.RepTabDeb = f.DataTab.TabData.RepTab.text().trimmed();
+    }
+    f.iTabNARac = iTabNARac;
+    f.bRacNSOK = bRacNSOK;
+    return f;
+}
+
+bool TSheetDistributions::RaccordNS(QString& text, const std::function<void(const QString&)>& warn)
+{
+    if (!FModel.FInitialized)
+        return false;
+    FDistAvalInited = FDistAvalInited && FTabAval;
+    // The board form is made (and filled) before the request reads it.
+    if (!FTabAval || !FDistAvalInited)
+        AfficheDistribAval(true);
+    if (!FTabAval)
+        return false;
+    TRaccordNSForm f = RaccordNSForm();
+    const bool confirmed = RaccordNSChange(FModel, text, f, RattacheSecoursDuDocument(FDoc), warn);
+    iTabNARac = f.iTabNARac;
+    bRacNSOK = f.bRacNSOK;
+    if (confirmed) {
+        // The form shows the board prepared for the connection.
+        TRecTab& board = FDoc.FRecFer.Aval.Tab;
+        FTabAval->RecCir = std::make_unique<TRecCir>(FModel.RecCir);
+        FTabAval->FirstInit(board, FDoc.FRecFer.AvalAsi, board.HorsData.ModeTab);
+    }
+    return confirmed;
+}
+
 } // namespace fer

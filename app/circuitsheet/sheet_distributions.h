@@ -6,6 +6,7 @@
 // to their forms before the forms go. What the docked forms call back goes
 // through the host interface the sheet installs.
 #include "boardforms/distribution_form_host.h"
+#include "circuitsheet/backup_connection.h"
 #include "records/rec_asi.h"
 #include "records/rec_cir.h"
 
@@ -76,6 +77,15 @@ public:
     void DisposeAval();
     bool FDistAvalInited = false;
     bool FAutoriseAvalVisible = true;
+    // The docked board form's side of the backup feeder's choice of a normal
+    // board (its record as edited, the mark it was opened with).
+    TRaccordNSForm RaccordNSForm() const;
+    // The selector "Tableau raccordé" changed to `text` (set back to the
+    // board's initial mark when refused): the docked board form is made when
+    // it is not yet, and refilled with the prepared board when confirmed.
+    bool RaccordNS(QString& text, const std::function<void(const QString&)>& warn);
+    int iTabNARac = 0;
+    uint8_t bRacNSOK = 0;
     bool FAuxModified = false; // the distribution was to recalculate when its page showed
 
     TTabForm* TabAval() const { return FTabAval.get(); }

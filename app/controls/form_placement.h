@@ -26,6 +26,9 @@ public:
     // The stored place (and size) given back to the form; nothing stored: it stays as it is.
     void Restore();
     void Save();
+    // The store the placement is kept in: a form adds its own stored values
+    // to it before Restore.
+    platform::TSettingsStore& Store() { return *FStore; }
 
 private:
     QWidget& FForm;

@@ -3,6 +3,7 @@
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
+#include "editing/backup_redirect.h"
 #include "editing/circuit_entry_prep.h"
 #include "editing/current_distrib_ops.h"
 #include "editing/entry_updates.h"
@@ -123,6 +124,10 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
             doc.FRecFer.OldAval = aval;
         }
     }
+    // A normal board chosen on the sheet for the backup feeder: the backup
+    // supply moves there now that the circuit is written; the request clears.
+    if (doc.FRecFer.bRaccordTabNenNS)
+        RaccTabNaSDirect(doc);
     // 13. The view refreshed: the whole view when the circuit moved.
     const TRecCir& old = doc.FRecFer.OldCur;
     const bool toute = cir.DataSais.ModeCir != old.DataSais.ModeCir ||

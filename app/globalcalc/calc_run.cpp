@@ -15,6 +15,8 @@
 #include "sources/source.h"
 #include "studies/power_balance.h"
 
+#include "platform/files/disk_lookups.h"
+
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -66,6 +68,9 @@ void TFCalcGlobal::acCalculerExecute()
         FWait->quit();
     if (!PremLancement)
         return;
+    // The run reads the catalogues, curve and steps files as they stand at
+    // its start: each file's stamp and path are asked for once.
+    const platform::DiskLookupScope lookups;
     FCalculTente = true;
     ClearResults();
     FCurNumT = FCurNumK = FCurNumCir = 1;

@@ -11,6 +11,8 @@
 #include "editing/backup_redirect.h"
 #include "editing/circuit_insertion.h"
 #include "editing/circuit_sort.h"
+#include "mainwindow/distribution_tree_sort.h"
+#include "mainwindow/project_info_command.h"
 #include "editing/delete_distrib.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/recovery_panel.h"
@@ -280,10 +282,10 @@ void InstallEditingCommands(TMainFerlan5& main)
         if (const int number = main.ChooseTypicalBlock(); number > 0)
             sheet->InsertTypicalBlock(number);
     });
-    main.ProjectCommandHooks.insert(QStringLiteral("ActDistTri"), [](TMDIChild& child) {
-        TriDistribCommand(child, child.ShowGrid() == TShowVision::tvTableur);
-        child.RafraichitVueActive();
-    });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActFileProperties"), [](TMDIChild& child) { ShowInfos(child); });
+    // The distribution tree's sort, chosen in "Trier les distributions".
+    main.ProjectCommandHooks.insert(QStringLiteral("ActDistTri"),
+                                    [&main](TMDIChild& child) { ActDistTriExecute(main, child); });
     // The masked columns of the sheet, or of the route list when the routes are shown.
     main.ProjectCommandHooks.insert(QStringLiteral("ActDispCols"), [](TMDIChild& child) {
         MasqueColonnes(child, child.ShowGrid() == TShowVision::tvChemins ? 1 : 0);

@@ -347,7 +347,7 @@ public:
     void OpenRecentFile(const QString& fileName);
     bool TemplatesAvailable() const;
     // The choices of the Open command and of the template dialog (tests set
-    // them; none: the file dialog, and no template dialog yet).
+    // them; none: the file dialog and "Nouvelle affaire à partir d'un modèle").
     std::function<QStringList(bool& readOnly)> ChooseFilesToOpen;
     std::function<bool(QString& folder, QString& model)> ChooseTemplate;
     // The recent project files, newest first.

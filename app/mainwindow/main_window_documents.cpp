@@ -12,6 +12,10 @@
 #include "services/folders.h"
 #include "projectwindow/project_window.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "catalogues/field_labels.h"
+#include "catalogues/print_module.h"
+#include "settings/new_doc_form.h"
+#include "mainwindow/project_info_command.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +32,23 @@
 namespace fer {
 
 namespace {
+
+// The supply fields' pick lists of the program's field labels, for the
+// models' summaries.
+TSupplyPickList SupplyPickList()
+{
+    return [](const QString& field) {
+        TPrintModule1* module = PrintModule1();
+        if (!module)
+            return QStringList();
+        try {
+            return PickListLines(module->ListOfFieldOrvo(QStringLiteral("GEN"), field, false,
+                                                         module->FCurrentLanguageShort));
+        } catch (const std::exception&) {
+            return QStringList();
+        }
+    };
+}
 
 TMDIChild* childOf(const QMdiSubWindow* sub)
 {
@@ -219,6 +240,8 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
                 chosen += QStringLiteral(".afr");
             return chosen;
         };
+        // The project's information asked before a first save, when the preferences say so.
+        doc.Views.ShowInfos = [d = &doc] { ShowInfos(*d); };
         doc.SetFileName(name);
         doc.FOnlyRead = doc.FOnlyRead || readOnly;
         window->DocumentOpened();
@@ -328,14 +351,16 @@ bool TMainFerlan5::TemplatesAvailable() const
 void TMainFerlan5::ActFileNewExecute()
 {
     repaint();
-    if (!TemplatesAvailable() || !ChooseTemplate) {
+    if (!TemplatesAvailable()) {
         ActFileNew1Execute();
         return;
     }
     if (m_inCreate)
         return;
     QString folder, model;
-    if (!ChooseTemplate(folder, model))
+    const bool chosen = ChooseTemplate ? ChooseTemplate(folder, model)
+                                       : ChooseNewDocTemplate(this, Folders().GetRepCFG(), SupplyPickList(), folder, model);
+    if (!chosen)
         return;
     m_inCreate = true;
     QString name = QDir(folder).filePath(model + QStringLiteral(".mdl"));

@@ -53,7 +53,8 @@ QString SampleLimitNotice(const QString& iniFile)
         .arg(MaxCirs());
 }
 
-bool WriteSampleProject(const QString& iniFile, const QString& target, const QString& storedName, QString* error)
+bool WriteSampleProject(const QString& iniFile, const QString& target, const QString& storedName, QString* error,
+                        const QString& circuitPrefix)
 {
     if (!QFileInfo(iniFile).isFile()) {
         SetError(error, QStringLiteral("%1: fichier absent").arg(iniFile));
@@ -138,6 +139,11 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
         child.FInfos.Affaire.setText(ini.value("Projet/Affaire").toString());
         child.FInfos.NoAffaire.setText(ini.value("Projet/NoAffaire").toString());
         child.SetDocState(tsOperational);
+        if (!circuitPrefix.isEmpty()) {
+            TPreferencesAfr prefs = child.FOptGen;
+            prefs.OptPrefix.PrefixBase.PrefixCirs.setText(circuitPrefix);
+            child.SetOptGen(prefs);
+        }
         TRecordStore store(child);
         // The device catalogues of the catalogue folder, as the project's options name them;
         // a protection whose catalogue is missing is left for the user to choose.

@@ -13,8 +13,9 @@ QString SampleLimitNotice(const QString& iniFile);
 // folder in use gives the library and styles. `storedName` is the project
 // file's name kept in the project's information, as a save there would keep
 // it (the installed place of a shipped sample); empty: the target's own path.
-// False with `error` set on failure.
+// False with `error` set on failure. `circuitPrefix`, when given, is the
+// prefix the project's new circuits are named with (a project model's).
 bool WriteSampleProject(const QString& iniFile, const QString& target, const QString& storedName = QString(),
-                        QString* error = nullptr);
+                        QString* error = nullptr, const QString& circuitPrefix = QString());
 
 } // namespace fer

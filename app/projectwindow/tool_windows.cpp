@@ -1,6 +1,8 @@
 #include "projectwindow/tool_windows.h"
 
+#include "boarddiagram/symbol_palette.h"
 #include "boarddiagram/symbol_tools.h"
+#include "boarddiagram/unif_tab.h"
 #include "circuitsheet/circuit_inspector.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuits/style_service.h"
@@ -15,6 +17,7 @@
 #include "projectwindow/tree_panel_title.h"
 #include "projectwindow/work_views.h"
 #include "services/main_window_services.h"
+#include "symbols/base_dao.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -140,8 +143,19 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
         new TDropWatcher(frame, *dock, [this, dock](QDockWidget* target, QPoint at) { DropOn(target, dock, at); });
         m_docks[size_t(w)] = dock;
     }
-    m_library = new TFrmSymbTools(styleSelector);
+    m_library = new TFrmSymbTools(styleSelector, nullptr, &m_doc);
     Dock(TToolWindow::Library)->setWidget(m_library);
+    // The palette shows the project's symbols; a click puts one on the board diagram's active cell.
+    m_library->SymbPanel()->SetSymboles([this]() -> const TSymboles* {
+        TBaseDAO* dao = m_doc.Dao();
+        return dao ? &dao->Bib() : nullptr;
+    });
+    m_library->SymbPanel()->OnSymbolClick = [this](const QString& guid) {
+        if (m_doc.ShowGrid() != TShowVision::tvUnifTab)
+            return;
+        if (auto* board = dynamic_cast<TUnifTab*>(m_doc.FWorks[int(TShowVision::tvUnifTab) - 1]))
+            board->ApplySymbol(guid);
+    };
     m_log = new TLogWindow;
     m_log->CurDoc = &m_doc;
     // The log takes the project's warnings whether it is shown or not.

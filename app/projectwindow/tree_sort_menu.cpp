@@ -91,4 +91,30 @@ void TTreeSortMenu::Check(TTriNodes mode, TTriSens sens)
         a->setChecked(true);
 }
 
+int TTreeSortMenu::CheckedModePosition() const
+{
+    const QList<QAction*> modes = m_modes->actions();
+    for (int i = 0; i < modes.size(); ++i)
+        if (modes[i]->isChecked())
+            return i;
+    return 0;
+}
+
+QAction* TTreeSortMenu::ModeActionAt(int position) const
+{
+    const QList<QAction*> modes = m_modes->actions();
+    return position >= 0 && position < modes.size() ? modes[position] : nullptr;
+}
+
+bool TTreeSortMenu::ApplyChoice(int oldKind, int oldOrder, int kind, int order, TTriSens& sens)
+{
+    QAction* item = ModeActionAt(kind);
+    if ((kind == oldKind && order == oldOrder) || !item)
+        return false;
+    sens = order == 1 ? TTriSens::tsDescending : TTriSens::tsAscending;
+    Check(TTriNodes(item->data().toInt()), sens);
+    item->trigger();
+    return true;
+}
+
 } // namespace fer

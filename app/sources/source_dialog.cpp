@@ -265,6 +265,7 @@ void TGenForm::FlotteNavigateur()
     FFlottant = true;
     FJvPanel1->show();
     FTabsPageControl->hide();
+    FPnlTabsSupply->setAutoFillBackground(true);
     FPnlTabsSupply->setFixedWidth(FLargeurs.grande);
     FPnlTabsSupply->setGeometry(g.x(), g.y(), FLargeurs.grande, g.height());
     FPnlTabsSupply->raise();
@@ -1433,8 +1434,13 @@ void TGenForm::Affiche()
             {1, QStringLiteral("TH ≤ 15 %")},        {2, QStringLiteral("15 % < TH ≤ 33 %")},
             {3, QStringLiteral("TH > 33 %")},        {4, QStringLiteral("33 % < TH ≤ 45 %")},
             {5, QStringLiteral("TH > 45 %")}};
-        const int classeMax = genform::EstNormeC15100Actuelle(FModel.CodeNorme()) ? 5 : 3;
-        Remplit(harmo, std::vector<TValeurListe>(classes.begin(), classes.begin() + classeMax), r.TypeHarmoniq);
+        // Under the current codes "TH > 33 %" gives way to its two halves.
+        const bool actuelle = genform::EstNormeC15100Actuelle(FModel.CodeNorme());
+        std::vector<TValeurListe> offertes;
+        for (const TValeurListe& v : classes)
+            if (actuelle ? v.first != 3 : v.first <= 3)
+                offertes.push_back(v);
+        Remplit(harmo, offertes, r.TypeHarmoniq);
     }
     FLongueur->setValue(r.LTRTGBT);
     {

@@ -198,6 +198,10 @@ void Liaison(TMiseEnPage& m, const TRecSource& s, const TContexteMiseEnPage& c)
     const bool neCharge = Parmi(Contenu(s), {2, 4, 7});
     for (const char* nom : {"dxIsNeCharge", "LblKNeuCharge", "dxKNeuCharge"})
         m.Montre(QLatin1String(nom), neCharge && s.NatSource != 6);
+    m.Bulle(QStringLiteral("dxKNeuCharge"),
+            QStringLiteral("Facteur de correction Kn (conducteur Neutre chargé) NF C15-100 § 523.5.2 Kn = %1 si "
+                           "installation déséquilibrée ou 15%>TH>33% et Kn = 1,45 si TH>33%")
+                .arg(EstNormeC15100Actuelle(c.codeNorme) ? QStringLiteral("0,86") : QStringLiteral("0,84")));
     for (const char* nom : {"dxDBFabCable", "LblFabCable", "dxClasse", "LblClasse", "dxClasseForce"})
         m.Montre(QLatin1String(nom), !EstCEP(s));
     if (EstCEP(s)) {
@@ -509,6 +513,11 @@ bool ReglesMiseEnPage(TRecSource& s, TRecSelectiviteHT& h, const TContexteMiseEn
     const uint8_t classeMax = EstNormeC15100Actuelle(c.codeNorme) ? 5 : 3;
     if (s.TypeHarmoniq == 0 || s.TypeHarmoniq > classeMax)
         s.TypeHarmoniq = 1;
+    // Under the current codes "TH > 33 %" is split: its rates are those of "TH > 45 %".
+    if (EstNormeC15100Actuelle(c.codeNorme) && s.TypeHarmoniq == 3) {
+        s.TypeHarmoniq = 5;
+        s.TauxHarmo = 46;
+    }
     // No HV supplies in parallel without sources in parallel.
     if (s.NbSourceMax <= 1)
         s.IsHTEnParallele = false;

@@ -1036,8 +1036,9 @@ void TGenFormModel::SetVitalDureeFonct(int minutes)
 
 void TGenFormModel::SetTypeHarmoniq(int classe)
 {
-    const int classeMax = genform::EstNormeC15100Actuelle(CodeNorme()) ? 5 : 3;
-    if (classe < 1 || classe > classeMax || classe == FRec.TypeHarmoniq)
+    const bool actuelle = genform::EstNormeC15100Actuelle(CodeNorme());
+    const int classeMax = actuelle ? 5 : 3;
+    if (classe < 1 || classe > classeMax || (actuelle && classe == 3) || classe == FRec.TypeHarmoniq)
         return;
     FRec.TypeHarmoniq = uint8_t(classe);
     FRec.TauxHarmo = 0;

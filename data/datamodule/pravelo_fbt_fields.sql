@@ -133,6 +133,12 @@ Nulle
 Partielle
 Totale
 Non applicable'),
+-- The constructions of an arc-fault detection device (IEC 62606), coded from
+-- 0: an AFD unit within a protective device, a single device in series with a
+-- protective device, an AFD unit assembled on site with a declared one.
+('CI', 'ProtArcFaultType', 'FRA', 1036, 'Type AFD', 207, '', 'Intégré à la protection
+Monobloc en série avec la protection
+Unité associée à la protection'),
 ('CONF', 'TypeCalcSel', 'FRA', 1036, 'Type de sélectivité', 56, '', 'Par tables
 Par courbes
 Par temporisation
@@ -153,6 +159,22 @@ IT avec N'),
 TT
 TN
 IT avec N'),
+('ETD', 'Status', 'FRA', 1036, 'Avancement', 86, '', 'Esquisse
+Avant-projet
+Projet
+Exécution
+Ouvrage exécuté'),
+('GEN', 'NatureAlim', 'FRA', 1036, 'Conducteurs de la source', 57, '', '3P+PE
+3P+N+PE
+3P
+3P+N
+P+N+PE
+P+N
+3P+PEN
+2P
+2P+PE
+1P
+1P+PE'),
 ('GEN', 'NatSource', 'FRA', 1036, 'Nature de la source', 8, '', 'Transformateur HT/BT
 Groupe électrogène
 Tableau amont (Ik)
@@ -366,6 +388,28 @@ P+N
 ('TAB', 'Couplage', 'FRA', 1036, 'Couplage', 310, '', 'Dyn
 Yyn
 Dzn'),
+-- A busbar trunking's coded fields: its distribution type (1 and 3 carry
+-- their load at the end, 2 and 4 along their length, 4 several receivers, 5
+-- the EV-charging link), its contents, its laying (flat, on edge, vertical).
+('KAN', 'TypDistrKan', 'FRA', 1036, 'Type de distribution', 11, '', 'Transport
+Distribution
+Transport de forte puissance
+Éclairage (charges réparties)
+Liaison spécifique IRVE'),
+('KAN', 'ContenuKan', 'FRA', 1036, 'Conducteurs', 15, '', '3P+PE
+3P+N+PE
+3P
+3P+N
+P+N+PE
+P+N
+3P+PEN
+2P
+2P+PE
+1P
+1P+PE'),
+('KAN', 'PoseKan', 'FRA', 1036, 'Disposition', 13, '', 'À plat
+Sur chant
+Verticale'),
 -- The kinds of arc-fault detection device (IEC 62606) of a board's incoming
 -- modular device.
 ('TAB', 'ProtArcFaultTypeN', 'FRA', 1036, 'Type de dispositif de détection d''arc', 473, '', 'DDA intégré au disjoncteur

@@ -13,8 +13,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: sample_writer <description.ini> <config folder> <Exemple.afr> <installed name>\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: sample_writer <description.ini> <config folder> <Exemple.afr> <installed name>"
+                             " [circuit prefix]\n");
         return 2;
     }
     // No display: a message would only be printed.
@@ -29,7 +30,8 @@ int main(int argc, char** argv)
     fer::SetCatalogueDatabasesFolder(QString::fromLocal8Bit(argv[2]));
     QString error;
     if (!fer::WriteSampleProject(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[3]),
-                                 QString::fromLocal8Bit(argv[4]), &error)) {
+                                 QString::fromLocal8Bit(argv[4]), &error,
+                                 argc == 6 ? QString::fromLocal8Bit(argv[5]) : QString())) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

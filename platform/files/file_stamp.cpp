@@ -1,5 +1,7 @@
 #include "platform/files/file_stamp.h"
 
+#include "platform/files/disk_lookups.h"
+
 #include <QFile>
 #include <ctime>
 #include <sys/stat.h>
@@ -14,6 +16,8 @@ constexpr qint64 kSettledNs = 2'000'000'000;
 
 FileStamp fileStamp(const QString& path)
 {
+    if (const std::optional<FileStamp> kept = disklookups::keptStamp(path))
+        return *kept;
     FileStamp s;
     struct stat st {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
@@ -29,6 +33,7 @@ FileStamp fileStamp(const QString& path)
     clock_gettime(CLOCK_REALTIME, &now);
     const qint64 nowNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
     s.settled = nowNs - s.modifiedNs > kSettledNs;
+    disklookups::keepStamp(path, s);
     return s;
 }
 

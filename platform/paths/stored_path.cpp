@@ -1,5 +1,7 @@
 #include "platform/paths/stored_path.h"
 
+#include "platform/files/disk_lookups.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -33,10 +35,10 @@ QString windowsRoot(const QString& path)
     return QString();
 }
 
-QString findPathIgnoringCase(const QString& path)
+namespace {
+
+QString SearchIgnoringCase(const QString& path)
 {
-    if (path.isEmpty())
-        return QString();
     if (QFileInfo::exists(path))
         return path;
     const bool absolute = path.startsWith(QLatin1Char('/'));
@@ -66,6 +68,19 @@ QString findPathIgnoringCase(const QString& path)
             (result.isEmpty() || result.endsWith(QLatin1Char('/'))) ? result + next : result + QLatin1Char('/') + next;
     }
     return result.isEmpty() ? path : result;
+}
+
+} // namespace
+
+QString findPathIgnoringCase(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    if (const std::optional<QString> kept = disklookups::keptFoundPath(path))
+        return *kept;
+    const QString found = SearchIgnoringCase(path);
+    disklookups::keepFoundPath(path, found);
+    return found;
 }
 
 void StoredPathResolver::addMapping(const QString& windowsPrefix, const QString& localFolder)

@@ -220,6 +220,11 @@ TEST_F(BoardEdit, TransformerFieldRulesFollowItsPrimaryTypeAndUpstreamNetwork)
     power = QStringLiteral("kVA");
     form.dxPTrBTValidate(power, text, error);
     EXPECT_TRUE(error);
+    // A new diversity factor: the phases balanced again, the factor offered to the busbars.
+    window->FApplykFoist2JdbQ = false;
+    Type(form, QStringLiteral("kFoistT"), 0.8);
+    EXPECT_TRUE(window->FApplykFoist2JdbQ);
+    EXPECT_TRUE(window->FaEquilibrer);
     // A low service voltage is told; the no-load voltages follow it.
     shown.clear();
     Type(form, QStringLiteral("UsTab"), int16_t(48));

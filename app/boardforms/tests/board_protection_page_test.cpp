@@ -552,6 +552,26 @@ TEST_F(BoardProtectionPage, AModularDeviceOffersArcFaultDetectionAndItsKindGoesW
     });
 }
 
+TEST_F(BoardProtectionPage, AFileOfAnotherKindIsResolvedAgainAtOpeningWithoutMarkingTheForm)
+{
+    TRecTab td1 = Stored();
+    td1.NSData.FicConstTN.setText(QStringLiteral("DiziInter.itr")); // a switch file for a modular breaker
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    window->FOptCalc.NameCons.PdjFichier.setText(QStringLiteral("DiziModulaires.dmi"));
+    Edit([&](TTabForm& form) {
+        EXPECT_NE(form.DataTab.NSData.FicConstTN.text(), QStringLiteral("DiziInter.itr"));
+        EXPECT_FALSE(form.Modified());
+        return false;
+    });
+    // A file of the kind stays.
+    td1.NSData.FicConstTN.setText(QStringLiteral("Modulaires.dmi"));
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([&](TTabForm& form) {
+        EXPECT_EQ(form.DataTab.NSData.FicConstTN.text(), QStringLiteral("Modulaires.dmi"));
+        return false;
+    });
+}
+
 // The staged catalogue folder as the program's catalogue files.
 class BoardCatalogueFileRow : public BoardProtectionPage {
 protected:

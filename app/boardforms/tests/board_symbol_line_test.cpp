@@ -2,16 +2,22 @@
 // symbols of the board's arrival column, kept in the board's record or, for
 // the main board, in its source's; Cancel keeps them as they were.
 #include "document/tests/sample_project_fixture.h"
+#include "services/tests/aux_labels.h"
 
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
+#include "protection/aux_choice_form.h"
 #include "boards/board_list.h"
 #include "boards/ups_list.h"
 #include "controls/record_dataset.h"
 #include "document/source_data.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "services/aux_controller.h"
 #include "symbols/base_dao.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QPushButton>
 
@@ -87,6 +93,82 @@ TEST_F(BoardSymbolLine, TheMainBoardsArrivalIsItsSourcesColumn)
     EXPECT_TRUE(Agrees(doc->SourceNormale()->FData.DataUnif[0].Symboles, 11, after.TabData.ProtUCN));
     EXPECT_EQ(TSymbolLine::From(after.DataUnifN.Symboles), TSymbolLine::From(before.DataUnifN.Symboles))
         << "the board's own copy is not the one the diagram shows";
+}
+
+TEST_F(BoardSymbolLine, ASwitchWithoutCommandDeviceOrRelayLosesTheirMarksAndRating)
+{
+    TRecTab td1 = Board("TD1");
+    td1.RepereAppN.RepereContact.setText(QStringLiteral("KM1"));
+    td1.RepereAppN.RepereRelaisTh.setText(QStringLiteral("F1"));
+    td1.Appareil2N.CalibreAppareil2 = 40;
+    doc->EcritTab(doc->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    ChangeDevice("TD1", 11, true);
+    const TRecTab after = Board("TD1");
+    EXPECT_TRUE(after.RepereAppN.RepereContact.isEmpty());
+    EXPECT_TRUE(after.RepereAppN.RepereRelaisTh.isEmpty());
+    EXPECT_EQ(after.Appareil2N.CalibreAppareil2, 0.0f);
+}
+
+TEST_F(BoardSymbolLine, TheRequiredAuxiliariesAreChosenInTheirDialogAndShownTranslated)
+{
+    TControleurAuxiliaires ctrl([](const QString&) { return testing::FrenchAuxiliaryLabels(); },
+                                [] { return QStringLiteral("FRA"); });
+    SetControleurAuxiliaires(&ctrl);
+    TRecTab tgbt = Board("TGBT");
+    tgbt.RepereAppN.RepereProt.setText(QStringLiteral("Q0"));
+    doc->EcritTab(doc->Tableaux().NoItem(QStringLiteral("TGBT")), tgbt);
+    TBoardEditContext ctx{*doc, doc->Tableaux(), doc->AsiList(),
+                          [this](int index, const TRecTab& rec) { doc->EcritTab(index, rec); },
+                          [this](int index, const TRecASI& rec) { doc->EcritAsi(index, rec); },
+                          [&](TDistributionFormBase& base) {
+                              auto& form = dynamic_cast<TTabForm&>(base);
+                              EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+                              // The dialog closed on the text it opened with changes nothing.
+                              QTimer::singleShot(0, [] {
+                                  if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                                      d->accept();
+                              });
+                              form.AuxiliairesRequisButtonClick(false, 0);
+                              EXPECT_FALSE(form.Modified());
+                              // A contact added.
+                              QTimer::singleShot(0, [] {
+                                  auto* d = dynamic_cast<TChoixAuxiliairesFrm*>(QApplication::activeModalWidget());
+                                  if (!d) {
+                                      ADD_FAILURE() << "no dialog";
+                                      return;
+                                  }
+                                  d->Model().SetMotorControl(true);
+                                  d->accept();
+                              });
+                              form.AuxiliairesRequisButtonClick(false, 0);
+                              EXPECT_TRUE(form.Modified());
+                              auto* row = static_cast<platform::TcxDBEditorRow*>(
+                                  form.ProtRow(QStringLiteral("AuxiliaireProtRequis"), false));
+                              EXPECT_FALSE(row->Properties().UnboundText.isEmpty());
+                              // Copied from that row, pasted into the command device's required row.
+                              form.ProtNInspector->SetFocusedRow(row);
+                              form.CopierAuxiliaires(false);
+                              EXPECT_TRUE(TTabForm::ClipboardHoldsAuxiliaires());
+                              form.ProtNInspector->SetFocusedRow(
+                                  form.ProtRow(QStringLiteral("AuxiliaireProtDispo"), false));
+                              form.CollerAuxiliaires(false);
+                              EXPECT_TRUE(form.DataTab.DataAuxiliaireN.AuxiliaireProtDispo.isEmpty())
+                                  << "an available row takes no paste";
+                              auto* cde = form.ProtRow(QStringLiteral("AuxiliaireCdeRequis"), false);
+                              form.ProtNInspector->SetFocusedRow(cde);
+                              form.CollerAuxiliaires(false);
+                              EXPECT_EQ(form.DataTab.DataAuxiliaireN.AuxiliaireCdeRequis.text(),
+                                        form.DataTab.DataAuxiliaireN.AuxiliaireProtRequis.text());
+                              EXPECT_EQ(static_cast<platform::TcxDBEditorRow*>(cde)->Properties().UnboundText,
+                                        row->Properties().UnboundText);
+                              form.BtnOK->click();
+                              return form.result() == QDialog::Accepted;
+                          }};
+    EXPECT_TRUE(ShowBoard(ctx, QStringLiteral("TGBT"), QString()));
+    SetControleurAuxiliaires(nullptr);
+    EXPECT_FALSE(Board("TGBT").DataAuxiliaireN.AuxiliaireProtRequis.isEmpty());
+    EXPECT_EQ(Board("TGBT").DataAuxiliaireN.AuxiliaireCdeRequis.text(),
+              Board("TGBT").DataAuxiliaireN.AuxiliaireProtRequis.text());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "document/posted_actions.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "projectwindow/tests/shipped_data_module.h"
 
 #include <QPushButton>
 
@@ -219,6 +220,26 @@ TEST_F(TrunkingEdit, AnotherCatalogueFileDropsTheForcedTypeAndAnUnknownTitleChan
     EXPECT_EQ(after.KanData.FicConstKan.text(), QStringLiteral("DiziCanalis.kan"));
     EXPECT_FALSE(bool(after.KanData.KanForce));
     EXPECT_EQ(after.HorsData.ErroneKan, 2) << "another catalogue: to recalculate";
+}
+
+TEST_F(TrunkingEdit, TheEvChargingLinkIsNotOfferedUnderTheStandardsWithoutOne)
+{
+    const test::TShippedDataModule shipped(QStringLiteral("FRA"));
+    const auto offersLink = [](TKanForm& form) {
+        platform::TcxDBEditorRow* row = form.InspKana->RowByFieldName(QStringLiteral("TypDistrKan"));
+        const auto& items = static_cast<platform::TcxImageComboBoxProperties&>(row->Properties().EditProperties()).Items;
+        for (int i = 0; i < items.Count(); ++i)
+            if (items.Item(i).Value.toInt() == 5)
+                return true;
+        return false;
+    };
+    for (const auto& [code, offered] : {std::pair{91, false}, std::pair{0, true}, std::pair{35, false}}) {
+        window->FRecCan.DefVar.CODE_NORME = int16_t(code);
+        Edit([&, offered = offered, code = code](TKanForm& form) {
+            EXPECT_EQ(offersLink(form), offered) << code;
+            return false;
+        });
+    }
 }
 
 } // namespace

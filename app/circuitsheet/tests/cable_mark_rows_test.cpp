@@ -93,5 +93,39 @@ TEST_F(CableRows, TheMakerNor1TakesAluminiumAndOnePeCable)
     EXPECT_EQ(m.RecCir.CirOptions.NbCabPEC, 2) << "the project's number";
 }
 
+TEST_F(CableRows, UncheckingTheTerminalWiringAsksBeforeTheNumbersGo)
+{
+    struct Case {
+        const char* numbers;
+        bool answer;
+        bool asked, kept;
+    };
+    const Case cases[] = {
+        {"1-4", true, true, false},
+        {"1-4", false, true, true},
+        {"", false, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.numbers);
+        TCirFormModel m(*window);
+        m.FirstInit(Cir(), 3, false);
+        m.RecCir.Bornier.CablageBorne = true;
+        m.RecCir.Bornier.ForceBorne = true;
+        m.RecCir.Bornier.NumBornier.setText(QStringLiteral("X1"));
+        m.RecCir.Bornier.BorneNum.setText(QLatin1String(k.numbers));
+        bool asked = false;
+        const bool state = SetCablageBorne(m, false, [&](const QString& q) {
+            asked = true;
+            EXPECT_EQ(q, "Attention les numéros de bornes affectés seront supprimés\rVoulez-vous continuer ?");
+            return k.answer;
+        });
+        EXPECT_EQ(asked, k.asked);
+        EXPECT_EQ(state, k.kept);
+        EXPECT_EQ(m.RecCir.Bornier.CablageBorne, k.kept);
+        EXPECT_EQ(m.RecCir.Bornier.NumBornier.text(), k.kept ? "X1" : "");
+        EXPECT_EQ(m.RecCir.Bornier.ForceBorne, k.kept);
+    }
+}
+
 } // namespace
 } // namespace fer::circuittest

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -341,6 +342,37 @@ TEST_F(CircuitSheetPagesWalk, TheComplementaryPageShowsTheDeviceTheCableAndTheCr
     });
     QString nom;
     EXPECT_FALSE(SaisCir(*doc, c4, nom));
+}
+
+TEST_F(CircuitSheetPagesWalk, ACableMakerChosenOnTheComplementaryPageIsTheCircuitsWithItsCatalogue)
+{
+    platform::ScopedDialogAnswers answers;
+    doc->FOptGen.OptDefValues.DefaultConstructeurCable.setText(QStringLiteral("DIZI"));
+    Drive([&](TCirForm& f) {
+        f.SetActivePage(QStringLiteral("TSDonneeSup"));
+        auto* choix = f.dxInspCompEdit->findChild<QComboBox*>(QStringLiteral("dxInspFabCableChoix"));
+        ASSERT_TRUE(choix);
+        EXPECT_EQ(choix->currentText(), "DIZI");
+        const int i = choix->findText(QStringLiteral("INT"));
+        ASSERT_GE(i, 0);
+        choix->setCurrentIndex(i);
+        emit choix->activated(i);
+        EXPECT_EQ(f.Model().RecCir.CableCodeConstTKR.text(), "INT");
+        ASSERT_FALSE(platform::DialogTestHook::shown().isEmpty());
+        EXPECT_TRUE(platform::DialogTestHook::shown().last().content.contains("sera peut-être ignoré"))
+            << platform::DialogTestHook::shown().last().content.toStdString();
+        QApplication::processEvents();
+        // The page shows the circuit's maker again once refilled.
+        choix = f.dxInspCompEdit->findChild<QComboBox*>(QStringLiteral("dxInspFabCableChoix"));
+        ASSERT_TRUE(choix);
+        EXPECT_EQ(choix->currentText(), "INT");
+        f.BtnCalcul->click();
+        EXPECT_EQ(f.Model().RecCir.CableCodeConstTKR.text(), "INT");
+        f.BtnOK->click();
+    });
+    QString nom;
+    SaisCir(*doc, c4, nom);
+    EXPECT_EQ(Read("C4").CableCodeConstTKR.text(), "INT");
 }
 
 } // namespace

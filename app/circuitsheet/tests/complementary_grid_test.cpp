@@ -115,5 +115,102 @@ TEST_F(ComplementaryGrid, TheReasonForNotCalculatingIsOpenOnlyToAPartialStudyAnd
     EXPECT_TRUE(g.ReadOnly());
 }
 
+TEST_F(ComplementaryGrid, TheEarthNetworkRowsFollowItsKind)
+{
+    window->FOptCalc.OptCalcCab.PresenceReseauTerre = true;
+    window->FNormale->FData.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_CuNuTe;
+    struct Case {
+        uint8_t receiver;
+        TTypeReseauTerre type;
+        bool zte, cpp, cp, rte;
+    };
+    const Case cases[] = {
+        {1, TTypeReseauTerre::rt_SansResTe, false, false, false, false},
+        {1, TTypeReseauTerre::rt_MesureTe, true, false, true, false},
+        {1, TTypeReseauTerre::rt_CuNuTe, false, true, true, true},
+        {6, TTypeReseauTerre::rt_SansResTe, false, true, false, false},
+        {6, TTypeReseauTerre::rt_MesureTe, true, false, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << int(k.receiver) << " " << int(k.type));
+        TRecCir c = Cir(2);
+        c.DataSais.TypRecepteur = k.receiver;
+        c.ReseauTerre.TypeResTerre = k.type;
+        c.ReseauTerre.CPP1 = {12, 1, 25.0f, 0.08f};
+        TDonneesComplementaires g;
+        g.Init(*window, c);
+        const TCompCategory* s = g.Category(QStringLiteral("dxCaracResTerre"));
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->Visible);
+        EXPECT_EQ(s->Row(QStringLiteral("dxZteMesure"))->Visible && s->Row(QStringLiteral("dxZteMesure"))->Enabled,
+                  k.zte);
+        EXPECT_EQ(s->Row(QStringLiteral("dxTroncon1"))->Visible, k.cpp);
+        EXPECT_EQ(s->Row(QStringLiteral("dxTroncon2"))->Visible, k.cpp);
+        EXPECT_EQ(s->Row(QStringLiteral("dxTroncon3"))->Visible, k.cp);
+        EXPECT_EQ(s->Row(QStringLiteral("dxRte"))->Visible && s->Row(QStringLiteral("dxRte"))->Enabled, k.rte);
+        if (k.cpp) {
+            EXPECT_EQ(s->Row(QStringLiteral("dxTroncon1"))->Value, "12 m x 1 x 25 mm²");
+        }
+    }
+    // Without an earth network in the project there is no section.
+    window->FOptCalc.OptCalcCab.PresenceReseauTerre = false;
+    TDonneesComplementaires g;
+    g.Init(*window, Cir(2));
+    EXPECT_FALSE(g.Category(QStringLiteral("dxCaracResTerre"))->Visible);
+}
+
+TEST_F(ComplementaryGrid, TheTerminalRowsAreOpenOnlyToACircuitWiredOnTerminals)
+{
+    TRecCir c = Cir(2);
+    c.Bornier.CablageBorne = true;
+    c.Bornier.NumBornier.setText(QStringLiteral("X1"));
+    TDonneesComplementaires g;
+    g.Init(*window, c);
+    const TCompCategory* s = g.Category(QStringLiteral("dxSectionBornes"));
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Visible && s->Enabled);
+    EXPECT_TRUE(s->Row(QStringLiteral("dxInspNumBornier"))->Enabled);
+    EXPECT_EQ(s->Row(QStringLiteral("dxInspNumBornier"))->Value, "X1");
+    // Not wired on terminals: only the two boxes stay open.
+    c.Bornier.CablageBorne = false;
+    g.Init(*window, c);
+    s = g.Category(QStringLiteral("dxSectionBornes"));
+    EXPECT_TRUE(s->Row(QStringLiteral("dxInspCablageBorne"))->Enabled);
+    EXPECT_TRUE(s->Row(QStringLiteral("dxInspForceBorne"))->Enabled);
+    EXPECT_FALSE(s->Row(QStringLiteral("dxInspNumBornier"))->Enabled);
+    EXPECT_FALSE(s->Row(QStringLiteral("dxInspBorneNum"))->Enabled);
+    // An internal circuit has the section closed; a busbar has none.
+    c.CirInterne = true;
+    g.Init(*window, c);
+    EXPECT_FALSE(g.Category(QStringLiteral("dxSectionBornes"))->Enabled);
+    c.DataSais.TypRecepteur = 10;
+    g.Init(*window, c);
+    EXPECT_FALSE(g.Category(QStringLiteral("dxSectionBornes"))->Visible);
+}
+
+TEST_F(ComplementaryGrid, AChargingPointShowsItsProductRowsOnceAProductIsChosen)
+{
+    TRecCir c = Cir(2);
+    c.DataSais.TypRecepteur = 5;
+    c.CirAttr1 = 10;
+    TDonneesComplementaires g;
+    g.Init(*window, c);
+    const TCompCategory* s = g.Category(QStringLiteral("dxInspCompEditCategoryRowIRVE"));
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Visible);
+    EXPECT_FALSE(s->Row(QStringLiteral("dxIrveProduit"))->Visible);
+    c.BorneIRVE.IrveReferenceInterne.setText(QStringLiteral("REF1"));
+    c.BorneIRVE.IrveNbPointsCharge = 2;
+    c.NomRecepteur.setText(QStringLiteral("Borne 2x22 kW"));
+    g.Init(*window, c);
+    s = g.Category(QStringLiteral("dxInspCompEditCategoryRowIRVE"));
+    EXPECT_EQ(s->Row(QStringLiteral("dxIrveProduit"))->Value, "Borne 2x22 kW");
+    EXPECT_EQ(s->Row(QStringLiteral("dxIrveNbPointsCharge"))->Value, "2");
+    // Another receiver has no charging point.
+    c.CirAttr1 = 1;
+    g.Init(*window, c);
+    EXPECT_FALSE(g.Category(QStringLiteral("dxInspCompEditCategoryRowIRVE"))->Visible);
+}
+
 } // namespace
 } // namespace fer::circuittest

@@ -93,5 +93,23 @@ TEST_F(EarthSegmentFields, AnAwgTextIsLookedUpByItsLabelAndAReactanceNotAbove0Is
     EXPECT_FLOAT_EQ(m.RecCir.ReseauTerre.CP.XTeParM, 0.12f);
 }
 
+TEST_F(EarthSegmentFields, ACircuitThatCanNoLongerCarryAnEarthNetworkLosesItsType)
+{
+    window->FOptCalc.OptCalcCab.PresenceReseauTerre = true;
+    window->FNormale->FData.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_MesureTe;
+    TRecCir c = Circuit("C3", "TGBT", 1);
+    c.DataSais.ModeCir = 1;
+    c.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_MesureTe;
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    EXPECT_FALSE(UpdateReseauTerre(m)) << "still possible";
+    EXPECT_EQ(m.RecCir.ReseauTerre.TypeResTerre, TTypeReseauTerre::rt_MesureTe);
+    // Made internal: no earth network any more.
+    m.RecCir.CirInterne = true;
+    EXPECT_TRUE(UpdateReseauTerre(m));
+    EXPECT_EQ(m.RecCir.ReseauTerre.TypeResTerre, TTypeReseauTerre::rt_SansResTe);
+    EXPECT_TRUE(m.FModified);
+}
+
 } // namespace
 } // namespace fer::circuittest

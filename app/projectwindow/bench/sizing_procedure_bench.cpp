@@ -19,6 +19,8 @@
 #include "sizing/circuit_sizing.h"
 #include "upstream/install_upstream.h"
 
+#include "platform/files/disk_lookups.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -65,6 +67,7 @@ TRound Run(int finals, const QString& config)
     QElapsedTimer timer;
     timer.start();
     const TRecordReads reads(doc); // as the global calculation reads the records
+    const platform::DiskLookupScope lookups; // and asks for the files it reads
     for (int b = 0; b < p.boards; ++b) {
         const QString board = bench::GeneratedBoardName(b);
         doc.LitTabKan(board, doc.FRecFer.Amont);

@@ -3,10 +3,12 @@
 // circuit band told of a block, and the picture beside copied circuits.
 #include "boarddiagram/board_drops.h"
 #include "boarddiagram/image_list.h"
+#include "boarddiagram/symbol_palette.h"
 #include "boarddiagram/unif_tab.h"
 #include "circuits/srapide.h"
 #include "controls/cirs_drag_object.h"
 #include "records/tt_rec.h"
+#include "symbols/symbols.h"
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
 #include "editing/diagram_order.h"
@@ -370,6 +372,74 @@ TEST_F(BoardWorkViewWindow, TheReplaceButtonGivesTheSelectedCircuitsItsStyle)
     EXPECT_EQ(rec.DataSais.Style.text(), QStringLiteral("Eclairage"));
     EXPECT_EQ(rec.DataSais.TypRecepteur, 3);
     EXPECT_EQ(Col("C3"), 4) << "the circuit keeps its column";
+    // One step, which one undo takes back whole.
+    EXPECT_EQ(Steps().last(), QStringLiteral("Saisie circuit"));
+    Undo();
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), rec));
+    EXPECT_EQ(rec.DataSais.Style.text(), before.DataSais.Style.text());
+    EXPECT_EQ(rec.DataSais.TypRecepteur, before.DataSais.TypRecepteur);
+}
+
+// A symbol of the palette applied to the active cell.
+TEST_F(BoardWorkViewWindow, AConductorSymbolOnACircuitsRowNineChangesItsContentInOneStepThatUndoTakesBack)
+{
+    Open();
+    QString conductor;
+    const TSymboles& bib = board->FModel->Bib();
+    for (int i = 0; i < bib.Count() && conductor.isEmpty(); ++i)
+        if (bib.Get(i).FsFnc == 2 && bib.Get(i).FGenre == 1)
+            conductor = bib.Get(i).FGUID;
+    ASSERT_FALSE(conductor.isEmpty());
+    TRecCir before{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), before));
+    ASSERT_NE(int(before.DataSais.CabContenu), 1);
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 9});
+    const QStringList steps = Steps();
+    board->ApplySymbol(conductor);
+    TRecCir after{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), after));
+    EXPECT_EQ(int(after.DataSais.CabContenu), 1);
+    EXPECT_EQ(after.DataResult.EtatCir, 2);
+    ASSERT_EQ(Steps().size(), steps.size() + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Saisie circuit C3"));
+    EXPECT_EQ(board->UnifTabGrid->ActiveCell(), (TSS_CellCoord{Col("C3"), 10}));
+    // The column shows the symbol clicked.
+    EXPECT_EQ(board->FModel->Bib().GetSymb(board->FModel->SymbScr.At(Col("C3") - 1).ColLine.ids[8]).FGUID, conductor);
+    Undo();
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), after));
+    EXPECT_EQ(after.DataSais.CabContenu, before.DataSais.CabContenu);
+}
+
+TEST_F(BoardWorkViewWindow, ALockedCircuitTakesNoSymbolAndOnlyItsOwnPalettesSymbolsAreDropped)
+{
+    Open();
+    const TSymboles& bib = board->FModel->Bib();
+    QString conductor;
+    for (int i = 0; i < bib.Count() && conductor.isEmpty(); ++i)
+        if (bib.Get(i).FsFnc == 2 && bib.Get(i).FGenre == 1)
+            conductor = bib.Get(i).FGUID;
+    ASSERT_FALSE(conductor.isEmpty());
+    TRecCir c3{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), c3));
+    c3.DataSais.Verrou = true;
+    ASSERT_TRUE(Doc().EcritCir(board->FModel->SymbScr.At(Col("C3") - 1).wNoCir, c3, false, nullptr));
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 9});
+    const QStringList steps = Steps();
+    board->ApplySymbol(conductor);
+    TRecCir after{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), after));
+    EXPECT_EQ(after.DataSais.CabContenu, c3.DataSais.CabContenu);
+    EXPECT_EQ(Steps(), steps);
+    // A symbol of another project window's palette is refused; this one's is taken.
+    int other = 0;
+    TSymbolDragObject foreign(conductor, &other);
+    EXPECT_EQ(board->DropKindOf(&foreign, Qt::NoModifier), TDropKind::None);
+    TSymbolDragObject own(conductor, &Doc());
+    EXPECT_EQ(board->DropKindOf(&own, Qt::NoModifier), TDropKind::PaletteSymbol);
+    // Hovering the empty column after the last: a symbol is not taken there.
+    EXPECT_FALSE(HoverAccepted(TDropKind::PaletteSymbol, board->GetNbCirsOnTab() + 1, 3, board->GetNbCirsOnTab()));
 }
 
 } // namespace

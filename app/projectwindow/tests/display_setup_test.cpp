@@ -96,6 +96,35 @@ TEST_F(DisplaySetUp, TheMenuSortsTheTreeAndTheSortBecomesTheProjectsLast)
     EXPECT_EQ(w.DistributionTree()->currentItem()->text(0), doc.FCurDistrib.FName);
 }
 
+// The sort dialog's choice goes through the menu: an unchanged choice does
+// nothing, a changed order alone sorts again in the current mode.
+TEST_F(DisplaySetUp, TheSortDialogsChoiceRunsThroughTheMenu)
+{
+    using N = TTriNodes;
+    using S = TTriSens;
+    QTemporaryDir dir;
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& doc = w.Document();
+    TTreeSortMenu& menu = *w.TreeSortMenu();
+    ASSERT_EQ(menu.CheckedModePosition(), 1); // by diagram
+    EXPECT_FALSE(menu.ApplyChoice(1, 0, 1, 0, doc.FOldSensTri));
+    EXPECT_FALSE(doc.AffModified());
+    // "par Repère", descending.
+    EXPECT_TRUE(menu.ApplyChoice(1, 0, 2, 1, doc.FOldSensTri));
+    EXPECT_EQ(Shape(*w.DistributionTree()), QStringList({"TGBT", "TD1"}));
+    EXPECT_EQ(doc.FOldModeTri, N::tnName);
+    EXPECT_EQ(doc.FOldSensTri, S::tsDescending);
+    EXPECT_EQ(menu.CheckedModePosition(), 2);
+    EXPECT_TRUE(menu.SensAction(S::tsDescending)->isChecked());
+    // Only the order changed: ascending by mark.
+    EXPECT_TRUE(menu.ApplyChoice(2, 1, 2, 0, doc.FOldSensTri));
+    EXPECT_EQ(Shape(*w.DistributionTree()), QStringList({"TD1", "TGBT"}));
+    EXPECT_EQ(doc.FOldSensTri, S::tsAscending);
+    // A kind the menu does not have changes nothing.
+    EXPECT_FALSE(menu.ApplyChoice(2, 0, 9, 0, doc.FOldSensTri));
+}
+
 TEST_F(DisplaySetUp, TheStoredSortComesBackWithTheProjectAndNothingStoredGivesTheDiagramOrder)
 {
     const QString file = CopySample(dir);

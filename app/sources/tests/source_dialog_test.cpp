@@ -3,6 +3,7 @@
 #include "sources/tests/source_calc_fixture.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
+#include "records/def_var_si.h"
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
 
@@ -14,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -22,6 +25,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace fer::calctest {
@@ -383,7 +387,7 @@ TEST_F(SourceDialog, TheContextMenuGoesToThePages)
 
 // The standard's button: a long list is chosen in the grid, which gets the
 // standards of the nature with the supply's focused; its choice is the
-// standard's change.
+// standard's change. A short list drops down as it is.
 TEST_F(SourceDialog, TheStandardsGridChooser)
 {
     QStringList noms;
@@ -399,27 +403,54 @@ TEST_F(SourceDialog, TheStandardsGridChooser)
         return new QWidget(parent);
     };
     src().FData.NameNorme.setText("C1510002");
-    TGenForm form(src());
-    form.FirstInit();
-    auto* bouton = form.findChild<QToolButton*>("dxMRUNorme");
-    ASSERT_TRUE(bouton);
-    bouton->click();
-    if (!form.Model().ChoixNormeEnGrille()) {
-        EXPECT_EQ(creations, 0) << "a short list drops down as it is";
-    } else {
+    // The shipped standards and their tables, with ten more standards.
+    const QString stage = QStringLiteral(FERLAN_STAGE_DIR) + "/share/ferlan/Config/";
+    QTemporaryDir config;
+    for (const char* f : {"C1510002.cof", "C1510002.dat", "C1510002.pse", "CEI60364.cof", "CEI60364.dat",
+                          "CEI60364.pse"})
+        ASSERT_TRUE(QFile::copy(stage + f, config.filePath(f))) << f;
+    QFile shipped(stage + "Normes.nrm");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray records = shipped.readAll();
+    ASSERT_GE(records.size(), qsizetype(sizeof(TDefVarSi)));
+    QByteArray longue = records.left(records.size() / qsizetype(sizeof(TDefVarSi)) * qsizetype(sizeof(TDefVarSi)));
+    for (int i = 0; i < 10; ++i) {
+        TDefVarSi r{};
+        std::memcpy(&r, records.constData(), sizeof r);
+        r.NORME.setText(QString("ESSAI%1").arg(i));
+        longue.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    QFile nrm(config.filePath("Normes.nrm"));
+    ASSERT_TRUE(nrm.open(QIODevice::WriteOnly));
+    nrm.write(longue);
+    nrm.close();
+    for (bool longueListe : {false, true}) {
+        creations = 0;
+        TGenForm form(src());
+        form.FirstInit();
+        if (longueListe)
+            form.Model().SetDossierConfiguration(config.path() + "/");
+        auto* bouton = form.findChild<QToolButton*>("dxMRUNorme");
+        ASSERT_TRUE(bouton);
+        EXPECT_EQ(form.Model().ChoixNormeEnGrille(), longueListe);
+        bouton->click();
+        if (!longueListe) {
+            EXPECT_EQ(creations, 0) << "a short list drops down as it is";
+            continue;
+        }
         ASSERT_EQ(creations, 1);
         EXPECT_EQ(noms, form.Model().NormesValeurs());
-        EXPECT_EQ(focus, src().FData.NameNorme.text());
+        EXPECT_TRUE(noms.contains("ESSAI9"));
+        EXPECT_EQ(focus, "C1510002");
         ASSERT_TRUE(form.PopupNormes());
         EXPECT_TRUE(form.PopupNormes()->isVisible());
         bouton->click();
         EXPECT_EQ(creations, 1) << "the grid is made once";
-        const QString autre = "CEI60364";
-        ASSERT_TRUE(noms.contains(autre)) << qPrintable(noms.join(","));
+        ASSERT_TRUE(noms.contains("CEI60364")) << qPrintable(noms.join(","));
         answer = mrOk;
-        choisit(autre);
+        choisit("CEI60364");
         EXPECT_FALSE(form.PopupNormes()->isVisible());
-        EXPECT_EQ(form.Model().Record().NameNorme.text(), autre);
+        EXPECT_EQ(form.Model().Record().NameNorme.text(), "CEI60364");
     }
     CreeChoixNormeSource = nullptr;
 }

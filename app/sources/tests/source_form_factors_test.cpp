@@ -379,5 +379,21 @@ TEST_F(SourceFormFactors, GivenImpedancesBecomeTheCumulatedOnes)
     }
 }
 
+// Under the current French codes the class "TH > 33 %" is not offered.
+TEST_F(SourceFormFactors, TheHarmonicClassesOfTheStandard)
+{
+    struct Case {
+        int code, classe;
+        bool prise;
+    } cases[] = {{122, 3, false}, {122, 4, true}, {13, 3, true}, {13, 4, false}};
+    for (const Case& c : cases) {
+        window->FRecCan.DefVar.CODE_NORME = c.code;
+        src().FData.TypeHarmoniq = 1;
+        TGenFormModel model(src());
+        model.SetTypeHarmoniq(c.classe);
+        EXPECT_EQ(model.Record().TypeHarmoniq == c.classe, c.prise) << c.code << " " << c.classe;
+    }
+}
+
 } // namespace
 } // namespace fer::calctest

@@ -375,6 +375,28 @@ TEST(SourceFormLayout, EnablingAnEditorNeverHidesItAndTheHarmonicClassFitsTheSta
     }
 }
 
+// Under the current French codes the class "TH > 33 %" is offered as its two
+// halves: a stored class 3 becomes 5 with its least rate, 46 %.
+TEST(SourceFormLayout, TheTopHarmonicClassOfTheOlderCodesIsSplit)
+{
+    struct Case {
+        int code;
+        uint8_t classe, attendue, taux;
+    } cases[] = {{122, 3, 5, 46}, {123, 3, 5, 46}, {13, 3, 3, 0}, {234, 2, 2, 0}};
+    for (const Case& c : cases) {
+        TRecSource s = Transfo(2);
+        s.TypeHarmoniq = c.classe;
+        s.TauxHarmo = 0;
+        TRecSelectiviteHT h{};
+        ReglesMiseEnPage(s, h, Norme(c.code), 1);
+        EXPECT_EQ(s.TypeHarmoniq, c.attendue) << c.code;
+        EXPECT_EQ(s.TauxHarmo, c.taux) << c.code;
+    }
+    // The loaded neutral's hint quotes the standard's Kn.
+    EXPECT_TRUE(MiseEnPageSource(Transfo(2), {}, Norme(122)).Bulles().value("dxKNeuCharge").contains("Kn = 0,86 si"));
+    EXPECT_TRUE(MiseEnPageSource(Transfo(2), {}, Norme(13)).Bulles().value("dxKNeuCharge").contains("Kn = 0,84 si"));
+}
+
 // The impedances' captions: a battery's poles, a PEN, an earth network; the
 // currents' of an upstream board under a marine standard name the TGBT.
 TEST(SourceFormLayout, TheCaptionsFollowThePolesThePenAndTheEarthNetwork)

@@ -1,0 +1,80 @@
+// Lookups answered once within a scope: a file changed, created or removed
+// while a scope lives is seen as it first was; once the outermost scope ends
+// (and on another thread) the disk is asked again.
+#include "platform/files/disk_lookups.h"
+#include "platform/files/file_stamp.h"
+#include "platform/paths/stored_path.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace platform;
+
+namespace {
+
+void Write(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+TEST(DiskLookupScope, AStampIsTakenOnceWithinTheScopeAndAskedAgainAfterIt)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("curves.crb");
+    Write(name, "12");
+    {
+        const DiskLookupScope scope;
+        const FileStamp first = fileStamp(name);
+        ASSERT_TRUE(first.exists);
+        Write(name, "123456");
+        EXPECT_EQ(fileStamp(name), first);
+        {
+            const DiskLookupScope inner; // nested: the answers stay the outer one's
+        }
+        EXPECT_EQ(fileStamp(name), first);
+    }
+    EXPECT_EQ(fileStamp(name).size, 6);
+}
+
+TEST(DiskLookupScope, AMissingFileStaysMissingUntilTheScopeEnds)
+{
+    QTemporaryDir dir;
+    const QString asked = dir.filePath("TABLE.COR");
+    {
+        const DiskLookupScope scope;
+        EXPECT_TRUE(findPathIgnoringCase(asked).isEmpty());
+        EXPECT_FALSE(fileStamp(asked).exists);
+        Write(dir.filePath("table.cor"), "x");
+        EXPECT_TRUE(findPathIgnoringCase(asked).isEmpty());
+        EXPECT_FALSE(fileStamp(asked).exists);
+    }
+    EXPECT_EQ(findPathIgnoringCase(asked), dir.filePath("table.cor"));
+}
+
+TEST(DiskLookupScope, OutsideAScopeAndOnAnotherThreadTheDiskIsAskedEachTime)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("steps.cra");
+    Write(name, "1");
+    EXPECT_EQ(fileStamp(name).size, 1);
+    Write(name, "12");
+    EXPECT_EQ(fileStamp(name).size, 2);
+    EXPECT_FALSE(DiskLookupScope::active());
+
+    const DiskLookupScope scope;
+    EXPECT_TRUE(DiskLookupScope::active());
+    EXPECT_EQ(fileStamp(name).size, 2);
+    Write(name, "123");
+    qint64 seen = -1;
+    std::thread other([&] { seen = fileStamp(name).size; });
+    other.join();
+    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(fileStamp(name).size, 2);
+}
+
+} // namespace
