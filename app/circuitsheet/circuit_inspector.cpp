@@ -74,7 +74,7 @@ TCirInspector::TCirInspector(TProjectDocument& doc, QWidget* parent) : QWidget(p
 void TCirInspector::ShowCircuit(const TRecCir& rec)
 {
     const auto number = [](double v, const char* format) {
-        return platform::FormatFloat(QString::fromLatin1(format), v);
+        return platform::FormatFloat(QString::fromUtf8(format), v);
     };
     static const QStringList states{QStringLiteral("Conforme"), QStringLiteral("A recalculer"),
                                     QStringLiteral("Non conforme"), QStringLiteral("Protection non conforme"),

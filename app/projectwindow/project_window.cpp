@@ -255,8 +255,9 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
         for (TCustomFSpread8* g : {m_child->FSprFindCir, m_child->FSprFindDist})
             if (g && g != &grid)
                 g->hide();
-        if (grid.parentWidget() != m_host) {
-            grid.setParent(m_host);
+        if (layout->indexOf(&grid) < 0) {
+            if (grid.parentWidget() != m_host)
+                grid.setParent(m_host);
             layout->insertWidget(layout->indexOf(m_panelDoc) + 1, &grid, 1);
         }
         m_tree->setCurrentItem(node);

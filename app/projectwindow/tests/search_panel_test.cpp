@@ -73,6 +73,8 @@ TEST_F(SearchPanelWalk, ADesignationThenALengthAreListedUnderTheResultsNode)
     ASSERT_TRUE(current);
     EXPECT_EQ(current->text(0), "Résultats de la recherche");
     EXPECT_TRUE(w->Document().FSprFindCir->isVisible());
+    // In the place of the views, not a sliver over them.
+    EXPECT_GT(w->Document().FSprFindCir->height(), 200);
     Search("Longueur", ">=40");
     EXPECT_EQ(Refs(), (QStringList{"C3", "C5"}));
     // Added to the selection: only what is not listed yet.
