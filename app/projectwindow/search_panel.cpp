@@ -221,8 +221,20 @@ void TSearchPanel::BtnRechercherClick()
     for (size_t i = 0; i < rows.size(); ++i)
         for (int k = 0; k < ids.size() && k < rows[i].size(); ++k) {
             const int col = grid->GetColFromID(ids[k]);
-            if (col > 0)
-                grid->SetData(col, first + int(i), rows[i][k]);
+            if (col <= 0)
+                continue;
+            const int row = first + int(i);
+            TSS_CellType ct{};
+            if (grid->GetCellTypeOk(col, row, ct) && ct.Typ == platform::spread::SS_TYPE_COMBOBOX) {
+                // A coded column shows its list's entry: code n is entry n - 1 (the
+                // class list starts with "0= "); code 0 shows nothing.
+                const int code = rows[i][k].toInt();
+                const int entry = ids[k] == u"ClConso" ? code : code - 1;
+                if (entry >= 0)
+                    grid->SetValue(col, row, QString::number(entry));
+                continue;
+            }
+            grid->SetData(col, row, rows[i][k]);
         }
     // 5, 6. The results node, or "<aucun résultat>".
     if (grid->MaxRows() > 0) {
