@@ -28,6 +28,11 @@ struct TRecCir;
 // when what is left is no whole number in 0 .. 9999.
 int LengthOfText(const QString& text, bool* ok = nullptr);
 
+// Sends a value of the bar (change code 5 consumption, 6 length, 13
+// designation, carried in `rec`) to the active view's selection, the working
+// copy kept open and mapped meanwhile (one opening for all the rows).
+void SendBarChange(TMDIChild& child, int code, TRecCir& rec);
+
 // The style names offered: those of the program's style service, else the
 // built-in styles of the receiver kinds 1 to 10.
 QStringList EditingStyleNames();

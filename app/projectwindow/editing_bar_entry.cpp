@@ -7,6 +7,7 @@
 #include "circuits/quick_entry_columns.h"
 #include "controls/works.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/working_copy_scope.h"
 #include "platform/window_messages.h"
 #include "records/rec_cir.h"
 
@@ -29,6 +30,12 @@ int LengthOfText(const QString& text, bool* ok)
     if (ok)
         *ok = read;
     return read ? value : 0;
+}
+
+void SendBarChange(TMDIChild& child, int code, TRecCir& rec)
+{
+    const TWorkingCopyOpen open(child, true);
+    child.SendDocActive(platform::WM_APPLY_TO_SELECTION, code, reinterpret_cast<intptr_t>(&rec));
 }
 
 void TEditingBar::SetUpEntryFields()
@@ -76,7 +83,7 @@ void TEditingBar::CBConsommationExit(bool fromKey)
     }
     // 3. The active view applies it to its selection.
     const QPointer<QWidget> remembered(QApplication::focusWidget());
-    m_child.SendDocActive(platform::WM_APPLY_TO_SELECTION, qcConsommation, reinterpret_cast<intptr_t>(&rec));
+    SendBarChange(m_child, qcConsommation, rec);
     // 4. The current circuit read again and shown.
     TRecCir now;
     if (m_child.LitCir(rec.DataSais.RepCir.text(), now))
@@ -101,7 +108,7 @@ void TEditingBar::LongCirExit(bool fromKey)
     TRecCir rec = m_child.FRecFer.DonEcranCir;
     rec.DataSais.Longueur = int16_t(length);
     const QPointer<QWidget> remembered(QApplication::focusWidget());
-    m_child.SendDocActive(platform::WM_APPLY_TO_SELECTION, qcLongueur, reinterpret_cast<intptr_t>(&rec));
+    SendBarChange(m_child, qcLongueur, rec);
     TRecCir now;
     if (m_child.LitCir(rec.DataSais.RepCir.text(), now))
         m_child.FRecFer.DonEcranCir = now;
@@ -119,7 +126,7 @@ void TEditingBar::DesignCirExit(bool fromKey)
     rec.DataSais.zDesiCir.setText(m_design->text().left(50));
     const QString ref = m_child.FRecFer.DonEcranCir.DataSais.RepCir.text();
     const QPointer<QWidget> remembered(QApplication::focusWidget());
-    m_child.SendDocActive(platform::WM_APPLY_TO_SELECTION, qcDesignation, reinterpret_cast<intptr_t>(&rec));
+    SendBarChange(m_child, qcDesignation, rec);
     TRecCir now;
     if (m_child.LitCir(ref, now))
         m_child.FRecFer.DonEcranCir = now;

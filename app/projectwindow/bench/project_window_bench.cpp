@@ -14,7 +14,7 @@
 #include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
 #include "platform/dialogs/dialog_test_hook.h"
-#include "platform/window_messages.h"
+#include "projectwindow/editing_bar.h"
 #include "projectwindow/log_dial.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
@@ -108,7 +108,7 @@ int main(int argc, char** argv)
         sheet->Rows().ReadRow(10, carried);
         carried.DataSais.Consommation.setText(QStringLiteral("2kW"));
         auto t0 = Clock::now();
-        w.SendDocActive(platform::WM_APPLY_TO_SELECTION, qcConsommation, reinterpret_cast<intptr_t>(&carried));
+        SendBarChange(w, qcConsommation, carried);
         Report("a consumption of the bar given to 1,000 selected rows", Ms(Clock::now() - t0), 1000);
         TRecCir check{};
         sheet->Rows().ReadRow(1009, check);
