@@ -420,6 +420,9 @@ public:
     // With `silence` (an import, inside its own undo step) damaged items are
     // deleted unasked; else the analysis, the repair question, the answer.
     bool CheckArbo(bool silence);
+    // The check at the opening, read only: circuits whose distribution is
+    // neither a board nor a busbar trunking, each logged; true when one is found.
+    bool OpeningTreeDamaged();
     // The repair question: 100 repair, 101 delete, 2 none.
     int RepairQuestion(const QString& name);
     // The warnings collected during a check.

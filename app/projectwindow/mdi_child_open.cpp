@@ -345,7 +345,9 @@ int TMDIChild::RepairQuestion(const QString& name)
 
 void TMDIChild::AskTreeRepair(const QString& name)
 {
-    if (!VerifArbo(0, true))
+    // The opening changes nothing itself: it reports the circuits that lost
+    // their distribution, and the user's answer repairs or deletes.
+    if (!OpeningTreeDamaged())
         return;
     const int answer = RepairQuestion(name);
     if (answer == 2)

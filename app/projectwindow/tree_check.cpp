@@ -88,6 +88,31 @@ bool TMDIChild::VerifArbo(uint8_t bErase, bool verifTablesAnnexes)
     return repaired;
 }
 
+bool TMDIChild::OpeningTreeDamaged()
+{
+    // Read only: the circuits whose upstream distribution is neither a board
+    // nor a busbar trunking of the project, each logged.
+    bool damaged = false;
+    TListCircuits& cirs = Circuits();
+    for (int i = 1; i <= cirs.Count(); ++i) {
+        const TIdx* idx = cirs.GetIdx(i);
+        if (!idx)
+            continue;
+        const QString tab = idx->Cir.TabAmont.text();
+        if ((!tab.isEmpty() && (Tableaux().NoItem(tab) > 0 || KanaPrefs().NoItem(tab) > 0)))
+            continue;
+        damaged = true;
+        const QString ref = idx->Repere.text();
+        const QString msg = QStringLiteral("Circuit : %1 Distribution Amont : %2 Non Trouvée.")
+                                .arg(ref.leftJustified(25, QLatin1Char(' ')) + QLatin1Char('\t'),
+                                     tab.leftJustified(25, QLatin1Char(' ')) + QLatin1Char('\t'));
+        ListeAvertissement << ref + QLatin1Char('\t') + msg;
+        if (LogDial())
+            Warning(ref, msg, 0, mtInformation);
+    }
+    return damaged;
+}
+
 bool TMDIChild::CheckArbo(bool silence)
 {
     ListeAvertissement.clear();

@@ -380,7 +380,7 @@ bool TTreeRepair::CircuitPass(bool feeders, const QString& avalMessage, const QS
                 broken = otherOwner;
             }
             if (broken) {
-                QString msg = avalMessage.arg(P(ref), P(repAval), P(ref));
+                QString msg = FErase == 0 ? avalMessage.arg(P(ref), P(repAval)) : avalMessage.arg(P(ref), P(repAval), P(ref));
                 if (FErase == 1 || FErase == 2) {
                     if (FErase == 1 && otherOwner) {
                         const QString renamed = repAval.left(24) + QLatin1Char('$');
@@ -410,7 +410,7 @@ bool TTreeRepair::CircuitPass(bool feeders, const QString& avalMessage, const QS
         }
         // 6. The upstream distribution.
         if (!created && boardAt == 0 && kanAt == 0) {
-            QString msg = amontMessage.arg(P(ref), P(tabAmont), P(ref));
+            QString msg = FErase == 0 ? amontMessage.arg(P(ref), P(tabAmont)) : amontMessage.arg(P(ref), P(tabAmont), P(ref));
             if (FErase == 0) {
                 result = true;
             } else if (FErase == 1) {

@@ -14,9 +14,10 @@ using namespace fer;
 namespace {
 
 struct NewCircuitMenu : ::testing::Test {
+    // The application comes before any widget of the fixture.
+    NewCircuitMenu() { platform::test_support::app(); }
     TStylesLst styles;
     QMenu blocks{QStringLiteral("Blocs de circuits")};
-    void SetUp() override { platform::test_support::app(); }
     void AddStyle(const QString& ident, uint8_t base, bool standard, bool visible = true)
     {
         TUnStyle& s = styles.Add();
