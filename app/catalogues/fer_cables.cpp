@@ -8,6 +8,9 @@
 
 #include <QLocale>
 #include <QSet>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 
 namespace fer {
 
@@ -598,19 +601,40 @@ uint8_t TFerCables::GetNbCondRequis(uint8_t ame) const
     return n;
 }
 
+namespace {
+
+// The key of a family selection: its numbers (the section by its bits) and
+// then the family's name, which alone may hold any character.
+QString SelectionKey(TContenu contenu, const QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
+                     uint8_t nbCondSup, bool forced, int16_t un, TypPol cabPol)
+{
+    char buf[128];
+    char* p = buf;
+    char* const end = buf + sizeof buf;
+    const auto put = [&](long long v, int base = 10) {
+        p = std::to_chars(p, end, v, base).ptr;
+        *p++ = '|';
+    };
+    put(int(contenu));
+    put(ameCable);
+    put(isCondIsol);
+    p = std::to_chars(p, end, std::bit_cast<std::uint64_t>(sec), 16).ptr;
+    *p++ = '|';
+    put(nbCondSup);
+    put(forced);
+    put(un);
+    put(int(cabPol));
+    QString key = QString::fromLatin1(buf, qsizetype(p - buf));
+    key += famille;
+    return key;
+}
+
+} // namespace
+
 int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
                                uint8_t nbCondSup, bool forced, int16_t un)
 {
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
-                            .arg(int(contenu))
-                            .arg(famille)
-                            .arg(ameCable)
-                            .arg(isCondIsol)
-                            .arg(sec, 0, 'g', 17)
-                            .arg(nbCondSup)
-                            .arg(forced)
-                            .arg(un)
-                            .arg(int(FCabPol));
+    const QString key = SelectionKey(contenu, famille, ameCable, isCondIsol, sec, nbCondSup, forced, un, FCabPol);
     OublieSiCatalogueModifie();
     const auto it = FSelections.constFind(key);
     if (it == FSelections.constEnd()) {

@@ -13,12 +13,20 @@ bool TListCircuits::CtrlStyleNames(TStyleDef& styles)
 {
     bool changed = false;
     const QString all = styles.AllStyles();
+    // The built-in style of each kind of receiver, split once for all the circuits.
+    QStringList builtIn;
+    bool split = false;
     for (int i = 1; i <= Count(); ++i) {
         TRecCir rec;
         GetItems(i, rec);
         if (StName2NoAbs(rec.DataSais.Style.text(), all, false) > 0)
             continue;
-        rec.DataSais.Style.setText(styles.TypRecepteur2StyleStd(rec.DataSais.TypRecepteur).left(25));
+        if (!split) {
+            builtIn = styles.StylesFerlan().split(QLatin1Char('\t'));
+            split = true;
+        }
+        const int kind = rec.DataSais.TypRecepteur;
+        rec.DataSais.Style.setText(kind == 0 ? QString() : builtIn.value(kind - 1).left(25));
         SetItems(i, rec);
         changed = true;
     }

@@ -58,8 +58,15 @@ void TCirForm::UpdateCablePanel()
     {
         const QSignalBlocker quiet(dxPose);
         dxPose->clear();
-        for (const QString& code : ListePose(FModel))
-            dxPose->addItem(code, code);
+        // Each method with its designation: "C   Fixé sur une paroi ...".
+        const QStringList codes = ListePose(FModel);
+        const QStringList designations = DesignationsPose(FModel);
+        for (int i = 0; i < codes.size(); ++i) {
+            const QString designation = designations.value(i).trimmed();
+            dxPose->addItem(designation.isEmpty() ? codes.at(i)
+                                                  : codes.at(i).leftJustified(4) + QLatin1Char(' ') + designation,
+                            codes.at(i));
+        }
         int index = dxPose->findData(r.DataSais.Pose.text(), Qt::UserRole, Qt::MatchFixedString);
         if (index < 0 && !r.DataSais.Pose.text().trimmed().isEmpty()) {
             dxPose->addItem(r.DataSais.Pose.text(), r.DataSais.Pose.text());

@@ -8,7 +8,10 @@
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/distribution_page_rules.h"
+#include "circuitsheet/protection_choice_list.h"
+#include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
+#include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/earth_segments.h"
 #include "circuitsheet/sheet_distributions.h"
 #include "catalogues/catalogue_files.h"
@@ -415,8 +418,10 @@ void TCirForm::InitDonneesComplementaires()
     if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite() &&
         VerifCirVariateur(FModel, amont != nullptr && amont->FData.IsAlimVariatA))
         FModel.SetModified(true);
-    if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite())
+    if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite()) {
         UpdateReseauTerre(FModel);
+        MajSelLogique(FModel.CurDoc, FModel.RecCir);
+    }
     FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
     RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
 }
@@ -474,6 +479,33 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetAppareil2Present(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxCdeIntegre")) {
         SetCdeIntegre(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxInspTypeAppareil2") || name == QLatin1String("dxInspNbPolesAppareil2") ||
+               name == QLatin1String("dxInspNbPoleSeriePlus") || name == QLatin1String("dxInspNbPoleSerieMoins")) {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (ok && value >= 0 && value <= 255) {
+            if (name == QLatin1String("dxInspTypeAppareil2"))
+                SetTypeAppareil2(FModel, uint8_t(value));
+            else if (name == QLatin1String("dxInspNbPolesAppareil2"))
+                SetNbPolesAppareil2(FModel, uint8_t(value));
+            else
+                SetNbPolesSerieDC(FModel, name == QLatin1String("dxInspNbPoleSeriePlus"), uint8_t(value));
+        }
+    } else if (name == QLatin1String("dxInspCalibreAppareil2") || name == QLatin1String("dxInspIcuDC")) {
+        QString chiffres = text;
+        chiffres.remove(QStringLiteral("kA")).remove(QLatin1Char('A')).replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const float value = chiffres.trimmed().isEmpty() ? 0.0f : chiffres.trimmed().toFloat(&ok);
+        if (ok || chiffres.trimmed().isEmpty()) {
+            if (name == QLatin1String("dxInspIcuDC"))
+                SetIcuDC(FModel, value);
+            else
+                SetCalibreAppareil2(FModel, value);
+        }
+    } else if (name == QLatin1String("dxInspContacteur")) {
+        SetContacteur(FModel, text);
+    } else if (name == QLatin1String("dxIsSelLogic")) {
+        SetSelLogique(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspNumBornier")) {
         SetNumBornier(FModel, text);
     } else if (name == QLatin1String("dxInspCablageBorne")) {
@@ -545,6 +577,11 @@ void TCirForm::UpdateDistributionPages()
 
 void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
 {
+    // The choice by model offers the breaker list of the circuit.
+    FModes.ChoixProtection = [this] {
+        if (FModes.Mode() == 1)
+            ChoixDisjoncteurParListe(FModel, FModes.FModeChoix);
+    };
     dxProtection = new QLabel(page);
     dxProtection->setObjectName(QStringLiteral("dxProtection"));
     tlModeChoix = new QToolButton(page);

@@ -1,6 +1,7 @@
 #include "circuitsheet/complementary_grid.h"
 
 #include "circuitsheet/cable_maker_change.h"
+#include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/sheet_pick_lists.h"
 
@@ -16,6 +17,7 @@
 #include "platform/rtl/float_text.h"
 
 #include <initializer_list>
+#include <tuple>
 
 namespace fer {
 
@@ -199,6 +201,22 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     c.Rows << declassement;
     c.Rows << Ligne("dxIsDiagSelMasq", QStringLiteral("Masquer le diagnostic de sélectivité par courbes"),
                     Oui(rec.IsDiagSelMasq));
+    // The logic selectivity the breaker and its upstream breaker allow.
+    TRecCir selection = rec;
+    const TSelLogiqueRows logique = MajSelLogique(doc, selection);
+    TCompRow selLogic = Ligne("dxIsSelLogic", QStringLiteral("Sélectivité logique"), Oui(selection.IsSelLogic),
+                              logique.BoxEnabled);
+    selLogic.Visible = logique.BoxVisible;
+    selLogic.Check = true;
+    selLogic.Checked = selection.IsSelLogic;
+    c.Rows << selLogic;
+    for (const auto& [name, caption, value] :
+         {std::tuple{"dxT2Logic", "T2", int(selection.T2Logic)}, std::tuple{"dxT3Logic", "T3", int(selection.T3Logic)}}) {
+        TCompRow t = Ligne(name, QLatin1String(caption), value ? QStringLiteral("%1 ms").arg(value) : QString(),
+                           logique.TimesEnabled);
+        t.Visible = logique.TimesVisible;
+        c.Rows << t;
+    }
     // The arc-fault device the circuit requires, named once it is calculated.
     const uint8_t etat = rec.DataResult.EtatCir;
     const QStringList afd = SheetPickList(QStringLiteral("CI"), QStringLiteral("ProtArcFaultType"));
@@ -219,6 +237,8 @@ void TDonneesComplementaires::CourantContinu(TProjectDocument& doc, const TRecCi
                     QString::number(rec.DCData.NbPolesSerieDCMoins));
     c.Rows << Ligne("dxInspIcuDC", QStringLiteral("Icu en courant continu"),
                     rec.DCData.IcuDC > 0 ? Nombre(rec.DCData.IcuDC, 2) + QStringLiteral(" kA") : QString());
+    for (TCompRow& r : c.Rows)
+        r.Editable = true;
     FCategories << c;
 }
 
@@ -229,7 +249,10 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     const bool relais = In(kind, {6, 8, 9});
     TCompCategory c = Categorie("dxSectionAppareil2", QStringLiteral("Commande associée"));
     c.Visible = kind != 0 && kind != 15;
-    c.Enabled = present || relais;
+    // The section's rows follow the device's presence; its presence box is
+    // always open (a user turns the device on from it), fixed only for the
+    // kinds whose second device is their own.
+    c.Enabled = true;
     TCompRow p = Ligne("dxInspAppareil2Present", QStringLiteral("Appareil 2 présent"), Oui(present));
     // Always open, but fixed for the kinds whose second device is their own.
     p.Check = true;
@@ -250,6 +273,7 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     TCompRow type = Ligne("dxInspTypeAppareil2", QStringLiteral("Type d'appareil"),
                           present ? QString::number(rec.Appareil2Data.TypeAppareil2) : QString());
     type.Enabled = present;
+    type.Editable = true;
     c.Rows << type;
     TCompRow techno = Ligne("dxCdeTechnologie", QStringLiteral("Technologie"),
                             present ? QString::number(int(rec.DataComplement.CdeTechnologie)) : QString(),
@@ -268,17 +292,20 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
                          commande ? QStringLiteral("Nom appareil de commande") : QStringLiteral("Contacteur"),
                          rec.CtrlX1.Contacteur.text());
     nom.Enabled = present;
+    nom.Editable = !relais;
     c.Rows << nom;
     TCompRow calibre = Ligne("dxInspCalibreAppareil2", QStringLiteral("Calibre"),
                              rec.Appareil2Data.CalibreAppareil2 > 0
                                  ? Nombre(rec.Appareil2Data.CalibreAppareil2, 0) + QStringLiteral(" A")
                                  : QString());
     calibre.Enabled = present;
+    calibre.Editable = true;
     c.Rows << calibre;
     TCompRow poles = Ligne("dxInspNbPolesAppareil2", QStringLiteral("Nombre de pôles coupés"),
                            rec.Appareil2Data.NbPolesAppareil2 ? QString::number(rec.Appareil2Data.NbPolesAppareil2)
                                                               : QString());
     poles.Enabled = present && !relais;
+    poles.Editable = true;
     c.Rows << poles;
     FCategories << c;
 }

@@ -33,6 +33,24 @@ QStringList ListePose(TCirFormModel& model)
     return ModesPoseCable(model.CurDoc, model.RecCir);
 }
 
+QStringList DesignationsPose(TCirFormModel& model)
+{
+    TProjectDocument& doc = model.CurDoc;
+    const TRecCir& r = model.RecCir;
+    bool enterrable = true;
+    if (doc.FerCables)
+        enterrable = doc.FerCables->EstEnterrable(r.CableCodeConstTKR.text(), r.DataSais.TypCable.text());
+    TListeModePose lists(&doc);
+    QStringList designations =
+        lists.GetListeModePose(r.CirCalcule == TTypeCalcul::tc_AutreReferentiel, r.DataSais.CabMode,
+                               TTypeListModePose::mdp_Designation, false, enterrable)
+            .split(QStringLiteral("\r\n"));
+    // One a line, the last one ended too.
+    if (!designations.isEmpty() && designations.last().isEmpty())
+        designations.removeLast();
+    return designations;
+}
+
 void SetPose(TCirFormModel& model, const QString& code, const std::function<void(const QString&)>& warn)
 {
     if (!Modifiable(model))

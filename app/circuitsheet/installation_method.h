@@ -17,6 +17,10 @@ class TCirFormModel;
 // The methods the circuit's cable allows, in list order.
 QStringList ListePose(TCirFormModel& model);
 
+// Their designations, in the same order ("Conducteurs isolés dans des
+// conduits ..."); shorter when the list has none.
+QStringList DesignationsPose(TCirFormModel& model);
+
 // Method `code` chosen (3 characters at most): its factors and K52G loaded;
 // the proximity factor set to 1 under the VDE groups (told by `warn`) and
 // for 36A/36B under the standards 122, 123, 234, 235; otherwise a factor

@@ -52,6 +52,10 @@ struct TEditServices {
     std::function<bool(int index, uint8_t typeDistrib, bool forceDel)> EffaceTab;
     // The supply mode of a distribution and of what it feeds becomes `mode`.
     std::function<void(const QString& distrib, uint8_t mode)> MaJModeDist;
+    // Whether the circuit may hang on distribution `newAmont` (busbar
+    // `newJdb`); a refusal is shown when `informe`.
+    std::function<bool(const TRecCir& rec, const QString& newAmont, const QString& newJdb, bool informe, bool isNewCir)>
+        AcceptAmont;
     // The receiver kind of a circuit style.
     std::function<uint8_t(const QString& style)> Style2TypRecepteur;
 

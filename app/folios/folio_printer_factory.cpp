@@ -3,6 +3,8 @@
 #include "folios/print_list.h"
 #include "folios/print_pdg.h"
 #include "folios/print_tabs.h"
+#include "folios/print_ugen.h"
+#include "folios/print_unif_tab.h"
 
 namespace fer {
 
@@ -22,6 +24,10 @@ TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier
     case 31:
     case 34:
         return new TPrintTabs(dossier, model);
+    case 9:
+        return new TPrintUGen(dossier, model);
+    case 10:
+        return new TPrintUnifTab(dossier, model);
     case 17:
         // The route kinds print as tables; the route diagram (kind 3) has its own printer.
         return model.TypeChemin == 3 ? nullptr : new TPrintTabs(dossier, model);

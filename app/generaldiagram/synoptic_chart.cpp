@@ -12,7 +12,10 @@
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
 
+#include <QDateTime>
 #include <QIcon>
+#include <QLocale>
+#include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
@@ -79,6 +82,53 @@ TSynoptiqueFrm::TSynoptiqueFrm(TProjectDocument& doc, QWidget* chartParent) : FC
     m_baseHeight = MulDiv(90, dpi, 96);
     m_baseWidth = MulDiv(160, dpi, 96);
     ApplyNodeSize();
+    FSettings = LoadSynopticSettings();
+    dxOrgChart1->OnDrawNode = [this](QPainter& painter, const TOcNode& node, const QRectF& rect, bool selected) {
+        const TNodeRec* rec = NodeRec(node);
+        if (FView == TSynopticView::Standard || !rec) {
+            dxOrgChart1->DrawDefault(painter, node, rect, selected);
+            return;
+        }
+        const bool root = !node.Parent() && SameRef(node.Text, FSourceName);
+        const TSourceData* source = FNormale ? FCurDoc.SourceNormale() : FCurDoc.SourceSecours();
+        const bool toRecalc = source && source->FData.ARecalculer;
+        const std::vector<QPixmap>& images = dxOrgChart1->Images();
+        const QPixmap* icon = node.ImageIndex >= 0 && node.ImageIndex < int(images.size())
+                                  ? &images[size_t(node.ImageIndex)]
+                                  : nullptr;
+        DrawSynopticNode(painter, FView, FSettings, *rec, rect, root, toRecalc, FISource, selected, icon, node.Text);
+    };
+}
+
+void TSynoptiqueFrm::SetView(TSynopticView view)
+{
+    FView = view;
+    dxOrgChart1->viewport()->update();
+}
+
+void TSynoptiqueFrm::SettingsChanged() { dxOrgChart1->viewport()->update(); }
+
+std::vector<TNodeRec> TSynoptiqueFrm::NodesBelowRoot() const
+{
+    std::vector<TNodeRec> out;
+    if (dxOrgChart1->Count() == 0)
+        return out;
+    TOcNode* root = dxOrgChart1->Root(0);
+    root->ForEach([&](TOcNode& n) {
+        if (&n == root)
+            return;
+        if (const TNodeRec* r = NodeRec(n))
+            out.push_back(*r);
+    });
+    return out;
+}
+
+QStringList TSynoptiqueFrm::Verify() const
+{
+    if (FView == TSynopticView::Standard)
+        return {};
+    const QString when = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    return VerifyReport(FView, FSettings, FCurDoc.FileName(), when, NodesBelowRoot());
 }
 
 TSynoptiqueFrm::~TSynoptiqueFrm() = default;

@@ -3,7 +3,10 @@
 // supply at the root, its main board under it and under every distribution
 // (board, LV/LV transformer, busbar trunking) the distributions its circuits
 // feed, each node with the figures of its distribution.
+#include "generaldiagram/synoptic_views.h"
+
 #include <QString>
+#include <QStringList>
 #include <set>
 #include <vector>
 
@@ -57,6 +60,18 @@ public:
     void SetadvtrckbrZoomPosition(int value);
     // The figures of a node again from the project.
     void RefreshNodeData(platform::TOcNode& node);
+
+    // The view the nodes are drawn in; the chart repaints.
+    void SetView(TSynopticView view);
+    // The settings of the analysis views changed: the chart repaints.
+    void SettingsChanged();
+    // The report of the current view over the nodes below the root, depth
+    // first (each node before its children); empty for the standard view.
+    QStringList Verify() const;
+    // The records of the nodes below the root, depth first.
+    std::vector<TNodeRec> NodesBelowRoot() const;
+    TSynopticView FView = TSynopticView::Standard;
+    TSynopticSettings FSettings;
 
     static TNodeRec* NodeRec(platform::TOcNode& node);
     static const TNodeRec* NodeRec(const platform::TOcNode& node);

@@ -1,5 +1,6 @@
 #include "generaldiagram/unif_gen.h"
 
+#include "generaldiagram/general_locks.h"
 #include "generaldiagram/general_zoom.h"
 
 #include "boarddiagram/unif_tab.h"
@@ -73,6 +74,7 @@ TUnifGen::TUnifGen(TProjectDocument* owner) : TWorks(owner), UnifGenGrid(MakePan
     });
     connect(BtnReconstruire, &QToolButton::clicked, this, [this] { BtnReconstruireClick(); });
     connect(BtnRedressiner, &QToolButton::clicked, this, [this] { BtnRedressinerClick(); });
+    installInteraction();
 }
 
 TUnifGen::~TUnifGen() = default;
@@ -413,6 +415,19 @@ intptr_t TUnifGen::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
         g.DeSelectBlock();
         return std::max(1, last - std::max(1, b.UL.Col) + 1);
     }
+    case WM_LOCK_CIRCUITS: {
+        if (!FDiagram || !FCurAffaire)
+            return 0;
+        const std::vector<int> circuits =
+            LockScope(*FCurAffaire, int(wParam), BlockSel2TabIdx(*FDiagram, SelectedBlock(), Sel.Idx));
+        if (ApplyLock(*FCurAffaire, FDiagram.get(), circuits, lParam != 0) > 0)
+            UnifGenGrid->update();
+        return 0;
+    }
+    case WM_APPLY_TO_SELECTION:
+        if ((wParam & 0xFFFF) == 2 && lParam)
+            return CreateFromTemplate(uint32_t(wParam), *reinterpret_cast<const TRecCir*>(lParam));
+        return 0;
     case kMsgRepaint:
     case kMsgPaintPending:
         BtnRedressinerClick();

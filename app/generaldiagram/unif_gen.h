@@ -7,9 +7,14 @@
 #include "generaldiagram/general_drawing.h"
 #include "generaldiagram/general_labels.h"
 #include "generaldiagram/general_refresh.h"
+#include "generaldiagram/general_selection.h"
 #include "platform/metafile/metafile.h"
 
+#include "circuits/quick_entry_commands.h"
+#include "platform/spread/spread_messages.h"
+
 #include <QHash>
+#include <optional>
 #include <memory>
 
 class QComboBox;
@@ -88,7 +93,33 @@ public:
     int32_t DistributionAval() override { return 0; }
     intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam) override;
 
+    // ---- selection, locks, moves and creation (unif_gen_interaction.cpp)
+    TSelection Sel;
+    int ActiveCellType = 0;
+    // The selection follows the cell (col, row).
+    void SelectCell(int col, int row);
+    void UnifGenGridLeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
+    // The selected block, when the grid has one.
+    std::optional<QRect> SelectedBlock() const;
+    // The circuits the lock commands consider and whether they apply.
+    TLockCommands LockCommands();
+    // A block of cells dropped on another cell: its circuits move under the
+    // distribution (or sub-busbar) of that cell, in one undo step.
+    bool MoveBlock(const QRect& block, int newCol, int newRow);
+    void UnifGenGridDragDropBlock(platform::spread::SS_DragDropPacket& p);
+    // The context menu of the grid at a screen point.
+    void ShowPopupMenu(const QPoint& global);
+    // Circuits of a style created under the selected distribution (message 1337).
+    int CreateFromTemplate(uint32_t wParam, const TRecCir& templ);
+    // The hover card follows the pointer at (x, y) in the grid.
+    void UnifGenGridMouseMove(int x, int y);
+    class TMyCustomControl* HoverCard = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void installInteraction();
     // Each label cell merged with the cells below it that its lines take.
     void setEtiqSpans();
     // The base list and the zoom list shown from the diagram.

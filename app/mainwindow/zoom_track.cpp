@@ -5,9 +5,13 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/work_views.h"
 
+#include <cmath>
+
 namespace fer {
 
 int ZoomOfTrackPosition(int position) { return position <= 100 ? position : 100 + (position - 100) * 3; }
+
+int TrackPositionOfZoom(int zoom) { return zoom <= 100 ? zoom : int(std::lround((zoom - 100) / 3.0 + 100)); }
 
 bool ApplyTrackZoom(TMDIChild& child, int position)
 {

@@ -116,6 +116,8 @@ void InstallEditing(TMDIChild& window)
     s.CircuitsAutorises = [&window](const TCirArray& records) {
         return IsCircuitsAutorisesCauseTarifJaune(window, records);
     };
+    s.AcceptAmont = [&window](const TRecCir& rec, const QString& newAmont, const QString& newJdb, bool informe,
+                              bool isNewCir) { return window.AcceptAmont(rec, newAmont, newJdb, informe, isNewCir); };
     s.EcritCirSais = [&window](TRecCir rec, int row, bool verifierTabKan, bool controleIB) {
         window.EcritCirSais(rec, row, verifierTabKan, controleIB);
     };

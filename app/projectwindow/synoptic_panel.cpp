@@ -5,13 +5,21 @@
 #include "controls/works.h"
 #include "document/source_data.h"
 #include "generaldiagram/synoptic_chart.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "platform/orgchart/org_chart.h"
 #include "platform/window_messages.h"
+#include "projectwindow/alerts_journal.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/supply_view.h"
 #include "services/main_window_services.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -114,10 +122,94 @@ void TSynopticPanel::AfficheSynoptique()
 {
     if (!m_chart) {
         m_chart = std::make_unique<TSynoptiqueFrm>(m_child, this);
+        buildTools();
         layout()->addWidget(m_chart->dxOrgChart1);
         m_child.FLSynoptiqueFrm = m_chart.get();
+        syncTools();
     }
     m_chart->dxOrgChart1->show();
+}
+
+void TSynopticPanel::buildTools()
+{
+    m_tools = new QWidget(this);
+    m_tools->setObjectName(QStringLiteral("SynopticTools"));
+    auto* row = new QHBoxLayout(m_tools);
+    row->setContentsMargins(4, 2, 4, 2);
+    m_views = new QComboBox(m_tools);
+    m_views->setObjectName(QStringLiteral("SynopticView"));
+    m_views->addItems({QStringLiteral("Graphe standard"), QStringLiteral("Etat des distributions"),
+                       QStringLiteral("Répartition des phases"), QStringLiteral("Graphe des consommations")});
+    auto* verify = new QPushButton(QStringLiteral("&Vérifier..."), m_tools);
+    verify->setObjectName(QStringLiteral("ActEditerAlertes"));
+    m_unbalanceOn = new QCheckBox(QStringLiteral("Mise en évidence du déséquilibrage"), m_tools);
+    m_unbalanceOn->setObjectName(QStringLiteral("dxCheckEdit1"));
+    m_unbalance = new QSpinBox(m_tools);
+    m_unbalance->setObjectName(QStringLiteral("dxSpEDeseq"));
+    m_unbalance->setRange(0, 100);
+    m_unbalance->setSuffix(QStringLiteral(" %"));
+    row->addWidget(m_views);
+    row->addWidget(verify);
+    row->addWidget(m_unbalanceOn);
+    row->addWidget(new QLabel(QStringLiteral("Pour un déséquilibrage de plus de:"), m_tools));
+    row->addWidget(m_unbalance);
+    row->addStretch(1);
+    layout()->addWidget(m_tools);
+    connect(m_views, &QComboBox::currentIndexChanged, this, [this](int index) { SetView(index); });
+    connect(verify, &QPushButton::clicked, this, [this] { ShowReport(); });
+    connect(m_unbalanceOn, &QCheckBox::toggled, this, [this](bool on) {
+        m_unbalance->setEnabled(on);
+        if (!on)
+            m_unbalance->setValue(0);
+    });
+    connect(m_unbalance, &QSpinBox::valueChanged, this, [this](int v) { SetUnbalanceThreshold(v); });
+}
+
+void TSynopticPanel::syncTools()
+{
+    if (!m_chart || !m_tools)
+        return;
+    const QSignalBlocker a(m_unbalanceOn), b(m_unbalance);
+    const int threshold = m_chart->FSettings.ValDesequilibre;
+    m_unbalance->setValue(threshold);
+    m_unbalanceOn->setChecked(threshold > 0);
+    m_unbalance->setEnabled(threshold > 0);
+    const bool phases = m_chart->FView == TSynopticView::RepartPhase;
+    m_unbalanceOn->setVisible(phases);
+    m_unbalance->setVisible(phases);
+    m_tools->findChildren<QLabel*>().value(0)->setVisible(phases);
+}
+
+void TSynopticPanel::SetView(int index)
+{
+    if (!m_chart)
+        return;
+    const TSynopticView views[] = {TSynopticView::Standard, TSynopticView::EtatDist, TSynopticView::RepartPhase,
+                                   TSynopticView::Consommation};
+    m_chart->SetView(views[std::clamp(index, 0, 3)]);
+    if (m_views && m_views->currentIndex() != index) {
+        const QSignalBlocker quiet(m_views);
+        m_views->setCurrentIndex(std::clamp(index, 0, 3));
+    }
+    syncTools();
+}
+
+void TSynopticPanel::SetUnbalanceThreshold(int percent)
+{
+    if (!m_chart)
+        return;
+    m_chart->FSettings.ValDesequilibre = std::clamp(percent, 0, 100);
+    SaveSynopticSettings(m_chart->FSettings);
+    m_chart->SettingsChanged();
+    syncTools();
+}
+
+void TSynopticPanel::ShowReport()
+{
+    if (!m_chart || m_chart->FView == TSynopticView::Standard)
+        return;
+    TJournalAlertesFrm journal(this, ReportCaption(m_chart->FView), m_chart->Verify());
+    platform::ExecDialog(journal);
 }
 
 void TSynopticPanel::ShowSupplyOfRow(int row)

@@ -6,6 +6,9 @@
 
 #include <memory>
 
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
 class QTreeWidget;
 
 namespace fer {
@@ -41,6 +44,17 @@ public:
     // when that row names another supply than the chart's.
     void FollowSelector(int selectorIndex);
 
+    // The view the chart is drawn in (0 standard, 1 distribution state, 2
+    // phases, 3 consumption); the settings row of the view follows.
+    void SetView(int index);
+    // The report of the current view in the alerts journal (modal).
+    void ShowReport();
+    // The unbalance highlight of the phase view (0: none); stored at once.
+    void SetUnbalanceThreshold(int percent);
+    QComboBox* ViewBox() const { return m_views; }
+    QCheckBox* UnbalanceCheck() const { return m_unbalanceOn; }
+    QSpinBox* UnbalanceSpin() const { return m_unbalance; }
+
     QTreeWidget* StudyList() const { return m_list; }
     TSynoptiqueFrm* Chart() const { return m_chart.get(); }
     bool ChartShown() const;
@@ -48,7 +62,13 @@ public:
 private:
     TMDIChild& m_child;
     QTreeWidget* m_list = nullptr;
+    QWidget* m_tools = nullptr;
+    QComboBox* m_views = nullptr;
+    QCheckBox* m_unbalanceOn = nullptr;
+    QSpinBox* m_unbalance = nullptr;
     std::unique_ptr<TSynoptiqueFrm> m_chart;
+    void buildTools();
+    void syncTools();
 };
 
 } // namespace fer

@@ -214,10 +214,12 @@ double GetPdcIT(const TBreakerDataEnv& env, int colNom, int colIT, const TTypDIS
     return 0;
 }
 
-bool TypDis2DonDisjCir(const TBreakerDataEnv& env, const QString& codeConstr, const TTypDIS& dis, TDonDisjCir& out,
-                       int colNom, int colIT, int colTemp, TContenu contenu, bool fitSteps, int col1TN)
+namespace {
+
+// The mapping into a cleared `out`; `out` cleared again when the record is unreadable.
+bool MapCleared(const TBreakerDataEnv& env, const QString& codeConstr, const TTypDIS& dis, TDonDisjCir& out,
+                int colNom, int colIT, int colTemp, TContenu contenu, bool fitSteps, int col1TN)
 {
-    std::memset(static_cast<void*>(&out), 0, sizeof out);
     try {
         Map(env, codeConstr, dis, out, colNom, colIT, colTemp, contenu, fitSteps, col1TN);
         return true;
@@ -225,6 +227,15 @@ bool TypDis2DonDisjCir(const TBreakerDataEnv& env, const QString& codeConstr, co
         std::memset(static_cast<void*>(&out), 0, sizeof out);
         return false;
     }
+}
+
+} // namespace
+
+bool TypDis2DonDisjCir(const TBreakerDataEnv& env, const QString& codeConstr, const TTypDIS& dis, TDonDisjCir& out,
+                       int colNom, int colIT, int colTemp, TContenu contenu, bool fitSteps, int col1TN)
+{
+    std::memset(static_cast<void*>(&out), 0, sizeof out);
+    return MapCleared(env, codeConstr, dis, out, colNom, colIT, colTemp, contenu, fitSteps, col1TN);
 }
 
 void GetDonDisjCir(const TBreakerDataEnv& env, const QString& fileName, int recordNo, int kind, int colNom, int colIT,
@@ -235,26 +246,33 @@ void GetDonDisjCir(const TBreakerDataEnv& env, const QString& fileName, int reco
     if (!env.Files || !env.Files->DtaCons || !IsBreakerKind(kind))
         return;
     TEnTeteDis header;
+    // The file is loaded (and its count taken) once: a second asking finds it loaded.
+    int count = 0;
+    bool counted = false;
     if (recordNo == 0 && !ref.trimmed().isEmpty()) {
-        if (ChargeFicConst(*env.Files, fileName, kind, header) <= 0)
+        count = ChargeFicConst(*env.Files, fileName, kind, header);
+        counted = true;
+        if (count <= 0)
             return;
         recordNo = IndexOfRefProt(kind, *env.Files->DtaCons, ref);
     }
     if (recordNo <= 0)
         return;
-    const int count = ChargeFicConst(*env.Files, fileName, kind, header);
+    if (!counted)
+        count = ChargeFicConst(*env.Files, fileName, kind, header);
     if (count <= 0 || recordNo > count)
         return;
-    TTypDIS dis{};
-    if (!LitDisjParIndex(fileName, *env.Files->DtaCons, kind, dis, header, recordNo))
+    const TEnTeteDis* held = nullptr;
+    const TTypDIS* dis = DisjParIndex(fileName, *env.Files->DtaCons, kind, recordNo, held);
+    if (!dis)
         return;
-    const QString code = env.Names ? env.Names->NameConstOfCodeConstr(header.CodeConstr) : QString();
+    const QString code = env.Names ? env.Names->NameConstOfCodeConstr(held->CodeConstr) : QString();
     const bool modular = kind >= 2 && kind <= 4;
     const int colTemp = modular ? options.LocTetaProtPdj : options.LocTetaProtDis;
     const bool steps = kind == 1 || kind == 17 ? fitSteps : true;
-    if (!TypDis2DonDisjCir(env, code, dis, out, colNom, colIT, colTemp, contenu, steps, col1TN) && env.LogError)
+    if (!MapCleared(env, code, *dis, out, colNom, colIT, colTemp, contenu, steps, col1TN) && env.LogError)
         env.LogError(QStringLiteral("Données du disjoncteur %1 (fichier %2) illisibles : appareil ignoré")
-                         .arg(dis.RefInterne.text().trimmed(), fileName));
+                         .arg(dis->RefInterne.text().trimmed(), fileName));
 }
 
 std::uint8_t GetDisjDoc(const TBreakerDataEnv& env, const QString& fileName, int kind, int colNom, int colIT,

@@ -3,6 +3,8 @@
 #include "helpers/protection_kinds.h"
 #include "protection/magnetic_tolerances.h"
 
+#include "platform/files/file_stamp.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,9 +20,9 @@ bool RebuildIfAsked(const QString& stepsFile, const TStepsRebuildQuestion& ask, 
 {
     const QString text =
         QFileInfo(stepsFile).path() + u'/' + QFileInfo(stepsFile).completeBaseName() + QStringLiteral(".txt");
-    if (!QFile::exists(text))
+    if (!platform::fileStamp(text).exists)
         return false;
-    if (QFile::exists(stepsFile) && !(ask && ask(stepsFile, text)))
+    if (platform::fileStamp(stepsFile).exists && !(ask && ask(stepsFile, text)))
         return false;
     QString error;
     const int written = RebuildStepsFile(text, stepsFile, &error);

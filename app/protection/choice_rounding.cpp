@@ -53,6 +53,16 @@ double ArrondiSup(int decimals, double x)
     // Upwards: away from zero for a positive value, towards zero for a negative one.
     if (rest && x > 0)
         ++q;
+    // q × 10^-decimals, correctly rounded: one IEEE division (or product) of
+    // two exact doubles rounds as the reading of the decimal text does.
+    constexpr std::uint64_t kExact = std::uint64_t(1) << 53;
+    if (q < kExact && decimals >= -22 && decimals <= 22) {
+        double p = 1;
+        for (int i = 0; i < std::abs(decimals); ++i)
+            p *= 10;
+        const double v = decimals >= 0 ? double(q) / p : double(q) * p;
+        return x < 0 ? -v : v;
+    }
     char text[64];
     std::snprintf(text, sizeof text, "%s%llue%d", x < 0 ? "-" : "", static_cast<unsigned long long>(q), -decimals);
     return std::strtod(text, nullptr);

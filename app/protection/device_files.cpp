@@ -12,7 +12,7 @@ namespace fer {
 
 namespace {
 
-bool IsDth(const QString& fileName) { return fileName.toUpper().endsWith(QStringLiteral(".DTH")); }
+bool IsDth(const QString& fileName) { return fileName.endsWith(QLatin1String(".DTH"), Qt::CaseInsensitive); }
 
 // The breaker slot of a kind; none for another kind or a thermal name.
 TConsSlot<TTypDIS>* BreakerSlot(TDtaCons& d, int kind, const QString& fileName)
@@ -58,6 +58,7 @@ bool IsCharge(TDtaCons& d, const QString& fileName, int kind)
     if (!v.fic)
         return false;
     const bool same = !fileName.isEmpty() && v.fic->compare(fileName, Qt::CaseInsensitive) == 0;
+    // Kept as the caller's text: the next question with that text compares at once.
     if (!fileName.isEmpty())
         *v.fic = fileName;
     return same;
@@ -325,17 +326,27 @@ int GetTypDisByIndex(TProtFiles& pf, const QString& fileName, int kind, TTypDIS&
     return GetTypDisByRef(pf, fileName, kind, true, dis, header, ref);
 }
 
+const TTypDIS* DisjParIndex(const QString& fileName, const TDtaCons& dta, int kind, int index,
+                            const TEnTeteDis*& header)
+{
+    if (!IsBreakerKind(kind) || fileName.isEmpty())
+        return nullptr;
+    const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, kind, fileName);
+    const TTypDIS* r = slot ? slot->At(index) : nullptr;
+    if (r)
+        header = &slot->Entete;
+    return r;
+}
+
 bool LitDisjParIndex(const QString& fileName, const TDtaCons& dta, int kind, TTypDIS& dis, TEnTeteDis& header,
                      int index)
 {
-    if (!IsBreakerKind(kind) || fileName.isEmpty())
-        return false;
-    const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, kind, fileName);
-    const TTypDIS* r = slot ? slot->At(index) : nullptr;
+    const TEnTeteDis* h = nullptr;
+    const TTypDIS* r = DisjParIndex(fileName, dta, kind, index, h);
     if (!r)
         return false;
     dis = *r;
-    header = slot->Entete;
+    header = *h;
     return true;
 }
 

@@ -60,6 +60,10 @@ bool ChercheFicConst(const TProtFiles& pf, const QString& fileName, int kind, TE
 int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSteps, TTypDIS& dis, TEnTeteDis& header,
                    const QString& ref);
 int GetTypDisByIndex(TProtFiles& pf, const QString& fileName, int kind, TTypDIS& dis, TEnTeteDis& header, int position);
+// Record `index` of the breaker file loaded for a kind and its header, read
+// in place; none when the kind has no such record.
+const TTypDIS* DisjParIndex(const QString& fileName, const TDtaCons& dta, int kind, int index,
+                            const TEnTeteDis*& header);
 // The record at a 1-based position of the loaded breaker file of a kind, and
 // its header; false (Dis left alone) for another kind, an empty name or a
 // position out of range.

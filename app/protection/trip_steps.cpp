@@ -1,5 +1,6 @@
 #include "protection/trip_steps.h"
 
+#include "platform/files/disk_lookups.h"
 #include "platform/files/file_stamp.h"
 #include "platform/rtl/cp1252.h"
 
@@ -9,6 +10,7 @@
 #include <QSaveFile>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -19,31 +21,58 @@ namespace {
 
 constexpr double kScale7 = 1e7;
 
-// The bytes of a steps file, kept while the file keeps its stamp (the choice
-// and the checks ask for the steps of device after device); none when the
-// file cannot be read.
-std::optional<QByteArray> StepsFileBytes(const QString& fileName)
+// The records of one manufacturer in a steps file's bytes.
+std::vector<TFileCrans> RecordsOfMaker(const QByteArray& bytes, const QString& maker)
+{
+    std::vector<TFileCrans> out;
+    for (qsizetype at = 0; at + qsizetype(sizeof(TFileCrans)) <= bytes.size(); at += sizeof(TFileCrans)) {
+        TFileCrans r;
+        std::memcpy(static_cast<void*>(&r), bytes.constData() + at, sizeof r);
+        if (r.IDFabricant.text().compare(maker, Qt::CaseInsensitive) == 0)
+            out.push_back(r);
+    }
+    return out;
+}
+
+// A steps file as read: its bytes and the records of each manufacturer asked for.
+struct TStepsFileRead {
+    platform::FileStamp Stamp;
+    QByteArray Bytes;
+    QHash<QString, std::shared_ptr<const std::vector<TFileCrans>>> ByMaker;
+};
+
+// The records of a manufacturer in a steps file, kept with the file's bytes
+// while the file keeps its stamp (the choice and the checks ask for the
+// steps of device after device); none when the file cannot be read.
+std::shared_ptr<const std::vector<TFileCrans>> StepsOfMaker(const QString& fileName, const QString& maker)
 {
     static std::mutex guard;
-    static QHash<QString, std::pair<platform::FileStamp, QByteArray>> read;
+    static QHash<QString, TStepsFileRead> read;
     const platform::FileStamp stamp = platform::fileStamp(fileName);
     if (!stamp.exists)
-        return std::nullopt;
+        return nullptr;
     const std::lock_guard lock(guard);
-    const auto kept = read.constFind(fileName);
-    if (kept != read.constEnd() && kept->first == stamp && stamp.settled)
-        return kept->second;
+    const auto kept = read.find(fileName);
+    if (kept != read.end() && kept->Stamp == stamp && stamp.settled) {
+        auto& made = kept->ByMaker[maker];
+        if (!made)
+            made = std::make_shared<const std::vector<TFileCrans>>(RecordsOfMaker(kept->Bytes, maker));
+        return made;
+    }
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = f.readAll();
+        return nullptr;
+    TStepsFileRead r{stamp, f.readAll(), {}};
+    auto records = std::make_shared<const std::vector<TFileCrans>>(RecordsOfMaker(r.Bytes, maker));
     if (read.size() >= 16)
         read.clear();
-    if (stamp.settled)
-        read.insert(fileName, {stamp, bytes});
-    else
+    if (stamp.settled) {
+        r.ByMaker.insert(maker, records);
+        read.insert(fileName, std::move(r));
+    } else {
         read.remove(fileName);
-    return bytes;
+    }
+    return records;
 }
 
 // Rounds to 7 decimals: to the nearest, or up or down as decimal arithmetic
@@ -178,21 +207,15 @@ int RebuildStepsFile(const QString& textPath, const QString& stepsPath, QString*
             *error = QStringLiteral("Le fichier %1 ne peut pas être écrit : %2").arg(stepsPath, save.errorString());
         return -1;
     }
+    platform::DiskLookupScope::forget(stepsPath);
     return written;
 }
 
 TCrans::TCrans(QString stepsFile, QString idFabricant, QString fileConstrDisj, const TTypDIS& breaker)
     : FFileName(std::move(stepsFile)), FIDFabricant(std::move(idFabricant)), FFileConstrDisj(std::move(fileConstrDisj))
 {
-    const std::optional<QByteArray> read = StepsFileBytes(FFileName);
-    if (read) {
-        const QByteArray& bytes = *read;
-        for (qsizetype at = 0; at + qsizetype(sizeof(TFileCrans)) <= bytes.size(); at += sizeof(TFileCrans)) {
-            TFileCrans r;
-            std::memcpy(static_cast<void*>(&r), bytes.constData() + at, sizeof r);
-            if (r.IDFabricant.text().compare(FIDFabricant, Qt::CaseInsensitive) == 0)
-                FData.push_back(r);
-        }
+    if (const std::shared_ptr<const std::vector<TFileCrans>> records = StepsOfMaker(FFileName, FIDFabricant)) {
+        FData = *records;
         FIsFileOk = true;
     }
     TakeBreaker(breaker);

@@ -2,7 +2,7 @@
 -- program ships (their names in French and English) and the dossier
 -- "Dossier d'étude". Models: 1 cover page, 2 list of folios, 3 sources,
 -- 4 circuits, 5 boards, 6 LV/LV transformers, 7 busbar trunking, 8 UPS,
--- 9 exchange journal. Model types are the database codes (kind code - 1).
+-- 9 exchange journal, 10 board diagrams, 11 general diagram. Model types are the database codes (kind code - 1).
 CREATE TABLE ParamTableur (
   IDDoc            INTEGER NOT NULL PRIMARY KEY,
   TypBord          SMALLINT,
@@ -109,7 +109,9 @@ INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation,
 (6, 0, 5,  'TAB', 1, 'A4_Paysage.inf',     6, 1),
 (7, 0, 6,  'KAN', 1, 'A4_Paysage.inf',     7, 1),
 (8, 0, 27, 'ASI', 1, 'A4_Paysage.inf',     8, 1),
-(9, 0, 21, 'XCH', 1, 'A4_Paysage.inf',     9, 1);
+(9, 0, 21, 'XCH', 1, 'A4_Paysage.inf',     9, 1),
+(10, 0, 9, 'TAB', 1, 'A3_Paysage_Unifilaire.inf', 10, 1),
+(11, 0, 8, '',    1, 'A3_Paysage_Unifilaire.inf', 11, 1);
 
 INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES
 (1, 'FRA', 2, 'Page de garde'),                (1, 'ENG', 2, 'Cover page'),
@@ -121,6 +123,8 @@ INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES
 (7, 'FRA', 2, 'Canalisations préfabriquées'),  (7, 'ENG', 2, 'Busbar trunking'),
 (8, 'FRA', 2, 'ASI'),                          (8, 'ENG', 2, 'UPS'),
 (9, 'FRA', 2, 'Historique des échanges'),      (9, 'ENG', 2, 'Exchange journal'),
+(10, 'FRA', 2, 'Unifilaire tableau'),          (10, 'ENG', 2, 'Board single-line diagram'),
+(11, 'FRA', 2, 'Unifilaire général'),          (11, 'ENG', 2, 'General single-line diagram'),
 (1, 'FRA', 1, 'Dossier d''étude'),             (1, 'ENG', 1, 'Design dossier');
 
 -- Table models: solid frame and lines, headers shown, table titles; the
@@ -154,7 +158,17 @@ INSERT INTO ChampsTableur (IDDoc, GlobalFieldName, ColWidth) VALUES
 (9, 'IONum', 600), (9, 'IODate', 1200);
 
 INSERT INTO Dossiers (ID, ACDCDoc, Position, VerouOrvo) VALUES (1, 0, 1, 1);
-INSERT INTO ElemDossier (ID, IDDoc, Position) VALUES (1, 1, 1), (1, 2, 2), (1, 3, 3), (1, 5, 4), (1, 4, 5);
+INSERT INTO ElemDossier (ID, IDDoc, Position) VALUES (1, 1, 1), (1, 2, 2), (1, 3, 3), (1, 5, 4), (1, 4, 5),
+  (1, 10, 6), (1, 11, 7);
+
+-- The diagram models: each board's diagram with its marks, phases and pole
+-- counts; the general diagram of the normal supply, whole, fitted to the page.
+INSERT INTO ParamUnifTab (IDDoc, ImpTableauVide, RemplaceSymbRecepteur, UnifShowSymbText, DisplayRefMarks,
+  DisplayPhases, DisplayNbPoles, DisplayOtherInfo, DisplayAuxiliaries, DrawContacts) VALUES
+(10, 0, 0, 1, 1, 1, 1, 0, 0, 0);
+INSERT INTO ParamUnifGen (IDDoc, HrzCenter, VrtCenter, EchelleImp, Grille, Etiquettes, DistribPage, Complet,
+  CirsTerminaux, UnifType, RemplaceSymbRecepteur) VALUES
+(11, 1, 1, 12, 0, 0, 0, 1, 1, 1, 0);
 
 -- The labels of the fields that the shipped table models print, in French and
 -- English (the fields that hold coded values have their French rows and pick

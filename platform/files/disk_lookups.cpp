@@ -44,6 +44,14 @@ DiskLookupScope::~DiskLookupScope()
 
 bool DiskLookupScope::active() { return Scopes().answers != nullptr; }
 
+void DiskLookupScope::forget(const QString& path)
+{
+    if (Answers* a = Scopes().answers.get()) {
+        a->stamps.remove(path);
+        a->found.clear();
+    }
+}
+
 namespace disklookups {
 
 std::optional<FileStamp> keptStamp(const QString& path)

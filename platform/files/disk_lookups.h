@@ -23,6 +23,9 @@ public:
 
     // Whether a scope lives on this thread.
     static bool active();
+    // The program wrote `path` itself: its stamp, and every path looked up,
+    // are asked for again.
+    static void forget(const QString& path);
 };
 
 namespace disklookups {

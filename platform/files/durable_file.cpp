@@ -1,5 +1,7 @@
 #include "platform/files/durable_file.h"
 
+#include "platform/files/disk_lookups.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -172,6 +174,7 @@ bool TAtomicFile::Commit()
     }
     ReleaseReplaced(replaced);
     m_committed = true;
+    DiskLookupScope::forget(m_target);
     DurableStep("renamed");
     SyncFolder(QFileInfo(m_target).absolutePath());
     DurableStep("folder-synced");

@@ -212,5 +212,35 @@ TEST_F(ComplementaryGrid, AChargingPointShowsItsProductRowsOnceAProductIsChosen)
     EXPECT_FALSE(g.Category(QStringLiteral("dxInspCompEditCategoryRowIRVE"))->Visible);
 }
 
+TEST_F(ComplementaryGrid, TheSecondDeviceIsTurnedOnFromItsBoxItsRowsFollowItsPresence)
+{
+    struct Case {
+        uint8_t kind;
+        bool present;
+        bool box, rows;
+    };
+    const Case cases[] = {
+        {2, false, true, false}, // a breaker without a second device: only the box is open
+        {2, true, true, true},
+        {8, true, false, true},  // a fuse with its relay: the box is fixed
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << int(k.kind) << " " << k.present);
+        TRecCir c = Cir(k.kind);
+        c.Appareil2Data.Appareil2Present = k.present;
+        TDonneesComplementaires g;
+        g.Init(*window, c);
+        const TCompCategory* s = g.Category(QStringLiteral("dxSectionAppareil2"));
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->Enabled);
+        const TCompRow* box = s->Row(QStringLiteral("dxInspAppareil2Present"));
+        EXPECT_TRUE(box->Check);
+        EXPECT_EQ(box->Checked, k.present);
+        EXPECT_EQ(box->Enabled, k.box);
+        EXPECT_EQ(s->Row(QStringLiteral("dxInspTypeAppareil2"))->Enabled, k.rows);
+        EXPECT_EQ(s->Row(QStringLiteral("dxCdeIntegre"))->Enabled, k.rows);
+    }
+}
+
 } // namespace
 } // namespace fer::circuittest

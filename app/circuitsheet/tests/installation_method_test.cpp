@@ -36,6 +36,8 @@ TEST_F(InstallationMethod, AMethodTheCableDoesNotAllowIsReplacedAndToldOnlyWhenA
 {
     const QStringList allowed = ListePose(*model);
     ASSERT_FALSE(allowed.isEmpty());
+    const QStringList designations = DesignationsPose(*model);
+    EXPECT_EQ(designations.size(), allowed.size()) << designations.join('|').toStdString();
     for (const bool avertir : {true, false}) {
         SCOPED_TRACE(avertir);
         platform::ScopedDialogAnswers answers;

@@ -86,21 +86,25 @@ TEST_F(PrintRun, ADossierPerDistributionPrintsEachCoverAfterTheGlobalOne)
     });
     w.ActFilePrintExecute(child);
     // The global cover, then each distribution's dossier: its cover, list of
-    // folios, supplies and its board (the circuits, not calculated, are left out).
-    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 9);
+    // folios, supplies, its board, its board's diagram and the general diagram
+    // from it (the circuits, not calculated, are left out).
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 13);
     const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
-    ASSERT_EQ(pages.size(), 9);
+    ASSERT_EQ(pages.size(), 13);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("EX-001")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("TGBT")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("TGBT")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Page de garde")));
-    EXPECT_TRUE(pages[5].contains(QStringLiteral("TD1")));
-    EXPECT_TRUE(pages[5].contains(QStringLiteral("Tableau atelier")));
-    EXPECT_TRUE(pages[5].contains(QStringLiteral("P-102")));
+    EXPECT_TRUE(pages[7].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[7].contains(QStringLiteral("Tableau atelier")));
+    EXPECT_TRUE(pages[7].contains(QStringLiteral("P-102")));
     // Each dossier's board table holds its own board only.
     EXPECT_TRUE(pages[4].contains(QStringLiteral("TGBT")));
     EXPECT_FALSE(pages[4].contains(QStringLiteral("TD1 ")));
-    EXPECT_TRUE(pages[8].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[10].contains(QStringLiteral("TD1")));
+    // Each dossier's board diagram is its own board's.
+    EXPECT_TRUE(pages[5].contains(QStringLiteral("TGBT")));
+    EXPECT_TRUE(pages[11].contains(QStringLiteral("TD1")));
     // The run is over: nothing kept, the window not busy.
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
     EXPECT_FALSE(w.InPrinting());
@@ -159,9 +163,10 @@ TEST_F(PrintRun, WithNothingTickedTheRunListsEveryBoard)
     EXPECT_EQ(dossier(0)->FNumDistribution, -1);
     w.InitialisePrinting(*dossier(0));
     EXPECT_EQ(child.ListDistToPrint, QStringList({"TGBT", "TD1"}));
-    // The shipped dossier: cover, list of folios, supplies, boards, circuits.
-    ASSERT_EQ(w.PrinterOutArray.size(), 5);
-    EXPECT_EQ(dossier(0)->Count(), 5);
+    // The shipped dossier: cover, list of folios, supplies, boards, circuits,
+    // board diagrams, general diagram.
+    ASSERT_EQ(w.PrinterOutArray.size(), 7);
+    EXPECT_EQ(dossier(0)->Count(), 7);
     w.DonePrinting();
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
     run.SetDocAff(nullptr);
@@ -181,7 +186,7 @@ TEST_F(PrintRun, ThePagesAreWrittenInThePrintLanguage)
     });
     w.ActFilePrintExecute(child);
     const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
-    ASSERT_EQ(pages.size(), 4);
+    ASSERT_EQ(pages.size(), 7);
     // The templates' English captions.
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Project number"))) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Design office")));

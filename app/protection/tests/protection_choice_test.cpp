@@ -17,6 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
 using namespace fer;
 
 namespace {
@@ -214,6 +222,60 @@ TEST(ChoiceRounding, MilliAndUpwards)
               {0, -15.2, -15}, {2, 0.004, 0.01}, {0, 0, 0}};
     for (const auto& c : up)
         EXPECT_DOUBLE_EQ(ArrondiSup(c.n, c.x), c.expected) << c.n << " " << c.x;
+}
+
+// The upward rounding gives, bit for bit, the reading of the decimal text of
+// the rounded mantissa, for values of every magnitude and sign.
+TEST(ChoiceRounding, UpwardsEqualsTheReadingOfItsDecimalText)
+{
+    const auto byText = [](int decimals, double x) {
+        if (!std::isfinite(x) || x == 0)
+            return x;
+        char buf[64] = {};
+        const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific);
+        *res.ptr = '\0';
+        const char* ePos = std::strchr(buf, 'e');
+        std::uint64_t m = 0;
+        int fraction = 0;
+        bool afterPoint = false;
+        for (const char* c = buf; c < ePos; ++c) {
+            if (*c == '.') {
+                afterPoint = true;
+                continue;
+            }
+            m = m * 10 + std::uint64_t(*c - '0');
+            fraction += afterPoint;
+        }
+        const int e = std::atoi(ePos + 1) - fraction;
+        if (e >= -decimals)
+            return x;
+        const int drop = -decimals - e;
+        std::uint64_t q = 0, p = 1;
+        bool rest = true;
+        if (drop <= 18) {
+            for (int i = 0; i < drop; ++i)
+                p *= 10;
+            q = m / p;
+            rest = m % p != 0;
+        }
+        if (rest && x > 0)
+            ++q;
+        char text[64];
+        std::snprintf(text, sizeof text, "%s%llue%d", x < 0 ? "-" : "", static_cast<unsigned long long>(q), -decimals);
+        return std::strtod(text, nullptr);
+    };
+    std::mt19937_64 random(55);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-9, 9), decimals(-3, 9);
+    for (int i = 0; i < 200000; ++i) {
+        // Half the values of any digits, half short decimals (as 0.3 or 49.99999991).
+        const double magnitude = i % 4 < 2 ? mantissa(random) * std::pow(10.0, exponent(random))
+                                           : double(random() % 100000000) / std::pow(10.0, double(random() % 9));
+        const double x = (i % 2 ? -1 : 1) * magnitude;
+        const int n = decimals(random);
+        const double got = ArrondiSup(n, x), want = byText(n, x);
+        ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << n << " " << x;
+    }
 }
 
 TEST(SelectiveSettings, DelaysAndSensitivities)

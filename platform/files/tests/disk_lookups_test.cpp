@@ -2,6 +2,7 @@
 // while a scope lives is seen as it first was; once the outermost scope ends
 // (and on another thread) the disk is asked again.
 #include "platform/files/disk_lookups.h"
+#include "platform/files/durable_file.h"
 #include "platform/files/file_stamp.h"
 #include "platform/paths/stored_path.h"
 
@@ -75,6 +76,22 @@ TEST(DiskLookupScope, OutsideAScopeAndOnAnotherThreadTheDiskIsAskedEachTime)
     other.join();
     EXPECT_EQ(seen, 3);
     EXPECT_EQ(fileStamp(name).size, 2);
+}
+
+// A file the program itself writes within the scope is asked for again.
+TEST(DiskLookupScope, AFileTheProgramWritesIsAskedForAgain)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("Steps.cra");
+    const DiskLookupScope scope;
+    EXPECT_FALSE(fileStamp(name).exists);
+    EXPECT_TRUE(findPathIgnoringCase(dir.filePath("steps.cra")).isEmpty());
+    TAtomicFile file(name);
+    ASSERT_TRUE(file.Open());
+    ASSERT_EQ(file.File().write("1234"), 4);
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(fileStamp(name).size, 4);
+    EXPECT_EQ(findPathIgnoringCase(dir.filePath("steps.cra")), name);
 }
 
 } // namespace

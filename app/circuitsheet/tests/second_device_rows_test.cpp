@@ -1,0 +1,72 @@
+// The associated device, relay and DC rows of the sheet's complementary page.
+#include "circuits/tests/circuit_fixture.h"
+
+#include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/second_device_rows.h"
+
+namespace fer::circuittest {
+namespace {
+
+class SecondDeviceRows : public CircuitFixture {
+protected:
+    TCirFormModel& Model()
+    {
+        TRecCir c = Circuit("C3", "TGBT", 1);
+        c.DataSais.ProtBase = 2;
+        c.DataResult.EtatCir = 0;
+        c.Appareil2Data.Appareil2Present = true;
+        model = std::make_unique<TCirFormModel>(*window);
+        model->FirstInit(c, 3, false);
+        model->FModified = false;
+        return *model;
+    }
+    std::unique_ptr<TCirFormModel> model;
+};
+
+TEST_F(SecondDeviceRows, ANewKindKeepsTheRatingAndAtLeastOnePole)
+{
+    TCirFormModel& m = Model();
+    TRecCir& r = m.RecCir;
+    r.Appareil2Data.CalibreAppareil2 = 40;
+    r.Appareil2Data.NbPolesAppareil2 = 0;
+    r.CtrlX1.Contacteur.setText(QStringLiteral("CT40"));
+    r.IdArticlesAppareils[1] = 12;
+    SetTypeAppareil2(m, 24);
+    EXPECT_EQ(r.Appareil2Data.TypeAppareil2, 24);
+    EXPECT_FLOAT_EQ(float(r.Appareil2Data.CalibreAppareil2), 40);
+    EXPECT_EQ(r.Appareil2Data.NbPolesAppareil2, 1);
+    EXPECT_TRUE(r.CtrlX1.Contacteur.isEmpty());
+    EXPECT_EQ(int(r.IdArticlesAppareils[1]), 0);
+    EXPECT_TRUE(m.FModified);
+}
+
+TEST_F(SecondDeviceRows, NegativeRatingsAndCapacitiesAreZeroAndNamesAreCut)
+{
+    TCirFormModel& m = Model();
+    TRecCir& r = m.RecCir;
+    SetCalibreAppareil2(m, -5);
+    EXPECT_FLOAT_EQ(float(r.Appareil2Data.CalibreAppareil2), 0);
+    SetCalibreAppareil2(m, 25);
+    EXPECT_FLOAT_EQ(float(r.Appareil2Data.CalibreAppareil2), 25);
+    SetIcuDC(m, -1);
+    EXPECT_FLOAT_EQ(float(r.DCData.IcuDC), 0);
+    SetIcuDC(m, 10);
+    EXPECT_FLOAT_EQ(float(r.DCData.IcuDC), 10);
+    SetNbPolesSerieDC(m, true, 2);
+    SetNbPolesSerieDC(m, false, 3);
+    EXPECT_EQ(r.DCData.NbPolesSerieDCPlus, 2);
+    EXPECT_EQ(r.DCData.NbPolesSerieDCMoins, 3);
+    SetContacteur(m, QString(30, QLatin1Char('K')));
+    EXPECT_EQ(r.CtrlX1.Contacteur.text().size(), 25);
+    SetRelaisTh(m, QStringLiteral("LR2-25"));
+    EXPECT_EQ(r.CtrlX1.RelaisTh.text(), "LR2-25");
+    SetNbPolesAppareil2(m, 4);
+    EXPECT_EQ(r.Appareil2Data.NbPolesAppareil2, 4);
+    // A locked circuit takes none of them.
+    r.DataSais.Verrou = true;
+    SetCalibreAppareil2(m, 63);
+    EXPECT_FLOAT_EQ(float(r.Appareil2Data.CalibreAppareil2), 25);
+}
+
+} // namespace
+} // namespace fer::circuittest

@@ -1,0 +1,200 @@
+#include "folios/print_ugen.h"
+
+#include "catalogues/print_module.h"
+#include "document/project_document.h"
+#include "dxfexport/dxf_markers.h"
+#include "folios/fer_composite_printer.h"
+#include "generaldiagram/general_diagram.h"
+#include "generaldiagram/general_drawing.h"
+#include "generaldiagram/general_labels.h"
+#include "platform/metafile/metafile_canvas.h"
+#include "print/folio/folio.h"
+#include "services/folders.h"
+
+#include <QGuiApplication>
+#include <QtDebug>
+
+namespace fer {
+
+TPrintUGen::TPrintUGen(QObject* owner, const TModeleDoc& model) : TFerPrinterOutFolio(owner, model)
+{
+    ResizeNecessitePageCount = true;
+    OnBeforePage = [this](TCustomPrinterOut*, int page, bool&) { DoBeforePage(page); };
+    OnPrintClient = [this](TCustomPrinterOut*, int page) { UGenPrintClient(page); };
+}
+
+TPrintUGen::~TPrintUGen() = default;
+
+QString TPrintUGen::BaseDist() const
+{
+    const TProjectDocument* doc = DocAff();
+    if (!doc)
+        return {};
+    auto* dossier = qobject_cast<TFerCompositePrinterOut*>(parent());
+    if (dossier && !dossier->FDistribution.isEmpty() && (FModele().DistParPage || LocParamImp.DossierParTableau))
+        return dossier->FDistribution;
+    if (!FModele().FirstDistrib.isEmpty())
+        return FModele().FirstDistrib;
+    return FModele().TypUGen == 3 ? doc->RepereTGBTS() : doc->RepereTGBTN();
+}
+
+TGeneralDiagram* TPrintUGen::Diagram()
+{
+    if (m_diagram)
+        return m_diagram.get();
+    TProjectDocument* doc = DocAff();
+    if (!doc)
+        return nullptr;
+    auto d = std::make_unique<TGeneralDiagram>(*doc);
+    d->View = FModele().TypUGen == 3 ? 1 : 0;
+    d->Labels = FModele().Etiquettes;
+    d->ArboComplete = FModele().ArboComplete && !LocParamImp.DossierParTableau;
+    d->CircTerminaux = FModele().CircTerminaux;
+    d->BaseSelection = BaseDist();
+    d->BatchMode = true;
+    if (d->Labels) {
+        m_labels = std::make_unique<TGeneralLabels>(*doc);
+        TPrintModule1* pm = PrintModule1();
+        m_labels->ComposeChpsEtiq(doc->FOptGen.OptEtiqUnif, pm ? &pm->TranslateDataBase : nullptr);
+        d->Etiquettes = m_labels.get();
+    }
+    d->UpdateUnifGen();
+    m_system = std::make_unique<TSystemLibrary>(doc->FWork.bib, Folders().RepCFG() + QStringLiteral("Pravelo.bib"));
+    m_diagram = std::move(d);
+    return m_diagram.get();
+}
+
+int TPrintUGen::CountPages(const QRect& area)
+{
+    RectToDraw = area;
+    TGeneralDiagram* d = Diagram();
+    const int m = d ? d->GridColumns : 0, n = d ? d->GridRows : 0;
+    const double reference = Folio() && Folio()->FRatioX != 0 ? 60 * Folio()->FRatioX : 60;
+    const double ratio = d && d->Labels ? 2.0 : 0; // a label column is two cells wide
+    Layout = ComputeUGenLayout(m, n, area.width(), area.height(), FModele().EchelleImp, reference,
+                               d && d->Labels, ratio);
+    return Layout.Pages();
+}
+
+void TPrintUGen::DoBeforePage(int page)
+{
+    if (State != psCalcPage)
+        InitCartouche(page);
+}
+
+QRect TPrintUGen::cellRect(int a, int e, int f) const
+{
+    const bool labels = m_diagram && m_diagram->Labels;
+    const int left = ColumnLeft(Layout, a, labels), width = ColumnWidth(Layout, a, labels);
+    const int top = (f - 1) * Layout.pCellSize;
+    return QRect(left + DecalGauche, top + DecalHaut, width, e * Layout.pCellSize);
+}
+
+void TPrintUGen::UGenPrintClient(int page)
+{
+    QRect area = RectDraw.toQRect();
+    if (TFolio* folio = Folio(); folio && FolioExists())
+        area = folio->MapRect(folio->FreeRect(), false).toQRect();
+    if (State == psCalcPage) {
+        Continue = false;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            PageCount = CountPages(area);
+        } catch (const std::exception& e) {
+            Layout.NbPagesX = Layout.NbPagesY = 1;
+            PageCount = 1;
+            Errors << QString::fromLocal8Bit(e.what());
+        }
+        QGuiApplication::restoreOverrideCursor();
+        Documents.clear();
+        for (int n = 1; n <= PageCount; ++n)
+            Documents << QStringLiteral("%1 (%2)").arg(Title, QStringLiteral("Page %1").arg(n));
+        return;
+    }
+    TCanvas* canvas = Canvas();
+    if (!canvas)
+        return;
+    try {
+        if (RectToDraw != area)
+            CountPages(area);
+        drawPage(*canvas, page);
+    } catch (const std::exception& e) {
+        Errors << QStringLiteral("Folio %1: %2").arg(page).arg(QString::fromLocal8Bit(e.what()));
+        qWarning().noquote() << Errors.last();
+    }
+}
+
+void TPrintUGen::drawPage(TCanvas& canvas, int page)
+{
+    TGeneralDiagram* d = Diagram();
+    if (!d || !m_system)
+        return;
+    const int m = d->GridColumns, n = d->GridRows;
+    const bool labels = d->Labels;
+    QRect r = PageCells(Layout, page, m, n, &PageX, &PageY);
+    DecalGauche = DecalHaut = 0;
+    if (FModele().HrzCenter) {
+        const float w = float((r.right() - r.left()) / (labels ? 2 : 1) + 1) * float(Layout.pCellSize + Layout.pCellSizeEtiq);
+        if (w < RectToDraw.width())
+            DecalGauche = int((RectToDraw.width() - w) / 2);
+    }
+    if (FModele().VrtCenter) {
+        const int h = (r.bottom() - r.top() + 1) * Layout.pCellSize;
+        if (h < RectToDraw.height())
+            DecalHaut = (RectToDraw.height() - h) / 2;
+    }
+    DecalHaut += RectToDraw.top();
+    DecalGauche += RectToDraw.left();
+    QPainter& p = canvas.painter();
+    p.save();
+    p.setClipRect(RectToDraw);
+    // The grid.
+    if (FModele().Grille) {
+        const bool dxf = DXFCommentsOn();
+        if (dxf)
+            platform::GdiComment(p, DXFMarkers()[dxfBeginBlock] + QStringLiteral("GRID 0 0"));
+        p.setPen(QPen(Qt::black, 1, dxf ? Qt::SolidLine : Qt::DotLine));
+        const int cols = r.width(), rows = r.height();
+        int lastX = DecalGauche;
+        for (int i = 1; i <= cols + 1; ++i) {
+            const int x = (i <= cols ? ColumnLeft(Layout, i, labels) : ColumnLeft(Layout, cols, labels) +
+                                                                            ColumnWidth(Layout, cols, labels)) +
+                          DecalGauche;
+            p.drawLine(x, DecalHaut, x, rows * Layout.pCellSize + DecalHaut);
+            lastX = x;
+        }
+        for (int j = 0; j <= rows; ++j)
+            p.drawLine(DecalGauche, DecalHaut + j * Layout.pCellSize, lastX, DecalHaut + j * Layout.pCellSize);
+        if (dxf)
+            platform::GdiComment(p, DXFMarkers()[dxfEndBlock] + QStringLiteral("GRID 0 0"));
+    }
+    // The cells, then the labels over them.
+    TGeneralPainter painter(*d, m_system->Library());
+    painter.Printing = true;
+    painter.CellSize = Layout.pCellSize;
+    painter.LabelWidth = std::max(1, Layout.pCellSizeEtiq);
+    d->CirData.ForEach([&](const TCirData& c) {
+        if (!r.contains(c.X, c.Y))
+            return;
+        painter.DrawCell(p, c.X, c.Y, cellRect(c.X - r.left() + 1, 1, c.Y - r.top() + 1));
+    });
+    if (labels) {
+        for (const TCirEtiq& t : d->CirEtiq) {
+            if (!r.contains(t.X, t.Y))
+                continue;
+            int e = 1;
+            switch (t.EKind) {
+            case 2:
+            case 8: e = t.CKind == 10 ? 3 : 5; break;
+            case 7: e = 3; break;
+            case 6:
+            case 9: e = 2; break;
+            default: break;
+            }
+            painter.DrawCell(p, t.X, t.Y, cellRect(t.X - r.left() + 1, e, t.Y - r.top() + 1));
+        }
+    }
+    p.restore();
+}
+
+} // namespace fer

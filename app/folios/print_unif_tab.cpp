@@ -1,0 +1,276 @@
+#include "folios/print_unif_tab.h"
+
+#include "boarddiagram/board_drawing.h"
+#include "boarddiagram/board_model.h"
+#include "boards/board_list.h"
+#include "boards/trunking_list.h"
+#include "circuits/list_circuits.h"
+#include "dxfexport/dxf_markers.h"
+#include "editing/diagram_order.h"
+#include "folios/fer_composite_printer.h"
+#include "platform/metafile/metafile_canvas.h"
+#include "print/folio/folio.h"
+#include "projectwindow/mdi_child.h"
+#include "records/tt_rec.h"
+
+#include <QGuiApplication>
+#include <QtDebug>
+
+namespace fer {
+
+TPrintUnifTab::TPrintUnifTab(QObject* owner, const TModeleDoc& model) : TFerPrinterOutFolio(owner, model)
+{
+    ResizeNecessitePageCount = false;
+    OnBeforePage = [this](TCustomPrinterOut*, int page, bool& skip) { DoBeforePage(page, skip); };
+    OnAfterPage = [this](TCustomPrinterOut*, int page) { DoAfterPage(page); };
+    OnPrintClient = [this](TCustomPrinterOut*, int page) { UnifTabPrintClient(page); };
+}
+
+TPrintUnifTab::~TPrintUnifTab() = default;
+
+void TPrintUnifTab::UpdatePrinterFontDPI()
+{
+    TFerPrinterOutFolio::UpdatePrinterFontDPI();
+    // The folios of the last count stay until the next count: a job that
+    // starts after its pages were counted prints those.
+    syncFolioRecords();
+    if (ResizingRectPage && !ResizeNecessitePageCount)
+        return;
+    Layout.SizeSymb = 70;
+    Layout.Cell = QSize(200, 70);
+    NSymbCol = SymbolRowsOf(Folio() ? Folio()->NbSymbCol() : 0);
+}
+
+QStringList TPrintUnifTab::DistributionsToPrint() const
+{
+    auto* child = qobject_cast<TMDIChild*>(DocAff());
+    if (!child)
+        return {};
+    auto* dossier = qobject_cast<TFerCompositePrinterOut*>(parent());
+    if (!dossier)
+        return {child->FCurDistrib.FName};
+    QStringList all = child->ListDistToPrint;
+    if (all.isEmpty()) {
+        for (int i = 1; i <= child->Tableaux().Count(); ++i)
+            all << child->Tableaux().GetIdx(i)->Repere.text();
+        for (int i = 1; i <= child->KanaPrefs().Count(); ++i)
+            all << child->KanaPrefs().GetIdx(i)->Repere.text();
+    }
+    if (dossier->FNumDistribution >= 0)
+        return {all.value(dossier->FNumDistribution)};
+    return all;
+}
+
+TBoardDiagram* TPrintUnifTab::Diagram(const QString& distrib)
+{
+    TProjectDocument* doc = DocAff();
+    if (!doc || distrib.isEmpty())
+        return nullptr;
+    if (m_diagram && m_diagramBoard.compare(distrib, Qt::CaseInsensitive) == 0 &&
+        doc->FCurDistrib.FName.compare(distrib, Qt::CaseInsensitive) == 0)
+        return m_diagram.get();
+    if (doc->FCurDistrib.FName.compare(distrib, Qt::CaseInsensitive) != 0 && !SetCurrentDistribution(*doc, distrib))
+        return nullptr;
+    m_diagram = std::make_unique<TBoardDiagram>(*doc);
+    m_diagram->ShownView = false;
+    m_diagram->BuildDonDist(true);
+    m_diagramBoard = distrib;
+    return m_diagram.get();
+}
+
+void TPrintUnifTab::GetPageCount()
+{
+    if (ResizingRectPage && !ResizeNecessitePageCount)
+        return;
+    TCustomPrinterOut::GetPageCount();
+    const TPrintState remembered = State;
+    State = psCalcPage;
+    Documents.clear();
+    Continue = true;
+    NbIdxArr = 0;
+    TabRFolio.Clear();
+    Folios.clear();
+    int blankTotal = 0, records = 0;
+    TProjectDocument* doc = DocAff();
+    const QStringList boards = DistributionsToPrint();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        for (const QString& board : boards) {
+            TBoardDiagram* model = Diagram(board);
+            if (!model || !doc)
+                continue;
+            TTRec rec{};
+            const bool read = doc->LitTabKan(board, rec);
+            const bool hasCircuits = model->FNbIdxArr < model->SymbScr.Count();
+            if (!(FModele().ImpTableauVide || (hasCircuits && read)))
+                continue;
+            NbIdxArr = model->FNbIdxArr;
+            std::vector<TUnifFolioColumn> columns;
+            for (int c = 1; c <= model->SymbScr.Count(); ++c) {
+                const TUserData& col = model->SymbScr.At(c - 1);
+                TUnifFolioColumn fc;
+                fc.wNoCir = col.wNoCir;
+                if (c - 1 < model->FNbIdxArr && col.wNoCir < 32767) {
+                    TRecCir pseudo{};
+                    model->GetCurrentCir(c, pseudo);
+                    fc.WfStPage = pseudo.DataUnif.WfStPage;
+                    if (fc.wNoCir == 0)
+                        fc.wNoCir = -1; // an incoming column without circuit number is printed
+                } else if (col.wNoCir > 32766) {
+                    if (const TIdx* idx = doc->CircuitsAsso().GetIdx(col.wNoCir - 32767))
+                        fc.WfStPage = idx->Cir.WfStPage;
+                } else if (col.wNoCir >= 1 && col.wNoCir <= doc->Circuits().Count()) {
+                    if (const TIdx* idx = doc->Circuits().GetIdx(col.wNoCir))
+                        fc.WfStPage = idx->Cir.WfStPage;
+                }
+                columns.push_back(fc);
+            }
+            CountBoardFolios(Title, board, columns, FNbCirPerPage, records, Folios, Documents, blankTotal);
+        }
+    } catch (const std::exception& e) {
+        logError(0, m_diagramBoard, QString::fromLocal8Bit(e.what()));
+    }
+    QGuiApplication::restoreOverrideCursor();
+    syncFolioRecords();
+    FFoliosPuissanceCount = int(Folios.size()) - blankTotal;
+    PageCount = int(Folios.size());
+    State = remembered;
+    ComputePageRange();
+}
+
+void TPrintUnifTab::syncFolioRecords()
+{
+    TabRFolio.Clear();
+    for (const TUnifTabFolio& f : Folios) {
+        TRFolio& r = TabRFolio.Add();
+        r.Title = f.Title + QLatin1Char(' ') + f.Distrib;
+        r.Distrib = f.Distrib;
+        r.Deb = f.Deb;
+        r.Fin = f.Fin;
+        r.FirstChp = f.FirstColumn;
+        r.LastChp = f.LastColumn;
+        r.PremierePage = f.PremierePage;
+    }
+}
+
+void TPrintUnifTab::ComputeLayout()
+{
+    QRect r;
+    double rx = 1, ry = 1;
+    int largCol = 200;
+    if (TFolio* folio = Folio(); folio && FolioExists()) {
+        const TPageRect free = folio->MapRect(folio->FreeRect(), false);
+        r = free.toQRect();
+        rx = folio->FRatioX;
+        ry = folio->FRatioY;
+        largCol = folio->LargCols();
+    } else {
+        r = RectDraw.toQRect();
+    }
+    Layout = ComputeUnifLayout(r, largCol, rx, ry, NSymbCol);
+}
+
+void TPrintUnifTab::logError(int page, const QString& board, const QString& what)
+{
+    const QString line = QStringLiteral("Folio %1 (%2): %3").arg(page).arg(board, what);
+    Errors << line;
+    qWarning().noquote() << line;
+    if (TProjectDocument* doc = DocAff())
+        doc->LogLine(board, line, mtError);
+}
+
+void TPrintUnifTab::DoBeforePage(int page, bool& skip)
+{
+    if (TProjectDocument* doc = DocAff())
+        doc->CellToDraw = 0;
+    if (page < 1 || page > int(Folios.size()))
+        return;
+    const TUnifTabFolio& f = Folios[size_t(page - 1)];
+    if (!f.HasColumns()) {
+        skip = true;
+        return;
+    }
+    try {
+        InitCartouche(page);
+        Diagram(f.Distrib);
+    } catch (const std::exception& e) {
+        logError(page, f.Distrib, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TPrintUnifTab::DoAfterPage(int) {}
+
+void TPrintUnifTab::UnifTabPrintClient(int page)
+{
+    if (State == psCalcPage || page < 1 || page > int(Folios.size()))
+        return;
+    const TUnifTabFolio& f = Folios[size_t(page - 1)];
+    TCanvas* canvas = Canvas();
+    if (!canvas || !f.HasColumns())
+        return;
+    try {
+        ComputeLayout();
+        drawPage(*canvas, f);
+    } catch (const std::exception& e) {
+        // The page keeps what was drawn.
+        logError(page, f.Distrib, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TPrintUnifTab::drawPage(TCanvas& canvas, const TUnifTabFolio& f)
+{
+    TBoardDiagram* model = Diagram(f.Distrib);
+    if (!model || !Layout.bToDrawCol)
+        return;
+    QPainter& p = canvas.painter();
+    const int s = Layout.SizeSymb;
+    TBoardGeometry g;
+    g.cellHeight = s;
+    g.displayImg = true;
+    g.row11Height = 3 * s;
+    TBoardPainter painter(*model, g);
+    const int first = f.FirstColumn, last = std::min(f.LastColumn, model->SymbScr.Count());
+    // Each column's cells are three symbols wide around the symbol square
+    // centred in the folio's column: the outer thirds carry the connections.
+    const auto cell = [&](int col, int row) {
+        const int pos = col - first + 1;
+        const int centre = Layout.ColumnX(pos) + Layout.Cell.width() / 2;
+        const int height = row == 11 ? g.row11Height : s;
+        return QRect(centre - s - s / 2, Layout.RowY(std::min(row, 11)), 3 * s, height);
+    };
+    const bool comments = DXFCommentsOn();
+    const QString prefix = Folio() ? Folio()->FPrefixExportDXF : QString();
+    const QStringList& k = DXFMarkers();
+    for (int col = first; col <= last; ++col) {
+        const TUserData& column = model->SymbScr.At(col - 1);
+        if (col > model->FNbIdxArr || column.wNoCir == 0 || column.IsAssociated())
+            model->LoadCir(col);
+        for (int row = 1; row <= NSymbCol; ++row) {
+            const QRect r = cell(col, row);
+            QString at;
+            uint8_t id = 0;
+            if (comments) {
+                id = painter.Displayed(row, model->SymbScr.At(col - 1).ColLine[row]);
+                const QRect sq(r.left() + s, r.top(), s, s);
+                at = QStringLiteral(" %1 %2").arg(sq.left()).arg(sq.bottom());
+                platform::GdiComment(p, k[dxfBeginBlock] + prefix + QString::number(id) + at + QStringLiteral(" 1"));
+            }
+            painter.DrawCell(p, col, row, r.adjusted(0, 0, 1, 1));
+            if (comments)
+                platform::GdiComment(p, k[dxfEndBlock] + prefix + QString::number(id) + at);
+        }
+        if (NSymbCol >= 10)
+            painter.DrawCell(p, col, 11, cell(col, 11));
+    }
+    DrawBoardOverlay(p, painter, first, last, 1, std::min(NSymbCol, 10), cell);
+    // The board's name at the left edge of the page.
+    p.save();
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, int(std::lround(s / 3.0))));
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(Layout.DebDraw.x() + s, Layout.DebDraw.y() + s / 10 + font.pixelSize()), f.Distrib);
+    p.restore();
+}
+
+} // namespace fer

@@ -1,0 +1,56 @@
+#pragma once
+// The single-line diagrams of boards and busbar trunkings printed as folios:
+// each board's row of columns (its incoming columns, then its circuits in
+// diagram order) cut into folios of the template's number of columns, with
+// the page breaks and blank folios the user placed in the diagram; each
+// folio draws its columns with the board diagram's own drawing inside the
+// free area of the template.
+#include "folios/fer_printer_out_folio.h"
+#include "folios/unif_tab_layout.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace fer {
+
+class TBoardDiagram;
+
+class TPrintUnifTab : public TFerPrinterOutFolio {
+    Q_OBJECT
+public:
+    TPrintUnifTab(QObject* owner, const TModeleDoc& model);
+    ~TPrintUnifTab() override;
+
+    int NbIdxArr = 0;
+    int NSymbCol = 10;
+    TUnifLayout Layout;
+    // The folios of the last count (one per page) and their blank folios.
+    std::vector<TUnifTabFolio> Folios;
+    int FFoliosPuissanceCount = 0;
+    // What went wrong while a page was loaded or drawn (the page and the board).
+    QStringList Errors;
+
+    void UpdatePrinterFontDPI() override;
+    void GetPageCount() override;
+    // The grid of the page being drawn, in the template's free area.
+    void ComputeLayout();
+    void DoBeforePage(int page, bool& skip);
+    void DoAfterPage(int page);
+    void UnifTabPrintClient(int page);
+
+    // The boards this printer prints: the run's list (one entry when the
+    // dossier is per distribution), every board and trunking without one.
+    QStringList DistributionsToPrint() const;
+    // The board diagram drawn, built for `distrib` when it shows another.
+    TBoardDiagram* Diagram(const QString& distrib);
+
+private:
+    void drawPage(TCanvas& canvas, const TUnifTabFolio& folio);
+    // The folio records of the dossier's list, from the folios counted.
+    void syncFolioRecords();
+    void logError(int page, const QString& board, const QString& what);
+    std::unique_ptr<TBoardDiagram> m_diagram;
+    QString m_diagramBoard;
+};
+
+} // namespace fer

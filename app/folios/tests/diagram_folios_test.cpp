@@ -1,0 +1,101 @@
+// The board diagram and general diagram folios of the calculated sample:
+// TGBT and TD1 each on one folio with their marks and cables, the general
+// diagram fitted on the page, and the project left as it was.
+#include "boarddiagram/tests/calculated_sample.h"
+#include "editing/diagram_order.h"
+#include "folios/fer_composite_printer.h"
+#include "folios/print_ugen.h"
+#include "folios/print_unif_tab.h"
+#include "generaldiagram/general_diagram.h"
+#include "platform/metafile/metafile_canvas.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+struct DiagramFolioPrinters : test::CalculatedSample {
+    TModeleDoc Model(uint8_t kind) const
+    {
+        TModeleDoc m;
+        m.ModelType = kind;
+        m.NomDoc = kind == 10 ? QStringLiteral("Unifilaire tableau") : QStringLiteral("Unifilaire général");
+        m.TitreDocument = m.NomDoc;
+        m.ModePortrait = false;
+        m.EchelleImp = 12;
+        m.TypUGen = 1;
+        m.ArboComplete = m.CircTerminaux = true;
+        m.HrzCenter = m.VrtCenter = true;
+        return m;
+    }
+    // Draws page `page` of a printer on a recorded page of its own size.
+    static QStringList PageTexts(TCustomPrinterOut& p, int page)
+    {
+        platform::TMetafile target(4200, 2970, 254, 254);
+        p.SetRectPage({0, 0, 4200, 2970});
+        {
+            platform::TMetafileCanvas c(target);
+            p.BeginPage(c.canvas(), page, {0, 0, 4200, 2970});
+        }
+        return target.Texts();
+    }
+};
+
+} // namespace
+
+TEST_F(DiagramFolioPrinters, EachBoardTakesOneFolioOfTwelveColumnsWithItsMarksAndCables)
+{
+    OpenCopy();
+    TFerCompositePrinterOut dossier;
+    dossier.SetDocAff(doc.get());
+    auto* p = new TPrintUnifTab(&dossier, Model(10));
+    p->SetDocAff(doc.get());
+    p->Title = QStringLiteral("Unifilaire tableau");
+    p->UpdatePrinterFontDPI();
+    p->FNbCirPerPage = 12;
+    p->GetPageCount();
+    ASSERT_EQ(p->PageCount, 2) << p->Errors.join('|').toStdString();
+    ASSERT_EQ(p->TabRFolio.Count(), 2);
+    EXPECT_EQ(p->TabRFolio[0].Distrib, "TGBT");
+    EXPECT_EQ(p->TabRFolio[1].Distrib, "TD1");
+    // TGBT: its incoming column and its five circuits.
+    EXPECT_EQ(p->TabRFolio[0].Fin - p->TabRFolio[0].Deb + 1, 6);
+    EXPECT_TRUE(p->TabRFolio[0].PremierePage);
+    EXPECT_EQ(p->Documents.at(0), QStringLiteral("Unifilaire tableau TGBT (Page 1)"));
+    p->State = psPreview;
+    const QStringList tgbt = PageTexts(*p, 1);
+    for (const char* text : {"TGBT", "C1", "C3", "C5", "5G10"})
+        EXPECT_TRUE(tgbt.contains(QString::fromLatin1(text))) << text << ": " << tgbt.join('|').toStdString();
+    const QStringList td1 = PageTexts(*p, 2);
+    for (const char* text : {"TD1", "C6", "C7"})
+        EXPECT_TRUE(td1.contains(QString::fromLatin1(text))) << text << ": " << td1.join('|').toStdString();
+    EXPECT_TRUE(p->Errors.isEmpty()) << p->Errors.join('|').toStdString();
+}
+
+TEST_F(DiagramFolioPrinters, TheGeneralDiagramPrintsFittedAndLeavesTheProjectAsItWas)
+{
+    OpenCopy();
+    const bool modified = doc->AffModified();
+    const TPreferencesAfr before = doc->FOptGen;
+    const QString current = doc->FCurDistrib.FName;
+    TFerCompositePrinterOut dossier;
+    dossier.SetDocAff(doc.get());
+    auto* p = new TPrintUGen(&dossier, Model(9));
+    p->SetDocAff(doc.get());
+    p->Title = QStringLiteral("Unifilaire général");
+    p->UpdatePrinterFontDPI();
+    EXPECT_EQ(p->CountPages(QRect(0, 0, 4000, 2000)), 1);
+    TGeneralDiagram* d = p->Diagram();
+    ASSERT_TRUE(d);
+    // Every row of the diagram on the page: none cut off at its foot.
+    EXPECT_GE(p->Layout.NbCellsY, d->GridRows);
+    p->State = psPreview;
+    p->RectDraw = {0, 0, 4000, 2000};
+    const QStringList texts = PageTexts(*p, 1);
+    for (const char* text : {"TGBT", "C3", "TD1", "C7"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text << ": " << texts.join('|').toStdString();
+    EXPECT_EQ(doc->AffModified(), modified);
+    EXPECT_EQ(std::memcmp(&before, &doc->FOptGen, sizeof before), 0);
+    EXPECT_EQ(doc->FCurDistrib.FName, current);
+}

@@ -1,0 +1,62 @@
+// The scale and the pages of the general diagram folios.
+#include "folios/ugen_layout.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+TEST(UGenLayout, TheScaleGivesTheCellSide)
+{
+    struct Case {
+        int echelle;
+        double side;
+    };
+    for (const Case& c : std::vector<Case>{{0, 6}, {4, 30}, {8, 54}, {9, 60}, {10, 90}, {11, 120}})
+        EXPECT_DOUBLE_EQ(ComputeUGenLayout(10, 10, 1000, 1000, c.echelle, 60, false, 0).pCellSizeEx, c.side)
+            << c.echelle;
+    // Above 12 the scale is the fit: never a cell of 0, never a division by 0.
+    const TUGenLayout above = ComputeUGenLayout(10, 10, 1000, 500, 200, 60, false, 0);
+    EXPECT_DOUBLE_EQ(above.pCellSizeEx, ComputeUGenLayout(10, 10, 1000, 500, 12, 60, false, 0).pCellSizeEx);
+    EXPECT_GT(above.pCellSize, 0);
+    EXPECT_EQ(PrintScaleOf(13), 12);
+    // The fit never goes below 4.
+    EXPECT_DOUBLE_EQ(ComputeUGenLayout(5000, 10, 1000, 500, 12, 60, false, 0).pCellSizeEx, 4);
+    // An empty grid or drawing area still lays out one page.
+    const TUGenLayout empty = ComputeUGenLayout(0, 0, 0, 0, 12, 60, false, 0);
+    EXPECT_EQ(empty.Pages(), 1);
+    EXPECT_GE(empty.pCellSize, 1);
+}
+
+TEST(UGenLayout, PagesRunAcrossThenDownAndHoldWholeRows)
+{
+    // 90 columns of 30 over 1000 units: 33 cells a page, three pages across; 50 rows over 900: 30 a page, two down.
+    const TUGenLayout l = ComputeUGenLayout(90, 50, 1000, 900, 4, 60, false, 0);
+    EXPECT_EQ(l.NbCellsX, 33);
+    EXPECT_EQ(l.NbCellsY, 30);
+    EXPECT_EQ(l.NbPagesX, 3);
+    EXPECT_EQ(l.NbPagesY, 2);
+    int px = 0, py = 0;
+    const QRect p5 = PageCells(l, 5, 90, 50, &px, &py);
+    EXPECT_EQ(px, (5 - 1) % 3 + 1);
+    EXPECT_EQ(py, 2);
+    EXPECT_EQ(p5, QRect(QPoint(34, 31), QPoint(66, 50)));
+    // The rows of a page fit its height whole.
+    EXPECT_LE(l.NbCellsY * l.pCellSize, 900);
+    // A diagram narrower than a page: one page across, the grid cut to its columns.
+    const TUGenLayout narrow = ComputeUGenLayout(8, 5, 1000, 900, 4, 60, false, 0);
+    EXPECT_EQ(narrow.NbPagesX, 1);
+    EXPECT_EQ(narrow.NbCellsX, 8);
+}
+
+TEST(UGenLayout, LabelColumnsAlternateWithCellColumns)
+{
+    const TUGenLayout l = ComputeUGenLayout(20, 10, 1200, 900, 9, 60, true, 2.0);
+    EXPECT_EQ(l.pCellSize, 60);
+    EXPECT_EQ(l.pCellSizeEtiq, 120);
+    EXPECT_EQ(ColumnLeft(l, 1, true), 0);
+    EXPECT_EQ(ColumnLeft(l, 2, true), 60);
+    EXPECT_EQ(ColumnLeft(l, 3, true), 180);
+    EXPECT_EQ(ColumnWidth(l, 2, true), 120);
+    EXPECT_EQ(ColumnWidth(l, 3, true), 60);
+    EXPECT_EQ(ColumnLeft(l, 3, false), 120);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// How the single-line diagram of a board is cut into folios: a folio after
+// every so many columns, a new folio at a page break, blank folios where the
+// diagram asks for them; and the grid of columns and symbol rows of a folio
+// inside the free area of its template.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace fer {
+
+// A column of a board diagram as the folios see it: its circuit number (0 for
+// a column that takes a place without being printed) and its page-break byte
+// (bit 0 a new folio, bit 2 blank folios before it, their count in the high
+// nibble, 1 when 0).
+struct TUnifFolioColumn {
+    int wNoCir = 0;
+    uint8_t WfStPage = 0;
+};
+
+// One folio of board diagrams: its board, the first and last index of its
+// columns in the printer's column list (Fin = Deb - 1 without columns), the
+// first and last board column it shows (1-based; 0 without columns).
+struct TUnifTabFolio {
+    QString Title, Distrib;
+    int Deb = 0, Fin = -1;
+    bool PremierePage = false;
+    int FirstColumn = 0, LastColumn = 0;
+    bool HasColumns() const { return Fin >= Deb; }
+};
+
+// The break flag, blank flag and blank count of column `a` (1-based).
+struct TPageBreakInfo {
+    bool Break = false, Blank = false;
+    int Count = 0;
+};
+TPageBreakInfo PageBreakInfo(const std::vector<TUnifFolioColumn>& columns, int a);
+
+// Appends the folios of one board's columns to `folios`, with their page
+// names; `records` counts the columns placed on folios so far (the printer's
+// column list) and grows with those placed here; `placed` receives the board
+// column numbers placed, in order. The blank folios inserted are added to `blankTotal`.
+void CountBoardFolios(const QString& title, const QString& distrib, const std::vector<TUnifFolioColumn>& columns,
+                      int perPage, int& records, std::vector<TUnifTabFolio>& folios, QStringList& pageNames,
+                      int& blankTotal, std::vector<int>* placed = nullptr);
+
+// The grid of a folio: the cell of a column, the side of a symbol square,
+// the grid's origin, whether the free area can hold columns, the terminals' radius.
+struct TUnifLayout {
+    QSize Cell;
+    int SizeSymb = 70;
+    QPoint DebDraw;
+    bool bToDrawCol = false;
+    int FRayonBorne = 0;
+    // The left edge of column p (1-based) and the top of row r (1-based).
+    int ColumnX(int p) const { return DebDraw.x() + (p - 1) * Cell.width(); }
+    int RowY(int r) const { return DebDraw.y() + (r - 1) * SizeSymb; }
+};
+// The grid in the free area `r` for columns `largCol` wide (template units,
+// scaled by the template's ratios) and `nSymbCol` symbol rows.
+TUnifLayout ComputeUnifLayout(const QRect& r, int largCol, double ratioX, double ratioY, int nSymbCol);
+
+// The symbol rows of a template's "@SYMBCOL": 10 when 0 or above 10.
+int SymbolRowsOf(int symbCol);
+
+} // namespace fer

@@ -1,0 +1,333 @@
+// Selecting, locking and moving circuits on the general diagram of the
+// calculated sample (TGBT feeds C1-C5, C5 feeds TD1 with C6 and C7).
+#include "boarddiagram/tests/calculated_sample.h"
+#include "circuits/list_circuits.h"
+#include "generaldiagram/general_creation.h"
+#include "generaldiagram/general_diagram.h"
+#include "generaldiagram/hover_card.h"
+#include "generaldiagram/general_locks.h"
+#include "generaldiagram/general_moves.h"
+#include "generaldiagram/general_selection.h"
+#include "projectwindow/project_undo.h"
+#include "services/program_limits.h"
+#include "circuits/style_service.h"
+#include "editing/circuit_insertion.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+struct GeneralInteraction : test::CalculatedSample {
+    std::unique_ptr<TGeneralDiagram> diagram;
+    std::unique_ptr<TProjectUndo> undo;
+
+    void Open()
+    {
+        OpenCopy();
+        undo = std::make_unique<TProjectUndo>(*doc, dir.filePath("afr.und"));
+        Build();
+    }
+    void Build()
+    {
+        diagram = std::make_unique<TGeneralDiagram>(*doc);
+        diagram->Labels = false;
+        diagram->UpdateUnifGen();
+    }
+    void TearDown() override
+    {
+        diagram.reset();
+        undo.reset();
+        test::CalculatedSample::TearDown();
+    }
+    const TCirData* Cell(const QString& mark) const
+    {
+        const TCirData* found = nullptr;
+        diagram->CirData.ForEach([&](const TCirData& c) {
+            if (!found && c.Repere == mark && c.Index > 0 && c.Index < kDistribIndex)
+                found = &c;
+        });
+        return found;
+    }
+    int No(const char* mark) const { return doc->Circuits().NoItem(QString::fromLatin1(mark)); }
+    TRecCir Read(const char* mark) const
+    {
+        TRecCir rec{};
+        EXPECT_TRUE(doc->LitCir(No(mark), rec)) << mark;
+        return rec;
+    }
+    void SetLock(const char* mark, bool value)
+    {
+        TRecCir rec = Read(mark);
+        rec.DataSais.Verrou = value;
+        ASSERT_TRUE(doc->EcritCir(No(mark), rec, false, nullptr));
+    }
+    QStringList Steps() const { return undo->Journal().ListeUndo(); }
+    // The node feeding a distribution.
+    const TCir* Feeder(const char* distrib) const
+    {
+        return diagram->CollCir.FindCirTab(nullptr, QString::fromLatin1(distrib), false, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(GeneralInteraction, EachCellTellsTheKindOfItemItShows)
+{
+    Open();
+    const TCirData* c3 = Cell("C3");
+    ASSERT_TRUE(c3);
+    EXPECT_EQ(GetActiveCellType(*diagram, c3->X, c3->Y), ckCircuit);
+    // Not the active project: nothing.
+    EXPECT_EQ(GetActiveCellType(*diagram, c3->X, c3->Y, false), ckNone);
+    const TCir* td1 = Feeder("TD1");
+    ASSERT_TRUE(td1);
+    const TCirData* bus = diagram->CirData.FindFirstItemByIndex(td1->NoIndex + kDistribIndex);
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(GetActiveCellType(*diagram, bus->X, bus->Y), ckDistrib);
+    const TCirData* supply = diagram->CirData.FindFirstItemByIndex(MaxCirs() + 1 + kDistribIndex);
+    ASSERT_TRUE(supply);
+    EXPECT_EQ(GetActiveCellType(*diagram, supply->X, supply->Y), ckSupplyN);
+    // An empty cell far right of the diagram.
+    EXPECT_EQ(GetActiveCellType(*diagram, diagram->CirData.MaxX + 5, 1), ckNone);
+}
+
+TEST_F(GeneralInteraction, FootprintsCoverACircuitsColumnAndABusbarsRow)
+{
+    Open();
+    const TCirData* c3 = Cell("C3");
+    ASSERT_TRUE(c3);
+    // From the circuit's first cell (its mark is written lower down) over six rows.
+    const TCirData* first = diagram->CirData.FindItemByIndex(c3->Index);
+    ASSERT_TRUE(first);
+    const QRect cir = CalculEmpreinteCir(*diagram, nullptr, "C3");
+    EXPECT_EQ(cir, QRect(QPoint(first->X, first->Y), QPoint(first->X, first->Y + 5)));
+    EXPECT_LE(first->Y, c3->Y);
+    const TCir* td1 = Feeder("TD1");
+    ASSERT_TRUE(td1);
+    const QRect tab = CalculEmpreinteTab(*diagram, nullptr, false, QString(), "TD1");
+    ASSERT_FALSE(tab.isEmpty());
+    EXPECT_EQ(tab.height(), 1);
+    EXPECT_EQ(tab.width(), td1->LargTab);
+    // A busbar partly scrolled out of view: its visible part alone.
+    const int hiddenFrom = tab.left() + 1;
+    const QRect seen = CalculEmpreinteTab(*diagram, nullptr, false, QString(), "TD1",
+                                          [&](int col, int) { return col < hiddenFrom; });
+    EXPECT_EQ(seen, QRect(tab.topLeft(), QPoint(tab.left(), tab.top())));
+    EXPECT_FALSE(CalculEmpreinteSource(*diagram, diagram->SourceN.NomCir).isEmpty());
+    EXPECT_TRUE(CalculEmpreinteCir(*diagram, nullptr, "NONE").isEmpty());
+}
+
+TEST_F(GeneralInteraction, ABlockGivesEachCircuitOnceInTheOrderMet)
+{
+    Open();
+    const TCirData* c1 = Cell("C1");
+    const TCirData* c3 = Cell("C3");
+    ASSERT_TRUE(c1 && c3);
+    const QRect block(QPoint(c1->X, c1->Y), QPoint(c3->X, c3->Y + 3));
+    const std::vector<int> got = BlockSel2TabIdx(*diagram, block, 0);
+    const std::vector<int> expected{c1->Index, Cell("C2")->Index, c3->Index};
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(BlockSel2TabIdx(*diagram, std::nullopt, 7), std::vector<int>{7});
+    EXPECT_TRUE(BlockSel2TabIdx(*diagram, std::nullopt, -1).empty());
+}
+
+TEST_F(GeneralInteraction, TheLockCommandsApplyByWhatIsLockedAmongTheSelection)
+{
+    Open();
+    const std::vector<int> three{No("C1"), No("C2"), No("C3")};
+    struct Case {
+        std::vector<const char*> locked;
+        bool lock, unlock;
+    };
+    const std::vector<Case> cases{
+        {{}, true, false},
+        {{"C2"}, true, true},
+        {{"C1", "C2", "C3"}, false, true},
+    };
+    for (const Case& c : cases) {
+        for (const char* m : {"C1", "C2", "C3"})
+            SetLock(m, false);
+        for (const char* m : c.locked)
+            SetLock(m, true);
+        const TLockCommands got = GetLockCommands(*doc, three);
+        EXPECT_EQ(got.lock, c.lock) << c.locked.size();
+        EXPECT_EQ(got.unlock, c.unlock) << c.locked.size();
+    }
+    // Nothing that reads as a circuit: neither applies.
+    const TLockCommands none = GetLockCommands(*doc, {});
+    EXPECT_FALSE(none.lock);
+    EXPECT_FALSE(none.unlock);
+}
+
+TEST_F(GeneralInteraction, LockingTheFeederOfABoardMarksItsBusbarInOneStep)
+{
+    Open();
+    const TCir* td1 = Feeder("TD1");
+    ASSERT_TRUE(td1);
+    const int busIndex = td1->NoIndex + kDistribIndex;
+    const QStringList before = Steps();
+    EXPECT_EQ(ApplyLock(*doc, diagram.get(), {No("C5")}, true), 1);
+    EXPECT_TRUE(Read("C5").DataSais.Verrou);
+    EXPECT_TRUE(GetVerrou(*diagram, "C5"));
+    int busCells = 0;
+    diagram->CirData.ForEach([&](const TCirData& c) {
+        if (c.Index == busIndex) {
+            ++busCells;
+            EXPECT_TRUE(c.Locked) << c.X << "," << c.Y;
+        }
+    });
+    EXPECT_GT(busCells, 0);
+    ASSERT_EQ(Steps().size(), before.size() + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Verrou"));
+    undo->HandleUndoMessage(0);
+    EXPECT_FALSE(Read("C5").DataSais.Verrou);
+}
+
+TEST_F(GeneralInteraction, ScopeOneTakesTheCircuitsOfTheCurrentDistribution)
+{
+    Open();
+    doc->FCurDistrib.FName = QStringLiteral("TD1");
+    std::vector<int> got = LockScope(*doc, 1, {});
+    std::vector<int> expected{No("C6"), No("C7")};
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(int(LockScope(*doc, 2, {}).size()), doc->Circuits().Count());
+}
+
+TEST_F(GeneralInteraction, ACircuitDraggedOntoTheMainBusbarMovesThereInOneUndoableStep)
+{
+    Open();
+    const TCir* tgbt = Feeder("TGBT");
+    ASSERT_TRUE(tgbt);
+    const TMoveTarget target = MoveTargetOfNode(tgbt);
+    ASSERT_TRUE(target.Valid);
+    EXPECT_EQ(target.Tab, "TGBT");
+    const QStringList before = Steps();
+    EXPECT_EQ(MoveDraggedCirs(*doc, {Read("C7")}, target), QStringList{"C7"});
+    EXPECT_EQ(Read("C7").DataSais.TabAmont.text(), "TGBT");
+    ASSERT_EQ(Steps().size(), before.size() + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Déplacer"));
+    Build();
+    const TCir* c7 = diagram->CollCir.FindCir("C7");
+    ASSERT_TRUE(c7 && c7->TabAmont);
+    EXPECT_EQ(c7->TabAmont->NomTab, "TGBT");
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Read("C7").DataSais.TabAmont.text(), "TD1");
+}
+
+TEST_F(GeneralInteraction, ALockedCircuitStaysWhileItsNeighbourMoves)
+{
+    Open();
+    SetLock("C6", true);
+    const TMoveTarget target = MoveTargetOfNode(Feeder("TGBT"));
+    EXPECT_EQ(MoveDraggedCirs(*doc, {Read("C6"), Read("C7")}, target), QStringList{"C7"});
+    EXPECT_EQ(Read("C6").DataSais.TabAmont.text(), "TD1");
+    EXPECT_EQ(Read("C7").DataSais.TabAmont.text(), "TGBT");
+    // Already there: nothing moves, and the step is still closed.
+    const QStringList before = Steps();
+    EXPECT_TRUE(MoveDraggedCirs(*doc, {Read("C7")}, target).isEmpty());
+    EXPECT_EQ(Steps().size(), before.size());
+    // A board may not go under what it feeds.
+    const TMoveTarget underItself = MoveTargetOfNode(Feeder("TD1"));
+    EXPECT_TRUE(MoveDraggedCirs(*doc, {Read("C5")}, underItself).isEmpty());
+    EXPECT_EQ(Read("C5").DataSais.TabAmont.text(), "TGBT");
+}
+
+TEST(GeneralPaste, ABlockIsPastedAsManyTimesAsItFitsTheTargetExactly)
+{
+    struct Case {
+        int circuits, width;
+        bool oneCell;
+        int times;
+    };
+    for (const Case& c : std::vector<Case>{{2, 6, false, 3}, {2, 5, false, 1}, {2, 6, true, 1}, {1, 4, false, 4},
+                                           {3, 3, false, 1}, {0, 4, false, 1}}) {
+        EXPECT_EQ(PasteTimes(c.circuits, c.width, c.oneCell), c.times) << c.circuits << " over " << c.width;
+    }
+}
+
+TEST_F(GeneralInteraction, TwoCircuitsOfAStyleAreCreatedOnABoardInOneStep)
+{
+    Open();
+    TEditStyles styles(*doc);
+    const QString lighting = styles.Def().TypRecepteur2StyleStd(3);
+    ASSERT_FALSE(lighting.isEmpty());
+    const int onTd1 = doc->Circuits().GetNbCirInTab("TD1");
+    const QStringList before = Steps();
+    const QStringList made = CreateCircuits(*doc, TCreationTarget{"TD1", QString()}, lighting, 2);
+    ASSERT_EQ(made.size(), 2);
+    EXPECT_EQ(doc->Circuits().GetNbCirInTab("TD1"), onTd1 + 2);
+    for (const QString& mark : made) {
+        TRecCir rec{};
+        ASSERT_TRUE(doc->LitCir(doc->Circuits().NoItem(mark), rec)) << mark.toStdString();
+        EXPECT_EQ(rec.DataSais.TabAmont.text(), "TD1");
+        EXPECT_EQ(rec.DataSais.TypRecepteur, 3);
+    }
+    ASSERT_EQ(Steps().size(), before.size() + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Création circuit"));
+    EXPECT_FALSE(doc->ProcessingPaste);
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(doc->Circuits().GetNbCirInTab("TD1"), onTd1);
+}
+
+TEST(GeneralCreation, TheCountComesFromTheCommandOrTheBlocksCircuitColumns)
+{
+    struct Case {
+        uint32_t wParam;
+        std::optional<QRect> block;
+        bool labels;
+        int count;
+    };
+    const auto cols = [](int from, int to) { return QRect(QPoint(from, 3), QPoint(to, 5)); };
+    for (const Case& c : std::vector<Case>{{2, std::nullopt, false, 1},
+                                           {(3u << 16) | 2u, std::nullopt, false, 3},
+                                           {2, cols(4, 7), false, 4},
+                                           {2, cols(4, 7), true, 2},
+                                           {2, cols(3, 6), true, 2},
+                                           {2, cols(3, 3), true, 1}}) {
+        EXPECT_EQ(CreationCount(c.wParam, c.block, c.labels), c.count)
+            << c.wParam << " " << (c.block ? c.block->left() : -1) << " " << c.labels;
+    }
+}
+
+TEST_F(GeneralInteraction, TheHoverCardShowsACircuitOrASupplyAndNeverTakesAClick)
+{
+    Open();
+    SetLock("C3", true);
+    const THoverCardContent c3 = HoverCardContent(*doc, "C3");
+    EXPECT_TRUE(c3.Shown);
+    EXPECT_TRUE(c3.IsCircuit);
+    EXPECT_TRUE(c3.Locked);
+    EXPECT_TRUE(c3.Text.startsWith(QStringLiteral("C3\nCalcul: "))) << c3.Text.toStdString();
+    const THoverCardContent supply = HoverCardContent(*doc, diagram->SourceN.NomCir);
+    EXPECT_TRUE(supply.Shown);
+    EXPECT_FALSE(supply.IsCircuit);
+    EXPECT_EQ(supply.Text, diagram->SourceN.NomCir);
+    EXPECT_FALSE(HoverCardContent(*doc, "TD1").Shown); // a distribution: nothing drawn
+    EXPECT_EQ(HoverCardRows(false, false, 10), 5);
+    EXPECT_EQ(HoverCardRows(false, false, 3), 6);
+    EXPECT_EQ(HoverCardRows(true, false, 0), 5);
+    EXPECT_EQ(HoverCardRows(false, true, 6), 0);
+
+    QWidget grid;
+    grid.resize(400, 300);
+    TMyCustomControl card(&grid);
+    EXPECT_TRUE(card.testAttribute(Qt::WA_TransparentForMouseEvents));
+    card.SetaCir(doc.get(), "C3");
+    card.Visibilite(true, 29, true);
+    EXPECT_FALSE(card.isVisibleTo(&grid)) << "below zoom 30";
+    card.Visibilite(true, 100, false);
+    EXPECT_FALSE(card.isVisibleTo(&grid)) << "the calculation kinds are not displayed: nothing changes";
+    card.Visibilite(true, 100, true);
+    EXPECT_TRUE(card.isVisibleTo(&grid));
+    EXPECT_TRUE(card.Timer1->isActive());
+    // The fade climbs from 55 to full opacity.
+    for (int i = 0; i < 12; ++i)
+        QMetaObject::invokeMethod(card.Timer1, "timeout");
+    EXPECT_EQ(card.FAlphaBlendValue, 255);
+    card.Visibilite(true, 20, true);
+    EXPECT_FALSE(card.isVisibleTo(&grid));
+}

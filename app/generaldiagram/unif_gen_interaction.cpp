@@ -1,0 +1,263 @@
+// The general diagram as an editor: the selection follows the active cell,
+// circuits are locked from the context menu, dragged to another distribution
+// and created from a style under the selected distribution.
+#include "generaldiagram/unif_gen.h"
+
+#include "circuits/list_circuits.h"
+#include "controls/fspread8.h"
+#include "document/project_document.h"
+#include "editing/diagram_order.h"
+#include "generaldiagram/general_creation.h"
+#include "generaldiagram/general_locks.h"
+#include "generaldiagram/general_moves.h"
+#include "generaldiagram/general_zoom.h"
+#include "generaldiagram/hover_card.h"
+#include "platform/window_messages.h"
+#include "services/program_limits.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableView>
+
+namespace fer {
+
+void TUnifGen::installInteraction()
+{
+    UnifGenGrid->OnLeaveCell = [this](TCustomFSpread8*, int32_t col, int32_t row, int32_t newCol, int32_t newRow,
+                                      bool& cancel) { UnifGenGridLeaveCell(col, row, newCol, newRow, cancel); };
+    UnifGenGrid->OnDragDropBlock = [this](TCustomFSpread8*, platform::spread::SS_DragDropPacket& p) {
+        UnifGenGridDragDropBlock(p);
+    };
+    UnifGenGrid->OnRightClick = [this](TCustomFSpread8*, int32_t, int32_t, int32_t, int32_t x, int32_t y) {
+        ShowPopupMenu(UnifGenGrid->mapToGlobal(QPoint(x, y)));
+    };
+    HoverCard = new TMyCustomControl(UnifGenGrid);
+    if (QTableView* view = UnifGenGrid->View())
+        view->viewport()->installEventFilter(this);
+}
+
+bool TUnifGen::eventFilter(QObject* watched, QEvent* event)
+{
+    QTableView* view = UnifGenGrid ? UnifGenGrid->View() : nullptr;
+    if (view && watched == view->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            const QPoint at = UnifGenGrid->mapFrom(view->viewport(), static_cast<QMouseEvent*>(event)->position().toPoint());
+            UnifGenGridMouseMove(at.x(), at.y());
+            break;
+        }
+        case QEvent::Leave:
+        case QEvent::Wheel:
+            if (HoverCard)
+                HoverCard->hide();
+            break;
+        default: break;
+        }
+    }
+    return TWorks::eventFilter(watched, event);
+}
+
+void TUnifGen::UnifGenGridMouseMove(int x, int y)
+{
+    if (!HoverCard || !FDiagram || !FCurAffaire || Updating || !UptoDate)
+        return;
+    const int zoom = ZoomOfCell(CellSize, 30);
+    const bool display = FCurAffaire->FOptGen.OptGrids.UGDisplayCalculType;
+    int32_t col = 0, row = 0;
+    const TCirData* cell = UnifGenGrid->GetCellFromScreenCoord(col, row, x, y)
+                               ? FDiagram->CirData.CirDataFindItem(col, row)
+                               : nullptr;
+    const int m = MaxCirs();
+    int index = cell ? cell->Index : 0;
+    while (index > kDistribIndex && index != m + kDistribIndex + 1 && index != m + kDistribIndex + 2)
+        index -= kDistribIndex;
+    const bool distribution = cell && cell->Index > kDistribIndex && index == cell->Index - kDistribIndex;
+    const TCir* node = index == m + kDistribIndex + 1   ? &FDiagram->SourceN
+                       : index == m + kDistribIndex + 2 ? &FDiagram->SourceS
+                       : index > 0                      ? FDiagram->CollCir.FindCirByIndex(index)
+                                                        : nullptr;
+    const bool supply = node == &FDiagram->SourceN || node == &FDiagram->SourceS;
+    const int rows = node ? HoverCardRows(supply, distribution && !supply, node->Recept) : 0;
+    if (!node || rows == 0) {
+        HoverCard->Visibilite(false, zoom, display);
+        return;
+    }
+    if (HoverCard->isVisible() && HoverCard->Mark() == node->NomCir)
+        return;
+    const TCirData* first = supply ? cell : FDiagram->CirData.FindItemByIndex(node->NoIndex);
+    QRect r;
+    if (!first || !UnifGenGrid->GetCellRect(first->X, first->Y, r))
+        return;
+    HoverCard->setGeometry(r.left() - r.width(), r.top(), 2 * r.width(), rows * r.height());
+    HoverCard->SetaCir(FCurAffaire, node->NomCir);
+    HoverCard->raise();
+    HoverCard->Visibilite(true, zoom, display);
+}
+
+void TUnifGen::SelectCell(int col, int row)
+{
+    if (!FDiagram)
+        return;
+    int kind = GetActiveCellType(*FDiagram, col, row);
+    const TCirData* cell = FDiagram->CirData.CirDataFindItem(col, row);
+    // A label column belongs to the distribution on its left.
+    if (kind == ckNone && !cell) {
+        const int left = GetActiveCellType(*FDiagram, col - 1, row);
+        if (left == ckDistrib || left == ckSubBusbar) {
+            --col;
+            kind = left;
+            cell = FDiagram->CirData.CirDataFindItem(col, row);
+        }
+    }
+    ActiveCellType = kind;
+    switch (kind) {
+    case ckCircuit: {
+        const TCir* node = FDiagram->CollCir.FindCirByIndex(cell->Index);
+        Sel.Idx = cell->Index;
+        Sel.Typ = TTypeSelection::ts_Circuit;
+        Sel.Name = node ? node->NomCir : cell->Repere;
+        Sel.OldTabRect = CalculEmpreinteCir(*FDiagram, node, Sel.Name);
+        break;
+    }
+    case ckDistrib:
+    case ckSubBusbar: {
+        const TCir* node = FDiagram->CollCir.FindCirByIndex(cell->Index - kDistribIndex);
+        Sel.Idx = cell->Index;
+        Sel.Typ = kind == ckDistrib ? TTypeSelection::ts_Tableau : TTypeSelection::ts_JDB;
+        Sel.Name = node ? node->NomTab : QString();
+        Sel.OldTabRect = node ? BusbarFootprint(FDiagram->CirData.FindFirstItemByIndex(cell->Index)->X,
+                                                FDiagram->CirData.FindFirstItemByIndex(cell->Index)->Y,
+                                                node->LargTab)
+                              : QRect();
+        // New circuits go under the selected distribution.
+        const QString board = kind == ckDistrib ? Sel.Name : node ? node->EntryTabAmont : QString();
+        if (FCurAffaire && !board.isEmpty() && FCurAffaire->FCurDistrib.FName.compare(board, Qt::CaseInsensitive) != 0)
+            SetCurrentDistribution(*FCurAffaire, board);
+        break;
+    }
+    case ckSupplyN:
+    case ckSupplyS:
+        Sel.Idx = cell->Index;
+        Sel.Typ = TTypeSelection::ts_Source;
+        Sel.Name = kind == ckSupplyN ? FDiagram->SourceN.NomCir : FDiagram->SourceS.NomCir;
+        Sel.OldTabRect = CalculEmpreinteSource(*FDiagram, Sel.Name);
+        break;
+    default:
+        if (!UnifGenGrid->IsBlockSelected()) {
+            Sel.Idx = -1;
+            Sel.Typ = TTypeSelection::ts_Aucun;
+            Sel.Name.clear();
+            Sel.OldTabRect = QRect();
+        }
+        break;
+    }
+}
+
+void TUnifGen::UnifGenGridLeaveCell(int, int, int newCol, int newRow, bool& cancel)
+{
+    cancel = Updating || !UptoDate;
+    if (cancel || newCol < 1 || newRow < 1)
+        return;
+    SelectCell(newCol, newRow);
+}
+
+std::optional<QRect> TUnifGen::SelectedBlock() const
+{
+    if (!UnifGenGrid->IsBlockSelected())
+        return std::nullopt;
+    const TSS_SelBlock b = UnifGenGrid->SelBlock();
+    const int l = std::max(1, b.UL.Col), t = std::max(1, b.UL.Row);
+    const int r = b.LR.Col < 0 ? UnifGenGrid->MaxCols() : b.LR.Col;
+    const int bt = b.LR.Row < 0 ? UnifGenGrid->MaxRows() : b.LR.Row;
+    return QRect(QPoint(l, t), QPoint(r, bt));
+}
+
+TLockCommands TUnifGen::LockCommands()
+{
+    if (!FDiagram || !FCurAffaire)
+        return {};
+    return GetLockCommands(*FCurAffaire,
+                           LockCandidates(*FDiagram, SelectedBlock(), UnifGenGrid->ActiveCell().Row, Sel.Idx));
+}
+
+bool TUnifGen::MoveBlock(const QRect& block, int newCol, int newRow)
+{
+    if (!FDiagram || !FCurAffaire || FCurAffaire->GetModifInterdite())
+        return false;
+    int kind = GetActiveCellType(*FDiagram, newCol, newRow);
+    if (kind == ckNone && GetActiveCellType(*FDiagram, newCol - 1, newRow) != ckNone)
+        kind = GetActiveCellType(*FDiagram, --newCol, newRow);
+    if (kind != ckDistrib && kind != ckSubBusbar)
+        return false;
+    const TCirData* cell = FDiagram->CirData.CirDataFindItem(newCol, newRow);
+    const TCir* node = cell ? FDiagram->CollCir.FindCirByIndex(cell->Index - kDistribIndex) : nullptr;
+    const TMoveTarget target = MoveTargetOfNode(node);
+    std::vector<TRecCir> dragged;
+    for (int index : BlockSel2TabIdx(*FDiagram, block, 0)) {
+        TRecCir rec{};
+        if (FCurAffaire->LitCir(index, rec))
+            dragged.push_back(rec);
+    }
+    if (MoveDraggedCirs(*FCurAffaire, dragged, target).isEmpty())
+        return false;
+    if (FCurAffaire->RebuildTreeView)
+        FCurAffaire->RebuildTreeView();
+    UpdateUnifGen();
+    return true;
+}
+
+void TUnifGen::UnifGenGridDragDropBlock(platform::spread::SS_DragDropPacket& p)
+{
+    // The grid never moves the cells themselves: the diagram is rebuilt from the project.
+    p.Cancel = 1;
+    if (Updating || !UptoDate)
+        return;
+    const QRect block(QPoint(std::max(1, p.Col), std::max(1, p.Row)),
+                      QPoint(p.Col2 < 0 ? p.Col : p.Col2, p.Row2 < 0 ? p.Row : p.Row2));
+    MoveBlock(block, p.NewCol, p.NewRow);
+}
+
+void TUnifGen::ShowPopupMenu(const QPoint& global)
+{
+    if (!FDiagram || !FCurAffaire)
+        return;
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("PopupMenu1"));
+    const TLockCommands locks = LockCommands();
+    QAction* lock = menu.addAction(QStringLiteral("Verrouiller"));
+    lock->setObjectName(QStringLiteral("Verrouiller1"));
+    lock->setEnabled(locks.lock && !FCurAffaire->GetModifInterdite());
+    QAction* unlock = menu.addAction(QStringLiteral("Déverrouiller"));
+    unlock->setObjectName(QStringLiteral("Verrou"));
+    unlock->setEnabled(locks.unlock && !FCurAffaire->GetModifInterdite());
+    QAction* chosen = menu.exec(global);
+    if (chosen == lock)
+        Message(platform::WM_LOCK_CIRCUITS, 0, 1);
+    else if (chosen == unlock)
+        Message(platform::WM_LOCK_CIRCUITS, 0, 0);
+}
+
+int TUnifGen::CreateFromTemplate(uint32_t wParam, const TRecCir& templ)
+{
+    if (!FDiagram || !FCurAffaire || FCurAffaire->GetModifInterdite())
+        return 0;
+    if (Sel.Typ != TTypeSelection::ts_Tableau && Sel.Typ != TTypeSelection::ts_JDB)
+        return 0;
+    const TCir* node = FDiagram->CollCir.FindCirByIndex(Sel.Idx - kDistribIndex);
+    if (!node)
+        return 0;
+    TCreationTarget target;
+    if (Sel.Typ == TTypeSelection::ts_Tableau) {
+        target.Tab = node->NomTab;
+    } else {
+        target.Tab = node->EntryTabAmont;
+        target.Jdb = node->NomTab;
+    }
+    const int count = CreationCount(wParam, SelectedBlock(), FDiagram->Labels);
+    const QStringList made = CreateCircuits(*FCurAffaire, target, templ.DataSais.Style.text(), count);
+    if (!made.isEmpty())
+        UpdateUnifGen();
+    return int(made.size());
+}
+
+} // namespace fer

@@ -1,0 +1,83 @@
+#include "projectwindow/alerts_journal.h"
+
+#include "platform/dialogs/modal_dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace fer {
+
+QByteArray ReportToRtf(const QStringList& lines)
+{
+    QByteArray out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs18\n";
+    for (const QString& line : lines) {
+        for (const QChar ch : line) {
+            const ushort u = ch.unicode();
+            if (ch == QLatin1Char('\\') || ch == QLatin1Char('{') || ch == QLatin1Char('}'))
+                out += '\\' + QByteArray(1, char(u));
+            else if (ch == QLatin1Char('\t'))
+                out += "\\tab ";
+            else if (u < 128)
+                out += char(u);
+            else
+                out += "\\u" + QByteArray::number(qint16(u)) + '?';
+        }
+        out += "\\par\n";
+    }
+    out += "}\n";
+    return out;
+}
+
+TJournalAlertesFrm::TJournalAlertesFrm(QWidget* parent, const QString& caption, const QStringList& lines)
+    : QDialog(parent), m_lines(lines)
+{
+    setObjectName(QStringLiteral("JournalAlertesFrm"));
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    m_report = new QTextEdit(this);
+    m_report->setObjectName(QStringLiteral("Rapport"));
+    m_report->setReadOnly(true);
+    m_report->setLineWrapMode(QTextEdit::NoWrap);
+    m_report->setPlainText(lines.join(QLatin1Char('\n')));
+    layout->addWidget(m_report);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* save = buttons->addButton(QStringLiteral("&Enregistrer sous..."), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(QStringLiteral("&Imprimer..."), QDialogButtonBox::ActionRole);
+    buttons->addButton(QStringLiteral("&Fermer"), QDialogButtonBox::RejectRole);
+    connect(save, &QPushButton::clicked, this, [this] { SaveClick(); });
+    connect(print, &QPushButton::clicked, this, [this] { PrintClick(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(1000, 400);
+}
+
+bool TJournalAlertesFrm::SaveAs(const QString& fileName) const
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(ReportToRtf(m_lines)) >= 0;
+}
+
+void TJournalAlertesFrm::SaveClick()
+{
+    const QString name =
+        platform::GetSaveFileName(this, windowTitle(), QString(), QStringLiteral("Texte enrichi (*.rtf)"));
+    if (!name.isEmpty() && !SaveAs(name))
+        platform::ShowInformation(this, windowTitle(), QStringLiteral("Impossible d'écrire le fichier %1").arg(name));
+}
+
+void TJournalAlertesFrm::PrintClick()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (platform::ExecDialog(dialog) == QDialog::Accepted)
+        m_report->print(&printer);
+}
+
+} // namespace fer
