@@ -14,8 +14,8 @@ using namespace fer;
 namespace {
 
 struct NewCircuitMenu : ::testing::Test {
-    // The application comes before any widget of the fixture.
-    NewCircuitMenu() { platform::test_support::app(); }
+    // The application comes before any widget of the fixture (members are made in order).
+    bool applicationReady = (platform::test_support::app(), true);
     TStylesLst styles;
     QMenu blocks{QStringLiteral("Blocs de circuits")};
     void AddStyle(const QString& ident, uint8_t base, bool standard, bool visible = true)
