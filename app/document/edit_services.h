@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class QMenu;
+
 namespace fer {
 
 class TCirArray;
@@ -98,6 +100,13 @@ struct TEditServices {
     // under the project's supply (a monitored-power connection's style
     // filter); unset: they may.
     std::function<bool(const TCirArray& records)> CircuitsAutorises;
+    // The project window fills a view's new-circuit menu (entries whose data is
+    // the style's 0-based index, each running the view's handler); unset: the
+    // menu is left as it is.
+    std::function<void(QMenu& menuItem, const std::function<void(int tag)>& menuItemClick)> ComposeNouveauCircuit;
+    // A typical block's records adjusted to the project before a view inserts
+    // them; unset: inserted as read.
+    std::function<void(TCirArray& block)> UpdateBlocCirBeforePaste;
 };
 
 } // namespace fer

@@ -1,6 +1,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/editing_commands.h"
 
+#include "projectwindow/search_panel.h"
 #include "projectwindow/project_window.h"
 
 #include "catalogues/fer_cables.h"
@@ -280,6 +281,20 @@ void TMainFerlan5::formCreate()
         setUpGridLookCommands();
         setUpCatalogueFilesCommands();
         setUpProjectToolCommands();
+        // The project window's search panel and maintenance checks.
+        ProjectCommandHooks.insert(QStringLiteral("ActCirFind"), [](TMDIChild& child) { ToggleSearchPanel(child); });
+        ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceVerifArbo"), [](TMDIChild& child) {
+            if (child.GetModifInterdite())
+                return;
+            child.BeginUndo(QStringLiteral("Vérification de l'arborescence"));
+            struct TStep {
+                TMDIChild& c;
+                ~TStep() { c.EndUndo(); }
+            } step{child};
+            if (child.CheckArbo(false))
+                child.RafraichitVueActive();
+        });
+        ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceIndexList"), [](TMDIChild& child) { child.ListIndex(); });
         std::vector<TCreationStage> rest;
         rest.push_back({QString(), 1008, true, [this] { InitCalcBoxes(); }});
         rest.push_back({QStringLiteral("Initialisation des menus"), 1100, false, [this] {

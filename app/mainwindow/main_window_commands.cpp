@@ -3,6 +3,7 @@
 // it, else the active one); the command states are applied in one pass
 // (UpdateMenuItems); the active project window's changes refresh them.
 #include "mainwindow/main_window.h"
+#include "mainwindow/project_file_delete.h"
 
 #include "projectwindow/mdi_child.h"
 #include "document/project_window_routines.h"
@@ -478,11 +479,7 @@ void TMainFerlan5::ActFileDeleteExecute()
             ShowMessageEx(QStringLiteral("Le fichier %1 est déjà ouvert").arg(name), this);
             return;
         }
-    if (!QFile::remove(name))
-        return;
-    const QFileInfo info(name);
-    for (const char* ext : {".sty", ".rap", ".vue", ".bib", ".cfg", ".dev", ".mdb"})
-        QFile::remove(QDir(info.absolutePath()).filePath(info.completeBaseName() + QLatin1String(ext)));
+    EffaceAff(name);
 }
 
 void TMainFerlan5::SendByMail(TMDIChild& child)

@@ -1,5 +1,8 @@
-// Project window: the sub-menu of typical circuit blocks.
+// Project window: the sub-menu of typical circuit blocks and the preparation
+// of a block's records before insertion.
 #include "projectwindow/mdi_child.h"
+
+#include "projectwindow/block_preparation.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,6 +29,11 @@ void TMDIChild::AddMenuItemBloc(const QString& caption, const QString& hint, int
         if (InsertSchType)
             InsertSchType(blocIndex);
     });
+}
+
+void TMDIChild::UpdateBlocCirBeforePaste(TCirArray& cirArray)
+{
+    PrepareBlockForPaste(*this, cirArray);
 }
 
 } // namespace fer

@@ -86,7 +86,6 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_conso = new QLineEdit(this);
     m_conso->setObjectName(QStringLiteral("CBConsommation"));
     m_conso->setMaxLength(12);
-    m_conso->setReadOnly(true);
     m_conso->setMaximumWidth(110);
     m_conso->setToolTip(QStringLiteral("Consommation du circuit"));
     addWidget(m_conso);
@@ -98,14 +97,12 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     addWidget(m_consoChooser)->setVisible(false);
     m_long = new QLineEdit(this);
     m_long->setObjectName(QStringLiteral("LongCir"));
-    m_long->setReadOnly(true);
     m_long->setMaximumWidth(70);
     m_long->setToolTip(QStringLiteral("Longueur du circuit"));
     addWidget(m_long);
     m_design = new QLineEdit(this);
     m_design->setObjectName(QStringLiteral("DesignCir"));
     m_design->setMaxLength(50);
-    m_design->setReadOnly(true);
     m_design->setToolTip(QStringLiteral("Désignation du circuit"));
     addWidget(m_design);
     m_lblStyle = new QLabel(this);
@@ -115,6 +112,7 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     italic.setItalic(true);
     m_lblStyle->setFont(italic);
     addWidget(m_lblStyle);
+    SetUpEntryFields();
     addSeparator();
     // The header band of the current distribution, in the band's grey.
     auto* band = new QWidget(this);

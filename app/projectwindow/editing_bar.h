@@ -23,6 +23,16 @@ namespace fer {
 class TMDIChild;
 struct TRecCir;
 
+// The length a text of the length field gives: its trailing characters that
+// are not digits dropped ("25 m" gives 25), 0 when nothing is left; `ok` false
+// when what is left is no whole number in 0 .. 9999.
+int LengthOfText(const QString& text, bool* ok = nullptr);
+
+// Sends a value of the bar (change code 5 consumption, 6 length, 13
+// designation, carried in `rec`) to the active view's selection, the working
+// copy kept open and mapped meanwhile (one opening for all the rows).
+void SendBarChange(TMDIChild& child, int code, TRecCir& rec);
+
 // The style names offered: those of the program's style service, else the
 // built-in styles of the receiver kinds 1 to 10.
 QStringList EditingStyleNames();
@@ -55,6 +65,14 @@ public:
     // The band shows a selection's values; `mixed` (2, 4, 8) those its rows do not share.
     void InitializeBandeau(const QString& style, const QString& consumption, const QString& length, int mixed);
 
+    // The consumption, length and designation typed in the bar go to the
+    // selected circuits of the active view (change codes 5, 6 and 13); without
+    // `sender` (Enter) the view's grid takes the focus afterwards.
+    void CBConsommationExit(bool fromKey);
+    void LongCirExit(bool fromKey);
+    void DesignCirExit(bool fromKey);
+    bool ConsoChanged() const { return FConsoChanged; }
+
     QLineEdit* Consumption() const { return m_conso; }
     QLineEdit* Length() const { return m_long; }
     QLineEdit* Designation() const { return m_design; }
@@ -84,6 +102,10 @@ private:
     QLabel* m_lblStyle = nullptr;
     QToolButton* m_indice = nullptr;
     QString m_dispoMarkup;
+    // A user's edit waits to be applied.
+    bool FConsoChanged = false, FLongCirChanged = false, FDesiCirChanged = false;
+    void SetUpEntryFields();
+    void AfterSend(QWidget* remembered, bool fromKey);
 };
 
 // Distribution nodes of `tree` may be renamed by editing their text; the

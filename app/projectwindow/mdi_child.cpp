@@ -74,6 +74,10 @@ TMDIChild::TMDIChild(QObject* parent) : TProjectDocument(parent)
         if (LitCir(jdbAm, feeder))
             PolariteJdbAval(feeder.DataSais.CabContenu, phAm, penAm);
     };
+    EditServices.ComposeNouveauCircuit = [this](QMenu& menuItem, const std::function<void(int)>& click) {
+        ComposeNouveauCircuit(menuItem, click);
+    };
+    EditServices.UpdateBlocCirBeforePaste = [this](TCirArray& block) { UpdateBlocCirBeforePaste(block); };
     InstallEditing(*this);
     InstallCircuitSheet(*this);
 }

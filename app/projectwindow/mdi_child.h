@@ -18,10 +18,18 @@ class QMenu;
 namespace fer {
 
 class TSymboles;
+struct TIdx;
+class TCirArray;
 class TSymbolLineHost;
 class TBaseDAO;
 class TWorkingCopyFill;
 class TSynoptiqueFrm;
+
+// The kinds of lines of the index listing.
+enum class TIndexListingKind { Circuit, Associated, Board, Trunking };
+// One line of the index listing: number, kind and position, then the links,
+// texts padded or cut to their width (busbars of associated circuits to 6).
+QString IndexListingLine(int number, const TIdx& idx, TIndexListingKind kind);
 
 class TMDIChild : public TProjectDocument {
     Q_OBJECT
@@ -264,6 +272,16 @@ public:
     // typical block number `blocIndex` through InsertSchType (disabled without it).
     void AddMenuItemBloc(const QString& caption, const QString& hint, int blocIndex);
     std::function<void(int blocIndex)> InsertSchType;
+    // Fills a view's new-circuit menu with the visible styles (each entry's
+    // data its 0-based index in the style list, `menuItemClick` its handler),
+    // grouped by receiver kind with MenuBlocs moved in when the style chooser
+    // groups its list (projectwindow/new_circuit_menu.cpp).
+    void ComposeNouveauCircuit(QMenu& menuItem, const std::function<void(int tag)>& menuItemClick);
+    // The style chooser lists the styles grouped by receiver kind.
+    bool FChoixStyleGrouping = true;
+    // Brings a typical block's records into line with the project before the
+    // views insert it (projectwindow/block_preparation.h).
+    void UpdateBlocCirBeforePaste(TCirArray& cirArray);
     // The caption of the editing bar's style selector (empty without the bar).
     std::function<QString()> GetSelectorStyle;
     // The editing bar shows the selected circuit (FRecFer.DonEcranCir); none without the bar.
@@ -356,6 +374,7 @@ public:
     // A damaged distribution tree: the repair question, then the repair or the
     // deletion; a repaired project is to be saved under a recovery name.
     void AskTreeRepair(const QString& name);
+    void ControleRepRecept(bool busbars);
     // Reads the working copy: chunks become side files, records fill the lists.
     // Given a project file of the current version, reads that file instead and
     // fills the working copy with its fixed part and records meanwhile.
@@ -392,10 +411,35 @@ public:
     QString ZipAFR(const QString& aFile);
     // Balances the phases of the project; the modified flag is kept.
     void EquilAffaire();
-    // Checks the distribution tree: circuits whose distribution is neither a
-    // board nor a busbar trunking are damaged; with bErase 1 or 2 they are
-    // deleted. True when damaged elements were found.
+    // The structure check (projectwindow/tree_check.cpp, passes in
+    // tree_repair.*): bErase 0 analyses in a log section of its own and
+    // corrects plain field values, 1 repairs (what lost its upstream hangs on
+    // "[RECUP]"), 2 deletes the damaged items, writing into the log as it is.
+    // True when something was found to repair. No events run meanwhile.
     bool VerifArbo(uint8_t bErase, bool verifTablesAnnexes);
+    // With `silence` (an import, inside its own undo step) damaged items are
+    // deleted unasked; else the analysis, the repair question, the answer.
+    bool CheckArbo(bool silence);
+    // The check at the opening, read only: circuits whose distribution is
+    // neither a board nor a busbar trunking, each logged; true when one is found.
+    bool OpeningTreeDamaged();
+    // The repair question: 100 repair, 101 delete, 2 none.
+    int RepairQuestion(const QString& name);
+    // The warnings collected during a check.
+    QStringList ListeAvertissement;
+    // The position of circuit `repereCir`'s busbar return in the associated
+    // list (a kind-12 circuit on `tabAmont` naming it), 0 when none.
+    int RemonteeJdbOf(const QString& tabAmont, const QString& repereCir);
+    // Every busbar circuit has its return: made again when it names another busbar, created when missing.
+    void CtrlRemonteeJdb();
+    // The receiver reference of busbar circuits is their busbar, of feeders their distribution.
+    void ControleRepRecept_JdbAval();
+    void ControleRepRecept_RepAval();
+    // Each label field of the general diagram once, at its first place.
+    void ControleEtiquetteUnifGen();
+    // Writes the whole record index into the calculation log as aligned
+    // columns (projectwindow/index_listing.cpp).
+    void ListIndex();
     // Set-up after loading (projectwindow/project_setup.cpp).
     // Boards without a voltage or a supply content take them from their feeder.
     void VerifTensionsDistrib();

@@ -325,10 +325,8 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
     return true;
 }
 
-void TMDIChild::AskTreeRepair(const QString& name)
+int TMDIChild::RepairQuestion(const QString& name)
 {
-    if (!VerifArbo(0, true))
-        return;
     platform::TTaskDialog dialog;
     dialog.Title = QStringLiteral("Confirm");
     dialog.Instruction = QStringLiteral("L'affaire \"%1\" comporte des erreurs.").arg(QFileInfo(name).fileName());
@@ -341,6 +339,18 @@ void TMDIChild::AskTreeRepair(const QString& name)
     dialog.ModalParent = HostWidget();
     const int answer = dialog.Execute();
     if (answer != platform::kTaskDialogFirstCustomResult && answer != platform::kTaskDialogFirstCustomResult + 1)
+        return 2;
+    return answer;
+}
+
+void TMDIChild::AskTreeRepair(const QString& name)
+{
+    // The opening changes nothing itself: it reports the circuits that lost
+    // their distribution, and the user's answer repairs or deletes.
+    if (!OpeningTreeDamaged())
+        return;
+    const int answer = RepairQuestion(name);
+    if (answer == 2)
         return;
     if (VerifArbo(static_cast<uint8_t>(answer - 99), false)) {
         // Repaired: the project is saved under a recovery name, never over its file.

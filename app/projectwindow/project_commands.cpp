@@ -1,5 +1,5 @@
 // Project-level commands of the project window: the zipped copy of a project,
-// the phase balancing and the distribution-tree check.
+// the phase balancing.
 #include "projectwindow/mdi_child.h"
 
 #include "boards/list_distributions.h"
@@ -62,47 +62,6 @@ void TMDIChild::EquilAffaire()
     } end{*this, main, modified};
     if (EquilibrerPhases)
         FaEquilibrer = EquilibrerPhases(*this);
-}
-
-namespace {
-
-// The reference names an entry of the list: through its dictionary, else by a walk.
-bool IsDistribution(TAfrListItems& list, const QString& ref)
-{
-    TIdx* item = nullptr;
-    if (list.Dic().TryGetIdx(ref, item) && item && SameRef(item->Repere.text(), ref))
-        return true;
-    return list.NoItem(ref) > 0;
-}
-
-} // namespace
-
-bool TMDIChild::VerifArbo(uint8_t bErase, bool verifTablesAnnexes)
-{
-    (void)verifTablesAnnexes;
-    bool damaged = false;
-    for (TListCircuits* list : {FCircuits.get(), FCircuitsAsso.get()}) {
-        for (int i = list->Count(); i >= 1; --i) {
-            const TIdx* item = list->GetIdx(i);
-            if (!item)
-                continue;
-            const QString distrib = item->Cir.TabAmont.text();
-            if (IsDistribution(*FTableaux, distrib) || IsDistribution(*FKanaPrefs, distrib))
-                continue;
-            damaged = true;
-            const QString rep = item->Repere.text();
-            Warning(rep, QStringLiteral("Distribution amont %1 introuvable").arg(distrib), 0, mtWarning);
-            if (bErase != 0)
-                EffaceCir(static_cast<uint16_t>(list == FCircuits.get() ? i : i + kAssocCirBase));
-        }
-    }
-    if (bErase != 0 && damaged) {
-        SetAffModified(true);
-        MessageDlgEx(QStringLiteral("L'affaire \"%1\" a été réparée.\rVeuillez contrôler l'intégrité de l'affaire.")
-                         .arg(QFileInfo(FFileName).fileName()),
-                     mtWarning, btn(mbOK), 0, HostWidget());
-    }
-    return damaged;
 }
 
 } // namespace fer

@@ -1,5 +1,8 @@
 #include "projectwindow/project_window.h"
 
+#include "controls/fspread8.h"
+#include "projectwindow/search_panel.h"
+
 #include "document/source_data.h"
 #include "editing/network_types.h"
 
@@ -83,6 +86,8 @@ constexpr int kImageRole = Qt::UserRole + 7;
 
 // A tree item's state: -1 calculated, 1 to calculate.
 constexpr int kStateRole = Qt::UserRole + 8;
+// The node "Résultats de la recherche" of the tree.
+constexpr int kResultsRole = Qt::UserRole + 9;
 
 // The image of a distribution to calculate: its picture with a red mark.
 QPixmap WithStateMark(const QPixmap& image)
@@ -215,6 +220,10 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     headerLayout->addStretch(1);
     headerLayout->addWidget(m_image1);
     layout->addWidget(m_header);
+    // The search panel (shown by the find command) above the views.
+    auto* search = new TSearchPanel(*m_child, m_host);
+    search->hide();
+    layout->addWidget(search);
     m_panelDoc = new QWidget(m_host);
     m_panelDoc->setObjectName(QStringLiteral("PanelDoc"));
     layout->addWidget(m_panelDoc);
@@ -229,6 +238,32 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_tabs = new TDistribTabBar(*m_child, m_host);
     layout->addWidget(m_tabs);
     CreateWorkViews(*m_child, m_panelDoc);
+    // The result grids take the place of the views under the results node.
+    search->ShowResults = [this, layout](TCustomFSpread8& grid) {
+        QTreeWidgetItem* node = nullptr;
+        for (int i = 0; i < m_tree->topLevelItemCount() && !node; ++i)
+            if (m_tree->topLevelItem(i)->data(0, kResultsRole).toBool())
+                node = m_tree->topLevelItem(i);
+        if (!node) {
+            node = new QTreeWidgetItem(m_tree);
+            node->setText(0, QStringLiteral("Résultats de la recherche"));
+            node->setData(0, kResultsRole, true);
+            node->setData(0, kImageRole, 19);
+            if (TreeImages().size() > 19)
+                node->setIcon(0, QIcon(TreeImages()[19]));
+        }
+        for (TCustomFSpread8* g : {m_child->FSprFindCir, m_child->FSprFindDist})
+            if (g && g != &grid)
+                g->hide();
+        if (layout->indexOf(&grid) < 0) {
+            if (grid.parentWidget() != m_host)
+                grid.setParent(m_host);
+            layout->insertWidget(layout->indexOf(m_panelDoc) + 1, &grid, 1);
+        }
+        m_tree->setCurrentItem(node);
+        m_panelDoc->hide();
+        grid.show();
+    };
     // The library's style selector, shown in the library tool window.
     m_styles = new QComboBox(m_host);
     m_styles->setObjectName(QStringLiteral("CBTousStyle"));
@@ -264,6 +299,20 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_child->Views.UpdateAllOptions = [this] { m_tools->UpdateAllOptions(); };
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        const bool results = item && item->data(0, kResultsRole).toBool();
+        for (TCustomFSpread8* g : {m_child->FSprFindCir, m_child->FSprFindDist})
+            if (g && g->parentWidget() == m_host && !results)
+                g->hide();
+        if (results) {
+            TSearchPanel* panel = SearchPanelOf(*m_child);
+            if (TCustomFSpread8* grid = panel ? panel->CurrentGrid() : nullptr; grid && grid->parentWidget() == m_host) {
+                m_panelDoc->hide();
+                grid->show();
+            }
+            return;
+        }
+        if (m_group != kGroupSynoptic)
+            m_panelDoc->show();
         ShowDistribution(item ? item->text(0) : QString());
         if (m_nav->currentIndex() == kGroupStudy)
             AfficheImageEntete(NodeImage(item));
@@ -431,6 +480,9 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
     }
     m_child->SetDocState(tsOperational);
     const QSignalBlocker quiet(m_tree);
+    bool hadResults = false;
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+        hadResults = hadResults || m_tree->topLevelItem(i)->data(0, kResultsRole).toBool();
     m_tree->clear();
     std::vector<QTreeWidgetItem*> items;
     for (const TDistribNode& n : nodes) {
@@ -443,6 +495,14 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
         // A distribution still to calculate carries the state mark.
         item->setData(0, kStateRole, n.statusOk ? -1 : 1);
         items.push_back(item);
+    }
+    if (hadResults) {
+        auto* node = new QTreeWidgetItem(m_tree);
+        node->setText(0, QStringLiteral("Résultats de la recherche"));
+        node->setData(0, kResultsRole, true);
+        node->setData(0, kImageRole, 19);
+        if (TreeImages().size() > 19)
+            node->setIcon(0, QIcon(TreeImages()[19]));
     }
     m_tree->expandAll();
     // A loop met stops the tree where it was found; the rebuild then selects nothing.

@@ -3,9 +3,11 @@
 #include "boarddiagram/symbol_palette.h"
 #include "boarddiagram/symbol_tools.h"
 #include "boarddiagram/unif_tab.h"
+#include "circuitsheet/circuit_inspector.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuits/style_service.h"
 #include "controls/works.h"
+#include "projectwindow/floating_host.h"
 #include "projectwindow/log_window.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
@@ -19,6 +21,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
@@ -33,7 +38,7 @@ namespace fer {
 namespace {
 
 const char* const kObjectNames[] = {"FrmSymbTools", "RapportCalcul", "ResultatsCalcul", "CirInspector"};
-const char* const kCaptions[] = {"Bibliothèques", "Rapport de calcul", "Résultats de calcul", "Inspecteur"};
+const char* const kCaptions[] = {"Bibliothèques", "Rapport de calcul", "Résultats", "Inspecteur de circuit"};
 const char* const kCommands[] = {"ActDispLibrary", "ActDispRapCalcul", "ActDispResultat", "ActDispCirInspector"};
 
 constexpr TToolWindow kAll[] = {TToolWindow::Library, TToolWindow::CalcLog, TToolWindow::Results,
@@ -63,6 +68,50 @@ int TabIndexOf(const QMainWindow& frame, const QDockWidget* dock)
 
 } // namespace
 
+// A floating tool window dragged with the mouse and let go over another
+// floating tool window of the same project joins it in a host.
+class TDropWatcher : public QObject {
+public:
+    TDropWatcher(QMainWindow& frame, QDockWidget& dock, std::function<void(QDockWidget* target, QPoint at)> dropped)
+        : QObject(&dock), m_frame(frame), m_dock(dock), m_dropped(std::move(dropped))
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(250);
+        connect(&m_timer, &QTimer::timeout, this, [this] { settle(); });
+        dock.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Only a move the user makes with the button down counts, never a placement.
+        if (watched == &m_dock && event->type() == QEvent::Move && m_dock.isFloating() &&
+            (QGuiApplication::mouseButtons() & Qt::LeftButton))
+            m_timer.start();
+        return false;
+    }
+
+private:
+    void settle()
+    {
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton) {
+            m_timer.start();
+            return;
+        }
+        const QPoint cursor = QCursor::pos();
+        for (QDockWidget* other : m_frame.findChildren<QDockWidget*>())
+            if (other != &m_dock && other->isFloating() && other->isVisible() &&
+                qobject_cast<TToolDock*>(other) && other->frameGeometry().contains(cursor)) {
+                m_dropped(other, other->mapFromGlobal(cursor));
+                return;
+            }
+    }
+    QMainWindow& m_frame;
+    QDockWidget& m_dock;
+    std::function<void(QDockWidget* target, QPoint at)> m_dropped;
+    QTimer m_timer;
+};
+
 TToolDock::TToolDock(const QString& caption, QWidget* parent) : QDockWidget(caption, parent)
 {
     setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
@@ -91,6 +140,7 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
         };
         connect(dock, &QDockWidget::dockLocationChanged, this, moved);
         connect(dock, &QDockWidget::topLevelChanged, this, moved);
+        new TDropWatcher(frame, *dock, [this, dock](QDockWidget* target, QPoint at) { DropOn(target, dock, at); });
         m_docks[size_t(w)] = dock;
     }
     m_library = new TFrmSymbTools(styleSelector, nullptr, &m_doc);
@@ -119,11 +169,14 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
     m_results->StateLabel = [this](const TRecCir& rec, bool& alert) {
         return GetCirStateText(m_doc, rec, alert, false, false);
     };
-    m_doc.Views.ShowResults = [this](const TRecCir& rec) { m_results->UpdateResults(&rec, TResultats::trNone, false); };
+    auto* inspector = new TCirInspector(m_doc);
+    m_doc.Views.ShowResults = [this, inspector](const TRecCir& rec) {
+        m_results->UpdateResults(&rec, TResultats::trNone, false);
+        // The inspector follows the current circuit.
+        inspector->ShowCircuit(rec);
+    };
     m_doc.Views.ResultsShown = [this] { return m_results->CurResType() != TResultats::trNone; };
     Dock(TToolWindow::Results)->setWidget(m_results);
-    auto* inspector = new QWidget;
-    inspector->setObjectName(QStringLiteral("CirInspectorPanel"));
     Dock(TToolWindow::CirInspector)->setWidget(inspector);
 }
 
@@ -208,10 +261,13 @@ void TToolWindows::place(TToolWindow w, bool reset)
         case TPlaceKind::Conjoint: {
             const TDockHost kind = PlaceKindOf(stored.kind) == TPlaceKind::Tab ? TDockHost::Tab : TDockHost::Conjoint;
             const TRect hostBounds = StoredHostBounds(opt, kind, stored.hostNumber);
-            // A floating host is not made by the frame's docking: a host of no
-            // panel goes to the right area.
-            m_hosts.Add(kind, stored.hostNumber, dock, HostPanelOf(stored.kind),
-                        KeepRectOnScreen(hostBounds, screen.width(), screen.height(), !inspector));
+            const TRect onScreen = KeepRectOnScreen(hostBounds, screen.width(), screen.height(), !inspector);
+            if (HostPanelOf(stored.kind) == TDockPanel::None) {
+                // A floating host of the project: made by its first window, joined by the others.
+                FloatingHostAdd(kind, stored.hostNumber, dock, onScreen);
+                break;
+            }
+            m_hosts.Add(kind, stored.hostNumber, dock, HostPanelOf(stored.kind), onScreen);
             break;
         }
         case TPlaceKind::Floating: floating = true; break;
@@ -377,6 +433,15 @@ void TToolWindows::ViewDockableWindow(TToolWindow w, bool visible)
     } else {
         dock->hide();
     }
+    // A floating host shows while one of its windows does.
+    for (TFloatingHost* h : m_frame.findChildren<TFloatingHost*>())
+        if (h->Holds(dock)) {
+            bool any = false;
+            for (QDockWidget* d : h->Clients())
+                any = any || !d->isHidden();
+            h->setVisible(any);
+            h->UpdateCaption();
+        }
     m_doc.FHidingLibrary = hiding;
 }
 
@@ -446,6 +511,19 @@ TDockPlace TToolWindows::placeOf(TToolWindow w)
         if (dock->isVisible())
             p.panelSize = p.panel == TDockPanel::Right ? dock->width() : dock->height();
     }
+    for (TFloatingHost* h : m_frame.findChildren<TFloatingHost*>())
+        if (h->Holds(dock)) {
+            const QRect g = h->geometry();
+            p.floating = false;
+            p.panel = TDockPanel::None;
+            p.host = h->Kind();
+            p.hostName = h->objectName();
+            p.hostBounds = TRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+            p.tabIndex = int(h->Clients().indexOf(dock));
+            if (w == TToolWindow::Results)
+                p.resultsColumnWidth = m_results->LabelColumnWidth();
+            return p;
+        }
     const TDockHosts::THostOf host = m_hosts.HostOf(dock);
     p.host = host.kind;
     p.hostName = host.name;
@@ -500,6 +578,45 @@ void TToolWindows::userClosed(TToolWindow w)
     }
     ViewDockableWindow(w, false);
     UpdateOption(w);
+}
+
+void TToolWindows::DropOn(QDockWidget* target, QDockWidget* dropped, QPoint at)
+{
+    std::array<bool, TDockHosts::kCount> used{};
+    for (TFloatingHost* h : m_frame.findChildren<TFloatingHost*>())
+        used[size_t(std::clamp(h->Number(), 0, TDockHosts::kCount - 1))] = true;
+    int number = 0;
+    while (number < TDockHosts::kCount - 1 && used[size_t(number)])
+        ++number;
+    const TMainWindowServices* main = MainWindowServices();
+    TFloatingHost* host = DropToolWindow(m_frame, target, dropped, at, number, m_doc.FileName(),
+                                         main ? main->HideInactiveTools() : false);
+    if (!host)
+        return;
+    host->Changed = [this] { UpdateAllOptions(); };
+    UpdateAllOptions();
+}
+
+void TToolWindows::FloatingHostAdd(TDockHost kind, int number, QDockWidget* dock, const TRect& bounds)
+{
+    TFloatingHost* host = nullptr;
+    for (TFloatingHost* h : m_frame.findChildren<TFloatingHost*>())
+        if (h->Kind() == kind && h->Number() == number)
+            host = h;
+    const TMainWindowServices* main = MainWindowServices();
+    if (!host) {
+        host = new TFloatingHost(m_frame, kind, number, m_doc.FileName(), main ? main->HideInactiveTools() : false);
+        host->Changed = [this] { UpdateAllOptions(); };
+        if (!dock->isFloating()) {
+            m_frame.addDockWidget(Qt::RightDockWidgetArea, dock);
+            dock->setFloating(true);
+        }
+        host->AddFirst(dock);
+        host->setGeometry(ToQRect(WithSize(bounds)));
+    } else {
+        host->AddClient(dock, kind == TDockHost::Tab ? TDockAlign::alClient : TDockAlign::alRight);
+    }
+    host->UpdateCaption();
 }
 
 void InitToolWindowsAfterLoading(TMDIChild& doc)

@@ -9,6 +9,7 @@
 #include "projectwindow/dock_layout.h"
 
 #include <QDockWidget>
+#include <QPoint>
 #include <QObject>
 #include <functional>
 #include <QString>
@@ -93,6 +94,11 @@ public:
 
     // The project frame closes: closing floating windows is no user command then.
     void SetClosing() { m_closing = true; }
+    // A floating tool window let go over another floating one joins it in a
+    // floating host (projectwindow/floating_host.h); `at` in the target's coordinates.
+    void DropOn(QDockWidget* target, QDockWidget* dropped, QPoint at);
+    // A stored window joins floating host `number` of `kind`, made when missing at `bounds`.
+    void FloatingHostAdd(TDockHost kind, int number, QDockWidget* dock, const TRect& bounds);
     // The frame goes: the document no longer writes to the log window, and
     // the windows' closing is no user command.
     void Release();

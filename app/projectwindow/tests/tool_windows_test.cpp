@@ -184,8 +184,8 @@ TEST_F(ToolWindowsTest, TheFourWindowsAreDockWidgetsOfTheFrameWithTheCommandsCap
     ASSERT_TRUE(w.Open(project));
     const std::pair<const char*, const char*> names[] = {{"FrmSymbTools", "Bibliothèques"},
                                                          {"RapportCalcul", "Rapport de calcul"},
-                                                         {"ResultatsCalcul", "Résultats de calcul"},
-                                                         {"CirInspector", "Inspecteur"}};
+                                                         {"ResultatsCalcul", "Résultats"},
+                                                         {"CirInspector", "Inspecteur de circuit"}};
     for (const auto& [name, caption] : names) {
         auto* dock = w.findChild<QDockWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
         ASSERT_NE(dock, nullptr) << name;

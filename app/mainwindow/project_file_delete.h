@@ -1,0 +1,12 @@
+#pragma once
+// The deletion of a project file with the side files of the same name.
+#include <QString>
+
+namespace fer {
+
+// Deletes `fileName` and, once it is gone, its side files ".sty", ".rap",
+// ".vue", ".bib", ".cfg", ".dev" and ".mdb" (their failures ignored); a project
+// file that cannot be deleted leaves everything in place. True when it was deleted.
+bool EffaceAff(const QString& fileName);
+
+} // namespace fer

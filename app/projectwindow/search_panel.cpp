@@ -1,0 +1,312 @@
+// The project window's search panel and the commands of its result rows.
+#include "projectwindow/search_panel.h"
+
+#include "circuits/list_circuits.h"
+#include "circuits/list_indices.h"
+#include "controls/fspread8.h"
+#include "editing/current_distrib_ops.h"
+#include "helpers/message_dialogs.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/search_grid_menu.h"
+#include "projectwindow/search_grids.h"
+#include "projectwindow/search_rules.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QToolButton>
+
+namespace fer {
+
+std::function<QString(const QStringList& entries)> TSearchPanel::PickRowMenu;
+
+namespace {
+
+const QString kNoResult = QStringLiteral("    <aucun résultat>");
+const QString kEdit = QStringLiteral("Editer...");
+const QString kGoTo = QStringLiteral("Atteindre");
+
+} // namespace
+
+TSearchPanel::TSearchPanel(TMDIChild& doc, QWidget* parent) : QWidget(parent), m_doc(doc)
+{
+    setObjectName(QStringLiteral("PnlRecherche"));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 4, 6, 4);
+    m_header = new QLabel(QStringLiteral("Rechercher dans %1").arg(QStringLiteral("Etude")), this);
+    m_header->setObjectName(QStringLiteral("Label3"));
+    QFont bold = m_header->font();
+    bold.setBold(true);
+    m_header->setFont(bold);
+    auto* close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("SpeedButton4"));
+    close->setText(QStringLiteral("x"));
+    close->setToolTip(QStringLiteral("Fermer"));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, &QWidget::hide);
+    grid->addWidget(m_header, 0, 0, 1, 3);
+    grid->addWidget(close, 0, 3, Qt::AlignRight);
+    grid->addWidget(new QLabel(QStringLiteral("Rechercher:"), this), 1, 0);
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("dxFindEdit"));
+    m_combo = new QComboBox(this);
+    m_combo->setObjectName(QStringLiteral("dxFindCombo"));
+    m_combo->hide();
+    grid->addWidget(m_edit, 1, 1);
+    grid->addWidget(m_combo, 1, 1);
+    m_ok = new QPushButton(QStringLiteral("OK "), this);
+    m_ok->setObjectName(QStringLiteral("BtnRechercher"));
+    grid->addWidget(m_ok, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Dans:"), this), 2, 0);
+    m_findIn = new QComboBox(this);
+    m_findIn->setObjectName(QStringLiteral("dxFindIn"));
+    m_findIn->addItems({QStringLiteral("Circuits"), QStringLiteral("Distributions")});
+    grid->addWidget(m_findIn, 2, 1);
+    m_advanced = new QToolButton(this);
+    m_advanced->setObjectName(QStringLiteral("SpdBRechercheAvancee"));
+    m_advanced->setText(QStringLiteral("Recherche avancée..."));
+    m_advanced->setCheckable(true);
+    m_advanced->setChecked(true);
+    grid->addWidget(m_advanced, 2, 2);
+    // What the advanced search adds.
+    m_more = new QWidget(this);
+    auto* more = new QGridLayout(m_more);
+    more->setContentsMargins(0, 0, 0, 0);
+    more->addWidget(new QLabel(QStringLiteral("Champ de recherche:"), m_more), 0, 0);
+    m_field = new QComboBox(m_more);
+    m_field->setObjectName(QStringLiteral("dxSearchField"));
+    more->addWidget(m_field, 0, 1);
+    m_case = new QCheckBox(QStringLiteral("Différencier MAJ/min"), m_more);
+    m_case->setObjectName(QStringLiteral("dxCkCasse"));
+    m_words = new QCheckBox(QStringLiteral("Mots entiers"), m_more);
+    m_words->setObjectName(QStringLiteral("dxCkWord"));
+    m_add = new QCheckBox(QStringLiteral("Ajouter les nouveaux éléments à la sélection"), m_more);
+    m_add->setObjectName(QStringLiteral("CBAjouterSelection"));
+    more->addWidget(m_case, 1, 0, 1, 2);
+    more->addWidget(m_words, 2, 0, 1, 2);
+    more->addWidget(m_add, 3, 0, 1, 2);
+    grid->addWidget(m_more, 3, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    connect(m_advanced, &QToolButton::toggled, m_more, &QWidget::setVisible);
+    connect(m_ok, &QPushButton::clicked, this, &TSearchPanel::BtnRechercherClick);
+    connect(m_edit, &QLineEdit::returnPressed, this, &TSearchPanel::BtnRechercherClick);
+    connect(m_field, &QComboBox::currentIndexChanged, this, [this](int) { FieldChanged(); });
+    connect(m_findIn, &QComboBox::currentIndexChanged, this, [this](int) { FindInChanged(); });
+    connect(m_edit, &QLineEdit::textChanged, this, [this] { RemoveNoResult(); });
+    connect(m_combo, &QComboBox::currentIndexChanged, this, [this](int) { RemoveNoResult(); });
+    // The result rows' menu; the header row keeps its column menu.
+    for (TCustomFSpread8* g : {doc.FSprFindCir, doc.FSprFindDist})
+        if (g)
+            g->OnRightClick = [this, g](TCustomFSpread8*, int32_t, int32_t col, int32_t row, int32_t, int32_t) {
+                if (row <= 0)
+                    SearchGridRightClick(m_doc, *g, col, row);
+                else
+                    RowMenu(*g, row);
+            };
+    SearchFieldInitList();
+}
+
+TCustomFSpread8* TSearchPanel::CurrentGrid() const
+{
+    return m_findIn->currentIndex() == 1 ? m_doc.FSprFindDist : m_doc.FSprFindCir;
+}
+
+void TSearchPanel::RemoveNoResult()
+{
+    QString text = m_header->text();
+    if (text.endsWith(kNoResult)) {
+        text.chop(kNoResult.size());
+        m_header->setText(text);
+    }
+}
+
+void TSearchPanel::SearchFieldInitList()
+{
+    TCustomFSpread8* grid = CurrentGrid();
+    const QString kept = m_field->currentData().toString();
+    const QSignalBlocker quiet(m_field);
+    m_field->clear();
+    if (!grid)
+        return;
+    const bool filterJdb = grid == m_doc.FSprFindCir && m_doc.FSprFindCir_FilterJdB;
+    for (int c = 1; c <= grid->MaxCols(); ++c) {
+        const QString id = grid->GetColID(c);
+        if (id.isEmpty() || (filterJdb && (id == u"JdbAmont" || id == u"JdbAval")))
+            continue;
+        m_field->addItem(grid->GetData(c, 0), id);
+    }
+    const int at = m_field->findData(kept);
+    m_field->setCurrentIndex(at >= 0 ? at : 0);
+    FieldChanged();
+}
+
+void TSearchPanel::FieldChanged()
+{
+    RemoveNoResult();
+    TCustomFSpread8* grid = CurrentGrid();
+    const QString id = m_field->currentData().toString();
+    // A column with a pick list is searched by its list values.
+    QStringList items;
+    const TSearchGrid kind = grid == m_doc.FSprFindDist ? TSearchGrid::Distributions : TSearchGrid::Circuits;
+    const int col = SearchGridColIDs(kind).indexOf(id) + 1;
+    if (col > 0)
+        for (const auto& [listCol, list] : SearchGridPickLists(kind, DataModulePickSources(m_doc)))
+            if (listCol == col)
+                for (const QString& line : list.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                    items << line;
+    if (id == u"Indice")
+        items = m_doc.Indices().ListeIndiceRevision().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const bool list = !items.isEmpty();
+    m_edit->setVisible(!list);
+    m_combo->setVisible(list);
+    if (list) {
+        const QSignalBlocker quiet(m_combo);
+        m_combo->clear();
+        m_combo->addItems(items);
+        m_combo->setCurrentIndex(0);
+    }
+}
+
+void TSearchPanel::FindInChanged()
+{
+    RemoveNoResult();
+    if (m_findIn->currentIndex() < 0)
+        m_findIn->setCurrentIndex(0);
+    SearchFieldInitList();
+}
+
+void TSearchPanel::BtnRechercherClick()
+{
+    TCustomFSpread8* grid = CurrentGrid();
+    if (!grid)
+        return;
+    // 1, 2. The field and the text (a list value by its number, or the name of a name=value line).
+    TFindAtom find{m_field->currentData().toString(), QString()};
+    if (m_edit->isVisible() || !m_combo->isVisible()) {
+        find.Recherche = m_edit->text();
+    } else if (find.Champ == u"Indice") {
+        find.Recherche = m_combo->currentText();
+    } else if (find.Champ != u"Harmonique" && m_combo->currentText().contains(QLatin1Char('='))) {
+        find.Recherche = m_combo->currentText().section(QLatin1Char('='), 0, 0);
+    } else {
+        find.Recherche = QString::number(m_combo->currentIndex() + 1);
+    }
+    const TSearchOptions options{m_case->isChecked(), m_words->isChecked()};
+    // 3, 4. The rows found, after those kept.
+    const bool adding = m_add->isChecked();
+    QStringList already;
+    if (adding)
+        for (int r = 1; r <= grid->MaxRows(); ++r)
+            already << grid->GetData(1, r);
+    std::vector<QStringList> rows;
+    if (grid == m_doc.FSprFindCir) {
+        QString error;
+        if (!FindCircuits(m_doc, find, options, already, rows, &error)) {
+            MessageDlgEx(error, mtError, btn(mbOK), 0, this);
+            return;
+        }
+    } else {
+        FindDistributions(m_doc, find, options, rows);
+    }
+    const int first = adding ? grid->MaxRows() + 1 : 1;
+    grid->SetMaxRows(first - 1 + int(rows.size()));
+    const QStringList ids =
+        SearchGridColIDs(grid == m_doc.FSprFindDist ? TSearchGrid::Distributions : TSearchGrid::Circuits);
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (int k = 0; k < ids.size() && k < rows[i].size(); ++k) {
+            const int col = grid->GetColFromID(ids[k]);
+            if (col <= 0)
+                continue;
+            const int row = first + int(i);
+            TSS_CellType ct{};
+            if (grid->GetCellTypeOk(col, row, ct) && ct.Typ == platform::spread::SS_TYPE_COMBOBOX) {
+                // A coded column shows its list's entry: code n is entry n - 1 (the
+                // class list starts with "0= "); code 0 shows nothing.
+                const int code = rows[i][k].toInt();
+                const int entry = ids[k] == u"ClConso" ? code : code - 1;
+                if (entry >= 0)
+                    grid->SetValue(col, row, QString::number(entry));
+                continue;
+            }
+            grid->SetData(col, row, rows[i][k]);
+        }
+    // 5, 6. The results node, or "<aucun résultat>".
+    if (grid->MaxRows() > 0) {
+        RemoveNoResult();
+        if (ShowResults)
+            ShowResults(*grid);
+    } else if (!m_header->text().endsWith(kNoResult)) {
+        m_header->setText(m_header->text() + kNoResult);
+    }
+    grid->update();
+}
+
+void TSearchPanel::EditRow(int row)
+{
+    TCustomFSpread8* grid = CurrentGrid();
+    if (!grid || row < 1 || row > grid->MaxRows())
+        return;
+    if (grid == m_doc.FSprFindCir) {
+        const QString ref = grid->GetData(grid->GetColFromID(QStringLiteral("Repere")), row);
+        SetTabName(m_doc, grid->GetData(grid->GetColFromID(QStringLiteral("TabAmont")), row));
+        const int no = m_doc.Circuits().NoItem(ref);
+        if (no > 0 && m_doc.SaisCir)
+            m_doc.SaisCir(no);
+    } else {
+        SetTabName(m_doc, grid->GetData(1, row));
+    }
+}
+
+void TSearchPanel::GoToRow(int row)
+{
+    TCustomFSpread8* grid = CurrentGrid();
+    if (!grid || row < 1 || row > grid->MaxRows())
+        return;
+    const QString dist = grid == m_doc.FSprFindCir
+                             ? grid->GetData(grid->GetColFromID(QStringLiteral("TabAmont")), row)
+                             : grid->GetData(1, row);
+    SetTabName(m_doc, dist);
+    m_doc.RafraichitVueActive();
+}
+
+void TSearchPanel::RowMenu(TCustomFSpread8& grid, int row)
+{
+    const QStringList entries{kEdit, kGoTo};
+    QString picked;
+    if (PickRowMenu) {
+        picked = PickRowMenu(entries);
+    } else {
+        QMenu menu(&grid);
+        for (const QString& e : entries)
+            menu.addAction(e);
+        if (const QAction* a = menu.exec(QCursor::pos()))
+            picked = a->text();
+    }
+    if (picked == kEdit)
+        EditRow(row);
+    else if (picked == kGoTo)
+        GoToRow(row);
+}
+
+TSearchPanel* SearchPanelOf(TMDIChild& doc)
+{
+    QWidget* host = doc.HostWidget();
+    return host ? host->findChild<TSearchPanel*>(QStringLiteral("PnlRecherche")) : nullptr;
+}
+
+void ToggleSearchPanel(TMDIChild& doc)
+{
+    if (TSearchPanel* panel = SearchPanelOf(doc)) {
+        panel->setVisible(!panel->isVisible());
+        if (panel->isVisible())
+            panel->FindEdit()->setFocus();
+    }
+}
+
+} // namespace fer

@@ -1,0 +1,123 @@
+// The editing bar's entry fields on the sample: a consumption, a length or a
+// designation typed and confirmed reaches the selected circuit in one undo step.
+#include "catalogues/catalogue_databases.h"
+#include "circuits/srapide.h"
+#include "controls/fspread8.h"
+#include "platform/testing/test_application.h"
+#include "projectwindow/editing_bar.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
+#include "projectwindow/project_window.h"
+#include "sample_project_fixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::test;
+
+TEST(EditingBarLength, TrailingUnitsAreDroppedAndOtherTextsRefused)
+{
+    struct Case {
+        const char* text;
+        int value;
+        bool ok;
+    };
+    for (const Case& c : {Case{"12m", 12, true}, Case{"25 m", 25, true}, Case{"", 0, true}, Case{"m", 0, true},
+                          Case{"1a2", 0, false}, Case{"12000", 0, false}}) {
+        bool ok = false;
+        EXPECT_EQ(LengthOfText(c.text, &ok), c.value) << c.text;
+        EXPECT_EQ(ok, c.ok) << c.text;
+    }
+}
+
+namespace {
+
+struct BarEntry : ProjectFolderTest {
+    std::unique_ptr<TProjectWindow> w;
+    TSRapide* sheet = nullptr;
+    void SetUp() override
+    {
+        ProjectFolderTest::SetUp();
+        SetCatalogueDatabasesFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
+        w = std::make_unique<TProjectWindow>();
+        ASSERT_TRUE(w->Open(CopySample(dir)));
+        sheet = dynamic_cast<TSRapide*>(w->Document().FWorks[0]);
+        ASSERT_TRUE(sheet);
+        w->resize(1400, 900);
+        w->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        CloseCatalogueDatabases();
+        ProjectFolderTest::TearDown();
+    }
+    TMDIChild& Doc() { return w->Document(); }
+    TRecCir Circuit(const QString& mark)
+    {
+        TRecCir rec{};
+        Doc().LitCir(mark, rec);
+        return rec;
+    }
+    // Selects the row of `mark` as a click would.
+    void Select(const QString& mark)
+    {
+        for (int r = 1; r <= sheet->SpreadCircuits->MaxRows(); ++r)
+            if (sheet->SpreadCircuits->GetData(1, r) == mark) {
+                sheet->SpreadCircuits->SetActiveCell({2, r});
+                break;
+            }
+        Doc().FRecFer.DonEcranCir = Circuit(mark);
+        if (Doc().AffectSelCir)
+            Doc().AffectSelCir(0, Doc().FRecFer.DonEcranCir);
+    }
+    static void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit, &press);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+    }
+    QStringList Steps() { return Doc().FProjectUndo->Journal().ListeUndo(); }
+};
+
+} // namespace
+
+TEST_F(BarEntry, AConsumptionTypedInTheBarIsOneUndoableStepWithItsDesignCurrent)
+{
+    Select("C3");
+    const TRecCir before = Circuit("C3");
+    const int steps = Steps().size();
+    Type(w->EditingBar()->Consumption(), "5kW");
+    const TRecCir after = Circuit("C3");
+    EXPECT_EQ(after.DataSais.Consommation.text(), "5kW");
+    EXPECT_NEAR(after.DataResult.IBC, 5000 / (std::sqrt(3.0) * 400 * 0.85), 0.01);
+    EXPECT_EQ(Steps().size(), steps + 1);
+    EXPECT_FALSE(w->EditingBar()->ConsoChanged());
+    Doc().FProjectUndo->HandleUndoMessage(0);
+    EXPECT_EQ(Circuit("C3").DataSais.Consommation.text(), before.DataSais.Consommation.text());
+    EXPECT_NEAR(Circuit("C3").DataResult.IBC, before.DataResult.IBC, 0.01);
+}
+
+TEST_F(BarEntry, ALengthWithItsUnitAndADesignationReachTheCircuit)
+{
+    Select("C3");
+    Type(w->EditingBar()->Length(), "12m");
+    EXPECT_EQ(Circuit("C3").DataSais.Longueur, 12);
+    Select("C3");
+    Type(w->EditingBar()->Designation(), "Pompe de puisard");
+    EXPECT_EQ(Circuit("C3").DataSais.zDesiCir.text(), "Pompe de puisard");
+    // A text that is no length leaves the circuit as it was.
+    Select("C3");
+    Type(w->EditingBar()->Length(), "1a2");
+    EXPECT_EQ(Circuit("C3").DataSais.Longueur, 12);
+}

@@ -1,0 +1,124 @@
+// The search panel walked on the sample as a user would: a designation, then
+// a length comparison, each listed under "Résultats de la recherche"; a row's
+// "Editer..." opens its circuit's sheet.
+#include "circuits/list_circuits.h"
+#include "controls/fspread8.h"
+#include "platform/testing/test_application.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
+#include "projectwindow/search_panel.h"
+#include "sample_project_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct SearchPanelWalk : ProjectFolderTest {
+    std::unique_ptr<TProjectWindow> w;
+    TSearchPanel* panel = nullptr;
+    void SetUp() override
+    {
+        ProjectFolderTest::SetUp();
+        w = std::make_unique<TProjectWindow>();
+        ASSERT_TRUE(w->Open(CopySample(dir)));
+        w->resize(1400, 900);
+        w->show();
+        panel = SearchPanelOf(w->Document());
+        ASSERT_TRUE(panel);
+        ToggleSearchPanel(w->Document());
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        TSearchPanel::PickRowMenu = {};
+        w.reset();
+        ProjectFolderTest::TearDown();
+    }
+    void Search(const QString& field, const QString& text)
+    {
+        panel->SearchField()->setCurrentIndex(panel->SearchField()->findData(field));
+        panel->FindEdit()->setText(text);
+        panel->OkButton()->click();
+        QApplication::processEvents();
+    }
+    QStringList Refs()
+    {
+        TCustomFSpread8& g = *w->Document().FSprFindCir;
+        QStringList out;
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            out << g.GetData(g.GetColFromID("Repere"), r);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(SearchPanelWalk, ADesignationThenALengthAreListedUnderTheResultsNode)
+{
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->FindIn()->currentText(), "Circuits");
+    Search("zDesiCir", "pompe");
+    EXPECT_EQ(Refs(), QStringList{"C3"});
+    QTreeWidgetItem* current = w->DistributionTree()->currentItem();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->text(0), "Résultats de la recherche");
+    EXPECT_TRUE(w->Document().FSprFindCir->isVisible());
+    // In the place of the views, not a sliver over them.
+    EXPECT_GT(w->Document().FSprFindCir->height(), 200);
+    Search("Longueur", ">=40");
+    EXPECT_EQ(Refs(), (QStringList{"C3", "C5"}));
+    // Added to the selection: only what is not listed yet.
+    panel->AddBox()->setChecked(true);
+    Search("zDesiCir", "*e");
+    EXPECT_EQ(Refs().mid(0, 2), (QStringList{"C3", "C5"}));
+    EXPECT_EQ(Refs().count("C3"), 1);
+    // Nothing found: said in the header.
+    panel->AddBox()->setChecked(false);
+    Search("zDesiCir", "introuvable");
+    EXPECT_TRUE(Refs().isEmpty());
+    EXPECT_TRUE(panel->Header()->text().endsWith("<aucun résultat>"));
+}
+
+TEST_F(SearchPanelWalk, EditOnARowOpensItsCircuitsSheetAndAnUnreadableNumberIsRefused)
+{
+    Search("Longueur", ">=40");
+    ASSERT_EQ(Refs().size(), 2);
+    int opened = 0;
+    w->Document().SaisCir = [&opened](int no) {
+        opened = no;
+        return true;
+    };
+    TSearchPanel::PickRowMenu = [](const QStringList& entries) {
+        EXPECT_TRUE(entries.contains("Editer..."));
+        return QStringLiteral("Editer...");
+    };
+    TCustomFSpread8& g = *w->Document().FSprFindCir;
+    ASSERT_TRUE(g.OnRightClick);
+    g.OnRightClick(&g, 1, 1, 1, 0, 0);
+    EXPECT_EQ(opened, w->Document().Circuits().NoItem("C3"));
+    EXPECT_EQ(w->Document().FCurDistrib.FName, "TGBT");
+    // "<" alone is no number: said, and the rows stay.
+    Search("Longueur", "<");
+    EXPECT_EQ(Refs().size(), 2);
+    EXPECT_FALSE(shown.isEmpty());
+}
+
+TEST_F(SearchPanelWalk, DistributionsAreSearchedInTheirOwnGrid)
+{
+    panel->FindIn()->setCurrentIndex(1);
+    EXPECT_EQ(panel->CurrentGrid(), w->Document().FSprFindDist);
+    Search("Repere", "TD");
+    TCustomFSpread8& g = *w->Document().FSprFindDist;
+    ASSERT_EQ(g.MaxRows(), 1);
+    EXPECT_EQ(g.GetData(1, 1), "TD1");
+}
