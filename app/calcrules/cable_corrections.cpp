@@ -14,7 +14,10 @@ namespace {
 
 QString NomNorme(const TProjectDocument& doc) { return doc.SourceNormale() ? doc.SourceNormale()->FData.NameNorme.text().trimmed() : QString(); }
 
-// The grouping data under which a method's coefficient is given by default.
+const QString kAdaptez = QStringLiteral("Adaptez les coefficents au mode de pose choisi");
+
+} // namespace
+
 TCirParal GroupementParDefaut(TCirParal p)
 {
     p.NbCirParal = 50;
@@ -27,10 +30,6 @@ TCirParal GroupementParDefaut(TCirParal p)
     p.NbCouchesComplementaires = 1;
     return p;
 }
-
-const QString kAdaptez = QStringLiteral("Adaptez les coefficents au mode de pose choisi");
-
-} // namespace
 
 void ChargeCoefModePose(TProjectDocument& doc, TRecCir& rec)
 {

@@ -3,6 +3,7 @@
 // grouping coefficient of the method computed on default grouping data, the
 // conductor arrangement deduced from the cable family, and the overload
 // coefficient of a capacitor bank.
+#include "records/cir_parts.h"
 #include "records/shared_enums.h"
 
 #include <QString>
@@ -11,6 +12,10 @@ namespace fer {
 
 class TProjectDocument;
 struct TRecCir;
+
+// The grouping data under which a method's coefficient is given by default:
+// `p` with its grouping fields set to those data.
+TCirParal GroupementParDefaut(TCirParal p);
 
 // The grouping coefficient (DataSais.KN) of the circuit's method and
 // arrangement on default grouping data; the circuit's own grouping data are

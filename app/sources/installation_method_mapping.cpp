@@ -1,5 +1,6 @@
 #include "sources/installation_method_mapping.h"
 
+#include "calcrules/cable_corrections.h"
 #include "calcrules/mode_pose_table.h"
 #include "calcrules/proximity_coefficient.h"
 #include "catalogues/irve_catalogue.h"
@@ -21,21 +22,6 @@ bool Parmi(int v, std::initializer_list<int> codes)
         if (v == c)
             return true;
     return false;
-}
-
-// The grouping the factors are computed again under.
-TCirParal GroupementMigration()
-{
-    TCirParal p{};
-    p.NbCirParal = 50;
-    p.EspacemtCir = 2;
-    p.NbCouches = 1;
-    p.NbCirMaxParCond = 100;
-    p.EspacemtCond = 1;
-    p.Disposition = 1;
-    p.NbTablettes = 1;
-    p.NbCouchesComplementaires = 1;
-    return p;
 }
 
 } // namespace
@@ -73,7 +59,8 @@ int MappingMDP(TProjectDocument& doc, int codeNormeOld)
         }
         // The grouping factor of the new method; the circuit's grouping stays.
         if (!fichier.isEmpty()) {
-            TCirParal p = GroupementMigration();
+            // The factors are computed again under the default grouping.
+            TCirParal p = GroupementParDefaut(TCirParal{});
             float kn = rec.DataSais.KN;
             bool trouve = false;
             try {
