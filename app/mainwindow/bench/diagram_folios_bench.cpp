@@ -3,14 +3,14 @@
 // diagram folios (1 s) and every folio recorded (3 s); the general diagram of
 // 5,000 circuits built and paged at scale 9 (2 s); ten circuits dragged to
 // another board with the diagram rebuilt (1.5 s).
-#include "bench_goals.h"
+#include "projectwindow/bench/bench_goals.h"
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "document/record_store.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/print_ugen.h"
 #include "folios/print_unif_tab.h"
-#include "generated_project.h"
+#include "projectwindow/bench/generated_project.h"
 #include "generaldiagram/general_diagram.h"
 #include "generaldiagram/general_moves.h"
 #include "platform/metafile/metafile_canvas.h"
