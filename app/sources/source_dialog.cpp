@@ -260,7 +260,8 @@ void TGenForm::FlotteNavigateur()
     const QRect g = FPnlTabsSupply->geometry();
     // The pages keep their place; the list opens over them.
     FPlaceNavigateur->setFixedWidth(FLargeurs.petite);
-    layout->replaceWidget(FPnlTabsSupply, FPlaceNavigateur);
+    // The layout hands back the item it took out: it is ours to free.
+    delete layout->replaceWidget(FPnlTabsSupply, FPlaceNavigateur);
     FPlaceNavigateur->show();
     FFlottant = true;
     FJvPanel1->show();
@@ -280,7 +281,7 @@ void TGenForm::ReduitNavigateur()
     FTimerCollapse->stop();
     FFlottant = false;
     auto* layout = static_cast<QHBoxLayout*>(FPnlTabsSupply->parentWidget()->layout());
-    layout->replaceWidget(FPlaceNavigateur, FPnlTabsSupply);
+    delete layout->replaceWidget(FPlaceNavigateur, FPnlTabsSupply);
     FPlaceNavigateur->hide();
     FJvPanel1->hide();
     FTabsPageControl->show();
