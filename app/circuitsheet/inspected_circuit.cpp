@@ -1,5 +1,5 @@
 // The circuit inspector: the current circuit's fields and their display texts.
-#include "circuitsheet/circuit_inspector.h"
+#include "circuitsheet/inspected_circuit.h"
 
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"

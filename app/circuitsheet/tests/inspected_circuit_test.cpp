@@ -1,5 +1,5 @@
 // The circuit inspector's display texts.
-#include "circuitsheet/circuit_inspector.h"
+#include "circuitsheet/inspected_circuit.h"
 
 #include <gtest/gtest.h>
 
