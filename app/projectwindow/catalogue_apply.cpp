@@ -141,8 +141,15 @@ bool ParFicProc(TMDIChild& child, const TOptCalcul& chosen, bool constructeurCab
                 const std::function<void()>& insideStep)
 {
     const TSourceData* normale = child.SourceNormale();
-    if (child.DocState() == tsCreateNew || !normale || normale->FData.Repere.isEmpty())
+    if (child.DocState() == tsCreateNew || !normale || normale->FData.Repere.isEmpty()) {
+        // Nothing to carry over yet, but what the caller writes is kept, in
+        // its own undo step.
+        if (insideStep) {
+            TUndoStep step(child, QStringLiteral("Options Fichiers"));
+            insideStep();
+        }
         return false;
+    }
     std::vector<TSupplyCatalogue> supplies;
     auto addSupply = [&supplies](const TSourceData* s) {
         if (s)

@@ -26,7 +26,9 @@ TAffectConsResult AffectCons(TMDIChild& child, const TNameCons& names, const TBy
 // walk, in one undo step "Options Fichiers" closed on every path. True when
 // the files were applied to the project's records.
 // `insideStep` runs last inside the step, also when the walk raised (the
-// options command writes the project's options there).
+// options command writes the project's options there); a project still being
+// created or without a normal supply gets no walk, but `insideStep` runs in
+// the step all the same.
 bool ParFicProc(TMDIChild& child, const TOptCalcul& chosen, bool constructeurCableChanged, bool cableChanged,
                 const std::set<int>& unavailable, const std::function<int(bool changed)>& ask = {},
                 const std::function<void()>& insideStep = {});

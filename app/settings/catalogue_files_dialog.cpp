@@ -1,11 +1,14 @@
 #include "settings/catalogue_files_dialog.h"
 
+#include "helpers/message_dialogs.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -20,10 +23,14 @@ bool ChoosesAFile(int kind)
     return (kind >= 1 && kind <= 4) || (kind >= 6 && kind <= 8) || (kind >= 10 && kind <= 14) || kind == 20 ||
            kind == 22 || kind == 24 || kind == 28 || kind == 30 || kind == 35 || kind == 36;
 }
+
+// Kinds whose row chooses in a list of names.
+bool ChoosesAnItem(int kind) { return kind == 16 || kind == 17 || (kind >= 32 && kind <= 34); }
 } // namespace
 
 TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicConstScope& scope, bool hasProject,
                                            bool readOnly, const std::function<TCatalogueChoices(int)>& choices,
+                                           const TFicConstLists& lists, const TOptDefValues& defaults,
                                            QWidget* parent)
     : QDialog(parent)
     , FModel(names, scope,
@@ -36,6 +43,7 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
              })
     , FChoices(choices)
 {
+    FModel.FillLists(defaults, lists);
     setObjectName(QStringLiteral("ConstructeursForm"));
     setWindowTitle(QStringLiteral("Fichiers constructeurs"));
     auto* layout = new QVBoxLayout(this);
@@ -70,6 +78,19 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
             const QString name = row.Name;
             connect(combo, &QComboBox::activated, this,
                     [this, combo, name](int) { ChooseManufacturer(name, combo->currentText()); });
+        } else if (ChoosesAnItem(row.Kind)) {
+            QStringList items;
+            switch (row.Kind) {
+            case 16:
+                for (const TCableMaker& m : FModel.Lists().cableMakers)
+                    items << m.name;
+                break;
+            case 17: items = FModel.CableFamilies(); break;
+            case 32: items = FModel.TransformerCatalogues(); break;
+            case 33: items = FModel.Lists().consumptionClassSets; break;
+            case 34: items = FModel.Lists().upsCatalogues; break;
+            }
+            AddCombo(item, row.Name, items, row.Manufacturer);
         } else {
             item->setText(1, row.Manufacturer);
         }
@@ -109,12 +130,78 @@ void TFicConstructeursFrm::ChooseManufacturer(const QString& rowName, const QStr
     const TCatalogueChoices c = FChoices ? FChoices(row->Kind) : TCatalogueChoices{};
     const int i = c.manufacturers.indexOf(manufacturer);
     const QString file = i >= 0 && i < c.files.size() ? c.files.at(i) : QString();
-    FModel.Choose(rowName, manufacturer, file);
+    if (FModel.Choose(rowName, manufacturer, file)) {
+        if (row->Kind == 2) {
+            const QString warning = FModel.AvertirFichierDomestique(file, manufacturer);
+            if (!warning.isEmpty())
+                MessageDlgEx(warning, mtWarning, mbOK, 0, this);
+        }
+        if (row->Kind == 28)
+            if (auto* catalogues = FGrid->findChild<QComboBox*>(QStringLiteral("VGCatztr")))
+                SetComboItems(catalogues, FModel.TransformerCatalogues(), FModel.Row(QStringLiteral("VGCatztr"))->Manufacturer);
+    }
+    ShowRowText(rowName);
+}
+
+void TFicConstructeursFrm::ShowRowText(const QString& rowName)
+{
+    const TFicConstRow* row = FModel.Row(rowName);
+    if (!row)
+        return;
     for (QTreeWidgetItemIterator it(FGrid); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toString() == rowName)
-            (*it)->setText(2, file);
-    if (auto* combo = FGrid->findChild<QComboBox*>(rowName))
-        combo->setCurrentIndex(combo->findText(manufacturer));
+            (*it)->setText(2, row->FileName);
+    if (auto* combo = FGrid->findChild<QComboBox*>(rowName)) {
+        const int i = combo->findText(row->Manufacturer);
+        if (i >= 0 || row->Manufacturer.isEmpty())
+            combo->setCurrentIndex(i);
+        else
+            SetComboItems(combo, {}, row->Manufacturer);
+    }
+}
+
+void TFicConstructeursFrm::ChooseListItem(const QString& rowName, const QString& item)
+{
+    const TFicConstRow* row = FModel.Row(rowName);
+    if (!row)
+        return;
+    if (row->Kind == 16) {
+        // An unknown manufacturer or "ERDF" leaves the row as it was.
+        if (FModel.ChooseCableMaker(item))
+            if (auto* families = FGrid->findChild<QComboBox*>(QStringLiteral("VGFamCable")))
+                SetComboItems(families, FModel.CableFamilies(), FModel.Row(QStringLiteral("VGFamCable"))->Manufacturer);
+    } else if (row->Kind == 17) {
+        FModel.ChooseCableFamily(item);
+    } else {
+        FModel.Choose(rowName, item, row->FileName);
+    }
+    ShowRowText(rowName);
+}
+
+void TFicConstructeursFrm::SetComboItems(QComboBox* combo, const QStringList& items, const QString& current)
+{
+    const QSignalBlocker block(combo);
+    QStringList shown = items.isEmpty() && combo->count() ? QStringList() : items;
+    if (items.isEmpty())
+        for (int i = 0; i < combo->count(); ++i)
+            shown << combo->itemText(i);
+    // A value the list no longer offers is still shown as it is.
+    if (!current.isEmpty() && !shown.contains(current))
+        shown.prepend(current);
+    combo->clear();
+    combo->addItems(shown);
+    combo->setCurrentIndex(shown.indexOf(current));
+}
+
+QComboBox* TFicConstructeursFrm::AddCombo(QTreeWidgetItem* item, const QString& rowName, const QStringList& items,
+                                          const QString& current)
+{
+    auto* combo = new QComboBox(FGrid);
+    combo->setObjectName(rowName);
+    SetComboItems(combo, items, current);
+    FGrid->setItemWidget(item, 1, combo);
+    connect(combo, &QComboBox::activated, this, [this, combo, rowName](int) { ChooseListItem(rowName, combo->currentText()); });
+    return combo;
 }
 
 bool TFicConstructeursFrm::Execute()

@@ -197,13 +197,17 @@ const TFicConstRow* TFicConstModel::RowOfKind(int kind) const
     return nullptr;
 }
 
-void TFicConstModel::Choose(const QString& rowName, const QString& manufacturer, const QString& fileName)
+bool TFicConstModel::Choose(const QString& rowName, const QString& manufacturer, const QString& fileName)
 {
-    if (TFicConstRow* row = Row(rowName)) {
-        row->Manufacturer = manufacturer;
-        if (NameConsFileField(FOriginal, row->Kind) || rowName == QLatin1String("VGztr"))
-            row->FileName = fileName;
-    }
+    TFicConstRow* row = Row(rowName);
+    if (!row || manufacturer == QLatin1String("ERDF"))
+        return false;
+    row->Manufacturer = manufacturer;
+    if (NameConsFileField(FOriginal, row->Kind) || rowName == QLatin1String("VGztr"))
+        row->FileName = fileName;
+    if (row->Kind == 28)
+        RemplirCataloguesTransfo(fileName, manufacturer);
+    return true;
 }
 
 void TFicConstModel::Commit(TNameCons& names) const

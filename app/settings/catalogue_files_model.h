@@ -5,6 +5,7 @@
 // into the catalogue names of the calculation options, and the check of the
 // chosen catalogues against the project's country.
 #include "records/opt_calcul.h"
+#include "records/preferences_afr.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,23 @@ struct TFicConstScope {
     QString transformerFile, transformerCatalogue, generatorFile;
 };
 
+// A cable manufacturer of the cable database: its code and the name shown.
+struct TCableMaker {
+    QString code;
+    QString name;
+};
+
+// What the rows other than the catalogue files choose from.
+struct TFicConstLists {
+    std::vector<TCableMaker> cableMakers;
+    // The cable families of a manufacturer code.
+    std::function<QStringList(const QString& code)> cableFamilies;
+    // The catalogues inside a transformer file of the catalogue base folder.
+    std::function<QStringList(const QString& file)> transformerCatalogues;
+    QStringList upsCatalogues;        // the UPS catalogues of Pravelo.ups
+    QStringList consumptionClassSets; // the consumption-class sets of Pravelo.clc
+};
+
 class TFicConstModel {
 public:
     // The rows in display order, from the record's names; `manufacturerOf`
@@ -51,8 +69,43 @@ public:
     const std::vector<TFicConstRow>& Rows() const { return FRows; }
     TFicConstRow* Row(const QString& name);
     const TFicConstRow* RowOfKind(int kind) const;
-    // The user's choice for a row: the manufacturer and its file.
-    void Choose(const QString& rowName, const QString& manufacturer, const QString& fileName);
+    // The user's choice for a row: the manufacturer and its file. A catalogue
+    // of "ERDF" changes nothing (false). A new transformer family refreshes
+    // the catalogues offered beside it.
+    bool Choose(const QString& rowName, const QString& manufacturer, const QString& fileName);
+
+    // The cable rows and the lists of the cable, transformer-catalogue, UPS
+    // and consumption-class rows, from the preferences' default values.
+    void FillLists(const TOptDefValues& defaults, const TFicConstLists& lists);
+    const TFicConstLists& Lists() const { return FLists; }
+    const QStringList& CableFamilies() const { return FCableFamilies; }
+    const QStringList& TransformerCatalogues() const { return FTransformerCatalogues; }
+    // The name of a cable manufacturer code (the code itself with `fallback`
+    // when unknown, else empty) and the code of a name (empty when unknown).
+    QString NomFabricantDeCode(const QString& code, bool fallback) const;
+    QString CodeFabricantDeNom(const QString& name) const;
+    // A cable manufacturer chosen by its name: its families are offered and
+    // the family moves to the first of them when it is not one. An unknown
+    // name or "ERDF" changes nothing (false).
+    bool ChooseCableMaker(const QString& name);
+    void ChooseCableFamily(const QString& family);
+    // The cable manufacturer code chosen last in the dialog (empty: none).
+    const QString& FabricantCableCourant() const { return FFabricantCableCourant; }
+    // The transformer catalogues of `file`, sorted, one of each; the
+    // catalogue row shows `catalogue`, or the first one when it is not there.
+    void RemplirCataloguesTransfo(const QString& file, const QString& catalogue);
+    // The warning due for a curve B/C/D file of domestic breaking capacities
+    // (".dmd"), once per dialog; empty when none is due.
+    QString AvertirFichierDomestique(const QString& file, const QString& manufacturer);
+
+    // The default cable manufacturer and family into the preferences'
+    // defaults; a new family takes its first CPR class (`cprOf`, given the
+    // manufacturer code and the family without its temperature) unforced.
+    // A manufacturer name the list does not know leaves the code as it is.
+    void CommitPreferences(TOptDefValues& defaults,
+                           const std::function<uint8_t(const QString& code, const QString& family)>& cprOf);
+    bool DefautConstructeurCableChanged() const { return FConstructeurCableChanged; }
+    bool DefautCableChanged() const { return FCableChanged; }
 
     // Writes the rows into the names: a shown row's file (25 characters at
     // most; empty clears it), the catalogue names of kinds 32-34 (60 at most).
@@ -72,6 +125,13 @@ public:
 private:
     std::vector<TFicConstRow> FRows;
     TNameCons FOriginal{};
+    TFicConstLists FLists;
+    QStringList FCableFamilies;
+    QStringList FTransformerCatalogues;
+    QString FFabricantCableCourant;
+    bool FAverti = false;
+    bool FConstructeurCableChanged = false;
+    bool FCableChanged = false;
 };
 
 // The name field of a catalogue kind; none for kinds without one.

@@ -8,7 +8,10 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 #include "sample_projects_fixture.h"
+#include "settings/catalogue_files_dialog.h"
 #include "settings/option_changes.h"
+
+#include <QComboBox>
 
 using namespace fer;
 
@@ -115,6 +118,33 @@ TEST_F(CatalogueApply, OnlyNewOnesLeaveTheCircuitsAndAChangedFuseFileReachesItsF
     TRecCir r{};
     ASSERT_TRUE(doc.LitCir(fuse, r));
     EXPECT_EQ(r.CtrlX1.FicConst.text(), "Nouveau.fsa");
+}
+
+TEST_F(CatalogueApply, FilesChosenForAProjectWithoutItsNormalSupplyAreKept)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = openedCopy(QStringLiteral("sans_source.afr"));
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(child->SourceNormale(), nullptr);
+    child->SourceNormale()->FData.Repere.setText(QString()); // no normal supply yet
+    const QString before = child->FOptCalc.NameCons.PdjFichier.text();
+    QString chosen;
+    ExecFicConstructeursFrm = [&chosen, &before](TFicConstructeursFrm& form) {
+        const TFicConstRow* row = form.Model().Row(QStringLiteral("VGdmi"));
+        auto* combo = form.findChild<QComboBox*>(QStringLiteral("VGdmi"));
+        if (!row || !combo)
+            return false;
+        for (int i = 0; i < combo->count() && chosen.isEmpty(); ++i) {
+            form.ChooseManufacturer(QStringLiteral("VGdmi"), combo->itemText(i));
+            if (row->FileName.compare(before, Qt::CaseInsensitive) != 0)
+                chosen = row->FileName;
+        }
+        return !chosen.isEmpty();
+    };
+    w.RunCommand(QStringLiteral("ActOutilConstructeurs"), nullptr);
+    ExecFicConstructeursFrm = nullptr;
+    ASSERT_FALSE(chosen.isEmpty()) << "the sample's base offers a second curve B/C/D file";
+    EXPECT_EQ(child->FOptCalc.NameCons.PdjFichier.text(), chosen) << "no walk, but the choice is the project's";
 }
 
 } // namespace
