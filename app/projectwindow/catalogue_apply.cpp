@@ -1,12 +1,19 @@
 #include "projectwindow/catalogue_apply.h"
 
 #include "boards/board_list.h"
+#include "calcrules/cable_state.h"
+#include "catalogues/fer_cables.h"
+#include "catalogues/manufacturer_names.h"
 #include "circuits/list_circuits.h"
 #include "document/source_data.h"
+#include "helpers/message_dialogs.h"
 #include "projectwindow/mdi_child.h"
 #include "settings/option_changes.h"
 
+#include <QRegularExpression>
 #include <QWidget>
+#include <cstring>
+#include <map>
 
 namespace fer {
 
@@ -44,9 +51,127 @@ void LogChanges(TMDIChild& child, const QString& ref, const std::vector<TProtFil
 
 void LogHeading(TMDIChild& child, const QString& text) { child.LogLine(QString(), text, mtInformation); }
 
+const QString kCableLabel = QStringLiteral("Fichier constructeur - câble -");
+
+// The cable manufacturer and type the circuits follow, and the question
+// about the cables already calculated.
+struct TCableWalk {
+    bool question = false; // members 13 to 17
+    bool maker = false;    // member 14
+    bool type = false;     // member 16
+    QString makerCode;
+    QString cableType;
+    uint8_t codeCPR = 0;
+    bool codeCPRForce = false;
+    uint8_t nbCabPE = 0;
+    std::map<QString, QString> makerNames; // code -> display name
+    int remembered = 0;                    // the answer kept for every calculated circuit
+
+    QString MakerName(const QString& code) const
+    {
+        const auto it = makerNames.find(code);
+        return it == makerNames.end() || it->second.isEmpty() ? code : it->second;
+    }
+};
+
+TCableWalk CableWalkOf(TMDIChild& child, const TByteSet& set)
+{
+    TCableWalk w;
+    w.question = set.test(13) || set.test(14) || set.test(15) || set.test(16) || set.test(17);
+    const TOptDefValues& def = child.FOptGen.OptDefValues;
+    w.makerCode = def.DefaultConstructeurCable.text();
+    w.cableType = def.DefaultCable.text();
+    // An empty default never replaces a circuit's cable.
+    w.maker = set.test(14) && !w.makerCode.isEmpty();
+    w.type = set.test(16) && !w.cableType.isEmpty();
+    w.codeCPR = def.DefaultCodeCPRCable;
+    w.codeCPRForce = def.CodeCPRCableForce;
+    w.nbCabPE = child.FOptCalc.OptCalcCab.NbCabPE;
+    if (w.maker) {
+        try {
+            const QStringList codes =
+                TFerCables::GetConstructeurs(&child).split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+            const QStringList names = TranslateManufacturerNames(&child, codes.join(QLatin1Char('\n')))
+                                          .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+            for (int i = 0; i < codes.size(); ++i)
+                w.makerNames[codes.at(i).trimmed()] = i < names.size() ? names.at(i).trimmed() : QString();
+        } catch (const std::exception&) {
+        }
+    }
+    return w;
+}
+
+// Answers for a calculated circuit whose protection or cable settings change:
+// 100 keeps its cable (forced), 101 leaves it to the next calculation.
+int AskCableQuestion(TMDIChild& child, const QString& ref, TCableWalk& w)
+{
+    if (w.remembered)
+        return w.remembered;
+    bool all = false;
+    const int answer = MessageDlgCustom(
+        QStringLiteral("Le câble du circuit %1 a déjà été déterminé avec une protection différente.\rCliquez sur "
+                       "l'action que vous souhaitez réaliser.")
+            .arg(ref),
+        QStringLiteral("&Appliquer mon choix à tous les circuits calculés"), all, mtConfirmation, 0,
+        {QStringLiteral("Conserver le câble calculé\r   Les éléments du câble de ce circuit seront verrouillés et "
+                        "conservés lors des prochains calculs."),
+         QStringLiteral("Ne pas conserver le câble calculé\r   Le câble sera remis en cause lors des prochains "
+                        "calculs de ce circuit.")},
+        qobject_cast<QWidget*>(child.parent()));
+    if (all && (answer == 100 || answer == 101))
+        w.remembered = answer;
+    return answer;
+}
+
+// The calculated cable kept: its conductors' counts and sections forced.
+void KeepCalculatedCable(TMDIChild& child, TRecCir& rec)
+{
+    InitEtatCalculCir(child, rec);
+    rec.DataForc.NBCPHForce = true;
+    rec.DataForc.SPHForce = true;
+    if (child.FRecCan.NPresent) {
+        rec.DataForc.NBCNForce = true;
+        rec.DataForc.SNForce = true;
+    }
+    if (child.FRecCan.TPresente || child.FRecCan.PENPresent) {
+        rec.DataForc.NBCPEForce = true;
+        rec.DataForc.SPEForce = true;
+    }
+}
+
+// Members 14 and 16 on one circuit; true when it changed.
+bool AffectConsCable(TMDIChild& child, TRecCir& rec, const TCableWalk& w)
+{
+    bool changed = false;
+    const QString ref = rec.DataSais.RepCir.text();
+    if (w.maker && rec.CableCodeConstTKR.text() != w.makerCode) {
+        child.LogLine(ref,
+                      ChangeInfoText(kCableLabel, w.MakerName(rec.CableCodeConstTKR.text()), w.MakerName(w.makerCode)),
+                      mtInformation);
+        rec.CableCodeConstTKR.setText(w.makerCode.left(5));
+        if (w.makerCode == QLatin1String("NOR1")) {
+            rec.DataSais.AmeCable = 2;
+            rec.DataSais.CabMode = TModePol::MULTI;
+            rec.CirOptions.NbCabPEC = 1;
+        } else {
+            rec.CirOptions.NbCabPEC = w.nbCabPE;
+        }
+        changed = true;
+    }
+    if (w.type && rec.DataSais.TypCable.text() != w.cableType) {
+        child.LogLine(ref, ChangeInfoText(kCableLabel, rec.DataSais.TypCable.text(), w.cableType), mtInformation);
+        rec.DataSais.TypCable.setText(w.cableType.left(30));
+        rec.CodeCPRCable = w.codeCPR;
+        rec.CodeCPRCableForce = w.codeCPRForce;
+        changed = true;
+    }
+    return changed;
+}
+
 bool WalkCircuits(TMDIChild& child, const TNameCons& names, const TByteSet& set, TAffectConsResult& result)
 {
     TListCircuits& circuits = child.Circuits();
+    TCableWalk cable = CableWalkOf(child, set);
     for (int i = 1; i <= circuits.Count(); ++i) {
         TRecCir rec{};
         if (!child.LitCir(i, rec))
@@ -54,15 +179,26 @@ bool WalkCircuits(TMDIChild& child, const TNameCons& names, const TByteSet& set,
         if (rec.DataSais.Verrou || rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel)
             continue;
         const TRecCir old = rec;
+        const QString ref = rec.DataSais.RepCir.text();
+        // 1. The protection files.
         QString first = rec.CtrlX1.FicConst.text();
         QString second = rec.CtrlX1.FicDTH.text();
         std::vector<TProtFileChange> changes;
-        if (!AffectConsProt(rec.DataSais.ProtBase, first, &second, names, set, &changes))
+        const bool protChanged = AffectConsProt(rec.DataSais.ProtBase, first, &second, names, set, &changes);
+        if (protChanged) {
+            rec.CtrlX1.FicConst.setText(first);
+            rec.CtrlX1.FicDTH.setText(second);
+            rec.DataForc.ProtecForce = false;
+            LogChanges(child, ref, changes);
+        }
+        // 2. A calculated cable kept or left to the next calculation.
+        if ((protChanged || cable.question) && rec.DataResult.EtatCir == 0 &&
+            AskCableQuestion(child, ref, cable) == 100)
+            KeepCalculatedCable(child, rec);
+        // 3-4. The cable manufacturer and type.
+        const bool cableChanged = AffectConsCable(child, rec, cable);
+        if (!protChanged && !cableChanged && std::memcmp(&rec, &old, sizeof rec) == 0)
             continue;
-        rec.CtrlX1.FicConst.setText(first);
-        rec.CtrlX1.FicDTH.setText(second);
-        rec.DataForc.ProtecForce = false;
-        LogChanges(child, rec.DataSais.RepCir.text(), changes);
         circuits.SetEtatCir(rec, 2, i);
         child.EcritCir(i, rec, false, &old);
         ++result.circuits;

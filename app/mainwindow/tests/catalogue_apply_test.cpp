@@ -3,6 +3,7 @@
 // project's one, logged, to be recalculated, in one undo step that Ctrl+Z
 // takes back whole; answering "only new ones" changes no circuit.
 #include "circuits/list_circuits.h"
+#include "platform/dialogs/dialog_test_hook.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/catalogue_apply.h"
 #include "projectwindow/mdi_child.h"
@@ -145,6 +146,57 @@ TEST_F(CatalogueApply, FilesChosenForAProjectWithoutItsNormalSupplyAreKept)
     ExecFicConstructeursFrm = nullptr;
     ASSERT_FALSE(chosen.isEmpty()) << "the sample's base offers a second curve B/C/D file";
     EXPECT_EQ(child->FOptCalc.NameCons.PdjFichier.text(), chosen) << "no walk, but the choice is the project's";
+}
+
+TEST_F(CatalogueApply, ANewCableTypeReachesTheCircuitsAndAKeptCableIsForcedForEveryCalculatedOne)
+{
+    shown();
+    TMDIChild* child = openedCopy(QStringLiteral("cables.afr"));
+    ASSERT_NE(child, nullptr);
+    // Three calculated circuits.
+    std::vector<int> calculated;
+    for (int i = 1; i <= child->Circuits().Count() && calculated.size() < 3; ++i) {
+        TRecCir rec{};
+        if (!child->LitCir(i, rec) || rec.DataSais.Verrou || rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel)
+            continue;
+        const TRecCir old = rec;
+        rec.DataResult.EtatCir = 0;
+        rec.DataForc.NBCPHForce = false;
+        rec.DataForc.SPHForce = false;
+        ASSERT_TRUE(child->EcritCir(i, rec, false, &old));
+        calculated.push_back(i);
+    }
+    ASSERT_EQ(calculated.size(), 3u);
+    TPreferencesAfr prefs = child->FOptGen;
+    prefs.OptDefValues.DefaultCable.setText(QStringLiteral("N2XH (90°C)"));
+    prefs.OptDefValues.DefaultCodeCPRCable = 3;
+    prefs.OptDefValues.CodeCPRCableForce = false;
+    child->SetOptGenTemp(prefs);
+
+    // "Conserver le câble calculé" for all, answered once.
+    const qsizetype before = platform::DialogTestHook::shown().size();
+    platform::DialogTestHook::push(platform::DialogAnswer{100, true, QString()});
+    EXPECT_TRUE(ParFicProc(*child, child->FOptCalc, false, true, {}, [](bool changed) {
+        EXPECT_TRUE(changed);
+        return kAffecterTous;
+    }));
+    int asked = 0;
+    for (qsizetype k = before; k < platform::DialogTestHook::shown().size(); ++k)
+        asked += platform::DialogTestHook::shown().at(k).instruction.startsWith(QStringLiteral("Le câble du circuit"));
+    EXPECT_EQ(asked, 1) << "the answer is kept for the calculated circuits that follow";
+    for (int i = 1; i <= child->Circuits().Count(); ++i) {
+        TRecCir rec{};
+        if (!child->LitCir(i, rec) || rec.DataSais.Verrou || rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel)
+            continue;
+        EXPECT_EQ(rec.DataSais.TypCable.text(), QStringLiteral("N2XH (90°C)")) << i;
+        EXPECT_EQ(rec.CodeCPRCable, 3) << i;
+        EXPECT_EQ(rec.DataResult.EtatCir, 2) << i;
+    }
+    for (int i : calculated) {
+        TRecCir rec{};
+        ASSERT_TRUE(child->LitCir(i, rec));
+        EXPECT_TRUE(rec.DataForc.NBCPHForce && rec.DataForc.SPHForce) << "kept cable of circuit " << i;
+    }
 }
 
 } // namespace
