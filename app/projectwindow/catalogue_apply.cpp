@@ -7,6 +7,7 @@
 #include "circuits/list_circuits.h"
 #include "document/source_data.h"
 #include "helpers/message_dialogs.h"
+#include "sources/source.h"
 #include "projectwindow/mdi_child.h"
 #include "settings/option_changes.h"
 
@@ -206,6 +207,83 @@ bool WalkCircuits(TMDIChild& child, const TNameCons& names, const TByteSet& set,
     return result.circuits > 0;
 }
 
+// One supply's link and equipment files; true when its record changed.
+bool AffectConsSource(TMDIChild& child, bool normale, const TNameCons& names, const TByteSet& set,
+                      const TCableWalk& w)
+{
+    TSource* source = child.Source(normale);
+    if (!source || source->FData.Verrou)
+        return false;
+    TRecSource r = source->FData;
+    const QString ref = r.Repere.text();
+    bool changed = false;
+    auto differs = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) != 0; };
+    auto log = [&child, &ref, &changed](const QString& label, const QString& oldValue, const QString& newValue) {
+        child.LogLine(ref, ChangeInfoText(label, oldValue, newValue), mtInformation);
+        changed = true;
+    };
+    // 1-2. The link to the main board: a cable, or a busbar trunking.
+    if (r.LiaisonTrTGBT == TLiaison::tlCable || r.LiaisonTrTGBT == TLiaison::tlCableMulti) {
+        if (r.NatSource != 6) {
+            if (w.maker && r.CableCodeConstTKR.text() != w.makerCode) {
+                log(kCableLabel, w.MakerName(r.CableCodeConstTKR.text()), w.MakerName(w.makerCode));
+                r.CableCodeConstTKR.setText(w.makerCode.left(5));
+                if (w.makerCode == QLatin1String("NOR1")) {
+                    r.AmeLiaison = 2;
+                    r.CabMode = TModePol::MULTI;
+                }
+            }
+            if (w.type && r.TypKanTr.text() != w.cableType) {
+                log(kCableLabel, r.TypKanTr.text(), w.cableType);
+                r.TypKanTr.setText(w.cableType.left(30));
+                r.CodeCPRCable = w.codeCPR;
+                r.CodeCPRCableForce = w.codeCPRForce;
+            }
+        }
+    } else if (set.test(1) && differs(r.ConstrucKan.text(), names.KanFichier.text())) {
+        log(QStringLiteral("Fichier constructeur - canalisation -"), r.ConstrucKan.text(), names.KanFichier.text());
+        r.ConstrucKan.setText(names.KanFichier.text().left(25));
+    }
+    // 3. The transformer or generator catalogue.
+    if (r.NatSource == 1) {
+        if (set.test(23) && differs(r.FichierSource.text(), names.TrFichier.text())) {
+            log(QStringLiteral("Fichier constructeur - transformateur -"), r.FichierSource.text(),
+                names.TrFichier.text());
+            r.FichierSource.setText(names.TrFichier.text().left(25));
+        }
+        if (set.test(28) && differs(r.CatalogueTransfo.text(), names.CatalogueTransfo.text())) {
+            log(QStringLiteral("Catalogue - transformateur -"), r.CatalogueTransfo.text(),
+                names.CatalogueTransfo.text());
+            r.CatalogueTransfo.setText(names.CatalogueTransfo.text().left(60));
+        }
+    } else if (r.NatSource == 2 && set.test(24) && differs(r.FichierSource.text(), names.GeFichier.text())) {
+        log(QStringLiteral("Fichier constructeur - alternateur -"), r.FichierSource.text(), names.GeFichier.text());
+        r.FichierSource.setText(names.GeFichier.text().left(25));
+    }
+    // 4. The changed supply is to be recalculated.
+    if (!changed)
+        return false;
+    source->FData = r;
+    source->SetARecalculerSrc(true);
+    child.EcritSource(normale);
+    return true;
+}
+
+// The supplies' walk; the references of those changed.
+QStringList WalkSources(TMDIChild& child, const TNameCons& names, const TByteSet& set)
+{
+    QStringList changed;
+    const TCableWalk cable = CableWalkOf(child, set);
+    LogHeading(child, QStringLiteral("Sources"));
+    if (AffectConsSource(child, true, names, set, cable))
+        changed << child.Source(true)->FData.Repere.text();
+    if (child.SecoursExiste() && AffectConsSource(child, false, names, set, cable))
+        changed << child.Source(false)->FData.Repere.text();
+    if (changed.isEmpty())
+        LogHeading(child, QStringLiteral("   Non modifiées"));
+    return changed;
+}
+
 bool WalkBoards(TMDIChild& child, const TNameCons& names, const TByteSet& set, TAffectConsResult& result)
 {
     TListTableaux& boards = child.Tableaux();
@@ -241,9 +319,11 @@ bool WalkBoards(TMDIChild& child, const TNameCons& names, const TByteSet& set, T
 TAffectConsResult AffectCons(TMDIChild& child, const TNameCons& names, const TByteSet& set)
 {
     TAffectConsResult result;
+    QStringList sources;
     const bool avecRapport =
         child.BeginLog(QStringLiteral("Modification des paramètres de calcul des circuits effectuée le : %s"), false);
     try {
+        sources = WalkSources(child, names, set);
         if (child.Circuits().CirExiste()) {
             LogHeading(child, QString());
             LogHeading(child, QStringLiteral("Circuits"));
@@ -268,6 +348,11 @@ TAffectConsResult AffectCons(TMDIChild& child, const TNameCons& names, const TBy
     LogHeading(child, QString());
     LogHeading(child, result.boards ? QStringLiteral("%1 distributions modifiées").arg(result.boards)
                                     : QStringLiteral("Aucune distribution modifiée"));
+    for (const QString& source : sources) {
+        LogHeading(child, QString());
+        LogHeading(child, QStringLiteral("La source %1 a été modifiée").arg(source));
+    }
+    result.sources = int(sources.size());
     child.EndLog(avecRapport);
     return result;
 }

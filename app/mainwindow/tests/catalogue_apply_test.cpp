@@ -10,6 +10,7 @@
 #include "projectwindow/project_undo.h"
 #include "sample_projects_fixture.h"
 #include "settings/catalogue_files_dialog.h"
+#include "sources/source.h"
 #include "settings/option_changes.h"
 
 #include <QComboBox>
@@ -197,6 +198,29 @@ TEST_F(CatalogueApply, ANewCableTypeReachesTheCircuitsAndAKeptCableIsForcedForEv
         ASSERT_TRUE(child->LitCir(i, rec));
         EXPECT_TRUE(rec.DataForc.NBCPHForce && rec.DataForc.SPHForce) << "kept cable of circuit " << i;
     }
+}
+
+TEST_F(CatalogueApply, OnlyNewOnesStillGiveTheTransformerSupplyItsNewFile)
+{
+    shown();
+    TMDIChild* child = openedCopy(QStringLiteral("transfo.afr"));
+    ASSERT_NE(child, nullptr);
+    TSource* normal = child->Source(true);
+    ASSERT_NE(normal, nullptr);
+    normal->FData.NatSource = 1;
+    normal->FData.Verrou = false;
+    normal->FData.FichierSource.setText(QStringLiteral("Ancien.ztr"));
+    normal->SetRecalculerSource(false);
+    if (OutdatedBreakers(*child).empty())
+        Outdate(*child, QStringLiteral("Ancien25kA.dmi"));
+    const size_t outdated = OutdatedBreakers(*child).size();
+    TOptCalcul chosen = child->FOptCalc;
+    chosen.NameCons.TrFichier.setText(QStringLiteral("Nouveau.ztr"));
+    chosen.NameCons.PdjFichier.setText(QStringLiteral("Autre.dmi"));
+    EXPECT_TRUE(ParFicProc(*child, chosen, false, false, {}, [](bool) { return kAffecterNouveaux; }));
+    EXPECT_EQ(normal->FData.FichierSource.text(), "Nouveau.ztr");
+    EXPECT_TRUE(normal->ARecalculerSrc());
+    EXPECT_EQ(OutdatedBreakers(*child).size(), outdated) << "the circuits keep their files";
 }
 
 } // namespace
