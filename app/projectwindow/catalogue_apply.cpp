@@ -1,6 +1,7 @@
 #include "projectwindow/catalogue_apply.h"
 
 #include "boards/board_list.h"
+#include "boards/trunking_list.h"
 #include "calcrules/cable_state.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/manufacturer_names.h"
@@ -314,6 +315,42 @@ bool WalkBoards(TMDIChild& child, const TNameCons& names, const TByteSet& set, T
     return result.boards > 0;
 }
 
+// The busbar trunkings of distribution types 1 to 4 follow the trunking file,
+// those of type 5 the charging-point link file.
+bool WalkTrunkings(TMDIChild& child, const TNameCons& names, const TByteSet& set, TAffectConsResult& result)
+{
+    TListKanaPrefs& trunkings = child.KanaPrefs();
+    int changed = 0;
+    for (int j = 1; j <= trunkings.Count() && (set.test(1) || set.test(29)); ++j) {
+        TRecKan rec{};
+        if (!child.LitKan(j, rec) || rec.DebR.tRec != 27 || rec.KanData.KanForce)
+            continue;
+        const QString ref = rec.KanData.RepKan.text();
+        if (trunkings.IsKanaVerrouille(ref))
+            continue;
+        const uint8_t type = rec.KanData.TypDistrKan;
+        QString file;
+        if (set.test(1) && type >= 1 && type <= 4)
+            file = names.KanFichier.text();
+        else if (set.test(29) && type == 5)
+            file = names.KasFichier.text();
+        else
+            continue;
+        if (rec.KanData.FicConstKan.text().compare(file, Qt::CaseInsensitive) == 0)
+            continue;
+        child.LogLine(ref,
+                      ChangeInfoText(QStringLiteral("Fichier constructeur - canalisation -"),
+                                     rec.KanData.FicConstKan.text(), file),
+                      mtInformation);
+        rec.KanData.FicConstKan.setText(file.left(25));
+        rec.HorsData.ErroneKan = 2;
+        child.EcritKan(j, rec);
+        ++changed;
+    }
+    result.boards += changed;
+    return changed > 0;
+}
+
 } // namespace
 
 TAffectConsResult AffectCons(TMDIChild& child, const TNameCons& names, const TByteSet& set)
@@ -334,6 +371,12 @@ TAffectConsResult AffectCons(TMDIChild& child, const TNameCons& names, const TBy
         LogHeading(child, QStringLiteral("Tableaux"));
         if (!WalkBoards(child, names, set, result))
             LogHeading(child, QStringLiteral("   Non modifiés"));
+        if (child.KanaPrefs().Count() > 0) {
+            LogHeading(child, QString());
+            LogHeading(child, QStringLiteral("Canalisations préfabriquées"));
+            if (!WalkTrunkings(child, names, set, result))
+                LogHeading(child, QStringLiteral("   Non modifiées"));
+        }
     } catch (...) {
         // The summary and the closing of the section still come.
         LogHeading(child, QString());
