@@ -198,8 +198,20 @@ bool WalkCircuits(TMDIChild& child, const TNameCons& names, const TByteSet& set,
             AskCableQuestion(child, ref, cable) == 100)
             KeepCalculatedCable(child, rec);
         // 3-4. The cable manufacturer and type.
-        const bool cableChanged = AffectConsCable(child, rec, cable);
-        if (!protChanged && !cableChanged && std::memcmp(&rec, &old, sizeof rec) == 0)
+        bool otherChanged = AffectConsCable(child, rec, cable);
+        // 6. A charging point of another file loses its choice and takes the new file.
+        if (set.test(30) && rec.DataSais.TypRecepteur == 5 && rec.CirAttr1 == 10 &&
+            rec.BorneIRVE.IrveFichierConst.text() != names.IrveFichier.text()) {
+            child.LogLine(ref,
+                          ChangeInfoText(QStringLiteral("Fichier constructeur - bornes irve -"),
+                                         rec.BorneIRVE.IrveFichierConst.text(), names.IrveFichier.text()),
+                          mtInformation);
+            std::memset(static_cast<void*>(&rec.BorneIRVE), 0, sizeof rec.BorneIRVE);
+            std::memset(static_cast<void*>(&rec.NomRecepteur), 0, sizeof rec.NomRecepteur);
+            rec.BorneIRVE.IrveFichierConst.setText(names.IrveFichier.text().left(25));
+            otherChanged = true;
+        }
+        if (!protChanged && !otherChanged && std::memcmp(&rec, &old, sizeof rec) == 0)
             continue;
         circuits.SetEtatCir(rec, 2, i);
         child.EcritCir(i, rec, false, &old);

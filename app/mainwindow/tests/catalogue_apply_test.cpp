@@ -223,4 +223,35 @@ TEST_F(CatalogueApply, OnlyNewOnesStillGiveTheTransformerSupplyItsNewFile)
     EXPECT_EQ(OutdatedBreakers(*child).size(), outdated) << "the circuits keep their files";
 }
 
+TEST_F(CatalogueApply, AChargingPointOfAnotherFileLosesItsChoiceAndTakesTheNewFile)
+{
+    shown();
+    TMDIChild* child = openedCopy(QStringLiteral("irve.afr"));
+    ASSERT_NE(child, nullptr);
+    int point = 0;
+    for (int i = 1; i <= child->Circuits().Count() && !point; ++i) {
+        TRecCir rec{};
+        if (!child->LitCir(i, rec) || rec.DataSais.Verrou || rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel)
+            continue;
+        const TRecCir old = rec;
+        rec.DataSais.TypRecepteur = 5;
+        rec.CirAttr1 = 10;
+        rec.BorneIRVE.IrveFichierConst.setText(QStringLiteral("Ancien.irve"));
+        rec.BorneIRVE.IrveReferenceInterne.setText(QStringLiteral("B22"));
+        rec.NomRecepteur.setText(QStringLiteral("Borne 22 kW"));
+        ASSERT_TRUE(child->EcritCir(i, rec, false, &old));
+        point = i;
+    }
+    ASSERT_GT(point, 0);
+    TOptCalcul chosen = child->FOptCalc;
+    chosen.NameCons.IrveFichier.setText(QStringLiteral("Nouveau.irve"));
+    EXPECT_TRUE(ParFicProc(*child, chosen, false, false, {}, [](bool) { return kAffecterTous; }));
+    TRecCir rec{};
+    ASSERT_TRUE(child->LitCir(point, rec));
+    EXPECT_EQ(rec.BorneIRVE.IrveFichierConst.text(), "Nouveau.irve");
+    EXPECT_TRUE(rec.BorneIRVE.IrveReferenceInterne.text().isEmpty());
+    EXPECT_TRUE(rec.NomRecepteur.text().isEmpty());
+    EXPECT_EQ(rec.DataResult.EtatCir, 2);
+}
+
 } // namespace
