@@ -13,8 +13,6 @@
 #include "sources/source.h"
 #include "settings/option_changes.h"
 
-#include <QComboBox>
-
 using namespace fer;
 
 namespace {
@@ -129,24 +127,16 @@ TEST_F(CatalogueApply, FilesChosenForAProjectWithoutItsNormalSupplyAreKept)
     ASSERT_NE(child, nullptr);
     ASSERT_NE(child->SourceNormale(), nullptr);
     child->SourceNormale()->FData.Repere.setText(QString()); // no normal supply yet
-    const QString before = child->FOptCalc.NameCons.PdjFichier.text();
-    QString chosen;
-    ExecFicConstructeursFrm = [&chosen, &before](TFicConstructeursFrm& form) {
-        const TFicConstRow* row = form.Model().Row(QStringLiteral("VGdmi"));
-        auto* combo = form.findChild<QComboBox*>(QStringLiteral("VGdmi"));
-        if (!row || !combo)
-            return false;
-        for (int i = 0; i < combo->count() && chosen.isEmpty(); ++i) {
-            form.ChooseManufacturer(QStringLiteral("VGdmi"), combo->itemText(i));
-            if (row->FileName.compare(before, Qt::CaseInsensitive) != 0)
-                chosen = row->FileName;
-        }
-        return !chosen.isEmpty();
+    bool shownDialog = false;
+    ExecFicConstructeursFrm = [&shownDialog](TFicConstructeursFrm& form) {
+        shownDialog = true;
+        // The cable-route trays' row is shown whatever the base holds.
+        return form.Model().Choose(QStringLiteral("VGtbl"), QStringLiteral("Dizi"), QStringLiteral("Autre.tbl"));
     };
     w.RunCommand(QStringLiteral("ActOutilConstructeurs"), nullptr);
     ExecFicConstructeursFrm = nullptr;
-    ASSERT_FALSE(chosen.isEmpty()) << "the sample's base offers a second curve B/C/D file";
-    EXPECT_EQ(child->FOptCalc.NameCons.PdjFichier.text(), chosen) << "no walk, but the choice is the project's";
+    ASSERT_TRUE(shownDialog);
+    EXPECT_EQ(child->FOptCalc.NameCons.TblFichier.text(), "Autre.tbl") << "no walk, but the choice is the project's";
 }
 
 TEST_F(CatalogueApply, ANewCableTypeReachesTheCircuitsAndAKeptCableIsForcedForEveryCalculatedOne)
