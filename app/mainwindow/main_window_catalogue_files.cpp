@@ -16,6 +16,7 @@
 #include "document/source_data.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/catalogue_files_command.h"
+#include "mainwindow/main_settings_stores.h"
 #include "mainwindow/options_command.h"
 #include "platform/rtl/ini_file.h"
 #include "projectwindow/catalogue_apply.h"
@@ -160,10 +161,27 @@ void TMainFerlan5::ActOutilConstructeursExecute(TMDIChild* target)
     else
         settings.LoadWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof prefs), &prefs);
     QWidget* owner = target ? qobject_cast<QWidget*>(target->parent()) : this;
+    TFicConstLists lists = CatalogueListsOf(target);
+    for (const QString& name : RecentCatalogueListNames())
+        lists.recent.insert(name, m_settings.RecentLists.value(name));
     TFicConstructeursFrm dialog(options.NameCons, scope, target != nullptr, target && target->GetModifInterdite(),
-                                [files](int kind) { return CatalogueChoicesOf(files, kind); }, CatalogueListsOf(target),
+                                [files](int kind) { return CatalogueChoicesOf(files, kind); }, lists,
                                 prefs.OptDefValues, owner ? owner : this);
-    if (!dialog.Execute())
+    const bool ok = dialog.Execute();
+    // The recent lists as the dialog leaves them (converted or cleared while
+    // it was open; each row's latest added at OK), kept with the settings.
+    if (ok)
+        dialog.Model().MemoriserMRU();
+    const QMap<QString, QStringList>& recent = dialog.Model().MainRecentLists();
+    for (auto it = recent.cbegin(); it != recent.cend(); ++it)
+        m_settings.RecentLists.insert(it.key(), it.value());
+    try {
+        if (m_stores)
+            m_stores->SaveAll();
+    } catch (...) {
+        // The lists stay in memory and are written at the next save.
+    }
+    if (!ok)
         return;
     dialog.Model().CommitPreferences(prefs.OptDefValues, [target](const QString& code, const QString& family) {
         try {

@@ -2,6 +2,7 @@
 
 #include "helpers/message_dialogs.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -54,6 +55,14 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
     FGrid->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     FGrid->header()->setStretchLastSection(true);
     layout->addWidget(FGrid, 1);
+    FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* viderMRU = new QAction(QStringLiteral("Effacer l'historique des fichiers récemment utilisés"), FGrid);
+    viderMRU->setObjectName(QStringLiteral("ViderMRU"));
+    FGrid->addAction(viderMRU);
+    connect(viderMRU, &QAction::triggered, this, [this] {
+        if (QTreeWidgetItem* item = FGrid->currentItem())
+            ClearRecent(item->data(0, Qt::UserRole).toString());
+    });
 
     QTreeWidgetItem* category = nullptr;
     for (const TFicConstRow& row : FModel.Rows()) {
@@ -68,29 +77,19 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
         auto* item = new QTreeWidgetItem(category, {row.Caption, QString(), row.FileName});
         item->setData(0, Qt::UserRole, row.Name);
         item->setHidden(row.Hidden);
-        if (ChoosesAFile(row.Kind)) {
+        if (ChoosesAFile(row.Kind) || ChoosesAnItem(row.Kind)) {
             auto* combo = new QComboBox(FGrid);
             combo->setObjectName(row.Name);
-            const TCatalogueChoices c = FChoices ? FChoices(row.Kind) : TCatalogueChoices{};
-            combo->addItems(c.manufacturers);
-            combo->setCurrentIndex(combo->findText(row.Manufacturer));
             FGrid->setItemWidget(item, 1, combo);
             const QString name = row.Name;
-            connect(combo, &QComboBox::activated, this,
-                    [this, combo, name](int) { ChooseManufacturer(name, combo->currentText()); });
-        } else if (ChoosesAnItem(row.Kind)) {
-            QStringList items;
-            switch (row.Kind) {
-            case 16:
-                for (const TCableMaker& m : FModel.Lists().cableMakers)
-                    items << m.name;
-                break;
-            case 17: items = FModel.CableFamilies(); break;
-            case 32: items = FModel.TransformerCatalogues(); break;
-            case 33: items = FModel.Lists().consumptionClassSets; break;
-            case 34: items = FModel.Lists().upsCatalogues; break;
-            }
-            AddCombo(item, row.Name, items, row.Manufacturer);
+            const bool file = ChoosesAFile(row.Kind);
+            connect(combo, &QComboBox::activated, this, [this, combo, name, file](int) {
+                if (file)
+                    ChooseManufacturer(name, combo->currentText());
+                else
+                    ChooseListItem(name, combo->currentText());
+            });
+            RefreshRow(row.Name);
         } else {
             item->setText(1, row.Manufacturer);
         }
@@ -130,34 +129,15 @@ void TFicConstructeursFrm::ChooseManufacturer(const QString& rowName, const QStr
     const TCatalogueChoices c = FChoices ? FChoices(row->Kind) : TCatalogueChoices{};
     const int i = c.manufacturers.indexOf(manufacturer);
     const QString file = i >= 0 && i < c.files.size() ? c.files.at(i) : QString();
-    if (FModel.Choose(rowName, manufacturer, file)) {
-        if (row->Kind == 2) {
-            const QString warning = FModel.AvertirFichierDomestique(file, manufacturer);
-            if (!warning.isEmpty())
-                MessageDlgEx(warning, mtWarning, mbOK, 0, this);
-        }
-        if (row->Kind == 28)
-            if (auto* catalogues = FGrid->findChild<QComboBox*>(QStringLiteral("VGCatztr")))
-                SetComboItems(catalogues, FModel.TransformerCatalogues(), FModel.Row(QStringLiteral("VGCatztr"))->Manufacturer);
+    if (FModel.Choose(rowName, manufacturer, file) && row->Kind == 2) {
+        const QString warning = FModel.AvertirFichierDomestique(file, manufacturer);
+        if (!warning.isEmpty())
+            MessageDlgEx(warning, mtWarning, mbOK, 0, this);
     }
-    ShowRowText(rowName);
-}
-
-void TFicConstructeursFrm::ShowRowText(const QString& rowName)
-{
-    const TFicConstRow* row = FModel.Row(rowName);
-    if (!row)
-        return;
-    for (QTreeWidgetItemIterator it(FGrid); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString() == rowName)
-            (*it)->setText(2, row->FileName);
-    if (auto* combo = FGrid->findChild<QComboBox*>(rowName)) {
-        const int i = combo->findText(row->Manufacturer);
-        if (i >= 0 || row->Manufacturer.isEmpty())
-            combo->setCurrentIndex(i);
-        else
-            SetComboItems(combo, {}, row->Manufacturer);
-    }
+    RefreshRow(rowName);
+    // A new transformer family offers its own catalogues.
+    if (row->Kind == 28)
+        RefreshRow(QStringLiteral("VGCatztr"));
 }
 
 void TFicConstructeursFrm::ChooseListItem(const QString& rowName, const QString& item)
@@ -168,40 +148,67 @@ void TFicConstructeursFrm::ChooseListItem(const QString& rowName, const QString&
     if (row->Kind == 16) {
         // An unknown manufacturer or "ERDF" leaves the row as it was.
         if (FModel.ChooseCableMaker(item))
-            if (auto* families = FGrid->findChild<QComboBox*>(QStringLiteral("VGFamCable")))
-                SetComboItems(families, FModel.CableFamilies(), FModel.Row(QStringLiteral("VGFamCable"))->Manufacturer);
+            RefreshRow(QStringLiteral("VGFamCable"));
     } else if (row->Kind == 17) {
         FModel.ChooseCableFamily(item);
     } else {
         FModel.Choose(rowName, item, row->FileName);
     }
-    ShowRowText(rowName);
+    RefreshRow(rowName);
 }
 
-void TFicConstructeursFrm::SetComboItems(QComboBox* combo, const QStringList& items, const QString& current)
+void TFicConstructeursFrm::ClearRecent(const QString& rowName)
 {
+    FModel.ViderMRU(rowName);
+    RefreshRow(rowName);
+}
+
+QStringList TFicConstructeursFrm::OfferedItems(const TFicConstRow& row) const
+{
+    if (ChoosesAFile(row.Kind))
+        return FChoices ? FChoices(row.Kind).manufacturers : QStringList();
+    QStringList items;
+    switch (row.Kind) {
+    case 16:
+        for (const TCableMaker& m : FModel.Lists().cableMakers)
+            items << m.name;
+        break;
+    case 17: items = FModel.CableFamilies(); break;
+    case 32: items = FModel.TransformerCatalogues(); break;
+    case 33: items = FModel.Lists().consumptionClassSets; break;
+    case 34: items = FModel.Lists().upsCatalogues; break;
+    default: break;
+    }
+    return items;
+}
+
+void TFicConstructeursFrm::RefreshRow(const QString& rowName)
+{
+    const TFicConstRow* row = FModel.Row(rowName);
+    if (!row)
+        return;
+    for (QTreeWidgetItemIterator it(FGrid); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == rowName)
+            (*it)->setText(2, row->FileName);
+    auto* combo = FGrid->findChild<QComboBox*>(rowName);
+    if (!combo)
+        return;
+    // The row's recent items first, then everything it offers.
+    const QStringList offered = OfferedItems(*row);
+    QStringList recent;
+    for (const QString& r : row->Recent)
+        if (offered.contains(r))
+            recent << r;
     const QSignalBlocker block(combo);
-    QStringList shown = items.isEmpty() && combo->count() ? QStringList() : items;
-    if (items.isEmpty())
-        for (int i = 0; i < combo->count(); ++i)
-            shown << combo->itemText(i);
-    // A value the list no longer offers is still shown as it is.
-    if (!current.isEmpty() && !shown.contains(current))
-        shown.prepend(current);
     combo->clear();
-    combo->addItems(shown);
-    combo->setCurrentIndex(shown.indexOf(current));
-}
-
-QComboBox* TFicConstructeursFrm::AddCombo(QTreeWidgetItem* item, const QString& rowName, const QStringList& items,
-                                          const QString& current)
-{
-    auto* combo = new QComboBox(FGrid);
-    combo->setObjectName(rowName);
-    SetComboItems(combo, items, current);
-    FGrid->setItemWidget(item, 1, combo);
-    connect(combo, &QComboBox::activated, this, [this, combo, rowName](int) { ChooseListItem(rowName, combo->currentText()); });
-    return combo;
+    combo->addItems(recent);
+    if (!recent.isEmpty() && !offered.isEmpty())
+        combo->insertSeparator(combo->count());
+    combo->addItems(offered);
+    // A value no longer offered is still shown as it is.
+    if (!row->Manufacturer.isEmpty() && combo->findText(row->Manufacturer) < 0)
+        combo->insertItem(0, row->Manufacturer);
+    combo->setCurrentIndex(combo->findText(row->Manufacturer));
 }
 
 bool TFicConstructeursFrm::Execute()

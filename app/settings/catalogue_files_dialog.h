@@ -44,11 +44,14 @@ public:
     // catalogue, UPS catalogue, consumption-class set), as the user does.
     void ChooseListItem(const QString& rowName, const QString& item);
 
+    // "Effacer l'historique des fichiers récemment utilisés" on a row.
+    void ClearRecent(const QString& rowName);
+
 private:
-    QComboBox* AddCombo(QTreeWidgetItem* item, const QString& rowName, const QStringList& items,
-                        const QString& current);
-    static void SetComboItems(QComboBox* combo, const QStringList& items, const QString& current);
-    void ShowRowText(const QString& rowName);
+    QStringList OfferedItems(const TFicConstRow& row) const;
+    // Shows a row as the model holds it: its file, and its list with the
+    // recent items first.
+    void RefreshRow(const QString& rowName);
 
     TFicConstModel FModel;
     std::function<TCatalogueChoices(int)> FChoices;

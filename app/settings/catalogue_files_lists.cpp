@@ -26,6 +26,84 @@ void TFicConstModel::FillLists(const TOptDefValues& defaults, const TFicConstLis
     const TFicConstRow* catalogue = Row(QStringLiteral("VGCatztr"));
     if (transformers && catalogue && !catalogue->Hidden)
         RemplirCataloguesTransfo(transformers->FileName, catalogue->Manufacturer);
+    FillRecent();
+}
+
+void TFicConstModel::AddRecent(TFicConstRow& row, const QString& item)
+{
+    if (item.isEmpty() || row.RecentList.isEmpty())
+        return;
+    row.Recent.removeAll(item);
+    row.Recent.prepend(item);
+}
+
+void TFicConstModel::FillRecent()
+{
+    for (TFicConstRow& row : FRows) {
+        if (row.RecentList.isEmpty() || row.Hidden)
+            continue;
+        const QStringList stored = FLists.recent.value(row.RecentList);
+        row.Recent.clear();
+        if (row.Name == QLatin1String("VGFabCable")) {
+            // The list holds codes; an older one holds names, turned into
+            // codes once.
+            bool names = false;
+            for (const QString& line : stored) {
+                QString name = NomFabricantDeCode(line, false);
+                if (name.isEmpty()) {
+                    names = true;
+                    name = CodeFabricantDeNom(line).isEmpty() ? QString() : line;
+                }
+                if (!name.isEmpty() && !row.Recent.contains(name))
+                    row.Recent << name;
+            }
+            if (names) {
+                QStringList codes;
+                for (const QString& name : row.Recent)
+                    codes << CodeFabricantDeNom(name);
+                FLists.recent[row.RecentList] = codes;
+            }
+        } else {
+            for (const QString& line : stored)
+                if (!line.isEmpty() && !row.Recent.contains(line))
+                    row.Recent << line;
+        }
+        if (row.Name == QLatin1String("VGbbo")) {
+            row.Manufacturer = row.Recent.value(0);
+            continue;
+        }
+        AddRecent(row, row.Manufacturer);
+    }
+}
+
+void TFicConstModel::MemoriserMRU()
+{
+    for (const TFicConstRow& row : FRows) {
+        if (row.RecentList.isEmpty() || row.Recent.isEmpty())
+            continue;
+        QStringList& main = FLists.recent[row.RecentList];
+        if (row.Name == QLatin1String("VGFabCable")) {
+            const QString code = CodeFabricantDeNom(row.Recent.first());
+            if (!code.isEmpty() && !main.contains(code))
+                main.prepend(code);
+        } else if (!main.contains(row.Recent.first())) {
+            main << row.Recent.first();
+        }
+    }
+}
+
+void TFicConstModel::ViderMRU(const QString& rowName)
+{
+    TFicConstRow* row = Row(rowName);
+    if (!row || row->RecentList.isEmpty())
+        return;
+    row->Recent.clear();
+    if (!row->Manufacturer.isEmpty())
+        row->Recent << row->Manufacturer;
+    // The work libraries, UPS catalogues and consumption-class sets have no
+    // list of the main window to clear.
+    if (row->Kind != 31 && row->Kind != 33 && row->Kind != 34)
+        FLists.recent[row->RecentList].clear();
 }
 
 QString TFicConstModel::NomFabricantDeCode(const QString& code, bool fallback) const
@@ -51,6 +129,7 @@ bool TFicConstModel::ChooseCableMaker(const QString& name)
     if (!row || code.isEmpty() || code == QLatin1String("ERDF"))
         return false;
     row->Manufacturer = name;
+    AddRecent(*row, name);
     FFabricantCableCourant = code;
     FCableFamilies = FLists.cableFamilies ? FLists.cableFamilies(code) : QStringList();
     TFicConstRow* family = Row(QStringLiteral("VGFamCable"));
@@ -61,8 +140,10 @@ bool TFicConstModel::ChooseCableMaker(const QString& name)
 
 void TFicConstModel::ChooseCableFamily(const QString& family)
 {
-    if (TFicConstRow* row = Row(QStringLiteral("VGFamCable")))
+    if (TFicConstRow* row = Row(QStringLiteral("VGFamCable"))) {
         row->Manufacturer = family;
+        AddRecent(*row, family);
+    }
 }
 
 void TFicConstModel::RemplirCataloguesTransfo(const QString& file, const QString& catalogue)

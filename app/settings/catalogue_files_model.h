@@ -7,6 +7,7 @@
 #include "records/opt_calcul.h"
 #include "records/preferences_afr.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,6 +30,8 @@ struct TFicConstRow {
     QString Manufacturer; // editor 0
     QString FileName;     // editor 1
     bool Hidden = false;
+    QString RecentList;   // the main window's recent list the row keeps ("MRUDis" ...; empty: none)
+    QStringList Recent;   // the row's recent items, the latest first
 };
 
 // What decides which rows are shown.
@@ -57,6 +60,9 @@ struct TFicConstLists {
     std::function<QStringList(const QString& file)> transformerCatalogues;
     QStringList upsCatalogues;        // the UPS catalogues of Pravelo.ups
     QStringList consumptionClassSets; // the consumption-class sets of Pravelo.clc
+    // The main window's recent lists by name ("MRUCbl" holds cable
+    // manufacturer codes, the others what their rows show).
+    QMap<QString, QStringList> recent;
 };
 
 class TFicConstModel {
@@ -104,6 +110,17 @@ public:
     // A manufacturer name the list does not know leaves the code as it is.
     void CommitPreferences(TOptDefValues& defaults,
                            const std::function<uint8_t(const QString& code, const QString& family)>& cprOf);
+    // The main window's recent lists as the dialog leaves them: an old cable
+    // list of names turned into codes, the lists cleared by ViderMRU, and at
+    // the commit each row's latest item (MemoriserMRU).
+    const QMap<QString, QStringList>& MainRecentLists() const { return FLists.recent; }
+    // Each row's latest item goes to the end of its main-window list when it
+    // is not there yet; the cable manufacturer's code to the top of "MRUCbl".
+    void MemoriserMRU();
+    // Clears a row's history: the row keeps its current value alone, and
+    // the main window's list of its kind is emptied (kinds 31, 33 and 34
+    // have none there).
+    void ViderMRU(const QString& rowName);
     bool DefautConstructeurCableChanged() const { return FConstructeurCableChanged; }
     bool DefautCableChanged() const { return FCableChanged; }
 
@@ -123,6 +140,8 @@ public:
                                QStringList& unconformityList) const;
 
 private:
+    void FillRecent();
+    void AddRecent(TFicConstRow& row, const QString& item);
     std::vector<TFicConstRow> FRows;
     TNameCons FOriginal{};
     TFicConstLists FLists;

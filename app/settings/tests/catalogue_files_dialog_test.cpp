@@ -113,10 +113,10 @@ TEST_F(CatalogueFilesDialog, ACableMakerChosenOffersItsFamiliesAndTheListRowsSho
     ASSERT_TRUE(maker && family);
     EXPECT_EQ(maker->currentText(), "Dizi Câbles");
     EXPECT_EQ(family->currentText(), "H07RN-F (60°C)");
-    EXPECT_EQ(family->count(), 2);
+    EXPECT_GE(family->findText("U1000 R2V (90°C)"), 0);
     Pick(maker, "Nordline");
     EXPECT_EQ(family->currentText(), "N2XH (90°C)");
-    EXPECT_EQ(family->count(), 1);
+    EXPECT_LT(family->findText("U1000 R2V (90°C)"), 0) << "only Nordline's families";
 
     auto* ups = form.findChild<QComboBox*>("VGups");
     ASSERT_NE(ups, nullptr);
@@ -142,6 +142,25 @@ TEST_F(CatalogueFilesDialog, ADomesticCurveFileWarnsOncePerDialog)
     Pick(combo, "Lumo domestique");
     EXPECT_EQ(platform::DialogTestHook::shown().size(), 1);
     EXPECT_EQ(form.NameCons().PdjFichier.text(), "Lumo.dmd");
+}
+
+TEST_F(CatalogueFilesDialog, TheRecentManufacturersComeFirstAndTheirHistoryClears)
+{
+    TFicConstLists lists;
+    lists.recent["MRUPdj"] = {"Lumo domestique", "Dizi 6/10 kA"};
+    TFicConstructeursFrm form(Names(), TFicConstScope{}, true, false, Choices, lists);
+    form.show();
+    auto* combo = form.findChild<QComboBox*>("VGdmi");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->itemText(0), "Dizi 25 kA") << "the project's own first";
+    EXPECT_EQ(combo->itemText(1), "Lumo domestique");
+    EXPECT_EQ(combo->itemText(2), "Dizi 6/10 kA");
+    form.ClearRecent("VGdmi");
+    EXPECT_EQ(combo->itemText(0), "Dizi 25 kA");
+    EXPECT_TRUE(combo->itemText(1).isEmpty()) << "the separator before every file offered";
+    EXPECT_EQ(combo->itemText(2), "Dizi 6/10 kA");
+    EXPECT_TRUE(form.Model().MainRecentLists().value("MRUPdj").isEmpty());
+    EXPECT_EQ(combo->currentText(), "Dizi 25 kA");
 }
 
 } // namespace

@@ -319,4 +319,31 @@ TEST(CatalogueFilesChoice, ADomesticCurveFileWarnsOnceAndAnErdfCatalogueChangesN
     EXPECT_EQ(out.DisFichier.text(), "Dizi.dug");
 }
 
+TEST(CatalogueFilesRecent, AnOldListOfCableNamesBecomesCodesOnceAndEachRowsLatestIsKept)
+{
+    TFicConstLists lists = CableLists();
+    lists.recent["MRUCbl"] = {"Nordline", "DIZI", "Inconnu"};
+    lists.recent["MRUPdj"] = {"Lumo"};
+    lists.recent["MRUUPS"] = {"Generic 2017"};
+    TFicConstModel m(Names(), TFicConstScope{});
+    m.FillLists(Defaults("DIZI", "H07RN-F (60°C)"), lists);
+    EXPECT_EQ(m.Row("VGFabCable")->Recent, (QStringList{"Dizi Câbles", "Nordline"}));
+    EXPECT_EQ(m.MainRecentLists().value("MRUCbl"), (QStringList{"NOR1", "DIZI"})) << "names turned into codes";
+    EXPECT_EQ(m.Row("VGdmi")->Recent, QStringList{"Lumo"});
+
+    ASSERT_TRUE(m.ChooseCableMaker("Nordline"));
+    ASSERT_TRUE(m.Choose("VGdmi", "Dizi", "DiziModulaires.dmi"));
+    m.MemoriserMRU();
+    EXPECT_EQ(m.MainRecentLists().value("MRUPdj"), (QStringList{"Lumo", "Dizi"})) << "added at the end";
+    EXPECT_EQ(m.MainRecentLists().value("MRUCbl"), (QStringList{"NOR1", "DIZI"})) << "already there";
+
+    // The UPS row has no main-window list of its kind to clear.
+    m.ViderMRU("VGups");
+    EXPECT_EQ(m.Row("VGups")->Recent, QStringList{"Generic 2017"});
+    EXPECT_EQ(m.MainRecentLists().value("MRUUPS"), QStringList{"Generic 2017"});
+    m.ViderMRU("VGdmi");
+    EXPECT_EQ(m.Row("VGdmi")->Recent, QStringList{"Dizi"});
+    EXPECT_TRUE(m.MainRecentLists().value("MRUPdj").isEmpty());
+}
+
 } // namespace
