@@ -11,6 +11,7 @@
 #include "projectwindow/style_drop_down.h"
 #include "sample_project_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -91,7 +92,7 @@ TEST_F(StyleDropDownWalk, AStylePickedMakesACircuitOfItInOneUndoStepAndEscapeMak
     chooser.SelectStyle(QStringLiteral("Eclairage"));
     Key(chooser.JvListView1, Qt::Key_Return);
     EXPECT_FALSE(drop->Popup()->isVisible());
-    EXPECT_EQ(drop->currentText(), "Eclairage");
+    EXPECT_EQ(w->EditingBar()->NewCircuit()->toolTip(), "Eclairage|") << "the button tells the style picked";
     ASSERT_EQ(Doc().Circuits().Count(), before + 1);
     bool found = false;
     for (int i = 1; i <= Doc().Circuits().Count(); ++i) {
