@@ -35,7 +35,11 @@ protected:
     {
         TRecTab tgbt = Tab("TGBT", "SRC");
         tgbt.TypeReseau = TTypeReseau(boardType);
-        Add(tgbt);
+        const int board = Add(tgbt);
+        ASSERT_GT(board, 0);
+        window->TableauxItems().GetIdx(board)->TypeReseau = boardType;
+        // A monitored-power connection.
+        window->FNormale->FData.NatSource = 6;
         for (const auto& [mark, type] : {std::pair{"JB1", 3}, std::pair{"JB2", 1}}) {
             TRecCir feeder = Cir(QStringLiteral("F") + mark, "TGBT", 10);
             feeder.CtrlX2.JdBAval.setText(mark);
