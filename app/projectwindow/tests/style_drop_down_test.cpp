@@ -76,6 +76,7 @@ TEST_F(StyleDropDownWalk, AStylePickedMakesACircuitOfItInOneUndoStepAndEscapeMak
     TStyleDropDown* drop = w->EditingBar()->StyleDropDown();
     ASSERT_TRUE(drop);
     const int before = Doc().Circuits().Count();
+    const QString shown = drop->currentText();
     drop->showPopup();
     ASSERT_TRUE(drop->Chooser());
     ASSERT_TRUE(drop->Popup()->isVisible());
@@ -87,6 +88,7 @@ TEST_F(StyleDropDownWalk, AStylePickedMakesACircuitOfItInOneUndoStepAndEscapeMak
     Key(chooser.JvListView1, Qt::Key_Escape);
     EXPECT_FALSE(drop->Popup()->isVisible());
     EXPECT_EQ(Doc().Circuits().Count(), before);
+    EXPECT_EQ(drop->currentText(), shown) << "the field keeps its style";
 
     drop->showPopup();
     chooser.SelectStyle(QStringLiteral("Eclairage"));
