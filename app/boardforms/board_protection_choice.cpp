@@ -16,9 +16,11 @@
 #include "protection/protection_settings.h"
 #include "protection/switch_choice.h"
 #include "document/source_data.h"
+#include "helpers/message_dialogs.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace fer {
 
@@ -122,8 +124,19 @@ bool TTabForm::ChoixProtectionTab(TRecCir& pseudo, bool backup, TRecTab& rec)
         const auto repAval = aval.TabData.RepTab;
         aval.TabData.RepTab.setText(QString());
         CurDoc.FRecFer.Aval = TTRec::from(aval);
-        CurDoc.MajAmont(&pseudo, false);
+        bool gathered = true;
+        try {
+            CurDoc.MajAmont(&pseudo, false);
+        } catch (const std::exception& e) {
+            // The upstream data could not be gathered: told, nothing chosen.
+            gathered = false;
+            ShowMessageEx(QString::fromUtf8(e.what()), this);
+        }
         pseudo.DataSais.ProtBase = kindBefore;
+        if (!gathered) {
+            MajModeChoix(backup);
+            return false;
+        }
         aval = CurDoc.FRecFer.Aval.as<TRecTab>();
         aval.TabData.RepTab = repAval;
         CurDoc.FRecFer.Aval = TTRec::from(aval);
