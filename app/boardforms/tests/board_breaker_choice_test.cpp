@@ -21,6 +21,14 @@ struct BoardBreakerChoice : SampleSizing {
             return;
         saved = BreakerChoiceListService();
         Open("Exemple");
+        // TD1's normal incoming device: a modular breaker of the shipped range,
+        // chosen by the calculation first.
+        td1 = Stored();
+        td1.TabData.ProtTabN = 2;
+        td1.TabData.ProtUCN = 1;
+        td1.NSData.FicConstTN.setText(QStringLiteral("DiziModulaires.dmi"));
+        td1.NSData.ModeChoixProtecN = 0;
+        doc->EcritTab(doc->Tableaux().NoItem(QStringLiteral("TD1")), td1);
         CalculGlobalAffaire(*doc, false, false);
         td1 = Stored();
         ASSERT_TRUE(IsBreaker(td1.TabData.ProtTabN)) << int(td1.TabData.ProtTabN);
