@@ -123,7 +123,7 @@ bool TTabForm::ChoixProtectionTab(TRecCir& pseudo, bool backup, TRecTab& rec)
         TRecTab aval = CurDoc.FRecFer.Aval.as<TRecTab>();
         const auto repAval = aval.TabData.RepTab;
         aval.TabData.RepTab.setText(QString());
-        CurDoc.FRecFer.Aval = TTRec::from(aval);
+        CurDoc.FRecFer.Aval.assign(aval);
         bool gathered = true;
         try {
             CurDoc.MajAmont(&pseudo, false);
@@ -139,7 +139,7 @@ bool TTabForm::ChoixProtectionTab(TRecCir& pseudo, bool backup, TRecTab& rec)
         }
         aval = CurDoc.FRecFer.Aval.as<TRecTab>();
         aval.TabData.RepTab = repAval;
-        CurDoc.FRecFer.Aval = TTRec::from(aval);
+        CurDoc.FRecFer.Aval.assign(aval);
         MajFichiersProtTab(CurDoc, rec, backup);
         s = GetProtSide(rec, backup);
     } else {

@@ -10,6 +10,8 @@
 #include "platform/dataset/field.h"
 #include "protection/breaker_auto_choice.h"
 
+#include <QPushButton>
+
 namespace fer::test {
 namespace {
 
@@ -101,7 +103,8 @@ TEST_F(BoardBreakerChoice, TheBreakerTakenInTheListIsTheBoardsByModel)
         EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("RefInterneN")).AsString(), taken);
         EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ModeChoixProtecN")).Value().toInt(), 1);
         EXPECT_TRUE(form.Modified());
-        return true;
+        form.BtnOK->click();
+        return form.result() == QDialog::Accepted;
     });
     ASSERT_TRUE(confirmed);
     const TRecTab after = Stored();
