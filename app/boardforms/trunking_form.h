@@ -96,6 +96,10 @@ public:
     platform::TcxDBVerticalGrid* PnlPeigneN = nullptr;
     platform::TcxDBVerticalGrid* PnlPeigneS = nullptr;
     void IkPageShown();
+    // The "Impédances" page: the upstream impedances per supply.
+    QWidget* TSImpedance = nullptr;
+    platform::TcxDBVerticalGrid* InspImpedance = nullptr;
+    void ImpedancePageShown();
     QWidget* TSDivers = nullptr;
     platform::TcxDBVerticalGrid* InspKana = nullptr;
     platform::TcxDBVerticalGrid* InspIntensite = nullptr;
@@ -112,6 +116,7 @@ private:
     platform::TcxDBVerticalGrid* AddGrid(QWidget* page, const QString& name);
     void BuildKanaPage();
     void BuildIkPage();
+    void BuildImpedancePage();
     void BuildIntensitePage();
     void BuildDiversPage();
     void RemplitNavigation();

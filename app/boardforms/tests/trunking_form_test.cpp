@@ -224,6 +224,39 @@ TEST_F(TrunkingEdit, TheShortCircuitPageShowsTheHeadOfACombRunAndGreysWhatIsNotC
     });
 }
 
+TEST_F(TrunkingEdit, TheImpedancePageGreysTheMissingLoopsAndKeepsTheEditsOfTheOtherPages)
+{
+    TRecKan kan = ReadKan();
+    kan.KanData.ContenuKan = TContenu::tc3P;
+    kan.HorsData.KanAvecN = false;
+    kan.HorsData.KanAvecT = false;
+    kan.HorsData.KanAvecPEN = false;
+    kan.InfoData.R1PhPhAmN = 7.0f;
+    kan.HorsData.ModeKan = 1;
+    window->KanaPrefs().SetItems(1, kan);
+    EXPECT_TRUE(Edit([](TKanForm& form) {
+        Type(form, "DesiKan", QStringLiteral("Nouveau"));
+        form.SelectPage(QStringLiteral("TSImpedance"));
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("DesiKan")).AsString(), QStringLiteral("Nouveau"))
+            << "a pending edit survives the page's reload";
+        const auto tag = [&form](const char* category) {
+            for (platform::TcxCustomRow* r : form.InspImpedance->AllRows())
+                if (r->objectName() == QLatin1String(category))
+                    return r->Tag;
+            ADD_FAILURE() << category;
+            return -1;
+        };
+        EXPECT_EQ(tag("dxPhPhN"), 0);
+        EXPECT_EQ(tag("dxPhNeN"), 1) << "no neutral";
+        EXPECT_EQ(tag("dxPhPeN"), 1) << "neither PE nor PEN";
+        EXPECT_EQ(tag("dxPhPhS"), 1) << "not fed by the backup supply";
+        return Ok(form);
+    }));
+    const TRecKan k = ReadKan();
+    EXPECT_EQ(k.KanData.DesiKan.text(), QStringLiteral("Nouveau"));
+    EXPECT_EQ(k.InfoData.R1PhPhAmN, 7.0f) << "the stored upstream impedances go back at OK";
+}
+
 TEST_F(TrunkingEdit, AShortenedCombRunPullsBackTheTapsBeyondItsEnd)
 {
     EXPECT_TRUE(Edit([](TKanForm& form) {
