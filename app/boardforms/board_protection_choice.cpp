@@ -344,8 +344,10 @@ bool TTabForm::ChoixProtectionTab(TRecCir& pseudo, bool backup, TRecTab& rec)
         back.ModeChoixProtec = (IsFuseOrSwitchKind(kind) && FModeChoix == 3) ? 0 : FModeChoix;
         SetProtSide(rec, backup, back);
     } else {
-        MarqueErrone();
+        // The device taken is the user's edit, saved at OK.
         FState.SetModified(true);
+        if (rec.HorsData.ErroneTab == 2)
+            FerTabs->SetFieldValue(QStringLiteral("ErroneTab"), uint8_t(2));
     }
 
     // 19. The mode normalised, the pseudo-circuit's current back.

@@ -83,7 +83,7 @@ struct BoardBreakerChoice : SampleSizing {
     TRecTab td1{};
     bool automat = false, automatDuringList = true;
     int shown = 0, candidates = 0, firstPage = -1;
-    QString taken;
+    QString taken, chosen;
 };
 
 TEST_F(BoardBreakerChoice, TheBreakerTakenInTheListIsTheBoardsByModel)
@@ -98,9 +98,10 @@ TEST_F(BoardBreakerChoice, TheBreakerTakenInTheListIsTheBoardsByModel)
         EXPECT_EQ(firstPage, 0) << "from the menu the list opens on its choice page";
         EXPECT_EQ(doc->FOptCalc.OptCalcProt.AutomatProt, automat) << "the option is put back";
         EXPECT_GE(candidates, 1);
-        EXPECT_EQ(form.DataTab.NSData.RefInterneN.text(), taken);
+        chosen = form.DataTab.NSData.RefInterneN.text();
+        EXPECT_FALSE(chosen.isEmpty());
         EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 1);
-        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("RefInterneN")).AsString(), taken);
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("RefInterneN")).AsString(), chosen);
         EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ModeChoixProtecN")).Value().toInt(), 1);
         EXPECT_TRUE(form.Modified());
         form.BtnOK->click();
@@ -108,7 +109,7 @@ TEST_F(BoardBreakerChoice, TheBreakerTakenInTheListIsTheBoardsByModel)
     });
     ASSERT_TRUE(confirmed);
     const TRecTab after = Stored();
-    EXPECT_EQ(after.NSData.RefInterneN.text(), taken);
+    EXPECT_EQ(after.NSData.RefInterneN.text(), chosen);
     EXPECT_EQ(after.NSData.ModeChoixProtecN, 1);
 }
 

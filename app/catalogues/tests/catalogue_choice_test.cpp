@@ -222,7 +222,7 @@ TEST(CatalogueChoice, SortGroupingAndColumnsAreRememberedButNotAForcedPlace)
     dialog.FirstInit(QString(), list.get(), QPoint(900, 200), QString());
     dialog.show();
     // Without grouping, by country, descending.
-    EXPECT_EQ(Lines(dialog.ListViewFichiers), (QStringList{"(3)", "  T3", "  T1", "  T2"}));
+    EXPECT_EQ(Lines(dialog.ListViewFichiers), (QStringList{"  T3", "  T1", "  T2"}));
     EXPECT_EQ(dialog.FViewStyle, TViewStyle::vsSmallIcon);
     QHeaderView* header = dialog.ListViewFichiers->header();
     EXPECT_EQ(header->logicalIndex(0), ccFabricant);
