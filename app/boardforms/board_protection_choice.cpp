@@ -350,8 +350,9 @@ bool TTabForm::ChoixProtectionTab(TRecCir& pseudo, bool backup, TRecTab& rec)
             FerTabs->SetFieldValue(QStringLiteral("ErroneTab"), uint8_t(2));
     }
 
-    // 19. The mode normalised, the pseudo-circuit's current back.
-    FerTabs->SetFieldValue(SideField("ModeChoixProtec", backup), GetProtSide(rec, backup).ModeChoixProtec);
+    // 19. The mode normalised (it reads the dataset back: the record goes
+    // into it first), the pseudo-circuit's current back.
+    TransfertData(nullptr);
     MajModeChoix(backup);
     pseudo.DataResult.IBC = ibcBefore;
     return chosen;

@@ -99,7 +99,10 @@ TEST_F(BoardBreakerChoice, TheBreakerTakenInTheListIsTheBoardsByModel)
         EXPECT_EQ(doc->FOptCalc.OptCalcProt.AutomatProt, automat) << "the option is put back";
         EXPECT_GE(candidates, 1);
         chosen = form.DataTab.NSData.RefInterneN.text();
-        EXPECT_FALSE(chosen.isEmpty());
+        EXPECT_EQ(chosen, taken) << "the device taken, not the one the calculation had chosen";
+        if (candidates > 1) {
+            EXPECT_NE(chosen, td1.NSData.RefInterneN.text());
+        }
         EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 1);
         EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("RefInterneN")).AsString(), chosen);
         EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ModeChoixProtecN")).Value().toInt(), 1);
