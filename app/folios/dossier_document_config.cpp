@@ -8,40 +8,21 @@
 #include "platform/print/printer.h"
 #include "print/documents/compose_tab_form.h"
 #include "print/documents/document_model.h"
+#include "print/documents/table_composition.h"
 #include "print/framework/page_preview.h"
 #include "print/framework/preview_windows.h"
 
 #include <QAction>
+#include <QSpinBox>
+#include <QTimer>
 
 namespace fer {
 
 namespace {
 
-// The kinds whose model is a table the composition edits.
-bool isTableKind(int kind)
-{
-    switch (kind) {
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 13:
-    case 14:
-    case 15:
-    case 17:
-    case 25:
-    case 31:
-    case 34:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool configureByKind(QWidget* parent, const TModeleDoc& model)
 {
-    if (!isTableKind(model.ModelType) || model.IdxModel < 0)
+    if (!IsTableCompositionKind(model.ModelType) || model.IdxModel < 0)
         return false;
     TPrintModule1* module = PrintModule1();
     const QString language = module ? module->FCurrentLanguage : QStringLiteral("FRA");
@@ -83,6 +64,15 @@ void TFerCompositePrinterOutExt::Preview(bool showConfig)
             w->EnableFrmStdPreviewButtons(true);
         });
         window.ConfigDocUpdate = [this, w] { w->ActConfigDoc->setEnabled(ConfigDocAvailable()); };
+        // The action follows the page drawn, as the window's other commands
+        // do when idle; never while the window's commands are held.
+        auto* idle = new QTimer(&window);
+        idle->setInterval(250);
+        connect(idle, &QTimer::timeout, &window, [w] {
+            if (w->Page->isEnabled() && w->ConfigDocUpdate)
+                w->ConfigDocUpdate();
+        });
+        idle->start();
     });
 }
 

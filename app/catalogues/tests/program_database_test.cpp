@@ -83,6 +83,7 @@ TEST(ShippedProgramDatabase, HasEveryTableWithItsColumns)
         {"ElemDossier", {"ID", "IDDoc", "Position"}},
         {"NameEntity", {"IDEntity", "DisplayLabel", "Langue", "TypeEntity"}},
         {"Categories", {"IdCat", "CodeTabAssoc", "VerouOrvo"}},
+        {"ChampsCat", {"IdCat", "GlobalFieldName", "Position"}},
         {"ModeleImportExport", {"ID"}},
         {"ElemImportExport", {"ID", "GlobalFieldName", "Position", "TableName"}},
         {"StylesFavoris", {"StyleName", "Position"}},

@@ -199,6 +199,7 @@ TEST_F(DocumentAction, OnATablePageItConfiguresItsModelAndTheRunIsBuiltAgainEndi
         if (!window)
             return platform::PrintAnswer{};
         window->PPreview1->SetPage(3);
+        window->PPreview1->grab(); // the page drawn
         window->UpdateBtns();
         enabledOnThirdPage = window->ActConfigDoc->isEnabled();
         window->ActConfigDoc->trigger();
@@ -217,11 +218,14 @@ TEST_F(DocumentAction, OnATablePageItConfiguresItsModelAndTheRunIsBuiltAgainEndi
 
 TEST_F(DocumentAction, AnUnchangedModelLeavesTheRunAsItWas)
 {
-    TFerCompositePrinterOutExt::ConfigureDocument = [](QWidget*, const TModeleDoc&) { return false; };
     run.BeginPrintJob();
     run.GetPageCount();
     run.GetPrintOutPage(2);
+    run.ActiveCompositePrinterOut()->GetPrintOutPage(2);
+    bool asked = false;
+    TFerCompositePrinterOutExt::ConfigureDocument = [&](QWidget*, const TModeleDoc&) { return !(asked = true); };
     EXPECT_FALSE(run.ConfigDocExecute(nullptr, nullptr));
+    EXPECT_TRUE(asked);
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(run.PageCount, 3);
     run.EndPrintJob();
@@ -240,6 +244,7 @@ TEST_P(DocumentActionKinds, IsAvailableOnlyOnPreviewedPagesOfKindsWithSettings)
     run.BeginPrintJob();
     run.GetPageCount();
     run.GetPrintOutPage(1);
+    run.ActiveCompositePrinterOut()->GetPrintOutPage(1);
     auto* printer = run.ActiveCompositePrinterOut()->ActivePrinterOut();
     ASSERT_TRUE(printer);
     EXPECT_FALSE(run.ConfigDocAvailable()) << "not previewing";

@@ -28,6 +28,11 @@ struct TChosenField {
     QVariant colWidth; // the width kept for the column (null: none stored)
 };
 
+// The kind codes whose models are tables the composition edits: sources,
+// circuits, boards, LV/LV transformers, busbar trunking, bills, costs, power
+// balance, routes, exchange journal, UPS and arc-flash labels.
+bool IsTableCompositionKind(int kind);
+
 // The stored model type and record code of a document, and whether the maker
 // supplied it locked; false when the document does not exist.
 bool ReadDocumentKind(platform::SqlConnection& db, int idDocument, int& modelType, QString& codeTabAssoc,
