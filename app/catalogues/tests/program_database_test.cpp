@@ -138,6 +138,11 @@ TEST(ShippedProgramDatabase, EveryKeyIsADeclaredFieldNumberedAsDeclared)
             EXPECT_EQ(rs.value(2).toInt(), 0);
             continue;
         }
+        // The record kinds as the field lists name them: no field of a record.
+        if (table == QLatin1String("LISTETABLES")) {
+            EXPECT_EQ(rs.value(2).toInt(), 0);
+            continue;
+        }
         TJvKprFerDataset* found = nullptr;
         for (TJvKprFerDataset* ds : PrintModuleRecordDatasets())
             if (ds->Signature.compare(table, Qt::CaseInsensitive) == 0 && ds->FindField(field)) {
