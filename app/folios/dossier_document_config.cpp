@@ -7,6 +7,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/print/printer.h"
 #include "print/documents/compose_tab_form.h"
+#include "print/documents/diagram_options_forms.h"
 #include "print/documents/document_model.h"
 #include "print/documents/table_composition.h"
 #include "print/framework/page_preview.h"
@@ -20,9 +21,14 @@ namespace fer {
 
 namespace {
 
-bool configureByKind(QWidget* parent, const TModeleDoc& model)
+bool configureByKind(QWidget* parent, const TModeleDoc& model, bool calculTailleFolio)
 {
-    if (!IsTableCompositionKind(model.ModelType) || model.IdxModel < 0)
+    if (model.IdxModel < 0)
+        return false;
+    if (IsDiagramOptionsKind(model.ModelType))
+        return ConfigureDiagramDocument(parent, DocumentModelDatabase(), model.IdxModel, model.ModelType,
+                                        calculTailleFolio);
+    if (!IsTableCompositionKind(model.ModelType))
         return false;
     TPrintModule1* module = PrintModule1();
     const QString language = module ? module->FCurrentLanguage : QStringLiteral("FRA");
@@ -38,7 +44,7 @@ bool isAlternativePage(TFerPrinterOutFolio* printer, int page)
 
 } // namespace
 
-std::function<bool(QWidget*, const TModeleDoc&)> TFerCompositePrinterOutExt::ConfigureDocument = configureByKind;
+std::function<bool(QWidget*, const TModeleDoc&, bool)> TFerCompositePrinterOutExt::ConfigureDocument = configureByKind;
 
 TFerPrinterOutFolio* TFerCompositePrinterOutExt::activeFolioPrinter() const
 {
@@ -105,7 +111,8 @@ bool TFerCompositePrinterOutExt::ConfigDocExecute(TPPreview* preview, QWidget* p
     const TModeleDoc& model = isAlternativePage(printer, page)
                                   ? printer->TabRFolio[page - 1].AltPrinterOut->FModele()
                                   : printer->FModele();
-    if (!ConfigureDocument || !ConfigureDocument(parent, model))
+    const bool calculTailleFolio = printer->Folio() && (printer->Folio()->CalcWidth || printer->Folio()->CalcHeight);
+    if (!ConfigureDocument || !ConfigureDocument(parent, model, calculTailleFolio))
         return false;
     // The run again from the models as they now stand, in the same printer
     // and orientation.

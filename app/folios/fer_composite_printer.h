@@ -123,8 +123,10 @@ public:
     // True when something changed.
     bool ConfigDocExecute(TPPreview* preview, QWidget* parent);
     // The settings dialog of a document model, by its kind (the table
-    // composition for the table kinds; other kinds: nothing); true when changed.
-    static std::function<bool(QWidget* parent, const TModeleDoc& model)> ConfigureDocument;
+    // composition for the table kinds, the options of the diagrams and
+    // curves; other kinds: nothing); `calculTailleFolio` the page's template
+    // computes its size. True when changed.
+    static std::function<bool(QWidget* parent, const TModeleDoc& model, bool calculTailleFolio)> ConfigureDocument;
 
 private:
     TFerPrinterOutFolio* activeFolioPrinter() const;

@@ -159,7 +159,7 @@ struct DocumentAction : Run {
     int pages = 3;
     int kind = 4;
     QVector<int> configured;
-    std::function<bool(QWidget*, const TModeleDoc&)> saved = TFerCompositePrinterOutExt::ConfigureDocument;
+    std::function<bool(QWidget*, const TModeleDoc&, bool)> saved = TFerCompositePrinterOutExt::ConfigureDocument;
 
     void SetUp() override
     {
@@ -177,7 +177,7 @@ struct DocumentAction : Run {
             };
             r->AddItem(dossier);
         };
-        TFerCompositePrinterOutExt::ConfigureDocument = [this](QWidget*, const TModeleDoc& model) {
+        TFerCompositePrinterOutExt::ConfigureDocument = [this](QWidget*, const TModeleDoc& model, bool) {
             configured << model.IdxModel;
             pages = 1;
             return true;
@@ -223,7 +223,7 @@ TEST_F(DocumentAction, AnUnchangedModelLeavesTheRunAsItWas)
     run.GetPrintOutPage(2);
     run.ActiveCompositePrinterOut()->GetPrintOutPage(2);
     bool asked = false;
-    TFerCompositePrinterOutExt::ConfigureDocument = [&](QWidget*, const TModeleDoc&) { return !(asked = true); };
+    TFerCompositePrinterOutExt::ConfigureDocument = [&](QWidget*, const TModeleDoc&, bool) { return !(asked = true); };
     EXPECT_FALSE(run.ConfigDocExecute(nullptr, nullptr));
     EXPECT_TRUE(asked);
     EXPECT_EQ(prepared, 1);

@@ -3,6 +3,7 @@
 #include "helpers/message_dialogs.h"
 #include "print/documents/compose_tab_form.h"
 #include "print/documents/composition_preview.h"
+#include "print/documents/diagram_options_forms.h"
 #include "print/documents/document_model.h"
 #include "print/documents/folio_template_choice.h"
 #include "print/documents/print_folders.h"
@@ -30,7 +31,11 @@ namespace fer {
 namespace {
 
 // A stored model type whose models have a composition dialog.
-bool hasComposition(int modelType) { return IsTableCompositionKind(KindCodeOfModelType(modelType)); }
+bool hasComposition(int modelType)
+{
+    const int kind = KindCodeOfModelType(modelType);
+    return IsTableCompositionKind(kind) || IsDiagramOptionsKind(kind);
+}
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, QLayout* layout)
 {
@@ -371,7 +376,11 @@ bool TPrintManagementWindow::ShowDetails()
     if (m < 0 || m >= m_models->Rows().size() || !hasComposition(m_models->Rows()[m].ModelType))
         return false;
     const int id = m_models->Rows()[m].IDDocument;
-    return DetailsDialog ? DetailsDialog(id) : ConfigureTableDocument(this, m_database, id, m_language);
+    if (DetailsDialog)
+        return DetailsDialog(id);
+    const int kind = KindCodeOfModelType(m_models->Rows()[m].ModelType);
+    return IsDiagramOptionsKind(kind) ? ConfigureDiagramDocument(this, m_database, id, kind, false)
+                                      : ConfigureTableDocument(this, m_database, id, m_language);
 }
 
 void TPrintManagementWindow::NewModel()
