@@ -6,6 +6,7 @@
 #include "folios/print_unif_tab.h"
 #include "helpers/message_dialogs.h"
 #include "platform/print/printer.h"
+#include "print/documents/compose_file_form.h"
 #include "print/documents/compose_tab_form.h"
 #include "print/documents/diagram_options_forms.h"
 #include "print/documents/document_model.h"
@@ -28,6 +29,8 @@ bool configureByKind(QWidget* parent, const TModeleDoc& model, bool calculTaille
     if (IsDiagramOptionsKind(model.ModelType))
         return ConfigureDiagramDocument(parent, DocumentModelDatabase(), model.IdxModel, model.ModelType,
                                         calculTailleFolio);
+    if (IsFileDocumentKind(model.ModelType))
+        return ConfigureFileDocument(parent, DocumentModelDatabase(), model.IdxModel);
     if (!IsTableCompositionKind(model.ModelType))
         return false;
     TPrintModule1* module = PrintModule1();

@@ -1,6 +1,7 @@
 #include "print/documents/models_window.h"
 
 #include "helpers/message_dialogs.h"
+#include "print/documents/compose_file_form.h"
 #include "print/documents/compose_tab_form.h"
 #include "print/documents/composition_preview.h"
 #include "print/documents/diagram_options_forms.h"
@@ -34,7 +35,7 @@ namespace {
 bool hasComposition(int modelType)
 {
     const int kind = KindCodeOfModelType(modelType);
-    return IsTableCompositionKind(kind) || IsDiagramOptionsKind(kind);
+    return IsTableCompositionKind(kind) || IsDiagramOptionsKind(kind) || IsFileDocumentKind(kind);
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, QLayout* layout)
@@ -379,8 +380,11 @@ bool TPrintManagementWindow::ShowDetails()
     if (DetailsDialog)
         return DetailsDialog(id);
     const int kind = KindCodeOfModelType(m_models->Rows()[m].ModelType);
-    return IsDiagramOptionsKind(kind) ? ConfigureDiagramDocument(this, m_database, id, kind, false)
-                                      : ConfigureTableDocument(this, m_database, id, m_language);
+    if (IsDiagramOptionsKind(kind))
+        return ConfigureDiagramDocument(this, m_database, id, kind, false);
+    if (IsFileDocumentKind(kind))
+        return ConfigureFileDocument(this, m_database, id);
+    return ConfigureTableDocument(this, m_database, id, m_language);
 }
 
 void TPrintManagementWindow::NewModel()
