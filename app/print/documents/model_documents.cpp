@@ -2,6 +2,7 @@
 
 #include "catalogues/print_module.h"
 #include "platform/rtl/ini_file.h"
+#include "platform/sql/sql_connection.h"
 #include "services/folders.h"
 
 #include <QCoreApplication>
@@ -19,12 +20,16 @@ TModeleDoc cleared()
     return m;
 }
 
-// The "@NbCirc" of a model's template; false, `error` set, when the template cannot be read.
+// The "@NbCirc" of a model's template (0 without a template); false, `error`
+// set, when the template is there but cannot be read.
 bool circuitsPerFolio(const TModeleDoc& model, int& count, QString& error)
 {
+    count = 0;
     const QString file = QDir(Folders().RepFolios()).filePath(model.NomFdFolio);
-    if (model.NomFdFolio.isEmpty() || !QFileInfo(file).isFile()) {
-        error = QStringLiteral("Fichier %1 non trouvé").arg(file);
+    if (model.NomFdFolio.isEmpty() || !QFileInfo(file).isFile())
+        return true;
+    if (!QFileInfo(file).isReadable()) {
+        error = QStringLiteral("Fichier %1 illisible").arg(file);
         return false;
     }
     const platform::TIniFile ini(file, false);
@@ -33,6 +38,20 @@ bool circuitsPerFolio(const TModeleDoc& model, int& count, QString& error)
     if (!ok)
         count = 0;
     return true;
+}
+
+bool holdsDocumentModels()
+{
+    const QString file = DocumentModelDatabase();
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return false;
+    try {
+        platform::SqlConnection c(file, platform::TConnectMode::cmRead);
+        c.open();
+        return c.tableExists(QStringLiteral("Document"));
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -51,6 +70,10 @@ void InitModelDocsForCir(QStringList& errors)
     const QString shortCode = module ? module->FCurrentLanguageShort : QStringLiteral("FRA");
     const QString code = module ? module->FCurrentLanguage : QStringLiteral("FRA");
     TCircuitPrintModels& m = CircuitPrintModels();
+    m = TCircuitPrintModels{cleared(), cleared(), cleared(), cleared(), cleared(), cleared()};
+    // A program database without document models has nothing to choose from.
+    if (!holdsDocumentModels())
+        return;
     // 1. The first model of each kind.
     FindDocModelOfType(nullptr, false, 8, m.ImpEcran, true, shortCode);
     FindDocModelOfType(nullptr, false, 22, m.Conformite, false, shortCode);
