@@ -3,6 +3,7 @@
 // project's one, logged, to be recalculated, in one undo step that Ctrl+Z
 // takes back whole; answering "only new ones" changes no circuit.
 #include "circuits/list_circuits.h"
+#include "mainwindow/catalogue_files_command.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/catalogue_apply.h"
@@ -242,6 +243,15 @@ TEST_F(CatalogueApply, AChargingPointOfAnotherFileLosesItsChoiceAndTakesTheNewFi
     EXPECT_TRUE(rec.BorneIRVE.IrveReferenceInterne.text().isEmpty());
     EXPECT_TRUE(rec.NomRecepteur.text().isEmpty());
     EXPECT_EQ(rec.DataResult.EtatCir, 2);
+}
+
+TEST(ProtectionMask, WithoutCatalogueFilesEveryBaseWithACatalogueKindIsAbsentAndNoOther)
+{
+    std::set<int> expected;
+    for (int prot = 1; prot <= 20; ++prot)
+        if (prot < 12 || prot > 15) // 12 to 15 have no catalogue kind
+            expected.insert(prot);
+    EXPECT_EQ(GetProtMasqueFromDat(nullptr), expected);
 }
 
 } // namespace
