@@ -138,4 +138,26 @@ QString WriteReducedLogo(const QString& logosFolder, const QString& file, int sl
     return slot == 4 ? copy : QFileInfo(copy).fileName();
 }
 
+bool IsReceiverSymbol(int function, int kind, int complement)
+{
+    return function == 3 && kind == 10 && (complement == 1 || (complement >= 3 && complement <= 12));
+}
+
+int StepReceiverSymbol(int value, int last, int count, const std::function<bool(int)>& isReceiver)
+{
+    if (value > count - 1)
+        return last;
+    if (value <= 0)
+        return value;
+    const int step = value > last ? 1 : -1;
+    for (int n = value;; n += step) {
+        if (n < 0)
+            return -1;
+        if (n >= count)
+            return last;
+        if (isReceiver && isReceiver(n))
+            return n;
+    }
+}
+
 } // namespace fer

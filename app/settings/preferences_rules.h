@@ -65,4 +65,14 @@ QString ReducedLogoFile(const QString& logosFolder, const QString& file, int slo
 // 4, file name for the others), empty when the picture cannot be read or written.
 QString WriteReducedLogo(const QString& logosFolder, const QString& file, int slot);
 
+// The symbol that replaces receivers in printed diagrams: a library symbol
+// of function 3, kind 10 and complement 1 or 3 to 12.
+bool IsReceiverSymbol(int function, int kind, int complement);
+// The symbol number a stepper's new `value` ends on, from `last` (the last
+// accepted one) in a library of `count` symbols: above the last number it
+// goes back to `last`; 0 or less is taken as it is; otherwise it walks in the
+// direction of the change to the next receiver symbol, -1 when it passes
+// below 0, `last` when it runs past the library's end.
+int StepReceiverSymbol(int value, int last, int count, const std::function<bool(int number)>& isReceiver);
+
 } // namespace fer

@@ -6,6 +6,7 @@
 #include "settings/marking_forms.h"
 #include "settings/preferences_rules.h"
 #include "settings/prefix_ext_form.h"
+#include "symbols/symbols.h"
 
 #include "controls/editor_utilities.h"
 #include "helpers/message_dialogs.h"
@@ -15,15 +16,21 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFrame>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <algorithm>
+#include <memory>
 #include <algorithm>
 
 // The getter and setter of a colour field of a packed record.
@@ -429,11 +436,86 @@ void TPrefsForm::BuildPrintPage()
 
     AddSection(page, QStringLiteral("Symbole des récepteurs"));
     TPreferencesAfr* a = &m.EditRec().PreferencesAfr;
-    Check(page, QStringLiteral("Remplacer le symbole des récepteurs"), "ReplaceSymbEditionAfr",
-          [a] { return bool(a->ReplaceSymbEditionAfr); }, [a](bool on) { a->ReplaceSymbEditionAfr = on; });
+    QCheckBox* replace =
+        Check(page, QStringLiteral("Remplacer le symbole des récepteurs"), "ReplaceSymbEditionAfr",
+              [a] { return bool(a->ReplaceSymbEditionAfr); }, [a](bool on) { a->ReplaceSymbEditionAfr = on; });
+    BuildReceiverSymbol(page, replace);
     TPreferencesU* u = &m.EditRec().PreferencesU;
     Check(page, QStringLiteral("Impression en couleur"), "CheckBoxOrvo10",
           [u] { return u->OptPrintU.PrintColorSchema; }, [u](bool on) { u->OptPrintU.PrintColorSchema = on; });
+}
+
+// The replacement symbol of the receivers: a stepper over the library's
+// receiver symbols and the symbol drawn beside it.
+void TPrefsForm::BuildReceiverSymbol(QWidget* page, QCheckBox* replace)
+{
+    const TSymboles* symbols = FSources.symbols;
+    const int count = symbols ? symbols->Count() : 0;
+    auto* row = new QWidget(page);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* spin = new QSpinBox(row);
+    spin->setObjectName(QStringLiteral("dxSpEdtRecep"));
+    spin->setRange(-1, std::max(0, count - 1));
+    auto* preview = new QLabel(row);
+    preview->setObjectName(QStringLiteral("ImageRecep"));
+    preview->setFixedSize(48, 48);
+    preview->setFrameShape(QFrame::Box);
+    layout->addWidget(spin);
+    layout->addWidget(preview);
+    layout->addStretch(1);
+    FormOf(page)->addRow(QStringLiteral("Symbole :"), row);
+    auto draw = [symbols, count, preview](int n) {
+        QPixmap picture(preview->size() - QSize(2, 2));
+        picture.fill(n < 0 ? QColor(Qt::gray) : preview->palette().color(QPalette::Window));
+        if (n >= 0 && n < count) {
+            QPainter painter(&picture);
+            symbols->Get(n).Draw(painter, picture.rect(), true, Qt::black);
+        }
+        preview->setPixmap(picture);
+    };
+    auto last = std::make_shared<int>(0);
+    TPreferencesAfr* a = &FModel.EditRec().PreferencesAfr;
+    // The stored symbol is the one whose name, read as a number, is the stored value.
+    FLoaders.push_back([symbols, count, spin, last, a, draw] {
+        int n = 0;
+        for (int i = 0; i < count; ++i)
+            if (bool number = false; symbols->Get(i).FName.toInt(&number) == a->AlternateSymbAfr && number) {
+                n = i;
+                break;
+            }
+        *last = n;
+        spin->setValue(n);
+        draw(n);
+    });
+    auto accept = [this, symbols, count, spin, last, a, draw](int value) {
+        const int n = StepReceiverSymbol(value, *last, count, [symbols](int i) {
+            const TSymbole& s = symbols->Get(i);
+            return IsReceiverSymbol(s.FsFnc, s.FGenre, s.FCompl);
+        });
+        *last = n;
+        {
+            const QSignalBlocker block(spin);
+            spin->setValue(n);
+        }
+        draw(n);
+        // The stored value is the symbol's name read as a number, else its number.
+        if (n >= 0 && n < count)
+            a->AlternateSymbAfr = symbols->Get(n).FName.isEmpty() ? uint8_t(n) : symbols->Get(n).Id();
+        FModel.MarkModified();
+    };
+    connect(spin, &QSpinBox::valueChanged, this, [this, accept](int value) {
+        if (!FLoading)
+            accept(value);
+    });
+    connect(replace, &QCheckBox::toggled, this, [this, spin, accept](bool on) {
+        if (!FLoading && on && spin->value() < 0)
+            accept(0);
+    });
+    FStates.push_back([spin, preview, replace, count] {
+        preview->setEnabled(replace->isChecked());
+        spin->setEnabled(count > 0);
+    });
 }
 
 // ---- Couleurs, Couleurs des circuits

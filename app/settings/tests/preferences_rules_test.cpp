@@ -156,4 +156,32 @@ TEST(Logos, ALargePngGivesAReducedBitmapCopy)
     EXPECT_EQ(WriteReducedLogo(logos, QDir(logos).filePath("absent.png"), 1), QString());
 }
 
+TEST(ReceiverSymbol, TheStepperWalksToTheNextReceiverSymbolInItsDirection)
+{
+    // Ten symbols, the receivers at 3 and 7.
+    const auto receiver = [](int n) { return n == 3 || n == 7; };
+    struct Case {
+        int value, last, expected;
+    };
+    for (const Case& c : {Case{4, 3, 7}, Case{6, 3, 7},   // up, past the others
+                          Case{8, 7, 7},                  // up, past the library's end: back
+                          Case{6, 7, 3},                  // down
+                          Case{2, 3, -1},                 // down below the first receiver
+                          Case{12, 3, 3},                 // above the last number: back
+                          Case{0, 3, 0}, Case{-1, 0, -1}}) // 0 or less as it is
+        EXPECT_EQ(StepReceiverSymbol(c.value, c.last, 10, receiver), c.expected) << c.value << " from " << c.last;
+}
+
+TEST(ReceiverSymbol, ReceiverSymbolsAreFunction3Kind10WithTheirComplements)
+{
+    struct Case {
+        int function, kind, complement;
+        bool receiver;
+    };
+    for (const Case& c : {Case{3, 10, 1, true}, Case{3, 10, 2, false}, Case{3, 10, 3, true}, Case{3, 10, 12, true},
+                          Case{3, 10, 13, false}, Case{2, 10, 1, false}, Case{3, 9, 1, false}})
+        EXPECT_EQ(IsReceiverSymbol(c.function, c.kind, c.complement), c.receiver)
+            << c.function << " " << c.kind << " " << c.complement;
+}
+
 } // namespace
