@@ -5,6 +5,7 @@
 // new configuration folder receives, and the logo files: where a stored name
 // is looked for, which file is accepted, and the reduced copy of a picture too
 // large to show.
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -74,5 +75,12 @@ bool IsReceiverSymbol(int function, int kind, int complement);
 // direction of the change to the next receiver symbol, -1 when it passes
 // below 0, `last` when it runs past the library's end.
 int StepReceiverSymbol(int value, int last, int count, const std::function<bool(int number)>& isReceiver);
+
+// Where the stamp is drawn on the page preview `r` (its own rectangle):
+// shaped by the text's extent (`textExtent`, when a text is given) or the
+// picture's proportions (kind 2, `picture`), scaled by `scale` % and shifted
+// by the offsets in % of the room left. Halves round to the even neighbour.
+QRect StampPreviewRect(const QRect& r, int kind, const QSize& textExtent, const QSize& picture, int scale,
+                       int offsetX, int offsetY);
 
 } // namespace fer

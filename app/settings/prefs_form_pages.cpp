@@ -40,6 +40,25 @@ namespace fer {
 
 namespace {
 
+// A widget its owner paints.
+class TPaintPreview : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter&)> paint;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (paint)
+            paint(painter);
+    }
+};
+
+} // namespace
+
+namespace {
+
 QFormLayout* FormOf(QWidget* page) { return static_cast<QFormLayout*>(page->layout()); }
 
 void AddSection(QWidget* page, const QString& caption)
@@ -420,6 +439,62 @@ void TPrefsForm::BuildPrintPage()
                            [t](const QString& s) { t->FonteTexte.setText(s.left(32)); });
     stampRows.push_back(rotation);
     stampRows.push_back(transparency);
+
+    // The page preview with the stamp laid over it.
+    auto* previewLabel = new QLabel(QStringLiteral("Aperçu de la page"), page);
+    auto* preview = new TPaintPreview(page);
+    preview->setObjectName(QStringLiteral("Tampon"));
+    preview->setFixedSize(105, 148);
+    FormOf(page)->addRow(previewLabel, preview);
+    preview->paint = [&m, t, status, preview](QPainter& painter) {
+        const QRect r = preview->rect();
+        painter.fillRect(r, preview->palette().color(QPalette::Base));
+        painter.setPen(preview->palette().color(QPalette::Mid));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        const int kind = t->TamponTexte;
+        const QString typed = t->TexteOuPath.text();
+        const QString shown = kind == 1 && t->TexteTemponAvancement ? status->text() : typed;
+        QFont font = painter.font();
+        if (!t->FonteTexte.text().isEmpty())
+            font.setFamily(t->FonteTexte.text());
+        painter.setFont(font);
+        QSize extent;
+        QImage picture;
+        if (!typed.isEmpty()) {
+            if (kind != 2 && !shown.isEmpty())
+                extent = painter.fontMetrics().size(Qt::TextSingleLine, shown);
+            else if (kind == 2)
+                picture.load(LogoFilePath(m.Main().Folders[int(TPrefsFolder::Labels)], typed, 1));
+        }
+        const QRect s = StampPreviewRect(r, kind, extent, picture.size(), t->Scale, t->OffsetX, t->OffsetY);
+        // The trackbar's position p turns the stamp by -p, else 360 - p, counter-clockwise.
+        const int p = PositionFromRotation(t->Rotation);
+        const double angle = p < 0 ? -p : 360 - p;
+        painter.save();
+        painter.setClipRect(r);
+        painter.setOpacity(std::clamp(255 - int(t->Transparence), 0, 255) / 255.0);
+        painter.translate(s.center());
+        painter.rotate(-angle);
+        const QRect local(-s.width() / 2, -s.height() / 2, s.width(), s.height());
+        if (kind == 1 && !shown.isEmpty()) {
+            const int32_t c = t->CouleurTexte;
+            painter.setPen(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+            font.setPixelSize(std::max(4, s.height()));
+            painter.setFont(font);
+            painter.drawText(local, Qt::AlignCenter, shown);
+        } else if (kind == 2 && !picture.isNull()) {
+            painter.drawImage(local, picture);
+        }
+        painter.restore();
+    };
+    for (QSlider* slider : {rotation, transparency})
+        connect(slider, &QSlider::valueChanged, preview, qOverload<>(&QWidget::update));
+    connect(text, &QLineEdit::textEdited, preview, qOverload<>(&QWidget::update));
+    FStates.push_back([t, preview, previewLabel] {
+        preview->setVisible(t->TamponTexte != 0);
+        previewLabel->setVisible(t->TamponTexte != 0);
+        preview->update();
+    });
     FStates.push_back([t, status, text, textLabel, colour, font, stampRows] {
         // The stamp's controls by its kind: none, a text, a picture.
         const int kind = t->TamponTexte;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRect>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -154,6 +155,28 @@ TEST(Logos, ALargePngGivesAReducedBitmapCopy)
     EXPECT_EQ(copy.size(), QSize(800, 400));
     EXPECT_EQ(WriteReducedLogo("/logos", png, 4), logos + "/Grand Copie.bmp");
     EXPECT_EQ(WriteReducedLogo(logos, QDir(logos).filePath("absent.png"), 1), QString());
+}
+
+TEST(StampPreview, TheStampTakesItsTextsOrPicturesShapeThenItsScaleAndOffsets)
+{
+    const QRect page(0, 0, 100, 140);
+    struct Case {
+        int kind;
+        QSize text, picture;
+        int scale, offsetX, offsetY;
+        QRect expected;
+    };
+    for (const Case& c : {
+             Case{1, {50, 10}, {}, 100, 0, 0, QRect(0, 0, 100, 20)},   // the text's proportions
+             Case{1, {50, 10}, {}, 50, 0, 0, QRect(0, 0, 50, 10)},     // scaled
+             Case{1, {50, 10}, {}, 50, 50, 50, QRect(45, 65, 50, 10)}, // shifted in the room left
+             Case{1, {8, 1}, {}, 100, 0, 0, QRect(0, 0, 100, 12)},     // 12.5 rounds to the even 12
+             Case{1, {}, {}, 100, 0, 0, page},                         // no text: the page
+             Case{2, {}, {200, 100}, 100, 0, 0, QRect(0, 0, 100, 50)}, // a wide picture
+             Case{2, {}, {50, 200}, 100, 0, 0, QRect(0, 0, 35, 140)},  // a tall one
+         })
+        EXPECT_EQ(StampPreviewRect(page, c.kind, c.text, c.picture, c.scale, c.offsetX, c.offsetY), c.expected)
+            << c.kind << " " << c.scale << " " << c.offsetX;
 }
 
 TEST(ReceiverSymbol, TheStepperWalksToTheNextReceiverSymbolInItsDirection)

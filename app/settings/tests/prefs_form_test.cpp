@@ -341,6 +341,21 @@ TEST_F(PrefsForm, TheReceiverSymbolStepsOverTheLibrarysReceiversAndIsStoredByIts
     EXPECT_TRUE(child<QLabel>(*form, "ImageRecep")->isEnabled());
 }
 
+TEST_F(PrefsForm, ThePagePreviewShowsOnlyWithAStamp)
+{
+    rec.PreferencesAfr.OptTampon.TamponTexte = 0;
+    auto form = open(kPrefsPagePrint);
+    form->show();
+    auto* kind = child<QComboBox>(*form, "TamponTexte");
+    QWidget* preview = form->findChild<QWidget*>(QStringLiteral("Tampon"));
+    ASSERT_TRUE(kind && preview);
+    EXPECT_FALSE(preview->isVisibleTo(form.get()));
+    kind->setCurrentIndex(1);
+    emit kind->activated(1);
+    EXPECT_TRUE(preview->isVisibleTo(form.get()));
+    preview->repaint(); // draws without a text
+}
+
 TEST_F(PrefsForm, FoldersOnlyShowsTheFoldersPageAlone)
 {
     context.foldersOnly = true;
