@@ -144,6 +144,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_host->setObjectName(QStringLiteral("DocumentHost"));
     m_child->SetHostWidget(m_host);
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
+    m_child->SetTreeNodeState = [this](const QString& repere, bool statusOk) { SetNodeState(repere, statusOk); };
     m_child->ChargeFichiersConstructeur = [](TProjectDocument& doc) { VerifFichiersConstructeurDoc(doc); };
     m_child->ShowSourceDialog = [](TSource& source, bool nouvelle) { return source.Show(nouvelle); };
     RestoreChildOptions(*m_child);
@@ -451,6 +452,20 @@ void TProjectWindow::DocumentOpened()
     // The circuit under the sheet's cursor is the selected one from the start.
     if (m_child->EditServices.AffectSelectorCir)
         m_child->EditServices.AffectSelectorCir(0, 0);
+}
+
+void TProjectWindow::SetNodeState(const QString& repere, bool statusOk)
+{
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        if (item->data(0, kResultsRole).toBool() || item->text(0).compare(repere, Qt::CaseInsensitive) != 0)
+            continue;
+        const int image = item->data(0, kImageRole).toInt();
+        if (image >= 0 && size_t(image) < TreeImages().size())
+            item->setIcon(0, QIcon(statusOk ? TreeImages()[size_t(image)] : WithStateMark(TreeImages()[size_t(image)])));
+        item->setData(0, kStateRole, statusOk ? -1 : 1);
+        return;
+    }
 }
 
 void TProjectWindow::RebuildTreeView()

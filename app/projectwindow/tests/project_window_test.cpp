@@ -69,6 +69,23 @@ QStringList Shape(const std::vector<TDistribNode>& nodes)
 
 
 
+TEST_F(ProjectWindow, ADistributionsNodeShowsWhetherItIsCalculated)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(Sample()));
+    QTreeWidget* tree = w.DistributionTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    QTreeWidgetItem* td1 = tree->topLevelItem(0)->child(0);
+    const int stateRole = Qt::UserRole + 8; // -1 calculated, 1 to calculate
+    const QVariant main = tree->topLevelItem(0)->data(0, stateRole);
+    w.Document().CheckNodeStateIndex(QStringLiteral("td1"), true);
+    EXPECT_EQ(td1->data(0, stateRole).toInt(), -1);
+    w.Document().CheckNodeStateIndex(QStringLiteral("TD1"), false);
+    EXPECT_EQ(td1->data(0, stateRole).toInt(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->data(0, stateRole), main) << "the other nodes keep theirs";
+}
+
 TEST_F(ProjectWindow, TheSampleShowsItsTreeAndTheCircuitsOfTheSelectedBoard)
 {
     TProjectWindow w;
