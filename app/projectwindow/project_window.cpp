@@ -162,7 +162,17 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     connect(m_tree, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_treeMenu->popup(m_tree->viewport()->mapToGlobal(at)); });
     m_child->Views.CheckTreeSortItems = [this](TTriNodes mode, TTriSens sens) { m_treeMenu->Check(mode, sens); };
-    m_nav->addItem(m_tree, QString::fromUtf8(kGroups[0]));
+    // The study group: the supply the tree starts from, above the tree.
+    auto* study = new QWidget;
+    auto* studyLayout = new QVBoxLayout(study);
+    studyLayout->setContentsMargins(0, 0, 0, 0);
+    studyLayout->setSpacing(2);
+    m_treeOrigin = new QLabel(study);
+    m_treeOrigin->setObjectName(QStringLiteral("LblToutesDistrib"));
+    m_treeOrigin->setWordWrap(true);
+    studyLayout->addWidget(m_treeOrigin);
+    studyLayout->addWidget(m_tree, 1);
+    m_nav->addItem(study, QString::fromUtf8(kGroups[0]));
     // The synoptic group's four nodes; the display set-up captions them.
     m_synoptic = new QTreeWidget;
     m_synoptic->setObjectName(QStringLiteral("TVSynoptique"));
@@ -479,6 +489,10 @@ void TProjectWindow::RebuildTreeView()
 void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectNewNode)
 {
     m_child->FRebuildTreeViewLater = false;
+    // The supply the tree starts from.
+    const TSourceData* origin = m_child->SrcNormaleActive() ? m_child->SourceNormale() : m_child->SourceSecours();
+    m_treeOrigin->setText(QStringLiteral("Toutes les distributions depuis: ") +
+                          (origin ? origin->FData.Repere.text() : QString()));
     if (m_child->DocState() != tsOperational)
         return;
     // Nothing that the rebuild sets off marks the project modified.

@@ -102,6 +102,7 @@ private:
     QWidget* m_host = nullptr;
     QToolBox* m_nav = nullptr;
     QTreeWidget* m_tree = nullptr;
+    QLabel* m_treeOrigin = nullptr; // "Toutes les distributions depuis: " and the supply
     TTreeSortMenu* m_treeMenu = nullptr;
     QTreeWidget* m_synoptic = nullptr;
     QWidget* m_panelDoc = nullptr;

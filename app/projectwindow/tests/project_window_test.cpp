@@ -84,6 +84,12 @@ TEST_F(ProjectWindow, ADistributionsNodeShowsWhetherItIsCalculated)
     w.Document().CheckNodeStateIndex(QStringLiteral("TD1"), false);
     EXPECT_EQ(td1->data(0, stateRole).toInt(), 1);
     EXPECT_EQ(tree->topLevelItem(0)->data(0, stateRole), main) << "the other nodes keep theirs";
+    // Above the tree, the supply it starts from.
+    auto* origin = w.findChild<QLabel*>(QStringLiteral("LblToutesDistrib"));
+    ASSERT_NE(origin, nullptr);
+    ASSERT_NE(w.Document().SourceNormale(), nullptr);
+    ASSERT_TRUE(w.Document().SrcNormaleActive());
+    EXPECT_EQ(origin->text(), "Toutes les distributions depuis: " + w.Document().SourceNormale()->FData.Repere.text());
 }
 
 TEST_F(ProjectWindow, TheSampleShowsItsTreeAndTheCircuitsOfTheSelectedBoard)
