@@ -2,11 +2,13 @@
 // and proximity factor ("Proximité:").
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/installation_method.h"
+#include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/sheet_pick_lists.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "records/rec_cir.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -28,6 +30,15 @@ void TCirForm::BuildCablePanel(QWidget* page, QFormLayout* form)
     form->addRow(QStringLiteral("Pose:"), dxPose);
     form->addRow(QStringLiteral("Ame:"), dxAmeCable);
     form->addRow(QStringLiteral("Proximité:"), dxKN);
+    dxFireSafety = new QCheckBox(QStringLiteral("Sécurité incendie"), page);
+    dxFireSafety->setObjectName(QStringLiteral("dxFireSafety"));
+    form->addRow(QString(), dxFireSafety);
+    connect(dxFireSafety, &QCheckBox::clicked, this, [this](bool checked) {
+        if (FRefilling)
+            return;
+        SetFireSafety(FModel, checked);
+        AfficheChamps();
+    });
     connect(dxPose, &QComboBox::activated, this, [this](int) {
         const QString code = dxPose->currentData().toString();
         if (FRefilling || code.compare(FModel.RecCir.DataSais.Pose.text(), Qt::CaseInsensitive) == 0)
@@ -91,8 +102,12 @@ void TCirForm::UpdateCablePanel()
         const QSignalBlocker quiet(dxKN);
         dxKN->setValue(r.DataSais.KN);
     }
+    {
+        const QSignalBlocker quiet(dxFireSafety);
+        dxFireSafety->setChecked(r.FireSafety);
+    }
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
-    for (QWidget* w : std::initializer_list<QWidget*>{dxPose, dxAmeCable, dxKN})
+    for (QWidget* w : std::initializer_list<QWidget*>{dxPose, dxAmeCable, dxKN, dxFireSafety})
         w->setEnabled(libre);
 }
 

@@ -1,5 +1,6 @@
 #include "circuitsheet/circuit_form.h"
 
+#include "circuitsheet/attribute_rows.h"
 #include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/cable_mark_rows.h"
 #include "circuitsheet/calculation_criteria.h"
@@ -11,6 +12,8 @@
 #include "circuitsheet/protection_choice_list.h"
 #include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
+#include "circuitsheet/receiver_consumption.h"
+#include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/earth_segments.h"
 #include "circuitsheet/sheet_distributions.h"
@@ -181,6 +184,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BuildCircuitPage();
     BuildConformitePage();
     BuildDonneesComplementairesPage();
+    BuildVitalPage();
     BuildResultatsComplementairesPage();
     BuildDistributionPages();
     // Bottom row.
@@ -268,6 +272,7 @@ void TCirForm::BuildCircuitPage()
     BuildRaccordNS(page, form);
     form->addRow(QStringLiteral("Désignation"), dxzDesiCir);
     form->addRow(QStringLiteral("Consommation"), dxConsommation);
+    BuildRecepteurPanel(page, form);
     form->addRow(QStringLiteral("Longueur"), dxLongueur);
     form->addRow(QStringLiteral("ΔU max"), dxDUMax);
     form->addRow(QStringLiteral("Cos φ"), dxCosPhi);
@@ -302,6 +307,7 @@ void TCirForm::BuildCircuitPage()
     connect(dxConsommation, &QLineEdit::editingFinished, this, [this] {
         if (!FRefilling && dxConsommation->text() != FModel.RecCir.DataSais.Consommation.text()) {
             FModel.SetConsommation(dxConsommation->text());
+            dxNbReceptExit(FModel, dxConsommation->objectName());
             AfficheChamps();
         }
     });
@@ -421,6 +427,7 @@ void TCirForm::InitDonneesComplementaires()
     if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite()) {
         UpdateReseauTerre(FModel);
         MajSelLogique(FModel.CurDoc, FModel.RecCir);
+        UpdateOptionIsd(FModel);
     }
     FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
     RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
@@ -455,6 +462,27 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetCirRepere(FModel, text);
     } else if (name == QLatin1String("dxCirInterne")) {
         SetCirInterne(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxInspCompAttribut1") || name == QLatin1String("dxCirCompl2") ||
+               name == QLatin1String("dxCirCompl3")) {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (ok && value >= 0 && value <= 255) {
+            if (name == QLatin1String("dxInspCompAttribut1")) {
+                // The distribution fed follows: its docked form too.
+                const uint8_t schema = doc.Amont() ? doc.Amont()->FSchemaA : 0;
+                if (FDistributions->EditeAval([&] { SetAttribut1(FModel, uint8_t(value), schema); }))
+                    FModel.EstARecalculer();
+            } else if (name == QLatin1String("dxCirCompl2")) {
+                SetAttribut2(FModel, uint8_t(value));
+            } else {
+                SetAttribut3(FModel, uint8_t(value));
+            }
+        }
+    } else if (name == QLatin1String("dxIsDesequilibre")) {
+        SetIsDesequilibre(FModel, item->checkState(1) == Qt::Checked,
+                          [this](const QString& w) { MessageDlgEx(w, mtWarning, btn(mbOK), 0, this); });
+    } else if (name == QLatin1String("dxInspNonAssSurchCC")) {
+        SetNonAssSurchCC(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspMinProt")) {
         QString chiffres = text;
         chiffres.remove(QStringLiteral("A")).replace(QLatin1Char(','), QLatin1Char('.'));
@@ -740,6 +768,7 @@ void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
     FDistributions->CreeDistribAmont();
     FDistributions->CreeDistribAval();
     UpdateDistributionPages();
+    UpdatePageVitalVisible();
     AfficheChamps();
     UpdateRaccordNS();
     Items->setCurrentRow(0);
@@ -843,6 +872,7 @@ void TCirForm::AfficheChamps()
     dxCable->setText(r.DataResult.Cable.text());
     dxKT->setText(TexteKT(FModel.CurDoc, r));
     UpdateCablePanel();
+    UpdateRecepteurPanel();
     UpdateModeChoix();
     dxNeutre->setText(r.DataResult.Neutre.text());
     dxPE->setText(r.DataResult.PE.text());
@@ -876,6 +906,8 @@ void TCirForm::UpdateEtat()
         InitDonneesComplementaires();
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageResultSup))
         InitResultatsComplementaires();
+    if (IsPageVitalActive())
+        InitPageVital();
 }
 
 void TCirForm::PCCircuitPageChanging()
@@ -898,6 +930,8 @@ void TCirForm::PCCircuitChange()
         InitDonneesComplementaires();
     else if (page == QLatin1String(kPageResultSup))
         InitResultatsComplementaires();
+    else if (IsPageVitalActive())
+        InitPageVital();
     else if (page == QLatin1String(kPageAmont))
         FDistributions->AfficheDistribAmont();
     else if (page == QLatin1String(kPageAval))

@@ -68,6 +68,21 @@ public:
     QDoubleSpinBox* dxKN = nullptr;
     QLineEdit* dxzDesiCir = nullptr;
     QLineEdit* dxConsommation = nullptr;
+    // The receiver panel: count, diversity and utilisation factors, efficiency.
+    QSpinBox* dxNbRecept = nullptr;
+    QDoubleSpinBox* dxKFoison = nullptr;
+    QDoubleSpinBox* dxkUtil = nullptr;
+    QDoubleSpinBox* dxRendement = nullptr;
+    QComboBox* dxClassConso = nullptr;
+    QDoubleSpinBox* dxSimult = nullptr;
+    QToolButton* dxSimultButton = nullptr;
+    // The receiver's name, its list button and the standard-power box.
+    QLineEdit* dxNomRecepteur = nullptr;
+    QToolButton* btRecStd = nullptr;
+    QCheckBox* dxUsePStd = nullptr;
+    QComboBox* dxContenuRecepteur = nullptr;
+    // "Sécurité incendie": the circuit's correction factors at 1.
+    QCheckBox* dxFireSafety = nullptr;
     QSpinBox* dxLongueur = nullptr;
     QDoubleSpinBox* dxDUMax = nullptr;
     QDoubleSpinBox* dxCosPhi = nullptr;
@@ -99,6 +114,9 @@ public:
     QPushButton* BtnAnnuler = nullptr;
     QWidget* TSDonneeSup = nullptr;
     QTreeWidget* dxInspCompEdit = nullptr;
+    // "Critique/Sécurité": the critical and safety data of the circuit.
+    QWidget* TSVital = nullptr;
+    QTreeWidget* dxInspVital = nullptr;
     QWidget* TSResultSup = nullptr;
     QTreeWidget* dxInspCompl = nullptr;
     QWidget* TSTabAmont = nullptr;
@@ -115,6 +133,8 @@ public:
     void BtnPredSuccClick(bool next);
     // The page "Données complémentaires" filled from the record.
     void InitDonneesComplementaires();
+    // The page "Critique/Sécurité" refreshed by its rules.
+    void InitPageVital();
     // The page "Résultats complémentaires" filled from the record.
     void InitResultatsComplementaires();
     const TResultatsComplementaires& ResultatsComplementaires() const { return FResultatsComplementaires; }
@@ -127,6 +147,8 @@ public:
     const QString& DistributionDemandee() const { return FDistributionDemandee; }
     // The temperature factor's button: the factor of an ambient temperature.
     void dxKTButtonClick();
+    // The receiver chosen from the standard receivers or a charging point's catalogue.
+    void btRecStdClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -169,6 +191,13 @@ private:
     void UpdateRaccordNS();
     void dxRaccordNSChange();
     void BuildCablePanel(QWidget* page, QFormLayout* form);
+    void BuildRecepteurPanel(QWidget* page, QFormLayout* form);
+    void BuildVitalPage();
+    bool IsPageVitalActive() const;
+    void UpdatePageVitalVisible();
+    void dxInspVitalChange(QTreeWidgetItem* item);
+    void UpdateRecepteurPanel();
+    QFormLayout* FRecepteurForm = nullptr;
     void UpdateCablePanel();
 };
 

@@ -12,6 +12,7 @@
 #include "document/source_data.h"
 #include "helpers/cir_predicates.h"
 #include "protection/protection_settings.h"
+#include "sizing/short_circuit_dispensation.h"
 #include "records/rec_cir.h"
 
 #include "platform/rtl/float_text.h"
@@ -341,6 +342,23 @@ void TDonneesComplementaires::Cable(TProjectDocument& doc, const TRecCir& rec)
     sup.Enabled = rec.DataSais.Longueur > 0 && rec.DataForc.SPH <= 800 &&
                   (parPhase == 1 || (parPhase == 2 && rec.IsDeuxConParPole));
     c.Rows << sup;
+    // The exemption of the Isd < Ikmin check where the standard allows it,
+    // with the standard's rule beside it.
+    {
+        TOptionControl control;
+        control.kind = TOptionControl::GridRow;
+        QString regle;
+        bool option = rec.CirOptions.NonAssSurchCCC;
+        LibelleOptionNorme(&doc, rec.DataSais.ProtBase, rec.PosThermique, &control, &regle, rec.IsCalcCC,
+                           rec.DataSais.Longueur, option);
+        TCompRow isd = Ligne("dxInspNonAssSurchCC",
+                             regle.isEmpty() ? QStringLiteral("Dispense de vérification Isd < Ikmin")
+                                             : QStringLiteral("Dispense de vérification Isd < Ikmin ") + regle,
+                             Oui(option), control.enabled);
+        isd.Check = true;
+        isd.Checked = option;
+        c.Rows << isd;
+    }
     FCategories << c;
 }
 
@@ -356,6 +374,10 @@ void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir
     interne.Check = true;
     interne.Checked = rec.CirInterne;
     c.Rows << interne;
+    TCompRow desequilibre = Ligne("dxIsDesequilibre", QStringLiteral("Circuit déséquilibré"), Oui(rec.IsDesequilibre));
+    desequilibre.Check = true;
+    desequilibre.Checked = rec.IsDesequilibre;
+    c.Rows << desequilibre;
     // Under a DC battery the attributes have no meaning.
     const bool batterie = Batterie(doc);
     const std::pair<const char*, uint8_t> attributs[] = {
@@ -365,6 +387,7 @@ void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir
         TCompRow a = Ligne(name, QStringLiteral("Attribut %1").arg(n++), batterie ? QStringLiteral("0")
                                                                                   : QString::number(value));
         a.Visible = !batterie;
+        a.Editable = true;
         c.Rows << a;
     }
     FCategories << c;
