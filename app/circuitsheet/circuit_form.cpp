@@ -17,6 +17,7 @@
 #include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/earth_segments.h"
 #include "circuitsheet/sheet_distributions.h"
+#include "circuitsheet/sheet_pick_lists.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
@@ -456,6 +457,8 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
                                      : name == QLatin1String("dxIsCalcCC") ? TCritereCalcul::CourtCircuit
                                                                            : TCritereCalcul::Icu;
         SetCritereCalcul(FModel, which, checked);
+        if (const QString avis = AvisCriteres(r); !avis.isEmpty())
+            ShowMessageEx(avis, this);
     } else if (name == QLatin1String("dxMotifNonCalcul")) {
         SetMotifNonCalcul(FModel, text);
     } else if (name == QLatin1String("dxCirRepere")) {
@@ -478,6 +481,17 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
                 SetAttribut3(FModel, uint8_t(value));
             }
         }
+    } else if (name == QLatin1String("dxCirCalcule")) {
+        const int kind = SheetPickList(QStringLiteral("CI"), QStringLiteral("CirCalcule")).indexOf(text);
+        const TCAmont* amont = doc.Amont();
+        if (kind >= 0) {
+            const QString avis =
+                SetCirCalcule(FModel, TTypeCalcul(kind), amont != nullptr && amont->FData.IsAlimVariatA);
+            if (!avis.isEmpty())
+                ShowMessageEx(avis, this);
+        }
+    } else if (name == QLatin1String("dxCirVariateur")) {
+        SetCirVariateur(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxIsDesequilibre")) {
         SetIsDesequilibre(FModel, item->checkState(1) == Qt::Checked,
                           [this](const QString& w) { MessageDlgEx(w, mtWarning, btn(mbOK), 0, this); });

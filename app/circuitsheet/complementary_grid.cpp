@@ -374,6 +374,11 @@ void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir
     interne.Check = true;
     interne.Checked = rec.CirInterne;
     c.Rows << interne;
+    TCompRow variateur = Ligne("dxCirVariateur", QStringLiteral("Circuit alimenté par variateur"),
+                               Oui(rec.CirVariateur));
+    variateur.Check = true;
+    variateur.Checked = rec.CirVariateur;
+    c.Rows << variateur;
     TCompRow desequilibre = Ligne("dxIsDesequilibre", QStringLiteral("Circuit déséquilibré"), Oui(rec.IsDesequilibre));
     desequilibre.Check = true;
     desequilibre.Checked = rec.IsDesequilibre;
@@ -397,6 +402,16 @@ void TDonneesComplementaires::CriteresCalcul(TProjectDocument& doc, const TRecCi
 {
     (void)doc;
     TCompCategory c = Categorie("dxCriteresCalcul", QStringLiteral("Critères de calcul"));
+    {
+        // The kind "other reference" is only shown to a circuit that has it.
+        const QStringList kinds = SheetPickList(QStringLiteral("CI"), QStringLiteral("CirCalcule"));
+        const int kind = int(rec.CirCalcule);
+        TCompRow calcul = Ligne("dxCirCalcule", QStringLiteral("Calcul du circuit"),
+                                kinds.value(kind, QString::number(kind)), kind != 4);
+        calcul.Editable = true;
+        calcul.Choices = kind == 4 ? kinds : kinds.mid(0, 4);
+        c.Rows << calcul;
+    }
     const auto boite = [](const char* name, const QString& caption, bool value) {
         TCompRow r = Ligne(name, caption, Oui(value));
         r.Check = true;

@@ -139,6 +139,14 @@ Non applicable'),
 ('CI', 'ProtArcFaultType', 'FRA', 1036, 'Type AFD', 207, '', 'Intégré à la protection
 Monobloc en série avec la protection
 Unité associée à la protection'),
+-- How far a circuit is calculated, coded from 0: complete, partial (the checks
+-- chosen), protection only, outside the study, under another reference (not
+-- chosen by hand).
+('CI', 'CirCalcule', 'FRA', 1036, 'Calcul du circuit', 466, '', 'Calcul complet
+Calcul partiel
+Calcul protection
+Hors étude
+Autre référentiel'),
 -- The critical and safety data of a circuit, coded from 0: the circuit's kind,
 -- its cable (fire-resistant, or redundant routes), the consumer, the safety
 -- supply of the consumer (local, redundant, both) and the measure taken on a
