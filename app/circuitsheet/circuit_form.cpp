@@ -10,6 +10,7 @@
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/distribution_page_rules.h"
 #include "circuitsheet/protection_choice_list.h"
+#include "circuitsheet/linked_circuits.h"
 #include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/receiver_consumption.h"
@@ -429,6 +430,7 @@ void TCirForm::InitDonneesComplementaires()
         UpdateReseauTerre(FModel);
         MajSelLogique(FModel.CurDoc, FModel.RecCir);
         UpdateOptionIsd(FModel);
+        MajListeCircuitsLies(FModel);
     }
     FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
     RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
@@ -490,6 +492,8 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
             if (!avis.isEmpty())
                 ShowMessageEx(avis, this);
         }
+    } else if (name == QLatin1String("dxCrossRefCir")) {
+        SetCircuitLie(FModel, ListeCircuitsLies(doc, r), text);
     } else if (name == QLatin1String("dxCirVariateur")) {
         SetCirVariateur(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxIsDesequilibre")) {

@@ -1,6 +1,7 @@
 #include "circuitsheet/complementary_grid.h"
 
 #include "circuitsheet/cable_maker_change.h"
+#include "circuitsheet/linked_circuits.h"
 #include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/sheet_pick_lists.h"
@@ -394,6 +395,19 @@ void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir
         a.Visible = !batterie;
         a.Editable = true;
         c.Rows << a;
+    }
+    // The circuit linked to this one, among those its attribute allows.
+    if (CircuitLiePossible(rec)) {
+        const QList<TCircuitLie> liste = ListeCircuitsLies(doc, rec);
+        TCompRow lie = Ligne("dxCrossRefCir", QStringLiteral("Circuit lié"), QStringLiteral("<inconnu>"));
+        for (const TCircuitLie& l : liste) {
+            lie.Choices << l.Description;
+            if (!l.Guid.isEmpty() && l.Guid.compare(rec.LinkedCir.text(), Qt::CaseInsensitive) == 0)
+                lie.Value = l.Description;
+        }
+        lie.Visible = !batterie;
+        lie.Editable = true;
+        c.Rows << lie;
     }
     FCategories << c;
 }

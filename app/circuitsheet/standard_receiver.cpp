@@ -59,6 +59,10 @@ QString ListeRecepteursStd(TCirFormModel& model, const TColonnesRecepteurs& colo
     if (!table)
         return QString();
     const TRecCir& r = model.RecCir;
+    // The table placed on the circuit: its upstream distribution gives the
+    // receiver's voltage.
+    TRecCir copie = r;
+    table->SetConso(copie);
     ligne = r.IDPuisStd;
     const QString liste = table->GetListeRecepts(colonnes.Mode, r.ContenuRecepteur, r.DataSais.ModeCir, ligne);
     if (ligne == r.IDPuisStd && ligne > liste.count(QLatin1Char('\n')) + 1)
