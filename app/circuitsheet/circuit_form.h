@@ -83,6 +83,9 @@ public:
     QComboBox* dxContenuRecepteur = nullptr;
     // "Sécurité incendie": the circuit's correction factors at 1.
     QCheckBox* dxFireSafety = nullptr;
+    // The cable commands: counts × sections offered, the sections allowed.
+    QToolButton* btNbcPh = nullptr;
+    QToolButton* FiltreSectionsBtn = nullptr;
     QSpinBox* dxLongueur = nullptr;
     QDoubleSpinBox* dxDUMax = nullptr;
     QDoubleSpinBox* dxCosPhi = nullptr;
@@ -149,6 +152,7 @@ public:
     void dxKTButtonClick();
     // The receiver chosen from the standard receivers or a charging point's catalogue.
     void btRecStdClick();
+    void FiltreSectionsBtnClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

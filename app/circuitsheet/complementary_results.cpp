@@ -220,7 +220,9 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
                              demarrage && rec.DeltaUDemFinLig > 0 ? QStringLiteral("%1 V").arg(rec.DeltaUDemFinLig)
                                                                   : QString());
         fin.Visible = demarrage;
-        icc.Rows << dud << fin;
+        icc.Rows << Ligne("dxDeltaUFinLig", QStringLiteral("U fin de ligne"),
+                          rec.DeltaUFinLig > 0 ? QStringLiteral("%1 V").arg(rec.DeltaUFinLig) : QString())
+                 << dud << fin;
     }
     FCategories << icc;
 
