@@ -347,6 +347,7 @@ void TCirForm::BuildDonneesComplementairesPage()
         if (column == 1 && !FRemplitGrille)
             dxInspCompEditChange(item);
     });
+    BuildAuxiliairesRequis();
     Items->addItem(QStringLiteral("Données complémentaires"));
 }
 
@@ -434,6 +435,7 @@ void TCirForm::InitDonneesComplementaires()
     }
     FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
     RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
+    StyleAuxiliairesRequis();
 }
 
 void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)

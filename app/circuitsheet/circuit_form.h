@@ -6,6 +6,7 @@
 #include "circuitsheet/circuit_protection_modes.h"
 #include "circuitsheet/complementary_grid.h"
 #include "circuitsheet/complementary_results.h"
+#include "circuitsheet/required_auxiliaries_clipboard.h"
 
 #include <QDialog>
 
@@ -153,6 +154,12 @@ public:
     // The receiver chosen from the standard receivers or a charging point's catalogue.
     void btRecStdClick();
     void FiltreSectionsBtnClick();
+    // The "Requis" row of a device: its auxiliaries chosen in their dialog.
+    void AuxiliairesRequisButtonClick(TAuxiliaires row);
+    // The pop-up menu of the complementary page's "Requis" rows.
+    QAction* Couper2 = nullptr;
+    QAction* Copier2 = nullptr;
+    QAction* Coller2 = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -197,6 +204,8 @@ private:
     void BuildCablePanel(QWidget* page, QFormLayout* form);
     void BuildRecepteurPanel(QWidget* page, QFormLayout* form);
     void BuildVitalPage();
+    void BuildAuxiliairesRequis();
+    void StyleAuxiliairesRequis();
     bool IsPageVitalActive() const;
     void UpdatePageVitalVisible();
     void dxInspVitalChange(QTreeWidgetItem* item);

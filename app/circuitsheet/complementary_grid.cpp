@@ -4,6 +4,7 @@
 #include "circuitsheet/linked_circuits.h"
 #include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
+#include "circuitsheet/required_auxiliaries_clipboard.h"
 #include "circuitsheet/sheet_pick_lists.h"
 
 #include "calcrules/earth_presence.h"
@@ -226,6 +227,10 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
                          etat == 0 || etat == 4 || etat == 8 ? afd.value(rec.ProtArcFaultType) : QString());
     arc.Visible = IsAFDPossible(rec.DataSais.TypRecepteur, kind) && rec.ProtArcFault;
     c.Rows << arc;
+    // The auxiliaries required on the device, chosen in their dialog.
+    TCompRow aux = Ligne("AuxiliairesProtRequis", QStringLiteral("Requis"),
+                         TexteAuxiliaires(rec, TAuxiliaires::Protection));
+    c.Rows << aux;
     FCategories << c;
 }
 
@@ -309,6 +314,9 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     poles.Enabled = present && !relais;
     poles.Editable = true;
     c.Rows << poles;
+    TCompRow aux = Ligne("AuxiliairesCdeRequis", QStringLiteral("Requis"),
+                         TexteAuxiliaires(rec, TAuxiliaires::Commande), present);
+    c.Rows << aux;
     FCategories << c;
 }
 
