@@ -174,7 +174,8 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
     temps.Rows << ne;
     FCategories << temps;
 
-    // 4, 6, 9. The short-circuit currents at the end of the line.
+    // 4, 6, 9. The short-circuit currents at the end of the line, in amperes
+    // as the calculation stores them.
     TCompCategory icc = Categorie("dxSectionCourants", QStringLiteral("Courants de court-circuit"));
     const bool monoNeutre = contenu == 5 || contenu == 6;
     TCompRow crete = Ligne("dxDBInspIccCrete",
@@ -185,8 +186,8 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
     crete.Visible = !batterie;
     icc.Rows << crete;
     icc.Rows << Ligne("dxDBInspICC3", batterie ? QStringLiteral("Ik Max") : QStringLiteral("Ik2/3 Max"),
-                      Valeur(x1.ICC3, 2, "kA"), !monoNeutre);
-    TCompRow icc1Max = Ligne("dxDBInspICC1Max", QStringLiteral("Ik1 Max"), Valeur(x1.ICC1max, 2, "kA"), neutre);
+                      Valeur(x1.ICC3, 0, "A"), !monoNeutre);
+    TCompRow icc1Max = Ligne("dxDBInspICC1Max", QStringLiteral("Ik1 Max"), Valeur(x1.ICC1max, 0, "A"), neutre);
     icc1Max.Visible = !batterie;
     icc.Rows << icc1Max;
     icc.Rows << Ligne("dxDBInspICC2Min", batterie ? QStringLiteral("Ik Min") : QStringLiteral("Ik2 Min"),

@@ -189,5 +189,20 @@ TEST_F(ComplementaryResultsRows, TheEarthLoopImpedanceAddsTheSourceTheUpstreamAn
               QString::number(std::hypot(0.57, 0.36), 'f', 4) + " Ω");
 }
 
+TEST_F(ComplementaryResultsRows, TheShortCircuitCurrentsAreShownInTheAmperesTheyAreStoredIn)
+{
+    TRecCir rec = Cir();
+    rec.CtrlX1.ICC3 = 6471.37f;
+    rec.CtrlX1.ICC1max = 3510.78f;
+    rec.CtrlX1.ICC2Min = 4090;
+    rec.CtrlX1.ICC1 = 2513;
+    TResultatsComplementaires r;
+    r.Init(*window, rec);
+    EXPECT_EQ(r.Row(QStringLiteral("dxDBInspICC3"))->Value, "6471 A");
+    EXPECT_EQ(r.Row(QStringLiteral("dxDBInspICC1Max"))->Value, "3511 A");
+    EXPECT_EQ(r.Row(QStringLiteral("dxDBInspICC2Min"))->Value, "4090 A");
+    EXPECT_EQ(r.Row(QStringLiteral("dxDBInspICC1"))->Value, "2513 A");
+}
+
 } // namespace
 } // namespace fer::circuittest
