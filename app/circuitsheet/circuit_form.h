@@ -82,6 +82,10 @@ public:
     QToolButton* btRecStd = nullptr;
     QCheckBox* dxUsePStd = nullptr;
     QComboBox* dxContenuRecepteur = nullptr;
+    QComboBox* dxHarmonic = nullptr;
+    QSpinBox* dxTauxHarmo = nullptr;
+    QCheckBox* dxIsCirIntermitent = nullptr;
+    QCheckBox* dxCirBoucle = nullptr;
     // "Sécurité incendie": the circuit's correction factors at 1.
     QCheckBox* dxFireSafety = nullptr;
     // The cable commands: counts × sections offered, the sections allowed.

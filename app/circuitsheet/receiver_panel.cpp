@@ -2,6 +2,7 @@
 // utilisation factors, a motor's efficiency, the consumption class and the
 // simultaneity factor. Leaving one of them (or the consumption) brings the
 // consumption and design current along.
+#include "calcrules/harmonic_classes.h"
 #include "catalogues/classe_conso.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/consumption_class.h"
@@ -28,6 +29,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <algorithm>
 
 
 namespace fer {
@@ -104,6 +107,56 @@ void TCirForm::BuildRecepteurPanel(QWidget* page, QFormLayout* form)
         if (FRefilling || code == int(FModel.RecCir.ContenuRecepteur))
             return;
         SetContenuRecepteur(FModel, TContenu(code));
+        AfficheChamps();
+    });
+    // The harmonics of the receiver, its intermittent operation and a looped circuit.
+    auto* harmo = new QWidget(page);
+    auto* harmoLayout = new QHBoxLayout(harmo);
+    harmoLayout->setContentsMargins(0, 0, 0, 0);
+    dxHarmonic = new QComboBox(harmo);
+    dxHarmonic->setObjectName(QStringLiteral("dxHarmonic"));
+    dxHarmonic->setToolTip(QStringLiteral("Taux d'harmoniques de courant de rang 3 ou multiple de 3"));
+    dxTauxHarmo = new QSpinBox(harmo);
+    dxTauxHarmo->setObjectName(QStringLiteral("dxTauxHarmo"));
+    dxTauxHarmo->setSuffix(QStringLiteral(" %"));
+    harmoLayout->addWidget(dxHarmonic, 1);
+    harmoLayout->addWidget(dxTauxHarmo);
+    form->addRow(QStringLiteral("Harmoniques"), harmo);
+    auto* boites = new QWidget(page);
+    auto* boitesLayout = new QHBoxLayout(boites);
+    boitesLayout->setContentsMargins(0, 0, 0, 0);
+    dxIsCirIntermitent = new QCheckBox(QStringLiteral("Fonctionnement intermittent"), boites);
+    dxIsCirIntermitent->setObjectName(QStringLiteral("dxIsCirIntermitent"));
+    dxCirBoucle = new QCheckBox(QStringLiteral("Circuit bouclé"), boites);
+    dxCirBoucle->setObjectName(QStringLiteral("dxCirBoucle"));
+    boitesLayout->addWidget(dxIsCirIntermitent);
+    boitesLayout->addWidget(dxCirBoucle);
+    boitesLayout->addStretch(1);
+    form->addRow(QString(), boites);
+    connect(dxHarmonic, &QComboBox::activated, this, [this](int) {
+        const int type = dxHarmonic->currentData().toInt();
+        if (FRefilling || type == FModel.RecCir.DataSais.TypeHarmoniq)
+            return;
+        SetHarmonique(FModel, uint8_t(type));
+        AfficheChamps();
+    });
+    connect(dxTauxHarmo, &QSpinBox::editingFinished, this, [this] {
+        if (FRefilling || dxTauxHarmo->value() == FModel.RecCir.TauxHarmo)
+            return;
+        SetTauxHarmo(FModel, dxTauxHarmo->value());
+        AfficheChamps();
+    });
+    connect(dxIsCirIntermitent, &QCheckBox::clicked, this, [this](bool checked) {
+        if (!FRefilling)
+            SetCirIntermitent(FModel, checked);
+    });
+    connect(dxCirBoucle, &QCheckBox::clicked, this, [this](bool checked) {
+        if (FRefilling)
+            return;
+        QString message;
+        SetCirBoucle(FModel, checked, message);
+        if (!message.isEmpty())
+            ShowMessageEx(message, this);
         AfficheChamps();
     });
     form->addRow(QStringLiteral("Classe de consommation du récepteur"), dxClassConso);
@@ -218,11 +271,36 @@ void TCirForm::UpdateRecepteurPanel()
         }
         dxContenuRecepteur->setCurrentIndex(index);
     }
+    {
+        // The classes the project's standard offers (a hidden one the circuit has stays shown).
+        const QSignalBlocker quiet(dxHarmonic);
+        dxHarmonic->clear();
+        const QStringList classes = SheetPickList(QStringLiteral("GEN"), QStringLiteral("TypeHarmoniq"));
+        const uint64_t masque = ClassesHarmoMasquees(FModel.CurDoc.FRecCan.DefVar.CODE_NORME);
+        const int type = r.DataSais.TypeHarmoniq;
+        for (int code = 1; code <= classes.size() && code < 64; ++code)
+            if (!(masque & (uint64_t(1) << code)) || code == type)
+                dxHarmonic->addItem(classes.at(code - 1), code);
+        int index = dxHarmonic->findData(type);
+        if (index < 0 && type != 0) {
+            dxHarmonic->addItem(QString::number(type), type);
+            index = dxHarmonic->count() - 1;
+        }
+        dxHarmonic->setCurrentIndex(index);
+        const QSignalBlocker quietTaux(dxTauxHarmo);
+        dxTauxHarmo->setRange(TauxHarmoMin(uint8_t(type)), 100);
+        dxTauxHarmo->setValue(std::max<int>(r.TauxHarmo, TauxHarmoMin(uint8_t(type))));
+        const QSignalBlocker quietInt(dxIsCirIntermitent);
+        dxIsCirIntermitent->setChecked(r.IsCirIntermitent);
+        const QSignalBlocker quietBoucle(dxCirBoucle);
+        dxCirBoucle->setChecked(r.CirBoucle);
+    }
     FRecepteurForm->setRowVisible(dxKFoison, UpdateKFoison(r));
     FRecepteurForm->setRowVisible(dxRendement, RendementVisible(FModel));
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
     for (QWidget* w : std::initializer_list<QWidget*>{dxNbRecept, dxKFoison, dxkUtil, dxRendement, dxClassConso,
-                                                      dxSimult, dxUsePStd, btRecStd, dxContenuRecepteur})
+                                                      dxSimult, dxUsePStd, btRecStd, dxContenuRecepteur, dxHarmonic,
+                                                      dxTauxHarmo, dxIsCirIntermitent, dxCirBoucle})
         w->setEnabled(libre);
     // The class's circuits are listed for a circuit of a class.
     dxSimultButton->setVisible(r.DataSais.ClasseConso != 0 && !FModel.Verrouille());
