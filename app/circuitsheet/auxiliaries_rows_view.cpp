@@ -5,6 +5,7 @@
 #include "circuitsheet/required_auxiliaries_clipboard.h"
 #include "document/project_document.h"
 #include "protection/aux_choice_form.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "records/rec_cir.h"
 #include "services/aux_controller.h"
 
@@ -98,7 +99,7 @@ void TCirForm::AuxiliairesRequisButtonClick(TAuxiliaires row)
     const QString code = CodeAuxiliaires(FModel.RecCir, row);
     TChoixAuxiliairesFrm choix(*controleur, code, this);
     choix.SetCaption(RepereAuxiliaires(FModel.RecCir, row), FModel.RecCir.DataSais.RepCir.text());
-    if (choix.exec() != QDialog::Accepted || choix.CodeChaineAuxiliaires() == code)
+    if (platform::ExecDialog(choix) != QDialog::Accepted || choix.CodeChaineAuxiliaires() == code)
         return;
     SetAuxiliairesRequis(FModel, row, choix.CodeChaineAuxiliaires());
     AfficheChamps();

@@ -10,6 +10,7 @@
 #include "circuitsheet/sheet_pick_lists.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "records/rec_cir.h"
 
 #include <QCheckBox>
@@ -159,7 +160,7 @@ void TCirForm::FiltreSectionsBtnClick()
     choix.setWindowFlag(Qt::Tool);
     const QPoint coin = FiltreSectionsBtn->mapToGlobal(QPoint(FiltreSectionsBtn->width(), FiltreSectionsBtn->height()));
     choix.move(coin);
-    choix.exec();
+    platform::ExecDialog(choix);
 }
 
 } // namespace fer

@@ -486,7 +486,7 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
             }
         }
     } else if (name == QLatin1String("dxCirCalcule")) {
-        const int kind = SheetPickList(QStringLiteral("CI"), QStringLiteral("CirCalcule")).indexOf(text);
+        const int kind = SheetPickList(QStringLiteral("CONF"), QStringLiteral("CirCalcule")).indexOf(text);
         const TCAmont* amont = doc.Amont();
         if (kind >= 0) {
             const QString avis =

@@ -426,7 +426,7 @@ void TDonneesComplementaires::CriteresCalcul(TProjectDocument& doc, const TRecCi
     TCompCategory c = Categorie("dxCriteresCalcul", QStringLiteral("Critères de calcul"));
     {
         // The kind "other reference" is only shown to a circuit that has it.
-        const QStringList kinds = SheetPickList(QStringLiteral("CI"), QStringLiteral("CirCalcule"));
+        const QStringList kinds = SheetPickList(QStringLiteral("CONF"), QStringLiteral("CirCalcule"));
         const int kind = int(rec.CirCalcule);
         TCompRow calcul = Ligne("dxCirCalcule", QStringLiteral("Calcul du circuit"),
                                 kinds.value(kind, QString::number(kind)), kind != 4);

@@ -18,6 +18,7 @@
 #include "services/folders.h"
 #include "circuitsheet/receiver_consumption.h"
 #include "document/project_document.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "records/rec_cir.h"
 
 #include <QCheckBox>
@@ -177,7 +178,7 @@ void TCirForm::BuildRecepteurPanel(QWidget* page, QFormLayout* form)
     });
     connect(dxSimultButton, &QToolButton::clicked, this, [this] {
         TCirsClConso window(TConsumptionClass(FModel).DonneesCirsClConso(), this);
-        window.exec();
+        platform::ExecDialog(window);
     });
     connect(dxNbRecept, &QSpinBox::editingFinished, this, [this] {
         const int16_t n = int16_t(dxNbRecept->value());
@@ -320,7 +321,7 @@ void TCirForm::btRecStdClick()
         TChoixBorneIRVEFM choix(this);
         choix.FirstInit(copie, doc);
         choix.FormShow();
-        if (choix.exec() == QDialog::Accepted)
+        if (platform::ExecDialog(choix) == QDialog::Accepted)
             AppliqueBorneIrve(FModel, choix.GetRecCir(), remplace);
         AfficheChamps();
         return;

@@ -142,7 +142,7 @@ Unité associée à la protection'),
 -- How far a circuit is calculated, coded from 0: complete, partial (the checks
 -- chosen), protection only, outside the study, under another reference (not
 -- chosen by hand).
-('CI', 'CirCalcule', 'FRA', 1036, 'Calcul du circuit', 466, '', 'Calcul complet
+('CONF', 'CirCalcule', 'FRA', 1036, 'Calcul du circuit', 218, '', 'Calcul complet
 Calcul partiel
 Calcul protection
 Hors étude
