@@ -33,6 +33,7 @@ namespace fer {
 
 class TProjectDocument;
 class TSheetDistributions;
+class TSheetPrintMenu;
 
 class TCirForm : public QDialog {
     Q_OBJECT
@@ -47,6 +48,8 @@ public:
     QString ActivePage() const;
 
     TCirFormModel& Model() { return FModel; }
+    // The print button "Imprimer la fiche" and its drop-down.
+    TSheetPrintMenu& PrintMenu() { return *FPrintMenu; }
     TCirPredSucc& PredSucc() { return FPredSucc; }
     TSheetDistributions& Distributions() { return *FDistributions; }
     TCirProtectionModes& ProtectionModes() { return FModes; }
@@ -216,6 +219,7 @@ private:
     void UpdateRecepteurPanel();
     QFormLayout* FRecepteurForm = nullptr;
     void UpdateCablePanel();
+    std::unique_ptr<TSheetPrintMenu> FPrintMenu;
 };
 
 } // namespace fer
