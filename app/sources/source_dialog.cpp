@@ -1501,7 +1501,7 @@ void TGenForm::Affiche()
                 fabricant->addItem(libelles.at(i), codes.at(i));
         }
         fabricant->setCurrentIndex(
-            fabricant->findData(r.CableCodeConstTKR.text().trimmed(), Qt::UserRole, Qt::MatchFixedString));
+            fabricant->findData(FModel.FabricantCable(), Qt::UserRole, Qt::MatchFixedString));
     }
     {
         const QSignalBlocker quiet(FType);

@@ -1324,6 +1324,15 @@ QStringList TGenFormModel::FabricantsCables() const
     }
 }
 
+QString TGenFormModel::FabricantCable() const
+{
+    const QString code = FRec.CableCodeConstTKR.text().trimmed();
+    if (!code.isEmpty())
+        return code;
+    const TProjectDocument* doc = FSource.Affaire();
+    return doc && doc->FerCables ? doc->FerCables->CodeFabricant() : QString();
+}
+
 QStringList TGenFormModel::LibellesFabricantsCables(const QStringList& codes) const
 {
     if (codes.isEmpty())

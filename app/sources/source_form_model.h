@@ -151,6 +151,9 @@ public:
     void SetTypeLiaison(const QString& type, QString& message);
     // The cable manufacturers of the cable database (their codes).
     QStringList FabricantsCables() const;
+    // The link's manufacturer: the record's, else the one whose catalogue the
+    // project took for it (the default manufacturer's).
+    QString FabricantCable() const;
     // Their names shown, translated for the user's language (one for each code).
     QStringList LibellesFabricantsCables(const QStringList& codes) const;
     // The link's cable manufacturer: the project takes its catalogue, the

@@ -529,6 +529,16 @@ TEST_F(SourceFirstInit, TheCableManufacturersShowTheirTranslatedNames)
         EXPECT_EQ(fabricant->currentText(), "Câbles Dizi");
         EXPECT_EQ(fabricant->currentData().toString(), "DIZI");
     }
+    {
+        // A link without its manufacturer shows the one whose catalogue it takes.
+        src().FData.CableCodeConstTKR.clear();
+        TGenForm form(src());
+        form.FirstInit();
+        auto* fabricant = form.findChild<QComboBox*>("dxDBFabCable");
+        ASSERT_TRUE(fabricant);
+        EXPECT_FALSE(fabricant->currentData().toString().isEmpty());
+        EXPECT_EQ(fabricant->currentData().toString(), window->FerCables->CodeFabricant());
+    }
     Folders().SetRepCFG(cfg);
 }
 
