@@ -29,6 +29,7 @@
 #include "helpers/timing_log.h"
 #include "mainwindow/batch_compare.h"
 #include "platform/dialogs/unattended.h"
+#include "services/recent_lists.h"
 #include "services/catalogue_file_service.h"
 #include "services/creation_stages.h"
 #include "mainwindow/data_folder_change.h"
@@ -111,6 +112,11 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     createStatusLine();
     createAdvPanel();
     createPrinting();
+    // The forms' recent-values lists are kept with the settings.
+    SetRecentListsStore({[this](const QString& name) { return m_settings.RecentLists.value(name); },
+                         [this](const QString& name, const QStringList& items) {
+                             m_settings.RecentLists[name] = items;
+                         }});
     // Option set-up: the style lists offer the kinds 1 to 10.
     AllowedStyleKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     // Files are opened in project windows of the MDI area.
@@ -499,6 +505,7 @@ TMainFerlan5::~TMainFerlan5()
     // A store that has not saved by now saves as the window goes.
     if (m_shown && !m_saved && !FatalQuitInProgress)
         saveSettingsAtExit();
+    SetRecentListsStore({});
     if (MainWindowServices() == this)
         SetMainWindowServices(nullptr);
     if (GlobalWatchDog() == m_watchDog)

@@ -14,6 +14,7 @@
 #include "sources/upstream_paste.h"
 #include "symbols/symbols.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -490,8 +491,17 @@ void TGenForm::BuildSource(QWidget* page)
     FRaccordNS->setToolTip(QStringLiteral("Sélectionner le tableau NORMAL à raccorder au SECOURS"));
     FCaract = Ligne(f, new QComboBox, QStringLiteral("dxCaractSource"), QStringLiteral("Caract. d'après:"),
                     QStringLiteral("LblCaractSource"));
-    Lecture(Ligne(f, new QLineEdit, QStringLiteral("MRUFicSource"), QStringLiteral("Fichier:"),
-                  QStringLiteral("LblFichierSource")));
+    {
+        // The equipment's catalogue file, by its manufacturer.
+        QToolButton* bouton = nullptr;
+        FFicSource = LigneFichier(f, QStringLiteral("MRUFicSource"), QStringLiteral("Fichier:"),
+                                  QStringLiteral("LblFichierSource"), bouton);
+        connect(bouton, &QToolButton::clicked, this, [this] { ChoixFichierSourceClick(); });
+        connect(FFicSource, &QComboBox::activated, this,
+                [this](int i) { FichierSourceSaisi(FFicSource->itemText(i)); });
+        connect(FFicSource->lineEdit(), &QLineEdit::editingFinished, this,
+                [this] { FichierSourceSaisi(FFicSource->currentText()); });
+    }
     auto* techno = Ligne(f, new QComboBox, QStringLiteral("dxTechnoTransfo"), QStringLiteral("Isolant:"),
                          QStringLiteral("lbTechno"));
     Remplit(techno, {{1, QStringLiteral("Immergé")}, {2, QStringLiteral("Sec")}}, 1);
@@ -615,6 +625,21 @@ void TGenForm::BuildSource(QWidget* page)
         choix->setText(QStringLiteral("..."));
         choix->setToolTip(QStringLiteral("Choisir la norme"));
         connect(choix, &QToolButton::clicked, this, [this] { ChoixNormeClick(); });
+        // Its menu: the recent standards among those offered.
+        FMenuNormes = new QMenu(choix);
+        FMenuNormes->setObjectName(QStringLiteral("MenuNormesRecentes"));
+        connect(FMenuNormes, &QMenu::aboutToShow, this, [this] {
+            FMenuNormes->clear();
+            for (const QString& libelle : FModel.NormesRecentes())
+                FMenuNormes->addAction(QString(libelle).replace(u'&', QStringLiteral("&&")))->setData(libelle);
+        });
+        connect(FMenuNormes, &QMenu::triggered, this, [this](QAction* a) {
+            const QString nom = FModel.NormeDuLibelle(a->data().toString());
+            if (FInitialized && !nom.isEmpty())
+                NormeChoisie(nom);
+        });
+        choix->setMenu(FMenuNormes);
+        choix->setPopupMode(QToolButton::MenuButtonPopup);
         f->addRow(QString(), choix);
     }
     FSchema = Ligne(f, new QComboBox, QStringLiteral("dxSchema"), QStringLiteral("S.L.T.:"));
@@ -650,10 +675,20 @@ void TGenForm::BuildSource(QWidget* page)
                             QStringLiteral("LblFabCable"));
     connect(fabricant, &QComboBox::activated, this, [this, fabricant](int) {
         if (FInitialized) {
-            FModel.SetFabricantCable(fabricant->currentText());
+            FModel.SetFabricantCable(fabricant->currentData().toString());
             Affiche();
         }
     });
+    {
+        // The busbar trunking's catalogue file, by its manufacturer.
+        QToolButton* bouton = nullptr;
+        FFicCep = LigneFichier(f, QStringLiteral("MRUCep"), QStringLiteral("Fichier:"), QStringLiteral("LblMRUCep"),
+                               bouton);
+        connect(bouton, &QToolButton::clicked, this, [this] { ChoixFichierCepClick(); });
+        connect(FFicCep, &QComboBox::activated, this, [this](int i) { FichierCepSaisi(FFicCep->itemText(i)); });
+        connect(FFicCep->lineEdit(), &QLineEdit::editingFinished, this,
+                [this] { FichierCepSaisi(FFicCep->currentText()); });
+    }
     FType = Ligne(f, new QComboBox, QStringLiteral("dxTypKanTr"), QStringLiteral("Famille de câbles:"), QStringLiteral("LblCana"));
     FType->setEditable(true);
     FType->setInsertPolicy(QComboBox::NoInsert);
@@ -1407,7 +1442,7 @@ void TGenForm::Affiche()
         FUTransfo->setEditText(QString::number(r.UTransfo));
     }
     FUcc->setText(Decimal(r.UccOuXd, 2));
-    findChild<QLineEdit*>(QStringLiteral("MRUFicSource"))->setText(r.FichierSource.text());
+    AfficheFichiers();
     {
         auto* techno = findChild<QComboBox*>(QStringLiteral("dxTechnoTransfo"));
         const QSignalBlocker quiet(techno);
@@ -1458,9 +1493,15 @@ void TGenForm::Affiche()
     {
         auto* fabricant = findChild<QComboBox*>(QStringLiteral("dxDBFabCable"));
         const QSignalBlocker quiet(fabricant);
-        if (fabricant->count() == 0)
-            fabricant->addItems(FModel.FabricantsCables());
-        fabricant->setCurrentIndex(fabricant->findText(r.CableCodeConstTKR.text(), Qt::MatchFixedString));
+        // The manufacturers under their names, each holding its code.
+        if (fabricant->count() == 0) {
+            const QStringList codes = FModel.FabricantsCables();
+            const QStringList libelles = FModel.LibellesFabricantsCables(codes);
+            for (int i = 0; i < codes.size(); ++i)
+                fabricant->addItem(libelles.at(i), codes.at(i));
+        }
+        fabricant->setCurrentIndex(
+            fabricant->findData(FModel.FabricantCable(), Qt::UserRole, Qt::MatchFixedString));
     }
     {
         const QSignalBlocker quiet(FType);

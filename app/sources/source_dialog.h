@@ -72,6 +72,15 @@ public:
     // is, a long one in the grid chooser (its pop-up "cxPopupEdit1").
     void ChoixNormeClick();
     QWidget* PopupNormes() const { return FPopupNormes; }
+    // The buttons of the catalogue files: the manufacturer chosen in the
+    // list of catalogue files of the kind, among the recent ones then.
+    void ChoixFichierSourceClick();
+    void ChoixFichierCepClick();
+    // A manufacturer typed or taken from the recent ones.
+    void FichierSourceSaisi(const QString& nom);
+    void FichierCepSaisi(const QString& nom);
+    // The recent standards of the button's menu.
+    QMenu* MenuNormesRecentes() const { return FMenuNormes; }
 
     // The editors, for the tests and the keyboard.
     QLineEdit* Repere() const { return FRepere; }
@@ -143,6 +152,11 @@ private:
     void FiltreEditeurs();
     bool EstEditeurFiltre(QObject* o) const;
     QString TextePuissance() const;
+    // A catalogue file's editor: a recent list and its "..." button on one
+    // row named `name` (the layout's name), labelled `caption`.
+    QComboBox* LigneFichier(QFormLayout* form, const QString& name, const QString& caption, const QString& label,
+                            QToolButton*& button);
+    void AfficheFichiers();
 
     TGenFormModel FModel;
     bool FInitialized = false;
@@ -214,6 +228,9 @@ private:
     QListWidget* FResultats = nullptr;
     QMenu* FPopupMenu1 = nullptr;
     QWidget* FPopupNormes = nullptr;
+    QMenu* FMenuNormes = nullptr;
+    QComboBox* FFicSource = nullptr;
+    QComboBox* FFicCep = nullptr;
     QWidget* FChoixNorme = nullptr;
     // A standard chosen in the box or its chooser.
     void NormeChoisie(const QString& nom);

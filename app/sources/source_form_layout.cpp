@@ -367,6 +367,18 @@ TMiseEnPage MiseEnPageSource(const TRecSource& s, const TRecSelectiviteHT& h, co
     m.Montre(QStringLiteral("dxSpo"), po && c.awg);
     m.Libelle(QStringLiteral("lbPo"), Contenu(s) == 7 ? QStringLiteral("Sʜᴛ:") : QStringLiteral("Sᴘᴏ:"));
     m.Libelle(QStringLiteral("lbMetalSPo"), Contenu(s) == 7 ? QStringLiteral("Métal ʜᴛ:") : QStringLiteral("Métal ᴘᴏ:"));
+    // Their hints name the HV conductor for a TN earthing with a PEN.
+    if (s.Schema == 3 && Contenu(s) == 7) {
+        m.Bulle(QStringLiteral("dxSpoForce"), QStringLiteral("Forçage du nombre de conducteurs Sʜᴛ"));
+        m.Bulle(QStringLiteral("dxNpo"), QStringLiteral("Nombre de conducteurs Sʜᴛ en parallèle"));
+        m.Bulle(QStringLiteral("dxSPoNorme"), QStringLiteral("Section Sʜᴛ"));
+        m.Bulle(QStringLiteral("dxMetalSPo"), QStringLiteral("Métal du conducteur Sʜᴛ"));
+    } else {
+        m.Bulle(QStringLiteral("dxSpoForce"), QStringLiteral("Forçage du nombre de conducteurs ᴘᴏ"));
+        m.Bulle(QStringLiteral("dxNpo"), QStringLiteral("Nombre de conducteurs ᴘᴏ en parallèle"));
+        m.Bulle(QStringLiteral("dxSPoNorme"), QStringLiteral("Section ᴘᴏ"));
+        m.Bulle(QStringLiteral("dxMetalSPo"), QStringLiteral("Métal du conducteur Sᴘᴏ"));
+    }
     m.Montre(QStringLiteral("PnlHT"), n == 1 && actifs);
 
     // The currents of an upstream board and the impedances upstream of the main board.

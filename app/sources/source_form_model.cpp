@@ -4,6 +4,7 @@
 #include "catalogues/dta_cons.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/irve_catalogue.h"
+#include "catalogues/manufacturer_names.h"
 #include "calcrules/guide_c15500.h"
 #include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
@@ -60,6 +61,9 @@ TGenFormModel::TGenFormModel(TSource& source)
 TGenFormModel::~TGenFormModel()
 {
     RestoreOptions();
+    // The recent files go back to the main window, whatever the closing.
+    if (FInitialise)
+        RetourFichiersRecents();
     // A cable manufacturer chosen but not accepted: the project keeps the
     // catalogue of its supply's.
     if (FFabricantChange && !FNormeAcceptee) {
@@ -214,6 +218,10 @@ void TGenFormModel::FirstInit()
         FSource.InitPccHT(FRec);
     }
 
+    // 3, 8. The main window's recent files and standards.
+    ChargeListesRecentes();
+    FInitialise = true;
+
     // ---- the calculation options
     // 10. The option of the C 15-500 guide follows the standard's Ik reference.
     OptionC15500();
@@ -236,6 +244,8 @@ void TGenFormModel::FirstInit()
     if (FRec.CableCodeConstTKR.text() != QLatin1String("NOR1") && FRec.LiaisonTrTGBT != TLiaison::tlNeant)
         FRec.CabMode = TModePol(ValideCaractSource(uint8_t(FRec.CabMode), uint8_t(FRec.LiaisonTrTGBT),
                                                    !FRec.PE.text().trimmed().isEmpty()));
+    // 17. The project's cable catalogue is the supply's manufacturer's.
+    CatalogueCablesLiaison();
     // 19. The cable modes and the couplings the link and the standard allow.
     MasqueListes();
     // 20. The records into the datasets.
@@ -249,6 +259,19 @@ void TGenFormModel::FirstInit()
         if (FRec.NameNorme.text().compare(defaut, Qt::CaseInsensitive) != 0)
             FOldNameNorme = FRec.NameNorme.text();
     }
+    // 22. A new supply, or one without its no-load voltage, takes the
+    // voltages of its service voltage.
+    if (nouvelle || FRec.UVideTransfo == 0)
+        MajUTransfo();
+    // 23. Laid out for its nature without the questions of a change (the
+    // layout itself at 28): a transformer without its HV voltage takes
+    // 20 kV and the catalogue's data again; the file is the one kept.
+    if (FRec.NatSource == 1 && FRec.UnQ <= 0) {
+        FRec.UnQ = 20000;
+        QString ignore;
+        PSourceChanged(ignore);
+    }
+    FRec.FichierSource.setText(FFicSource.left(25));
     // 25. A protective conductor without a section takes the neutral's.
     if ((FRec.NatSource == 6 && FRec.NatureAlim == TContenu::tc3PPEN) || FRec.SPeNorme.text().trimmed().isEmpty()) {
         FRec.STG = FRec.SNEG;
@@ -417,6 +440,10 @@ bool TGenFormModel::SetNorme(const QString& choisi, QStringList& avertissements)
     AdaptePoseNorme();
     FNormeIsChanged = true;
     FCodeNormeOld = codeNouveau;
+    // The voltages under the new standard; the standard among the recent ones.
+    MajUTransfo();
+    if (FRec.NatSource != 8)
+        AjouteNormeRecente(LibelleNorme());
     // The harmonic rate starts again.
     FRec.TauxHarmo = 0;
     if (FRec.TypeHarmoniq > (genform::EstNormeC15100Actuelle(codeNouveau) ? 5 : 3))
@@ -514,6 +541,27 @@ void TGenFormModel::CircuitCourant()
     c.DataSais.ProtUC = FIsNormal ? t.ProtUCN : t.ProtUCS;
     c.CirCalcule = FRec.NatSource == 6 ? TTypeCalcul(4) : TTypeCalcul(0);
     c.DataSais.CabContenu = FRec.NatureAlim;
+}
+
+void TGenFormModel::CatalogueCablesLiaison()
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc)
+        return;
+    QString code;
+    try {
+        code = TFerCables::RelitFerCables(doc, FRec.CableCodeConstTKR.text(), FRec.Repere.text());
+    } catch (const std::exception&) {
+        return;
+    }
+    // The current circuit's cable is the link's.
+    TRecCir& c = doc->FRecFer.DonEcranCir;
+    c.CableCodeConstTKR.setText(code.left(5));
+    c.DataSais.AmeCable = FRec.AmeLiaison;
+    c.DataSais.TypCable.setText(FRec.TypKanTr.text());
+    c.CodeCPRCable = FRec.CodeCPRCable;
+    c.CodeCPRCableForce = FRec.CodeCPRCableForce;
+    c.DataSais.Pose.setText(FRec.PoseG.text());
 }
 
 void TGenFormModel::ValideContenu()
@@ -819,6 +867,9 @@ void TGenFormModel::SetNature(int nature)
     Change();
     FOldNatSource = FRec.NatSource;
     MajCourantsHT();
+    // The recent standards those of the new nature.
+    if (FInitialise)
+        FiltreNormesRecentes();
 }
 
 void TGenFormModel::AppliqueNature(uint8_t ancienne)
@@ -1154,9 +1205,7 @@ void TGenFormModel::SetCaractSource(int caract, QString& message)
         FRec.XSubt = 17;
     } else if (caract != 1) {
         FRec.Pkrt = FRec.Rt = FRec.Xt = 0;
-        // The no-load voltages are derived again at the calculation.
-        FRec.UVideTransfo = 0;
-        FRec.UaVide = 0;
+        MajTensionsVides();
     }
     // The catalogue files of the nature, by default.
     const uint8_t n = FRec.NatSource;
@@ -1273,6 +1322,31 @@ QStringList TGenFormModel::FabricantsCables() const
     } catch (const std::exception&) {
         return {};
     }
+}
+
+QString TGenFormModel::FabricantCable() const
+{
+    const QString code = FRec.CableCodeConstTKR.text().trimmed();
+    if (!code.isEmpty())
+        return code;
+    const TProjectDocument* doc = FSource.Affaire();
+    return doc && doc->FerCables ? doc->FerCables->CodeFabricant() : QString();
+}
+
+QStringList TGenFormModel::LibellesFabricantsCables(const QStringList& codes) const
+{
+    if (codes.isEmpty())
+        return {};
+    QString texte = TranslateManufacturerNames(FSource.Affaire(), codes.join(QStringLiteral("\r\n")));
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList libelles = texte.split(QLatin1Char('\n'));
+    // A line the translation lost keeps its code.
+    for (int i = 0; i < codes.size(); ++i)
+        if (i >= libelles.size())
+            libelles << codes.at(i);
+        else if (libelles.at(i).trimmed().isEmpty())
+            libelles[i] = codes.at(i);
+    return libelles.mid(0, codes.size());
 }
 
 void TGenFormModel::SetFabricantCable(const QString& choisi)
@@ -1437,7 +1511,7 @@ void TGenFormModel::SetTensionTexte(const QString& texte, QString& message)
     FRec.UTransfo = v;
     // The no-load voltages are derived again from the new one.
     FRec.UVideTransfo = 0;
-    FRec.UaVide = 0;
+    MajUTransfo();
     FRecHT.ckFerlanHT = 0;
     // A catalogue transformer of that voltage.
     if (FRec.CaractSource == 1 && (FRec.NatSource == 1 || FRec.NatSource == 2))

@@ -10,6 +10,7 @@
 #include "sources/source_form_layout.h"
 #include "sources/source_form_rules.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,6 +21,7 @@
 namespace fer {
 
 class TProjectDocument;
+class TStringListConst;
 class TSource;
 
 // A value of a list editor and its label.
@@ -149,6 +151,11 @@ public:
     void SetTypeLiaison(const QString& type, QString& message);
     // The cable manufacturers of the cable database (their codes).
     QStringList FabricantsCables() const;
+    // The link's manufacturer: the record's, else the one whose catalogue the
+    // project took for it (the default manufacturer's).
+    QString FabricantCable() const;
+    // Their names shown, translated for the user's language (one for each code).
+    QStringList LibellesFabricantsCables(const QStringList& codes) const;
     // The link's cable manufacturer: the project takes its catalogue, the
     // family becomes one of its own (the first when the family is not), the
     // class its family's first unless forced, which is then dropped.
@@ -206,6 +213,44 @@ public:
     void SetCatalogueTransfo(const QString& catalogue, QString& message);
     QStringList CataloguesTransfo() const;
 
+    // ---- the catalogue files, named by their manufacturers in the register
+    // The register's transformer files for a transformer, generator set files
+    // for a generator (none for another nature), busbar trunking files.
+    const TStringListConst* ListeFichiersSource() const;
+    const TStringListConst* ListeFichiersCep() const;
+    // The manufacturer a file shows under (its name when the register lacks
+    // it; empty without file).
+    QString LibelleFichierSource() const;
+    QString LibelleFichierCep() const;
+    // A manufacturer typed or chosen: the supply takes its file, the file's
+    // equipment and the data of its power (`message` when none fits). A
+    // transformer or generator without such a manufacturer is refused with
+    // "Fichier %s non trouvé", the file kept; another nature takes no file.
+    bool ValideFichierSource(const QString& nom, QString& message);
+    // The link's busbar trunking file of that manufacturer (an unknown one
+    // leaves the file); the trunking's type is no longer forced either way.
+    void ValideFichierCep(const QString& nom);
+
+    // ---- the main window's recent lists, as the dialog holds them
+    // Recent files of the supply's nature, of busbar trunking, and recent
+    // standards among those offered (the supply's own first).
+    QStringList FichiersSourceRecents() const;
+    QStringList FichiersCepRecents() const;
+    QStringList NormesRecentes() const;
+    void AjouteFichierSourceRecent(const QString& nom);
+    void AjouteFichierCepRecent(const QString& nom);
+    void AjouteNormeRecente(const QString& libelle);
+    // The recent standards of the main window, less those not offered.
+    void FiltreNormesRecentes();
+    // The lists of files given back to the main window (on OK and on closing).
+    void RetourFichiersRecents() const;
+    // Standards the main window's list lacks appended to it (on OK).
+    void RetourNormesRecentes() const;
+    // The caption of the record's standard (empty when not offered), and
+    // the standard of a caption (empty when none).
+    QString LibelleNorme() const;
+    QString NormeDuLibelle(const QString& libelle) const;
+
     // The motor contribution (kVA), never above the source's largest power
     // (refused with `message`).
     void SetContribMot(double kva, QString& message);
@@ -231,7 +276,13 @@ public:
     // OK: the project keeps the standard and the cable manufacturer chosen.
     // Without it, the dialog's end gives the project back the tables of the
     // standard and the cable catalogue it opened with.
-    void AccepteChoixProjet() { FNormeAcceptee = true; }
+    // The dialog is accepted: the standard and the cable catalogue chosen
+    // stay the project's, the recent standards join the main window's.
+    void AccepteChoixProjet()
+    {
+        FNormeAcceptee = true;
+        RetourNormesRecentes();
+    }
 
     // "PE jointif" of a cable link, where the calculation guide lets the user set it.
     void SetIsPEAccole(bool on);
@@ -359,6 +410,13 @@ private:
     // The rules of the layout applied to the working copy.
     void AppliqueRegles();
     void MajCourantsHT();
+    // A service voltage below 1 V becomes 400 V, an end-of-discharge
+    // voltage unset or out of its range 95 % of it; then the no-load
+    // voltages.
+    void MajUTransfo();
+    // The no-load voltages of the supply's service voltage, characteristics
+    // and standard.
+    void MajTensionsVides();
     // The data of the power looked up in the catalogue; the message when none.
     void PSourceChanged(QString& message);
     // The masks of the value lists for what the record holds now, the
@@ -387,6 +445,12 @@ private:
     void BornesConducteurs();
     // The project's current circuit filled with the link.
     void CircuitCourant();
+    // The project's cable catalogue of the link's manufacturer; the current
+    // circuit takes its code and the link's cable.
+    void CatalogueCablesLiaison();
+    // The main window's recent lists into the dialog's.
+    void ChargeListesRecentes();
+    QString NomListeFichiersSource() const;
     // The conductors replaced by the first allowed when they are not.
     void ValideContenu();
     genform::TMasque MasqueNatures() const;
@@ -416,6 +480,8 @@ private:
     QStringList FTypesKan;
     uint8_t FModeCir = 1;
     TOptCalcul FMemOptionCalc{};
+    QHash<QString, QStringList> FRecents;
+    bool FInitialise = false; // the recent lists are loaded
 };
 
 } // namespace fer

@@ -3,6 +3,8 @@
 #include "sources/tests/source_calc_fixture.h"
 
 #include "calcrules/install_tables.h"
+#include "calcrules/tensions_vide.h"
+#include "catalogues/print_languages.h"
 #include "calcrules/temperature_factors.h"
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
@@ -430,6 +432,112 @@ TEST_F(SourceFirstInit, AMethodUnderAStandardNotOfferedIsChecked)
         EXPECT_EQ(model.NormeTrouvee(), offerte);
         EXPECT_EQ(model.Record().PoseG.text() == "ZZ", offerte) << qPrintable(model.Record().PoseG.text());
         EXPECT_FALSE(model.Record().PoseG.isEmpty());
+    }
+    Folders().SetRepCFG(cfg);
+}
+
+// A supply without its no-load voltage opens with the voltages of its
+// service voltage; one that has it keeps what it holds.
+TEST_F(SourceFirstInit, TheVoltagesOfASupplyWithoutItsNoLoadVoltage)
+{
+    struct Case {
+        int16_t u, finDech, uVide;
+        int16_t uAttendue, finAttendue, uVideAttendue;
+    } cases[] = {
+        {400, 0, 0, 400, 380, 420},   // unset end of discharge: 95 %
+        {0, 0, 0, 400, 380, 420},     // no service voltage: 400 V
+        {400, 10, 0, 400, 380, 420},  // below 20 V
+        {400, 390, 0, 400, 390, 420}, // within its range: kept
+        {400, 410, 0, 400, 380, 420}, // above the service voltage
+        {400, 0, 415, 400, 0, 415},   // the no-load voltage known: nothing derived
+    };
+    for (const Case& c : cases) {
+        src().FData.UTransfo = c.u;
+        src().FData.UnFinDech = c.finDech;
+        src().FData.UVideTransfo = c.uVide;
+        src().FData.UaVide = c.uVide;
+        TGenFormModel model(src());
+        model.FirstInit();
+        const TRecSource& r = model.Record();
+        EXPECT_EQ(r.UTransfo, c.uAttendue) << c.u << " " << c.finDech << " " << c.uVide;
+        EXPECT_EQ(r.UnFinDech, c.finAttendue) << c.u << " " << c.finDech << " " << c.uVide;
+        EXPECT_EQ(r.UVideTransfo, c.uVideAttendue) << c.u << " " << c.finDech << " " << c.uVide;
+        EXPECT_FALSE(model.Modified());
+    }
+}
+
+// A service voltage typed gives its no-load voltages at once, not at the
+// next calculation.
+TEST_F(SourceFirstInit, ATypedVoltageGivesItsNoLoadVoltages)
+{
+    src().FData.UVideTransfo = src().FData.UaVide = 420;
+    src().FData.UnFinDech = 380;
+    TGenFormModel model(src());
+    model.FirstInit();
+    QString message;
+    model.SetTensionTexte("690", message);
+    const TRecSource& r = model.Record();
+    EXPECT_EQ(r.UTransfo, 690);
+    const int16_t attendue = CalculTensionVide(690, window->FRecCan.DefVar.COEF_U_VIDE);
+    EXPECT_GT(attendue, 690);
+    EXPECT_EQ(r.UaVide, attendue);
+    EXPECT_EQ(r.UVideTransfo, attendue);
+    EXPECT_EQ(r.UnFinDech, 380) << "within its range";
+}
+
+// The opening gives the project the catalogue of the link's manufacturer,
+// whatever catalogue it held, and the current circuit the link's cable.
+TEST_F(SourceFirstInit, TheProjectTakesTheLinksCableCatalogue)
+{
+    QStringList fabricants = TGenFormModel(src()).FabricantsCables();
+    fabricants.removeAll("DIZI");
+    if (fabricants.isEmpty())
+        GTEST_SKIP() << "one cable manufacturer only";
+    TFerCables::RelitFerCables(window.get(), fabricants.front(), "C1");
+    src().FData.CableCodeConstTKR.setText("DIZI");
+    TGenFormModel model(src());
+    model.FirstInit();
+    EXPECT_EQ(window->FerCables->CodeFabricant(), "DIZI");
+    const TRecCir& c = window->FRecFer.DonEcranCir;
+    EXPECT_EQ(c.CableCodeConstTKR.text(), "DIZI");
+    EXPECT_EQ(c.DataSais.TypCable.text(), "XLPE-1KV");
+    EXPECT_EQ(c.DataSais.Pose.text(), "F");
+}
+
+// The manufacturers are shown under the names of the translations file for
+// the user's language; the list still gives the codes.
+TEST_F(SourceFirstInit, TheCableManufacturersShowTheirTranslatedNames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile ini(dir.filePath("ManufacturerNames.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[%1]\nDIZI=Câbles Dizi\n").arg(GetPrintLanguage()).toUtf8());
+    ini.close();
+    const QString cfg = Folders().GetRepCFG();
+    Folders().SetRepCFG(dir.path() + "/");
+    {
+        TGenFormModel model(src());
+        EXPECT_EQ(model.LibellesFabricantsCables({"ZZZZ", "DIZI", "YYYY"}),
+                  QStringList({"ZZZZ", "Câbles Dizi", "YYYY"}));
+        EXPECT_TRUE(model.LibellesFabricantsCables({}).isEmpty());
+        src().FData.CableCodeConstTKR.setText("DIZI");
+        TGenForm form(src());
+        form.FirstInit();
+        auto* fabricant = form.findChild<QComboBox*>("dxDBFabCable");
+        ASSERT_TRUE(fabricant);
+        EXPECT_EQ(fabricant->currentText(), "Câbles Dizi");
+        EXPECT_EQ(fabricant->currentData().toString(), "DIZI");
+    }
+    {
+        // A link without its manufacturer shows the one whose catalogue it takes.
+        src().FData.CableCodeConstTKR.clear();
+        TGenForm form(src());
+        form.FirstInit();
+        auto* fabricant = form.findChild<QComboBox*>("dxDBFabCable");
+        ASSERT_TRUE(fabricant);
+        EXPECT_FALSE(fabricant->currentData().toString().isEmpty());
+        EXPECT_EQ(fabricant->currentData().toString(), window->FerCables->CodeFabricant());
     }
     Folders().SetRepCFG(cfg);
 }

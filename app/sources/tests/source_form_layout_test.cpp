@@ -461,5 +461,33 @@ TEST(SourceFormLayout, TheCaptionsFollowThePolesThePenAndTheEarthNetwork)
     EXPECT_EQ(MiseEnPageSource(amont, {}, Norme(150)).LibelleDe("lbICCMaxG"), "Ik2 Max au tableau:");
 }
 
+// The substation conductor's hints name the HV conductor only for a TN
+// earthing with a PEN; its caption follows the PEN alone.
+TEST(SourceFormLayout, TheSubstationConductorsHintsFollowTheEarthingAndThePen)
+{
+    struct Case {
+        uint8_t schema;
+        TContenu contenu;
+        const char* npo;
+        const char* section;
+        const char* metal;
+        const char* libelle;
+    } cases[] = {
+        {3, TContenu::tc3PPEN, "Nombre de conducteurs Sʜᴛ en parallèle", "Section Sʜᴛ", "Métal du conducteur Sʜᴛ", "Sʜᴛ:"},
+        {3, TContenu::tc3PNT, "Nombre de conducteurs ᴘᴏ en parallèle", "Section ᴘᴏ", "Métal du conducteur Sᴘᴏ", "Sᴘᴏ:"},
+        {2, TContenu::tc3PPEN, "Nombre de conducteurs ᴘᴏ en parallèle", "Section ᴘᴏ", "Métal du conducteur Sᴘᴏ", "Sʜᴛ:"},
+    };
+    for (const Case& c : cases) {
+        TRecSource s = Transfo(2);
+        s.Schema = c.schema;
+        s.NatureAlim = c.contenu;
+        const TMiseEnPage m = MiseEnPageSource(s, {}, Norme(13));
+        EXPECT_EQ(m.BulleDe("dxSPoNorme"), QString::fromUtf8(c.section)) << int(c.schema) << int(c.contenu);
+        EXPECT_EQ(m.BulleDe("dxMetalSPo"), QString::fromUtf8(c.metal)) << int(c.schema) << int(c.contenu);
+        EXPECT_EQ(m.BulleDe("dxNpo"), QString::fromUtf8(c.npo)) << int(c.schema) << int(c.contenu);
+        EXPECT_EQ(m.LibelleDe("lbPo"), QString::fromUtf8(c.libelle)) << int(c.schema) << int(c.contenu);
+    }
+}
+
 } // namespace
 } // namespace fer::genform

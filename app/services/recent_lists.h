@@ -1,0 +1,23 @@
+#pragma once
+// The main window's lists of recently used values, by name ("MRUTR" the
+// transformer catalogue files, "MRUGE" the generator ones, "MRUCep" the
+// busbar trunking ones, "MRUNormes" the calculation standards ...), newest
+// first. The main window keeps them with its settings and installs its store;
+// until it does, the lists live in memory for the program's run.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace fer {
+
+struct TRecentListsStore {
+    std::function<QStringList(const QString& name)> get;
+    std::function<void(const QString& name, const QStringList& items)> set;
+};
+
+QStringList RecentList(const QString& name);
+void SetRecentList(const QString& name, const QStringList& items);
+// Installs the main window's store; an empty store puts the lists back in memory.
+void SetRecentListsStore(TRecentListsStore store);
+
+} // namespace fer
