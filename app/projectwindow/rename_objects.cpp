@@ -444,6 +444,8 @@ void TRenameRun::RenameObject()
             doc.FDiffereMajCurdistPost = false;
         }
     } end{FDoc};
+    // The passes read every record several times: through one view of the working copy.
+    const TRecordReads reads(FDoc);
     // 3.
     FCurrentDistribUpdated = false;
     FCurrentDistrib = FDoc.FCurDistrib.FName;
