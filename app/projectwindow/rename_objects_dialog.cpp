@@ -65,9 +65,8 @@ TRenameObjects::TRenameObjects(TMDIChild& doc, QWidget* owner) : QDialog(owner),
         objectsLayout->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &TRenameObjects::ActRenommerUpdate);
     }
-    // Equipment marks and terminal numbers are not renamed by this tool.
+    // Equipment marks are not renamed by this tool.
     CBProtections->setEnabled(false);
-    CBBornes->setEnabled(false);
     auto* selectRow = new QHBoxLayout;
     BtnSelectAll = new QPushButton(QStringLiteral("Tout sélectionner"), objects);
     BtnUnSelectAll = new QPushButton(QStringLiteral("Tout désélectionner"), objects);
@@ -111,7 +110,11 @@ TRenameObjects::TRenameObjects(TMDIChild& doc, QWidget* owner) : QDialog(owner),
     buttons->addWidget(BtnCancel);
     layout->addLayout(buttons);
     connect(BtnOK, &QPushButton::clicked, this, &TRenameObjects::ActRenommerExecute);
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnCancel, &QPushButton::clicked, this, [this] {
+        // The current distribution's terminal blocks are listed again.
+        FCurDoc.CompterBornier();
+        reject();
+    });
 
     // The last choices of the program's run.
     const TRenameChoice& last = RememberedRenameChoice();
@@ -121,6 +124,7 @@ TRenameObjects::TRenameObjects(TMDIChild& doc, QWidget* owner) : QDialog(owner),
     CBDistribs->setChecked(last.Distribs);
     CBRecepteurs->setChecked(last.Recepteurs);
     CBCables->setChecked(last.Cables);
+    CBBornes->setChecked(last.Bornes);
     RGEtendue->button(last.Etendue == 1 ? 1 : 0)->setChecked(true);
     CBTraiteCircuitsVerrouille->setChecked(last.SkipLocked);
     FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("RenameObjForm\\"), false);
