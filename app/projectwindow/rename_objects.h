@@ -108,6 +108,8 @@ private:
     // each once, the sources left out.
     QStringList TreeDistribs();
     void CopyBack(const TWorkList& work, TAfrListItems& list, bool associated);
+    // The four working lists back into the project's.
+    void CopyAllBack();
     // Terminal numbering.
     void ClearBornes(int family);
     void RegisterForcedBornes(const QString& distribName);
