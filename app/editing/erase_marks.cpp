@@ -211,6 +211,8 @@ void DelReperes(TProjectDocument& doc, const TEraseMarks& choice)
     TEraseMarks run = choice;
     if (run.Borniers)
         run.Bornes = true;
+    // Every record of the scope is read: through one view of the working copy.
+    const TRecordReads reads(doc);
     BeginBusyCursor();
     struct TEnd {
         TProjectDocument& doc;

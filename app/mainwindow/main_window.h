@@ -678,6 +678,12 @@ private:
     void setUpOptionsCommands();
     void setUpPrefsCommands();
     void ActOutilPrefsExecute();
+    // The preferences of `child` on their prefixes page alone (the renaming
+    // tool's "Repères automatiques ..."); true when they changed and were stored.
+    bool EditProjectPrefixes(TMDIChild& child, QWidget* owner);
+    // What the preferences dialog is built from for `child` (none: the defaults).
+    struct TPrefsInputs;
+    std::unique_ptr<TPrefsInputs> PrefsInputs(TMDIChild* child);
     void setUpGridLookCommands();
     // The sheet's grid lines and row headers: inverted in the project by the
     // command, else the stored value applied.

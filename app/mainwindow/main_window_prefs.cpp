@@ -14,6 +14,7 @@
 #include "helpers/busy_cursor.h"
 #include "helpers/message_dialogs.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/rename_objects_dialog.h"
 #include "records/fixed_part.h"
 #include "services/folders.h"
 #include "services/standards_lists.h"
@@ -113,23 +114,45 @@ uint8_t DeterminationIZFor(int32_t codeNorme)
 
 } // namespace
 
+struct TMainFerlan5::TPrefsInputs {
+    TPreferencesGlobal rec;
+    TPrefsMainValues main;
+    TPrefsContext context;
+    TPrefsSources sources;
+};
+
 void TMainFerlan5::setUpPrefsCommands()
 {
     m_commandHandlers.insert(QStringLiteral("ActOutilPrefs"), [this](TMDIChild*) { ActOutilPrefsExecute(); });
+    SetRenamePrefixEditor([this](TMDIChild& child, QWidget* owner) { return EditProjectPrefixes(child, owner); });
 }
 
-void TMainFerlan5::ActOutilPrefsExecute()
+bool TMainFerlan5::EditProjectPrefixes(TMDIChild& child, QWidget* owner)
 {
-    TMDIChild* child = ActiveChild();
-    // 1. What the dialog may change and the main window follows.
-    const bool hideInactiveBefore = m_settings.HideInactiveTools;
-    const bool shrinkBefore = m_settings.ShrinkUnifGen;
-    TFolders& folders = Folders();
-    const QString cfgBefore = folders.RepCFG();
+    const std::unique_ptr<TPrefsInputs> inputs = PrefsInputs(&child);
+    // The dialog opens on its prefixes page, the last page shown from now on.
+    m_settings.PrefActivePage = uint8_t(kPrefsPagePrefixes);
+    TPrefsForm dialog(inputs->context, inputs->rec, inputs->main, inputs->sources, owner ? owner : this);
+    dialog.FirstInit(kPrefsPagePrefixes);
+    dialog.ShowSinglePage();
+    if (!dialog.Execute() || !dialog.Model().Modified())
+        return false;
+    child.SetOptGen(dialog.Model().Rec().PreferencesAfr);
+    child.EcritPref();
+    child.SetAffModified(true);
+    return true;
+}
 
-    // 2. The records: the project's, else the defaults (a failure to read them is ignored).
+std::unique_ptr<TMainFerlan5::TPrefsInputs> TMainFerlan5::PrefsInputs(TMDIChild* child)
+{
+    auto inputs = std::make_unique<TPrefsInputs>();
+    TPreferencesGlobal& rec = inputs->rec;
+    TPrefsMainValues& main = inputs->main;
+    TPrefsContext& context = inputs->context;
+    TPrefsSources& sources = inputs->sources;
+    TFolders& folders = Folders();
+    // The records: the project's, else the defaults (a failure to read them is ignored).
     TSettingsFile settings(TSettingsFile::DefaultFileName());
-    TPreferencesGlobal rec;
     if (child) {
         rec.PreferencesAfr = child->FOptGen;
         rec.PreferencesCalc = child->FOptCalc;
@@ -141,7 +164,6 @@ void TMainFerlan5::ActOutilPrefsExecute()
     }
     rec.PreferencesU = m_settings.OptGenU;
 
-    TPrefsMainValues main;
     main.UserName = m_settings.UserName;
     main.UserInitials = m_settings.UserInitials;
     main.UseRepAfr = m_settings.UseRepAff;
@@ -161,7 +183,6 @@ void TMainFerlan5::ActOutilPrefsExecute()
                                                         : DefaultNorme();
     main.DefaultIndice = m_settings.DefaultIndice;
 
-    TPrefsContext context;
     context.hasProject = child != nullptr;
     context.readOnly = child && child->GetModifInterdite();
     context.codeNorme = child ? child->FRecCan.DefVar.CODE_NORME : DefaultCodeNorme();
@@ -169,7 +190,6 @@ void TMainFerlan5::ActOutilPrefsExecute()
         context.dpi = int(screen->logicalDotsPerInch());
     context.projectFileName = child ? child->FileName() : QString();
 
-    TPrefsSources sources;
     sources.valueList = PreferencesList;
     for (const char* field : {"DefaultLogo", "DefaultLogo2", "DefaultLogo3", "DefaultLogo4"})
         sources.logoCaptions << PreferencesLabel(QLatin1String(field));
@@ -222,8 +242,23 @@ void TMainFerlan5::ActOutilPrefsExecute()
     if (rec.PreferencesAfr.OptDefValues.DefaultConstructeurCable.text().isEmpty())
         rec.PreferencesAfr.OptDefValues.DefaultConstructeurCable.setText(CodeFabricantCableDefaut());
 
+    return inputs;
+}
+
+void TMainFerlan5::ActOutilPrefsExecute()
+{
+    TMDIChild* child = ActiveChild();
+    // 1. What the dialog may change and the main window follows.
+    const bool hideInactiveBefore = m_settings.HideInactiveTools;
+    const bool shrinkBefore = m_settings.ShrinkUnifGen;
+    TFolders& folders = Folders();
+    const QString cfgBefore = folders.RepCFG();
+
+    // 2. The records, the main window's values and what the dialog lists.
+    const std::unique_ptr<TPrefsInputs> inputs = PrefsInputs(child);
+    TSettingsFile settings(TSettingsFile::DefaultFileName());
     QWidget* owner = child ? qobject_cast<QWidget*>(child->parent()) : this;
-    TPrefsForm dialog(context, rec, main, sources, owner ? owner : this);
+    TPrefsForm dialog(inputs->context, inputs->rec, inputs->main, inputs->sources, owner ? owner : this);
     dialog.FirstInit(m_settings.PrefActivePage);
     const bool ok = dialog.Execute();
     m_settings.PrefActivePage = uint8_t(dialog.ActivePage());

@@ -2,14 +2,13 @@
 
 #include "controls/form_placement.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "projectwindow/marks_dialog_parts.h"
 #include "projectwindow/mdi_child.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -44,27 +43,11 @@ TSupprimerRepere::TSupprimerRepere(QWidget* owner) : QDialog(owner)
         connect(box, &QCheckBox::toggled, this, &TSupprimerRepere::UpdateButtons);
     }
     layout->addWidget(objects);
-    auto* scope = new QGroupBox(QStringLiteral("Etendue"), this);
-    auto* scopeLayout = new QVBoxLayout(scope);
-    RGEtendue = new QButtonGroup(this);
-    const char* const scopes[] = {"pour la distribution en cours", "pour toutes les distributions de l'affaire"};
-    for (int i = 0; i < 2; ++i) {
-        auto* radio = new QRadioButton(QString::fromUtf8(scopes[i]), scope);
-        RGEtendue->addButton(radio, i);
-        scopeLayout->addWidget(radio);
-    }
-    layout->addWidget(scope);
+    RGEtendue = AddScopeBox(*this, *layout);
     CBTraiteCircuitsVerrouille =
         new QCheckBox(QStringLiteral("Ne pas effacer les repères des éléments verrouillés"), this);
     layout->addWidget(CBTraiteCircuitsVerrouille);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    BtnOK = new QPushButton(QStringLiteral("OK"), this);
-    BtnOK->setDefault(true);
-    BtnCancel = new QPushButton(QStringLiteral("Fermer"), this);
-    buttons->addWidget(BtnOK);
-    buttons->addWidget(BtnCancel);
-    layout->addLayout(buttons);
+    AddButtonRow(*this, *layout, QStringLiteral("OK"), BtnOK, BtnCancel);
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 

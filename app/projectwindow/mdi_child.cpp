@@ -1,4 +1,5 @@
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/terminal_block_list.h"
 #include "projectwindow/circuit_sheet_install.h"
 #include "projectwindow/working_copy_scope.h"
 #include <cerrno>

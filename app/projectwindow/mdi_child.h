@@ -24,6 +24,7 @@ class TSymbolLineHost;
 class TBaseDAO;
 class TWorkingCopyFill;
 class TSynoptiqueFrm;
+class TListeBorniers;
 
 // The kinds of lines of the index listing.
 enum class TIndexListingKind { Circuit, Associated, Board, Trunking };
@@ -70,6 +71,15 @@ public:
     void DistribCirRenamed(uint8_t kind, const QString& oldName, const QString& newName) override;
     TListChemins& Chemins() override { return *FChemins; }
     TListIndices& Indices() { return *FIndices; }
+    // The terminal blocks of the current distribution (projectwindow/terminal_blocks.cpp).
+    TListeBorniers& GestionBorniers();
+    // The terminal-block list of the current distribution rebuilt.
+    void CompterBornier();
+    // Whether a circuit of distribution `tableau` leaves through a terminal
+    // block: the distribution allows every section (no maximum), or its
+    // maximum is at least each of the phase, neutral and PE sections; false
+    // for an unknown distribution. The length plays no part.
+    bool SortieBornier(const QString& tableau, float spe, float sn, float sph, int32_t longueur);
     TListASI& AsiList() { return *FAsiList; }
     TAfrListItems* ListOfUndoType(uint16_t typUndo) const override;
     void RecalcDistribs(const QString& repere, bool isNorm, bool aRecalcCirAlim) override;
@@ -499,6 +509,7 @@ private:
     std::unique_ptr<TListKanaPrefs> FKanaPrefs;
     std::unique_ptr<TListChemins> FChemins;
     std::unique_ptr<TListIndices> FIndices;
+    std::unique_ptr<TListeBorniers> FGestionBorniers;
     std::unique_ptr<TListASI> FAsiList;
     std::unique_ptr<TProjectUndo> FOwnedUndo;
     // The working copy's bytes while the opening's updates or a calculation

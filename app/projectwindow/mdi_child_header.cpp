@@ -1,6 +1,7 @@
 // Project window: the fixed part of the project file (version header,
 // information, preferences, calculation options, supplies) and the name prefixes.
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/terminal_block_list.h"
 #include "projectwindow/project_lists.h"
 
 #include "boarddiagram/unif_tab.h"
@@ -295,6 +296,8 @@ void TMDIChild::MajPrefixes()
     const TOptPrefix prefix = FOptGen.OptPrefix;
     fer::MajPrefixesItems(prefix,
                           {FTableaux->UsedNumbers(), FKanaPrefs->UsedNumbers(), nullptr, FAsiList->UsedNumbers()});
+    if (FGestionBorniers)
+        FGestionBorniers->MajPrefixe();
 }
 
 } // namespace fer

@@ -258,15 +258,20 @@ void TRenameRun::FillJdbNumbers(const QString& distribName)
 
 // ------------------------------------------------ receiver and cable marks
 
-void TRenameRun::InsertInDiagramOrder(TCirArray& items, const TRecCir& rec)
+void TRenameRun::InsertInDiagramOrder(TCirArray& items, const TTRec& rec)
 {
     // The associated circuits placed before their circuit have negative positions.
     int at = 0;
     while (at < items.Count() && items.Items(at).Cir.DataUnif.PosCirAss < 0)
         ++at;
+    items.Insert(at, rec);
+}
+
+void TRenameRun::InsertInDiagramOrder(TCirArray& items, const TRecCir& rec)
+{
     TTRec t{};
     std::memcpy(static_cast<void*>(&t), &rec, sizeof rec);
-    items.Insert(at, t);
+    InsertInDiagramOrder(items, t);
 }
 
 void TRenameRun::WriteCirArray(const TCirArray& items)
@@ -444,6 +449,8 @@ void TRenameRun::RenameObject()
             doc.FDiffereMajCurdistPost = false;
         }
     } end{FDoc};
+    // The passes read every record several times: through one view of the working copy.
+    const TRecordReads reads(FDoc);
     // 3.
     FCurrentDistribUpdated = false;
     FCurrentDistrib = FDoc.FCurDistrib.FName;
@@ -457,6 +464,8 @@ void TRenameRun::RenameObject()
             RenameRecepteurs();
         if (FChoice.Cables)
             RenameCables();
+        if (FChoice.Bornes)
+            RenameBornes();
     };
     if (FChoice.Etendue == 0) {
         // 5. The current distribution.

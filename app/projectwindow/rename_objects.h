@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@ class TAutoRename;
 class TCirArray;
 class TAfrListItems;
 struct TRecCir;
+struct TBorniers;
 union TTRec;
 
 // The families and the scope of a run.
@@ -78,6 +80,11 @@ public:
     void ApplyDistribRenames();
     QString FCurDistrib;
 
+    void RenameBornes();
+    // Terminals needed by a circuit or associated circuit (side 0) or by the
+    // incoming line of a distribution (1 normal, 2 backup, 3 busbar trunking).
+    int BornesRequises(const TTRec& rec, int side);
+
     bool IsLockedForRename(const TRecCir& rec, bool bornes) const;
     bool UpstreamLocked(const QString& amontN, const QString& amontS);
 
@@ -101,6 +108,21 @@ private:
     // each once, the sources left out.
     QStringList TreeDistribs();
     void CopyBack(const TWorkList& work, TAfrListItems& list, bool associated);
+    // The four working lists back into the project's.
+    void CopyAllBack();
+    // Terminal numbering.
+    void ClearBornes(int family);
+    void RegisterForcedBornes(const QString& distribName);
+    void RegisterRetainedBlock(const TTRec& item, int side, const TBorniers& block, const QString& mark);
+    TAutoName& BlockRegister(int block);
+    bool AllocateBornes(TBorniers& block, const TTRec& item, int side);
+    bool NumberCircuitTerminals(TRecCir& rec);
+    void NumberIncomingTerminals(int side);
+    void InsertInDiagramOrder(TCirArray& items, const TTRec& rec);
+    bool FBornierPE = false, FBornierPuissance = false, FBornierArrive = false, FBornierAsso = false;
+    std::map<int, std::unique_ptr<TAutoName>> FAutoNameBornes;
+    std::map<int, int> FLastUsedBorne;
+    int FCurrentBornier = 1;
     int WorkIndexOf(const TWorkList& list, const QString& mark) const;
 
     TMDIChild& FDoc;

@@ -11,6 +11,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/window_messages.h"
+#include "projectwindow/marks_dialog_parts.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 
@@ -19,7 +20,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace fer {
@@ -65,9 +65,8 @@ TRenameObjects::TRenameObjects(TMDIChild& doc, QWidget* owner) : QDialog(owner),
         objectsLayout->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &TRenameObjects::ActRenommerUpdate);
     }
-    // Equipment marks and terminal numbers are not renamed by this tool.
+    // Equipment marks are not renamed by this tool.
     CBProtections->setEnabled(false);
-    CBBornes->setEnabled(false);
     auto* selectRow = new QHBoxLayout;
     BtnSelectAll = new QPushButton(QStringLiteral("Tout sélectionner"), objects);
     BtnUnSelectAll = new QPushButton(QStringLiteral("Tout désélectionner"), objects);
@@ -85,16 +84,7 @@ TRenameObjects::TRenameObjects(TMDIChild& doc, QWidget* owner) : QDialog(owner),
             box->setChecked(false);
     });
 
-    auto* scope = new QGroupBox(QStringLiteral("Etendue"), this);
-    auto* scopeLayout = new QVBoxLayout(scope);
-    RGEtendue = new QButtonGroup(this);
-    const char* const scopes[] = {"pour la distribution en cours", "pour toutes les distributions de l'affaire"};
-    for (int i = 0; i < 2; ++i) {
-        auto* radio = new QRadioButton(QString::fromUtf8(scopes[i]), scope);
-        RGEtendue->addButton(radio, i);
-        scopeLayout->addWidget(radio);
-    }
-    layout->addWidget(scope);
+    RGEtendue = AddScopeBox(*this, *layout);
     CBTraiteCircuitsVerrouille = new QCheckBox(QStringLiteral("Ne pas renommer les éléments verrouillés"), this);
     layout->addWidget(CBTraiteCircuitsVerrouille);
     BtnPrefixAuto = new QPushButton(QStringLiteral("Repères automatiques ..."), this);
@@ -102,16 +92,13 @@ TRenameObjects::TRenameObjects(TMDIChild& doc, QWidget* owner) : QDialog(owner),
     layout->addWidget(BtnPrefixAuto, 0, Qt::AlignLeft);
     connect(BtnPrefixAuto, &QPushButton::clicked, this, &TRenameObjects::BtnPrefixAutoClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    BtnOK = new QPushButton(QStringLiteral("Renommer"), this);
-    BtnOK->setDefault(true);
-    BtnCancel = new QPushButton(QStringLiteral("Fermer"), this);
-    buttons->addWidget(BtnOK);
-    buttons->addWidget(BtnCancel);
-    layout->addLayout(buttons);
+    AddButtonRow(*this, *layout, QStringLiteral("Renommer"), BtnOK, BtnCancel);
     connect(BtnOK, &QPushButton::clicked, this, &TRenameObjects::ActRenommerExecute);
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnCancel, &QPushButton::clicked, this, [this] {
+        // The current distribution's terminal blocks are listed again.
+        FCurDoc.CompterBornier();
+        reject();
+    });
 
     // The last choices of the program's run.
     const TRenameChoice& last = RememberedRenameChoice();
@@ -121,6 +108,7 @@ TRenameObjects::TRenameObjects(TMDIChild& doc, QWidget* owner) : QDialog(owner),
     CBDistribs->setChecked(last.Distribs);
     CBRecepteurs->setChecked(last.Recepteurs);
     CBCables->setChecked(last.Cables);
+    CBBornes->setChecked(last.Bornes);
     RGEtendue->button(last.Etendue == 1 ? 1 : 0)->setChecked(true);
     CBTraiteCircuitsVerrouille->setChecked(last.SkipLocked);
     FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("RenameObjForm\\"), false);

@@ -294,7 +294,7 @@ void AlignAssociated(TMDIChild& doc, bool withJdbAmont)
 
 } // namespace
 
-void TRenameRun::ApplyCirRenames()
+void TRenameRun::CopyAllBack()
 {
     CopyBack(FListeTableaux, FDoc.Tableaux(), false);
     CopyBack(FListeKanaPrefs, FDoc.KanaPrefs(), false);
@@ -302,6 +302,11 @@ void TRenameRun::ApplyCirRenames()
     CopyBack(FListeCirsAsso, FDoc.CircuitsAsso(), true);
     FDoc.Circuits().InvalidateBoardIndex();
     FDoc.CircuitsAsso().InvalidateBoardIndex();
+}
+
+void TRenameRun::ApplyCirRenames()
+{
+    CopyAllBack();
     TListCircuits& list = FDoc.Circuits();
     bool marksChanged = false;
     for (int i = 1; i <= list.Count(); ++i) {
@@ -371,12 +376,7 @@ void TRenameRun::ApplyJdbRenames()
 
 void TRenameRun::ApplyDistribRenames()
 {
-    CopyBack(FListeTableaux, FDoc.Tableaux(), false);
-    CopyBack(FListeKanaPrefs, FDoc.KanaPrefs(), false);
-    CopyBack(FListeCirs, FDoc.Circuits(), false);
-    CopyBack(FListeCirsAsso, FDoc.CircuitsAsso(), true);
-    FDoc.Circuits().InvalidateBoardIndex();
-    FDoc.CircuitsAsso().InvalidateBoardIndex();
+    CopyAllBack();
     TListCircuits& list = FDoc.Circuits();
     for (int i = 1; i <= list.Count(); ++i) {
         const TIdx* item = list.GetIdx(i);

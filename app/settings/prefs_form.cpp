@@ -242,6 +242,13 @@ void TPrefsForm::BuildPageList()
     }
 }
 
+void TPrefsForm::ShowSinglePage()
+{
+    FItemsPanel->hide();
+    FDefaultOpts->hide();
+    FDefaultOpts->setChecked(false);
+}
+
 void TPrefsForm::FirstInit(int activePage)
 {
     const TPrefsContext& c = FModel.Context();

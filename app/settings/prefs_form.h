@@ -81,6 +81,9 @@ public:
     int ActivePage() const;
     // The page index shown by the page list's row.
     void ShowPage(int page);
+    // The dialog shows its current page alone: no page list, no
+    // "Options par défaut" box (the prefixes edited from another tool).
+    void ShowSinglePage();
 
     // OK: the close check, then the steps that need no window. False when the
     // dialog stays open.

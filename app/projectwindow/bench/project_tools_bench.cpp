@@ -1,7 +1,8 @@
 // Times the project tools on a generated project of 5,000 circuits on 50
 // boards three deep (TGBT, 7 boards under it, 6 under each of those): a
 // revision index and an earth network assigned to every circuit, each undone,
-// and every mark of the project erased.
+// every mark of the project erased, and every circuit, cable and board of the
+// project named again by the naming rules, undone.
 #include "projectwindow/bench/bench_goals.h"
 #include "projectwindow/bench/three_deep_project.h"
 #include "circuits/list_circuits.h"
@@ -16,6 +17,7 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_lists.h"
 #include "projectwindow/project_undo.h"
+#include "projectwindow/rename_objects.h"
 #include "records/tt_rec.h"
 #include "sources/source.h"
 
@@ -115,5 +117,40 @@ int main(int argc, char** argv)
     w.LitCir(w.Circuits().Count(), last);
     if (!last.DataSais.RepereCable.isEmpty())
         std::printf("  the marks were not erased\n"), ++failures;
+
+    // "Repérer" over the whole project: circuits named after their board with
+    // two digits, cables as their circuits, boards numbered again.
+    {
+        TOptPrefix& p = w.FOptGen.OptPrefix;
+        p.PrefixBase.PrefixCirs.setText("-");
+        p.PrefixBase.CirUseDistName = true;
+        p.PrefixBase.PrefixFormat = 2;
+        p.PrefixBase.PrefixTableaux.setText("TD");
+        p.PrefixEquip.CableIdentiqueCir = true;
+        for (int i = 1; i <= w.Circuits().Count(); ++i) {
+            TRecCir rec{};
+            w.LitCir(i, rec);
+            rec.DataSais.Longueur = 25;
+            TRecordStore(w).WriteRecord(w.Circuits(), i, &rec);
+        }
+    }
+    TRenameChoice rename;
+    rename.Circuits = rename.Cables = rename.Distribs = true;
+    rename.Etendue = 1;
+    const QString firstBefore = w.Circuits().GetIdx(1)->Repere.text();
+    t0 = Clock::now();
+    w.BeginUndo(QStringLiteral("Renommer"));
+    {
+        TRenameRun run(w, rename);
+        run.RenameObject();
+    }
+    w.EndUndo();
+    Report("circuits, cables and boards of the whole project named again", Ms(Clock::now() - t0), 2000);
+    std::printf("  first circuit %s -> %s\n", qPrintable(firstBefore), qPrintable(w.Circuits().GetIdx(1)->Repere.text()));
+    t0 = Clock::now();
+    undo.Journal().Undo(1);
+    Report("... undone", Ms(Clock::now() - t0), 1000);
+    if (w.Circuits().GetIdx(1)->Repere.text() != firstBefore)
+        std::printf("  the renaming was not undone\n"), ++failures;
     return failures == 0 ? 0 : 1;
 }

@@ -204,4 +204,98 @@ TEST_F(RenameObjects, TheDialogIsWalkedAsAUserWouldAndRemembersItsLastRun)
     EXPECT_FALSE(again.CBRecepteurs->isChecked());
 }
 
+// TD1 numbers the power terminals of its circuits (protective conductors
+// counted), C6 and C7 wired on terminals, blocks named X1, X2...
+class RenameTerminals : public RenameObjects {
+protected:
+    void SetUp() override
+    {
+        RenameObjects::SetUp();
+        window->FOptGen.OptPrefix.PrefixMateriel.PrefixBornier.setText("X");
+        window->FOptGen.OptPrefix.PrefixBase.PrefixFormat = 1;
+        window->MajPrefixes();
+        TTRec td1{};
+        window->LitTabKan("TD1", td1);
+        td1.Tab.Schematique.BornierPuissance = true;
+        td1.Tab.Schematique.BornierPE = true;
+        window->EcritTabKan("TD1", td1);
+        for (const char* c : {"C6", "C7"}) {
+            TRecCir rec = Read(c);
+            rec.Bornier.CablageBorne = true;
+            Write(c, rec);
+        }
+        SetTabName(*window, "TD1");
+    }
+    QString Range(const char* c) { return Read(c).Bornier.BorneNum.text(); }
+    QString Block(const char* c) { return Read(c).Bornier.NumBornier.text(); }
+    void RunTerminals()
+    {
+        TRenameChoice c;
+        c.Bornes = true;
+        Run(c);
+    }
+};
+
+TEST_F(RenameTerminals, ACircuitNeedsItsConductorsTimesItsCablesAndItsExtraTerminals)
+{
+    TRecCir c6 = Read("C6");
+    c6.DataSais.CabContenu = TContenu::tc3PNT;
+    Write("C6", c6);
+    RunTerminals();
+    EXPECT_EQ(Range("C6"), "1-5") << "3P+N+PE with the PE counted";
+    c6 = Read("C6");
+    c6.DataResult.NbCab = 2;
+    Write("C6", c6);
+    RunTerminals();
+    EXPECT_EQ(Range("C6"), "1-10") << "two cables in parallel";
+    c6 = Read("C6");
+    c6.CirOptions.NbCondSup = 1;
+    c6.Bornier.NbBornesSup = 2;
+    Write("C6", c6);
+    RunTerminals();
+    EXPECT_EQ(Range("C6"), "1-13");
+    EXPECT_EQ(Block("C6"), "X1") << "the first circuit of a distribution without block takes a new block 1";
+    EXPECT_EQ(Block("C7"), "X1") << "a circuit without block takes the block of the one before it";
+    EXPECT_EQ(Range("C7"), "14-16") << "P+N+PE";
+}
+
+TEST_F(RenameTerminals, RetainedRangesAreCheckedKeptAndNumberedAfter)
+{
+    // C6 locked with a forced range too short for its three terminals.
+    TRecCir c6 = Read("C6");
+    c6.DataSais.Verrou = true;
+    c6.Bornier.NumBornier.setText("X1");
+    c6.Bornier.BorneNum.setText("4-5");
+    Write("C6", c6);
+    TRecCir c7 = Read("C7");
+    c7.Bornier.NumBornier.setText("X1");
+    Write("C7", c7);
+    RunTerminals();
+    EXPECT_EQ(Range("C6"), "4-5") << "a locked circuit keeps its numbers";
+    EXPECT_EQ(Range("C7"), "6-8") << "numbered after the kept range";
+    EXPECT_EQ(log.Lines().filter("Le nombre de bornes requises (3) est supérieur au nombre de bornes allouées (2)").size(), 1)
+        << log.Lines().join("\n").toStdString();
+    // A forced range that does not read is refused and registers nothing.
+    c6 = Read("C6");
+    c6.Bornier.BorneNum.setText("abc");
+    Write("C6", c6);
+    RunTerminals();
+    EXPECT_EQ(log.Lines().filter("Erreur de saisie, bornes forcées non reconnues \"abc\"").size(), 1);
+    EXPECT_EQ(Range("C7"), "1-3");
+}
+
+TEST_F(RenameTerminals, ADistributionThatNumbersNothingLosesItsTerminalNumbers)
+{
+    RunTerminals();
+    ASSERT_FALSE(Range("C6").isEmpty());
+    TTRec td1{};
+    window->LitTabKan("TD1", td1);
+    td1.Tab.Schematique.BornierPuissance = false;
+    window->EcritTabKan("TD1", td1);
+    RunTerminals();
+    EXPECT_EQ(Range("C6"), "");
+    EXPECT_EQ(Range("C7"), "");
+    EXPECT_EQ(Block("C6"), "X1") << "the block names stay";
+}
+
 } // namespace

@@ -1,0 +1,36 @@
+// The project window's terminal blocks: the list of the current distribution
+// and the test of a circuit leaving its distribution through a terminal block.
+#include "projectwindow/mdi_child.h"
+
+#include "document/record_types.h"
+#include "projectwindow/terminal_block_list.h"
+#include "records/rec_kan.h"
+#include "records/rec_tab.h"
+#include "records/tt_rec.h"
+
+namespace fer {
+
+TListeBorniers& TMDIChild::GestionBorniers()
+{
+    if (!FGestionBorniers) {
+        FGestionBorniers = std::make_unique<TListeBorniers>(this);
+        FGestionBorniers->MajPrefixe();
+    }
+    return *FGestionBorniers;
+}
+
+void TMDIChild::CompterBornier() { GestionBorniers().MakeListeBorniers(FCurDistrib.FName); }
+
+bool TMDIChild::SortieBornier(const QString& tableau, float spe, float sn, float sph, int32_t)
+{
+    TTRec rec{};
+    const bool current = SameRef(FCurDistrib.FName, tableau) && DonDist.DebR.tRec != 0;
+    if (current)
+        rec = DonDist;
+    else if (!LitTabKan(tableau, rec))
+        return false;
+    const float max = rec.DebR.tRec == kRecKan ? rec.Kan.BornesSectionMax : rec.Tab.BornesSectionMax;
+    return max == 0 || (max >= sph && max >= sn && max >= spe);
+}
+
+} // namespace fer
