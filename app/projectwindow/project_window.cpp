@@ -75,7 +75,21 @@ void RestoreChildOptions(TMDIChild& child)
     platform::TSettingsStore store(storage.Root, storage.Path + QStringLiteral("\\Options\\ChildWindow"));
     store.AddBool(QStringLiteral("EnhanceNegativePowerBalanceColor"), false,
                   [&child](bool& value) { child.FEnhanceNegativePowerBalanceColor = value; });
+    // The family of styles the library offered last ("Gérer les favoris ..." is none).
+    store.AddInteger(QStringLiteral("GetStyleTypeItemIndex"), 0, [&child](int& value) {
+        if (value >= 0 && value < kManageFavourites)
+            child.FActiveStylesKind = uint8_t(value);
+    });
     store.RestoreValues();
+}
+
+// The family of styles chosen, for the next windows.
+void SaveStyleTypeItemIndex(int value)
+{
+    const TAppRegistryStorage& storage = JvAppRegistryStorageForms();
+    platform::TSettingsStore store(storage.Root, storage.Path + QStringLiteral("\\Options\\ChildWindow"));
+    store.AddInteger(QStringLiteral("GetStyleTypeItemIndex"), 0, {}, [value] { return value; });
+    store.SaveValues();
 }
 
 // The navigation pane's groups by position.
@@ -281,9 +295,10 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     connect(m_styles, &QComboBox::activated, this, [this] {
         // "Gérer les favoris ..." is a command, not a family: the selection goes back.
         const int value = StyleSelectorValue(*m_styles);
-        if (value >= 0 && value != kManageFavourites)
+        if (value >= 0 && value != kManageFavourites) {
             m_child->FActiveStylesKind = uint8_t(value);
-        else
+            SaveStyleTypeItemIndex(value);
+        } else
             m_styles->setCurrentIndex(StyleKindRow(StyleKindItems(), m_child->FActiveStylesKind));
         // The editing bar offers the styles of the family chosen.
         if (m_editingBar)

@@ -11,6 +11,7 @@
 #include "editing/circuit_insertion.h"
 #include "helpers/message_dialogs.h"
 #include "platform/rtl/date_time.h"
+#include "projectwindow/consumption_class_check.h"
 #include "projectwindow/tree_repair.h"
 #include "records/rec_cir.h"
 #include "services/main_window_services.h"
@@ -63,7 +64,8 @@ bool TMDIChild::VerifArbo(uint8_t bErase, bool verifTablesAnnexes)
         repaired = repair.AnalyseIndexCircuitsAsso() || repaired;
         // 7. Busbar returns.
         CtrlRemonteeJdb();
-        // 8. The consumption classes are checked with the class database (not here).
+        // 8. The circuits sharing a consumption class take their factors again.
+        CheckClasseConso(*this);
     } catch (...) {
         if (main)
             main->ProgressEnd();

@@ -8,6 +8,7 @@
 #include "sample_project_fixture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -61,5 +62,11 @@ TEST(StyleSelectorCombo, ChoosingAFamilyIsKeptAndManagingFavouritesChangesNothin
     emit combo->activated(kManageFavourites);
     EXPECT_EQ(w.Document().FActiveStylesKind, 2);
     EXPECT_EQ(combo->currentIndex(), 2);
+    // The next window offers the family chosen last.
+    TProjectWindow next;
+    QFile::copy(dir.filePath("Exemple.afr"), dir.filePath("Second.afr"));
+    ASSERT_TRUE(next.Open(dir.filePath("Second.afr")));
+    EXPECT_EQ(next.Document().FActiveStylesKind, 2);
+    EXPECT_EQ(next.StyleSelector()->currentIndex(), 2);
     platform::DialogTestHook::reset();
 }

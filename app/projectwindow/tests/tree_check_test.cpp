@@ -2,6 +2,7 @@
 // hung on the recovery board or deleted; duplicated GUIDs and free slots in
 // use; the silent check inside its caller's undo step; busbar returns.
 #include "boards/board_list.h"
+#include "catalogues/catalogue_databases.h"
 #include "circuits/list_circuits.h"
 #include "document/list_libre.h"
 #include "document/record_store.h"
@@ -260,4 +261,48 @@ TEST_F(TreeCheck, ASwitchTemperatureBeyondTheTableIsCorrectedInTheOptionsAndTheB
     EXPECT_EQ(board.IdxTempInter, 3);
     EXPECT_EQ(board.HorsData.ErroneTab, 2);
     EXPECT_TRUE(Logged("Options de calcul", "Corrigée: 30°"));
+}
+
+TEST_F(TreeCheck, CircuitsSharingAConsumptionClassTakeTheFactorsOfTheirRank)
+{
+    struct TClasses {
+        TClasses()
+        {
+            SetCatalogueDatabasesFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
+            SetCurrentLangue(QStringLiteral("FRA"));
+        }
+        ~TClasses() { CloseCatalogueDatabases(); }
+    } classes;
+    TMDIChild c;
+    Open(c, CopySample(dir));
+    c.FOptCalc.OptBilanPuis.TypeCoefSimult = 1;
+    // C1 and C2 of TGBT in class 1 of the shipped set (1.0, 0.8, 0.5), C2 the larger current.
+    TListCircuits& cirs = c.Circuits();
+    for (const auto& [mark, ib] : {std::pair{"C1", 10.0f}, std::pair{"C2", 32.0f}}) {
+        const int i = cirs.NoItem(QString::fromLatin1(mark));
+        ASSERT_GT(i, 0);
+        TRecCir r;
+        cirs.GetItems(i, r);
+        r.DataSais.ClasseConso = 1;
+        r.DataSais.KSimult = 0.3f;
+        r.DataResult.IBC = ib;
+        ASSERT_TRUE(TRecordStore(c).WriteRecord(cirs, i, &r));
+    }
+    c.VerifArbo(0, false);
+    TRecCir c1, c2;
+    ASSERT_TRUE(c.LitCir(QStringLiteral("C1"), c1));
+    ASSERT_TRUE(c.LitCir(QStringLiteral("C2"), c2));
+    EXPECT_EQ(c2.DataSais.KSimult, 1.0f);
+    EXPECT_EQ(c1.DataSais.KSimult, 0.8f);
+    EXPECT_TRUE(Logged("Analyse des classes de consommation des circuits", ""));
+    EXPECT_TRUE(Logged("Modification des coefficients de simultanéité pour les circuits de même classe que", ""));
+    // Checked again, nothing changes and nothing more is said.
+    const auto changes = [this] {
+        const QStringList lines = log.Lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const QString& l) { return l.contains("Modification des coefficients"); });
+    };
+    const auto before = changes();
+    c.VerifArbo(0, false);
+    EXPECT_EQ(changes(), before);
 }

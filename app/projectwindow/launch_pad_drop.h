@@ -1,0 +1,16 @@
+#pragma once
+// A launch-pad button dropped on a work view: the typical block it stands
+// for is inserted, or the view makes circuits of its style.
+class QObject;
+
+namespace fer {
+
+class TMDIChild;
+class TWorks;
+
+// `source`: the button dragged (a TCirButton of the pad "LaunchPadBlocs" or
+// "LaunchPadStyles"); `target`: the view it was dropped on. Any other source
+// does nothing.
+void InsertCirFromCirButton(TMDIChild& doc, TWorks* target, const QObject* source);
+
+} // namespace fer
