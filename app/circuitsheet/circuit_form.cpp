@@ -1,10 +1,12 @@
 #include "circuitsheet/circuit_form.h"
 
+#include "circuitsheet/cable_list_dialog.h"
 #include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/cable_mark_rows.h"
 #include "circuitsheet/calculation_criteria.h"
 #include "circuitsheet/calculation_kind_rows.h"
 #include "circuitsheet/catalogue_rows.h"
+#include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/distribution_page_rules.h"
@@ -13,6 +15,7 @@
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/earth_segments.h"
+#include "circuitsheet/installation_method.h"
 #include "circuitsheet/sheet_distributions.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fer_cables.h"
@@ -257,8 +260,18 @@ void TCirForm::BuildCircuitPage()
     ktLayout->addWidget(dxKT, 1);
     ktLayout->addWidget(dxKTButton);
     connect(dxKTButton, &QToolButton::clicked, this, &TCirForm::dxKTButtonClick);
-    dxCable = new QLabel(page);
+    auto* cable = new QWidget(page);
+    auto* cableLayout = new QHBoxLayout(cable);
+    cableLayout->setContentsMargins(0, 0, 0, 0);
+    dxCable = new QLabel(cable);
     dxCable->setObjectName(QStringLiteral("dxCable"));
+    btListeCab = new QToolButton(cable);
+    btListeCab->setObjectName(QStringLiteral("btListeCab"));
+    btListeCab->setText(QStringLiteral("..."));
+    btListeCab->setToolTip(QStringLiteral("Liste des câbles"));
+    cableLayout->addWidget(dxCable, 1);
+    cableLayout->addWidget(btListeCab);
+    connect(btListeCab, &QToolButton::clicked, this, &TCirForm::btListeCabClick);
     dxNeutre = new QLabel(page);
     dxNeutre->setObjectName(QStringLiteral("dxNeutre"));
     dxPE = new QLabel(page);
@@ -274,7 +287,7 @@ void TCirForm::BuildCircuitPage()
     form->addRow(QStringLiteral("Température:"), kt);
     BuildCablePanel(page, form);
     BuildProtectionPanel(page, form);
-    form->addRow(QStringLiteral("Câble"), dxCable);
+    form->addRow(QStringLiteral("Câble"), cable);
     form->addRow(QStringLiteral("Neutre"), dxNeutre);
     form->addRow(QStringLiteral("PE"), dxPE);
     PCCircuit->addWidget(page);
@@ -841,6 +854,9 @@ void TCirForm::AfficheChamps()
     dxDUMax->setValue(r.DataSais.DUmax);
     dxCosPhi->setValue(r.DataSais.CosPhi);
     dxCable->setText(r.DataResult.Cable.text());
+    // The permanent cos φ: none for a capacitor bank nor under a DC battery.
+    if (auto* rows = qobject_cast<QFormLayout*>(dxCosPhi->parentWidget()->layout()))
+        rows->setRowVisible(dxCosPhi, r.DataSais.TypRecepteur != 8 && !UpdateDCSourceControls(FModel).Batterie);
     dxKT->setText(TexteKT(FModel.CurDoc, r));
     UpdateCablePanel();
     UpdateModeChoix();
@@ -870,6 +886,7 @@ void TCirForm::UpdateEtat()
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
     for (QWidget* w : std::initializer_list<QWidget*>{dxzDesiCir, dxConsommation, dxLongueur, dxDUMax, dxCosPhi})
         w->setFocusPolicy(libre ? Qt::StrongFocus : Qt::NoFocus);
+    btListeCab->setEnabled(libre);
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageConformite))
         AfficheConformite();
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageDonneeSup))
@@ -935,15 +952,34 @@ void TCirForm::AfficheConformite()
 
 void TCirForm::BtnCalculClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The editor being typed in commits its value first.
-    if (QWidget* w = focusWidget())
-        w->clearFocus();
-    BtnOK->setFocus();
-    const bool done = FModel.BtnCalculClick();
-    QApplication::restoreOverrideCursor();
+    bool done = false;
+    {
+        // 1. The busy cursor, released on every way out (also an exception).
+        struct TBusy {
+            TBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+            ~TBusy() { QApplication::restoreOverrideCursor(); }
+        } busy;
+        // 2. The editor being typed in commits its value first.
+        if (QWidget* w = focusWidget())
+            w->clearFocus();
+        BtnOK->setFocus();
+        // 5. The page being left validates its edits.
+        if (ActivePage() != QLatin1String(kPageCircuit))
+            PCCircuitPageChanging();
+        // 3-4, 7-9, 11.
+        done = FModel.BtnCalculClick();
+        // 10. The installation method checked again, silently.
+        if (done)
+            VerifModePose(FModel, false);
+    }
     if (!done && !FModel.FMessageCalcul.isEmpty())
         MessageDlgEx(FModel.FMessageCalcul, mtWarning, mbOK, 0, this);
+    // 8. Incomplete UPS data under the board fed: its page is shown.
+    if (done && FModel.FAsiAvalIncomplete)
+        for (int i = 0; i < PCCircuit->count(); ++i)
+            if (PCCircuit->widget(i) == TSTabAval && !Items->item(i)->isHidden())
+                SetActivePage(QLatin1String(kPageAval));
+    // 13. The fields and the active page refreshed.
     AfficheChamps();
 }
 
@@ -965,6 +1001,14 @@ void TCirForm::dxKTButtonClick()
             MessageDlgEx(error, mtError, mbOK, 0, this);
     }
     AfficheChamps();
+}
+
+void TCirForm::btListeCabClick()
+{
+    const bool pris = FModel.ListeCables(
+        [this](TRecCir& rec) { return ChoixCable(FModel.CurDoc, rec, this); });
+    if (pris)
+        AfficheChamps();
 }
 
 void TCirForm::BtnVerrouClick()

@@ -86,6 +86,7 @@ public:
     QCheckBox* dxRetardDDRRequis = nullptr;
     QCheckBox* dxIsDeuxConParPole = nullptr;
     QLabel* dxCable = nullptr;
+    QToolButton* btListeCab = nullptr; // the list of cable solutions
     QLabel* dxNeutre = nullptr;
     QLabel* dxPE = nullptr;
     QTabWidget* PCConformite = nullptr;
@@ -127,6 +128,9 @@ public:
     const QString& DistributionDemandee() const { return FDistributionDemandee; }
     // The temperature factor's button: the factor of an ambient temperature.
     void dxKTButtonClick();
+    // The list of the catalogue cables that suit the circuit; the one taken
+    // becomes the circuit's.
+    void btListeCabClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,11 +1,14 @@
 #include "circuitsheet/circuit_form_model.h"
 
 #include "calculation/c_amont.h"
+#include "circuitsheet/circuit_controls_shown.h"
 #include "calculation/distribution_state.h"
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "editing/edit_rules.h"
+#include "editing/ups_possible.h"
+#include "helpers/ups_values.h"
 #include "globalcalc/calc_circuit.h"
 #include "services/main_window_services.h"
 
@@ -105,10 +108,24 @@ void TCirFormModel::FirstInit(const TRecCir& rec, int no, bool interne)
         r.DataSais.AmeCable = 1;
         CurDoc.Warning(r.DataSais.RepCir.text(), QStringLiteral("Vérifiez le métal conducteur du câble."), 0, mtWarning);
     }
+    // 25. The receivers' controls (a looped box hidden unloops the circuit).
+    UpdateReceiverCountControls(*this);
+    // 38. At least one conductor of each kind.
+    NormaliseConductorCounts(r);
+    // 41. The protection's settings and the coefficients.
+    UpdateShortCircuitSettings(*this);
+    UpdateCoefficientsVisibility(*this);
+    // 44. The protection panel.
+    UpdateProtectionPanel(*this);
+    // 50. A DC battery: no cos φ.
+    UpdateDCSourceControls(*this);
     // 55. A circuit without a consumption text uses the standard powers.
     if (r.DataSais.Consommation.isEmpty())
         r.UsePStd = true;
-    // 62. What the load changed must be stored even without an edit.
+    // 64. The least overload oversizing factor.
+    UpdateKSurCMinimum(*this);
+    // 62. What the load changed must be stored even without an edit; compared
+    // once every correction of the load is made.
     FForcerEnregistrement = std::memcmp(&r, &rec, sizeof(TRecCir)) != 0;
     // 49. From now on the handlers react.
     FInitialized = true;
@@ -136,6 +153,16 @@ void TCirFormModel::EditField(const QString& name, const std::function<void(TRec
         SetModified(true);
     else
         EstARecalculer();
+}
+
+bool TCirFormModel::ListeCables(const std::function<bool(TRecCir&)>& choisir)
+{
+    if (!FInitialized || Verrouille() || CurDoc.GetModifInterdite() || !choisir(RecCir))
+        return false;
+    // The cable taken is forced: the circuit is calculated with it.
+    SetModified(true);
+    EstARecalculer();
+    return true;
 }
 
 void TCirFormModel::SetLongueur(int metres)
@@ -318,6 +345,8 @@ bool TCirFormModel::BtnCalculClick()
     // 7. Number of PE conductors.
     RecCir.CirOptions.NbCabPEC =
         RecCir.CableCodeConstTKR.text() == QLatin1String("NOR1") ? 1 : CurDoc.FOptCalc.OptCalcCab.NbCabPE;
+    // 8. A UPS of the board fed.
+    VerifAsiAval();
     // 9. The calculation.
     CalculCircuit();
     if (!FMessageCalcul.isEmpty())
@@ -325,6 +354,21 @@ bool TCirFormModel::BtnCalculClick()
     // 11. Modified.
     SetModified(true);
     return true;
+}
+
+void TCirFormModel::VerifAsiAval()
+{
+    FAsiAvalIncomplete = false;
+    const uint8_t kind = RecCir.DataSais.TypRecepteur;
+    TTRec& aval = CurDoc.FRecFer.Aval;
+    const bool tableau = aval.DebR.tRec == 26 || aval.DebR.tRec == 28;
+    if ((kind != 6 && kind != 9) || !tableau || !aval.Tab.HorsData.ASI_Oui)
+        return;
+    // Whether the board may still carry it, then whether its data are complete
+    // (the calculation runs either way).
+    aval.Tab.HorsData.ASI_Oui =
+        IsASIPossible(CurDoc, RecCir.CirCalcule == TTypeCalcul::tc_AutreReferentiel, aval.Tab, RecCir.DataSais.ModeCir);
+    FAsiAvalIncomplete = aval.Tab.HorsData.ASI_Oui && !CheckRecValues(CurDoc.FRecFer.AvalAsi.AsiData);
 }
 
 void TCirFormModel::CalculCircuit()

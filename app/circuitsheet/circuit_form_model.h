@@ -54,6 +54,10 @@ public:
     void MajSections(TCompte which, bool forcer);
     // True when an edit of the field needs no recalculation.
     static bool IsChampSansRecalcul(const QString& name);
+    // The list of cable solutions: `choisir` offers it on the working copy;
+    // a cable taken marks the circuit to recalculate. False when the circuit is
+    // locked or read-only, or nothing was taken.
+    bool ListeCables(const std::function<bool(TRecCir&)>& choisir);
     void EstARecalculer();
     void UpdateEtatCir();
 
@@ -64,6 +68,12 @@ public:
     bool BtnCalculClick();
     // A refused calculation's message ("Calcul impossible ..."), shown by the caller.
     QString FMessageCalcul;
+    // The board fed keeps a UPS whose data are incomplete: the user is led to
+    // them (the calculation still ran).
+    bool FAsiAvalIncomplete = false;
+    // Whether the board fed may still carry its UPS, and whether that UPS's
+    // data are complete.
+    void VerifAsiAval();
     // The docked forms of the distribution fed (none without a window): an
     // incomplete LV/LV transformer completed before the calculation, the
     // calculated distribution given to its form after it.

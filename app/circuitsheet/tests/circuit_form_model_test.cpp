@@ -254,5 +254,35 @@ TEST_F(CircuitFormModel, ConductorCountsOfAMultiCoreCableGoTogether)
     }
 }
 
+TEST_F(CircuitFormModel, ABoardsUpsIsCheckedBeforeTheCalculation)
+{
+    // A board fed that keeps a UPS with no data: the user is to be led to them.
+    TRecCir c = Calcule();
+    c.DataSais.TypRecepteur = 6;
+    TTRec& aval = window->FRecFer.Aval;
+    aval.DebR.tRec = 26;
+    aval.Tab.HorsData.ASI_Oui = true;
+    window->FRecFer.AvalAsi = TRecASI{};
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    m.VerifAsiAval();
+    EXPECT_TRUE(m.FAsiAvalIncomplete);
+    EXPECT_TRUE(aval.Tab.HorsData.ASI_Oui);
+
+    // Under a DC battery no board carries a UPS: the flag goes, nothing to complete.
+    window->FNormale->FData.NatSource = 8;
+    m.VerifAsiAval();
+    EXPECT_FALSE(aval.Tab.HorsData.ASI_Oui);
+    EXPECT_FALSE(m.FAsiAvalIncomplete);
+
+    // A final circuit leaves the downstream record alone.
+    window->FNormale->FData.NatSource = 1;
+    aval.Tab.HorsData.ASI_Oui = true;
+    m.RecCir.DataSais.TypRecepteur = 5;
+    m.VerifAsiAval();
+    EXPECT_FALSE(m.FAsiAvalIncomplete);
+    EXPECT_TRUE(aval.Tab.HorsData.ASI_Oui);
+}
+
 } // namespace
 } // namespace fer::circuittest
