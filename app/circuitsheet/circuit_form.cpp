@@ -1,5 +1,6 @@
 #include "circuitsheet/circuit_form.h"
 
+#include "circuitsheet/cable_family.h"
 #include "circuitsheet/cable_list_dialog.h"
 #include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/cable_mark_rows.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QMenu>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -285,6 +287,18 @@ void TCirForm::BuildCircuitPage()
     form->addRow(QStringLiteral("ΔU max"), dxDUMax);
     form->addRow(QStringLiteral("Cos φ"), dxCosPhi);
     form->addRow(QStringLiteral("Température:"), kt);
+    dxTypCable = new QComboBox(page);
+    dxTypCable->setObjectName(QStringLiteral("dxTypCable"));
+    form->addRow(QStringLiteral("Type de câble utilisé"), dxTypCable);
+    connect(dxTypCable, &QComboBox::activated, this, [this](int) {
+        if (FRefilling)
+            return;
+        QString error;
+        if (SetTypCable(FModel, dxTypCable->currentText(), error))
+            AfficheChamps();
+        if (!error.isEmpty())
+            MessageDlgEx(error, mtError, btn(mbOK), 0, this);
+    });
     BuildCablePanel(page, form);
     BuildProtectionPanel(page, form);
     form->addRow(QStringLiteral("Câble"), cable);
@@ -296,8 +310,11 @@ void TCirForm::BuildCircuitPage()
     // Edits reach the model when the user leaves the editor.
     connect(dxLongueur, &QSpinBox::editingFinished, this, [this] {
         if (!FRefilling && dxLongueur->value() != FModel.RecCir.DataSais.Longueur) {
-            FModel.SetLongueur(dxLongueur->value());
+            QStringList messages;
+            FModel.SetLongueur(dxLongueur->value(), &messages);
             AfficheChamps();
+            for (const QString& text : messages)
+                MessageDlgEx(text, mtWarning, btn(mbOK), 0, this);
         }
     });
     connect(dxDUMax, &QDoubleSpinBox::editingFinished, this, [this] {
@@ -857,6 +874,12 @@ void TCirForm::AfficheChamps()
     // The permanent cos φ: none for a capacitor bank nor under a DC battery.
     if (auto* rows = qobject_cast<QFormLayout*>(dxCosPhi->parentWidget()->layout()))
         rows->setRowVisible(dxCosPhi, r.DataSais.TypRecepteur != 8 && !UpdateDCSourceControls(FModel).Batterie);
+    {
+        const QSignalBlocker quiet(dxTypCable);
+        dxTypCable->clear();
+        dxTypCable->addItems(FamillesDuCircuit(FModel));
+        dxTypCable->setCurrentIndex(dxTypCable->findText(r.DataSais.TypCable.text(), Qt::MatchFixedString));
+    }
     dxKT->setText(TexteKT(FModel.CurDoc, r));
     UpdateCablePanel();
     UpdateModeChoix();
@@ -887,6 +910,7 @@ void TCirForm::UpdateEtat()
     for (QWidget* w : std::initializer_list<QWidget*>{dxzDesiCir, dxConsommation, dxLongueur, dxDUMax, dxCosPhi})
         w->setFocusPolicy(libre ? Qt::StrongFocus : Qt::NoFocus);
     btListeCab->setEnabled(libre);
+    dxTypCable->setEnabled(libre);
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageConformite))
         AfficheConformite();
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageDonneeSup))

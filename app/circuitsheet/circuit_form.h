@@ -63,6 +63,7 @@ public:
     // "Tableau raccordé": the normal board a backup feeder of a board joins.
     QComboBox* dxRaccordNS = nullptr;
     // The cable's installation method, conductor metal and proximity factor.
+    QComboBox* dxTypCable = nullptr; // "Type de câble utilisé"
     QComboBox* dxPose = nullptr;
     QComboBox* dxAmeCable = nullptr;
     QDoubleSpinBox* dxKN = nullptr;

@@ -165,11 +165,55 @@ bool TCirFormModel::ListeCables(const std::function<bool(TRecCir&)>& choisir)
     return true;
 }
 
-void TCirFormModel::SetLongueur(int metres)
+void TCirFormModel::SetLongueur(int metres, QStringList* messages)
 {
-    EditField(QStringLiteral("Longueur"), [metres](TRecCir& r) {
+    EditField(QStringLiteral("Longueur"), [metres, messages](TRecCir& r) {
+        const bool egaux = r.DataSais.Longueur == r.DataSais.Dist1erRecep;
         r.DataSais.Longueur = int16_t(std::clamp(metres, 0, 32767));
+        const int longueur = r.DataSais.Longueur;
+        auto dire = [messages](const QString& text) {
+            if (messages != nullptr)
+                messages->append(text);
+        };
+        // 1. Shorter than its route, or than its vital section.
+        if (r.DataResult.LChemin > 0 && longueur < r.DataResult.LChemin)
+            dire(QStringLiteral("Attention, la longueur du câble est < à la longueur du cheminement !"));
+        const bool vital = r.CirVital.IsVital || r.CirVital.VitalCir == TTypeVital::tvCritique ||
+                           r.CirVital.VitalCir == TTypeVital::tvSecurite;
+        if (vital && r.CirVital.LongVital > 0 && longueur < r.CirVital.LongVital)
+            dire(QStringLiteral("La longueur du circuit (%1 m) est inférieure à la longueur du tronçon Vital (%2 m).")
+                     .arg(longueur)
+                     .arg(r.CirVital.LongVital));
+        // 3-4. The first receiver stays within the length.
+        DistancePremierRecepteur(r, egaux, true, dire);
     });
+}
+
+void TCirFormModel::SetDist1erRecep(int metres, QStringList* messages)
+{
+    EditField(QStringLiteral("Dist1erRecep"), [metres, messages](TRecCir& r) {
+        r.DataSais.Dist1erRecep = int16_t(std::clamp(metres, 0, 32767));
+        DistancePremierRecepteur(r, false, false, [messages](const QString& text) {
+            if (messages != nullptr)
+                messages->append(text);
+        });
+    });
+}
+
+void TCirFormModel::DistancePremierRecepteur(TRecCir& r, bool egauxAvant, bool longueurSaisie,
+                                             const std::function<void(const QString&)>& dire)
+{
+    const int longueur = r.DataSais.Longueur, distance = r.DataSais.Dist1erRecep;
+    if (r.CirBoucle) {
+        // A loop: the first receiver at half its length at most.
+        if (longueur < 2 * distance && egauxAvant && longueurSaisie) {
+            if (distance > 0)
+                dire(QStringLiteral("La distance du 1ier récepteur doit être inférieure à la demi longueur de la boucle."));
+            r.DataSais.Dist1erRecep = int16_t(longueur / 2);
+        }
+    } else if (longueur < distance || r.DataSais.NbRecept == 1 || (egauxAvant && longueurSaisie)) {
+        r.DataSais.Dist1erRecep = int16_t(longueur);
+    }
 }
 
 void TCirFormModel::SetConsommation(const QString& text)

@@ -6,6 +6,7 @@
 #include "records/rec_cir.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -37,7 +38,11 @@ public:
     // becomes modified and, unless the field needs no recalculation, the
     // circuit is to recalculate.
     void EditField(const QString& name, const std::function<void(TRecCir&)>& edit);
-    void SetLongueur(int metres);
+    // The length and the first receiver's distance typed; `messages` receives
+    // the warnings to show (a length shorter than the cable's route or its
+    // vital section, a loop's first receiver beyond its half).
+    void SetLongueur(int metres, QStringList* messages = nullptr);
+    void SetDist1erRecep(int metres, QStringList* messages = nullptr);
     void SetConsommation(const QString& text);
     void SetDesignation(const QString& text);
     void SetDUmax(double percent);
@@ -97,6 +102,10 @@ public:
     bool FormShortCut(int key);
 
 private:
+    // The first receiver's distance after the length (`longueurSaisie`) or the
+    // distance was typed; `egauxAvant`: both were equal before.
+    static void DistancePremierRecepteur(TRecCir& r, bool egauxAvant, bool longueurSaisie,
+                                         const std::function<void(const QString&)>& dire);
     void PrepareCalcul();
     void CalculCircuit();
 

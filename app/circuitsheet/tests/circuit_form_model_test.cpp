@@ -284,5 +284,64 @@ TEST_F(CircuitFormModel, ABoardsUpsIsCheckedBeforeTheCalculation)
     EXPECT_TRUE(aval.Tab.HorsData.ASI_Oui);
 }
 
+TEST_F(CircuitFormModel, TheFirstReceiverStaysWithinTheLengthTyped)
+{
+    window->FRecCan.DefVar.IsNormeUK = true; // looped circuits exist
+    const struct {
+        bool loop;
+        int16_t receivers, length, first;
+        int typed;
+        int16_t firstAfter;
+        bool told;
+    } cases[] = {
+        {false, 1, 42, 10, 80, 80, false}, // one receiver: at the end
+        {false, 3, 42, 20, 80, 20, false}, // several: where it was
+        {false, 3, 42, 20, 10, 10, false}, // not beyond the end
+        {false, 3, 42, 42, 80, 80, false}, // it was at the end: it stays there
+        {true, 3, 80, 80, 100, 50, true},  // a loop: at half of it, said
+        {true, 3, 100, 30, 40, 30, false}, // a loop whose receiver was elsewhere
+    };
+    for (const auto& k : cases) {
+        TRecCir c = Calcule();
+        c.CirBoucle = k.loop;
+        c.DataSais.NbRecept = k.receivers;
+        c.DataSais.Longueur = k.length;
+        c.DataSais.Dist1erRecep = k.first;
+        TCirFormModel m(*window);
+        m.FirstInit(c, 3, false);
+        QStringList messages;
+        m.SetLongueur(k.typed, &messages);
+        EXPECT_EQ(m.RecCir.DataSais.Longueur, k.typed);
+        EXPECT_EQ(m.RecCir.DataSais.Dist1erRecep, k.firstAfter) << k.loop << " " << k.length << " " << k.first;
+        EXPECT_EQ(!messages.isEmpty(), k.told) << messages.join('|').toStdString();
+    }
+    // A distance typed beyond the length goes back to it.
+    TRecCir c = Calcule();
+    c.DataSais.NbRecept = 3;
+    c.DataSais.Dist1erRecep = 20;
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    m.SetDist1erRecep(60);
+    EXPECT_EQ(m.RecCir.DataSais.Dist1erRecep, 42);
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+}
+
+TEST_F(CircuitFormModel, ALengthShorterThanItsRouteOrItsVitalSectionIsSaid)
+{
+    TRecCir c = Calcule();
+    c.DataResult.LChemin = 60;
+    c.CirVital.IsVital = true;
+    c.CirVital.LongVital = 70;
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    QStringList messages;
+    m.SetLongueur(50, &messages);
+    EXPECT_EQ(messages, (QStringList{"Attention, la longueur du câble est < à la longueur du cheminement !",
+                                     "La longueur du circuit (50 m) est inférieure à la longueur du tronçon Vital (70 m)."}));
+    messages.clear();
+    m.SetLongueur(75, &messages);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 } // namespace
 } // namespace fer::circuittest
