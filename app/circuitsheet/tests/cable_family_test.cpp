@@ -3,6 +3,7 @@
 // left alone.
 #include "globalcalc/tests/sample_sizing_fixture.h"
 
+#include "catalogues/fer_cables.h"
 #include "circuitsheet/cable_family.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/circuit_form_model.h"
