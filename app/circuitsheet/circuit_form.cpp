@@ -8,6 +8,7 @@
 #include "circuitsheet/calculation_kind_rows.h"
 #include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/circuit_controls_shown.h"
+#include "circuitsheet/circuit_mark_edit.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/distribution_page_rules.h"
@@ -228,7 +229,8 @@ void TCirForm::BuildCircuitPage()
     auto* form = new QFormLayout(page);
     dxRepCir = new QLineEdit(page);
     dxRepCir->setObjectName(QStringLiteral("dxRepCir"));
-    dxRepCir->setReadOnly(true);
+    dxRepCir->setMaxLength(25);
+    dxRepCir->setToolTip(QStringLiteral("Repère du circuit (25 caractères)"));
     dxTabAmont = new QLabel(page);
     dxTabAmont->setObjectName(QStringLiteral("dxTabAmont"));
     dxzDesiCir = new QLineEdit(page);
@@ -335,13 +337,23 @@ void TCirForm::BuildCircuitPage()
             AfficheChamps();
         }
     });
+    connect(dxRepCir, &QLineEdit::editingFinished, this, [this] {
+        if (FRefilling || dxRepCir->text() == FModel.RecCir.DataSais.RepCir.text())
+            return;
+        QString message;
+        SetRepCir(FModel, dxRepCir->text(), message);
+        AfficheChamps();
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtWarning, btn(mbOK), 0, this);
+    });
     connect(dxzDesiCir, &QLineEdit::editingFinished, this, [this] {
         if (!FRefilling && dxzDesiCir->text() != FModel.RecCir.DataSais.zDesiCir.text()) {
             FModel.SetDesignation(dxzDesiCir->text());
             AfficheChamps();
         }
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{dxzDesiCir, dxConsommation, dxLongueur, dxDUMax, dxCosPhi})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{dxRepCir, dxzDesiCir, dxConsommation, dxLongueur, dxDUMax, dxCosPhi})
         w->installEventFilter(this);
 }
 
@@ -910,6 +922,7 @@ void TCirForm::UpdateEtat()
     for (QWidget* w : std::initializer_list<QWidget*>{dxzDesiCir, dxConsommation, dxLongueur, dxDUMax, dxCosPhi})
         w->setFocusPolicy(libre ? Qt::StrongFocus : Qt::NoFocus);
     btListeCab->setEnabled(libre);
+    dxRepCir->setReadOnly(!libre);
     dxTypCable->setEnabled(libre);
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageConformite))
         AfficheConformite();
