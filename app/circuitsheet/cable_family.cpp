@@ -7,7 +7,9 @@
 #include "catalogues/fer_cables.h"
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/installation_method.h"
+#include "circuitsheet/sheet_pick_lists.h"
 #include "document/project_document.h"
+#include "document/source_data.h"
 #include "records/cable_db.h"
 #include "sizing/cable_kind.h"
 
@@ -77,6 +79,61 @@ bool SetTypCable(TCirFormModel& model, const QString& famille, QString& error)
     // 8. The method checked against the family, silently; to recalculate.
     VerifModePose(model, false);
     model.EstARecalculer();
+    return true;
+}
+
+std::vector<std::pair<TModePol, QString>> ModesPolesOfferts(const TCirFormModel& model)
+{
+    const TSourceData* normale = model.CurDoc.SourceNormale();
+    const bool batterie = normale != nullptr && normale->FData.NatSource == 8;
+    const QStringList labels =
+        SheetPickList(QStringLiteral("WRK"), batterie ? QStringLiteral("CabMode") : QStringLiteral("CabModeCENELEC"));
+    const bool torsade =
+        model.CurDoc.FerCables && model.CurDoc.FerCables->IsFamilleTorsade(model.RecCir.DataSais.TypCable.text());
+    std::vector<std::pair<TModePol, QString>> modes;
+    // Without the program's labels, the modes by their numbers.
+    for (int i = 0; i < 8; ++i) {
+        const auto mode = TModePol(i + 1);
+        if (torsade && (mode == TModePol::UNI_Jointif || mode == TModePol::UNI_Separe))
+            continue;
+        modes.emplace_back(mode, i < labels.size() ? labels.at(i) : QString::number(i + 1));
+    }
+    return modes;
+}
+
+bool SetCabMode(TCirFormModel& model, TModePol mode)
+{
+    TProjectDocument& doc = model.CurDoc;
+    TRecCir& r = model.RecCir;
+    const TModePol ancien = r.DataSais.CabMode;
+    if (!model.FInitialized || model.Verrouille() || doc.GetModifInterdite() || mode == ancien)
+        return false;
+    // 1. The mode; the circuit to recalculate.
+    model.EditField(QStringLiteral("CabMode"), [mode](TRecCir& rec) { rec.DataSais.CabMode = mode; });
+    if (doc.FerCables) {
+        TFerCables& cables = *doc.FerCables;
+        const bool isole = mode == TModePol::Cond_Isole;
+        // 2. Insulated conductors and the family must agree.
+        if (cables.IsCondIsol(r.DataSais.TypCable.text()) != isole) {
+            const QString defaut = doc.FOptGen.OptDefValues.DefaultCable.text();
+            r.DataSais.TypCable.setText(cables.IsCondIsol(defaut) == isole ? defaut.left(30) : QString());
+        }
+        // 3. Unless kept, the maker's first family for the mode.
+        const QString famille = r.DataSais.TypCable.text();
+        const bool garde = !famille.trimmed().isEmpty() && (ancien != TModePol::Cond_Isole || isole) &&
+                           !cables.IsFamilleTorsade(famille);
+        if (!garde)
+            r.DataSais.TypCable.setText(cables.GetAFamille(mode, famille).left(30));
+        // 4. The method checked silently; the cable state and the family's sections.
+        VerifModePose(model, false);
+        InitEtatCalculCable(doc, r.DataSais.CabMode, r.DataSais.CabContenu);
+        SelectSectionsCir(doc, r);
+    }
+    // 5. Back from single-core to multi-core: the cable is no longer forced.
+    const bool multi = mode == TModePol::MULTI || mode == TModePol::MULTI_et_T;
+    const bool uni = ancien >= TModePol::UNI_Trefle && ancien <= TModePol::Cond_Isole;
+    if (multi && uni)
+        model.SetForcageCable(false);
     return true;
 }
 

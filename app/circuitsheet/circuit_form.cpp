@@ -301,6 +301,13 @@ void TCirForm::BuildCircuitPage()
         if (!error.isEmpty())
             MessageDlgEx(error, mtError, btn(mbOK), 0, this);
     });
+    dxCabMode = new QComboBox(page);
+    dxCabMode->setObjectName(QStringLiteral("dxCabMode"));
+    form->addRow(QStringLiteral("Pôles"), dxCabMode);
+    connect(dxCabMode, &QComboBox::activated, this, [this](int) {
+        if (!FRefilling && SetCabMode(FModel, TModePol(dxCabMode->currentData().toInt())))
+            AfficheChamps();
+    });
     BuildCablePanel(page, form);
     BuildProtectionPanel(page, form);
     form->addRow(QStringLiteral("Câble"), cable);
@@ -892,6 +899,13 @@ void TCirForm::AfficheChamps()
         dxTypCable->addItems(FamillesDuCircuit(FModel));
         dxTypCable->setCurrentIndex(dxTypCable->findText(r.DataSais.TypCable.text(), Qt::MatchFixedString));
     }
+    {
+        const QSignalBlocker quiet(dxCabMode);
+        dxCabMode->clear();
+        for (const auto& [mode, label] : ModesPolesOfferts(FModel))
+            dxCabMode->addItem(label, int(mode));
+        dxCabMode->setCurrentIndex(dxCabMode->findData(int(r.DataSais.CabMode)));
+    }
     dxKT->setText(TexteKT(FModel.CurDoc, r));
     UpdateCablePanel();
     UpdateModeChoix();
@@ -924,6 +938,7 @@ void TCirForm::UpdateEtat()
     btListeCab->setEnabled(libre);
     dxRepCir->setReadOnly(!libre);
     dxTypCable->setEnabled(libre);
+    dxCabMode->setEnabled(libre);
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageConformite))
         AfficheConformite();
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageDonneeSup))

@@ -64,6 +64,7 @@ public:
     QComboBox* dxRaccordNS = nullptr;
     // The cable's installation method, conductor metal and proximity factor.
     QComboBox* dxTypCable = nullptr; // "Type de câble utilisé"
+    QComboBox* dxCabMode = nullptr;  // "Pôles"
     QComboBox* dxPose = nullptr;
     QComboBox* dxAmeCable = nullptr;
     QDoubleSpinBox* dxKN = nullptr;

@@ -72,5 +72,28 @@ TEST_F(CableFamily, TheSheetShowsTheCircuitsFamilyAmongThoseOffered)
     EXPECT_TRUE(form.dxTypCable->isEnabled());
 }
 
+TEST_F(CableFamily, SingleCoreBackToMultiCoreReleasesTheForcedCable)
+{
+    TRecCir c = c3;
+    c.DataSais.CabMode = TModePol::UNI_Trefle;
+    c.DataForc.SPHForce = c.DataForc.NBCPHForce = c.DataForc.SPEForce = true;
+    TCirFormModel m(*doc);
+    m.FirstInit(c, no, false);
+    EXPECT_FALSE(SetCabMode(m, TModePol::UNI_Trefle)) << "the same mode";
+    ASSERT_TRUE(SetCabMode(m, TModePol::MULTI));
+    EXPECT_EQ(m.RecCir.DataSais.CabMode, TModePol::MULTI);
+    EXPECT_FALSE(m.RecCir.DataForc.SPHForce || m.RecCir.DataForc.NBCPHForce || m.RecCir.DataForc.SPEForce);
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+    EXPECT_FALSE(m.RecCir.DataSais.TypCable.text().isEmpty()) << "a family for the mode";
+    // Multi-core to single-core keeps what was forced.
+    m.RecCir.DataForc.SPHForce = true;
+    ASSERT_TRUE(SetCabMode(m, TModePol::UNI_Jointif));
+    EXPECT_TRUE(m.RecCir.DataForc.SPHForce);
+    // Every mode is offered for a family that is not twisted.
+    const auto modes = ModesPolesOfferts(m);
+    ASSERT_EQ(modes.size(), 8u);
+    EXPECT_EQ(modes.front().first, TModePol::MULTI);
+}
+
 } // namespace
 } // namespace fer::test
