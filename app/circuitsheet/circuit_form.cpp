@@ -19,6 +19,7 @@
 #include "circuitsheet/earth_segments.h"
 #include "circuitsheet/installation_method.h"
 #include "circuitsheet/sheet_distributions.h"
+#include "circuitsheet/supply_mode.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
@@ -282,6 +283,14 @@ void TCirForm::BuildCircuitPage()
     dxPE->setObjectName(QStringLiteral("dxPE"));
     form->addRow(QStringLiteral("Repère"), dxRepCir);
     form->addRow(QStringLiteral("Tableau amont"), dxTabAmont);
+    dxModeCir = new QComboBox(page);
+    dxModeCir->setObjectName(QStringLiteral("dxModeCir"));
+    dxModeCir->setToolTip(QStringLiteral("Mode d'alimentation du circuit"));
+    form->addRow(QStringLiteral("Alimentation"), dxModeCir);
+    connect(dxModeCir, &QComboBox::activated, this, [this](int) {
+        if (!FRefilling && SetModeCir(FModel, dxModeCir->currentData().toInt()))
+            AfficheChamps();
+    });
     BuildRaccordNS(page, form);
     form->addRow(QStringLiteral("Désignation"), dxzDesiCir);
     form->addRow(QStringLiteral("Consommation"), dxConsommation);
@@ -900,6 +909,13 @@ void TCirForm::AfficheChamps()
         dxTypCable->setCurrentIndex(dxTypCable->findText(r.DataSais.TypCable.text(), Qt::MatchFixedString));
     }
     {
+        const QSignalBlocker quiet(dxModeCir);
+        dxModeCir->clear();
+        for (const auto& [mode, label] : ModesAlimentationOfferts(FModel))
+            dxModeCir->addItem(label, mode);
+        dxModeCir->setCurrentIndex(dxModeCir->findData(int(r.DataSais.ModeCir)));
+    }
+    {
         const QSignalBlocker quiet(dxCabMode);
         dxCabMode->clear();
         for (const auto& [mode, label] : ModesPolesOfferts(FModel))
@@ -939,6 +955,7 @@ void TCirForm::UpdateEtat()
     dxRepCir->setReadOnly(!libre);
     dxTypCable->setEnabled(libre);
     dxCabMode->setEnabled(libre);
+    dxModeCir->setEnabled(libre);
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageConformite))
         AfficheConformite();
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageDonneeSup))

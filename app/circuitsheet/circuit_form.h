@@ -60,6 +60,7 @@ public:
     QStackedWidget* PCCircuit = nullptr;
     QLineEdit* dxRepCir = nullptr;
     QLabel* dxTabAmont = nullptr;
+    QComboBox* dxModeCir = nullptr; // the feeding mode
     // "Tableau raccordé": the normal board a backup feeder of a board joins.
     QComboBox* dxRaccordNS = nullptr;
     // The cable's installation method, conductor metal and proximity factor.
