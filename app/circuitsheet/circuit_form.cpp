@@ -20,6 +20,7 @@
 #include "circuitsheet/installation_method.h"
 #include "circuitsheet/sheet_distributions.h"
 #include "circuitsheet/supply_mode.h"
+#include "catalogues/catalogue_databases.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
@@ -951,6 +952,9 @@ void TCirForm::UpdateEtat()
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
     for (QWidget* w : std::initializer_list<QWidget*>{dxzDesiCir, dxConsommation, dxLongueur, dxDUMax, dxCosPhi})
         w->setFocusPolicy(libre ? Qt::StrongFocus : Qt::NoFocus);
+    // The list of cable solutions is offered with the program's option that
+    // shows the catalogue's cables.
+    btListeCab->setVisible(AffChoixCables());
     btListeCab->setEnabled(libre);
     dxRepCir->setReadOnly(!libre);
     dxTypCable->setEnabled(libre);

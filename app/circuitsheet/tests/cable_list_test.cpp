@@ -3,6 +3,7 @@
 // project's working cable polarity given back on every way out.
 #include "globalcalc/tests/sample_sizing_fixture.h"
 
+#include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
 #include "circuitsheet/cable_list.h"
 #include "circuitsheet/cable_list_dialog.h"
@@ -138,8 +139,14 @@ TEST_F(CableList, NoSuitableCableShowsNoListAndKeepsThePolarity)
 
 TEST_F(CableList, TheSheetsButtonOpensTheListAndTheCableTakenIsToRecalculate)
 {
+    // The button comes with the option that shows the catalogue's cables.
+    struct TOption {
+        TOption() { SetAffChoixCables(true); }
+        ~TOption() { SetAffChoixCables(false); }
+    } option;
     TCirForm form(*doc, nullptr);
     form.FirstInit(c3, doc->Circuits().IndexOf(QStringLiteral("C3")), false);
+    ASSERT_TRUE(form.btListeCab->isVisibleTo(&form));
     ASSERT_TRUE(form.btListeCab->isEnabled());
     bool seen = false;
     QTimer::singleShot(0, [&] {
