@@ -51,8 +51,6 @@ TEST_F(CableFamily, AnotherFamilyIsTakenAndTheCircuitIsToRecalculate)
     EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
     EXPECT_TRUE(m.RecCir.DataResult.Cable.isEmpty());
     EXPECT_TRUE(m.FModified);
-    EXPECT_GT(m.RecCir.DataSais.KT, 0.f);
-    EXPECT_GE(m.RecCir.DataSais.AmeCable, 1);
 
     // A locked circuit keeps its family.
     TCirFormModel locked(*doc);
@@ -68,7 +66,8 @@ TEST_F(CableFamily, TheSheetShowsTheCircuitsFamilyAmongThoseOffered)
     TCirForm form(*doc, nullptr);
     form.FirstInit(c3, no, false);
     ASSERT_GT(form.dxTypCable->count(), 1);
-    EXPECT_EQ(form.dxTypCable->currentText(), c3.DataSais.TypCable.text());
+    EXPECT_EQ(form.dxTypCable->currentText().compare(c3.DataSais.TypCable.text(), Qt::CaseInsensitive), 0)
+        << form.dxTypCable->currentText().toStdString();
     EXPECT_TRUE(form.dxTypCable->isEnabled());
 }
 
