@@ -8,6 +8,7 @@
 #include "circuitsheet/calculation_kind_rows.h"
 #include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/circuit_controls_shown.h"
+#include "circuitsheet/circuit_location.h"
 #include "circuitsheet/circuit_mark_edit.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/correction_factors.h"
@@ -294,6 +295,19 @@ void TCirForm::BuildCircuitPage()
     });
     BuildRaccordNS(page, form);
     form->addRow(QStringLiteral("Désignation"), dxzDesiCir);
+    dxPtRecepteur = new QLineEdit(page);
+    dxPtRecepteur->setObjectName(QStringLiteral("dxPtRecepteur"));
+    dxPtRecepteur->setMaxLength(25);
+    form->addRow(QStringLiteral("Lieu:"), dxPtRecepteur);
+    connect(dxPtRecepteur, &QLineEdit::editingFinished, this, [this] {
+        if (FRefilling || dxPtRecepteur->text() == FModel.RecCir.DataSais.PtRecepteur.text())
+            return;
+        QStringList messages;
+        SetPtRecepteur(FModel, dxPtRecepteur->text(), &messages);
+        AfficheChamps();
+        for (const QString& text : messages)
+            MessageDlgEx(text, mtWarning, btn(mbOK), 0, this);
+    });
     form->addRow(QStringLiteral("Consommation"), dxConsommation);
     form->addRow(QStringLiteral("Longueur"), dxLongueur);
     form->addRow(QStringLiteral("ΔU max"), dxDUMax);
@@ -895,6 +909,10 @@ void TCirForm::AfficheChamps()
     dxRepCir->setText(r.DataSais.RepCir.text());
     dxTabAmont->setText(r.DataSais.TabAmont.text());
     dxzDesiCir->setText(r.DataSais.zDesiCir.text());
+    dxPtRecepteur->setText(r.DataSais.PtRecepteur.text());
+    // A busbar section has no location of its own.
+    if (auto* rows = qobject_cast<QFormLayout*>(dxPtRecepteur->parentWidget()->layout()))
+        rows->setRowVisible(dxPtRecepteur, r.DataSais.TypRecepteur != 10);
     dxConsommation->setText(r.DataSais.Consommation.text());
     dxLongueur->setValue(r.DataSais.Longueur);
     dxDUMax->setValue(r.DataSais.DUmax);
@@ -957,6 +975,7 @@ void TCirForm::UpdateEtat()
     btListeCab->setVisible(AffChoixCables());
     btListeCab->setEnabled(libre);
     dxRepCir->setReadOnly(!libre);
+    dxPtRecepteur->setReadOnly(!libre);
     dxTypCable->setEnabled(libre);
     dxCabMode->setEnabled(libre);
     dxModeCir->setEnabled(libre);

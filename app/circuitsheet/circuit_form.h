@@ -70,6 +70,7 @@ public:
     QComboBox* dxAmeCable = nullptr;
     QDoubleSpinBox* dxKN = nullptr;
     QLineEdit* dxzDesiCir = nullptr;
+    QLineEdit* dxPtRecepteur = nullptr; // "Lieu:"
     QLineEdit* dxConsommation = nullptr;
     QSpinBox* dxLongueur = nullptr;
     QDoubleSpinBox* dxDUMax = nullptr;
