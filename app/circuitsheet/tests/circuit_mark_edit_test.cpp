@@ -86,6 +86,7 @@ TEST_F(CircuitMarkEdit, AFeederNamesTheBoardItFeedsWhenThatHasNoMarkYet)
     window->FRecFer.Aval.DebR.tRec = 26;
     auto m = std::make_unique<TCirFormModel>(*window);
     m->FirstInit(Read(circuits(), n), n, false);
+    m->RecCir.CtrlX2.RepAval.setText(QString()); // the board it feeds not named yet
     QString message;
     SetRepCir(*m, "C8", message);
     const TTabData& board = window->FRecFer.Aval.Tab.TabData;

@@ -90,7 +90,10 @@ TEST_F(AssocCircuits, AnAssociatedCircuitIsEditedInItsOwnDialogAndWrittenOnOkOnl
         Store().AddRecord(window->CircuitsAsso(), &a);
     }
     TListCircuits& asso = window->CircuitsAsso();
-    const int a1 = asso.NoItem("A1");
+    int a1 = 0;
+    for (int i = 1; i <= asso.Count(); ++i)
+        if (asso.GetIdx(i)->Repere.text() == "A1")
+            a1 = i;
     ASSERT_GT(a1, 0);
     const auto read = [&] {
         TRecCir rec{};
