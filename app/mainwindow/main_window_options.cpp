@@ -85,7 +85,7 @@ void TMainFerlan5::ActOutilOptionsExecute(TMDIChild* target)
     const TOptCalcul chosen = OptionsFromDialog(dialog.GetRec(), battery);
     const bool changed = dialog.ParamChanged() || dialog.ParamChemChanged();
     if (target)
-        ApplyCalculationOptions(*target, chosen, dialog.ParamChanged());
+        ApplyCalculationOptions(*target, chosen, dialog.ParamChanged(), {}, dialog.ParamChemChanged());
     // The styles take the new options' default values when they next give a circuit.
     if (TStyleDef* styles = TStyleDef::Global())
         styles->DefaultValuesInitialized = false;

@@ -3,11 +3,14 @@
 // project's one, logged, to be recalculated, in one undo step that Ctrl+Z
 // takes back whole; answering "only new ones" changes no circuit.
 #include "circuits/list_circuits.h"
+#include "platform/dialogs/dialog_test_hook.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/catalogue_apply.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 #include "sample_projects_fixture.h"
+#include "settings/catalogue_files_dialog.h"
+#include "sources/source.h"
 #include "settings/option_changes.h"
 
 using namespace fer;
@@ -115,6 +118,130 @@ TEST_F(CatalogueApply, OnlyNewOnesLeaveTheCircuitsAndAChangedFuseFileReachesItsF
     TRecCir r{};
     ASSERT_TRUE(doc.LitCir(fuse, r));
     EXPECT_EQ(r.CtrlX1.FicConst.text(), "Nouveau.fsa");
+}
+
+TEST_F(CatalogueApply, FilesChosenForAProjectWithoutItsNormalSupplyAreKept)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = openedCopy(QStringLiteral("sans_source.afr"));
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(child->SourceNormale(), nullptr);
+    child->SourceNormale()->FData.Repere.setText(QString()); // no normal supply yet
+    bool shownDialog = false;
+    ExecFicConstructeursFrm = [&shownDialog](TFicConstructeursFrm& form) {
+        shownDialog = true;
+        // The cable-route trays' row is shown whatever the base holds.
+        return form.Model().Choose(QStringLiteral("VGtbl"), QStringLiteral("Dizi"), QStringLiteral("Autre.tbl"));
+    };
+    w.RunCommand(QStringLiteral("ActOutilConstructeurs"), nullptr);
+    ExecFicConstructeursFrm = nullptr;
+    ASSERT_TRUE(shownDialog);
+    EXPECT_EQ(child->FOptCalc.NameCons.TblFichier.text(), "Autre.tbl") << "no walk, but the choice is the project's";
+}
+
+TEST_F(CatalogueApply, ANewCableTypeReachesTheCircuitsAndAKeptCableIsForcedForEveryCalculatedOne)
+{
+    shown();
+    TMDIChild* child = openedCopy(QStringLiteral("cables.afr"));
+    ASSERT_NE(child, nullptr);
+    // Three calculated circuits.
+    std::vector<int> calculated;
+    for (int i = 1; i <= child->Circuits().Count() && calculated.size() < 3; ++i) {
+        TRecCir rec{};
+        if (!child->LitCir(i, rec) || rec.DataSais.Verrou || rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel)
+            continue;
+        const TRecCir old = rec;
+        rec.DataResult.EtatCir = 0;
+        rec.DataForc.NBCPHForce = false;
+        rec.DataForc.SPHForce = false;
+        ASSERT_TRUE(child->EcritCir(i, rec, false, &old));
+        calculated.push_back(i);
+    }
+    ASSERT_EQ(calculated.size(), 3u);
+    TPreferencesAfr prefs = child->FOptGen;
+    prefs.OptDefValues.DefaultCable.setText(QStringLiteral("N2XH (90°C)"));
+    prefs.OptDefValues.DefaultCodeCPRCable = 3;
+    prefs.OptDefValues.CodeCPRCableForce = false;
+    child->SetOptGenTemp(prefs);
+
+    // "Conserver le câble calculé" for all, answered once.
+    const qsizetype before = platform::DialogTestHook::shown().size();
+    platform::DialogTestHook::push(platform::DialogAnswer{100, true, QString()});
+    EXPECT_TRUE(ParFicProc(*child, child->FOptCalc, false, true, {}, [](bool changed) {
+        EXPECT_TRUE(changed);
+        return kAffecterTous;
+    }));
+    int asked = 0;
+    for (qsizetype k = before; k < platform::DialogTestHook::shown().size(); ++k)
+        asked += platform::DialogTestHook::shown().at(k).instruction.startsWith(QStringLiteral("Le câble du circuit"));
+    EXPECT_EQ(asked, 1) << "the answer is kept for the calculated circuits that follow";
+    for (int i = 1; i <= child->Circuits().Count(); ++i) {
+        TRecCir rec{};
+        if (!child->LitCir(i, rec) || rec.DataSais.Verrou || rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel)
+            continue;
+        EXPECT_EQ(rec.DataSais.TypCable.text(), QStringLiteral("N2XH (90°C)")) << i;
+        EXPECT_EQ(rec.CodeCPRCable, 3) << i;
+        EXPECT_EQ(rec.DataResult.EtatCir, 2) << i;
+    }
+    for (int i : calculated) {
+        TRecCir rec{};
+        ASSERT_TRUE(child->LitCir(i, rec));
+        EXPECT_TRUE(rec.DataForc.NBCPHForce && rec.DataForc.SPHForce) << "kept cable of circuit " << i;
+    }
+}
+
+TEST_F(CatalogueApply, OnlyNewOnesStillGiveTheTransformerSupplyItsNewFile)
+{
+    shown();
+    TMDIChild* child = openedCopy(QStringLiteral("transfo.afr"));
+    ASSERT_NE(child, nullptr);
+    TSource* normal = child->Source(true);
+    ASSERT_NE(normal, nullptr);
+    normal->FData.NatSource = 1;
+    normal->FData.Verrou = false;
+    normal->FData.FichierSource.setText(QStringLiteral("Ancien.ztr"));
+    normal->SetRecalculerSource(false);
+    if (OutdatedBreakers(*child).empty())
+        Outdate(*child, QStringLiteral("Ancien25kA.dmi"));
+    const size_t outdated = OutdatedBreakers(*child).size();
+    TOptCalcul chosen = child->FOptCalc;
+    chosen.NameCons.TrFichier.setText(QStringLiteral("Nouveau.ztr"));
+    chosen.NameCons.PdjFichier.setText(QStringLiteral("Autre.dmi"));
+    EXPECT_TRUE(ParFicProc(*child, chosen, false, false, {}, [](bool) { return kAffecterNouveaux; }));
+    EXPECT_EQ(normal->FData.FichierSource.text(), "Nouveau.ztr");
+    EXPECT_TRUE(normal->ARecalculerSrc());
+    EXPECT_EQ(OutdatedBreakers(*child).size(), outdated) << "the circuits keep their files";
+}
+
+TEST_F(CatalogueApply, AChargingPointOfAnotherFileLosesItsChoiceAndTakesTheNewFile)
+{
+    shown();
+    TMDIChild* child = openedCopy(QStringLiteral("irve.afr"));
+    ASSERT_NE(child, nullptr);
+    int point = 0;
+    for (int i = 1; i <= child->Circuits().Count() && !point; ++i) {
+        TRecCir rec{};
+        if (!child->LitCir(i, rec) || rec.DataSais.Verrou || rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel)
+            continue;
+        const TRecCir old = rec;
+        rec.DataSais.TypRecepteur = 5;
+        rec.CirAttr1 = 10;
+        rec.BorneIRVE.IrveFichierConst.setText(QStringLiteral("Ancien.irve"));
+        rec.BorneIRVE.IrveReferenceInterne.setText(QStringLiteral("B22"));
+        rec.NomRecepteur.setText(QStringLiteral("Borne 22 kW"));
+        ASSERT_TRUE(child->EcritCir(i, rec, false, &old));
+        point = i;
+    }
+    ASSERT_GT(point, 0);
+    TOptCalcul chosen = child->FOptCalc;
+    chosen.NameCons.IrveFichier.setText(QStringLiteral("Nouveau.irve"));
+    EXPECT_TRUE(ParFicProc(*child, chosen, false, false, {}, [](bool) { return kAffecterTous; }));
+    TRecCir rec{};
+    ASSERT_TRUE(child->LitCir(point, rec));
+    EXPECT_EQ(rec.BorneIRVE.IrveFichierConst.text(), "Nouveau.irve");
+    EXPECT_TRUE(rec.BorneIRVE.IrveReferenceInterne.text().isEmpty());
+    EXPECT_TRUE(rec.NomRecepteur.text().isEmpty());
+    EXPECT_EQ(rec.DataResult.EtatCir, 2);
 }
 
 } // namespace
