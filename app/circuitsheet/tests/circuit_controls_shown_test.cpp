@@ -148,6 +148,21 @@ TEST_F(CircuitControlsShown, AVitalMotorOnASwitchNeedsAnOversizingOfTwo)
         EXPECT_FLOAT_EQ(m->RecCir.DataHors.KSurC, k.expected) << int(k.norme) << "/" << int(k.prot);
         EXPECT_EQ(bool(m->RecCir.DataHors.KSurCForce), k.forced) << int(k.norme) << "/" << int(k.prot);
     }
+    // A record the load only raises the factor of is still to be stored.
+    {
+        window->FRecCan.DefVar.CODE_NORME = 110;
+        TRecCir c = Base(1, 10);
+        c.PosThermique = 4;
+        c.CirVital.VitalRecepteur = TTypeRecepteurVital::trvSecurite;
+        TRecCir loaded = Load(c)->RecCir; // every other correction made once
+        loaded.DataHors.KSurC = 1.2f;
+        loaded.DataHors.KSurCForce = true;
+        auto m = Load(loaded);
+        EXPECT_FLOAT_EQ(m->RecCir.DataHors.KSurC, 2.f);
+        EXPECT_TRUE(m->FForcerEnregistrement);
+        auto again = Load(m->RecCir);
+        EXPECT_FALSE(again->FForcerEnregistrement) << "nothing left to correct";
+    }
     // Below 1 on any standard.
     window->FRecCan.DefVar.CODE_NORME = 13;
     TRecCir c = Base(5, 1);
