@@ -354,6 +354,8 @@ void TCirForm::BuildCircuitPage()
         if (!FRefilling && float(dxDUMax->value()) != FModel.RecCir.DataSais.DUmax) {
             FModel.SetDUmax(dxDUMax->value());
             AfficheChamps();
+            if (const QString warning = FModel.AvertissementDUmax(); !warning.isEmpty())
+                MessageDlgEx(warning, mtWarning, btn(mbOK), 0, this);
         }
     });
     connect(dxCosPhi, &QDoubleSpinBox::editingFinished, this, [this] {

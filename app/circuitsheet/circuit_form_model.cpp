@@ -1,5 +1,6 @@
 #include "circuitsheet/circuit_form_model.h"
 
+#include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
 #include "circuitsheet/circuit_controls_shown.h"
 #include "calculation/distribution_state.h"
@@ -229,6 +230,23 @@ void TCirFormModel::SetDesignation(const QString& text)
 void TCirFormModel::SetDUmax(double percent)
 {
     EditField(QStringLiteral("DUmax"), [percent](TRecCir& r) { r.DataSais.DUmax = float(percent); });
+}
+
+QString TCirFormModel::AvertissementDUmax() const
+{
+    const TRecCir& r = RecCir;
+    if (!r.IsCalcDU)
+        return QString();
+    const int code = CurDoc.FRecCan.DefVar.CODE_NORME;
+    if (code == 96 || code == 110 || code == 225 || code == 230)
+        return QString();
+    const double norme = GetDUMaxOption(&CurDoc, r.DataSais.TypRecepteur, r.DataSais.DUmax);
+    if (!(norme < r.DataSais.DUmax))
+        return QString();
+    return QStringLiteral("Le seuil de chute de tension max admissible du circuit (%1%) est supérieur à celui de la "
+                          "norme (%2%).")
+        .arg(double(r.DataSais.DUmax), 0, 'f', 1)
+        .arg(norme, 0, 'f', 1);
 }
 
 void TCirFormModel::SetCosPhi(double cosPhi)

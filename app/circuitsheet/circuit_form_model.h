@@ -46,6 +46,9 @@ public:
     void SetConsommation(const QString& text);
     void SetDesignation(const QString& text);
     void SetDUmax(double percent);
+    // The warning to show when the circuit's voltage-drop limit, checked, is
+    // above the standard's for its kind and supply (empty: none).
+    QString AvertissementDUmax() const;
     void SetCosPhi(double cosPhi);
     void SetModified(bool value);
     // The conductor counts typed (phase, neutral, PE): the cable becomes forced

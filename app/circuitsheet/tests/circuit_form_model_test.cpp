@@ -343,5 +343,31 @@ TEST_F(CircuitFormModel, ALengthShorterThanItsRouteOrItsVitalSectionIsSaid)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(CircuitFormModel, AVoltageDropLimitAboveTheStandardsIsSaidOutsideFourStandards)
+{
+    window->FRecCan.DefVar.DU_AUTRE_PRIVE = 5;
+    const struct {
+        uint8_t norme;
+        float limit;
+        bool checked;
+        bool warned;
+    } cases[] = {{13, 8, true, true}, {13, 4, true, false}, {13, 8, false, false}, {110, 8, true, false},
+                 {230, 8, true, false}};
+    for (const auto& k : cases) {
+        window->FRecCan.DefVar.CODE_NORME = k.norme;
+        TRecCir c = Calcule();
+        c.IsCalcDU = k.checked;
+        TCirFormModel m(*window);
+        m.FirstInit(c, 3, false);
+        m.SetDUmax(k.limit);
+        const QString warning = m.AvertissementDUmax();
+        EXPECT_EQ(!warning.isEmpty(), k.warned) << int(k.norme) << " " << k.limit << " " << k.checked;
+        if (k.warned) {
+            EXPECT_EQ(warning, "Le seuil de chute de tension max admissible du circuit (8.0%) est supérieur à "
+                               "celui de la norme (5.0%).");
+        }
+    }
+}
+
 } // namespace
 } // namespace fer::circuittest
