@@ -2,6 +2,7 @@
 
 #include "circuitsheet/cable_family.h"
 #include "circuitsheet/cable_list_dialog.h"
+#include "circuitsheet/attribute_rows.h"
 #include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/cable_mark_rows.h"
 #include "circuitsheet/calculation_criteria.h"
@@ -11,17 +12,22 @@
 #include "circuitsheet/circuit_location.h"
 #include "circuitsheet/circuit_mark_edit.h"
 #include "circuitsheet/circuit_state_text.h"
+#include "circuitsheet/circuit_sheet_print_menu.h"
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/distribution_page_rules.h"
 #include "circuitsheet/protection_choice_list.h"
+#include "circuitsheet/linked_circuits.h"
 #include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
+#include "circuitsheet/receiver_consumption.h"
+#include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/earth_segments.h"
 #include "circuitsheet/installation_method.h"
 #include "circuitsheet/sheet_distributions.h"
 #include "circuitsheet/supply_mode.h"
 #include "catalogues/catalogue_databases.h"
+#include "circuitsheet/sheet_pick_lists.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
@@ -190,6 +196,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BuildCircuitPage();
     BuildConformitePage();
     BuildDonneesComplementairesPage();
+    BuildVitalPage();
     BuildResultatsComplementairesPage();
     BuildDistributionPages();
     // Bottom row.
@@ -201,6 +208,8 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BtnOK->setDefault(true);
     BtnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    FPrintMenu = std::make_unique<TSheetPrintMenu>(*this);
+    bas->addWidget(FPrintMenu->btnPrint);
     bas->addStretch(1);
     bas->addWidget(BtnCalcul);
     bas->addWidget(BtnOK);
@@ -309,6 +318,7 @@ void TCirForm::BuildCircuitPage()
             MessageDlgEx(text, mtWarning, btn(mbOK), 0, this);
     });
     form->addRow(QStringLiteral("Consommation"), dxConsommation);
+    BuildRecepteurPanel(page, form);
     form->addRow(QStringLiteral("Longueur"), dxLongueur);
     form->addRow(QStringLiteral("ΔU max"), dxDUMax);
     form->addRow(QStringLiteral("Cos φ"), dxCosPhi);
@@ -367,6 +377,7 @@ void TCirForm::BuildCircuitPage()
     connect(dxConsommation, &QLineEdit::editingFinished, this, [this] {
         if (!FRefilling && dxConsommation->text() != FModel.RecCir.DataSais.Consommation.text()) {
             FModel.SetConsommation(dxConsommation->text());
+            dxNbReceptExit(FModel, dxConsommation->objectName());
             AfficheChamps();
         }
     });
@@ -414,6 +425,7 @@ void TCirForm::BuildDonneesComplementairesPage()
         if (column == 1 && !FRemplitGrille)
             dxInspCompEditChange(item);
     });
+    BuildAuxiliairesRequis();
     Items->addItem(QStringLiteral("Données complémentaires"));
 }
 
@@ -496,9 +508,12 @@ void TCirForm::InitDonneesComplementaires()
     if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite()) {
         UpdateReseauTerre(FModel);
         MajSelLogique(FModel.CurDoc, FModel.RecCir);
+        UpdateOptionIsd(FModel);
+        MajListeCircuitsLies(FModel);
     }
     FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
     RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
+    StyleAuxiliairesRequis();
 }
 
 void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
@@ -524,12 +539,48 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
                                      : name == QLatin1String("dxIsCalcCC") ? TCritereCalcul::CourtCircuit
                                                                            : TCritereCalcul::Icu;
         SetCritereCalcul(FModel, which, checked);
+        if (const QString avis = AvisCriteres(r); !avis.isEmpty())
+            ShowMessageEx(avis, this);
     } else if (name == QLatin1String("dxMotifNonCalcul")) {
         SetMotifNonCalcul(FModel, text);
     } else if (name == QLatin1String("dxCirRepere")) {
         SetCirRepere(FModel, text);
     } else if (name == QLatin1String("dxCirInterne")) {
         SetCirInterne(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxInspCompAttribut1") || name == QLatin1String("dxCirCompl2") ||
+               name == QLatin1String("dxCirCompl3")) {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (ok && value >= 0 && value <= 255) {
+            if (name == QLatin1String("dxInspCompAttribut1")) {
+                // The distribution fed follows: its docked form too.
+                const uint8_t schema = doc.Amont() ? doc.Amont()->FSchemaA : 0;
+                if (FDistributions->EditeAval([&] { SetAttribut1(FModel, uint8_t(value), schema); }))
+                    FModel.EstARecalculer();
+            } else if (name == QLatin1String("dxCirCompl2")) {
+                SetAttribut2(FModel, uint8_t(value));
+            } else {
+                SetAttribut3(FModel, uint8_t(value));
+            }
+        }
+    } else if (name == QLatin1String("dxCirCalcule")) {
+        const int kind = SheetPickList(QStringLiteral("CONF"), QStringLiteral("CirCalcule")).indexOf(text);
+        const TCAmont* amont = doc.Amont();
+        if (kind >= 0) {
+            const QString avis =
+                SetCirCalcule(FModel, TTypeCalcul(kind), amont != nullptr && amont->FData.IsAlimVariatA);
+            if (!avis.isEmpty())
+                ShowMessageEx(avis, this);
+        }
+    } else if (name == QLatin1String("dxCrossRefCir")) {
+        SetCircuitLie(FModel, ListeCircuitsLies(doc, r), text);
+    } else if (name == QLatin1String("dxCirVariateur")) {
+        SetCirVariateur(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxIsDesequilibre")) {
+        SetIsDesequilibre(FModel, item->checkState(1) == Qt::Checked,
+                          [this](const QString& w) { MessageDlgEx(w, mtWarning, btn(mbOK), 0, this); });
+    } else if (name == QLatin1String("dxInspNonAssSurchCC")) {
+        SetNonAssSurchCC(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspMinProt")) {
         QString chiffres = text;
         chiffres.remove(QStringLiteral("A")).replace(QLatin1Char(','), QLatin1Char('.'));
@@ -815,6 +866,7 @@ void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
     FDistributions->CreeDistribAmont();
     FDistributions->CreeDistribAval();
     UpdateDistributionPages();
+    UpdatePageVitalVisible();
     AfficheChamps();
     UpdateRaccordNS();
     Items->setCurrentRow(0);
@@ -945,6 +997,7 @@ void TCirForm::AfficheChamps()
     }
     dxKT->setText(TexteKT(FModel.CurDoc, r));
     UpdateCablePanel();
+    UpdateRecepteurPanel();
     UpdateModeChoix();
     dxNeutre->setText(r.DataResult.Neutre.text());
     dxPE->setText(r.DataResult.PE.text());
@@ -987,6 +1040,8 @@ void TCirForm::UpdateEtat()
         InitDonneesComplementaires();
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageResultSup))
         InitResultatsComplementaires();
+    if (IsPageVitalActive())
+        InitPageVital();
 }
 
 void TCirForm::PCCircuitPageChanging()
@@ -1009,6 +1064,8 @@ void TCirForm::PCCircuitChange()
         InitDonneesComplementaires();
     else if (page == QLatin1String(kPageResultSup))
         InitResultatsComplementaires();
+    else if (IsPageVitalActive())
+        InitPageVital();
     else if (page == QLatin1String(kPageAmont))
         FDistributions->AfficheDistribAmont();
     else if (page == QLatin1String(kPageAval))

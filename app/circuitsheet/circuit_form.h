@@ -6,6 +6,7 @@
 #include "circuitsheet/circuit_protection_modes.h"
 #include "circuitsheet/complementary_grid.h"
 #include "circuitsheet/complementary_results.h"
+#include "circuitsheet/required_auxiliaries_clipboard.h"
 
 #include <QDialog>
 
@@ -32,6 +33,7 @@ namespace fer {
 
 class TProjectDocument;
 class TSheetDistributions;
+class TSheetPrintMenu;
 
 class TCirForm : public QDialog {
     Q_OBJECT
@@ -46,6 +48,8 @@ public:
     QString ActivePage() const;
 
     TCirFormModel& Model() { return FModel; }
+    // The print button "Imprimer la fiche" and its drop-down.
+    TSheetPrintMenu& PrintMenu() { return *FPrintMenu; }
     TCirPredSucc& PredSucc() { return FPredSucc; }
     TSheetDistributions& Distributions() { return *FDistributions; }
     TCirProtectionModes& ProtectionModes() { return FModes; }
@@ -72,6 +76,28 @@ public:
     QLineEdit* dxzDesiCir = nullptr;
     QLineEdit* dxPtRecepteur = nullptr; // "Lieu:"
     QLineEdit* dxConsommation = nullptr;
+    // The receiver panel: count, diversity and utilisation factors, efficiency.
+    QSpinBox* dxNbRecept = nullptr;
+    QDoubleSpinBox* dxKFoison = nullptr;
+    QDoubleSpinBox* dxkUtil = nullptr;
+    QDoubleSpinBox* dxRendement = nullptr;
+    QComboBox* dxClassConso = nullptr;
+    QDoubleSpinBox* dxSimult = nullptr;
+    QToolButton* dxSimultButton = nullptr;
+    // The receiver's name, its list button and the standard-power box.
+    QLineEdit* dxNomRecepteur = nullptr;
+    QToolButton* btRecStd = nullptr;
+    QCheckBox* dxUsePStd = nullptr;
+    QComboBox* dxContenuRecepteur = nullptr;
+    QComboBox* dxHarmonic = nullptr;
+    QSpinBox* dxTauxHarmo = nullptr;
+    QCheckBox* dxIsCirIntermitent = nullptr;
+    QCheckBox* dxCirBoucle = nullptr;
+    // "Sécurité incendie": the circuit's correction factors at 1.
+    QCheckBox* dxFireSafety = nullptr;
+    // The cable commands: counts × sections offered, the sections allowed.
+    QToolButton* btNbcPh = nullptr;
+    QToolButton* FiltreSectionsBtn = nullptr;
     QSpinBox* dxLongueur = nullptr;
     QDoubleSpinBox* dxDUMax = nullptr;
     QDoubleSpinBox* dxCosPhi = nullptr;
@@ -104,6 +130,9 @@ public:
     QPushButton* BtnAnnuler = nullptr;
     QWidget* TSDonneeSup = nullptr;
     QTreeWidget* dxInspCompEdit = nullptr;
+    // "Critique/Sécurité": the critical and safety data of the circuit.
+    QWidget* TSVital = nullptr;
+    QTreeWidget* dxInspVital = nullptr;
     QWidget* TSResultSup = nullptr;
     QTreeWidget* dxInspCompl = nullptr;
     QWidget* TSTabAmont = nullptr;
@@ -120,6 +149,8 @@ public:
     void BtnPredSuccClick(bool next);
     // The page "Données complémentaires" filled from the record.
     void InitDonneesComplementaires();
+    // The page "Critique/Sécurité" refreshed by its rules.
+    void InitPageVital();
     // The page "Résultats complémentaires" filled from the record.
     void InitResultatsComplementaires();
     const TResultatsComplementaires& ResultatsComplementaires() const { return FResultatsComplementaires; }
@@ -135,6 +166,15 @@ public:
     // The list of the catalogue cables that suit the circuit; the one taken
     // becomes the circuit's.
     void btListeCabClick();
+    // The receiver chosen from the standard receivers or a charging point's catalogue.
+    void btRecStdClick();
+    void FiltreSectionsBtnClick();
+    // The "Requis" row of a device: its auxiliaries chosen in their dialog.
+    void AuxiliairesRequisButtonClick(TAuxiliaires row);
+    // The pop-up menu of the complementary page's "Requis" rows.
+    QAction* Couper2 = nullptr;
+    QAction* Copier2 = nullptr;
+    QAction* Coller2 = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -177,7 +217,17 @@ private:
     void UpdateRaccordNS();
     void dxRaccordNSChange();
     void BuildCablePanel(QWidget* page, QFormLayout* form);
+    void BuildRecepteurPanel(QWidget* page, QFormLayout* form);
+    void BuildVitalPage();
+    void BuildAuxiliairesRequis();
+    void StyleAuxiliairesRequis();
+    bool IsPageVitalActive() const;
+    void UpdatePageVitalVisible();
+    void dxInspVitalChange(QTreeWidgetItem* item);
+    void UpdateRecepteurPanel();
+    QFormLayout* FRecepteurForm = nullptr;
     void UpdateCablePanel();
+    std::unique_ptr<TSheetPrintMenu> FPrintMenu;
 };
 
 } // namespace fer
