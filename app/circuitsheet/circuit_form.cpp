@@ -1,11 +1,16 @@
 #include "circuitsheet/circuit_form.h"
 
+#include "circuitsheet/cable_family.h"
+#include "circuitsheet/cable_list_dialog.h"
 #include "circuitsheet/attribute_rows.h"
 #include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/cable_mark_rows.h"
 #include "circuitsheet/calculation_criteria.h"
 #include "circuitsheet/calculation_kind_rows.h"
 #include "circuitsheet/catalogue_rows.h"
+#include "circuitsheet/circuit_controls_shown.h"
+#include "circuitsheet/circuit_location.h"
+#include "circuitsheet/circuit_mark_edit.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/circuit_sheet_print_menu.h"
 #include "circuitsheet/correction_factors.h"
@@ -18,7 +23,10 @@
 #include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/earth_segments.h"
+#include "circuitsheet/installation_method.h"
 #include "circuitsheet/sheet_distributions.h"
+#include "circuitsheet/supply_mode.h"
+#include "catalogues/catalogue_databases.h"
 #include "circuitsheet/sheet_pick_lists.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fer_cables.h"
@@ -32,6 +40,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QMenu>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -232,7 +241,8 @@ void TCirForm::BuildCircuitPage()
     auto* form = new QFormLayout(page);
     dxRepCir = new QLineEdit(page);
     dxRepCir->setObjectName(QStringLiteral("dxRepCir"));
-    dxRepCir->setReadOnly(true);
+    dxRepCir->setMaxLength(25);
+    dxRepCir->setToolTip(QStringLiteral("Repère du circuit (25 caractères)"));
     dxTabAmont = new QLabel(page);
     dxTabAmont->setObjectName(QStringLiteral("dxTabAmont"));
     dxzDesiCir = new QLineEdit(page);
@@ -266,25 +276,75 @@ void TCirForm::BuildCircuitPage()
     ktLayout->addWidget(dxKT, 1);
     ktLayout->addWidget(dxKTButton);
     connect(dxKTButton, &QToolButton::clicked, this, &TCirForm::dxKTButtonClick);
-    dxCable = new QLabel(page);
+    auto* cable = new QWidget(page);
+    auto* cableLayout = new QHBoxLayout(cable);
+    cableLayout->setContentsMargins(0, 0, 0, 0);
+    dxCable = new QLabel(cable);
     dxCable->setObjectName(QStringLiteral("dxCable"));
+    btListeCab = new QToolButton(cable);
+    btListeCab->setObjectName(QStringLiteral("btListeCab"));
+    btListeCab->setText(QStringLiteral("..."));
+    btListeCab->setToolTip(QStringLiteral("Liste des câbles"));
+    cableLayout->addWidget(dxCable, 1);
+    cableLayout->addWidget(btListeCab);
+    connect(btListeCab, &QToolButton::clicked, this, &TCirForm::btListeCabClick);
     dxNeutre = new QLabel(page);
     dxNeutre->setObjectName(QStringLiteral("dxNeutre"));
     dxPE = new QLabel(page);
     dxPE->setObjectName(QStringLiteral("dxPE"));
     form->addRow(QStringLiteral("Repère"), dxRepCir);
     form->addRow(QStringLiteral("Tableau amont"), dxTabAmont);
+    dxModeCir = new QComboBox(page);
+    dxModeCir->setObjectName(QStringLiteral("dxModeCir"));
+    dxModeCir->setToolTip(QStringLiteral("Mode d'alimentation du circuit"));
+    form->addRow(QStringLiteral("Alimentation"), dxModeCir);
+    connect(dxModeCir, &QComboBox::activated, this, [this](int) {
+        if (!FRefilling && SetModeCir(FModel, dxModeCir->currentData().toInt()))
+            AfficheChamps();
+    });
     BuildRaccordNS(page, form);
     form->addRow(QStringLiteral("Désignation"), dxzDesiCir);
+    dxPtRecepteur = new QLineEdit(page);
+    dxPtRecepteur->setObjectName(QStringLiteral("dxPtRecepteur"));
+    dxPtRecepteur->setMaxLength(25);
+    form->addRow(QStringLiteral("Lieu:"), dxPtRecepteur);
+    connect(dxPtRecepteur, &QLineEdit::editingFinished, this, [this] {
+        if (FRefilling || dxPtRecepteur->text() == FModel.RecCir.DataSais.PtRecepteur.text())
+            return;
+        QStringList messages;
+        SetPtRecepteur(FModel, dxPtRecepteur->text(), &messages);
+        AfficheChamps();
+        for (const QString& text : messages)
+            MessageDlgEx(text, mtWarning, btn(mbOK), 0, this);
+    });
     form->addRow(QStringLiteral("Consommation"), dxConsommation);
     BuildRecepteurPanel(page, form);
     form->addRow(QStringLiteral("Longueur"), dxLongueur);
     form->addRow(QStringLiteral("ΔU max"), dxDUMax);
     form->addRow(QStringLiteral("Cos φ"), dxCosPhi);
     form->addRow(QStringLiteral("Température:"), kt);
+    dxTypCable = new QComboBox(page);
+    dxTypCable->setObjectName(QStringLiteral("dxTypCable"));
+    form->addRow(QStringLiteral("Type de câble utilisé"), dxTypCable);
+    connect(dxTypCable, &QComboBox::activated, this, [this](int) {
+        if (FRefilling)
+            return;
+        QString error;
+        if (SetTypCable(FModel, dxTypCable->currentText(), error))
+            AfficheChamps();
+        if (!error.isEmpty())
+            MessageDlgEx(error, mtError, btn(mbOK), 0, this);
+    });
+    dxCabMode = new QComboBox(page);
+    dxCabMode->setObjectName(QStringLiteral("dxCabMode"));
+    form->addRow(QStringLiteral("Pôles"), dxCabMode);
+    connect(dxCabMode, &QComboBox::activated, this, [this](int) {
+        if (!FRefilling && SetCabMode(FModel, TModePol(dxCabMode->currentData().toInt())))
+            AfficheChamps();
+    });
     BuildCablePanel(page, form);
     BuildProtectionPanel(page, form);
-    form->addRow(QStringLiteral("Câble"), dxCable);
+    form->addRow(QStringLiteral("Câble"), cable);
     form->addRow(QStringLiteral("Neutre"), dxNeutre);
     form->addRow(QStringLiteral("PE"), dxPE);
     PCCircuit->addWidget(page);
@@ -293,14 +353,19 @@ void TCirForm::BuildCircuitPage()
     // Edits reach the model when the user leaves the editor.
     connect(dxLongueur, &QSpinBox::editingFinished, this, [this] {
         if (!FRefilling && dxLongueur->value() != FModel.RecCir.DataSais.Longueur) {
-            FModel.SetLongueur(dxLongueur->value());
+            QStringList messages;
+            FModel.SetLongueur(dxLongueur->value(), &messages);
             AfficheChamps();
+            for (const QString& text : messages)
+                MessageDlgEx(text, mtWarning, btn(mbOK), 0, this);
         }
     });
     connect(dxDUMax, &QDoubleSpinBox::editingFinished, this, [this] {
         if (!FRefilling && float(dxDUMax->value()) != FModel.RecCir.DataSais.DUmax) {
             FModel.SetDUmax(dxDUMax->value());
             AfficheChamps();
+            if (const QString warning = FModel.AvertissementDUmax(); !warning.isEmpty())
+                MessageDlgEx(warning, mtWarning, btn(mbOK), 0, this);
         }
     });
     connect(dxCosPhi, &QDoubleSpinBox::editingFinished, this, [this] {
@@ -316,13 +381,23 @@ void TCirForm::BuildCircuitPage()
             AfficheChamps();
         }
     });
+    connect(dxRepCir, &QLineEdit::editingFinished, this, [this] {
+        if (FRefilling || dxRepCir->text() == FModel.RecCir.DataSais.RepCir.text())
+            return;
+        QString message;
+        SetRepCir(FModel, dxRepCir->text(), message);
+        AfficheChamps();
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtWarning, btn(mbOK), 0, this);
+    });
     connect(dxzDesiCir, &QLineEdit::editingFinished, this, [this] {
         if (!FRefilling && dxzDesiCir->text() != FModel.RecCir.DataSais.zDesiCir.text()) {
             FModel.SetDesignation(dxzDesiCir->text());
             AfficheChamps();
         }
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{dxzDesiCir, dxConsommation, dxLongueur, dxDUMax, dxCosPhi})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{dxRepCir, dxzDesiCir, dxConsommation, dxLongueur, dxDUMax, dxCosPhi})
         w->installEventFilter(this);
 }
 
@@ -888,11 +963,38 @@ void TCirForm::AfficheChamps()
     dxRepCir->setText(r.DataSais.RepCir.text());
     dxTabAmont->setText(r.DataSais.TabAmont.text());
     dxzDesiCir->setText(r.DataSais.zDesiCir.text());
+    dxPtRecepteur->setText(r.DataSais.PtRecepteur.text());
+    // A busbar section has no location of its own.
+    if (auto* rows = qobject_cast<QFormLayout*>(dxPtRecepteur->parentWidget()->layout()))
+        rows->setRowVisible(dxPtRecepteur, r.DataSais.TypRecepteur != 10);
     dxConsommation->setText(r.DataSais.Consommation.text());
     dxLongueur->setValue(r.DataSais.Longueur);
     dxDUMax->setValue(r.DataSais.DUmax);
     dxCosPhi->setValue(r.DataSais.CosPhi);
     dxCable->setText(r.DataResult.Cable.text());
+    // The permanent cos φ: none for a capacitor bank nor under a DC battery.
+    if (auto* rows = qobject_cast<QFormLayout*>(dxCosPhi->parentWidget()->layout()))
+        rows->setRowVisible(dxCosPhi, r.DataSais.TypRecepteur != 8 && !UpdateDCSourceControls(FModel).Batterie);
+    {
+        const QSignalBlocker quiet(dxTypCable);
+        dxTypCable->clear();
+        dxTypCable->addItems(FamillesDuCircuit(FModel));
+        dxTypCable->setCurrentIndex(dxTypCable->findText(r.DataSais.TypCable.text(), Qt::MatchFixedString));
+    }
+    {
+        const QSignalBlocker quiet(dxModeCir);
+        dxModeCir->clear();
+        for (const auto& [mode, label] : ModesAlimentationOfferts(FModel))
+            dxModeCir->addItem(label, mode);
+        dxModeCir->setCurrentIndex(dxModeCir->findData(int(r.DataSais.ModeCir)));
+    }
+    {
+        const QSignalBlocker quiet(dxCabMode);
+        dxCabMode->clear();
+        for (const auto& [mode, label] : ModesPolesOfferts(FModel))
+            dxCabMode->addItem(label, int(mode));
+        dxCabMode->setCurrentIndex(dxCabMode->findData(int(r.DataSais.CabMode)));
+    }
     dxKT->setText(TexteKT(FModel.CurDoc, r));
     UpdateCablePanel();
     UpdateRecepteurPanel();
@@ -923,6 +1025,15 @@ void TCirForm::UpdateEtat()
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
     for (QWidget* w : std::initializer_list<QWidget*>{dxzDesiCir, dxConsommation, dxLongueur, dxDUMax, dxCosPhi})
         w->setFocusPolicy(libre ? Qt::StrongFocus : Qt::NoFocus);
+    // The list of cable solutions is offered with the program's option that
+    // shows the catalogue's cables.
+    btListeCab->setVisible(AffChoixCables());
+    btListeCab->setEnabled(libre);
+    dxRepCir->setReadOnly(!libre);
+    dxPtRecepteur->setReadOnly(!libre);
+    dxTypCable->setEnabled(libre);
+    dxCabMode->setEnabled(libre);
+    dxModeCir->setEnabled(libre);
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageConformite))
         AfficheConformite();
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageDonneeSup))
@@ -992,15 +1103,34 @@ void TCirForm::AfficheConformite()
 
 void TCirForm::BtnCalculClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The editor being typed in commits its value first.
-    if (QWidget* w = focusWidget())
-        w->clearFocus();
-    BtnOK->setFocus();
-    const bool done = FModel.BtnCalculClick();
-    QApplication::restoreOverrideCursor();
+    bool done = false;
+    {
+        // 1. The busy cursor, released on every way out (also an exception).
+        struct TBusy {
+            TBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+            ~TBusy() { QApplication::restoreOverrideCursor(); }
+        } busy;
+        // 2. The editor being typed in commits its value first.
+        if (QWidget* w = focusWidget())
+            w->clearFocus();
+        BtnOK->setFocus();
+        // 5. The page being left validates its edits.
+        if (ActivePage() != QLatin1String(kPageCircuit))
+            PCCircuitPageChanging();
+        // 3-4, 7-9, 11.
+        done = FModel.BtnCalculClick();
+        // 10. The installation method checked again, silently.
+        if (done)
+            VerifModePose(FModel, false);
+    }
     if (!done && !FModel.FMessageCalcul.isEmpty())
         MessageDlgEx(FModel.FMessageCalcul, mtWarning, mbOK, 0, this);
+    // 8. Incomplete UPS data under the board fed: its page is shown.
+    if (done && FModel.FAsiAvalIncomplete)
+        for (int i = 0; i < PCCircuit->count(); ++i)
+            if (PCCircuit->widget(i) == TSTabAval && !Items->item(i)->isHidden())
+                SetActivePage(QLatin1String(kPageAval));
+    // 13. The fields and the active page refreshed.
     AfficheChamps();
 }
 
@@ -1022,6 +1152,14 @@ void TCirForm::dxKTButtonClick()
             MessageDlgEx(error, mtError, mbOK, 0, this);
     }
     AfficheChamps();
+}
+
+void TCirForm::btListeCabClick()
+{
+    const bool pris = FModel.ListeCables(
+        [this](TRecCir& rec) { return ChoixCable(FModel.CurDoc, rec, this); });
+    if (pris)
+        AfficheChamps();
 }
 
 void TCirForm::BtnVerrouClick()

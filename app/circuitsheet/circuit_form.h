@@ -64,13 +64,17 @@ public:
     QStackedWidget* PCCircuit = nullptr;
     QLineEdit* dxRepCir = nullptr;
     QLabel* dxTabAmont = nullptr;
+    QComboBox* dxModeCir = nullptr; // the feeding mode
     // "Tableau raccordé": the normal board a backup feeder of a board joins.
     QComboBox* dxRaccordNS = nullptr;
     // The cable's installation method, conductor metal and proximity factor.
+    QComboBox* dxTypCable = nullptr; // "Type de câble utilisé"
+    QComboBox* dxCabMode = nullptr;  // "Pôles"
     QComboBox* dxPose = nullptr;
     QComboBox* dxAmeCable = nullptr;
     QDoubleSpinBox* dxKN = nullptr;
     QLineEdit* dxzDesiCir = nullptr;
+    QLineEdit* dxPtRecepteur = nullptr; // "Lieu:"
     QLineEdit* dxConsommation = nullptr;
     // The receiver panel: count, diversity and utilisation factors, efficiency.
     QSpinBox* dxNbRecept = nullptr;
@@ -112,6 +116,7 @@ public:
     QCheckBox* dxRetardDDRRequis = nullptr;
     QCheckBox* dxIsDeuxConParPole = nullptr;
     QLabel* dxCable = nullptr;
+    QToolButton* btListeCab = nullptr; // the list of cable solutions
     QLabel* dxNeutre = nullptr;
     QLabel* dxPE = nullptr;
     QTabWidget* PCConformite = nullptr;
@@ -158,6 +163,9 @@ public:
     const QString& DistributionDemandee() const { return FDistributionDemandee; }
     // The temperature factor's button: the factor of an ambient temperature.
     void dxKTButtonClick();
+    // The list of the catalogue cables that suit the circuit; the one taken
+    // becomes the circuit's.
+    void btListeCabClick();
     // The receiver chosen from the standard receivers or a charging point's catalogue.
     void btRecStdClick();
     void FiltreSectionsBtnClick();

@@ -1,11 +1,15 @@
 #include "circuitsheet/circuit_form_model.h"
 
+#include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
+#include "circuitsheet/circuit_controls_shown.h"
 #include "calculation/distribution_state.h"
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "editing/edit_rules.h"
+#include "editing/ups_possible.h"
+#include "helpers/ups_values.h"
 #include "globalcalc/calc_circuit.h"
 #include "services/main_window_services.h"
 
@@ -105,10 +109,24 @@ void TCirFormModel::FirstInit(const TRecCir& rec, int no, bool interne)
         r.DataSais.AmeCable = 1;
         CurDoc.Warning(r.DataSais.RepCir.text(), QStringLiteral("Vérifiez le métal conducteur du câble."), 0, mtWarning);
     }
+    // 25. The receivers' controls (a looped box hidden unloops the circuit).
+    UpdateReceiverCountControls(*this);
+    // 38. At least one conductor of each kind.
+    NormaliseConductorCounts(r);
+    // 41. The protection's settings and the coefficients.
+    UpdateShortCircuitSettings(*this);
+    UpdateCoefficientsVisibility(*this);
+    // 44. The protection panel.
+    UpdateProtectionPanel(*this);
+    // 50. A DC battery: no cos φ.
+    UpdateDCSourceControls(*this);
     // 55. A circuit without a consumption text uses the standard powers.
     if (r.DataSais.Consommation.isEmpty())
         r.UsePStd = true;
-    // 62. What the load changed must be stored even without an edit.
+    // 64. The least overload oversizing factor.
+    UpdateKSurCMinimum(*this);
+    // 62. What the load changed must be stored even without an edit; compared
+    // once every correction of the load is made.
     FForcerEnregistrement = std::memcmp(&r, &rec, sizeof(TRecCir)) != 0;
     // 49. From now on the handlers react.
     FInitialized = true;
@@ -138,11 +156,65 @@ void TCirFormModel::EditField(const QString& name, const std::function<void(TRec
         EstARecalculer();
 }
 
-void TCirFormModel::SetLongueur(int metres)
+bool TCirFormModel::ListeCables(const std::function<bool(TRecCir&)>& choisir)
 {
-    EditField(QStringLiteral("Longueur"), [metres](TRecCir& r) {
+    if (!FInitialized || Verrouille() || CurDoc.GetModifInterdite() || !choisir(RecCir))
+        return false;
+    // The cable taken is forced: the circuit is calculated with it.
+    SetModified(true);
+    EstARecalculer();
+    return true;
+}
+
+void TCirFormModel::SetLongueur(int metres, QStringList* messages)
+{
+    EditField(QStringLiteral("Longueur"), [metres, messages](TRecCir& r) {
+        const bool egaux = r.DataSais.Longueur == r.DataSais.Dist1erRecep;
         r.DataSais.Longueur = int16_t(std::clamp(metres, 0, 32767));
+        const int longueur = r.DataSais.Longueur;
+        auto dire = [messages](const QString& text) {
+            if (messages != nullptr)
+                messages->append(text);
+        };
+        // 1. Shorter than its route, or than its vital section.
+        if (r.DataResult.LChemin > 0 && longueur < r.DataResult.LChemin)
+            dire(QStringLiteral("Attention, la longueur du câble est < à la longueur du cheminement !"));
+        const bool vital = r.CirVital.IsVital || r.CirVital.VitalCir == TTypeVital::tvCritique ||
+                           r.CirVital.VitalCir == TTypeVital::tvSecurite;
+        if (vital && r.CirVital.LongVital > 0 && longueur < r.CirVital.LongVital)
+            dire(QStringLiteral("La longueur du circuit (%1 m) est inférieure à la longueur du tronçon Vital (%2 m).")
+                     .arg(longueur)
+                     .arg(r.CirVital.LongVital));
+        // 3-4. The first receiver stays within the length.
+        DistancePremierRecepteur(r, egaux, true, dire);
     });
+}
+
+void TCirFormModel::SetDist1erRecep(int metres, QStringList* messages)
+{
+    EditField(QStringLiteral("Dist1erRecep"), [metres, messages](TRecCir& r) {
+        r.DataSais.Dist1erRecep = int16_t(std::clamp(metres, 0, 32767));
+        DistancePremierRecepteur(r, false, false, [messages](const QString& text) {
+            if (messages != nullptr)
+                messages->append(text);
+        });
+    });
+}
+
+void TCirFormModel::DistancePremierRecepteur(TRecCir& r, bool egauxAvant, bool longueurSaisie,
+                                             const std::function<void(const QString&)>& dire)
+{
+    const int longueur = r.DataSais.Longueur, distance = r.DataSais.Dist1erRecep;
+    if (r.CirBoucle) {
+        // A loop: the first receiver at half its length at most.
+        if (longueur < 2 * distance && egauxAvant && longueurSaisie) {
+            if (distance > 0)
+                dire(QStringLiteral("La distance du 1ier récepteur doit être inférieure à la demi longueur de la boucle."));
+            r.DataSais.Dist1erRecep = int16_t(longueur / 2);
+        }
+    } else if (longueur < distance || r.DataSais.NbRecept == 1 || (egauxAvant && longueurSaisie)) {
+        r.DataSais.Dist1erRecep = int16_t(longueur);
+    }
 }
 
 void TCirFormModel::SetConsommation(const QString& text)
@@ -158,6 +230,23 @@ void TCirFormModel::SetDesignation(const QString& text)
 void TCirFormModel::SetDUmax(double percent)
 {
     EditField(QStringLiteral("DUmax"), [percent](TRecCir& r) { r.DataSais.DUmax = float(percent); });
+}
+
+QString TCirFormModel::AvertissementDUmax() const
+{
+    const TRecCir& r = RecCir;
+    if (!r.IsCalcDU)
+        return QString();
+    const int code = CurDoc.FRecCan.DefVar.CODE_NORME;
+    if (code == 96 || code == 110 || code == 225 || code == 230)
+        return QString();
+    const double norme = GetDUMaxOption(&CurDoc, r.DataSais.TypRecepteur, r.DataSais.DUmax);
+    if (!(norme < r.DataSais.DUmax))
+        return QString();
+    return QStringLiteral("Le seuil de chute de tension max admissible du circuit (%1%) est supérieur à celui de la "
+                          "norme (%2%).")
+        .arg(double(r.DataSais.DUmax), 0, 'f', 1)
+        .arg(norme, 0, 'f', 1);
 }
 
 void TCirFormModel::SetCosPhi(double cosPhi)
@@ -318,6 +407,8 @@ bool TCirFormModel::BtnCalculClick()
     // 7. Number of PE conductors.
     RecCir.CirOptions.NbCabPEC =
         RecCir.CableCodeConstTKR.text() == QLatin1String("NOR1") ? 1 : CurDoc.FOptCalc.OptCalcCab.NbCabPE;
+    // 8. A UPS of the board fed.
+    VerifAsiAval();
     // 9. The calculation.
     CalculCircuit();
     if (!FMessageCalcul.isEmpty())
@@ -325,6 +416,21 @@ bool TCirFormModel::BtnCalculClick()
     // 11. Modified.
     SetModified(true);
     return true;
+}
+
+void TCirFormModel::VerifAsiAval()
+{
+    FAsiAvalIncomplete = false;
+    const uint8_t kind = RecCir.DataSais.TypRecepteur;
+    TTRec& aval = CurDoc.FRecFer.Aval;
+    const bool tableau = aval.DebR.tRec == 26 || aval.DebR.tRec == 28;
+    if ((kind != 6 && kind != 9) || !tableau || !aval.Tab.HorsData.ASI_Oui)
+        return;
+    // Whether the board may still carry it, then whether its data are complete
+    // (the calculation runs either way).
+    aval.Tab.HorsData.ASI_Oui =
+        IsASIPossible(CurDoc, RecCir.CirCalcule == TTypeCalcul::tc_AutreReferentiel, aval.Tab, RecCir.DataSais.ModeCir);
+    FAsiAvalIncomplete = aval.Tab.HorsData.ASI_Oui && !CheckRecValues(CurDoc.FRecFer.AvalAsi.AsiData);
 }
 
 void TCirFormModel::CalculCircuit()

@@ -6,6 +6,7 @@
 #include "records/rec_cir.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -39,10 +40,17 @@ public:
     // becomes modified and, unless the field needs no recalculation, the
     // circuit is to recalculate.
     void EditField(const QString& name, const std::function<void(TRecCir&)>& edit);
-    void SetLongueur(int metres);
+    // The length and the first receiver's distance typed; `messages` receives
+    // the warnings to show (a length shorter than the cable's route or its
+    // vital section, a loop's first receiver beyond its half).
+    void SetLongueur(int metres, QStringList* messages = nullptr);
+    void SetDist1erRecep(int metres, QStringList* messages = nullptr);
     void SetConsommation(const QString& text);
     void SetDesignation(const QString& text);
     void SetDUmax(double percent);
+    // The warning to show when the circuit's voltage-drop limit, checked, is
+    // above the standard's for its kind and supply (empty: none).
+    QString AvertissementDUmax() const;
     void SetCosPhi(double cosPhi);
     void SetModified(bool value);
     // The conductor counts typed (phase, neutral, PE): the cable becomes forced
@@ -56,6 +64,10 @@ public:
     void MajSections(TCompte which, bool forcer);
     // True when an edit of the field needs no recalculation.
     static bool IsChampSansRecalcul(const QString& name);
+    // The list of cable solutions: `choisir` offers it on the working copy;
+    // a cable taken marks the circuit to recalculate. False when the circuit is
+    // locked or read-only, or nothing was taken.
+    bool ListeCables(const std::function<bool(TRecCir&)>& choisir);
     void EstARecalculer();
     void UpdateEtatCir();
 
@@ -66,6 +78,12 @@ public:
     bool BtnCalculClick();
     // A refused calculation's message ("Calcul impossible ..."), shown by the caller.
     QString FMessageCalcul;
+    // The board fed keeps a UPS whose data are incomplete: the user is led to
+    // them (the calculation still ran).
+    bool FAsiAvalIncomplete = false;
+    // Whether the board fed may still carry its UPS, and whether that UPS's
+    // data are complete.
+    void VerifAsiAval();
     // The docked forms of the distribution fed (none without a window): an
     // incomplete LV/LV transformer completed before the calculation, the
     // calculated distribution given to its form after it.
@@ -89,6 +107,10 @@ public:
     bool FormShortCut(int key);
 
 private:
+    // The first receiver's distance after the length (`longueurSaisie`) or the
+    // distance was typed; `egauxAvant`: both were equal before.
+    static void DistancePremierRecepteur(TRecCir& r, bool egauxAvant, bool longueurSaisie,
+                                         const std::function<void(const QString&)>& dire);
     void PrepareCalcul();
     void CalculCircuit();
 

@@ -45,6 +45,22 @@ void CirAssoOf(TProjectDocument& doc, const QString& repTab, const QString& repC
         result.Add(TTRec::from(rec));
 }
 
+int PosCirAssSuivante(const TCirArray& records)
+{
+    int largest = 0;
+    for (int i = 0; i < records.Count(); ++i)
+        largest = std::max<int>(largest, records.Items(i).Cir.DataUnif.PosCirAss);
+    return largest + 1;
+}
+
+int PosCirAssPrecedente(const TCirArray& records)
+{
+    int smallest = 0;
+    for (int i = 0; i < records.Count(); ++i)
+        smallest = std::min<int>(smallest, records.Items(i).Cir.DataUnif.PosCirAss);
+    return smallest - 1;
+}
+
 std::vector<int8_t> RenumberPositions(const std::vector<int8_t>& positions)
 {
     std::vector<int8_t> out = positions;

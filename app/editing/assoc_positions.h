@@ -14,6 +14,10 @@ class TCirArray;
 // The records of the associated circuits of base circuit `repCir` on `repTab`,
 // sorted by incomer number then by position.
 void CirAssoOf(TProjectDocument& doc, const QString& repTab, const QString& repCir, TCirArray& result);
+// Beside the associated circuits of `records`: the largest position (counting
+// 0) plus 1, and the smallest (counting 0) minus 1.
+int PosCirAssSuivante(const TCirArray& records);
+int PosCirAssPrecedente(const TCirArray& records);
 // The positions renumbered: those before the base -n..-1 nearest last, those
 // after 1..m; 0 stays 0; a single one keeps its position.
 std::vector<int8_t> RenumberPositions(const std::vector<int8_t>& positions);

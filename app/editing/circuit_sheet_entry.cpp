@@ -3,6 +3,8 @@
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
+#include "editing/assoc_lock.h"
+#include "editing/assoc_positions.h"
 #include "editing/backup_redirect.h"
 #include "editing/circuit_entry_prep.h"
 #include "editing/current_distrib_ops.h"
@@ -28,6 +30,51 @@ struct TSheetOpenFlag {
 
 bool SameText(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
+// The associated circuit `no` (32767 and above) edited in its dialog and
+// committed on OK.
+bool SaisCirAsso(TProjectDocument& doc, int no)
+{
+    // 7.1. The circuit read, made current; the record before the edit kept.
+    doc.PositionCir = no;
+    TRecCir& cir = doc.FRecFer.DonEcranCir;
+    if (!doc.LitCir(no, cir))
+        return false;
+    doc.SendDocActive(platform::WM_MAKE_CIRCUIT_CURRENT, 0, no);
+    doc.FRecFer.OldCur = cir;
+    const int item = no - kAssocCirBase;
+    const TIdx* e = doc.CircuitsAsso().GetIdx(item);
+    if (e == nullptr)
+        return false;
+    const QString baseAvant = e->Cir.RepAval.text();
+    const int8_t positionAvant = e->Cir.PosCirAss;
+    // 7.2. The circuits beside it, told by the active view when the base
+    // circuit hangs on the same distribution.
+    QString voisins;
+    const int base = doc.Circuits().NoItem(baseAvant);
+    if (const TIdx* b = base > 0 ? doc.Circuits().GetIdx(base) : nullptr;
+        b != nullptr && SameText(b->Cir.TabAmont.text(), e->Cir.TabAmont.text())) {
+        doc.SendDocActive(platform::WM_CIRCUIT_REFERENCES, no, reinterpret_cast<intptr_t>(&voisins));
+        voisins = voisins.left(55);
+    }
+    // 7.3-7.4. Shown; confirmed in a project that may be changed: committed.
+    TRecCir rec = cir;
+    if (!CircuitSheetOpener().ShowAsso(doc, rec, voisins) || doc.GetModifInterdite())
+        return false;
+    cir = rec;
+    const bool deplace = !SameText(cir.CtrlX2.RepAval.text(), baseAvant);
+    if (deplace) {
+        // Moved to another base circuit: placed beside its associated circuits,
+        // on the side it stood.
+        TCirArray autres;
+        CirAssoOf(doc, cir.DataSais.TabAmont.text(), cir.CtrlX2.RepAval.text(), autres);
+        cir.DataUnif.PosCirAss = int8_t(positionAvant > 0 ? PosCirAssPrecedente(autres) : PosCirAssSuivante(autres));
+    }
+    doc.CircuitsAsso().MajIdx(item, doc.CircuitsAsso().GetIdx(item)->IdxSeek, &cir);
+    const bool written = doc.EcritCir(no, cir, true, &doc.FRecFer.OldCur);
+    doc.SendDocActive(platform::WM_REFRESH_VIEW, 0, deplace ? -1 : no);
+    return written;
+}
+
 } // namespace
 
 TCircuitSheetOpener& CircuitSheetOpener()
@@ -38,20 +85,28 @@ TCircuitSheetOpener& CircuitSheetOpener()
 
 bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& activePage)
 {
-    // 2. A number beyond its list, and associated circuits, which have their own dialog.
-    if (no <= 0 || no >= 32767 || no > doc.Circuits().Count())
+    // 2. A number beyond its list.
+    const bool asso = no >= kAssocCirBase;
+    if (no <= 0 || (asso && no - kAssocCirBase > doc.CircuitsAsso().Count()) ||
+        (!asso && no > doc.Circuits().Count()))
         return false;
     doc.RefreshSpread = false;
     // 3. No second sheet; none without a sheet installed.
-    if (gSheetOpen || !CircuitSheetOpener().Show)
+    if (gSheetOpen || (asso ? !CircuitSheetOpener().ShowAsso : !CircuitSheetOpener().Show))
         return false;
     const TSheetOpenFlag open;
     bool result = false;
     {
         // 4. One undo step named after the circuit, closed on every way out.
-        const TIdx* e = doc.Circuits().GetIdx(no);
+        const TIdx* e = asso ? doc.CircuitsAsso().GetIdx(no - kAssocCirBase) : doc.Circuits().GetIdx(no);
         const QString repere = e ? e->Repere.text() : QString();
         TEditStep step(doc, QStringLiteral("Saisie circuit ") + repere);
+        if (asso) {
+            // 7. The associated circuit's own dialog.
+            result = SaisCirAsso(doc, no);
+            nomCir = doc.FRecFer.DonEcranCir.DataSais.RepCir.text();
+            return result;
+        }
         try {
             // 5-6.1. The records prepared.
             TCirArray records;
@@ -101,7 +156,9 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
     doc.SendDocActive(platform::WM_LOCK_CIRCUITS, 0, cir.DataSais.Verrou ? 1 : 0);
     // 4. The linked circuit.
     MajCircuitLie(doc);
-    // 9. A busbar circuit passes a change of its drive attribute on.
+    // 9. The associated circuits take the circuit's lock; a busbar circuit
+    // passes a change of its drive attribute on.
+    VerrouCirAsso(doc, cir.DataSais.RepCir.text(), cir.DataSais.Verrou);
     if (cir.DataSais.TypRecepteur == 10)
         CheckVariateurJdB(doc, initial, cir);
     // 10. The circuit written.

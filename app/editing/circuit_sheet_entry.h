@@ -18,12 +18,17 @@ struct TCircuitSheetOpener {
     // OK: `rec` then holds the validated record and `modified` whether the
     // sheet changed anything.
     std::function<bool(TProjectDocument& doc, TRecCir& rec, int no, const QString& activePage, bool& modified)> Show;
+    // Shows the associated-circuit dialog on `rec`; `voisins` holds the
+    // references of the circuits beside it (tab-separated: previous, next).
+    // True when it closed with OK: `rec` then holds the validated record.
+    std::function<bool(TProjectDocument& doc, TRecCir& rec, const QString& voisins)> ShowAsso;
 };
 TCircuitSheetOpener& CircuitSheetOpener();
 
-// Opens the sheet on circuit `no` of the circuit list; true when the edit was
-// confirmed and committed. `nomCir` receives the mark of the circuit current
-// at the end. A number outside the list, 0, an associated circuit, an open
+// Opens the sheet on circuit `no` of the circuit list (from 32767 on, the
+// associated-circuit dialog on circuit `no` - 32767 of the associated list);
+// true when the edit was confirmed and committed. `nomCir` receives the mark
+// of the circuit current at the end. A number outside its list, 0, an open
 // sheet or no installed sheet: false, nothing changed and no undo step.
 bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& activePage = QString());
 

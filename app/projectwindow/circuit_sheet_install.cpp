@@ -3,6 +3,7 @@
 #include "circuitsheet/circuit_form.h"
 #include "editing/circuit_sheet_entry.h"
 #include "editing/diagram_order.h"
+#include "projectwindow/assoc_circuit_dialog.h"
 #include "projectwindow/mdi_child.h"
 
 #include "platform/dialogs/modal_dialogs.h"
@@ -49,6 +50,14 @@ void InstallCircuitSheet(TMDIChild& window)
             if (ok && !form.DistributionDemandee().isEmpty())
                 OpenDistributionLater(doc, form.DistributionDemandee());
             return ok;
+        };
+    if (!opener.ShowAsso)
+        opener.ShowAsso = [](TProjectDocument& doc, TRecCir& rec, const QString& voisins) {
+            TCirAssoForm form(qobject_cast<TMDIChild*>(&doc), rec, voisins, doc.HostWidget());
+            if (platform::ExecDialog(form) != QDialog::Accepted)
+                return false;
+            rec = form.Data;
+            return true;
         };
     window.SaisCir = [&window](int num) {
         QString nomCir;

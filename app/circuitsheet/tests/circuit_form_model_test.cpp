@@ -254,5 +254,120 @@ TEST_F(CircuitFormModel, ConductorCountsOfAMultiCoreCableGoTogether)
     }
 }
 
+TEST_F(CircuitFormModel, ABoardsUpsIsCheckedBeforeTheCalculation)
+{
+    // A board fed that keeps a UPS with no data: the user is to be led to them.
+    TRecCir c = Calcule();
+    c.DataSais.TypRecepteur = 6;
+    TTRec& aval = window->FRecFer.Aval;
+    aval.DebR.tRec = 26;
+    aval.Tab.HorsData.ASI_Oui = true;
+    window->FRecFer.AvalAsi = TRecASI{};
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    m.VerifAsiAval();
+    EXPECT_TRUE(m.FAsiAvalIncomplete);
+    EXPECT_TRUE(aval.Tab.HorsData.ASI_Oui);
+
+    // Under a DC battery no board carries a UPS: the flag goes, nothing to complete.
+    window->FNormale->FData.NatSource = 8;
+    m.VerifAsiAval();
+    EXPECT_FALSE(aval.Tab.HorsData.ASI_Oui);
+    EXPECT_FALSE(m.FAsiAvalIncomplete);
+
+    // A final circuit leaves the downstream record alone.
+    window->FNormale->FData.NatSource = 1;
+    aval.Tab.HorsData.ASI_Oui = true;
+    m.RecCir.DataSais.TypRecepteur = 5;
+    m.VerifAsiAval();
+    EXPECT_FALSE(m.FAsiAvalIncomplete);
+    EXPECT_TRUE(aval.Tab.HorsData.ASI_Oui);
+}
+
+TEST_F(CircuitFormModel, TheFirstReceiverStaysWithinTheLengthTyped)
+{
+    window->FRecCan.DefVar.IsNormeUK = true; // looped circuits exist
+    const struct {
+        bool loop;
+        int16_t receivers, length, first;
+        int typed;
+        int16_t firstAfter;
+        bool told;
+    } cases[] = {
+        {false, 1, 42, 10, 80, 80, false}, // one receiver: at the end
+        {false, 3, 42, 20, 80, 20, false}, // several: where it was
+        {false, 3, 42, 20, 10, 10, false}, // not beyond the end
+        {false, 3, 42, 42, 80, 80, false}, // it was at the end: it stays there
+        {true, 3, 80, 80, 100, 50, true},  // a loop: at half of it, said
+        {true, 3, 100, 30, 40, 30, false}, // a loop whose receiver was elsewhere
+    };
+    for (const auto& k : cases) {
+        TRecCir c = Calcule();
+        c.CirBoucle = k.loop;
+        c.DataSais.NbRecept = k.receivers;
+        c.DataSais.Longueur = k.length;
+        c.DataSais.Dist1erRecep = k.first;
+        TCirFormModel m(*window);
+        m.FirstInit(c, 3, false);
+        QStringList messages;
+        m.SetLongueur(k.typed, &messages);
+        EXPECT_EQ(m.RecCir.DataSais.Longueur, k.typed);
+        EXPECT_EQ(m.RecCir.DataSais.Dist1erRecep, k.firstAfter) << k.loop << " " << k.length << " " << k.first;
+        EXPECT_EQ(!messages.isEmpty(), k.told) << messages.join('|').toStdString();
+    }
+    // A distance typed beyond the length goes back to it.
+    TRecCir c = Calcule();
+    c.DataSais.NbRecept = 3;
+    c.DataSais.Dist1erRecep = 20;
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    m.SetDist1erRecep(60);
+    EXPECT_EQ(m.RecCir.DataSais.Dist1erRecep, 42);
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+}
+
+TEST_F(CircuitFormModel, ALengthShorterThanItsRouteOrItsVitalSectionIsSaid)
+{
+    TRecCir c = Calcule();
+    c.DataResult.LChemin = 60;
+    c.CirVital.IsVital = true;
+    c.CirVital.LongVital = 70;
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    QStringList messages;
+    m.SetLongueur(50, &messages);
+    EXPECT_EQ(messages, (QStringList{"Attention, la longueur du câble est < à la longueur du cheminement !",
+                                     "La longueur du circuit (50 m) est inférieure à la longueur du tronçon Vital (70 m)."}));
+    messages.clear();
+    m.SetLongueur(75, &messages);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(CircuitFormModel, AVoltageDropLimitAboveTheStandardsIsSaidOutsideFourStandards)
+{
+    window->FRecCan.DefVar.DU_AUTRE_PRIVE = 5;
+    const struct {
+        uint8_t norme;
+        float limit;
+        bool checked;
+        bool warned;
+    } cases[] = {{13, 8, true, true}, {13, 4, true, false}, {13, 8, false, false}, {110, 8, true, false},
+                 {230, 8, true, false}};
+    for (const auto& k : cases) {
+        window->FRecCan.DefVar.CODE_NORME = k.norme;
+        TRecCir c = Calcule();
+        c.IsCalcDU = k.checked;
+        TCirFormModel m(*window);
+        m.FirstInit(c, 3, false);
+        m.SetDUmax(k.limit);
+        const QString warning = m.AvertissementDUmax();
+        EXPECT_EQ(!warning.isEmpty(), k.warned) << int(k.norme) << " " << k.limit << " " << k.checked;
+        if (k.warned) {
+            EXPECT_EQ(warning, "Le seuil de chute de tension max admissible du circuit (8.0%) est supérieur à "
+                               "celui de la norme (5.0%).");
+        }
+    }
+}
+
 } // namespace
 } // namespace fer::circuittest

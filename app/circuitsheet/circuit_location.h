@@ -1,0 +1,20 @@
+#pragma once
+// The circuit's location on the circuit sheet ("Lieu:"): given to the board it
+// feeds, and measured along the project's cable routes from the distribution
+// upstream.
+#include <QString>
+#include <QStringList>
+
+namespace fer {
+
+class TCirFormModel;
+
+// The location typed; `messages` receives the warnings to show.
+void SetPtRecepteur(TCirFormModel& model, const QString& text, QStringList* messages = nullptr);
+
+// The route length from the upstream distribution's location to `lieu`: a
+// circuit without a length takes it (its first receiver too); a shorter one
+// is said.
+void UpdateLongueurChemin(TCirFormModel& model, const QString& lieu, QStringList* messages = nullptr);
+
+} // namespace fer

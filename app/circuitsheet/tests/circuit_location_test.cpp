@@ -1,0 +1,85 @@
+// The circuit's location typed on its sheet: measured along the project's
+// cable routes from the upstream board, and given to the board it feeds.
+#include "circuits/tests/circuit_fixture.h"
+
+#include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/circuit_location.h"
+#include "studies/list_chemins.h"
+
+namespace fer::circuittest {
+namespace {
+
+class CircuitLocation : public CircuitFixture {
+protected:
+    void SetUp() override
+    {
+        CircuitFixture::SetUp();
+        window->FRecCan.Origine = QStringLiteral("O");
+        // Routes O-A 20 m, A-B 15 m.
+        Route("O", "A", 0, 20);
+        Route("A", "B", 1, 15);
+        TRecTab amont = Board("TGBT", "");
+        amont.DebR.tRec = 26;
+        amont.TabData.PtTab.setText("A");
+        window->FRecFer.Amont = TTRec::from(amont);
+    }
+    void Route(const QString& from, const QString& to, int tenant, int length)
+    {
+        TRecChem r{};
+        r.DebR.tRec = 33;
+        r.ChemData.Tenant.setText(from);
+        r.ChemData.Aboutissant.setText(to);
+        TListChemins& l = window->Chemins();
+        l.MajIdx(l.Count() + 1, 1000 + l.Count(), &r);
+        TIdx* idx = l.GetIdx(l.Count());
+        idx->Chem.NumTenant = int16_t(tenant);
+        idx->Chem.LSegment = int16_t(length);
+    }
+    std::unique_ptr<TCirFormModel> Load(int16_t longueur, uint8_t kind = 5)
+    {
+        TRecCir c = Circuit("C1", "TGBT", kind);
+        c.DataSais.Longueur = longueur;
+        c.DataSais.Dist1erRecep = longueur;
+        auto m = std::make_unique<TCirFormModel>(*window);
+        m->FirstInit(c, 1, false);
+        return m;
+    }
+};
+
+TEST_F(CircuitLocation, ACircuitWithoutLengthTakesItsRoutesAndAShorterOneIsWarned)
+{
+    auto m = Load(0);
+    QStringList messages;
+    SetPtRecepteur(*m, "B", &messages);
+    EXPECT_EQ(m->RecCir.DataSais.PtRecepteur.text(), "B");
+    EXPECT_EQ(m->RecCir.DataResult.LChemin, 15) << "from the upstream board at A";
+    EXPECT_EQ(m->RecCir.DataSais.Longueur, 15);
+    EXPECT_EQ(m->RecCir.DataSais.Dist1erRecep, 15);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(m->FModified);
+
+    m = Load(10);
+    SetPtRecepteur(*m, "B", &messages);
+    EXPECT_EQ(m->RecCir.DataSais.Longueur, 10);
+    EXPECT_EQ(messages, QStringList{"Attention, la longueur du câble est < à la longueur du cheminement !"});
+
+    // A place the routes do not know: no route length.
+    messages.clear();
+    m = Load(10);
+    SetPtRecepteur(*m, "Z", &messages);
+    EXPECT_EQ(m->RecCir.DataResult.LChemin, 0);
+    EXPECT_EQ(m->RecCir.DataSais.Longueur, 10);
+}
+
+TEST_F(CircuitLocation, TheBoardFedIsWhereItsFeederGoes)
+{
+    TRecTab fed = Board("TD1", "TGBT");
+    fed.DebR.tRec = 26;
+    window->FRecFer.Aval = TTRec::from(fed);
+    auto m = Load(30, 6);
+    SetPtRecepteur(*m, "Local technique");
+    EXPECT_EQ(window->FRecFer.Aval.Tab.TabData.PtTab.text(), "Local technique");
+}
+
+} // namespace
+} // namespace fer::circuittest
