@@ -14,6 +14,7 @@
 #include "folios/folio_printer_shared.h"
 #include "mainwindow/startup_configuration.h"
 #include "print/documents/document_model.h"
+#include "print/documents/model_documents.h"
 #include "print/documents/models_window.h"
 #include "print/documents/page_setup_form.h"
 #include "print/documents/print_dialog_rules.h"
@@ -28,6 +29,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QTreeWidget>
@@ -76,6 +78,8 @@ void TMainFerlan5::createPrinting()
     UserDefaultLanguageID = [] { return LanguageIDOfLocale(QLocale::system()); };
     // The folio printers' label logo follows the installation's edition.
     FolioEditionCode = [] { return EditionCode; };
+    // The arc-flash models are offered to the circuits while the study is active.
+    ArcFlashStudyActive = [window = QPointer<TMainFerlan5>(this)] { return window && window->Settings().ArcFlashActif; };
     m_compositePrinter = new TFerCompositePrinterOutExt(this);
     m_compositePrinter->Title = QStringLiteral("Dossier");
     m_compositePrinter->PreparePrinting = [this](TFerCompositePrinterOutExt* run) { PreparePrinting(*run); };

@@ -430,7 +430,6 @@ void TComposeTabForm::fillCategoryTree()
 
 void TComposeTabForm::fillFieldList()
 {
-    const QSignalBlocker block(TL_Fields->model());
     TL_Fields->clear();
     for (const TChosenField& f : m_comp.Chosen()) {
         auto* item = new QListWidgetItem(f.label, TL_Fields);

@@ -139,7 +139,6 @@ void TFrame1::InitListFieldsForRec()
 
 void TFrame1::fillFields()
 {
-    const QSignalBlocker block(TL_Fields->model());
     TL_Fields->clear();
     for (const TChooserField& f : m_chooser.Chosen()) {
         auto* item = new QListWidgetItem(f.label, TL_Fields);

@@ -4,6 +4,7 @@
 #include "platform/testing/test_application.h"
 #include "print/documents/compose_tab_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
@@ -70,6 +71,9 @@ TEST_F(ComposeForm, AFieldOfACategoryAddedWithTheButtonBecomesTheLastColumnOnOk)
     add->click();
     EXPECT_EQ(form.FieldList()->item(form.FieldList()->count() - 1)->data(Qt::UserRole).toString(),
               QStringLiteral("AmeCable"));
+    // The list shows it (its view was told of the new row).
+    QApplication::processEvents();
+    EXPECT_TRUE(form.FieldList()->visualItemRect(form.FieldList()->item(form.FieldList()->count() - 1)).isValid());
     form.CircuitOptionBox(1)->setChecked(true);
     form.Button(QStringLiteral("OK"))->click();
     EXPECT_TRUE(form.Changed());

@@ -186,6 +186,9 @@ TEST_F(Chooser, InAHostPanelTheButtonsFillTheArrayOfTheChosenKind)
     ASSERT_TRUE(frame->AddSelectedFields->isEnabled());
     frame->AddSelectedFields->click();
     EXPECT_EQ(frame->TL_Fields->count(), 1);
+    host.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->TL_Fields->visualItemRect(frame->TL_Fields->item(0)).isValid()) << "the list shows the field";
     EXPECT_EQ(word(options.ChampsCir, 0), 1);
     EXPECT_TRUE(frame->Modified());
 }
