@@ -479,8 +479,14 @@ void TPrefsForm::BuildPrintPage()
         if (kind == 1 && !shown.isEmpty()) {
             const int32_t c = t->CouleurTexte;
             painter.setPen(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+            // The text fills the stamp's rectangle: its height, or its width when that is narrower.
             font.setPixelSize(std::max(4, s.height()));
             painter.setFont(font);
+            const int width = painter.fontMetrics().horizontalAdvance(shown);
+            if (width > s.width() && width > 0) {
+                font.setPixelSize(std::max(4, s.height() * s.width() / width));
+                painter.setFont(font);
+            }
             painter.drawText(local, Qt::AlignCenter, shown);
         } else if (kind == 2 && !picture.isNull()) {
             painter.drawImage(local, picture);

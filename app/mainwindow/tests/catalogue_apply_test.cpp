@@ -287,6 +287,31 @@ TEST_F(CatalogueApply, ABoardGivenTheNewFileHasItsFeederRecalculated)
     EXPECT_EQ(cir.DataResult.EtatCir, 2) << "the board's feeder is to be recalculated";
 }
 
+TEST_F(CatalogueApply, EveryParameterAgainWithoutADefaultCableLeavesTheCircuitsCables)
+{
+    shown();
+    TMDIChild* child = openedCopy(QStringLiteral("sans_cable.afr"));
+    ASSERT_NE(child, nullptr);
+    TPreferencesAfr prefs = child->FOptGen;
+    prefs.OptDefValues.DefaultConstructeurCable.setText(QString());
+    prefs.OptDefValues.DefaultCable.setText(QString());
+    child->SetOptGenTemp(prefs);
+    std::vector<std::pair<QString, QString>> before;
+    for (int i = 1; i <= child->Circuits().Count(); ++i) {
+        TRecCir rec{};
+        ASSERT_TRUE(child->LitCir(i, rec));
+        before.push_back({rec.CableCodeConstTKR.text(), rec.DataSais.TypCable.text()});
+    }
+    // Every member applied again (14 and 16 among them), the defaults empty.
+    EXPECT_TRUE(ParFicProc(*child, child->FOptCalc, false, false, {}, [](bool) { return kAffecterTout; }));
+    for (int i = 1; i <= child->Circuits().Count(); ++i) {
+        TRecCir rec{};
+        ASSERT_TRUE(child->LitCir(i, rec));
+        EXPECT_EQ(rec.CableCodeConstTKR.text(), before[size_t(i - 1)].first) << i;
+        EXPECT_EQ(rec.DataSais.TypCable.text(), before[size_t(i - 1)].second) << i;
+    }
+}
+
 TEST(ProtectionMask, WithoutCatalogueFilesEveryBaseWithACatalogueKindIsAbsentAndNoOther)
 {
     std::set<int> expected;
