@@ -56,6 +56,7 @@
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
 #include "mainwindow/thread_locale.h"
+#include "mainwindow/typical_block_index.h"
 #include "services/watch_dog.h"
 #include "platform/paths/install_layout.h"
 #include "platform/rtl/format_settings.h"
@@ -274,6 +275,7 @@ void TMainFerlan5::formCreate()
         createCustomToolbarCommands();
         wireCommands();
         InstallEditingCommands(*this);
+        InstallTypicalBlockIndex();
         setUpViewActions();
         setUpToolWindowCommands();
         setUpOptionsCommands();

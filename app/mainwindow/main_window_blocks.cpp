@@ -2,7 +2,9 @@
 // and the command that removes a block from it.
 #include "mainwindow/block_schema.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/typical_block_index.h"
 
+#include "circuits/style_chooser_project.h"
 #include "circuits/style_list.h"
 #include "circuits/style_service.h"
 #include "document/typical_block_list.h"
@@ -36,6 +38,15 @@ TBlockTarget TargetOf(TMDIChild& doc, TEditStyles& styles)
 } // namespace
 
 QStringList TMainFerlan5::TypicalBlockNames() const { return m_blocksSchema ? m_blocksSchema->Names() : QStringList(); }
+
+void InstallTypicalBlockIndex()
+{
+    // The running main window's index, read when asked (none once it is gone).
+    StyleChooserProject().TypicalBlocks = []() -> const TListSchmType* {
+        const auto* main = dynamic_cast<const TMainFerlan5*>(MainWindowServices());
+        return main && main->BlocksSchema() ? &main->BlocksSchema()->SchmTyp() : nullptr;
+    };
+}
 
 bool TMainFerlan5::AddTypicalBlock(const TCirArray& records)
 {

@@ -1,6 +1,7 @@
 // Installs the editing logic's services in a project window.
 #include "projectwindow/edit_install.h"
 
+#include "circuits/style_chooser_project.h"
 #include "projectwindow/distribution_flags_transfer.h"
 #include "document/record_types.h"
 
@@ -63,11 +64,26 @@ void InstallRules()
     };
 }
 
+// The style choosers read the project window's grouping flag and masked kinds.
+void InstallStyleChooserProject()
+{
+    TStyleChooserProject& hooks = StyleChooserProject();
+    hooks.Grouping = [](TProjectDocument& doc) -> bool* {
+        auto* window = dynamic_cast<TMDIChild*>(&doc);
+        return window ? &window->FChoixStyleGrouping : nullptr;
+    };
+    hooks.ForbiddenKinds = [](const TProjectDocument& doc) {
+        const auto* window = dynamic_cast<const TMDIChild*>(&doc);
+        return window ? window->FStylesInterdits : std::set<uint8_t>();
+    };
+}
+
 } // namespace
 
 void InstallEditing(TMDIChild& window)
 {
     InstallRules();
+    InstallStyleChooserProject();
     TQuickEntryRows::UndoLastStep = [](TProjectDocument& doc) {
         if (doc.FProjectUndo && doc.FProjectUndo->Journal().Count() > 0)
             doc.FProjectUndo->Journal().Undo(1);
