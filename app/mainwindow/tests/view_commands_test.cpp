@@ -1,0 +1,60 @@
+// The ribbon's view commands on the sample project: the terminal options of
+// the current board written in one undo step, the largest terminal section
+// read from its box, the frozen columns toggled.
+#include "editing/diagram_order.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/view_commands.h"
+#include "projectwindow/mdi_child.h"
+#include "sample_projects_fixture.h"
+
+#include <QAction>
+
+using namespace fer;
+
+namespace {
+
+TEST(ViewCommandRules, TheSectionIsTheNumberBeforeTheFirstBlank)
+{
+    struct Case {
+        const char* item;
+        float section;
+    } cases[] = {{"2,5 mm²", 2.5f}, {"35 mm²", 35}, {"", 0}, {"2,5", 0}, {"abc mm²", 0}, {" 4 mm²", 0}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(SectionMaxOfItem(QString::fromUtf8(c.item)), c.section) << c.item;
+}
+
+TEST(ViewCommandRules, FreezingTogglesBetweenNoneAndUpToTheActiveColumn)
+{
+    EXPECT_EQ(FrozenColumnsAfterToggle(2, 5), 0);
+    EXPECT_EQ(FrozenColumnsAfterToggle(0, 4), 4);
+    EXPECT_EQ(FrozenColumnsAfterToggle(0, 1), 1);
+}
+
+class ViewCommandsOnSample : public fer::test_support::SampleProjectsFixture {};
+
+TEST_F(ViewCommandsOnSample, ATerminalOptionIsWrittenToTheCurrentBoard)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("bornes.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(SetCurrentDistribution(*child, "TD1"));
+    TTRec before{};
+    ASSERT_TRUE(child->LitTabKan("TD1", before));
+    child->FRecFer.Amont = before;
+    const bool was = before.Tab.Schematique.BarreTerre;
+    QAction* earth = w.Command(QStringLiteral("ActSchemaBarreTerre"));
+    ASSERT_NE(earth, nullptr);
+    earth->setCheckable(true);
+    earth->setChecked(!was);
+    w.RunCommand(QStringLiteral("ActSchemaBarreTerre"), nullptr);
+    TTRec after{};
+    ASSERT_TRUE(child->LitTabKan("TD1", after));
+    EXPECT_EQ(bool(after.Tab.Schematique.BarreTerre), !was);
+    EXPECT_EQ(bool(after.Tab.Schematique.BornierPE), bool(before.Tab.Schematique.BornierPE));
+    // One step, that undoes.
+    w.RunCommand(QStringLiteral("ActEditUndo"), nullptr);
+    ASSERT_TRUE(child->LitTabKan("TD1", after));
+    EXPECT_EQ(bool(after.Tab.Schematique.BarreTerre), was);
+}
+
+} // namespace
