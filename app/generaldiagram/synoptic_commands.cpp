@@ -253,6 +253,7 @@ bool TSynoptiqueFrm::EndDrag(TOcNode& dragged, TOcNode* target)
         return false;
     }
     const QString parentName = NodeRec(*target)->NameDist;
+    TOcNode* oldParent = dragged.Parent();
     {
         TEditStep step(FCurDoc, QStringLiteral("Déplacer"));
         TRecCir old{};
@@ -273,6 +274,9 @@ bool TSynoptiqueFrm::EndDrag(TOcNode& dragged, TOcNode* target)
         dxOrgChart1->Move(&dragged, target);
         if (const TNodeRec* p = NodeRec(*target); p && p->TypeDist != kNodeSupply)
             RefreshNodeData(*target);
+        // The board it left counts one circuit less.
+        if (const TNodeRec* p = oldParent ? NodeRec(*oldParent) : nullptr; p && p->TypeDist != kNodeSupply)
+            RefreshNodeData(*oldParent);
         dragged.ForEach([this](TOcNode& n) { RefreshNodeData(n); });
         Modif = true;
     }

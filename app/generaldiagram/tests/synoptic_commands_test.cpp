@@ -164,8 +164,12 @@ TEST_F(SynopticCommands, ANewBoardHangsUnderTheSelectedNodeAndADragMovesItsFeede
 
     // Dropped on TD1: its feeder hangs on TD1, in one step that undoes.
     TOcNode* td1 = Node("TD1");
+    const int tgbtCircuits = TSynoptiqueFrm::NodeRec(*tgbt)->NbCirTotal;
     EXPECT_TRUE(chart->AcceptDrop(*created, *td1));
     EXPECT_TRUE(chart->EndDrag(*created, td1));
+    // Both boards show their new counts.
+    EXPECT_EQ(TSynoptiqueFrm::NodeRec(*tgbt)->NbCirTotal, tgbtCircuits - 1);
+    EXPECT_EQ(TSynoptiqueFrm::NodeRec(*td1)->NbCirTotal, 3);
     EXPECT_EQ(Upstream(feeder), "TD1");
     EXPECT_EQ(ParentOf(name), "TD1");
     EXPECT_EQ(Steps().last(), "Déplacer");
