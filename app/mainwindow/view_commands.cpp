@@ -10,7 +10,10 @@
 #include "editing/current_distrib_ops.h"
 #include "platform/rtl/float_text.h"
 #include "platform/window_messages.h"
+#include "circuits/list_circuits.h"
+#include "helpers/message_dialogs.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/terminal_types.h"
 #include "projectwindow/work_views.h"
 
 #include <QAction>
@@ -92,6 +95,31 @@ void TMainFerlan5::wireViewCommands()
         connect(m_surfaces.sectionMax, &QComboBox::activated, this, [this](int) {
             if (!m_inUpdateMenu)
                 RunCommand(QStringLiteral("ActSchemaBorneSectionMax"), nullptr);
+        });
+    on("ActSchemaTypeBornes", [this, redrawBoard](TMDIChild* c) {
+        if (!c || m_inUpdateMenu || !m_surfaces.typeBornes || c->FCurDistrib.FName.isEmpty())
+            return;
+        const int chosen = m_surfaces.typeBornes->currentIndex();
+        if (chosen < 0)
+            return;
+        TTRec& dist = c->FRecFer.Amont;
+        TSchematique& s = c->CurTabIdxIsTab() ? dist.Tab.Schematique : dist.Kan.Schematique;
+        s.TypeBorneDefaut = uint8_t(chosen);
+        WriteCurrentDistribution(*c, dist);
+        int notCalculated = 0;
+        if (c->Circuits().GetNbCirs(c->FCurDistrib.FName, notCalculated) > 1 &&
+            MessageDlgEx(QStringLiteral("Type de bornes par défaut\r\nAppliquer le nouveau type bornes à tous les "
+                                        "circuits de la distribution."),
+                         mtConfirmation, mbYes | mbNo, 0) == mrYes) {
+            TEditStep step(*c, QStringLiteral("Saisie distribution"));
+            ChangeTypeBorneDistrib(*c, c->FCurDistrib.FName, uint8_t(chosen));
+        }
+        redrawBoard(*c);
+    });
+    if (m_surfaces.typeBornes)
+        connect(m_surfaces.typeBornes, &QComboBox::activated, this, [this](int) {
+            if (!m_inUpdateMenu)
+                RunCommand(QStringLiteral("ActSchemaTypeBornes"), nullptr);
         });
     on("ActSchemaTextSymboles", [=](TMDIChild* c) {
         if (!c)

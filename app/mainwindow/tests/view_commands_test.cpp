@@ -8,6 +8,10 @@
 #include "sample_projects_fixture.h"
 
 #include <QAction>
+#include <QComboBox>
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "records/rec_cir.h"
 
 using namespace fer;
 
@@ -55,6 +59,40 @@ TEST_F(ViewCommandsOnSample, ATerminalOptionIsWrittenToTheCurrentBoard)
     w.RunCommand(QStringLiteral("ActEditUndo"), nullptr);
     ASSERT_TRUE(child->LitTabKan("TD1", after));
     EXPECT_EQ(bool(after.Tab.Schematique.BarreTerre), was);
+}
+
+TEST_F(ViewCommandsOnSample, ANewTerminalTypeIsOfferedToTheBoardsCircuits)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("types.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(SetCurrentDistribution(*child, "TD1"));
+    ASSERT_TRUE(child->LitTabKan("TD1", child->FRecFer.Amont));
+    QComboBox* types = w.Surfaces().typeBornes;
+    ASSERT_NE(types, nullptr);
+    // The box's items stand for the terminal types by position.
+    while (types->count() < 4)
+        types->addItem(QString::number(types->count()));
+    QStringList asked;
+    platform::DialogTestHook::setHandler([&](const platform::DialogSnapshot& s) {
+        asked << s.instruction;
+        return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+    });
+    types->setCurrentIndex(2);
+    w.RunCommand(QStringLiteral("ActSchemaTypeBornes"), nullptr);
+    // TD1 holds two circuits: asked once, both take the type.
+    EXPECT_EQ(asked, QStringList{"Type de bornes par défaut"});
+    TTRec td1{};
+    ASSERT_TRUE(child->LitTabKan("TD1", td1));
+    EXPECT_EQ(td1.Tab.Schematique.TypeBorneDefaut, 2);
+    for (const char* mark : {"C6", "C7"}) {
+        TRecCir rec{};
+        ASSERT_TRUE(child->LitCir(QString::fromLatin1(mark), rec));
+        EXPECT_EQ(rec.TypeBorne, 2) << mark;
+    }
+    TRecCir c1{};
+    ASSERT_TRUE(child->LitCir(QStringLiteral("C1"), c1));
+    EXPECT_NE(c1.TypeBorne, 2) << "a circuit of another board keeps its type";
 }
 
 } // namespace
