@@ -1,7 +1,8 @@
 // The colour chooser of the synoptic's settings.
 #include "generaldiagram/colour_box.h"
 
-#include <QColorDialog>
+#include "platform/dialogs/modal_dialogs.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -126,7 +127,7 @@ void TColourBox::Chosen(int index)
         if (ChooseCustom) {
             ok = ChooseCustom(colour);
         } else {
-            const QColor c = QColorDialog::getColor(ToQColor(m_colour), this, QStringLiteral("Couleur"));
+            const QColor c = platform::GetColor(ToQColor(m_colour), this, QStringLiteral("Couleur"));
             ok = c.isValid();
             if (ok)
                 colour = FromQColor(c);

@@ -12,6 +12,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "records/rec_cir.h"
+#include "platform/rtl/format_settings.h"
 
 using namespace fer;
 
@@ -19,12 +20,15 @@ namespace {
 
 TEST(ViewCommandRules, TheSectionIsTheNumberBeforeTheFirstBlank)
 {
+    // Written with the program's decimal separator (shown as "," below).
+    const QString sep = platform::FormatSettings().DecimalSeparator;
     struct Case {
         const char* item;
         float section;
     } cases[] = {{"2,5 mm²", 2.5f}, {"35 mm²", 35}, {"", 0}, {"2,5", 0}, {"abc mm²", 0}, {" 4 mm²", 0}};
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(SectionMaxOfItem(QString::fromUtf8(c.item)), c.section) << c.item;
+        EXPECT_FLOAT_EQ(SectionMaxOfItem(QString::fromUtf8(c.item).replace(QLatin1Char(','), sep)), c.section)
+            << c.item;
 }
 
 TEST(ViewCommandRules, FreezingTogglesBetweenNoneAndUpToTheActiveColumn)
