@@ -104,6 +104,8 @@ public:
     QMenu* PpModesS = nullptr;
     bool isSecoursSelected = false;
     uint8_t FModeChoix = 0;
+    // The choice runs from the Protection row's device button (not the menu).
+    bool FChoixDepuisBouton = false;
     // The setting rows' own handlers: a typed rating forces a catalogue
     // device; the forced box; the instantaneous switch; logic selectivity.
     void CalProtRowChange(bool backup);

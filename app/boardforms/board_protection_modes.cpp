@@ -11,6 +11,7 @@
 #include "document/project_document.h"
 #include "helpers/protection_kinds.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "protection/device_file_slots.h"
 #include "protection/hors_catalogue_form.h"
 #include "protection/magnetic_tolerances.h"
 
@@ -103,7 +104,10 @@ void TTabForm::dxProtFamilleButtonClick(bool backup)
     // No costing tool: its mode offers nothing to do.
     if (s.ModeChoixProtec == 2)
         return;
+    // The breaker list opens on the device's own page.
+    FChoixDepuisBouton = true;
     ChoisirProtectionTab(backup);
+    FChoixDepuisBouton = false;
 }
 
 void TTabForm::ChoixFerlanClick()
@@ -194,7 +198,8 @@ void TTabForm::PrepareFicConstTab(bool backup)
 
 void TTabForm::ChoisirProtectionTab(bool backup)
 {
-    // 1. The kind's catalogue file.
+    // 1. The board's catalogue files as the base folder holds them, and the kind's file.
+    MajFichiersProtTab(CurDoc, DataTab, backup);
     PrepareFicConstTab(backup);
     // 2. A fuse or switch without catalogue file has nothing to choose from.
     TProtSide s = GetProtSide(DataTab, backup);
@@ -244,22 +249,6 @@ void TTabForm::ChoisirProtectionTab(bool backup)
     TransfertData(nullptr);
     FState.DisplayState(DataTab.HorsData.ErroneTab != 0, Host);
     EtatChampsAlim();
-}
-
-bool TTabForm::ChoixProtectionTab(TRecCir& pseudo, bool backup, TRecTab& rec)
-{
-    TProtSide s = GetProtSide(rec, backup);
-    bool chosen = false;
-    if (s.ModeChoixProtec == 3) {
-        chosen = ChoixHorsCatalogueTab(pseudo, backup);
-    } else if (s.ModeChoixProtec != 2) {
-        // The catalogue devices' choice lists run on the candidates the
-        // calculation finds: the user's mode is kept and the list is offered
-        // by the calculation of the board.
-        FerTabs->SetFieldValue(SideField("ModeChoixProtec", backup), s.ModeChoixProtec);
-    }
-    MajModeChoix(backup);
-    return chosen;
 }
 
 bool TTabForm::ChoixHorsCatalogueTab(TRecCir& pseudo, bool backup)

@@ -340,6 +340,10 @@ void TTabForm::GereChampsProt(TRecTab& rec, bool backup)
     show("FicConstT", l.FicConstTVisible);
     show("InSurchProt", l.InSurchProtVisible);
     show("Declencheur", l.DeclencheurVisible);
+    if (auto* trip = dynamic_cast<platform::TcxDBEditorRow*>(row("Declencheur"))) {
+        trip->Properties().Caption = l.DeclencheurCaption;
+        ApplyRowStyles(trip, l.DeclencheurEnabled, nullptr, nullptr);
+    }
     show("INCCProt", l.INCCProtVisible);
     if (auto* incc = dynamic_cast<platform::TcxDBEditorRow*>(row("INCCProt"))) {
         incc->Properties().EditProperties().ReadOnly = l.INCCProtReadOnly;

@@ -171,6 +171,12 @@ TProtRowsLayout ProtRowsLayout(const TProtRowsInput& in)
     // 3. Ratings and trip unit.
     l.InSurchProtVisible = k == 1 || k == 5 || k == 6 || k == 8 || k == 9 || k == 17;
     l.DeclencheurVisible = IsBreakerKind(k);
+    {
+        const bool breaker = InRange(k, 1, 6) || k == 10 || k == 17;
+        const bool fuseOrSwitch = k == 7 || k == 11 || k == 16 || InRange(k, 18, 20);
+        l.DeclencheurCaption = fuseOrSwitch ? Tr("Fonction") : Tr("Déclencheur");
+        l.DeclencheurEnabled = breaker || fuseOrSwitch;
+    }
     l.INCCProtReadOnly = InRange(k, 2, 5);
     l.INCCProtVisible = !InRange(k, 11, 15);
     if (l.INCCProtVisible) {

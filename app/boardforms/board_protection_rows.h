@@ -76,6 +76,10 @@ struct TProtRowsLayout {
     bool FicConstTVisible = false;
     bool InSurchProtVisible = false;
     bool DeclencheurVisible = false;
+    // The trip-unit row as the device describes it: "Déclencheur" for a
+    // breaker, "Fonction" for a fuse or a switch; disabled for other kinds.
+    QString DeclencheurCaption;
+    bool DeclencheurEnabled = false;
     bool INCCProtVisible = false;
     bool INCCProtReadOnly = false;
     QString INCCProtCaption;

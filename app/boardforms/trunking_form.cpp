@@ -68,9 +68,13 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     };
 
     TSKana = AddPage(QStringLiteral("TSKana"), tr("Canalisation préfabriquée"));
+    TSICC_Du = AddPage(QStringLiteral("TSICC_Du"), tr("Ik/ΔU"));
+    TSImpedance = AddPage(QStringLiteral("TSImpedance"), tr("Impédances"));
     TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     BuildKanaPage();
+    BuildIkPage();
+    BuildImpedancePage();
     BuildIntensitePage();
     BuildDiversPage();
 
@@ -353,6 +357,10 @@ void TKanForm::PCCanalisationChange()
 {
     if (!FState.FInitialized)
         return;
+    if (PCCanalisation->currentWidget() == TSICC_Du)
+        IkPageShown();
+    if (PCCanalisation->currentWidget() == TSImpedance)
+        ImpedancePageShown();
     if (PCCanalisation->currentWidget() != TSKana)
         return;
     // The trunking page: editing only when the form edits the trunking itself.

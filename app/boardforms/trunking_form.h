@@ -85,7 +85,21 @@ public:
     TKprItemsPanel* ItemsPanel = nullptr;
     QTabWidget* PCCanalisation = nullptr;
     QWidget* TSKana = nullptr;
+    QWidget* TSICC_Du = nullptr;
     QWidget* TSIntensite = nullptr;
+    // The "Ik/ΔU" page: the values at the end of a transport run, at the
+    // head of the others; one grid per supply in each panel.
+    QWidget* PnlTransport = nullptr;
+    QWidget* PnlPeigne = nullptr;
+    platform::TcxDBVerticalGrid* PnlTransportN = nullptr;
+    platform::TcxDBVerticalGrid* PnlTransportS = nullptr;
+    platform::TcxDBVerticalGrid* PnlPeigneN = nullptr;
+    platform::TcxDBVerticalGrid* PnlPeigneS = nullptr;
+    void IkPageShown();
+    // The "Impédances" page: the upstream impedances per supply.
+    QWidget* TSImpedance = nullptr;
+    platform::TcxDBVerticalGrid* InspImpedance = nullptr;
+    void ImpedancePageShown();
     QWidget* TSDivers = nullptr;
     platform::TcxDBVerticalGrid* InspKana = nullptr;
     platform::TcxDBVerticalGrid* InspIntensite = nullptr;
@@ -101,6 +115,8 @@ private:
     QWidget* AddPage(const QString& name, const QString& caption);
     platform::TcxDBVerticalGrid* AddGrid(QWidget* page, const QString& name);
     void BuildKanaPage();
+    void BuildIkPage();
+    void BuildImpedancePage();
     void BuildIntensitePage();
     void BuildDiversPage();
     void RemplitNavigation();

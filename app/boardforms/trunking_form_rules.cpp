@@ -75,4 +75,37 @@ int16_t TapDistance(int typDistr, int16_t distOrigine, int16_t longKan)
     return distOrigine;
 }
 
+bool KanContentsCarry(TKanFault fault, int contents)
+{
+    const auto in = [contents](std::initializer_list<int> codes) {
+        for (int c : codes)
+            if (c == contents)
+                return true;
+        return false;
+    };
+    switch (fault) {
+    case TKanFault::Tri: return in({1, 2, 3, 4, 7});
+    case TKanFault::Bi: return in({1, 2, 3, 4, 7, 8, 9});
+    case TKanFault::Mono: return in({2, 4, 5, 6, 7});
+    case TKanFault::Earth: return in({1, 2, 5, 7, 9, 11});
+    }
+    return false;
+}
+
+bool KanIkRowActive(TKanFault fault, int contents, double value)
+{
+    // A value that is not a number is shown as it is.
+    return !(value <= 0) && KanContentsCarry(fault, contents);
+}
+
+TKanIkPanels KanIkPanels(int typDistr, int modeKan)
+{
+    TKanIkPanels p;
+    p.Transport = typDistr == 1 || typDistr == 3;
+    p.Comb = typDistr == 2 || typDistr == 4 || typDistr == 5;
+    p.Normal = modeKan == 1 || modeKan == 2;
+    p.Backup = modeKan == 2 || modeKan == 3;
+    return p;
+}
+
 } // namespace fer

@@ -38,4 +38,22 @@ int16_t LPremAppOf(int typDistr, int receivers, int16_t lPremApp, int16_t longKa
 // tap lies outside it.
 int16_t TapDistance(int typDistr, int16_t distOrigine, int16_t longKan);
 
+// The faults of the "Ik/ΔU" page and the trunking contents that carry them:
+// three-phase 1-4 and 7, two-phase 1-4 and 7-9, single-phase 2 and 4-7,
+// earth fault 1, 2, 5, 7, 9 and 11.
+enum class TKanFault { Tri, Bi, Mono, Earth };
+bool KanContentsCarry(TKanFault fault, int contents);
+// A short-circuit row is in the normal style when its value is above 0 (or
+// not a number) and the contents carry its fault; else greyed.
+bool KanIkRowActive(TKanFault fault, int contents, double value);
+
+// The panels of the "Ik/ΔU" page: the values at the end of the run for a
+// transport trunking (types 1, 3), at its head for the others; the normal
+// supply in modes 1 and 2, the backup supply in modes 2 and 3.
+struct TKanIkPanels {
+    bool Transport = false, Comb = false;
+    bool Normal = false, Backup = false;
+};
+TKanIkPanels KanIkPanels(int typDistr, int modeKan);
+
 } // namespace fer

@@ -1,6 +1,8 @@
 #include "catalogues/catalogue_choice_dialog.h"
 
 #include "catalogues/fic_const.h"
+#include "controls/form_placement.h"
+#include "platform/settings/settings_store.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -47,9 +49,68 @@ TChoixConstFrm::TChoixConstFrm(QWidget* owner) : QDialog(owner)
     });
     connect(ListViewFichiers->header(), &QHeaderView::sectionClicked, this, [this](int column) { HeaderClick(column); });
     resize(760, 420);
+    FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("ChoixConstructeursForm\\"), true);
+    AddStoredValues();
 }
 
 TChoixConstFrm::~TChoixConstFrm() = default;
+
+void TChoixConstFrm::AddStoredValues()
+{
+    platform::TSettingsStore& store = FPlacement->Store();
+    store.AddInteger(QStringLiteral("ColSort"), 0, [this](int& v) { FColSort = v; }, [this] { return FColSort; });
+    store.AddInteger(QStringLiteral("DirSort"), 0, [this](int& v) { FDirSort = v; }, [this] { return FDirSort; });
+    store.AddInteger(
+        QStringLiteral("GroupType"), 1,
+        [this](int& v) { FGroupType = v >= 0 && v <= 3 ? TGroupType(v) : TGroupType::gtFabricant; },
+        [this] { return int(FGroupType); });
+    store.AddInteger(
+        QStringLiteral("GroupSort"), 0,
+        [this](int& v) { FGroupSort = v == 1 ? TGroupSort::gsDescendant : TGroupSort::gsAscendant; },
+        [this] { return int(FGroupSort); });
+    store.AddText(
+        QStringLiteral("ListViewFichiers_ColumnsOrder"), DefaultColumnsOrder(),
+        [this](QString& v) {
+            TColumnLayout layout;
+            if (ParseColumnsOrder(v, layout) || ParseColumnsOrder(DefaultColumnsOrder(), layout)) {
+                FTabWidth = layout.Widths;
+                FTabHeaderPosition = layout.Positions;
+            }
+        },
+        [this] { return FormatColumnsOrder(TColumnLayout{FTabWidth, FTabHeaderPosition}); });
+    store.AddText(
+        QStringLiteral("ListViewFichiers_ViewStyle"), ViewStyleText(TViewStyle::vsReport),
+        [this](QString& v) { ViewStyleFromText(v, FViewStyle); }, [this] { return ViewStyleText(FViewStyle); });
+}
+
+void TChoixConstFrm::KeepColumns()
+{
+    QHeaderView* header = ListViewFichiers->header();
+    if (header->count() != kChoixConstColumns)
+        return;
+    if (int(FTabWidth.size()) != kChoixConstColumns)
+        FTabWidth.assign(kChoixConstColumns, 0);
+    FTabHeaderPosition.clear();
+    for (int p = 0; p < kChoixConstColumns; ++p) {
+        const int column = header->logicalIndex(p);
+        FTabHeaderPosition.push_back(column);
+        // A hidden column keeps the width it had.
+        if (!header->isSectionHidden(column))
+            FTabWidth[size_t(column)] = header->sectionSize(column);
+    }
+}
+
+void TChoixConstFrm::done(int result)
+{
+    if (FShown) {
+        KeepColumns();
+        // The place forced by the caller is never remembered.
+        if (!Place.isNull())
+            move(SaveTopLeft);
+        FPlacement->Save();
+    }
+    QDialog::done(result);
+}
 
 void TChoixConstFrm::FirstInit(const QString& curSel, const TStringListConst* liste, QPoint position,
                                const QString& caption)
@@ -87,11 +148,18 @@ void TChoixConstFrm::InitColumns()
     ListViewFichiers->setHeaderLabels(titles);
     QHeaderView* header = ListViewFichiers->header();
     header->setSortIndicatorShown(false);
+    if (int(FTabWidth.size()) != kChoixConstColumns) {
+        FTabWidth.clear();
+        for (int i = 0; i < kChoixConstColumns; ++i)
+            FTabWidth.push_back(ChoixConstDefaultWidth(i));
+    }
+    if (int(FTabHeaderPosition.size()) != kChoixConstColumns)
+        FTabHeaderPosition = ChoixConstDefaultOrder();
     for (int i = 0; i < kChoixConstColumns; ++i) {
-        header->resizeSection(i, ChoixConstDefaultWidth(i));
+        header->resizeSection(i, FTabWidth[size_t(i)]);
         ListViewFichiers->setColumnHidden(i, !FAvecEntete && !ChoixConstColumnShownWithoutHeader(i));
     }
-    const std::vector<int> order = ChoixConstDefaultOrder();
+    const std::vector<int> order = FTabHeaderPosition;
     for (int p = 0; p < int(order.size()); ++p)
         header->moveSection(header->visualIndex(order[size_t(p)]), p);
 }
@@ -180,8 +248,11 @@ void TChoixConstFrm::showEvent(QShowEvent* event)
 {
     if (!FShown) {
         FShown = true;
-        if (!Place.isNull())
+        FPlacement->Restore();
+        if (!Place.isNull()) {
+            SaveTopLeft = pos();
             move(std::max(0, Place.x() - width()), Place.y());
+        }
         if (FDirSort > 1)
             FDirSort = 0;
         if (FColSort > 10)

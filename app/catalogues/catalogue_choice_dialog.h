@@ -15,6 +15,7 @@ class QTreeWidgetItem;
 
 namespace fer {
 
+class TFormPlacement;
 class TStringListConst;
 
 // The chosen entry: its title and the texts of columns 1 to 10.
@@ -52,6 +53,17 @@ public:
     TGroupType FGroupType = TGroupType::gtFabricant;
     TGroupSort FGroupSort = TGroupSort::gsAscendant;
     QPoint Place;
+    // The column widths (by column) and the columns by display position, as
+    // remembered; empty: the defaults.
+    std::vector<int> FTabWidth;
+    std::vector<int> FTabHeaderPosition;
+    TViewStyle FViewStyle = TViewStyle::vsReport;
+    // The remembered values and the dialog's size and place, under
+    // "ChoixConstructeursForm\" of the main window's form storage: restored
+    // when the dialog is first shown, saved when it closes.
+    TFormPlacement& Placement() { return *FPlacement; }
+
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,6 +74,11 @@ private:
     std::vector<TConstructor> ListConstructors;
     std::vector<TConstructorGroup> ListConstructorGroups;
     bool FShown = false;
+    QPoint SaveTopLeft;
+    std::unique_ptr<TFormPlacement> FPlacement;
+    void AddStoredValues();
+    // The view's columns as the user left them.
+    void KeepColumns();
 };
 
 } // namespace fer

@@ -140,6 +140,66 @@ bool ChoixConstColumnShownWithoutHeader(int column)
 
 std::vector<int> ChoixConstDefaultOrder() { return {0, 10, 1, 2, 3, 5, 6, 7, 8, 9, 4}; }
 
+bool ParseColumnsOrder(const QString& text, TColumnLayout& layout)
+{
+    const QStringList entries = text.split(QLatin1Char(','));
+    if (entries.size() != kChoixConstColumns)
+        return false;
+    TColumnLayout read;
+    read.Widths.assign(kChoixConstColumns, -1);
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        bool okColumn = false, okWidth = false;
+        const int column = parts.size() == 2 ? parts[0].trimmed().toInt(&okColumn) : -1;
+        const int width = parts.size() == 2 ? parts[1].trimmed().toInt(&okWidth) : -1;
+        if (!okColumn || !okWidth || column < 0 || column >= kChoixConstColumns || width < 0 ||
+            read.Widths[size_t(column)] >= 0)
+            return false;
+        read.Widths[size_t(column)] = width;
+        read.Positions.push_back(column);
+    }
+    layout = std::move(read);
+    return true;
+}
+
+QString FormatColumnsOrder(const TColumnLayout& layout)
+{
+    QStringList entries;
+    for (int column : layout.Positions)
+        entries << QStringLiteral("%1=%2").arg(column).arg(
+                       column >= 0 && column < int(layout.Widths.size()) ? layout.Widths[size_t(column)] : 0);
+    return entries.join(QLatin1Char(','));
+}
+
+QString DefaultColumnsOrder() { return QStringLiteral("0=250,2=125,3=75,4=75,10=63,5=75,6=88,7=63,8=63,9=88,1=250"); }
+
+bool ViewStyleFromText(const QString& text, TViewStyle& style)
+{
+    const QString rest = text.mid(1);
+    if (rest.contains(QLatin1String("SmallIcon")))
+        style = TViewStyle::vsSmallIcon;
+    else if (rest.contains(QLatin1String("Icon")))
+        style = TViewStyle::vsIcon;
+    else if (rest.contains(QLatin1String("List")))
+        style = TViewStyle::vsList;
+    else if (rest.contains(QLatin1String("Report")))
+        style = TViewStyle::vsReport;
+    else
+        return false;
+    return true;
+}
+
+QString ViewStyleText(TViewStyle style)
+{
+    switch (style) {
+    case TViewStyle::vsIcon: return QStringLiteral("vsIcon");
+    case TViewStyle::vsSmallIcon: return QStringLiteral("vsSmallIcon");
+    case TViewStyle::vsList: return QStringLiteral("vsList");
+    case TViewStyle::vsReport: break;
+    }
+    return QStringLiteral("vsReport");
+}
+
 std::vector<TConstructorGroup> LoadGroups(std::vector<TConstructor>& entries, TGroupType type, TGroupSort sort)
 {
     std::stable_sort(entries.begin(), entries.end(), [&](const TConstructor& a, const TConstructor& b) {

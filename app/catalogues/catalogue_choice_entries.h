@@ -58,6 +58,26 @@ bool ChoixConstColumnShownWithoutHeader(int column);
 // The default display order of the columns.
 std::vector<int> ChoixConstDefaultOrder();
 
+// The remembered columns: for each display position, the column shown there
+// and its width, written "k=w" and separated by ",". A text that does not
+// give each of the eleven columns exactly once with a width gives nothing.
+struct TColumnLayout {
+    std::vector<int> Widths;    // by column index
+    std::vector<int> Positions; // column index by display position
+};
+bool ParseColumnsOrder(const QString& text, TColumnLayout& layout);
+QString FormatColumnsOrder(const TColumnLayout& layout);
+// The stored columns value when nothing is stored yet.
+QString DefaultColumnsOrder();
+
+// The remembered view of the list, as its stored text names it.
+enum class TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
+// "SmallIcon" after the first character gives small icons, else "Icon"
+// there large icons, else "List" the list, else "Report" the details; false
+// for any other text (the view stays as it is).
+bool ViewStyleFromText(const QString& text, TViewStyle& style);
+QString ViewStyleText(TViewStyle style);
+
 // The entries sorted by the grouping key (the title without grouping), then
 // walked into groups: one per key in that order, captioned "key (count)";
 // without grouping a single group "Tout" captioned "(count)".

@@ -450,6 +450,8 @@ bool TQuickEntryRows::ChangeStyle(int row, const TRecCir& stored, const TRecCir&
                   int(qcLieu), int(qcJdb)})
         all.reset(size_t(c));
     (void)row;
+    if (StyleValues)
+        all &= *StyleValues;
     return services.ChangeStyleCir(records, k, all, typed.DataSais.Style.text(), false, true);
 }
 
@@ -486,7 +488,7 @@ bool TQuickEntryRows::SaveRow(int row, const uint8_t* buffer, uint16_t len)
     }
     if (!BusbarAccepted(rec, old))
         return false;
-    if (!SameRef(rec.DataSais.Style.text(), old.DataSais.Style.text()))
+    if (!SameRef(rec.DataSais.Style.text(), old.DataSais.Style.text()) || (StyleValues && StyleValues->any()))
         return ChangeStyle(row, old, rec);
     FDoc.ChargeAval(rec.DataSais.TypRecepteur, old.DataSais.RepCir.text());
     if (SameBytes(rec, old))

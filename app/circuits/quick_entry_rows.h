@@ -76,6 +76,10 @@ public:
     void Status(const QString& text) const;
     // A text paste runs: no warning on a duplicate mark.
     bool Pasting = false;
+    // While a style is given to selected circuits: the style values the row
+    // being saved takes (none: its values stay; a row that has the style
+    // already takes them again when there are any).
+    std::optional<TEmptyCols> StyleValues;
     // The last upstream busbar refused ("Jeu de barres amont incorrect").
     QString RefusedBusbar;
     // Rows saved since the count was last cleared.

@@ -1,4 +1,5 @@
 #include "circuits/srapide.h"
+#include "circuits/style_reprise_hook.h"
 
 #include <QApplication>
 
@@ -687,8 +688,32 @@ void TSRapide::ApplyToSelection(uint32_t wParam, const TRecCir* carried)
     if (g.IsBlockSelected()) {
         const platform::spread::TSS_SelBlock b = g.SelBlock();
         const int last = b.LR.Row < 0 ? FRows->Count() : std::min<int>(b.LR.Row, FRows->Count());
-        for (int r = std::max(1, b.UL.Row); r <= last; ++r)
+        const int firstRow = std::max(1, b.UL.Row);
+        // A style picked from the style field for the selected circuits: the
+        // project window says, circuit by circuit, which of the style's values
+        // each takes; a cancel ends the run.
+        const TRepriseStyleFn& reprise = RepriseStyleHook();
+        const bool asking = code == qcStyle && bool(reprise) && FCurAffaire->FAfficherRepriseStyle;
+        const bool several = last > firstRow;
+        const QString style = carried->DataSais.Style.text();
+        bool canceled = false;
+        if (asking)
+            reprise(*FCurAffaire, style, QString(), several, canceled);
+        struct TValues {
+            TQuickEntryRows& rows;
+            ~TValues() { rows.StyleValues.reset(); }
+        } values{*FRows};
+        for (int r = firstRow; r <= last && !canceled; ++r) {
+            if (asking) {
+                TRecCir rec{};
+                if (!FRows->ReadRow(r, rec))
+                    continue;
+                FRows->StyleValues = reprise(*FCurAffaire, style, rec.DataSais.RepCir.text(), several, canceled);
+                if (canceled)
+                    break;
+            }
             applyTo(r);
+        }
     } else if (code == qcStyle) {
         // New circuits of the style: the count in the high word, or asked
         // with Ctrl or Shift held (cancelled: none); each goes in at the

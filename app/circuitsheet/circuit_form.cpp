@@ -6,6 +6,7 @@
 #include "circuitsheet/calculation_kind_rows.h"
 #include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/circuit_state_text.h"
+#include "circuitsheet/circuit_sheet_print_menu.h"
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/distribution_page_rules.h"
 #include "circuitsheet/protection_choice_list.h"
@@ -192,6 +193,8 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BtnOK->setDefault(true);
     BtnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    FPrintMenu = std::make_unique<TSheetPrintMenu>(*this);
+    bas->addWidget(FPrintMenu->btnPrint);
     bas->addStretch(1);
     bas->addWidget(BtnCalcul);
     bas->addWidget(BtnOK);

@@ -32,6 +32,7 @@ namespace fer {
 
 class TProjectDocument;
 class TSheetDistributions;
+class TSheetPrintMenu;
 
 class TCirForm : public QDialog {
     Q_OBJECT
@@ -46,6 +47,8 @@ public:
     QString ActivePage() const;
 
     TCirFormModel& Model() { return FModel; }
+    // The print button "Imprimer la fiche" and its drop-down.
+    TSheetPrintMenu& PrintMenu() { return *FPrintMenu; }
     TCirPredSucc& PredSucc() { return FPredSucc; }
     TSheetDistributions& Distributions() { return *FDistributions; }
     TCirProtectionModes& ProtectionModes() { return FModes; }
@@ -170,6 +173,7 @@ private:
     void dxRaccordNSChange();
     void BuildCablePanel(QWidget* page, QFormLayout* form);
     void UpdateCablePanel();
+    std::unique_ptr<TSheetPrintMenu> FPrintMenu;
 };
 
 } // namespace fer

@@ -8,6 +8,8 @@
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 
+#include <QScopedValueRollback>
+
 namespace fer {
 
 TProtMask ProtKinds(int from, int to)
@@ -115,6 +117,48 @@ void ExclusionProtTableauC14100(TProjectDocument& doc, TProtMask& mask, const TR
     const uint8_t p = ProtAmontPourDomaineTarifJaune(doc, *feeder, false, false, true);
     BoardExclusions(mask, rec.TabData.ProtTabN, p,
                     doc.Circuits().CirsOnTabIsC14100(rec.TabData.RepTab.text(), false, 0));
+}
+
+bool C14100BusbarAccepts(uint8_t busbarType, uint8_t circuitType, uint8_t protBase, uint8_t receiverKind)
+{
+    const uint8_t e = busbarType, a = circuitType;
+    if (e == a)
+        return true;
+    switch (e) {
+    case 1: return a == 3 || a == 4;
+    case 2: return a == 3 || (a == 1 && protBase == 1);
+    case 3: return (a == 1 && protBase == 1) || a == 2 || receiverKind == 1 || receiverKind == 3 || receiverKind == 5;
+    case 4: return a == 1 || a == 3;
+    default: return false;
+    }
+}
+
+void ListJdbForC14100(TProjectDocument& doc, QString& list, const TRecCir& rec, QChar separator)
+{
+    const QString tab = rec.DataSais.TabAmont.text();
+    // The domain test sets the style filter of the board it examines: a list
+    // of busbars leaves the project's filter as it was.
+    const QScopedValueRollback filter(doc.FFiltreStyles);
+    if (list.isEmpty() || !TabIsC14100(doc, tab, false))
+        return;
+    const bool tabs = separator == QLatin1Char('\t');
+    const QString lineBreak = list.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QStringList lines = tabs ? list.split(QLatin1Char('\t')) : list.split(lineBreak);
+    const uint8_t circuitType = uint8_t(rec.TypeReseau);
+    const uint8_t protBase = rec.DataSais.ProtBase;
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    TListCircuits& circuits = doc.Circuits();
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        const QString mark = lines[i].trimmed();
+        if (mark.isEmpty())
+            continue;
+        const int item = circuits.SearchJdb(tab, mark);
+        const uint8_t busbarType = item > 0 ? circuits.GetIdx(item)->TypeReseau
+                                            : uint8_t(TypeReseauTableau(doc, tab, false));
+        if (!C14100BusbarAccepts(busbarType, circuitType, protBase, kind))
+            lines.removeAt(i);
+    }
+    list = lines.join(tabs ? QStringLiteral("\t") : lineBreak);
 }
 
 } // namespace fer

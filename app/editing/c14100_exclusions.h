@@ -4,6 +4,8 @@
 // board or a busbar there, and the incoming device of a board it feeds. The
 // callers fill the mask with their own exclusions first; a member of the set
 // is a kind the choice list does not offer.
+#include <QChar>
+#include <QString>
 #include <bitset>
 #include <cstdint>
 
@@ -31,5 +33,14 @@ void BoardExclusions(TProtMask& mask, uint8_t protTabN, uint8_t p, bool boardC14
 void ExclusionProtCircuitC14100(TProjectDocument& doc, TProtMask& mask, const TRecCir& rec);
 // `feeder`: the circuit that feeds the board, none to look it up.
 void ExclusionProtTableauC14100(TProjectDocument& doc, TProtMask& mask, const TRecTab& rec, const TRecCir* feeder);
+
+// A busbar of network type `busbarType` takes a circuit of network type
+// `circuitType` (protection kind `protBase`, receiver kind `receiverKind`).
+bool C14100BusbarAccepts(uint8_t busbarType, uint8_t circuitType, uint8_t protBase, uint8_t receiverKind);
+// Removes from `list` (one busbar mark per line, or tab-separated when
+// `separator` is a tab) the busbars of the circuit's board the circuit may
+// not hang on; nothing outside the domain. A mark without a busbar item is
+// judged by the board's network type; empty marks stay.
+void ListJdbForC14100(TProjectDocument& doc, QString& list, const TRecCir& rec, QChar separator);
 
 } // namespace fer

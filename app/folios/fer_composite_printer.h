@@ -61,6 +61,10 @@ private:
     bool m_etudeLoaded = false;
 };
 
+class TFerPrinterOutFolio;
+class TPPreview;
+struct TModeleDoc;
+
 class TFerCompositePrinterOutExt : public TCompositePrinterOutExt {
     Q_OBJECT
 public:
@@ -106,15 +110,32 @@ public:
     // Where the PDF output of a project goes: beside its file, same name, ".pdf".
     static QString PdfFileFor(const TProjectDocument* doc);
 
+    // The preview of the run, with the document action of its pages.
+    void Preview(bool showConfig) override;
+    // The document action is available for the page shown: its folio printer
+    // previews it, it is no replaced page, and its kind has settings (not the
+    // cover, the list of folios, the sheets, the tree, the compliance,
+    // the exchange journal nor the synoptic views).
+    bool ConfigDocAvailable();
+    // Opens the settings of the model of the page `preview` shows; after a
+    // change the run is built anew from the models as they now stand and the
+    // preview recounts its pages (going to the last one when it is past it).
+    // True when something changed.
+    bool ConfigDocExecute(TPPreview* preview, QWidget* parent);
+    // The settings dialog of a document model, by its kind (the table
+    // composition for the table kinds, the options of the diagrams and
+    // curves; other kinds: nothing); `calculTailleFolio` the page's template
+    // computes its size. True when changed.
+    static std::function<bool(QWidget* parent, const TModeleDoc& model, bool calculTailleFolio)> ConfigureDocument;
+
 private:
+    TFerPrinterOutFolio* activeFolioPrinter() const;
     QPointer<QObject> m_doc;
     TOptPrintAfr m_params{};
     QStringList m_distToPrint, m_distToPrintSecours;
     bool m_previewChosen = false;
     bool m_running = false;
 };
-
-struct TModeleDoc;
 
 // The folio printer of a document model's kind (ModelType) for a dossier;
 // none for a kind that has no printer.

@@ -4,22 +4,31 @@
 // defaults when asked.
 #include "mainwindow/main_window.h"
 
+#include "calcrules/manufacturer_files.h"
+#include "catalogues/catalogue_databases.h"
 #include "catalogues/catalogue_header.h"
+#include "catalogues/classe_conso.h"
+#include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
+#include "catalogues/manufacturer_names.h"
+#include "catalogues/print_module.h"
 #include "document/settings_file.h"
 #include "document/source_data.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/catalogue_files_command.h"
+#include "mainwindow/main_settings_stores.h"
 #include "mainwindow/options_command.h"
 #include "platform/rtl/ini_file.h"
 #include "projectwindow/catalogue_apply.h"
 #include "projectwindow/mdi_child.h"
 #include "records/fixed_part.h"
+#include "records/source_catalogue_records.h"
 #include "services/folders.h"
 #include "services/standards_lists.h"
 #include "settings/catalogue_files_dialog.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <cstring>
 
 namespace fer {
@@ -28,8 +37,9 @@ std::set<int> GetProtMasqueFromDat(const TFicConst* files)
 {
     std::set<int> absent;
     for (int prot = 1; prot <= 20; ++prot) {
+        // A protection base without a catalogue kind never counts as absent.
         const int list = TFicConst::IndexOfProt(uint8_t(prot), false);
-        if (!files || list < 0 || files->GetFilesOfType(list).isEmpty())
+        if (list > 0 && (!files || files->GetFilesOfType(list).isEmpty()))
             absent.insert(prot);
     }
     return absent;
@@ -47,6 +57,64 @@ TCatalogueChoices CatalogueChoicesOf(const TFicConst* files, int kind)
         c.files << (header ? header->FileName : QString());
     }
     return c;
+}
+
+namespace {
+
+QStringList NonEmptyLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QRegularExpression(QStringLiteral("[\r\n\t]"))))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
+}
+
+} // namespace
+
+QStringList TransformerCataloguesOf(const QString& file)
+{
+    TEnTeteDis header;
+    QByteArray records;
+    const int count =
+        LitEnTeteFichierConst(Folders().RepBase() + file, int(sizeof(TTypTR)), 1000, header, records);
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        TTypTR tr;
+        std::memcpy(static_cast<void*>(&tr), records.constData() + qsizetype(i) * qsizetype(sizeof tr), sizeof tr);
+        names << tr.Catalogue.text().trimmed();
+    }
+    return names;
+}
+
+TFicConstLists CatalogueListsOf(const TProjectDocument* doc)
+{
+    TFicConstLists lists;
+    try {
+        const QStringList codes = NonEmptyLines(TFerCables::GetConstructeurs(doc));
+        const QStringList names = NonEmptyLines(TranslateManufacturerNames(doc, codes.join(QLatin1Char('\n'))));
+        for (int i = 0; i < codes.size(); ++i)
+            lists.cableMakers.push_back({codes.at(i), i < names.size() ? names.at(i) : codes.at(i)});
+    } catch (const std::exception&) {
+    }
+    lists.cableFamilies = [doc](const QString& code) {
+        try {
+            return NonEmptyLines(TFerCables::GetDefaultListeFamille(doc, code.isEmpty() ? CodeFabricantCableDefaut() : code));
+        } catch (const std::exception&) {
+            return QStringList();
+        }
+    };
+    lists.transformerCatalogues = TransformerCataloguesOf;
+    try {
+        if (TPrintModule1* module = PrintModule1())
+            lists.upsCatalogues = NonEmptyLines(module->ListeCataloguesASI());
+    } catch (const std::exception&) {
+    }
+    try {
+        lists.consumptionClassSets = NonEmptyLines(TClasseConso().ListeOfClConsoFileName(doc));
+    } catch (const std::exception&) {
+    }
+    return lists;
 }
 
 void TMainFerlan5::setUpCatalogueFilesCommands()
@@ -86,20 +154,61 @@ void TMainFerlan5::ActOutilConstructeursExecute(TMDIChild* target)
         scope.codeNorme = GestNormes()->GetCodeNorme();
     }
     TFicConst* files = FichiersConstructeurs();
+    // The default cable manufacturer and family: the project's preferences,
+    // else the settings file's.
+    TPreferencesAfr prefs{};
+    if (target)
+        prefs = target->FOptGen;
+    else
+        settings.LoadWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof prefs), &prefs);
     QWidget* owner = target ? qobject_cast<QWidget*>(target->parent()) : this;
+    TFicConstLists lists = CatalogueListsOf(target);
+    for (const QString& name : RecentCatalogueListNames())
+        lists.recent.insert(name, m_settings.RecentLists.value(name));
     TFicConstructeursFrm dialog(options.NameCons, scope, target != nullptr, target && target->GetModifInterdite(),
-                                [files](int kind) { return CatalogueChoicesOf(files, kind); }, owner ? owner : this);
-    if (!dialog.Execute())
+                                [files](int kind) { return CatalogueChoicesOf(files, kind); }, lists,
+                                prefs.OptDefValues, owner ? owner : this);
+    const bool ok = dialog.Execute();
+    // The recent lists as the dialog leaves them (converted or cleared while
+    // it was open; each row's latest added at OK), kept with the settings.
+    if (ok)
+        dialog.Model().MemoriserMRU();
+    const QMap<QString, QStringList>& recent = dialog.Model().MainRecentLists();
+    for (auto it = recent.cbegin(); it != recent.cend(); ++it)
+        m_settings.RecentLists.insert(it.key(), it.value());
+    try {
+        if (m_stores)
+            m_stores->SaveAll();
+    } catch (...) {
+        // The lists stay in memory and are written at the next save.
+    }
+    if (!ok)
         return;
+    dialog.Model().CommitPreferences(prefs.OptDefValues, [target](const QString& code, const QString& family) {
+        try {
+            return TFerCables::FindFirstClasseOf(target, code, family);
+        } catch (const std::exception&) {
+            return uint8_t(0);
+        }
+    });
+    const bool makerChanged = dialog.Model().DefautConstructeurCableChanged();
+    const bool familyChanged = dialog.Model().DefautCableChanged();
+    // The cable manufacturer chosen last becomes the program's current one.
+    const QString currentMaker = dialog.Model().FabricantCableCourant();
+    if (!currentMaker.isEmpty() && currentMaker.compare(CodeFabricantCableDefaut(), Qt::CaseInsensitive) != 0)
+        SetCodeFabricantCableDefaut(currentMaker);
     const TNameCons chosenNames = dialog.NameCons();
     const bool filesChanged = std::memcmp(&chosenNames, &options.NameCons, sizeof chosenNames) != 0;
     TOptCalcul chosen = options;
     chosen.NameCons = chosenNames;
     if (target) {
-        ParFicProc(*target, chosen, false, false, scope.absentProtections, {}, [target, &chosen] {
-            target->SetOptCalc(chosen);
-            target->EcritConfig();
-        });
+        ParFicProc(*target, chosen, makerChanged, familyChanged, scope.absentProtections, {},
+                   [target, &chosen, &prefs, makerChanged, familyChanged] {
+                       target->SetOptCalc(chosen);
+                       if (makerChanged || familyChanged)
+                           target->SetOptGen(prefs);
+                       target->EcritConfig();
+                   });
         // The catalogues against the project's country.
         const QString pays = target->FInfos.LocAffaire.Pays.text();
         if ((filesChanged || target->DocState() == tsCreateNew) && !pays.isEmpty()) {
@@ -120,6 +229,8 @@ void TMainFerlan5::ActOutilConstructeursExecute(TMDIChild* target)
             }
         }
     }
+    if (!target && (makerChanged || familyChanged))
+        settings.StoreWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof prefs), &prefs);
     if (dialog.DefaultOptsChecked() || !target) {
         TOptCalcul defaults = chosen;
         if (target && settings.LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof defaults), &defaults))

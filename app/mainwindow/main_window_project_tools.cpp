@@ -15,6 +15,7 @@
 #include "platform/window_messages.h"
 #include "projectwindow/erase_marks_dialog.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/rename_objects_dialog.h"
 #include "records/rec_cir.h"
 #include "settings/assign_form.h"
 #include "settings/rising_main_form.h"
@@ -189,6 +190,7 @@ void TMainFerlan5::setUpProjectToolCommands()
         if (!child.GetModifInterdite())
             ShowRevisionIndices(child, child.Indices(), QString(), this);
     });
+    ProjectCommandHooks.insert(QStringLiteral("ActOutilRenommer"), [this](TMDIChild& child) { ActOutilRenommer(child, this); });
     ProjectCommandHooks.insert(QStringLiteral("ActOutilSupprimeReperes"),
                                [this](TMDIChild& child) { ActOutilSupprimeReperes(child, this); });
     m_commandHandlers.insert(QStringLiteral("ActOutilAffecter"),

@@ -7,7 +7,9 @@
 #include "helpers/busy_cursor.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/option_changes_passes.h"
+#include "projectwindow/work_views.h"
 #include "records/fixed_part.h"
+#include "studies/cheminements.h"
 
 #include <QDebug>
 #include <QWidget>
@@ -84,8 +86,26 @@ private:
 
 } // namespace
 
+namespace {
+
+// What follows every application: the power figures in the new unit.
+void AfterOptionsApplied(TMDIChild& target, const TOptCalcul& old, const TOptCalcul& chosen)
+{
+    if (old.OptBilanPuis.UniteBilan != chosen.OptBilanPuis.UniteBilan)
+        target.DisplayFormatPuissanceChange(true);
+}
+
+// The cable-route view computes its tree and its table again before it is next shown.
+void RoutesToRecompute(TMDIChild& target)
+{
+    if (auto* routes = dynamic_cast<TCheminements*>(WorkView(target, TShowVision::tvChemins)))
+        routes->FRecalcArbre = routes->FRecalcTable = true;
+}
+
+} // namespace
+
 TOptionsApplication ApplyCalculationOptions(TMDIChild& target, const TOptCalcul& chosen, bool paramChanged,
-                                            const std::function<int(bool)>& ask)
+                                            const std::function<int(bool)>& ask, bool paramChemChanged)
 {
     TOptionsApplication result;
     TOptionsStep step(target);
@@ -96,6 +116,7 @@ TOptionsApplication ApplyCalculationOptions(TMDIChild& target, const TOptCalcul&
         if (old.OptBilanPuis.TypeCoefSimult != chosen.OptBilanPuis.TypeCoefSimult)
             target.SetaEquilibrer(true);
         target.SetOptCalc(chosen);
+        AfterOptionsApplied(target, old, chosen);
         return result;
     }
     TChangements changes = ComputeChangements(old, chosen, paramChanged);
@@ -121,6 +142,7 @@ TOptionsApplication ApplyCalculationOptions(TMDIChild& target, const TOptCalcul&
             passes->ApplyChangesOptCalcDist(changes);
             result.appliedToDistribs = true;
         }
+        AfterOptionsApplied(target, old, chosen);
         return result;
     }
     bool modified = false;
@@ -128,11 +150,14 @@ TOptionsApplication ApplyCalculationOptions(TMDIChild& target, const TOptCalcul&
         modified = passes->ApplyChanges(changes, 0);
         result.appliedToAll = true;
     }
+    if (paramChemChanged)
+        RoutesToRecompute(target);
     for (TChangement m : {Chgt_BornesSectionMax, Chgt_IsDiagSelMasq, Chgt_ReservePuissanceDistribution,
                           Chgt_TypeCalculBP, Chgt_ReseauTerre})
         changes.Exclude(m);
     if (paramChanged && !changes.IsEmpty() && modified)
         AffaireArecalculer(target, result.significant);
+    AfterOptionsApplied(target, old, chosen);
     return result;
 }
 

@@ -37,8 +37,11 @@ struct TOptionsApplication {
 // Makes `chosen` (counted as stored) the project's options and carries the
 // changes over as the user answers `ask` (AffecterQuestion by default). One
 // undo step "Paramètres de calcul"; the project's options are written to its
-// file also when a step raises.
+// file also when a step raises. `paramChemChanged`: the cable-route options
+// changed, so that the route view computes its tree and table again once the
+// changes reached every circuit.
 TOptionsApplication ApplyCalculationOptions(TMDIChild& target, const TOptCalcul& chosen, bool paramChanged,
-                                            const std::function<int(bool changement)>& ask = {});
+                                            const std::function<int(bool changement)>& ask = {},
+                                            bool paramChemChanged = false);
 
 } // namespace fer

@@ -3,6 +3,8 @@
 #include "circuits/list_circuits.h"
 #include "projectwindow/mdi_child.h"
 
+#include "editing/c14100_exclusions.h"
+
 namespace fer {
 
 QString TMDIChild::RepCableFromRepCir(const TRecCir& rec) const
@@ -43,8 +45,7 @@ void TMDIChild::ClearRepCable(TRecCir& rec)
 
 void TMDIChild::ListJdbForC14100(QString& list, const TRecCir& rec, QChar separator)
 {
-    // The utility-connection rules add no busbar until the network-type domain is built.
-    (void)list, (void)rec, (void)separator;
+    fer::ListJdbForC14100(*this, list, rec, separator);
 }
 
 } // namespace fer

@@ -2,6 +2,9 @@
 #include "projectwindow/edit_install.h"
 
 #include "circuits/style_chooser_project.h"
+#include "circuits/style_reprise_hook.h"
+#include "editing/style_change.h"
+#include "projectwindow/style_reprise.h"
 #include "projectwindow/distribution_flags_transfer.h"
 #include "document/record_types.h"
 
@@ -78,12 +81,31 @@ void InstallStyleChooserProject()
     };
 }
 
+// The work views ask the project window whether a circuit takes a style's values.
+void InstallRepriseStyle()
+{
+    RepriseStyleHook() = [](TProjectDocument& doc, const QString& style, const QString& cir, bool selection,
+                            bool& canceled) {
+        canceled = false;
+        auto* window = dynamic_cast<TMDIChild*>(&doc);
+        if (!window)
+            return std::bitset<256>().set();
+        try {
+            return RepriseStyle(*window, style, cir, selection);
+        } catch (const ERepriseStyle&) {
+            canceled = true;
+            return std::bitset<256>();
+        }
+    };
+}
+
 } // namespace
 
 void InstallEditing(TMDIChild& window)
 {
     InstallRules();
     InstallStyleChooserProject();
+    InstallRepriseStyle();
     TQuickEntryRows::UndoLastStep = [](TProjectDocument& doc) {
         if (doc.FProjectUndo && doc.FProjectUndo->Journal().Count() > 0)
             doc.FProjectUndo->Journal().Undo(1);

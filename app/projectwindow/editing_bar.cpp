@@ -12,6 +12,7 @@
 #include "editing/rename_distrib.h"
 #include "helpers/cir_predicates.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/style_drop_down.h"
 #include "platform/window_messages.h"
 #include "records/tt_rec.h"
 #include "document/record_types.h"
@@ -58,14 +59,14 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_indice->setObjectName(QStringLiteral("SpdBIndiceGen"));
     m_indice->setToolTip(QStringLiteral("Indice de révision courant"));
     addWidget(m_indice);
-    m_style = new QComboBox(this);
-    m_style->setObjectName(QStringLiteral("dxPopupEdit1"));
-    m_style->setEditable(true);
-    m_style->setInsertPolicy(QComboBox::NoInsert);
+    m_styleDrop = new TStyleDropDown(child, this);
+    m_style = m_styleDrop;
     m_style->setMinimumContentsLength(24);
     m_style->setToolTip(QStringLiteral("Style du nouveau circuit"));
     m_style->addItems(EditingStyleNames());
     addWidget(m_style);
+    m_styleDrop->RestoreLayout();
+    m_styleDrop->OnStyleChosen = [this](const QString& style, int numBloc) { StyleChosen(style, numBloc); };
     m_new = addAction(QStringLiteral("Nouveau circuit"));
     m_new->setObjectName(QStringLiteral("BtnNewCir"));
     connect(m_new, &QAction::triggered, this, [this] {
@@ -165,6 +166,24 @@ void TEditingBar::Release()
     m_child.ShowRevisionIndex = {};
     m_child.EditServices.BtnNewCaption = {};
     m_child.EditServices.InitializeBandeau = {};
+}
+
+void TEditingBar::StyleChosen(const QString& style, int numBloc)
+{
+    if (m_child.ModifInterdite())
+        return;
+    // The next circuits ask whether they take the style's values.
+    m_child.FAfficherRepriseStyle = true;
+    if (numBloc != 0) {
+        m_child.BeginUndo(QStringLiteral("Insertion de bloc"));
+        m_child.SendDocActive(platform::WM_INSERT_TYPICAL_BLOCK, numBloc, 0);
+        m_child.EndUndo();
+    } else {
+        TRecCir carried{};
+        carried.DataSais.Style.setText(style.left(25));
+        m_child.SendDocActive(platform::WM_APPLY_TO_SELECTION, 2, reinterpret_cast<intptr_t>(&carried));
+    }
+    m_new->setToolTip(style + QStringLiteral("|"));
 }
 
 void TEditingBar::BtnNewCaption(bool isNew)

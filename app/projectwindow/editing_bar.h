@@ -21,6 +21,7 @@ class QTreeWidgetItem;
 namespace fer {
 
 class TMDIChild;
+class TStyleDropDown;
 struct TRecCir;
 
 // The length a text of the length field gives: its trailing characters that
@@ -44,6 +45,12 @@ public:
     // The document no longer reaches the bar (before either goes).
     void Release();
     QComboBox* StyleSelector() const { return m_style; }
+    // The style field with the style chooser as its drop-down.
+    TStyleDropDown* StyleDropDown() const { return m_styleDrop; }
+    // A style (block number 0) or typical block picked in the drop-down goes
+    // to the active view: a block inserted in the step "Insertion de bloc",
+    // a style given to the selected circuits or to new ones (change code 2).
+    void StyleChosen(const QString& style, int numBloc);
     // Shows the current distribution's reference and designation.
     void AffectDistrib();
     // The styles offered to the selected circuit, its own style shown.
@@ -90,6 +97,7 @@ private:
     void SetBandColour(uint32_t colour);
     TMDIChild& m_child;
     QComboBox* m_style = nullptr;
+    TStyleDropDown* m_styleDrop = nullptr;
     QWidget* m_band = nullptr;
     QLabel* m_curDist = nullptr;
     QLabel* m_lblConso = nullptr;

@@ -1,11 +1,15 @@
 #include "settings/catalogue_files_dialog.h"
 
+#include "helpers/message_dialogs.h"
+
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -20,10 +24,14 @@ bool ChoosesAFile(int kind)
     return (kind >= 1 && kind <= 4) || (kind >= 6 && kind <= 8) || (kind >= 10 && kind <= 14) || kind == 20 ||
            kind == 22 || kind == 24 || kind == 28 || kind == 30 || kind == 35 || kind == 36;
 }
+
+// Kinds whose row chooses in a list of names.
+bool ChoosesAnItem(int kind) { return kind == 16 || kind == 17 || (kind >= 32 && kind <= 34); }
 } // namespace
 
 TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicConstScope& scope, bool hasProject,
                                            bool readOnly, const std::function<TCatalogueChoices(int)>& choices,
+                                           const TFicConstLists& lists, const TOptDefValues& defaults,
                                            QWidget* parent)
     : QDialog(parent)
     , FModel(names, scope,
@@ -36,6 +44,7 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
              })
     , FChoices(choices)
 {
+    FModel.FillLists(defaults, lists);
     setObjectName(QStringLiteral("ConstructeursForm"));
     setWindowTitle(QStringLiteral("Fichiers constructeurs"));
     auto* layout = new QVBoxLayout(this);
@@ -46,6 +55,14 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
     FGrid->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     FGrid->header()->setStretchLastSection(true);
     layout->addWidget(FGrid, 1);
+    FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* viderMRU = new QAction(QStringLiteral("Effacer l'historique des fichiers récemment utilisés"), FGrid);
+    viderMRU->setObjectName(QStringLiteral("ViderMRU"));
+    FGrid->addAction(viderMRU);
+    connect(viderMRU, &QAction::triggered, this, [this] {
+        if (QTreeWidgetItem* item = FGrid->currentItem())
+            ClearRecent(item->data(0, Qt::UserRole).toString());
+    });
 
     QTreeWidgetItem* category = nullptr;
     for (const TFicConstRow& row : FModel.Rows()) {
@@ -60,16 +77,19 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
         auto* item = new QTreeWidgetItem(category, {row.Caption, QString(), row.FileName});
         item->setData(0, Qt::UserRole, row.Name);
         item->setHidden(row.Hidden);
-        if (ChoosesAFile(row.Kind)) {
+        if (ChoosesAFile(row.Kind) || ChoosesAnItem(row.Kind)) {
             auto* combo = new QComboBox(FGrid);
             combo->setObjectName(row.Name);
-            const TCatalogueChoices c = FChoices ? FChoices(row.Kind) : TCatalogueChoices{};
-            combo->addItems(c.manufacturers);
-            combo->setCurrentIndex(combo->findText(row.Manufacturer));
             FGrid->setItemWidget(item, 1, combo);
             const QString name = row.Name;
-            connect(combo, &QComboBox::activated, this,
-                    [this, combo, name](int) { ChooseManufacturer(name, combo->currentText()); });
+            const bool file = ChoosesAFile(row.Kind);
+            connect(combo, &QComboBox::activated, this, [this, combo, name, file](int) {
+                if (file)
+                    ChooseManufacturer(name, combo->currentText());
+                else
+                    ChooseListItem(name, combo->currentText());
+            });
+            RefreshRow(row.Name);
         } else {
             item->setText(1, row.Manufacturer);
         }
@@ -109,12 +129,86 @@ void TFicConstructeursFrm::ChooseManufacturer(const QString& rowName, const QStr
     const TCatalogueChoices c = FChoices ? FChoices(row->Kind) : TCatalogueChoices{};
     const int i = c.manufacturers.indexOf(manufacturer);
     const QString file = i >= 0 && i < c.files.size() ? c.files.at(i) : QString();
-    FModel.Choose(rowName, manufacturer, file);
+    if (FModel.Choose(rowName, manufacturer, file) && row->Kind == 2) {
+        const QString warning = FModel.AvertirFichierDomestique(file, manufacturer);
+        if (!warning.isEmpty())
+            MessageDlgEx(warning, mtWarning, mbOK, 0, this);
+    }
+    RefreshRow(rowName);
+    // A new transformer family offers its own catalogues.
+    if (row->Kind == 28)
+        RefreshRow(QStringLiteral("VGCatztr"));
+}
+
+void TFicConstructeursFrm::ChooseListItem(const QString& rowName, const QString& item)
+{
+    const TFicConstRow* row = FModel.Row(rowName);
+    if (!row)
+        return;
+    if (row->Kind == 16) {
+        // An unknown manufacturer or "ERDF" leaves the row as it was.
+        if (FModel.ChooseCableMaker(item))
+            RefreshRow(QStringLiteral("VGFamCable"));
+    } else if (row->Kind == 17) {
+        FModel.ChooseCableFamily(item);
+    } else {
+        FModel.Choose(rowName, item, row->FileName);
+    }
+    RefreshRow(rowName);
+}
+
+void TFicConstructeursFrm::ClearRecent(const QString& rowName)
+{
+    FModel.ViderMRU(rowName);
+    RefreshRow(rowName);
+}
+
+QStringList TFicConstructeursFrm::OfferedItems(const TFicConstRow& row) const
+{
+    if (ChoosesAFile(row.Kind))
+        return FChoices ? FChoices(row.Kind).manufacturers : QStringList();
+    QStringList items;
+    switch (row.Kind) {
+    case 16:
+        for (const TCableMaker& m : FModel.Lists().cableMakers)
+            items << m.name;
+        break;
+    case 17: items = FModel.CableFamilies(); break;
+    case 32: items = FModel.TransformerCatalogues(); break;
+    case 33: items = FModel.Lists().consumptionClassSets; break;
+    case 34: items = FModel.Lists().upsCatalogues; break;
+    default: break;
+    }
+    return items;
+}
+
+void TFicConstructeursFrm::RefreshRow(const QString& rowName)
+{
+    const TFicConstRow* row = FModel.Row(rowName);
+    if (!row)
+        return;
     for (QTreeWidgetItemIterator it(FGrid); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toString() == rowName)
-            (*it)->setText(2, file);
-    if (auto* combo = FGrid->findChild<QComboBox*>(rowName))
-        combo->setCurrentIndex(combo->findText(manufacturer));
+            (*it)->setText(2, row->FileName);
+    auto* combo = FGrid->findChild<QComboBox*>(rowName);
+    if (!combo)
+        return;
+    // The row's recent items first, then everything it offers.
+    const QStringList offered = OfferedItems(*row);
+    QStringList recent;
+    for (const QString& r : row->Recent)
+        if (offered.contains(r))
+            recent << r;
+    const QSignalBlocker block(combo);
+    combo->clear();
+    combo->addItems(recent);
+    if (!recent.isEmpty() && !offered.isEmpty())
+        combo->insertSeparator(combo->count());
+    combo->addItems(offered);
+    // A value no longer offered is still shown as it is.
+    if (!row->Manufacturer.isEmpty() && combo->findText(row->Manufacturer) < 0)
+        combo->insertItem(0, row->Manufacturer);
+    combo->setCurrentIndex(combo->findText(row->Manufacturer));
 }
 
 bool TFicConstructeursFrm::Execute()

@@ -8,8 +8,10 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace fer {
 
@@ -25,8 +27,11 @@ struct TCatalogueChoices {
 
 class TFicConstructeursFrm : public QDialog {
 public:
+    // `defaults`: the preferences' default values (cable manufacturer and
+    // family); `lists`: what the rows other than the catalogue files offer.
     TFicConstructeursFrm(const TNameCons& names, const TFicConstScope& scope, bool hasProject, bool readOnly,
-                         const std::function<TCatalogueChoices(int kind)>& choices, QWidget* parent = nullptr);
+                         const std::function<TCatalogueChoices(int kind)>& choices, const TFicConstLists& lists = {},
+                         const TOptDefValues& defaults = {}, QWidget* parent = nullptr);
 
     bool Execute();
     // The names as committed (the record's, with the shown rows' choices).
@@ -35,8 +40,19 @@ public:
     TFicConstModel& Model() { return FModel; }
     // Chooses a manufacturer on a row, as the user does in its list.
     void ChooseManufacturer(const QString& rowName, const QString& manufacturer);
+    // Chooses an item of a list row (cable manufacturer or family, transformer
+    // catalogue, UPS catalogue, consumption-class set), as the user does.
+    void ChooseListItem(const QString& rowName, const QString& item);
+
+    // "Effacer l'historique des fichiers récemment utilisés" on a row.
+    void ClearRecent(const QString& rowName);
 
 private:
+    QStringList OfferedItems(const TFicConstRow& row) const;
+    // Shows a row as the model holds it: its file, and its list with the
+    // recent items first.
+    void RefreshRow(const QString& rowName);
+
     TFicConstModel FModel;
     std::function<TCatalogueChoices(int)> FChoices;
     QTreeWidget* FGrid = nullptr;

@@ -46,6 +46,20 @@ const TRowDef kRows[] = {
     {"VGbbo", "Bases d'ouvrage", "Bases d'ouvrage", 31},
 };
 
+// The main window's recent list each row keeps.
+QString RecentListOf(const QString& row)
+{
+    static const QMap<QString, QString> lists = {
+        {"VGdug", "MRUDis"},     {"VGdmi", "MRUPdj"},    {"VGdmt", "MRUDjm"},   {"VGdst", "MRUDma"},
+        {"VGdth", "MRUDth"},     {"VGamt", "MRUAmt"},    {"VGg1t", "MRUG1T"},   {"VGfsb", "MRUFus"},
+        {"VGfsa", "MRUFaM"},     {"VGfar", "MRUFaR"},    {"VGfgr", "MRUFgR"},   {"VGfgs", "MRUFgS"},
+        {"VGitr", "MRUInt"},     {"VGFabCable", "MRUCbl"}, {"VGFamCable", "MRUCab"}, {"VGkan", "MRUCep"},
+        {"VGkas", "MRUCepKas"},  {"VGtbl", "MRUTbl"},    {"VGztr", "MRUTR"},    {"VGCatztr", "MRUCatTr"},
+        {"VGzge", "MRUGE"},      {"VGups", "MRUUPS"},    {"VGirve", "MRUIRVE"}, {"VGclc", "MRUClConso"},
+        {"VGbbo", "MRUBO"}};
+    return lists.value(row);
+}
+
 bool HiddenRow(const QString& name, const QString& category, const TFicConstScope& s)
 {
     auto absent = [&s](std::initializer_list<int> kinds) {
@@ -155,6 +169,7 @@ TFicConstModel::TFicConstModel(const TNameCons& names, const TFicConstScope& sco
         row.Caption = QString::fromUtf8(def.caption);
         row.Kind = def.kind;
         row.Hidden = HiddenRow(row.Name, row.Category, scope);
+        row.RecentList = RecentListOf(row.Name);
         if (WideText<26>* field = NameConsFileField(copy, def.kind)) {
             row.FileName = field->text();
             // The supplies' own transformer and generator files come first.
@@ -197,13 +212,18 @@ const TFicConstRow* TFicConstModel::RowOfKind(int kind) const
     return nullptr;
 }
 
-void TFicConstModel::Choose(const QString& rowName, const QString& manufacturer, const QString& fileName)
+bool TFicConstModel::Choose(const QString& rowName, const QString& manufacturer, const QString& fileName)
 {
-    if (TFicConstRow* row = Row(rowName)) {
-        row->Manufacturer = manufacturer;
-        if (NameConsFileField(FOriginal, row->Kind) || rowName == QLatin1String("VGztr"))
-            row->FileName = fileName;
-    }
+    TFicConstRow* row = Row(rowName);
+    if (!row || manufacturer == QLatin1String("ERDF"))
+        return false;
+    row->Manufacturer = manufacturer;
+    AddRecent(*row, manufacturer);
+    if (NameConsFileField(FOriginal, row->Kind) || rowName == QLatin1String("VGztr"))
+        row->FileName = fileName;
+    if (row->Kind == 28)
+        RemplirCataloguesTransfo(fileName, manufacturer);
+    return true;
 }
 
 void TFicConstModel::Commit(TNameCons& names) const

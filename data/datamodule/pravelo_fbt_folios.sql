@@ -87,3 +87,41 @@ Switch-disconnector'),
 ('DIC', 'OrganeTete', 'ENG', 2057, '(incoming device)', 0, '', ''),
 ('DIC', '_Total', 'FRA', 1036, 'Total', 0, '', ''),
 ('DIC', '_Total', 'ENG', 2057, 'Total', 0, '', '');
+
+-- The record kinds as the field lists name them (rows of LISTETABLES), and
+-- the field categories of the circuits offered by the table compositions.
+INSERT INTO FieldList_Orvo (TableName, FieldName, Language, KeyLanguage, Label, Ordre, Description, PickList) VALUES
+('LISTETABLES', 'GEN', 'FRA', 1036, 'Informations générales', 0, '', ''),
+('LISTETABLES', 'TAB', 'FRA', 1036, 'Tableaux', 0, '', ''),
+('LISTETABLES', 'KAN', 'FRA', 1036, 'Canalisations préfabriquées', 0, '', ''),
+('LISTETABLES', 'CI', 'FRA', 1036, 'Circuits', 0, '', ''),
+('LISTETABLES', 'ASI', 'FRA', 1036, 'ASI', 0, '', ''),
+('LISTETABLES', 'CONF', 'FRA', 1036, 'Conformité des circuits', 0, '', ''),
+('LISTETABLES', 'NC', 'FRA', 1036, 'Nomenclature des câbles', 0, '', ''),
+('LISTETABLES', 'NP', 'FRA', 1036, 'Nomenclature des protections', 0, '', ''),
+('LISTETABLES', 'NK', 'FRA', 1036, 'Nomenclature des canalisations préfabriquées', 0, '', ''),
+('LISTETABLES', 'NR', 'FRA', 1036, 'Nomenclature des récepteurs', 0, '', ''),
+('LISTETABLES', 'NA', 'FRA', 1036, 'Nomenclature des appareils associés', 0, '', ''),
+('LISTETABLES', 'XCH', 'FRA', 1036, 'Historique des échanges', 0, '', ''),
+('LISTETABLES', 'GEN', 'ENG', 2057, 'General information', 0, '', ''),
+('LISTETABLES', 'TAB', 'ENG', 2057, 'Boards', 0, '', ''),
+('LISTETABLES', 'KAN', 'ENG', 2057, 'Busbar trunking', 0, '', ''),
+('LISTETABLES', 'CI', 'ENG', 2057, 'Circuits', 0, '', ''),
+('LISTETABLES', 'ASI', 'ENG', 2057, 'UPS', 0, '', ''),
+('LISTETABLES', 'CONF', 'ENG', 2057, 'Circuit compliance', 0, '', ''),
+('LISTETABLES', 'NC', 'ENG', 2057, 'Bill of cables', 0, '', ''),
+('LISTETABLES', 'NP', 'ENG', 2057, 'Bill of protective devices', 0, '', ''),
+('LISTETABLES', 'NK', 'ENG', 2057, 'Bill of busbar trunking', 0, '', ''),
+('LISTETABLES', 'NR', 'ENG', 2057, 'Bill of receivers', 0, '', ''),
+('LISTETABLES', 'NA', 'ENG', 2057, 'Bill of associated devices', 0, '', ''),
+('LISTETABLES', 'XCH', 'ENG', 2057, 'Exchange journal', 0, '', '');
+
+INSERT INTO Categories (IdCat, CodeTabAssoc, VerouOrvo) VALUES (1, 'CI', 1), (2, 'CI', 1), (3, 'CI', 1);
+INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES
+(1, 'FRA', 3, 'Câble'),      (1, 'ENG', 3, 'Cable'),
+(2, 'FRA', 3, 'Protection'), (2, 'ENG', 3, 'Protective device'),
+(3, 'FRA', 3, 'Résultats'),  (3, 'ENG', 3, 'Results');
+INSERT INTO ChampsCat (IdCat, GlobalFieldName, Position) VALUES
+(1, 'Cable', 1), (1, 'CabContenu', 2), (1, 'AmeCable', 3), (1, 'Longueur', 4), (1, 'Pose', 5),
+(2, 'ProtBase', 1), (2, 'ProtCalibre', 2), (2, 'ProtUC', 3), (2, 'Magnetique', 4),
+(3, 'IBC', 1), (3, 'DUTotal', 2), (3, 'EtatCir', 3), (3, 'Critere', 4);

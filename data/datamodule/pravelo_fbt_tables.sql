@@ -72,6 +72,11 @@ CREATE TABLE Categories (
   CodeTabAssoc TEXT(20) COLLATE NOCASE,
   VerouOrvo    BOOLEAN
 );
+CREATE TABLE ChampsCat (
+  IdCat           INTEGER NOT NULL,
+  GlobalFieldName TEXT(100) COLLATE NOCASE,
+  Position        INTEGER
+);
 CREATE TABLE ModeleImportExport (
   ID        INTEGER PRIMARY KEY,
   Name      TEXT(255),

@@ -83,6 +83,27 @@ TEST(BoardProtectionRows, RowsFollowTheDeviceKind)
     }
 }
 
+TEST(BoardProtectionRows, TheTripUnitRowIsABreakersTripUnitOrAFuseOrSwitchsFunction)
+{
+    struct Case {
+        int kind;
+        const char* caption;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {1, "Déclencheur", true}, {10, "Déclencheur", true}, {17, "Déclencheur", true},
+        {7, "Fonction", true},    {11, "Fonction", true},    {20, "Fonction", true},
+        {8, "Déclencheur", false}, {14, "Déclencheur", false}, {15, "Déclencheur", false},
+    };
+    for (const Case& c : cases) {
+        TProtRowsInput in;
+        in.Kind = uint8_t(c.kind);
+        const TProtRowsLayout l = ProtRowsLayout(in);
+        EXPECT_EQ(l.DeclencheurCaption, QString::fromUtf8(c.caption)) << c.kind;
+        EXPECT_EQ(l.DeclencheurEnabled, c.enabled) << c.kind;
+    }
+}
+
 TEST(BoardProtectionRows, ButtonsModeAndCurrentSupplyDecideTheChoiceRows)
 {
     TProtRowsInput in;

@@ -15,6 +15,8 @@
 
 #include <QPushButton>
 
+#include <limits>
+
 namespace fer::circuittest {
 namespace {
 
@@ -73,6 +75,43 @@ TEST(TrunkingRules, AMarkUsedElsewhereIsRefusedAndTheOwnMarkAccepted)
     r = ValideRepKan(QStringLiteral("KA2"), QStringLiteral("KA1"), used);
     EXPECT_TRUE(r.modified);
     EXPECT_EQ(r.display, QStringLiteral("KA2"));
+}
+
+TEST(TrunkingRules, TheShortCircuitRowsFollowTheContentsAndTheCalculatedValues)
+{
+    struct Case {
+        TKanFault fault;
+        int contents;
+        double value;
+        bool active;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {TKanFault::Tri, 2, 12.5, true},    {TKanFault::Tri, 5, 12.5, false},  // single-phase: no three-phase fault
+        {TKanFault::Tri, 2, 0, false},      {TKanFault::Tri, 2, -1, false},    // not calculated
+        {TKanFault::Tri, 2, nan, true},                                        // shown as it is
+        {TKanFault::Bi, 8, 3, true},        {TKanFault::Bi, 5, 3, false},
+        {TKanFault::Mono, 5, 3, true},      {TKanFault::Mono, 3, 3, false},    // no neutral
+        {TKanFault::Earth, 11, 3, true},    {TKanFault::Earth, 4, 3, false},   // no protective conductor
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KanIkRowActive(c.fault, c.contents, c.value), c.active)
+            << int(c.fault) << " " << c.contents << " " << c.value;
+
+    const struct {
+        int type, mode;
+        bool transport, comb, normal, backup;
+    } panels[] = {
+        {1, 2, true, false, true, true}, {3, 1, true, false, true, false}, {2, 3, false, true, false, true},
+        {4, 1, false, true, true, false}, {5, 2, false, true, true, true},
+    };
+    for (const auto& p : panels) {
+        const TKanIkPanels shown = KanIkPanels(p.type, p.mode);
+        EXPECT_EQ(shown.Transport, p.transport) << p.type;
+        EXPECT_EQ(shown.Comb, p.comb) << p.type;
+        EXPECT_EQ(shown.Normal, p.normal) << p.mode;
+        EXPECT_EQ(shown.Backup, p.backup) << p.mode;
+    }
 }
 
 class TrunkingEdit : public CircuitFixture {
@@ -141,6 +180,81 @@ TEST_F(TrunkingEdit, The800ATypeGivesItsCostingReferenceAndOkWritesTheTrunking)
     ASSERT_TRUE(window->LitCir(QStringLiteral("C8"), c8));
     EXPECT_EQ(c8.CtrlX2.RepAval.text(), QStringLiteral("KA1"));
     EXPECT_TRUE(PostedActions(*window).empty());
+}
+
+TEST_F(TrunkingEdit, TheShortCircuitPageShowsTheHeadOfACombRunAndGreysWhatIsNotCalculated)
+{
+    TRecKan kan = ReadKan();
+    kan.HorsData.ModeKan = 1;
+    kan.ResultKan.ICCMTeteTriKan = 9.5f;
+    kan.ResultKan.ICCMExtrTriKan = 4.2f;
+    kan.KanEx.Ik2MaxKN = 8.2f;
+    window->KanaPrefs().SetItems(1, kan);
+    Edit([](TKanForm& form) {
+        form.SelectPage(QStringLiteral("TSICC_Du"));
+        EXPECT_FALSE(form.PnlPeigne->isHidden());
+        EXPECT_TRUE(form.PnlTransport->isHidden());
+        EXPECT_FALSE(form.PnlPeigneN->isHidden());
+        EXPECT_TRUE(form.PnlPeigneS->isHidden()) << "a trunking on its normal supply only";
+        platform::TcxDBEditorRow* tri = form.PnlPeigneN->RowByFieldName(QStringLiteral("ICCMTeteTriKan"));
+        platform::TcxDBEditorRow* mono = form.PnlPeigneN->RowByFieldName(QStringLiteral("ICCMTeteMonoKan"));
+        if (!tri || !mono) {
+            ADD_FAILURE() << "no short-circuit rows";
+            return false;
+        }
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ICCMTeteTriKan")).Value().toDouble(), 9.5);
+        EXPECT_EQ(tri->Tag, 0);
+        EXPECT_EQ(mono->Tag, 1) << "no single-phase value calculated";
+        EXPECT_EQ(form.PnlPeigneN->RowByFieldName(QStringLiteral("ICCMExtrTriKan")), nullptr)
+            << "a comb run shows its head";
+        return false;
+    });
+    // A transport run on both supplies shows the end of the run, side by side.
+    kan.KanData.TypDistrKan = 1;
+    kan.HorsData.ModeKan = 2;
+    window->KanaPrefs().SetItems(1, kan);
+    Edit([](TKanForm& form) {
+        form.SelectPage(QStringLiteral("TSICC_Du"));
+        EXPECT_FALSE(form.PnlTransport->isHidden());
+        EXPECT_TRUE(form.PnlPeigne->isHidden());
+        EXPECT_FALSE(form.PnlTransportN->isHidden());
+        EXPECT_FALSE(form.PnlTransportS->isHidden());
+        EXPECT_EQ(form.PnlTransportN->RowByFieldName(QStringLiteral("ICCMExtrTriKan"))->Tag, 0);
+        return false;
+    });
+}
+
+TEST_F(TrunkingEdit, TheImpedancePageGreysTheMissingLoopsAndKeepsTheEditsOfTheOtherPages)
+{
+    TRecKan kan = ReadKan();
+    kan.KanData.ContenuKan = TContenu::tc3P;
+    kan.HorsData.KanAvecN = false;
+    kan.HorsData.KanAvecT = false;
+    kan.HorsData.KanAvecPEN = false;
+    kan.InfoData.R1PhPhAmN = 7.0f;
+    kan.HorsData.ModeKan = 1;
+    window->KanaPrefs().SetItems(1, kan);
+    EXPECT_TRUE(Edit([](TKanForm& form) {
+        Type(form, "DesiKan", QStringLiteral("Nouveau"));
+        form.SelectPage(QStringLiteral("TSImpedance"));
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("DesiKan")).AsString(), QStringLiteral("Nouveau"))
+            << "a pending edit survives the page's reload";
+        const auto tag = [&form](const char* category) {
+            for (platform::TcxCustomRow* r : form.InspImpedance->AllRows())
+                if (r->objectName() == QLatin1String(category))
+                    return r->Tag;
+            ADD_FAILURE() << category;
+            return -1;
+        };
+        EXPECT_EQ(tag("dxPhPhN"), 0);
+        EXPECT_EQ(tag("dxPhNeN"), 1) << "no neutral";
+        EXPECT_EQ(tag("dxPhPeN"), 1) << "neither PE nor PEN";
+        EXPECT_EQ(tag("dxPhPhS"), 1) << "not fed by the backup supply";
+        return Ok(form);
+    }));
+    const TRecKan k = ReadKan();
+    EXPECT_EQ(k.KanData.DesiKan.text(), QStringLiteral("Nouveau"));
+    EXPECT_EQ(k.InfoData.R1PhPhAmN, 7.0f) << "the stored upstream impedances go back at OK";
 }
 
 TEST_F(TrunkingEdit, AShortenedCombRunPullsBackTheTapsBeyondItsEnd)

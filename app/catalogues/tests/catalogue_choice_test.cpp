@@ -2,6 +2,9 @@
 // kind without header shows, and the entry of the current choice selected.
 #include "catalogues/catalogue_choice_dialog.h"
 #include "catalogues/fic_const.h"
+#include "controls/form_placement.h"
+#include "platform/registry/registry.h"
+#include "platform/settings/settings_store.h"
 #include "platform/testing/test_application.h"
 
 #include <QHeaderView>
@@ -147,6 +150,99 @@ TEST(CatalogueChoice, TheCurrentChoiceIsSelectedByFileThenByTitleAndReadBack)
     EXPECT_EQ(TChoixConstFrm::SelectionFromFocusedItem(dialog.ListViewFichiers), nullptr);
     TChoixConstFrm other;
     EXPECT_EQ(other.windowTitle(), before) << "an empty caption leaves the title";
+}
+
+TEST(CatalogueChoice, TheRememberedColumnsGiveEachColumnOnceWithItsWidth)
+{
+    TColumnLayout layout;
+    ASSERT_TRUE(ParseColumnsOrder(DefaultColumnsOrder(), layout));
+    EXPECT_EQ(layout.Positions, (std::vector<int>{0, 2, 3, 4, 10, 5, 6, 7, 8, 9, 1}));
+    EXPECT_EQ(layout.Widths[ccCatalogue], 250);
+    EXPECT_EQ(layout.Widths[ccNbElements], 63);
+    EXPECT_EQ(FormatColumnsOrder(layout), DefaultColumnsOrder());
+    const char* refused[] = {
+        "0=250,2=125,3=75,4=75,10=63,5=75,6=88,7=63,8=63,9=88",             // ten columns
+        "0=250,2=125,3=75,4=75,10=63,5=75,6=88,7=63,8=63,9=88,1=250,1=9",   // twelve
+        "0=250,2=125,3=75,4=75,10=63,5=75,6=88,7=63,8=63,9=88,9=250",       // a column twice
+        "0=250,2=125,3=75,4=75,11=63,5=75,6=88,7=63,8=63,9=88,1=250",       // no column 11
+        "0=250,2=125,3=75,4=75,10=x,5=75,6=88,7=63,8=63,9=88,1=250",        // a width that is no number
+        "",
+    };
+    for (const char* text : refused) {
+        TColumnLayout kept = layout;
+        EXPECT_FALSE(ParseColumnsOrder(QString::fromLatin1(text), kept)) << text;
+        EXPECT_EQ(kept.Positions, layout.Positions) << "a refused text changes nothing";
+    }
+}
+
+TEST(CatalogueChoice, TheRememberedViewIsReadAfterItsFirstCharacter)
+{
+    struct Case {
+        const char* text;
+        bool known;
+        TViewStyle style;
+    };
+    const Case cases[] = {
+        {"vsSmallIcon", true, TViewStyle::vsSmallIcon}, {"vsIcon", true, TViewStyle::vsIcon},
+        {"vsList", true, TViewStyle::vsList},           {"vsReport", true, TViewStyle::vsReport},
+        {"Icon", false, TViewStyle::vsList},            {"vsTiles", false, TViewStyle::vsList},
+    };
+    for (const Case& c : cases) {
+        TViewStyle style = TViewStyle::vsList;
+        EXPECT_EQ(ViewStyleFromText(QString::fromLatin1(c.text), style), c.known) << c.text;
+        EXPECT_EQ(style, c.style) << c.text;
+    }
+    EXPECT_EQ(ViewStyleText(TViewStyle::vsSmallIcon), QStringLiteral("vsSmallIcon"));
+}
+
+TEST(CatalogueChoice, SortGroupingAndColumnsAreRememberedButNotAForcedPlace)
+{
+    platform::test_support::app();
+    const auto list = ListOf({{"T1", "B", "FR", "z.dmi", 9}, {"T2", "A", "BE", "y.dmi", 10},
+                              {"T3", "B", "IT", "x.dmi", 2}});
+    QString key;
+    {
+        TChoixConstFrm probe;
+        key = probe.Placement().Store().Key();
+    }
+    platform::TRegistry reg;
+    reg.DeleteKey(key);
+    ASSERT_TRUE(reg.OpenKey(key, true));
+    reg.WriteInteger(QStringLiteral("ColSort"), ccPays);
+    reg.WriteInteger(QStringLiteral("DirSort"), 1);
+    reg.WriteInteger(QStringLiteral("GroupType"), 0);
+    reg.WriteString(QStringLiteral("ListViewFichiers_ColumnsOrder"),
+                    QStringLiteral("3=90,0=240,2=125,4=75,10=63,5=75,6=88,7=63,8=63,9=88,1=250"));
+    reg.WriteString(QStringLiteral("ListViewFichiers_ViewStyle"), QStringLiteral("vsSmallIcon"));
+    reg.WriteInteger(QStringLiteral("Left"), 30);
+    reg.WriteInteger(QStringLiteral("Top"), 40);
+    reg.CloseKey();
+
+    TChoixConstFrm dialog;
+    dialog.FirstInit(QString(), list.get(), QPoint(900, 200), QString());
+    dialog.show();
+    // Without grouping, by country, descending.
+    EXPECT_EQ(Lines(dialog.ListViewFichiers), (QStringList{"  T3", "  T1", "  T2"}));
+    EXPECT_EQ(dialog.FViewStyle, TViewStyle::vsSmallIcon);
+    QHeaderView* header = dialog.ListViewFichiers->header();
+    EXPECT_EQ(header->logicalIndex(0), ccFabricant);
+    EXPECT_EQ(header->sectionSize(ccTitre), 240);
+    // At the given corner, not at the remembered place.
+    EXPECT_EQ(dialog.y(), 200);
+    header->resizeSection(ccTitre, 180);
+    header->moveSection(header->visualIndex(ccTitre), 0);
+    dialog.reject();
+
+    ASSERT_TRUE(reg.OpenKeyReadOnly(key));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("ListViewFichiers_ColumnsOrder")),
+              QStringLiteral("0=180,3=90,2=125,4=75,10=63,5=75,6=88,7=63,8=63,9=88,1=250"));
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("GroupType")), 0);
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("ColSort")), ccPays);
+    EXPECT_EQ(reg.ReadString(QStringLiteral("ListViewFichiers_ViewStyle")), QStringLiteral("vsSmallIcon"));
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("Left")), 30) << "the forced place is never remembered";
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("Top")), 40);
+    reg.CloseKey();
+    reg.DeleteKey(key);
 }
 
 } // namespace

@@ -83,6 +83,7 @@ TEST(ShippedProgramDatabase, HasEveryTableWithItsColumns)
         {"ElemDossier", {"ID", "IDDoc", "Position"}},
         {"NameEntity", {"IDEntity", "DisplayLabel", "Langue", "TypeEntity"}},
         {"Categories", {"IdCat", "CodeTabAssoc", "VerouOrvo"}},
+        {"ChampsCat", {"IdCat", "GlobalFieldName", "Position"}},
         {"ModeleImportExport", {"ID"}},
         {"ElemImportExport", {"ID", "GlobalFieldName", "Position", "TableName"}},
         {"StylesFavoris", {"StyleName", "Position"}},
@@ -134,6 +135,11 @@ TEST(ShippedProgramDatabase, EveryKeyIsADeclaredFieldNumberedAsDeclared)
         SCOPED_TRACE((table + "/" + field).toStdString());
         if (table == QLatin1String("WRK") || table == QLatin1String("DIC")) {
             EXPECT_TRUE(table == QLatin1String("DIC") || workLists.contains(field));
+            EXPECT_EQ(rs.value(2).toInt(), 0);
+            continue;
+        }
+        // The record kinds as the field lists name them: no field of a record.
+        if (table == QLatin1String("LISTETABLES")) {
             EXPECT_EQ(rs.value(2).toInt(), 0);
             continue;
         }

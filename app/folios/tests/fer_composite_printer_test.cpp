@@ -1,6 +1,7 @@
 // The dossier printer of a run: its dossiers made before the first page,
 // each filled before it is drawn, and the run ended once, on every path.
 #include "folios/fer_composite_printer.h"
+#include "folios/fer_printer_out_folio.h"
 #include "print/documents/document_model.h"
 #include "print/framework/preview_windows.h"
 #include "print_test_support.h"
@@ -148,5 +149,115 @@ TEST(FolioPrinters, EachDocumentKindHasItsPrinter)
         EXPECT_EQ(printer->parent(), &dossier);
     }
 }
+
+} // namespace
+
+namespace {
+
+// A run of one dossier holding one folio printer of a model kind, its pages numbered.
+struct DocumentAction : Run {
+    int pages = 3;
+    int kind = 4;
+    QVector<int> configured;
+    std::function<bool(QWidget*, const TModeleDoc&, bool)> saved = TFerCompositePrinterOutExt::ConfigureDocument;
+
+    void SetUp() override
+    {
+        Run::SetUp();
+        run.PreparePrinting = [this](TFerCompositePrinterOutExt* r) {
+            ++prepared;
+            auto* dossier = new TFerCompositePrinterOut(r);
+            dossier->InitialisePrinting = [this](TFerCompositePrinterOut* d) {
+                TModeleDoc model;
+                model.IdxModel = 40 + prepared;
+                model.ModelType = uint8_t(kind);
+                auto* p = new TFerPrinterOutFolio(d, model);
+                numberedPages(*p, pages, QStringLiteral("Folio "));
+                d->AddItem(p);
+            };
+            r->AddItem(dossier);
+        };
+        TFerCompositePrinterOutExt::ConfigureDocument = [this](QWidget*, const TModeleDoc& model, bool) {
+            configured << model.IdxModel;
+            pages = 1;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        TFerCompositePrinterOutExt::ConfigureDocument = saved;
+        Run::TearDown();
+    }
+};
+
+TEST_F(DocumentAction, OnATablePageItConfiguresItsModelAndTheRunIsBuiltAgainEndingOnTheNewLastPage)
+{
+    bool enabledOnThirdPage = false;
+    int pagesAfter = 0, pageAfter = 0;
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot&) {
+        auto* window = qobject_cast<TFrmStdPreview*>(run.FrmStdPreview.data());
+        if (!window)
+            return platform::PrintAnswer{};
+        window->PPreview1->SetPage(3);
+        window->PPreview1->grab(); // the page drawn
+        window->UpdateBtns();
+        enabledOnThirdPage = window->ActConfigDoc->isEnabled();
+        window->ActConfigDoc->trigger();
+        pagesAfter = window->PPreview1->PageCount();
+        pageAfter = window->PPreview1->PageNumber();
+        return platform::PrintAnswer{};
+    });
+    run.Preview(true);
+    EXPECT_TRUE(enabledOnThirdPage);
+    EXPECT_EQ(configured, QVector<int>{41}) << "the model of the page shown";
+    EXPECT_EQ(prepared, 2) << "the run built again";
+    EXPECT_EQ(pagesAfter, 1);
+    EXPECT_EQ(pageAfter, 1) << "past the new last page";
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(DocumentAction, AnUnchangedModelLeavesTheRunAsItWas)
+{
+    run.BeginPrintJob();
+    run.GetPageCount();
+    run.GetPrintOutPage(2);
+    run.ActiveCompositePrinterOut()->GetPrintOutPage(2);
+    bool asked = false;
+    TFerCompositePrinterOutExt::ConfigureDocument = [&](QWidget*, const TModeleDoc&, bool) { return !(asked = true); };
+    EXPECT_FALSE(run.ConfigDocExecute(nullptr, nullptr));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(run.PageCount, 3);
+    run.EndPrintJob();
+}
+
+struct KindCase {
+    int kind;
+    bool available;
+};
+
+class DocumentActionKinds : public DocumentAction, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(DocumentActionKinds, IsAvailableOnlyOnPreviewedPagesOfKindsWithSettings)
+{
+    kind = GetParam().kind;
+    run.BeginPrintJob();
+    run.GetPageCount();
+    run.GetPrintOutPage(1);
+    run.ActiveCompositePrinterOut()->GetPrintOutPage(1);
+    auto* printer = run.ActiveCompositePrinterOut()->ActivePrinterOut();
+    ASSERT_TRUE(printer);
+    EXPECT_FALSE(run.ConfigDocAvailable()) << "not previewing";
+    printer->State = psPreview;
+    EXPECT_EQ(run.ConfigDocAvailable(), GetParam().available);
+    printer->State = psNone;
+    run.EndPrintJob();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DocumentActionKinds,
+                         ::testing::Values(KindCase{1, false}, KindCase{2, false}, KindCase{8, false},
+                                           KindCase{16, false}, KindCase{22, false}, KindCase{24, false},
+                                           KindCase{33, false}, KindCase{4, true}, KindCase{13, true},
+                                           KindCase{10, true}));
 
 } // namespace

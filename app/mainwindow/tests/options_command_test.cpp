@@ -11,9 +11,11 @@
 #include "projectwindow/log_dial.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
+#include "projectwindow/work_views.h"
 #include "records/fixed_part.h"
 #include "sample_projects_fixture.h"
 #include "settings/calc_options_dialog.h"
+#include "studies/cheminements.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -194,6 +196,33 @@ TEST(OptionsCounting, TheDcAdjustmentActsOnTheStoredValueBothWays)
     EXPECT_EQ(shown.OptCalc.UConsom, 2);
     EXPECT_EQ(shown.OptCalc.ReglageTh, 1);
     EXPECT_EQ(OptionsFromDialog(shown, true).OptCalc.UConsom, 3);
+}
+
+TEST_F(OptionsCommand, ChangedRouteOptionsReachingEveryCircuitHaveTheRoutesComputedAgain)
+{
+    struct Case {
+        int answer;
+        bool routeOptions;
+        bool recomputed;
+    };
+    for (const Case& c : {Case{kAffecterTous, true, true}, Case{kAffecterNouveaux, true, false},
+                          Case{kAffecterTous, false, false}}) {
+        shown();
+        TMDIChild* child = openedCopy(QStringLiteral("routes%1%2.afr").arg(c.answer).arg(c.routeOptions));
+        ASSERT_NE(child, nullptr);
+        auto* routes = dynamic_cast<TCheminements*>(WorkView(*child, TShowVision::tvChemins));
+        ASSERT_NE(routes, nullptr);
+        routes->FRecalcArbre = routes->FRecalcTable = false;
+        TOptCalcul chosen = child->FOptCalc;
+        chosen.OptCalc.IsCalcDU = !chosen.OptCalc.IsCalcDU;
+        const TOptionsApplication applied =
+            ApplyCalculationOptions(*child, chosen, true, [&c](bool) { return c.answer; }, c.routeOptions);
+        // "Only new ones" may have been promoted to all by the change set.
+        const bool recomputed = c.recomputed || (c.routeOptions && applied.answer == kAffecterTous);
+        EXPECT_EQ(routes->FRecalcArbre, recomputed) << c.answer << " " << c.routeOptions;
+        EXPECT_EQ(routes->FRecalcTable, recomputed) << c.answer << " " << c.routeOptions;
+        window.reset();
+    }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "print/documents/models_window.h"
 
 #include "helpers/message_dialogs.h"
+#include "print/documents/compose_file_form.h"
+#include "print/documents/compose_tab_form.h"
 #include "print/documents/composition_preview.h"
+#include "print/documents/diagram_options_forms.h"
 #include "print/documents/document_model.h"
 #include "print/documents/folio_template_choice.h"
 #include "print/documents/print_folders.h"
@@ -27,6 +30,13 @@
 namespace fer {
 
 namespace {
+
+// A stored model type whose models have a composition dialog.
+bool hasComposition(int modelType)
+{
+    const int kind = KindCodeOfModelType(modelType);
+    return IsTableCompositionKind(kind) || IsDiagramOptionsKind(kind) || IsFileDocumentKind(kind);
+}
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, QLayout* layout)
 {
@@ -118,8 +128,8 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
             [this] { MoveModel(false); });
     connect(button(docs, QStringLiteral("BtnTraduire"), QStringLiteral("Traduire..."), db), &QPushButton::clicked,
             this, &TPrintManagementWindow::TranslateModel);
-    // The composition dialogs of the kinds are not part of this window yet.
-    button(docs, QStringLiteral("BtnSuite"), QStringLiteral("Détails..."), db)->setEnabled(false);
+    connect(button(docs, QStringLiteral("BtnSuite"), QStringLiteral("Détails..."), db), &QPushButton::clicked, this,
+            &TPrintManagementWindow::ShowDetails);
     m_pages->addTab(docs, QStringLiteral("Documents"));
 
     // The dossiers.
@@ -349,6 +359,8 @@ void TPrintManagementWindow::updateCommands()
     Button(QStringLiteral("Supprimer"))->setEnabled(m_models->CanDelete(m));
     Button(QStringLiteral("BtnTraduire"))
         ->setEnabled(!ro && m >= 0 && m < m_models->Rows().size() && !m_models->Rows()[m].VerouOrvo);
+    Button(QStringLiteral("BtnSuite"))
+        ->setEnabled(m >= 0 && m < m_models->Rows().size() && hasComposition(m_models->Rows()[m].ModelType));
     Button(QStringLiteral("DocUp"))->setEnabled(!ro && m > 0);
     Button(QStringLiteral("DocDown"))->setEnabled(!ro && m >= 0 && m < m_modelList->count() - 1);
     Button(QStringLiteral("A_AddFolder"))->setEnabled(!ro);
@@ -357,6 +369,22 @@ void TPrintManagementWindow::updateCommands()
     Button(QStringLiteral("DelDoc"))->setEnabled(m_dossiers->CanChange(d) && e >= 0);
     Button(QStringLiteral("ElemUp"))->setEnabled(m_dossiers->CanChange(d) && e > 0);
     Button(QStringLiteral("ElemDown"))->setEnabled(m_dossiers->CanChange(d) && e >= 0 && e < m_composition->count() - 1);
+}
+
+bool TPrintManagementWindow::ShowDetails()
+{
+    const int m = m_modelList->currentRow();
+    if (m < 0 || m >= m_models->Rows().size() || !hasComposition(m_models->Rows()[m].ModelType))
+        return false;
+    const int id = m_models->Rows()[m].IDDocument;
+    if (DetailsDialog)
+        return DetailsDialog(id);
+    const int kind = KindCodeOfModelType(m_models->Rows()[m].ModelType);
+    if (IsDiagramOptionsKind(kind))
+        return ConfigureDiagramDocument(this, m_database, id, kind, false);
+    if (IsFileDocumentKind(kind))
+        return ConfigureFileDocument(this, m_database, id);
+    return ConfigureTableDocument(this, m_database, id, m_language);
 }
 
 void TPrintManagementWindow::NewModel()

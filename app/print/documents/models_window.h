@@ -66,6 +66,12 @@ public:
     void TranslateModel();
     // Replaces the translation dialog (tests); none: the dialog opens.
     std::function<void(TNameTranslations& names)> TranslationDialog;
+    // "Détails...": the composition of the focused table model, the options
+    // of a diagram or curve model, the parameters of a file document (the
+    // other kinds have none); true when it changed.
+    bool ShowDetails();
+    // Replaces the composition dialog (tests); none: the dialog opens.
+    std::function<bool(int idDocument)> DetailsDialog;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

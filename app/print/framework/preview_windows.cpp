@@ -242,6 +242,11 @@ void TFrmStdPreview::UpdateBtns()
     ActPrintConfig->setEnabled(showing);
     ActWMF->setEnabled(showing);
     ActDXF->setEnabled(showing);
+    // The document action works only where a handler is set, and as it says.
+    if (ConfigDocUpdate)
+        ConfigDocUpdate();
+    else
+        ActConfigDoc->setEnabled(false);
     if (ScrollBarPage->isVisible()) {
         ScrollBarPage->setRange(1, std::max(1, count));
         ScrollBarPage->setValue(page);
@@ -565,7 +570,8 @@ void TFrmStdPreview::resizeEvent(QResizeEvent* e) { QDialog::resizeEvent(e); }
 
 // ---- the modal preview
 
-void RunStdPreview(TCustomPrinterOut& printerOut, bool showConfig)
+void RunStdPreview(TCustomPrinterOut& printerOut, bool showConfig,
+                   const std::function<void(TFrmStdPreview& window)>& setUp)
 {
     if (printerOut.State != psNone)
         return;
@@ -581,6 +587,8 @@ void RunStdPreview(TCustomPrinterOut& printerOut, bool showConfig)
     TFrmStdPreview window(&printerOut, printerOut.JvAppRegistryStorageForms);
     printerOut.FrmStdPreview = &window;
     window.ActPrintConfig->setEnabled(showConfig);
+    if (setUp)
+        setUp(window);
     if (platform::PrintTestHook::active()) {
         window.resize(900, 700);
         window.SetPrinterOut(&printerOut);

@@ -58,6 +58,8 @@ public:
         *ActPrinterSetup, *ActConfigDoc, *ActWMF, *ActDXF, *ActReinitializeColWidth, *ActClose;
     // The file chosen by the save commands (tests set it; none: the save dialog).
     std::function<QString(const QString& filter, const QString& proposed)> ChooseFileName;
+    // Enables the document action for the page shown (none: the action stays disabled).
+    std::function<void()> ConfigDocUpdate;
 
     void ActPrintExecute();
     void ActPrintConfigExecute();
@@ -108,7 +110,9 @@ private:
     QLabel* m_status[3];
 };
 
-// The modal preview of a printer-out (the standard window), shared by every printer-out.
-void RunStdPreview(TCustomPrinterOut& printerOut, bool showConfig);
+// The modal preview of a printer-out (the standard window), shared by every
+// printer-out; `setUp` wires the window's document action before the pages show.
+void RunStdPreview(TCustomPrinterOut& printerOut, bool showConfig,
+                   const std::function<void(TFrmStdPreview& window)>& setUp = {});
 
 } // namespace fer

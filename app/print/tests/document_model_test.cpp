@@ -6,6 +6,7 @@
 #include "print/documents/attached_files.h"
 #include "print/documents/document_model.h"
 #include "print/documents/logfont_blob.h"
+#include "print/documents/model_documents.h"
 #include "services/folders.h"
 
 #include <QFile>
@@ -448,6 +449,31 @@ TEST_F(ProgramDatabase, ColumnWidthsAreRewrittenOnlyWhereTheyChangedAndNoRowIsAd
     EXPECT_TRUE(StoreColumnWidths(999, 4, {{QStringLiteral("RepCir"), 100, true}}));
     EXPECT_FALSE(StoreColumnWidths(4, 1, {{QStringLiteral("RepCir"), 100, true}}));
     EXPECT_EQ(width("RepCir"), 600);
+}
+
+} // namespace
+
+namespace {
+
+// The models a circuit prints from its sheet, chosen from the shipped database.
+TEST_F(ProgramDatabase, TheCircuitSheetModelIsTheFirstPrintingOneCircuitAFolio)
+{
+    const QString folios = Folders().RepFolios();
+    Folders().SetRepFolios(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Folios/"));
+    // A model of the same kind before it whose template prints several circuits a folio.
+    exec(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, FolioName, "
+                        "Position, VerouOrvo) VALUES (70, 0, 7, 'CI', 0, 'A4_Portrait.inf', 0, 0)"));
+    exec(QStringLiteral("INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES "
+                        "(70, 'FRA', 2, 'Plusieurs circuits')"));
+    QStringList errors;
+    InitModelDocsForCir(errors);
+    Folders().SetRepFolios(folios);
+    const TCircuitPrintModels& m = CircuitPrintModels();
+    EXPECT_EQ(m.ImpEcran.IdxModel, 23);
+    EXPECT_EQ(m.ImpEcran.TitreDocument, QStringLiteral("Fiches circuits"));
+    EXPECT_EQ(m.Conformite.IdxModel, -1) << "no compliance model shipped";
+    EXPECT_EQ(m.AFS_List.IdxModel, -1) << "the arc-flash study is not active";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

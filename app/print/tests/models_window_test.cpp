@@ -96,6 +96,27 @@ TEST_F(Window, AModelIsNamedMovedUpAndDeleted)
     EXPECT_TRUE(asked[0].contains(QStringLiteral("Essai")));
 }
 
+TEST_F(Window, DetailsOpensTheCompositionOfATableModelOnly)
+{
+    auto w = open(0);
+    QVector<int> opened;
+    w->DetailsDialog = [&](int id) {
+        opened << id;
+        return true;
+    };
+    QListWidget* list = w->ModelList();
+    const int circuits = texts(list).indexOf(QStringLiteral("Circuits (verrouillé)"));
+    const int cover = texts(list).indexOf(QStringLiteral("Page de garde (verrouillé)"));
+    ASSERT_GE(circuits, 0);
+    ASSERT_GE(cover, 0);
+    list->setCurrentRow(cover);
+    EXPECT_FALSE(w->Button(QStringLiteral("BtnSuite"))->isEnabled());
+    list->setCurrentRow(circuits);
+    ASSERT_TRUE(w->Button(QStringLiteral("BtnSuite"))->isEnabled());
+    w->Button(QStringLiteral("BtnSuite"))->click();
+    EXPECT_EQ(opened, QVector<int>{4});
+}
+
 TEST_F(Window, ADossierOfTwoDocumentsIsMadeReorderedAndKept)
 {
     {

@@ -2,6 +2,7 @@
 // for the curve B/C/D breakers names its file, a DC standard hides the rows
 // of alternating-current catalogues and keeps their files, a read-only
 // project gets no OK.
+#include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 #include "settings/catalogue_files_dialog.h"
 
@@ -27,7 +28,8 @@ TNameCons Names()
 TCatalogueChoices Choices(int kind)
 {
     if (kind == 2)
-        return {{"Dizi 6/10 kA", "Dizi 25 kA"}, {"DiziModulaires.dmi", "DiziModulaires25kA.dmi"}};
+        return {{"Dizi 6/10 kA", "Dizi 25 kA", "Dizi domestique", "Lumo domestique"},
+                {"DiziModulaires.dmi", "DiziModulaires25kA.dmi", "DiziDomestique.dmd", "Lumo.dmd"}};
     if (kind == 3)
         return {{"Dizi moteur"}, {"DiziMoteur.dmt"}};
     return {};
@@ -80,6 +82,85 @@ TEST_F(CatalogueFilesDialog, AReadOnlyProjectGetsNoOk)
     form.show();
     EXPECT_FALSE(form.findChild<QPushButton*>("BtnOK")->isEnabled());
     EXPECT_FALSE(form.findChild<QWidget*>("CHKDefaultOpts")->isVisible());
+}
+
+void Pick(QComboBox* combo, const QString& text)
+{
+    const int i = combo->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+}
+
+TEST_F(CatalogueFilesDialog, ACableMakerChosenOffersItsFamiliesAndTheListRowsShowTheirCatalogues)
+{
+    TFicConstLists lists;
+    lists.cableMakers = {{"DIZI", "Dizi Câbles"}, {"NOR1", "Nordline"}};
+    lists.cableFamilies = [](const QString& code) {
+        return code == "NOR1" ? QStringList{"N2XH (90°C)"} : QStringList{"U1000 R2V (90°C)", "H07RN-F (60°C)"};
+    };
+    lists.upsCatalogues = {"Generic 2017", "Onduleurs 2024"};
+    lists.consumptionClassSets = {"Tertiaire", "Habitat"};
+    TOptDefValues d{};
+    d.DefaultConstructeurCable.setText("DIZI");
+    d.DefaultCable.setText("H07RN-F (60°C)");
+    TNameCons names = Names();
+    names.CatalogueASI.setText("Generic 2017");
+    TFicConstructeursFrm form(names, TFicConstScope{}, true, false, Choices, lists, d);
+    form.show();
+    auto* maker = form.findChild<QComboBox*>("VGFabCable");
+    auto* family = form.findChild<QComboBox*>("VGFamCable");
+    ASSERT_TRUE(maker && family);
+    EXPECT_EQ(maker->currentText(), "Dizi Câbles");
+    EXPECT_EQ(family->currentText(), "H07RN-F (60°C)");
+    EXPECT_GE(family->findText("U1000 R2V (90°C)"), 0);
+    Pick(maker, "Nordline");
+    EXPECT_EQ(family->currentText(), "N2XH (90°C)");
+    EXPECT_LT(family->findText("U1000 R2V (90°C)"), 0) << "only Nordline's families";
+
+    auto* ups = form.findChild<QComboBox*>("VGups");
+    ASSERT_NE(ups, nullptr);
+    EXPECT_EQ(ups->currentText(), "Generic 2017");
+    Pick(ups, "Onduleurs 2024");
+    Pick(form.findChild<QComboBox*>("VGclc"), "Habitat");
+    EXPECT_EQ(form.NameCons().CatalogueASI.text(), "Onduleurs 2024");
+    EXPECT_EQ(form.NameCons().ClConsoFichier.text(), "Habitat");
+}
+
+TEST_F(CatalogueFilesDialog, ADomesticCurveFileWarnsOncePerDialog)
+{
+    platform::ScopedDialogAnswers answers;
+    TFicConstructeursFrm form(Names(), TFicConstScope{}, true, false, Choices);
+    form.show();
+    auto* combo = form.findChild<QComboBox*>("VGdmi");
+    Pick(combo, "Dizi 6/10 kA");
+    EXPECT_TRUE(platform::DialogTestHook::shown().isEmpty());
+    Pick(combo, "Dizi domestique");
+    ASSERT_EQ(platform::DialogTestHook::shown().size(), 1);
+    EXPECT_TRUE(platform::DialogTestHook::shown().front().content.contains("EN 60898") ||
+                platform::DialogTestHook::shown().front().instruction.contains("EN 60898"));
+    Pick(combo, "Lumo domestique");
+    EXPECT_EQ(platform::DialogTestHook::shown().size(), 1);
+    EXPECT_EQ(form.NameCons().PdjFichier.text(), "Lumo.dmd");
+}
+
+TEST_F(CatalogueFilesDialog, TheRecentManufacturersComeFirstAndTheirHistoryClears)
+{
+    TFicConstLists lists;
+    lists.recent["MRUPdj"] = {"Lumo domestique", "Dizi 6/10 kA"};
+    TFicConstructeursFrm form(Names(), TFicConstScope{}, true, false, Choices, lists);
+    form.show();
+    auto* combo = form.findChild<QComboBox*>("VGdmi");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->itemText(0), "Dizi 25 kA") << "the project's own first";
+    EXPECT_EQ(combo->itemText(1), "Lumo domestique");
+    EXPECT_EQ(combo->itemText(2), "Dizi 6/10 kA");
+    form.ClearRecent("VGdmi");
+    EXPECT_EQ(combo->itemText(0), "Dizi 25 kA");
+    EXPECT_TRUE(combo->itemText(1).isEmpty()) << "the separator before every file offered";
+    EXPECT_EQ(combo->itemText(2), "Dizi 6/10 kA");
+    EXPECT_TRUE(form.Model().MainRecentLists().value("MRUPdj").isEmpty());
+    EXPECT_EQ(combo->currentText(), "Dizi 25 kA");
 }
 
 } // namespace

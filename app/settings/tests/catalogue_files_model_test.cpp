@@ -179,4 +179,171 @@ TEST(CatalogueCountry, CataloguesNotMadeForTheProjectsCountryAreListed)
     }
 }
 
+// Two cable makers, the second without the first's families; a code in the
+// preferences that the cable database no longer has is shown as it is.
+TFicConstLists CableLists()
+{
+    TFicConstLists lists;
+    lists.cableMakers = {{"DIZI", "Dizi Câbles"}, {"NOR1", "Nordline"}, {"ERDF", "Réseau"}};
+    lists.cableFamilies = [](const QString& code) {
+        if (code == "DIZI")
+            return QStringList{"U1000 R2V (90°C)", "H07RN-F (60°C)"};
+        if (code == "NOR1")
+            return QStringList{"N2XH (90°C)", "U1000 R2V (90°C)"};
+        return QStringList();
+    };
+    lists.transformerCatalogues = [](const QString& file) {
+        if (file == "Dizi.ztr")
+            return QStringList{"Sec ", "Huile", "sec", "  Cast"};
+        if (file == "Autre.ztr")
+            return QStringList{"Rural"};
+        return QStringList();
+    };
+    return lists;
+}
+
+TOptDefValues Defaults(const char* code, const char* family)
+{
+    TOptDefValues d;
+    std::memset(&d, 0, sizeof d);
+    d.DefaultConstructeurCable.setText(code);
+    d.DefaultCable.setText(family);
+    d.DefaultCodeCPRCable = 9;
+    d.CodeCPRCableForce = true;
+    return d;
+}
+
+TEST(CatalogueFilesCables, ANewMakerOffersItsFamiliesAndTheCommitSetsBothWithTheFamilysClass)
+{
+    TFicConstModel m(Names(), TFicConstScope{});
+    m.FillLists(Defaults("DIZI", "H07RN-F (60°C)"), CableLists());
+    EXPECT_EQ(m.Row("VGFabCable")->Manufacturer, "Dizi Câbles");
+    EXPECT_EQ(m.Row("VGFamCable")->Manufacturer, "H07RN-F (60°C)");
+    EXPECT_EQ(m.CableFamilies().size(), 2);
+
+    EXPECT_FALSE(m.ChooseCableMaker("Réseau")) << "ERDF is never a cable maker to choose";
+    EXPECT_FALSE(m.ChooseCableMaker("Inconnu"));
+    EXPECT_EQ(m.Row("VGFabCable")->Manufacturer, "Dizi Câbles");
+    EXPECT_TRUE(m.FabricantCableCourant().isEmpty());
+
+    ASSERT_TRUE(m.ChooseCableMaker("Nordline"));
+    EXPECT_EQ(m.FabricantCableCourant(), "NOR1");
+    EXPECT_EQ(m.CableFamilies(), (QStringList{"N2XH (90°C)", "U1000 R2V (90°C)"}));
+    EXPECT_EQ(m.Row("VGFamCable")->Manufacturer, "N2XH (90°C)") << "not one of Nordline's: the first";
+
+    TOptDefValues d = Defaults("DIZI", "H07RN-F (60°C)");
+    QString askedCode, askedFamily;
+    m.CommitPreferences(d, [&](const QString& code, const QString& family) {
+        askedCode = code;
+        askedFamily = family;
+        return uint8_t(4);
+    });
+    EXPECT_EQ(d.DefaultConstructeurCable.text(), "NOR1");
+    EXPECT_EQ(d.DefaultCable.text(), "N2XH (90°C)");
+    EXPECT_EQ(askedCode, "NOR1");
+    EXPECT_EQ(askedFamily, "N2XH") << "the family without its temperature";
+    EXPECT_EQ(d.DefaultCodeCPRCable, 4);
+    EXPECT_FALSE(d.CodeCPRCableForce);
+    EXPECT_TRUE(m.DefautConstructeurCableChanged());
+    EXPECT_TRUE(m.DefautCableChanged());
+}
+
+TEST(CatalogueFilesCables, AMakerStillInTheFamiliesKeepsTheFamilyAndAnUnchangedCommitChangesNothing)
+{
+    TFicConstModel m(Names(), TFicConstScope{});
+    m.FillLists(Defaults("DIZI", "U1000 R2V (90°C)"), CableLists());
+    ASSERT_TRUE(m.ChooseCableMaker("Nordline"));
+    EXPECT_EQ(m.Row("VGFamCable")->Manufacturer, "U1000 R2V (90°C)");
+    ASSERT_TRUE(m.ChooseCableMaker("Dizi Câbles"));
+    TOptDefValues d = Defaults("dizi", "u1000 r2v (90°c)");
+    m.CommitPreferences(d, [](const QString&, const QString&) { return uint8_t(1); });
+    EXPECT_FALSE(m.DefautConstructeurCableChanged()) << "codes compare without case";
+    EXPECT_FALSE(m.DefautCableChanged());
+    EXPECT_EQ(d.DefaultCodeCPRCable, 9);
+    EXPECT_TRUE(d.CodeCPRCableForce);
+}
+
+TEST(CatalogueFilesCables, AMakerCodeNoLongerInTheDatabaseIsShownAndKept)
+{
+    TFicConstModel m(Names(), TFicConstScope{});
+    m.FillLists(Defaults("OLD9", "U1000 R2V (90°C)"), CableLists());
+    EXPECT_EQ(m.Row("VGFabCable")->Manufacturer, "OLD9");
+    TOptDefValues d = Defaults("OLD9", "U1000 R2V (90°C)");
+    m.CommitPreferences(d, {});
+    EXPECT_EQ(d.DefaultConstructeurCable.text(), "OLD9") << "an unknown name must not empty the code";
+    EXPECT_FALSE(m.DefautConstructeurCableChanged());
+}
+
+TEST(CatalogueFilesTransformers, TheFamilysCataloguesAreSortedOnceAndAnUnknownOneGivesTheFirst)
+{
+    struct Case {
+        const char* file;
+        const char* catalogue;
+        QStringList list;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Dizi.ztr", "Huile", {"Cast", "Huile", "Sec"}, "Huile"},
+                          Case{"Dizi.ztr", "Immergé", {"Cast", "Huile", "Sec"}, "Cast"},
+                          Case{"Absent.ztr", "Huile", {}, ""}}) {
+        TNameCons n = Names();
+        n.TrFichier.setText(c.file);
+        n.CatalogueTransfo.setText(c.catalogue);
+        TFicConstModel m(n, TFicConstScope{});
+        m.FillLists(Defaults("DIZI", ""), CableLists());
+        EXPECT_EQ(m.TransformerCatalogues(), c.list) << c.file << " " << c.catalogue;
+        EXPECT_EQ(m.Row("VGCatztr")->Manufacturer, c.shown) << c.file << " " << c.catalogue;
+    }
+    // A new family refreshes the catalogue row, committed with it.
+    TFicConstModel m(Names(), TFicConstScope{});
+    m.FillLists(Defaults("DIZI", ""), CableLists());
+    ASSERT_TRUE(m.Choose("VGztr", "Autre", "Autre.ztr"));
+    EXPECT_EQ(m.TransformerCatalogues(), QStringList{"Rural"});
+    TNameCons out = m.Original();
+    m.Commit(out);
+    EXPECT_EQ(out.TrFichier.text(), "Autre.ztr");
+    EXPECT_EQ(out.CatalogueTransfo.text(), "Rural");
+}
+
+TEST(CatalogueFilesChoice, ADomesticCurveFileWarnsOnceAndAnErdfCatalogueChangesNothing)
+{
+    TFicConstModel m(Names(), TFicConstScope{});
+    EXPECT_TRUE(m.AvertirFichierDomestique("Dizi.dmi", "Dizi").isEmpty());
+    const QString warning = m.AvertirFichierDomestique("Dizi.DMD", "Dizi");
+    EXPECT_TRUE(warning.startsWith("Le fichier \"Dizi\" décrit les pouvoirs de coupure Icn selon l'EN 60898"))
+        << warning.toStdString();
+    EXPECT_TRUE(m.AvertirFichierDomestique("Autre.dmd", "Autre").isEmpty()) << "once per dialog";
+
+    EXPECT_FALSE(m.Choose("VGdug", "ERDF", "Erdf.dug"));
+    TNameCons out = m.Original();
+    m.Commit(out);
+    EXPECT_EQ(out.DisFichier.text(), "Dizi.dug");
+}
+
+TEST(CatalogueFilesRecent, AnOldListOfCableNamesBecomesCodesOnceAndEachRowsLatestIsKept)
+{
+    TFicConstLists lists = CableLists();
+    lists.recent["MRUCbl"] = {"Nordline", "DIZI", "Inconnu"};
+    lists.recent["MRUPdj"] = {"Lumo"};
+    lists.recent["MRUUPS"] = {"Generic 2017"};
+    TFicConstModel m(Names(), TFicConstScope{});
+    m.FillLists(Defaults("DIZI", "H07RN-F (60°C)"), lists);
+    EXPECT_EQ(m.Row("VGFabCable")->Recent, (QStringList{"Dizi Câbles", "Nordline"}));
+    EXPECT_EQ(m.MainRecentLists().value("MRUCbl"), (QStringList{"NOR1", "DIZI"})) << "names turned into codes";
+    EXPECT_EQ(m.Row("VGdmi")->Recent, QStringList{"Lumo"});
+
+    ASSERT_TRUE(m.ChooseCableMaker("Nordline"));
+    ASSERT_TRUE(m.Choose("VGdmi", "Dizi", "DiziModulaires.dmi"));
+    m.MemoriserMRU();
+    EXPECT_EQ(m.MainRecentLists().value("MRUPdj"), (QStringList{"Lumo", "Dizi"})) << "added at the end";
+    EXPECT_EQ(m.MainRecentLists().value("MRUCbl"), (QStringList{"NOR1", "DIZI"})) << "already there";
+
+    // The UPS row has no main-window list of its kind to clear.
+    m.ViderMRU("VGups");
+    EXPECT_EQ(m.Row("VGups")->Recent, QStringList{"Generic 2017"});
+    EXPECT_EQ(m.MainRecentLists().value("MRUUPS"), QStringList{"Generic 2017"});
+    m.ViderMRU("VGdmi");
+    EXPECT_EQ(m.Row("VGdmi")->Recent, QStringList{"Dizi"});
+    EXPECT_TRUE(m.MainRecentLists().value("MRUPdj").isEmpty());
+}
+
 } // namespace

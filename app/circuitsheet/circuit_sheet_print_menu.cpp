@@ -1,0 +1,132 @@
+#include "circuitsheet/circuit_sheet_print_menu.h"
+
+#include "catalogues/print_module.h"
+#include "circuitsheet/circuit_form.h"
+#include "circuitsheet/circuit_sheet_print.h"
+#include "helpers/message_dialogs.h"
+#include "print/framework/printer_out.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace fer {
+
+namespace {
+
+// The locale identifier of the interface language (French when unknown).
+int interfaceLanguageKey()
+{
+    TPrintModule1* module = PrintModule1();
+    if (!module || !module->TranslateDataBase.isOpen())
+        return 1036;
+    try {
+        platform::SqlRecordset rs = module->TranslateDataBase.select(
+            QStringLiteral("SELECT KeyLanguage FROM FieldList_Users WHERE Language = ? LIMIT 1"),
+            {module->TransposeLanguage(module->FCurrentLanguage)});
+        if (!rs.isEmpty() && rs.asInteger(QStringLiteral("KeyLanguage")) > 0)
+            return int(rs.asInteger(QStringLiteral("KeyLanguage")));
+    } catch (const std::exception&) {
+    }
+    return 1036;
+}
+
+void runFolio(TPrinterOut& folio, bool preview)
+{
+    if (preview)
+        folio.Preview(false);
+    else
+        folio.Print(false, false);
+}
+
+} // namespace
+
+TSheetPrintMenu::TSheetPrintMenu(TCirForm& form) : m_form(form)
+{
+    Models = [] () -> const TCircuitPrintModels& { return CircuitPrintModels(); };
+    Run = runFolio;
+    btnPrint = new QToolButton(&form);
+    btnPrint->setObjectName(QStringLiteral("btnPrint"));
+    btnPrint->setPopupMode(QToolButton::MenuButtonPopup);
+    pmPrint = new QMenu(btnPrint);
+    Apercu1 = pmPrint->addAction(QStringLiteral("Aperçu"));
+    Apercu1->setCheckable(true);
+    Apercu1->setChecked(true);
+    pmPrint->addSeparator();
+    Imprimer = new QAction(QStringLiteral("Imprimer la fiche"), btnPrint);
+    btnPrint->setDefaultAction(Imprimer);
+    btnPrint->setMenu(pmPrint);
+    connect(Imprimer, &QAction::triggered, this, [this] { btnPrintClick(); });
+    form.installEventFilter(this);
+}
+
+TSheetPrintMenu::~TSheetPrintMenu() = default;
+
+bool TSheetPrintMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_form && event->type() == QEvent::Show && !m_initialised)
+        InitMenuImpression();
+    return QObject::eventFilter(watched, event);
+}
+
+void TSheetPrintMenu::InitMenuImpression()
+{
+    if (m_initialised)
+        return;
+    m_initialised = true;
+    const TCircuitPrintModels& models = Models();
+    const uint8_t receiver = m_form.Model().RecCir.DataSais.TypRecepteur;
+    const bool arcFlash = ArcFlashStudyActive && ArcFlashStudyActive() && (receiver == 6 || receiver == 9);
+    const struct {
+        const TModeleDoc* model;
+        bool offered;
+    } items[] = {{&models.ImpEcran, true},    {&models.Conformite, true}, {&models.Selectivite, true},
+                 {&models.CourbeI2t, true},   {&models.AFS_List, arcFlash}, {&models.AFS_Etiq, arcFlash}};
+    for (const auto& item : items) {
+        if (!item.offered || item.model->IdxModel < 0)
+            continue;
+        QAction* a = pmPrint->addAction(item.model->TitreDocument);
+        a->setData(item.model->IdxModel);
+        const TModeleDoc* model = item.model;
+        connect(a, &QAction::triggered, this, [this, model] { ImprimeModele(*model); });
+    }
+}
+
+void TSheetPrintMenu::btnPrintClick()
+{
+    TSheetPrintModels models;
+    const TCircuitPrintModels& m = Models();
+    models.Ecran = m.ImpEcran;
+    models.Conformite = m.Conformite;
+    models.Selectivite = m.Selectivite;
+    models.CourbeI2t = m.CourbeI2t;
+    const TSheetPrintPage page = m_form.ActivePage() == QLatin1String("TSConformite") ? TSheetPrintPage::Compliance
+                                                                                      : TSheetPrintPage::Other;
+    const TModeleDoc& model = ModelForPage(models, page);
+    if (model.IdxModel >= 0)
+        ImprimeModele(model);
+}
+
+bool TSheetPrintMenu::ImprimeModele(const TModeleDoc& model)
+{
+    // The editor being edited hands its value over.
+    if (m_form.BtnOK && m_form.BtnOK->isEnabled())
+        m_form.BtnOK->setFocus();
+    TCircuitSheetPrintRun r;
+    r.interfaceLanguage = interfaceLanguageKey();
+    const bool preview = Apercu1->isChecked();
+    r.run = [this, preview](TPrinterOut& folio) {
+        if (Run)
+            Run(folio, preview);
+    };
+    try {
+        return PrintCircuitSheet(m_form.Model().CurDoc, m_form.Model().RecCir, model, r);
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()), &m_form);
+        return false;
+    }
+}
+
+} // namespace fer

@@ -1,0 +1,53 @@
+#pragma once
+// The print button of the circuit sheet: "Imprimer la fiche" prints the
+// circuit being edited with the model of the active page (the compliance
+// page the compliance model, any other the sheet's); its drop-down lists
+// every available model and "Aperçu", which chooses the preview rather than
+// the printer.
+#include "print/documents/model_documents.h"
+
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QToolButton;
+
+namespace fer {
+
+class TCirForm;
+class TPrinterOut;
+
+class TSheetPrintMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit TSheetPrintMenu(TCirForm& form);
+    ~TSheetPrintMenu() override;
+
+    QToolButton* btnPrint;
+    QMenu* pmPrint;
+    QAction* Apercu1;
+    QAction* Imprimer;
+
+    // The models' items, once (the sheet's first showing does it).
+    void InitMenuImpression();
+    // The print button: the model of the active page.
+    void btnPrintClick();
+    // Prints (or previews) the circuit with `model`; false when nothing printed.
+    bool ImprimeModele(const TModeleDoc& model);
+
+    // The models offered (the main window's circuit models by default).
+    std::function<const TCircuitPrintModels&()> Models;
+    // Shows or prints the folio (tests replace it): the preview while
+    // "Aperçu" is checked, else one copy on the printer.
+    std::function<void(TPrinterOut& folio, bool preview)> Run;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TCirForm& m_form;
+    bool m_initialised = false;
+};
+
+} // namespace fer

@@ -1,0 +1,96 @@
+// The sheet's print button walked on the shipped sample: the models offered
+// in its drop-down, the model of the active page printed for C3 alone,
+// previewed while "Aperçu" is checked and sent to the printer once it is not;
+// the project's print settings and modified flag as they were.
+#include "globalcalc/tests/sample_sizing_fixture.h"
+
+#include "circuits/list_circuits.h"
+#include "circuitsheet/circuit_form.h"
+#include "circuitsheet/circuit_sheet_print_menu.h"
+#include "folios/fer_composite_printer.h"
+#include "globalcalc/calc_global.h"
+#include "print/framework/printer_out.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace fer::test {
+namespace {
+
+struct SheetPrintButton : SampleSizing {
+    void SetUp() override
+    {
+        SampleSizing::SetUp();
+        if (HasFatalFailure())
+            return;
+        InstallSheetFolioFactory();
+        Open("Exemple");
+        CalculGlobalAffaire(*doc, false, false);
+        doc->FParamImp.LangueImp = 1036;
+        doc->FParamImp.NumeroPlan.setText(QStringLiteral("PLAN-7"));
+        doc->SetAffModified(false);
+        ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
+        no = doc->Circuits().NoItem(QStringLiteral("C3"));
+        ASSERT_GT(no, 0);
+    }
+    TRecCir c3{};
+    int no = 0;
+};
+
+TEST_F(SheetPrintButton, PrintsTheActivePagesModelForTheCircuitAndListsTheModelsOffered)
+{
+    TModeleDoc sheet;
+    sheet.IdxModel = 23;
+    sheet.ModelType = 8;
+    sheet.TitreDocument = QStringLiteral("Fiches circuits");
+    TCircuitPrintModels models{sheet, sheet, sheet, sheet, sheet, sheet};
+    models.Conformite.IdxModel = 30;
+    models.Conformite.ModelType = 22;
+    models.Conformite.TitreDocument = QStringLiteral("Conformité");
+    models.Selectivite.IdxModel = -1;
+    models.CourbeI2t.IdxModel = -1;
+    struct Printed {
+        QString title;
+        bool preview;
+        int pages;
+    };
+    QVector<Printed> printed;
+    {
+        TCirForm form(*doc, nullptr);
+        form.FirstInit(c3, no, false);
+        TSheetPrintMenu& menu = form.PrintMenu();
+        menu.Models = [&]() -> const TCircuitPrintModels& { return models; };
+        menu.Run = [&](TPrinterOut& folio, bool preview) {
+            folio.GetPageCount();
+            printed.append({folio.Title, preview, folio.PageCount});
+        };
+        form.show();
+        QStringList items;
+        for (QAction* a : menu.pmPrint->actions())
+            if (!a->isSeparator())
+                items << a->text();
+        EXPECT_EQ(items, (QStringList{QStringLiteral("Aperçu"), QStringLiteral("Fiches circuits"),
+                                      QStringLiteral("Conformité")}))
+            << "no missing model, no arc-flash item while the study is not active";
+        ASSERT_TRUE(menu.btnPrint->defaultAction());
+        EXPECT_EQ(menu.btnPrint->defaultAction()->text(), QStringLiteral("Imprimer la fiche"));
+        menu.btnPrint->defaultAction()->trigger();
+        form.SetActivePage(QStringLiteral("TSConformite"));
+        menu.Apercu1->trigger(); // unchecked: to the printer
+        menu.btnPrint->defaultAction()->trigger();
+        form.reject();
+    }
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(printed[0].title, QStringLiteral("Fiches circuits"));
+    EXPECT_TRUE(printed[0].preview);
+    EXPECT_EQ(printed[0].pages, 1) << "one folio of C3";
+    EXPECT_EQ(printed[1].title, QStringLiteral("Conformité"));
+    EXPECT_FALSE(printed[1].preview);
+    EXPECT_EQ(doc->FParamImp.LangueImp, 1036);
+    EXPECT_EQ(doc->FParamImp.NumeroPlan.text(), QStringLiteral("PLAN-7"));
+    EXPECT_FALSE(doc->AffModified());
+}
+
+} // namespace
+} // namespace fer::test

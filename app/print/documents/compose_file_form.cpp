@@ -1,0 +1,248 @@
+#include "print/documents/compose_file_form.h"
+
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
+#include "platform/sql/sql_connection.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace fer {
+
+TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidget* parent)
+    : QDialog(parent), m_comp(composition)
+{
+    setObjectName(QStringLiteral("FixExtForm"));
+    setWindowTitle(QStringLiteral("Paramètres du fichier externe"));
+    auto* layout = new QVBoxLayout(this);
+    Tabs = new QTabWidget(this);
+    layout->addWidget(Tabs);
+
+    // "Général".
+    auto* general = new QWidget(Tabs);
+    auto* gl = new QVBoxLayout(general);
+    FixedName = new QRadioButton(QStringLiteral("Nom de fichier spécifié"), general);
+    ComposedName = new QRadioButton(QStringLiteral("Nom de fichier composé"), general);
+    auto* names = new QButtonGroup(general);
+    names->addButton(FixedName);
+    names->addButton(ComposedName);
+    gl->addWidget(FixedName);
+    auto* fileRow = new QHBoxLayout;
+    FileEdit = new QLineEdit(general);
+    auto* browse = new QPushButton(QStringLiteral("..."), general);
+    fileRow->addWidget(FileEdit, 1);
+    fileRow->addWidget(browse);
+    gl->addLayout(fileRow);
+    gl->addWidget(ComposedName);
+    auto* templates = new QFormLayout;
+    TemplateEdit = new QLineEdit(general);
+    ExtensionBox = new QComboBox(general);
+    ExtensionBox->addItems(m_comp.Extensions());
+    auto* own = new QWidget(general);
+    auto* ol = new QHBoxLayout(own);
+    ol->setContentsMargins(0, 0, 0, 0);
+    ol->addWidget(TemplateEdit, 1);
+    ol->addWidget(ExtensionBox);
+    const bool simple = m_comp.TypeFichier() == 11 || m_comp.TypeFichier() == 12;
+    templates->addRow(simple ? QStringLiteral("Format du nom de fichier")
+                             : QStringLiteral("Format du nom de fichier lorsqu'il est généré par FerlanBT"),
+                      own);
+    OutsideTemplateEdit = new QLineEdit(general);
+    OutsideExtensionBox = new QComboBox(general);
+    OutsideExtensionBox->addItems(m_comp.Extensions());
+    m_outsideRow = new QWidget(general);
+    auto* xl = new QHBoxLayout(m_outsideRow);
+    xl->setContentsMargins(0, 0, 0, 0);
+    xl->addWidget(OutsideTemplateEdit, 1);
+    xl->addWidget(OutsideExtensionBox);
+    auto* outsideCaption =
+        new QLabel(QStringLiteral("Format du nom de fichier lorsqu'il est généré par une application tierce"), general);
+    templates->addRow(outsideCaption, m_outsideRow);
+    outsideCaption->setVisible(!simple);
+    m_outsideRow->setVisible(!simple);
+    gl->addLayout(templates);
+    auto* missing = new QGroupBox(general);
+    auto* ml = new QVBoxLayout(missing);
+    PrintPage = new QRadioButton(QStringLiteral("Imprimer une page lorsque le fichier est absent"), missing);
+    PrintNothing = new QRadioButton(QStringLiteral("Ne rien imprimer lorsque le fichier est absent"), missing);
+    ml->addWidget(PrintPage);
+    ml->addWidget(PrintNothing);
+    gl->addWidget(missing);
+    gl->addStretch();
+    Tabs->addTab(general, QStringLiteral("Général"));
+
+    // "Options du texte".
+    TextTab = new QWidget(Tabs);
+    auto* tl = new QVBoxLayout(TextTab);
+    auto* fontButton = new QPushButton(m_comp.Font().FaceName, TextTab);
+    fontButton->setObjectName(QStringLiteral("ButEd_Text"));
+    tl->addWidget(fontButton);
+    Proportional = new QCheckBox(QStringLiteral("&Texte proportionnel"), TextTab);
+    tl->addWidget(Proportional);
+    tl->addStretch();
+    Tabs->addTab(TextTab, QStringLiteral("Options du texte"));
+
+    // "Options de l'image".
+    ImageTab = new QWidget(Tabs);
+    auto* il = new QFormLayout(ImageTab);
+    ScaleFactor = new QSpinBox(ImageTab);
+    ScaleFactor->setRange(1, 1000);
+    ScaleFactor->setSuffix(QStringLiteral(" %"));
+    il->addRow(QStringLiteral("&Facteur d'agrandissement:"), ScaleFactor);
+    CentreImage = new QCheckBox(QStringLiteral("Centrer l'image sur la page"), ImageTab);
+    il->addRow(CentreImage);
+    Tabs->addTab(ImageTab, QStringLiteral("Options de l'image"));
+
+    auto* buttons = new QDialogButtonBox(this);
+    OkButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    OkButton->setEnabled(!m_comp.ReadOnly());
+
+    // The stored values.
+    FileEdit->setText(m_comp.Fichier());
+    (m_comp.Composed() ? ComposedName : FixedName)->setChecked(true);
+    TemplateEdit->setText(m_comp.Template(false));
+    OutsideTemplateEdit->setText(m_comp.Template(true));
+    ExtensionBox->setCurrentIndex(ExtensionBox->findText(m_comp.Extension(false)));
+    OutsideExtensionBox->setCurrentIndex(OutsideExtensionBox->findText(m_comp.Extension(true)));
+    (m_comp.PrintWhenMissing() ? PrintPage : PrintNothing)->setChecked(true);
+    Proportional->setChecked(m_comp.Proportional());
+    ScaleFactor->setValue(std::max(1, m_comp.Scale()));
+    CentreImage->setChecked(m_comp.Centred());
+
+    connect(ComposedName, &QRadioButton::toggled, this, [this](bool on) {
+        if (m_filling)
+            return;
+        m_comp.SetComposed(on);
+        m_filling = true;
+        TemplateEdit->setText(m_comp.Template(false));
+        OutsideTemplateEdit->setText(m_comp.Template(true));
+        ExtensionBox->setCurrentIndex(ExtensionBox->findText(m_comp.Extension(false)));
+        OutsideExtensionBox->setCurrentIndex(OutsideExtensionBox->findText(m_comp.Extension(true)));
+        m_filling = false;
+        updateStates();
+    });
+    connect(FileEdit, &QLineEdit::editingFinished, this, [this] {
+        m_comp.SetFichier(FileEdit->text().trimmed());
+        updateStates();
+    });
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString file = ChooseFile ? ChooseFile()
+                                        : platform::GetOpenFileName(this, QString(), FileEdit->text(),
+                                                                    m_comp.FichierTexte()
+                                                                        ? QStringLiteral("Tous (*.txt *.rtf *.pdf)")
+                                                                        : QString());
+        if (file.isEmpty())
+            return;
+        FileEdit->setText(file);
+        m_comp.SetFichier(file);
+        updateStates();
+    });
+    connect(TemplateEdit, &QLineEdit::textEdited, this, [this](const QString& t) { m_comp.SetTemplate(false, t); });
+    connect(OutsideTemplateEdit, &QLineEdit::textEdited, this, [this](const QString& t) { m_comp.SetTemplate(true, t); });
+    connect(ExtensionBox, &QComboBox::activated, this,
+            [this](int) { m_comp.SetExtension(false, ExtensionBox->currentText()); updateStates(); });
+    connect(OutsideExtensionBox, &QComboBox::activated, this,
+            [this](int) { m_comp.SetExtension(true, OutsideExtensionBox->currentText()); });
+    connect(PrintPage, &QRadioButton::clicked, this, [this] { m_comp.SetPrintWhenMissing(true); });
+    connect(PrintNothing, &QRadioButton::clicked, this, [this] { m_comp.SetPrintWhenMissing(false); });
+    connect(Proportional, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_filling)
+            m_comp.SetProportional(on);
+    });
+    connect(ScaleFactor, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
+        if (!m_filling)
+            m_comp.SetScale(v);
+    });
+    connect(CentreImage, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_filling)
+            m_comp.SetCentred(on);
+    });
+    connect(fontButton, &QPushButton::clicked, this, [this, fontButton] {
+        chooseFont();
+        fontButton->setText(m_comp.Font().FaceName);
+    });
+    m_filling = false;
+    updateStates();
+    Tabs->setCurrentIndex(0);
+    resize(620, 420);
+}
+
+void TF_ComposeFicExt::updateStates()
+{
+    const bool fixed = FixedName->isChecked();
+    FileEdit->setEnabled(fixed);
+    for (QWidget* w : {static_cast<QWidget*>(TemplateEdit), static_cast<QWidget*>(ExtensionBox),
+                       static_cast<QWidget*>(OutsideTemplateEdit), static_cast<QWidget*>(OutsideExtensionBox)})
+        w->setEnabled(!fixed);
+    // The text's options for a ".txt" only; the picture's for the pictures and drawings.
+    const QString extension = fixed ? QFileInfo(FileEdit->text()).suffix().toLower() : m_comp.Extension(false).mid(1);
+    Tabs->setTabVisible(Tabs->indexOf(TextTab), m_comp.FichierTexte() && extension == QLatin1String("txt"));
+    const int kind = m_comp.TypeFichier();
+    Tabs->setTabVisible(Tabs->indexOf(ImageTab), kind == 12 || (kind >= 26 && kind <= 29));
+}
+
+void TF_ComposeFicExt::chooseFont()
+{
+    bool ok = false;
+    const QFont chosen = platform::GetFont(&ok, m_comp.Font().toQFont(), this);
+    if (!ok)
+        return;
+    const double pixels = chosen.pointSizeF() > 0 ? chosen.pointSizeF() * 96.0 / 72.0 : chosen.pixelSize();
+    m_comp.SetFont(platform::TLogFont::fromQFont(chosen, pixels), m_comp.FontColor());
+}
+
+void TF_ComposeFicExt::accept()
+{
+    // A file typed and not left yet is taken.
+    if (FixedName->isChecked())
+        m_comp.SetFichier(FileEdit->text().trimmed());
+    const bool changed = m_comp.Modified();
+    m_saved = changed && m_comp.Save();
+    QDialog::accept();
+}
+
+bool IsFileDocumentKind(int kind) { return kind == 11 || kind == 12 || (kind >= 26 && kind <= 29); }
+
+bool ConfigureFileDocument(QWidget* parent, const QString& database, int idDocument)
+{
+    std::unique_ptr<platform::SqlConnection> db;
+    try {
+        db = std::make_unique<platform::SqlConnection>(database);
+        db->open();
+    } catch (const std::exception&) {
+        db = std::make_unique<platform::SqlConnection>(database, platform::TConnectMode::cmRead);
+        try {
+            db->open();
+        } catch (const std::exception& e) {
+            ShowMessageEx(QString::fromUtf8(e.what()), parent);
+            return false;
+        }
+    }
+    TFileDocumentComposition comp(*db, idDocument);
+    comp.ShowError = [parent](const QString& m) { ShowMessageEx(m, parent); };
+    if (!comp.Open())
+        return false;
+    TF_ComposeFicExt form(comp, parent);
+    return platform::ExecDialog(form) == QDialog::Accepted && form.UneModif();
+}
+
+} // namespace fer

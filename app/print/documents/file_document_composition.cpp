@@ -1,0 +1,241 @@
+#include "print/documents/file_document_composition.h"
+
+#include "print/documents/document_model.h"
+#include "print/documents/logfont_blob.h"
+#include "platform/sql/sql_connection.h"
+#include "services/folders.h"
+
+
+namespace fer {
+
+namespace {
+
+// The columns an older ParamFichier may lack, with their types.
+const std::pair<const char*, const char*> kNewerColumns[] = {
+    {"RevisionIndex", "TEXT(4)"},           {"NomGenerique", "TEXT(255)"},      {"Extension", "TEXT(10)"},
+    {"NomGeneriqueAppExterne", "TEXT(255)"}, {"ExtensionAppExterne", "TEXT(10)"}, {"DefiniAfr", "BOOLEAN"},
+    {"TypeFav", "SMALLINT"},                {"PT_addautoTj", "BOOLEAN"},        {"PT_template", "TEXT(50)"},
+    {"PT_multiple", "BOOLEAN"},             {"PT_array", "BOOLEAN"},            {"PT_addCircuitSeparator", "BOOLEAN"},
+    {"PT_addCircuitOnApp", "BOOLEAN"}};
+
+platform::TLogFont defaultFont()
+{
+    platform::TLogFont font;
+    font.Height = -11;
+    font.FaceName = QStringLiteral("Tahoma");
+    return font;
+}
+
+} // namespace
+
+TFileDocumentComposition::TFileDocumentComposition(platform::SqlConnection& db, int idDocument, int idDossier)
+    : m_db(db), m_id(idDocument), m_dossier(idDossier)
+{
+}
+
+bool TFileDocumentComposition::ReadOnly() const { return m_db.mode() == platform::TConnectMode::cmRead; }
+
+bool TFileDocumentComposition::Open()
+{
+    try {
+        platform::SqlRecordset doc =
+            m_db.select(QStringLiteral("SELECT ModelType FROM Document WHERE IDDocument = ?"), {m_id});
+        if (doc.isEmpty())
+            return false;
+        m_kind = KindCodeOfModelType(int(doc.asInteger(QStringLiteral("ModelType"))));
+        // The newer columns of an older table.
+        if (!ReadOnly()) {
+            QStringList have;
+            for (const platform::SqlColumn& c : m_db.tableColumns(QStringLiteral("ParamFichier")))
+                have << c.name.toLower();
+            for (const auto& [name, type] : kNewerColumns)
+                if (!have.contains(QString::fromLatin1(name).toLower()))
+                    m_db.execute(QStringLiteral("ALTER TABLE ParamFichier ADD COLUMN %1 %2")
+                                     .arg(QString::fromLatin1(name), QString::fromLatin1(type)));
+        }
+        platform::SqlRecordset rs = m_db.select(
+            QStringLiteral("SELECT * FROM ParamFichier WHERE IDDoc = ? AND IDDossier = ?"), {m_id, m_dossier});
+        m_exists = !rs.isEmpty();
+        m_row.clear();
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            m_row.insert(rs.column(i).name.toLower(), m_exists ? rs.value(i) : QVariant());
+        m_row.insert(QStringLiteral("iddoc"), m_id);
+        m_row.insert(QStringLiteral("iddossier"), m_dossier);
+        if (!m_exists) {
+            // A new row in memory: a text gets the dialog's font, no flags.
+            m_row.insert(QStringLiteral("wfflags"), 0);
+            if (FichierTexte())
+                m_row.insert(QStringLiteral("fontlog"), LogFontToBlob(defaultFont()));
+        }
+    } catch (const std::exception& e) {
+        if (ShowError)
+            ShowError(QString::fromUtf8(e.what()));
+        return false;
+    }
+    const QString folder = m_row.value(QStringLiteral("cheminfic")).toString();
+    const QString name = m_row.value(QStringLiteral("nomfic")).toString();
+    QString absolute = Folders().AbsolutePath(folder);
+    if (!absolute.isEmpty() && !absolute.endsWith(QLatin1Char('/')) && !absolute.endsWith(QLatin1Char('\\')))
+        absolute += QLatin1Char('/');
+    m_fichier = name.isEmpty() ? QString() : absolute + name;
+    m_composed = !Template(false).isEmpty() || !Template(true).isEmpty();
+    // A picture shown at a scale below 1 takes 100, which counts as a change.
+    if (!FichierTexte() && m_row.value(QStringLiteral("scale")).toInt() < 1) {
+        m_row.insert(QStringLiteral("scale"), 100);
+        m_modified = true;
+    }
+    return true;
+}
+
+void TFileDocumentComposition::set(const QString& column, const QVariant& value)
+{
+    m_row.insert(column.toLower(), value);
+    m_modified = true;
+}
+
+QStringList TFileDocumentComposition::Extensions() const
+{
+    if (FichierTexte())
+        return {QStringLiteral(".txt"), QStringLiteral(".rtf"), QStringLiteral(".pdf")};
+    return {QStringLiteral(".dwg"), QStringLiteral(".dxf"), QStringLiteral(".wmf"),
+            QStringLiteral(".emf"), QStringLiteral(".bmp"), QStringLiteral(".jpg")};
+}
+
+void TFileDocumentComposition::SetFichier(const QString& file)
+{
+    if (file.compare(m_fichier, Qt::CaseInsensitive) == 0)
+        return;
+    m_fichier = file;
+    m_modified = true;
+}
+
+void TFileDocumentComposition::SetComposed(bool composed)
+{
+    if (composed == m_composed)
+        return;
+    m_composed = composed;
+    m_modified = true;
+    if (!composed)
+        return;
+    for (bool outside : {false, true}) {
+        if (Template(outside).isEmpty())
+            SetTemplate(outside, QStringLiteral("[Proj][Dist]"));
+        if (Extension(outside).isEmpty())
+            SetExtension(outside, Extensions().first());
+    }
+}
+
+QString TFileDocumentComposition::Template(bool outside) const
+{
+    return m_row.value(outside ? QStringLiteral("nomgeneriqueappexterne") : QStringLiteral("nomgenerique")).toString();
+}
+
+void TFileDocumentComposition::SetTemplate(bool outside, const QString& text)
+{
+    set(outside ? QStringLiteral("NomGeneriqueAppExterne") : QStringLiteral("NomGenerique"), text);
+}
+
+QString TFileDocumentComposition::Extension(bool outside) const
+{
+    return m_row.value(outside ? QStringLiteral("extensionappexterne") : QStringLiteral("extension")).toString();
+}
+
+void TFileDocumentComposition::SetExtension(bool outside, const QString& extension)
+{
+    set(outside ? QStringLiteral("ExtensionAppExterne") : QStringLiteral("Extension"), extension);
+}
+
+bool TFileDocumentComposition::PrintWhenMissing() const
+{
+    return m_row.value(QStringLiteral("allwaysimppgfichier")).toInt() != 0;
+}
+
+void TFileDocumentComposition::SetPrintWhenMissing(bool on) { set(QStringLiteral("AllwaysImpPgFichier"), on ? 1 : 0); }
+
+platform::TLogFont TFileDocumentComposition::Font() const
+{
+    return LogFontFromBlob(m_row.value(QStringLiteral("fontlog")).toByteArray()).value_or(defaultFont());
+}
+
+quint32 TFileDocumentComposition::FontColor() const
+{
+    return quint32(m_row.value(QStringLiteral("fontcolor")).toLongLong());
+}
+
+void TFileDocumentComposition::SetFont(const platform::TLogFont& font, quint32 colour)
+{
+    set(QStringLiteral("FontLog"), LogFontToBlob(font));
+    set(QStringLiteral("FontColor"), qint64(colour));
+}
+
+void TFileDocumentComposition::SetProportional(bool on)
+{
+    const int f = std::max(flags(), 0);
+    set(QStringLiteral("wfFlags"), on ? (f | 8) : (f & ~8));
+}
+
+int TFileDocumentComposition::Scale() const { return m_row.value(QStringLiteral("scale")).toInt(); }
+
+void TFileDocumentComposition::SetScale(int percent) { set(QStringLiteral("Scale"), percent); }
+
+void TFileDocumentComposition::SetCentred(bool on)
+{
+    const int f = std::max(flags(), 0);
+    set(QStringLiteral("wfFlags"), on ? (f | 6) : (f & ~6));
+}
+
+bool TFileDocumentComposition::Save()
+{
+    if (!m_modified || ReadOnly())
+        return true;
+    if (!FichierTexte() && Scale() < 1)
+        m_row.insert(QStringLiteral("scale"), 100);
+    // The fixed file in its stored form, or no file.
+    if (m_composed || m_fichier.isEmpty()) {
+        m_row.insert(QStringLiteral("cheminfic"), QString());
+        m_row.insert(QStringLiteral("nomfic"), QString());
+    } else {
+        // The folder with its trailing separator (or its macro), the name after it.
+        const QString stored = Folders().RelativePath(m_fichier);
+        const int cut = int(std::max({stored.lastIndexOf(QLatin1Char('\\')), stored.lastIndexOf(QLatin1Char('/')),
+                                      stored.lastIndexOf(QLatin1Char(']'))}));
+        m_row.insert(QStringLiteral("cheminfic"), stored.left(cut + 1));
+        m_row.insert(QStringLiteral("nomfic"), stored.mid(cut + 1));
+    }
+    // The templates only with a composed name.
+    if (!m_composed)
+        for (const char* c : {"nomgenerique", "extension", "nomgeneriqueappexterne", "extensionappexterne"})
+            m_row.insert(QString::fromLatin1(c), QString());
+    if (flags() < 0)
+        m_row.insert(QStringLiteral("wfflags"), 0);
+    try {
+        platform::SqlTransaction transaction(m_db);
+        QStringList names, marks;
+        QVariantList values;
+        for (auto it = m_row.cbegin(); it != m_row.cend(); ++it) {
+            names << QStringLiteral("\"%1\"").arg(it.key());
+            marks << QStringLiteral("?");
+            values << it.value();
+        }
+        m_db.execute(QStringLiteral("INSERT OR REPLACE INTO ParamFichier (%1) VALUES (%2)")
+                         .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                     values);
+        // Every dossier's row of a model of the program database follows it.
+        m_db.execute(QStringLiteral("UPDATE ParamFichier SET NomFic = ?, CheminFic = ?, wfFlags = ?, Scale = ?, "
+                                    "FontLog = ?, FontColor = ? WHERE IDDoc = ? AND IDDossier <> ?"),
+                     {m_row.value(QStringLiteral("nomfic")), m_row.value(QStringLiteral("cheminfic")),
+                      m_row.value(QStringLiteral("wfflags")), m_row.value(QStringLiteral("scale")),
+                      m_row.value(QStringLiteral("fontlog")), m_row.value(QStringLiteral("fontcolor")), m_id,
+                      m_dossier});
+        transaction.commit();
+    } catch (const std::exception& e) {
+        if (ShowError)
+            ShowError(QString::fromUtf8(e.what()));
+        return false;
+    }
+    m_exists = true;
+    m_modified = false;
+    return true;
+}
+
+} // namespace fer

@@ -1,0 +1,86 @@
+#pragma once
+// The parameters of a document printed from an outside file ("Paramètres du
+// fichier externe") without the dialog's widgets: one fixed file, or a name
+// composed per board from a template ("[Proj]", "[Dist]", "[Mdl]") with its
+// extension; what to print when the file is missing; the font of a text,
+// the scale and centring of a picture. The row of ParamFichier is made in
+// memory when missing and written only when a change is confirmed; a model
+// of the program database passes its file, flags, scale and font on to the
+// rows of every dossier holding it. Values go into the SQL bound.
+#include "platform/metafile/gdi_types.h"
+
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+
+namespace platform {
+class SqlConnection;
+}
+
+namespace fer {
+
+class TFileDocumentComposition {
+public:
+    TFileDocumentComposition(platform::SqlConnection& db, int idDocument, int idDossier = 0);
+
+    // Reads the document's kind and parameters (the newer columns added to an
+    // older table first); false, the error shown, when the database refused
+    // or the document does not exist.
+    bool Open();
+    std::function<void(const QString& message)> ShowError;
+
+    bool ReadOnly() const;
+    // The kind code: 11 text, 12 picture, 26 front panel, 27 terminal blocks, 28, 29 diagrams.
+    int TypeFichier() const { return m_kind; }
+    bool FichierTexte() const { return m_kind == 11; }
+    // The extensions the composed names offer.
+    QStringList Extensions() const;
+
+    // The fixed file, its full local name.
+    QString Fichier() const { return m_fichier; }
+    void SetFichier(const QString& file);
+    // The name is composed from the templates instead (an empty template
+    // becomes "[Proj][Dist]", an unset extension the first of the list).
+    bool Composed() const { return m_composed; }
+    void SetComposed(bool composed);
+    QString Template(bool outside) const;
+    void SetTemplate(bool outside, const QString& text);
+    QString Extension(bool outside) const;
+    void SetExtension(bool outside, const QString& extension);
+    // "Imprimer une page lorsque le fichier est absent".
+    bool PrintWhenMissing() const;
+    void SetPrintWhenMissing(bool on);
+
+    // A text: its font, colour and "Texte proportionnel".
+    platform::TLogFont Font() const;
+    quint32 FontColor() const;
+    void SetFont(const platform::TLogFont& font, quint32 colour);
+    bool Proportional() const { return flags() & 8; }
+    void SetProportional(bool on);
+    // A picture: the enlargement in percent and the centring.
+    int Scale() const;
+    void SetScale(int percent);
+    bool Centred() const { return flags() > 0 && (flags() & 6) == 6; }
+    void SetCentred(bool on);
+
+    bool Modified() const { return m_modified; }
+    // "OK": nothing without a change; the row written (a scale below 1 as
+    // 100, the fixed file in its stored form); false, the error shown, when
+    // the database refused.
+    bool Save();
+
+private:
+    int flags() const { return m_row.value(QStringLiteral("wfflags")).toInt(); }
+    void set(const QString& column, const QVariant& value);
+
+    platform::SqlConnection& m_db;
+    int m_id, m_dossier;
+    int m_kind = 0;
+    bool m_exists = false;
+    QVariantMap m_row; // lower-case columns
+    QString m_fichier;
+    bool m_composed = false;
+    bool m_modified = false;
+};
+
+} // namespace fer

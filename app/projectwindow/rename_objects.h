@@ -1,0 +1,118 @@
+#pragma once
+// The renaming tool: the project's automatic naming rules applied again to
+// existing objects (circuits, busbars, associated circuits, distributions,
+// receiver and cable marks) of the current distribution or of the whole
+// project. The passes work on private copies of the project's index lists;
+// after each family the copies go back into the project and the records are
+// brought into line, so that every reference follows the renamed objects.
+#include "document/auto_names.h"
+#include "document/idx.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace fer {
+
+class TMDIChild;
+class TAutoRename;
+class TCirArray;
+class TAfrListItems;
+struct TRecCir;
+union TTRec;
+
+// The families and the scope of a run.
+struct TRenameChoice {
+    bool Circuits = false;
+    bool Jdb = false;
+    bool CirAssos = false;
+    bool Distribs = false;
+    bool Recepteurs = false;
+    bool Cables = false;
+    bool Protections = false;
+    bool Bornes = false;
+    int Etendue = 0;        // 0 the current distribution, 1 the whole project
+    bool SkipLocked = true; // "Ne pas renommer les éléments verrouillés"
+
+    bool AnyFamily() const
+    {
+        return Circuits || Jdb || CirAssos || Distribs || Recepteurs || Cables || Protections || Bornes;
+    }
+};
+
+// The choices of the last run, kept for the program's run only (every family
+// off, the current distribution, locked elements skipped at first).
+TRenameChoice& RememberedRenameChoice();
+
+// Whether a busbar takes the mark of the circuit that feeds it: the option
+// itself, or the same prefix for busbars and busbar circuits.
+bool RepereJdbIdentiqueCir(const TMDIChild& doc);
+
+class TRenameRun {
+public:
+    TRenameRun(TMDIChild& doc, const TRenameChoice& choice);
+    ~TRenameRun();
+
+    // The run: every family chosen over the scope, in a section of the
+    // calculation log. A name that cannot be formed raises the naming error
+    // after the section is closed; what was written stays.
+    void RenameObject();
+
+    // The project window's current distribution, followed through a rename.
+    const QString& CurrentDistrib() const { return FCurrentDistrib; }
+
+    // ---- the passes (public for the tests), over FCurDistrib
+    void PrepareRename();
+    void ActualizeCirPrefix();
+    void SetCirPrefixes();
+    void RenameCircuits();
+    void RenameJdb();
+    void RenameCirAsso();
+    QString RenameDistrib();
+    void RenameRecepteurs();
+    void RenameCables();
+    void ApplyCirRenames();
+    void ApplyJdbRenames();
+    void ApplyDistribRenames();
+    QString FCurDistrib;
+
+    bool IsLockedForRename(const TRecCir& rec, bool bornes) const;
+    bool UpstreamLocked(const QString& amontN, const QString& amontS);
+
+private:
+    using TWorkList = std::vector<TIdx>;
+
+    void FreeWorkLists();
+    void Log(const QString& text);
+    void FillDistribNumbers(const TWorkList& list);
+    void FillJdbNumbers(const QString& distribName);
+    TAutoName& CirNames(uint8_t kind);
+    QString NewDistribName(uint8_t kind);
+    void TrackCurrentDistrib(const QString& oldName, const QString& newName);
+    void RenameOneCirAsso(int position);
+    void GiveCableMark(TRecCir& rec);
+    void WriteCirArray(const TCirArray& items);
+    void InsertInDiagramOrder(TCirArray& items, const TRecCir& rec);
+    void MarkDistribModified(const QString& name);
+    bool IsFedBySource(const QString& name, const TIdx& item) const;
+    // The distributions of the whole project in the hidden tree's order,
+    // each once, the sources left out.
+    QStringList TreeDistribs();
+    void CopyBack(const TWorkList& work, TAfrListItems& list, bool associated);
+    int WorkIndexOf(const TWorkList& list, const QString& mark) const;
+
+    TMDIChild& FDoc;
+    TRenameChoice FChoice;
+    TWorkList FListeCirs, FListeCirsAsso, FListeTableaux, FListeKanaPrefs;
+    std::unique_ptr<TAutoNameCir> FCirNames;
+    std::unique_ptr<TAutoName> FJdbNames, FTabNames, FKanNames;
+    std::unique_ptr<TAutoRename> FUsedNumbersRepAsso, FUsedNumbersRepCable, FUsedNumbersRepRecept;
+    bool FPrefixeGlobal = false;
+    bool FRepereJdbIdentiqueCir = false;
+    QString FCurrentDistrib;
+    bool FCurrentDistribUpdated = false;
+};
+
+} // namespace fer

@@ -1,0 +1,207 @@
+// The renaming tool on the editing sample (TGBT with C1-C5 on SRC, TD1 with
+// C6 and C7 on C5): which marks change, which stay, how every reference
+// follows, and the dialog and command around a run.
+#include "editing/tests/editing_fixture.h"
+#include "platform/testing/test_application.h"
+#include "projectwindow/rename_objects.h"
+#include "projectwindow/rename_objects_dialog.h"
+
+#include "boards/board_list.h"
+#include "editing/current_distrib_ops.h"
+#include "projectwindow/log_dial.h"
+#include "records/rec_tab.h"
+#include "records/tt_rec.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QPushButton>
+
+using namespace fer;
+using namespace fer::edittest;
+
+namespace {
+
+class RenameObjects : public EditFixture {
+protected:
+    void SetUp() override
+    {
+        platform::test_support::app();
+        EditFixture::SetUp();
+        TOptPrefix& p = window->FOptGen.OptPrefix;
+        p.PrefixBase.PrefixCirs.setText("-");
+        p.PrefixBase.CirUseDistName = true;
+        p.PrefixBase.PrefixFormat = 2;
+        p.PrefixBase.PrefixTableaux.setText("TD");
+        p.PrefixBase.PrefixCanaPrefs.setText("KA");
+        p.PrefixBase.PrefixJdb.setText("JB");
+        p.PrefixEquip.CableIdentiqueCir = true;
+        Sample();
+        for (const char* c : {"C1", "C2", "C3", "C4", "C5", "C6", "C7"}) {
+            TRecCir rec = Read(c);
+            rec.DataSais.Longueur = 20;
+            rec.DataSais.RepereCable.setText(QStringLiteral("W") + QString::fromLatin1(c));
+            Write(c, rec);
+        }
+        window->SetLogDial(&log);
+        log.CurDoc = window.get();
+        RememberedRenameChoice() = TRenameChoice{};
+    }
+    void TearDown() override
+    {
+        window->SetLogDial(nullptr);
+        EditFixture::TearDown();
+    }
+    int Number(const QString& mark) { return window->Circuits().NoItem(mark); }
+    TRecCir Read(const QString& mark)
+    {
+        TRecCir rec{};
+        window->LitCir(Number(mark), rec);
+        return rec;
+    }
+    void Write(const QString& mark, TRecCir rec) { Store().WriteRecord(window->Circuits(), Number(mark), &rec); }
+    TRecTab Board(const QString& name)
+    {
+        TTRec rec{};
+        window->LitTabKan(name, rec);
+        return rec.Tab;
+    }
+    void Run(TRenameChoice c)
+    {
+        TRenameRun run(*window, c);
+        run.RenameObject();
+    }
+    QStringList Marks()
+    {
+        QStringList out;
+        for (int i = 1; i <= window->Circuits().Count(); ++i)
+            out << window->Circuits().GetIdx(i)->Repere.text();
+        return out;
+    }
+    TLogDial log;
+};
+
+TEST_F(RenameObjects, TheCurrentDistributionsCircuitsAndCablesTakeItsNameAndTheOthersStay)
+{
+    SetTabName(*window, "TD1");
+    TRenameChoice c;
+    c.Circuits = c.Cables = true;
+    const undotest::Snapshot before = Take();
+    Run(c);
+    EXPECT_EQ(Marks(), (QStringList{"C1", "C2", "C3", "C4", "C5", "TD1-01", "TD1-02"}));
+    for (const char* m : {"TD1-01", "TD1-02"}) {
+        const TRecCir rec = Read(m);
+        EXPECT_EQ(rec.DataSais.RepCir.text(), m) << "the record follows its index item";
+        EXPECT_EQ(rec.DataSais.RepereCable.text(), m) << "cables are named as their circuits";
+        EXPECT_EQ(rec.DataSais.TabAmont.text(), "TD1");
+    }
+    EXPECT_EQ(Read("C3").DataSais.RepereCable.text(), "WC3") << "another distribution keeps its cable marks";
+    EXPECT_TRUE(DanglingReferences().isEmpty()) << DanglingReferences().join(", ").toStdString();
+    EXPECT_TRUE(log.Lines().filter("Circuits renommés pour la distibution TD1").size() == 1) << log.Lines().join("\n").toStdString();
+    EXPECT_EQ(log.Lines().filter("Câbles renommés pour la distibution TD1").size(), 1);
+    EXPECT_NE(Take(), before);
+}
+
+TEST_F(RenameObjects, ALockedCircuitKeepsItsMarkAndItsNumberIsNotHandedOut)
+{
+    SetTabName(*window, "TD1");
+    // C7 already bears the first name of the board and is locked.
+    TRecCir c7 = Read("C7");
+    c7.DataSais.Verrou = true;
+    Write("C7", c7);
+    {
+        TRenameChoice c;
+        c.Circuits = true;
+        Run(c);
+    }
+    EXPECT_EQ(Marks().mid(5), (QStringList{"TD1-01", "C7"}));
+    // Now the locked one carries TD1-01 itself: the other takes 02.
+    TRecCir first = Read("TD1-01");
+    first.DataSais.Verrou = true;
+    Write("TD1-01", first);
+    TRecCir seven = Read("C7");
+    seven.DataSais.Verrou = false;
+    Write("C7", seven);
+    TRenameChoice c;
+    c.Circuits = true;
+    Run(c);
+    EXPECT_EQ(Marks().mid(5), (QStringList{"TD1-01", "TD1-02"}));
+    // With locked ones not skipped, every circuit is numbered again.
+    c.SkipLocked = false;
+    SetTabName(*window, "TGBT");
+    Run(c);
+    EXPECT_EQ(Marks().mid(0, 5), (QStringList{"TGBT-01", "TGBT-02", "TGBT-03", "TGBT-04", "TGBT-05"}));
+    EXPECT_EQ(Board("TD1").TabData.CircAmontN.text(), "TGBT-05") << "the board follows its renamed feeder";
+    EXPECT_EQ(Read("TGBT-05").CtrlX2.RepAval.text(), "TD1");
+    EXPECT_TRUE(DanglingReferences().isEmpty()) << DanglingReferences().join(", ").toStdString();
+}
+
+TEST_F(RenameObjects, TheWholeProjectRenamesTheBoardsButTheMainOneAndEveryReferenceFollows)
+{
+    TRenameChoice c;
+    c.Distribs = true;
+    c.Etendue = 1;
+    SetTabName(*window, "TD1");
+    TRenameRun run(*window, c);
+    run.RenameObject();
+    EXPECT_EQ(Boards(), (QStringList{"TGBT", "TD01"})) << "the board fed by the supply keeps its name";
+    EXPECT_EQ(run.CurrentDistrib(), "TD01") << "the current distribution is followed";
+    EXPECT_EQ(Board("TD01").TabData.RepTab.text(), "TD01");
+    EXPECT_EQ(Board("TD01").TabData.CircAmontN.text(), "C5");
+    const TRecCir c5 = Read("C5");
+    EXPECT_EQ(c5.CtrlX2.RepAval.text(), "TD01") << "C5 feeds TD01";
+    EXPECT_EQ(CircuitsOf("TD01"), (QStringList{"C6", "C7"}));
+    EXPECT_EQ(Read("C6").DataSais.TabAmont.text(), "TD01");
+    EXPECT_TRUE(DanglingReferences().isEmpty()) << DanglingReferences().join(", ").toStdString();
+}
+
+TEST_F(RenameObjects, OneUndoGivesEveryRecordBackByteForByte)
+{
+    SetTabName(*window, "TD1");
+    const undotest::Snapshot before = Take();
+    SetRenameObjectsDialogHook([](TRenameObjects& dialog) {
+        dialog.CBCircuit->click();
+        dialog.CBDistribs->click();
+        dialog.CBCables->click();
+        dialog.RGEtendue->button(1)->click();
+        dialog.BtnOK->click();
+        dialog.BtnCancel->click();
+    });
+    ActOutilRenommer(*window);
+    SetRenameObjectsDialogHook(nullptr);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
+    EXPECT_TRUE(Marks().contains("TD01-01")) << Marks().join(",").toStdString();
+    EXPECT_EQ(Boards(), (QStringList{"TGBT", "TD01"}));
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), before);
+    EXPECT_EQ(Boards(), (QStringList{"TGBT", "TD1"}));
+}
+
+TEST_F(RenameObjects, TheDialogIsWalkedAsAUserWouldAndRemembersItsLastRun)
+{
+    SetTabName(*window, "TD1");
+    {
+        TRenameObjects dialog(*window);
+        dialog.show();
+        EXPECT_FALSE(dialog.BtnOK->isEnabled()) << "no family checked";
+        EXPECT_TRUE(dialog.CBTraiteCircuitsVerrouille->isChecked());
+        EXPECT_TRUE(dialog.RGEtendue->button(0)->isChecked());
+        dialog.CBRecepteurs->click();
+        EXPECT_TRUE(dialog.BtnOK->isEnabled());
+        dialog.BtnSelectAll->click();
+        EXPECT_TRUE(dialog.CBCircuit->isChecked() && dialog.CBJdb->isChecked() && dialog.CBCables->isChecked());
+        dialog.BtnUnSelectAll->click();
+        EXPECT_FALSE(dialog.BtnOK->isEnabled());
+        dialog.CBCircuit->click();
+        dialog.BtnOK->click();
+        EXPECT_TRUE(dialog.Modified);
+        EXPECT_EQ(window->FCurDistrib.FName, "TD1") << "the current distribution stays current";
+        dialog.BtnCancel->click();
+    }
+    EXPECT_EQ(Marks().mid(5), (QStringList{"TD1-01", "TD1-02"}));
+    TRenameObjects again(*window);
+    EXPECT_TRUE(again.CBCircuit->isChecked()) << "the last run's choices";
+    EXPECT_FALSE(again.CBRecepteurs->isChecked());
+}
+
+} // namespace
