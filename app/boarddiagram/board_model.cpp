@@ -646,7 +646,8 @@ void TBoardDiagram::BuildDonDist(bool buildUser)
 {
     const QString name = Doc.FCurDistrib.FName;
     if (!name.isEmpty()) {
-        TriCirsSuivantSchema(Doc, QString());
+        if (SortProjectCircuits)
+            TriCirsSuivantSchema(Doc, QString());
         MajArrivees();
         if (buildUser)
             FNbIdxArr = BuildDistrib(name, SymbScr);

@@ -40,6 +40,9 @@ public:
     // The board diagram is the view shown (the incoming column of a board fed
     // by a circuit is coloured only then).
     bool ShownView = true;
+    // The building first puts every circuit of the project in diagram order;
+    // a run over many boards that did it once clears this for the others.
+    bool SortProjectCircuits = true;
     // The record datasets of the texts: circuits (a row per column), their
     // compliance part, the distribution, the supplies (normal, backup) and the preferences.
     std::unique_ptr<TJvKprFerDataset> FerDSCirs, FerDSCirConf, FerDSTabs, FerDSKans, FerDSSource, FerDSPref;

@@ -73,7 +73,11 @@ TBoardDiagram* TPrintUnifTab::Diagram(const QString& distrib)
         return nullptr;
     m_diagram = std::make_unique<TBoardDiagram>(*doc);
     m_diagram->ShownView = false;
+    // The order of the circuits follows from the diagrams alone: the first
+    // board of the run sorts the project, the others find it sorted.
+    m_diagram->SortProjectCircuits = !m_circuitsSorted;
     m_diagram->BuildDonDist(true);
+    m_circuitsSorted = true;
     m_diagramBoard = distrib;
     return m_diagram.get();
 }
@@ -83,6 +87,7 @@ void TPrintUnifTab::GetPageCount()
     if (ResizingRectPage && !ResizeNecessitePageCount)
         return;
     TCustomPrinterOut::GetPageCount();
+    m_circuitsSorted = false;
     const TPrintState remembered = State;
     State = psCalcPage;
     Documents.clear();

@@ -51,6 +51,8 @@ private:
     void logError(int page, const QString& board, const QString& what);
     std::unique_ptr<TBoardDiagram> m_diagram;
     QString m_diagramBoard;
+    // The project's circuits were put in diagram order by this run's first board.
+    bool m_circuitsSorted = false;
 };
 
 } // namespace fer

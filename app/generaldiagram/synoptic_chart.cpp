@@ -83,6 +83,7 @@ TSynoptiqueFrm::TSynoptiqueFrm(TProjectDocument& doc, QWidget* chartParent) : FC
     m_baseWidth = MulDiv(160, dpi, 96);
     ApplyNodeSize();
     FSettings = LoadSynopticSettings();
+    BuildActions();
     dxOrgChart1->OnDrawNode = [this](QPainter& painter, const TOcNode& node, const QRectF& rect, bool selected) {
         const TNodeRec* rec = NodeRec(node);
         if (FView == TSynopticView::Standard || !rec) {

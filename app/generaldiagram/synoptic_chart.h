@@ -7,9 +7,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <set>
 #include <vector>
 
+class QAction;
+class QMenu;
 class QPixmap;
 class QWidget;
 
@@ -73,6 +76,61 @@ public:
     TSynopticView FView = TSynopticView::Standard;
     TSynopticSettings FSettings;
 
+    // ---- the chart's commands (synoptic_commands.cpp)
+    // Searches the typed name (kept upper case as the last search) below the
+    // root and selects it; false when absent.
+    bool SearchDistribution(const QString& typed);
+    // Edits a node: a supply in its dialog, a distribution through the
+    // circuit sheet of the circuit feeding it (none: it becomes current);
+    // the node's figures and name follow.
+    void ActEditExecute(platform::TOcNode& node);
+    // Asks for the name, searches it, tells when it is not there.
+    void ActRechercherExecute();
+    // Whether the selected node may be deleted, renamed or given a new
+    // distribution: a distribution (not a supply) of a project that may be
+    // modified, not locked.
+    bool DistributionCommandsAllowed() const;
+    // Deletes the selected node's distribution after the project's own
+    // confirmation, as the step "Supprimer <name>"; true when it went.
+    bool ActSupprimerExecute();
+    // A node's distribution renamed from `oldName` to the node's text, as the
+    // step "Saisie distribution <old>"; nothing while the synoptic itself
+    // changes the project. The node takes the name the distribution bears.
+    bool RenameNode(platform::TOcNode& node, const QString& oldName);
+    // A new distribution of kind 6 (board), 9 (LV/LV transformer) or 7
+    // (busbar trunking) under the selected node, as the step "Création
+    // circuit"; its node is added under the selected one. True when made.
+    bool CreateDistrib(int kind);
+    // The chart drawn left to right (horizontal) or top-down.
+    void SetHorizontal(bool horizontal);
+    // Fit to page: the zoom back to 100 first; the zoom panel follows.
+    void SetFitToPage(bool fit);
+    // Whether `dragged` may hang on `target`'s distribution (its feeding
+    // circuit accepted there by the project); FNumCir is that circuit.
+    bool AcceptDrop(platform::TOcNode& dragged, platform::TOcNode& target);
+    // A dragged node dropped on `target`: its feeding circuit moved there in
+    // the step "Déplacer" (the chart then shows it there), or the chart
+    // built again from the project when refused.
+    bool EndDrag(platform::TOcNode& dragged, platform::TOcNode* target);
+    // The actions' enabled state from the selection.
+    void UpdateActions();
+
+    QMenu* PopupMenu1 = nullptr;
+    QAction *ActEdit = nullptr, *ActAtteindre = nullptr, *ActRechercher = nullptr, *ActEditerAlertes = nullptr;
+    QAction *ActOrgVert = nullptr, *ActOrgHoriz = nullptr, *ActToutDeployer = nullptr, *ActToutReplier = nullptr;
+    QAction *ActAjuster = nullptr, *ActNouveauTab = nullptr, *ActNouveauTransfo = nullptr;
+    QAction *ActNouveauCanalisation = nullptr, *ActRenommer = nullptr, *ActSupprimer = nullptr;
+    QAction *ActGraphStd = nullptr, *ActDistribCalcule = nullptr, *ActGrapheConso = nullptr, *ActRepartPhase = nullptr;
+    // What the project window does for the chart: reach a node's
+    // distribution, show the current view's alerts, follow a view chosen
+    // from the menu, enable its zoom panel (unset: nothing).
+    std::function<void(platform::TOcNode& node)> OnReachNode;
+    std::function<void()> OnEditAlerts;
+    std::function<void(TSynopticView view)> OnViewChosen;
+    std::function<void(bool enabled)> OnZoomPanelEnabled;
+    QString FShearchNameName;
+    int FNumCir = -1;
+
     static TNodeRec* NodeRec(platform::TOcNode& node);
     static const TNodeRec* NodeRec(const platform::TOcNode& node);
 
@@ -92,6 +150,8 @@ private:
     platform::TOcNode* FindBelowRoot(const QString& name) const;
     bool IsSupplyName(const QString& name) const;
     void ApplyNodeSize();
+    void BuildActions();
+    int FeedingCircuit(const TNodeRec& rec) const;
 
     std::set<uint8_t> m_modes;
     int m_baseWidth = 160;

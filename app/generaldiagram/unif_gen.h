@@ -109,6 +109,15 @@ public:
     void UnifGenGridDragDropBlock(platform::spread::SS_DragDropPacket& p);
     // The context menu of the grid at a screen point.
     void ShowPopupMenu(const QPoint& global);
+    // The grid's clipboard commands over the block (col..col2, row..row2):
+    // the circuits copied, cut, deleted, or the clipboard's circuits pasted
+    // under the selected distribution; the diagram is rebuilt after a change.
+    bool UnifGenGridCopy(int col, int row, int col2, int row2);
+    bool UnifGenGridCut(int col, int row, int col2, int row2);
+    bool UnifGenGridDel(int col, int row, int col2, int row2);
+    bool UnifGenGridPaste(int col, int row, int col2, int row2);
+    // Set while a paste runs (another one waits).
+    bool OkForPast = true;
     // Circuits of a style created under the selected distribution (message 1337).
     int CreateFromTemplate(uint32_t wParam, const TRecCir& templ);
     // The hover card follows the pointer at (x, y) in the grid.

@@ -7,6 +7,8 @@
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "editing/diagram_order.h"
+#include "circuits/circuit_clipboard.h"
+#include "generaldiagram/general_clipboard.h"
 #include "generaldiagram/general_creation.h"
 #include "generaldiagram/general_locks.h"
 #include "generaldiagram/general_moves.h"
@@ -29,6 +31,22 @@ void TUnifGen::installInteraction()
     };
     UnifGenGrid->OnRightClick = [this](TCustomFSpread8*, int32_t, int32_t, int32_t, int32_t x, int32_t y) {
         ShowPopupMenu(UnifGenGrid->mapToGlobal(QPoint(x, y)));
+    };
+    UnifGenGrid->OnCopy = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2, bool& handled) {
+        handled = true;
+        return UnifGenGridCopy(c, r, c2, r2);
+    };
+    UnifGenGrid->OnCut = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2, bool& handled) {
+        handled = true;
+        return UnifGenGridCut(c, r, c2, r2);
+    };
+    UnifGenGrid->OnDel = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2, bool& handled) {
+        handled = true;
+        return UnifGenGridDel(c, r, c2, r2);
+    };
+    UnifGenGrid->OnPaste = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2, bool& handled) {
+        handled = true;
+        return UnifGenGridPaste(c, r, c2, r2);
     };
     HoverCard = new TMyCustomControl(UnifGenGrid);
     if (QTableView* view = UnifGenGrid->View())
@@ -192,6 +210,56 @@ bool TUnifGen::MoveBlock(const QRect& block, int newCol, int newRow)
             dragged.push_back(rec);
     }
     if (MoveDraggedCirs(*FCurAffaire, dragged, target).isEmpty())
+        return false;
+    if (FCurAffaire->RebuildTreeView)
+        FCurAffaire->RebuildTreeView();
+    UpdateUnifGen();
+    return true;
+}
+
+bool TUnifGen::UnifGenGridCopy(int col, int row, int col2, int row2)
+{
+    if (!FDiagram || !FCurAffaire)
+        return false;
+    const std::optional<QRect> block =
+        col != col2 || row != row2 ? std::optional<QRect>(QRect(QPoint(col, row), QPoint(col2, row2))) : std::nullopt;
+    return CopySelection(*FCurAffaire, *FDiagram, block, col, row);
+}
+
+bool TUnifGen::UnifGenGridDel(int col, int row, int col2, int row2)
+{
+    if (!FDiagram || !FCurAffaire || Updating)
+        return false;
+    const std::optional<QRect> block =
+        col != col2 || row != row2 ? std::optional<QRect>(QRect(QPoint(col, row), QPoint(col2, row2))) : std::nullopt;
+    if (!DeleteSelection(*FCurAffaire, *FDiagram, block, Sel))
+        return false;
+    UnifGenGrid->DeSelectBlock();
+    UpdateUnifGen();
+    return true;
+}
+
+bool TUnifGen::UnifGenGridCut(int col, int row, int col2, int row2)
+{
+    if (!FCurAffaire || FCurAffaire->GetModifInterdite())
+        return false;
+    return UnifGenGridCopy(col, row, col2, row2) && UnifGenGridDel(col, row, col2, row2);
+}
+
+bool TUnifGen::UnifGenGridPaste(int col, int row, int col2, int row2)
+{
+    if (!FDiagram || !FCurAffaire || FCurAffaire->GetModifInterdite() || !OkForPast ||
+        Sel.Typ == TTypeSelection::ts_Aucun)
+        return false;
+    OkForPast = false;
+    struct TRestore {
+        bool& v;
+        ~TRestore() { v = true; }
+    } restore{OkForPast};
+    TCirArray records;
+    if (!CirArrayFromClipBoard(*FCurAffaire, records))
+        return false;
+    if (!PasteCirArray(*FCurAffaire, *FDiagram, Sel, records, QRect(QPoint(col, row), QPoint(col2, row2))))
         return false;
     if (FCurAffaire->RebuildTreeView)
         FCurAffaire->RebuildTreeView();

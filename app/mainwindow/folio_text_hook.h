@@ -24,7 +24,10 @@ TFolioTextDecision DecideFolioText(const QString& text, const TImageTextExpander
 
 using TFolioTextHook = std::function<TFolioTextDecision(const QString& text)>;
 // Installs the program's hook, expanding through Expander (none: texts stay
-// as they are until the expansion of field references is installed).
+// as they are until the expansion of field references is installed), as the
+// text hook of the symbols' metafiles: a text it suppresses is not drawn, one
+// it changes is drawn in its place at the record's point with its options.
+// A board diagram puts its own expansion in front while it draws a column.
 void InstallFolioTextHook(TImageTextExpander expander = {});
 // The installed hook; empty before the start-up installs it.
 const TFolioTextHook& FolioTextHook();

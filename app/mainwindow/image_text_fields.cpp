@@ -6,6 +6,8 @@
 #include "controls/record_dataset.h"
 #include "helpers/project_utils.h"
 #include "platform/dataset/field.h"
+#include "symbols/symbol_drawing.h"
+#include "symbols/symbols.h"
 
 #include <QRegularExpression>
 
@@ -93,6 +95,20 @@ void ImageGetText(const QString& oldValue, int displayType, bool& handled, QStri
     }
     // 4.
     newValue.replace(kMarker, QLatin1Char('@'));
+}
+
+std::function<QString(const QString& text, bool& handled)> ImageTextExpander(TImageTextSources sources)
+{
+    return [sources = std::move(sources)](const QString& text, bool& handled) {
+        TImageTextSources now = sources;
+        if (const TSymbole* symbol = ActiveSymboleToDraw()) {
+            now.SymbolFunction = symbol->FsFnc;
+            now.SymbolGenre = symbol->FGenre;
+        }
+        QString out;
+        ImageGetText(text, kDisplayDrawing, handled, out, now);
+        return out;
+    };
 }
 
 } // namespace fer

@@ -35,4 +35,8 @@ inline constexpr int kDisplayUntouched = -3;
 void ImageGetText(const QString& oldValue, int displayType, bool& handled, QString& newValue,
                   const TImageTextSources& sources);
 
+// The expansion of an ordinary drawing over `sources`, the symbol being drawn
+// (when one is) choosing the text of entry 27.
+std::function<QString(const QString& text, bool& handled)> ImageTextExpander(TImageTextSources sources);
+
 } // namespace fer

@@ -645,6 +645,8 @@ private:
     void removePendingFile(const QString& fileName);
     void refreshRecentMenu();
     void wireCommands();
+    // The view commands of the diagrams and grids (view_commands.cpp).
+    void wireViewCommands();
     // The first showing's steps (main_window_first_show.cpp): the report of a
     // failed creation (false: the start ends), and the surfaces and files
     // made ready before the window is initialised.

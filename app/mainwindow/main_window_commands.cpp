@@ -166,6 +166,7 @@ void TMainFerlan5::wireCommands()
     on("ActWindowTileHorizontal", [this](TMDIChild*) { m_mdi->tileSubWindows(); });
     on("ActWindowTileVertical", [this](TMDIChild*) { m_mdi->tileSubWindows(); });
     on("ActWindowArrangeAll", [this](TMDIChild*) { m_mdi->tileSubWindows(); });
+    wireViewCommands();
 
     for (auto it = m_surfaces.actions.cbegin(); it != m_surfaces.actions.cend(); ++it) {
         const QString name = it.key();

@@ -9,6 +9,7 @@
 #include "helpers/program_identity.h"
 #include "mainwindow/choix_rep_form.h"
 #include "mainwindow/folio_text_hook.h"
+#include "mainwindow/image_text_fields.h"
 #include "mainwindow/restore_cfg_form.h"
 #include "mainwindow/restore_configuration.h"
 #include "platform/paths/stored_path.h"
@@ -163,7 +164,7 @@ void InitStartupConfig()
     AppLanguage = GetExeLocaleOverride(true);
     ProductKey = ProductKeyForEdition(EditionCode);
     // 3. Texts of diagram images are drawn through the program's hook.
-    InstallFolioTextHook();
+    InstallFolioTextHook(ImageTextExpander(DefaultImageTextSources()));
     // 4. The interface language, then the project windows' "Non" and "Oui" in it.
     InitAppLanguage();
     TMDIChild::LocalsLoaded();

@@ -2,9 +2,13 @@
 #include "projectwindow/synoptic_panel.h"
 
 #include "catalogues/print_module.h"
+#include "boards/board_list.h"
+#include "boards/trunking_list.h"
 #include "controls/works.h"
+#include "editing/diagram_order.h"
 #include "document/source_data.h"
 #include "generaldiagram/synoptic_chart.h"
+#include "generaldiagram/synoptic_settings_panels.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/orgchart/org_chart.h"
 #include "platform/window_messages.h"
@@ -122,6 +126,15 @@ void TSynopticPanel::AfficheSynoptique()
 {
     if (!m_chart) {
         m_chart = std::make_unique<TSynoptiqueFrm>(m_child, this);
+        m_chart->OnEditAlerts = [this] { ShowReport(); };
+        m_chart->OnViewChosen = [this](TSynopticView view) {
+            const TSynopticView views[] = {TSynopticView::Standard, TSynopticView::EtatDist,
+                                           TSynopticView::RepartPhase, TSynopticView::Consommation};
+            for (int i = 0; i < 4; ++i)
+                if (views[i] == view)
+                    SetView(i);
+        };
+        m_chart->OnReachNode = [this](platform::TOcNode& node) { ReachDistribution(node); };
         buildTools();
         layout()->addWidget(m_chart->dxOrgChart1);
         m_child.FLSynoptiqueFrm = m_chart.get();
@@ -142,42 +155,30 @@ void TSynopticPanel::buildTools()
                        QStringLiteral("Répartition des phases"), QStringLiteral("Graphe des consommations")});
     auto* verify = new QPushButton(QStringLiteral("&Vérifier..."), m_tools);
     verify->setObjectName(QStringLiteral("ActEditerAlertes"));
-    m_unbalanceOn = new QCheckBox(QStringLiteral("Mise en évidence du déséquilibrage"), m_tools);
-    m_unbalanceOn->setObjectName(QStringLiteral("dxCheckEdit1"));
-    m_unbalance = new QSpinBox(m_tools);
-    m_unbalance->setObjectName(QStringLiteral("dxSpEDeseq"));
-    m_unbalance->setRange(0, 100);
-    m_unbalance->setSuffix(QStringLiteral(" %"));
     row->addWidget(m_views);
     row->addWidget(verify);
-    row->addWidget(m_unbalanceOn);
-    row->addWidget(new QLabel(QStringLiteral("Pour un déséquilibrage de plus de:"), m_tools));
-    row->addWidget(m_unbalance);
     row->addStretch(1);
     layout()->addWidget(m_tools);
+    m_settings = new TSynopticSettingsPanels(m_chart->FSettings, this);
+    m_settings->setMaximumHeight(150);
+    layout()->addWidget(m_settings);
+    m_unbalanceOn = m_settings->dxCheckEdit1;
+    m_unbalance = m_settings->dxSpEDeseq;
     connect(m_views, &QComboBox::currentIndexChanged, this, [this](int index) { SetView(index); });
     connect(verify, &QPushButton::clicked, this, [this] { ShowReport(); });
-    connect(m_unbalanceOn, &QCheckBox::toggled, this, [this](bool on) {
-        m_unbalance->setEnabled(on);
-        if (!on)
-            m_unbalance->setValue(0);
-    });
-    connect(m_unbalance, &QSpinBox::valueChanged, this, [this](int v) { SetUnbalanceThreshold(v); });
+    // Every change applies at once and is kept for the next charts.
+    m_settings->OnChange = [this] {
+        SaveSynopticSettings(m_chart->FSettings);
+        m_chart->SettingsChanged();
+    };
 }
 
 void TSynopticPanel::syncTools()
 {
-    if (!m_chart || !m_tools)
+    if (!m_chart || !m_settings)
         return;
-    const QSignalBlocker a(m_unbalanceOn), b(m_unbalance);
-    const int threshold = m_chart->FSettings.ValDesequilibre;
-    m_unbalance->setValue(threshold);
-    m_unbalanceOn->setChecked(threshold > 0);
-    m_unbalance->setEnabled(threshold > 0);
-    const bool phases = m_chart->FView == TSynopticView::RepartPhase;
-    m_unbalanceOn->setVisible(phases);
-    m_unbalance->setVisible(phases);
-    m_tools->findChildren<QLabel*>().value(0)->setVisible(phases);
+    m_settings->SyncFromSettings();
+    m_settings->ShowView(m_chart->FView);
 }
 
 void TSynopticPanel::SetView(int index)
@@ -202,6 +203,27 @@ void TSynopticPanel::SetUnbalanceThreshold(int percent)
     SaveSynopticSettings(m_chart->FSettings);
     m_chart->SettingsChanged();
     syncTools();
+}
+
+void TSynopticPanel::ReachDistribution(platform::TOcNode& node)
+{
+    const TNodeRec* rec = TSynoptiqueFrm::NodeRec(node);
+    if (!rec || rec->TypeDist == kNodeSupply)
+        return;
+    TMainWindowServices* main = MainWindowServices();
+    const bool board = m_child.TableauxItems().NoItem(rec->NameDist) > 0;
+    if (const TIdx* item = board ? m_child.Tableaux().GetIdx(m_child.TableauxItems().NoItem(rec->NameDist))
+                                 : m_child.KanaPrefs().GetIdx(m_child.KanaPrefsItems().NoItem(rec->NameDist))) {
+        // A distribution of the other network only: the selector shows that network.
+        const uint8_t mode = item->Distrib.ModeSecTab;
+        const int shown = main ? main->SourceSelectorIndex() : 0;
+        if (main && mode != 2 && ((mode == 3) != (shown == 1)))
+            main->SetSourceSelectorIndex(mode == 3 ? 1 : 0);
+    }
+    m_child.FCurDistrib.FName.clear();
+    SetCurrentDistribution(m_child, rec->NameDist);
+    if (main)
+        main->DispActiveWorkExecute(m_child, m_child.ShowGrid());
 }
 
 void TSynopticPanel::ShowReport()

@@ -11,7 +11,13 @@ class QComboBox;
 class QSpinBox;
 class QTreeWidget;
 
+namespace platform {
+class TOcNode;
+}
+
 namespace fer {
+
+class TSynopticSettingsPanels;
 
 class TMDIChild;
 class TSynoptiqueFrm;
@@ -49,11 +55,15 @@ public:
     void SetView(int index);
     // The report of the current view in the alerts journal (modal).
     void ShowReport();
+    // A node's distribution made current (the source selector showing its
+    // network when it is on one only) and the active work view shown.
+    void ReachDistribution(platform::TOcNode& node);
     // The unbalance highlight of the phase view (0: none); stored at once.
     void SetUnbalanceThreshold(int percent);
     QComboBox* ViewBox() const { return m_views; }
     QCheckBox* UnbalanceCheck() const { return m_unbalanceOn; }
     QSpinBox* UnbalanceSpin() const { return m_unbalance; }
+    TSynopticSettingsPanels* SettingsPanels() const { return m_settings; }
 
     QTreeWidget* StudyList() const { return m_list; }
     TSynoptiqueFrm* Chart() const { return m_chart.get(); }
@@ -66,6 +76,7 @@ private:
     QComboBox* m_views = nullptr;
     QCheckBox* m_unbalanceOn = nullptr;
     QSpinBox* m_unbalance = nullptr;
+    TSynopticSettingsPanels* m_settings = nullptr;
     std::unique_ptr<TSynoptiqueFrm> m_chart;
     void buildTools();
     void syncTools();

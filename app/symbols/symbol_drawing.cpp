@@ -21,6 +21,25 @@ TMetafileTextHook& Hook()
     return hook;
 }
 
+const TSymbole*& ActiveSymbol()
+{
+    static const TSymbole* symbol = nullptr;
+    return symbol;
+}
+
+// The symbol being drawn for the time of its drawing (drawings do not nest,
+// but the previous value comes back all the same).
+class TActiveSymbol {
+public:
+    explicit TActiveSymbol(const TSymbole* s) : m_previous(ActiveSymbol()) { ActiveSymbol() = s; }
+    ~TActiveSymbol() { ActiveSymbol() = m_previous; }
+    TActiveSymbol(const TActiveSymbol&) = delete;
+    TActiveSymbol& operator=(const TActiveSymbol&) = delete;
+
+private:
+    const TSymbole* m_previous;
+};
+
 bool& ExportGraphics()
 {
     static bool on = false;
@@ -36,6 +55,7 @@ bool IsPen(const platform::TMetaRecord& r)
 
 void SetMetafileTextHook(TMetafileTextHook hook) { Hook() = std::move(hook); }
 const TMetafileTextHook& MetafileTextHook() { return Hook(); }
+const TSymbole* ActiveSymboleToDraw() { return ActiveSymbol(); }
 void SetSymbolsExportGraphics(bool on) { ExportGraphics() = on; }
 bool SymbolsExportGraphics() { return ExportGraphics(); }
 
@@ -122,6 +142,7 @@ void TSymbole::Draw(QPainter& painter, const QRect& rect, bool isPreview, const 
     const uint32_t pen = platform::ColorRef(color);
     const bool exporting = SymbolsExportGraphics();
     const QRectF dest(rect.left(), rect.top(), rect.width() - 1, rect.height() - 1);
+    const TActiveSymbol active(this);
     platform::PlayMetafile(painter, *FMeta, dest, [&](platform::TMetafilePlayer& player, platform::TMetaRecord& r) {
         switch (r.Type) {
         case platform::emr::SETTEXTCOLOR:

@@ -32,6 +32,11 @@ using TMetafileTextHook = std::function<bool(platform::TMetafilePlayer& player, 
 void SetMetafileTextHook(TMetafileTextHook hook);
 const TMetafileTextHook& MetafileTextHook();
 
+class TSymbole;
+// The symbol whose metafile is being played (its texts may depend on its
+// function and genre); none outside a symbol's drawing.
+const TSymbole* ActiveSymboleToDraw();
+
 // Set while a page is exported to a graphic file: symbols then draw one-pixel lines.
 void SetSymbolsExportGraphics(bool on);
 bool SymbolsExportGraphics();

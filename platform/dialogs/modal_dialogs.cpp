@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/unattended.h"
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -85,6 +86,15 @@ QFont GetFont(bool* ok, const QFont& initial, QWidget* parent, const QString& ti
         return initial;
     }
     return QFontDialog::getFont(ok, initial, parent, title);
+}
+
+QColor GetColor(const QColor& initial, QWidget* parent, const QString& title)
+{
+    if (Unattended::active()) {
+        Unattended::report(QStringLiteral("colour chooser"), title, QString(), kCancelled);
+        return {};
+    }
+    return QColorDialog::getColor(initial, parent, title);
 }
 
 void ShowInformation(QWidget* parent, const QString& title, const QString& text)

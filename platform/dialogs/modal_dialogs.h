@@ -5,6 +5,7 @@
 // unattended (unattended.h) none opens: the run is reported and the dialog
 // ends as cancelled (a form rejected, a chooser without a name, an input
 // without a value).
+#include <QColor>
 #include <QFont>
 #include <QLineEdit>
 #include <QString>
@@ -31,6 +32,9 @@ QString GetItem(QWidget* parent, const QString& title, const QString& label, con
 
 // QFontDialog's chooser; *ok false and `initial` while unattended.
 QFont GetFont(bool* ok, const QFont& initial, QWidget* parent, const QString& title = QString());
+
+// QColorDialog's chooser; an invalid colour (cancelled) while unattended.
+QColor GetColor(const QColor& initial, QWidget* parent, const QString& title);
 
 // QMessageBox::information with an OK button; acknowledged while unattended.
 void ShowInformation(QWidget* parent, const QString& title, const QString& text);

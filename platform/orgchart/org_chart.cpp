@@ -2,7 +2,10 @@
 #include "platform/orgchart/org_chart.h"
 
 #include <QGraphicsItem>
+#include <QApplication>
 #include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -110,6 +113,17 @@ TOrgChart::~TOrgChart()
 
 void TOrgChart::ReleaseNode(TOcNode& node)
 {
+    // A node that goes is no longer dragged or edited.
+    if (&node == m_pressed) {
+        m_pressed = nullptr;
+        m_dragging = false;
+        unsetCursor();
+    }
+    if (&node == m_edited) {
+        m_edited = nullptr;
+        if (m_editor)
+            m_editor->hide();
+    }
     if (OnDeletion)
         OnDeletion(node);
     node.Data.reset();
@@ -381,9 +395,121 @@ void TOrgChart::mousePressEvent(QMouseEvent* event)
             toggled->Expand(false);
         return;
     }
-    if (TOcNode* n = NodeAt(event->position().toPoint()))
+    if (TOcNode* n = NodeAt(event->position().toPoint())) {
         SetSelected(n);
+        if (event->button() == Qt::LeftButton) {
+            m_pressed = n;
+            m_pressPoint = event->position().toPoint();
+        }
+    }
     QGraphicsView::mousePressEvent(event);
+}
+
+TOcNode* TOrgChart::DropTarget(const QPoint& viewPoint) const
+{
+    TOcNode* under = NodeAt(viewPoint);
+    return under ? under : (m_pressed ? m_pressed->Parent() : nullptr);
+}
+
+void TOrgChart::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pressed && (event->buttons() & Qt::LeftButton)) {
+        const QPoint at = event->position().toPoint();
+        if (!m_dragging && (at - m_pressPoint).manhattanLength() >= QApplication::startDragDistance())
+            m_dragging = true;
+        if (m_dragging) {
+            TOcNode* target = DropTarget(at);
+            const bool accepted = target && target != m_pressed && (!OnDragOver || OnDragOver(m_pressed, target));
+            setCursor(accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+            return;
+        }
+    }
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void TOrgChart::mouseReleaseEvent(QMouseEvent* event)
+{
+    TOcNode* dragged = m_dragging ? m_pressed : nullptr;
+    m_pressed = nullptr;
+    m_dragging = false;
+    if (dragged) {
+        unsetCursor();
+        TOcNode* under = NodeAt(event->position().toPoint());
+        if (under != dragged && OnEndDrag)
+            OnEndDrag(dragged, under ? under : dragged->Parent());
+        return;
+    }
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+void TOrgChart::Move(TOcNode* node, TOcNode* parent)
+{
+    if (!node || node->Parent() == parent)
+        return;
+    for (TOcNode* p = parent; p; p = p->Parent())
+        if (p == node)
+            return;
+    auto& from = node->m_parent ? node->m_parent->m_children : m_roots;
+    const int at = node->Index();
+    std::unique_ptr<TOcNode> owned = std::move(from[size_t(at)]);
+    from.erase(from.begin() + at);
+    owned->m_parent = parent;
+    (parent ? parent->m_children : m_roots).push_back(std::move(owned));
+    if (parent)
+        parent->m_expanded = true;
+    scene()->clear();
+    Rebuild();
+}
+
+void TOrgChart::ShowEditor(TOcNode* node)
+{
+    if (!node || NodeRect(node).isEmpty() || (OnEditing && !OnEditing(node)))
+        return;
+    if (!m_editor) {
+        m_editor = new QLineEdit(viewport());
+        m_editor->setObjectName(QStringLiteral("InplaceEditor"));
+        connect(m_editor, &QLineEdit::textEdited, m_editor, [this](const QString& text) {
+            const int cursor = m_editor->cursorPosition();
+            m_editor->setText(text.toUpper());
+            m_editor->setCursorPosition(cursor);
+        });
+        connect(m_editor, &QLineEdit::editingFinished, m_editor, [this] { EndEdit(true); });
+        m_editor->installEventFilter(this);
+    }
+    m_edited = node;
+    const QRect box = mapFromScene(NodeRect(node)).boundingRect();
+    m_editor->setGeometry(box.left() + 4, box.center().y() - 12, std::max(40, box.width() - 8), 24);
+    m_editor->setText(node->Text.toUpper());
+    m_editor->selectAll();
+    m_editor->show();
+    m_editor->setFocus();
+}
+
+void TOrgChart::EndEdit(bool keep)
+{
+    TOcNode* node = m_edited;
+    m_edited = nullptr;
+    if (!m_editor || !node)
+        return;
+    m_editor->hide();
+    const QString text = m_editor->text().trimmed().toUpper();
+    if (!keep || text.isEmpty() || text == node->Text)
+        return;
+    const QString old = node->Text;
+    node->Text = text;
+    scene()->update();
+    if (OnEdited)
+        OnEdited(node, old);
+}
+
+bool TOrgChart::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_editor && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        EndEdit(false);
+        return true;
+    }
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void TOrgChart::mouseDoubleClickEvent(QMouseEvent* event)

@@ -3,13 +3,16 @@
 // when rotated), each box with a text, an image of the chart's list and a
 // shape, linked to its parent; a box whose node has children shows a button
 // that expands or collapses them. A click selects a box; the owner may draw
-// the boxes itself.
+// the boxes itself, accept or refuse a box dragged onto another one, and
+// edit a box's text in place.
 #include <QGraphicsView>
 #include <QPixmap>
 #include <any>
 #include <functional>
 #include <memory>
 #include <vector>
+
+class QLineEdit;
 
 namespace platform {
 
@@ -100,6 +103,25 @@ public:
     std::function<void(TOcNode& node)> OnDeletion;
     // Double click on a box.
     std::function<void(TOcNode* node)> OnDblClick;
+    // A box dragged: whether it may drop on `target` (the box under the
+    // pointer, else the dragged box's parent); refused drops show the
+    // forbidden cursor.
+    std::function<bool(TOcNode* dragged, TOcNode* target)> OnDragOver;
+    // A box dropped on `target` (null: dropped where nothing was); the owner
+    // moves it (Move) or builds the chart again.
+    std::function<void(TOcNode* dragged, TOcNode* target)> OnEndDrag;
+    // Whether the in-place editor may open on a box (unset: it may).
+    std::function<bool(TOcNode* node)> OnEditing;
+    // The in-place editor closed with a changed text; the node already shows it.
+    std::function<void(TOcNode* node, const QString& oldText)> OnEdited;
+
+    // Moves a node (and what hangs on it) last under `parent`; nothing when
+    // `parent` is the node or below it.
+    void Move(TOcNode* node, TOcNode* parent);
+    // Opens the in-place editor on a shown box (its text in upper case);
+    // Enter or leaving it ends the edit, Escape drops it.
+    void ShowEditor(TOcNode* node);
+    QLineEdit* Editor() const { return m_editor; }
 
     // Lays the shown boxes out again and redraws them.
     void Rebuild();
@@ -109,6 +131,9 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -118,9 +143,16 @@ private:
     double Place(TOcNode& node, int level, double& nextLeaf);
     QRectF ButtonRect(const TOcNode& node) const;
     void Fit();
+    void EndEdit(bool keep);
+    TOcNode* DropTarget(const QPoint& viewPoint) const;
 
     std::vector<std::unique_ptr<TOcNode>> m_roots;
     TOcNode* m_selected = nullptr;
+    TOcNode* m_pressed = nullptr;
+    QPoint m_pressPoint;
+    bool m_dragging = false;
+    QLineEdit* m_editor = nullptr;
+    TOcNode* m_edited = nullptr;
     int m_nodeWidth = 160;
     int m_nodeHeight = 90;
     bool m_rotated = false;

@@ -2,6 +2,7 @@
 // calculated sample (TGBT feeds C1-C5, C5 feeds TD1 with C6 and C7).
 #include "boarddiagram/tests/calculated_sample.h"
 #include "circuits/list_circuits.h"
+#include "generaldiagram/general_clipboard.h"
 #include "generaldiagram/general_creation.h"
 #include "generaldiagram/general_diagram.h"
 #include "generaldiagram/hover_card.h"
@@ -341,4 +342,143 @@ TEST_F(GeneralInteraction, TheHoverCardShowsACircuitOrASupplyAndNeverTakesAClick
     EXPECT_EQ(card.FAlphaBlendValue, 255);
     card.Visibilite(true, 20, true);
     EXPECT_FALSE(card.isVisibleTo(&grid));
+}
+
+namespace {
+
+TTRec Circuit(const char* mark, uint8_t kind, const char* tab, const char* aval = "")
+{
+    TRecCir r{};
+    r.DebR.tRec = kind;
+    r.DataSais.TypRecepteur = kind;
+    r.DataSais.RepCir.setText(QString::fromLatin1(mark));
+    r.DataSais.TabAmont.setText(QString::fromLatin1(tab));
+    r.CtrlX2.RepAval.setText(QString::fromLatin1(aval));
+    return TTRec::from(r);
+}
+
+TTRec BoardRecord(const char* name)
+{
+    TRecTab t{};
+    t.DebR.tRec = 26;
+    t.TabData.RepTab.setText(QString::fromLatin1(name));
+    return TTRec::from(t);
+}
+
+TTRec Associated(const char* mark, const char* of)
+{
+    TTRec r = Circuit(mark, 11, "");
+    r.Ass.CtrlX2.RepAval.setText(QString::fromLatin1(of));
+    return r;
+}
+
+QStringList Names(const TCirArray& a)
+{
+    QStringList out;
+    for (int i = 0; i < a.Count(); ++i) {
+        const TTRec r = a.Items(i);
+        out << (r.recordType() == 26 ? r.Tab.TabData.RepTab.text() : r.Cir.DataSais.RepCir.text());
+    }
+    return out;
+}
+
+QStringList Ordered(const std::vector<TTRec>& records)
+{
+    TCirArray a;
+    OrderCirArray(records, a);
+    return Names(a);
+}
+
+QStringList Selected(TProjectDocument& doc, const TGeneralDiagram& d, const std::optional<QRect>& block, int col, int row)
+{
+    TCirArray a;
+    SelectBlock2CirArray(doc, d, block, col, row, a);
+    return Names(a);
+}
+
+} // namespace
+
+TEST(GeneralClipboard, RecordsFollowTheTreeDepthFirst)
+{
+    // F feeds TD; A2 under TD feeds TD2, whose B hangs under it; FA is F's
+    // associated circuit; X hangs elsewhere.
+    const std::vector<TTRec> collected = {Circuit("F", 6, "TGBT", "TD"), BoardRecord("TD"), Circuit("X", 1, "TGBT"),
+                                          Circuit("A2", 6, "TD", "TD2"), BoardRecord("TD2"), Circuit("B", 1, "TD2"),
+                                          Associated("FA", "F"), Circuit("A1", 1, "TD")};
+    EXPECT_EQ(Ordered(collected), (QStringList{"F", "TD", "FA", "A2", "TD2", "B", "A1", "X"}));
+    // A board record that is not the next one stays in its place.
+    EXPECT_EQ(Ordered({Circuit("F", 6, "TGBT", "TD"), Circuit("X", 1, "TGBT"), BoardRecord("TD")}),
+              (QStringList{"F", "X", "TD"}));
+}
+
+TEST_F(GeneralInteraction, TheFeederOfABoardIsCopiedWithItsBoardAndItsCircuits)
+{
+    Open();
+    const QRect all(QPoint(1, 1), QPoint(diagram->CirData.MaxX, diagram->CirData.MaxY));
+    const QStringList names = Selected(*doc, *diagram, all, 1, 1);
+    const qsizetype c5 = names.indexOf("C5");
+    ASSERT_GE(c5, 0) << names.join(' ').toStdString();
+    ASSERT_LT(c5 + 3, names.size()) << names.join(' ').toStdString();
+    EXPECT_EQ(names.mid(c5, 4), (QStringList{"C5", "TD1", "C6", "C7"}));
+    EXPECT_EQ(names.count("C5"), 1);
+    // One cell: its circuit alone.
+    const TCirData* c3 = Cell("C3");
+    ASSERT_TRUE(c3);
+    EXPECT_EQ(Selected(*doc, *diagram, std::nullopt, c3->X, c3->Y), QStringList{"C3"});
+}
+
+TEST_F(GeneralInteraction, CuttingABlockDeletesTheTopCircuitOfEachColumnInOneStep)
+{
+    Open();
+    const TCirData* c1 = Cell("C1");
+    const TCirData* c2 = Cell("C2");
+    ASSERT_TRUE(c1 && c2);
+    const QRect block(QPoint(std::min(c1->X, c2->X), 1), QPoint(std::max(c1->X, c2->X), diagram->CirData.MaxY));
+    const int before = doc->Circuits().Count();
+    const QStringList steps = Steps();
+    TSelection sel;
+    EXPECT_TRUE(DeleteSelection(*doc, *diagram, block, sel));
+    EXPECT_EQ(doc->Circuits().Count(), before - 2);
+    EXPECT_LE(No("C1"), 0);
+    EXPECT_LE(No("C2"), 0);
+    EXPECT_GT(No("C3"), 0);
+    EXPECT_EQ(sel.Typ, TTypeSelection::ts_Tableau);
+    EXPECT_EQ(sel.Name, "TGBT");
+    ASSERT_EQ(Steps().size(), steps.size() + 1);
+    EXPECT_EQ(Steps().last(), "Couper");
+    undo->HandleUndoMessage(0);
+    EXPECT_GT(No("C1"), 0);
+    EXPECT_GT(No("C2"), 0);
+}
+
+TEST_F(GeneralInteraction, CircuitsPasteUnderTheSelectedBoardNeverOnACircuit)
+{
+    Open();
+    const TCirData* c3 = Cell("C3");
+    ASSERT_TRUE(c3);
+    TCirArray records;
+    SelectBlock2CirArray(*doc, *diagram, std::nullopt, c3->X, c3->Y, records);
+    ASSERT_EQ(records.Count(), 1);
+    const QStringList steps = Steps();
+    TSelection onCircuit;
+    onCircuit.Idx = No("C3");
+    onCircuit.Typ = TTypeSelection::ts_Circuit;
+    EXPECT_FALSE(PasteCirArray(*doc, *diagram, onCircuit, records, QRect(c3->X, c3->Y, 1, 1)));
+    EXPECT_EQ(Steps(), steps);
+
+    const TCir* td1 = Feeder("TD1");
+    ASSERT_TRUE(td1);
+    TSelection onTD1;
+    onTD1.Idx = td1->NoIndex + kDistribIndex;
+    onTD1.Typ = TTypeSelection::ts_Tableau;
+    onTD1.Name = "TD1";
+    int notCalculated = 0;
+    const int before = doc->Circuits().GetNbCirs("TD1", notCalculated);
+    EXPECT_TRUE(PasteCirArray(*doc, *diagram, onTD1, records, QRect(1, 1, 1, 1)));
+    const int once = doc->Circuits().GetNbCirs("TD1", notCalculated);
+    EXPECT_EQ(once, before + 1);
+    EXPECT_EQ(Steps().last(), "Coller");
+    // Over three columns with one circuit: three copies.
+    EXPECT_TRUE(PasteCirArray(*doc, *diagram, onTD1, records, QRect(1, 1, 3, 1)));
+    EXPECT_EQ(doc->Circuits().GetNbCirs("TD1", notCalculated), once + 3);
 }

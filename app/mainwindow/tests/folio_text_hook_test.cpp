@@ -1,5 +1,12 @@
 // What the drawing of a diagram's text does: played as it is, drawn expanded or suppressed.
 #include "mainwindow/folio_text_hook.h"
+#include "mainwindow/image_text_fields.h"
+#include "platform/metafile/gdi_constants.h"
+#include "platform/metafile/metafile.h"
+#include "platform/metafile/metafile_canvas.h"
+#include "platform/testing/test_application.h"
+#include "symbols/symbol_drawing.h"
+#include "symbols/symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +63,61 @@ TEST(FolioTextHook, InstalledHookDecides)
     ASSERT_TRUE(FolioTextHook());
     EXPECT_EQ(FolioTextHook()(QStringLiteral("@DIC12")).drawn, QStringLiteral("Calibre"));
     ResetFolioTextHook();
+}
+
+// The texts a symbol's metafile leaves in a recorded page once played through the hook.
+QStringList TextsDrawn(const TSymbole& symbol)
+{
+    platform::TMetafile page(400, 400, 96, 96);
+    {
+        platform::TMetafileCanvas canvas(page);
+        symbol.Draw(canvas.painter(), QRect(0, 0, 400, 400), false, Qt::black);
+    }
+    QStringList texts;
+    for (const platform::TMetaRecord& r : page.Records())
+        if (r.Type == platform::emr::EXTTEXTOUTW || r.Type == platform::emr::EXTTEXTOUTA)
+            texts << r.Text;
+    return texts;
+}
+
+TEST(FolioTextHook, SymbolTextsAreDrawnExpandedOrSuppressed)
+{
+    platform::test_support::app();
+    QString error;
+    TSymbole symbol;
+    symbol.FsFnc = 1;
+    symbol.FGenre = 14;
+    symbol.FIsEmpty = false;
+    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+<line x1="0" y1="0" x2="100" y2="100" stroke="black" stroke-width="3"/>
+<text x="5" y="20" font-size="10">Prise @DIC12</text>
+<text x="5" y="40" font-size="10">Sortie</text>
+<text x="5" y="60" font-size="10">@CI 5</text>
+<text x="5" y="80" font-size="10">@DIC27</text>
+</svg>)";
+    auto meta = std::make_shared<platform::TMetafile>();
+    ASSERT_TRUE(meta->LoadFromEmf(RenderSvgSymbol(svg, error))) << error.toStdString();
+    symbol.FMeta = meta;
+    TImageTextSources sources;
+    sources.IsTable = [](const QString& sig) { return sig == QLatin1String("CI"); };
+    sources.DicLabel = [](int n) { return n == 12 ? QStringLiteral("Calibre") : QString(); };
+    sources.DicPickList = [](int) {
+        QStringList lines;
+        for (int i = 0; i < 8; ++i)
+            lines << QStringLiteral("ligne %1").arg(i);
+        return lines;
+    };
+    ResetFolioTextHook();
+    // Without the hook every text is played as written.
+    EXPECT_EQ(TextsDrawn(symbol), (QStringList{"Prise @DIC12", "Sortie", "@CI 5", "@DIC27"}));
+    InstallFolioTextHook(ImageTextExpander(sources));
+    // The reference to another table draws nothing; entry 27 follows the
+    // function and genre of the symbol being drawn.
+    EXPECT_EQ(TextsDrawn(symbol), (QStringList{"Prise Calibre", "Sortie", "ligne 6"}));
+    symbol.FsFnc = 2;
+    EXPECT_EQ(TextsDrawn(symbol), (QStringList{"Prise Calibre", "Sortie"}));
+    ResetFolioTextHook();
+    EXPECT_FALSE(MetafileTextHook());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/synoptic_panel.h"
+#include <QComboBox>
+#include <QStackedWidget>
 #include "projectwindow/project_undo.h"
 #include "editing/delete_distrib.h"
 #include "helpers/message_dialogs.h"
@@ -62,6 +64,18 @@ TEST_F(SynopticGroup, TheGroupShowsTheSuppliesAndTheChartInThePlaceOfTheViews)
     EXPECT_EQ(Texts(*chart.dxOrgChart1->Root(0)), (QStringList{supply, "TGBT", "TD1"}));
     ASSERT_NE(chart.dxOrgChart1->Selected(), nullptr);
     EXPECT_EQ(chart.dxOrgChart1->Selected()->Text, doc.FCurDistrib.FName) << "the current distribution";
+    // Each analysis view shows its settings page, the standard view none.
+    auto* pages = panel->findChild<QStackedWidget*>("cxPageControlConfigSynoptique");
+    auto* views = panel->findChild<QComboBox*>("SynopticView");
+    ASSERT_NE(pages, nullptr);
+    ASSERT_NE(views, nullptr);
+    EXPECT_FALSE(pages->isVisible());
+    views->setCurrentIndex(1);
+    EXPECT_TRUE(pages->isVisible());
+    EXPECT_EQ(pages->currentWidget()->objectName(), "cxTabSheetEtat");
+    EXPECT_GT(pages->height(), 20);
+    views->setCurrentIndex(0);
+    EXPECT_FALSE(pages->isVisible());
     // The project changed under the chart: drawn again, marked for the views.
     TListCircuits& circuits = doc.Circuits();
     for (int i = 1; i <= circuits.Count(); ++i)

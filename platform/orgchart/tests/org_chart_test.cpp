@@ -2,8 +2,10 @@
 #include "platform/orgchart/org_chart.h"
 #include "platform/testing/test_application.h"
 
-#include <QMouseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -17,6 +19,24 @@ void Click(QWidget* target, const QPoint& at)
     QCoreApplication::sendEvent(target, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, {});
     QCoreApplication::sendEvent(target, &release);
+}
+
+void Drag(QWidget* target, const QPoint& from, const QPoint& to)
+{
+    const auto send = [target](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, {});
+        QCoreApplication::sendEvent(target, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+void Type(QWidget* target, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
 }
 
 // The application exists before the chart.
@@ -118,6 +138,75 @@ TEST_F(OrgChart, AClickSelectsABoxAndTheButtonTogglesItsChildren)
     b->HasChildren = true;
     b->Collapse(false);
     EXPECT_FALSE(b->Expanded());
+}
+
+TEST_F(OrgChart, ADraggedBoxIsOfferedToTheOwnerWhoMovesItOrNot)
+{
+    Tree();
+    chart.resize(900, 500);
+    chart.show();
+    std::vector<std::pair<TOcNode*, TOcNode*>> asked, dropped;
+    chart.OnDragOver = [&](TOcNode* d, TOcNode* t) {
+        asked.emplace_back(d, t);
+        return t != a2;
+    };
+    chart.OnEndDrag = [&](TOcNode* d, TOcNode* t) {
+        dropped.emplace_back(d, t);
+        chart.Move(d, t);
+    };
+    const auto at = [&](TOcNode* n) { return chart.mapFromScene(chart.NodeRect(n).center()); };
+    Drag(chart.viewport(), at(b), at(a1));
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0], std::make_pair(b, a1));
+    EXPECT_FALSE(asked.empty());
+    EXPECT_EQ(b->Parent(), a1);
+    EXPECT_EQ(s->Count(), 1);
+    // Over empty space the target is the dragged box's parent.
+    dropped.clear();
+    Drag(chart.viewport(), at(b), chart.mapFromScene(chart.sceneRect().bottomRight()) + QPoint(-2, -2));
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].second, a1);
+    // Never under itself.
+    chart.Move(a, a1);
+    EXPECT_EQ(a->Parent(), s);
+    // A plain click selects without dragging.
+    dropped.clear();
+    Click(chart.viewport(), at(a2));
+    EXPECT_TRUE(dropped.empty());
+    EXPECT_EQ(chart.Selected(), a2);
+}
+
+TEST_F(OrgChart, TheInPlaceEditorTypesUpperCaseAndReportsAChangedText)
+{
+    Tree();
+    chart.resize(900, 500);
+    chart.show();
+    QStringList edited;
+    bool allowed = false;
+    chart.OnEditing = [&](TOcNode*) { return allowed; };
+    chart.OnEdited = [&](TOcNode* n, const QString& old) { edited << old + "->" + n->Text; };
+    chart.ShowEditor(a);
+    EXPECT_TRUE(!chart.Editor() || chart.Editor()->isHidden());
+    allowed = true;
+    chart.ShowEditor(a);
+    ASSERT_TRUE(chart.Editor());
+    EXPECT_TRUE(chart.Editor()->isVisible());
+    Type(chart.Editor(), Qt::Key_T, "t");
+    Type(chart.Editor(), Qt::Key_2, "2");
+    EXPECT_EQ(chart.Editor()->text(), "T2");
+    Type(chart.Editor(), Qt::Key_Return, "\r");
+    EXPECT_EQ(edited, QStringList{"A->T2"});
+    EXPECT_EQ(a->Text, "T2");
+    // Escape drops the edit.
+    chart.ShowEditor(b);
+    Type(chart.Editor(), Qt::Key_X, "x");
+    Type(chart.Editor(), Qt::Key_Escape, {});
+    EXPECT_EQ(b->Text, "B");
+    EXPECT_EQ(edited.size(), 1);
+    // A node deleted while edited closes the editor.
+    chart.ShowEditor(a1);
+    chart.Delete(a1);
+    EXPECT_TRUE(chart.Editor()->isHidden());
 }
 
 } // namespace
