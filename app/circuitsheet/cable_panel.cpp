@@ -1,15 +1,24 @@
 // The circuit page's installation method ("Pose:"), conductor metal ("Ame:")
 // and proximity factor ("Proximité:").
+#include "calcrules/cable_state.h"
+#include "catalogues/fer_cables.h"
+#include "circuitsheet/allowed_sections_dialog.h"
+#include "circuitsheet/cable_commands.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/installation_method.h"
+#include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/sheet_pick_lists.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "records/rec_cir.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QSignalBlocker>
 
 namespace fer {
@@ -28,6 +37,36 @@ void TCirForm::BuildCablePanel(QWidget* page, QFormLayout* form)
     form->addRow(QStringLiteral("Pose:"), dxPose);
     form->addRow(QStringLiteral("Ame:"), dxAmeCable);
     form->addRow(QStringLiteral("Proximité:"), dxKN);
+    // The cable commands: the sizing with the list of counts × sections, the
+    // sections the family may use.
+    auto* commandes = new QWidget(page);
+    auto* commandesLayout = new QHBoxLayout(commandes);
+    commandesLayout->setContentsMargins(0, 0, 0, 0);
+    btNbcPh = new QToolButton(commandes);
+    btNbcPh->setObjectName(QStringLiteral("btNbcPh"));
+    btNbcPh->setText(QStringLiteral("Nb × S"));
+    btNbcPh->setToolTip(QStringLiteral("Liste des nombres de conducteurs × sections de phase"));
+    FiltreSectionsBtn = new QToolButton(commandes);
+    FiltreSectionsBtn->setObjectName(QStringLiteral("FiltreSectionsBtn"));
+    FiltreSectionsBtn->setText(QStringLiteral("Sections autorisées"));
+    commandesLayout->addWidget(btNbcPh);
+    commandesLayout->addWidget(FiltreSectionsBtn);
+    commandesLayout->addStretch(1);
+    form->addRow(QString(), commandes);
+    connect(btNbcPh, &QToolButton::clicked, this, [this] {
+        CalculListeSections(FModel, [this] { BtnCalculClick(); });
+        AfficheChamps();
+    });
+    connect(FiltreSectionsBtn, &QToolButton::clicked, this, &TCirForm::FiltreSectionsBtnClick);
+    dxFireSafety = new QCheckBox(QStringLiteral("Sécurité incendie"), page);
+    dxFireSafety->setObjectName(QStringLiteral("dxFireSafety"));
+    form->addRow(QString(), dxFireSafety);
+    connect(dxFireSafety, &QCheckBox::clicked, this, [this](bool checked) {
+        if (FRefilling)
+            return;
+        SetFireSafety(FModel, checked);
+        AfficheChamps();
+    });
     connect(dxPose, &QComboBox::activated, this, [this](int) {
         const QString code = dxPose->currentData().toString();
         if (FRefilling || code.compare(FModel.RecCir.DataSais.Pose.text(), Qt::CaseInsensitive) == 0)
@@ -91,9 +130,37 @@ void TCirForm::UpdateCablePanel()
         const QSignalBlocker quiet(dxKN);
         dxKN->setValue(r.DataSais.KN);
     }
+    {
+        const QSignalBlocker quiet(dxFireSafety);
+        dxFireSafety->setChecked(r.FireSafety);
+    }
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
-    for (QWidget* w : std::initializer_list<QWidget*>{dxPose, dxAmeCable, dxKN})
+    for (QWidget* w : std::initializer_list<QWidget*>{dxPose, dxAmeCable, dxKN, dxFireSafety, btNbcPh})
         w->setEnabled(libre);
+    FiltreSectionsBtn->setVisible(IsFiltreSectionsPossible(FModel));
+}
+
+void TCirForm::FiltreSectionsBtnClick()
+{
+    TProjectDocument& doc = FModel.CurDoc;
+    if (!doc.FerCables)
+        return;
+    const TRecCir& r = FModel.RecCir;
+    // The cable sizing starts afresh for the circuit's conductors.
+    InitEtatCalculCable(doc, r.DataSais.CabMode, r.DataSais.CabContenu);
+    TChoixSectionsFrm choix(*doc.FerCables, this);
+    choix.ACabContenu = r.DataSais.CabContenu;
+    choix.aFamille = r.DataSais.TypCable.text();
+    choix.AAmeCable = r.DataSais.AmeCable;
+    choix.AIsCondIsol = r.DataSais.CabMode == TModePol::Cond_Isole;
+    choix.ANbCondSup = r.CirOptions.NbCondSup;
+    choix.AFabricant = r.CableCodeConstTKR.text();
+    choix.Verrouille = FModel.Verrouille();
+    choix.isChanged = false;
+    choix.setWindowFlag(Qt::Tool);
+    const QPoint coin = FiltreSectionsBtn->mapToGlobal(QPoint(FiltreSectionsBtn->width(), FiltreSectionsBtn->height()));
+    choix.move(coin);
+    platform::ExecDialog(choix);
 }
 
 } // namespace fer

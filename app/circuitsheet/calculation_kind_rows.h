@@ -29,4 +29,19 @@ QString SetCirRepere(TCirFormModel& model, const QString& text);
 // when the record changed.
 bool VerifCirVariateur(TCirFormModel& model, bool amontVariateur);
 
+// The calculation kind chosen ("Calcul du circuit"): the reason cleared,
+// the check flags of that kind given, the drive's partial calculation kept
+// (`amontVariateur`: the circuit's upstream is fed by a drive). The kind
+// "other reference" is not chosen by hand (only kept by a circuit that has
+// it). The warning of the checks then left out (empty: none).
+QString SetCirCalcule(TCirFormModel& model, TTypeCalcul kind, bool amontVariateur);
+
+// The warning of the checks the circuit's flags leave out (empty: none).
+QString AvisCriteres(const TRecCir& rec);
+
+// "Circuit alimenté par variateur": a circuit of the drive's special style
+// is calculated partially (voltage drop only) and a motor takes the drive's
+// attributes (6, 2); cleared, the checks come back and a motor leaves them.
+void SetCirVariateur(TCirFormModel& model, bool checked);
+
 } // namespace fer

@@ -1,5 +1,6 @@
 #include "circuitsheet/circuit_form.h"
 
+#include "circuitsheet/attribute_rows.h"
 #include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/cable_mark_rows.h"
 #include "circuitsheet/calculation_criteria.h"
@@ -10,11 +11,15 @@
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/distribution_page_rules.h"
 #include "circuitsheet/protection_choice_list.h"
+#include "circuitsheet/linked_circuits.h"
 #include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
+#include "circuitsheet/receiver_consumption.h"
+#include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/earth_segments.h"
 #include "circuitsheet/sheet_distributions.h"
+#include "circuitsheet/sheet_pick_lists.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
@@ -182,6 +187,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BuildCircuitPage();
     BuildConformitePage();
     BuildDonneesComplementairesPage();
+    BuildVitalPage();
     BuildResultatsComplementairesPage();
     BuildDistributionPages();
     // Bottom row.
@@ -271,6 +277,7 @@ void TCirForm::BuildCircuitPage()
     BuildRaccordNS(page, form);
     form->addRow(QStringLiteral("Désignation"), dxzDesiCir);
     form->addRow(QStringLiteral("Consommation"), dxConsommation);
+    BuildRecepteurPanel(page, form);
     form->addRow(QStringLiteral("Longueur"), dxLongueur);
     form->addRow(QStringLiteral("ΔU max"), dxDUMax);
     form->addRow(QStringLiteral("Cos φ"), dxCosPhi);
@@ -305,6 +312,7 @@ void TCirForm::BuildCircuitPage()
     connect(dxConsommation, &QLineEdit::editingFinished, this, [this] {
         if (!FRefilling && dxConsommation->text() != FModel.RecCir.DataSais.Consommation.text()) {
             FModel.SetConsommation(dxConsommation->text());
+            dxNbReceptExit(FModel, dxConsommation->objectName());
             AfficheChamps();
         }
     });
@@ -342,6 +350,7 @@ void TCirForm::BuildDonneesComplementairesPage()
         if (column == 1 && !FRemplitGrille)
             dxInspCompEditChange(item);
     });
+    BuildAuxiliairesRequis();
     Items->addItem(QStringLiteral("Données complémentaires"));
 }
 
@@ -424,9 +433,12 @@ void TCirForm::InitDonneesComplementaires()
     if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite()) {
         UpdateReseauTerre(FModel);
         MajSelLogique(FModel.CurDoc, FModel.RecCir);
+        UpdateOptionIsd(FModel);
+        MajListeCircuitsLies(FModel);
     }
     FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
     RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
+    StyleAuxiliairesRequis();
 }
 
 void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
@@ -452,12 +464,48 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
                                      : name == QLatin1String("dxIsCalcCC") ? TCritereCalcul::CourtCircuit
                                                                            : TCritereCalcul::Icu;
         SetCritereCalcul(FModel, which, checked);
+        if (const QString avis = AvisCriteres(r); !avis.isEmpty())
+            ShowMessageEx(avis, this);
     } else if (name == QLatin1String("dxMotifNonCalcul")) {
         SetMotifNonCalcul(FModel, text);
     } else if (name == QLatin1String("dxCirRepere")) {
         SetCirRepere(FModel, text);
     } else if (name == QLatin1String("dxCirInterne")) {
         SetCirInterne(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxInspCompAttribut1") || name == QLatin1String("dxCirCompl2") ||
+               name == QLatin1String("dxCirCompl3")) {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (ok && value >= 0 && value <= 255) {
+            if (name == QLatin1String("dxInspCompAttribut1")) {
+                // The distribution fed follows: its docked form too.
+                const uint8_t schema = doc.Amont() ? doc.Amont()->FSchemaA : 0;
+                if (FDistributions->EditeAval([&] { SetAttribut1(FModel, uint8_t(value), schema); }))
+                    FModel.EstARecalculer();
+            } else if (name == QLatin1String("dxCirCompl2")) {
+                SetAttribut2(FModel, uint8_t(value));
+            } else {
+                SetAttribut3(FModel, uint8_t(value));
+            }
+        }
+    } else if (name == QLatin1String("dxCirCalcule")) {
+        const int kind = SheetPickList(QStringLiteral("CONF"), QStringLiteral("CirCalcule")).indexOf(text);
+        const TCAmont* amont = doc.Amont();
+        if (kind >= 0) {
+            const QString avis =
+                SetCirCalcule(FModel, TTypeCalcul(kind), amont != nullptr && amont->FData.IsAlimVariatA);
+            if (!avis.isEmpty())
+                ShowMessageEx(avis, this);
+        }
+    } else if (name == QLatin1String("dxCrossRefCir")) {
+        SetCircuitLie(FModel, ListeCircuitsLies(doc, r), text);
+    } else if (name == QLatin1String("dxCirVariateur")) {
+        SetCirVariateur(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxIsDesequilibre")) {
+        SetIsDesequilibre(FModel, item->checkState(1) == Qt::Checked,
+                          [this](const QString& w) { MessageDlgEx(w, mtWarning, btn(mbOK), 0, this); });
+    } else if (name == QLatin1String("dxInspNonAssSurchCC")) {
+        SetNonAssSurchCC(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspMinProt")) {
         QString chiffres = text;
         chiffres.remove(QStringLiteral("A")).replace(QLatin1Char(','), QLatin1Char('.'));
@@ -743,6 +791,7 @@ void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
     FDistributions->CreeDistribAmont();
     FDistributions->CreeDistribAval();
     UpdateDistributionPages();
+    UpdatePageVitalVisible();
     AfficheChamps();
     UpdateRaccordNS();
     Items->setCurrentRow(0);
@@ -846,6 +895,7 @@ void TCirForm::AfficheChamps()
     dxCable->setText(r.DataResult.Cable.text());
     dxKT->setText(TexteKT(FModel.CurDoc, r));
     UpdateCablePanel();
+    UpdateRecepteurPanel();
     UpdateModeChoix();
     dxNeutre->setText(r.DataResult.Neutre.text());
     dxPE->setText(r.DataResult.PE.text());
@@ -879,6 +929,8 @@ void TCirForm::UpdateEtat()
         InitDonneesComplementaires();
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageResultSup))
         InitResultatsComplementaires();
+    if (IsPageVitalActive())
+        InitPageVital();
 }
 
 void TCirForm::PCCircuitPageChanging()
@@ -901,6 +953,8 @@ void TCirForm::PCCircuitChange()
         InitDonneesComplementaires();
     else if (page == QLatin1String(kPageResultSup))
         InitResultatsComplementaires();
+    else if (IsPageVitalActive())
+        InitPageVital();
     else if (page == QLatin1String(kPageAmont))
         FDistributions->AfficheDistribAmont();
     else if (page == QLatin1String(kPageAval))

@@ -6,6 +6,7 @@
 #include "circuitsheet/circuit_protection_modes.h"
 #include "circuitsheet/complementary_grid.h"
 #include "circuitsheet/complementary_results.h"
+#include "circuitsheet/required_auxiliaries_clipboard.h"
 
 #include <QDialog>
 
@@ -71,6 +72,28 @@ public:
     QDoubleSpinBox* dxKN = nullptr;
     QLineEdit* dxzDesiCir = nullptr;
     QLineEdit* dxConsommation = nullptr;
+    // The receiver panel: count, diversity and utilisation factors, efficiency.
+    QSpinBox* dxNbRecept = nullptr;
+    QDoubleSpinBox* dxKFoison = nullptr;
+    QDoubleSpinBox* dxkUtil = nullptr;
+    QDoubleSpinBox* dxRendement = nullptr;
+    QComboBox* dxClassConso = nullptr;
+    QDoubleSpinBox* dxSimult = nullptr;
+    QToolButton* dxSimultButton = nullptr;
+    // The receiver's name, its list button and the standard-power box.
+    QLineEdit* dxNomRecepteur = nullptr;
+    QToolButton* btRecStd = nullptr;
+    QCheckBox* dxUsePStd = nullptr;
+    QComboBox* dxContenuRecepteur = nullptr;
+    QComboBox* dxHarmonic = nullptr;
+    QSpinBox* dxTauxHarmo = nullptr;
+    QCheckBox* dxIsCirIntermitent = nullptr;
+    QCheckBox* dxCirBoucle = nullptr;
+    // "Sécurité incendie": the circuit's correction factors at 1.
+    QCheckBox* dxFireSafety = nullptr;
+    // The cable commands: counts × sections offered, the sections allowed.
+    QToolButton* btNbcPh = nullptr;
+    QToolButton* FiltreSectionsBtn = nullptr;
     QSpinBox* dxLongueur = nullptr;
     QDoubleSpinBox* dxDUMax = nullptr;
     QDoubleSpinBox* dxCosPhi = nullptr;
@@ -102,6 +125,9 @@ public:
     QPushButton* BtnAnnuler = nullptr;
     QWidget* TSDonneeSup = nullptr;
     QTreeWidget* dxInspCompEdit = nullptr;
+    // "Critique/Sécurité": the critical and safety data of the circuit.
+    QWidget* TSVital = nullptr;
+    QTreeWidget* dxInspVital = nullptr;
     QWidget* TSResultSup = nullptr;
     QTreeWidget* dxInspCompl = nullptr;
     QWidget* TSTabAmont = nullptr;
@@ -118,6 +144,8 @@ public:
     void BtnPredSuccClick(bool next);
     // The page "Données complémentaires" filled from the record.
     void InitDonneesComplementaires();
+    // The page "Critique/Sécurité" refreshed by its rules.
+    void InitPageVital();
     // The page "Résultats complémentaires" filled from the record.
     void InitResultatsComplementaires();
     const TResultatsComplementaires& ResultatsComplementaires() const { return FResultatsComplementaires; }
@@ -130,6 +158,15 @@ public:
     const QString& DistributionDemandee() const { return FDistributionDemandee; }
     // The temperature factor's button: the factor of an ambient temperature.
     void dxKTButtonClick();
+    // The receiver chosen from the standard receivers or a charging point's catalogue.
+    void btRecStdClick();
+    void FiltreSectionsBtnClick();
+    // The "Requis" row of a device: its auxiliaries chosen in their dialog.
+    void AuxiliairesRequisButtonClick(TAuxiliaires row);
+    // The pop-up menu of the complementary page's "Requis" rows.
+    QAction* Couper2 = nullptr;
+    QAction* Copier2 = nullptr;
+    QAction* Coller2 = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -172,6 +209,15 @@ private:
     void UpdateRaccordNS();
     void dxRaccordNSChange();
     void BuildCablePanel(QWidget* page, QFormLayout* form);
+    void BuildRecepteurPanel(QWidget* page, QFormLayout* form);
+    void BuildVitalPage();
+    void BuildAuxiliairesRequis();
+    void StyleAuxiliairesRequis();
+    bool IsPageVitalActive() const;
+    void UpdatePageVitalVisible();
+    void dxInspVitalChange(QTreeWidgetItem* item);
+    void UpdateRecepteurPanel();
+    QFormLayout* FRecepteurForm = nullptr;
     void UpdateCablePanel();
     std::unique_ptr<TSheetPrintMenu> FPrintMenu;
 };

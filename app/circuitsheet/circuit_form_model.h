@@ -31,6 +31,8 @@ public:
     bool FForcerEnregistrement = false; // the load itself changed the record
     int FNumeroCir = 0;
     QString FOriginalRepCir;
+    // The conductor contents before the contents editor's last edit.
+    TContenu OldCabContenu = TContenu::tcNeant;
 
     // ---- field handlers (user edits; nothing happens while not initialised)
     // The field `name` of the working copy was changed by `edit`: the sheet

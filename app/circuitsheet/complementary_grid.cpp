@@ -1,8 +1,10 @@
 #include "circuitsheet/complementary_grid.h"
 
 #include "circuitsheet/cable_maker_change.h"
+#include "circuitsheet/linked_circuits.h"
 #include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
+#include "circuitsheet/required_auxiliaries_clipboard.h"
 #include "circuitsheet/sheet_pick_lists.h"
 
 #include "calcrules/earth_presence.h"
@@ -12,6 +14,7 @@
 #include "document/source_data.h"
 #include "helpers/cir_predicates.h"
 #include "protection/protection_settings.h"
+#include "sizing/short_circuit_dispensation.h"
 #include "records/rec_cir.h"
 
 #include "platform/rtl/float_text.h"
@@ -224,6 +227,10 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
                          etat == 0 || etat == 4 || etat == 8 ? afd.value(rec.ProtArcFaultType) : QString());
     arc.Visible = IsAFDPossible(rec.DataSais.TypRecepteur, kind) && rec.ProtArcFault;
     c.Rows << arc;
+    // The auxiliaries required on the device, chosen in their dialog.
+    TCompRow aux = Ligne("AuxiliairesProtRequis", QStringLiteral("Requis"),
+                         TexteAuxiliaires(rec, TAuxiliaires::Protection));
+    c.Rows << aux;
     FCategories << c;
 }
 
@@ -307,6 +314,9 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     poles.Enabled = present && !relais;
     poles.Editable = true;
     c.Rows << poles;
+    TCompRow aux = Ligne("AuxiliairesCdeRequis", QStringLiteral("Requis"),
+                         TexteAuxiliaires(rec, TAuxiliaires::Commande), present);
+    c.Rows << aux;
     FCategories << c;
 }
 
@@ -341,6 +351,23 @@ void TDonneesComplementaires::Cable(TProjectDocument& doc, const TRecCir& rec)
     sup.Enabled = rec.DataSais.Longueur > 0 && rec.DataForc.SPH <= 800 &&
                   (parPhase == 1 || (parPhase == 2 && rec.IsDeuxConParPole));
     c.Rows << sup;
+    // The exemption of the Isd < Ikmin check where the standard allows it,
+    // with the standard's rule beside it.
+    {
+        TOptionControl control;
+        control.kind = TOptionControl::GridRow;
+        QString regle;
+        bool option = rec.CirOptions.NonAssSurchCCC;
+        LibelleOptionNorme(&doc, rec.DataSais.ProtBase, rec.PosThermique, &control, &regle, rec.IsCalcCC,
+                           rec.DataSais.Longueur, option);
+        TCompRow isd = Ligne("dxInspNonAssSurchCC",
+                             regle.isEmpty() ? QStringLiteral("Dispense de vérification Isd < Ikmin")
+                                             : QStringLiteral("Dispense de vérification Isd < Ikmin ") + regle,
+                             Oui(option), control.enabled);
+        isd.Check = true;
+        isd.Checked = option;
+        c.Rows << isd;
+    }
     FCategories << c;
 }
 
@@ -356,6 +383,15 @@ void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir
     interne.Check = true;
     interne.Checked = rec.CirInterne;
     c.Rows << interne;
+    TCompRow variateur = Ligne("dxCirVariateur", QStringLiteral("Circuit alimenté par variateur"),
+                               Oui(rec.CirVariateur));
+    variateur.Check = true;
+    variateur.Checked = rec.CirVariateur;
+    c.Rows << variateur;
+    TCompRow desequilibre = Ligne("dxIsDesequilibre", QStringLiteral("Circuit déséquilibré"), Oui(rec.IsDesequilibre));
+    desequilibre.Check = true;
+    desequilibre.Checked = rec.IsDesequilibre;
+    c.Rows << desequilibre;
     // Under a DC battery the attributes have no meaning.
     const bool batterie = Batterie(doc);
     const std::pair<const char*, uint8_t> attributs[] = {
@@ -365,7 +401,21 @@ void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir
         TCompRow a = Ligne(name, QStringLiteral("Attribut %1").arg(n++), batterie ? QStringLiteral("0")
                                                                                   : QString::number(value));
         a.Visible = !batterie;
+        a.Editable = true;
         c.Rows << a;
+    }
+    // The circuit linked to this one, among those its attribute allows.
+    if (CircuitLiePossible(rec)) {
+        const QList<TCircuitLie> liste = ListeCircuitsLies(doc, rec);
+        TCompRow lie = Ligne("dxCrossRefCir", QStringLiteral("Circuit lié"), QStringLiteral("<inconnu>"));
+        for (const TCircuitLie& l : liste) {
+            lie.Choices << l.Description;
+            if (!l.Guid.isEmpty() && l.Guid.compare(rec.LinkedCir.text(), Qt::CaseInsensitive) == 0)
+                lie.Value = l.Description;
+        }
+        lie.Visible = !batterie;
+        lie.Editable = true;
+        c.Rows << lie;
     }
     FCategories << c;
 }
@@ -374,6 +424,16 @@ void TDonneesComplementaires::CriteresCalcul(TProjectDocument& doc, const TRecCi
 {
     (void)doc;
     TCompCategory c = Categorie("dxCriteresCalcul", QStringLiteral("Critères de calcul"));
+    {
+        // The kind "other reference" is only shown to a circuit that has it.
+        const QStringList kinds = SheetPickList(QStringLiteral("CONF"), QStringLiteral("CirCalcule"));
+        const int kind = int(rec.CirCalcule);
+        TCompRow calcul = Ligne("dxCirCalcule", QStringLiteral("Calcul du circuit"),
+                                kinds.value(kind, QString::number(kind)), kind != 4);
+        calcul.Editable = true;
+        calcul.Choices = kind == 4 ? kinds : kinds.mid(0, 4);
+        c.Rows << calcul;
+    }
     const auto boite = [](const char* name, const QString& caption, bool value) {
         TCompRow r = Ligne(name, caption, Oui(value));
         r.Check = true;

@@ -1,6 +1,9 @@
 #include "circuitsheet/complementary_results.h"
 
+#include "calcrules/earth_presence.h"
+#include "calculation/c_amont.h"
 #include "document/project_document.h"
+#include "document/record_types.h"
 #include "document/source_data.h"
 #include "records/rec_cir.h"
 
@@ -66,6 +69,23 @@ QString SuffixeCrete(bool marine, float iccCrLimite, float ipNonLimAval, float i
     const double amperes = std::nearbyint(double(iccMaxAv) * 1000.0);
     const double crete = amperes * FacteurCrete(amperes / 1000.0) / 1000.0;
     return 1.01 * double(iccCrLimite) >= crete ? nonLimite : limite;
+}
+
+QString ZPhaseTerre(const TProjectDocument& doc, const TRecCir& rec, bool secours)
+{
+    const TCAmont* amont = doc.Amont();
+    const TSrce source = amont ? (secours ? amont->FSrceS : amont->FSrceN) : TSrce{};
+    // What the distribution feeding the circuit accumulated upstream: a
+    // board's or a busbar trunking's.
+    const TTRec& dist = doc.FRecFer.Amont;
+    const bool kan = doc.CurTabIdx().TypeDist == kRecKan;
+    const float rAmont = kan ? (secours ? dist.Kan.InfoData.R0PhTeAmS : dist.Kan.InfoData.R0PhTeAmN)
+                             : (secours ? dist.Tab.InfoData.R0PhTeAmS : dist.Tab.InfoData.R0PhTeAmN);
+    const float xAmont = kan ? (secours ? dist.Kan.InfoData.XPhTeAmS : dist.Kan.InfoData.XPhTeAmN)
+                             : (secours ? dist.Tab.InfoData.XPhTeAmS : dist.Tab.InfoData.XPhTeAmN);
+    const float r = float(double(source.R0PhTe) + double(rAmont) + double(rec.ReseauTerre.Rte));
+    const float x = float(double(source.X0PhTe) + double(xAmont) + double(rec.ReseauTerre.Xte));
+    return Fixe(std::sqrt(double(r) * double(r) + double(x) * double(x)), 4) + QStringLiteral(" Ω");
 }
 
 const TCompCategory* TResultatsComplementaires::Category(const QString& name) const
@@ -154,7 +174,8 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
     temps.Rows << ne;
     FCategories << temps;
 
-    // 4, 6, 9. The short-circuit currents at the end of the line.
+    // 4, 6, 9. The short-circuit currents at the end of the line, in amperes
+    // as the calculation stores them.
     TCompCategory icc = Categorie("dxSectionCourants", QStringLiteral("Courants de court-circuit"));
     const bool monoNeutre = contenu == 5 || contenu == 6;
     TCompRow crete = Ligne("dxDBInspIccCrete",
@@ -164,14 +185,46 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
                            Valeur(x1.ICCCrLimite, 2, "kA"));
     crete.Visible = !batterie;
     icc.Rows << crete;
-    icc.Rows << Ligne("dxDBInspICC3", batterie ? QStringLiteral("Ik Max") : QStringLiteral("Ik3 max"),
-                      Valeur(x1.ICC3, 2, "kA"), !monoNeutre);
-    icc.Rows << Ligne("dxDBInspICC2Min", batterie ? QStringLiteral("Ik Min") : QStringLiteral("Ik2 min"),
+    icc.Rows << Ligne("dxDBInspICC3", batterie ? QStringLiteral("Ik Max") : QStringLiteral("Ik2/3 Max"),
+                      Valeur(x1.ICC3, 0, "A"), !monoNeutre);
+    TCompRow icc1Max = Ligne("dxDBInspICC1Max", QStringLiteral("Ik1 Max"), Valeur(x1.ICC1max, 0, "A"), neutre);
+    icc1Max.Visible = !batterie;
+    icc.Rows << icc1Max;
+    icc.Rows << Ligne("dxDBInspICC2Min", batterie ? QStringLiteral("Ik Min") : QStringLiteral("Ik2 Min"),
                       Valeur(x1.ICC2Min, 0, "A"), !monoNeutre);
-    TCompRow icc1 = Ligne("dxDBInspICC1", QStringLiteral("Ik1 min"), Valeur(x1.ICC1, 0, "A"), neutre);
+    TCompRow icc1 = Ligne("dxDBInspICC1", QStringLiteral("Ik1 Min"), Valeur(x1.ICC1, 0, "A"), neutre);
     icc1.Visible = !batterie;
     icc.Rows << icc1;
-    icc.Rows << Ligne("dxDBInspID", QStringLiteral("I défaut"), Valeur(x1.ID, 0, "A"));
+    icc.Rows << Ligne("dxDBInspID", QStringLiteral("Ief"), Valeur(x1.ID, 0, "A"));
+    icc.Rows << Ligne("dxDBInspIfMax", QStringLiteral("Ief Max"), Valeur(rec.DataHors.IfMax, 0, "A"));
+    // 9. The breaking capacity of a fuse or a switch: Icm while it is a
+    // figure, Icw when stored as unlimited (254 kA and more).
+    {
+        const bool interrupteur = In(kind, {7, 11, 16, 18, 19, 20});
+        const float pdf = rec.CirEx.PdFDisj;
+        const QString caption = !interrupteur ? QStringLiteral("Icu")
+                                : pdf < 254   ? QStringLiteral("Icm")
+                                              : QStringLiteral("Icw");
+        const QString valeur = interrupteur && pdf < 254 && pdf > 0 ? QString::asprintf("%.1f kA", double(pdf))
+                                                                   : Valeur(x1.PCProtection, 1, "kA");
+        TCompRow icu = Ligne("dxInspComplIcu", caption, valeur, !valeur.isEmpty());
+        icu.Visible = !batterie;
+        icc.Rows << icu;
+    }
+    // 5. The drop at starting, for receivers started with a current of their own.
+    {
+        const bool demarrage = In(rec.DataSais.TypRecepteur, {1, 3, 5, 9}) && rec.CtrlX2.IDsurIN != 1;
+        TCompRow dud = Ligne("dxDBInspDuD", QStringLiteral("Chute de tension au démarrage"),
+                             demarrage ? Valeur(rec.CtrlX2.DUD, 2, "%") : QString());
+        dud.Visible = demarrage;
+        TCompRow fin = Ligne("dxDeltaUDemFinLig", QStringLiteral("U démarrage fin de ligne"),
+                             demarrage && rec.DeltaUDemFinLig > 0 ? QStringLiteral("%1 V").arg(rec.DeltaUDemFinLig)
+                                                                  : QString());
+        fin.Visible = demarrage;
+        icc.Rows << Ligne("dxDeltaUFinLig", QStringLiteral("U fin de ligne"),
+                          rec.DeltaUFinLig > 0 ? QStringLiteral("%1 V").arg(rec.DeltaUFinLig) : QString())
+                 << dud << fin;
+    }
     FCategories << icc;
 
     // 12. The setting steps of the device, each with its own format.
@@ -203,6 +256,27 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
         steps.Visible = steps.Visible || c.value > 0;
     }
     FCategories << steps;
+
+    // 13. The earth network of a circuit that carries one: the loop
+    // impedances seen from each source it is fed from, once a fault current
+    // was calculated.
+    const TTypeReseauTerre typeTerre = rec.ReseauTerre.TypeResTerre;
+    TCompCategory terre = Categorie("dxReseauTerre", QStringLiteral("Réseau de terre"));
+    terre.Visible = ReseauTerrePossible(doc, rec) && typeTerre != TTypeReseauTerre::rt_SansResTe;
+    const bool boucle = terre.Visible &&
+                        (typeTerre == TTypeReseauTerre::rt_MesureTe || typeTerre == TTypeReseauTerre::rt_CuNuTe) &&
+                        x1.ID > 0.0001;
+    const int mode = rec.DataSais.ModeCir;
+    TCompRow zn = Ligne("dxZPhCumN", QStringLiteral("Z phase-terre (source normale)"),
+                        boucle ? ZPhaseTerre(doc, rec, false) : QString());
+    zn.Visible = boucle && (mode == 1 || mode == 2);
+    TCompRow zs = Ligne("dxZPhCumS", QStringLiteral("Z phase-terre (source secours)"),
+                        boucle ? ZPhaseTerre(doc, rec, true) : QString());
+    zs.Visible = boucle && (mode == 2 || mode == 3);
+    terre.Rows << zn << zs
+               << Ligne("dxSteTheo", QStringLiteral("Section théorique du conducteur de terre"),
+                        Valeur(rec.ReseauTerre.SteTheo, 2, "mm²"), boucle);
+    FCategories << terre;
 }
 
 } // namespace fer

@@ -18,6 +18,12 @@ double FacteurCrete(double kiloAmperes);
 // the prospective peak of `iccMaxAv` (kA).
 QString SuffixeCrete(bool marine, float iccCrLimite, float ipNonLimAval, float iccMaxAv);
 
+// The impedance of the earth loop seen from the normal (`secours` false) or
+// backup source: the source's zero-sequence phase-earth impedance, what the
+// distribution feeding the circuit accumulated upstream and the circuit's
+// earth network, "%0.4f Ω". Read from the current upstream data each time.
+QString ZPhaseTerre(const TProjectDocument& doc, const TRecCir& rec, bool secours);
+
 class TResultatsComplementaires {
 public:
     // The page refresh (InitResultatsComplementaires) for circuit `rec`.

@@ -4,6 +4,8 @@
 #include "circuitsheet/circuit_form_model.h"
 #include "records/rec_cir.h"
 
+#include <algorithm>
+
 namespace fer {
 
 namespace {
@@ -63,6 +65,7 @@ void SetDureeIncendie(TCirFormModel& model, uint8_t minutes)
 void SetLongVital(TCirFormModel& model, int16_t metres, QString& message)
 {
     message.clear();
+    metres = std::max<int16_t>(metres, 0);
     const TRecCir& r0 = model.RecCir;
     const int16_t longueur = r0.DataSais.Longueur;
     if (metres > longueur && r0.CirVital.IsVital && metres > 0)

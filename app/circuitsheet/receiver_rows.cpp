@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace fer {
 
 uint8_t SetHarmonique(TCirFormModel& model, uint8_t type)
@@ -24,6 +26,12 @@ uint8_t SetHarmonique(TCirFormModel& model, uint8_t type)
         r.TauxHarmo = minimum;
     });
     return minimum;
+}
+
+void SetTauxHarmo(TCirFormModel& model, int percent)
+{
+    const uint8_t taux = uint8_t(std::clamp(percent, int(TauxHarmoMin(model.RecCir.DataSais.TypeHarmoniq)), 100));
+    model.EditField(QStringLiteral("TauxHarmo"), [taux](TRecCir& r) { r.TauxHarmo = taux; });
 }
 
 void SetCirIntermitent(TCirFormModel& model, bool checked)

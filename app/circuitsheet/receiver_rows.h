@@ -20,6 +20,10 @@ constexpr uint8_t TauxHarmoMin(uint8_t type) { return type == 5 ? 46 : 34; }
 // accepted value. The minimum.
 uint8_t SetHarmonique(TCirFormModel& model, uint8_t type);
 
+// The harmonic rate typed (%): within the class's smallest accepted value
+// and 100.
+void SetTauxHarmo(TCirFormModel& model, int percent);
+
 void SetCirIntermitent(TCirFormModel& model, bool checked);
 
 // A looped circuit's first receiver lies within half the loop: the distance

@@ -1,6 +1,7 @@
 #include "circuitsheet/required_auxiliaries_clipboard.h"
 
 #include "circuitsheet/circuit_form_model.h"
+#include "services/aux_controller.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 
@@ -42,6 +43,34 @@ QString CodeAuxiliaires(const TRecCir& rec, TAuxiliaires row)
     case TAuxiliaires::Relais: return rec.DataAuxiliaire.AuxiliaireRlsRequis.text();
     }
     return QString();
+}
+
+QString TexteAuxiliaires(const TRecCir& rec, TAuxiliaires row)
+{
+    const QString code = CodeAuxiliaires(rec, row);
+    if (code.isEmpty())
+        return QString();
+    TControleurAuxiliaires* controleur = ControleurAuxiliaires();
+    return controleur ? controleur->TraduitAuxiliaires(code, QString()) : code;
+}
+
+void SetAuxiliairesRequis(TCirFormModel& model, TAuxiliaires row, const QString& code)
+{
+    if (!Libre(model))
+        return;
+    SetCode(model.RecCir, row, code);
+    model.SetModified(true);
+}
+
+QString RepereAuxiliaires(const TRecCir& rec, TAuxiliaires row)
+{
+    QString mark;
+    switch (row) {
+    case TAuxiliaires::Protection: mark = rec.ReperesApp.RepereProt.text(); break;
+    case TAuxiliaires::Commande: mark = rec.ReperesApp.RepereContact.text(); break;
+    case TAuxiliaires::Relais: mark = rec.ReperesApp.RepereRelaisTh.text(); break;
+    }
+    return mark.trimmed().isEmpty() ? QStringLiteral("<sans nom>") : mark;
 }
 
 QMimeData* CopieAuxiliaires(const TRecCir& rec, TAuxiliaires row, const QString& text)

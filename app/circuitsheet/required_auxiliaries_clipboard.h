@@ -20,6 +20,17 @@ enum class TAuxiliaires { Protection, Commande, Relais };
 // The coded string of a row in the record.
 QString CodeAuxiliaires(const TRecCir& rec, TAuxiliaires row);
 
+// The row's text: the coded string translated by the program's auxiliaries
+// controller (the code itself without one).
+QString TexteAuxiliaires(const TRecCir& rec, TAuxiliaires row);
+
+// The auxiliaries chosen for a row: the coded string stored (cut to 50
+// characters), the sheet modified.
+void SetAuxiliairesRequis(TCirFormModel& model, TAuxiliaires row, const QString& code);
+
+// The device mark the choice names (empty: "<sans nom>").
+QString RepereAuxiliaires(const TRecCir& rec, TAuxiliaires row);
+
 // What a copy of the row puts on the clipboard: its text, and the coded
 // string under the private format when it is not empty. None for an empty row.
 QMimeData* CopieAuxiliaires(const TRecCir& rec, TAuxiliaires row, const QString& text);

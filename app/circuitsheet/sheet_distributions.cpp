@@ -344,6 +344,25 @@ void TSheetDistributions::VerifTrAval()
         AfficheTrAval(true);
 }
 
+bool TSheetDistributions::EditeAval(const std::function<void()>& edit)
+{
+    TRecTab* docked = !FDistAvalInited ? nullptr
+                      : FTabAval       ? &FTabAval->DataTab
+                      : FTrAval        ? &FTrAval->DataTab
+                                       : nullptr;
+    TRecTab& aval = FDoc.FRecFer.Aval.Tab;
+    if (docked)
+        aval = *docked;
+    const uint8_t type = aval.TypeTransfo;
+    edit();
+    if (docked)
+        *docked = aval;
+    const bool change = FTrAval && aval.TypeTransfo != type;
+    if (change)
+        FDistAvalInited = false;
+    return change;
+}
+
 void TSheetDistributions::QuitteAval()
 {
     TRecCir& cir = FModel.RecCir;

@@ -88,6 +88,12 @@ public:
     uint8_t bRacNSOK = 0;
     bool FAuxModified = false; // the distribution was to recalculate when its page showed
 
+    // An edit of the distribution fed's record (FRecFer.Aval) made from the
+    // circuit: the docked form's edits go into the record first and the
+    // edited record back into the form; a transformer whose kind changed is
+    // shown afresh. True then.
+    bool EditeAval(const std::function<void()>& edit);
+
     TTabForm* TabAval() const { return FTabAval.get(); }
     TTabForm* TabAmont() const { return FTabAmont.get(); }
     TTrForm* TrAval() const { return FTrAval.get(); }

@@ -13,6 +13,7 @@ namespace fer {
 class TProjectDocument;
 struct TRecCir;
 union TTRec;
+enum class TTypeCalcul : std::uint8_t;
 
 struct TEditRules {
     // Phase kind and conductors of a contents code (TSchemaLiaison's fields).
@@ -31,6 +32,8 @@ struct TEditRules {
     std::function<void(TProjectDocument& doc, TRecCir& rec)> AppliqueOptionSansCalcCC;
     // The circuit's calculation kind made consistent with its check flags.
     std::function<void(const TProjectDocument& doc, TRecCir& rec)> CoherenceCirCalcule;
+    // The five check flags of a calculation kind chosen; true when one changed.
+    std::function<bool(const TProjectDocument& doc, TTypeCalcul kind, TRecCir& rec)> SetCirCalculeType;
     // After a distribution's check flags changed in its form: the offer to
     // give them to the circuits it feeds; true when a circuit changed.
     std::function<bool(TProjectDocument& doc, const TTRec& distrib, bool paramChanged)> ApplyOptCalcCir;

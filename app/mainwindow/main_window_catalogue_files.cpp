@@ -37,8 +37,9 @@ std::set<int> GetProtMasqueFromDat(const TFicConst* files)
 {
     std::set<int> absent;
     for (int prot = 1; prot <= 20; ++prot) {
+        // A protection base without a catalogue kind never counts as absent.
         const int list = TFicConst::IndexOfProt(uint8_t(prot), false);
-        if (!files || list < 0 || files->GetFilesOfType(list).isEmpty())
+        if (list > 0 && (!files || files->GetFilesOfType(list).isEmpty()))
             absent.insert(prot);
     }
     return absent;

@@ -3,6 +3,7 @@
 // the project and kept as defaults when asked.
 #include "mainwindow/main_window.h"
 
+#include "catalogues/classe_conso.h"
 #include "catalogues/fer_cables.h"
 #include "circuits/style_service.h"
 #include "document/settings_file.h"
@@ -13,6 +14,7 @@
 #include "settings/calc_options_dialog.h"
 
 #include <QDebug>
+#include <QRegularExpression>
 
 namespace fer {
 
@@ -69,6 +71,13 @@ void TMainFerlan5::ActOutilOptionsExecute(TMDIChild* target)
     QWidget* owner = target ? qobject_cast<QWidget*>(target->parent()) : this;
     TOptCalcContext context = ContextOf(target, GestNormes());
     context.arcFlashActive = m_settings.ArcFlashActif;
+    try {
+        for (const QString& line : TClasseConso().ListeOfClConsoFileName(target).split(
+                 QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+            context.consumptionClassSets << line.trimmed();
+    } catch (const std::exception&) {
+        // Without the class database the list is empty.
+    }
     TOptCalcForm dialog(context, owner ? owner : this,
                         target ? target->FileName() : QString());
     // 4. The dialog's counting and the sections of the cable maker.

@@ -215,6 +215,7 @@ void TMainFerlan5::ActOutilPrefsExecute()
         return true;
     };
     sources.currentSettingsFile = TSettingsFile::DefaultFileName();
+    sources.symbols = child && child->Bibliot() ? child->Bibliot() : Symboles();
     // The current cable maker is the defaults'.
     rec.PreferencesAfr.OptDefValues.DefaultConstructeurCable.setText(
         child ? child->FOptGen.OptDefValues.DefaultConstructeurCable.text() : CodeFabricantCableDefaut());

@@ -7,6 +7,7 @@
 #include "catalogues/manufacturer_names.h"
 #include "circuits/list_circuits.h"
 #include "document/source_data.h"
+#include "editing/recalc_marks.h"
 #include "helpers/message_dialogs.h"
 #include "sources/source.h"
 #include "projectwindow/mdi_child.h"
@@ -319,9 +320,16 @@ bool WalkBoards(TMDIChild& child, const TNameCons& names, const TByteSet& set, T
         if (normalChanged)
             rec.NSData.ProtecForceN = false;
         rec.NSData.ProtecForceS = false;
-        rec.HorsData.ErroneTab = 2;
         LogChanges(child, ref, changes);
+        // The board and what it feeds are to be recalculated, and so are its feeders.
+        child.FDistribARecalculer = true;
+        QString error;
+        DistribARecalc(child, ref, QString(), rec.HorsData.ModeTab, false, error, false);
+        if (!error.isEmpty())
+            child.LogLine(ref, error, mtWarning);
+        rec.HorsData.ErroneTab = 2;
         child.EcritTab(j, rec);
+        AReCalculerCirAlimTab(child, ref, true);
         ++result.boards;
     }
     return result.boards > 0;
@@ -355,8 +363,14 @@ bool WalkTrunkings(TMDIChild& child, const TNameCons& names, const TByteSet& set
                                      rec.KanData.FicConstKan.text(), file),
                       mtInformation);
         rec.KanData.FicConstKan.setText(file.left(25));
+        child.FDistribARecalculer = true;
+        QString error;
+        DistribARecalc(child, ref, QString(), rec.HorsData.ModeKan, false, error, false);
+        if (!error.isEmpty())
+            child.LogLine(ref, error, mtWarning);
         rec.HorsData.ErroneKan = 2;
         child.EcritKan(j, rec);
+        AReCalculerCirAlimTab(child, ref, true);
         ++changed;
     }
     result.boards += changed;

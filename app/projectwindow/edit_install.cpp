@@ -62,6 +62,9 @@ void InstallRules()
     rules.ParcourtAval = [](TProjectDocument& doc, const QString& reference) { fer::ParcourtAval(doc, reference); };
     rules.AppliqueOptionSansCalcCC = [](TProjectDocument& doc, TRecCir& rec) { fer::AppliqueOptionSansCalcCC(doc, rec); };
     rules.CoherenceCirCalcule = [](const TProjectDocument& doc, TRecCir& rec) { fer::CoherenceCirCalcule(doc, rec); };
+    rules.SetCirCalculeType = [](const TProjectDocument& doc, TTypeCalcul kind, TRecCir& rec) {
+        return fer::SetCirCalculeType(doc, kind, rec);
+    };
     rules.ApplyOptCalcCir = [](TProjectDocument& doc, const TTRec& distrib, bool paramChanged) {
         return fer::ApplyOptCalcCir(doc, distrib, paramChanged);
     };

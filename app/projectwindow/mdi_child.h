@@ -228,6 +228,13 @@ public:
         if (RebuildTreeView)
             RebuildTreeView();
     }
+    // The distribution tree's node of `repere` shows whether it is calculated.
+    void CheckNodeStateIndex(const QString& repere, bool statusOk) override
+    {
+        if (SetTreeNodeState)
+            SetTreeNodeState(repere, statusOk);
+    }
+    std::function<void(const QString& repere, bool statusOk)> SetTreeNodeState;
     std::unique_ptr<TCAmont> FAmont, FAmontS;
     std::unique_ptr<TSource> FNormale, FSecours;
     TSourceData* SourceNormale() const override;

@@ -144,6 +144,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_host->setObjectName(QStringLiteral("DocumentHost"));
     m_child->SetHostWidget(m_host);
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
+    m_child->SetTreeNodeState = [this](const QString& repere, bool statusOk) { SetNodeState(repere, statusOk); };
     m_child->ChargeFichiersConstructeur = [](TProjectDocument& doc) { VerifFichiersConstructeurDoc(doc); };
     m_child->ShowSourceDialog = [](TSource& source, bool nouvelle) { return source.Show(nouvelle); };
     RestoreChildOptions(*m_child);
@@ -161,7 +162,17 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     connect(m_tree, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_treeMenu->popup(m_tree->viewport()->mapToGlobal(at)); });
     m_child->Views.CheckTreeSortItems = [this](TTriNodes mode, TTriSens sens) { m_treeMenu->Check(mode, sens); };
-    m_nav->addItem(m_tree, QString::fromUtf8(kGroups[0]));
+    // The study group: the supply the tree starts from, above the tree.
+    auto* study = new QWidget;
+    auto* studyLayout = new QVBoxLayout(study);
+    studyLayout->setContentsMargins(0, 0, 0, 0);
+    studyLayout->setSpacing(2);
+    m_treeOrigin = new QLabel(study);
+    m_treeOrigin->setObjectName(QStringLiteral("LblToutesDistrib"));
+    m_treeOrigin->setWordWrap(true);
+    studyLayout->addWidget(m_treeOrigin);
+    studyLayout->addWidget(m_tree, 1);
+    m_nav->addItem(study, QString::fromUtf8(kGroups[0]));
     // The synoptic group's four nodes; the display set-up captions them.
     m_synoptic = new QTreeWidget;
     m_synoptic->setObjectName(QStringLiteral("TVSynoptique"));
@@ -453,6 +464,20 @@ void TProjectWindow::DocumentOpened()
         m_child->EditServices.AffectSelectorCir(0, 0);
 }
 
+void TProjectWindow::SetNodeState(const QString& repere, bool statusOk)
+{
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        if (item->data(0, kResultsRole).toBool() || item->text(0).compare(repere, Qt::CaseInsensitive) != 0)
+            continue;
+        const int image = item->data(0, kImageRole).toInt();
+        if (image >= 0 && size_t(image) < TreeImages().size())
+            item->setIcon(0, QIcon(statusOk ? TreeImages()[size_t(image)] : WithStateMark(TreeImages()[size_t(image)])));
+        item->setData(0, kStateRole, statusOk ? -1 : 1);
+        return;
+    }
+}
+
 void TProjectWindow::RebuildTreeView()
 {
     const TDocState state = m_child->DocState();
@@ -464,6 +489,10 @@ void TProjectWindow::RebuildTreeView()
 void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectNewNode)
 {
     m_child->FRebuildTreeViewLater = false;
+    // The supply the tree starts from.
+    const TSourceData* origin = m_child->SrcNormaleActive() ? m_child->SourceNormale() : m_child->SourceSecours();
+    m_treeOrigin->setText(QStringLiteral("Toutes les distributions depuis: ") +
+                          (origin ? origin->FData.Repere.text() : QString()));
     if (m_child->DocState() != tsOperational)
         return;
     // Nothing that the rebuild sets off marks the project modified.

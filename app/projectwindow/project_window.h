@@ -48,6 +48,8 @@ public:
     // The distribution tree and the circuit list follow the document: the
     // tree again in its last sort (nothing while the document is being read
     // or created).
+    // The state mark of the node of `repere` in the distribution tree.
+    void SetNodeState(const QString& repere, bool statusOk);
     void RebuildTreeView();
     // The tree in a sort, kept as the project's last one; nothing unless the
     // document is operational. With selectNewNode the current distribution's
@@ -100,6 +102,7 @@ private:
     QWidget* m_host = nullptr;
     QToolBox* m_nav = nullptr;
     QTreeWidget* m_tree = nullptr;
+    QLabel* m_treeOrigin = nullptr; // "Toutes les distributions depuis: " and the supply
     TTreeSortMenu* m_treeMenu = nullptr;
     QTreeWidget* m_synoptic = nullptr;
     QWidget* m_panelDoc = nullptr;

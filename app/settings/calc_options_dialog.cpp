@@ -452,6 +452,25 @@ void TOptCalcForm::BuildPages()
     Number(bilan, QStringLiteral("Disponibilité souhaitée (Réserve en %):"), "DispoBP", 0, 255, 1, 0,
            [](const TOptCalcul& o) { return double(o.OptBilanPuis.DispoBP); },
            [this](double v) { FModel.Edit([v](TOptCalcul& o) { o.OptBilanPuis.DispoBP = uint8_t(v); }); });
+    // The consumption-class set, by its name; a stored name no longer offered is still shown.
+    auto* classes = new QComboBox(bilan);
+    classes->setObjectName(QStringLiteral("ClConsoFichier"));
+    AddRow(bilan, QStringLiteral("Fichier de classes de consommation:"), classes);
+    FLoaders.push_back([this, classes] {
+        const QString current = FModel.Rec().NameCons.ClConsoFichier.text();
+        classes->clear();
+        classes->addItems(FModel.Context().consumptionClassSets);
+        if (!current.isEmpty() && classes->findText(current) < 0)
+            classes->insertItem(0, current);
+        classes->setCurrentIndex(classes->findText(current));
+    });
+    connect(classes, &QComboBox::activated, this, [this, classes](int index) {
+        if (FLoading || index < 0)
+            return;
+        const QString name = classes->currentText().left(60);
+        FModel.Edit([name](TOptCalcul& o) { o.NameCons.ClConsoFichier.setText(name); });
+        RefreshStates();
+    });
     Choice(bilan, QStringLiteral("Unité de puissance préférée pour le bilan:"), "UniteBilan",
            {QStringLiteral("Ampère"), QStringLiteral("kW"), QStringLiteral("W"), QStringLiteral("kVA"),
             QStringLiteral("VA"), QStringLiteral("kvar")},

@@ -26,6 +26,7 @@ struct TOptCalcContext {
     bool oldOrigin = false;  // first saved by a version before 5.2.3 (offers the Spo table)
     bool sectionsAWG = false; // the cable maker gives its sections in AWG
     bool arcFlashActive = true; // the program offers the arc-flash study
+    QStringList consumptionClassSets; // the consumption-class sets of the program's database
 };
 
 // Visibility and enabled state of the controls the rules decide.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <cmath>
 
 namespace fer {
@@ -136,6 +137,53 @@ QString WriteReducedLogo(const QString& logosFolder, const QString& file, int sl
     if (!reduced.save(copy, "BMP"))
         return QString();
     return slot == 4 ? copy : QFileInfo(copy).fileName();
+}
+
+bool IsReceiverSymbol(int function, int kind, int complement)
+{
+    return function == 3 && kind == 10 && (complement == 1 || (complement >= 3 && complement <= 12));
+}
+
+int StepReceiverSymbol(int value, int last, int count, const std::function<bool(int)>& isReceiver)
+{
+    if (value > count - 1)
+        return last;
+    if (value <= 0)
+        return value;
+    const int step = value > last ? 1 : -1;
+    for (int n = value;; n += step) {
+        if (n < 0)
+            return -1;
+        if (n >= count)
+            return last;
+        if (isReceiver && isReceiver(n))
+            return n;
+    }
+}
+
+QRect StampPreviewRect(const QRect& r, int kind, const QSize& textExtent, const QSize& picture, int scale,
+                       int offsetX, int offsetY)
+{
+    const auto round = [](double x) { return int(std::nearbyint(x)); };
+    // Edges as the page preview counts them: right and bottom just outside.
+    const int rl = r.left(), rt = r.top(), rr = r.left() + r.width(), rb = r.top() + r.height();
+    int sl = rl, st = rt, sr = rr, sb = rb;
+    if (kind == 2) {
+        if (!picture.isEmpty()) {
+            if (double(r.width()) / r.height() >= double(picture.width()) / picture.height())
+                sr = rl + round(double(r.height()) * picture.width() / picture.height());
+            else
+                sb = rt + round(double(r.width()) * picture.height() / picture.width());
+        }
+    } else if (!textExtent.isEmpty()) {
+        sb = round(double(sr) * textExtent.height() / textExtent.width());
+    }
+    sr = round(double(sr) * scale / 100.0);
+    sb = round(double(sb) * scale / 100.0);
+    const int m = std::min(sr - sl, sb - st);
+    const int dx = round(double(std::min(r.width(), rr - m)) * offsetX / 100.0);
+    const int dy = round(double(std::min(r.height(), rb - m)) * offsetY / 100.0);
+    return QRect(QPoint(sl + dx, st + dy), QPoint(sr + dx - 1, sb + dy - 1));
 }
 
 } // namespace fer

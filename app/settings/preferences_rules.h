@@ -5,6 +5,7 @@
 // new configuration folder receives, and the logo files: where a stored name
 // is looked for, which file is accepted, and the reduced copy of a picture too
 // large to show.
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -64,5 +65,22 @@ QString ReducedLogoFile(const QString& logosFolder, const QString& file, int slo
 // Writes the reduced copy as a bitmap; the name to store (full path for logo
 // 4, file name for the others), empty when the picture cannot be read or written.
 QString WriteReducedLogo(const QString& logosFolder, const QString& file, int slot);
+
+// The symbol that replaces receivers in printed diagrams: a library symbol
+// of function 3, kind 10 and complement 1 or 3 to 12.
+bool IsReceiverSymbol(int function, int kind, int complement);
+// The symbol number a stepper's new `value` ends on, from `last` (the last
+// accepted one) in a library of `count` symbols: above the last number it
+// goes back to `last`; 0 or less is taken as it is; otherwise it walks in the
+// direction of the change to the next receiver symbol, -1 when it passes
+// below 0, `last` when it runs past the library's end.
+int StepReceiverSymbol(int value, int last, int count, const std::function<bool(int number)>& isReceiver);
+
+// Where the stamp is drawn on the page preview `r` (its own rectangle):
+// shaped by the text's extent (`textExtent`, when a text is given) or the
+// picture's proportions (kind 2, `picture`), scaled by `scale` % and shifted
+// by the offsets in % of the room left. Halves round to the even neighbour.
+QRect StampPreviewRect(const QRect& r, int kind, const QSize& textExtent, const QSize& picture, int scale,
+                       int offsetX, int offsetY);
 
 } // namespace fer

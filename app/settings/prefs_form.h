@@ -23,6 +23,8 @@ class QFont;
 
 namespace fer {
 
+class TSymboles;
+
 class TPrefsForm;
 // Runs a preferences dialog or one of its sub-dialogs in place of its modal
 // loop (tests); true stands for OK.
@@ -57,6 +59,9 @@ struct TPrefsSources {
     std::function<bool(const QString& folder, TPreferencesGlobal& rec)> configPreferences;
     // The settings file of the configuration in use.
     QString currentSettingsFile;
+    // The symbol library the receivers' replacement symbol is chosen in (the
+    // project's, else the program's; none: no symbol to choose).
+    const TSymboles* symbols = nullptr;
 };
 
 class TPrefsForm : public QDialog {
@@ -120,6 +125,7 @@ private:
     void BuildDiagramPages();
     void BuildPrefixPage();
     void BuildPrintPage();
+    void BuildReceiverSymbol(QWidget* page, QCheckBox* replace);
     void BuildColourPages();
     void BuildDefaultsPage();
     void BuildFolderPage();

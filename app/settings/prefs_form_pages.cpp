@@ -6,6 +6,7 @@
 #include "settings/marking_forms.h"
 #include "settings/preferences_rules.h"
 #include "settings/prefix_ext_form.h"
+#include "symbols/symbols.h"
 
 #include "controls/editor_utilities.h"
 #include "helpers/message_dialogs.h"
@@ -15,21 +16,46 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFrame>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <algorithm>
+#include <memory>
 #include <algorithm>
 
 // The getter and setter of a colour field of a packed record.
 #define PREFS_FIELD(field) [=] { return int32_t(field); }, [=](int32_t v) { field = v; }
 
 namespace fer {
+
+namespace {
+
+// A widget its owner paints.
+class TPaintPreview : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter&)> paint;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (paint)
+            paint(painter);
+    }
+};
+
+} // namespace
 
 namespace {
 
@@ -413,6 +439,62 @@ void TPrefsForm::BuildPrintPage()
                            [t](const QString& s) { t->FonteTexte.setText(s.left(32)); });
     stampRows.push_back(rotation);
     stampRows.push_back(transparency);
+
+    // The page preview with the stamp laid over it.
+    auto* previewLabel = new QLabel(QStringLiteral("Aperçu de la page"), page);
+    auto* preview = new TPaintPreview(page);
+    preview->setObjectName(QStringLiteral("Tampon"));
+    preview->setFixedSize(105, 148);
+    FormOf(page)->addRow(previewLabel, preview);
+    preview->paint = [&m, t, status, preview](QPainter& painter) {
+        const QRect r = preview->rect();
+        painter.fillRect(r, preview->palette().color(QPalette::Base));
+        painter.setPen(preview->palette().color(QPalette::Mid));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        const int kind = t->TamponTexte;
+        const QString typed = t->TexteOuPath.text();
+        const QString shown = kind == 1 && t->TexteTemponAvancement ? status->text() : typed;
+        QFont font = painter.font();
+        if (!t->FonteTexte.text().isEmpty())
+            font.setFamily(t->FonteTexte.text());
+        painter.setFont(font);
+        QSize extent;
+        QImage picture;
+        if (!typed.isEmpty()) {
+            if (kind != 2 && !shown.isEmpty())
+                extent = painter.fontMetrics().size(Qt::TextSingleLine, shown);
+            else if (kind == 2)
+                picture.load(LogoFilePath(m.Main().Folders[int(TPrefsFolder::Labels)], typed, 1));
+        }
+        const QRect s = StampPreviewRect(r, kind, extent, picture.size(), t->Scale, t->OffsetX, t->OffsetY);
+        // The trackbar's position p turns the stamp by -p, else 360 - p, counter-clockwise.
+        const int p = PositionFromRotation(t->Rotation);
+        const double angle = p < 0 ? -p : 360 - p;
+        painter.save();
+        painter.setClipRect(r);
+        painter.setOpacity(std::clamp(255 - int(t->Transparence), 0, 255) / 255.0);
+        painter.translate(s.center());
+        painter.rotate(-angle);
+        const QRect local(-s.width() / 2, -s.height() / 2, s.width(), s.height());
+        if (kind == 1 && !shown.isEmpty()) {
+            const int32_t c = t->CouleurTexte;
+            painter.setPen(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+            font.setPixelSize(std::max(4, s.height()));
+            painter.setFont(font);
+            painter.drawText(local, Qt::AlignCenter, shown);
+        } else if (kind == 2 && !picture.isNull()) {
+            painter.drawImage(local, picture);
+        }
+        painter.restore();
+    };
+    for (QSlider* slider : {rotation, transparency})
+        connect(slider, &QSlider::valueChanged, preview, qOverload<>(&QWidget::update));
+    connect(text, &QLineEdit::textEdited, preview, qOverload<>(&QWidget::update));
+    FStates.push_back([t, preview, previewLabel] {
+        preview->setVisible(t->TamponTexte != 0);
+        previewLabel->setVisible(t->TamponTexte != 0);
+        preview->update();
+    });
     FStates.push_back([t, status, text, textLabel, colour, font, stampRows] {
         // The stamp's controls by its kind: none, a text, a picture.
         const int kind = t->TamponTexte;
@@ -429,11 +511,86 @@ void TPrefsForm::BuildPrintPage()
 
     AddSection(page, QStringLiteral("Symbole des récepteurs"));
     TPreferencesAfr* a = &m.EditRec().PreferencesAfr;
-    Check(page, QStringLiteral("Remplacer le symbole des récepteurs"), "ReplaceSymbEditionAfr",
-          [a] { return bool(a->ReplaceSymbEditionAfr); }, [a](bool on) { a->ReplaceSymbEditionAfr = on; });
+    QCheckBox* replace =
+        Check(page, QStringLiteral("Remplacer le symbole des récepteurs"), "ReplaceSymbEditionAfr",
+              [a] { return bool(a->ReplaceSymbEditionAfr); }, [a](bool on) { a->ReplaceSymbEditionAfr = on; });
+    BuildReceiverSymbol(page, replace);
     TPreferencesU* u = &m.EditRec().PreferencesU;
     Check(page, QStringLiteral("Impression en couleur"), "CheckBoxOrvo10",
           [u] { return u->OptPrintU.PrintColorSchema; }, [u](bool on) { u->OptPrintU.PrintColorSchema = on; });
+}
+
+// The replacement symbol of the receivers: a stepper over the library's
+// receiver symbols and the symbol drawn beside it.
+void TPrefsForm::BuildReceiverSymbol(QWidget* page, QCheckBox* replace)
+{
+    const TSymboles* symbols = FSources.symbols;
+    const int count = symbols ? symbols->Count() : 0;
+    auto* row = new QWidget(page);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* spin = new QSpinBox(row);
+    spin->setObjectName(QStringLiteral("dxSpEdtRecep"));
+    spin->setRange(-1, std::max(0, count - 1));
+    auto* preview = new QLabel(row);
+    preview->setObjectName(QStringLiteral("ImageRecep"));
+    preview->setFixedSize(48, 48);
+    preview->setFrameShape(QFrame::Box);
+    layout->addWidget(spin);
+    layout->addWidget(preview);
+    layout->addStretch(1);
+    FormOf(page)->addRow(QStringLiteral("Symbole :"), row);
+    auto draw = [symbols, count, preview](int n) {
+        QPixmap picture(preview->size() - QSize(2, 2));
+        picture.fill(n < 0 ? QColor(Qt::gray) : preview->palette().color(QPalette::Window));
+        if (n >= 0 && n < count) {
+            QPainter painter(&picture);
+            symbols->Get(n).Draw(painter, picture.rect(), true, Qt::black);
+        }
+        preview->setPixmap(picture);
+    };
+    auto last = std::make_shared<int>(0);
+    TPreferencesAfr* a = &FModel.EditRec().PreferencesAfr;
+    // The stored symbol is the one whose name, read as a number, is the stored value.
+    FLoaders.push_back([symbols, count, spin, last, a, draw] {
+        int n = 0;
+        for (int i = 0; i < count; ++i)
+            if (bool number = false; symbols->Get(i).FName.toInt(&number) == a->AlternateSymbAfr && number) {
+                n = i;
+                break;
+            }
+        *last = n;
+        spin->setValue(n);
+        draw(n);
+    });
+    auto accept = [this, symbols, count, spin, last, a, draw](int value) {
+        const int n = StepReceiverSymbol(value, *last, count, [symbols](int i) {
+            const TSymbole& s = symbols->Get(i);
+            return IsReceiverSymbol(s.FsFnc, s.FGenre, s.FCompl);
+        });
+        *last = n;
+        {
+            const QSignalBlocker block(spin);
+            spin->setValue(n);
+        }
+        draw(n);
+        // The stored value is the symbol's name read as a number, else its number.
+        if (n >= 0 && n < count)
+            a->AlternateSymbAfr = symbols->Get(n).FName.isEmpty() ? uint8_t(n) : symbols->Get(n).Id();
+        FModel.MarkModified();
+    };
+    connect(spin, &QSpinBox::valueChanged, this, [this, accept](int value) {
+        if (!FLoading)
+            accept(value);
+    });
+    connect(replace, &QCheckBox::toggled, this, [this, spin, accept](bool on) {
+        if (!FLoading && on && spin->value() < 0)
+            accept(0);
+    });
+    FStates.push_back([spin, preview, replace, count] {
+        preview->setEnabled(replace->isChecked());
+        spin->setEnabled(count > 0);
+    });
 }
 
 // ---- Couleurs, Couleurs des circuits

@@ -139,6 +139,33 @@ Non applicable'),
 ('CI', 'ProtArcFaultType', 'FRA', 1036, 'Type AFD', 207, '', 'Intégré à la protection
 Monobloc en série avec la protection
 Unité associée à la protection'),
+-- How far a circuit is calculated, coded from 0: complete, partial (the checks
+-- chosen), protection only, outside the study, under another reference (not
+-- chosen by hand).
+('CONF', 'CirCalcule', 'FRA', 1036, 'Calcul du circuit', 218, '', 'Calcul complet
+Calcul partiel
+Calcul protection
+Hors étude
+Autre référentiel'),
+-- The critical and safety data of a circuit, coded from 0: the circuit's kind,
+-- its cable (fire-resistant, or redundant routes), the consumer, the safety
+-- supply of the consumer (local, redundant, both) and the measure taken on a
+-- motor against a first earth fault without automatic disconnection.
+('CI', 'VitalCir', 'FRA', 1036, 'Circuit', 224, '', 'Aucun
+Critique
+Sécurité'),
+('CI', 'VitalCable', 'FRA', 1036, 'Caractéristique du câble', 225, '', 'Résistant au feu
+Redondant'),
+('CI', 'VitalRecepteur', 'FRA', 1036, 'Consommateur', 226, '', 'Aucun
+Critique
+Sécurité'),
+('CI', 'VitalAlimSecurite', 'FRA', 1036, 'Alimentation de sécurité', 227, '', 'Aucune
+Locale
+Redondante
+Locale et redondante'),
+('CI', 'VitalIsolation', 'FRA', 1036, 'Protection défaut terre du moteur', 228, '', 'Aucune
+Schéma IT
+Mesures de protection'),
 ('CONF', 'TypeCalcSel', 'FRA', 1036, 'Type de sélectivité', 56, '', 'Par tables
 Par courbes
 Par temporisation

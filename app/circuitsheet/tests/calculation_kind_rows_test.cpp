@@ -3,6 +3,7 @@
 
 #include "circuitsheet/calculation_kind_rows.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "helpers/technical_opinion.h"
 
 namespace fer::circuittest {
 namespace {
@@ -71,6 +72,69 @@ TEST_F(CalculationKindFields, ACircuitBehindADriveIsCalculatedPartially)
         }
         EXPECT_EQ(bool(m.RecCir.IsVerifIcu), c.icu);
     }
+}
+
+TEST(CalculationKindRows, TheWarningListsTheChecksLeftOut)
+{
+    struct Case {
+        bool si, icu, cc, ci, du;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, true, true, true, true, ""},
+        {false, true, true, true, true, "Hors Avis Technique\r - Surcharges"},
+        {true, false, false, true, false, "Hors Avis Technique\r - Chute de tension\r - Courts-circuits\r - Icu et Icm"},
+        {false, true, false, false, false,
+         "Hors Avis Technique\rAucun dimensionnement ni aucune vérification ne seront effectués."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HorsAvisTechnique(32, c.si, c.icu, c.cc, c.ci, c.du), QString::fromUtf8(c.text)) << c.text;
+    EXPECT_EQ(HorsAvisTechnique(29, false, false, false, false, false),
+              "Hors Avis Technique\rAucun dimensionnement ni aucune vérification de la liaison TGBT ne seront "
+              "effectués.");
+}
+
+TEST_F(CalculationKindFields, AKindChosenClearsTheReasonAndTheOtherReferenceIsNotChosenByHand)
+{
+    TRecCir rec = Cir();
+    rec.MotifNonCalcul.setText(QStringLiteral("existant"));
+    TCirFormModel m(*window);
+    m.FirstInit(rec, 3, false);
+    EXPECT_TRUE(SetCirCalcule(m, TTypeCalcul::tc_AutreReferentiel, false).isEmpty());
+    EXPECT_EQ(m.RecCir.CirCalcule, rec.CirCalcule);
+    EXPECT_EQ(m.RecCir.MotifNonCalcul.text(), "existant");
+    SetCirCalcule(m, TTypeCalcul::tc_HorsEtude, false);
+    EXPECT_EQ(m.RecCir.CirCalcule, TTypeCalcul::tc_HorsEtude);
+    EXPECT_TRUE(m.RecCir.MotifNonCalcul.isEmpty());
+    EXPECT_TRUE(m.FModified);
+    // Behind a drive upstream the circuit stays partially calculated.
+    SetCirCalcule(m, TTypeCalcul::tc_Complet, true);
+    EXPECT_EQ(m.RecCir.CirCalcule, TTypeCalcul::tc_Partiel);
+    EXPECT_FALSE(m.RecCir.IsCalcCC);
+    EXPECT_FALSE(m.RecCir.IsVerifIcu);
+    EXPECT_TRUE(m.RecCir.IsCalcDU);
+}
+
+TEST_F(CalculationKindFields, AMotorOfTheDrivesStyleTakesTheDrivesAttributesAndGivesThemBack)
+{
+    TRecCir rec = Cir();
+    rec.DataSais.TypRecepteur = 1;
+    rec.StyleSpec = 2;
+    rec.IsCalcSI = rec.IsCalcDU = rec.IsCalcCI = rec.IsCalcCC = true;
+    TCirFormModel m(*window);
+    m.FirstInit(rec, 3, false);
+    SetCirVariateur(m, true);
+    EXPECT_TRUE(m.RecCir.CirVariateur);
+    EXPECT_FALSE(m.RecCir.IsCalcCI);
+    EXPECT_FALSE(m.RecCir.IsCalcCC);
+    EXPECT_TRUE(m.RecCir.IsCalcDU);
+    EXPECT_EQ(m.RecCir.CirAttr1, 6);
+    EXPECT_EQ(m.RecCir.CirAttr2, 2);
+    SetCirVariateur(m, false);
+    EXPECT_TRUE(m.RecCir.IsCalcCI);
+    EXPECT_TRUE(m.RecCir.IsCalcCC);
+    EXPECT_EQ(m.RecCir.CirAttr1, 0);
+    EXPECT_EQ(m.RecCir.CirAttr2, 0);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "circuits/tests/circuit_fixture.h"
 
 #include "circuitsheet/complementary_results.h"
+#include "calculation/c_amont.h"
 #include "document/source_data.h"
+
+#include <cmath>
 
 namespace fer::circuittest {
 namespace {
@@ -113,6 +116,92 @@ TEST_F(ComplementaryResultsRows, TheSettingStepsShowWithTheirOwnDecimals)
     EXPECT_EQ(r.Row(QStringLiteral("dxCranPasLRiPrim"))->Value, "40.0 A");
     EXPECT_EQ(r.Row(QStringLiteral("dxNoCranPasInst"))->Value, "3");
     EXPECT_FALSE(r.Row(QStringLiteral("dxNoCranPasDDRt"))->Enabled);
+}
+
+TEST_F(ComplementaryResultsRows, AnUncalculatedCircuitShowsNoCurrentsAndTheStartingDropOnlyWhereItApplies)
+{
+    TResultatsComplementaires r;
+    r.Init(*window, Cir());
+    for (const char* name : {"dxDBInspICC3", "dxDBInspICC1Max", "dxDBInspICC2Min", "dxDBInspICC1", "dxDBInspID",
+                             "dxDBInspIfMax", "dxzzIrDiff"}) {
+        ASSERT_TRUE(r.Row(QLatin1String(name))) << name;
+        EXPECT_TRUE(r.Row(QLatin1String(name))->Value.isEmpty()) << name;
+    }
+    struct Case {
+        uint8_t kind;
+        float ratio;
+        bool shown;
+    };
+    for (const Case& c : {Case{1, 6, true}, Case{1, 1, false}, Case{9, 8, true}, Case{2, 6, false}}) {
+        TRecCir rec = Cir();
+        rec.DataSais.TypRecepteur = c.kind;
+        rec.CtrlX2.IDsurIN = c.ratio;
+        rec.CtrlX2.DUD = 7.25f;
+        r.Init(*window, rec);
+        const TCompRow* dud = r.Row(QStringLiteral("dxDBInspDuD"));
+        ASSERT_TRUE(dud);
+        EXPECT_EQ(dud->Visible, c.shown) << int(c.kind) << " " << c.ratio;
+        EXPECT_EQ(dud->Value.isEmpty(), !c.shown) << int(c.kind) << " " << c.ratio;
+        EXPECT_EQ(r.Row(QStringLiteral("dxDeltaUDemFinLig"))->Visible, c.shown);
+    }
+}
+
+TEST_F(ComplementaryResultsRows, TheBreakingCapacityRowOfASwitchOrFuse)
+{
+    struct Case {
+        uint8_t base;
+        float pdf;
+        double pc;
+        const char* caption;
+        const char* value;
+    };
+    // A fuse or a switch shows its own capacity while it is a figure; stored
+    // as unlimited it is a short-time current, the device's field shown.
+    for (const Case& c : {Case{7, 50, 0, "Icm", "50.0 kA"}, Case{11, 254, 6, "Icw", "6.0 kA"},
+                          Case{2, 10, 25, "Icu", "25.0 kA"}}) {
+        TRecCir rec = Cir();
+        rec.DataSais.ProtBase = c.base;
+        rec.CirEx.PdFDisj = c.pdf;
+        rec.CtrlX1.PCProtection = c.pc;
+        TResultatsComplementaires r;
+        r.Init(*window, rec);
+        const TCompRow* icu = r.Row(QStringLiteral("dxInspComplIcu"));
+        ASSERT_TRUE(icu);
+        EXPECT_EQ(icu->Caption, c.caption) << int(c.base);
+        EXPECT_EQ(QString(icu->Value).replace(QLatin1Char(','), QLatin1Char('.')), c.value) << int(c.base);
+    }
+}
+
+TEST_F(ComplementaryResultsRows, TheEarthLoopImpedanceAddsTheSourceTheUpstreamAndTheNetwork)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    window->FAmont->FSrceN.R0PhTe = 0.01f;
+    window->FAmont->FSrceN.X0PhTe = 0.02f;
+    window->FAmont->FSrceS.R0PhTe = 0.3f;
+    window->FRecFer.Amont.Tab.InfoData.R0PhTeAmN = 0.02f;
+    window->FRecFer.Amont.Tab.InfoData.XPhTeAmN = 0.02f;
+    TRecCir rec = Cir();
+    rec.ReseauTerre.Rte = 0.27f;
+    rec.ReseauTerre.Xte = 0.36f;
+    // √(0.3² + 0.4²) from the normal source; 0.57 and 0.36 from the backup one.
+    EXPECT_EQ(QString(ZPhaseTerre(*window, rec, false)).replace(QLatin1Char(','), QLatin1Char('.')), "0.5000 Ω");
+    EXPECT_EQ(QString(ZPhaseTerre(*window, rec, true)).replace(QLatin1Char(','), QLatin1Char('.')),
+              QString::number(std::hypot(0.57, 0.36), 'f', 4) + " Ω");
+}
+
+TEST_F(ComplementaryResultsRows, TheShortCircuitCurrentsAreShownInTheAmperesTheyAreStoredIn)
+{
+    TRecCir rec = Cir();
+    rec.CtrlX1.ICC3 = 6471.37f;
+    rec.CtrlX1.ICC1max = 3510.78f;
+    rec.CtrlX1.ICC2Min = 4090;
+    rec.CtrlX1.ICC1 = 2513;
+    TResultatsComplementaires r;
+    r.Init(*window, rec);
+    EXPECT_EQ(r.Row(QStringLiteral("dxDBInspICC3"))->Value, "6471 A");
+    EXPECT_EQ(r.Row(QStringLiteral("dxDBInspICC1Max"))->Value, "3511 A");
+    EXPECT_EQ(r.Row(QStringLiteral("dxDBInspICC2Min"))->Value, "4090 A");
+    EXPECT_EQ(r.Row(QStringLiteral("dxDBInspICC1"))->Value, "2513 A");
 }
 
 } // namespace

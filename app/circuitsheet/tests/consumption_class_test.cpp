@@ -9,6 +9,8 @@
 #include "editing/circuit_entry_prep.h"
 #include "helpers/rec_array.h"
 
+#include <algorithm>
+
 namespace fer::test {
 namespace {
 
@@ -54,6 +56,31 @@ TEST_F(ConsumptionClass, AClassGivesItsFactorAndAFactorTypedByHandDetachesTheCir
     classes.SetKSimult(c.Coef1 == 0.5f ? 0.6f : 0.5f);
     EXPECT_EQ(model->RecCir.DataSais.ClasseConso, 0);
     EXPECT_FALSE(classes.SetClasseConso(0)) << "no class, no button";
+}
+
+TEST_F(ConsumptionClass, TheClassWindowListsTheClassAndItsCircuits)
+{
+    TConsumptionClass classes(*model);
+    // Without a class: an empty class row.
+    EXPECT_TRUE(classes.DonneesCirsClConso().Classe.isEmpty());
+    classes.SetClasseConso(classe);
+    const TypClConso c = TClasseConso().GetClConso(doc.get(), classe);
+    const TCirsClConsoData data = classes.DonneesCirsClConso();
+    ASSERT_EQ(data.Classe.size(), 5);
+    EXPECT_EQ(data.Classe.at(0), c.ClassName.text());
+    EXPECT_EQ(data.Classe.at(1), TClasseConso().GetNameClConso(doc.get(), classe));
+    const auto nombre = [](QString t) { return t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    EXPECT_NEAR(nombre(data.Classe.at(2)), c.Coef1, 0.005);
+    EXPECT_NEAR(nombre(data.Classe.at(4)), c.CoefNext, 0.005);
+    ASSERT_FALSE(data.Circuits.isEmpty());
+    const auto c4 = std::find_if(data.Circuits.begin(), data.Circuits.end(),
+                                 [](const QStringList& l) { return l.value(0) == QLatin1String("C4"); });
+    ASSERT_NE(c4, data.Circuits.end()) << "the edited circuit is in its class";
+    ASSERT_EQ(c4->size(), 7);
+    EXPECT_EQ(c4->at(1), model->RecCir.DataSais.zDesiCir.text());
+    EXPECT_TRUE(c4->at(4).endsWith(" A")) << c4->at(4).toStdString();
+    EXPECT_NEAR(nombre(c4->at(6)), model->RecCir.DataSais.KSimult, 0.005);
+    EXPECT_NEAR(nombre(c4->at(4).chopped(2)), model->RecCir.DataResult.IBC, 0.005);
 }
 
 } // namespace

@@ -101,5 +101,105 @@ TEST_F(ReceiverConsumption, AnUnknownCatalogueOrOneOutsideTheFolderChangesNothin
     }
 }
 
+TEST_F(ReceiverConsumption, ADiversityFactorThatDoesNotApplyBecomesOne)
+{
+    struct Case {
+        int16_t nb;
+        bool variateur;
+        float kfoisonAfter;
+    };
+    // Two receivers or more keep their factor, unless a drive feeds the circuit.
+    for (const Case& c : {Case{3, false, 0.8f}, Case{3, true, 1.0f}, Case{2, true, 1.0f}, Case{1, false, 1.0f}}) {
+        TRecCir rec = Circuit("C3", "TGBT", 2);
+        rec.DataSais.NbRecept = c.nb;
+        rec.DataSais.KFoison = 0.8f;
+        rec.CirVariateur = c.variateur;
+        TCirFormModel m(*window);
+        m.FirstInit(rec, 3, false);
+        EXPECT_EQ(UpdateKFoison(m.RecCir), c.nb >= 2 && !c.variateur);
+        dxNbReceptExit(m, QStringLiteral("dxNbRecept"));
+        EXPECT_FLOAT_EQ(m.RecCir.DataSais.KFoison, c.kfoisonAfter) << c.nb << c.variateur;
+    }
+}
+
+TEST_F(ReceiverConsumption, AChargingPointTypedByHandIsNoLongerTheCataloguesProduct)
+{
+    TCirFormModel m(*window);
+    TRecCir rec = Borne();
+    rec.UsePStd = true;
+    m.FirstInit(rec, 3, false);
+    dxNbReceptExit(m, QStringLiteral("dxConsommation"));
+    EXPECT_FALSE(m.RecCir.UsePStd);
+    EXPECT_TRUE(m.RecCir.BorneIRVE.IrveReferenceInterne.isEmpty());
+    EXPECT_EQ(m.RecCir.BorneIRVE.IrveNbPointsCharge, 0);
+    EXPECT_EQ(m.RecCir.BorneIRVE.IrveFichierConst.text(), "BORNESA.irv") << "the catalogue is kept";
+    EXPECT_TRUE(m.RecCir.NomRecepteur.isEmpty());
+    EXPECT_EQ(m.RecCir.DataSais.Consommation.text(), "22kW") << "the consumption typed stays";
+
+    // Another receiver keeps its name.
+    TRecCir autre = Borne();
+    autre.CirAttr1 = 0;
+    TCirFormModel n(*window);
+    n.FirstInit(autre, 3, false);
+    dxNbReceptExit(n, QStringLiteral("dxConsommation"));
+    EXPECT_EQ(n.RecCir.NomRecepteur.text(), "Wallbox 22 kW");
+    EXPECT_EQ(n.RecCir.BorneIRVE.IrveReferenceInterne.text(), "WB-22");
+}
+
+TEST_F(ReceiverConsumption, TheOverloadCurrentAndACapacitorBanksFactorFollowTheCurrent)
+{
+    struct Case {
+        uint8_t kind;
+        uint8_t base;
+        float ksurc;
+        float i2Prot;
+        float ksurcAfter;
+    };
+    // The overload protection on the receiver (position 4): 1.45 x IB x KSurC;
+    // a capacitor bank on a breaker of base 9 takes 2.
+    for (const Case& c : {Case{2, 1, 1.0f, 1.45f * 20, 1.0f}, Case{8, 9, 1.0f, 1.45f * 20, 2.0f},
+                          Case{2, 9, 1.25f, 1.45f * 25, 1.25f}}) {
+        TRecCir rec = Circuit("C3", "TGBT", c.kind);
+        rec.PosThermique = 4;
+        rec.DataResult.IBC = 20;
+        rec.DataSais.ProtBase = c.base;
+        rec.DataHors.KSurC = c.ksurc;
+        TCirFormModel m(*window);
+        m.FirstInit(rec, 3, false);
+        MajConsommation(m, QStringLiteral("dxNbRecept"));
+        EXPECT_NEAR(m.RecCir.CirConformite.I2Prot, c.i2Prot, 1e-3) << int(c.kind);
+        EXPECT_FLOAT_EQ(m.RecCir.DataHors.KSurC, c.ksurcAfter) << int(c.kind);
+        EXPECT_EQ(m.OldCabContenu, rec.DataSais.CabContenu);
+    }
+}
+
+TEST_F(ReceiverConsumption, ATransformerFedTakesThePowerOfItsFeedersLoad)
+{
+    TRecTab tr = Board("TR1", "C7");
+    tr.BilanData.PTrBT = 63;
+    Add(tr);
+    TRecCir rec = Feeder("C7", "TGBT", "TR1", 9);
+    rec.DataSais.Consommation.setText(QStringLiteral("250kVA"));
+    TCirFormModel m(*window);
+    m.FirstInit(rec, 3, false);
+    MajConsommation(m, QStringLiteral("dxConsommation"));
+    TTRec lu{};
+    ASSERT_TRUE(window->LitTabKan(QStringLiteral("TR1"), lu));
+    EXPECT_FLOAT_EQ(lu.Tab.BilanData.PTrBT, 250);
+}
+
+TEST_F(ReceiverConsumption, ALockedCircuitIsLeftAsItIs)
+{
+    TRecCir rec = Borne();
+    rec.DataSais.Verrou = true;
+    rec.DataSais.NbRecept = 1;
+    rec.DataSais.KFoison = 0.5f;
+    TCirFormModel m(*window);
+    m.FirstInit(rec, 3, false);
+    const TRecCir before = m.RecCir;
+    dxNbReceptExit(m, QStringLiteral("dxNbRecept"));
+    EXPECT_EQ(std::memcmp(&m.RecCir, &before, sizeof(TRecCir)), 0);
+}
+
 } // namespace
 } // namespace fer::circuittest

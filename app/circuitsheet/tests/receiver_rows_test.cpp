@@ -2,6 +2,7 @@
 // charging-point catalogue a circuit names.
 #include "circuits/tests/circuit_fixture.h"
 
+#include "calcrules/harmonic_classes.h"
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/receiver_rows.h"
 
@@ -93,6 +94,33 @@ TEST_F(ReceiverRows, AChargingPointCatalogueOutsideTheCatalogueFolderIsTheProjec
                                               "DEFAUT.cat.")
                                    .arg(QLatin1String(c.name)));
         }
+    }
+}
+
+TEST(ReceiverHarmonics, TheClassesAStandardDoesNotOffer)
+{
+    struct Case {
+        int code;
+        uint64_t masque;
+    };
+    for (const Case& c : {Case{122, 0b1000}, Case{235, 0b1000}, Case{1, 0b110000}, Case{121, 0b110000}})
+        EXPECT_EQ(ClassesHarmoMasquees(c.code), c.masque) << c.code;
+}
+
+TEST_F(ReceiverRows, TheHarmonicRateTypedStaysWithinTheClasssRange)
+{
+    struct Case {
+        uint8_t type;
+        int typed;
+        uint8_t stored;
+    };
+    for (const Case& c : {Case{5, 20, 46}, Case{5, 60, 60}, Case{3, 20, 34}, Case{3, 120, 100}}) {
+        TRecCir rec = Circuit("C3", "TGBT", 2);
+        rec.DataSais.TypeHarmoniq = c.type;
+        TCirFormModel m(*window);
+        m.FirstInit(rec, 3, false);
+        SetTauxHarmo(m, c.typed);
+        EXPECT_EQ(m.RecCir.TauxHarmo, c.stored) << int(c.type) << " " << c.typed;
     }
 }
 

@@ -90,5 +90,27 @@ TEST_F(RequiredAuxiliaries, OnlyABlockOfThePrivateFormatWithinItsSizePastes)
     }
 }
 
+TEST_F(RequiredAuxiliaries, TheChoiceStoresTheCodeCutAndTheDialogNamesAnUnnamedDevice)
+{
+    TCirFormModel m(*window);
+    m.FirstInit(Cir(), 3, false);
+    EXPECT_EQ(RepereAuxiliaires(m.RecCir, TAuxiliaires::Commande), "<sans nom>");
+    m.RecCir.ReperesApp.RepereProt.setText(QStringLiteral("Q1"));
+    EXPECT_EQ(RepereAuxiliaires(m.RecCir, TAuxiliaires::Protection), "Q1");
+    const QString longCode(60, QLatin1Char('X'));
+    SetAuxiliairesRequis(m, TAuxiliaires::Commande, longCode);
+    EXPECT_EQ(CodeAuxiliaires(m.RecCir, TAuxiliaires::Commande), longCode.left(50));
+    EXPECT_EQ(CodeAuxiliaires(m.RecCir, TAuxiliaires::Protection), "OF+SD") << "the other rows kept";
+    EXPECT_TRUE(m.FModified);
+    EXPECT_TRUE(TexteAuxiliaires(m.RecCir, TAuxiliaires::Relais).isEmpty());
+
+    TRecCir locked = Cir();
+    locked.DataSais.Verrou = true;
+    TCirFormModel l(*window);
+    l.FirstInit(locked, 3, false);
+    SetAuxiliairesRequis(l, TAuxiliaires::Protection, QStringLiteral("MN"));
+    EXPECT_EQ(CodeAuxiliaires(l.RecCir, TAuxiliaires::Protection), "OF+SD");
+}
+
 } // namespace
 } // namespace fer::circuittest

@@ -2,7 +2,9 @@
 // file applied again gives the circuits still naming another breaker file the
 // project's one, logged, to be recalculated, in one undo step that Ctrl+Z
 // takes back whole; answering "only new ones" changes no circuit.
+#include "boards/board_list.h"
 #include "circuits/list_circuits.h"
+#include "mainwindow/catalogue_files_command.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/catalogue_apply.h"
@@ -242,6 +244,56 @@ TEST_F(CatalogueApply, AChargingPointOfAnotherFileLosesItsChoiceAndTakesTheNewFi
     EXPECT_TRUE(rec.BorneIRVE.IrveReferenceInterne.text().isEmpty());
     EXPECT_TRUE(rec.NomRecepteur.text().isEmpty());
     EXPECT_EQ(rec.DataResult.EtatCir, 2);
+}
+
+TEST_F(CatalogueApply, ABoardGivenTheNewFileHasItsFeederRecalculated)
+{
+    shown();
+    TMDIChild* child = openedCopy(QStringLiteral("feeder.afr"));
+    ASSERT_NE(child, nullptr);
+    TListTableaux& boards = child->Tableaux();
+    int board = 0, feeder = 0;
+    for (int j = 1; j <= boards.Count() && !board; ++j) {
+        TRecTab rec{};
+        if (!child->LitTab(j, rec) || rec.DebR.tRec != 26)
+            continue;
+        const QString ref = rec.TabData.RepTab.text();
+        const int cir = boards.NoCirAlimTab(ref, true);
+        if (cir <= 0 || boards.IsTableauVerrouille(ref))
+            continue;
+        rec.TabData.ProtTabN = 1;
+        rec.NSData.FicConstTN.setText(QStringLiteral("Ancien.dug"));
+        child->EcritTab(j, rec);
+        board = j;
+        feeder = cir;
+    }
+    ASSERT_GT(board, 0) << "the sample has a board fed by a circuit";
+    TRecCir cir{};
+    ASSERT_TRUE(child->LitCir(feeder, cir));
+    const TRecCir old = cir;
+    cir.DataSais.ProtBase = 0; // no file of its own to change
+    cir.DataSais.Verrou = false;
+    cir.DataResult.EtatCir = 0;
+    ASSERT_TRUE(child->EcritCir(feeder, cir, false, &old));
+
+    TOptCalcul chosen = child->FOptCalc;
+    chosen.NameCons.DisFichier.setText(QStringLiteral("Nouveau.dug"));
+    EXPECT_TRUE(ParFicProc(*child, chosen, false, false, {}, [](bool) { return kAffecterTous; }));
+    TRecTab tab{};
+    ASSERT_TRUE(child->LitTab(board, tab));
+    EXPECT_EQ(tab.NSData.FicConstTN.text(), "Nouveau.dug");
+    EXPECT_EQ(tab.HorsData.ErroneTab, 2);
+    ASSERT_TRUE(child->LitCir(feeder, cir));
+    EXPECT_EQ(cir.DataResult.EtatCir, 2) << "the board's feeder is to be recalculated";
+}
+
+TEST(ProtectionMask, WithoutCatalogueFilesEveryBaseWithACatalogueKindIsAbsentAndNoOther)
+{
+    std::set<int> expected;
+    for (int prot = 1; prot <= 20; ++prot)
+        if (prot < 12 || prot > 15) // 12 to 15 have no catalogue kind
+            expected.insert(prot);
+    EXPECT_EQ(GetProtMasqueFromDat(nullptr), expected);
 }
 
 } // namespace

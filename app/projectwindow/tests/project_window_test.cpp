@@ -69,6 +69,29 @@ QStringList Shape(const std::vector<TDistribNode>& nodes)
 
 
 
+TEST_F(ProjectWindow, ADistributionsNodeShowsWhetherItIsCalculated)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(Sample()));
+    QTreeWidget* tree = w.DistributionTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    QTreeWidgetItem* td1 = tree->topLevelItem(0)->child(0);
+    const int stateRole = Qt::UserRole + 8; // -1 calculated, 1 to calculate
+    const QVariant main = tree->topLevelItem(0)->data(0, stateRole);
+    w.Document().CheckNodeStateIndex(QStringLiteral("td1"), true);
+    EXPECT_EQ(td1->data(0, stateRole).toInt(), -1);
+    w.Document().CheckNodeStateIndex(QStringLiteral("TD1"), false);
+    EXPECT_EQ(td1->data(0, stateRole).toInt(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->data(0, stateRole), main) << "the other nodes keep theirs";
+    // Above the tree, the supply it starts from.
+    auto* origin = w.findChild<QLabel*>(QStringLiteral("LblToutesDistrib"));
+    ASSERT_NE(origin, nullptr);
+    ASSERT_NE(w.Document().SourceNormale(), nullptr);
+    ASSERT_TRUE(w.Document().SrcNormaleActive());
+    EXPECT_EQ(origin->text(), "Toutes les distributions depuis: " + w.Document().SourceNormale()->FData.Repere.text());
+}
+
 TEST_F(ProjectWindow, TheSampleShowsItsTreeAndTheCircuitsOfTheSelectedBoard)
 {
     TProjectWindow w;

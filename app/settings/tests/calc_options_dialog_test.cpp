@@ -160,4 +160,24 @@ TEST_F(OptionsDialog, AViewOnlyDialogHasNoOkAndNoEditablePage)
     EXPECT_FALSE(Find<QCheckBox>(form, "CHKDefaultOpts")->isVisible());
 }
 
+TEST_F(OptionsDialog, TheConsumptionClassSetIsChosenByItsNameAndAStoredOneNoLongerOfferedStays)
+{
+    TOptCalcContext c = Project();
+    c.consumptionClassSets = {"Tertiaire", "Habitat"};
+    TOptCalcul o = Options();
+    o.NameCons.ClConsoFichier.setText("Ancien jeu");
+    TOptCalcForm form(c);
+    form.SetRecOptions(o, Table(), TOptCalcAuto{});
+    form.show();
+    QComboBox* classes = Find<QComboBox>(form, "ClConsoFichier");
+    ASSERT_TRUE(classes);
+    EXPECT_EQ(classes->currentText(), "Ancien jeu");
+    EXPECT_EQ(classes->count(), 3);
+    const int habitat = classes->findText("Habitat");
+    ASSERT_GE(habitat, 0);
+    classes->setCurrentIndex(habitat);
+    emit classes->activated(habitat);
+    EXPECT_EQ(form.GetRec().NameCons.ClConsoFichier.text(), "Habitat");
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRect>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -154,6 +155,56 @@ TEST(Logos, ALargePngGivesAReducedBitmapCopy)
     EXPECT_EQ(copy.size(), QSize(800, 400));
     EXPECT_EQ(WriteReducedLogo("/logos", png, 4), logos + "/Grand Copie.bmp");
     EXPECT_EQ(WriteReducedLogo(logos, QDir(logos).filePath("absent.png"), 1), QString());
+}
+
+TEST(StampPreview, TheStampTakesItsTextsOrPicturesShapeThenItsScaleAndOffsets)
+{
+    const QRect page(0, 0, 100, 140);
+    struct Case {
+        int kind;
+        QSize text, picture;
+        int scale, offsetX, offsetY;
+        QRect expected;
+    };
+    for (const Case& c : {
+             Case{1, {50, 10}, {}, 100, 0, 0, QRect(0, 0, 100, 20)},   // the text's proportions
+             Case{1, {50, 10}, {}, 50, 0, 0, QRect(0, 0, 50, 10)},     // scaled
+             Case{1, {50, 10}, {}, 50, 50, 50, QRect(45, 65, 50, 10)}, // shifted in the room left
+             Case{1, {8, 1}, {}, 100, 0, 0, QRect(0, 0, 100, 12)},     // 12.5 rounds to the even 12
+             Case{1, {}, {}, 100, 0, 0, page},                         // no text: the page
+             Case{2, {}, {200, 100}, 100, 0, 0, QRect(0, 0, 100, 50)}, // a wide picture
+             Case{2, {}, {50, 200}, 100, 0, 0, QRect(0, 0, 35, 140)},  // a tall one
+         })
+        EXPECT_EQ(StampPreviewRect(page, c.kind, c.text, c.picture, c.scale, c.offsetX, c.offsetY), c.expected)
+            << c.kind << " " << c.scale << " " << c.offsetX;
+}
+
+TEST(ReceiverSymbol, TheStepperWalksToTheNextReceiverSymbolInItsDirection)
+{
+    // Ten symbols, the receivers at 3 and 7.
+    const auto receiver = [](int n) { return n == 3 || n == 7; };
+    struct Case {
+        int value, last, expected;
+    };
+    for (const Case& c : {Case{4, 3, 7}, Case{6, 3, 7},   // up, past the others
+                          Case{8, 7, 7},                  // up, past the library's end: back
+                          Case{6, 7, 3},                  // down
+                          Case{2, 3, -1},                 // down below the first receiver
+                          Case{12, 3, 3},                 // above the last number: back
+                          Case{0, 3, 0}, Case{-1, 0, -1}}) // 0 or less as it is
+        EXPECT_EQ(StepReceiverSymbol(c.value, c.last, 10, receiver), c.expected) << c.value << " from " << c.last;
+}
+
+TEST(ReceiverSymbol, ReceiverSymbolsAreFunction3Kind10WithTheirComplements)
+{
+    struct Case {
+        int function, kind, complement;
+        bool receiver;
+    };
+    for (const Case& c : {Case{3, 10, 1, true}, Case{3, 10, 2, false}, Case{3, 10, 3, true}, Case{3, 10, 12, true},
+                          Case{3, 10, 13, false}, Case{2, 10, 1, false}, Case{3, 9, 1, false}})
+        EXPECT_EQ(IsReceiverSymbol(c.function, c.kind, c.complement), c.receiver)
+            << c.function << " " << c.kind << " " << c.complement;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // prefixes cancelled, the passwords confirmed at OK, a large logo reduced,
 // the folders-only mode.
 #include "settings/prefs_form.h"
+#include "symbols/symbols.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -307,6 +309,51 @@ TEST_F(PrefsForm, TheStampsKindSetsItsControls)
     EXPECT_EQ(form->Model().Rec().PreferencesAfr.OptTampon.Scale, 100);
     rotation->setProperty("value", -30);
     EXPECT_EQ(form->Model().Rec().PreferencesAfr.OptTampon.Rotation, 30);
+}
+
+TEST_F(PrefsForm, TheReceiverSymbolStepsOverTheLibrarysReceiversAndIsStoredByItsName)
+{
+    TSymboles library;
+    for (int i = 0; i < 6; ++i) {
+        auto s = std::make_unique<TSymbole>();
+        s->FName = QString::number(20 + i);
+        if (i == 2 || i == 4) {
+            s->FsFnc = 3;
+            s->FGenre = 10;
+            s->FCompl = 1;
+        }
+        library.Add(std::move(s));
+    }
+    sources.symbols = &library;
+    rec.PreferencesAfr.AlternateSymbAfr = 22; // the symbol named "22"
+    rec.PreferencesAfr.ReplaceSymbEditionAfr = true;
+    auto form = open(kPrefsPagePrint);
+    auto* spin = child<QSpinBox>(*form, "dxSpEdtRecep");
+    ASSERT_TRUE(spin);
+    EXPECT_EQ(spin->value(), 2);
+    spin->setValue(3); // up: 3 is no receiver, 4 is
+    EXPECT_EQ(spin->value(), 4);
+    EXPECT_EQ(form->Model().Rec().PreferencesAfr.AlternateSymbAfr, 24);
+    spin->setValue(3); // down: back to 2
+    EXPECT_EQ(spin->value(), 2);
+    spin->setValue(1); // down below the first receiver
+    EXPECT_EQ(spin->value(), -1);
+    EXPECT_TRUE(child<QLabel>(*form, "ImageRecep")->isEnabled());
+}
+
+TEST_F(PrefsForm, ThePagePreviewShowsOnlyWithAStamp)
+{
+    rec.PreferencesAfr.OptTampon.TamponTexte = 0;
+    auto form = open(kPrefsPagePrint);
+    form->show();
+    auto* kind = child<QComboBox>(*form, "TamponTexte");
+    QWidget* preview = form->findChild<QWidget*>(QStringLiteral("Tampon"));
+    ASSERT_TRUE(kind && preview);
+    EXPECT_FALSE(preview->isVisibleTo(form.get()));
+    kind->setCurrentIndex(1);
+    emit kind->activated(1);
+    EXPECT_TRUE(preview->isVisibleTo(form.get()));
+    preview->repaint(); // draws without a text
 }
 
 TEST_F(PrefsForm, FoldersOnlyShowsTheFoldersPageAlone)

@@ -1,0 +1,139 @@
+// The circuit sheet's receiver panel and its page "Critique/Sécurité" walked
+// on the shipped sample as a user would: C4's receivers and class, then the
+// safety page under a standard of critical circuits.
+#include "globalcalc/tests/sample_sizing_fixture.h"
+#include "projectwindow/tests/shipped_data_module.h"
+
+#include "calcrules/disconnection_times.h"
+#include "circuitsheet/circuit_form.h"
+#include "editing/circuit_entry_prep.h"
+#include "helpers/rec_array.h"
+
+#include "platform/dialogs/dialog_test_hook.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace fer::test {
+namespace {
+
+struct CircuitSheetReceiverWalk : SampleSizing {
+    void SetUp() override
+    {
+        SampleSizing::SetUp();
+        if (HasFatalFailure())
+            return;
+        Open("Exemple");
+        c4 = doc->Circuits().IndexOf(QStringLiteral("C4"));
+        ASSERT_GT(c4, 0);
+        TCirArray records;
+        int k = 0;
+        ASSERT_TRUE(PrepSaisCir(*doc, c4, records, k));
+        rec = records.Items(k).Cir;
+    }
+    static QListWidgetItem* Item(TCirForm& f, const char* page)
+    {
+        QWidget* w = f.PCCircuit->findChild<QWidget*>(QLatin1String(page));
+        return w ? f.Items->item(f.PCCircuit->indexOf(w)) : nullptr;
+    }
+    static QTreeWidgetItem* Row(QTreeWidget* grid, const char* name)
+    {
+        for (int i = 0; i < grid->topLevelItemCount(); ++i)
+            for (int j = 0; j < grid->topLevelItem(i)->childCount(); ++j)
+                if (grid->topLevelItem(i)->child(j)->data(0, Qt::UserRole).toString() == QLatin1String(name))
+                    return grid->topLevelItem(i)->child(j);
+        return nullptr;
+    }
+    // The pick lists of the safety page's rows.
+    TShippedDataModule data{QStringLiteral("FRA")};
+    int c4 = 0;
+    TRecCir rec{};
+};
+
+TEST_F(CircuitSheetReceiverWalk, TheReceiverCountAndTheClassAreTypedOnTheCircuitPage)
+{
+    TCirForm f(*doc, nullptr);
+    f.FirstInit(rec, c4, false);
+    EXPECT_EQ(f.dxNbRecept->value(), rec.DataSais.NbRecept);
+    // Two receivers: the diversity factor applies.
+    f.dxNbRecept->setValue(2);
+    emit f.dxNbRecept->editingFinished();
+    EXPECT_EQ(f.Model().RecCir.DataSais.NbRecept, 2);
+    EXPECT_TRUE(f.Model().FModified);
+    EXPECT_FALSE(f.dxKFoison->isHidden());
+    f.dxKFoison->setValue(0.7);
+    emit f.dxKFoison->editingFinished();
+    EXPECT_FLOAT_EQ(f.Model().RecCir.DataSais.KFoison, 0.7f);
+    // Back to one: no diversity.
+    f.dxNbRecept->setValue(1);
+    emit f.dxNbRecept->editingFinished();
+    EXPECT_FLOAT_EQ(f.Model().RecCir.DataSais.KFoison, 1.0f);
+    EXPECT_EQ(f.Model().RecCir.DataSais.Dist1erRecep, f.Model().RecCir.DataSais.Longueur);
+    EXPECT_TRUE(f.dxKFoison->isHidden());
+
+    // A class chosen shows the button of its circuits; none hides it.
+    ASSERT_GT(f.dxClassConso->count(), 1) << "the sample's configuration has classes";
+    f.dxClassConso->setCurrentIndex(1);
+    emit f.dxClassConso->activated(1);
+    EXPECT_EQ(f.Model().RecCir.DataSais.ClasseConso, f.dxClassConso->itemData(1).toInt());
+    EXPECT_FALSE(f.dxSimultButton->isHidden());
+    f.dxClassConso->setCurrentIndex(0);
+    emit f.dxClassConso->activated(0);
+    EXPECT_EQ(f.Model().RecCir.DataSais.ClasseConso, 0);
+    EXPECT_TRUE(f.dxSimultButton->isHidden());
+}
+
+TEST_F(CircuitSheetReceiverWalk, TheSafetyPageShowsUnderAStandardOfCriticalCircuits)
+{
+    {
+        doc->FRecCan.DefVar.CODE_NORME = 1;
+        TCirForm f(*doc, nullptr);
+        f.FirstInit(rec, c4, false);
+        ASSERT_TRUE(Item(f, "TSVital"));
+        EXPECT_TRUE(Item(f, "TSVital")->isHidden());
+    }
+    doc->FRecCan.DefVar.CODE_NORME = 104;
+    TCirForm f(*doc, nullptr);
+    f.FirstInit(rec, c4, false);
+    QListWidgetItem* page = Item(f, "TSVital");
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->isHidden());
+    EXPECT_EQ(page->text(), "Critique/Sécurité");
+    f.SetActivePage(QStringLiteral("TSVital"));
+    EXPECT_EQ(f.ActivePage(), "TSVital");
+    QTreeWidgetItem* consommateur = Row(f.dxInspVital, "dxConsommateurVita");
+    ASSERT_TRUE(consommateur);
+    EXPECT_FALSE(Row(f.dxInspVital, "dxDureeFonction")) << "no consumer, no holding time";
+    // The consumer chosen in its list.
+    auto* choix = qobject_cast<QComboBox*>(f.dxInspVital->itemWidget(consommateur, 1));
+    ASSERT_TRUE(choix);
+    const int critique = choix->findText(QStringLiteral("Critique"));
+    ASSERT_GE(critique, 0);
+    choix->setCurrentIndex(critique);
+    emit choix->activated(critique);
+    QCoreApplication::processEvents();
+    const TCirVital& v = f.Model().RecCir.CirVital;
+    EXPECT_EQ(v.VitalRecepteur, TTypeRecepteurVital::trvCritique);
+    EXPECT_EQ(v.VitalCir, TTypeVital::tvCritique);
+    EXPECT_TRUE(v.IsVital);
+    EXPECT_EQ(v.DureeIncendie, 60);
+    EXPECT_EQ(v.TempIncendie, 945);
+    ASSERT_TRUE(Row(f.dxInspVital, "dxCircuitVital"));
+    EXPECT_EQ(Row(f.dxInspVital, "dxCircuitVital")->text(1), "Critique");
+    ASSERT_TRUE(Row(f.dxInspVital, "dxDureeFonction"));
+    EXPECT_EQ(Row(f.dxInspVital, "dxDureeFonction")->text(1), "60");
+    EXPECT_EQ(Row(f.dxInspVital, "dxTempIncendie1")->text(1), "945");
+    // A fire duration typed: its temperature follows.
+    Row(f.dxInspVital, "dxDureeIncendie1")->setText(1, QStringLiteral("30"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Model().RecCir.CirVital.DureeIncendie, 30);
+    EXPECT_EQ(Row(f.dxInspVital, "dxTempIncendie1")->text(1), QString::number(TemperatureIncendie(30)));
+}
+
+} // namespace
+} // namespace fer::test
