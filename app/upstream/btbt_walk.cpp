@@ -55,21 +55,25 @@ public:
         if (AmontRec(Doc).recordType() == 0)
             return;
         QSet<QString> visites;
+        // A broken structure (a distribution met twice, a step that climbs no
+        // further) ends the walk and keeps what was found so far. The walk
+        // ends that way for most circuits, so it returns there rather than
+        // throwing to its own handler.
         try {
             while (!FIsSource) {
                 const QString key = FDistAmont.toUpper();
                 if (visites.contains(key))
-                    ErreurStructureReseau();
+                    return;
                 visites.insert(key);
                 const int previous = FNumCir;
                 Suivant();
                 if (FNumCir == 0 && previous == 0)
                     FIsSource = true;
                 else if (FNumCir > 0 && FNumCir == previous)
-                    ErreurStructureReseau();
+                    return;
             }
         } catch (const EFerError&) {
-            // A broken structure keeps what was found so far.
+            // The same for a structure error found deeper in a step.
         }
     }
 
