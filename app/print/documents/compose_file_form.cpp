@@ -2,7 +2,7 @@
 
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
-#include "platform/sql/sql_connection.h"
+#include "print/documents/document_database.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -224,19 +224,9 @@ bool IsFileDocumentKind(int kind) { return kind == 11 || kind == 12 || (kind >= 
 
 bool ConfigureFileDocument(QWidget* parent, const QString& database, int idDocument)
 {
-    std::unique_ptr<platform::SqlConnection> db;
-    try {
-        db = std::make_unique<platform::SqlConnection>(database);
-        db->open();
-    } catch (const std::exception&) {
-        db = std::make_unique<platform::SqlConnection>(database, platform::TConnectMode::cmRead);
-        try {
-            db->open();
-        } catch (const std::exception& e) {
-            ShowMessageEx(QString::fromUtf8(e.what()), parent);
-            return false;
-        }
-    }
+    const std::unique_ptr<platform::SqlConnection> db = OpenDocumentDatabase(database, parent);
+    if (!db)
+        return false;
     TFileDocumentComposition comp(*db, idDocument);
     comp.ShowError = [parent](const QString& m) { ShowMessageEx(m, parent); };
     if (!comp.Open())

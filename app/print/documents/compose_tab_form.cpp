@@ -4,7 +4,7 @@
 #include "print/documents/logfont_blob.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/metafile/gdi_types.h"
-#include "platform/sql/sql_connection.h"
+#include "print/documents/document_database.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -534,19 +534,9 @@ void TComposeTabForm::accept()
 
 bool ConfigureTableDocument(QWidget* parent, const QString& database, int idDocument, const QString& language)
 {
-    std::unique_ptr<platform::SqlConnection> db;
-    try {
-        db = std::make_unique<platform::SqlConnection>(database);
-        db->open();
-    } catch (const std::exception&) {
-        db = std::make_unique<platform::SqlConnection>(database, platform::TConnectMode::cmRead);
-        try {
-            db->open();
-        } catch (const std::exception& e) {
-            ShowMessageEx(QString::fromUtf8(e.what()), parent);
-            return false;
-        }
-    }
+    const std::unique_ptr<platform::SqlConnection> db = OpenDocumentDatabase(database, parent);
+    if (!db)
+        return false;
     int modelType = 0;
     QString code;
     bool locked = false;

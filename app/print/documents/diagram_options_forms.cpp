@@ -3,7 +3,7 @@
 #include "catalogues/print_module.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
-#include "platform/sql/sql_connection.h"
+#include "print/documents/document_database.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -223,19 +223,9 @@ bool ConfigureDiagramDocument(QWidget* parent, const QString& database, int idDo
 {
     if (!IsDiagramOptionsKind(kind))
         return false;
-    std::unique_ptr<platform::SqlConnection> db;
-    try {
-        db = std::make_unique<platform::SqlConnection>(database);
-        db->open();
-    } catch (const std::exception&) {
-        db = std::make_unique<platform::SqlConnection>(database, platform::TConnectMode::cmRead);
-        try {
-            db->open();
-        } catch (const std::exception& e) {
-            ShowMessageEx(QString::fromUtf8(e.what()), parent);
-            return false;
-        }
-    }
+    const std::unique_ptr<platform::SqlConnection> db = OpenDocumentDatabase(database, parent);
+    if (!db)
+        return false;
     const QString table = kind == 9    ? QStringLiteral("ParamUnifGen")
                           : kind == 10 ? QStringLiteral("ParamUnifTab")
                                        : QStringLiteral("ParamCourbesSel");

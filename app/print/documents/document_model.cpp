@@ -1,5 +1,6 @@
 #include "print/documents/document_model.h"
 #include "print/documents/logfont_blob.h"
+#include "print/documents/table_document_kinds.h"
 
 #include "catalogues/field_numbers.h"
 #include "catalogues/print_module.h"
@@ -220,21 +221,11 @@ void readFileParams(platform::SqlConnection& c, TModeleDoc& model, int idDocumen
 
 void readKindSettings(platform::SqlConnection& c, TModeleDoc& model, int idDocument, int idDossier)
 {
-    switch (model.ModelType) {
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 13:
-    case 14:
-    case 15:
-    case 17:
-    case 25:
-    case 31:
-    case 34:
+    if (IsTableCompositionKind(model.ModelType)) {
         readTableParams(c, model, idDocument);
-        break;
+        return;
+    }
+    switch (model.ModelType) {
     case 9: {
         platform::SqlRecordset p = c.select(QStringLiteral("SELECT * FROM ParamUnifGen WHERE IDDoc=?"), {idDocument});
         if (!p.isEmpty()) {

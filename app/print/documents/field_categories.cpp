@@ -46,13 +46,7 @@ void fillKind(platform::SqlConnection& db, const QString& signature, const QStri
                 root.fields.append(fieldOf(signature, name, language));
     tree.append(root);
 
-    platform::SqlRecordset cats = db.select(
-        QStringLiteral("SELECT c.IdCat, n.DisplayLabel FROM Categories c "
-                       "JOIN FieldList_Orvo f ON c.CodeTabAssoc = f.FieldName AND f.TableName = 'LISTETABLES' "
-                       "AND f.Language = ? "
-                       "JOIN NameEntity n ON n.IDEntity = c.IdCat AND n.Langue = f.Language AND n.TypeEntity = 3 "
-                       "WHERE c.CodeTabAssoc = ? ORDER BY c.IdCat"),
-        {language, signature});
+    platform::SqlRecordset cats = SelectKindCategories(db, signature, language);
     for (; !cats.eof(); cats.next()) {
         TFieldCategory cat{int(cats.asInteger(QStringLiteral("IdCat"))), cats.asString(QStringLiteral("DisplayLabel")),
                            {}};
@@ -71,6 +65,18 @@ void fillKind(platform::SqlConnection& db, const QString& signature, const QStri
 
 std::function<std::optional<QStringList>(const QString&)> RecordFieldNames = datasetFieldNames;
 std::function<QString(const QString&, const QString&, const QString&)> RecordFieldLabel = usersLabel;
+
+platform::SqlRecordset SelectKindCategories(platform::SqlConnection& db, const QString& signature,
+                                            const QString& language)
+{
+    return db.select(
+        QStringLiteral("SELECT c.IdCat, n.DisplayLabel FROM Categories c "
+                       "JOIN FieldList_Orvo f ON c.CodeTabAssoc = f.FieldName AND f.TableName = 'LISTETABLES' "
+                       "AND f.Language = ? "
+                       "JOIN NameEntity n ON n.IDEntity = c.IdCat AND n.Langue = f.Language AND n.TypeEntity = 3 "
+                       "WHERE c.CodeTabAssoc = ? ORDER BY c.IdCat"),
+        {language, signature});
+}
 
 QString RecordKindCaption(platform::SqlConnection& db, const QString& signature, const QString& language)
 {

@@ -13,7 +13,8 @@
 
 namespace platform {
 class SqlConnection;
-}
+class SqlRecordset;
+} // namespace platform
 
 namespace fer {
 
@@ -36,6 +37,11 @@ extern std::function<std::optional<QStringList>(const QString& signature)> Recor
 // data module by default); empty when it has none.
 extern std::function<QString(const QString& signature, const QString& field, const QString& language)>
     RecordFieldLabel;
+
+// The dictionary's categories of a record kind named in `language`: IdCat and
+// DisplayLabel, by IdCat.
+platform::SqlRecordset SelectKindCategories(platform::SqlConnection& db, const QString& signature,
+                                            const QString& language);
 
 // The caption of a record kind: the label of its LISTETABLES row in the
 // users' list in `language` (the last such row); empty when none.

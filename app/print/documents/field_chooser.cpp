@@ -134,13 +134,7 @@ void TFieldChooser::fillKind(platform::SqlConnection& db, const QString& signatu
     }
     m_categories.append(root);
     // 3. 4. The dictionary's categories of the kind, their fields in their order.
-    platform::SqlRecordset cats = db.select(
-        QStringLiteral("SELECT c.IdCat, n.DisplayLabel FROM Categories c "
-                       "JOIN FieldList_Orvo f ON c.CodeTabAssoc = f.FieldName AND f.TableName = 'LISTETABLES' "
-                       "AND f.Language = ? "
-                       "JOIN NameEntity n ON n.IDEntity = c.IdCat AND n.Langue = f.Language AND n.TypeEntity = 3 "
-                       "WHERE c.CodeTabAssoc = ? ORDER BY c.IdCat"),
-        {language, signature});
+    platform::SqlRecordset cats = SelectKindCategories(db, signature, language);
     for (; !cats.eof(); cats.next()) {
         TChooserCategory cat{int(cats.asInteger(QStringLiteral("IdCat"))) + shift,
                              cats.asString(QStringLiteral("DisplayLabel")),

@@ -2,6 +2,8 @@
 
 #include "platform/sql/sql_connection.h"
 
+#include <exception>
+
 namespace fer {
 
 TOptionRow::TOptionRow(platform::SqlConnection& db, const QString& table, int idDocument, QVariantMap defaults)
@@ -11,9 +13,22 @@ TOptionRow::TOptionRow(platform::SqlConnection& db, const QString& table, int id
 
 bool TOptionRow::ReadOnly() const { return m_db.mode() == platform::TConnectMode::cmRead; }
 
-bool TOptionRow::Open()
+bool TOptionRow::syncRow(const std::function<void()>& work)
 {
     try {
+        work();
+        m_read = m_row;
+        return true;
+    } catch (const std::exception& e) {
+        if (ShowError)
+            ShowError(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool TOptionRow::Open()
+{
+    return syncRow([this] {
         const QString select = QStringLiteral("SELECT * FROM \"%1\" WHERE IDDoc = ?").arg(m_table);
         platform::SqlRecordset rs = m_db.select(select, {m_id});
         m_columns.clear();
@@ -37,13 +52,7 @@ bool TOptionRow::Open()
         m_row.clear();
         for (int i = 0; i < rs.fieldCount(); ++i)
             m_row.insert(rs.column(i).name.toLower(), rs.isEmpty() ? QVariant() : rs.value(i));
-        m_read = m_row;
-        return true;
-    } catch (const std::exception& e) {
-        if (ShowError)
-            ShowError(QString::fromUtf8(e.what()));
-        return false;
-    }
+    });
 }
 
 void TOptionRow::SetValue(const QString& column, const QVariant& value)
@@ -64,16 +73,10 @@ bool TOptionRow::Save()
             values << it.value();
         }
     values << m_id;
-    try {
+    return syncRow([&] {
         m_db.execute(QStringLiteral("UPDATE \"%1\" SET %2 WHERE IDDoc = ?").arg(m_table, sets.join(QLatin1String(", "))),
                      values);
-        m_read = m_row;
-        return true;
-    } catch (const std::exception& e) {
-        if (ShowError)
-            ShowError(QString::fromUtf8(e.what()));
-        return false;
-    }
+    });
 }
 
 } // namespace fer

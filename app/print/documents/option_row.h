@@ -35,6 +35,10 @@ public:
     bool Save();
 
 private:
+    // Runs `work` on the database, then takes the row as the one read; false,
+    // the error shown, when the database refused.
+    bool syncRow(const std::function<void()>& work);
+
     platform::SqlConnection& m_db;
     QString m_table;
     int m_id;

@@ -7,6 +7,7 @@
 // value goes into the SQL bound.
 #include "print/documents/field_categories.h"
 #include "print/documents/table_composition_choices.h"
+#include "print/documents/table_document_kinds.h"
 
 #include <QVariant>
 #include <QVariantMap>
@@ -27,11 +28,6 @@ struct TChosenField {
     QString label;
     QVariant colWidth; // the width kept for the column (null: none stored)
 };
-
-// The kind codes whose models are tables the composition edits: sources,
-// circuits, boards, LV/LV transformers, busbar trunking, bills, costs, power
-// balance, routes, exchange journal, UPS and arc-flash labels.
-bool IsTableCompositionKind(int kind);
 
 // The stored model type and record code of a document, and whether the maker
 // supplied it locked; false when the document does not exist.

@@ -1,7 +1,6 @@
 // The table composition dialog walked as a user would, offscreen: a field of
 // a category added as the last column and confirmed; a removal cancelled.
-#include "platform/sql/sql_connection.h"
-#include "platform/testing/test_application.h"
+#include "program_database_fixture.h"
 #include "print/documents/compose_tab_form.h"
 
 #include <QApplication>
@@ -18,27 +17,7 @@ using namespace fer;
 
 namespace {
 
-struct ComposeForm : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<platform::SqlConnection> db;
-    void SetUp() override
-    {
-        platform::test_support::app();
-        const QString file = dir.filePath(QStringLiteral("Pravelo.fbt"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.fbt"), file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        db = std::make_unique<platform::SqlConnection>(file);
-        db->open();
-    }
-    QStringList columns(int id)
-    {
-        QStringList names;
-        auto rs = db->select(QStringLiteral("SELECT GlobalFieldName FROM ChampsTableur WHERE IDDoc = ? ORDER BY rowid"),
-                             {id});
-        for (; !rs.eof(); rs.next())
-            names << rs.asString(QStringLiteral("GlobalFieldName"));
-        return names;
-    }
+struct ComposeForm : print_test::ProgramDatabaseTest {
     static QTreeWidgetItem* find(QTreeWidget* tree, const QString& category, const QString& field)
     {
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
@@ -77,14 +56,14 @@ TEST_F(ComposeForm, AFieldOfACategoryAddedWithTheButtonBecomesTheLastColumnOnOk)
     form.CircuitOptionBox(1)->setChecked(true);
     form.Button(QStringLiteral("OK"))->click();
     EXPECT_TRUE(form.Changed());
-    EXPECT_EQ(columns(4).last(), QStringLiteral("AmeCable"));
+    EXPECT_EQ(storedColumns(4).last(), QStringLiteral("AmeCable"));
     auto rs = db->select(QStringLiteral("SELECT TypeNomenclature FROM ParamTableur WHERE IDDoc = 4"));
     EXPECT_EQ(rs.asInteger(QStringLiteral("TypeNomenclature")), 2) << "\"Traiter les circuits non calculés\"";
 }
 
 TEST_F(ComposeForm, ColumnsRemovedThenCancelledStayStored)
 {
-    const QStringList before = columns(5);
+    const QStringList before = storedColumns(5);
     TTableComposition comp(*db, 5, 5, QStringLiteral("TAB"), QStringLiteral("FRA"));
     ASSERT_TRUE(comp.Open());
     TComposeTabForm form(comp, true);
@@ -95,7 +74,7 @@ TEST_F(ComposeForm, ColumnsRemovedThenCancelledStayStored)
     EXPECT_TRUE(form.Modified());
     form.Button(QStringLiteral("Annuler"))->click();
     EXPECT_FALSE(form.Changed());
-    EXPECT_EQ(columns(5), before);
+    EXPECT_EQ(storedColumns(5), before);
 }
 
 TEST_F(ComposeForm, ReceiversShowTheTotalBoxAndBothCablesTogetherGiveSeven)

@@ -2,8 +2,7 @@
 // database: a new row's defaults, the scale list with a computed folio size,
 // the board diagram's dependent boxes, an older table without a column, and
 // the saving on OK only.
-#include "platform/sql/sql_connection.h"
-#include "platform/testing/test_application.h"
+#include "program_database_fixture.h"
 #include "print/documents/diagram_options_forms.h"
 
 #include <QCheckBox>
@@ -17,18 +16,7 @@ using namespace fer;
 
 namespace {
 
-struct DiagramOptions : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<platform::SqlConnection> db;
-    void SetUp() override
-    {
-        platform::test_support::app();
-        const QString file = dir.filePath(QStringLiteral("Pravelo.fbt"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.fbt"), file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        db = std::make_unique<platform::SqlConnection>(file);
-        db->open();
-    }
+struct DiagramOptions : print_test::ProgramDatabaseTest {
     QVariant stored(const QString& table, const QString& column, int id)
     {
         auto rs = db->select(QStringLiteral("SELECT %1 FROM %2 WHERE IDDoc = ?").arg(column, table), {id});

@@ -2,8 +2,7 @@
 // list: the circuits' two roots, the compliance numbers above 1000, the
 // capacity, categories partly chosen, labels met twice, the stored numbers
 // without a label, and the panel's parentless picking.
-#include "platform/sql/sql_connection.h"
-#include "platform/testing/test_application.h"
+#include "program_database_fixture.h"
 #include "print/documents/field_categories.h"
 #include "print/documents/field_chooser.h"
 #include "print/documents/field_chooser_frame.h"
@@ -21,20 +20,15 @@ using namespace fer;
 
 namespace {
 
-struct Chooser : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<platform::SqlConnection> db;
+struct Chooser : print_test::ProgramDatabaseTest {
     TOptEtiqUnif options{};
     decltype(RecordFieldNames) savedNames = RecordFieldNames;
     decltype(ChooserFieldLabel) savedLabels = ChooserFieldLabel;
     void SetUp() override
     {
-        platform::test_support::app();
-        const QString file = dir.filePath(QStringLiteral("Pravelo.fbt"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.fbt"), file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        db = std::make_unique<platform::SqlConnection>(file);
-        db->open();
+        ProgramDatabaseTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Twenty circuit fields F1..F20 (F7 and F8 both labelled "Double"), the
         // category fields among them, and three compliance fields.
         RecordFieldNames = [](const QString& s) -> std::optional<QStringList> {

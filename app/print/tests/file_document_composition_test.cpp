@@ -2,8 +2,7 @@
 // the program database: nothing written before a confirmed change, the
 // composed name's proposal, the scale of 0, the stored form of the fixed
 // file written with the macro of its folder and the dossiers' rows following the model; the dialog walked.
-#include "platform/sql/sql_connection.h"
-#include "platform/testing/test_application.h"
+#include "program_database_fixture.h"
 #include "print/documents/compose_file_form.h"
 #include "services/folders.h"
 
@@ -22,18 +21,13 @@ using namespace fer;
 
 namespace {
 
-struct FileDocument : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<platform::SqlConnection> db;
+struct FileDocument : print_test::ProgramDatabaseTest {
     QString folios;
     void SetUp() override
     {
-        platform::test_support::app();
-        const QString file = dir.filePath(QStringLiteral("Pravelo.fbt"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.fbt"), file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        db = std::make_unique<platform::SqlConnection>(file);
-        db->open();
+        ProgramDatabaseTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // A text document (kind 11) and a picture document (kind 12).
         db->execute(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, "
                                    "Position) VALUES (90, 0, 10, '', 0, 90), (91, 0, 11, '', 0, 91)"));

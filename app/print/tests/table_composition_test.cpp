@@ -1,8 +1,8 @@
 // The table composition on a copy of the program database: the parameter
 // row made when missing, the field tree of a circuit table, the bill's kinds
 // and total, the separator rule, and the rewriting of the columns.
+#include "program_database_fixture.h"
 #include "helpers/record_field_lists.h"
-#include "platform/sql/sql_connection.h"
 #include "print/documents/logfont_blob.h"
 #include "print/documents/table_border_editor.h"
 #include "print/documents/table_composition.h"
@@ -15,18 +15,8 @@ using namespace fer;
 
 namespace {
 
-struct Composition : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<platform::SqlConnection> db;
+struct Composition : print_test::ProgramDatabaseTest {
     QStringList errors;
-    void SetUp() override
-    {
-        const QString file = dir.filePath(QStringLiteral("Pravelo.fbt"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.fbt"), file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        db = std::make_unique<platform::SqlConnection>(file);
-        db->open();
-    }
     std::unique_ptr<TTableComposition> open(int id)
     {
         int type = 0;
@@ -36,15 +26,6 @@ struct Composition : ::testing::Test {
         c->ShowError = [this](const QString& m) { errors << m; };
         EXPECT_TRUE(c->Open());
         return c;
-    }
-    QStringList storedColumns(int id)
-    {
-        QStringList names;
-        auto rs = db->select(QStringLiteral("SELECT GlobalFieldName FROM ChampsTableur WHERE IDDoc = ? ORDER BY rowid"),
-                             {id});
-        for (; !rs.eof(); rs.next())
-            names << rs.asString(QStringLiteral("GlobalFieldName"));
-        return names;
     }
     static QStringList names(const QVector<TChosenField>& fields)
     {
