@@ -5,7 +5,7 @@
 // ">>", "<", "<<". A host without a panel to put it in uses only its
 // category tree as a drop-down list: a double click, Enter or Escape there
 // says the pick is done (Escape with no field picked).
-#include "print/documents/field_chooser.h"
+#include "print/documents/label_field_choice.h"
 
 #include <QWidget>
 #include <optional>

@@ -4,7 +4,7 @@
 // without a label, and the panel's parentless picking.
 #include "program_database_fixture.h"
 #include "print/documents/field_categories.h"
-#include "print/documents/field_chooser.h"
+#include "print/documents/label_field_choice.h"
 #include "print/documents/field_chooser_frame.h"
 
 #include <QApplication>

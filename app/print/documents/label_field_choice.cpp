@@ -1,4 +1,4 @@
-#include "print/documents/field_chooser.h"
+#include "print/documents/label_field_choice.h"
 
 #include "catalogues/print_module.h"
 #include "helpers/record_field_lists.h"
