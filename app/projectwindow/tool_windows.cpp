@@ -3,7 +3,7 @@
 #include "boarddiagram/symbol_palette.h"
 #include "boarddiagram/symbol_tools.h"
 #include "boarddiagram/unif_tab.h"
-#include "circuitsheet/inspected_circuit.h"
+#include "circuitsheet/circuit_field_list.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuits/style_service.h"
 #include "controls/works.h"

@@ -1,5 +1,5 @@
 // The circuit inspector's display texts.
-#include "circuitsheet/inspected_circuit.h"
+#include "circuitsheet/circuit_field_list.h"
 
 #include <gtest/gtest.h>
 

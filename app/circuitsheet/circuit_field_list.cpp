@@ -1,5 +1,5 @@
 // The circuit inspector: the current circuit's fields and their display texts.
-#include "circuitsheet/inspected_circuit.h"
+#include "circuitsheet/circuit_field_list.h"
 
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
