@@ -9,7 +9,7 @@ bool HoverAccepted(TDropKind kind, int col, int row, int columns)
     if (kind == TDropKind::None || row < 1 || row > 10 || col < 1)
         return false;
     // New circuits may go after the last one.
-    if (kind == TDropKind::CircuitStyle || kind == TDropKind::Circuits)
+    if (kind == TDropKind::CircuitStyle || kind == TDropKind::CircuitBlock || kind == TDropKind::Circuits)
         return col <= columns + 1;
     return col <= columns;
 }

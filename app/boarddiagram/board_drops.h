@@ -8,7 +8,7 @@
 
 namespace fer {
 
-enum class TDropKind { None, PaletteSymbol, CircuitStyle, Picture, Circuits };
+enum class TDropKind { None, PaletteSymbol, CircuitStyle, CircuitBlock, Picture, Circuits };
 
 // The payload of a picture dragged from the standard diagrams: its file's path (UTF-8).
 inline constexpr const char* kDiagramFileMime = "application/x-ferlan-diagram-file";

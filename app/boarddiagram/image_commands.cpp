@@ -291,11 +291,16 @@ TImageEditLaunch TImageCommands::EditSelected(const QString& drawingEditor, cons
     TInsertImgEx r;
     m_list.GetItem(Selected, r);
     const QString file = m_host.AbsolutePath ? m_host.AbsolutePath(r.FileName.text()) : r.FileName.text();
+    return DrawingEditorLaunch(file, drawingEditor, editorArguments);
+}
+
+TImageEditLaunch DrawingEditorLaunch(const QString& file, const QString& drawingEditor, const QStringList& editorArguments)
+{
     const QString ext = QFileInfo(file).suffix().toLower();
     // Only the drawing editor, on the files it knows: a stored name is never
     // handed to whatever program the desktop would pick.
-    if (!QFileInfo(file).isFile() || (ext != QLatin1String("wmf") && ext != QLatin1String("emf") &&
-                                      ext != QLatin1String("dxf")))
+    if (drawingEditor.isEmpty() || !QFileInfo(file).isFile() ||
+        (ext != QLatin1String("wmf") && ext != QLatin1String("emf") && ext != QLatin1String("dxf")))
         return {};
     TImageEditLaunch launch{drawingEditor, editorArguments};
     launch.arguments << file;

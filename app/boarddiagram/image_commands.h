@@ -39,6 +39,11 @@ struct TImageEditLaunch {
     bool valid() const { return !program.isEmpty(); }
 };
 
+// The drawing editor started on `file` with its arguments: only for an
+// existing metafile or DXF drawing, and only with an editor set (else none).
+TImageEditLaunch DrawingEditorLaunch(const QString& file, const QString& drawingEditor,
+                                     const QStringList& editorArguments);
+
 class TImageCommands {
 public:
     TImageCommands(TBoardDiagram& model, TListImageUnif& list, TImageCommandHost host);

@@ -1,5 +1,7 @@
 #include "boarddiagram/symbol_palette.h"
 
+#include "services/drag_in_progress.h"
+
 #include "boarddiagram/symbol_properties_dialog.h"
 #include "helpers/message_dialogs.h"
 #include "symbols/symbol_labels.h"
@@ -124,9 +126,11 @@ TStyleDragObject::TStyleDragObject(const QString& style, const void* owner) : St
 TSymbPanel::TSymbPanel(QWidget* parent, const void* owner) : QWidget(parent), m_owner(owner)
 {
     setObjectName(QStringLiteral("SymbPanel"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QBoxLayout(QBoxLayout::RightToLeft, this);
+    m_layout = layout;
     layout->setContentsMargins(0, 0, 0, 0);
     m_tabs = new QTabBar(this);
+    m_tabs->setShape(QTabBar::RoundedEast);
     m_tabs->setObjectName(QStringLiteral("TabControls"));
     m_tabs->setExpanding(false);
     m_tabs->setUsesScrollButtons(true);
@@ -145,25 +149,6 @@ TSymbPanel::TSymbPanel(QWidget* parent, const void* owner) : QWidget(parent), m_
     layout->addWidget(m_tabs);
     layout->addWidget(m_grid, 1);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { SetsFnc(index); });
-    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(this);
-        QMenu* selection = menu.addMenu(QStringLiteral("Sélection"));
-        QAction* click = selection->addAction(QStringLiteral("Par simple clic"));
-        QAction* drag = selection->addAction(QStringLiteral("Par Glissé-Déposé"));
-        for (QAction* a : {click, drag})
-            a->setCheckable(true);
-        click->setChecked(m_mode == TDrawingSymb::dsm_Click);
-        drag->setChecked(m_mode == TDrawingSymb::dsm_Drag);
-        QAction* properties = menu.addAction(QStringLiteral("Propriétés du symbole"));
-        QAction* chosen = menu.exec(m_grid->viewport()->mapToGlobal(at));
-        if (chosen == click)
-            m_mode = TDrawingSymb::dsm_Click;
-        else if (chosen == drag)
-            m_mode = TDrawingSymb::dsm_Drag;
-        else if (chosen == properties)
-            ShowCurSymb();
-    });
 }
 
 void TSymbPanel::SetSymboles(std::function<const TSymboles*()> library)
@@ -176,6 +161,16 @@ void TSymbPanel::SetSymboles(std::function<const TSymboles*()> library)
 void TSymbPanel::SetSizeSymb(int size)
 {
     m_size = std::max(16, size);
+    fill();
+}
+
+void TSymbPanel::SetAlignBibliot(bool tabsAtBottom)
+{
+    if (tabsAtBottom == m_tabsAtBottom)
+        return;
+    m_tabsAtBottom = tabsAtBottom;
+    m_layout->setDirection(tabsAtBottom ? QBoxLayout::BottomToTop : QBoxLayout::RightToLeft);
+    m_tabs->setShape(tabsAtBottom ? QTabBar::RoundedSouth : QTabBar::RoundedEast);
     fill();
 }
 
@@ -205,9 +200,12 @@ void TSymbPanel::fill()
         return;
     }
     const std::vector<QString> members = PaletteFamily(*m_library, m_family);
-    // Along the rows: as many cells a row as the grid's width holds.
-    const int maxCells = std::max(1, m_grid->viewport()->width() / m_size);
-    const QPoint shape = PaletteShape(int(members.size()), maxCells, true);
+    // Tabs on the right: as many cells a row as the grid's width holds; at
+    // the bottom, as many a column as its height holds.
+    const bool alongRows = !m_tabsAtBottom;
+    const int room = alongRows ? m_grid->viewport()->width() : m_grid->viewport()->height();
+    const int maxCells = std::max(1, room / m_size);
+    const QPoint shape = PaletteShape(int(members.size()), maxCells, alongRows);
     m_grid->setColumnCount(shape.x());
     m_grid->setRowCount(shape.y());
     for (int c = 0; c < shape.x(); ++c)
@@ -215,7 +213,7 @@ void TSymbPanel::fill()
     for (int r = 0; r < shape.y(); ++r)
         m_grid->setRowHeight(r, m_size);
     for (int k = 0; k < int(members.size()); ++k) {
-        const QPoint at = PaletteCell(k, maxCells, true);
+        const QPoint at = PaletteCell(k, maxCells, alongRows);
         auto* item = new QTableWidgetItem;
         item->setData(kGuidRole, members[size_t(k)]);
         m_grid->setItem(at.y(), at.x(), item);
@@ -257,8 +255,9 @@ void TSymbPanel::ShowCurSymb()
 void TSymbPanel::startDrag()
 {
     m_library = library();
-    if (!m_library || m_active.isEmpty())
+    if (!m_library || m_active.isEmpty() || DragInProgress())
         return;
+    SetDragInProgress(true);
     auto* data = new TSymbolDragObject(m_active, m_owner);
     QDrag drag(m_grid->viewport());
     drag.setMimeData(data);
@@ -271,7 +270,10 @@ void TSymbPanel::startDrag()
     drag.setPixmap(image);
     drag.setHotSpot(QPoint(0, 0));
     drag.exec(Qt::CopyAction);
+    SetDragInProgress(false);
     m_grid->viewport()->update();
+    if (OnEndDrag)
+        OnEndDrag();
 }
 
 bool TSymbPanel::eventFilter(QObject* watched, QEvent* event)

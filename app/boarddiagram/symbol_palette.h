@@ -68,6 +68,10 @@ public:
     void SetsFnc(int family);
     int Family() const { return m_family; }
     void SetSizeSymb(int size);
+    // The tabs at the bottom (the palette a horizontal strip, filled down its
+    // columns) or on the right (filled along its rows).
+    void SetAlignBibliot(bool tabsAtBottom);
+    bool TabsAtBottom() const { return m_tabsAtBottom; }
     void SetDrawSymbMode(TDrawingSymb mode) { m_mode = mode; }
     TDrawingSymb DrawSymbMode() const { return m_mode; }
     // The active symbol's GUID; empty for none.
@@ -76,6 +80,8 @@ public:
     void ShowCurSymb();
     // A symbol clicked in click mode.
     std::function<void(const QString& guid)> OnSymbolClick;
+    // A drag of a symbol ended.
+    std::function<void()> OnEndDrag;
 
     QTabBar* Tabs() const { return m_tabs; }
     QTableWidget* Grid() const { return m_grid; }
@@ -104,6 +110,8 @@ private:
     QString m_active;
     QPoint m_pressAt;
     bool m_pressed = false;
+    bool m_tabsAtBottom = false;
+    class QBoxLayout* m_layout = nullptr;
 };
 
 } // namespace fer

@@ -222,9 +222,18 @@ public:
     // A new circuit of style `style` at column `col` (the empty column after
     // the last: after the last circuit), in one step; false when none was made.
     bool InsertCirFromStyle(const QString& style, int col);
+    // Typical block `number` (1-based, of the block file) inserted at column
+    // `col` in one step; false when nothing was inserted.
+    bool InsertBlockAt(int number, int col);
     // A drop at a viewport point: acts on the active cell only (new circuits
     // also on the empty column after the last); true when something was put there.
     bool UnifTabGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers keys, const QPoint& point);
+    // The circuits of the selected block dragged out of the diagram (to a
+    // launch pad, another view or project window); returns once the drag ended.
+    void UnifTabGridStartDrag();
+    // The end of a drag over or out of the diagram: the hover stops, the one
+    // drag of the palettes may start again and a dragged block is selected again.
+    void UnifTabGridEndDrag();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -272,12 +281,19 @@ private:
     void showImageStatus(int index);
     // The cell under a viewport point, the empty column after the last included.
     TSS_CellCoord dropCellAt(const QPoint& point) const;
+    // The circuit new circuits at column `col` go after (0: after the last, -1: first).
+    int circuitBeforeColumn(int col) const;
+    // Inserts the records at column `col` in one step named `stepName`.
+    bool insertRecordsAt(TCirArray& records, int col, const QString& stepName);
     // The drag events of the viewport; true when taken.
     bool dragEvent(QEvent* event);
     void dragDropTimerTimer();
     void stopDragTimer();
     QTimer* FDragDropTimer = nullptr;
     TDropKind FDragKind = TDropKind::None;
+    // A press inside the selected block, where: its circuits go once the pointer moved enough.
+    bool m_outDragArmed = false;
+    QPoint m_outDragAt;
     int FDragCountdown = 10;
     TImageCapture m_capture;
     // The selected picture as it was when the gesture began, for its undo.

@@ -3,6 +3,7 @@
 // grid scrolling near its edges while the pointer rests.
 #include "boarddiagram/block_clipboard.h"
 #include "boarddiagram/board_drops.h"
+#include "boarddiagram/launch_pad.h"
 #include "boarddiagram/symbol_palette.h"
 #include "boarddiagram/unif_tab.h"
 
@@ -11,12 +12,16 @@
 #include "editing/circuit_insertion.h"
 #include "editing/current_distrib_ops.h"
 #include "records/tt_rec.h"
+#include "controls/cir_button.h"
 #include "controls/cirs_drag_object.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
+#include "services/drag_in_progress.h"
+#include "services/main_window_services.h"
 
 #include <QCursor>
+#include <QDrag>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -40,8 +45,19 @@ TDropKind TUnifTab::DropKindOf(const QMimeData* mime, Qt::KeyboardModifiers keys
         // Circuits of another project window, copied with Ctrl held.
         if (!circuits->HasCircuits() || !(keys & Qt::ControlModifier))
             return TDropKind::None;
-        const TSRapide* sheet = TSRapide::SheetOfControl(circuits->Control());
-        return sheet && sheet->FCurAffaire != FCurAffaire ? TDropKind::Circuits : TDropKind::None;
+        const TProjectDocument* source = DragSourceProject(circuits->Control());
+        return source && source != FCurAffaire ? TDropKind::Circuits : TDropKind::None;
+    }
+    // A style or typical-block button of this project window's launch pads.
+    if (const auto* drag = qobject_cast<const TCirButtonDragObject*>(mime)) {
+        const QObject* pad = drag->Button ? drag->Button->parent() : nullptr;
+        if (drag->Owner != FCurAffaire || !pad)
+            return TDropKind::None;
+        if (pad->objectName() == QLatin1String("LaunchPadStyles") && !drag->Button->BtnName.trimmed().isEmpty())
+            return TDropKind::CircuitStyle;
+        if (pad->objectName() == QLatin1String("LaunchPadBlocs") && drag->Button->BtnIndex > 0)
+            return TDropKind::CircuitBlock;
+        return TDropKind::None;
     }
     // A circuit style of this project window's launch pad.
     if (const auto* style = qobject_cast<const TStyleDragObject*>(mime))
@@ -171,7 +187,13 @@ bool TUnifTab::UnifTabGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers 
             done = true;
             break;
         case TDropKind::CircuitStyle:
-            done = InsertCirFromStyle(qobject_cast<const TStyleDragObject*>(mime)->Style, at.Col);
+            if (const auto* button = qobject_cast<const TCirButtonDragObject*>(mime))
+                done = InsertCirFromStyle(button->Button->BtnName, at.Col);
+            else
+                done = InsertCirFromStyle(qobject_cast<const TStyleDragObject*>(mime)->Style, at.Col);
+            break;
+        case TDropKind::CircuitBlock:
+            done = InsertBlockAt(qobject_cast<const TCirButtonDragObject*>(mime)->Button->BtnIndex, at.Col);
             break;
         case TDropKind::Picture:
             DoInsertImage(QString::fromUtf8(mime->data(QString::fromLatin1(kDiagramFileMime))), at.Col, false, false);
@@ -239,6 +261,41 @@ bool TUnifTab::dragEvent(QEvent* event)
     }
 }
 
+void TUnifTab::UnifTabGridStartDrag()
+{
+    if (DragInProgress() || !FModel)
+        return;
+    // The block of the press is selected again and its circuits ride the drag.
+    if (DragCellUL.Col >= 1)
+        UnifTabGrid->SetSelectBlock(DragCellUL, DragCellLR);
+    auto* data = new TCirsDragObject(this);
+    SelectBlock2CirArray(data->FCircuits);
+    if (!data->HasCircuits()) {
+        delete data;
+        return;
+    }
+    SetDragInProgress(true);
+    QDrag drag(this);
+    drag.setMimeData(data);
+    drag.exec(Qt::CopyAction);
+    UnifTabGridEndDrag();
+}
+
+void TUnifTab::UnifTabGridEndDrag()
+{
+    stopDragTimer();
+    FDragKind = TDropKind::None;
+    SetDragInProgress(false);
+    // A block dragged from the diagram is selected again (the drag corners kept).
+    if (DragCellUL.Col != 0 || DragCellUL.Row != 0 || DragCellLR.Col != 0 || DragCellLR.Row != 0) {
+        const TSS_CellCoord ul = DragCellUL, lr = DragCellLR;
+        if (ul.Col >= 1 && FModel && ul.Col <= FModel->SymbScr.Count())
+            UnifTabGrid->SetSelectBlock(ul, lr);
+        DragCellUL = ul;
+        DragCellLR = lr;
+    }
+}
+
 TSS_CellCoord TUnifTab::dropCellAt(const QPoint& point) const
 {
     const TSS_CellCoord cell = cellAt(point);
@@ -254,37 +311,60 @@ TSS_CellCoord TUnifTab::dropCellAt(const QPoint& point) const
     return cell;
 }
 
-bool TUnifTab::InsertCirFromStyle(const QString& style, int col)
+int TUnifTab::circuitBeforeColumn(int col) const
 {
-    if (!FModel || !FCurAffaire || FCurAffaire->GetModifInterdite() || col < 1)
-        return false;
-    // The new circuit takes the column's place: after the circuit of the column before it.
-    int after = 0;
+    // New circuits take the column's place: after the circuit of the column before it.
     const int n = FModel->SymbScr.Count();
-    if (col <= n) {
-        after = -1;
-        for (int c = col - 1; c > FModel->FNbIdxArr; --c)
-            if (const TUserData& prev = FModel->SymbScr.At(c - 1); !prev.IsAssociated() && prev.wNoCir > 0) {
-                after = prev.wNoCir;
-                break;
-            }
+    if (col > n)
+        return 0;
+    for (int c = col - 1; c > FModel->FNbIdxArr; --c)
+        if (const TUserData& prev = FModel->SymbScr.At(c - 1); !prev.IsAssociated() && prev.wNoCir > 0)
+            return prev.wNoCir;
+    return -1;
+}
+
+bool TUnifTab::insertRecordsAt(TCirArray& records, int col, const QString& stepName)
+{
+    if (records.Count() == 0)
+        return false;
+    bool feeder = false;
+    for (int i = 0; i < records.Count(); ++i) {
+        const uint8_t kind = records.Items(i).Cir.DataSais.TypRecepteur;
+        feeder = feeder || (records.Items(i).DebR.tRec <= 10 && (kind == 6 || kind == 7 || kind == 9));
     }
-    TCirArray records;
-    records.Add(TTRec::from(NewCircuitOfStyle(*FCurAffaire, style.trimmed())));
-    const uint8_t kind = records.Items(0).Cir.DataSais.TypRecepteur;
     const int before = FCurAffaire->Circuits().Count();
     {
-        TEditStep step(*FCurAffaire, QStringLiteral("Nouveau circuit"));
-        if (InsertCirAt(*FCurAffaire, records, after) <= 0)
+        TEditStep step(*FCurAffaire, stepName);
+        if (InsertCirAt(*FCurAffaire, records, circuitBeforeColumn(col)) <= 0)
             return false;
     }
     if (FCurAffaire->Circuits().Count() == before)
         return false;
     // A feeder brings its distribution into the tree.
-    if ((kind == 6 || kind == 7 || kind == 9) && FCurAffaire->RebuildTreeView)
+    if (feeder && FCurAffaire->RebuildTreeView)
         FCurAffaire->RebuildTreeView();
     RefreshAll();
     return true;
+}
+
+bool TUnifTab::InsertCirFromStyle(const QString& style, int col)
+{
+    if (!FModel || !FCurAffaire || FCurAffaire->GetModifInterdite() || col < 1)
+        return false;
+    TCirArray records;
+    records.Add(TTRec::from(NewCircuitOfStyle(*FCurAffaire, style.trimmed())));
+    return insertRecordsAt(records, col, QStringLiteral("Nouveau circuit"));
+}
+
+bool TUnifTab::InsertBlockAt(int number, int col)
+{
+    if (!FModel || !FCurAffaire || FCurAffaire->GetModifInterdite() || col < 1 || number < 1)
+        return false;
+    const TMainWindowServices* main = MainWindowServices();
+    TCirArray records;
+    if (!main || !main->ReadTypicalBlock(number, records))
+        return false;
+    return insertRecordsAt(records, col, QStringLiteral("Nouveau circuit"));
 }
 
 } // namespace fer

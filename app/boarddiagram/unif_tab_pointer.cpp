@@ -7,8 +7,10 @@
 
 #include "controls/fspread8.h"
 #include "document/project_document.h"
+#include "services/drag_in_progress.h"
 #include "services/main_window_services.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableView>
@@ -83,6 +85,16 @@ bool TUnifTab::gridPointer(QEvent* event)
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (SpreadDragProcess)
             return true;
+        // A press inside the selected block, moved by the drag threshold: its circuits are dragged out.
+        if (m_outDragArmed) {
+            if (!(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) {
+                m_outDragArmed = false;
+            } else if ((p - m_outDragAt).manhattanLength() >= QApplication::startDragDistance()) {
+                m_outDragArmed = false;
+                UnifTabGridStartDrag();
+                return true;
+            }
+        }
         FinSpreadDrag = false;
         // 1. The border of the selection.
         bool block = false, whole = false;
@@ -115,6 +127,23 @@ bool TUnifTab::gridPointer(QEvent* event)
     }
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        m_outDragArmed = false;
+        if (mouse->button() == Qt::LeftButton && !FinSpreadDrag && !(mouse->modifiers() & Qt::ShiftModifier) &&
+            !DialogOpen() && FImageSelected < 0 && !FCurAffaire->GetModifInterdite() && !DragInProgress() &&
+            UnifTabGrid->IsBlockSelected()) {
+            // 3.4 A press inside the selected block arms the drag of its circuits.
+            TSS_CellCoord ul{}, lr{};
+            UnifTabGrid->GetSelectBlock(ul, lr);
+            const QPoint p = mouse->position().toPoint();
+            const int col = view->columnAt(p.x()) + 1, row = view->rowAt(p.y()) + 1;
+            if (col >= 1 && InsideBlock(col, row, ul.Col, ul.Row, lr.Col, lr.Row)) {
+                DragCellUL = ul;
+                DragCellLR = lr;
+                m_outDragArmed = true;
+                m_outDragAt = p;
+                return true;
+            }
+        }
         if (mouse->button() != Qt::LeftButton || !FinSpreadDrag || (mouse->modifiers() & Qt::ShiftModifier) ||
             DialogOpen())
             return false;
@@ -132,6 +161,15 @@ bool TUnifTab::gridPointer(QEvent* event)
         return true;
     }
     case QEvent::MouseButtonRelease: {
+        if (m_outDragArmed) {
+            // Pressed in the block and released without a drag: the press acts as a click.
+            m_outDragArmed = false;
+            UnifTabGrid->DeSelectBlock();
+            const TSS_CellCoord at = cellAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (at.Col >= 1)
+                UnifTabGrid->SetActiveCell(at);
+            return true;
+        }
         const bool dragging = SpreadDragProcess;
         FinSpreadDrag = false;
         SpreadDragProcess = false;

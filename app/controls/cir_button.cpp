@@ -1,6 +1,9 @@
 #include "controls/cir_button.h"
 
+#include "services/drag_in_progress.h"
+
 #include <QColor>
+#include <QDrag>
 #include <QPainter>
 #include <QPalette>
 #include <QToolTip>
@@ -80,6 +83,27 @@ QPixmap TCirButton::GetDragImages() const
     }
     // 3-4. The drag picture (its hot spot at (0, 0) is the drag's).
     return QPixmap::fromImage(picture);
+}
+
+void TCirButton::StartDrag(const void* owner)
+{
+    if (DragInProgress())
+        return;
+    SetDragInProgress(true);
+    QDrag drag(this);
+    drag.setMimeData(new TCirButtonDragObject(this, owner));
+    if (const QPixmap image = GetDragImages(); !image.isNull()) {
+        drag.setPixmap(image);
+        drag.setHotSpot(QPoint(0, 0));
+    }
+    drag.exec(Qt::CopyAction);
+    SetDragInProgress(false);
+}
+
+TCirButtonDragObject::TCirButtonDragObject(const TCirButton* button, const void* owner)
+    : Button(button), Owner(owner)
+{
+    setData(QString::fromLatin1(kMimeType), button ? button->BtnName.toUtf8() : QByteArray());
 }
 
 } // namespace fer

@@ -4,6 +4,7 @@
 // drawn by the pad when the records are set, and, while dragged, a smaller
 // copy of that picture beside the pointer.
 #include <QImage>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
@@ -28,6 +29,8 @@ public:
     // The records the button stands for (not owned); setting them draws the glyph again.
     const TCirArray* CommandLine() const { return FCommandLine; }
     void SetCommandLine(const TCirArray* value);
+    // The records are no longer kept (the glyph stays): for a list that goes.
+    void ForgetCommandLine() { FCommandLine = nullptr; }
 
     void SetOnGetGlyph(TGetGlyphEvent handler) { FOnGetGlyph = std::move(handler); }
     int FGroupIndex = 0;
@@ -41,10 +44,26 @@ public:
     // top left corner; null when it cannot be made.
     QPixmap GetDragImages() const;
 
+    // Drags the button (after the platform's drag threshold, from the caller's
+    // press) with its drag picture; `owner` tags the project window of its pad.
+    // Nothing while another drag of a palette or pad runs. Returns once the drag ended.
+    void StartDrag(const void* owner);
+
 private:
     const TCirArray* FCommandLine = nullptr;
     TGetGlyphEvent FOnGetGlyph;
     QImage FGlyph;
+};
+
+// A launch-pad button being dragged: the button (its pad's name says whether
+// it stands for a style or a typical block) and the project window of its pad.
+class TCirButtonDragObject : public QMimeData {
+    Q_OBJECT
+public:
+    static constexpr const char* kMimeType = "application/x-ferlan-circuit-button";
+    TCirButtonDragObject(const TCirButton* button, const void* owner);
+    const TCirButton* Button;
+    const void* Owner;
 };
 
 } // namespace fer

@@ -305,6 +305,14 @@ public:
     void ShowStatusMessage(const QString& text) override { SetHint(text); }
     QString DrawingEditor() const override { return m_drawingModule.path; }
     QStringList DrawingEditorArguments() const override;
+    bool LargeLibrarySymbols() const override { return m_settings.OptGenU.OptAfficheU.TailleSymbBib; }
+    void SetLargeLibrarySymbols(bool value) override { m_settings.OptGenU.OptAfficheU.TailleSymbBib = value; }
+    bool DraggedLibrarySymbols() const override { return m_settings.OptGenU.OptAfficheU.SymbSelectType; }
+    void SetDraggedLibrarySymbols(bool value) override { m_settings.OptGenU.OptAfficheU.SymbSelectType = value; }
+    QString DiagramFormat() const override;
+    void SetDiagramFormat(const QString& value) override;
+    bool DeleteTypicalBlock(int number) override;
+    bool RenameTypicalBlock(int number) override;
     void SetTrackZoom(int position) override;
     // Progress of the work of `sender` (a project window, or none); raises
     // ECloseMIChild when the active project window went while events ran.

@@ -53,6 +53,20 @@ bool TMainFerlan5::AddTypicalBlock(const TCirArray& records)
     return m_blocksSchema && m_blocksSchema->AddSchmTyp(records);
 }
 
+bool TMainFerlan5::DeleteTypicalBlock(int number) { return m_blocksSchema && m_blocksSchema->DelSchmTyp(number); }
+
+bool TMainFerlan5::RenameTypicalBlock(int number) { return m_blocksSchema && m_blocksSchema->RenSchmTyp(number); }
+
+QString TMainFerlan5::DiagramFormat() const { return m_settings.FormatImage; }
+
+void TMainFerlan5::SetDiagramFormat(const QString& value)
+{
+    m_settings.FormatImage = value;
+    m_settings.ImageFilter = QString::compare(value, QLatin1String("Windows Metafile"), Qt::CaseInsensitive) == 0
+                                 ? QStringLiteral("Métafichiers évolués (*.emf)|*.emf|Métafichiers (*.wmf)|*.wmf|")
+                                 : QStringLiteral("Autocad dwg (*.dwg)|*.dwg|Autocad dxf (*.dxf)|*.dxf|");
+}
+
 bool TMainFerlan5::ReadTypicalBlock(int number, TCirArray& records) const
 {
     if (!m_blocksSchema)

@@ -289,6 +289,12 @@ public:
     // typical block number `blocIndex` through InsertSchType (disabled without it).
     void AddMenuItemBloc(const QString& caption, const QString& hint, int blocIndex);
     std::function<void(int blocIndex)> InsertSchType;
+    // The library window's symbol grid: a symbol chosen there goes to the
+    // board diagram's active cell when the board diagram is shown, else nowhere.
+    void SymbSelectCell(const QString& guid);
+    // A drag from the library window (its palette, pads, thumbnails) ended:
+    // the view shown ends its hover (projectwindow/mdi_child_symbol_drags.cpp).
+    void SymbEndDrag();
     // Fills a view's new-circuit menu with the visible styles (each entry's
     // data its 0-based index in the style list, `menuItemClick` its handler),
     // grouped by receiver kind with MenuBlocs moved in when the style chooser

@@ -12,6 +12,7 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/result_context.h"
+#include "projectwindow/symbol_tools_setup.h"
 #include "projectwindow/results_window.h"
 #include "projectwindow/tool_window_placement.h"
 #include "projectwindow/tree_panel_title.h"
@@ -145,17 +146,7 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
     }
     m_library = new TFrmSymbTools(styleSelector, nullptr, &m_doc);
     Dock(TToolWindow::Library)->setWidget(m_library);
-    // The palette shows the project's symbols; a click puts one on the board diagram's active cell.
-    m_library->SymbPanel()->SetSymboles([this]() -> const TSymboles* {
-        TBaseDAO* dao = m_doc.Dao();
-        return dao ? &dao->Bib() : nullptr;
-    });
-    m_library->SymbPanel()->OnSymbolClick = [this](const QString& guid) {
-        if (m_doc.ShowGrid() != TShowVision::tvUnifTab)
-            return;
-        if (auto* board = dynamic_cast<TUnifTab*>(m_doc.FWorks[int(TShowVision::tvUnifTab) - 1]))
-            board->ApplySymbol(guid);
-    };
+    ConnectSymbolTools(*m_library, m_doc);
     m_log = new TLogWindow;
     m_log->CurDoc = &m_doc;
     // The log takes the project's warnings whether it is shown or not.
@@ -390,26 +381,14 @@ void TToolWindows::InitAfterLoading()
 
 void TToolWindows::InitLPCStyles()
 {
-    if (!m_library)
-        return;
-    QStringList names;
-    try {
-        TStyleDef styles(&m_doc);
-        QString list;
-        styles.ListeStyles(list, true, slReceivers | slUser);
-        names = list.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
-    } catch (const std::exception&) {
-        // A style file that cannot be read leaves the pad empty.
-    }
-    m_library->InitLPCStyles(names);
+    if (m_library)
+        m_library->InitLPCStyles();
 }
 
 void TToolWindows::InitLPCShemaType()
 {
-    if (!m_library)
-        return;
-    const TMainWindowServices* main = MainWindowServices();
-    m_library->InitLPCShemaType(main ? main->TypicalBlockNames() : QStringList());
+    if (m_library)
+        m_library->InitLPCShemaType();
 }
 
 void TToolWindows::ViewDockableWindow(TToolWindow w, bool visible)

@@ -217,6 +217,19 @@ public:
     // The drawing editor (empty when none is installed) and the arguments it starts with.
     virtual QString DrawingEditor() const { return {}; }
     virtual QStringList DrawingEditorArguments() const { return {}; }
+    // The library window's symbols: large ones (else small) and taken by a
+    // drag (else by a click), from the user's preferences.
+    virtual bool LargeLibrarySymbols() const { return m_largeLibrarySymbols; }
+    virtual void SetLargeLibrarySymbols(bool value) { m_largeLibrarySymbols = value; }
+    virtual bool DraggedLibrarySymbols() const { return m_draggedLibrarySymbols; }
+    virtual void SetDraggedLibrarySymbols(bool value) { m_draggedLibrarySymbols = value; }
+    // The kind of the standard-diagram files: "AutoCAD Files" or "Windows Metafile".
+    virtual QString DiagramFormat() const { return m_diagramFormat; }
+    virtual void SetDiagramFormat(const QString& value) { m_diagramFormat = value; }
+    // Removes / renames (its name asked) typical block `number` (1-based) of
+    // the block file; true when the file changed.
+    virtual bool DeleteTypicalBlock(int number) { (void)number; return false; }
+    virtual bool RenameTypicalBlock(int number) { (void)number; return false; }
     // The place and scales new board diagram pictures take; the properties dialog may set them.
     virtual TImageDefaultValues ImageDefaults() const { return m_imageDefaults; }
     virtual void SetImageDefaults(const TImageDefaultValues& value) { m_imageDefaults = value; }
@@ -227,6 +240,9 @@ private:
     TOptCalcAuto m_calcAuto{{0}, TCalcAutoArret::caa_SurErreur, {1}, {0}, {1}, {1}, {1}};
     bool m_calcGlobalExists = false;
     TImageDefaultValues m_imageDefaults;
+    bool m_largeLibrarySymbols = false;
+    bool m_draggedLibrarySymbols = true;
+    QString m_diagramFormat = QStringLiteral("AutoCAD Files");
 };
 
 // The main window's services; null while no main window exists.

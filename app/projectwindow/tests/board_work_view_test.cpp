@@ -3,6 +3,8 @@
 // circuit band told of a block, and the picture beside copied circuits.
 #include "boarddiagram/board_drops.h"
 #include "boarddiagram/image_list.h"
+#include "boarddiagram/launch_pad.h"
+#include "controls/cir_button.h"
 #include "boarddiagram/symbol_palette.h"
 #include "boarddiagram/unif_tab.h"
 #include "circuits/srapide.h"
@@ -483,3 +485,64 @@ TEST_F(BoardWorkViewWindow, AStyleDroppedAfterTheLastColumnIsANewCircuitInOneSte
 }
 
 } // namespace
+
+// The buttons of the launch pads dragged onto the diagram.
+TEST_F(BoardWorkViewWindow, ALaunchPadButtonOfThisWindowIsTakenAsAStyleOrABlockByItsPad)
+{
+    Open();
+    QWidget host;
+    TLaunchPadCir styles(QStringLiteral("LaunchPadStyles"), &Doc(), &host);
+    TLaunchPadCir blocks(QStringLiteral("LaunchPadBlocs"), &Doc(), &host);
+    TCirArray none;
+    TCirButton* motorButton = styles.AddButton(QSize(68, 180), none, QStringLiteral("Moteur"));
+    motorButton->BtnName = QStringLiteral("Moteur");
+    TCirButton* blockButton = blocks.AddButton(QSize(68, 180), none, QStringLiteral("Bloc"));
+    blockButton->BtnIndex = 2;
+    int other = 0;
+    struct Case {
+        const TCirButton* button;
+        const void* owner;
+        TDropKind kind;
+    } cases[] = {
+        {motorButton, &Doc(), TDropKind::CircuitStyle},
+        {blockButton, &Doc(), TDropKind::CircuitBlock},
+        {motorButton, &other, TDropKind::None},
+        {blockButton, &other, TDropKind::None},
+    };
+    for (const Case& c : cases) {
+        TCirButtonDragObject drag(c.button, c.owner);
+        EXPECT_EQ(board->DropKindOf(&drag, Qt::NoModifier), c.kind);
+    }
+    // A block goes, like a style, on any column up to the empty one after the last.
+    const int n = board->GetNbCirsOnTab();
+    EXPECT_TRUE(HoverAccepted(TDropKind::CircuitBlock, n + 1, 3, n));
+    EXPECT_FALSE(HoverAccepted(TDropKind::CircuitBlock, n + 2, 3, n));
+    // The style button dropped after the last column: a new motor circuit in one step.
+    QTableView* view = board->UnifTabGrid->View();
+    const QRect last = view->visualRect(view->model()->index(2, n - 1));
+    const QPoint after(last.right() + 20, last.center().y());
+    const int circuits = Doc().Circuits().Count();
+    const QStringList steps = Steps();
+    TCirButtonDragObject motor(motorButton, &Doc());
+    ASSERT_TRUE(board->UnifTabGridDragDrop(&motor, Qt::NoModifier, after));
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 1);
+    ASSERT_EQ(Steps().size(), steps.size() + 1);
+    Undo();
+    EXPECT_EQ(Doc().Circuits().Count(), circuits);
+    // Without the block file the block button inserts nothing and opens no step.
+    board->ChangeCurTab(true);
+    TCirButtonDragObject block(blockButton, &Doc());
+    EXPECT_FALSE(board->UnifTabGridDragDrop(&block, Qt::NoModifier, after));
+    EXPECT_EQ(Steps(), steps);
+}
+
+// Circuits dragged from a view are known by its project window (pads take only their own window's).
+TEST_F(BoardWorkViewWindow, ACircuitDragIsKnownByTheProjectWindowOfItsView)
+{
+    Open();
+    EXPECT_EQ(DragSourceProject(board), &Doc());
+    EXPECT_EQ(DragSourceProject(board->UnifTabGrid->View()->viewport()), &Doc());
+    QWidget stray;
+    EXPECT_EQ(DragSourceProject(&stray), nullptr);
+    EXPECT_EQ(DragSourceProject(nullptr), nullptr);
+}
