@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+class QImage;
+class QMimeData;
 class QScrollArea;
 
 namespace fer {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
 class QComboBox;
 class QMenu;
 class QToolBox;

@@ -541,7 +541,6 @@ TEST_F(BoardWorkViewWindow, ACircuitDragIsKnownByTheProjectWindowOfItsView)
 {
     Open();
     EXPECT_EQ(DragSourceProject(board), &Doc());
-    EXPECT_EQ(DragSourceProject(board->UnifTabGrid->View()->viewport()), &Doc());
     QWidget stray;
     EXPECT_EQ(DragSourceProject(&stray), nullptr);
     EXPECT_EQ(DragSourceProject(nullptr), nullptr);

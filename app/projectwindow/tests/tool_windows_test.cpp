@@ -8,6 +8,8 @@
 #include "projectwindow/project_window.h"
 #include "projectwindow/tool_window_placement.h"
 #include "projectwindow/tool_windows.h"
+#include "boarddiagram/launch_pad.h"
+#include "controls/cir_button.h"
 #include "sample_project_fixture.h"
 
 #include <QComboBox>
@@ -195,9 +197,15 @@ TEST_F(ToolWindowsTest, TheFourWindowsAreDockWidgetsOfTheFrameWithTheCommandsCap
     TToolWindows* tools = w.ToolWindows();
     ASSERT_NE(tools, nullptr);
     EXPECT_TRUE(tools->Dock(TToolWindow::Library)->isAncestorOf(w.StyleSelector()));
-    auto* styles = tools->Dock(TToolWindow::Library)->findChild<QListWidget*>(QStringLiteral("LPCStyles"));
+    auto* styles = tools->Dock(TToolWindow::Library)->findChild<TLaunchPadCir*>(QStringLiteral("LaunchPadStyles"));
     ASSERT_NE(styles, nullptr);
-    EXPECT_GT(styles->count(), 0);
+    ASSERT_GT(styles->Count(), 0);
+    // Each button carries its style and is as high as ten symbol cells and its frame.
+    for (int i = 0; i < styles->Count(); ++i) {
+        EXPECT_FALSE(styles->Button(i)->BtnName.isEmpty()) << i;
+        EXPECT_EQ(styles->Button(i)->height(), 10 * styles->FTailleSymb + 20) << i;
+        EXPECT_GE(styles->Button(i)->width(), styles->FTailleSymb + 20) << i;
+    }
     EXPECT_FALSE(w.Document().AffModified());
 }
 
