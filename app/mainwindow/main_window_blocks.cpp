@@ -4,6 +4,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/typical_block_index.h"
 
+#include "boarddiagram/diagram_thumbnails.h"
 #include "circuits/style_chooser_project.h"
 #include "circuits/style_list.h"
 #include "circuits/style_service.h"
@@ -62,9 +63,7 @@ QString TMainFerlan5::DiagramFormat() const { return m_settings.FormatImage; }
 void TMainFerlan5::SetDiagramFormat(const QString& value)
 {
     m_settings.FormatImage = value;
-    m_settings.ImageFilter = QString::compare(value, QLatin1String("Windows Metafile"), Qt::CaseInsensitive) == 0
-                                 ? QStringLiteral("Métafichiers évolués (*.emf)|*.emf|Métafichiers (*.wmf)|*.wmf|")
-                                 : QStringLiteral("Autocad dwg (*.dwg)|*.dwg|Autocad dxf (*.dxf)|*.dxf|");
+    m_settings.ImageFilter = DiagramFilterOf(value);
 }
 
 bool TMainFerlan5::ReadTypicalBlock(int number, TCirArray& records) const
