@@ -7,12 +7,14 @@
 #include "helpers/rec_array.h"
 #include "records/style_record.h"
 #include "records/tt_rec.h"
+#include "symbols/base_dao.h"
 #include "symbols/symbols.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace fer {
@@ -61,6 +63,22 @@ void StylePadEntries(TStyleDef& styles, bool dcSupply,
         working.SetItems(0, TTRec{});
         int at = 0;
         styles.InitCirWithStyle(TStyleValueSet(), *style, working, at, false, false);
+        // A style without a drawing of its own shows the default symbols of its kind.
+        for (int i = 0; i < working.Count(); ++i) {
+            TTRec rec = working.Items(i);
+            if (IsCircuitRecord(rec) && std::all_of(std::begin(rec.Cir.DataUnif.Symboles),
+                                                    std::end(rec.Cir.DataUnif.Symboles),
+                                                    [](uint8_t id) { return id == 0; })) {
+                // The project's library builds it (the program's may lack its symbols).
+                TBaseDAO* dao = styles.CurDoc() ? styles.CurDoc()->Dao() : nullptr;
+                QString removed;
+                if (dao)
+                    dao->BuildCir(rec.Cir, true, removed, true);
+                else
+                    styles.CreateSymbDef(rec.Cir.DataUnif.Symboles, *style);
+                working.SetItems(i, rec);
+            }
+        }
         TPadEntry entry;
         entry.hint = PadHint(style->StyleName.text(), style->Info.text());
         entry.name = style->StyleIdent.text();

@@ -205,6 +205,13 @@ TEST_F(ToolWindowsTest, TheFourWindowsAreDockWidgetsOfTheFrameWithTheCommandsCap
         EXPECT_FALSE(styles->Button(i)->BtnName.isEmpty()) << i;
         EXPECT_EQ(styles->Button(i)->height(), 10 * styles->FTailleSymb + 20) << i;
         EXPECT_GE(styles->Button(i)->width(), styles->FTailleSymb + 20) << i;
+        // Its glyph shows the symbols of the style's circuits.
+        const QImage glyph = styles->Button(i)->Glyph();
+        int dark = 0;
+        for (int y = 0; y < glyph.height(); ++y)
+            for (int x = 0; x < glyph.width(); ++x)
+                dark += qGray(glyph.pixel(x, y)) < 100 ? 1 : 0;
+        EXPECT_GT(dark, 0) << styles->Button(i)->BtnName.toStdString();
     }
     EXPECT_FALSE(w.Document().AffModified());
 }
