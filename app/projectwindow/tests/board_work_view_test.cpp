@@ -3,7 +3,10 @@
 // circuit band told of a block, and the picture beside copied circuits.
 #include "boarddiagram/board_drops.h"
 #include "boarddiagram/image_list.h"
+#include "boarddiagram/diagram_thumbnails.h"
 #include "boarddiagram/launch_pad.h"
+#include "boarddiagram/symbol_tools.h"
+#include "projectwindow/tool_windows.h"
 #include "controls/cir_button.h"
 #include "boarddiagram/symbol_palette.h"
 #include "boarddiagram/unif_tab.h"
@@ -28,6 +31,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QTableView>
 #include <QMimeData>
@@ -544,4 +548,36 @@ TEST_F(BoardWorkViewWindow, ACircuitDragIsKnownByTheProjectWindowOfItsView)
     QWidget stray;
     EXPECT_EQ(DragSourceProject(&stray), nullptr);
     EXPECT_EQ(DragSourceProject(nullptr), nullptr);
+}
+
+// A standard diagram of the library window double-clicked: in click mode it
+// becomes a picture of the board diagram's active column; in drag mode nothing.
+TEST_F(BoardWorkViewWindow, AStandardDiagramDoubleClickedInClickModeIsAPictureOfTheActiveColumn)
+{
+    Open();
+    TMDIChild& c = Doc();
+    ASSERT_TRUE(c.DB_CFG);
+    c.DB_CFG->open();
+    platform::UpgradeSchemaFromModel(*c.DB_CFG, QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"));
+    TFrmSymbTools* tools = w->ToolWindows()->SymbTools();
+    ASSERT_NE(tools, nullptr);
+    const QStringList shipped = DiagramFiles(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Schemas/"),
+                                             DiagramFilterOf(QStringLiteral("AutoCAD Files")));
+    ASSERT_FALSE(shipped.isEmpty());
+    TThumbView* view = tools->ThumbSchema();
+    view->SetFilter(DiagramFilterOf(QStringLiteral("AutoCAD Files")));
+    view->SetFolder(QFileInfo(shipped.first()).absolutePath());
+    ASSERT_GT(view->count(), 0);
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 4});
+    const int before = board->ImageListUnif->Count();
+    tools->SetDrawSymbMode(TDrawingSymb::dsm_Drag);
+    view->OnOpen(view->FileAt(0));
+    EXPECT_EQ(board->ImageListUnif->Count(), before);
+    tools->SetDrawSymbMode(TDrawingSymb::dsm_Click);
+    view->OnOpen(view->FileAt(0));
+    ASSERT_EQ(board->ImageListUnif->Count(), before + 1);
+    TInsertImgEx r;
+    board->ImageListUnif->GetItem(before, r);
+    EXPECT_EQ(QFileInfo(r.FileName.text()).fileName(), QFileInfo(view->FileAt(0)).fileName());
 }
