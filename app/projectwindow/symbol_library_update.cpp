@@ -1,5 +1,12 @@
 #include "projectwindow/symbol_library_update.h"
 
+#include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_recordset.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QVariant>
+
 #include <algorithm>
 
 namespace fer {
@@ -12,6 +19,43 @@ const QChar kNbsp(0x00A0);
 QString Column(bool differs, const QString& reason)
 {
     return differs ? reason.rightJustified(15, kNbsp) : QString(24, kNbsp);
+}
+
+const QString kTable = QStringLiteral("BIBLIOT");
+
+// The columns both tables hold (names checked to be plain identifiers).
+QStringList CommonColumns(platform::SqlConnection& project, platform::SqlConnection& standard)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QSet<QString> theirs;
+    for (const platform::SqlColumn& c : standard.tableColumns(kTable))
+        theirs.insert(c.name.toUpper());
+    QStringList out;
+    for (const platform::SqlColumn& c : project.tableColumns(kTable))
+        if (theirs.contains(c.name.toUpper()) && plain.match(c.name).hasMatch())
+            out << c.name;
+    return out;
+}
+
+TSymbolClass ClassOf(const platform::SqlRecordset& r)
+{
+    return {r.value(QStringLiteral("FUNC")).toInt(), r.value(QStringLiteral("GENRE")).toInt(),
+            r.value(QStringLiteral("COMPLEMENT")).toInt()};
+}
+
+// Every common column of the project's row `id` takes the standard row's value.
+void CopyRow(platform::SqlConnection& project, const platform::SqlRecordset& from, const QStringList& columns,
+             const QString& id)
+{
+    QStringList sets;
+    QVariantList values;
+    for (const QString& c : columns) {
+        sets << QStringLiteral("\"%1\" = ?").arg(c);
+        values << from.value(c);
+    }
+    values << id;
+    project.execute(QStringLiteral("UPDATE %1 SET %2 WHERE NAME = ?").arg(kTable, sets.join(QStringLiteral(", "))),
+                    values);
 }
 
 } // namespace
@@ -72,6 +116,61 @@ QString LibraryUpdateReport(QList<TSymbolNotUpdated> notUpdated, QStringList add
     if (!added.isEmpty())
         out += QStringLiteral("\n\n") + newOnes + u'\n' + added.join(u'\n');
     return out;
+}
+
+void UpdateLibraryFromStandard(platform::SqlConnection& project, platform::SqlConnection& standard,
+                               QList<TSymbolNotUpdated>& notUpdated, QStringList& added)
+{
+    const QStringList columns = CommonColumns(project, standard);
+    const QString byName = QStringLiteral("SELECT * FROM %1 WHERE NAME = ?").arg(kTable);
+    platform::SqlTransaction transaction(project);
+    platform::SqlRecordset mine = project.select(QStringLiteral("SELECT * FROM %1").arg(kTable));
+    QSet<QString> names;
+    for (mine.first(); !mine.eof(); mine.next()) {
+        const QString id = mine.value(QStringLiteral("NAME")).toString();
+        names.insert(id);
+        const platform::SqlRecordset theirs = standard.select(byName, {id});
+        if (theirs.isEmpty()) {
+            notUpdated << TSymbolNotUpdated{id, true, {}};
+            continue;
+        }
+        const TSymbolUpdateCheck check = CheckSymbolUpdate(ClassOf(mine), ClassOf(theirs));
+        if (check.allowed)
+            CopyRow(project, theirs, columns, id);
+        else
+            notUpdated << TSymbolNotUpdated{id, false, check};
+    }
+    // The standard symbols the project lacks, with every column.
+    platform::SqlRecordset all = standard.select(QStringLiteral("SELECT * FROM %1").arg(kTable));
+    QStringList quoted, marks;
+    for (const QString& c : columns) {
+        quoted << QStringLiteral("\"%1\"").arg(c);
+        marks << QStringLiteral("?");
+    }
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(kTable, quoted.join(u','), marks.join(u','));
+    for (all.first(); !all.eof(); all.next()) {
+        const QString id = all.value(QStringLiteral("NAME")).toString();
+        if (names.contains(id))
+            continue;
+        QVariantList values;
+        for (const QString& c : columns)
+            values << all.value(c);
+        project.execute(insert, values);
+        names.insert(id);
+        added << NewSymbolLine(id, all.value(QStringLiteral("FUNC")).toInt());
+    }
+    transaction.commit();
+}
+
+bool ReplaceSymbolFromStandard(platform::SqlConnection& project, platform::SqlConnection& standard, const QString& id)
+{
+    const platform::SqlRecordset theirs =
+        standard.select(QStringLiteral("SELECT * FROM %1 WHERE NAME = ?").arg(kTable), {id});
+    if (theirs.isEmpty())
+        return false;
+    CopyRow(project, theirs, CommonColumns(project, standard), id);
+    return true;
 }
 
 } // namespace fer

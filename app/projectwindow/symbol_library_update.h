@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform {
+class SqlConnection;
+}
+
 namespace fer {
 
 // The classification of a library row (columns FUNC, GENRE, COMPLEMENT).
@@ -44,5 +48,16 @@ QString NewSymbolLine(const QString& id, int func);
 
 // The message shown once the update ran (both lists are sorted here).
 QString LibraryUpdateReport(QList<TSymbolNotUpdated> notUpdated, QStringList added);
+
+// Brings the project's library table (BIBLIOT) up to date from the standard
+// library's: each project symbol whose classification allows it takes every
+// column of the standard row of its identifier (NAME); the standard symbols
+// the project lacks are appended. Values are bound, never pasted into the
+// statements. `notUpdated` and `added` receive what the report lists.
+void UpdateLibraryFromStandard(platform::SqlConnection& project, platform::SqlConnection& standard,
+                               QList<TSymbolNotUpdated>& notUpdated, QStringList& added);
+// Replaces the project's symbol of identifier `id` by the standard one; false
+// when the standard library has none (the project's row is left as it was).
+bool ReplaceSymbolFromStandard(platform::SqlConnection& project, platform::SqlConnection& standard, const QString& id);
 
 } // namespace fer
