@@ -14,6 +14,7 @@
 #include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
 #include "sample_project_fixture.h"
+#include "services/drag_in_progress.h"
 
 #include <QApplication>
 #include <QImage>
@@ -366,3 +367,39 @@ TEST_F(BoardClipboard, SpaceEditsTheTextOfTheActiveRowInOneStep)
 }
 
 } // namespace
+
+// A press inside the selected block waits for the pointer to move before its
+// circuits are dragged out: released where it was, it is a plain click; the
+// end of a drag selects the dragged block again and lets another drag start.
+TEST_F(BoardGestures, APressInsideTheSelectedBlockReleasedInPlaceIsAClickAndADragsEndSelectsItAgain)
+{
+    Open();
+    ASSERT_TRUE(board->UnifTabGrid->SetSelectBlock({3, -1}, {4, -1}));
+    const QPoint inside = CellRect(4, 5).center();
+    const QStringList before = Steps();
+    Mouse(QEvent::MouseButtonPress, inside);
+    EXPECT_TRUE(board->UnifTabGrid->IsBlockSelected()) << "the press keeps the block for a drag";
+    Mouse(QEvent::MouseButtonRelease, inside);
+    EXPECT_FALSE(board->UnifTabGrid->IsBlockSelected());
+    EXPECT_EQ(board->UnifTabGrid->ActiveCell().Col, 4);
+    EXPECT_EQ(board->UnifTabGrid->ActiveCell().Row, 5);
+    EXPECT_EQ(Steps(), before);
+    // The drag of the block ended: the block is selected again, the drag flag is down.
+    ASSERT_TRUE(board->UnifTabGrid->SetSelectBlock({3, -1}, {4, -1}));
+    Mouse(QEvent::MouseButtonPress, inside);
+    board->UnifTabGrid->DeSelectBlock();
+    SetDragInProgress(true);
+    board->UnifTabGridEndDrag();
+    EXPECT_FALSE(DragInProgress());
+    TSS_CellCoord ul{}, lr{};
+    ASSERT_TRUE(board->UnifTabGrid->IsBlockSelected());
+    board->UnifTabGrid->GetSelectBlock(ul, lr);
+    EXPECT_EQ(ul.Col, 3);
+    EXPECT_EQ(lr.Col, 4);
+    Mouse(QEvent::MouseButtonRelease, inside);
+    // A press outside the block is the grid's own.
+    ASSERT_TRUE(board->UnifTabGrid->SetSelectBlock({3, -1}, {4, -1}));
+    Mouse(QEvent::MouseButtonPress, CellRect(6, 5).center());
+    Mouse(QEvent::MouseButtonRelease, CellRect(6, 5).center());
+    EXPECT_FALSE(board->UnifTabGrid->IsBlockSelected());
+}
