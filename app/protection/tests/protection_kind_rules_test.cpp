@@ -49,6 +49,30 @@ TEST_F(ProtectionKindRules, ABusbarFedThroughARealProtection)
     }
 }
 
+TEST_F(ProtectionKindRules, ABusbarWithoutADeviceIsProtectedByTheBusbarAboveIt)
+{
+    // J2 feeds JDB2 from JDB1 through a switch (13): JDB1's breaker protects JDB2.
+    TRecCir j2 = Busbar("J2", "TD1", "JDB2", "JDB1");
+    j2.DataSais.ProtBase = 13;
+    Add(j2);
+    EXPECT_TRUE(IsJdBWithProt(*window, "TD1", "JDB2"));
+    SetBusbarKind(0);
+    EXPECT_FALSE(IsJdBWithProt(*window, "TD1", "JDB2"));
+    // A busbar fed from itself ends the walk.
+    TRecCir j3 = Busbar("J3", "TD1", "JDB3", "JDB3");
+    j3.DataSais.ProtBase = 13;
+    Add(j3);
+    EXPECT_FALSE(IsJdBWithProt(*window, "TD1", "JDB3"));
+    // Two busbars feeding each other, neither with a device.
+    TRecCir j4 = Busbar("J4", "TD1", "JDB4", "JDB5"), j5 = Busbar("J5", "TD1", "JDB5", "JDB4");
+    j4.DataSais.ProtBase = j5.DataSais.ProtBase = 12;
+    Add(j4);
+    Add(j5);
+    EXPECT_FALSE(IsJdBWithProt(*window, "TD1", "JDB4"));
+    SetBusbarKind(2);
+    EXPECT_TRUE(IsJdBWithProt(*window, "TD1", "JDB2"));
+}
+
 TEST_F(ProtectionKindRules, WhetherTheProtectionKindMayChange)
 {
     struct Case {
