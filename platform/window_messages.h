@@ -36,6 +36,7 @@ enum WindowMessage : uint32_t {
     WM_ACTIVE_ROW = 1405,
     WM_SELECTED_ROWS = 1425, // number of selected rows, 1 without a block
     WM_SAVE_TYPICAL_BLOCK = 1448,
+    WM_RESELECT_DRAG_BLOCK = 1449, // the block of the last drag selected again
     WM_SHOW_COMPARED_ELEMENT = 1457, // WParam 1 open it
     WM_GIVE_REVISION_INDEX = 1461,
     WM_MOVE_ACTIVE_COLUMN = 1465, // WParam: column offset

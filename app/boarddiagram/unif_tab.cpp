@@ -594,6 +594,15 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
     case WM_LOCK_CIRCUITS:
         lockColumns(int(wParam), lParam != 0);
         return 0;
+    case WM_RESELECT_DRAG_BLOCK:
+        // The corners of the last drag stay as they are.
+        if (DragCellUL.Col >= 1 && DragCellUL.Col <= n) {
+            const TSS_CellCoord ul = DragCellUL, lr = DragCellLR;
+            g.SetSelectBlock(ul, lr);
+            DragCellUL = ul;
+            DragCellLR = lr;
+        }
+        return 0;
     case WM_APPLY_TO_SELECTION:
         ApplyBandEntry(int(wParam & 0xFFFF), reinterpret_cast<const TRecCir*>(lParam));
         return 0;

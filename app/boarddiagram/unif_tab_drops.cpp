@@ -11,6 +11,7 @@
 #include "circuits/list_circuits.h"
 #include "editing/circuit_insertion.h"
 #include "editing/current_distrib_ops.h"
+#include "platform/window_messages.h"
 #include "records/tt_rec.h"
 #include "controls/cir_button.h"
 #include "controls/cirs_drag_object.h"
@@ -266,8 +267,7 @@ void TUnifTab::UnifTabGridStartDrag()
     if (DragInProgress() || !FModel)
         return;
     // The block of the press is selected again and its circuits ride the drag.
-    if (DragCellUL.Col >= 1)
-        UnifTabGrid->SetSelectBlock(DragCellUL, DragCellLR);
+    Message(platform::WM_RESELECT_DRAG_BLOCK, 0, 0);
     auto* data = new TCirsDragObject(this);
     SelectBlock2CirArray(data->FCircuits);
     if (!data->HasCircuits()) {
@@ -287,13 +287,8 @@ void TUnifTab::UnifTabGridEndDrag()
     FDragKind = TDropKind::None;
     SetDragInProgress(false);
     // A block dragged from the diagram is selected again (the drag corners kept).
-    if (DragCellUL.Col != 0 || DragCellUL.Row != 0 || DragCellLR.Col != 0 || DragCellLR.Row != 0) {
-        const TSS_CellCoord ul = DragCellUL, lr = DragCellLR;
-        if (ul.Col >= 1 && FModel && ul.Col <= FModel->SymbScr.Count())
-            UnifTabGrid->SetSelectBlock(ul, lr);
-        DragCellUL = ul;
-        DragCellLR = lr;
-    }
+    if (DragCellUL.Col != 0 || DragCellUL.Row != 0 || DragCellLR.Col != 0 || DragCellLR.Row != 0)
+        Message(platform::WM_RESELECT_DRAG_BLOCK, 0, 0);
 }
 
 TSS_CellCoord TUnifTab::dropCellAt(const QPoint& point) const
