@@ -55,6 +55,7 @@ TEST(LaunchPad, ButtonsFillRowsThenStartANewOneTwoPixelsBelow)
 
 TEST(LaunchPad, APadFindsItsButtonsByPositionAndEmptiesOnClear)
 {
+    platform::test_support::app();
     QWidget host;
     TLaunchPadCir pad(QStringLiteral("LaunchPadBlocs"), &host, &host);
     pad.Scroller()->resize(160, 400);
@@ -134,6 +135,7 @@ TEST(LaunchPad, BlocksPadOffersTheBlocksThatSuitTheProjectUnderTheirOwnNumbers)
 
 TEST(LaunchPad, TheGlyphGivesEachCircuitAColumnOfItsSymbols)
 {
+    platform::test_support::app();
     // Without a library nothing is drawn; circuits counted are records of kinds 1 to 12.
     TCirArray records;
     TTRec motor{};
@@ -187,6 +189,7 @@ TEST(SymbolTools, ThePopupShowsTheItemsOfTheActiveGroup)
 
 TEST(SymbolTools, TheWindowHoldsFiveGroupsAndTheNamedPads)
 {
+    platform::test_support::app();
     TFrmSymbTools tools(nullptr);
     int stylesFilled = 0, blocksFilled = 0, lastCell = 0;
     tools.FillStyles = [&](TLaunchPadCir& pad, int) { ++stylesFilled, lastCell = pad.FTailleSymb; };
@@ -215,6 +218,7 @@ TEST(SymbolTools, TheWindowHoldsFiveGroupsAndTheNamedPads)
 
 TEST(SymbolTools, AWindowWiderThanHighPutsThePaletteTabsBelowIt)
 {
+    platform::test_support::app();
     TFrmSymbTools tools(nullptr);
     tools.resize(200, 500);
     tools.show();
@@ -238,6 +242,7 @@ const QByteArray kLineDxf("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\
 
 TEST(DiagramThumbnails, AFolderShowsTheDrawingsOfItsFormatSortedAndNeverDwg)
 {
+    platform::test_support::app();
     EXPECT_EQ(DiagramPatterns(DiagramFilterOf(QStringLiteral("AutoCAD Files"))), QStringList{"*.dxf"});
     EXPECT_EQ(DiagramPatterns(DiagramFilterOf(QStringLiteral("Windows Metafile"))), (QStringList{"*.emf", "*.wmf"}));
     // An unknown name is the default, the CAD files.
@@ -272,6 +277,7 @@ TEST(DiagramThumbnails, AFolderShowsTheDrawingsOfItsFormatSortedAndNeverDwg)
 
 TEST(DiagramThumbnails, TheShippedDiagramsAndFormsAreAllPictured)
 {
+    platform::test_support::app();
     const QString root = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Schemas/");
     const QStringList cad = DiagramFiles(root, DiagramFilterOf(QStringLiteral("AutoCAD Files")));
     const QStringList metafiles = DiagramFiles(root, DiagramFilterOf(QStringLiteral("Windows Metafile")));
