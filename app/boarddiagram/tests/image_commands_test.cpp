@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -252,4 +253,33 @@ TEST_F(ImageCommands, OnlyTheDrawingEditorOpensAPictureAndOnlyTheFilesItKnows)
     EXPECT_FALSE(commands->EditSelected(QString(), {}).valid());
     commands->Selected = commands->InsertImage(Png("photo.bmp"), 3, 3, 1, false, false).at(0);
     EXPECT_FALSE(commands->EditSelected(QStringLiteral("/opt/draw/bin/draw"), {}).valid());
+}
+
+// A standard diagram opened from the library window: the drawing editor on a
+// metafile or DXF drawing that exists, its name one argument as it stands.
+TEST(DrawingEditorLaunch, OnlyAnExistingDrawingOfAKnownKindWithTheEditorSet)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"Schéma direct; rm -rf.dxf", "b.EMF", "c.dwg", "d.png"}) {
+        QFile f(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    const QString editor = QStringLiteral("/opt/draw/bin/draw");
+    struct Case {
+        const char* file;
+        bool valid;
+    } cases[] = {{"Schéma direct; rm -rf.dxf", true}, {"b.EMF", true}, {"c.dwg", false},
+                 {"d.png", false}, {"absent.dxf", false}};
+    for (const Case& c : cases) {
+        const QString file = dir.filePath(QString::fromUtf8(c.file));
+        const TImageEditLaunch launch = DrawingEditorLaunch(file, editor, {QStringLiteral("/A=x")});
+        EXPECT_EQ(launch.valid(), c.valid) << c.file;
+        if (c.valid) {
+            EXPECT_EQ(launch.program, editor);
+            EXPECT_EQ(launch.arguments, QStringList({QStringLiteral("/A=x"), file}));
+        }
+        EXPECT_FALSE(DrawingEditorLaunch(file, QString(), {}).valid()) << "no editor set";
+    }
 }
