@@ -5,6 +5,7 @@
 #include "boarddiagram/launch_pad.h"
 #include "controls/cir_button.h"
 #include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -272,7 +273,7 @@ void TFrmSymbTools::PopupMenuPopup(const QPoint& global)
 void TFrmSymbTools::formatImages()
 {
     auto dlg = std::make_unique<TFormatImagesFrm>(DiagramFormat ? DiagramFormat() : QString(), this);
-    if (dlg->exec() != QDialog::Accepted)
+    if (platform::ExecDialog(*dlg) != QDialog::Accepted)
         return;
     const QString format = dlg->ChosenFormat();
     if (SetDiagramFormat)

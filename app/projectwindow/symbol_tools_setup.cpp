@@ -14,6 +14,7 @@
 #include "controls/fspread8.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "projectwindow/launch_pad_drop.h"
 #include "projectwindow/mdi_child.h"
 #include "records/style_record.h"
@@ -92,7 +93,7 @@ bool NameStyle(TStyleDef& styles, TStyle& style, bool& defaultOptions)
     dlg.CHKDefaultOpts->show();
     if (dlg.Label3)
         dlg.Label3->hide();
-    const bool ok = dlg.exec() == QDialog::Accepted;
+    const bool ok = platform::ExecDialog(dlg) == QDialog::Accepted;
     defaultOptions = dlg.CHKDefaultOpts->isChecked();
     return ok;
 }
