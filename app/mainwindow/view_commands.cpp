@@ -2,6 +2,8 @@
 #include "mainwindow/view_commands.h"
 
 #include "mainwindow/main_window.h"
+#include "mainwindow/command_captions.h"
+#include "mainwindow/command_images.h"
 
 #include "boarddiagram/unif_tab.h"
 #include "circuits/srapide.h"
@@ -160,6 +162,17 @@ void TMainFerlan5::wireViewCommands()
             c->SendToActiveView(platform::WM_REFRESH_VIEW, 1, -1);
     });
     // ---- the diagram modes
+    // The mode commands that no menu or ribbon group carries are made here
+    // (the tool panels of the status line show them).
+    for (const char* name :
+         {"ActSchemaSimple", "ActSchemaComplet", "ActUGenSimple", "ActUGenEtiq", "ActUGenInZoomCentre", "ActUGenCfg"}) {
+        QAction*& a = m_surfaces.actions[QString::fromLatin1(name)];
+        if (!a) {
+            a = new QAction(CommandCaption(QString::fromLatin1(name)), this);
+            a->setObjectName(QString::fromLatin1(name));
+            a->setIcon(CommandIcon(QString::fromLatin1(name)));
+        }
+    }
     // The study group shows the view first when another group is open.
     const auto showInStudy = [this](TMDIChild& c, const char* viewCommand) {
         auto* frame = qobject_cast<TProjectWindow*>(c.parent());
@@ -266,7 +279,10 @@ void TMainFerlan5::wireViewCommands()
         }
     };
     modeButtons(m_toolsUnifTab, {{"AdvToolButtonS", "ActSchemaSimple"}, {"AdvToolButtonC", "ActSchemaComplet"}});
-    modeButtons(m_toolsUnifGen, {{"AdvToolBtnUG", "ActUGenSimple"}, {"AdvToolBtnUGEtiq", "ActUGenEtiq"}});
+    modeButtons(m_toolsUnifGen, {{"AdvToolBtnUG", "ActUGenSimple"},
+                                 {"AdvToolBtnUGEtiq", "ActUGenEtiq"},
+                                 {"BtnZoomFenetre", "ActUGenInZoom"},
+                                 {"BtnZoomCentre", "ActUGenInZoomCentre"}});
 
     on("ActWindowFige", [](TMDIChild* c) {
         if (!c)

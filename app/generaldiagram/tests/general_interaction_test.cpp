@@ -599,9 +599,8 @@ TEST_F(GeneralInteraction, APasteOnABusbarGoesUnderTheActiveCellAndTheBoardShows
 {
     Open();
     const TCirData* c1 = Cell("C1");
-    const TCirData* c6 = Cell("C6");
     const TCir* td1 = Feeder("TD1");
-    ASSERT_TRUE(c1 && c6 && td1);
+    ASSERT_TRUE(c1 && td1);
     TCirArray records;
     SelectBlock2CirArray(*doc, *diagram, std::nullopt, c1->X, c1->Y, records);
     ASSERT_EQ(records.Count(), 1);
@@ -609,8 +608,17 @@ TEST_F(GeneralInteraction, APasteOnABusbarGoesUnderTheActiveCellAndTheBoardShows
     onTD1.Idx = td1->NoIndex + kDistribIndex;
     onTD1.Typ = TTypeSelection::ts_Tableau;
     onTD1.Name = "TD1";
-    // The busbar cell right above C6.
-    const QPoint active(c6->X, c6->Y - 1);
+    // The busbar cell right above C6's column.
+    const TCir* c6node = diagram->CollCir.FindCir("C6");
+    const TCirData* bus = diagram->CirData.FindFirstItemByIndex(td1->NoIndex + kDistribIndex);
+    ASSERT_TRUE(c6node && bus);
+    QPoint active;
+    for (int x = bus->X; x < bus->X + std::max(1, td1->LargTab) && active.isNull(); ++x) {
+        const TCirData* below = diagram->CirData.CirDataFindItem(x, bus->Y + 1);
+        if (below && below->Index == c6node->NoIndex)
+            active = QPoint(x, bus->Y);
+    }
+    ASSERT_FALSE(active.isNull());
     ASSERT_EQ(GetActiveCellType(*diagram, active.x(), active.y()), ckDistrib);
     TCir* node = diagram->CollCir.FindCirTab(nullptr, "TD1", false, 0);
     node->IDispoTab = -12345;

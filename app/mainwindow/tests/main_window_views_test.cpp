@@ -239,7 +239,7 @@ TEST_F(SampleViewCommands, TheDiagramModeCommandsSwitchTheLabelColumnsAndTheCont
     window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
     ASSERT_EQ(child->ShowGrid(), V::tvUnifGen);
     for (const bool labels : {true, false, true}) {
-        window->RunCommand(QStringLiteral(labels ? "ActUGenEtiq" : "ActUGenSimple"), nullptr);
+        window->RunCommand(QString::fromLatin1(labels ? "ActUGenEtiq" : "ActUGenSimple"), nullptr);
         EXPECT_EQ(child->FOptGen.OptGrids.UGEtiquettes, labels);
         ASSERT_TRUE(general->FDiagram);
         EXPECT_EQ(general->FDiagram->Labels, labels);
@@ -249,7 +249,7 @@ TEST_F(SampleViewCommands, TheDiagramModeCommandsSwitchTheLabelColumnsAndTheCont
     window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifTab"), child);
     ASSERT_EQ(child->ShowGrid(), V::tvUnifTab);
     for (const bool continuous : {true, false}) {
-        window->RunCommand(QStringLiteral(continuous ? "ActSchemaComplet" : "ActSchemaSimple"), nullptr);
+        window->RunCommand(QString::fromLatin1(continuous ? "ActSchemaComplet" : "ActSchemaSimple"), nullptr);
         EXPECT_EQ(child->FOptGen.OptGrids.DisplayImg, continuous);
         EXPECT_EQ(board->FGeometry.displayImg, continuous);
         EXPECT_FALSE(board->FModeFolio);

@@ -9,6 +9,7 @@
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
 #include "generaldiagram/general_zoom.h"
 #include "generaldiagram/hover_card.h"
 #include "generaldiagram/unif_gen.h"
