@@ -97,20 +97,29 @@ TEST(GeneralLabels, AFieldNumberWithoutAListRowIsTheFieldAtThatPositionAfterTheH
     EXPECT_EQ(FieldOfOrdre(100000, *cirs, nullptr), -1);
 }
 
-struct SampleLabels : test::CalculatedSample {};
+struct SampleLabels : test::CalculatedSample {
+    std::unique_ptr<TJvKprFerDataset> cirs;
+    TPreferencesAfr prefs;
+    // The sample open; circuit labels shown, values alone, of the fields named.
+    void ChooseCircuitFields(const char* first, const char* second)
+    {
+        OpenCopy();
+        cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
+        cirs->Open();
+        prefs = doc->FOptGen;
+        TOptEtiqUnif& o = prefs.OptEtiqUnif;
+        o.AfficheCir = true;
+        o.Labels = false;
+        SetChosen(o.ChampsCir, {FieldNameToChpNum(QString::fromLatin1(first), *cirs),
+                                FieldNameToChpNum(QString::fromLatin1(second), *cirs)});
+        doc->SetOptGenTemp(prefs);
+    }
+};
 
 TEST_F(SampleLabels, EachCircuitsLabelStandsBesideItsColumnWithTheValuesChosen)
 {
-    OpenCopy();
-    const std::unique_ptr<TJvKprFerDataset> cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
-    cirs->Open();
-    TPreferencesAfr prefs = doc->FOptGen;
+    ChooseCircuitFields("Longueur", "RepCir");
     TOptEtiqUnif& o = prefs.OptEtiqUnif;
-    o.AfficheCir = true;
-    o.Labels = false;
-    SetChosen(o.ChampsCir, {FieldNameToChpNum(QStringLiteral("Longueur"), *cirs),
-                            FieldNameToChpNum(QStringLiteral("RepCir"), *cirs)});
-    doc->SetOptGenTemp(prefs);
     TGeneralLabels labels(*doc);
     labels.ComposeChpsEtiq(o, nullptr);
     ASSERT_EQ(labels.Fields().cir.size(), 2u);
@@ -163,15 +172,8 @@ TEST_F(SampleLabels, EachCircuitsLabelStandsBesideItsColumnWithTheValuesChosen)
 
 TEST_F(SampleLabels, MarksInALabelTakeTheirEn61082PrefixWhenTheProjectUsesIt)
 {
-    OpenCopy();
-    const std::unique_ptr<TJvKprFerDataset> cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
-    cirs->Open();
-    TPreferencesAfr prefs = doc->FOptGen;
+    ChooseCircuitFields("RepCir", "TabAmont");
     TOptEtiqUnif& o = prefs.OptEtiqUnif;
-    o.AfficheCir = true;
-    o.Labels = false;
-    SetChosen(o.ChampsCir, {FieldNameToChpNum(QStringLiteral("RepCir"), *cirs),
-                            FieldNameToChpNum(QStringLiteral("TabAmont"), *cirs)});
     for (const bool en61082 : {false, true}) {
         SCOPED_TRACE(en61082);
         prefs.OptGrids.UseEN61082 = en61082;

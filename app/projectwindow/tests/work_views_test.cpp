@@ -463,7 +463,33 @@ TEST_F(WorkViews, TheGeneralDiagramDrawsFromTheBaseChosenInItsToolBarAndAnswersI
 }
 
 namespace {
-struct GeneralDiagramWalk : ProjectFolderTest {};
+struct GeneralDiagramWalk : ProjectFolderTest {
+    // The sample open in `w`, its general diagram shown and built.
+    TUnifGen* ShowGeneral(TProjectWindow& w)
+    {
+        if (!w.Open(CopySample(dir)))
+            return nullptr;
+        auto* general = static_cast<TUnifGen*>(w.Document().FWorks[2]);
+        w.ShowView(TShowVision::tvUnifGen);
+        w.resize(1200, 900);
+        w.show();
+        QApplication::processEvents();
+        return general->FDiagram ? general : nullptr;
+    }
+    // A cell of a distribution's busbar.
+    static const TCirData* BusbarCell(const TGeneralDiagram& d, const QString& distribution)
+    {
+        const TCirData* bus = nullptr;
+        d.CirData.ForEach([&](const TCirData& c) {
+            if (bus || GetActiveCellType(d, c.X, c.Y) != ckDistrib)
+                return;
+            const TCir* n = NodeOfIndex(d, c.Index);
+            if (n && n->NomTab == distribution)
+                bus = &c;
+        });
+        return bus;
+    }
+};
 } // namespace
 
 // The general diagram walked as a user would: the pointer over its cells, a
@@ -532,25 +558,13 @@ TEST_F(GeneralDiagramWalk, ThePointerSelectionDropAndLockWorkOnTheView)
 TEST_F(GeneralDiagramWalk, ACtrlDropCopiesTheCircuitsUnderTheBoardDroppedOn)
 {
     TProjectWindow w;
-    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TUnifGen* general = ShowGeneral(w);
+    ASSERT_TRUE(general);
     TMDIChild& c = w.Document();
-    auto* general = static_cast<TUnifGen*>(c.FWorks[2]);
-    w.ShowView(TShowVision::tvUnifGen);
-    w.resize(1200, 900);
-    w.show();
-    QApplication::processEvents();
-    ASSERT_TRUE(general->FDiagram);
     const TCir* c7 = general->FDiagram->CollCir.FindCir("C7");
     ASSERT_TRUE(c7);
     const TCirData* cell = general->FDiagram->CirData.FindItemByIndex(c7->NoIndex);
-    const TCirData* bus = nullptr;
-    general->FDiagram->CirData.ForEach([&](const TCirData& d) {
-        if (bus || GetActiveCellType(*general->FDiagram, d.X, d.Y) != ckDistrib)
-            return;
-        const TCir* n = NodeOfIndex(*general->FDiagram, d.Index);
-        if (n && n->NomTab == "TGBT")
-            bus = &d;
-    });
+    const TCirData* bus = BusbarCell(*general->FDiagram, "TGBT");
     ASSERT_TRUE(cell && bus);
     const QPoint from(cell->X, cell->Y), to(bus->X, bus->Y);
     int notCalculated = 0;
@@ -571,14 +585,8 @@ TEST_F(GeneralDiagramWalk, ACtrlDropCopiesTheCircuitsUnderTheBoardDroppedOn)
 TEST_F(GeneralDiagramWalk, TheZoomModesZoomToTheBlockDrawnOrAroundTheCellClicked)
 {
     TProjectWindow w;
-    ASSERT_TRUE(w.Open(CopySample(dir)));
-    TMDIChild& c = w.Document();
-    auto* general = static_cast<TUnifGen*>(c.FWorks[2]);
-    w.ShowView(TShowVision::tvUnifGen);
-    w.resize(1200, 900);
-    w.show();
-    QApplication::processEvents();
-    ASSERT_TRUE(general->FDiagram);
+    TUnifGen* general = ShowGeneral(w);
+    ASSERT_TRUE(general);
     bool ended = false;
     general->OnZoomModeEnded = [&] { ended = true; };
     general->SetZoomMode(TUnifGen::TZoomMode::Window);
