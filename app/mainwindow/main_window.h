@@ -680,6 +680,7 @@ private:
     void setUpOptionsCommands();
     void setUpPrefsCommands();
     void ActOutilPrefsExecute();
+    void ExecutePreferencesAt(int page) override;
     // The preferences of `child` on their prefixes page alone (the renaming
     // tool's "Repères automatiques ..."); true when they changed and were stored.
     bool EditProjectPrefixes(TMDIChild& child, QWidget* owner);

@@ -245,6 +245,19 @@ std::unique_ptr<TMainFerlan5::TPrefsInputs> TMainFerlan5::PrefsInputs(TMDIChild*
     return inputs;
 }
 
+void TMainFerlan5::ExecutePreferencesAt(int page)
+{
+    // The page is forced for this opening only: the one remembered stays.
+    const uint8_t remembered = m_settings.PrefActivePage;
+    m_settings.PrefActivePage = uint8_t(page);
+    struct TRestore {
+        TMainFerlan5& w;
+        uint8_t page;
+        ~TRestore() { w.m_settings.PrefActivePage = page; }
+    } restore{*this, remembered};
+    ActOutilPrefsExecute();
+}
+
 void TMainFerlan5::ActOutilPrefsExecute()
 {
     TMDIChild* child = ActiveChild();
