@@ -2,7 +2,6 @@
 // before or after a column's circuit, new associated circuits, and typical
 // blocks saved from the selected columns and inserted again.
 #include "boarddiagram/block_clipboard.h"
-#include "boarddiagram/unif_tab.h"
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
 #include "document/idx.h"
@@ -11,12 +10,8 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/window_messages.h"
-#include "projectwindow/mdi_child.h"
-#include "projectwindow/project_undo.h"
-#include "projectwindow/project_window.h"
-#include "projectwindow/work_views.h"
 #include "records/tt_rec.h"
-#include "sample_project_fixture.h"
+#include "board_window_fixture.h"
 #include "services/main_window_services.h"
 
 #include <QAction>
@@ -55,35 +50,17 @@ struct BlockStore : TMainWindowServices {
     }
 };
 
-struct BoardInsertion : ProjectFolderTest {
-    std::unique_ptr<TProjectWindow> w;
-    TUnifTab* board = nullptr;
+struct BoardInsertion : BoardWindowTest {
     QStringList shown;
     void Open()
     {
         platform::AnswerDialogsWith(shown, mrOk);
-        w = std::make_unique<TProjectWindow>();
-        ASSERT_TRUE(w->Open(CopySample(dir)));
-        board = static_cast<TUnifTab*>(Doc().FWorks[1]);
-        w->ShowView(TShowVision::tvUnifTab);
-        w->resize(1200, 900);
-        w->show();
-        QApplication::processEvents();
+        OpenBoard();
         ASSERT_TRUE(SetCurrentDistribution(Doc(), QStringLiteral("TGBT")));
         board->ChangeCurTab(true);
         board->UnifTabGrid->DeSelectBlock();
     }
     void TearDown() override { platform::DialogTestHook::reset(); }
-    TMDIChild& Doc() { return w->Document(); }
-    QStringList Steps() { return Doc().FProjectUndo->Journal().ListeUndo(); }
-    void Undo() { Doc().FProjectUndo->HandleUndoMessage(0); }
-    int Col(const QString& mark) const
-    {
-        for (int i = 0; i < board->FModel->SymbScr.Count(); ++i)
-            if (board->FModel->SymbScr.At(i).Name == mark)
-                return i + 1;
-        return 0;
-    }
     // The names under the circuit columns, left to right.
     QStringList Columns() const
     {
