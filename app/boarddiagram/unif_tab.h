@@ -251,6 +251,8 @@ public:
     // Typical block `index` of the store inserted at the active column
     // (rows 1-10), as many times as asked when Ctrl or Shift is held.
     bool InsertBlocType(int index);
+    // The form of the current distribution (the project window's).
+    std::function<void()> OnInfoCurDistrib;
     // The keys held; tests may replace it.
     std::function<Qt::KeyboardModifiers()> KeyState;
     Qt::KeyboardModifiers HeldKeys() const;

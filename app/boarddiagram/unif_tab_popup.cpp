@@ -45,8 +45,11 @@ void TUnifTab::buildPopupMenu()
     PopupMenu1->setDefaultAction(Editer1);
     // The styles (and typical blocks) of the project window's new-circuit menu.
     NouveauCircuit1 = PopupMenu1->addMenu(QStringLiteral("&Nouveau circuit"));
-    // The distribution's form is not reachable from a view yet: the item stays off.
-    InformationsDistribution1 = PopupMenu1->addAction(QStringLiteral("&Informations sur la distribution active..."));
+    InformationsDistribution1 = PopupMenu1->addAction(QStringLiteral("&Informations sur la distribution active..."),
+                                                       this, [this] {
+                                                           if (OnInfoCurDistrib)
+                                                               OnInfoCurDistrib();
+                                                       });
     command("ActCirCalcul");
     PopupMenu1->addSeparator();
     // The board diagram's page of the preferences.
@@ -123,7 +126,7 @@ void TUnifTab::PopupMenu1Popup(const QPoint& viewportPoint)
     NouveauCircuit1->setEnabled(newCircuit);
     if (newCircuit)
         FCurAffaire->EditServices.ComposeNouveauCircuit(*NouveauCircuit1, [this](int tag) { NouveauCircuitClick(tag); });
-    InformationsDistribution1->setEnabled(false);
+    InformationsDistribution1->setEnabled(bool(OnInfoCurDistrib));
     ProprieteSymbole->setEnabled(e.SymbolProperties);
     Schema->setEnabled(e.Schema);
     const std::unique_ptr<TImageCommands> commands = imageCommands();

@@ -1,5 +1,7 @@
 #include "projectwindow/work_views.h"
 
+#include "projectwindow/distribution_info.h"
+
 #include "boarddiagram/unif_tab.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
@@ -45,6 +47,7 @@ void CreateWorkViews(TMDIChild& doc, QWidget* panelDoc)
     }
     sheet->SpreadCircuits->hide();
     doc.UnifTab = board;
+    board->OnInfoCurDistrib = [&doc] { InfoDistrib(doc, doc.FCurDistrib.FName); };
     doc.Views.FlushDiagramImages = [board] { board->SaveImages(); };
 
     doc.Views.ShowWorkView = [&doc](TShowVision kind) { ShowWorkView(doc, kind); };

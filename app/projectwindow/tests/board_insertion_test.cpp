@@ -268,6 +268,8 @@ TEST_F(BoardInsertion, ThePopupsNewCircuitMenuMakesACircuitOfTheChosenStyleOrRep
     ASSERT_TRUE(board->Optionsoutilsaisie->isEnabled());
     board->Optionsoutilsaisie->trigger();
     EXPECT_EQ(preferences.page, 4);
+    // The current distribution's form is the project window's.
+    EXPECT_TRUE(board->InformationsDistribution1->isEnabled());
     EXPECT_TRUE(board->NouveauCircuit1->isEnabled());
     EXPECT_EQ(board->NouveauCircuit1->title(), QStringLiteral("Nouveau circuit"));
     QAction* lighting = nullptr;
