@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableView>
+#include <QTimer>
 
 namespace fer {
 
@@ -381,8 +382,10 @@ void TUnifGen::UnifGenGridBlockSelected(int col, int row, int col2, int row2)
     // In zoom-window mode the block is the area to zoom to, once.
     if (ZoomMode == TZoomMode::Window) {
         UnifGenGrid->DeSelectBlock();
+        // Once the grid has done with the mouse release (which shows the
+        // cell under the pointer), else that cell would be scrolled to.
         if (block.width() > 1 || block.height() > 1)
-            ZoomToBlock(block);
+            QTimer::singleShot(0, this, [this, block] { ZoomToBlock(block); });
         SetZoomMode(TZoomMode::None);
         if (OnZoomModeEnded)
             OnZoomModeEnded();

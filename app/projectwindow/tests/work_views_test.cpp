@@ -593,6 +593,7 @@ TEST_F(GeneralDiagramWalk, TheZoomModesZoomToTheBlockDrawnOrAroundTheCellClicked
     const int before = general->CellSize;
     const QSize client = general->UnifGenGrid->View()->viewport()->size();
     general->UnifGenGridBlockSelected(1, 1, 4, 4);
+    QApplication::processEvents();
     EXPECT_TRUE(ended);
     EXPECT_EQ(general->ZoomMode, TUnifGen::TZoomMode::None);
     EXPECT_EQ(general->CellSize, std::max(2, ZoomToBlockCell(client, 4, 4)));
