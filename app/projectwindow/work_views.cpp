@@ -37,6 +37,7 @@ void CreateWorkViews(TMDIChild& doc, QWidget* panelDoc)
     auto* sheet = new TSRapide(&doc);
     auto* board = new TUnifTab(&doc);
     auto* general = new TUnifGen(&doc);
+    general->OnInfoDistrib = [&doc](const QString& name) { return InfoDistrib(doc, name); };
     auto* routes = new TCheminements(&doc);
     TWorks* views[] = {sheet, board, general, routes};
     for (int i = 0; i < 4; ++i) {

@@ -607,6 +607,7 @@ TEST_F(GeneralDiagramWalk, TheZoomModesZoomToTheBlockDrawnOrAroundTheCellClicked
     const int before = general->CellSize;
     const QSize client = general->UnifGenGrid->View()->viewport()->size();
     general->UnifGenGridBlockSelected(1, 1, 4, 4);
+    QApplication::processEvents();
     EXPECT_TRUE(ended);
     EXPECT_EQ(general->ZoomMode, TUnifGen::TZoomMode::None);
     EXPECT_EQ(general->CellSize, std::max(2, ZoomToBlockCell(client, 4, 4)));
@@ -621,4 +622,38 @@ TEST_F(GeneralDiagramWalk, TheZoomModesZoomToTheBlockDrawnOrAroundTheCellClicked
     ASSERT_TRUE(general->UnifGenGrid->OnClick);
     general->UnifGenGrid->OnClick(general->UnifGenGrid, 2, 2);
     EXPECT_EQ(general->CellSize, ZoomStepCell(cell, true));
+}
+
+// A double click edits what the cell shows: a circuit in its sheet, a
+// distribution's busbar in the distribution's form; an empty cell nothing.
+TEST_F(GeneralDiagramWalk, ADoubleClickEditsTheCircuitOrTheDistributionOfTheCell)
+{
+    TProjectWindow w;
+    TUnifGen* general = ShowGeneral(w);
+    ASSERT_TRUE(general);
+    TMDIChild& c = w.Document();
+    QList<int> sheets;
+    QStringList forms;
+    c.SaisCir = [&](int no) {
+        sheets << no;
+        return false;
+    };
+    general->OnInfoDistrib = [&](const QString& name) {
+        forms << name;
+        return false;
+    };
+    const TCir* c3 = general->FDiagram->CollCir.FindCir("C3");
+    ASSERT_TRUE(c3);
+    const TCirData* cell = general->FDiagram->CirData.FindItemByIndex(c3->NoIndex);
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(general->UnifGenGridDblClick(cell->X, cell->Y));
+    EXPECT_EQ(sheets, QList<int>{c.Circuits().NoItem(QStringLiteral("C3"))});
+    const TCirData* bus = BusbarCell(*general->FDiagram, "TD1");
+    ASSERT_TRUE(bus);
+    general->UnifGenGridDblClick(bus->X, bus->Y);
+    EXPECT_EQ(forms, QStringList{"TD1"});
+    EXPECT_EQ(c.FCurDistrib.FName, "TD1");
+    general->UnifGenGridDblClick(general->FDiagram->GridColumns + 3, 1);
+    EXPECT_EQ(sheets.size(), 1);
+    EXPECT_EQ(forms.size(), 1);
 }
