@@ -12,6 +12,7 @@
 #include "mainwindow/thread_locale.h"
 #include "catalogues/print_languages.h"
 #include "folios/folio_printer_shared.h"
+#include "folios/print_selection_form.h"
 #include "mainwindow/startup_configuration.h"
 #include "print/documents/document_model.h"
 #include "print/documents/model_documents.h"
@@ -24,6 +25,7 @@
 #include "settings/transfert_form.h"
 #include "platform/dialogs/modal_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -134,6 +136,12 @@ void TMainFerlan5::ShowPrintManagement(TMDIChild* child, int page)
         platform::ExecDialog(window);
     } catch (const std::exception& e) {
         ShowMessageEx(QString::fromUtf8(e.what()), this);
+    }
+    // The models may have changed: those of the circuits and the sources are chosen again.
+    if (page == 0) {
+        QStringList errors;
+        (LoadModelDocsForCir ? LoadModelDocsForCir : InitModelDocsForCir)(errors);
+        (LoadModelDocsForSource ? LoadModelDocsForSource : InitModelDocsForSource)(errors);
     }
 }
 
@@ -321,6 +329,39 @@ void TMainFerlan5::ActFileeTransmitExecute(TMDIChild& child)
     TTransfertForm form(child.HostWidget());
     form.ListeFichiers(child.FileName());
     platform::ExecDialog(form);
+}
+
+} // namespace fer
+
+namespace fer {
+
+void TMainFerlan5::PrintSelection(TMDIChild& child, const TCirArray& circuits)
+{
+    TPageSetupProject project;
+    FillPageSetupProject(child, project);
+    TPrintSelectionProject lists;
+    lists.languages = project.languages;
+    for (int i = 0; i < lists.languages.size() && lists.languageIndex < 0; ++i)
+        if (lists.languages[i].id == child.FParamImp.LangueImp)
+            lists.languageIndex = i;
+    lists.folders = project.folders;
+    // The dossiers' image follows the images of the model kinds.
+    lists.lastKindImage = int(ModelTypeNames().size());
+    m_compositePrinter->SetDocAff(&child);
+    TPrintSelectionForm form(child, *m_compositePrinter, this);
+    form.ExitPreview = [this](const std::exception& e) { ExitPreview(e); };
+    form.FirstInit(circuits, lists);
+    do {
+        // A preview still open runs first.
+        while (m_compositePrinter->State == psPreview)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        form.FKeepOpen = false;
+        if (RunPrintSelectionDialog)
+            RunPrintSelectionDialog(form);
+        else
+            platform::ExecDialog(form);
+    } while (form.FKeepOpen);
+    m_compositePrinter->SetDocAff(nullptr);
 }
 
 } // namespace fer
