@@ -3,6 +3,7 @@
 #include "controls/form_placement.h"
 #include "folios/fer_composite_printer.h"
 #include "platform/rtl/date_time.h"
+#include "print/documents/model_kind_images.h"
 #include "projectwindow/mdi_child.h"
 
 #include <QCheckBox>
@@ -147,6 +148,7 @@ void TPrintSelectionForm::FirstInit(const TCirArray& cirToPrint, const TPrintSel
     query.excludedTypes = PrintSelectionExcludedTypes(query.excludedTypes);
     for (const TPrintFolderNode& node : ReadPrintModels(query)) {
         auto* item = new QTreeWidgetItem(FListDocs, QStringList{node.text});
+        item->setIcon(0, ModelKindImage(node.modelType));
         item->setData(0, Qt::UserRole, node.id);
         item->setData(0, Qt::UserRole + 1, node.modelType);
     }

@@ -16,6 +16,7 @@
 #include "mainwindow/startup_configuration.h"
 #include "print/documents/document_model.h"
 #include "print/documents/model_documents.h"
+#include "print/documents/model_kind_images.h"
 #include "print/documents/models_window.h"
 #include "print/documents/page_setup_form.h"
 #include "print/documents/print_dialog_rules.h"
@@ -346,7 +347,7 @@ void TMainFerlan5::PrintSelection(TMDIChild& child, const TCirArray& circuits)
             lists.languageIndex = i;
     lists.folders = project.folders;
     // The dossiers' image follows the images of the model kinds.
-    lists.lastKindImage = int(ModelTypeNames().size());
+    lists.lastKindImage = DossierImageIndex();
     m_compositePrinter->SetDocAff(&child);
     TPrintSelectionForm form(child, *m_compositePrinter, this);
     form.ExitPreview = [this](const std::exception& e) { ExitPreview(e); };

@@ -3,6 +3,9 @@
 #include "folios/fer_composite_printer.h"
 #include "folios/fer_printer_out_folio.h"
 #include "folios/print_job_state.h"
+#include "catalogues/field_numbers.h"
+#include "catalogues/field_references.h"
+#include "controls/record_dataset.h"
 #include "print/documents/document_model.h"
 #include "print/framework/preview_windows.h"
 #include "print_test_support.h"
@@ -222,6 +225,37 @@ TEST(DossierParameters, ARunAsksForNewPagesOnlyWhenWhatItPrintsChanged)
     EXPECT_FALSE(dossier.ParamsChanged());
     child.FParamImp.DossierParTableau = !child.FParamImp.DossierParTableau;
     EXPECT_TRUE(dossier.ParamsChanged());
+}
+
+TEST_F(Run, ABlocksGuidAttributeIsAskedOnlyWhileADossierIsDrawnAndOnlyOfATableThatHasOne)
+{
+    auto* dossier = new TFerCompositePrinterOut(&run);
+    run.AddItem(dossier);
+    TFerPrinterOutFolio folio(dossier, TModeleDoc{});
+    TAttributsBlock block;
+    block.FBlockName = QStringLiteral("DEPART_TAB");
+    TAttribInfos infos;
+    // No dossier drawn yet: no attribute asked.
+    EXPECT_FALSE(folio.DoGetAttributGUID(block, infos));
+    EXPECT_TRUE(infos.Id.isEmpty());
+    run.UpdatePrinterFontDPI();
+    ASSERT_EQ(run.ActiveCompositePrinterOut(), dossier);
+    TJvKprFerDataset* boards = GetTableFromSignature(QStringLiteral("TAB"));
+    ASSERT_NE(boards, nullptr);
+    const int number = FieldNameToChpNum(QStringLiteral("GUID"), *boards);
+    ASSERT_GT(number, 0);
+    EXPECT_FALSE(folio.DoGetAttributGUID(block, infos));
+    EXPECT_EQ(infos.Id, QStringLiteral("TAB %1").arg(number));
+    EXPECT_EQ(infos.Name, QStringLiteral("GUID"));
+    EXPECT_EQ(infos.BlockName, QStringLiteral("TAB"));
+    // No table after the name's "_", or one without such a field: no attribute.
+    for (const char* name : {"DEPART", "DEPART_XYZ"}) {
+        TAttribInfos none;
+        block.FBlockName = QString::fromLatin1(name);
+        EXPECT_TRUE(folio.DoGetAttributGUID(block, none)) << name;
+        EXPECT_TRUE(none.Id.isEmpty()) << name;
+    }
+    run.ClearItems();
 }
 
 TEST(FolioPrinters, EachDocumentKindHasItsPrinter)
