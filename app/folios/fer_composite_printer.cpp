@@ -51,7 +51,10 @@ bool sameParams(const TOptPrintAfr& a, const TOptPrintAfr& b) { return std::memc
 void TFerCompositePrinterOut::BeginPrintJob()
 {
     // The diagram's cells as they stand (inside a run, its print settings).
-    if (TProjectDocument* doc = jobDocument(FDocAff()); doc && GeneralDiagramPrinting().Cells) {
+    TProjectDocument* own = FDocAff();
+    if (auto* run = qobject_cast<TFerCompositePrinterOutExt*>(parent()); !own && run)
+        own = run->DocAff();
+    if (TProjectDocument* doc = jobDocument(own); doc && GeneralDiagramPrinting().Cells) {
         const TGeneralDiagramCells cells = GeneralDiagramPrinting().Cells(*doc);
         SCellSize = int16_t(cells.cellSize);
         SWidthColEtiq = int16_t(cells.labelColumnWidth);

@@ -172,6 +172,10 @@ TEST_F(Run, TheJobKeepsTheDiagramAndThePreferencesAndGivesThemBackUnmodified)
     EXPECT_EQ(child.FOptGen.OptEtiqUnif.LargeurEtiq, 120);
     EXPECT_FALSE(child.AffModified());
     // Without a keeper installed the run prints as well and keeps nothing of the diagram.
+    run.DonePrinting = [&](TFerCompositePrinterOutExt* r) {
+        EXPECT_EQ(dossier->SCellSize, 0);
+        r->ClearItems();
+    };
     EXPECT_TRUE(run.Print(false, true));
     EXPECT_EQ(kept, 1);
     EXPECT_EQ(child.FOptGen.OptEtiqUnif.LargeurEtiq, 120);
@@ -201,6 +205,7 @@ TEST(DossierParameters, ARunAsksForNewPagesOnlyWhenWhatItPrintsChanged)
     };
     for (const Case& c : cases) {
         TMDIChild child;
+        child.FParamImp.bDistri_Toutes = false;
         child.ListDistToPrint = {QStringLiteral("TGBT"), QStringLiteral("TD1")};
         TFerCompositePrinterOutExt run;
         run.SetDocAff(&child);
