@@ -24,6 +24,7 @@
 #include "print/framework/print_dialogs.h"
 #include "projectwindow/project_window.h"
 #include "settings/transfert_form.h"
+#include "sources/source_print.h"
 #include "platform/dialogs/modal_dialogs.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,12 @@ void TMainFerlan5::createPrinting()
     FolioEditionCode = [] { return EditionCode; };
     // The arc-flash models are offered to the circuits while the study is active.
     ArcFlashStudyActive = [window = QPointer<TMainFerlan5>(this)] { return window && window->Settings().ArcFlashActif; };
+    // The supply dialog prints with the supplies' models chosen at start.
+    SourceFolioModelsOf = [](bool normal) {
+        const TSourcePrintModels& m = SourcePrintModels();
+        return normal ? TSourceFolioModels{m.SourceN, m.Source_DCN, m.SelectiviteHTN, m.ConformiteHTN}
+                      : TSourceFolioModels{m.SourceS, m.Source_DCS, m.SelectiviteHTS, m.ConformiteHTS};
+    };
     m_compositePrinter = new TFerCompositePrinterOutExt(this);
     m_compositePrinter->Title = QStringLiteral("Dossier");
     m_compositePrinter->PreparePrinting = [this](TFerCompositePrinterOutExt* run) { PreparePrinting(*run); };
