@@ -73,6 +73,7 @@ struct TPrintRunLocal;
 class TFicConst;
 class TPageSetupDialogEx;
 class TPageSetupForm;
+class TPrintSelectionForm;
 struct TPageSetupProject;
 struct TPageSetupResult;
 class TMainSettingsStores;
@@ -453,6 +454,11 @@ public:
     void ActFileArchiverExecute(TMDIChild& child);
     void ActFileeTransmitExecute(TMDIChild& child);
     bool Printing() const override { return InPrinting(); }
+    // "Imprimer la sélection" on the circuits a search found: the dialog,
+    // shown again after each print or preview until it is closed.
+    void PrintSelection(TMDIChild& child, const TCirArray& circuits);
+    // Tests answer the dialog; none: it is shown.
+    std::function<int(TPrintSelectionForm&)> RunPrintSelectionDialog;
 
     // ---- graphic export (main_window_graph_export.cpp)
     // "Graphique...": the export dialog, then the pages written as metafiles or DXF drawings.
