@@ -23,11 +23,15 @@
 #include "projectwindow/distribution_compose.h"
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/editing_bar.h"
+#include "projectwindow/favourites_panel.h"
+#include "document/cfg_side_files.h"
 #include "projectwindow/search_grids.h"
 #include "projectwindow/style_selector.h"
 #include "projectwindow/synoptic_panel.h"
 #include "generaldiagram/synoptic_chart.h"
 #include "projectwindow/tree_sort_menu.h"
+#include "projectwindow/tree_node_menu.h"
+#include "editing/delete_distrib.h"
 #include "projectwindow/tool_windows.h"
 #include "projectwindow/tree_panel_title.h"
 #include "sources/source.h"
@@ -40,7 +44,9 @@
 #include "boards/trunking_list.h"
 #include "boards/ups_list.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLayout>
 #include <QDockWidget>
@@ -173,8 +179,50 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_treeMenu->CurrentSens = [this] { return m_child->FOldSensTri; };
     m_treeMenu->SortChosen = [this](TTriNodes mode, TTriSens sens) { RebuildTreeView(mode, sens, true); };
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_tree, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_treeMenu->popup(m_tree->viewport()->mapToGlobal(at)); });
+    m_nodeMenu = new TTreeNodeMenu(*m_treeMenu);
+    m_tree->installEventFilter(this);
+    connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PrepareTreeMenu(m_tree->itemAt(at));
+        m_treeMenu->popup(m_tree->viewport()->mapToGlobal(at));
+    });
+    m_nodeMenu->OnCollapseAll = [this] {
+        ApplyPopupNode();
+        if (m_tree->topLevelItemCount() > 0)
+            m_tree->setCurrentItem(m_tree->topLevelItem(0));
+        m_tree->collapseAll();
+        TPreferencesAfr prefs = m_child->FOptGen;
+        prefs.OptAffiche.TVExpanded = false;
+        m_child->SetOptGen(prefs);
+    };
+    m_nodeMenu->OnExpandAll = [this] {
+        m_tree->expandAll();
+        TPreferencesAfr prefs = m_child->FOptGen;
+        prefs.OptAffiche.TVExpanded = true;
+        m_child->SetOptGen(prefs);
+    };
+    m_nodeMenu->OnSource = [](int index) {
+        if (TMainWindowServices* main = MainWindowServices(); main && main->SourceSelectorIndex() != index)
+            main->SetSourceSelectorIndex(index);
+    };
+    m_nodeMenu->OnRename = [this] {
+        ApplyPopupNode();
+        if (QTreeWidgetItem* item = m_tree->currentItem())
+            m_tree->editItem(item, 0);
+    };
+    m_nodeMenu->OnDelete = [this] {
+        ApplyPopupNode();
+        if (QTreeWidgetItem* item = m_tree->currentItem())
+            EffaceDistrib(*m_child, item->text(0), false);
+    };
+    m_nodeMenu->OnInfo = [this] {
+        const QString name = m_nodeUnderPopup;
+        ApplyPopupNode();
+        InfoDistrib(name.isEmpty() && m_tree->currentItem() ? m_tree->currentItem()->text(0) : name);
+    };
+    // The supply the main window's source selector shows for this window.
+    m_child->Views.TypeArbo2BtnCurSrc1ItemIndex = [this] {
+        return m_child->FOptGen.OptAffiche.TypeArbo == 3 && m_child->SecoursExiste() ? 1 : 0;
+    };
     m_child->Views.CheckTreeSortItems = [this](TTriNodes mode, TTriSens sens) { m_treeMenu->Check(mode, sens); };
     // The study group: the supply the tree starts from, above the tree.
     auto* study = new QWidget;
@@ -185,7 +233,23 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_treeOrigin->setObjectName(QStringLiteral("LblToutesDistrib"));
     m_treeOrigin->setWordWrap(true);
     studyLayout->addWidget(m_treeOrigin);
+    // The favourite distributions between the supply and the tree.
+    m_favourites = new TFavouritesPanel(*m_tree, study);
+    studyLayout->addWidget(m_favourites);
     studyLayout->addWidget(m_tree, 1);
+    m_favourites->Changed = [this] { m_child->SetAffModified(true); };
+    m_favourites->DistributionChosen = [this](const QString& name) {
+        const QList<QTreeWidgetItem*> found = m_tree->findItems(name, Qt::MatchFixedString | Qt::MatchRecursive);
+        if (!found.isEmpty())
+            m_tree->setCurrentItem(found.first());
+        // The tree takes the focus once the choice is over.
+        QMetaObject::invokeMethod(m_tree, [tree = m_tree] { tree->setFocus(); }, Qt::QueuedConnection);
+    };
+    m_child->OnRenommerDistFav = [this](const QString& oldName, const QString& newName) {
+        if (m_favourites->Favorites().Rename(oldName, newName))
+            m_favourites->Refill();
+    };
+
     m_nav->addItem(study, QString::fromUtf8(kGroups[0]));
     // The synoptic group's four nodes; the display set-up captions them.
     m_synoptic = new QTreeWidget;
@@ -321,8 +385,12 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_tools = new TToolWindows(*this, *m_child, m_styles, m_treePanel);
     title->Clicked = [this](bool pin) { m_tools->DisplayGraphButtonClick(pin); };
     m_tools->ShowInformationsButton = [this](bool shown) { m_infoButton->setVisible(shown); };
-    // A save writes the tool windows' layout into the preferences first.
-    m_child->Views.UpdateAllOptions = [this] { m_tools->UpdateAllOptions(); };
+    // A save writes the tool windows' layout into the preferences first, and
+    // the favourites into the configuration database.
+    m_child->Views.UpdateAllOptions = [this] {
+        m_tools->UpdateAllOptions();
+        m_favourites->Favorites().Save(m_child->CfgConnection());
+    };
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         const bool results = item && item->data(0, kResultsRole).toBool();
@@ -345,21 +413,8 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     });
     // A board, an LV/LV transformer or a busbar trunking double-clicked in the tree opens its form.
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
-        if (!item)
-            return;
-        if (m_child->Tableaux().NoItem(item->text(0)) <= 0) {
-            if (m_child->KanaPrefs().NoItem(item->text(0)) <= 0)
-                return;
-            TKanEditContext kan{*m_child, m_child->KanaPrefs(), {}};
-            if (ShowKan(kan, item->text(0), QString()))
-                m_child->RafraichitVueActive();
-            return;
-        }
-        TBoardEditContext ctx{*m_child, m_child->Tableaux(), m_child->AsiList(),
-                              [this](int index, const TRecTab& rec) { m_child->EcritTab(index, rec); },
-                              [this](int index, const TRecASI& rec) { m_child->EcritAsi(index, rec); }, {}};
-        if (ShowBoard(ctx, item->text(0), QString()))
-            m_child->RafraichitVueActive();
+        if (item)
+            InfoDistrib(item->text(0));
     });
     // The editing bar above the views, and distributions renamed in the tree.
     m_editingBar = new TEditingBar(*m_child, this);
@@ -390,6 +445,57 @@ TProjectWindow::~TProjectWindow()
     m_child->Views.DessineOrgChart = {};
     m_child->Views.SynopticGroupShown = {};
     m_child->Views.SynopticFollowSelector = {};
+    m_child->OnRenommerDistFav = {};
+    m_child->Views.TypeArbo2BtnCurSrc1ItemIndex = {};
+}
+
+void TProjectWindow::InfoDistrib(const QString& distribution)
+{
+    if (distribution.isEmpty())
+        return;
+    if (m_child->Tableaux().NoItem(distribution) <= 0) {
+        if (m_child->KanaPrefs().NoItem(distribution) <= 0)
+            return;
+        TKanEditContext kan{*m_child, m_child->KanaPrefs(), {}};
+        if (ShowKan(kan, distribution, QString()))
+            m_child->RafraichitVueActive();
+        return;
+    }
+    TBoardEditContext ctx{*m_child, m_child->Tableaux(), m_child->AsiList(),
+                          [this](int index, const TRecTab& rec) { m_child->EcritTab(index, rec); },
+                          [this](int index, const TRecASI& rec) { m_child->EcritAsi(index, rec); }, {}};
+    if (ShowBoard(ctx, distribution, QString()))
+        m_child->RafraichitVueActive();
+}
+
+TTreeMenuLook TProjectWindow::PrepareTreeMenu(QTreeWidgetItem* item)
+{
+    const bool results = item && item->data(0, kResultsRole).toBool();
+    const QString name = item && !results ? item->text(0) : QString();
+    m_nodeUnderPopup = name;
+    TTreeMenuContext context;
+    context.distributionNode =
+        !name.isEmpty() && (m_child->Tableaux().NoItem(name) > 0 || m_child->KanaPrefs().NoItem(name) > 0);
+    context.modifiable = !m_child->GetModifInterdite();
+    context.locked = context.distributionNode && IsDistribVerrouille(*m_child, name);
+    context.schemaOrder = m_child->FOldModeTri == TTriNodes::tnSchema;
+    context.selectorEnabled = m_child->SecoursExiste();
+    context.backupShown = !m_child->SrcNormaleActive();
+    const TTreeMenuLook look = TreeMenuLook(context);
+    m_nodeMenu->Apply(look);
+    return look;
+}
+
+void TProjectWindow::ApplyPopupNode()
+{
+    // The commands act on the node the menu was opened on.
+    const QString name = m_nodeUnderPopup;
+    m_nodeUnderPopup.clear();
+    if (name.isEmpty())
+        return;
+    const QList<QTreeWidgetItem*> found = m_tree->findItems(name, Qt::MatchFixedString | Qt::MatchRecursive);
+    if (!found.isEmpty() && m_tree->currentItem() != found.first())
+        m_tree->setCurrentItem(found.first());
 }
 
 const std::vector<QPixmap>& TProjectWindow::TreeImages()
@@ -474,6 +580,12 @@ void TProjectWindow::DocumentOpened()
         m_child->EnableStylesPerso(!(normal && normal->FData.NatSource == kSourceBatterie));
     });
     RebuildTreeView();
+    // The favourites of the project, in their stored height.
+    m_favourites->Initializing = true;
+    m_favourites->Favorites().Load(m_child->CfgConnection(), ModelCfgFileName());
+    m_favourites->RestoreFavoritesHeight(LoadFavoriteDistHeight());
+    m_favourites->Refill();
+    m_favourites->Initializing = false;
     // The circuit under the sheet's cursor is the selected one from the start.
     if (m_child->EditServices.AffectSelectorCir)
         m_child->EditServices.AffectSelectorCir(0, 0);
@@ -580,6 +692,14 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
     m_child->SetOptGen(prefs);
     m_treeMenu->Check(mode, sens);
     m_tabs->Sync();
+    // The favourites of deleted distributions go; the others take the
+    // pictures of their nodes.
+    const bool gone = m_favourites->Favorites().KeepOnly([this](const QString& name) {
+        return m_child->Tableaux().NoItem(name) > 0 || m_child->KanaPrefs().NoItem(name) > 0;
+    });
+    m_favourites->Refill();
+    if (gone && m_favourites->Favorites().Count() == 0)
+        m_favourites->SetFavorisDown(false);
 }
 
 void TProjectWindow::ShowDistribution(const QString& distribution)
@@ -606,10 +726,25 @@ void TProjectWindow::ShowView(TShowVision view)
         m_child->SendToActiveView(platform::WM_MAKE_CIRCUIT_CURRENT, 0, circuit);
 }
 
+bool TProjectWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tree && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F6) {
+        // Not while a dialog of the program is open, nor on the search results.
+        QTreeWidgetItem* item = m_tree->currentItem();
+        if (item && !QApplication::activeModalWidget() && !item->data(0, kResultsRole).toBool()) {
+            m_tree->editItem(item, 0);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TProjectWindow::closeEvent(QCloseEvent* event)
 {
     if (m_child->FormCloseQuery(false) == TCloseAnswer::Close) {
         m_tools->SetClosing();
+        SaveFavoriteDistHeight(m_favourites->FavoritesHeight());
         event->accept();
         if (TMainWindowServices* services = MainWindowServices())
             services->ChildClosed(this);

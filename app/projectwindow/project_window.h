@@ -31,6 +31,9 @@ class TToolWindows;
 class TEditingBar;
 class TDistribTabBar;
 class TSynopticPanel;
+class TFavouritesPanel;
+class TTreeNodeMenu;
+struct TTreeMenuLook;
 
 class TProjectWindow : public QMainWindow {
     Q_OBJECT
@@ -89,9 +92,19 @@ public:
     static const std::vector<QPixmap>& TreeImages();
     // The synoptic group's study list and chart.
     TSynopticPanel* SynopticPanel() const { return m_synopticPanel; }
+    // The distribution items of the tree's pop-up menu; the menu prepared for
+    // the node under the mouse (none: away from any node), as it shows.
+    TTreeNodeMenu* TreeNodeMenu() const { return m_nodeMenu; }
+    TTreeMenuLook PrepareTreeMenu(QTreeWidgetItem* item);
+    // The form of a board, LV/LV transformer or busbar trunking.
+    void InfoDistrib(const QString& distribution);
+    // The favourite distributions above the distribution tree.
+    TFavouritesPanel* Favourites() const { return m_favourites; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // F6 in the distribution tree renames the selected distribution.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowDistribution(const QString& distribution);
@@ -116,6 +129,11 @@ private:
     QLabel* m_image1 = nullptr;
     QToolButton* m_infoButton = nullptr;
     TSynopticPanel* m_synopticPanel = nullptr;
+    TFavouritesPanel* m_favourites = nullptr;
+    TTreeNodeMenu* m_nodeMenu = nullptr;
+    // The distribution the tree's menu was opened on (FNodeUnderPopup).
+    QString m_nodeUnderPopup;
+    void ApplyPopupNode();
     int m_group = 0;
 };
 
