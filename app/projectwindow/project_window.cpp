@@ -31,6 +31,9 @@
 #include "generaldiagram/synoptic_chart.h"
 #include "projectwindow/tree_sort_menu.h"
 #include "projectwindow/tree_node_menu.h"
+#include "projectwindow/tree_circuit_drop.h"
+#include "controls/cirs_drag_object.h"
+#include "circuits/srapide.h"
 #include "editing/delete_distrib.h"
 #include "projectwindow/tool_windows.h"
 #include "projectwindow/tree_panel_title.h"
@@ -46,6 +49,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QLayout>
@@ -238,6 +242,9 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     studyLayout->addWidget(m_favourites);
     studyLayout->addWidget(m_tree, 1);
     m_favourites->Changed = [this] { m_child->SetAffModified(true); };
+    // Circuits dragged from the views may be dropped on the tree's distributions.
+    m_tree->setAcceptDrops(true);
+    m_tree->viewport()->installEventFilter(this);
     m_favourites->DistributionChosen = [this](const QString& name) {
         const QList<QTreeWidgetItem*> found = m_tree->findItems(name, Qt::MatchFixedString | Qt::MatchRecursive);
         if (!found.isEmpty())
@@ -726,8 +733,48 @@ void TProjectWindow::ShowView(TShowVision view)
         m_child->SendToActiveView(platform::WM_MAKE_CIRCUIT_CURRENT, 0, circuit);
 }
 
+bool TProjectWindow::TreeDragEvent(QDropEvent* event, bool drop)
+{
+    const auto* drag = qobject_cast<const TCirsDragObject*>(event->mimeData());
+    if (!drag)
+        return false;
+    QTreeWidgetItem* item = m_tree->itemAt(event->position().toPoint());
+    const QString target = item && !item->data(0, kResultsRole).toBool() ? item->text(0) : QString();
+    const TSRapide* sheet = TSRapide::SheetOfControl(drag->Control());
+    const bool fromThisWindow = sheet && sheet->FCurAffaire == m_child;
+    const bool copy = event->modifiers() & Qt::ControlModifier;
+    if (target.isEmpty() || !TreeDropAccepted(*m_child, target, *drag, fromThisWindow, copy)) {
+        event->ignore();
+        return true;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (drop) {
+        TCirArray records;
+        for (int i = 0; i < drag->FCircuits.Count(); ++i)
+            records.Add(drag->FCircuits.Items(i));
+        TreeDropCircuits(*m_child, target, records, copy);
+    }
+    return true;
+}
+
 bool TProjectWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_tree->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            if (TreeDragEvent(static_cast<QDropEvent*>(event), false))
+                return true;
+            break;
+        case QEvent::Drop:
+            if (TreeDragEvent(static_cast<QDropEvent*>(event), true))
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
     if (watched == m_tree && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F6) {
         // Not while a dialog of the program is open, nor on the search results.

@@ -15,6 +15,7 @@ class QLabel;
 class QToolButton;
 class QTreeWidgetItem;
 class QDockWidget;
+class QDropEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBox;
@@ -134,6 +135,8 @@ private:
     // The distribution the tree's menu was opened on (FNodeUnderPopup).
     QString m_nodeUnderPopup;
     void ApplyPopupNode();
+    // Circuits dragged over or dropped on the tree; false for another drag.
+    bool TreeDragEvent(QDropEvent* event, bool drop);
     int m_group = 0;
 };
 
