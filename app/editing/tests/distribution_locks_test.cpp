@@ -92,15 +92,7 @@ TEST_F(DistributionLocks, AReadOnlyProjectTakesNoLock)
 TEST_F(DistributionLocks, TheBackupSupplyGoesOnlyUnlockedAndAfterTheQuestion)
 {
     Sample();
-    window->FSecours->FData.Repere.setText("GE");
-    window->FSecours->FData.Schema = 3;
-    Add(Tab("TS1", "GE"));
-    TRecTab ts1{};
-    window->Tableaux().GetItems(3, ts1);
-    ts1.HorsData.ModeTab = 3;
-    ts1.TabData.CircAmontN.clear();
-    ts1.TabData.CircAmontS.setText("GE");
-    Store().WriteRecord(window->Tableaux(), 3, &ts1);
+    BackupOnlyBoard();
     const undotest::Snapshot before = Take();
     // Locked: said, nothing removed.
     window->FSecours->FData.Verrou = true;
