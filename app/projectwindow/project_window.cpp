@@ -244,6 +244,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_favourites->Changed = [this] { m_child->SetAffModified(true); };
     // Circuits dragged from the views may be dropped on the tree's distributions.
     m_tree->setAcceptDrops(true);
+    m_tree->viewport()->setAcceptDrops(true);
     m_tree->viewport()->installEventFilter(this);
     m_favourites->DistributionChosen = [this](const QString& name) {
         const QList<QTreeWidgetItem*> found = m_tree->findItems(name, Qt::MatchFixedString | Qt::MatchRecursive);

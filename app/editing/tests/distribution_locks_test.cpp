@@ -67,6 +67,8 @@ TEST_F(DistributionLocks, TheProjectsLockReachesTheSuppliesAndEveryCircuitButNoB
     Sample();
     AddAssociated();
     window->FSecours->FData.Repere.setText("GE");
+    window->FSecours->FData.Schema = 3;
+    ASSERT_TRUE(window->SecoursExiste());
     const undotest::Snapshot before = Take();
     VerrouAfr(*window, true);
     EXPECT_EQ(LockedOnes(), (QStringList{"C1", "C2", "C3", "C4", "C5", "C6", "C7", "A1", "A2"}));

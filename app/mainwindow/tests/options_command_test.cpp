@@ -234,6 +234,7 @@ TEST_F(OptionsCommand, SimultaneityByConsumptionClassesChecksTheClassesOnce)
     // Whatever the answer, the classes are analysed when the simultaneity
     // comes to follow them, and not when it leaves them.
     for (const int chosenAnswer : {kAffecterNouveaux, kAffecterTous}) {
+        shown();
         TMDIChild* child = openedCopy(QStringLiteral("classes%1.afr").arg(chosenAnswer));
         ASSERT_NE(child, nullptr);
         ASSERT_NE(child->LogDial(), nullptr);

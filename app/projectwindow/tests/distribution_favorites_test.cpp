@@ -9,6 +9,7 @@
 #include "sample_project_fixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -170,6 +171,9 @@ TEST_F(FavouritesPanel, DroppedDistributionsAreSavedWithTheProjectAndADeletedOne
         // A distribution deleted leaves the favourites.
         answer = mrYes;
         ASSERT_TRUE(EffaceDistrib(w.Document(), "TD1", false));
+        // The tree is rebuilt once the deferred refresh of the tabs has run.
+        QCoreApplication::processEvents();
+        w.RebuildTreeView();
         EXPECT_EQ(panel->Favorites().Names(), QStringList{"TGBT"});
         EXPECT_EQ(panel->Tree()->topLevelItemCount(), 1);
         // The last one removed folds the list.

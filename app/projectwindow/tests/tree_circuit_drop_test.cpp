@@ -78,12 +78,18 @@ TEST_F(TreeCircuitDrop, ACircuitMovesUnderTheNodeItIsDroppedOnAndCopiesGoWithCtr
     const QString other = own.compare("TD1", Qt::CaseInsensitive) == 0 ? QStringLiteral("TGBT") : QStringLiteral("TD1");
     const QList<QTreeWidgetItem*> nodes = tree->findItems(other, Qt::MatchFixedString | Qt::MatchRecursive);
     ASSERT_EQ(nodes.size(), 1);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(tree->visualItemRect(nodes.first()).isEmpty());
     const QPointF at = tree->visualItemRect(nodes.first()).center();
     TCirsDragObject drag(SheetView(doc));
     drag.FCircuits.Add(TTRec::from(c1));
     const QStringList before = Steps(doc);
     const int count = doc.Circuits().Count();
     // Moved: the events as the tree's viewport gets them.
+    ASSERT_TRUE(tree->viewport()->acceptDrops());
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &drag, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
     QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &drag, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(tree->viewport(), &move);
     EXPECT_TRUE(move.isAccepted());

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -81,6 +82,11 @@ TEST_F(TreeNodeMenu, FoldingUnfoldingAndDeletingActOnTheNodeUnderTheMouse)
     answer = mrYes;
     w.PrepareTreeMenu(tree->findItems("TD1", Qt::MatchFixedString | Qt::MatchRecursive).first());
     menu->Delete()->trigger();
+    // The tree follows once the deferred refresh of the tabs has run (the
+    // main window's active project then rebuilds it).
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.Document().FDiffereMajCurdistPost);
+    w.RebuildTreeView();
     EXPECT_EQ(w.Document().Tableaux().NoItem("TD1"), 0);
     EXPECT_TRUE(tree->findItems("TD1", Qt::MatchFixedString | Qt::MatchRecursive).isEmpty());
     EXPECT_GT(w.Document().Tableaux().NoItem("TGBT"), 0);
