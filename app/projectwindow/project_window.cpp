@@ -10,6 +10,7 @@
 
 #include "calcrules/manufacturer_files.h"
 #include "circuits/list_circuits.h"
+#include "projectwindow/distribution_info.h"
 #include "projectwindow/mdi_child.h"
 #include "records/rec_cir.h"
 #include "helpers/fer_exceptions.h"
@@ -41,8 +42,6 @@
 #include "projectwindow/work_views.h"
 #include "editing/diagram_order.h"
 #include "document/record_types.h"
-#include "boardforms/board_edit.h"
-#include "boardforms/trunking_edit.h"
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 #include "boards/ups_list.h"
@@ -221,7 +220,8 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_nodeMenu->OnInfo = [this] {
         const QString name = m_nodeUnderPopup;
         ApplyPopupNode();
-        InfoDistrib(name.isEmpty() && m_tree->currentItem() ? m_tree->currentItem()->text(0) : name);
+        if (InfoDistrib(*m_child, name.isEmpty() && m_tree->currentItem() ? m_tree->currentItem()->text(0) : name))
+            m_child->RafraichitVueActive();
     };
     // The supply the main window's source selector shows for this window.
     m_child->Views.TypeArbo2BtnCurSrc1ItemIndex = [this] {
@@ -421,8 +421,8 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     });
     // A board, an LV/LV transformer or a busbar trunking double-clicked in the tree opens its form.
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
-        if (item)
-            InfoDistrib(item->text(0));
+        if (item && InfoDistrib(*m_child, item->text(0)))
+            m_child->RafraichitVueActive();
     });
     // The editing bar above the views, and distributions renamed in the tree.
     m_editingBar = new TEditingBar(*m_child, this);
@@ -455,25 +455,6 @@ TProjectWindow::~TProjectWindow()
     m_child->Views.SynopticFollowSelector = {};
     m_child->OnRenommerDistFav = {};
     m_child->Views.TypeArbo2BtnCurSrc1ItemIndex = {};
-}
-
-void TProjectWindow::InfoDistrib(const QString& distribution)
-{
-    if (distribution.isEmpty())
-        return;
-    if (m_child->Tableaux().NoItem(distribution) <= 0) {
-        if (m_child->KanaPrefs().NoItem(distribution) <= 0)
-            return;
-        TKanEditContext kan{*m_child, m_child->KanaPrefs(), {}};
-        if (ShowKan(kan, distribution, QString()))
-            m_child->RafraichitVueActive();
-        return;
-    }
-    TBoardEditContext ctx{*m_child, m_child->Tableaux(), m_child->AsiList(),
-                          [this](int index, const TRecTab& rec) { m_child->EcritTab(index, rec); },
-                          [this](int index, const TRecASI& rec) { m_child->EcritAsi(index, rec); }, {}};
-    if (ShowBoard(ctx, distribution, QString()))
-        m_child->RafraichitVueActive();
 }
 
 TTreeMenuLook TProjectWindow::PrepareTreeMenu(QTreeWidgetItem* item)

@@ -97,8 +97,6 @@ public:
     // the node under the mouse (none: away from any node), as it shows.
     TTreeNodeMenu* TreeNodeMenu() const { return m_nodeMenu; }
     TTreeMenuLook PrepareTreeMenu(QTreeWidgetItem* item);
-    // The form of a board, LV/LV transformer or busbar trunking.
-    void InfoDistrib(const QString& distribution);
     // The favourite distributions above the distribution tree.
     TFavouritesPanel* Favourites() const { return m_favourites; }
 
