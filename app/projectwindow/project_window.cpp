@@ -65,6 +65,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolBox>
 #include <QTreeWidget>
@@ -246,6 +247,11 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_tree->setAcceptDrops(true);
     m_tree->viewport()->setAcceptDrops(true);
     m_tree->viewport()->installEventFilter(this);
+    m_dragTimer = new QTimer(this);
+    m_dragTimer->setObjectName(QStringLiteral("Timer1"));
+    m_dragTimer->setSingleShot(true);
+    m_dragTimer->setInterval(100);
+    connect(m_dragTimer, &QTimer::timeout, this, [this] { DragTimerTick(); });
     m_favourites->DistributionChosen = [this](const QString& name) {
         const QList<QTreeWidgetItem*> found = m_tree->findItems(name, Qt::MatchFixedString | Qt::MatchRecursive);
         if (!found.isEmpty())
@@ -731,13 +737,30 @@ bool TProjectWindow::TreeDragEvent(QDropEvent* event, bool drop)
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    // The node rested on is remembered; the timer unfolds it.
+    m_dragPos = event->position().toPoint();
+    if (!drop && target != m_dragHover) {
+        m_dragHover = target;
+        m_dragTimer->start();
+    }
     if (drop) {
+        m_dragTimer->stop();
+        m_dragHover.clear();
         TCirArray records;
         for (int i = 0; i < drag->FCircuits.Count(); ++i)
             records.Add(drag->FCircuits.Items(i));
         TreeDropCircuits(*m_child, target, records, copy);
     }
     return true;
+}
+
+void TProjectWindow::DragTimerTick()
+{
+    QTreeWidgetItem* item = m_tree->itemAt(m_dragPos);
+    if (!item || item->text(0) != m_dragHover || item->childCount() == 0 || item->isExpanded())
+        return;
+    const QSignalBlocker quiet(m_tree);
+    item->setExpanded(true);
 }
 
 bool TProjectWindow::eventFilter(QObject* watched, QEvent* event)
@@ -752,6 +775,11 @@ bool TProjectWindow::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Drop:
             if (TreeDragEvent(static_cast<QDropEvent*>(event), true))
                 return true;
+            break;
+        case QEvent::DragLeave:
+            // The drag ended away from the tree.
+            m_dragTimer->stop();
+            m_dragHover.clear();
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPoint>
 #include <vector>
 
 class QComboBox;
@@ -16,6 +17,7 @@ class QToolButton;
 class QTreeWidgetItem;
 class QDockWidget;
 class QDropEvent;
+class QTimer;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBox;
@@ -135,6 +137,11 @@ private:
     void ApplyPopupNode();
     // Circuits dragged over or dropped on the tree; false for another drag.
     bool TreeDragEvent(QDropEvent* event, bool drop);
+    // A collapsed node that the drag rests on unfolds after a moment (Timer1).
+    QTimer* m_dragTimer = nullptr;
+    QPoint m_dragPos;
+    QString m_dragHover;
+    void DragTimerTick();
     int m_group = 0;
 };
 

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -117,6 +118,39 @@ TEST_F(TreeCircuitDrop, ACircuitMovesUnderTheNodeItIsDroppedOnAndCopiesGoWithCtr
     locked.Add(TTRec::from(c1));
     EXPECT_FALSE(TreeDropCircuits(doc, other, locked, false));
     EXPECT_EQ(BoardOf(doc, "C1").toUpper(), own.toUpper());
+    doc.SetAffModified(false);
+}
+
+TEST_F(TreeCircuitDrop, ACollapsedNodeTheDragRestsOnUnfolds)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    w.show();
+    TMDIChild& doc = w.Document();
+    QTreeWidget* tree = w.DistributionTree();
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    QTreeWidgetItem* top = tree->topLevelItem(0);
+    ASSERT_GT(top->childCount(), 0);
+    top->setExpanded(false);
+    QCoreApplication::processEvents();
+    // A circuit of a board below it, dragged onto it.
+    TRecCir below{};
+    ASSERT_TRUE(doc.LitCir(QStringLiteral("C6"), below));
+    ASSERT_NE(below.DataSais.TabAmont.text().compare(top->text(0), Qt::CaseInsensitive), 0);
+    TCirsDragObject drag(SheetView(doc));
+    drag.FCircuits.Add(TTRec::from(below));
+    const QPoint at = tree->visualItemRect(top).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &drag, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree->viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    EXPECT_FALSE(top->isExpanded()) << "not at once";
+    QElapsedTimer clock;
+    clock.start();
+    while (!top->isExpanded() && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(top->isExpanded());
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(tree->viewport(), &leave);
     doc.SetAffModified(false);
 }
 
