@@ -140,6 +140,10 @@ public:
     void RameneDialogues();
     TBusyState& BusyState() { return m_busy; }
     TMDIChild* ActiveChild() const override;
+    // The source selector "BtnCurSrc1" (0 the normal supply, 1 the backup
+    // supply); a change shows the active project from that supply.
+    int SourceSelectorIndex() const override;
+    void SetSourceSelectorIndex(int index) override;
 
     // Folder changes (preferences dialog) and the start-up checks.
     bool CfgChanged(const QString& cfgPath);

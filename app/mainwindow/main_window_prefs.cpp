@@ -214,6 +214,20 @@ std::unique_ptr<TMainFerlan5::TPrefsInputs> TMainFerlan5::PrefsInputs(TMDIChild*
             return QStringList();
         }
     };
+    sources.cpr.firstClass = [child](const QString& maker, const QString& family) -> uint8_t {
+        try {
+            return TFerCables::FindFirstClasseOf(child, maker, family);
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
+    sources.cpr.holds = [child](const QString& maker, const QString& family, int code) {
+        try {
+            return TFerCables::ClasseExisteDansDB(child, maker, family, code);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
     sources.installationMethods = [](const QString& norme) -> std::pair<QStringList, QStringList> {
         TStyleDef* styles = TStyleDef::Global();
         if (!styles)
