@@ -1,5 +1,6 @@
 #include "circuitsheet/circuit_form.h"
 
+#include "circuitsheet/cab_mode_list.h"
 #include "circuitsheet/cable_family.h"
 #include "circuitsheet/cable_list_dialog.h"
 #include "circuitsheet/attribute_rows.h"
@@ -22,6 +23,7 @@
 #include "circuitsheet/receiver_consumption.h"
 #include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
+#include "circuitsheet/earth_network_field.h"
 #include "circuitsheet/earth_segments.h"
 #include "circuitsheet/installation_method.h"
 #include "circuitsheet/sheet_distributions.h"
@@ -65,6 +67,17 @@
 namespace fer {
 
 namespace {
+
+// The earth segment (1 CPP1, 2 CPP2, 3 CP) of a length or count row, else 0.
+int TronconDeLigne(const QString& name)
+{
+    for (int segment = 1; segment <= 3; ++segment) {
+        const QString prefix = QStringLiteral("dx") + NomTroncon(segment);
+        if (name == prefix + QStringLiteral("Long") || name == prefix + QStringLiteral("Nbre"))
+            return segment;
+    }
+    return 0;
+}
 
 const char* const kPageCircuit = "TSCircuit";
 const char* const kPageConformite = "TSConformite";
@@ -601,6 +614,24 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         } else if (ok && value >= 0.00001f && value <= 1.2f) {
             SetKDeclFus(FModel, value);
         }
+    } else if (name == QLatin1String("dxTypeResTerre")) {
+        const int kind = SheetPickList(QStringLiteral("GEN"), QStringLiteral("TypeResTerre")).indexOf(text);
+        if (kind >= 0 && kind <= 2)
+            SetTypeResTerre(FModel, TTypeReseauTerre(kind));
+    } else if (name == QLatin1String("dxZteMesure")) {
+        QString chiffres = text;
+        chiffres.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const float value = chiffres.trimmed().toFloat(&ok);
+        if (ok)
+            SetZteMesure(FModel, value);
+    } else if (const int segment = TronconDeLigne(name); segment > 0) {
+        const TSaisieTroncon s = name.endsWith(QLatin1String("Long")) ? SetLongTroncon(FModel, segment, text)
+                                                                       : SetNbreTroncon(FModel, segment, text);
+        if (s.Error)
+            MessageDlgEx(s.ErrorText, mtError, btn(mbOK), 0, this);
+    } else if (name == QLatin1String("dxAFDRequis")) {
+        SetAFDRequis(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspAppareil2Present")) {
         SetAppareil2Present(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxCdeIntegre")) {
@@ -991,7 +1022,10 @@ void TCirForm::AfficheChamps()
     {
         const QSignalBlocker quiet(dxCabMode);
         dxCabMode->clear();
-        for (const auto& [mode, label] : ModesPolesOfferts(FModel))
+        // An arrangement no longer offered gives way to one that is.
+        if (UpdateCabModeList(FModel) && FModel.FInitialized)
+            FModel.EstARecalculer();
+        for (const auto& [mode, label] : CabModesOfferts(FModel))
             dxCabMode->addItem(label, int(mode));
         dxCabMode->setCurrentIndex(dxCabMode->findData(int(r.DataSais.CabMode)));
     }

@@ -220,6 +220,12 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
         t.Visible = logique.TimesVisible;
         c.Rows << t;
     }
+    // Whether the circuit requires an arc-fault device, where one is allowed.
+    TCompRow requis = Ligne("dxAFDRequis", QStringLiteral("AFD requis"), Oui(rec.ProtArcFault));
+    requis.Visible = IsAFDPossible(rec.DataSais.TypRecepteur, kind);
+    requis.Check = true;
+    requis.Checked = rec.ProtArcFault;
+    c.Rows << requis;
     // The arc-fault device the circuit requires, named once it is calculated.
     const uint8_t etat = rec.DataResult.EtatCir;
     const QStringList afd = SheetPickList(QStringLiteral("CI"), QStringLiteral("ProtArcFaultType"));
@@ -526,14 +532,18 @@ void TDonneesComplementaires::ReseauTerre(TProjectDocument& doc, const TRecCir& 
     const TTypeReseauTerre type = c.Visible ? t.TypeResTerre : TTypeReseauTerre::rt_SansResTe;
     const int code = int(type);
     const QStringList types = SheetPickList(QStringLiteral("GEN"), QStringLiteral("TypeResTerre"));
-    c.Rows << Ligne("dxTypeResTerre", QStringLiteral("Raccordement au réseau de terre"),
-                    code < types.size() ? types.at(code) : QString::number(code));
+    TCompRow typeRow = Ligne("dxTypeResTerre", QStringLiteral("Raccordement au réseau de terre"),
+                             code < types.size() ? types.at(code) : QString::number(code));
+    typeRow.Editable = !types.isEmpty();
+    typeRow.Choices = types;
+    c.Rows << typeRow;
     const uint8_t kind = rec.DataSais.TypRecepteur;
     const bool lignes = kind != 10 && !rec.CirInterne;
     const bool mesure = type == TTypeReseauTerre::rt_MesureTe;
     const bool cuivre = type == TTypeReseauTerre::rt_CuNuTe;
     TCompRow zte = Ligne("dxZteMesure", QStringLiteral("Impédance  mesurée"), Nombre(t.ZteMesure, 3), mesure);
     zte.Visible = lignes && type != TTypeReseauTerre::rt_SansResTe;
+    zte.Editable = true;
     c.Rows << zte;
     // The bare-copper segments: CPP1 and CPP2 of a distribution fed or of a
     // bare-copper network, CP of a measured or bare-copper one.
@@ -542,16 +552,25 @@ void TDonneesComplementaires::ReseauTerre(TProjectDocument& doc, const TRecCir& 
     struct Troncon {
         const char* name;
         const char* caption;
+        const char* longueur;
+        const char* nombre;
         const TElementResTerre& segment;
         bool visible;
     };
-    const Troncon troncons[] = {
-        {"dxTroncon1", "CPP1", t.CPP1, cpp}, {"dxTroncon2", "CPP2", t.CPP2, cpp}, {"dxTroncon3", "CP", t.CP, cp}};
+    const Troncon troncons[] = {{"dxTroncon1", "CPP1", "dxCPP1Long", "dxCPP1Nbre", t.CPP1, cpp},
+                                {"dxTroncon2", "CPP2", "dxCPP2Long", "dxCPP2Nbre", t.CPP2, cpp},
+                                {"dxTroncon3", "CP", "dxCPLong", "dxCPNbre", t.CP, cp}};
     for (const Troncon& tr : troncons) {
         const TElementResTerre& e = tr.segment;
         TCompRow r = Ligne(tr.name, QLatin1String(tr.caption), TexteTroncon(e.Long, e.Nbre, e.SectionCu));
         r.Visible = lignes && tr.visible;
         c.Rows << r;
+        // Its length and its count of conductors in parallel, typed.
+        TCompRow l = Ligne(tr.longueur, QStringLiteral("Longueur"), QString::number(e.Long), cuivre || mesure);
+        TCompRow n = Ligne(tr.nombre, QStringLiteral("Nbre"), QString::number(e.Nbre), cuivre || mesure);
+        l.Visible = n.Visible = r.Visible;
+        l.Editable = n.Editable = true;
+        c.Rows << l << n;
     }
     TCompRow rte = Ligne("dxRte", QStringLiteral("R0 20°C"), Nombre(t.Rte, 4), cuivre);
     rte.Visible = lignes && type != TTypeReseauTerre::rt_SansResTe;

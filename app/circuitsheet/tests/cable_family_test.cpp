@@ -4,6 +4,7 @@
 #include "globalcalc/tests/sample_sizing_fixture.h"
 
 #include "catalogues/fer_cables.h"
+#include "circuitsheet/cab_mode_list.h"
 #include "circuitsheet/cable_family.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/circuit_form_model.h"
@@ -89,7 +90,7 @@ TEST_F(CableFamily, SingleCoreBackToMultiCoreReleasesTheForcedCable)
     ASSERT_TRUE(SetCabMode(m, TModePol::UNI_Jointif));
     EXPECT_TRUE(m.RecCir.DataForc.SPHForce);
     // Every mode is offered for a family that is not twisted.
-    const auto modes = ModesPolesOfferts(m);
+    const auto modes = CabModesOfferts(m);
     ASSERT_EQ(modes.size(), 8u);
     EXPECT_EQ(modes.front().first, TModePol::MULTI);
 }
