@@ -1,5 +1,6 @@
 #include "circuitsheet/cable_list_dialog.h"
 
+#include "controls/form_placement.h"
 #include "document/project_document.h"
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -107,6 +108,14 @@ TFenListeCables::TFenListeCables(TCableListModel& model, QWidget* parent)
     connect(cbFamilles, &QComboBox::activated, this, &TFenListeCables::cbFamillesChange);
     connect(Grille, &QTableWidget::itemSelectionChanged, this, &TFenListeCables::UpdateOk);
     resize(820, 460);
+    FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("FenListeCables\\"), true);
+    FPlacement->Restore();
+}
+
+TFenListeCables::~TFenListeCables()
+{
+    if (FPlacement)
+        FPlacement->Save();
 }
 
 void TFenListeCables::FormShow()

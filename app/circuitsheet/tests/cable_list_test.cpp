@@ -140,6 +140,21 @@ TEST_F(CableList, NoSuitableCableShowsNoListAndKeepsThePolarity)
     EXPECT_EQ(rec.DataSais.TypCable.text(), "FAMILLE INCONNUE");
 }
 
+TEST_F(CableList, TheListOpensWhereItWasLeft)
+{
+    TRecCir rec = c3;
+    TCableListModel model(*doc, *doc->FerCables, rec);
+    ASSERT_TRUE(model.PremiereRecherche());
+    {
+        TFenListeCables left(model);
+        left.resize(700, 380);
+        left.move(31, 42);
+    }
+    TFenListeCables again(model);
+    EXPECT_EQ(again.pos(), QPoint(31, 42));
+    EXPECT_EQ(again.size(), QSize(700, 380));
+}
+
 TEST_F(CableList, TheSheetsButtonOpensTheListAndTheCableTakenIsToRecalculate)
 {
     // The button comes with the option that shows the catalogue's cables.
