@@ -23,6 +23,7 @@
 #include "circuitsheet/receiver_consumption.h"
 #include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
+#include "symbols/symbols.h"
 #include "circuitsheet/earth_network_field.h"
 #include "circuitsheet/earth_segments.h"
 #include "circuitsheet/installation_method.h"
@@ -520,6 +521,8 @@ void TCirForm::InitDonneesComplementaires()
         FModel.SetModified(true);
     if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite()) {
         UpdateReseauTerre(FModel);
+        if (const TSymboles* bib = FModel.CurDoc.Bibliot())
+            UpdateSectionRelaisTh(FModel, *bib);
         MajSelLogique(FModel.CurDoc, FModel.RecCir);
         UpdateOptionIsd(FModel);
         MajListeCircuitsLies(FModel);
@@ -539,6 +542,15 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetRepereAppareil(FModel, QStringLiteral("RepereProt"), text);
     } else if (name == QLatin1String("dxInspRepereContact")) {
         SetRepereAppareil(FModel, QStringLiteral("RepereContact"), text);
+    } else if (name == QLatin1String("dxInspRepereRelaisTh")) {
+        SetRepereAppareil(FModel, QStringLiteral("RepereRelaisTh"), text);
+    } else if (name == QLatin1String("dxInspRelaisTh")) {
+        SetRelaisTh(FModel, text);
+    } else if (name == QLatin1String("dxRlsTechnologie")) {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (ok && value >= 0 && value <= 2 && value != int(r.DataComplement.RlsTechnologie))
+            SetRlsTechnologie(FModel, uint8_t(value));
     } else if (name == QLatin1String("dxInspSectionMin")) {
         const QString code = r.CableCodeConstTKR.text();
         SetSectionMin(FModel, text, [&doc, &code](const QString& label) {
@@ -1151,7 +1163,9 @@ void TCirForm::BtnCalculClick()
         // 5. The page being left validates its edits.
         if (ActivePage() != QLatin1String(kPageCircuit))
             PCCircuitPageChanging();
-        // 3-4, 7-9, 11.
+        // 3-4, 7-9, 11 (6: the sheet edits the model's record itself, nothing
+        // to read back; 12: the docked distribution fed takes the calculated
+        // record from the model's calculation).
         done = FModel.BtnCalculClick();
         // 10. The installation method checked again, silently.
         if (done)
@@ -1164,7 +1178,8 @@ void TCirForm::BtnCalculClick()
         for (int i = 0; i < PCCircuit->count(); ++i)
             if (PCCircuit->widget(i) == TSTabAval && !Items->item(i)->isHidden())
                 SetActivePage(QLatin1String(kPageAval));
-    // 13. The fields and the active page refreshed.
+    // 13-14. The fields and the active page refreshed, the arc-fault rows
+    // with them (shown where a device is possible, its type once required).
     AfficheChamps();
 }
 

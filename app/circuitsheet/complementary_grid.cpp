@@ -5,6 +5,7 @@
 #include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/required_auxiliaries_clipboard.h"
+#include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/sheet_pick_lists.h"
 
 #include "calcrules/earth_presence.h"
@@ -16,6 +17,7 @@
 #include "protection/protection_settings.h"
 #include "sizing/short_circuit_dispensation.h"
 #include "records/rec_cir.h"
+#include "symbols/symbols.h"
 
 #include "platform/rtl/float_text.h"
 
@@ -123,6 +125,7 @@ void TDonneesComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
     AppareilPrincipal(doc, rec);
     CourantContinu(doc, rec);
     Appareil2(doc, rec);
+    RelaisTh(doc, rec);
     // 5-7. The cable.
     Cable(doc, rec);
     // 7. The terminals.
@@ -323,6 +326,33 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     TCompRow aux = Ligne("AuxiliairesCdeRequis", QStringLiteral("Requis"),
                          TexteAuxiliaires(rec, TAuxiliaires::Commande), present);
     c.Rows << aux;
+    FCategories << c;
+}
+
+void TDonneesComplementaires::RelaisTh(TProjectDocument& doc, const TRecCir& rec)
+{
+    // The overload relay of the control device, shown while its symbol is in
+    // the circuit's symbol line.
+    const TSymboles* bib = doc.Bibliot();
+    TCompCategory c = Categorie("dxSectionAppareil3", QStringLiteral("Relais de surcharge associé à la commande"));
+    c.Visible = bib != nullptr && PositionRelaisTh(rec, *bib) > 0;
+    const TDataCompApp& d = rec.DataComplement;
+    TCompRow repere = Ligne("dxInspRepereRelaisTh", QStringLiteral("Repère du relais"),
+                            rec.ReperesApp.RepereRelaisTh.text());
+    repere.Editable = true;
+    repere.Enabled = !(bib != nullptr && RepereRelaisThFixe(rec, *bib));
+    c.Rows << repere;
+    c.Rows << Ligne("dxRlsConstructeur", QStringLiteral("Constructeur relais"), d.RlsCodeConstTKR.text(), false);
+    c.Rows << Ligne("dxRlsType", QStringLiteral("Type d'appareil"), QString::number(d.RlsType), false);
+    TCompRow techno =
+        Ligne("dxRlsTechnologie", QStringLiteral("Technologie"), QString::number(int(d.RlsTechnologie)));
+    techno.Editable = true;
+    techno.Choices = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    c.Rows << techno;
+    TCompRow nom = Ligne("dxInspRelaisTh", QStringLiteral("Relais thermique"), rec.CtrlX1.RelaisTh.text());
+    nom.Editable = true;
+    c.Rows << nom;
+    c.Rows << Ligne("AuxiliairesRlsRequis", QStringLiteral("Requis"), TexteAuxiliaires(rec, TAuxiliaires::Relais));
     FCategories << c;
 }
 
