@@ -308,6 +308,11 @@ void TCirForm::BuildCircuitPage()
     dxPE->setObjectName(QStringLiteral("dxPE"));
     form->addRow(QStringLiteral("Repère"), dxRepCir);
     form->addRow(QStringLiteral("Tableau amont"), dxTabAmont);
+    dxDistOrigine = new QSpinBox(page);
+    dxDistOrigine->setObjectName(QStringLiteral("dxDistOrigine"));
+    dxDistOrigine->setRange(0, 32767);
+    dxDistOrigine->setSuffix(QStringLiteral(" m"));
+    form->addRow(QStringLiteral("Distance origine"), dxDistOrigine);
     dxModeCir = new QComboBox(page);
     dxModeCir->setObjectName(QStringLiteral("dxModeCir"));
     dxModeCir->setToolTip(QStringLiteral("Mode d'alimentation du circuit"));
@@ -372,6 +377,15 @@ void TCirForm::BuildCircuitPage()
             AfficheChamps();
             for (const QString& text : messages)
                 MessageDlgEx(text, mtWarning, btn(mbOK), 0, this);
+        }
+    });
+    connect(dxDistOrigine, &QSpinBox::editingFinished, this, [this] {
+        if (!FRefilling && dxDistOrigine->value() != FModel.RecCir.DataSais.DistOrigine) {
+            QString warning;
+            SetDistOrigine(FModel, dxDistOrigine->value(), &warning);
+            AfficheChamps();
+            if (!warning.isEmpty())
+                MessageDlgEx(warning, mtWarning, btn(mbOK), 0, this);
         }
     });
     connect(dxDUMax, &QDoubleSpinBox::editingFinished, this, [this] {
@@ -1005,6 +1019,9 @@ void TCirForm::AfficheChamps()
     const TRecCir& r = FModel.RecCir;
     dxRepCir->setText(r.DataSais.RepCir.text());
     dxTabAmont->setText(r.DataSais.TabAmont.text());
+    dxDistOrigine->setValue(r.DataSais.DistOrigine);
+    if (auto* rows = qobject_cast<QFormLayout*>(dxDistOrigine->parentWidget()->layout()))
+        rows->setRowVisible(dxDistOrigine, DistOrigineVisible(FModel));
     dxzDesiCir->setText(r.DataSais.zDesiCir.text());
     dxPtRecepteur->setText(r.DataSais.PtRecepteur.text());
     // A busbar section has no location of its own.
