@@ -11,6 +11,7 @@
 #include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/circuit_location.h"
+#include "circuitsheet/upstream_busbar.h"
 #include "circuitsheet/circuit_mark_edit.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/circuit_sheet_print_menu.h"
@@ -308,6 +309,20 @@ void TCirForm::BuildCircuitPage()
     dxPE->setObjectName(QStringLiteral("dxPE"));
     form->addRow(QStringLiteral("Repère"), dxRepCir);
     form->addRow(QStringLiteral("Tableau amont"), dxTabAmont);
+    dxJdbAmont = new QComboBox(page);
+    dxJdbAmont->setObjectName(QStringLiteral("dxJdbAmont"));
+    dxJdbAmont->setToolTip(QStringLiteral("Repère du jeu de barres amont"));
+    form->addRow(QStringLiteral("Jeu de barres amont"), dxJdbAmont);
+    connect(dxJdbAmont, &QComboBox::activated, this, [this](int) {
+        if (FRefilling)
+            return;
+        QString message;
+        const bool changed = SetJdbAmont(FModel, dxJdbAmont->currentText(), &message);
+        if (!message.isEmpty())
+            ShowMessageEx(message, this);
+        if (changed || !message.isEmpty())
+            AfficheChamps();
+    });
     dxDistOrigine = new QSpinBox(page);
     dxDistOrigine->setObjectName(QStringLiteral("dxDistOrigine"));
     dxDistOrigine->setRange(0, 32767);
@@ -1019,6 +1034,24 @@ void TCirForm::AfficheChamps()
     const TRecCir& r = FModel.RecCir;
     dxRepCir->setText(r.DataSais.RepCir.text());
     dxTabAmont->setText(r.DataSais.TabAmont.text());
+    {
+        // The busbars of the board upstream, shown when it has some.
+        QString boucle;
+        const QStringList jdbs = ListeJdbAmont(FModel, &boucle);
+        const QSignalBlocker quiet(dxJdbAmont);
+        dxJdbAmont->clear();
+        dxJdbAmont->addItem(QString());
+        dxJdbAmont->addItems(jdbs);
+        dxJdbAmont->setCurrentIndex(
+            std::max(0, dxJdbAmont->findText(r.DataSais.JdbAmont.text().trimmed(), Qt::MatchFixedString)));
+        dxJdbAmont->setEnabled(!FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite() &&
+                               !FModel.CurDoc.FRecFer.bRaccordTabNenNS);
+        if (auto* rows = qobject_cast<QFormLayout*>(dxJdbAmont->parentWidget()->layout()))
+            rows->setRowVisible(dxJdbAmont, !jdbs.isEmpty());
+        if (!boucle.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this, boucle] { MessageDlgEx(boucle, mtError, btn(mbOK), 0, this); }, Qt::QueuedConnection);
+    }
     dxDistOrigine->setValue(r.DataSais.DistOrigine);
     if (auto* rows = qobject_cast<QFormLayout*>(dxDistOrigine->parentWidget()->layout()))
         rows->setRowVisible(dxDistOrigine, DistOrigineVisible(FModel));
