@@ -550,6 +550,7 @@ void TCirForm::InitDonneesComplementaires()
         FModel.SetModified(true);
     if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite()) {
         UpdateReseauTerre(FModel);
+        ClearRepereProtIfDisabled(FModel);
         if (const TSymboles* bib = FModel.CurDoc.Bibliot())
             UpdateSectionRelaisTh(FModel, *bib);
         MajSelLogique(FModel.CurDoc, FModel.RecCir);
