@@ -758,7 +758,8 @@ void TConformiForm::EvalueCanalisation()
     AjouteDefaut(du);
 
     // The trunking's I²t withstand against the fault currents: shown while
-    // their values are set.
+    // their values are set (a value that is not a number shows, and fails).
+    const auto plus = [](double v, double seuil) { return std::isnan(v) || v > seuil; };
     const auto io2 = [&](const char* name, double io, double it, bool ok, bool shown) {
         TConformiRow& r = R(QString::fromLatin1(name));
         r.Visible = shown;
@@ -773,20 +774,20 @@ void TConformiForm::EvalueCanalisation()
     const double kNE = kan->I2mxTpmNEK, lNE = kan->I2LimNEK;
     const double kPE = kan->I2mxTpmPEK, lPE = kan->I2LimPEK;
     io2("dxAllIk2IfCRCEP", k.Io2toPH, cf.I2miTfuPH, !k.Io2toPH_I2miTfu, NonZero(cf.I2miTfuPH));
-    io2("dxAllKSPhItMxCEP", k.Io2toPH, kPH, k.Io2toPH >= kPH, kPH > 0.01 && k.Io2toPH > 0.01 && tempo > 0.001);
-    io2("dxAllKSPhILimCEP", k.Io2toPH, lPH, k.Io2toPH >= lPH, lPH > 0.01 && k.Io2toPH > 0.01);
+    io2("dxAllKSPhItMxCEP", k.Io2toPH, kPH, k.Io2toPH >= kPH, plus(kPH, 0.01) && plus(k.Io2toPH, 0.01) && tempo > 0.001);
+    io2("dxAllKSPhILimCEP", k.Io2toPH, lPH, k.Io2toPH >= lPH, plus(lPH, 0.01) && plus(k.Io2toPH, 0.01));
     io2("dxAllIk1IfCRCEP", k.Io2toNE, cf.I2miTfuNE, !k.Io2toNE_I2miTfu,
-        avecNeutre && cf.I2miTfuNE > 0.01 && k.Io2toNE > 0.01 && GroupeF(fictive));
-    io2("dxAllKSNeILimCEP", k.Io2toNE, lNE, k.Io2toNE >= lNE, avecNeutre && lNE > 0.01 && k.Io2toNE > 0.01);
+        avecNeutre && plus(cf.I2miTfuNE, 0.01) && plus(k.Io2toNE, 0.01) && GroupeF(fictive));
+    io2("dxAllKSNeILimCEP", k.Io2toNE, lNE, k.Io2toNE >= lNE, avecNeutre && plus(lNE, 0.01) && plus(k.Io2toNE, 0.01));
     io2("dxAllKSNeItMxCEP", k.Io2toNE, kNE, k.Io2toNE >= kNE,
-        avecNeutre && NonZero(cf.IFoncMag) && k.Io2toNE > 0.01);
+        avecNeutre && NonZero(cf.IFoncMag) && plus(k.Io2toNE, 0.01));
     const bool casPE = avecNeutre && (Data.DataSais.ProtUC == 1 || Data.DataSais.ProtUC == 6 || Data.CtrlX1.zzTempoDiff >= 1);
     io2("dxInspectorAllRow258", k.Io2toPE, cf.I2miTfuPE, !k.Io2toPE_I2miTfu,
-        casPE && cf.I2miTfuPE > 0.01 && GroupeF(fictive) && k.Io2toPE > 0.01);
+        casPE && plus(cf.I2miTfuPE, 0.01) && GroupeF(fictive) && plus(k.Io2toPE, 0.01));
     io2("dxInspectorAllRow259", k.Io2toPE, kPE, k.Io2toPE >= kPE,
-        casPE && kPE > 0.01 && tempo > 0.001 && k.Io2toPE > 0.01);
+        casPE && plus(kPE, 0.01) && tempo > 0.001 && plus(k.Io2toPE, 0.01));
     const auto& prot = doc.FOptCalc.OptCalcProt;
-    const bool limite = (lPE > 0.01 && k.Io2toPE > 0.01 && prot.AvecLim && GroupeB(fictive)) ||
+    const bool limite = (plus(lPE, 0.01) && plus(k.Io2toPE, 0.01) && prot.AvecLim && GroupeB(fictive)) ||
                         (prot.LimitationFus && GroupeF(fictive));
     io2("dxInspectorAllRow261", k.Io2toPE, lPE, k.Io2toPE >= lPE, casPE && limite);
 

@@ -241,7 +241,7 @@ TEST_F(ComplianceSheet, ASingleCircuitUnderAThreePhaseBoardShowsTheSimpleVoltage
 // A circuit feeding busbar trunking KAN1 (400 A, loaded 250 A), and the
 // trunking's record as the calculation left it, compliant throughout.
 struct TTrunkingCase {
-    TRecCir cir;
+    TRecCir cir{};
     TTRec kan{};
 };
 
@@ -330,7 +330,7 @@ TEST_F(ComplianceSheet, ATrunkingCircuitIsCheckedAgainstTheTrunkingItFeeds)
         k.set(t);
         TConformiForm g;
         g.FirstInit(t.cir, t.kan, *window);
-        EXPECT_EQ(Names(g.Defauts()), k.defects);
+        EXPECT_EQ(Names(g.Defauts()), k.defects) << Names(g.Defauts()).join(QLatin1Char(',')).toStdString() << " / " << k.defects.join(QLatin1Char(',')).toStdString();
     }
 }
 

@@ -4,6 +4,10 @@
 
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/upstream_busbar.h"
+#include "services/folders.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace fer::circuittest {
 namespace {
@@ -13,6 +17,11 @@ protected:
     void SetUp() override
     {
         CircuitFixture::SetUp();
+        // The standard's tables the yellow-tariff rule reads.
+        const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
+        QDir().mkpath(Folders().GetRepCFG());
+        for (const QString& f : stage.entryList({QStringLiteral("C1510002.*")}, QDir::Files))
+            QFile::copy(stage.filePath(f), QDir(Folders().GetRepCFG()).filePath(f));
         Add(Board("TGBT", ""));
         // JB1 on the board, JB2 on JB1; C1 on the board itself.
         Add(Busbar("B1", "TGBT", "JB1"));
