@@ -1,6 +1,7 @@
 #include "editing/circuit_sheet_entry.h"
 
 #include "boards/board_list.h"
+#include "calculation/earth_network.h"
 #include "circuits/current_distribution.h"
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
@@ -13,10 +14,12 @@
 #include "editing/entry_updates.h"
 #include "editing/sheet_services.h"
 #include "helpers/rec_array.h"
+#include "helpers/timing_log.h"
 
 #include "platform/window_messages.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace fer {
 
@@ -85,8 +88,26 @@ TCircuitSheetOpener& CircuitSheetOpener()
     return opener;
 }
 
+QString NomVueTravail(TShowVision vue)
+{
+    static const char* const kNoms[] = {"tvNone",    "tvTableur", "tvUnifTab",      "tvUnifGen",
+                                        "tvChemins", "tvArmoire", "tvNomenclature"};
+    const auto i = size_t(vue);
+    return i < std::size(kNoms) ? QLatin1String(kNoms[i]) : QString::number(int(vue));
+}
+
 bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& activePage)
 {
+    // 1. The opening timed in the log, with the work view it comes from.
+    struct TLogOuverture {
+        explicit TLogOuverture(const TProjectDocument& d)
+        {
+            if (!TimingLog)
+                return;
+            TimingLog->TempsDebut(QStringLiteral("DEBUT Ouverture fiche circuit"));
+            TimingLog->Ajouter_ligne(QStringLiteral("      Editeur ") + NomVueTravail(d.ShowGrid()));
+        }
+    } log(doc);
     // 2. A number beyond its list.
     const bool asso = no >= kAssocCirBase;
     if (no <= 0 || (asso && no - kAssocCirBase > doc.CircuitsAsso().Count()) ||
@@ -134,6 +155,11 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
                     // 6.8. Cancelled: the distribution fed is read again.
                     doc.LitTabKan(doc.FRecFer.DonEcranCir.CtrlX2.RepAval.text(), doc.FRecFer.Aval);
                 }
+                // 6.10. Its earth network is the next circuit's default; the
+                // view's selection follows the circuit.
+                MemoResTerre(doc, doc.FRecFer.DonEcranCir.ReseauTerre);
+                if (doc.EditServices.AffectSelectorCir)
+                    doc.EditServices.AffectSelectorCir(0, 2);
             }
         } catch (...) {
             doc.LitCir(doc.PositionCir, doc.FRecFer.DonEcranCir);
