@@ -33,6 +33,7 @@ public:
     QComboBox* cbPoles = nullptr;
     QComboBox* cbFamilles = nullptr;
     QTableWidget* Grille = nullptr;
+    QPushButton* btUpdate = nullptr;
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnAnnuler = nullptr;
 
@@ -41,6 +42,9 @@ private:
     void cbPolesChange(int index);
     void cbFamillesChange(int index);
     void UpdateOk();
+    // "Update...": the project's cable table brought up to date, the rows
+    // searched again.
+    void btUpdateClick();
 
     TCableListModel& FModel;
     bool FShowing = false;
