@@ -1,6 +1,7 @@
 #include "circuitsheet/complementary_grid.h"
 
 #include "circuitsheet/cable_maker_change.h"
+#include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/linked_circuits.h"
 #include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
@@ -157,6 +158,10 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
                                NomCatalogue(doc, uint8_t(kind), rec.CtrlX1.FicConst.text()));
     catalogue.Enabled = !In(kind, {12, 13, 14, 15}) && !horsCatalogue;
     catalogue.Editable = true;
+    // Chosen among the kind's catalogues.
+    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+        fic && TFicConst::IndexOfProt(uint8_t(kind), false) != 0)
+        catalogue.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(TFicConst::IndexOfProt(uint8_t(kind), false)));
     c.Rows << catalogue;
     TCompRow inter = Ligne("dxInspConstructeurInter", QStringLiteral("Catalogue de l'interrupteur"),
                            NomCatalogue(doc, 11, rec.CtrlX1.FicDTH.text()));
