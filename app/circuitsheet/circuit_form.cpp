@@ -1085,8 +1085,10 @@ void TCirForm::AfficheChamps()
     {
         const QSignalBlocker quiet(dxCabMode);
         dxCabMode->clear();
-        // An arrangement no longer offered gives way to one that is.
-        if (UpdateCabModeList(FModel) && FModel.FInitialized)
+        // An arrangement no longer offered gives way to one that is (not on a
+        // locked circuit nor in a read-only project).
+        if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite() &&
+            UpdateCabModeList(FModel))
             FModel.EstARecalculer();
         for (const auto& [mode, label] : CabModesOfferts(FModel))
             dxCabMode->addItem(label, int(mode));
