@@ -95,5 +95,25 @@ TEST_F(CableFamily, SingleCoreBackToMultiCoreReleasesTheForcedCable)
     EXPECT_EQ(modes.front().first, TModePol::MULTI);
 }
 
+TEST_F(CableFamily, TheSheetGivesAnArrangementNoLongerOfferedAnotherButNotOnALockedCircuit)
+{
+    // A multi-core cable with a separate PE, but contents without a PE.
+    TRecCir c = c3;
+    c.DataSais.CabContenu = TContenu::tc3PN;
+    c.DataSais.CabMode = TModePol::MULTI_et_T;
+    {
+        TCirForm form(*doc, nullptr);
+        form.FirstInit(c, no, false);
+        EXPECT_NE(form.Model().RecCir.DataSais.CabMode, TModePol::MULTI_et_T);
+        EXPECT_TRUE(form.Model().FModified);
+        EXPECT_EQ(form.dxCabMode->findData(int(TModePol::MULTI_et_T)), -1) << "not offered";
+    }
+    c.DataSais.Verrou = true;
+    TCirForm locked(*doc, nullptr);
+    locked.FirstInit(c, no, false);
+    EXPECT_EQ(locked.Model().RecCir.DataSais.CabMode, TModePol::MULTI_et_T);
+    EXPECT_FALSE(locked.Model().FModified);
+}
+
 } // namespace
 } // namespace fer::test
