@@ -6,9 +6,6 @@
 #include "circuitsheet/upstream_busbar.h"
 #include "services/folders.h"
 
-#include <QDir>
-#include <QFile>
-
 namespace fer::circuittest {
 namespace {
 
@@ -17,11 +14,9 @@ protected:
     void SetUp() override
     {
         CircuitFixture::SetUp();
-        // The standard's tables the yellow-tariff rule reads.
-        const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
-        QDir().mkpath(Folders().GetRepCFG());
-        for (const QString& f : stage.entryList({QStringLiteral("C1510002.*")}, QDir::Files))
-            QFile::copy(stage.filePath(f), QDir(Folders().GetRepCFG()).filePath(f));
+        // The standard's tables the yellow-tariff rule reads, read where they are staged.
+        saved = Folders().RepCFG();
+        Folders().SetRepCFG(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/"));
         Add(Board("TGBT", ""));
         // JB1 on the board, JB2 on JB1; C1 on the board itself.
         Add(Busbar("B1", "TGBT", "JB1"));
@@ -29,6 +24,12 @@ protected:
         Add(Circuit("C1", "TGBT", 2));
         window->SetCurTabIdx({1, kRecTab});
     }
+    void TearDown() override
+    {
+        Folders().SetRepCFG(saved);
+        CircuitFixture::TearDown();
+    }
+    QString saved;
     std::unique_ptr<TCirFormModel> Sheet(const TRecCir& c, int no)
     {
         auto m = std::make_unique<TCirFormModel>(*window);
