@@ -245,6 +245,8 @@ void TTabForm::PCTableauPageChanging(QWidget* left)
     }
 }
 
+bool TTabForm::ArmoireOuverte() const { return Qry && Qry->Active(); }
+
 void TTabForm::InitialiseQry(const QString& guid)
 {
     Qry->InitialiseQry(guid);

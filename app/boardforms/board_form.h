@@ -53,6 +53,8 @@ public:
     // dataset (a new sheet from the project's defaults). A sheet that cannot
     // be read is told once and its page stays read-only.
     bool EditArmoire();
+    // Whether the enclosure sheet of the board is open (its query active).
+    bool ArmoireOuverte() const;
     void InitialiseQry(const QString& guid);
     void BtnDefValuesClick();
     // The choice mode of a supply's incoming device normalised after a change.

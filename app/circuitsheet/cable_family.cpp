@@ -82,25 +82,6 @@ bool SetTypCable(TCirFormModel& model, const QString& famille, QString& error)
     return true;
 }
 
-std::vector<std::pair<TModePol, QString>> ModesPolesOfferts(const TCirFormModel& model)
-{
-    const TSourceData* normale = model.CurDoc.SourceNormale();
-    const bool batterie = normale != nullptr && normale->FData.NatSource == 8;
-    const QStringList labels =
-        SheetPickList(QStringLiteral("WRK"), batterie ? QStringLiteral("CabMode") : QStringLiteral("CabModeCENELEC"));
-    const bool torsade =
-        model.CurDoc.FerCables && model.CurDoc.FerCables->IsFamilleTorsade(model.RecCir.DataSais.TypCable.text());
-    std::vector<std::pair<TModePol, QString>> modes;
-    // Without the program's labels, the modes by their numbers.
-    for (int i = 0; i < 8; ++i) {
-        const auto mode = TModePol(i + 1);
-        if (torsade && (mode == TModePol::UNI_Jointif || mode == TModePol::UNI_Separe))
-            continue;
-        modes.emplace_back(mode, i < labels.size() ? labels.at(i) : QString::number(i + 1));
-    }
-    return modes;
-}
-
 bool SetCabMode(TCirFormModel& model, TModePol mode)
 {
     TProjectDocument& doc = model.CurDoc;

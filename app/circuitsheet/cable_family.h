@@ -8,9 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <utility>
-#include <vector>
-
 namespace fer {
 
 class TCirFormModel;
@@ -24,11 +21,6 @@ QStringList FamillesDuCircuit(const TCirFormModel& model);
 // range (the family is taken all the same). False when nothing changed (the
 // sheet not editable, or the same family).
 bool SetTypCable(TCirFormModel& model, const QString& famille, QString& error);
-
-// The pole modes offered ("Pôles") with their labels: under a DC battery the
-// work list's, else the CENELEC one; a twisted family is never laid touching
-// nor spaced.
-std::vector<std::pair<TModePol, QString>> ModesPolesOfferts(const TCirFormModel& model);
 
 // The pole mode chosen: a family that does not suit it gives way to the
 // project's default family or the maker's first family for the mode; coming

@@ -46,6 +46,7 @@ public:
     bool PolesVisible() const;
     // The window's title.
     QString Caption() const;
+    TProjectDocument& Document() const { return FDoc; }
 
     // The row the list stands on after a search (the circuit's cable after the first).
     int LigneCourante() const { return FLigne; }

@@ -1,5 +1,7 @@
 #include "circuitsheet/cable_list_dialog.h"
 
+#include "catalogues/cables_base_update_dialog.h"
+#include "controls/form_placement.h"
 #include "document/project_document.h"
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -97,6 +99,9 @@ TFenListeCables::TFenListeCables(TCableListModel& model, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     BtnOK = buttons->button(QDialogButtonBox::Ok);
     BtnOK->setText(QStringLiteral("OK"));
+    btUpdate = buttons->addButton(QStringLiteral("Update..."), QDialogButtonBox::ActionRole);
+    btUpdate->setObjectName(QStringLiteral("btUpdate"));
+    connect(btUpdate, &QPushButton::clicked, this, &TFenListeCables::btUpdateClick);
     BtnAnnuler = buttons->button(QDialogButtonBox::Cancel);
     BtnAnnuler->setText(QStringLiteral("Annuler"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -107,6 +112,14 @@ TFenListeCables::TFenListeCables(TCableListModel& model, QWidget* parent)
     connect(cbFamilles, &QComboBox::activated, this, &TFenListeCables::cbFamillesChange);
     connect(Grille, &QTableWidget::itemSelectionChanged, this, &TFenListeCables::UpdateOk);
     resize(820, 460);
+    FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("FenListeCables\\"), true);
+    FPlacement->Restore();
+}
+
+TFenListeCables::~TFenListeCables()
+{
+    if (FPlacement)
+        FPlacement->Save();
 }
 
 void TFenListeCables::FormShow()
@@ -198,6 +211,18 @@ void TFenListeCables::cbFamillesChange(int)
 {
     const TSablier sablier;
     FModel.SetFamille(cbFamilles->currentText());
+    RemplitGrille();
+}
+
+void TFenListeCables::btUpdateClick()
+{
+    {
+        TFMaJBaseCabAff update(FModel.Document(), this);
+        update.FormShow();
+        platform::ExecDialog(update);
+    }
+    const TSablier sablier;
+    FModel.SetOnglet(TCConduct->currentIndex());
     RemplitGrille();
 }
 

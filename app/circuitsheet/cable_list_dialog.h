@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -13,10 +15,13 @@ class QTableWidget;
 
 namespace fer {
 
+class TFormPlacement;
+
 class TFenListeCables : public QDialog {
     Q_OBJECT
 public:
     TFenListeCables(TCableListModel& model, QWidget* parent = nullptr);
+    ~TFenListeCables() override;
 
     // The window filled after the model's first search.
     void FormShow();
@@ -28,6 +33,7 @@ public:
     QComboBox* cbPoles = nullptr;
     QComboBox* cbFamilles = nullptr;
     QTableWidget* Grille = nullptr;
+    QPushButton* btUpdate = nullptr;
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnAnnuler = nullptr;
 
@@ -36,9 +42,14 @@ private:
     void cbPolesChange(int index);
     void cbFamillesChange(int index);
     void UpdateOk();
+    // "Update...": the project's cable table brought up to date, the rows
+    // searched again.
+    void btUpdateClick();
 
     TCableListModel& FModel;
     bool FShowing = false;
+    // Where the user left the window, and its size.
+    std::unique_ptr<TFormPlacement> FPlacement;
 };
 
 // Runs the list for circuit `rec` under window `parent`; true when a cable was

@@ -36,6 +36,16 @@ QString SetRepereAppareil(TCirFormModel& model, const QString& field, const QStr
     return mark;
 }
 
+bool ClearRepereProtIfDisabled(TCirFormModel& model)
+{
+    TRecCir& r = model.RecCir;
+    if (r.DataSais.ProtBase != 15 || r.ReperesApp.RepereProt.text().isEmpty())
+        return false;
+    r.ReperesApp.RepereProt.setText(QString());
+    model.SetModified(true);
+    return true;
+}
+
 QString SetSectionMin(TCirFormModel& model, const QString& text,
                       const std::function<double(const QString& label)>& sectionOf)
 {

@@ -18,6 +18,10 @@ QString MajusculesAvantChiffre(const QString& mark);
 // most 25 characters long; the corrected text.
 QString SetRepereAppareil(TCirFormModel& model, const QString& field, const QString& text);
 
+// A circuit without a protective device (kind 15), whose mark row is then
+// closed, keeps no protection mark; true when one was cleared.
+bool ClearRepereProtIfDisabled(TCirFormModel& model);
+
 // The minimal section typed: its label is the text up to its first "(";
 // `sectionOf` gives the real section of a label (0 unknown). The label shown.
 QString SetSectionMin(TCirFormModel& model, const QString& text,

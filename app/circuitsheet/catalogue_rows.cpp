@@ -19,6 +19,19 @@ QString MakerCode(const QByteArray& bytes)
 
 } // namespace
 
+QStringList CataloguesOfferts(const TStringListConst* list)
+{
+    if (!list)
+        return {};
+    QStringList out{QString()};
+    for (int i = 0; i < list->Count(); ++i) {
+        const THeaderFicConst* entry = list->Objects(i);
+        if (entry && TCatalogueFiles::IsPlainFileName(entry->FileName))
+            out << list->Strings(i);
+    }
+    return out;
+}
+
 TValidationCatalogue ValideConstructeur(TCirFormModel& model, const TStringListConst* list, const QString& text,
                                         const QString& rowValue, const QStringList& recents)
 {

@@ -18,6 +18,12 @@ struct TValidationCatalogue {
     QString Error;        // "Fichier %s non trouvé" for an unknown name
 };
 
+// The catalogues the protection row offers, in the list's order (the
+// catalogue service's sort): an empty entry first (out of catalogue), then
+// every catalogue of `list` whose file lies in the catalogue folder. None
+// without a list (a kind without catalogues).
+QStringList CataloguesOfferts(const TStringListConst* list);
+
 // Validates `text` in the protection row. `list` is the list of catalogue
 // files of the protection's kind (none: nothing happens); `rowValue` the
 // row's value before the edit, `recents` its recent entries.

@@ -1,5 +1,6 @@
 #include "circuitsheet/circuit_form.h"
 
+#include "circuitsheet/cab_mode_list.h"
 #include "circuitsheet/cable_family.h"
 #include "circuitsheet/cable_list_dialog.h"
 #include "circuitsheet/attribute_rows.h"
@@ -10,6 +11,7 @@
 #include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/circuit_location.h"
+#include "circuitsheet/upstream_busbar.h"
 #include "circuitsheet/circuit_mark_edit.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/circuit_sheet_print_menu.h"
@@ -22,6 +24,8 @@
 #include "circuitsheet/receiver_consumption.h"
 #include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
+#include "symbols/symbols.h"
+#include "circuitsheet/earth_network_field.h"
 #include "circuitsheet/earth_segments.h"
 #include "circuitsheet/installation_method.h"
 #include "circuitsheet/sheet_distributions.h"
@@ -65,6 +69,17 @@
 namespace fer {
 
 namespace {
+
+// The earth segment (1 CPP1, 2 CPP2, 3 CP) of a length or count row, else 0.
+int TronconDeLigne(const QString& name)
+{
+    for (int segment = 1; segment <= 3; ++segment) {
+        const QString prefix = QStringLiteral("dx") + NomTroncon(segment);
+        if (name == prefix + QStringLiteral("Long") || name == prefix + QStringLiteral("Nbre"))
+            return segment;
+    }
+    return 0;
+}
 
 const char* const kPageCircuit = "TSCircuit";
 const char* const kPageConformite = "TSConformite";
@@ -294,6 +309,25 @@ void TCirForm::BuildCircuitPage()
     dxPE->setObjectName(QStringLiteral("dxPE"));
     form->addRow(QStringLiteral("Repère"), dxRepCir);
     form->addRow(QStringLiteral("Tableau amont"), dxTabAmont);
+    dxJdbAmont = new QComboBox(page);
+    dxJdbAmont->setObjectName(QStringLiteral("dxJdbAmont"));
+    dxJdbAmont->setToolTip(QStringLiteral("Repère du jeu de barres amont"));
+    form->addRow(QStringLiteral("Jeu de barres amont"), dxJdbAmont);
+    connect(dxJdbAmont, &QComboBox::activated, this, [this](int) {
+        if (FRefilling)
+            return;
+        QString message;
+        const bool changed = SetJdbAmont(FModel, dxJdbAmont->currentText(), &message);
+        if (!message.isEmpty())
+            ShowMessageEx(message, this);
+        if (changed || !message.isEmpty())
+            AfficheChamps();
+    });
+    dxDistOrigine = new QSpinBox(page);
+    dxDistOrigine->setObjectName(QStringLiteral("dxDistOrigine"));
+    dxDistOrigine->setRange(0, 32767);
+    dxDistOrigine->setSuffix(QStringLiteral(" m"));
+    form->addRow(QStringLiteral("Distance origine"), dxDistOrigine);
     dxModeCir = new QComboBox(page);
     dxModeCir->setObjectName(QStringLiteral("dxModeCir"));
     dxModeCir->setToolTip(QStringLiteral("Mode d'alimentation du circuit"));
@@ -358,6 +392,15 @@ void TCirForm::BuildCircuitPage()
             AfficheChamps();
             for (const QString& text : messages)
                 MessageDlgEx(text, mtWarning, btn(mbOK), 0, this);
+        }
+    });
+    connect(dxDistOrigine, &QSpinBox::editingFinished, this, [this] {
+        if (!FRefilling && dxDistOrigine->value() != FModel.RecCir.DataSais.DistOrigine) {
+            QString warning;
+            SetDistOrigine(FModel, dxDistOrigine->value(), &warning);
+            AfficheChamps();
+            if (!warning.isEmpty())
+                MessageDlgEx(warning, mtWarning, btn(mbOK), 0, this);
         }
     });
     connect(dxDUMax, &QDoubleSpinBox::editingFinished, this, [this] {
@@ -507,6 +550,9 @@ void TCirForm::InitDonneesComplementaires()
         FModel.SetModified(true);
     if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite()) {
         UpdateReseauTerre(FModel);
+        ClearRepereProtIfDisabled(FModel);
+        if (const TSymboles* bib = FModel.CurDoc.Bibliot())
+            UpdateSectionRelaisTh(FModel, *bib);
         MajSelLogique(FModel.CurDoc, FModel.RecCir);
         UpdateOptionIsd(FModel);
         MajListeCircuitsLies(FModel);
@@ -526,6 +572,15 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetRepereAppareil(FModel, QStringLiteral("RepereProt"), text);
     } else if (name == QLatin1String("dxInspRepereContact")) {
         SetRepereAppareil(FModel, QStringLiteral("RepereContact"), text);
+    } else if (name == QLatin1String("dxInspRepereRelaisTh")) {
+        SetRepereAppareil(FModel, QStringLiteral("RepereRelaisTh"), text);
+    } else if (name == QLatin1String("dxInspRelaisTh")) {
+        SetRelaisTh(FModel, text);
+    } else if (name == QLatin1String("dxRlsTechnologie")) {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (ok && value >= 0 && value <= 2 && value != int(r.DataComplement.RlsTechnologie))
+            SetRlsTechnologie(FModel, uint8_t(value));
     } else if (name == QLatin1String("dxInspSectionMin")) {
         const QString code = r.CableCodeConstTKR.text();
         SetSectionMin(FModel, text, [&doc, &code](const QString& label) {
@@ -601,6 +656,24 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         } else if (ok && value >= 0.00001f && value <= 1.2f) {
             SetKDeclFus(FModel, value);
         }
+    } else if (name == QLatin1String("dxTypeResTerre")) {
+        const int kind = SheetPickList(QStringLiteral("GEN"), QStringLiteral("TypeResTerre")).indexOf(text);
+        if (kind >= 0 && kind <= 2)
+            SetTypeResTerre(FModel, TTypeReseauTerre(kind));
+    } else if (name == QLatin1String("dxZteMesure")) {
+        QString chiffres = text;
+        chiffres.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const float value = chiffres.trimmed().toFloat(&ok);
+        if (ok)
+            SetZteMesure(FModel, value);
+    } else if (const int segment = TronconDeLigne(name); segment > 0) {
+        const TSaisieTroncon s = name.endsWith(QLatin1String("Long")) ? SetLongTroncon(FModel, segment, text)
+                                                                       : SetNbreTroncon(FModel, segment, text);
+        if (s.Error)
+            MessageDlgEx(s.ErrorText, mtError, btn(mbOK), 0, this);
+    } else if (name == QLatin1String("dxAFDRequis")) {
+        SetAFDRequis(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspAppareil2Present")) {
         SetAppareil2Present(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxCdeIntegre")) {
@@ -962,6 +1035,27 @@ void TCirForm::AfficheChamps()
     const TRecCir& r = FModel.RecCir;
     dxRepCir->setText(r.DataSais.RepCir.text());
     dxTabAmont->setText(r.DataSais.TabAmont.text());
+    {
+        // The busbars of the board upstream, shown when it has some.
+        QString boucle;
+        const QStringList jdbs = ListeJdbAmont(FModel, &boucle);
+        const QSignalBlocker quiet(dxJdbAmont);
+        dxJdbAmont->clear();
+        dxJdbAmont->addItem(QString());
+        dxJdbAmont->addItems(jdbs);
+        dxJdbAmont->setCurrentIndex(
+            std::max(0, dxJdbAmont->findText(r.DataSais.JdbAmont.text().trimmed(), Qt::MatchFixedString)));
+        dxJdbAmont->setEnabled(!FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite() &&
+                               !FModel.CurDoc.FRecFer.bRaccordTabNenNS);
+        if (auto* rows = qobject_cast<QFormLayout*>(dxJdbAmont->parentWidget()->layout()))
+            rows->setRowVisible(dxJdbAmont, !jdbs.isEmpty());
+        if (!boucle.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this, boucle] { MessageDlgEx(boucle, mtError, btn(mbOK), 0, this); }, Qt::QueuedConnection);
+    }
+    dxDistOrigine->setValue(r.DataSais.DistOrigine);
+    if (auto* rows = qobject_cast<QFormLayout*>(dxDistOrigine->parentWidget()->layout()))
+        rows->setRowVisible(dxDistOrigine, DistOrigineVisible(FModel));
     dxzDesiCir->setText(r.DataSais.zDesiCir.text());
     dxPtRecepteur->setText(r.DataSais.PtRecepteur.text());
     // A busbar section has no location of its own.
@@ -991,7 +1085,12 @@ void TCirForm::AfficheChamps()
     {
         const QSignalBlocker quiet(dxCabMode);
         dxCabMode->clear();
-        for (const auto& [mode, label] : ModesPolesOfferts(FModel))
+        // An arrangement no longer offered gives way to one that is (not on a
+        // locked circuit nor in a read-only project).
+        if (FModel.FInitialized && !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite() &&
+            UpdateCabModeList(FModel))
+            FModel.EstARecalculer();
+        for (const auto& [mode, label] : CabModesOfferts(FModel))
             dxCabMode->addItem(label, int(mode));
         dxCabMode->setCurrentIndex(dxCabMode->findData(int(r.DataSais.CabMode)));
     }
@@ -1117,7 +1216,9 @@ void TCirForm::BtnCalculClick()
         // 5. The page being left validates its edits.
         if (ActivePage() != QLatin1String(kPageCircuit))
             PCCircuitPageChanging();
-        // 3-4, 7-9, 11.
+        // 3-4, 7-9, 11 (6: the sheet edits the model's record itself, nothing
+        // to read back; 12: the docked distribution fed takes the calculated
+        // record from the model's calculation).
         done = FModel.BtnCalculClick();
         // 10. The installation method checked again, silently.
         if (done)
@@ -1130,7 +1231,8 @@ void TCirForm::BtnCalculClick()
         for (int i = 0; i < PCCircuit->count(); ++i)
             if (PCCircuit->widget(i) == TSTabAval && !Items->item(i)->isHidden())
                 SetActivePage(QLatin1String(kPageAval));
-    // 13. The fields and the active page refreshed.
+    // 13-14. The fields and the active page refreshed, the arc-fault rows
+    // with them (shown where a device is possible, its type once required).
     AfficheChamps();
 }
 

@@ -64,6 +64,8 @@ public:
     QStackedWidget* PCCircuit = nullptr;
     QLineEdit* dxRepCir = nullptr;
     QLabel* dxTabAmont = nullptr;
+    QComboBox* dxJdbAmont = nullptr;   // the busbar of the board upstream
+    QSpinBox* dxDistOrigine = nullptr; // along an upstream busbar trunking
     QComboBox* dxModeCir = nullptr; // the feeding mode
     // "Tableau raccordé": the normal board a backup feeder of a board joins.
     QComboBox* dxRaccordNS = nullptr;

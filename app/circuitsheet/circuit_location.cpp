@@ -6,6 +6,7 @@
 #include "records/rec_cir.h"
 #include "studies/list_chemins.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fer {
@@ -70,6 +71,33 @@ void SetPtRecepteur(TCirFormModel& model, const QString& text, QStringList* mess
     // 3-4. The route measured again.
     r.DataResult.LChemin = 0;
     UpdateLongueurChemin(model, r.DataSais.PtRecepteur.text(), messages);
+}
+
+bool DistOrigineVisible(const TCirFormModel& model)
+{
+    const TTRec& amont = model.CurDoc.FRecFer.Amont;
+    if (amont.DebR.tRec != 27 || !model.RecCir.DataSais.JdbAmont.text().trimmed().isEmpty())
+        return false;
+    const uint8_t kind = amont.Kan.KanData.TypDistrKan;
+    return kind == 2 || kind == 4 || kind == 5;
+}
+
+void SetDistOrigine(TCirFormModel& model, int metres, QString* warning)
+{
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite())
+        return;
+    TProjectDocument& doc = model.CurDoc;
+    int distance = std::clamp(metres, 0, 32767);
+    // Not beyond the upstream busbar trunking's end, unless its data are known wrong.
+    const TTRec& amont = doc.FRecFer.Amont;
+    if (amont.DebR.tRec == 27 && doc.FRecCan.IErrDon != 9 && distance > amont.Kan.KanData.LongKan) {
+        distance = std::max<int>(amont.Kan.KanData.LongKan, 0);
+        if (warning)
+            *warning = QStringLiteral("Distance par rapport à l'origine > longueur de la canalisation préfabriquée (K5)");
+    }
+    const auto value = std::int16_t(distance);
+    model.EditField(QStringLiteral("DistOrigine"), [value](TRecCir& r) { r.DataSais.DistOrigine = value; });
+    model.EstARecalculer();
 }
 
 } // namespace fer

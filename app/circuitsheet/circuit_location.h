@@ -17,4 +17,12 @@ void SetPtRecepteur(TCirFormModel& model, const QString& text, QStringList* mess
 // is said.
 void UpdateLongueurChemin(TCirFormModel& model, const QString& lieu, QStringList* messages = nullptr);
 
+// Whether the distance from the origin of the upstream busbar trunking is
+// asked: a trunking that distributes along its length (kinds 2, 4 and 5)
+// and no busbar between.
+bool DistOrigineVisible(const TCirFormModel& model);
+// The distance typed (m): the circuit to recalculate; beyond the trunking's
+// length it is that length and `warning` receives the message to show.
+void SetDistOrigine(TCirFormModel& model, int metres, QString* warning = nullptr);
+
 } // namespace fer

@@ -51,7 +51,7 @@ struct TMoveScope {
         flag = true;
         if (TimingLog) {
             TimingLog->TempsDebut(QStringLiteral("Fiche circuit Suivante/précédente"));
-            TimingLog->Ajouter_ligne(QStringLiteral("      Editeur ") + QString::number(int(doc.ShowGrid())));
+            TimingLog->Ajouter_ligne(QStringLiteral("      Editeur ") + NomVueTravail(doc.ShowGrid()));
         }
     }
     ~TMoveScope()

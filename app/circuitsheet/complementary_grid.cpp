@@ -1,10 +1,12 @@
 #include "circuitsheet/complementary_grid.h"
 
 #include "circuitsheet/cable_maker_change.h"
+#include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/linked_circuits.h"
 #include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/required_auxiliaries_clipboard.h"
+#include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/sheet_pick_lists.h"
 
 #include "calcrules/earth_presence.h"
@@ -16,6 +18,7 @@
 #include "protection/protection_settings.h"
 #include "sizing/short_circuit_dispensation.h"
 #include "records/rec_cir.h"
+#include "symbols/symbols.h"
 
 #include "platform/rtl/float_text.h"
 
@@ -123,6 +126,7 @@ void TDonneesComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
     AppareilPrincipal(doc, rec);
     CourantContinu(doc, rec);
     Appareil2(doc, rec);
+    RelaisTh(doc, rec);
     // 5-7. The cable.
     Cable(doc, rec);
     // 7. The terminals.
@@ -154,6 +158,10 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
                                NomCatalogue(doc, uint8_t(kind), rec.CtrlX1.FicConst.text()));
     catalogue.Enabled = !In(kind, {12, 13, 14, 15}) && !horsCatalogue;
     catalogue.Editable = true;
+    // Chosen among the kind's catalogues.
+    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+        fic && TFicConst::IndexOfProt(uint8_t(kind), false) != 0)
+        catalogue.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(TFicConst::IndexOfProt(uint8_t(kind), false)));
     c.Rows << catalogue;
     TCompRow inter = Ligne("dxInspConstructeurInter", QStringLiteral("Catalogue de l'interrupteur"),
                            NomCatalogue(doc, 11, rec.CtrlX1.FicDTH.text()));
@@ -220,6 +228,12 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
         t.Visible = logique.TimesVisible;
         c.Rows << t;
     }
+    // Whether the circuit requires an arc-fault device, where one is allowed.
+    TCompRow requis = Ligne("dxAFDRequis", QStringLiteral("AFD requis"), Oui(rec.ProtArcFault));
+    requis.Visible = IsAFDPossible(rec.DataSais.TypRecepteur, kind);
+    requis.Check = true;
+    requis.Checked = rec.ProtArcFault;
+    c.Rows << requis;
     // The arc-fault device the circuit requires, named once it is calculated.
     const uint8_t etat = rec.DataResult.EtatCir;
     const QStringList afd = SheetPickList(QStringLiteral("CI"), QStringLiteral("ProtArcFaultType"));
@@ -317,6 +331,33 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     TCompRow aux = Ligne("AuxiliairesCdeRequis", QStringLiteral("Requis"),
                          TexteAuxiliaires(rec, TAuxiliaires::Commande), present);
     c.Rows << aux;
+    FCategories << c;
+}
+
+void TDonneesComplementaires::RelaisTh(TProjectDocument& doc, const TRecCir& rec)
+{
+    // The overload relay of the control device, shown while its symbol is in
+    // the circuit's symbol line.
+    const TSymboles* bib = doc.Bibliot();
+    TCompCategory c = Categorie("dxSectionAppareil3", QStringLiteral("Relais de surcharge associé à la commande"));
+    c.Visible = bib != nullptr && PositionRelaisTh(rec, *bib) > 0;
+    const TDataCompApp& d = rec.DataComplement;
+    TCompRow repere = Ligne("dxInspRepereRelaisTh", QStringLiteral("Repère du relais"),
+                            rec.ReperesApp.RepereRelaisTh.text());
+    repere.Editable = true;
+    repere.Enabled = !(bib != nullptr && RepereRelaisThFixe(rec, *bib));
+    c.Rows << repere;
+    c.Rows << Ligne("dxRlsConstructeur", QStringLiteral("Constructeur relais"), d.RlsCodeConstTKR.text(), false);
+    c.Rows << Ligne("dxRlsType", QStringLiteral("Type d'appareil"), QString::number(d.RlsType), false);
+    TCompRow techno =
+        Ligne("dxRlsTechnologie", QStringLiteral("Technologie"), QString::number(int(d.RlsTechnologie)));
+    techno.Editable = true;
+    techno.Choices = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    c.Rows << techno;
+    TCompRow nom = Ligne("dxInspRelaisTh", QStringLiteral("Relais thermique"), rec.CtrlX1.RelaisTh.text());
+    nom.Editable = true;
+    c.Rows << nom;
+    c.Rows << Ligne("AuxiliairesRlsRequis", QStringLiteral("Requis"), TexteAuxiliaires(rec, TAuxiliaires::Relais));
     FCategories << c;
 }
 
@@ -526,14 +567,18 @@ void TDonneesComplementaires::ReseauTerre(TProjectDocument& doc, const TRecCir& 
     const TTypeReseauTerre type = c.Visible ? t.TypeResTerre : TTypeReseauTerre::rt_SansResTe;
     const int code = int(type);
     const QStringList types = SheetPickList(QStringLiteral("GEN"), QStringLiteral("TypeResTerre"));
-    c.Rows << Ligne("dxTypeResTerre", QStringLiteral("Raccordement au réseau de terre"),
-                    code < types.size() ? types.at(code) : QString::number(code));
+    TCompRow typeRow = Ligne("dxTypeResTerre", QStringLiteral("Raccordement au réseau de terre"),
+                             code < types.size() ? types.at(code) : QString::number(code));
+    typeRow.Editable = !types.isEmpty();
+    typeRow.Choices = types;
+    c.Rows << typeRow;
     const uint8_t kind = rec.DataSais.TypRecepteur;
     const bool lignes = kind != 10 && !rec.CirInterne;
     const bool mesure = type == TTypeReseauTerre::rt_MesureTe;
     const bool cuivre = type == TTypeReseauTerre::rt_CuNuTe;
     TCompRow zte = Ligne("dxZteMesure", QStringLiteral("Impédance  mesurée"), Nombre(t.ZteMesure, 3), mesure);
     zte.Visible = lignes && type != TTypeReseauTerre::rt_SansResTe;
+    zte.Editable = true;
     c.Rows << zte;
     // The bare-copper segments: CPP1 and CPP2 of a distribution fed or of a
     // bare-copper network, CP of a measured or bare-copper one.
@@ -542,16 +587,25 @@ void TDonneesComplementaires::ReseauTerre(TProjectDocument& doc, const TRecCir& 
     struct Troncon {
         const char* name;
         const char* caption;
+        const char* longueur;
+        const char* nombre;
         const TElementResTerre& segment;
         bool visible;
     };
-    const Troncon troncons[] = {
-        {"dxTroncon1", "CPP1", t.CPP1, cpp}, {"dxTroncon2", "CPP2", t.CPP2, cpp}, {"dxTroncon3", "CP", t.CP, cp}};
+    const Troncon troncons[] = {{"dxTroncon1", "CPP1", "dxCPP1Long", "dxCPP1Nbre", t.CPP1, cpp},
+                                {"dxTroncon2", "CPP2", "dxCPP2Long", "dxCPP2Nbre", t.CPP2, cpp},
+                                {"dxTroncon3", "CP", "dxCPLong", "dxCPNbre", t.CP, cp}};
     for (const Troncon& tr : troncons) {
         const TElementResTerre& e = tr.segment;
         TCompRow r = Ligne(tr.name, QLatin1String(tr.caption), TexteTroncon(e.Long, e.Nbre, e.SectionCu));
         r.Visible = lignes && tr.visible;
         c.Rows << r;
+        // Its length and its count of conductors in parallel, typed.
+        TCompRow l = Ligne(tr.longueur, QStringLiteral("Longueur"), QString::number(e.Long), cuivre || mesure);
+        TCompRow n = Ligne(tr.nombre, QStringLiteral("Nbre"), QString::number(e.Nbre), cuivre || mesure);
+        l.Visible = n.Visible = r.Visible;
+        l.Editable = n.Editable = true;
+        c.Rows << l << n;
     }
     TCompRow rte = Ligne("dxRte", QStringLiteral("R0 20°C"), Nombre(t.Rte, 4), cuivre);
     rte.Visible = lignes && type != TTypeReseauTerre::rt_SansResTe;

@@ -53,6 +53,7 @@ private:
     void AppareilPrincipal(TProjectDocument& doc, const TRecCir& rec);
     void CourantContinu(TProjectDocument& doc, const TRecCir& rec);
     void Appareil2(TProjectDocument& doc, const TRecCir& rec);
+    void RelaisTh(TProjectDocument& doc, const TRecCir& rec);
     void Cable(TProjectDocument& doc, const TRecCir& rec);
     void CaractCircuit(TProjectDocument& doc, const TRecCir& rec);
     void Bornes(const TRecCir& rec);

@@ -67,8 +67,8 @@ struct TCatDef {
     std::initializer_list<TRowDef> rows;
 };
 
-// The categories and rows in display order. The rows of a busbar trunking fed
-// by the circuit are not part of this sheet.
+// The categories and rows in display order; those of a busbar trunking fed by
+// the circuit ("CEP") come after the fault currents of its cable.
 const TCatDef kLayout[] = {
     {"dxTitreCir",
      "Circuit",
@@ -148,6 +148,46 @@ const TCatDef kLayout[] = {
       {"dxAllKSPeItFus", "K²S²", "Ief² Min × Tf Fusible"},
       {"dxAllKSPeItMx", "K²S²", "Ief² Max × Tf Disj."},
       {"dxAllKSPeILim", "K²S²", "I² t limité"}}},
+    {"dxTitreCEP",
+     "CEP",
+     {{"dxRepKan", "Référence", nullptr},
+      {"dxUsKan", "Tension", nullptr},
+      {"dxTypDistrKan", "Type de distribution", nullptr},
+      {"dxKanNeutre", "Régime de neutre", nullptr},
+      {"dxContenuKan", "Polarité", nullptr},
+      {"dxLongKan", "Longueur", nullptr},
+      {"dxFicConstKan", "Marque", nullptr},
+      {"dxInsAllRowInKan", "In", "I Fonct."},
+      {"dxAllIzFictCEP", "In", "Iz"}}},
+    {"dxTitreSurchCEP",
+     "Surcharges CEP",
+     {{"dxPoseKan", "Disposition", nullptr},
+      {"dxKNKan", "Coefficient de pose", nullptr},
+      {"dxKTKan", "Coefficent de température", nullptr},
+      {"dxAll145IzI2CEP", "1,45 Iz", "I2"}}},
+    {"dxTitreDuCEP",
+     "Chute de tension CEP",
+     {{"dxCosPhiKan", "Cosinus φ", nullptr},
+      {"dxAllDuMaxCEP", "Seuil Admis.", "ΔU"}}},
+    {"dxTitreIkPhCEP",
+     "Ik Phase CEP",
+     {{"dxAllIk2IfCRCEP", "Io²to² CEP", "Ik² Min × Tf Fusible"},
+      {"dxAllKSPhItMxCEP", "Io²to² CEP", "Ik² Max × Tf Disj."},
+      {"dxAllKSPhILimCEP", "Io²to² CEP", "I² t limité"}}},
+    {"dxTitreIkNeCEP",
+     "Ik Neutre CEP",
+     {{"dxAllIk1IfCRCEP", "Io²to² CEP", "Ik² Min × Tf Fusible"},
+      {"dxAllKSNeILimCEP", "Io²to² CEP", "I² t limité"},
+      {"dxAllKSNeItMxCEP", "Io²to² CEP", "Ik² Max × Tf Disj."}}},
+    {"dxTitreIkPeCEP",
+     "Ief PE(N) CEP",
+     {{"dxInspectorAllRow258", "Io²to² CEP", "Ief² Min × Tf Fusible"},
+      {"dxInspectorAllRow259", "Io²to² CEP", "Ief² Max × Tf Disj."},
+      {"dxInspectorAllRow261", "Io²to² CEP", "I² t limité"}}},
+    {"dxTitreIpCEP",
+     "Ik Crête",
+     {{"dxAllIpIpCalCEP", "Ip Admis. CEP", "Ip"},
+      {"dxAllIpIpLimCEP", "Ip Admis. CEP", "Ip limité"}}},
     {"dxTitreEtat",
      "Etat circuit",
      {{"dxEtatCircuit", "Etat du circuit", nullptr},
@@ -273,6 +313,8 @@ void TConformiForm::FirstInit(const TRecCir& rec, const TTRec& aval, TProjectDoc
     EvalueChuteTension();
     EvalueContactsIndirects();
     EvalueCourtsCircuits();
+    if (Data.DataSais.TypRecepteur == 7)
+        EvalueCanalisation();
     // 7. The defects page, or its caption when everything complies.
     if (FDefauts.empty())
         FPanel3 = QStringLiteral("Tous les résultats sont conformes");
@@ -649,6 +691,128 @@ void TConformiForm::EvalueCourtsCircuits()
     pe.Visible = (cc && x1.ID > 0 && Data.DataForc.SPE > 0) || resTerre;
 }
 
+void TConformiForm::EvalueCanalisation()
+{
+    TProjectDocument& doc = *FCurDoc;
+    const auto& cf = Data.CirConformite;
+    const int fictive = doc.FRecCan.ProtFictiveCir;
+    // A record fed that is no busbar trunking leaves every value empty and
+    // judges nothing.
+    if (!FKan)
+        return;
+    const TRecKan* kan = &DataAval.Kan;
+    const TKanConformite k = kan->KanConformite;
+    const TContenu contenuKan = kan->KanData.ContenuKan;
+    const bool avecNeutre = In(int(contenuKan), {2, 4, 5, 6, 7});
+    const float insur = Data.DataForc.INSUR;
+    const float ibKan = kan->HorsData.IBkan;
+    const float inKan = kan->ResultKan.INKan;
+    const int tempo = Data.CtrlX1.Tempo;
+
+    // The trunking itself.
+    {
+        const TKanData& d = kan->KanData;
+        R("dxRepKan").Text = d.RepKan.text();
+        R("dxUsKan").Text = FmtI("%d V", d.UsKan);
+        R("dxTypDistrKan").Text = Pick("KAN", "TypDistrKan", d.TypDistrKan);
+        R("dxKanNeutre").Text = SheetPickList(QStringLiteral("GEN"), QStringLiteral("Schema")).value(d.KanNeutre);
+        R("dxContenuKan").Text = Pick("KAN", "ContenuKan", int(d.ContenuKan));
+        R("dxLongKan").Text = FmtI("%d m", d.LongKan);
+        R("dxFicConstKan").Text = d.FicConstKan.text();
+        R("dxPoseKan").Text = Pick("KAN", "PoseKan", d.PoseKan);
+        R("dxKNKan").Text = Fmt("%.2f", d.KNKan);
+        R("dxKTKan").Text = Fmt("%.2f", d.KTKan);
+        R("dxCosPhiKan").Text = Fmt("%.2f", kan->HorsData.CosPhiK);
+    }
+
+    // Overloads: the device against the trunking's current and rating.
+    TConformiRow& in = R("dxInsAllRowInKan");
+    in.LeftCaption = platform::Format(QStringLiteral("In %s %s"), {QStringLiteral(" "), kan->KanData.RepKan.text()});
+    in.RightCaption = R("dxAllInTolIrForc").RightCaption;
+    in.LeftText = FF("0.0", insur, " A");
+    in.RightText = FF("0.0", ibKan, " A");
+    Verdict(in, insur >= ibKan && insur > 0 && ibKan > 0, {insur, ibKan});
+    AjouteDefaut(in);
+    TConformiRow& iz = R("dxAllIzFictCEP");
+    iz.LeftCaption = in.LeftCaption;
+    iz.LeftText = FF("0.0", inKan, " A");
+    iz.RightText = FF("0.0", k.IzKanFictif, " A");
+    Verdict(iz, k.IzKanFictif <= inKan && k.IzKanFictif > 0 && inKan > 0, {k.IzKanFictif, inKan});
+    AjouteDefaut(iz);
+    TConformiRow& i2 = R("dxAll145IzI2CEP");
+    i2.RightCaption = R("dxAll145IzI2").RightCaption;
+    i2.LeftText = FF("0.00", k.Cep145Iz, " A");
+    i2.RightText = FF("#.##", cf.I2Prot, " A");
+    // A missing single value is stored as this marker.
+    constexpr double kValeurAbsente = 2.987654321E-38;
+    Verdict(i2, k.Cep145Iz > cf.I2Prot - 0.0001 && cf.I2Prot > 0 && k.Cep145Iz > kValeurAbsente,
+            {k.Cep145Iz, cf.I2Prot});
+    AjouteDefaut(i2);
+
+    // Voltage drop at the trunking's end.
+    TConformiRow& du = R("dxAllDuMaxCEP");
+    const float duAval = kan->ResultKan.DUavalK;
+    du.LeftText = Fmt("%.2f %%", Data.DataSais.DUmax);
+    du.RightText = Fmt("%.2f %%", duAval);
+    Verdict(du, Data.DataSais.DUmax >= duAval, {Data.DataSais.DUmax, duAval});
+    AjouteDefaut(du);
+
+    // The trunking's I²t withstand against the fault currents: shown while
+    // their values are set (a value that is not a number shows, and fails).
+    const auto plus = [](double v, double seuil) { return std::isnan(v) || v > seuil; };
+    const auto io2 = [&](const char* name, double io, double it, bool ok, bool shown) {
+        TConformiRow& r = R(QString::fromLatin1(name));
+        r.Visible = shown;
+        r.LeftText = shown ? A2s(io) : QString();
+        r.RightText = shown ? A2s(it) : QString();
+        Verdict(r, ok, {io, it});
+        if (!shown)
+            r.Image = kNoVerdict;
+        AjouteDefaut(r);
+    };
+    const double kPH = kan->I2mxTpmPHK, lPH = kan->I2LimPHK;
+    const double kNE = kan->I2mxTpmNEK, lNE = kan->I2LimNEK;
+    const double kPE = kan->I2mxTpmPEK, lPE = kan->I2LimPEK;
+    io2("dxAllIk2IfCRCEP", k.Io2toPH, cf.I2miTfuPH, !k.Io2toPH_I2miTfu, NonZero(cf.I2miTfuPH));
+    io2("dxAllKSPhItMxCEP", k.Io2toPH, kPH, k.Io2toPH >= kPH, plus(kPH, 0.01) && plus(k.Io2toPH, 0.01) && tempo > 0.001);
+    io2("dxAllKSPhILimCEP", k.Io2toPH, lPH, k.Io2toPH >= lPH, plus(lPH, 0.01) && plus(k.Io2toPH, 0.01));
+    io2("dxAllIk1IfCRCEP", k.Io2toNE, cf.I2miTfuNE, !k.Io2toNE_I2miTfu,
+        avecNeutre && plus(cf.I2miTfuNE, 0.01) && plus(k.Io2toNE, 0.01) && GroupeF(fictive));
+    io2("dxAllKSNeILimCEP", k.Io2toNE, lNE, k.Io2toNE >= lNE, avecNeutre && plus(lNE, 0.01) && plus(k.Io2toNE, 0.01));
+    io2("dxAllKSNeItMxCEP", k.Io2toNE, kNE, k.Io2toNE >= kNE,
+        avecNeutre && NonZero(cf.IFoncMag) && plus(k.Io2toNE, 0.01));
+    const bool casPE = avecNeutre && (Data.DataSais.ProtUC == 1 || Data.DataSais.ProtUC == 6 || Data.CtrlX1.zzTempoDiff >= 1);
+    io2("dxInspectorAllRow258", k.Io2toPE, cf.I2miTfuPE, !k.Io2toPE_I2miTfu,
+        casPE && plus(cf.I2miTfuPE, 0.01) && GroupeF(fictive) && plus(k.Io2toPE, 0.01));
+    io2("dxInspectorAllRow259", k.Io2toPE, kPE, k.Io2toPE >= kPE,
+        casPE && plus(kPE, 0.01) && tempo > 0.001 && plus(k.Io2toPE, 0.01));
+    const auto& prot = doc.FOptCalc.OptCalcProt;
+    const bool limite = (plus(lPE, 0.01) && plus(k.Io2toPE, 0.01) && prot.AvecLim && GroupeB(fictive)) ||
+                        (prot.LimitationFus && GroupeF(fictive));
+    io2("dxInspectorAllRow261", k.Io2toPE, lPE, k.Io2toPE >= lPE, casPE && limite);
+
+    // Peak currents: the upstream peak (kA) against the trunking's.
+    const double ipAmont = double(Data.IpAmont) * 1000.0;
+    const bool lip = ipAmont > 0.00001 && k.IpCEP > 0.00001 && TriPhase(int(Data.DataSais.CabContenu));
+    TConformiRow& ipCal = R("dxAllIpIpCalCEP");
+    ipCal.Visible = lip;
+    ipCal.LeftText = lip ? FF("0", k.IpCEP, " A") : QString();
+    ipCal.RightText = lip ? FF("0", ipAmont, " A") : QString();
+    Verdict(ipCal, k.IpCEP >= ipAmont, {k.IpCEP, ipAmont});
+    if (!lip)
+        ipCal.Image = kNoVerdict;
+    AjouteDefaut(ipCal);
+    TConformiRow& ipLim = R("dxAllIpIpLimCEP");
+    const double limite_kA = Data.CtrlX1.ICCCrLimite;
+    ipLim.Visible = lip;
+    ipLim.LeftText = lip ? FF("0", k.IpCEP, " A") : QString();
+    ipLim.RightText = lip ? Fmt("%.2f kA", limite_kA) : QString();
+    Verdict(ipLim, limite_kA <= k.IpCEP / 1000.0, {limite_kA, k.IpCEP});
+    if (!lip)
+        ipLim.Image = kNoVerdict;
+    AjouteDefaut(ipLim);
+}
+
 void TConformiForm::RegleCourantContinu()
 {
     if (!FDC)
@@ -689,6 +853,15 @@ void TConformiForm::VisibiliteFinale()
     C("dxTitreDuCab").Visible = FHasCable && Data.IsCalcDU;
     for (TConformiCategory& c : FCategories)
         c.Expanded = c.Visible;
+    // The busbar trunking fed: its categories only for a trunking circuit,
+    // expanded by the criteria calculated.
+    for (const char* name : {"dxTitreCEP", "dxTitreSurchCEP", "dxTitreDuCEP", "dxTitreIkPhCEP", "dxTitreIkNeCEP",
+                             "dxTitreIkPeCEP", "dxTitreIpCEP"})
+        C(QString::fromLatin1(name)).Visible = trunkingCircuit;
+    C("dxTitreSurchCEP").Expanded = trunkingCircuit && Data.IsCalcSI;
+    C("dxTitreDuCEP").Expanded = trunkingCircuit && Data.IsCalcDU;
+    for (const char* name : {"dxTitreIkPhCEP", "dxTitreIkNeCEP", "dxTitreIkPeCEP", "dxTitreIpCEP"})
+        C(QString::fromLatin1(name)).Expanded = trunkingCircuit && Data.IsCalcCC;
 }
 
 } // namespace fer

@@ -67,6 +67,7 @@ private:
     void EvalueChuteTension();
     void EvalueContactsIndirects();
     void EvalueCourtsCircuits();
+    void EvalueCanalisation();
     void RegleCourantContinu();
     void VisibiliteFinale();
     void TextesSimples();

@@ -2,6 +2,8 @@
 #include "circuitsheet/earth_network_field.h"
 
 #include "calculation/earth_network.h"
+#include "circuitsheet/circuit_form_model.h"
+#include "document/project_document.h"
 #include "calculation/supply_contents.h"
 #include "records/rec_cir.h"
 
@@ -43,6 +45,24 @@ TEarthNetworkChange EarthNetworkKindChanged(TProjectDocument& doc, TRecCir& rec,
     // 8. To recalculate.
     rec.DataResult.EtatCir = 2;
     return out;
+}
+
+bool SetTypeResTerre(TCirFormModel& model, TTypeReseauTerre kind)
+{
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite() ||
+        kind == model.RecCir.ReseauTerre.TypeResTerre)
+        return false;
+    const TContenu before = model.RecCir.DataSais.CabContenu;
+    const uint8_t etat = model.RecCir.DataResult.EtatCir;
+    EarthNetworkKindChanged(model.CurDoc, model.RecCir, kind);
+    // The sheet's own marking, which also reaches a distribution fed.
+    model.RecCir.DataResult.EtatCir = etat;
+    // The contents editor's own memory follows the contents changed here.
+    if (model.RecCir.DataSais.CabContenu != before)
+        model.OldCabContenu = before;
+    model.SetModified(true);
+    model.EstARecalculer();
+    return true;
 }
 
 } // namespace fer

@@ -7,6 +7,7 @@
 
 namespace fer {
 
+class TCirFormModel;
 class TProjectDocument;
 struct TRecCir;
 
@@ -20,5 +21,11 @@ struct TEarthNetworkChange {
 // the record's); the conductor forcing flags are cleared when the contents
 // change back for "none", and the circuit is marked to recalculate.
 TEarthNetworkChange EarthNetworkKindChanged(TProjectDocument& doc, TRecCir& rec, TTypeReseauTerre kind);
+
+// The sheet's "Raccordement au réseau de terre" edited: nothing while the
+// sheet loads, on a locked or read-only circuit, or for the same kind;
+// otherwise the change above on the working copy, the sheet modified and
+// the circuit to recalculate. False when nothing changed.
+bool SetTypeResTerre(TCirFormModel& model, TTypeReseauTerre kind);
 
 } // namespace fer

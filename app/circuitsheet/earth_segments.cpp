@@ -8,6 +8,9 @@
 
 #include "platform/rtl/float_text.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace fer {
 
 namespace {
@@ -142,6 +145,75 @@ void SetXTeParMTroncon(TCirFormModel& model, int segment, float value)
     model.EditField(QStringLiteral("XTeParM"), [segment, v](TRecCir& r) {
         TResTerre res = r.ReseauTerre;
         Element(res, segment).XTeParM = v;
+        r.ReseauTerre = res;
+    });
+}
+
+namespace {
+
+// The integer of a typed segment number: trailing units and a bracketed
+// remark dropped, either decimal separator, the fraction cut.
+TSaisieTroncon LitEntierTroncon(const QString& text)
+{
+    TSaisieTroncon out;
+    QString t = text;
+    const int paren = t.indexOf(QLatin1Char('('));
+    if (paren >= 0)
+        t = t.left(paren);
+    t = t.trimmed();
+    while (!t.isEmpty() && !t.back().isDigit())
+        t.chop(1);
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) {
+        out.Error = true;
+        out.ErrorText = QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(text.trimmed());
+        return out;
+    }
+    out.Value = v < 0 ? 0 : int(std::min(std::trunc(v), 32767.0));
+    return out;
+}
+
+TSaisieTroncon SetEntierTroncon(TCirFormModel& model, int segment, const QString& text, bool longueur)
+{
+    TSaisieTroncon out = LitEntierTroncon(text);
+    if (out.Error || segment < 1 || segment > 3)
+        return out;
+    const auto value = std::int16_t(out.Value);
+    model.EditField(longueur ? QStringLiteral("Long") : QStringLiteral("Nbre"), [segment, value, longueur](TRecCir& r) {
+        TResTerre res = r.ReseauTerre;
+        TElementResTerre& e = Element(res, segment);
+        if (longueur)
+            e.Long = value;
+        else
+            e.Nbre = value;
+        r.ReseauTerre = res;
+    });
+    if (model.FInitialized)
+        VerifCompositionResTerre(model, segment);
+    return out;
+}
+
+} // namespace
+
+TSaisieTroncon SetLongTroncon(TCirFormModel& model, int segment, const QString& text)
+{
+    return SetEntierTroncon(model, segment, text, true);
+}
+
+TSaisieTroncon SetNbreTroncon(TCirFormModel& model, int segment, const QString& text)
+{
+    return SetEntierTroncon(model, segment, text, false);
+}
+
+void SetZteMesure(TCirFormModel& model, float value)
+{
+    if (!std::isfinite(value))
+        return;
+    model.EditField(QStringLiteral("ZteMesure"), [value](TRecCir& r) {
+        TResTerre res = r.ReseauTerre;
+        res.ZteMesure = value;
         r.ReseauTerre = res;
     });
 }

@@ -35,6 +35,21 @@ QString LabelSection(const QString& text);
 QString SetSectionTroncon(TCirFormModel& model, int segment, const QString& text,
                           const std::function<double(const QString& label)>& sectionOf, bool awg);
 
+// What a length or conductor count typed for a segment became.
+struct TSaisieTroncon {
+    bool Error = false; // not a number: refused, the record unchanged
+    QString ErrorText;  // the message then shown
+    int Value = 0;      // the number stored
+};
+// The length ("Longueur") or the count of conductors in parallel ("Nbre") of
+// segment `segment` typed as `text`: units and a remark after "(" are
+// dropped, a negative number is 0; then the segments' coherence is checked.
+TSaisieTroncon SetLongTroncon(TCirFormModel& model, int segment, const QString& text);
+TSaisieTroncon SetNbreTroncon(TCirFormModel& model, int segment, const QString& text);
+
+// "Impédance  mesurée" of a measured network.
+void SetZteMesure(TCirFormModel& model, float value);
+
 // A circuit that can no longer carry an earth network loses its network
 // type; true when it did.
 bool UpdateReseauTerre(TCirFormModel& model);

@@ -2,6 +2,7 @@
 
 #include "circuitsheet/circuit_form_model.h"
 #include "document/project_document.h"
+#include "protection/protection_settings.h"
 #include "records/rec_cir.h"
 #include "symbols/base_dao.h"
 
@@ -183,6 +184,18 @@ void SetCdeIntegre(TCirFormModel& model, bool integre)
         }
         r.ReperesApp.RepereContact.clear();
     });
+}
+
+bool SetAFDRequis(TCirFormModel& model, bool requis)
+{
+    const TRecCir& r = model.RecCir;
+    const bool possible = IsAFDPossible(r.DataSais.TypRecepteur, r.DataSais.ProtBase);
+    const bool value = requis && possible;
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite() ||
+        bool(r.ProtArcFault) == value)
+        return false;
+    model.EditField(QStringLiteral("ProtArcFault"), [value](TRecCir& rec) { rec.ProtArcFault = value; });
+    return true;
 }
 
 } // namespace fer

@@ -50,4 +50,8 @@ void SetAppareil2Present(TCirFormModel& model, bool present);
 // and has no mark of its own.
 void SetCdeIntegre(TCirFormModel& model, bool integre);
 
+// "AFD requis": the circuit requires an arc-fault detection device; a
+// circuit whose receiver or protection allows none keeps none.
+bool SetAFDRequis(TCirFormModel& model, bool requis);
+
 } // namespace fer

@@ -5,6 +5,7 @@
 #include "helpers/circuit_adjustments.h"
 #include "records/rec_cir.h"
 #include "symbols/base_dao.h"
+#include "symbols/symbols.h"
 
 #include <algorithm>
 
@@ -76,6 +77,58 @@ void SetNbPolesSerieDC(TCirFormModel& model, bool plus, uint8_t poles)
 void SetIcuDC(TCirFormModel& model, float icu)
 {
     model.EditField(QStringLiteral("IcuDC"), [icu](TRecCir& r) { r.DCData.IcuDC = std::max(icu, 0.0f); });
+}
+
+namespace {
+
+// The function of an overload relay's symbol.
+constexpr int kFonctionRelais = 5;
+
+} // namespace
+
+int PositionRelaisTh(const TRecCir& rec, const TSymboles& bib)
+{
+    const TCirDataUnif unif = rec.DataUnif;
+    for (int i = 0; i < 10; ++i)
+        if (unif.Symboles[i] != 0 && unif.Symboles[i] != bib.Idc_Vrt() &&
+            bib.GetSymb(unif.Symboles[i]).FsFnc == kFonctionRelais)
+            return i + 1;
+    return 0;
+}
+
+bool RepereRelaisThFixe(const TRecCir& rec, const TSymboles& bib)
+{
+    const int p = PositionRelaisTh(rec, bib);
+    if (p == 0)
+        return false;
+    const TCirDataUnif unif = rec.DataUnif;
+    const int genre = bib.GetSymb(unif.Symboles[p - 1]).FGenre;
+    return genre >= 2 && genre <= 4;
+}
+
+bool UpdateSectionRelaisTh(TCirFormModel& model, const TSymboles& bib)
+{
+    TRecCir& r = model.RecCir;
+    if (PositionRelaisTh(r, bib) > 0)
+        return true;
+    // No relay: its mark goes, and its name unless the protection is its own relay.
+    bool changed = false;
+    if (!r.ReperesApp.RepereRelaisTh.text().isEmpty()) {
+        TRepereApp reperes = r.ReperesApp;
+        reperes.RepereRelaisTh.setText(QString());
+        r.ReperesApp = reperes;
+        changed = true;
+    }
+    const uint8_t base = r.DataSais.ProtBase;
+    if (base != 6 && base != 8 && base != 9 && !r.CtrlX1.RelaisTh.text().isEmpty()) {
+        TCirCtrlX1 x1 = r.CtrlX1;
+        x1.RelaisTh.setText(QString());
+        r.CtrlX1 = x1;
+        changed = true;
+    }
+    if (changed)
+        model.SetModified(true);
+    return false;
 }
 
 } // namespace fer

@@ -10,6 +10,8 @@
 namespace fer {
 
 class TCirFormModel;
+class TSymboles;
+struct TRecCir;
 
 // The kind of associated device chosen: its name and article are gone, its
 // symbol is replaced in the symbol line at the same place; its rating and
@@ -26,5 +28,15 @@ void SetRlsTechnologie(TCirFormModel& model, uint8_t technologie);
 // breaking capacity (kA; a negative one is 0).
 void SetNbPolesSerieDC(TCirFormModel& model, bool plus, uint8_t poles);
 void SetIcuDC(TCirFormModel& model, float icu);
+
+// The place (1 to 10) of the overload relay's symbol in the circuit's
+// symbol line, 0 without one.
+int PositionRelaisTh(const TRecCir& rec, const TSymboles& bib);
+// The relay's mark is fixed by its symbol's kind (2 to 4).
+bool RepereRelaisThFixe(const TRecCir& rec, const TSymboles& bib);
+// A circuit without a relay symbol keeps no relay mark and, unless its
+// protection carries its own relay (6, 8, 9), no relay name. True when the
+// relay exists.
+bool UpdateSectionRelaisTh(TCirFormModel& model, const TSymboles& bib);
 
 } // namespace fer

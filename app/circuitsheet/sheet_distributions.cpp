@@ -444,6 +444,9 @@ bool TSheetDistributions::RaccordNS(QString& text, const std::function<void(cons
         TRecTab& board = FDoc.FRecFer.Aval.Tab;
         FTabAval->RecCir = std::make_unique<TRecCir>(FModel.RecCir);
         FTabAval->FirstInit(board, FDoc.FRecFer.AvalAsi, board.HorsData.ModeTab);
+        // An enclosure sheet open in the form shows the prepared board's.
+        if (FTabAval->ArmoireOuverte())
+            FTabAval->EditArmoire();
     }
     return confirmed;
 }

@@ -1,6 +1,8 @@
 #include "editing/circuit_sheet_entry.h"
 
 #include "boards/board_list.h"
+#include "calculation/earth_network.h"
+#include "circuits/current_distribution.h"
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "editing/assoc_lock.h"
@@ -8,13 +10,16 @@
 #include "editing/backup_redirect.h"
 #include "editing/circuit_entry_prep.h"
 #include "editing/current_distrib_ops.h"
+#include "editing/diagram_order.h"
 #include "editing/entry_updates.h"
 #include "editing/sheet_services.h"
 #include "helpers/rec_array.h"
+#include "helpers/timing_log.h"
 
 #include "platform/window_messages.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace fer {
 
@@ -83,8 +88,26 @@ TCircuitSheetOpener& CircuitSheetOpener()
     return opener;
 }
 
+QString NomVueTravail(TShowVision vue)
+{
+    static const char* const kNoms[] = {"tvNone",    "tvTableur", "tvUnifTab",      "tvUnifGen",
+                                        "tvChemins", "tvArmoire", "tvNomenclature"};
+    const auto i = size_t(vue);
+    return i < std::size(kNoms) ? QLatin1String(kNoms[i]) : QString::number(int(vue));
+}
+
 bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& activePage)
 {
+    // 1. The opening timed in the log, with the work view it comes from.
+    struct TLogOuverture {
+        explicit TLogOuverture(const TProjectDocument& d)
+        {
+            if (!TimingLog)
+                return;
+            TimingLog->TempsDebut(QStringLiteral("DEBUT Ouverture fiche circuit"));
+            TimingLog->Ajouter_ligne(QStringLiteral("      Editeur ") + NomVueTravail(d.ShowGrid()));
+        }
+    } log(doc);
     // 2. A number beyond its list.
     const bool asso = no >= kAssocCirBase;
     if (no <= 0 || (asso && no - kAssocCirBase > doc.CircuitsAsso().Count()) ||
@@ -132,6 +155,11 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
                     // 6.8. Cancelled: the distribution fed is read again.
                     doc.LitTabKan(doc.FRecFer.DonEcranCir.CtrlX2.RepAval.text(), doc.FRecFer.Aval);
                 }
+                // 6.10. Its earth network is the next circuit's default; the
+                // view's selection follows the circuit.
+                MemoResTerre(doc, doc.FRecFer.DonEcranCir.ReseauTerre);
+                if (doc.EditServices.AffectSelectorCir)
+                    doc.EditServices.AffectSelectorCir(0, 2);
             }
         } catch (...) {
             doc.LitCir(doc.PositionCir, doc.FRecFer.DonEcranCir);
@@ -161,7 +189,8 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
     VerrouCirAsso(doc, cir.DataSais.RepCir.text(), cir.DataSais.Verrou);
     if (cir.DataSais.TypRecepteur == 10)
         CheckVariateurJdB(doc, initial, cir);
-    // 10. The circuit written.
+    // 10. The current distribution kept, the circuit written.
+    const QString distribution = doc.FCurDistrib.FName;
     if (doc.EditServices.EcritCirSais)
         doc.EditServices.EcritCirSais(cir, GlobalToLocal(doc, no), true, cir.DataResult.EtatCir != 0);
     // The distribution fed, as the sheet left it, is stored with the circuit
@@ -183,8 +212,15 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
     }
     // A normal board chosen on the sheet for the backup feeder: the backup
     // supply moves there now that the circuit is written; the request clears.
-    if (doc.FRecFer.bRaccordTabNenNS)
+    // 11. The backup branches left under the board it fed before are checked.
+    const bool raccord = doc.FRecFer.bRaccordTabNenNS;
+    if (raccord)
         RaccTabNaSDirect(doc);
+    if (raccord && doc.FRecFer.NumTabSel > 0)
+        CheckSecoursArbo(doc, doc.FRecFer.OldCur.CtrlX2.RepAval.text());
+    // 12. A circuit moved to another distribution makes the current one set again.
+    if (!SameText(cir.DataSais.TabAmont.text(), distribution))
+        doc.bSetCurTab = true;
     // 13. The view refreshed: the whole view when the circuit moved.
     const TRecCir& old = doc.FRecFer.OldCur;
     const bool toute = cir.DataSais.ModeCir != old.DataSais.ModeCir ||
@@ -192,10 +228,26 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
                        !SameText(cir.DataSais.JdbAmont.text(), old.DataSais.JdbAmont.text()) ||
                        cir.DataSais.CabContenu != old.DataSais.CabContenu;
     doc.SendDocActive(platform::WM_REFRESH_VIEW, 1, toute ? -1 : no);
+    // 14. A row beyond the distribution's circuits also sets it again: the
+    // distribution and its busbars reloaded and, a circuit moved in the
+    // diagram's order, the distribution kept above sorted again; the circuit
+    // on screen stays.
+    if (GlobalToLocalPrim(doc, no) >= int(doc.CirDistrib().size()))
+        doc.bSetCurTab = true;
+    if (doc.bSetCurTab) {
+        const TRecCir ecran = cir;
+        doc.SetCurTabIdx(doc.CurTabIdx());
+        CreateJdbTree(doc);
+        if (doc.FaTrier && doc.ShowGrid() != TShowVision::tvTableur)
+            TriCirsSuivantSchema(doc, distribution);
+        doc.FRecFer.DonEcranCir = ecran;
+    }
     // 16. Cell editing left; the distribution's currents and the one fed.
     doc.SendDocActive(platform::WM_CIR_SAVED_FROM_SHEET, 0, 0);
     CurDistSigmaI(doc);
     MajBilanAval(doc, cir);
+    // 17. The connection request ends with the commit.
+    doc.FRecFer.bRaccordTabNenNS = false;
     return true;
 }
 

@@ -2,6 +2,8 @@
 // The project window's side of editing one circuit in the circuit sheet: the
 // records prepared, the sheet opened modally inside one undo step named after
 // the circuit, what the user confirmed committed, the views brought up to date.
+#include "records/preferences_afr.h"
+
 #include <QString>
 
 #include <functional>
@@ -24,6 +26,9 @@ struct TCircuitSheetOpener {
     std::function<bool(TProjectDocument& doc, TRecCir& rec, const QString& voisins)> ShowAsso;
 };
 TCircuitSheetOpener& CircuitSheetOpener();
+
+// The name of a work view as the timing log writes it ("tvTableur" ...).
+QString NomVueTravail(TShowVision vue);
 
 // Opens the sheet on circuit `no` of the circuit list (from 32767 on, the
 // associated-circuit dialog on circuit `no` - 32767 of the associated list);

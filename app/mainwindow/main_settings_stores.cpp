@@ -1,5 +1,6 @@
 #include "mainwindow/main_settings_stores.h"
 
+#include "catalogues/catalogue_databases.h"
 #include "services/folders.h"
 #include "platform/paths/install_layout.h"
 
@@ -267,7 +268,11 @@ void TMainSettingsStores::buildOptions()
         s.WatchDogTimeout = v;
     });
     boolField(st, "UseDevuDora32", true, s.UseDevuDora32);
-    boolRestored(st, "AffChoixCables", false, s.AffChoixCables);
+    // The circuit sheet's cable list button follows the option read.
+    st.AddBool(name("AffChoixCables"), false, [&s](bool& v) {
+        s.AffChoixCables = v;
+        SetAffChoixCables(v);
+    });
     boolField(st, "TrackingZoomFolio", false, s.FTrackingZoomFolio);
     boolRestored(st, "ExportUnifTabForCmdEditor", true, s.ExportUnifTabForCmdEditorRestore);
     boolField(st, "UGHighlightBoardOtherStandard", true, s.UnifGenHighlightOtherRepositoryBoard);

@@ -1,5 +1,6 @@
 // The project's cable table brought up to date from the program's.
 #include "catalogues/cables_base_update.h"
+#include "catalogues/cables_base_update_dialog.h"
 #include "catalogues/catalogue_databases.h"
 #include "projectwindow/mdi_child.h"
 #include "helpers/message_dialogs.h"
@@ -109,6 +110,22 @@ TEST_F(CablesBaseUpdate, AFailureLeavesTheProjectTableAsItWas)
     EXPECT_THROW(UpdateBaseCables(*child, {QStringLiteral("Poids")}, false), platform::EDatabaseError);
     EXPECT_EQ(Count(QStringLiteral("Poids<>0")), 0);
     EXPECT_EQ(Count(QStringLiteral("CodeFabricant='DIZI'")), 0);
+}
+
+TEST(CablesBaseUpdateDialog, ApplyIsOfferedToAddCablesOrToUpdateTickedColumnsBesidesTheId)
+{
+    struct Case {
+        bool ajout, update;
+        QList<bool> ticked;
+        bool offered;
+    } const cases[] = {
+        {false, false, {false, false}, false}, {true, false, {false, false}, true},
+        {false, true, {false, false}, false},  {false, true, {false, true}, true},
+        {false, false, {false, true}, false},  {false, true, {true, false}, false},
+        {false, true, {}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AppliquerPossible(c.ajout, c.update, c.ticked), c.offered) << c.ajout << c.update << c.ticked.size();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "globalcalc/tests/sample_sizing_fixture.h"
 
 #include "catalogues/fer_cables.h"
+#include "circuitsheet/cab_mode_list.h"
 #include "circuitsheet/cable_family.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/circuit_form_model.h"
@@ -89,9 +90,29 @@ TEST_F(CableFamily, SingleCoreBackToMultiCoreReleasesTheForcedCable)
     ASSERT_TRUE(SetCabMode(m, TModePol::UNI_Jointif));
     EXPECT_TRUE(m.RecCir.DataForc.SPHForce);
     // Every mode is offered for a family that is not twisted.
-    const auto modes = ModesPolesOfferts(m);
+    const auto modes = CabModesOfferts(m);
     ASSERT_EQ(modes.size(), 8u);
     EXPECT_EQ(modes.front().first, TModePol::MULTI);
+}
+
+TEST_F(CableFamily, TheSheetGivesAnArrangementNoLongerOfferedAnotherButNotOnALockedCircuit)
+{
+    // A multi-core cable with a separate PE, but contents without a PE.
+    TRecCir c = c3;
+    c.DataSais.CabContenu = TContenu::tc3PN;
+    c.DataSais.CabMode = TModePol::MULTI_et_T;
+    {
+        TCirForm form(*doc, nullptr);
+        form.FirstInit(c, no, false);
+        EXPECT_NE(form.Model().RecCir.DataSais.CabMode, TModePol::MULTI_et_T);
+        EXPECT_TRUE(form.Model().FModified);
+        EXPECT_EQ(form.dxCabMode->findData(int(TModePol::MULTI_et_T)), -1) << "not offered";
+    }
+    c.DataSais.Verrou = true;
+    TCirForm locked(*doc, nullptr);
+    locked.FirstInit(c, no, false);
+    EXPECT_EQ(locked.Model().RecCir.DataSais.CabMode, TModePol::MULTI_et_T);
+    EXPECT_FALSE(locked.Model().FModified);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // project's working cable polarity given back on every way out.
 #include "globalcalc/tests/sample_sizing_fixture.h"
 
+#include "catalogues/cables_base_update_dialog.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
 #include "circuitsheet/cable_list.h"
@@ -12,7 +13,9 @@
 #include "platform/dialogs/dialog_test_hook.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -138,6 +141,47 @@ TEST_F(CableList, NoSuitableCableShowsNoListAndKeepsThePolarity)
     EXPECT_FALSE(ChoixCable(*doc, rec, nullptr));
     ExpectPolarityKept();
     EXPECT_EQ(rec.DataSais.TypCable.text(), "FAMILLE INCONNUE");
+}
+
+TEST_F(CableList, TheUpdateDialogListsTheProjectsColumnsAndNeverTicksTheId)
+{
+    TFMaJBaseCabAff dialog(*doc);
+    dialog.FormShow();
+    ASSERT_GT(dialog.LckFieldNames->count(), 2);
+    EXPECT_EQ(dialog.LckFieldNames->item(0)->text().compare("ID", Qt::CaseInsensitive), 0);
+    EXPECT_FALSE(dialog.btAppliquer->isEnabled());
+    dialog.ckUpdate->click();
+    EXPECT_FALSE(dialog.btAppliquer->isEnabled()) << "no column ticked";
+    dialog.LckFieldNames->item(2)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(dialog.btAppliquer->isEnabled());
+    dialog.LckFieldNames->item(2)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(dialog.btAppliquer->isEnabled());
+    // Every column ticked but the identifier.
+    dialog.ckToutCocher->click();
+    EXPECT_EQ(dialog.LckFieldNames->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(dialog.ColonnesCochees().size(), dialog.LckFieldNames->count() - 1);
+    EXPECT_TRUE(dialog.btAppliquer->isEnabled());
+    // Authorising every cable only adds to what is offered.
+    dialog.ckToutCocher->click();
+    dialog.ckUpdate->click();
+    EXPECT_FALSE(dialog.btAppliquer->isEnabled());
+    dialog.ckTousAutor->click();
+    EXPECT_TRUE(dialog.btAppliquer->isEnabled());
+}
+
+TEST_F(CableList, TheListOpensWhereItWasLeft)
+{
+    TRecCir rec = c3;
+    TCableListModel model(*doc, *doc->FerCables, rec);
+    ASSERT_TRUE(model.PremiereRecherche());
+    {
+        TFenListeCables left(model);
+        left.resize(700, 380);
+        left.move(31, 42);
+    }
+    TFenListeCables again(model);
+    EXPECT_EQ(again.pos(), QPoint(31, 42));
+    EXPECT_EQ(again.size(), QSize(700, 380));
 }
 
 TEST_F(CableList, TheSheetsButtonOpensTheListAndTheCableTakenIsToRecalculate)

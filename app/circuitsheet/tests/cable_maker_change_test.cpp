@@ -1,8 +1,10 @@
-// The cable manufacturer of a circuit chosen on the sheet, on the shipped
-// sample and its cable catalogues (makers DIZI and INT).
+// The cable manufacturer of a circuit chosen on the sheet and the fire class
+// of its cable, on the shipped sample and its cable catalogues (makers DIZI
+// and INT; DIZI's XLPE-1KV in classes 4 and 5).
 #include "globalcalc/tests/sample_sizing_fixture.h"
 
 #include "catalogues/fer_cables.h"
+#include "circuitsheet/cable_fire_class.h"
 #include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/circuit_form_model.h"
 
@@ -70,6 +72,57 @@ TEST_F(CableMakerChange, TheSameMakerOrALockedCircuitChangesNothing)
     model->RecCir.DataSais.Verrou = true;
     EXPECT_FALSE(ChangeFabricantCable(*model, makers, QStringLiteral("INT"), warning));
     EXPECT_EQ(model->RecCir.CableCodeConstTKR.text(), "DIZI");
+}
+
+// A sheet of its own on a variant of C4.
+std::unique_ptr<TCirFormModel> Sheet(TProjectDocument& doc, const TRecCir& rec)
+{
+    auto m = std::make_unique<TCirFormModel>(doc);
+    m->FirstInit(rec, doc.Circuits().IndexOf(QStringLiteral("C4")), false);
+    m->FModified = false;
+    return m;
+}
+
+TEST_F(CableMakerChange, AClassOutsideTheDatabaseIsForcedAndReleasingTakesTheFamilysFirst)
+{
+    TRecCir c = c4;
+    c.DataSais.TypCable.setText(QStringLiteral("XLPE-1KV"));
+    c.CodeCPRCable = 5;
+    c.CodeCPRCableForce = false;
+    auto m = Sheet(*doc, c);
+    ASSERT_EQ(m->RecCir.DataSais.TypCable.text(), "XLPE-1KV");
+    EXPECT_FALSE(ClasseCPREditable(*m));
+    EXPECT_FALSE(SetClasseCPR(*m, 5)) << "the same class";
+    // A class the database does not list for the family: forced.
+    ASSERT_TRUE(SetClasseCPR(*m, 6));
+    EXPECT_EQ(m->RecCir.CodeCPRCable, 6);
+    EXPECT_TRUE(m->RecCir.CodeCPRCableForce);
+    EXPECT_TRUE(ClasseCPREditable(*m));
+    EXPECT_TRUE(m->FModified);
+    // Released: the family's first class, no longer forced.
+    ASSERT_TRUE(SetClasseCPRForce(*m, false));
+    EXPECT_EQ(m->RecCir.CodeCPRCable, 4);
+    EXPECT_FALSE(m->RecCir.CodeCPRCableForce);
+    EXPECT_FALSE(SetClasseCPRForce(*m, false)) << "already released";
+    // A listed class is the cable's own.
+    ASSERT_TRUE(SetClasseCPR(*m, 5));
+    EXPECT_FALSE(m->RecCir.CodeCPRCableForce);
+    // Forcing keeps the class.
+    ASSERT_TRUE(SetClasseCPRForce(*m, true));
+    EXPECT_EQ(m->RecCir.CodeCPRCable, 5);
+    EXPECT_TRUE(m->RecCir.CodeCPRCableForce);
+}
+
+TEST_F(CableMakerChange, ALockedCircuitKeepsItsFireClass)
+{
+    TRecCir c = c4;
+    c.CodeCPRCable = 5;
+    c.DataSais.Verrou = true;
+    auto m = Sheet(*doc, c);
+    EXPECT_FALSE(SetClasseCPR(*m, 6));
+    EXPECT_FALSE(SetClasseCPRForce(*m, true));
+    EXPECT_EQ(m->RecCir.CodeCPRCable, 5);
+    EXPECT_FALSE(m->RecCir.CodeCPRCableForce);
 }
 
 } // namespace

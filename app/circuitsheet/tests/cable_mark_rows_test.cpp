@@ -127,5 +127,22 @@ TEST_F(CableRows, UncheckingTheTerminalWiringAsksBeforeTheNumbersGo)
     }
 }
 
+TEST_F(CableRows, ACircuitWithoutDeviceKeepsNoProtectionMark)
+{
+    TRecCir c = Cir();
+    c.DataSais.ProtBase = 2;
+    c.ReperesApp.RepereProt.setText("Q1");
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    m.FModified = false;
+    EXPECT_FALSE(ClearRepereProtIfDisabled(m)) << "a breaker keeps its mark";
+    EXPECT_EQ(m.RecCir.ReperesApp.RepereProt.text(), "Q1");
+    m.RecCir.DataSais.ProtBase = 15;
+    EXPECT_TRUE(ClearRepereProtIfDisabled(m));
+    EXPECT_TRUE(m.RecCir.ReperesApp.RepereProt.text().isEmpty());
+    EXPECT_TRUE(m.FModified);
+    EXPECT_FALSE(ClearRepereProtIfDisabled(m)) << "nothing left to clear";
+}
+
 } // namespace
 } // namespace fer::circuittest

@@ -42,6 +42,12 @@ protected:
     TStringListConst list{nullptr};
 };
 
+TEST_F(CatalogueRows, TheRowOffersTheCataloguesOfTheFolderAndOutOfCatalogueFirst)
+{
+    EXPECT_EQ(CataloguesOfferts(&list), (QStringList{"", "Maker A 2024", "Maker B 2023"}));
+    EXPECT_TRUE(CataloguesOfferts(nullptr).isEmpty()) << "a kind without catalogues";
+}
+
 TEST_F(CatalogueRows, AnotherCatalogueIsChosenAutomaticallyFromAndReleasesTheLock)
 {
     TCirFormModel m(*window);

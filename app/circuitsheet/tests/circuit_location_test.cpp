@@ -81,5 +81,44 @@ TEST_F(CircuitLocation, TheBoardFedIsWhereItsFeederGoes)
     EXPECT_EQ(window->FRecFer.Aval.Tab.TabData.PtTab.text(), "Local technique");
 }
 
+TEST_F(CircuitLocation, TheDistanceAlongAnUpstreamTrunkingStopsAtItsEnd)
+{
+    auto m = Load(20);
+    m->RecCir.DataResult.EtatCir = 0;
+    EXPECT_FALSE(DistOrigineVisible(*m)) << "under a board";
+    TRecKan kan{};
+    kan.DebR.tRec = 27;
+    kan.KanData.RepKan.setText("KAN1");
+    kan.KanData.LongKan = 60;
+    kan.KanData.TypDistrKan = 2;
+    window->FRecFer.Amont = TTRec::from(kan);
+    struct Case {
+        uint8_t kind;
+        bool visible;
+    } const kinds[] = {{1, false}, {2, true}, {3, false}, {4, true}, {5, true}};
+    for (const Case& k : kinds) {
+        window->FRecFer.Amont.Kan.KanData.TypDistrKan = k.kind;
+        EXPECT_EQ(DistOrigineVisible(*m), k.visible) << int(k.kind);
+    }
+    m->RecCir.DataSais.JdbAmont.setText("JDB1");
+    EXPECT_FALSE(DistOrigineVisible(*m)) << "under a busbar";
+    m->RecCir.DataSais.JdbAmont.setText("");
+    QString warning;
+    SetDistOrigine(*m, 45, &warning);
+    EXPECT_EQ(m->RecCir.DataSais.DistOrigine, 45);
+    EXPECT_TRUE(warning.isEmpty());
+    EXPECT_EQ(m->RecCir.DataResult.EtatCir, 2);
+    SetDistOrigine(*m, 75, &warning);
+    EXPECT_EQ(m->RecCir.DataSais.DistOrigine, 60) << "the trunking's length";
+    EXPECT_EQ(warning, "Distance par rapport à l'origine > longueur de la canalisation préfabriquée (K5)");
+    // Data known wrong: the distance is taken as typed.
+    window->FRecCan.IErrDon = 9;
+    warning.clear();
+    SetDistOrigine(*m, 75, &warning);
+    EXPECT_EQ(m->RecCir.DataSais.DistOrigine, 75);
+    EXPECT_TRUE(warning.isEmpty());
+    window->FRecCan.IErrDon = 0;
+}
+
 } // namespace
 } // namespace fer::circuittest

@@ -238,6 +238,125 @@ TEST_F(ComplianceSheet, ASingleCircuitUnderAThreePhaseBoardShowsTheSimpleVoltage
     EXPECT_EQ(Fill(c).Row("dxTension")->Text, "231 V");
 }
 
+// A circuit feeding busbar trunking KAN1 (400 A, loaded 250 A), and the
+// trunking's record as the calculation left it, compliant throughout.
+struct TTrunkingCase {
+    TRecCir cir{};
+    TTRec kan{};
+};
+
+TTrunkingCase Canalisation()
+{
+    TTrunkingCase t;
+    TRecCir& c = t.cir;
+    c.DataSais.RepCir.setText("C9");
+    c.DataSais.TabAmont.setText("TGBT");
+    c.DataSais.TypRecepteur = 7;
+    c.DataSais.Longueur = 20;
+    c.DataSais.ProtBase = 2;
+    c.DataSais.ProtUC = 1;
+    c.DataSais.CabContenu = TContenu::tc3PNT;
+    c.DataSais.DUmax = 5;
+    c.DataResult.EtatCir = 0;
+    c.DataResult.DUTotal = 1.0f;
+    c.DataForc.INSUR = 400;
+    c.CtrlX1.Tempo = 20;
+    c.CtrlX1.ICCCrLimite = 30;
+    c.IpAmont = 32;
+    c.CirConformite.I2Prot = 580;
+    c.CirConformite.IFoncMag = 4000;
+    c.IsCalcSI = c.IsCalcDU = c.IsCalcCI = c.IsCalcCC = true;
+    t.kan.DebR.tRec = 27;
+    TRecKan& k = t.kan.Kan;
+    k.KanData.RepKan.setText("KAN1");
+    k.KanData.UsKan = 400;
+    k.KanData.ContenuKan = TContenu::tc3PNT;
+    k.KanData.LongKan = 60;
+    k.HorsData.IBkan = 250;
+    k.ResultKan.INKan = 400;
+    k.ResultKan.DUavalK = 2.5f;
+    k.KanConformite.IzKanFictif = 380;
+    k.KanConformite.Cep145Iz = 600;
+    k.KanConformite.Io2toPH = 4.0e8f;
+    k.KanConformite.Io2toNE = 4.0e8f;
+    k.KanConformite.IpCEP = 40000;
+    k.I2mxTpmPHK = 1.0e8f;
+    k.I2LimPHK = 2.0e6f;
+    k.I2LimNEK = 2.0e6f;
+    return t;
+}
+
+TEST_F(ComplianceSheet, ATrunkingCircuitIsCheckedAgainstTheTrunkingItFeeds)
+{
+    const TTrunkingCase ok = Canalisation();
+    TConformiForm f;
+    f.FirstInit(ok.cir, ok.kan, *window);
+    for (const char* cat : {"dxTitreCEP", "dxTitreSurchCEP", "dxTitreDuCEP", "dxTitreIkPhCEP", "dxTitreIpCEP"})
+        EXPECT_TRUE(f.Category(QString::fromLatin1(cat))->Visible) << cat;
+    EXPECT_EQ(f.Row("dxRepKan")->Text, "KAN1");
+    EXPECT_EQ(f.Row("dxInsAllRowInKan")->LeftCaption, "In   KAN1");
+    EXPECT_EQ(f.Row("dxInsAllRowInKan")->RightCaption, f.Row("dxAllInTolIrForc")->RightCaption);
+    for (const char* row : {"dxInsAllRowInKan", "dxAllIzFictCEP", "dxAll145IzI2CEP", "dxAllDuMaxCEP", "dxAllKSPhItMxCEP",
+                            "dxAllKSPhILimCEP", "dxAllKSNeILimCEP", "dxAllIpIpCalCEP", "dxAllIpIpLimCEP"}) {
+        EXPECT_TRUE(f.Row(QString::fromLatin1(row))->Visible) << row;
+        EXPECT_EQ(f.Row(QString::fromLatin1(row))->Image, imConforme) << row;
+    }
+    EXPECT_FALSE(f.Row("dxAllIk2IfCRCEP")->Visible) << "no fuse I²t";
+    EXPECT_FALSE(f.Row("dxAllKSNeItMxCEP")->Visible && f.Row("dxInspectorAllRow259")->Visible);
+    EXPECT_TRUE(f.Defauts().empty()) << Names(f.Defauts()).join(',').toStdString();
+
+    // Each failed criterion reaches the defects, in the sheet's order, after the cable's.
+    const struct {
+        void (*set)(TTrunkingCase&);
+        QStringList defects;
+    } cases[] = {
+        {[](TTrunkingCase& t) { t.kan.Kan.HorsData.IBkan = 450; }, {"dxInsAllRowInKan"}},
+        {[](TTrunkingCase& t) { t.kan.Kan.KanConformite.IzKanFictif = 420; }, {"dxAllIzFictCEP"}},
+        {[](TTrunkingCase& t) { t.kan.Kan.KanConformite.Cep145Iz = 2.987654321E-38f; }, {"dxAll145IzI2CEP"}},
+        {[](TTrunkingCase& t) { t.kan.Kan.ResultKan.DUavalK = 5.5f; }, {"dxAllDuMaxCEP"}},
+        {[](TTrunkingCase& t) { t.kan.Kan.I2LimPHK = 5.0e8f; }, {"dxAllKSPhILimCEP"}},
+        {[](TTrunkingCase& t) { t.kan.Kan.KanConformite.IpCEP = 25000; },
+         {"dxAllIpIpCalCEP", "dxAllIpIpLimCEP"}},
+        {[](TTrunkingCase& t) {
+             t.cir.CirConformite.DU_Seuil = true;
+             t.kan.Kan.ResultKan.DUavalK = 5.5f;
+         },
+         {"dxAllDuMax", "dxAllDuMaxCEP"}},
+        {[](TTrunkingCase& t) { t.kan.Kan.KanConformite.Io2toPH = std::numeric_limits<float>::quiet_NaN(); },
+         {"dxAllKSPhItMxCEP", "dxAllKSPhILimCEP"}},
+    };
+    for (const auto& k : cases) {
+        TTrunkingCase t = Canalisation();
+        k.set(t);
+        TConformiForm g;
+        g.FirstInit(t.cir, t.kan, *window);
+        EXPECT_EQ(Names(g.Defauts()), k.defects) << Names(g.Defauts()).join(QLatin1Char(',')).toStdString() << " / " << k.defects.join(QLatin1Char(',')).toStdString();
+    }
+}
+
+TEST_F(ComplianceSheet, TheTrunkingRowsJudgeNothingWithoutTheTrunkingAndHideForOtherCircuits)
+{
+    // A trunking circuit whose record fed is no trunking: empty and unjudged.
+    TTrunkingCase t = Canalisation();
+    t.kan.DebR.tRec = 26;
+    TConformiForm f;
+    f.FirstInit(t.cir, t.kan, *window);
+    EXPECT_TRUE(f.Category("dxTitreCEP")->Visible);
+    EXPECT_TRUE(f.Row("dxRepKan")->Text.isEmpty());
+    EXPECT_TRUE(f.Row("dxInsAllRowInKan")->LeftText.isEmpty());
+    EXPECT_EQ(f.Row("dxInsAllRowInKan")->Image, kNoVerdict);
+    EXPECT_TRUE(f.Defauts().empty());
+    // Another circuit: the categories hidden, whatever the record fed.
+    TTrunkingCase o = Canalisation();
+    o.cir.DataSais.TypRecepteur = 1;
+    o.kan.Kan.HorsData.IBkan = 450;
+    TConformiForm g;
+    g.FirstInit(o.cir, o.kan, *window);
+    EXPECT_FALSE(g.Category("dxTitreCEP")->Visible);
+    EXPECT_FALSE(g.Category("dxTitreIpCEP")->Visible);
+    EXPECT_TRUE(g.Defauts().empty());
+}
+
 TEST(CircuitStateText, StatesAndTheCriteriaChecked)
 {
     const struct {

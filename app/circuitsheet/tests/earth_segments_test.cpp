@@ -93,6 +93,45 @@ TEST_F(EarthSegmentFields, AnAwgTextIsLookedUpByItsLabelAndAReactanceNotAbove0Is
     EXPECT_FLOAT_EQ(m.RecCir.ReseauTerre.CP.XTeParM, 0.12f);
 }
 
+TEST_F(EarthSegmentFields, ALengthOrCountTypedIsAWholeNumberNeverNegative)
+{
+    TRecCir c = Circuit("C3", "TGBT", 1);
+    c.ReseauTerre = Reseau({{10, 1, 16}, {20, 1, 16}, {5, 1, 16}});
+    c.DataResult.EtatCir = 0;
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    struct Case {
+        const char* text;
+        bool error;
+        int stored;
+    };
+    const Case cases[] = {
+        {"-5", false, 0},        {"12 (remarque)", false, 12}, {"30 m", false, 30}, {"7,9", false, 7},
+        {"40000", false, 32767}, {"abc", true, 32767},         {"", true, 32767},
+    };
+    for (const Case& k : cases) {
+        const TSaisieTroncon s = SetLongTroncon(m, 2, QString::fromUtf8(k.text));
+        EXPECT_EQ(s.Error, k.error) << k.text;
+        EXPECT_EQ(s.Error, !s.ErrorText.isEmpty()) << k.text;
+        EXPECT_EQ(m.RecCir.ReseauTerre.CPP2.Long, k.stored) << k.text << ": a refused text keeps the value";
+    }
+    EXPECT_EQ(m.RecCir.ReseauTerre.CPP1.Long, 10) << "only its segment";
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+    EXPECT_TRUE(m.FModified);
+    EXPECT_EQ(SetNbreTroncon(m, 3, QStringLiteral("2 (en parallèle)")).Value, 2);
+    EXPECT_EQ(m.RecCir.ReseauTerre.CP.Nbre, 2);
+    EXPECT_EQ(m.RecCir.ReseauTerre.CP.Long, 5);
+    SetZteMesure(m, 1.25f);
+    EXPECT_FLOAT_EQ(m.RecCir.ReseauTerre.ZteMesure, 1.25f);
+    // Nothing is written on a locked circuit.
+    TRecCir locked = c;
+    locked.DataSais.Verrou = true;
+    TCirFormModel l(*window);
+    l.FirstInit(locked, 3, false);
+    SetLongTroncon(l, 1, QStringLiteral("99"));
+    EXPECT_EQ(l.RecCir.ReseauTerre.CPP1.Long, 10);
+}
+
 TEST_F(EarthSegmentFields, ACircuitThatCanNoLongerCarryAnEarthNetworkLosesItsType)
 {
     window->FOptCalc.OptCalcCab.PresenceReseauTerre = true;

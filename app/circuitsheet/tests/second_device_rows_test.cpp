@@ -3,6 +3,10 @@
 
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/second_device_rows.h"
+#include "symbols/symbols.h"
+#include "symbols/tests/shipped_library.h"
+
+#include <algorithm>
 
 namespace fer::circuittest {
 namespace {
@@ -66,6 +70,40 @@ TEST_F(SecondDeviceRows, NegativeRatingsAndCapacitiesAreZeroAndNamesAreCut)
     r.DataSais.Verrou = true;
     SetCalibreAppareil2(m, 63);
     EXPECT_FLOAT_EQ(float(r.Appareil2Data.CalibreAppareil2), 25);
+}
+
+TEST_F(SecondDeviceRows, TheRelaySectionFollowsTheRelaySymbolAndWithoutItTheRelayDataGo)
+{
+    const TSymboles& bib = fer::test::ShippedLibrary();
+    const uint8_t relais = bib.SearchID16(5, 1, 0, 16);
+    ASSERT_NE(relais, 0);
+    TCirFormModel& m = Model();
+    TRecCir& r = m.RecCir;
+    TCirDataUnif u = r.DataUnif;
+    std::fill(std::begin(u.Symboles), std::end(u.Symboles), bib.Idc_Vrt());
+    u.Symboles[0] = bib.SearchID16(1, 0, 0, 0);
+    u.Symboles[3] = relais;
+    r.DataUnif = u;
+    r.ReperesApp.RepereRelaisTh.setText(QStringLiteral("F2"));
+    r.CtrlX1.RelaisTh.setText(QStringLiteral("LRD08"));
+    EXPECT_EQ(PositionRelaisTh(r, bib), 4);
+    EXPECT_TRUE(UpdateSectionRelaisTh(m, bib));
+    EXPECT_EQ(r.ReperesApp.RepereRelaisTh.text(), "F2") << "kept while the relay is drawn";
+    EXPECT_FALSE(m.FModified);
+    // The relay's symbol gone: its mark and, for a plain breaker, its name go.
+    u.Symboles[3] = bib.Idc_Vrt();
+    r.DataUnif = u;
+    EXPECT_EQ(PositionRelaisTh(r, bib), 0);
+    EXPECT_FALSE(RepereRelaisThFixe(r, bib));
+    EXPECT_FALSE(UpdateSectionRelaisTh(m, bib));
+    EXPECT_TRUE(r.ReperesApp.RepereRelaisTh.text().isEmpty());
+    EXPECT_TRUE(r.CtrlX1.RelaisTh.text().isEmpty());
+    EXPECT_TRUE(m.FModified);
+    // A breaker with its own thermal relay keeps the relay's name.
+    r.DataSais.ProtBase = 6;
+    r.CtrlX1.RelaisTh.setText(QStringLiteral("LRD08"));
+    EXPECT_FALSE(UpdateSectionRelaisTh(m, bib));
+    EXPECT_EQ(r.CtrlX1.RelaisTh.text(), "LRD08");
 }
 
 } // namespace

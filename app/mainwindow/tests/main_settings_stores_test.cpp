@@ -1,5 +1,6 @@
 // The nine settings stores of the main window over a private registry.
 #include "mainwindow/main_settings_stores.h"
+#include "catalogues/catalogue_databases.h"
 #include "startup_fixture.h"
 
 using namespace fer;
@@ -120,6 +121,20 @@ TEST_F(Stores, CompareVersionForcesTheStopOnErroneousCircuitsOff)
     stores->RestoreAll();
     EXPECT_FALSE(s.CalculAuto_StopCirErrone);
     EXPECT_TRUE(s.CompareVisible);
+}
+
+TEST_F(Stores, TheCableListOptionReachesTheCircuitSheet)
+{
+    for (const bool stored : {true, false}) {
+        setUserValue(kOptions, QStringLiteral("AffChoixCables"), stored ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+        SetAffChoixCables(!stored);
+        TMainSettings s;
+        auto stores = make(s);
+        stores->RestoreAll();
+        EXPECT_EQ(s.AffChoixCables, stored);
+        EXPECT_EQ(AffChoixCables(), stored) << "the sheet's button";
+    }
+    SetAffChoixCables(false);
 }
 
 TEST_F(Stores, SettingsLastAcrossTwoStarts)
