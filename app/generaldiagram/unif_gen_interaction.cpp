@@ -14,11 +14,15 @@
 #include "generaldiagram/general_moves.h"
 #include "generaldiagram/general_zoom.h"
 #include "generaldiagram/hover_card.h"
+#include "helpers/drawing_helpers.h"
 #include "platform/window_messages.h"
+#include "services/main_window_services.h"
+#include "services/program_limits.h"
 
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableView>
+#include <QTimer>
 
 namespace fer {
 
@@ -47,6 +51,15 @@ void TUnifGen::installInteraction()
     UnifGenGrid->OnPaste = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2, bool& handled) {
         handled = true;
         return UnifGenGridPaste(c, r, c2, r2);
+    };
+    UnifGenGrid->OnBlockSelected = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2) {
+        UnifGenGridBlockSelected(c, r, c2, r2);
+    };
+    UnifGenGrid->OnBlockDeselected = [this](TCustomFSpread8*) { DragBlock.reset(); };
+    UnifGenGrid->OnDblClick = [this](TCustomFSpread8*, int32_t col, int32_t row) { UnifGenGridDblClick(col, row); };
+    UnifGenGrid->OnClick = [this](TCustomFSpread8*, int32_t col, int32_t row) {
+        if (ZoomMode == TZoomMode::Centre && col >= 1 && row >= 1)
+            ZoomStep(!IsCtrlDown(), col, row);
     };
     HoverCard = new TMyCustomControl(UnifGenGrid);
     if (QTableView* view = UnifGenGrid->View())
@@ -77,7 +90,7 @@ bool TUnifGen::eventFilter(QObject* watched, QEvent* event)
 
 void TUnifGen::UnifGenGridMouseMove(int x, int y)
 {
-    if (!HoverCard || !FDiagram || !FCurAffaire || Updating || !UptoDate)
+    if (!HoverCard || !FDiagram || !FCurAffaire || Updating || !UptoDate || ZoomMode == TZoomMode::Window)
         return;
     const int zoom = ZoomOfCell(CellSize, 30);
     const bool display = FCurAffaire->FOptGen.OptGrids.UGDisplayCalculType;
@@ -103,6 +116,62 @@ void TUnifGen::UnifGenGridMouseMove(int x, int y)
     HoverCard->SetaCir(FCurAffaire, node->NomCir);
     HoverCard->raise();
     HoverCard->Visibilite(true, zoom, display);
+}
+
+bool TUnifGen::UnifGenGridDblClick(int col, int row)
+{
+    if (!FDiagram || !FCurAffaire || !Initialised() || Updating || col < 1 || row < 1)
+        return false;
+    if (const TMainWindowServices* main = MainWindowServices(); main && main->GetIsDlgEnCours())
+        return false;
+    if (HoverCard)
+        HoverCard->hide();
+    int kind = GetActiveCellType(*FDiagram, col, row);
+    // A label column stands for the distribution on its left.
+    if (kind == ckNone && !FDiagram->CirData.CirDataFindItem(col, row)) {
+        const int left = GetActiveCellType(*FDiagram, col - 1, row);
+        if (left == ckDistrib || left == ckSubBusbar) {
+            --col;
+            kind = left;
+        }
+    }
+    const TCirData* cell = FDiagram->CirData.CirDataFindItem(col, row);
+    const TCir* node = cell ? NodeOfIndex(*FDiagram, cell->Index) : nullptr;
+    bool changed = false;
+    switch (kind) {
+    case ckCircuit:
+        if (cell->Index <= FCurAffaire->Circuits().Count() && FCurAffaire->SaisCir)
+            changed = FCurAffaire->SaisCir(cell->Index);
+        break;
+    case ckDistrib:
+        if (node && !node->NomTab.isEmpty() && OnInfoDistrib) {
+            SetCurrentDistribution(*FCurAffaire, node->NomTab);
+            changed = OnInfoDistrib(node->NomTab);
+        }
+        break;
+    case ckSubBusbar:
+        // The sub-busbar's own circuit.
+        if (node && node->NoIndex <= FCurAffaire->Circuits().Count() && FCurAffaire->SaisCir)
+            changed = FCurAffaire->SaisCir(node->NoIndex);
+        break;
+    case ckSupplyN:
+    case ckSupplyS:
+        FCurAffaire->EditSource(kind == ckSupplyN);
+        changed = true;
+        break;
+    default: break;
+    }
+    if (changed)
+        UpdateUnifGen();
+    return changed;
+}
+
+void TUnifGen::EditCir()
+{
+    if (UnifGenGrid) {
+        const TSS_CellCoord at = UnifGenGrid->ActiveCell();
+        UnifGenGridDblClick(at.Col, at.Row);
+    }
 }
 
 void TUnifGen::SelectCell(int col, int row)
@@ -217,6 +286,25 @@ bool TUnifGen::MoveBlock(const QRect& block, int newCol, int newRow)
     return true;
 }
 
+bool TUnifGen::CopyBlock(const QRect& block, int newCol, int newRow)
+{
+    if (!FDiagram || !FCurAffaire || FCurAffaire->GetModifInterdite() || FCurAffaire->ProcessingPaste)
+        return false;
+    TCirArray records;
+    SelectBlock2CirArray(*FCurAffaire, *FDiagram, block, block.left(), block.top(), records);
+    if (records.Count() == 0)
+        return false;
+    // The item under the pointer becomes the selection the records go under.
+    SelectCell(newCol, newRow);
+    const QPoint at(newCol, newRow);
+    if (!PasteCirArray(*FCurAffaire, *FDiagram, Sel, records, QRect(at, at), at))
+        return false;
+    if (FCurAffaire->RebuildTreeView)
+        FCurAffaire->RebuildTreeView();
+    UpdateUnifGen();
+    return true;
+}
+
 bool TUnifGen::UnifGenGridCopy(int col, int row, int col2, int row2)
 {
     if (!FDiagram || !FCurAffaire)
@@ -259,7 +347,10 @@ bool TUnifGen::UnifGenGridPaste(int col, int row, int col2, int row2)
     TCirArray records;
     if (!CirArrayFromClipBoard(*FCurAffaire, records))
         return false;
-    if (!PasteCirArray(*FCurAffaire, *FDiagram, Sel, records, QRect(QPoint(col, row), QPoint(col2, row2))))
+    const TSS_CellCoord active = UnifGenGrid->ActiveCell();
+    const std::optional<QPoint> at =
+        active.Col > 0 && active.Row > 0 ? std::optional<QPoint>(QPoint(active.Col, active.Row)) : std::nullopt;
+    if (!PasteCirArray(*FCurAffaire, *FDiagram, Sel, records, QRect(QPoint(col, row), QPoint(col2, row2)), at))
         return false;
     if (FCurAffaire->RebuildTreeView)
         FCurAffaire->RebuildTreeView();
@@ -275,7 +366,38 @@ void TUnifGen::UnifGenGridDragDropBlock(platform::spread::SS_DragDropPacket& p)
         return;
     const QRect block(QPoint(std::max(1, p.Col), std::max(1, p.Row)),
                       QPoint(p.Col2 < 0 ? p.Col : p.Col2, p.Row2 < 0 ? p.Row : p.Row2));
-    MoveBlock(block, p.NewCol, p.NewRow);
+    // With Ctrl the circuits are copied there, else moved.
+    if (IsCtrlDown())
+        CopyBlock(block, p.NewCol, p.NewRow);
+    else
+        MoveBlock(block, p.NewCol, p.NewRow);
+}
+
+void TUnifGen::UnifGenGridBlockSelected(int col, int row, int col2, int row2)
+{
+    if (!FDiagram || !FCurAffaire)
+        return;
+    const QRect block(QPoint(std::max(1, col), std::max(1, row)),
+                      QPoint(col2 < 0 ? UnifGenGrid->MaxCols() : col2, row2 < 0 ? UnifGenGrid->MaxRows() : row2));
+    // In zoom-window mode the block is the area to zoom to, once.
+    if (ZoomMode == TZoomMode::Window) {
+        UnifGenGrid->DeSelectBlock();
+        // Once the grid has done with the mouse release (which shows the
+        // cell under the pointer), else that cell would be scrolled to.
+        if (block.width() > 1 || block.height() > 1)
+            QTimer::singleShot(0, this, [this, block] { ZoomToBlock(block); });
+        SetZoomMode(TZoomMode::None);
+        if (OnZoomModeEnded)
+            OnZoomModeEnded();
+        return;
+    }
+    DragBlock = block;
+    TCirArray records;
+    SelectBlock2CirArray(*FCurAffaire, *FDiagram, block, block.left(), block.top(), records);
+    if (records.Count() > 1 && FCurAffaire->EditServices.InitializeBandeau) {
+        const TBlockBand band = BlockBandOfRecords(records);
+        FCurAffaire->EditServices.InitializeBandeau(band.style, band.consumption, band.length, band.flags);
+    }
 }
 
 void TUnifGen::ShowPopupMenu(const QPoint& global)
@@ -315,7 +437,11 @@ int TUnifGen::CreateFromTemplate(uint32_t wParam, const TRecCir& templ)
         target.Jdb = node->NomTab;
     }
     const int count = CreationCount(wParam, SelectedBlock(), FDiagram->Labels);
-    const QStringList made = CreateCircuits(*FCurAffaire, target, templ.DataSais.Style.text(), count);
+    // At the place under the active cell, else after the distribution's last circuit.
+    const TSS_CellCoord active = UnifGenGrid->ActiveCell();
+    const TCirUnderCell under = FindCirUnderCell(*FDiagram, active.Col, active.Row, Sel.Idx, false);
+    const int position = under.Found ? std::clamp(under.Position, 1, int(MaxCirs())) : 0;
+    const QStringList made = CreateCircuits(*FCurAffaire, target, templ.DataSais.Style.text(), count, position);
     if (!made.isEmpty())
         UpdateUnifGen();
     return int(made.size());

@@ -1,7 +1,9 @@
 // The project window's four work views: made once with their panels in the
 // document panel, one shown at a time, each showing the project's data.
 #include "boarddiagram/unif_tab.h"
+#include "platform/clipboard/clipboard_formats.h"
 #include "platform/metafile/gdi_types.h"
+#include "platform/metafile/metafile.h"
 #include "platform/sql/schema_upgrade.h"
 #include "platform/sql/sql_connection.h"
 #include "circuits/list_circuits.h"
@@ -9,6 +11,8 @@
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
+#include "generaldiagram/general_zoom.h"
 #include "generaldiagram/hover_card.h"
 #include "generaldiagram/unif_gen.h"
 #include "helpers/message_dialogs.h"
@@ -24,6 +28,9 @@
 #include "studies/list_chemins.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
@@ -392,6 +399,15 @@ TEST_F(WorkViews, APictureIsInsertedSelectedDraggedCopiedAndDeletedOnTheBoardDia
     // Copied, then pasted on C4: a second picture of the same file.
     board->FImageSelected = 0;
     board->DoCopy();
+    // Beside the record: the picture's file as text and the picture at its own size.
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(QFileInfo(copied->text()).fileName(), QStringLiteral("plan.png"));
+    platform::TMetafile emf;
+    ASSERT_TRUE(emf.LoadFromEmf(copied->data(platform::ClipboardFormatMime(platform::CF_ENHMETAFILE))));
+    EXPECT_EQ(emf.Width(), 40);
+    EXPECT_EQ(emf.Height(), 20);
+    EXPECT_FALSE(emf.IsEmpty());
     board->UnifTabGrid->SetActiveCell({5, 1});
     board->DoPaste();
     ASSERT_EQ(board->ImageListUnif->Count(), 2);
@@ -461,7 +477,33 @@ TEST_F(WorkViews, TheGeneralDiagramDrawsFromTheBaseChosenInItsToolBarAndAnswersI
 }
 
 namespace {
-struct GeneralDiagramWalk : ProjectFolderTest {};
+struct GeneralDiagramWalk : ProjectFolderTest {
+    // The sample open in `w`, its general diagram shown and built.
+    TUnifGen* ShowGeneral(TProjectWindow& w)
+    {
+        if (!w.Open(CopySample(dir)))
+            return nullptr;
+        auto* general = static_cast<TUnifGen*>(w.Document().FWorks[2]);
+        w.ShowView(TShowVision::tvUnifGen);
+        w.resize(1200, 900);
+        w.show();
+        QApplication::processEvents();
+        return general->FDiagram ? general : nullptr;
+    }
+    // A cell of a distribution's busbar.
+    static const TCirData* BusbarCell(const TGeneralDiagram& d, const QString& distribution)
+    {
+        const TCirData* bus = nullptr;
+        d.CirData.ForEach([&](const TCirData& c) {
+            if (bus || GetActiveCellType(d, c.X, c.Y) != ckDistrib)
+                return;
+            const TCir* n = NodeOfIndex(d, c.Index);
+            if (n && n->NomTab == distribution)
+                bus = &c;
+        });
+        return bus;
+    }
+};
 } // namespace
 
 // The general diagram walked as a user would: the pointer over its cells, a
@@ -523,4 +565,95 @@ TEST_F(GeneralDiagramWalk, ThePointerSelectionDropAndLockWorkOnTheView)
     general->Message(platform::WM_LOCK_CIRCUITS, 0, 1);
     ASSERT_TRUE(c.LitCir(c.Circuits().NoItem("C5"), rec));
     EXPECT_TRUE(rec.DataSais.Verrou);
+}
+
+// A circuit's cell dropped with Ctrl on another board's busbar: a copy goes
+// there in one step "Coller", the circuit itself stays.
+TEST_F(GeneralDiagramWalk, ACtrlDropCopiesTheCircuitsUnderTheBoardDroppedOn)
+{
+    TProjectWindow w;
+    TUnifGen* general = ShowGeneral(w);
+    ASSERT_TRUE(general);
+    TMDIChild& c = w.Document();
+    const TCir* c7 = general->FDiagram->CollCir.FindCir("C7");
+    ASSERT_TRUE(c7);
+    const TCirData* cell = general->FDiagram->CirData.FindItemByIndex(c7->NoIndex);
+    const TCirData* bus = BusbarCell(*general->FDiagram, "TGBT");
+    ASSERT_TRUE(cell && bus);
+    const QPoint from(cell->X, cell->Y), to(bus->X, bus->Y);
+    int notCalculated = 0;
+    const int onTgbt = c.Circuits().GetNbCirs("TGBT", notCalculated);
+    const int onTd1 = c.Circuits().GetNbCirs("TD1", notCalculated);
+    ASSERT_TRUE(general->CopyBlock(QRect(from, from), to.x(), to.y()));
+    EXPECT_EQ(c.Circuits().GetNbCirs("TGBT", notCalculated), onTgbt + 1);
+    EXPECT_EQ(c.Circuits().GetNbCirs("TD1", notCalculated), onTd1);
+    TRecCir rec{};
+    ASSERT_TRUE(c.LitCir(c.Circuits().NoItem("C7"), rec));
+    EXPECT_EQ(rec.DataSais.TabAmont.text(), "TD1");
+    ASSERT_TRUE(c.FProjectUndo);
+    EXPECT_EQ(c.FProjectUndo->Journal().ListeUndo().last(), "Coller");
+}
+
+// Zoom-window mode: the block drawn fills the window once and the mode ends;
+// zoom-centre mode: a click zooms in around the cell.
+TEST_F(GeneralDiagramWalk, TheZoomModesZoomToTheBlockDrawnOrAroundTheCellClicked)
+{
+    TProjectWindow w;
+    TUnifGen* general = ShowGeneral(w);
+    ASSERT_TRUE(general);
+    bool ended = false;
+    general->OnZoomModeEnded = [&] { ended = true; };
+    general->SetZoomMode(TUnifGen::TZoomMode::Window);
+    const int before = general->CellSize;
+    const QSize client = general->UnifGenGrid->View()->viewport()->size();
+    general->UnifGenGridBlockSelected(1, 1, 4, 4);
+    QApplication::processEvents();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(general->ZoomMode, TUnifGen::TZoomMode::None);
+    EXPECT_EQ(general->CellSize, std::max(2, ZoomToBlockCell(client, 4, 4)));
+    EXPECT_NE(general->CellSize, before);
+    EXPECT_TRUE(general->VuePerso);
+    EXPECT_FALSE(general->DragBlock.has_value());
+    // Outside the mode a block is the one a drag starts from.
+    general->UnifGenGridBlockSelected(1, 1, 2, 2);
+    EXPECT_TRUE(general->DragBlock.has_value());
+    general->SetZoomMode(TUnifGen::TZoomMode::Centre);
+    const int cell = general->CellSize;
+    ASSERT_TRUE(general->UnifGenGrid->OnClick);
+    general->UnifGenGrid->OnClick(general->UnifGenGrid, 2, 2);
+    EXPECT_EQ(general->CellSize, ZoomStepCell(cell, true));
+}
+
+// A double click edits what the cell shows: a circuit in its sheet, a
+// distribution's busbar in the distribution's form; an empty cell nothing.
+TEST_F(GeneralDiagramWalk, ADoubleClickEditsTheCircuitOrTheDistributionOfTheCell)
+{
+    TProjectWindow w;
+    TUnifGen* general = ShowGeneral(w);
+    ASSERT_TRUE(general);
+    TMDIChild& c = w.Document();
+    QList<int> sheets;
+    QStringList forms;
+    c.SaisCir = [&](int no) {
+        sheets << no;
+        return false;
+    };
+    general->OnInfoDistrib = [&](const QString& name) {
+        forms << name;
+        return false;
+    };
+    const TCir* c3 = general->FDiagram->CollCir.FindCir("C3");
+    ASSERT_TRUE(c3);
+    const TCirData* cell = general->FDiagram->CirData.FindItemByIndex(c3->NoIndex);
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(general->UnifGenGridDblClick(cell->X, cell->Y));
+    EXPECT_EQ(sheets, QList<int>{c.Circuits().NoItem(QStringLiteral("C3"))});
+    const TCirData* bus = BusbarCell(*general->FDiagram, "TD1");
+    ASSERT_TRUE(bus);
+    general->UnifGenGridDblClick(bus->X, bus->Y);
+    EXPECT_EQ(forms, QStringList{"TD1"});
+    EXPECT_EQ(c.FCurDistrib.FName, "TD1");
+    general->UnifGenGridDblClick(general->FDiagram->GridColumns + 3, 1);
+    EXPECT_EQ(sheets.size(), 1);
+    EXPECT_EQ(forms.size(), 1);
 }
