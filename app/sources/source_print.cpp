@@ -4,6 +4,7 @@
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
+#include "print/documents/model_documents.h"
 #include "print/framework/printer_out.h"
 
 namespace fer {
@@ -12,21 +13,18 @@ namespace {
 
 bool s_printing = false;
 
-TSourceFolioModels noModels()
-{
-    TSourceFolioModels m;
-    for (TModeleDoc* d : {&m.Source, &m.SourceDC, &m.SelectiviteHT, &m.ConformiteHT})
-        d->IdxModel = -1;
-    return m;
-}
-
 } // namespace
 
 std::function<TSourceFolioModels(bool normal)> SourceFolioModelsOf;
 
 TSourceFolioModels SourceFolioModelsFor(bool normal)
 {
-    return SourceFolioModelsOf ? SourceFolioModelsOf(normal) : noModels();
+    if (SourceFolioModelsOf)
+        return SourceFolioModelsOf(normal);
+    // The models the main window chose for each side.
+    const TSourcePrintModels& m = SourcePrintModels();
+    return normal ? TSourceFolioModels{m.SourceN, m.Source_DCN, m.SelectiviteHTN, m.ConformiteHTN}
+                  : TSourceFolioModels{m.SourceS, m.Source_DCS, m.SelectiviteHTS, m.ConformiteHTS};
 }
 
 QVector<TSourcePrintItem> SourcePrintItems(const TSourceFolioModels& models, const TRecSource& s,

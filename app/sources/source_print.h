@@ -20,8 +20,8 @@ class TPrinterOut;
 struct TSourceFolioModels {
     TModeleDoc Source, SourceDC, SelectiviteHT, ConformiteHT;
 };
-// The models of the normal (true) or backup side the main window chose;
-// none: no model (every IdxModel -1).
+// The models of the normal (true) or backup side: the main window's
+// choice, unless another source of models is installed (tests).
 extern std::function<TSourceFolioModels(bool normal)> SourceFolioModelsOf;
 TSourceFolioModels SourceFolioModelsFor(bool normal);
 

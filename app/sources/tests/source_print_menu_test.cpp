@@ -3,6 +3,7 @@
 #include "sources/tests/source_calc_fixture.h"
 
 #include "document/project_document.h"
+#include "print/documents/model_documents.h"
 #include "print/framework/printer_out.h"
 #include "sources/source_dialog.h"
 #include "sources/source_print.h"
@@ -211,11 +212,20 @@ TEST_F(SourcePrintMenu, ABackupSupplyPrintsTheBackupsFolios)
     const QStringList items = Items(form);
     ASSERT_GE(items.size(), 3);
     EXPECT_TRUE(items.at(2).endsWith(" S")) << qPrintable(items.join(", "));
-    // Without any model the menu holds its static items alone.
+    // By default the main window's models of the backup side are offered;
+    // without any the menu holds its static items alone.
     SourceFolioModelsOf = nullptr;
+    const TSourcePrintModels kept = SourcePrintModels();
+    SourcePrintModels().SourceN = Modele(41, "Fiche normale");
+    SourcePrintModels().SourceS = Modele(42, "Fiche secours");
+    form.EffaceItemsImpression();
+    form.AjouteItemsImpression();
+    EXPECT_EQ(Items(form), (QStringList{"Aperçu", "-", "Fiche secours"}));
+    SourcePrintModels().SourceS.IdxModel = -1;
     form.EffaceItemsImpression();
     form.AjouteItemsImpression();
     EXPECT_EQ(Items(form), (QStringList{"Aperçu", "-"}));
+    SourcePrintModels() = kept;
 }
 
 } // namespace
