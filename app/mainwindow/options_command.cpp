@@ -1,4 +1,5 @@
 #include "mainwindow/options_command.h"
+#include "projectwindow/consumption_class_check.h"
 
 #include "circuits/list_circuits.h"
 #include "editing/recalc_marks.h"
@@ -88,9 +89,14 @@ private:
 
 namespace {
 
-// What follows every application: the power figures in the new unit.
+// What follows every application: a simultaneity that now follows the
+// consumption classes gives their circuits their factors, and the power
+// figures take the new unit.
 void AfterOptionsApplied(TMDIChild& target, const TOptCalcul& old, const TOptCalcul& chosen)
 {
+    if (old.OptBilanPuis.TypeCoefSimult != chosen.OptBilanPuis.TypeCoefSimult &&
+        chosen.OptBilanPuis.TypeCoefSimult == 1)
+        CheckClasseConso(target);
     if (old.OptBilanPuis.UniteBilan != chosen.OptBilanPuis.UniteBilan)
         target.DisplayFormatPuissanceChange(true);
 }

@@ -48,6 +48,7 @@ void CreateWorkViews(TMDIChild& doc, QWidget* panelDoc)
     }
     sheet->SpreadCircuits->hide();
     doc.UnifTab = board;
+    board->OnInfoCurDistrib = [&doc] { InfoDistrib(doc, doc.FCurDistrib.FName); };
     doc.Views.FlushDiagramImages = [board] { board->SaveImages(); };
 
     doc.Views.ShowWorkView = [&doc](TShowVision kind) { ShowWorkView(doc, kind); };

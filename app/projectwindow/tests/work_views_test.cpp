@@ -1,7 +1,9 @@
 // The project window's four work views: made once with their panels in the
 // document panel, one shown at a time, each showing the project's data.
 #include "boarddiagram/unif_tab.h"
+#include "platform/clipboard/clipboard_formats.h"
 #include "platform/metafile/gdi_types.h"
+#include "platform/metafile/metafile.h"
 #include "platform/sql/schema_upgrade.h"
 #include "platform/sql/sql_connection.h"
 #include "circuits/list_circuits.h"
@@ -26,6 +28,9 @@
 #include "studies/list_chemins.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
@@ -394,6 +399,15 @@ TEST_F(WorkViews, APictureIsInsertedSelectedDraggedCopiedAndDeletedOnTheBoardDia
     // Copied, then pasted on C4: a second picture of the same file.
     board->FImageSelected = 0;
     board->DoCopy();
+    // Beside the record: the picture's file as text and the picture at its own size.
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(QFileInfo(copied->text()).fileName(), QStringLiteral("plan.png"));
+    platform::TMetafile emf;
+    ASSERT_TRUE(emf.LoadFromEmf(copied->data(platform::ClipboardFormatMime(platform::CF_ENHMETAFILE))));
+    EXPECT_EQ(emf.Width(), 40);
+    EXPECT_EQ(emf.Height(), 20);
+    EXPECT_FALSE(emf.IsEmpty());
     board->UnifTabGrid->SetActiveCell({5, 1});
     board->DoPaste();
     ASSERT_EQ(board->ImageListUnif->Count(), 2);
