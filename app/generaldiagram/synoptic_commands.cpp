@@ -178,8 +178,11 @@ bool TSynoptiqueFrm::CreateDistrib(int kind)
             AddDistribNode(aval, node, made.DataSais.TypRecepteur);
             node->Expand(false);
         }
+        // The project tree built again, the new distribution selected in it.
         if (FCurDoc.RebuildTreeView)
             FCurDoc.RebuildTreeView();
+        if (!aval.isEmpty() && FCurDoc.Views.ActiveTvNode)
+            FCurDoc.Views.ActiveTvNode(aval);
     }
     UpdateActions();
     return ok;

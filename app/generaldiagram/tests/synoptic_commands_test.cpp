@@ -272,3 +272,18 @@ TEST_F(SynopticCommands, EditingOpensTheFeedersSheetOrWithoutFeederTheDistributi
     EXPECT_EQ(doc->FCurDistrib.FName, "TGBT");
     EXPECT_FALSE(chart->FInCreate);
 }
+
+TEST_F(SynopticCommands, ANewDistributionIsSelectedInTheProjectTree)
+{
+    QStringList selected;
+    doc->Views.ActiveTvNode = [&](const QString& name) { selected << name; };
+    ASSERT_TRUE(chart->SelectNode("TD1"));
+    ASSERT_TRUE(chart->CreateDistrib(kNodeTrunking));
+    TOcNode* td1 = Node("TD1");
+    ASSERT_TRUE(td1 && td1->Count() > 0);
+    const QString name = td1->Items(td1->Count() - 1)->Text;
+    // The tree ends on the new distribution (the current one was selected on the way).
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last(), name);
+    EXPECT_GT(doc->KanaPrefsItems().NoItem(name), 0) << name.toStdString();
+}
