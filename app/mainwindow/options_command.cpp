@@ -5,6 +5,7 @@
 #include "document/settings_file.h"
 #include "document/source_data.h"
 #include "helpers/busy_cursor.h"
+#include "projectwindow/consumption_class_check.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/option_changes_passes.h"
 #include "projectwindow/work_views.h"
@@ -88,9 +89,14 @@ private:
 
 namespace {
 
-// What follows every application: the power figures in the new unit.
+// What follows every application: the consumption classes checked again
+// and the power figures in the new unit.
 void AfterOptionsApplied(TMDIChild& target, const TOptCalcul& old, const TOptCalcul& chosen)
 {
+    // Simultaneity by consumption class just chosen: the circuits sharing a
+    // class take their rank's factors.
+    if (old.OptBilanPuis.TypeCoefSimult != 1 && chosen.OptBilanPuis.TypeCoefSimult == 1)
+        CheckClasseConso(target);
     if (old.OptBilanPuis.UniteBilan != chosen.OptBilanPuis.UniteBilan)
         target.DisplayFormatPuissanceChange(true);
 }

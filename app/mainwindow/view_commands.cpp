@@ -1,12 +1,14 @@
 // The ribbon's view commands of the diagrams and grids.
 #include "mainwindow/view_commands.h"
 
+#include "mainwindow/desktop_save.h"
 #include "mainwindow/main_window.h"
 
 #include "boarddiagram/unif_tab.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
+#include "document/settings_file.h"
 #include "editing/current_distrib_ops.h"
 #include "platform/rtl/float_text.h"
 #include "platform/window_messages.h"
@@ -75,6 +77,11 @@ void TMainFerlan5::wireViewCommands()
             redrawBoard(*c);
         });
     };
+    // "Enregistrer le bureau": the active project's display options become the program's.
+    on("ActDispSaveBureau", [](TMDIChild* c) {
+        if (c)
+            SaveBureau(c->FOptGen, TSettingsFile::DefaultFileName());
+    });
     terminal("ActSchemaBarreTerre", TTerminalOption::BarreTerre);
     terminal("ActSchemaBornesCirs", TTerminalOption::BornierPuissance);
     terminal("ActSchemaBornesAsso", TTerminalOption::BornierAsso);

@@ -69,19 +69,22 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_styleDrop->OnStyleChosen = [this](const QString& style, int numBloc) { StyleChosen(style, numBloc); };
     m_new = addAction(QStringLiteral("Nouveau circuit"));
     m_new->setObjectName(QStringLiteral("BtnNewCir"));
+    // A toggle: pressed, the style list drops down; it goes up again shortly
+    // after the list closes (a pick there makes or restyles the circuits).
+    m_new->setCheckable(true);
     connect(m_new, &QAction::triggered, this, [this] {
-        if (m_child.ModifInterdite())
-            return;
-        if (m_child.FIsReplaceCir) {
-            // The selected circuits take the style.
-            TRecCir carried{};
-            carried.DataSais.Style.setText(m_style->currentText().trimmed().left(25));
-            m_child.SendDocActive(platform::WM_APPLY_TO_SELECTION, 2, reinterpret_cast<intptr_t>(&carried));
+        if (m_child.ModifInterdite()) {
+            m_new->setChecked(false);
             return;
         }
-        if (CirNew(m_child, m_style->currentText()) > 0)
-            m_child.RafraichitVueActive();
+        BtnNewCirClick();
     });
+    m_releaseNew = new QTimer(this);
+    m_releaseNew->setObjectName(QStringLiteral("Timer2"));
+    m_releaseNew->setSingleShot(true);
+    m_releaseNew->setInterval(200);
+    connect(m_releaseNew, &QTimer::timeout, this, [this] { m_new->setChecked(false); });
+    m_styleDrop->OnClosed = [this] { m_releaseNew->start(); };
     // The selected circuit's values; the entry band's commands edit them, the
     // bar shows them.
     m_conso = new QLineEdit(this);
