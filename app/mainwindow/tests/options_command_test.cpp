@@ -250,7 +250,7 @@ TEST_F(OptionsCommand, SimultaneityByClassChosenGivesTheCircuitsOfAClassTheirRan
         TRecCir c1, c2;
         EXPECT_TRUE(child->LitCir(QStringLiteral("C1"), c1));
         EXPECT_TRUE(child->LitCir(QStringLiteral("C2"), c2));
-        return std::pair{c1.DataSais.KSimult, c2.DataSais.KSimult};
+        return std::pair{float(c1.DataSais.KSimult), float(c2.DataSais.KSimult)};
     };
     // Another option changed: the classes are not looked at.
     TOptCalcul chosen = child->FOptCalc;

@@ -2,6 +2,7 @@
 // list down and goes up again once it has closed; the dialog "Nouveau circuit"
 // makes the circuits it describes, with the references typed, in one undo step.
 #include "catalogues/catalogue_databases.h"
+#include "circuits/list_circuits.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/editing_bar.h"
