@@ -58,7 +58,7 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_indice = new QToolButton(this);
     m_indice->setObjectName(QStringLiteral("SpdBIndiceGen"));
     m_indice->setToolTip(QStringLiteral("Indice de révision courant"));
-    addWidget(m_indice);
+    m_indiceAction = addWidget(m_indice);
     m_styleDrop = new TStyleDropDown(child, this);
     m_style = m_styleDrop;
     m_style->setMinimumContentsLength(24);
@@ -339,9 +339,27 @@ void TEditingBar::AffectSelCir(int flags, const TRecCir& rec)
     ShowRevisionIndex(rec);
 }
 
+QString IndiceGenCaption(const QString& caption, const QString& indiceG)
+{
+    const qsizetype slash = caption.indexOf(QLatin1Char('/'));
+    return (slash < 0 ? QString() : caption.left(slash + 1)) + indiceG;
+}
+
 void TEditingBar::ShowRevisionIndex(const TRecCir& rec)
 {
-    m_indice->setText(RevisionIndexCaption(rec, m_child.FInfos.IndiceG.text()));
+    SetIndiceCaption(RevisionIndexCaption(rec, m_child.FInfos.IndiceG.text()));
+}
+
+void TEditingBar::UpdateIndiceGen()
+{
+    SetIndiceCaption(IndiceGenCaption(m_indice->text(), m_child.FInfos.IndiceG.text()));
+}
+
+void TEditingBar::SetIndiceCaption(const QString& caption)
+{
+    m_indice->setText(caption);
+    if (m_indiceAction)
+        m_indiceAction->setVisible(caption != QLatin1String("/"));
 }
 
 void TEditingBar::DoEnable(bool enable)

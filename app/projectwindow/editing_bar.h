@@ -44,6 +44,10 @@ void SendBarChange(TMDIChild& child, int code, TRecCir& rec);
 // supply of a circuit drawn in the general diagram.
 TRecCir NewCircuitRecord(const TNewCir& choice, uint8_t modeCir);
 
+// The general-index button's caption: `caption` up to and including its
+// first "/", then the project's general index (no "/": the index alone).
+QString IndiceGenCaption(const QString& caption, const QString& indiceG);
+
 // The style names offered: those of the program's style service, else the
 // built-in styles of the receiver kinds 1 to 10.
 QStringList EditingStyleNames();
@@ -74,6 +78,9 @@ public:
     void DoEnable(bool enable);
     // The revision-index button shows the selected circuit's index and the project's.
     void ShowRevisionIndex(const TRecCir& rec);
+    // The button shows the project's general index after the circuit's; a
+    // caption that is just "/" hides it.
+    void UpdateIndiceGen();
     // The availability label's text (markup) and what it shows.
     QString DispoMarkup() const { return m_dispoMarkup; }
     void SetDispoMarkup(const QString& markup);
@@ -129,6 +136,8 @@ private:
     QLineEdit* m_design = nullptr;
     QLabel* m_lblStyle = nullptr;
     QToolButton* m_indice = nullptr;
+    QAction* m_indiceAction = nullptr;
+    void SetIndiceCaption(const QString& caption);
     QString m_dispoMarkup;
     // A user's edit waits to be applied.
     bool FConsoChanged = false, FLongCirChanged = false, FDesiCirChanged = false;
