@@ -3,6 +3,7 @@
 // makes the circuits it describes, with the references typed, in one undo step.
 #include "catalogues/catalogue_databases.h"
 #include "circuits/list_circuits.h"
+#include "circuits/srapide.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/editing_bar.h"
@@ -66,6 +67,8 @@ struct NewCircuitWalk : ProjectFolderTest {
     void SetUp() override
     {
         ProjectFolderTest::SetUp();
+        // No modifier left held by an earlier test asks for a count of circuits.
+        TSRapide::KeyState = [] { return Qt::KeyboardModifiers(Qt::NoModifier); };
         SetCatalogueDatabasesFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
         w = std::make_unique<TProjectWindow>();
         ASSERT_TRUE(w->Open(CopySample(dir)));
@@ -77,6 +80,7 @@ struct NewCircuitWalk : ProjectFolderTest {
     {
         SetNewCirFormHook({});
         w.reset();
+        TSRapide::KeyState = {};
         CloseCatalogueDatabases();
         ProjectFolderTest::TearDown();
     }

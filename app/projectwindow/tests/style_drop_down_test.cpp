@@ -3,6 +3,7 @@
 // drop-down's size comes back at the next opening.
 #include "catalogues/catalogue_databases.h"
 #include "circuits/list_circuits.h"
+#include "circuits/srapide.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
@@ -48,6 +49,8 @@ struct StyleDropDownWalk : ProjectFolderTest {
     void SetUp() override
     {
         ProjectFolderTest::SetUp();
+        // No modifier left held by an earlier test asks for a count of circuits.
+        TSRapide::KeyState = [] { return Qt::KeyboardModifiers(Qt::NoModifier); };
         SetCatalogueDatabasesFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
         w = std::make_unique<TProjectWindow>();
         ASSERT_TRUE(w->Open(CopySample(dir)));
@@ -58,6 +61,7 @@ struct StyleDropDownWalk : ProjectFolderTest {
     void TearDown() override
     {
         w.reset();
+        TSRapide::KeyState = {};
         CloseCatalogueDatabases();
         ProjectFolderTest::TearDown();
     }
