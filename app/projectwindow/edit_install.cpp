@@ -5,6 +5,7 @@
 #include "circuits/style_reprise_hook.h"
 #include "editing/style_change.h"
 #include "projectwindow/posted_terminal_actions.h"
+#include "projectwindow/posted_terminal_actions.h"
 #include "projectwindow/style_reprise.h"
 #include "projectwindow/distribution_flags_transfer.h"
 #include "document/record_types.h"
@@ -115,8 +116,9 @@ void InstallEditing(TMDIChild& window)
             doc.FProjectUndo->Journal().Undo(1);
     };
     // The terminal-block actions the distribution forms post, carried out at their validation.
-    SetPostEditHandler(window, [&window](TProjectDocument&, const std::vector<TPostedAction>& actions) {
-        CarryOutPostedActions(window, actions);
+    SetDefaultPostEditHandler([](TProjectDocument& doc, const std::vector<TPostedAction>& actions) {
+        if (auto* child = dynamic_cast<TMDIChild*>(&doc))
+            CarryOutPostedActions(*child, actions);
     });
     TEditServices& s = window.EditServices;
     s.DistribARecalc = [&window](const QString& tab, const QString& aval, bool force, uint8_t modeCir) {

@@ -57,10 +57,10 @@ struct FoundRowSave : SampleProjectTest {
 TEST_F(FoundRowSave, ACircuitRowChangesItsDesignationInOneUndoStep)
 {
     const QString before = Read("C3").DataSais.zDesiCir.text();
-    TFoundCircuitRow row = Row("C3", "Pompe de relevage", "", 0);
+    TFoundCircuitRow row = Row("C3", "Pompe de relevage nord", "", 0);
     row.Harmonique = Read("C3").DataSais.TypeHarmoniq;
     ASSERT_EQ(SaveFoundCircuitRow(*doc, row, {}), TFoundRowSave::Saved);
-    EXPECT_EQ(Read("C3").DataSais.zDesiCir.text(), "Pompe de relevage");
+    EXPECT_EQ(Read("C3").DataSais.zDesiCir.text(), "Pompe de relevage nord");
     EXPECT_EQ(SaveFoundCircuitRow(*doc, row, {}), TFoundRowSave::Unchanged) << "saved again: nothing differs";
     ASSERT_TRUE(doc->FProjectUndo);
     EXPECT_EQ(doc->FProjectUndo->Journal().ListeUndo().last(), "Saisie circuit");
