@@ -3,6 +3,7 @@
 #include "platform/dbcontrols/grid_style.h"
 
 #include "boardforms/board_mark_rule.h"
+#include "boardforms/distribution_field_rules.h"
 #include "boardforms/board_protection_rows.h"
 #include "boardforms/short_circuit_rows.h"
 #include "boardforms/distribution_form_host.h"
@@ -922,6 +923,11 @@ void TTabForm::BtnOKClick()
     // 4. The symbol lines stored back; the PEN rules of the board.
     EcritSymbolesTab();
     VerifProtTabPEN(DataTab);
+    // 5. A board whose single-line view has no arrival yet takes its mode
+    // on the first column (the view's own count is not known here: 12). It
+    // goes with the board's next write: an OK that changed nothing still
+    // writes nothing.
+    AffecteTabTypeColArr(DataTab, 12);
     // 6. Redraw and recalculation marks.
     if (CirForceModif || (FState.FModified && DataTab.HorsData.ErroneTab == 2)) {
         if (MemKfoison != DataTab.TabData.kFoistT)

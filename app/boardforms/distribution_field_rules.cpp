@@ -2,6 +2,7 @@
 
 #include "platform/rtl/format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fer {
@@ -30,6 +31,16 @@ QStringList LieuxDesCheminements(const std::vector<std::pair<QString, QString>>&
                 places << place;
         }
     return places;
+}
+
+bool AffecteTabTypeColArr(TRecTab& rec, int maxArr)
+{
+    const int n = std::clamp(maxArr, 1, 12);
+    for (int i = 1; i <= n; ++i)
+        if (rec.TypColArr.at(i) & 3)
+            return false;
+    rec.TypColArr.set(1, rec.HorsData.ModeTab);
+    return true;
 }
 
 } // namespace fer

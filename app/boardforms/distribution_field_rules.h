@@ -1,6 +1,8 @@
 #pragma once
 // Field rules of the LV/LV transformer and busbar trunking forms that need no
 // window.
+#include "records/rec_tab.h"
+
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -24,5 +26,10 @@ QString KanReferencePGO(double calibre);
 // cable routes (first and second end of each), each once, in route order;
 // empty ends left out.
 QStringList LieuxDesCheminements(const std::vector<std::pair<QString, QString>>& routeEnds);
+
+// The arrival columns of a board's single-line view: when none of the first
+// `maxArr` (1 to 12) carries an arrival kind (bit 0 or 1), the first takes
+// the board's mode. True when it did.
+bool AffecteTabTypeColArr(TRecTab& rec, int maxArr);
 
 } // namespace fer

@@ -4,6 +4,7 @@
 #include "boardforms/transformer_form.h"
 
 #include "boardforms/board_mark_rule.h"
+#include "boardforms/transformer_feeder_load.h"
 #include "boardforms/transformer_field_rules.h"
 #include "boards/board_list.h"
 #include "calcrules/earthing_systems.h"
@@ -120,6 +121,8 @@ void TTrForm::MajTypeTransfo()
             row->Properties().EditProperties().ReadOnly = false;
         InitTensionVide();
         MajCaracteristiques();
+        // The transformer's load is its feeding circuit's again.
+        MajConsoTrBT(CurDoc, RecCir, &FDataTr);
         FDataTr.BilanData.UccTrBT = FDataTr.TypeTransfo != 0 ? 2 : 5;
         MasqueChamp(QStringLiteral("TabNeutre"), 0);
         TransfertData(nullptr);

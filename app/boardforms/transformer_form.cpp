@@ -234,6 +234,11 @@ void TTrForm::BtnOKClick()
     // 4. The stored values, not the ones shown.
     DataTab.InfoData = DonInfoData;
     DataTab.CalculASI = FCalculASI;
+    // 5. A board whose single-line view has no arrival yet takes its mode
+    // on the first column (the view's own count is not known here: 12). It
+    // goes with the board's next write: an OK that changed nothing still
+    // writes nothing.
+    AffecteTabTypeColArr(DataTab, 12);
     // 6. Redraw and recalculation marks; the sums under the mark the list knows.
     if (CirForceModif || (FState.FModified && DataTab.HorsData.ErroneTab == 2)) {
         for (int i = 1; i <= 12; ++i)

@@ -135,4 +135,20 @@ void ApplyLanguageLocale(int lcid)
     platform::ReinitFormatSettings(LanguageLocale(lcid));
 }
 
+int InterfaceLanguageKey()
+{
+    TPrintModule1* module = PrintModule1();
+    if (!module || !module->TranslateDataBase.isOpen())
+        return 1036;
+    try {
+        platform::SqlRecordset rs = module->TranslateDataBase.select(
+            QStringLiteral("SELECT KeyLanguage FROM FieldList_Users WHERE Language = ? LIMIT 1"),
+            {module->TransposeLanguage(module->FCurrentLanguage)});
+        if (!rs.isEmpty() && rs.asInteger(QStringLiteral("KeyLanguage")) > 0)
+            return int(rs.asInteger(QStringLiteral("KeyLanguage")));
+    } catch (const std::exception&) {
+    }
+    return 1036;
+}
+
 } // namespace fer

@@ -47,6 +47,11 @@ std::optional<TFieldListLanguages> GetFieldListLanguages(platform::SqlConnection
 // program's language.
 QString GetPrintLanguage();
 
+// The locale identifier of the interface language, which a folio printed
+// from a dialog is printed in (French, 1036, when the translation database
+// does not know it).
+int InterfaceLanguageKey();
+
 // The locale of a language number; the main window installs the program's
 // table (by default Qt's own for the number's language).
 extern std::function<QLocale(int lcid)> PrintLocaleOfLanguageID;

@@ -1,6 +1,6 @@
 #include "circuitsheet/circuit_sheet_print_menu.h"
 
-#include "catalogues/print_module.h"
+#include "catalogues/print_languages.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/circuit_sheet_print.h"
 #include "helpers/message_dialogs.h"
@@ -15,23 +15,6 @@
 namespace fer {
 
 namespace {
-
-// The locale identifier of the interface language (French when unknown).
-int interfaceLanguageKey()
-{
-    TPrintModule1* module = PrintModule1();
-    if (!module || !module->TranslateDataBase.isOpen())
-        return 1036;
-    try {
-        platform::SqlRecordset rs = module->TranslateDataBase.select(
-            QStringLiteral("SELECT KeyLanguage FROM FieldList_Users WHERE Language = ? LIMIT 1"),
-            {module->TransposeLanguage(module->FCurrentLanguage)});
-        if (!rs.isEmpty() && rs.asInteger(QStringLiteral("KeyLanguage")) > 0)
-            return int(rs.asInteger(QStringLiteral("KeyLanguage")));
-    } catch (const std::exception&) {
-    }
-    return 1036;
-}
 
 void runFolio(TPrinterOut& folio, bool preview)
 {
@@ -115,7 +98,7 @@ bool TSheetPrintMenu::ImprimeModele(const TModeleDoc& model)
     if (m_form.BtnOK && m_form.BtnOK->isEnabled())
         m_form.BtnOK->setFocus();
     TCircuitSheetPrintRun r;
-    r.interfaceLanguage = interfaceLanguageKey();
+    r.interfaceLanguage = InterfaceLanguageKey();
     const bool preview = Apercu1->isChecked();
     r.run = [this, preview](TPrinterOut& folio) {
         if (Run)

@@ -14,11 +14,33 @@
 #include "folios/print_ugen.h"
 #include "folios/print_unif_tab.h"
 #include "projectwindow/mdi_child.h"
+#include "sources/source_print.h"
 
 #include <QFileInfo>
 #include <memory>
 
 namespace fer {
+
+namespace {
+
+// The project's revision indices and information for the title block.
+void LoadTitleBlockData(TMDIChild& child)
+{
+    std::vector<TRecIndice> indices;
+    for (int i = 1; i <= child.Indices().Count(); ++i) {
+        TRecIndice ind{};
+        child.Indices().GetItems(i, ind);
+        indices.push_back(ind);
+    }
+    ChargeTableIndices(indices);
+    if (TJvKprFerDataset* etude = GetTableFromSignature(QStringLiteral("ETD"))) {
+        etude->Close();
+        etude->Open();
+        etude->SetRec(-1, &child.FInfos, sizeof child.FInfos);
+    }
+}
+
+} // namespace
 
 void InstallSheetFolioFactory()
 {
@@ -29,19 +51,7 @@ void InstallSheetFolioFactory()
         auto* child = qobject_cast<TMDIChild*>(&doc);
         if (!child)
             return nullptr;
-        // The project's revision indices and information for the title block.
-        std::vector<TRecIndice> indices;
-        for (int i = 1; i <= child->Indices().Count(); ++i) {
-            TRecIndice ind{};
-            child->Indices().GetItems(i, ind);
-            indices.push_back(ind);
-        }
-        ChargeTableIndices(indices);
-        if (TJvKprFerDataset* etude = GetTableFromSignature(QStringLiteral("ETD"))) {
-            etude->Close();
-            etude->Open();
-            etude->SetRec(-1, &child->FInfos, sizeof child->FInfos);
-        }
+        LoadTitleBlockData(*child);
         if (model.ModelType == 34) {
             auto tabs = std::make_unique<TPrintTabs>(nullptr, model);
             tabs->SetDocAff(child);
@@ -56,8 +66,24 @@ void InstallSheetFolioFactory()
 }
 
 namespace {
+
+void InstallSourceFolioFactory()
+{
+    // The supply dialog prints the project's supplies as the screen page of
+    // its model; the HV/LV selectivity curves have no printer here.
+    SourceFolioFactory() = [](TProjectDocument& doc, const TModeleDoc& model) -> std::unique_ptr<TPrinterOut> {
+        auto* child = qobject_cast<TMDIChild*>(&doc);
+        if (!child || model.ModelType == 32)
+            return nullptr;
+        LoadTitleBlockData(*child);
+        auto ecran = std::make_unique<TPrintEcran>(nullptr, model);
+        ecran->SetDocAff(child);
+        return ecran;
+    };
+}
+
 // Installed with the program's folio printers.
-const bool s_sheetFolios = (InstallSheetFolioFactory(), true);
+const bool s_sheetFolios = (InstallSheetFolioFactory(), InstallSourceFolioFactory(), true);
 } // namespace
 
 TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier)

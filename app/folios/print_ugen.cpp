@@ -124,6 +124,24 @@ void TPrintUGen::UGenPrintClient(int page)
     }
 }
 
+void TPrintUGen::drawConnectionStubs(QPainter& p, const TGeneralPainter& painter, const TCirData& c,
+                                     const TSymbole& s, const QRect& rect)
+{
+    // The vertical parts of a connection piece, by its continuity: through,
+    // from the middle down, from the top to the middle.
+    p.setPen(QPen(painter.EtatCir2PenColor(c), 1));
+    const int x = rect.center().x(), ym = rect.center().y();
+    const bool up = (s.FCont & 9) != 0, down = (s.FCont & 36) != 0;
+    if ((s.FCont & 16) != 0 || (up && down)) {
+        p.drawLine(x, rect.top(), x, rect.bottom());
+        return;
+    }
+    if (down)
+        p.drawLine(x, ym, x, rect.bottom());
+    if (up)
+        p.drawLine(x, rect.top(), x, ym);
+}
+
 void TPrintUGen::drawPage(TCanvas& canvas, int page)
 {
     TGeneralDiagram* d = Diagram();
@@ -173,11 +191,38 @@ void TPrintUGen::drawPage(TCanvas& canvas, int page)
     painter.Printing = true;
     painter.CellSize = Layout.pCellSize;
     painter.LabelWidth = std::max(1, Layout.pCellSizeEtiq);
+    // In a DXF export the vertical lines and the connection pieces are kept
+    // aside and drawn as whole lines once the page's cells are done.
+    const bool dxf = DXFCommentsOn();
+    std::vector<TConnectionCell> connections;
+    std::vector<std::pair<const TCirData*, QRect>> connectionCells;
     d->CirData.ForEach([&](const TCirData& c) {
         if (!r.contains(c.X, c.Y))
             return;
-        painter.DrawCell(p, c.X, c.Y, cellRect(c.X - r.left() + 1, 1, c.Y - r.top() + 1));
+        const QRect rect = cellRect(c.X - r.left() + 1, 1, c.Y - r.top() + 1);
+        if (dxf) {
+            const bool vertical = c.Symbole == d->idcVert;
+            const TSymbole& s = c.Symbole >= kSystemSymbol ? m_system->Library().GetSymb(uint8_t(c.Symbole - 254))
+                                                           : d->Bib().GetSymb(uint8_t(c.Symbole));
+            if (vertical || (s.FsFnc == 3 && s.FCompl == 2)) {
+                connections.push_back({c.X, c.Y, vertical});
+                connectionCells.emplace_back(&c, rect);
+                if (!vertical)
+                    drawConnectionStubs(p, painter, c, s, rect);
+                return;
+            }
+        }
+        painter.DrawCell(p, c.X, c.Y, rect);
     });
+    for (const TConnectionRun& run : ConnectionRuns(connections)) {
+        const auto& [first, from] = connectionCells[run.First];
+        const QRect& to = connectionCells[run.Last].second;
+        p.setPen(QPen(painter.EtatCir2PenColor(*first), run.Vertical ? 3 : 1));
+        if (run.Vertical)
+            p.drawLine(from.center().x(), from.top(), from.center().x(), to.bottom());
+        else
+            p.drawLine(from.left(), from.center().y(), to.right(), from.center().y());
+    }
     if (labels) {
         for (const TCirEtiq& t : d->CirEtiq) {
             if (!r.contains(t.X, t.Y))

@@ -10,11 +10,16 @@
 
 #include <memory>
 
+class QPainter;
+
 namespace fer {
 
 class TGeneralDiagram;
 class TGeneralLabels;
+class TGeneralPainter;
 class TSystemLibrary;
+struct TCirData;
+class TSymbole;
 
 class TPrintUGen : public TFerPrinterOutFolio {
     Q_OBJECT
@@ -41,6 +46,8 @@ public:
 
 private:
     void drawPage(TCanvas& canvas, int page);
+    static void drawConnectionStubs(QPainter& p, const TGeneralPainter& painter, const TCirData& c, const TSymbole& s,
+                                    const QRect& rect);
     QRect cellRect(int a, int e, int f) const;
     std::unique_ptr<TGeneralDiagram> m_diagram;
     std::unique_ptr<TGeneralLabels> m_labels;

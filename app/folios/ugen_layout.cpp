@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace fer {
 
@@ -72,6 +73,37 @@ int ColumnLeft(const TUGenLayout& l, int a, bool labels)
 int ColumnWidth(const TUGenLayout& l, int a, bool labels)
 {
     return labels && a % 2 == 0 ? l.pCellSizeEtiq : l.pCellSize;
+}
+
+std::vector<TConnectionRun> ConnectionRuns(const std::vector<TConnectionCell>& cells)
+{
+    std::vector<TConnectionRun> runs;
+    std::vector<size_t> order(cells.size());
+    for (const bool vertical : {true, false}) {
+        order.resize(cells.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        order.erase(std::remove_if(order.begin(), order.end(), [&](size_t i) { return cells[i].Vertical != vertical; }),
+                    order.end());
+        // Down each column for the vertical lines, along each row for the connections.
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const TConnectionCell &ca = cells[a], &cb = cells[b];
+            return vertical ? std::pair(ca.X, ca.Y) < std::pair(cb.X, cb.Y)
+                            : std::pair(ca.Y, ca.X) < std::pair(cb.Y, cb.X);
+        });
+        for (size_t k = 0; k < order.size();) {
+            size_t last = k;
+            while (last + 1 < order.size()) {
+                const TConnectionCell &c = cells[order[last]], &n = cells[order[last + 1]];
+                const bool follows = vertical ? n.X == c.X && n.Y == c.Y + 1 : n.Y == c.Y && n.X == c.X + 1;
+                if (!follows)
+                    break;
+                ++last;
+            }
+            runs.push_back({order[k], order[last], vertical});
+            k = last + 1;
+        }
+    }
+    return runs;
 }
 
 } // namespace fer

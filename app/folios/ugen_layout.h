@@ -3,6 +3,7 @@
 // from the print scale (or fitted to the page), the cells a page holds
 // across and down, the number of pages, and the cells of one page.
 #include <QRect>
+#include <vector>
 
 namespace fer {
 
@@ -33,5 +34,22 @@ QRect PageCells(const TUGenLayout& l, int page, int columns, int rows, int* page
 // on a page, label columns being the even ones.
 int ColumnLeft(const TUGenLayout& l, int a, bool labels);
 int ColumnWidth(const TUGenLayout& l, int a, bool labels);
+
+// A cell of the connection table of a DXF export: a vertical line, or a
+// horizontal connection piece.
+struct TConnectionCell {
+    int X = 0, Y = 0;
+    bool Vertical = false;
+};
+// A run of adjacent cells drawn as one line: the positions in the table of
+// its first and last cells.
+struct TConnectionRun {
+    size_t First = 0, Last = 0;
+    bool Vertical = false;
+};
+// The vertical runs (one column, rows following each other), ordered by
+// column then row, then the horizontal runs (one row, columns following each
+// other), ordered by row then column. A single cell is a run of its own.
+std::vector<TConnectionRun> ConnectionRuns(const std::vector<TConnectionCell>& cells);
 
 } // namespace fer

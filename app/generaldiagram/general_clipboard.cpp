@@ -9,6 +9,7 @@
 #include "generaldiagram/general_diagram.h"
 #include "generaldiagram/general_moves.h"
 #include "records/rec_asi.h"
+#include "services/program_limits.h"
 
 #include <QGuiApplication>
 
@@ -150,6 +151,31 @@ void SelectBlock2CirArray(TProjectDocument& doc, const TGeneralDiagram& diagram,
     OrderCirArray(std::move(collected), out);
 }
 
+TBlockBand BlockBandOfRecords(const TCirArray& records)
+{
+    TBlockBand band;
+    if (records.Count() < 2)
+        return band;
+    const TRecCir head = records.Items(0).Cir;
+    band.style = head.DataSais.Style.text();
+    band.consumption = head.DataSais.Consommation.text().left(13);
+    band.length = QString::number(head.DataSais.Longueur);
+    for (int i = 1; i < records.Count(); ++i) {
+        const TTRec r = records.Items(i);
+        if (!IsCircuit(r.recordType()))
+            continue;
+        const TCirDataSais& s = r.Cir.DataSais;
+        if (s.Style.text().compare(band.style, Qt::CaseInsensitive) != 0)
+            band.flags |= 2;
+        if (s.Consommation.text().left(13) != band.consumption)
+            band.flags |= 4;
+        // A sub-busbar has no cable of its own.
+        if (s.Longueur != head.DataSais.Longueur && r.recordType() != 10)
+            band.flags |= 8;
+    }
+    return band;
+}
+
 bool CopySelection(TProjectDocument& doc, const TGeneralDiagram& diagram, const std::optional<QRect>& block, int col,
                    int row)
 {
@@ -217,8 +243,22 @@ bool DeleteSelection(TProjectDocument& doc, const TGeneralDiagram& diagram, cons
     return true;
 }
 
-bool PasteCirArray(TProjectDocument& doc, const TGeneralDiagram& diagram, const TSelection& sel, TCirArray& records,
-                   const QRect& target)
+int PastePosition(const TGeneralDiagram& diagram, const TSelection& sel, const std::optional<QPoint>& active)
+{
+    const TCir* node = NodeOfIndex(diagram, sel.Idx);
+    if (!active || !node || sel.Idx < kDistribIndex)
+        return 0;
+    const int m = MaxCirs();
+    const int own = node->NoIndex > m ? 1 : node->NoIndex;
+    // A distribution without circuits yet: right after its feeder.
+    if ((FeedsDistribution(node->Recept) || node->Recept == 10) && !node->Aval)
+        return own;
+    const TCirUnderCell under = FindCirUnderCell(diagram, active->x(), active->y(), sel.Idx, false);
+    return under.Found ? under.Position : own;
+}
+
+bool PasteCirArray(TProjectDocument& doc, TGeneralDiagram& diagram, const TSelection& sel, TCirArray& records,
+                   const QRect& target, const std::optional<QPoint>& active)
 {
     if (records.Count() == 0 || doc.GetModifInterdite())
         return false;
@@ -246,17 +286,22 @@ bool PasteCirArray(TProjectDocument& doc, const TGeneralDiagram& diagram, const 
             }
         }
     }
+    // 2. Where: the place under the active cell.
+    const int position = PastePosition(diagram, sel, active);
     // 3. Once onto one cell, else as many times as the columns hold copies.
     const int count =
         PasteTimes(records.nbCirs(), target.width(), target.width() == 1 && target.height() == 1);
     bool pasted = false;
     try {
-        pasted = DoPasteCirArray(doc, records, 0, count);
+        pasted = DoPasteCirArray(doc, records, position, count);
     } catch (const std::exception&) {
         pasted = false;
     }
-    // 4. The distribution's circuits in the order of the diagram.
+    // 4. The distribution's circuits in the order of the diagram, and the
+    // node's available current from the distribution's record.
     TriCirsSuivantSchema(doc, board);
+    if (pasted)
+        MajIDispoTab(diagram, sel.Name, doc.FCurDistrib.FName);
     return pasted;
 }
 

@@ -1,6 +1,7 @@
 #include "generaldiagram/general_labels.h"
 
 #include "catalogues/field_numbers.h"
+#include "catalogues/field_references.h"
 #include "catalogues/print_module.h"
 #include "controls/field_classes_ex.h"
 #include "controls/record_dataset_definitions.h"
@@ -8,6 +9,7 @@
 #include "document/source_data.h"
 #include "generaldiagram/general_model.h"
 #include "platform/sql/sql_connection.h"
+#include "records/rec_asi.h"
 #include "records/tt_rec.h"
 #include "symbols/diagram_log.h"
 
@@ -140,7 +142,8 @@ TGeneralLabels::TGeneralLabels(TProjectDocument& doc) : m_doc(doc)
     m_tabs = CreateRecordDataset(QStringLiteral("FerTabs"));
     m_kans = CreateRecordDataset(QStringLiteral("FerKans"));
     m_gen = CreateRecordDataset(QStringLiteral("FerGen"));
-    for (TJvKprFerDataset* ds : {m_cirs.get(), m_conf.get(), m_tabs.get(), m_kans.get(), m_gen.get()})
+    m_asi = CreateRecordDataset(QStringLiteral("FerASI"));
+    for (TJvKprFerDataset* ds : {m_cirs.get(), m_conf.get(), m_tabs.get(), m_kans.get(), m_gen.get(), m_asi.get()})
         if (ds)
             ds->Open();
 }
@@ -154,6 +157,7 @@ void TGeneralLabels::ComposeChpsEtiq(const TOptEtiqUnif& o, platform::SqlConnect
     m_fields.cir = Translate(ChosenNumbers(o.ChampsCir, 16), m_cirs.get(), m_conf.get(), db);
     m_fields.tab = Translate(ChosenNumbers(o.ChampsTab, 10), m_tabs.get(), nullptr, db);
     m_fields.kan = Translate(ChosenNumbers(o.ChampsKan, 10), m_kans.get(), nullptr, db);
+    m_fields.asi = Translate(ChosenNumbers(o.ChampsASI, 10), m_asi.get(), nullptr, db);
 }
 
 QString TGeneralLabels::labelText(TJvKprFerDataset& ds, TJvKprFerDataset* compliance, const std::vector<int>& fields,
@@ -178,6 +182,8 @@ QString TGeneralLabels::labelText(TJvKprFerDataset& ds, TJvKprFerDataset* compli
         QString value;
         try {
             value = source->GetStr(0, field.FieldName);
+            // Marks take their EN 61082 prefix when the project uses that marking.
+            value = GereEN61082(&m_doc, value, field.FieldName, sourceTable);
             const QString pick =
                 pm ? pm->ListOfFieldUSER(sourceTable, field.FieldName, false, language) : QString();
             value = LabelPickValue(value, pick.isEmpty() ? QStringList() : pick.split(u'\n'), field);
@@ -253,6 +259,23 @@ QString TGeneralLabels::ComposeEtiq(const TCir& node, int kind, bool normalSuppl
         const QString text =
             labelText(*m_gen, nullptr, m_fields.src, QStringLiteral("GEN"), 0, s->FData.NatSource == 2);
         m_gen->EmptyTable();
+        return text;
+    }
+    case 9: {
+        if (!o.AfficheASI || (node.Recept != 6 && node.Recept != 9) || m_fields.asi.empty() || !m_asi)
+            return {};
+        // The UPS is known by the board's name, else by the reference the board keeps of it.
+        TRecASI ups{};
+        if (!m_doc.LitAsi(node.NomTab, ups)) {
+            TTRec board{};
+            if (!m_doc.LitTabKan(node.NomTab, board) || board.DebR.tRec == 27 ||
+                !m_doc.LitAsi(board.Tab.TabEx.GUID.text(), ups))
+                return {};
+        }
+        m_asi->EmptyTable();
+        m_asi->SetRec(-1, &ups, sizeof(TRecASI));
+        const QString text = labelText(*m_asi, nullptr, m_fields.asi, QStringLiteral("ASI"), 0, false);
+        m_asi->EmptyTable();
         return text;
     }
     default: return {};

@@ -39,7 +39,7 @@ bool BoardFieldHidden(const QString& fieldName, uint8_t mode);
 // The fields of the labels, by kind of object: dataset field positions
 // (compliance fields of circuits as position + 1000), in the order chosen.
 struct TLabelFieldLists {
-    std::vector<int> cir, src, tab, kan;
+    std::vector<int> cir, src, tab, kan, asi;
 };
 
 class TGeneralLabels {
@@ -52,8 +52,9 @@ public:
     const TLabelFieldLists& Fields() const { return m_fields; }
 
     // The label of a node: kind 2 or 8 a circuit, 6 the distribution it
-    // feeds, 7 a supply (the normal one when `normalSupply`). Empty when the
-    // options show no such label or no value is there.
+    // feeds, 7 a supply (the normal one when `normalSupply`), 9 the UPS of
+    // the board it feeds. Empty when the options show no such label or no
+    // value is there.
     QString ComposeEtiq(const TCir& node, int kind, bool normalSupply);
 
 private:
@@ -63,7 +64,7 @@ private:
     TProjectDocument& m_doc;
     TOptEtiqUnif m_options{};
     TLabelFieldLists m_fields;
-    std::unique_ptr<TJvKprFerDataset> m_cirs, m_conf, m_tabs, m_kans, m_gen;
+    std::unique_ptr<TJvKprFerDataset> m_cirs, m_conf, m_tabs, m_kans, m_gen, m_asi;
 };
 
 } // namespace fer

@@ -653,6 +653,8 @@ void TGeneralDiagram::upsSymbol(TCir* node, int x, int head)
     if (Labels)
         CirData.SetData(x, head - 2, QString(), node, IdcNul, true);
     CirData.SetData(x, head, QString(), node, 256, true);
+    if (Labels && head > 3)
+        AddEtiq(node, x + 1, 9, head - 3);
 }
 
 void TGeneralDiagram::secondSupply(TCir* node, int& x, int r0, bool calculPosX)

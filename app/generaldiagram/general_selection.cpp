@@ -1,5 +1,6 @@
 #include "generaldiagram/general_selection.h"
 
+#include "document/project_document.h"
 #include "generaldiagram/general_diagram.h"
 #include "services/program_limits.h"
 
@@ -125,6 +126,85 @@ std::vector<int> BlockSel2TabIdx(const TGeneralDiagram& diagram, const std::opti
             out.push_back(cell->Index);
         }
     return out;
+}
+
+TCirUnderCell FindCirUnderCell(const TGeneralDiagram& diagram, int col, int row, int selIdx, bool exact)
+{
+    TCirUnderCell out;
+    if (col < 1 || row < 1)
+        return out;
+    const TListCirData& cells = diagram.CirData;
+    // 1. The node of the active cell; a label column stands for the
+    // distribution or sub-busbar on its left.
+    bool shifted = false;
+    const TCir* active = nullptr;
+    if (const TCirData* cell = cells.CirDataFindItem(col, row)) {
+        active = NodeOfIndex(diagram, cell->Index);
+    } else {
+        const int left = GetActiveCellType(diagram, col - 1, row);
+        if (left == ckDistrib || left == ckSubBusbar) {
+            active = NodeOfIndex(diagram, cells.CirDataFindItem(col - 1, row)->Index);
+            shifted = true;
+        }
+    }
+    // 2. Down the column, the first circuit cell or the first row without a cell.
+    int below = row + 1;
+    const TCirData* found = nullptr;
+    for (;; ++below) {
+        const TCirData* c = cells.CirDataFindItem(col, below);
+        if (!c)
+            break;
+        if (c->Index <= kDistribIndex) {
+            found = c;
+            break;
+        }
+    }
+    // 3. None there, or an empty piece: along that row to the left.
+    if (!found || found->Symbole == diagram.IdcNul) {
+        if (!exact)
+            shifted = true;
+        found = nullptr;
+        for (int c = col - 1; c >= 1; --c) {
+            const TCirData* d = cells.CirDataFindItem(c, below);
+            if (d && d->Symbole != diagram.IdcNul) {
+                found = d;
+                break;
+            }
+        }
+    }
+    // 4. The circuit of that cell and the position it gives.
+    if (!found || found->Index <= 0 || found->Index >= kDistribIndex)
+        return out;
+    out.Cir = diagram.CollCir.FindCirByIndex(found->Index);
+    if (!out.Cir)
+        return out;
+    out.Position = out.Cir->NoIndex + (shifted ? 1 : 0);
+    if (out.Position + kDistribIndex == selIdx)
+        ++out.Position;
+    // 5. A place under the active node, or anywhere below a main board.
+    const auto mainBoard = [&](const TCir* n) {
+        return n && !n->NomTab.isEmpty() && (diagram.Doc.TabIsTGBTN(n->NomTab) || diagram.Doc.TabIsTGBTS(n->NomTab));
+    };
+    out.Found = (active && out.Cir->Amont == active) || mainBoard(active);
+    return out;
+}
+
+bool MajIDispoTab(TGeneralDiagram& diagram, const QString& name, const QString& distribution)
+{
+    if (name.isEmpty())
+        return false;
+    TCir* node = nullptr;
+    for (int i = 0; i < diagram.CollCir.Count() && !node; ++i) {
+        TCir* n = diagram.CollCir.At(i);
+        const bool feeds = n->Recept == 6 || n->Recept == 7 || n->Recept == 9 || n->Recept == 10;
+        if (feeds && n->NomTab.compare(name, Qt::CaseInsensitive) == 0)
+            node = n;
+    }
+    TTRec rec{};
+    if (!node || !diagram.Doc.LitTabKan(distribution.isEmpty() ? name : distribution, rec))
+        return false;
+    node->IDispoTab = rec.recordType() == 27 ? rec.Kan.ResultKan.IDispoKan : rec.Tab.BilanData.IDispoTab;
+    return true;
 }
 
 } // namespace fer

@@ -65,4 +65,25 @@ QRect CalculEmpreinteSource(const TGeneralDiagram& diagram, const QString& name)
 // alone when positive.
 std::vector<int> BlockSel2TabIdx(const TGeneralDiagram& diagram, const std::optional<QRect>& block, int selIdx);
 
+// Where new or pasted circuits go for the active cell (col, row): the first
+// circuit cell below it (stepping left along that row when there is none or
+// it is empty), and the position after which to insert: that circuit's
+// number, plus 1 when the active cell is a label column or (unless `exact`)
+// the search stepped left, plus 1 more when that lands on the selected
+// distribution's feeder (`selIdx` - 10000). The diagram's nodes stay as they
+// are: the position is returned apart.
+struct TCirUnderCell {
+    const TCir* Cir = nullptr; // the circuit found; none when no place
+    int Position = 0;          // meaningful with a circuit
+    // The circuit hangs under the active cell's node, or that node's
+    // distribution is a main board of the normal or backup supply.
+    bool Found = false;
+};
+TCirUnderCell FindCirUnderCell(const TGeneralDiagram& diagram, int col, int row, int selIdx, bool exact);
+
+// The node feeding the distribution or sub-busbar `name` takes the available
+// current of the record of `distribution` (`name` when empty): a busbar
+// trunking's, else a board's. False when the node or the record is missing.
+bool MajIDispoTab(TGeneralDiagram& diagram, const QString& name, const QString& distribution = {});
+
 } // namespace fer

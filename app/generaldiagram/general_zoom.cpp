@@ -75,4 +75,13 @@ int ZoomStepCell(int cell, bool zoomIn)
     return cell > 5 ? cell - a : cell;
 }
 
+int ZoomToBlockCell(const QSize& client, int columns, int rows)
+{
+    if (columns <= 2 && rows <= 2)
+        return 0;
+    const int side = std::min(int(std::lround(double(client.width()) / std::max(1, columns))),
+                              int(std::lround(double(client.height()) / std::max(1, rows))));
+    return side >= 1 ? side : 0;
+}
+
 } // namespace fer

@@ -40,4 +40,10 @@ TFitZoom CalcZoomGlobal(const QSize& client, int columns, int rows, int referenc
 // above 5); the cell unchanged beyond those limits.
 int ZoomStepCell(int cell, bool zoomIn);
 
+// The cell side that fits a block drawn in zoom-window mode (`columns` x
+// `rows` cells) into the client area; 0 when the block spans at most two
+// columns and two rows (its end cell is only made active) or when not even
+// a side of 1 pixel fits.
+int ZoomToBlockCell(const QSize& client, int columns, int rows);
+
 } // namespace fer

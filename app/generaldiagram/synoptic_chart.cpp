@@ -8,6 +8,7 @@
 #include "controls/images_module.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "helpers/drawing_helpers.h"
 #include "platform/orgchart/org_chart.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +86,13 @@ TSynoptiqueFrm::TSynoptiqueFrm(TProjectDocument& doc, QWidget* chartParent) : FC
     ApplyNodeSize();
     FSettings = LoadSynopticSettings();
     BuildActions();
+    // The selected box: a pale tint of the highlight over the window colour
+    // (the blend treats each component alike, so the byte order is its own).
+    const QPalette palette = dxOrgChart1->palette();
+    dxOrgChart1->SelectedColor = QColor::fromRgb(
+        QRgb(PaleColor(palette.window().color().rgb() & 0xFFFFFFu, palette.highlight().color().rgb() & 0xFFFFFFu)));
+    dxOrgChart1->SelectedTextColor = palette.windowText().color();
+    dxOrgChart1->OnMouseMove = [this](TOcNode* node, const QPoint& at) { ChartMouseMove(node, at); };
     dxOrgChart1->OnDrawNode = [this](QPainter& painter, const TOcNode& node, const QRectF& rect, bool selected) {
         const TNodeRec* rec = NodeRec(node);
         if (FView == TSynopticView::Standard || !rec) {
@@ -132,7 +141,11 @@ QStringList TSynoptiqueFrm::Verify() const
     return VerifyReport(FView, FSettings, FCurDoc.FileName(), when, NodesBelowRoot());
 }
 
-TSynoptiqueFrm::~TSynoptiqueFrm() = default;
+TSynoptiqueFrm::~TSynoptiqueFrm()
+{
+    if (dxOrgChart1)
+        dxOrgChart1->OnMouseMove = {};
+}
 
 TNodeRec* TSynoptiqueFrm::NodeRec(TOcNode& node) { return std::any_cast<TNodeRec>(&node.Data); }
 const TNodeRec* TSynoptiqueFrm::NodeRec(const TOcNode& node) { return std::any_cast<TNodeRec>(&node.Data); }
@@ -346,6 +359,57 @@ void TSynoptiqueFrm::RefreshSourceData(TOcNode& node)
     r->IDispo = r->SigmaI = 0;
     r->I1Tab = r->I2Tab = r->I3Tab = 0;
     r->Desequilibre = 0;
+}
+
+QString SynopticHint(const TNodeRec& rec, TSynopticView view)
+{
+    const bool supply = rec.TypeDist == kNodeSupply;
+    const auto amps = [](float v) { return QString::asprintf("%.2f", double(v)); };
+    QString text;
+    switch (view) {
+    case TSynopticView::Consommation:
+        text = supply ? QStringLiteral("I autorisé : %1 A").arg(amps(rec.IAutorise))
+                      : QStringLiteral("I autorisé : %1 A\nI consommé : %2 A\nI disponible: %3 A")
+                            .arg(amps(rec.IAutorise), amps(rec.SigmaI), amps(rec.IDispo));
+        break;
+    case TSynopticView::EtatDist:
+        if (supply)
+            break;
+        text = rec.DistIsCalc && rec.NbCirNonCalc != 0
+                   ? QStringLiteral("Nb de circuits : %1\nNb de circuits non calculés : %2")
+                         .arg(rec.NbCirTotal)
+                         .arg(rec.NbCirNonCalc)
+                   : QStringLiteral("Nb de circuits : %1").arg(rec.NbCirTotal);
+        break;
+    case TSynopticView::RepartPhase:
+        if (!supply && (rec.I1Tab > 1e-10f || rec.I2Tab > 1e-10f || rec.I3Tab > 1e-10f))
+            text = QStringLiteral("Phase 1: %1 A\nPhase 2: %2 A\nPhase 3: %3 A")
+                       .arg(amps(rec.I1Tab), amps(rec.I2Tab), amps(rec.I3Tab));
+        break;
+    default: break;
+    }
+    return text.isEmpty() ? rec.NameDist : rec.NameDist + QLatin1Char('\n') + text;
+}
+
+namespace {
+// The node whose hint was composed last, shared by every synoptic window
+// (compared only, never read).
+const void* s_lastHintNode = nullptr;
+} // namespace
+
+void TSynoptiqueFrm::ChartMouseMove(TOcNode* node, const QPoint& globalPos)
+{
+    if (node == s_lastHintNode)
+        return;
+    s_lastHintNode = node;
+    dxOrgChart1->setToolTip(QString());
+    QToolTip::hideText();
+    const TNodeRec* rec = node ? NodeRec(*node) : nullptr;
+    if (!rec)
+        return;
+    const QString hint = SynopticHint(*rec, FView);
+    dxOrgChart1->setToolTip(hint);
+    QToolTip::showText(globalPos, hint, dxOrgChart1);
 }
 
 } // namespace fer

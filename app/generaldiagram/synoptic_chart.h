@@ -14,6 +14,7 @@
 class QAction;
 class QMenu;
 class QPixmap;
+class QPoint;
 class QWidget;
 
 namespace platform {
@@ -46,6 +47,11 @@ struct TNodeRec {
 // The unbalance in percent of three phase currents: the largest difference
 // over the largest current; 0 when no current flows.
 float PhaseUnbalance(float i1, float i2, float i3);
+
+// The hint of a node in a view: its name on the first line, then its
+// figures (currents with two decimals); none for a supply in the state and
+// phase views, nor when no phase current flows, nor in the standard view.
+QString SynopticHint(const TNodeRec& rec, TSynopticView view);
 
 class TSynoptiqueFrm {
 public:
@@ -114,6 +120,9 @@ public:
     bool EndDrag(platform::TOcNode& dragged, platform::TOcNode* target);
     // The actions' enabled state from the selection.
     void UpdateActions();
+    // The pointer over `node` (null: none): its hint shown at `globalPos`
+    // when the node differs from the last one any synoptic showed.
+    void ChartMouseMove(platform::TOcNode* node, const QPoint& globalPos);
 
     QMenu* PopupMenu1 = nullptr;
     QAction *ActEdit = nullptr, *ActAtteindre = nullptr, *ActRechercher = nullptr, *ActEditerAlertes = nullptr;
@@ -128,6 +137,9 @@ public:
     std::function<void()> OnEditAlerts;
     std::function<void(TSynopticView view)> OnViewChosen;
     std::function<void(bool enabled)> OnZoomPanelEnabled;
+    // Opens the board or busbar-trunking form of a distribution (one fed by
+    // no circuit); true when it was changed. Unset: nothing opens.
+    std::function<bool(const QString& distribution)> OnInfoDistrib;
     QString FShearchNameName;
     int FNumCir = -1;
 

@@ -310,6 +310,8 @@ void TSynoptiqueFrm::ActEditExecute(TOcNode& node)
                     FCurDoc.SaisCir(no);
             } else {
                 SetCurrentDistribution(FCurDoc, rec->NameDist);
+                if (OnInfoDistrib)
+                    OnInfoDistrib(rec->NameDist);
             }
             // 3. The figures around it.
             if (TOcNode* parent = node.Parent()) {

@@ -352,6 +352,36 @@ void TUnifGen::ZoomStep(bool zoomIn, int col, int row)
         UnifGenGrid->ShowCell(col, row, 4);
 }
 
+void TUnifGen::SetZoomMode(TZoomMode mode)
+{
+    ZoomMode = mode;
+    if (QTableView* view = UnifGenGrid ? UnifGenGrid->View() : nullptr)
+        view->viewport()->setCursor(mode == TZoomMode::None ? Qt::ArrowCursor
+                                    : mode == TZoomMode::Window ? Qt::CrossCursor
+                                                                : Qt::PointingHandCursor);
+}
+
+void TUnifGen::ZoomToBlock(const QRect& block)
+{
+    if (!UnifGenGrid)
+        return;
+    QTableView* view = UnifGenGrid->View();
+    const QSize client = view ? view->viewport()->size() : UnifGenGrid->size();
+    const int cell = ZoomToBlockCell(client, block.width(), block.height());
+    if (cell <= 0) {
+        UnifGenGrid->SetActiveCell({block.right(), block.bottom()});
+        return;
+    }
+    if (!VuePerso)
+        OldZoom = ZoomIndex;
+    VuePerso = true;
+    ZoomIndex = int(GeneralZoomItems(false).size());
+    SetCellSize(cell);
+    UnifGenGrid->SetActiveCell({block.left(), block.top()});
+    UnifGenGrid->ShowCell(block.left(), block.top(), 0);
+    SetTrackZoom();
+}
+
 void TUnifGen::drawItem(int col, int row, intptr_t dc, const QRect& rect)
 {
     auto* painter = reinterpret_cast<QPainter*>(dc);

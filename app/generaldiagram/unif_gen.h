@@ -14,6 +14,7 @@
 #include "platform/spread/spread_messages.h"
 
 #include <QHash>
+#include <functional>
 #include <optional>
 #include <memory>
 
@@ -69,6 +70,16 @@ public:
     void SetTrackZoom();
     // One zoom step in or out around a cell.
     void ZoomStep(bool zoomIn, int col, int row);
+    // The zoom modes the main window sets: a block drawn zooms the diagram
+    // to it (window, once), a click zooms in around a cell, out with Ctrl
+    // (centre).
+    enum class TZoomMode { None, Window, Centre };
+    TZoomMode ZoomMode = TZoomMode::None;
+    void SetZoomMode(TZoomMode mode);
+    // The window mode ended after its block (the main window unticks its command).
+    std::function<void()> OnZoomModeEnded;
+    // The block (grid cells) fitted into the window, its first cell at the top left.
+    void ZoomToBlock(const QRect& block);
 
     void FirstInit() override;
     // Opens the system symbol library again (after the configuration database changed).
@@ -106,6 +117,9 @@ public:
     // A block of cells dropped on another cell: its circuits move under the
     // distribution (or sub-busbar) of that cell, in one undo step.
     bool MoveBlock(const QRect& block, int newCol, int newRow);
+    // The same dropped with Ctrl held: its circuits pasted at that cell (one
+    // target cell, the step "Coller") and the diagram rebuilt.
+    bool CopyBlock(const QRect& block, int newCol, int newRow);
     void UnifGenGridDragDropBlock(platform::spread::SS_DragDropPacket& p);
     // The context menu of the grid at a screen point.
     void ShowPopupMenu(const QPoint& global);
@@ -116,6 +130,10 @@ public:
     bool UnifGenGridCut(int col, int row, int col2, int row2);
     bool UnifGenGridDel(int col, int row, int col2, int row2);
     bool UnifGenGridPaste(int col, int row, int col2, int row2);
+    // The end of a block selection: the block a drag may start from, and
+    // the circuit band showing its circuits' style, consumption and length.
+    void UnifGenGridBlockSelected(int col, int row, int col2, int row2);
+    std::optional<QRect> DragBlock;
     // Set while a paste runs (another one waits).
     bool OkForPast = true;
     // Circuits of a style created under the selected distribution (message 1337).

@@ -14,7 +14,9 @@
 #include "generaldiagram/general_moves.h"
 #include "generaldiagram/general_zoom.h"
 #include "generaldiagram/hover_card.h"
+#include "helpers/drawing_helpers.h"
 #include "platform/window_messages.h"
+#include "services/program_limits.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -48,6 +50,14 @@ void TUnifGen::installInteraction()
         handled = true;
         return UnifGenGridPaste(c, r, c2, r2);
     };
+    UnifGenGrid->OnBlockSelected = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2) {
+        UnifGenGridBlockSelected(c, r, c2, r2);
+    };
+    UnifGenGrid->OnBlockDeselected = [this](TCustomFSpread8*) { DragBlock.reset(); };
+    UnifGenGrid->OnClick = [this](TCustomFSpread8*, int32_t col, int32_t row) {
+        if (ZoomMode == TZoomMode::Centre && col >= 1 && row >= 1)
+            ZoomStep(!IsCtrlDown(), col, row);
+    };
     HoverCard = new TMyCustomControl(UnifGenGrid);
     if (QTableView* view = UnifGenGrid->View())
         view->viewport()->installEventFilter(this);
@@ -77,7 +87,7 @@ bool TUnifGen::eventFilter(QObject* watched, QEvent* event)
 
 void TUnifGen::UnifGenGridMouseMove(int x, int y)
 {
-    if (!HoverCard || !FDiagram || !FCurAffaire || Updating || !UptoDate)
+    if (!HoverCard || !FDiagram || !FCurAffaire || Updating || !UptoDate || ZoomMode == TZoomMode::Window)
         return;
     const int zoom = ZoomOfCell(CellSize, 30);
     const bool display = FCurAffaire->FOptGen.OptGrids.UGDisplayCalculType;
@@ -217,6 +227,25 @@ bool TUnifGen::MoveBlock(const QRect& block, int newCol, int newRow)
     return true;
 }
 
+bool TUnifGen::CopyBlock(const QRect& block, int newCol, int newRow)
+{
+    if (!FDiagram || !FCurAffaire || FCurAffaire->GetModifInterdite() || FCurAffaire->ProcessingPaste)
+        return false;
+    TCirArray records;
+    SelectBlock2CirArray(*FCurAffaire, *FDiagram, block, block.left(), block.top(), records);
+    if (records.Count() == 0)
+        return false;
+    // The item under the pointer becomes the selection the records go under.
+    SelectCell(newCol, newRow);
+    const QPoint at(newCol, newRow);
+    if (!PasteCirArray(*FCurAffaire, *FDiagram, Sel, records, QRect(at, at), at))
+        return false;
+    if (FCurAffaire->RebuildTreeView)
+        FCurAffaire->RebuildTreeView();
+    UpdateUnifGen();
+    return true;
+}
+
 bool TUnifGen::UnifGenGridCopy(int col, int row, int col2, int row2)
 {
     if (!FDiagram || !FCurAffaire)
@@ -259,7 +288,10 @@ bool TUnifGen::UnifGenGridPaste(int col, int row, int col2, int row2)
     TCirArray records;
     if (!CirArrayFromClipBoard(*FCurAffaire, records))
         return false;
-    if (!PasteCirArray(*FCurAffaire, *FDiagram, Sel, records, QRect(QPoint(col, row), QPoint(col2, row2))))
+    const TSS_CellCoord active = UnifGenGrid->ActiveCell();
+    const std::optional<QPoint> at =
+        active.Col > 0 && active.Row > 0 ? std::optional<QPoint>(QPoint(active.Col, active.Row)) : std::nullopt;
+    if (!PasteCirArray(*FCurAffaire, *FDiagram, Sel, records, QRect(QPoint(col, row), QPoint(col2, row2)), at))
         return false;
     if (FCurAffaire->RebuildTreeView)
         FCurAffaire->RebuildTreeView();
@@ -275,7 +307,36 @@ void TUnifGen::UnifGenGridDragDropBlock(platform::spread::SS_DragDropPacket& p)
         return;
     const QRect block(QPoint(std::max(1, p.Col), std::max(1, p.Row)),
                       QPoint(p.Col2 < 0 ? p.Col : p.Col2, p.Row2 < 0 ? p.Row : p.Row2));
-    MoveBlock(block, p.NewCol, p.NewRow);
+    // With Ctrl the circuits are copied there, else moved.
+    if (IsCtrlDown())
+        CopyBlock(block, p.NewCol, p.NewRow);
+    else
+        MoveBlock(block, p.NewCol, p.NewRow);
+}
+
+void TUnifGen::UnifGenGridBlockSelected(int col, int row, int col2, int row2)
+{
+    if (!FDiagram || !FCurAffaire)
+        return;
+    const QRect block(QPoint(std::max(1, col), std::max(1, row)),
+                      QPoint(col2 < 0 ? UnifGenGrid->MaxCols() : col2, row2 < 0 ? UnifGenGrid->MaxRows() : row2));
+    // In zoom-window mode the block is the area to zoom to, once.
+    if (ZoomMode == TZoomMode::Window) {
+        UnifGenGrid->DeSelectBlock();
+        if (block.width() > 1 || block.height() > 1)
+            ZoomToBlock(block);
+        SetZoomMode(TZoomMode::None);
+        if (OnZoomModeEnded)
+            OnZoomModeEnded();
+        return;
+    }
+    DragBlock = block;
+    TCirArray records;
+    SelectBlock2CirArray(*FCurAffaire, *FDiagram, block, block.left(), block.top(), records);
+    if (records.Count() > 1 && FCurAffaire->EditServices.InitializeBandeau) {
+        const TBlockBand band = BlockBandOfRecords(records);
+        FCurAffaire->EditServices.InitializeBandeau(band.style, band.consumption, band.length, band.flags);
+    }
 }
 
 void TUnifGen::ShowPopupMenu(const QPoint& global)
@@ -315,7 +376,11 @@ int TUnifGen::CreateFromTemplate(uint32_t wParam, const TRecCir& templ)
         target.Jdb = node->NomTab;
     }
     const int count = CreationCount(wParam, SelectedBlock(), FDiagram->Labels);
-    const QStringList made = CreateCircuits(*FCurAffaire, target, templ.DataSais.Style.text(), count);
+    // At the place under the active cell, else after the distribution's last circuit.
+    const TSS_CellCoord active = UnifGenGrid->ActiveCell();
+    const TCirUnderCell under = FindCirUnderCell(*FDiagram, active.Col, active.Row, Sel.Idx, false);
+    const int position = under.Found ? std::clamp(under.Position, 1, int(MaxCirs())) : 0;
+    const QStringList made = CreateCircuits(*FCurAffaire, target, templ.DataSais.Style.text(), count, position);
     if (!made.isEmpty())
         UpdateUnifGen();
     return int(made.size());

@@ -220,6 +220,15 @@ const QStringList& RuledCommands()
         QStringLiteral("ActGridSRapideRowHeader"),
         QStringLiteral("ActSucc"),
         QStringLiteral("ActSupprimerFolio"),
+        QStringLiteral("ActSchemaSimple"),
+        QStringLiteral("ActSchemaComplet"),
+        QStringLiteral("ActUGenSimple"),
+        QStringLiteral("ActUGenEtiq"),
+        QStringLiteral("ActUGenCfg"),
+        QStringLiteral("ActUGenVue"),
+        QStringLiteral("ActUGenNVue"),
+        QStringLiteral("ActUGenInZoom"),
+        QStringLiteral("ActUGenInZoomCentre"),
     };
     return names;
 }
@@ -328,6 +337,14 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     // Folio commands with nothing to do.
     if (in(name, {"ActSucc", "ActSupprimerFolio"}))
         return false;
+    // The diagram modes: the board diagram's while it is shown outside the
+    // synoptic, the general diagram's while it is shown.
+    if (in(name, {"ActSchemaSimple", "ActSchemaComplet"}))
+        return c.p && c.view == V::tvUnifTab && !c.synopticGroup;
+    if (in(name, {"ActUGenSimple", "ActUGenEtiq", "ActUGenCfg", "ActUGenVue", "ActUGenInZoom", "ActUGenInZoomCentre"}))
+        return c.p && c.view == V::tvUnifGen;
+    if (name == QLatin1String("ActUGenNVue"))
+        return true;
     return std::nullopt;
 }
 

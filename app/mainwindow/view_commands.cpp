@@ -3,6 +3,8 @@
 
 #include "mainwindow/desktop_save.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/command_captions.h"
+#include "mainwindow/command_images.h"
 
 #include "boarddiagram/unif_tab.h"
 #include "circuits/srapide.h"
@@ -14,14 +16,24 @@
 #include "platform/window_messages.h"
 #include "circuits/list_circuits.h"
 #include "helpers/message_dialogs.h"
+#include "generaldiagram/unif_gen.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
 #include "projectwindow/terminal_types.h"
 #include "projectwindow/work_views.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QToolBox>
+#include <QToolButton>
 
 namespace fer {
+
+namespace {
+// The preferences page "Unifilaire général".
+constexpr int kPrefsPageGeneralDiagram = 5;
+} // namespace
 
 void SetTerminalOption(TTRec& distribution, bool isBoard, TTerminalOption option, bool on)
 {
@@ -156,6 +168,129 @@ void TMainFerlan5::wireViewCommands()
         if (c->ShowGrid() == TShowVision::tvUnifTab || c->ShowGrid() == TShowVision::tvUnifGen)
             c->SendToActiveView(platform::WM_REFRESH_VIEW, 1, -1);
     });
+    // ---- the diagram modes
+    // The mode commands that no menu or ribbon group carries are made here
+    // (the tool panels of the status line show them).
+    for (const char* name :
+         {"ActSchemaSimple", "ActSchemaComplet", "ActUGenSimple", "ActUGenEtiq", "ActUGenInZoomCentre", "ActUGenCfg"}) {
+        QAction*& a = m_surfaces.actions[QString::fromLatin1(name)];
+        if (!a) {
+            a = new QAction(CommandCaption(QString::fromLatin1(name)), this);
+            a->setObjectName(QString::fromLatin1(name));
+            a->setIcon(CommandIcon(QString::fromLatin1(name)));
+        }
+    }
+    // The study group shows the view first when another group is open.
+    const auto showInStudy = [this](TMDIChild& c, const char* viewCommand) {
+        auto* frame = qobject_cast<TProjectWindow*>(c.parent());
+        if (frame && frame->NavigationPane() && frame->NavigationPane()->currentIndex() != 0)
+            ActDispActiveWorkExecute(QString::fromLatin1(viewCommand), &c);
+    };
+    // The board diagram simplified or continuous: the preference changed when
+    // it differs, the folios closed, the cells sized again.
+    const auto boardMode = [this, showInStudy](TMDIChild* c, bool continuous) {
+        if (!c)
+            return;
+        showInStudy(*c, "ActDispUnifTab");
+        if (c->FOptGen.OptGrids.DisplayImg != continuous) {
+            TPreferencesAfr prefs = c->FOptGen;
+            prefs.OptGrids.DisplayImg = continuous;
+            c->SetOptGen(prefs);
+        }
+        if (auto* board = dynamic_cast<TUnifTab*>(WorkView(*c, TShowVision::tvUnifTab))) {
+            board->SetModeFolio(false);
+            board->FGeometry.displayImg = continuous;
+            if (board->UnifTabGrid) {
+                board->TailleCells();
+                board->RefreshAll();
+            }
+        }
+        UpdateUnifTabButtons();
+    };
+    on("ActSchemaSimple", [boardMode](TMDIChild* c) { boardMode(c, false); });
+    on("ActSchemaComplet", [boardMode](TMDIChild* c) { boardMode(c, true); });
+    // The general diagram with or without label columns: the preference
+    // changed when it differs and the diagram built again.
+    const auto generalMode = [this, showInStudy](TMDIChild* c, bool labels) {
+        if (!c)
+            return;
+        c->FAucunClic = true;
+        auto* general = dynamic_cast<TUnifGen*>(WorkView(*c, TShowVision::tvUnifGen));
+        if (general && general->Updating)
+            return;
+        showInStudy(*c, "ActDispUnifGen");
+        if (c->FOptGen.OptGrids.UGEtiquettes != labels) {
+            TPreferencesAfr prefs = c->FOptGen;
+            prefs.OptGrids.UGEtiquettes = labels;
+            c->SetOptGen(prefs);
+            if (c->ShowGrid() == TShowVision::tvUnifGen)
+                c->SendToActiveView(platform::WM_REFRESH_VIEW, 1, -1);
+            else if (general)
+                general->UptoDate = false;
+        }
+        UpdateUnifGenButtons();
+    };
+    on("ActUGenSimple", [generalMode](TMDIChild* c) { generalMode(c, false); });
+    on("ActUGenEtiq", [generalMode](TMDIChild* c) { generalMode(c, true); });
+    // The preferences open on the general diagram's page.
+    on("ActUGenCfg", [this](TMDIChild* c) {
+        if (!c)
+            return;
+        m_settings.PrefActivePage = uint8_t(kPrefsPageGeneralDiagram);
+        ActOutilPrefsExecute();
+    });
+    // The zoom modes of the general diagram, each leaving the other.
+    const auto zoomMode = [this](TMDIChild* c, const char* name, const char* other, TUnifGen::TZoomMode mode) {
+        QAction* a = Command(QString::fromLatin1(name));
+        if (QAction* o = Command(QString::fromLatin1(other)))
+            o->setChecked(false);
+        auto* general = c ? dynamic_cast<TUnifGen*>(WorkView(*c, TShowVision::tvUnifGen)) : nullptr;
+        if (!general) {
+            if (a)
+                a->setChecked(false);
+            return;
+        }
+        general->OnZoomModeEnded = [a] {
+            if (a)
+                a->setChecked(false);
+        };
+        general->SetZoomMode(a && a->isChecked() ? mode : TUnifGen::TZoomMode::None);
+    };
+    on("ActUGenInZoom", [zoomMode](TMDIChild* c) {
+        zoomMode(c, "ActUGenInZoom", "ActUGenInZoomCentre", TUnifGen::TZoomMode::Window);
+    });
+    on("ActUGenInZoomCentre", [zoomMode](TMDIChild* c) {
+        zoomMode(c, "ActUGenInZoomCentre", "ActUGenInZoom", TUnifGen::TZoomMode::Centre);
+    });
+    for (const char* name : {"ActUGenInZoom", "ActUGenInZoomCentre"})
+        if (QAction* a = Command(QString::fromLatin1(name)))
+            a->setCheckable(true);
+    on("ActUGenVue", [](TMDIChild*) {});
+    on("ActUGenNVue", [](TMDIChild*) {});
+    // The mode buttons of the status line's tool panels.
+    const auto modeButtons = [this](QWidget* panel, std::initializer_list<std::pair<const char*, const char*>> buttons) {
+        if (!panel || panel->layout())
+            return;
+        auto* row = new QHBoxLayout(panel);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        for (const auto& [object, command] : buttons) {
+            QAction* a = Command(QString::fromLatin1(command));
+            if (!a)
+                continue;
+            auto* b = new QToolButton(panel);
+            b->setObjectName(QString::fromLatin1(object));
+            b->setAutoRaise(true);
+            b->setDefaultAction(a);
+            row->addWidget(b);
+        }
+    };
+    modeButtons(m_toolsUnifTab, {{"AdvToolButtonS", "ActSchemaSimple"}, {"AdvToolButtonC", "ActSchemaComplet"}});
+    modeButtons(m_toolsUnifGen, {{"AdvToolBtnUG", "ActUGenSimple"},
+                                 {"AdvToolBtnUGEtiq", "ActUGenEtiq"},
+                                 {"BtnZoomFenetre", "ActUGenInZoom"},
+                                 {"BtnZoomCentre", "ActUGenInZoomCentre"}});
+
     on("ActWindowFige", [](TMDIChild* c) {
         if (!c)
             return;

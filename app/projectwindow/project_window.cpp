@@ -10,6 +10,7 @@
 
 #include "calcrules/manufacturer_files.h"
 #include "circuits/list_circuits.h"
+#include "projectwindow/distribution_info.h"
 #include "projectwindow/mdi_child.h"
 #include "records/rec_cir.h"
 #include "helpers/fer_exceptions.h"
@@ -34,8 +35,6 @@
 #include "projectwindow/work_views.h"
 #include "editing/diagram_order.h"
 #include "document/record_types.h"
-#include "boardforms/board_edit.h"
-#include "boardforms/trunking_edit.h"
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 #include "boards/ups_list.h"
@@ -345,20 +344,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     });
     // A board, an LV/LV transformer or a busbar trunking double-clicked in the tree opens its form.
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
-        if (!item)
-            return;
-        if (m_child->Tableaux().NoItem(item->text(0)) <= 0) {
-            if (m_child->KanaPrefs().NoItem(item->text(0)) <= 0)
-                return;
-            TKanEditContext kan{*m_child, m_child->KanaPrefs(), {}};
-            if (ShowKan(kan, item->text(0), QString()))
-                m_child->RafraichitVueActive();
-            return;
-        }
-        TBoardEditContext ctx{*m_child, m_child->Tableaux(), m_child->AsiList(),
-                              [this](int index, const TRecTab& rec) { m_child->EcritTab(index, rec); },
-                              [this](int index, const TRecASI& rec) { m_child->EcritAsi(index, rec); }, {}};
-        if (ShowBoard(ctx, item->text(0), QString()))
+        if (item && InfoDistrib(*m_child, item->text(0)))
             m_child->RafraichitVueActive();
     });
     // The editing bar above the views, and distributions renamed in the tree.

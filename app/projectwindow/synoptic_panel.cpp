@@ -13,6 +13,7 @@
 #include "platform/orgchart/org_chart.h"
 #include "platform/window_messages.h"
 #include "projectwindow/alerts_journal.h"
+#include "projectwindow/distribution_info.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/supply_view.h"
 #include "services/main_window_services.h"
@@ -135,6 +136,12 @@ void TSynopticPanel::AfficheSynoptique()
                     SetView(i);
         };
         m_chart->OnReachNode = [this](platform::TOcNode& node) { ReachDistribution(node); };
+        m_chart->OnInfoDistrib = [this](const QString& name) { return InfoDistrib(m_child, name); };
+        // The main window's zoom panel (its button and track bar) follows fit to page.
+        m_chart->OnZoomPanelEnabled = [this](bool enabled) {
+            if (QWidget* panel = window()->findChild<QWidget*>(QStringLiteral("PanelZoom")))
+                panel->setEnabled(enabled);
+        };
         buildTools();
         layout()->addWidget(m_chart->dxOrgChart1);
         m_child.FLSynoptiqueFrm = m_chart.get();

@@ -1,7 +1,9 @@
 #include "sources/source_dialog.h"
 
 #include "boardforms/board_form.h"
+#include "catalogues/manufacturer_names.h"
 #include "controls/form_placement.h"
+#include "controls/images_module.h"
 #include "controls/items_panel.h"
 #include "document/project_document.h"
 #include "helpers/input_real.h"
@@ -536,6 +538,7 @@ void TGenForm::BuildSource(QWidget* page)
     for (const auto& [n, l] : {std::pair{"dxPkrT", "LblPkrT"}, std::pair{"dxRt", "LblRt"}, std::pair{"dxXt", "LblXt"},
                                std::pair{"dxXo", "LblX0"}})
         Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QString::fromLatin1(n + 2) + u':', QLatin1String(l)));
+    BuildMagnetisation(f);
     auto* nb = Ligne(f, new QSpinBox, QStringLiteral("dxNbSourceInstallees"), QStringLiteral("Nb sources:"),
                      QStringLiteral("LblNbSourceInstallees"));
     auto* actives = new QWidget;
@@ -1286,18 +1289,20 @@ void TGenForm::BuildBoutons()
     FBtnVerrou->setCheckable(true);
     FBtnVerrou->setText(QStringLiteral("Verrou"));
     FBtnVerrou->setToolTip(QStringLiteral("Verrouillage de la source"));
-    auto* print = new QToolButton(band);
-    print->setObjectName(QStringLiteral("btnPrint"));
-    print->setText(QStringLiteral("Imprimer"));
-    auto* menu = new QMenu(print);
-    menu->setObjectName(QStringLiteral("pmPrint"));
-    QAction* apercu = menu->addAction(QStringLiteral("Aperçu"));
-    apercu->setCheckable(true);
-    apercu->setChecked(true);
-    print->setMenu(menu);
-    print->setPopupMode(QToolButton::InstantPopup);
     l->addWidget(FBtnVerrou);
-    l->addWidget(print);
+    BuildImpression(band, l);
+    // The HV tools' buttons, shown where the program offers their dialogs.
+    auto* courbes = new QToolButton(band);
+    courbes->setObjectName(QStringLiteral("CrbSelectiviteBtn"));
+    courbes->setText(QStringLiteral("Sélectivité HT/BT"));
+    auto* import = new QPushButton(QStringLiteral("Import Ferlan HT..."), band);
+    import->setObjectName(QStringLiteral("BtnImportFerlanHT"));
+    auto* importe = new QCheckBox(QStringLiteral("Import HT"), band);
+    importe->setObjectName(QStringLiteral("CkImportHT"));
+    for (QWidget* w : {static_cast<QWidget*>(courbes), static_cast<QWidget*>(import), static_cast<QWidget*>(importe)}) {
+        w->hide();
+        l->addWidget(w);
+    }
     l->addStretch();
     auto* aide = new QPushButton(QStringLiteral("Aide"), band);
     aide->setObjectName(QStringLiteral("BtnHelp"));
@@ -1460,6 +1465,7 @@ void TGenForm::Affiche()
     findChild<QLineEdit*>(QStringLiteral("dxRt"))->setText(Decimal(r.Rt * 1000, 2));
     findChild<QLineEdit*>(QStringLiteral("dxXt"))->setText(Decimal(r.Xt * 1000, 2));
     findChild<QLineEdit*>(QStringLiteral("dxXo"))->setText(Decimal(r.Xo, 2));
+    AfficheMagnetisation();
     findChild<QSpinBox*>(QStringLiteral("dxNbSourceInstallees"))->setValue(std::max<int>(r.NbSources, 1));
     findChild<QSpinBox*>(QStringLiteral("dxNBSourceMin"))->setValue(std::max<int>(r.NbSourceMin, 1));
     findChild<QSpinBox*>(QStringLiteral("dxNBSourceMax"))->setValue(std::max<int>(r.NbSourceMax, 1));
@@ -1497,8 +1503,20 @@ void TGenForm::Affiche()
         if (fabricant->count() == 0) {
             const QStringList codes = FModel.FabricantsCables();
             const QStringList libelles = FModel.LibellesFabricantsCables(codes);
-            for (int i = 0; i < codes.size(); ++i)
+            // Each with the image of its status: of the cable database, taken
+            // over from older projects, or known to the costing tool.
+            QList<QPixmap> images;
+            if (TImagesModule* module = ImagesModule(); module && module->HasList(QStringLiteral("ImageListFabCable"))) {
+                QList<QPixmap> source;
+                for (const QImage& image : module->List(QStringLiteral("ImageListFabCable")).images)
+                    source << QPixmap::fromImage(image);
+                images = BuildManufacturerImages(FModel.Source().Affaire(), source);
+            }
+            for (int i = 0; i < codes.size(); ++i) {
                 fabricant->addItem(libelles.at(i), codes.at(i));
+                if (i < images.size() && !images.at(i).isNull())
+                    fabricant->setItemIcon(i, QIcon(images.at(i)));
+            }
         }
         fabricant->setCurrentIndex(
             fabricant->findData(FModel.FabricantCable(), Qt::UserRole, Qt::MatchFixedString));
@@ -1650,6 +1668,9 @@ void TGenForm::Affiche()
     AfficheEtatCalcul(r.ARecalculer);
     FBtnCalcul->setEnabled(!FModel.Verrouille() && r.ARecalculer);
     FBtnVerrou->setEnabled(!FModel.LectureSeule());
+    // The print menu for what the supply is now.
+    EffaceItemsImpression();
+    AjouteItemsImpression();
     FInitialized = init;
 }
 

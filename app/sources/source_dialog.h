@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
@@ -34,6 +36,8 @@ class TSettingsStore;
 namespace fer {
 
 class TFormPlacement;
+class TPrinterOut;
+struct TModeleDoc;
 
 class TKprItemsPanel;
 class TSymboles;
@@ -81,6 +85,22 @@ public:
     void FichierCepSaisi(const QString& nom);
     // The recent standards of the button's menu.
     QMenu* MenuNormesRecentes() const { return FMenuNormes; }
+
+    // ---- the print menu (source_dialog_print.cpp): "Aperçu" (checked: the
+    // folio is previewed rather than printed), then an item for each folio
+    // the supply prints; the print button prints the last one chosen, the
+    // supply's sheet at first.
+    QMenu* MenuImpression() const { return FMenuImpression; }
+    QToolButton* BtnPrint() const { return FBtnPrint; }
+    // The folio items removed, then added again for what the supply is now.
+    void EffaceItemsImpression();
+    void AjouteItemsImpression();
+    // The folio of `model` previewed or printed with what the dialog holds
+    // (the working records go into the supply first); false when nothing printed.
+    bool ImprimeModele(const TModeleDoc& model);
+    void BtnPrintClick();
+    // Shows or prints the folio (tests replace it).
+    std::function<void(TPrinterOut& folio, bool preview)> RunFolio;
 
     // The editors, for the tests and the keyboard.
     QLineEdit* Repere() const { return FRepere; }
@@ -157,6 +177,10 @@ private:
     QComboBox* LigneFichier(QFormLayout* form, const QString& name, const QString& caption, const QString& label,
                             QToolButton*& button);
     void AfficheFichiers();
+    void BuildImpression(QWidget* band, QHBoxLayout* l);
+    // The transformer's magnetising data (source_dialog_magnetising.cpp).
+    void BuildMagnetisation(QFormLayout* f);
+    void AfficheMagnetisation();
 
     TGenFormModel FModel;
     bool FInitialized = false;
@@ -164,6 +188,11 @@ private:
     int16_t FOldUTransfo = 0;
     int FActualState = -1;
     QHash<QWidget*, QWidget*> FLabels; // editor -> its label
+    QMenu* FMenuImpression = nullptr;
+    QToolButton* FBtnPrint = nullptr;
+    QAction* FApercu = nullptr;
+    // The kind of folio the print button prints (none chosen yet: -1).
+    int FLastPrintKind = -1;
     QLabel* FImage2 = nullptr;
     QLabel* FSrcName = nullptr;
     QLabel* FLabel1 = nullptr;

@@ -168,6 +168,19 @@ void ReseauHT(TMiseEnPage& m, const TRecSource& s, const TRecSelectiviteHT& h, c
     m.Montre(QStringLiteral("LblVerifFerlanHTReseau"), importe);
     m.Montre(QStringLiteral("A_UtilitaireBoxHT"), c.boxHT && !importe);
     m.Active(QStringLiteral("A_UtilitaireBoxHT"), ht && !s.Verrou);
+    // The buttons of the HV part: the HV/LV selectivity curves (enabled
+    // once the supply is calculated), the import of an HV design project
+    // and the box that tells its data are imported, enabled only while it is.
+    const bool transfoHT = s.NatSource == 1 && ht;
+    m.Montre(QStringLiteral("CrbSelectiviteBtn"), c.selectiviteHTBT && transfoHT);
+    m.Active(QStringLiteral("CrbSelectiviteBtn"), !s.ARecalculer);
+    m.Montre(QStringLiteral("BtnImportFerlanHT"), c.importHT && ht);
+    m.Active(QStringLiteral("BtnImportFerlanHT"), !s.Verrou);
+    m.Montre(QStringLiteral("CkImportHT"), c.importHT && ht);
+    m.Active(QStringLiteral("CkImportHT"), importe);
+    // The transformer's magnetising data are given back to the catalogue's
+    // by unticking their forcing; an unforced box cannot be ticked by hand.
+    m.Active(QStringLiteral("dxDBTeNeForce"), ht && h.TransfoHT.TeNeHTForce && !s.Verrou);
     m.Montre(QStringLiteral("lbUnQ"), s.NatSource == 1);
     m.Montre(QStringLiteral("dxUnQ"), s.NatSource == 1);
     // HV supplies in parallel: a transformer's, with sources in parallel.

@@ -23,6 +23,11 @@ struct TContexteMiseEnPage {
     bool calcSpoParTab = false;   // the substation conductor calculated per board
     bool normale = true;          // the normal supply
     bool boxHT = false;           // the HV box program is offered
+    // The HV/LV selectivity curves and the import of an HV design project:
+    // each offered when the main window's setting is on and the program has
+    // the dialog behind its button (neither has one on this platform yet).
+    bool selectiviteHTBT = false;
+    bool importHT = false;
     uint8_t oldNatSource = 0;     // the nature before the current change
     bool raccordVisible = false;  // the backup's board choice is shown
     bool presenceReseauTerre = false; // the project declares an earth network

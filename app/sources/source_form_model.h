@@ -336,6 +336,12 @@ public:
     void SetFicFusHT(const QString& name);
     void SetCalibreFusHT(float rating);
     void SetLongueurCableHT(float metres);
+    // The transformer's magnetising data (source_form_magnetising.cpp): Te
+    // (`te`) or Ne typed become the user's (forced); unforcing them takes the
+    // transformer's of the project's table again, the transformer database's
+    // where the table gives none and the HV data apply.
+    void SetMagnetisationHT(bool te, float value);
+    void SetTeNeHTForce(bool on);
     // The thresholds of an HV breaker: I> never above I>>, T>> never above T>.
     void SetSeuilsHT(float iMax, float tMax, float iMin, float tMin);
     QStringList CalibresFusHT() const;

@@ -101,6 +101,7 @@ TOrgChart::TOrgChart(QWidget* parent) : QGraphicsView(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setRenderHint(QPainter::Antialiasing);
     setBackgroundBrush(palette().base());
+    viewport()->setMouseTracking(true);
 }
 
 TOrgChart::~TOrgChart()
@@ -375,7 +376,7 @@ void TOrgChart::DrawDefault(QPainter& painter, const TOcNode& node, const QRectF
         painter.drawPixmap(QPointF(text.left(), text.top()), image);
         text.setLeft(text.left() + image.width() + 4);
     }
-    painter.setPen(palette().text().color());
+    painter.setPen(selected && SelectedTextColor.isValid() ? SelectedTextColor : palette().text().color());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, node.Text);
 }
 
@@ -424,6 +425,8 @@ void TOrgChart::mouseMoveEvent(QMouseEvent* event)
             return;
         }
     }
+    if (!m_pressed && OnMouseMove)
+        OnMouseMove(NodeAt(event->position().toPoint()), event->globalPosition().toPoint());
     QGraphicsView::mouseMoveEvent(event);
 }
 

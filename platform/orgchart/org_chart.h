@@ -88,7 +88,9 @@ public:
 
     void SetImages(const std::vector<QPixmap>& images);
     const std::vector<QPixmap>& Images() const { return m_images; }
+    // The selected box's fill and text colours.
     QColor SelectedColor = QColor(0xcc, 0xe0, 0xf6);
+    QColor SelectedTextColor;
 
     // The box of a shown node in scene coordinates (empty when hidden).
     QRectF NodeRect(const TOcNode* node) const;
@@ -110,6 +112,9 @@ public:
     // A box dropped on `target` (null: dropped where nothing was); the owner
     // moves it (Move) or builds the chart again.
     std::function<void(TOcNode* dragged, TOcNode* target)> OnEndDrag;
+    // The pointer moved over the chart (not dragging): the box under it
+    // (null: none) and the pointer's screen position.
+    std::function<void(TOcNode* node, const QPoint& globalPos)> OnMouseMove;
     // Whether the in-place editor may open on a box (unset: it may).
     std::function<bool(TOcNode* node)> OnEditing;
     // The in-place editor closed with a changed text; the node already shows it.

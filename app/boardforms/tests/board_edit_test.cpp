@@ -4,6 +4,7 @@
 #include "boardforms/board_form.h"
 #include "boardforms/transformer_form.h"
 #include "boardforms/board_mark_rule.h"
+#include "boardforms/transformer_feeder_load.h"
 #include "controls/items_panel.h"
 #include "boards/board_list.h"
 #include "controls/record_dataset.h"
@@ -115,6 +116,51 @@ TEST_F(BoardEdit, OkWithoutAnyChangeWritesNothing)
     TBoardEditContext ctx = Context();
     EXPECT_FALSE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
     EXPECT_TRUE(written.empty());
+}
+
+// A board whose single-line view has no arrival column yet gets its mode on
+// the first column when it is written.
+TEST_F(BoardEdit, ABoardWithoutArrivalColumnTakesItsModeWhenWritten)
+{
+    TRecTab td2 = Board("TD2", "F2");
+    td2.HorsData.ModeTab = 3;
+    Add(td2);
+    Add(Feeder("F2", "TGBT", "TD2"));
+    run = [](TDistributionFormBase& form) {
+        Type(form, QStringLiteral("DesiTab"), QStringLiteral("Atelier"));
+        return Ok(form);
+    };
+    TBoardEditContext ctx = Context();
+    EXPECT_TRUE(ShowBoard(ctx, QStringLiteral("TD2"), QString()));
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].TypColArr.at(1), 3);
+    EXPECT_EQ(ReadBoard("TD2").TypColArr.at(1), 3);
+}
+
+// The load of an LV/LV transformer follows its feeder's consumption, in the
+// record given or in the transformer the feeder supplies; other circuits
+// give nothing.
+TEST_F(BoardEdit, TheTransformersLoadIsItsFeedersConsumption)
+{
+    TRecTab tr = Board("TR1", "T1");
+    tr.DebR.tRec = kRecTransfo;
+    tr.BilanData.PTrBT = 100;
+    Add(tr);
+    TRecCir t1 = Feeder("T1", "TGBT", "TR1", 9);
+    t1.DataSais.Consommation.setText(QStringLiteral("160kVA"));
+    EXPECT_FLOAT_EQ(MajConsoTrBT(*window, t1), 160);
+    EXPECT_FLOAT_EQ(ReadBoard("TR1").BilanData.PTrBT, 160);
+    TRecTab copy = ReadBoard("TR1");
+    t1.DataSais.Consommation.setText(QStringLiteral("250"));
+    EXPECT_FLOAT_EQ(MajConsoTrBT(*window, t1, &copy), 250);
+    EXPECT_FLOAT_EQ(copy.BilanData.PTrBT, 250);
+    EXPECT_FLOAT_EQ(ReadBoard("TR1").BilanData.PTrBT, 160) << "the record given, not the stored one";
+    t1.DataSais.Consommation.setText(QStringLiteral("?"));
+    EXPECT_FLOAT_EQ(MajConsoTrBT(*window, t1, &copy), 0);
+    TRecCir f1 = Feeder("F1", "TGBT", "TR1");
+    f1.DataSais.Consommation.setText(QStringLiteral("40kVA"));
+    EXPECT_FLOAT_EQ(MajConsoTrBT(*window, f1), 0);
+    EXPECT_FLOAT_EQ(ReadBoard("TR1").BilanData.PTrBT, 160);
 }
 
 TEST_F(BoardEdit, RecalculationModeMarksTheBoardAndItsFeeder)

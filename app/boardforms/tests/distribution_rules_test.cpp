@@ -4,6 +4,7 @@
 
 #include "calcrules/tensions_vide.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace fer {
@@ -171,6 +172,37 @@ TEST(TransformerRules, TypeVoltagesAndThePowerTypedWithItsUnit)
     EXPECT_EQ(ExtraitNombre(QStringLiteral("630kVA"), u'.'), QStringLiteral("630"));
     EXPECT_EQ(ExtraitNombre(QStringLiteral("12.5 kVA"), u','), QStringLiteral("12,5"));
     EXPECT_EQ(ExtraitNombre(QStringLiteral("kVA"), u','), QStringLiteral("kVA")) << "stays whole";
+}
+
+// A board without any arrival column in its first columns takes its mode on
+// the first one; one that has an arrival, even past the first, keeps them all.
+TEST(BoardArrivalColumns, TheFirstColumnTakesTheModeWhenNoneIsAnArrival)
+{
+    struct Case {
+        int column;
+        uint8_t value;
+        int maxArr;
+        bool assigned;
+    } cases[] = {
+        {0, 0, 12, true},   // none set
+        {5, 4, 12, true},   // only a drawing bit, no arrival kind
+        {5, 2, 12, false},  // an arrival on column 5
+        {12, 1, 12, false}, // the last column counts
+        {12, 1, 11, true},  // beyond the view's columns
+        {1, 3, 1, false},
+    };
+    for (const Case& c : cases) {
+        TRecTab t{};
+        t.HorsData.ModeTab = 2;
+        if (c.column > 0)
+            t.TypColArr.set(c.column, c.value);
+        const auto before = t.TypColArr;
+        EXPECT_EQ(AffecteTabTypeColArr(t, c.maxArr), c.assigned) << c.column << "/" << c.maxArr;
+        if (c.assigned)
+            EXPECT_EQ(t.TypColArr.at(1), 2) << c.column;
+        else
+            EXPECT_EQ(std::memcmp(&t.TypColArr, &before, sizeof before), 0) << c.column;
+    }
 }
 
 TEST(DistributionPlaces, TheEndsOfTheCableRoutesOnceEach)

@@ -60,3 +60,30 @@ TEST(UGenLayout, LabelColumnsAlternateWithCellColumns)
     EXPECT_EQ(ColumnWidth(l, 3, true), 60);
     EXPECT_EQ(ColumnLeft(l, 3, false), 120);
 }
+
+TEST(UGenLayout, AdjacentConnectionCellsOfADxfExportJoinIntoRuns)
+{
+    // Column 2: rows 1-5 one after the other, then a gap and rows 7-8;
+    // column 3: one line of its own; row 4: connections in columns 4-6 and 8.
+    const std::vector<TConnectionCell> cells = {
+        {2, 3, true}, {2, 1, true}, {2, 2, true}, {2, 5, true}, {2, 4, true}, {2, 8, true}, {2, 7, true},
+        {3, 1, true}, {5, 4, false}, {4, 4, false}, {6, 4, false}, {8, 4, false},
+    };
+    const std::vector<TConnectionRun> runs = ConnectionRuns(cells);
+    struct Want {
+        int fx, fy, lx, ly;
+        bool vertical;
+    };
+    const Want want[] = {
+        {2, 1, 2, 5, true}, {2, 7, 2, 8, true}, {3, 1, 3, 1, true}, {4, 4, 6, 4, false}, {8, 4, 8, 4, false},
+    };
+    ASSERT_EQ(runs.size(), std::size(want));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const TConnectionCell &f = cells[runs[i].First], &l = cells[runs[i].Last];
+        EXPECT_EQ(runs[i].Vertical, want[i].vertical) << i;
+        EXPECT_EQ(QRect(QPoint(f.X, f.Y), QPoint(l.X, l.Y)),
+                  QRect(QPoint(want[i].fx, want[i].fy), QPoint(want[i].lx, want[i].ly)))
+            << i;
+    }
+    EXPECT_TRUE(ConnectionRuns({}).empty());
+}

@@ -482,3 +482,194 @@ TEST_F(GeneralInteraction, CircuitsPasteUnderTheSelectedBoardNeverOnACircuit)
     EXPECT_TRUE(PasteCirArray(*doc, *diagram, onTD1, records, QRect(1, 1, 3, 1)));
     EXPECT_EQ(doc->Circuits().GetNbCirs("TD1", notCalculated), once + 3);
 }
+
+namespace {
+
+// A board "TDX" fed by circuit 5, its busbar on row 2 over columns 1-3, its
+// circuits 6 and 7 hanging in columns 1 and 3, an empty piece under column
+// 2, column 4 its label column; above column 1 a cell of circuit 8 that
+// feeds nothing.
+struct PlaceUnderCell : GeneralInteraction {
+    TCir* feeder = nullptr;
+    TCir* first = nullptr;
+    TCir* second = nullptr;
+    TCir* other = nullptr;
+    TCir empty;
+    void SetUp() override
+    {
+        GeneralInteraction::SetUp();
+        OpenCopy();
+        diagram = std::make_unique<TGeneralDiagram>(*doc);
+        TListCollCir& nodes = diagram->CollCir;
+        const auto node = [&](int no, const char* mark, uint8_t kind, TCir* parent) {
+            TCir* n = nodes.Add();
+            n->NoIndex = no;
+            n->NomCir = QString::fromLatin1(mark);
+            n->Recept = kind;
+            n->Amont = parent;
+            return n;
+        };
+        feeder = node(5, "F5", 6, nullptr);
+        feeder->NomTab = "TDX";
+        first = node(6, "C6X", 1, feeder);
+        second = node(7, "C7X", 1, feeder);
+        other = node(8, "C8X", 1, nullptr);
+        feeder->Aval = first;
+        nodes.RebuildDictionaries();
+        const int piece = diagram->IdcNul + 1;
+        TListCirData& cells = diagram->CirData;
+        for (int c = 1; c <= 3; ++c)
+            cells.SetData(c, 2, QString(), feeder, piece, true);
+        for (int r = 3; r <= 8; ++r) {
+            cells.SetData(1, r, "C6X", first, piece);
+            cells.SetData(3, r, "C7X", second, piece);
+        }
+        cells.SetData(2, 3, QString(), &empty, diagram->IdcNul);
+        cells.SetData(1, 1, "C8X", other, piece);
+    }
+};
+
+} // namespace
+
+TEST_F(PlaceUnderCell, TheCircuitBelowTheActiveCellGivesThePlaceOfNewCircuits)
+{
+    struct Case {
+        int col, row, selIdx;
+        bool exact;
+        const TCir* cir;
+        int position;
+        bool found;
+    };
+    const Case cases[] = {
+        // Straight below on the busbar: that circuit, exact or not.
+        {1, 2, 10005, false, first, 6, true},
+        {1, 2, 10005, true, first, 6, true},
+        // An empty piece below: the circuit on its left, one further unless exact.
+        {2, 2, 10005, false, first, 7, true},
+        {2, 2, 10005, true, first, 6, true},
+        // The label column stands for the busbar on its left: after its last circuit.
+        {4, 2, 10005, false, second, 8, true},
+        {4, 2, 10005, true, second, 8, true},
+        // A position landing on the selected distribution's feeder goes one further.
+        {2, 2, 10007, false, first, 8, true},
+        // Distribution cells are passed over; a circuit not under the active node is no place.
+        {1, 1, 10005, false, first, 6, false},
+        // Nothing below nor on the left.
+        {6, 9, 10005, false, nullptr, 0, false},
+    };
+    for (const Case& c : cases) {
+        const TCirUnderCell under = FindCirUnderCell(*diagram, c.col, c.row, c.selIdx, c.exact);
+        const QString at = QStringLiteral("(%1, %2) exact %3").arg(c.col).arg(c.row).arg(c.exact);
+        EXPECT_EQ(under.Cir, c.cir) << qPrintable(at);
+        EXPECT_EQ(under.Found, c.found) << qPrintable(at);
+        if (c.cir) {
+            EXPECT_EQ(under.Position, c.position) << qPrintable(at);
+        }
+    }
+    // The nodes keep their numbers.
+    EXPECT_EQ(first->NoIndex, 6);
+    EXPECT_EQ(second->NoIndex, 7);
+}
+
+TEST_F(PlaceUnderCell, UnderAMainBoardAnyCircuitBelowIsAPlace)
+{
+    other->NomTab = doc->RepereTGBTN();
+    ASSERT_FALSE(other->NomTab.isEmpty());
+    const TCirUnderCell under = FindCirUnderCell(*diagram, 1, 1, 10005, false);
+    EXPECT_EQ(under.Cir, first);
+    EXPECT_TRUE(under.Found);
+}
+
+TEST_F(PlaceUnderCell, APasteOntoADistributionWithoutCircuitsGoesRightAfterItsFeeder)
+{
+    TSelection sel;
+    sel.Idx = feeder->NoIndex + kDistribIndex;
+    sel.Typ = TTypeSelection::ts_Tableau;
+    sel.Name = "TDX";
+    // Without an active cell: after the distribution's last circuit.
+    EXPECT_EQ(PastePosition(*diagram, sel, std::nullopt), 0);
+    // Over circuits: the place under the active cell, else the feeder's number.
+    EXPECT_EQ(PastePosition(*diagram, sel, QPoint(4, 2)), 8);
+    EXPECT_EQ(PastePosition(*diagram, sel, QPoint(6, 9)), 5);
+    feeder->Aval = nullptr;
+    EXPECT_EQ(PastePosition(*diagram, sel, QPoint(4, 2)), 5);
+}
+
+TEST_F(GeneralInteraction, APasteOnABusbarGoesUnderTheActiveCellAndTheBoardShowsItsAvailableCurrent)
+{
+    Open();
+    const TCirData* c1 = Cell("C1");
+    const TCir* td1 = Feeder("TD1");
+    ASSERT_TRUE(c1 && td1);
+    TCirArray records;
+    SelectBlock2CirArray(*doc, *diagram, std::nullopt, c1->X, c1->Y, records);
+    ASSERT_EQ(records.Count(), 1);
+    TSelection onTD1;
+    onTD1.Idx = td1->NoIndex + kDistribIndex;
+    onTD1.Typ = TTypeSelection::ts_Tableau;
+    onTD1.Name = "TD1";
+    // The busbar cell right above C6's column.
+    const TCir* c6node = diagram->CollCir.FindCir("C6");
+    const TCirData* bus = diagram->CirData.FindFirstItemByIndex(td1->NoIndex + kDistribIndex);
+    ASSERT_TRUE(c6node && bus);
+    QPoint active;
+    for (int x = bus->X; x < bus->X + std::max(1, td1->LargTab) && active.isNull(); ++x) {
+        const TCirData* below = diagram->CirData.CirDataFindItem(x, bus->Y + 1);
+        if (below && below->Index == c6node->NoIndex)
+            active = QPoint(x, bus->Y);
+    }
+    ASSERT_FALSE(active.isNull());
+    ASSERT_EQ(GetActiveCellType(*diagram, active.x(), active.y()), ckDistrib);
+    TCir* node = diagram->CollCir.FindCirTab(nullptr, "TD1", false, 0);
+    node->IDispoTab = -12345;
+    ASSERT_TRUE(PasteCirArray(*doc, *diagram, onTD1, records, QRect(active, active), active));
+    std::vector<int32_t> list;
+    doc->Circuits().GetCircuits("TD1", list);
+    QStringList order;
+    for (size_t i = 1; i < list.size(); ++i)
+        if (const TIdx* idx = doc->Circuits().GetIdx(list[i]))
+            order << idx->Repere.text();
+    ASSERT_EQ(order.size(), 3) << qPrintable(order.join(','));
+    EXPECT_EQ(order.first(), "C6");
+    EXPECT_EQ(order.last(), "C7");
+    TTRec board{};
+    ASSERT_TRUE(doc->LitTabKan("TD1", board));
+    EXPECT_FLOAT_EQ(node->IDispoTab, board.Tab.BilanData.IDispoTab);
+}
+
+TEST(GeneralBlockBand, TheBandFlagsWhatTheSelectedCircuitsDoNotShare)
+{
+    const auto circuit = [](uint8_t kind, const char* style, const char* consumption, float length) {
+        TRecCir r{};
+        r.DebR.tRec = kind;
+        r.DataSais.TypRecepteur = kind;
+        r.DataSais.Style.setText(QString::fromLatin1(style));
+        r.DataSais.Consommation.setText(QString::fromLatin1(consumption));
+        r.DataSais.Longueur = length;
+        return TTRec::from(r);
+    };
+    struct Case {
+        std::vector<TTRec> records;
+        int flags;
+    };
+    const Case cases[] = {
+        {{circuit(1, "Eclairage", "1kW", 10)}, 0}, // one record: no band
+        {{circuit(1, "Eclairage", "1kW", 10), circuit(1, "ECLAIRAGE", "1kW", 10)}, 0},
+        {{circuit(1, "Eclairage", "1kW", 10), circuit(1, "Prise", "1kW", 10)}, 2},
+        {{circuit(1, "Eclairage", "1kW", 10), circuit(1, "Eclairage", "2kW", 12)}, 4 | 8},
+        // A sub-busbar's length is its own business.
+        {{circuit(1, "Eclairage", "1kW", 10), circuit(10, "Eclairage", "1kW", 0)}, 0},
+    };
+    for (const Case& c : cases) {
+        TCirArray a;
+        for (const TTRec& r : c.records)
+            a.Add(r);
+        const TBlockBand band = BlockBandOfRecords(a);
+        EXPECT_EQ(band.flags, c.flags) << c.records.size();
+        if (c.records.size() > 1) {
+            EXPECT_EQ(band.style, "Eclairage");
+            EXPECT_EQ(band.consumption, "1kW");
+            EXPECT_EQ(band.length, "10");
+        }
+    }
+}

@@ -97,20 +97,29 @@ TEST(GeneralLabels, AFieldNumberWithoutAListRowIsTheFieldAtThatPositionAfterTheH
     EXPECT_EQ(FieldOfOrdre(100000, *cirs, nullptr), -1);
 }
 
-struct SampleLabels : test::CalculatedSample {};
+struct SampleLabels : test::CalculatedSample {
+    std::unique_ptr<TJvKprFerDataset> cirs;
+    TPreferencesAfr prefs;
+    // The sample open; circuit labels shown, values alone, of the fields named.
+    void ChooseCircuitFields(const char* first, const char* second)
+    {
+        OpenCopy();
+        cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
+        cirs->Open();
+        prefs = doc->FOptGen;
+        TOptEtiqUnif& o = prefs.OptEtiqUnif;
+        o.AfficheCir = true;
+        o.Labels = false;
+        SetChosen(o.ChampsCir, {FieldNameToChpNum(QString::fromLatin1(first), *cirs),
+                                FieldNameToChpNum(QString::fromLatin1(second), *cirs)});
+        doc->SetOptGenTemp(prefs);
+    }
+};
 
 TEST_F(SampleLabels, EachCircuitsLabelStandsBesideItsColumnWithTheValuesChosen)
 {
-    OpenCopy();
-    const std::unique_ptr<TJvKprFerDataset> cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
-    cirs->Open();
-    TPreferencesAfr prefs = doc->FOptGen;
+    ChooseCircuitFields("Longueur", "RepCir");
     TOptEtiqUnif& o = prefs.OptEtiqUnif;
-    o.AfficheCir = true;
-    o.Labels = false;
-    SetChosen(o.ChampsCir, {FieldNameToChpNum(QStringLiteral("Longueur"), *cirs),
-                            FieldNameToChpNum(QStringLiteral("RepCir"), *cirs)});
-    doc->SetOptGenTemp(prefs);
     TGeneralLabels labels(*doc);
     labels.ComposeChpsEtiq(o, nullptr);
     ASSERT_EQ(labels.Fields().cir.size(), 2u);
@@ -159,4 +168,33 @@ TEST_F(SampleLabels, EachCircuitsLabelStandsBesideItsColumnWithTheValuesChosen)
     hidden.UpdateUnifGen();
     for (const TCirEtiq& e : hidden.CirEtiq)
         EXPECT_NE(e.EKind, 2);
+}
+
+TEST_F(SampleLabels, MarksInALabelTakeTheirEn61082PrefixWhenTheProjectUsesIt)
+{
+    ChooseCircuitFields("RepCir", "TabAmont");
+    TOptEtiqUnif& o = prefs.OptEtiqUnif;
+    for (const bool en61082 : {false, true}) {
+        SCOPED_TRACE(en61082);
+        prefs.OptGrids.UseEN61082 = en61082;
+        doc->SetOptGenTemp(prefs);
+        TGeneralLabels labels(*doc);
+        labels.ComposeChpsEtiq(o, nullptr);
+        TGeneralDiagram diagram(*doc);
+        diagram.Labels = true;
+        diagram.Etiquettes = &labels;
+        diagram.UpdateUnifGen();
+        const TCir* c6 = diagram.CollCir.FindCir(QStringLiteral("C6"));
+        ASSERT_TRUE(c6);
+        EXPECT_EQ(labels.ComposeEtiq(*c6, 2, true), en61082 ? QStringLiteral("=C6\r=TD1") : QStringLiteral("C6\rTD1"));
+        // A board fed without a UPS has no UPS label.
+        const TCir* c5 = diagram.CollCir.FindCir(QStringLiteral("C5"));
+        ASSERT_TRUE(c5);
+        o.AfficheASI = true;
+        SetChosen(o.ChampsASI, {4});
+        labels.ComposeChpsEtiq(o, nullptr);
+        ASSERT_EQ(labels.Fields().asi.size(), 1u);
+        EXPECT_TRUE(labels.ComposeEtiq(*c5, 9, true).isEmpty());
+        o.AfficheASI = false;
+    }
 }

@@ -55,3 +55,20 @@ TEST(GeneralZoom, TheListAndItsTexts)
     EXPECT_EQ(ZoomOfItem("abc"), 100);
     EXPECT_EQ(ZoomOfItem(""), 100);
 }
+
+TEST(GeneralZoom, ABlockDrawnInZoomWindowModeFillsTheWindow)
+{
+    struct Case {
+        QSize client;
+        int columns, rows, cell;
+    };
+    const Case cases[] = {
+        {QSize(900, 600), 3, 3, 200},  // the rows limit: 600 / 3
+        {QSize(900, 600), 10, 2, 90},  // the columns limit
+        {QSize(900, 600), 2, 2, 0},    // two by two: the end cell is only made active
+        {QSize(900, 600), 1, 40, 15},  // one column, many rows: still a block
+        {QSize(10, 10), 30, 30, 0},    // not even a pixel
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZoomToBlockCell(c.client, c.columns, c.rows), c.cell) << c.columns << "x" << c.rows;
+}

@@ -246,3 +246,29 @@ TEST_F(SynopticCommands, ThePopupHoldsTheCommandsAndFitToPageResetsTheZoom)
 }
 
 } // namespace
+
+TEST_F(SynopticCommands, EditingOpensTheFeedersSheetOrWithoutFeederTheDistributionsForm)
+{
+    QStringList forms;
+    QList<int> sheets;
+    chart->OnInfoDistrib = [&](const QString& name) {
+        forms << name;
+        return false;
+    };
+    doc->SaisCir = [&](int no) {
+        sheets << no;
+        return false;
+    };
+    TOcNode* td1 = Node("TD1");
+    TOcNode* tgbt = Node("TGBT");
+    ASSERT_TRUE(td1 && tgbt);
+    chart->ActEditExecute(*td1);
+    EXPECT_EQ(sheets, QList<int>{doc->Circuits().NoItem(QStringLiteral("C5"))});
+    EXPECT_TRUE(forms.isEmpty());
+    // The main board hangs on the supply: no circuit feeds it.
+    chart->ActEditExecute(*tgbt);
+    EXPECT_EQ(forms, QStringList{"TGBT"});
+    EXPECT_EQ(sheets.size(), 1);
+    EXPECT_EQ(doc->FCurDistrib.FName, "TGBT");
+    EXPECT_FALSE(chart->FInCreate);
+}

@@ -154,3 +154,44 @@ TEST(SynopticViews, ANodeIsDrawnInItsViewsColourWithItsNameOverTheBars)
     // A corner inside the frame shows the not-calculated colour.
     EXPECT_EQ(image.pixelColor(150, 40), QColor(255, 215, 215));
 }
+
+TEST(SynopticHints, EachViewHintsItsOwnFiguresUnderTheNodesName)
+{
+    TNodeRec board;
+    board.NameDist = "TD1";
+    board.TypeDist = kNodeBoard;
+    board.IAutorise = 63;
+    board.SigmaI = 12.345f;
+    board.IDispo = 50.655f;
+    board.NbCirTotal = 5;
+    board.I1Tab = 10;
+    board.I2Tab = 11.5f;
+    board.I3Tab = 9.25f;
+    TNodeRec uncalculated = board;
+    uncalculated.DistIsCalc = true;
+    uncalculated.NbCirNonCalc = 2;
+    TNodeRec idle = board;
+    idle.I1Tab = idle.I2Tab = 0;
+    idle.I3Tab = 1e-11f;
+    TNodeRec supply = board;
+    supply.NameDist = "SOURCE";
+    supply.TypeDist = kNodeSupply;
+    struct Case {
+        const TNodeRec* rec;
+        TSynopticView view;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {&board, TSynopticView::Standard, "TD1"},
+        {&board, TSynopticView::Consommation, "TD1\nI autorisé : 63.00 A\nI consommé : 12.35 A\nI disponible: 50.65 A"},
+        {&supply, TSynopticView::Consommation, "SOURCE\nI autorisé : 63.00 A"},
+        {&board, TSynopticView::EtatDist, "TD1\nNb de circuits : 5"},
+        {&uncalculated, TSynopticView::EtatDist, "TD1\nNb de circuits : 5\nNb de circuits non calculés : 2"},
+        {&supply, TSynopticView::EtatDist, "SOURCE"},
+        {&board, TSynopticView::RepartPhase, "TD1\nPhase 1: 10.00 A\nPhase 2: 11.50 A\nPhase 3: 9.25 A"},
+        {&idle, TSynopticView::RepartPhase, "TD1"},
+        {&supply, TSynopticView::RepartPhase, "SOURCE"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SynopticHint(*c.rec, c.view), QString::fromUtf8(c.hint)) << c.hint;
+}

@@ -189,6 +189,15 @@ const RuleCase kCases[] = {
      Want::Keep},
     {"BusyStillRulesSaveAs", "ActFileSaveAs", [] { return with(Study(), [](auto& c) { c.busy = true; }); }, Want::On},
     {"FirstFolioNever", "ActFirst", [] { return Study(); }, Want::Off},
+    // The diagram modes follow the diagram shown; the board's not from the synoptic.
+    {"BoardModeOnBoard", "ActSchemaComplet", [] { return Study(V::tvUnifTab); }, Want::On},
+    {"BoardModeOnSheet", "ActSchemaSimple", [] { return Study(V::tvTableur); }, Want::Off},
+    {"BoardModeInSynoptic", "ActSchemaSimple",
+     [] { return with(Study(V::tvUnifTab), [](auto& c) { c.synopticGroup = true; }); }, Want::Off},
+    {"GeneralModeOnGeneral", "ActUGenEtiq", [] { return Study(V::tvUnifGen); }, Want::On},
+    {"GeneralModeOnBoard", "ActUGenSimple", [] { return Study(V::tvUnifTab); }, Want::Off},
+    {"GeneralConfigurationWithoutProject", "ActUGenCfg", [] { return TCommandContext{}; }, Want::Off},
+    {"NewViewAlways", "ActUGenNVue", [] { return TCommandContext{}; }, Want::On},
     {"UnknownCommandKeeps", "ActHelpAbout", [] { return Study(); }, Want::Keep},
 };
 

@@ -9,7 +9,9 @@
 #include "platform/orgchart/org_chart.h"
 #include "sample_projects_fixture.h"
 
+#include "boarddiagram/unif_tab.h"
 #include "controls/fspread8.h"
+#include "generaldiagram/unif_gen.h"
 
 #include <QAction>
 #include <QScreen>
@@ -225,6 +227,34 @@ TEST_F(SampleViewCommands, TheSynopticCommandOpensTheSynopticGroupAndAViewComman
     EXPECT_EQ(child->ShowGrid(), V::tvTableur);
     EXPECT_TRUE(window->Command(QStringLiteral("ActDispTableur"))->isChecked());
     EXPECT_FALSE(window->Command(QStringLiteral("ActDispSynoptique"))->isChecked());
+}
+
+TEST_F(SampleViewCommands, TheDiagramModeCommandsSwitchTheLabelColumnsAndTheContinuousBoard)
+{
+    TMDIChild* child = openSample(QStringLiteral("Modes.afr"));
+    ASSERT_NE(child, nullptr);
+    auto* general = dynamic_cast<TUnifGen*>(WorkView(*child, V::tvUnifGen));
+    auto* board = dynamic_cast<TUnifTab*>(WorkView(*child, V::tvUnifTab));
+    ASSERT_TRUE(general && board);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvUnifGen);
+    for (const bool labels : {true, false, true}) {
+        window->RunCommand(QString::fromLatin1(labels ? "ActUGenEtiq" : "ActUGenSimple"), nullptr);
+        EXPECT_EQ(child->FOptGen.OptGrids.UGEtiquettes, labels);
+        ASSERT_TRUE(general->FDiagram);
+        EXPECT_EQ(general->FDiagram->Labels, labels);
+        EXPECT_EQ(window->Command(QStringLiteral("ActUGenEtiq"))->isChecked(), labels);
+        EXPECT_EQ(window->Command(QStringLiteral("ActUGenSimple"))->isChecked(), !labels);
+    }
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifTab"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvUnifTab);
+    for (const bool continuous : {true, false}) {
+        window->RunCommand(QString::fromLatin1(continuous ? "ActSchemaComplet" : "ActSchemaSimple"), nullptr);
+        EXPECT_EQ(child->FOptGen.OptGrids.DisplayImg, continuous);
+        EXPECT_EQ(board->FGeometry.displayImg, continuous);
+        EXPECT_FALSE(board->FModeFolio);
+        EXPECT_EQ(window->Command(QStringLiteral("ActSchemaComplet"))->isChecked(), continuous);
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
+#include "generaldiagram/general_zoom.h"
 #include "generaldiagram/hover_card.h"
 #include "generaldiagram/unif_gen.h"
 #include "helpers/message_dialogs.h"
@@ -461,7 +463,33 @@ TEST_F(WorkViews, TheGeneralDiagramDrawsFromTheBaseChosenInItsToolBarAndAnswersI
 }
 
 namespace {
-struct GeneralDiagramWalk : ProjectFolderTest {};
+struct GeneralDiagramWalk : ProjectFolderTest {
+    // The sample open in `w`, its general diagram shown and built.
+    TUnifGen* ShowGeneral(TProjectWindow& w)
+    {
+        if (!w.Open(CopySample(dir)))
+            return nullptr;
+        auto* general = static_cast<TUnifGen*>(w.Document().FWorks[2]);
+        w.ShowView(TShowVision::tvUnifGen);
+        w.resize(1200, 900);
+        w.show();
+        QApplication::processEvents();
+        return general->FDiagram ? general : nullptr;
+    }
+    // A cell of a distribution's busbar.
+    static const TCirData* BusbarCell(const TGeneralDiagram& d, const QString& distribution)
+    {
+        const TCirData* bus = nullptr;
+        d.CirData.ForEach([&](const TCirData& c) {
+            if (bus || GetActiveCellType(d, c.X, c.Y) != ckDistrib)
+                return;
+            const TCir* n = NodeOfIndex(d, c.Index);
+            if (n && n->NomTab == distribution)
+                bus = &c;
+        });
+        return bus;
+    }
+};
 } // namespace
 
 // The general diagram walked as a user would: the pointer over its cells, a
@@ -523,4 +551,60 @@ TEST_F(GeneralDiagramWalk, ThePointerSelectionDropAndLockWorkOnTheView)
     general->Message(platform::WM_LOCK_CIRCUITS, 0, 1);
     ASSERT_TRUE(c.LitCir(c.Circuits().NoItem("C5"), rec));
     EXPECT_TRUE(rec.DataSais.Verrou);
+}
+
+// A circuit's cell dropped with Ctrl on another board's busbar: a copy goes
+// there in one step "Coller", the circuit itself stays.
+TEST_F(GeneralDiagramWalk, ACtrlDropCopiesTheCircuitsUnderTheBoardDroppedOn)
+{
+    TProjectWindow w;
+    TUnifGen* general = ShowGeneral(w);
+    ASSERT_TRUE(general);
+    TMDIChild& c = w.Document();
+    const TCir* c7 = general->FDiagram->CollCir.FindCir("C7");
+    ASSERT_TRUE(c7);
+    const TCirData* cell = general->FDiagram->CirData.FindItemByIndex(c7->NoIndex);
+    const TCirData* bus = BusbarCell(*general->FDiagram, "TGBT");
+    ASSERT_TRUE(cell && bus);
+    const QPoint from(cell->X, cell->Y), to(bus->X, bus->Y);
+    int notCalculated = 0;
+    const int onTgbt = c.Circuits().GetNbCirs("TGBT", notCalculated);
+    const int onTd1 = c.Circuits().GetNbCirs("TD1", notCalculated);
+    ASSERT_TRUE(general->CopyBlock(QRect(from, from), to.x(), to.y()));
+    EXPECT_EQ(c.Circuits().GetNbCirs("TGBT", notCalculated), onTgbt + 1);
+    EXPECT_EQ(c.Circuits().GetNbCirs("TD1", notCalculated), onTd1);
+    TRecCir rec{};
+    ASSERT_TRUE(c.LitCir(c.Circuits().NoItem("C7"), rec));
+    EXPECT_EQ(rec.DataSais.TabAmont.text(), "TD1");
+    ASSERT_TRUE(c.FProjectUndo);
+    EXPECT_EQ(c.FProjectUndo->Journal().ListeUndo().last(), "Coller");
+}
+
+// Zoom-window mode: the block drawn fills the window once and the mode ends;
+// zoom-centre mode: a click zooms in around the cell.
+TEST_F(GeneralDiagramWalk, TheZoomModesZoomToTheBlockDrawnOrAroundTheCellClicked)
+{
+    TProjectWindow w;
+    TUnifGen* general = ShowGeneral(w);
+    ASSERT_TRUE(general);
+    bool ended = false;
+    general->OnZoomModeEnded = [&] { ended = true; };
+    general->SetZoomMode(TUnifGen::TZoomMode::Window);
+    const int before = general->CellSize;
+    const QSize client = general->UnifGenGrid->View()->viewport()->size();
+    general->UnifGenGridBlockSelected(1, 1, 4, 4);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(general->ZoomMode, TUnifGen::TZoomMode::None);
+    EXPECT_EQ(general->CellSize, std::max(2, ZoomToBlockCell(client, 4, 4)));
+    EXPECT_NE(general->CellSize, before);
+    EXPECT_TRUE(general->VuePerso);
+    EXPECT_FALSE(general->DragBlock.has_value());
+    // Outside the mode a block is the one a drag starts from.
+    general->UnifGenGridBlockSelected(1, 1, 2, 2);
+    EXPECT_TRUE(general->DragBlock.has_value());
+    general->SetZoomMode(TUnifGen::TZoomMode::Centre);
+    const int cell = general->CellSize;
+    ASSERT_TRUE(general->UnifGenGrid->OnClick);
+    general->UnifGenGrid->OnClick(general->UnifGenGrid, 2, 2);
+    EXPECT_EQ(general->CellSize, ZoomStepCell(cell, true));
 }

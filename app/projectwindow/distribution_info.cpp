@@ -1,0 +1,27 @@
+#include "projectwindow/distribution_info.h"
+
+#include "boardforms/board_edit.h"
+#include "boardforms/trunking_edit.h"
+#include "boards/board_list.h"
+#include "boards/trunking_list.h"
+#include "projectwindow/mdi_child.h"
+
+namespace fer {
+
+bool InfoDistrib(TMDIChild& child, const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    if (child.Tableaux().NoItem(name) <= 0) {
+        if (child.KanaPrefs().NoItem(name) <= 0)
+            return false;
+        TKanEditContext kan{child, child.KanaPrefs(), {}};
+        return ShowKan(kan, name, QString());
+    }
+    TBoardEditContext ctx{child, child.Tableaux(), child.AsiList(),
+                          [&child](int index, const TRecTab& rec) { child.EcritTab(index, rec); },
+                          [&child](int index, const TRecASI& rec) { child.EcritAsi(index, rec); }, {}};
+    return ShowBoard(ctx, name, QString());
+}
+
+} // namespace fer

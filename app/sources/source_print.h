@@ -1,0 +1,69 @@
+#pragma once
+// The print of a supply's folios from its dialog: the print menu's items for
+// the supply edited (its sheet, or its DC sheet for a battery; a transformer
+// whose HV data apply adds the HV/LV selectivity and the HV pages), and the
+// print of one folio with the document model the main window chose for it.
+#include "print/documents/document_model.h"
+#include "records/rec_source.h"
+#include "records/selectivite_ht.h"
+
+#include <QVector>
+#include <functional>
+#include <memory>
+
+namespace fer {
+
+class TProjectDocument;
+class TPrinterOut;
+
+// The document models of one side (normal or backup) of the supplies.
+struct TSourceFolioModels {
+    TModeleDoc Source, SourceDC, SelectiviteHT, ConformiteHT;
+};
+// The models of the normal (true) or backup side the main window chose;
+// none: no model (every IdxModel -1).
+extern std::function<TSourceFolioModels(bool normal)> SourceFolioModelsOf;
+TSourceFolioModels SourceFolioModelsFor(bool normal);
+
+enum class TSourcePrintKind { Source, SourceDC, SelectiviteHT, ConformiteHT };
+
+struct TSourcePrintItem {
+    TSourcePrintKind kind;
+    TModeleDoc model;
+    bool enabled = false;
+    bool byDefault = false; // may become the print button's item
+};
+
+// The items of the print menu, in order: the sheet (not for a battery) or
+// the DC sheet (a battery), enabled once the supply is calculated; then, for
+// a transformer whose HV data apply (`htApplique`), the HV/LV selectivity
+// (where the program offers its curves, `selectiviteOfferte`), enabled once
+// calculated, and the HV pages, enabled when the HV cable has a length and
+// the HV data came from an HV design project or the HV box program. A model
+// absent gives no item.
+QVector<TSourcePrintItem> SourcePrintItems(const TSourceFolioModels& models, const TRecSource& s,
+                                           const TRecSelectiviteHT& h, bool htApplique, bool selectiviteOfferte);
+
+// Makes the folio printer of a model for the supplies of a project, with the
+// project's revision indices and information loaded for its title block
+// (the folio printers install it; none, or none for the model's kind:
+// nothing is printed).
+using TSourceFolioFactory = std::function<std::unique_ptr<TPrinterOut>(TProjectDocument& doc, const TModeleDoc& model)>;
+TSourceFolioFactory& SourceFolioFactory();
+
+struct TSourcePrintRun {
+    // The interface language's locale identifier, printed in.
+    int interfaceLanguage = 0;
+    // Shows or prints the folio; none: nothing.
+    std::function<void(TPrinterOut& folio)> run;
+};
+
+// Prints the project's supplies (as they are now) with `model`: false
+// without a model, without a printer for its kind, or while a print runs.
+// The project's print parameters are put back and the project is left
+// unmodified on every path.
+bool PrintSourceFolio(TProjectDocument& doc, const TModeleDoc& model, const TSourcePrintRun& r);
+// A print of a supply's folio is running.
+bool SourceFolioPrinting();
+
+} // namespace fer
