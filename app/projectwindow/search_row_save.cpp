@@ -80,22 +80,26 @@ bool SaveFoundDistributionRow(TMDIChild& doc, const QString& repere, const QStri
     const QString desi = designation.left(50);
     const QString number = plan.left(20);
     const bool locked = IsDistribVerrouille(doc, repere);
+    // The designation and plan number of a board or trunking record; true when either changed.
+    const auto take = [&desi, &number](auto& designation, TTabOptions& options) {
+        bool changed = false;
+        if (designation.text().compare(desi, Qt::CaseInsensitive) != 0) {
+            designation.setText(desi);
+            changed = true;
+        }
+        if (options.NumeroPlan.text() != number) {
+            options.NumeroPlan.setText(number);
+            changed = true;
+        }
+        return changed;
+    };
     TListTableaux& boards = doc.Tableaux();
     if (const int i = boards.NoItem(repere); i > 0) {
         if (locked)
             return true;
         TRecTab rec{};
         boards.GetItems(i, rec);
-        bool changed = false;
-        if (rec.TabData.DesiTab.text().compare(desi, Qt::CaseInsensitive) != 0) {
-            rec.TabData.DesiTab.setText(desi);
-            changed = true;
-        }
-        if (rec.TabOptions.NumeroPlan.text() != number) {
-            rec.TabOptions.NumeroPlan.setText(number);
-            changed = true;
-        }
-        if (changed)
+        if (take(rec.TabData.DesiTab, rec.TabOptions))
             doc.EcritTab(i, rec);
         return true;
     }
@@ -105,16 +109,7 @@ bool SaveFoundDistributionRow(TMDIChild& doc, const QString& repere, const QStri
             return true;
         TRecKan rec{};
         kans.GetItems(i, rec);
-        bool changed = false;
-        if (rec.KanData.DesiKan.text().compare(desi, Qt::CaseInsensitive) != 0) {
-            rec.KanData.DesiKan.setText(desi);
-            changed = true;
-        }
-        if (rec.TabOptions.NumeroPlan.text() != number) {
-            rec.TabOptions.NumeroPlan.setText(number);
-            changed = true;
-        }
-        if (changed)
+        if (take(rec.KanData.DesiKan, rec.TabOptions))
             doc.EcritKan(i, rec);
         return true;
     }

@@ -13,7 +13,7 @@
 #include "projectwindow/project_window.h"
 #include "projectwindow/style_drop_down.h"
 #include "records/rec_cir.h"
-#include "sample_project_fixture.h"
+#include "sample_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,29 +62,12 @@ TEST(NewCircuitRecord, TheReferenceFedGoesWhereTheReceiverKindKeepsIt)
 
 namespace {
 
-struct NewCircuitWalk : ProjectFolderTest {
-    std::unique_ptr<TProjectWindow> w;
-    void SetUp() override
-    {
-        ProjectFolderTest::SetUp();
-        // No modifier left held by an earlier test asks for a count of circuits.
-        TSRapide::KeyState = [] { return Qt::KeyboardModifiers(Qt::NoModifier); };
-        SetCatalogueDatabasesFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
-        w = std::make_unique<TProjectWindow>();
-        ASSERT_TRUE(w->Open(CopySample(dir)));
-        w->resize(1400, 900);
-        w->show();
-        QApplication::processEvents();
-    }
+struct NewCircuitWalk : SampleWindowTest {
     void TearDown() override
     {
         SetNewCirFormHook({});
-        w.reset();
-        TSRapide::KeyState = {};
-        CloseCatalogueDatabases();
-        ProjectFolderTest::TearDown();
+        SampleWindowTest::TearDown();
     }
-    TMDIChild& Doc() { return w->Document(); }
     TEditingBar& Bar() { return *w->EditingBar(); }
     // The stored circuit of reference `mark`, its style in `style`.
     bool Circuit(const QString& mark, QString* style = nullptr)

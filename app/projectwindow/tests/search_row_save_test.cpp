@@ -16,6 +16,7 @@
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 #include "sample_project_fixture.h"
+#include "sample_window_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -152,23 +153,7 @@ TEST_F(FoundRowSave, ADistributionsDesignationChangedOnlyInLetterCaseIsNotSaved)
 
 namespace {
 
-struct FoundRowGrid : ProjectFolderTest {
-    std::unique_ptr<TProjectWindow> w;
-    void SetUp() override
-    {
-        ProjectFolderTest::SetUp();
-        w = std::make_unique<TProjectWindow>();
-        ASSERT_TRUE(w->Open(CopySample(dir)));
-        w->resize(1400, 900);
-        w->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        w.reset();
-        ProjectFolderTest::TearDown();
-    }
-};
+struct FoundRowGrid : SampleWindowTest {};
 
 } // namespace
 

@@ -10,7 +10,7 @@
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/style_drop_down.h"
-#include "sample_project_fixture.h"
+#include "sample_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,28 +44,7 @@ TEST(StyleDropDownGroups, TheStoredTextListsTheExpandedGroupsAndAnEmptyOneExpand
 
 namespace {
 
-struct StyleDropDownWalk : ProjectFolderTest {
-    std::unique_ptr<TProjectWindow> w;
-    void SetUp() override
-    {
-        ProjectFolderTest::SetUp();
-        // No modifier left held by an earlier test asks for a count of circuits.
-        TSRapide::KeyState = [] { return Qt::KeyboardModifiers(Qt::NoModifier); };
-        SetCatalogueDatabasesFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
-        w = std::make_unique<TProjectWindow>();
-        ASSERT_TRUE(w->Open(CopySample(dir)));
-        w->resize(1400, 900);
-        w->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        w.reset();
-        TSRapide::KeyState = {};
-        CloseCatalogueDatabases();
-        ProjectFolderTest::TearDown();
-    }
-    TMDIChild& Doc() { return w->Document(); }
+struct StyleDropDownWalk : SampleWindowTest {
     static void Key(QWidget* target, int key)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
