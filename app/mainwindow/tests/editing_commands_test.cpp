@@ -107,16 +107,15 @@ TEST_F(EditingCommands, DeleteUndoRenameNewBoardSaveAndReopen)
     EXPECT_EQ(tree->findItems("TD2", Qt::MatchFixedString | Qt::MatchRecursive).size(), 1);
 
     // Style "Tableau" in the editing bar, "&Nouveau": the dialog "Nouveau
-    // circuit" proposes the feeder's and the board's references; OK.
+    // circuit" takes the feeder's and the board's references typed; OK.
     tree->setCurrentItem(tree->findItems("TGBT", Qt::MatchFixedString | Qt::MatchRecursive).value(0));
     ASSERT_EQ(child->FCurDistrib.FName, QStringLiteral("TGBT"));
     QComboBox* style = frame->EditingBar()->StyleSelector();
     style->setCurrentText(QStringLiteral("Tableau"));
-    QString proposedFeeder, proposedBoard;
     SetNewCirFormHook([&](TNewCirForm& form) {
         EXPECT_EQ(form.Model().Rec().Style, QStringLiteral("Tableau"));
-        proposedFeeder = form.dxRepCir->text();
-        proposedBoard = form.dxRepAval->text();
+        form.dxRepCir->setText(QStringLiteral("C8"));
+        form.dxRepAval->setText(QStringLiteral("TD3"));
         form.BtnOK->click();
         return form.result() == QDialog::Accepted;
     });
@@ -135,8 +134,8 @@ TEST_F(EditingCommands, DeleteUndoRenameNewBoardSaveAndReopen)
         added.removeAll(QString::fromLatin1(mark));
     ASSERT_EQ(added.size(), 1);
     EXPECT_EQ(added.first(), t.TabData.CircAmontN.text());
-    EXPECT_EQ(added.first(), proposedFeeder) << "the references typed in the dialog are kept";
-    EXPECT_EQ(newBoard, proposedBoard);
+    EXPECT_EQ(added.first(), "C8") << "the references typed in the dialog are kept";
+    EXPECT_EQ(newBoard, "TD3");
 
     // The gallery lists the actions newest first.
     ASSERT_TRUE(w.UndoActionNames);
