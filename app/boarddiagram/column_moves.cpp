@@ -10,6 +10,7 @@
 #include "editing/assoc_positions.h"
 #include "editing/current_distrib_ops.h"
 #include "records/tt_rec.h"
+#include "symbols/base_dao.h"
 #include "symbols/symbols.h"
 
 #include <QString>
@@ -178,6 +179,29 @@ void MoveSymbolInLine(TSymbolLine& line, int32_t (&ids)[10], int row, int newRow
     ids[newRow - 1] = id;
 }
 
+int RebuildBusbarAssoLine(TBoardDiagram& model, const TRecCir& busbar)
+{
+    if (busbar.DataSais.TypRecepteur != 10)
+        return 0;
+    TProjectDocument& doc = model.Doc;
+    const int item = doc.CircuitsAsso().NoItem(busbar.CtrlX2.JdBAval.text(), busbar.DataSais.TabAmont.text());
+    TRecCir asso{};
+    if (item <= 0 || !doc.LitCirAss(item, asso))
+        return 0;
+    QString removed;
+    const bool onBoard = doc.CurTabIdx().TypeDist != kColKan;
+    if (!model.Dao().BuildCir(asso, onBoard, removed, false) || !doc.EcritCirAss(item, asso))
+        return 0;
+    // Its column drawn again from the record.
+    const int at = model.SymbScr.IndexOf(asso.DataSais.RepCir.text());
+    if (at < 0)
+        return 0;
+    TUserData column = model.SymbScr.GetItems(at);
+    column.IsLoaded = false;
+    model.SymbScr.SetItems(at, column);
+    return at + 1;
+}
+
 TColumnDropResult ExecuteColumnDrop(TBoardDiagram& model, TColumnDropKind kind, const TColumnDrop& d)
 {
     TColumnDropResult result;
@@ -238,6 +262,9 @@ TColumnDropResult ExecuteColumnDrop(TBoardDiagram& model, TColumnDropKind kind, 
                 doc.EcritCir(int(column.wNoCir), rec, false, &old);
         }
         model.SymbScr.SetItems(col - 1, column);
+        // A busbar's move reaches the line of the associated circuit it feeds.
+        if (!incoming && !associated)
+            result.busbarColumn = RebuildBusbarAssoLine(model, rec);
         result.changed = true;
         return result;
     case TColumnDropKind::CircuitMove:

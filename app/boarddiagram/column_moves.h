@@ -11,6 +11,7 @@ namespace fer {
 
 class TBoardDiagram;
 struct TSymbolLine;
+struct TRecCir;
 
 // What the grid reports of a block drop: the dragged block and the target.
 struct TColumnDrop {
@@ -38,12 +39,18 @@ void MoveSymbolInLine(TSymbolLine& line, int32_t (&ids)[10], int row, int newRow
 struct TColumnDropResult {
     bool changed = false; // the project changed
     bool rebuild = false; // the columns must be built again (an incoming or associated column moved)
+    int busbarColumn = 0; // the column of a moved busbar's associated circuit, drawn again (0: none)
 };
 
 // Carries out an accepted drop, inside one undo step: "Déplacer" for a circuit
 // move (the order of the circuit list it replaces kept for the undo), else
 // "Saisie circuit " and the dragged column's name. Locked circuits and
 // supplies are left unchanged.
+// The symbol line of the associated circuit that busbar circuit `busbar`
+// (receiver kind 10) feeds built again and written; its column (1-based, 0
+// when none) marked to be loaded again.
+int RebuildBusbarAssoLine(TBoardDiagram& model, const TRecCir& busbar);
+
 TColumnDropResult ExecuteColumnDrop(TBoardDiagram& model, TColumnDropKind kind, const TColumnDrop& drop);
 
 } // namespace fer

@@ -3,6 +3,8 @@
 #include "boarddiagram/unif_cirs.h"
 #include "helpers/font_blob.h"
 #include "platform/dxf/dxf_reader.h"
+#include "platform/metafile/metafile_canvas.h"
+#include "platform/metafile/metafile_player.h"
 #include "platform/sql/sql_connection.h"
 #include "symbols/diagram_log.h"
 
@@ -766,6 +768,25 @@ void TListImageUnif::UserData2ImageEx(const TUserData& data, TInsertImgEx& image
     }
     const TRect r{data.RectBmp.left(), data.RectBmp.top(), data.RectBmp.right() + 1, data.RectBmp.bottom() + 1};
     std::memcpy(image.RectBmp, &r, sizeof r);
+}
+
+QByteArray PictureAsEmf(const TDiagramPicture& picture)
+{
+    const QSize size = picture.Pixels();
+    if (size.isEmpty())
+        return {};
+    platform::TMetafile page(size.width(), size.height());
+    {
+        platform::TMetafileCanvas canvas(page);
+        const QRect at(QPoint(0, 0), size);
+        if (picture.IsMetafile)
+            platform::PlayMetafile(canvas.painter(), picture.Metafile, at);
+        else if (!picture.Image.isNull())
+            canvas.painter().drawImage(at, picture.Image);
+        else
+            return {};
+    }
+    return page.SaveToEmf();
 }
 
 } // namespace fer

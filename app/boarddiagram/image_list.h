@@ -38,6 +38,10 @@ struct TDiagramPicture {
     QSize Pixels() const;
 };
 
+// The picture drawn at its own size into an enhanced metafile (its file's
+// bytes); empty when it has nothing to draw.
+QByteArray PictureAsEmf(const TDiagramPicture& picture);
+
 // Loads the picture of a file; false with the reason. DWG drawings are
 // refused.
 bool LoadDiagramPicture(const QString& fileName, TDiagramPicture& picture, QString& error);

@@ -1,5 +1,6 @@
 #include "boarddiagram/image_properties_dialog.h"
 
+#include "controls/colour_box.h"
 #include "controls/form_placement.h"
 
 #include <QCheckBox>
@@ -76,6 +77,7 @@ TPropSchemaEx::TPropSchemaEx(QWidget* parent, const TInsertImgEx& image, const Q
     auto* line = new QGroupBox(QStringLiteral("Ligne"));
     auto* l = new QFormLayout(line);
     l->addRow(QStringLiteral("Type de ligne"), m_lineStyle = List(TImagePropertiesModel::LineStyles()));
+    l->addRow(QStringLiteral("Couleur"), RowLineColor = new TColourBox);
     l->addRow(QStringLiteral("Epaisseur de ligne"), m_lineWidth = IntSpin(0, 20));
     l->addRow(QStringLiteral("Echelle du type de ligne"), m_lineScale = IntSpin(1, 250));
     line->setVisible(Model.ShowsLine());
@@ -96,6 +98,7 @@ TPropSchemaEx::TPropSchemaEx(QWidget* parent, const TInsertImgEx& image, const Q
     m_visible = new QCheckBox;
     t->addRow(QStringLiteral("Visible"), m_visible);
     t->addRow(QStringLiteral("Nom"), m_fontName = new QFontComboBox);
+    t->addRow(QStringLiteral("Couleur"), RowFontColor = new TColourBox);
     t->addRow(QStringLiteral("Hauteur"), m_fontHeight = IntSpin(3, 120));
     m_bold = new QCheckBox(QStringLiteral("Gras"));
     m_italic = new QCheckBox(QStringLiteral("Italique"));
@@ -144,6 +147,7 @@ void TPropSchemaEx::showValues()
     RowRotate->setValue(v.angle);
     m_lineStyle->setCurrentIndex(v.lineStyle);
     m_lineWidth->setValue(v.lineWidth);
+    RowLineColor->SetColour(v.lineColour);
     m_lineScale->setValue(v.lineScale);
     RowCaption->setText(v.caption);
     m_alignH->setCurrentIndex(v.alignH);
@@ -155,6 +159,7 @@ void TPropSchemaEx::showValues()
     if (!v.fontName.isEmpty())
         m_fontName->setCurrentFont(QFont(v.fontName));
     m_fontHeight->setValue(v.fontHeight);
+    RowFontColor->SetColour(v.fontColour);
     m_bold->setChecked(v.bold);
     m_italic->setChecked(v.italic);
     m_underline->setChecked(v.underline);
@@ -187,6 +192,7 @@ void TPropSchemaEx::readValues()
     if (Model.ShowsLine()) {
         v.lineStyle = m_lineStyle->currentIndex();
         v.lineWidth = m_lineWidth->value();
+        v.lineColour = RowLineColor->Colour();
         v.lineScale = m_lineScale->value();
     }
     if (Model.ShowsText()) {
@@ -198,6 +204,7 @@ void TPropSchemaEx::readValues()
         v.captionScale = m_captionScale->value();
         v.visible = m_visible->isChecked();
         v.fontName = m_fontName->currentFont().family();
+        v.fontColour = RowFontColor->Colour();
         v.fontHeight = m_fontHeight->value();
         v.bold = m_bold->isChecked();
         v.italic = m_italic->isChecked();

@@ -17,6 +17,7 @@ class QSpinBox;
 
 namespace fer {
 
+class TColourBox;
 class TFormPlacement;
 
 class TPropSchemaEx : public QDialog {
@@ -41,6 +42,9 @@ public:
     QDoubleSpinBox* RowRotate = nullptr;
     QLineEdit* RowCaption = nullptr;
     QCheckBox* chkDefault = nullptr;
+    // The line's and the caption's colours.
+    TColourBox* RowLineColor = nullptr;
+    TColourBox* RowFontColor = nullptr;
 
     void accept() override;
 

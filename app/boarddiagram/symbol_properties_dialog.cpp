@@ -1,5 +1,7 @@
 #include "boarddiagram/symbol_properties_dialog.h"
 
+#include "controls/form_placement.h"
+
 #include "platform/dialogs/modal_dialogs.h"
 #include "symbols/symbols.h"
 
@@ -128,6 +130,17 @@ TSymbPropForm::TSymbPropForm(QWidget* parent, const TSymboles& library, bool nav
     // The navigation shows only when the steps are allowed.
     for (QWidget* w : std::initializer_list<QWidget*>{ScrollBar1, BtnFirst, BtnPrior, BtnNext, BtnLast})
         w->setVisible(navigation);
+    FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("SymbPropForm\\"), false);
+    FPlacement->Restore();
+}
+
+TSymbPropForm::~TSymbPropForm() = default;
+
+void TSymbPropForm::done(int result)
+{
+    if (FPlacement)
+        FPlacement->Save();
+    QDialog::done(result);
 }
 
 void TSymbPropForm::ShowSymbol(uint8_t id)

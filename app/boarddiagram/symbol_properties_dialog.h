@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -13,6 +14,8 @@ class QScrollBar;
 class QToolButton;
 
 namespace fer {
+
+class TFormPlacement;
 
 class TSymbPropForm : public QDialog {
     Q_OBJECT
@@ -34,7 +37,12 @@ public:
     // The grid, the symbol and its connections into the paint box's rectangle.
     void PaintBox1Paint(QPainter& p, const QRect& client);
 
+    ~TSymbPropForm() override;
+    // Its place kept under "SymbPropForm\".
+    void done(int result) override;
+
 private:
+    std::unique_ptr<TFormPlacement> FPlacement;
     void showValues();
     void scrollBarChange(int position);
     bool m_initialized = false;

@@ -595,7 +595,7 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
         lockColumns(int(wParam), lParam != 0);
         return 0;
     case WM_APPLY_TO_SELECTION:
-        ApplyBandEntry(int(wParam & 0xFFFF), reinterpret_cast<const TRecCir*>(lParam));
+        ApplyBandEntry(int(wParam & 0xFFFF), reinterpret_cast<const TRecCir*>(lParam), int((wParam >> 16) & 0xFFFF));
         return 0;
     case kMsgSelectedCircuits: {
         // The selection's circuits, calculated by the project window unless only asked.
@@ -620,6 +620,16 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
             FCurAffaire->EditServices.AffectSelectorCir(int(lParam), 0);
         return 0;
     }
+    case WM_INSERT_TYPICAL_BLOCK:
+        InsertBlocType(int(wParam));
+        return 0;
+    case WM_INSERT_ASSOCIATED:
+        // 1 when refused.
+        return InsCirAss(lParam == 1) ? 0 : 1;
+    case WM_SAVE_TYPICAL_BLOCK:
+        if (const QTableView* view = g.View(); view && view->hasFocus())
+            WriteSType();
+        return 0;
     case WM_GIVE_REVISION_INDEX:
         GiveRevisionIndex(*FCurAffaire, selectedCircuits());
         return 0;

@@ -14,6 +14,7 @@
 #include "platform/metafile/metafile.h"
 
 #include <QHash>
+#include <QPixmap>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -116,8 +117,15 @@ public:
     void SelectBlock2CirArray(TCirArray& records);
     // An entry of the circuit band (a style, a consumption, a length or a
     // designation, the kinds of the band's message) given to the circuits of
-    // the selected columns in the step "Saisie circuit".
-    void ApplyBandEntry(int kind, const TRecCir* source);
+    // the selected columns in the step "Saisie circuit"; a style on an
+    // incoming column gives it an associated circuit. Without a block a
+    // style makes `count` new circuits at the active column (CreateCircuits).
+    void ApplyBandEntry(int kind, const TRecCir* source, int count = 0);
+    // `count` (0: one) new circuits of the style of `source` before the
+    // active column's circuit, in the step "Saisie circuit"; with Ctrl or
+    // Shift held their number is asked. Only an associated style goes on an
+    // incoming column. False when none was made.
+    bool CreateCircuits(const TRecCir& source, int count);
 
     void ActiveWork(bool actif) override;
     void FocusWork() override;
@@ -146,6 +154,8 @@ public:
     QAction* Editer1 = nullptr;
     QAction* InformationsDistribution1 = nullptr;
     QAction* ProprieteSymbole = nullptr;
+    QMenu* NouveauCircuit1 = nullptr;
+    QAction* Optionsoutilsaisie = nullptr;
     QAction* InsererImageFerlan = nullptr;
     QAction* Editerleschma1 = nullptr;
     QAction* Insreruneimage1 = nullptr;
@@ -158,6 +168,11 @@ public:
     // (`viewportPoint`) unless a block is selected, its circuit selected in
     // the project window, the items enabled for what lies there.
     void PopupMenu1Popup(const QPoint& viewportPoint);
+    // The caption of the new-circuit menu: the project window's button's.
+    QString NewCircuitCaption() const;
+    // A style of the new-circuit menu chosen (`tag`: its entry's): new circuits
+    // at the active column, or the selected block's circuits replaced.
+    void NouveauCircuitClick(int tag);
     void Insreruneimage1Click();
     void Editerleschma1Click();
     void Supprimerleschma1Click();
@@ -199,6 +214,10 @@ public:
     // The picture of the columns of `records` (three cells a column when the
     // diagram is shown with its pictures); false when none of them is here.
     bool GetImage(const TCirArray& records, TBlockPicture& picture);
+    // The picture shown while the selected columns' circuits are dragged:
+    // their columns on the tooltip background, ten pixels a cell (three
+    // cells wide with the pictures shown), eleven cells high; null when none.
+    QPixmap GetDragImages();
     // A block dragged inside the grid and dropped: a symbol moved in its
     // column, a circuit or an associated circuit moved; the columns built
     // again from the project. The grid itself never moves the cells.
@@ -219,6 +238,24 @@ public:
     // edge): the active cell follows it, the grid scrolls near its edges;
     // whether the drop would be taken there.
     bool UnifTabGridDragOver(TDropKind kind, const QPoint& point, bool inside);
+    // Records inserted at grid column `col` before or `after` its circuit;
+    // after it, the active cell moves on by the number inserted over
+    // `divisor` + 1. The number of records inserted.
+    int InsertCirArrayAt(int col, TCirArray& records, int divisor, bool after);
+    // A new associated circuit at the active column, in the step "Saisie
+    // circuit"; false when none went in.
+    bool InsCirAss(bool after);
+    // The selected columns (the active one without a block) saved as a
+    // typical block of the program's store, their pictures with them.
+    bool WriteSType();
+    // Typical block `index` of the store inserted at the active column
+    // (rows 1-10), as many times as asked when Ctrl or Shift is held.
+    bool InsertBlocType(int index);
+    // The form of the current distribution (the project window's).
+    std::function<void()> OnInfoCurDistrib;
+    // The keys held; tests may replace it.
+    std::function<Qt::KeyboardModifiers()> KeyState;
+    Qt::KeyboardModifiers HeldKeys() const;
     // A new circuit of style `style` at column `col` (the empty column after
     // the last: after the last circuit), in one step; false when none was made.
     bool InsertCirFromStyle(const QString& style, int col);
@@ -237,6 +274,9 @@ private:
     void refreshCircuit(int number);
     // Over the cells seen: the page marks, the earth bar, the terminals, the row texts.
     void paintOverlay(QPainter& p);
+    // After records went in at the active column: the message shown, the
+    // active cell moved past them, the diagram built again, the selection told.
+    void afterInsertion(int inserted, int divisor, bool after, const QString& message);
     // The selected columns (the active cell's without a block).
     std::pair<int, int> selectedColumns() const;
     // The global numbers of the circuits of the selected columns.

@@ -9,11 +9,17 @@
 #include "helpers/busy_cursor.h"
 #include "helpers/message_dialogs.h"
 #include "platform/clipboard/clipboard_formats.h"
+#include "platform/metafile/metafile_player.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
 #include <QClipboard>
 #include <QMimeData>
 #include <QTableView>
+#include <cmath>
 
 namespace fer {
 
@@ -59,6 +65,32 @@ bool TUnifTab::GetImage(const TCirArray& records, TBlockPicture& picture)
         return false;
     const bool shown = FCurAffaire->ShowGrid() == TShowVision::tvUnifTab && FGeometry.displayImg;
     return fer::GetImage(*FModel, records, shown, picture);
+}
+
+QPixmap TUnifTab::GetDragImages()
+{
+    if (!FModel || !FCurAffaire)
+        return QPixmap();
+    const auto [first, last] = selectedColumns();
+    TCirArray records;
+    SelBloc2CirArray(*FModel, first, last, false, records);
+    TBlockPicture picture;
+    if (records.Count() == 0 || !GetImage(records, picture) || picture.columns < 1)
+        return QPixmap();
+    // Ten pixels a cell at 96 dots per inch, three cells wide with the pictures.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double u = 10.0 * (screen ? screen->logicalDotsPerInchX() : 96.0) / 96.0;
+    const bool shown = FCurAffaire->ShowGrid() == TShowVision::tvUnifTab && FGeometry.displayImg;
+    const int w = int(std::lround(u * (shown ? 3.0 : 1.0) * picture.columns));
+    const int h = int(std::lround(u * 11));
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(QToolTip::palette().color(QPalette::ToolTipBase));
+    {
+        QPainter painter(&image);
+        platform::PlayMetafile(painter, picture.page, QRectF(0, 0, w, h));
+    }
+    // Its hot spot at the top left corner is the drag's.
+    return QPixmap::fromImage(image);
 }
 
 bool TUnifTab::UnifTabGridCut(int col, int row, int col2, int row2)

@@ -4,6 +4,7 @@
 #include "boarddiagram/unif_tab.h"
 
 #include "boarddiagram/image_commands.h"
+#include "boarddiagram/image_list.h"
 #include "boarddiagram/image_properties_dialog.h"
 #include "boarddiagram/image_undo.h"
 #include "boarddiagram/project_images.h"
@@ -12,6 +13,7 @@
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "editing/current_distrib_ops.h"
+#include "platform/clipboard/clipboard_formats.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "helpers/message_dialogs.h"
 #include "platform/spread/spread_types.h"
@@ -501,6 +503,16 @@ void TUnifTab::DoCopy()
     data->setText(Folders().AbsolutePath(image.FileName.text(), FCurAffaire && !FCurAffaire->FileName().isEmpty()
                                                                       ? QFileInfo(FCurAffaire->FileName()).absolutePath()
                                                                       : QString()));
+    // The picture itself, for the programs that paste drawings.
+    // (the record copied carries no picture: the list's own record has it).
+    TInsertImgEx listed{};
+    if (ImageListUnif && FImageSelected >= 0 && FImageSelected < ImageListUnif->Count())
+        ImageListUnif->GetItem(FImageSelected, listed);
+    if (const std::shared_ptr<TDiagramPicture> picture = ImageListUnif ? ImageListUnif->Picture(listed) : nullptr) {
+        const QByteArray emf = PictureAsEmf(*picture);
+        if (!emf.isEmpty())
+            data->setData(platform::ClipboardFormatMime(platform::CF_ENHMETAFILE), emf);
+    }
     QApplication::clipboard()->setMimeData(data);
 }
 

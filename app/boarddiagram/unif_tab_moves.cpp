@@ -39,6 +39,8 @@ void TUnifTab::UnifTabGridDragDropBlock(int col, int row, int col2, int row2, in
         return;
     } else if (result.changed) {
         invalidateCol(col);
+        if (result.busbarColumn > 0)
+            invalidateCol(result.busbarColumn);
     }
     if (QTableView* view = g.View())
         view->viewport()->update();

@@ -1,5 +1,6 @@
 // The board diagram view: its popup menu. The editing commands are the main
 // window's (they act on the active view); the others are the diagram's.
+#include "boarddiagram/band_entries.h"
 #include "boarddiagram/board_popup.h"
 #include "boarddiagram/image_commands.h"
 #include "boarddiagram/symbol_properties_dialog.h"
@@ -9,7 +10,9 @@
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
+#include "platform/window_messages.h"
 #include "services/main_window_services.h"
+#include "settings/prefs_form_model.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -40,10 +43,20 @@ void TUnifTab::buildPopupMenu()
     });
     Editer1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     PopupMenu1->setDefaultAction(Editer1);
-    // The distribution's form is not reachable from a view yet: the item stays off.
-    InformationsDistribution1 = PopupMenu1->addAction(QStringLiteral("&Informations sur la distribution active..."));
+    // The styles (and typical blocks) of the project window's new-circuit menu.
+    NouveauCircuit1 = PopupMenu1->addMenu(QStringLiteral("&Nouveau circuit"));
+    InformationsDistribution1 = PopupMenu1->addAction(QStringLiteral("&Informations sur la distribution active..."),
+                                                       this, [this] {
+                                                           if (OnInfoCurDistrib)
+                                                               OnInfoCurDistrib();
+                                                       });
     command("ActCirCalcul");
     PopupMenu1->addSeparator();
+    // The board diagram's page of the preferences.
+    Optionsoutilsaisie = PopupMenu1->addAction(QStringLiteral("Options de &saisie"), this, [] {
+        if (TMainWindowServices* services = MainWindowServices())
+            services->ExecutePreferencesAt(kPrefsPageUnifTab);
+    });
     // The active cell's symbol in the properties browser, without the steps through the library.
     ProprieteSymbole = PopupMenu1->addAction(QStringLiteral("&Propriétés du symbole"), this, [this] {
         const TSS_CellCoord a = UnifTabGrid->ActiveCell();
@@ -106,7 +119,14 @@ void TUnifTab::PopupMenu1Popup(const QPoint& viewportPoint)
     const bool selected = selectedImage(image, rect);
     const TPopupEnables e = PopupEnables(*FModel, active.Col, active.Row, selected);
     Editer1->setEnabled(e.Editer);
-    InformationsDistribution1->setEnabled(false);
+    // 4. The new-circuit menu, captioned as the project window's button.
+    const bool newCircuit = !selected && !FCurAffaire->GetModifInterdite() &&
+                            bool(FCurAffaire->EditServices.ComposeNouveauCircuit);
+    NouveauCircuit1->setTitle(NewCircuitCaption());
+    NouveauCircuit1->setEnabled(newCircuit);
+    if (newCircuit)
+        FCurAffaire->EditServices.ComposeNouveauCircuit(*NouveauCircuit1, [this](int tag) { NouveauCircuitClick(tag); });
+    InformationsDistribution1->setEnabled(bool(OnInfoCurDistrib));
     ProprieteSymbole->setEnabled(e.SymbolProperties);
     Schema->setEnabled(e.Schema);
     const std::unique_ptr<TImageCommands> commands = imageCommands();
@@ -117,7 +137,35 @@ void TUnifTab::PopupMenu1Popup(const QPoint& viewportPoint)
     Propritsduschma1->setEnabled(e.ImageProperties && selected);
     // The standard diagrams' picker is not there yet.
     InsererImageFerlan->setEnabled(false);
+    Optionsoutilsaisie->setEnabled(main != nullptr);
     Insreruneimage1->setEnabled(active.Col >= 1 && active.Col <= FModel->SymbScr.Count());
+}
+
+QString TUnifTab::NewCircuitCaption() const
+{
+    return FCurAffaire && FCurAffaire->FIsReplaceCir ? QStringLiteral("Remplacer circuit") : QStringLiteral("Nouveau circuit");
+}
+
+void TUnifTab::NouveauCircuitClick(int tag)
+{
+    if (!FModel || !FCurAffaire || !NouveauCircuit1)
+        return;
+    // The style is the entry's caption.
+    QString style;
+    for (QAction* entry : NouveauCircuit1->findChildren<QAction*>())
+        if (entry->data().isValid() && entry->data().toInt() == tag && !entry->menu()) {
+            style = entry->text().remove(QLatin1Char('&'));
+            break;
+        }
+    if (style.isEmpty())
+        return;
+    TRecCir carried{};
+    carried.DataSais.Style.setText(style.left(25));
+    if (QTableView* view = UnifTabGrid->View())
+        view->setFocus();
+    // A block takes the style (the button replaces), else new circuits are made.
+    Message(platform::WM_APPLY_TO_SELECTION, kBandStyle, reinterpret_cast<intptr_t>(&carried));
+    DragCellUL = DragCellLR = TSS_CellCoord{};
 }
 
 } // namespace fer

@@ -2,6 +2,7 @@
 // over its columns, the block selection told to the circuit band, frozen
 // columns, the queries the main window enables its commands with.
 #include "boarddiagram/band_entries.h"
+#include "boarddiagram/block_insertion.h"
 #include "boarddiagram/board_work_view.h"
 #include "boarddiagram/symbol_click.h"
 #include "boarddiagram/unif_tab.h"
@@ -121,16 +122,28 @@ void TUnifTab::UpdateFerDSDistribution(const void* distrib, uint8_t recordType)
         fer::UpdateFerDSDistribution(*FModel, distrib, recordType);
 }
 
-void TUnifTab::ApplyBandEntry(int kind, const TRecCir* source)
+void TUnifTab::ApplyBandEntry(int kind, const TRecCir* source, int count)
 {
     if (!FModel || !FCurAffaire || !source || FCurAffaire->GetModifInterdite())
         return;
+    // Without a block a style makes new circuits at the active column.
+    if (kind == kBandStyle && !UnifTabGrid->IsBlockSelected()) {
+        CreateCircuits(*source, count);
+        return;
+    }
     const auto [first, last] = selectedColumns();
     bool changed = false;
     {
         TEditStep step(*FCurAffaire, QStringLiteral("Saisie circuit"));
-        for (int c = std::max(first, 1); c <= std::min(last, FModel->SymbScr.Count() + 1); ++c)
+        for (int c = std::max(first, 1); c <= std::min(last, FModel->SymbScr.Count() + 1); ++c) {
+            // A style on an incoming column gives it an associated circuit.
+            if (kind == kBandStyle && c <= FModel->FNbIdxArr && !FModel->SymbScr.At(c - 1).IsAssociated()) {
+                QString message;
+                changed = fer::InsCirAss(*FModel, c, false, message) > 0 || changed;
+                continue;
+            }
             changed = AppliqueSaisieBandeau(*FModel, kind, *source, c) || changed;
+        }
     }
     if (changed)
         RefreshAll();

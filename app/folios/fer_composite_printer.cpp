@@ -9,9 +9,11 @@
 #include <cstring>
 
 #include "document/project_document.h"
+#include "folios/print_job_state.h"
 #include "folios/print_list.h"
 #include "helpers/fer_exceptions.h"
 #include "print/framework/wait_window.h"
+#include "projectwindow/mdi_child.h"
 
 #include <QCoreApplication>
 
@@ -31,13 +33,43 @@ TProjectDocument* TFerCompositePrinterOut::FDocAff() const { return qobject_cast
 
 void TFerCompositePrinterOut::SetDocAff(TProjectDocument* doc) { m_doc = doc; }
 
+namespace {
+
+// The project window of a printer's job: its own, else the active one.
+TProjectDocument* jobDocument(TProjectDocument* own)
+{
+    if (own)
+        return own;
+    TMainWindowServices* services = MainWindowServices();
+    return services ? services->ActiveChild() : nullptr;
+}
+
+bool sameParams(const TOptPrintAfr& a, const TOptPrintAfr& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+} // namespace
+
 void TFerCompositePrinterOut::BeginPrintJob()
 {
+    // The diagram's cells as they stand (inside a run, its print settings).
+    TProjectDocument* own = FDocAff();
+    if (auto* run = qobject_cast<TFerCompositePrinterOutExt*>(parent()); !own && run)
+        own = run->DocAff();
+    if (TProjectDocument* doc = jobDocument(own); doc && GeneralDiagramPrinting().Cells) {
+        const TGeneralDiagramCells cells = GeneralDiagramPrinting().Cells(*doc);
+        SCellSize = int16_t(cells.cellSize);
+        SWidthColEtiq = int16_t(cells.labelColumnWidth);
+    }
     if (!Initialised && InitialisePrinting) {
         Initialised = true;
         InitialisePrinting(this);
     }
     TCompositePrinterOut::BeginPrintJob();
+}
+
+bool TFerCompositePrinterOut::ParamsChanged()
+{
+    const TProjectDocument* doc = jobDocument(FDocAff());
+    return doc && !sameParams(m_params, doc->FParamImp);
 }
 
 void TFerCompositePrinterOut::GetPageCount()
@@ -123,10 +155,53 @@ QString TFerCompositePrinterOutExt::PdfFileFor(const TProjectDocument* doc)
         .filePath(QStringLiteral("Pravelo.pdf"));
 }
 
+TProjectDocument* TFerCompositePrinterOutExt::documentOfRun() const { return jobDocument(DocAff()); }
+
+void TFerCompositePrinterOutExt::keepProjectState()
+{
+    TProjectDocument* doc = documentOfRun();
+    m_keptDoc = doc;
+    if (!doc)
+        return;
+    m_keptPreferences = doc->FOptGen;
+    if (GeneralDiagramPrinting().Keep)
+        m_keptDiagram = GeneralDiagramPrinting().Keep(*doc);
+}
+
+void TFerCompositePrinterOutExt::restoreProjectState()
+{
+    std::unique_ptr<TKeptGeneralDiagram> diagram = std::move(m_keptDiagram);
+    auto* doc = qobject_cast<TProjectDocument*>(m_keptDoc.data());
+    m_keptDoc = nullptr;
+    if (!doc)
+        return;
+    if (diagram)
+        diagram->Restore();
+    // Giving the preferences back leaves the project as modified as it was.
+    const bool modified = doc->AffModified();
+    doc->SetOptGen(m_keptPreferences);
+    if (!modified && doc->AffModified())
+        doc->SetAffModified(false);
+}
+
+bool TFerCompositePrinterOutExt::ParamsChanged()
+{
+    auto* doc = qobject_cast<TMDIChild*>(documentOfRun());
+    if (!doc)
+        return false;
+    // The run numbers from 1 when the project stores a first page below 1.
+    const bool changed =
+        !sameParams(m_params, doc->FParamImp) || StartPageNumber != std::max(doc->FPrintStartPageNum, 1);
+    if (doc->FParamImp.bDistri_Toutes)
+        return changed;
+    return changed || m_distToPrint != doc->ListDistToPrint || m_distToPrintSecours != doc->ListDistToPrintSecours;
+}
+
 void TFerCompositePrinterOutExt::BeginPrintJob()
 {
     if (!m_running) {
         m_running = true;
+        keepProjectState();
         platform::Printer().PdfFile = PdfFileFor(DocAff());
         if (PreparePrinting)
             PreparePrinting(this);
@@ -139,6 +214,7 @@ void TFerCompositePrinterOutExt::EndPrintJob()
     TCompositePrinterOutExt::EndPrintJob();
     if (m_running && !DonePrintingForNewPreview) {
         m_running = false;
+        restoreProjectState();
         if (DonePrinting)
             DonePrinting(this);
     }

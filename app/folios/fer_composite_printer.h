@@ -8,10 +8,12 @@
 #include "print/framework/composite_printer_out.h"
 #include "records/info_afr.h"
 #include "records/opt_print_afr.h"
+#include "records/preferences_afr.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace fer {
 
@@ -46,12 +48,17 @@ public:
     // The dossier is filled with its documents' printers (set by the run).
     std::function<void(TFerCompositePrinterOut* dossier)> InitialisePrinting;
     bool Initialised = false;
+    // The general diagram's cell size and label-column width (screen pixels)
+    // when this dossier began its job: the print settings inside a run.
+    int16_t SCellSize = 0;
+    int16_t SWidthColEtiq = 0;
 
     void BeginPrintJob() override;
     // Counts its documents in order, the lists of folios last (they list the
     // pages of the others, which the dossier's count then holds).
     void GetPageCount() override;
-    bool ParamsChanged() override { return false; }
+    // The project's print parameters are no longer this dossier's.
+    bool ParamsChanged() override;
 
 private:
     QPointer<QObject> m_doc;
@@ -61,7 +68,9 @@ private:
     bool m_etudeLoaded = false;
 };
 
+class TCirArray;
 class TFerPrinterOutFolio;
+class TKeptGeneralDiagram;
 class TPPreview;
 struct TModeleDoc;
 
@@ -95,6 +104,9 @@ public:
         m_distToPrint.clear();
         m_distToPrintSecours.clear();
     }
+    // Only the circuits of a selection are printed (the caller owns them).
+    bool FPrintSelection = false;
+    const TCirArray* FSelection = nullptr;
     // A run is open (prepared and not yet done).
     bool Running() const { return m_running; }
     // The print dialog chose the preview instead.
@@ -105,7 +117,9 @@ public:
     void GetPageCount() override;
     // Counts the pages first, so that the print dialog offers them.
     bool Print(bool bCanPreview, bool bPrompt, QWidget* parentForm = nullptr) override;
-    bool ParamsChanged() override { return false; }
+    // The project's print parameters, first page number or distributions to
+    // print (unless all are printed) are no longer the run's.
+    bool ParamsChanged() override;
 
     // Where the PDF output of a project goes: beside its file, same name, ".pdf".
     static QString PdfFileFor(const TProjectDocument* doc);
@@ -130,6 +144,13 @@ public:
 
 private:
     TFerPrinterOutFolio* activeFolioPrinter() const;
+    TProjectDocument* documentOfRun() const;
+    // What the run changes in its project window, kept from its start to its end.
+    void keepProjectState();
+    void restoreProjectState();
+    std::unique_ptr<TKeptGeneralDiagram> m_keptDiagram;
+    TPreferencesAfr m_keptPreferences{};
+    QPointer<QObject> m_keptDoc;
     QPointer<QObject> m_doc;
     TOptPrintAfr m_params{};
     QStringList m_distToPrint, m_distToPrintSecours;

@@ -5,12 +5,16 @@
 #include "document/source_data.h"
 #include "print/folio/folio_languages.h"
 
+#include "catalogues/field_numbers.h"
 #include "catalogues/field_references.h"
 #include "catalogues/print_module.h"
+#include "catalogues/translated_pick_lists.h"
+#include "controls/field_classes_ex.h"
 #include "controls/record_dataset.h"
 #include "document/project_document.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/field_operations.h"
+#include "folios/filter_rules.h"
 #include "folios/folio_filters.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dataset/field.h"
@@ -131,6 +135,9 @@ TFerPrinterOutFolio::TFerPrinterOutFolio(QObject* owner, const TModeleDoc& model
     OnGetAttributInfos = [this](QObject*, const QString& attrib, TAttribInfos& infos) {
         return GetImageAttribInfos(attrib, infos, qobject_cast<TFerCompositePrinterOut*>(parent()) != nullptr,
                                    CurrentLanguage());
+    };
+    OnGetAttributGUID = [this](QObject*, const TAttributsBlock& block, TAttribInfos& infos) {
+        return DoGetAttributGUID(block, infos);
     };
     // 5. No model yet.
     m_modele.IdxModel = -1;
@@ -608,6 +615,21 @@ QString TFerPrinterOutFolio::valueText(TChampsDef& def, int row)
         QString value;
         if (Filtrage(DocAff(), *def.Table, def.Field, def.Table2, value, false))
             return value;
+        // Coded values in the print language, the field's own list given back after.
+        struct TPickListScope {
+            IPickListField* field = nullptr;
+            QString saved;
+            ~TPickListScope() { RestaurePickList(field, saved); }
+        } pick;
+        const QString language = CurrentLanguage();
+        if (TPrintModule1* module = PrintModule1(); module && !language.isEmpty() && !IsProgramLanguage(language)) {
+            TChargeListeProject project;
+            if (const TProjectDocument* doc = DocAff(); doc && doc->SourceNormale())
+                project.NatSource = doc->SourceNormale()->FData.NatSource;
+            pick.field = TraduitPickList(*def.Field, language, pick.saved,
+                                         module->ChargeListe(&project, FormatSignatureTable(*def.Table), language,
+                                                             def.Field->FieldName));
+        }
         return def.Table->GetFieldAsText(def.Field->FieldName);
     } catch (const std::exception&) {
         return QStringLiteral(" ");
@@ -790,6 +812,58 @@ void TFerPrinterOutFolio::DoFolioGetText(QObject* sender, const QString& oldValu
     }
 }
 
+bool TFerPrinterOutFolio::DoGetAttributGUID(const TAttributsBlock& block, TAttribInfos& infos)
+{
+    // Only inside a dossier being printed.
+    auto* dossier = qobject_cast<TFerCompositePrinterOut*>(parent());
+    auto* run = dossier ? qobject_cast<TFerCompositePrinterOutExt*>(dossier->parent()) : nullptr;
+    if (!run || !run->ActiveCompositePrinterOut())
+        return false;
+    try {
+        // 1. The table after the block name's first "_".
+        const qsizetype bar = block.FBlockName.indexOf(QLatin1Char('_'));
+        QString table = bar >= 0 ? block.FBlockName.mid(bar + 1) : QString();
+        if (table == QLatin1String("CI"))
+            table = QStringLiteral("CONF");
+        // 2. Its dataset and the number of its GUID field.
+        TJvKprFerDataset* dataset = table.isEmpty() ? nullptr : GetTableFromSignature(table);
+        const int number = dataset ? FieldNameToChpNum(QStringLiteral("GUID"), *dataset) : 0;
+        // 3. The attribute the template then asks the field-text handler for.
+        if (number > 0) {
+            infos.Id = table + QLatin1Char(' ') + QString::number(number);
+            infos.Name = QStringLiteral("GUID");
+            TPrintModule1* module = PrintModule1();
+            infos.Prompt = module ? module->LabelOfField(false, table, false, module->FCurrentLanguage,
+                                                         QStringLiteral("GUID"))
+                                  : QString();
+            infos.Default.clear();
+            infos.BlockName = table;
+            return false;
+        }
+    } catch (const std::exception&) {
+    }
+    // 4. No attribute.
+    return true;
+}
+
+int JouleLossTitleCode(const QString& code)
+{
+    for (int i = 0; i < 4; ++i)
+        if (code.compare(QStringLiteral("@PJ100%1").arg(i), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString JouleLossTitleField(int title, bool forced, bool optimisedNotZero)
+{
+    static const char* const results[] = {"PJ", "PJ", "PJResultats", "PJResultats"};
+    static const char* const studies[] = {"DimBT", "Simul", "DimBT", "Simul"};
+    if (title < 0 || title > 3)
+        return QString();
+    const char* choice = !forced ? "_N_Force_" : optimisedNotZero ? "_Force_2C_" : "_Force_1C_";
+    return QLatin1String(results[title]) + QLatin1String(choice) + QLatin1String(studies[title]);
+}
+
 void TFerPrinterOutFolio::TexteChampUnique(const QString& codeIn, bool& handled, const platform::TMetaRecord* text,
                                            TCanvas* dc, QString& newValue)
 {
@@ -806,6 +880,23 @@ void TFerPrinterOutFolio::TexteChampUnique(const QString& codeIn, bool& handled,
     if (codeIn.isEmpty() || codeIn.startsWith(QLatin1Char('#')) || !codeIn.contains(QLatin1Char('@')))
         return;
     const TFieldRequest request(m_modele.ModelType, LocParamImp.ModePGO);
+    // 2. The titles of the Joule-loss study name the section the circuit keeps.
+    if (const int title = JouleLossTitleCode(codeIn); title >= 0) {
+        bool forced = false, optimisedNotZero = false;
+        try {
+            if (TJvKprFerDataset* ci = GetTableFromSignature(QStringLiteral("CI")); ci && ci->Active())
+                forced = filters::Flag(*ci, "SPHForce");
+            if (TJvKprFerDataset* pj = GetTableFromSignature(QStringLiteral("PJ")); forced && pj && pj->Active()) {
+                const QByteArray cumul = "CumulPJSectionOptimisee" + QByteArray::number(filters::Code(*pj, "AnneeMax"));
+                optimisedNotZero = filters::Num(*pj, cumul.constData()) != 0;
+            }
+        } catch (const std::exception&) {
+            // A study without these fields titles the unforced column.
+        }
+        if (TPrintModule1* module = PrintModule1())
+            newValue = module->LabelOfField(false, QStringLiteral("DIC"), false, CurrentLanguage(),
+                                            JouleLossTitleField(title, forced, optimisedNotZero));
+    }
     // 3. The calculation's database.
     if (codeIn.compare(QLatin1String("@PAR 67"), Qt::CaseInsensitive) == 0 ||
         codeIn.compare(QLatin1String("@PAR67"), Qt::CaseInsensitive) == 0) {

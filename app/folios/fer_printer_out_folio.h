@@ -85,6 +85,12 @@ public:
     void TexteChampUnique(const QString& code, bool& handled, const platform::TMetaRecord* text, TCanvas* dc,
                           QString& newValue);
 
+    // The attribute of a drawing block that carries its record's GUID (the
+    // handler of OnGetAttributGUID): while a dossier is printed, a block
+    // named "…_T" whose table T (CI read as CONF) has a "GUID" field gets
+    // the attribute "T n" and false; otherwise true, no attribute.
+    bool DoGetAttributGUID(const TAttributsBlock& block, TAttribInfos& infos);
+
     // The composite printer the printer's pages belong to (its owner, or its
     // owner's owner); none.
     TCompositePrinterOut* OwnerComposite() const;
@@ -105,5 +111,12 @@ protected:
     TModeleDoc m_modele;
     QPointer<QObject> m_doc;
 };
+
+// The titles of the Joule-loss study ("@PJ1000" to "@PJ1003", in any case):
+// their number 0 to 3, -1 for any other code.
+int JouleLossTitleCode(const QString& code);
+// The field-dictionary entry a title prints: the unforced column, or the
+// forced one of two cables (optimised section not zero) or of one.
+QString JouleLossTitleField(int title, bool forced, bool optimisedNotZero);
 
 } // namespace fer

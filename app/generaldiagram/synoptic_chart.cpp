@@ -86,11 +86,12 @@ TSynoptiqueFrm::TSynoptiqueFrm(TProjectDocument& doc, QWidget* chartParent) : FC
     ApplyNodeSize();
     FSettings = LoadSynopticSettings();
     BuildActions();
-    // The selected box: a pale tint of the highlight over the window colour
-    // (the blend treats each component alike, so the byte order is its own).
+    // The selected box: a pale tint of the highlight over the colour of a
+    // window's content (the blend treats each component alike, so the byte
+    // order is its own).
     const QPalette palette = dxOrgChart1->palette();
     dxOrgChart1->SelectedColor = QColor::fromRgb(
-        QRgb(PaleColor(palette.window().color().rgb() & 0xFFFFFFu, palette.highlight().color().rgb() & 0xFFFFFFu)));
+        QRgb(PaleColor(palette.base().color().rgb() & 0xFFFFFFu, palette.highlight().color().rgb() & 0xFFFFFFu)));
     dxOrgChart1->SelectedTextColor = palette.windowText().color();
     dxOrgChart1->OnMouseMove = [this](TOcNode* node, const QPoint& at) { ChartMouseMove(node, at); };
     dxOrgChart1->OnDrawNode = [this](QPainter& painter, const TOcNode& node, const QRectF& rect, bool selected) {

@@ -1,7 +1,7 @@
 // The settings pages of the synoptic's analysis views.
 #include "generaldiagram/synoptic_settings_panels.h"
 
-#include "generaldiagram/colour_box.h"
+#include "controls/colour_box.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

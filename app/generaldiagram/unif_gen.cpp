@@ -378,7 +378,7 @@ void TUnifGen::ZoomToBlock(const QRect& block)
     ZoomIndex = int(GeneralZoomItems(false).size());
     SetCellSize(cell);
     UnifGenGrid->SetActiveCell({block.left(), block.top()});
-    UnifGenGrid->ShowCell(block.left(), block.top(), 0);
+    UnifGenGrid->ShowCell(block.left(), block.top(), 1);
     SetTrackZoom();
 }
 

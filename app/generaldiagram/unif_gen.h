@@ -100,7 +100,8 @@ public:
     void FocusWork() override;
     void AfterChangeCurTab(const TCurDist& value) override;
     int32_t GetCurrentCir(int32_t, TRecCir&) override { return 1; }
-    void EditCir() override {}
+    // Enter on the active cell: its item edited as a double click does.
+    void EditCir() override;
     int32_t DistributionAval() override { return 0; }
     intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam) override;
 
@@ -138,6 +139,12 @@ public:
     bool OkForPast = true;
     // Circuits of a style created under the selected distribution (message 1337).
     int CreateFromTemplate(uint32_t wParam, const TRecCir& templ);
+    // A double click edits the item of the cell: a circuit's sheet, a
+    // distribution's form (the project window's `OnInfoDistrib`), a
+    // sub-busbar's own circuit, a supply's dialog. True when it was changed;
+    // the diagram is then built again.
+    bool UnifGenGridDblClick(int col, int row);
+    std::function<bool(const QString& distribution)> OnInfoDistrib;
     // The hover card follows the pointer at (x, y) in the grid.
     void UnifGenGridMouseMove(int x, int y);
     class TMyCustomControl* HoverCard = nullptr;

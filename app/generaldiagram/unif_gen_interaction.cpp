@@ -16,11 +16,13 @@
 #include "generaldiagram/hover_card.h"
 #include "helpers/drawing_helpers.h"
 #include "platform/window_messages.h"
+#include "services/main_window_services.h"
 #include "services/program_limits.h"
 
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableView>
+#include <QTimer>
 
 namespace fer {
 
@@ -54,6 +56,7 @@ void TUnifGen::installInteraction()
         UnifGenGridBlockSelected(c, r, c2, r2);
     };
     UnifGenGrid->OnBlockDeselected = [this](TCustomFSpread8*) { DragBlock.reset(); };
+    UnifGenGrid->OnDblClick = [this](TCustomFSpread8*, int32_t col, int32_t row) { UnifGenGridDblClick(col, row); };
     UnifGenGrid->OnClick = [this](TCustomFSpread8*, int32_t col, int32_t row) {
         if (ZoomMode == TZoomMode::Centre && col >= 1 && row >= 1)
             ZoomStep(!IsCtrlDown(), col, row);
@@ -113,6 +116,62 @@ void TUnifGen::UnifGenGridMouseMove(int x, int y)
     HoverCard->SetaCir(FCurAffaire, node->NomCir);
     HoverCard->raise();
     HoverCard->Visibilite(true, zoom, display);
+}
+
+bool TUnifGen::UnifGenGridDblClick(int col, int row)
+{
+    if (!FDiagram || !FCurAffaire || !Initialised() || Updating || col < 1 || row < 1)
+        return false;
+    if (const TMainWindowServices* main = MainWindowServices(); main && main->GetIsDlgEnCours())
+        return false;
+    if (HoverCard)
+        HoverCard->hide();
+    int kind = GetActiveCellType(*FDiagram, col, row);
+    // A label column stands for the distribution on its left.
+    if (kind == ckNone && !FDiagram->CirData.CirDataFindItem(col, row)) {
+        const int left = GetActiveCellType(*FDiagram, col - 1, row);
+        if (left == ckDistrib || left == ckSubBusbar) {
+            --col;
+            kind = left;
+        }
+    }
+    const TCirData* cell = FDiagram->CirData.CirDataFindItem(col, row);
+    const TCir* node = cell ? NodeOfIndex(*FDiagram, cell->Index) : nullptr;
+    bool changed = false;
+    switch (kind) {
+    case ckCircuit:
+        if (cell->Index <= FCurAffaire->Circuits().Count() && FCurAffaire->SaisCir)
+            changed = FCurAffaire->SaisCir(cell->Index);
+        break;
+    case ckDistrib:
+        if (node && !node->NomTab.isEmpty() && OnInfoDistrib) {
+            SetCurrentDistribution(*FCurAffaire, node->NomTab);
+            changed = OnInfoDistrib(node->NomTab);
+        }
+        break;
+    case ckSubBusbar:
+        // The sub-busbar's own circuit.
+        if (node && node->NoIndex <= FCurAffaire->Circuits().Count() && FCurAffaire->SaisCir)
+            changed = FCurAffaire->SaisCir(node->NoIndex);
+        break;
+    case ckSupplyN:
+    case ckSupplyS:
+        FCurAffaire->EditSource(kind == ckSupplyN);
+        changed = true;
+        break;
+    default: break;
+    }
+    if (changed)
+        UpdateUnifGen();
+    return changed;
+}
+
+void TUnifGen::EditCir()
+{
+    if (UnifGenGrid) {
+        const TSS_CellCoord at = UnifGenGrid->ActiveCell();
+        UnifGenGridDblClick(at.Col, at.Row);
+    }
 }
 
 void TUnifGen::SelectCell(int col, int row)
@@ -323,8 +382,10 @@ void TUnifGen::UnifGenGridBlockSelected(int col, int row, int col2, int row2)
     // In zoom-window mode the block is the area to zoom to, once.
     if (ZoomMode == TZoomMode::Window) {
         UnifGenGrid->DeSelectBlock();
+        // Once the grid has done with the mouse release (which shows the
+        // cell under the pointer), else that cell would be scrolled to.
         if (block.width() > 1 || block.height() > 1)
-            ZoomToBlock(block);
+            QTimer::singleShot(0, this, [this, block] { ZoomToBlock(block); });
         SetZoomMode(TZoomMode::None);
         if (OnZoomModeEnded)
             OnZoomModeEnded();

@@ -13,7 +13,9 @@
 #include "editing/circuit_sort.h"
 #include "mainwindow/distribution_tree_sort.h"
 #include "mainwindow/project_info_command.h"
+#include "editing/backup_supply_removal.h"
 #include "editing/delete_distrib.h"
+#include "editing/distribution_locks.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/recovery_panel.h"
 #include "projectwindow/backup_board_dialog.h"
@@ -200,11 +202,19 @@ void InstallEditingCommands(TMainFerlan5& main)
         child.RafraichitVueActive();
     });
     main.ProjectCommandHooks.insert(QStringLiteral("ActSrcDelSecours"), [](TMDIChild& child) {
-        if (!child.SecoursExiste())
-            return;
-        SupprimeScr(child);
-        child.RafraichitVueActive();
+        if (DeleteSecours(child))
+            child.RafraichitVueActive();
     });
+    // The locks of the current distribution's circuits and of the whole project.
+    for (const auto& [name, value] : {std::pair{"ActDistVerrou", true}, std::pair{"ActDistDeverrouille", false}})
+        main.ProjectCommandHooks.insert(QString::fromLatin1(name), [value](TMDIChild& child) {
+            VerrouTab(child, child.FCurDistrib.FName, value);
+        });
+    for (const auto& [name, value] :
+         {std::pair{"ActOutilVerrouille", true}, std::pair{"ActOutilDeverrouille", false}})
+        main.ProjectCommandHooks.insert(QString::fromLatin1(name), [value](TMDIChild& child) {
+            VerrouAfr(child, value);
+        });
     // "Raccordement du secours": the board of the selected backup feeder, or the
     // redirection of the backup supply.
     main.ProjectCommandHooks.insert(QStringLiteral("ActSrcRaccordSecours"), [](TMDIChild& child) {

@@ -73,6 +73,7 @@ struct TPrintRunLocal;
 class TFicConst;
 class TPageSetupDialogEx;
 class TPageSetupForm;
+class TPrintSelectionForm;
 struct TPageSetupProject;
 struct TPageSetupResult;
 class TMainSettingsStores;
@@ -139,6 +140,10 @@ public:
     void RameneDialogues();
     TBusyState& BusyState() { return m_busy; }
     TMDIChild* ActiveChild() const override;
+    // The source selector "BtnCurSrc1" (0 the normal supply, 1 the backup
+    // supply); a change shows the active project from that supply.
+    int SourceSelectorIndex() const override;
+    void SetSourceSelectorIndex(int index) override;
 
     // Folder changes (preferences dialog) and the start-up checks.
     bool CfgChanged(const QString& cfgPath);
@@ -453,6 +458,11 @@ public:
     void ActFileArchiverExecute(TMDIChild& child);
     void ActFileeTransmitExecute(TMDIChild& child);
     bool Printing() const override { return InPrinting(); }
+    // "Imprimer la sélection" on the circuits a search found: the dialog,
+    // shown again after each print or preview until it is closed.
+    void PrintSelection(TMDIChild& child, const TCirArray& circuits);
+    // Tests answer the dialog; none: it is shown.
+    std::function<int(TPrintSelectionForm&)> RunPrintSelectionDialog;
 
     // ---- graphic export (main_window_graph_export.cpp)
     // "Graphique...": the export dialog, then the pages written as metafiles or DXF drawings.
@@ -680,6 +690,7 @@ private:
     void setUpOptionsCommands();
     void setUpPrefsCommands();
     void ActOutilPrefsExecute();
+    void ExecutePreferencesAt(int page) override;
     // The preferences of `child` on their prefixes page alone (the renaming
     // tool's "Repères automatiques ..."); true when they changed and were stored.
     bool EditProjectPrefixes(TMDIChild& child, QWidget* owner);

@@ -214,6 +214,20 @@ std::unique_ptr<TMainFerlan5::TPrefsInputs> TMainFerlan5::PrefsInputs(TMDIChild*
             return QStringList();
         }
     };
+    sources.cpr.firstClass = [child](const QString& maker, const QString& family) -> uint8_t {
+        try {
+            return TFerCables::FindFirstClasseOf(child, maker, family);
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
+    sources.cpr.holds = [child](const QString& maker, const QString& family, int code) {
+        try {
+            return TFerCables::ClasseExisteDansDB(child, maker, family, code);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
     sources.installationMethods = [](const QString& norme) -> std::pair<QStringList, QStringList> {
         TStyleDef* styles = TStyleDef::Global();
         if (!styles)
@@ -243,6 +257,19 @@ std::unique_ptr<TMainFerlan5::TPrefsInputs> TMainFerlan5::PrefsInputs(TMDIChild*
         rec.PreferencesAfr.OptDefValues.DefaultConstructeurCable.setText(CodeFabricantCableDefaut());
 
     return inputs;
+}
+
+void TMainFerlan5::ExecutePreferencesAt(int page)
+{
+    // The page is forced for this opening only: the one remembered stays.
+    const uint8_t remembered = m_settings.PrefActivePage;
+    m_settings.PrefActivePage = uint8_t(page);
+    struct TRestore {
+        TMainFerlan5& w;
+        uint8_t page;
+        ~TRestore() { w.m_settings.PrefActivePage = page; }
+    } restore{*this, remembered};
+    ActOutilPrefsExecute();
 }
 
 void TMainFerlan5::ActOutilPrefsExecute()

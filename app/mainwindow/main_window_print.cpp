@@ -12,9 +12,11 @@
 #include "mainwindow/thread_locale.h"
 #include "catalogues/print_languages.h"
 #include "folios/folio_printer_shared.h"
+#include "folios/print_selection_form.h"
 #include "mainwindow/startup_configuration.h"
 #include "print/documents/document_model.h"
 #include "print/documents/model_documents.h"
+#include "print/documents/model_kind_images.h"
 #include "print/documents/models_window.h"
 #include "print/documents/page_setup_form.h"
 #include "print/documents/print_dialog_rules.h"
@@ -22,8 +24,10 @@
 #include "print/framework/print_dialogs.h"
 #include "projectwindow/project_window.h"
 #include "settings/transfert_form.h"
+#include "sources/source_print.h"
 #include "platform/dialogs/modal_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -80,6 +84,12 @@ void TMainFerlan5::createPrinting()
     FolioEditionCode = [] { return EditionCode; };
     // The arc-flash models are offered to the circuits while the study is active.
     ArcFlashStudyActive = [window = QPointer<TMainFerlan5>(this)] { return window && window->Settings().ArcFlashActif; };
+    // The supply dialog prints with the supplies' models chosen at start.
+    SourceFolioModelsOf = [](bool normal) {
+        const TSourcePrintModels& m = SourcePrintModels();
+        return normal ? TSourceFolioModels{m.SourceN, m.Source_DCN, m.SelectiviteHTN, m.ConformiteHTN}
+                      : TSourceFolioModels{m.SourceS, m.Source_DCS, m.SelectiviteHTS, m.ConformiteHTS};
+    };
     m_compositePrinter = new TFerCompositePrinterOutExt(this);
     m_compositePrinter->Title = QStringLiteral("Dossier");
     m_compositePrinter->PreparePrinting = [this](TFerCompositePrinterOutExt* run) { PreparePrinting(*run); };
@@ -134,6 +144,12 @@ void TMainFerlan5::ShowPrintManagement(TMDIChild* child, int page)
         platform::ExecDialog(window);
     } catch (const std::exception& e) {
         ShowMessageEx(QString::fromUtf8(e.what()), this);
+    }
+    // The models may have changed: those of the circuits and the sources are chosen again.
+    if (page == 0) {
+        QStringList errors;
+        (LoadModelDocsForCir ? LoadModelDocsForCir : InitModelDocsForCir)(errors);
+        (LoadModelDocsForSource ? LoadModelDocsForSource : InitModelDocsForSource)(errors);
     }
 }
 
@@ -321,6 +337,39 @@ void TMainFerlan5::ActFileeTransmitExecute(TMDIChild& child)
     TTransfertForm form(child.HostWidget());
     form.ListeFichiers(child.FileName());
     platform::ExecDialog(form);
+}
+
+} // namespace fer
+
+namespace fer {
+
+void TMainFerlan5::PrintSelection(TMDIChild& child, const TCirArray& circuits)
+{
+    TPageSetupProject project;
+    FillPageSetupProject(child, project);
+    TPrintSelectionProject lists;
+    lists.languages = project.languages;
+    for (int i = 0; i < lists.languages.size() && lists.languageIndex < 0; ++i)
+        if (lists.languages[i].id == child.FParamImp.LangueImp)
+            lists.languageIndex = i;
+    lists.folders = project.folders;
+    // The dossiers' image follows the images of the model kinds.
+    lists.lastKindImage = DossierImageIndex();
+    m_compositePrinter->SetDocAff(&child);
+    TPrintSelectionForm form(child, *m_compositePrinter, this);
+    form.ExitPreview = [this](const std::exception& e) { ExitPreview(e); };
+    form.FirstInit(circuits, lists);
+    do {
+        // A preview still open runs first.
+        while (m_compositePrinter->State == psPreview)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        form.FKeepOpen = false;
+        if (RunPrintSelectionDialog)
+            RunPrintSelectionDialog(form);
+        else
+            platform::ExecDialog(form);
+    } while (form.FKeepOpen);
+    m_compositePrinter->SetDocAff(nullptr);
 }
 
 } // namespace fer

@@ -1,11 +1,11 @@
 #include "mainwindow/options_command.h"
+#include "projectwindow/consumption_class_check.h"
 
 #include "circuits/list_circuits.h"
 #include "editing/recalc_marks.h"
 #include "document/settings_file.h"
 #include "document/source_data.h"
 #include "helpers/busy_cursor.h"
-#include "projectwindow/consumption_class_check.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/option_changes_passes.h"
 #include "projectwindow/work_views.h"
@@ -89,13 +89,13 @@ private:
 
 namespace {
 
-// What follows every application: the consumption classes checked again
-// and the power figures in the new unit.
+// What follows every application: a simultaneity that now follows the
+// consumption classes gives their circuits their factors, and the power
+// figures take the new unit.
 void AfterOptionsApplied(TMDIChild& target, const TOptCalcul& old, const TOptCalcul& chosen)
 {
-    // Simultaneity by consumption class just chosen: the circuits sharing a
-    // class take their rank's factors.
-    if (old.OptBilanPuis.TypeCoefSimult != 1 && chosen.OptBilanPuis.TypeCoefSimult == 1)
+    if (old.OptBilanPuis.TypeCoefSimult != chosen.OptBilanPuis.TypeCoefSimult &&
+        chosen.OptBilanPuis.TypeCoefSimult == 1)
         CheckClasseConso(target);
     if (old.OptBilanPuis.UniteBilan != chosen.OptBilanPuis.UniteBilan)
         target.DisplayFormatPuissanceChange(true);

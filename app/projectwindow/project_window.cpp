@@ -24,11 +24,18 @@
 #include "projectwindow/distribution_compose.h"
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/editing_bar.h"
+#include "projectwindow/favourites_panel.h"
+#include "document/cfg_side_files.h"
 #include "projectwindow/search_grids.h"
 #include "projectwindow/style_selector.h"
 #include "projectwindow/synoptic_panel.h"
 #include "generaldiagram/synoptic_chart.h"
 #include "projectwindow/tree_sort_menu.h"
+#include "projectwindow/tree_node_menu.h"
+#include "projectwindow/tree_circuit_drop.h"
+#include "controls/cirs_drag_object.h"
+#include "circuits/srapide.h"
+#include "editing/delete_distrib.h"
 #include "projectwindow/tool_windows.h"
 #include "projectwindow/tree_panel_title.h"
 #include "sources/source.h"
@@ -39,7 +46,10 @@
 #include "boards/trunking_list.h"
 #include "boards/ups_list.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLayout>
 #include <QDockWidget>
@@ -55,6 +65,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolBox>
 #include <QTreeWidget>
@@ -172,8 +183,51 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_treeMenu->CurrentSens = [this] { return m_child->FOldSensTri; };
     m_treeMenu->SortChosen = [this](TTriNodes mode, TTriSens sens) { RebuildTreeView(mode, sens, true); };
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_tree, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_treeMenu->popup(m_tree->viewport()->mapToGlobal(at)); });
+    m_nodeMenu = new TTreeNodeMenu(*m_treeMenu);
+    m_tree->installEventFilter(this);
+    connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PrepareTreeMenu(m_tree->itemAt(at));
+        m_treeMenu->popup(m_tree->viewport()->mapToGlobal(at));
+    });
+    m_nodeMenu->OnCollapseAll = [this] {
+        ApplyPopupNode();
+        if (m_tree->topLevelItemCount() > 0)
+            m_tree->setCurrentItem(m_tree->topLevelItem(0));
+        m_tree->collapseAll();
+        TPreferencesAfr prefs = m_child->FOptGen;
+        prefs.OptAffiche.TVExpanded = false;
+        m_child->SetOptGen(prefs);
+    };
+    m_nodeMenu->OnExpandAll = [this] {
+        m_tree->expandAll();
+        TPreferencesAfr prefs = m_child->FOptGen;
+        prefs.OptAffiche.TVExpanded = true;
+        m_child->SetOptGen(prefs);
+    };
+    m_nodeMenu->OnSource = [](int index) {
+        if (TMainWindowServices* main = MainWindowServices(); main && main->SourceSelectorIndex() != index)
+            main->SetSourceSelectorIndex(index);
+    };
+    m_nodeMenu->OnRename = [this] {
+        ApplyPopupNode();
+        if (QTreeWidgetItem* item = m_tree->currentItem())
+            m_tree->editItem(item, 0);
+    };
+    m_nodeMenu->OnDelete = [this] {
+        ApplyPopupNode();
+        if (QTreeWidgetItem* item = m_tree->currentItem())
+            EffaceDistrib(*m_child, item->text(0), false);
+    };
+    m_nodeMenu->OnInfo = [this] {
+        const QString name = m_nodeUnderPopup;
+        ApplyPopupNode();
+        if (InfoDistrib(*m_child, name.isEmpty() && m_tree->currentItem() ? m_tree->currentItem()->text(0) : name))
+            m_child->RafraichitVueActive();
+    };
+    // The supply the main window's source selector shows for this window.
+    m_child->Views.TypeArbo2BtnCurSrc1ItemIndex = [this] {
+        return m_child->FOptGen.OptAffiche.TypeArbo == 3 && m_child->SecoursExiste() ? 1 : 0;
+    };
     m_child->Views.CheckTreeSortItems = [this](TTriNodes mode, TTriSens sens) { m_treeMenu->Check(mode, sens); };
     // The study group: the supply the tree starts from, above the tree.
     auto* study = new QWidget;
@@ -184,7 +238,32 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_treeOrigin->setObjectName(QStringLiteral("LblToutesDistrib"));
     m_treeOrigin->setWordWrap(true);
     studyLayout->addWidget(m_treeOrigin);
+    // The favourite distributions between the supply and the tree.
+    m_favourites = new TFavouritesPanel(*m_tree, study);
+    studyLayout->addWidget(m_favourites);
     studyLayout->addWidget(m_tree, 1);
+    m_favourites->Changed = [this] { m_child->SetAffModified(true); };
+    // Circuits dragged from the views may be dropped on the tree's distributions.
+    m_tree->setAcceptDrops(true);
+    m_tree->viewport()->setAcceptDrops(true);
+    m_tree->viewport()->installEventFilter(this);
+    m_dragTimer = new QTimer(this);
+    m_dragTimer->setObjectName(QStringLiteral("Timer1"));
+    m_dragTimer->setSingleShot(true);
+    m_dragTimer->setInterval(100);
+    connect(m_dragTimer, &QTimer::timeout, this, [this] { DragTimerTick(); });
+    m_favourites->DistributionChosen = [this](const QString& name) {
+        const QList<QTreeWidgetItem*> found = m_tree->findItems(name, Qt::MatchFixedString | Qt::MatchRecursive);
+        if (!found.isEmpty())
+            m_tree->setCurrentItem(found.first());
+        // The tree takes the focus once the choice is over.
+        QMetaObject::invokeMethod(m_tree, [tree = m_tree] { tree->setFocus(); }, Qt::QueuedConnection);
+    };
+    m_child->OnRenommerDistFav = [this](const QString& oldName, const QString& newName) {
+        if (m_favourites->Favorites().Rename(oldName, newName))
+            m_favourites->Refill();
+    };
+
     m_nav->addItem(study, QString::fromUtf8(kGroups[0]));
     // The synoptic group's four nodes; the display set-up captions them.
     m_synoptic = new QTreeWidget;
@@ -320,8 +399,12 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_tools = new TToolWindows(*this, *m_child, m_styles, m_treePanel);
     title->Clicked = [this](bool pin) { m_tools->DisplayGraphButtonClick(pin); };
     m_tools->ShowInformationsButton = [this](bool shown) { m_infoButton->setVisible(shown); };
-    // A save writes the tool windows' layout into the preferences first.
-    m_child->Views.UpdateAllOptions = [this] { m_tools->UpdateAllOptions(); };
+    // A save writes the tool windows' layout into the preferences first, and
+    // the favourites into the configuration database.
+    m_child->Views.UpdateAllOptions = [this] {
+        m_tools->UpdateAllOptions();
+        m_favourites->Favorites().Save(m_child->CfgConnection());
+    };
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         const bool results = item && item->data(0, kResultsRole).toBool();
@@ -376,6 +459,38 @@ TProjectWindow::~TProjectWindow()
     m_child->Views.DessineOrgChart = {};
     m_child->Views.SynopticGroupShown = {};
     m_child->Views.SynopticFollowSelector = {};
+    m_child->OnRenommerDistFav = {};
+    m_child->Views.TypeArbo2BtnCurSrc1ItemIndex = {};
+}
+
+TTreeMenuLook TProjectWindow::PrepareTreeMenu(QTreeWidgetItem* item)
+{
+    const bool results = item && item->data(0, kResultsRole).toBool();
+    const QString name = item && !results ? item->text(0) : QString();
+    m_nodeUnderPopup = name;
+    TTreeMenuContext context;
+    context.distributionNode =
+        !name.isEmpty() && (m_child->Tableaux().NoItem(name) > 0 || m_child->KanaPrefs().NoItem(name) > 0);
+    context.modifiable = !m_child->GetModifInterdite();
+    context.locked = context.distributionNode && IsDistribVerrouille(*m_child, name);
+    context.schemaOrder = m_child->FOldModeTri == TTriNodes::tnSchema;
+    context.selectorEnabled = m_child->SecoursExiste();
+    context.backupShown = !m_child->SrcNormaleActive();
+    const TTreeMenuLook look = TreeMenuLook(context);
+    m_nodeMenu->Apply(look);
+    return look;
+}
+
+void TProjectWindow::ApplyPopupNode()
+{
+    // The commands act on the node the menu was opened on.
+    const QString name = m_nodeUnderPopup;
+    m_nodeUnderPopup.clear();
+    if (name.isEmpty())
+        return;
+    const QList<QTreeWidgetItem*> found = m_tree->findItems(name, Qt::MatchFixedString | Qt::MatchRecursive);
+    if (!found.isEmpty() && m_tree->currentItem() != found.first())
+        m_tree->setCurrentItem(found.first());
 }
 
 const std::vector<QPixmap>& TProjectWindow::TreeImages()
@@ -460,6 +575,12 @@ void TProjectWindow::DocumentOpened()
         m_child->EnableStylesPerso(!(normal && normal->FData.NatSource == kSourceBatterie));
     });
     RebuildTreeView();
+    // The favourites of the project, in their stored height.
+    m_favourites->Initializing = true;
+    m_favourites->Favorites().Load(m_child->CfgConnection(), ModelCfgFileName());
+    m_favourites->RestoreFavoritesHeight(LoadFavoriteDistHeight());
+    m_favourites->Refill();
+    m_favourites->Initializing = false;
     // The circuit under the sheet's cursor is the selected one from the start.
     if (m_child->EditServices.AffectSelectorCir)
         m_child->EditServices.AffectSelectorCir(0, 0);
@@ -566,6 +687,14 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
     m_child->SetOptGen(prefs);
     m_treeMenu->Check(mode, sens);
     m_tabs->Sync();
+    // The favourites of deleted distributions go; the others take the
+    // pictures of their nodes.
+    const bool gone = m_favourites->Favorites().KeepOnly([this](const QString& name) {
+        return m_child->Tableaux().NoItem(name) > 0 || m_child->KanaPrefs().NoItem(name) > 0;
+    });
+    m_favourites->Refill();
+    if (gone && m_favourites->Favorites().Count() == 0)
+        m_favourites->SetFavorisDown(false);
 }
 
 void TProjectWindow::ShowDistribution(const QString& distribution)
@@ -592,10 +721,87 @@ void TProjectWindow::ShowView(TShowVision view)
         m_child->SendToActiveView(platform::WM_MAKE_CIRCUIT_CURRENT, 0, circuit);
 }
 
+bool TProjectWindow::TreeDragEvent(QDropEvent* event, bool drop)
+{
+    const auto* drag = qobject_cast<const TCirsDragObject*>(event->mimeData());
+    if (!drag)
+        return false;
+    QTreeWidgetItem* item = m_tree->itemAt(event->position().toPoint());
+    const QString target = item && !item->data(0, kResultsRole).toBool() ? item->text(0) : QString();
+    const TSRapide* sheet = TSRapide::SheetOfControl(drag->Control());
+    const bool fromThisWindow = sheet && sheet->FCurAffaire == m_child;
+    const bool copy = event->modifiers() & Qt::ControlModifier;
+    if (target.isEmpty() || !TreeDropAccepted(*m_child, target, *drag, fromThisWindow, copy)) {
+        event->ignore();
+        return true;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // The node rested on is remembered; the timer unfolds it.
+    m_dragPos = event->position().toPoint();
+    if (!drop && target != m_dragHover) {
+        m_dragHover = target;
+        m_dragTimer->start();
+    }
+    if (drop) {
+        m_dragTimer->stop();
+        m_dragHover.clear();
+        TCirArray records;
+        for (int i = 0; i < drag->FCircuits.Count(); ++i)
+            records.Add(drag->FCircuits.Items(i));
+        TreeDropCircuits(*m_child, target, records, copy);
+    }
+    return true;
+}
+
+void TProjectWindow::DragTimerTick()
+{
+    QTreeWidgetItem* item = m_tree->itemAt(m_dragPos);
+    if (!item || item->text(0) != m_dragHover || item->childCount() == 0 || item->isExpanded())
+        return;
+    const QSignalBlocker quiet(m_tree);
+    item->setExpanded(true);
+}
+
+bool TProjectWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tree->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            if (TreeDragEvent(static_cast<QDropEvent*>(event), false))
+                return true;
+            break;
+        case QEvent::Drop:
+            if (TreeDragEvent(static_cast<QDropEvent*>(event), true))
+                return true;
+            break;
+        case QEvent::DragLeave:
+            // The drag ended away from the tree.
+            m_dragTimer->stop();
+            m_dragHover.clear();
+            break;
+        default:
+            break;
+        }
+    }
+    if (watched == m_tree && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F6) {
+        // Not while a dialog of the program is open, nor on the search results.
+        QTreeWidgetItem* item = m_tree->currentItem();
+        if (item && !QApplication::activeModalWidget() && !item->data(0, kResultsRole).toBool()) {
+            m_tree->editItem(item, 0);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TProjectWindow::closeEvent(QCloseEvent* event)
 {
     if (m_child->FormCloseQuery(false) == TCloseAnswer::Close) {
         m_tools->SetClosing();
+        SaveFavoriteDistHeight(m_favourites->FavoritesHeight());
         event->accept();
         if (TMainWindowServices* services = MainWindowServices())
             services->ChildClosed(this);

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPoint>
 #include <vector>
 
 class QComboBox;
@@ -15,6 +16,8 @@ class QLabel;
 class QToolButton;
 class QTreeWidgetItem;
 class QDockWidget;
+class QDropEvent;
+class QTimer;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBox;
@@ -31,6 +34,9 @@ class TToolWindows;
 class TEditingBar;
 class TDistribTabBar;
 class TSynopticPanel;
+class TFavouritesPanel;
+class TTreeNodeMenu;
+struct TTreeMenuLook;
 
 class TProjectWindow : public QMainWindow {
     Q_OBJECT
@@ -89,9 +95,17 @@ public:
     static const std::vector<QPixmap>& TreeImages();
     // The synoptic group's study list and chart.
     TSynopticPanel* SynopticPanel() const { return m_synopticPanel; }
+    // The distribution items of the tree's pop-up menu; the menu prepared for
+    // the node under the mouse (none: away from any node), as it shows.
+    TTreeNodeMenu* TreeNodeMenu() const { return m_nodeMenu; }
+    TTreeMenuLook PrepareTreeMenu(QTreeWidgetItem* item);
+    // The favourite distributions above the distribution tree.
+    TFavouritesPanel* Favourites() const { return m_favourites; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // F6 in the distribution tree renames the selected distribution.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowDistribution(const QString& distribution);
@@ -116,6 +130,18 @@ private:
     QLabel* m_image1 = nullptr;
     QToolButton* m_infoButton = nullptr;
     TSynopticPanel* m_synopticPanel = nullptr;
+    TFavouritesPanel* m_favourites = nullptr;
+    TTreeNodeMenu* m_nodeMenu = nullptr;
+    // The distribution the tree's menu was opened on (FNodeUnderPopup).
+    QString m_nodeUnderPopup;
+    void ApplyPopupNode();
+    // Circuits dragged over or dropped on the tree; false for another drag.
+    bool TreeDragEvent(QDropEvent* event, bool drop);
+    // A collapsed node that the drag rests on unfolds after a moment (Timer1).
+    QTimer* m_dragTimer = nullptr;
+    QPoint m_dragPos;
+    QString m_dragHover;
+    void DragTimerTick();
     int m_group = 0;
 };
 

@@ -623,7 +623,9 @@ void InitToolWindowsAfterLoading(TMDIChild& doc)
 {
     auto* frame = qobject_cast<TProjectWindow*>(doc.parent());
     TMainWindowServices* main = MainWindowServices();
-    if (main && doc.Views.TypeArbo2BtnCurSrc1ItemIndex)
+    // The selector is the active window's: a window still being opened takes
+    // it when it is activated.
+    if (main && doc.Views.TypeArbo2BtnCurSrc1ItemIndex && main->ActiveChild() == &doc)
         main->SetSourceSelectorIndex(doc.Views.TypeArbo2BtnCurSrc1ItemIndex());
     if (frame && frame->ToolWindows())
         frame->ToolWindows()->InitAfterLoading();

@@ -1,5 +1,7 @@
 #include "projectwindow/work_views.h"
 
+#include "projectwindow/distribution_info.h"
+
 #include "boarddiagram/unif_tab.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
@@ -35,6 +37,7 @@ void CreateWorkViews(TMDIChild& doc, QWidget* panelDoc)
     auto* sheet = new TSRapide(&doc);
     auto* board = new TUnifTab(&doc);
     auto* general = new TUnifGen(&doc);
+    general->OnInfoDistrib = [&doc](const QString& name) { return InfoDistrib(doc, name); };
     auto* routes = new TCheminements(&doc);
     TWorks* views[] = {sheet, board, general, routes};
     for (int i = 0; i < 4; ++i) {
@@ -45,6 +48,7 @@ void CreateWorkViews(TMDIChild& doc, QWidget* panelDoc)
     }
     sheet->SpreadCircuits->hide();
     doc.UnifTab = board;
+    board->OnInfoCurDistrib = [&doc] { InfoDistrib(doc, doc.FCurDistrib.FName); };
     doc.Views.FlushDiagramImages = [board] { board->SaveImages(); };
 
     doc.Views.ShowWorkView = [&doc](TShowVision kind) { ShowWorkView(doc, kind); };

@@ -204,6 +204,9 @@ public:
     virtual void ExecuteCommandFor(const QString& name, TProjectDocument& sender) { (void)name, (void)sender; }
     // Floating tool windows of inactive projects are hidden (setting HideInactiveTools).
     virtual bool HideInactiveTools() const { return true; }
+    // The preferences dialog opened on page `page`; the page it is closed on
+    // is not remembered for the next opening.
+    virtual void ExecutePreferencesAt(int page) { (void)page; }
     // The names of the typical circuit blocks of the typical-block file.
     virtual QStringList TypicalBlockNames() const { return {}; }
     // Appends the records as a new typical block (its name asked); false when none was made.

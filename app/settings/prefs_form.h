@@ -3,6 +3,7 @@
 // pages of the project's (or the defaults') preferences, the user's
 // preferences, the route view and the main window's own settings. Its rules
 // live in TPrefsFormModel; the dialog binds its editors to it.
+#include "settings/default_cpr_class.h"
 #include "settings/prefs_form_model.h"
 
 #include <QDialog>
@@ -47,6 +48,8 @@ struct TPrefsSources {
     // Cable makers (codes) and the families of a maker.
     QStringList cableMakers;
     std::function<QStringList(const QString& maker)> cableFamilies;
+    // The CPR classes the cable catalogue gives a maker's family.
+    TCprCatalogue cpr;
     // The installation methods of a standard: codes and descriptions.
     std::function<std::pair<QStringList, QStringList>(const QString& norme)> installationMethods;
     // The route view's origins for `VueApartir`, and its height range.

@@ -71,6 +71,7 @@ struct TPrefsContext {
 const QStringList& PrefsPageCaptions();
 // The pages shown: every page but "Choix appareillage"; only "Répertoires" in folders-only mode.
 QList<int> PrefsVisiblePages(bool foldersOnly);
+inline constexpr int kPrefsPageUnifTab = 4;
 inline constexpr int kPrefsPagePrefixes = 7;
 inline constexpr int kPrefsPagePrint = 8;
 inline constexpr int kPrefsPageChxApps = 11;

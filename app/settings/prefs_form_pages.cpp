@@ -2,6 +2,7 @@
 // marks and their sub-dialogs, print (logos and stamp), colours, default
 // values and folders; and the colour and font editors.
 #include "settings/prefs_form.h"
+#include "catalogues/cpr_classes.h"
 
 #include "settings/marking_forms.h"
 #include "settings/preferences_rules.h"
@@ -711,8 +712,10 @@ void TPrefsForm::BuildDefaultsPage()
         // A family the new maker does not make gives way to its first.
         const QStringList families =
             FSources.cableFamilies ? FSources.cableFamilies(maker->itemText(index)) : QStringList();
-        if (!families.isEmpty() && !families.contains(v->DefaultCable.text()))
+        if (!families.isEmpty() && !families.contains(v->DefaultCable.text())) {
             v->DefaultCable.setText(families.first());
+            CprClassAfterFamily(*v, FSources.cpr);
+        }
         FModel.MarkModified();
         Load();
     });
@@ -720,7 +723,44 @@ void TPrefsForm::BuildDefaultsPage()
         if (FLoading || index < 0)
             return;
         v->DefaultCable.setText(family->itemText(index));
+        CprClassAfterFamily(*v, FSources.cpr);
         FModel.MarkModified();
+        Load();
+    });
+    // The CPR class of new circuits, and whether it is forced (the box can
+    // only be unchecked, which gives back the catalogue's class).
+    auto* cpr = new QComboBox(page);
+    cpr->setObjectName(QStringLiteral("dxClasse"));
+    const QStringList& classes = CprClassLabels();
+    for (int code = 0; code < classes.size(); ++code)
+        cpr->addItem(classes.at(code), code);
+    auto* forced = new QCheckBox(page);
+    forced->setObjectName(QStringLiteral("dxClasseForce"));
+    forced->setToolTip(QStringLiteral("Forçage de la classe CPR"));
+    auto* cprRow = new QWidget(page);
+    auto* cprLayout = new QHBoxLayout(cprRow);
+    cprLayout->setContentsMargins(0, 0, 0, 0);
+    cprLayout->addWidget(cpr, 1);
+    cprLayout->addWidget(forced);
+    FormOf(page)->addRow(QStringLiteral("Classe CPR:"), cprRow);
+    FLoaders.push_back([v, cpr, forced] {
+        cpr->setCurrentIndex(std::max(0, cpr->findData(int(v->DefaultCodeCPRCable))));
+        forced->setChecked(v->CodeCPRCableForce);
+        forced->setEnabled(v->CodeCPRCableForce);
+    });
+    connect(cpr, &QComboBox::activated, this, [this, v, cpr](int index) {
+        if (FLoading || index < 0)
+            return;
+        CprClassChosen(*v, uint8_t(cpr->itemData(index).toInt()), FSources.cpr);
+        FModel.MarkModified();
+        Load();
+    });
+    connect(forced, &QCheckBox::clicked, this, [this, v](bool checked) {
+        if (FLoading || checked)
+            return;
+        CprClassForcedOff(*v, FSources.cpr);
+        FModel.MarkModified();
+        Load();
     });
     // The installation methods of the standard shown.
     auto* method = new QComboBox(page);

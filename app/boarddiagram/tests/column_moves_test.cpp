@@ -11,6 +11,7 @@
 #include "projectwindow/project_undo.h"
 #include "symbols/base_dao.h"
 
+#include <cstring>
 #include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
@@ -238,6 +239,45 @@ TEST_F(ColumnMoves, AnAssociatedCircuitMovedIsWrittenAndItsGroupRenumbered)
     EXPECT_EQ(Names().mid(1), QStringList({"C1", "C2", "C3", "A2", "C4", "A1", "C5"}));
     EXPECT_EQ(AssoPosition(*model, Column("A2")), -1);
     EXPECT_EQ(AssoPosition(*model, Column("A1")), 1);
+}
+
+TEST_F(ColumnMoves, ABusbarsReturnHasItsLineBuiltAgainAndNoOtherCircuitReachesOne)
+{
+    TRecCir jdb{};
+    jdb.DebR.tRec = 10;
+    jdb.DataSais.TypRecepteur = 10;
+    jdb.DataSais.RepCir.setText("CJ1");
+    jdb.DataSais.TabAmont.setText("TGBT");
+    jdb.DataSais.ModeCir = 1;
+    jdb.CtrlX2.JdBAval.setText("JDB1");
+    ASSERT_GT(TRecordStore(*doc).AddRecord(doc->Circuits(), &jdb), 0);
+    // Its return, with a line never drawn.
+    TRecCir back{};
+    back.DebR.tRec = 12;
+    back.DataSais.TypRecepteur = 12;
+    back.DataSais.RepCir.setText("JDB1");
+    back.DataSais.TabAmont.setText("TGBT");
+    back.CtrlX2.RepAval.setText("CJ1");
+    ASSERT_GT(TRecordStore(*doc).AddRecord(doc->CircuitsAsso(), &back), 0);
+    Open();
+    const int item = doc->CircuitsAsso().NoItem(QStringLiteral("JDB1"), QStringLiteral("TGBT"));
+    ASSERT_GT(item, 0);
+    // The diagram drew the return already: its line is cleared again.
+    TRecCir stored{};
+    ASSERT_TRUE(doc->LitCirAss(item, stored));
+    std::memset(stored.DataUnif.Symboles, 0, sizeof stored.DataUnif.Symboles);
+    ASSERT_TRUE(doc->EcritCirAss(item, stored));
+    const int col = RebuildBusbarAssoLine(*model, jdb);
+    ASSERT_TRUE(doc->LitCirAss(item, stored));
+    EXPECT_NE(TSymbolLine::From(stored.DataUnif.Symboles), TSymbolLine{}) << "the line is written back";
+    if (col > 0) {
+        EXPECT_EQ(model->SymbScr.At(col - 1).Name, QStringLiteral("JDB1"));
+        EXPECT_FALSE(model->SymbScr.At(col - 1).IsLoaded);
+    }
+    // Another circuit feeds no return.
+    TRecCir c3{};
+    ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
+    EXPECT_EQ(RebuildBusbarAssoLine(*model, c3), 0);
 }
 
 } // namespace

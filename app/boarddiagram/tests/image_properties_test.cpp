@@ -3,6 +3,7 @@
 // scale following X while proportional, and the dialog walked as a user does.
 #include "boarddiagram/image_properties.h"
 #include "boarddiagram/image_properties_dialog.h"
+#include "controls/colour_box.h"
 #include "platform/testing/test_application.h"
 #include "records/win_types.h"
 
@@ -137,4 +138,29 @@ TEST(ImageProperties, TheDialogTakesATypedValueOnOkAndFollowsProportional)
     EXPECT_FLOAT_EQ(r.ProportionY, 75.0f);
     EXPECT_TRUE(dialog.DefaultValues());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(ImageProperties, AFormsLineAndCaptionColoursAreShownAndTakenBack)
+{
+    platform::test_support::app();
+    TInsertImgEx form = Record(true);
+    form.LineClr = 0x0000FF;    // red
+    form.CaptionClr = 0x008000; // green
+    TPropSchemaEx dialog(nullptr, form, QStringLiteral("/p/user/plan.dxf"), QString(), true, QStringLiteral("TGBT"),
+                         QStringLiteral("C3"));
+    ASSERT_NE(dialog.RowLineColor, nullptr);
+    EXPECT_EQ(dialog.RowLineColor->Colour(), 0x0000FFu);
+    EXPECT_EQ(dialog.RowFontColor->Colour(), 0x008000u);
+    dialog.RowLineColor->SetColour(0xFF0000);
+    dialog.RowFontColor->SetColour(0x123456);
+    dialog.accept();
+    const TInsertImgEx r = dialog.InsertImage();
+    EXPECT_EQ(r.LineClr, 0xFF0000u);
+    EXPECT_EQ(r.CaptionClr, 0x123456u);
+    // A picture that is not a form keeps its colours whatever the rows say.
+    TPropSchemaEx drawing(nullptr, Record(false), QStringLiteral("/p/user/plan.dxf"), QString(), true,
+                          QStringLiteral("TGBT"), QStringLiteral("C3"));
+    drawing.RowLineColor->SetColour(0xFF0000);
+    drawing.accept();
+    EXPECT_EQ(drawing.InsertImage().LineClr, 0u);
 }

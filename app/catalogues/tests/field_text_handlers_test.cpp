@@ -37,6 +37,52 @@ TEST(ArticleLists, TenNumbersSeparatedBySemicolons)
     EXPECT_EQ(ArticleListText(bytes), QStringLiteral("12345;0;0;0;0;0;0;0;0;-1"));
 }
 
+TEST(ShortCircuitTexts, ACurrentShowsOnlyWhereTheConductorsCarryIt)
+{
+    using F = TShortCircuitField;
+    // contents: 1 3PT, 3 3P, 4 3PN, 5 PNT, 6 PN, 8 2P, 9 2PT.
+    const struct {
+        F field;
+        double value;
+        int contents, nature;
+        bool earth;
+        const char* shown;
+    } cases[] = {
+        {F::Icc3, 5.2, 6, 1, true, ""},      {F::Icc3, 5.2, 4, 1, true, "v"},     {F::Icc3, 0, 4, 1, true, ""},
+        {F::Icc1, 5.2, 3, 1, true, ""},      {F::Icc1Max, 5.2, 3, 1, true, ""},   {F::Icc1, 5.2, 5, 1, true, "v"},
+        {F::Icc1, 0, 3, 8, true, "v"},       {F::Icc1Max, 5.2, 3, 8, true, ""},   {F::Icc2Min, 5.2, 5, 1, true, ""},
+        {F::Icc2Min, -1, 5, 8, true, "v"},   {F::Id, 5.2, 4, 1, false, ""},       {F::Id, 5.2, 5, 1, false, "v"},
+        {F::Id, 5.2, 4, 1, true, "v"},       {F::Id, 0, 4, 8, false, "v"},        {F::Id, -2, 5, 1, true, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortCircuitText(c.field, c.value, c.contents, c.nature, c.earth, QStringLiteral("v")),
+                  QString::fromLatin1(c.shown))
+            << int(c.field) << " " << c.value << " contents " << c.contents << " nature " << c.nature;
+}
+
+TEST(SelectivityTexts, ADigitNamesItsEntryAndTheProgramsWordsAreTranslated)
+{
+    const QStringList list{QStringLiteral("None"), QStringLiteral("Total"), QStringLiteral("Partial"),
+                           QStringLiteral("By curves")};
+    const struct {
+        const char* stored;
+        bool other;
+        const char* shown;
+    } cases[] = {
+        {"", true, ""},
+        {"2 amont", false, "Partial amont"},
+        {"1", true, "Total"},
+        {"Totale jusqu'à 6 kA", true, "Total jusqu'à 6 kA"},
+        {"Totale jusqu'à 6 kA", false, "Totale jusqu'à 6 kA"},
+        {"Fonct. Par courbes", true, "Partial Par courbes"},
+        {"7 hors liste", true, "7 hors liste"},
+        {"totale", true, "totale"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeSelectiviteWith(QString::fromUtf8(c.stored), list, c.other), QString::fromUtf8(c.shown))
+            << c.stored;
+}
+
 TJvKprFerDataset* dataset(const char* name)
 {
     for (TJvKprFerDataset* ds : PrintModuleRecordDatasets())

@@ -193,16 +193,8 @@ TEST_F(DeleteDistrib, ALoopOfBoardsEndsWithC104AndLeavesNoReference)
 TEST_F(DeleteDistrib, RemovingTheBackupSupplyKeepsOnlyTheNormalSideAndUndoGivesItBack)
 {
     Sample();
-    window->FSecours->FData.Repere.setText("GE");
-    window->FSecours->FData.Schema = 3;
     // TS1 fed by the backup only, with one backup circuit; TD1 fed on both sides.
-    Add(Tab("TS1", "GE"));
-    TRecTab ts1{};
-    window->Tableaux().GetItems(3, ts1);
-    ts1.HorsData.ModeTab = 3;
-    ts1.TabData.CircAmontN.clear();
-    ts1.TabData.CircAmontS.setText("GE");
-    Store().WriteRecord(window->Tableaux(), 3, &ts1);
+    BackupOnlyBoard();
     TRecCir s1 = Cir("S1", "TS1");
     s1.DataSais.ModeCir = 3;
     Add(s1);

@@ -66,6 +66,19 @@ protected:
         SetTabName(*window, "TGBT");
         window->FConserverRepere = false;
     }
+    // The backup supply GE (schema 3) and TS1, the third board, fed by it alone.
+    void BackupOnlyBoard()
+    {
+        window->FSecours->FData.Repere.setText("GE");
+        window->FSecours->FData.Schema = 3;
+        Add(Tab("TS1", "GE"));
+        TRecTab ts1{};
+        window->Tableaux().GetItems(3, ts1);
+        ts1.HorsData.ModeTab = 3;
+        ts1.TabData.CircAmontN.clear();
+        ts1.TabData.CircAmontS.setText("GE");
+        Store().WriteRecord(window->Tableaux(), 3, &ts1);
+    }
     // The references of the circuits of a board, in list order.
     QStringList CircuitsOf(const QString& board)
     {

@@ -2,9 +2,14 @@
 // each filled before it is drawn, and the run ended once, on every path.
 #include "folios/fer_composite_printer.h"
 #include "folios/fer_printer_out_folio.h"
+#include "folios/print_job_state.h"
+#include "catalogues/field_numbers.h"
+#include "catalogues/field_references.h"
+#include "controls/record_dataset.h"
 #include "print/documents/document_model.h"
 #include "print/framework/preview_windows.h"
 #include "print_test_support.h"
+#include "projectwindow/mdi_child.h"
 
 using namespace fer;
 using namespace fer::print_test;
@@ -117,6 +122,145 @@ TEST_F(Run, APreviewWindowClosedByItsKeysEndsTheRun)
         run.State = psNone;
     }
     EXPECT_EQ(done, 1);
+}
+
+// A keeper of the general diagram that tells what it was asked.
+struct RecordingDiagram : TKeptGeneralDiagram {
+    int* restored;
+    explicit RecordingDiagram(int* r) : restored(r) {}
+    void Restore() override { ++*restored; }
+};
+
+TEST_F(Run, TheJobKeepsTheDiagramAndThePreferencesAndGivesThemBackUnmodified)
+{
+    TMDIChild child;
+    child.FOptGen.OptEtiqUnif.LargeurEtiq = 120;
+    child.SetAffModified(false);
+    run.SetDocAff(&child);
+    int kept = 0, restored = 0;
+    GeneralDiagramPrinting().Keep = [&](TProjectDocument& doc) -> std::unique_ptr<TKeptGeneralDiagram> {
+        EXPECT_EQ(&doc, &child);
+        ++kept;
+        return std::make_unique<RecordingDiagram>(&restored);
+    };
+    GeneralDiagramPrinting().Cells = [&](TProjectDocument&) {
+        // The diagram is in its print settings once kept.
+        return TGeneralDiagramCells{kept ? 30 : 12, 95};
+    };
+    TFerCompositePrinterOut* dossier = nullptr;
+    const auto prepare = run.PreparePrinting;
+    run.PreparePrinting = [&](TFerCompositePrinterOutExt* r) {
+        prepare(r);
+        dossier = qobject_cast<TFerCompositePrinterOut*>(r->Items.value(0));
+        // Printing changes the preferences it prints with.
+        child.FOptGen.OptEtiqUnif.LargeurEtiq = 200;
+    };
+    int restoredWhenDone = -1;
+    run.DonePrinting = [&](TFerCompositePrinterOutExt* r) {
+        ASSERT_NE(dossier, nullptr);
+        EXPECT_EQ(dossier->SCellSize, 30);
+        EXPECT_EQ(dossier->SWidthColEtiq, 95);
+        restoredWhenDone = restored;
+        r->ClearItems();
+    };
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot&) { return acceptInto(file("kept.pdf")); });
+    EXPECT_TRUE(run.Print(false, true));
+    GeneralDiagramPrinting() = TGeneralDiagramPrinting{};
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(restoredWhenDone, 1) << "the diagram is back before the run's parts are freed";
+    EXPECT_EQ(child.FOptGen.OptEtiqUnif.LargeurEtiq, 120);
+    EXPECT_FALSE(child.AffModified());
+    // Without a keeper installed the run prints as well and keeps nothing of the diagram.
+    run.DonePrinting = [&](TFerCompositePrinterOutExt* r) {
+        EXPECT_EQ(dossier->SCellSize, 0);
+        r->ClearItems();
+    };
+    EXPECT_TRUE(run.Print(false, true));
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(child.FOptGen.OptEtiqUnif.LargeurEtiq, 120);
+}
+
+TEST(DossierParameters, ARunAsksForNewPagesOnlyWhenWhatItPrintsChanged)
+{
+    platform::test_support::app();
+    struct Case {
+        const char* what;
+        std::function<void(TMDIChild&)> change;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"nothing", [](TMDIChild&) {}, false},
+        {"a parameter byte", [](TMDIChild& c) { c.FParamImp.PageDeGardeGlobale = !c.FParamImp.PageDeGardeGlobale; }, true},
+        {"the first page", [](TMDIChild& c) { c.FPrintStartPageNum = 3; }, true},
+        {"a stored first page 0 (numbered from 1)", [](TMDIChild& c) { c.FPrintStartPageNum = 0; }, false},
+        {"a name of the list", [](TMDIChild& c) { c.ListDistToPrint[1] = QStringLiteral("TD2"); }, true},
+        {"the backup list's length", [](TMDIChild& c) { c.ListDistToPrintSecours << QStringLiteral("TGBT"); }, true},
+        {"the list while all are printed",
+         [](TMDIChild& c) {
+             c.ListDistToPrint[1] = QStringLiteral("TD2");
+             c.FParamImp.bDistri_Toutes = true;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        TMDIChild child;
+        child.FParamImp.bDistri_Toutes = false;
+        child.ListDistToPrint = {QStringLiteral("TGBT"), QStringLiteral("TD1")};
+        TFerCompositePrinterOutExt run;
+        run.SetDocAff(&child);
+        run.SetLocParamImp(child.FParamImp);
+        run.SetLocListDistToPrint(child.ListDistToPrint);
+        run.StartPageNumber = 1;
+        c.change(child);
+        EXPECT_EQ(run.ParamsChanged(), c.changed) << c.what;
+    }
+    // All distributions printed: the lists do not count, the parameters do.
+    TMDIChild child;
+    child.FParamImp.bDistri_Toutes = true;
+    TFerCompositePrinterOutExt run;
+    run.SetDocAff(&child);
+    run.SetLocParamImp(child.FParamImp);
+    child.ListDistToPrint = {QStringLiteral("TGBT")};
+    EXPECT_FALSE(run.ParamsChanged());
+    // A dossier compares its own parameters only.
+    TFerCompositePrinterOut dossier;
+    dossier.SetDocAff(&child);
+    dossier.SetLocParamImp(child.FParamImp);
+    EXPECT_FALSE(dossier.ParamsChanged());
+    child.FParamImp.DossierParTableau = !child.FParamImp.DossierParTableau;
+    EXPECT_TRUE(dossier.ParamsChanged());
+}
+
+TEST_F(Run, ABlocksGuidAttributeIsAskedOnlyWhileADossierIsDrawnAndOnlyOfATableThatHasOne)
+{
+    auto* dossier = new TFerCompositePrinterOut(&run);
+    run.AddItem(dossier);
+    TFerPrinterOutFolio folio(dossier, TModeleDoc{});
+    TAttributsBlock block;
+    block.FBlockName = QStringLiteral("DEPART_TAB");
+    TAttribInfos infos;
+    // No dossier drawn yet: no attribute asked.
+    EXPECT_FALSE(folio.DoGetAttributGUID(block, infos));
+    EXPECT_TRUE(infos.Id.isEmpty());
+    run.UpdatePrinterFontDPI();
+    ASSERT_EQ(run.ActiveCompositePrinterOut(), dossier);
+    TJvKprFerDataset* boards = GetTableFromSignature(QStringLiteral("TAB"));
+    ASSERT_NE(boards, nullptr);
+    const int number = FieldNameToChpNum(QStringLiteral("GUID"), *boards);
+    ASSERT_GT(number, 0);
+    EXPECT_FALSE(folio.DoGetAttributGUID(block, infos));
+    EXPECT_EQ(infos.Id, QStringLiteral("TAB %1").arg(number));
+    EXPECT_EQ(infos.Name, QStringLiteral("GUID"));
+    EXPECT_EQ(infos.BlockName, QStringLiteral("TAB"));
+    // No table after the name's "_", or one without such a field: no attribute.
+    for (const char* name : {"DEPART", "DEPART_XYZ"}) {
+        TAttribInfos none;
+        block.FBlockName = QString::fromLatin1(name);
+        EXPECT_TRUE(folio.DoGetAttributGUID(block, none)) << name;
+        EXPECT_TRUE(none.Id.isEmpty()) << name;
+    }
+    run.ClearItems();
 }
 
 TEST(FolioPrinters, EachDocumentKindHasItsPrinter)

@@ -4,6 +4,7 @@
 #include "catalogues/field_references.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
+#include "folios/fer_printer_out_folio.h"
 #include "folios/field_operations.h"
 #include "folios/print_list.h"
 #include "folios/print_tabs.h"
@@ -166,6 +167,27 @@ TEST(Operations, TheArithmeticStartsFromTheStoredValueNotItsRoundedText)
     // No operation, or one that does not compute: the text as it is.
     EXPECT_EQ(ParseValueForOperation(field, QStringLiteral("0.025 mm²")), QStringLiteral("0.025 mm²"));
     EXPECT_EQ(ParseValueForOperation(field, QStringLiteral("0.025 mm² *x")), QStringLiteral("0.025 mm² *x"));
+}
+
+TEST(JouleLossTitles, EachTitleNamesTheColumnOfTheCircuitsSectionChoice)
+{
+    struct {
+        const char* code;
+        bool forced, optimised;
+        const char* field;
+    } const cases[] = {
+        {"@PJ1000", false, true, "PJ_N_Force_DimBT"},
+        {"@pj1001", true, true, "PJ_Force_2C_Simul"},
+        {"@PJ1002", true, false, "PJResultats_Force_1C_DimBT"},
+        {"@PJ1003", false, false, "PJResultats_N_Force_Simul"},
+        {"@PJ1003", true, true, "PJResultats_Force_2C_Simul"},
+    };
+    for (const auto& c : cases) {
+        const int title = JouleLossTitleCode(QString::fromLatin1(c.code));
+        EXPECT_EQ(JouleLossTitleField(title, c.forced, c.optimised), QString::fromLatin1(c.field)) << c.code;
+    }
+    for (const char* other : {"@PJ100", "@PJ1004", "@PJ 1000", "@CI1000"})
+        EXPECT_EQ(JouleLossTitleCode(QString::fromLatin1(other)), -1) << other;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The colour boxes and settings pages of the synoptic's analysis views.
-#include "generaldiagram/colour_box.h"
+#include "controls/colour_box.h"
 #include "generaldiagram/synoptic_settings_panels.h"
 #include "platform/testing/test_application.h"
 

@@ -228,6 +228,38 @@ TEST_F(OptionsCommand, ChangedRouteOptionsReachingEveryCircuitHaveTheRoutesCompu
 
 } // namespace
 
+namespace {
+
+TEST_F(OptionsCommand, SimultaneityByConsumptionClassesChecksTheClassesOnce)
+{
+    // Whatever the answer, the classes are analysed when the simultaneity
+    // comes to follow them, and not when it leaves them.
+    for (const int chosenAnswer : {kAffecterNouveaux, kAffecterTous}) {
+        shown();
+        TMDIChild* child = openedCopy(QStringLiteral("classes%1.afr").arg(chosenAnswer));
+        ASSERT_NE(child, nullptr);
+        ASSERT_NE(child->LogDial(), nullptr);
+        const auto analyses = [child] {
+            int n = 0;
+            for (const QString& line : child->LogDial()->Lines())
+                n += line.contains(QStringLiteral("Analyse des classes de consommation des circuits"));
+            return n;
+        };
+        TOptCalcul chosen = child->FOptCalc;
+        chosen.OptBilanPuis.TypeCoefSimult = chosen.OptBilanPuis.TypeCoefSimult == 1 ? 0 : 1;
+        const bool toClasses = chosen.OptBilanPuis.TypeCoefSimult == 1;
+        const int before = analyses();
+        ApplyCalculationOptions(*child, chosen, true, [chosenAnswer](bool) { return chosenAnswer; });
+        EXPECT_EQ(analyses(), before + (toClasses ? 1 : 0)) << chosenAnswer;
+        chosen.OptBilanPuis.TypeCoefSimult = toClasses ? 0 : 1;
+        ApplyCalculationOptions(*child, chosen, true, [chosenAnswer](bool) { return chosenAnswer; });
+        EXPECT_EQ(analyses(), before + 1) << chosenAnswer;
+        window.reset();
+    }
+}
+
+} // namespace
+
 TEST_F(OptionsCommand, SimultaneityByClassChosenGivesTheCircuitsOfAClassTheirRanksFactors)
 {
     shown();

@@ -2,6 +2,10 @@
 // its designation and plan number on its cover), the distributions gathered
 // when none is ticked, and the printers a document model makes.
 #include "folios/fer_composite_printer.h"
+#include "folios/print_selection_form.h"
+#include "helpers/rec_array.h"
+#include "print/documents/model_documents.h"
+#include "sources/source_print.h"
 #include "helpers/fer_exceptions.h"
 #include "mainwindow/main_window.h"
 #include "print/documents/document_model.h"
@@ -13,6 +17,8 @@
 #include "printing_fixture.h"
 
 #include <QDate>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -364,6 +370,62 @@ TEST_F(PrintRun, WithoutAProjectWindowNothingIsPreparedAndTheRunSaysSo)
     }
     EXPECT_EQ(run.Count(), 0);
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
+}
+
+TEST_F(PrintRun, TheSelectionDialogComesBackAfterEachPrintAndItsCloseGivesTheProjectItsParametersBack)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    const TOptPrintAfr before = child.FParamImp;
+    TCirArray circuits;
+    int shows = 0;
+    int printDialogs = 0;
+    // The print dialog is cancelled.
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
+        printDialogs += s.kind == QLatin1String("print");
+        return platform::PrintAnswer{};
+    });
+    w.RunPrintSelectionDialog = [&](TPrintSelectionForm& form) {
+        ++shows;
+        EXPECT_TRUE(w.FerCompositePrinterOut().FPrintSelection);
+        EXPECT_EQ(w.FerCompositePrinterOut().FSelection, &circuits);
+        if (shows == 1) {
+            QTreeWidget* models = form.FListDocs;
+            for (int i = 0; i < models->topLevelItemCount(); ++i)
+                if (models->topLevelItem(i)->text(0) == QLatin1String("Fiches circuits"))
+                    models->topLevelItem(i)->setSelected(true);
+            EXPECT_EQ(models->selectedItems().size(), 1);
+            form.CtrlNumDoc->setText(QStringLiteral("SEL-1"));
+            form.SBPrintClick();
+            EXPECT_EQ(child.FParamImp.NumeroPlan.text(), QStringLiteral("SEL-1"));
+            EXPECT_EQ(child.FParamImp.IDDoc, 23);
+        }
+        // "Fermer" on the second showing.
+        return int(QDialog::Rejected);
+    };
+    w.PrintSelection(child, circuits);
+    EXPECT_EQ(shows, 2) << "shown again after the print";
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_FALSE(w.FerCompositePrinterOut().FPrintSelection);
+    EXPECT_EQ(std::memcmp(&child.FParamImp, &before, sizeof before), 0);
+}
+
+TEST_F(PrintRun, TheSupplyDialogPrintsWithTheModelsOfItsSide)
+{
+    shown();
+    TSourcePrintModels& m = SourcePrintModels();
+    const TSourcePrintModels saved = m;
+    m.SourceN.IdxModel = 81;
+    m.Source_DCS.IdxModel = 84;
+    m.SelectiviteHTS.IdxModel = 92;
+    m.ConformiteHTN.IdxModel = 88;
+    const TSourceFolioModels normal = SourceFolioModelsFor(true);
+    const TSourceFolioModels backup = SourceFolioModelsFor(false);
+    m = saved;
+    EXPECT_EQ(normal.Source.IdxModel, 81);
+    EXPECT_EQ(normal.ConformiteHT.IdxModel, 88);
+    EXPECT_EQ(backup.SourceDC.IdxModel, 84);
+    EXPECT_EQ(backup.SelectiviteHT.IdxModel, 92);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "print/documents/diagram_options_forms.h"
 #include "print/documents/document_model.h"
 #include "print/documents/folio_template_choice.h"
+#include "print/documents/model_kind_images.h"
 #include "print/documents/print_folders.h"
 #include "services/folders.h"
 #include "settings/name_translations.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFormLayout>
 
 #include <QDir>
@@ -160,8 +162,8 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
     middle->addWidget(m_composition);
     auto* cb = new QHBoxLayout;
     middle->addLayout(cb);
-    connect(button(folders, QStringLiteral("DelDoc"), QStringLiteral("Retirer"), cb), &QPushButton::clicked, this,
-            &TPrintManagementWindow::RemoveFromDossier);
+    m_remove = button(folders, QStringLiteral("DelDoc"), QStringLiteral("Retirer"), cb);
+    connect(m_remove, &QPushButton::clicked, this, &TPrintManagementWindow::RemoveFromDossier);
     connect(button(folders, QStringLiteral("ElemUp"), QStringLiteral("Monter"), cb), &QPushButton::clicked, this,
             [this] { MoveElement(true); });
     connect(button(folders, QStringLiteral("ElemDown"), QStringLiteral("Descendre"), cb), &QPushButton::clicked, this,
@@ -176,6 +178,18 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
     connect(button(folders, QStringLiteral("AddDoc"), QStringLiteral("Ajouter"), right), &QPushButton::clicked, this,
             &TPrintManagementWindow::AddToDossier);
     m_pages->addTab(folders, QStringLiteral("Dossiers"));
+    // Dragging: dossiers among themselves, models onto the composition,
+    // elements within it or onto "Retirer".
+    for (QListWidget* list : {m_dossierList, m_composition, m_available}) {
+        list->setDragEnabled(true);
+        list->setDragDropMode(QAbstractItemView::DragDrop);
+        list->setDefaultDropAction(Qt::IgnoreAction);
+        list->viewport()->installEventFilter(this);
+    }
+    m_composition->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_available->viewport()->setAcceptDrops(false);
+    m_remove->setAcceptDrops(true);
+    m_remove->installEventFilter(this);
 
     // The languages of the field labels: their form is not part of this window yet.
     auto* translations = new QWidget(m_pages);
@@ -217,8 +231,9 @@ void TPrintManagementWindow::fillModels(int focus)
     m_modelList->clear();
     m_available->clear();
     for (const TModelRow& r : m_models->Rows()) {
-        m_modelList->addItem(r.VerouOrvo ? r.Name + QStringLiteral(" (verrouillé)") : r.Name);
-        auto* item = new QListWidgetItem(r.Name, m_available);
+        m_modelList->addItem(new QListWidgetItem(ModelKindImage(r.ModelType),
+                                                 r.VerouOrvo ? r.Name + QStringLiteral(" (verrouillé)") : r.Name));
+        auto* item = new QListWidgetItem(ModelKindImage(r.ModelType), r.Name, m_available);
         item->setData(Qt::UserRole, r.IDDocument);
     }
     m_modelList->setCurrentRow(std::clamp(focus, -1, int(m_modelList->count()) - 1));
@@ -331,7 +346,8 @@ void TPrintManagementWindow::fillDossiers(int focus)
 {
     m_dossierList->clear();
     for (const TDossierRow& d : m_dossiers->Dossiers())
-        m_dossierList->addItem(d.VerouOrvo ? d.Name + QStringLiteral(" (verrouillé)") : d.Name);
+        m_dossierList->addItem(new QListWidgetItem(ModelKindImage(DossierImageIndex()),
+                                                   d.VerouOrvo ? d.Name + QStringLiteral(" (verrouillé)") : d.Name));
     m_dossierList->setCurrentRow(std::clamp(focus, -1, int(m_dossierList->count()) - 1));
     fillComposition();
     updateCommands();
@@ -342,7 +358,7 @@ void TPrintManagementWindow::fillComposition()
     const int focus = m_composition->currentRow();
     m_composition->clear();
     for (const TModelRow& r : m_dossiers->Composition(m_dossierList->currentRow())) {
-        auto* item = new QListWidgetItem(r.Name, m_composition);
+        auto* item = new QListWidgetItem(ModelKindImage(r.ModelType), r.Name, m_composition);
         item->setData(Qt::UserRole, r.IDDocument);
     }
     if (focus >= 0 && focus < m_composition->count())
@@ -454,6 +470,101 @@ void TPrintManagementWindow::MoveElement(bool up)
         m_composition->setCurrentRow(up ? e - 1 : e + 1);
     }
     updateCommands();
+}
+
+void TPrintManagementWindow::DropDossier(int source, int target)
+{
+    const int count = int(m_dossiers->Dossiers().size());
+    if (source < 0 || source >= count || target < 0 || target >= count || source == target)
+        return;
+    const bool moved =
+        target > source ? m_dossiers->MoveDown(source, target - source) : m_dossiers->MoveUp(source, source - target);
+    if (moved)
+        fillDossiers(target);
+    updateCommands();
+}
+
+void TPrintManagementWindow::DropModels(int row)
+{
+    QVector<int> ids;
+    for (QListWidgetItem* item : m_available->selectedItems())
+        ids << item->data(Qt::UserRole).toInt();
+    const int added = m_dossiers->AddModels(m_dossierList->currentRow(), ids, row);
+    m_available->clearSelection();
+    if (added > 0) {
+        fillComposition();
+        m_composition->setCurrentRow(m_composition->count() - 1);
+    }
+    updateCommands();
+}
+
+void TPrintManagementWindow::DropElement(int source, int target)
+{
+    const int d = m_dossierList->currentRow();
+    const int count = m_composition->count();
+    if (source < 0 || source >= count || source == target)
+        return;
+    bool moved = false;
+    if (target < 0 || target >= count)
+        moved = source != count - 1 && m_dossiers->MoveElementDown(d, source, count);
+    else if (target > source)
+        moved = m_dossiers->MoveElementDown(d, source, target - source);
+    else
+        moved = m_dossiers->MoveElementUp(d, source, source - target);
+    if (moved)
+        fillComposition();
+    updateCommands();
+}
+
+void TPrintManagementWindow::DropOnRemove()
+{
+    QVector<int> ids;
+    for (QListWidgetItem* item : m_composition->selectedItems())
+        ids << item->data(Qt::UserRole).toInt();
+    if (!ids.isEmpty() && m_dossiers->RemoveModels(m_dossierList->currentRow(), ids))
+        fillComposition();
+    updateCommands();
+}
+
+bool TPrintManagementWindow::acceptsDrop(QObject* watched, QObject* source) const
+{
+    if (watched == m_dossierList->viewport())
+        return source == m_dossierList;
+    if (watched == m_composition->viewport())
+        return source == m_composition || source == m_available;
+    if (watched == m_remove)
+        return source == m_composition && m_remove->isEnabled();
+    return false;
+}
+
+bool TPrintManagementWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QDialog::eventFilter(watched, event);
+    auto* drag = static_cast<QDropEvent*>(event);
+    if (!acceptsDrop(watched, drag->source())) {
+        drag->ignore();
+        return true;
+    }
+    if (type != QEvent::Drop) {
+        drag->acceptProposedAction();
+        return true;
+    }
+    // The lists never move their items themselves: the editors do, then the lists are read again.
+    drag->setDropAction(Qt::IgnoreAction);
+    drag->accept();
+    const QPoint at = drag->position().toPoint();
+    if (watched == m_remove) {
+        DropOnRemove();
+    } else if (watched == m_dossierList->viewport()) {
+        DropDossier(m_dossierList->currentRow(), m_dossierList->indexAt(at).row());
+    } else if (drag->source() == m_available) {
+        DropModels(m_composition->indexAt(at).row());
+    } else {
+        DropElement(m_composition->currentRow(), m_composition->indexAt(at).row());
+    }
+    return true;
 }
 
 void TPrintManagementWindow::keyPressEvent(QKeyEvent* event)

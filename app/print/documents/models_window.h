@@ -57,6 +57,16 @@ public:
     void AddToDossier();
     void RemoveFromDossier();
     void MoveElement(bool up);
+    // The drops of the dossiers page, as its drag and drop runs them: a
+    // dossier onto another row takes its place; the selected available
+    // models dropped onto a row of the composition are inserted there (-1:
+    // below the last, appended); an element dropped onto another goes just
+    // above it (-1: below the last, after all others); the selected elements
+    // dropped onto "Retirer" leave the dossier.
+    void DropDossier(int source, int target);
+    void DropModels(int row);
+    void DropElement(int source, int target);
+    void DropOnRemove();
     // The focused model's stored type, orientation (0 portrait, 1 landscape)
     // and folio template (an index of the template list).
     void ChooseType(int modelType);
@@ -75,6 +85,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillModels(int focus);
@@ -82,6 +93,9 @@ private:
     void fillComposition();
     void updateCommands();
     void fillDefinition();
+    // Whether a drag from `source` may be dropped on the target `watched`.
+    bool acceptsDrop(QObject* watched, QObject* source) const;
+    QPushButton* m_remove = nullptr;
 
     std::unique_ptr<TDocumentModelsEditor> m_models;
     std::unique_ptr<TDossiersEditor> m_dossiers;

@@ -3,6 +3,8 @@
 #include "helpers/message_dialogs.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/format_settings.h"
+#include "print/documents/check_tree_expand.h"
+#include "print/documents/model_kind_images.h"
 #include "print/documents/print_dialog_rules.h"
 #include "print/framework/print_dialogs.h"
 
@@ -256,6 +258,7 @@ void TPageSetupForm::fillDocuments()
     for (int i = 0; i < tree.nodes.size(); ++i) {
         const TPrintFolderNode& n = tree.nodes[i];
         auto* item = new QTreeWidgetItem(m_docs, {n.text});
+        item->setIcon(0, ModelKindImage(n.folder ? DossierImageIndex() : n.modelType));
         item->setData(0, kFolderRole, n.folder);
         item->setData(0, kIdRole, n.id);
         if (n.folder) {
@@ -294,7 +297,10 @@ void TPageSetupForm::fillDistributions()
         item->setCheckState(0, n.checked ? Qt::Checked : Qt::Unchecked);
         parents[depth] = item;
     }
-    m_distrib->expandAll();
+    // The supplies whose distributions are partly chosen are opened.
+    m_distrib->collapseAll();
+    for (int i = 0; i < m_distrib->topLevelItemCount(); ++i)
+        FitExpand(m_distrib->topLevelItem(i));
 }
 
 QVector<TDistPrintNode> TPageSetupForm::DistributionNodes() const

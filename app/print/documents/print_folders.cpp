@@ -47,6 +47,28 @@ QString textOf(const platform::SqlRecordset& rs, const QString& name)
     return rs.hasField(name) && !rs.isNull(name) ? rs.value(name).toString() : QString();
 }
 
+// The models of the kinds a query shows, by position.
+QVector<TPrintFolderNode> readModels(platform::SqlConnection& c, const TPrintFolderQuery& query)
+{
+    QVector<TPrintFolderNode> models;
+    const QVector<int> excluded = IntegerList(query.excludedTypes);
+    QVariantList values{2, query.language};
+    QString notIn;
+    if (!excluded.isEmpty())
+        notIn = QStringLiteral(" AND D.ModelType NOT IN (%1)").arg(placeholders(excluded, values));
+    const QString in = placeholders(IntegerList(query.acceptedCodes), values);
+    platform::SqlRecordset rs = c.select(
+        QStringLiteral("SELECT D.IDDocument, N.DisplayLabel AS Name, D.ModelType FROM Document AS D INNER JOIN "
+                       "NameEntity AS N ON D.IDDocument=N.IDEntity WHERE N.TypeEntity=? AND N.Langue=?%1 "
+                       "AND D.ACDCDoc IN (%2) ORDER BY D.Position")
+            .arg(notIn, in),
+        values);
+    for (; !rs.eof(); rs.next())
+        models << TPrintFolderNode{textOf(rs, QStringLiteral("Name")), intOf(rs, QStringLiteral("IDDocument")),
+                                   intOf(rs, QStringLiteral("ModelType")), false};
+    return models;
+}
+
 } // namespace
 
 QVector<int> IntegerList(const QString& text)
@@ -68,7 +90,6 @@ TPrintFolderTree ReadPrintFolderTree(const TPrintFolderQuery& query, const TOptP
     if (!openDatabase(c))
         return tree;
     const QVector<int> accepted = IntegerList(query.acceptedCodes);
-    const QVector<int> excluded = IntegerList(query.excludedTypes);
     // The dossiers, whatever models they hold.
     {
         QVariantList values{1, query.language};
@@ -88,27 +109,20 @@ TPrintFolderTree ReadPrintFolderTree(const TPrintFolderQuery& query, const TOptP
         }
     }
     // The models of the kinds the lists show.
-    {
-        QVariantList values{2, query.language};
-        QString notIn;
-        if (!excluded.isEmpty())
-            notIn = QStringLiteral(" AND D.ModelType NOT IN (%1)").arg(placeholders(excluded, values));
-        const QString in = placeholders(accepted, values);
-        platform::SqlRecordset rs = c.select(
-            QStringLiteral("SELECT D.IDDocument, N.DisplayLabel AS Name, D.ModelType FROM Document AS D INNER JOIN "
-                           "NameEntity AS N ON D.IDDocument=N.IDEntity WHERE N.TypeEntity=? AND N.Langue=?%1 "
-                           "AND D.ACDCDoc IN (%2) ORDER BY D.Position")
-                .arg(notIn, in),
-            values);
-        for (; !rs.eof(); rs.next()) {
-            const TPrintFolderNode node{textOf(rs, QStringLiteral("Name")), intOf(rs, QStringLiteral("IDDocument")),
-                                        intOf(rs, QStringLiteral("ModelType")), false};
-            if (tree.selected < 0 && node.id == params.IDDoc && params.TypeDoc == 1 && !params.ModeFolioActif)
-                tree.selected = int(tree.nodes.size());
-            tree.nodes << node;
-        }
+    for (const TPrintFolderNode& node : readModels(c, query)) {
+        if (tree.selected < 0 && node.id == params.IDDoc && params.TypeDoc == 1 && !params.ModeFolioActif)
+            tree.selected = int(tree.nodes.size());
+        tree.nodes << node;
     }
     return tree;
+}
+
+QVector<TPrintFolderNode> ReadPrintModels(const TPrintFolderQuery& query)
+{
+    platform::SqlConnection c;
+    if (!openDatabase(c))
+        return {};
+    return readModels(c, query);
 }
 
 QVector<TPrintFolderNode> FolderDocuments(int folderId, const QString& language, const QString& excludedTypes)

@@ -38,6 +38,8 @@ struct TPrintFolderQuery {
 // of IDDoc, outside the folio mode. Dossiers are listed whatever they hold.
 // Empty when the database is missing; database errors are raised.
 TPrintFolderTree ReadPrintFolderTree(const TPrintFolderQuery& query, const TOptPrintAfr& params);
+// The models alone, as the tree lists them; empty without the database.
+QVector<TPrintFolderNode> ReadPrintModels(const TPrintFolderQuery& query);
 // The models of a dossier in their order, named in the language.
 QVector<TPrintFolderNode> FolderDocuments(int folderId, const QString& language, const QString& excludedTypes);
 int CountFolderDocuments(int folderId, const QString& language, const QString& excludedTypes);

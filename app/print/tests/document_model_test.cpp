@@ -477,3 +477,97 @@ TEST_F(ProgramDatabase, TheCircuitSheetModelIsTheFirstPrintingOneCircuitAFolio)
 }
 
 } // namespace
+
+namespace {
+
+// Source models chosen from templates written for the test: each model's
+// template carries its side and current.
+struct SourceModels : ProgramDatabase {
+    QTemporaryDir folios;
+    QString savedFolios;
+    void SetUp() override
+    {
+        ProgramDatabase::SetUp();
+        savedFolios = Folders().RepFolios();
+        Folders().SetRepFolios(folios.path() + QLatin1Char('/'));
+    }
+    void TearDown() override
+    {
+        Folders().SetRepFolios(savedFolios);
+        ProgramDatabase::TearDown();
+    }
+    // A model of a kind code whose template holds `general` in its section GENERAL.
+    void addSourceModel(int id, int kind, const QString& general)
+    {
+        const QString name = QStringLiteral("Source%1.inf").arg(id);
+        QFile f(folios.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[GENERAL]\n#VERSION=4\n%1\n[FRA]\n#TITLE=Essai\n").arg(general).toUtf8());
+        f.close();
+        exec(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, "
+                            "FolioName, Position, VerouOrvo) VALUES (?, 0, ?, 'SO', 0, ?, ?, 0)"),
+             {id, ModelTypeOfKindCode(kind), name, id});
+        exec(QStringLiteral("INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES (?, 'FRA', 2, ?)"),
+             {id, QStringLiteral("Source %1").arg(id)});
+    }
+};
+
+TEST_F(SourceModels, EachSideAndCurrentTakesItsFirstSheetAndTheHighVoltagePagesTheirLast)
+{
+    struct {
+        int id, kind;
+        const char* general;
+    } const models[] = {
+        {81, 8, "#TYPESRC=N\n#ACDCTYPE=1"},  // AC normal
+        {82, 8, "#TYPESRC=N\n#ACDCTYPE=1"},  // a second one: the first stays
+        {83, 8, "#TYPESRC=secours\n#ACDCTYPE=1"}, // AC backup, by its first letter
+        {84, 8, "#TYPESRC=n\n#ACDCTYPE=2"},  // DC normal, either case
+        {85, 8, "#TYPESRC=S\n#ACDCTYPE=x"},  // not a current: passed over
+        {86, 8, "#TYPESRC=S"},               // no current: passed over
+        {87, 33, "#TYPESRC=N"},
+        {88, 33, "#TYPESRC=N"},              // replaces the first
+        {89, 33, "#TYPESRC=s"},              // compliance sides are written exactly
+        {90, 33, "#TYPESRC=S"},
+        {91, 32, "#TYPESRC=n"},              // selectivity sides in either case
+        {92, 32, "#TYPESRC=s"},
+    };
+    for (const auto& m : models)
+        addSourceModel(m.id, m.kind, QString::fromLatin1(m.general));
+    QStringList errors;
+    InitModelDocsForSource(errors);
+    const TSourcePrintModels& s = SourcePrintModels();
+    const std::pair<const TModeleDoc*, int> expected[] = {
+        {&s.SourceN, 81},       {&s.SourceS, 83},        {&s.Source_DCN, 84},     {&s.Source_DCS, -1},
+        {&s.ConformiteHTN, 88}, {&s.ConformiteHTS, 90},  {&s.SelectiviteHTN, 91}, {&s.SelectiviteHTS, 92},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(expected[i].first->IdxModel, expected[i].second) << "field " << i;
+    EXPECT_EQ(s.SourceS.NomFdFolio, QStringLiteral("Source83.inf"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SourceModels, AnUnreadableTemplateIsToldAndPassedOverAndARerunClearsWhatIsGone)
+{
+    addSourceModel(81, 8, "#TYPESRC=N\n#ACDCTYPE=1");
+    addSourceModel(82, 8, "#TYPESRC=S\n#ACDCTYPE=1");
+    QStringList errors;
+    InitModelDocsForSource(errors);
+    ASSERT_EQ(SourcePrintModels().SourceN.IdxModel, 81);
+    // The first template now stops before its parameters; the second is still read.
+    QFile f(folios.filePath(QStringLiteral("Source81.inf")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("BEGIN\nDRAWMETAFILE 0,0\nEND\n[GENERAL]\n#VERSION=4\n#TYPESRC=N\n#ACDCTYPE=1\n");
+    f.close();
+    errors.clear();
+    InitModelDocsForSource(errors);
+    EXPECT_EQ(SourcePrintModels().SourceN.IdxModel, -1);
+    EXPECT_EQ(SourcePrintModels().SourceS.IdxModel, 82);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("ImportFromFile Source 81; "))) << errors[0].toStdString();
+    // Without the program database every model is cleared.
+    SetDocumentModelDatabase(dir.filePath(QStringLiteral("absent.fbt")));
+    InitModelDocsForSource(errors);
+    EXPECT_EQ(SourcePrintModels().SourceS.IdxModel, -1);
+}
+
+} // namespace

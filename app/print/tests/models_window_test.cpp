@@ -154,6 +154,48 @@ TEST_F(Window, ADossierOfTwoDocumentsIsMadeReorderedAndKept)
 
 namespace {
 
+TEST_F(Window, DroppedModelsAndElementsLandWhereTheyAreDroppedAndDossiersTakeTheTargetsPlace)
+{
+    auto w = open(1);
+    type(w->NewDossierName(), QStringLiteral("Glissé"));
+    w->Button(QStringLiteral("A_AddFolder"))->click();
+    QListWidget* available = w->AvailableList();
+    const auto choose = [&](const QStringList& names) {
+        available->clearSelection();
+        for (int i = 0; i < available->count(); ++i)
+            if (names.contains(available->item(i)->text()))
+                available->item(i)->setSelected(true);
+    };
+    choose({QStringLiteral("Sources"), QStringLiteral("Circuits")});
+    w->DropModels(-1);
+    EXPECT_EQ(texts(w->CompositionList()), QStringList({"Sources", "Circuits"}));
+    // Dropped onto the second element: inserted there.
+    choose({QStringLiteral("Page de garde")});
+    w->DropModels(1);
+    EXPECT_EQ(texts(w->CompositionList()), QStringList({"Sources", "Page de garde", "Circuits"}));
+    EXPECT_TRUE(available->selectedItems().isEmpty());
+    // The first below the last; the last onto the first.
+    w->DropElement(0, -1);
+    EXPECT_EQ(texts(w->CompositionList()), QStringList({"Page de garde", "Circuits", "Sources"}));
+    w->DropElement(2, 0);
+    EXPECT_EQ(texts(w->CompositionList()), QStringList({"Sources", "Page de garde", "Circuits"}));
+    w->DropElement(2, -1);
+    EXPECT_EQ(texts(w->CompositionList()), QStringList({"Sources", "Page de garde", "Circuits"})) << "already last";
+    // The selected element dropped onto "Retirer".
+    w->CompositionList()->clearSelection();
+    w->CompositionList()->item(1)->setSelected(true);
+    w->DropOnRemove();
+    EXPECT_EQ(texts(w->CompositionList()), QStringList({"Sources", "Circuits"}));
+    // The new dossier (last) dropped onto the one before it takes its place.
+    const int last = w->DossierList()->count() - 1;
+    ASSERT_GE(last, 1);
+    const QString before = w->DossierList()->item(last - 1)->text();
+    w->DropDossier(last, last - 1);
+    EXPECT_EQ(w->DossierList()->item(last - 1)->text(), QStringLiteral("Glissé"));
+    EXPECT_EQ(w->DossierList()->item(last)->text(), before);
+    EXPECT_EQ(w->DossierList()->currentRow(), last - 1);
+}
+
 TEST_F(Window, ANewModelIsTurnedToPortraitAndLaidOnThePortraitTemplate)
 {
     auto w = open(0);

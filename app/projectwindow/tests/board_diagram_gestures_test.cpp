@@ -13,7 +13,7 @@
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
-#include "sample_project_fixture.h"
+#include "board_window_fixture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -29,24 +29,13 @@ using namespace fer::test;
 
 namespace {
 
-struct BoardGestures : ProjectFolderTest {
-    std::unique_ptr<TProjectWindow> w;
-    TUnifTab* board = nullptr;
+struct BoardGestures : BoardWindowTest {
     QWidget* cells = nullptr;
     void Open()
     {
-        w = std::make_unique<TProjectWindow>();
-        ASSERT_TRUE(w->Open(CopySample(dir)));
-        board = static_cast<TUnifTab*>(Doc().FWorks[1]);
-        w->ShowView(TShowVision::tvUnifTab);
-        w->resize(1200, 900);
-        w->show();
-        QApplication::processEvents();
+        OpenBoard();
         cells = board->UnifTabGrid->View()->viewport();
     }
-    TMDIChild& Doc() { return w->Document(); }
-    QStringList Steps() { return Doc().FProjectUndo->Journal().ListeUndo(); }
-    void Undo() { Doc().FProjectUndo->HandleUndoMessage(0); }
     void Mouse(QEvent::Type type, const QPoint& at)
     {
         QMouseEvent e(type, QPointF(at), cells->mapToGlobal(QPointF(at)), Qt::LeftButton,
@@ -215,7 +204,6 @@ struct BoardClipboard : BoardGestures {
         ASSERT_TRUE(SetCurrentDistribution(Doc(), QString::fromLatin1(name)));
         board->ChangeCurTab(true);
     }
-    int Col(const char* mark) const { return int(Names().indexOf(QString::fromLatin1(mark))) + 1; }
 };
 
 TEST_F(BoardClipboard, TwoCircuitsCopiedFromOneBoardArePastedOnAnotherInOneStep)

@@ -21,7 +21,7 @@
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
-#include "sample_project_fixture.h"
+#include "board_window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,30 +36,12 @@ using namespace fer::test;
 
 namespace {
 
-struct BoardWorkViewWindow : ProjectFolderTest {
-    std::unique_ptr<TProjectWindow> w;
-    TUnifTab* board = nullptr;
+struct BoardWorkViewWindow : BoardWindowTest {
     void Open()
     {
-        w = std::make_unique<TProjectWindow>();
-        ASSERT_TRUE(w->Open(CopySample(dir)));
-        board = static_cast<TUnifTab*>(Doc().FWorks[1]);
-        w->ShowView(TShowVision::tvUnifTab);
-        w->resize(1200, 900);
-        w->show();
-        QApplication::processEvents();
+        OpenBoard();
         ASSERT_TRUE(SetCurrentDistribution(Doc(), QStringLiteral("TGBT")));
         board->ChangeCurTab(true);
-    }
-    TMDIChild& Doc() { return w->Document(); }
-    QStringList Steps() { return Doc().FProjectUndo->Journal().ListeUndo(); }
-    void Undo() { Doc().FProjectUndo->HandleUndoMessage(0); }
-    int Col(const char* mark) const
-    {
-        for (int i = 0; i < board->FModel->SymbScr.Count(); ++i)
-            if (board->FModel->SymbScr.At(i).Name == QLatin1String(mark))
-                return i + 1;
-        return 0;
     }
     QString Designation(const char* mark)
     {

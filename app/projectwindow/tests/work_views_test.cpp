@@ -1,7 +1,9 @@
 // The project window's four work views: made once with their panels in the
 // document panel, one shown at a time, each showing the project's data.
 #include "boarddiagram/unif_tab.h"
+#include "platform/clipboard/clipboard_formats.h"
 #include "platform/metafile/gdi_types.h"
+#include "platform/metafile/metafile.h"
 #include "platform/sql/schema_upgrade.h"
 #include "platform/sql/sql_connection.h"
 #include "circuits/list_circuits.h"
@@ -26,6 +28,9 @@
 #include "studies/list_chemins.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
@@ -394,6 +399,15 @@ TEST_F(WorkViews, APictureIsInsertedSelectedDraggedCopiedAndDeletedOnTheBoardDia
     // Copied, then pasted on C4: a second picture of the same file.
     board->FImageSelected = 0;
     board->DoCopy();
+    // Beside the record: the picture's file as text and the picture at its own size.
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(QFileInfo(copied->text()).fileName(), QStringLiteral("plan.png"));
+    platform::TMetafile emf;
+    ASSERT_TRUE(emf.LoadFromEmf(copied->data(platform::ClipboardFormatMime(platform::CF_ENHMETAFILE))));
+    EXPECT_EQ(emf.Width(), 40);
+    EXPECT_EQ(emf.Height(), 20);
+    EXPECT_FALSE(emf.IsEmpty());
     board->UnifTabGrid->SetActiveCell({5, 1});
     board->DoPaste();
     ASSERT_EQ(board->ImageListUnif->Count(), 2);
@@ -593,6 +607,7 @@ TEST_F(GeneralDiagramWalk, TheZoomModesZoomToTheBlockDrawnOrAroundTheCellClicked
     const int before = general->CellSize;
     const QSize client = general->UnifGenGrid->View()->viewport()->size();
     general->UnifGenGridBlockSelected(1, 1, 4, 4);
+    QApplication::processEvents();
     EXPECT_TRUE(ended);
     EXPECT_EQ(general->ZoomMode, TUnifGen::TZoomMode::None);
     EXPECT_EQ(general->CellSize, std::max(2, ZoomToBlockCell(client, 4, 4)));
@@ -607,4 +622,38 @@ TEST_F(GeneralDiagramWalk, TheZoomModesZoomToTheBlockDrawnOrAroundTheCellClicked
     ASSERT_TRUE(general->UnifGenGrid->OnClick);
     general->UnifGenGrid->OnClick(general->UnifGenGrid, 2, 2);
     EXPECT_EQ(general->CellSize, ZoomStepCell(cell, true));
+}
+
+// A double click edits what the cell shows: a circuit in its sheet, a
+// distribution's busbar in the distribution's form; an empty cell nothing.
+TEST_F(GeneralDiagramWalk, ADoubleClickEditsTheCircuitOrTheDistributionOfTheCell)
+{
+    TProjectWindow w;
+    TUnifGen* general = ShowGeneral(w);
+    ASSERT_TRUE(general);
+    TMDIChild& c = w.Document();
+    QList<int> sheets;
+    QStringList forms;
+    c.SaisCir = [&](int no) {
+        sheets << no;
+        return false;
+    };
+    general->OnInfoDistrib = [&](const QString& name) {
+        forms << name;
+        return false;
+    };
+    const TCir* c3 = general->FDiagram->CollCir.FindCir("C3");
+    ASSERT_TRUE(c3);
+    const TCirData* cell = general->FDiagram->CirData.FindItemByIndex(c3->NoIndex);
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(general->UnifGenGridDblClick(cell->X, cell->Y));
+    EXPECT_EQ(sheets, QList<int>{c.Circuits().NoItem(QStringLiteral("C3"))});
+    const TCirData* bus = BusbarCell(*general->FDiagram, "TD1");
+    ASSERT_TRUE(bus);
+    general->UnifGenGridDblClick(bus->X, bus->Y);
+    EXPECT_EQ(forms, QStringList{"TD1"});
+    EXPECT_EQ(c.FCurDistrib.FName, "TD1");
+    general->UnifGenGridDblClick(general->FDiagram->GridColumns + 3, 1);
+    EXPECT_EQ(sheets.size(), 1);
+    EXPECT_EQ(forms.size(), 1);
 }

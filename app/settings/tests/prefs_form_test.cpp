@@ -428,3 +428,56 @@ TEST_F(PrefsForm, TheInstallationMethodsFollowTheDefaultStandard)
     EXPECT_EQ(form->Model().Rec().PreferencesAfr.OptDefValues.DefaultMdp.text(), "E");
     EXPECT_TRUE(form->Model().Modified());
 }
+
+TEST_F(PrefsForm, TheCprClassFollowsTheFamilyUntilAClassOutsideTheCatalogueForcesIt)
+{
+    // The catalogue: maker DIZI's XLPE family has Cca (4) then Dca (5), PVC has Eca (6).
+    sources.cableMakers = QStringList{"DIZI"};
+    sources.cableFamilies = [](const QString&) { return QStringList{"XLPE (90°C)", "PVC (70°C)"}; };
+    sources.cpr.firstClass = [](const QString&, const QString& family) -> uint8_t {
+        return family == "XLPE" ? 4 : family == "PVC" ? 6 : 0;
+    };
+    sources.cpr.holds = [](const QString&, const QString& family, int code) {
+        return (family == "XLPE" && (code == 4 || code == 5)) || (family == "PVC" && code == 6);
+    };
+    TOptDefValues& stored = rec.PreferencesAfr.OptDefValues;
+    stored.DefaultConstructeurCable.setText(QStringLiteral("DIZI"));
+    stored.DefaultCable.setText(QStringLiteral("XLPE (90°C)"));
+    stored.DefaultCodeCPRCable = 4;
+    auto form = open(kPrefsPageDefValues);
+    auto* family = child<QComboBox>(*form, "dxDBFicCable");
+    auto* cpr = child<QComboBox>(*form, "dxClasse");
+    auto* forced = child<QCheckBox>(*form, "dxClasseForce");
+    ASSERT_TRUE(family && cpr && forced);
+    const TOptDefValues& v = form->Model().Rec().PreferencesAfr.OptDefValues;
+    EXPECT_EQ(cpr->count(), 8);
+    EXPECT_EQ(cpr->currentText(), "Cca");
+    EXPECT_FALSE(forced->isChecked());
+    EXPECT_FALSE(forced->isEnabled());
+    // Another family: its first class.
+    family->setCurrentIndex(1);
+    emit family->activated(1);
+    EXPECT_EQ(v.DefaultCodeCPRCable, 6);
+    EXPECT_EQ(cpr->currentText(), "Eca");
+    // A class the catalogue lacks for the family forces it; the family no longer changes it.
+    cpr->setCurrentIndex(2);
+    emit cpr->activated(2);
+    EXPECT_EQ(v.DefaultCodeCPRCable, 2);
+    EXPECT_TRUE(v.CodeCPRCableForce);
+    EXPECT_TRUE(forced->isChecked());
+    EXPECT_TRUE(forced->isEnabled());
+    family->setCurrentIndex(0);
+    emit family->activated(0);
+    EXPECT_EQ(v.DefaultCodeCPRCable, 2);
+    // Unforced: the family's first class again, the box locked.
+    forced->click();
+    EXPECT_FALSE(v.CodeCPRCableForce);
+    EXPECT_EQ(v.DefaultCodeCPRCable, 4);
+    EXPECT_FALSE(forced->isEnabled());
+    // A class the catalogue holds is not forced.
+    cpr->setCurrentIndex(5);
+    emit cpr->activated(5);
+    EXPECT_EQ(v.DefaultCodeCPRCable, 5);
+    EXPECT_FALSE(v.CodeCPRCableForce);
+    EXPECT_TRUE(form->Model().Modified());
+}

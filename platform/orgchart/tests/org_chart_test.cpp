@@ -210,3 +210,23 @@ TEST_F(OrgChart, TheInPlaceEditorTypesUpperCaseAndReportsAChangedText)
 }
 
 } // namespace
+
+TEST_F(OrgChart, ThePointerMovingOverTheChartTellsTheBoxUnderIt)
+{
+    Tree();
+    chart.resize(900, 500);
+    chart.show();
+    std::vector<TOcNode*> seen;
+    chart.OnMouseMove = [&](TOcNode* node, const QPoint&) { seen.push_back(node); };
+    EXPECT_TRUE(chart.viewport()->hasMouseTracking());
+    const auto move = [&](const QPoint& at) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), chart.viewport()->mapToGlobal(QPointF(at)), Qt::NoButton,
+                      Qt::NoButton, {});
+        QCoreApplication::sendEvent(chart.viewport(), &e);
+    };
+    move(chart.mapFromScene(chart.NodeRect(b).center()));
+    move(QPoint(2, 2));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], b);
+    EXPECT_EQ(seen[1], nullptr);
+}

@@ -1,5 +1,5 @@
 // The colour chooser of the synoptic's settings.
-#include "generaldiagram/colour_box.h"
+#include "controls/colour_box.h"
 
 #include "platform/dialogs/modal_dialogs.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// A colour chooser of the synoptic's settings: a combo box of the named
+// A colour chooser of the settings and properties dialogs: a combo box of the named
 // colours (the interface's names, a swatch beside each), an entry
 // "Personnaliser..." that opens the colour dialog, and a colour outside the
 // list shown as "Personnelle". Colours are 0xBBGGRR values.
