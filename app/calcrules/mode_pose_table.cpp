@@ -412,12 +412,17 @@ QString FichierCoefProximite(const QString& norme)
 TModePose* TabModePose(TProjectDocument& doc, const QString& fichier)
 {
     const QString norme = QFileInfo(fichier).completeBaseName();
-    TModePose* table = doc.findChild<TModePose*>(QString(), Qt::FindDirectChildrenOnly);
+    // Found by its name and its type: a lookup by type alone would take (and
+    // delete) any child object of the document, the table declaring no
+    // meta-object of its own.
+    const QString name = QStringLiteral("TabModePose");
+    auto* table = dynamic_cast<TModePose*>(doc.findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
     if (table != nullptr && table->Norme().compare(norme, Qt::CaseInsensitive) == 0)
         return table;
     delete table;
     table = new TModePose(fichier, &doc);
     table->setParent(&doc);
+    table->setObjectName(name);
     return table;
 }
 

@@ -40,13 +40,25 @@ void SetPostEditHandler(TProjectDocument& doc, TPostEditHandler handler)
     Holder(doc).Handler = std::move(handler);
 }
 
+TPostEditHandler& DefaultHandler()
+{
+    static TPostEditHandler handler;
+    return handler;
+}
+
+void SetDefaultPostEditHandler(TPostEditHandler handler) { DefaultHandler() = std::move(handler); }
+
 void PostEditAction(TProjectDocument& doc)
 {
     TPostedActionsHolder& holder = Holder(doc);
     std::vector<TPostedAction> actions;
     actions.swap(holder.Actions);
-    if (holder.Handler && !actions.empty())
+    if (actions.empty())
+        return;
+    if (holder.Handler)
         holder.Handler(doc, actions);
+    else if (const TPostEditHandler& handler = DefaultHandler())
+        handler(doc, actions);
 }
 
 void FreePostEditAction(TProjectDocument& doc)

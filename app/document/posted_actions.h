@@ -43,6 +43,8 @@ std::vector<TPostedAction>& PostedActions(TProjectDocument& doc);
 // registering the terminal blocks); none installed: they are only dropped.
 using TPostEditHandler = std::function<void(TProjectDocument& doc, const std::vector<TPostedAction>& actions)>;
 void SetPostEditHandler(TProjectDocument& doc, TPostEditHandler handler);
+// The handler of the documents that installed none (the project window's).
+void SetDefaultPostEditHandler(TPostEditHandler handler);
 
 // Carries out the posted actions in order, then empties the list, also when
 // carrying one out fails.

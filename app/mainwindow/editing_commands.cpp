@@ -20,7 +20,9 @@
 #include "mainwindow/recovery_panel.h"
 #include "projectwindow/backup_board_dialog.h"
 #include "projectwindow/columns_mask_dialog.h"
+#include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/supply_view.h"
 #include "projectwindow/work_views.h"
@@ -33,6 +35,15 @@
 #include <algorithm>
 
 namespace fer {
+
+namespace {
+// The editing bar of the window that frames `child`, none without a frame.
+TEditingBar* EditingBarOf(TMDIChild& child)
+{
+    auto* frame = qobject_cast<TProjectWindow*>(child.parent());
+    return frame ? frame->EditingBar() : nullptr;
+}
+} // namespace
 
 std::function<bool(const QStringList& names, const QString& current, QString& chosen)> ChooseDistributionToDelete;
 
@@ -214,10 +225,25 @@ void InstallEditingCommands(TMainFerlan5& main)
         });
         child.RafraichitVueActive();
     });
+    // "Nouveau": the dialog "Nouveau circuit" of the project window's bar
+    // (a window without its bar makes one circuit of the selector's style).
     main.ProjectCommandHooks.insert(QStringLiteral("ActCirNew"), [](TMDIChild& child) {
+        if (TEditingBar* bar = EditingBarOf(child)) {
+            if (bar->CirNew() > 0)
+                child.RafraichitVueActive();
+            return;
+        }
         const QString style = child.GetSelectorStyle ? child.GetSelectorStyle() : QString();
         if (CirNew(child, style) > 0)
             child.RafraichitVueActive();
+    });
+    // "Insérer": the bar's toggle pressed, the style list drops down.
+    main.ProjectCommandHooks.insert(QStringLiteral("ActCirInsert"), [](TMDIChild& child) {
+        TEditingBar* bar = EditingBarOf(child);
+        if (!bar || child.ModifInterdite())
+            return;
+        bar->NewCircuit()->setChecked(true);
+        bar->BtnNewCirClick();
     });
     main.ProjectCommandHooks.insert(QStringLiteral("ActCirTri"), [](TMDIChild& child) {
         TriCirsCommand(child, child.FCurDistrib.FName, child.ShowGrid() == TShowVision::tvTableur);

@@ -1,6 +1,7 @@
 // The ribbon's view commands of the diagrams and grids.
 #include "mainwindow/view_commands.h"
 
+#include "mainwindow/desktop_save.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/command_captions.h"
 #include "mainwindow/command_images.h"
@@ -9,6 +10,7 @@
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
+#include "document/settings_file.h"
 #include "editing/current_distrib_ops.h"
 #include "platform/rtl/float_text.h"
 #include "platform/window_messages.h"
@@ -87,6 +89,11 @@ void TMainFerlan5::wireViewCommands()
             redrawBoard(*c);
         });
     };
+    // "Enregistrer le bureau": the active project's display options become the program's.
+    on("ActDispSaveBureau", [](TMDIChild* c) {
+        if (c)
+            SaveBureau(c->FOptGen, TSettingsFile::DefaultFileName());
+    });
     terminal("ActSchemaBarreTerre", TTerminalOption::BarreTerre);
     terminal("ActSchemaBornesCirs", TTerminalOption::BornierPuissance);
     terminal("ActSchemaBornesAsso", TTerminalOption::BornierAsso);

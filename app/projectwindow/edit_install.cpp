@@ -4,6 +4,8 @@
 #include "circuits/style_chooser_project.h"
 #include "circuits/style_reprise_hook.h"
 #include "editing/style_change.h"
+#include "projectwindow/posted_terminal_actions.h"
+#include "projectwindow/posted_terminal_actions.h"
 #include "projectwindow/style_reprise.h"
 #include "projectwindow/distribution_flags_transfer.h"
 #include "document/record_types.h"
@@ -113,6 +115,11 @@ void InstallEditing(TMDIChild& window)
         if (doc.FProjectUndo && doc.FProjectUndo->Journal().Count() > 0)
             doc.FProjectUndo->Journal().Undo(1);
     };
+    // The terminal-block actions the distribution forms post, carried out at their validation.
+    SetDefaultPostEditHandler([](TProjectDocument& doc, const std::vector<TPostedAction>& actions) {
+        if (auto* child = dynamic_cast<TMDIChild*>(&doc))
+            CarryOutPostedActions(*child, actions);
+    });
     TEditServices& s = window.EditServices;
     s.DistribARecalc = [&window](const QString& tab, const QString& aval, bool force, uint8_t modeCir) {
         (void)force;

@@ -58,7 +58,7 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_indice = new QToolButton(this);
     m_indice->setObjectName(QStringLiteral("SpdBIndiceGen"));
     m_indice->setToolTip(QStringLiteral("Indice de révision courant"));
-    addWidget(m_indice);
+    m_indiceAction = addWidget(m_indice);
     m_styleDrop = new TStyleDropDown(child, this);
     m_style = m_styleDrop;
     m_style->setMinimumContentsLength(24);
@@ -69,19 +69,22 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_styleDrop->OnStyleChosen = [this](const QString& style, int numBloc) { StyleChosen(style, numBloc); };
     m_new = addAction(QStringLiteral("Nouveau circuit"));
     m_new->setObjectName(QStringLiteral("BtnNewCir"));
+    // A toggle: pressed, the style list drops down; it goes up again shortly
+    // after the list closes (a pick there makes or restyles the circuits).
+    m_new->setCheckable(true);
     connect(m_new, &QAction::triggered, this, [this] {
-        if (m_child.ModifInterdite())
-            return;
-        if (m_child.FIsReplaceCir) {
-            // The selected circuits take the style.
-            TRecCir carried{};
-            carried.DataSais.Style.setText(m_style->currentText().trimmed().left(25));
-            m_child.SendDocActive(platform::WM_APPLY_TO_SELECTION, 2, reinterpret_cast<intptr_t>(&carried));
+        if (m_child.ModifInterdite()) {
+            m_new->setChecked(false);
             return;
         }
-        if (CirNew(m_child, m_style->currentText()) > 0)
-            m_child.RafraichitVueActive();
+        BtnNewCirClick();
     });
+    m_releaseNew = new QTimer(this);
+    m_releaseNew->setObjectName(QStringLiteral("Timer2"));
+    m_releaseNew->setSingleShot(true);
+    m_releaseNew->setInterval(200);
+    connect(m_releaseNew, &QTimer::timeout, this, [this] { m_new->setChecked(false); });
+    m_styleDrop->OnClosed = [this] { m_releaseNew->start(); };
     // The selected circuit's values; the entry band's commands edit them, the
     // bar shows them.
     m_conso = new QLineEdit(this);
@@ -336,9 +339,27 @@ void TEditingBar::AffectSelCir(int flags, const TRecCir& rec)
     ShowRevisionIndex(rec);
 }
 
+QString IndiceGenCaption(const QString& caption, const QString& indiceG)
+{
+    const qsizetype slash = caption.indexOf(QLatin1Char('/'));
+    return (slash < 0 ? QString() : caption.left(slash + 1)) + indiceG;
+}
+
 void TEditingBar::ShowRevisionIndex(const TRecCir& rec)
 {
-    m_indice->setText(RevisionIndexCaption(rec, m_child.FInfos.IndiceG.text()));
+    SetIndiceCaption(RevisionIndexCaption(rec, m_child.FInfos.IndiceG.text()));
+}
+
+void TEditingBar::UpdateIndiceGen()
+{
+    SetIndiceCaption(IndiceGenCaption(m_indice->text(), m_child.FInfos.IndiceG.text()));
+}
+
+void TEditingBar::SetIndiceCaption(const QString& caption)
+{
+    m_indice->setText(caption);
+    if (m_indiceAction)
+        m_indiceAction->setVisible(caption != QLatin1String("/"));
 }
 
 void TEditingBar::DoEnable(bool enable)

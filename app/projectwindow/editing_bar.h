@@ -17,11 +17,13 @@ class QLineEdit;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QTimer;
 
 namespace fer {
 
 class TMDIChild;
 class TStyleDropDown;
+struct TNewCir;
 struct TRecCir;
 
 // The length a text of the length field gives: its trailing characters that
@@ -33,6 +35,18 @@ int LengthOfText(const QString& text, bool* ok = nullptr);
 // designation, carried in `rec`) to the active view's selection, the working
 // copy kept open and mapped meanwhile (one opening for all the rows).
 void SendBarChange(TMDIChild& child, int code, TRecCir& rec);
+
+// The record the answer of the dialog "Nouveau circuit" sends to the active
+// view (change code 2): the style, the reference and the receiver kind; the
+// reference typed for what it feeds goes to the board, trunking or
+// transformer fed (kinds 6, 7, 9), to the busbar fed (10), and always to the
+// receiver's reference. `modeCir` (1 normal, 3 backup supply; 0 none) is the
+// supply of a circuit drawn in the general diagram.
+TRecCir NewCircuitRecord(const TNewCir& choice, uint8_t modeCir);
+
+// The general-index button's caption: `caption` up to and including its
+// first "/", then the project's general index (no "/": the index alone).
+QString IndiceGenCaption(const QString& caption, const QString& indiceG);
 
 // The style names offered: those of the program's style service, else the
 // built-in styles of the receiver kinds 1 to 10.
@@ -64,6 +78,9 @@ public:
     void DoEnable(bool enable);
     // The revision-index button shows the selected circuit's index and the project's.
     void ShowRevisionIndex(const TRecCir& rec);
+    // The button shows the project's general index after the circuit's; a
+    // caption that is just "/" hides it.
+    void UpdateIndiceGen();
     // The availability label's text (markup) and what it shows.
     QString DispoMarkup() const { return m_dispoMarkup; }
     void SetDispoMarkup(const QString& markup);
@@ -71,6 +88,16 @@ public:
     void BtnNewCaption(bool isNew);
     // The band shows a selection's values; `mixed` (2, 4, 8) those its rows do not share.
     void InitializeBandeau(const QString& style, const QString& consumption, const QString& length, int mixed);
+
+    // The toggle "Nouveau circuit": pressed, it takes the focus and drops the
+    // style list down; it is released shortly after the list has closed. A
+    // board or busbar selected in the general diagram empties the style field.
+    void BtnNewCirClick();
+    // The dialog "Nouveau circuit" for the field's style and the active
+    // view's selected count; on OK the circuits it describes go to the active
+    // view, keeping the references typed. The number of circuits asked, 0
+    // when cancelled or refused.
+    int CirNew();
 
     // The consumption, length and designation typed in the bar go to the
     // selected circuits of the active view (change codes 5, 6 and 13); without
@@ -109,9 +136,13 @@ private:
     QLineEdit* m_design = nullptr;
     QLabel* m_lblStyle = nullptr;
     QToolButton* m_indice = nullptr;
+    QAction* m_indiceAction = nullptr;
+    void SetIndiceCaption(const QString& caption);
     QString m_dispoMarkup;
     // A user's edit waits to be applied.
     bool FConsoChanged = false, FLongCirChanged = false, FDesiCirChanged = false;
+    // Releases the toggle "Nouveau circuit" 200 ms after the list closes.
+    QTimer* m_releaseNew = nullptr;
     void SetUpEntryFields();
     void AfterSend(QWidget* remembered, bool fromKey);
 };

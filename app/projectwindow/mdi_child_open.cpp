@@ -1,4 +1,5 @@
 // Project window: opening a project file into a private working copy.
+#include "editing/yellow_tariff.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/open_failure.h"
 #include "projectwindow/project_updates.h"
@@ -289,8 +290,14 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         }
         if (VersionCode(FOrigineVersion) < 581 && MajCriteresCodes(*this))
             FileUpdated = true;
-        if (FileUpdated)
-            MajFichierConverti(*this, refs);
+        if (FileUpdated) {
+            // A monitored-power project's circuits take the network type and
+            // calculation kind of their place, the boards they feed their checks.
+            TProjectUpdateServices services;
+            services.MajOptCalculTarifJaune = [this](TRecCir& rec) { return MajOptCalculTarifJaune(*this, rec, true); };
+            services.MajOptCalculTableau = [this](TRecCir& rec) { MajOptCalculTableau(*this, rec, nullptr); };
+            MajFichierConverti(*this, refs, services);
+        }
         LoadParamFichier(*this, DB_CFG);
         AskTreeRepair(name);
         VerifValeursCircuits(*this);

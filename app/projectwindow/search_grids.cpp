@@ -1,4 +1,5 @@
 #include "projectwindow/search_grids.h"
+#include "projectwindow/search_grid_editing.h"
 #include "projectwindow/search_grid_menu.h"
 
 #include "catalogues/classe_conso.h"
@@ -188,6 +189,10 @@ void CreateSearchGrids(TMDIChild& doc, const TSearchPickSources& sources)
         if (kind != TSearchGrid::Library)
             grid->OnRightClick = [&doc, grid](TCustomFSpread8*, int32_t, int32_t col, int32_t row, int32_t,
                                               int32_t) { SearchGridRightClick(doc, *grid, col, row); };
+        if (kind == TSearchGrid::Circuits)
+            SetUpFoundCircuitEditing(doc, *grid);
+        else if (kind == TSearchGrid::Distributions)
+            SetUpFoundDistributionEditing(doc, *grid);
         field = grid;
     };
     make(doc.FSprFindCir, TSearchGrid::Circuits);

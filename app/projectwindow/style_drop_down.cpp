@@ -2,6 +2,7 @@
 
 #include "controls/works.h"
 #include "platform/settings/settings_store.h"
+#include "projectwindow/active_project.h"
 #include "projectwindow/mdi_child.h"
 #include "services/fatal_quit.h"
 
@@ -9,6 +10,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QSizeGrip>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -112,6 +114,9 @@ void TStyleDropDown::InitPopup()
 
 void TStyleDropDown::LayOutList()
 {
+    // Another project's window keeps its list as it was.
+    if (!AffaireActive(m_child))
+        return;
     FChoixStyle->SetGroupView(m_child.FChoixStyleGrouping);
     FChoixStyle->UpdateStyleListe(currentText().trimmed());
     FChoixStyle->SetExpandedGroups(m_layout.expanded);
@@ -139,6 +144,8 @@ void TStyleDropDown::CloseUp()
             OnStyleChosen(FChoixStyle->FStyleName, FChoixStyle->FNumBloc);
     }
     FChoixStyle->FStyleChoisi = false;
+    // A hint shown over the list goes with it.
+    QToolTip::hideText();
     if (TWorks* view = m_child.ActiveWorkView())
         view->FocusWork();
     // The size the user left, within the window.
@@ -156,6 +163,8 @@ void TStyleDropDown::CloseUp()
     m_child.FChoixStyleGrouping = FChoixStyle->GroupView();
     SaveLayout();
     m_closing = false;
+    if (OnClosed)
+        OnClosed();
 }
 
 void TStyleDropDown::RestoreLayout()

@@ -55,6 +55,8 @@ public:
 
     // A style (block number 0) or a typical block was picked.
     std::function<void(const QString& style, int numBloc)> OnStyleChosen;
+    // The list has closed (after a pick is handed on).
+    std::function<void()> OnClosed;
 
 private:
     void InitPopup();

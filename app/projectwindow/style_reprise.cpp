@@ -20,11 +20,18 @@ public:
     bool FRepriseDuStyle = false;
 };
 
+const QString kStateName = QStringLiteral("StyleRepriseState");
+
+// Found by its name and its type: a lookup by type alone would take any child
+// object (the state declares no meta-object of its own).
 TStyleRepriseState& StateOf(const TMDIChild& doc)
 {
-    auto* state = doc.findChild<TStyleRepriseState*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!state)
+    auto* state = dynamic_cast<TStyleRepriseState*>(
+        doc.findChild<QObject*>(kStateName, Qt::FindDirectChildrenOnly));
+    if (!state) {
         state = new TStyleRepriseState(const_cast<TMDIChild*>(&doc));
+        state->setObjectName(kStateName);
+    }
     return *state;
 }
 

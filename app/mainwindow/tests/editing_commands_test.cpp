@@ -7,12 +7,15 @@
 #include "mainwindow/main_window.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/new_circuit_form.h"
 #include "projectwindow/project_window.h"
 #include "circuits/list_circuits.h"
 #include "boards/list_distributions.h"
 #include "sample_projects_fixture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 
@@ -103,12 +106,21 @@ TEST_F(EditingCommands, DeleteUndoRenameNewBoardSaveAndReopen)
     EXPECT_EQ(CircuitsOf(*child, "TD2"), (QStringList{"C6", "C7"}));
     EXPECT_EQ(tree->findItems("TD2", Qt::MatchFixedString | Qt::MatchRecursive).size(), 1);
 
-    // Style "Tableau" in the editing bar, "&Nouveau".
+    // Style "Tableau" in the editing bar, "&Nouveau": the dialog "Nouveau
+    // circuit" takes the feeder's and the board's references typed; OK.
     tree->setCurrentItem(tree->findItems("TGBT", Qt::MatchFixedString | Qt::MatchRecursive).value(0));
     ASSERT_EQ(child->FCurDistrib.FName, QStringLiteral("TGBT"));
     QComboBox* style = frame->EditingBar()->StyleSelector();
     style->setCurrentText(QStringLiteral("Tableau"));
+    SetNewCirFormHook([&](TNewCirForm& form) {
+        EXPECT_EQ(form.Model().Rec().Style, QStringLiteral("Tableau"));
+        form.dxRepCir->setText(QStringLiteral("C8"));
+        form.dxRepAval->setText(QStringLiteral("TD3"));
+        form.BtnOK->click();
+        return form.result() == QDialog::Accepted;
+    });
     w.RunCommand(QStringLiteral("ActCirNew"), nullptr);
+    SetNewCirFormHook({});
     const QStringList onTgbt = CircuitsOf(*child, "TGBT");
     ASSERT_EQ(onTgbt.size(), 6);
     const QStringList boards = Boards(*child);
@@ -122,6 +134,8 @@ TEST_F(EditingCommands, DeleteUndoRenameNewBoardSaveAndReopen)
         added.removeAll(QString::fromLatin1(mark));
     ASSERT_EQ(added.size(), 1);
     EXPECT_EQ(added.first(), t.TabData.CircAmontN.text());
+    EXPECT_EQ(added.first(), "C8") << "the references typed in the dialog are kept";
+    EXPECT_EQ(newBoard, "TD3");
 
     // The gallery lists the actions newest first.
     ASSERT_TRUE(w.UndoActionNames);

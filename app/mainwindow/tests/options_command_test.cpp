@@ -4,6 +4,7 @@
 // again; without a project the defaults of the settings file take it; the
 // DC adjustment of the power unit acts on the stored value both ways.
 #include "circuits/list_circuits.h"
+#include "document/record_store.h"
 #include "document/settings_file.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/main_window.h"
@@ -258,3 +259,38 @@ TEST_F(OptionsCommand, SimultaneityByConsumptionClassesChecksTheClassesOnce)
 }
 
 } // namespace
+
+TEST_F(OptionsCommand, SimultaneityByClassChosenGivesTheCircuitsOfAClassTheirRanksFactors)
+{
+    shown();
+    TMDIChild* child = openedCopy(QStringLiteral("classes.afr"));
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(child->FOptCalc.OptBilanPuis.TypeCoefSimult, 1);
+    // C1 and C2 of TGBT in class 1 of the shipped set (1.0, 0.8, 0.5), C2 the larger current.
+    TListCircuits& cirs = child->Circuits();
+    for (const auto& [mark, ib] : {std::pair{"C1", 10.0f}, std::pair{"C2", 32.0f}}) {
+        const int i = cirs.NoItem(QString::fromLatin1(mark));
+        ASSERT_GT(i, 0);
+        TRecCir r;
+        cirs.GetItems(i, r);
+        r.DataSais.ClasseConso = 1;
+        r.DataSais.KSimult = 0.3f;
+        r.DataResult.IBC = ib;
+        ASSERT_TRUE(TRecordStore(*child).WriteRecord(cirs, i, &r));
+    }
+    const auto factors = [child] {
+        TRecCir c1, c2;
+        EXPECT_TRUE(child->LitCir(QStringLiteral("C1"), c1));
+        EXPECT_TRUE(child->LitCir(QStringLiteral("C2"), c2));
+        return std::pair{float(c1.DataSais.KSimult), float(c2.DataSais.KSimult)};
+    };
+    // Another option changed: the classes are not looked at.
+    TOptCalcul chosen = child->FOptCalc;
+    chosen.OptCalc.IsCalcDU = !chosen.OptCalc.IsCalcDU;
+    ApplyCalculationOptions(*child, chosen, true, [](bool) { return kAffecterNouveaux; });
+    EXPECT_EQ(factors(), (std::pair{0.3f, 0.3f}));
+
+    chosen.OptBilanPuis.TypeCoefSimult = 1;
+    ApplyCalculationOptions(*child, chosen, true, [](bool) { return kAffecterNouveaux; });
+    EXPECT_EQ(factors(), (std::pair{0.8f, 1.0f}));
+}

@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/new_circuit_form.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
 #include "records/fixed_part.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -74,7 +76,13 @@ protected:
         tree->setCurrentItem(tree->findItems("TGBT", Qt::MatchFixedString | Qt::MatchRecursive).value(0));
         const QStringList before = CircuitsOf(*child, "TGBT");
         frame->EditingBar()->StyleSelector()->setCurrentText(QStringLiteral("Tableau"));
+        // The dialog "Nouveau circuit" confirmed as it opens: the references the project names.
+        SetNewCirFormHook([](TNewCirForm& form) {
+            form.BtnOK->click();
+            return form.result() == QDialog::Accepted;
+        });
         w.RunCommand(QStringLiteral("ActCirNew"), nullptr);
+        SetNewCirFormHook({});
         QStringList added = CircuitsOf(*child, "TGBT");
         for (const QString& mark : before)
             added.removeAll(mark);

@@ -19,6 +19,20 @@
 using namespace fer;
 using namespace fer::test;
 
+TEST(EditingBarIndex, TheGeneralIndexFollowsTheCaptionsFirstSlash)
+{
+    struct Case {
+        const char* caption;
+        const char* indiceG;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"B/A", "C", "B/C"}, Case{"/A", "", "/"}, Case{"B/A/x", "D", "B/D"},
+                          Case{"", "C", "C"}, Case{"/", "B", "/B"}})
+        EXPECT_EQ(IndiceGenCaption(QString::fromLatin1(c.caption), QString::fromLatin1(c.indiceG)),
+                  QString::fromLatin1(c.shown))
+            << c.caption << " " << c.indiceG;
+}
+
 TEST(EditingBarLength, TrailingUnitsAreDroppedAndOtherTextsRefused)
 {
     struct Case {

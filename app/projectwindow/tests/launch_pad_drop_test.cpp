@@ -25,6 +25,8 @@ struct LaunchPadDrop : ProjectFolderTest {
     void SetUp() override
     {
         ProjectFolderTest::SetUp();
+        // No modifier left held by an earlier test asks for a count of circuits.
+        TSRapide::KeyState = [] { return Qt::KeyboardModifiers(Qt::NoModifier); };
         SetCatalogueDatabasesFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
         w = std::make_unique<TProjectWindow>();
         ASSERT_TRUE(w->Open(CopySample(dir)));
@@ -34,6 +36,7 @@ struct LaunchPadDrop : ProjectFolderTest {
     void TearDown() override
     {
         w.reset();
+        TSRapide::KeyState = {};
         CloseCatalogueDatabases();
         ProjectFolderTest::TearDown();
     }

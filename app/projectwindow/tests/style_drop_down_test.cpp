@@ -3,13 +3,14 @@
 // drop-down's size comes back at the next opening.
 #include "catalogues/catalogue_databases.h"
 #include "circuits/list_circuits.h"
+#include "circuits/srapide.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/style_drop_down.h"
-#include "sample_project_fixture.h"
+#include "sample_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,25 +44,7 @@ TEST(StyleDropDownGroups, TheStoredTextListsTheExpandedGroupsAndAnEmptyOneExpand
 
 namespace {
 
-struct StyleDropDownWalk : ProjectFolderTest {
-    std::unique_ptr<TProjectWindow> w;
-    void SetUp() override
-    {
-        ProjectFolderTest::SetUp();
-        SetCatalogueDatabasesFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
-        w = std::make_unique<TProjectWindow>();
-        ASSERT_TRUE(w->Open(CopySample(dir)));
-        w->resize(1400, 900);
-        w->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        w.reset();
-        CloseCatalogueDatabases();
-        ProjectFolderTest::TearDown();
-    }
-    TMDIChild& Doc() { return w->Document(); }
+struct StyleDropDownWalk : SampleWindowTest {
     static void Key(QWidget* target, int key)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);

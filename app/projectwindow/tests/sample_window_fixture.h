@@ -1,0 +1,39 @@
+#pragma once
+// The shipped sample opened in a project window of its own, shown, with the
+// shipped catalogues; no keyboard modifier is taken as held (an earlier test
+// may have left one, which would ask for a count of new circuits).
+#include "catalogues/catalogue_databases.h"
+#include "circuits/srapide.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
+#include "sample_project_fixture.h"
+
+#include <QApplication>
+#include <memory>
+
+namespace fer::test {
+
+struct SampleWindowTest : ProjectFolderTest {
+    std::unique_ptr<TProjectWindow> w;
+    void SetUp() override
+    {
+        ProjectFolderTest::SetUp();
+        TSRapide::KeyState = [] { return Qt::KeyboardModifiers(Qt::NoModifier); };
+        SetCatalogueDatabasesFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
+        w = std::make_unique<TProjectWindow>();
+        ASSERT_TRUE(w->Open(CopySample(dir)));
+        w->resize(1400, 900);
+        w->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        TSRapide::KeyState = {};
+        CloseCatalogueDatabases();
+        ProjectFolderTest::TearDown();
+    }
+    TMDIChild& Doc() { return w->Document(); }
+};
+
+} // namespace fer::test
