@@ -3,6 +3,7 @@
 #include "boarddiagram/diagram_thumbnails.h"
 #include "boarddiagram/format_images_dialog.h"
 #include "boarddiagram/schema_picker_dialog.h"
+#include "platform/testing/test_application.h"
 #include "services/main_window_services.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ struct SchemaPicker : ::testing::Test {
     std::unique_ptr<TMainWindowServicesScope> scope;
     void SetUp() override
     {
+        platform::test_support::app();
         ASSERT_TRUE(dir.isValid());
         for (const char* name : {"Prise.emf", "Départ.wmf", "Moteur.dxf", "Photo.png"}) {
             QFile f(dir.filePath(QString::fromUtf8(name)));

@@ -356,7 +356,8 @@ TEST_F(BoardInsertion, AStandardDiagramChosenInThePickerIsInsertedOnTheActiveCol
     ASSERT_EQ(board->ImageListUnif->Count(), 1);
     TInsertImgEx r;
     board->ImageListUnif->GetItem(0, r);
-    EXPECT_EQ(QFileInfo(r.FileName.text()).fileName(), QStringLiteral("schema.png"));
+    // Stored beside the project, under the project folder's macro.
+    EXPECT_TRUE(r.FileName.text().endsWith(QStringLiteral("schema.png"))) << r.FileName.text().toStdString();
     // A locked column takes none and the item is off.
     TRecCir c4{};
     ASSERT_TRUE(Doc().LitCir(QStringLiteral("C4"), c4));
