@@ -173,6 +173,11 @@ public:
     // A style of the new-circuit menu chosen (`tag`: its entry's): new circuits
     // at the active column, or the selected block's circuits replaced.
     void NouveauCircuitClick(int tag);
+    // A standard diagram chosen in the picker inserted on the active column
+    // (not on a locked one).
+    void InsertSchemaFerlan();
+    // The picker (unset: the standard-diagram dialog); the file chosen, empty when cancelled.
+    std::function<QString(const QString& folder)> OnChooseStandardDiagram;
     void Insreruneimage1Click();
     void Editerleschma1Click();
     void Supprimerleschma1Click();

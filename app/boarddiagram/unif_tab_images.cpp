@@ -8,6 +8,7 @@
 #include "boarddiagram/image_properties_dialog.h"
 #include "boarddiagram/image_undo.h"
 #include "boarddiagram/project_images.h"
+#include "boarddiagram/schema_picker_dialog.h"
 
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
@@ -514,6 +515,19 @@ void TUnifTab::DoCopy()
             data->setData(platform::ClipboardFormatMime(platform::CF_ENHMETAFILE), emf);
     }
     QApplication::clipboard()->setMimeData(data);
+}
+
+void TUnifTab::InsertSchemaFerlan()
+{
+    if (!FModel || !FCurAffaire || FCurAffaire->GetModifInterdite())
+        return;
+    const TSS_CellCoord active = UnifTabGrid->ActiveCell();
+    if (active.Col < 1 || active.Col > FModel->SymbScr.Count() || FModel->SymbScr.At(active.Col - 1).isLocked)
+        return;
+    const QString folder = Folders().RepSchFer();
+    const QString file = OnChooseStandardDiagram ? OnChooseStandardDiagram(folder) : ChooseStandardDiagram(this, folder);
+    if (!file.isEmpty())
+        DoInsertImage(file, 0, false, false);
 }
 
 void TUnifTab::DoPaste()

@@ -76,7 +76,10 @@ void TUnifTab::buildPopupMenu()
     // The pictures.
     Schema = PopupMenu1->addMenu(QStringLiteral("Schémas"));
     Editerleschma1 = Schema->addAction(QStringLiteral("Editer le schéma"), this, [this] { Editerleschma1Click(); });
-    InsererImageFerlan = Schema->addAction(QStringLiteral("Insérer un schéma Ferlan"));
+    InsererImageFerlan = Schema->addAction(QStringLiteral("Insérer un schéma Ferlan"), this, [this] {
+        InsertSchemaFerlan();
+        DragCellUL = DragCellLR = TSS_CellCoord{};
+    });
     Insreruneimage1 = Schema->addAction(QStringLiteral("Insérer un schéma"), this, [this] { Insreruneimage1Click(); });
     Supprimerleschma1 =
         Schema->addAction(QStringLiteral("Supprimer le schéma"), this, [this] { Supprimerleschma1Click(); });
@@ -135,8 +138,8 @@ void TUnifTab::PopupMenu1Popup(const QPoint& viewportPoint)
                                commands->EditSelected(main->DrawingEditor(), main->DrawingEditorArguments()).valid());
     Supprimerleschma1->setEnabled(e.EditImage);
     Propritsduschma1->setEnabled(e.ImageProperties && selected);
-    // The standard diagrams' picker is not there yet.
-    InsererImageFerlan->setEnabled(false);
+    InsererImageFerlan->setEnabled(active.Col >= 1 && active.Col <= FModel->SymbScr.Count() &&
+                                   !FModel->SymbScr.At(active.Col - 1).isLocked);
     Optionsoutilsaisie->setEnabled(main != nullptr);
     Insreruneimage1->setEnabled(active.Col >= 1 && active.Col <= FModel->SymbScr.Count());
 }

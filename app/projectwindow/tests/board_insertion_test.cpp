@@ -9,13 +9,18 @@
 #include "editing/diagram_order.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/sql/schema_upgrade.h"
+#include "platform/sql/sql_connection.h"
 #include "platform/window_messages.h"
+#include "services/folders.h"
 #include "records/tt_rec.h"
 #include "board_window_fixture.h"
 #include "services/main_window_services.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QImage>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMenu>
@@ -318,6 +323,52 @@ TEST_F(BoardInsertion, TheDragPictureOfSelectedColumnsIsTenPixelsACellAndElevenC
         board->UnifTabGrid->SetActiveCell({Col("C2"), 3});
         EXPECT_EQ(board->GetDragImages().width(), int(std::lround(u * (pictures ? 3.0 : 1.0))));
     }
+}
+
+TEST_F(BoardInsertion, AStandardDiagramChosenInThePickerIsInsertedOnTheActiveColumnUnlessCancelledOrLocked)
+{
+    Open();
+    // The working copy's picture table, as opening does when the program's model is installed.
+    ASSERT_TRUE(Doc().DB_CFG);
+    Doc().DB_CFG->open();
+    platform::UpgradeSchemaFromModel(*Doc().DB_CFG, QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    const QString file = dir.filePath("schema.png");
+    ASSERT_TRUE(picture.save(file));
+    QString asked;
+    QString answer;
+    board->OnChooseStandardDiagram = [&](const QString& folder) {
+        asked = folder;
+        return answer;
+    };
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 4});
+    QTableView* view = board->UnifTabGrid->View();
+    const QPoint onC3 = view->visualRect(view->model()->index(3, Col("C3") - 1)).center();
+    board->PopupMenu1Popup(onC3);
+    ASSERT_TRUE(board->InsererImageFerlan->isEnabled());
+    // Cancelled: nothing.
+    board->InsererImageFerlan->trigger();
+    EXPECT_EQ(asked, Folders().RepSchFer());
+    EXPECT_EQ(board->ImageListUnif->Count(), 0);
+    answer = file;
+    board->InsererImageFerlan->trigger();
+    ASSERT_EQ(board->ImageListUnif->Count(), 1);
+    TInsertImgEx r;
+    board->ImageListUnif->GetItem(0, r);
+    // Stored beside the project, under the project folder's macro.
+    EXPECT_TRUE(r.FileName.text().endsWith(QStringLiteral("schema.png"))) << r.FileName.text().toStdString();
+    // A locked column takes none and the item is off.
+    TRecCir c4{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C4"), c4));
+    c4.DataSais.Verrou = true;
+    ASSERT_TRUE(Doc().EcritCir(QStringLiteral("C4"), c4, nullptr));
+    board->ChangeCurTab(true);
+    board->UnifTabGrid->SetActiveCell({Col("C4"), 4});
+    board->InsertSchemaFerlan();
+    EXPECT_EQ(board->ImageListUnif->Count(), 1);
+    board->PopupMenu1Popup(view->visualRect(view->model()->index(3, Col("C4") - 1)).center());
+    EXPECT_FALSE(board->InsererImageFerlan->isEnabled());
 }
 
 } // namespace
