@@ -4,6 +4,7 @@
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/circuit_sheet_print.h"
 #include "helpers/message_dialogs.h"
+#include "print/framework/folio_run.h"
 #include "print/framework/printer_out.h"
 
 #include <QAction>
@@ -14,22 +15,10 @@
 
 namespace fer {
 
-namespace {
-
-void runFolio(TPrinterOut& folio, bool preview)
-{
-    if (preview)
-        folio.Preview(false);
-    else
-        folio.Print(false, false);
-}
-
-} // namespace
-
 TSheetPrintMenu::TSheetPrintMenu(TCirForm& form) : m_form(form)
 {
     Models = [] () -> const TCircuitPrintModels& { return CircuitPrintModels(); };
-    Run = runFolio;
+    Run = PreviewOrPrint;
     btnPrint = new QToolButton(&form);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
     btnPrint->setPopupMode(QToolButton::MenuButtonPopup);

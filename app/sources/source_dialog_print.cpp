@@ -3,6 +3,7 @@
 
 #include "catalogues/print_languages.h"
 #include "helpers/message_dialogs.h"
+#include "print/framework/folio_run.h"
 #include "print/framework/printer_out.h"
 #include "sources/source.h"
 #include "sources/source_form_rules.h"
@@ -20,19 +21,11 @@ namespace {
 
 const char* const kItemProperty = "sourcePrintKind";
 
-void runFolio(TPrinterOut& folio, bool preview)
-{
-    if (preview)
-        folio.Preview(false);
-    else
-        folio.Print(false, false);
-}
-
 } // namespace
 
 void TGenForm::BuildImpression(QWidget* band, QHBoxLayout* l)
 {
-    RunFolio = runFolio;
+    RunFolio = PreviewOrPrint;
     FBtnPrint = new QToolButton(band);
     FBtnPrint->setObjectName(QStringLiteral("btnPrint"));
     FBtnPrint->setText(QStringLiteral("Imprimer"));
