@@ -10,6 +10,7 @@
 #include "print/documents/compose_tab_form.h"
 #include "print/documents/diagram_options_forms.h"
 #include "print/documents/document_model.h"
+#include "print/documents/page_file_options_form.h"
 #include "print/documents/table_composition.h"
 #include "print/framework/page_preview.h"
 #include "print/framework/preview_windows.h"
@@ -45,7 +46,45 @@ bool isAlternativePage(TFerPrinterOutFolio* printer, int page)
     return board && page >= 1 && page <= board->TabRFolio.Count() && board->TabRFolio[page - 1].AltPrinterOut;
 }
 
+// The replacing document of a replaced page, when it is printed from a file.
+TFerPrinterOutFolio* alternativeFilePrinter(TFerPrinterOutFolio* printer, int page)
+{
+    if (!isAlternativePage(printer, page))
+        return nullptr;
+    TFerPrinterOutFolio* alt = printer->TabRFolio[page - 1].AltPrinterOut;
+    return IsFileDocumentKind(alt->FModele().ModelType) ? alt : nullptr;
+}
+
 } // namespace
+
+bool TFerCompositePrinterOutExt::ConfigAltFolioFile(TModeleDoc& model, TFolioData& folio, QWidget* parent)
+{
+    // The page's presentation first.
+    const bool text = model.ModelType == 11;
+    if (text) {
+        model.LogFont = folio.LogFont;
+        model.FontColor = folio.FontColor;
+    } else {
+        model.Scale = folio.Scale;
+    }
+    model.wfFlags = folio.wfFlags;
+
+    TOptFichierForm form(parent);
+    form.InitData(model);
+    if (!ShowOptFichierForm || !ShowOptFichierForm(form))
+        return false;
+    form.ReadBack(model);
+
+    // Back into the page.
+    if (text) {
+        folio.LogFont = model.LogFont;
+        folio.FontColor = model.FontColor;
+    } else {
+        folio.Scale = model.Scale;
+    }
+    folio.wfFlags = model.wfFlags;
+    return true;
+}
 
 std::function<bool(QWidget*, const TModeleDoc&, bool)> TFerCompositePrinterOutExt::ConfigureDocument = configureByKind;
 
@@ -88,8 +127,12 @@ void TFerCompositePrinterOutExt::Preview(bool showConfig)
 bool TFerCompositePrinterOutExt::ConfigDocAvailable()
 {
     TFerPrinterOutFolio* printer = activeFolioPrinter();
-    if (!printer || printer->State != psPreview || isAlternativePage(printer, printer->GetActualPage()))
+    if (!printer || printer->State != psPreview)
         return false;
+    // A replaced page offers the presentation of its replacing file only.
+    const int page = printer->GetActualPage();
+    if (isAlternativePage(printer, page))
+        return alternativeFilePrinter(printer, page) != nullptr;
     switch (printer->FModele().ModelType) {
     case 1:
     case 2:
@@ -109,8 +152,18 @@ bool TFerCompositePrinterOutExt::ConfigDocExecute(TPPreview* preview, QWidget* p
     TFerPrinterOutFolio* printer = activeFolioPrinter();
     if (!printer)
         return false;
-    // The model of the page: that of its replacing document on a replaced page.
     const int page = printer->GetActualPage();
+    // A page replaced by a file document: its presentation, for this page
+    // of this run. Building the run again would lose it; the page is only
+    // drawn again.
+    if (TFerPrinterOutFolio* alt = alternativeFilePrinter(printer, page)) {
+        if (!ConfigAltFolioFile(alt->ModeleOfRun(), printer->TabRFolio[page - 1].FolioData, parent))
+            return false;
+        if (preview)
+            preview->Refresh();
+        return true;
+    }
+    // The model of the page: that of its replacing document on a replaced page.
     const TModeleDoc& model = isAlternativePage(printer, page)
                                   ? printer->TabRFolio[page - 1].AltPrinterOut->FModele()
                                   : printer->FModele();

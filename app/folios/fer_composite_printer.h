@@ -73,6 +73,7 @@ class TFerPrinterOutFolio;
 class TKeptGeneralDiagram;
 class TPPreview;
 struct TModeleDoc;
+struct TFolioData;
 
 class TFerCompositePrinterOutExt : public TCompositePrinterOutExt {
     Q_OBJECT
@@ -127,7 +128,8 @@ public:
     // The preview of the run, with the document action of its pages.
     void Preview(bool showConfig) override;
     // The document action is available for the page shown: its folio printer
-    // previews it, it is no replaced page, and its kind has settings (not the
+    // previews it, it is no replaced page (unless replaced by a file
+    // document, whose presentation it offers), and its kind has settings (not the
     // cover, the list of folios, the sheets, the tree, the compliance,
     // the exchange journal nor the synoptic views).
     bool ConfigDocAvailable();
@@ -141,6 +143,12 @@ public:
     // curves; other kinds: nothing); `calculTailleFolio` the page's template
     // computes its size. True when changed.
     static std::function<bool(QWidget* parent, const TModeleDoc& model, bool calculTailleFolio)> ConfigureDocument;
+    // The presentation of a board-diagram page replaced by a file document,
+    // for that page of the run only: the replacing model takes the page's
+    // font and colour (a text) or scale, and its flags; "Options de
+    // présentation" is shown; on OK its choice goes into the model and the
+    // page. True when confirmed; Cancel changes neither.
+    static bool ConfigAltFolioFile(TModeleDoc& model, TFolioData& folio, QWidget* parent);
 
 private:
     TFerPrinterOutFolio* activeFolioPrinter() const;

@@ -44,6 +44,8 @@ public:
     TOptPrintAfr LocParamImp{};
 
     const TModeleDoc& FModele() const { return m_modele; }
+    // The model as this run holds it: a change here concerns the run only.
+    TModeleDoc& ModeleOfRun() { return m_modele; }
     // The project window whose records are printed.
     TProjectDocument* DocAff() const;
     void SetDocAff(TProjectDocument* doc) { m_doc = doc; }

@@ -2,6 +2,7 @@
 // The folio record of each page of a folio printer (its title, distribution,
 // lines and columns, revision index) and the lines of a dossier's list of
 // folios.
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -10,6 +11,14 @@
 namespace fer {
 
 class TFerPrinterOutFolio;
+
+// The presentation of a page printed from a file, as the page keeps it.
+struct TFolioData {
+    QByteArray LogFont; // a LOGFONTW of 92 bytes, empty for none
+    uint32_t FontColor = 0;
+    int16_t Scale = 0;
+    int16_t wfFlags = 0;
+};
 
 struct TRFolio {
     QString Title;
@@ -25,6 +34,7 @@ struct TRFolio {
     TFerPrinterOutFolio* AltPrinterOut = nullptr;
     QString RepereFolio;
     int32_t FolioRecIndex = 0;
+    TFolioData FolioData;
 };
 
 // One line of the list of folios.

@@ -18,6 +18,7 @@
 #include "print/documents/model_documents.h"
 #include "print/documents/model_kind_images.h"
 #include "print/documents/models_window.h"
+#include "print/documents/page_file_options_form.h"
 #include "print/documents/page_setup_form.h"
 #include "print/documents/print_dialog_rules.h"
 #include "services/app_language.h"
@@ -77,6 +78,8 @@ void TMainFerlan5::createPrinting()
 {
     // The document models are read in the print language's code.
     DocModelLanguageExt = [](int languageId) { return LanguageExtFromID(languageId); };
+    // The terminal-block templates of a page's presentation, from the drawing editor's data.
+    PageFileOptionsEditorFolder = [this] { return RepDwgEditorCFG(); };
     // A print language's locale from the program's table; the user's own by his settings.
     PrintLocaleOfLanguageID = [](int lcid) { return LocaleOfLanguageID(lcid, QLocale()); };
     UserDefaultLanguageID = [] { return LanguageIDOfLocale(QLocale::system()); };

@@ -5,6 +5,7 @@
 // in-memory record TModeleDoc that the print run hands to the folio printer
 // of the model's kind; and the dossiers (Dossiers, ElemDossier), ordered
 // lists of models.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -89,6 +90,13 @@ struct TModeleDoc {
     int16_t wfFlags = 0, Scale = 0;
     bool AllwaysImpPg = false, DefiniAfr = false;
     uint8_t TypeFav = 0;
+    // A text's font (a LOGFONTW of 92 bytes, empty for none) and colour.
+    QByteArray LogFont;
+    uint32_t FontColor = 0;
+    // The terminal-block drawings' template and options.
+    QString PT_template;
+    bool PT_addautoTj = false, PT_multiple = false, PT_array = false, PT_addCircuitSeparator = false,
+         PT_addCircuitOnApp = false;
     int ColumnCount() const { return LstChp[0].No; }
 };
 
