@@ -55,19 +55,26 @@ TFerPrinterOutFolio* alternativeFilePrinter(TFerPrinterOutFolio* printer, int pa
     return IsFileDocumentKind(alt->FModele().ModelType) ? alt : nullptr;
 }
 
+// What a page keeps of its presentation, between a model and a page: a
+// text's font and colour or a picture's scale, and the option flags.
+template <typename From, typename To> void copyPresentation(const From& from, To& to, bool text)
+{
+    if (text) {
+        to.LogFont = from.LogFont;
+        to.FontColor = from.FontColor;
+    } else {
+        to.Scale = from.Scale;
+    }
+    to.wfFlags = from.wfFlags;
+}
+
 } // namespace
 
 bool TFerCompositePrinterOutExt::ConfigAltFolioFile(TModeleDoc& model, TFolioData& folio, QWidget* parent)
 {
     // The page's presentation first.
     const bool text = model.ModelType == 11;
-    if (text) {
-        model.LogFont = folio.LogFont;
-        model.FontColor = folio.FontColor;
-    } else {
-        model.Scale = folio.Scale;
-    }
-    model.wfFlags = folio.wfFlags;
+    copyPresentation(folio, model, text);
 
     TOptFichierForm form(parent);
     form.InitData(model);
@@ -76,13 +83,7 @@ bool TFerCompositePrinterOutExt::ConfigAltFolioFile(TModeleDoc& model, TFolioDat
     form.ReadBack(model);
 
     // Back into the page.
-    if (text) {
-        folio.LogFont = model.LogFont;
-        folio.FontColor = model.FontColor;
-    } else {
-        folio.Scale = model.Scale;
-    }
-    folio.wfFlags = model.wfFlags;
+    copyPresentation(model, folio, text);
     return true;
 }
 

@@ -3,11 +3,11 @@
 #include "print/documents/document_model.h"
 #include "print/documents/logfont_blob.h"
 #include "print/documents/page_file_options.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -20,7 +20,7 @@ namespace fer {
 
 std::function<QString()> PageFileOptionsEditorFolder;
 std::function<bool(TOptFichierForm& form)> ShowOptFichierForm = [](TOptFichierForm& form) {
-    return form.exec() == QDialog::Accepted;
+    return platform::ExecDialog(form) == QDialog::Accepted;
 };
 
 namespace {
@@ -173,7 +173,7 @@ void TOptFichierForm::showFont()
 void TOptFichierForm::ButEd_TextButtonClick()
 {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, m_font.toQFont(), this, QStringLiteral("Police"));
+    const QFont chosen = platform::GetFont(&ok, m_font.toQFont(), this, QStringLiteral("Police"));
     if (!ok)
         return;
     const double pixels = chosen.pixelSize() > 0 ? chosen.pixelSize() : chosen.pointSizeF() * ScreenDpi / 72.0;
