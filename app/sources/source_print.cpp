@@ -5,7 +5,6 @@
 #include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
 #include "print/documents/model_documents.h"
-#include "print/framework/printer_out.h"
 
 namespace fer {
 
@@ -57,14 +56,36 @@ TSourceFolioFactory& SourceFolioFactory()
     return factory;
 }
 
-bool SourceFolioPrinting() { return s_printing; }
+TSourcePrintHost& SourcePrintHost()
+{
+    static TSourcePrintHost host;
+    return host;
+}
+
+bool SourceFolioPrinting()
+{
+    const TSourcePrintHost& host = SourcePrintHost();
+    return s_printing || (host.printing && host.printing());
+}
+
+namespace {
+
+void setPrinting(bool on)
+{
+    s_printing = on;
+    if (const TSourcePrintHost& host = SourcePrintHost(); host.setPrinting)
+        host.setPrinting(on);
+}
+
+} // namespace
 
 bool PrintSourceFolio(TProjectDocument& doc, const TModeleDoc& model, const TSourcePrintRun& r)
 {
     // 1. Nothing without a model; one print at a time.
-    if (model.IdxModel < 0 || s_printing || !SourceFolioFactory())
+    if (model.IdxModel < 0 || SourceFolioPrinting() || !SourceFolioFactory())
         return false;
-    s_printing = true;
+    // 2. The program prints.
+    setPrinting(true);
     const TOptPrintAfr savedParams = doc.FParamImp;
     const bool savedModified = doc.AffModified();
     std::unique_ptr<TPrinterOut> folio;
@@ -77,7 +98,7 @@ bool PrintSourceFolio(TProjectDocument& doc, const TModeleDoc& model, const TSou
         std::unique_ptr<TPrinterOut>& folio;
         ~TRestore()
         {
-            s_printing = false;
+            setPrinting(false);
             folio.reset();
             doc.FParamImp.LangueImp = params.LangueImp;
             for (const char* s : {"ETD", "IND"})
@@ -91,6 +112,8 @@ bool PrintSourceFolio(TProjectDocument& doc, const TModeleDoc& model, const TSou
     if (!folio)
         return false;
     folio->Title = model.TitreDocument;
+    if (const TSourcePrintHost& host = SourcePrintHost(); host.margins)
+        folio->SetMargins(host.margins());
     // 6. Printed in the interface's language.
     doc.FParamImp.LangueImp = r.interfaceLanguage;
     // 7. Shown or printed.
