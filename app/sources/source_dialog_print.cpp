@@ -4,6 +4,7 @@
 #include "catalogues/print_languages.h"
 #include "controls/record_dataset.h"
 #include "helpers/message_dialogs.h"
+#include "print/documents/model_kind_images.h"
 #include "print/framework/folio_run.h"
 #include "print/framework/printer_out.h"
 #include "sources/source.h"
@@ -67,7 +68,7 @@ void TGenForm::AjouteItemsImpression()
     const bool ht = genform::HTApplicable(r.NatSource, FModel.CodeNorme());
     const genform::TContexteMiseEnPage c = FModel.Contexte();
     for (const TSourcePrintItem& item : SourcePrintItems(models, r, FModel.RecordHT(), ht, c.selectiviteHTBT)) {
-        QAction* a = FMenuImpression->addAction(item.model.TitreDocument);
+        QAction* a = FMenuImpression->addAction(ModelKindImage(item.image), item.model.TitreDocument);
         a->setData(item.model.IdxModel);
         a->setProperty(kItemProperty, int(item.kind));
         a->setEnabled(item.enabled);

@@ -34,19 +34,19 @@ QVector<TSourcePrintItem> SourcePrintItems(const TSourceFolioModels& models, con
     const bool batterie = s.NatSource == 8;
     // 1. The sheet of an AC supply; 2. that of a battery.
     if (models.Source.IdxModel >= 0 && !batterie)
-        items.append({TSourcePrintKind::Source, models.Source, calculee, true});
+        items.append({TSourcePrintKind::Source, models.Source, calculee, true, 7});
     if (models.SourceDC.IdxModel >= 0 && batterie)
-        items.append({TSourcePrintKind::SourceDC, models.SourceDC, calculee, true});
+        items.append({TSourcePrintKind::SourceDC, models.SourceDC, calculee, true, 7});
     // 3. The HV folios of a transformer whose HV data apply.
     if (s.NatSource != 1 || !htApplique)
         return items;
     // 4. The HV/LV selectivity.
     if (selectiviteOfferte && models.SelectiviteHT.IdxModel >= 0)
-        items.append({TSourcePrintKind::SelectiviteHT, models.SelectiviteHT, calculee, false});
+        items.append({TSourcePrintKind::SelectiviteHT, models.SelectiviteHT, calculee, false, 28});
     // 5. The HV pages: a cable, data of an HV design project or the HV box program.
     if (models.ConformiteHT.IdxModel >= 0)
         items.append({TSourcePrintKind::ConformiteHT, models.ConformiteHT,
-                      h.CableHT.LongueurCableHT > 0 && (h.ckFerlanHT != 0 || h.ckBoxHT != 0), false});
+                      h.CableHT.LongueurCableHT > 0 && (h.ckFerlanHT != 0 || h.ckBoxHT != 0), false, 29});
     return items;
 }
 

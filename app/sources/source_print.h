@@ -32,6 +32,7 @@ struct TSourcePrintItem {
     TModeleDoc model;
     bool enabled = false;
     bool byDefault = false; // may become the print button's item
+    int image = 7;          // its picture among the model kinds' (ModelKindImage)
 };
 
 // The items of the print menu, in order: the sheet (not for a battery) or

@@ -89,6 +89,15 @@ TEST(SourcePrintItems, TheFoliosOfTheSupplyByItsNatureStateAndHvData)
     EXPECT_EQ(Titres(items), (QStringList{"Sélectivité HT/BT N", "Réseau HT N (off)"}));
     for (const TSourcePrintItem& i : items)
         EXPECT_FALSE(i.byDefault);
+    // Each kind's picture: the sheets', the curves' and the HV pages'.
+    QList<int> images;
+    for (const TSourcePrintItem& i : items)
+        images << i.image;
+    EXPECT_EQ(images, (QList<int>{28, 29}));
+    EXPECT_EQ(SourcePrintItems(Modeles(true), s, TRecSelectiviteHT{}, true, true).front().image, 7);
+    s.NatSource = 8;
+    EXPECT_EQ(SourcePrintItems(Modeles(true), s, TRecSelectiviteHT{}, true, true).front().image, 7);
+    s.NatSource = 1;
     EXPECT_TRUE(SourcePrintItems(Modeles(true), s, TRecSelectiviteHT{}, true, true).front().byDefault);
 }
 
@@ -153,6 +162,7 @@ TEST_F(SourcePrintMenu, TheButtonPrintsTheSheetWithWhatTheDialogHolds)
     // Under the sample's standard the HV data do not apply: the sheet alone.
     const QStringList expected{"Aperçu", "-", "Source N"};
     EXPECT_EQ(Items(form), expected);
+    EXPECT_FALSE(form.MenuImpression()->actions().at(2)->icon().isNull()) << "the sheet's item has its picture";
     form.EffaceItemsImpression();
     form.AjouteItemsImpression();
     form.AjouteItemsImpression();
