@@ -99,8 +99,8 @@ struct PatternButtons : print_test::ProgramDatabaseTest {};
 TEST_F(PatternButtons, TheTemplatesButtonComposesTheNameAndOkStoresIt)
 {
     db->execute(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, "
-                               "FolioName, Position, VerouOrvo) VALUES (40, 0, 11, '', 0, 'A4_Portrait.inf', 40, 0)"));
-    TFileDocumentComposition comp(*db, 40);
+                               "FolioName, Position, VerouOrvo) VALUES (60, 0, 11, '', 0, 'A4_Portrait.inf', 60, 0)"));
+    TFileDocumentComposition comp(*db, 60);
     ASSERT_TRUE(comp.Open());
     TF_ComposeFicExt form(comp);
     form.show();
@@ -119,7 +119,7 @@ TEST_F(PatternButtons, TheTemplatesButtonComposesTheNameAndOkStoresIt)
     EXPECT_EQ(form.TemplateEdit->text(), QStringLiteral("plans/[Proj]_[Dist]"));
     form.OkButton->click();
     EXPECT_TRUE(form.UneModif());
-    EXPECT_EQ(db->select(QStringLiteral("SELECT NomGenerique FROM ParamFichier WHERE IDDoc=40 AND IDDossier=0"))
+    EXPECT_EQ(db->select(QStringLiteral("SELECT NomGenerique FROM ParamFichier WHERE IDDoc=60 AND IDDossier=0"))
                   .asString(QStringLiteral("NomGenerique")),
               QStringLiteral("plans/[Proj]_[Dist]"));
 }
@@ -128,12 +128,12 @@ TEST_F(PatternButtons, FrontPanelsAndTerminalBlocksGetTheirOwnTabsOutsideTheMode
 {
     // Model type 22 is kind 26 (front panel), 23 kind 27 (terminal blocks).
     db->execute(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, "
-                               "FolioName, Position, VerouOrvo) VALUES (41, 0, 22, '', 0, '', 41, 0), "
-                               "(42, 0, 23, '', 0, '', 42, 0)"));
+                               "FolioName, Position, VerouOrvo) VALUES (61, 0, 22, '', 0, '', 61, 0), "
+                               "(62, 0, 23, '', 0, '', 62, 0)"));
     db->execute(QStringLiteral("INSERT INTO ParamFichier (IDDossier, IDDoc, TypeFav, Extension, Scale) VALUES "
-                               "(0, 41, 12, '.dxf', 100)"));
+                               "(0, 61, 12, '.dxf', 100)"));
     {
-        TFileDocumentComposition comp(*db, 41);
+        TFileDocumentComposition comp(*db, 61);
         ASSERT_TRUE(comp.Open());
         // The kind decides the extension, whatever was stored.
         EXPECT_EQ(comp.Extension(false), QStringLiteral(".wmf"));
@@ -148,7 +148,7 @@ TEST_F(PatternButtons, FrontPanelsAndTerminalBlocksGetTheirOwnTabsOutsideTheMode
             EXPECT_FALSE(form.Tabs->isTabVisible(form.Tabs->indexOf(form.TerminalTab)));
         }
     }
-    TFileDocumentComposition comp(*db, 42);
+    TFileDocumentComposition comp(*db, 62);
     ASSERT_TRUE(comp.Open());
     TF_ComposeFicExt form(comp, nullptr, true);
     form.show();
@@ -160,7 +160,7 @@ TEST_F(PatternButtons, FrontPanelsAndTerminalBlocksGetTheirOwnTabsOutsideTheMode
     form.OkButton->click();
     EXPECT_TRUE(form.UneModif());
     auto rs = db->select(QStringLiteral("SELECT PT_addautoTj, PT_addCircuitOnApp, PT_multiple FROM ParamFichier WHERE "
-                                        "IDDoc=42 AND IDDossier=0"));
+                                        "IDDoc=62 AND IDDossier=0"));
     ASSERT_FALSE(rs.isEmpty());
     EXPECT_EQ(rs.asInteger(QStringLiteral("PT_addautoTj")), 1);
     EXPECT_EQ(rs.asInteger(QStringLiteral("PT_addCircuitOnApp")), 1);
