@@ -36,6 +36,7 @@
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
 #include "calculation/c_amont.h"
+#include "services/main_window_services.h"
 #include "document/project_document.h"
 #include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
@@ -197,6 +198,13 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BtnAmont->setText(QStringLiteral("Distribution amont"));
     titre->addWidget(BtnAval);
     titre->addWidget(BtnAmont);
+    // The project's calculation options, as the main window's command shows them.
+    BoutCir = new QToolButton(this);
+    BoutCir->setObjectName(QStringLiteral("BoutCir"));
+    BoutCir->setText(QStringLiteral("Options"));
+    BoutCir->setToolTip(QStringLiteral("Visualiser les options globales de calculs"));
+    titre->addWidget(BoutCir);
+    connect(BoutCir, &QToolButton::clicked, this, &TCirForm::BoutCir_Click);
     main->addLayout(titre);
     // Navigation list and pages.
     auto* corps = new QHBoxLayout;
@@ -513,7 +521,8 @@ void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& cate
             if (!actif)
                 for (int c = 0; c < 2; ++c)
                     item->setForeground(c, disabled);
-            if (actif && r.Editable && !r.Choices.isEmpty()) {
+            const bool modifiable = actif && !r.ReadOnly;
+            if (modifiable && r.Editable && !r.Choices.isEmpty()) {
                 // Chosen from its entries: the row takes the entry chosen.
                 auto* choix = new QComboBox(grid);
                 choix->setObjectName(r.Name + QStringLiteral("Choix"));
@@ -524,14 +533,14 @@ void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& cate
                     if (item->text(1).compare(choix->currentText(), Qt::CaseInsensitive) != 0)
                         item->setText(1, choix->currentText());
                 });
-            } else if (actif && r.Editable) {
+            } else if (modifiable && r.Editable) {
                 item->setFlags(item->flags() | Qt::ItemIsEditable);
                 item->setData(1, Qt::UserRole, true);
             }
             if (r.Check) {
                 item->setText(1, QString());
                 item->setCheckState(1, r.Checked ? Qt::Checked : Qt::Unchecked);
-                if (!actif)
+                if (!modifiable)
                     item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
             }
         }
@@ -596,6 +605,13 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetCritereCalcul(FModel, which, checked);
         if (const QString avis = AvisCriteres(r); !avis.isEmpty())
             ShowMessageEx(avis, this);
+    } else if (name == QLatin1String("dxI2tAdm")) {
+        QString chiffres = text;
+        chiffres.remove(QStringLiteral("A²s")).replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
+        bool ok = false;
+        const double value = chiffres.isEmpty() ? 0.0 : chiffres.toDouble(&ok);
+        if (ok || chiffres.isEmpty())
+            SetI2tAdm(FModel, value);
     } else if (name == QLatin1String("dxMotifNonCalcul")) {
         SetMotifNonCalcul(FModel, text);
     } else if (name == QLatin1String("dxCirRepere")) {
@@ -1119,6 +1135,18 @@ void TCirForm::UpdateEtat()
                                    ? titre
                                    : titre + QLatin1Char(' ') + r.MotifNonCalcul.text());
         LblCirNonCalc->setVisible(!titre.isEmpty());
+        // A circuit calculated to another reference shows neither the busbar
+        // upstream, nor the factors, harmonics and drop limit of this calculation.
+        const bool autre = r.CirCalcule == TTypeCalcul::tc_AutreReferentiel;
+        const auto montre = [](QWidget* field, bool visible) {
+            if (auto* rows = qobject_cast<QFormLayout*>(field->parentWidget()->layout()))
+                rows->setRowVisible(field, visible);
+        };
+        if (autre)
+            montre(dxJdbAmont, false);
+        for (QWidget* field : {static_cast<QWidget*>(dxDUMax), dxKT->parentWidget(), static_cast<QWidget*>(dxKN),
+                               dxHarmonic->parentWidget()})
+            montre(field, !autre);
     }
     BtnVerrou->setChecked(FModel.Verrouille());
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
@@ -1262,6 +1290,15 @@ void TCirForm::btListeCabClick()
         [this](TRecCir& rec) { return ChoixCable(FModel.CurDoc, rec, this); });
     if (pris)
         AfficheChamps();
+}
+
+void TCirForm::BoutCir_Click()
+{
+    // The options may change what the circuit shows: the sheet is shown again.
+    if (TMainWindowServices* services = MainWindowServices()) {
+        services->ExecuteCommandFor(QStringLiteral("ActOutilOptions"), FModel.CurDoc);
+        AfficheChamps();
+    }
 }
 
 void TCirForm::BtnVerrouClick()

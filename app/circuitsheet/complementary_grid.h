@@ -20,6 +20,7 @@ struct TCompRow {
     bool Visible = true;
     bool Enabled = true;
     bool Editable = false; // typed into on the page
+    bool ReadOnly = false; // shown as enabled, never changed on the page
     bool Check = false;    // a box: Checked is its state
     bool Checked = false;
     QStringList Choices;   // an editable row chosen from these entries
