@@ -24,6 +24,7 @@
 #include "circuitsheet/receiver_consumption.h"
 #include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
+#include "circuitsheet/sheet_terminal_blocks.h"
 #include "symbols/symbols.h"
 #include "circuitsheet/earth_network_field.h"
 #include "circuitsheet/earth_segments.h"
@@ -722,7 +723,9 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
     } else if (name == QLatin1String("dxIsSelLogic")) {
         SetSelLogique(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspNumBornier")) {
-        SetNumBornier(FModel, text);
+        // The new-block entry proposes the register's first free name.
+        if (const QString nom = BornierChoisi(doc, text); !nom.isEmpty())
+            SetNumBornier(FModel, nom);
     } else if (name == QLatin1String("dxInspCablageBorne")) {
         SetCablageBorne(FModel, item->checkState(1) == Qt::Checked, [this](const QString& question) {
             return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;

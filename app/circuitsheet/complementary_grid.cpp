@@ -7,6 +7,7 @@
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/required_auxiliaries_clipboard.h"
 #include "circuitsheet/second_device_rows.h"
+#include "circuitsheet/sheet_terminal_blocks.h"
 #include "circuitsheet/sheet_pick_lists.h"
 
 #include "calcrules/earth_presence.h"
@@ -131,7 +132,7 @@ void TDonneesComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
     // 5-7. The cable.
     Cable(doc, rec);
     // 7. The terminals.
-    Bornes(rec);
+    Bornes(doc, rec);
     // 8-10. The circuit and its receiver, its EV charging point.
     CaractCircuit(doc, rec);
     BorneIRVE(doc, rec);
@@ -517,7 +518,7 @@ QString TexteTroncon(short longueur, short nombre, float section)
     return QStringLiteral("%1 m x %2 x %3").arg(longueur).arg(nombre).arg(Section(section));
 }
 
-void TDonneesComplementaires::Bornes(const TRecCir& rec)
+void TDonneesComplementaires::Bornes(TProjectDocument& doc, const TRecCir& rec)
 {
     // The terminal block the circuit leaves its board through; its numbers
     // are given only when it is wired on terminals.
@@ -536,6 +537,7 @@ void TDonneesComplementaires::Bornes(const TRecCir& rec)
     const bool numerotees = !rec.CirInterne && b.CablageBorne;
     TCompRow nom = Ligne("dxInspNumBornier", QStringLiteral("Nom du bornier"), b.NumBornier.text(), numerotees);
     nom.Editable = true;
+    nom.Choices = ChoixBorniers(doc, b.NumBornier.text());
     c.Rows << nom;
     c.Rows << Ligne("dxInspBorneNum", QStringLiteral("Numéro des bornes"), b.BorneNum.text(), numerotees);
     c.Rows << Ligne("dxInspNbBornesSup", QStringLiteral("Nombre de bornes supplémentaires"),

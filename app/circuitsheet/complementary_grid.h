@@ -57,7 +57,7 @@ private:
     void RelaisTh(TProjectDocument& doc, const TRecCir& rec);
     void Cable(TProjectDocument& doc, const TRecCir& rec);
     void CaractCircuit(TProjectDocument& doc, const TRecCir& rec);
-    void Bornes(const TRecCir& rec);
+    void Bornes(TProjectDocument& doc, const TRecCir& rec);
     void BorneIRVE(TProjectDocument& doc, const TRecCir& rec);
     void ReseauTerre(TProjectDocument& doc, const TRecCir& rec);
     void CriteresCalcul(TProjectDocument& doc, const TRecCir& rec);
