@@ -4,12 +4,14 @@
 #include "document/project_document.h"
 #include "dxfexport/dxf_markers.h"
 #include "folios/fer_composite_printer.h"
+#include "folios/folio_filters.h"
 #include "generaldiagram/general_diagram.h"
 #include "generaldiagram/general_drawing.h"
 #include "generaldiagram/general_labels.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "print/folio/folio.h"
 #include "services/folders.h"
+#include "services/main_window_services.h"
 
 #include <QGuiApplication>
 #include <QtDebug>
@@ -54,6 +56,10 @@ TGeneralDiagram* TPrintUGen::Diagram()
     d->BatchMode = true;
     if (d->Labels) {
         m_labels = std::make_unique<TGeneralLabels>(*doc);
+        const TMainWindowServices* main = MainWindowServices();
+        m_labels->ControlLabels = main && main->ControlUGenLabels();
+        m_labels->FolioFilter = [doc](TJvKprFerDataset& table, platform::TField& field, TJvKprFerDataset* table2,
+                                      QString& value) { return Filtrage(doc, table, &field, table2, value, false); };
         TPrintModule1* pm = PrintModule1();
         m_labels->ComposeChpsEtiq(doc->FOptGen.OptEtiqUnif, pm ? &pm->TranslateDataBase : nullptr);
         d->Etiquettes = m_labels.get();

@@ -145,6 +145,45 @@ TEST_F(GeneralDiagram, ACellWritesItsBlockCommentsForTheDxfExport)
     EXPECT_EQ(comments[1], "ENDBLOCK UGN3 12 40");
 }
 
+// For the DXF export a label is a block of its kind at its place holding one
+// attribute per field: the field's name, its label, and its value drawn.
+TEST_F(GeneralDiagram, ALabelWritesItsFieldsAsTheAttributesOfABlock)
+{
+    OpenCopy();
+    Build();
+    TSystemLibrary system(doc->FWork.bib, test::kShippedConfigFolder + "Pravelo.bib");
+    TGeneralPainter painter(*diagram, system.Library());
+    TCirEtiq label;
+    label.EKind = 2;
+    label.Etiq = "Longueur:12\rRepCir:C3";
+    label.Etiquettes = QStringList{"Longueur", "RepCir"};
+    label.Invites = QStringList{"Longueur", "Repère"};
+    label.Valeurs = QStringList{"12", ""};
+    const auto record = [&](bool dxf) {
+        platform::TMetafile page(200, 200);
+        SetDXFComments(dxf);
+        {
+            platform::TMetafileCanvas canvas(page);
+            painter.DrawEtiqCell(canvas.painter(), QRect(10, 20, 60, 150), 0, label);
+        }
+        SetDXFComments(false);
+        QStringList comments;
+        for (const platform::TMetaRecord& r : page.Records())
+            if (r.Type == platform::emr::GDICOMMENT)
+                comments << CommentText(r.Data);
+        return comments;
+    };
+    EXPECT_TRUE(record(false).isEmpty());
+    const QStringList comments = record(true);
+    ASSERT_EQ(comments.size(), 6);
+    EXPECT_TRUE(comments[0].startsWith("BEGINBLOCK LABEL2 "));
+    EXPECT_TRUE(comments[0].endsWith(" 1"));
+    EXPECT_EQ(comments[1], "BEGINATTDEF \r\nLongueur\r\nLongueur\r\n");
+    EXPECT_EQ(comments[2], "ENDATTDEF ");
+    EXPECT_EQ(comments[3], QString::fromUtf8("BEGINATTDEF \r\nRepCir\r\nRepère\r\n"));
+    EXPECT_EQ(comments[5], "ENDBLOCK " + comments[0].mid(QStringLiteral("BEGINBLOCK ").size()));
+}
+
 // A board's busbar is drawn as calculated under the standard or in another
 // reference after the board's network; one the check has not seen yet counts
 // as under the standard.
