@@ -14,6 +14,7 @@
 #include "services/main_window_services.h"
 
 #include <QGuiApplication>
+#include <cmath>
 #include <QtDebug>
 
 namespace fer {
@@ -106,6 +107,7 @@ void TPrintUGen::UGenPrintClient(int page)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         try {
             PageCount = CountPages(area);
+            SRect = RectToDraw;
         } catch (const std::exception& e) {
             Layout.NbPagesX = Layout.NbPagesY = 1;
             PageCount = 1;
@@ -121,8 +123,18 @@ void TPrintUGen::UGenPrintClient(int page)
     if (!canvas)
         return;
     try {
-        if (RectToDraw != area)
-            CountPages(area);
+        if (RectToDraw != area) {
+            TGeneralDiagram* d = Diagram();
+            if (d && Folio() && FolioExists() && SRect.width() > 0) {
+                // A preview draws the template at its own scale: the cells follow it, the pages stay.
+                RectToDraw = area;
+                const double scale = double(area.width()) / double(SRect.width());
+                Layout.pCellSize = std::max(1, int(std::lround(Layout.pCellSizeEx * scale)));
+                Layout.pCellSizeEtiq = d->Labels ? int(std::lround(Layout.pCellSizeEtiqEx * scale)) : 0;
+            } else {
+                CountPages(area);
+            }
+        }
         drawPage(*canvas, page);
     } catch (const std::exception& e) {
         Errors << QStringLiteral("Folio %1: %2").arg(page).arg(QString::fromLocal8Bit(e.what()));
@@ -195,6 +207,8 @@ void TPrintUGen::drawPage(TCanvas& canvas, int page)
     // The cells, then the labels over them.
     TGeneralPainter painter(*d, m_system->Library());
     painter.Printing = true;
+    // A shadow would be drawn as lines of its own in a DXF drawing.
+    painter.Shadows = !DXFCommentsOn();
     painter.CellSize = Layout.pCellSize;
     painter.LabelWidth = std::max(1, Layout.pCellSizeEtiq);
     // In a DXF export the vertical lines and the connection pieces are kept

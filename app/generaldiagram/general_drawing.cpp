@@ -230,7 +230,7 @@ void TGeneralPainter::DrawEtiqCell(QPainter& p, const QRect& rect, uint8_t state
         p.setPen(Qt::black);
         p.drawRect(frame);
     }
-    if (o.Ombre) {
+    if (o.Ombre && Shadows) {
         p.setPen(QPen(Qt::gray, 2));
         p.drawLine(frame.left() + 4, frame.bottom() + 1, frame.right() + 1, frame.bottom() + 1);
         p.drawLine(frame.right() + 1, frame.top() + 4, frame.right() + 1, frame.bottom() + 1);

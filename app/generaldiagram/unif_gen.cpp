@@ -7,7 +7,9 @@
 
 #include "catalogues/print_module.h"
 #include "controls/fspread8.h"
+#include "helpers/drawing_helpers.h"
 #include "document/project_document.h"
+#include "platform/metafile/gdi_types.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/spread/spread_types.h"
@@ -406,6 +408,15 @@ void TUnifGen::ZoomStep(bool zoomIn, int col, int row)
 void TUnifGen::SetZoomMode(TZoomMode mode)
 {
     ZoomMode = mode;
+    // The selection shows the mode: a grey tint while a block is drawn to zoom to, the highlight's otherwise.
+    if (UnifGenGrid) {
+        const QPalette palette = UnifGenGrid->palette();
+        const uint32_t window = platform::ColorRef(palette.base().color());
+        const uint32_t tint = mode == TZoomMode::Window ? kZoomWindowTint : platform::ColorRef(palette.highlight().color());
+        TColor back = 0, fore = 0;
+        UnifGenGrid->GetSelColor(back, fore);
+        UnifGenGrid->SetSelColor(TColor(PaleColor(window, tint)), fore);
+    }
     if (QTableView* view = UnifGenGrid ? UnifGenGrid->View() : nullptr)
         view->viewport()->setCursor(mode == TZoomMode::None ? Qt::ArrowCursor
                                     : mode == TZoomMode::Window ? Qt::CrossCursor

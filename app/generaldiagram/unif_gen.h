@@ -81,6 +81,8 @@ public:
     // to it (window, once), a click zooms in around a cell, out with Ctrl
     // (centre).
     enum class TZoomMode { None, Window, Centre };
+    // Mixed with the window colour into the selection colour while a block is drawn to zoom to.
+    static constexpr uint32_t kZoomWindowTint = 0xA4A0A0;
     TZoomMode ZoomMode = TZoomMode::None;
     void SetZoomMode(TZoomMode mode);
     // The window mode ended after its block (the main window unticks its command).
@@ -138,6 +140,10 @@ public:
     // bar, the locks and the previous zoom.
     void ShowPopupMenu(const QPoint& global);
     std::unique_ptr<QMenu> BuildPopupMenu();
+    // The hover card's circuit: an item opening its sheet on its calculation
+    // data, then what its calculation verifies (ticked, shown only). None
+    // without a circuit on the card.
+    std::unique_ptr<QMenu> PpMenuInfoTypeCalcul();
     // One circuit of the style an item of the new-circuit menu names (its "&" removed).
     void NewCirMenuClick(const QString& caption);
     // The active cell's symbol in the properties browser.

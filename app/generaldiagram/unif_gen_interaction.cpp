@@ -7,6 +7,7 @@
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
+#include "editing/circuit_sheet_entry.h"
 #include "editing/diagram_order.h"
 #include "circuits/circuit_clipboard.h"
 #include "generaldiagram/general_clipboard.h"
@@ -417,8 +418,42 @@ void TUnifGen::ShowPopupMenu(const QPoint& global)
     const TMainWindowServices* main = MainWindowServices();
     if (main && ((main->ActiveChild() && main->ActiveChild() != FCurAffaire) || main->GetIsDlgEnCours()))
         return;
-    if (const std::unique_ptr<QMenu> menu = BuildPopupMenu())
+    // Over the hover card, the calculation conditions of its circuit.
+    const bool onCard = HoverCard && HoverCard->isVisible() &&
+                        HoverCard->geometry().contains(HoverCard->parentWidget()->mapFromGlobal(global));
+    if (const std::unique_ptr<QMenu> menu = onCard ? PpMenuInfoTypeCalcul() : BuildPopupMenu())
         menu->exec(global);
+}
+
+std::unique_ptr<QMenu> TUnifGen::PpMenuInfoTypeCalcul()
+{
+    const QString mark = HoverCard ? HoverCard->Mark() : QString();
+    const int no = FCurAffaire && !mark.isEmpty() ? FCurAffaire->Circuits().NoItem(mark) : 0;
+    TRecCir rec{};
+    if (no <= 0 || !FCurAffaire->LitCir(no, rec))
+        return nullptr;
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QStringLiteral("PpMenuInfoTypeCalcul"));
+    QAction* circuit = menu->addAction(QStringLiteral("Conditions de calcul de ") + mark, this, [this, no] {
+        // The sheet opens on its page of calculation data; a change is drawn.
+        QString name;
+        if (FCurAffaire && SaisCir(*FCurAffaire, no, name, QStringLiteral("TSDonneeSup")))
+            UpdateUnifGen();
+    });
+    circuit->setObjectName(QStringLiteral("CircuitActif"));
+    // What the calculation of the circuit verifies, shown only.
+    const std::pair<const char*, bool> conditions[] = {{"Surcharges", rec.IsCalcSI},
+                                                       {"Chute de tension", rec.IsCalcDU},
+                                                       {"Contacts indirects", rec.IsCalcCI},
+                                                       {"Courts-circuits", rec.IsCalcCC},
+                                                       {"Vérification Icu disjoncteur", rec.IsVerifIcu}};
+    for (const auto& [caption, on] : conditions) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setCheckable(true);
+        a->setChecked(on);
+        a->setEnabled(false);
+    }
+    return menu;
 }
 
 std::unique_ptr<QMenu> TUnifGen::BuildPopupMenu()

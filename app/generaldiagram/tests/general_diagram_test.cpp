@@ -12,6 +12,8 @@
 #include "platform/metafile/metafile_canvas.h"
 #include "services/program_limits.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -182,6 +184,39 @@ TEST_F(GeneralDiagram, ALabelWritesItsFieldsAsTheAttributesOfABlock)
     EXPECT_EQ(comments[2], "ENDATTDEF ");
     EXPECT_EQ(comments[3], QString::fromUtf8("BEGINATTDEF \r\nRepCir\r\nRepère\r\n"));
     EXPECT_EQ(comments[5], "ENDBLOCK " + comments[0].mid(QStringLiteral("BEGINBLOCK ").size()));
+}
+
+// A label's shadow is two grey lines, left out when the painter is told so
+// (a DXF export would draw them as lines of their own).
+TEST_F(GeneralDiagram, ALabelsShadowIsLeftOutWhenThePainterIsToldSo)
+{
+    OpenCopy();
+    TPreferencesAfr prefs = doc->FOptGen;
+    prefs.OptEtiqUnif.Ombre = true;
+    prefs.OptEtiqUnif.Cadre = false;
+    doc->SetOptGenTemp(prefs);
+    Build();
+    TSystemLibrary system(doc->FWork.bib, test::kShippedConfigFolder + "Pravelo.bib");
+    TGeneralPainter painter(*diagram, system.Library());
+    TCirEtiq label;
+    label.EKind = 2;
+    label.Etiq = "C3";
+    const auto greyLines = [&](bool shadows) {
+        painter.Shadows = shadows;
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            painter.DrawEtiqCell(p, QRect(10, 20, 60, 150), 0, label);
+        }
+        int grey = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                grey += image.pixelColor(x, y) == QColor(Qt::gray) ? 1 : 0;
+        return grey;
+    };
+    EXPECT_GT(greyLines(true), 0);
+    EXPECT_EQ(greyLines(false), 0);
 }
 
 // A board's busbar is drawn as calculated under the standard or in another

@@ -9,6 +9,9 @@
 #include "controls/fspread8.h"
 #include "editing/current_distrib_ops.h"
 #include "editing/diagram_order.h"
+#include "generaldiagram/hover_card.h"
+#include "helpers/drawing_helpers.h"
+#include "platform/metafile/gdi_types.h"
 #include "generaldiagram/unif_gen.h"
 #include "platform/window_messages.h"
 
@@ -344,4 +347,48 @@ TEST_F(GeneralMessages, ANewCircuitItemMakesOneCircuitOfItsStyleUnderTheSelected
     const int before = Doc().Circuits().GetNbCirInTab("TD1");
     general->NewCirMenuClick(style.left(1) + "&" + style.mid(1));
     EXPECT_EQ(Doc().Circuits().GetNbCirInTab("TD1"), before + 1);
+}
+
+TEST_F(GeneralMessages, TheHoverCardsMenuShowsWhatTheCircuitsCalculationVerifies)
+{
+    Show();
+    ASSERT_TRUE(general->HoverCard);
+    EXPECT_FALSE(general->PpMenuInfoTypeCalcul());
+    TRecCir rec{};
+    ASSERT_TRUE(Doc().LitCir(No("C3"), rec));
+    rec.IsCalcSI = true;
+    rec.IsCalcDU = false;
+    rec.IsCalcCI = true;
+    rec.IsCalcCC = false;
+    rec.IsVerifIcu = true;
+    ASSERT_TRUE(Doc().EcritCir(No("C3"), rec, false, nullptr));
+    general->HoverCard->SetaCir(&Doc(), "C3");
+    const std::unique_ptr<QMenu> menu = general->PpMenuInfoTypeCalcul();
+    ASSERT_TRUE(menu);
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items[0]->text(), "Conditions de calcul de C3");
+    EXPECT_TRUE(items[0]->isEnabled());
+    const bool ticked[] = {true, false, true, false, true};
+    for (int i = 1; i < 6; ++i) {
+        EXPECT_TRUE(items[i]->isCheckable());
+        EXPECT_FALSE(items[i]->isEnabled());
+        EXPECT_EQ(items[i]->isChecked(), ticked[i - 1]) << items[i]->text().toStdString();
+    }
+    EXPECT_EQ(items[5]->text(), QString::fromUtf8("Vérification Icu disjoncteur"));
+}
+
+TEST_F(GeneralMessages, TheZoomWindowModeGreysTheSelectionAndMessageOneFourSixSixStartsIt)
+{
+    Show();
+    const QPalette palette = general->UnifGenGrid->palette();
+    const uint32_t window = platform::ColorRef(palette.base().color());
+    TColor back = 0, fore = 0;
+    general->Message(1466, 0, 0);
+    EXPECT_EQ(general->ZoomMode, TUnifGen::TZoomMode::Window);
+    ASSERT_TRUE(general->UnifGenGrid->GetSelColor(back, fore));
+    EXPECT_EQ(uint32_t(back), PaleColor(window, TUnifGen::kZoomWindowTint));
+    general->SetZoomMode(TUnifGen::TZoomMode::None);
+    ASSERT_TRUE(general->UnifGenGrid->GetSelColor(back, fore));
+    EXPECT_EQ(uint32_t(back), PaleColor(window, platform::ColorRef(palette.highlight().color())));
 }
