@@ -13,6 +13,7 @@
 #include "services/program_limits.h"
 
 #include <QImage>
+#include <functional>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -121,6 +122,27 @@ TEST_F(GeneralDiagram, TheCompressedLayoutPlacesTheSameCircuits)
     EXPECT_EQ(Marked("TGBT")->Y, 8);
 }
 
+namespace {
+
+// The comments a drawing leaves in a recorded page, with or without the DXF export's.
+QStringList RecordedComments(bool dxf, const std::function<void(QPainter&)>& draw)
+{
+    platform::TMetafile page(200, 200);
+    SetDXFComments(dxf);
+    {
+        platform::TMetafileCanvas canvas(page);
+        draw(canvas.painter());
+    }
+    SetDXFComments(false);
+    QStringList comments;
+    for (const platform::TMetaRecord& r : page.Records())
+        if (r.Type == platform::emr::GDICOMMENT)
+            comments << CommentText(r.Data);
+    return comments;
+}
+
+} // namespace
+
 TEST_F(GeneralDiagram, ACellWritesItsBlockCommentsForTheDxfExport)
 {
     OpenCopy();
@@ -131,17 +153,8 @@ TEST_F(GeneralDiagram, ACellWritesItsBlockCommentsForTheDxfExport)
     junction.X = 3;
     junction.Y = 2;
     junction.Symbole = 257;
-    platform::TMetafile page(100, 100);
-    SetDXFComments(true);
-    {
-        platform::TMetafileCanvas canvas(page);
-        painter.DrawSymbol(canvas.painter(), QRect(12, 10, 30, 30), junction);
-    }
-    SetDXFComments(false);
-    QStringList comments;
-    for (const platform::TMetaRecord& r : page.Records())
-        if (r.Type == platform::emr::GDICOMMENT)
-            comments << QString::fromLatin1(r.Data);
+    const QStringList comments =
+        RecordedComments(true, [&](QPainter& p) { painter.DrawSymbol(p, QRect(12, 10, 30, 30), junction); });
     ASSERT_EQ(comments.size(), 2);
     EXPECT_EQ(comments[0], "BEGINBLOCK UGN257 12 40 1");
     EXPECT_EQ(comments[1], "ENDBLOCK UGN3 12 40");
@@ -162,18 +175,7 @@ TEST_F(GeneralDiagram, ALabelWritesItsFieldsAsTheAttributesOfABlock)
     label.Invites = QStringList{"Longueur", "Repère"};
     label.Valeurs = QStringList{"12", ""};
     const auto record = [&](bool dxf) {
-        platform::TMetafile page(200, 200);
-        SetDXFComments(dxf);
-        {
-            platform::TMetafileCanvas canvas(page);
-            painter.DrawEtiqCell(canvas.painter(), QRect(10, 20, 60, 150), 0, label);
-        }
-        SetDXFComments(false);
-        QStringList comments;
-        for (const platform::TMetaRecord& r : page.Records())
-            if (r.Type == platform::emr::GDICOMMENT)
-                comments << CommentText(r.Data);
-        return comments;
+        return RecordedComments(dxf, [&](QPainter& p) { painter.DrawEtiqCell(p, QRect(10, 20, 60, 150), 0, label); });
     };
     EXPECT_TRUE(record(false).isEmpty());
     const QStringList comments = record(true);

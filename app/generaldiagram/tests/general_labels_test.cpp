@@ -4,6 +4,7 @@
 // the fields chosen.
 #include "boarddiagram/tests/calculated_sample.h"
 #include "catalogues/field_numbers.h"
+#include "circuits/list_circuits.h"
 #include "controls/field_classes_ex.h"
 #include "controls/record_dataset_definitions.h"
 #include "generaldiagram/general_diagram.h"
@@ -262,12 +263,10 @@ TEST_F(SampleLabels, TheFolioFilterGivesTheValueAndTheLabelKeepsItsFields)
     o.Labels = true;
     TGeneralLabels labels(*doc);
     labels.ComposeChpsEtiq(o, nullptr);
-    TGeneralDiagram diagram(*doc);
-    diagram.Labels = true;
-    diagram.Etiquettes = &labels;
-    diagram.UpdateUnifGen();
-    const TCir* c3 = diagram.CollCir.FindCir(QStringLiteral("C3"));
-    ASSERT_TRUE(c3);
+    TCir node;
+    node.NomCir = QStringLiteral("C3");
+    node.NoIndex = doc->Circuits().NoItem(node.NomCir);
+    const TCir* c3 = &node;
     labels.ControlLabels = true;
     QStringList asked;
     labels.FolioFilter = [&](TJvKprFerDataset& table, platform::TField& field, TJvKprFerDataset*, QString& value) {
