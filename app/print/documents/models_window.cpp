@@ -10,6 +10,7 @@
 #include "print/documents/model_kind_images.h"
 #include "print/documents/print_folders.h"
 #include "services/folders.h"
+#include "services/help_requests.h"
 #include "settings/name_translations.h"
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -200,7 +201,15 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
     close->setObjectName(QStringLiteral("Fermer"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    root->addWidget(close, 0, Qt::AlignRight);
+    auto* help = new QPushButton(QStringLiteral("Aide"), this);
+    help->setObjectName(QStringLiteral("Aide"));
+    help->setAutoDefault(false);
+    connect(help, &QPushButton::clicked, this, &TPrintManagementWindow::ShowHelp);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    buttons->addWidget(help);
+    root->addLayout(buttons);
 
     connect(m_modelList, &QListWidget::currentRowChanged, this, [this] {
         updateCommands();
@@ -567,8 +576,16 @@ bool TPrintManagementWindow::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+int TPrintManagementWindow::HelpContext() const { return m_pages->currentIndex() == 2 ? 2003 : 0; }
+
+void TPrintManagementWindow::ShowHelp() { ShowHelpContext(HelpContext()); }
+
 void TPrintManagementWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F1) {
+        ShowHelp();
+        return;
+    }
     // Insert names a new one, Delete runs the delete command (whose rules keep locked ones).
     if (event->key() == Qt::Key_Delete && m_modelList->hasFocus()) {
         DeleteModel();

@@ -82,6 +82,10 @@ public:
     bool ShowDetails();
     // Replaces the composition dialog (tests); none: the dialog opens.
     std::function<bool(int idDocument)> DetailsDialog;
+    // The active page's help context ("Traductions" 2003, the others 0), and
+    // its topic ("Aide" and F1).
+    int HelpContext() const;
+    void ShowHelp();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
