@@ -11,6 +11,7 @@
 #include "print/documents/print_folders.h"
 #include "services/folders.h"
 #include "services/help_requests.h"
+#include "settings/label_languages_form.h"
 #include "settings/name_translations.h"
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -192,9 +193,13 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
     m_remove->setAcceptDrops(true);
     m_remove->installEventFilter(this);
 
-    // The languages of the field labels: their form is not part of this window yet.
+    // The languages of the field labels: the main panel of their form.
     auto* translations = new QWidget(m_pages);
     translations->setObjectName(QStringLiteral("Traductions"));
+    m_localisation = std::make_unique<TF_ModifLbPckl>(database);
+    auto* translationsLayout = new QVBoxLayout(translations);
+    translationsLayout->setContentsMargins(0, 0, 0, 0);
+    translationsLayout->addWidget(m_localisation->Main_Panel());
     m_pages->addTab(translations, QStringLiteral("Traductions"));
 
     auto* close = new QPushButton(QStringLiteral("Fermer"), this);
@@ -231,7 +236,12 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
     resize(760, 480);
 }
 
-TPrintManagementWindow::~TPrintManagementWindow() = default;
+TPrintManagementWindow::~TPrintManagementWindow()
+{
+    // The languages' panel goes back to its form, which frees it.
+    if (m_localisation)
+        m_localisation->TakeBackPanel();
+}
 
 QPushButton* TPrintManagementWindow::Button(const QString& name) const { return findChild<QPushButton*>(name); }
 
@@ -586,6 +596,9 @@ void TPrintManagementWindow::keyPressEvent(QKeyEvent* event)
         ShowHelp();
         return;
     }
+    // The languages' page: its form's keys first.
+    if (m_pages->currentIndex() == 2 && m_localisation && m_localisation->FormKeyDown(event))
+        return;
     // Insert names a new one, Delete runs the delete command (whose rules keep locked ones).
     if (event->key() == Qt::Key_Delete && m_modelList->hasFocus()) {
         DeleteModel();

@@ -7,6 +7,7 @@
 #include "print/documents/composition_preview.h"
 #include "print/documents/models_window.h"
 #include "services/help_requests.h"
+#include "settings/label_languages_form.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -286,6 +287,23 @@ TEST_F(Window, LanguagesOfPrintingOpenOnTheTranslationsPage)
     EXPECT_EQ(w->Pages()->currentIndex(), 2);
     EXPECT_EQ(w->Pages()->tabText(2), QStringLiteral("Traductions"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Gestionnaire d'impressions"));
+    // The page shows the languages' panel, listing the program database's label languages.
+    QWidget* panel = w->Localisation().Main_Panel();
+    EXPECT_TRUE(w->Pages()->widget(2)->isAncestorOf(panel));
+    EXPECT_TRUE(panel->isVisible());
+    ASSERT_EQ(w->Localisation().Languages()->count(), 1);
+    EXPECT_EQ(w->Localisation().Languages()->item(0)->text(), QStringLiteral("FRA (1036)"));
+    // Escape on that idle page closes the window.
+    press(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+}
+
+TEST(LabelLanguages, AnUnreadableDatabaseListsNoneAndSaysWhy)
+{
+    QString error;
+    EXPECT_TRUE(ReadLabelLanguages(QStringLiteral("/nonexistent/Pravelo.fbt"), &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST_F(Window, HelpShowsTheTopicOfTheActivePageByF1AndByItsButton)
