@@ -94,6 +94,9 @@ TPrintTabs::TPrintTabs(QObject* owner, const TModeleDoc& model) : TFerPrinterOut
         f.setBold(p.FontCellsBold);
         m_tab->SetFontCells(f);
     }
+    // The text colours (colour references 0x00BBGGRR).
+    m_tab->FontHeaderColor = colour(p.FontHeaderColor);
+    m_tab->FontCellsColor = colour(p.FontCellsColor);
     // 4. The columns: the row header, then the model's fields.
     if (TJvKprFerDataset* table = GetTableFromSignature(model.Signature)) {
         TTabChamp& head = m_tab->Tableau.Add();
@@ -766,6 +769,7 @@ void TPrintTabs::DoPrintClientPg(TCanvas& canvas, int page, int)
         if (!title.isEmpty()) {
             if (FModele().Params.TitreTable) {
                 canvas.SetFont(m_tab->FontHeader());
+                canvas.SetTextColor(m_tab->FontHeaderColor);
                 if (m_tab->HCentre) {
                     canvas.SetTextAlign(gdi::TA_CENTER | gdi::TA_TOP);
                     canvas.TextOut(m_tab->RectToDraw.Left + m_tab->RectToDraw.Width() / 2,
@@ -775,6 +779,7 @@ void TPrintTabs::DoPrintClientPg(TCanvas& canvas, int page, int)
                     canvas.TextOut(m_tab->RectToDraw.Left, int(y + m_tab->VOffset) + 3, title);
                 }
                 canvas.SetFont(m_tab->FontCells());
+                canvas.SetTextColor(m_tab->FontCellsColor);
             }
             y += m_tab->p_FHeaderSpace();
         }
@@ -794,6 +799,7 @@ void TPrintTabs::DoPrintClientPg(TCanvas& canvas, int page, int)
         m_tab->FirstOnPage = first;
         m_tab->LastOnPage = last;
         canvas.SetFont(m_tab->FontCells());
+        canvas.SetTextColor(m_tab->FontCellsColor);
         while (m_tab->CurLine <= tl)
             m_tab->WriteLine(canvas, page);
         y = m_tab->CurPosYFloat + m_tab->p_FLineSpace();
