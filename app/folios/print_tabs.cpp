@@ -10,6 +10,7 @@
 #include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "exchange/exchange_history.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/folio_filters.h"
 #include "platform/dataset/field.h"
@@ -21,6 +22,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -54,7 +56,17 @@ QString pageName(const QString& title, int page)
 }
 
 // The datasets a page loads, closed after it.
-const char* const kPageTables[] = {"GEN", "SHT", "CI", "CONF", "TAB", "KAN", "CA", "CHE", "CHC", "CHI", "ASI"};
+const char* const kPageTables[] = {"GEN", "SHT", "CI", "CONF", "TAB", "KAN", "CA", "CHE", "CHC", "CHI", "ASI", "XCH"};
+
+// The project's exchange journal by kind of exchange, then number.
+std::vector<TExchangeHistory> journalRows(TMDIChild& child)
+{
+    std::vector<TExchangeHistory> rows = TGestionExchangeHistory::Of(&child).Entries();
+    std::stable_sort(rows.begin(), rows.end(), [](const TExchangeHistory& a, const TExchangeHistory& b) {
+        return a.IOType != b.IOType ? a.IOType < b.IOType : a.IONum < b.IONum;
+    });
+    return rows;
+}
 
 } // namespace
 
@@ -271,9 +283,14 @@ void TPrintTabs::BuildLines()
         for (int i = 1; i <= child->AsiList().Count(); ++i)
             add(i);
         break;
+    case 25:
+        // One line per journal entry, numbered by the entry.
+        for (const TExchangeHistory& entry : journalRows(*child))
+            add(entry.IONum);
+        break;
     default:
-        // Routes, the exchange journal and the arc-flash study print through
-        // the pieces that keep those records; without them the table is empty.
+        // Routes and the arc-flash study print through the pieces that keep
+        // those records; without them the table is empty.
         break;
     }
     m_tab->MaxRows = int(IdxLinesPrint.size());
@@ -640,6 +657,16 @@ void TPrintTabs::DoBeforePage(int page)
                 *rec = TRecKan{};
             kans->SetRec(-1, &*rec, sizeof(TRecKan));
         }
+        break;
+    }
+    case 25: {
+        // The page's journal entries, in the lines' order.
+        TJvKprFerDataset* exchanges = reopen("XCH");
+        if (!exchanges)
+            break;
+        const std::vector<TExchangeHistory> rows = journalRows(*child);
+        for (int j = first; j <= last && j <= int(rows.size()); ++j)
+            exchanges->SetRec(-1, &rows[j - 1], sizeof(TExchangeHistory));
         break;
     }
     case 31: {

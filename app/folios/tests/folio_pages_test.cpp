@@ -4,12 +4,15 @@
 #include "catalogues/field_references.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
+#include "exchange/exchange_history.h"
 #include "folios/fer_printer_out_folio.h"
 #include "folios/field_operations.h"
 #include "folios/print_list.h"
 #include "folios/print_tabs.h"
 #include "platform/dataset/field.h"
 #include "platform/testing/test_application.h"
+#include "print/documents/document_model.h"
+#include "projectwindow/mdi_child.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +191,53 @@ TEST(JouleLossTitles, EachTitleNamesTheColumnOfTheCircuitsSectionChoice)
     }
     for (const char* other : {"@PJ100", "@PJ1004", "@PJ 1000", "@CI1000"})
         EXPECT_EQ(JouleLossTitleCode(QString::fromLatin1(other)), -1) << other;
+}
+
+} // namespace
+
+namespace {
+
+TEST(JournalTables, EachEntryIsALineInTheOrderOfItsKindThenNumberAndAPageLoadsItsEntries)
+{
+    platform::test_support::app();
+    TMDIChild child;
+    // Entries written as the exchanges happen: an export, a print, another export.
+    const struct {
+        TIOType type;
+        const char* file;
+    } made[] = {{TIOType::ioFile, "a.dxf"}, {TIOType::ioPrinter, "b.pdf"}, {TIOType::ioFile, "c.dxf"}};
+    for (const auto& m : made) {
+        TExchangeHistory entry{};
+        entry.IOType = m.type;
+        entry.IONomFichier.setText(QString::fromLatin1(m.file));
+        TGestionExchangeHistory::Of(&child).AddEntry(entry);
+    }
+    TModeleDoc model;
+    model.ModelType = 25;
+    model.Signature = QStringLiteral("XCH");
+    TPrintTabs printer(nullptr, model);
+    printer.SetDocAff(&child);
+    printer.BuildLines();
+    QVector<int> numbers;
+    for (const TIdxLinePrint& line : printer.IdxLinesPrint)
+        numbers << line.noCir;
+    EXPECT_EQ(numbers, (QVector<int>{2, 1, 3})) << "the print first, then the files by number";
+    EXPECT_EQ(printer.Tab2Print()->MaxRows, 3);
+    // A page of lines 2 and 3 loads those entries.
+    printer.SetPageGrid(1, 1);
+    TRFolio& folio = printer.TabRFolio.Add();
+    folio.Deb = 2;
+    folio.Fin = 3;
+    folio.FirstChp = 1;
+    printer.DoBeforePage(1);
+    TJvKprFerDataset* journal = GetTableFromSignature(QStringLiteral("XCH"));
+    ASSERT_NE(journal, nullptr);
+    ASSERT_EQ(journal->RecordCount(), 2);
+    journal->First();
+    EXPECT_EQ(journal->FieldByName(QStringLiteral("IONomFichier")).AsString(), QStringLiteral("a.dxf"));
+    journal->Next();
+    EXPECT_EQ(journal->FieldByName(QStringLiteral("IONomFichier")).AsString(), QStringLiteral("c.dxf"));
+    printer.DoAfterPage();
 }
 
 } // namespace
