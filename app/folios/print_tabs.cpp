@@ -17,8 +17,10 @@
 #include "platform/metafile/gdi_constants.h"
 #include "projectwindow/mdi_child.h"
 #include "records/rec_asi.h"
+#include "records/rec_chem.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
+#include "studies/list_chemins.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -283,14 +285,22 @@ void TPrintTabs::BuildLines()
         for (int i = 1; i <= child->AsiList().Count(); ++i)
             add(i);
         break;
+    case 17:
+        // The routes themselves (their cross-sections and itineraries are
+        // rows of the route window's grids).
+        if (FModele().Params.TypeChemin == 0)
+            for (int i = 1; i <= child->Chemins().Count(); ++i)
+                add(i);
+        break;
     case 25:
         // One line per journal entry, numbered by the entry.
         for (const TExchangeHistory& entry : journalRows(*child))
             add(entry.IONum);
         break;
     default:
-        // Routes and the arc-flash study print through the pieces that keep
-        // those records; without them the table is empty.
+        // The route cross-sections and itineraries and the arc-flash study
+        // print through the pieces that keep those rows; without them the
+        // table is empty.
         break;
     }
     m_tab->MaxRows = int(IdxLinesPrint.size());
@@ -656,6 +666,19 @@ void TPrintTabs::DoBeforePage(int page)
             if (!child->LitKan(IdxLinesPrint[j - 1].noCir, *rec))
                 *rec = TRecKan{};
             kans->SetRec(-1, &*rec, sizeof(TRecKan));
+        }
+        break;
+    }
+    case 17: {
+        TJvKprFerDataset* routes = FModele().Params.TypeChemin == 0 ? reopen("CHE") : nullptr;
+        if (!routes)
+            break;
+        auto rec = std::make_unique<TRecChem>();
+        for (int j = first; j <= last && j <= IdxLinesPrint.size(); ++j) {
+            *rec = TRecChem{};
+            if (!child->LitChem(IdxLinesPrint[j - 1].noCir, *rec))
+                *rec = TRecChem{};
+            routes->SetRec(-1, &*rec, sizeof(TRecChem));
         }
         break;
     }
