@@ -37,7 +37,9 @@
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
 #include "calculation/c_amont.h"
+#include "curves/sel_crb_frm.h"
 #include "services/main_window_services.h"
+#include "services/recent_lists.h"
 #include "document/project_document.h"
 #include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
@@ -739,12 +741,17 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
             ShowMessageEx(warning, this);
     } else if (name == QLatin1String("dxInspConstructeur")) {
         const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
-        const TStringListConst* list =
-            fic ? fic->GetFilesOfTypeEx(TFicConst::IndexOfProt(r.DataSais.ProtBase, false)) : nullptr;
+        const int type = TFicConst::IndexOfProt(r.DataSais.ProtBase, false);
+        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(type) : nullptr;
         const TCompRow* row = FDonneesComplementaires.Row(name);
-        const TValidationCatalogue v = ValideConstructeur(FModel, list, text, row ? row->Value : QString(), {});
+        const QString recents = RecentListOfKind(type);
+        const TValidationCatalogue v =
+            ValideConstructeur(FModel, list, text, row ? row->Value : QString(), RecentList(recents));
         if (!v.Error.isEmpty())
             MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
+        else if (v.Changed)
+            AddRecentEntry(recents, v.DisplayValue); // the catalogue taken is the kind's newest
+
     } else {
         return;
     }
@@ -963,6 +970,9 @@ void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
     UpdateRaccordNS();
     Items->setCurrentRow(0);
     UpdatePredSucc();
+    // The selectivity-curves window, when there is one, shows the sheet's circuit.
+    if (TSelCrbFrm* courbes = FModel.CurDoc.SelCrbFrm)
+        courbes->SetRecCir(FModel.RecCir);
 }
 
 void TCirForm::UpdatePredSucc()

@@ -97,6 +97,7 @@ public:
     QCheckBox* dxCirBoucle = nullptr;
     // "Sécurité incendie": the circuit's correction factors at 1.
     QCheckBox* dxFireSafety = nullptr;
+    QCheckBox* dxIsPEAccole = nullptr; // "PE jointif"
     // The cable commands: counts × sections offered, the sections allowed.
     QToolButton* btNbcPh = nullptr;
     QToolButton* FiltreSectionsBtn = nullptr;

@@ -18,6 +18,7 @@
 #include "document/source_data.h"
 #include "helpers/cir_predicates.h"
 #include "protection/protection_settings.h"
+#include "services/recent_lists.h"
 #include "sizing/short_circuit_dispensation.h"
 #include "records/rec_cir.h"
 #include "symbols/symbols.h"
@@ -160,10 +161,12 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
                                NomCatalogue(doc, uint8_t(kind), rec.CtrlX1.FicConst.text()));
     catalogue.Enabled = !In(kind, {12, 13, 14, 15}) && !horsCatalogue;
     catalogue.Editable = true;
-    // Chosen among the kind's catalogues.
+    // Chosen among the kind's catalogues, the recent ones first.
     if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
-        fic && TFicConst::IndexOfProt(uint8_t(kind), false) != 0)
-        catalogue.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(TFicConst::IndexOfProt(uint8_t(kind), false)));
+        fic && TFicConst::IndexOfProt(uint8_t(kind), false) != 0) {
+        const int type = TFicConst::IndexOfProt(uint8_t(kind), false);
+        catalogue.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(type), RecentListOfKind(type), catalogue.Value);
+    }
     c.Rows << catalogue;
     TCompRow inter = Ligne("dxInspConstructeurInter", QStringLiteral("Catalogue de l'interrupteur"),
                            NomCatalogue(doc, 11, rec.CtrlX1.FicDTH.text()));
@@ -534,7 +537,7 @@ void TDonneesComplementaires::Bornes(TProjectDocument& doc, const TRecCir& rec)
     };
     c.Rows << boite("dxInspCablageBorne", QStringLiteral("Cablage sur bornes"), b.CablageBorne);
     c.Rows << boite("dxInspForceBorne", QStringLiteral("Forçage des bornes"), b.ForceBorne);
-    const bool numerotees = !rec.CirInterne && b.CablageBorne;
+    const bool numerotees = !rec.CirInterne && b.CablageBorne && UsesTerminalBlocks(doc, rec);
     TCompRow nom = Ligne("dxInspNumBornier", QStringLiteral("Nom du bornier"), b.NumBornier.text(), numerotees);
     nom.Editable = true;
     nom.Choices = ChoixBorniers(doc, b.NumBornier.text());

@@ -1,5 +1,9 @@
 #include "circuitsheet/sheet_terminal_blocks.h"
 
+#include "document/project_document.h"
+#include "records/rec_cir.h"
+#include "records/tt_rec.h"
+
 namespace fer {
 
 TSheetTerminalBlocks& SheetTerminalBlocks()
@@ -23,6 +27,19 @@ QStringList ChoixBorniers(TProjectDocument& doc, const QString& courant)
         noms << courant;
     noms << NouveauBornierEntry();
     return noms;
+}
+
+bool UsesTerminalBlocks(TProjectDocument& doc, const TRecCir& rec)
+{
+    if (rec.CirInterne)
+        return false;
+    const TTRec& amont = doc.FRecFer.Amont;
+    const uint8_t t = amont.DebR.tRec;
+    const bool puissance = (t == 26 || t == 28) ? bool(amont.Tab.Schematique.BornierPuissance)
+                           : t == 27            ? bool(amont.Kan.Schematique.BornierPuissance)
+                                                : false;
+    const TSheetTerminalBlocks& hooks = SheetTerminalBlocks();
+    return puissance && hooks.SortieBornier && hooks.SortieBornier(doc, rec);
 }
 
 QString BornierChoisi(TProjectDocument& doc, const QString& choix)

@@ -9,13 +9,15 @@
 namespace fer {
 
 class TProjectDocument;
-class TCirFormModel;
+struct TRecCir;
 
 struct TSheetTerminalBlocks {
     // The terminal blocks of the project's current distribution, by name.
     std::function<QStringList(TProjectDocument& doc)> Liste;
     // The first free name of the project's terminal-block register, left free.
     std::function<QString(TProjectDocument& doc)> NomLibre;
+    // The circuit's conductors fit the terminals of the board it leaves.
+    std::function<bool(TProjectDocument& doc, const TRecCir& rec)> SortieBornier;
 };
 
 TSheetTerminalBlocks& SheetTerminalBlocks();
@@ -27,6 +29,11 @@ QString NouveauBornierEntry();
 // circuit's own when the list lacks it, then the new-block entry. Empty
 // without the project window's list.
 QStringList ChoixBorniers(TProjectDocument& doc, const QString& courant);
+
+// The circuit leaves its board through a power terminal block: never an
+// internal circuit; the board upstream (or the busbar trunking) wires its
+// power circuits on terminals and the circuit's conductors fit them.
+bool UsesTerminalBlocks(TProjectDocument& doc, const TRecCir& rec);
 
 // A block name chosen in the row: the new-block entry proposes the first free
 // name of the register. The name the circuit takes (empty: none to take).

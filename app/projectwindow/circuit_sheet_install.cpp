@@ -48,6 +48,12 @@ void InstallCircuitSheet(TMDIChild& window)
             }
             return names;
         };
+    if (!blocks.SortieBornier)
+        blocks.SortieBornier = [](TProjectDocument& doc, const TRecCir& rec) {
+            auto* w = qobject_cast<TMDIChild*>(&doc);
+            return w != nullptr && w->SortieBornier(rec.DataSais.TabAmont.text(), rec.DataForc.SPE, rec.DataForc.SN,
+                                                     rec.DataForc.SPH, rec.DataSais.Longueur);
+        };
     if (!blocks.NomLibre)
         blocks.NomLibre = [](TProjectDocument& doc) {
             QString name;
@@ -69,6 +75,7 @@ void InstallCircuitSheet(TMDIChild& window)
             if (ok) {
                 rec = form.Model().RecCir;
                 modified = form.Model().FModified || form.Model().FForcerEnregistrement;
+                CircuitSheetOpener().CoeffSimultaneiteChanged = form.Model().FCoeffSimultaneiteChanged;
             }
             // The upstream or downstream distribution asked for opens once the
             // sheet's edit is committed, as a posted message would.

@@ -4,6 +4,7 @@
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/complementary_grid.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
+#include "records/tt_rec.h"
 
 namespace fer::circuittest {
 namespace {
@@ -54,9 +55,51 @@ TEST_F(SheetTerminalBlocksTest, TheProjectsBlocksAreOfferedThenTheCircuitsOwnThe
     EXPECT_EQ(proposed, 1);
 }
 
+// A circuit leaves its board through a power terminal block only when the
+// board (or trunking) upstream wires its power circuits on terminals, the
+// project window finds its conductors fit them, and it is not internal.
+TEST_F(SheetTerminalBlocksTest, ACircuitUsesTerminalBlocksOnlyUnderABoardWiringItsPowerCircuitsOnThem)
+{
+    struct Case {
+        uint8_t tRec;
+        bool puissance, fits, interne, hook;
+        bool uses;
+    };
+    const Case cases[] = {
+        {26, true, true, false, true, true},   {28, true, true, false, true, true},
+        {27, true, true, false, true, true},   {26, false, true, false, true, false},
+        {26, true, false, false, true, false}, {26, true, true, true, true, false},
+        {26, true, true, false, false, false}, {0, true, true, false, true, false},
+    };
+    for (const Case& k : cases) {
+        SheetTerminalBlocks() = {};
+        QString asked;
+        if (k.hook)
+            SheetTerminalBlocks().SortieBornier = [&k, &asked](TProjectDocument&, const TRecCir& r) {
+                asked = r.DataSais.TabAmont.text();
+                return k.fits;
+            };
+        window->FRecFer.Amont = TTRec{};
+        window->FRecFer.Amont.DebR.tRec = k.tRec;
+        if (k.tRec == 27)
+            window->FRecFer.Amont.Kan.Schematique.BornierPuissance = k.puissance;
+        else
+            window->FRecFer.Amont.Tab.Schematique.BornierPuissance = k.puissance;
+        TRecCir c = Circuit("C3", "TGBT", 1);
+        c.CirInterne = k.interne;
+        EXPECT_EQ(UsesTerminalBlocks(*window, c), k.uses) << int(k.tRec) << k.puissance << k.fits << k.interne;
+        if (k.uses) {
+            EXPECT_EQ(asked, "TGBT");
+        }
+    }
+}
+
 TEST_F(SheetTerminalBlocksTest, TheBlockRowOffersTheListOfACircuitWiredOnTerminals)
 {
     SheetTerminalBlocks().Liste = [](TProjectDocument&) { return QStringList{QStringLiteral("X1")}; };
+    SheetTerminalBlocks().SortieBornier = [](TProjectDocument&, const TRecCir&) { return true; };
+    window->FRecFer.Amont.DebR.tRec = 26;
+    window->FRecFer.Amont.Tab.Schematique.BornierPuissance = true;
     TRecCir c = Circuit("C3", "TGBT", 1);
     c.Bornier.CablageBorne = true;
     c.Bornier.NumBornier.setText(QStringLiteral("X7"));
