@@ -25,6 +25,8 @@
 #include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
+#include "boardforms/terminal_block_validation.h"
+#include "document/posted_actions.h"
 #include "symbols/symbols.h"
 #include "circuitsheet/earth_network_field.h"
 #include "circuitsheet/earth_segments.h"
@@ -725,9 +727,16 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
     } else if (name == QLatin1String("dxIsSelLogic")) {
         SetSelLogique(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspNumBornier")) {
-        // The new-block entry proposes the register's first free name.
-        if (const QString nom = BornierChoisi(doc, text); !nom.isEmpty())
-            SetNumBornier(FModel, nom);
+        // The new-block entry proposes the register's first free name; the
+        // name is checked as the project's terminal blocks require.
+        const QString nom = BornierChoisi(doc, text);
+        if (!nom.isEmpty() || text.isEmpty()) {
+            const TCompRow* row = FDonneesComplementaires.Row(name);
+            QStringList noms = row ? row->Choices : QStringList();
+            ValideNomBornier(FModel, nom, [&](const QString& initial, const QString& courant) {
+                return ValideNumBornier(this, PostedActions(doc), noms, nom, initial, courant, kPostedSlotCircuit);
+            });
+        }
     } else if (name == QLatin1String("dxInspCablageBorne")) {
         SetCablageBorne(FModel, item->checkState(1) == Qt::Checked, [this](const QString& question) {
             return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;

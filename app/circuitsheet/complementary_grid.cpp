@@ -13,6 +13,7 @@
 #include "calcrules/earth_presence.h"
 #include "calculation/c_amont.h"
 #include "catalogues/catalogue_files.h"
+#include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
@@ -24,6 +25,8 @@
 #include "symbols/symbols.h"
 
 #include "platform/rtl/float_text.h"
+
+#include <QRegularExpression>
 
 #include <initializer_list>
 #include <tuple>
@@ -60,6 +63,23 @@ QString Section(float mm2)
     if (!(mm2 > 0))
         return QString();
     return platform::FormatFloat(QStringLiteral("0.#"), mm2) + QStringLiteral(" mm²");
+}
+
+// The standard sections of the project's cable catalogue a minimal section
+// is chosen among ("2.5 mm²" ...), none first; the circuit's own when the
+// catalogue lacks it. Empty without a catalogue.
+QStringList SectionsNormalisees(const TProjectDocument& doc, const QString& actuelle)
+{
+    if (!doc.FerCables)
+        return {};
+    QStringList out{QString()};
+    for (const QString& s : doc.FerCables->GetListeSectNorme().split(QRegularExpression(QStringLiteral("[\r\n]+")),
+                                                                       Qt::SkipEmptyParts))
+        if (!s.trimmed().isEmpty() && !out.contains(s.trimmed(), Qt::CaseInsensitive))
+            out << s.trimmed();
+    if (!actuelle.isEmpty() && !out.contains(actuelle, Qt::CaseInsensitive))
+        out << actuelle;
+    return out;
 }
 
 } // namespace
@@ -381,6 +401,7 @@ void TDonneesComplementaires::Cable(TProjectDocument& doc, const TRecCir& rec)
     c.Rows << fab;
     TCompRow sectionMin = Ligne("dxInspSectionMin", QStringLiteral("Section minimale"), Section(rec.DataHors.SectionMin));
     sectionMin.Editable = true;
+    sectionMin.Choices = SectionsNormalisees(doc, sectionMin.Value);
     c.Rows << sectionMin;
     TCompRow nature = Ligne("dxInspPECondTC", QStringLiteral("Nature du PE séparé "),
                             QString::number(rec.CirOptions.PECondTC));

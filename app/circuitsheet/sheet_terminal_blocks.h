@@ -8,6 +8,7 @@
 
 namespace fer {
 
+class TCirFormModel;
 class TProjectDocument;
 struct TRecCir;
 
@@ -34,6 +35,15 @@ QStringList ChoixBorniers(TProjectDocument& doc, const QString& courant);
 // internal circuit; the board upstream (or the busbar trunking) wires its
 // power circuits on terminals and the circuit's conductors fit them.
 bool UsesTerminalBlocks(TProjectDocument& doc, const TRecCir& rec);
+
+// A block name `nom` validated in the row: `valider` (the project's check of
+// a terminal-block name given the circuit's block when the sheet opened and
+// its current one; it may post a terminal-block action) answers 2 when the
+// user cancelled, which keeps the circuit's block. Otherwise the circuit
+// takes the name (its terminals numbered again) and the first posted action
+// the circuit as it now is. False when nothing was taken.
+bool ValideNomBornier(TCirFormModel& model, const QString& nom,
+                      const std::function<int(const QString& initial, const QString& courant)>& valider);
 
 // A block name chosen in the row: the new-block entry proposes the first free
 // name of the register. The name the circuit takes (empty: none to take).

@@ -49,16 +49,17 @@ TCustomFSpread8* GrilleSaisieRapide(TProjectDocument& doc)
     return doc.Views.DialogGrid(TShowVision::tvTableur);
 }
 
-// After the sheet confirmed `cir` (loaded as `initial`): whether the whole
-// view is drawn again rather than the circuit's row.
-bool RafraichirToutApres(TProjectDocument& doc, const TRecCir& initial, const TRecCir& cir)
+// After the sheet confirmed `cir` (loaded as `initial`; `actionsPostees`:
+// terminal-block actions were posted): whether the whole view is drawn
+// again rather than the circuit's row.
+bool RafraichirToutApres(TProjectDocument& doc, const TRecCir& initial, const TRecCir& cir, bool actionsPostees)
 {
     const TCirDataSais& a = initial.DataSais;
     const TCirDataSais& b = cir.DataSais;
     if (a.ModeCir != b.ModeCir || !SameText(a.TabAmont.text(), b.TabAmont.text()) ||
         !SameText(a.JdbAmont.text(), b.JdbAmont.text()) || a.CabContenu != b.CabContenu)
         return true;
-    if (doc.FRecFer.bRaccordTabNenNS || !PostedActions(doc).empty())
+    if (doc.FRecFer.bRaccordTabNenNS || actionsPostees)
         return true;
     const uint8_t kind = a.TypRecepteur;
     if ((kind == 6 || kind == 9) && initial.CirAttr1 != cir.CirAttr1)
@@ -125,6 +126,7 @@ bool SaisCirAsso(TProjectDocument& doc, int no)
     if (!CircuitSheetOpener().ShowAsso(doc, rec, voisins) || doc.GetModifInterdite())
         return false;
     cir = rec;
+    PostEditAction(doc);
     const bool deplace = !SameText(cir.CtrlX2.RepAval.text(), baseAvant);
     if (deplace) {
         // Moved to another base circuit: placed beside its associated circuits,
@@ -179,9 +181,14 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
     const TSheetOpenFlag open;
     bool result = false;
     {
-        // 4. One undo step named after the circuit, closed on every way out.
+        // 4. One undo step named after the circuit, closed on every way out;
+        // the terminal-block actions still posted are then dropped.
         const TIdx* e = asso ? doc.CircuitsAsso().GetIdx(no - kAssocCirBase) : doc.Circuits().GetIdx(no);
         const QString repere = e ? e->Repere.text() : QString();
+        struct TActionsLibres {
+            TProjectDocument& d;
+            ~TActionsLibres() { FreePostEditAction(d); }
+        } actionsLibres{doc};
         TEditStep step(doc, QStringLiteral("Saisie circuit ") + repere);
         if (asso) {
             // 7. The associated circuit's own dialog.
@@ -238,8 +245,13 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
 
 bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modified, bool coeffSimultaneite)
 {
-    // 2. Nothing to write.
-    if (!modified || doc.GetModifInterdite())
+    // 2. Nothing to write; the terminal-block actions the sheet posted are
+    // carried out first (kept in mind for the view's refresh).
+    if (!modified)
+        return false;
+    const bool actionsPostees = !PostedActions(doc).empty();
+    PostEditAction(doc);
+    if (doc.GetModifInterdite())
         return false;
     // 3. The sheet's record; the view's selection takes its lock.
     TRecCir& cir = doc.FRecFer.DonEcranCir;
@@ -304,7 +316,8 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
     // 13. The view refreshed: the whole view when the circuit moved, when a
     // distribution was connected or actions are pending, or when what the
     // diagram draws of the distribution fed changed; else the circuit's row.
-    doc.SendDocActive(platform::WM_REFRESH_VIEW, 1, RafraichirToutApres(doc, initial, cir) ? -1 : no);
+    doc.SendDocActive(platform::WM_REFRESH_VIEW, 1,
+                      RafraichirToutApres(doc, initial, cir, actionsPostees) ? -1 : no);
     // 14. A row beyond the distribution's circuits also sets it again: the
     // distribution and its busbars reloaded and, a circuit moved in the
     // diagram's order, the distribution kept above sorted again; the circuit

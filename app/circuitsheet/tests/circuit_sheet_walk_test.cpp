@@ -11,6 +11,7 @@
 #include "globalcalc/calc_global.h"
 #include "projectwindow/project_undo.h"
 #include "curves/sel_crb_frm.h"
+#include "document/posted_actions.h"
 #include "services/main_window_services.h"
 
 #include <QDoubleSpinBox>
@@ -318,6 +319,39 @@ TEST_F(CircuitSheetWalk, AClassJoinedOrLeftOnTheSheetGivesTheOtherCircuitsOfTheC
     ASSERT_TRUE(SaisCir(*doc, no, nom));
     EXPECT_EQ(Read("C3").DataSais.ClasseConso, 0);
     EXPECT_FLOAT_EQ(factor(), c.Coef1);
+}
+
+// The terminal-block actions posted while the sheet is open are carried out
+// when it is validated with a change, and dropped when it is cancelled.
+TEST_F(CircuitSheetWalk, TheTerminalBlockActionsPostedAreCarriedOutOnOKAndDroppedOnCancel)
+{
+    int carried = 0;
+    SetPostEditHandler(*doc, [&carried](TProjectDocument&, const std::vector<TPostedAction>& actions) {
+        carried += int(actions.size());
+    });
+    const auto post = [this] {
+        TPostedAction a;
+        a.Action = TPAction::paNewBornier;
+        a.OldBornierName = QStringLiteral("X1");
+        PostedActions(*doc).push_back(a);
+    };
+    QString nom;
+    Drive([&](TCirForm& f) {
+        post();
+        TypeLength(f, 44);
+        f.BtnOK->click();
+    });
+    EXPECT_TRUE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(carried, 1);
+    EXPECT_TRUE(PostedActions(*doc).empty());
+    Drive([&](TCirForm& f) {
+        post();
+        f.BtnAnnuler->click();
+    });
+    EXPECT_FALSE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(carried, 1) << "nothing carried out on cancel";
+    EXPECT_TRUE(PostedActions(*doc).empty()) << "and nothing left for a later edit";
+    SetPostEditHandler(*doc, {});
 }
 
 } // namespace

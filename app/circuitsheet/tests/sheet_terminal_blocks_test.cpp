@@ -5,6 +5,8 @@
 #include "circuitsheet/complementary_grid.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
 #include "records/tt_rec.h"
+#include "boardforms/terminal_block_validation.h"
+#include "document/posted_actions.h"
 
 namespace fer::circuittest {
 namespace {
@@ -110,6 +112,52 @@ TEST_F(SheetTerminalBlocksTest, TheBlockRowOffersTheListOfACircuitWiredOnTermina
     EXPECT_TRUE(row->Enabled);
     EXPECT_EQ(row->Value, "X7");
     EXPECT_EQ(row->Choices, (QStringList{"X1", "X7", "Nouveau bornier ..."}));
+}
+
+// A block name validated: refused by the user, the circuit keeps its block;
+// taken, the circuit's terminals are numbered again and the posted action
+// carries the circuit as it now is.
+TEST_F(SheetTerminalBlocksTest, ABlockNameRefusedKeepsTheBlockOneTakenIsPostedWithTheCircuit)
+{
+    TRecCir c = Circuit("C3", "TGBT", 1);
+    c.Bornier.CablageBorne = true;
+    c.Bornier.NumBornier.setText(QStringLiteral("X1"));
+    c.Bornier.BorneNum.setText(QStringLiteral("1-4"));
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    QString initial, courant;
+    const auto refuse = [&](const QString& i, const QString& k) {
+        initial = i;
+        courant = k;
+        return kBornierAnnule;
+    };
+    EXPECT_FALSE(ValideNomBornier(m, QStringLiteral("X2"), refuse));
+    EXPECT_EQ(initial, "X1");
+    EXPECT_EQ(courant, "X1");
+    EXPECT_EQ(m.RecCir.Bornier.NumBornier.text(), "X1");
+    EXPECT_EQ(m.RecCir.Bornier.BorneNum.text(), "1-4");
+    EXPECT_FALSE(m.FModified);
+    // Taken: the validation posts its action, which gets the circuit.
+    FreePostEditAction(*window);
+    const auto accepte = [&](const QString&, const QString&) {
+        PostedActions(*window).resize(kPostedSlots);
+        PostedActions(*window).front().Action = TPAction::paNewBornier;
+        return kBornierAffecter;
+    };
+    EXPECT_TRUE(ValideNomBornier(m, QStringLiteral("X2"), accepte));
+    EXPECT_EQ(m.RecCir.Bornier.NumBornier.text(), "X2");
+    EXPECT_TRUE(m.RecCir.Bornier.BorneNum.isEmpty()) << "numbered again";
+    EXPECT_TRUE(m.FModified);
+    ASSERT_FALSE(PostedActions(*window).empty());
+    EXPECT_EQ(PostedActions(*window).front().Rec.Cir.Bornier.NumBornier.text(), "X2");
+    // The same name again asks nothing.
+    int asked = 0;
+    EXPECT_FALSE(ValideNomBornier(m, QStringLiteral("x2"), [&](const QString&, const QString&) {
+        ++asked;
+        return kBornierAffecter;
+    }));
+    EXPECT_EQ(asked, 0);
+    FreePostEditAction(*window);
 }
 
 } // namespace
