@@ -25,6 +25,7 @@
 #include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
+#include "circuitsheet/revision_index_field.h"
 #include "boardforms/terminal_block_validation.h"
 #include "document/posted_actions.h"
 #include "symbols/symbols.h"
@@ -351,6 +352,24 @@ void TCirForm::BuildCircuitPage()
     });
     BuildRaccordNS(page, form);
     form->addRow(QStringLiteral("Désignation"), dxzDesiCir);
+    // The revision index among the project's; a new one is created with the
+    // project's revision indices.
+    dxIndice = new QComboBox(page);
+    dxIndice->setObjectName(QStringLiteral("dxIndice"));
+    dxIndice->setEditable(true);
+    dxIndice->setInsertPolicy(QComboBox::NoInsert);
+    dxIndice->lineEdit()->setMaxLength(4);
+    form->addRow(QStringLiteral("Indice"), dxIndice);
+    const auto valideIndice = [this] {
+        if (FRefilling)
+            return;
+        ValideIndice(FModel, dxIndice->currentText(), [this](const QString& question) {
+            return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
+        }, this);
+        AfficheChamps();
+    };
+    connect(dxIndice, &QComboBox::activated, this, valideIndice);
+    connect(dxIndice->lineEdit(), &QLineEdit::editingFinished, this, valideIndice);
     dxPtRecepteur = new QLineEdit(page);
     dxPtRecepteur->setObjectName(QStringLiteral("dxPtRecepteur"));
     dxPtRecepteur->setMaxLength(25);
@@ -1095,6 +1114,14 @@ void TCirForm::AfficheChamps()
     if (auto* rows = qobject_cast<QFormLayout*>(dxDistOrigine->parentWidget()->layout()))
         rows->setRowVisible(dxDistOrigine, DistOrigineVisible(FModel));
     dxzDesiCir->setText(r.DataSais.zDesiCir.text());
+    {
+        const QSignalBlocker quiet(dxIndice);
+        dxIndice->clear();
+        dxIndice->addItems(IndicesOfferts(FModel.CurDoc));
+        dxIndice->setEditText(r.CtrlX2.Indice.text());
+        dxIndice->setToolTip(IndiceHint(FModel.CurDoc, r.CtrlX2.Indice.text()));
+        dxIndice->setEnabled(!FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite());
+    }
     dxPtRecepteur->setText(r.DataSais.PtRecepteur.text());
     // A busbar section has no location of its own.
     if (auto* rows = qobject_cast<QFormLayout*>(dxPtRecepteur->parentWidget()->layout()))

@@ -76,6 +76,7 @@ public:
     QComboBox* dxAmeCable = nullptr;
     QDoubleSpinBox* dxKN = nullptr;
     QLineEdit* dxzDesiCir = nullptr;
+    QComboBox* dxIndice = nullptr; // the circuit's revision index
     QLineEdit* dxPtRecepteur = nullptr; // "Lieu:"
     QLineEdit* dxConsommation = nullptr;
     // The receiver panel: count, diversity and utilisation factors, efficiency.
