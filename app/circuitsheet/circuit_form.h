@@ -76,6 +76,7 @@ public:
     QComboBox* dxAmeCable = nullptr;
     QDoubleSpinBox* dxKN = nullptr;
     QLineEdit* dxzDesiCir = nullptr;
+    QComboBox* dxIndice = nullptr; // the circuit's revision index
     QLineEdit* dxPtRecepteur = nullptr; // "Lieu:"
     QLineEdit* dxConsommation = nullptr;
     // The receiver panel: count, diversity and utilisation factors, efficiency.
@@ -97,6 +98,7 @@ public:
     QCheckBox* dxCirBoucle = nullptr;
     // "Sécurité incendie": the circuit's correction factors at 1.
     QCheckBox* dxFireSafety = nullptr;
+    QCheckBox* dxIsPEAccole = nullptr; // "PE jointif"
     // The cable commands: counts × sections offered, the sections allowed.
     QToolButton* btNbcPh = nullptr;
     QToolButton* FiltreSectionsBtn = nullptr;
