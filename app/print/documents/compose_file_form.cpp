@@ -4,6 +4,7 @@
 #include "platform/dialogs/modal_dialogs.h"
 #include "print/documents/document_database.h"
 #include "print/documents/file_name_pattern_form.h"
+#include "print/documents/file_preview.h"
 #include "print/documents/page_file_options.h"
 #include "print/documents/page_file_options_form.h"
 #include "print/documents/read_only_form.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,9 +51,16 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
     auto* fileRow = new QHBoxLayout;
     FileEdit = new QLineEdit(general);
     auto* browse = new QPushButton(QStringLiteral("..."), general);
+    browse->setObjectName(QStringLiteral("BtnChooseFile"));
     fileRow->addWidget(FileEdit, 1);
     fileRow->addWidget(browse);
     gl->addLayout(fileRow);
+    Preview = new QLabel(general);
+    Preview->setObjectName(QStringLiteral("Preview"));
+    Preview->setFixedSize(200, 200);
+    Preview->setAlignment(Qt::AlignCenter);
+    Preview->setFrameShape(QFrame::StyledPanel);
+    gl->addWidget(Preview);
     gl->addWidget(ComposedName);
     auto* templates = new QFormLayout;
     TemplateEdit = new QLineEdit(general);
@@ -206,6 +215,7 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
     });
     connect(FileEdit, &QLineEdit::editingFinished, this, [this] {
         m_comp.SetFichier(FileEdit->text().trimmed());
+        loadPreview(true);
         updateStates();
     });
     connect(browse, &QPushButton::clicked, this, [this] {
@@ -218,6 +228,7 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
             return;
         FileEdit->setText(file);
         m_comp.SetFichier(file);
+        loadPreview(true);
         updateStates();
     });
     connect(TemplateEdit, &QLineEdit::textEdited, this, [this](const QString& t) { m_comp.SetTemplate(false, t); });
@@ -256,15 +267,34 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
         fontButton->setText(m_comp.Font().FaceName);
     });
     m_filling = false;
+    loadPreview(false);
     updateStates();
     Tabs->setCurrentIndex(0);
     resize(620, 420);
+}
+
+void TF_ComposeFicExt::loadPreview(bool chosen)
+{
+    const QString file = FileEdit->text().trimmed();
+    if (file == m_shown)
+        return;
+    m_shown = file;
+    QString error;
+    const QImage image = RenderFilePreview(file, m_comp.FichierTexte(), Preview->size(), &error);
+    Preview->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    if (error.isEmpty() || !chosen)
+        return;
+    ShowMessageEx(error, this);
+    FileEdit->clear();
+    m_comp.SetFichier(QString());
+    m_shown.clear();
 }
 
 void TF_ComposeFicExt::updateStates()
 {
     const bool fixed = FixedName->isChecked();
     FileEdit->setEnabled(fixed);
+    Preview->setVisible(fixed);
     for (QWidget* w : {static_cast<QWidget*>(TemplateEdit), static_cast<QWidget*>(ExtensionBox),
                        static_cast<QWidget*>(OutsideTemplateEdit), static_cast<QWidget*>(OutsideExtensionBox),
                        static_cast<QWidget*>(ComposeButton), static_cast<QWidget*>(OutsideComposeButton)})

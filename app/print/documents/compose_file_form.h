@@ -10,6 +10,7 @@
 #include <functional>
 
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +43,8 @@ public:
     QSpinBox* ScaleFactor;
     QCheckBox* CentreImage;
     QPushButton* OkButton;
+    // The fixed file's preview (shown with the fixed file only).
+    QLabel* Preview;
     QWidget *TextTab, *ImageTab, *FrontPanelTab, *TerminalTab;
     // "Type de face avant" (shown only beside the maker's cabinet product,
     // never here) and the terminal blocks' template and options.
@@ -55,6 +58,10 @@ public:
 
 private:
     void updateStates();
+    // Shows the fixed file; a file that cannot be shown is said so and, when
+    // the user chose it, taken off the edit.
+    void loadPreview(bool chosen);
+    QString m_shown;
     void chooseFont();
     TFileDocumentComposition& m_comp;
     bool m_filling = true;
