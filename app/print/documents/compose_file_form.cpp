@@ -1,5 +1,6 @@
 #include "print/documents/compose_file_form.h"
 
+#include "controls/form_placement.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "print/documents/document_database.h"
@@ -35,6 +36,7 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
 {
     setObjectName(QStringLiteral("FixExtForm"));
     setWindowTitle(QStringLiteral("Paramètres du fichier externe"));
+    m_placement = std::make_unique<TFormPlacement>(*this, QStringLiteral("FixExtForm\\"), true);
     auto* layout = new QVBoxLayout(this);
     Tabs = new QTabWidget(this);
     layout->addWidget(Tabs);
@@ -271,6 +273,7 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
     updateStates();
     Tabs->setCurrentIndex(0);
     resize(620, 420);
+    m_placement->Restore();
 }
 
 void TF_ComposeFicExt::loadPreview(bool chosen)
@@ -322,6 +325,15 @@ void TF_ComposeFicExt::chooseFont()
         return;
     const double pixels = chosen.pointSizeF() > 0 ? chosen.pointSizeF() * 96.0 / 72.0 : chosen.pixelSize();
     m_comp.SetFont(platform::TLogFont::fromQFont(chosen, pixels), m_comp.FontColor());
+}
+
+TF_ComposeFicExt::~TF_ComposeFicExt() = default;
+
+void TF_ComposeFicExt::done(int result)
+{
+    if (m_placement)
+        m_placement->Save();
+    QDialog::done(result);
 }
 
 void TF_ComposeFicExt::accept()

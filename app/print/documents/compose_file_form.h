@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -21,6 +22,8 @@ class QWidget;
 
 namespace fer {
 
+class TFormPlacement;
+
 class TF_ComposeFicExt : public QDialog {
     Q_OBJECT
 public:
@@ -28,9 +31,11 @@ public:
     // shown (an opener other than the document models window); else their
     // pictures' options stand for them.
     TF_ComposeFicExt(TFileDocumentComposition& composition, QWidget* parent = nullptr, bool kindTabs = false);
+    ~TF_ComposeFicExt() override;
     // Closed with OK after a change, which was saved.
     bool UneModif() const { return m_saved; }
     void accept() override;
+    void done(int result) override;
 
     QTabWidget* Tabs;
     QRadioButton *FixedName, *ComposedName, *PrintPage, *PrintNothing;
@@ -68,6 +73,7 @@ private:
     bool m_saved = false;
     QWidget* m_outsideRow = nullptr;
     bool m_kindTabs = false;
+    std::unique_ptr<TFormPlacement> m_placement;
 };
 
 // Opens the parameters of file document `idDocument` of the program database

@@ -1,5 +1,6 @@
 #include "print/documents/organize_docs_form.h"
 
+#include "controls/form_placement.h"
 #include "helpers/message_dialogs.h"
 #include "print/documents/compose_file_form.h"
 #include "print/documents/compose_tab_form.h"
@@ -145,6 +146,9 @@ TOrganizeDocsFrm::TOrganizeDocsFrm(const TOrganiserSettings& settings, QWidget* 
         describe(0);
     }
     resize(820, 520);
+    // Where the user left it, under the form's name.
+    m_placement = std::make_unique<TFormPlacement>(*this, QStringLiteral("OrganizeDocsForm\\"), true);
+    m_placement->Restore();
 }
 
 TOrganizeDocsFrm::~TOrganizeDocsFrm() = default;
@@ -419,6 +423,13 @@ void TOrganizeDocsFrm::BtnSuiteClick()
         ConfigureFileDocument(this, database, r.IDDocument, true);
     else if (IsTableCompositionKind(kind))
         ConfigureTableDocument(this, database, r.IDDocument, m_settings.DocLanguage, true);
+}
+
+void TOrganizeDocsFrm::done(int result)
+{
+    if (m_placement)
+        m_placement->Save();
+    QDialog::done(result);
 }
 
 void TOrganizeDocsFrm::OKBtnClick()

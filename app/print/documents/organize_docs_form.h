@@ -18,6 +18,8 @@ class QTreeWidget;
 
 namespace fer {
 
+class TFormPlacement;
+
 class TOrganizeDocsFrm : public QDialog {
     Q_OBJECT
 public:
@@ -48,6 +50,7 @@ public:
     void RenommerBtnClick();
     void BtnSuiteClick();
     void OKBtnClick();
+    void done(int result) override;
 
     // What the window asks (tests replace them); none: the dialogs open.
     std::function<QString(const QString& folder)> ChooseFile;
@@ -69,6 +72,7 @@ private:
     void showMessage(const QString& message);
 
     TOrganiserSettings m_settings;
+    std::unique_ptr<TFormPlacement> m_placement;
     std::unique_ptr<TFbtFile> FbtFileDe, FbtFileVers;
     int m_activList = 0;
     bool m_filling = false;

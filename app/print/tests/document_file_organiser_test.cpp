@@ -449,6 +449,18 @@ TEST_F(Organiser, TheWindowAsksTwiceBeforeDeletingAModelOfADossier)
     EXPECT_FALSE(w.RenameButton()->isEnabled());
 }
 
+TEST_F(Organiser, TheWindowOpensAgainWithTheSizeItWasClosedWith)
+{
+    {
+        TOrganizeDocsFrm w(settings());
+        w.show();
+        w.resize(700, 450);
+        w.OKBtnClick();
+    }
+    TOrganizeDocsFrm again(settings());
+    EXPECT_EQ(again.size(), QSize(700, 450));
+}
+
 TEST_F(Organiser, ThePrintManagementWindowLetsTheOrganiserPackItsDatabaseAndReadsItAgain)
 {
     TPrintManagementWindow w(program, QStringLiteral("FRA"), QStringLiteral("13"), QStringLiteral("0,1,2"), 0);
