@@ -85,6 +85,15 @@ private:
     QLineEdit *m_typeBox = nullptr, *m_orientationBox = nullptr, *m_folioBox = nullptr;
 };
 
+// What runs around the packing of a changed file: the opener's own hooks,
+// with the program's central configuration connection closed when it is open
+// on that file and opened again afterwards.
+struct TPackingHooks {
+    std::function<void(const QString& file)> release, restore;
+};
+TPackingHooks CentralConnectionHooks(const std::function<void(const QString& file)>& release,
+                                     const std::function<void(const QString& file)>& restore);
+
 // Opens the organiser modally; true when a side was changed.
 bool OrganizeDocuments(QWidget* parent, const TOrganiserSettings& settings,
                        const std::function<void(const QString& file)>& release,

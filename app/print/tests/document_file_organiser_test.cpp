@@ -3,6 +3,8 @@
 // of the destination, its parameters, its columns and its folio files (a file
 // already there left alone), deleted after the questions, renamed and cut to
 // 50 characters, the changed file packed on closing; the window walked.
+#include "catalogues/print_module.h"
+#include "helpers/jet_db_helpers.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/sql/sql_connection.h"
@@ -447,6 +449,43 @@ TEST_F(Organiser, TheWindowAsksTwiceBeforeDeletingAModelOfADossier)
     EXPECT_EQ(w.OpenButton(0)->text(), QStringLiteral("&Ouvrir"));
     EXPECT_EQ(w.ActivList(), 0);
     EXPECT_FALSE(w.RenameButton()->isEnabled());
+}
+
+TEST_F(Organiser, TheProgramsCentralConnectionOnAPackedFileIsClosedMeanwhileAndOpenedAgain)
+{
+    // The program's data module, made here when the test program has none.
+    std::unique_ptr<TPrintModule1> own;
+    if (!PrintModule1()) {
+        own = std::make_unique<TPrintModule1>();
+        SetPrintModule1(own.get());
+    }
+    TPrintModule1* module = PrintModule1();
+    const QString before = module->TranslateDataBase.databaseName();
+    const bool wasOpen = module->TranslateDataBase.isOpen();
+    module->TranslateDataBase.setDatabaseName(program);
+    module->TranslateDataBase.open();
+    QStringList calls;
+    const TPackingHooks hooks = CentralConnectionHooks([&](const QString& f) { calls << QStringLiteral("release ") + f; },
+                                                       [&](const QString& f) { calls << QStringLiteral("restore ") + f; });
+    // Another file: the connection stays open.
+    hooks.release(outside);
+    EXPECT_TRUE(module->TranslateDataBase.isOpen());
+    hooks.restore(outside);
+    hooks.release(program);
+    EXPECT_FALSE(module->TranslateDataBase.isOpen());
+    // Packed meanwhile, then read again through the reopened connection.
+    CompactDatabaseFile(program, QString());
+    hooks.restore(program);
+    ASSERT_TRUE(module->TranslateDataBase.isOpen());
+    EXPECT_FALSE(module->TranslateDataBase.select(QStringLiteral("SELECT IDDocument FROM Document")).isEmpty());
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("release ") + outside, QStringLiteral("restore ") + outside,
+                                  QStringLiteral("release ") + program, QStringLiteral("restore ") + program}));
+    module->TranslateDataBase.close();
+    module->TranslateDataBase.setDatabaseName(before);
+    if (wasOpen)
+        module->TranslateDataBase.open();
+    if (own)
+        SetPrintModule1(nullptr);
 }
 
 TEST_F(Organiser, TheWindowOpensAgainWithTheSizeItWasClosedWith)
