@@ -232,14 +232,16 @@ TEST_F(Organiser, AStoredFolioNameNeverReachesOutsideTheFolioFolders)
 TEST_F(Organiser, TheDescriptionShowsKindOrientationAndTheTemplatesTitle)
 {
     // A title only in the interface language's section.
-    write(folios + QStringLiteral("A4_Portrait.inf"), "[ENG]\n#TITLE=A4 upright\n");
+    write(folios + QStringLiteral("A4_Portrait.inf"),
+          "; script first\nBEGIN\nDRAWMETAFILE 0,0,A4_Portrait_Cadre.emf,CARTOUCHE\nEND\n[FRA]\n#BUREAU=Bureau\n"
+          "[ENG]\n#TITLE=A4 upright, with frame\n");
     TFbtFile de(true, settings());
     const int tree = indexOf(de, 22);
     ASSERT_GE(tree, 0);
     TModelDescription d = de.Describe(tree);
     EXPECT_EQ(d.Type, QStringLiteral("Arbre des distributions"));
     EXPECT_EQ(d.Orientation, QStringLiteral("Portrait"));
-    EXPECT_EQ(d.Folio, QStringLiteral("A4_Portrait.inf (A4 upright)"));
+    EXPECT_EQ(d.Folio, QStringLiteral("A4_Portrait.inf (A4 upright, with frame)"));
     // Kind code 16: nothing to show.
     EXPECT_FALSE(d.DetailsEnabled);
     d = de.Describe(indexOf(de, 4));
