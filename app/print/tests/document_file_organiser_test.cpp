@@ -414,6 +414,38 @@ TEST_F(Organiser, TheWindowCopiesFromTheProgramsFileToAnotherAndRefusesTheSameFi
               scalar(program, QStringLiteral("SELECT COUNT(*) FROM Document")).toInt() + 1);
 }
 
+TEST_F(Organiser, ASidesFileListSwitchesItsFileButNeverToTheOneOpenOnTheOtherSide)
+{
+    const QString second = other + QStringLiteral("Autre.fbt");
+    ASSERT_TRUE(QFile::copy(outside, second));
+    QFile::setPermissions(second, QFile::ReadOwner | QFile::WriteOwner);
+    TOrganizeDocsFrm w(settings());
+    w.ChooseFolioFolder = [this](QString& folder) {
+        folder = otherFolios;
+        return true;
+    };
+    w.show();
+    w.ChooseFile = [this](const QString&) { return outside; };
+    w.FermerDeBtnClick(1);
+    ASSERT_TRUE(w.Side(1).IsOpen());
+    EXPECT_EQ(w.FileList(1)->count(), 2);
+    w.CBFileListeChange(1, QStringLiteral("Autre.fbt"));
+    EXPECT_EQ(w.Side(1).Fichier(), second);
+    EXPECT_EQ(w.SideLabel(1)->text(), QStringLiteral("Vers Autre.fbt"));
+    EXPECT_EQ(w.FileList(1)->currentText(), QStringLiteral("Autre.fbt"));
+    // The left side opens Client.fbt; the right one may not switch to it.
+    w.FermerDeBtnClick(0);
+    ASSERT_FALSE(w.Side(0).IsOpen());
+    w.FermerDeBtnClick(0);
+    ASSERT_EQ(w.Side(0).Fichier(), outside);
+    asked.clear();
+    w.CBFileListeChange(1, QStringLiteral("Client.fbt"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("(S17)")));
+    EXPECT_EQ(w.Side(1).Fichier(), second);
+    EXPECT_EQ(w.FileList(1)->currentText(), QStringLiteral("Autre.fbt"));
+}
+
 TEST_F(Organiser, TheWindowAsksTwiceBeforeDeletingAModelOfADossier)
 {
     TOrganizeDocsFrm w(settings());
