@@ -183,6 +183,11 @@ public:
     QAction* Copier2 = nullptr;
     QAction* Coller2 = nullptr;
 
+    // The page shown is built again; the page being left commits its edits
+    // before the new page shows (a print of the sheet runs both around it).
+    void PCCircuitChange();
+    void PCCircuitPageChanging();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -193,9 +198,6 @@ private:
     void AfficheChamps();
     void AfficheConformite();
     void UpdateEtat();
-    void PCCircuitChange();
-    // The page being left commits its edits before the new page shows.
-    void PCCircuitPageChanging();
 
     TCirFormModel FModel;
     TCirPredSucc FPredSucc{FModel};
