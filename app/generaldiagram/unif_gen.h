@@ -12,6 +12,7 @@
 
 #include "circuits/quick_entry_commands.h"
 #include "platform/spread/spread_messages.h"
+#include "controls/spread8_types.h"
 
 #include <QHash>
 #include <functional>
@@ -20,6 +21,8 @@
 
 class QComboBox;
 class QMenu;
+class QMimeData;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -201,6 +204,26 @@ public:
     // Message 1461: the circuits on the active row of the selected columns.
     std::vector<int> CircuitsOnActiveRow() const;
 
+    // ---- objects dragged over the diagram (unif_gen_drops.cpp)
+    enum class TGeneralDrop { None, CircuitButton, Circuits };
+    // A style button of this project window's launch pads; circuits of this
+    // project window, or of another with Ctrl held.
+    TGeneralDrop DropKindOf(const QMimeData* mime, Qt::KeyboardModifiers keys) const;
+    // Whether the selection takes what is dragged: the project may be
+    // changed, and circuits need a selected distribution or sub-busbar.
+    bool DropAccepted(TGeneralDrop kind) const;
+    // The pointer at a viewport point: on a new cell the dwell starts again
+    // and at an edge of the view the grid scrolls (refused for that move);
+    // resting on a cell past the dwell its item becomes the selection.
+    // Whether the drop would be taken there.
+    bool UnifGenGridDragOver(TGeneralDrop kind, const QPoint& point);
+    // A drop on a cell: a button's circuit created under the item there,
+    // circuits moved there (copied with Ctrl); true when the project changed.
+    bool UnifGenGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers keys, const QPoint& point);
+    void UnifGenGridEndDrag();
+    QTimer* DragDropTimer = nullptr;
+    TSS_CellCoord OldDropCell{};
+
     // The hover card follows the pointer at (x, y) in the grid.
     void UnifGenGridMouseMove(int x, int y);
     class TMyCustomControl* HoverCard = nullptr;
@@ -218,8 +241,14 @@ private:
     // The circuits changed (message 1343).
     void circuitsChanged(intptr_t wParam, intptr_t lParam);
     bool m_filling = false;
+    // The viewport's drag events; true when taken.
+    bool dragEvent(QEvent* event);
+    bool m_dwellDone = false;
+    bool m_dropping = false;
+    // Drag moves are refused until then (ms since the epoch), after a scroll.
+    qint64 m_dragPauseUntil = 0;
     // Restarted by each resize of the view: its end applies the zoom again.
-    class QTimer* m_resizeEnd = nullptr;
+    QTimer* m_resizeEnd = nullptr;
     // The label spans set on the grid, removed before the next build.
     std::vector<QPoint> m_spans;
     void drawItem(int col, int row, intptr_t dc, const QRect& rect);

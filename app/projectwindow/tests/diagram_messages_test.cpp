@@ -5,6 +5,10 @@
 // next and previous circuits, the last circuit of a distribution, a node
 // renamed, the circuits calculated or indexed from the selection.
 #include "board_window_fixture.h"
+#include "boarddiagram/launch_pad.h"
+#include "controls/cir_button.h"
+#include "controls/cirs_drag_object.h"
+#include "records/tt_rec.h"
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
 #include "editing/current_distrib_ops.h"
@@ -18,6 +22,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QElapsedTimer>
+#include <QTableView>
+#include <QThread>
 #include <QToolBar>
 #include <array>
 #include <tuple>
@@ -27,6 +34,17 @@ using namespace fer;
 using namespace fer::test;
 
 namespace {
+
+// The events of `ms` milliseconds served.
+void Wait(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
 
 // A mark passed by address, as the circuit sheet passes it.
 struct Wide {
@@ -391,4 +409,64 @@ TEST_F(GeneralMessages, TheZoomWindowModeGreysTheSelectionAndMessageOneFourSixSi
     general->SetZoomMode(TUnifGen::TZoomMode::None);
     ASSERT_TRUE(general->UnifGenGrid->GetSelColor(back, fore));
     EXPECT_EQ(uint32_t(back), PaleColor(window, platform::ColorRef(palette.highlight().color())));
+}
+
+// Dragged over the general diagram: a new cell restarts the dwell, resting
+// past it selects the item there; a style button dropped on a board makes a
+// circuit of its style there, circuits dropped move there.
+TEST_F(GeneralMessages, ButtonsAndCircuitsDroppedGoUnderTheItemThePointerRestsOn)
+{
+    Show();
+    QWidget host;
+    TLaunchPadCir styles(QStringLiteral("LaunchPadStyles"), &Doc(), &host);
+    TCirArray none;
+    TRecCir c7{};
+    ASSERT_TRUE(Doc().LitCir(No("C7"), c7));
+    TCirButton* button = styles.AddButton(QSize(68, 180), none, c7.DataSais.Style.text());
+    button->BtnName = c7.DataSais.Style.text();
+    int other = 0;
+    TCirButtonDragObject mine(button, &Doc()), foreign(button, &other);
+    TCirsDragObject circuits(general);
+    TRecCir c2{};
+    ASSERT_TRUE(Doc().LitCir(No("C2"), c2));
+    circuits.FCircuits.Add(TTRec::from(c2));
+    EXPECT_EQ(general->DropKindOf(&mine, Qt::NoModifier), TUnifGen::TGeneralDrop::CircuitButton);
+    EXPECT_EQ(general->DropKindOf(&foreign, Qt::NoModifier), TUnifGen::TGeneralDrop::None);
+    EXPECT_EQ(general->DropKindOf(&circuits, Qt::NoModifier), TUnifGen::TGeneralDrop::Circuits);
+    // The point over a cell of TD1's busbar, brought into the view.
+    QTableView* view = general->UnifGenGrid->View();
+    const auto busbarPoint = [&] {
+        const TCirData* bus = nullptr;
+        general->FDiagram->CirData.ForEach([&](const TCirData& d) {
+            const TCir* n = GetActiveCellType(*general->FDiagram, d.X, d.Y) == ckDistrib
+                                ? NodeOfIndex(*general->FDiagram, d.Index)
+                                : nullptr;
+            if (!bus && n && n->NomTab == "TD1")
+                bus = &d;
+        });
+        EXPECT_TRUE(bus);
+        if (!bus)
+            return QPoint();
+        general->UnifGenGrid->ShowCell(bus->X, bus->Y, 4);
+        QApplication::processEvents();
+        return view->visualRect(view->model()->index(bus->Y - 1, bus->X - 1)).center();
+    };
+    const QPoint at = busbarPoint();
+    ASSERT_TRUE(view->viewport()->rect().contains(at));
+    Choose("C3");
+    EXPECT_FALSE(general->UnifGenGridDragOver(TUnifGen::TGeneralDrop::Circuits, at)); // a new cell
+    EXPECT_EQ(general->Sel.Name, "C3");
+    Wait(80);
+    // Resting past the dwell: TD1 is the selection, which takes circuits.
+    EXPECT_TRUE(general->UnifGenGridDragOver(TUnifGen::TGeneralDrop::Circuits, at));
+    EXPECT_EQ(general->Sel.Typ, TTypeSelection::ts_Tableau);
+    EXPECT_EQ(general->Sel.Name, "TD1");
+    // The button dropped: one circuit more on TD1.
+    const int onTd1 = Doc().Circuits().GetNbCirInTab("TD1");
+    ASSERT_TRUE(general->UnifGenGridDragDrop(&mine, Qt::NoModifier, at));
+    EXPECT_EQ(Doc().Circuits().GetNbCirInTab("TD1"), onTd1 + 1);
+    // C2 dropped there moves under TD1.
+    ASSERT_TRUE(general->UnifGenGridDragDrop(&circuits, Qt::NoModifier, busbarPoint()));
+    ASSERT_TRUE(Doc().LitCir(No("C2"), c2));
+    EXPECT_EQ(c2.DataSais.TabAmont.text(), "TD1");
 }
