@@ -201,6 +201,13 @@ public:
     // circuits) calculated by the project window unless `askOnly`; 255 when
     // there were some, else 0.
     intptr_t CalculateSelection(bool askOnly);
+    // Message 1335: typical block `index` of the program's store inserted
+    // under the active cell's place, as many times as asked with Ctrl or
+    // Shift held, in one step; the diagram built again.
+    bool InsertBlocType(int index);
+    // Message 1448: the selected block's circuits (the selected circuit's
+    // without a block) stored as a typical block; the block deselected.
+    bool WriteSType();
     // Message 1461: the circuits on the active row of the selected columns.
     std::vector<int> CircuitsOnActiveRow() const;
 

@@ -5,6 +5,7 @@
 // next and previous circuits, the last circuit of a distribution, a node
 // renamed, the circuits calculated or indexed from the selection.
 #include "board_window_fixture.h"
+#include "projectwindow/project_undo.h"
 #include "boarddiagram/launch_pad.h"
 #include "controls/cir_button.h"
 #include "controls/cirs_drag_object.h"
@@ -88,6 +89,19 @@ struct GeneralMessages : ProjectFolderTest {
     {
         const TCir* node = general->FDiagram->CollCir.FindCir(QString::fromLatin1(mark));
         return node ? general->FDiagram->CirData.FindFirstItemByIndex(node->NoIndex) : nullptr;
+    }
+    // The first cell of the busbar of distribution `name`.
+    const TCirData* BusbarCell(const char* name) const
+    {
+        const TCirData* bus = nullptr;
+        general->FDiagram->CirData.ForEach([&](const TCirData& d) {
+            const TCir* n = GetActiveCellType(*general->FDiagram, d.X, d.Y) == ckDistrib
+                                ? NodeOfIndex(*general->FDiagram, d.Index)
+                                : nullptr;
+            if (!bus && n && n->NomTab == QLatin1String(name))
+                bus = &d;
+        });
+        return bus;
     }
     void Choose(const char* mark)
     {
@@ -436,14 +450,7 @@ TEST_F(GeneralMessages, ButtonsAndCircuitsDroppedGoUnderTheItemThePointerRestsOn
     // The point over a cell of TD1's busbar, brought into the view.
     QTableView* view = general->UnifGenGrid->View();
     const auto busbarPoint = [&] {
-        const TCirData* bus = nullptr;
-        general->FDiagram->CirData.ForEach([&](const TCirData& d) {
-            const TCir* n = GetActiveCellType(*general->FDiagram, d.X, d.Y) == ckDistrib
-                                ? NodeOfIndex(*general->FDiagram, d.Index)
-                                : nullptr;
-            if (!bus && n && n->NomTab == "TD1")
-                bus = &d;
-        });
+        const TCirData* bus = BusbarCell("TD1");
         EXPECT_TRUE(bus);
         if (!bus)
             return QPoint();
@@ -469,4 +476,32 @@ TEST_F(GeneralMessages, ButtonsAndCircuitsDroppedGoUnderTheItemThePointerRestsOn
     ASSERT_TRUE(general->UnifGenGridDragDrop(&circuits, Qt::NoModifier, busbarPoint()));
     ASSERT_TRUE(Doc().LitCir(No("C2"), c2));
     EXPECT_EQ(c2.DataSais.TabAmont.text(), "TD1");
+}
+
+// The selected circuit stored as a typical block, then inserted under the
+// active cell's place in one step that undo takes back.
+TEST_F(GeneralMessages, ATypicalBlockIsStoredFromTheSelectionAndInsertedUnderTheActiveCell)
+{
+    Show();
+    BlockStore store;
+    TMainWindowServicesScope scope(&store);
+    Choose("C6");
+    general->Message(platform::WM_SAVE_TYPICAL_BLOCK, 0, 0);
+    ASSERT_EQ(store.blocks.size(), 1u);
+    ASSERT_EQ(store.blocks[0].size(), 1u);
+    EXPECT_EQ(store.blocks[0][0].Cir.DataSais.RepCir.text(), "C6");
+    const int circuits = Doc().Circuits().Count();
+    const int onTd1 = Doc().Circuits().GetNbCirInTab("TD1");
+    // TD1's busbar chosen: the block goes among its circuits.
+    const TCirData* bus = BusbarCell("TD1");
+    ASSERT_TRUE(bus);
+    general->UnifGenGrid->SetActiveCell({bus->X, bus->Y});
+    general->SelectCell(bus->X, bus->Y);
+    general->Message(platform::WM_INSERT_TYPICAL_BLOCK, 1, 0);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 1);
+    EXPECT_EQ(Doc().Circuits().GetNbCirInTab("TD1"), onTd1 + 1);
+    EXPECT_EQ(Doc().FProjectUndo->Journal().ListeUndo().last(), "Insertion de bloc");
+    // A block the store does not hold inserts nothing.
+    general->Message(platform::WM_INSERT_TYPICAL_BLOCK, 5, 0);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 1);
 }
