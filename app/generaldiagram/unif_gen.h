@@ -216,14 +216,17 @@ public:
     // A style button of this project window's launch pads; circuits of this
     // project window, or of another with Ctrl held.
     TGeneralDrop DropKindOf(const QMimeData* mime, Qt::KeyboardModifiers keys) const;
-    // Whether the selection takes what is dragged: the project may be
-    // changed, and circuits need a selected distribution or sub-busbar.
-    bool DropAccepted(TGeneralDrop kind) const;
+    // Whether the selection takes what is dragged (`mime`): the project may
+    // be changed, and circuits need a selected distribution or sub-busbar;
+    // behind a utility connection (normal supply of nature 6) the supply and
+    // the utility boards take only circuits computed under another
+    // reference, the other items only the others.
+    bool DropAccepted(TGeneralDrop kind, const QMimeData* mime) const;
     // The pointer at a viewport point: on a new cell the dwell starts again
     // and at an edge of the view the grid scrolls (refused for that move);
     // resting on a cell past the dwell its item becomes the selection.
-    // Whether the drop would be taken there.
-    bool UnifGenGridDragOver(TGeneralDrop kind, const QPoint& point);
+    // Whether the drop of `mime` would be taken there.
+    bool UnifGenGridDragOver(TGeneralDrop kind, const QPoint& point, const QMimeData* mime = nullptr);
     // A drop on a cell: a button's circuit created under the item there,
     // circuits moved there (copied with Ctrl); true when the project changed.
     bool UnifGenGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers keys, const QPoint& point);

@@ -9,6 +9,8 @@
 #include "controls/cirs_drag_object.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
+#include "document/source_data.h"
+#include "editing/network_types.h"
 #include "generaldiagram/general_clipboard.h"
 #include "generaldiagram/general_moves.h"
 #include "helpers/rec_array.h"
@@ -51,15 +53,28 @@ TUnifGen::TGeneralDrop TUnifGen::DropKindOf(const QMimeData* mime, Qt::KeyboardM
     return TGeneralDrop::None;
 }
 
-bool TUnifGen::DropAccepted(TGeneralDrop kind) const
+bool TUnifGen::DropAccepted(TGeneralDrop kind, const QMimeData* mime) const
 {
-    if (kind == TGeneralDrop::None || !FCurAffaire || FCurAffaire->GetModifInterdite())
+    if (kind == TGeneralDrop::None || !FCurAffaire || !FDiagram || FCurAffaire->GetModifInterdite())
         return false;
+    if (kind != TGeneralDrop::Circuits)
+        return true;
     // Circuits go under a distribution or a sub-busbar.
-    return kind != TGeneralDrop::Circuits || Sel.Idx >= kDistribIndex;
+    if (Sel.Idx < kDistribIndex)
+        return false;
+    // Behind a utility connection, only circuits computed under another reference go
+    // on the supply or a utility board, and only the others anywhere else.
+    const auto* circuits = qobject_cast<const TCirsDragObject*>(mime);
+    const TSourceData* normal = FCurAffaire->SourceNormale();
+    if (!circuits || !normal || normal->FData.NatSource != 6)
+        return true;
+    const TCir* node = NodeOfIndex(*FDiagram, Sel.Idx);
+    const bool utility = node == &FDiagram->SourceN ||
+                         (node && !node->NomTab.isEmpty() && TabIsC14100(*FCurAffaire, node->NomTab, false));
+    return utility ? !circuits->HasReferentielCourant() : !circuits->HasAutreReferentiel();
 }
 
-bool TUnifGen::UnifGenGridDragOver(TGeneralDrop kind, const QPoint& point)
+bool TUnifGen::UnifGenGridDragOver(TGeneralDrop kind, const QPoint& point, const QMimeData* mime)
 {
     QTableView* view = UnifGenGrid->View();
     if (kind == TGeneralDrop::None || !view || !FDiagram || Updating || !UptoDate)
@@ -107,7 +122,7 @@ bool TUnifGen::UnifGenGridDragOver(TGeneralDrop kind, const QPoint& point)
         UnifGenGrid->SetActiveCell(cell);
         SelectCell(cell.Col, cell.Row);
     }
-    return DropAccepted(kind);
+    return DropAccepted(kind, mime);
 }
 
 bool TUnifGen::UnifGenGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers keys, const QPoint& point)
@@ -130,7 +145,7 @@ bool TUnifGen::UnifGenGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers 
     // The item dropped on is the selection the circuits go under.
     UnifGenGrid->SetActiveCell({col, row});
     SelectCell(col, row);
-    if (!DropAccepted(kind))
+    if (!DropAccepted(kind, mime))
         return false;
     bool changed = false;
     if (kind == TGeneralDrop::CircuitButton) {
@@ -178,7 +193,7 @@ bool TUnifGen::dragEvent(QEvent* event)
     case QEvent::DragMove: {
         auto* e = static_cast<QDragMoveEvent*>(event);
         const TGeneralDrop kind = DropKindOf(e->mimeData(), e->modifiers());
-        if (UnifGenGridDragOver(kind, e->position().toPoint())) {
+        if (UnifGenGridDragOver(kind, e->position().toPoint(), e->mimeData())) {
             e->setDropAction(Qt::CopyAction);
             e->accept();
         } else if (event->type() == QEvent::DragEnter && kind != TGeneralDrop::None) {

@@ -12,6 +12,7 @@
 #include "records/tt_rec.h"
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
+#include "document/source_data.h"
 #include "editing/current_distrib_ops.h"
 #include "editing/diagram_order.h"
 #include "generaldiagram/hover_card.h"
@@ -504,4 +505,31 @@ TEST_F(GeneralMessages, ATypicalBlockIsStoredFromTheSelectionAndInsertedUnderThe
     // A block the store does not hold inserts nothing.
     general->Message(platform::WM_INSERT_TYPICAL_BLOCK, 5, 0);
     EXPECT_EQ(Doc().Circuits().Count(), circuits + 1);
+}
+
+// Behind a utility connection (normal supply of nature 6) circuits computed
+// under the standard go on boards, never on the supply itself.
+TEST_F(GeneralMessages, BehindAUtilityConnectionTheSupplyTakesOnlyCircuitsOfAnotherReference)
+{
+    Show();
+    TCirsDragObject circuits(general);
+    TRecCir c2{};
+    ASSERT_TRUE(Doc().LitCir(No("C2"), c2));
+    circuits.FCircuits.Add(TTRec::from(c2));
+    ASSERT_FALSE(circuits.HasAutreReferentiel());
+    const TCirData* td1 = BusbarCell("TD1");
+    ASSERT_TRUE(td1);
+    general->SelectCell(td1->X, td1->Y);
+    EXPECT_TRUE(general->DropAccepted(TUnifGen::TGeneralDrop::Circuits, &circuits));
+    // The supply selected: taken while the supply is not a utility connection.
+    general->Sel.Idx = general->FDiagram->SourceN.NoIndex + kDistribIndex;
+    general->Sel.Typ = TTypeSelection::ts_Source;
+    ASSERT_EQ(NodeOfIndex(*general->FDiagram, general->Sel.Idx), &general->FDiagram->SourceN);
+    EXPECT_TRUE(general->DropAccepted(TUnifGen::TGeneralDrop::Circuits, &circuits));
+    const uint8_t nature = Doc().SourceNormale()->FData.NatSource;
+    Doc().SourceNormale()->FData.NatSource = 6;
+    EXPECT_FALSE(general->DropAccepted(TUnifGen::TGeneralDrop::Circuits, &circuits));
+    general->SelectCell(td1->X, td1->Y);
+    EXPECT_TRUE(general->DropAccepted(TUnifGen::TGeneralDrop::Circuits, &circuits));
+    Doc().SourceNormale()->FData.NatSource = nature;
 }
