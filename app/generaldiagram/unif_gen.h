@@ -22,6 +22,7 @@
 class QComboBox;
 class QMenu;
 class QMimeData;
+class QPixmap;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -231,6 +232,12 @@ public:
     // circuits moved there (copied with Ctrl); true when the project changed.
     bool UnifGenGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers keys, const QPoint& point);
     void UnifGenGridEndDrag();
+    // The picture of the dragged circuits drawn by the board diagram: ten
+    // pixels a circuit column, eleven cells high; null when none.
+    QPixmap GetDragImages();
+    // The circuits of the block kept for a drag carried out of the diagram
+    // (to another project window, a launch pad or back onto the diagram).
+    void UnifGenGridStartDrag();
     QTimer* DragDropTimer = nullptr;
     TSS_CellCoord OldDropCell{};
 
@@ -253,6 +260,10 @@ private:
     bool m_filling = false;
     // The viewport's drag events; true when taken.
     bool dragEvent(QEvent* event);
+    // The press, moves and release that start a drag of the block kept; true when taken.
+    bool dragStartEvent(QEvent* event);
+    bool m_dragArmed = false;
+    QPoint m_dragFrom;
     bool m_dwellDone = false;
     bool m_dropping = false;
     // Drag moves are refused until then (ms since the epoch), after a scroll.

@@ -4,7 +4,9 @@
 // grid scrolling one column or row when the pointer reaches its edge.
 #include "generaldiagram/unif_gen.h"
 
+#include "boarddiagram/block_picture.h"
 #include "boarddiagram/launch_pad.h"
+#include "boarddiagram/unif_tab.h"
 #include "controls/cir_button.h"
 #include "controls/cirs_drag_object.h"
 #include "controls/fspread8.h"
@@ -14,14 +16,26 @@
 #include "generaldiagram/general_clipboard.h"
 #include "generaldiagram/general_moves.h"
 #include "helpers/rec_array.h"
+#include "platform/metafile/metafile_player.h"
+#include "platform/window_messages.h"
 #include "services/drag_in_progress.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QToolTip>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTableView>
 #include <QTimer>
+#include <cmath>
 
 namespace fer {
 
@@ -176,6 +190,105 @@ bool TUnifGen::UnifGenGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers 
     if (view)
         view->viewport()->update();
     return changed;
+}
+
+QPixmap TUnifGen::GetDragImages()
+{
+    auto* board = FCurAffaire ? dynamic_cast<TUnifTab*>(FCurAffaire->FWorks[int(TShowVision::tvUnifTab) - 1]) : nullptr;
+    if (!FDiagram || !board)
+        return QPixmap();
+    // The block of the drag selected again, its circuits drawn by the board diagram.
+    Message(platform::WM_RESELECT_DRAG_BLOCK, 0, 0);
+    TCirArray records;
+    const TSS_CellCoord active = UnifGenGrid->ActiveCell();
+    SelectBlock2CirArray(*FCurAffaire, *FDiagram, SelectedBlock(), active.Col, active.Row, records);
+    TBlockPicture picture;
+    if (records.Count() == 0 || !board->GetImage(records, picture) || picture.columns < 1)
+        return QPixmap();
+    // Ten pixels a cell at 96 dots per inch, eleven cells high, on the tooltip background.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double u = 10.0 * (screen ? screen->logicalDotsPerInchX() : 96.0) / 96.0;
+    const int w = std::max(1, int(std::lround(u * picture.columns)));
+    const int h = int(std::lround(u * 11));
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(QToolTip::palette().color(QPalette::ToolTipBase));
+    {
+        QPainter painter(&image);
+        platform::PlayMetafile(painter, picture.page, QRectF(0, 0, w, h));
+    }
+    return QPixmap::fromImage(image);
+}
+
+void TUnifGen::UnifGenGridStartDrag()
+{
+    if (DragInProgress() || !FDiagram || !FCurAffaire || !DragBlock)
+        return;
+    auto* data = new TCirsDragObject(this);
+    const QPixmap picture = GetDragImages();
+    SelectBlock2CirArray(*FCurAffaire, *FDiagram, DragBlock, DragBlock->left(), DragBlock->top(), data->FCircuits);
+    if (!data->HasCircuits()) {
+        delete data;
+        return;
+    }
+    SetDragInProgress(true);
+    QDrag drag(this);
+    drag.setMimeData(data);
+    if (!picture.isNull()) {
+        drag.setPixmap(picture);
+        drag.setHotSpot(QPoint(0, 0));
+    }
+    drag.exec(Qt::CopyAction | Qt::MoveAction);
+    UnifGenGridEndDrag();
+    // The block dragged is selected again.
+    Message(platform::WM_RESELECT_DRAG_BLOCK, 0, 0);
+}
+
+bool TUnifGen::dragStartEvent(QEvent* event)
+{
+    QTableView* view = UnifGenGrid->View();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        m_dragArmed = false;
+        if (mouse->button() != Qt::LeftButton || (mouse->modifiers() & Qt::ShiftModifier) || Updating || !UptoDate ||
+            !FCurAffaire || FCurAffaire->GetModifInterdite() || !view || ZoomMode != TZoomMode::None)
+            return false;
+        const QModelIndex at = view->indexAt(mouse->position().toPoint());
+        // A press inside the block kept for a drag arms it; it starts once the pointer moves far enough.
+        if (DragBlock && at.isValid() && UnifGenGrid->IsBlockSelected() &&
+            DragBlock->contains(at.column() + 1, at.row() + 1)) {
+            m_dragArmed = true;
+            m_dragFrom = mouse->position().toPoint();
+            OldDropCell = UnifGenGrid->ActiveCell();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!m_dragArmed || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        if ((mouse->position().toPoint() - m_dragFrom).manhattanLength() < QApplication::startDragDistance())
+            return true;
+        m_dragArmed = false;
+        UnifGenGridStartDrag();
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!m_dragArmed)
+            return false;
+        // Pressed in the block and released without a drag: a click on that cell.
+        m_dragArmed = false;
+        if (view) {
+            const QModelIndex at = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            UnifGenGrid->DeSelectBlock();
+            DragBlock.reset();
+            if (at.isValid())
+                UnifGenGrid->SetActiveCell({at.column() + 1, at.row() + 1});
+        }
+        return true;
+    default: return false;
+    }
 }
 
 void TUnifGen::UnifGenGridEndDrag()

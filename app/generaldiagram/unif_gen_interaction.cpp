@@ -85,7 +85,7 @@ bool TUnifGen::eventFilter(QObject* watched, QEvent* event)
         m_resizeEnd->start();
     QTableView* view = UnifGenGrid ? UnifGenGrid->View() : nullptr;
     if (view && watched == view->viewport()) {
-        if (dragEvent(event))
+        if (dragEvent(event) || dragStartEvent(event))
             return true;
         switch (event->type()) {
         case QEvent::MouseMove: {

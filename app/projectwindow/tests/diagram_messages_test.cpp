@@ -25,10 +25,14 @@
 #include <QApplication>
 #include <QMenu>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTableView>
 #include <QThread>
 #include <QToolBar>
 #include <array>
+#include <cmath>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -532,4 +536,22 @@ TEST_F(GeneralMessages, BehindAUtilityConnectionTheSupplyTakesOnlyCircuitsOfAnot
     general->SelectCell(td1->X, td1->Y);
     EXPECT_TRUE(general->DropAccepted(TUnifGen::TGeneralDrop::Circuits, &circuits));
     Doc().SourceNormale()->FData.NatSource = nature;
+}
+
+// The picture of dragged circuits: the board diagram's drawing of their
+// columns, ten pixels a column and eleven cells high.
+TEST_F(GeneralMessages, TheDragPictureIsTheBoardDiagramsDrawingOfTheCircuits)
+{
+    Show();
+    Choose("C3");
+    const QPixmap picture = general->GetDragImages();
+    ASSERT_FALSE(picture.isNull());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double u = 10.0 * (screen ? screen->logicalDotsPerInchX() : 96.0) / 96.0;
+    EXPECT_EQ(picture.height(), int(std::lround(u * 11)));
+    EXPECT_EQ(picture.width(), int(std::lround(u)));
+    // Nothing selected: no picture.
+    general->UnifGenGrid->SetActiveCell({general->UnifGenGrid->MaxCols(), 1});
+    general->SelectCell(general->UnifGenGrid->MaxCols(), 1);
+    EXPECT_TRUE(general->GetDragImages().isNull());
 }
