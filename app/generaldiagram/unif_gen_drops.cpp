@@ -16,26 +16,19 @@
 #include "generaldiagram/general_clipboard.h"
 #include "generaldiagram/general_moves.h"
 #include "helpers/rec_array.h"
-#include "platform/metafile/metafile_player.h"
 #include "platform/window_messages.h"
 #include "services/drag_in_progress.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDrag>
-#include <QGuiApplication>
-#include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
-#include <QScreen>
-#include <QToolTip>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTableView>
 #include <QTimer>
-#include <cmath>
 
 namespace fer {
 
@@ -205,18 +198,7 @@ QPixmap TUnifGen::GetDragImages()
     TBlockPicture picture;
     if (records.Count() == 0 || !board->GetImage(records, picture) || picture.columns < 1)
         return QPixmap();
-    // Ten pixels a cell at 96 dots per inch, eleven cells high, on the tooltip background.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double u = 10.0 * (screen ? screen->logicalDotsPerInchX() : 96.0) / 96.0;
-    const int w = std::max(1, int(std::lround(u * picture.columns)));
-    const int h = int(std::lround(u * 11));
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(QToolTip::palette().color(QPalette::ToolTipBase));
-    {
-        QPainter painter(&image);
-        platform::PlayMetafile(painter, picture.page, QRectF(0, 0, w, h));
-    }
-    return QPixmap::fromImage(image);
+    return DragPixmap(picture, 1.0);
 }
 
 void TUnifGen::UnifGenGridStartDrag()
