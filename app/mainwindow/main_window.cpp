@@ -303,6 +303,18 @@ void TMainFerlan5::formCreate()
                 child.RafraichitVueActive();
         });
         ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceIndexList"), [](TMDIChild& child) { child.ListIndex(); });
+        // The network types set again from a monitored-power supply, records written in one step.
+        ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceVerifReseau"), [](TMDIChild& child) {
+            if (child.GetModifInterdite())
+                return;
+            child.BeginUndo(QStringLiteral("Vérification réseau C14100"));
+            struct TStep {
+                TMDIChild& c;
+                ~TStep() { c.EndUndo(); }
+            } step{child};
+            if (child.VerificationReseau(false))
+                child.RafraichitVueActive();
+        });
         std::vector<TCreationStage> rest;
         rest.push_back({QString(), 1008, true, [this] { InitCalcBoxes(); }});
         rest.push_back({QStringLiteral("Initialisation des menus"), 1100, false, [this] {
