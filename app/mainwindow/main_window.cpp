@@ -15,6 +15,7 @@
 #include "mainwindow/data_folders.h"
 #include "catalogues/fic_const.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/network_check.h"
 #include "document/project_window_routines.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/cir_predicates.h"
@@ -312,7 +313,7 @@ void TMainFerlan5::formCreate()
                 TMDIChild& c;
                 ~TStep() { c.EndUndo(); }
             } step{child};
-            if (child.VerificationReseau(false))
+            if (VerificationReseau(child, false))
                 child.RafraichitVueActive();
         });
         std::vector<TCreationStage> rest;

@@ -434,12 +434,6 @@ public:
     QString ZipAFR(const QString& aFile);
     // Balances the phases of the project; the modified flag is kept.
     void EquilAffaire();
-    // The network types of the whole project from its normal supply, with the
-    // installation-method tables of the supply's standard loaded first
-    // (projectwindow/network_check.cpp). `conversionAfr`: an older file being
-    // opened, the lists change in memory; else every changed record is written.
-    // False, after the message, when a table of the standard is missing.
-    bool VerificationReseau(bool conversionAfr);
     // The structure check (projectwindow/tree_check.cpp, passes in
     // tree_repair.*): bErase 0 analyses in a log section of its own and
     // corrects plain field values, 1 repairs (what lost its upstream hangs on

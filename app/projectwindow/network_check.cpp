@@ -1,5 +1,7 @@
 // The network check of a project window: the network types of its boards,
 // busbar trunkings and circuits set again from the normal supply.
+#include "projectwindow/network_check.h"
+
 #include "projectwindow/mdi_child.h"
 
 #include "calcrules/install_tables.h"
@@ -10,28 +12,28 @@
 
 namespace fer {
 
-bool TMDIChild::VerificationReseau(bool conversionAfr)
+bool VerificationReseau(TMDIChild& doc, bool conversionAfr)
 {
     // The standard's name as the supply stores it (13 characters at most).
-    QString norme = FNormale ? FNormale->FData.NameNorme.text().trimmed().left(13) : QString();
+    QString norme = doc.FNormale ? doc.FNormale->FData.NameNorme.text().trimmed().left(13) : QString();
     try {
-        ChargeTablesModesPose(*this, norme, DossierConfiguration());
+        ChargeTablesModesPose(doc, norme, DossierConfiguration());
     } catch (const EErrFichiersNormes& e) {
         ShowMessageEx(QString::fromUtf8(e.what()));
         return false;
     }
     TProjectUpdateServices services;
-    services.MajOptCalculTarifJaune = [this, conversionAfr](TRecCir& rec) {
-        return MajOptCalculTarifJaune(*this, rec, conversionAfr);
+    services.MajOptCalculTarifJaune = [&doc, conversionAfr](TRecCir& rec) {
+        return MajOptCalculTarifJaune(doc, rec, conversionAfr);
     };
-    services.MajOptCalculTableau = [this](TRecCir& rec) { MajOptCalculTableau(*this, rec, nullptr); };
+    services.MajOptCalculTableau = [&doc](TRecCir& rec) { MajOptCalculTableau(doc, rec, nullptr); };
     services.NatureSourceName = [](int nature) {
         for (const TValeurListe& v : TGenFormModel::Natures())
             if (v.first == nature)
                 return v.second;
         return QString();
     };
-    MajTypeReseau(*this, conversionAfr, StandardRefsOf(*this), services);
+    MajTypeReseau(doc, conversionAfr, StandardRefsOf(doc), services);
     return true;
 }
 

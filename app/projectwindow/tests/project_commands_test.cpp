@@ -3,6 +3,7 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/network_check.h"
 #include "document/record_store.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
@@ -173,7 +174,7 @@ TEST_F(ProjectCommands, TheNetworkCheckOfAMonitoredSupplyWritesTheNetworkTypesOf
     c.SetAffModified(false);
     // The standards' tables are read from the shipped configuration.
     Folders().SetFolder(QStringLiteral("CFG"), QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/"));
-    ASSERT_TRUE(c.VerificationReseau(false));
+    ASSERT_TRUE(VerificationReseau(c, false));
     // Written through the record writer: read back from the working copy.
     TRecTab read{};
     ASSERT_TRUE(c.LitTab(tgbt, read));
@@ -196,7 +197,7 @@ TEST_F(ProjectCommands, TheNetworkCheckWithoutItsStandardsTablesSaysSoAndChanges
     c.FNormale->FData.NameNorme.setText("NOSUCHSTD");
     c.SetAffModified(false);
     shown.clear();
-    EXPECT_FALSE(c.VerificationReseau(false));
+    EXPECT_FALSE(VerificationReseau(c, false));
     EXPECT_FALSE(shown.isEmpty()) << "the missing table is told";
     EXPECT_FALSE(c.AffModified());
 }
