@@ -129,7 +129,8 @@ TEST_F(ProjectWindow, TheSampleShowsItsTreeAndTheCircuitsOfTheSelectedBoard)
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     EXPECT_EQ(column(0), QStringList({"C6", "C7"}));
     EXPECT_EQ(column(1), styles());
-    EXPECT_EQ(w.NavigationPane()->itemText(0), "Etude");
+    EXPECT_EQ(w.ActiveGroup(), NBGroupEtude);
+    EXPECT_EQ(w.NavigationPane()->itemText(w.NavigationPane()->currentIndex()), "Etude");
     EXPECT_EQ(w.windowTitle(), "Exemple.afr");
 }
 
