@@ -1,14 +1,17 @@
 // "Imprimer la sélection": the print parameters a choice writes, the models
 // it offers, and the project's parameters given back when it closes.
+#include "controls/context_hints.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/print_selection_form.h"
 #include "helpers/rec_array.h"
+#include "platform/rtl/date_time.h"
 #include "print/documents/document_model.h"
 #include "program_database_fixture.h"
 #include "projectwindow/mdi_child.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -103,7 +106,12 @@ TEST_F(PrintSelection, ListsTheModelsOfCircuitsAndWithoutAChoicePrintsNothingBut
         QStringList models;
         for (int i = 0; i < form.FListDocs->topLevelItemCount(); ++i)
             models << form.FListDocs->topLevelItem(i)->text(0);
-        EXPECT_EQ(models, (QStringList{QStringLiteral("Historique des échanges"), QStringLiteral("Fiches circuits")}));
+        // The sheets' kind prints one record a folio: the supply sheets are listed too.
+        EXPECT_EQ(models, (QStringList{QStringLiteral("Historique des échanges"), QStringLiteral("Fiches circuits"),
+                                       QStringLiteral("Fiche source normale"),
+                                       QStringLiteral("Fiche source de remplacement"),
+                                       QStringLiteral("Fiche source continue normale"),
+                                       QStringLiteral("Fiche source continue de remplacement")}));
         EXPECT_TRUE(form.FListDocs->selectedItems().isEmpty());
         // Nothing chosen: no print, the settings are written all the same.
         form.CtrlLangue->setCurrentIndex(1);
@@ -123,6 +131,25 @@ TEST_F(PrintSelection, ListsTheModelsOfCircuitsAndWithoutAChoicePrintsNothingBut
     EXPECT_EQ(std::memcmp(&child.FParamImp, &before, sizeof before), 0);
     EXPECT_FALSE(printer.FPrintSelection);
     EXPECT_EQ(printer.FSelection, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintSelection, TheDatePickerHasTheDateMenuAndTheHintsFollowThePreference)
+{
+    TMDIChild child;
+    TFerCompositePrinterOutExt printer;
+    TCirArray circuits;
+    TPrintSelectionProject p = project();
+    p.creationDate = platform::EncodeDate(2024, 3, 15);
+    for (const bool hints : {true, false}) {
+        TPrintSelectionForm form(child, printer, nullptr, hints);
+        form.FirstInit(circuits, p);
+        EXPECT_EQ(ContextHintsShown(form), hints);
+        EXPECT_EQ(form.CtrlDateDoc->contextMenuPolicy(), Qt::CustomContextMenu);
+    }
 }
 
 } // namespace

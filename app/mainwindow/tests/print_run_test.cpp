@@ -5,6 +5,7 @@
 #include "folios/print_selection_form.h"
 #include "helpers/rec_array.h"
 #include "print/documents/model_documents.h"
+#include "sources/source_dialog.h"
 #include "sources/source_print.h"
 #include "helpers/fer_exceptions.h"
 #include "mainwindow/main_window.h"
@@ -16,7 +17,11 @@
 #include "boards/board_list.h"
 #include "printing_fixture.h"
 
+#include <QAction>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QProcess>
@@ -426,6 +431,94 @@ TEST_F(PrintRun, TheSupplyDialogPrintsWithTheModelsOfItsSide)
     EXPECT_EQ(normal.ConformiteHT.IdxModel, 88);
     EXPECT_EQ(backup.SourceDC.IdxModel, 84);
     EXPECT_EQ(backup.SelectiviteHT.IdxModel, 92);
+}
+
+// The shipped supply sheets: a model for each side and current, chosen by
+// the main window at start; none is taken for the circuit sheet.
+TEST_F(PrintRun, EachSideAndCurrentHasItsSupplySheet)
+{
+    shown();
+    const TSourceFolioModels normal = SourceFolioModelsFor(true);
+    const TSourceFolioModels backup = SourceFolioModelsFor(false);
+    const struct {
+        const TModeleDoc& model;
+        const char* folio;
+        const char* title;
+    } shipped[] = {
+        {normal.Source, "A4_FicheSource.inf", "Fiche source normale"},
+        {backup.Source, "A4_FicheSourceSecours.inf", "Fiche source de remplacement"},
+        {normal.SourceDC, "A4_FicheSourceDC.inf", "Fiche source continue normale"},
+        {backup.SourceDC, "A4_FicheSourceDCSecours.inf", "Fiche source continue de remplacement"},
+    };
+    for (const auto& s : shipped) {
+        EXPECT_GE(s.model.IdxModel, 0) << s.folio;
+        EXPECT_EQ(s.model.NomFdFolio, QLatin1String(s.folio));
+        EXPECT_EQ(s.model.TitreDocument, QString::fromUtf8(s.title));
+    }
+    EXPECT_LT(normal.ConformiteHT.IdxModel, 0) << "no HV pages ship";
+    QStringList errors;
+    InitModelDocsForCir(errors);
+    EXPECT_EQ(CircuitPrintModels().ImpEcran.NomFdFolio, QStringLiteral("A4_FicheCircuit.inf"));
+}
+
+// "Source normale", "Calculer", then the sheet from "Imprimer": the folio
+// reads back with the supply's figures as the dialog holds them, its link
+// and its main board, captions in the interface language; the project keeps
+// its print language and stays unmodified.
+TEST_F(PrintRun, TheSupplyDialogPrintsTheSupplySheet)
+{
+    // The shipped standard's tables and catalogues, which size the link.
+    for (const char* folder : {"Config/", "Base/"}) {
+        const QString from = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/") + QLatin1String(folder);
+        for (const QString& name : QDir(from).entryList(QDir::Files))
+            if (!QFileInfo::exists(install + QLatin1String(folder) + name))
+                QFile::copy(from + name, install + QLatin1String(folder) + name);
+    }
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    child.FParamImp.LangueImp = 2057;
+    child.SetAffModified(false);
+    const QString pdf = projects + QStringLiteral("source.pdf");
+    platform::Printer().PdfFile = pdf;
+    QStringList items;
+    TRecSource shown{};
+    bool printingSeen = false;
+    ExecGenForm = [&](TGenForm& form) {
+        EXPECT_TRUE(form.Model().Calcule()) << dialogs.join(QLatin1Char('|')).toStdString();
+        form.EffaceItemsImpression();
+        form.AjouteItemsImpression();
+        for (QAction* a : form.MenuImpression()->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        shown = form.Model().Record();
+        form.RunFolio = [&](TPrinterOut& folio, bool preview) {
+            EXPECT_FALSE(preview);
+            printingSeen = w.InPrinting();
+            folio.Print(false, false);
+        };
+        form.MenuImpression()->actions().at(0)->trigger(); // "Aperçu" unchecked: to the printer
+        form.BtnPrintClick();
+        return false;
+    };
+    w.RunCommand(QStringLiteral("ActSrcNormale"), nullptr);
+    ExecGenForm = nullptr;
+    platform::Printer().PdfFile.clear();
+    EXPECT_EQ(items, (QStringList{"Aperçu", "-", "Fiche source normale"}));
+    EXPECT_TRUE(printingSeen) << "the main window prints while the sheet prints";
+    EXPECT_FALSE(w.InPrinting());
+    EXPECT_FALSE(SourceFolioPrinting());
+    EXPECT_EQ(child.FParamImp.LangueImp, 2057);
+    EXPECT_FALSE(child.AffModified());
+    const QStringList pages = pdfPagesText(pdf);
+    ASSERT_EQ(pages.size(), 1) << "one folio of the normal supply";
+    const QString& page = pages.front();
+    ASSERT_GT(shown.ICCMaxG, 1000.f);
+    for (const QString& part :
+         {QStringLiteral("Source normale"), QStringLiteral("Fiche source normale"), shown.Repere.text(),
+          QStringLiteral("%1 kVA").arg(shown.PSource), QStringLiteral("%1 V").arg(shown.UaVide),
+          QStringLiteral("%1 m").arg(shown.LTRTGBT), QStringLiteral("%1 MVA").arg(shown.PccHTMax),
+          QStringLiteral("Courants de défaut au tableau principal"), child.RepereTGBTN(),
+          QString::number(std::lround(shown.ICCMaxG))})
+        EXPECT_TRUE(page.contains(part)) << part.toStdString() << "\n" << page.toStdString();
 }
 
 } // namespace
