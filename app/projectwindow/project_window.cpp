@@ -1034,6 +1034,12 @@ bool TProjectWindow::TreeDragEvent(QDropEvent* event, bool drop)
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    // A window that is not the active one comes to the top, where it is.
+    if (TMainWindowServices* main = MainWindowServices(); main && main->ActiveChild() != m_child)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            sub->raise();
+            m_tree->viewport()->update();
+        }
     // The node rested on is remembered; the timer unfolds it.
     m_dragPos = event->position().toPoint();
     if (!drop && target != m_dragHover) {

@@ -133,6 +133,8 @@ public:
     // the node under the mouse (none: away from any node), as it shows.
     TTreeNodeMenu* TreeNodeMenu() const { return m_nodeMenu; }
     TTreeMenuLook PrepareTreeMenu(QTreeWidgetItem* item);
+    // The strip of distribution tabs under the views.
+    TDistribTabBar* DistribTabs() const { return m_tabs; }
     // The favourite distributions above the distribution tree.
     TFavouritesPanel* Favourites() const { return m_favourites; }
 

@@ -424,6 +424,53 @@ void TToolWindows::ViewDockableWindow(TToolWindow w, bool visible)
     m_doc.FHidingLibrary = hiding;
 }
 
+void TToolWindows::DisplayToolWindow(TToolWindow w, bool show, QDockWidget*& activePage)
+{
+    TToolDock* dock = Dock(w);
+    if (!dock)
+        return;
+    // The command is enabled for the view; "visible" is enabled and checked.
+    const TMainWindowServices* main = MainWindowServices();
+    QAction* command = main ? main->Command(CommandName(w)) : nullptr;
+    if (command)
+        command->setEnabled(show);
+    const bool visible = show && (command ? command->isChecked() : m_shown[size_t(w)]);
+    const QList<QDockWidget*> tabs = dock->isFloating() ? QList<QDockWidget*>{} : m_frame.tabifiedDockWidgets(dock);
+    const bool hiding = m_doc.FHidingLibrary;
+    m_doc.FHidingLibrary = true;
+    if (tabs.isEmpty()) {
+        // Docked alone or floating: the window follows, no page to keep.
+        activePage = nullptr;
+        dock->setVisible(visible);
+    } else if (!visible) {
+        // In a group of tabs the page on top is kept for later.
+        activePage = nullptr;
+        for (QDockWidget* d : tabs + QList<QDockWidget*>{dock})
+            if (d->isVisible() && !d->visibleRegion().isEmpty())
+                activePage = d;
+        dock->hide();
+    } else {
+        dock->show();
+        if (activePage && !activePage->isHidden())
+            activePage->raise();
+    }
+    m_doc.FHidingLibrary = hiding;
+}
+
+void TToolWindows::RoutesViewShown(bool shown)
+{
+    // The library and the results give way to the route view, and come back
+    // as their commands say, the group of tabs on the page it showed.
+    if (shown) {
+        m_routePages = {};
+        DisplayToolWindow(TToolWindow::Library, false, m_routePages[0]);
+        DisplayToolWindow(TToolWindow::Results, false, m_routePages[1]);
+    } else {
+        DisplayToolWindow(TToolWindow::Library, true, m_routePages[1]);
+        DisplayToolWindow(TToolWindow::Results, true, m_routePages[0]);
+    }
+}
+
 void TToolWindows::UpdateTVPanel(bool visible)
 {
     m_doc.FArbrePresent = false;

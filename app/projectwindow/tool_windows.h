@@ -86,6 +86,16 @@ public:
     // The frame shows its "Informations" button while the panel is not pinned.
     std::function<void(bool shown)> ShowInformationsButton;
 
+    // The library or the results window enabled (`show`) or not for the view
+    // shown: its command follows, the window shows when also checked. In a
+    // group of tabs the page on top is kept in `activePage` while it hides,
+    // and brought back when it shows.
+    void DisplayToolWindow(TToolWindow w, bool show, QDockWidget*& activePage);
+    void DisplayLibrary(bool show, QDockWidget*& activePage) { DisplayToolWindow(TToolWindow::Library, show, activePage); }
+    void DisplayResultats(bool show, QDockWidget*& activePage) { DisplayToolWindow(TToolWindow::Results, show, activePage); }
+    // The route view shown or left: the library and the results give way to it.
+    void RoutesViewShown(bool shown);
+
     // The layout written into the display preferences (not while the document
     // is being built); each marks the project modified.
     void UpdateOption(TToolWindow w);
@@ -128,6 +138,7 @@ private:
     bool m_updated = false;
     bool m_closing = false;
     bool m_placing = false; // the placement itself moves the windows
+    std::array<QDockWidget*, 2> m_routePages{}; // the pages on top when the route view came
 };
 
 // The set-up after loading of the tool windows of the project window that

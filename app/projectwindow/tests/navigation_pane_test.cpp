@@ -2,7 +2,9 @@
 // tree of "Informations", the tree panels moving between the groups with a
 // tree, the refused changes, the header's caption and the view buttons.
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/distribution_tab_bar.h"
 #include "projectwindow/project_tree.h"
+#include "projectwindow/tool_windows.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/view_buttons_panel.h"
 #include "sample_project_fixture.h"
@@ -196,6 +198,59 @@ TEST_F(NavigationPane, TheViewButtonsSwitchTheViewAndRunOnlyAnotherVariantsComma
     main.views.clear();
     w.SetActiveGroup(NBGroupEtude);
     EXPECT_EQ(main.views, QList<TShowVision>{TShowVision::tvUnifGen});
+    w.Document().SetAffModified(false);
+}
+
+} // namespace
+
+TEST_F(NavigationPane, TheTabStripsMenuOpensATabsPropertiesHidesTheStripAndSortsIt)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    w.show();
+    RecordingMain main;
+    TMainWindowServicesScope scope(&main);
+    TDistribTabBar* tabs = w.DistribTabs();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_GT(tabs->count(), 0);
+    QMenu* menu = tabs->PrepareMenu(-1);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().size(), 3);
+    EXPECT_FALSE(tabs->PropertiesItem()->isEnabled()) << "away from the tabs";
+    tabs->PrepareMenu(0);
+    EXPECT_TRUE(tabs->PropertiesItem()->isEnabled());
+    tabs->SortItem()->trigger();
+    EXPECT_EQ(main.calls, QStringList{"run ActDistTri"});
+    main.calls.clear();
+    tabs->HideTabsItem()->trigger();
+    EXPECT_EQ(main.calls, QStringList{"run ActDispOnglets"});
+    EXPECT_FALSE(tabs->HideTabsItem()->isChecked()) << "the item is never checked";
+    EXPECT_TRUE(tabs->isHidden());
+    w.Document().SetAffModified(false);
+}
+
+namespace {
+
+TEST_F(NavigationPane, TheRouteViewPutsTheLibraryAndTheResultsAsideAndTheyComeBackAsTheyWere)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    w.show();
+    TToolWindows* tools = w.ToolWindows();
+    tools->ViewDockableWindow(TToolWindow::Library, true);
+    tools->ViewDockableWindow(TToolWindow::Results, false);
+    tools->RoutesViewShown(true);
+    EXPECT_TRUE(tools->Dock(TToolWindow::Library)->isHidden());
+    EXPECT_TRUE(tools->Dock(TToolWindow::Results)->isHidden());
+    EXPECT_TRUE(tools->Shown(TToolWindow::Library)) << "the user's choice stays";
+    tools->RoutesViewShown(false);
+    EXPECT_FALSE(tools->Dock(TToolWindow::Library)->isHidden());
+    EXPECT_TRUE(tools->Dock(TToolWindow::Results)->isHidden()) << "it was off before";
+    // Through the views: the route view shown, then the sheet.
+    w.ShowView(TShowVision::tvChemins);
+    EXPECT_TRUE(tools->Dock(TToolWindow::Library)->isHidden());
+    w.ShowView(TShowVision::tvTableur);
+    EXPECT_FALSE(tools->Dock(TToolWindow::Library)->isHidden());
     w.Document().SetAffModified(false);
 }
 
