@@ -353,6 +353,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setFixedSize(28, 18);
     m_image1->setAlignment(Qt::AlignCenter);
+    m_image1->installEventFilter(this);
     m_infoButton = new QToolButton(m_captionPanel);
     m_infoButton->setObjectName(QStringLiteral("SpeedButton2"));
     m_infoButton->setText(QStringLiteral("Informations"));
@@ -1070,6 +1071,12 @@ bool TProjectWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel && WheelOverWindow(watched, static_cast<QWheelEvent*>(event)))
         return true;
+    // A double click on the header's picture maximises the window, or restores it.
+    if (watched == m_image1 && event->type() == QEvent::MouseButtonDblClick) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->isMaximized() ? sub->showNormal() : sub->showMaximized();
+        return true;
+    }
     if (watched == m_tree->viewport()) {
         switch (event->type()) {
         case QEvent::DragEnter:

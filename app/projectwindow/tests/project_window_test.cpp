@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QMdiSubWindow>
 #include <QTableWidget>
@@ -304,6 +305,32 @@ TEST_F(ProjectWindow, ASelectionMadeBeforeTheSheetReadItsRowsIsTheStoredCircuit)
     EXPECT_EQ(w.ToolWindows()->Results()->NameText(), "Circuit : C1");
     doc.EditServices.AffectSelectorCir(2, 0);
     EXPECT_EQ(w.ToolWindows()->Results()->NameText(), "Circuit : C2");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectWindow, ADoubleClickOnTheHeadersPictureMaximisesTheWindowOrRestoresIt)
+{
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    QMdiSubWindow* sub = OpenProjectWindow(&area, Sample());
+    ASSERT_TRUE(sub);
+    auto* w = qobject_cast<TProjectWindow*>(sub->widget());
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(sub->isMaximized());
+    const auto doubleClick = [w] {
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), w->HeaderImage()->mapToGlobal(QPointF(2, 2)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->HeaderImage(), &click);
+    };
+    doubleClick();
+    EXPECT_TRUE(sub->isMaximized());
+    doubleClick();
+    EXPECT_FALSE(sub->isMaximized());
+    w->Document().SetAffModified(false);
 }
 
 } // namespace
