@@ -101,25 +101,29 @@ TEST_F(PrintRun, ADossierPerDistributionPrintsEachCoverAfterTheGlobalOne)
     });
     w.ActFilePrintExecute(child);
     // The global cover, then each distribution's dossier: its cover, list of
-    // folios, supplies, its board, its board's diagram and the general diagram
-    // from it (the circuits, not calculated, are left out).
-    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 13);
+    // folios, supplies, its board, a sheet for each of its circuits, the
+    // distribution tree, its board's diagram and the general diagram from it
+    // (the circuit table and the bills, not calculated, are left out).
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 22);
     const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
-    ASSERT_EQ(pages.size(), 13);
+    ASSERT_EQ(pages.size(), 22) << pages.join(QStringLiteral("\n----\n")).toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("EX-001")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("TGBT")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("TGBT")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Page de garde")));
-    EXPECT_TRUE(pages[7].contains(QStringLiteral("TD1")));
-    EXPECT_TRUE(pages[7].contains(QStringLiteral("Tableau atelier")));
-    EXPECT_TRUE(pages[7].contains(QStringLiteral("P-102")));
+    EXPECT_TRUE(pages[13].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[13].contains(QStringLiteral("Tableau atelier")));
+    EXPECT_TRUE(pages[13].contains(QStringLiteral("P-102")));
     // Each dossier's board table holds its own board only.
     EXPECT_TRUE(pages[4].contains(QStringLiteral("TGBT")));
     EXPECT_FALSE(pages[4].contains(QStringLiteral("TD1 ")));
-    EXPECT_TRUE(pages[10].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[16].contains(QStringLiteral("TD1")));
+    // Each dossier's sheets are its own board's circuits.
+    EXPECT_TRUE(pages[5].contains(QStringLiteral("TGBT|C1")));
+    EXPECT_TRUE(pages[17].contains(QStringLiteral("TD1|C6")));
     // Each dossier's board diagram is its own board's.
-    EXPECT_TRUE(pages[5].contains(QStringLiteral("TGBT")));
-    EXPECT_TRUE(pages[11].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[11].contains(QStringLiteral("TGBT")));
+    EXPECT_TRUE(pages[20].contains(QStringLiteral("TD1")));
     // The run is over: nothing kept, the window not busy.
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
     EXPECT_FALSE(w.InPrinting());
@@ -179,9 +183,10 @@ TEST_F(PrintRun, WithNothingTickedTheRunListsEveryBoard)
     w.InitialisePrinting(*dossier(0));
     EXPECT_EQ(child.ListDistToPrint, QStringList({"TGBT", "TD1"}));
     // The shipped dossier: cover, list of folios, supplies, boards, circuits,
+    // circuit sheets, bills of cables and of protections, distribution tree,
     // board diagrams, general diagram.
-    ASSERT_EQ(w.PrinterOutArray.size(), 7);
-    EXPECT_EQ(dossier(0)->Count(), 7);
+    ASSERT_EQ(w.PrinterOutArray.size(), 11);
+    EXPECT_EQ(dossier(0)->Count(), 11);
     w.DonePrinting();
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
     run.SetDocAff(nullptr);
@@ -239,7 +244,8 @@ TEST_F(PrintRun, ThePagesAreWrittenInThePrintLanguage)
     });
     w.ActFilePrintExecute(child);
     const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
-    ASSERT_EQ(pages.size(), 7);
+    // Cover, list, supplies, boards, a sheet per circuit, the tree, the board and general diagrams.
+    ASSERT_EQ(pages.size(), 15) << pages.join(QStringLiteral("\n----\n")).toStdString();
     // The templates' English captions.
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Project number"))) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Design office")));
