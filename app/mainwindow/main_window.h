@@ -722,6 +722,8 @@ private:
     struct TPrefsInputs;
     std::unique_ptr<TPrefsInputs> PrefsInputs(TMDIChild* child);
     void setUpGridLookCommands();
+    // A command of no menu of its own, made (running through RunCommand) when absent.
+    QAction* commandMadeWhenAbsent(const char* name, const char* caption);
     // The sheet's grid lines and row headers: inverted in the project by the
     // command, else the stored value applied.
     void ActGridSRapideGrilleExecute(TMDIChild* target, bool invert);

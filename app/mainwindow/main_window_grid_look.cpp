@@ -24,6 +24,18 @@ constexpr int kImageBlackAndWhite = 46;
 
 } // namespace
 
+QAction* TMainFerlan5::commandMadeWhenAbsent(const char* name, const char* caption)
+{
+    QAction*& a = m_surfaces.actions[QLatin1String(name)];
+    if (!a) {
+        a = new QAction(QString::fromUtf8(caption), this);
+        a->setObjectName(QLatin1String(name));
+        const QString command = QLatin1String(name);
+        connect(a, &QAction::triggered, this, [this, command] { RunCommand(command, nullptr); });
+    }
+    return a;
+}
+
 void TMainFerlan5::setUpGridLookCommands()
 {
     m_commandHandlers.insert(QStringLiteral("ActGridSRapideGrille"),
@@ -38,13 +50,7 @@ void TMainFerlan5::setUpGridLookCommands()
     auto* looks = new QMenu(this);
     looks->setObjectName(QStringLiteral("PpMenuAppearence"));
     for (const auto& [name, caption] : {std::pair{"Apparence2", "Couleur"}, std::pair{"Apparence1", "Noir et blanc"}}) {
-        QAction*& a = m_surfaces.actions[QLatin1String(name)];
-        if (!a) {
-            a = new QAction(QString::fromUtf8(caption), this);
-            a->setObjectName(QLatin1String(name));
-            const QString command = QLatin1String(name);
-            connect(a, &QAction::triggered, this, [this, command] { RunCommand(command, nullptr); });
-        }
+        QAction* a = commandMadeWhenAbsent(name, caption);
         a->setCheckable(true);
         looks->addAction(a);
     }
@@ -58,13 +64,7 @@ void TMainFerlan5::setUpGridLookCommands()
     for (const auto& [name, caption] :
          {std::pair{"ActGridSRapideGrille", "Affiche la grille du tableur"},
           std::pair{"ActGridSRapideRowHeader", "Affiche l'entête des lignes dans le tableur"}}) {
-        QAction*& a = m_surfaces.actions[QLatin1String(name)];
-        if (!a) {
-            a = new QAction(QString::fromUtf8(caption), this);
-            a->setObjectName(QLatin1String(name));
-            const QString command = QLatin1String(name);
-            connect(a, &QAction::triggered, this, [this, command] { RunCommand(command, nullptr); });
-        }
+        commandMadeWhenAbsent(name, caption);
     }
     for (const char* name : {"ActGridSRapideGrille", "ActGridSRapideRowHeader", "ActSchemaSimple", "ActSchemaComplet",
                              "ActSchemaFolios", "ActUGenSimple", "ActUGenEtiq"})
