@@ -129,6 +129,13 @@ void TToolDock::closeEvent(QCloseEvent* event)
 TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleSelector, QDockWidget* treePanel)
     : QObject(&frame), m_frame(frame), m_doc(doc), m_treePanel(treePanel), m_hosts(frame)
 {
+    // The pop-up tree panel folds away when the mouse has left it.
+    m_collapseTimer = new QTimer(this);
+    m_collapseTimer->setObjectName(QStringLiteral("TimerCollapseNavigationPane"));
+    m_collapseTimer->setInterval(100);
+    connect(m_collapseTimer, &QTimer::timeout, this, [this] { CollapseCheck(QCursor::pos()); });
+    if (m_treePanel)
+        m_treePanel->installEventFilter(this);
     for (const TToolWindow w : kAll) {
         auto* dock = new TToolDock(QString::fromUtf8(kCaptions[int(w)]), &frame);
         dock->setObjectName(QString::fromLatin1(kObjectNames[int(w)]));
@@ -512,6 +519,27 @@ void TToolWindows::SpeedButton2Click()
     m_treePanel->setVisible(m_doc.FArbrePresent);
     if (m_doc.FArbrePresent && m_treePanel->widget())
         m_treePanel->widget()->setFocus();
+}
+
+bool TToolWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_treePanel && event->type() == QEvent::Enter && m_doc.FArbrePresent && m_treePanel->isFloating())
+        m_collapseTimer->start();
+    return QObject::eventFilter(watched, event);
+}
+
+bool TToolWindows::CollapseCheck(const QPoint& cursor)
+{
+    const bool popUp = m_treePanel && m_doc.FArbrePresent && m_treePanel->isFloating() && !m_treePanel->isHidden();
+    if (!popUp) {
+        m_collapseTimer->stop();
+        return false;
+    }
+    if (m_treePanel->frameGeometry().contains(cursor))
+        return false;
+    m_collapseTimer->stop();
+    SpeedButton2Click();
+    return true;
 }
 
 bool TToolWindows::TreePanelShown() const { return m_treePanel && !m_treePanel->isHidden(); }

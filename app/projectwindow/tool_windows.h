@@ -19,6 +19,7 @@
 #include <optional>
 
 class QComboBox;
+class QTimer;
 class QMainWindow;
 
 namespace fer {
@@ -83,6 +84,10 @@ public:
     void DisplayGraphButtonClick(bool pin);
     // The "Informations" button: shows or hides the pop-up panel.
     void SpeedButton2Click();
+    // The pop-up panel folds away once the mouse that entered it is outside
+    // (TimerCollapseNavigationPane, every 100 ms); false when it stays.
+    bool CollapseCheck(const QPoint& cursor);
+    QTimer* CollapseTimer() const { return m_collapseTimer; }
     // The frame shows its "Informations" button while the panel is not pinned.
     std::function<void(bool shown)> ShowInformationsButton;
 
@@ -113,6 +118,9 @@ public:
     // the windows' closing is no user command.
     void Release();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void place(TToolWindow w, bool reset);
     void dockIn(TToolWindow w, TDockPanel panel);
@@ -139,6 +147,7 @@ private:
     bool m_closing = false;
     bool m_placing = false; // the placement itself moves the windows
     std::array<QDockWidget*, 2> m_routePages{}; // the pages on top when the route view came
+    QTimer* m_collapseTimer = nullptr;
 };
 
 // The set-up after loading of the tool windows of the project window that
