@@ -284,6 +284,8 @@ void TPrefsForm::ShowSinglePage()
     FDefaultOpts->setChecked(false);
 }
 
+void TPrefsForm::HideExplorer() { FItemsPanel->hide(); }
+
 void TPrefsForm::FirstInit(int activePage)
 {
     // The pages' hints follow "Aide contextuelle" as it is checked.
