@@ -1,4 +1,5 @@
 #include "boarddiagram/image_commands.h"
+#include "boarddiagram/image_form_look.h"
 
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
@@ -222,7 +223,7 @@ int TImageCommands::insertForColumn(int col, int row, QString& file, bool showDi
     // 9. The picture loaded from the file (none when it is missing or unreadable).
     auto picture = std::make_shared<TDiagramPicture>();
     QString error;
-    if (QFileInfo(absolute).isFile() && LoadDiagramPicture(absolute, *picture, error)) {
+    if (QFileInfo(absolute).isFile() && ApplyChanges(r, absolute, *picture, error)) {
         const QSize px = picture->Pixels();
         r.Height = int16_t(std::clamp(8 * px.height(), 0, 32767));
         r.Width = int16_t(std::clamp(8 * px.width(), 0, 32767));

@@ -131,7 +131,8 @@ TFrmSymbTools::TFrmSymbTools(QComboBox* styleSelector, QWidget* parent, const vo
     m_palette->SetDrawSymbMode(m_mode);
     TabControlsChange(0);
     // The presses reach the window's children first: they are watched from the application.
-    qApp->installEventFilter(this);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
 bool TFrmSymbTools::eventFilter(QObject* watched, QEvent* event)
