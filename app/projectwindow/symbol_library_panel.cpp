@@ -29,10 +29,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -97,6 +99,13 @@ TSymbolLibraryPanel::TSymbolLibraryPanel(TMDIChild& doc, TCustomFSpread8& grid)
     m_grid.OnDrawItem = [this](TCustomFSpread8*, int32_t col, int32_t row, intptr_t dc, const QRect& rect, int32_t,
                                const QString&) { drawItem(col, row, dc, rect); };
     buildMenu();
+    // A click on a column's title sorts the rows on it, the other way at the next click.
+    if (QTableView* view = m_grid.View()) {
+        connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+            const int col = section + 1;
+            SortOnColumn(col, m_sortCol != col);
+        });
+    }
     m_grid.OnRightClick = [this](TCustomFSpread8*, int32_t, int32_t col, int32_t row, int32_t, int32_t) {
         if (row > 0 && col > 0)
             m_grid.SetActiveCell({col, row});
@@ -408,13 +417,26 @@ void TSymbolLibraryPanel::SortOnColumn(int col, bool ascending)
     if (col < lgcId || col > kLibraryGridCols)
         return;
     m_sortCol = ascending ? col : -col;
+    showSortIndicator();
     LoadSpreadBiblio();
 }
 
 void TSymbolLibraryPanel::ActResetColSort()
 {
     m_sortCol = 0;
+    showSortIndicator();
     LoadSpreadBiblio();
+}
+
+void TSymbolLibraryPanel::showSortIndicator()
+{
+    QTableView* view = m_grid.View();
+    if (!view)
+        return;
+    QHeaderView* header = view->horizontalHeader();
+    header->setSortIndicatorShown(m_sortCol != 0);
+    if (m_sortCol != 0)
+        header->setSortIndicator(std::abs(m_sortCol) - 1, m_sortCol > 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 bool TSymbolLibraryPanel::ResetSortEnabled() const

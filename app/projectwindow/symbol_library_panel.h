@@ -48,8 +48,8 @@ public:
     void Imprimer1Click();
     void SpreadBiblioRechercher();
 
-    // The rows sorted on a column by the user; "Annuler le tri" brings the
-    // library's order back.
+    // The rows sorted on a column by the user (a click on its title);
+    // "Annuler le tri" brings the library's order back.
     void SortOnColumn(int col, bool ascending);
     void ActResetColSort();
     bool ResetSortEnabled() const;
@@ -71,6 +71,7 @@ private:
     void colWidthChange(int col1, int col2);
     void drawItem(int col, int row, intptr_t dc, const class QRect& rect);
     void buildMenu();
+    void showSortIndicator();
     void updateMenu();
     QString activeId() const;
     // The project's library read again and every view of it refreshed.

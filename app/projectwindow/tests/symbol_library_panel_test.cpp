@@ -13,9 +13,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
+#include <QTableView>
 #include <QMenu>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -299,6 +302,33 @@ TEST_F(SymbolLibraryPanelTest, TheMenuKeepsItsOrderAndTheSortIsUndoneOnlyOnceSor
     panel->ActResetColSort();
     EXPECT_FALSE(panel->ResetSortEnabled());
     EXPECT_EQ(Grid().GetValue(lgcId, Grid().MaxRows()), last);
+}
+
+TEST_F(SymbolLibraryPanelTest, AClickOnAColumnsTitleSortsOnItAndTheNextTheOtherWay)
+{
+    Grid().show();
+    QHeaderView* header = Grid().View()->horizontalHeader();
+    const auto ids = [this] {
+        QList<int> out;
+        for (int row = 1; row <= Grid().MaxRows(); ++row)
+            out << Grid().GetValue(lgcId, row).toInt();
+        return out;
+    };
+    emit header->sectionClicked(lgcId - 1);
+    QList<int> sorted = ids();
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    emit header->sectionClicked(lgcId - 1);
+    sorted = ids();
+    EXPECT_TRUE(std::is_sorted(sorted.rbegin(), sorted.rend()));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_TRUE(panel->ResetSortEnabled());
+    // The picture column does not sort.
+    panel->ActResetColSort();
+    emit header->sectionClicked(lgcPicture - 1);
+    EXPECT_FALSE(panel->ResetSortEnabled());
+    EXPECT_FALSE(header->isSortIndicatorShown());
 }
 
 } // namespace
