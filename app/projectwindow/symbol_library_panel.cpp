@@ -143,6 +143,17 @@ void TSymbolLibraryPanel::ShowSpreadBiblio(QWidget& clientPanel)
     LoadSpreadBiblio();
 }
 
+void TSymbolLibraryPanel::Leave()
+{
+    // The cell being edited counts, as when its row is left.
+    const int col = m_grid.ActiveCol(), row = m_grid.ActiveRow();
+    if (col > 0 && row > 0)
+        exitCell(col, row);
+    leaveRow();
+    m_grid.hide();
+    m_doc.CellToDraw = -1;
+}
+
 void TSymbolLibraryPanel::LoadSpreadBiblio()
 {
     if (!m_doc.FSymboles)

@@ -28,6 +28,8 @@ public:
 
     // The grid takes the whole of `clientPanel` and is filled.
     void ShowSpreadBiblio(QWidget& clientPanel);
+    // The library node is left: a pending edit is written, the grid hidden.
+    void Leave();
     // Fills the grid from the project's library.
     void LoadSpreadBiblio();
     // The grid shows the library again when it is shown.

@@ -331,4 +331,30 @@ TEST_F(SymbolLibraryPanelTest, AClickOnAColumnsTitleSortsOnItAndTheNextTheOtherW
     EXPECT_FALSE(header->isSortIndicatorShown());
 }
 
+TEST_F(SymbolLibraryPanelTest, LeavingTheNodeWritesTheCellBeingEditedAndHidesTheGrid)
+{
+    QWidget* owner = Grid().parentWidget();
+    QWidget area;
+    panel->ShowSpreadBiblio(area);
+    EXPECT_EQ(Grid().parentWidget(), &area);
+    EXPECT_FALSE(Grid().isHidden());
+    const int row = RowOf(QStringLiteral("2"));
+    ASSERT_GT(row, 0);
+    Grid().SetActiveCell({lgcComment, row});
+    Grid().SetValue(lgcComment, row, QStringLiteral("Continuité modifiée"));
+    Doc().SetAffModified(false);
+    panel->Leave();
+    EXPECT_TRUE(Grid().isHidden());
+    EXPECT_EQ(Doc().CellToDraw, -1);
+    EXPECT_TRUE(Doc().AffModified());
+    TSymboles reread;
+    reread.FDataBaseName = Doc().FWork.bib;
+    platform::SqlConnection db(Doc().FWork.bib);
+    reread.SetDataBase(&db);
+    reread.Open();
+    EXPECT_EQ(reread.GetSymbName("2").FComment, QStringLiteral("Continuité modifiée"));
+    // The grid goes back to the window before the test's area goes.
+    Grid().setParent(owner);
+}
+
 } // namespace
