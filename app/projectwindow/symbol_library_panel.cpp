@@ -248,6 +248,25 @@ void TSymbolLibraryPanel::reloadLibrary()
     refreshSymbolTools();
 }
 
+bool TSymbolLibraryPanel::withLibraries(
+    const std::function<void(platform::SqlConnection& project, platform::SqlConnection& standard)>& work)
+{
+    // A library that cannot be opened is said; the project's stays connected.
+    try {
+        platform::SqlConnection standard(StandardLibraryFile(), platform::TConnectMode::cmRead);
+        standard.open();
+        if (!m_doc.FSymbolesLib)
+            return false;
+        if (!m_doc.FSymbolesLib->isOpen())
+            m_doc.FSymbolesLib->open();
+        work(*m_doc.FSymbolesLib, standard);
+        return true;
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 void TSymbolLibraryPanel::Importerunsymbole1Click()
 {
     const QString id = activeId();
@@ -255,17 +274,9 @@ void TSymbolLibraryPanel::Importerunsymbole1Click()
         return;
     if (!Confirmed(QStringLiteral("Remplacer le symbole d'identifiant %1").arg(id)))
         return;
-    try {
-        platform::SqlConnection standard(StandardLibraryFile(), platform::TConnectMode::cmRead);
-        standard.open();
-        if (m_doc.FSymbolesLib) {
-            if (!m_doc.FSymbolesLib->isOpen())
-                m_doc.FSymbolesLib->open();
-            ReplaceSymbolFromStandard(*m_doc.FSymbolesLib, standard, id);
-        }
-    } catch (const std::exception& e) {
-        ShowMessageEx(QString::fromUtf8(e.what()));
-    }
+    withLibraries([&id](platform::SqlConnection& project, platform::SqlConnection& standard) {
+        ReplaceSymbolFromStandard(project, standard, id);
+    });
     reloadLibrary();
     LoadSpreadBiblio();
     m_doc.SetAffModified(true);
@@ -284,21 +295,10 @@ void TSymbolLibraryPanel::ImporterSymbolesClick()
         return;
     QList<TSymbolNotUpdated> notUpdated;
     QStringList added;
-    bool done = false;
-    try {
-        // 1. Both libraries open.
-        platform::SqlConnection standard(StandardLibraryFile(), platform::TConnectMode::cmRead);
-        standard.open();
-        if (m_doc.FSymbolesLib) {
-            if (!m_doc.FSymbolesLib->isOpen())
-                m_doc.FSymbolesLib->open();
-            // 2. and 3. The project's symbols updated, the new ones added.
-            UpdateLibraryFromStandard(*m_doc.FSymbolesLib, standard, notUpdated, added);
-            done = true;
-        }
-    } catch (const std::exception& e) {
-        ShowMessageEx(QString::fromUtf8(e.what()));
-    }
+    // 1. Both libraries open; 2. and 3. the project's symbols updated, the new ones added.
+    const bool done = withLibraries([&](platform::SqlConnection& project, platform::SqlConnection& standard) {
+        UpdateLibraryFromStandard(project, standard, notUpdated, added);
+    });
     // 4. The report.
     if (done)
         MessageDlgEx(LibraryUpdateReport(notUpdated, added), mtInformation, mbOK, 0);

@@ -11,6 +11,10 @@
 class QMenu;
 class QWidget;
 
+namespace platform {
+class SqlConnection;
+}
+
 namespace fer {
 
 class TCustomFSpread8;
@@ -80,6 +84,10 @@ private:
     void reloadLibrary();
     void refreshSymbolTools();
     QStringList cableContents() const;
+    // Runs `work` on the project's library and the standard one, both open;
+    // false (the reason shown) when either cannot be opened.
+    bool withLibraries(
+        const std::function<void(platform::SqlConnection& project, platform::SqlConnection& standard)>& work);
 
     TMDIChild& m_doc;
     TCustomFSpread8& m_grid;

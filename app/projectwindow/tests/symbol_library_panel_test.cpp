@@ -136,6 +136,13 @@ struct SymbolLibraryPanelTest : test::SampleWindowTest {
         panel->LoadSpreadBiblio();
     }
     int Function(const QString& id) { return Doc().FSymboles->GetSymbName(id).FsFnc; }
+    // The project's library as its database holds it.
+    void Reread(TSymboles& library, platform::SqlConnection& db)
+    {
+        library.FDataBaseName = Doc().FWork.bib;
+        library.SetDataBase(&db);
+        library.Open();
+    }
 };
 
 TEST_F(SymbolLibraryPanelTest, OneRowPerSymbolAndOnlyTheCommentIsEditableUnlessTheSettingsAllow)
@@ -180,10 +187,8 @@ TEST_F(SymbolLibraryPanelTest, EditsAreWrittenToTheProjectsLibraryWhenTheRowIsLe
     EXPECT_TRUE(Doc().AffModified());
     // Read back from the database.
     TSymboles reread;
-    reread.FDataBaseName = Doc().FWork.bib;
     platform::SqlConnection db(Doc().FWork.bib);
-    reread.SetDataBase(&db);
-    reread.Open();
+    Reread(reread, db);
     const TSymbole& s = reread.GetSymbName("1");
     EXPECT_EQ(s.FComment, QString(50, QLatin1Char('x')));
     EXPECT_EQ(s.FsFnc, 4);
@@ -348,10 +353,8 @@ TEST_F(SymbolLibraryPanelTest, LeavingTheNodeWritesTheCellBeingEditedAndHidesThe
     EXPECT_EQ(Doc().CellToDraw, -1);
     EXPECT_TRUE(Doc().AffModified());
     TSymboles reread;
-    reread.FDataBaseName = Doc().FWork.bib;
     platform::SqlConnection db(Doc().FWork.bib);
-    reread.SetDataBase(&db);
-    reread.Open();
+    Reread(reread, db);
     EXPECT_EQ(reread.GetSymbName("2").FComment, QStringLiteral("Continuité modifiée"));
     // The grid goes back to the window before the test's area goes.
     Grid().setParent(owner);
