@@ -142,36 +142,4 @@ bool AppliqueSaisieBandeau(TBoardDiagram& model, int kind, const TRecCir& source
     }
 }
 
-QString GetJdbAtRow(TBoardDiagram& model, int col, int row)
-{
-    TProjectDocument& doc = model.Doc;
-    TListCircuits& circuits = doc.Circuits();
-    if (circuits.Count() < 1 || col <= model.FNbIdxArr + 1 || col - 1 > model.SymbScr.Count() || row <= 1)
-        return {};
-    // The busbar of the column on the left.
-    const TUserData& left = model.SymbScr.At(col - 2);
-    TRecCir rec{};
-    QString start;
-    if (left.IsAssociated()) {
-        if (!doc.LitCirAss(int(left.wNoCir) - kAssocCirBase, rec))
-            return {};
-        TRecCir named{};
-        if (rec.DataSais.TypRecepteur == 12)
-            start = doc.LitCir(rec.CtrlX2.RepAval.text(), named) ? named.CtrlX2.JdBAval.text() : QString();
-        else
-            start = rec.DataSais.JdbAmont.text();
-    } else {
-        if (left.wNoCir == 0 || !doc.LitCir(int(left.wNoCir), rec))
-            return {};
-        start = rec.DataSais.JdbAmont.text();
-    }
-    // The first level of its path from the row above up to the first row.
-    for (int level = row - 1; level >= 1; --level) {
-        const QString jdb = circuits.GetJdbNiveau(start, level);
-        if (!jdb.isEmpty())
-            return jdb;
-    }
-    return {};
-}
-
 } // namespace fer

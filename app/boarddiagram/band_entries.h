@@ -5,8 +5,6 @@
 // marks, standard receiver, cable mark). Locked circuits are left as they are.
 #include "records/rec_cir.h"
 
-#include <QString>
-
 namespace fer {
 
 class TBoardDiagram;
@@ -19,13 +17,5 @@ inline constexpr int kBandStyle = 2, kBandConsommation = 5, kBandLongueur = 6, k
 // the last for a style, which makes a new circuit). The caller frames it in
 // one undo step. True when the column is to be shown again.
 bool AppliqueSaisieBandeau(TBoardDiagram& model, int kind, const TRecCir& source, int col);
-
-// The busbar reached at the height of row `row` from the column left of grid
-// column `col`: the left column's busbar (for an associated circuit on a
-// busbar, the busbar downstream of the circuit it names), then the first level
-// of its busbar path found from the row above `row` up to row 1. Empty with no
-// circuit in the project, on the first column after the incoming ones or
-// before, or on row 1.
-QString GetJdbAtRow(TBoardDiagram& model, int col, int row);
 
 } // namespace fer

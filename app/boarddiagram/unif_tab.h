@@ -164,9 +164,6 @@ public:
     // Inserts or replaces a picture on grid column `col` (0: the active one;
     // every column of a selected block), at the active row.
     void DoInsertImage(const QString& fileName, int col, bool showDialog, bool replace);
-    // The busbar reached at the active row from the column left of the active
-    // one (band_entries.h); its length, 0 for none.
-    int GetJdbAtRow(QString& name) const;
     // The same asked by the project window's pictures list for circuit number
     // `numCir` (above 32767 an associated circuit); `dbIndexImage` the row of
     // the picture table to change when the diagram does not show the circuit.

@@ -122,13 +122,6 @@ void TUnifTab::UpdateFerDSDistribution(const void* distrib, uint8_t recordType)
         fer::UpdateFerDSDistribution(*FModel, distrib, recordType);
 }
 
-int TUnifTab::GetJdbAtRow(QString& name) const
-{
-    const TSS_CellCoord active = UnifTabGrid->ActiveCell();
-    name = FModel ? fer::GetJdbAtRow(*FModel, active.Col, active.Row) : QString();
-    return int(name.size());
-}
-
 void TUnifTab::ApplyBandEntry(int kind, const TRecCir* source, int count)
 {
     if (!FModel || !FCurAffaire || !source || FCurAffaire->GetModifInterdite())

@@ -1,7 +1,6 @@
 // Blocks dropped inside the board diagram: which drops are taken, symbols
 // moved in their column, circuit columns moved in one undoable step.
 #include "boarddiagram/column_moves.h"
-#include "boarddiagram/band_entries.h"
 
 #include "boarddiagram/assoc_moves.h"
 #include "boarddiagram/board_model.h"
@@ -285,36 +284,6 @@ TEST_F(ColumnMoves, ABusbarsReturnHasItsLineBuiltAgainAndNoOtherCircuitReachesOn
     TRecCir c3{};
     ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
     EXPECT_EQ(RebuildBusbarAssoLine(*model, c3), 0);
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(ColumnMoves, TheBusbarAtARowComesFromTheColumnOnTheLeftAndNeverFromTheFirstRow)
-{
-    AddBusbar();
-    Open();
-    // C2 hangs from the new busbar.
-    const int c2 = doc->Circuits().NoItem(QStringLiteral("C2"));
-    TRecCir rec{};
-    ASSERT_TRUE(doc->LitCir(c2, rec));
-    rec.DataSais.JdbAmont.setText("JDB1");
-    ASSERT_TRUE(doc->EcritCir(QStringLiteral("C2"), rec, nullptr));
-    Rebuild();
-    // The diagram shows C2 under its busbar: the column on its right reaches that busbar.
-    const int right = Column("C2") + 1;
-    const int c3 = Column("C3");
-    ASSERT_GT(c3, model->FNbIdxArr + 1);
-    EXPECT_EQ(GetJdbAtRow(*model, right, 10), QStringLiteral("JDB1")) << "the deepest level above the row";
-    EXPECT_EQ(GetJdbAtRow(*model, right, 2), QStringLiteral("JDB1"));
-    // C1, left of C3, hangs from the board itself.
-    EXPECT_TRUE(GetJdbAtRow(*model, c3, 10).isEmpty());
-    struct Case {
-        int col, row;
-    } empty[] = {{right, 1}, {model->FNbIdxArr + 1, 10}, {model->FNbIdxArr, 10}, {0, 5}};
-    for (const Case& c : empty)
-        EXPECT_TRUE(GetJdbAtRow(*model, c.col, c.row).isEmpty()) << c.col << "/" << c.row;
 }
 
 } // namespace
