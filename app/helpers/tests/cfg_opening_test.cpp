@@ -191,8 +191,9 @@ TEST_F(CfgOpening, OlderSchemaGetsTheModelsTablesAndKeepsItsOwn)
     FakeCfgDocument doc;
     open(doc);
     EXPECT_TRUE(doc.updated);
-    EXPECT_EQ(doc.connection->userVersion(), 3);
+    EXPECT_EQ(doc.connection->userVersion(), 4);
     EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("ParamFichier")).size(), 16);
+    EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("NameDoc")).size(), 3);
     EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("ImagesDoc")).size(), 31);
     EXPECT_EQ(rowCount(cfg, QStringLiteral("ParamFichier")), 1);
     EXPECT_EQ(rowCount(cfg, QStringLiteral("Mine")), 1);
