@@ -25,6 +25,7 @@
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/favourites_panel.h"
+#include "projectwindow/project_info_group.h"
 #include "document/cfg_side_files.h"
 #include "projectwindow/search_grids.h"
 #include "projectwindow/style_selector.h"
@@ -104,6 +105,7 @@ void SaveStyleTypeItemIndex(int value)
 
 // The navigation pane's groups by position.
 constexpr int kGroupStudy = 0;
+constexpr int kGroupInformations = 1;
 constexpr int kGroupSynoptic = kSynopticGroup;
 // A tree item's image in the tree's image list.
 constexpr int kImageRole = Qt::UserRole + 7;
@@ -283,7 +285,12 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     };
     for (size_t i = 1; i < std::size(kGroups); ++i) {
         const QString group = QString::fromUtf8(kGroups[i]);
-        m_nav->addItem(group == QLatin1String("Synoptique") ? static_cast<QWidget*>(m_synoptic) : new QLabel, group);
+        QWidget* page = group == QLatin1String("Synoptique") ? static_cast<QWidget*>(m_synoptic) : new QLabel;
+        if (i == size_t(kGroupInformations)) {
+            m_infoTreeHolder = new QWidget;
+            page = m_infoTreeHolder;
+        }
+        m_nav->addItem(page, group);
     }
     auto* dock = new QDockWidget(QStringLiteral("Navigation"), this);
     dock->setObjectName(QStringLiteral("NavigationPane"));
@@ -333,6 +340,12 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     // The synoptic group's study list and chart, in the place of the views.
     m_synopticPanel = new TSynopticPanel(*m_child, m_host);
     layout->addWidget(m_synopticPanel, 1);
+    // The information group's project tree and the panels of its nodes.
+    m_infoGroup = new TProjectInfoGroup(*m_child, *layout, *m_panelDoc, this);
+    auto* infoLayout = new QVBoxLayout(m_infoTreeHolder);
+    infoLayout->setContentsMargins(0, 0, 0, 0);
+    infoLayout->addWidget(m_infoGroup->TVInfoAffaire());
+    m_child->Views.InformationsGroupShown = [this] { return m_nav->currentIndex() == kGroupInformations; };
     m_child->Views.DessineOrgChart = [this] { m_synopticPanel->DessineOrgChart(); };
     m_child->Views.SynopticGroupShown = [this] { return m_nav->currentIndex() == kGroupSynoptic; };
     m_child->Views.SynopticFollowSelector = [this](int index) { m_synopticPanel->FollowSelector(index); };
@@ -537,6 +550,8 @@ void TProjectWindow::GroupChanged(int index)
         m_synopticPanel->Leave();
         m_panelDoc->show();
     }
+    if (m_group == kGroupInformations && index != kGroupInformations)
+        m_infoGroup->Leave();
     const QString group = m_nav->itemText(index);
     m_headerCaption->setText(index == kGroupSynoptic ? QStringLiteral("Synoptique des distributions") : group);
     m_group = index;
@@ -544,6 +559,9 @@ void TProjectWindow::GroupChanged(int index)
         m_panelDoc->hide();
         m_synopticPanel->Enter();
         AfficheImageEntete(-1);
+    } else if (index == kGroupInformations) {
+        m_infoGroup->Enter();
+        AfficheImageEntete(GroupImage(group));
     } else if (index == kGroupStudy) {
         AfficheImageEntete(NodeImage(m_tree->currentItem()));
     } else {

@@ -35,6 +35,7 @@ class TEditingBar;
 class TDistribTabBar;
 class TSynopticPanel;
 class TFavouritesPanel;
+class TProjectInfoGroup;
 class TTreeNodeMenu;
 struct TTreeMenuLook;
 
@@ -101,6 +102,8 @@ public:
     TTreeMenuLook PrepareTreeMenu(QTreeWidgetItem* item);
     // The favourite distributions above the distribution tree.
     TFavouritesPanel* Favourites() const { return m_favourites; }
+    // The information group: its project tree and the panels of outside files.
+    TProjectInfoGroup* InfoGroup() const { return m_infoGroup; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -131,6 +134,8 @@ private:
     QToolButton* m_infoButton = nullptr;
     TSynopticPanel* m_synopticPanel = nullptr;
     TFavouritesPanel* m_favourites = nullptr;
+    TProjectInfoGroup* m_infoGroup = nullptr;
+    QWidget* m_infoTreeHolder = nullptr;
     TTreeNodeMenu* m_nodeMenu = nullptr;
     // The distribution the tree's menu was opened on (FNodeUnderPopup).
     QString m_nodeUnderPopup;
