@@ -1,5 +1,6 @@
 #include "catalogues/field_text_handlers.h"
 
+#include "catalogues/fer_cables.h"
 #include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
 #include "catalogues/record_dataset_module.h"
@@ -9,6 +10,7 @@
 #include "document/source_data.h"
 #include "platform/dataset/field.h"
 #include "platform/rtl/float_text.h"
+#include "platform/rtl/format.h"
 #include "services/main_window_services.h"
 
 #include <QStringList>
@@ -18,6 +20,12 @@
 namespace fer {
 
 namespace {
+
+TFieldTextSources& sources()
+{
+    static TFieldTextSources installed;
+    return installed;
+}
 
 // The digits of a value's integer part (at least one).
 int integerDigits(double value)
@@ -127,7 +135,184 @@ QString currency()
     return doc ? doc->FOptCalc.OptCalc.MonnaieAffaire.text() : QString();
 }
 
+QString siblingText(const platform::TField& f, const char* name)
+{
+    const platform::TField* s = sibling(f, name);
+    return s ? s->AsString() : QString();
+}
+
+double siblingFloat(const platform::TField& f, const char* name)
+{
+    const platform::TField* s = sibling(f, name);
+    return s ? s->AsFloat() : 0.0;
+}
+
+// The lines of a dictionary text (one label, several lines).
+QStringList dictionaryLines(const char* entry)
+{
+    return LabelOfDicField(QString::fromLatin1(entry)).split(QLatin1Char('\n'));
+}
+
+// A pick list in the main window's list language.
+QStringList programListOf(const char* table, const char* field)
+{
+    TPrintModule1* module = PrintModule1();
+    if (!module)
+        return {};
+    return PickListLines(module->ListOfField(false, QString::fromLatin1(table), false, module->FCurrentLanguageShort,
+                                             QString::fromLatin1(field)));
+}
+
+// A calculation flag of the compliance row, else of the row itself.
+bool calcFlag(const platform::TField& f, const char* name)
+{
+    if (TJvKprFerDataset* conf = dataset("CirConf"))
+        if (const platform::TField* flag = conf->FindField(QString::fromLatin1(name)))
+            return flag->AsBoolean();
+    const platform::TField* own = sibling(f, name);
+    return own && own->AsBoolean();
+}
+
+int buriedKindOf(const QString& pose)
+{
+    TProjectDocument* doc = activeProject();
+    return doc && sources().buriedKind ? sources().buriedKind(*doc, pose) : 0;
+}
+
+// The standard sections of the active project's cable family; without a
+// project, those of the default family.
+QStringList standardSections()
+{
+    try {
+        if (const TProjectDocument* doc = activeProject(); doc && doc->FerCables)
+            return PickListLines(doc->FerCables->GetListeSectNorme());
+        return TFerCables::ListesSectionNormalisees(nullptr,
+                                                    TFerCables::GetTypeCable(nullptr, QStringLiteral("DIZI")));
+    } catch (const std::exception&) {
+        // no cable catalogue: the entry for all sections alone
+        return {};
+    }
+}
+
+// The neutral pole's text of a device kind; its number without the lists.
+QString poleText(int code, int kind, bool fileType)
+{
+    TPrintModule1* module = PrintModule1();
+    const QString language = module ? module->CurrentLangue() : QString();
+    return sources().poleText ? sources().poleText(code, kind, fileType, language) : QString::number(code);
+}
+
+int fileFormat(const QString& file, int kind, int mode)
+{
+    TProjectDocument* doc = activeProject();
+    return doc && sources().fileFormat ? sources().fileFormat(*doc, file, kind, mode) : 0;
+}
+
 } // namespace
+
+void SetFieldTextSources(TFieldTextSources installed) { sources() = std::move(installed); }
+
+QString StyleNameText(const QString& stored, int receiverType, const QStringList& printList,
+                      const QStringList& programList)
+{
+    if (printList.contains(stored) || !programList.contains(stored))
+        return stored;
+    return receiverType >= 1 && receiverType <= printList.size() ? printList.at(receiverType - 1) : stored;
+}
+
+QString CircuitStateText(int code, const TCalcFlags& flags, bool fedThroughDrive, int receiverType, double length,
+                         const QStringList& entries, const QStringList& criteria, const QStringList& natures)
+{
+    const auto entry = [&entries](int i) { return entries.value(i); };
+    switch (code) {
+    case 0: {
+        // Compliant: which calculations were made, unless all that apply were.
+        if (!flags.si && !flags.du && !flags.ci && !flags.cc)
+            return entry(5);
+        const bool set[4] = {flags.si, flags.du, flags.ci, flags.cc};
+        const int relevant = fedThroughDrive ? 2 : 4;
+        bool all = true;
+        QString labels;
+        for (int i = 0; i < relevant; ++i) {
+            all = all && set[i];
+            if (set[i])
+                labels += criteria.value(i + 1) + QLatin1Char(' ');
+        }
+        if (all)
+            return entry(0);
+        while (labels.endsWith(QLatin1Char(' ')))
+            labels.chop(1);
+        return entry(0) + QStringLiteral(" (") + labels + QLatin1Char(')');
+    }
+    case 2: return entry(1);
+    case 8: return entry(3);
+    case 16: return entry(4);
+    case 4: {
+        // Not compliant: the kind of link named in the entry.
+        const int line = receiverType == 7 ? (length != 0 ? 2 : 3) : 1;
+        try {
+            return platform::Format(entry(2), {natures.value(line)});
+        } catch (const std::exception&) {
+            return entry(2); // an entry that is no format prints as it is
+        }
+    }
+    default: return QString();
+    }
+}
+
+QString SpacingText(int value, double length, const QStringList& list)
+{
+    const int index = value == 0 && length > 0 ? 1 : value - 1;
+    return index >= 0 && index < list.size() ? list.at(index) : QString();
+}
+
+TSpacingList CircuitSpacingList(int buriedKind)
+{
+    return buriedKind == 1 || buriedKind == 3 ? TSpacingList{"WRK", "EspCabEnter"} : TSpacingList{"CI", "EspacemtCir"};
+}
+
+TSpacingList ConductorSpacingList(int buriedKind)
+{
+    return buriedKind == 2 ? TSpacingList{"CI", "EspacemtCond"} : TSpacingList{"CI", "EspacemtCir"};
+}
+
+QString CatalogueLabelField(int protBase)
+{
+    switch (protBase) {
+    case 7:
+    case 16:
+    case 18:
+    case 19:
+    case 20: return QStringLiteral("FicInter");
+    default: return QStringLiteral("FicDTH");
+    }
+}
+
+QString CircuitPriceText(bool pricesShown, bool circuitFound, double value, const QString& format,
+                         const QString& currency)
+{
+    if (!pricesShown || !circuitFound)
+        return QString();
+    const double rounded = std::round(value * 10000.0) / 10000.0;
+    return platform::FormatFloat(format.isEmpty() ? QStringLiteral("0.00") : format, rounded) + QLatin1Char(' ') +
+           currency;
+}
+
+QString AllSectionsEntry() { return QStringLiteral("Toutes sections"); }
+
+QStringList AllSectionsPickList(const QStringList& sections) { return QStringList{AllSectionsEntry()} + sections; }
+
+QString TerminalSectionText(double value, bool printing, const QStringList& pickList, const QString& formattedValue)
+{
+    if (printing || value != 0)
+        return formattedValue;
+    return pickList.isEmpty() ? AllSectionsEntry() : pickList.first();
+}
+
+bool IsAllSectionsText(const QString& text, const QStringList& pickList)
+{
+    return text == (pickList.isEmpty() ? AllSectionsEntry() : pickList.first());
+}
 
 QString DecodeSelectiviteWith(const QString& stored, const QStringList& list, bool otherLanguage)
 {
@@ -238,27 +423,89 @@ void InstallFieldTextHandlers()
         const double v = f.AsFloat();
         text = v < 0 || v == 255 ? QString() : formatted(f, v);
     });
-    // A circuit's state by its bit: 0 compliant, 2 to recalculate, 4 not
-    // compliant, 8 protection not compliant, 16 in error, 32 not verified.
+    // A circuit's state from the field's own entries.
     bind("FerCirs", "EtatCir", [](platform::TField& f, QString& text, bool) {
-        const int v = int(f.AsLargeInt());
-        int line = 0;
-        for (int bit = v; bit > 1; bit >>= 1)
-            ++line;
-        // The field's list in the print language, else the program's names.
-        static const QStringList names{QStringLiteral("Conforme"), QStringLiteral("A recalculer"),
-                                       QStringLiteral("Non conforme"), QStringLiteral("Protection non conforme"),
-                                       QStringLiteral("En erreur"), QStringLiteral("Non vérifié")};
         const auto* pick = dynamic_cast<const IPickListField*>(&f);
-        const QStringList& list = pick && pick->PickList().size() >= names.size() ? pick->PickList() : names;
-        if (v < 0 || line >= list.size() || (v & (v - 1)) != 0) {
-            text = QString::number(v);
-            return;
-        }
-        text = list.at(line);
-        if (const qsizetype at = text.indexOf(QLatin1String(" : %s")); at >= 0)
-            text.truncate(at);
+        // The program's names when no field list was read.
+        static const QStringList names{QStringLiteral("Conforme"),
+                                       QStringLiteral("A recalculer"),
+                                       QStringLiteral("Non conforme : %s"),
+                                       QStringLiteral("Protection non conforme"),
+                                       QStringLiteral("En erreur"),
+                                       QStringLiteral("Non vérifié")};
+        const QStringList& entries = pick && !pick->PickList().isEmpty() ? pick->PickList() : names;
+        const TCalcFlags flags{calcFlag(f, "IsCalcSI"), calcFlag(f, "IsCalcDU"), calcFlag(f, "IsCalcCI"),
+                               calcFlag(f, "IsCalcCC")};
+        TProjectDocument* doc = activeProject();
+        const bool drive = doc && sources().fedThroughDrive && sources().fedThroughDrive(*doc);
+        text = CircuitStateText(int(f.AsLargeInt() & 0xFF), flags, drive, siblingCode(f, "TypRecepteur"),
+                                siblingFloat(f, "Longueur"), entries, dictionaryLines("CriteresCalcul"),
+                                dictionaryLines("NatureLiaison"));
     });
+    // A built-in style named after a receiver type, in the printing language.
+    bind("FerCirs", "Style", [](platform::TField& f, QString& text, bool) {
+        text = StyleNameText(f.AsString(), siblingCode(f, "TypRecepteur"), listOf("CI", "TypRecepteur"),
+                             programListOf("CI", "TypRecepteur"));
+    });
+    // The circuit's price where the project shows prices.
+    bind("FerCirs", "PrixLiaison", [](platform::TField& f, QString& text, bool) {
+        TProjectDocument* doc = activeProject();
+        const bool shown = doc && doc->FOptCalc.OptCalc.AffPrix;
+        const bool found = shown && sources().hasCircuit && sources().hasCircuit(*doc, siblingText(f, "RepCir"));
+        text = CircuitPriceText(shown, found, f.AsFloat(), formatOf(f), currency());
+    });
+    // The catalogue's label names a switch's file for the switching kinds.
+    bind("FerCirs", "FicDTH", [](platform::TField& f, QString& text, bool) {
+        const QString field = CatalogueLabelField(siblingCode(f, "ProtBase"));
+        TPrintModule1* module = PrintModule1();
+        QString label = module ? module->LabelOfField(false, QStringLiteral("CI"), false,
+                                                      module->FCurrentLanguageShort, field)
+                               : QString();
+        if (label.isEmpty())
+            label = field == QLatin1String("FicInter") ? QStringLiteral("Fichier interrupteur")
+                                                       : QStringLiteral("Fichier déclencheur");
+        f.DisplayLabel = label;
+        text = f.AsString();
+    });
+    // The neutral pole: cut to its short form unless the device's file says otherwise.
+    bind("FerCirs", "ProtNeutre", [](platform::TField& f, QString& text, bool) {
+        const int kind = siblingCode(f, "ProtBase");
+        const QString file = siblingText(f, "FicConst").trimmed();
+        const bool fileType = !(fileFormat(file, kind, siblingCode(f, "ModeChoixProtec")) == 0 && !file.isEmpty());
+        text = QLatin1Char(' ') + poleText(int(f.AsLargeInt()), kind, fileType);
+    });
+    bind("FerNomProt", "ProtNeutre", [](platform::TField& f, QString& text, bool) {
+        const int kind = siblingCode(f, "Courbe");
+        const bool fileType = fileFormat(siblingText(f, "Fichier").trimmed(), kind, 0) != 0;
+        text = QLatin1Char(' ') + poleText(int(f.AsLargeInt()), kind, fileType);
+    });
+    // Spacings, by the installation method's buried kind.
+    for (const auto& [field, conductors] : {std::pair{"EspacemtCir", false}, std::pair{"EspacemtCond", true}})
+        bind("FerCirs", field, [conductors](platform::TField& f, QString& text, bool) {
+            const int buried = buriedKindOf(siblingText(f, "Pose"));
+            const TSpacingList list = conductors ? ConductorSpacingList(buried) : CircuitSpacingList(buried);
+            text = SpacingText(int(f.AsLargeInt()), siblingFloat(f, "Longueur"), listOf(list.table, list.field));
+        });
+    // Terminals for every section, shown and typed as the list's first entry.
+    if (TJvKprFerDataset* params = dataset("FerParams"))
+        if (platform::TField* bornes = params->FindField(QStringLiteral("BornesSectionMax"))) {
+            bornes->OnGetText = [](platform::TField& f, QString& text, bool) {
+                auto* pick = dynamic_cast<IPickListField*>(&f);
+                if (pick && pick->PickList().isEmpty())
+                    pick->SetPickList(AllSectionsPickList(standardSections()));
+                const TMainWindowServices* services = MainWindowServices();
+                const double v = f.AsFloat();
+                text = TerminalSectionText(v, services && services->Printing(), pick ? pick->PickList() : QStringList(),
+                                           plainFloat(f, v));
+            };
+            bornes->OnSetText = [](platform::TField& f, const QString& text) {
+                const auto* pick = dynamic_cast<const IPickListField*>(&f);
+                if (IsAllSectionsText(text, pick ? pick->PickList() : QStringList()))
+                    f.SetAsFloat(0);
+                else
+                    f.StoreText(text);
+            };
+        }
     // The article lists.
     for (const auto& [table, field] : {std::pair{"FerCirs", "IdArticles"}, std::pair{"CirConf", "IdArticlesAppareils"}})
         bind(table, field, [](platform::TField& f, QString& text, bool) { text = ArticleListText(f.AsBytes()); });

@@ -1,8 +1,10 @@
 #include "folios/print_selection_form.h"
 
+#include "controls/context_hints.h"
 #include "controls/form_placement.h"
 #include "folios/fer_composite_printer.h"
 #include "platform/rtl/date_time.h"
+#include "print/documents/document_date_menu.h"
 #include "print/documents/model_kind_images.h"
 #include "projectwindow/mdi_child.h"
 
@@ -50,7 +52,8 @@ bool TakePrintSelectionChoice(TOptPrintAfr& params, const TPrintSelectionChoice&
     return true;
 }
 
-TPrintSelectionForm::TPrintSelectionForm(TMDIChild& doc, TFerCompositePrinterOutExt& printer, QWidget* parent)
+TPrintSelectionForm::TPrintSelectionForm(TMDIChild& doc, TFerCompositePrinterOutExt& printer, QWidget* parent,
+                                         bool showHints)
     : QDialog(parent), CurDoc(doc), m_printer(printer)
 {
     setWindowTitle(QStringLiteral("Imprimer la sélection"));
@@ -79,6 +82,9 @@ TPrintSelectionForm::TPrintSelectionForm(TMDIChild& doc, TFerCompositePrinterOut
     CtrlLangue = new QComboBox(settings);
     CtrlDateDoc = new QDateEdit(settings);
     CtrlDateDoc->setCalendarPopup(true);
+    // The document-date menu: today, the project's creation, its last revision.
+    AttachDocumentDateMenu(*CtrlDateDoc,
+                           [this] { return TDocumentDates{m_project.creationDate, m_project.lastRevisionDate}; });
     CtrlNumDoc = new QLineEdit(settings);
     const auto labelled = [&](const QString& text, QWidget* field) {
         auto* label = new QLabel(text, settings);
@@ -110,6 +116,7 @@ TPrintSelectionForm::TPrintSelectionForm(TMDIChild& doc, TFerCompositePrinterOut
     connect(SBPreview, &QPushButton::clicked, this, &TPrintSelectionForm::SBPreviewClick);
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::reject);
 
+    ShowContextHints(*this, showHints);
     FParImp = CurDoc.FParamImp;
     m_placement = std::make_unique<TFormPlacement>(*this, QStringLiteral("PrintSelelectionFrm\\"), false);
     m_placement->Restore();

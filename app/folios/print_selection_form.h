@@ -37,6 +37,9 @@ struct TPrintSelectionProject {
     int languagesWidth = 0;
     TPrintFolderQuery folders;
     int lastKindImage = 0;
+    // The dates the date picker's menu offers (0: none).
+    double creationDate = 0;
+    double lastRevisionDate = 0;
 };
 
 // The model types a selection never prints (every kind that does not print
@@ -62,7 +65,9 @@ bool TakePrintSelectionChoice(TOptPrintAfr& params, const TPrintSelectionChoice&
 class TPrintSelectionForm : public QDialog {
     Q_OBJECT
 public:
-    TPrintSelectionForm(TMDIChild& doc, TFerCompositePrinterOutExt& printer, QWidget* parent = nullptr);
+    // `showHints`: the user's preference for contextual help.
+    TPrintSelectionForm(TMDIChild& doc, TFerCompositePrinterOutExt& printer, QWidget* parent = nullptr,
+                        bool showHints = true);
     ~TPrintSelectionForm() override;
 
     // Fills the dialog for the records to print; the dossier printer prints

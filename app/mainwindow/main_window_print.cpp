@@ -358,8 +358,10 @@ void TMainFerlan5::PrintSelection(TMDIChild& child, const TCirArray& circuits)
     lists.folders = project.folders;
     // The dossiers' image follows the images of the model kinds.
     lists.lastKindImage = DossierImageIndex();
+    lists.creationDate = project.creationDate;
+    lists.lastRevisionDate = project.lastRevisionDate;
     m_compositePrinter->SetDocAff(&child);
-    TPrintSelectionForm form(child, *m_compositePrinter, this);
+    TPrintSelectionForm form(child, *m_compositePrinter, this, m_settings.OptGenU.OptAfficheU.AideContexte);
     form.ExitPreview = [this](const std::exception& e) { ExitPreview(e); };
     form.FirstInit(circuits, lists);
     do {

@@ -8,6 +8,7 @@
 #include "helpers/message_dialogs.h"
 #include "helpers/program_identity.h"
 #include "mainwindow/choix_rep_form.h"
+#include "mainwindow/field_text_sources.h"
 #include "mainwindow/folio_text_hook.h"
 #include "mainwindow/image_text_fields.h"
 #include "mainwindow/restore_cfg_form.h"
@@ -165,6 +166,8 @@ void InitStartupConfig()
     ProductKey = ProductKeyForEdition(EditionCode);
     // 3. Texts of diagram images are drawn through the program's hook.
     InstallFolioTextHook(ImageTextExpander(DefaultImageTextSources()));
+    // The field texts of the data module read the projects through the subsystems.
+    InstallFieldTextSources();
     // 4. The interface language, then the project windows' "Non" and "Oui" in it.
     InitAppLanguage();
     TMDIChild::LocalsLoaded();

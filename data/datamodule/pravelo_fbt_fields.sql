@@ -532,4 +532,34 @@ Indifférent'),
 Indifférent'),
 ('ARM', 'ReperageType', 'FRA', 1036, 'Repérages', 46, '', 'Personnalisé
 Aucun
-Selon CCTP');
+Selon CCTP'),
+-- The spacings of circuits and conductors, and those of buried cables.
+('CI', 'EspacemtCir', 'FRA', 1036, 'Espacement des circuits', 138, '', '2 Diamètres
+Jointifs
+Non Jointifs'),
+('CI', 'EspacemtCond', 'FRA', 1036, 'Espacement des conduits', 143, '', 'Non Jointifs
+Jointifs
+0.25m
+0.5m
+1m'),
+('WRK', 'EspCabEnter', 'FRA', 1036, 'Espacement des câbles enterrés', 0, '', 'Non Jointifs
+Jointifs
+1 diamètre
+0.25m
+0.5m
+1m'),
+-- The catalogue heading a device's row (a switch's heading is the program's).
+('CI', 'FicDTH', 'FRA', 1036, 'Fichier déclencheur', 81, '', ''),
+-- The state of a circuit: the calculations made (lines 1 to 4: overcurrents,
+-- voltage drop, indirect contacts, short circuits) and the link found not
+-- compliant (line 1 a cable, 2 a busbar trunking, 3 one without length).
+('DIC', 'CriteresCalcul', 'FRA', 1036, 'Critères de calcul
+SI
+DU
+CI
+CC', 0, '', ''),
+('DIC', 'NatureLiaison', 'FRA', 1036, 'Nature de la liaison
+liaison
+canalisation
+jeu de barres', 0, '', ''),
+('DIC', 'ReferentielIkFabricant', 'FRA', 1036, 'Référentiel du calcul des courants de court-circuit', 0, '', 'Données du constructeur');

@@ -187,6 +187,14 @@ QString TField::textOf(bool displayText) const
 
 void TField::SetText(const QString& text)
 {
+    if (OnSetText)
+        OnSetText(*this, text);
+    else
+        StoreText(text);
+}
+
+void TField::StoreText(const QString& text)
+{
     if (text.isEmpty() && m_type != TFieldType::ftString && m_type != TFieldType::ftWideString) {
         Clear();
         return;
@@ -368,7 +376,7 @@ bool TFloatField::IsValidChar(QChar c) const
            c == QLatin1Char('e') || c == FormatSettings().DecimalSeparator || m_extraValidChars.contains(c);
 }
 
-void TFloatField::SetText(const QString& text)
+void TFloatField::StoreText(const QString& text)
 {
     if (text.trimmed().isEmpty()) {
         Clear();

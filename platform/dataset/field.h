@@ -37,6 +37,9 @@ public:
     TFieldKind FieldKind = TFieldKind::fkData;
     // Text event: replaces the field's own text; displayText tells display from edit text.
     std::function<void(TField& sender, QString& text, bool displayText)> OnGetText;
+    // Set-text event: takes a typed text in place of the field's own
+    // conversion; the handler stores what it decides (StoreText stores as typed).
+    std::function<void(TField& sender, const QString& text)> OnSetText;
 
     TFieldType DataType() const { return m_type; }
     int Size() const { return m_size; }
@@ -72,7 +75,10 @@ public:
     // Texts: the display text (display format) and the edit text (edit format).
     QString DisplayText() const { return textOf(true); }
     QString Text() const { return textOf(false); }
-    virtual void SetText(const QString& text);
+    // A typed text: through OnSetText when set, else StoreText.
+    void SetText(const QString& text);
+    // The field's own conversion of a typed text, without the event.
+    virtual void StoreText(const QString& text);
 
     // Whether a typed character may enter the edit text.
     virtual bool IsValidChar(QChar c) const;
@@ -208,7 +214,7 @@ public:
     int DataSize() const override { return 8; }
     void GetRawData(QByteArray& out) const override;
     bool IsValidChar(QChar c) const override;
-    void SetText(const QString& text) override;
+    void StoreText(const QString& text) override;
 
 protected:
     QVariant convert(const QVariant& value) const override;

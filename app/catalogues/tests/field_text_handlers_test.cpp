@@ -114,3 +114,165 @@ TEST(FieldTexts, TheDataModulesFieldsShowNothingWhereTheValueDoesNotApply)
 }
 
 } // namespace
+
+namespace {
+
+const QStringList kStates{QStringLiteral("Conforme"),
+                          QStringLiteral("A recalculer"),
+                          QStringLiteral("Non conforme : %s"),
+                          QStringLiteral("Protection non conforme"),
+                          QStringLiteral("En erreur"),
+                          QStringLiteral("Non vérifié")};
+const QStringList kCriteria{QStringLiteral("Critères"), QStringLiteral("SI"), QStringLiteral("DU"),
+                            QStringLiteral("CI"), QStringLiteral("CC")};
+const QStringList kNatures{QStringLiteral("Nature"), QStringLiteral("liaison"), QStringLiteral("canalisation"),
+                           QStringLiteral("canalisation sans longueur")};
+
+TEST(CircuitStates, TheCodeAndTheCalculationsMadeNameTheState)
+{
+    const TCalcFlags none{}, all{true, true, true, true}, siDu{true, true, false, false}, cc{false, false, false, true};
+    const struct {
+        int code;
+        TCalcFlags flags;
+        bool drive;
+        int receiver;
+        double length;
+        const char* shown;
+    } cases[] = {
+        {0, none, false, 1, 10, "Non vérifié"},
+        {0, all, false, 1, 10, "Conforme"},
+        {0, siDu, false, 1, 10, "Conforme (SI DU)"},
+        // Behind a variable-speed drive only overcurrents and voltage drop count.
+        {0, siDu, true, 1, 10, "Conforme"},
+        {0, cc, false, 1, 10, "Conforme (CC)"},
+        {0, cc, true, 1, 10, "Conforme ()"},
+        {2, all, false, 1, 10, "A recalculer"},
+        {8, all, false, 1, 10, "Protection non conforme"},
+        {16, all, false, 1, 10, "En erreur"},
+        {4, all, false, 1, 10, "Non conforme : liaison"},
+        {4, all, false, 7, 10, "Non conforme : canalisation"},
+        {4, all, false, 7, 0, "Non conforme : canalisation sans longueur"},
+        {6, all, false, 1, 10, ""},
+        {32, all, false, 1, 10, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CircuitStateText(c.code, c.flags, c.drive, c.receiver, c.length, kStates, kCriteria, kNatures),
+                  QString::fromUtf8(c.shown))
+            << "code " << c.code << " receiver " << c.receiver;
+}
+
+TEST(CircuitStates, ShortListsAndEntriesThatAreNoFormatPrintWhatTheyHave)
+{
+    // A list without the sixth entry: nothing rather than a wrong state.
+    EXPECT_TRUE(CircuitStateText(0, {}, false, 1, 1, kStates.mid(0, 5), kCriteria, kNatures).isEmpty());
+    // Without the dictionary lines the brackets hold nothing but stay closed.
+    EXPECT_EQ(CircuitStateText(0, {true, false, false, false}, false, 1, 1, kStates, {}, {}),
+              QStringLiteral("Conforme ()"));
+    QStringList odd = kStates;
+    odd[2] = QStringLiteral("Non conforme %d");
+    EXPECT_EQ(CircuitStateText(4, {}, false, 1, 1, odd, kCriteria, kNatures), QStringLiteral("Non conforme %d"));
+}
+
+TEST(StyleNames, ABuiltInStyleNamedAfterAReceiverTypePrintsInThePrintingLanguage)
+{
+    const QStringList program{QStringLiteral("Moteur"), QStringLiteral("PC"), QStringLiteral("Eclairage")};
+    const QStringList english{QStringLiteral("Motor"), QStringLiteral("Socket"), QStringLiteral("Lighting")};
+    const struct {
+        const char* stored;
+        int receiver;
+        const QStringList& print;
+        const char* shown;
+    } cases[] = {
+        {"Eclairage", 3, english, "Lighting"},
+        {"Moteur", 1, english, "Motor"},
+        // A user's style keeps its name, and so does one already in the printing language.
+        {"Pompes bassin", 1, english, "Pompes bassin"},
+        {"Lighting", 3, english, "Lighting"},
+        {"Moteur", 1, program, "Moteur"},
+        // No receiver type, or one past the list: the name as stored.
+        {"Moteur", 0, english, "Moteur"},
+        {"Moteur", 9, english, "Moteur"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StyleNameText(QString::fromUtf8(c.stored), c.receiver, c.print, program), QString::fromUtf8(c.shown))
+            << c.stored;
+}
+
+TEST(Spacings, TheEntryFollowsTheCodeAndTheMethodsBuriedKind)
+{
+    const QStringList list{QStringLiteral("Non Jointifs"), QStringLiteral("Jointifs"), QStringLiteral("1 diamètre")};
+    const struct {
+        int value;
+        double length;
+        const char* shown;
+    } cases[] = {{1, 5, "Non Jointifs"}, {3, 5, "1 diamètre"}, {0, 5, "Jointifs"},
+                 {0, 0, ""},             {4, 5, ""},           {-1, 5, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SpacingText(c.value, c.length, list), QString::fromUtf8(c.shown)) << c.value << " " << c.length;
+    const struct {
+        int buried;
+        const char* circuits;
+        const char* conductors;
+    } lists[] = {{0, "EspacemtCir", "EspacemtCir"},
+                 {1, "EspCabEnter", "EspacemtCir"},
+                 {2, "EspacemtCir", "EspacemtCond"},
+                 {3, "EspCabEnter", "EspacemtCir"}};
+    for (const auto& l : lists) {
+        EXPECT_STREQ(CircuitSpacingList(l.buried).field, l.circuits) << l.buried;
+        EXPECT_STREQ(ConductorSpacingList(l.buried).field, l.conductors) << l.buried;
+        EXPECT_STREQ(CircuitSpacingList(l.buried).table, l.buried == 1 || l.buried == 3 ? "WRK" : "CI");
+    }
+}
+
+TEST(CircuitPrices, APriceShowsRoundedWithTheCurrencyWhereThePricesAreShown)
+{
+    const platform::FormatSettingsScope keep(platform::TFormatSettings::invariant());
+    const QString eur = QStringLiteral("EUR");
+    EXPECT_EQ(CircuitPriceText(true, true, 1234.56789, QStringLiteral("0.0000"), eur), QStringLiteral("1234.5679 EUR"));
+    EXPECT_EQ(CircuitPriceText(true, true, 12.5, QString(), eur), QStringLiteral("12.50 EUR"));
+    EXPECT_TRUE(CircuitPriceText(false, true, 12.5, QString(), eur).isEmpty());
+    EXPECT_TRUE(CircuitPriceText(true, false, 12.5, QString(), eur).isEmpty());
+    EXPECT_EQ(CatalogueLabelField(7), QStringLiteral("FicInter"));
+    EXPECT_EQ(CatalogueLabelField(20), QStringLiteral("FicInter"));
+    EXPECT_EQ(CatalogueLabelField(6), QStringLiteral("FicDTH"));
+}
+
+TEST(TerminalSections, ZeroStandsForAllSectionsOnScreenAndPrintsAsANumber)
+{
+    const QStringList list = AllSectionsPickList({QStringLiteral("1.5"), QStringLiteral("2.5")});
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list.first(), QStringLiteral("Toutes sections"));
+    EXPECT_EQ(TerminalSectionText(0, false, list, QStringLiteral("0")), QStringLiteral("Toutes sections"));
+    EXPECT_EQ(TerminalSectionText(0, true, list, QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_EQ(TerminalSectionText(35, false, list, QStringLiteral("35")), QStringLiteral("35"));
+    EXPECT_EQ(TerminalSectionText(0, false, {}, QStringLiteral("0")), QStringLiteral("Toutes sections"));
+    EXPECT_TRUE(IsAllSectionsText(QStringLiteral("Toutes sections"), list));
+    EXPECT_FALSE(IsAllSectionsText(QStringLiteral("35"), list));
+}
+
+TEST(TerminalSections, TheBoundFieldStoresZeroForTheFirstEntryAndTypedSectionsAsTheyAre)
+{
+    platform::test_support::app();
+    const platform::FormatSettingsScope keep(platform::TFormatSettings::invariant());
+    TJvKprFerDataset* params = dataset("FerParams");
+    ASSERT_NE(params, nullptr);
+    platform::TField* bornes = params->FindField(QStringLiteral("BornesSectionMax"));
+    ASSERT_NE(bornes, nullptr);
+    ASSERT_TRUE(bornes->OnGetText && bornes->OnSetText);
+    if (!params->Active())
+        params->Open();
+    if (params->RecordCount() == 0)
+        params->Append();
+    else
+        params->Edit();
+    bornes->SetText(QStringLiteral("35"));
+    EXPECT_DOUBLE_EQ(bornes->AsFloat(), 35);
+    // A section set shows with the field's format.
+    EXPECT_EQ(bornes->DisplayText(), QStringLiteral("35 mm²"));
+    bornes->SetText(QStringLiteral("Toutes sections"));
+    EXPECT_DOUBLE_EQ(bornes->AsFloat(), 0);
+    EXPECT_EQ(bornes->DisplayText(), QStringLiteral("Toutes sections"));
+    params->Cancel();
+}
+
+} // namespace

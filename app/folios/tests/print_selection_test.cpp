@@ -1,14 +1,17 @@
 // "Imprimer la sélection": the print parameters a choice writes, the models
 // it offers, and the project's parameters given back when it closes.
+#include "controls/context_hints.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/print_selection_form.h"
 #include "helpers/rec_array.h"
+#include "platform/rtl/date_time.h"
 #include "print/documents/document_model.h"
 #include "program_database_fixture.h"
 #include "projectwindow/mdi_child.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -123,6 +126,25 @@ TEST_F(PrintSelection, ListsTheModelsOfCircuitsAndWithoutAChoicePrintsNothingBut
     EXPECT_EQ(std::memcmp(&child.FParamImp, &before, sizeof before), 0);
     EXPECT_FALSE(printer.FPrintSelection);
     EXPECT_EQ(printer.FSelection, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintSelection, TheDatePickerHasTheDateMenuAndTheHintsFollowThePreference)
+{
+    TMDIChild child;
+    TFerCompositePrinterOutExt printer;
+    TCirArray circuits;
+    TPrintSelectionProject p = project();
+    p.creationDate = platform::EncodeDate(2024, 3, 15);
+    for (const bool hints : {true, false}) {
+        TPrintSelectionForm form(child, printer, nullptr, hints);
+        form.FirstInit(circuits, p);
+        EXPECT_EQ(ContextHintsShown(form), hints);
+        EXPECT_EQ(form.CtrlDateDoc->contextMenuPolicy(), Qt::CustomContextMenu);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/format_settings.h"
 #include "print/documents/check_tree_expand.h"
+#include "print/documents/document_date_menu.h"
 #include "print/documents/model_kind_images.h"
 #include "print/documents/print_dialog_rules.h"
 #include "print/framework/print_dialogs.h"
@@ -154,21 +155,14 @@ void TPageSetupForm::build(TPageSetupDialogEx& dialog)
     });
     m_date = new QDateEdit(options);
     m_date->setCalendarPopup(true);
-    m_date->setContextMenuPolicy(Qt::CustomContextMenu);
     form->addRow(QStringLiteral("Date du document :"), m_date);
     connect(m_date, &QDateEdit::dateChanged, this, [this] {
         if (!m_refreshing)
             m_choices.DateDoc = platform::DateAndTimeToDateTime(m_date->date(), QTime(0, 0));
     });
-    connect(m_date, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(m_date);
-        menu.addAction(QStringLiteral("Date du jour"), this, [this] { SetDateFrom(dcToday); });
-        menu.addAction(QStringLiteral("Date de création de l'affaire"), this, [this] { SetDateFrom(dcCreation); });
-        QAction* last =
-            menu.addAction(QStringLiteral("Date du dernier indice"), this, [this] { SetDateFrom(dcLastRevision); });
-        last->setEnabled(m_project.lastRevisionDate > 0);
-        menu.exec(m_date->mapToGlobal(at));
-    });
+    AttachDocumentDateMenu(
+        *m_date, [this] { return TDocumentDates{m_project.creationDate, m_project.lastRevisionDate}; },
+        [this](double value) { m_choices.DateDoc = value; });
     m_plan = new QLineEdit(options);
     m_plan->setMaxLength(kPlanNumberLength);
     form->addRow(QStringLiteral("Numéro de plan ou de document :"), m_plan);
@@ -181,12 +175,10 @@ void TPageSetupForm::build(TPageSetupDialogEx& dialog)
 
 void TPageSetupForm::SetDateFrom(TDateChoice choice)
 {
-    double value = 0;
-    switch (choice) {
-    case dcToday: value = platform::Date(); break;
-    case dcCreation: value = m_project.creationDate; break;
-    case dcLastRevision: value = m_project.lastRevisionDate; break;
-    }
+    static const TDocumentDateChoice choices[] = {TDocumentDateChoice::dcToday, TDocumentDateChoice::dcCreation,
+                                                  TDocumentDateChoice::dcLastRevision};
+    const double value = DocumentDateOf(choices[choice], {m_project.creationDate, m_project.lastRevisionDate},
+                                        platform::Date());
     if (value <= 0)
         return;
     m_choices.DateDoc = value;
