@@ -3,8 +3,13 @@
 #include "circuitsheet/circuit_form_model.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "catalogues/irve_catalogue.h"
+#include "helpers/cir_predicates.h"
+#include "platform/dataset/db_error.h"
 #include "records/rec_cir.h"
+#include "symbols/base_dao.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace fer {
@@ -34,9 +39,40 @@ void SetCritereCalcul(TCirFormModel& model, TCritereCalcul which, bool checked)
     case TCritereCalcul::CourtCircuit: r.IsCalcCC = checked; break;
     case TCritereCalcul::Icu: r.IsVerifIcu = checked && !Batterie(model.CurDoc); break;
     }
-    // 1.5 The calculation choice follows the flags; 2. to recalculate.
+    // 1.4 A charging point checked for indirect contacts works in mode 4 as
+    // its catalogue says; a catalogue that cannot be read leaves the flag.
+    if (which == TCritereCalcul::ContactsIndirects && checked && IsCirType5Attr10(r)) {
+        try {
+            r.BorneIRVE.IrveModeT4 = IsIrveMode4(r.BorneIRVE.IrveFichierConst.text(),
+                                                 r.BorneIRVE.IrveReferenceInterne.text())
+                                         ? 1
+                                         : 0;
+        } catch (const platform::EDatabaseError&) {
+        }
+    }
+    // 1.5 The calculation choice follows the flags; 2. the common end.
     model.VerifCirCalcule();
+    OptionCalculChange(model);
+}
+
+void OptionCalculChange(TCirFormModel& model)
+{
+    model.SetModified(true);
     model.EstARecalculer();
+    TRecCir& r = model.RecCir;
+    if (r.IsSelLogic) {
+        r.CirConformite.TypeCalcSel = 7;
+        r.DataResult.Selectivite.setText(QStringLiteral("1"));
+        r.CirConformite.TypeSelCC = 1;
+    }
+}
+
+void SetI2tAdm(TCirFormModel& model, double value)
+{
+    if (!Libre(model))
+        return;
+    model.RecCir.I2tAdm = std::max(value, 0.0);
+    OptionCalculChange(model);
 }
 
 void SetCirInterne(TCirFormModel& model, bool checked)
@@ -52,6 +88,11 @@ void SetCirInterne(TCirFormModel& model, bool checked)
 }
 
 void SetAttribut1(TCirFormModel& model, uint8_t value, uint8_t schemaAmont)
+{
+    SetAttribut1(model, value, schemaAmont, model.CurDoc.Dao());
+}
+
+void SetAttribut1(TCirFormModel& model, uint8_t value, uint8_t schemaAmont, TBaseDAO* dao)
 {
     if (!Libre(model))
         return;
@@ -79,7 +120,18 @@ void SetAttribut1(TCirFormModel& model, uint8_t value, uint8_t schemaAmont)
         r.CirAttr2 = 0;
         r.CirAttr3 = 0;
     }
-    // 4. The distribution fed follows.
+    // 4. A board, transformer or miscellaneous receiver shows the symbol of
+    // its attribute; the builder works on a copy that replaces the record
+    // only when a symbol changed.
+    if ((kind == 5 || kind == 6 || kind == 9) && dao != nullptr) {
+        TRecCir copie = r;
+        if (dao->AttributsCir2Symbole(copie))
+            r = copie;
+    }
+    // A sub-busbar fed by a drive follows the project's drive rules.
+    if (kind == 10)
+        doc.SetOptCalcCir(r, false, false);
+    // The distribution fed follows.
     TRecTab& aval = doc.FRecFer.Aval.Tab;
     if (kind == 6 && value <= 3)
         aval.HorsData.ASI_Oui = value == 1 || value == 2;

@@ -24,6 +24,7 @@
 #include "circuitsheet/receiver_consumption.h"
 #include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
+#include "circuitsheet/sheet_terminal_blocks.h"
 #include "symbols/symbols.h"
 #include "circuitsheet/earth_network_field.h"
 #include "circuitsheet/earth_segments.h"
@@ -36,6 +37,7 @@
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
 #include "calculation/c_amont.h"
+#include "services/main_window_services.h"
 #include "document/project_document.h"
 #include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
@@ -197,6 +199,13 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BtnAmont->setText(QStringLiteral("Distribution amont"));
     titre->addWidget(BtnAval);
     titre->addWidget(BtnAmont);
+    // The project's calculation options, as the main window's command shows them.
+    BoutCir = new QToolButton(this);
+    BoutCir->setObjectName(QStringLiteral("BoutCir"));
+    BoutCir->setText(QStringLiteral("Options"));
+    BoutCir->setToolTip(QStringLiteral("Visualiser les options globales de calculs"));
+    titre->addWidget(BoutCir);
+    connect(BoutCir, &QToolButton::clicked, this, &TCirForm::BoutCir_Click);
     main->addLayout(titre);
     // Navigation list and pages.
     auto* corps = new QHBoxLayout;
@@ -513,7 +522,8 @@ void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& cate
             if (!actif)
                 for (int c = 0; c < 2; ++c)
                     item->setForeground(c, disabled);
-            if (actif && r.Editable && !r.Choices.isEmpty()) {
+            const bool modifiable = actif && !r.ReadOnly;
+            if (modifiable && r.Editable && !r.Choices.isEmpty()) {
                 // Chosen from its entries: the row takes the entry chosen.
                 auto* choix = new QComboBox(grid);
                 choix->setObjectName(r.Name + QStringLiteral("Choix"));
@@ -524,14 +534,14 @@ void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& cate
                     if (item->text(1).compare(choix->currentText(), Qt::CaseInsensitive) != 0)
                         item->setText(1, choix->currentText());
                 });
-            } else if (actif && r.Editable) {
+            } else if (modifiable && r.Editable) {
                 item->setFlags(item->flags() | Qt::ItemIsEditable);
                 item->setData(1, Qt::UserRole, true);
             }
             if (r.Check) {
                 item->setText(1, QString());
                 item->setCheckState(1, r.Checked ? Qt::Checked : Qt::Unchecked);
-                if (!actif)
+                if (!modifiable)
                     item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
             }
         }
@@ -596,6 +606,13 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetCritereCalcul(FModel, which, checked);
         if (const QString avis = AvisCriteres(r); !avis.isEmpty())
             ShowMessageEx(avis, this);
+    } else if (name == QLatin1String("dxI2tAdm")) {
+        QString chiffres = text;
+        chiffres.remove(QStringLiteral("A²s")).replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
+        bool ok = false;
+        const double value = chiffres.isEmpty() ? 0.0 : chiffres.toDouble(&ok);
+        if (ok || chiffres.isEmpty())
+            SetI2tAdm(FModel, value);
     } else if (name == QLatin1String("dxMotifNonCalcul")) {
         SetMotifNonCalcul(FModel, text);
     } else if (name == QLatin1String("dxCirRepere")) {
@@ -706,7 +723,9 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
     } else if (name == QLatin1String("dxIsSelLogic")) {
         SetSelLogique(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspNumBornier")) {
-        SetNumBornier(FModel, text);
+        // The new-block entry proposes the register's first free name.
+        if (const QString nom = BornierChoisi(doc, text); !nom.isEmpty())
+            SetNumBornier(FModel, nom);
     } else if (name == QLatin1String("dxInspCablageBorne")) {
         SetCablageBorne(FModel, item->checkState(1) == Qt::Checked, [this](const QString& question) {
             return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
@@ -1119,6 +1138,18 @@ void TCirForm::UpdateEtat()
                                    ? titre
                                    : titre + QLatin1Char(' ') + r.MotifNonCalcul.text());
         LblCirNonCalc->setVisible(!titre.isEmpty());
+        // A circuit calculated to another reference shows neither the busbar
+        // upstream, nor the factors, harmonics and drop limit of this calculation.
+        const bool autre = r.CirCalcule == TTypeCalcul::tc_AutreReferentiel;
+        const auto montre = [](QWidget* field, bool visible) {
+            if (auto* rows = qobject_cast<QFormLayout*>(field->parentWidget()->layout()))
+                rows->setRowVisible(field, visible);
+        };
+        if (autre)
+            montre(dxJdbAmont, false);
+        for (QWidget* field : {static_cast<QWidget*>(dxDUMax), dxKT->parentWidget(), static_cast<QWidget*>(dxKN),
+                               dxHarmonic->parentWidget()})
+            montre(field, !autre);
     }
     BtnVerrou->setChecked(FModel.Verrouille());
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
@@ -1262,6 +1293,15 @@ void TCirForm::btListeCabClick()
         [this](TRecCir& rec) { return ChoixCable(FModel.CurDoc, rec, this); });
     if (pris)
         AfficheChamps();
+}
+
+void TCirForm::BoutCir_Click()
+{
+    // The options may change what the circuit shows: the sheet is shown again.
+    if (TMainWindowServices* services = MainWindowServices()) {
+        services->ExecuteCommandFor(QStringLiteral("ActOutilOptions"), FModel.CurDoc);
+        AfficheChamps();
+    }
 }
 
 void TCirForm::BtnVerrouClick()

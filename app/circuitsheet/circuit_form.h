@@ -127,6 +127,7 @@ public:
     QTreeWidget* dxInspectorAll = nullptr;
     QTreeWidget* dxInspectorDefaults = nullptr;
     QToolButton* BtnVerrou = nullptr;
+    QToolButton* BoutCir = nullptr; // the project's calculation options
     QPushButton* BtnCalcul = nullptr;
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnAnnuler = nullptr;
@@ -168,6 +169,8 @@ public:
     // The list of the catalogue cables that suit the circuit; the one taken
     // becomes the circuit's.
     void btListeCabClick();
+    // The project's calculation options (the main window's command).
+    void BoutCir_Click();
     // The receiver chosen from the standard receivers or a charging point's catalogue.
     void btRecStdClick();
     void FiltreSectionsBtnClick();

@@ -7,9 +7,11 @@
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/required_auxiliaries_clipboard.h"
 #include "circuitsheet/second_device_rows.h"
+#include "circuitsheet/sheet_terminal_blocks.h"
 #include "circuitsheet/sheet_pick_lists.h"
 
 #include "calcrules/earth_presence.h"
+#include "calculation/c_amont.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fic_const.h"
 #include "document/project_document.h"
@@ -130,7 +132,7 @@ void TDonneesComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
     // 5-7. The cable.
     Cable(doc, rec);
     // 7. The terminals.
-    Bornes(rec);
+    Bornes(doc, rec);
     // 8-10. The circuit and its receiver, its EV charging point.
     CaractCircuit(doc, rec);
     BorneIRVE(doc, rec);
@@ -203,6 +205,7 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
                          rec.I2tAdm > 0 ? Nombre(rec.I2tAdm, 0) : QString());
     i2t.Visible = In(kind, {18, 19, 20});
     i2t.Enabled = horsCatalogue;
+    i2t.Editable = true;
     c.Rows << i2t;
     TCompRow declassement = Ligne("dxDeclassmentFus", QStringLiteral("Déclassement du fusible"),
                                   Nombre(rec.KDeclFus, 2) + (rec.KDeclFusForc ? QStringLiteral(" (forcé)") : QString()));
@@ -463,7 +466,6 @@ void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir
 
 void TDonneesComplementaires::CriteresCalcul(TProjectDocument& doc, const TRecCir& rec)
 {
-    (void)doc;
     TCompCategory c = Categorie("dxCriteresCalcul", QStringLiteral("Critères de calcul"));
     {
         // The kind "other reference" is only shown to a circuit that has it.
@@ -481,13 +483,27 @@ void TDonneesComplementaires::CriteresCalcul(TProjectDocument& doc, const TRecCi
         r.Checked = value;
         return r;
     };
-    c.Rows << boite("dxIsCalcSI", QStringLiteral("Surcharges"), rec.IsCalcSI);
-    c.Rows << boite("dxIsCalcDU", QStringLiteral("Chute de tension"), rec.IsCalcDU);
-    c.Rows << boite("dxIsCalcCI", QStringLiteral("Contacts Indirects"), rec.IsCalcCI);
-    c.Rows << boite("dxIsCalcCC", QStringLiteral("Court-circuit"), rec.IsCalcCC);
-    TCompRow icu = boite("dxIsVerifIcu", QStringLiteral("Icu/Icm/Icw appareillage "), rec.IsVerifIcu);
-    icu.Enabled = rec.DataSais.ProtBase != 15;
-    c.Rows << icu;
+    // The check rows: closed for a circuit calculated to another reference,
+    // fixed for a complete one; a drive upstream or of the circuit's own
+    // special style leaves no indirect-contact or short-circuit check (nor,
+    // behind a drive upstream, the breaking capacities).
+    const bool autre = rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel;
+    const bool fixes = autre || rec.CirCalcule == TTypeCalcul::tc_Complet;
+    const TCAmont* amont = doc.Amont();
+    const bool amontVariateur = amont != nullptr && amont->FData.IsAlimVariatA;
+    const bool variateur = amontVariateur || (rec.CirVariateur && rec.StyleSpec == 2);
+    const auto critere = [&](const char* name, const QString& caption, bool value, bool enabled) {
+        TCompRow r = boite(name, caption, value);
+        r.Enabled = !autre && enabled;
+        r.ReadOnly = fixes;
+        return r;
+    };
+    c.Rows << critere("dxIsCalcSI", QStringLiteral("Surcharges"), rec.IsCalcSI, true);
+    c.Rows << critere("dxIsCalcDU", QStringLiteral("Chute de tension"), rec.IsCalcDU, true);
+    c.Rows << critere("dxIsCalcCI", QStringLiteral("Contacts Indirects"), rec.IsCalcCI, !variateur);
+    c.Rows << critere("dxIsCalcCC", QStringLiteral("Court-circuit"), rec.IsCalcCC, !variateur);
+    c.Rows << critere("dxIsVerifIcu", QStringLiteral("Icu/Icm/Icw appareillage "), rec.IsVerifIcu,
+                      rec.DataSais.ProtBase != 15 && !amontVariateur);
     TCompRow motif = Ligne("dxMotifNonCalcul", QStringLiteral("Motif de non calcul"), rec.MotifNonCalcul.text());
     motif.Enabled = rec.CirCalcule != TTypeCalcul::tc_Complet && rec.CirCalcule != TTypeCalcul::tc_AutreReferentiel;
     motif.Editable = true;
@@ -502,7 +518,7 @@ QString TexteTroncon(short longueur, short nombre, float section)
     return QStringLiteral("%1 m x %2 x %3").arg(longueur).arg(nombre).arg(Section(section));
 }
 
-void TDonneesComplementaires::Bornes(const TRecCir& rec)
+void TDonneesComplementaires::Bornes(TProjectDocument& doc, const TRecCir& rec)
 {
     // The terminal block the circuit leaves its board through; its numbers
     // are given only when it is wired on terminals.
@@ -521,6 +537,7 @@ void TDonneesComplementaires::Bornes(const TRecCir& rec)
     const bool numerotees = !rec.CirInterne && b.CablageBorne;
     TCompRow nom = Ligne("dxInspNumBornier", QStringLiteral("Nom du bornier"), b.NumBornier.text(), numerotees);
     nom.Editable = true;
+    nom.Choices = ChoixBorniers(doc, b.NumBornier.text());
     c.Rows << nom;
     c.Rows << Ligne("dxInspBorneNum", QStringLiteral("Numéro des bornes"), b.BorneNum.text(), numerotees);
     c.Rows << Ligne("dxInspNbBornesSup", QStringLiteral("Nombre de bornes supplémentaires"),

@@ -20,6 +20,7 @@ struct TCompRow {
     bool Visible = true;
     bool Enabled = true;
     bool Editable = false; // typed into on the page
+    bool ReadOnly = false; // shown as enabled, never changed on the page
     bool Check = false;    // a box: Checked is its state
     bool Checked = false;
     QStringList Choices;   // an editable row chosen from these entries
@@ -56,7 +57,7 @@ private:
     void RelaisTh(TProjectDocument& doc, const TRecCir& rec);
     void Cable(TProjectDocument& doc, const TRecCir& rec);
     void CaractCircuit(TProjectDocument& doc, const TRecCir& rec);
-    void Bornes(const TRecCir& rec);
+    void Bornes(TProjectDocument& doc, const TRecCir& rec);
     void BorneIRVE(TProjectDocument& doc, const TRecCir& rec);
     void ReseauTerre(TProjectDocument& doc, const TRecCir& rec);
     void CriteresCalcul(TProjectDocument& doc, const TRecCir& rec);

@@ -3,6 +3,7 @@
 
 #include "circuits/list_circuits.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/consumption_class.h"
 #include "circuitsheet/installation_method.h"
 #include "circuitsheet/receiver_consumption.h"
 #include "document/project_document.h"
@@ -54,6 +55,8 @@ bool SetJdbAmont(TCirFormModel& model, const QString& jdb, QString* message)
     const QString value = jdb.trimmed().left(25);
     model.EditField(QStringLiteral("JdbAmont"), [value](TRecCir& rec) { rec.DataSais.JdbAmont.setText(value); });
     doc.MajAmont(&r, false);
+    // The consumption class ranks the circuit among those of its new busbar.
+    TConsumptionClass(model).MajClasseConso(true);
     // 4. A diversity factor that no longer applies is 1.
     if (!UpdateKFoison(r) && r.DataSais.KFoison != 1)
         model.EditField(QStringLiteral("KFoison"), [](TRecCir& rec) { rec.DataSais.KFoison = 1; });

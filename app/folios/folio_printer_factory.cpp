@@ -78,6 +78,9 @@ void InstallSourceFolioFactory()
         LoadTitleBlockData(*child);
         auto ecran = std::make_unique<TPrintEcran>(nullptr, model);
         ecran->SetDocAff(child);
+        // Printed in the language of the project's print parameters as the
+        // run sets them.
+        ecran->OnBeforePrint = [folio = ecran.get()](TCustomPrinterOut*) { folio->InitCurrentLanguage(QString()); };
         return ecran;
     };
 }

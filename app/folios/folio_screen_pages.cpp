@@ -11,6 +11,7 @@
 #include "editing/sheet_services.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/folio_printer_shared.h"
+#include "helpers/rec_array.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/record_datasets_io.h"
 #include "records/tt_rec.h"
@@ -153,7 +154,7 @@ void TPrintEcran::GetPageCount()
     TStateScope state(*this, psCalcPage);
     if (SourceOnly)
         countSupplyFolio();
-    else
+    else if (!countSelectionFolios())
         countCircuitFolios();
     // 3.7.
     PageCount = TabRFolio.Count();
@@ -196,32 +197,66 @@ void TPrintEcran::countCircuitFolios()
             const int n = members[j];
             if (!IsCircuitPrinted(n))
                 continue;
-            if (++k == 1) {
-                // 6. A new folio.
-                TRFolio& f = TabRFolio.Add();
-                f.Title = Title;
-                f.Deb = int(ListeCircuits.size());
-                f.Fin = f.Deb - 1;
-                f.Distrib = distribution;
-                Documents << pageName(Title, distribution, TabRFolio.Count());
-            }
-            TRFolio& f = TabRFolio[TabRFolio.Count() - 1];
-            ListeCircuits << n;
-            if (const TIdx* idx = circuits.GetIdx(n))
-                AffecterIndice(f, idx->Cir.Indice.text().left(5));
-            ++f.Fin;
-            // 7. The page name with the folio's circuit range.
-            const bool lastOfDistribution = j == members.size() - 1;
-            if (k == perPage || lastOfDistribution) {
-                Documents.last() = Title + QLatin1Char(' ') +
-                                   RangeText(Title, distribution, circuitReference(f.Deb), circuitReference(f.Fin)) +
-                                   QStringLiteral(" (") + QStringLiteral("Page %1").arg(TabRFolio.Count()) +
-                                   QLatin1Char(')');
-            }
+            ++k;
+            placeCircuit(n, distribution, k, k == perPage || j == members.size() - 1);
             if (k == perPage)
                 k = 0;
         }
     }
+}
+
+bool TPrintEcran::countSelectionFolios()
+{
+    auto* child = qobject_cast<TMDIChild*>(DocAff());
+    auto* dossier = qobject_cast<TFerCompositePrinterOut*>(parent());
+    auto* run = dossier ? qobject_cast<TFerCompositePrinterOutExt*>(dossier->parent()) : nullptr;
+    if (!child || !run || !run->FPrintSelection || !run->FSelection || run->FSelection->Count() == 0)
+        return false;
+    // 4.2. The selected records in their order; each board starts a folio.
+    const TCirArray& selection = *run->FSelection;
+    QString distribution;
+    int k = 0;
+    for (int r = 0; r < selection.Count(); ++r) {
+        const TRecCir rec = selection.Items(r).Cir;
+        const QString board = rec.DataSais.TabAmont.text();
+        if (r == 0 || board.compare(distribution, Qt::CaseInsensitive) != 0) {
+            distribution = board;
+            k = 0;
+        }
+        const int n = child->Circuits().NoItem(rec.DataSais.RepCir.text());
+        if (n <= 0 || !IsCircuitPrinted(n))
+            continue;
+        ++k;
+        placeCircuit(n, distribution, k, k == FNbCirPerPage || r == selection.Count() - 1);
+        if (k == FNbCirPerPage)
+            k = 0;
+    }
+    return true;
+}
+
+void TPrintEcran::placeCircuit(int n, const QString& distribution, int k, bool close)
+{
+    auto* child = qobject_cast<TMDIChild*>(DocAff());
+    if (k == 1) {
+        // 6. A new folio.
+        TRFolio& f = TabRFolio.Add();
+        f.Title = Title;
+        f.Deb = int(ListeCircuits.size());
+        f.Fin = f.Deb - 1;
+        f.Distrib = distribution;
+        Documents << pageName(Title, distribution, TabRFolio.Count());
+    }
+    TRFolio& f = TabRFolio[TabRFolio.Count() - 1];
+    ListeCircuits << n;
+    if (child && n >= 1 && n <= kMaxCirNumber)
+        if (const TIdx* idx = child->Circuits().GetIdx(n))
+            AffecterIndice(f, idx->Cir.Indice.text().left(5));
+    ++f.Fin;
+    // 7. The page name with the folio's circuit range.
+    if (close)
+        Documents.last() = Title + QLatin1Char(' ') +
+                           RangeText(Title, distribution, circuitReference(f.Deb), circuitReference(f.Fin)) +
+                           QStringLiteral(" (") + QStringLiteral("Page %1").arg(TabRFolio.Count()) + QLatin1Char(')');
 }
 
 void TPrintEcran::countSupplyFolio()

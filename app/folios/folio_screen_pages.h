@@ -2,8 +2,9 @@
 // The screen-page folios: document models whose page is the folio template
 // itself, its texts holding field codes of circuits, boards, busbar trunking
 // and supplies. The printer decides how many folios there are and which
-// records each shows: one given circuit (the circuit sheet), the circuits of
-// each distribution printed a fixed number a folio, or the supplies.
+// records each shows: one given circuit (the circuit sheet), the circuits the
+// user selected, the circuits of each distribution printed a fixed number a
+// folio, or the supplies.
 #include "folios/fer_printer_out_folio.h"
 #include "records/rec_cir.h"
 
@@ -42,6 +43,12 @@ public:
 
 private:
     void countCircuitFolios();
+    // The circuits the user selected for the dossier, when the dossier's run
+    // prints a selection; false (nothing counted) otherwise.
+    bool countSelectionFolios();
+    // Places circuit `n` of distribution `distribution`: `k` its place on the
+    // folio (1 starts one); the range written into the page name when `close`.
+    void placeCircuit(int n, const QString& distribution, int k, bool close);
     void countSupplyFolio();
     QString circuitReference(int column) const;
     bool showsNormal() const { return FolioAvecSourceN || FolioAvecConfHTN; }

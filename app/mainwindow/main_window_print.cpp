@@ -95,6 +95,17 @@ void TMainFerlan5::createPrinting()
     };
     m_compositePrinter = new TFerCompositePrinterOutExt(this);
     m_compositePrinter->Title = QStringLiteral("Dossier");
+    // A supply's folio prints under the window's print state, with the
+    // dossier's margins.
+    SourcePrintHost() = TSourcePrintHost{
+        [window = QPointer<TMainFerlan5>(this)] { return window && window->InPrinting(); },
+        [window = QPointer<TMainFerlan5>(this)](bool printing) {
+            if (window)
+                window->SetInPrinting(printing);
+        },
+        [window = QPointer<TMainFerlan5>(this)] {
+            return window && window->m_compositePrinter ? window->m_compositePrinter->Margins() : TPageRect{};
+        }};
     m_compositePrinter->PreparePrinting = [this](TFerCompositePrinterOutExt* run) { PreparePrinting(*run); };
     m_compositePrinter->DonePrinting = [this](TFerCompositePrinterOutExt*) { DonePrinting(); };
     m_pageSetup = std::make_unique<TPageSetupDialogEx>();

@@ -1,10 +1,12 @@
 #include "projectwindow/circuit_sheet_install.h"
 
 #include "circuitsheet/circuit_form.h"
+#include "circuitsheet/sheet_terminal_blocks.h"
 #include "editing/circuit_sheet_entry.h"
 #include "editing/diagram_order.h"
 #include "projectwindow/assoc_circuit_dialog.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/terminal_block_list.h"
 
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -33,6 +35,29 @@ void OpenDistributionLater(TProjectDocument& doc, const QString& name)
 
 void InstallCircuitSheet(TMDIChild& window)
 {
+    // The terminal blocks the sheet offers: those of the current distribution.
+    TSheetTerminalBlocks& blocks = SheetTerminalBlocks();
+    if (!blocks.Liste)
+        blocks.Liste = [](TProjectDocument& doc) {
+            QStringList names;
+            if (auto* w = qobject_cast<TMDIChild*>(&doc)) {
+                w->CompterBornier();
+                TListeBorniers& list = w->GestionBorniers();
+                for (int i = 0; i < list.Count(); ++i)
+                    names << list.Name(i);
+            }
+            return names;
+        };
+    if (!blocks.NomLibre)
+        blocks.NomLibre = [](TProjectDocument& doc) {
+            QString name;
+            if (auto* w = qobject_cast<TMDIChild*>(&doc)) {
+                TAutoName& reg = w->GestionBorniers().DefaultName();
+                name = reg.GetUniqueName();
+                reg.SetUniqueName(name, false);
+            }
+            return name;
+        };
     TCircuitSheetOpener& opener = CircuitSheetOpener();
     if (!opener.Show)
         opener.Show = [](TProjectDocument& doc, TRecCir& rec, int no, const QString& activePage, bool& modified) {

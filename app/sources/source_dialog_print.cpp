@@ -2,7 +2,9 @@
 #include "sources/source_dialog.h"
 
 #include "catalogues/print_languages.h"
+#include "controls/record_dataset.h"
 #include "helpers/message_dialogs.h"
+#include "print/documents/model_kind_images.h"
 #include "print/framework/folio_run.h"
 #include "print/framework/printer_out.h"
 #include "sources/source.h"
@@ -66,7 +68,7 @@ void TGenForm::AjouteItemsImpression()
     const bool ht = genform::HTApplicable(r.NatSource, FModel.CodeNorme());
     const genform::TContexteMiseEnPage c = FModel.Contexte();
     for (const TSourcePrintItem& item : SourcePrintItems(models, r, FModel.RecordHT(), ht, c.selectiviteHTBT)) {
-        QAction* a = FMenuImpression->addAction(item.model.TitreDocument);
+        QAction* a = FMenuImpression->addAction(ModelKindImage(item.image), item.model.TitreDocument);
         a->setData(item.model.IdxModel);
         a->setProperty(kItemProperty, int(item.kind));
         a->setEnabled(item.enabled);
@@ -98,6 +100,22 @@ bool TGenForm::ImprimeModele(const TModeleDoc& model)
     TProjectDocument* doc = FModel.Source().Affaire();
     if (model.IdxModel < 0 || !doc)
         return false;
+    // 2. The editors of both datasets stay as they are while the folio
+    // prints (the print state is the run's); shown again however it ends.
+    struct TControlsOff {
+        TJvKprFerDataset& gen;
+        TJvKprFerDataset& sht;
+        TControlsOff(TJvKprFerDataset& g, TJvKprFerDataset& h) : gen(g), sht(h)
+        {
+            gen.DisableControls();
+            sht.DisableControls();
+        }
+        ~TControlsOff()
+        {
+            sht.EnableControls();
+            gen.EnableControls();
+        }
+    } controlsOff{FModel.Datasets().FerGen(), FModel.Datasets().FerSHT()};
     // 3. The editor being edited hands its value over; the supply takes
     // what the dialog holds (Cancel gives it its own record back).
     if (FBtnOK && FBtnOK->isEnabled())

@@ -5,7 +5,6 @@
 #include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
 #include "print/documents/model_documents.h"
-#include "print/framework/printer_out.h"
 
 namespace fer {
 
@@ -35,19 +34,19 @@ QVector<TSourcePrintItem> SourcePrintItems(const TSourceFolioModels& models, con
     const bool batterie = s.NatSource == 8;
     // 1. The sheet of an AC supply; 2. that of a battery.
     if (models.Source.IdxModel >= 0 && !batterie)
-        items.append({TSourcePrintKind::Source, models.Source, calculee, true});
+        items.append({TSourcePrintKind::Source, models.Source, calculee, true, 7});
     if (models.SourceDC.IdxModel >= 0 && batterie)
-        items.append({TSourcePrintKind::SourceDC, models.SourceDC, calculee, true});
+        items.append({TSourcePrintKind::SourceDC, models.SourceDC, calculee, true, 7});
     // 3. The HV folios of a transformer whose HV data apply.
     if (s.NatSource != 1 || !htApplique)
         return items;
     // 4. The HV/LV selectivity.
     if (selectiviteOfferte && models.SelectiviteHT.IdxModel >= 0)
-        items.append({TSourcePrintKind::SelectiviteHT, models.SelectiviteHT, calculee, false});
+        items.append({TSourcePrintKind::SelectiviteHT, models.SelectiviteHT, calculee, false, 28});
     // 5. The HV pages: a cable, data of an HV design project or the HV box program.
     if (models.ConformiteHT.IdxModel >= 0)
         items.append({TSourcePrintKind::ConformiteHT, models.ConformiteHT,
-                      h.CableHT.LongueurCableHT > 0 && (h.ckFerlanHT != 0 || h.ckBoxHT != 0), false});
+                      h.CableHT.LongueurCableHT > 0 && (h.ckFerlanHT != 0 || h.ckBoxHT != 0), false, 29});
     return items;
 }
 
@@ -57,14 +56,36 @@ TSourceFolioFactory& SourceFolioFactory()
     return factory;
 }
 
-bool SourceFolioPrinting() { return s_printing; }
+TSourcePrintHost& SourcePrintHost()
+{
+    static TSourcePrintHost host;
+    return host;
+}
+
+bool SourceFolioPrinting()
+{
+    const TSourcePrintHost& host = SourcePrintHost();
+    return s_printing || (host.printing && host.printing());
+}
+
+namespace {
+
+void setPrinting(bool on)
+{
+    s_printing = on;
+    if (const TSourcePrintHost& host = SourcePrintHost(); host.setPrinting)
+        host.setPrinting(on);
+}
+
+} // namespace
 
 bool PrintSourceFolio(TProjectDocument& doc, const TModeleDoc& model, const TSourcePrintRun& r)
 {
     // 1. Nothing without a model; one print at a time.
-    if (model.IdxModel < 0 || s_printing || !SourceFolioFactory())
+    if (model.IdxModel < 0 || SourceFolioPrinting() || !SourceFolioFactory())
         return false;
-    s_printing = true;
+    // 2. The program prints.
+    setPrinting(true);
     const TOptPrintAfr savedParams = doc.FParamImp;
     const bool savedModified = doc.AffModified();
     std::unique_ptr<TPrinterOut> folio;
@@ -77,7 +98,7 @@ bool PrintSourceFolio(TProjectDocument& doc, const TModeleDoc& model, const TSou
         std::unique_ptr<TPrinterOut>& folio;
         ~TRestore()
         {
-            s_printing = false;
+            setPrinting(false);
             folio.reset();
             doc.FParamImp.LangueImp = params.LangueImp;
             for (const char* s : {"ETD", "IND"})
@@ -91,6 +112,8 @@ bool PrintSourceFolio(TProjectDocument& doc, const TModeleDoc& model, const TSou
     if (!folio)
         return false;
     folio->Title = model.TitreDocument;
+    if (const TSourcePrintHost& host = SourcePrintHost(); host.margins)
+        folio->SetMargins(host.margins());
     // 6. Printed in the interface's language.
     doc.FParamImp.LangueImp = r.interfaceLanguage;
     // 7. Shown or printed.

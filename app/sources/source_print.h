@@ -4,6 +4,7 @@
 // whose HV data apply adds the HV/LV selectivity and the HV pages), and the
 // print of one folio with the document model the main window chose for it.
 #include "print/documents/document_model.h"
+#include "print/framework/printer_out.h"
 #include "records/rec_source.h"
 #include "records/selectivite_ht.h"
 
@@ -14,7 +15,6 @@
 namespace fer {
 
 class TProjectDocument;
-class TPrinterOut;
 
 // The document models of one side (normal or backup) of the supplies.
 struct TSourceFolioModels {
@@ -32,6 +32,7 @@ struct TSourcePrintItem {
     TModeleDoc model;
     bool enabled = false;
     bool byDefault = false; // may become the print button's item
+    int image = 7;          // its picture among the model kinds' (ModelKindImage)
 };
 
 // The items of the print menu, in order: the sheet (not for a battery) or
@@ -58,12 +59,25 @@ struct TSourcePrintRun {
     std::function<void(TPrinterOut& folio)> run;
 };
 
+// What the main window lends to the print of a supply's folio: its print
+// state (a print or a preview of the program is running, and its setting)
+// and the margins of its dossier printer, in thousandths of an inch. The
+// main window installs them; without them the supply prints keep a state of
+// their own and the printer's margins are left as they are.
+struct TSourcePrintHost {
+    std::function<bool()> printing;
+    std::function<void(bool printing)> setPrinting;
+    std::function<TPageRect()> margins;
+};
+TSourcePrintHost& SourcePrintHost();
+
 // Prints the project's supplies (as they are now) with `model`: false
 // without a model, without a printer for its kind, or while a print runs.
-// The project's print parameters are put back and the project is left
-// unmodified on every path.
+// The folio takes the dossier printer's margins and is printed in the
+// interface language. The project's print parameters are put back, the
+// print state cleared and the project left unmodified on every path.
 bool PrintSourceFolio(TProjectDocument& doc, const TModeleDoc& model, const TSourcePrintRun& r);
-// A print of a supply's folio is running.
+// A print runs: a supply's folio, or any print of the main window.
 bool SourceFolioPrinting();
 
 } // namespace fer

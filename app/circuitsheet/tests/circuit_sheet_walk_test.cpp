@@ -8,6 +8,9 @@
 #include "editing/circuit_sheet_entry.h"
 #include "globalcalc/calc_global.h"
 #include "projectwindow/project_undo.h"
+#include "services/main_window_services.h"
+
+#include <QDoubleSpinBox>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +206,45 @@ TEST_F(CircuitSheetWalk, TheUpstreamButtonValidatesTheSheetAndAsksForItsBoard)
     EXPECT_TRUE(SaisCir(*doc, no, nom));
     EXPECT_EQ(asked, Read("C3").DataSais.TabAmont.text());
     EXPECT_EQ(Read("C3").DataSais.Longueur, 55) << "the edit was validated";
+}
+
+// The options button runs the main window's calculation-options command for
+// the sheet's project; a circuit calculated to another reference hides the
+// drop limit and the factors of this calculation.
+TEST_F(CircuitSheetWalk, TheOptionsButtonRunsTheMainWindowsCommandForTheProject)
+{
+    struct TServices : TMainWindowServices {
+        void ExecuteCommandFor(const QString& name, TProjectDocument& sender) override
+        {
+            asked << name;
+            from = &sender;
+        }
+        QStringList asked;
+        TProjectDocument* from = nullptr;
+    } services;
+    TMainWindowServicesScope scope(&services);
+    bool shown = false;
+    Drive([&](TCirForm& f) {
+        f.show();
+        f.BoutCir->click();
+        shown = f.dxDUMax->isVisible() && f.dxKN->isVisible();
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    SaisCir(*doc, no, nom);
+    EXPECT_EQ(services.asked, QStringList{QStringLiteral("ActOutilOptions")});
+    EXPECT_EQ(services.from, doc.get());
+    EXPECT_TRUE(shown);
+    TRecCir r = Read("C3");
+    r.CirCalcule = TTypeCalcul::tc_AutreReferentiel;
+    ASSERT_TRUE(doc->EcritCir(no, r, false, nullptr));
+    Drive([&](TCirForm& f) {
+        f.show();
+        shown = f.dxDUMax->isVisible() || f.dxKN->isVisible();
+        f.BtnAnnuler->click();
+    });
+    SaisCir(*doc, no, nom);
+    EXPECT_FALSE(shown);
 }
 
 } // namespace

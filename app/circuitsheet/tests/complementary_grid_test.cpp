@@ -115,6 +115,39 @@ TEST_F(ComplementaryGrid, TheReasonForNotCalculatingIsOpenOnlyToAPartialStudyAnd
     EXPECT_TRUE(g.ReadOnly());
 }
 
+// The check rows by calculation kind: fixed for a complete circuit, open to a
+// partial one, closed to one calculated to another reference; a circuit of
+// the drive's special style has no indirect-contact or short-circuit row to open.
+TEST_F(ComplementaryGrid, TheCheckRowsFollowTheCalculationKindAndTheDrive)
+{
+    const QStringList checks = {"dxIsCalcSI", "dxIsCalcDU", "dxIsCalcCI", "dxIsCalcCC", "dxIsVerifIcu"};
+    struct Case {
+        TTypeCalcul kind;
+        bool drive;
+        bool enabled, readOnly;
+        bool ciCcEnabled;
+    };
+    for (const Case& k : {Case{TTypeCalcul::tc_Complet, false, true, true, true},
+                          Case{TTypeCalcul::tc_Partiel, false, true, false, true},
+                          Case{TTypeCalcul::tc_Protection, false, true, false, true},
+                          Case{TTypeCalcul::tc_AutreReferentiel, false, false, true, false},
+                          Case{TTypeCalcul::tc_Partiel, true, true, false, false}}) {
+        TRecCir c = Cir(2);
+        c.CirCalcule = k.kind;
+        c.CirVariateur = k.drive;
+        c.StyleSpec = k.drive ? 2 : 0;
+        TDonneesComplementaires g;
+        g.Init(*window, c);
+        for (const QString& name : checks) {
+            const TCompRow* row = g.Row(name);
+            ASSERT_NE(row, nullptr) << name.toStdString();
+            const bool ciCc = name == QLatin1String("dxIsCalcCI") || name == QLatin1String("dxIsCalcCC");
+            EXPECT_EQ(row->Enabled, ciCc ? k.ciCcEnabled : k.enabled) << name.toStdString() << int(k.kind);
+            EXPECT_EQ(row->ReadOnly, k.readOnly) << name.toStdString() << int(k.kind);
+        }
+    }
+}
+
 TEST_F(ComplementaryGrid, TheEarthNetworkRowsFollowItsKind)
 {
     window->FOptCalc.OptCalcCab.PresenceReseauTerre = true;

@@ -6,6 +6,7 @@
 #include "catalogues/liste_cir_classe_conso.h"
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/consumption_class.h"
+#include "circuitsheet/upstream_busbar.h"
 #include "editing/circuit_entry_prep.h"
 #include "helpers/rec_array.h"
 
@@ -81,6 +82,23 @@ TEST_F(ConsumptionClass, TheClassWindowListsTheClassAndItsCircuits)
     EXPECT_TRUE(c4->at(4).endsWith(" A")) << c4->at(4).toStdString();
     EXPECT_NEAR(nombre(c4->at(6)), model->RecCir.DataSais.KSimult, 0.005);
     EXPECT_NEAR(nombre(c4->at(4).chopped(2)), model->RecCir.DataResult.IBC, 0.005);
+}
+
+// A circuit moved off a busbar straight onto its board is ranked again in its
+// class: a factor left over from its busbar is replaced by the class's.
+TEST_F(ConsumptionClass, ABusbarChangedRanksTheCircuitInItsClassAgain)
+{
+    const TypClConso c = TClasseConso().GetClConso(doc.get(), classe);
+    TConsumptionClass classes(*model);
+    ASSERT_TRUE(classes.SetClasseConso(classe));
+    model->RecCir.DataSais.JdbAmont.setText(QStringLiteral("JB9"));
+    model->RecCir.DataSais.KSimult = 0.123f;
+    ASSERT_TRUE(SetJdbAmont(*model, QString()));
+    EXPECT_TRUE(model->RecCir.DataSais.JdbAmont.isEmpty());
+    EXPECT_EQ(model->RecCir.DataSais.ClasseConso, classe);
+    EXPECT_NE(model->RecCir.DataSais.KSimult, 0.123f);
+    EXPECT_TRUE(model->RecCir.DataSais.KSimult == c.Coef1 || model->RecCir.DataSais.KSimult == c.Coef2 ||
+                model->RecCir.DataSais.KSimult == c.CoefNext);
 }
 
 } // namespace

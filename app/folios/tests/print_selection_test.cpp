@@ -106,7 +106,12 @@ TEST_F(PrintSelection, ListsTheModelsOfCircuitsAndWithoutAChoicePrintsNothingBut
         QStringList models;
         for (int i = 0; i < form.FListDocs->topLevelItemCount(); ++i)
             models << form.FListDocs->topLevelItem(i)->text(0);
-        EXPECT_EQ(models, (QStringList{QStringLiteral("Historique des échanges"), QStringLiteral("Fiches circuits")}));
+        // The sheets' kind prints one record a folio: the supply sheets are listed too.
+        EXPECT_EQ(models, (QStringList{QStringLiteral("Historique des échanges"), QStringLiteral("Fiches circuits"),
+                                       QStringLiteral("Fiche source normale"),
+                                       QStringLiteral("Fiche source de remplacement"),
+                                       QStringLiteral("Fiche source continue normale"),
+                                       QStringLiteral("Fiche source continue de remplacement")}));
         EXPECT_TRUE(form.FListDocs->selectedItems().isEmpty());
         // Nothing chosen: no print, the settings are written all the same.
         form.CtrlLangue->setCurrentIndex(1);

@@ -80,9 +80,10 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Dossier d'étude")))) << info.toStdString();
     const QStringList pages = pdfPages(pdf);
     const int n = int(pages.size());
-    // Cover, list, supplies, boards, the circuits of TGBT and of TD1, the
-    // diagrams of TGBT and TD1 (one folio each), the general diagram.
-    ASSERT_EQ(n, 9) << pages.join(QStringLiteral("\n----\n")).toStdString() << "\nmessages: "
+    // Cover, list, supplies, boards, the circuits of TGBT and of TD1, a sheet
+    // per circuit, the bills of cables and of protections, the distribution
+    // tree, the diagrams of TGBT and TD1 (one folio each), the general diagram.
+    ASSERT_EQ(n, 19) << pages.join(QStringLiteral("\n----\n")).toStdString() << "\nmessages: "
                     << dialogs.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, n);
     // Every title block numbers its page in the dossier.
@@ -95,8 +96,10 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     // The list: one row per page, numbered 1 to n.
     const QString list = simplified(pages[1]);
     for (const char* row : {"1 Page de garde", "2 Liste des folios", "3 Sources", "4 Tableaux", "5 Circuits TGBT",
-                            "6 Circuits TD1", "7 Unifilaire tableau TGBT", "8 Unifilaire tableau TD1",
-                            "9 Unifilaire général"})
+                            "6 Circuits TD1", "7 Fiches circuits TGBT", "12 Fiches circuits TD1",
+                            "14 Nomenclature des câbles", "15 Nomenclature des protections",
+                            "16 Arbre des distributions", "17 Unifilaire tableau TGBT", "18 Unifilaire tableau TD1",
+                            "19 Unifilaire général"})
         EXPECT_TRUE(list.contains(QString::fromUtf8(row))) << row << "\n" << list.toStdString();
     // The supply and the boards.
     EXPECT_TRUE(pages[2].contains(QStringLiteral("SOURCE")));
@@ -126,14 +129,24 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     const QString c4 = rowOf(QStringLiteral("C4"));
     for (const char* part : {"5G10", "61[.,]1 A"})
         EXPECT_TRUE(c4.contains(QRegularExpression(QString::fromUtf8(part)))) << part << "\n" << c4.toStdString();
+    // The circuit sheets in the order of the boards, one circuit each.
+    for (int i = 0; i < 7; ++i) {
+        const QString mark = QStringLiteral("C%1").arg(i + 1);
+        EXPECT_TRUE(pages[6 + i].contains(QStringLiteral("Fiches circuits"))) << i;
+        EXPECT_TRUE(pages[6 + i].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(mark)))) << mark.toStdString();
+    }
+    // The bills and the tree.
+    EXPECT_TRUE(pages[14].contains(QStringLiteral("DZCX"))) << pages[14].toStdString();
+    for (const char* t : {"SOURCE", "TGBT", "TD1"})
+        EXPECT_TRUE(pages[15].contains(QString::fromLatin1(t))) << t << "\n" << pages[15].toStdString();
     // The board diagrams: each board's columns with their marks and cables.
     for (const char* t : {"TGBT", "C1", "C3", "C5", "5G10"})
-        EXPECT_TRUE(pages[6].contains(QString::fromLatin1(t))) << t << "\n" << pages[6].toStdString();
+        EXPECT_TRUE(pages[16].contains(QString::fromLatin1(t))) << t << "\n" << pages[16].toStdString();
     for (const char* t : {"TD1", "C6", "C7"})
-        EXPECT_TRUE(pages[7].contains(QString::fromLatin1(t))) << t << "\n" << pages[7].toStdString();
+        EXPECT_TRUE(pages[17].contains(QString::fromLatin1(t))) << t << "\n" << pages[17].toStdString();
     // The general diagram: every circuit of the installation.
     for (const char* t : {"C1", "C3", "C5", "C6", "C7"})
-        EXPECT_TRUE(pages[8].contains(QString::fromLatin1(t))) << t << "\n" << pages[8].toStdString();
+        EXPECT_TRUE(pages[18].contains(QString::fromLatin1(t))) << t << "\n" << pages[18].toStdString();
     // Printing leaves the project as it was.
     EXPECT_FALSE(child->IsModified());
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());

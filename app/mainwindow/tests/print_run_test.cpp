@@ -5,6 +5,7 @@
 #include "folios/print_selection_form.h"
 #include "helpers/rec_array.h"
 #include "print/documents/model_documents.h"
+#include "sources/source_dialog.h"
 #include "sources/source_print.h"
 #include "helpers/fer_exceptions.h"
 #include "mainwindow/main_window.h"
@@ -16,7 +17,11 @@
 #include "boards/board_list.h"
 #include "printing_fixture.h"
 
+#include <QAction>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QProcess>
@@ -96,25 +101,29 @@ TEST_F(PrintRun, ADossierPerDistributionPrintsEachCoverAfterTheGlobalOne)
     });
     w.ActFilePrintExecute(child);
     // The global cover, then each distribution's dossier: its cover, list of
-    // folios, supplies, its board, its board's diagram and the general diagram
-    // from it (the circuits, not calculated, are left out).
-    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 13);
+    // folios, supplies, its board, a sheet for each of its circuits, the
+    // distribution tree, its board's diagram and the general diagram from it
+    // (the circuit table and the bills, not calculated, are left out).
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 22);
     const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
-    ASSERT_EQ(pages.size(), 13);
+    ASSERT_EQ(pages.size(), 22) << pages.join(QStringLiteral("\n----\n")).toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("EX-001")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("TGBT")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("TGBT")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Page de garde")));
-    EXPECT_TRUE(pages[7].contains(QStringLiteral("TD1")));
-    EXPECT_TRUE(pages[7].contains(QStringLiteral("Tableau atelier")));
-    EXPECT_TRUE(pages[7].contains(QStringLiteral("P-102")));
+    EXPECT_TRUE(pages[13].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[13].contains(QStringLiteral("Tableau atelier")));
+    EXPECT_TRUE(pages[13].contains(QStringLiteral("P-102")));
     // Each dossier's board table holds its own board only.
     EXPECT_TRUE(pages[4].contains(QStringLiteral("TGBT")));
     EXPECT_FALSE(pages[4].contains(QStringLiteral("TD1 ")));
-    EXPECT_TRUE(pages[10].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[16].contains(QStringLiteral("TD1")));
+    // Each dossier's sheets are its own board's circuits.
+    EXPECT_TRUE(pages[5].contains(QStringLiteral("TGBT|C1")));
+    EXPECT_TRUE(pages[17].contains(QStringLiteral("TD1|C6")));
     // Each dossier's board diagram is its own board's.
-    EXPECT_TRUE(pages[5].contains(QStringLiteral("TGBT")));
-    EXPECT_TRUE(pages[11].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[11].contains(QStringLiteral("TGBT")));
+    EXPECT_TRUE(pages[20].contains(QStringLiteral("TD1")));
     // The run is over: nothing kept, the window not busy.
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
     EXPECT_FALSE(w.InPrinting());
@@ -174,9 +183,10 @@ TEST_F(PrintRun, WithNothingTickedTheRunListsEveryBoard)
     w.InitialisePrinting(*dossier(0));
     EXPECT_EQ(child.ListDistToPrint, QStringList({"TGBT", "TD1"}));
     // The shipped dossier: cover, list of folios, supplies, boards, circuits,
+    // circuit sheets, bills of cables and of protections, distribution tree,
     // board diagrams, general diagram.
-    ASSERT_EQ(w.PrinterOutArray.size(), 7);
-    EXPECT_EQ(dossier(0)->Count(), 7);
+    ASSERT_EQ(w.PrinterOutArray.size(), 11);
+    EXPECT_EQ(dossier(0)->Count(), 11);
     w.DonePrinting();
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
     run.SetDocAff(nullptr);
@@ -234,7 +244,8 @@ TEST_F(PrintRun, ThePagesAreWrittenInThePrintLanguage)
     });
     w.ActFilePrintExecute(child);
     const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
-    ASSERT_EQ(pages.size(), 7);
+    // Cover, list, supplies, boards, a sheet per circuit, the tree, the board and general diagrams.
+    ASSERT_EQ(pages.size(), 15) << pages.join(QStringLiteral("\n----\n")).toStdString();
     // The templates' English captions.
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Project number"))) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Design office")));
@@ -426,6 +437,94 @@ TEST_F(PrintRun, TheSupplyDialogPrintsWithTheModelsOfItsSide)
     EXPECT_EQ(normal.ConformiteHT.IdxModel, 88);
     EXPECT_EQ(backup.SourceDC.IdxModel, 84);
     EXPECT_EQ(backup.SelectiviteHT.IdxModel, 92);
+}
+
+// The shipped supply sheets: a model for each side and current, chosen by
+// the main window at start; none is taken for the circuit sheet.
+TEST_F(PrintRun, EachSideAndCurrentHasItsSupplySheet)
+{
+    shown();
+    const TSourceFolioModels normal = SourceFolioModelsFor(true);
+    const TSourceFolioModels backup = SourceFolioModelsFor(false);
+    const struct {
+        const TModeleDoc& model;
+        const char* folio;
+        const char* title;
+    } shipped[] = {
+        {normal.Source, "A4_FicheSource.inf", "Fiche source normale"},
+        {backup.Source, "A4_FicheSourceSecours.inf", "Fiche source de remplacement"},
+        {normal.SourceDC, "A4_FicheSourceDC.inf", "Fiche source continue normale"},
+        {backup.SourceDC, "A4_FicheSourceDCSecours.inf", "Fiche source continue de remplacement"},
+    };
+    for (const auto& s : shipped) {
+        EXPECT_GE(s.model.IdxModel, 0) << s.folio;
+        EXPECT_EQ(s.model.NomFdFolio, QLatin1String(s.folio));
+        EXPECT_EQ(s.model.TitreDocument, QString::fromUtf8(s.title));
+    }
+    EXPECT_LT(normal.ConformiteHT.IdxModel, 0) << "no HV pages ship";
+    QStringList errors;
+    InitModelDocsForCir(errors);
+    EXPECT_EQ(CircuitPrintModels().ImpEcran.NomFdFolio, QStringLiteral("A4_FicheCircuit.inf"));
+}
+
+// "Source normale", "Calculer", then the sheet from "Imprimer": the folio
+// reads back with the supply's figures as the dialog holds them, its link
+// and its main board, captions in the interface language; the project keeps
+// its print language and stays unmodified.
+TEST_F(PrintRun, TheSupplyDialogPrintsTheSupplySheet)
+{
+    // The shipped standard's tables and catalogues, which size the link.
+    for (const char* folder : {"Config/", "Base/"}) {
+        const QString from = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/") + QLatin1String(folder);
+        for (const QString& name : QDir(from).entryList(QDir::Files))
+            if (!QFileInfo::exists(install + QLatin1String(folder) + name))
+                QFile::copy(from + name, install + QLatin1String(folder) + name);
+    }
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    child.FParamImp.LangueImp = 2057;
+    child.SetAffModified(false);
+    const QString pdf = projects + QStringLiteral("source.pdf");
+    platform::Printer().PdfFile = pdf;
+    QStringList items;
+    TRecSource shown{};
+    bool printingSeen = false;
+    ExecGenForm = [&](TGenForm& form) {
+        EXPECT_TRUE(form.Model().Calcule()) << dialogs.join(QLatin1Char('|')).toStdString();
+        form.EffaceItemsImpression();
+        form.AjouteItemsImpression();
+        for (QAction* a : form.MenuImpression()->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        shown = form.Model().Record();
+        form.RunFolio = [&](TPrinterOut& folio, bool preview) {
+            EXPECT_FALSE(preview);
+            printingSeen = w.InPrinting();
+            folio.Print(false, false);
+        };
+        form.MenuImpression()->actions().at(0)->trigger(); // "Aperçu" unchecked: to the printer
+        form.BtnPrintClick();
+        return false;
+    };
+    w.RunCommand(QStringLiteral("ActSrcNormale"), nullptr);
+    ExecGenForm = nullptr;
+    platform::Printer().PdfFile.clear();
+    EXPECT_EQ(items, (QStringList{"Aperçu", "-", "Fiche source normale"}));
+    EXPECT_TRUE(printingSeen) << "the main window prints while the sheet prints";
+    EXPECT_FALSE(w.InPrinting());
+    EXPECT_FALSE(SourceFolioPrinting());
+    EXPECT_EQ(child.FParamImp.LangueImp, 2057);
+    EXPECT_FALSE(child.AffModified());
+    const QStringList pages = pdfPagesText(pdf);
+    ASSERT_EQ(pages.size(), 1) << "one folio of the normal supply";
+    const QString& page = pages.front();
+    ASSERT_GT(shown.ICCMaxG, 1000.f);
+    for (const QString& part :
+         {QStringLiteral("Source normale"), QStringLiteral("Fiche source normale"), shown.Repere.text(),
+          QStringLiteral("%1 kVA").arg(shown.PSource), QStringLiteral("%1 V").arg(shown.UaVide),
+          QStringLiteral("%1 m").arg(shown.LTRTGBT), QStringLiteral("%1 MVA").arg(shown.PccHTMax),
+          QStringLiteral("Courants de défaut au tableau principal"), child.RepereTGBTN(),
+          QString::number(std::lround(shown.ICCMaxG))})
+        EXPECT_TRUE(page.contains(part)) << part.toStdString() << "\n" << page.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "print/documents/document_database.h"
+#include "print/documents/file_name_pattern_form.h"
+#include "print/documents/page_file_options.h"
+#include "print/documents/page_file_options_form.h"
+#include "print/documents/read_only_form.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,8 +28,8 @@
 
 namespace fer {
 
-TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidget* parent)
-    : QDialog(parent), m_comp(composition)
+TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidget* parent, bool kindTabs)
+    : QDialog(parent), m_comp(composition), m_kindTabs(kindTabs)
 {
     setObjectName(QStringLiteral("FixExtForm"));
     setWindowTitle(QStringLiteral("Paramètres du fichier externe"));
@@ -57,6 +61,9 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
     auto* ol = new QHBoxLayout(own);
     ol->setContentsMargins(0, 0, 0, 0);
     ol->addWidget(TemplateEdit, 1);
+    ComposeButton = new QPushButton(QStringLiteral("..."), own);
+    ComposeButton->setObjectName(QStringLiteral("BtnComposeNom"));
+    ol->addWidget(ComposeButton);
     ol->addWidget(ExtensionBox);
     const bool simple = m_comp.TypeFichier() == 11 || m_comp.TypeFichier() == 12;
     templates->addRow(simple ? QStringLiteral("Format du nom de fichier")
@@ -69,6 +76,9 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
     auto* xl = new QHBoxLayout(m_outsideRow);
     xl->setContentsMargins(0, 0, 0, 0);
     xl->addWidget(OutsideTemplateEdit, 1);
+    OutsideComposeButton = new QPushButton(QStringLiteral("..."), m_outsideRow);
+    OutsideComposeButton->setObjectName(QStringLiteral("BtnComposeNomExt"));
+    xl->addWidget(OutsideComposeButton);
     xl->addWidget(OutsideExtensionBox);
     auto* outsideCaption =
         new QLabel(QStringLiteral("Format du nom de fichier lorsqu'il est généré par une application tierce"), general);
@@ -108,6 +118,40 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
     il->addRow(CentreImage);
     Tabs->addTab(ImageTab, QStringLiteral("Options de l'image"));
 
+    // "Options face avant d'armoire": its kind list belongs to the maker's
+    // cabinet product, which is never present here; the kind still decides
+    // the extension.
+    FrontPanelTab = new QWidget(Tabs);
+    auto* fl = new QFormLayout(FrontPanelTab);
+    FrontPanelKindBox = new QComboBox(FrontPanelTab);
+    for (int k : FrontViewKindsOffered())
+        FrontPanelKindBox->addItem(FrontViewKindNames().at(k), k);
+    auto* kindCaption = new QLabel(QStringLiteral("Type de face avant"), FrontPanelTab);
+    fl->addRow(kindCaption, FrontPanelKindBox);
+    kindCaption->setVisible(false);
+    FrontPanelKindBox->setVisible(false);
+    Tabs->addTab(FrontPanelTab, QStringLiteral("Options face avant d'armoire"));
+
+    // "Options borniers".
+    TerminalTab = new QWidget(Tabs);
+    auto* bl = new QFormLayout(TerminalTab);
+    TerminalTemplateBox = new QComboBox(TerminalTab);
+    const QString editor = PageFileOptionsEditorFolder ? PageFileOptionsEditorFolder() : QString();
+    if (!editor.isEmpty())
+        for (const TTerminalBlockTemplate& t : ReadTerminalBlockTemplates(TerminalBlockTemplatesFile(editor)))
+            TerminalTemplateBox->addItem(t.Description, t.Code);
+    bl->addRow(QStringLiteral("Modèle de représentation graphique"), TerminalTemplateBox);
+    AutoTerminals = new QCheckBox(QStringLiteral("Ajout automatique de bornes"), TerminalTab);
+    SeveralBlocks = new QCheckBox(QStringLiteral("Autoriser plusieurs borniers par folio"), TerminalTab);
+    SeveralRows = new QCheckBox(QStringLiteral("Autoriser plusieurs lignes/colonnes par folio"), TerminalTab);
+    CircuitBreakSymbol =
+        new QCheckBox(QStringLiteral("Insérer un symbole de rupture de circuit dans le bornier"), TerminalTab);
+    DirectWiring = new QCheckBox(QStringLiteral("Générer les cablages directs sur appareils"), TerminalTab);
+    for (QCheckBox* b : {AutoTerminals, SeveralBlocks, SeveralRows, CircuitBreakSymbol, DirectWiring})
+        bl->addRow(b);
+    SeveralRows->setVisible(false);
+    Tabs->addTab(TerminalTab, QStringLiteral("Options borniers"));
+
     auto* buttons = new QDialogButtonBox(this);
     OkButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
@@ -127,6 +171,26 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
     Proportional->setChecked(m_comp.Proportional());
     ScaleFactor->setValue(std::max(1, m_comp.Scale()));
     CentreImage->setChecked(m_comp.Centred());
+    FrontPanelKindBox->setCurrentIndex(FrontPanelKindBox->findData(m_comp.FrontPanelKind()));
+    TerminalTemplateBox->setCurrentIndex(TerminalTemplateBox->findData(m_comp.TerminalTemplate()));
+    const std::pair<QCheckBox*, const char*> terminalOptions[] = {{AutoTerminals, "PT_addautoTj"},
+                                                                  {SeveralBlocks, "PT_multiple"},
+                                                                  {SeveralRows, "PT_array"},
+                                                                  {CircuitBreakSymbol, "PT_addCircuitSeparator"},
+                                                                  {DirectWiring, "PT_addCircuitOnApp"}};
+    for (const auto& [box, column] : terminalOptions) {
+        box->setChecked(m_comp.TerminalOption(QString::fromLatin1(column)));
+        connect(box, &QCheckBox::toggled, this, [this, column](bool on) {
+            if (!m_filling)
+                m_comp.SetTerminalOption(QString::fromLatin1(column), on);
+        });
+    }
+    connect(TerminalTemplateBox, &QComboBox::activated, this,
+            [this](int i) { m_comp.SetTerminalTemplate(TerminalTemplateBox->itemData(i).toString()); });
+    connect(FrontPanelKindBox, &QComboBox::activated, this, [this](int i) {
+        m_comp.SetFrontPanelKind(FrontPanelKindBox->itemData(i).toInt());
+        ExtensionBox->setCurrentIndex(ExtensionBox->findText(m_comp.Extension(false)));
+    });
 
     connect(ComposedName, &QRadioButton::toggled, this, [this](bool on) {
         if (m_filling)
@@ -157,6 +221,17 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
         updateStates();
     });
     connect(TemplateEdit, &QLineEdit::textEdited, this, [this](const QString& t) { m_comp.SetTemplate(false, t); });
+    for (const bool outside : {false, true}) {
+        connect(outside ? OutsideComposeButton : ComposeButton, &QPushButton::clicked, this, [this, outside] {
+            QLineEdit* edit = outside ? OutsideTemplateEdit : TemplateEdit;
+            QString pattern = edit->text();
+            const bool changed = EditPattern ? EditPattern(pattern) : EditFileNamePattern(this, QString(), pattern);
+            if (!changed)
+                return;
+            edit->setText(pattern);
+            m_comp.SetTemplate(outside, pattern);
+        });
+    }
     connect(OutsideTemplateEdit, &QLineEdit::textEdited, this, [this](const QString& t) { m_comp.SetTemplate(true, t); });
     connect(ExtensionBox, &QComboBox::activated, this,
             [this](int) { m_comp.SetExtension(false, ExtensionBox->currentText()); updateStates(); });
@@ -191,13 +266,22 @@ void TF_ComposeFicExt::updateStates()
     const bool fixed = FixedName->isChecked();
     FileEdit->setEnabled(fixed);
     for (QWidget* w : {static_cast<QWidget*>(TemplateEdit), static_cast<QWidget*>(ExtensionBox),
-                       static_cast<QWidget*>(OutsideTemplateEdit), static_cast<QWidget*>(OutsideExtensionBox)})
+                       static_cast<QWidget*>(OutsideTemplateEdit), static_cast<QWidget*>(OutsideExtensionBox),
+                       static_cast<QWidget*>(ComposeButton), static_cast<QWidget*>(OutsideComposeButton)})
         w->setEnabled(!fixed);
     // The text's options for a ".txt" only; the picture's for the pictures and drawings.
     const QString extension = fixed ? QFileInfo(FileEdit->text()).suffix().toLower() : m_comp.Extension(false).mid(1);
     Tabs->setTabVisible(Tabs->indexOf(TextTab), m_comp.FichierTexte() && extension == QLatin1String("txt"));
     const int kind = m_comp.TypeFichier();
-    Tabs->setTabVisible(Tabs->indexOf(ImageTab), kind == 12 || (kind >= 26 && kind <= 29));
+    // The models window shows the picture's options for every picture-like
+    // kind; another opener gives front panels and terminal blocks their own.
+    Tabs->setTabVisible(Tabs->indexOf(ImageTab),
+                        m_kindTabs ? kind == 12 || kind == 28 || kind == 29 : kind == 12 || (kind >= 26 && kind <= 29));
+    Tabs->setTabVisible(Tabs->indexOf(FrontPanelTab), m_kindTabs && kind == 26);
+    Tabs->setTabVisible(Tabs->indexOf(TerminalTab), m_kindTabs && kind == 27);
+    // A front panel's own extension follows its kind.
+    if (kind == 26)
+        ExtensionBox->setEnabled(false);
 }
 
 void TF_ComposeFicExt::chooseFont()
@@ -222,16 +306,19 @@ void TF_ComposeFicExt::accept()
 
 bool IsFileDocumentKind(int kind) { return kind == 11 || kind == 12 || (kind >= 26 && kind <= 29); }
 
-bool ConfigureFileDocument(QWidget* parent, const QString& database, int idDocument)
+bool ConfigureFileDocument(QWidget* parent, const QString& database, int idDocument, bool readOnly)
 {
-    const std::unique_ptr<platform::SqlConnection> db = OpenDocumentDatabase(database, parent);
+    const std::unique_ptr<platform::SqlConnection> db = OpenDocumentDatabase(database, parent, readOnly);
     if (!db)
         return false;
     TFileDocumentComposition comp(*db, idDocument);
     comp.ShowError = [parent](const QString& m) { ShowMessageEx(m, parent); };
     if (!comp.Open())
         return false;
-    TF_ComposeFicExt form(comp, parent);
+    // The organiser shows every kind's own tabs; the models window the pictures' options.
+    TF_ComposeFicExt form(comp, parent, readOnly);
+    if (readOnly)
+        MakeFormReadOnly(form);
     return platform::ExecDialog(form) == QDialog::Accepted && form.UneModif();
 }
 

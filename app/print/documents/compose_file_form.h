@@ -7,6 +7,7 @@
 #include "print/documents/file_document_composition.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +23,10 @@ namespace fer {
 class TF_ComposeFicExt : public QDialog {
     Q_OBJECT
 public:
-    TF_ComposeFicExt(TFileDocumentComposition& composition, QWidget* parent = nullptr);
+    // `kindTabs`: the front-panel and terminal-block tabs of those kinds are
+    // shown (an opener other than the document models window); else their
+    // pictures' options stand for them.
+    TF_ComposeFicExt(TFileDocumentComposition& composition, QWidget* parent = nullptr, bool kindTabs = false);
     // Closed with OK after a change, which was saved.
     bool UneModif() const { return m_saved; }
     void accept() override;
@@ -31,12 +35,21 @@ public:
     QRadioButton *FixedName, *ComposedName, *PrintPage, *PrintNothing;
     QLineEdit* FileEdit;
     QLineEdit *TemplateEdit, *OutsideTemplateEdit;
+    // "..." beside each template: the name dialog ("Nom de fichier").
+    QPushButton *ComposeButton, *OutsideComposeButton;
     QComboBox *ExtensionBox, *OutsideExtensionBox;
     QCheckBox* Proportional;
     QSpinBox* ScaleFactor;
     QCheckBox* CentreImage;
     QPushButton* OkButton;
-    QWidget *TextTab, *ImageTab;
+    QWidget *TextTab, *ImageTab, *FrontPanelTab, *TerminalTab;
+    // "Type de face avant" (shown only beside the maker's cabinet product,
+    // never here) and the terminal blocks' template and options.
+    QComboBox *FrontPanelKindBox, *TerminalTemplateBox;
+    QCheckBox *AutoTerminals, *SeveralBlocks, *SeveralRows, *CircuitBreakSymbol, *DirectWiring;
+    // The name dialog on a template (tests replace it); none: the dialog
+    // opens. True, the template changed, on OK.
+    std::function<bool(QString& pattern)> EditPattern;
     // The file chooser (tests replace it); none: the open-file dialog.
     std::function<QString()> ChooseFile;
 
@@ -47,11 +60,13 @@ private:
     bool m_filling = true;
     bool m_saved = false;
     QWidget* m_outsideRow = nullptr;
+    bool m_kindTabs = false;
 };
 
 // Opens the parameters of file document `idDocument` of the program database
-// modally; true when they were changed.
-bool ConfigureFileDocument(QWidget* parent, const QString& database, int idDocument);
+// modally; true when they were changed. Read-only: the database is only read
+// and the window only browsed.
+bool ConfigureFileDocument(QWidget* parent, const QString& database, int idDocument, bool readOnly = false);
 // The kind codes of the documents printed from outside files.
 bool IsFileDocumentKind(int kind);
 

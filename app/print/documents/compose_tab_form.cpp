@@ -5,6 +5,8 @@
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/metafile/gdi_types.h"
 #include "print/documents/document_database.h"
+#include "print/documents/field_list_interaction.h"
+#include "print/documents/read_only_form.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -313,6 +315,7 @@ QWidget* TComposeTabForm::buildFieldsTab()
         if (item && item->parent())
             AddSelectedFields();
     });
+    InstallFieldListInteraction(*TL_Cat, *TL_Fields, [this](int row) { DropSelectionAt(row); });
     // A column dragged within the list moves in the composition too.
     connect(TL_Fields->model(), &QAbstractItemModel::rowsMoved, this,
             [this](const QModelIndex&, int start, int end, const QModelIndex&, int row) {
@@ -479,14 +482,33 @@ void TComposeTabForm::updateActions()
     m_removeAll->setEnabled(TL_Fields->count() > 0);
 }
 
-void TComposeTabForm::addFields(const QVector<TCategoryField>& fields)
+void TComposeTabForm::addFields(const QVector<TCategoryField>& fields, int before)
 {
     if (fields.isEmpty())
         return;
-    m_comp.Add(fields);
+    m_comp.Add(fields, before);
     fillFieldList();
-    TL_Fields->scrollToBottom();
+    if (before < 0)
+        TL_Fields->scrollToBottom();
     TL_Cat->clearSelection();
+}
+
+void TComposeTabForm::DropSelectionAt(int row)
+{
+    const QList<QTreeWidgetItem*> selected = TL_Cat->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const bool categories = !selected.first()->parent();
+    QVector<TCategoryField> fields;
+    for (QTreeWidgetItem* item : selected) {
+        if (categories && !item->parent()) {
+            for (int i = 0; i < item->childCount(); ++i)
+                fields.append({item->child(i)->data(0, Qt::UserRole).toString(), item->child(i)->text(0)});
+        } else if (!categories && item->parent()) {
+            fields.append({item->data(0, Qt::UserRole).toString(), item->text(0)});
+        }
+    }
+    addFields(fields, row >= 0 && row < TL_Fields->count() ? row : -1);
 }
 
 void TComposeTabForm::AddSelectedFields()
@@ -532,9 +554,10 @@ void TComposeTabForm::accept()
     QDialog::accept();
 }
 
-bool ConfigureTableDocument(QWidget* parent, const QString& database, int idDocument, const QString& language)
+bool ConfigureTableDocument(QWidget* parent, const QString& database, int idDocument, const QString& language,
+                            bool readOnly)
 {
-    const std::unique_ptr<platform::SqlConnection> db = OpenDocumentDatabase(database, parent);
+    const std::unique_ptr<platform::SqlConnection> db = OpenDocumentDatabase(database, parent, readOnly);
     if (!db)
         return false;
     int modelType = 0;
@@ -552,6 +575,8 @@ bool ConfigureTableDocument(QWidget* parent, const QString& database, int idDocu
     if (!composition.Open())
         return false;
     TComposeTabForm form(composition, locked, parent);
+    if (readOnly)
+        MakeFormReadOnly(form);
     return platform::ExecDialog(form) == QDialog::Accepted && form.Changed();
 }
 

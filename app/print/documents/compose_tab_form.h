@@ -52,6 +52,10 @@ public:
     void AddSelectedCategories();
     void RemoveSelected();
     void RemoveAll();
+    // The tree's selection dropped onto the chosen list: inserted before row
+    // `row` (-1: after the last); the fields of the selected categories when
+    // a category comes first in the selection, else the selected fields.
+    void DropSelectionAt(int row);
 
     void accept() override;
 
@@ -70,7 +74,7 @@ private:
     void updateSeparator();
     void updateTabs();
     void updateActions();
-    void addFields(const QVector<TCategoryField>& fields);
+    void addFields(const QVector<TCategoryField>& fields, int before = -1);
     void chooseFont(bool header);
     void showFont(bool header);
 
@@ -97,7 +101,9 @@ private:
 };
 
 // Opens the composition of table document `idDocument` of the program
-// database `database` modally; true when it was changed and saved.
-bool ConfigureTableDocument(QWidget* parent, const QString& database, int idDocument, const QString& language);
+// database `database` modally; true when it was changed and saved. Read-only:
+// the database is only read and the window only browsed.
+bool ConfigureTableDocument(QWidget* parent, const QString& database, int idDocument, const QString& language,
+                            bool readOnly = false);
 
 } // namespace fer

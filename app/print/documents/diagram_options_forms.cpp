@@ -4,6 +4,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "print/documents/document_database.h"
+#include "print/documents/read_only_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -219,11 +220,11 @@ TComposeCourbeSelForm::TComposeCourbeSelForm(TOptionRow& row, QWidget* parent)
 bool IsDiagramOptionsKind(int kind) { return kind == 9 || kind == 10 || kind == 21 || kind == 23 || kind == 32; }
 
 bool ConfigureDiagramDocument(QWidget* parent, const QString& database, int idDocument, int kind,
-                              bool calculTailleFolio)
+                              bool calculTailleFolio, bool readOnly)
 {
     if (!IsDiagramOptionsKind(kind))
         return false;
-    const std::unique_ptr<platform::SqlConnection> db = OpenDocumentDatabase(database, parent);
+    const std::unique_ptr<platform::SqlConnection> db = OpenDocumentDatabase(database, parent, readOnly);
     if (!db)
         return false;
     const QString table = kind == 9    ? QStringLiteral("ParamUnifGen")
@@ -243,6 +244,8 @@ bool ConfigureDiagramDocument(QWidget* parent, const QString& database, int idDo
         form = std::make_unique<TComposeUnifTabForm>(row, parent);
     else
         form = std::make_unique<TComposeCourbeSelForm>(row, parent);
+    if (readOnly)
+        MakeFormReadOnly(*form);
     return platform::ExecDialog(*form) == QDialog::Accepted && form->IsModified();
 }
 

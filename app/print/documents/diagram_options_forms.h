@@ -71,8 +71,9 @@ public:
 
 // Opens the options of diagram or curve document `idDocument` (kind code 9,
 // 10, 21, 23 or 32) of the program database modally; true when changed.
+// Read-only: the database is only read and the window only browsed.
 bool ConfigureDiagramDocument(QWidget* parent, const QString& database, int idDocument, int kind,
-                              bool calculTailleFolio);
+                              bool calculTailleFolio, bool readOnly = false);
 // The kind codes these dialogs configure.
 bool IsDiagramOptionsKind(int kind);
 

@@ -6,11 +6,13 @@
 
 namespace fer {
 
-std::unique_ptr<platform::SqlConnection> OpenDocumentDatabase(const QString& database, QWidget* parent)
+std::unique_ptr<platform::SqlConnection> OpenDocumentDatabase(const QString& database, QWidget* parent,
+                                                             bool readOnly)
 {
     std::unique_ptr<platform::SqlConnection> db;
     try {
-        db = std::make_unique<platform::SqlConnection>(database);
+        db = std::make_unique<platform::SqlConnection>(
+            database, readOnly ? platform::TConnectMode::cmRead : platform::TConnectMode::cmReadWrite);
         db->open();
     } catch (const std::exception&) {
         db = std::make_unique<platform::SqlConnection>(database, platform::TConnectMode::cmRead);

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace fer {
 
-std::unique_ptr<platform::SqlConnection> OpenDocumentDatabase(const QString& database, QWidget* parent);
+std::unique_ptr<platform::SqlConnection> OpenDocumentDatabase(const QString& database, QWidget* parent,
+                                                             bool readOnly = false);
 
 } // namespace fer

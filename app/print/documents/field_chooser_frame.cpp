@@ -1,6 +1,7 @@
 #include "print/documents/field_chooser_frame.h"
 
 #include "helpers/message_dialogs.h"
+#include "print/documents/field_list_interaction.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -93,6 +94,7 @@ TFrame1::TFrame1(platform::SqlConnection& db, const QString& language, TOptEtiqU
         if (!parentWidget())
             emit PickDone();
     });
+    InstallFieldListInteraction(*TL_Cat, *TL_Fields, [this](int row) { DropSelectionAt(row); });
     connect(TL_Fields->model(), &QAbstractItemModel::rowsMoved, this,
             [this](const QModelIndex&, int start, int, const QModelIndex&, int row) {
                 m_chooser.Move(start, row > start ? row - 1 : row);
@@ -148,7 +150,14 @@ void TFrame1::fillFields()
     updateActions();
 }
 
-void TFrame1::add(bool categories)
+void TFrame1::DropSelectionAt(int row)
+{
+    const QList<QTreeWidgetItem*> selected = TL_Cat->selectedItems();
+    if (!selected.isEmpty())
+        add(!selected.first()->parent(), row >= 0 && row < TL_Fields->count() ? row : -1);
+}
+
+void TFrame1::add(bool categories, int before)
 {
     QVector<TChooserField> fields;
     const QList<QTreeWidgetItem*> selected = TL_Cat->selectedItems();
@@ -164,10 +173,11 @@ void TFrame1::add(bool categories)
     }
     if (fields.isEmpty())
         return;
-    m_chooser.Add(fields);
+    m_chooser.Add(fields, before);
     TL_Cat->clearSelection();
     fillFields();
-    TL_Fields->scrollToBottom();
+    if (before < 0)
+        TL_Fields->scrollToBottom();
 }
 
 void TFrame1::updateActions()

@@ -37,6 +37,10 @@ public:
     // The field of the category tree that has the focus.
     std::optional<TChooserField> NodeSel() const { return m_nodeSel; }
     bool Modified() const { return m_chooser.Modified; }
+    // The tree's selection dropped onto the chosen list, before row `row`
+    // (-1: after the last): the fields of the selected categories when a
+    // category comes first, else the selected fields.
+    void DropSelectionAt(int row);
 
     QListWidget* TL_Record;
     QTreeWidget* TL_Cat;
@@ -50,7 +54,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void add(bool categories);
+    void add(bool categories, int before = -1);
     void updateActions();
     void fillFields();
     platform::SqlConnection& m_db;

@@ -79,6 +79,8 @@ bool TFileDocumentComposition::Open()
         absolute += QLatin1Char('/');
     m_fichier = name.isEmpty() ? QString() : absolute + name;
     m_composed = !Template(false).isEmpty() || !Template(true).isEmpty();
+    if (m_kind == 26)
+        applyFrontPanelExtension();
     // A picture shown at a scale below 1 takes 100, which counts as a change.
     if (!FichierTexte() && m_row.value(QStringLiteral("scale")).toInt() < 1) {
         m_row.insert(QStringLiteral("scale"), 100);
@@ -92,6 +94,24 @@ void TFileDocumentComposition::set(const QString& column, const QVariant& value)
     m_row.insert(column.toLower(), value);
     m_modified = true;
 }
+
+void TFileDocumentComposition::applyFrontPanelExtension()
+{
+    m_row.insert(QStringLiteral("extension"), FrontPanelKind() <= 3 ? QStringLiteral(".dxf") : QStringLiteral(".wmf"));
+}
+
+void TFileDocumentComposition::SetFrontPanelKind(int kind)
+{
+    set(QStringLiteral("TypeFav"), kind);
+    const QString before = Extension(false);
+    applyFrontPanelExtension();
+    if (Extension(false) != before)
+        m_modified = true;
+}
+
+void TFileDocumentComposition::SetTerminalTemplate(const QString& code) { set(QStringLiteral("PT_template"), code.left(50)); }
+
+void TFileDocumentComposition::SetTerminalOption(const QString& column, bool on) { set(column, on ? 1 : 0); }
 
 QStringList TFileDocumentComposition::Extensions() const
 {

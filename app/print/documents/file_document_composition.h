@@ -63,6 +63,16 @@ public:
     bool Centred() const { return flags() > 0 && (flags() & 6) == 6; }
     void SetCentred(bool on);
 
+    // A front panel (26): its kind (TypeFav); the program's extension follows
+    // it, ".dxf" for kinds 0 to 3 and ".wmf" for the others.
+    int FrontPanelKind() const { return m_row.value(QStringLiteral("typefav")).toInt(); }
+    void SetFrontPanelKind(int kind);
+    // Terminal blocks (27): the drawing template and the Boolean options
+    // (PT_addautoTj, PT_multiple, PT_array, PT_addCircuitSeparator, PT_addCircuitOnApp).
+    QString TerminalTemplate() const { return m_row.value(QStringLiteral("pt_template")).toString(); }
+    void SetTerminalTemplate(const QString& code);
+    bool TerminalOption(const QString& column) const { return m_row.value(column.toLower()).toInt() != 0; }
+    void SetTerminalOption(const QString& column, bool on);
     bool Modified() const { return m_modified; }
     // "OK": nothing without a change; the row written (a scale below 1 as
     // 100, the fixed file in its stored form); false, the error shown, when
@@ -72,6 +82,7 @@ public:
 private:
     int flags() const { return m_row.value(QStringLiteral("wfflags")).toInt(); }
     void set(const QString& column, const QVariant& value);
+    void applyFrontPanelExtension();
 
     platform::SqlConnection& m_db;
     int m_id, m_dossier;

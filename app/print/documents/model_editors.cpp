@@ -47,6 +47,17 @@ TModelEditorBase::TModelEditorBase(const QString& file, const QString& language,
 
 TModelEditorBase::~TModelEditorBase() = default;
 
+void TModelEditorBase::CloseDatabase() { m_db->close(); }
+
+void TModelEditorBase::ReopenDatabase()
+{
+    try {
+        m_db->open();
+    } catch (const std::exception& e) {
+        error(QString::fromUtf8(e.what()));
+    }
+}
+
 void TModelEditorBase::error(const QString& message) const
 {
     if (ShowError)

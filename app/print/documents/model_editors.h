@@ -50,6 +50,9 @@ public:
     // Shows a database error.
     std::function<void(const QString& message)> ShowError;
     bool ReadOnly() const { return m_readOnly; }
+    // Closes the connection (so that another may pack the file) and opens it again.
+    void CloseDatabase();
+    void ReopenDatabase();
 
 protected:
     platform::SqlConnection& db() { return *m_db; }

@@ -8,6 +8,7 @@
 #include "print/documents/document_model.h"
 #include "print/documents/folio_template_choice.h"
 #include "print/documents/model_kind_images.h"
+#include "print/documents/organize_docs_form.h"
 #include "print/documents/print_folders.h"
 #include "services/folders.h"
 #include "settings/name_translations.h"
@@ -72,6 +73,7 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
 
     m_database = database;
     m_language = language;
+    m_hiddenTypes = hiddenTypes;
     m_foliosFolder = Folders().RepFolios();
     // The project's AC/DC type from the types listed: "0,1" AC, "0,2" DC, all: no project.
     if (const QVector<int> types = IntegerList(acdc); types.size() == 2)
@@ -132,6 +134,8 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
             this, &TPrintManagementWindow::TranslateModel);
     connect(button(docs, QStringLiteral("BtnSuite"), QStringLiteral("Détails..."), db), &QPushButton::clicked, this,
             &TPrintManagementWindow::ShowDetails);
+    connect(button(docs, QStringLiteral("A_Organiser"), QStringLiteral("Organiser..."), db), &QPushButton::clicked,
+            this, &TPrintManagementWindow::Organise);
     m_pages->addTab(docs, QStringLiteral("Documents"));
 
     // The dossiers.
@@ -380,6 +384,7 @@ void TPrintManagementWindow::updateCommands()
     Button(QStringLiteral("DocUp"))->setEnabled(!ro && m > 0);
     Button(QStringLiteral("DocDown"))->setEnabled(!ro && m >= 0 && m < m_modelList->count() - 1);
     Button(QStringLiteral("A_AddFolder"))->setEnabled(!ro);
+    Button(QStringLiteral("A_Organiser"))->setEnabled(!ro);
     Button(QStringLiteral("A_DelFolder"))->setEnabled(m_dossiers->CanChange(d));
     Button(QStringLiteral("AddDoc"))->setEnabled(m_dossiers->CanChange(d));
     Button(QStringLiteral("DelDoc"))->setEnabled(m_dossiers->CanChange(d) && e >= 0);
@@ -401,6 +406,40 @@ bool TPrintManagementWindow::ShowDetails()
     if (IsFileDocumentKind(kind))
         return ConfigureFileDocument(this, m_database, id);
     return ConfigureTableDocument(this, m_database, id, m_language);
+}
+
+void TPrintManagementWindow::Organise()
+{
+    if (m_models->ReadOnly())
+        return;
+    // The organiser packs the databases it changed: this window's connections are closed meanwhile.
+    const auto release = [this](const QString&) {
+        m_models->CloseDatabase();
+        m_dossiers->CloseDatabase();
+    };
+    const auto restore = [this](const QString&) {
+        m_models->ReopenDatabase();
+        m_dossiers->ReopenDatabase();
+    };
+    if (OrganiserDialog) {
+        release(m_database);
+        OrganiserDialog();
+        restore(m_database);
+    } else {
+        TOrganiserSettings settings;
+        settings.DocLanguage = m_language;
+        settings.UiLanguage = DocModelFallbackLanguage ? DocModelFallbackLanguage() : m_language;
+        if (settings.UiLanguage.isEmpty())
+            settings.UiLanguage = m_language;
+        settings.HiddenTypes = m_hiddenTypes;
+        settings.RepCfg = QFileInfo(m_database).absolutePath() + QLatin1Char('/');
+        settings.RepFolios = m_foliosFolder;
+        OrganizeDocuments(this, settings, release, restore);
+    }
+    m_models->Open();
+    m_dossiers->Open();
+    fillModels(0);
+    fillDossiers(0);
 }
 
 void TPrintManagementWindow::NewModel()

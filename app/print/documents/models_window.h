@@ -82,6 +82,10 @@ public:
     bool ShowDetails();
     // Replaces the composition dialog (tests); none: the dialog opens.
     std::function<bool(int idDocument)> DetailsDialog;
+    // "Organiser...": the document file organiser, then the lists read again.
+    void Organise();
+    // Replaces the organiser (tests), called between the connections' closing and reopening.
+    std::function<void()> OrganiserDialog;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -105,7 +109,7 @@ private:
     QComboBox *m_type = nullptr, *m_orientation = nullptr, *m_template = nullptr;
     QCheckBox* m_byTemplate = nullptr;
     TCompositionPreview* m_preview = nullptr;
-    QString m_database, m_language, m_foliosFolder;
+    QString m_database, m_language, m_foliosFolder, m_hiddenTypes;
     // The project's AC/DC type (-1: no project).
     int m_projectAcdc = -1;
     bool m_filling = false;

@@ -2,6 +2,7 @@
 // print of one with what the dialog holds, the project left as it was.
 #include "sources/tests/source_calc_fixture.h"
 
+#include "controls/record_dataset.h"
 #include "document/project_document.h"
 #include "print/documents/model_documents.h"
 #include "print/framework/printer_out.h"
@@ -88,6 +89,15 @@ TEST(SourcePrintItems, TheFoliosOfTheSupplyByItsNatureStateAndHvData)
     EXPECT_EQ(Titres(items), (QStringList{"Sélectivité HT/BT N", "Réseau HT N (off)"}));
     for (const TSourcePrintItem& i : items)
         EXPECT_FALSE(i.byDefault);
+    // Each kind's picture: the sheets', the curves' and the HV pages'.
+    QList<int> images;
+    for (const TSourcePrintItem& i : items)
+        images << i.image;
+    EXPECT_EQ(images, (QList<int>{28, 29}));
+    EXPECT_EQ(SourcePrintItems(Modeles(true), s, TRecSelectiviteHT{}, true, true).front().image, 7);
+    s.NatSource = 8;
+    EXPECT_EQ(SourcePrintItems(Modeles(true), s, TRecSelectiviteHT{}, true, true).front().image, 7);
+    s.NatSource = 1;
     EXPECT_TRUE(SourcePrintItems(Modeles(true), s, TRecSelectiviteHT{}, true, true).front().byDefault);
 }
 
@@ -152,6 +162,7 @@ TEST_F(SourcePrintMenu, TheButtonPrintsTheSheetWithWhatTheDialogHolds)
     // Under the sample's standard the HV data do not apply: the sheet alone.
     const QStringList expected{"Aperçu", "-", "Source N"};
     EXPECT_EQ(Items(form), expected);
+    EXPECT_FALSE(form.MenuImpression()->actions().at(2)->icon().isNull()) << "the sheet's item has its picture";
     form.EffaceItemsImpression();
     form.AjouteItemsImpression();
     form.AjouteItemsImpression();
@@ -161,9 +172,12 @@ TEST_F(SourcePrintMenu, TheButtonPrintsTheSheetWithWhatTheDialogHolds)
 
     bool preview = false;
     int language = 0;
+    bool controlsOff = false;
     form.RunFolio = [&](TPrinterOut&, bool p) {
         preview = p;
         language = window->FParamImp.LangueImp;
+        controlsOff = form.Model().Datasets().FerGen().ControlsDisabled() &&
+                      form.Model().Datasets().FerSHT().ControlsDisabled();
     };
     form.Model().SetLongueur(20);
     form.EffaceItemsImpression();
@@ -179,6 +193,9 @@ TEST_F(SourcePrintMenu, TheButtonPrintsTheSheetWithWhatTheDialogHolds)
     EXPECT_EQ(printed, QList<int>{11});
     EXPECT_EQ(lengthSeen, 20) << "the supply prints what the dialog holds";
     EXPECT_TRUE(preview);
+    EXPECT_TRUE(controlsOff) << "the editors stay as they are while the folio prints";
+    EXPECT_FALSE(form.Model().Datasets().FerGen().ControlsDisabled());
+    EXPECT_FALSE(form.Model().Datasets().FerSHT().ControlsDisabled());
     EXPECT_GT(language, 0);
     EXPECT_EQ(window->FParamImp.LangueImp, 1036);
     EXPECT_FALSE(window->AffModified());
@@ -226,6 +243,47 @@ TEST_F(SourcePrintMenu, ABackupSupplyPrintsTheBackupsFolios)
     form.AjouteItemsImpression();
     EXPECT_EQ(Items(form), (QStringList{"Aperçu", "-"}));
     SourcePrintModels() = kept;
+}
+
+// The main window's print state and dossier margins: a folio prints under
+// the window's state, set for the run and cleared after it, however it
+// ends; while the window prints, nothing else is printed; the folio takes
+// the dossier's margins.
+TEST_F(SourcePrintMenu, TheFolioPrintsUnderTheMainWindowsPrintState)
+{
+    const TSourcePrintHost saved = SourcePrintHost();
+    bool windowPrinting = false;
+    QList<bool> states;
+    SourcePrintHost() = TSourcePrintHost{[&] { return windowPrinting; },
+                                         [&](bool on) {
+                                             windowPrinting = on;
+                                             states << on;
+                                         },
+                                         [] { return TPageRect(400, 500, 600, 700); }};
+    TPageRect margins;
+    bool printingSeen = false;
+    TSourcePrintRun run{1036, [&](TPrinterOut& folio) {
+                            margins = folio.Margins();
+                            printingSeen = SourceFolioPrinting();
+                        }};
+    EXPECT_TRUE(PrintSourceFolio(*window, Modele(11, "Source N"), run));
+    EXPECT_TRUE(printingSeen);
+    EXPECT_EQ(margins, TPageRect(400, 500, 600, 700));
+    EXPECT_EQ(states, (QList<bool>{true, false}));
+    EXPECT_FALSE(SourceFolioPrinting());
+    // A printer that fails clears the state all the same.
+    failing = true;
+    EXPECT_THROW(PrintSourceFolio(*window, Modele(11, "Source N"), run), std::runtime_error);
+    EXPECT_FALSE(windowPrinting);
+    failing = false;
+    // A print of the window's own under way: nothing more.
+    windowPrinting = true;
+    printed.clear();
+    EXPECT_TRUE(SourceFolioPrinting());
+    EXPECT_FALSE(PrintSourceFolio(*window, Modele(11, "Source N"), run));
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_TRUE(windowPrinting) << "the window's state is the window's";
+    SourcePrintHost() = saved;
 }
 
 } // namespace
