@@ -162,6 +162,7 @@ private:
     std::unique_ptr<TAutoNameProt> FAutoNameProt;
     TBoardDiagram* FDiagram = nullptr;
     int FNbIdxArr = 0;
+    bool FProjectCircuitsSorted = false;
 
     TMDIChild& FDoc;
     TRenameChoice FChoice;

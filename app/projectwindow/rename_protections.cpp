@@ -472,7 +472,10 @@ void TRenameRun::RenameProtections()
     if (!SameRef(FDoc.FCurDistrib.FName, FCurDistrib))
         SetTabName(FDoc, FCurDistrib);
     TBoardDiagram diagram(FDoc);
+    // The project's circuits are put in diagram order once per run.
+    diagram.SortProjectCircuits = !FProjectCircuitsSorted;
     diagram.BuildDonDist(true);
+    FProjectCircuitsSorted = true;
     FDiagram = &diagram;
     FNbIdxArr = diagram.FNbIdxArr;
     const int count = diagram.SymbScr.Count();
