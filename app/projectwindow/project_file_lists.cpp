@@ -193,10 +193,7 @@ public:
         // Its title.
         const QString title =
             fromProject
-                ? LastLabel(S.Project,
-                            QStringLiteral("SELECT * FROM NameDoc WHERE IdDoc = ? AND IdDossier = ? AND "
-                                           "(Langue = ? OR Langue = ?)"),
-                            {idDoc, idDossier, S.Language, S.LanguageShort})
+                ? ProjectTitle(idDoc, idDossier)
                 : LastLabel(S.Shared,
                             QStringLiteral("SELECT * FROM NameEntity WHERE TypeEntity = 2 AND IDEntity = ? AND "
                                            "Langue = ?"),
@@ -246,6 +243,26 @@ public:
     }
 
 private:
+    // The project's own title of a document: the last row of its language; a
+    // table that keeps titles per dossier too gives the row of that dossier.
+    QString ProjectTitle(const QString& idDoc, const QString& idDossier) const
+    {
+        if (!S.Project)
+            return QString();
+        try {
+            platform::SqlRecordset rs =
+                S.Project->select(QStringLiteral("SELECT * FROM NameDoc WHERE IdDoc = ? AND (Langue = ? OR Langue = ?)"),
+                                  {idDoc, S.Language, S.LanguageShort});
+            QString title;
+            const bool perDossier = rs.hasField(QStringLiteral("IdDossier"));
+            for (; !rs.eof(); rs.next())
+                if (!perDossier || text(rs, "IdDossier").trimmed() == idDossier.trimmed())
+                    title = text(rs, "DisplayLabel");
+            return title;
+        } catch (const platform::EDatabaseError&) {
+            return QString();
+        }
+    }
     QString Absolute(const QString& name) const { return S.AbsolutePath ? S.AbsolutePath(name) : name; }
     // A name without folder is the project folder's.
     QString Anchored(const QString& name) const
