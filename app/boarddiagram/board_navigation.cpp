@@ -112,4 +112,33 @@ QString DroppedCircuitNeighbour(TBoardDiagram& model, int number, int from)
     return out;
 }
 
+QString GetJdbAtRow(TBoardDiagram& model, int col, int row)
+{
+    TProjectDocument& doc = model.Doc;
+    TListCircuits& circuits = doc.Circuits();
+    if (circuits.Count() < 1 || col <= model.FNbIdxArr + 1 || col > model.SymbScr.Count() || row <= 1)
+        return {};
+    const TUserData& left = model.SymbScr.At(col - 2);
+    QString start;
+    if (left.IsAssociated()) {
+        const TIdx* entry = doc.CircuitsAsso().GetIdx(int(left.wNoCir) - kAssocCirBase);
+        if (!entry)
+            return {};
+        if (entry->Recept == 12) {
+            // A busbar's return: the busbar its circuit feeds.
+            const int base = circuits.NoItem(entry->Cir.RepAval.text());
+            const TIdx* feeder = base > 0 ? circuits.GetIdx(base) : nullptr;
+            start = feeder ? feeder->Cir.JdBAval.text() : QString();
+        } else {
+            start = entry->Cir.JdbAmont.text();
+        }
+    } else if (const TIdx* entry = left.wNoCir > 0 ? circuits.GetIdx(left.wNoCir) : nullptr) {
+        start = entry->Cir.JdbAmont.text();
+    }
+    for (int level = row - 1; level >= 1; --level)
+        if (const QString jdb = circuits.GetJdbNiveau(start, level); !jdb.isEmpty())
+            return jdb;
+    return {};
+}
+
 } // namespace fer

@@ -37,5 +37,11 @@ int ColOfNoCir(const TBoardDiagram& model, int number);
 // circuit (above 32767 an associated circuit, which moves with the circuit it
 // belongs to: after it when placed after it, searching right, else left).
 QString DroppedCircuitNeighbour(TBoardDiagram& model, int number, int from);
+// The busbar met at the height of cell (col, row), seen from the column on
+// its left: that column's busbar (for a busbar's return, the busbar its
+// circuit feeds), then the first busbar of its path at a level above `row`,
+// nearest first. Empty when `col` is not beyond the first circuit column,
+// `row` is the first row or the project has no circuit.
+QString GetJdbAtRow(TBoardDiagram& model, int col, int row);
 
 } // namespace fer

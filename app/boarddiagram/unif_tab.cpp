@@ -11,6 +11,7 @@
 #include "document/record_types.h"
 #include "document/undo_extensions.h"
 #include "editing/current_distrib_ops.h"
+#include "editing/sheet_services.h"
 #include "helpers/input_real.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
@@ -558,6 +559,25 @@ void TUnifTab::refreshCircuit(int number)
     }
 }
 
+void TUnifTab::ShowCurrentElement(bool open)
+{
+    if (!FModel || !FCurAffaire)
+        return;
+    if (!FCurAffaire->FCurDistr.isEmpty())
+        SetTabName(*FCurAffaire, FCurAffaire->FCurDistr);
+    if (!FModel)
+        return;
+    const int col = FModel->SymbScr.IndexOf(FCurAffaire->FCurElemName) + 1;
+    if (col < 1 || FCurAffaire->FCurElemName.isEmpty())
+        return;
+    UnifTabGrid->SetActiveCell({col, 5});
+    FModel->ActiveCol = col;
+    if (FCurAffaire->EditServices.AffectSelectorCir)
+        FCurAffaire->EditServices.AffectSelectorCir(col, 0);
+    if (open)
+        UnifTabGridDblClick(col, 5);
+}
+
 intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
 {
     using namespace platform;
@@ -655,6 +675,28 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
         const int number = c <= n && c > FModel->FNbIdxArr ? FModel->SymbScr.At(c - 1).wNoCir : 0;
         return intptr_t(0xFFFF) | (intptr_t(number & 0xFFFF) << 16);
     }
+    case WM_CIRCUIT_REFERENCES: {
+        // Where circuit WParam goes, seen from the cell the drag began on (the
+        // active one without a drag): a tab and the circuit it goes before, or
+        // two tabs and the circuit it goes after.
+        auto* out = reinterpret_cast<QString*>(lParam);
+        if (!out)
+            return 0;
+        const int from = SCCoord.Col >= 1 ? SCCoord.Col : active.Col;
+        *out = DroppedCircuitNeighbour(*FModel, int(wParam & 0xFFFF), from);
+        return intptr_t(out->size());
+    }
+    case WM_CIRCUIT_BEFORE:
+    case WM_LAST_CIRCUIT_2: {
+        // The circuit feeding the busbar met at the active row from the column on the left.
+        if (active.Col < 1 || active.Row < 1)
+            return 0;
+        const QString jdb = GetJdbAtRow(*FModel, active.Col, active.Row);
+        return jdb.isEmpty() ? 0 : Jdb2Cir(*FCurAffaire, jdb);
+    }
+    case WM_SHOW_COMPARED_ELEMENT:
+        ShowCurrentElement(wParam == 1);
+        return 0;
     case WM_HAS_PREV_NEXT:
         return intptr_t(NeighbourFlags(*FModel, active.Col));
     case WM_CURRENT_CIRCUIT:

@@ -207,6 +207,10 @@ public:
     uint8_t FDefaulTextMask = 0;
     // A double click: the cell's item edited, or the selected picture's properties.
     void UnifTabGridDblClick(int col, int row);
+    // The project window's element to show (its `FCurDistr`, `FCurElemName`):
+    // its distribution made current, its column active on row 5 and handed to
+    // the selector, and with `open` edited as by a double click.
+    void ShowCurrentElement(bool open);
     // Opens what the cell stands for: the circuit sheet of a circuit column,
     // the supply dialog for a supply's symbol.
     void EditCell(int col, int row, int imageIndex);
@@ -317,6 +321,8 @@ private:
     bool SpreadDragProcess = false;
     // The block grabbed (whole columns have rows of -1).
     TSS_CellCoord DragCellUL{}, DragCellLR{};
+    // The cell a press on the cells began on (the start of a drag); none before.
+    TSS_CellCoord SCCoord{};
     void paintGrips(QPainter& p);
     // A picture's gesture undone: its place, scales and turn back; false when
     // the entry names no picture.

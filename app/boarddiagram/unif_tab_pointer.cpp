@@ -128,6 +128,8 @@ bool TUnifTab::gridPointer(QEvent* event)
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         m_outDragArmed = false;
+        if (const TSS_CellCoord at = cellAt(mouse->position().toPoint()); at.Col >= 1)
+            SCCoord = at;
         if (mouse->button() == Qt::LeftButton && !FinSpreadDrag && !(mouse->modifiers() & Qt::ShiftModifier) &&
             !DialogOpen() && FImageSelected < 0 && !FCurAffaire->GetModifInterdite() && !DragInProgress() &&
             UnifTabGrid->IsBlockSelected()) {

@@ -380,6 +380,9 @@ public:
 
     // -- current distribution and small services
     TCurDistrib FCurDistrib;
+    // The distribution and the element (a circuit's mark) another window
+    // asks the work views to go to (message 1457).
+    QString FCurDistr, FCurElemName;
     const TCurDist& CurTabIdx() const { return FCurDistrib.FCurTabIdx; }
     virtual void SetCurTabIdx(const TCurDist& value) = 0;
     // Loads the current distribution's record into DonDist with its upstream data.

@@ -4,14 +4,17 @@
 #include "document/project_document.h"
 #include "dxfexport/dxf_markers.h"
 #include "folios/fer_composite_printer.h"
+#include "folios/folio_filters.h"
 #include "generaldiagram/general_diagram.h"
 #include "generaldiagram/general_drawing.h"
 #include "generaldiagram/general_labels.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "print/folio/folio.h"
 #include "services/folders.h"
+#include "services/main_window_services.h"
 
 #include <QGuiApplication>
+#include <cmath>
 #include <QtDebug>
 
 namespace fer {
@@ -54,6 +57,10 @@ TGeneralDiagram* TPrintUGen::Diagram()
     d->BatchMode = true;
     if (d->Labels) {
         m_labels = std::make_unique<TGeneralLabels>(*doc);
+        const TMainWindowServices* main = MainWindowServices();
+        m_labels->ControlLabels = main && main->ControlUGenLabels();
+        m_labels->FolioFilter = [doc](TJvKprFerDataset& table, platform::TField& field, TJvKprFerDataset* table2,
+                                      QString& value) { return Filtrage(doc, table, &field, table2, value, false); };
         TPrintModule1* pm = PrintModule1();
         m_labels->ComposeChpsEtiq(doc->FOptGen.OptEtiqUnif, pm ? &pm->TranslateDataBase : nullptr);
         d->Etiquettes = m_labels.get();
@@ -100,6 +107,7 @@ void TPrintUGen::UGenPrintClient(int page)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         try {
             PageCount = CountPages(area);
+            SRect = RectToDraw;
         } catch (const std::exception& e) {
             Layout.NbPagesX = Layout.NbPagesY = 1;
             PageCount = 1;
@@ -115,8 +123,18 @@ void TPrintUGen::UGenPrintClient(int page)
     if (!canvas)
         return;
     try {
-        if (RectToDraw != area)
-            CountPages(area);
+        if (RectToDraw != area) {
+            TGeneralDiagram* d = Diagram();
+            if (d && Folio() && FolioExists() && SRect.width() > 0) {
+                // A preview draws the template at its own scale: the cells follow it, the pages stay.
+                RectToDraw = area;
+                const double scale = double(area.width()) / double(SRect.width());
+                Layout.pCellSize = std::max(1, int(std::lround(Layout.pCellSizeEx * scale)));
+                Layout.pCellSizeEtiq = d->Labels ? int(std::lround(Layout.pCellSizeEtiqEx * scale)) : 0;
+            } else {
+                CountPages(area);
+            }
+        }
         drawPage(*canvas, page);
     } catch (const std::exception& e) {
         Errors << QStringLiteral("Folio %1: %2").arg(page).arg(QString::fromLocal8Bit(e.what()));
@@ -189,6 +207,8 @@ void TPrintUGen::drawPage(TCanvas& canvas, int page)
     // The cells, then the labels over them.
     TGeneralPainter painter(*d, m_system->Library());
     painter.Printing = true;
+    // A shadow would be drawn as lines of its own in a DXF drawing.
+    painter.Shadows = !DXFCommentsOn();
     painter.CellSize = Layout.pCellSize;
     painter.LabelWidth = std::max(1, Layout.pCellSizeEtiq);
     // In a DXF export the vertical lines and the connection pieces are kept

@@ -29,6 +29,8 @@ public:
 
     TUGenLayout Layout;
     QRect RectToDraw;
+    // The drawing area the pages were counted in.
+    QRect SRect;
     int PageX = 1, PageY = 1;
     int DecalGauche = 0, DecalHaut = 0;
     QStringList Errors;

@@ -205,16 +205,32 @@ void TGeneralPainter::DrawEtiqCell(QPainter& p, const QRect& rect, uint8_t state
     const QRect frame(QPoint(text.left() - 2, drawn.top() - 5), QPoint(drawn.left() + LabelWidth - 5, drawn.bottom() + 6));
     if (o.Cadre)
         p.fillRect(frame, platform::FromColorRef(uint32_t(background)));
-    // 6. The lines.
+    // 6. The lines; for the DXF export a block of the label's kind at its
+    // place, each field an attribute whose value stands on its own line.
     p.setPen(colour);
-    p.drawText(drawn, Qt::TextWordWrap, etiq.Etiq);
+    if (DXFCommentsOn()) {
+        const QStringList& k = DXFMarkers();
+        const QString block = QStringLiteral("LABEL%1 %2 %3 1").arg(etiq.EKind).arg(drawn.left()).arg(drawn.top());
+        platform::GdiComment(p, k[dxfBeginBlock] + block);
+        for (qsizetype i = 0; i < etiq.Valeurs.size(); ++i) {
+            platform::GdiComment(p, k[dxfBeginAttDef] + QStringLiteral("\r\n") + etiq.Etiquettes.value(i) +
+                                        QStringLiteral("\r\n") + etiq.Invites.value(i) + QStringLiteral("\r\n"));
+            const QString value = etiq.Valeurs.at(i).isEmpty() ? QStringLiteral(" ") : etiq.Valeurs.at(i);
+            p.drawText(QRect(drawn.left(), drawn.top() + int(i) * size, std::max(1, drawn.width()), size),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, value);
+            platform::GdiComment(p, k[dxfEndAttDef]);
+        }
+        platform::GdiComment(p, k[dxfEndBlock] + block);
+    } else {
+        p.drawText(drawn, Qt::TextWordWrap, etiq.Etiq);
+    }
     // 7. Outline and shadow.
     p.setBrush(Qt::NoBrush);
     if (o.Cadre) {
         p.setPen(Qt::black);
         p.drawRect(frame);
     }
-    if (o.Ombre) {
+    if (o.Ombre && Shadows) {
         p.setPen(QPen(Qt::gray, 2));
         p.drawLine(frame.left() + 4, frame.bottom() + 1, frame.right() + 1, frame.bottom() + 1);
         p.drawLine(frame.right() + 1, frame.top() + 4, frame.right() + 1, frame.bottom() + 1);

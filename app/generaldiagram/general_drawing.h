@@ -19,6 +19,8 @@ public:
     const TSymboles& System;
     // Printing: the marks are written at any zoom.
     bool Printing = true;
+    // The labels' shadow as the project's options say; off in a DXF export.
+    bool Shadows = true;
     int TrackZoom = 100;
 
     // The pen colour of a cell.

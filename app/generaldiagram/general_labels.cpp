@@ -13,6 +13,7 @@
 #include "records/tt_rec.h"
 #include "symbols/diagram_log.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace fer {
@@ -48,6 +49,32 @@ std::vector<int> Translate(const std::vector<int>& numbers, const TJvKprFerDatas
         out.push_back(f);
     }
     return out;
+}
+
+// The fields that tell an object's state, by table.
+QStringList FixedFields(const QString& table)
+{
+    if (table == QLatin1String("GEN"))
+        return {"Repere", "Schema", "NatSource", "CaractSource", "LTRTGBT", "LiaisonTrTGBT", "NatureAlim", "aRecalculer"};
+    if (table == QLatin1String("CI"))
+        return {"tRec",    "TabAmont", "RepCir",  "CabContenu",   "NbRecept", "Consommation", "Longueur",
+                "CabMode", "ProtBase", "AmeCable", "Pose", "TypRecepteur", "PE",       "EtatCir"};
+    if (table == QLatin1String("TAB"))
+        return {"tRec",       "CircAmontN", "ProtTabN",  "CircAmontS",     "ProtTabS",       "ASI_Oui",   "ModeTab",
+                "ErroneTab",  "TabAvecN",   "TabAvecPEN", "ContenuTab", "IInstantOnOffN", "IInstantOnOffS", "TypeTransfo"};
+    if (table == QLatin1String("KAN"))
+        return {"tRec", "TypDistrKan", "ContenuKan", "ModeKan", "ErroneKan", "KanAvecN", "KanAvecT"};
+    if (table == QLatin1String("ASI"))
+        return {"tRec", "RepTab", "GUIDTab"};
+    return {};
+}
+
+int FieldIndex(const TJvKprFerDataset& ds, const QString& name)
+{
+    for (int i = 0; i < ds.FieldCount(); ++i)
+        if (ds.Field(i).FieldName.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 QString Table(const TJvKprFerDataset& ds)
@@ -124,6 +151,35 @@ QString LabelPickValue(const QString& value, const QStringList& pick, const plat
     return text;
 }
 
+std::vector<int> LabelFieldList(const TJvKprFerDataset& ds, const QString& table, const std::vector<int>& chosen,
+                                bool fixedFirst)
+{
+    if (!fixedFirst)
+        return chosen;
+    QStringList names = FixedFields(table);
+    if (table == QLatin1String("CI")) {
+        const auto isChosen = [&](const char* name) {
+            const int f = FieldIndex(ds, QLatin1String(name));
+            return f >= 0 && std::find(chosen.begin(), chosen.end(), f) != chosen.end();
+        };
+        if (isChosen("Cable"))
+            names << QStringLiteral("MemCabPol") << QStringLiteral("nbCab");
+        const bool simult = isChosen("KSimult"), foison = isChosen("KFoison");
+        if (foison && !simult)
+            names << QStringLiteral("KSimult");
+        else if (simult && !foison)
+            names << QStringLiteral("KFoison");
+    }
+    std::vector<int> out;
+    for (const QString& name : names)
+        if (const int f = FieldIndex(ds, name); f >= 0 && std::find(out.begin(), out.end(), f) == out.end())
+            out.push_back(f);
+    for (const int f : chosen)
+        if (std::find(out.begin(), out.end(), f) == out.end())
+            out.push_back(f);
+    return out;
+}
+
 bool BoardFieldHidden(const QString& fieldName, uint8_t mode)
 {
     if (fieldName.isEmpty())
@@ -160,13 +216,16 @@ void TGeneralLabels::ComposeChpsEtiq(const TOptEtiqUnif& o, platform::SqlConnect
     m_fields.asi = Translate(ChosenNumbers(o.ChampsASI, 10), m_asi.get(), nullptr, db);
 }
 
-QString TGeneralLabels::labelText(TJvKprFerDataset& ds, TJvKprFerDataset* compliance, const std::vector<int>& fields,
+QString TGeneralLabels::labelText(TJvKprFerDataset& ds, TJvKprFerDataset* compliance, const std::vector<int>& chosen,
                                   const QString& table, uint8_t boardMode, bool generator)
 {
     TPrintModule1* pm = PrintModule1();
     const QString language = pm ? pm->CurrentLangue() : QString();
+    FieldNames.clear();
+    FieldLabels.clear();
+    FieldValues.clear();
     QStringList lines;
-    for (const int f : fields) {
+    for (const int f : LabelFieldList(ds, table, chosen, ControlLabels)) {
         TJvKprFerDataset* source = &ds;
         int at = f;
         if (f >= ds.FieldCount() && compliance) {
@@ -181,7 +240,10 @@ QString TGeneralLabels::labelText(TJvKprFerDataset& ds, TJvKprFerDataset* compli
         const QString sourceTable = source == &ds ? table : Table(*source);
         QString value;
         try {
-            value = source->GetStr(0, field.FieldName);
+            // The folios' filter first: a value that makes no sense for the record shows blank.
+            TJvKprFerDataset* companion = source == &ds ? compliance : &ds;
+            if (!ControlLabels || !FolioFilter || !FolioFilter(*source, field, companion, value))
+                value = source->GetStr(0, field.FieldName);
             // Marks take their EN 61082 prefix when the project uses that marking.
             value = GereEN61082(&m_doc, value, field.FieldName, sourceTable);
             const QString pick =
@@ -191,18 +253,17 @@ QString TGeneralLabels::labelText(TJvKprFerDataset& ds, TJvKprFerDataset* compli
             qCWarning(lcDiagrams).noquote() << QString::fromUtf8(e.what()) << value << field.FieldName;
             continue;
         }
-        if (value.isEmpty())
-            continue;
-        if (!m_options.Labels) {
-            lines << value;
-            continue;
-        }
         QString label = pm ? pm->LabelOfField(false, sourceTable, false, language, field.FieldName) : field.FieldName;
         if (label.isEmpty())
             label = field.FieldName;
         if (generator && field.FieldName.compare(QLatin1String("UccOuXd"), Qt::CaseInsensitive) == 0)
             label = QStringLiteral("X'd");
-        lines << label + QLatin1Char(':') + value;
+        FieldNames << field.FieldName;
+        FieldLabels << label;
+        FieldValues << value;
+        if (value.isEmpty())
+            continue;
+        lines << (m_options.Labels ? label + QLatin1Char(':') + value : value);
     }
     return lines.join(QLatin1Char('\r')).trimmed();
 }

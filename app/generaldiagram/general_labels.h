@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,15 @@ QString LabelPickValue(const QString& value, const QStringList& pickList, const 
 // fields, nor one fed by its backup side only (mode 3) its normal side's.
 bool BoardFieldHidden(const QString& fieldName, uint8_t mode);
 
+// The fields a label lists (dataset field positions, compliance fields of
+// circuits as position + 1000): with `fixedFirst`, the fields of `table`'s
+// kind that tell the object's state first (those the dataset has; for a
+// circuit also its cable's poles and count when `Cable` is chosen, and the
+// other of `KSimult`/`KFoison` when only one is), then the chosen ones not
+// among them; otherwise the chosen ones alone.
+std::vector<int> LabelFieldList(const TJvKprFerDataset& ds, const QString& table, const std::vector<int>& chosen,
+                                bool fixedFirst);
+
 // The fields of the labels, by kind of object: dataset field positions
 // (compliance fields of circuits as position + 1000), in the order chosen.
 struct TLabelFieldLists {
@@ -57,8 +67,19 @@ public:
     // value is there.
     QString ComposeEtiq(const TCir& node, int kind, bool normalSupply);
 
+    // The main window's option: each kind's state fields lead its labels and
+    // every value is first asked of the folios' field filters (`FolioFilter`).
+    bool ControlLabels = false;
+    // True when `value` is the field's text (`table` holds the record, `table2` its companion).
+    std::function<bool(TJvKprFerDataset& table, platform::TField& field, TJvKprFerDataset* table2, QString& value)>
+        FolioFilter;
+    // The last label composed, field by field (empty values included): the
+    // field names, their labels and their values, which the DXF export writes
+    // as the label's attributes.
+    QStringList FieldNames, FieldLabels, FieldValues;
+
 private:
-    QString labelText(TJvKprFerDataset& ds, TJvKprFerDataset* compliance, const std::vector<int>& fields,
+    QString labelText(TJvKprFerDataset& ds, TJvKprFerDataset* compliance, const std::vector<int>& chosen,
                       const QString& table, uint8_t boardMode, bool generator);
 
     TProjectDocument& m_doc;

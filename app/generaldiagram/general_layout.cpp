@@ -960,9 +960,16 @@ void TGeneralDiagram::AddEtiq(const TCir* node, int x, int kind, int y)
     const QString text = Etiquettes->ComposeEtiq(*node, kind, kind == 7 ? normal : true);
     if (text.isEmpty())
         return;
+    // The label's fields go with its text: the DXF export writes them as attributes.
+    const auto fill = [&](TCirEtiq& e) {
+        e.Etiq = text;
+        e.Etiquettes = Etiquettes->FieldNames;
+        e.Invites = Etiquettes->FieldLabels;
+        e.Valeurs = Etiquettes->FieldValues;
+    };
     for (TCirEtiq& e : CirEtiq)
         if (e.X == x && e.Y == y) {
-            e.Etiq = text;
+            fill(e);
             return;
         }
     TCirEtiq e;
@@ -971,7 +978,7 @@ void TGeneralDiagram::AddEtiq(const TCir* node, int x, int kind, int y)
     e.Index = node->NoIndex;
     e.EKind = uint8_t(kind);
     e.CKind = node->Recept;
-    e.Etiq = text;
+    fill(e);
     CirEtiq.push_back(e);
 }
 

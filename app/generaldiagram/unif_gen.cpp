@@ -7,7 +7,9 @@
 
 #include "catalogues/print_module.h"
 #include "controls/fspread8.h"
+#include "helpers/drawing_helpers.h"
 #include "document/project_document.h"
+#include "platform/metafile/gdi_types.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/spread/spread_types.h"
@@ -19,7 +21,9 @@
 
 #include "platform/window_messages.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QPainter>
 #include <QTableView>
 #include <QToolBar>
@@ -31,8 +35,6 @@ namespace fer {
 namespace {
 // The reference cell: 30 pixels at 96 dots per inch.
 constexpr int kGeneralReferenceCell = 30;
-// The grid repainted whole, and what is pending in it.
-constexpr uint32_t kMsgRepaint = 1473, kMsgPaintPending = 1485;
 } // namespace
 
 TUnifGen::TUnifGen(TProjectDocument* owner) : TWorks(owner), UnifGenGrid(MakePanelGrid(QStringLiteral("UnifGenGrid")))
@@ -56,8 +58,19 @@ TUnifGen::TUnifGen(TProjectDocument* owner) : TWorks(owner), UnifGenGrid(MakePan
     BtnRedressiner = new QToolButton;
     BtnRedressiner->setText(QStringLiteral("Redessiner"));
     BtnRedressiner->setToolTip(QStringLiteral("Redessiner le schéma"));
+    BtnZoomFenetre = new QToolButton;
+    BtnZoomFenetre->setObjectName(QStringLiteral("BtnZoomFenetre"));
+    BtnZoomFenetre->setText(QStringLiteral("Zoom fenêtre"));
+    BtnZoomFenetre->setPopupMode(QToolButton::MenuButtonPopup);
+    PopupMenu2 = new QMenu(BtnZoomFenetre);
+    if (const TMainWindowServices* main = MainWindowServices())
+        for (const char* name : {"ActUGenInZoom", "ActUGenInZoomCentre"})
+            if (QAction* a = main->Command(QString::fromLatin1(name)))
+                PopupMenu2->addAction(a);
+    BtnZoomFenetre->setMenu(PopupMenu2);
     UGenToolBar->addWidget(BaseUGen);
     UGenToolBar->addWidget(ZoomUGen);
+    UGenToolBar->addWidget(BtnZoomFenetre);
     UGenToolBar->addWidget(BtnReconstruire);
     UGenToolBar->addWidget(BtnRedressiner);
     if (auto* layout = qobject_cast<QVBoxLayout*>(Panel1->layout()))
@@ -71,6 +84,14 @@ TUnifGen::TUnifGen(TProjectDocument* owner) : TWorks(owner), UnifGenGrid(MakePan
             return;
         // The last item fits the diagram in the window.
         TrckbrZoomChange(index == items.size() - 1 ? 100 : ZoomOfItem(items.at(index)), index == items.size() - 1);
+    });
+    // The button runs the main window's zoom-window command (which ticks it), else the mode alone.
+    connect(BtnZoomFenetre, &QToolButton::clicked, this, [this] {
+        const TMainWindowServices* main = MainWindowServices();
+        if (QAction* a = main ? main->Command(QStringLiteral("ActUGenInZoom")) : nullptr)
+            a->trigger();
+        else
+            SetZoomMode(TZoomMode::Window);
     });
     connect(BtnReconstruire, &QToolButton::clicked, this, [this] { BtnReconstruireClick(); });
     connect(BtnRedressiner, &QToolButton::clicked, this, [this] { BtnRedressinerClick(); });
@@ -101,10 +122,7 @@ void TUnifGen::UpdateUnifGen()
         return;
     Updating = true;
     // The spans of the labels drawn before go with them.
-    if (platform::spread::HSS h = UnifGenGrid->Handle())
-        for (const QPoint& at : m_spans)
-            platform::spread::SSRemoveCellSpan(h, at.x(), at.y());
-    m_spans.clear();
+    clearSpans();
     try {
         FDiagram = std::make_unique<TGeneralDiagram>(*FCurAffaire);
         if (const TMainWindowServices* s = MainWindowServices())
@@ -115,6 +133,13 @@ void TUnifGen::UpdateUnifGen()
         FLabels.reset();
         if (FCurAffaire->FOptGen.OptGrids.UGEtiquettes) {
             FLabels = std::make_unique<TGeneralLabels>(*FCurAffaire);
+            if (const TMainWindowServices* main = MainWindowServices()) {
+                FLabels->ControlLabels = main->ControlUGenLabels();
+                FLabels->FolioFilter = [main, doc = FCurAffaire](TJvKprFerDataset& table, platform::TField& field,
+                                                                 TJvKprFerDataset* table2, QString& value) {
+                    return main->FiltreEtiquette(doc, table, field, table2, value);
+                };
+            }
             TPrintModule1* pm = PrintModule1();
             FLabels->ComposeChpsEtiq(FCurAffaire->FOptGen.OptEtiqUnif, pm ? &pm->TranslateDataBase : nullptr);
             FDiagram->Etiquettes = FLabels.get();
@@ -126,23 +151,40 @@ void TUnifGen::UpdateUnifGen()
     Updating = false;
     UptoDate = true;
     m_cells.clear();
-    TCustomFSpread8& g = *UnifGenGrid;
     const int cols = FDiagram ? FDiagram->GridColumns : 0, rows = FDiagram ? FDiagram->GridRows : 0;
-    g.SetMaxCols(cols);
-    g.SetMaxRows(rows);
-    if (cols > 0 && rows > 0) {
-        TSS_CellType ct;
-        g.SetTypeOwnerDraw(ct, 0);
-        g.SetCellTypeRange(1, 1, cols, rows, ct);
-        g.SetLockRange(1, 1, cols, rows, true);
-        setEtiqSpans();
+    ReInitGrid(cols, rows);
+    if (cols > 0 && rows > 0)
         SetZoom();
-    }
-    g.SetProtect(true);
-    g.update();
+    UnifGenGrid->update();
     FRefresh.Clear();
     FRefresh.UptoDate = true;
     fillToolBar();
+}
+
+void TUnifGen::clearSpans()
+{
+    if (platform::spread::HSS h = UnifGenGrid->Handle())
+        for (const QPoint& at : m_spans)
+            platform::spread::SSRemoveCellSpan(h, at.x(), at.y());
+    m_spans.clear();
+}
+
+void TUnifGen::ReInitGrid(int nbCols, int nbRows)
+{
+    TCustomFSpread8& g = *UnifGenGrid;
+    clearSpans();
+    g.SetMaxCols(std::max(0, nbCols));
+    g.SetMaxRows(std::max(0, nbRows));
+    if (nbCols > 0 && nbRows > 0) {
+        // Every cell is drawn by the view (an empty one stays blank) and none is edited.
+        TSS_CellType ct;
+        g.SetTypeOwnerDraw(ct, 0);
+        g.SetCellTypeRange(1, 1, nbCols, nbRows, ct);
+        g.SetLockRange(1, 1, nbCols, nbRows, true);
+        setEtiqSpans();
+    }
+    g.SetProtect(true);
+    m_cells.clear();
 }
 
 void TUnifGen::setEtiqSpans()
@@ -340,6 +382,17 @@ void TUnifGen::TrckbrZoomChange(int realZoom, bool fitToPage)
     ApplyZoom(realZoom, true);
 }
 
+void TUnifGen::ZoomPrecedent()
+{
+    const QStringList items = GeneralZoomItems(false);
+    if (!VuePerso || OldZoom < 0 || OldZoom >= items.size())
+        return;
+    VuePerso = false;
+    ZoomIndex = OldZoom;
+    ApplyZoom(ZoomIndex == items.size() - 1 ? kZoomFit : ZoomOfItem(items.at(ZoomIndex)), true);
+    fillToolBar();
+}
+
 void TUnifGen::ZoomStep(bool zoomIn, int col, int row)
 {
     const int cell = ZoomStepCell(CellSize, zoomIn);
@@ -355,6 +408,15 @@ void TUnifGen::ZoomStep(bool zoomIn, int col, int row)
 void TUnifGen::SetZoomMode(TZoomMode mode)
 {
     ZoomMode = mode;
+    // The selection shows the mode: a grey tint while a block is drawn to zoom to, the highlight's otherwise.
+    if (UnifGenGrid) {
+        const QPalette palette = UnifGenGrid->palette();
+        const uint32_t window = platform::ColorRef(palette.base().color());
+        const uint32_t tint = mode == TZoomMode::Window ? kZoomWindowTint : platform::ColorRef(palette.highlight().color());
+        TColor back = 0, fore = 0;
+        UnifGenGrid->GetSelColor(back, fore);
+        UnifGenGrid->SetSelColor(TColor(PaleColor(window, tint)), fore);
+    }
     if (QTableView* view = UnifGenGrid ? UnifGenGrid->View() : nullptr)
         view->viewport()->setCursor(mode == TZoomMode::None ? Qt::ArrowCursor
                                     : mode == TZoomMode::Window ? Qt::CrossCursor
@@ -420,50 +482,5 @@ void TUnifGen::ActiveWork(bool actif)
 void TUnifGen::FocusWork() { FocusGrid(UnifGenGrid); }
 
 void TUnifGen::AfterChangeCurTab(const TCurDist& value) { FOldCurTab = value; }
-
-intptr_t TUnifGen::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
-{
-    using namespace platform;
-    TCustomFSpread8& g = *UnifGenGrid;
-    switch (msg) {
-    case WM_REFRESH_VIEW:
-        circuitsChanged(wParam, lParam);
-        return 0;
-    case WM_ACTIVE_CELL_POSITION: {
-        const TSS_CellCoord a = g.ActiveCell();
-        if (a.Col < 1 && a.Row < 1)
-            return 0;
-        return intptr_t(std::max(0, a.Row) & 0xFFFF) | (intptr_t(std::max(0, a.Col) & 0xFFFF) << 16);
-    }
-    case WM_CIRCUIT_COLUMNS:
-        return 0;
-    case WM_SELECTED_ROWS: {
-        if (!g.IsBlockSelected())
-            return 1;
-        const TSS_SelBlock b = g.SelBlock();
-        const int32_t last = b.LR.Col < 0 ? g.MaxCols() : b.LR.Col;
-        g.DeSelectBlock();
-        return std::max(1, last - std::max(1, b.UL.Col) + 1);
-    }
-    case WM_LOCK_CIRCUITS: {
-        if (!FDiagram || !FCurAffaire)
-            return 0;
-        const std::vector<int> circuits =
-            LockScope(*FCurAffaire, int(wParam), BlockSel2TabIdx(*FDiagram, SelectedBlock(), Sel.Idx));
-        if (ApplyLock(*FCurAffaire, FDiagram.get(), circuits, lParam != 0) > 0)
-            UnifGenGrid->update();
-        return 0;
-    }
-    case WM_APPLY_TO_SELECTION:
-        if ((wParam & 0xFFFF) == 2 && lParam)
-            return CreateFromTemplate(uint32_t(wParam), *reinterpret_cast<const TRecCir*>(lParam));
-        return 0;
-    case kMsgRepaint:
-    case kMsgPaintPending:
-        BtnRedressinerClick();
-        return 0;
-    default: return 0;
-    }
-}
 
 } // namespace fer

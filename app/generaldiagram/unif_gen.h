@@ -19,12 +19,16 @@
 #include <memory>
 
 class QComboBox;
+class QMenu;
 class QToolBar;
 class QToolButton;
 
 namespace fer {
 
 class TCustomFSpread8;
+
+// The end of a move or resize of the view: the zoom is applied again.
+inline constexpr uint32_t kMsgEndSizeMove = 562;
 
 class TUnifGen : public TWorks {
     Q_OBJECT
@@ -37,6 +41,9 @@ public:
     QToolBar* UGenToolBar = nullptr;
     QComboBox* BaseUGen = nullptr;
     QComboBox* ZoomUGen = nullptr;
+    // The zoom-window mode; its menu holds the main window's zoom-window and zoom-centre commands.
+    QToolButton* BtnZoomFenetre = nullptr;
+    QMenu* PopupMenu2 = nullptr;
     QToolButton* BtnReconstruire = nullptr;
     QToolButton* BtnRedressiner = nullptr;
     // The circuits changed while the diagram could not follow.
@@ -74,6 +81,8 @@ public:
     // to it (window, once), a click zooms in around a cell, out with Ctrl
     // (centre).
     enum class TZoomMode { None, Window, Centre };
+    // Mixed with the window colour into the selection colour while a block is drawn to zoom to.
+    static constexpr uint32_t kZoomWindowTint = 0xA4A0A0;
     TZoomMode ZoomMode = TZoomMode::None;
     void SetZoomMode(TZoomMode mode);
     // The window mode ended after its block (the main window unticks its command).
@@ -82,6 +91,9 @@ public:
     void ZoomToBlock(const QRect& block);
 
     void FirstInit() override;
+    // The grid made `nbCols` by `nbRows` cells again for the diagram: the
+    // label spans set anew, every cell drawn by the view and locked.
+    void ReInitGrid(int nbCols, int nbRows);
     // Opens the system symbol library again (after the configuration database changed).
     void InitSystemBib();
     // Rebuilds the diagram from the project.
@@ -122,8 +134,22 @@ public:
     // target cell, the step "Coller") and the diagram rebuilt.
     bool CopyBlock(const QRect& block, int newCol, int newRow);
     void UnifGenGridDragDropBlock(platform::spread::SS_DragDropPacket& p);
-    // The context menu of the grid at a screen point.
+    // The context menu of the grid at a screen point (this project window
+    // active, no dialog open): the editing commands, the item's editor, new
+    // circuits of a style, the options, the symbol's properties, the tool
+    // bar, the locks and the previous zoom.
     void ShowPopupMenu(const QPoint& global);
+    std::unique_ptr<QMenu> BuildPopupMenu();
+    // The hover card's circuit: an item opening its sheet on its calculation
+    // data, then what its calculation verifies (ticked, shown only). None
+    // without a circuit on the card.
+    std::unique_ptr<QMenu> PpMenuInfoTypeCalcul();
+    // One circuit of the style an item of the new-circuit menu names (its "&" removed).
+    void NewCirMenuClick(const QString& caption);
+    // The active cell's symbol in the properties browser.
+    void Proprietedusymbole1Click();
+    // The custom zoom left for the list position before it.
+    void ZoomPrecedent();
     // The grid's clipboard commands over the block (col..col2, row..row2):
     // the circuits copied, cut, deleted, or the clipboard's circuits pasted
     // under the selected distribution; the diagram is rebuilt after a change.
@@ -145,6 +171,36 @@ public:
     // the diagram is then built again.
     bool UnifGenGridDblClick(int col, int row);
     std::function<bool(const QString& distribution)> OnInfoDistrib;
+    // ---- answers to the project window's messages (unif_gen_messages.cpp)
+    // The circuit's cells selected, its first cell active (unless the cell
+    // change itself asks), its board made current, the selector told.
+    bool SelectCir(const TCir* node);
+    // The selection shown again from its kind and name.
+    void Reselect();
+    // Message 1391: the next (or previous) circuit of the distribution of
+    // circuit `mark` (the selected circuit, else the circuit under the active
+    // cell, when empty) selected: high word its index, low word 0xFFFF;
+    // without one the active column moves one column that way and the
+    // answer is 0.
+    intptr_t MoveToCircuit(bool next, const QString& mark);
+    // Message 1392: low word 1 when circuit `mark` has a previous circuit in
+    // its distribution, high word 1 when it has a next one; 0 for a mark of no node.
+    intptr_t HasPrevNext(const QString& mark) const;
+    // Message 1396: the index of the last circuit of the selected
+    // distribution, the selection first brought onto the current distribution.
+    intptr_t LastCircuitOfSelection();
+    // Messages 1422 and 1455: the node of `oldMark` takes `newMark`.
+    bool RenameNode(const QString& oldMark, const QString& newMark);
+    // Message 1457: the supply view switched (1 to the normal, 3 to the
+    // backup one), the project window's element selected, and with `open` edited.
+    void ShowCurrentElement(int supplySwitch, bool open);
+    // Message 1385: the selection's circuits (a distribution's: all its
+    // circuits) calculated by the project window unless `askOnly`; 255 when
+    // there were some, else 0.
+    intptr_t CalculateSelection(bool askOnly);
+    // Message 1461: the circuits on the active row of the selected columns.
+    std::vector<int> CircuitsOnActiveRow() const;
+
     // The hover card follows the pointer at (x, y) in the grid.
     void UnifGenGridMouseMove(int x, int y);
     class TMyCustomControl* HoverCard = nullptr;
@@ -156,11 +212,14 @@ private:
     void installInteraction();
     // Each label cell merged with the cells below it that its lines take.
     void setEtiqSpans();
+    void clearSpans();
     // The base list and the zoom list shown from the diagram.
     void fillToolBar();
     // The circuits changed (message 1343).
     void circuitsChanged(intptr_t wParam, intptr_t lParam);
     bool m_filling = false;
+    // Restarted by each resize of the view: its end applies the zoom again.
+    class QTimer* m_resizeEnd = nullptr;
     // The label spans set on the grid, removed before the next build.
     std::vector<QPoint> m_spans;
     void drawItem(int col, int row, intptr_t dc, const QRect& rect);

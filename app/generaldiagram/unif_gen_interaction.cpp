@@ -3,9 +3,11 @@
 // and created from a style under the selected distribution.
 #include "generaldiagram/unif_gen.h"
 
+#include "boarddiagram/symbol_properties_dialog.h"
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
+#include "editing/circuit_sheet_entry.h"
 #include "editing/diagram_order.h"
 #include "circuits/circuit_clipboard.h"
 #include "generaldiagram/general_clipboard.h"
@@ -15,10 +17,13 @@
 #include "generaldiagram/general_zoom.h"
 #include "generaldiagram/hover_card.h"
 #include "helpers/drawing_helpers.h"
+#include "helpers/message_dialogs.h"
 #include "platform/window_messages.h"
 #include "services/main_window_services.h"
 #include "services/program_limits.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableView>
@@ -64,10 +69,18 @@ void TUnifGen::installInteraction()
     HoverCard = new TMyCustomControl(UnifGenGrid);
     if (QTableView* view = UnifGenGrid->View())
         view->viewport()->installEventFilter(this);
+    // The end of a resize of the view (the last of its resize events) sends what a window's end of resize does.
+    m_resizeEnd = new QTimer(this);
+    m_resizeEnd->setSingleShot(true);
+    m_resizeEnd->setInterval(200);
+    connect(m_resizeEnd, &QTimer::timeout, this, [this] { Message(kMsgEndSizeMove, 0, 0); });
+    Panel1->installEventFilter(this);
 }
 
 bool TUnifGen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Panel1 && event->type() == QEvent::Resize && m_resizeEnd)
+        m_resizeEnd->start();
     QTableView* view = UnifGenGrid ? UnifGenGrid->View() : nullptr;
     if (view && watched == view->viewport()) {
         switch (event->type()) {
@@ -402,22 +415,143 @@ void TUnifGen::UnifGenGridBlockSelected(int col, int row, int col2, int row2)
 
 void TUnifGen::ShowPopupMenu(const QPoint& global)
 {
-    if (!FDiagram || !FCurAffaire)
+    const TMainWindowServices* main = MainWindowServices();
+    if (main && ((main->ActiveChild() && main->ActiveChild() != FCurAffaire) || main->GetIsDlgEnCours()))
         return;
-    QMenu menu;
-    menu.setObjectName(QStringLiteral("PopupMenu1"));
+    // Over the hover card, the calculation conditions of its circuit.
+    const bool onCard = HoverCard && HoverCard->isVisible() &&
+                        HoverCard->geometry().contains(HoverCard->parentWidget()->mapFromGlobal(global));
+    if (const std::unique_ptr<QMenu> menu = onCard ? PpMenuInfoTypeCalcul() : BuildPopupMenu())
+        menu->exec(global);
+}
+
+std::unique_ptr<QMenu> TUnifGen::PpMenuInfoTypeCalcul()
+{
+    const QString mark = HoverCard ? HoverCard->Mark() : QString();
+    const int no = FCurAffaire && !mark.isEmpty() ? FCurAffaire->Circuits().NoItem(mark) : 0;
+    TRecCir rec{};
+    if (no <= 0 || !FCurAffaire->LitCir(no, rec))
+        return nullptr;
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QStringLiteral("PpMenuInfoTypeCalcul"));
+    QAction* circuit = menu->addAction(QStringLiteral("Conditions de calcul de ") + mark, this, [this, no] {
+        // The sheet opens on its page of calculation data; a change is drawn.
+        QString name;
+        if (FCurAffaire && SaisCir(*FCurAffaire, no, name, QStringLiteral("TSDonneeSup")))
+            UpdateUnifGen();
+    });
+    circuit->setObjectName(QStringLiteral("CircuitActif"));
+    // What the calculation of the circuit verifies, shown only.
+    const std::pair<const char*, bool> conditions[] = {{"Surcharges", rec.IsCalcSI},
+                                                       {"Chute de tension", rec.IsCalcDU},
+                                                       {"Contacts indirects", rec.IsCalcCI},
+                                                       {"Courts-circuits", rec.IsCalcCC},
+                                                       {"Vérification Icu disjoncteur", rec.IsVerifIcu}};
+    for (const auto& [caption, on] : conditions) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setCheckable(true);
+        a->setChecked(on);
+        a->setEnabled(false);
+    }
+    return menu;
+}
+
+std::unique_ptr<QMenu> TUnifGen::BuildPopupMenu()
+{
+    if (!FDiagram || !FCurAffaire)
+        return nullptr;
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    const TMainWindowServices* main = MainWindowServices();
+    // The main window's command of that name, when there is one.
+    const auto command = [&](const char* name) {
+        if (QAction* a = main ? main->Command(QString::fromLatin1(name)) : nullptr)
+            menu->addAction(a);
+    };
+    const auto item = [&](const char* name, const QString& caption, auto&& run) {
+        QAction* a = menu->addAction(caption, this, run);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    const bool locked = FCurAffaire->GetModifInterdite();
+    const TSS_CellCoord active = UnifGenGrid->ActiveCell();
+    command("ActEditUndo");
+    menu->addSeparator();
+    command("ActEditCut");
+    command("ActEditCopy");
+    command("ActEditPaste");
+    command("ActEditSuppr");
+    menu->addSeparator();
+    QAction* edit = item("Editer1", QStringLiteral("&Editer..."), [this] { EditCir(); });
+    edit->setEnabled(GetActiveCellType(*FDiagram, active.Col, active.Row) != ckNone);
+    menu->setDefaultAction(edit);
+    // The project window's new-circuit menu, captioned as its button.
+    QMenu* newCircuit = menu->addMenu(FCurAffaire->FIsReplaceCir ? QStringLiteral("Remplacer circuit")
+                                                                 : QStringLiteral("Nouveau circuit"));
+    newCircuit->setObjectName(QStringLiteral("NouveauCircuit1"));
+    const bool canCreate = !locked && bool(FCurAffaire->EditServices.ComposeNouveauCircuit);
+    newCircuit->setEnabled(canCreate);
+    if (canCreate)
+        FCurAffaire->EditServices.ComposeNouveauCircuit(*newCircuit, [this, newCircuit](int tag) {
+            for (QAction* entry : newCircuit->findChildren<QAction*>())
+                if (entry->data().isValid() && entry->data().toInt() == tag && !entry->menu()) {
+                    NewCirMenuClick(entry->text());
+                    break;
+                }
+        });
+    command("ActCirCalcul");
+    menu->addSeparator();
+    // The general diagram's page of the preferences.
+    item("Optionsoutilsaisie", QStringLiteral("Options de &saisie"), [] {
+        const TMainWindowServices* services = MainWindowServices();
+        if (QAction* a = services ? services->Command(QStringLiteral("ActUGenCfg")) : nullptr)
+            a->trigger();
+    });
+    QAction* symbol = item("Proprietedusymbole1", QStringLiteral("&Propriétés du symbole"), [this] {
+        Proprietedusymbole1Click();
+    });
+    symbol->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    symbol->setEnabled(FDiagram->CirData.CirDataFindItem(active.Col, active.Row) != nullptr);
+    QAction* toolBar = item("Barredoutilsunifilairegnral1", QStringLiteral("Barre d'outils unifilaire général"),
+                            [this](bool on) { UGenToolBar->setVisible(on); });
+    toolBar->setCheckable(true);
+    toolBar->setChecked(!UGenToolBar->isHidden());
+    menu->addSeparator();
     const TLockCommands locks = LockCommands();
-    QAction* lock = menu.addAction(QStringLiteral("Verrouiller"));
-    lock->setObjectName(QStringLiteral("Verrouiller1"));
-    lock->setEnabled(locks.lock && !FCurAffaire->GetModifInterdite());
-    QAction* unlock = menu.addAction(QStringLiteral("Déverrouiller"));
-    unlock->setObjectName(QStringLiteral("Verrou"));
-    unlock->setEnabled(locks.unlock && !FCurAffaire->GetModifInterdite());
-    QAction* chosen = menu.exec(global);
-    if (chosen == lock)
-        Message(platform::WM_LOCK_CIRCUITS, 0, 1);
-    else if (chosen == unlock)
-        Message(platform::WM_LOCK_CIRCUITS, 0, 0);
+    item("Verrouiller1", QStringLiteral("Verrouiller"), [this] { Message(platform::WM_LOCK_CIRCUITS, 0, 1); })
+        ->setEnabled(locks.lock && !locked);
+    item("Verrou", QStringLiteral("Déverrouiller"), [this] { Message(platform::WM_LOCK_CIRCUITS, 0, 0); })
+        ->setEnabled(locks.unlock && !locked);
+    menu->addSeparator();
+    item("VuePersoItem", QStringLiteral("&Zoom précédent"), [this] { ZoomPrecedent(); })
+        ->setEnabled(VuePerso && OldZoom >= 0);
+    return menu;
+}
+
+void TUnifGen::NewCirMenuClick(const QString& caption)
+{
+    // One circuit of the style the item names.
+    TRecCir templ{};
+    templ.DataSais.Style.setText(QString(caption).remove(QLatin1Char('&')).left(25));
+    FocusWork();
+    Message(platform::WM_APPLY_TO_SELECTION, 2, reinterpret_cast<intptr_t>(&templ));
+}
+
+void TUnifGen::Proprietedusymbole1Click()
+{
+    const TSS_CellCoord active = UnifGenGrid->ActiveCell();
+    const TCirData* cell = FDiagram ? FDiagram->CirData.CirDataFindItem(active.Col, active.Row) : nullptr;
+    if (!cell || !FCurAffaire)
+        return;
+    try {
+        // A system symbol is shown from the system library, any other from the project's.
+        if (cell->Symbole >= kSystemSymbol && FSystemBib)
+            ShowSymboleID(FSystemBib->Library(), uint8_t(cell->Symbole - 254), false, this);
+        else if (const TSymboles* project = FCurAffaire->Bibliot())
+            ShowSymboleID(*project, uint8_t(cell->Symbole), false, this);
+    } catch (const EBibBadSymb& e) {
+        MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+    }
 }
 
 int TUnifGen::CreateFromTemplate(uint32_t wParam, const TRecCir& templ)

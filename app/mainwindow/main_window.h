@@ -274,6 +274,11 @@ public:
     QAction* Command(const QString& name) const override { return m_surfaces.action(name); }
     bool BullesAide() const override { return m_settings.HintGraphAfr; }
     bool InfoArmoireVisible() const override { return m_settings.InfoArmoireVisible; }
+    bool ControlUGenLabels() const override { return m_settings.ControlUGenLabels; }
+    // The next preferences dialog opens without its list of pages.
+    bool FHidePrefExplorer = false;
+    bool FiltreEtiquette(TProjectDocument* doc, TJvKprFerDataset& table, platform::TField& field,
+                         TJvKprFerDataset* table2, QString& value) const override;
     bool OngletsDistributionVisible() const override { return m_settings.OngletsDistributionVisible; }
     // "Afficher les onglets": the distribution tabs of the project windows
     // shown or hidden, kept in the settings; the target's tab bar follows in

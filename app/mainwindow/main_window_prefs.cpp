@@ -287,6 +287,8 @@ void TMainFerlan5::ActOutilPrefsExecute()
     QWidget* owner = child ? qobject_cast<QWidget*>(child->parent()) : this;
     TPrefsForm dialog(inputs->context, inputs->rec, inputs->main, inputs->sources, owner ? owner : this);
     dialog.FirstInit(m_settings.PrefActivePage);
+    if (FHidePrefExplorer)
+        dialog.HideExplorer();
     const bool ok = dialog.Execute();
     m_settings.PrefActivePage = uint8_t(dialog.ActivePage());
     if (!ok)

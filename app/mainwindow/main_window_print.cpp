@@ -11,6 +11,7 @@
 #include "mainwindow/languages.h"
 #include "mainwindow/thread_locale.h"
 #include "catalogues/print_languages.h"
+#include "folios/folio_filters.h"
 #include "folios/folio_printer_shared.h"
 #include "folios/print_selection_form.h"
 #include "mainwindow/startup_configuration.h"
@@ -73,6 +74,12 @@ QTreeWidgetItem* findNode(QTreeWidget* tree, const QString& caption)
 }
 
 } // namespace
+
+bool TMainFerlan5::FiltreEtiquette(TProjectDocument* doc, TJvKprFerDataset& table, platform::TField& field,
+                                   TJvKprFerDataset* table2, QString& value) const
+{
+    return Filtrage(doc, table, &field, table2, value, false);
+}
 
 void TMainFerlan5::createPrinting()
 {

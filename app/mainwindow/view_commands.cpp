@@ -237,6 +237,12 @@ void TMainFerlan5::wireViewCommands()
         if (!c)
             return;
         m_settings.PrefActivePage = uint8_t(kPrefsPageGeneralDiagram);
+        // The page alone, without the list of pages, for this call.
+        FHidePrefExplorer = true;
+        struct TShowAgain {
+            bool& hide;
+            ~TShowAgain() { hide = false; }
+        } showAgain{FHidePrefExplorer};
         ActOutilPrefsExecute();
     });
     // The zoom modes of the general diagram, each leaving the other.

@@ -15,8 +15,13 @@ class QAction;
 class QObject;
 class QWidget;
 
+namespace platform {
+class TField;
+}
+
 namespace fer {
 
+class TJvKprFerDataset;
 class TAutoName;
 class TCirArray;
 class TProjectDocument;
@@ -152,6 +157,16 @@ public:
     virtual bool InfoArmoireVisible() const { return true; }
     // The user option that fills a new project's study office from the defaults.
     virtual bool ChpsEtude() const { return true; }
+    // The general diagram's labels begin with the fields that tell each
+    // object's state, and their values go through the folios' field filters.
+    virtual bool ControlUGenLabels() const { return false; }
+    // A value of those labels through the folios' field filters (the record
+    // loaded in `table`): true when `value` is then the field's text.
+    virtual bool FiltreEtiquette(TProjectDocument*, TJvKprFerDataset&, platform::TField&, TJvKprFerDataset*,
+                                 QString&) const
+    {
+        return false;
+    }
     // The program is ending (every project window closes).
     virtual bool AppClosing() const { return false; }
     // The curve colours of the preferences (colour words, blue in the high byte).

@@ -249,6 +249,8 @@ void TPrefsForm::ShowSinglePage()
     FDefaultOpts->setChecked(false);
 }
 
+void TPrefsForm::HideExplorer() { FItemsPanel->hide(); }
+
 void TPrefsForm::FirstInit(int activePage)
 {
     const TPrefsContext& c = FModel.Context();

@@ -87,6 +87,8 @@ public:
     // The dialog shows its current page alone: no page list, no
     // "Options par défaut" box (the prefixes edited from another tool).
     void ShowSinglePage();
+    // The page list hidden: a command that opens one page of the dialog.
+    void HideExplorer();
 
     // OK: the close check, then the steps that need no window. False when the
     // dialog stays open.

@@ -364,3 +364,39 @@ TEST(BoardColumns, NamesAreFoundWholeWithoutCaseAndInPartWithIt)
     a.wNoCir = uint16_t(32767 + 4);
     EXPECT_TRUE(a.IsAssociated());
 }
+
+// C1 feeds busbar JB1, C2 on it feeds JB2 and C3 hangs on JB2: a cell right
+// of C3 meets, going up from the row above it, the busbar of C3's path at
+// that level.
+TEST_F(BoardModel, TheBusbarAtARowIsTheLeftColumnsBusbarAtTheNearestLevelAbove)
+{
+    for (const auto& [mark, busbar, up, down] :
+         {std::tuple{"C1", true, "", "JB1"}, {"C2", true, "JB1", "JB2"}, {"C3", false, "JB2", ""}}) {
+        TRecCir rec{};
+        ASSERT_TRUE(doc->LitCir(QString::fromLatin1(mark), rec));
+        if (busbar)
+            rec.DataSais.TypRecepteur = 10;
+        rec.DataSais.JdbAmont.setText(up);
+        rec.CtrlX2.JdBAval.setText(down);
+        ASSERT_TRUE(doc->EcritCir(QString::fromLatin1(mark), rec, nullptr));
+    }
+    Open("TGBT");
+    const auto col = [&](const char* mark) { return model->SymbScr.IndexOf(QString::fromLatin1(mark)) + 1; };
+    ASSERT_EQ(col("C1"), model->FNbIdxArr + 1);
+    ASSERT_GT(col("C4"), col("C3"));
+    ASSERT_EQ(col("C4"), col("C3") + 1);
+    const struct {
+        int col, row;
+        const char* busbar;
+    } cases[] = {
+        {col("C4"), 2, "JB1"}, // level 1 of C3's path
+        {col("C4"), 3, "JB2"}, // level 2
+        {col("C4"), 7, "JB2"}, // nothing deeper: the nearest level above
+        {col("C4"), 1, ""},    // no row above
+        {col("C1"), 5, ""},    // the first circuit column has only the incoming one on its left
+        {col("C2"), 5, ""},    // C1 hangs on no busbar
+        {model->SymbScr.Count() + 1, 5, ""}, // beyond the columns
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetJdbAtRow(*model, c.col, c.row), QString::fromLatin1(c.busbar)) << c.col << "," << c.row;
+}

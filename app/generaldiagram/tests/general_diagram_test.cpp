@@ -12,6 +12,9 @@
 #include "platform/metafile/metafile_canvas.h"
 #include "services/program_limits.h"
 
+#include <QImage>
+#include <functional>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -119,6 +122,27 @@ TEST_F(GeneralDiagram, TheCompressedLayoutPlacesTheSameCircuits)
     EXPECT_EQ(Marked("TGBT")->Y, 8);
 }
 
+namespace {
+
+// The comments a drawing leaves in a recorded page, with or without the DXF export's.
+QStringList RecordedComments(bool dxf, const std::function<void(QPainter&)>& draw)
+{
+    platform::TMetafile page(200, 200);
+    SetDXFComments(dxf);
+    {
+        platform::TMetafileCanvas canvas(page);
+        draw(canvas.painter());
+    }
+    SetDXFComments(false);
+    QStringList comments;
+    for (const platform::TMetaRecord& r : page.Records())
+        if (r.Type == platform::emr::GDICOMMENT)
+            comments << CommentText(r.Data);
+    return comments;
+}
+
+} // namespace
+
 TEST_F(GeneralDiagram, ACellWritesItsBlockCommentsForTheDxfExport)
 {
     OpenCopy();
@@ -129,20 +153,72 @@ TEST_F(GeneralDiagram, ACellWritesItsBlockCommentsForTheDxfExport)
     junction.X = 3;
     junction.Y = 2;
     junction.Symbole = 257;
-    platform::TMetafile page(100, 100);
-    SetDXFComments(true);
-    {
-        platform::TMetafileCanvas canvas(page);
-        painter.DrawSymbol(canvas.painter(), QRect(12, 10, 30, 30), junction);
-    }
-    SetDXFComments(false);
-    QStringList comments;
-    for (const platform::TMetaRecord& r : page.Records())
-        if (r.Type == platform::emr::GDICOMMENT)
-            comments << QString::fromLatin1(r.Data);
+    const QStringList comments =
+        RecordedComments(true, [&](QPainter& p) { painter.DrawSymbol(p, QRect(12, 10, 30, 30), junction); });
     ASSERT_EQ(comments.size(), 2);
     EXPECT_EQ(comments[0], "BEGINBLOCK UGN257 12 40 1");
     EXPECT_EQ(comments[1], "ENDBLOCK UGN3 12 40");
+}
+
+// For the DXF export a label is a block of its kind at its place holding one
+// attribute per field: the field's name, its label, and its value drawn.
+TEST_F(GeneralDiagram, ALabelWritesItsFieldsAsTheAttributesOfABlock)
+{
+    OpenCopy();
+    Build();
+    TSystemLibrary system(doc->FWork.bib, test::kShippedConfigFolder + "Pravelo.bib");
+    TGeneralPainter painter(*diagram, system.Library());
+    TCirEtiq label;
+    label.EKind = 2;
+    label.Etiq = "Longueur:12\rRepCir:C3";
+    label.Etiquettes = QStringList{"Longueur", "RepCir"};
+    label.Invites = QStringList{"Longueur", "Repère"};
+    label.Valeurs = QStringList{"12", ""};
+    const auto record = [&](bool dxf) {
+        return RecordedComments(dxf, [&](QPainter& p) { painter.DrawEtiqCell(p, QRect(10, 20, 60, 150), 0, label); });
+    };
+    EXPECT_TRUE(record(false).isEmpty());
+    const QStringList comments = record(true);
+    ASSERT_EQ(comments.size(), 6);
+    EXPECT_TRUE(comments[0].startsWith("BEGINBLOCK LABEL2 "));
+    EXPECT_TRUE(comments[0].endsWith(" 1"));
+    EXPECT_EQ(comments[1], "BEGINATTDEF \r\nLongueur\r\nLongueur\r\n");
+    EXPECT_EQ(comments[2], "ENDATTDEF ");
+    EXPECT_EQ(comments[3], QString::fromUtf8("BEGINATTDEF \r\nRepCir\r\nRepère\r\n"));
+    EXPECT_EQ(comments[5], "ENDBLOCK " + comments[0].mid(QStringLiteral("BEGINBLOCK ").size()));
+}
+
+// A label's shadow is two grey lines, left out when the painter is told so
+// (a DXF export would draw them as lines of their own).
+TEST_F(GeneralDiagram, ALabelsShadowIsLeftOutWhenThePainterIsToldSo)
+{
+    OpenCopy();
+    TPreferencesAfr prefs = doc->FOptGen;
+    prefs.OptEtiqUnif.Ombre = true;
+    prefs.OptEtiqUnif.Cadre = false;
+    doc->SetOptGenTemp(prefs);
+    Build();
+    TSystemLibrary system(doc->FWork.bib, test::kShippedConfigFolder + "Pravelo.bib");
+    TGeneralPainter painter(*diagram, system.Library());
+    TCirEtiq label;
+    label.EKind = 2;
+    label.Etiq = "C3";
+    const auto greyLines = [&](bool shadows) {
+        painter.Shadows = shadows;
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            painter.DrawEtiqCell(p, QRect(10, 20, 60, 150), 0, label);
+        }
+        int grey = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                grey += image.pixelColor(x, y) == QColor(Qt::gray) ? 1 : 0;
+        return grey;
+    };
+    EXPECT_GT(greyLines(true), 0);
+    EXPECT_EQ(greyLines(false), 0);
 }
 
 // A board's busbar is drawn as calculated under the standard or in another

@@ -9,6 +9,8 @@
 #include "generaldiagram/general_locks.h"
 #include "generaldiagram/general_moves.h"
 #include "generaldiagram/general_selection.h"
+#include "generaldiagram/general_states.h"
+#include "document/idx.h"
 #include "projectwindow/project_undo.h"
 #include "services/program_limits.h"
 #include "circuits/style_service.h"
@@ -672,4 +674,46 @@ TEST(GeneralBlockBand, TheBandFlagsWhatTheSelectedCircuitsDoNotShare)
             EXPECT_EQ(band.length, "10");
         }
     }
+}
+
+// A circuit's state read again after an edit: its cells take it, and a
+// feeder's state also goes to the busbar it feeds.
+TEST_F(GeneralInteraction, ACircuitsStateReadAgainGoesToItsCellsAndToTheBusbarItFeeds)
+{
+    Open();
+    const auto cellsOf = [&](int index) {
+        std::vector<uint8_t> states;
+        diagram->CirData.ForEach([&](const TCirData& c) {
+            if (c.Index == index)
+                states.push_back(c.Errone);
+        });
+        return states;
+    };
+    for (const auto& [mark, state] : {std::pair{"C3", uint8_t(2)}, {"C5", uint8_t(16)}}) {
+        SCOPED_TRACE(mark);
+        TIdx* entry = doc->Circuits().GetIdx(No(mark));
+        ASSERT_TRUE(entry);
+        entry->Etat = state;
+        ASSERT_TRUE(RefreshCirState(*doc, *diagram, QString::fromLatin1(mark)));
+        const TCir* node = diagram->CollCir.FindCir(QString::fromLatin1(mark));
+        ASSERT_TRUE(node);
+        EXPECT_EQ(node->aRecalc, state);
+        EXPECT_EQ(GetErrone(*diagram, QString::fromLatin1(mark)), state);
+        const std::vector<uint8_t> own = cellsOf(node->NoIndex);
+        ASSERT_FALSE(own.empty());
+        for (const uint8_t s : own)
+            EXPECT_EQ(s, state);
+        // C5 feeds TD1: its busbar follows; C3 feeds nothing, nothing else changes.
+        const bool feeder = std::string(mark) == "C5";
+        const std::vector<uint8_t> busbar = cellsOf(node->NoIndex + kDistribIndex);
+        EXPECT_EQ(!busbar.empty(), feeder || node->NoIndex == 3); // 10003 is also the base board's index
+        for (const uint8_t s : busbar)
+            EXPECT_EQ(s == state, feeder);
+    }
+    // The calculation kind by mark.
+    ASSERT_TRUE(SetTypeCalculCir(*diagram, "C6", TTypeCalcul::tc_Partiel));
+    EXPECT_EQ(GetTypeCalculCir(*diagram, "C6"), TTypeCalcul::tc_Partiel);
+    EXPECT_EQ(Cell("C6")->TypeCalculCir, TTypeCalcul::tc_Partiel);
+    EXPECT_FALSE(RefreshCirState(*doc, *diagram, "NONE"));
+    EXPECT_FALSE(SetErrone(*diagram, "NONE", 2));
 }

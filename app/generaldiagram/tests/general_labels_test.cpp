@@ -4,6 +4,7 @@
 // the fields chosen.
 #include "boarddiagram/tests/calculated_sample.h"
 #include "catalogues/field_numbers.h"
+#include "circuits/list_circuits.h"
 #include "controls/field_classes_ex.h"
 #include "controls/record_dataset_definitions.h"
 #include "generaldiagram/general_diagram.h"
@@ -197,4 +198,104 @@ TEST_F(SampleLabels, MarksInALabelTakeTheirEn61082PrefixWhenTheProjectUsesIt)
         EXPECT_TRUE(labels.ComposeEtiq(*c5, 9, true).isEmpty());
         o.AfficheASI = false;
     }
+}
+
+TEST(GeneralLabels, TheStateFieldsLeadTheLabelWhenAskedThenTheChosenOnesNotAmongThem)
+{
+    const std::unique_ptr<TJvKprFerDataset> cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
+    ASSERT_TRUE(cirs);
+    cirs->Open();
+    const auto at = [&](const char* name) {
+        for (int i = 0; i < cirs->FieldCount(); ++i)
+            if (cirs->Field(i).FieldName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return i;
+        ADD_FAILURE() << name;
+        return -1;
+    };
+    const auto names = [&](const std::vector<int>& list) {
+        QStringList out;
+        for (const int f : list)
+            out << (f >= 1000 ? QStringLiteral("conf%1").arg(f - 1000) : cirs->Field(f).FieldName);
+        return out;
+    };
+    const QStringList fixed{"tRec",    "TabAmont", "RepCir",   "CabContenu", "NbRecept",     "Consommation", "Longueur",
+                            "CabMode", "ProtBase", "AmeCable", "Pose",       "TypRecepteur", "PE",           "EtatCir"};
+    struct Case {
+        std::vector<const char*> chosen;
+        bool fixedFirst;
+        QStringList extra; // after the fixed fields
+    } cases[] = {
+        {{"Longueur", "zDesiCir"}, false, {}},
+        {{"zDesiCir", "Longueur"}, true, {"zDesiCir"}},          // Longueur is already there
+        {{"Cable"}, true, {"MemCabPol", "NbCab", "Cable"}},      // the cable's poles and count with it
+        {{"KFoison"}, true, {"KSimult", "KFoison"}},
+        {{"KSimult"}, true, {"KFoison", "KSimult"}},
+        {{"KSimult", "KFoison"}, true, {"KSimult", "KFoison"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> chosen;
+        QStringList chosenNames;
+        for (const char* n : c.chosen) {
+            chosen.push_back(at(n));
+            chosenNames << QString::fromLatin1(n);
+        }
+        chosen.push_back(1002); // a compliance field stays in its place
+        const QStringList expected = c.fixedFirst ? fixed + c.extra + QStringList{"conf2"}
+                                                  : chosenNames + QStringList{"conf2"};
+        EXPECT_EQ(names(LabelFieldList(*cirs, QStringLiteral("CI"), chosen, c.fixedFirst)), expected)
+            << chosenNames.join(',').toStdString() << " " << c.fixedFirst;
+    }
+    // Each kind has its own list.
+    const std::unique_ptr<TJvKprFerDataset> gen = CreateRecordDataset(QStringLiteral("FerGen"));
+    ASSERT_TRUE(gen);
+    gen->Open();
+    const std::vector<int> supply = LabelFieldList(*gen, QStringLiteral("GEN"), {}, true);
+    ASSERT_FALSE(supply.empty());
+    EXPECT_EQ(gen->Field(supply.front()).FieldName, QStringLiteral("Repere"));
+}
+
+// With the state fields on, every value is first asked of the folio filter;
+// the label's fields are kept, empty values included, for the DXF attributes.
+TEST_F(SampleLabels, TheFolioFilterGivesTheValueAndTheLabelKeepsItsFields)
+{
+    ChooseCircuitFields("Longueur", "RepCir");
+    TOptEtiqUnif& o = prefs.OptEtiqUnif;
+    o.Labels = true;
+    TGeneralLabels labels(*doc);
+    labels.ComposeChpsEtiq(o, nullptr);
+    TCir node;
+    node.NomCir = QStringLiteral("C3");
+    node.NoIndex = doc->Circuits().NoItem(node.NomCir);
+    const TCir* c3 = &node;
+    labels.ControlLabels = true;
+    QStringList asked;
+    labels.FolioFilter = [&](TJvKprFerDataset& table, platform::TField& field, TJvKprFerDataset*, QString& value) {
+        asked << field.FieldName;
+        if (field.FieldName == QLatin1String("Longueur")) {
+            value = QStringLiteral("filtered");
+            return true;
+        }
+        if (field.FieldName == QLatin1String("tRec")) {
+            value.clear(); // blank: no line
+            return true;
+        }
+        EXPECT_EQ(table.Signature, QStringLiteral("CI"));
+        return false;
+    };
+    const QString text = labels.ComposeEtiq(*c3, 2, true);
+    EXPECT_TRUE(asked.contains(QStringLiteral("EtatCir")));
+    EXPECT_TRUE(text.contains(QStringLiteral(":filtered")));
+    EXPECT_TRUE(text.contains(QStringLiteral(":C3")));
+    EXPECT_FALSE(text.contains(QStringLiteral("tRec:")));
+    ASSERT_EQ(labels.FieldNames.size(), labels.FieldValues.size());
+    ASSERT_EQ(labels.FieldLabels.size(), labels.FieldValues.size());
+    EXPECT_EQ(labels.FieldNames.front(), QStringLiteral("tRec"));
+    EXPECT_TRUE(labels.FieldValues.front().isEmpty());
+    EXPECT_EQ(labels.FieldValues.at(labels.FieldNames.indexOf(QStringLiteral("Longueur"))), QStringLiteral("filtered"));
+    // Without the option the filter is never asked.
+    labels.ControlLabels = false;
+    asked.clear();
+    EXPECT_FALSE(labels.ComposeEtiq(*c3, 2, true).contains(QStringLiteral("filtered")));
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(labels.FieldNames, QStringList({"Longueur", "RepCir"}));
 }

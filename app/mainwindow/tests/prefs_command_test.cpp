@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -165,4 +166,24 @@ TEST_F(PrefsCommand, TheGridCommandsInvertTheProjectsLookAndShowIt)
         w.RunCommand(QLatin1String(c.command), nullptr);
         EXPECT_EQ(c.flag(*child), before) << c.command;
     }
+}
+
+// The general diagram's configuration opens the preferences on its page
+// alone; the preferences command afterwards shows the list of pages again.
+TEST_F(PrefsCommand, TheGeneralDiagramsConfigurationOpensItsPageWithoutTheListOfPages)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("ugencfg.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    std::vector<bool> listShown;
+    ExecPrefsDialog = [&listShown](QDialog& d) {
+        auto* pages = d.findChild<QListWidget*>(QStringLiteral("ItemsPanel"));
+        EXPECT_NE(pages, nullptr);
+        listShown.push_back(pages && !pages->isHidden());
+        return false;
+    };
+    w.RunCommand(QStringLiteral("ActUGenCfg"), nullptr);
+    w.RunCommand(QStringLiteral("ActOutilPrefs"), nullptr);
+    EXPECT_EQ(listShown, (std::vector<bool>{false, true}));
 }
