@@ -134,7 +134,7 @@ TFerPrinterOutFolio::TFerPrinterOutFolio(QObject* owner, const TModeleDoc& model
     // A field code of the template becomes its attribute in a DXF drawing.
     OnGetAttributInfos = [this](QObject*, const QString& attrib, TAttribInfos& infos) {
         return GetImageAttribInfos(attrib, infos, qobject_cast<TFerCompositePrinterOut*>(parent()) != nullptr,
-                                   CurrentLanguage());
+                                   CurrentLanguage(), DocAff());
     };
     OnGetAttributGUID = [this](QObject*, const TAttributsBlock& block, TAttribInfos& infos) {
         return DoGetAttributGUID(block, infos);

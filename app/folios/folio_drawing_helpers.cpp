@@ -4,6 +4,8 @@
 #include "catalogues/field_references.h"
 #include "catalogues/print_module.h"
 #include "controls/record_dataset.h"
+#include "document/contactor_drawing.h"
+#include "document/project_document.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
 #include "print/folio/folio_languages.h"
@@ -71,9 +73,50 @@ void setBytes(std::uint8_t (&field)[N], const platform::SqlRecordset& rs, const 
     std::memcpy(field, bytes.constData(), std::min<std::size_t>(N, std::size_t(bytes.size())));
 }
 
+// The contactor's fields in place of the second device's while a board
+// diagram draws a contactor: the dataset's row becomes the circuit drawn.
+void mapContactorField(const TProjectDocument* doc, TJvKprFerDataset*& table, platform::TField*& field, QString& id,
+                       QString& signature, QString& tableName)
+{
+    if (!doc || !IsContacteurToDraw(*doc) || table->RecordCount() < 1 ||
+        table->Signature.compare(QLatin1String("CONF"), Qt::CaseInsensitive) != 0)
+        return;
+    const QString name = field->FieldName;
+    const bool mark = name.compare(QLatin1String("RepereContact"), Qt::CaseInsensitive) == 0;
+    const bool rating = name.compare(QLatin1String("CalibreAppareil2"), Qt::CaseInsensitive) == 0;
+    const bool poles = name.compare(QLatin1String("NbPolesAppareil2"), Qt::CaseInsensitive) == 0;
+    if (!mark && !rating && !poles)
+        return;
+    table->SetRecNo(doc->CellToDraw);
+    const platform::TField* present = table->FindField(QStringLiteral("Appareil2Present"));
+    const platform::TField* type = table->FindField(QStringLiteral("TypeAppareil2"));
+    if (present && present->AsBoolean() && type && type->AsInteger() == 19)
+        return;
+    if (mark) {
+        if (platform::TField* prot = table->FindField(QStringLiteral("RepereProt"))) {
+            field = prot;
+            id = QStringLiteral("CONF") + QString::number(prot->Index() + 1);
+        }
+        return;
+    }
+    TJvKprFerDataset* circuits = GetTableFromSignature(QStringLiteral("CI"));
+    platform::TField* target =
+        circuits ? circuits->FindField(rating ? QStringLiteral("ProtCalibre") : QStringLiteral("ProtNeutre")) : nullptr;
+    if (!target)
+        return;
+    circuits->SetRecNo(doc->CellToDraw);
+    table = circuits;
+    field = target;
+    // The circuit codes do not count the three fields of the record's header.
+    id = QStringLiteral("CI") + QString::number(target->Index() + 1 - 3);
+    signature = QStringLiteral("CI");
+    tableName = QStringLiteral("CI");
+}
+
 } // namespace
 
-bool GetImageAttribInfos(const QString& strAttrib, TAttribInfos& infos, bool printing, const QString& language)
+bool GetImageAttribInfos(const QString& strAttrib, TAttribInfos& infos, bool printing, const QString& language,
+                         const TProjectDocument* doc)
 {
     // 1. Only while a dossier part prints.
     if (!printing)
@@ -85,25 +128,30 @@ bool GetImageAttribInfos(const QString& strAttrib, TAttribInfos& infos, bool pri
     TChampsDef def;
     if (!ExpandChamp(strAttrib.mid(at), def) || !def.Table)
         return false;
-    TJvKprFerDataset& table = *def.Table;
+    TJvKprFerDataset* table = def.Table;
     // 3. The field of the code's number.
-    platform::TField* field = ChpNumToField(def.ChpNum, table);
+    platform::TField* field = ChpNumToField(def.ChpNum, *table);
     if (field) {
-        // 4. The attribute: tag, name, label, block and table.
-        const QString signature = FormatSignatureTable(table);
-        infos.Id = compactId(strAttrib);
+        // 4.1-4.2 The signature of the labels and the compact tag.
+        QString signature = FormatSignatureTable(*table);
+        QString id = compactId(strAttrib);
+        QString tableName = def.Signature;
+        // 4.3 A contactor drawn names the contactor's fields.
+        mapContactorField(doc, table, field, id, signature, tableName);
+        // 4.4-4.8 The attribute: tag, name, label, block and table.
+        infos.Id = id;
         infos.Name = field->FieldName;
         infos.Prompt = labelOf(signature, field->FieldName, language);
         infos.Default.clear();
         const bool guid = infos.BlockName == QLatin1String("GUID");
-        infos.BlockName = guid && table.Signature.compare(QLatin1String("CONF"), Qt::CaseInsensitive) == 0
+        infos.BlockName = guid && table->Signature.compare(QLatin1String("CONF"), Qt::CaseInsensitive) == 0
                               ? QStringLiteral("CI")
-                              : table.Signature;
-        infos.TableName = def.Signature;
+                              : table->Signature;
+        infos.TableName = tableName;
         return true;
     }
     // 5. The dictionary's fuse and breaker entries.
-    if (table.Signature.compare(QLatin1String("DIC"), Qt::CaseInsensitive) == 0) {
+    if (table->Signature.compare(QLatin1String("DIC"), Qt::CaseInsensitive) == 0) {
         infos.BlockName = def.Signature;
         infos.TableName = def.Signature;
         if (def.ChpNum - 1 == 26) {

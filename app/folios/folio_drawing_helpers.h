@@ -15,6 +15,8 @@ class SqlConnection;
 
 namespace fer {
 
+class TProjectDocument;
+
 struct TAttribInfos;
 
 // The attribute of a field code ("...@CI 103|..."): its tag (the compact
@@ -23,7 +25,11 @@ struct TAttribInfos;
 // written. False, the record left as it came, when no dossier part is
 // printing (`printing`), the code names no dataset or the field is unknown;
 // a dictionary code names its fuse or breaker entry and stays false.
-bool GetImageAttribInfos(const QString& strAttrib, TAttribInfos& infos, bool printing, const QString& language);
+// While `doc`'s board diagram draws a contactor, a compliance code of the
+// second device's mark, rating or poles names the circuit's contactor mark,
+// rating or neutral poles instead (unless the second device is of type 19).
+bool GetImageAttribInfos(const QString& strAttrib, TAttribInfos& infos, bool printing, const QString& language,
+                         const TProjectDocument* doc = nullptr);
 
 // ".dxf", ".dwg", ".wmf" or ".emf", any case.
 bool IsDrawingFileExt(const QString& fileName);

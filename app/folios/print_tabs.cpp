@@ -10,17 +10,21 @@
 #include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "exchange/exchange_history.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/folio_filters.h"
 #include "platform/dataset/field.h"
 #include "platform/metafile/gdi_constants.h"
 #include "projectwindow/mdi_child.h"
 #include "records/rec_asi.h"
+#include "records/rec_chem.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
+#include "studies/list_chemins.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -54,7 +58,17 @@ QString pageName(const QString& title, int page)
 }
 
 // The datasets a page loads, closed after it.
-const char* const kPageTables[] = {"GEN", "SHT", "CI", "CONF", "TAB", "KAN", "CA", "CHE", "CHC", "CHI", "ASI"};
+const char* const kPageTables[] = {"GEN", "SHT", "CI", "CONF", "TAB", "KAN", "CA", "CHE", "CHC", "CHI", "ASI", "XCH"};
+
+// The project's exchange journal by kind of exchange, then number.
+std::vector<TExchangeHistory> journalRows(TMDIChild& child)
+{
+    std::vector<TExchangeHistory> rows = TGestionExchangeHistory::Of(&child).Entries();
+    std::stable_sort(rows.begin(), rows.end(), [](const TExchangeHistory& a, const TExchangeHistory& b) {
+        return a.IOType != b.IOType ? a.IOType < b.IOType : a.IONum < b.IONum;
+    });
+    return rows;
+}
 
 } // namespace
 
@@ -94,6 +108,9 @@ TPrintTabs::TPrintTabs(QObject* owner, const TModeleDoc& model) : TFerPrinterOut
         f.setBold(p.FontCellsBold);
         m_tab->SetFontCells(f);
     }
+    // The text colours (colour references 0x00BBGGRR).
+    m_tab->FontHeaderColor = colour(p.FontHeaderColor);
+    m_tab->FontCellsColor = colour(p.FontCellsColor);
     // 4. The columns: the row header, then the model's fields.
     if (TJvKprFerDataset* table = GetTableFromSignature(model.Signature)) {
         TTabChamp& head = m_tab->Tableau.Add();
@@ -268,9 +285,22 @@ void TPrintTabs::BuildLines()
         for (int i = 1; i <= child->AsiList().Count(); ++i)
             add(i);
         break;
+    case 17:
+        // The routes themselves (their cross-sections and itineraries are
+        // rows of the route window's grids).
+        if (FModele().Params.TypeChemin == 0)
+            for (int i = 1; i <= child->Chemins().Count(); ++i)
+                add(i);
+        break;
+    case 25:
+        // One line per journal entry, numbered by the entry.
+        for (const TExchangeHistory& entry : journalRows(*child))
+            add(entry.IONum);
+        break;
     default:
-        // Routes, the exchange journal and the arc-flash study print through
-        // the pieces that keep those records; without them the table is empty.
+        // The route cross-sections and itineraries and the arc-flash study
+        // print through the pieces that keep those rows; without them the
+        // table is empty.
         break;
     }
     m_tab->MaxRows = int(IdxLinesPrint.size());
@@ -639,6 +669,29 @@ void TPrintTabs::DoBeforePage(int page)
         }
         break;
     }
+    case 17: {
+        TJvKprFerDataset* routes = FModele().Params.TypeChemin == 0 ? reopen("CHE") : nullptr;
+        if (!routes)
+            break;
+        auto rec = std::make_unique<TRecChem>();
+        for (int j = first; j <= last && j <= IdxLinesPrint.size(); ++j) {
+            *rec = TRecChem{};
+            if (!child->LitChem(IdxLinesPrint[j - 1].noCir, *rec))
+                *rec = TRecChem{};
+            routes->SetRec(-1, &*rec, sizeof(TRecChem));
+        }
+        break;
+    }
+    case 25: {
+        // The page's journal entries, in the lines' order.
+        TJvKprFerDataset* exchanges = reopen("XCH");
+        if (!exchanges)
+            break;
+        const std::vector<TExchangeHistory> rows = journalRows(*child);
+        for (int j = first; j <= last && j <= int(rows.size()); ++j)
+            exchanges->SetRec(-1, &rows[j - 1], sizeof(TExchangeHistory));
+        break;
+    }
     case 31: {
         TJvKprFerDataset* asi = reopen("ASI");
         if (!asi)
@@ -766,6 +819,7 @@ void TPrintTabs::DoPrintClientPg(TCanvas& canvas, int page, int)
         if (!title.isEmpty()) {
             if (FModele().Params.TitreTable) {
                 canvas.SetFont(m_tab->FontHeader());
+                canvas.SetTextColor(m_tab->FontHeaderColor);
                 if (m_tab->HCentre) {
                     canvas.SetTextAlign(gdi::TA_CENTER | gdi::TA_TOP);
                     canvas.TextOut(m_tab->RectToDraw.Left + m_tab->RectToDraw.Width() / 2,
@@ -775,6 +829,7 @@ void TPrintTabs::DoPrintClientPg(TCanvas& canvas, int page, int)
                     canvas.TextOut(m_tab->RectToDraw.Left, int(y + m_tab->VOffset) + 3, title);
                 }
                 canvas.SetFont(m_tab->FontCells());
+                canvas.SetTextColor(m_tab->FontCellsColor);
             }
             y += m_tab->p_FHeaderSpace();
         }
@@ -794,6 +849,7 @@ void TPrintTabs::DoPrintClientPg(TCanvas& canvas, int page, int)
         m_tab->FirstOnPage = first;
         m_tab->LastOnPage = last;
         canvas.SetFont(m_tab->FontCells());
+        canvas.SetTextColor(m_tab->FontCellsColor);
         while (m_tab->CurLine <= tl)
             m_tab->WriteLine(canvas, page);
         y = m_tab->CurPosYFloat + m_tab->p_FLineSpace();

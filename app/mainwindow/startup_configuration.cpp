@@ -10,6 +10,7 @@
 #include "mainwindow/choix_rep_form.h"
 #include "mainwindow/field_text_sources.h"
 #include "mainwindow/folio_text_hook.h"
+#include "mainwindow/help_viewer.h"
 #include "mainwindow/image_text_fields.h"
 #include "mainwindow/restore_cfg_form.h"
 #include "mainwindow/restore_configuration.h"
@@ -168,6 +169,8 @@ void InitStartupConfig()
     InstallFolioTextHook(ImageTextExpander(DefaultImageTextSources()));
     // The field texts of the data module read the projects through the subsystems.
     InstallFieldTextSources();
+    // Help topics open the documentation folder's help pages.
+    InstallHelpViewer();
     // 4. The interface language, then the project windows' "Non" and "Oui" in it.
     InitAppLanguage();
     TMDIChild::LocalsLoaded();

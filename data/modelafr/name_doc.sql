@@ -1,7 +1,8 @@
--- The titles a project gives its documents, one row per document, dossier and language.
+-- The project's own titles of its external-file documents, by model and
+-- language: they title a document whose file settings the project holds.
 CREATE TABLE NameDoc (
-  IdDoc INTEGER NOT NULL,
-  IdDossier INTEGER NOT NULL,
-  Langue TEXT(25) NULL,
-  DisplayLabel TEXT(255) NULL
+  IDDoc INTEGER NOT NULL,
+  Langue TEXT(3) NOT NULL,
+  DisplayLabel TEXT(50) NULL
 );
+CREATE UNIQUE INDEX pk_NameDoc ON NameDoc (IDDoc, Langue);

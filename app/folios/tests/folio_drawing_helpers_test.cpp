@@ -4,13 +4,16 @@
 #include "catalogues/field_numbers.h"
 #include "catalogues/field_references.h"
 #include "controls/record_dataset.h"
+#include "document/contactor_drawing.h"
 #include "folios/folio_drawing_helpers.h"
 #include "platform/dataset/field.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/testing/test_application.h"
+#include "projectwindow/mdi_child.h"
 #include "print/folio/folio_languages.h"
 
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -44,6 +47,106 @@ TEST(FolioAttributes, NothingChangesOutsideAPrintOrForAnUnknownField)
     EXPECT_FALSE(GetImageAttribInfos(QStringLiteral("pas de code"), infos, true, QString()));
     EXPECT_EQ(infos.Name, QStringLiteral("y"));
     EXPECT_EQ(infos.BlockName, QStringLiteral("GUID"));
+}
+
+// The code number of a dataset's field, 0 when none.
+int codeOf(TJvKprFerDataset& table, const char* name)
+{
+    for (int n = 1; n < 1000; ++n)
+        if (const platform::TField* f = ChpNumToField(n, table); f && f->FieldName == QLatin1String(name))
+            return n;
+    return 0;
+}
+
+// Rows of a dataset for a test, removed afterwards.
+struct TestRows {
+    TJvKprFerDataset& table;
+    TestRows(TJvKprFerDataset& t, int count) : table(t)
+    {
+        if (!table.Active())
+            table.Open();
+        while (table.RecordCount() > 0)
+            table.Delete();
+        for (int i = 0; i < count; ++i) {
+            table.Append();
+            table.Post();
+        }
+    }
+    ~TestRows()
+    {
+        while (table.RecordCount() > 0)
+            table.Delete();
+    }
+    void set(int recNo, const char* field, const QVariant& value)
+    {
+        table.SetRecNo(recNo);
+        table.Edit();
+        table.FieldByName(QString::fromLatin1(field)).SetValue(value);
+        table.Post();
+    }
+};
+
+TEST(FolioAttributes, ADrawnContactorNamesTheCircuitsContactorInPlaceOfTheSecondDevice)
+{
+    platform::test_support::app();
+    TJvKprFerDataset* conf = GetTableFromSignature(QStringLiteral("CONF"));
+    TJvKprFerDataset* cirs = GetTableFromSignature(QStringLiteral("CI"));
+    ASSERT_TRUE(conf && cirs);
+    const int contact = codeOf(*conf, "RepereContact"), rating = codeOf(*conf, "CalibreAppareil2"),
+              poles = codeOf(*conf, "NbPolesAppareil2");
+    ASSERT_TRUE(contact && rating && poles);
+    const int prot = conf->FindField(QStringLiteral("RepereProt"))->Index() + 1;
+    const int calibre = cirs->FindField(QStringLiteral("ProtCalibre"))->Index() + 1 - 3;
+    const int neutre = cirs->FindField(QStringLiteral("ProtNeutre"))->Index() + 1 - 3;
+    TestRows confRows(*conf, 2), cirRows(*cirs, 2);
+    TMDIChild doc;
+    doc.CellToDraw = 2;
+    const auto ask = [&](int code, bool drawing) {
+        std::optional<TContacteurToDraw> contactor;
+        if (drawing)
+            contactor.emplace(doc);
+        TAttribInfos infos;
+        EXPECT_TRUE(GetImageAttribInfos(QStringLiteral("@CONF %1").arg(code), infos, true, QString(), &doc));
+        return infos;
+    };
+    const struct {
+        int code;
+        const char* id;
+        const char* name;
+        const char* table;
+    } cases[] = {
+        {contact, "CONF", "RepereProt", "CONF"},
+        {rating, "CI", "ProtCalibre", "CI"},
+        {poles, "CI", "ProtNeutre", "CI"},
+    };
+    const int numbers[] = {prot, calibre, neutre};
+    for (int i = 0; i < 3; ++i) {
+        const auto& c = cases[i];
+        const TAttribInfos mapped = ask(c.code, true);
+        EXPECT_EQ(mapped.Id, QString::fromLatin1(c.id) + QString::number(numbers[i])) << c.name;
+        EXPECT_EQ(mapped.Name, QString::fromLatin1(c.name));
+        EXPECT_EQ(mapped.TableName, QString::fromLatin1(c.table));
+        EXPECT_EQ(conf->RecNo(), 2) << "the compliance row is the circuit drawn";
+        // Not drawing a contactor: the second device's own field.
+        const TAttribInfos own = ask(c.code, false);
+        EXPECT_EQ(own.Id, QStringLiteral("CONF%1").arg(c.code));
+        EXPECT_EQ(own.TableName, QStringLiteral("CONF"));
+    }
+    EXPECT_EQ(cirs->RecNo(), 2);
+    {
+        // Nested marks: the outer one still holds when the inner ends.
+        TContacteurToDraw outer(doc);
+        { TContacteurToDraw inner(doc); }
+        EXPECT_TRUE(IsContacteurToDraw(doc));
+    }
+    EXPECT_FALSE(IsContacteurToDraw(doc));
+    // A second device of type 19 keeps its own fields, and so does any other field.
+    confRows.set(2, "Appareil2Present", true);
+    confRows.set(2, "TypeAppareil2", 19);
+    EXPECT_EQ(ask(rating, true).Name, QStringLiteral("CalibreAppareil2"));
+    confRows.set(2, "TypeAppareil2", 18);
+    EXPECT_EQ(ask(rating, true).Name, QStringLiteral("ProtCalibre"));
+    EXPECT_EQ(ask(prot, true).Name, QStringLiteral("RepereProt"));
 }
 
 TEST(FolioAttributes, TheDictionarysFuseAndBreakerEntriesAreNamedButNotAnswered)

@@ -4,13 +4,23 @@
 #include "catalogues/field_references.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
+#include "document/project_file_layout.h"
+#include "document/record_store.h"
+#include "exchange/exchange_history.h"
 #include "folios/fer_printer_out_folio.h"
 #include "folios/field_operations.h"
 #include "folios/print_list.h"
 #include "folios/print_tabs.h"
 #include "platform/dataset/field.h"
 #include "platform/testing/test_application.h"
+#include "print/documents/document_model.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
+#include "records/rec_chem.h"
+#include "studies/list_chemins.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -188,6 +198,104 @@ TEST(JouleLossTitles, EachTitleNamesTheColumnOfTheCircuitsSectionChoice)
     }
     for (const char* other : {"@PJ100", "@PJ1004", "@PJ 1000", "@CI1000"})
         EXPECT_EQ(JouleLossTitleCode(QString::fromLatin1(other)), -1) << other;
+}
+
+} // namespace
+
+namespace {
+
+TEST(JournalTables, EachEntryIsALineInTheOrderOfItsKindThenNumberAndAPageLoadsItsEntries)
+{
+    platform::test_support::app();
+    TMDIChild child;
+    // Entries written as the exchanges happen: an export, a print, another export.
+    const struct {
+        TIOType type;
+        const char* file;
+    } made[] = {{TIOType::ioFile, "a.dxf"}, {TIOType::ioPrinter, "b.pdf"}, {TIOType::ioFile, "c.dxf"}};
+    for (const auto& m : made) {
+        TExchangeHistory entry{};
+        entry.IOType = m.type;
+        entry.IONomFichier.setText(QString::fromLatin1(m.file));
+        TGestionExchangeHistory::Of(&child).AddEntry(entry);
+    }
+    TModeleDoc model;
+    model.ModelType = 25;
+    model.Signature = QStringLiteral("XCH");
+    TPrintTabs printer(nullptr, model);
+    printer.SetDocAff(&child);
+    printer.BuildLines();
+    QVector<int> numbers;
+    for (const TIdxLinePrint& line : printer.IdxLinesPrint)
+        numbers << line.noCir;
+    EXPECT_EQ(numbers, (QVector<int>{2, 1, 3})) << "the print first, then the files by number";
+    EXPECT_EQ(printer.Tab2Print()->MaxRows, 3);
+    // A page of lines 2 and 3 loads those entries.
+    printer.SetPageGrid(1, 1);
+    TRFolio& folio = printer.TabRFolio.Add();
+    folio.Deb = 2;
+    folio.Fin = 3;
+    folio.FirstChp = 1;
+    printer.DoBeforePage(1);
+    TJvKprFerDataset* journal = GetTableFromSignature(QStringLiteral("XCH"));
+    ASSERT_NE(journal, nullptr);
+    ASSERT_EQ(journal->RecordCount(), 2);
+    journal->First();
+    EXPECT_EQ(journal->FieldByName(QStringLiteral("IONomFichier")).AsString(), QStringLiteral("a.dxf"));
+    journal->Next();
+    EXPECT_EQ(journal->FieldByName(QStringLiteral("IONomFichier")).AsString(), QStringLiteral("c.dxf"));
+    printer.DoAfterPage();
+}
+
+} // namespace
+
+namespace {
+
+TEST(RouteTables, EachRouteIsALineAndAPageLoadsItsRoutes)
+{
+    platform::test_support::app();
+    // A project window over an empty working copy, its records writable.
+    QTemporaryDir dir;
+    TMDIChild child;
+    child.SetTmpFileName(dir.filePath(QStringLiteral("afr.tmp")));
+    {
+        QFile f(child.TmpFileName());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(kFixedPartSize, '\0'));
+    }
+    TProjectUndo undo(child, dir.filePath(QStringLiteral("afr.und")));
+    child.SetDocState(tsOperational);
+    for (const char* end : {"TD1", "TD2"}) {
+        TRecChem route{};
+        route.ChemData.Tenant.setText(QStringLiteral("TGBT"));
+        route.ChemData.Aboutissant.setText(QString::fromLatin1(end));
+        ASSERT_GT(TRecordStore(child).AddRecord(child.Chemins(), &route), 0);
+    }
+    for (const int kind : {0, 1}) {
+        TModeleDoc model;
+        model.ModelType = 17;
+        model.Signature = QStringLiteral("CHE");
+        model.Params.TypeChemin = uint8_t(kind);
+        TPrintTabs printer(nullptr, model);
+        printer.SetDocAff(&child);
+        printer.BuildLines();
+        // The cross-sections (kind 1) are rows of the route window: no line here.
+        EXPECT_EQ(printer.IdxLinesPrint.size(), kind == 0 ? 2 : 0) << kind;
+        if (kind != 0)
+            continue;
+        printer.SetPageGrid(1, 1);
+        TRFolio& folio = printer.TabRFolio.Add();
+        folio.Deb = 1;
+        folio.Fin = 2;
+        folio.FirstChp = 1;
+        printer.DoBeforePage(1);
+        TJvKprFerDataset* routes = GetTableFromSignature(QStringLiteral("CHE"));
+        ASSERT_NE(routes, nullptr);
+        ASSERT_EQ(routes->RecordCount(), 2);
+        routes->Last();
+        EXPECT_EQ(routes->FieldByName(QStringLiteral("Aboutissant")).AsString(), QStringLiteral("TD2"));
+        printer.DoAfterPage();
+    }
 }
 
 } // namespace

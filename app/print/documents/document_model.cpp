@@ -11,6 +11,7 @@
 #include "platform/rtl/ini_file.h"
 #include "platform/sql/sql_connection.h"
 #include "services/folders.h"
+#include "services/main_window_services.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -196,27 +197,75 @@ void readTableParams(platform::SqlConnection& c, TModeleDoc& model, int idDocume
     }
 }
 
-void readFileParams(platform::SqlConnection& c, TModeleDoc& model, int idDocument, int idDossier)
+// The file settings of a model in a dossier; false when the table holds none.
+bool readFileParams(platform::SqlConnection& c, TModeleDoc& model, int idDocument, int idDossier)
 {
     platform::SqlRecordset p =
         c.select(QStringLiteral("SELECT * FROM ParamFichier WHERE IDDoc=? AND IDDossier=?"), {idDocument, idDossier});
     if (p.isEmpty())
-        return;
-    model.AllwaysImpPg = boolOf(p, "AllwaysImpPgFichier");
-    model.RevisionIndex = textOf(p, "RevisionIndex", 4);
-    QString path = textOf(p, "CheminFic");
-    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('\\')))
-        path += QLatin1Char('/');
-    model.Fichier = (path + textOf(p, "NomFic")).left(260);
-    model.Scale = int16_t(intOf(p, "Scale"));
-    model.wfFlags = int16_t(intOf(p, "wfFlags"));
-    model.NomGenerique = textOf(p, "NomGenerique", 260);
-    model.Extension = textOf(p, "Extension", 10);
-    model.NomGeneriqueAppExterne = textOf(p, "NomGeneriqueAppExterne", 260);
-    model.ExtensionAppExterne = textOf(p, "ExtensionAppExterne", 10);
-    model.DefiniAfr = boolOf(p, "DefiniAfr");
-    if (model.ModelType == 26)
+        return false;
+    // A column the table lacks (a project's table holds fewer) keeps what the record has.
+    const auto has = [&p](const char* column) { return p.hasField(QString::fromLatin1(column)); };
+    if (has("AllwaysImpPgFichier"))
+        model.AllwaysImpPg = boolOf(p, "AllwaysImpPgFichier");
+    if (has("RevisionIndex"))
+        model.RevisionIndex = textOf(p, "RevisionIndex", 4);
+    if (has("CheminFic") || has("NomFic")) {
+        QString path = textOf(p, "CheminFic");
+        if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('\\')))
+            path += QLatin1Char('/');
+        model.Fichier = (path + textOf(p, "NomFic")).left(260);
+    }
+    if (has("Scale"))
+        model.Scale = int16_t(intOf(p, "Scale"));
+    if (has("wfFlags"))
+        model.wfFlags = int16_t(intOf(p, "wfFlags"));
+    if (has("NomGenerique"))
+        model.NomGenerique = textOf(p, "NomGenerique", 260);
+    if (has("Extension"))
+        model.Extension = textOf(p, "Extension", 10);
+    if (has("NomGeneriqueAppExterne"))
+        model.NomGeneriqueAppExterne = textOf(p, "NomGeneriqueAppExterne", 260);
+    if (has("ExtensionAppExterne"))
+        model.ExtensionAppExterne = textOf(p, "ExtensionAppExterne", 10);
+    if (has("DefiniAfr"))
+        model.DefiniAfr = boolOf(p, "DefiniAfr");
+    if (model.ModelType == 26 && has("TypeFav"))
         model.TypeFav = uint8_t(intOf(p, "TypeFav"));
+    return true;
+}
+
+bool isExternalFileKind(int kind)
+{
+    switch (kind) {
+    case 11:
+    case 12:
+    case 26:
+    case 27:
+    case 28:
+    case 29: return true;
+    default: return false;
+    }
+}
+
+// A project's own settings of an external-file model in a dossier replace the
+// program's; its title then comes from the project's titles (NameDoc), the
+// model's own when the project names none. False when the project has none.
+bool readProjectFileParams(const TProjectDocument& doc, TModeleDoc& model, int idDocument, int idDossier,
+                           const QString& langue)
+{
+    platform::SqlConnection* cfg = doc.DB_CFG;
+    if (!cfg || !cfg->isOpen() || !cfg->tableExists(QStringLiteral("ParamFichier")))
+        return false;
+    if (!readFileParams(*cfg, model, idDocument, idDossier))
+        return false;
+    if (cfg->tableExists(QStringLiteral("NameDoc"))) {
+        platform::SqlRecordset t = cfg->select(
+            QStringLiteral("SELECT DisplayLabel FROM NameDoc WHERE IDDoc=? AND Langue=?"), {idDocument, langue});
+        if (!t.isEmpty() && !textOf(t, "DisplayLabel").isEmpty())
+            model.TitreDocument = textOf(t, "DisplayLabel");
+    }
+    return true;
 }
 
 void readKindSettings(platform::SqlConnection& c, TModeleDoc& model, int idDocument, int idDossier)
@@ -469,8 +518,8 @@ QString DocumentModelDatabase()
 
 void SetDocumentModelDatabase(const QString& fileName) { databaseOverride() = fileName; }
 
-void ReadDocumentModel(const TProjectDocument*, int idDocument, const QString& language, bool, int idDossier,
-                       TModeleDoc& model)
+void ReadDocumentModel(const TProjectDocument* doc, int idDocument, const QString& language,
+                       bool skipProjectSettings, int idDossier, TModeleDoc& model)
 {
     // 1. The code of the label tables; the record cleared.
     const QString langue = transposed(language);
@@ -501,12 +550,15 @@ void ReadDocumentModel(const TProjectDocument*, int idDocument, const QString& l
         model.VerouOrvo = boolOf(rs, "VerouOrvo");
         // 5. The settings of its kind.
         readKindSettings(c, model, idDocument, idDossier);
-        // 6. The title (the project's own titles of file documents are not kept apart here).
+        // 6. The title in that language.
         platform::SqlRecordset t =
             c.select(QStringLiteral("SELECT DisplayLabel FROM NameEntity WHERE TypeEntity=? AND IDEntity=? AND Langue=?"),
                      {2, idDocument, langue});
         if (!t.isEmpty())
             model.TitreDocument = textOf(t, "DisplayLabel");
+        // The project's own settings of an external-file model, with its title.
+        if (doc && !skipProjectSettings && isExternalFileKind(model.ModelType))
+            readProjectFileParams(*doc, model, idDocument, idDossier, langue);
     } catch (const std::exception& e) {
         // 7. The record keeps what was read.
         if (DocModelShowError)
@@ -518,15 +570,18 @@ bool LoadDocModelLang(int modelId, int languageId, TModeleDoc& model, int dossie
 {
     model = TModeleDoc{};
     const QString code = DocModelLanguageExt ? DocModelLanguageExt(languageId) : QStringLiteral("FRA");
-    ReadDocumentModel(nullptr, modelId, code, programOnly, dossierId, model);
+    // The active project's own settings take part unless the program's alone are asked for.
+    const TMainWindowServices* services = MainWindowServices();
+    const TProjectDocument* doc = services ? services->ActiveChild() : nullptr;
+    ReadDocumentModel(doc, modelId, code, programOnly, dossierId, model);
     if (model.IdxModel == -1 && code.size() == 3)
-        ReadDocumentModel(nullptr, modelId, code.left(2), programOnly, dossierId, model);
+        ReadDocumentModel(doc, modelId, code.left(2), programOnly, dossierId, model);
     // A language the models have no names in (a variant such as ENU): the
     // program's own names, so that the dossier still prints.
     if (model.IdxModel == -1 && DocModelFallbackLanguage) {
         const QString fallback = DocModelFallbackLanguage();
         if (!fallback.isEmpty() && fallback != code && fallback != code.left(2))
-            ReadDocumentModel(nullptr, modelId, fallback, programOnly, dossierId, model);
+            ReadDocumentModel(doc, modelId, fallback, programOnly, dossierId, model);
     }
     return model.IdxModel > 0;
 }

@@ -151,7 +151,10 @@ extern std::function<void(const QString& message)> DocModelShowError;
 extern std::function<void(const QString& message)> DocModelLog;
 
 // Reads model `idDocument` in a language code; IdxModel stays -1 when the
-// model has no name in that language.
+// model has no name in that language. Unless `skipProjectSettings`, the
+// project's own settings of an external-file model in that dossier (its
+// configuration database's ParamFichier) replace the program's, titled by the
+// project's NameDoc when it names the model.
 void ReadDocumentModel(const TProjectDocument* doc, int idDocument, const QString& language, bool skipProjectSettings,
                        int idDossier, TModeleDoc& model);
 // Reads model `modelId` in the language of a locale number (then of its

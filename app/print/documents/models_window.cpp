@@ -11,6 +11,8 @@
 #include "print/documents/organize_docs_form.h"
 #include "print/documents/print_folders.h"
 #include "services/folders.h"
+#include "services/help_requests.h"
+#include "settings/label_languages_form.h"
 #include "settings/name_translations.h"
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -195,16 +197,28 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
     m_remove->setAcceptDrops(true);
     m_remove->installEventFilter(this);
 
-    // The languages of the field labels: their form is not part of this window yet.
+    // The languages of the field labels: the main panel of their form.
     auto* translations = new QWidget(m_pages);
     translations->setObjectName(QStringLiteral("Traductions"));
+    m_localisation = std::make_unique<TF_ModifLbPckl>(database);
+    auto* translationsLayout = new QVBoxLayout(translations);
+    translationsLayout->setContentsMargins(0, 0, 0, 0);
+    translationsLayout->addWidget(m_localisation->Main_Panel());
     m_pages->addTab(translations, QStringLiteral("Traductions"));
 
     auto* close = new QPushButton(QStringLiteral("Fermer"), this);
     close->setObjectName(QStringLiteral("Fermer"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    root->addWidget(close, 0, Qt::AlignRight);
+    auto* help = new QPushButton(QStringLiteral("Aide"), this);
+    help->setObjectName(QStringLiteral("Aide"));
+    help->setAutoDefault(false);
+    connect(help, &QPushButton::clicked, this, &TPrintManagementWindow::ShowHelp);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    buttons->addWidget(help);
+    root->addLayout(buttons);
 
     connect(m_modelList, &QListWidget::currentRowChanged, this, [this] {
         updateCommands();
@@ -226,7 +240,12 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
     resize(760, 480);
 }
 
-TPrintManagementWindow::~TPrintManagementWindow() = default;
+TPrintManagementWindow::~TPrintManagementWindow()
+{
+    // The languages' panel goes back to its form, which frees it.
+    if (m_localisation)
+        m_localisation->TakeBackPanel();
+}
 
 QPushButton* TPrintManagementWindow::Button(const QString& name) const { return findChild<QPushButton*>(name); }
 
@@ -606,8 +625,19 @@ bool TPrintManagementWindow::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+int TPrintManagementWindow::HelpContext() const { return m_pages->currentIndex() == 2 ? 2003 : 0; }
+
+void TPrintManagementWindow::ShowHelp() { ShowHelpContext(HelpContext()); }
+
 void TPrintManagementWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F1) {
+        ShowHelp();
+        return;
+    }
+    // The languages' page: its form's keys first.
+    if (m_pages->currentIndex() == 2 && m_localisation && m_localisation->FormKeyDown(event))
+        return;
     // Insert names a new one, Delete runs the delete command (whose rules keep locked ones).
     if (event->key() == Qt::Key_Delete && m_modelList->hasFocus()) {
         DeleteModel();

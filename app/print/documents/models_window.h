@@ -20,6 +20,7 @@ namespace fer {
 
 class TCompositionPreview;
 class TNameTranslations;
+class TF_ModifLbPckl;
 
 class TPrintManagementWindow : public QDialog {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
     QListWidget* ModelList() const { return m_modelList; }
     QLineEdit* NewName() const { return m_newName; }
     QListWidget* DossierList() const { return m_dossierList; }
+    // The languages of the field labels ("Traductions").
+    TF_ModifLbPckl& Localisation() { return *m_localisation; }
     QListWidget* CompositionList() const { return m_composition; }
     QListWidget* AvailableList() const { return m_available; }
     QLineEdit* NewDossierName() const { return m_newDossier; }
@@ -82,6 +85,10 @@ public:
     bool ShowDetails();
     // Replaces the composition dialog (tests); none: the dialog opens.
     std::function<bool(int idDocument)> DetailsDialog;
+    // The active page's help context ("Traductions" 2003, the others 0), and
+    // its topic ("Aide" and F1).
+    int HelpContext() const;
+    void ShowHelp();
     // "Organiser...": the document file organiser, then the lists read again.
     void Organise();
     // Replaces the organiser (tests), called between the connections' closing and reopening.
@@ -103,6 +110,7 @@ private:
 
     std::unique_ptr<TDocumentModelsEditor> m_models;
     std::unique_ptr<TDossiersEditor> m_dossiers;
+    std::unique_ptr<TF_ModifLbPckl> m_localisation;
     QTabWidget* m_pages = nullptr;
     QListWidget *m_modelList = nullptr, *m_dossierList = nullptr, *m_composition = nullptr, *m_available = nullptr;
     QLineEdit *m_newName = nullptr, *m_newDossier = nullptr;

@@ -447,6 +447,7 @@ void TTab2Print::WriteHeaderCol(TCanvas& canvas, int page)
     if (DXFExportActive)
         f.setPointSizeF(std::max(1.0, f.pointSizeF() - 2));
     canvas.SetFont(f);
+    canvas.SetTextColor(FontHeaderColor);
     const int saved = CurLine;
     CurLine = 0;
     WriteLine(canvas, page);
@@ -455,6 +456,7 @@ void TTab2Print::WriteHeaderCol(TCanvas& canvas, int page)
     if (DXFExportActive)
         c.setPointSizeF(std::max(1.0, c.pointSizeF() - 2));
     canvas.SetFont(c);
+    canvas.SetTextColor(FontCellsColor);
 }
 
 void TTab2Print::WriteLine(TCanvas& canvas, int page)
@@ -471,7 +473,9 @@ void TTab2Print::WriteLine(TCanvas& canvas, int page)
             const QString text =
                 UserRowHeader ? GetCellText(page, CurLine, head.Name) : QString::number(CurLine);
             const QFont cells = canvas.Font();
+            const QColor cellsColor = canvas.TextColor();
             canvas.SetFont(m_fontHeader);
+            canvas.SetTextColor(FontHeaderColor);
             const int w = pixelWidth(0);
             canvas.SetTextAlign(textAlign(head.Alignment) | gdi::TA_TOP);
             const int ax = head.Alignment == taLeftJustify ? x + inset
@@ -480,6 +484,7 @@ void TTab2Print::WriteLine(TCanvas& canvas, int page)
             const int ay = int(CurPosYFloat + int(std::max(gHeader, gCells) / 2));
             canvas.ExtTextOut(ax, ay, gdi::ETO_CLIPPED, &RectToDraw, text);
             canvas.SetFont(cells);
+            canvas.SetTextColor(cellsColor);
         }
         x += pixelWidth(0);
     }

@@ -70,6 +70,8 @@ public:
     void SetFontHeader(const QFont& f);
     QFont FontCells() const { return m_fontCells; }
     void SetFontCells(const QFont& f);
+    // The text colours of the header (column and row headers) and of the cells.
+    QColor FontHeaderColor = Qt::black, FontCellsColor = Qt::black;
     uint8_t SeparateurTable = 0;
     double VOffset = 0;
     bool SaveWidthCols = false;

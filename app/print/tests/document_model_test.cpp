@@ -7,6 +7,7 @@
 #include "print/documents/document_model.h"
 #include "print/documents/logfont_blob.h"
 #include "print/documents/model_documents.h"
+#include "projectwindow/mdi_child.h"
 #include "services/folders.h"
 
 #include <QFile>
@@ -123,6 +124,62 @@ TEST_F(ProgramDatabase, TheShippedCircuitModelReadsItsColumnsAndTemplate)
     TModeleDoc english;
     ASSERT_TRUE(LoadDocModelLang(3, 2057, english));
     EXPECT_EQ(english.TitreDocument, QStringLiteral("Supplies"));
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ProgramDatabase, AProjectsOwnFileSettingsReplaceTheProgramsAndTitleTheDocument)
+{
+    // An external-file model (stored type 11, kind 12) with the program's settings.
+    exec(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, "
+                        "FolioName, Position, VerouOrvo) VALUES (60, 0, 11, '', 0, '', 60, 0)"));
+    exec(QStringLiteral("INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES (60, 'FRA', 2, 'Plan')"));
+    exec(QStringLiteral("INSERT INTO ParamFichier (IDDossier, IDDoc, CheminFic, NomFic, Scale, NomGenerique, Extension) "
+                        "VALUES (0, 60, '/prog', 'plan.pdf', 50, '', '')"));
+    // The project's configuration database: its table holds fewer columns.
+    platform::SqlConnection cfg(dir.filePath(QStringLiteral("afrcfg.cfg")));
+    cfg.setCreateIfMissing(true);
+    cfg.open();
+    cfg.execute(QStringLiteral("CREATE TABLE ParamFichier (IDDossier INTEGER NOT NULL, IDDoc INTEGER NOT NULL, "
+                               "AllwaysImpPgFichier BIT, NomGenerique TEXT(255), Extension TEXT(10))"));
+    cfg.execute(QStringLiteral("CREATE TABLE NameDoc (IDDoc INTEGER NOT NULL, Langue TEXT(3) NOT NULL, "
+                               "DisplayLabel TEXT(50))"));
+    cfg.execute(QStringLiteral("INSERT INTO ParamFichier VALUES (0, 60, 1, '[proj]_plan', '.pdf'), (4, 60, 0, 'b', '.dxf')"));
+    cfg.execute(QStringLiteral("INSERT INTO NameDoc VALUES (60, 'FRA', 'Plan du projet'), (60, 'ENG', 'Project plan')"));
+    TMDIChild child;
+    child.DB_CFG = &cfg;
+    const struct {
+        const char* what;
+        const TProjectDocument* doc;
+        bool programOnly;
+        int dossier;
+        const char* generic;
+        bool always;
+        const char* title;
+    } cases[] = {
+        {"the project's row", &child, false, 0, "[proj]_plan", true, "Plan du projet"},
+        {"the dossier's copy", &child, false, 4, "b", false, "Plan du projet"},
+        {"no row for that dossier", &child, false, 7, "", false, "Plan"},
+        {"the program's alone", &child, true, 0, "", false, "Plan"},
+        {"no project", nullptr, false, 0, "", false, "Plan"},
+    };
+    for (const auto& c : cases) {
+        TModeleDoc model;
+        ReadDocumentModel(c.doc, 60, QStringLiteral("FRA"), c.programOnly, c.dossier, model);
+        EXPECT_EQ(model.IdxModel, 60) << c.what;
+        EXPECT_EQ(model.NomGenerique, QString::fromLatin1(c.generic)) << c.what;
+        EXPECT_EQ(model.AllwaysImpPg, c.always) << c.what;
+        EXPECT_EQ(model.TitreDocument, QString::fromUtf8(c.title)) << c.what;
+        // What the project's table does not hold stays the program's (its row is the model's own, dossier 0).
+        EXPECT_EQ(model.Fichier, c.dossier == 0 ? QStringLiteral("/prog/plan.pdf") : QString()) << c.what;
+        EXPECT_EQ(model.Scale, c.dossier == 0 ? 50 : 0) << c.what;
+    }
+    // A project without the titles table keeps the model's title.
+    cfg.execute(QStringLiteral("DROP TABLE NameDoc"));
+    TModeleDoc model;
+    ReadDocumentModel(&child, 60, QStringLiteral("FRA"), false, 0, model);
+    EXPECT_EQ(model.NomGenerique, QStringLiteral("[proj]_plan"));
+    EXPECT_EQ(model.TitreDocument, QStringLiteral("Plan"));
+    child.DB_CFG = nullptr;
     EXPECT_TRUE(logged.isEmpty()) << logged.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -6,6 +6,8 @@
 #include "platform/testing/test_application.h"
 #include "print/documents/composition_preview.h"
 #include "print/documents/models_window.h"
+#include "services/help_requests.h"
+#include "settings/label_languages_form.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -285,6 +287,45 @@ TEST_F(Window, LanguagesOfPrintingOpenOnTheTranslationsPage)
     EXPECT_EQ(w->Pages()->currentIndex(), 2);
     EXPECT_EQ(w->Pages()->tabText(2), QStringLiteral("Traductions"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Gestionnaire d'impressions"));
+    // The page shows the languages' panel, listing the program database's label languages.
+    QWidget* panel = w->Localisation().Main_Panel();
+    EXPECT_TRUE(w->Pages()->widget(2)->isAncestorOf(panel));
+    EXPECT_TRUE(panel->isVisible());
+    ASSERT_EQ(w->Localisation().Languages()->count(), 1);
+    EXPECT_EQ(w->Localisation().Languages()->item(0)->text(), QStringLiteral("FRA (1036)"));
+    // Escape on that idle page closes the window.
+    press(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+}
+
+TEST(LabelLanguages, AnUnreadableDatabaseListsNoneAndSaysWhy)
+{
+    QString error;
+    EXPECT_TRUE(ReadLabelLanguages(QStringLiteral("/nonexistent/Pravelo.fbt"), &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(Window, HelpShowsTheTopicOfTheActivePageByF1AndByItsButton)
+{
+    QVector<std::pair<int, int>> shown;
+    SetHelpHandler([&shown](int command, int context) { shown.push_back({command, context}); });
+    auto w = open(0);
+    const struct {
+        int page;
+        int context;
+    } pages[] = {{0, 0}, {1, 0}, {2, 2003}};
+    for (const auto& p : pages) {
+        w->Pages()->setCurrentIndex(p.page);
+        EXPECT_EQ(w->HelpContext(), p.context) << p.page;
+        shown.clear();
+        press(w.get(), Qt::Key_F1);
+        w->Button(QStringLiteral("Aide"))->click();
+        EXPECT_EQ(shown, (QVector<std::pair<int, int>>{{15, p.context}, {15, p.context}})) << p.page;
+    }
+    // F1 is the dialog's: the window stays open.
+    EXPECT_TRUE(w->isVisible());
+    SetHelpHandler(nullptr);
 }
 
 } // namespace

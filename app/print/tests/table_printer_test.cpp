@@ -1,9 +1,12 @@
 // The table printer: its page count, the lines and column page of each
 // page in both orders, the shrinking of its fonts, and its cells on a page.
 #include "platform/metafile/gdi_constants.h"
+#include "platform/metafile/gdi_types.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "print/framework/table_printer.h"
 #include "print_test_support.h"
+
+#include <QMap>
 
 using namespace fer;
 using namespace fer::print_test;
@@ -175,6 +178,44 @@ TEST_F(Table, ColumnsByNameAndTheirDefaultNames)
     EXPECT_EQ(tab.Tableau.IndexOfName(QStringLiteral("ik3")), -1);
     tab.ResetColumnWidths();
     EXPECT_TRUE(tab.SaveWidthCols);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Table, HeadersAndCellsPrintInTheirTextColours)
+{
+    columns({1500, 1500});
+    tab.ShowRowHeaders = true;
+    tab.FontHeaderColor = QColor(0, 0, 200);
+    tab.FontCellsColor = QColor(200, 0, 0);
+    tab.MaxRows = 2;
+    pages();
+    platform::TMetafile page(out.RectPage().Width(), out.RectPage().Height(), 600, 600);
+    {
+        platform::TMetafileCanvas c(page);
+        tab.CurLine = 0;
+        tab.CurPosYFloat = tab.RectToDraw.Top;
+        tab.WriteHeaderCol(c.canvas(), 1);
+        while (tab.CurLine <= 2)
+            tab.WriteLine(c.canvas(), 1);
+    }
+    // Each text in the colour last set before it.
+    uint32_t colour = 0;
+    QMap<QString, uint32_t> colours;
+    for (const platform::TMetaRecord& r : page.Records()) {
+        if (r.Type == platform::emr::SETTEXTCOLOR)
+            colour = r.Value;
+        else if (r.Type == platform::emr::EXTTEXTOUTW)
+            colours[r.Text] = colour;
+    }
+    const uint32_t header = platform::ColorRef(tab.FontHeaderColor), cells = platform::ColorRef(tab.FontCellsColor);
+    EXPECT_EQ(colours.value(QStringLiteral("C1"), 1), header);
+    EXPECT_EQ(colours.value(QStringLiteral("C2"), 1), header);
+    EXPECT_EQ(colours.value(QStringLiteral("1"), 1), header) << "a row header";
+    EXPECT_EQ(colours.value(QStringLiteral("C1-1"), 1), cells);
+    EXPECT_EQ(colours.value(QStringLiteral("C2-2"), 1), cells);
 }
 
 } // namespace
