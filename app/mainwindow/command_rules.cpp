@@ -218,6 +218,9 @@ const QStringList& RuledCommands()
         QStringLiteral("ActDispCirInspector"),
         QStringLiteral("ActGridSRapideGrille"),
         QStringLiteral("ActGridSRapideRowHeader"),
+        QStringLiteral("ActGridAppearence"),
+        QStringLiteral("Apparence1"),
+        QStringLiteral("Apparence2"),
         QStringLiteral("ActSucc"),
         QStringLiteral("ActSupprimerFolio"),
         QStringLiteral("ActSchemaSimple"),
@@ -329,8 +332,11 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     if (name == QLatin1String("ActDispLibrary"))
         return c.p && c.view != V::tvChemins;
     // The grid fonts: the sheet's and the cable routes'.
-    if (in(name, {"ActDispCellFont", "ActDispHeaderFont"}))
+    if (in(name, {"ActDispCellFont", "ActDispHeaderFont", "ActGridAppearence"}))
         return c.p && (c.view == V::tvTableur || c.view == V::tvChemins);
+    // The grid look's two choices.
+    if (in(name, {"Apparence1", "Apparence2"}))
+        return c.p;
     // The sheet's grid lines and row headers.
     if (in(name, {"ActGridSRapideGrille", "ActGridSRapideRowHeader"}))
         return c.p;

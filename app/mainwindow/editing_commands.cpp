@@ -19,6 +19,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/recovery_panel.h"
 #include "projectwindow/backup_board_dialog.h"
+#include "projectwindow/circuit_navigation.h"
 #include "projectwindow/columns_mask_dialog.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
@@ -204,6 +205,14 @@ void InstallEditingCommands(TMainFerlan5& main)
     main.ProjectCommandHooks.insert(QStringLiteral("ActSrcDelSecours"), [](TMDIChild& child) {
         if (DeleteSecours(child))
             child.RafraichitVueActive();
+    });
+    // The circuit navigation: previous, next, upstream circuit, downstream distribution.
+    main.ProjectCommandHooks.insert(QStringLiteral("ActCirPred"), [](TMDIChild& child) { CirPred(child); });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActCirSucc"), [](TMDIChild& child) { CirSucc(child); });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActCirAmont"), [](TMDIChild& child) { CirAmont(child); });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActDistAval"), [](TMDIChild& child) {
+        if (TWorks* view = child.ActiveWorkView())
+            view->DistributionAval();
     });
     // The locks of the current distribution's circuits and of the whole project.
     for (const auto& [name, value] : {std::pair{"ActDistVerrou", true}, std::pair{"ActDistDeverrouille", false}})

@@ -324,6 +324,7 @@ public:
     bool DeleteTypicalBlock(int number) override;
     bool RenameTypicalBlock(int number) override;
     void SetTrackZoom(int position) override;
+    bool WheelZoomStep(int delta, int queuedSteps) override;
     // Progress of the work of `sender` (a project window, or none); raises
     // ECloseMIChild when the active project window went while events ran.
     void Progress(QObject* sender, int min, const QString& msg, int value, int max);
@@ -417,6 +418,14 @@ public:
     // A project window asks for view `view` (1 to 6) through its view action.
     void DispActiveWorkExecute(TMDIChild* sender, TShowVision view);
     void DispActiveWorkExecute(TProjectDocument& sender, TShowVision view) override;
+    // "Options de calcul..." for `target`; from the circuit sheet, for viewing
+    // only when the sheet offers the cable choice (AffChoixCables).
+    void ActOutilOptionsExecute(TMDIChild* target, bool fromSheet = false);
+    void ShowCalcOptionsFromSheet(TProjectDocument& doc) override;
+    // The grid look of the target's sheet or route grid: "Couleur" (colour)
+    // or "Noir et blanc"; "Apparence" switches to the other one.
+    void ApparenceExecute(TMDIChild* target, bool colour);
+    void ActGridAppearenceExecute(TMDIChild* target);
     // ---- tool-window commands (main_window_tool_commands.cpp)
     // The display commands of the project's tool windows and tree panel.
     void ActDispToolWindowExecute(const QString& name, TMDIChild* target);
@@ -428,7 +437,14 @@ public:
     // Unchecks the view commands.
     void DisableAllDisp();
     // The synoptic is shown: only its command is checked.
-    void ActiveDispSynoptique();
+    void ActiveDispSynoptique() override;
+    // The ribbon's tabs for the project windows' views.
+    void SetRibbonTabVisible(const QString& tab, bool visible) override;
+    void ActivateRibbonTab(const QString& tab) override;
+    // The enclosure, cable-route and folio tabs give way to the low-voltage one.
+    void ActivedxRibbonLV() override;
+    // The ribbon tab shown (its name; empty without a ribbon).
+    QString ActiveRibbonTab() const;
     // The synoptic is left for view `oldDisp`.
     void ActiveOldDisp(TShowVision oldDisp);
     // A grid font chosen for the target's sheet or route grid (`cells`: the
@@ -711,6 +727,8 @@ private:
     struct TPrefsInputs;
     std::unique_ptr<TPrefsInputs> PrefsInputs(TMDIChild* child);
     void setUpGridLookCommands();
+    // A command of no menu of its own, made (running through RunCommand) when absent.
+    QAction* commandMadeWhenAbsent(const char* name, const char* caption);
     // The sheet's grid lines and row headers: inverted in the project by the
     // command, else the stored value applied.
     void ActGridSRapideGrilleExecute(TMDIChild* target, bool invert);
@@ -718,7 +736,7 @@ private:
     // The diagram-mode commands checked as the active project's diagrams are.
     void UpdateUnifTabButtons();
     void UpdateUnifGenButtons();
-    void ActOutilOptionsExecute(TMDIChild* target);
+
     // The project tools' commands (main_window_project_tools.cpp).
     void setUpProjectToolCommands();
     void ActCirBlockDelExecute();

@@ -40,8 +40,8 @@ TProjectWindow* frameOf(const TMDIChild* child)
 
 QString activeGroupName(const TProjectWindow* frame)
 {
-    const QToolBox* nav = frame ? frame->NavigationPane() : nullptr;
-    return nav && nav->currentIndex() >= 0 ? nav->itemText(nav->currentIndex()) : QString();
+    const TNavGroupDef* def = frame ? NavGroupDef(frame->ActiveGroup()) : nullptr;
+    return def ? def->caption : QString();
 }
 
 void setMenuEnabled(const TCommandSurfaces& s, const QString& menu, bool enabled)

@@ -49,8 +49,10 @@ TProjectWindow* frameOf(TMDIChild* child)
     return child ? qobject_cast<TProjectWindow*>(child->parent()) : nullptr;
 }
 
-// Groups of the navigation pane by position.
-enum { kGroupStudy = 0, kGroupInfos = 1, kGroupSynoptic = 2, kGroupRoutes = 3 };
+constexpr int kGroupStudy = NBGroupEtude;
+constexpr int kGroupInfos = NBGroupInfos;
+constexpr int kGroupSynoptic = NBGroupSynoptique;
+constexpr int kGroupRoutes = NBGroupChemins;
 
 } // namespace
 
@@ -65,12 +67,12 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     c.p = true;
     c.operational = child->DocState() == tsOperational;
     if (TProjectWindow* frame = frameOf(child)) {
-        const int group = frame->NavigationPane() ? frame->NavigationPane()->currentIndex() : -1;
+        const int group = frame->ActiveGroup();
         c.study = group == kGroupStudy;
         c.infoGroup = group == kGroupInfos;
         c.routesGroup = group == kGroupRoutes;
         c.synopticGroup = group == kGroupSynoptic;
-        c.networkGroup = group == kGroupStudy || group == kGroupSynoptic;
+        c.networkGroup = IsGroupeReseauElecActive(group);
         c.node = frame->DistributionTree() && frame->DistributionTree()->currentItem() != nullptr;
     }
     c.editable = !child->ModifInterdite();

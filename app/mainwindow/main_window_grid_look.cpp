@@ -5,14 +5,36 @@
 
 #include "boarddiagram/unif_tab.h"
 #include "circuits/srapide.h"
+#include "projectwindow/grid_appearance.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/work_views.h"
 
 #include <QAction>
+#include <QMenu>
 
 #include <utility>
 
 namespace fer {
+
+namespace {
+
+// The images of "Apparence": colour shown, black and white shown.
+constexpr int kImageColour = 45;
+constexpr int kImageBlackAndWhite = 46;
+
+} // namespace
+
+QAction* TMainFerlan5::commandMadeWhenAbsent(const char* name, const char* caption)
+{
+    QAction*& a = m_surfaces.actions[QLatin1String(name)];
+    if (!a) {
+        a = new QAction(QString::fromUtf8(caption), this);
+        a->setObjectName(QLatin1String(name));
+        const QString command = QLatin1String(name);
+        connect(a, &QAction::triggered, this, [this, command] { RunCommand(command, nullptr); });
+    }
+    return a;
+}
 
 void TMainFerlan5::setUpGridLookCommands()
 {
@@ -20,19 +42,29 @@ void TMainFerlan5::setUpGridLookCommands()
                              [this](TMDIChild* target) { ActGridSRapideGrilleExecute(target, true); });
     m_commandHandlers.insert(QStringLiteral("ActGridSRapideRowHeader"),
                              [this](TMDIChild* target) { ActGridSRapideRowHeaderExecute(target, true); });
+    m_commandHandlers.insert(QStringLiteral("Apparence1"), [this](TMDIChild* target) { ApparenceExecute(target, false); });
+    m_commandHandlers.insert(QStringLiteral("Apparence2"), [this](TMDIChild* target) { ApparenceExecute(target, true); });
+    m_commandHandlers.insert(QStringLiteral("ActGridAppearence"),
+                             [this](TMDIChild* target) { ActGridAppearenceExecute(target); });
+    // The look's two choices, the drop-down menu of "Apparence".
+    auto* looks = new QMenu(this);
+    looks->setObjectName(QStringLiteral("PpMenuAppearence"));
+    for (const auto& [name, caption] : {std::pair{"Apparence2", "Couleur"}, std::pair{"Apparence1", "Noir et blanc"}}) {
+        QAction* a = commandMadeWhenAbsent(name, caption);
+        a->setCheckable(true);
+        looks->addAction(a);
+    }
+    if (QAction* look = Command(QStringLiteral("ActGridAppearence"))) {
+        look->setMenu(looks);
+        look->setProperty("imageIndex", kImageColour);
+    }
     m_commandHandlers.insert(QStringLiteral("ActSucc"), [](TMDIChild*) {});
     m_commandHandlers.insert(QStringLiteral("ActSupprimerFolio"), [](TMDIChild*) {});
     // The two grid commands are on no menu of their own: they are made here when absent.
     for (const auto& [name, caption] :
          {std::pair{"ActGridSRapideGrille", "Affiche la grille du tableur"},
           std::pair{"ActGridSRapideRowHeader", "Affiche l'entête des lignes dans le tableur"}}) {
-        QAction*& a = m_surfaces.actions[QLatin1String(name)];
-        if (!a) {
-            a = new QAction(QString::fromUtf8(caption), this);
-            a->setObjectName(QLatin1String(name));
-            const QString command = QLatin1String(name);
-            connect(a, &QAction::triggered, this, [this, command] { RunCommand(command, nullptr); });
-        }
+        commandMadeWhenAbsent(name, caption);
     }
     for (const char* name : {"ActGridSRapideGrille", "ActGridSRapideRowHeader", "ActSchemaSimple", "ActSchemaComplet",
                              "ActSchemaFolios", "ActUGenSimple", "ActUGenEtiq"})
@@ -71,6 +103,32 @@ void TMainFerlan5::ActGridSRapideRowHeaderExecute(TMDIChild* target, bool invert
         sheet->SpreadShowRowsHeaderChange(shown);
     if (QAction* a = Command(QStringLiteral("ActGridSRapideRowHeader")))
         a->setChecked(shown);
+}
+
+void TMainFerlan5::ApparenceExecute(TMDIChild* target, bool colour)
+{
+    if (!target)
+        return;
+    if (QAction* look = Command(QStringLiteral("ActGridAppearence")))
+        look->setProperty("imageIndex", colour ? kImageColour : kImageBlackAndWhite);
+    if (QAction* a = Command(QStringLiteral("Apparence2")))
+        a->setChecked(colour);
+    if (QAction* a = Command(QStringLiteral("Apparence1")))
+        a->setChecked(!colour);
+    const TShowVision view = target->ShowGrid();
+    if (view == TShowVision::tvTableur || view == TShowVision::tvChemins)
+        SpreadStyleChange(*target, view, colour);
+}
+
+void TMainFerlan5::ActGridAppearenceExecute(TMDIChild* target)
+{
+    // Colour shown: black and white next, and the other way round.
+    try {
+        const QAction* look = Command(QStringLiteral("ActGridAppearence"));
+        const bool colourShown = !look || look->property("imageIndex").toInt() == kImageColour;
+        ApparenceExecute(target, !colourShown);
+    } catch (...) {
+    }
 }
 
 void TMainFerlan5::UpdateUnifTabButtons()

@@ -61,7 +61,12 @@ void TMainFerlan5::setUpOptionsCommands()
                              [this](TMDIChild* target) { ActOutilOptionsExecute(target); });
 }
 
-void TMainFerlan5::ActOutilOptionsExecute(TMDIChild* target)
+void TMainFerlan5::ShowCalcOptionsFromSheet(TProjectDocument& doc)
+{
+    ActOutilOptionsExecute(qobject_cast<TMDIChild*>(&doc), true);
+}
+
+void TMainFerlan5::ActOutilOptionsExecute(TMDIChild* target, bool fromSheet)
 {
     TSettingsFile settings(TSettingsFile::DefaultFileName());
     // 2. The working record.
@@ -80,6 +85,9 @@ void TMainFerlan5::ActOutilOptionsExecute(TMDIChild* target)
     }
     TOptCalcForm dialog(context, owner ? owner : this,
                         target ? target->FileName() : QString());
+    // 3. From the sheet that offers the cable choice the options are only shown.
+    if (fromSheet && m_settings.AffChoixCables)
+        dialog.SetViewOnly();
     // 4. The dialog's counting and the sections of the cable maker.
     const TFerCables* cables = target && target->FerCables ? target->FerCables.get() : GblFerCables();
     const TStandardSections noSections;

@@ -3,13 +3,18 @@
 // main window's own settings in their dialog, carried over to the project and
 // the program, and kept as defaults when asked.
 #include "mainwindow/main_window.h"
+#include "projectwindow/grid_appearance.h"
 
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
 #include "circuits/style_service.h"
+#include "document/cfg_side_files.h"
 #include "document/settings_file.h"
+#include "print/documents/field_chooser_frame.h"
+#include "services/app_language.h"
+#include "platform/sql/sql_connection.h"
 #include "mainwindow/data_folders.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/message_dialogs.h"
@@ -22,12 +27,52 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QFileInfo>
+#include <QVBoxLayout>
 #include <cstring>
 #include <exception>
 
 namespace fer {
 
 namespace {
+
+// The field-selection frame of the labels, on a connection of its own to the
+// program database that lives as long as the frame.
+class TLabelFieldsHost : public QWidget {
+public:
+    TLabelFieldsHost(std::unique_ptr<platform::SqlConnection> db, TOptEtiqUnif& labels, QWidget* parent)
+        : QWidget(parent), m_db(std::move(db))
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_frame = new TFrame1(*m_db, AppLanguage.isEmpty() ? QStringLiteral("FRA") : AppLanguage, &labels, true, this);
+        layout->addWidget(m_frame);
+        m_frame->InitRecords();
+    }
+    bool Modified() const { return m_frame->Modified(); }
+
+private:
+    std::unique_ptr<platform::SqlConnection> m_db;
+    TFrame1* m_frame = nullptr;
+};
+
+QWidget* LabelFieldsFrame(TOptEtiqUnif& labels, QWidget* parent, std::function<bool()>& modified)
+{
+    const QString file = ProgramDatabaseFileName();
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return nullptr;
+    try {
+        auto db = std::make_unique<platform::SqlConnection>(file);
+        db->open();
+        auto* host = new TLabelFieldsHost(std::move(db), labels, parent);
+        modified = [host] { return host->Modified(); };
+        return host;
+    } catch (const std::exception&) {
+        // Without the field dictionary the labels keep their fields.
+        return nullptr;
+    }
+}
+
 
 QStringList Lines(const QString& text)
 {
@@ -191,6 +236,7 @@ std::unique_ptr<TMainFerlan5::TPrefsInputs> TMainFerlan5::PrefsInputs(TMDIChild*
     context.projectFileName = child ? child->FileName() : QString();
 
     sources.valueList = PreferencesList;
+    sources.labelFields = LabelFieldsFrame;
     for (const char* field : {"DefaultLogo", "DefaultLogo2", "DefaultLogo3", "DefaultLogo4"})
         sources.logoCaptions << PreferencesLabel(QLatin1String(field));
     if (TGestionNormes* normes = GestNormes()) {
@@ -364,6 +410,7 @@ void TMainFerlan5::ActOutilPrefsExecute()
                 // The sheet and the diagrams take the stored look.
                 ActGridSRapideGrilleExecute(child, false);
                 ActGridSRapideRowHeaderExecute(child, false);
+                SpreadStyleChange(*child, TShowVision::tvTableur, child->FOptGen.OptGrids.GridAppearence);
                 UpdateUnifTabButtons();
                 UpdateUnifGenButtons();
                 // A new default cable maker becomes the program's.

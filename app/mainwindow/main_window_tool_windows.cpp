@@ -29,13 +29,13 @@ namespace fer {
 
 namespace {
 
-// Groups of the navigation pane by position.
-enum { kGroupStudy = 0, kGroupSynoptic = 2 };
+constexpr int kGroupStudy = NBGroupEtude;
+constexpr int kGroupSynoptic = NBGroupSynoptique;
 
 int navigationGroup(TMDIChild* child)
 {
     auto* frame = child ? qobject_cast<TProjectWindow*>(child->parent()) : nullptr;
-    return frame && frame->NavigationPane() ? frame->NavigationPane()->currentIndex() : -1;
+    return frame ? frame->ActiveGroup() : -1;
 }
 
 // A dock window is wanted by its project when its display option is on.
@@ -99,6 +99,16 @@ void TMainFerlan5::SetTrackZoom(int position)
     const QSignalBlocker quiet(m_zoomTrackBar);
     m_zoomTrackBar->setValue(position);
     m_zoomButton->setText(QStringLiteral("%1 %").arg(ZoomOfTrackPosition(m_zoomTrackBar->value())));
+}
+
+bool TMainFerlan5::WheelZoomStep(int delta, int queuedSteps)
+{
+    if (!m_zoomTrackBar || !m_zoomTrackBar->isVisible())
+        return false;
+    // The track bar's own change zooms the view.
+    m_zoomTrackBar->setValue(WheelZoomPosition(m_zoomTrackBar->value(), m_zoomTrackBar->minimum(),
+                                               m_zoomTrackBar->maximum(), delta, queuedSteps));
+    return true;
 }
 
 void TMainFerlan5::UpdateAdvPanel1(TShowVision showGrid)

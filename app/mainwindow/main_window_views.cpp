@@ -1,6 +1,7 @@
 // The main window's view commands: the switch of a project window between its work views.
 #include "mainwindow/main_window.h"
 
+#include "projectwindow/grid_appearance.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
@@ -14,6 +15,7 @@
 #include <QActionGroup>
 #include <QFontDialog>
 #include <QScreen>
+#include <QTabWidget>
 #include <QToolBox>
 
 namespace fer {
@@ -86,6 +88,37 @@ void TMainFerlan5::ActiveDispSynoptique()
         a->setChecked(true);
 }
 
+void TMainFerlan5::SetRibbonTabVisible(const QString& tab, bool visible)
+{
+    if (m_surfaces.ribbon && m_surfaces.tabIndex.contains(tab))
+        m_surfaces.setVisible(tab, visible);
+}
+
+void TMainFerlan5::ActivateRibbonTab(const QString& tab)
+{
+    if (m_surfaces.ribbon && m_surfaces.tabIndex.contains(tab))
+        m_surfaces.ribbon->setCurrentIndex(m_surfaces.tabIndex.value(tab));
+}
+
+QString TMainFerlan5::ActiveRibbonTab() const
+{
+    if (!m_surfaces.ribbon)
+        return {};
+    const int current = m_surfaces.ribbon->currentIndex();
+    for (auto it = m_surfaces.tabIndex.cbegin(); it != m_surfaces.tabIndex.cend(); ++it)
+        if (it.value() == current)
+            return it.key();
+    return {};
+}
+
+void TMainFerlan5::ActivedxRibbonLV()
+{
+    const QString active = ActiveRibbonTab();
+    if (active == QLatin1String("dxRibbonMeArmoire") || active == QLatin1String("dxRibbonChemins") ||
+        active == QLatin1String("dxRibbonFolios"))
+        ActivateRibbonTab(QStringLiteral("dxRibbonLV"));
+}
+
 void TMainFerlan5::ActiveOldDisp(TShowVision oldDisp)
 {
     if (QAction* a = Command(QStringLiteral("ActDispSynoptique")))
@@ -107,8 +140,8 @@ void TMainFerlan5::ActDispActiveWorkExecute(const QString& name, TMDIChild* targ
     // The synoptic is the project window's navigation group of that name.
     if (name == QLatin1String("ActDispSynoptique")) {
         auto* frame = target ? qobject_cast<TProjectWindow*>(target->parent()) : nullptr;
-        if (frame && frame->NavigationPane()) {
-            frame->NavigationPane()->setCurrentIndex(kSynopticGroup);
+        if (frame) {
+            frame->SetActiveGroup(kSynopticGroup);
             ActiveDispSynoptique();
         }
         return;
@@ -118,15 +151,15 @@ void TMainFerlan5::ActDispActiveWorkExecute(const QString& name, TMDIChild* targ
     // A work view is shown in the study group: the synoptic gives way to the
     // user's view command; a window refreshing its hidden view keeps it.
     auto* frame = qobject_cast<TProjectWindow*>(target->parent());
-    const bool inSynoptic =
-        frame && frame->NavigationPane() && frame->NavigationPane()->currentIndex() == kSynopticGroup;
-    if (inSynoptic && userCommand)
-        frame->NavigationPane()->setCurrentIndex(0);
+    const bool inSynoptic = frame && frame->ActiveGroup() == kSynopticGroup;
     m_processingActiveWorks = true;
     struct Clear {
         bool& flag;
         ~Clear() { flag = false; }
     } clear{m_processingActiveWorks};
+    // The study group's own request for its view is this switch.
+    if (inSynoptic && userCommand)
+        frame->SetActiveGroup(NBGroupEtude);
     DisableAllDisp();
     // A project window without work views keeps what it shows, and the commands stay unchecked.
     if (SwitchWorkView)
@@ -140,6 +173,9 @@ void TMainFerlan5::ActDispActiveWorkExecute(const QString& name, TMDIChild* targ
             UpdateUnifTabButtons();
         else if (*view == TShowVision::tvUnifGen)
             UpdateUnifGenButtons();
+        // The ribbon's tabs and the window's view buttons follow the view.
+        if (frame)
+            frame->CheckNavBarDisp();
     }
 }
 
@@ -227,6 +263,16 @@ void TMainFerlan5::CheckViewActions(TMDIChild* child)
     const TShowVision shown = child ? child->ShowGrid() : TShowVision::tvNone;
     if (QAction* tabs = Command(QStringLiteral("ActDispOnglets")); tabs && ViewWithTabs(shown))
         tabs->setChecked(m_settings.OngletsDistributionVisible);
+    // "Apparence" shows the look of the grid of the sheet or of the routes.
+    if (child && (shown == TShowVision::tvTableur || shown == TShowVision::tvChemins)) {
+        const bool colour = GridInColour(*child, shown);
+        if (QAction* look = Command(QStringLiteral("ActGridAppearence")))
+            look->setProperty("imageIndex", colour ? 45 : 46);
+        if (QAction* a = Command(QStringLiteral("Apparence2")))
+            a->setChecked(colour);
+        if (QAction* a = Command(QStringLiteral("Apparence1")))
+            a->setChecked(!colour);
+    }
     const QString current = ViewActionName(shown);
     QAction* synoptic = Command(QStringLiteral("ActDispSynoptique"));
     if (!child && synoptic)

@@ -183,7 +183,7 @@ void TMainFerlan5::wireViewCommands()
     // The study group shows the view first when another group is open.
     const auto showInStudy = [this](TMDIChild& c, const char* viewCommand) {
         auto* frame = qobject_cast<TProjectWindow*>(c.parent());
-        if (frame && frame->NavigationPane() && frame->NavigationPane()->currentIndex() != 0)
+        if (frame && frame->ActiveGroup() != NBGroupEtude)
             ActDispActiveWorkExecute(QString::fromLatin1(viewCommand), &c);
     };
     // The board diagram simplified or continuous: the preference changed when

@@ -3,8 +3,12 @@
 
 #include "document/afr_list_items.h"
 #include "editing/diagram_order.h"
+#include "projectwindow/distribution_info.h"
 #include "projectwindow/mdi_child.h"
+#include "services/main_window_services.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QScopedValueRollback>
@@ -58,6 +62,32 @@ TDistribTabBar::TDistribTabBar(TMDIChild& child, QWidget* parent) : QTabBar(pare
     setExpanding(false);
     setDrawBase(false);
     setUsesScrollButtons(true);
+    // The strip's menu.
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_properties = m_menu->addAction(QStringLiteral("Propriétés..."));
+    m_properties->setObjectName(QStringLiteral("Proprietedistrib"));
+    connect(m_properties, &QAction::triggered, this, [this] {
+        if (m_menuTab >= 0 && m_menuTab < count() && InfoDistrib(m_child, tabText(m_menuTab)))
+            m_child.RafraichitVueActive();
+    });
+    m_hideTabs = m_menu->addAction(QStringLiteral("Masquer les onglets"));
+    m_hideTabs->setObjectName(QStringLiteral("MenuItem1"));
+    m_hideTabs->setCheckable(true);
+    connect(m_hideTabs, &QAction::triggered, this, [this] {
+        // The item is never shown checked; the main window's command and its
+        // setting follow the strip.
+        m_hideTabs->setChecked(false);
+        if (TMainWindowServices* main = MainWindowServices(); main && main->OngletsDistributionVisible())
+            main->ExecuteCommandFor(QStringLiteral("ActDispOnglets"), m_child);
+        hide();
+    });
+    m_sort = m_menu->addAction(QStringLiteral("Trier..."));
+    m_sort->setObjectName(QStringLiteral("TriDistrib1"));
+    connect(m_sort, &QAction::triggered, this, [this] {
+        if (TMainWindowServices* main = MainWindowServices())
+            main->ExecuteCommandFor(QStringLiteral("ActDistTri"), m_child);
+    });
     connect(this, &QTabBar::currentChanged, this, [this](int index) {
         // A click on a tab; nothing while a print job runs.
         if (m_syncing || index < 0 || m_child.FPrinting)
@@ -110,6 +140,19 @@ void TDistribTabBar::Sync()
             setCurrentIndex(i);
             break;
         }
+}
+
+QMenu* TDistribTabBar::PrepareMenu(int tab)
+{
+    m_menuTab = tab >= 0 && tab < count() ? tab : -1;
+    m_properties->setEnabled(m_menuTab >= 0);
+    return m_menu;
+}
+
+void TDistribTabBar::contextMenuEvent(QContextMenuEvent* event)
+{
+    PrepareMenu(tabAt(event->pos()))->popup(event->globalPos());
+    event->accept();
 }
 
 } // namespace fer

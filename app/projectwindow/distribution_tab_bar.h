@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QTabBar>
 
+class QAction;
+class QMenu;
+
 namespace fer {
 
 class TMDIChild;
@@ -26,10 +29,25 @@ public:
     void Sync();
     // The document no longer reaches the strip (before either goes).
     void Release();
+    // The strip's menu (PopupMenu1) prepared for the tab at `tab` (-1: away
+    // from the tabs): "Propriétés..." (only over a tab), "Masquer les
+    // onglets", "Trier...".
+    QMenu* PrepareMenu(int tab);
+    QAction* PropertiesItem() const { return m_properties; }
+    QAction* HideTabsItem() const { return m_hideTabs; }
+    QAction* SortItem() const { return m_sort; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     TMDIChild& m_child;
     bool m_syncing = false;
+    QMenu* m_menu = nullptr;
+    QAction* m_properties = nullptr;
+    QAction* m_hideTabs = nullptr;
+    QAction* m_sort = nullptr;
+    int m_menuTab = -1;
 };
 
 } // namespace fer

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -384,8 +385,42 @@ void MarkDistributionNode(QTreeWidgetItem& item, const QString& reference)
     item.setData(0, kReferenceRole, reference);
 }
 
+QString UpperTypedLetters(const QString& typed)
+{
+    QString out = typed;
+    for (QChar& c : out)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return out;
+}
+
+namespace {
+
+// The editor of a node's name: typed letters come out in capitals.
+class TTreeNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            QObject::connect(line, &QLineEdit::textEdited, line, [line](const QString& text) {
+                const QString upper = UpperTypedLetters(text);
+                if (upper == text)
+                    return;
+                const int cursor = line->cursorPosition();
+                line->setText(upper);
+                line->setCursorPosition(cursor);
+            });
+        return editor;
+    }
+};
+
+} // namespace
+
 void SetUpTreeRename(QTreeWidget& tree, TMDIChild& child)
 {
+    tree.setItemDelegate(new TTreeNameDelegate(&tree));
     // A double click opens the distribution's form: the name is edited with
     // F2 or a click on the selected node.
     tree.setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);

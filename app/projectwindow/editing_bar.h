@@ -150,6 +150,10 @@ private:
 // Distribution nodes of `tree` may be renamed by editing their text; the
 // document renames the distribution (or refuses) and the node shows the result.
 void SetUpTreeRename(QTreeWidget& tree, TMDIChild& child);
+
+// Letters a to z typed into a distribution's name become A to Z (other
+// characters stay as typed).
+QString UpperTypedLetters(const QString& typed);
 // A node of the distribution tree, editable, remembering its reference.
 void MarkDistributionNode(QTreeWidgetItem& item, const QString& reference);
 

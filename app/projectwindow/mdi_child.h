@@ -245,6 +245,8 @@ public:
             SetTreeNodeState(repere, statusOk);
     }
     std::function<void(const QString& repere, bool statusOk)> SetTreeNodeState;
+    // The frame follows a name forced on the document (its project node).
+    std::function<void(const QString& fileName)> FileNameForced;
     std::unique_ptr<TCAmont> FAmont, FAmontS;
     std::unique_ptr<TSource> FNormale, FSecours;
     TSourceData* SourceNormale() const override;

@@ -49,6 +49,8 @@ void TMDIChild::ForceFileName(const QString& value)
     else if (FOnlyRead)
         caption += QStringLiteral(" - Lecture seule");
     SetCaption(caption);
+    if (FileNameForced)
+        FileNameForced(value);
 }
 
 void TMDIChild::SetFileName(const QString& value)

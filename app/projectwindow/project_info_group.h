@@ -1,11 +1,10 @@
 #pragma once
-// The "Informations" group of the project window's navigation pane: the
-// project tree (TVInfoAffaire) and the panels its nodes show in place of the
-// work views. The printed documents' node shows the files panel, the annex
-// diagrams' node the diagrams panel; each list is refilled when its node is
-// selected, and its column widths are kept when the node is left.
+// The panels that the nodes of the "Informations" group's project tree show in
+// place of the work views: the printed documents' node shows the files panel,
+// the annex diagrams' node the diagrams panel. Each list is refilled when its
+// node is selected; leaving the node keeps its column widths and gives the
+// views back.
 #include <QObject>
-#include <QString>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -15,36 +14,37 @@ class QWidget;
 namespace fer {
 
 class TMDIChild;
+class TProjectTree;
 class TProjectFilesPanel;
 class TProjectDiagramsPanel;
 
 class TProjectInfoGroup : public QObject {
     Q_OBJECT
 public:
-    // The nodes, in order.
+    // The nodes, in the project tree's order.
     enum TNode { NodeAffaire, NodeBiblio, NodeConstructeur, NodeDocImp, NodeImages, NodeIndicesRev };
 
-    // The panels go into `layout` (hidden) after the work views' panel `panelDoc`.
-    TProjectInfoGroup(TMDIChild& doc, QVBoxLayout& layout, QWidget& panelDoc, QWidget* parent);
+    // The panels go into `layout` (hidden) after the work views' panel `panelDoc`;
+    // `tree` is the project tree that `projectTree` keeps.
+    TProjectInfoGroup(TMDIChild& doc, QVBoxLayout& layout, QWidget& panelDoc, QTreeWidget& tree,
+                      TProjectTree& projectTree, QWidget* parent);
 
-    QTreeWidget* TVInfoAffaire() const { return m_tree; }
+    QTreeWidget* TVInfoAffaire() const { return &m_tree; }
     TProjectFilesPanel* FilesPanel() const { return m_files; }
     TProjectDiagramsPanel* DiagramsPanel() const { return m_diagrams; }
     QTreeWidgetItem* Node(TNode node) const;
 
-    // The group becomes active or is left.
+    // The group became active: the selected node shows its panel.
     void Enter();
-    void Leave();
 
 private:
-    void NodeChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
-    void QuitNode(QTreeWidgetItem* node);
+    void ShowNode(QTreeWidgetItem* node);
     TMDIChild& m_doc;
     QWidget& m_panelDoc;
-    QTreeWidget* m_tree = nullptr;
+    QTreeWidget& m_tree;
+    TProjectTree& m_projectTree;
     TProjectFilesPanel* m_files = nullptr;
     TProjectDiagramsPanel* m_diagrams = nullptr;
-    bool m_active = false;
 };
 
 } // namespace fer

@@ -39,6 +39,10 @@
 #include "editing/delete_distrib.h"
 #include "projectwindow/tool_windows.h"
 #include "projectwindow/tree_panel_title.h"
+#include "projectwindow/project_tree.h"
+#include "projectwindow/view_buttons_panel.h"
+#include "boarddiagram/unif_tab.h"
+#include "generaldiagram/unif_gen.h"
 #include "sources/source.h"
 #include "projectwindow/work_views.h"
 #include "editing/diagram_order.h"
@@ -51,6 +55,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QLayout>
 #include <QDockWidget>
@@ -63,6 +68,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
@@ -76,22 +82,31 @@ namespace fer {
 
 namespace {
 
-// Groups of the navigation pane, in order; the first holds the distribution tree.
-const char* const kGroups[] = {"Etude", "Informations", "Synoptique", "Cheminement", "Borniers", "Tâches"};
-
-// The project window's stored options (restored only).
-void RestoreChildOptions(TMDIChild& child)
+// The project window's stored options; `rightFullHeight`: the right docking
+// panel spans the window's height (else the bottom one spans its width).
+void RestoreChildOptions(TMDIChild& child, bool& rightFullHeight)
 {
     const TAppRegistryStorage& storage = JvAppRegistryStorageForms();
     platform::TSettingsStore store(storage.Root, storage.Path + QStringLiteral("\\Options\\ChildWindow"));
     store.AddBool(QStringLiteral("EnhanceNegativePowerBalanceColor"), false,
                   [&child](bool& value) { child.FEnhanceNegativePowerBalanceColor = value; });
+    store.AddBool(QStringLiteral("HostRightPanelFullHeight"), true,
+                  [&rightFullHeight](bool& value) { rightFullHeight = value; });
     // The family of styles the library offered last ("Gérer les favoris ..." is none).
     store.AddInteger(QStringLiteral("GetStyleTypeItemIndex"), 0, [&child](int& value) {
         if (value >= 0 && value < kManageFavourites)
             child.FActiveStylesKind = uint8_t(value);
     });
     store.RestoreValues();
+}
+
+// The right docking panel's span, for the next windows.
+void SaveHostRightPanelFullHeight(bool value)
+{
+    const TAppRegistryStorage& storage = JvAppRegistryStorageForms();
+    platform::TSettingsStore store(storage.Root, storage.Path + QStringLiteral("\\Options\\ChildWindow"));
+    store.AddBool(QStringLiteral("HostRightPanelFullHeight"), true, {}, [value] { return value; });
+    store.SaveValues();
 }
 
 // The family of styles chosen, for the next windows.
@@ -103,10 +118,8 @@ void SaveStyleTypeItemIndex(int value)
     store.SaveValues();
 }
 
-// The navigation pane's groups by position.
-constexpr int kGroupStudy = 0;
-constexpr int kGroupInformations = 1;
-constexpr int kGroupSynoptic = kSynopticGroup;
+constexpr int kGroupStudy = NBGroupEtude;
+constexpr int kGroupSynoptic = NBGroupSynoptique;
 // A tree item's image in the tree's image list.
 constexpr int kImageRole = Qt::UserRole + 7;
 
@@ -139,22 +152,6 @@ int ImageOfRecordType(uint8_t type)
     }
 }
 
-// The header picture of the groups without a tree.
-int GroupImage(const QString& group)
-{
-    if (group == QLatin1String("Cheminement"))
-        return 24;
-    if (group == QLatin1String("Nomenclature"))
-        return 25;
-    if (group == QLatin1String("Borniers"))
-        return 26;
-    if (group == QLatin1String("Armoire"))
-        return 27;
-    if (group == QString::fromUtf8("Tâches"))
-        return 28;
-    return -1;
-}
-
 // The size a project window opens with.
 constexpr QSize kInitialSize(760, 480);
 
@@ -171,9 +168,16 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_child->SetHostWidget(m_host);
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
     m_child->SetTreeNodeState = [this](const QString& repere, bool statusOk) { SetNodeState(repere, statusOk); };
+    m_child->FileNameForced = [this](const QString& fileName) {
+        if (m_projectTree)
+            m_projectTree->SetNodeAffaireCaption(fileName);
+    };
     m_child->ChargeFichiersConstructeur = [](TProjectDocument& doc) { VerifFichiersConstructeurDoc(doc); };
     m_child->ShowSourceDialog = [](TSource& source, bool nouvelle) { return source.Show(nouvelle); };
-    RestoreChildOptions(*m_child);
+    RestoreChildOptions(*m_child, m_hostRightPanelFullHeight);
+    // The right docking panel takes the bottom-right corner when it spans the height.
+    setCorner(Qt::BottomRightCorner,
+              m_hostRightPanelFullHeight ? Qt::RightDockWidgetArea : Qt::BottomDockWidgetArea);
     InstallCalculGlobal(*m_child);
     CreateSearchGrids(*m_child);
 
@@ -231,8 +235,11 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
         return m_child->FOptGen.OptAffiche.TypeArbo == 3 && m_child->SecoursExiste() ? 1 : 0;
     };
     m_child->Views.CheckTreeSortItems = [this](TTriNodes mode, TTriSens sens) { m_treeMenu->Check(mode, sens); };
-    // The study group: the supply the tree starts from, above the tree.
+    // The tree panels: the supply the tree starts from, above the favourites
+    // and the tree; they move into the group with a tree that becomes active.
     auto* study = new QWidget;
+    study->setObjectName(QStringLiteral("TreePanels"));
+    m_treePanels = study;
     auto* studyLayout = new QVBoxLayout(study);
     studyLayout->setContentsMargins(0, 0, 0, 0);
     studyLayout->setSpacing(2);
@@ -266,7 +273,6 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             m_favourites->Refill();
     };
 
-    m_nav->addItem(study, QString::fromUtf8(kGroups[0]));
     // The synoptic group's four nodes; the display set-up captions them.
     m_synoptic = new QTreeWidget;
     m_synoptic->setObjectName(QStringLiteral("TVSynoptique"));
@@ -283,15 +289,40 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
         for (QTreeWidget* tree : {m_tree, m_synoptic})
             tree->setIconSize(QSize(sizes.treeIcon, sizes.treeIcon));
     };
-    for (size_t i = 1; i < std::size(kGroups); ++i) {
-        const QString group = QString::fromUtf8(kGroups[i]);
-        QWidget* page = group == QLatin1String("Synoptique") ? static_cast<QWidget*>(m_synoptic) : new QLabel;
-        if (i == size_t(kGroupInformations)) {
-            m_infoTreeHolder = new QWidget;
-            page = m_infoTreeHolder;
+    // The project tree of the "Informations" group.
+    m_infoTree = new QTreeWidget;
+    m_infoTree->setObjectName(QStringLiteral("TVInfoAffaire"));
+    m_infoTree->setHeaderHidden(true);
+    m_projectTree = std::make_unique<TProjectTree>(*m_infoTree, *m_tree);
+    connect(m_infoTree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { m_projectTree->SelectionChanging(current); });
+    // The view buttons under the tree of the study group.
+    m_viewButtons = new TViewButtonsPanel;
+    m_viewButtons->Clicked = [this](TViewButton button, int variant) { ViewButtonClick(button, variant); };
+    // The eight groups' controls; the groups with a tree lay it out first.
+    for (const TNavGroupDef& def : NavGroupDefs()) {
+        QWidget* page = nullptr;
+        if (def.number == NBGroupInfos)
+            page = m_infoTree;
+        else if (def.number == NBGroupSynoptique)
+            page = m_synoptic;
+        else {
+            page = new QWidget;
+            auto* pageLayout = new QVBoxLayout(page);
+            pageLayout->setContentsMargins(0, 0, 0, 0);
+            pageLayout->setSpacing(2);
+            if (def.number == NBGroupEtude) {
+                pageLayout->addWidget(study, 1);
+                pageLayout->addWidget(m_viewButtons);
+            } else if (!def.withTree)
+                pageLayout->addStretch(1);
         }
-        m_nav->addItem(page, group);
+        page->setProperty("navGroup", int(def.number));
+        m_groupPages[size_t(def.number)] = page;
+        m_groupVisible[size_t(def.number)] = def.visible;
     }
+    RefillNavigationPane();
+    SetActiveGroup(NBGroupEtude);
     auto* dock = new QDockWidget(QStringLiteral("Navigation"), this);
     dock->setObjectName(QStringLiteral("NavigationPane"));
     dock->setWidget(m_nav);
@@ -310,7 +341,11 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_header->setObjectName(QStringLiteral("PanelTop"));
     auto* headerLayout = new QHBoxLayout(m_header);
     headerLayout->setContentsMargins(6, 1, 4, 1);
-    m_headerCaption = new QLabel(QString::fromUtf8(kGroups[0]), m_header);
+    m_captionPanel = new QWidget(m_header);
+    m_captionPanel->setObjectName(QStringLiteral("Panel12"));
+    auto* captionLayout = new QHBoxLayout(m_captionPanel);
+    captionLayout->setContentsMargins(0, 0, 0, 0);
+    m_headerCaption = new QLabel(NavGroupDef(NBGroupEtude)->caption, m_captionPanel);
     m_headerCaption->setObjectName(QStringLiteral("LblEtude"));
     QFont bold = m_headerCaption->font();
     bold.setBold(true);
@@ -319,14 +354,16 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setFixedSize(28, 18);
     m_image1->setAlignment(Qt::AlignCenter);
-    m_infoButton = new QToolButton(m_header);
+    m_image1->installEventFilter(this);
+    m_infoButton = new QToolButton(m_captionPanel);
     m_infoButton->setObjectName(QStringLiteral("SpeedButton2"));
     m_infoButton->setText(QStringLiteral("Informations"));
     m_infoButton->setAutoRaise(true);
     m_infoButton->hide();
     connect(m_infoButton, &QToolButton::clicked, this, [this] { m_tools->SpeedButton2Click(); });
-    headerLayout->addWidget(m_infoButton);
-    headerLayout->addWidget(m_headerCaption);
+    captionLayout->addWidget(m_infoButton);
+    captionLayout->addWidget(m_headerCaption, 1);
+    headerLayout->addWidget(m_captionPanel);
     headerLayout->addStretch(1);
     headerLayout->addWidget(m_image1);
     layout->addWidget(m_header);
@@ -341,13 +378,10 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_synopticPanel = new TSynopticPanel(*m_child, m_host);
     layout->addWidget(m_synopticPanel, 1);
     // The information group's project tree and the panels of its nodes.
-    m_infoGroup = new TProjectInfoGroup(*m_child, *layout, *m_panelDoc, this);
-    auto* infoLayout = new QVBoxLayout(m_infoTreeHolder);
-    infoLayout->setContentsMargins(0, 0, 0, 0);
-    infoLayout->addWidget(m_infoGroup->TVInfoAffaire());
-    m_child->Views.InformationsGroupShown = [this] { return m_nav->currentIndex() == kGroupInformations; };
+    m_infoGroup = new TProjectInfoGroup(*m_child, *layout, *m_panelDoc, *m_infoTree, *m_projectTree, this);
+    m_child->Views.InformationsGroupShown = [this] { return ActiveGroup() == NBGroupInfos; };
     m_child->Views.DessineOrgChart = [this] { m_synopticPanel->DessineOrgChart(); };
-    m_child->Views.SynopticGroupShown = [this] { return m_nav->currentIndex() == kGroupSynoptic; };
+    m_child->Views.SynopticGroupShown = [this] { return ActiveGroup() == kGroupSynoptic; };
     m_child->Views.SynopticFollowSelector = [this](int index) { m_synopticPanel->FollowSelector(index); };
     connect(m_nav, &QToolBox::currentChanged, this, [this](int index) { GroupChanged(index); });
     // The distribution tabs under the views.
@@ -364,6 +398,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             node = new QTreeWidgetItem(m_tree);
             node->setText(0, QStringLiteral("Résultats de la recherche"));
             node->setData(0, kResultsRole, true);
+            m_projectTree->MarkSearchNode(*node);
             node->setData(0, kImageRole, 19);
             if (TreeImages().size() > 19)
                 node->setIcon(0, QIcon(TreeImages()[19]));
@@ -435,7 +470,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
         if (m_group != kGroupSynoptic)
             m_panelDoc->show();
         ShowDistribution(item ? item->text(0) : QString());
-        if (m_nav->currentIndex() == kGroupStudy)
+        if (ActiveGroup() == kGroupStudy)
             AfficheImageEntete(NodeImage(item));
     });
     // A board, an LV/LV transformer or a busbar trunking double-clicked in the tree opens its form.
@@ -444,6 +479,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             m_child->RafraichitVueActive();
     });
     // The editing bar above the views, and distributions renamed in the tree.
+    SetUpKeys();
     m_editingBar = new TEditingBar(*m_child, this);
     addToolBar(Qt::TopToolBarArea, m_editingBar);
     SetUpTreeRename(*m_tree, *m_child);
@@ -474,6 +510,7 @@ TProjectWindow::~TProjectWindow()
     m_child->Views.SynopticFollowSelector = {};
     m_child->OnRenommerDistFav = {};
     m_child->Views.TypeArbo2BtnCurSrc1ItemIndex = {};
+    m_child->FileNameForced = {};
 }
 
 TTreeMenuLook TProjectWindow::PrepareTreeMenu(QTreeWidgetItem* item)
@@ -511,7 +548,15 @@ const std::vector<QPixmap>& TProjectWindow::TreeImages()
     static const std::vector<QPixmap> images = [] {
         std::vector<QPixmap> list = SynopticImages(16);
         list.resize(29);
-        const std::pair<int, const char*> groups[] = {{24, "ferlan-cable-routes"},
+        // 13-18 the project tree's nodes, 19 the search results, 24-28 the groups without a tree.
+        const std::pair<int, const char*> groups[] = {{13, "document-properties"},
+                                                      {14, "ferlan-symbols"},
+                                                      {15, "folder-documents"},
+                                                      {16, "document-print"},
+                                                      {17, "image-x-generic"},
+                                                      {18, "view-history"},
+                                                      {19, "edit-find"},
+                                                      {24, "ferlan-cable-routes"},
                                                       {25, "view-list-details"},
                                                       {26, "ferlan-terminals"},
                                                       {27, "ferlan-enclosure"},
@@ -544,29 +589,253 @@ int TProjectWindow::NodeImage(const QTreeWidgetItem* item) const
     return item ? item->data(0, kImageRole).toInt() : -1;
 }
 
+int TProjectWindow::ActiveGroup() const
+{
+    const QWidget* page = m_nav->currentWidget();
+    for (int g = 0; g < kNavGroupCount; ++g)
+        if (page && m_groupPages[size_t(g)] == page)
+            return g;
+    return -1;
+}
+
+void TProjectWindow::SetActiveGroup(int group)
+{
+    if (GroupVisible(group))
+        m_nav->setCurrentWidget(m_groupPages[size_t(group)]);
+}
+
+bool TProjectWindow::GroupVisible(int group) const
+{
+    return group >= 0 && group < kNavGroupCount && m_groupVisible[size_t(group)];
+}
+
+QWidget* TProjectWindow::GroupControl(int group) const
+{
+    return group >= 0 && group < kNavGroupCount ? m_groupPages[size_t(group)] : nullptr;
+}
+
+void TProjectWindow::SetGroupVisible(int group, bool visible)
+{
+    if (group < 0 || group >= kNavGroupCount || m_groupVisible[size_t(group)] == visible)
+        return;
+    m_groupVisible[size_t(group)] = visible;
+    RefillNavigationPane();
+}
+
+bool TProjectWindow::IsGroupeReseauElecActive() const { return fer::IsGroupeReseauElecActive(ActiveGroup()); }
+
+void TProjectWindow::RefillNavigationPane()
+{
+    // The pane holds the shown groups in group order; the active one stays.
+    const QSignalBlocker quiet(m_nav);
+    const int active = m_group;
+    while (m_nav->count() > 0) {
+        // The page leaves its scrolling place first: a place that goes later
+        // would still size it against the new one.
+        QWidget* page = m_nav->widget(0);
+        if (auto* scroll = qobject_cast<QScrollArea*>(page && page->parentWidget() ? page->parentWidget()->parentWidget()
+                                                                                   : nullptr);
+            scroll && scroll->widget() == page)
+            scroll->takeWidget();
+        m_nav->removeItem(0);
+    }
+    for (const TNavGroupDef& def : NavGroupDefs()) {
+        if (!m_groupVisible[size_t(def.number)])
+            continue;
+        QWidget* page = m_groupPages[size_t(def.number)];
+        const int index = m_nav->addItem(page, def.caption);
+        m_nav->setItemToolTip(index, def.hint);
+
+    }
+    if (GroupVisible(active))
+        m_nav->setCurrentWidget(m_groupPages[size_t(active)]);
+    else
+        m_group = ActiveGroup();
+}
+
+void TProjectWindow::MoveTreePanels(int group)
+{
+    const TNavGroupDef* def = NavGroupDef(group);
+    QWidget* page = GroupControl(group);
+    if (!def || !def->withTree || !page || m_treePanels->parentWidget() == page)
+        return;
+    if (auto* layout = qobject_cast<QVBoxLayout*>(page->layout()))
+        layout->insertWidget(0, m_treePanels, 1);
+    m_treePanels->show();
+}
+
+void TProjectWindow::RequestView(TShowVision view)
+{
+    if (view == TShowVision::tvNone)
+        return;
+    if (TMainWindowServices* main = MainWindowServices()) {
+        main->DispActiveWorkExecute(*m_child, view);
+        return;
+    }
+    if (IsVueDisponible(view) && m_child->ShowGrid() != view)
+        ShowView(view);
+}
+
 void TProjectWindow::GroupChanged(int index)
 {
-    if (m_group == kGroupSynoptic && index != kGroupSynoptic) {
+    QWidget* page = m_nav->widget(index);
+    const int group = page ? page->property("navGroup").toInt() : -1;
+    if (group < 0 || group == m_group)
+        return;
+    TMainWindowServices* main = MainWindowServices();
+    if (!GroupChangeAllowed(group, m_group, m_child->DocState(), main && main->GetBusy())) {
+        // Refused: the pane goes back to the group in force.
+        const QSignalBlocker quiet(m_nav);
+        if (GroupVisible(m_group))
+            m_nav->setCurrentWidget(m_groupPages[size_t(m_group)]);
+        return;
+    }
+    LeaveGroup(m_group);
+    m_group = group;
+    // The header names the group (the synoptic by its hint).
+    const TNavGroupDef* def = NavGroupDef(group);
+    SetEtudeCaption(group == kGroupSynoptic ? def->hint : def->caption);
+    if (main)
+        main->ShowStatusMessage(QString());
+    try {
+        EnterGroup(group);
+    } catch (const EFerError& e) {
+        ShowMessageEx(e.message(), this);
+    }
+    if (main)
+        main->UpdateMenuItems();
+}
+
+void TProjectWindow::LeaveGroup(int group)
+{
+    TMainWindowServices* main = MainWindowServices();
+    switch (group) {
+    case NBGroupInfos:
+        m_projectTree->QuitAllNodes();
+        break;
+    case NBGroupSynoptique:
         m_synopticPanel->Leave();
         m_panelDoc->show();
+        break;
+    case NBGroupEtude:
+        if (main)
+            main->SetRibbonTabVisible(QStringLiteral("dxRibbonFolios"), false);
+        break;
+    case NBGroupArmoire:
+        if (main)
+            main->SetRibbonTabVisible(QStringLiteral("dxRibbonMeArmoire"), false);
+        break;
+    default:
+        break;
     }
-    if (m_group == kGroupInformations && index != kGroupInformations)
-        m_infoGroup->Leave();
-    const QString group = m_nav->itemText(index);
-    m_headerCaption->setText(index == kGroupSynoptic ? QStringLiteral("Synoptique des distributions") : group);
-    m_group = index;
-    if (index == kGroupSynoptic) {
+    if (main && (group == NBGroupEtude || group == NBGroupChemins || group == NBGroupNomenclature ||
+                 group == NBGroupArmoire))
+        main->ActivateRibbonTab(QStringLiteral("dxRibbonAccueil"));
+}
+
+void TProjectWindow::EnterGroup(int group)
+{
+    TMainWindowServices* main = MainWindowServices();
+    const TNavGroupDef* def = NavGroupDef(group);
+    if (!def)
+        return;
+    if (def->withTree)
+        MoveTreePanels(group);
+    switch (group) {
+    case NBGroupInfos:
+        m_panelDoc->hide();
+        AfficheImageEntete(-1);
+        // The node selected shows its panel again; else the first node is selected.
+        if (QTreeWidgetItem* node = m_infoTree->currentItem())
+            m_projectTree->SelectionChanging(node);
+        else if (m_infoTree->topLevelItemCount() > 0)
+            m_infoTree->setCurrentItem(m_infoTree->topLevelItem(0));
+        m_infoGroup->Enter();
+        if (main)
+            main->ActivateRibbonTab(QStringLiteral("dxRibbonAccueil"));
+        return;
+    case NBGroupSynoptique:
+        if (main)
+            main->ActiveDispSynoptique();
         m_panelDoc->hide();
         m_synopticPanel->Enter();
         AfficheImageEntete(-1);
-    } else if (index == kGroupInformations) {
-        m_infoGroup->Enter();
-        AfficheImageEntete(GroupImage(group));
-    } else if (index == kGroupStudy) {
+        if (main)
+            main->ActivateRibbonTab(QStringLiteral("dxRibbonLV"));
+        return;
+    case NBGroupEtude:
+        m_panelDoc->show();
+        if (!m_tree->currentItem() && m_tree->topLevelItemCount() > 0)
+            m_tree->setCurrentItem(m_tree->topLevelItem(0));
         AfficheImageEntete(NodeImage(m_tree->currentItem()));
-    } else {
-        AfficheImageEntete(GroupImage(group));
+        RequestView(ViewOfButton(m_viewButtons->Pressed()));
+        return;
+    default:
+        break;
     }
+    m_panelDoc->setVisible(def->showsStudyPanel);
+    AfficheImageEntete(def->headerImage);
+    RequestView(def->view);
+}
+
+void TProjectWindow::SetEtudeCaption(const QString& text)
+{
+    const int textWidth = m_infoButton->fontMetrics().horizontalAdvance(text);
+    const int width = CaptionPanelWidth(m_treePanel ? m_treePanel->width() : 0, textWidth);
+    m_captionPanel->setFixedWidth(width);
+    m_headerCaption->setText(text);
+    m_infoButton->setText(text);
+}
+
+void TProjectWindow::InitNavBarSaisie()
+{
+    const auto* board = dynamic_cast<const TUnifTab*>(WorkView(*m_child, TShowVision::tvUnifTab));
+    m_viewButtons->SetVariant(vbUnifTab,
+                              UnifTabVariant(board && board->FModeFolio, m_child->FOptGen.OptGrids.DisplayImg));
+    m_viewButtons->SetVariant(vbUnifGen, UnifGenVariant(m_child->FOptGen.OptGrids.UGEtiquettes));
+}
+
+void TProjectWindow::ViewButtonClick(TViewButton button, int menuVariant)
+{
+    const TShowVision view = ViewOfButton(button);
+    if (button == vbUnifGen) {
+        const auto* general = dynamic_cast<const TUnifGen*>(WorkView(*m_child, TShowVision::tvUnifGen));
+        if (general && general->Updating)
+            return;
+    }
+    m_viewButtons->SetPressed(button);
+    const fer::TViewButtonClick click =
+        fer::ViewButtonClick(m_child->ShowGrid(), view, m_viewButtons->Variant(button), menuVariant);
+    if (click.switchView)
+        RequestView(view);
+    if (!click.changeVariant)
+        return;
+    m_viewButtons->SetVariant(button, click.variant, true);
+    // The main window's command of the variant, for this window.
+    if (TMainWindowServices* main = MainWindowServices())
+        main->ExecuteCommandFor(VariantCommand(button, click.variant), *m_child);
+}
+
+void TProjectWindow::CheckNavBarDisp()
+{
+    const auto* board = dynamic_cast<const TUnifTab*>(WorkView(*m_child, TShowVision::tvUnifTab));
+    const TNavBarDisp disp = NavBarDispOf(m_child->ShowGrid(), board && board->FModeFolio,
+                                          m_child->FOptGen.OptGrids.DisplayImg, m_child->FOptGen.OptGrids.UGEtiquettes);
+    if (!disp.changes)
+        return;
+    if (TMainWindowServices* main = MainWindowServices()) {
+        if (disp.setUpLowVoltage)
+            main->ActivedxRibbonLV();
+        for (const QString& tab : disp.hiddenTabs)
+            main->SetRibbonTabVisible(tab, false);
+        for (const QString& tab : disp.shownTabs)
+            main->SetRibbonTabVisible(tab, true);
+        if (!disp.activeTab.isEmpty())
+            main->ActivateRibbonTab(disp.activeTab);
+    }
+    m_viewButtons->SetPressed(disp.pressed);
+    if (disp.pressed == vbUnifTab || disp.pressed == vbUnifGen)
+        m_viewButtons->SetVariant(disp.pressed, disp.variant);
 }
 
 bool TProjectWindow::Open(const QString& fileName)
@@ -587,6 +856,21 @@ bool TProjectWindow::Open(const QString& fileName)
 void TProjectWindow::DocumentOpened()
 {
     setWindowTitle(m_child->Caption());
+    // The project tree with new identities, its project node named after the file.
+    m_projectTree->BuildProjectTree();
+    m_projectTree->SetNodeAffaireCaption(m_child->FileName());
+    for (int n = 0; n < TProjectTree::NodeCount; ++n)
+        if (QTreeWidgetItem* node = m_projectTree->Node(TProjectTree::TNode(n))) {
+            const int image = 13 + n;
+            if (size_t(image) < TreeImages().size())
+                node->setIcon(0, QIcon(TreeImages()[size_t(image)]));
+        }
+    // No enclosure nor bill-of-materials view here: their groups go, the routes' shows.
+    SetGroupVisible(NBGroupArmoire, false);
+    SetGroupVisible(NBGroupNomenclature, false);
+    SetGroupVisible(NBGroupChemins, true);
+    InitNavBarSaisie();
+    CheckNavBarDisp();
     RefreshSearchGridPickLists(*m_child);
     SetUpStyleSelector(*m_styles, m_child->FActiveStylesKind, [this] {
         const TSourceData* normal = m_child->SourceNormale();
@@ -669,6 +953,7 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
         auto* node = new QTreeWidgetItem(m_tree);
         node->setText(0, QStringLiteral("Résultats de la recherche"));
         node->setData(0, kResultsRole, true);
+        m_projectTree->MarkSearchNode(*node);
         node->setData(0, kImageRole, 19);
         if (TreeImages().size() > 19)
             node->setIcon(0, QIcon(TreeImages()[19]));
@@ -694,7 +979,7 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
             m_tree->setCurrentItem(selected);
             ShowDistribution(selected->text(0));
         }
-        if (m_nav->currentIndex() == kGroupStudy)
+        if (ActiveGroup() == kGroupStudy)
             AfficheImageEntete(NodeImage(selected));
         m_child->FForceTVChange = force;
     }
@@ -755,6 +1040,12 @@ bool TProjectWindow::TreeDragEvent(QDropEvent* event, bool drop)
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    // A window that is not the active one comes to the top, where it is.
+    if (TMainWindowServices* main = MainWindowServices(); main && main->ActiveChild() != m_child)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            sub->raise();
+            m_tree->viewport()->update();
+        }
     // The node rested on is remembered; the timer unfolds it.
     m_dragPos = event->position().toPoint();
     if (!drop && target != m_dragHover) {
@@ -783,6 +1074,14 @@ void TProjectWindow::DragTimerTick()
 
 bool TProjectWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Wheel && WheelOverWindow(watched, static_cast<QWheelEvent*>(event)))
+        return true;
+    // A double click on the header's picture maximises the window, or restores it.
+    if (watched == m_image1 && event->type() == QEvent::MouseButtonDblClick) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->isMaximized() ? sub->showNormal() : sub->showMaximized();
+        return true;
+    }
     if (watched == m_tree->viewport()) {
         switch (event->type()) {
         case QEvent::DragEnter:
@@ -820,6 +1119,7 @@ void TProjectWindow::closeEvent(QCloseEvent* event)
     if (m_child->FormCloseQuery(false) == TCloseAnswer::Close) {
         m_tools->SetClosing();
         SaveFavoriteDistHeight(m_favourites->FavoritesHeight());
+        SaveHostRightPanelFullHeight(m_hostRightPanelFullHeight);
         event->accept();
         if (TMainWindowServices* services = MainWindowServices())
             services->ChildClosed(this);

@@ -4,11 +4,14 @@
 // tree in "Etude") and, in the middle, the widget that shows the project
 // document (TMDIChild, which the frame holds). Closing asks the document's
 // close question.
+#include "projectwindow/navigation_groups.h"
 #include "records/preferences_afr.h"
 
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPoint>
+#include <array>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -17,6 +20,7 @@ class QToolButton;
 class QTreeWidgetItem;
 class QDockWidget;
 class QDropEvent;
+class QWheelEvent;
 class QTimer;
 class QMdiArea;
 class QMdiSubWindow;
@@ -26,7 +30,7 @@ class QTreeWidget;
 namespace fer {
 
 // The navigation pane's synoptic group.
-inline constexpr int kSynopticGroup = 2;
+inline constexpr int kSynopticGroup = NBGroupSynoptique;
 
 class TMDIChild;
 class TTreeSortMenu;
@@ -37,6 +41,8 @@ class TSynopticPanel;
 class TFavouritesPanel;
 class TProjectInfoGroup;
 class TTreeNodeMenu;
+class TProjectTree;
+class TViewButtonsPanel;
 struct TTreeMenuLook;
 
 class TProjectWindow : public QMainWindow {
@@ -65,7 +71,33 @@ public:
     QTreeWidget* DistributionTree() const { return m_tree; }
     // The tree's pop-up menu (sort modes and directions).
     TTreeSortMenu* TreeSortMenu() const { return m_treeMenu; }
+    // The navigation pane: its groups shown, in group order (the hidden
+    // groups are not in it).
     QToolBox* NavigationPane() const { return m_nav; }
+    // The active group (TNavGroup; -1: none) and its change, which the group
+    // change rules may refuse; a hidden group cannot become active.
+    int ActiveGroup() const;
+    void SetActiveGroup(int group);
+    void SetGroupVisible(int group, bool visible);
+    bool GroupVisible(int group) const;
+    // The control of a group (the widget its page holds).
+    QWidget* GroupControl(int group) const;
+    // The active group shows the electrical network.
+    bool IsGroupeReseauElecActive() const;
+    // The project tree of the "Informations" group (TVInfoAffaire).
+    QTreeWidget* InfoTree() const { return m_infoTree; }
+    TProjectTree& ProjectTree() const { return *m_projectTree; }
+    // The view buttons of the study group.
+    TViewButtonsPanel* ViewButtons() const { return m_viewButtons; }
+    // The ribbon tabs and the view buttons follow the view shown.
+    void CheckNavBarDisp();
+    // The buttons' variants from the project (board diagram in folios, images
+    // shown, general diagram with labels).
+    void InitNavBarSaisie();
+    // A view button clicked (`menuVariant` -1) or a variant chosen in its menu.
+    void ViewButtonClick(TViewButton button, int menuVariant);
+    // The caption of the header's caption panel, its width fitted.
+    void SetEtudeCaption(const QString& text);
     // The synoptic group's tree (TVSynoptique).
     QTreeWidget* SynopticTree() const { return m_synoptic; }
     // The work views for the main window's view commands: shows the view of a
@@ -80,6 +112,8 @@ public:
     TToolWindows* ToolWindows() const { return m_tools; }
     // The editing bar (style selector, new circuit, current distribution).
     TEditingBar* EditingBar() const { return m_editingBar; }
+    // The right docking panel spans the window's height ("HostRightPanelFullHeight").
+    bool HostRightPanelFullHeight() const { return m_hostRightPanelFullHeight; }
     // The panel of the navigation pane (the project tree's panel).
     QDockWidget* TreePanel() const { return m_treePanel; }
     // The header above the views (PanelTop): the navigation group's caption
@@ -100,6 +134,8 @@ public:
     // the node under the mouse (none: away from any node), as it shows.
     TTreeNodeMenu* TreeNodeMenu() const { return m_nodeMenu; }
     TTreeMenuLook PrepareTreeMenu(QTreeWidgetItem* item);
+    // The strip of distribution tabs under the views.
+    TDistribTabBar* DistribTabs() const { return m_tabs; }
     // The favourite distributions above the distribution tree.
     TFavouritesPanel* Favourites() const { return m_favourites; }
     // The information group: its project tree and the panels of outside files.
@@ -113,6 +149,24 @@ protected:
 private:
     void ShowDistribution(const QString& distribution);
     void GroupChanged(int index);
+    // F5 redraws the diagram shown (Shift+F5 rebuilds the general diagram);
+    // Ctrl and the wheel zoom through the main window's track bar.
+    void SetUpKeys();
+    void F5Pressed(bool shift);
+    bool WheelOverWindow(QObject* watched, QWheelEvent* event);
+    void LeaveGroup(int group);
+    void EnterGroup(int group);
+    void RefillNavigationPane();
+    void MoveTreePanels(int group);
+    // The main window shows `view` for this window (directly without one).
+    void RequestView(TShowVision view);
+    std::array<QWidget*, kNavGroupCount> m_groupPages{};
+    std::array<bool, kNavGroupCount> m_groupVisible{};
+    QWidget* m_treePanels = nullptr;
+    QTreeWidget* m_infoTree = nullptr;
+    std::unique_ptr<TProjectTree> m_projectTree;
+    TViewButtonsPanel* m_viewButtons = nullptr;
+    QWidget* m_captionPanel = nullptr;
     int NodeImage(const QTreeWidgetItem* item) const;
     TMDIChild* m_child = nullptr;
     // The widget that shows the document: its views' panels and dialogs.
@@ -135,7 +189,6 @@ private:
     TSynopticPanel* m_synopticPanel = nullptr;
     TFavouritesPanel* m_favourites = nullptr;
     TProjectInfoGroup* m_infoGroup = nullptr;
-    QWidget* m_infoTreeHolder = nullptr;
     TTreeNodeMenu* m_nodeMenu = nullptr;
     // The distribution the tree's menu was opened on (FNodeUnderPopup).
     QString m_nodeUnderPopup;
@@ -147,7 +200,8 @@ private:
     QPoint m_dragPos;
     QString m_dragHover;
     void DragTimerTick();
-    int m_group = 0;
+    int m_group = NBGroupEtude;
+    bool m_hostRightPanelFullHeight = true;
 };
 
 // A project window for `fileName` in a sub-window of `area`; null when the

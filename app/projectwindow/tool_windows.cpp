@@ -129,6 +129,13 @@ void TToolDock::closeEvent(QCloseEvent* event)
 TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleSelector, QDockWidget* treePanel)
     : QObject(&frame), m_frame(frame), m_doc(doc), m_treePanel(treePanel), m_hosts(frame)
 {
+    // The pop-up tree panel folds away when the mouse has left it.
+    m_collapseTimer = new QTimer(this);
+    m_collapseTimer->setObjectName(QStringLiteral("TimerCollapseNavigationPane"));
+    m_collapseTimer->setInterval(100);
+    connect(m_collapseTimer, &QTimer::timeout, this, [this] { CollapseCheck(QCursor::pos()); });
+    if (m_treePanel)
+        m_treePanel->installEventFilter(this);
     for (const TToolWindow w : kAll) {
         auto* dock = new TToolDock(QString::fromUtf8(kCaptions[int(w)]), &frame);
         dock->setObjectName(QString::fromLatin1(kObjectNames[int(w)]));
@@ -424,6 +431,53 @@ void TToolWindows::ViewDockableWindow(TToolWindow w, bool visible)
     m_doc.FHidingLibrary = hiding;
 }
 
+void TToolWindows::DisplayToolWindow(TToolWindow w, bool show, QDockWidget*& activePage)
+{
+    TToolDock* dock = Dock(w);
+    if (!dock)
+        return;
+    // The command is enabled for the view; "visible" is enabled and checked.
+    const TMainWindowServices* main = MainWindowServices();
+    QAction* command = main ? main->Command(CommandName(w)) : nullptr;
+    if (command)
+        command->setEnabled(show);
+    const bool visible = show && (command ? command->isChecked() : m_shown[size_t(w)]);
+    const QList<QDockWidget*> tabs = dock->isFloating() ? QList<QDockWidget*>{} : m_frame.tabifiedDockWidgets(dock);
+    const bool hiding = m_doc.FHidingLibrary;
+    m_doc.FHidingLibrary = true;
+    if (tabs.isEmpty()) {
+        // Docked alone or floating: the window follows, no page to keep.
+        activePage = nullptr;
+        dock->setVisible(visible);
+    } else if (!visible) {
+        // In a group of tabs the page on top is kept for later.
+        activePage = nullptr;
+        for (QDockWidget* d : tabs + QList<QDockWidget*>{dock})
+            if (d->isVisible() && !d->visibleRegion().isEmpty())
+                activePage = d;
+        dock->hide();
+    } else {
+        dock->show();
+        if (activePage && !activePage->isHidden())
+            activePage->raise();
+    }
+    m_doc.FHidingLibrary = hiding;
+}
+
+void TToolWindows::RoutesViewShown(bool shown)
+{
+    // The library and the results give way to the route view, and come back
+    // as their commands say, the group of tabs on the page it showed.
+    if (shown) {
+        m_routePages = {};
+        DisplayToolWindow(TToolWindow::Library, false, m_routePages[0]);
+        DisplayToolWindow(TToolWindow::Results, false, m_routePages[1]);
+    } else {
+        DisplayToolWindow(TToolWindow::Library, true, m_routePages[1]);
+        DisplayToolWindow(TToolWindow::Results, true, m_routePages[0]);
+    }
+}
+
 void TToolWindows::UpdateTVPanel(bool visible)
 {
     m_doc.FArbrePresent = false;
@@ -465,6 +519,27 @@ void TToolWindows::SpeedButton2Click()
     m_treePanel->setVisible(m_doc.FArbrePresent);
     if (m_doc.FArbrePresent && m_treePanel->widget())
         m_treePanel->widget()->setFocus();
+}
+
+bool TToolWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_treePanel && event->type() == QEvent::Enter && m_doc.FArbrePresent && m_treePanel->isFloating())
+        m_collapseTimer->start();
+    return QObject::eventFilter(watched, event);
+}
+
+bool TToolWindows::CollapseCheck(const QPoint& cursor)
+{
+    const bool popUp = m_treePanel && m_doc.FArbrePresent && m_treePanel->isFloating() && !m_treePanel->isHidden();
+    if (!popUp) {
+        m_collapseTimer->stop();
+        return false;
+    }
+    if (m_treePanel->frameGeometry().contains(cursor))
+        return false;
+    m_collapseTimer->stop();
+    SpeedButton2Click();
+    return true;
 }
 
 bool TToolWindows::TreePanelShown() const { return m_treePanel && !m_treePanel->isHidden(); }

@@ -19,6 +19,7 @@
 #include <optional>
 
 class QComboBox;
+class QTimer;
 class QMainWindow;
 
 namespace fer {
@@ -83,8 +84,22 @@ public:
     void DisplayGraphButtonClick(bool pin);
     // The "Informations" button: shows or hides the pop-up panel.
     void SpeedButton2Click();
+    // The pop-up panel folds away once the mouse that entered it is outside
+    // (TimerCollapseNavigationPane, every 100 ms); false when it stays.
+    bool CollapseCheck(const QPoint& cursor);
+    QTimer* CollapseTimer() const { return m_collapseTimer; }
     // The frame shows its "Informations" button while the panel is not pinned.
     std::function<void(bool shown)> ShowInformationsButton;
+
+    // The library or the results window enabled (`show`) or not for the view
+    // shown: its command follows, the window shows when also checked. In a
+    // group of tabs the page on top is kept in `activePage` while it hides,
+    // and brought back when it shows.
+    void DisplayToolWindow(TToolWindow w, bool show, QDockWidget*& activePage);
+    void DisplayLibrary(bool show, QDockWidget*& activePage) { DisplayToolWindow(TToolWindow::Library, show, activePage); }
+    void DisplayResultats(bool show, QDockWidget*& activePage) { DisplayToolWindow(TToolWindow::Results, show, activePage); }
+    // The route view shown or left: the library and the results give way to it.
+    void RoutesViewShown(bool shown);
 
     // The layout written into the display preferences (not while the document
     // is being built); each marks the project modified.
@@ -102,6 +117,9 @@ public:
     // The frame goes: the document no longer writes to the log window, and
     // the windows' closing is no user command.
     void Release();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void place(TToolWindow w, bool reset);
@@ -128,6 +146,8 @@ private:
     bool m_updated = false;
     bool m_closing = false;
     bool m_placing = false; // the placement itself moves the windows
+    std::array<QDockWidget*, 2> m_routePages{}; // the pages on top when the route view came
+    QTimer* m_collapseTimer = nullptr;
 };
 
 // The set-up after loading of the tool windows of the project window that

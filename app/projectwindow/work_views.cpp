@@ -1,4 +1,6 @@
 #include "projectwindow/work_views.h"
+#include "projectwindow/project_window.h"
+#include "projectwindow/tool_windows.h"
 
 #include "projectwindow/distribution_info.h"
 
@@ -77,16 +79,24 @@ void FirstInitWorkViews(TMDIChild& doc)
 void ShowWorkView(TMDIChild& doc, TShowVision kind)
 {
     TWorks* shown = WorkView(doc, kind);
+    auto* frame = qobject_cast<TProjectWindow*>(doc.parent());
+    TToolWindows* tools = frame ? frame->ToolWindows() : nullptr;
     for (TShowVision k : kViewKinds) {
         TWorks* view = WorkView(doc, k);
         if (!view || view == shown)
             continue;
-        if (view->Panel1->isVisibleTo(view->Panel1->parentWidget()))
+        if (view->Panel1->isVisibleTo(view->Panel1->parentWidget())) {
             view->ActiveWork(false);
+            // The route view left: the library and the results come back.
+            if (k == TShowVision::tvChemins && tools)
+                tools->RoutesViewShown(false);
+        }
         view->Panel1->hide();
     }
     if (!shown)
         return;
+    if (kind == TShowVision::tvChemins && tools && !shown->Panel1->isVisibleTo(shown->Panel1->parentWidget()))
+        tools->RoutesViewShown(true);
     if (auto* sheet = qobject_cast<TSRapide*>(shown))
         sheet->SpreadCircuits->show();
     shown->Panel1->show();

@@ -80,6 +80,10 @@ public:
     // The zoom track bar shows a view's zoom (its position: the percentage up to
     // 100, then 100 + a third of what lies above), without applying it back.
     virtual void SetTrackZoom(int position) { (void)position; }
+    // Ctrl and the wheel over a project window: the zoom track bar moves by one
+    // step plus `queuedSteps` (down for a delta of 0 or less); false when the
+    // track bar is not shown (the wheel then does its usual work).
+    virtual bool WheelZoomStep(int delta, int queuedSteps) { (void)delta, (void)queuedSteps; return false; }
     // Message 1444 (posted): the open dialogs come back to the front.
     virtual void PostRameneDialogues() {}
     // Message 1479 (posted): the tool windows that need an active project are hidden.
@@ -102,6 +106,16 @@ public:
     virtual void UpdateSchematiqueItems() {}
     // Activates view `view` for the project window.
     virtual void DispActiveWorkExecute(TProjectDocument&, TShowVision) {}
+    // The ribbon: a tab shown or hidden, a tab made active (a tab the window
+    // lacks is skipped); the low-voltage tab made active when the enclosure,
+    // cable-route or folio tab is; the display commands left for the synoptic.
+    virtual void SetRibbonTabVisible(const QString& tab, bool visible) { (void)tab, (void)visible; }
+    virtual void ActivateRibbonTab(const QString& tab) { (void)tab; }
+    virtual void ActivedxRibbonLV() {}
+    virtual void ActiveDispSynoptique() {}
+    // The calculation options asked for by the circuit sheet's options button
+    // (shown for viewing only when the sheet offers the cable choice).
+    virtual void ShowCalcOptionsFromSheet(TProjectDocument& doc) { (void)doc; }
     // The checks of the graph, libraries, calculation report and results actions.
     virtual void SetDisplayChecks(bool graphe, bool biblio, bool rapport, bool resultats)
     {

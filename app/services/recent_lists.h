@@ -20,4 +20,8 @@ void SetRecentList(const QString& name, const QStringList& items);
 // Installs the main window's store; an empty store puts the lists back in memory.
 void SetRecentListsStore(TRecentListsStore store);
 
+// The recent list of a catalogue kind (1 device files, 2 ... 36 EV charging
+// points): its name ("MRUDis" ...), empty for a kind without one.
+QString MRUOfType(int kind);
+
 } // namespace fer

@@ -5,9 +5,13 @@
 #include "settings/prefix_ext_form.h"
 
 #include "helpers/message_dialogs.h"
+#include "helpers/help_topics.h"
+#include "controls/form_placement.h"
+#include "platform/settings/settings_store.h"
 #include "platform/dialogs/modal_dialogs.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <algorithm>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -81,6 +85,12 @@ TPrefsForm::TPrefsForm(const TPrefsContext& context, const TPreferencesGlobal& r
     FOk->setObjectName(QStringLiteral("BtnOK"));
     buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
     buttons->addButton(QStringLiteral("Aide"), QDialogButtonBox::HelpRole);
+    // The help topic of the dialog, when the topics are installed.
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] {
+        const QString text = GetHelpTopicText(kPrefsHelpContext);
+        if (!text.isEmpty())
+            ShowMessageEx(text, this);
+    });
     bottom->addWidget(buttons);
     layout->addLayout(bottom);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
@@ -103,9 +113,34 @@ TPrefsForm::TPrefsForm(const TPrefsContext& context, const TPreferencesGlobal& r
     // The pages in their order (the page list shows them in this order too).
     for (QWidget* page : FPageWidgets)
         FPages->addWidget(page ? page->parentWidget()->parentWidget() : new QWidget(FPages));
+    // 1. The place and size where the user left the dialog, and its page list's width.
+    FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("PrefsForm\\"), true);
+    FPlacement->Store().AddInteger(QStringLiteral("ItemsPanel.Width"), 0, [this](int& width) {
+        if (width > 0)
+            FItemsPanel->setFixedWidth(std::min(width, 400));
+    }, [this] { return FItemsPanel->width(); });
+    FPlacement->Restore();
 }
 
-TPrefsForm::~TPrefsForm() = default;
+TPrefsForm::~TPrefsForm()
+{
+    if (FPlacement)
+        FPlacement->Save();
+}
+
+void TPrefsForm::InstallHintFilter()
+{
+    for (QWidget* child : findChildren<QWidget*>())
+        if (!child->toolTip().isEmpty())
+            child->installEventFilter(this);
+}
+
+bool TPrefsForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !FModel.Rec().PreferencesU.OptAfficheU.AideContexte)
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
 
 QWidget* TPrefsForm::AddPage(int index)
 {
@@ -253,6 +288,8 @@ void TPrefsForm::HideExplorer() { FItemsPanel->hide(); }
 
 void TPrefsForm::FirstInit(int activePage)
 {
+    // The pages' hints follow "Aide contextuelle" as it is checked.
+    InstallHintFilter();
     const TPrefsContext& c = FModel.Context();
     // 2. "Options par défaut": with a project (not in folders-only mode), checked without one.
     FDefaultOpts->setVisible(FModel.DefaultOptsVisible());
@@ -319,6 +356,11 @@ bool TPrefsForm::TryOk()
         return false;
     }
     FModel.SetColourBoxes(FSpreadColours->isChecked(), FUnifColours->isChecked());
+    // Fields chosen for the labels change the general diagram.
+    if (FLabelFieldsModified && FLabelFieldsModified()) {
+        FModel.MarkModified();
+        FModel.MarkUnifGenChanged();
+    }
     FModel.Accept(FFloating->isChecked());
     return true;
 }
@@ -562,6 +604,12 @@ void TPrefsForm::BuildDiagramPages()
           [g](bool on) { g->UGCircTerminaux = on; });
     Check(gen, QStringLiteral("Type de calcul"), "UGDisplayCalculType", [g] { return bool(g->UGDisplayCalculType); },
           [g](bool on) { g->UGDisplayCalculType = on; });
+    // The fields the labels show, chosen in the field-selection frame.
+    if (FSources.labelFields)
+        if (QWidget* fields = FSources.labelFields(m.EditRec().PreferencesAfr.OptEtiqUnif, gen, FLabelFieldsModified)) {
+            fields->setObjectName(QStringLiteral("FChxChamps"));
+            FormOf(gen)->addRow(fields);
+        }
 
     TOptChem* c = &m.EditRec().PreferencesCalc.OptChemin;
     QWidget* routes = AddPage(6);

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,10 @@ struct TPrefsSources {
     // The symbol library the receivers' replacement symbol is chosen in (the
     // project's, else the program's; none: no symbol to choose).
     const TSymboles* symbols = nullptr;
+    // The field-selection frame of the general diagram's labels, made on the
+    // label options it edits in place; `modified` then tells whether the user
+    // changed the fields (none: no frame).
+    std::function<QWidget*(TOptEtiqUnif& labels, QWidget* parent, std::function<bool()>& modified)> labelFields;
 };
 
 class TPrefsForm : public QDialog {
@@ -107,6 +112,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Without "Aide contextuelle" the hints of the pages' controls stay hidden.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Track { Plain, Colours, UnifGen, Route };
@@ -159,6 +166,14 @@ private:
     std::vector<std::function<void()>> FStates;
     std::function<void(const QString&)> FLogoStores[4];
     int FActivePage = 0;
+    // The dialog's place, size and page-list width, kept under "PrefsForm\".
+    std::unique_ptr<class TFormPlacement> FPlacement;
+    // The field-selection frame's change report.
+    std::function<bool()> FLabelFieldsModified;
+    void InstallHintFilter();
 };
+
+// The help context of the dialog.
+inline constexpr int kPrefsHelpContext = 2004;
 
 } // namespace fer

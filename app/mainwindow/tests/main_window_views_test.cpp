@@ -17,7 +17,12 @@
 #include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabWidget>
+#include "projectwindow/view_buttons_panel.h"
 #include <QToolBox>
+#include "controls/spread8_settings.h"
+#include "mainwindow/command_surfaces.h"
 
 using namespace fer;
 using V = TShowVision;
@@ -214,16 +219,16 @@ TEST_F(SampleViewCommands, TheSynopticCommandOpensTheSynopticGroupAndAViewComman
     auto* frame = qobject_cast<TProjectWindow*>(child->parent());
     ASSERT_NE(frame, nullptr);
     window->ActDispActiveWorkExecute(QStringLiteral("ActDispSynoptique"), child);
-    EXPECT_EQ(frame->NavigationPane()->currentIndex(), kSynopticGroup);
+    EXPECT_EQ(frame->ActiveGroup(), kSynopticGroup);
     EXPECT_TRUE(window->Command(QStringLiteral("ActDispSynoptique"))->isChecked());
     ASSERT_NE(child->FLSynoptiqueFrm, nullptr);
     EXPECT_GT(child->FLSynoptiqueFrm->dxOrgChart1->TotalCount(), 2);
     // The window refreshing its hidden view (an undo, a deletion) stays in the synoptic.
     child->RafraichitVueActive();
-    EXPECT_EQ(frame->NavigationPane()->currentIndex(), kSynopticGroup);
+    EXPECT_EQ(frame->ActiveGroup(), kSynopticGroup);
     EXPECT_TRUE(window->Command(QStringLiteral("ActDispSynoptique"))->isChecked());
     window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
-    EXPECT_EQ(frame->NavigationPane()->currentIndex(), 0);
+    EXPECT_EQ(frame->ActiveGroup(), NBGroupEtude);
     EXPECT_EQ(child->ShowGrid(), V::tvTableur);
     EXPECT_TRUE(window->Command(QStringLiteral("ActDispTableur"))->isChecked());
     EXPECT_FALSE(window->Command(QStringLiteral("ActDispSynoptique"))->isChecked());
@@ -255,6 +260,71 @@ TEST_F(SampleViewCommands, TheDiagramModeCommandsSwitchTheLabelColumnsAndTheCont
         EXPECT_FALSE(board->FModeFolio);
         EXPECT_EQ(window->Command(QStringLiteral("ActSchemaComplet"))->isChecked(), continuous);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SampleViewCommands, TheRibbonTabsFollowTheViewShown)
+{
+    TMDIChild* child = openSample(QStringLiteral("Ruban.afr"));
+    ASSERT_NE(child, nullptr);
+    const TCommandSurfaces& s = window->Surfaces();
+    ASSERT_NE(s.ribbon, nullptr);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispChemins"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvChemins);
+    EXPECT_EQ(window->ActiveRibbonTab(), "dxRibbonChemins");
+    EXPECT_TRUE(s.isVisible("dxRibbonChemins"));
+    EXPECT_FALSE(s.isVisible("dxRibbonFolios"));
+    // Back to the sheet: the low-voltage tab, the routes' tab hidden.
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
+    EXPECT_EQ(window->ActiveRibbonTab(), "dxRibbonLV");
+    EXPECT_FALSE(s.isVisible("dxRibbonChemins"));
+    auto* frame = qobject_cast<TProjectWindow*>(child->parent());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ViewButtons()->Pressed(), vbTableur);
+    // The low-voltage tab takes the place of the enclosure, route and folio tabs only.
+    window->ActivateRibbonTab("dxRibbonAccueil");
+    window->ActivedxRibbonLV();
+    EXPECT_EQ(window->ActiveRibbonTab(), "dxRibbonAccueil");
+    window->SetRibbonTabVisible("dxRibbonFolios", true);
+    window->ActivateRibbonTab("dxRibbonFolios");
+    window->ActivedxRibbonLV();
+    EXPECT_EQ(window->ActiveRibbonTab(), "dxRibbonLV");
+    child->SetAffModified(false);
+}
+
+TEST_F(SampleViewCommands, TheGridLookGoesToTheSheetAndIsKeptInTheProject)
+{
+    TMDIChild* child = openSample(QStringLiteral("Apparence.afr"));
+    ASSERT_NE(child, nullptr);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvTableur);
+    auto* grid = dynamic_cast<TCustomFSpread8*>(child->Views.FontGrid(V::tvTableur));
+    ASSERT_NE(grid, nullptr);
+    QAction* look = window->Command(QStringLiteral("ActGridAppearence"));
+    ASSERT_NE(look, nullptr);
+    ASSERT_NE(look->menu(), nullptr);
+    EXPECT_EQ(look->menu()->actions().size(), 2);
+    window->ApparenceExecute(child, false);
+    EXPECT_EQ(grid->Style()->AppearenceStyle(), TAppearanceStyle::asClassic);
+    EXPECT_FALSE(child->FOptGen.OptGrids.GridAppearence);
+    EXPECT_EQ(look->property("imageIndex").toInt(), 46);
+    EXPECT_TRUE(window->Command(QStringLiteral("Apparence1"))->isChecked());
+    // "Apparence" switches to the other look.
+    window->ActGridAppearenceExecute(child);
+    EXPECT_EQ(grid->Style()->AppearenceStyle(), TAppearanceStyle::asEnhanced);
+    EXPECT_TRUE(child->FOptGen.OptGrids.GridAppearence);
+    EXPECT_EQ(look->property("imageIndex").toInt(), 45);
+    EXPECT_TRUE(window->Command(QStringLiteral("Apparence2"))->isChecked());
+    // In the general diagram the look changes no preference.
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
+    const bool routes = child->FOptGen.OptGrids.GridAppearenceCh;
+    window->ApparenceExecute(child, false);
+    EXPECT_TRUE(child->FOptGen.OptGrids.GridAppearence);
+    EXPECT_EQ(child->FOptGen.OptGrids.GridAppearenceCh, routes);
+    child->SetAffModified(false);
 }
 
 } // namespace

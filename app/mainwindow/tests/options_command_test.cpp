@@ -294,3 +294,43 @@ TEST_F(OptionsCommand, SimultaneityByClassChosenGivesTheCircuitsOfAClassTheirRan
     ApplyCalculationOptions(*child, chosen, true, [](bool) { return kAffecterNouveaux; });
     EXPECT_EQ(factors(), (std::pair{0.8f, 1.0f}));
 }
+
+namespace {
+
+TEST_F(OptionsCommand, FromTheSheetThatOffersTheCableChoiceTheOptionsAreOnlyShown)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("sheet.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    struct Seen {
+        bool ok = true, page = true, defaults = true;
+    } seen;
+    ExecOptCalcForm = [&seen](TOptCalcForm& form) {
+        seen.ok = form.findChild<QWidget*>(QStringLiteral("BtnOK"))->isVisible();
+        seen.page = form.findChild<QCheckBox*>(QStringLiteral("IsCalcDU"))->isEnabled();
+        seen.defaults = form.findChild<QCheckBox*>(QStringLiteral("CHKDefaultOpts"))->isVisible();
+        return false;
+    };
+    const bool stored = w.Settings().AffChoixCables;
+    w.Settings().AffChoixCables = true;
+    w.ShowCalcOptionsFromSheet(*child);
+    EXPECT_FALSE(seen.ok);
+    EXPECT_FALSE(seen.page);
+    EXPECT_FALSE(seen.defaults);
+    // Without the cable choice, and from the command itself, the options are editable.
+    for (const bool fromSheet : {true, false}) {
+        seen = Seen{};
+        w.Settings().AffChoixCables = !fromSheet;
+        if (fromSheet)
+            w.ShowCalcOptionsFromSheet(*child);
+        else
+            w.ActOutilOptionsExecute(child);
+        EXPECT_TRUE(seen.ok) << fromSheet;
+        EXPECT_TRUE(seen.page) << fromSheet;
+    }
+    w.Settings().AffChoixCables = stored;
+    child->SetAffModified(false);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "platform/testing/test_application.h"
 #include "platform/sql/sql_connection.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/navigation_groups.h"
 #include "projectwindow/project_files_panels.h"
 #include "projectwindow/project_info_group.h"
 #include "projectwindow/project_window.h"
@@ -34,7 +35,7 @@ TEST_F(ProjectInfoGroup, TheNodesShowTheirPanelsInPlaceOfTheViews)
     QTreeWidget* tree = group->TVInfoAffaire();
     ASSERT_EQ(tree->topLevelItemCount(), 6);
     EXPECT_EQ(group->Node(TProjectInfoGroup::NodeDocImp)->text(0), QStringLiteral("Documents pour l'impression"));
-    w->NavigationPane()->setCurrentIndex(1);
+    w->SetActiveGroup(NBGroupInfos);
     QApplication::processEvents();
     EXPECT_TRUE(Doc().Views.InformationsGroupShown());
 
@@ -52,7 +53,7 @@ TEST_F(ProjectInfoGroup, TheNodesShowTheirPanelsInPlaceOfTheViews)
     EXPECT_EQ(group->DiagramsPanel()->ListViewImages->headerItem()->text(2), QStringLiteral("Tableau"));
 
     // Another group gives the views back.
-    w->NavigationPane()->setCurrentIndex(0);
+    w->SetActiveGroup(NBGroupEtude);
     QApplication::processEvents();
     EXPECT_FALSE(group->DiagramsPanel()->isVisible());
     EXPECT_TRUE(w->PanelDoc()->isVisible());

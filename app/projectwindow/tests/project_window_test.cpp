@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QMdiSubWindow>
 #include <QTableWidget>
@@ -129,7 +130,8 @@ TEST_F(ProjectWindow, TheSampleShowsItsTreeAndTheCircuitsOfTheSelectedBoard)
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     EXPECT_EQ(column(0), QStringList({"C6", "C7"}));
     EXPECT_EQ(column(1), styles());
-    EXPECT_EQ(w.NavigationPane()->itemText(0), "Etude");
+    EXPECT_EQ(w.ActiveGroup(), NBGroupEtude);
+    EXPECT_EQ(w.NavigationPane()->itemText(w.NavigationPane()->currentIndex()), "Etude");
     EXPECT_EQ(w.windowTitle(), "Exemple.afr");
 }
 
@@ -303,6 +305,32 @@ TEST_F(ProjectWindow, ASelectionMadeBeforeTheSheetReadItsRowsIsTheStoredCircuit)
     EXPECT_EQ(w.ToolWindows()->Results()->NameText(), "Circuit : C1");
     doc.EditServices.AffectSelectorCir(2, 0);
     EXPECT_EQ(w.ToolWindows()->Results()->NameText(), "Circuit : C2");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectWindow, ADoubleClickOnTheHeadersPictureMaximisesTheWindowOrRestoresIt)
+{
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    QMdiSubWindow* sub = OpenProjectWindow(&area, Sample());
+    ASSERT_TRUE(sub);
+    auto* w = qobject_cast<TProjectWindow*>(sub->widget());
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(sub->isMaximized());
+    const auto doubleClick = [w] {
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), w->HeaderImage()->mapToGlobal(QPointF(2, 2)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->HeaderImage(), &click);
+    };
+    doubleClick();
+    EXPECT_TRUE(sub->isMaximized());
+    doubleClick();
+    EXPECT_FALSE(sub->isMaximized());
+    w->Document().SetAffModified(false);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST_F(SynopticGroup, TheGroupShowsTheSuppliesAndTheChartInThePlaceOfTheViews)
     const QString supply = doc.SourceNormale()->FData.Repere.text();
     // The study group: the selected board's picture in the header.
     EXPECT_EQ(w.HeaderImage()->property("imageIndex").toInt(), 7);
-    w.NavigationPane()->setCurrentIndex(2);
+    w.SetActiveGroup(kSynopticGroup);
     TSynopticPanel* panel = w.SynopticPanel();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(w.PanelDoc()->isVisible());
@@ -85,7 +85,7 @@ TEST_F(SynopticGroup, TheGroupShowsTheSuppliesAndTheChartInThePlaceOfTheViews)
     EXPECT_EQ(Texts(*chart.dxOrgChart1->Root(0)), (QStringList{supply, "TGBT"}));
     EXPECT_TRUE(chart.Modif);
     // Back to the study: the views again, the chart's marks cleared.
-    w.NavigationPane()->setCurrentIndex(0);
+    w.SetActiveGroup(NBGroupEtude);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(w.PanelDoc()->isVisible());
     EXPECT_FALSE(chart.Modif);
@@ -94,7 +94,7 @@ TEST_F(SynopticGroup, TheGroupShowsTheSuppliesAndTheChartInThePlaceOfTheViews)
     circuits.GetIdx(circuits.NoItem("C5"))->Cir.RepAval.setText("TD1");
     doc.DessineOrgChart();
     EXPECT_EQ(Texts(*chart.dxOrgChart1->Root(0)), (QStringList{supply, "TGBT"}));
-    w.NavigationPane()->setCurrentIndex(3);
+    w.SetActiveGroup(NBGroupChemins);
     EXPECT_EQ(w.HeaderImage()->property("imageIndex").toInt(), 24);
     w.AfficheImageEntete(-1);
     EXPECT_EQ(w.HeaderImage()->property("imageIndex").toInt(), -1);
@@ -108,7 +108,7 @@ TEST_F(SynopticGroup, ADeletionAndItsUndoRedrawTheChartShown)
     w.show();
     TMDIChild& doc = w.Document();
     const QString supply = doc.SourceNormale()->FData.Repere.text();
-    w.NavigationPane()->setCurrentIndex(2);
+    w.SetActiveGroup(kSynopticGroup);
     ASSERT_NE(doc.FLSynoptiqueFrm, nullptr);
     TSynoptiqueFrm& chart = *doc.FLSynoptiqueFrm;
     answer = mrYes;
@@ -117,7 +117,7 @@ TEST_F(SynopticGroup, ADeletionAndItsUndoRedrawTheChartShown)
     ASSERT_TRUE(doc.FProjectUndo);
     doc.FProjectUndo->Journal().Undo(1);
     EXPECT_EQ(Texts(*chart.dxOrgChart1->Root(0)), (QStringList{supply, "TGBT", "TD1"}));
-    EXPECT_EQ(w.NavigationPane()->currentIndex(), 2);
+    EXPECT_EQ(w.ActiveGroup(), kSynopticGroup);
     doc.SetAffModified(false);
 }
 

@@ -5,7 +5,9 @@
 #include "projectwindow/tree_panel_title.h"
 #include "sample_project_fixture.h"
 
+#include <QApplication>
 #include <QDockWidget>
+#include <QTimer>
 #include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -56,6 +58,40 @@ TEST_F(TreePanel, CloseShowsTheInformationsButtonWhosePopUpCanBePinnedAgain)
     EXPECT_TRUE(w.InformationsButton()->isHidden());
     EXPECT_FALSE(doc.FArbrePresent);
     doc.SetAffModified(false);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TreePanel, ThePopUpFoldsAwayOnceTheMouseThatEnteredItIsOutside)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    w.show();
+    TToolWindows* tools = w.ToolWindows();
+    QDockWidget* panel = w.TreePanel();
+    tools->UpdateTVPanel(true);
+    // Pinned, the panel never folds.
+    EXPECT_FALSE(tools->CollapseCheck(QPoint(-5000, -5000)));
+    auto* title = dynamic_cast<TTreePanelTitle*>(panel->titleBarWidget());
+    ASSERT_NE(title, nullptr);
+    title->CloseButton()->click();
+    w.InformationsButton()->click();
+    ASSERT_TRUE(panel->isFloating());
+    ASSERT_FALSE(panel->isHidden());
+    // The mouse comes in: the check runs; inside, the pop-up stays.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(panel, &enter);
+    EXPECT_TRUE(tools->CollapseTimer()->isActive());
+    EXPECT_FALSE(tools->CollapseCheck(panel->frameGeometry().center()));
+    EXPECT_FALSE(panel->isHidden());
+    // Outside: it folds away and the check stops.
+    EXPECT_TRUE(tools->CollapseCheck(panel->frameGeometry().bottomRight() + QPoint(50, 50)));
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_FALSE(w.Document().FArbrePresent);
+    EXPECT_FALSE(tools->CollapseTimer()->isActive());
+    w.Document().SetAffModified(false);
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "platform/testing/test_application.h"
 
@@ -480,4 +482,51 @@ TEST_F(PrefsForm, TheCprClassFollowsTheFamilyUntilAClassOutsideTheCatalogueForce
     EXPECT_EQ(v.DefaultCodeCPRCable, 5);
     EXPECT_FALSE(v.CodeCPRCableForce);
     EXPECT_TRUE(form->Model().Modified());
+}
+
+TEST_F(PrefsForm, TheHintsOfThePagesShowOnlyWithContextHelpAndFollowItsBoxAtOnce)
+{
+    rec.PreferencesU.OptAfficheU.AideContexte = false;
+    auto form = open(kPrefsPageDefValues);
+    form->show();
+    QWidget* hinted = child<QWidget>(*form, "dxClasseForce");
+    ASSERT_NE(hinted, nullptr);
+    ASSERT_TRUE(hinted->isVisible());
+    const auto hintShown = [&] {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), hinted->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(hinted, &help);
+        const bool shown = !QToolTip::text().isEmpty();
+        QToolTip::hideText();
+        return shown;
+    };
+    EXPECT_FALSE(hintShown());
+    auto* box = child<QCheckBox>(*form, "AideContexte");
+    ASSERT_NE(box, nullptr);
+    box->click();
+    ASSERT_TRUE(form->EditModel().Rec().PreferencesU.OptAfficheU.AideContexte);
+    EXPECT_TRUE(hintShown());
+}
+
+TEST_F(PrefsForm, FieldsChosenForTheLabelsMarkTheGeneralDiagramChanged)
+{
+    TOptEtiqUnif* edited = nullptr;
+    bool changed = false;
+    sources.labelFields = [&](TOptEtiqUnif& labels, QWidget* parent, std::function<bool()>& modified) {
+        edited = &labels;
+        modified = [&changed] { return changed; };
+        return new QWidget(parent);
+    };
+    {
+        auto form = open(0);
+        ASSERT_NE(edited, nullptr);
+        EXPECT_EQ(edited, &form->EditModel().EditRec().PreferencesAfr.OptEtiqUnif) << "the frame edits the record";
+        ASSERT_NE(form->findChild<QWidget*>("FChxChamps"), nullptr);
+        ASSERT_TRUE(form->TryOk());
+        EXPECT_FALSE(form->EditModel().ParamsUnifGenModified()) << "nothing chosen";
+    }
+    changed = true;
+    auto form = open(0);
+    ASSERT_TRUE(form->TryOk());
+    EXPECT_TRUE(form->EditModel().ParamsUnifGenModified());
 }

@@ -1,0 +1,65 @@
+// The project window's keys and wheel: F5 and Shift+F5 on the diagrams, Ctrl
+// and the wheel for the zoom.
+#include "projectwindow/project_window.h"
+
+#include "boarddiagram/unif_tab.h"
+#include "generaldiagram/unif_gen.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/work_views.h"
+#include "services/main_window_services.h"
+
+#include <QApplication>
+#include <QShortcut>
+#include <QWheelEvent>
+
+namespace fer {
+
+void TProjectWindow::SetUpKeys()
+{
+    for (const bool shift : {false, true}) {
+        auto* key = new QShortcut(QKeySequence(shift ? Qt::SHIFT | Qt::Key_F5 : Qt::Key_F5), this);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, this, [this, shift] { F5Pressed(shift); });
+    }
+    // Wheel events go to the widget under the mouse first: the zoom is looked
+    // for before any of them scrolls.
+    qApp->installEventFilter(this);
+}
+
+void TProjectWindow::F5Pressed(bool shift)
+{
+    const TShowVision view = m_child->ShowGrid();
+    if (F5Action(shift, view) == TF5Action::RebuildGeneralDiagram) {
+        if (auto* general = dynamic_cast<TUnifGen*>(WorkView(*m_child, TShowVision::tvUnifGen)))
+            general->BtnReconstruireClick();
+        return;
+    }
+    if (view == TShowVision::tvUnifTab) {
+        if (auto* board = dynamic_cast<TUnifTab*>(WorkView(*m_child, view)))
+            board->RedrawCir(false, false);
+    } else if (view == TShowVision::tvUnifGen) {
+        if (auto* general = dynamic_cast<TUnifGen*>(WorkView(*m_child, view)))
+            general->UpdateUnifGen();
+    }
+}
+
+bool TProjectWindow::WheelOverWindow(QObject* watched, QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != this && !isAncestorOf(widget)))
+        return false;
+    TMainWindowServices* main = MainWindowServices();
+    if (!main || main->ActiveChild() != m_child)
+        return false;
+    // A burst of wheel steps is one zoom step of matching size.
+    const int delta = event->angleDelta().y();
+    const int steps = std::abs(delta) / 120;
+    if (!main->WheelZoomStep(delta, std::max(0, steps - 1)))
+        return false;
+    event->accept();
+    return true;
+}
+
+} // namespace fer
