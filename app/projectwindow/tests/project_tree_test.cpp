@@ -2,6 +2,8 @@
 // look-up by GUID, the project node's caption and the leaving routines.
 #include "projectwindow/project_tree.h"
 
+#include "platform/testing/test_application.h"
+
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -9,7 +11,13 @@ using namespace fer;
 
 namespace {
 
+// The application object comes before the trees (each test may run alone).
+struct ProjectTreeApp {
+    ProjectTreeApp() { platform::test_support::app(); }
+};
+
 struct ProjectTreeTest : ::testing::Test {
+    ProjectTreeApp app;
     QTreeWidget info;
     QTreeWidget distributions;
     TProjectTree tree{info, distributions};
