@@ -4,10 +4,16 @@
 #include "boarddiagram/board_model.h"
 #include "helpers/rec_array.h"
 #include "platform/metafile/metafile_canvas.h"
+#include "platform/metafile/metafile_player.h"
 #include "records/tt_rec.h"
 #include "services/main_window_services.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
 #include <QFontMetricsF>
 #include <cmath>
 
@@ -157,6 +163,21 @@ bool GetImage(TBoardDiagram& model, const TCirArray& records, bool imagesShown, 
         return false;
     }
     return true;
+}
+
+QPixmap DragPixmap(const TBlockPicture& picture, double cellsPerColumn)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double u = 10.0 * (screen ? screen->logicalDotsPerInchX() : 96.0) / 96.0;
+    const int w = std::max(1, int(std::lround(u * cellsPerColumn * picture.columns)));
+    const int h = int(std::lround(u * 11));
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(QToolTip::palette().color(QPalette::ToolTipBase));
+    {
+        QPainter painter(&image);
+        platform::PlayMetafile(painter, picture.page, QRectF(0, 0, w, h));
+    }
+    return QPixmap::fromImage(image);
 }
 
 } // namespace fer

@@ -4,6 +4,8 @@
 // on the clipboard beside the copied circuits and that a drag of circuits shows.
 #include "platform/metafile/metafile.h"
 
+#include <QPixmap>
+
 namespace fer {
 
 class TBoardDiagram;
@@ -22,5 +24,11 @@ struct TBlockPicture {
 // `imagesShown`, else their symbols alone. False when no item is in the
 // diagram (after it was built again once) or when drawing failed.
 bool GetImage(TBoardDiagram& model, const TCirArray& records, bool imagesShown, TBlockPicture& out);
+
+// What a drag of the circuits shows: the picture stretched on the tooltip
+// background, ten pixels a cell at 96 dots per inch (scaled to the screen),
+// `cellsPerColumn` cells a column and eleven cells high; its hot spot is its
+// top left corner.
+QPixmap DragPixmap(const TBlockPicture& picture, double cellsPerColumn);
 
 } // namespace fer

@@ -691,7 +691,7 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
         // The circuit feeding the busbar met at the active row from the column on the left.
         if (active.Col < 1 || active.Row < 1)
             return 0;
-        const QString jdb = GetJdbAtRow(*FModel, active.Col, active.Row);
+        const QString jdb = fer::GetJdbAtRow(*FModel, active.Col, active.Row);
         return jdb.isEmpty() ? 0 : Jdb2Cir(*FCurAffaire, jdb);
     }
     case WM_SHOW_COMPARED_ELEMENT:

@@ -77,20 +77,9 @@ QPixmap TUnifTab::GetDragImages()
     TBlockPicture picture;
     if (records.Count() == 0 || !GetImage(records, picture) || picture.columns < 1)
         return QPixmap();
-    // Ten pixels a cell at 96 dots per inch, three cells wide with the pictures.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double u = 10.0 * (screen ? screen->logicalDotsPerInchX() : 96.0) / 96.0;
+    // Three cells a column with the pictures shown.
     const bool shown = FCurAffaire->ShowGrid() == TShowVision::tvUnifTab && FGeometry.displayImg;
-    const int w = int(std::lround(u * (shown ? 3.0 : 1.0) * picture.columns));
-    const int h = int(std::lround(u * 11));
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(QToolTip::palette().color(QPalette::ToolTipBase));
-    {
-        QPainter painter(&image);
-        platform::PlayMetafile(painter, picture.page, QRectF(0, 0, w, h));
-    }
-    // Its hot spot at the top left corner is the drag's.
-    return QPixmap::fromImage(image);
+    return DragPixmap(picture, shown ? 3.0 : 1.0);
 }
 
 bool TUnifTab::UnifTabGridCut(int col, int row, int col2, int row2)

@@ -498,6 +498,10 @@ void TTabForm::BuildImpedancePage()
             }
         }
     }
+    BtnCopier = new QPushButton(tr("Copier"), TSImpedance);
+    BtnCopier->setObjectName(QStringLiteral("BtnCopier"));
+    TSImpedance->layout()->addWidget(BtnCopier);
+    connect(BtnCopier, &QPushButton::clicked, this, [this] { BtnCopierClick(); });
 }
 
 void TTabForm::ImpedancePageShown()
@@ -539,6 +543,7 @@ void TTabForm::ImpedancePageShown()
             }
         }
     }
+    BtnCopier->setEnabled(CopierPermis());
 }
 
 void TTabForm::IkPageShown()

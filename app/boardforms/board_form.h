@@ -213,6 +213,11 @@ public:
     QWidget* TSImpedance = nullptr;
     platform::TcxDBVerticalGrid* dxDBInspecNormal = nullptr;
     platform::TcxDBVerticalGrid* dxDBInspecSecours = nullptr;
+    // "Copier": the impedances seen by the board kept for a new project fed
+    // by it; offered while the board's data hold for that.
+    QPushButton* BtnCopier = nullptr;
+    void BtnCopierClick();
+    bool CopierPermis() const;
     // The upstream data as stored, and the ratios of an LV/LV transformer on the way.
     TTabInfoData DonInfoData{};
     TCalculASI FCalculASI{};

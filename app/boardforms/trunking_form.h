@@ -100,6 +100,11 @@ public:
     QWidget* TSImpedance = nullptr;
     platform::TcxDBVerticalGrid* InspImpedance = nullptr;
     void ImpedancePageShown();
+    // "Copier": the data at the trunking's head kept for a new project fed
+    // by it; offered on that page while its data hold for that.
+    QPushButton* BtnCopy = nullptr;
+    void BtnCopyClick();
+    bool CopierPermis() const;
     QWidget* TSDivers = nullptr;
     platform::TcxDBVerticalGrid* InspKana = nullptr;
     platform::TcxDBVerticalGrid* InspIntensite = nullptr;

@@ -11,6 +11,9 @@
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
 
+#include <QLayout>
+#include <QPushButton>
+
 namespace fer {
 
 using platform::TcxEditKind;
@@ -60,6 +63,11 @@ void TKanForm::BuildImpedancePage()
             }
         }
     }
+    BtnCopy = new QPushButton(tr("Copier"), TSImpedance);
+    BtnCopy->setObjectName(QStringLiteral("BtnCopy"));
+    BtnCopy->setEnabled(false);
+    TSImpedance->layout()->addWidget(BtnCopy);
+    connect(BtnCopy, &QPushButton::clicked, this, [this] { BtnCopyClick(); });
 }
 
 void TKanForm::ImpedancePageShown()
@@ -97,6 +105,7 @@ void TKanForm::ImpedancePageShown()
             ApplyRowStyles(r, enabled, nullptr, nullptr);
         }
     }
+    BtnCopy->setEnabled(CopierPermis());
 }
 
 } // namespace fer

@@ -1,5 +1,6 @@
 #include "circuitsheet/cable_commands.h"
 
+#include "calcrules/guide_c15500.h"
 #include "catalogues/fer_cables.h"
 #include "circuitsheet/circuit_form_model.h"
 #include "document/project_document.h"
@@ -39,6 +40,23 @@ bool IsFiltreSectionsPossible(TCirFormModel& model)
                ->AllSections(r.DataSais.CabContenu, r.DataSais.TypCable.text(), r.DataSais.AmeCable,
                              r.DataSais.CabMode == TModePol::Cond_Isole, r.CirOptions.NbCondSup, 0)
                .size() > 1;
+}
+
+TPEAccole UpdatePEAccole(TCirFormModel& model)
+{
+    TRecCir& r = model.RecCir;
+    TPEAccole box;
+    bool valeur = r.IsPEAccole;
+    ParamGuideC15500(model.CurDoc, box.Visible, box.Enabled, valeur, r.DataSais.KN, model.CurDoc.FRecCan.CabPol,
+                     r.DataSais.CabMode, r.DataSais.CabContenu);
+    if (valeur != bool(r.IsPEAccole))
+        r.IsPEAccole = valeur;
+    return box;
+}
+
+void SetPEAccole(TCirFormModel& model, bool checked)
+{
+    model.EditField(QStringLiteral("IsPEAccole"), [checked](TRecCir& r) { r.IsPEAccole = checked; });
 }
 
 } // namespace fer

@@ -17,4 +17,16 @@ void CalculListeSections(TCirFormModel& model, const std::function<void()>& calc
 // The circuit's cable family offers more than one section to choose among.
 bool IsFiltreSectionsPossible(TCirFormModel& model);
 
+// The "PE jointif" box as the edition of the standard's calculation guide
+// allows it for the circuit's proximity factor, poles and contents.
+struct TPEAccole {
+    bool Visible = false;
+    bool Enabled = false;
+};
+// The box's state; a value the guide does not allow is cleared in the record
+// (as the calculation would).
+TPEAccole UpdatePEAccole(TCirFormModel& model);
+// "PE jointif" checked or not: the circuit is to recalculate.
+void SetPEAccole(TCirFormModel& model, bool checked);
+
 } // namespace fer

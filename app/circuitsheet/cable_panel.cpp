@@ -58,6 +58,16 @@ void TCirForm::BuildCablePanel(QWidget* page, QFormLayout* form)
         AfficheChamps();
     });
     connect(FiltreSectionsBtn, &QToolButton::clicked, this, &TCirForm::FiltreSectionsBtnClick);
+    // A PE laid against the phase conductors, where the calculation guide allows it.
+    dxIsPEAccole = new QCheckBox(QStringLiteral("PE jointif"), page);
+    dxIsPEAccole->setObjectName(QStringLiteral("dxIsPEAccole"));
+    form->addRow(QString(), dxIsPEAccole);
+    connect(dxIsPEAccole, &QCheckBox::clicked, this, [this](bool checked) {
+        if (FRefilling)
+            return;
+        SetPEAccole(FModel, checked);
+        AfficheChamps();
+    });
     dxFireSafety = new QCheckBox(QStringLiteral("Sécurité incendie"), page);
     dxFireSafety->setObjectName(QStringLiteral("dxFireSafety"));
     form->addRow(QString(), dxFireSafety);
@@ -137,6 +147,14 @@ void TCirForm::UpdateCablePanel()
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
     for (QWidget* w : std::initializer_list<QWidget*>{dxPose, dxAmeCable, dxKN, dxFireSafety, btNbcPh})
         w->setEnabled(libre);
+    {
+        const TPEAccole pe = UpdatePEAccole(FModel);
+        const QSignalBlocker quiet(dxIsPEAccole);
+        dxIsPEAccole->setChecked(r.IsPEAccole);
+        if (auto* rows = qobject_cast<QFormLayout*>(dxIsPEAccole->parentWidget()->layout()))
+            rows->setRowVisible(dxIsPEAccole, pe.Visible);
+        dxIsPEAccole->setEnabled(libre && pe.Enabled);
+    }
     FiltreSectionsBtn->setVisible(IsFiltreSectionsPossible(FModel));
 }
 

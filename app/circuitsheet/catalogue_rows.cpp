@@ -4,6 +4,7 @@
 #include "catalogues/fic_const.h"
 #include "circuitsheet/circuit_form_model.h"
 #include "document/project_document.h"
+#include "services/recent_lists.h"
 
 namespace fer {
 
@@ -29,6 +30,30 @@ QStringList CataloguesOfferts(const TStringListConst* list)
         if (entry && TCatalogueFiles::IsPlainFileName(entry->FileName))
             out << list->Strings(i);
     }
+    return out;
+}
+
+QStringList CataloguesOfferts(const TStringListConst* list, const QString& recentName, const QString& actuel)
+{
+    const QStringList tous = CataloguesOfferts(list);
+    if (tous.isEmpty())
+        return tous;
+    QStringList recents = RecentList(recentName);
+    if (!actuel.trimmed().isEmpty())
+        recents.prepend(actuel);
+    QStringList out{QString()};
+    const auto offert = [&tous](const QString& name) {
+        for (const QString& t : tous)
+            if (!t.isEmpty() && t.compare(name, Qt::CaseInsensitive) == 0)
+                return t;
+        return QString();
+    };
+    for (const QString& r : recents)
+        if (const QString t = offert(r); !t.isEmpty() && !out.contains(t, Qt::CaseInsensitive))
+            out << t;
+    for (const QString& t : tous)
+        if (!out.contains(t, Qt::CaseInsensitive))
+            out << t;
     return out;
 }
 

@@ -24,6 +24,12 @@ struct TValidationCatalogue {
 // without a list (a kind without catalogues).
 QStringList CataloguesOfferts(const TStringListConst* list);
 
+// The same entries with the recent ones of the kind first (the main window's
+// recent list `recentName`, newest first; the circuit's own catalogue
+// `actuel` the newest when known), each once; a recent entry the list lacks
+// is not offered.
+QStringList CataloguesOfferts(const TStringListConst* list, const QString& recentName, const QString& actuel);
+
 // Validates `text` in the protection row. `list` is the list of catalogue
 // files of the protection's kind (none: nothing happens); `rowValue` the
 // row's value before the edit, `recents` its recent entries.

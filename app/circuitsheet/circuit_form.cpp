@@ -25,6 +25,9 @@
 #include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
+#include "circuitsheet/revision_index_field.h"
+#include "boardforms/terminal_block_validation.h"
+#include "document/posted_actions.h"
 #include "symbols/symbols.h"
 #include "circuitsheet/earth_network_field.h"
 #include "circuitsheet/earth_segments.h"
@@ -37,7 +40,9 @@
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
 #include "calculation/c_amont.h"
+#include "curves/sel_crb_frm.h"
 #include "services/main_window_services.h"
+#include "services/recent_lists.h"
 #include "document/project_document.h"
 #include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
@@ -347,6 +352,24 @@ void TCirForm::BuildCircuitPage()
     });
     BuildRaccordNS(page, form);
     form->addRow(QStringLiteral("Désignation"), dxzDesiCir);
+    // The revision index among the project's; a new one is created with the
+    // project's revision indices.
+    dxIndice = new QComboBox(page);
+    dxIndice->setObjectName(QStringLiteral("dxIndice"));
+    dxIndice->setEditable(true);
+    dxIndice->setInsertPolicy(QComboBox::NoInsert);
+    dxIndice->lineEdit()->setMaxLength(4);
+    form->addRow(QStringLiteral("Indice"), dxIndice);
+    const auto valideIndice = [this] {
+        if (FRefilling)
+            return;
+        ValideIndice(FModel, dxIndice->currentText(), [this](const QString& question) {
+            return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
+        }, this);
+        AfficheChamps();
+    };
+    connect(dxIndice, &QComboBox::activated, this, valideIndice);
+    connect(dxIndice->lineEdit(), &QLineEdit::editingFinished, this, valideIndice);
     dxPtRecepteur = new QLineEdit(page);
     dxPtRecepteur->setObjectName(QStringLiteral("dxPtRecepteur"));
     dxPtRecepteur->setMaxLength(25);
@@ -723,9 +746,16 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
     } else if (name == QLatin1String("dxIsSelLogic")) {
         SetSelLogique(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspNumBornier")) {
-        // The new-block entry proposes the register's first free name.
-        if (const QString nom = BornierChoisi(doc, text); !nom.isEmpty())
-            SetNumBornier(FModel, nom);
+        // The new-block entry proposes the register's first free name; the
+        // name is checked as the project's terminal blocks require.
+        const QString nom = BornierChoisi(doc, text);
+        if (!nom.isEmpty() || text.isEmpty()) {
+            const TCompRow* row = FDonneesComplementaires.Row(name);
+            QStringList noms = row ? row->Choices : QStringList();
+            ValideNomBornier(FModel, nom, [&](const QString& initial, const QString& courant) {
+                return ValideNumBornier(this, PostedActions(doc), noms, nom, initial, courant, kPostedSlotCircuit);
+            });
+        }
     } else if (name == QLatin1String("dxInspCablageBorne")) {
         SetCablageBorne(FModel, item->checkState(1) == Qt::Checked, [this](const QString& question) {
             return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
@@ -739,12 +769,17 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
             ShowMessageEx(warning, this);
     } else if (name == QLatin1String("dxInspConstructeur")) {
         const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
-        const TStringListConst* list =
-            fic ? fic->GetFilesOfTypeEx(TFicConst::IndexOfProt(r.DataSais.ProtBase, false)) : nullptr;
+        const int type = TFicConst::IndexOfProt(r.DataSais.ProtBase, false);
+        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(type) : nullptr;
         const TCompRow* row = FDonneesComplementaires.Row(name);
-        const TValidationCatalogue v = ValideConstructeur(FModel, list, text, row ? row->Value : QString(), {});
+        const QString recents = RecentListOfKind(type);
+        const TValidationCatalogue v =
+            ValideConstructeur(FModel, list, text, row ? row->Value : QString(), RecentList(recents));
         if (!v.Error.isEmpty())
             MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
+        else if (v.Changed)
+            AddRecentEntry(recents, v.DisplayValue); // the catalogue taken is the kind's newest
+
     } else {
         return;
     }
@@ -963,6 +998,9 @@ void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
     UpdateRaccordNS();
     Items->setCurrentRow(0);
     UpdatePredSucc();
+    // The selectivity-curves window, when there is one, shows the sheet's circuit.
+    if (TSelCrbFrm* courbes = FModel.CurDoc.SelCrbFrm)
+        courbes->SetRecCir(FModel.RecCir);
 }
 
 void TCirForm::UpdatePredSucc()
@@ -1076,6 +1114,14 @@ void TCirForm::AfficheChamps()
     if (auto* rows = qobject_cast<QFormLayout*>(dxDistOrigine->parentWidget()->layout()))
         rows->setRowVisible(dxDistOrigine, DistOrigineVisible(FModel));
     dxzDesiCir->setText(r.DataSais.zDesiCir.text());
+    {
+        const QSignalBlocker quiet(dxIndice);
+        dxIndice->clear();
+        dxIndice->addItems(IndicesOfferts(FModel.CurDoc));
+        dxIndice->setEditText(r.CtrlX2.Indice.text());
+        dxIndice->setToolTip(IndiceHint(FModel.CurDoc, r.CtrlX2.Indice.text()));
+        dxIndice->setEnabled(!FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite());
+    }
     dxPtRecepteur->setText(r.DataSais.PtRecepteur.text());
     // A busbar section has no location of its own.
     if (auto* rows = qobject_cast<QFormLayout*>(dxPtRecepteur->parentWidget()->layout()))

@@ -76,6 +76,7 @@ public:
     QComboBox* dxAmeCable = nullptr;
     QDoubleSpinBox* dxKN = nullptr;
     QLineEdit* dxzDesiCir = nullptr;
+    QComboBox* dxIndice = nullptr; // the circuit's revision index
     QLineEdit* dxPtRecepteur = nullptr; // "Lieu:"
     QLineEdit* dxConsommation = nullptr;
     // The receiver panel: count, diversity and utilisation factors, efficiency.
@@ -97,6 +98,7 @@ public:
     QCheckBox* dxCirBoucle = nullptr;
     // "Sécurité incendie": the circuit's correction factors at 1.
     QCheckBox* dxFireSafety = nullptr;
+    QCheckBox* dxIsPEAccole = nullptr; // "PE jointif"
     // The cable commands: counts × sections offered, the sections allowed.
     QToolButton* btNbcPh = nullptr;
     QToolButton* FiltreSectionsBtn = nullptr;
@@ -181,6 +183,11 @@ public:
     QAction* Copier2 = nullptr;
     QAction* Coller2 = nullptr;
 
+    // The page shown is built again; the page being left commits its edits
+    // before the new page shows (a print of the sheet runs both around it).
+    void PCCircuitChange();
+    void PCCircuitPageChanging();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -191,9 +198,6 @@ private:
     void AfficheChamps();
     void AfficheConformite();
     void UpdateEtat();
-    void PCCircuitChange();
-    // The page being left commits its edits before the new page shows.
-    void PCCircuitPageChanging();
 
     TCirFormModel FModel;
     TCirPredSucc FPredSucc{FModel};

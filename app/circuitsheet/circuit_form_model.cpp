@@ -63,6 +63,7 @@ void TCirFormModel::FirstInit(const TRecCir& rec, int no, bool interne)
     // 1-2. The circuit as given.
     FInitialized = false;
     FModified = false;
+    FCoeffSimultaneiteChanged = false;
     FOriginalRepCir = rec.DataSais.RepCir.text();
     FCirInitial = rec;
     // 5. The working copy.

@@ -30,6 +30,9 @@ public:
     bool FIsTabAmontModified = false;
     bool FIsNewCir = false;
     bool FForcerEnregistrement = false; // the load itself changed the record
+    // The circuit's consumption class gave other circuits of its class new
+    // simultaneity factors, which the commit writes.
+    bool FCoeffSimultaneiteChanged = false;
     int FNumeroCir = 0;
     QString FOriginalRepCir;
     // The conductor contents before the contents editor's last edit.

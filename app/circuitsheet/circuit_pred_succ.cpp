@@ -1,6 +1,7 @@
 #include "circuitsheet/circuit_pred_succ.h"
 
 #include "boards/board_list.h"
+#include "catalogues/liste_cir_classe_conso.h"
 #include "calculation/earth_network.h"
 #include "circuits/list_circuits.h"
 #include "circuitsheet/circuit_form_model.h"
@@ -103,7 +104,7 @@ bool TCirPredSucc::EcritCircuit(QString& error)
     const TRecCir onScreen = doc.FRecFer.DonEcranCir;
     const bool modified = FModel.FModified || FModel.FForcerEnregistrement;
     try {
-        AfterSaisCir(doc, FModel.FNumeroCir, FModel.RecCir, modified);
+        AfterSaisCir(doc, FModel.FNumeroCir, FModel.RecCir, modified, FModel.FCoeffSimultaneiteChanged);
         if (doc.EditServices.AffectSelectorCir)
             doc.EditServices.AffectSelectorCir(0, 0);
     } catch (const std::exception& e) {
@@ -152,7 +153,10 @@ bool TCirPredSucc::ChercheCircuit(bool next, const QString& mark)
         if (DiagramView(doc))
             Send(platform::WM_MAKE_CIRCUIT_CURRENT, 0, position);
         if (prepared) {
+            // The class the sheet ranks the circuit in is that of its board.
             doc.FRecFer.DonEcranCir = rec;
+            if (doc.ListeCirClasseConso)
+                doc.ListeCirClasseConso->PrepareListe(rec, true);
             return true;
         }
     }

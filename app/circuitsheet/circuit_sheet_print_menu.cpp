@@ -83,9 +83,23 @@ void TSheetPrintMenu::btnPrintClick()
 
 bool TSheetPrintMenu::ImprimeModele(const TModeleDoc& model)
 {
-    // The editor being edited hands its value over.
+    // The editor being edited hands its value over; the downstream page
+    // commits its edits as if it were left.
     if (m_form.BtnOK && m_form.BtnOK->isEnabled())
         m_form.BtnOK->setFocus();
+    const QString page = m_form.ActivePage();
+    if (page == QLatin1String("TSTabAval"))
+        m_form.PCCircuitPageChanging();
+    // Afterwards, whatever happens, the downstream or upstream page is built again.
+    struct TRebuild {
+        TCirForm& form;
+        bool needed;
+        ~TRebuild()
+        {
+            if (needed)
+                form.PCCircuitChange();
+        }
+    } rebuild{m_form, page == QLatin1String("TSTabAval") || page == QLatin1String("TSTabAmont")};
     TCircuitSheetPrintRun r;
     r.interfaceLanguage = InterfaceLanguageKey();
     const bool preview = Apercu1->isChecked();

@@ -13,16 +13,20 @@
 #include "calcrules/earth_presence.h"
 #include "calculation/c_amont.h"
 #include "catalogues/catalogue_files.h"
+#include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/cir_predicates.h"
 #include "protection/protection_settings.h"
+#include "services/recent_lists.h"
 #include "sizing/short_circuit_dispensation.h"
 #include "records/rec_cir.h"
 #include "symbols/symbols.h"
 
 #include "platform/rtl/float_text.h"
+
+#include <QRegularExpression>
 
 #include <initializer_list>
 #include <tuple>
@@ -59,6 +63,23 @@ QString Section(float mm2)
     if (!(mm2 > 0))
         return QString();
     return platform::FormatFloat(QStringLiteral("0.#"), mm2) + QStringLiteral(" mm²");
+}
+
+// The standard sections of the project's cable catalogue a minimal section
+// is chosen among ("2.5 mm²" ...), none first; the circuit's own when the
+// catalogue lacks it. Empty without a catalogue.
+QStringList SectionsNormalisees(const TProjectDocument& doc, const QString& actuelle)
+{
+    if (!doc.FerCables)
+        return {};
+    QStringList out{QString()};
+    for (const QString& s : doc.FerCables->GetListeSectNorme().split(QRegularExpression(QStringLiteral("[\r\n]+")),
+                                                                       Qt::SkipEmptyParts))
+        if (!s.trimmed().isEmpty() && !out.contains(s.trimmed(), Qt::CaseInsensitive))
+            out << s.trimmed();
+    if (!actuelle.isEmpty() && !out.contains(actuelle, Qt::CaseInsensitive))
+        out << actuelle;
+    return out;
 }
 
 } // namespace
@@ -160,10 +181,12 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
                                NomCatalogue(doc, uint8_t(kind), rec.CtrlX1.FicConst.text()));
     catalogue.Enabled = !In(kind, {12, 13, 14, 15}) && !horsCatalogue;
     catalogue.Editable = true;
-    // Chosen among the kind's catalogues.
+    // Chosen among the kind's catalogues, the recent ones first.
     if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
-        fic && TFicConst::IndexOfProt(uint8_t(kind), false) != 0)
-        catalogue.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(TFicConst::IndexOfProt(uint8_t(kind), false)));
+        fic && TFicConst::IndexOfProt(uint8_t(kind), false) != 0) {
+        const int type = TFicConst::IndexOfProt(uint8_t(kind), false);
+        catalogue.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(type), RecentListOfKind(type), catalogue.Value);
+    }
     c.Rows << catalogue;
     TCompRow inter = Ligne("dxInspConstructeurInter", QStringLiteral("Catalogue de l'interrupteur"),
                            NomCatalogue(doc, 11, rec.CtrlX1.FicDTH.text()));
@@ -378,6 +401,7 @@ void TDonneesComplementaires::Cable(TProjectDocument& doc, const TRecCir& rec)
     c.Rows << fab;
     TCompRow sectionMin = Ligne("dxInspSectionMin", QStringLiteral("Section minimale"), Section(rec.DataHors.SectionMin));
     sectionMin.Editable = true;
+    sectionMin.Choices = SectionsNormalisees(doc, sectionMin.Value);
     c.Rows << sectionMin;
     TCompRow nature = Ligne("dxInspPECondTC", QStringLiteral("Nature du PE séparé "),
                             QString::number(rec.CirOptions.PECondTC));
@@ -534,7 +558,7 @@ void TDonneesComplementaires::Bornes(TProjectDocument& doc, const TRecCir& rec)
     };
     c.Rows << boite("dxInspCablageBorne", QStringLiteral("Cablage sur bornes"), b.CablageBorne);
     c.Rows << boite("dxInspForceBorne", QStringLiteral("Forçage des bornes"), b.ForceBorne);
-    const bool numerotees = !rec.CirInterne && b.CablageBorne;
+    const bool numerotees = !rec.CirInterne && b.CablageBorne && UsesTerminalBlocks(doc, rec);
     TCompRow nom = Ligne("dxInspNumBornier", QStringLiteral("Nom du bornier"), b.NumBornier.text(), numerotees);
     nom.Editable = true;
     nom.Choices = ChoixBorniers(doc, b.NumBornier.text());

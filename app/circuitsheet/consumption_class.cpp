@@ -21,7 +21,7 @@ bool TConsumptionClass::MajClasseConso(bool classeChanged)
     const bool changed = list->GestionClasseConso(doc.ShowGrid(), FModel.RecCir, classeChanged);
     if (changed)
         FModel.RecCir.DataSais.KSimult = list->KSimultOfEdited();
-    FCoeffSimultaneiteChanged = list->Count() > 0 && (changed || FCoeffSimultaneiteChanged);
+    FModel.FCoeffSimultaneiteChanged = list->Count() > 0 && (changed || FModel.FCoeffSimultaneiteChanged);
     return changed;
 }
 

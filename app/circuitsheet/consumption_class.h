@@ -37,8 +37,6 @@ public:
     // The window's contents for the sheet's circuit (the class list is sorted).
     TCirsClConsoData DonneesCirsClConso();
 
-    bool FCoeffSimultaneiteChanged = false;
-
 private:
     TCirFormModel& FModel;
 };

@@ -1,6 +1,12 @@
 #include "editing/circuit_sheet_entry.h"
 
 #include "boards/board_list.h"
+#include "catalogues/classe_conso.h"
+#include "catalogues/liste_cir_classe_conso.h"
+#include "circuits/quick_entry_columns.h"
+#include "controls/fspread8.h"
+#include "document/posted_actions.h"
+#include "document/project_views.h"
 #include "calculation/earth_network.h"
 #include "circuits/current_distribution.h"
 #include "circuits/list_circuits.h"
@@ -35,6 +41,60 @@ struct TSheetOpenFlag {
 
 bool SameText(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
+// The quick-entry grid when it is the view shown; none otherwise.
+TCustomFSpread8* GrilleSaisieRapide(TProjectDocument& doc)
+{
+    if (doc.ShowGrid() != TShowVision::tvTableur || !doc.Views.DialogGrid)
+        return nullptr;
+    return doc.Views.DialogGrid(TShowVision::tvTableur);
+}
+
+// After the sheet confirmed `cir` (loaded as `initial`; `actionsPostees`:
+// terminal-block actions were posted): whether the whole view is drawn
+// again rather than the circuit's row.
+bool RafraichirToutApres(TProjectDocument& doc, const TRecCir& initial, const TRecCir& cir, bool actionsPostees)
+{
+    const TCirDataSais& a = initial.DataSais;
+    const TCirDataSais& b = cir.DataSais;
+    if (a.ModeCir != b.ModeCir || !SameText(a.TabAmont.text(), b.TabAmont.text()) ||
+        !SameText(a.JdbAmont.text(), b.JdbAmont.text()) || a.CabContenu != b.CabContenu)
+        return true;
+    if (doc.FRecFer.bRaccordTabNenNS || actionsPostees)
+        return true;
+    const uint8_t kind = a.TypRecepteur;
+    if ((kind == 6 || kind == 9) && initial.CirAttr1 != cir.CirAttr1)
+        return true;
+    if (kind == 5 && initial.CirAttr1 != cir.CirAttr1 && (initial.CirAttr1 == 10 || cir.CirAttr1 == 10))
+        return true;
+    const TTRec& avant = doc.FRecFer.OldAval;
+    const TTRec& apres = doc.FRecFer.Aval;
+    const auto tableau = [](const TTRec& t) { return t.DebR.tRec == 26 || t.DebR.tRec == 28; };
+    if (tableau(avant) && tableau(apres) && bool(avant.Tab.HorsData.ASI_Oui) != bool(apres.Tab.HorsData.ASI_Oui))
+        return true;
+    if (kind == 9 || kind == 7) {
+        const bool kan = apres.DebR.tRec == 27;
+        const int16_t u0 = kan ? avant.Kan.KanData.UsKan : avant.Tab.TabData.UsTab;
+        const int16_t u1 = kan ? apres.Kan.KanData.UsKan : apres.Tab.TabData.UsTab;
+        if (u0 != u1)
+            return true;
+    }
+    return false;
+}
+
+// The circuits of the class `avant` belonged to, without it (it now has class
+// `nouvelle`), take the factors of their new ranks.
+void ReclasseAncienneClasse(TProjectDocument& doc, const TRecCir& avant, int16_t nouvelle)
+{
+    TListeCirClasseConso liste(&doc);
+    liste.PrepareListe(avant, true);
+    TRecCir sorti = avant;
+    sorti.DataSais.ClasseConso = nouvelle;
+    liste.AddReplaceCirListe(sorti, true);
+    float ignore = 0;
+    TClasseConso().AffecterCoef2Cirs(&doc, liste, avant.DataSais.ClasseConso, QString(), ignore);
+    liste.ApplyCoeffSimultaneite();
+}
+
 // The associated circuit `no` (32767 and above) edited in its dialog and
 // committed on OK.
 bool SaisCirAsso(TProjectDocument& doc, int no)
@@ -66,6 +126,7 @@ bool SaisCirAsso(TProjectDocument& doc, int no)
     if (!CircuitSheetOpener().ShowAsso(doc, rec, voisins) || doc.GetModifInterdite())
         return false;
     cir = rec;
+    PostEditAction(doc);
     const bool deplace = !SameText(cir.CtrlX2.RepAval.text(), baseAvant);
     if (deplace) {
         // Moved to another base circuit: placed beside its associated circuits,
@@ -120,9 +181,14 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
     const TSheetOpenFlag open;
     bool result = false;
     {
-        // 4. One undo step named after the circuit, closed on every way out.
+        // 4. One undo step named after the circuit, closed on every way out;
+        // the terminal-block actions still posted are then dropped.
         const TIdx* e = asso ? doc.CircuitsAsso().GetIdx(no - kAssocCirBase) : doc.Circuits().GetIdx(no);
         const QString repere = e ? e->Repere.text() : QString();
+        struct TActionsLibres {
+            TProjectDocument& d;
+            ~TActionsLibres() { FreePostEditAction(d); }
+        } actionsLibres{doc};
         TEditStep step(doc, QStringLiteral("Saisie circuit ") + repere);
         if (asso) {
             // 7. The associated circuit's own dialog.
@@ -137,8 +203,11 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
             if (PrepSaisCir(doc, no, records, kPos)) {
                 // 6.2. The active view makes the circuit current.
                 doc.SendDocActive(platform::WM_MAKE_CIRCUIT_CURRENT, 0, no);
-                // 6.3-6.4. The circuit on screen; the board it feeds.
+                // 6.3-6.4. The circuit on screen, the circuits of its board
+                // sharing its consumption class, the board it feeds.
                 doc.FRecFer.DonEcranCir = records.Items(kPos).Cir;
+                if (doc.ListeCirClasseConso)
+                    doc.ListeCirClasseConso->PrepareListe(doc.FRecFer.DonEcranCir, true);
                 doc.FRecFer.NumTabSel = doc.FRecFer.DonEcranCir.DataSais.TypRecepteur == 6
                                             ? doc.Tableaux().NoItem(doc.FRecFer.Aval.Tab.TabData.RepTab.text())
                                             : -1;
@@ -147,10 +216,12 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
                 doc.PositionCir = no;
                 TRecCir rec = doc.FRecFer.DonEcranCir;
                 bool modified = false;
+                CircuitSheetOpener().CoeffSimultaneiteChanged = false;
                 const bool ok = CircuitSheetOpener().Show(doc, rec, no, activePage, modified);
                 // 6.7. Confirmed in a project that may be changed: committed.
                 if (ok && !doc.GetModifInterdite()) {
-                    result = AfterSaisCir(doc, doc.PositionCir, rec, modified);
+                    result = AfterSaisCir(doc, doc.PositionCir, rec, modified,
+                                          CircuitSheetOpener().CoeffSimultaneiteChanged);
                 } else {
                     // 6.8. Cancelled: the distribution fed is read again.
                     doc.LitTabKan(doc.FRecFer.DonEcranCir.CtrlX2.RepAval.text(), doc.FRecFer.Aval);
@@ -172,10 +243,15 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
     return result;
 }
 
-bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modified)
+bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modified, bool coeffSimultaneite)
 {
-    // 2. Nothing to write.
-    if (!modified || doc.GetModifInterdite())
+    // 2. Nothing to write; the terminal-block actions the sheet posted are
+    // carried out first (kept in mind for the view's refresh).
+    if (!modified)
+        return false;
+    const bool actionsPostees = !PostedActions(doc).empty();
+    PostEditAction(doc);
+    if (doc.GetModifInterdite())
         return false;
     // 3. The sheet's record; the view's selection takes its lock.
     TRecCir& cir = doc.FRecFer.DonEcranCir;
@@ -184,6 +260,22 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
     doc.SendDocActive(platform::WM_LOCK_CIRCUITS, 0, cir.DataSais.Verrou ? 1 : 0);
     // 4. The linked circuit.
     MajCircuitLie(doc);
+    // 5. The factors the sheet gave the other circuits of its class are written.
+    if (coeffSimultaneite && doc.ListeCirClasseConso)
+        doc.ListeCirClasseConso->ApplyCoeffSimultaneite();
+    // 6. A circuit that left its class: the circuits still in the old class
+    // are ranked again without it.
+    const TRecCir& avant = doc.FRecFer.OldCur;
+    const int16_t ancienneClasse = avant.DataSais.ClasseConso;
+    if (ancienneClasse > 0 && ancienneClasse != cir.DataSais.ClasseConso)
+        ReclasseAncienneClasse(doc, avant, cir.DataSais.ClasseConso);
+    // 7. The quick-entry rows shown again.
+    TCustomFSpread8* grille = GrilleSaisieRapide(doc);
+    if (doc.RefreshSpread) {
+        if (grille)
+            grille->VSetRefreshRows(1, grille->MaxEditRows());
+        doc.RefreshSpread = false;
+    }
     // 9. The associated circuits take the circuit's lock; a busbar circuit
     // passes a change of its drive attribute on.
     VerrouCirAsso(doc, cir.DataSais.RepCir.text(), cir.DataSais.Verrou);
@@ -221,13 +313,11 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
     // 12. A circuit moved to another distribution makes the current one set again.
     if (!SameText(cir.DataSais.TabAmont.text(), distribution))
         doc.bSetCurTab = true;
-    // 13. The view refreshed: the whole view when the circuit moved.
-    const TRecCir& old = doc.FRecFer.OldCur;
-    const bool toute = cir.DataSais.ModeCir != old.DataSais.ModeCir ||
-                       !SameText(cir.DataSais.TabAmont.text(), old.DataSais.TabAmont.text()) ||
-                       !SameText(cir.DataSais.JdbAmont.text(), old.DataSais.JdbAmont.text()) ||
-                       cir.DataSais.CabContenu != old.DataSais.CabContenu;
-    doc.SendDocActive(platform::WM_REFRESH_VIEW, 1, toute ? -1 : no);
+    // 13. The view refreshed: the whole view when the circuit moved, when a
+    // distribution was connected or actions are pending, or when what the
+    // diagram draws of the distribution fed changed; else the circuit's row.
+    doc.SendDocActive(platform::WM_REFRESH_VIEW, 1,
+                      RafraichirToutApres(doc, initial, cir, actionsPostees) ? -1 : no);
     // 14. A row beyond the distribution's circuits also sets it again: the
     // distribution and its busbars reloaded and, a circuit moved in the
     // diagram's order, the distribution kept above sorted again; the circuit
@@ -242,6 +332,10 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
             TriCirsSuivantSchema(doc, distribution);
         doc.FRecFer.DonEcranCir = ecran;
     }
+    // 15. In the quick-entry sheet, the distance to the first receiver is
+    // closed to a circuit of one receiver.
+    if (const int ligne = GlobalToLocal(doc, no); grille && ligne > 0)
+        grille->SetLock(qcD1erApp, ligne, cir.DataSais.NbRecept == 1);
     // 16. Cell editing left; the distribution's currents and the one fed.
     doc.SendDocActive(platform::WM_CIR_SAVED_FROM_SHEET, 0, 0);
     CurDistSigmaI(doc);

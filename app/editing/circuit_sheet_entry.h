@@ -24,6 +24,9 @@ struct TCircuitSheetOpener {
     // references of the circuits beside it (tab-separated: previous, next).
     // True when it closed with OK: `rec` then holds the validated record.
     std::function<bool(TProjectDocument& doc, TRecCir& rec, const QString& voisins)> ShowAsso;
+    // Set by Show when the sheet's consumption class gave other circuits of
+    // the class new simultaneity factors (cleared before each sheet).
+    bool CoeffSimultaneiteChanged = false;
 };
 TCircuitSheetOpener& CircuitSheetOpener();
 
@@ -38,6 +41,8 @@ QString NomVueTravail(TShowVision vue);
 bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& activePage = QString());
 
 // Commits the record the sheet confirmed for circuit `no`; true when written.
-bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modified);
+// `coeffSimultaneite`: the sheet gave the circuits of its consumption class
+// new simultaneity factors, written with it.
+bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modified, bool coeffSimultaneite = false);
 
 } // namespace fer

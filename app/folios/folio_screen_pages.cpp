@@ -2,6 +2,7 @@
 
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
+#include "catalogues/field_numbers.h"
 #include "catalogues/field_references.h"
 #include "circuits/list_circuits.h"
 #include "controls/record_dataset.h"
@@ -15,6 +16,8 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/record_datasets_io.h"
 #include "records/tt_rec.h"
+#include "services/folders.h"
+#include "platform/dataset/field.h"
 
 #include <QGuiApplication>
 #include <memory>
@@ -62,6 +65,9 @@ TPrintEcran::TPrintEcran(QObject* owner, const TModeleDoc& model) : TFerPrinterO
     ResizeNecessitePageCount = false;
     OnBeforePage = [this](TCustomPrinterOut*, int page, bool&) { DoBeforePage(page); };
     OnAfterPage = [this](TCustomPrinterOut*, int) { DoAfterPage(); };
+    // 11. The template's alert pictures. The canvas keeps the template's
+    // units, so the element's rectangle is left as the template gives it.
+    OnFolioGetImage = [](QObject*, QString& image, TCanvas*, TPageRect&, bool&) { AlertPicture(image); };
     // 1.3. The supplies the template shows.
     auto* child = qobject_cast<TMDIChild*>(DocAff());
     const bool backup = child && child->SecoursExiste();
@@ -128,6 +134,27 @@ QString TPrintEcran::circuitReference(int column) const
     const int n = ListeCircuits[column];
     const TIdx* idx = n > kMaxCirNumber ? child->CircuitsAsso().GetIdx(n - kAssocCirBase) : child->Circuits().GetIdx(n);
     return idx ? idx->Repere.text() : QString();
+}
+
+bool TPrintEcran::AlertPicture(QString& image)
+{
+    TChampsDef def;
+    if (!ExpandChamp(image.trimmed(), def) || !def.Table)
+        return false;
+    platform::TField* field = ChpNumToField(def.ChpNum, *def.Table);
+    if (!field)
+        return false;
+    bool red = false;
+    try {
+        red = field->AsInteger() == 1;
+    } catch (const std::exception&) {
+        red = false;
+    }
+    QString folder = Folders().RepFolios();
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    image = folder + (red ? QStringLiteral("Alerte Rouge.bmp") : QStringLiteral("Alerte Orange.bmp"));
+    return true;
 }
 
 void TPrintEcran::GetPageCount()

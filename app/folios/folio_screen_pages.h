@@ -36,6 +36,12 @@ public:
     void DoBeforePage(int page);
     void DoAfterPage();
 
+    // The picture of an image element of the template named by a field
+    // reference: the red alert when the field's value is 1, the orange one
+    // otherwise (both in the folio folder); false, the name kept, for a name
+    // that is no reference or names no field.
+    static bool AlertPicture(QString& image);
+
     // The page name of a folio with its circuit range ("TD1|C3..C4"), the
     // distribution alone when title and range pass 75 characters.
     static QString RangeText(const QString& title, const QString& distribution, const QString& first,

@@ -12,6 +12,7 @@
 
 #include "circuits/quick_entry_commands.h"
 #include "platform/spread/spread_messages.h"
+#include "controls/spread8_types.h"
 
 #include <QHash>
 #include <functional>
@@ -20,6 +21,9 @@
 
 class QComboBox;
 class QMenu;
+class QMimeData;
+class QPixmap;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -198,8 +202,44 @@ public:
     // circuits) calculated by the project window unless `askOnly`; 255 when
     // there were some, else 0.
     intptr_t CalculateSelection(bool askOnly);
+    // Message 1335: typical block `index` of the program's store inserted
+    // under the active cell's place, as many times as asked with Ctrl or
+    // Shift held, in one step; the diagram built again.
+    bool InsertBlocType(int index);
+    // Message 1448: the selected block's circuits (the selected circuit's
+    // without a block) stored as a typical block; the block deselected.
+    bool WriteSType();
     // Message 1461: the circuits on the active row of the selected columns.
     std::vector<int> CircuitsOnActiveRow() const;
+
+    // ---- objects dragged over the diagram (unif_gen_drops.cpp)
+    enum class TGeneralDrop { None, CircuitButton, Circuits };
+    // A style button of this project window's launch pads; circuits of this
+    // project window, or of another with Ctrl held.
+    TGeneralDrop DropKindOf(const QMimeData* mime, Qt::KeyboardModifiers keys) const;
+    // Whether the selection takes what is dragged (`mime`): the project may
+    // be changed, and circuits need a selected distribution or sub-busbar;
+    // behind a utility connection (normal supply of nature 6) the supply and
+    // the utility boards take only circuits computed under another
+    // reference, the other items only the others.
+    bool DropAccepted(TGeneralDrop kind, const QMimeData* mime) const;
+    // The pointer at a viewport point: on a new cell the dwell starts again
+    // and at an edge of the view the grid scrolls (refused for that move);
+    // resting on a cell past the dwell its item becomes the selection.
+    // Whether the drop of `mime` would be taken there.
+    bool UnifGenGridDragOver(TGeneralDrop kind, const QPoint& point, const QMimeData* mime = nullptr);
+    // A drop on a cell: a button's circuit created under the item there,
+    // circuits moved there (copied with Ctrl); true when the project changed.
+    bool UnifGenGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers keys, const QPoint& point);
+    void UnifGenGridEndDrag();
+    // The picture of the dragged circuits drawn by the board diagram: ten
+    // pixels a circuit column, eleven cells high; null when none.
+    QPixmap GetDragImages();
+    // The circuits of the block kept for a drag carried out of the diagram
+    // (to another project window, a launch pad or back onto the diagram).
+    void UnifGenGridStartDrag();
+    QTimer* DragDropTimer = nullptr;
+    TSS_CellCoord OldDropCell{};
 
     // The hover card follows the pointer at (x, y) in the grid.
     void UnifGenGridMouseMove(int x, int y);
@@ -218,8 +258,18 @@ private:
     // The circuits changed (message 1343).
     void circuitsChanged(intptr_t wParam, intptr_t lParam);
     bool m_filling = false;
+    // The viewport's drag events; true when taken.
+    bool dragEvent(QEvent* event);
+    // The press, moves and release that start a drag of the block kept; true when taken.
+    bool dragStartEvent(QEvent* event);
+    bool m_dragArmed = false;
+    QPoint m_dragFrom;
+    bool m_dwellDone = false;
+    bool m_dropping = false;
+    // Drag moves are refused until then (ms since the epoch), after a scroll.
+    qint64 m_dragPauseUntil = 0;
     // Restarted by each resize of the view: its end applies the zoom again.
-    class QTimer* m_resizeEnd = nullptr;
+    QTimer* m_resizeEnd = nullptr;
     // The label spans set on the grid, removed before the next build.
     std::vector<QPoint> m_spans;
     void drawItem(int col, int row, intptr_t dc, const QRect& rect);

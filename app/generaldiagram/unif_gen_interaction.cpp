@@ -67,8 +67,10 @@ void TUnifGen::installInteraction()
             ZoomStep(!IsCtrlDown(), col, row);
     };
     HoverCard = new TMyCustomControl(UnifGenGrid);
-    if (QTableView* view = UnifGenGrid->View())
+    if (QTableView* view = UnifGenGrid->View()) {
         view->viewport()->installEventFilter(this);
+        view->viewport()->setAcceptDrops(true);
+    }
     // The end of a resize of the view (the last of its resize events) sends what a window's end of resize does.
     m_resizeEnd = new QTimer(this);
     m_resizeEnd->setSingleShot(true);
@@ -83,6 +85,8 @@ bool TUnifGen::eventFilter(QObject* watched, QEvent* event)
         m_resizeEnd->start();
     QTableView* view = UnifGenGrid ? UnifGenGrid->View() : nullptr;
     if (view && watched == view->viewport()) {
+        if (dragEvent(event) || dragStartEvent(event))
+            return true;
         switch (event->type()) {
         case QEvent::MouseMove: {
             const QPoint at =

@@ -5,11 +5,16 @@
 // selection.
 #include "generaldiagram/unif_gen.h"
 
+#include "circuits/circuit_clipboard.h"
 #include "circuits/list_circuits.h"
 #include "circuits/quick_entry_commands.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
+#include "editing/current_distrib_ops.h"
 #include "editing/diagram_order.h"
+#include "generaldiagram/general_clipboard.h"
+#include "helpers/input_real.h"
+#include "helpers/message_dialogs.h"
 #include "generaldiagram/general_locks.h"
 #include "generaldiagram/general_zoom.h"
 #include "platform/window_messages.h"
@@ -242,6 +247,60 @@ std::vector<int> TUnifGen::CircuitsOnActiveRow() const
     return globals;
 }
 
+bool TUnifGen::InsertBlocType(int index)
+{
+    TMainWindowServices* main = MainWindowServices();
+    if (!FDiagram || !FCurAffaire || !main || FCurAffaire->GetModifInterdite())
+        return false;
+    TCirArray block;
+    if (!main->ReadTypicalBlock(index, block) || block.Count() == 0)
+        return false;
+    // At the place under the active cell, else first; with Ctrl or Shift as many times as asked (cancelled: once).
+    const TSS_CellCoord active = UnifGenGrid->ActiveCell();
+    const TCirUnderCell under = active.Col >= 1 && active.Row >= 1
+                                    ? FindCirUnderCell(*FDiagram, active.Col, active.Row, Sel.Idx, false)
+                                    : TCirUnderCell{};
+    const int posit = under.Cir ? under.Position : 1;
+    // The block goes into the distribution of the circuit it follows.
+    if (under.Cir && !under.Cir->EntryTabAmont.isEmpty() &&
+        !Same(FCurAffaire->FCurDistrib.FName, under.Cir->EntryTabAmont))
+        SetCurrentDistribution(*FCurAffaire, under.Cir->EntryTabAmont);
+    double copies = 1;
+    if (QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
+        if (!InputReal(ApplicationTitle(), QStringLiteral("Nombre de blocs de circuits à créer"), copies, 1, 50, 0))
+            copies = 1;
+    if (FCurAffaire->EditServices.UpdateBlocCirBeforePaste)
+        FCurAffaire->EditServices.UpdateBlocCirBeforePaste(block);
+    bool inserted = false;
+    {
+        TEditStep step(*FCurAffaire, QStringLiteral("Insertion de bloc"));
+        inserted = DoPasteCirArray(*FCurAffaire, block, posit, std::max(1, int(copies)));
+    }
+    if (FCurAffaire->RebuildTreeView)
+        FCurAffaire->RebuildTreeView();
+    UpdateUnifGen();
+    return inserted;
+}
+
+bool TUnifGen::WriteSType()
+{
+    TMainWindowServices* main = MainWindowServices();
+    bool stored = false;
+    if (FDiagram && FCurAffaire && main) {
+        const std::optional<QRect> block = SelectedBlock();
+        TCirArray records;
+        if (block) {
+            SelectBlock2CirArray(*FCurAffaire, *FDiagram, block, block->left(), block->top(), records);
+        } else if (const TCirData* first =
+                       Sel.Idx > 0 && Sel.Idx < kDistribIndex ? FDiagram->CirData.FindFirstItemByIndex(Sel.Idx) : nullptr) {
+            SelectBlock2CirArray(*FCurAffaire, *FDiagram, std::nullopt, first->X, first->Y, records);
+        }
+        stored = records.Count() > 0 && main->AddTypicalBlock(records);
+    }
+    UnifGenGrid->DeSelectBlock();
+    return stored;
+}
+
 intptr_t TUnifGen::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
 {
     using namespace platform;
@@ -336,6 +395,12 @@ intptr_t TUnifGen::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
             g.SetSelectBlock({block.left(), block.top()}, {block.right(), block.bottom()});
             DragBlock = block;
         }
+        return 0;
+    case WM_INSERT_TYPICAL_BLOCK:
+        InsertBlocType(int(wParam));
+        return 0;
+    case WM_SAVE_TYPICAL_BLOCK:
+        WriteSType();
         return 0;
     case WM_SHOW_COMPARED_ELEMENT:
         ShowCurrentElement(int(lParam), wParam == 1);

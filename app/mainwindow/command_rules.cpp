@@ -189,6 +189,7 @@ const QStringList& RuledCommands()
         QStringLiteral("ActEditPgBreak"),
         QStringLiteral("ActEditInsPg"),
         QStringLiteral("ActMaintenanceRedessCir"),
+        QStringLiteral("ActMaintenanceVerifReseau"),
         QStringLiteral("ActFileSave"),
         QStringLiteral("ActFileSaveAs"),
         QStringLiteral("ActFileSaveMdl"),
@@ -306,6 +307,8 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         return name == QLatin1String("ActEditInsPg") || c.boardActiveCol >= 2;
     }
     // The symbol lines of the board diagram's selected columns built again.
+    if (name == QLatin1String("ActMaintenanceVerifReseau"))
+        return c.p && c.monitoredSupply;
     if (name == QLatin1String("ActMaintenanceRedessCir"))
         return c.p && c.view == V::tvUnifTab;
     // The file commands.

@@ -32,6 +32,7 @@ struct TCommandContext {
     bool newCir = false;    // its new-circuit button is enabled
     bool dists = false;     // more than one distribution
     bool noDC = false;      // the normal supply exists and is no DC battery
+    bool monitoredSupply = false; // the normal supply is a monitored-power connection
     bool hasBackup = false; // a backup supply exists
     TShowVision view = TShowVision::tvNone;
     bool modified = false, isNew = false;

@@ -15,6 +15,7 @@
 #include "mainwindow/data_folders.h"
 #include "catalogues/fic_const.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/network_check.h"
 #include "document/project_window_routines.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/cir_predicates.h"
@@ -303,6 +304,18 @@ void TMainFerlan5::formCreate()
                 child.RafraichitVueActive();
         });
         ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceIndexList"), [](TMDIChild& child) { child.ListIndex(); });
+        // The network types set again from a monitored-power supply, records written in one step.
+        ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceVerifReseau"), [](TMDIChild& child) {
+            if (child.GetModifInterdite())
+                return;
+            child.BeginUndo(QStringLiteral("Vérification réseau C14100"));
+            struct TStep {
+                TMDIChild& c;
+                ~TStep() { c.EndUndo(); }
+            } step{child};
+            if (VerificationReseau(child, false))
+                child.RafraichitVueActive();
+        });
         std::vector<TCreationStage> rest;
         rest.push_back({QString(), 1008, true, [this] { InitCalcBoxes(); }});
         rest.push_back({QStringLiteral("Initialisation des menus"), 1100, false, [this] {

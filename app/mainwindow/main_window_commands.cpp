@@ -78,6 +78,7 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     c.editable = !child->ModifInterdite();
     c.dists = child->Tableaux().Count() + child->KanaPrefs().Count() > 1;
     c.noDC = child->FNormale && child->FNormale->FData.NatSource != 8;
+    c.monitoredSupply = child->FNormale && child->FNormale->FData.NatSource == 6;
     c.hasBackup = child->SecoursExiste();
     c.view = child->ShowGrid();
     c.modified = child->AffModified() || child->HasPendingEdits();

@@ -1,7 +1,10 @@
 #include "projectwindow/circuit_sheet_install.h"
 
 #include "circuitsheet/circuit_form.h"
+#include "circuitsheet/revision_index_field.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
+#include "circuits/list_indices.h"
+#include "circuits/revision_indices_form.h"
 #include "editing/circuit_sheet_entry.h"
 #include "editing/diagram_order.h"
 #include "projectwindow/assoc_circuit_dialog.h"
@@ -48,6 +51,12 @@ void InstallCircuitSheet(TMDIChild& window)
             }
             return names;
         };
+    if (!blocks.SortieBornier)
+        blocks.SortieBornier = [](TProjectDocument& doc, const TRecCir& rec) {
+            auto* w = qobject_cast<TMDIChild*>(&doc);
+            return w != nullptr && w->SortieBornier(rec.DataSais.TabAmont.text(), rec.DataForc.SPE, rec.DataForc.SN,
+                                                     rec.DataForc.SPH, rec.DataSais.Longueur);
+        };
     if (!blocks.NomLibre)
         blocks.NomLibre = [](TProjectDocument& doc) {
             QString name;
@@ -57,6 +66,23 @@ void InstallCircuitSheet(TMDIChild& window)
                 reg.SetUniqueName(name, false);
             }
             return name;
+        };
+    // The project's revision indices the sheet offers, and their dialog.
+    TSheetRevisionIndices& indices = SheetRevisionIndices();
+    if (!indices.Liste)
+        indices.Liste = [](TProjectDocument& doc) {
+            QList<TIndiceRevision> list;
+            if (auto* w = qobject_cast<TMDIChild*>(&doc)) {
+                TListIndices& l = w->Indices();
+                for (int i = 1; i <= l.Count(); ++i)
+                    list << TIndiceRevision{l.GetIdx(i)->Repere.text(), l.GetIdx(i)->Ind.Objet.text()};
+            }
+            return list;
+        };
+    if (!indices.Creer)
+        indices.Creer = [](TProjectDocument& doc, const QString& indice, QWidget* owner) {
+            auto* w = qobject_cast<TMDIChild*>(&doc);
+            return w != nullptr && ShowRevisionIndices(doc, w->Indices(), indice, owner);
         };
     TCircuitSheetOpener& opener = CircuitSheetOpener();
     if (!opener.Show)
@@ -69,6 +95,7 @@ void InstallCircuitSheet(TMDIChild& window)
             if (ok) {
                 rec = form.Model().RecCir;
                 modified = form.Model().FModified || form.Model().FForcerEnregistrement;
+                CircuitSheetOpener().CoeffSimultaneiteChanged = form.Model().FCoeffSimultaneiteChanged;
             }
             // The upstream or downstream distribution asked for opens once the
             // sheet's edit is committed, as a posted message would.

@@ -2,7 +2,7 @@
 // A supply of the installation (normal or backup): its data (document/source_data.h)
 // with its behaviour: creation, defaults, catalogues and the main board it feeds.
 #include "document/source_data.h"
-#include "sources/recup_don_tab.h"
+#include "records/recup_don_tab.h"
 #include "records/source_catalogue_records.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "helpers/misc_helpers.h"
 #include "records/curve_record.h"
-#include "sources/recup_don_tab.h"
+#include "records/recup_don_tab.h"
 
 #include <QFile>
 #include <QFileInfo>

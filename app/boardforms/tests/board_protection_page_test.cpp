@@ -297,6 +297,40 @@ TEST_F(BoardProtectionPage, TheImpedancePageIsOnlyForABoardFedByACircuit)
     }, QStringLiteral("TGBT"));
 }
 
+// "Copier" of the impedance page is offered while the board's data hold for
+// a new project fed by it: not in error, not on a DC network, not in a
+// project that may not be changed.
+TEST_F(BoardProtectionPage, TheImpedanceCopyIsOfferedWhileTheBoardsDataHold)
+{
+    struct Case {
+        const char* what;
+        uint8_t erreur, nature;
+        bool lectureSeule, offert;
+    } cases[] = {
+        {"a sound board", 0, 1, false, true},
+        {"a board in error", 1, 1, false, false},
+        {"a DC network", 0, 8, false, false},
+        {"a read-only project", 0, 1, true, false},
+    };
+    const TRecTab kept = Stored();
+    const uint8_t nature = window->FNormale->FData.NatSource;
+    for (const Case& c : cases) {
+        TRecTab td1 = kept;
+        td1.HorsData.ErroneTab = c.erreur;
+        window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+        window->FNormale->FData.NatSource = c.nature;
+        window->FLectureSeule = c.lectureSeule;
+        Edit([&](TTabForm& form) {
+            EXPECT_TRUE(form.SelectPage(QStringLiteral("TSImpedance")));
+            EXPECT_EQ(form.BtnCopier->isEnabled(), c.offert) << c.what;
+            EXPECT_EQ(form.BtnCopier->text(), QStringLiteral("Copier"));
+            return false;
+        });
+    }
+    window->FLectureSeule = false;
+    window->FNormale->FData.NatSource = nature;
+}
+
 TEST_F(BoardProtectionPage, TheShortCircuitPageShowsTheBoardsCurrentsByItsConductors)
 {
     TRecTab td1 = Stored();

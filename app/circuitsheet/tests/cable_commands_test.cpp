@@ -55,5 +55,51 @@ TEST_F(CableCommands, AFailedCalculationStillClearsTheListFlagAndALockedCircuitI
     EXPECT_FALSE(appele);
 }
 
+// "PE jointif" follows the calculation guide of the standard: without an
+// edition of it the box is hidden and the PE not laid against the phases;
+// with one, its rule gives the box and the value for the circuit.
+TEST_F(CableCommands, ThePEJointifBoxFollowsTheCalculationGuide)
+{
+    struct Case {
+        const char* guide;
+        TContenu contenu;
+        float kn;
+        bool visible, enabled, valeur;
+    };
+    const Case cases[] = {
+        {"", TContenu::tc3PNT, 1.0f, false, false, false},
+        {"C15 500 (2015)", TContenu::tc3PNT, 1.0f, false, true, true},
+        {"C 15-500 (2026)", TContenu::tc3PNT, 0.8f, true, true, false},
+        {"C15 500 (2015)", TContenu::tc3PN, 1.0f, false, false, false},
+    };
+    for (const Case& c : cases) {
+        window->FRecCan.DefVar.RefCalculIk.setText(QLatin1String(c.guide));
+        TRecCir rec = Circuit("C3", "TGBT", 2);
+        rec.DataSais.CabContenu = c.contenu;
+        rec.DataSais.CabMode = TModePol::MULTI;
+        rec.DataSais.KN = c.kn;
+        rec.IsPEAccole = !c.valeur;
+        TCirFormModel m(*window);
+        m.FirstInit(rec, 3, false);
+        const TPEAccole box = UpdatePEAccole(m);
+        EXPECT_EQ(box.Visible, c.visible) << c.guide << " " << int(c.contenu) << " " << c.kn;
+        EXPECT_EQ(box.Enabled, c.enabled) << c.guide;
+        EXPECT_EQ(bool(m.RecCir.IsPEAccole), c.valeur) << c.guide;
+    }
+    // Checked by hand: to recalculate; never on a locked circuit.
+    TRecCir rec = Circuit("C3", "TGBT", 2);
+    rec.DataResult.EtatCir = 0;
+    TCirFormModel m(*window);
+    m.FirstInit(rec, 3, false);
+    SetPEAccole(m, true);
+    EXPECT_TRUE(m.RecCir.IsPEAccole);
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+    rec.DataSais.Verrou = true;
+    TCirFormModel v(*window);
+    v.FirstInit(rec, 3, false);
+    SetPEAccole(v, true);
+    EXPECT_FALSE(v.RecCir.IsPEAccole);
+}
+
 } // namespace
 } // namespace fer::circuittest

@@ -8,6 +8,8 @@
 #include "circuitsheet/cable_family.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/cable_mark_rows.h"
+#include "circuitsheet/complementary_grid.h"
 #include "globalcalc/calc_global.h"
 
 #include <QComboBox>
@@ -113,6 +115,30 @@ TEST_F(CableFamily, TheSheetGivesAnArrangementNoLongerOfferedAnotherButNotOnALoc
     locked.FirstInit(c, no, false);
     EXPECT_EQ(locked.Model().RecCir.DataSais.CabMode, TModePol::MULTI_et_T);
     EXPECT_FALSE(locked.Model().FModified);
+}
+
+// The minimal section is chosen among the catalogue's standard sections, and
+// the one chosen is the section the circuit keeps.
+TEST_F(CableFamily, TheMinimalSectionIsChosenAmongTheCataloguesStandardSections)
+{
+    TRecCir c = c3;
+    c.DataSais.Longueur = 30;
+    c.DataHors.SectionMin = 0;
+    TDonneesComplementaires g;
+    g.Init(*doc, c);
+    const TCompRow* row = g.Row(QStringLiteral("dxInspSectionMin"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_GT(row->Choices.size(), 5);
+    EXPECT_EQ(row->Choices.first(), QString()) << "no minimal section first";
+    EXPECT_TRUE(row->Choices.contains(QStringLiteral("2.5 mm²"))) << row->Choices.join('|').toStdString();
+    TCirFormModel m(*doc);
+    m.FirstInit(c, no, false);
+    const QString code = m.RecCir.CableCodeConstTKR.text();
+    SetSectionMin(m, QStringLiteral("2.5 mm²"),
+                  [&](const QString& label) { return TFerCables::GetSecReelNorme(doc.get(), code, label); });
+    EXPECT_FLOAT_EQ(m.RecCir.DataHors.SectionMin, 2.5f);
+    g.Init(*doc, m.RecCir);
+    EXPECT_EQ(g.Row(QStringLiteral("dxInspSectionMin"))->Value, "2.5 mm²") << "shown as the list names it";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "catalogues/fic_const.h"
 #include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "services/recent_lists.h"
 
 #include <cstring>
 
@@ -46,6 +47,36 @@ TEST_F(CatalogueRows, TheRowOffersTheCataloguesOfTheFolderAndOutOfCatalogueFirst
 {
     EXPECT_EQ(CataloguesOfferts(&list), (QStringList{"", "Maker A 2024", "Maker B 2023"}));
     EXPECT_TRUE(CataloguesOfferts(nullptr).isEmpty()) << "a kind without catalogues";
+}
+
+// The recent catalogues of the kind come first, the circuit's own the newest;
+// a recent name the folder no longer holds is not offered.
+TEST_F(CatalogueRows, TheRecentCataloguesOfTheKindComeFirst)
+{
+    const QString name = RecentListOfKind(2);
+    ASSERT_EQ(name, "MRUPdj");
+    const QStringList saved = RecentList(name);
+    SetRecentList(name, {QStringLiteral("maker b 2023"), QStringLiteral("Gone 2019"), QStringLiteral("Maker A 2024")});
+    const struct {
+        const char* actuel;
+        QStringList offered;
+    } cases[] = {
+        {"", {"", "Maker B 2023", "Maker A 2024"}},
+        {"Maker A 2024", {"", "Maker A 2024", "Maker B 2023"}},
+        {"Outside", {"", "Maker B 2023", "Maker A 2024"}}, // outside the folder: never offered
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CataloguesOfferts(&list, name, QLatin1String(c.actuel)), c.offered) << c.actuel;
+    SetRecentList(name, {});
+    EXPECT_EQ(CataloguesOfferts(&list, name, QString()), CataloguesOfferts(&list)) << "no recent: the list's order";
+    AddRecentEntry(name, QStringLiteral("Maker A 2024"));
+    AddRecentEntry(name, QStringLiteral("Maker B 2023"));
+    AddRecentEntry(name, QStringLiteral("maker a 2024"));
+    AddRecentEntry(name, QString());
+    EXPECT_EQ(RecentList(name), (QStringList{"maker a 2024", "Maker B 2023"}));
+    SetRecentList(name, saved);
+    EXPECT_EQ(RecentListOfKind(36), "MRUIRVE");
+    EXPECT_TRUE(RecentListOfKind(5).isEmpty());
 }
 
 TEST_F(CatalogueRows, AnotherCatalogueIsChosenAutomaticallyFromAndReleasesTheLock)

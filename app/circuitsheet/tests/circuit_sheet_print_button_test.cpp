@@ -8,6 +8,7 @@
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/circuit_sheet_print_menu.h"
 #include "folios/fer_composite_printer.h"
+#include "folios/folio_screen_pages.h"
 #include "globalcalc/calc_global.h"
 #include "print/framework/printer_out.h"
 
@@ -89,6 +90,43 @@ TEST_F(SheetPrintButton, PrintsTheActivePagesModelForTheCircuitAndListsTheModels
     EXPECT_FALSE(printed[1].preview);
     EXPECT_EQ(doc->FParamImp.LangueImp, 1036);
     EXPECT_EQ(doc->FParamImp.NumeroPlan.text(), QStringLiteral("PLAN-7"));
+    EXPECT_FALSE(doc->AffModified());
+}
+
+TEST_F(SheetPrintButton, OnTheDownstreamPageTheSheetTakesThatPagesEditsBeforePrinting)
+{
+    // C5 feeds TD1: leaving its downstream page writes the board it feeds into the circuit.
+    TRecCir c5{};
+    ASSERT_TRUE(doc->LitCir(QStringLiteral("C5"), c5));
+    ASSERT_EQ(c5.DataSais.TypRecepteur, 6);
+    TModeleDoc sheet;
+    sheet.IdxModel = 23;
+    sheet.ModelType = 8;
+    sheet.TitreDocument = QStringLiteral("Fiches circuits");
+    TCircuitPrintModels models{sheet, sheet, sheet, sheet, sheet, sheet};
+    QString printedFeeds;
+    int printed = 0;
+    {
+        TCirForm form(*doc, nullptr);
+        form.FirstInit(c5, doc->Circuits().NoItem(QStringLiteral("C5")), false);
+        TSheetPrintMenu& menu = form.PrintMenu();
+        menu.Models = [&]() -> const TCircuitPrintModels& { return models; };
+        menu.Run = [&](TPrinterOut& folio, bool) {
+            ++printed;
+            if (auto* ecran = qobject_cast<TPrintEcran*>(&folio))
+                printedFeeds = ecran->FRecCirForPrint.CtrlX2.RepAval.text();
+        };
+        form.show();
+        form.SetActivePage(QStringLiteral("TSTabAval"));
+        // What the page has not handed over yet.
+        form.Model().RecCir.CtrlX2.RepAval.setText(QString());
+        menu.btnPrint->defaultAction()->trigger();
+        // The page is shown again as it was.
+        EXPECT_EQ(form.ActivePage(), QStringLiteral("TSTabAval"));
+        form.reject();
+    }
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(printedFeeds, QStringLiteral("TD1"));
     EXPECT_FALSE(doc->AffModified());
 }
 

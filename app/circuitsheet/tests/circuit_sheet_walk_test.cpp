@@ -4,10 +4,14 @@
 #include "globalcalc/tests/sample_sizing_fixture.h"
 
 #include "boards/board_list.h"
+#include "catalogues/classe_conso.h"
 #include "circuitsheet/circuit_form.h"
+#include "circuitsheet/consumption_class.h"
 #include "editing/circuit_sheet_entry.h"
 #include "globalcalc/calc_global.h"
 #include "projectwindow/project_undo.h"
+#include "curves/sel_crb_frm.h"
+#include "document/posted_actions.h"
 #include "services/main_window_services.h"
 
 #include <QDoubleSpinBox>
@@ -55,6 +59,7 @@ struct CircuitSheetWalk : SampleSizing {
             if (ok) {
                 rec = form.Model().RecCir;
                 modified = form.Model().FModified;
+                CircuitSheetOpener().CoeffSimultaneiteChanged = form.Model().FCoeffSimultaneiteChanged;
             }
             return ok;
         };
@@ -209,9 +214,10 @@ TEST_F(CircuitSheetWalk, TheUpstreamButtonValidatesTheSheetAndAsksForItsBoard)
 }
 
 // The options button runs the main window's calculation-options command for
-// the sheet's project; a circuit calculated to another reference hides the
-// drop limit and the factors of this calculation.
-TEST_F(CircuitSheetWalk, TheOptionsButtonRunsTheMainWindowsCommandForTheProject)
+// the sheet's project, the curves window shows the circuit opened, and a
+// circuit calculated to another reference hides the drop limit and the
+// factors of this calculation.
+TEST_F(CircuitSheetWalk, TheOptionsButtonRunsTheMainWindowsCommandAndTheCurvesWindowShowsTheCircuit)
 {
     struct TServices : TMainWindowServices {
         void ExecuteCommandFor(const QString& name, TProjectDocument& sender) override
@@ -223,6 +229,12 @@ TEST_F(CircuitSheetWalk, TheOptionsButtonRunsTheMainWindowsCommandForTheProject)
         TProjectDocument* from = nullptr;
     } services;
     TMainWindowServicesScope scope(&services);
+    // The curves window is given the circuit the sheet opens on.
+    struct TCourbes : TSelCrbFrm {
+        void SetRecCir(const TRecCir& rec) override { given << rec.DataSais.RepCir.text(); }
+        QStringList given;
+    } courbes;
+    doc->SelCrbFrm = &courbes;
     bool shown = false;
     Drive([&](TCirForm& f) {
         f.show();
@@ -235,6 +247,8 @@ TEST_F(CircuitSheetWalk, TheOptionsButtonRunsTheMainWindowsCommandForTheProject)
     EXPECT_EQ(services.asked, QStringList{QStringLiteral("ActOutilOptions")});
     EXPECT_EQ(services.from, doc.get());
     EXPECT_TRUE(shown);
+    doc->SelCrbFrm = nullptr;
+    EXPECT_EQ(courbes.given.value(0), "C3");
     TRecCir r = Read("C3");
     r.CirCalcule = TTypeCalcul::tc_AutreReferentiel;
     ASSERT_TRUE(doc->EcritCir(no, r, false, nullptr));
@@ -245,6 +259,99 @@ TEST_F(CircuitSheetWalk, TheOptionsButtonRunsTheMainWindowsCommandForTheProject)
     });
     SaisCir(*doc, no, nom);
     EXPECT_FALSE(shown);
+}
+
+// The consumption class changed on the sheet reaches the other circuits of the
+// board when the sheet is validated: a circuit joining a class shares its
+// factors with the circuit already there, one leaving it leaves that circuit
+// alone in the class, at the first rank's factor.
+TEST_F(CircuitSheetWalk, AClassJoinedOrLeftOnTheSheetGivesTheOtherCircuitsOfTheClassTheirFactors)
+{
+    doc->FOptCalc.OptBilanPuis.TypeCoefSimult = 1;
+    const QStringList lines = TClasseConso()
+                                  .ListeOfClassesConso(doc.get(), QString(), 255, true, QStringLiteral("\n"), true)
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    const auto classe = int16_t(lines.first().section(QLatin1Char('='), 0, 0).toInt());
+    const TypClConso c = TClasseConso().GetClConso(doc.get(), classe);
+    ASSERT_NE(c.IDRec, 0);
+    // Another ordinary receiver of C3's board, straight on it as C3 is.
+    const TRecCir c3 = Read("C3");
+    int other = 0;
+    for (int i = 1; i <= doc->Circuits().Count() && other == 0; ++i) {
+        TRecCir r{};
+        doc->LitCir(i, r);
+        const uint8_t kind = r.DataSais.TypRecepteur;
+        if (i != no && kind != 6 && kind != 7 && kind != 9 && kind != 10 &&
+            r.DataSais.TabAmont.text().compare(c3.DataSais.TabAmont.text(), Qt::CaseInsensitive) == 0 &&
+            r.DataSais.JdbAmont.text().compare(c3.DataSais.JdbAmont.text(), Qt::CaseInsensitive) == 0)
+            other = i;
+    }
+    ASSERT_GT(other, 0) << "C3's board feeds another receiver";
+    const auto stale = [&] {
+        TRecCir r{};
+        doc->LitCir(other, r);
+        r.DataSais.ClasseConso = classe;
+        r.DataSais.KSimult = 0.123f;
+        ASSERT_TRUE(doc->EcritCir(other, r, false, nullptr));
+    };
+    const auto factor = [&] {
+        TRecCir r{};
+        doc->LitCir(other, r);
+        return r.DataSais.KSimult;
+    };
+    QString nom;
+    // Joining the class of the other circuit.
+    stale();
+    Drive([&](TCirForm& f) {
+        TConsumptionClass(f.Model()).SetClasseConso(classe);
+        f.BtnOK->click();
+    });
+    ASSERT_TRUE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(Read("C3").DataSais.ClasseConso, classe);
+    EXPECT_TRUE(factor() == c.Coef1 || factor() == c.Coef2) << factor();
+    // Leaving it: the other circuit is alone in the class again.
+    stale();
+    Drive([&](TCirForm& f) {
+        TConsumptionClass(f.Model()).SetClasseConso(0);
+        f.BtnOK->click();
+    });
+    ASSERT_TRUE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(Read("C3").DataSais.ClasseConso, 0);
+    EXPECT_FLOAT_EQ(factor(), c.Coef1);
+}
+
+// The terminal-block actions posted while the sheet is open are carried out
+// when it is validated with a change, and dropped when it is cancelled.
+TEST_F(CircuitSheetWalk, TheTerminalBlockActionsPostedAreCarriedOutOnOKAndDroppedOnCancel)
+{
+    int carried = 0;
+    SetPostEditHandler(*doc, [&carried](TProjectDocument&, const std::vector<TPostedAction>& actions) {
+        carried += int(actions.size());
+    });
+    const auto post = [this] {
+        TPostedAction a;
+        a.Action = TPAction::paNewBornier;
+        a.OldBornierName = QStringLiteral("X1");
+        PostedActions(*doc).push_back(a);
+    };
+    QString nom;
+    Drive([&](TCirForm& f) {
+        post();
+        TypeLength(f, 44);
+        f.BtnOK->click();
+    });
+    EXPECT_TRUE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(carried, 1);
+    EXPECT_TRUE(PostedActions(*doc).empty());
+    Drive([&](TCirForm& f) {
+        post();
+        f.BtnAnnuler->click();
+    });
+    EXPECT_FALSE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(carried, 1) << "nothing carried out on cancel";
+    EXPECT_TRUE(PostedActions(*doc).empty()) << "and nothing left for a later edit";
+    SetPostEditHandler(*doc, {});
 }
 
 } // namespace

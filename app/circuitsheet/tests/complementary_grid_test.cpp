@@ -2,6 +2,7 @@
 #include "circuits/tests/circuit_fixture.h"
 
 #include "circuitsheet/complementary_grid.h"
+#include "circuitsheet/sheet_terminal_blocks.h"
 #include "document/source_data.h"
 
 namespace fer::circuittest {
@@ -194,6 +195,11 @@ TEST_F(ComplementaryGrid, TheEarthNetworkRowsFollowItsKind)
 
 TEST_F(ComplementaryGrid, TheTerminalRowsAreOpenOnlyToACircuitWiredOnTerminals)
 {
+    // The board upstream wires its power circuits on terminals the circuit fits.
+    const TSheetTerminalBlocks saved = SheetTerminalBlocks();
+    SheetTerminalBlocks().SortieBornier = [](TProjectDocument&, const TRecCir&) { return true; };
+    window->FRecFer.Amont.DebR.tRec = 26;
+    window->FRecFer.Amont.Tab.Schematique.BornierPuissance = true;
     TRecCir c = Cir(2);
     c.Bornier.CablageBorne = true;
     c.Bornier.NumBornier.setText(QStringLiteral("X1"));
@@ -219,6 +225,7 @@ TEST_F(ComplementaryGrid, TheTerminalRowsAreOpenOnlyToACircuitWiredOnTerminals)
     c.DataSais.TypRecepteur = 10;
     g.Init(*window, c);
     EXPECT_FALSE(g.Category(QStringLiteral("dxSectionBornes"))->Visible);
+    SheetTerminalBlocks() = saved;
 }
 
 TEST_F(ComplementaryGrid, AChargingPointShowsItsProductRowsOnceAProductIsChosen)

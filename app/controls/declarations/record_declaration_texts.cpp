@@ -36,6 +36,7 @@
 #include "records/rec_kan.h"
 #include "records/rec_source.h"
 #include "records/rec_tab.h"
+#include "records/recup_don_tab.h"
 #include "records/route_section.h"
 #include "records/selectivite_ht.h"
 #include "records/selectivity_row.h"

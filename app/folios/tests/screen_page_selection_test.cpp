@@ -2,7 +2,11 @@
 // circuits: only the selected circuits, each board starting its own folio,
 // the ranges in the page names; the whole distributions without a selection.
 #include "boarddiagram/tests/calculated_sample.h"
+#include "catalogues/field_numbers.h"
+#include "catalogues/field_references.h"
 #include "circuits/list_circuits.h"
+#include "controls/record_dataset.h"
+#include "controls/record_dataset_definitions.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/folio_screen_pages.h"
 #include "helpers/rec_array.h"
@@ -10,6 +14,7 @@
 #include "records/tt_rec.h"
 #include "services/folders.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -107,6 +112,42 @@ TEST_F(SelectionFolios, WithoutASelectionEveryCircuitOfEveryDistributionIsPlaced
         printer->GetPageCount();
         EXPECT_EQ(printer->ListeCircuits.size(), doc->Circuits().Count()) << asked;
         EXPECT_EQ(printer->PageCount, doc->Circuits().Count()) << asked;
+    }
+}
+
+TEST_F(SelectionFolios, AnAlertFieldGivesTheRedPictureForOneAndTheOrangeOneOtherwise)
+{
+    TJvKprFerDataset* cirs = GetTableFromSignature(QStringLiteral("CI"));
+    ASSERT_NE(cirs, nullptr);
+    const int number = FieldNameToChpNum(QStringLiteral("EtatCir"), *cirs);
+    ASSERT_GT(number, 0);
+    const QString reference = QStringLiteral("@CI %1").arg(number);
+    const QString folder = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Folios/");
+    for (const auto& [state, picture] : {std::pair{1, "Alerte Rouge.bmp"}, std::pair{0, "Alerte Orange.bmp"},
+                                         std::pair{2, "Alerte Orange.bmp"}}) {
+        TRecCir rec{};
+        ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), rec));
+        rec.DataResult.EtatCir = uint8_t(state);
+        cirs->Close();
+        cirs->Open();
+        SetCirRec(*cirs, -1, rec);
+        // Through the printer's image event, as the template asks.
+        QString image = reference;
+        TPageRect bounds{10, 20, 110, 120};
+        bool handled = false;
+        ASSERT_TRUE(printer->OnFolioGetImage);
+        printer->OnFolioGetImage(printer, image, nullptr, bounds, handled);
+        EXPECT_EQ(image, folder + QLatin1String(picture)) << state;
+        EXPECT_TRUE(QFileInfo::exists(image)) << image.toStdString();
+        EXPECT_EQ(bounds.Left, 10);
+        EXPECT_FALSE(handled);
+    }
+    cirs->Close();
+    // Not a field reference, or one naming no field: the element keeps its picture.
+    for (const char* name : {"logo.bmp", "@CI 9999"}) {
+        QString image = QString::fromLatin1(name);
+        EXPECT_FALSE(TPrintEcran::AlertPicture(image)) << name;
+        EXPECT_EQ(image, QString::fromLatin1(name));
     }
 }
 

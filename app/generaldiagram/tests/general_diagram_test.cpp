@@ -39,6 +39,24 @@ struct GeneralDiagram : test::CalculatedSample {
         });
         return found;
     }
+    // The sample's diagram built and a painter of its cells with the shipped system library.
+    std::unique_ptr<TSystemLibrary> system;
+    std::unique_ptr<TGeneralPainter> painter;
+    TGeneralPainter& SamplePainter()
+    {
+        OpenCopy();
+        Build();
+        system = std::make_unique<TSystemLibrary>(doc->FWork.bib, test::kShippedConfigFolder + "Pravelo.bib");
+        painter = std::make_unique<TGeneralPainter>(*diagram, system->Library());
+        return *painter;
+    }
+    void TearDown() override
+    {
+        painter.reset();
+        system.reset();
+        diagram.reset();
+        test::CalculatedSample::TearDown();
+    }
     QStringList Cells() const
     {
         QStringList out;
@@ -145,10 +163,7 @@ QStringList RecordedComments(bool dxf, const std::function<void(QPainter&)>& dra
 
 TEST_F(GeneralDiagram, ACellWritesItsBlockCommentsForTheDxfExport)
 {
-    OpenCopy();
-    Build();
-    TSystemLibrary system(doc->FWork.bib, test::kShippedConfigFolder + "Pravelo.bib");
-    TGeneralPainter painter(*diagram, system.Library());
+    TGeneralPainter& painter = SamplePainter();
     TCirData junction;
     junction.X = 3;
     junction.Y = 2;
@@ -164,10 +179,7 @@ TEST_F(GeneralDiagram, ACellWritesItsBlockCommentsForTheDxfExport)
 // attribute per field: the field's name, its label, and its value drawn.
 TEST_F(GeneralDiagram, ALabelWritesItsFieldsAsTheAttributesOfABlock)
 {
-    OpenCopy();
-    Build();
-    TSystemLibrary system(doc->FWork.bib, test::kShippedConfigFolder + "Pravelo.bib");
-    TGeneralPainter painter(*diagram, system.Library());
+    TGeneralPainter& painter = SamplePainter();
     TCirEtiq label;
     label.EKind = 2;
     label.Etiq = "Longueur:12\rRepCir:C3";
@@ -192,14 +204,11 @@ TEST_F(GeneralDiagram, ALabelWritesItsFieldsAsTheAttributesOfABlock)
 // (a DXF export would draw them as lines of their own).
 TEST_F(GeneralDiagram, ALabelsShadowIsLeftOutWhenThePainterIsToldSo)
 {
-    OpenCopy();
+    TGeneralPainter& painter = SamplePainter();
     TPreferencesAfr prefs = doc->FOptGen;
     prefs.OptEtiqUnif.Ombre = true;
     prefs.OptEtiqUnif.Cadre = false;
     doc->SetOptGenTemp(prefs);
-    Build();
-    TSystemLibrary system(doc->FWork.bib, test::kShippedConfigFolder + "Pravelo.bib");
-    TGeneralPainter painter(*diagram, system.Library());
     TCirEtiq label;
     label.EKind = 2;
     label.Etiq = "C3";
@@ -263,10 +272,7 @@ TEST_F(GeneralDiagram, ABoardsBusbarFollowsItsNetwork)
 // symbol's lines are drawn.
 TEST_F(GeneralDiagram, ACellDrawsNoFieldCodeText)
 {
-    OpenCopy();
-    Build();
-    TSystemLibrary system(doc->FWork.bib, test::kShippedConfigFolder + "Pravelo.bib");
-    TGeneralPainter painter(*diagram, system.Library());
+    TGeneralPainter& painter = SamplePainter();
     const TCirData* c1 = Marked("C1");
     ASSERT_TRUE(c1);
     int drawn = 0;

@@ -132,6 +132,9 @@ const RuleCase kCases[] = {
      }); }, Want::Off},
     // The symbol lines redrawn: on the board diagram only.
     {"RedrawOnBoardDiagram", "ActMaintenanceRedessCir", [] { return Study(V::tvUnifTab); }, Want::On},
+    {"NetworkCheckOnAMonitoredSupply", "ActMaintenanceVerifReseau",
+     [] { return with(Study(), [](auto& c) { c.monitoredSupply = true; }); }, Want::On},
+    {"NetworkCheckOnAnotherSupply", "ActMaintenanceVerifReseau", [] { return Study(); }, Want::Off},
     {"RedrawOnTheSheet", "ActMaintenanceRedessCir", [] { return Study(); }, Want::Off},
     // Dists.
     {"OneDistributionDel", "ActDistDel", [] { return with(Study(), [](auto& c) { c.dists = false; }); }, Want::Off},

@@ -1,9 +1,11 @@
 #include "print/documents/compose_file_form.h"
 
+#include "controls/form_placement.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "print/documents/document_database.h"
 #include "print/documents/file_name_pattern_form.h"
+#include "print/documents/file_preview.h"
 #include "print/documents/page_file_options.h"
 #include "print/documents/page_file_options_form.h"
 #include "print/documents/read_only_form.h"
@@ -17,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +36,7 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
 {
     setObjectName(QStringLiteral("FixExtForm"));
     setWindowTitle(QStringLiteral("Paramètres du fichier externe"));
+    m_placement = std::make_unique<TFormPlacement>(*this, QStringLiteral("FixExtForm\\"), true);
     auto* layout = new QVBoxLayout(this);
     Tabs = new QTabWidget(this);
     layout->addWidget(Tabs);
@@ -49,9 +53,16 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
     auto* fileRow = new QHBoxLayout;
     FileEdit = new QLineEdit(general);
     auto* browse = new QPushButton(QStringLiteral("..."), general);
+    browse->setObjectName(QStringLiteral("BtnChooseFile"));
     fileRow->addWidget(FileEdit, 1);
     fileRow->addWidget(browse);
     gl->addLayout(fileRow);
+    Preview = new QLabel(general);
+    Preview->setObjectName(QStringLiteral("Preview"));
+    Preview->setFixedSize(200, 200);
+    Preview->setAlignment(Qt::AlignCenter);
+    Preview->setFrameShape(QFrame::StyledPanel);
+    gl->addWidget(Preview);
     gl->addWidget(ComposedName);
     auto* templates = new QFormLayout;
     TemplateEdit = new QLineEdit(general);
@@ -206,6 +217,7 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
     });
     connect(FileEdit, &QLineEdit::editingFinished, this, [this] {
         m_comp.SetFichier(FileEdit->text().trimmed());
+        loadPreview(true);
         updateStates();
     });
     connect(browse, &QPushButton::clicked, this, [this] {
@@ -218,6 +230,7 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
             return;
         FileEdit->setText(file);
         m_comp.SetFichier(file);
+        loadPreview(true);
         updateStates();
     });
     connect(TemplateEdit, &QLineEdit::textEdited, this, [this](const QString& t) { m_comp.SetTemplate(false, t); });
@@ -256,15 +269,35 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
         fontButton->setText(m_comp.Font().FaceName);
     });
     m_filling = false;
+    loadPreview(false);
     updateStates();
     Tabs->setCurrentIndex(0);
     resize(620, 420);
+    m_placement->Restore();
+}
+
+void TF_ComposeFicExt::loadPreview(bool chosen)
+{
+    const QString file = FileEdit->text().trimmed();
+    if (file == m_shown)
+        return;
+    m_shown = file;
+    QString error;
+    const QImage image = RenderFilePreview(file, m_comp.FichierTexte(), Preview->size(), &error);
+    Preview->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    if (error.isEmpty() || !chosen)
+        return;
+    ShowMessageEx(error, this);
+    FileEdit->clear();
+    m_comp.SetFichier(QString());
+    m_shown.clear();
 }
 
 void TF_ComposeFicExt::updateStates()
 {
     const bool fixed = FixedName->isChecked();
     FileEdit->setEnabled(fixed);
+    Preview->setVisible(fixed);
     for (QWidget* w : {static_cast<QWidget*>(TemplateEdit), static_cast<QWidget*>(ExtensionBox),
                        static_cast<QWidget*>(OutsideTemplateEdit), static_cast<QWidget*>(OutsideExtensionBox),
                        static_cast<QWidget*>(ComposeButton), static_cast<QWidget*>(OutsideComposeButton)})
@@ -292,6 +325,15 @@ void TF_ComposeFicExt::chooseFont()
         return;
     const double pixels = chosen.pointSizeF() > 0 ? chosen.pointSizeF() * 96.0 / 72.0 : chosen.pixelSize();
     m_comp.SetFont(platform::TLogFont::fromQFont(chosen, pixels), m_comp.FontColor());
+}
+
+TF_ComposeFicExt::~TF_ComposeFicExt() = default;
+
+void TF_ComposeFicExt::done(int result)
+{
+    if (m_placement)
+        m_placement->Save();
+    QDialog::done(result);
 }
 
 void TF_ComposeFicExt::accept()

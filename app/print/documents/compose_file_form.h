@@ -8,8 +8,10 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +22,8 @@ class QWidget;
 
 namespace fer {
 
+class TFormPlacement;
+
 class TF_ComposeFicExt : public QDialog {
     Q_OBJECT
 public:
@@ -27,9 +31,11 @@ public:
     // shown (an opener other than the document models window); else their
     // pictures' options stand for them.
     TF_ComposeFicExt(TFileDocumentComposition& composition, QWidget* parent = nullptr, bool kindTabs = false);
+    ~TF_ComposeFicExt() override;
     // Closed with OK after a change, which was saved.
     bool UneModif() const { return m_saved; }
     void accept() override;
+    void done(int result) override;
 
     QTabWidget* Tabs;
     QRadioButton *FixedName, *ComposedName, *PrintPage, *PrintNothing;
@@ -42,6 +48,8 @@ public:
     QSpinBox* ScaleFactor;
     QCheckBox* CentreImage;
     QPushButton* OkButton;
+    // The fixed file's preview (shown with the fixed file only).
+    QLabel* Preview;
     QWidget *TextTab, *ImageTab, *FrontPanelTab, *TerminalTab;
     // "Type de face avant" (shown only beside the maker's cabinet product,
     // never here) and the terminal blocks' template and options.
@@ -55,12 +63,17 @@ public:
 
 private:
     void updateStates();
+    // Shows the fixed file; a file that cannot be shown is said so and, when
+    // the user chose it, taken off the edit.
+    void loadPreview(bool chosen);
+    QString m_shown;
     void chooseFont();
     TFileDocumentComposition& m_comp;
     bool m_filling = true;
     bool m_saved = false;
     QWidget* m_outsideRow = nullptr;
     bool m_kindTabs = false;
+    std::unique_ptr<TFormPlacement> m_placement;
 };
 
 // Opens the parameters of file document `idDocument` of the program database

@@ -1,5 +1,6 @@
 #include "print/documents/compose_tab_form.h"
 
+#include "controls/form_placement.h"
 #include "helpers/message_dialogs.h"
 #include "print/documents/logfont_blob.h"
 #include "platform/dialogs/modal_dialogs.h"
@@ -87,6 +88,7 @@ TComposeTabForm::TComposeTabForm(TTableComposition& composition, bool locked, QW
 {
     setObjectName(QStringLiteral("ComposeTabForm"));
     setWindowTitle(QStringLiteral("Composition du tableau"));
+    m_placement = std::make_unique<TFormPlacement>(*this, QStringLiteral("ComposeTabForm\\"), true);
     m_filling = true;
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
@@ -141,6 +143,7 @@ TComposeTabForm::TComposeTabForm(TTableComposition& composition, bool locked, QW
     updateActions();
     m_filling = false;
     resize(720, 520);
+    m_placement->Restore();
 }
 
 TComposeTabForm::~TComposeTabForm() = default;
@@ -543,6 +546,13 @@ void TComposeTabForm::RemoveAll()
 {
     m_comp.Clear();
     fillFieldList();
+}
+
+void TComposeTabForm::done(int result)
+{
+    if (m_placement)
+        m_placement->Save();
+    QDialog::done(result);
 }
 
 void TComposeTabForm::accept()

@@ -24,6 +24,8 @@ class QWidget;
 
 namespace fer {
 
+class TFormPlacement;
+
 class TBorderPreview;
 
 class TComposeTabForm : public QDialog {
@@ -58,6 +60,7 @@ public:
     void DropSelectionAt(int row);
 
     void accept() override;
+    void done(int result) override;
 
 private:
     QWidget* buildKindTab();
@@ -79,6 +82,7 @@ private:
     void showFont(bool header);
 
     TTableComposition& m_comp;
+    std::unique_ptr<TFormPlacement> m_placement;
     TTableBorderEditor m_borders;
     bool m_filling = false;
     bool m_changed = false;

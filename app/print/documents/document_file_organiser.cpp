@@ -3,13 +3,13 @@
 #include "helpers/jet_db_helpers.h"
 #include "print/documents/document_model.h"
 #include "print/documents/folio_template_choice.h"
+#include "platform/rtl/ini_file.h"
 #include "platform/sql/jet_types.h"
 #include "platform/sql/sql_connection.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace fer {
 
@@ -199,9 +199,9 @@ void TFbtFile::Refresh()
 
 QString TFbtFile::readTitle(const QString& file) const
 {
-    QSettings ini(file, QSettings::IniFormat);
+    const platform::TIniFile ini(file, false);
     const auto title = [&ini](const QString& section) {
-        return ini.value(section + QStringLiteral("/#TITLE")).toString().left(100);
+        return ini.ReadString(section, QStringLiteral("#TITLE"), QString()).left(100);
     };
     QString t = title(m_settings.DocLanguage);
     if (t.isEmpty())

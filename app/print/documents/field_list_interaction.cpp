@@ -1,7 +1,9 @@
 #include "print/documents/field_list_interaction.h"
 
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -57,6 +59,32 @@ bool FindInFieldList(QListWidget& list, QChar c)
     return true;
 }
 
+QString TreeNodeHint(QTreeWidget& tree, const QPoint& at)
+{
+    QTreeWidgetItem* item = tree.itemAt(at);
+    if (!item)
+        return {};
+    // The room the text has: from its cell's left to the visible end of the list.
+    const QRect cell = tree.visualItemRect(item);
+    const int room = std::min(cell.right(), tree.viewport()->width()) - cell.left() - tree.indentation();
+    const QFontMetrics metrics(item->font(0));
+    if (metrics.horizontalAdvance(item->text(0)) <= room)
+        return {};
+    const QString text = item->text(0).toHtmlEscaped();
+    return item->parent() ? text : QStringLiteral("<b>%1</b>").arg(text);
+}
+
+QString ListNodeHint(QListWidget& list, const QPoint& at)
+{
+    QListWidgetItem* item = list.itemAt(at);
+    if (!item)
+        return {};
+    const QRect cell = list.visualItemRect(item);
+    const int room = list.viewport()->width() - cell.left();
+    const QFontMetrics metrics(item->font());
+    return metrics.horizontalAdvance(item->text()) <= room ? QString() : item->text().toHtmlEscaped();
+}
+
 namespace {
 
 // A printable character of a key press without Ctrl or Alt; none otherwise.
@@ -77,6 +105,15 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::ToolTip && (watched == m_tree.viewport() || watched == m_list.viewport())) {
+            const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+            const QString hint = watched == m_tree.viewport() ? TreeNodeHint(m_tree, at) : ListNodeHint(m_list, at);
+            if (hint.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), hint, static_cast<QWidget*>(watched));
+            return true;
+        }
         if (event->type() == QEvent::KeyPress) {
             const QChar c = typedCharacter(*static_cast<QKeyEvent*>(event));
             if (!c.isNull() && watched == &m_tree)
@@ -122,6 +159,7 @@ void InstallFieldListInteraction(QTreeWidget& tree, QListWidget& list, std::func
     tree.installEventFilter(filter);
     list.installEventFilter(filter);
     list.viewport()->installEventFilter(filter);
+    tree.viewport()->installEventFilter(filter);
     tree.setDragEnabled(true);
     tree.setDragDropMode(QAbstractItemView::DragOnly);
     // Rows dragged within the list still move; the tree's drops are taken

@@ -1,6 +1,9 @@
 #include "print/documents/organize_docs_form.h"
 
+#include "controls/form_placement.h"
+#include "catalogues/print_module.h"
 #include "helpers/message_dialogs.h"
+#include "platform/sql/sql_connection.h"
 #include "print/documents/compose_file_form.h"
 #include "print/documents/compose_tab_form.h"
 #include "print/documents/diagram_options_forms.h"
@@ -145,6 +148,9 @@ TOrganizeDocsFrm::TOrganizeDocsFrm(const TOrganiserSettings& settings, QWidget* 
         describe(0);
     }
     resize(820, 520);
+    // Where the user left it, under the form's name.
+    m_placement = std::make_unique<TFormPlacement>(*this, QStringLiteral("OrganizeDocsForm\\"), true);
+    m_placement->Restore();
 }
 
 TOrganizeDocsFrm::~TOrganizeDocsFrm() = default;
@@ -421,6 +427,13 @@ void TOrganizeDocsFrm::BtnSuiteClick()
         ConfigureTableDocument(this, database, r.IDDocument, m_settings.DocLanguage, true);
 }
 
+void TOrganizeDocsFrm::done(int result)
+{
+    if (m_placement)
+        m_placement->Save();
+    QDialog::done(result);
+}
+
 void TOrganizeDocsFrm::OKBtnClick()
 {
     for (int side = 0; side < 2; ++side)
@@ -429,13 +442,54 @@ void TOrganizeDocsFrm::OKBtnClick()
     accept();
 }
 
+namespace {
+
+// The central configuration connection when it is open on `file`.
+platform::SqlConnection* centralConnectionOn(const QString& file)
+{
+    TPrintModule1* module = PrintModule1();
+    if (!module || !module->TranslateDataBase.isOpen())
+        return nullptr;
+    const QString open = QFileInfo(module->TranslateDataBase.databaseName()).canonicalFilePath();
+    return !open.isEmpty() && open == QFileInfo(file).canonicalFilePath() ? &module->TranslateDataBase : nullptr;
+}
+
+} // namespace
+
+TPackingHooks CentralConnectionHooks(const std::function<void(const QString& file)>& release,
+                                     const std::function<void(const QString& file)>& restore)
+{
+    auto reopen = std::make_shared<platform::SqlConnection*>(nullptr);
+    TPackingHooks hooks;
+    hooks.release = [release, reopen](const QString& file) {
+        if (release)
+            release(file);
+        if ((*reopen = centralConnectionOn(file)))
+            (*reopen)->close();
+    };
+    hooks.restore = [restore, reopen](const QString& file) {
+        if (platform::SqlConnection* c = *reopen) {
+            *reopen = nullptr;
+            try {
+                c->open();
+            } catch (const std::exception& e) {
+                ShowMessageEx(QString::fromUtf8(e.what()));
+            }
+        }
+        if (restore)
+            restore(file);
+    };
+    return hooks;
+}
+
 bool OrganizeDocuments(QWidget* parent, const TOrganiserSettings& settings,
                        const std::function<void(const QString& file)>& release,
                        const std::function<void(const QString& file)>& restore)
 {
     TOrganizeDocsFrm form(settings, parent);
-    form.ReleaseConnections = release;
-    form.RestoreConnections = restore;
+    const TPackingHooks hooks = CentralConnectionHooks(release, restore);
+    form.ReleaseConnections = hooks.release;
+    form.RestoreConnections = hooks.restore;
     bool changed = false;
     const auto watch = [&changed, &form](int side) {
         TFbtFile& f = form.Side(side);

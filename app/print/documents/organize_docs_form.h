@@ -18,6 +18,8 @@ class QTreeWidget;
 
 namespace fer {
 
+class TFormPlacement;
+
 class TOrganizeDocsFrm : public QDialog {
     Q_OBJECT
 public:
@@ -48,6 +50,7 @@ public:
     void RenommerBtnClick();
     void BtnSuiteClick();
     void OKBtnClick();
+    void done(int result) override;
 
     // What the window asks (tests replace them); none: the dialogs open.
     std::function<QString(const QString& folder)> ChooseFile;
@@ -69,6 +72,7 @@ private:
     void showMessage(const QString& message);
 
     TOrganiserSettings m_settings;
+    std::unique_ptr<TFormPlacement> m_placement;
     std::unique_ptr<TFbtFile> FbtFileDe, FbtFileVers;
     int m_activList = 0;
     bool m_filling = false;
@@ -80,6 +84,15 @@ private:
     QPushButton *CopierBtn = nullptr, *SupprimerBtn = nullptr, *RenommerBtn = nullptr, *BtnSuite = nullptr;
     QLineEdit *m_typeBox = nullptr, *m_orientationBox = nullptr, *m_folioBox = nullptr;
 };
+
+// What runs around the packing of a changed file: the opener's own hooks,
+// with the program's central configuration connection closed when it is open
+// on that file and opened again afterwards.
+struct TPackingHooks {
+    std::function<void(const QString& file)> release, restore;
+};
+TPackingHooks CentralConnectionHooks(const std::function<void(const QString& file)>& release,
+                                     const std::function<void(const QString& file)>& restore);
 
 // Opens the organiser modally; true when a side was changed.
 bool OrganizeDocuments(QWidget* parent, const TOrganiserSettings& settings,

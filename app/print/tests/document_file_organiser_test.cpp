@@ -3,6 +3,8 @@
 // of the destination, its parameters, its columns and its folio files (a file
 // already there left alone), deleted after the questions, renamed and cut to
 // 50 characters, the changed file packed on closing; the window walked.
+#include "catalogues/print_module.h"
+#include "helpers/jet_db_helpers.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/sql/sql_connection.h"
@@ -230,14 +232,16 @@ TEST_F(Organiser, AStoredFolioNameNeverReachesOutsideTheFolioFolders)
 TEST_F(Organiser, TheDescriptionShowsKindOrientationAndTheTemplatesTitle)
 {
     // A title only in the interface language's section.
-    write(folios + QStringLiteral("A4_Portrait.inf"), "[ENG]\n#TITLE=A4 upright\n");
+    write(folios + QStringLiteral("A4_Portrait.inf"),
+          "; script first\nBEGIN\nDRAWMETAFILE 0,0,A4_Portrait_Cadre.emf,CARTOUCHE\nEND\n[FRA]\n#BUREAU=Bureau\n"
+          "[ENG]\n#TITLE=A4 upright, with frame\n");
     TFbtFile de(true, settings());
     const int tree = indexOf(de, 22);
     ASSERT_GE(tree, 0);
     TModelDescription d = de.Describe(tree);
     EXPECT_EQ(d.Type, QStringLiteral("Arbre des distributions"));
     EXPECT_EQ(d.Orientation, QStringLiteral("Portrait"));
-    EXPECT_EQ(d.Folio, QStringLiteral("A4_Portrait.inf (A4 upright)"));
+    EXPECT_EQ(d.Folio, QStringLiteral("A4_Portrait.inf (A4 upright, with frame)"));
     // Kind code 16: nothing to show.
     EXPECT_FALSE(d.DetailsEnabled);
     d = de.Describe(indexOf(de, 4));
@@ -410,6 +414,38 @@ TEST_F(Organiser, TheWindowCopiesFromTheProgramsFileToAnotherAndRefusesTheSameFi
               scalar(program, QStringLiteral("SELECT COUNT(*) FROM Document")).toInt() + 1);
 }
 
+TEST_F(Organiser, ASidesFileListSwitchesItsFileButNeverToTheOneOpenOnTheOtherSide)
+{
+    const QString second = other + QStringLiteral("Autre.fbt");
+    ASSERT_TRUE(QFile::copy(outside, second));
+    QFile::setPermissions(second, QFile::ReadOwner | QFile::WriteOwner);
+    TOrganizeDocsFrm w(settings());
+    w.ChooseFolioFolder = [this](QString& folder) {
+        folder = otherFolios;
+        return true;
+    };
+    w.show();
+    w.ChooseFile = [this](const QString&) { return outside; };
+    w.FermerDeBtnClick(1);
+    ASSERT_TRUE(w.Side(1).IsOpen());
+    EXPECT_EQ(w.FileList(1)->count(), 2);
+    w.CBFileListeChange(1, QStringLiteral("Autre.fbt"));
+    EXPECT_EQ(w.Side(1).Fichier(), second);
+    EXPECT_EQ(w.SideLabel(1)->text(), QStringLiteral("Vers Autre.fbt"));
+    EXPECT_EQ(w.FileList(1)->currentText(), QStringLiteral("Autre.fbt"));
+    // The left side opens Client.fbt; the right one may not switch to it.
+    w.FermerDeBtnClick(0);
+    ASSERT_FALSE(w.Side(0).IsOpen());
+    w.FermerDeBtnClick(0);
+    ASSERT_EQ(w.Side(0).Fichier(), outside);
+    asked.clear();
+    w.CBFileListeChange(1, QStringLiteral("Client.fbt"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("(S17)")));
+    EXPECT_EQ(w.Side(1).Fichier(), second);
+    EXPECT_EQ(w.FileList(1)->currentText(), QStringLiteral("Autre.fbt"));
+}
+
 TEST_F(Organiser, TheWindowAsksTwiceBeforeDeletingAModelOfADossier)
 {
     TOrganizeDocsFrm w(settings());
@@ -447,6 +483,55 @@ TEST_F(Organiser, TheWindowAsksTwiceBeforeDeletingAModelOfADossier)
     EXPECT_EQ(w.OpenButton(0)->text(), QStringLiteral("&Ouvrir"));
     EXPECT_EQ(w.ActivList(), 0);
     EXPECT_FALSE(w.RenameButton()->isEnabled());
+}
+
+TEST_F(Organiser, TheProgramsCentralConnectionOnAPackedFileIsClosedMeanwhileAndOpenedAgain)
+{
+    // The program's data module, made here when the test program has none.
+    std::unique_ptr<TPrintModule1> own;
+    if (!PrintModule1()) {
+        own = std::make_unique<TPrintModule1>();
+        SetPrintModule1(own.get());
+    }
+    TPrintModule1* module = PrintModule1();
+    const QString before = module->TranslateDataBase.databaseName();
+    const bool wasOpen = module->TranslateDataBase.isOpen();
+    module->TranslateDataBase.setDatabaseName(program);
+    module->TranslateDataBase.open();
+    QStringList calls;
+    const TPackingHooks hooks = CentralConnectionHooks([&](const QString& f) { calls << QStringLiteral("release ") + f; },
+                                                       [&](const QString& f) { calls << QStringLiteral("restore ") + f; });
+    // Another file: the connection stays open.
+    hooks.release(outside);
+    EXPECT_TRUE(module->TranslateDataBase.isOpen());
+    hooks.restore(outside);
+    hooks.release(program);
+    EXPECT_FALSE(module->TranslateDataBase.isOpen());
+    // Packed meanwhile, then read again through the reopened connection.
+    CompactDatabaseFile(program, QString());
+    hooks.restore(program);
+    ASSERT_TRUE(module->TranslateDataBase.isOpen());
+    EXPECT_FALSE(module->TranslateDataBase.select(QStringLiteral("SELECT IDDocument FROM Document")).isEmpty());
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("release ") + outside, QStringLiteral("restore ") + outside,
+                                  QStringLiteral("release ") + program, QStringLiteral("restore ") + program}));
+    module->TranslateDataBase.close();
+    module->TranslateDataBase.setDatabaseName(before);
+    if (wasOpen)
+        module->TranslateDataBase.open();
+    if (own)
+        SetPrintModule1(nullptr);
+}
+
+TEST_F(Organiser, TheWindowOpensAgainWithTheSizeItWasClosedWith)
+{
+    {
+        TOrganizeDocsFrm w(settings());
+        w.show();
+        w.resize(700, 450);
+        w.OKBtnClick();
+    }
+    TOrganizeDocsFrm again(settings());
+    EXPECT_EQ(again.size(), QSize(700, 450));
 }
 
 TEST_F(Organiser, ThePrintManagementWindowLetsTheOrganiserPackItsDatabaseAndReadsItAgain)

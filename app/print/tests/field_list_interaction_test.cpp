@@ -80,6 +80,33 @@ TEST(TypedSearch, AKeyTypedInTheTreeMovesItsFocus)
     EXPECT_EQ(tree.currentItem(), cable->child(1));
 }
 
+TEST(FieldHints, ALabelTheListCutsShowsWholeACategoryInBold)
+{
+    platform::test_support::app();
+    QTreeWidget tree;
+    tree.setHeaderHidden(true);
+    tree.resize(120, 200);
+    auto* category = new QTreeWidgetItem(&tree, {QStringLiteral("Caractéristiques du câble et de sa pose")});
+    new QTreeWidgetItem(category, {QStringLiteral("Ame")});
+    new QTreeWidgetItem(category, {QStringLiteral("Section de l'âme du conducteur de protection")});
+    category->setExpanded(true);
+    QListWidget list;
+    list.resize(120, 200);
+    list.addItems({QStringLiteral("Ib"), QStringLiteral("Courant admissible de la canalisation corrigé")});
+    tree.show();
+    list.show();
+    const auto centre = [](const QRect& r) { return QPoint(r.left() + 5, r.center().y()); };
+    EXPECT_EQ(TreeNodeHint(tree, centre(tree.visualItemRect(category))),
+              QStringLiteral("<b>Caractéristiques du câble et de sa pose</b>"));
+    EXPECT_TRUE(TreeNodeHint(tree, centre(tree.visualItemRect(category->child(0)))).isEmpty());
+    EXPECT_EQ(TreeNodeHint(tree, centre(tree.visualItemRect(category->child(1)))),
+              QStringLiteral("Section de l'âme du conducteur de protection"));
+    EXPECT_TRUE(ListNodeHint(list, centre(list.visualItemRect(list.item(0)))).isEmpty());
+    EXPECT_EQ(ListNodeHint(list, centre(list.visualItemRect(list.item(1)))),
+              QStringLiteral("Courant admissible de la canalisation corrigé"));
+    EXPECT_TRUE(ListNodeHint(list, QPoint(5, 190)).isEmpty());
+}
+
 struct FieldDrops : print_test::ProgramDatabaseTest {
     static QTreeWidgetItem* category(QTreeWidget* tree, const QString& name)
     {

@@ -34,27 +34,6 @@ using namespace fer::test;
 
 namespace {
 
-// The program's typical-block store, kept in memory.
-struct BlockStore : TMainWindowServices {
-    std::vector<std::vector<TTRec>> blocks;
-    bool AddTypicalBlock(const TCirArray& records) override
-    {
-        std::vector<TTRec>& block = blocks.emplace_back();
-        for (int i = 0; i < records.Count(); ++i)
-            block.push_back(records.Items(i));
-        return true;
-    }
-    bool ReadTypicalBlock(int number, TCirArray& records) const override
-    {
-        if (number < 1 || number > int(blocks.size()))
-            return false;
-        records.Clear();
-        for (const TTRec& item : blocks[size_t(number - 1)])
-            records.Add(item);
-        return true;
-    }
-};
-
 struct BoardInsertion : BoardWindowTest {
     QStringList shown;
     void Open()

@@ -6,13 +6,38 @@
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
+#include "helpers/rec_array.h"
+#include "records/tt_rec.h"
+#include "services/main_window_services.h"
 #include "sample_project_fixture.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace fer::test {
+
+// The program's typical-block store, kept in memory.
+struct BlockStore : TMainWindowServices {
+    std::vector<std::vector<TTRec>> blocks;
+    bool AddTypicalBlock(const TCirArray& records) override
+    {
+        std::vector<TTRec>& block = blocks.emplace_back();
+        for (int i = 0; i < records.Count(); ++i)
+            block.push_back(records.Items(i));
+        return true;
+    }
+    bool ReadTypicalBlock(int number, TCirArray& records) const override
+    {
+        if (number < 1 || number > int(blocks.size()))
+            return false;
+        records.Clear();
+        for (const TTRec& item : blocks[size_t(number - 1)])
+            records.Add(item);
+        return true;
+    }
+};
 
 struct BoardWindowTest : ProjectFolderTest {
     std::unique_ptr<TProjectWindow> w;

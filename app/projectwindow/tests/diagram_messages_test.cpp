@@ -5,8 +5,14 @@
 // next and previous circuits, the last circuit of a distribution, a node
 // renamed, the circuits calculated or indexed from the selection.
 #include "board_window_fixture.h"
+#include "projectwindow/project_undo.h"
+#include "boarddiagram/launch_pad.h"
+#include "controls/cir_button.h"
+#include "controls/cirs_drag_object.h"
+#include "records/tt_rec.h"
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
+#include "document/source_data.h"
 #include "editing/current_distrib_ops.h"
 #include "editing/diagram_order.h"
 #include "generaldiagram/hover_card.h"
@@ -18,8 +24,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTableView>
+#include <QThread>
 #include <QToolBar>
 #include <array>
+#include <cmath>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -27,6 +40,17 @@ using namespace fer;
 using namespace fer::test;
 
 namespace {
+
+// The events of `ms` milliseconds served.
+void Wait(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
 
 // A mark passed by address, as the circuit sheet passes it.
 struct Wide {
@@ -70,6 +94,19 @@ struct GeneralMessages : ProjectFolderTest {
     {
         const TCir* node = general->FDiagram->CollCir.FindCir(QString::fromLatin1(mark));
         return node ? general->FDiagram->CirData.FindFirstItemByIndex(node->NoIndex) : nullptr;
+    }
+    // The first cell of the busbar of distribution `name`.
+    const TCirData* BusbarCell(const char* name) const
+    {
+        const TCirData* bus = nullptr;
+        general->FDiagram->CirData.ForEach([&](const TCirData& d) {
+            const TCir* n = GetActiveCellType(*general->FDiagram, d.X, d.Y) == ckDistrib
+                                ? NodeOfIndex(*general->FDiagram, d.Index)
+                                : nullptr;
+            if (!bus && n && n->NomTab == QLatin1String(name))
+                bus = &d;
+        });
+        return bus;
     }
     void Choose(const char* mark)
     {
@@ -391,4 +428,130 @@ TEST_F(GeneralMessages, TheZoomWindowModeGreysTheSelectionAndMessageOneFourSixSi
     general->SetZoomMode(TUnifGen::TZoomMode::None);
     ASSERT_TRUE(general->UnifGenGrid->GetSelColor(back, fore));
     EXPECT_EQ(uint32_t(back), PaleColor(window, platform::ColorRef(palette.highlight().color())));
+}
+
+// Dragged over the general diagram: a new cell restarts the dwell, resting
+// past it selects the item there; a style button dropped on a board makes a
+// circuit of its style there, circuits dropped move there.
+TEST_F(GeneralMessages, ButtonsAndCircuitsDroppedGoUnderTheItemThePointerRestsOn)
+{
+    Show();
+    QWidget host;
+    TLaunchPadCir styles(QStringLiteral("LaunchPadStyles"), &Doc(), &host);
+    TCirArray none;
+    TRecCir c7{};
+    ASSERT_TRUE(Doc().LitCir(No("C7"), c7));
+    TCirButton* button = styles.AddButton(QSize(68, 180), none, c7.DataSais.Style.text());
+    button->BtnName = c7.DataSais.Style.text();
+    int other = 0;
+    TCirButtonDragObject mine(button, &Doc()), foreign(button, &other);
+    TCirsDragObject circuits(general);
+    TRecCir c2{};
+    ASSERT_TRUE(Doc().LitCir(No("C2"), c2));
+    circuits.FCircuits.Add(TTRec::from(c2));
+    EXPECT_EQ(general->DropKindOf(&mine, Qt::NoModifier), TUnifGen::TGeneralDrop::CircuitButton);
+    EXPECT_EQ(general->DropKindOf(&foreign, Qt::NoModifier), TUnifGen::TGeneralDrop::None);
+    EXPECT_EQ(general->DropKindOf(&circuits, Qt::NoModifier), TUnifGen::TGeneralDrop::Circuits);
+    // The point over a cell of TD1's busbar, brought into the view.
+    QTableView* view = general->UnifGenGrid->View();
+    const auto busbarPoint = [&] {
+        const TCirData* bus = BusbarCell("TD1");
+        EXPECT_TRUE(bus);
+        if (!bus)
+            return QPoint();
+        general->UnifGenGrid->ShowCell(bus->X, bus->Y, 4);
+        QApplication::processEvents();
+        return view->visualRect(view->model()->index(bus->Y - 1, bus->X - 1)).center();
+    };
+    const QPoint at = busbarPoint();
+    ASSERT_TRUE(view->viewport()->rect().contains(at));
+    Choose("C3");
+    EXPECT_FALSE(general->UnifGenGridDragOver(TUnifGen::TGeneralDrop::Circuits, at)); // a new cell
+    EXPECT_EQ(general->Sel.Name, "C3");
+    Wait(80);
+    // Resting past the dwell: TD1 is the selection, which takes circuits.
+    EXPECT_TRUE(general->UnifGenGridDragOver(TUnifGen::TGeneralDrop::Circuits, at));
+    EXPECT_EQ(general->Sel.Typ, TTypeSelection::ts_Tableau);
+    EXPECT_EQ(general->Sel.Name, "TD1");
+    // The button dropped: one circuit more on TD1.
+    const int onTd1 = Doc().Circuits().GetNbCirInTab("TD1");
+    ASSERT_TRUE(general->UnifGenGridDragDrop(&mine, Qt::NoModifier, at));
+    EXPECT_EQ(Doc().Circuits().GetNbCirInTab("TD1"), onTd1 + 1);
+    // C2 dropped there moves under TD1.
+    ASSERT_TRUE(general->UnifGenGridDragDrop(&circuits, Qt::NoModifier, busbarPoint()));
+    ASSERT_TRUE(Doc().LitCir(No("C2"), c2));
+    EXPECT_EQ(c2.DataSais.TabAmont.text(), "TD1");
+}
+
+// The selected circuit stored as a typical block, then inserted under the
+// active cell's place in one step that undo takes back.
+TEST_F(GeneralMessages, ATypicalBlockIsStoredFromTheSelectionAndInsertedUnderTheActiveCell)
+{
+    Show();
+    BlockStore store;
+    TMainWindowServicesScope scope(&store);
+    Choose("C6");
+    general->Message(platform::WM_SAVE_TYPICAL_BLOCK, 0, 0);
+    ASSERT_EQ(store.blocks.size(), 1u);
+    ASSERT_EQ(store.blocks[0].size(), 1u);
+    EXPECT_EQ(store.blocks[0][0].Cir.DataSais.RepCir.text(), "C6");
+    const int circuits = Doc().Circuits().Count();
+    const int onTd1 = Doc().Circuits().GetNbCirInTab("TD1");
+    // TD1's busbar chosen: the block goes among its circuits.
+    const TCirData* bus = BusbarCell("TD1");
+    ASSERT_TRUE(bus);
+    general->UnifGenGrid->SetActiveCell({bus->X, bus->Y});
+    general->SelectCell(bus->X, bus->Y);
+    general->Message(platform::WM_INSERT_TYPICAL_BLOCK, 1, 0);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 1);
+    EXPECT_EQ(Doc().Circuits().GetNbCirInTab("TD1"), onTd1 + 1);
+    EXPECT_EQ(Doc().FProjectUndo->Journal().ListeUndo().last(), "Insertion de bloc");
+    // A block the store does not hold inserts nothing.
+    general->Message(platform::WM_INSERT_TYPICAL_BLOCK, 5, 0);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 1);
+}
+
+// Behind a utility connection (normal supply of nature 6) circuits computed
+// under the standard go on boards, never on the supply itself.
+TEST_F(GeneralMessages, BehindAUtilityConnectionTheSupplyTakesOnlyCircuitsOfAnotherReference)
+{
+    Show();
+    TCirsDragObject circuits(general);
+    TRecCir c2{};
+    ASSERT_TRUE(Doc().LitCir(No("C2"), c2));
+    circuits.FCircuits.Add(TTRec::from(c2));
+    ASSERT_FALSE(circuits.HasAutreReferentiel());
+    const TCirData* td1 = BusbarCell("TD1");
+    ASSERT_TRUE(td1);
+    general->SelectCell(td1->X, td1->Y);
+    EXPECT_TRUE(general->DropAccepted(TUnifGen::TGeneralDrop::Circuits, &circuits));
+    // The supply selected: taken while the supply is not a utility connection.
+    general->Sel.Idx = general->FDiagram->SourceN.NoIndex + kDistribIndex;
+    general->Sel.Typ = TTypeSelection::ts_Source;
+    ASSERT_EQ(NodeOfIndex(*general->FDiagram, general->Sel.Idx), &general->FDiagram->SourceN);
+    EXPECT_TRUE(general->DropAccepted(TUnifGen::TGeneralDrop::Circuits, &circuits));
+    const uint8_t nature = Doc().SourceNormale()->FData.NatSource;
+    Doc().SourceNormale()->FData.NatSource = 6;
+    EXPECT_FALSE(general->DropAccepted(TUnifGen::TGeneralDrop::Circuits, &circuits));
+    general->SelectCell(td1->X, td1->Y);
+    EXPECT_TRUE(general->DropAccepted(TUnifGen::TGeneralDrop::Circuits, &circuits));
+    Doc().SourceNormale()->FData.NatSource = nature;
+}
+
+// The picture of dragged circuits: the board diagram's drawing of their
+// columns, ten pixels a column and eleven cells high.
+TEST_F(GeneralMessages, TheDragPictureIsTheBoardDiagramsDrawingOfTheCircuits)
+{
+    Show();
+    Choose("C3");
+    const QPixmap picture = general->GetDragImages();
+    ASSERT_FALSE(picture.isNull());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double u = 10.0 * (screen ? screen->logicalDotsPerInchX() : 96.0) / 96.0;
+    EXPECT_EQ(picture.height(), int(std::lround(u * 11)));
+    EXPECT_EQ(picture.width(), int(std::lround(u)));
+    // Nothing selected: no picture.
+    general->UnifGenGrid->SetActiveCell({general->UnifGenGrid->MaxCols(), 1});
+    general->SelectCell(general->UnifGenGrid->MaxCols(), 1);
+    EXPECT_TRUE(general->GetDragImages().isNull());
 }

@@ -3,9 +3,12 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/network_check.h"
 #include "document/record_store.h"
 #include "records/rec_cir.h"
+#include "records/rec_tab.h"
 #include "helpers/message_dialogs.h"
+#include "services/folders.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/dialogs/task_dialog.h"
 #include "platform/testing/test_application.h"
@@ -153,4 +156,48 @@ TEST_F(ProjectCommands, ADamagedTreeOnOpeningIsRepairedUnderARecoveryNameOrLeftO
         c.SetFileName(file);
         EXPECT_GT(c.Circuits().NoItem("X1"), 0) << "the damaged file itself is not rewritten";
     }
+}
+
+TEST_F(ProjectCommands, TheNetworkCheckOfAMonitoredSupplyWritesTheNetworkTypesOfTheBoardsAndCircuits)
+{
+    TMDIChild c;
+    c.SetFileName(Sample());
+    c.FNormale->FData.NatSource = 6;
+    const int tgbt = c.Tableaux().NoItem("TGBT");
+    ASSERT_GT(tgbt, 0);
+    TRecTab board{};
+    c.Tableaux().GetItems(tgbt, board);
+    board.TypeReseau = TTypeReseau::tr_Inconnu;
+    board.TabData.ProtTabN = 11;
+    c.EcritTab(tgbt, board);
+    c.Tableaux().GetIdx(tgbt)->TypeReseau = 0;
+    c.SetAffModified(false);
+    // The standards' tables are read from the shipped configuration.
+    Folders().SetFolder(QStringLiteral("CFG"), QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/"));
+    ASSERT_TRUE(VerificationReseau(c, false));
+    // Written through the record writer: read back from the working copy.
+    TRecTab read{};
+    ASSERT_TRUE(c.LitTab(tgbt, read));
+    EXPECT_EQ(read.TypeReseau, TTypeReseau::tr_CirVitaux) << "the supply's board by its protection kind";
+    EXPECT_EQ(c.Tableaux().GetIdx(tgbt)->TypeReseau, uint8_t(TTypeReseau::tr_CirVitaux));
+    for (int i = 1; i <= c.Circuits().Count(); ++i)
+        EXPECT_EQ(c.Circuits().GetIdx(i)->TypeReseau, [&] {
+            TRecCir r{};
+            c.Circuits().GetItems(i, r);
+            return uint8_t(r.TypeReseau);
+        }()) << "index and record agree for circuit " << i;
+    EXPECT_TRUE(c.AffModified());
+}
+
+TEST_F(ProjectCommands, TheNetworkCheckWithoutItsStandardsTablesSaysSoAndChangesNothing)
+{
+    TMDIChild c;
+    c.SetFileName(Sample());
+    c.FNormale->FData.NatSource = 6;
+    c.FNormale->FData.NameNorme.setText("NOSUCHSTD");
+    c.SetAffModified(false);
+    shown.clear();
+    EXPECT_FALSE(VerificationReseau(c, false));
+    EXPECT_FALSE(shown.isEmpty()) << "the missing table is told";
+    EXPECT_FALSE(c.AffModified());
 }

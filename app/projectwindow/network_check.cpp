@@ -1,0 +1,40 @@
+// The network check of a project window: the network types of its boards,
+// busbar trunkings and circuits set again from the normal supply.
+#include "projectwindow/network_check.h"
+
+#include "projectwindow/mdi_child.h"
+
+#include "calcrules/install_tables.h"
+#include "editing/yellow_tariff.h"
+#include "helpers/message_dialogs.h"
+#include "projectwindow/project_updates.h"
+#include "sources/source_form_model.h"
+
+namespace fer {
+
+bool VerificationReseau(TMDIChild& doc, bool conversionAfr)
+{
+    // The standard's name as the supply stores it (13 characters at most).
+    QString norme = doc.FNormale ? doc.FNormale->FData.NameNorme.text().trimmed().left(13) : QString();
+    try {
+        ChargeTablesModesPose(doc, norme, DossierConfiguration());
+    } catch (const EErrFichiersNormes& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()));
+        return false;
+    }
+    TProjectUpdateServices services;
+    services.MajOptCalculTarifJaune = [&doc, conversionAfr](TRecCir& rec) {
+        return MajOptCalculTarifJaune(doc, rec, conversionAfr);
+    };
+    services.MajOptCalculTableau = [&doc](TRecCir& rec) { MajOptCalculTableau(doc, rec, nullptr); };
+    services.NatureSourceName = [](int nature) {
+        for (const TValeurListe& v : TGenFormModel::Natures())
+            if (v.first == nature)
+                return v.second;
+        return QString();
+    };
+    MajTypeReseau(doc, conversionAfr, StandardRefsOf(doc), services);
+    return true;
+}
+
+} // namespace fer
