@@ -425,6 +425,9 @@ void CheckParamFichierTable(TCfgDocument* document, SqlConnection& connection, c
         {"PT_array", TFieldType::ftBoolean, 0},
         {"PT_addCircuitSeparator", TFieldType::ftBoolean, 0},
         {"PT_addCircuitOnApp", TFieldType::ftBoolean, 0},
+        // The document's file and folder, which the information lists read.
+        {"CheminFic", TFieldType::ftWideString, 255},
+        {"NomFic", TFieldType::ftWideString, 255},
     };
     try {
         connection.open();

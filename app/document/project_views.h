@@ -35,6 +35,10 @@ struct TProjectViews {
     std::function<void(QAction* exportOldFormat, QAction* exportLibrary)> SetLibraryMenuActions;
     // The "Folios externes" tab of the document panel.
     std::function<void(bool visible)> SetExternalFoliosTabVisible;
+    // The lists of outside files are filled again: the printed documents
+    // (and the folios' attached files), the pictures of the board diagrams.
+    std::function<void()> ExtractDocImp;
+    std::function<void()> RefreshImagesList;
     // The distribution tree's pop-up menu: the mode item and the direction
     // item that match are checked.
     std::function<void(TTriNodes mode, TTriSens sens)> CheckTreeSortItems;

@@ -195,7 +195,8 @@ QString ReplaceAttachedFolder(QList<TFolioFileRow>& selected, const QString& fol
         if (row.Guid.compare(folioGuid, Qt::CaseInsensitive) != 0)
             continue;
         row.Folder = ReplaceFolderText(row.Folder, oldFolder, newPath);
-        return (relativePath ? relativePath(newPath) : newPath) + row.File;
+        // The macro form of a folder may drop its trailing separator: the file stays inside it.
+        return WithTrailingSeparator(relativePath ? relativePath(newPath) : newPath) + row.File;
     }
     return QString();
 }
@@ -209,7 +210,8 @@ QString WithTrailingSeparator(const QString& folder)
 
 bool FolderChangeWanted(const QString& proposed, const QString& typed)
 {
-    return proposed.compare(typed, Qt::CaseInsensitive) != 0;
+    // The list shows folders without their trailing separator, the dialog's answer has one.
+    return WithTrailingSeparator(proposed).compare(WithTrailingSeparator(typed), Qt::CaseInsensitive) != 0;
 }
 
 } // namespace fer

@@ -90,7 +90,8 @@ QString ReplaceAttachedFolder(QList<TFolioFileRow>& selected, const QString& fol
 // The folder typed in the dialog with a trailing separator ("\" when it already
 // uses that separator, else "/").
 QString WithTrailingSeparator(const QString& folder);
-// Whether the folder action runs: the folder typed differs from the proposed one (letter case ignored).
+// Whether the folder action runs: the folder typed differs from the proposed one (letter case
+// and a trailing separator ignored).
 bool FolderChangeWanted(const QString& proposed, const QString& typed);
 
 } // namespace fer

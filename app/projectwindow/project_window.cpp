@@ -25,6 +25,7 @@
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/favourites_panel.h"
+#include "projectwindow/project_info_group.h"
 #include "document/cfg_side_files.h"
 #include "projectwindow/search_grids.h"
 #include "projectwindow/style_selector.h"
@@ -376,6 +377,9 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     // The synoptic group's study list and chart, in the place of the views.
     m_synopticPanel = new TSynopticPanel(*m_child, m_host);
     layout->addWidget(m_synopticPanel, 1);
+    // The information group's project tree and the panels of its nodes.
+    m_infoGroup = new TProjectInfoGroup(*m_child, *layout, *m_panelDoc, *m_infoTree, *m_projectTree, this);
+    m_child->Views.InformationsGroupShown = [this] { return ActiveGroup() == NBGroupInfos; };
     m_child->Views.DessineOrgChart = [this] { m_synopticPanel->DessineOrgChart(); };
     m_child->Views.SynopticGroupShown = [this] { return ActiveGroup() == kGroupSynoptic; };
     m_child->Views.SynopticFollowSelector = [this](int index) { m_synopticPanel->FollowSelector(index); };
@@ -746,6 +750,7 @@ void TProjectWindow::EnterGroup(int group)
             m_projectTree->SelectionChanging(node);
         else if (m_infoTree->topLevelItemCount() > 0)
             m_infoTree->setCurrentItem(m_infoTree->topLevelItem(0));
+        m_infoGroup->Enter();
         if (main)
             main->ActivateRibbonTab(QStringLiteral("dxRibbonAccueil"));
         return;

@@ -39,6 +39,7 @@ class TEditingBar;
 class TDistribTabBar;
 class TSynopticPanel;
 class TFavouritesPanel;
+class TProjectInfoGroup;
 class TTreeNodeMenu;
 class TProjectTree;
 class TViewButtonsPanel;
@@ -137,6 +138,8 @@ public:
     TDistribTabBar* DistribTabs() const { return m_tabs; }
     // The favourite distributions above the distribution tree.
     TFavouritesPanel* Favourites() const { return m_favourites; }
+    // The information group: its project tree and the panels of outside files.
+    TProjectInfoGroup* InfoGroup() const { return m_infoGroup; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -185,6 +188,7 @@ private:
     QToolButton* m_infoButton = nullptr;
     TSynopticPanel* m_synopticPanel = nullptr;
     TFavouritesPanel* m_favourites = nullptr;
+    TProjectInfoGroup* m_infoGroup = nullptr;
     TTreeNodeMenu* m_nodeMenu = nullptr;
     // The distribution the tree's menu was opened on (FNodeUnderPopup).
     QString m_nodeUnderPopup;

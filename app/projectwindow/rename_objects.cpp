@@ -464,6 +464,8 @@ void TRenameRun::RenameObject()
             RenameRecepteurs();
         if (FChoice.Cables)
             RenameCables();
+        if (FChoice.Protections)
+            RenameProtections();
         if (FChoice.Bornes)
             RenameBornes();
     };

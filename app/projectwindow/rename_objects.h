@@ -7,10 +7,12 @@
 // brought into line, so that every reference follows the renamed objects.
 #include "document/auto_names.h"
 #include "document/idx.h"
+#include "records/preferences_afr.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,6 +21,7 @@ namespace fer {
 
 class TMDIChild;
 class TAutoRename;
+class TBoardDiagram;
 class TCirArray;
 class TAfrListItems;
 struct TRecCir;
@@ -52,6 +55,13 @@ TRenameChoice& RememberedRenameChoice();
 // itself, or the same prefix for busbars and busbar circuits.
 bool RepereJdbIdentiqueCir(const TMDIChild& doc);
 
+// The run of digits that ends a text; the text from its first digit. Empty without one.
+QString TrailingDigits(const QString& text);
+QString DigitsFromFirst(const QString& text);
+// The circuit number put before the device number of a mark (C12 and Q7 give
+// Q12.7); the mark unchanged without either number.
+QString InsertCircuitNumber(const QString& mark, const QString& circuitNumber);
+
 class TRenameRun {
 public:
     TRenameRun(TMDIChild& doc, const TRenameChoice& choice);
@@ -84,6 +94,20 @@ public:
     // Terminals needed by a circuit or associated circuit (side 0) or by the
     // incoming line of a distribution (1 normal, 2 backup, 3 busbar trunking).
     int BornesRequises(const TTRec& rec, int side);
+
+    // Equipment marks of the columns of the distribution's board diagram.
+    void RenameProtections();
+    void RegisterLockedEquipment(const QString& distribName);
+    void RegisterProtMark(const QString& mark);
+    QString ProtMarkOfNumber(uint8_t reg, int number);
+    QString ProtPrefixOfKind(uint8_t protBase);
+    QString JdbProtMark(const QString& repCir, const QString& jdbAmont, const TRecCir& rec);
+    QString HierarchySuffix(const QString& repCir, const QString& jdbAmont);
+    int ColumnRank(int column);
+    // Names one column's devices; true when its marks changed. `counter`
+    // advances at most once.
+    bool RenameEquipment(TRecCir& rec, int& counter);
+    QStringList FReperesUtilises;
 
     bool IsLockedForRename(const TRecCir& rec, bool bornes) const;
     bool UpstreamLocked(const QString& amontN, const QString& amontS);
@@ -124,6 +148,21 @@ private:
     std::map<int, int> FLastUsedBorne;
     int FCurrentBornier = 1;
     int WorkIndexOf(const TWorkList& list, const QString& mark) const;
+    // Equipment marks.
+    TMethodeNommage NamingMethod() const;
+    void PrepareProtRegisters();
+    void ReserveNumber(int number, std::initializer_list<uint8_t> registers);
+    QString NextRegisterMark(uint8_t reg, std::initializer_list<uint8_t> reserveIn);
+    bool ColumnRecord(int column, TRecCir& rec);
+    int ColumnOf(const QString& repCir) const;
+    bool CarriesNoDevice(int column);
+    QString HierarchySuffixFrom(int column, const QString& jdbAmont);
+    QString AvoidKeptMark(const QString& mark) const;
+    bool ShowsThermalRelay(const TRecCir& rec);
+    std::unique_ptr<TAutoNameProt> FAutoNameProt;
+    TBoardDiagram* FDiagram = nullptr;
+    int FNbIdxArr = 0;
+    bool FProjectCircuitsSorted = false;
 
     TMDIChild& FDoc;
     TRenameChoice FChoice;

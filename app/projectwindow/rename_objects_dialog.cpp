@@ -65,8 +65,6 @@ TRenameObjects::TRenameObjects(TMDIChild& doc, QWidget* owner) : QDialog(owner),
         objectsLayout->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &TRenameObjects::ActRenommerUpdate);
     }
-    // Equipment marks are not renamed by this tool.
-    CBProtections->setEnabled(false);
     auto* selectRow = new QHBoxLayout;
     BtnSelectAll = new QPushButton(QStringLiteral("Tout sélectionner"), objects);
     BtnUnSelectAll = new QPushButton(QStringLiteral("Tout désélectionner"), objects);

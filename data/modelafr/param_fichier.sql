@@ -2,6 +2,8 @@
 CREATE TABLE ParamFichier (
   IDDossier INTEGER NOT NULL,
   IDDoc INTEGER NOT NULL,
+  CheminFic TEXT(255) NULL,
+  NomFic TEXT(255) NULL,
   AllwaysImpPgFichier BIT NULL,
   RevisionIndex TEXT(4) NULL,
   NomGenerique TEXT(255) NULL,

@@ -32,6 +32,16 @@ protected:
         window->FConserverRepere = true;
     }
 
+    // A circuit of the project list by its mark: its number, its record, the record written back.
+    int Number(const QString& mark) { return window->Circuits().NoItem(mark); }
+    TRecCir Read(const QString& mark)
+    {
+        TRecCir rec{};
+        window->LitCir(Number(mark), rec);
+        return rec;
+    }
+    void Write(const QString& mark, TRecCir rec) { Store().WriteRecord(window->Circuits(), Number(mark), &rec); }
+
     static TRecCir Cir(const QString& rep, const QString& tab, uint8_t kind = 2, TContenu c = TContenu::tcPNT)
     {
         TRecCir r = Circuit(rep, tab, kind);

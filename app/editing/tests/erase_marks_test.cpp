@@ -30,14 +30,6 @@ protected:
         }
         RememberedEraseMarks() = TEraseMarks{};
     }
-    int Number(const QString& mark) { return window->Circuits().NoItem(mark); }
-    TRecCir Read(const QString& mark)
-    {
-        TRecCir rec{};
-        window->LitCir(Number(mark), rec);
-        return rec;
-    }
-    void Write(const QString& mark, TRecCir rec) { Store().WriteRecord(window->Circuits(), Number(mark), &rec); }
     void Mark(const char* c)
     {
         const QString m = QString::fromLatin1(c);

@@ -176,6 +176,8 @@ TEST(ProjectFiles, FolderReplacementOfAttachedFiles)
     EXPECT_EQ(WithTrailingSeparator(QStringLiteral("/srv/new/")), QStringLiteral("/srv/new/"));
     EXPECT_FALSE(FolderChangeWanted(QStringLiteral("/Srv/A/"), QStringLiteral("/srv/a/")));
     EXPECT_TRUE(FolderChangeWanted(QStringLiteral("/srv/a/"), QStringLiteral("/srv/b/")));
+    // The list's folder has no trailing separator, the folder typed gets one.
+    EXPECT_FALSE(FolderChangeWanted(QStringLiteral("/srv/a"), QStringLiteral("/srv/a/")));
 }
 
 TEST(ProjectFiles, OnlySelectedFoliosHaveTheirAttachedFolderReplaced)

@@ -192,7 +192,7 @@ TEST_F(CfgOpening, OlderSchemaGetsTheModelsTablesAndKeepsItsOwn)
     open(doc);
     EXPECT_TRUE(doc.updated);
     EXPECT_EQ(doc.connection->userVersion(), 4);
-    EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("ParamFichier")).size(), 16);
+    EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("ParamFichier")).size(), 18); // with the file and folder columns
     EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("NameDoc")).size(), 3);
     EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("ImagesDoc")).size(), 31);
     EXPECT_EQ(rowCount(cfg, QStringLiteral("ParamFichier")), 1);
@@ -268,8 +268,12 @@ TEST(ShippedDatabases, ModelAndMethodMapHaveTheirTables)
     model.open(true);
     EXPECT_GE(model.userVersion(), 1);
     const auto param = model.tableColumns(QStringLiteral("ParamFichier"));
-    ASSERT_EQ(param.size(), 16);
+    ASSERT_EQ(param.size(), 18);
     EXPECT_EQ(param.first().name, QStringLiteral("IDDossier"));
+    // The file and folder of a document, as in the program's documents database.
+    EXPECT_EQ(param.at(2).name, QStringLiteral("CheminFic"));
+    EXPECT_EQ(param.at(3).name, QStringLiteral("NomFic"));
+    EXPECT_EQ(model.tableColumns(QStringLiteral("NameDoc")).size(), 3);
     EXPECT_EQ(param.last().name, QStringLiteral("PT_addCircuitOnApp"));
     const auto pj = model.tableColumns(QStringLiteral("PertesJoule"));
     ASSERT_EQ(pj.size(), 98);

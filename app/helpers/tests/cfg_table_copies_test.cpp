@@ -276,7 +276,10 @@ TEST_F(CfgTableCopies, ParamFichierGetsItsMissingColumnsAndKeepsItsRows)
         "INSERT INTO ParamFichier (IDDossier, IDDoc) VALUES (1, 1), (1, 2);"));
     CheckParamFichierTable(&doc, *doc.connection, QString());
     const auto cols = doc.connection->tableColumns(QStringLiteral("ParamFichier"));
-    ASSERT_EQ(cols.size(), 16);
+    ASSERT_EQ(cols.size(), 18);
+    EXPECT_EQ(cols[16].name, QStringLiteral("CheminFic"));
+    EXPECT_EQ(cols[17].name, QStringLiteral("NomFic"));
+    EXPECT_EQ(cols[17].size, 255);
     EXPECT_EQ(cols[14].name, QStringLiteral("TypeFav"));
     EXPECT_EQ(cols[14].kind, platform::TFieldType::ftSmallint);
     EXPECT_EQ(cols[15].name, QStringLiteral("PT_template"));
@@ -290,7 +293,7 @@ TEST_F(CfgTableCopies, MissingParamFichierIsRecreatedFromTheModel)
     const QString model = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/bin/ModelAfr.cfg");
     ASSERT_TRUE(QFileInfo::exists(model));
     CheckParamFichierTable(&doc, *doc.connection, model);
-    EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("ParamFichier")).size(), 16);
+    EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("ParamFichier")).size(), 18);
     EXPECT_EQ(doc.warnings, QStringList{MsgTableRecreee(QStringLiteral("ParamFichier"))});
     doc.connection->execute(QStringLiteral("INSERT INTO ParamFichier (IDDossier, IDDoc) VALUES (1, 1)"));
     EXPECT_THROW(doc.connection->execute(QStringLiteral("INSERT INTO ParamFichier (IDDossier, IDDoc) VALUES (1, 1)")),

@@ -152,5 +152,34 @@ int main(int argc, char** argv)
     Report("... undone", Ms(Clock::now() - t0), 1000);
     if (w.Circuits().GetIdx(1)->Repere.text() != firstBefore)
         std::printf("  the renaming was not undone\n"), ++failures;
+
+    // The equipment marks of every board's diagram columns, by circuit rank.
+    w.FOptGen.OptPrefix.PrefixMateriel.PrefixDisj.setText("Q");
+    w.FOptGen.OptPrefix.PrefixMateriel.MethodeNommage = TMethodeNommage::mnRangCir;
+    for (int i = 1; i <= w.Circuits().Count(); ++i) {
+        TRecCir rec{};
+        w.LitCir(i, rec);
+        rec.DataSais.ProtBase = 1; // a breaker
+        TRecordStore(w).WriteRecord(w.Circuits(), i, &rec);
+    }
+    TRenameChoice equipment;
+    equipment.Protections = true;
+    equipment.Etendue = 1;
+    t0 = Clock::now();
+    w.BeginUndo(QStringLiteral("Renommer"));
+    {
+        TRenameRun run(w, equipment);
+        run.RenameObject();
+    }
+    w.EndUndo();
+    Report("equipment marks of the whole project named again", Ms(Clock::now() - t0), 2000);
+    TRecCir named{};
+    w.LitCir(w.Circuits().Count(), named);
+    std::printf("  last circuit's breaker: %s\n", qPrintable(named.ReperesApp.RepereProt.text()));
+    if (named.ReperesApp.RepereProt.isEmpty())
+        std::printf("  the devices were not named\n"), ++failures;
+    t0 = Clock::now();
+    undo.Journal().Undo(1);
+    Report("... undone", Ms(Clock::now() - t0), 1000);
     return failures == 0 ? 0 : 1;
 }

@@ -52,14 +52,6 @@ protected:
         window->SetLogDial(nullptr);
         EditFixture::TearDown();
     }
-    int Number(const QString& mark) { return window->Circuits().NoItem(mark); }
-    TRecCir Read(const QString& mark)
-    {
-        TRecCir rec{};
-        window->LitCir(Number(mark), rec);
-        return rec;
-    }
-    void Write(const QString& mark, TRecCir rec) { Store().WriteRecord(window->Circuits(), Number(mark), &rec); }
     TRecTab Board(const QString& name)
     {
         TTRec rec{};

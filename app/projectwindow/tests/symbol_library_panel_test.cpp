@@ -110,6 +110,8 @@ struct SymbolLibraryPanelTest : test::SampleWindowTest {
         QFile::remove(standard);
         ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.bib"), standard));
         QFile::setPermissions(standard, QFile::permissions(standard) | QFileDevice::WriteOwner);
+        // The library's grid is a page of the "Informations" group: the window shows that group.
+        Doc().Views.InformationsGroupShown = [] { return true; };
         panel = TSymbolLibraryPanel::Of(Doc());
         ASSERT_NE(panel, nullptr);
         panel->LoadSpreadBiblio();

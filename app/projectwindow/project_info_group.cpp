@@ -1,0 +1,64 @@
+#include "projectwindow/project_info_group.h"
+
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_files_panels.h"
+#include "projectwindow/project_tree.h"
+
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace fer {
+
+TProjectInfoGroup::TProjectInfoGroup(TMDIChild& doc, QVBoxLayout& layout, QWidget& panelDoc, QTreeWidget& tree,
+                                     TProjectTree& projectTree, QWidget* parent)
+    : QObject(parent), m_doc(doc), m_panelDoc(panelDoc), m_tree(tree), m_projectTree(projectTree)
+{
+    QWidget* host = panelDoc.parentWidget();
+    m_files = new TProjectFilesPanel(doc, host);
+    m_diagrams = new TProjectDiagramsPanel(doc, host);
+    const int at = layout.indexOf(&panelDoc) + 1;
+    layout.insertWidget(at, m_files, 1);
+    layout.insertWidget(at + 1, m_diagrams, 1);
+    m_files->hide();
+    m_diagrams->hide();
+    // Leaving a node closes its panel (the project tree runs the hooks).
+    m_projectTree.OnLeave[TProjectTree::DocImp] = [this] {
+        m_files->QuitNodeDocImp();
+        m_panelDoc.show();
+    };
+    m_projectTree.OnLeave[TProjectTree::Images] = [this] {
+        m_diagrams->QuitNodeImages();
+        m_panelDoc.show();
+    };
+    connect(&m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) { ShowNode(current); });
+    // The main window's print commands and the diagram commands refill the lists.
+    m_doc.Views.ExtractDocImp = [this] { m_files->ExtractDocImp(); };
+    m_doc.Views.RefreshImagesList = [this] { m_diagrams->RefreshImagesList(); };
+}
+
+QTreeWidgetItem* TProjectInfoGroup::Node(TNode node) const
+{
+    return m_projectTree.Node(TProjectTree::TNode(int(node)));
+}
+
+void TProjectInfoGroup::ShowNode(QTreeWidgetItem* node)
+{
+    if (!node || !m_doc.Views.InformationsGroupShown || !m_doc.Views.InformationsGroupShown())
+        return;
+    if (node == Node(NodeDocImp)) {
+        m_panelDoc.hide();
+        m_files->ExtractDocImp();
+        m_files->show();
+    } else if (node == Node(NodeImages)) {
+        m_panelDoc.hide();
+        m_diagrams->RefreshImagesList();
+        m_diagrams->show();
+    }
+}
+
+void TProjectInfoGroup::Enter()
+{
+    ShowNode(m_tree.currentItem());
+}
+
+} // namespace fer

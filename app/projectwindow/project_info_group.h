@@ -1,0 +1,50 @@
+#pragma once
+// The panels that the nodes of the "Informations" group's project tree show in
+// place of the work views: the printed documents' node shows the files panel,
+// the annex diagrams' node the diagrams panel. Each list is refilled when its
+// node is selected; leaving the node keeps its column widths and gives the
+// views back.
+#include <QObject>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+class QWidget;
+
+namespace fer {
+
+class TMDIChild;
+class TProjectTree;
+class TProjectFilesPanel;
+class TProjectDiagramsPanel;
+
+class TProjectInfoGroup : public QObject {
+    Q_OBJECT
+public:
+    // The nodes, in the project tree's order.
+    enum TNode { NodeAffaire, NodeBiblio, NodeConstructeur, NodeDocImp, NodeImages, NodeIndicesRev };
+
+    // The panels go into `layout` (hidden) after the work views' panel `panelDoc`;
+    // `tree` is the project tree that `projectTree` keeps.
+    TProjectInfoGroup(TMDIChild& doc, QVBoxLayout& layout, QWidget& panelDoc, QTreeWidget& tree,
+                      TProjectTree& projectTree, QWidget* parent);
+
+    QTreeWidget* TVInfoAffaire() const { return &m_tree; }
+    TProjectFilesPanel* FilesPanel() const { return m_files; }
+    TProjectDiagramsPanel* DiagramsPanel() const { return m_diagrams; }
+    QTreeWidgetItem* Node(TNode node) const;
+
+    // The group became active: the selected node shows its panel.
+    void Enter();
+
+private:
+    void ShowNode(QTreeWidgetItem* node);
+    TMDIChild& m_doc;
+    QWidget& m_panelDoc;
+    QTreeWidget& m_tree;
+    TProjectTree& m_projectTree;
+    TProjectFilesPanel* m_files = nullptr;
+    TProjectDiagramsPanel* m_diagrams = nullptr;
+};
+
+} // namespace fer

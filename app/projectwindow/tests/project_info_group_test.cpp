@@ -1,0 +1,119 @@
+// The information group of a project window on the shipped sample: its
+// project tree shows the files panel and the diagrams panel in place of the
+// work views, fills their lists, and gives the views back when left; the
+// folder replacement asks through its dialog.
+#include "platform/testing/test_application.h"
+#include "platform/sql/sql_connection.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/navigation_groups.h"
+#include "projectwindow/project_files_panels.h"
+#include "projectwindow/project_info_group.h"
+#include "projectwindow/project_window.h"
+#include "projectwindow/replace_path_dialog.h"
+#include "sample_window_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolBox>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+using ProjectInfoGroup = SampleWindowTest;
+
+TEST_F(ProjectInfoGroup, TheNodesShowTheirPanelsInPlaceOfTheViews)
+{
+    TProjectInfoGroup* group = w->InfoGroup();
+    ASSERT_TRUE(group);
+    QTreeWidget* tree = group->TVInfoAffaire();
+    ASSERT_EQ(tree->topLevelItemCount(), 6);
+    EXPECT_EQ(group->Node(TProjectInfoGroup::NodeDocImp)->text(0), QStringLiteral("Documents pour l'impression"));
+    w->SetActiveGroup(NBGroupInfos);
+    QApplication::processEvents();
+    EXPECT_TRUE(Doc().Views.InformationsGroupShown());
+
+    tree->setCurrentItem(group->Node(TProjectInfoGroup::NodeDocImp));
+    EXPECT_TRUE(group->FilesPanel()->isVisible());
+    EXPECT_FALSE(w->PanelDoc()->isVisible());
+    EXPECT_EQ(group->FilesPanel()->ListViewDocImp->columnCount(), 9);
+    // The identifier columns stay hidden.
+    EXPECT_TRUE(group->FilesPanel()->ListViewDocImp->isColumnHidden(7));
+    EXPECT_TRUE(group->FilesPanel()->ListViewDocImp->isColumnHidden(8));
+
+    tree->setCurrentItem(group->Node(TProjectInfoGroup::NodeImages));
+    EXPECT_FALSE(group->FilesPanel()->isVisible());
+    EXPECT_TRUE(group->DiagramsPanel()->isVisible());
+    EXPECT_EQ(group->DiagramsPanel()->ListViewImages->headerItem()->text(2), QStringLiteral("Tableau"));
+
+    // Another group gives the views back.
+    w->SetActiveGroup(NBGroupEtude);
+    QApplication::processEvents();
+    EXPECT_FALSE(group->DiagramsPanel()->isVisible());
+    EXPECT_TRUE(w->PanelDoc()->isVisible());
+}
+
+TEST_F(ProjectInfoGroup, TheFolderActionAsksAndChangesOnlyForAnotherFolder)
+{
+    platform::SqlConnection* cfg = Doc().DB_CFG;
+    ASSERT_TRUE(cfg);
+    if (!cfg->isOpen())
+        cfg->open();
+    if (!cfg->tableExists(QStringLiteral("Folios")))
+        cfg->execute(QStringLiteral("CREATE TABLE Folios (FolioGUID TEXT, DistribAttache TEXT, FolioID INTEGER, "
+                                    "FichierAttache TEXT)"));
+    QDir().mkpath(dir.filePath("plans"));
+    QFile file(dir.filePath("plans/a.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    cfg->execute(QStringLiteral("INSERT INTO Folios (FolioGUID, DistribAttache, FolioID, FichierAttache) "
+                                "VALUES ('{FA}', 'TGBT', 99, ?)"),
+                 {dir.filePath("plans/a.pdf")});
+    TProjectFilesPanel& panel = *w->InfoGroup()->FilesPanel();
+    panel.ExtractDocImp();
+    QTreeWidget& folios = *panel.ListViewFolios;
+    auto select = [&folios] {
+        for (int i = 0; i < folios.topLevelItemCount(); ++i)
+            if (folios.topLevelItem(i)->text(9) == QLatin1String("{FA}")) {
+                folios.topLevelItem(i)->setSelected(true);
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(select());
+
+    // The dialog proposes the row's folder; typed again, nothing changes.
+    QString proposed;
+    auto answer = [&proposed](const QString& typed) {
+        QTimer::singleShot(0, [&proposed, typed] {
+            if (auto* d = qobject_cast<TReplacePathFrm*>(QApplication::activeModalWidget())) {
+                proposed = d->Folder();
+                d->DEdtRepBD->setText(typed);
+                d->accept();
+            }
+        });
+    };
+    answer(dir.filePath("plans"));
+    Doc().SetAffModified(false);
+    panel.ActChangePathExecute();
+    EXPECT_EQ(proposed.toStdString(), dir.filePath("plans").toStdString());
+    EXPECT_FALSE(Doc().AffModified());
+
+    answer(dir.filePath("autres"));
+    ASSERT_TRUE(select()); // the lists were filled again
+    panel.ActChangePathExecute();
+    platform::SqlRecordset rs = cfg->select(QStringLiteral("SELECT FichierAttache FROM Folios WHERE FolioGUID = '{FA}'"));
+    ASSERT_FALSE(rs.isEmpty());
+    EXPECT_TRUE(rs.asString(QStringLiteral("FichierAttache")).endsWith(QStringLiteral("autres/a.pdf")) ||
+                rs.asString(QStringLiteral("FichierAttache")).endsWith(QStringLiteral("autres\\a.pdf")))
+        << rs.asString(QStringLiteral("FichierAttache")).toStdString();
+    EXPECT_TRUE(Doc().AffModified());
+}
+
+} // namespace
