@@ -1,6 +1,8 @@
 // The circuit inspector: the current circuit's fields and their display texts.
 #include "circuitsheet/circuit_field_list.h"
 
+#include "catalogues/field_text_handlers.h"
+
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "platform/rtl/float_text.h"
@@ -41,17 +43,7 @@ QString InspectorPriceText(bool pricesShown, bool circuitFound, double value, co
     return platform::FormatFloat(QStringLiteral("0.00"), rounded) + QLatin1Char(' ') + currency.left(4);
 }
 
-QString InspectorCatalogueField(uint8_t protBase)
-{
-    switch (protBase) {
-    case 7:
-    case 16:
-    case 18:
-    case 19:
-    case 20: return QStringLiteral("FicInter");
-    default: return QStringLiteral("FicDTH");
-    }
-}
+QString InspectorCatalogueField(uint8_t protBase) { return CatalogueLabelField(protBase); }
 
 TCirInspector::TCirInspector(TProjectDocument& doc, QWidget* parent) : QWidget(parent), m_doc(doc)
 {

@@ -6,6 +6,7 @@
 #include "platform/rtl/ini_file.h"
 #include "platform/sql/jet_types.h"
 #include "platform/sql/sql_connection.h"
+#include "print/documents/sql_number_list.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,19 +15,6 @@
 namespace fer {
 
 namespace {
-
-// A comma list of whole numbers, kept to its numbers (it is written into the SQL text).
-QString numbersOnly(const QString& list)
-{
-    QStringList out;
-    for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int n = item.trimmed().toInt(&ok);
-        if (ok)
-            out << QString::number(n);
-    }
-    return out.isEmpty() ? QStringLiteral("-1") : out.join(QLatin1Char(','));
-}
 
 int intOf(const platform::SqlRecordset& rs, const QString& column)
 {
@@ -147,7 +135,7 @@ void TFbtFile::Refresh()
     m_rows.clear();
     if (!m_db)
         return;
-    const QString hidden = numbersOnly(m_settings.HiddenTypes);
+    const QString hidden = SqlNumberList(m_settings.HiddenTypes);
     const auto query = [&](bool withAcdc, const QString& language) {
         const QString sql =
             withAcdc ? QStringLiteral("SELECT D.IDDocument, N.DisplayLabel AS Name, D.ACDCDoc, D.ModelType, "

@@ -2,25 +2,13 @@
 
 #include "print/documents/document_model.h"
 #include "platform/sql/sql_connection.h"
+#include "print/documents/sql_number_list.h"
 
 #include <QStringList>
 
 namespace fer {
 
 namespace {
-
-// A comma list of whole numbers, kept to its numbers (it is written into the SQL text).
-QString numbersOnly(const QString& list)
-{
-    QStringList out;
-    for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int n = item.trimmed().toInt(&ok);
-        if (ok)
-            out << QString::number(n);
-    }
-    return out.isEmpty() ? QStringLiteral("-1") : out.join(QLatin1Char(','));
-}
 
 int intOf(const platform::SqlRecordset& rs, const char* column)
 {
@@ -32,7 +20,7 @@ int intOf(const platform::SqlRecordset& rs, const char* column)
 
 TModelEditorBase::TModelEditorBase(const QString& file, const QString& language, const QString& hiddenTypes,
                                    const QString& acdc)
-    : m_language(language), m_hidden(numbersOnly(hiddenTypes)), m_acdc(numbersOnly(acdc)),
+    : m_language(language), m_hidden(SqlNumberList(hiddenTypes)), m_acdc(SqlNumberList(acdc)),
       m_db(std::make_unique<platform::SqlConnection>(file))
 {
     try {
