@@ -1,4 +1,5 @@
 #include "boarddiagram/image_commands.h"
+#include "boarddiagram/image_form_look.h"
 
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
@@ -103,6 +104,50 @@ std::vector<int> TImageCommands::InsertImage(const QString& file, int first, int
     return done;
 }
 
+std::vector<int> TImageCommands::InsertImageForCircuit(const QString& file, int numCir, int dbIndexImage,
+                                                       bool showDialog, bool replace, bool* tableRowChanged)
+{
+    if (tableRowChanged)
+        *tableRowChanged = false;
+    m_cancelled = false;
+    // 1. A locked circuit, or associated circuit, keeps its picture.
+    if (numCir != 0 && numCir != kAssocCirBase) {
+        TRecCir rec{};
+        const bool read = numCir > kAssocCirBase ? m_model.Doc.LitCirAss(numCir - kAssocCirBase, rec)
+                                                  : m_model.Doc.LitCir(numCir, rec);
+        if (!read || rec.DataSais.Verrou)
+            return {};
+    }
+    // 7. The column that shows the circuit, from row 1.
+    for (int col = 1; col <= m_model.SymbScr.Count(); ++col)
+        if (int(m_model.SymbScr.At(col - 1).wNoCir) == numCir)
+            return columnLocked(col) ? std::vector<int>{} : InsertImage(file, col, col, 1, showDialog, replace);
+    // No such column: the picture's row of the table takes the file.
+    if (dbIndexImage <= 0)
+        return {};
+    QString chosen = file;
+    if (showDialog) {
+        chosen = m_host.ChoosePicture ? m_host.ChoosePicture(file, m_host.UserFolder) : QString();
+        if (chosen.isEmpty()) {
+            m_cancelled = true;
+            return {};
+        }
+    }
+    if (chosen.isEmpty())
+        return {};
+    TInsertImgEx r{};
+    m_list.DBGetItem(dbIndexImage, r);
+    if (r.Num != dbIndexImage)
+        return {};
+    const QString absolute = m_host.AbsolutePath ? m_host.AbsolutePath(chosen) : chosen;
+    r.FileName.setText((m_host.RelativePath ? m_host.RelativePath(absolute) : absolute).left(260));
+    r.IsForm = SameFolder(absolute, m_host.FormsFolder);
+    const bool written = m_list.DBSetItem(dbIndexImage, r);
+    if (tableRowChanged)
+        *tableRowChanged = written;
+    return {};
+}
+
 int TImageCommands::insertForColumn(int col, int row, QString& file, bool showDialog, bool replace)
 {
     // 1. The column's circuit.
@@ -178,7 +223,7 @@ int TImageCommands::insertForColumn(int col, int row, QString& file, bool showDi
     // 9. The picture loaded from the file (none when it is missing or unreadable).
     auto picture = std::make_shared<TDiagramPicture>();
     QString error;
-    if (QFileInfo(absolute).isFile() && LoadDiagramPicture(absolute, *picture, error)) {
+    if (QFileInfo(absolute).isFile() && ApplyChanges(r, absolute, *picture, error)) {
         const QSize px = picture->Pixels();
         r.Height = int16_t(std::clamp(8 * px.height(), 0, 32767));
         r.Width = int16_t(std::clamp(8 * px.width(), 0, 32767));

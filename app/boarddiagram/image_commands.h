@@ -56,6 +56,14 @@ public:
     // `showDialog` the file is chosen first. The list indices inserted or
     // replaced.
     std::vector<int> InsertImage(const QString& file, int first, int last, int row, bool showDialog, bool replace);
+    // The same asked by the project window for circuit number `numCir`
+    // (above 32767 an associated circuit): on the column that shows it, from
+    // row 1; without such a column, row `dbIndexImage` of the project's
+    // picture table takes the file. A locked circuit is left as it is. The
+    // list indices inserted or replaced; `tableRowChanged` tells whether the
+    // table's row was written instead.
+    std::vector<int> InsertImageForCircuit(const QString& file, int numCir, int dbIndexImage, bool showDialog,
+                                           bool replace, bool* tableRowChanged = nullptr);
     // Deletes the selected picture (marked for deletion in the list) when its
     // circuit, or its source, is not locked; false when nothing was deleted.
     bool DeleteSelected();

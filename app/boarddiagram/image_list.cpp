@@ -1,5 +1,6 @@
 #include "boarddiagram/image_list.h"
 
+#include "boarddiagram/image_form_look.h"
 #include "boarddiagram/unif_cirs.h"
 #include "helpers/font_blob.h"
 #include "platform/dxf/dxf_reader.h"
@@ -594,9 +595,10 @@ bool TListImageUnif::updateAttributs(int index, QString& error)
     const QString file = m_ctx.AbsolutePath ? m_ctx.AbsolutePath(stored) : stored;
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return true;
-    if (!Picture(r)) {
+    // A form is drawn again with its attributes of the moment.
+    if (!Picture(r) || r.IsForm) {
         auto picture = std::make_shared<TDiagramPicture>();
-        if (!LoadDiagramPicture(file, *picture, error))
+        if (!ApplyChanges(r, file, *picture, error))
             return false;
         SetPicture(r, std::move(picture));
     }

@@ -1,17 +1,23 @@
 #include "boarddiagram/image_properties_dialog.h"
 
+#include "boarddiagram/image_form_look.h"
+#include "boarddiagram/image_list.h"
 #include "controls/colour_box.h"
 #include "controls/form_placement.h"
+#include "platform/metafile/metafile_player.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -19,6 +25,9 @@
 namespace fer {
 
 namespace {
+
+// The size of the preview above the rows.
+constexpr QSize kPreviewSize(240, 140);
 
 QDoubleSpinBox* FloatSpin(double low, double high, int decimals = 2)
 {
@@ -52,7 +61,13 @@ TPropSchemaEx::TPropSchemaEx(QWidget* parent, const TInsertImgEx& image, const Q
     setObjectName(QStringLiteral("PropSchemaEx"));
     Model.SetInsertImage(image, absoluteFile, standardFolder, drawing);
     setWindowTitle(Model.Caption());
+    m_file = absoluteFile;
     auto* layout = new QVBoxLayout(this);
+    Image1 = new QLabel;
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFixedSize(kPreviewSize);
+    Image1->setAlignment(Qt::AlignCenter);
+    layout->addWidget(Image1, 0, Qt::AlignHCenter);
     layout->addWidget(new QLabel(QStringLiteral("Distribution : %1").arg(distribution)));
     layout->addWidget(new QLabel(QStringLiteral("Circuit : %1").arg(circuit)));
     layout->addWidget(new QLabel(Model.FileLabel()));
@@ -119,6 +134,19 @@ TPropSchemaEx::TPropSchemaEx(QWidget* parent, const TInsertImgEx& image, const Q
     layout->addWidget(buttons);
 
     showValues();
+    UpdatePreview();
+    // The line's and the caption's settings show at once in the preview.
+    const auto changed = [this] {
+        readValues();
+        UpdatePreview();
+    };
+    for (QComboBox* c : {m_lineStyle, m_alignH, m_posH, m_posV})
+        connect(c, &QComboBox::currentIndexChanged, this, changed);
+    for (QAbstractSpinBox* spin : findChildren<QAbstractSpinBox*>())
+        connect(spin, &QAbstractSpinBox::editingFinished, this, changed);
+    for (QCheckBox* c : {m_visible, m_bold, m_italic, m_underline, m_strike})
+        connect(c, &QCheckBox::toggled, this, changed);
+    connect(RowCaption, &QLineEdit::editingFinished, this, changed);
     connect(RowProportional, &QCheckBox::toggled, this, [this] { proportionalChanged(); });
     connect(RowScaleX, &QDoubleSpinBox::valueChanged, this, [this] {
         if (RowProportional->isChecked())
@@ -212,6 +240,30 @@ void TPropSchemaEx::readValues()
         v.strikeOut = m_strike->isChecked();
     }
     Model.SetValues(v);
+}
+
+void TPropSchemaEx::UpdatePreview()
+{
+    QPixmap preview(kPreviewSize);
+    preview.fill(Qt::white);
+    TDiagramPicture picture;
+    QString error;
+    if (QFileInfo(m_file).isFile() && ApplyChanges(Model.Record(), m_file, picture, error)) {
+        const QSize own = picture.Pixels();
+        if (!own.isEmpty()) {
+            // Kept in proportion, as large as the preview allows.
+            const QSize fitted = own.scaled(kPreviewSize, Qt::KeepAspectRatio);
+            const QRect at(QPoint((kPreviewSize.width() - fitted.width()) / 2,
+                                  (kPreviewSize.height() - fitted.height()) / 2),
+                           fitted);
+            QPainter painter(&preview);
+            if (picture.IsMetafile)
+                platform::PlayMetafile(painter, picture.Metafile, at);
+            else
+                painter.drawImage(at, picture.Image);
+        }
+    }
+    Image1->setPixmap(preview);
 }
 
 void TPropSchemaEx::accept()

@@ -48,6 +48,10 @@ public:
 
     void accept() override;
 
+    // The picture as the diagram will draw it with the values shown.
+    QLabel* Image1 = nullptr;
+    void UpdatePreview();
+
 private:
     void showValues();
     void readValues();
@@ -66,6 +70,7 @@ private:
     QSpinBox* m_fontHeight = nullptr;
     QCheckBox *m_bold = nullptr, *m_italic = nullptr, *m_underline = nullptr, *m_strike = nullptr;
     std::unique_ptr<TFormPlacement> m_placement;
+    QString m_file;
 };
 
 } // namespace fer

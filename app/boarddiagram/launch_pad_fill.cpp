@@ -108,6 +108,8 @@ void BlockPadEntries(const TListSchmType& blocks, const std::set<uint8_t>& mask,
         TPadEntry entry;
         entry.hint = PadHint(item->Sch.Designation.text(), item->Sch.Info.text());
         entry.index = no;
+        entry.caption = item->Sch.Designation.text();
+        entry.info = item->Sch.Info.text();
         add(entry, records);
     }
 }

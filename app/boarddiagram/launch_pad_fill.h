@@ -24,6 +24,9 @@ struct TPadEntry {
     QString hint;
     QString name;
     int index = 0;
+    // A block's designation and comment, as the new-circuit menu lists it.
+    QString caption;
+    QString info;
 };
 
 // The hint of a button: the name, then its comment on a line of its own.

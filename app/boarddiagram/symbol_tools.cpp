@@ -6,8 +6,10 @@
 #include "controls/cir_button.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "services/main_window_services.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -128,6 +130,24 @@ TFrmSymbTools::TFrmSymbTools(QComboBox* styleSelector, QWidget* parent, const vo
     }
     m_palette->SetDrawSymbMode(m_mode);
     TabControlsChange(0);
+    // The presses reach the window's children first: they are watched from the application.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool TFrmSymbTools::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == this || isAncestorOf(widget))) {
+            TMainWindowServices* main = MainWindowServices();
+            if (main && main->GetIsDlgEnCours()) {
+                main->PostRameneDialogues();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFrmSymbTools::FirstInit(bool largeSymbols, bool dragMode)
@@ -163,6 +183,8 @@ void TFrmSymbTools::TabControlsChange(int family) { m_nav->setItemText(0, Symbol
 
 void TFrmSymbTools::InitLPCStyles()
 {
+    if (StylesOfActiveProject && !StylesOfActiveProject())
+        return;
     m_styles->Clear();
     m_styles->FTailleSymb = m_size / 2;
     if (FillStyles)

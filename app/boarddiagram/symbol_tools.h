@@ -81,6 +81,8 @@ public:
 
     // What the project window gives the window.
     std::function<void(TLaunchPadCir& pad, int symbolSize)> FillStyles;
+    // False when the window's project is not the active one: the styles pad is left as it is.
+    std::function<bool()> StylesOfActiveProject;
     std::function<void(TLaunchPadCir& pad, int symbolSize)> FillBlocks;
     // A style or block button clicked (click mode).
     std::function<void(TCirButton* button)> OnPadButtonClick;
@@ -112,6 +114,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // While a dialog of the program runs, a press anywhere in the window
+    // brings that dialog back to the front instead of acting.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void groupChanged(int index);

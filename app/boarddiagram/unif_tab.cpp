@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QHeaderView>
 #include <QTableView>
 #include <QScreen>
 #include <cmath>
@@ -127,6 +128,7 @@ TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePan
         view->viewport()->installEventFilter(this);
         view->viewport()->setMouseTracking(true);
         view->viewport()->setAcceptDrops(true);
+        view->horizontalHeader()->viewport()->installEventFilter(this);
     }
     // A picture's gesture undone: its place, scales and turn back in the list.
     SetUndoEntryReplay(owner, kUndoDiagramImage,
@@ -145,6 +147,9 @@ bool TUnifTab::eventFilter(QObject* watched, QEvent* event)
     if (QTableView* view = UnifTabGrid->View(); view && watched == view->viewport() && imageMouse(event))
         return true;
     if (QTableView* view = UnifTabGrid->View(); view && watched == view->viewport() && gridPointer(event))
+        return true;
+    if (QTableView* view = UnifTabGrid->View();
+        view && watched == view->horizontalHeader()->viewport() && headerPointer(event))
         return true;
     if (QTableView* view = UnifTabGrid->View(); view && watched == view && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

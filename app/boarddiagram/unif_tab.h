@@ -164,6 +164,10 @@ public:
     // Inserts or replaces a picture on grid column `col` (0: the active one;
     // every column of a selected block), at the active row.
     void DoInsertImage(const QString& fileName, int col, bool showDialog, bool replace);
+    // The same asked by the project window's pictures list for circuit number
+    // `numCir` (above 32767 an associated circuit); `dbIndexImage` the row of
+    // the picture table to change when the diagram does not show the circuit.
+    void DoInsertImageForCircuit(const QString& fileName, int numCir, int dbIndexImage, bool showDialog, bool replace);
     // Before the popup menu shows: the active cell moved under the pointer
     // (`viewportPoint`) unless a block is selected, its circuit selected in
     // the project window, the items enabled for what lies there.
@@ -312,6 +316,9 @@ private:
     // The pointer over the cells: the selection's border grabbed and dropped,
     // the page-break hints; true when the event is taken.
     bool gridPointer(QEvent* event);
+    // The pointer over the column headers: a press on a column of the
+    // selected block drags its circuits out as a press in its cells does.
+    bool headerPointer(QEvent* event);
     // The selection's outline in the viewport (whole columns or the active cell).
     QRect selectionOutline(bool& blockSelected, bool& wholeColumns) const;
     // A viewport point as the grid's cell (0 outside the cells).

@@ -375,6 +375,22 @@ void TUnifTab::DoInsertImage(const QString& fileName, int col, bool showDialog, 
         view->viewport()->update();
 }
 
+void TUnifTab::DoInsertImageForCircuit(const QString& fileName, int numCir, int dbIndexImage, bool showDialog,
+                                       bool replace)
+{
+    std::unique_ptr<TImageCommands> commands = imageCommands();
+    if (!commands)
+        return;
+    bool tableRow = false;
+    const std::vector<int> done =
+        commands->InsertImageForCircuit(fileName, numCir, dbIndexImage, showDialog, replace, &tableRow);
+    if (!done.empty() || tableRow)
+        FCurAffaire->SetAffModified(true);
+    UnifTabGrid->update();
+    if (QTableView* view = UnifTabGrid->View())
+        view->viewport()->update();
+}
+
 void TUnifTab::Insreruneimage1Click()
 {
     // A new picture, whatever is selected.

@@ -198,4 +198,59 @@ bool TUnifTab::gridPointer(QEvent* event)
     }
 }
 
+bool TUnifTab::headerPointer(QEvent* event)
+{
+    if (!FModel || !FCurAffaire)
+        return false;
+    QTableView* view = UnifTabGrid->View();
+    QHeaderView* header = view ? view->horizontalHeader() : nullptr;
+    if (!header)
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        m_outDragArmed = false;
+        if (mouse->button() != Qt::LeftButton || (mouse->modifiers() & Qt::ShiftModifier) || DialogOpen() ||
+            FImageSelected >= 0 || FCurAffaire->GetModifInterdite() || DragInProgress() ||
+            !UnifTabGrid->IsBlockSelected())
+            return false;
+        // A header counts as row -1: inside the block whenever its column is.
+        TSS_CellCoord ul{}, lr{};
+        UnifTabGrid->GetSelectBlock(ul, lr);
+        const QPoint p = mouse->position().toPoint();
+        const int col = header->logicalIndexAt(p.x()) + 1;
+        if (col < 1 || !InsideBlock(col, -1, ul.Col, ul.Row, lr.Col, lr.Row))
+            return false;
+        DragCellUL = ul;
+        DragCellLR = lr;
+        m_outDragArmed = true;
+        m_outDragAt = p;
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (!m_outDragArmed)
+            return false;
+        if (!(mouse->buttons() & Qt::LeftButton)) {
+            m_outDragArmed = false;
+        } else if ((mouse->position().toPoint() - m_outDragAt).manhattanLength() >=
+                   QApplication::startDragDistance()) {
+            m_outDragArmed = false;
+            UnifTabGridStartDrag();
+        }
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (!m_outDragArmed)
+            return false;
+        // Released without a drag: the header's click, its column selected.
+        m_outDragArmed = false;
+        const int col = header->logicalIndexAt(mouse->position().toPoint().x()) + 1;
+        UnifTabGrid->DeSelectBlock();
+        if (col >= 1)
+            UnifTabGrid->SetSelectBlock({col, -1}, {col, -1});
+        return true;
+    }
+    default: return false;
+    }
+}
+
 } // namespace fer

@@ -77,6 +77,8 @@ struct TProjectViews {
     // The pending panel of the project-information tree's selected node is
     // committed (its leaving and change handlers run; nothing without a node).
     std::function<void()> CommitInformationNode;
+    // The project-information tree's library node follows the project's library.
+    std::function<void()> RefreshLibraryNode;
     // The board-diagram view flushes and purges the images it keeps in the
     // project's database (nothing when it keeps none there).
     std::function<void()> FlushDiagramImages;

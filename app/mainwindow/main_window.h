@@ -314,6 +314,7 @@ public:
     void SetHint(const QString& hint);
     void ShowStatusMessage(const QString& text) override { SetHint(text); }
     QString DrawingEditor() const override { return m_drawingModule.path; }
+    bool CanModifBiblio() const override { return m_settings.CanModifBiblio; }
     QStringList DrawingEditorArguments() const override;
     bool LargeLibrarySymbols() const override { return m_settings.OptGenU.OptAfficheU.TailleSymbBib; }
     void SetLargeLibrarySymbols(bool value) override { m_settings.OptGenU.OptAfficheU.TailleSymbBib = value; }

@@ -492,6 +492,9 @@ public:
     // An alternate symbol of the preferences is kept only when the library
     // holds a receiver of kind 10 with a complement of 1 or 3 to 12 under it.
     void CheckAlternateSymbol();
+    // The library node of the tree and, when it is shown, its grid follow the
+    // project's library again (projectwindow/symbol_library_panel.cpp).
+    void UpdateBiblio();
     std::unique_ptr<TSymboles> FSymboles;
     // The project's symbol-line builder and what it asks of the project.
     std::unique_ptr<TSymbolLineHost> FSymbolHost;

@@ -19,6 +19,8 @@
 #include "projectwindow/mdi_child.h"
 #include "records/style_record.h"
 #include "services/folders.h"
+
+#include <QMenu>
 #include "services/main_window_services.h"
 #include "symbols/base_dao.h"
 
@@ -75,12 +77,18 @@ void FillBlocks(TMDIChild& doc, TLaunchPadCir& pad)
     const TListSchmType* blocks = index ? index() : nullptr;
     if (!main || !blocks || !doc.SourceNormale())
         return;
+    // The new-circuit menu lists the blocks the pad offers, once each.
+    if (doc.MenuBlocs)
+        doc.MenuBlocs->clear();
     try {
         TStyleDef styles(&doc);
         BlockPadEntries(
             *blocks, styles.GetStyleMasque(false), NormalSupplyIsDC(doc),
             [main](int number, TCirArray& records) { return main->ReadTypicalBlock(number, records); },
-            [&pad](const TPadEntry& e, const TCirArray& records) { AddPadButton(pad, e, records, records.nbCirs()); });
+            [&pad, &doc](const TPadEntry& e, const TCirArray& records) {
+                AddPadButton(pad, e, records, records.nbCirs());
+                doc.AddMenuItemBloc(e.caption, e.info, e.index);
+            });
     } catch (const std::exception&) {
         // A block file that fails half-way leaves the pad as far as it got.
     }
@@ -133,6 +141,12 @@ void ConnectSymbolTools(TFrmSymbTools& tools, TMDIChild& doc)
             DrawPadGlyph(image, glyph.size(), circuits, LibraryOf(doc));
         };
     tools.FillStyles = [&doc](TLaunchPadCir& pad, int) { FillStyles(doc, pad); };
+    // Another project being the active one, this window's styles stay as they are.
+    tools.StylesOfActiveProject = [&doc] {
+        const TMainWindowServices* main = MainWindowServices();
+        const TProjectDocument* active = main ? main->ActiveChild() : nullptr;
+        return !active || active == &doc;
+    };
     tools.FillBlocks = [&doc](TLaunchPadCir& pad, int) { FillBlocks(doc, pad); };
     tools.OnPadButtonClick = [&doc](TCirButton* button) {
         if (!doc.GetModifInterdite())

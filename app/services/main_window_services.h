@@ -246,6 +246,8 @@ public:
     virtual int ChooseTypicalBlock() const { return -1; }
     // The register of the style names of the program's style library; none before it is made.
     virtual TAutoName* StyleSet() const { return nullptr; }
+    // The classification of the project's symbols may be changed in the library grid.
+    virtual bool CanModifBiblio() const { return false; }
     // The drawing editor (empty when none is installed) and the arguments it starts with.
     virtual QString DrawingEditor() const { return {}; }
     virtual QStringList DrawingEditorArguments() const { return {}; }

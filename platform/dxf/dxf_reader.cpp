@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QHash>
 #include <QPolygonF>
 #include <QRegularExpression>
@@ -14,6 +15,7 @@
 #include <QTransform>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace platform {
 
@@ -98,6 +100,13 @@ struct TPrimitive {
     int colour = 7;
     int lineWeight = -1; // 0.01 mm
     bool filled = false; // a solid: the outline filled in its colour
+    // A form's look: the colour (when valid, over `colour`) and the dash.
+    QColor rgb;
+    Qt::PenStyle style = Qt::SolidLine;
+    // A form's attribute definition: placed once the drawing's size is known.
+    bool formCaption = false;
+    // A form's caption: its own font.
+    std::optional<QFont> font;
 };
 
 // ---- reading the groups
@@ -406,7 +415,31 @@ private:
         p.closed = closed;
         p.colour = colour;
         p.lineWeight = weight;
+        formLine(p);
         add(std::move(p));
+    }
+
+    // A form's caption font.
+    std::optional<QFont> captionFont() const
+    {
+        const TDxfFormLook& look = *m_options.form;
+        QFont f(look.captionFamily.isEmpty() ? QStringLiteral("Arial") : look.captionFamily);
+        f.setBold(look.bold);
+        f.setItalic(look.italic);
+        f.setUnderline(look.underline);
+        f.setStrikeOut(look.strikeOut);
+        return f;
+    }
+
+    // A form's lines take the picture's look.
+    void formLine(TPrimitive& p) const
+    {
+        if (!m_options.form)
+            return;
+        p.rgb = m_options.form->lineColour;
+        p.style = m_options.form->lineStyle;
+        if (m_options.form->lineWeight > 0)
+            p.lineWeight = m_options.form->lineWeight;
     }
 
     static void arcPoints(QPolygonF& points, const QPointF& centre, double rx, double ry, double rotation,
@@ -455,9 +488,15 @@ private:
     }
 
     void text(const QString& raw, const QPointF& at, double height, double angleDeg, int hAlign, int vAlign,
-              const QTransform& t, int colour)
+              const QTransform& t, int colour, bool attribute = false)
     {
         QString value = raw;
+        const bool formCaption = attribute && m_options.form;
+        if (formCaption) {
+            if (!m_options.form->captionVisible)
+                return;
+            value = m_options.form->caption;
+        }
         if (m_options.textFilter)
             m_options.textFilter(value);
         if (value.trimmed().isEmpty() || height <= 0)
@@ -476,6 +515,10 @@ private:
         prim.hAlign = hAlign;
         prim.vAlign = vAlign;
         prim.colour = colour;
+        if (formCaption) {
+            prim.rgb = m_options.form->captionColour;
+            prim.font = captionFont();
+        }
         add(std::move(prim));
     }
 
@@ -498,6 +541,7 @@ private:
             p.filled = true;
             p.colour = colour;
             p.lineWeight = weight;
+            formLine(p);
             add(std::move(p));
         } else if (type == QLatin1String("LINE")) {
             polyline(QPolygonF({QPointF(e.num(10), e.num(20)), QPointF(e.num(11), e.num(21))}), false, t, colour,
@@ -560,9 +604,30 @@ private:
             arcPoints(points, QPointF(e.num(10), e.num(20)), rx, ry, std::atan2(major.y(), major.x()), start,
                       end - start);
             polyline(points, std::abs(end - start - 2 * kPi) < 1e-6, t, colour, weight);
+        } else if (type == QLatin1String("ATTDEF") && !m_options.form && depth == 0) {
+            // A definition outside any block shows its default value (else its tag).
+            const QString value = e.str(1);
+            text(plainText(value.isEmpty() ? e.str(2) : value), QPointF(e.num(10), e.num(20)), e.num(40, 2.5),
+                 e.num(50), 0, 0, t, colour);
+        } else if (type == QLatin1String("ATTDEF") && m_options.form) {
+            // A form's caption: placed on the drawing once its size is known.
+            const TDxfFormLook& look = *m_options.form;
+            if (!look.captionVisible || look.caption.trimmed().isEmpty())
+                return;
+            TPrimitive prim;
+            prim.text = true;
+            prim.formCaption = true;
+            prim.value = look.caption;
+            prim.height = look.captionHeight;
+            prim.angle = look.captionRotation;
+            prim.hAlign = std::clamp(look.captionAlign, 0, 2);
+            prim.colour = colour;
+            prim.rgb = look.captionColour;
+            prim.font = captionFont();
+            add(std::move(prim));
         } else if (type == QLatin1String("TEXT") || type == QLatin1String("ATTRIB")) {
-            // An attribute may be invisible.
-            if (type == QLatin1String("ATTRIB") && (e.integer(70) & 1))
+            // An attribute may be invisible; a form's shows the caption instead.
+            if (type == QLatin1String("ATTRIB") && (e.integer(70) & 1) && !m_options.form)
                 return;
             const int h = e.integer(72);
             const int v = e.integer(type == QLatin1String("TEXT") ? 73 : 74);
@@ -576,7 +641,7 @@ private:
                 vAlign = 0;
             }
             text(plainText(e.str(1)), h == 3 || h == 5 ? QPointF(e.num(10), e.num(20)) : at, e.num(40, 2.5),
-                 e.num(50), hAlign, vAlign, t, colour);
+                 e.num(50), hAlign, vAlign, t, colour, type == QLatin1String("ATTRIB"));
         } else if (type == QLatin1String("MTEXT")) {
             QString raw;
             for (const TGroup& g : e.groups)
@@ -643,6 +708,8 @@ QRectF primitivesBounds(const QVector<TPrimitive>& prims)
         y1 = std::max(y1, p.y());
     };
     for (const TPrimitive& p : prims) {
+        if (p.formCaption)
+            continue;
         if (p.text)
             extend(p.at);
         else
@@ -664,11 +731,11 @@ void drawPrimitives(TMetafile& page, const QVector<TPrimitive>& prims, const QRe
     canvas.SetBkMode(gdi::TRANSPARENT);
     QFont font(QStringLiteral("Arial"));
     for (const TPrimitive& p : prims) {
-        const QColor colour = aciColour(p.colour);
+        const QColor colour = p.rgb.isValid() ? p.rgb : aciColour(p.colour);
         if (!p.text) {
             // Line weights in 0.01 mm; the default is a fine line.
             const int width = p.lineWeight > 0 ? std::max(1, int(std::lround(p.lineWeight / 10.0))) : 2;
-            painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(QPen(colour, width, p.style, Qt::RoundCap, Qt::RoundJoin));
             QVector<QPoint> points;
             points.reserve(p.points.size() + 1);
             for (const QPointF& q : p.points)
@@ -685,7 +752,7 @@ void drawPrimitives(TMetafile& page, const QVector<TPrimitive>& prims, const QRe
             continue;
         }
         const int height = int(std::lround(std::clamp(p.height * k, 1.0, 100000.0)));
-        canvas.SetFont(font);
+        canvas.SetFont(p.font ? *p.font : font);
         canvas.SetFontHeight(-height);
         canvas.SetEscapement(int(std::lround(p.angle * 10)));
         canvas.SetTextColor(colour);
@@ -719,6 +786,18 @@ QString decode(const QByteArray& bytes)
 
 } // namespace
 
+QPointF FormCaptionPlace(const QSizeF& size, double captionHeight, int placeV, int placeH)
+{
+    const double h = captionHeight;
+    double y = size.height() - 2 * h;
+    if (placeV == 1)
+        y = (size.height() - h) / 2;
+    else if (placeV == 2)
+        y = size.height() > 3 * h ? h + 0.1 : -2 * h;
+    const double x = placeH == 1 ? size.width() / 2 : placeH == 2 ? size.width() - 0.1 : 1.0;
+    return QPointF(x, y);
+}
+
 bool LoadDxfFromBytes(const QByteArray& bytes, const QString& name, TMetafile& page, QString* error,
                       const TDxfReadOptions& options)
 {
@@ -744,6 +823,15 @@ bool LoadDxfFromBytes(const QByteArray& bytes, const QString& name, TMetafile& p
         extents = primitivesBounds(flattener.out);
     if (flattener.out.isEmpty() || (extents.width() <= 0 && extents.height() <= 0))
         return fail(QStringLiteral("Le dessin %1 ne contient rien à dessiner.").arg(name));
+    // A form's caption takes its place on the drawing.
+    if (options.form)
+        for (TPrimitive& p : flattener.out)
+            if (p.formCaption) {
+                const QPointF at = FormCaptionPlace(extents.size(), p.height, options.form->captionPlaceV,
+                                                    options.form->captionPlaceH);
+                // The extents' top is the drawing's lowest y.
+                p.at = QPointF(extents.left() + at.x(), extents.top() + at.y());
+            }
     // 0.1 mm per drawing unit.
     const double k = unitsToMillimetres(drawing.insUnits) * 10;
     const double w = std::ceil(extents.width() * k), h = std::ceil(extents.height() * k);

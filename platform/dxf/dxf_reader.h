@@ -12,15 +12,49 @@
 #include "platform/metafile/metafile.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace platform {
+
+// The look a form takes from the attributes of the picture that shows it:
+// every line and filled shape in one colour, weight and dash; the form's
+// attribute texts (attributes and their definitions) replaced by the caption,
+// in its colour, or not drawn. A definition's text goes where the caption's
+// place puts it on the drawing (see `captionPlaceV`, `captionPlaceH`).
+struct TDxfFormLook {
+    QColor lineColour = Qt::black;
+    int lineWeight = 0; // 0.01 mm; 0 keeps the drawing's
+    Qt::PenStyle lineStyle = Qt::SolidLine;
+    QString caption;
+    QColor captionColour = Qt::black;
+    bool captionVisible = true;
+    double captionHeight = 2.5; // drawing units
+    int captionAlign = 0;       // 0 left, 1 centre, 2 right
+    int captionPlaceV = 0;      // 0 top, 1 middle, 2 bottom
+    int captionPlaceH = 0;      // 0 left, 1 centre, 2 right
+    double captionRotation = 0; // degrees
+    // The caption's font (empty family: the drawing's).
+    QString captionFamily;
+    bool bold = false, italic = false, underline = false, strikeOut = false;
+};
 
 struct TDxfReadOptions {
     // Each text of the drawing before it is drawn (may replace it).
     std::function<void(QString& text)> textFilter;
+    // A form drawn with the look of its picture.
+    std::optional<TDxfFormLook> form;
 };
+
+// Where a form's caption stands on a drawing of `size` (from its lower-left
+// corner): at the top (two caption heights below it), the middle or the
+// bottom (just above it, or below the drawing when the drawing is not three
+// captions high), and at the left, the middle or the right.
+QPointF FormCaptionPlace(const QSizeF& size, double captionHeight, int placeV, int placeH);
 
 // False, with a reason naming the file, for a file that cannot be read, a
 // binary drawing, a malformed one or one that draws nothing; the page is then

@@ -75,6 +75,19 @@ struct ColumnMoves : test::SampleProjectTest {
         return TColumnDrop{col, row, col, row, newCol, newRow, newCol, newRow};
     }
     QStringList Steps() const { return undo->Journal().ListeUndo(); }
+    // Circuit CJ1 of TGBT feeding busbar JDB1.
+    TRecCir AddBusbar()
+    {
+        TRecCir jdb{};
+        jdb.DebR.tRec = 10;
+        jdb.DataSais.TypRecepteur = 10;
+        jdb.DataSais.RepCir.setText("CJ1");
+        jdb.DataSais.TabAmont.setText("TGBT");
+        jdb.DataSais.ModeCir = 1;
+        jdb.CtrlX2.JdBAval.setText("JDB1");
+        EXPECT_GT(TRecordStore(*doc).AddRecord(doc->Circuits(), &jdb), 0);
+        return jdb;
+    }
 };
 
 TEST(SymbolMoves, ASymbolMovedUpPushesTheRowsBetweenDownWithTheirArticles)
@@ -243,14 +256,7 @@ TEST_F(ColumnMoves, AnAssociatedCircuitMovedIsWrittenAndItsGroupRenumbered)
 
 TEST_F(ColumnMoves, ABusbarsReturnHasItsLineBuiltAgainAndNoOtherCircuitReachesOne)
 {
-    TRecCir jdb{};
-    jdb.DebR.tRec = 10;
-    jdb.DataSais.TypRecepteur = 10;
-    jdb.DataSais.RepCir.setText("CJ1");
-    jdb.DataSais.TabAmont.setText("TGBT");
-    jdb.DataSais.ModeCir = 1;
-    jdb.CtrlX2.JdBAval.setText("JDB1");
-    ASSERT_GT(TRecordStore(*doc).AddRecord(doc->Circuits(), &jdb), 0);
+    const TRecCir jdb = AddBusbar();
     // Its return, with a line never drawn.
     TRecCir back{};
     back.DebR.tRec = 12;

@@ -3,6 +3,7 @@
 // replaced after a question, pasted with their look, deleted unless locked,
 // and opened only in the drawing editor.
 #include "boarddiagram/image_commands.h"
+#include "circuits/list_circuits.h"
 #include "calculated_sample.h"
 #include "editing/current_distrib_ops.h"
 #include "editing/diagram_order.h"
@@ -282,4 +283,55 @@ TEST(DrawingEditorLaunch, OnlyAnExistingDrawingOfAKnownKindWithTheEditorSet)
         }
         EXPECT_FALSE(DrawingEditorLaunch(file, QString(), {}).valid()) << "no editor set";
     }
+}
+
+TEST_F(ImageCommands, TheProjectWindowsInsertionGoesOnTheCircuitsColumnOrItsTableRowAndNeverOnALockedCircuit)
+{
+    Show("TGBT");
+    const int c3 = int(model->SymbScr.At(3).wNoCir);
+    ASSERT_EQ(model->SymbScr.At(3).Name, QStringLiteral("C3"));
+    bool tableRow = true;
+    // On its column, from row 1.
+    std::vector<int> added = commands->InsertImageForCircuit(Png("plan.png"), c3, 0, false, false, &tableRow);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_FALSE(tableRow);
+    EXPECT_EQ(Item(added[0]).CircuitGUID.text(), GuidOf("C3"));
+    EXPECT_EQ(Item(added[0]).y0, commands->DefaultY0(1));
+    // A circuit the diagram does not show: the table's row takes the file.
+    int hidden = 0;
+    for (int n = 1; n <= doc->Circuits().Count() && hidden == 0; ++n) {
+        bool shown = false;
+        for (int col = 0; col < model->SymbScr.Count(); ++col)
+            shown = shown || int(model->SymbScr.At(col).wNoCir) == n;
+        if (!shown)
+            hidden = n;
+    }
+    ASSERT_GT(hidden, 0);
+    TInsertImgEx row{};
+    row.FileName.setText(Png("old.png"));
+    row.DistributionGUID.setText(GetCurDistGUID(*doc));
+    row.CircuitGUID.setText(QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
+    list->AddImage(row);
+    ASSERT_GT(row.Num, 0);
+    const int rows = Rows();
+    const QString replacement = Png("new.png");
+    added = commands->InsertImageForCircuit(replacement, hidden, row.Num, false, false, &tableRow);
+    EXPECT_TRUE(added.empty());
+    EXPECT_TRUE(tableRow);
+    TInsertImgEx back{};
+    list->DBGetItem(row.Num, back);
+    EXPECT_EQ(back.FileName.text(), replacement);
+    EXPECT_EQ(Rows(), rows);
+    // Without a row to change, nothing is written.
+    added = commands->InsertImageForCircuit(replacement, hidden, 0, false, false, &tableRow);
+    EXPECT_TRUE(added.empty());
+    EXPECT_FALSE(tableRow);
+    // A locked circuit keeps what it has, on its column and in the table.
+    TRecCir rec{};
+    ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), rec));
+    rec.DataSais.Verrou = true;
+    ASSERT_TRUE(doc->EcritCir(QStringLiteral("C3"), rec, nullptr));
+    const int count = list->Count();
+    EXPECT_TRUE(commands->InsertImageForCircuit(Png("other.png"), c3, 0, false, true).empty());
+    EXPECT_EQ(list->Count(), count);
 }

@@ -1,14 +1,21 @@
 // The properties of a board diagram picture: what the dialog shows for a
 // drawing, a form and a standard diagram, the limits of its rows, the Y
 // scale following X while proportional, and the dialog walked as a user does.
+#include "boarddiagram/image_form_look.h"
+#include "boarddiagram/image_list.h"
+#include "boarddiagram/image_objects.h"
 #include "boarddiagram/image_properties.h"
 #include "boarddiagram/image_properties_dialog.h"
 #include "controls/colour_box.h"
+#include "platform/metafile/gdi_types.h"
 #include "platform/testing/test_application.h"
 #include "records/win_types.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <cstring>
@@ -164,3 +171,92 @@ TEST(ImageProperties, AFormsLineAndCaptionColoursAreShownAndTakenBack)
     drawing.accept();
     EXPECT_EQ(drawing.InsertImage().LineClr, 0u);
 }
+
+namespace {
+
+const QString kShippedFrame = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Schemas/Formes/Cadre_legende.dxf");
+
+TEST(ImageProperties, AFormIsDrawnWithItsPicturesLineAndCaption)
+{
+    TInsertImgEx form = Record(true);
+    form.LineClr = 0x0000FF; // red, stored as blue-green-red
+    form.LineWidth = 3;
+    form.LineStyle = 2;
+    form.Caption.setText(QStringLiteral("Tableau A"));
+    form.CaptionVisible = true;
+    form.CaptionClr = 0x1FFFFFFF; // none: black
+    const platform::TDxfFormLook look = FormLook(form);
+    EXPECT_EQ(look.lineColour, QColor(255, 0, 0));
+    EXPECT_EQ(look.lineWeight, 30);
+    EXPECT_EQ(look.lineStyle, Qt::DotLine);
+    EXPECT_EQ(look.captionColour, QColor(Qt::black));
+    EXPECT_DOUBLE_EQ(look.captionHeight, 12 / 5.0);
+
+    TDiagramPicture picture;
+    QString error;
+    ASSERT_TRUE(ApplyChanges(form, kShippedFrame, picture, error)) << error.toStdString();
+    EXPECT_TRUE(picture.Metafile.Texts().contains(QStringLiteral("Tableau A")));
+    EXPECT_FALSE(picture.Metafile.Texts().contains(QStringLiteral("Légende")));
+    form.CaptionVisible = false;
+    ASSERT_TRUE(ApplyChanges(form, kShippedFrame, picture, error));
+    EXPECT_TRUE(picture.Metafile.Texts().isEmpty());
+    // Not a form: the drawing as it stands, its own caption.
+    form.IsForm = false;
+    ASSERT_TRUE(ApplyChanges(form, kShippedFrame, picture, error));
+    EXPECT_TRUE(picture.Metafile.Texts().contains(QStringLiteral("Légende")));
+}
+
+TEST(ImageProperties, TheRecordsObjectsHoldItsTopicsAndItsPicture)
+{
+    TInsertImgEx r = Record(true);
+    r.Num = 7;
+    r.Caption.setText(QStringLiteral("Tableau A"));
+    r.CaptionVisible = true;
+    r.AngleRotation = 90;
+    const platform::TRect place(1, 2, 41, 22);
+    std::memcpy(r.RectBmp, &place, sizeof place);
+    const TUnifImgEx image(r, kShippedFrame);
+    EXPECT_EQ(image.FNum, 7);
+    EXPECT_EQ(image.FRectBmp, QRect(1, 2, 40, 20));
+    EXPECT_TRUE(image.FImage->FIsForm);
+    ASSERT_TRUE(image.FImage->FBmp);
+    EXPECT_TRUE(image.FImage->FBmp->Metafile.Texts().contains(QStringLiteral("Tableau A")));
+    EXPECT_EQ(image.FGeometrie->Fx0, 10);
+    EXPECT_EQ(image.FGeometrie->FAngleRotation, 90);
+    EXPECT_DOUBLE_EQ(image.FGeometrie->FProportionY, 25.0);
+    EXPECT_EQ(image.FCaption->FCaptionFont.pixelSize(), 12);
+    EXPECT_TRUE(image.FCaption->FCaptionFont.bold());
+    // A font without a height is 12 high; a missing file gives no picture.
+    std::memset(r.CaptionFont, 0, sizeof r.CaptionFont);
+    const TUnifImgEx missing(r, QStringLiteral("/nowhere/plan.dxf"));
+    EXPECT_EQ(missing.FCaption->FCaptionFont.pixelSize(), 12);
+    EXPECT_FALSE(missing.FImage->FBmp);
+}
+
+TEST(ImageProperties, ThePreviewDrawsThePictureAsTheDiagramWill)
+{
+    platform::test_support::app();
+    TInsertImgEx form = Record(true);
+    form.Caption.setText(QStringLiteral("Tableau A"));
+    form.CaptionVisible = true;
+    TPropSchemaEx dialog(nullptr, form, kShippedFrame, QString(), true, QStringLiteral("TGBT"), QStringLiteral("C3"));
+    ASSERT_NE(dialog.Image1, nullptr);
+    const QImage drawn = dialog.Image1->pixmap().toImage();
+    ASSERT_FALSE(drawn.isNull());
+    int dark = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            dark += qGray(drawn.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 50) << "the frame is drawn";
+    // Without its file: an empty preview.
+    TPropSchemaEx missing(nullptr, form, QStringLiteral("/nowhere/plan.dxf"), QString(), true, QStringLiteral("TGBT"),
+                          QStringLiteral("C3"));
+    const QImage blank = missing.Image1->pixmap().toImage();
+    bool white = true;
+    for (int y = 0; y < blank.height() && white; ++y)
+        for (int x = 0; x < blank.width() && white; ++x)
+            white = blank.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_TRUE(white);
+}
+
+} // namespace

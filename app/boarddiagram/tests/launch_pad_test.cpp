@@ -12,10 +12,12 @@
 #include "platform/testing/test_application.h"
 #include "records/tt_rec.h"
 #include "records/typical_block_header.h"
+#include "services/main_window_services.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -115,14 +117,19 @@ TEST(LaunchPad, BlocksPadOffersTheBlocksThatSuitTheProjectUnderTheirOwnNumbers)
     } cases[] = {{false, {1, 2, 5}}, {true, {2, 5}}};
     for (const Case& c : cases) {
         std::vector<int> numbers;
-        QStringList hints;
+        QStringList hints, captions, infos;
         BlockPadEntries(*list, mask, c.dc, read, [&](const TPadEntry& e, const TCirArray&) {
             numbers.push_back(e.index);
             hints << e.hint;
+            captions << e.caption;
+            infos << e.info;
         });
         EXPECT_EQ(numbers, c.numbers) << c.dc;
         if (!c.dc) {
             EXPECT_EQ(hints, (QStringList{"Bloc 1", "Bloc 2\r\ndeux départs", "Bloc 5"}));
+            // The new-circuit menu's entries: the designation, the comment as hint.
+            EXPECT_EQ(captions, (QStringList{"Bloc 1", "Bloc 2", "Bloc 5"}));
+            EXPECT_EQ(infos, (QStringList{"", "deux départs", ""}));
         }
     }
     // A reader that fails is a block left out, not the end of the fill.
@@ -287,6 +294,78 @@ TEST(DiagramThumbnails, TheShippedDiagramsAndFormsAreAllPictured)
     EXPECT_EQ(forms.size(), 2);
     for (const QString& f : cad + metafiles + forms)
         EXPECT_FALSE(DiagramThumbnail(f, 100).isNull()) << f.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A dialog of the program under way, and the requests to bring it back.
+struct DialogUnderWay : TMainWindowServices {
+    bool running = false;
+    int broughtBack = 0;
+    bool GetIsDlgEnCours() const override { return running; }
+    void PostRameneDialogues() override { ++broughtBack; }
+};
+
+TEST(SymbolTools, APressWhileADialogRunsBringsTheDialogBackInsteadOfActing)
+{
+    platform::test_support::app();
+    DialogUnderWay main;
+    TMainWindowServicesScope scope(&main);
+    TFrmSymbTools tools(nullptr);
+    tools.resize(300, 500);
+    tools.show();
+    QApplication::processEvents();
+    QWidget* tabs = tools.SymbPanel()->Tabs();
+    const auto press = [](QWidget* w) {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent e(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(w, &up);
+    };
+    for (QWidget* w : {static_cast<QWidget*>(&tools), tabs, tools.BlocksPad()->Scroller()->viewport(),
+                       static_cast<QWidget*>(tools.ThumbSchema())})
+        press(w);
+    EXPECT_EQ(main.broughtBack, 0) << "nothing is brought back without a dialog";
+    main.running = true;
+    for (QWidget* w : {static_cast<QWidget*>(&tools), tabs, tools.BlocksPad()->Scroller()->viewport(),
+                       static_cast<QWidget*>(tools.ThumbSchema())})
+        press(w);
+    EXPECT_EQ(main.broughtBack, 4);
+    // Another window's presses are its own.
+    QWidget other;
+    press(&other);
+    EXPECT_EQ(main.broughtBack, 4);
+}
+
+TEST(SymbolTools, TheStylesPadOfAProjectThatIsNotTheActiveOneIsLeftAsItIs)
+{
+    platform::test_support::app();
+    TFrmSymbTools tools(nullptr);
+    int filled = 0;
+    bool active = true;
+    tools.FillStyles = [&](TLaunchPadCir& pad, int) {
+        ++filled;
+        TCirArray records;
+        records.Add(TTRec{});
+        pad.AddButton(QSize(40, 60), records, QStringLiteral("Moteur"));
+    };
+    tools.StylesOfActiveProject = [&] { return active; };
+    tools.InitLPCStyles();
+    ASSERT_EQ(filled, 1);
+    ASSERT_EQ(tools.StylesPad()->Count(), 1);
+    active = false;
+    tools.InitLPCStyles();
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(tools.StylesPad()->Count(), 1) << "its buttons stay";
+    active = true;
+    tools.InitLPCStyles();
+    EXPECT_EQ(filled, 2);
+    EXPECT_EQ(tools.StylesPad()->Count(), 1);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <cstring>
 
 using namespace fer;
@@ -391,3 +392,45 @@ TEST_F(BoardGestures, APressInsideTheSelectedBlockReleasedInPlaceIsAClickAndADra
     Mouse(QEvent::MouseButtonRelease, CellRect(6, 5).center());
     EXPECT_FALSE(board->UnifTabGrid->IsBlockSelected());
 }
+
+namespace {
+
+TEST_F(BoardGestures, APressOnTheHeaderOfAColumnOfTheSelectedBlockIsTakenForItsDrag)
+{
+    Open();
+    QWidget* header = board->UnifTabGrid->View()->horizontalHeader()->viewport();
+    const auto press = [&](QEvent::Type type, int col) {
+        const QHeaderView* h = board->UnifTabGrid->View()->horizontalHeader();
+        const QPoint at(h->sectionViewportPosition(col - 1) + h->sectionSize(col - 1) / 2, h->height() / 2);
+        QMouseEvent e(type, QPointF(at), header->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        return QApplication::sendEvent(header, &e) && e.isAccepted();
+    };
+    // A block of cells: its columns' headers are inside it whatever its rows.
+    ASSERT_TRUE(board->UnifTabGrid->SetSelectBlock({3, 2}, {4, 6}));
+    const QStringList before = Steps();
+    press(QEvent::MouseButtonPress, 4);
+    TSS_CellCoord ul{}, lr{};
+    ASSERT_TRUE(board->UnifTabGrid->IsBlockSelected()) << "the press keeps the block for a drag";
+    board->UnifTabGrid->GetSelectBlock(ul, lr);
+    EXPECT_EQ(ul.Col, 3);
+    EXPECT_EQ(lr.Col, 4);
+    // Released in place: the header's click selects its column.
+    press(QEvent::MouseButtonRelease, 4);
+    ASSERT_TRUE(board->UnifTabGrid->IsBlockSelected());
+    board->UnifTabGrid->GetSelectBlock(ul, lr);
+    EXPECT_EQ(ul.Col, 4);
+    EXPECT_EQ(lr.Col, 4);
+    EXPECT_EQ(lr.Row, -1);
+    EXPECT_EQ(Steps(), before);
+    // Outside the block the header is the grid's own: the block does not stay.
+    ASSERT_TRUE(board->UnifTabGrid->SetSelectBlock({3, -1}, {4, -1}));
+    press(QEvent::MouseButtonPress, 6);
+    press(QEvent::MouseButtonRelease, 6);
+    if (board->UnifTabGrid->IsBlockSelected()) {
+        board->UnifTabGrid->GetSelectBlock(ul, lr);
+        EXPECT_EQ(ul.Col, 6);
+    }
+}
+
+} // namespace

@@ -2,6 +2,12 @@
 // before or after a column's circuit, new associated circuits, and typical
 // blocks saved from the selected columns and inserted again.
 #include "boarddiagram/block_clipboard.h"
+#include "boarddiagram/launch_pad.h"
+#include "boarddiagram/symbol_tools.h"
+#include "circuits/style_chooser_project.h"
+#include "document/typical_block_list.h"
+#include "projectwindow/tool_windows.h"
+#include "records/typical_block_header.h"
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
 #include "document/idx.h"
@@ -137,6 +143,49 @@ TEST_F(BoardInsertion, ANewAssociatedCircuitBelongsToTheActiveColumnsCircuitAndI
     board->UnifTabGrid->SetActiveCell({col, 2});
     EXPECT_EQ(board->Message(platform::WM_INSERT_ASSOCIATED, 0, 0), 0);
     EXPECT_EQ(Col("C3"), col + 1);
+}
+
+TEST_F(BoardInsertion, TheBlocksPadListsEachOfItsBlocksOnceInTheNewCircuitMenu)
+{
+    BlockStore store;
+    TMainWindowServicesScope scope(&store);
+    Open();
+    TCirArray motor;
+    CircuitLike("C2", motor);
+    store.AddTypicalBlock(motor);
+    store.AddTypicalBlock(motor);
+    store.AddTypicalBlock(motor);
+    // Block 2 is of a kind the pad never offers (an inverter, 14).
+    TListSchmType index;
+    const uint8_t kinds[] = {1, 14, 1};
+    for (int n = 1; n <= 3; ++n) {
+        TItemSType head{};
+        head.Name.setText(QStringLiteral("B%1").arg(n));
+        head.Designat.setText(QStringLiteral("Bloc %1").arg(n));
+        if (n == 3)
+            head.Info.setText(QStringLiteral("un moteur"));
+        head.Nbre = 1;
+        index.Add(n, 0, head, true, kinds[n - 1]);
+    }
+    StyleChooserProject().TypicalBlocks = [&index]() -> const TListSchmType* { return &index; };
+    TFrmSymbTools* tools = w->ToolWindows()->SymbTools();
+    ASSERT_NE(tools, nullptr);
+    ASSERT_TRUE(Doc().MenuBlocs);
+    // Filled twice (a block renamed, deleted): still one entry per block.
+    tools->InitLPCShemaType();
+    tools->InitLPCShemaType();
+    StyleChooserProject().TypicalBlocks = nullptr;
+    QStringList captions, hints;
+    QList<int> numbers;
+    for (QAction* a : Doc().MenuBlocs->actions()) {
+        captions << a->text();
+        hints << a->statusTip();
+        numbers << a->data().toInt();
+    }
+    EXPECT_EQ(captions, (QStringList{"Bloc 1", "Bloc 3"}));
+    EXPECT_EQ(hints, (QStringList{"", "un moteur"}));
+    EXPECT_EQ(numbers, (QList<int>{1, 3}));
+    EXPECT_EQ(tools->BlocksPad()->Count(), 2);
 }
 
 TEST_F(BoardInsertion, ATypicalBlockSavedFromColumnsIsInsertedAsManyTimesAsAskedWithShiftHeld)

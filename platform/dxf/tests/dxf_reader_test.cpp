@@ -266,3 +266,75 @@ TEST(DxfDrawing, SolidsAreFilledInTheirPaletteColour)
     EXPECT_TRUE(brushes.contains(0x808080u));
     EXPECT_TRUE(brushes.contains(0x007FFFu)); // (255, 127, 0)
 }
+
+namespace {
+
+// A red frame 40 × 20 with a caption's definition.
+const QString kForm = QStringLiteral("0\nLWPOLYLINE\n8\n0\n62\n1\n90\n4\n70\n1\n"
+                                     "10\n0\n20\n0\n10\n40\n20\n0\n10\n40\n20\n20\n10\n0\n20\n20\n"
+                                     "0\nATTDEF\n8\n0\n10\n4\n20\n7\n40\n3\n1\nLégende\n3\nLégende\n2\nLEG\n70\n0\n");
+
+QList<uint32_t> penColours(const TMetafile& page)
+{
+    QList<uint32_t> out;
+    for (const TMetaRecord& r : page.Records())
+        if (r.Type == emr::CREATEPEN || r.Type == emr::EXTCREATEPEN)
+            out << (r.Pen.Color & 0xFFFFFF);
+    return out;
+}
+
+TEST(DxfDrawing, AFormTakesItsPicturesLineAndCaption)
+{
+    TMetafile page;
+    QString error;
+    // As it stands: its own colour, the definition's default value.
+    ASSERT_TRUE(LoadDxfFromBytes(drawing(kForm), QStringLiteral("f.dxf"), page, &error)) << error.toStdString();
+    EXPECT_TRUE(penColours(page).contains(0x0000FFu));
+    EXPECT_EQ(texts(page), QStringList{QStringLiteral("Légende")});
+
+    TDxfReadOptions options;
+    TDxfFormLook look;
+    look.lineColour = QColor(0, 0, 255);
+    look.lineWeight = 50;
+    look.lineStyle = Qt::DashLine;
+    look.caption = QStringLiteral("Tableau A");
+    look.captionColour = QColor(0, 128, 0);
+    look.captionHeight = 2;
+    options.form = look;
+    ASSERT_TRUE(LoadDxfFromBytes(drawing(kForm), QStringLiteral("f.dxf"), page, &error, options));
+    const QList<uint32_t> pens = penColours(page);
+    EXPECT_TRUE(pens.contains(0xFF0000u));
+    EXPECT_FALSE(pens.contains(0x0000FFu));
+    QVector<QPoint> at;
+    EXPECT_EQ(texts(page, &at), QStringList{QStringLiteral("Tableau A")});
+    ASSERT_EQ(at.size(), 1);
+    // At the top left: 1 mm from the left, two caption heights below the top; the page's y goes down.
+    EXPECT_EQ(at[0].x(), 10);
+    EXPECT_NEAR(at[0].y(), 40, 6);
+    // The page keeps the frame's size: the caption is not part of it.
+    EXPECT_EQ(page.Width(), 400);
+    EXPECT_EQ(page.Height(), 200);
+
+    options.form->captionVisible = false;
+    ASSERT_TRUE(LoadDxfFromBytes(drawing(kForm), QStringLiteral("f.dxf"), page, &error, options));
+    EXPECT_TRUE(texts(page).isEmpty());
+}
+
+TEST(DxfDrawing, AFormsCaptionStandsAtItsPlaceAndBelowADrawingTooLowForIt)
+{
+    struct Case {
+        QSizeF size;
+        int v, h;
+        QPointF at;
+    } cases[] = {
+        {{40, 20}, 0, 0, {1, 16}},    {{40, 20}, 1, 1, {20, 9}},  {{40, 20}, 2, 2, {39.9, 2.1}},
+        {{40, 5}, 2, 0, {1, -4}},     {{40, 6}, 2, 0, {1, -4}},   {{40, 6.5}, 2, 0, {1, 2.1}},
+    };
+    for (const Case& c : cases) {
+        const QPointF at = FormCaptionPlace(c.size, 2, c.v, c.h);
+        EXPECT_NEAR(at.x(), c.at.x(), 1e-9) << c.size.height() << "/" << c.v;
+        EXPECT_NEAR(at.y(), c.at.y(), 1e-9) << c.size.height() << "/" << c.v;
+    }
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// A diagram picture's file drawn with its record's attributes: a form (a
+// drawing of the forms folder) takes the record's line colour, weight and
+// dash, and its attribute texts show the record's caption, in its colour and
+// place; any other picture is its file as it stands. Placing, scaling and
+// turning are the diagram's, when it paints.
+#include "platform/dxf/dxf_reader.h"
+#include "records/diagram_image.h"
+
+#include <QString>
+
+namespace fer {
+
+struct TDiagramPicture;
+
+// The look a form takes from its picture record.
+platform::TDxfFormLook FormLook(const TInsertImgEx& image);
+
+// The picture of `absoluteFile` for the record (a form with its look); false
+// with the reason when the file cannot be read.
+bool ApplyChanges(const TInsertImgEx& image, const QString& absoluteFile, TDiagramPicture& picture, QString& error);
+
+} // namespace fer
