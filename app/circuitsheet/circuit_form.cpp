@@ -772,7 +772,7 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         const int type = TFicConst::IndexOfProt(r.DataSais.ProtBase, false);
         const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(type) : nullptr;
         const TCompRow* row = FDonneesComplementaires.Row(name);
-        const QString recents = RecentListOfKind(type);
+        const QString recents = MRUOfType(type);
         const TValidationCatalogue v =
             ValideConstructeur(FModel, list, text, row ? row->Value : QString(), RecentList(recents));
         if (!v.Error.isEmpty())

@@ -185,7 +185,7 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
         fic && TFicConst::IndexOfProt(uint8_t(kind), false) != 0) {
         const int type = TFicConst::IndexOfProt(uint8_t(kind), false);
-        catalogue.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(type), RecentListOfKind(type), catalogue.Value);
+        catalogue.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(type), MRUOfType(type), catalogue.Value);
     }
     c.Rows << catalogue;
     TCompRow inter = Ligne("dxInspConstructeurInter", QStringLiteral("Catalogue de l'interrupteur"),

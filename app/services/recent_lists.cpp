@@ -37,22 +37,6 @@ void SetRecentList(const QString& name, const QStringList& items)
         Memory().insert(name, items);
 }
 
-QString RecentListOfKind(int catalogueKind)
-{
-    static const struct {
-        int kind;
-        const char* name;
-    } kLists[] = {{1, "MRUDis"},     {2, "MRUPdj"},  {3, "MRUDjm"},    {4, "MRUDma"},    {6, "MRUDth"},
-                  {7, "MRUAmt"},     {8, "MRUG1T"},  {10, "MRUFus"},   {11, "MRUFaM"},   {12, "MRUFaR"},
-                  {13, "MRUFgR"},    {14, "MRUFgS"}, {16, "MRUCbl"},   {17, "MRUCab"},   {18, "MRUPri"},
-                  {20, "MRUCep"},    {22, "MRUTbl"}, {24, "MRUInt"},   {26, "MRUStd"},   {28, "MRUTR"},
-                  {30, "MRUGE"},     {32, "MRUCatTr"}, {35, "MRUCepKas"}, {36, "MRUIRVE"}};
-    for (const auto& l : kLists)
-        if (l.kind == catalogueKind)
-            return QLatin1String(l.name);
-    return QString();
-}
-
 void AddRecentEntry(const QString& name, const QString& entry)
 {
     if (name.isEmpty() || entry.trimmed().isEmpty())

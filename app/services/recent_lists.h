@@ -17,9 +17,6 @@ struct TRecentListsStore {
 
 QStringList RecentList(const QString& name);
 void SetRecentList(const QString& name, const QStringList& items);
-// The name of the recent list of a catalogue kind ("MRUDis" for kind 1 ...,
-// "MRUIRVE" for 36); empty for a kind without one.
-QString RecentListOfKind(int catalogueKind);
 // `entry` becomes the newest entry of list `name` (no duplicate in any letter
 // case; an empty entry or name changes nothing).
 void AddRecentEntry(const QString& name, const QString& entry);

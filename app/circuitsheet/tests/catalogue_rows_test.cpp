@@ -53,7 +53,7 @@ TEST_F(CatalogueRows, TheRowOffersTheCataloguesOfTheFolderAndOutOfCatalogueFirst
 // a recent name the folder no longer holds is not offered.
 TEST_F(CatalogueRows, TheRecentCataloguesOfTheKindComeFirst)
 {
-    const QString name = RecentListOfKind(2);
+    const QString name = MRUOfType(2);
     ASSERT_EQ(name, "MRUPdj");
     const QStringList saved = RecentList(name);
     SetRecentList(name, {QStringLiteral("maker b 2023"), QStringLiteral("Gone 2019"), QStringLiteral("Maker A 2024")});
@@ -75,8 +75,8 @@ TEST_F(CatalogueRows, TheRecentCataloguesOfTheKindComeFirst)
     AddRecentEntry(name, QString());
     EXPECT_EQ(RecentList(name), (QStringList{"maker a 2024", "Maker B 2023"}));
     SetRecentList(name, saved);
-    EXPECT_EQ(RecentListOfKind(36), "MRUIRVE");
-    EXPECT_TRUE(RecentListOfKind(5).isEmpty());
+    EXPECT_EQ(MRUOfType(36), "MRUIRVE");
+    EXPECT_TRUE(MRUOfType(5).isEmpty());
 }
 
 TEST_F(CatalogueRows, AnotherCatalogueIsChosenAutomaticallyFromAndReleasesTheLock)
