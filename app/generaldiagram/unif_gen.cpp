@@ -98,7 +98,15 @@ TUnifGen::TUnifGen(TProjectDocument* owner) : TWorks(owner), UnifGenGrid(MakePan
     installInteraction();
 }
 
-TUnifGen::~TUnifGen() = default;
+TUnifGen::~TUnifGen()
+{
+    // The children outlive this body: none may call the filter back into a half-destroyed window.
+    if (Panel1)
+        Panel1->removeEventFilter(this);
+    if (UnifGenGrid)
+        if (QTableView* view = UnifGenGrid->View())
+            view->viewport()->removeEventFilter(this);
+}
 
 void TUnifGen::FirstInit()
 {
