@@ -98,15 +98,7 @@ TUnifGen::TUnifGen(TProjectDocument* owner) : TWorks(owner), UnifGenGrid(MakePan
     installInteraction();
 }
 
-TUnifGen::~TUnifGen()
-{
-    // The children outlive this body: none may call the filter back into a half-destroyed window.
-    if (Panel1)
-        Panel1->removeEventFilter(this);
-    if (UnifGenGrid)
-        if (QTableView* view = UnifGenGrid->View())
-            view->viewport()->removeEventFilter(this);
-}
+TUnifGen::~TUnifGen() = default;
 
 void TUnifGen::FirstInit()
 {

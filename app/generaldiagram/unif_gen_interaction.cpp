@@ -81,6 +81,21 @@ void TUnifGen::installInteraction()
 
 bool TUnifGen::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only the events handled here look at the grid: a child being destroyed
+    // (its grid half gone) still sends others, such as its hiding.
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Leave:
+    case QEvent::Wheel: break;
+    default: return TWorks::eventFilter(watched, event);
+    }
     if (watched == Panel1 && event->type() == QEvent::Resize && m_resizeEnd)
         m_resizeEnd->start();
     QTableView* view = UnifGenGrid ? UnifGenGrid->View() : nullptr;
