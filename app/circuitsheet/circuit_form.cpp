@@ -28,6 +28,8 @@
 #include "circuitsheet/revision_index_field.h"
 #include "boardforms/terminal_block_validation.h"
 #include "document/posted_actions.h"
+#include "platform/window_messages.h"
+#include "services/help_requests.h"
 #include "symbols/symbols.h"
 #include "circuitsheet/earth_network_field.h"
 #include "circuitsheet/earth_segments.h"
@@ -239,6 +241,10 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     FPrintMenu = std::make_unique<TSheetPrintMenu>(*this);
     bas->addWidget(FPrintMenu->btnPrint);
+    BtnHelp = new QPushButton(QStringLiteral("Aide"), this);
+    BtnHelp->setObjectName(QStringLiteral("BtnHelp"));
+    BtnHelp->setAutoDefault(false);
+    bas->addWidget(BtnHelp);
     bas->addStretch(1);
     bas->addWidget(BtnCalcul);
     bas->addWidget(BtnOK);
@@ -256,6 +262,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     connect(BtnCalcul, &QPushButton::clicked, this, &TCirForm::BtnCalculClick);
     connect(BtnOK, &QPushButton::clicked, this, &TCirForm::BtnOKClick);
     connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnHelp, &QPushButton::clicked, this, &TCirForm::BtnHelpClick);
     connect(BtnVerrou, &QToolButton::clicked, this, &TCirForm::BtnVerrouClick);
     connect(BtnPred, &QToolButton::clicked, this, [this] { BtnPredSuccClick(false); });
     connect(BtnSucc, &QToolButton::clicked, this, [this] { BtnPredSuccClick(true); });
@@ -1015,10 +1022,13 @@ void TCirForm::UpdatePredSucc()
 
 void TCirForm::UpdateDistribButtons()
 {
-    const TRecCir& rec = FModel.RecCir;
-    const uint8_t kind = rec.DataSais.TypRecepteur;
-    BtnAmont->setEnabled(!rec.DataSais.TabAmont.isEmpty());
-    BtnAval->setEnabled((kind == 6 || kind == 7 || kind == 9) && !rec.CtrlX2.RepAval.isEmpty());
+    const TDistribButtonsContext context = DistribButtonsContext(FModel.CurDoc, FModel.RecCir, FModel.FIsTabAmontModified);
+    const TDistribButtonState aval = DistribAvalButton(context);
+    BtnAval->setEnabled(aval.Enabled);
+    BtnAval->setToolTip(aval.Hint);
+    const TDistribButtonState amont = DistribAmontButton(context);
+    BtnAmont->setEnabled(amont.Enabled);
+    BtnAmont->setToolTip(amont.Hint);
 }
 
 void TCirForm::BtnAmontClick()
@@ -1026,7 +1036,7 @@ void TCirForm::BtnAmontClick()
     if (!BtnAmont->isEnabled())
         return;
     BtnOKClick();
-    FDistributionDemandee = FModel.RecCir.DataSais.TabAmont.text();
+    FMessageDemande = platform::WM_CIRCUIT_SHEET_UPSTREAM;
 }
 
 void TCirForm::BtnAvalClick()
@@ -1034,7 +1044,7 @@ void TCirForm::BtnAvalClick()
     if (!BtnAval->isEnabled())
         return;
     BtnOKClick();
-    FDistributionDemandee = FModel.RecCir.CtrlX2.RepAval.text();
+    FMessageDemande = platform::WM_CIRCUIT_SHEET_DOWNSTREAM;
 }
 
 void TCirForm::BtnPredSuccClick(bool next)
@@ -1369,8 +1379,22 @@ void TCirForm::BtnOKClick()
     accept();
 }
 
+int TCirForm::HelpContextActivePage() const
+{
+    return PageHelpContext(ActivePage(), FDistributions->FormeAmont(),
+                           FormeDistribAval(FModel.RecCir.DataSais.TypRecepteur));
+}
+
+void TCirForm::BtnHelpClick() { ShowHelpContext(HelpContextActivePage()); }
+
 void TCirForm::keyPressEvent(QKeyEvent* event)
 {
+    // F1, locked or not: the help of the page shown.
+    if (event->key() == Qt::Key_F1) {
+        BtnHelpClick();
+        event->accept();
+        return;
+    }
     if (FModel.FormShortCut(event->key())) {
         if (event->key() == Qt::Key_F8)
             AfficheChamps();
@@ -1392,6 +1416,10 @@ bool TCirForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_F1) {
+                BtnHelpClick();
+                return true;
+            }
             if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape && key != Qt::Key_Tab &&
                 key != Qt::Key_Backtab)
                 return true;

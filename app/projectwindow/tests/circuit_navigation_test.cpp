@@ -1,0 +1,122 @@
+// The circuit sheet's upstream and downstream buttons as the project window
+// answers them: the circuit reached, and the user's preference "going to a
+// circuit opens its sheet" as it was afterwards.
+#include "controls/works.h"
+#include "circuits/list_circuits.h"
+#include "editing/diagram_order.h"
+#include "projectwindow/circuit_navigation.h"
+#include "services/main_window_services.h"
+#include "sample_project_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+// The main window: the active project and the user's preference.
+struct TPreference : TMainWindowServices {
+    TProjectDocument* active = nullptr;
+    TProjectDocument* ActiveChild() const override { return active; }
+};
+
+// A view whose downstream distribution answers `answer` (throws below 0).
+class DownstreamView : public TWorks {
+public:
+    DownstreamView(TProjectDocument* owner, int answer) : TWorks(owner), FAnswer(answer) {}
+    void ActiveWork(bool) override {}
+    void FocusWork() override {}
+    void AfterChangeCurTab(const TCurDist&) override {}
+    int32_t GetCurrentCir(int32_t, TRecCir&) override { return 0; }
+    void EditCir() override {}
+    int32_t DistributionAval() override
+    {
+        asked = MainWindowServices()->AtteindreOpenDlg();
+        if (FAnswer < 0)
+            throw std::runtime_error("view");
+        return FAnswer;
+    }
+    bool asked = true;
+    int FAnswer;
+};
+
+struct CircuitNavigation : SampleProjectTest {
+    TPreference main;
+    std::unique_ptr<TMainWindowServicesScope> scope;
+    // The circuits opened, with the preference each saw, by way of the
+    // sheet (`SaisCir`) or of a go-to (`AtteindreCir`).
+    QStringList opened;
+    void SetUp() override
+    {
+        SampleProjectTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        main.active = doc.get();
+        scope = std::make_unique<TMainWindowServicesScope>(&main);
+        const auto record = [this](const char* how, int num) {
+            opened << QStringLiteral("%1 %2 %3")
+                          .arg(QLatin1String(how), doc->Circuits().GetIdx(num)->Repere.text(),
+                               main.AtteindreOpenDlg() ? QStringLiteral("open") : QStringLiteral("select"));
+            return true;
+        };
+        doc->SaisCir = [record](int num) { return record("sheet", num); };
+        doc->AtteindreCir = [record](int num) { return record("goto", num); };
+    }
+    void TearDown() override
+    {
+        doc->FWorks[0] = nullptr;
+        doc->FShowGrid = TShowVision::tvNone;
+        scope.reset();
+        SampleProjectTest::TearDown();
+    }
+};
+
+TEST_F(CircuitNavigation, TheUpstreamButtonGoesToTheFeederWithItsSheetAndGivesThePreferenceBack)
+{
+    ASSERT_TRUE(SetCurrentDistribution(*doc, QStringLiteral("TD1")));
+    for (const bool preference : {false, true}) {
+        opened.clear();
+        main.SetAtteindreOpenDlg(preference);
+        EXPECT_TRUE(WMCirAmont(*doc));
+        EXPECT_EQ(opened, QStringList{QStringLiteral("goto C5 open")}) << preference;
+        EXPECT_EQ(main.AtteindreOpenDlg(), preference);
+    }
+    // Another project window is active: nothing.
+    opened.clear();
+    main.active = nullptr;
+    EXPECT_FALSE(WMCirAmont(*doc));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(CircuitNavigation, TheDownstreamButtonAsksTheViewWithoutItsFormThenOpensTheCircuitAnswered)
+{
+    const int c5 = doc->Circuits().IndexOf(QStringLiteral("C5"));
+    ASSERT_GT(c5, 0);
+    struct Case {
+        int answer;
+        bool preference;
+        QStringList opened;
+    } cases[] = {
+        {c5, true, {QStringLiteral("sheet C5 open")}},
+        {c5, false, {QStringLiteral("sheet C5 open")}},
+        {0, true, {}},  // the view found no distribution downstream
+        {-1, true, {}}, // the view's error is ignored
+    };
+    for (const Case& c : cases) {
+        DownstreamView view(doc.get(), c.answer);
+        doc->FWorks[0] = &view;
+        doc->FShowGrid = TShowVision::tvTableur;
+        opened.clear();
+        main.SetAtteindreOpenDlg(c.preference);
+        EXPECT_EQ(WMCirAval(*doc), !c.opened.isEmpty()) << c.answer;
+        EXPECT_FALSE(view.asked) << "the distribution's own form stays closed";
+        EXPECT_EQ(opened, c.opened) << c.answer;
+        EXPECT_EQ(main.AtteindreOpenDlg(), c.preference) << "the preference as it was";
+        doc->FWorks[0] = nullptr;
+    }
+}
+
+} // namespace
