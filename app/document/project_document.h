@@ -522,10 +522,6 @@ public:
     // Opens the circuit sheet on circuit number `num`; true when it was validated.
     // None set: no circuit sheet, nothing opens.
     std::function<bool(int num)> SaisCir;
-    // Goes to circuit `num`: it is made current in the active view with its
-    // distribution's tab, and its sheet opens only when the user's preference
-    // says so; true when a sheet was validated. None set: SaisCir is used.
-    std::function<bool(int num)> AtteindreCir;
     // A global calculation of this project is under way.
     bool FCalculEnCours = false;
     // The phase balancing of the normal then backup supply (project-wide

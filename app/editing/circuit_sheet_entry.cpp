@@ -21,7 +21,7 @@
 #include "editing/sheet_services.h"
 #include "helpers/rec_array.h"
 #include "helpers/timing_log.h"
-#include "services/main_window_services.h"
+#include "services/goto_preference.h"
 #include "curves/sel_crb_frm.h"
 
 #include "platform/window_messages.h"
@@ -104,8 +104,7 @@ bool AtteindreOuvreFiche(TProjectDocument& doc)
 {
     if (doc.Views.ActiveTvNode)
         doc.Views.ActiveTvNode(doc.FCurDistrib.FName);
-    const TMainWindowServices* main = MainWindowServices();
-    if (main && !main->AtteindreOpenDlg())
+    if (!AtteindreOpenDlg())
         return false;
     doc.SendDocActive(platform::WM_REFRESH_VIEW, 1, -1);
     return true;

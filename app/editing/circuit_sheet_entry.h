@@ -40,7 +40,7 @@ QString NomVueTravail(TShowVision vue);
 // sheet or no installed sheet: false, nothing changed and no undo step.
 // `atteindre`: going to the circuit; it is made current with its
 // distribution's tab, and the sheet opens only when the user's preference
-// (the main window's AtteindreOpenDlg) says so.
+// (AtteindreOpenDlg) says so.
 bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& activePage = QString(),
              bool atteindre = false);
 

@@ -320,8 +320,6 @@ public:
     void SetLargeLibrarySymbols(bool value) override { m_settings.OptGenU.OptAfficheU.TailleSymbBib = value; }
     bool DraggedLibrarySymbols() const override { return m_settings.OptGenU.OptAfficheU.SymbSelectType; }
     void SetDraggedLibrarySymbols(bool value) override { m_settings.OptGenU.OptAfficheU.SymbSelectType = value; }
-    bool AtteindreOpenDlg() const override { return m_settings.OptGenU.OptAfficheU.AtteindreOpenDlg; }
-    void SetAtteindreOpenDlg(bool value) override { m_settings.OptGenU.OptAfficheU.AtteindreOpenDlg = value; }
     QString DiagramFormat() const override;
     void SetDiagramFormat(const QString& value) override;
     bool DeleteTypicalBlock(int number) override;

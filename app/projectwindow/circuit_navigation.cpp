@@ -6,10 +6,12 @@
 #include "boards/trunking_list.h"
 #include "circuits/list_circuits.h"
 #include "controls/works.h"
+#include "editing/circuit_sheet_entry.h"
 #include "generaldiagram/unif_gen.h"
 #include "platform/window_messages.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/work_views.h"
+#include "services/goto_preference.h"
 #include "services/main_window_services.h"
 
 #include <array>
@@ -80,33 +82,22 @@ namespace {
 
 // Goes to circuit `number`: made current, its sheet opened as the user's
 // preference says.
-bool Atteindre(TMDIChild& doc, int number)
+void Atteindre(TMDIChild& doc, int number)
 {
-    if (doc.AtteindreCir)
-        return doc.AtteindreCir(number);
-    return doc.SaisCir && doc.SaisCir(number);
+    QString nomCir;
+    SaisCir(doc, number, nomCir, QString(), true);
 }
 
 // The user's preference "going to a circuit opens its sheet", given back on
 // every way out.
 class TAtteindreGarde {
 public:
-    TAtteindreGarde() : m_main(MainWindowServices()), m_saved(m_main ? m_main->AtteindreOpenDlg() : true) {}
-    ~TAtteindreGarde()
-    {
-        if (m_main)
-            m_main->SetAtteindreOpenDlg(m_saved);
-    }
+    TAtteindreGarde() : m_saved(AtteindreOpenDlg()) {}
+    ~TAtteindreGarde() { SetAtteindreOpenDlg(m_saved); }
     TAtteindreGarde(const TAtteindreGarde&) = delete;
     TAtteindreGarde& operator=(const TAtteindreGarde&) = delete;
-    void Set(bool value)
-    {
-        if (m_main)
-            m_main->SetAtteindreOpenDlg(value);
-    }
 
 private:
-    TMainWindowServices* m_main;
     bool m_saved;
 };
 
@@ -122,7 +113,7 @@ bool ProjetActif(const TMDIChild& doc)
 bool CirAmont(TMDIChild& doc)
 {
     const int number = UpstreamCircuitNumber(doc);
-    if (number <= 0 || (!doc.SaisCir && !doc.AtteindreCir))
+    if (number <= 0)
         return false;
     Atteindre(doc, number);
     return true;
@@ -135,7 +126,7 @@ bool WMCirAval(TMDIChild& doc)
     TAtteindreGarde preference;
     // The view makes the distribution downstream current without opening its
     // form; its errors are ignored.
-    preference.Set(false);
+    SetAtteindreOpenDlg(false);
     int number = 0;
     try {
         if (TWorks* view = doc.ActiveWorkView())
@@ -145,7 +136,7 @@ bool WMCirAval(TMDIChild& doc)
     }
     if (number <= 0 || !doc.SaisCir)
         return false;
-    preference.Set(true);
+    SetAtteindreOpenDlg(true);
     // The general diagram opens the circuit one row below its active cell.
     if (doc.ShowGrid() == TShowVision::tvUnifGen) {
         auto* general = dynamic_cast<TUnifGen*>(WorkView(doc, TShowVision::tvUnifGen));
@@ -162,7 +153,7 @@ bool WMCirAmont(TMDIChild& doc)
     if (!ProjetActif(doc))
         return false;
     TAtteindreGarde preference;
-    preference.Set(true);
+    SetAtteindreOpenDlg(true);
     return CirAmont(doc);
 }
 

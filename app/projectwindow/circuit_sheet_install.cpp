@@ -121,10 +121,6 @@ void InstallCircuitSheet(TMDIChild& window)
         QString nomCir;
         return fer::SaisCir(window, num, nomCir);
     };
-    window.AtteindreCir = [&window](int num) {
-        QString nomCir;
-        return fer::SaisCir(window, num, nomCir, QString(), true);
-    };
 }
 
 } // namespace fer

@@ -257,9 +257,6 @@ public:
     virtual void SetLargeLibrarySymbols(bool value) { m_largeLibrarySymbols = value; }
     virtual bool DraggedLibrarySymbols() const { return m_draggedLibrarySymbols; }
     virtual void SetDraggedLibrarySymbols(bool value) { m_draggedLibrarySymbols = value; }
-    // Going to a circuit also opens its sheet (the user's preference).
-    virtual bool AtteindreOpenDlg() const { return m_atteindreOpenDlg; }
-    virtual void SetAtteindreOpenDlg(bool value) { m_atteindreOpenDlg = value; }
     // The kind of the standard-diagram files: "AutoCAD Files" or "Windows Metafile".
     virtual QString DiagramFormat() const { return m_diagramFormat; }
     virtual void SetDiagramFormat(const QString& value) { m_diagramFormat = value; }
@@ -279,7 +276,6 @@ private:
     TImageDefaultValues m_imageDefaults;
     bool m_largeLibrarySymbols = false;
     bool m_draggedLibrarySymbols = true;
-    bool m_atteindreOpenDlg = true;
     QString m_diagramFormat = QStringLiteral("AutoCAD Files");
 };
 

@@ -12,6 +12,7 @@
 #include "projectwindow/project_undo.h"
 #include "curves/sel_crb_frm.h"
 #include "document/posted_actions.h"
+#include "services/goto_preference.h"
 #include "services/help_requests.h"
 #include "services/main_window_services.h"
 #include "platform/window_messages.h"
@@ -272,8 +273,6 @@ TEST_F(CircuitSheetWalk, HelpOpensTheTopicOfThePageShownLockedOrNot)
 // circuit is only made current, and its mark given back.
 TEST_F(CircuitSheetWalk, GoingToACircuitOpensItsSheetOnlyWhenThePreferenceSaysSo)
 {
-    TMainWindowServices services;
-    TMainWindowServicesScope scope(&services);
     int sheets = 0;
     Drive([&](TCirForm& f) {
         ++sheets;
@@ -281,12 +280,12 @@ TEST_F(CircuitSheetWalk, GoingToACircuitOpensItsSheetOnlyWhenThePreferenceSaysSo
     });
     const int steps = doc->FProjectUndo->Journal().ListeUndo().size();
     QString nom;
-    services.SetAtteindreOpenDlg(false);
+    SetAtteindreOpenDlg(false);
     EXPECT_FALSE(SaisCir(*doc, no, nom, QString(), true));
     EXPECT_EQ(sheets, 0);
     EXPECT_EQ(nom, "C3");
     EXPECT_EQ(doc->FRecFer.DonEcranCir.DataSais.RepCir.text(), "C3");
-    services.SetAtteindreOpenDlg(true);
+    SetAtteindreOpenDlg(true);
     EXPECT_FALSE(SaisCir(*doc, no, nom, QString(), true)) << "cancelled";
     EXPECT_EQ(sheets, 1);
     EXPECT_LE(doc->FProjectUndo->Journal().ListeUndo().size(), steps + 2) << "nothing written";

@@ -3,13 +3,16 @@
 // circuit opens its sheet" as it was afterwards.
 #include "controls/works.h"
 #include "circuits/list_circuits.h"
+#include "editing/circuit_sheet_entry.h"
 #include "editing/diagram_order.h"
 #include "projectwindow/circuit_navigation.h"
+#include "services/goto_preference.h"
 #include "services/main_window_services.h"
 #include "sample_project_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace fer;
@@ -17,8 +20,8 @@ using namespace fer::test;
 
 namespace {
 
-// The main window: the active project and the user's preference.
-struct TPreference : TMainWindowServices {
+// The main window: the active project.
+struct TActive : TMainWindowServices {
     TProjectDocument* active = nullptr;
     TProjectDocument* ActiveChild() const override { return active; }
 };
@@ -34,7 +37,7 @@ public:
     void EditCir() override {}
     int32_t DistributionAval() override
     {
-        asked = MainWindowServices()->AtteindreOpenDlg();
+        asked = AtteindreOpenDlg();
         if (FAnswer < 0)
             throw std::runtime_error("view");
         return FAnswer;
@@ -44,10 +47,11 @@ public:
 };
 
 struct CircuitNavigation : SampleProjectTest {
-    TPreference main;
+    TActive main;
     std::unique_ptr<TMainWindowServicesScope> scope;
+    std::function<bool(TProjectDocument&, TRecCir&, int, const QString&, bool&)> saved;
     // The circuits opened, with the preference each saw, by way of the
-    // sheet (`SaisCir`) or of a go-to (`AtteindreCir`).
+    // document's sheet hook or of the sheet the entry opens.
     QStringList opened;
     void SetUp() override
     {
@@ -59,14 +63,20 @@ struct CircuitNavigation : SampleProjectTest {
         const auto record = [this](const char* how, int num) {
             opened << QStringLiteral("%1 %2 %3")
                           .arg(QLatin1String(how), doc->Circuits().GetIdx(num)->Repere.text(),
-                               main.AtteindreOpenDlg() ? QStringLiteral("open") : QStringLiteral("select"));
+                               AtteindreOpenDlg() ? QStringLiteral("open") : QStringLiteral("select"));
             return true;
         };
         doc->SaisCir = [record](int num) { return record("sheet", num); };
-        doc->AtteindreCir = [record](int num) { return record("goto", num); };
+        saved = CircuitSheetOpener().Show;
+        CircuitSheetOpener().Show = [record](TProjectDocument&, TRecCir&, int num, const QString&, bool&) {
+            record("goto", num);
+            return false;
+        };
     }
     void TearDown() override
     {
+        CircuitSheetOpener().Show = saved;
+        SetAtteindreOpenDlg(true);
         doc->FWorks[0] = nullptr;
         doc->FShowGrid = TShowVision::tvNone;
         scope.reset();
@@ -79,11 +89,16 @@ TEST_F(CircuitNavigation, TheUpstreamButtonGoesToTheFeederWithItsSheetAndGivesTh
     ASSERT_TRUE(SetCurrentDistribution(*doc, QStringLiteral("TD1")));
     for (const bool preference : {false, true}) {
         opened.clear();
-        main.SetAtteindreOpenDlg(preference);
+        SetAtteindreOpenDlg(preference);
         EXPECT_TRUE(WMCirAmont(*doc));
         EXPECT_EQ(opened, QStringList{QStringLiteral("goto C5 open")}) << preference;
-        EXPECT_EQ(main.AtteindreOpenDlg(), preference);
+        EXPECT_EQ(AtteindreOpenDlg(), preference);
     }
+    // The main window's "Circuit amont" goes to it as the preference says.
+    opened.clear();
+    SetAtteindreOpenDlg(false);
+    EXPECT_TRUE(CirAmont(*doc));
+    EXPECT_TRUE(opened.isEmpty()) << "C5 selected, no sheet";
     // Another project window is active: nothing.
     opened.clear();
     main.active = nullptr;
@@ -110,11 +125,11 @@ TEST_F(CircuitNavigation, TheDownstreamButtonAsksTheViewWithoutItsFormThenOpensT
         doc->FWorks[0] = &view;
         doc->FShowGrid = TShowVision::tvTableur;
         opened.clear();
-        main.SetAtteindreOpenDlg(c.preference);
+        SetAtteindreOpenDlg(c.preference);
         EXPECT_EQ(WMCirAval(*doc), !c.opened.isEmpty()) << c.answer;
         EXPECT_FALSE(view.asked) << "the distribution's own form stays closed";
         EXPECT_EQ(opened, c.opened) << c.answer;
-        EXPECT_EQ(main.AtteindreOpenDlg(), c.preference) << "the preference as it was";
+        EXPECT_EQ(AtteindreOpenDlg(), c.preference) << "the preference as it was";
         doc->FWorks[0] = nullptr;
     }
 }
