@@ -29,6 +29,7 @@
 #include "boardforms/terminal_block_validation.h"
 #include "document/posted_actions.h"
 #include "platform/window_messages.h"
+#include "controls/form_placement.h"
 #include "services/help_requests.h"
 #include "symbols/symbols.h"
 #include "circuitsheet/earth_network_field.h"
@@ -251,6 +252,9 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     bas->addWidget(BtnAnnuler);
     main->addLayout(bas);
     resize(900, 620);
+    // The sheet opens where, and as large as, the user left it.
+    FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("CirForm\\"), true);
+    FPlacement->Restore();
 
     connect(Items, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
@@ -1067,6 +1071,8 @@ void TCirForm::BtnPredSuccClick(bool next)
     setUpdatesEnabled(true);
     if (!error.isEmpty())
         MessageDlgEx(error, mtError, mbOK, 0, this);
+    if (result == TCirPredSucc::TResult::Moved)
+        FPlacement->Save();
     if (result == TCirPredSucc::TResult::Moved || result == TCirPredSucc::TResult::Stayed) {
         // The docked forms of the circuit left go; those of the circuit now
         // on the sheet are made, and the active page shows it.
@@ -1377,6 +1383,12 @@ void TCirForm::BtnOKClick()
     PCCircuitPageChanging();
     FModel.BtnOKClick();
     accept();
+}
+
+void TCirForm::done(int result)
+{
+    FPlacement->Save();
+    QDialog::done(result);
 }
 
 int TCirForm::HelpContextActivePage() const

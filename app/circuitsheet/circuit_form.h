@@ -35,6 +35,7 @@ namespace fer {
 class TProjectDocument;
 class TSheetDistributions;
 class TSheetPrintMenu;
+class TFormPlacement;
 
 class TCirForm : public QDialog {
     Q_OBJECT
@@ -194,6 +195,9 @@ public:
     void PCCircuitChange();
     void PCCircuitPageChanging();
 
+    // Closed with `result`: the sheet's place and size are kept.
+    void done(int result) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -243,6 +247,7 @@ private:
     QFormLayout* FRecepteurForm = nullptr;
     void UpdateCablePanel();
     std::unique_ptr<TSheetPrintMenu> FPrintMenu;
+    std::unique_ptr<TFormPlacement> FPlacement;
 };
 
 } // namespace fer

@@ -269,6 +269,24 @@ TEST_F(CircuitSheetWalk, HelpOpensTheTopicOfThePageShownLockedOrNot)
     EXPECT_EQ(topics, (QList<int>{1004, 1004, 1007}));
 }
 
+// The sheet opens again as large as the user left it.
+TEST_F(CircuitSheetWalk, TheSheetOpensAgainAsLargeAsItWasLeft)
+{
+    Drive([&](TCirForm& f) {
+        f.resize(760, 540);
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    SaisCir(*doc, no, nom);
+    QSize size;
+    Drive([&](TCirForm& f) {
+        size = f.size();
+        f.BtnAnnuler->click();
+    });
+    SaisCir(*doc, no, nom);
+    EXPECT_EQ(size, QSize(760, 540));
+}
+
 // Going to a circuit opens no sheet when the user's preference says so: the
 // circuit is only made current, and its mark given back.
 TEST_F(CircuitSheetWalk, GoingToACircuitOpensItsSheetOnlyWhenThePreferenceSaysSo)
