@@ -15,6 +15,7 @@
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
