@@ -655,8 +655,12 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetCirInterne(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspCompAttribut1") || name == QLatin1String("dxCirCompl2") ||
                name == QLatin1String("dxCirCompl3")) {
+        // A value chosen by its name, else typed as a number.
         bool ok = false;
-        const int value = text.trimmed().toInt(&ok);
+        const TCompRow* row = FDonneesComplementaires.Row(name);
+        const int choisi = row ? int(row->Choices.indexOf(text)) : -1;
+        ok = choisi >= 0;
+        const int value = ok ? choisi : text.trimmed().toInt(&ok);
         if (ok && value >= 0 && value <= 255) {
             if (name == QLatin1String("dxInspCompAttribut1")) {
                 // The distribution fed follows: its docked form too.
