@@ -202,7 +202,7 @@ void TAttributsManager::TraitementAuxCde(int value2, const TAttributVisibleEvent
     Attribut(2).SetAttrName(QStringLiteral("InternAttr2d"));
     static const char* const kNames[] = {"InternAuxCdeAttr3a", "InternAuxCdeAttr3b", "InternAuxCdeAttr3c"};
     const bool shown = value2 >= 1 && value2 <= 3;
-    Regle(3, shown ? QLatin1String(kNames[value2 - 1]) : QString(), shown, visible);
+    Regle(3, shown ? QString::fromLatin1(kNames[value2 - 1]) : QString(), shown, visible);
 }
 
 } // namespace fer

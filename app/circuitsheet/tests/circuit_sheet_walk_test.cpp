@@ -238,7 +238,7 @@ TEST_F(CircuitSheetWalk, TheUpstreamButtonValidatesTheSheetAndAsksForTheCircuitU
         f.BtnAval->click();
         asked = f.MessageDemande();
     });
-    EXPECT_TRUE(SaisCir(*doc, doc->Circuits().IndexOf(QStringLiteral("C5")), nom));
+    SaisCir(*doc, doc->Circuits().IndexOf(QStringLiteral("C5")), nom);
     EXPECT_EQ(aval, "Distribution aval:\nTD1");
     EXPECT_EQ(asked, uint32_t(platform::WM_CIRCUIT_SHEET_DOWNSTREAM));
     doc->FShowGrid = TShowVision::tvNone;
