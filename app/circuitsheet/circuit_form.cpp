@@ -1424,6 +1424,11 @@ void TCirForm::keyPressEvent(QKeyEvent* event)
 // circuit is locked.
 bool TCirForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // F1, locked or not, opens the help of the page shown.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        BtnHelpClick();
+        return true;
+    }
     if (FModel.Verrouille() || FModel.CurDoc.GetModifInterdite()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -1432,10 +1437,6 @@ bool TCirForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_F1) {
-                BtnHelpClick();
-                return true;
-            }
             if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape && key != Qt::Key_Tab &&
                 key != Qt::Key_Backtab)
                 return true;
