@@ -86,8 +86,9 @@ struct CircuitNavigation : SampleProjectTest {
 
 TEST_F(CircuitNavigation, TheUpstreamButtonGoesToTheFeederWithItsSheetAndGivesThePreferenceBack)
 {
-    ASSERT_TRUE(SetCurrentDistribution(*doc, QStringLiteral("TD1")));
     for (const bool preference : {false, true}) {
+        // (Going to C5 makes its board current.)
+        ASSERT_TRUE(SetCurrentDistribution(*doc, QStringLiteral("TD1")));
         opened.clear();
         SetAtteindreOpenDlg(preference);
         EXPECT_TRUE(WMCirAmont(*doc));
@@ -95,11 +96,13 @@ TEST_F(CircuitNavigation, TheUpstreamButtonGoesToTheFeederWithItsSheetAndGivesTh
         EXPECT_EQ(AtteindreOpenDlg(), preference);
     }
     // The main window's "Circuit amont" goes to it as the preference says.
+    ASSERT_TRUE(SetCurrentDistribution(*doc, QStringLiteral("TD1")));
     opened.clear();
     SetAtteindreOpenDlg(false);
     EXPECT_TRUE(CirAmont(*doc));
     EXPECT_TRUE(opened.isEmpty()) << "C5 selected, no sheet";
     // Another project window is active: nothing.
+    ASSERT_TRUE(SetCurrentDistribution(*doc, QStringLiteral("TD1")));
     opened.clear();
     main.active = nullptr;
     EXPECT_FALSE(WMCirAmont(*doc));
