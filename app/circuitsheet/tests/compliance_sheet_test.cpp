@@ -1,5 +1,6 @@
 #include "circuits/tests/circuit_fixture.h"
 
+#include "calculation/c_amont.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/compliance_sheet.h"
 #include "document/source_data.h"
@@ -176,8 +177,9 @@ TEST_F(ComplianceSheet, TheSinglePoleBreakingCapacityIsJudgedByTheEarthingSystem
         EXPECT_EQ(row->RightCaption, QString::fromUtf8(k.right)) << k.what;
         EXPECT_EQ(row->LeftText, QString::fromUtf8(k.left)) << k.what;
         EXPECT_EQ(row->RightText, QString::fromUtf8(k.value)) << k.what;
-        if (k.visible)
+        if (k.visible) {
             EXPECT_EQ(row->Image, k.defect ? imNonConforme : imConforme) << k.what;
+        }
         EXPECT_EQ(Names(f.Defauts()).contains("dxIcuUniSupIkIT"), k.visible && k.defect) << k.what;
     }
 }
