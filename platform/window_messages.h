@@ -35,6 +35,9 @@ enum WindowMessage : uint32_t {
     WM_CIRCUIT_COLUMNS = 1404, // board diagram: number of circuit columns
     WM_ACTIVE_ROW = 1405,
     WM_SELECTED_ROWS = 1425, // number of selected rows, 1 without a block
+    // Posted by the circuit sheet to its project window once it closed.
+    WM_CIRCUIT_SHEET_DOWNSTREAM = 1445, // open the first circuit of the distribution downstream
+    WM_CIRCUIT_SHEET_UPSTREAM = 1446,   // open the circuit upstream
     WM_SAVE_TYPICAL_BLOCK = 1448,
     WM_RESELECT_DRAG_BLOCK = 1449, // the block of the last drag selected again
     WM_SHOW_COMPARED_ELEMENT = 1457, // WParam 1 open it

@@ -28,6 +28,9 @@
 #include "circuitsheet/revision_index_field.h"
 #include "boardforms/terminal_block_validation.h"
 #include "document/posted_actions.h"
+#include "platform/window_messages.h"
+#include "controls/form_placement.h"
+#include "services/help_requests.h"
 #include "symbols/symbols.h"
 #include "circuitsheet/earth_network_field.h"
 #include "circuitsheet/earth_segments.h"
@@ -239,12 +242,19 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     FPrintMenu = std::make_unique<TSheetPrintMenu>(*this);
     bas->addWidget(FPrintMenu->btnPrint);
+    BtnHelp = new QPushButton(QStringLiteral("Aide"), this);
+    BtnHelp->setObjectName(QStringLiteral("BtnHelp"));
+    BtnHelp->setAutoDefault(false);
+    bas->addWidget(BtnHelp);
     bas->addStretch(1);
     bas->addWidget(BtnCalcul);
     bas->addWidget(BtnOK);
     bas->addWidget(BtnAnnuler);
     main->addLayout(bas);
     resize(900, 620);
+    // The sheet opens where, and as large as, the user left it.
+    FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("CirForm\\"), true);
+    FPlacement->Restore();
 
     connect(Items, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
@@ -256,6 +266,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     connect(BtnCalcul, &QPushButton::clicked, this, &TCirForm::BtnCalculClick);
     connect(BtnOK, &QPushButton::clicked, this, &TCirForm::BtnOKClick);
     connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnHelp, &QPushButton::clicked, this, &TCirForm::BtnHelpClick);
     connect(BtnVerrou, &QToolButton::clicked, this, &TCirForm::BtnVerrouClick);
     connect(BtnPred, &QToolButton::clicked, this, [this] { BtnPredSuccClick(false); });
     connect(BtnSucc, &QToolButton::clicked, this, [this] { BtnPredSuccClick(true); });
@@ -644,8 +655,12 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetCirInterne(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspCompAttribut1") || name == QLatin1String("dxCirCompl2") ||
                name == QLatin1String("dxCirCompl3")) {
+        // A value chosen by its name, else typed as a number.
         bool ok = false;
-        const int value = text.trimmed().toInt(&ok);
+        const TCompRow* row = FDonneesComplementaires.Row(name);
+        const int choisi = row ? int(row->Choices.indexOf(text)) : -1;
+        ok = choisi >= 0;
+        const int value = ok ? choisi : text.trimmed().toInt(&ok);
         if (ok && value >= 0 && value <= 255) {
             if (name == QLatin1String("dxInspCompAttribut1")) {
                 // The distribution fed follows: its docked form too.
@@ -1015,10 +1030,13 @@ void TCirForm::UpdatePredSucc()
 
 void TCirForm::UpdateDistribButtons()
 {
-    const TRecCir& rec = FModel.RecCir;
-    const uint8_t kind = rec.DataSais.TypRecepteur;
-    BtnAmont->setEnabled(!rec.DataSais.TabAmont.isEmpty());
-    BtnAval->setEnabled((kind == 6 || kind == 7 || kind == 9) && !rec.CtrlX2.RepAval.isEmpty());
+    const TDistribButtonsContext context = DistribButtonsContext(FModel.CurDoc, FModel.RecCir, FModel.FIsTabAmontModified);
+    const TDistribButtonState aval = DistribAvalButton(context);
+    BtnAval->setEnabled(aval.Enabled);
+    BtnAval->setToolTip(aval.Hint);
+    const TDistribButtonState amont = DistribAmontButton(context);
+    BtnAmont->setEnabled(amont.Enabled);
+    BtnAmont->setToolTip(amont.Hint);
 }
 
 void TCirForm::BtnAmontClick()
@@ -1026,7 +1044,7 @@ void TCirForm::BtnAmontClick()
     if (!BtnAmont->isEnabled())
         return;
     BtnOKClick();
-    FDistributionDemandee = FModel.RecCir.DataSais.TabAmont.text();
+    FMessageDemande = platform::WM_CIRCUIT_SHEET_UPSTREAM;
 }
 
 void TCirForm::BtnAvalClick()
@@ -1034,7 +1052,7 @@ void TCirForm::BtnAvalClick()
     if (!BtnAval->isEnabled())
         return;
     BtnOKClick();
-    FDistributionDemandee = FModel.RecCir.CtrlX2.RepAval.text();
+    FMessageDemande = platform::WM_CIRCUIT_SHEET_DOWNSTREAM;
 }
 
 void TCirForm::BtnPredSuccClick(bool next)
@@ -1057,6 +1075,8 @@ void TCirForm::BtnPredSuccClick(bool next)
     setUpdatesEnabled(true);
     if (!error.isEmpty())
         MessageDlgEx(error, mtError, mbOK, 0, this);
+    if (result == TCirPredSucc::TResult::Moved)
+        FPlacement->Save();
     if (result == TCirPredSucc::TResult::Moved || result == TCirPredSucc::TResult::Stayed) {
         // The docked forms of the circuit left go; those of the circuit now
         // on the sheet are made, and the active page shows it.
@@ -1369,8 +1389,28 @@ void TCirForm::BtnOKClick()
     accept();
 }
 
+void TCirForm::done(int result)
+{
+    FPlacement->Save();
+    QDialog::done(result);
+}
+
+int TCirForm::HelpContextActivePage() const
+{
+    return PageHelpContext(ActivePage(), FDistributions->FormeAmont(),
+                           FormeDistribAval(FModel.RecCir.DataSais.TypRecepteur));
+}
+
+void TCirForm::BtnHelpClick() { ShowHelpContext(HelpContextActivePage()); }
+
 void TCirForm::keyPressEvent(QKeyEvent* event)
 {
+    // F1, locked or not: the help of the page shown.
+    if (event->key() == Qt::Key_F1) {
+        BtnHelpClick();
+        event->accept();
+        return;
+    }
     if (FModel.FormShortCut(event->key())) {
         if (event->key() == Qt::Key_F8)
             AfficheChamps();
@@ -1384,6 +1424,11 @@ void TCirForm::keyPressEvent(QKeyEvent* event)
 // circuit is locked.
 bool TCirForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // F1, locked or not, opens the help of the page shown.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        BtnHelpClick();
+        return true;
+    }
     if (FModel.Verrouille() || FModel.CurDoc.GetModifInterdite()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <memory>
 
 class QAction;
@@ -34,6 +35,7 @@ namespace fer {
 class TProjectDocument;
 class TSheetDistributions;
 class TSheetPrintMenu;
+class TFormPlacement;
 
 class TCirForm : public QDialog {
     Q_OBJECT
@@ -133,6 +135,7 @@ public:
     QPushButton* BtnCalcul = nullptr;
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnAnnuler = nullptr;
+    QPushButton* BtnHelp = nullptr; // "Aide": the help of the page shown
     QWidget* TSDonneeSup = nullptr;
     QTreeWidget* dxInspCompEdit = nullptr;
     // "Critique/Sécurité": the critical and safety data of the circuit.
@@ -150,6 +153,9 @@ public:
     void BtnCalculClick();
     void BtnVerrouClick();
     void BtnOKClick();
+    // The help context of the page shown, and its topic opened.
+    int HelpContextActivePage() const;
+    void BtnHelpClick();
     // The previous (`next` false) or next circuit of the work view.
     void BtnPredSuccClick(bool next);
     // The page "Données complémentaires" filled from the record.
@@ -160,12 +166,13 @@ public:
     void InitResultatsComplementaires();
     const TResultatsComplementaires& ResultatsComplementaires() const { return FResultatsComplementaires; }
     void UpdatePredSucc();
-    // Validates the sheet and asks the project window for the upstream or the
-    // downstream distribution of the circuit.
+    // Validates the sheet and asks the project window for the circuit upstream
+    // or the first circuit of the distribution downstream.
     void BtnAmontClick();
     void BtnAvalClick();
-    // The distribution asked for by those buttons (empty: none).
-    const QString& DistributionDemandee() const { return FDistributionDemandee; }
+    // The message those buttons leave for the project window once the sheet
+    // closed (WM_CIRCUIT_SHEET_UPSTREAM or _DOWNSTREAM; 0: none).
+    uint32_t MessageDemande() const { return FMessageDemande; }
     // The temperature factor's button: the factor of an ambient temperature.
     void dxKTButtonClick();
     // The list of the catalogue cables that suit the circuit; the one taken
@@ -187,6 +194,9 @@ public:
     // before the new page shows (a print of the sheet runs both around it).
     void PCCircuitChange();
     void PCCircuitPageChanging();
+
+    // Closed with `result`: the sheet's place and size are kept.
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -218,7 +228,7 @@ private:
     // The pages of the distributions around the circuit shown or hidden.
     void UpdateDistributionPages();
     bool FRefilling = false;
-    QString FDistributionDemandee;
+    uint32_t FMessageDemande = 0;
     void UpdateDistribButtons();
     // The selector "Tableau raccordé" (built in the circuit page's `form`),
     // shown and filled for the circuit, and its change by the user.
@@ -237,6 +247,7 @@ private:
     QFormLayout* FRecepteurForm = nullptr;
     void UpdateCablePanel();
     std::unique_ptr<TSheetPrintMenu> FPrintMenu;
+    std::unique_ptr<TFormPlacement> FPlacement;
 };
 
 } // namespace fer

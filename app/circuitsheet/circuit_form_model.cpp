@@ -278,6 +278,17 @@ void TCirFormModel::SetNombreConducteurs(TCompte which, int value)
     EstARecalculer();
 }
 
+void TCirFormModel::dxSPhNormeExit(TCompte which)
+{
+    if (!FInitialized || Verrouille() || CurDoc.GetModifInterdite() || !RecCir.IsDeuxConParPole)
+        return;
+    SetModified(true);
+    auto& f = RecCir.DataForc;
+    if (which == TCompte::PE && RecCir.DataSais.CabContenu == TContenu::tc3PPEN)
+        f.NBCN = f.NBCPE;
+    MajSections(which, true);
+}
+
 void TCirFormModel::MajSections(TCompte which, bool forcer)
 {
     // 1. Forcing flags.

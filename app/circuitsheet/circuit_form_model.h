@@ -65,6 +65,10 @@ public:
     // Couples the conductor counts after `which` was edited (with `forcer`
     // the cable's counts and sections become forced).
     void MajSections(TCompte which, bool forcer);
+    // A section or count editor left (phase, neutral or PE): with two
+    // conductors a pole the counts typed are coupled now; the PE count of a
+    // PEN cable is its neutral count too.
+    void dxSPhNormeExit(TCompte which);
     // True when an edit of the field needs no recalculation.
     static bool IsChampSansRecalcul(const QString& name);
     // The list of cable solutions: `choisir` offers it on the working copy;

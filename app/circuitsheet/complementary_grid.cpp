@@ -1,5 +1,7 @@
 #include "circuitsheet/complementary_grid.h"
 
+#include "circuits/attributs_manager.h"
+
 #include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/linked_circuits.h"
@@ -439,6 +441,37 @@ void TDonneesComplementaires::Cable(TProjectDocument& doc, const TRecCir& rec)
     FCategories << c;
 }
 
+TAttributsSheet AttributsOf(const TRecCir& rec, const TAttributLabels& labels)
+{
+    TAttributsSheet out;
+    const int kind = rec.DataSais.TypRecepteur;
+    TAttributsManager manager(kind, labels);
+    manager.FOnAttributVisible = [&out](TUnAttribut& a, bool visible) { out[size_t(a.AttrID - 1)].Visible = visible; };
+    manager.FOnAttributListe = [&out](TUnAttribut& a, const QString& caption, const QString&) {
+        out[size_t(a.AttrID - 1)].Caption = caption;
+        out[size_t(a.AttrID - 1)].List = a.ListAttr;
+    };
+    manager.SetEvents();
+    const TAttributVisibleEvent visible = manager.FOnAttributVisible;
+    switch (kind) {
+    case 1:
+        manager.TraitementCircuitsMoteursAttr1(rec.CirAttr1, rec.CirAttr2, visible);
+        break;
+    case 3:
+        manager.TraitementCircuitsEclairage(rec.CirAttr1, visible);
+        break;
+    case 5:
+        manager.TraitementCircuitsDivers(rec.CirAttr1, visible);
+        break;
+    case 10:
+        manager.TraitementVariateur(rec.CirAttr1, visible);
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
 void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir& rec)
 {
     const uint8_t kind = rec.DataSais.TypRecepteur;
@@ -464,12 +497,25 @@ void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir
     const bool batterie = Batterie(doc);
     const std::pair<const char*, uint8_t> attributs[] = {
         {"dxInspCompAttribut1", rec.CirAttr1}, {"dxCirCompl2", rec.CirAttr2}, {"dxCirCompl3", rec.CirAttr3}};
+    const TAttributsSheet listes = AttributsOf(rec);
     int n = 1;
     for (const auto& [name, value] : attributs) {
-        TCompRow a = Ligne(name, QStringLiteral("Attribut %1").arg(n++), batterie ? QStringLiteral("0")
-                                                                                  : QString::number(value));
+        const TAttributSheet& l = listes[size_t(n - 1)];
+        TCompRow a = Ligne(name, QStringLiteral("Attribut %1").arg(n), batterie ? QStringLiteral("0")
+                                                                                : QString::number(value));
         a.Visible = !batterie;
         a.Editable = true;
+        // The values the attribute offers, by their names, where the program's
+        // lists know the attribute; otherwise typed as a number.
+        if (!l.List.isEmpty()) {
+            if (!l.Caption.isEmpty())
+                a.Caption = l.Caption;
+            a.Choices = l.List;
+            if (!batterie && value < l.List.size())
+                a.Value = l.List.at(value);
+            a.Enabled = l.Visible;
+        }
+        ++n;
         c.Rows << a;
     }
     // The circuit linked to this one, among those its attribute allows.

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "circuits/attributs_manager.h"
+
+#include <array>
+
 namespace fer {
 
 class TProjectDocument;
@@ -34,6 +38,18 @@ struct TCompCategory {
     QList<TCompRow> Rows;
     const TCompRow* Row(const QString& name) const;
 };
+
+// What the attribute manager gives one attribute of a circuit: its caption,
+// its values (code n is entry n) and whether it may be chosen.
+struct TAttributSheet {
+    QString Caption;
+    QStringList List;
+    bool Visible = false;
+};
+using TAttributsSheet = std::array<TAttributSheet, 3>;
+// The three attributes of `rec` for its receiver kind and its values (the
+// program's lists unless `labels` are given; no list: nothing known).
+TAttributsSheet AttributsOf(const TRecCir& rec, const TAttributLabels& labels = ProgramAttributLabels());
 
 // A value row and a category of the complementary pages.
 TCompRow Ligne(const char* name, const QString& caption, const QString& value, bool enabled = true);

@@ -15,6 +15,7 @@
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -88,6 +89,8 @@ const TCatDef kLayout[] = {
       {"dxInsAllRowIcm", "Icm", "Ip amont"},
       {"dxAllIcuIk", "Icu", "Ip ou Ik Max"},
       {"dxAllIcuAssoIk", "Icu avec association", "Ik Max"},
+      {"dxIcuUniSupIkIT", "PdC 1P", "Ik Max ou Ief Max"},
+      {"dxIcuUniSupIfMaxTN", "PdC 1P avec asso.", "Ief Max"},
       {"dxDBEtatSelDiff", "Sélectivité différentielle", nullptr},
       {"dxSelectivite", "Sélectivité sur Ik", nullptr},
       {"dxDBEtatSelTherm", "Sélectivité thermique", nullptr},
@@ -457,6 +460,8 @@ void TConformiForm::EvalueProtection()
         AjouteDefaut(asso);
     }
 
+    EvalueUnipolaire();
+
     // Selectivity: thermal, on short circuit, residual current.
     const TCAmont* amont = doc.Amont();
     const int protA = amont ? amont->FData.ProtA : 15;
@@ -493,6 +498,118 @@ void TConformiForm::EvalueProtection()
         AjouteDefaut(i2t);
     }
     R("dxInReglage").Visible = marine;
+}
+
+// The single-pole breaking capacity against the fault current of one pole:
+// the earth-fault current of a TN system, the double-fault current of an IT
+// system; then the same capacity reinforced by association.
+void TConformiForm::EvalueUnipolaire()
+{
+    TProjectDocument& doc = *FCurDoc;
+    const auto& cf = Data.CirConformite;
+    const auto& x1 = Data.CtrlX1;
+    const int kind = Data.DataSais.ProtBase;
+    const TCAmont* amont = doc.Amont();
+    const int schema = amont ? amont->FSchemaA : 0;
+    const double ifMaxA = amont ? amont->FData.IfMaxA / 1000.0 : 0;
+    const double ik1MaxA = amont ? amont->FData.Ik1MaxA / 1000.0 : 0;
+    const bool normeTN = In(doc.FRecCan.DefVar.CODE_NORME, {118, 122, 123});
+    const bool casTN = normeTN && doc.FOptCalc.OptCalc.IsVerifIcu && schema == 3;
+    const bool pe = CirHasPE(Data) || CirIsPEN(Data);
+    const bool mono = MonoPhase(Data.DataSais.CabContenu);
+    const int neutre = x1.ProtNeutre;
+    const bool isTN = pe && (normeTN ? !(GroupeS(kind) || kind == 8 || kind == 9)
+                                     : schema == 3 && (x1.Icn > 0 || x1.IcuAsso400V > 0) &&
+                                           (neutre == 1 || neutre == 2 || (neutre == 3 && mono)));
+    const bool pdcMono = cf.PdCMonoDJ >= 0.0001 && cf.PdCMonoDJ < 254;
+    const auto kA = [](double v) { return Fmt("%.1f kA", v); };
+    // The fault current of one pole in the TN case with a protective conductor.
+    const auto ifTN = [&]() -> QString {
+        if (Data.DataSais.ProtUC == 1 || Data.DataSais.ProtUC == 6) {
+            if (ifMaxA > 0)
+                return kA(ifMaxA);
+            if (ik1MaxA > 0)
+                return kA(ik1MaxA);
+            const double ikMax = std::max(double(doc.FRecCan.GIkIcuIcmN.IkMax), double(doc.FRecCan.GIkIcuIcmS.IkMax));
+            return ikMax > 0 ? kA(ikMax) : QString();
+        }
+        if (ifMaxA > 0)
+            return kA(ifMaxA);
+        return Data.IkMaxChoixProt > 0 ? kA(Data.IkMaxChoixProt) : QString();
+    };
+
+    TConformiRow& uni = R("dxIcuUniSupIkIT");
+    uni.RightCaption = isTN ? QStringLiteral("Ik Max ou Ief Max") : QStringLiteral("Ik en IT");
+    // Without the TN comparison: the breaker's single-pole capacity against
+    // the double-fault current of the IT system.
+    uni.LeftText = pdcMono ? kA(cf.PdCMonoDJ) : QString();
+    uni.RightText = schema == 2 || schema == 3 || !pdcMono ? QString()
+                    : cf.IccMonoIT > 0                     ? kA(cf.IccMonoIT)
+                                                           : QString();
+    if (isTN) {
+        // (The comparison holds a protective conductor: the capacity of the
+        // TN case is taken whatever the contents upstream.)
+        uni.LeftText.clear();
+        if (casTN) {
+            if (x1.ModeChoixProtec == 3)
+                uni.LeftText = kA(x1.Icn);
+            else if (neutre == 11)
+                uni.LeftText = kA(Data.Icu1TN > 0 && x1.Icn > 0 ? x1.Icn : Data.Icu1TN);
+            else if (Data.Icu1TN > 0)
+                uni.LeftText = kA(Data.Icu1TN);
+            else if (x1.Icn > 0)
+                uni.LeftText = kA(x1.Icn);
+        } else if (normeTN && (schema == 1 || schema == 4)) {
+            uni.LeftText = kA(cf.PdCMonoDJ);
+        } else if ((neutre == 1 || neutre == 2) && x1.Icn > 0) {
+            uni.LeftText = kA(x1.Icn);
+        }
+        uni.RightText.clear();
+        if (casTN && pe)
+            uni.RightText = ifTN();
+        else if (normeTN && (schema == 1 || schema == 4))
+            uni.RightText = kA(cf.IccMonoIT);
+        else if (ifMaxA > 0)
+            uni.RightText = kA(ifMaxA);
+        else if ((neutre == 1 || neutre == 2) && Data.IkMaxChoixProt > 0)
+            uni.RightText = kA(Data.IkMaxChoixProt);
+    }
+    Verdict(uni, !cf.PdCMono_Ik, {cf.PdCMonoDJ});
+    if (!isTN && (schema == 2 || schema == 3 || !pdcMono))
+        uni.Image = kNoVerdict;
+    uni.Visible = !uni.LeftText.isEmpty() && !uni.RightText.isEmpty() && kind != 12;
+    if (!uni.Visible) {
+        uni.LeftText.clear();
+        uni.RightText.clear();
+    }
+
+    // With association.
+    TConformiRow& asso = R("dxIcuUniSupIfMaxTN");
+    const bool assoTN = schema == 3 && x1.IcuAsso400V > 0 && uni.Image != imConforme &&
+                        (normeTN ? neutre >= 1 && neutre <= 6 && uni.Visible
+                                 : neutre == 1 || neutre == 2 || (neutre == 3 && mono));
+    asso.LeftText.clear();
+    if (casTN && pe && x1.ModeChoixProtec == 3) {
+        if (x1.IcuAsso400V > 0)
+            asso.LeftText = kA(x1.IcuAsso400V);
+    } else if (GroupeF(amont ? amont->FData.ProtA : 15)) {
+        if (x1.PCAssocieF > 0)
+            asso.LeftText = kA(x1.PCAssocieF);
+    } else if (x1.IcuAsso400V > 0) {
+        asso.LeftText = kA(x1.IcuAsso400V);
+    }
+    if (casTN && pe)
+        asso.RightText = ifTN();
+    else if (FDC || x1.PCProtection == 0)
+        asso.RightText.clear();
+    else if (isTN && ifMaxA > 0)
+        asso.RightText = kA(ifMaxA);
+    else
+        asso.RightText = Data.IkMaxChoixProt > 0 ? kA(Data.IkMaxChoixProt) : QString();
+    Verdict(asso, !Data.ConformiteIcuUniAsso);
+    asso.Visible = assoTN && doc.FOptCalc.OptCalcProt.AvecCoord;
+    if (uni.Visible || asso.Visible)
+        AjouteDefaut(uni);
 }
 
 void TConformiForm::EvalueSurcharges()
@@ -818,7 +935,7 @@ void TConformiForm::RegleCourantContinu()
     if (!FDC)
         return;
     // A row hidden for a direct-current source leaves the defects too.
-    for (const char* name : {"dxAllIcuIk", "dxAllIcuAssoIk", "dxDBEtatSelDiff", "dxAllTUCTfDDR", "dxAllKSPhILim",
+    for (const char* name : {"dxAllIcuIk", "dxAllIcuAssoIk", "dxIcuUniSupIkIT", "dxDBEtatSelDiff", "dxAllTUCTfDDR", "dxAllKSPhILim",
                              "dxAllKSPeILim"}) {
         TConformiRow& r = R(QString::fromLatin1(name));
         r.Visible = false;

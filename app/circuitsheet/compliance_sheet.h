@@ -63,6 +63,7 @@ private:
     void RetireDefaut(const QString& name);
     void Verdict(TConformiRow& row, bool ok, std::initializer_list<double> values = {});
     void EvalueProtection();
+    void EvalueUnipolaire();
     void EvalueSurcharges();
     void EvalueChuteTension();
     void EvalueContactsIndirects();

@@ -49,4 +49,43 @@ uint8_t ModeTabAmont(const TRecTab& board);
 // The feeder circuit of the upstream board for that mode.
 QString FeederOfTabAmont(const TRecTab& board, uint8_t mode);
 
+// What the buttons "Distribution aval" and "Distribution amont" of the sheet
+// are given to decide (the project window answers them once the sheet closed).
+struct TDistribButtonsContext {
+    bool CircuitInList = false;   // the circuit's mark is one of the project's circuits
+    bool GeneralDiagram = false;  // the general diagram is the view shown
+    bool AmontEdited = false;     // the upstream page is being edited
+    bool SynopticActive = false;  // the synoptic is shown
+    bool FromWorkView = true;     // the sheet was opened from a work view
+    uint8_t Kind = 0;             // the circuit's receiver kind
+    QString RepAval;              // the receiver mark (the distribution fed)
+    bool AvalHasCircuits = false; // the distribution fed has circuits
+    bool BusbarFed = false;       // a circuit feeds this busbar (kind 10)
+    // Upstream: the current distribution found, the supply selected, the
+    // distribution's feeders and the supplies' marks.
+    bool DistribFound = false;
+    bool NormalSelected = true;
+    QString AmontN, AmontS, SourceN, SourceS;
+    QString JdbAmont;                   // the circuit's own upstream busbar
+    QString FeederBoardN, FeederBoardS; // the boards the feeders hang on
+};
+
+struct TDistribButtonState {
+    bool Enabled = false;
+    QString Hint;
+};
+
+// The context of the sheet on `rec` in project `doc` (`amontEdited`: the
+// upstream page is being edited).
+TDistribButtonsContext DistribButtonsContext(TProjectDocument& doc, const TRecCir& rec, bool amontEdited);
+
+// "Distribution aval": enabled for a feeder whose distribution has circuits
+// (or, in the general diagram, for a busbar fed by a circuit); its hint
+// names the distribution fed.
+TDistribButtonState DistribAvalButton(const TDistribButtonsContext& c);
+// "Distribution amont": enabled when the current distribution is fed by a
+// circuit on the supply selected; its hint names the busbar or the feeder
+// ("board/feeder").
+TDistribButtonState DistribAmontButton(const TDistribButtonsContext& c);
+
 } // namespace fer

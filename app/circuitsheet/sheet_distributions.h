@@ -7,6 +7,7 @@
 // through the host interface the sheet installs.
 #include "boardforms/distribution_form_host.h"
 #include "circuitsheet/backup_connection.h"
+#include "circuitsheet/sheet_help.h"
 #include "records/rec_asi.h"
 #include "records/rec_cir.h"
 
@@ -100,6 +101,16 @@ public:
     TKanForm* KanAval() const { return FKanAval.get(); }
     QTabWidget* DockedAval() const { return FDockedAval; }
     QTabWidget* DockedAmont() const { return FDockedAmont; }
+    // The form the page "Amont" shows (none before it was filled).
+    TSheetDistribForm FormeAmont() const
+    {
+        if (!FDistAmontInited)
+            return TSheetDistribForm::Aucune;
+        return FTrAmont ? TSheetDistribForm::Transformateur
+               : FTabAmont ? TSheetDistribForm::Tableau
+               : FKanAmont ? TSheetDistribForm::Canalisation
+                           : TSheetDistribForm::Aucune;
+    }
 
 private:
     void Dock(QTabWidget* pages, QWidget* page, QTabWidget*& docked);

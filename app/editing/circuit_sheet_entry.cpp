@@ -21,6 +21,8 @@
 #include "editing/sheet_services.h"
 #include "helpers/rec_array.h"
 #include "helpers/timing_log.h"
+#include "services/goto_preference.h"
+#include "curves/sel_crb_frm.h"
 
 #include "platform/window_messages.h"
 
@@ -95,6 +97,19 @@ void ReclasseAncienneClasse(TProjectDocument& doc, const TRecCir& avant, int16_t
     liste.ApplyCoeffSimultaneite();
 }
 
+// Going to a circuit: the tab and the tree node of the current distribution
+// selected; true when the sheet is then to open (the user's preference), the
+// panels and the active view being refreshed first.
+bool AtteindreOuvreFiche(TProjectDocument& doc)
+{
+    if (doc.Views.ActiveTvNode)
+        doc.Views.ActiveTvNode(doc.FCurDistrib.FName);
+    if (!AtteindreOpenDlg())
+        return false;
+    doc.SendDocActive(platform::WM_REFRESH_VIEW, 1, -1);
+    return true;
+}
+
 // The associated circuit `no` (32767 and above) edited in its dialog and
 // committed on OK.
 bool SaisCirAsso(TProjectDocument& doc, int no)
@@ -157,7 +172,7 @@ QString NomVueTravail(TShowVision vue)
     return i < std::size(kNoms) ? QLatin1String(kNoms[i]) : QString::number(int(vue));
 }
 
-bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& activePage)
+bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& activePage, bool atteindre)
 {
     // 1. The opening timed in the log, with the work view it comes from.
     struct TLogOuverture {
@@ -212,6 +227,13 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
                                             ? doc.Tableaux().NoItem(doc.FRecFer.Aval.Tab.TabData.RepTab.text())
                                             : -1;
                 doc.FRecFer.bRaccordTabNenNS = false;
+                // 6.5. Going to the circuit: its distribution's tab and node
+                // are selected; the sheet opens only when the user asked for it.
+                if (atteindre && !AtteindreOuvreFiche(doc)) {
+                    doc.LitCir(doc.PositionCir, doc.FRecFer.DonEcranCir);
+                    nomCir = doc.FRecFer.DonEcranCir.DataSais.RepCir.text();
+                    return false;
+                }
                 // 6.6. The sheet, modally.
                 doc.PositionCir = no;
                 TRecCir rec = doc.FRecFer.DonEcranCir;
@@ -231,6 +253,12 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
                 MemoResTerre(doc, doc.FRecFer.DonEcranCir.ReseauTerre);
                 if (doc.EditServices.AffectSelectorCir)
                     doc.EditServices.AffectSelectorCir(0, 2);
+                // 6.9. The curves window shows the circuit as it now stands.
+                if (doc.SelCrbFrm) {
+                    TRecCir ecran;
+                    if (doc.LitCir(doc.PositionCir, ecran))
+                        doc.SelCrbFrm->SetRecCir(ecran);
+                }
             }
         } catch (...) {
             doc.LitCir(doc.PositionCir, doc.FRecFer.DonEcranCir);

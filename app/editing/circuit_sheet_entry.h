@@ -38,7 +38,11 @@ QString NomVueTravail(TShowVision vue);
 // true when the edit was confirmed and committed. `nomCir` receives the mark
 // of the circuit current at the end. A number outside its list, 0, an open
 // sheet or no installed sheet: false, nothing changed and no undo step.
-bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& activePage = QString());
+// `atteindre`: going to the circuit; it is made current with its
+// distribution's tab, and the sheet opens only when the user's preference
+// (AtteindreOpenDlg) says so.
+bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& activePage = QString(),
+             bool atteindre = false);
 
 // Commits the record the sheet confirmed for circuit `no`; true when written.
 // `coeffSimultaneite`: the sheet gave the circuits of its consumption class

@@ -187,6 +187,9 @@ public:
     // without one the active column moves one column that way and the
     // answer is 0.
     intptr_t MoveToCircuit(bool next, const QString& mark);
+    // The active cell moved one row down in its column; the number of the
+    // circuit under it (the nearest one when none is exactly there), 0 none.
+    int CirSousCelluleSuivante();
     // Message 1392: low word 1 when circuit `mark` has a previous circuit in
     // its distribution, high word 1 when it has a next one; 0 for a mark of no node.
     intptr_t HasPrevNext(const QString& mark) const;

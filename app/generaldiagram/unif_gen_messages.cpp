@@ -94,6 +94,20 @@ void TUnifGen::Reselect()
     UnifGenGrid->update();
 }
 
+int TUnifGen::CirSousCelluleSuivante()
+{
+    if (!FDiagram || !UnifGenGrid)
+        return 0;
+    TSS_CellCoord active = UnifGenGrid->ActiveCell();
+    if (active.Col < 1 || active.Row < 1)
+        return 0;
+    if (active.Row < UnifGenGrid->MaxRows())
+        ++active.Row;
+    UnifGenGrid->SetActiveCell(active);
+    const TCirUnderCell under = FindCirUnderCell(*FDiagram, active.Col, active.Row, Sel.Idx, false);
+    return under.Cir ? under.Cir->NoIndex : 0;
+}
+
 intptr_t TUnifGen::MoveToCircuit(bool next, const QString& mark)
 {
     if (!FDiagram)

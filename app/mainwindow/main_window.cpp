@@ -30,6 +30,7 @@
 #include "helpers/timing_log.h"
 #include "mainwindow/batch_compare.h"
 #include "platform/dialogs/unattended.h"
+#include "services/goto_preference.h"
 #include "services/recent_lists.h"
 #include "services/catalogue_file_service.h"
 #include "services/creation_stages.h"
@@ -118,6 +119,9 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
                          [this](const QString& name, const QStringList& items) {
                              m_settings.RecentLists[name] = items;
                          }});
+    // Going to a circuit opens its sheet as the user's preferences say.
+    SetAtteindrePreferenceStore({[this] { return m_settings.OptGenU.OptAfficheU.AtteindreOpenDlg; },
+                                 [this](bool value) { m_settings.OptGenU.OptAfficheU.AtteindreOpenDlg = value; }});
     // Option set-up: the style lists offer the kinds 1 to 10.
     AllowedStyleKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     // Files are opened in project windows of the MDI area.
@@ -492,6 +496,7 @@ bool TMainFerlan5::event(QEvent* event)
 TMainFerlan5::~TMainFerlan5()
 {
     m_destroying = true;
+    SetAtteindrePreferenceStore({});
     if (ProgramCatalogueFiles() == m_fichiersConstructeurs.get())
         SetProgramCatalogueFiles(nullptr);
     if (ControleurAuxiliaires() == m_controleurAux.get())

@@ -6,9 +6,13 @@
 #include "boards/trunking_list.h"
 #include "circuits/list_circuits.h"
 #include "controls/works.h"
+#include "editing/circuit_sheet_entry.h"
+#include "generaldiagram/unif_gen.h"
 #include "platform/window_messages.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/work_views.h"
+#include "services/goto_preference.h"
+#include "services/main_window_services.h"
 
 #include <array>
 
@@ -74,17 +78,55 @@ intptr_t CirPred(TMDIChild& doc) { return MoveToCircuit(doc, false); }
 
 intptr_t CirSucc(TMDIChild& doc) { return MoveToCircuit(doc, true); }
 
+namespace {
+
+// Goes to circuit `number`: made current, its sheet opened as the user's
+// preference says.
+void Atteindre(TMDIChild& doc, int number)
+{
+    QString nomCir;
+    SaisCir(doc, number, nomCir, QString(), true);
+}
+
+// The user's preference "going to a circuit opens its sheet", given back on
+// every way out.
+class TAtteindreGarde {
+public:
+    TAtteindreGarde() : m_saved(AtteindreOpenDlg()) {}
+    ~TAtteindreGarde() { SetAtteindreOpenDlg(m_saved); }
+    TAtteindreGarde(const TAtteindreGarde&) = delete;
+    TAtteindreGarde& operator=(const TAtteindreGarde&) = delete;
+
+private:
+    bool m_saved;
+};
+
+// The messages of the sheet are for the active project only.
+bool ProjetActif(const TMDIChild& doc)
+{
+    const TMainWindowServices* main = MainWindowServices();
+    return main == nullptr || main->ActiveChild() == &doc;
+}
+
+} // namespace
+
 bool CirAmont(TMDIChild& doc)
 {
     const int number = UpstreamCircuitNumber(doc);
-    if (number <= 0 || !doc.SaisCir)
+    if (number <= 0)
         return false;
-    doc.SaisCir(number);
+    Atteindre(doc, number);
     return true;
 }
 
 bool WMCirAval(TMDIChild& doc)
 {
+    if (!ProjetActif(doc))
+        return false;
+    TAtteindreGarde preference;
+    // The view makes the distribution downstream current without opening its
+    // form; its errors are ignored.
+    SetAtteindreOpenDlg(false);
     int number = 0;
     try {
         if (TWorks* view = doc.ActiveWorkView())
@@ -94,10 +136,25 @@ bool WMCirAval(TMDIChild& doc)
     }
     if (number <= 0 || !doc.SaisCir)
         return false;
+    SetAtteindreOpenDlg(true);
+    // The general diagram opens the circuit one row below its active cell.
+    if (doc.ShowGrid() == TShowVision::tvUnifGen) {
+        auto* general = dynamic_cast<TUnifGen*>(WorkView(doc, TShowVision::tvUnifGen));
+        number = general ? general->CirSousCelluleSuivante() : 0;
+        if (number <= 0)
+            return false;
+    }
     doc.SaisCir(number);
     return true;
 }
 
-bool WMCirAmont(TMDIChild& doc) { return CirAmont(doc); }
+bool WMCirAmont(TMDIChild& doc)
+{
+    if (!ProjetActif(doc))
+        return false;
+    TAtteindreGarde preference;
+    SetAtteindreOpenDlg(true);
+    return CirAmont(doc);
+}
 
 } // namespace fer

@@ -8,10 +8,12 @@
 #include "editing/circuit_sheet_entry.h"
 #include "editing/diagram_order.h"
 #include "projectwindow/assoc_circuit_dialog.h"
+#include "projectwindow/circuit_navigation.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/terminal_block_list.h"
 
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/window_messages.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -20,17 +22,21 @@ namespace fer {
 
 namespace {
 
-void OpenDistributionLater(TProjectDocument& doc, const QString& name)
+// The message the sheet left for its project window, handled once the
+// sheet's edit is committed, as a posted message is.
+void PostMessageDemande(TProjectDocument& doc, uint32_t message)
 {
-    QPointer<QObject> alive(&doc);
-    QTimer::singleShot(0, &doc, [alive, &doc, name] {
+    auto* window = qobject_cast<TMDIChild*>(&doc);
+    if (!window)
+        return;
+    QPointer<TMDIChild> alive(window);
+    QTimer::singleShot(0, window, [alive, message] {
         if (!alive)
             return;
-        SetCurrentDistribution(doc, name);
-        if (auto* window = qobject_cast<TMDIChild*>(&doc))
-            window->RafraichitVueActive();
-        if (doc.Views.ActiveTvNode)
-            doc.Views.ActiveTvNode(name);
+        if (message == platform::WM_CIRCUIT_SHEET_UPSTREAM)
+            WMCirAmont(*alive);
+        else if (message == platform::WM_CIRCUIT_SHEET_DOWNSTREAM)
+            WMCirAval(*alive);
     });
 }
 
@@ -97,10 +103,10 @@ void InstallCircuitSheet(TMDIChild& window)
                 modified = form.Model().FModified || form.Model().FForcerEnregistrement;
                 CircuitSheetOpener().CoeffSimultaneiteChanged = form.Model().FCoeffSimultaneiteChanged;
             }
-            // The upstream or downstream distribution asked for opens once the
-            // sheet's edit is committed, as a posted message would.
-            if (ok && !form.DistributionDemandee().isEmpty())
-                OpenDistributionLater(doc, form.DistributionDemandee());
+            // The circuit upstream or downstream asked for opens once the
+            // sheet's edit is committed.
+            if (ok && form.MessageDemande() != 0)
+                PostMessageDemande(doc, form.MessageDemande());
             return ok;
         };
     if (!opener.ShowAsso)

@@ -1,4 +1,5 @@
 #include "projectwindow/project_window.h"
+#include "projectwindow/child_window_state.h"
 
 #include "controls/fspread8.h"
 #include "projectwindow/search_panel.h"
@@ -1076,6 +1077,9 @@ bool TProjectWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel && WheelOverWindow(watched, static_cast<QWheelEvent*>(event)))
         return true;
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        KeyOverWindow(watched, event))
+        return true;
     // A double click on the header's picture maximises the window, or restores it.
     if (watched == m_image1 && event->type() == QEvent::MouseButtonDblClick) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -1120,6 +1124,13 @@ void TProjectWindow::closeEvent(QCloseEvent* event)
         m_tools->SetClosing();
         SaveFavoriteDistHeight(m_favourites->FavoritesHeight());
         SaveHostRightPanelFullHeight(m_hostRightPanelFullHeight);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            const TMainWindowServices* services = MainWindowServices();
+            const int current = sub->isMinimized() ? cwsMinimized : sub->isMaximized() ? cwsMaximized : cwsNormal;
+            if (const std::optional<int> state =
+                    ChildWindowStateToSave(services && services->ActiveChild() == m_child, current))
+                SaveChildWindowState(*state);
+        }
         event->accept();
         if (TMainWindowServices* services = MainWindowServices())
             services->ChildClosed(this);
@@ -1142,6 +1153,13 @@ QMdiSubWindow* OpenProjectWindow(QMdiArea* area, const QString& fileName)
     // A window that the area shows maximised (as its other windows are) keeps the area's size.
     if (!sub->isMaximized())
         sub->resize(kInitialSize);
+    // The only project window takes the state the last one closed in.
+    if (const std::optional<int> state =
+            ChildWindowStateToRestore(area->subWindowList().size() == 1, StoredChildWindowState())) {
+        sub->setUpdatesEnabled(false);
+        *state == cwsMaximized ? sub->showMaximized() : sub->showNormal();
+        sub->setUpdatesEnabled(true);
+    }
     sub->show();
     return sub;
 }

@@ -154,6 +154,10 @@ private:
     void SetUpKeys();
     void F5Pressed(bool shift);
     bool WheelOverWindow(QObject* watched, QWheelEvent* event);
+    // The keys of the window's widgets: F1 opens the help of the focused
+    // widget; in a project that may not be modified every other key but F5
+    // is swallowed while the search panel is hidden. True when swallowed.
+    bool KeyOverWindow(QObject* watched, QEvent* event);
     void LeaveGroup(int group);
     void EnterGroup(int group);
     void RefillNavigationPane();

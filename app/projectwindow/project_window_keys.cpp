@@ -1,14 +1,18 @@
-// The project window's keys and wheel: F5 and Shift+F5 on the diagrams, Ctrl
-// and the wheel for the zoom.
+// The project window's keys and wheel: F1 for the help, F5 and Shift+F5 on
+// the diagrams, the keys of a read-only project, Ctrl and the wheel for the zoom.
 #include "projectwindow/project_window.h"
 
 #include "boarddiagram/unif_tab.h"
 #include "generaldiagram/unif_gen.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/navigation_groups.h"
+#include "projectwindow/search_panel.h"
 #include "projectwindow/work_views.h"
+#include "services/help_requests.h"
 #include "services/main_window_services.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QWheelEvent>
 
@@ -41,6 +45,30 @@ void TProjectWindow::F5Pressed(bool shift)
         if (auto* general = dynamic_cast<TUnifGen*>(WorkView(*m_child, view)))
             general->UpdateUnifGen();
     }
+}
+
+bool TProjectWindow::KeyOverWindow(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != this && !isAncestorOf(widget)))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F5)
+        return false;
+    if (key->key() == Qt::Key_F1) {
+        // A shortcut override accepted: the key comes as a key press.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            const QWidget* focus = QApplication::focusWidget();
+            ShowHelpContext(focus ? focus->property(kHelpContextProperty).toInt() : 0);
+        }
+        return true;
+    }
+    const TSearchPanel* search = SearchPanelOf(*m_child);
+    if (!KeySwallowedReadOnly(m_child->GetModifInterdite(), search && search->isVisible()))
+        return false;
+    event->accept();
+    return true;
 }
 
 bool TProjectWindow::WheelOverWindow(QObject* watched, QWheelEvent* event)

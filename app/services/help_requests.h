@@ -8,6 +8,8 @@ namespace fer {
 
 // The help command that shows the topic of a context number.
 constexpr int kHelpDisplayContext = 15;
+// The dynamic property of a widget that holds its help context (none: 0).
+constexpr const char* kHelpContextProperty = "helpContext";
 
 using THelpHandler = std::function<void(int command, int context)>;
 void SetHelpHandler(THelpHandler handler);

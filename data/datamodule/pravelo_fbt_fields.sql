@@ -563,3 +563,108 @@ liaison
 canalisation
 jeu de barres', 0, '', ''),
 ('DIC', 'ReferentielIkFabricant', 'FRA', 1036, 'Référentiel du calcul des courants de court-circuit', 0, '', 'Données du constructeur');
+
+-- The attributes of a circuit by receiver kind (a family and the attribute
+-- number, or a name the attribute takes after the one before it): code n is
+-- line n + 1. Indicator-light colours after IEC 60073, surge protective
+-- device types after IEC 61643-11, extra-low-voltage kinds after IEC 60364-4-41.
+INSERT INTO FieldList_Orvo (TableName, FieldName, Language, KeyLanguage, Label, Ordre, Description, PickList) VALUES
+('WRK', 'MotorAttr1', 'FRA', 1036, 'Démarrage', 0, '', 'Sans objet
+Direct
+Etoile-triangle
+Statorique
+Rotorique
+Autotransformateur
+Démarrage électronique'),
+('WRK', 'MotorAttr2a', 'FRA', 1036, 'Sens de marche', 0, '', 'Sans objet
+Un sens de marche
+Deux sens de marche'),
+('WRK', 'MotorAttr2b', 'FRA', 1036, 'Commande', 0, '', 'Sans objet
+Démarreur progressif
+Variateur de vitesse'),
+('WRK', 'MotorAttr3a', 'FRA', 1036, 'Vitesses', 0, '', 'Sans objet
+Une vitesse
+Deux vitesses'),
+('WRK', 'LightAttr1', 'FRA', 1036, 'Commande', 0, '', 'Sans objet
+Minuterie
+Télérupteur
+BAES
+Télécommande BAES
+Télécommande TBT
+Interrupteur crépusculaire
+Télévariateur'),
+('WRK', 'LightAttr2a', 'FRA', 1036, 'Organe de commande', 0, '', 'Sans objet
+Commande locale
+Commande centralisée'),
+('WRK', 'LightAttr2b', 'FRA', 1036, 'Mode de commande', 0, '', 'Sans objet
+Commande manuelle
+Commande automatique'),
+('WRK', 'MiscAttr1', 'FRA', 1036, 'Fonction', 0, '', 'Sans objet
+Parafoudre
+Parasurtenseur
+Sonnerie
+Sécurité
+Télécommande BAES
+Alimentation
+Auxiliaire
+Redresseur
+ASI
+Borne de recharge (IRVE)'),
+('WRK', 'MiscAttr2a', 'FRA', 1036, 'Type de parafoudre', 0, '', 'Sans objet
+Type 1
+Type 2
+Type 3
+Type 1+2'),
+('WRK', 'MiscAttr2b', 'FRA', 1036, 'Très basse tension', 0, '', 'Sans objet
+TBTS
+TBTP
+TBTF'),
+('WRK', 'BoardAttr1', 'FRA', 1036, 'Alimentation', 0, '', 'Sans objet
+Alimenté par ASI
+Alimenté par ASI avec by-pass'),
+('WRK', 'TransfoAttr1', 'FRA', 1036, 'Fonction', 0, '', 'Sans objet
+Alimenté par ASI
+Alimenté par ASI avec by-pass
+Séparation des circuits
+Changement de régime de neutre'),
+('WRK', 'SBusAttr1', 'FRA', 1036, 'Fonction', 0, '', 'Sans objet
+Alimenté par variateur
+Général chauffage
+Général chauffage régulé'),
+('WRK', 'SBusAttr2', 'FRA', 1036, 'Variateur', 0, '', 'Sans objet
+Variateur de fréquence
+Démarreur progressif'),
+('WRK', 'InternAttr1', 'FRA', 1036, 'Fonction', 0, '', 'Sans objet
+Convertisseur
+Mesure
+Gestion du chauffage
+Commande auxiliaire'),
+('WRK', 'InternAttr2a', 'FRA', 1036, 'Convertisseur', 0, '', 'Sans objet
+Alimentation à découpage
+Transformateur de commande'),
+('WRK', 'InternAttr2b', 'FRA', 1036, 'Mesure', 0, '', 'Sans objet
+Compteur d''énergie
+Centrale de mesure
+Ampèremètre
+Voltmètre'),
+('WRK', 'InternAttr2c', 'FRA', 1036, 'Gestion du chauffage', 0, '', 'Sans objet
+Délesteur
+Programmateur
+Thermostat'),
+('WRK', 'InternAttr2d', 'FRA', 1036, 'Commande auxiliaire', 0, '', 'Sans objet
+Voyant
+Bouton-poussoir
+Sonnerie'),
+('WRK', 'InternAuxCdeAttr3a', 'FRA', 1036, 'Couleur du voyant', 0, '', 'Sans objet
+Vert
+Rouge
+Jaune
+Blanc
+Bleu'),
+('WRK', 'InternAuxCdeAttr3b', 'FRA', 1036, 'Fonction du bouton', 0, '', 'Sans objet
+Marche
+Arrêt
+Arrêt d''urgence'),
+('WRK', 'InternAuxCdeAttr3c', 'FRA', 1036, 'Signal sonore', 0, '', 'Sans objet
+Sonnerie
+Avertisseur');

@@ -3,6 +3,8 @@
 #include "circuitsheet/circuit_form_model.h"
 #include "document/source_data.h"
 
+#include <cstring>
+
 namespace fer::circuittest {
 namespace {
 
@@ -252,6 +254,46 @@ TEST_F(CircuitFormModel, ConductorCountsOfAMultiCoreCableGoTogether)
         EXPECT_TRUE(f.NBCPHForce && f.SPHForce && f.NBCPEForce) << "the cable is forced";
         EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
     }
+}
+
+// With two conductors a pole a count typed waits for its editor to be left
+// before the others follow it; the PE count of a PEN cable is then its
+// neutral count too. With one conductor a pole leaving changes nothing more.
+TEST_F(CircuitFormModel, LeavingACountEditorCouplesTheCountsOfTwoConductorsAPole)
+{
+    for (const TContenu contenu : {TContenu::tc3PNT, TContenu::tc3PPEN}) {
+        TRecCir c = Calcule();
+        c.DataSais.CabMode = TModePol::MULTI;
+        c.DataSais.CabContenu = contenu;
+        c.IsDeuxConParPole = true;
+        c.DataForc.NBCPH = c.DataForc.NBCN = c.DataForc.NBCPE = 1;
+        TCirFormModel m(*window);
+        m.FirstInit(c, 3, false);
+        m.SetNombreConducteurs(TCirFormModel::TCompte::PE, 3);
+        EXPECT_EQ(m.RecCir.DataForc.NBCPE, 3) << int(contenu);
+        EXPECT_EQ(m.RecCir.DataForc.NBCN, 1) << "not coupled while typed";
+        TCirFormModel reference(*window);
+        reference.FirstInit(m.RecCir, 3, false);
+        if (contenu == TContenu::tc3PPEN)
+            reference.RecCir.DataForc.NBCN = 3;
+        reference.MajSections(TCirFormModel::TCompte::PE, true);
+        m.dxSPhNormeExit(TCirFormModel::TCompte::PE);
+        const auto& f = m.RecCir.DataForc;
+        const auto& r = reference.RecCir.DataForc;
+        EXPECT_EQ(f.NBCPH, r.NBCPH) << int(contenu);
+        EXPECT_EQ(f.NBCN, r.NBCN) << int(contenu);
+        EXPECT_EQ(f.NBCPE, r.NBCPE) << int(contenu);
+        EXPECT_TRUE(f.NBCPEForce) << "the cable is forced";
+        EXPECT_TRUE(m.FModified);
+    }
+    TRecCir c = Calcule();
+    c.DataSais.CabMode = TModePol::MULTI;
+    c.DataForc.NBCPH = c.DataForc.NBCN = c.DataForc.NBCPE = 1;
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    const TRecCir before = m.RecCir;
+    m.dxSPhNormeExit(TCirFormModel::TCompte::Neutre);
+    EXPECT_EQ(std::memcmp(&before, &m.RecCir, sizeof(TRecCir)), 0);
 }
 
 TEST_F(CircuitFormModel, ABoardsUpsIsCheckedBeforeTheCalculation)

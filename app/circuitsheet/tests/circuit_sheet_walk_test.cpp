@@ -12,9 +12,14 @@
 #include "projectwindow/project_undo.h"
 #include "curves/sel_crb_frm.h"
 #include "document/posted_actions.h"
+#include "services/goto_preference.h"
+#include "services/help_requests.h"
 #include "services/main_window_services.h"
+#include "platform/window_messages.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -197,20 +202,111 @@ TEST_F(CircuitSheetWalk, NoSheetOpensOnANumberOutsideTheListOrWhileOneIsOpen)
     EXPECT_LE(doc->FProjectUndo->Journal().ListeUndo().size(), steps + 1);
 }
 
-TEST_F(CircuitSheetWalk, TheUpstreamButtonValidatesTheSheetAndAsksForItsBoard)
+TEST_F(CircuitSheetWalk, TheUpstreamButtonValidatesTheSheetAndAsksForTheCircuitUpstream)
 {
-    QString asked;
+    // Opened from the quick-entry sheet.
+    doc->FShowGrid = TShowVision::tvTableur;
+    int sousTD1 = 0;
+    for (int i = 1; i <= doc->Circuits().Count() && sousTD1 == 0; ++i)
+        if (doc->Circuits().GetIdx(i)->Cir.TabAmont.text() == QLatin1String("TD1"))
+            sousTD1 = i;
+    ASSERT_GT(sousTD1, 0);
+    const QString mark = doc->Circuits().GetIdx(sousTD1)->Repere.text();
+    uint32_t asked = 0;
+    QString amont, aval;
     Drive([&](TCirForm& f) {
-        EXPECT_TRUE(f.BtnAmont->isEnabled());
+        EXPECT_FALSE(f.BtnAmont->isEnabled()) << "TGBT is fed by the supply";
         EXPECT_FALSE(f.BtnAval->isEnabled()) << "C3 feeds no distribution";
-        TypeLength(f, 55);
-        f.BtnAmont->click();
-        asked = f.DistributionDemandee();
+        EXPECT_EQ(f.BtnAval->toolTip(), "Distribution aval:");
+        f.BtnAnnuler->click();
     });
     QString nom;
-    EXPECT_TRUE(SaisCir(*doc, no, nom));
-    EXPECT_EQ(asked, Read("C3").DataSais.TabAmont.text());
-    EXPECT_EQ(Read("C3").DataSais.Longueur, 55) << "the edit was validated";
+    EXPECT_FALSE(SaisCir(*doc, no, nom));
+    Drive([&](TCirForm& f) {
+        amont = f.BtnAmont->toolTip();
+        EXPECT_TRUE(f.BtnAmont->isEnabled());
+        TypeLength(f, 55);
+        f.BtnAmont->click();
+        asked = f.MessageDemande();
+    });
+    EXPECT_TRUE(SaisCir(*doc, sousTD1, nom));
+    EXPECT_EQ(asked, uint32_t(platform::WM_CIRCUIT_SHEET_UPSTREAM));
+    EXPECT_EQ(amont, "Distribution amont:\nTGBT/C5");
+    EXPECT_EQ(Read(mark).DataSais.Longueur, 55) << "the edit was validated";
+    Drive([&](TCirForm& f) {
+        aval = f.BtnAval->toolTip();
+        f.BtnAval->click();
+        asked = f.MessageDemande();
+    });
+    SaisCir(*doc, doc->Circuits().IndexOf(QStringLiteral("C5")), nom);
+    EXPECT_EQ(aval, "Distribution aval:\nTD1");
+    EXPECT_EQ(asked, uint32_t(platform::WM_CIRCUIT_SHEET_DOWNSTREAM));
+    doc->FShowGrid = TShowVision::tvNone;
+}
+
+// F1 and "Aide" open the topic of the page shown, on a locked circuit too.
+TEST_F(CircuitSheetWalk, HelpOpensTheTopicOfThePageShownLockedOrNot)
+{
+    QList<int> topics;
+    SetHelpHandler([&](int command, int context) {
+        EXPECT_EQ(command, kHelpDisplayContext);
+        topics << context;
+    });
+    Drive([&](TCirForm& f) {
+        f.show();
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(f.dxLongueur, &f1);
+        f.BtnVerrouClick();
+        ASSERT_TRUE(f.Model().Verrouille());
+        QApplication::sendEvent(f.dxLongueur, &f1);
+        f.SetActivePage(QStringLiteral("TSConformite"));
+        f.BtnHelp->click();
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    SaisCir(*doc, no, nom);
+    SetHelpHandler({});
+    EXPECT_EQ(topics, (QList<int>{1004, 1004, 1007}));
+}
+
+// The sheet opens again as large as the user left it.
+TEST_F(CircuitSheetWalk, TheSheetOpensAgainAsLargeAsItWasLeft)
+{
+    Drive([&](TCirForm& f) {
+        f.resize(760, 540);
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    SaisCir(*doc, no, nom);
+    QSize size;
+    Drive([&](TCirForm& f) {
+        size = f.size();
+        f.BtnAnnuler->click();
+    });
+    SaisCir(*doc, no, nom);
+    EXPECT_EQ(size, QSize(760, 540));
+}
+
+// Going to a circuit opens no sheet when the user's preference says so: the
+// circuit is only made current, and its mark given back.
+TEST_F(CircuitSheetWalk, GoingToACircuitOpensItsSheetOnlyWhenThePreferenceSaysSo)
+{
+    int sheets = 0;
+    Drive([&](TCirForm& f) {
+        ++sheets;
+        f.BtnAnnuler->click();
+    });
+    const int steps = doc->FProjectUndo->Journal().ListeUndo().size();
+    QString nom;
+    SetAtteindreOpenDlg(false);
+    EXPECT_FALSE(SaisCir(*doc, no, nom, QString(), true));
+    EXPECT_EQ(sheets, 0);
+    EXPECT_EQ(nom, "C3");
+    EXPECT_EQ(doc->FRecFer.DonEcranCir.DataSais.RepCir.text(), "C3");
+    SetAtteindreOpenDlg(true);
+    EXPECT_FALSE(SaisCir(*doc, no, nom, QString(), true)) << "cancelled";
+    EXPECT_EQ(sheets, 1);
+    EXPECT_LE(doc->FProjectUndo->Journal().ListeUndo().size(), steps + 2) << "nothing written";
 }
 
 // The options button runs the main window's calculation-options command for

@@ -94,6 +94,52 @@ TEST_F(ComplementaryGrid, TheDcSectionAndTheAttributesFollowTheBattery)
         EXPECT_FALSE(g.Row(QLatin1String(name))->Visible) << name;
 }
 
+// The attributes offered by name: a motor fed by a drive offers the drive's
+// list as attribute 2 and no attribute 3; a list of one value is not chosen.
+TEST_F(ComplementaryGrid, TheAttributesOfferTheListsOfTheirKindAndValues)
+{
+    TAttributLabels labels;
+    labels.List = [](const QString& field) -> QStringList {
+        if (field == QLatin1String("MotorAttr1"))
+            return {"Sans objet", "Direct", "Etoile-triangle", "Statorique", "Rotorique", "Autotransfo", "Électronique"};
+        if (field == QLatin1String("MotorAttr2a"))
+            return {"Sans objet", "Un sens", "Deux sens"};
+        if (field == QLatin1String("MotorAttr2b"))
+            return {"Sans objet", "Démarreur progressif", "Variateur de vitesse"};
+        if (field == QLatin1String("MotorAttr3a"))
+            return {"Sans objet", "Une vitesse", "Deux vitesses"};
+        return {"Sans objet"};
+    };
+    labels.Caption = [](const QString& field) { return QStringLiteral("<%1>").arg(field); };
+    struct Case {
+        uint8_t attr1, attr2;
+        const char* caption2;
+        bool visible2, visible3;
+    } cases[] = {
+        {0, 0, "<MotorAttr2>", false, false},
+        {6, 2, "<MotorAttr2b>", true, false},
+        {2, 1, "<MotorAttr2a>", true, true},
+        {2, 0, "<MotorAttr2a>", true, false},
+    };
+    for (const Case& k : cases) {
+        TRecCir c = Cir(1);
+        c.CirAttr1 = k.attr1;
+        c.CirAttr2 = k.attr2;
+        const TAttributsSheet a = AttributsOf(c, labels);
+        EXPECT_TRUE(a[0].Visible);
+        EXPECT_EQ(a[0].Caption, "<MotorAttr1>");
+        EXPECT_EQ(a[0].List.size(), 7);
+        EXPECT_EQ(a[1].Caption, QString::fromUtf8(k.caption2)) << int(k.attr1);
+        EXPECT_EQ(a[1].Visible, k.visible2) << int(k.attr1);
+        EXPECT_EQ(a[2].Visible, k.visible3) << int(k.attr1) << " " << int(k.attr2);
+    }
+    // A kind without a family offers nothing: its attributes stay numbers.
+    TRecCir c = Cir(2);
+    c.DataSais.TypRecepteur = 12;
+    const TAttributsSheet none = AttributsOf(c, labels);
+    EXPECT_TRUE(none[0].List.isEmpty());
+}
+
 TEST_F(ComplementaryGrid, TheReasonForNotCalculatingIsOpenOnlyToAPartialStudyAndALockedCircuitIsReadOnly)
 {
     struct Case {

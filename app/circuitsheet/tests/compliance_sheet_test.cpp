@@ -1,5 +1,6 @@
 #include "circuits/tests/circuit_fixture.h"
 
+#include "calculation/c_amont.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/compliance_sheet.h"
 #include "document/source_data.h"
@@ -134,6 +135,83 @@ TEST_F(ComplianceSheet, AnAssociationRowShowsOnlyWhileTheBreakingCapacityFails)
     f = Fill(c);
     EXPECT_FALSE(f.Row("dxAllIcuAssoIk")->Visible) << "outside (0, 254): no association";
     EXPECT_TRUE(f.Row("dxAllIcuAssoIk")->LeftText.isEmpty());
+}
+
+// The single-pole breaking capacity: against the double fault of an IT
+// system, against the earth-fault current of a TN system, never judged in a
+// TT system or for a device of kind 12.
+TEST_F(ComplianceSheet, TheSinglePoleBreakingCapacityIsJudgedByTheEarthingSystemUpstream)
+{
+    window->FRecCan.DefVar.CODE_NORME = 100;
+    window->FAmont->FData.IfMaxA = 4500;
+    struct Case {
+        const char* what;
+        uint8_t schema;
+        uint8_t kind;
+        bool defect;
+        bool visible;
+        const char* right;
+        const char* left;
+        const char* value;
+    } cases[] = {
+        {"IT", 1, 2, false, true, "Ik en IT", "6.0 kA", "4.2 kA"},
+        {"IT failing", 1, 2, true, true, "Ik en IT", "6.0 kA", "4.2 kA"},
+        {"TN", 3, 2, false, true, "Ik Max ou Ief Max", "3.0 kA", "4.5 kA"},
+        {"TN failing", 3, 2, true, true, "Ik Max ou Ief Max", "3.0 kA", "4.5 kA"},
+        {"TT", 2, 2, true, false, "Ik en IT", "", ""},
+        {"kind 12", 1, 12, true, false, "Ik en IT", "", ""},
+    };
+    for (const Case& k : cases) {
+        window->FAmont->FSchemaA = k.schema;
+        TRecCir c = Calcule();
+        c.DataSais.ProtBase = k.kind;
+        c.CtrlX1.ProtNeutre = 1;
+        c.CtrlX1.Icn = 3;
+        c.CirConformite.PdCMonoDJ = 6;
+        c.CirConformite.IccMonoIT = 4.2f;
+        c.CirConformite.PdCMono_Ik = k.defect;
+        const TConformiForm f = Fill(c);
+        const TConformiRow* row = f.Row("dxIcuUniSupIkIT");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Visible, k.visible) << k.what;
+        EXPECT_EQ(row->RightCaption, QString::fromUtf8(k.right)) << k.what;
+        EXPECT_EQ(row->LeftText, QString::fromUtf8(k.left)) << k.what;
+        EXPECT_EQ(row->RightText, QString::fromUtf8(k.value)) << k.what;
+        if (k.visible) {
+            EXPECT_EQ(row->Image, k.defect ? imNonConforme : imConforme) << k.what;
+        }
+        EXPECT_EQ(Names(f.Defauts()).contains("dxIcuUniSupIkIT"), k.visible && k.defect) << k.what;
+    }
+}
+
+// A single-pole capacity too small in a TN system shows the capacity the
+// association gives, when the coordination is calculated.
+TEST_F(ComplianceSheet, TheSinglePoleCapacityWithAssociationShowsWhileTheCapacityAloneFails)
+{
+    window->FRecCan.DefVar.CODE_NORME = 100;
+    window->FAmont->FSchemaA = 3;
+    window->FAmont->FData.IfMaxA = 4500;
+    window->FOptCalc.OptCalcProt.AvecCoord = true;
+    TRecCir c = Calcule();
+    c.CtrlX1.ProtNeutre = 1;
+    c.CtrlX1.Icn = 3;
+    c.CtrlX1.IcuAsso400V = 10;
+    c.CirConformite.PdCMono_Ik = true;
+    TConformiForm f = Fill(c);
+    const TConformiRow* asso = f.Row("dxIcuUniSupIfMaxTN");
+    ASSERT_NE(asso, nullptr);
+    EXPECT_TRUE(asso->Visible);
+    EXPECT_EQ(asso->LeftText, "10.0 kA");
+    EXPECT_EQ(asso->RightText, "4.5 kA");
+    EXPECT_EQ(asso->Image, imConforme);
+    EXPECT_FALSE(Names(f.Defauts()).contains("dxIcuUniSupIfMaxTN")) << "judged, not listed";
+    c.CirConformite.PdCMono_Ik = false;
+    f = Fill(c);
+    EXPECT_FALSE(f.Row("dxIcuUniSupIfMaxTN")->Visible) << "the capacity alone suffices";
+    window->FOptCalc.OptCalcProt.AvecCoord = false;
+    c.CirConformite.PdCMono_Ik = true;
+    f = Fill(c);
+    EXPECT_FALSE(f.Row("dxIcuUniSupIfMaxTN")->Visible) << "no coordination";
 }
 
 // A failing limited-I²t row of the protective conductor used to be hidden when

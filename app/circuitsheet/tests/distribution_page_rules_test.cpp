@@ -163,5 +163,82 @@ TEST(DistributionPageRules, OnlyFeedersOfADistributionShowTheDownstreamPage)
     }
 }
 
+// The button to the distribution fed: the view and the sheet's state decide.
+TEST(DistributionPageRules, TheDownstreamButtonNeedsAFedDistributionWithCircuits)
+{
+    TDistribButtonsContext base;
+    base.CircuitInList = true;
+    base.Kind = 6;
+    base.RepAval = QStringLiteral("TD1");
+    base.AvalHasCircuits = true;
+    struct Case {
+        const char* what;
+        void (*change)(TDistribButtonsContext&);
+        bool enabled;
+    } cases[] = {
+        {"a board with circuits", [](TDistribButtonsContext&) {}, true},
+        {"a new circuit", [](TDistribButtonsContext& c) { c.CircuitInList = false; }, false},
+        {"no circuits downstream", [](TDistribButtonsContext& c) { c.AvalHasCircuits = false; }, false},
+        {"upstream page edited", [](TDistribButtonsContext& c) { c.AmontEdited = true; }, false},
+        {"synoptic", [](TDistribButtonsContext& c) { c.SynopticActive = true; }, false},
+        {"synoptic, general diagram", [](TDistribButtonsContext& c) { c.SynopticActive = c.GeneralDiagram = true; }, true},
+        {"not from a view", [](TDistribButtonsContext& c) { c.FromWorkView = false; }, false},
+        {"a final circuit", [](TDistribButtonsContext& c) { c.Kind = 1; }, false},
+        {"a busbar", [](TDistribButtonsContext& c) { c.Kind = 10; c.BusbarFed = true; }, false},
+        {"a fed busbar, general diagram",
+         [](TDistribButtonsContext& c) { c.Kind = 10; c.BusbarFed = c.GeneralDiagram = true; c.AvalHasCircuits = false; },
+         true},
+    };
+    for (const Case& k : cases) {
+        TDistribButtonsContext c = base;
+        k.change(c);
+        const TDistribButtonState s = DistribAvalButton(c);
+        EXPECT_EQ(s.Enabled, k.enabled) << k.what;
+        EXPECT_EQ(s.Hint, k.enabled ? QStringLiteral("Distribution aval:\nTD1") : QStringLiteral("Distribution aval:"))
+            << k.what;
+    }
+}
+
+// The button to the distribution upstream: the feeder on the supply shown,
+// named with its board, or the busbar the circuit hangs on.
+TEST(DistributionPageRules, TheUpstreamButtonNamesTheFeederOnTheSupplyShown)
+{
+    TDistribButtonsContext base;
+    base.DistribFound = true;
+    base.AmontN = QStringLiteral("C5");
+    base.FeederBoardN = QStringLiteral("TGBT");
+    base.AmontS = QStringLiteral("C40");
+    base.FeederBoardS = QStringLiteral("TGS");
+    base.SourceN = QStringLiteral("SRC");
+    base.SourceS = QStringLiteral("GE");
+    struct Case {
+        const char* what;
+        void (*change)(TDistribButtonsContext&);
+        const char* hint; // null: disabled
+    } cases[] = {
+        {"normal feeder", [](TDistribButtonsContext&) {}, "TGBT/C5"},
+        {"backup shown", [](TDistribButtonsContext& c) { c.NormalSelected = false; }, "TGS/C40"},
+        {"backup shown, none",
+         [](TDistribButtonsContext& c) { c.NormalSelected = false; c.AmontS.clear(); c.FeederBoardS.clear(); }, "TGBT/C5"},
+        {"on a busbar", [](TDistribButtonsContext& c) { c.JdbAmont = QStringLiteral("JDB1"); }, "JDB1"},
+        {"fed by the supply", [](TDistribButtonsContext& c) { c.AmontN = QStringLiteral("src"); }, nullptr},
+        {"backup fed by its supply",
+         [](TDistribButtonsContext& c) { c.NormalSelected = false; c.AmontS = QStringLiteral("GE"); }, nullptr},
+        {"unknown distribution", [](TDistribButtonsContext& c) { c.DistribFound = false; }, nullptr},
+        {"upstream page edited", [](TDistribButtonsContext& c) { c.AmontEdited = true; }, nullptr},
+        {"backup, upstream page edited",
+         [](TDistribButtonsContext& c) { c.NormalSelected = false; c.AmontEdited = true; }, "TGS/C40"},
+    };
+    for (const Case& k : cases) {
+        TDistribButtonsContext c = base;
+        k.change(c);
+        const TDistribButtonState s = DistribAmontButton(c);
+        EXPECT_EQ(s.Enabled, k.hint != nullptr) << k.what;
+        EXPECT_EQ(s.Hint, k.hint ? QStringLiteral("Distribution amont:\n") + QLatin1String(k.hint)
+                                 : QStringLiteral("Distribution amont:"))
+            << k.what;
+    }
+}
+
 } // namespace
 } // namespace fer

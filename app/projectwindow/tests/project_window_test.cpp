@@ -1,6 +1,7 @@
 // The project window's frame and its distribution tree.
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
+#include "projectwindow/child_window_state.h"
 #include "projectwindow/mdi_child.h"
 #include "document/record_store.h"
 #include "records/rec_cir.h"
@@ -311,11 +312,25 @@ TEST_F(ProjectWindow, ASelectionMadeBeforeTheSheetReadItsRowsIsTheStoredCircuit)
 
 namespace {
 
+// With nothing stored the only project window opens maximised.
+TEST_F(ProjectWindow, TheOnlyProjectWindowOpensInTheStateStored)
+{
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    QMdiSubWindow* sub = OpenProjectWindow(&area, Sample());
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->isMaximized());
+    qobject_cast<TProjectWindow*>(sub->widget())->Document().SetAffModified(false);
+}
+
 TEST_F(ProjectWindow, ADoubleClickOnTheHeadersPictureMaximisesTheWindowOrRestoresIt)
 {
     QMdiArea area;
     area.resize(1000, 700);
     area.show();
+    // The last project window was closed in its normal state.
+    SaveChildWindowState(cwsNormal);
     QMdiSubWindow* sub = OpenProjectWindow(&area, Sample());
     ASSERT_TRUE(sub);
     auto* w = qobject_cast<TProjectWindow*>(sub->widget());
