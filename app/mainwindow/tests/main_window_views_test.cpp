@@ -344,7 +344,7 @@ TEST_F(SampleViewCommands, TheZoomDialogStartsFromTheWindowsZoomAndItsChoiceMove
         int chosen, position;
     };
     // Above 100 % the bar's scale is a third as steep: 104 % is shown by the nearest position.
-    for (const Case& c : {Case{250, 150}, Case{103, 101}, Case{104, 101}, Case{75, 75}}) {
+    for (const Case& c : {Case{250, 150}, Case{103, 101}, Case{104, 101}, Case{80, 80}}) {
         int shownWith = -1;
         bool fitsHidden = false, applying = false;
         window->RunZoomDialog = [&](TZoomFrm& d) {
@@ -368,8 +368,8 @@ TEST_F(SampleViewCommands, TheZoomDialogStartsFromTheWindowsZoomAndItsChoiceMove
         return int(QDialog::Rejected);
     };
     window->RunCommand(QStringLiteral("ActDispZoom"), nullptr);
-    EXPECT_EQ(track->value(), 75);
-    EXPECT_EQ(child->FOptGen.OptGrids.TrkZoomRec.RealZoom, 75);
+    EXPECT_EQ(track->value(), 80);
+    EXPECT_EQ(child->FOptGen.OptGrids.TrkZoomRec.RealZoom, 80);
 
     // In the general diagram the whole diagram is offered, and its fit is kept as the bar moves.
     window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
