@@ -174,9 +174,11 @@ TEST_F(ProjectFileDocument, TitlesPerLanguageAndTheIndexAreTheProjectsAndTheOthe
     ASSERT_EQ(c.Titles().size(), languages.size());
     ASSERT_GE(c.CurrentTitle(), 0);
     EXPECT_EQ(c.Title(), QStringLiteral("Titre du projet")) << "the stored title of the current language";
-    for (const TFileDocumentComposition::TTitle& t : c.Titles())
-        if (t.Langue != languages.first())
+    for (const TFileDocumentComposition::TTitle& t : c.Titles()) {
+        if (t.Langue != languages.first()) {
             EXPECT_EQ(t.Title, QStringLiteral("Notice ") + t.Langue) << "a missing title is the document's name";
+        }
+    }
     EXPECT_FALSE(c.Modified()) << "titles proposed are no change";
     EXPECT_EQ(projectValue(QStringLiteral("SELECT COUNT(*) FROM NameDoc")), QStringLiteral("1"));
 
