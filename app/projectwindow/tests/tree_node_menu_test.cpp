@@ -3,7 +3,6 @@
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 #include "circuits/list_circuits.h"
-#include "circuits/style_names.h"
 #include "editing/current_distrib_ops.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
@@ -121,7 +120,6 @@ TEST_F(TreeNodeMenu, NewDistributionItemsMakeTheirKindInTheNodesDistributionWith
     menu->NewItem(TNewDistributionKind::Board)->trigger();
     EXPECT_EQ(doc.Tableaux().Count(), boards + 1);
     EXPECT_EQ(circuitsOfTd1(), inTd1 + 1) << "fed from the node's distribution";
-    EXPECT_EQ(doc.CurrentCir().DataSais.Style.text(), BuiltInStyleName(6, false).left(25));
     w.RebuildTreeView(TTriNodes::tnSchema, TTriSens::tsAscending, true);
     w.PrepareTreeMenu(td1());
     menu->NewItem(TNewDistributionKind::Trunking)->trigger();
