@@ -20,6 +20,7 @@
 #include "mainwindow/main_settings.h"
 #include "projectwindow/mdi_child.h"
 #include "services/aux_controller.h"
+#include "services/bulk_operation.h"
 #include "services/main_window_services.h"
 #include "settings/export_graph_model.h"
 #include "platform/gdi/canvas.h"
@@ -74,6 +75,7 @@ class TFicConst;
 class TPageSetupDialogEx;
 class TPageSetupForm;
 class TPrintSelectionForm;
+class TZoomFrm;
 struct TPageSetupProject;
 struct TPageSetupResult;
 class TMainSettingsStores;
@@ -85,7 +87,7 @@ inline constexpr const char* kApplicationTitle = "Ferlan BT 2026";
 // The main window's title and the application title once it is created.
 inline constexpr const char* kMainWindowTitle = "Pravelo";
 
-class TMainFerlan5 : public QMainWindow, public TMainWindowServices {
+class TMainFerlan5 : public QMainWindow, public TMainWindowServices, public TBulkOperationFlag {
     Q_OBJECT
 public:
     explicit TMainFerlan5(QWidget* parent = nullptr);
@@ -326,6 +328,14 @@ public:
     bool RenameTypicalBlock(int number) override;
     void SetTrackZoom(int position) override;
     bool WheelZoomStep(int delta, int queuedSteps) override;
+    // "Zoom" (the zoom percentage button): the zoom dialog over the project
+    // window's zoom record; on OK the record is the dialog's and the track
+    // bar moves to the percentage, which zooms the view shown.
+    void ActDispZoomExecute(TMDIChild* child);
+    // Tests answer the zoom dialog; none: it is shown.
+    std::function<int(TZoomFrm&)> RunZoomDialog;
+    // Set while the zoom dialog's choice is applied: the fit chosen stays.
+    bool ZoomAffecte() const { return m_zoomAffecte; }
     // Progress of the work of `sender` (a project window, or none); raises
     // ECloseMIChild when the active project window went while events ran.
     void Progress(QObject* sender, int min, const QString& msg, int value, int max);
@@ -488,6 +498,8 @@ public:
     void ActFileArchiverExecute(TMDIChild& child);
     void ActFileeTransmitExecute(TMDIChild& child);
     bool Printing() const override { return InPrinting(); }
+    // The bulk-operation flag of the renaming tool's passes.
+    void SetPrinting(bool printing) override { SetInPrinting(printing); }
     // "Imprimer la sélection" on the circuits a search found: the dialog,
     // shown again after each print or preview until it is closed.
     void PrintSelection(TMDIChild& child, const TCirArray& circuits);
@@ -897,6 +909,7 @@ private:
     bool m_destroying = false;
     bool m_compareVisible = false;
     bool m_zoomTrackBarEnabled = false;
+    bool m_zoomAffecte = false;
     QTimer m_compareTimer;
 };
 

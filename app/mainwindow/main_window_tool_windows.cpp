@@ -3,13 +3,18 @@
 // insertion of a file handed over by message.
 #include "mainwindow/main_window.h"
 
+#include "boarddiagram/unif_tab.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
 #include "curves/sel_crb_frm.h"
+#include "generaldiagram/unif_gen.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "projectwindow/mdi_child.h"
 #include "mainwindow/diagram_items.h"
 #include "mainwindow/zoom_track.h"
 #include "projectwindow/project_window.h"
+#include "projectwindow/work_views.h"
+#include "settings/zoom_form.h"
 #include "records/fixed_part.h"
 
 #include <QAction>
@@ -74,10 +79,19 @@ void TMainFerlan5::createAdvPanel()
     zoomRow->addWidget(m_zoomTrackBar);
     // A position chosen zooms the diagram the active project window shows.
     connect(m_zoomTrackBar, &QSlider::valueChanged, this, [this](int position) {
-        m_zoomButton->setText(QStringLiteral("%1 %").arg(ZoomOfTrackPosition(position)));
-        if (TMDIChild* child = ActiveChild())
+        const int zoom = ZoomOfTrackPosition(position);
+        m_zoomButton->setText(QStringLiteral("%1 %").arg(zoom));
+        if (TMDIChild* child = ActiveChild()) {
+            // The window's zoom record follows; the zoom dialog's fit stays while it is applied.
+            TPreferencesAfr prefs = child->FOptGen;
+            prefs.OptGrids.TrkZoomRec.RealZoom = int16_t(zoom);
+            if (!m_zoomAffecte)
+                prefs.OptGrids.TrkZoomRec.FitTo = TFitKind::ztfNone;
+            child->SetOptGenTemp(prefs);
             ApplyTrackZoom(*child, position);
+        }
     });
+    connect(m_zoomButton, &QToolButton::clicked, this, [this] { RunCommand(QStringLiteral("ActDispZoom"), nullptr); });
     m_toolsUnifTab = new QWidget(m_advPanel);
     m_toolsUnifTab->setObjectName(QStringLiteral("PnlToolsUnifTab"));
     m_toolsUnifGen = new QWidget(m_advPanel);
@@ -99,6 +113,40 @@ void TMainFerlan5::SetTrackZoom(int position)
     const QSignalBlocker quiet(m_zoomTrackBar);
     m_zoomTrackBar->setValue(position);
     m_zoomButton->setText(QStringLiteral("%1 %").arg(ZoomOfTrackPosition(m_zoomTrackBar->value())));
+}
+
+void TMainFerlan5::ActDispZoomExecute(TMDIChild* child)
+{
+    if (!child)
+        return;
+    const TShowVision view = child->ShowGrid();
+    auto* board = dynamic_cast<TUnifTab*>(WorkView(*child, TShowVision::tvUnifTab));
+    const bool boardFolios = view == TShowVision::tvUnifTab && board && board->FModeFolio;
+    TZoomFrm dialog(qobject_cast<QWidget*>(child->parent()) ? qobject_cast<QWidget*>(child->parent()) : this);
+    dialog.Choice.ZoomRec = child->FOptGen.OptGrids.TrkZoomRec;
+    dialog.SetFitsVisible(boardFolios,
+                          boardFolios || view == TShowVision::tvUnifGen || view == TShowVision::tvChemins);
+    if (QWidget* shown = WorkView(*child, view)) {
+        dialog.Choice.ClientWidth = shown->width();
+        dialog.Choice.ClientHeight = shown->height();
+    }
+    struct TAffecte {
+        bool& flag;
+        explicit TAffecte(bool& f) : flag(f) { flag = true; }
+        ~TAffecte() { flag = false; }
+    } affecte(m_zoomAffecte);
+    const int result = RunZoomDialog ? RunZoomDialog(dialog) : platform::ExecDialog(dialog);
+    if (result != QDialog::Accepted)
+        return;
+    TPreferencesAfr prefs = child->FOptGen;
+    prefs.OptGrids.TrkZoomRec = dialog.Choice.ZoomRec;
+    child->SetOptGenTemp(prefs);
+    if (m_zoomTrackBar)
+        m_zoomTrackBar->setValue(TrackPositionOfZoom(dialog.Choice.ZoomRec.RealZoom));
+    // The whole diagram in the window: the general diagram fits itself.
+    if (view == TShowVision::tvUnifGen && dialog.Choice.ZoomRec.FitTo == TFitKind::ztfPage)
+        if (auto* general = dynamic_cast<TUnifGen*>(WorkView(*child, TShowVision::tvUnifGen)))
+            general->TrckbrZoomChange(dialog.Choice.ZoomRec.RealZoom, true);
 }
 
 bool TMainFerlan5::WheelZoomStep(int delta, int queuedSteps)

@@ -297,6 +297,7 @@ void TMainFerlan5::wireViewCommands()
                                  {"BtnZoomFenetre", "ActUGenInZoom"},
                                  {"BtnZoomCentre", "ActUGenInZoomCentre"}});
 
+    on("ActDispZoom", [this](TMDIChild* c) { ActDispZoomExecute(c); });
     on("ActWindowFige", [](TMDIChild* c) {
         if (!c)
             return;

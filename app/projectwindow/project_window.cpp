@@ -34,6 +34,7 @@
 #include "generaldiagram/synoptic_chart.h"
 #include "projectwindow/tree_sort_menu.h"
 #include "projectwindow/tree_node_menu.h"
+#include "projectwindow/tree_node_hint.h"
 #include "projectwindow/tree_circuit_drop.h"
 #include "controls/cirs_drag_object.h"
 #include "circuits/srapide.h"
@@ -55,7 +56,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <QComboBox>
 #include <QLayout>
@@ -76,6 +79,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolBox>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -225,6 +229,10 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
         if (QTreeWidgetItem* item = m_tree->currentItem())
             EffaceDistrib(*m_child, item->text(0), false);
     };
+    m_nodeMenu->OnNewDistribution = [this](TNewDistributionKind kind) {
+        ApplyPopupNode();
+        NewDistributionFromTree(*m_child, kind);
+    };
     m_nodeMenu->OnInfo = [this] {
         const QString name = m_nodeUnderPopup;
         ApplyPopupNode();
@@ -257,6 +265,8 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_tree->setAcceptDrops(true);
     m_tree->viewport()->setAcceptDrops(true);
     m_tree->viewport()->installEventFilter(this);
+    // The hints and the hand follow the mouse over the nodes.
+    m_tree->setMouseTracking(true);
     m_dragTimer = new QTimer(this);
     m_dragTimer->setObjectName(QStringLiteral("Timer1"));
     m_dragTimer->setSingleShot(true);
@@ -530,6 +540,16 @@ TTreeMenuLook TProjectWindow::PrepareTreeMenu(QTreeWidgetItem* item)
     const TTreeMenuLook look = TreeMenuLook(context);
     m_nodeMenu->Apply(look);
     return look;
+}
+
+QString TProjectWindow::TreeNodeHint(QTreeWidgetItem* item) const
+{
+    const TMainWindowServices* main = MainWindowServices();
+    if (!item || !main || !main->BullesAide() || item->data(0, kResultsRole).toBool())
+        return {};
+    const bool normalTree = m_child->FOptGen.OptAffiche.TypeArbo == 1;
+    const bool stateImage = item->data(0, kStateRole).toInt() == 1;
+    return HintAsToolTip(DistributionNodeHint(*m_child, item->text(0), normalTree, stateImage));
 }
 
 void TProjectWindow::ApplyPopupNode()
@@ -1097,6 +1117,27 @@ bool TProjectWindow::eventFilter(QObject* watched, QEvent* event)
             if (TreeDragEvent(static_cast<QDropEvent*>(event), true))
                 return true;
             break;
+        case QEvent::ToolTip: {
+            auto* help = static_cast<QHelpEvent*>(event);
+            const QString tip = TreeNodeHint(m_tree->itemAt(help->pos()));
+            if (tip.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), tip, m_tree->viewport());
+            return true;
+        }
+        case QEvent::MouseMove: {
+            // With the hints on, the hand over a distribution.
+            const TMainWindowServices* main = MainWindowServices();
+            if (main && main->BullesAide()) {
+                QTreeWidgetItem* item = m_tree->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+                const QString name = item ? item->text(0) : QString();
+                const bool distribution = !name.isEmpty() && (m_child->Tableaux().NoItem(name) > 0 ||
+                                                              m_child->KanaPrefs().NoItem(name) > 0);
+                m_tree->viewport()->setCursor(distribution ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            }
+            break;
+        }
         case QEvent::DragLeave:
             // The drag ended away from the tree.
             m_dragTimer->stop();

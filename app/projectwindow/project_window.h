@@ -134,6 +134,10 @@ public:
     // the node under the mouse (none: away from any node), as it shows.
     TTreeNodeMenu* TreeNodeMenu() const { return m_nodeMenu; }
     TTreeMenuLook PrepareTreeMenu(QTreeWidgetItem* item);
+    // The tool tip of the distribution tree's node `item` while the main
+    // window's hints are on: the distribution's upstream and currents; empty
+    // away from a distribution (the tip is then hidden).
+    QString TreeNodeHint(QTreeWidgetItem* item) const;
     // The strip of distribution tabs under the views.
     TDistribTabBar* DistribTabs() const { return m_tabs; }
     // The favourite distributions above the distribution tree.

@@ -8,6 +8,8 @@
 #include "editing/current_distrib_ops.h"
 #include "projectwindow/mdi_child.h"
 #include "records/preferences_afr.h"
+#include "services/bulk_operation.h"
+#include "services/main_window_services.h"
 #include "symbols/protection_tables.h"
 #include "symbols/symbols.h"
 
@@ -459,15 +461,27 @@ void TRenameRun::RenameProtections()
     PrepareProtRegisters();
     FReperesUtilises.clear();
     RegisterLockedEquipment(FCurDistrib);
+    // 3. The main window's bulk flag for the pass: the project window holds
+    // back its prefix and view refreshes while the distribution changes.
+    TMainWindowServices* services = MainWindowServices();
+    auto* main = dynamic_cast<TBulkOperationFlag*>(services);
+    const bool wasPrinting = main && services->Printing();
+    if (main)
+        main->SetPrinting(true);
     struct TEnd {
         TRenameRun& run;
+        TBulkOperationFlag* main;
+        TMainWindowServices* services;
+        bool wasPrinting;
         ~TEnd()
         {
             // 7. On every path.
+            if (main && MainWindowServices() == services)
+                main->SetPrinting(wasPrinting);
             run.FReperesUtilises.clear();
             run.FDiagram = nullptr;
         }
-    } end{*this};
+    } end{*this, main, services, wasPrinting};
     // 4. The distribution current, its diagram's columns built.
     if (!SameRef(FDoc.FCurDistrib.FName, FCurDistrib))
         SetTabName(FDoc, FCurDistrib);

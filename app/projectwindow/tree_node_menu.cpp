@@ -3,6 +3,7 @@
 #include "projectwindow/tree_sort_menu.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace fer {
 
@@ -45,6 +46,23 @@ TTreeNodeMenu::TTreeNodeMenu(TTreeSortMenu& menu) : QObject(&menu), m_menu(menu)
         (index == 0 ? m_normal : m_backup) = a;
     }
     m_menu.addSeparator();
+    m_new = m_menu.addMenu(QStringLiteral("Nouvelle distribution"));
+    m_new->menuAction()->setObjectName(QStringLiteral("ActTVNouveau"));
+    const std::pair<TNewDistributionKind, const char*> kinds[] = {
+        {TNewDistributionKind::Board, "Tableau"},
+        {TNewDistributionKind::Transformer, "Transformateur BT/BT"},
+        {TNewDistributionKind::Trunking, "Canalisation préfabriquée"}};
+    const char* const names[] = {"Tableau1", "TransformateurBTBT1", "Canalisationprfabrique1"};
+    for (const auto& entry : kinds) {
+        const TNewDistributionKind kind = entry.first;
+        QAction* a = m_new->addAction(QString::fromUtf8(entry.second));
+        a->setObjectName(QString::fromLatin1(names[int(kind)]));
+        connect(a, &QAction::triggered, this, [this, kind] {
+            if (OnNewDistribution)
+                OnNewDistribution(kind);
+        });
+        m_newItems[int(kind)] = a;
+    }
     m_rename = item("ActTVRenommer", QStringLiteral("Renommer la distribution"), &OnRename);
     m_delete = item("ActTVCouper", QStringLiteral("Supprimer la distribution"), &OnDelete);
     m_separator = m_menu.addSeparator();
@@ -53,6 +71,7 @@ TTreeNodeMenu::TTreeNodeMenu(TTreeSortMenu& menu) : QObject(&menu), m_menu(menu)
 
 void TTreeNodeMenu::Apply(const TTreeMenuLook& look)
 {
+    m_new->menuAction()->setVisible(look.editVisible);
     m_rename->setVisible(look.editVisible);
     m_delete->setVisible(look.editVisible);
     m_rename->setEnabled(look.editEnabled);

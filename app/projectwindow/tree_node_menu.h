@@ -1,11 +1,14 @@
 #pragma once
-// The distribution tree's pop-up menu beside its sorts: renaming, deleting
+// The distribution tree's pop-up menu beside its sorts: new distributions, renaming, deleting
 // and the information of the distribution under the mouse, folding or
 // unfolding the whole tree, and the supply the tree is shown from.
+#include "projectwindow/tree_new_distribution.h"
+
 #include <QObject>
 #include <functional>
 
 class QAction;
+class QMenu;
 
 namespace fer {
 
@@ -23,7 +26,7 @@ struct TTreeMenuContext {
 
 // How the items show for that context.
 struct TTreeMenuLook {
-    bool editVisible = false;   // "Renommer la distribution", "Supprimer la distribution"
+    bool editVisible = false;   // "Nouvelle distribution", "Renommer la distribution", "Supprimer la distribution"
     bool editEnabled = false;
     bool infoVisible = false;   // "Informations..."
     bool directionsEnabled = false;
@@ -40,6 +43,9 @@ public:
     explicit TTreeNodeMenu(TTreeSortMenu& menu);
     void Apply(const TTreeMenuLook& look);
 
+    // "Nouvelle distribution" and its items "Tableau", "Transformateur BT/BT", "Canalisation préfabriquée".
+    QMenu* NewDistribution() const { return m_new; }
+    QAction* NewItem(TNewDistributionKind kind) const { return m_newItems[int(kind)]; }
     QAction* Rename() const { return m_rename; }
     QAction* Delete() const { return m_delete; }
     QAction* Info() const { return m_info; }
@@ -49,11 +55,14 @@ public:
     QAction* SourceBackup() const { return m_backup; }
 
     std::function<void()> OnRename, OnDelete, OnInfo, OnCollapseAll, OnExpandAll;
+    std::function<void(TNewDistributionKind kind)> OnNewDistribution;
     // 0 the normal supply, 1 the backup supply.
     std::function<void(int selectorIndex)> OnSource;
 
 private:
     TTreeSortMenu& m_menu;
+    QMenu* m_new = nullptr;
+    QAction* m_newItems[3] = {};
     QAction* m_rename = nullptr;
     QAction* m_delete = nullptr;
     QAction* m_separator = nullptr;

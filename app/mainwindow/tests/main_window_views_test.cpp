@@ -23,6 +23,11 @@
 #include <QToolBox>
 #include "controls/spread8_settings.h"
 #include "mainwindow/command_surfaces.h"
+#include "settings/zoom_form.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QSlider>
 
 using namespace fer;
 using V = TShowVision;
@@ -325,6 +330,66 @@ TEST_F(SampleViewCommands, TheGridLookGoesToTheSheetAndIsKeptInTheProject)
     EXPECT_TRUE(child->FOptGen.OptGrids.GridAppearence);
     EXPECT_EQ(child->FOptGen.OptGrids.GridAppearenceCh, routes);
     child->SetAffModified(false);
+}
+
+TEST_F(SampleViewCommands, TheZoomDialogStartsFromTheWindowsZoomAndItsChoiceMovesTheTrackBar)
+{
+    TMDIChild* child = openSample(QStringLiteral("Zoom.afr"));
+    ASSERT_NE(child, nullptr);
+    auto* track = window->AdvPanel()->findChild<QSlider*>(QStringLiteral("advtrckbrZoom"));
+    ASSERT_NE(track, nullptr);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifTab"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvUnifTab);
+    struct Case {
+        int chosen, position;
+    };
+    // Above 100 % the bar's scale is a third as steep: 104 % is shown by the nearest position.
+    for (const Case& c : {Case{250, 150}, Case{103, 101}, Case{104, 101}, Case{80, 80}}) {
+        int shownWith = -1;
+        bool fitsHidden = false, applying = false;
+        window->RunZoomDialog = [&](TZoomFrm& d) {
+            shownWith = d.Choice.ZoomRec.RealZoom;
+            fitsHidden = d.Button(-1)->isHidden() && d.Button(-2)->isHidden();
+            applying = window->ZoomAffecte();
+            d.Choice.Typed(c.chosen);
+            return int(QDialog::Accepted);
+        };
+        const int before = child->FOptGen.OptGrids.TrkZoomRec.RealZoom;
+        window->RunCommand(QStringLiteral("ActDispZoom"), nullptr);
+        EXPECT_EQ(shownWith, before) << "the window's zoom record";
+        EXPECT_TRUE(fitsHidden) << "no folio shown";
+        EXPECT_TRUE(applying);
+        EXPECT_FALSE(window->ZoomAffecte());
+        EXPECT_EQ(track->value(), c.position) << c.chosen;
+    }
+    // Cancelled: nothing moves.
+    window->RunZoomDialog = [](TZoomFrm& d) {
+        d.Choice.Typed(200);
+        return int(QDialog::Rejected);
+    };
+    window->RunCommand(QStringLiteral("ActDispZoom"), nullptr);
+    EXPECT_EQ(track->value(), 80);
+    EXPECT_EQ(child->FOptGen.OptGrids.TrkZoomRec.RealZoom, 80);
+
+    // In the general diagram the whole diagram is offered, and its fit is kept as the bar moves.
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvUnifGen);
+    bool pageOffered = false, widthOffered = true;
+    window->RunZoomDialog = [&](TZoomFrm& d) {
+        pageOffered = !d.Button(-2)->isHidden();
+        widthOffered = !d.Button(-1)->isHidden();
+        d.Choice.Choose(200);
+        d.Choice.Choose(-2);
+        return int(QDialog::Accepted);
+    };
+    window->RunCommand(QStringLiteral("ActDispZoom"), nullptr);
+    EXPECT_TRUE(pageOffered);
+    EXPECT_FALSE(widthOffered);
+    EXPECT_EQ(child->FOptGen.OptGrids.TrkZoomRec.FitTo, TFitKind::ztfPage);
+    // A move of the bar by hand chooses no fit.
+    track->setValue(track->value() == 100 ? 90 : 100);
+    EXPECT_EQ(child->FOptGen.OptGrids.TrkZoomRec.FitTo, TFitKind::ztfNone);
+    window->RunZoomDialog = {};
 }
 
 } // namespace

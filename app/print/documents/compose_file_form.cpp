@@ -24,16 +24,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <memory>
 
 namespace fer {
 
-TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidget* parent, bool kindTabs)
+TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidget* parent, bool kindTabs,
+                                   const TComposeProjectLinks* project)
     : QDialog(parent), m_comp(composition), m_kindTabs(kindTabs)
 {
+    if (project)
+        m_project = *project;
     setObjectName(QStringLiteral("FixExtForm"));
     setWindowTitle(QStringLiteral("Paramètres du fichier externe"));
     m_placement = std::make_unique<TFormPlacement>(*this, QStringLiteral("FixExtForm\\"), true);
@@ -162,6 +168,9 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
         bl->addRow(b);
     SeveralRows->setVisible(false);
     Tabs->addTab(TerminalTab, QStringLiteral("Options borniers"));
+    // The title, the revision index and "Traduction" in project mode only.
+    if (m_comp.ModeFonctionAfr())
+        buildProjectMode(general, gl);
 
     auto* buttons = new QDialogButtonBox(this);
     OkButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -238,7 +247,10 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
         connect(outside ? OutsideComposeButton : ComposeButton, &QPushButton::clicked, this, [this, outside] {
             QLineEdit* edit = outside ? OutsideTemplateEdit : TemplateEdit;
             QString pattern = edit->text();
-            const bool changed = EditPattern ? EditPattern(pattern) : EditFileNamePattern(this, QString(), pattern);
+            const bool changed =
+                EditPattern ? EditPattern(pattern)
+                            : EditFileNamePattern(this, m_comp.ModeFonctionAfr() ? m_project.ProjectFile : QString(),
+                                                  pattern);
             if (!changed)
                 return;
             edit->setText(pattern);
@@ -274,6 +286,87 @@ TF_ComposeFicExt::TF_ComposeFicExt(TFileDocumentComposition& composition, QWidge
     Tabs->setCurrentIndex(0);
     resize(620, 420);
     m_placement->Restore();
+}
+
+void TF_ComposeFicExt::buildProjectMode(QWidget* general, QLayout* generalLayout)
+{
+    auto* rows = new QFormLayout;
+    TitleEdit = new QLineEdit(general);
+    TitleEdit->setObjectName(QStringLiteral("dxE_Titre"));
+    TitleEdit->setReadOnly(true);
+    rows->addRow(QStringLiteral("Titre"), TitleEdit);
+    RevisionIndexBox = new QComboBox(general);
+    RevisionIndexBox->setObjectName(QStringLiteral("RevisionIndex"));
+    RevisionIndexBox->setEditable(true);
+    RevisionIndexBox->addItems(m_project.RevisionIndices);
+    RevisionIndexBox->setCurrentText(m_comp.RevisionIndex());
+    rows->addRow(QStringLiteral("Indice de révision"), RevisionIndexBox);
+    if (auto* box = qobject_cast<QBoxLayout*>(generalLayout))
+        box->insertLayout(0, rows);
+    connect(RevisionIndexBox, &QComboBox::activated, this, [this](int) { RevisionIndexChosen(); });
+    connect(RevisionIndexBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { RevisionIndexChosen(); });
+
+    TranslationTab = new QWidget(Tabs);
+    auto* tl = new QVBoxLayout(TranslationTab);
+    Translations = new QTableWidget(0, 2, TranslationTab);
+    Translations->setObjectName(QStringLiteral("GridTraduction"));
+    Translations->setHorizontalHeaderLabels({QStringLiteral("Langue "), QStringLiteral("Titre du document")});
+    Translations->horizontalHeader()->setStretchLastSection(true);
+    Translations->verticalHeader()->hide();
+    tl->addWidget(Translations);
+    Tabs->addTab(TranslationTab, QStringLiteral("Traduction"));
+    const QVector<TFileDocumentComposition::TTitle>& titles = m_comp.Titles();
+    Translations->setRowCount(int(titles.size()));
+    for (int i = 0; i < titles.size(); ++i) {
+        auto* language = new QTableWidgetItem(titles[i].Langue);
+        language->setFlags(language->flags() & ~Qt::ItemIsEditable);
+        Translations->setItem(i, 0, language);
+        Translations->setItem(i, 1, new QTableWidgetItem(titles[i].Title));
+    }
+    connect(Translations, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!m_filling && item->column() == 1)
+            m_comp.SetTitle(item->row(), item->text());
+    });
+    // Leaving "Traduction" brings the title of the current language back.
+    connect(Tabs, &QTabWidget::currentChanged, this, [this](int) { showTitles(); });
+    showTitles();
+}
+
+void TF_ComposeFicExt::showTitles()
+{
+    if (TitleEdit)
+        TitleEdit->setText(m_comp.Title());
+}
+
+void TF_ComposeFicExt::RevisionIndexChosen()
+{
+    if (!RevisionIndexBox || m_filling)
+        return;
+    const QString typed = RevisionIndexBox->currentText().trimmed().left(4);
+    const QString stored = m_comp.RevisionIndex();
+    const auto restore = [this, &stored] {
+        const QSignalBlocker quiet(RevisionIndexBox);
+        RevisionIndexBox->setCurrentText(stored);
+    };
+    if (typed.compare(stored, Qt::CaseInsensitive) == 0) {
+        restore();
+        return;
+    }
+    if (!typed.isEmpty() && !m_project.RevisionIndices.contains(typed, Qt::CaseInsensitive)) {
+        const QString question =
+            QStringLiteral("L'indice de révision %1 n'existe pas\r\nCréer l'indice de révision ?").arg(typed);
+        const bool yes = Confirm ? Confirm(question)
+                                 : MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
+        if (!yes || !m_project.CreateRevisionIndex || !m_project.CreateRevisionIndex(typed, this)) {
+            restore();
+            return;
+        }
+        m_project.RevisionIndices << typed;
+        const QSignalBlocker quiet(RevisionIndexBox);
+        RevisionIndexBox->addItem(typed);
+        RevisionIndexBox->setCurrentText(typed);
+    }
+    m_comp.SetRevisionIndex(typed);
 }
 
 void TF_ComposeFicExt::loadPreview(bool chosen)
@@ -338,6 +431,9 @@ void TF_ComposeFicExt::done(int result)
 
 void TF_ComposeFicExt::accept()
 {
+    // An index typed and not left yet is taken (or refused).
+    if (RevisionIndexBox && RevisionIndexBox->currentText().trimmed().left(4) != m_comp.RevisionIndex())
+        RevisionIndexChosen();
     // A file typed and not left yet is taken.
     if (FixedName->isChecked())
         m_comp.SetFichier(FileEdit->text().trimmed());
@@ -361,6 +457,22 @@ bool ConfigureFileDocument(QWidget* parent, const QString& database, int idDocum
     TF_ComposeFicExt form(comp, parent, readOnly);
     if (readOnly)
         MakeFormReadOnly(form);
+    return platform::ExecDialog(form) == QDialog::Accepted && form.UneModif();
+}
+
+bool ConfigureProjectFileDocument(QWidget* parent, platform::SqlConnection& projectDb,
+                                  platform::SqlConnection& programDb, int idDocument, int idDossier,
+                                  const QString& nomFic, const QString& cheminFic, const QString& language,
+                                  const TComposeProjectLinks& links, const std::function<void()>& markModified)
+{
+    TFileDocumentComposition comp(projectDb, idDocument, idDossier);
+    comp.ShowError = [parent](const QString& m) { ShowMessageEx(m, parent); };
+    comp.SetProjectMode(programDb, markModified ? markModified : std::function<void()>([] {}));
+    comp.SetFicExtRecord(nomFic, cheminFic);
+    if (!comp.Open())
+        return false;
+    comp.LoadTitleTranslations(language);
+    TF_ComposeFicExt form(comp, parent, false, &links);
     return platform::ExecDialog(form) == QDialog::Accepted && form.UneModif();
 }
 

@@ -3,7 +3,8 @@
 // outside file, bound to a TFileDocumentComposition: "Général" (the fixed
 // file or the composed name, what to print when the file is missing),
 // "Options du texte" (a ".txt" text's font) and "Options de l'image" (scale
-// and centring).
+// and centring). In project mode the title in the current language, the
+// file's revision index and the titles per language ("Traduction") too.
 #include "print/documents/file_document_composition.h"
 
 #include <QDialog>
@@ -18,11 +19,23 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QTableWidget;
 class QWidget;
 
 namespace fer {
 
 class TFormPlacement;
+
+// What the project window gives the dialog in project mode.
+struct TComposeProjectLinks {
+    // The project file: the name dialog starts from its folder.
+    QString ProjectFile;
+    // The names of the project's revision indices, in their order.
+    QStringList RevisionIndices;
+    // Opens the project's revision-index window with a new row for the
+    // index; true when it was confirmed there.
+    std::function<bool(const QString& index, QWidget* owner)> CreateRevisionIndex;
+};
 
 class TF_ComposeFicExt : public QDialog {
     Q_OBJECT
@@ -30,7 +43,9 @@ public:
     // `kindTabs`: the front-panel and terminal-block tabs of those kinds are
     // shown (an opener other than the document models window); else their
     // pictures' options stand for them.
-    TF_ComposeFicExt(TFileDocumentComposition& composition, QWidget* parent = nullptr, bool kindTabs = false);
+    // `project`: the links of project mode (the composition's mode decides).
+    TF_ComposeFicExt(TFileDocumentComposition& composition, QWidget* parent = nullptr, bool kindTabs = false,
+                     const TComposeProjectLinks* project = nullptr);
     ~TF_ComposeFicExt() override;
     // Closed with OK after a change, which was saved.
     bool UneModif() const { return m_saved; }
@@ -60,6 +75,17 @@ public:
     std::function<bool(QString& pattern)> EditPattern;
     // The file chooser (tests replace it); none: the open-file dialog.
     std::function<QString()> ChooseFile;
+    // Project mode: the title in the current language (read-only), the
+    // revision index, and the titles per language.
+    QLineEdit* TitleEdit = nullptr;
+    QComboBox* RevisionIndexBox = nullptr;
+    QWidget* TranslationTab = nullptr;
+    QTableWidget* Translations = nullptr;
+    // A Yes/No question (tests answer it); none: the question box.
+    std::function<bool(const QString& question)> Confirm;
+    // The revision index typed or chosen (the box left): one the project
+    // lacks is offered for creation, else the stored index comes back.
+    void RevisionIndexChosen();
 
 private:
     void updateStates();
@@ -73,6 +99,9 @@ private:
     bool m_saved = false;
     QWidget* m_outsideRow = nullptr;
     bool m_kindTabs = false;
+    void buildProjectMode(QWidget* general, QLayout* generalLayout);
+    void showTitles();
+    TComposeProjectLinks m_project;
     std::unique_ptr<TFormPlacement> m_placement;
 };
 
@@ -80,6 +109,14 @@ private:
 // modally; true when they were changed. Read-only: the database is only read
 // and the window only browsed.
 bool ConfigureFileDocument(QWidget* parent, const QString& database, int idDocument, bool readOnly = false);
+// Opens the parameters of document `idDocument` of dossier `idDossier` of a
+// project in project mode: `projectDb` holds its rows and titles,
+// `programDb` the documents and languages. `markModified` marks the project
+// modified after a confirmed change. True when they were changed.
+bool ConfigureProjectFileDocument(QWidget* parent, platform::SqlConnection& projectDb,
+                                  platform::SqlConnection& programDb, int idDocument, int idDossier,
+                                  const QString& nomFic, const QString& cheminFic, const QString& language,
+                                  const TComposeProjectLinks& links, const std::function<void()>& markModified);
 // The kind codes of the documents printed from outside files.
 bool IsFileDocumentKind(int kind);
 

@@ -5,13 +5,17 @@
 #include "platform/sql/sql_connection.h"
 #include "services/folders.h"
 
+#include <algorithm>
+
 
 namespace fer {
 
 namespace {
 
-// The columns an older ParamFichier may lack, with their types.
+// The columns an older ParamFichier (or a project's) may lack, with their types.
 const std::pair<const char*, const char*> kNewerColumns[] = {
+    {"FontLog", "BLOB"},                    {"FontColor", "INTEGER"},           {"wfFlags", "INTEGER"},
+    {"Scale", "INTEGER"},
     {"RevisionIndex", "TEXT(4)"},           {"NomGenerique", "TEXT(255)"},      {"Extension", "TEXT(10)"},
     {"NomGeneriqueAppExterne", "TEXT(255)"}, {"ExtensionAppExterne", "TEXT(10)"}, {"DefiniAfr", "BOOLEAN"},
     {"TypeFav", "SMALLINT"},                {"PT_addautoTj", "BOOLEAN"},        {"PT_template", "TEXT(50)"},
@@ -35,11 +39,120 @@ TFileDocumentComposition::TFileDocumentComposition(platform::SqlConnection& db, 
 
 bool TFileDocumentComposition::ReadOnly() const { return m_db.mode() == platform::TConnectMode::cmRead; }
 
+void TFileDocumentComposition::SetProjectMode(platform::SqlConnection& global, std::function<void()> markModified)
+{
+    m_global = &global;
+    m_markModified = std::move(markModified);
+}
+
+void TFileDocumentComposition::SetFicExtRecord(const QString& nomFic, const QString& cheminFic)
+{
+    m_nomFic = nomFic;
+    m_cheminFic = cheminFic;
+}
+
+void TFileDocumentComposition::SetRevisionIndex(const QString& index)
+{
+    if (index.left(4) != RevisionIndex())
+        set(QStringLiteral("RevisionIndex"), index.left(4));
+}
+
+bool TFileDocumentComposition::nameDocPerDossier()
+{
+    for (const platform::SqlColumn& c : m_db.tableColumns(QStringLiteral("NameDoc")))
+        if (c.name.compare(QLatin1String("IDDossier"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void TFileDocumentComposition::LoadTitleTranslations(const QString& currentLanguage)
+{
+    m_titles.clear();
+    m_currentTitle = -1;
+    QStringList languages;
+    try {
+        for (platform::SqlRecordset rs = global().select(
+                 QStringLiteral("SELECT DISTINCT [Language] FROM FieldList_Users ORDER BY [Language]"));
+             !rs.eof(); rs.next())
+            if (const QString l = rs.value(0).toString().trimmed(); !l.isEmpty())
+                languages << l;
+        if (!m_db.tableExists(QStringLiteral("NameDoc")))
+            return;
+        const bool perDossier = nameDocPerDossier();
+        platform::SqlRecordset rs =
+            perDossier ? m_db.select(QStringLiteral("SELECT Langue, DisplayLabel FROM NameDoc WHERE IDDoc = ? AND "
+                                                    "IDDossier = ?"),
+                                     {m_id, m_dossier})
+                       : m_db.select(QStringLiteral("SELECT Langue, DisplayLabel FROM NameDoc WHERE IDDoc = ?"), {m_id});
+        for (; !rs.eof(); rs.next())
+            m_titles.push_back({rs.value(0).toString(), rs.value(1).toString(), true, false});
+    } catch (const std::exception& e) {
+        if (ShowError)
+            ShowError(QString::fromUtf8(e.what()));
+        return;
+    }
+    // A language without its title: the document's name in that language.
+    for (const QString& language : languages) {
+        const bool has = std::any_of(m_titles.cbegin(), m_titles.cend(), [&](const TTitle& t) {
+            return t.Langue.compare(language, Qt::CaseInsensitive) == 0;
+        });
+        if (has)
+            continue;
+        try {
+            platform::SqlRecordset name = global().select(
+                QStringLiteral("SELECT DisplayLabel FROM NameEntity WHERE TypeEntity = 2 AND IDEntity = ? AND Langue = ?"),
+                {m_id, language});
+            m_titles.push_back({language, name.isEmpty() ? QString() : name.value(0).toString(), false, false});
+        } catch (const std::exception& e) {
+            if (ShowError)
+                ShowError(QStringLiteral("InsertLanguages : ") + QString::fromUtf8(e.what()));
+        }
+    }
+    for (int i = 0; i < m_titles.size(); ++i)
+        if (m_titles[i].Langue.compare(currentLanguage, Qt::CaseInsensitive) == 0)
+            m_currentTitle = i;
+}
+
+void TFileDocumentComposition::SetTitle(int row, const QString& title)
+{
+    if (row < 0 || row >= m_titles.size() || m_titles[row].Title == title)
+        return;
+    m_titles[row].Title = title;
+    m_titles[row].Changed = true;
+    m_modified = true;
+}
+
+void TFileDocumentComposition::saveTitles()
+{
+    if (!m_db.tableExists(QStringLiteral("NameDoc")))
+        return;
+    const bool perDossier = nameDocPerDossier();
+    for (TTitle& t : m_titles) {
+        if (t.Stored && !t.Changed)
+            continue;
+        const QString title = t.Title.left(50);
+        const int changed =
+            perDossier ? m_db.execute(QStringLiteral("UPDATE NameDoc SET DisplayLabel = ? WHERE IDDoc = ? AND "
+                                                     "IDDossier = ? AND Langue = ?"),
+                                      {title, m_id, m_dossier, t.Langue})
+                       : m_db.execute(QStringLiteral("UPDATE NameDoc SET DisplayLabel = ? WHERE IDDoc = ? AND Langue = ?"),
+                                      {title, m_id, t.Langue});
+        if (changed == 0) {
+            if (perDossier)
+                m_db.execute(QStringLiteral("INSERT INTO NameDoc (IDDoc, IDDossier, Langue, DisplayLabel) VALUES (?, ?, ?, ?)"),
+                             {m_id, m_dossier, t.Langue, title});
+            else
+                m_db.execute(QStringLiteral("INSERT INTO NameDoc (IDDoc, Langue, DisplayLabel) VALUES (?, ?, ?)"),
+                             {m_id, t.Langue, title});
+        }
+    }
+}
+
 bool TFileDocumentComposition::Open()
 {
     try {
         platform::SqlRecordset doc =
-            m_db.select(QStringLiteral("SELECT ModelType FROM Document WHERE IDDocument = ?"), {m_id});
+            global().select(QStringLiteral("SELECT ModelType FROM Document WHERE IDDocument = ?"), {m_id});
         if (doc.isEmpty())
             return false;
         m_kind = KindCodeOfModelType(int(doc.asInteger(QStringLiteral("ModelType"))));
@@ -64,6 +177,8 @@ bool TFileDocumentComposition::Open()
         if (!m_exists) {
             // A new row in memory: a text gets the dialog's font, no flags.
             m_row.insert(QStringLiteral("wfflags"), 0);
+            m_row.insert(QStringLiteral("nomfic"), m_nomFic);
+            m_row.insert(QStringLiteral("cheminfic"), m_cheminFic);
             if (FichierTexte())
                 m_row.insert(QStringLiteral("fontlog"), LogFontToBlob(defaultFont()));
         }
@@ -230,9 +345,15 @@ bool TFileDocumentComposition::Save()
         m_row.insert(QStringLiteral("wfflags"), 0);
     try {
         platform::SqlTransaction transaction(m_db);
+        // Only the columns the table has.
+        QStringList columns;
+        for (const platform::SqlColumn& c : m_db.tableColumns(QStringLiteral("ParamFichier")))
+            columns << c.name.toLower();
         QStringList names, marks;
         QVariantList values;
         for (auto it = m_row.cbegin(); it != m_row.cend(); ++it) {
+            if (!columns.contains(it.key()))
+                continue;
             names << QStringLiteral("\"%1\"").arg(it.key());
             marks << QStringLiteral("?");
             values << it.value();
@@ -240,8 +361,12 @@ bool TFileDocumentComposition::Save()
         m_db.execute(QStringLiteral("INSERT OR REPLACE INTO ParamFichier (%1) VALUES (%2)")
                          .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                      values);
-        // Every dossier's row of a model of the program database follows it.
-        m_db.execute(QStringLiteral("UPDATE ParamFichier SET NomFic = ?, CheminFic = ?, wfFlags = ?, Scale = ?, "
+        if (ModeFonctionAfr())
+            saveTitles();
+        // Every dossier's row of a model of the program database follows it
+        // (a project's dossiers keep their own).
+        if (!ModeFonctionAfr())
+            m_db.execute(QStringLiteral("UPDATE ParamFichier SET NomFic = ?, CheminFic = ?, wfFlags = ?, Scale = ?, "
                                     "FontLog = ?, FontColor = ? WHERE IDDoc = ? AND IDDossier <> ?"),
                      {m_row.value(QStringLiteral("nomfic")), m_row.value(QStringLiteral("cheminfic")),
                       m_row.value(QStringLiteral("wfflags")), m_row.value(QStringLiteral("scale")),
@@ -255,6 +380,10 @@ bool TFileDocumentComposition::Save()
     }
     m_exists = true;
     m_modified = false;
+    for (TTitle& t : m_titles)
+        t.Stored = true, t.Changed = false;
+    if (ModeFonctionAfr())
+        m_markModified();
     return true;
 }
 

@@ -6,10 +6,13 @@
 // the scale and centring of a picture. The row of ParamFichier is made in
 // memory when missing and written only when a change is confirmed; a model
 // of the program database passes its file, flags, scale and font on to the
-// rows of every dossier holding it. Values go into the SQL bound.
+// rows of every dossier holding it. In project mode the row and the titles
+// per language are the project's, the revision index is edited too. Values
+// go into the SQL bound.
 #include "platform/metafile/gdi_types.h"
 
 #include <QStringList>
+#include <QVector>
 #include <QVariantMap>
 #include <functional>
 
@@ -30,6 +33,36 @@ public:
     std::function<void(const QString& message)> ShowError;
 
     bool ReadOnly() const;
+
+    // Project mode: `db` above is the project's configuration database (its
+    // ParamFichier and NameDoc rows of the dossier); the document's kind, the
+    // languages and the documents' names come from `global`, the program
+    // database. A confirmed change marks the project modified. Set before Open.
+    void SetProjectMode(platform::SqlConnection& global, std::function<void()> markModified);
+    bool ModeFonctionAfr() const { return m_global && bool(m_markModified); }
+    // The file a new row starts with: its name and its folder as stored.
+    void SetFicExtRecord(const QString& nomFic, const QString& cheminFic);
+
+    // The revision index of the file (one of the project's, 4 characters).
+    QString RevisionIndex() const { return m_row.value(QStringLiteral("revisionindex")).toString(); }
+    void SetRevisionIndex(const QString& index);
+
+    // The document's title in each language (project mode): one row per
+    // language of the program's field lists; a language without a stored
+    // title takes the document's name in that language. Kept in memory
+    // until a confirmed change writes them.
+    struct TTitle {
+        QString Langue;
+        QString Title;
+        bool Stored = false;
+        bool Changed = false;
+    };
+    void LoadTitleTranslations(const QString& currentLanguage);
+    const QVector<TTitle>& Titles() const { return m_titles; }
+    // The row of the current language, -1 when none.
+    int CurrentTitle() const { return m_currentTitle; }
+    QString Title() const { return m_currentTitle >= 0 ? m_titles[m_currentTitle].Title : QString(); }
+    void SetTitle(int row, const QString& title);
     // The kind code: 11 text, 12 picture, 26 front panel, 27 terminal blocks, 28, 29 diagrams.
     int TypeFichier() const { return m_kind; }
     bool FichierTexte() const { return m_kind == 11; }
@@ -83,6 +116,9 @@ private:
     int flags() const { return m_row.value(QStringLiteral("wfflags")).toInt(); }
     void set(const QString& column, const QVariant& value);
     void applyFrontPanelExtension();
+    platform::SqlConnection& global() const { return m_global ? *m_global : m_db; }
+    bool nameDocPerDossier();
+    void saveTitles();
 
     platform::SqlConnection& m_db;
     int m_id, m_dossier;
@@ -92,6 +128,11 @@ private:
     QString m_fichier;
     bool m_composed = false;
     bool m_modified = false;
+    platform::SqlConnection* m_global = nullptr;
+    std::function<void()> m_markModified;
+    QString m_nomFic, m_cheminFic;
+    QVector<TTitle> m_titles;
+    int m_currentTitle = -1;
 };
 
 } // namespace fer

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -115,6 +116,182 @@ TEST_F(FileDocument, TheDialogShowsTheTextOptionsForATxtOnlyAndSavesTheProportio
     EXPECT_EQ(stored(90, 0, QStringLiteral("NomFic")).toString(), QStringLiteral("Notes.txt"));
     EXPECT_EQ(stored(90, 0, QStringLiteral("wfFlags")).toInt() & 8, 8);
     EXPECT_TRUE(stored(90, 0, QStringLiteral("AllwaysImpPgFichier")).toBool());
+}
+
+// Project mode: the rows and titles of a project's dossier in its own
+// configuration database, beside the program database of the fixture.
+struct ProjectFileDocument : FileDocument {
+    std::unique_ptr<platform::SqlConnection> project;
+    QStringList languages;
+    int marked = 0;
+    void SetUp() override
+    {
+        FileDocument::SetUp();
+        if (HasFatalFailure())
+            return;
+        const QString cfg = dir.filePath(QStringLiteral("Projet.cfg"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"), cfg));
+        QFile::setPermissions(cfg, QFile::ReadOwner | QFile::WriteOwner);
+        project = std::make_unique<platform::SqlConnection>(cfg);
+        project->open();
+        for (auto rs = db->select(QStringLiteral("SELECT DISTINCT [Language] FROM FieldList_Users ORDER BY [Language]"));
+             !rs.eof(); rs.next())
+            languages << rs.value(0).toString();
+        ASSERT_GE(languages.size(), 2) << "the program's field lists hold two languages at least";
+        for (const QString& l : languages)
+            db->execute(QStringLiteral("INSERT INTO NameEntity (IDEntity, DisplayLabel, Langue, TypeEntity) VALUES (90, ?, ?, 2)"),
+                        {QStringLiteral("Notice ") + l, l});
+        // Dossier 3 has its row and its title in the first language; dossier 4 a row of its own.
+        project->execute(QStringLiteral("INSERT INTO ParamFichier (IDDossier, IDDoc, NomFic, RevisionIndex) VALUES (3, 90, 'A.txt', 'A')"));
+        project->execute(QStringLiteral("INSERT INTO ParamFichier (IDDossier, IDDoc, NomFic) VALUES (4, 90, 'B.txt')"));
+        project->execute(QStringLiteral("INSERT INTO NameDoc (IDDoc, Langue, DisplayLabel) VALUES (90, ?, 'Titre du projet')"),
+                         {languages.first()});
+    }
+    void TearDown() override
+    {
+        project.reset();
+        FileDocument::TearDown();
+    }
+    void Open(TFileDocumentComposition& c)
+    {
+        c.SetProjectMode(*db, [this] { ++marked; });
+        ASSERT_TRUE(c.Open());
+        c.LoadTitleTranslations(languages.first());
+    }
+    QString projectValue(const QString& sql, const QVariantList& values = {})
+    {
+        auto rs = project->select(sql, values);
+        return rs.isEmpty() ? QStringLiteral("<none>") : rs.value(0).toString();
+    }
+};
+
+TEST_F(ProjectFileDocument, TitlesPerLanguageAndTheIndexAreTheProjectsAndTheOtherDossiersKeepTheirRows)
+{
+    TFileDocumentComposition c(*project, 90, 3);
+    Open(c);
+    EXPECT_TRUE(c.ModeFonctionAfr());
+    EXPECT_EQ(c.RevisionIndex(), QStringLiteral("A"));
+    ASSERT_EQ(c.Titles().size(), languages.size());
+    ASSERT_GE(c.CurrentTitle(), 0);
+    EXPECT_EQ(c.Title(), QStringLiteral("Titre du projet")) << "the stored title of the current language";
+    for (const TFileDocumentComposition::TTitle& t : c.Titles()) {
+        if (t.Langue != languages.first()) {
+            EXPECT_EQ(t.Title, QStringLiteral("Notice ") + t.Langue) << "a missing title is the document's name";
+        }
+    }
+    EXPECT_FALSE(c.Modified()) << "titles proposed are no change";
+    EXPECT_EQ(projectValue(QStringLiteral("SELECT COUNT(*) FROM NameDoc")), QStringLiteral("1"));
+
+    c.SetRevisionIndex(QStringLiteral("B12345"));
+    c.SetTitle(c.CurrentTitle(), QStringLiteral("Notice de maintenance"));
+    ASSERT_TRUE(c.Save());
+    EXPECT_EQ(marked, 1) << "the project marked modified";
+    EXPECT_EQ(projectValue(QStringLiteral("SELECT RevisionIndex FROM ParamFichier WHERE IDDossier = 3 AND IDDoc = 90")),
+              QStringLiteral("B123"));
+    EXPECT_EQ(projectValue(QStringLiteral("SELECT DisplayLabel FROM NameDoc WHERE IDDoc = 90 AND Langue = ?"),
+                           {languages.first()}),
+              QStringLiteral("Notice de maintenance"));
+    EXPECT_EQ(projectValue(QStringLiteral("SELECT COUNT(*) FROM NameDoc WHERE IDDoc = 90")),
+              QString::number(languages.size()));
+    // The project's other dossier and the program database are untouched.
+    EXPECT_EQ(projectValue(QStringLiteral("SELECT NomFic FROM ParamFichier WHERE IDDossier = 4 AND IDDoc = 90")),
+              QStringLiteral("B.txt"));
+    EXPECT_EQ(rows(90), 0);
+
+    // Read again: nothing more to save.
+    TFileDocumentComposition again(*project, 90, 3);
+    Open(again);
+    EXPECT_EQ(again.Title(), QStringLiteral("Notice de maintenance"));
+    EXPECT_TRUE(std::all_of(again.Titles().cbegin(), again.Titles().cend(),
+                            [](const TFileDocumentComposition::TTitle& t) { return t.Stored; }));
+    EXPECT_TRUE(again.Save());
+    EXPECT_EQ(marked, 1) << "no change, no mark";
+}
+
+TEST_F(ProjectFileDocument, ANewRowOfTheDossierStartsFromTheFileItWasListedWith)
+{
+    TFileDocumentComposition c(*project, 90, 5);
+    c.SetFicExtRecord(QStringLiteral("Plan.rtf"), dir.path() + QStringLiteral("/"));
+    Open(c);
+    EXPECT_EQ(c.Fichier(), dir.filePath(QStringLiteral("Plan.rtf")));
+    c.SetPrintWhenMissing(true);
+    ASSERT_TRUE(c.Save());
+    EXPECT_EQ(projectValue(QStringLiteral("SELECT NomFic FROM ParamFichier WHERE IDDossier = 5 AND IDDoc = 90")),
+              QStringLiteral("Plan.rtf"));
+}
+
+TEST_F(ProjectFileDocument, AnIndexTheProjectLacksIsCreatedOnlyWhenAskedForAndConfirmed)
+{
+    struct Case {
+        const char* typed;
+        bool yes, created;
+        const char* index; // stored after OK
+        bool asked;
+    };
+    for (const Case& k : {Case{"B", false, false, "B", false}, Case{"Z", false, false, "A", true},
+                          Case{"Z", true, false, "A", true}, Case{"Z", true, true, "Z", true}}) {
+        SCOPED_TRACE(std::string(k.typed) + (k.yes ? " yes" : " no") + (k.created ? " created" : ""));
+        project->execute(QStringLiteral("UPDATE ParamFichier SET RevisionIndex = 'A' WHERE IDDossier = 3"));
+        TFileDocumentComposition c(*project, 90, 3);
+        Open(c);
+        TComposeProjectLinks links;
+        links.RevisionIndices = {QStringLiteral("A"), QStringLiteral("B")};
+        QStringList created;
+        links.CreateRevisionIndex = [&](const QString& index, QWidget*) {
+            created << index;
+            return k.created;
+        };
+        TF_ComposeFicExt form(c, nullptr, false, &links);
+        bool asked = false;
+        form.Confirm = [&](const QString& question) {
+            asked = true;
+            EXPECT_TRUE(question.startsWith(QStringLiteral("L'indice de révision Z n'existe pas"))) << question.toStdString();
+            return k.yes;
+        };
+        form.show();
+        ASSERT_TRUE(form.RevisionIndexBox);
+        EXPECT_EQ(form.TitleEdit->text(), QStringLiteral("Titre du projet"));
+        EXPECT_TRUE(form.TitleEdit->isReadOnly());
+        form.RevisionIndexBox->setCurrentText(QString::fromLatin1(k.typed));
+        form.RevisionIndexChosen();
+        EXPECT_EQ(asked, k.asked);
+        EXPECT_EQ(created.size(), k.yes ? 1 : 0);
+        form.OkButton->click();
+        EXPECT_EQ(projectValue(QStringLiteral("SELECT RevisionIndex FROM ParamFichier WHERE IDDossier = 3 AND IDDoc = 90")),
+                  QString::fromLatin1(k.index));
+        EXPECT_EQ(form.RevisionIndexBox->findText(QStringLiteral("Z")) >= 0, k.created);
+    }
+}
+
+TEST_F(ProjectFileDocument, TheTranslationTabEditsTheTitlesAndOnlyProjectModeShowsIt)
+{
+    {
+        TFileDocumentComposition plain(*db, 90);
+        ASSERT_TRUE(plain.Open());
+        TF_ComposeFicExt form(plain);
+        EXPECT_EQ(form.TranslationTab, nullptr);
+        EXPECT_EQ(form.RevisionIndexBox, nullptr);
+        for (int i = 0; i < form.Tabs->count(); ++i)
+            EXPECT_NE(form.Tabs->tabText(i), QStringLiteral("Traduction"));
+    }
+    TFileDocumentComposition c(*project, 90, 3);
+    Open(c);
+    TComposeProjectLinks links;
+    TF_ComposeFicExt form(c, nullptr, false, &links);
+    form.show();
+    ASSERT_TRUE(form.Translations);
+    ASSERT_EQ(form.Translations->rowCount(), languages.size());
+    EXPECT_FALSE(form.Translations->item(0, 0)->flags() & Qt::ItemIsEditable) << "the language is read-only";
+    form.Tabs->setCurrentWidget(form.TranslationTab);
+    form.Translations->item(c.CurrentTitle(), 1)->setText(QStringLiteral("Schéma de câblage"));
+    form.Tabs->setCurrentIndex(0);
+    EXPECT_EQ(form.TitleEdit->text(), QStringLiteral("Schéma de câblage")) << "back from the tab, the title follows";
+    form.OkButton->click();
+    EXPECT_TRUE(form.UneModif());
+    EXPECT_EQ(projectValue(QStringLiteral("SELECT DisplayLabel FROM NameDoc WHERE IDDoc = 90 AND Langue = ?"),
+                           {languages.first()}),
+              QStringLiteral("Schéma de câblage"));
+    EXPECT_EQ(marked, 1);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "projectwindow/rename_objects.h"
 
 #include "editing/current_distrib_ops.h"
+#include "services/bulk_operation.h"
+#include "services/main_window_services.h"
 
 using namespace fer;
 using namespace fer::edittest;
@@ -152,6 +154,34 @@ TEST_F(RenameProtections, UnderABusbarTheMarksFollowTheBusbarsProtection)
     EXPECT_EQ(Read("C9").ReperesApp.RepereProt.text(), busbar + ".1");
     // Another kind of device keeps the busbar's mark with its own prefix.
     EXPECT_EQ(Read("C10").ReperesApp.RepereProt.text(), "FU" + busbar.mid(1) + ".2");
+}
+
+// A main window that keeps its bulk flag and what the pass set it to.
+struct BulkFlagWindow : TMainWindowServices, TBulkOperationFlag {
+    bool Printing() const override { return printing; }
+    void SetPrinting(bool on) override
+    {
+        printing = on;
+        calls.push_back(on);
+    }
+    bool printing = false;
+    std::vector<bool> calls;
+};
+
+TEST_F(RenameProtections, ThePassHoldsTheMainWindowsBulkFlagAndLeavesItAsItFoundIt)
+{
+    BulkFlagWindow main;
+    TMainWindowServicesScope scope(&main);
+    Run(TMethodeNommage::mnRangCir);
+    EXPECT_EQ(main.calls, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(main.printing);
+    EXPECT_EQ(Marks("C6"), "Q2//") << "the pass itself ran";
+    // Inside a print the flag stays set after the pass.
+    main.calls.clear();
+    main.printing = true;
+    Run(TMethodeNommage::mnRangCir);
+    EXPECT_EQ(main.calls, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(main.printing);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The distribution tree's pop-up menu: how its items show, and what they do
 // on the shipped sample (TGBT feeding TD1).
 #include "boards/board_list.h"
+#include "boards/trunking_list.h"
+#include "circuits/list_circuits.h"
+#include "editing/current_distrib_ops.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/tree_node_menu.h"
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -91,6 +95,40 @@ TEST_F(TreeNodeMenu, FoldingUnfoldingAndDeletingActOnTheNodeUnderTheMouse)
     EXPECT_TRUE(tree->findItems("TD1", Qt::MatchFixedString | Qt::MatchRecursive).isEmpty());
     EXPECT_GT(w.Document().Tableaux().NoItem("TGBT"), 0);
     w.Document().SetAffModified(false);
+}
+
+TEST_F(TreeNodeMenu, NewDistributionItemsMakeTheirKindInTheNodesDistributionWithTheBuiltInStyle)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    w.RebuildTreeView(TTriNodes::tnSchema, TTriSens::tsAscending, true);
+    QTreeWidget* tree = w.DistributionTree();
+    TMDIChild& doc = w.Document();
+    ASSERT_NE(DocSelActive(doc), nullptr) << "a work view is shown";
+    TTreeNodeMenu* menu = w.TreeNodeMenu();
+    EXPECT_EQ(NewDistributionStyle(TNewDistributionKind::Board), 6);
+    EXPECT_EQ(NewDistributionStyle(TNewDistributionKind::Transformer), 9);
+    EXPECT_EQ(NewDistributionStyle(TNewDistributionKind::Trunking), 7);
+    const auto td1 = [&] { return tree->findItems("TD1", Qt::MatchFixedString | Qt::MatchRecursive).first(); };
+    const auto circuitsOfTd1 = [&] {
+        int notCalculated = 0;
+        return doc.Circuits().GetNbCirs(QStringLiteral("TD1"), notCalculated);
+    };
+    const int boards = doc.Tableaux().Count(), trunkings = doc.KanaPrefs().Count(), inTd1 = circuitsOfTd1();
+    w.PrepareTreeMenu(td1());
+    EXPECT_TRUE(menu->NewDistribution()->menuAction()->isVisible());
+    menu->NewItem(TNewDistributionKind::Board)->trigger();
+    EXPECT_EQ(doc.Tableaux().Count(), boards + 1);
+    EXPECT_EQ(circuitsOfTd1(), inTd1 + 1) << "fed from the node's distribution";
+    w.RebuildTreeView(TTriNodes::tnSchema, TTriSens::tsAscending, true);
+    w.PrepareTreeMenu(td1());
+    menu->NewItem(TNewDistributionKind::Trunking)->trigger();
+    EXPECT_EQ(doc.KanaPrefs().Count(), trunkings + 1);
+    EXPECT_EQ(circuitsOfTd1(), inTd1 + 2);
+    // Away from a distribution node the sub-menu is hidden.
+    w.PrepareTreeMenu(nullptr);
+    EXPECT_FALSE(menu->NewDistribution()->menuAction()->isVisible());
+    doc.SetAffModified(false);
 }
 
 } // namespace
