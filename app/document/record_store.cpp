@@ -119,6 +119,16 @@ int TRecordStore::AddRecord(TAfrListItems& list, void* rec)
     if (!item)
         return 0;
     const int32_t seek = item->IdxSeek;
+    // A new board carries its network type from the start, as every stored
+    // board does; its index entry is in place, so that its supply is known.
+    if (list.TypeRec() == kRecTab && FWindow.EditServices.TabMajTypeReseau) {
+        auto board = As<TRecTab>(rec);
+        if (board.TypeReseau == TTypeReseau::tr_Inconnu) {
+            const TRecTab previous = board;
+            FWindow.EditServices.TabMajTypeReseau(board, previous);
+            std::memcpy(rec, &board, sizeof board);
+        }
+    }
     MajIdx(list, index, seek, rec);
     if (!list.WriteItem(rec, seek, false)) {
         list.DeleteIndexItem(index);

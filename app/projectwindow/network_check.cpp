@@ -5,23 +5,21 @@
 #include "projectwindow/mdi_child.h"
 
 #include "calcrules/install_tables.h"
+#include "editing/network_types.h"
 #include "editing/yellow_tariff.h"
 #include "helpers/message_dialogs.h"
+#include "records/certify.h"
 #include "projectwindow/project_updates.h"
 #include "sources/source_form_model.h"
 
 namespace fer {
 
-bool VerificationReseau(TMDIChild& doc, bool conversionAfr)
+namespace {
+
+// The network types of the whole project, with the tariff services of the
+// monitored-power supply.
+void RunNetworkTypeUpdate(TMDIChild& doc, bool conversionAfr)
 {
-    // The standard's name as the supply stores it (13 characters at most).
-    QString norme = doc.FNormale ? doc.FNormale->FData.NameNorme.text().trimmed().left(13) : QString();
-    try {
-        ChargeTablesModesPose(doc, norme, DossierConfiguration());
-    } catch (const EErrFichiersNormes& e) {
-        ShowMessageEx(QString::fromUtf8(e.what()));
-        return false;
-    }
     TProjectUpdateServices services;
     services.MajOptCalculTarifJaune = [&doc, conversionAfr](TRecCir& rec) {
         return MajOptCalculTarifJaune(doc, rec, conversionAfr);
@@ -34,7 +32,41 @@ bool VerificationReseau(TMDIChild& doc, bool conversionAfr)
         return QString();
     };
     MajTypeReseau(doc, conversionAfr, StandardRefsOf(doc), services);
+}
+
+} // namespace
+
+bool VerificationReseau(TMDIChild& doc, bool conversionAfr)
+{
+    // The standard's name as the supply stores it (13 characters at most).
+    QString norme = doc.FNormale ? doc.FNormale->FData.NameNorme.text().trimmed().left(13) : QString();
+    try {
+        ChargeTablesModesPose(doc, norme, DossierConfiguration());
+    } catch (const EErrFichiersNormes& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()));
+        return false;
+    }
+    RunNetworkTypeUpdate(doc, conversionAfr);
     return true;
+}
+
+void NetworkCheckOnOpening(TMDIChild& doc)
+{
+    // Only the tariff rules of a monitored-power supply read the standard's
+    // tables; any other supply puts every network to the standard's at once.
+    if (doc.FNormale && doc.FNormale->FData.NatSource == kSourceBranchementSurveille)
+        VerificationReseau(doc, true);
+    else
+        RunNetworkTypeUpdate(doc, true);
+}
+
+bool NetworkCheckAtOpening(const TCertify& origin, uint8_t firstBoardType)
+{
+    if (origin.Version != 0 && origin.Version <= 4)
+        return true;
+    if (origin.Version == 5 && origin.Revision <= 5)
+        return true;
+    return firstBoardType == 0;
 }
 
 } // namespace fer
