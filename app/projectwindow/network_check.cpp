@@ -5,12 +5,15 @@
 #include "projectwindow/mdi_child.h"
 
 #include "calcrules/install_tables.h"
-#include "editing/network_types.h"
 #include "editing/yellow_tariff.h"
 #include "helpers/message_dialogs.h"
 #include "records/certify.h"
 #include "projectwindow/project_updates.h"
 #include "sources/source_form_model.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcNetworkCheck, "ferlan.networkcheck")
 
 namespace fer {
 
@@ -52,12 +55,16 @@ bool VerificationReseau(TMDIChild& doc, bool conversionAfr)
 
 void NetworkCheckOnOpening(TMDIChild& doc)
 {
-    // Only the tariff rules of a monitored-power supply read the standard's
-    // tables; any other supply puts every network to the standard's at once.
-    if (doc.FNormale && doc.FNormale->FData.NatSource == kSourceBranchementSurveille)
-        VerificationReseau(doc, true);
-    else
-        RunNetworkTypeUpdate(doc, true);
+    // As the command, but a standard whose tables cannot be read leaves the
+    // project as it is and is told in the log: the opening goes on.
+    QString norme = doc.FNormale ? doc.FNormale->FData.NameNorme.text().trimmed().left(13) : QString();
+    try {
+        ChargeTablesModesPose(doc, norme, DossierConfiguration());
+    } catch (const EErrFichiersNormes& e) {
+        qCWarning(lcNetworkCheck).noquote() << QString::fromUtf8(e.what());
+        return;
+    }
+    RunNetworkTypeUpdate(doc, true);
 }
 
 bool NetworkCheckAtOpening(const TCertify& origin, uint8_t firstBoardType)

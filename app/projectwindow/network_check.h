@@ -14,9 +14,9 @@ struct TCertify;
 // table of the standard is missing.
 bool VerificationReseau(TMDIChild& doc, bool conversionAfr);
 
-// The check of a project being opened, in conversion mode: as
-// VerificationReseau for a monitored-power supply; for any other supply,
-// whose networks are all the standard's, without the standard's tables.
+// The check of a project being opened: VerificationReseau in conversion
+// mode, except that a standard whose tables cannot be read is told in the
+// log, not in a message, and the project is left as it is.
 void NetworkCheckOnOpening(TMDIChild& doc);
 
 // Whether a project being opened has its network checked: a file of version 4

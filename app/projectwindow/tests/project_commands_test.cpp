@@ -264,6 +264,16 @@ TEST_F(ProjectCommands, AFileWhoseBoardsHaveNoNetworkTypeGetsThemAtOpeningAndSta
         ASSERT_TRUE(c.WriteFile(same));
     }
     {
+        // Without the standard's tables: said in the log alone, and nothing changes.
+        shown.clear();
+        TMDIChild c;
+        c.SetFileName(file);
+        EXPECT_TRUE(shown.isEmpty());
+        EXPECT_EQ(c.Tableaux().GetIdx(1)->TypeReseau, 0);
+    }
+    // The standards' tables are read from the shipped configuration.
+    Folders().SetFolder(QStringLiteral("CFG"), QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/"));
+    {
         TMDIChild c;
         c.SetFileName(file);
         EXPECT_FALSE(c.AffModified()) << "the opening itself changes nothing the user must save";

@@ -133,7 +133,7 @@ TEST_F(SearchPanelWalk, EachContextSearchesItsOwnGrid)
     for (const char* name : {"A", "B1", "B2"}) {
         TRecIndice r{};
         r.Data.Indice.setText(QString::fromLatin1(name));
-        r.Data.Objet.setText(QStringLiteral("Objet %1").arg(QString::fromLatin1(name)));
+        r.Data.Objet.setText(QStringLiteral("Texte %1").arg(QString::fromLatin1(name)));
         ASSERT_GT(store.AddRecord(doc.Indices(), &r), 0);
     }
     struct Case {
@@ -165,8 +165,8 @@ TEST_F(SearchPanelWalk, EachContextSearchesItsOwnGrid)
     panel->OkButton()->click();
     TCustomFSpread8& g = *doc.FSprFindIndice;
     ASSERT_EQ(g.MaxRows(), 2);
-    EXPECT_EQ(g.GetData(1, 1), "B1");
-    EXPECT_EQ(g.GetData(1, 2), "B2");
+    EXPECT_EQ(g.GetData(g.GetColFromID("Objet"), 1), "Texte B1");
+    EXPECT_EQ(g.GetData(g.GetColFromID("Objet"), 2), "Texte B2");
     EXPECT_EQ(w->DistributionTree()->currentItem()->text(0), "Résultats de la recherche");
     EXPECT_TRUE(g.isVisible());
     EXPECT_FALSE(doc.FSprFindCir->isVisible());
