@@ -5,12 +5,14 @@
 #include "projectwindow/mdi_child.h"
 
 #include "calcrules/install_tables.h"
+#include "calcrules/standards_file.h"
 #include "editing/yellow_tariff.h"
 #include "helpers/message_dialogs.h"
 #include "records/certify.h"
 #include "projectwindow/project_updates.h"
 #include "sources/source_form_model.h"
 
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcNetworkCheck, "ferlan.networkcheck")
@@ -58,7 +60,12 @@ void NetworkCheckOnOpening(TMDIChild& doc)
     // As the command, but a standard whose tables cannot be read leaves the
     // project as it is and is told in the log: the opening goes on.
     QString norme = doc.FNormale ? doc.FNormale->FData.NameNorme.text().trimmed().left(13) : QString();
+    if (norme.isEmpty())
+        norme = QString::fromLatin1(kNormeDefaut);
+    const QString tables = DossierConfiguration() + norme + QStringLiteral(".pse");
     try {
+        if (!QFileInfo::exists(tables))
+            throw EErrFichiersNormes(QStringLiteral("Fichier des tables des Modes de Pose non trouvé ") + tables);
         ChargeTablesModesPose(doc, norme, DossierConfiguration());
     } catch (const EErrFichiersNormes& e) {
         qCWarning(lcNetworkCheck).noquote() << QString::fromUtf8(e.what());

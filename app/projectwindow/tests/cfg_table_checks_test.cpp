@@ -232,7 +232,7 @@ TEST_F(CfgTableChecks, ABoardWrittenKeepsItsSheetUnderItsReferenceAndADeletedOne
               QStringList{"TD1/3"});
     // A sheet table that cannot be written: the board is written anyway.
     cfg->execute("ALTER TABLE Armoire RENAME TO ArmoireAside");
-    cfg->execute("CREATE TABLE Armoire (Nothing TEXT)");
+    cfg->execute("CREATE TABLE Armoire (Autre TEXT)");
     rec.TabData.DesiTab.setText("Atelier 2");
     doc->EcritTab(td1, rec);
     TRecTab read{};

@@ -268,7 +268,7 @@ TEST_F(ProjectCommands, AFileWhoseBoardsHaveNoNetworkTypeGetsThemAtOpeningAndSta
         shown.clear();
         TMDIChild c;
         c.SetFileName(file);
-        EXPECT_TRUE(shown.isEmpty());
+        EXPECT_TRUE(shown.isEmpty()) << (shown.isEmpty() ? std::string() : shown[0].instruction.toStdString() + " / " + shown[0].content.toStdString());
         EXPECT_EQ(c.Tableaux().GetIdx(1)->TypeReseau, 0);
     }
     // The standards' tables are read from the shipped configuration.
