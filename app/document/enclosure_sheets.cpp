@@ -133,12 +133,11 @@ void TArmoireQry::Post()
 
 // ---------------------------------------------------------------- default values
 
-void SetBuiltInInfArmoire(platform::TDataSet& ds)
+namespace {
+
+// The built-in values of a sheet, given to `set` column by column.
+void BuiltInValues(const std::function<void(const char* name, const QVariant& value)>& set)
 {
-    const auto set = [&ds](const char* name, const QVariant& value) {
-        if (platform::TField* f = ds.FindField(QLatin1String(name)))
-            Assign(*f, value);
-    };
     for (const char* n : {"MarqueApp", "TypeEnv", "Couleur", "Matiere", "Dimensions", "IndiceIP", "IndiceIK",
                           "IndiceService", "GaineCable", "Charniere", "Serrure", "Etiquette", "CoupureGeneral",
                           "Disjoncteurs", "Alimentation", "DepartCables", "BorniersPosition", "BorniersType",
@@ -156,6 +155,77 @@ void SetBuiltInInfArmoire(platform::TDataSet& ds)
                           "CableToron", "CableGoulotte", "JdbRepartPhasePoly", "JdbRepartPhaseMultic",
                           "JdbRepartPhaseRepart"})
         set(n, false);
+}
+
+} // namespace
+
+void SetBuiltInInfArmoire(platform::TDataSet& ds)
+{
+    BuiltInValues([&ds](const char* name, const QVariant& value) {
+        if (platform::TField* f = ds.FindField(QLatin1String(name)))
+            Assign(*f, value);
+    });
+}
+
+void GetDefaultInfArmoire(platform::SqlConnection& db, TArmoireQry& qry)
+{
+    if (!qry.Editing())
+        qry.Edit();
+    platform::SqlRecordset def = SelectDefault(db);
+    if (def.rowCount() != 1) {
+        // Booleans as the table stores them.
+        BuiltInValues([&qry](const char* name, const QVariant& value) {
+            qry.SetValue(QLatin1String(name),
+                         value.typeId() == QMetaType::Bool ? QVariant(qint64(value.toBool() ? 1 : 0)) : value);
+        });
+        return;
+    }
+    def.first();
+    for (int i = kFirstSheetColumn; i < def.fieldCount(); ++i)
+        qry.SetValue(def.column(i).name, def.value(i));
+}
+
+bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QString& repere)
+{
+    if (guid.isEmpty())
+        return false;
+    TArmoireQry qry(db);
+    qry.InitialiseQry(guid);
+    if (qry.RecordCount() > 0) {
+        if (qry.Value(QStringLiteral("Repere")).toString().compare(repere, Qt::CaseInsensitive) == 0)
+            return false;
+        qry.Edit();
+    } else {
+        qry.Edit();
+        qry.SetValue(QStringLiteral("GUID"), guid);
+        GetDefaultInfArmoire(db, qry);
+    }
+    qry.SetValue(QStringLiteral("Repere"), repere);
+    qry.Post();
+    return true;
+}
+
+void EffaceArmoire(platform::SqlConnection& db, const QString& guid)
+{
+    platform::SqlRecordset rows =
+        db.select(QStringLiteral("SELECT rowid FROM %1 WHERE GUID = ?").arg(Table()), {guid});
+    if (rows.rowCount() > 0) {
+        rows.first();
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Table()), {rows.value(0)});
+    }
+}
+
+bool RemplaceGUIDInfoArmoire(platform::SqlConnection& db, const QString& oldGuid, const QString& newGuid)
+{
+    if (db.select(QStringLiteral("SELECT GUID FROM %1 WHERE GUID = ?").arg(Table()), {newGuid}).rowCount() > 0)
+        return false;
+    platform::SqlRecordset rows =
+        db.select(QStringLiteral("SELECT rowid FROM %1 WHERE GUID = ?").arg(Table()), {oldGuid});
+    if (rows.rowCount() > 0) {
+        rows.first();
+        db.execute(QStringLiteral("UPDATE %1 SET GUID = ? WHERE rowid = ?").arg(Table()), {newGuid, rows.value(0)});
+    }
+    return true;
 }
 
 void GetDefaultInfArmoire(platform::SqlConnection& db, platform::TDataSet& dataset)

@@ -62,6 +62,17 @@ private:
 void GetDefaultInfArmoire(platform::SqlConnection& db, platform::TDataSet& dataset);
 // The built-in values alone (no default row).
 void SetBuiltInInfArmoire(platform::TDataSet& dataset);
+// The same into the edit buffer of a query (put in edit first when needed).
+void GetDefaultInfArmoire(platform::SqlConnection& db, TArmoireQry& qry);
+// The board of `guid` has its sheet named `repere`: the row's mark follows a
+// new reference, a board without a row gets one with the default values.
+// True when a row was written. Database errors go to the caller.
+bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QString& repere);
+// Deletes the (first) sheet row of `guid`.
+void EffaceArmoire(platform::SqlConnection& db, const QString& guid);
+// The sheet row of `oldGuid` takes `newGuid`; false, with nothing changed,
+// when a row of `newGuid` exists already (the replacement was made).
+bool RemplaceGUIDInfoArmoire(platform::SqlConnection& db, const QString& oldGuid, const QString& newGuid);
 // Makes the sheet columns of the current row of `dataset` those of the
 // default row, creating it when missing. A failure is swallowed: it never
 // blocks the board operation that asked for it.

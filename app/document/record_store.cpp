@@ -4,6 +4,7 @@
 #include "document/list_libre.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
+#include "document/source_data.h"
 #include "records/rec_asi.h"
 #include "records/rec_chem.h"
 #include "records/rec_cir.h"
@@ -119,6 +120,20 @@ int TRecordStore::AddRecord(TAfrListItems& list, void* rec)
     if (!item)
         return 0;
     const int32_t seek = item->IdxSeek;
+    // A new board carries its network type from the start, as every stored
+    // board does; its index entry is in place, so that its supply is known.
+    // Under a monitored-power supply (kind 6) the type depends on feeders that
+    // may not be written yet: it stays to be determined.
+    const TSourceData* normal = FWindow.SourceNormale();
+    const bool monitored = normal && normal->FData.NatSource == 6;
+    if (list.TypeRec() == kRecTab && !monitored && FWindow.EditServices.TabMajTypeReseau) {
+        auto board = As<TRecTab>(rec);
+        if (board.TypeReseau == TTypeReseau::tr_Inconnu) {
+            const TRecTab previous = board;
+            FWindow.EditServices.TabMajTypeReseau(board, previous);
+            std::memcpy(rec, &board, sizeof board);
+        }
+    }
     MajIdx(list, index, seek, rec);
     if (!list.WriteItem(rec, seek, false)) {
         list.DeleteIndexItem(index);

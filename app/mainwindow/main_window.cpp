@@ -295,7 +295,8 @@ void TMainFerlan5::formCreate()
         setUpCatalogueFilesCommands();
         setUpProjectToolCommands();
         // The project window's search panel and maintenance checks.
-        ProjectCommandHooks.insert(QStringLiteral("ActCirFind"), [](TMDIChild& child) { ToggleSearchPanel(child); });
+        ProjectCommandHooks.insert(QStringLiteral("ActCirFind"), [](TMDIChild& child) { ToggleSearchPanel(child, 0); });
+        ProjectCommandHooks.insert(QStringLiteral("ActDistFind"), [](TMDIChild& child) { ToggleSearchPanel(child, 2); });
         ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceVerifArbo"), [](TMDIChild& child) {
             if (child.GetModifInterdite())
                 return;

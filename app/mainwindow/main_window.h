@@ -275,6 +275,7 @@ public:
     const TCommandSurfaces& Surfaces() const { return m_surfaces; }
     QAction* Command(const QString& name) const override { return m_surfaces.action(name); }
     bool BullesAide() const override { return m_settings.HintGraphAfr; }
+    void SetBullesAide(bool value) override { m_settings.HintGraphAfr = value; }
     bool InfoArmoireVisible() const override { return m_settings.InfoArmoireVisible; }
     bool ControlUGenLabels() const override { return m_settings.ControlUGenLabels; }
     // The next preferences dialog opens without its list of pages.

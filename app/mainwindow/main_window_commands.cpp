@@ -3,6 +3,7 @@
 // it, else the active one); the command states are applied in one pass
 // (UpdateMenuItems); the active project window's changes refresh them.
 #include "mainwindow/main_window.h"
+#include "mainwindow/project_save_dialog.h"
 #include "mainwindow/project_file_delete.h"
 
 #include "projectwindow/mdi_child.h"
@@ -402,10 +403,8 @@ bool TMainFerlan5::ActFileSaveAsExecute(TMDIChild& child, bool asModel)
     if (ChooseSaveName) {
         accepted = ChooseSaveName(chosen, QDir(folder).filePath(proposed), mayReplace);
     } else {
-        QFileDialog dialog(this, QString(), QDir(folder).filePath(proposed),
-                           QStringLiteral("Fichiers Pravelo (*.afr);;Modèles Pravelo (*.mdl)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("afr"));
+        // A folder the project cannot be named in keeps the dialog open; the models go to their folder.
+        TProjectSaveDialog dialog(this, QDir(folder).filePath(proposed));
         if (!mayReplace)
             dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
         if (asModel || child.FTypDoc == Doc_Mdl)

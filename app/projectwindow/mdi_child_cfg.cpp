@@ -5,6 +5,7 @@
 #include "catalogues/fer_cables.h"
 #include "catalogues/puis_std.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/cfg_table_checks.h"
 #include "catalogues/project_cfg_database.h"
 #include "document/cfg_side_files.h"
 #include "catalogues/cfg_table_copies.h"
@@ -55,6 +56,7 @@ void TMDIChild::OpenCfgDatabase()
         DB_CFG = FCatalogueCfg.get();
     }
     CreateCatalogueObjects();
+    CheckTableSelectiviteHT(*this);
 }
 
 void TMDIChild::CreateCatalogueObjects()

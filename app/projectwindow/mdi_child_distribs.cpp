@@ -1,6 +1,7 @@
 // Project window: boards, busbar trunkings, UPS units, cable routes and
 // revision indices, with the board flags that their changes raise.
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/board_table_rows.h"
 #include "projectwindow/project_lists.h"
 
 #include "helpers/message_dialogs.h"
@@ -188,6 +189,7 @@ bool TMDIChild::EcritTabPrim(int index, TRecTab rec)
                 FRecFer.AvalAsi = TRecASI{};
         }
     }
+    MajInfArmoire(*this, rec);
     if (Views.SaveArmoireOfTab)
         Views.SaveArmoireOfTab(rec);
     return true;

@@ -2,6 +2,7 @@
 // modified and modifications-forbidden states, and the close question.
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_updates.h"
+#include "projectwindow/network_check.h"
 #include "projectwindow/project_repairs.h"
 #include "helpers/program_identity.h"
 #include "platform/registry/registry.h"
@@ -92,6 +93,15 @@ void TMDIChild::SetFileName(const QString& value)
         }
         // Boards without voltage or supply content take them from their feeders.
         VerifTensionsDistrib();
+        // Older files, and boards without a network type, have their network
+        // checked from the normal supply; the lists change in memory only.
+        // The opening itself never marks the project modified.
+        if (const TIdx* first = FTableaux->GetIdx(1);
+            first && NetworkCheckAtOpening(FOrigineVersion, first->TypeReseau)) {
+            const bool modified = FAffModified;
+            NetworkCheckOnOpening(*this);
+            FAffModified = modified;
+        }
         InitAffichageDoc();
         if (!StreamIdxPresent) {
             // Sorted as an operational document (the lists' changes count), then initialising again.

@@ -5,23 +5,26 @@
 #include "projectwindow/mdi_child.h"
 
 #include "calcrules/install_tables.h"
+#include "calcrules/standards_file.h"
 #include "editing/yellow_tariff.h"
 #include "helpers/message_dialogs.h"
+#include "records/certify.h"
 #include "projectwindow/project_updates.h"
 #include "sources/source_form_model.h"
 
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcNetworkCheck, "ferlan.networkcheck")
+
 namespace fer {
 
-bool VerificationReseau(TMDIChild& doc, bool conversionAfr)
+namespace {
+
+// The network types of the whole project, with the tariff services of the
+// monitored-power supply.
+void RunNetworkTypeUpdate(TMDIChild& doc, bool conversionAfr)
 {
-    // The standard's name as the supply stores it (13 characters at most).
-    QString norme = doc.FNormale ? doc.FNormale->FData.NameNorme.text().trimmed().left(13) : QString();
-    try {
-        ChargeTablesModesPose(doc, norme, DossierConfiguration());
-    } catch (const EErrFichiersNormes& e) {
-        ShowMessageEx(QString::fromUtf8(e.what()));
-        return false;
-    }
     TProjectUpdateServices services;
     services.MajOptCalculTarifJaune = [&doc, conversionAfr](TRecCir& rec) {
         return MajOptCalculTarifJaune(doc, rec, conversionAfr);
@@ -34,7 +37,50 @@ bool VerificationReseau(TMDIChild& doc, bool conversionAfr)
         return QString();
     };
     MajTypeReseau(doc, conversionAfr, StandardRefsOf(doc), services);
+}
+
+} // namespace
+
+bool VerificationReseau(TMDIChild& doc, bool conversionAfr)
+{
+    // The standard's name as the supply stores it (13 characters at most).
+    QString norme = doc.FNormale ? doc.FNormale->FData.NameNorme.text().trimmed().left(13) : QString();
+    try {
+        ChargeTablesModesPose(doc, norme, DossierConfiguration());
+    } catch (const EErrFichiersNormes& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()));
+        return false;
+    }
+    RunNetworkTypeUpdate(doc, conversionAfr);
     return true;
+}
+
+void NetworkCheckOnOpening(TMDIChild& doc)
+{
+    // As the command, but a standard whose tables cannot be read leaves the
+    // project as it is and is told in the log: the opening goes on.
+    QString norme = doc.FNormale ? doc.FNormale->FData.NameNorme.text().trimmed().left(13) : QString();
+    if (norme.isEmpty())
+        norme = QString::fromLatin1(kNormeDefaut);
+    const QString tables = DossierConfiguration() + norme + QStringLiteral(".pse");
+    try {
+        if (!QFileInfo::exists(tables))
+            throw EErrFichiersNormes(QStringLiteral("Fichier des tables des Modes de Pose non trouvé ") + tables);
+        ChargeTablesModesPose(doc, norme, DossierConfiguration());
+    } catch (const EErrFichiersNormes& e) {
+        qCWarning(lcNetworkCheck).noquote() << QString::fromUtf8(e.what());
+        return;
+    }
+    RunNetworkTypeUpdate(doc, true);
+}
+
+bool NetworkCheckAtOpening(const TCertify& origin, uint8_t firstBoardType)
+{
+    if (origin.Version != 0 && origin.Version <= 4)
+        return true;
+    if (origin.Version == 5 && origin.Revision <= 5)
+        return true;
+    return firstBoardType == 0;
 }
 
 } // namespace fer

@@ -1,6 +1,7 @@
 // Project-level commands of the project window: the zipped copy of a project,
-// the phase balancing.
+// the phase balancing, the help-bubbles option.
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/help_bubbles_option.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
@@ -62,6 +63,13 @@ void TMDIChild::EquilAffaire()
     } end{*this, main, modified};
     if (EquilibrerPhases)
         FaEquilibrer = EquilibrerPhases(*this);
+}
+
+void AfficherBullesAide1Click(TMDIChild& doc, bool checked)
+{
+    (void)doc;
+    if (TMainWindowServices* main = MainWindowServices())
+        main->SetBullesAide(checked);
 }
 
 } // namespace fer

@@ -44,6 +44,8 @@
 #include "projectwindow/project_tree.h"
 #include "projectwindow/view_buttons_panel.h"
 #include "boarddiagram/unif_tab.h"
+#include "studies/cheminements.h"
+#include "projectwindow/help_bubbles_option.h"
 #include "generaldiagram/unif_gen.h"
 #include "sources/source.h"
 #include "projectwindow/work_views.h"
@@ -53,6 +55,11 @@
 #include "boards/trunking_list.h"
 #include "boards/ups_list.h"
 
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QMenu>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -399,6 +406,42 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_tabs = new TDistribTabBar(*m_child, m_host);
     layout->addWidget(m_tabs);
     CreateWorkViews(*m_child, m_panelDoc);
+    // "Afficher les bulles d'aide": the main window's option for the diagram's
+    // help bubbles, offered with the board diagram's commands.
+    auto* bubbles = new QAction(QStringLiteral("Afficher les bulles d'aide"), this);
+    bubbles->setObjectName(QStringLiteral("AfficherBullesAide1"));
+    bubbles->setCheckable(true);
+    connect(bubbles, &QAction::triggered, this, [this](bool checked) { AfficherBullesAide1Click(*m_child, checked); });
+    addAction(bubbles);
+    if (auto* board = dynamic_cast<TUnifTab*>(WorkView(*m_child, TShowVision::tvUnifTab)); board && board->PopupMenu1) {
+        board->PopupMenu1->addSeparator();
+        board->PopupMenu1->addAction(bubbles);
+    }
+    m_child->Views.SetHelpBubblesItem = [bubbles](bool checked) { bubbles->setChecked(checked); };
+    // The cable-route group chooses the route view's page.
+    if (auto* routes = dynamic_cast<TCheminements*>(WorkView(*m_child, TShowVision::tvChemins))) {
+        auto* box = new QGroupBox(QStringLiteral("Affichage"));
+        box->setObjectName(QStringLiteral("AffichageCheminement"));
+        auto* boxLayout = new QVBoxLayout(box);
+        m_affichageCheminement = new QButtonGroup(box);
+        const QStringList pages = routes->PageCaptions();
+        for (int i = 0; i < pages.size(); ++i) {
+            auto* button = new QRadioButton(pages[i], box);
+            boxLayout->addWidget(button);
+            m_affichageCheminement->addButton(button, i);
+        }
+        if (QAbstractButton* first = m_affichageCheminement->button(0))
+            first->setChecked(true);
+        connect(m_affichageCheminement, &QButtonGroup::idClicked, this,
+                [this](int) { AffichageCheminementPropertiesChange(); });
+        if (auto* groupLayout = qobject_cast<QVBoxLayout*>(GroupControl(NBGroupChemins)->layout()))
+            groupLayout->insertWidget(0, box);
+    }
+    search->HeaderCaption = [this] { return m_headerCaption->text(); };
+    search->ResultsNodeSelected = [this] {
+        const QTreeWidgetItem* item = m_tree->currentItem();
+        return item && item->data(0, kResultsRole).toBool();
+    };
     // The result grids take the place of the views under the results node.
     search->ShowResults = [this, layout](TCustomFSpread8& grid) {
         QTreeWidgetItem* node = nullptr;
@@ -406,6 +449,9 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             if (m_tree->topLevelItem(i)->data(0, kResultsRole).toBool())
                 node = m_tree->topLevelItem(i);
         if (!node) {
+            // The context of this first search is searched again from the node.
+            if (TSearchPanel* panel = SearchPanelOf(*m_child))
+                panel->OldRecherche = m_headerCaption->text();
             node = new QTreeWidgetItem(m_tree);
             node->setText(0, QStringLiteral("Résultats de la recherche"));
             node->setData(0, kResultsRole, true);
@@ -414,7 +460,8 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             if (TreeImages().size() > 19)
                 node->setIcon(0, QIcon(TreeImages()[19]));
         }
-        for (TCustomFSpread8* g : {m_child->FSprFindCir, m_child->FSprFindDist})
+        for (TCustomFSpread8* g : {m_child->FSprFindCir, m_child->FSprFindDist, m_child->FSprFindIndice,
+                                   m_child->FSprFindBiblio})
             if (g && g != &grid)
                 g->hide();
         if (layout->indexOf(&grid) < 0) {
@@ -467,7 +514,8 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         const bool results = item && item->data(0, kResultsRole).toBool();
-        for (TCustomFSpread8* g : {m_child->FSprFindCir, m_child->FSprFindDist})
+        for (TCustomFSpread8* g : {m_child->FSprFindCir, m_child->FSprFindDist, m_child->FSprFindIndice,
+                                   m_child->FSprFindBiblio})
             if (g && g->parentWidget() == m_host && !results)
                 g->hide();
         if (results) {
@@ -522,6 +570,7 @@ TProjectWindow::~TProjectWindow()
     m_child->OnRenommerDistFav = {};
     m_child->Views.TypeArbo2BtnCurSrc1ItemIndex = {};
     m_child->FileNameForced = {};
+    m_child->Views.SetHelpBubblesItem = {};
 }
 
 TTreeMenuLook TProjectWindow::PrepareTreeMenu(QTreeWidgetItem* item)
@@ -797,6 +846,14 @@ void TProjectWindow::EnterGroup(int group)
     m_panelDoc->setVisible(def->showsStudyPanel);
     AfficheImageEntete(def->headerImage);
     RequestView(def->view);
+}
+
+void TProjectWindow::AffichageCheminementPropertiesChange()
+{
+    auto* routes = dynamic_cast<TCheminements*>(WorkView(*m_child, TShowVision::tvChemins));
+    if (!routes || !m_affichageCheminement)
+        return;
+    routes->ShowPage(m_affichageCheminement->checkedId());
 }
 
 void TProjectWindow::SetEtudeCaption(const QString& text)

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QToolButton;
@@ -100,6 +101,11 @@ public:
     void SetEtudeCaption(const QString& text);
     // The synoptic group's tree (TVSynoptique).
     QTreeWidget* SynopticTree() const { return m_synoptic; }
+    // The cable-route group's choice of the route view's page (AffichageCheminement,
+    // one button per page) and its change: the route view shows the chosen
+    // page, which takes the focus away from the navigation pane.
+    QButtonGroup* AffichageCheminement() const { return m_affichageCheminement; }
+    void AffichageCheminementPropertiesChange();
     // The work views for the main window's view commands: shows the view of a
     // kind (quick-entry sheet, board diagram, general diagram, cable routes) and
     // stores it as the project's last view; the active one is Document().ShowGrid().
@@ -184,6 +190,7 @@ private:
     QLabel* m_treeOrigin = nullptr; // "Toutes les distributions depuis: " and the supply
     TTreeSortMenu* m_treeMenu = nullptr;
     QTreeWidget* m_synoptic = nullptr;
+    QButtonGroup* m_affichageCheminement = nullptr;
     QWidget* m_panelDoc = nullptr;
     QComboBox* m_styles = nullptr;
     QDockWidget* m_treePanel = nullptr;

@@ -30,6 +30,9 @@ namespace {
 
 const QString kNoResult = QStringLiteral("    <aucun résultat>");
 const QString kEdit = QStringLiteral("Editer...");
+const QString kScopeStudy = QStringLiteral("Etude");
+const QString kScopeIndices = QStringLiteral("Indices de révision");
+const QString kScopeLibrary = QStringLiteral("Bibliothèque de symboles");
 const QString kGoTo = QStringLiteral("Atteindre");
 
 } // namespace
@@ -39,7 +42,8 @@ TSearchPanel::TSearchPanel(TMDIChild& doc, QWidget* parent) : QWidget(parent), m
     setObjectName(QStringLiteral("PnlRecherche"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 4, 6, 4);
-    m_header = new QLabel(QStringLiteral("Rechercher dans %1").arg(QStringLiteral("Etude")), this);
+    m_scope = kScopeStudy;
+    m_header = new QLabel(QStringLiteral("Rechercher dans %1").arg(m_scope), this);
     m_header->setObjectName(QStringLiteral("Label3"));
     QFont bold = m_header->font();
     bold.setBold(true);
@@ -63,7 +67,8 @@ TSearchPanel::TSearchPanel(TMDIChild& doc, QWidget* parent) : QWidget(parent), m
     m_ok = new QPushButton(QStringLiteral("OK "), this);
     m_ok->setObjectName(QStringLiteral("BtnRechercher"));
     grid->addWidget(m_ok, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Dans:"), this), 2, 0);
+    m_findInLabel = new QLabel(QStringLiteral("Dans:"), this);
+    grid->addWidget(m_findInLabel, 2, 0);
     m_findIn = new QComboBox(this);
     m_findIn->setObjectName(QStringLiteral("dxFindIn"));
     m_findIn->addItems({QStringLiteral("Circuits"), QStringLiteral("Distributions")});
@@ -114,7 +119,45 @@ TSearchPanel::TSearchPanel(TMDIChild& doc, QWidget* parent) : QWidget(parent), m
 
 TCustomFSpread8* TSearchPanel::CurrentGrid() const
 {
+    if (m_scopeGrid)
+        return m_scopeGrid;
     return m_findIn->currentIndex() == 1 ? m_doc.FSprFindDist : m_doc.FSprFindCir;
+}
+
+TSearchGrid TSearchPanel::CurrentKind() const
+{
+    const TCustomFSpread8* grid = CurrentGrid();
+    if (grid && grid == m_doc.FSprFindIndice)
+        return TSearchGrid::Indices;
+    if (grid && grid == m_doc.FSprFindBiblio)
+        return TSearchGrid::Library;
+    return grid && grid == m_doc.FSprFindDist ? TSearchGrid::Distributions : TSearchGrid::Circuits;
+}
+
+void TSearchPanel::SetScope(const QString& scope, uint8_t typeFind)
+{
+    m_scope = scope;
+    m_header->setText(QStringLiteral("Rechercher dans %1").arg(scope));
+    const bool study = scope == kScopeStudy;
+    m_findInLabel->setVisible(study);
+    m_findIn->setVisible(study);
+    m_scopeGrid = nullptr;
+    if (study) {
+        const QSignalBlocker quiet(m_findIn);
+        if (typeFind != 0)
+            m_findIn->setCurrentIndex(typeFind - 1);
+        if (m_findIn->currentIndex() < 0)
+            m_findIn->setCurrentIndex(0);
+    } else if (scope == kScopeIndices) {
+        m_scopeGrid = m_doc.FSprFindIndice;
+    } else if (scope == kScopeLibrary) {
+        m_scopeGrid = m_doc.FSprFindBiblio;
+    }
+    SearchFieldInitList();
+    if (m_combo->isVisible())
+        m_combo->setFocus();
+    else
+        m_edit->setFocus();
 }
 
 void TSearchPanel::RemoveNoResult()
@@ -149,11 +192,10 @@ void TSearchPanel::SearchFieldInitList()
 void TSearchPanel::FieldChanged()
 {
     RemoveNoResult();
-    TCustomFSpread8* grid = CurrentGrid();
     const QString id = m_field->currentData().toString();
     // A column with a pick list is searched by its list values.
     QStringList items;
-    const TSearchGrid kind = grid == m_doc.FSprFindDist ? TSearchGrid::Distributions : TSearchGrid::Circuits;
+    const TSearchGrid kind = CurrentKind();
     const int col = SearchGridColIDs(kind).indexOf(id) + 1;
     if (col > 0)
         for (const auto& [listCol, list] : SearchGridPickLists(kind, DataModulePickSources(m_doc)))
@@ -205,19 +247,24 @@ void TSearchPanel::BtnRechercherClick()
         for (int r = 1; r <= grid->MaxRows(); ++r)
             already << grid->GetData(1, r);
     std::vector<QStringList> rows;
-    if (grid == m_doc.FSprFindCir) {
+    // The routine of the grid's kind; the library grid has none.
+    const TSearchGrid kind = CurrentKind();
+    switch (kind) {
+    case TSearchGrid::Circuits: {
         QString error;
         if (!FindCircuits(m_doc, find, options, already, rows, &error)) {
             MessageDlgEx(error, mtError, btn(mbOK), 0, this);
             return;
         }
-    } else {
-        FindDistributions(m_doc, find, options, rows);
+        break;
+    }
+    case TSearchGrid::Distributions: FindDistributions(m_doc, find, options, rows); break;
+    case TSearchGrid::Indices: FindIndices(m_doc.Indices(), find, options, rows); break;
+    case TSearchGrid::Library: break;
     }
     const int first = adding ? grid->MaxRows() + 1 : 1;
     grid->SetMaxRows(first - 1 + int(rows.size()));
-    const QStringList ids =
-        SearchGridColIDs(grid == m_doc.FSprFindDist ? TSearchGrid::Distributions : TSearchGrid::Circuits);
+    const QStringList ids = SearchGridColIDs(kind);
     for (size_t i = 0; i < rows.size(); ++i)
         for (int k = 0; k < ids.size() && k < rows[i].size(); ++k) {
             const int col = grid->GetColFromID(ids[k]);
@@ -241,8 +288,10 @@ void TSearchPanel::BtnRechercherClick()
         RemoveNoResult();
         if (ShowResults)
             ShowResults(*grid);
-    } else if (!m_header->text().endsWith(kNoResult)) {
-        m_header->setText(m_header->text() + kNoResult);
+    } else {
+        if (!m_header->text().endsWith(kNoResult))
+            m_header->setText(m_header->text() + kNoResult);
+        OldRecherche.clear();
     }
     grid->update();
 }
@@ -300,12 +349,32 @@ TSearchPanel* SearchPanelOf(TMDIChild& doc)
     return host ? host->findChild<TSearchPanel*>(QStringLiteral("PnlRecherche")) : nullptr;
 }
 
-void ToggleSearchPanel(TMDIChild& doc)
+void UpdatePanels(TMDIChild& doc, bool recherche, uint8_t typeFind)
+{
+    TSearchPanel* panel = SearchPanelOf(doc);
+    if (!panel)
+        return;
+    panel->setVisible(recherche);
+    if (!recherche) {
+        for (TCustomFSpread8* g : {doc.FSprFindCir, doc.FSprFindDist, doc.FSprFindIndice, doc.FSprFindBiblio})
+            if (g)
+                g->hide();
+        return;
+    }
+    const bool results = panel->ResultsNodeSelected && panel->ResultsNodeSelected();
+    QString scope = results && !panel->OldRecherche.isEmpty() ? panel->OldRecherche
+                    : panel->HeaderCaption                    ? panel->HeaderCaption()
+                                                              : QString();
+    if (scope.isEmpty())
+        scope = kScopeStudy;
+    panel->SetScope(scope, typeFind);
+}
+
+void ToggleSearchPanel(TMDIChild& doc, uint8_t typeFind)
 {
     if (TSearchPanel* panel = SearchPanelOf(doc)) {
-        panel->setVisible(!panel->isVisible());
-        if (panel->isVisible())
-            panel->FindEdit()->setFocus();
+        const bool results = panel->ResultsNodeSelected && panel->ResultsNodeSelected();
+        UpdatePanels(doc, results || panel->isHidden(), typeFind);
     }
 }
 

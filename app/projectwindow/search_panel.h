@@ -6,6 +6,7 @@
 // The frame shows the grid under the "Résultats de la recherche" node.
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
@@ -19,14 +20,24 @@ namespace fer {
 
 class TMDIChild;
 class TCustomFSpread8;
+enum class TSearchGrid;
 
 class TSearchPanel : public QWidget {
     Q_OBJECT
 public:
     TSearchPanel(TMDIChild& doc, QWidget* parent = nullptr);
 
-    // The grid of "Dans:" (the circuit or the distribution grid).
+    // The grid searched (FSprFind): in the study, the grid of "Dans:" (the
+    // circuit or the distribution grid); the revision-index grid or the
+    // library grid in their own contexts.
     TCustomFSpread8* CurrentGrid() const;
+    // The context searched, by its caption: "Etude" offers "Dans:" (a
+    // `typeFind` other than 0 chooses its item `typeFind` - 1, the first
+    // when none is chosen), "Indices de révision" the revision-index grid,
+    // "Bibliothèque de symboles" the library grid; the header says it and
+    // the field list is made again.
+    void SetScope(const QString& scope, uint8_t typeFind);
+    const QString& Scope() const { return m_scope; }
     // Refills the field list from the current grid's columns (the busbar
     // columns left out when the circuit style hides them), keeping the choice.
     void SearchFieldInitList();
@@ -48,10 +59,18 @@ public:
 
     // The frame shows the grid with its results (the node made or selected).
     std::function<void(TCustomFSpread8& grid)> ShowResults;
+    // The frame's caption of the context shown (the header's), and whether the
+    // tree's results node is the selected one.
+    std::function<QString()> HeaderCaption;
+    std::function<bool()> ResultsNodeSelected;
+    // The context in which the results node was made (OldRecherche): searched
+    // again when that node is selected; cleared by a search that finds nothing.
+    QString OldRecherche;
     // Picks an entry of the row menu in its place (a test); empty for none.
     static std::function<QString(const QStringList& entries)> PickRowMenu;
 
 private:
+    TSearchGrid CurrentKind() const;
     void FieldChanged();
     void FindInChanged();
     void RemoveNoResult();
@@ -66,13 +85,23 @@ private:
     QCheckBox* m_add = nullptr;
     QPushButton* m_ok = nullptr;
     QLabel* m_header = nullptr;
+    QLabel* m_findInLabel = nullptr;
+    QString m_scope;
+    // The grid of a context other than the study (none in the study).
+    TCustomFSpread8* m_scopeGrid = nullptr;
     QToolButton* m_advanced = nullptr;
     QWidget* m_more = nullptr;
 };
 
 // The search panel of a project window (none before its frame made it).
 TSearchPanel* SearchPanelOf(TMDIChild& doc);
-// Shows or hides the panel (the main window's find command).
-void ToggleSearchPanel(TMDIChild& doc);
+// Shows the panel on the context searched (`recherche`), or hides it with
+// the result grids: the context is the one of the previous search when the
+// results node is selected and there was one, else the frame's caption.
+void UpdatePanels(TMDIChild& doc, bool recherche, uint8_t typeFind);
+// The main window's find commands (circuits: `typeFind` 0, distributions: 2):
+// the panel is shown when it was hidden or when the results node is selected,
+// else hidden.
+void ToggleSearchPanel(TMDIChild& doc, uint8_t typeFind = 0);
 
 } // namespace fer

@@ -11,6 +11,7 @@
 #include "editing/circuit_insertion.h"
 #include "helpers/message_dialogs.h"
 #include "platform/rtl/date_time.h"
+#include "projectwindow/cfg_table_checks.h"
 #include "projectwindow/consumption_class_check.h"
 #include "projectwindow/tree_repair.h"
 #include "records/rec_cir.h"
@@ -24,7 +25,6 @@ namespace fer {
 
 bool TMDIChild::VerifArbo(uint8_t bErase, bool verifTablesAnnexes)
 {
-    (void)verifTablesAnnexes; // the configuration tables have no checks of their own yet
     const QPointer<TMDIChild> alive(this);
     bool previousReport = true;
     const bool ownSection = bErase == 0;
@@ -78,7 +78,8 @@ bool TMDIChild::VerifArbo(uint8_t bErase, bool verifTablesAnnexes)
         EndLog(previousReport);
     // 10. Free slots still in use, and the repaired message.
     const bool freeSlots = repair.CheckListeLibre();
-    if (freeSlots || (bErase != 0 && repaired)) {
+    const bool tables = verifTablesAnnexes && CheckTablesAnnexes(*this);
+    if (freeSlots || tables || (bErase != 0 && repaired)) {
         if (repaired)
             SetAffModified(true);
         if (bErase != 0 && repaired)
@@ -86,7 +87,8 @@ bool TMDIChild::VerifArbo(uint8_t bErase, bool verifTablesAnnexes)
                              .arg(QFileInfo(FFileName).fileName()),
                          mtWarning, btn(mbOK), 0, HostWidget());
     }
-    // 11. The diagram images have no check of their own yet.
+    // 11. The images of the board diagrams.
+    CheckImagesUnifTab(*this);
     return repaired;
 }
 

@@ -127,8 +127,9 @@ public:
     virtual bool OngletsDistributionVisible() const { return true; }
     // Set while a Save As writes a project (its reopening sets up less).
     virtual bool OpenAfterFromSaveAs() const { return false; }
-    // The help-bubbles setting.
+    // The help-bubbles setting, read and set.
     virtual bool BullesAide() const { return false; }
+    virtual void SetBullesAide(bool) {}
     // The enclosure-composition button shows its to-recalculate image.
     virtual void SetMeAIcon(bool) {}
     virtual void UpdateMenuItems() {}

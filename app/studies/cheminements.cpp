@@ -63,6 +63,8 @@ TCheminements::TCheminements(TProjectDocument* owner) : TWorks(owner)
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* tabs = new QTabWidget(Panel1);
+    tabs->setObjectName(QStringLiteral("PCChemins"));
+    PCChemins = tabs;
     layout->addWidget(tabs);
     SprListe = AddGrid(tabs, QStringLiteral("SprListe"), QStringLiteral("Cheminements"));
     SprCoupes = AddGrid(tabs, QStringLiteral("SprCoupes"), QStringLiteral("Coupes"));
@@ -95,5 +97,22 @@ void TCheminements::ActiveWork(bool actif)
 }
 
 void TCheminements::FocusWork() { FocusGrid(SprListe); }
+
+QStringList TCheminements::PageCaptions() const
+{
+    QStringList captions;
+    for (int i = 0; i < PCChemins->count(); ++i)
+        captions << PCChemins->tabText(i);
+    return captions;
+}
+
+void TCheminements::ShowPage(int index)
+{
+    if (index < 0 || index >= PCChemins->count())
+        return;
+    PCChemins->setCurrentIndex(index);
+    if (auto* grid = qobject_cast<TCustomFSpread8*>(PCChemins->widget(index)))
+        FocusGrid(grid);
+}
 
 } // namespace fer

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <vector>
 
+class QTabWidget;
+
 namespace fer {
 
 class TCustomFSpread8;
@@ -26,6 +28,8 @@ public:
     TCustomFSpread8* SprCoupes = nullptr;
     TCustomFSpread8* SprItineraires = nullptr;
     TCustomFSpread8* SprListe = nullptr;
+    // The pages of the view, one per grid.
+    QTabWidget* PCChemins = nullptr;
     // What must be computed again before it is shown.
     bool FRecalcCoupes = true, FRecalcItine = true, FRecalcArbre = true, FRecalcTable = true;
 
@@ -39,6 +43,11 @@ public:
     int32_t GetCurrentCir(int32_t, TRecCir&) override { return 1; }
     void EditCir() override {}
     int32_t DistributionAval() override { return 0; }
+
+    // The captions of the view's pages, in order; the page at `index` is shown
+    // and its grid takes the focus (an index out of range changes nothing).
+    QStringList PageCaptions() const;
+    void ShowPage(int index);
 
 private:
     void Refresh();

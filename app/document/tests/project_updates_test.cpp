@@ -296,6 +296,13 @@ TEST_F(ProjectUpdates, NetworkTypesOfAnEnergyDistributorsSupplyFollowTheTariffOp
     rec.CirCalcule = TTypeCalcul::tc_Complet;
     rec.MotifNonCalcul.setText("motif");
     SetCir(c2, rec);
+    // TD1 as the files of the earlier versions carry it: its network not determined.
+    const int td1 = doc->Tableaux().NoItem("TD1");
+    TRecTab board{};
+    doc->Tableaux().GetItems(td1, board);
+    board.TypeReseau = TTypeReseau::tr_Inconnu;
+    doc->Tableaux().SetItems(td1, board);
+    doc->Tableaux().GetIdx(td1)->TypeReseau = 0;
     TProjectUpdateServices services;
     QStringList tariff, boardOptions, boardsTyped;
     services.MajOptCalculTarifJaune = [&](TRecCir& r) {

@@ -7,10 +7,17 @@
 #include "projectwindow/tool_windows.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/view_buttons_panel.h"
+#include "projectwindow/work_views.h"
+#include "boarddiagram/unif_tab.h"
+#include "studies/cheminements.h"
 #include "sample_project_fixture.h"
 #include "services/main_window_services.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
 #include <QDockWidget>
+#include <QTabWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QToolBox>
@@ -251,6 +258,61 @@ TEST_F(NavigationPane, TheRouteViewPutsTheLibraryAndTheResultsAsideAndTheyComeBa
     EXPECT_TRUE(tools->Dock(TToolWindow::Library)->isHidden());
     w.ShowView(TShowVision::tvTableur);
     EXPECT_FALSE(tools->Dock(TToolWindow::Library)->isHidden());
+    w.Document().SetAffModified(false);
+}
+
+// A main window whose help-bubbles option is kept here.
+struct BubblesMain : TMainWindowServices {
+    bool bubbles = false;
+    bool BullesAide() const override { return bubbles; }
+    void SetBullesAide(bool value) override { bubbles = value; }
+};
+
+TEST_F(NavigationPane, TheHelpBubblesItemShowsTheMainWindowsOptionAndSetsIt)
+{
+    for (const bool stored : {false, true}) {
+        BubblesMain main;
+        main.bubbles = stored;
+        TMainWindowServicesScope scope(&main);
+        TProjectWindow w;
+        ASSERT_TRUE(w.Open(CopySample(dir)));
+        auto* item = w.findChild<QAction*>(QStringLiteral("AfficherBullesAide1"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->isChecked(), stored) << "the display set-up checks it as the option is";
+        auto* board = dynamic_cast<TUnifTab*>(WorkView(w.Document(), TShowVision::tvUnifTab));
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(board->PopupMenu1->actions().contains(item)) << "offered with the diagram's commands";
+        item->trigger();
+        EXPECT_EQ(main.bubbles, !stored);
+        EXPECT_EQ(item->isChecked(), !stored);
+        item->trigger();
+        EXPECT_EQ(main.bubbles, stored);
+        w.Document().SetAffModified(false);
+    }
+}
+
+TEST_F(NavigationPane, TheRouteGroupsChoiceShowsThatPageOfTheRouteView)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    w.show();
+    auto* routes = dynamic_cast<TCheminements*>(WorkView(w.Document(), TShowVision::tvChemins));
+    ASSERT_NE(routes, nullptr);
+    QButtonGroup* choice = w.AffichageCheminement();
+    ASSERT_NE(choice, nullptr);
+    // One button per page of the view, in the group of the cable routes.
+    const QStringList pages = routes->PageCaptions();
+    ASSERT_EQ(choice->buttons().size(), pages.size());
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(Inside(choice->buttons().first(), w.GroupControl(NBGroupChemins)));
+    for (int i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(choice->button(i)->text(), pages[i]);
+    EXPECT_EQ(choice->checkedId(), 0);
+    w.SetActiveGroup(NBGroupChemins);
+    for (const int page : {int(pages.size()) - 1, 0, 1}) {
+        choice->button(page)->click();
+        EXPECT_EQ(routes->PCChemins->currentIndex(), page) << page;
+    }
     w.Document().SetAffModified(false);
 }
 

@@ -1,11 +1,13 @@
 // Project-level commands: the zipped copy, the phase balancing and the
-// distribution-tree check with its repair question on opening.
+// distribution-tree check with its repair question on opening, the network
+// types of the boards created and opened.
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/network_check.h"
 #include "document/record_store.h"
 #include "records/rec_cir.h"
+#include "records/certify.h"
 #include "records/rec_tab.h"
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
@@ -200,4 +202,87 @@ TEST_F(ProjectCommands, TheNetworkCheckWithoutItsStandardsTablesSaysSoAndChanges
     EXPECT_FALSE(VerificationReseau(c, false));
     EXPECT_FALSE(shown.isEmpty()) << "the missing table is told";
     EXPECT_FALSE(c.AffModified());
+}
+
+TEST(NetworkCheckAtOpening, OlderFilesAlwaysOthersWhenTheFirstBoardHasNoNetworkType)
+{
+    struct Case {
+        uint8_t version, revision, firstBoardType;
+        bool checked;
+    };
+    for (const Case k : {Case{4, 9, 1, true}, Case{1, 0, 1, true}, Case{5, 5, 1, true}, Case{5, 0, 3, true},
+                         Case{5, 6, 1, false}, Case{6, 0, 1, false}, Case{0, 0, 1, false}, Case{5, 6, 0, true},
+                         Case{8, 2, 0, true}, Case{8, 2, 2, false}}) {
+        TCertify origin{};
+        origin.Version = k.version;
+        origin.Revision = k.revision;
+        EXPECT_EQ(NetworkCheckAtOpening(origin, k.firstBoardType), k.checked)
+            << int(k.version) << "." << int(k.revision) << " type " << int(k.firstBoardType);
+    }
+}
+
+TEST_F(ProjectCommands, EveryBoardCreatedCarriesItsNetworkType)
+{
+    TMDIChild c;
+    c.SetFileName(Sample());
+    ASSERT_GT(c.Tableaux().Count(), 1);
+    for (int i = 1; i <= c.Tableaux().Count(); ++i) {
+        TRecTab rec{};
+        c.Tableaux().GetItems(i, rec);
+        EXPECT_EQ(rec.TypeReseau, TTypeReseau::tr_Norme) << c.Tableaux().GetIdx(i)->Repere.text().toStdString();
+        EXPECT_EQ(c.Tableaux().GetIdx(i)->TypeReseau, uint8_t(TTypeReseau::tr_Norme));
+    }
+    // A board added to the project, as the board and supply forms add them.
+    TRecTab added{};
+    added.DebR.tRec = 26;
+    added.TabData.RepTab.setText("TD9");
+    added.TabData.CircAmontN.setText("NOWHERE");
+    const int at = TRecordStore(c).AddRecord(c.Tableaux(), &added);
+    ASSERT_GT(at, 0);
+    TRecTab read{};
+    ASSERT_TRUE(c.LitTab(at, read));
+    EXPECT_EQ(read.TypeReseau, TTypeReseau::tr_Norme);
+    EXPECT_EQ(c.Tableaux().GetIdx(at)->TypeReseau, uint8_t(TTypeReseau::tr_Norme));
+    c.SetAffModified(false);
+}
+
+TEST_F(ProjectCommands, AFileWhoseBoardsHaveNoNetworkTypeGetsThemAtOpeningAndStaysUnmodified)
+{
+    const QString file = Sample();
+    {
+        TMDIChild c;
+        c.SetFileName(file);
+        // As the files of the earlier versions of the program were written.
+        for (int i = 1; i <= c.Tableaux().Count(); ++i) {
+            TRecTab rec{};
+            c.Tableaux().GetItems(i, rec);
+            rec.TypeReseau = TTypeReseau::tr_Inconnu;
+            c.Tableaux().SetItems(i, rec);
+            c.Tableaux().GetIdx(i)->TypeReseau = 0;
+        }
+        QString same;
+        ASSERT_TRUE(c.WriteFile(same));
+    }
+    {
+        // Without the standard's tables: said in the log alone, and nothing changes.
+        shown.clear();
+        TMDIChild c;
+        c.SetFileName(file);
+        EXPECT_TRUE(shown.isEmpty()) << (shown.isEmpty() ? std::string() : shown[0].instruction.toStdString() + " / " + shown[0].content.toStdString());
+        EXPECT_EQ(c.Tableaux().GetIdx(1)->TypeReseau, 0);
+    }
+    // The standards' tables are read from the shipped configuration.
+    Folders().SetFolder(QStringLiteral("CFG"), QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/"));
+    {
+        TMDIChild c;
+        c.SetFileName(file);
+        EXPECT_FALSE(c.AffModified()) << "the opening itself changes nothing the user must save";
+        for (int i = 1; i <= c.Tableaux().Count(); ++i) {
+            TRecTab rec{};
+            c.Tableaux().GetItems(i, rec);
+            EXPECT_EQ(rec.TypeReseau, TTypeReseau::tr_Norme) << i;
+            EXPECT_EQ(c.Tableaux().GetIdx(i)->TypeReseau, uint8_t(TTypeReseau::tr_Norme)) << i;
+        }
+        EXPECT_EQ(c.Circuits().Count(), 7);
+    }
 }

@@ -2,6 +2,9 @@
 // a length comparison, each listed under "Résultats de la recherche"; a row's
 // "Editer..." opens its circuit's sheet.
 #include "circuits/list_circuits.h"
+#include "circuits/list_indices.h"
+#include "document/record_store.h"
+#include "records/rec_indice.h"
 #include "controls/fspread8.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
@@ -121,4 +124,60 @@ TEST_F(SearchPanelWalk, DistributionsAreSearchedInTheirOwnGrid)
     TCustomFSpread8& g = *w->Document().FSprFindDist;
     ASSERT_EQ(g.MaxRows(), 1);
     EXPECT_EQ(g.GetData(1, 1), "TD1");
+}
+
+TEST_F(SearchPanelWalk, EachContextSearchesItsOwnGrid)
+{
+    TMDIChild& doc = w->Document();
+    TRecordStore store(doc);
+    for (const char* name : {"A", "B1", "B2"}) {
+        TRecIndice r{};
+        r.Data.Indice.setText(QString::fromLatin1(name));
+        r.Data.Objet.setText(QStringLiteral("Texte %1").arg(QString::fromLatin1(name)));
+        ASSERT_GT(store.AddRecord(doc.Indices(), &r), 0);
+    }
+    struct Case {
+        QString scope;
+        TCustomFSpread8* grid;
+        bool findIn;
+        QString firstField;
+    };
+    for (const Case& k : {Case{"Indices de révision", doc.FSprFindIndice, false, "Indice"},
+                          Case{"Bibliothèque de symboles", doc.FSprFindBiblio, false, QString()},
+                          Case{"Etude", doc.FSprFindCir, true, "Repere"}}) {
+        panel->SetScope(k.scope, 0);
+        EXPECT_EQ(panel->CurrentGrid(), k.grid) << k.scope.toStdString();
+        EXPECT_EQ(panel->Header()->text(), "Rechercher dans " + k.scope);
+        EXPECT_EQ(panel->FindIn()->isVisible(), k.findIn) << "\"Dans:\" is the study's only";
+        EXPECT_EQ(panel->SearchField()->itemData(0).toString(), k.firstField);
+    }
+    // The study's kind of search: 2 the distributions, 0 keeps "Dans:" as it is.
+    panel->SetScope("Etude", 2);
+    EXPECT_EQ(panel->CurrentGrid(), doc.FSprFindDist);
+    panel->SetScope("Etude", 0);
+    EXPECT_EQ(panel->CurrentGrid(), doc.FSprFindDist);
+    panel->SetScope("Etude", 1);
+    EXPECT_EQ(panel->CurrentGrid(), doc.FSprFindCir);
+    // The revision indices: the index grid gets the indices found.
+    panel->SetScope("Indices de révision", 0);
+    panel->SearchField()->setCurrentIndex(panel->SearchField()->findData("Objet"));
+    panel->FindEdit()->setText("*B");
+    panel->OkButton()->click();
+    TCustomFSpread8& g = *doc.FSprFindIndice;
+    ASSERT_EQ(g.MaxRows(), 2);
+    EXPECT_EQ(g.GetData(g.GetColFromID("Objet"), 1), "Texte B1");
+    EXPECT_EQ(g.GetData(g.GetColFromID("Objet"), 2), "Texte B2");
+    EXPECT_EQ(w->DistributionTree()->currentItem()->text(0), "Résultats de la recherche");
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_FALSE(doc.FSprFindCir->isVisible());
+    // The results node searches again in the context it was made in.
+    EXPECT_FALSE(panel->OldRecherche.isEmpty());
+    panel->OldRecherche = QStringLiteral("Indices de révision");
+    UpdatePanels(doc, true, 0);
+    EXPECT_EQ(panel->Scope(), "Indices de révision");
+    // Hidden with its grids.
+    UpdatePanels(doc, false, 0);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_FALSE(g.isVisible());
+    doc.SetAffModified(false);
 }

@@ -1,0 +1,124 @@
+#include "projectwindow/board_table_rows.h"
+
+#include "boards/board_list.h"
+#include "document/enclosure_sheets.h"
+#include "platform/sql/jet_types.h"
+#include "platform/sql/sql_connection.h"
+#include "projectwindow/mdi_child.h"
+#include "records/rec_tab.h"
+
+#include <QLoggingCategory>
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcProjectTables, "ferlan.projecttables")
+
+namespace fer {
+
+namespace {
+
+void LogRowFailure(const QString& what, const std::exception& e)
+{
+    qCWarning(lcProjectTables).noquote() << QStringLiteral("%1 : %2").arg(what, QString::fromUtf8(e.what()));
+}
+
+// The connection when the project's database has the table.
+platform::SqlConnection* WithTable(TMDIChild& doc, const QString& table)
+{
+    platform::SqlConnection* db = doc.CfgConnection();
+    return db && db->tableExists(table) ? db : nullptr;
+}
+
+// The column `column` of the rows of `table` that hold `oldValue` (letter
+// case ignored) takes `newValue`; the number of rows changed.
+int ReplaceInColumn(platform::SqlConnection& db, const QString& table, const QString& column, const QString& oldValue,
+                    const QString& newValue)
+{
+    return db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE upper(%2) = upper(?)")
+                          .arg(platform::QuoteIdentifier(table), platform::QuoteIdentifier(column)),
+                      {newValue, oldValue});
+}
+
+} // namespace
+
+void MajInfArmoire(TMDIChild& doc, const TRecTab& rec)
+{
+    const QString guid = rec.TabEx.GUID.text();
+    if (guid.isEmpty())
+        return;
+    try {
+        if (platform::SqlConnection* db = WithTable(doc, QLatin1String(kArmoireTable)))
+            MajInfArmoire(*db, guid, rec.TabData.RepTab.text());
+    } catch (const std::exception& e) {
+        LogRowFailure(QStringLiteral("Fiche armoire %1").arg(rec.TabData.RepTab.text()), e);
+    }
+}
+
+void EffaceArmoire(TMDIChild& doc, const QString& guid)
+{
+    if (guid.isEmpty())
+        return;
+    try {
+        if (platform::SqlConnection* db = WithTable(doc, QLatin1String(kArmoireTable)))
+            EffaceArmoire(*db, guid);
+    } catch (const std::exception& e) {
+        LogRowFailure(QStringLiteral("Fiche armoire %1").arg(guid), e);
+    }
+}
+
+void EffaceFoliosDistrib(TMDIChild& doc, const QString& guid)
+{
+    if (guid.isEmpty())
+        return;
+    if (platform::SqlConnection* db = WithTable(doc, QStringLiteral("Folios")))
+        db->execute(QStringLiteral("DELETE FROM Folios WHERE upper(DistribAttache) = upper(?)"), {guid});
+    if (platform::SqlConnection* db = WithTable(doc, QStringLiteral("CirOnFolio")))
+        db->execute(QStringLiteral("DELETE FROM CirOnFolio WHERE upper(DistributionGUID) = upper(?)"), {guid});
+}
+
+void RemplaceGUIDPertesJoule(TMDIChild& doc, const QString& oldGuid, const QString& newGuid)
+{
+    if (oldGuid.isEmpty())
+        return;
+    if (platform::SqlConnection* db = WithTable(doc, QStringLiteral("PertesJoule"));
+        db && ReplaceInColumn(*db, QStringLiteral("PertesJoule"), QStringLiteral("CirGUID"), oldGuid, newGuid) > 0)
+        doc.SetAffModified(true);
+}
+
+bool RemplaceGUIDInfoArmoire(TMDIChild& doc, const QString& oldGuid, const QString& newGuid)
+{
+    try {
+        platform::SqlConnection* db = WithTable(doc, QLatin1String(kArmoireTable));
+        if (!db)
+            return true;
+        if (!RemplaceGUIDInfoArmoire(*db, oldGuid, newGuid))
+            return false;
+        doc.SetAffModified(true);
+    } catch (const std::exception& e) {
+        LogRowFailure(QStringLiteral("Fiche armoire %1").arg(oldGuid), e);
+    }
+    return true;
+}
+
+void RemplaceGUIDFoliosRows(TMDIChild& doc, const QString& oldGuid, const QString& newGuid)
+{
+    if (platform::SqlConnection* db = WithTable(doc, QStringLiteral("Folios"));
+        db && ReplaceInColumn(*db, QStringLiteral("Folios"), QStringLiteral("DistribAttache"), oldGuid, newGuid) > 0)
+        doc.SetAffModified(true);
+}
+
+void RemplaceGUIDArcFlash(TMDIChild& doc, const QString& oldGuid, const QString& newGuid)
+{
+    // The study's rows, named after the board that has the new GUID.
+    if (platform::SqlConnection* db = WithTable(doc, QStringLiteral("ArcFlash"));
+        db && ReplaceInColumn(*db, QStringLiteral("ArcFlash"), QStringLiteral("TabGUID"), oldGuid, newGuid) > 0) {
+        if (const TIdx* board = doc.Tableaux().GetIdx(doc.Tableaux().NoItemByGUID(newGuid)))
+            db->execute(QStringLiteral("UPDATE ArcFlash SET TabRep = ? WHERE upper(TabGUID) = upper(?)"),
+                        {board->Repere.text(), newGuid});
+        doc.SetAffModified(true);
+    }
+    if (platform::SqlConnection* db = WithTable(doc, QStringLiteral("ArcFlashDetail"));
+        db && ReplaceInColumn(*db, QStringLiteral("ArcFlashDetail"), QStringLiteral("TabGUID"), oldGuid, newGuid) > 0)
+        doc.SetAffModified(true);
+}
+
+} // namespace fer

@@ -1,0 +1,281 @@
+// The tables of a project's configuration database that the tree check makes
+// sure of: a missing table copied from the model and said, missing columns
+// added, the folios and images of no distribution deleted, a folio without a
+// GUID given one, and the duplicate images of a circuit; the enclosure sheets
+// of the boards, and the rows that follow a board's new GUID.
+#include "boards/board_list.h"
+#include "circuits/list_circuits.h"
+#include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_recordset.h"
+#include "projectwindow/board_table_rows.h"
+#include "projectwindow/cfg_table_checks.h"
+#include "projectwindow/mdi_child.h"
+#include "records/file_version.h"
+#include "records/rec_tab.h"
+#include "sample_project_fixture.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+// The model database the missing tables come from.
+const QString kModel = QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg");
+
+struct CfgTableChecks : ProjectFolderTest {
+    std::unique_ptr<TMDIChild> doc;
+    platform::SqlConnection* cfg = nullptr;
+    void SetUp() override
+    {
+        ProjectFolderTest::SetUp();
+        doc = std::make_unique<TMDIChild>();
+        doc->SetFileName(CopySample(dir));
+        // A file of this version, not a new project.
+        doc->FOrigineVersion.Version = kFileVersion;
+        doc->FOrigineVersion.Revision = kFileRevision;
+        cfg = doc->CfgConnection();
+        ASSERT_TRUE(cfg);
+        cfg->open();
+        // Every table of the model, whatever the sample was made with.
+        CheckTablesAnnexes(*doc, kModel);
+        for (const char* table : {"Armoire", "Folios", "ImagesDoc", "ArcFlash", "ArcFlashDetail", "ExchangeHistory"})
+            ASSERT_TRUE(cfg->tableExists(QString::fromLatin1(table))) << table;
+        shown.clear();
+    }
+    void TearDown() override
+    {
+        doc->SetAffModified(false);
+        doc.reset();
+        ProjectFolderTest::TearDown();
+    }
+    QString Guid(TAfrListItems& list, const QString& ref) { return list.GetIdx(list.NoItem(ref))->GUID.text(); }
+    QStringList Column(const QString& sql)
+    {
+        QStringList out;
+        platform::SqlRecordset r = cfg->select(sql);
+        for (r.first(); !r.eof(); r.next())
+            out << r.value(0).toString();
+        return out;
+    }
+    bool HasColumn(const QString& table, const QString& column)
+    {
+        for (const platform::SqlColumn& c : cfg->tableColumns(table))
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+    bool Said(const QString& table)
+    {
+        return std::any_of(shown.cbegin(), shown.cend(), [&](const QString& s) {
+            return s.contains(QStringLiteral("La table \"%1\" n'a pas été trouvée").arg(table));
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(CfgTableChecks, AMissingTableIsCopiedFromTheModelAndSaidUnlessTheProjectIsNew)
+{
+    struct Case {
+        const char* table;
+        bool (*check)(TMDIChild&, const QString&);
+    };
+    for (const Case k : {Case{"Folios", &CheckTableFolios},
+                         Case{"ExchangeHistory", &CheckTableExchangeHistory},
+                         Case{"ArcFlash", &CheckTableArcFlash},
+                         Case{"ArcFlashDetail", &CheckTableArcFlashDetail},
+                         Case{"PertesJoule", &CheckTablePertesJoule},
+                         Case{"ImagesDoc", &CheckTableImagesDoc}}) {
+        const QString table = QString::fromLatin1(k.table);
+        for (const bool fileUpdated : {false, true}) {
+            cfg->execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
+            shown.clear();
+            doc->FileUpdated = fileUpdated;
+            EXPECT_FALSE(k.check(*doc, kModel));
+            EXPECT_TRUE(cfg->tableExists(table)) << k.table;
+            EXPECT_EQ(Said(table), !fileUpdated) << k.table << " an opening that repaired says nothing more";
+        }
+    }
+    doc->FileUpdated = false;
+    // The folio associations come silently; HV selectivity at every opening.
+    for (const char* table : {"AssoPrtFolios", "SelectiviteHT"})
+        cfg->execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QString::fromLatin1(table)));
+    shown.clear();
+    EXPECT_FALSE(CheckTableAssoPrtFolios(*doc, kModel));
+    EXPECT_TRUE(CheckTableSelectiviteHT(*doc, kModel));
+    EXPECT_TRUE(cfg->tableExists("AssoPrtFolios"));
+    EXPECT_TRUE(cfg->tableExists("SelectiviteHT"));
+    EXPECT_FALSE(Said("AssoPrtFolios"));
+    EXPECT_TRUE(Said("SelectiviteHT"));
+    // A file of 4.9 is not below revision 5: the table comes through the failed read, said.
+    cfg->execute("DROP TABLE Folios");
+    doc->FOrigineVersion.Version = 4;
+    doc->FOrigineVersion.Revision = 9;
+    shown.clear();
+    CheckTableFolios(*doc, kModel);
+    EXPECT_TRUE(cfg->tableExists("Folios"));
+    EXPECT_TRUE(Said("Folios"));
+    // Copied outright for a file of 5.4, without its rows being looked at.
+    cfg->execute("DROP TABLE Folios");
+    doc->FOrigineVersion.Version = 5;
+    doc->FOrigineVersion.Revision = 4;
+    CheckTableFolios(*doc, kModel);
+    EXPECT_TRUE(cfg->tableExists("Folios"));
+}
+
+TEST_F(CfgTableChecks, AnExistingTableGetsTheColumnsItLacksAndNothingIsSaid)
+{
+    cfg->execute("DROP TABLE IF EXISTS ExchangeHistory");
+    cfg->execute("CREATE TABLE ExchangeHistory (IONum INTEGER, IOGUID TEXT)");
+    cfg->execute("INSERT INTO ExchangeHistory VALUES (1, 'x')");
+    CheckTableExchangeHistory(*doc, kModel);
+    for (const char* column : {"IOType", "IONomFichier", "IODate", "IOCanceled"})
+        EXPECT_TRUE(HasColumn("ExchangeHistory", QString::fromLatin1(column))) << column;
+    EXPECT_EQ(Column("SELECT IOGUID FROM ExchangeHistory"), QStringList{"x"}) << "the rows stay";
+    EXPECT_FALSE(Said("ExchangeHistory"));
+}
+
+TEST_F(CfgTableChecks, FoliosAndImagesOfNoDistributionGoAndAFolioWithoutGuidGetsOne)
+{
+    const QString tgbt = Guid(doc->Tableaux(), "TGBT"), td1 = Guid(doc->Tableaux(), "TD1");
+    ASSERT_FALSE(tgbt.isEmpty());
+    cfg->execute("DROP TABLE IF EXISTS Folios");
+    cfg->execute("CREATE TABLE Folios (FolioGUID TEXT, DistribAttache TEXT, RepereFolio TEXT)");
+    cfg->execute("INSERT INTO Folios VALUES ('{F1}', ?, 'F1')", {tgbt.toLower()});
+    cfg->execute("INSERT INTO Folios VALUES ('', ?, 'F2')", {td1});
+    cfg->execute("INSERT INTO Folios VALUES ('{F3}', '{GONE}', 'F3')");
+    cfg->execute("INSERT INTO Folios VALUES ('{F4}', '', 'F4')");
+    CheckTableFolios(*doc, kModel);
+    EXPECT_EQ(Column("SELECT RepereFolio FROM Folios ORDER BY RepereFolio"), (QStringList{"F1", "F2"}));
+    const QString given = Column("SELECT FolioGUID FROM Folios WHERE RepereFolio = 'F2'").value(0);
+    EXPECT_TRUE(QRegularExpression("^\\{[0-9A-F-]{36}\\}$").match(given).hasMatch()) << given.toStdString();
+    EXPECT_TRUE(HasColumn("Folios", "NumPage")) << "the declaration's columns come too";
+
+    cfg->execute("DELETE FROM ImagesDoc");
+    cfg->execute("INSERT INTO ImagesDoc (Num, DistributionGUID, FileName) VALUES (1, ?, 'a.png')", {tgbt});
+    cfg->execute("INSERT INTO ImagesDoc (Num, DistributionGUID, FileName) VALUES (2, '{GONE}', 'b.png')");
+    CheckTableImagesDoc(*doc, kModel);
+    EXPECT_EQ(Column("SELECT FileName FROM ImagesDoc"), QStringList{"a.png"});
+}
+
+TEST_F(CfgTableChecks, TheImagesOfNoCircuitAndTheRepeatedImagesOfACircuitGo)
+{
+    const QString tgbt = Guid(doc->Tableaux(), "TGBT");
+    const QString c3 = Guid(doc->Circuits(), "C3"), c5 = Guid(doc->Circuits(), "C5");
+    ASSERT_FALSE(c3.isEmpty());
+    const auto image = [&](int num, const QString& cir, const char* file, int x0, double proportion) {
+        cfg->execute("INSERT INTO ImagesDoc (Num, DistributionGUID, CircuitGUID, FileName, Height, Width, x0, y0, "
+                     "noArrSymboles, ProportionX) VALUES (?, ?, ?, ?, 10, 20, ?, 3, 0, ?)",
+                     {num, tgbt, cir, QString::fromLatin1(file), x0, proportion});
+    };
+    cfg->execute("DELETE FROM ImagesDoc");
+    // One row: left alone, its circuit or not.
+    image(1, "{GONE}", "a.png", 5, 1);
+    CheckImagesUnifTab(*doc);
+    EXPECT_EQ(Column("SELECT Num FROM ImagesDoc"), QStringList{"1"});
+    image(2, c3, "p.png", 5, 1);
+    image(3, c3.toLower(), "P.PNG", 5, 2); // the same picture at the same place
+    image(4, c3, "p.png", 6, 1);           // elsewhere
+    image(5, c5, "p.png", 5, 1);           // another circuit
+    image(6, c3, "p.png", 5, 3);           // the same again
+    CheckImagesUnifTab(*doc);
+    EXPECT_EQ(Column("SELECT Num FROM ImagesDoc ORDER BY Num"), (QStringList{"2", "4", "5"}));
+}
+
+TEST_F(CfgTableChecks, TheTreeCheckWithTheTablesCompletesThemAndTheSilentOneLeavesThem)
+{
+    cfg->execute("DROP TABLE ExchangeHistory");
+    cfg->execute("CREATE TABLE ExchangeHistory (IONum INTEGER, IOGUID TEXT)");
+    EXPECT_FALSE(doc->VerifArbo(2, false));
+    EXPECT_FALSE(HasColumn("ExchangeHistory", "IOModele"));
+    doc->VerifArbo(0, true);
+    EXPECT_TRUE(HasColumn("ExchangeHistory", "IOModele"));
+}
+
+TEST_F(CfgTableChecks, TheTreeCheckGivesEachBoardItsSheetAndDropsTheSheetsOfNone)
+{
+    cfg->execute("DELETE FROM Armoire");
+    // The default row of the project, a sheet of a board gone, TGBT's on the floor with a plinth.
+    cfg->execute("INSERT INTO Armoire (GUID, Repere, Position, Forme, Socle) VALUES ('000', 'DEFAULT', 3, 2, 1)");
+    cfg->execute("INSERT INTO Armoire (GUID, Repere, Position, Socle) VALUES ('{GONE}', 'OLD', 2, 1)");
+    const QString tgbt = Guid(doc->Tableaux(), "TGBT"), td1 = Guid(doc->Tableaux(), "TD1");
+    cfg->execute("INSERT INTO Armoire (GUID, Repere, Position, Socle) VALUES (?, 'TGBT', 1, 1)", {tgbt});
+    CheckTableArmoire(*doc, kModel);
+    EXPECT_EQ(Column("SELECT Repere FROM Armoire ORDER BY Repere"), (QStringList{"DEFAULT", "TD1", "TGBT"}));
+    EXPECT_EQ(Column("SELECT Socle FROM Armoire WHERE Repere = 'TGBT'"), QStringList{"0"}) << "no plinth on the floor";
+    // The new sheet takes the default row's values.
+    EXPECT_EQ(Column("SELECT Position || '/' || Forme FROM Armoire WHERE GUID = '" + td1 + "'"), QStringList{"3/2"});
+    // Without a default row, the built-in values.
+    cfg->execute("DELETE FROM Armoire WHERE GUID <> ?", {tgbt});
+    CheckTableArmoire(*doc, kModel);
+    EXPECT_EQ(Column("SELECT Position || '/' || Forme || '/' || Socle FROM Armoire WHERE GUID = '" + td1 + "'"),
+              QStringList{"2/4/1"});
+}
+
+TEST_F(CfgTableChecks, ABoardWrittenKeepsItsSheetUnderItsReferenceAndADeletedOneTakesItsRowsAlong)
+{
+    cfg->execute("DELETE FROM Armoire");
+    const int td1 = doc->Tableaux().NoItem("TD1");
+    const QString guid = Guid(doc->Tableaux(), "TD1");
+    TRecTab rec{};
+    ASSERT_TRUE(doc->LitTab(td1, rec));
+    rec.TabData.DesiTab.setText("Atelier");
+    doc->EcritTab(td1, rec);
+    EXPECT_EQ(Column("SELECT Repere FROM Armoire WHERE GUID = '" + guid + "'"), QStringList{"TD1"});
+    // Renamed: the sheet follows under the same GUID.
+    cfg->execute("UPDATE Armoire SET Repere = 'OLD NAME', Forme = 3");
+    MajInfArmoire(*doc, rec);
+    EXPECT_EQ(Column("SELECT Repere || '/' || Forme FROM Armoire WHERE GUID = '" + guid + "'"),
+              QStringList{"TD1/3"});
+    // A sheet table that cannot be written: the board is written anyway.
+    cfg->execute("ALTER TABLE Armoire RENAME TO ArmoireAside");
+    cfg->execute("CREATE TABLE Armoire (Autre TEXT)");
+    rec.TabData.DesiTab.setText("Atelier 2");
+    doc->EcritTab(td1, rec);
+    TRecTab read{};
+    ASSERT_TRUE(doc->LitTab(td1, read));
+    EXPECT_EQ(read.TabData.DesiTab.text(), "Atelier 2");
+    cfg->execute("DROP TABLE Armoire");
+    cfg->execute("ALTER TABLE ArmoireAside RENAME TO Armoire");
+    // Deleted: its sheet and its folios go, the others stay.
+    cfg->execute("DELETE FROM Folios");
+    cfg->execute("INSERT INTO Folios (FolioGUID, DistribAttache) VALUES ('{F1}', ?)", {guid.toLower()});
+    cfg->execute("INSERT INTO Folios (FolioGUID, DistribAttache) VALUES ('{F2}', ?)", {Guid(doc->Tableaux(), "TGBT")});
+    EffaceArmoire(*doc, guid);
+    EffaceFoliosDistrib(*doc, guid);
+    EXPECT_TRUE(Column("SELECT GUID FROM Armoire WHERE GUID = '" + guid + "'").isEmpty());
+    EXPECT_EQ(Column("SELECT FolioGUID FROM Folios"), QStringList{"{F2}"});
+}
+
+TEST_F(CfgTableChecks, ANewBoardGuidMovesItsSheetFoliosAndArcFlashRowsUnlessTheSheetIsThereAlready)
+{
+    const QString oldGuid = Guid(doc->Tableaux(), "TD1");
+    const QString newGuid = QStringLiteral("{NEW}");
+    const auto fill = [&] {
+        for (const char* t : {"Armoire", "Folios", "ArcFlash", "ArcFlashDetail"})
+            cfg->execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+        cfg->execute("INSERT INTO Armoire (GUID, Repere) VALUES (?, 'TD1')", {oldGuid});
+        cfg->execute("INSERT INTO Folios (FolioGUID, DistribAttache) VALUES ('{F1}', ?)", {oldGuid});
+        cfg->execute("INSERT INTO ArcFlash (Num, TabGUID, TabRep) VALUES (1, ?, 'X')", {oldGuid});
+        cfg->execute("INSERT INTO ArcFlashDetail (Num, TabGUID) VALUES (1, ?)", {oldGuid});
+    };
+    fill();
+    // The board list gives the board its new GUID first.
+    TIdx* item = doc->Tableaux().GetIdx(doc->Tableaux().NoItem("TD1"));
+    item->GUID.setText(newGuid);
+    doc->RemplaceGUIDFromTab(oldGuid, newGuid);
+    EXPECT_EQ(Column("SELECT GUID FROM Armoire"), QStringList{newGuid});
+    EXPECT_EQ(Column("SELECT DistribAttache FROM Folios"), QStringList{newGuid});
+    EXPECT_EQ(Column("SELECT TabGUID || ' ' || TabRep FROM ArcFlash"), QStringList{newGuid + " TD1"});
+    EXPECT_EQ(Column("SELECT TabGUID FROM ArcFlashDetail"), QStringList{newGuid});
+    // A sheet under the new GUID already: nothing else moves.
+    fill();
+    cfg->execute("INSERT INTO Armoire (GUID, Repere) VALUES (?, 'TD1')", {newGuid});
+    doc->RemplaceGUIDFromTab(oldGuid, newGuid);
+    EXPECT_EQ(Column("SELECT DistribAttache FROM Folios"), QStringList{oldGuid});
+    EXPECT_EQ(Column("SELECT TabGUID FROM ArcFlash"), QStringList{oldGuid});
+    item->GUID.setText(oldGuid);
+}
