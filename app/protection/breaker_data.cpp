@@ -245,12 +245,11 @@ void GetDonDisjCir(const TBreakerDataEnv& env, const QString& fileName, int reco
     std::memset(static_cast<void*>(&out), 0, sizeof out);
     if (!env.Files || !env.Files->DtaCons || !IsBreakerKind(kind))
         return;
-    TEnTeteDis header;
     // The file is loaded (and its count taken) once: a second asking finds it loaded.
     int count = 0;
     bool counted = false;
     if (recordNo == 0 && !ref.trimmed().isEmpty()) {
-        count = ChargeFicConst(*env.Files, fileName, kind, header);
+        count = ChargeFicConstCount(*env.Files, fileName, kind);
         counted = true;
         if (count <= 0)
             return;
@@ -259,7 +258,7 @@ void GetDonDisjCir(const TBreakerDataEnv& env, const QString& fileName, int reco
     if (recordNo <= 0)
         return;
     if (!counted)
-        count = ChargeFicConst(*env.Files, fileName, kind, header);
+        count = ChargeFicConstCount(*env.Files, fileName, kind);
     if (count <= 0 || recordNo > count)
         return;
     const TEnTeteDis* held = nullptr;

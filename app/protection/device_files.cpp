@@ -57,10 +57,14 @@ bool IsCharge(TDtaCons& d, const QString& fileName, int kind)
     const SlotView v = ViewOf(d, kind, fileName);
     if (!v.fic)
         return false;
-    const bool same = !fileName.isEmpty() && v.fic->compare(fileName, Qt::CaseInsensitive) == 0;
-    // Kept as the caller's text: the next question with that text compares at once.
-    if (!fileName.isEmpty())
-        *v.fic = fileName;
+    if (fileName.isEmpty())
+        return false;
+    // The slot keeps the caller's text: asked again with that very text, it
+    // is the same name without comparing letters or copying it.
+    if (v.fic->constData() == fileName.constData() && v.fic->size() == fileName.size())
+        return true;
+    const bool same = v.fic->compare(fileName, Qt::CaseInsensitive) == 0;
+    *v.fic = fileName;
     return same;
 }
 
@@ -155,16 +159,13 @@ int GetEnteteFicCharge(const TDtaCons& dta, int kind, QString& fileName, TEnTete
     return *v.nb;
 }
 
-int ChargeFicConst(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis& header)
+namespace {
+
+// Reads a breaker file into the slot of its kind, which does not hold it.
+int LoadBreakerSlot(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis& header)
 {
-    if (!IsBreakerKind(kind) || !pf.DtaCons || fileName.isEmpty())
-        return -1;
     TDtaCons& d = *pf.DtaCons;
     QString name;
-    if (IsFicConstCharge(d, fileName, kind)) {
-        const int count = GetEnteteFicCharge(d, kind, name, header, fileName);
-        return (kind == 1 || kind == 17) && d.Dis.Recs.empty() ? -1 : count;
-    }
     const QString path = CatalogueFilePath(pf.RepBase, fileName);
     int count = 0;
     if ((kind == 6 || kind == 10) && IsDth(fileName)) {
@@ -180,6 +181,34 @@ int ChargeFicConst(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis
     if ((kind == 1 || kind == 17) && d.Dis.Recs.empty())
         return -1;
     return count;
+}
+
+} // namespace
+
+int ChargeFicConst(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis& header)
+{
+    if (!IsBreakerKind(kind) || !pf.DtaCons || fileName.isEmpty())
+        return -1;
+    TDtaCons& d = *pf.DtaCons;
+    if (IsFicConstCharge(d, fileName, kind)) {
+        QString name;
+        const int count = GetEnteteFicCharge(d, kind, name, header, fileName);
+        return (kind == 1 || kind == 17) && d.Dis.Recs.empty() ? -1 : count;
+    }
+    return LoadBreakerSlot(pf, fileName, kind, header);
+}
+
+int ChargeFicConstCount(TProtFiles& pf, const QString& fileName, int kind)
+{
+    if (!IsBreakerKind(kind) || !pf.DtaCons || fileName.isEmpty())
+        return -1;
+    TDtaCons& d = *pf.DtaCons;
+    if (IsFicConstCharge(d, fileName, kind)) {
+        const SlotView v = ViewOf(d, kind, fileName);
+        return (kind == 1 || kind == 17) && d.Dis.Recs.empty() ? -1 : *v.nb;
+    }
+    TEnTeteDis header;
+    return LoadBreakerSlot(pf, fileName, kind, header);
 }
 
 int ChargeFicInter(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis& header)

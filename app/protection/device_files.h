@@ -43,6 +43,9 @@ int GetEnteteFicCharge(const TDtaCons& dta, int kind, QString& fileName, TEnTete
 // Loads a breaker file into its slot unless it is there; the record count,
 // −1 for another kind or a general file without records.
 int ChargeFicConst(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis& header);
+// The same record count without the header, for look-ups that only need the
+// file in its slot.
+int ChargeFicConstCount(TProtFiles& pf, const QString& fileName, int kind);
 // The same for the switch file (kind 11); −1 when the slot ends up empty.
 int ChargeFicInter(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis& header);
 

@@ -80,6 +80,34 @@ TEST_F(DeviceFiles, AFileIsReadOnceWhateverTheLetterCase)
     EXPECT_EQ(ChargeFicConst(pf, "absent.dmi", 2, h), 0);
 }
 
+// The record count alone answers as the full read does, whether the slot is
+// empty, holds the file (asked with the same text or another letter case) or
+// holds another file, which is then read in its place.
+TEST_F(DeviceFiles, TheRecordCountAloneLoadsAsTheFullReadDoes)
+{
+    ASSERT_TRUE(dir.Write("one.dug", std::vector<TTypDIS>{Breaker("ONE1", 3, 1)}));
+    struct Case {
+        const char* file;
+        int kind;
+        int count;
+    } cases[] = {
+        {"gen.dug", 1, 2}, {"gen.dug", 1, 2}, {"GEN.DUG", 17, 2}, {"one.dug", 1, 1}, {"gen.dug", 1, 2},
+        {"mod.dmi", 3, 2}, {"mod.dmi", 7, -1}, {"", 1, -1},       {"TH.DTH", 6, 2},  {"absent.dmi", 2, 0},
+    };
+    TDtaCons full;
+    TProtFiles other = pf;
+    other.DtaCons = &full;
+    const QString kept = QStringLiteral("gen.dug");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TEnTeteDis h;
+        EXPECT_EQ(ChargeFicConstCount(pf, QString::fromLatin1(c.file), c.kind), c.count);
+        EXPECT_EQ(ChargeFicConst(other, QString::fromLatin1(c.file), c.kind, h), c.count);
+        EXPECT_EQ(ChargeFicConstCount(pf, kept, 1), 2) << "the very text kept by the slot";
+    }
+    EXPECT_EQ(RefInterneDeIndex(dta, 1, 1), "GEN1");
+}
+
 TEST_F(DeviceFiles, RecordsByReference)
 {
     TTypDIS d;
