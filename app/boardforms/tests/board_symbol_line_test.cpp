@@ -123,9 +123,12 @@ TEST_F(BoardSymbolLine, TheHeadProtectionCellIsThatOfTheInspectorsSupply)
                               }};
         ShowBoard(ctx, QStringLiteral("TD1"), QString());
     };
+    // The sample's TD1 has no incoming device: a switch first.
+    ChangeDevice("TD1", 11, true);
     bool seen = false;
     open([&](TTabForm& form) {
         seen = true;
+        ASSERT_EQ(form.DataTab.TabData.ProtTabN, 11);
         ASSERT_FALSE(form.ProtNInspector->AllRows().isEmpty());
         platform::TcxCustomRow* row = form.ProtNInspector->AllRows().first();
         const int cell = form.IndexSymboleProt(row);
