@@ -22,6 +22,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <set>
+
 namespace fer {
 
 namespace {
@@ -90,6 +92,46 @@ void TTabForm::BuildDeviceRows(platform::TcxDBVerticalGrid* grid, bool backup)
     }
 }
 
+namespace {
+
+// The cell of a line's head protection: its first protection symbol of a
+// device kind 1 to 21; 0 when none.
+uint8_t HeadProtectionCell(const TBaseDAO& dao, const TSymbolLine& line)
+{
+    static const std::set<uint8_t> kinds = [] {
+        std::set<uint8_t> k;
+        for (uint8_t i = 1; i <= 21; ++i)
+            k.insert(i);
+        return k;
+    }();
+    return dao.FindIdxObjetEx(sfProtection, kinds, line, 255);
+}
+
+} // namespace
+
+int TTabForm::IndexSymboleProt(const QObject* rowOrEditor) const
+{
+    const TBaseDAO* dao = CurDoc.Dao();
+    if (!dao || !rowOrEditor)
+        return 0;
+    // The inspector the row belongs to, or the one whose editor it is.
+    const QObject* grid = nullptr;
+    if (const auto* row = dynamic_cast<const platform::TcxCustomRow*>(rowOrEditor))
+        grid = row->VerticalGrid();
+    else
+        for (const QObject* o = rowOrEditor; o && !grid; o = o->parent())
+            if (o == ProtNInspector || o == ProtSInspector)
+                grid = o;
+    for (const bool backup : {false, true}) {
+        if (grid != (backup ? ProtSInspector : ProtNInspector))
+            continue;
+        if (GetProtSide(DataTab, backup).ProtTab == 15)
+            return 0;
+        return HeadProtectionCell(*dao, backup ? FSymbolesTabS : FSymbolesTabN);
+    }
+    return 0;
+}
+
 bool TTabForm::SymbolePresent(int what, bool backup) const
 {
     const TBaseDAO* dao = CurDoc.Dao();
@@ -98,6 +140,7 @@ bool TTabForm::SymbolePresent(int what, bool backup) const
     const TSymbolLine& line = backup ? FSymbolesTabS : FSymbolesTabN;
     const uint8_t kind = GetProtSide(DataTab, backup).ProtTab;
     switch (what) {
+    case 1: return kind != 15 && HeadProtectionCell(*dao, line) > 0;
     case 2: return dao->Appareil2ExisteManu(kind, line) != 0;
     case 3: return CountProt3InRange(backup ? FProt3S : FProt3N) > 0 && dao->FindIdxObjet(5, line, 0) > 0;
     default: return false;

@@ -72,6 +72,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     TSICC_Du = AddPage(QStringLiteral("TSICC_Du"), tr("Ik/ΔU"));
     TSImpedance = AddPage(QStringLiteral("TSImpedance"), tr("Impédances"));
     TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
+    TSSchematique = AddPage(QStringLiteral("TSSchematique"), tr("Schématique"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     TSArmoire = AddPage(QStringLiteral("TSArmoire"), tr("Spécifications"));
     BuildTableauPage();
@@ -79,6 +80,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     BuildShortCircuitPage(TSICC_Du);
     BuildImpedancePage();
     BuildIntensitePage();
+    BuildSchematiquePage(TSSchematique, true);
     BuildDiversPage();
     BuildArmoirePage();
     FinishCreate();
@@ -465,39 +467,7 @@ void TTabForm::MajModeChoix(bool backup)
 
 void TTabForm::BuildImpedancePage()
 {
-    struct Line {
-        const char* field; // without side
-        const char* caption;
-        bool reactance;
-    };
-    struct Group {
-        const char* name;
-        const char* caption;
-        std::initializer_list<Line> lines;
-    };
-    const Group groups[] = {
-        {"dxPhPh", QT_TR_NOOP("Phase-Phase"),
-         {{"R0PhPhAm", "R0", false}, {"R1PhPhAm", "R1", false}, {"XPhAm", "Xd", true}, {"XPhPhAm", "Xb", true}}},
-        {"dxPhNe", QT_TR_NOOP("Phase-Neutre"), {{"R0PhNeAm", "R0", false}, {"R1PhNeAm", "R1", false}, {"XPhNAm", "Xb", true}}},
-        {"dxPhPe", QT_TR_NOOP("Phase-PE"), {{"R0PhPeAm", "R0", false}, {"R1PhPEAm", "R1", false}, {"XPhPEAm", "Xb", true}}},
-        {"dxPhTe", QT_TR_NOOP("Phase-Terre"), {{"R0PhTeAm", "R0", false}, {"R1PhTeAm", "R1", false}, {"XPhTeAm", "Xb", true}}},
-    };
-    for (const bool backup : {false, true}) {
-        const QChar side = backup ? QLatin1Char('S') : QLatin1Char('N');
-        platform::TcxDBVerticalGrid* grid =
-            AddGrid(TSImpedance, backup ? QStringLiteral("dxDBInspecSecours") : QStringLiteral("dxDBInspecNormal"));
-        (backup ? dxDBInspecSecours : dxDBInspecNormal) = grid;
-        for (const Group& g : groups) {
-            auto& category = grid->AddCategory(tr(g.caption));
-            category.setObjectName(QLatin1String(g.name) + side);
-            for (const Line& l : g.lines) {
-                auto& row = AddRow(grid, QStringLiteral("dx") + QLatin1String(l.field) + side,
-                                   QLatin1String(l.field) + side, QLatin1String(l.caption), TcxEditKind::Text, &category);
-                row.Properties().EditProperties().ReadOnly = true;
-                row.setProperty("reactance", l.reactance);
-            }
-        }
-    }
+    BuildImpedanceGrids(TSImpedance);
     BtnCopier = new QPushButton(tr("Copier"), TSImpedance);
     BtnCopier->setObjectName(QStringLiteral("BtnCopier"));
     TSImpedance->layout()->addWidget(BtnCopier);
@@ -850,6 +820,16 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
         }
     }
     InitIntensites();
+    // The incoming terminal blocks: a supply's when a circuit feeds the board
+    // on it (the backup's only when it is another circuit).
+    {
+        const QString mark = DataTab.TabData.RepTab.text();
+        const QString amontN = DataTab.TabData.CircAmontN.text();
+        const QString amontS = DataTab.TabData.CircAmontS.text();
+        ShowTerminalBlocks(!CurDoc.TabIsTGBTN(mark) && !amontN.isEmpty(),
+                           !CurDoc.TabIsTGBTS(mark) && !amontS.isEmpty() &&
+                               amontS.compare(amontN, Qt::CaseInsensitive) != 0);
+    }
     // The location is typed only for a board the sources feed directly, unlocked.
     {
         const auto sameMark = [](const QString& a, const TSourceData* src) {

@@ -136,6 +136,10 @@ public:
     // thermal relay) by what its symbol line holds, and the auxiliaries.
     void BuildDeviceRows(platform::TcxDBVerticalGrid* grid, bool backup);
     bool SymbolePresent(int what, bool backup) const;
+    // For the symbol pictures: the cell of the head protection in the symbol
+    // line of the supply whose inspector holds the row or editor (1 to 10);
+    // 0 for another control, no device (kind 15) or no such symbol.
+    int IndexSymboleProt(const QObject* rowOrEditor) const;
     bool MajLignesAppareil2(bool backup);
     bool MajLignesAppareil3(bool backup);
     void MajLignesDispositifs(bool backup);
@@ -211,8 +215,7 @@ public:
     QWidget* TSProtection = nullptr;
     QWidget* TSICC_Du = nullptr;
     QWidget* TSImpedance = nullptr;
-    platform::TcxDBVerticalGrid* dxDBInspecNormal = nullptr;
-    platform::TcxDBVerticalGrid* dxDBInspecSecours = nullptr;
+    QWidget* TSSchematique = nullptr;
     // "Copier": the impedances seen by the board kept for a new project fed
     // by it; offered while the board's data hold for that.
     QPushButton* BtnCopier = nullptr;

@@ -73,6 +73,11 @@ public:
     // The grids of the short-circuit page, when the form has one.
     platform::TcxDBVerticalGrid* dxDBEnhInspectorICCdUN = nullptr;
     platform::TcxDBVerticalGrid* dxDBEnhInspectorICCdUS = nullptr;
+    // The grids of the impedance page, when the form has one.
+    platform::TcxDBVerticalGrid* dxDBInspecNormal = nullptr;
+    platform::TcxDBVerticalGrid* dxDBInspecSecours = nullptr;
+    // The grid of the "Schématique" page, when the form has one.
+    platform::TcxDBVerticalGrid* InspSchematique = nullptr;
     QPushButton* Button2 = nullptr;
 
 protected:
@@ -87,6 +92,36 @@ protected:
     // its rows by the distribution's conductors; `dc` a DC network.
     void BuildShortCircuitPage(QWidget* page);
     void ShowShortCircuitRows(bool dc, bool transformer);
+    // The impedance page's grids (one per supply): the upstream loops
+    // "Phase-Phase", "Phase-Neutre", "Phase-PE", "Phase-Terre" of the record's
+    // upstream block, read-only; the categories are named dxPhPhN ... dxPhTeS
+    // and the reactance rows carry the property "reactance".
+    void BuildImpedanceGrids(QWidget* page);
+    // The "Schématique" page's grid: the board's terminal-block options and
+    // earth bar, the drawing number, the incoming terminal blocks (one per
+    // supply when `perSupply`, else one).
+    void BuildSchematiquePage(QWidget* page, bool perSupply);
+    // The supplies' incoming blocks shown, enabled by their wiring boxes and
+    // their name lists filled.
+    void ShowTerminalBlocks(bool normal, bool backup);
+    // An incoming terminal block of supply `side` ('N' or 'S') under
+    // `category`: wiring on terminals, terminal type, block name, extra
+    // terminals, terminal number and its forcing, the editors named with
+    // `nameSuffix`; `slot` the posted action of that supply.
+    void BuildTerminalBlockRows(platform::TcxDBVerticalGrid* grid, platform::TcxCustomRow* category, QChar side,
+                                const QString& nameSuffix, int slot);
+    // The block's editors follow its wiring box.
+    void ActiveBornes(QChar side, bool on);
+    // The block cleared: no forcing, no extra terminals, no terminal number.
+    void RazBornier(QChar side);
+    // The block-name list: the project's blocks, then the new-block entry.
+    void InitListeBorniers(QChar side);
+    void dxCablageBornierChange(QChar side);
+    // The new-block entry picked: a new unique name instead.
+    void dxNumBornierChange(QChar side);
+    // A block name typed or picked: refused (2) gives the current name back;
+    // otherwise the supply takes it, its terminal number no longer forced.
+    void dxNumBornierValidate(QChar side, int slot, QVariant& value);
     // The UPS page, after the pages placed before it.
     void AddUpsPage();
     // Ends the construction: the value lists, the OK and Cancel buttons (OK
@@ -118,6 +153,8 @@ protected:
     TDistributionEditState FState;
     bool FIsTabAval = false;
     QList<platform::TcxDBVerticalGrid*> FGrids;
+    // The grid of each supply's terminal block.
+    platform::TcxDBVerticalGrid* FBornierGrid[2] = {nullptr, nullptr};
 };
 
 // The value lists of a dataset's coded fields from the program database, in

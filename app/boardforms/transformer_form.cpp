@@ -31,12 +31,16 @@ TTrForm::TTrForm(TProjectDocument& doc, QWidget* parent)
     TSTableau = AddPage(QStringLiteral("TSTableau"), tr("Transformateur"));
     AddUpsPage();
     TSICC_Du = AddPage(QStringLiteral("TSICC_Du"), tr("Ik/ΔU"));
+    TSImpedance = AddPage(QStringLiteral("TSImpedance"), tr("Impédances"));
     TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
+    TSSchematique = AddPage(QStringLiteral("TSSchematique"), tr("Schématique"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     BuildTransfoPage();
     WatchFieldRules();
     BuildShortCircuitPage(TSICC_Du);
+    BuildImpedancePage();
     BuildIntensitePage();
+    BuildSchematiquePage(TSSchematique, false);
     BuildDiversPage();
     FinishCreate();
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PCTransfoChange(); });
@@ -48,6 +52,8 @@ void TTrForm::PCTransfoChange()
 {
     if (!FState.FInitialized)
         return;
+    if (PageControl->currentWidget() == TSImpedance)
+        ImpedancePageShown();
     if (PageControl->currentWidget() == TSICC_Du)
         ShowShortCircuitRows(false, true);
 }
@@ -170,6 +176,8 @@ void TTrForm::FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* 
     TransfertData(nullptr);
     // 12. The places: the ends of the cable routes.
     RemplitLieux(InspTransfo->RowByFieldName(QStringLiteral("PtTab")));
+    // 17. The incoming terminal block.
+    ShowTerminalBlocks(true, false);
     // 13. The voltage display.
     SetVoltageFormat(PhaseOfContents(DataTab.HorsData.ContenuTab), DataTab.TabData.UsTab);
     // 18. The stored UPS values.

@@ -5,6 +5,7 @@
 #include "records/rec_cir.h"
 
 class QLabel;
+class QPushButton;
 
 namespace fer {
 
@@ -39,6 +40,17 @@ public:
     QWidget* TSIntensite = nullptr;
     QWidget* TSDivers = nullptr;
     QWidget* TSICC_Du = nullptr;
+    QWidget* TSImpedance = nullptr;
+    QWidget* TSSchematique = nullptr;
+    // "Copier": the impedances seen by the transformer's secondary kept for
+    // a new project fed by it; offered while its data hold for that.
+    QPushButton* BtnCopier = nullptr;
+    bool CopierPermis() const;
+    void BtnCopierClick();
+    // The impedance page shown: the impedances seen from the source, the
+    // loops the secondary lacks greyed.
+    void ImpedancePageShown();
+    double FKuSrceBTBTN = 1.0, FKuSrceBTBTS = 1.0;
     platform::TcxDBVerticalGrid* InspTransfo = nullptr;
     platform::TcxDBVerticalGrid* InspIntensite = nullptr;
     platform::TcxDBVerticalGrid* InspDivers = nullptr;
@@ -79,6 +91,7 @@ private:
     void BuildTransfoPage();
     void BuildIntensitePage();
     void BuildDiversPage();
+    void BuildImpedancePage();
     // The default no-load voltage when the record has none.
     void InitTensionVide();
     bool ASIPossible() const override;

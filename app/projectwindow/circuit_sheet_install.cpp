@@ -1,5 +1,6 @@
 #include "projectwindow/circuit_sheet_install.h"
 
+#include "boardforms/distribution_terminal_blocks.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/revision_index_field.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
@@ -72,6 +73,24 @@ void InstallCircuitSheet(TMDIChild& window)
                 reg.SetUniqueName(name, false);
             }
             return name;
+        };
+    // The same blocks, and new names of the register, for the distribution forms.
+    TDistributionTerminalBlocks& forms = DistributionTerminalBlocks();
+    if (!forms.Liste)
+        forms.Liste = blocks.Liste;
+    if (!forms.NomUnique)
+        forms.NomUnique = [](TProjectDocument& doc) {
+            auto* w = qobject_cast<TMDIChild*>(&doc);
+            try {
+                return w ? w->GestionBorniers().DefaultName().GetUniqueName() : QString();
+            } catch (const std::exception&) {
+                return QString(); // the register is full: no name proposed
+            }
+        };
+    if (!forms.Reserve)
+        forms.Reserve = [](TProjectDocument& doc, const QString& name) {
+            if (auto* w = qobject_cast<TMDIChild*>(&doc))
+                w->GestionBorniers().DefaultName().SetUniqueName(name, true);
         };
     // The project's revision indices the sheet offers, and their dialog.
     TSheetRevisionIndices& indices = SheetRevisionIndices();

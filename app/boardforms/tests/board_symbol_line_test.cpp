@@ -17,6 +17,7 @@
 #include "symbols/base_dao.h"
 
 #include <QApplication>
+#include <functional>
 #include <QTimer>
 
 #include <QPushButton>
@@ -107,6 +108,45 @@ TEST_F(BoardSymbolLine, ASwitchWithoutCommandDeviceOrRelayLosesTheirMarksAndRati
     EXPECT_TRUE(after.RepereAppN.RepereContact.isEmpty());
     EXPECT_TRUE(after.RepereAppN.RepereRelaisTh.isEmpty());
     EXPECT_EQ(after.Appareil2N.CalibreAppareil2, 0.0f);
+}
+
+// The symbol pictures take the head protection of the supply whose inspector
+// holds the row: a protection cell of that supply's line; nothing for a row
+// elsewhere, nor once the board has no incoming device.
+TEST_F(BoardSymbolLine, TheHeadProtectionCellIsThatOfTheInspectorsSupply)
+{
+    const auto open = [this](const std::function<void(TTabForm&)>& check) {
+        TBoardEditContext ctx{*doc, doc->Tableaux(), doc->AsiList(), [](int, const TRecTab&) {},
+                              [](int, const TRecASI&) {}, [&](TDistributionFormBase& base) {
+                                  check(dynamic_cast<TTabForm&>(base));
+                                  return false;
+                              }};
+        ShowBoard(ctx, QStringLiteral("TD1"), QString());
+    };
+    // The sample's TD1 has no incoming device: a switch first.
+    ChangeDevice("TD1", 11, true);
+    bool seen = false;
+    open([&](TTabForm& form) {
+        seen = true;
+        ASSERT_EQ(form.DataTab.TabData.ProtTabN, 11);
+        ASSERT_FALSE(form.ProtNInspector->AllRows().isEmpty());
+        platform::TcxCustomRow* row = form.ProtNInspector->AllRows().first();
+        const int cell = form.IndexSymboleProt(row);
+        ASSERT_GE(cell, 1);
+        ASSERT_LE(cell, 10);
+        EXPECT_NE(form.FSymbolesTabN[cell], 0);
+        EXPECT_TRUE(form.SymbolePresent(1, false));
+        EXPECT_EQ(form.IndexSymboleProt(form.InspTableau->AllRows().first()), 0) << "not an inspector's row";
+        EXPECT_EQ(form.IndexSymboleProt(nullptr), 0);
+    });
+    EXPECT_TRUE(seen);
+    TRecTab td1 = Board("TD1");
+    td1.TabData.ProtTabN = 15;
+    doc->EcritTab(doc->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    open([&](TTabForm& form) {
+        EXPECT_EQ(form.IndexSymboleProt(form.ProtNInspector->AllRows().first()), 0) << "no incoming device";
+        EXPECT_FALSE(form.SymbolePresent(1, false));
+    });
 }
 
 TEST_F(BoardSymbolLine, TheRequiredAuxiliariesAreChosenInTheirDialogAndShownTranslated)

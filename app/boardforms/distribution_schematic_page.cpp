@@ -1,0 +1,80 @@
+// The "Schématique" page of the board and LV/LV transformer forms: how the
+// distribution's circuits are drawn on terminal blocks and on an earth bar,
+// the drawing number, and the incoming terminal blocks (one per supply of a
+// board, one for a transformer).
+#include "boardforms/distribution_form_base.h"
+
+#include "document/posted_actions.h"
+#include "platform/dbcontrols/edit_properties.h"
+#include "platform/dbcontrols/vertical_grid.h"
+
+namespace fer {
+
+using platform::TcxEditKind;
+
+void TDistributionFormBase::BuildSchematiquePage(QWidget* page, bool perSupply)
+{
+    InspSchematique = AddGrid(page, QStringLiteral("InspSchematique"));
+    auto& borniers = InspSchematique->AddCategory(tr("Borniers et barre de terre"));
+    borniers.setObjectName(QStringLiteral("PnlBorniers"));
+    struct RowDef {
+        const char* name;
+        const char* field;
+        const char* caption;
+        TcxEditKind kind;
+    };
+    const RowDef rows[] = {
+        {"dxTypeBorneDefaut", "TypeBorneDefaut", QT_TR_NOOP("Type de bornes par défaut"), TcxEditKind::Spin},
+        {"dxBornierPuissance", "BornierPuissance", QT_TR_NOOP("Bornier de puissance"), TcxEditKind::Check},
+        {"dxBornierAsso", "BornierAsso", QT_TR_NOOP("Bornier des circuits associés"), TcxEditKind::Check},
+        {"dxBornierPE", "BornierPE", QT_TR_NOOP("Bornier PE"), TcxEditKind::Check},
+        {"dxBornierNumerotation", "BornierNumerotation", QT_TR_NOOP("Numérotation des bornes"), TcxEditKind::Check},
+        {"dxBarreTerre", "BarreTerre", QT_TR_NOOP("Barre de terre"), TcxEditKind::Check},
+        {"dxDBBornesSectionMax", "BornesSectionMax", QT_TR_NOOP("Section maxi des bornes"), TcxEditKind::Spin},
+    };
+    for (const RowDef& r : rows) {
+        auto& row = AddRow(InspSchematique, QLatin1String(r.name), QLatin1String(r.field), tr(r.caption), r.kind,
+                           &borniers);
+        // These only mark the form: no recalculation.
+        row.Properties().EditProperties().OnChange = [this](QObject*) {
+            if (FState.FInitialized)
+                FState.SetModified(true);
+        };
+    }
+    auto& plan = InspSchematique->AddCategory(tr("Plan"));
+    auto& noPlan = AddRow(InspSchematique, QStringLiteral("dxNoPlan"), QStringLiteral("NumeroPlan"), tr("N° de plan"),
+                          TcxEditKind::Text, &plan);
+    noPlan.Properties().EditProperties().OnChange = [this](QObject* sender) { FieldChanged(sender); };
+    auto& arrivee = InspSchematique->AddCategory(tr("Bornier d'arrivée"));
+    arrivee.setObjectName(QStringLiteral("PnlBorniersArr"));
+    if (!perSupply) {
+        BuildTerminalBlockRows(InspSchematique, &arrivee, QLatin1Char('N'), QString(), kPostedSlotNormal);
+        return;
+    }
+    auto& normal = InspSchematique->AddCategory(tr("Normal"), &arrivee);
+    normal.setObjectName(QStringLiteral("PnlBornesN"));
+    BuildTerminalBlockRows(InspSchematique, &normal, QLatin1Char('N'), QStringLiteral("N"), kPostedSlotNormal);
+    auto& backup = InspSchematique->AddCategory(tr("Secours"), &arrivee);
+    backup.setObjectName(QStringLiteral("PnlBornesS"));
+    BuildTerminalBlockRows(InspSchematique, &backup, QLatin1Char('S'), QStringLiteral("S"), kPostedSlotBackup);
+}
+
+void TDistributionFormBase::ShowTerminalBlocks(bool normal, bool backup)
+{
+    for (platform::TcxCustomRow* r : InspSchematique->AllRows()) {
+        const QString name = r->objectName();
+        if (name == QLatin1String("PnlBornesN"))
+            r->SetVisible(normal);
+        else if (name == QLatin1String("PnlBornesS"))
+            r->SetVisible(backup);
+        else if (name == QLatin1String("PnlBorniersArr"))
+            r->SetVisible(normal || backup);
+    }
+    for (const QChar side : {QLatin1Char('N'), QLatin1Char('S')})
+        if (side == QLatin1Char('N') ? normal : backup) {
+            ActiveBornes(side, (side == QLatin1Char('N') ? DataTab.BornierN : DataTab.BornierS).CablageBorne);
+            InitListeBorniers(side);
+        }
+}
+
+} // namespace fer
