@@ -221,6 +221,7 @@ void TSymbPropForm::PaintBox1Paint(QPainter& p, const QRect& client)
 void ShowSymboleID(const TSymboles& library, uint8_t id, bool navigation, QWidget* parent)
 {
     TSymbPropForm form(parent, library, navigation);
+    form.FOnNotifyPaint = library.FNotifyShowPropSymbPaint;
     form.ShowSymbol(id);
     platform::ExecDialog(form);
 }

@@ -495,6 +495,9 @@ public:
     // The library node of the tree and, when it is shown, its grid follow the
     // project's library again (projectwindow/symbol_library_panel.cpp).
     void UpdateBiblio();
+    // The library's paint notification: the cell and circuit to draw both
+    // take `visibilite`; the previous cell to draw is returned.
+    int PropSymbPaintCallback(int visibilite);
     std::unique_ptr<TSymboles> FSymboles;
     // The project's symbol-line builder and what it asks of the project.
     std::unique_ptr<TSymbolLineHost> FSymbolHost;

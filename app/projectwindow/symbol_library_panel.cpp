@@ -498,6 +498,14 @@ void TSymbolLibraryPanel::updateMenu()
 
 namespace fer {
 
+int TMDIChild::PropSymbPaintCallback(int visibilite)
+{
+    const int previous = CellToDraw;
+    CellToDraw = visibilite;
+    IndexCirToDraw = visibilite;
+    return previous;
+}
+
 void TMDIChild::UpdateBiblio()
 {
     if (Views.RefreshLibraryNode)
