@@ -188,10 +188,7 @@ public:
     bool FIsNewRec = false;
     // The supply dialog (subsystem 8): shows the supply, true when accepted.
     std::function<bool(TSource& source, bool flag)> ShowSourceDialog;
-    // The column being drawn (-1 none, -2 a symbol drawn alone) and the circuit
-    // being printed (negative for a board's incoming line seen from upstream).
     int CellToDraw = 0;
-    int IndexCirToDraw = -1;
     TOptCalcul FOptCalc{};
     TTypeDoc FTypDoc = Doc_Afr;
     // The normal and backup supplies' data (none before they are created).

@@ -498,6 +498,8 @@ public:
     // The library's paint notification: the cell and circuit to draw both
     // take `visibilite`; the previous cell to draw is returned.
     int PropSymbPaintCallback(int visibilite);
+    // The circuit being drawn (negative for a board's incoming line seen from upstream).
+    int IndexCirToDraw = -1;
     std::unique_ptr<TSymboles> FSymboles;
     // The project's symbol-line builder and what it asks of the project.
     std::unique_ptr<TSymbolLineHost> FSymbolHost;

@@ -50,7 +50,7 @@ struct TLogBrush {
 
 struct TLogFont {
     int32_t Height = 0; // negative: the character height; positive: the cell height
-    int32_t Width = 0; // the average character width; 0: the font's own
+    int32_t Width = 0;
     int32_t Escapement = 0; // tenths of a degree, counter-clockwise
     int32_t Orientation = 0;
     int32_t Weight = 400;
