@@ -40,6 +40,7 @@ TProjectInfoGroup::TProjectInfoGroup(TMDIChild& doc, QVBoxLayout& layout, QWidge
     // The main window's print commands and the diagram commands refill the lists.
     m_doc.Views.ExtractDocImp = [this] { m_files->ExtractDocImp(); };
     m_doc.Views.RefreshImagesList = [this] { m_diagrams->RefreshImagesList(); };
+    m_doc.Views.RefreshLibraryNode = [this] { m_tree.viewport()->update(); };
 }
 
 QTreeWidgetItem* TProjectInfoGroup::Node(TNode node) const

@@ -170,7 +170,6 @@ QVector<QPolygonF> DashedLine(const QPolygonF& line, const QVector<double>& patt
     return dashes;
 }
 
-
 // ---- reading the groups
 
 class TGroupReader {
