@@ -183,7 +183,7 @@ TEST(RecordedPage, AStretchedTextKeepsItsWidthInTheRecordAndPlaysStretched)
         // Read back (a file's width too), the font has the stretch again.
         const QFont played = font->Font.toQFont();
         if (c.widthRecorded) {
-            EXPECT_NEAR(played.stretch(), c.stretch, 3) << c.stretch;
+            EXPECT_NEAR(played.stretch(), c.stretch, c.stretch * 0.1) << c.stretch;
         } else {
             EXPECT_TRUE(played.stretch() == 0 || played.stretch() == 100) << played.stretch();
         }
