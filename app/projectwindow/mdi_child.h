@@ -495,11 +495,6 @@ public:
     // The library node of the tree and, when it is shown, its grid follow the
     // project's library again (projectwindow/symbol_library_panel.cpp).
     void UpdateBiblio();
-    // The library's paint notification: the cell and circuit to draw both
-    // take `visibilite`; the previous cell to draw is returned.
-    int PropSymbPaintCallback(int visibilite);
-    // The circuit being drawn (negative for a board's incoming line seen from upstream).
-    int IndexCirToDraw = -1;
     std::unique_ptr<TSymboles> FSymboles;
     // The project's symbol-line builder and what it asks of the project.
     std::unique_ptr<TSymbolLineHost> FSymbolHost;

@@ -91,11 +91,8 @@ void TMDIChild::TriToutSuivantSchema()
 
 bool TMDIChild::OpenBiblioAfr(bool reconnect)
 {
-    if (!FSymboles) {
+    if (!FSymboles)
         FSymboles = std::make_unique<TSymboles>();
-        // The symbol properties browser tells the window around its drawing.
-        FSymboles->FNotifyShowPropSymbPaint = [this](int visibilite) { return PropSymbPaintCallback(visibilite); };
-    }
     if (!reconnect) {
         FSymboles->SetDataBase(nullptr);
         FSymbolesLib = std::make_unique<platform::SqlConnection>(FWork.bib);

@@ -113,9 +113,6 @@ public:
     platform::SqlConnection* DataBase() const { return FDataBase; }
     bool BibSys() const { return FBibSys; }
     std::function<void()> FOnChange;
-    // Called by the symbol properties browser around its drawing of a symbol:
-    // first with -2, then with the first call's answer.
-    std::function<int(int visibilite)> FNotifyShowPropSymbPaint;
     void Change()
     {
         if (FOnChange)

@@ -371,42 +371,40 @@ namespace {
 
 TEST_F(SymbolLibraryPanelTest, ThePropertiesBrowserTellsTheWindowAroundItsDrawingAndGivesTheCellBack)
 {
-    // The notification itself: both fields take the value, the old cell comes back.
+    // The notification itself: the cell takes the value, the old cell comes back.
     Doc().CellToDraw = 4;
-    Doc().IndexCirToDraw = 9;
-    EXPECT_EQ(Doc().PropSymbPaintCallback(-2), 4);
+    EXPECT_EQ(PropSymbPaintCallback(Doc(), -2), 4);
     EXPECT_EQ(Doc().CellToDraw, -2);
-    EXPECT_EQ(Doc().IndexCirToDraw, -2);
+    EXPECT_FALSE(PropSymbPaintNotification(nullptr));
 
     // The browser opened from the menu draws its symbol between two calls:
     // the cell to draw is the window's again afterwards.
-    ASSERT_TRUE(Doc().FSymboles->FNotifyShowPropSymbPaint);
     Doc().CellToDraw = 7;
-    Doc().IndexCirToDraw = 3;
-    int during = 0, cellAfter = 0, circuitAfter = 0;
-    bool shown = false;
+    int during = 0, cellAfter = 0;
+    bool shown = false, notified = false;
     QTimer::singleShot(0, [&] {
         if (auto* form = qobject_cast<TSymbPropForm*>(QApplication::activeModalWidget())) {
             shown = true;
             auto notify = form->FOnNotifyPaint;
-            form->FOnNotifyPaint = [&, notify](int v) {
-                const int answer = notify(v);
-                if (v == -2)
-                    during = Doc().CellToDraw;
-                return answer;
-            };
+            notified = bool(notify);
+            if (notify)
+                form->FOnNotifyPaint = [&, notify](int v) {
+                    const int answer = notify(v);
+                    if (v == -2)
+                        during = Doc().CellToDraw;
+                    return answer;
+                };
             form->PaintBox1->grab();
             cellAfter = Doc().CellToDraw;
-            circuitAfter = Doc().IndexCirToDraw;
             form->reject();
         }
     });
     Activate(QStringLiteral("1"));
     panel->Proprits2Click();
     ASSERT_TRUE(shown);
+    ASSERT_TRUE(notified);
     EXPECT_EQ(during, -2);
     EXPECT_EQ(cellAfter, 7);
-    EXPECT_EQ(circuitAfter, 7);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/testing/test_application.h"
 
 #include <QFile>
+#include <QFont>
 #include <algorithm>
 #include <QProcess>
 #include <QTemporaryDir>
