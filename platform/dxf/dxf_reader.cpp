@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStringConverter>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
