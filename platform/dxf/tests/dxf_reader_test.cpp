@@ -379,6 +379,8 @@ TEST(DxfDrawing, AFormsDashesFollowItsLineTypeAndItsScale)
 
 TEST(DxfDrawing, AFormsCaptionIsNarrowedOrWidenedByItsWidthFactor)
 {
+    // The widths are measured on the screen's fonts.
+    test_support::app();
     struct Case {
         double factor;
         int stretch; // 0: the font's own width
