@@ -78,12 +78,18 @@ TEST_F(ProjectInfoGroup, TheLibraryNodeShowsTheLibraryGridAndLeavingItWritesTheP
     EXPECT_TRUE(group->LibraryArea()->isVisible());
     EXPECT_EQ(grid.parentWidget(), group->LibraryArea());
     EXPECT_TRUE(grid.isVisible());
+    ASSERT_GT(Doc().FSymboles->Count(), 10);
     ASSERT_EQ(grid.MaxRows(), Doc().FSymboles->Count());
 
     // A comment typed and the node left at once: the library keeps it.
-    const QString id = grid.GetValue(lgcId, 1);
-    grid.SetActiveCell({lgcComment, 1});
-    grid.SetValue(lgcComment, 1, QStringLiteral("Noté en quittant"));
+    const QString id = QStringLiteral("2");
+    int row = -1;
+    for (int r = 1; r <= grid.MaxRows() && row < 0; ++r)
+        if (grid.GetValue(lgcId, r) == id)
+            row = r;
+    ASSERT_GT(row, 0);
+    grid.SetActiveCell({lgcComment, row});
+    grid.SetValue(lgcComment, row, QStringLiteral("Noté en quittant"));
     tree->setCurrentItem(group->Node(TProjectInfoGroup::NodeDocImp));
     EXPECT_FALSE(group->LibraryArea()->isVisible());
     EXPECT_FALSE(grid.isVisible());
