@@ -4,6 +4,7 @@
 #include "records/win_types.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -30,7 +31,28 @@ Qt::PenStyle LineKind(int style)
     }
 }
 
+// The drawing's line type that a line style names.
+QString LineTypeName(int style)
+{
+    switch (style) {
+    case 1: return QStringLiteral("CACHE");
+    case 2: return QStringLiteral("POINTILLE");
+    case 3: return QStringLiteral("AXES");
+    case 4: return QStringLiteral("FANTOME2");
+    default: return QStringLiteral("Continuous");
+    }
+}
+
 } // namespace
+
+double CaptionWidthFactor(const TInsertImgEx& image)
+{
+    const double scale = std::isfinite(image.CaptionScaleX) ? double(image.CaptionScaleX) : 1.0;
+    const double x = std::isfinite(image.ProportionX) ? double(image.ProportionX) : 0.0;
+    // Without a horizontal scale the caption keeps its own factor.
+    const double factor = x > 0 ? scale / x * 30 : scale;
+    return std::clamp(factor, 0.01, 40.0);
+}
 
 platform::TDxfFormLook FormLook(const TInsertImgEx& image)
 {
@@ -39,6 +61,9 @@ platform::TDxfFormLook FormLook(const TInsertImgEx& image)
     // Widths are kept in tenths of a millimetre.
     look.lineWeight = int(image.LineWidth) * 10;
     look.lineStyle = LineKind(image.LineStyle);
+    look.lineTypeName = LineTypeName(image.LineStyle);
+    // A scale of 0 draws as 1.
+    look.lineTypeScale = image.LineScale > 0 ? double(image.LineScale) : 1.0;
     look.caption = image.Caption.text();
     look.captionColour = StoredColour(image.CaptionClr);
     look.captionVisible = bool(image.CaptionVisible);
@@ -50,6 +75,7 @@ platform::TDxfFormLook FormLook(const TInsertImgEx& image)
     look.captionPlaceV = image.CaptionPositionV;
     look.captionPlaceH = image.CaptionPositionH;
     look.captionRotation = image.CaptionRotation;
+    look.captionWidthFactor = CaptionWidthFactor(image);
     look.captionFamily = font.lfFaceName.text();
     look.bold = font.lfWeight >= 700;
     look.italic = font.lfItalic != 0;

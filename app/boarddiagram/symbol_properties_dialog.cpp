@@ -1,6 +1,7 @@
 #include "boarddiagram/symbol_properties_dialog.h"
 
 #include "controls/form_placement.h"
+#include "document/project_document.h"
 
 #include "platform/dialogs/modal_dialogs.h"
 #include "symbols/symbols.h"
@@ -218,11 +219,31 @@ void TSymbPropForm::PaintBox1Paint(QPainter& p, const QRect& client)
         DottedLine(p, {centre.right(), mid.y()}, {square.left() + 3 * a, mid.y()});
 }
 
-void ShowSymboleID(const TSymboles& library, uint8_t id, bool navigation, QWidget* parent)
+void ShowSymboleID(const TSymboles& library, uint8_t id, bool navigation, QWidget* parent,
+                   const std::function<int(int visibilite)>& notify)
 {
     TSymbPropForm form(parent, library, navigation);
+    form.FOnNotifyPaint = notify;
     form.ShowSymbol(id);
     platform::ExecDialog(form);
+}
+
+} // namespace fer
+
+namespace fer {
+
+int PropSymbPaintCallback(TProjectDocument& doc, int visibilite)
+{
+    const int previous = doc.CellToDraw;
+    doc.CellToDraw = visibilite;
+    return previous;
+}
+
+std::function<int(int visibilite)> PropSymbPaintNotification(TProjectDocument* doc)
+{
+    if (!doc)
+        return {};
+    return [doc](int visibilite) { return PropSymbPaintCallback(*doc, visibilite); };
 }
 
 } // namespace fer

@@ -16,6 +16,7 @@ class QToolButton;
 namespace fer {
 
 class TFormPlacement;
+class TProjectDocument;
 
 class TSymbPropForm : public QDialog {
     Q_OBJECT
@@ -51,7 +52,15 @@ private:
 };
 
 // Opens the browser on symbol `id` of `library` (with the steps through it
-// when `navigation`); EBibBadSymb when the id has no symbol.
-void ShowSymboleID(const TSymboles& library, uint8_t id, bool navigation, QWidget* parent = nullptr);
+// when `navigation`); EBibBadSymb when the id has no symbol. `notify` is the
+// paint notification of the project window the library belongs to.
+void ShowSymboleID(const TSymboles& library, uint8_t id, bool navigation, QWidget* parent = nullptr,
+                   const std::function<int(int visibilite)>& notify = {});
+
+// A project window's paint notification of the browser: the window's cell to
+// draw takes `visibilite`; the previous one is returned.
+int PropSymbPaintCallback(TProjectDocument& doc, int visibilite);
+// The same bound to a project window (none without one).
+std::function<int(int visibilite)> PropSymbPaintNotification(TProjectDocument* doc);
 
 } // namespace fer

@@ -64,7 +64,7 @@ void TUnifTab::buildPopupMenu()
             return;
         const uint8_t id = FModel->SymbScr.At(a.Col - 1).ColLine.ids[size_t(a.Row - 1)];
         try {
-            ShowSymboleID(FModel->Bib(), id, false, this);
+            ShowSymboleID(FModel->Bib(), id, false, this, PropSymbPaintNotification(FCurAffaire));
         } catch (const EBibBadSymb& e) {
             MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
         }

@@ -567,7 +567,7 @@ void TUnifGen::Proprietedusymbole1Click()
         if (cell->Symbole >= kSystemSymbol && FSystemBib)
             ShowSymboleID(FSystemBib->Library(), uint8_t(cell->Symbole - 254), false, this);
         else if (const TSymboles* project = FCurAffaire->Bibliot())
-            ShowSymboleID(*project, uint8_t(cell->Symbole), false, this);
+            ShowSymboleID(*project, uint8_t(cell->Symbole), false, this, PropSymbPaintNotification(FCurAffaire));
     } catch (const EBibBadSymb& e) {
         MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
     }

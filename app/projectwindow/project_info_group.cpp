@@ -3,6 +3,7 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_files_panels.h"
 #include "projectwindow/project_tree.h"
+#include "projectwindow/symbol_library_panel.h"
 
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -16,12 +17,17 @@ TProjectInfoGroup::TProjectInfoGroup(TMDIChild& doc, QVBoxLayout& layout, QWidge
     QWidget* host = panelDoc.parentWidget();
     m_files = new TProjectFilesPanel(doc, host);
     m_diagrams = new TProjectDiagramsPanel(doc, host);
+    m_library = new QWidget(host);
+    m_library->setObjectName(QStringLiteral("PnlBiblio"));
     const int at = layout.indexOf(&panelDoc) + 1;
-    layout.insertWidget(at, m_files, 1);
-    layout.insertWidget(at + 1, m_diagrams, 1);
+    layout.insertWidget(at, m_library, 1);
+    layout.insertWidget(at + 1, m_files, 1);
+    layout.insertWidget(at + 2, m_diagrams, 1);
+    m_library->hide();
     m_files->hide();
     m_diagrams->hide();
     // Leaving a node closes its panel (the project tree runs the hooks).
+    m_projectTree.OnLeave[TProjectTree::Biblio] = [this] { LeaveLibrary(); };
     m_projectTree.OnLeave[TProjectTree::DocImp] = [this] {
         m_files->QuitNodeDocImp();
         m_panelDoc.show();
@@ -34,6 +40,7 @@ TProjectInfoGroup::TProjectInfoGroup(TMDIChild& doc, QVBoxLayout& layout, QWidge
     // The main window's print commands and the diagram commands refill the lists.
     m_doc.Views.ExtractDocImp = [this] { m_files->ExtractDocImp(); };
     m_doc.Views.RefreshImagesList = [this] { m_diagrams->RefreshImagesList(); };
+    m_doc.Views.RefreshLibraryNode = [this] { m_tree.viewport()->update(); };
 }
 
 QTreeWidgetItem* TProjectInfoGroup::Node(TNode node) const
@@ -45,7 +52,9 @@ void TProjectInfoGroup::ShowNode(QTreeWidgetItem* node)
 {
     if (!node || !m_doc.Views.InformationsGroupShown || !m_doc.Views.InformationsGroupShown())
         return;
-    if (node == Node(NodeDocImp)) {
+    if (node == Node(NodeBiblio)) {
+        ShowLibrary();
+    } else if (node == Node(NodeDocImp)) {
         m_panelDoc.hide();
         m_files->ExtractDocImp();
         m_files->show();
@@ -54,6 +63,29 @@ void TProjectInfoGroup::ShowNode(QTreeWidgetItem* node)
         m_diagrams->RefreshImagesList();
         m_diagrams->show();
     }
+}
+
+void TProjectInfoGroup::ShowLibrary()
+{
+    TSymbolLibraryPanel* panel = TSymbolLibraryPanel::Of(m_doc);
+    if (!panel)
+        return;
+    // The grid reloads on a library update only while its node is the one shown.
+    panel->NodeShown = [this] {
+        return m_doc.Views.InformationsGroupShown && m_doc.Views.InformationsGroupShown() &&
+               m_tree.currentItem() && m_tree.currentItem() == Node(NodeBiblio);
+    };
+    m_panelDoc.hide();
+    panel->ShowSpreadBiblio(*m_library);
+    m_library->show();
+}
+
+void TProjectInfoGroup::LeaveLibrary()
+{
+    if (TSymbolLibraryPanel* panel = TSymbolLibraryPanel::Of(m_doc))
+        panel->Leave();
+    m_library->hide();
+    m_panelDoc.show();
 }
 
 void TProjectInfoGroup::Enter()

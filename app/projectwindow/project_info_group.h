@@ -1,9 +1,10 @@
 #pragma once
 // The panels that the nodes of the "Informations" group's project tree show in
-// place of the work views: the printed documents' node shows the files panel,
-// the annex diagrams' node the diagrams panel. Each list is refilled when its
-// node is selected; leaving the node keeps its column widths and gives the
-// views back.
+// place of the work views: the library node shows the project's symbol
+// library as a grid, the printed documents' node the files panel, the annex
+// diagrams' node the diagrams panel. Each is refilled when its node is
+// selected; leaving the node writes the grid's pending edit or keeps the
+// lists' column widths, and gives the views back.
 #include <QObject>
 
 class QTreeWidget;
@@ -32,6 +33,8 @@ public:
     QTreeWidget* TVInfoAffaire() const { return &m_tree; }
     TProjectFilesPanel* FilesPanel() const { return m_files; }
     TProjectDiagramsPanel* DiagramsPanel() const { return m_diagrams; }
+    // The area the library grid takes when the library node is selected.
+    QWidget* LibraryArea() const { return m_library; }
     QTreeWidgetItem* Node(TNode node) const;
 
     // The group became active: the selected node shows its panel.
@@ -39,12 +42,15 @@ public:
 
 private:
     void ShowNode(QTreeWidgetItem* node);
+    void ShowLibrary();
+    void LeaveLibrary();
     TMDIChild& m_doc;
     QWidget& m_panelDoc;
     QTreeWidget& m_tree;
     TProjectTree& m_projectTree;
     TProjectFilesPanel* m_files = nullptr;
     TProjectDiagramsPanel* m_diagrams = nullptr;
+    QWidget* m_library = nullptr;
 };
 
 } // namespace fer

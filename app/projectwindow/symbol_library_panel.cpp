@@ -396,7 +396,7 @@ void TSymbolLibraryPanel::Proprits2Click()
     if (!m_doc.FSymboles || id.isEmpty())
         return;
     try {
-        ShowSymboleID(*m_doc.FSymboles, uint8_t(id.toInt()), true, &m_grid);
+        ShowSymboleID(*m_doc.FSymboles, uint8_t(id.toInt()), true, &m_grid, PropSymbPaintNotification(&m_doc));
     } catch (const EBibBadSymb&) {
     }
 }

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStringConverter>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -81,6 +82,9 @@ struct TDrawing {
     QHash<QString, TBlock> blocks; // by upper-case name
     QVector<TEntity> entities;
     QHash<QString, int> layerColours; // by upper-case name
+    // The line types' patterns, by upper-case name: dashes (positive), gaps
+    // (negative) and dots (0), in drawing units.
+    QHash<QString, QVector<double>> lineTypes;
     int insUnits = 0;
     QPointF extMin, extMax;
     bool hasExtMin = false, hasExtMax = false;
@@ -108,6 +112,64 @@ struct TPrimitive {
     // A form's caption: its own font.
     std::optional<QFont> font;
 };
+
+// The dashes of `line` along `pattern` (dashes positive, gaps negative, dots
+// 0), restarted at each polyline; `dashed` false, and no dash, when the
+// pattern would make more than `maxDashes` of them.
+QVector<QPolygonF> DashedLine(const QPolygonF& line, const QVector<double>& pattern, int maxDashes, bool& dashed)
+{
+    dashed = false;
+    double period = 0, length = 0;
+    for (double e : pattern)
+        period += std::abs(e);
+    for (int i = 1; i < line.size(); ++i)
+        length += std::hypot(line[i].x() - line[i - 1].x(), line[i].y() - line[i - 1].y());
+    if (line.size() < 2 || pattern.isEmpty() || period <= 1e-9 || length / period * pattern.size() > maxDashes)
+        return {};
+    dashed = true;
+    const int n = int(pattern.size());
+    QVector<QPolygonF> dashes;
+    QPolygonF current;
+    int element = 0;
+    double left = 0;
+    // The pattern's element `element` begins at `at`; dots are drawn there at once.
+    const auto enter = [&](const QPointF& at) {
+        while (pattern[element] == 0) {
+            dashes << QPolygonF({at, at});
+            element = (element + 1) % n;
+        }
+        left = std::abs(pattern[element]);
+        current.clear();
+        if (pattern[element] > 0)
+            current << at;
+    };
+    enter(line[0]);
+    for (int i = 1; i < line.size(); ++i) {
+        QPointF from = line[i - 1];
+        const QPointF to = line[i];
+        double segment = std::hypot(to.x() - from.x(), to.y() - from.y());
+        while (segment > 1e-12) {
+            if (left > segment) {
+                left -= segment;
+                if (pattern[element] > 0)
+                    current << to;
+                break;
+            }
+            const QPointF at = from + (to - from) * (left / segment);
+            if (pattern[element] > 0) {
+                current << at;
+                dashes << current;
+            }
+            segment -= left;
+            from = at;
+            element = (element + 1) % n;
+            enter(at);
+        }
+    }
+    if (pattern[element] > 0 && current.size() > 1)
+        dashes << current;
+    return dashes;
+}
 
 // ---- reading the groups
 
@@ -251,6 +313,22 @@ bool parseDrawing(const QString& text, TDrawing& d, int& badLine)
             while (r.next(g, bad)) {
                 if (g.code == 0 && g.value == QLatin1String("ENDSEC"))
                     break;
+                if (g.code == 0 && g.value == QLatin1String("LTYPE")) {
+                    TEntity type;
+                    type.groups = readGroupsUntilZero(r, bad);
+                    QVector<double> pattern;
+                    for (const TGroup& element : type.groups)
+                        if (element.code == 49) {
+                            bool ok = false;
+                            const double v = element.value.toDouble(&ok);
+                            if (ok && std::isfinite(v))
+                                pattern << v;
+                        }
+                    const QString name = type.str(2);
+                    if (!name.isEmpty())
+                        d.lineTypes.insert(name.toUpper(), pattern);
+                    continue;
+                }
                 if (g.code == 0 && g.value == QLatin1String("LAYER")) {
                     TEntity layer;
                     layer.groups = readGroupsUntilZero(r, bad);
@@ -359,9 +437,38 @@ QString plainText(QString text)
     return text;
 }
 
+// The dashes of the form line styles, in millimetres: dashes of 12, long
+// dashes of 24 and dots of 0.5 line widths with gaps of 3, for lines of 0.25 mm.
+QVector<double> StyleDashes(Qt::PenStyle style)
+{
+    switch (style) {
+    case Qt::DashLine: return {3, -0.75};
+    case Qt::DotLine: return {0, -0.75};
+    case Qt::DashDotLine: return {6, -0.75, 0, -0.75};
+    case Qt::DashDotDotLine: return {6, -0.75, 0, -0.75, 0, -0.75};
+    default: return {};
+    }
+}
+
 class TFlattener {
 public:
-    TFlattener(const TDrawing& d, const TDxfReadOptions& o) : m_d(d), m_options(o) {}
+    TFlattener(const TDrawing& d, const TDxfReadOptions& o) : m_d(d), m_options(o)
+    {
+        // A form's dashes: the drawing's line type of that name, else the style's.
+        if (!o.form || o.form->lineStyle == Qt::SolidLine)
+            return;
+        const QString name = o.form->lineTypeName.toUpper();
+        if (!name.isEmpty() && !d.lineTypes.value(name).isEmpty()) {
+            m_dashes = d.lineTypes.value(name);
+        } else {
+            m_dashes = StyleDashes(o.form->lineStyle);
+            for (double& e : m_dashes)
+                e /= unitsToMillimetres(d.insUnits);
+        }
+        const double scale = o.form->lineTypeScale > 0 ? o.form->lineTypeScale : 1.0;
+        for (double& e : m_dashes)
+            e *= scale;
+    }
     QVector<TPrimitive> out;
     bool truncated = false;
 
@@ -379,8 +486,11 @@ public:
 
 private:
     static constexpr qint64 kMaxVisits = 10000000;
+    // Dashes of one line at most; a line that would have more is drawn whole.
+    static constexpr int kMaxDashes = 20000;
     const TDrawing& m_d;
     const TDxfReadOptions& m_options;
+    QVector<double> m_dashes;
     qint64 m_visits = 0;
 
     // The entity's colour; -1 for an entity of a layer switched off.
@@ -416,6 +526,23 @@ private:
         p.colour = colour;
         p.lineWeight = weight;
         formLine(p);
+        if (!m_dashes.isEmpty()) {
+            QPolygonF whole = p.points;
+            if (closed)
+                whole << whole.first();
+            bool dashed = false;
+            const QVector<QPolygonF> dashes = DashedLine(whole, m_dashes, kMaxDashes, dashed);
+            if (dashed) {
+                p.style = Qt::SolidLine;
+                p.closed = false;
+                for (const QPolygonF& dash : dashes) {
+                    TPrimitive d = p;
+                    d.points = dash;
+                    add(std::move(d));
+                }
+                return;
+            }
+        }
         add(std::move(p));
     }
 
@@ -428,6 +555,11 @@ private:
         f.setItalic(look.italic);
         f.setUnderline(look.underline);
         f.setStrikeOut(look.strikeOut);
+        if (look.captionWidthFactor > 0) {
+            const int stretch = std::clamp(int(std::lround(look.captionWidthFactor * 100)), 1, 4000);
+            if (stretch != QFont::Unstretched)
+                f.setStretch(stretch);
+        }
         return f;
     }
 

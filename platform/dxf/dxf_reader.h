@@ -30,6 +30,11 @@ struct TDxfFormLook {
     QColor lineColour = Qt::black;
     int lineWeight = 0; // 0.01 mm; 0 keeps the drawing's
     Qt::PenStyle lineStyle = Qt::SolidLine;
+    // A dashed line's pattern: the drawing's line type of that name when it
+    // defines one, else the dash of `lineStyle` (dashes of 3 mm, dots, long
+    // dashes of 6 mm, with gaps of 0.75 mm); its lengths times the scale.
+    QString lineTypeName;
+    double lineTypeScale = 1;
     QString caption;
     QColor captionColour = Qt::black;
     bool captionVisible = true;
@@ -38,6 +43,8 @@ struct TDxfFormLook {
     int captionPlaceV = 0;      // 0 top, 1 middle, 2 bottom
     int captionPlaceH = 0;      // 0 left, 1 centre, 2 right
     double captionRotation = 0; // degrees
+    // The caption's characters stretched (above 1) or narrowed across.
+    double captionWidthFactor = 1;
     // The caption's font (empty family: the drawing's).
     QString captionFamily;
     bool bold = false, italic = false, underline = false, strikeOut = false;

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -44,10 +45,29 @@ double FontPixelHeight(const QFont& font, const QPaintDevice* device)
     return font.pointSizeF() * dpi / 72.0;
 }
 
+namespace {
+
+// The average character width of `font` unstretched at `pixelHeight` units.
+double NaturalCharWidth(QFont font, int pixelHeight)
+{
+    font.setStretch(QFont::Unstretched);
+    font.setPixelSize(std::max(1, pixelHeight));
+    return QFontMetricsF(font).averageCharWidth();
+}
+
+} // namespace
+
 TLogFont TLogFont::fromQFont(const QFont& font, double pixelHeight)
 {
     TLogFont f;
     f.Height = -std::max(1, int(std::lround(pixelHeight)));
+    // A stretched font keeps its stretch as its average character width.
+    const int stretch = font.stretch();
+    if (stretch > 0 && stretch != QFont::Unstretched) {
+        const double natural = NaturalCharWidth(font, -f.Height);
+        if (natural > 0)
+            f.Width = std::max(1, int(std::lround(natural * stretch / 100.0)));
+    }
     f.Weight = font.bold() ? gdi::FW_BOLD : (font.weight() >= QFont::DemiBold ? gdi::FW_BOLD : gdi::FW_NORMAL);
     f.Italic = font.italic() ? 1 : 0;
     f.Underline = font.underline() ? 1 : 0;
@@ -74,6 +94,15 @@ QFont TLogFont::toQFont() const
     font.setUnderline(Underline != 0);
     font.setStrikeOut(StrikeOut != 0);
     font.setStyleStrategy(QFont::PreferOutline);
+    // A width: the characters stretched to that average width.
+    if (Width > 0) {
+        const double natural = NaturalCharWidth(font, font.pixelSize());
+        if (natural > 0) {
+            const int stretch = std::clamp(int(std::lround(100.0 * Width / natural)), 1, 4000);
+            if (stretch != QFont::Unstretched)
+                font.setStretch(stretch);
+        }
+    }
     return font;
 }
 

@@ -7,6 +7,7 @@
 #include "boarddiagram/image_properties.h"
 #include "boarddiagram/image_properties_dialog.h"
 #include "controls/colour_box.h"
+#include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/gdi_types.h"
 #include "platform/testing/test_application.h"
 #include "records/win_types.h"
@@ -204,6 +205,53 @@ TEST(ImageProperties, AFormIsDrawnWithItsPicturesLineAndCaption)
     form.IsForm = false;
     ASSERT_TRUE(ApplyChanges(form, kShippedFrame, picture, error));
     EXPECT_TRUE(picture.Metafile.Texts().contains(QStringLiteral("Légende")));
+}
+
+TEST(ImageProperties, AFormsDashAndCaptionWidthFollowItsScales)
+{
+    struct Case {
+        int lineStyle, lineScale;
+        const char* lineType;
+        double dashScale;
+        float captionScale, proportionX;
+        double widthFactor;
+    } cases[] = {
+        {0, 1, "Continuous", 1, 1.0f, 30, 1.0},
+        {1, 0, "CACHE", 1, 1.0f, 60, 0.5},
+        {2, 5, "POINTILLE", 5, 2.0f, 30, 2.0},
+        {3, 250, "AXES", 250, 1.5f, 100, 0.45},
+        // Without a horizontal scale the caption keeps its own factor.
+        {4, 1, "FANTOME2", 1, 0.8f, 0, 0.8},
+    };
+    for (const Case& c : cases) {
+        TInsertImgEx form = Record(true);
+        form.LineStyle = uint8_t(c.lineStyle);
+        form.LineScale = uint8_t(c.lineScale);
+        form.CaptionScaleX = c.captionScale;
+        form.ProportionX = c.proportionX;
+        const platform::TDxfFormLook look = FormLook(form);
+        EXPECT_EQ(look.lineTypeName, QString::fromLatin1(c.lineType)) << c.lineStyle;
+        EXPECT_DOUBLE_EQ(look.lineTypeScale, c.dashScale) << c.lineStyle;
+        EXPECT_NEAR(look.captionWidthFactor, c.widthFactor, 1e-6) << c.lineStyle;
+        EXPECT_NEAR(CaptionWidthFactor(form), c.widthFactor, 1e-6) << c.lineStyle;
+    }
+
+    // The shipped frame drawn dashed at two scales: the larger scale makes fewer dashes.
+    auto lines = [](const TDiagramPicture& picture) {
+        int n = 0;
+        for (const platform::TMetaRecord& r : picture.Metafile.Records())
+            n += r.Type == platform::emr::POLYLINE || r.Type == platform::emr::POLYLINE16;
+        return n;
+    };
+    TInsertImgEx form = Record(true);
+    form.LineStyle = 1;
+    TDiagramPicture fine, coarse;
+    QString error;
+    ASSERT_TRUE(ApplyChanges(form, kShippedFrame, fine, error)) << error.toStdString();
+    form.LineScale = 4;
+    ASSERT_TRUE(ApplyChanges(form, kShippedFrame, coarse, error)) << error.toStdString();
+    EXPECT_GT(lines(coarse), 8);
+    EXPECT_GT(lines(fine), 2 * lines(coarse));
 }
 
 TEST(ImageProperties, TheRecordsObjectsHoldItsTopicsAndItsPicture)

@@ -1,7 +1,8 @@
 // The information group of a project window on the shipped sample: its
-// project tree shows the files panel and the diagrams panel in place of the
-// work views, fills their lists, and gives the views back when left; the
-// folder replacement asks through its dialog.
+// project tree shows the library grid, the files panel and the diagrams panel
+// in place of the work views, fills them, and gives the views back when left;
+// the folder replacement asks through its dialog.
+#include "controls/fspread8.h"
 #include "platform/testing/test_application.h"
 #include "platform/sql/sql_connection.h"
 #include "projectwindow/mdi_child.h"
@@ -10,7 +11,9 @@
 #include "projectwindow/project_info_group.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/replace_path_dialog.h"
+#include "projectwindow/symbol_library_grid.h"
 #include "sample_window_fixture.h"
+#include "symbols/symbols.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,6 +59,55 @@ TEST_F(ProjectInfoGroup, TheNodesShowTheirPanelsInPlaceOfTheViews)
     w->SetActiveGroup(NBGroupEtude);
     QApplication::processEvents();
     EXPECT_FALSE(group->DiagramsPanel()->isVisible());
+    EXPECT_TRUE(w->PanelDoc()->isVisible());
+}
+
+TEST_F(ProjectInfoGroup, TheLibraryNodeShowsTheLibraryGridAndLeavingItWritesThePendingEdit)
+{
+    TProjectInfoGroup* group = w->InfoGroup();
+    ASSERT_TRUE(group);
+    QTreeWidget* tree = group->TVInfoAffaire();
+    ASSERT_TRUE(Doc().FSpreadBiblio);
+    ASSERT_TRUE(Doc().FSymboles);
+    TCustomFSpread8& grid = *Doc().FSpreadBiblio;
+    w->SetActiveGroup(NBGroupInfos);
+    QApplication::processEvents();
+
+    tree->setCurrentItem(group->Node(TProjectInfoGroup::NodeBiblio));
+    EXPECT_FALSE(w->PanelDoc()->isVisible());
+    EXPECT_TRUE(group->LibraryArea()->isVisible());
+    EXPECT_EQ(grid.parentWidget(), group->LibraryArea());
+    EXPECT_TRUE(grid.isVisible());
+    ASSERT_GT(Doc().FSymboles->Count(), 10);
+    ASSERT_EQ(grid.MaxRows(), Doc().FSymboles->Count());
+
+    // A comment typed and the node left at once: the library keeps it.
+    const QString id = QStringLiteral("2");
+    int row = -1;
+    for (int r = 1; r <= grid.MaxRows() && row < 0; ++r)
+        if (grid.GetValue(lgcId, r) == id)
+            row = r;
+    ASSERT_GT(row, 0);
+    grid.SetActiveCell({lgcComment, row});
+    grid.SetValue(lgcComment, row, QStringLiteral("Noté en quittant"));
+    tree->setCurrentItem(group->Node(TProjectInfoGroup::NodeDocImp));
+    EXPECT_FALSE(group->LibraryArea()->isVisible());
+    EXPECT_FALSE(grid.isVisible());
+    EXPECT_TRUE(group->FilesPanel()->isVisible());
+    TSymboles reread;
+    platform::SqlConnection db(Doc().FWork.bib);
+    reread.FDataBaseName = Doc().FWork.bib;
+    reread.SetDataBase(&db);
+    reread.Open();
+    EXPECT_EQ(reread.GetSymbName(id).FComment, QStringLiteral("Noté en quittant"));
+
+    // Back on the library, then another group: the views come back.
+    tree->setCurrentItem(group->Node(TProjectInfoGroup::NodeBiblio));
+    EXPECT_TRUE(grid.isVisible());
+    EXPECT_FALSE(group->FilesPanel()->isVisible());
+    w->SetActiveGroup(NBGroupEtude);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid.isVisible());
     EXPECT_TRUE(w->PanelDoc()->isVisible());
 }
 

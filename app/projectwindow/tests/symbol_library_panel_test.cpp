@@ -2,6 +2,7 @@
 // project's library, and the menu's updates from the standard library, the
 // exported and edited pictures.
 #include "boarddiagram/image_commands.h"
+#include "boarddiagram/symbol_properties_dialog.h"
 #include "controls/fspread8.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
@@ -12,6 +13,8 @@
 #include "symbols/symbols.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QHeaderView>
 #include <QTableView>
@@ -360,6 +363,48 @@ TEST_F(SymbolLibraryPanelTest, LeavingTheNodeWritesTheCellBeingEditedAndHidesThe
     EXPECT_EQ(reread.GetSymbName("2").FComment, QStringLiteral("Continuité modifiée"));
     // The grid goes back to the window before the test's area goes.
     Grid().setParent(owner);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SymbolLibraryPanelTest, ThePropertiesBrowserTellsTheWindowAroundItsDrawingAndGivesTheCellBack)
+{
+    // The notification itself: the cell takes the value, the old cell comes back.
+    Doc().CellToDraw = 4;
+    EXPECT_EQ(PropSymbPaintCallback(Doc(), -2), 4);
+    EXPECT_EQ(Doc().CellToDraw, -2);
+    EXPECT_FALSE(PropSymbPaintNotification(nullptr));
+
+    // The browser opened from the menu draws its symbol between two calls:
+    // the cell to draw is the window's again afterwards.
+    Doc().CellToDraw = 7;
+    int during = 0, cellAfter = 0;
+    bool shown = false, notified = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* form = qobject_cast<TSymbPropForm*>(QApplication::activeModalWidget())) {
+            shown = true;
+            auto notify = form->FOnNotifyPaint;
+            notified = bool(notify);
+            if (notify)
+                form->FOnNotifyPaint = [&, notify](int v) {
+                    const int answer = notify(v);
+                    if (v == -2)
+                        during = Doc().CellToDraw;
+                    return answer;
+                };
+            form->PaintBox1->grab();
+            cellAfter = Doc().CellToDraw;
+            form->reject();
+        }
+    });
+    Activate(QStringLiteral("1"));
+    panel->Proprits2Click();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(notified);
+    EXPECT_EQ(during, -2);
+    EXPECT_EQ(cellAfter, 7);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/testing/test_application.h"
 
 #include <QFile>
+#include <QFont>
+#include <algorithm>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -318,6 +320,93 @@ TEST(DxfDrawing, AFormTakesItsPicturesLineAndCaption)
     options.form->captionVisible = false;
     ASSERT_TRUE(LoadDxfFromBytes(drawing(kForm), QStringLiteral("f.dxf"), page, &error, options));
     EXPECT_TRUE(texts(page).isEmpty());
+}
+
+// A form of one straight line 40 mm long, with a caption definition.
+const QString kFormLine = QStringLiteral("0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n0\n20\n0\n10\n40\n20\n0\n"
+                                         "0\nATTDEF\n8\n0\n10\n4\n20\n7\n40\n3\n1\nL\n3\nL\n2\nLEG\n70\n0\n");
+
+TEST(DxfDrawing, AFormsDashesFollowItsLineTypeAndItsScale)
+{
+    // The drawing's own "CACHE": dashes of 10 and gaps of 10.
+    const QString cache = QStringLiteral("0\nLTYPE\n2\nCACHE\n70\n0\n3\nCaché\n72\n65\n73\n2\n40\n20\n"
+                                         "49\n10\n49\n-10\n");
+    struct Case {
+        Qt::PenStyle style;
+        const char* name;
+        double scale;
+        bool withType;
+        int dashes;
+        int firstLength; // 0.1 mm
+    } cases[] = {
+        {Qt::SolidLine, "Continuous", 1, false, 1, 400},
+        // 3 mm dashes, 0.75 mm gaps: ten whole dashes and a last one of 2.5 mm.
+        {Qt::DashLine, "CACHE", 1, false, 11, 30},
+        {Qt::DashLine, "CACHE", 2, false, 6, 60},
+        // A scale of 0 draws as 1.
+        {Qt::DashLine, "CACHE", 0, false, 11, 30},
+        // Dots every 0.75 mm, from the start.
+        {Qt::DotLine, "POINTILLE", 1, false, 54, 0},
+        // The drawing's line type of that name comes first.
+        {Qt::DashLine, "CACHE", 1, true, 2, 100},
+        {Qt::DashLine, "cache", 0.5, true, 4, 50},
+        // Another name than the drawing's: the style's own dashes.
+        {Qt::DashLine, "AXES", 1, true, 11, 30},
+    };
+    for (const Case& c : cases) {
+        TDxfReadOptions options;
+        TDxfFormLook look;
+        look.lineStyle = c.style;
+        look.lineTypeName = QString::fromLatin1(c.name);
+        look.lineTypeScale = c.scale;
+        look.captionVisible = false;
+        options.form = look;
+        TMetafile page;
+        QString error;
+        ASSERT_TRUE(LoadDxfFromBytes(drawing(kFormLine, {}, {}, c.withType ? cache : QString()),
+                                     QStringLiteral("f.dxf"), page, &error, options))
+            << error.toStdString();
+        const QVector<QVector<QPoint>> lines = polylines(page);
+        ASSERT_EQ(lines.size(), c.dashes) << c.name << " " << c.scale;
+        EXPECT_EQ(lines[0].first().x(), 0) << c.name << " " << c.scale;
+        EXPECT_EQ(lines[0].last().x() - lines[0].first().x(), c.firstLength) << c.name << " " << c.scale;
+        // Every dash stays on the line.
+        for (const QVector<QPoint>& dash : lines)
+            for (const QPoint& p : dash)
+                EXPECT_TRUE(p.x() >= 0 && p.x() <= 400) << p.x();
+    }
+}
+
+TEST(DxfDrawing, AFormsCaptionIsNarrowedOrWidenedByItsWidthFactor)
+{
+    // The widths are measured on the screen's fonts.
+    test_support::app();
+    struct Case {
+        double factor;
+        int stretch; // 0: the font's own width
+    } cases[] = {{1, 0}, {0.5, 50}, {2, 200}};
+    for (const Case& c : cases) {
+        TDxfReadOptions options;
+        TDxfFormLook look;
+        look.caption = QStringLiteral("Tableau A");
+        look.captionHeight = 3;
+        look.captionWidthFactor = c.factor;
+        options.form = look;
+        TMetafile page;
+        QString error;
+        ASSERT_TRUE(LoadDxfFromBytes(drawing(kForm), QStringLiteral("f.dxf"), page, &error, options));
+        const auto& recs = page.Records();
+        const auto font = std::find_if(recs.begin(), recs.end(),
+                                       [](const TMetaRecord& r) { return r.Type == emr::EXTCREATEFONTINDIRECTW; });
+        ASSERT_NE(font, recs.end());
+        if (c.stretch == 0) {
+            EXPECT_EQ(font->Font.Width, 0);
+        } else {
+            EXPECT_GT(font->Font.Width, 0);
+            // The width is whole units: the stretch comes back within a few per cent.
+            EXPECT_NEAR(font->Font.toQFont().stretch(), c.stretch, c.stretch * 0.1);
+        }
+    }
 }
 
 TEST(DxfDrawing, AFormsCaptionStandsAtItsPlaceAndBelowADrawingTooLowForIt)

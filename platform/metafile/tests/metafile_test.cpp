@@ -158,6 +158,44 @@ TEST(RecordedPage, CommentsGoOnlyIntoRecordingPainters)
     EXPECT_EQ(mf.Records()[0].Data, QByteArray("\xE9"));
 }
 
+TEST(RecordedPage, AStretchedTextKeepsItsWidthInTheRecordAndPlaysStretched)
+{
+    test_support::app();
+    struct Case {
+        int stretch;
+        bool widthRecorded;
+    } cases[] = {{100, false}, {50, true}, {200, true}};
+    for (const Case& c : cases) {
+        TMetafile mf(1000, 1000);
+        {
+            TMetafileCanvas canvas(mf);
+            QFont f(QStringLiteral("Arial"));
+            f.setPixelSize(40);
+            f.setStretch(c.stretch);
+            canvas.canvas().SetFont(f);
+            canvas.canvas().TextOut(10, 100, QStringLiteral("Légende"));
+        }
+        const auto& recs = mf.Records();
+        const auto font = std::find_if(recs.begin(), recs.end(),
+                                       [](const TMetaRecord& r) { return r.Type == emr::EXTCREATEFONTINDIRECTW; });
+        ASSERT_NE(font, recs.end()) << c.stretch;
+        EXPECT_EQ(font->Font.Width > 0, c.widthRecorded) << c.stretch;
+        // Read back (a file's width too), the font has the stretch again.
+        const QFont played = font->Font.toQFont();
+        if (c.widthRecorded) {
+            EXPECT_NEAR(played.stretch(), c.stretch, c.stretch * 0.1) << c.stretch;
+        } else {
+            EXPECT_TRUE(played.stretch() == 0 || played.stretch() == 100) << played.stretch();
+        }
+        TMetafile back;
+        ASSERT_TRUE(back.LoadFromEmf(mf.SaveToEmf()));
+        const auto again = std::find_if(back.Records().begin(), back.Records().end(),
+                                        [](const TMetaRecord& r) { return r.Type == emr::EXTCREATEFONTINDIRECTW; });
+        ASSERT_NE(again, back.Records().end());
+        EXPECT_EQ(again->Font.Width, font->Font.Width);
+    }
+}
+
 TEST(RecordedPage, EnhancedFileKeepsEveryRecord)
 {
     test_support::app();
