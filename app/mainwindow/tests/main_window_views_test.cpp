@@ -23,6 +23,7 @@
 #include <QToolBox>
 #include "controls/spread8_settings.h"
 #include "mainwindow/command_surfaces.h"
+#include "mainwindow/popup_combo.h"
 
 using namespace fer;
 using V = TShowVision;
