@@ -285,16 +285,36 @@ void TPrintUnifTab::drawPage(TCanvas& canvas, int page)
     const bool comments = DXFCommentsOn();
     const QString prefix = Folio() ? Folio()->FPrefixExportDXF : QString();
     const QStringList& k = DXFMarkers();
+    const uint8_t vertical = model->Bib().Idc_Vrt();
     for (int col = first; col <= last; ++col) {
         const TUserData& column = model->SymbScr.At(col - 1);
         if (col > model->FNbIdxArr || column.wNoCir == 0 || column.IsAssociated())
             model->LoadCir(col);
+        // In a DXF export a run of vertical-line symbols is one line, from the
+        // run's top down to the next symbol (or the last row's bottom).
+        int runTop = -1;
+        const auto endRun = [&](int bottom) {
+            if (runTop < 0)
+                return;
+            const int x = cell(col, 1).center().x();
+            p.save();
+            p.setPen(QPen(painter.SymbolColour(model->SymbScr.At(col - 1), model->Bib().GetSymb(vertical)), 1));
+            p.drawLine(QPoint(x, runTop), QPoint(x, bottom));
+            p.restore();
+            runTop = -1;
+        };
         for (int row = 1; row <= NSymbCol; ++row) {
             const QRect r = cell(col, row);
             QString at;
             uint8_t id = 0;
             if (comments) {
                 id = painter.Displayed(row, model->SymbScr.At(col - 1).ColLine[row]);
+                if (vertical != 0 && id == vertical) {
+                    if (runTop < 0)
+                        runTop = r.top();
+                    continue;
+                }
+                endRun(r.top());
                 const QRect sq(r.left() + s, r.top(), s, s);
                 at = QStringLiteral(" %1 %2").arg(sq.left()).arg(sq.bottom());
                 platform::GdiComment(p, k[dxfBeginBlock] + prefix + QString::number(id) + at + QStringLiteral(" 1"));
@@ -303,6 +323,7 @@ void TPrintUnifTab::drawPage(TCanvas& canvas, int page)
             if (comments)
                 platform::GdiComment(p, k[dxfEndBlock] + prefix + QString::number(id) + at);
         }
+        endRun(Layout.RowY(NSymbCol) + s);
         if (NSymbCol >= 10)
             painter.DrawCell(p, col, 11, cell(col, 11));
     }

@@ -11,6 +11,10 @@
 #include "dxfexport/dxf_markers.h"
 #include "platform/metafile/gdi_constants.h"
 #include "helpers/fer_exceptions.h"
+#include "boarddiagram/board_drawing.h"
+#include "boarddiagram/board_model.h"
+#include "symbols/symbols.h"
+#include "print/folio/folio.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "print/framework/wait_window.h"
@@ -122,6 +126,52 @@ TEST_F(DiagramFolioPrinters, AFolioThatContinuesABoardStartsWithArrowsAndTheBoar
     EXPECT_EQ(arrows(first), 0);
     EXPECT_GE(arrows(second), 1);
     EXPECT_EQ(arrows(td1), 0);
+    EXPECT_TRUE(p->Errors.isEmpty()) << p->Errors.join('|').toStdString();
+}
+
+// Exported to DXF, TGBT's folio writes a block for every symbol cell but the
+// vertical-line ones, whose runs become plain lines.
+TEST_F(DiagramFolioPrinters, InADxfExportVerticalLineRunsAreLinesAndEveryOtherSymbolABlock)
+{
+    OpenCopy();
+    TFerCompositePrinterOut dossier;
+    dossier.SetDocAff(doc.get());
+    auto* p = new TPrintUnifTab(&dossier, Model(10));
+    p->SetDocAff(doc.get());
+    p->UpdatePrinterFontDPI();
+    p->FNbCirPerPage = 12;
+    p->GetPageCount();
+    ASSERT_GE(p->PageCount, 1);
+    p->State = psPreview;
+    SetDXFComments(true);
+    struct TOff {
+        ~TOff() { SetDXFComments(false); }
+    } off;
+    QStringList comments;
+    PageTexts(*p, 1, &comments);
+    TBoardDiagram* model = p->Diagram(QStringLiteral("TGBT"));
+    ASSERT_TRUE(model);
+    const uint8_t vertical = model->Bib().Idc_Vrt();
+    ASSERT_NE(vertical, 0);
+    TBoardPainter painter(*model, TBoardGeometry{});
+    const int columns = p->Folios[0].LastColumn - p->Folios[0].FirstColumn + 1;
+    ASSERT_EQ(columns, 6);
+    int verticalCells = 0;
+    for (int c = 1; c <= columns; ++c)
+        for (int r = 1; r <= p->NSymbCol; ++r)
+            verticalCells += painter.Displayed(r, model->SymbScr.At(c - 1).ColLine[r]) == vertical ? 1 : 0;
+    ASSERT_GT(verticalCells, 0);
+    int blocks = 0, verticalBlocks = 0;
+    const QString begin = DxfMarker(dxfBeginBlock);
+    const QString prefix = p->Folio() ? p->Folio()->FPrefixExportDXF : QString();
+    for (const QString& c : comments) {
+        if (!c.startsWith(begin) || c.startsWith(begin + QStringLiteral("ARROW")))
+            continue;
+        ++blocks;
+        verticalBlocks += SplitMarkerParams(c.mid(begin.size())).value(0) == prefix + QString::number(vertical) ? 1 : 0;
+    }
+    EXPECT_EQ(verticalBlocks, 0);
+    EXPECT_EQ(blocks, columns * p->NSymbCol - verticalCells);
     EXPECT_TRUE(p->Errors.isEmpty()) << p->Errors.join('|').toStdString();
 }
 
