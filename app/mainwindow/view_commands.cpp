@@ -172,8 +172,8 @@ void TMainFerlan5::wireViewCommands()
     // ---- the diagram modes
     // The mode commands that no menu or ribbon group carries are made here
     // (the tool panels of the status line show them).
-    for (const char* name :
-         {"ActSchemaSimple", "ActSchemaComplet", "ActUGenSimple", "ActUGenEtiq", "ActUGenInZoomCentre", "ActUGenCfg"}) {
+    for (const char* name : {"ActSchemaSimple", "ActSchemaComplet", "ActSchemaFolios", "ActUGenSimple", "ActUGenEtiq",
+                             "ActUGenInZoomCentre", "ActUGenCfg"}) {
         QAction*& a = m_surfaces.actions[QString::fromLatin1(name)];
         if (!a) {
             a = new QAction(CommandCaption(QString::fromLatin1(name)), this);
@@ -362,6 +362,9 @@ void TMainFerlan5::wireViewCommands()
             b->setAutoRaise(true);
             b->setDefaultAction(a);
             row->addWidget(b);
+            // A hidden command hides its button (the folio mode without a printer).
+            b->setVisible(a->isVisible());
+            connect(a, &QAction::changed, b, [a, b] { b->setVisible(a->isVisible()); });
         }
     };
     modeButtons(m_toolsUnifTab, {{"AdvToolButtonS", "ActSchemaSimple"},
