@@ -8,13 +8,18 @@
 #include "dxfexport/dxf_markers.h"
 #include "editing/diagram_order.h"
 #include "folios/fer_composite_printer.h"
+#include "folios/unif_tab_edges.h"
+#include "helpers/fer_exceptions.h"
+#include "print/framework/wait_window.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "print/folio/folio.h"
 #include "projectwindow/mdi_child.h"
 #include "records/tt_rec.h"
+#include "symbols/symbols.h"
 
 #include <QGuiApplication>
 #include <QtDebug>
+#include <cmath>
 
 namespace fer {
 
@@ -99,8 +104,29 @@ void TPrintUnifTab::GetPageCount()
     TProjectDocument* doc = DocAff();
     const QStringList boards = DistributionsToPrint();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // Many boards show the wait window's progress (its visibility put back at the end).
+    const int maxDist = int(boards.size()) - 1;
+    const bool progressShown = maxDist > 10 ? AttenteAfficheProgression(true) : false;
+    // Whatever happens the count ends thus.
+    const auto finish = [&] {
+        if (maxDist > 10)
+            AttenteAfficheProgression(progressShown);
+        QGuiApplication::restoreOverrideCursor();
+        syncFolioRecords();
+        FFoliosPuissanceCount = int(Folios.size()) - blankTotal;
+        PageCount = int(Folios.size());
+        State = remembered;
+        ComputePageRange();
+    };
     try {
-        for (const QString& board : boards) {
+        for (int i = 0; i <= maxDist; ++i) {
+            const QString& board = boards.at(i);
+            if (AttenteAnnulee()) {
+                FinAttente(true);
+                throw EFerAbortPreview(QStringLiteral("Opération annulée"));
+            }
+            if (!LocParamImp.DossierParTableau && maxDist > 0)
+                ProgressionHorsEtat(QString(), int(std::lround(100.0 * i / maxDist)));
             TBoardDiagram* model = Diagram(board);
             if (!model || !doc)
                 continue;
@@ -130,17 +156,27 @@ void TPrintUnifTab::GetPageCount()
                 }
                 columns.push_back(fc);
             }
+            const size_t before = Folios.size();
             CountBoardFolios(Title, board, columns, FNbCirPerPage, records, Folios, Documents, blankTotal);
+            // Each folio carries the revision indexes of the circuits it shows.
+            for (size_t n = before; n < Folios.size(); ++n) {
+                TUnifTabFolio& f = Folios[n];
+                for (int c = f.FirstColumn; f.HasColumns() && c <= f.LastColumn; ++c) {
+                    const int no = columns[size_t(c - 1)].wNoCir;
+                    if (c > NbIdxArr && no >= 1 && no < 32767)
+                        if (const TIdx* idx = doc->Circuits().GetIdx(no))
+                            f.Indices << idx->Cir.Indice.text().left(5);
+                }
+            }
         }
+    } catch (const EFerAbortPreview&) {
+        // The user's stop ends the preview.
+        finish();
+        throw;
     } catch (const std::exception& e) {
         logError(0, m_diagramBoard, QString::fromLocal8Bit(e.what()));
     }
-    QGuiApplication::restoreOverrideCursor();
-    syncFolioRecords();
-    FFoliosPuissanceCount = int(Folios.size()) - blankTotal;
-    PageCount = int(Folios.size());
-    State = remembered;
-    ComputePageRange();
+    finish();
 }
 
 void TPrintUnifTab::syncFolioRecords()
@@ -155,6 +191,8 @@ void TPrintUnifTab::syncFolioRecords()
         r.FirstChp = f.FirstColumn;
         r.LastChp = f.LastColumn;
         r.PremierePage = f.PremierePage;
+        for (const QString& indice : f.Indices)
+            AffecterIndice(r, indice);
     }
 }
 
@@ -215,15 +253,16 @@ void TPrintUnifTab::UnifTabPrintClient(int page)
         return;
     try {
         ComputeLayout();
-        drawPage(*canvas, f);
+        drawPage(*canvas, page);
     } catch (const std::exception& e) {
         // The page keeps what was drawn.
         logError(page, f.Distrib, QString::fromLocal8Bit(e.what()));
     }
 }
 
-void TPrintUnifTab::drawPage(TCanvas& canvas, const TUnifTabFolio& f)
+void TPrintUnifTab::drawPage(TCanvas& canvas, int page)
 {
+    const TUnifTabFolio& f = Folios[size_t(page - 1)];
     TBoardDiagram* model = Diagram(f.Distrib);
     if (!model || !Layout.bToDrawCol)
         return;
@@ -246,16 +285,36 @@ void TPrintUnifTab::drawPage(TCanvas& canvas, const TUnifTabFolio& f)
     const bool comments = DXFCommentsOn();
     const QString prefix = Folio() ? Folio()->FPrefixExportDXF : QString();
     const QStringList& k = DXFMarkers();
+    const uint8_t vertical = model->Bib().Idc_Vrt();
     for (int col = first; col <= last; ++col) {
         const TUserData& column = model->SymbScr.At(col - 1);
         if (col > model->FNbIdxArr || column.wNoCir == 0 || column.IsAssociated())
             model->LoadCir(col);
+        // In a DXF export a run of vertical-line symbols is one line, from the
+        // run's top down to the next symbol (or the last row's bottom).
+        int runTop = -1;
+        const auto endRun = [&](int bottom) {
+            if (runTop < 0)
+                return;
+            const int x = cell(col, 1).center().x();
+            p.save();
+            p.setPen(QPen(painter.SymbolColour(model->SymbScr.At(col - 1), model->Bib().GetSymb(vertical)), 1));
+            p.drawLine(QPoint(x, runTop), QPoint(x, bottom));
+            p.restore();
+            runTop = -1;
+        };
         for (int row = 1; row <= NSymbCol; ++row) {
             const QRect r = cell(col, row);
             QString at;
             uint8_t id = 0;
             if (comments) {
                 id = painter.Displayed(row, model->SymbScr.At(col - 1).ColLine[row]);
+                if (vertical != 0 && id == vertical) {
+                    if (runTop < 0)
+                        runTop = r.top();
+                    continue;
+                }
+                endRun(r.top());
                 const QRect sq(r.left() + s, r.top(), s, s);
                 at = QStringLiteral(" %1 %2").arg(sq.left()).arg(sq.bottom());
                 platform::GdiComment(p, k[dxfBeginBlock] + prefix + QString::number(id) + at + QStringLiteral(" 1"));
@@ -264,17 +323,76 @@ void TPrintUnifTab::drawPage(TCanvas& canvas, const TUnifTabFolio& f)
             if (comments)
                 platform::GdiComment(p, k[dxfEndBlock] + prefix + QString::number(id) + at);
         }
+        endRun(Layout.RowY(NSymbCol) + s);
         if (NSymbCol >= 10)
             painter.DrawCell(p, col, 11, cell(col, 11));
     }
     DrawBoardOverlay(p, painter, first, last, 1, std::min(NSymbCol, 10), cell);
-    // The board's name at the left edge of the page.
+    drawEdges(p, painter, page, first, last);
+}
+
+void TPrintUnifTab::drawEdges(QPainter& p, const TBoardPainter& painter, int page, int first, int last)
+{
+    const TUnifTabFolio& f = Folios[size_t(page - 1)];
+    TBoardDiagram* model = Diagram(f.Distrib);
+    if (!model)
+        return;
+    // The board goes on to the next folio; the folio before shows the same board.
+    const bool continues = page < int(Folios.size()) && Folios[size_t(page)].Distrib == f.Distrib;
+    const bool sameBefore =
+        page > 1 && Folios[size_t(page - 2)].Distrib.compare(f.Distrib, Qt::CaseInsensitive) == 0;
+    const TSymboles& bib = model->Bib();
+    const auto symbolOf = [&](int col, int row) -> const TSymbole& {
+        return bib.GetSymb(painter.Displayed(row, model->SymbScr.At(col - 1).ColLine[row]));
+    };
+    const auto busbarLevel = [](const TSymbole& y) { return y.FsFnc == 3 && y.FCompl == 2; };
+    const auto busbarOf = [&](int col) {
+        TRecCir rec{};
+        model->GetCurrentCir(col, rec);
+        return rec.DataSais.JdbAmont.text();
+    };
+    const bool comments = DXFCommentsOn();
+    const QStringList& k = DXFMarkers();
     p.save();
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, int(std::lround(s / 3.0))));
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(QPoint(Layout.DebDraw.x() + s, Layout.DebDraw.y() + s / 10 + font.pixelSize()), f.Distrib);
+    p.setBackgroundMode(Qt::TransparentMode);
+    for (int col = first; col <= last; ++col) {
+        const int pos = col - first + 1;
+        const bool isLast = col == last;
+        // A busbar row is named by the column's own busbar (its lowest one),
+        // the others by the nearest column before whose symbol there heads a busbar.
+        const auto busbarName = [&](int row, bool lowest) -> std::optional<QString> {
+            if (!busbarLevel(symbolOf(col, row)))
+                return std::nullopt;
+            if (lowest)
+                return busbarOf(col);
+            for (int c = pos == 1 ? first - 1 : last; c >= 1; --c) {
+                const TSymbole& y = symbolOf(c, row);
+                if (busbarLevel(y) && y.FCont == 38)
+                    return busbarOf(c);
+            }
+            return QString();
+        };
+        const TEdgeMarks marks = EdgeTexts(Layout, FNbCirPerPage, NSymbCol, page, pos, isLast && continues, isLast,
+                                           f.Distrib, sameBefore, busbarName);
+        font.setPixelSize(marks.FontHeight);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        const QFontMetrics metrics(font);
+        for (const TEdgeText& t : marks.Texts) {
+            const int x = t.AlignRight ? t.At.x() - metrics.horizontalAdvance(t.Text) : t.At.x();
+            p.drawText(QPoint(x, t.At.y() + metrics.ascent()), t.Text);
+        }
+        for (const QRect& r : marks.Arrows) {
+            const QString at = QStringLiteral("ARROW %1 %2 1").arg(r.left()).arg(r.bottom() + 1);
+            if (comments)
+                platform::GdiComment(p, k[dxfBeginBlock] + at);
+            const std::vector<QPoint> arrow = ArrowPoints(r);
+            p.drawPolyline(arrow.data(), int(arrow.size()));
+            if (comments)
+                platform::GdiComment(p, k[dxfEndBlock] + at);
+        }
+    }
     p.restore();
 }
 

@@ -9,11 +9,14 @@
 #include "folios/unif_tab_layout.h"
 
 #include <QStringList>
+
+class QPainter;
 #include <memory>
 
 namespace fer {
 
 class TBoardDiagram;
+class TBoardPainter;
 
 class TPrintUnifTab : public TFerPrinterOutFolio {
     Q_OBJECT
@@ -45,7 +48,10 @@ public:
     TBoardDiagram* Diagram(const QString& distrib);
 
 private:
-    void drawPage(TCanvas& canvas, const TUnifTabFolio& folio);
+    void drawPage(TCanvas& canvas, int page);
+    // The board's name, the busbar names and the continuation arrows at the
+    // edges of page `page`, whose board columns are first..last.
+    void drawEdges(QPainter& p, const TBoardPainter& painter, int page, int first, int last);
     // The folio records of the dossier's list, from the folios counted.
     void syncFolioRecords();
     void logError(int page, const QString& board, const QString& what);

@@ -30,6 +30,8 @@ struct TUnifTabFolio {
     int Deb = 0, Fin = -1;
     bool PremierePage = false;
     int FirstColumn = 0, LastColumn = 0;
+    // The revision indexes of its circuits (the folio's index is the latest of them).
+    QStringList Indices;
     bool HasColumns() const { return Fin >= Deb; }
 };
 

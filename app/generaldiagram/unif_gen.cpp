@@ -76,15 +76,7 @@ TUnifGen::TUnifGen(TProjectDocument* owner) : TWorks(owner), UnifGenGrid(MakePan
     if (auto* layout = qobject_cast<QVBoxLayout*>(Panel1->layout()))
         layout->addWidget(UGenToolBar);
     connect(BaseUGen, &QComboBox::activated, this, [this] { CirBaseChanged(); });
-    connect(ZoomUGen, &QComboBox::activated, this, [this](int index) {
-        if (m_filling)
-            return;
-        const QStringList items = GeneralZoomItems(false);
-        if (index < 0 || index >= items.size())
-            return;
-        // The last item fits the diagram in the window.
-        TrckbrZoomChange(index == items.size() - 1 ? 100 : ZoomOfItem(items.at(index)), index == items.size() - 1);
-    });
+    connect(ZoomUGen, &QComboBox::activated, this, [this] { ZoomUGenChange(); });
     // The button runs the main window's zoom-window command (which ticks it), else the mode alone.
     connect(BtnZoomFenetre, &QToolButton::clicked, this, [this] {
         const TMainWindowServices* main = MainWindowServices();
@@ -217,6 +209,18 @@ void TUnifGen::fillToolBar()
     ZoomUGen->addItems(GeneralZoomItems(VuePerso));
     ZoomUGen->setCurrentIndex(std::min(ZoomIndex, ZoomUGen->count() - 1));
     m_filling = false;
+}
+
+void TUnifGen::ZoomUGenChange()
+{
+    if (m_filling)
+        return;
+    const int index = ZoomUGen->currentIndex();
+    const QStringList items = GeneralZoomItems(false);
+    if (index < 0 || index >= items.size())
+        return;
+    // The last item fits the diagram in the window.
+    TrckbrZoomChange(index == items.size() - 1 ? 100 : ZoomOfItem(items.at(index)), index == items.size() - 1);
 }
 
 void TUnifGen::CirBaseChanged()

@@ -107,6 +107,8 @@ public:
     void CirBaseChange(const QString& name);
     // The base distribution the list shows.
     void CirBaseChanged();
+    // The zoom the list shows applied (its last item fits the diagram in the window).
+    void ZoomUGenChange();
     void BtnReconstruireClick();
     void BtnRedressinerClick();
     // After a busy spell, the changes noted meanwhile are drawn.
@@ -217,8 +219,8 @@ public:
 
     // ---- objects dragged over the diagram (unif_gen_drops.cpp)
     enum class TGeneralDrop { None, CircuitButton, Circuits };
-    // A style button of this project window's launch pads; circuits of this
-    // project window, or of another with Ctrl held.
+    // A style or typical-block button of this project window's launch pads;
+    // circuits of this project window, or of another with Ctrl held.
     TGeneralDrop DropKindOf(const QMimeData* mime, Qt::KeyboardModifiers keys) const;
     // Whether the selection takes what is dragged (`mime`): the project may
     // be changed, and circuits need a selected distribution or sub-busbar;
@@ -231,8 +233,9 @@ public:
     // resting on a cell past the dwell its item becomes the selection.
     // Whether the drop of `mime` would be taken there.
     bool UnifGenGridDragOver(TGeneralDrop kind, const QPoint& point, const QMimeData* mime = nullptr);
-    // A drop on a cell: a button's circuit created under the item there,
-    // circuits moved there (copied with Ctrl); true when the project changed.
+    // A drop on a cell: what a button stands for (its typical block, a
+    // circuit of its style) made by the project window under the item
+    // there, circuits moved there (copied with Ctrl); true when taken.
     bool UnifGenGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers keys, const QPoint& point);
     void UnifGenGridEndDrag();
     // The picture of the dragged circuits drawn by the board diagram: ten

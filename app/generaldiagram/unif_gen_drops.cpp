@@ -43,12 +43,15 @@ TUnifGen::TGeneralDrop TUnifGen::DropKindOf(const QMimeData* mime, Qt::KeyboardM
     if (!mime || !FCurAffaire || !FDiagram)
         return TGeneralDrop::None;
     if (const auto* button = qobject_cast<const TCirButtonDragObject*>(mime)) {
-        // A style button of this project window's launch pad.
+        // A style or typical-block button of this project window's launch pads.
         const QObject* pad = button->Button ? button->Button->parent() : nullptr;
-        return button->Owner == FCurAffaire && pad && pad->objectName() == QLatin1String("LaunchPadStyles") &&
-                       !button->Button->BtnName.trimmed().isEmpty()
-                   ? TGeneralDrop::CircuitButton
-                   : TGeneralDrop::None;
+        if (button->Owner != FCurAffaire || !pad)
+            return TGeneralDrop::None;
+        if (pad->objectName() == QLatin1String("LaunchPadStyles"))
+            return button->Button->BtnName.trimmed().isEmpty() ? TGeneralDrop::None : TGeneralDrop::CircuitButton;
+        if (pad->objectName() == QLatin1String("LaunchPadBlocs"))
+            return button->Button->BtnIndex > 0 ? TGeneralDrop::CircuitButton : TGeneralDrop::None;
+        return TGeneralDrop::None;
     }
     if (const auto* circuits = qobject_cast<const TCirsDragObject*>(mime)) {
         // This project window's circuits, or another's with Ctrl held.
@@ -156,10 +159,17 @@ bool TUnifGen::UnifGenGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers 
         return false;
     bool changed = false;
     if (kind == TGeneralDrop::CircuitButton) {
-        // One circuit of the button's style.
-        TRecCir templ{};
-        templ.DataSais.Style.setText(qobject_cast<const TCirButtonDragObject*>(mime)->Button->BtnName.left(25));
-        changed = CreateFromTemplate(2 | (1u << 16), templ) > 0;
+        // What the button stands for, under the item dropped on: its typical
+        // block (one step "Insertion de bloc", as the project window's
+        // insertion of a block into this view), or one circuit of its style.
+        const TCirButton* button = qobject_cast<const TCirButtonDragObject*>(mime)->Button;
+        if (button->parent()->objectName() == QLatin1String("LaunchPadBlocs")) {
+            changed = InsertBlocType(button->BtnIndex);
+        } else {
+            TRecCir templ{};
+            templ.DataSais.Style.setText(button->BtnName.left(25));
+            changed = CreateFromTemplate(2 | (1u << 16), templ) > 0;
+        }
     } else {
         const auto* circuits = qobject_cast<const TCirsDragObject*>(mime);
         if (keys & Qt::ControlModifier) {

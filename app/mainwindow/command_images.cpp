@@ -70,6 +70,8 @@ const TCommandImage kImages[] = {
     {"ActDispHeaderFont", "format-text-bold"},
     {"ActGridAppearence", "color-management"},
     {"ActUGenInZoom", "zoom-in"},
+    {"ActUGenBase", "ferlan-synoptic"},
+    {"ActUGenZoom", "zoom-fit-best"},
     // Supplies.
     {"ActSrcNormale", "ferlan-source-normal"},
     {"ActSrcSecours", "ferlan-source-backup"},

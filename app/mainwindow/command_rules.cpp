@@ -226,6 +226,7 @@ const QStringList& RuledCommands()
         QStringLiteral("ActSupprimerFolio"),
         QStringLiteral("ActSchemaSimple"),
         QStringLiteral("ActSchemaComplet"),
+        QStringLiteral("ActSchemaFolios"),
         QStringLiteral("ActUGenSimple"),
         QStringLiteral("ActUGenEtiq"),
         QStringLiteral("ActUGenCfg"),
@@ -233,6 +234,8 @@ const QStringList& RuledCommands()
         QStringLiteral("ActUGenNVue"),
         QStringLiteral("ActUGenInZoom"),
         QStringLiteral("ActUGenInZoomCentre"),
+        QStringLiteral("ActUGenBase"),
+        QStringLiteral("ActUGenZoom"),
     };
     return names;
 }
@@ -348,9 +351,10 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         return false;
     // The diagram modes: the board diagram's while it is shown outside the
     // synoptic, the general diagram's while it is shown.
-    if (in(name, {"ActSchemaSimple", "ActSchemaComplet"}))
+    if (in(name, {"ActSchemaSimple", "ActSchemaComplet", "ActSchemaFolios"}))
         return c.p && c.view == V::tvUnifTab && !c.synopticGroup;
-    if (in(name, {"ActUGenSimple", "ActUGenEtiq", "ActUGenCfg", "ActUGenVue", "ActUGenInZoom", "ActUGenInZoomCentre"}))
+    if (in(name, {"ActUGenSimple", "ActUGenEtiq", "ActUGenCfg", "ActUGenVue", "ActUGenInZoom", "ActUGenInZoomCentre",
+                  "ActUGenBase", "ActUGenZoom"}))
         return c.p && c.view == V::tvUnifGen;
     if (name == QLatin1String("ActUGenNVue"))
         return true;

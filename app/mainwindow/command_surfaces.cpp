@@ -2,6 +2,7 @@
 
 #include "mainwindow/command_captions.h"
 #include "mainwindow/command_images.h"
+#include "mainwindow/popup_combo.h"
 #include "mainwindow/ribbon_layout.h"
 
 #include <QAction>
@@ -49,10 +50,11 @@ QAction* commandAction(QMainWindow& window, TCommandSurfaces& s, const QString& 
 
 // A combo of a ribbon group; its command's enabled state drives it.
 QComboBox* groupCombo(QMainWindow& window, TCommandSurfaces& s, QToolBar* tb, const QString& command,
-                      const QString& objectName, bool editable)
+                      const QString& objectName, bool editable, QComboBox* combo = nullptr)
 {
     QAction* a = commandAction(window, s, command);
-    auto* combo = new QComboBox(tb);
+    if (!combo)
+        combo = new QComboBox(tb);
     combo->setObjectName(objectName);
     combo->setEditable(editable);
     combo->setMinimumContentsLength(14);
@@ -153,7 +155,8 @@ bool IsRibbonSelector(const QString& name)
 {
     return name == QLatin1String("ActSrcCur") || name == QLatin1String("ActDistCur") ||
            name == QLatin1String("dxBarComboCoucheMEA") || name == QLatin1String("ActSchemaTypeBornes") ||
-           name == QLatin1String("dxBarCbSectionMax");
+           name == QLatin1String("dxBarCbSectionMax") || name == QLatin1String("ActUGenBase") ||
+           name == QLatin1String("ActUGenZoom");
 }
 
 void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
@@ -184,6 +187,12 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
                 s.typeBornes = groupCombo(window, s, tb, item, QStringLiteral("dxBarImgTypeBornes"), false);
             } else if (item == QLatin1String("dxBarCbSectionMax")) {
                 s.sectionMax = groupCombo(window, s, tb, item, item, true);
+            } else if (item == QLatin1String("ActUGenBase")) {
+                s.ugenBase = new TPopupCombo(tb);
+                groupCombo(window, s, tb, item, QStringLiteral("dxBarComboUGenBase"), false, s.ugenBase);
+            } else if (item == QLatin1String("ActUGenZoom")) {
+                s.ugenZoom = new TPopupCombo(tb);
+                groupCombo(window, s, tb, item, QStringLiteral("dxBarComboZoom"), false, s.ugenZoom);
             } else {
                 tb->addAction(commandAction(window, s, item));
             }

@@ -16,6 +16,8 @@ class QToolBar;
 
 namespace fer {
 
+class TPopupCombo;
+
 struct TCommandSurfaces {
     QHash<QString, QAction*> actions;   // by command name
     QHash<QString, QToolBar*> toolbars; // by toolbar name (ribbon groups and bars)
@@ -28,6 +30,10 @@ struct TCommandSurfaces {
     QComboBox* layerCombo = nullptr; // the layers of the enclosure view
     QComboBox* typeBornes = nullptr; // the default terminal type of the current distribution (ActSchemaTypeBornes)
     QComboBox* sectionMax = nullptr; // "Section Max": the largest section of its terminals
+    // The general diagram's base distribution and predefined zooms (ActUGenBase,
+    // ActUGenZoom): they mirror the boxes of the diagram's own tool bar.
+    TPopupCombo* ugenBase = nullptr;
+    TPopupCombo* ugenZoom = nullptr;
 
     QAction* action(const QString& name) const { return actions.value(name); }
     // Shows or hides a command, a submenu or a ribbon tab by name.

@@ -19,6 +19,8 @@
 #include "mainwindow/ribbon_layout.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
+#include "projectwindow/work_views.h"
+#include "generaldiagram/unif_gen.h"
 #include "boards/list_distributions.h"
 #include "sources/source.h"
 #include "platform/dialogs/modal_dialogs.h"
@@ -284,6 +286,9 @@ void TMainFerlan5::ActiveFormChange(QObject* sender)
     if (!now || changed)
         activeChildChanged(now);
     if (changed || (now && now == ActiveChild())) {
+        // While the menus follow the window, the base distribution is the one its general diagram shows.
+        const auto* general = now ? dynamic_cast<const TUnifGen*>(WorkView(*now, TShowVision::tvUnifGen)) : nullptr;
+        FCurUnifGenBaseUGenItemIndex = general && general->BaseUGen ? general->BaseUGen->currentIndex() : -1;
         UpdateMenuItems();
         FCurUnifGenBaseUGenItemIndex = -1;
     }

@@ -39,7 +39,7 @@ const std::vector<TToolbarDef>& ToolbarDefs()
             "ActSchemaTypeBornes", "dxBarCbSectionMax", "ActOutilConfigDedIvad"})},
         {"dxBarSpread", QStringLiteral("Tableurs"),
          L({"ActDispCols", "ActDispCellFont", "ActDispHeaderFont", "ActGridAppearence"})},
-        {"dxBarUGen", QStringLiteral("Unifilaire Général"), L({"ActUGenInZoom"})},
+        {"dxBarUGen", QStringLiteral("Unifilaire Général"), L({"ActUGenBase", "ActUGenZoom", "ActUGenInZoom"})},
         {"dxBarChemins", QStringLiteral("Cheminements"), L({"ActDispChemins", "ActChemCgf", "ActChemCalcul"})},
         {"dxBarTarif", QStringLiteral("Tarif"), L({"ActTarifMEA", "ActBaseOuvrageMEA", "ActCommanderRexel"})},
         {"dxBarBox", QStringLiteral("Boîtes à calculs"),

@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/command_captions.h"
 #include "mainwindow/command_images.h"
+#include "mainwindow/popup_combo.h"
 
 #include "boarddiagram/unif_tab.h"
 #include "circuits/srapide.h"
@@ -171,8 +172,8 @@ void TMainFerlan5::wireViewCommands()
     // ---- the diagram modes
     // The mode commands that no menu or ribbon group carries are made here
     // (the tool panels of the status line show them).
-    for (const char* name :
-         {"ActSchemaSimple", "ActSchemaComplet", "ActUGenSimple", "ActUGenEtiq", "ActUGenInZoomCentre", "ActUGenCfg"}) {
+    for (const char* name : {"ActSchemaSimple", "ActSchemaComplet", "ActSchemaFolios", "ActUGenSimple", "ActUGenEtiq",
+                             "ActUGenInZoomCentre", "ActUGenCfg"}) {
         QAction*& a = m_surfaces.actions[QString::fromLatin1(name)];
         if (!a) {
             a = new QAction(CommandCaption(QString::fromLatin1(name)), this);
@@ -209,6 +210,20 @@ void TMainFerlan5::wireViewCommands()
     };
     on("ActSchemaSimple", [boardMode](TMDIChild* c) { boardMode(c, false); });
     on("ActSchemaComplet", [boardMode](TMDIChild* c) { boardMode(c, true); });
+    // The board diagram in folio mode (no usage tracking is built, so no page
+    // view is sent): the view shown, the diagram marked in folio mode (the
+    // project window has no folio display of its own to open), the
+    // navigation buttons set again.
+    on("ActSchemaFolios", [this, showInStudy](TMDIChild* c) {
+        if (!c)
+            return;
+        showInStudy(*c, "ActDispUnifTab");
+        if (auto* board = dynamic_cast<TUnifTab*>(WorkView(*c, TShowVision::tvUnifTab)))
+            board->SetModeFolio(true);
+        UpdateUnifTabButtons();
+        if (auto* frame = qobject_cast<TProjectWindow*>(c->parent()))
+            frame->CheckNavBarDisp();
+    });
     // The general diagram with or without label columns: the preference
     // changed when it differs and the diagram built again.
     const auto generalMode = [this, showInStudy](TMDIChild* c, bool labels) {
@@ -271,6 +286,64 @@ void TMainFerlan5::wireViewCommands()
     for (const char* name : {"ActUGenInZoom", "ActUGenInZoomCentre"})
         if (QAction* a = Command(QString::fromLatin1(name)))
             a->setCheckable(true);
+    // The ribbon's base distribution and zoom boxes mirror the diagram's own:
+    // opening one copies the diagram's list, choosing in it drives the diagram.
+    const auto shownGeneral = [](TMDIChild* c) -> TUnifGen* {
+        if (!c || c->ShowGrid() != TShowVision::tvUnifGen)
+            return nullptr;
+        return dynamic_cast<TUnifGen*>(WorkView(*c, TShowVision::tvUnifGen));
+    };
+    on("ActUGenBase", [this, shownGeneral](TMDIChild* c) {
+        TUnifGen* general = shownGeneral(c);
+        TPopupCombo* box = m_surfaces.ugenBase;
+        if (!general || !box || c->DocState() == tsInitialize || box->currentIndex() < 0)
+            return;
+        const int index = FCurUnifGenBaseUGenItemIndex >= 0 ? FCurUnifGenBaseUGenItemIndex : box->currentIndex();
+        if (index >= general->BaseUGen->count())
+            return;
+        general->BaseUGen->setCurrentIndex(index);
+        general->CirBaseChanged();
+    });
+    on("ActUGenZoom", [this, shownGeneral](TMDIChild* c) {
+        TUnifGen* general = shownGeneral(c);
+        TPopupCombo* box = m_surfaces.ugenZoom;
+        if (!general || !box || box->currentIndex() < 0 || box->currentIndex() == general->ZoomUGen->currentIndex() ||
+            box->currentIndex() >= general->ZoomUGen->count())
+            return;
+        general->ZoomUGen->setCurrentIndex(box->currentIndex());
+        general->ZoomUGenChange();
+    });
+    if (TPopupCombo* box = m_surfaces.ugenBase) {
+        box->OnPopup = [this, box, shownGeneral] {
+            TUnifGen* general = shownGeneral(ActiveChild());
+            if (!general)
+                return;
+            box->clear();
+            for (int i = 0; i < general->BaseUGen->count(); ++i)
+                box->addItem(general->BaseUGen->itemText(i));
+            box->setCurrentIndex(general->BaseUGen->currentIndex());
+        };
+        connect(box, &QComboBox::activated, this, [this](int) {
+            if (!m_inUpdateMenu)
+                RunCommand(QStringLiteral("ActUGenBase"), nullptr);
+        });
+    }
+    if (TPopupCombo* box = m_surfaces.ugenZoom) {
+        box->OnPopup = [this, box, shownGeneral] {
+            TUnifGen* general = shownGeneral(ActiveChild());
+            if (!general || box->count() == general->ZoomUGen->count())
+                return;
+            const int kept = box->currentIndex();
+            box->clear();
+            for (int i = 0; i < general->ZoomUGen->count(); ++i)
+                box->addItem(general->ZoomUGen->itemText(i));
+            box->setCurrentIndex(kept >= 0 && kept < box->count() ? kept : general->ZoomUGen->currentIndex());
+        };
+        connect(box, &QComboBox::activated, this, [this](int) {
+            if (!m_inUpdateMenu)
+                RunCommand(QStringLiteral("ActUGenZoom"), nullptr);
+        });
+    }
     on("ActUGenVue", [](TMDIChild*) {});
     on("ActUGenNVue", [](TMDIChild*) {});
     // The mode buttons of the status line's tool panels.
@@ -289,9 +362,14 @@ void TMainFerlan5::wireViewCommands()
             b->setAutoRaise(true);
             b->setDefaultAction(a);
             row->addWidget(b);
+            // A hidden command hides its button (the folio mode without a printer).
+            b->setVisible(a->isVisible());
+            connect(a, &QAction::changed, b, [a, b] { b->setVisible(a->isVisible()); });
         }
     };
-    modeButtons(m_toolsUnifTab, {{"AdvToolButtonS", "ActSchemaSimple"}, {"AdvToolButtonC", "ActSchemaComplet"}});
+    modeButtons(m_toolsUnifTab, {{"AdvToolButtonS", "ActSchemaSimple"},
+                                 {"AdvToolButtonC", "ActSchemaComplet"},
+                                 {"AdvToolButtonF", "ActSchemaFolios"}});
     modeButtons(m_toolsUnifGen, {{"AdvToolBtnUG", "ActUGenSimple"},
                                  {"AdvToolBtnUGEtiq", "ActUGenEtiq"},
                                  {"BtnZoomFenetre", "ActUGenInZoom"},

@@ -2,6 +2,7 @@
 
 #include "controls/cir_button.h"
 #include "controls/works.h"
+#include "editing/current_distrib_ops.h"
 #include "platform/window_messages.h"
 #include "projectwindow/mdi_child.h"
 #include "records/rec_cir.h"
@@ -24,6 +25,18 @@ void InsertCirFromCirButton(TMDIChild& doc, TWorks* target, const QObject* sourc
         carried.DataSais.Style.setText(button->BtnName.left(25));
         target->Message(platform::WM_APPLY_TO_SELECTION, 2, reinterpret_cast<intptr_t>(&carried));
     }
+}
+
+void DoInsertSchType(TMDIChild& doc, int noSchem)
+{
+    if (noSchem < 0 || !doc.ActiveWorkView())
+        return;
+    {
+        TEditStep step(doc, QStringLiteral("Insertion de bloc"));
+        doc.SendDocActive(platform::WM_INSERT_TYPICAL_BLOCK, noSchem, 0);
+    }
+    if (doc.RebuildTreeView)
+        doc.RebuildTreeView();
 }
 
 } // namespace fer

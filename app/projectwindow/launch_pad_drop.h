@@ -13,4 +13,10 @@ class TWorks;
 // does nothing.
 void InsertCirFromCirButton(TMDIChild& doc, TWorks* target, const QObject* source);
 
+// Typical block number `noSchem` (from 1) inserted into the active view as
+// the one step "Insertion de bloc" (the view inserts it at its position),
+// the distribution tree rebuilt after; nothing for a negative number or
+// without an active view.
+void DoInsertSchType(TMDIChild& doc, int noSchem);
+
 } // namespace fer

@@ -27,6 +27,7 @@
 #include "projectwindow/project_undo.h"
 #include "editing/new_circuit_polarity.h"
 #include "projectwindow/edit_install.h"
+#include "projectwindow/launch_pad_drop.h"
 #include "editing/recalc_marks.h"
 #include "sources/source.h"
 #include "records/rec_cir.h"
@@ -79,6 +80,7 @@ TMDIChild::TMDIChild(QObject* parent) : TProjectDocument(parent)
         ComposeNouveauCircuit(menuItem, click);
     };
     EditServices.UpdateBlocCirBeforePaste = [this](TCirArray& block) { UpdateBlocCirBeforePaste(block); };
+    InsertSchType = [this](int blocIndex) { DoInsertSchType(*this, blocIndex); };
     InstallEditing(*this);
     InstallCircuitSheet(*this);
 }

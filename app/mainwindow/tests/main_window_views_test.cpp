@@ -23,6 +23,7 @@
 #include <QToolBox>
 #include "controls/spread8_settings.h"
 #include "mainwindow/command_surfaces.h"
+#include "mainwindow/popup_combo.h"
 #include "settings/zoom_form.h"
 
 #include <QAbstractButton>
@@ -265,6 +266,55 @@ TEST_F(SampleViewCommands, TheDiagramModeCommandsSwitchTheLabelColumnsAndTheCont
         EXPECT_FALSE(board->FModeFolio);
         EXPECT_EQ(window->Command(QStringLiteral("ActSchemaComplet"))->isChecked(), continuous);
     }
+}
+
+// The ribbon's boxes of the general diagram take the diagram's lists when
+// they open and drive the diagram when chosen in; the folio command puts
+// the board diagram in folio mode, the simplified one takes it out.
+TEST_F(SampleViewCommands, TheRibbonBoxesOfTheGeneralDiagramDriveItAndTheFolioModeIsKept)
+{
+    TMDIChild* child = openSample(QStringLiteral("Boites.afr"));
+    ASSERT_NE(child, nullptr);
+    auto* general = dynamic_cast<TUnifGen*>(WorkView(*child, V::tvUnifGen));
+    auto* board = dynamic_cast<TUnifTab*>(WorkView(*child, V::tvUnifTab));
+    ASSERT_TRUE(general && board);
+    const TCommandSurfaces& s = window->Surfaces();
+    ASSERT_TRUE(s.ugenBase && s.ugenZoom);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvUnifGen);
+    ASSERT_TRUE(general->FDiagram && general->FDiagram->TabBase);
+    s.ugenBase->OnPopup();
+    ASSERT_EQ(s.ugenBase->count(), general->BaseUGen->count());
+    for (int i = 0; i < s.ugenBase->count(); ++i)
+        EXPECT_EQ(s.ugenBase->itemText(i), general->BaseUGen->itemText(i));
+    EXPECT_EQ(s.ugenBase->currentIndex(), general->BaseUGen->currentIndex());
+    const int td1 = s.ugenBase->findText(QStringLiteral("TD1"));
+    ASSERT_GE(td1, 0);
+    s.ugenBase->setCurrentIndex(td1);
+    window->RunCommand(QStringLiteral("ActUGenBase"), nullptr);
+    ASSERT_TRUE(general->FDiagram && general->FDiagram->TabBase);
+    EXPECT_EQ(general->FDiagram->TabBase->NomTab, "TD1");
+    EXPECT_EQ(general->BaseUGen->currentIndex(), td1);
+    // The zoom box: the diagram's items, then another zoom chosen.
+    s.ugenZoom->OnPopup();
+    ASSERT_EQ(s.ugenZoom->count(), general->ZoomUGen->count());
+    const int other = general->ZoomUGen->currentIndex() == 0 ? 1 : 0;
+    const int cellBefore = general->CellSize;
+    s.ugenZoom->setCurrentIndex(other);
+    window->RunCommand(QStringLiteral("ActUGenZoom"), nullptr);
+    EXPECT_EQ(general->ZoomUGen->currentIndex(), other);
+    EXPECT_NE(general->CellSize, cellBefore);
+    // Folio mode and back.
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifTab"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvUnifTab);
+    window->RunCommand(QStringLiteral("ActSchemaFolios"), nullptr);
+    EXPECT_TRUE(board->FModeFolio);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActSchemaFolios"))->isChecked());
+    EXPECT_FALSE(window->Command(QStringLiteral("ActSchemaSimple"))->isChecked());
+    window->RunCommand(QStringLiteral("ActSchemaSimple"), nullptr);
+    EXPECT_FALSE(board->FModeFolio);
+    EXPECT_FALSE(window->Command(QStringLiteral("ActSchemaFolios"))->isChecked());
+    child->SetAffModified(false);
 }
 
 } // namespace

@@ -483,6 +483,51 @@ TEST_F(GeneralMessages, ButtonsAndCircuitsDroppedGoUnderTheItemThePointerRestsOn
     EXPECT_EQ(c2.DataSais.TabAmont.text(), "TD1");
 }
 
+// A typical-block button of this window's pad dropped on TD1's busbar: the
+// project window inserts the block among TD1's circuits as one step that
+// undo takes back whole; a button without a block is refused.
+TEST_F(GeneralMessages, ATypicalBlockButtonDroppedOnABusbarInsertsItsBlockThere)
+{
+    Show();
+    BlockStore store;
+    TMainWindowServicesScope scope(&store);
+    Choose("C6");
+    general->Message(platform::WM_SAVE_TYPICAL_BLOCK, 0, 0);
+    ASSERT_EQ(store.blocks.size(), 1u);
+    QWidget host;
+    TLaunchPadCir blocks(QStringLiteral("LaunchPadBlocs"), &Doc(), &host);
+    TCirArray none;
+    TCirButton* button = blocks.AddButton(QSize(68, 180), none, QStringLiteral("Bloc 1"));
+    TCirButton* empty = blocks.AddButton(QSize(68, 180), none, QStringLiteral("Vide"));
+    button->BtnIndex = 1;
+    empty->BtnIndex = 0;
+    int other = 0;
+    TCirButtonDragObject mine(button, &Doc()), foreign(button, &other), nothing(empty, &Doc());
+    EXPECT_EQ(general->DropKindOf(&mine, Qt::NoModifier), TUnifGen::TGeneralDrop::CircuitButton);
+    EXPECT_EQ(general->DropKindOf(&foreign, Qt::NoModifier), TUnifGen::TGeneralDrop::None);
+    EXPECT_EQ(general->DropKindOf(&nothing, Qt::NoModifier), TUnifGen::TGeneralDrop::None);
+    const TCirData* bus = BusbarCell("TD1");
+    ASSERT_TRUE(bus);
+    general->UnifGenGrid->ShowCell(bus->X, bus->Y, 4);
+    QApplication::processEvents();
+    QTableView* view = general->UnifGenGrid->View();
+    const QPoint at = view->visualRect(view->model()->index(bus->Y - 1, bus->X - 1)).center();
+    ASSERT_TRUE(view->viewport()->rect().contains(at));
+    const int circuits = Doc().Circuits().Count();
+    const int onTd1 = Doc().Circuits().GetNbCirInTab("TD1");
+    const int steps = int(Doc().FProjectUndo->Journal().ListeUndo().size());
+    EXPECT_FALSE(general->UnifGenGridDragDrop(&nothing, Qt::NoModifier, at));
+    ASSERT_TRUE(general->UnifGenGridDragDrop(&mine, Qt::NoModifier, at));
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 1);
+    EXPECT_EQ(Doc().Circuits().GetNbCirInTab("TD1"), onTd1 + 1);
+    const QStringList journal = Doc().FProjectUndo->Journal().ListeUndo();
+    ASSERT_EQ(int(journal.size()), steps + 1);
+    EXPECT_EQ(journal.last(), "Insertion de bloc");
+    Doc().FProjectUndo->HandleUndoMessage(0);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits);
+    EXPECT_EQ(Doc().Circuits().GetNbCirInTab("TD1"), onTd1);
+}
+
 // The selected circuit stored as a typical block, then inserted under the
 // active cell's place in one step that undo takes back.
 TEST_F(GeneralMessages, ATypicalBlockIsStoredFromTheSelectionAndInsertedUnderTheActiveCell)

@@ -232,6 +232,9 @@ TEST_F(DisplaySetUp, TheSynopticNodesAreCaptionedAndASaveAsKeepsTheWindowAndSkip
 TEST_F(DisplaySetUp, TypicalBlockEntriesCarryTheirNumberAndInsertOnlyThroughTheWindow)
 {
     TMDIChild c;
+    // The window installs its insertion; taken away, the entries cannot be chosen.
+    EXPECT_TRUE(c.InsertSchType);
+    c.InsertSchType = {};
     c.AddMenuItemBloc(QStringLiteral("B"), QString(), 1); // no menu yet: nothing
     c.CreateMenuBlocs();
     c.AddMenuItemBloc(QStringLiteral("Départs moteurs"), QStringLiteral("3 moteurs"), 4);

@@ -10,6 +10,8 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
 #include "sample_project_fixture.h"
+#include "board_window_fixture.h"
+#include "projectwindow/project_undo.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -68,4 +70,32 @@ TEST_F(LaunchPadDrop, TheButtonsPadDecidesWhatTheDropDoes)
     QObject notAButton;
     InsertCirFromCirButton(doc, sheet, &notAButton);
     InsertCirFromCirButton(doc, sheet, nullptr);
+}
+
+// The project window's block insertion: the block goes into the view shown
+// as one step "Insertion de bloc" that undo takes back; a negative number
+// inserts nothing.
+TEST_F(LaunchPadDrop, ATypicalBlockGoesIntoTheViewShownAsOneStep)
+{
+    BlockStore store;
+    TMainWindowServicesScope scope(&store);
+    TMDIChild& doc = w->Document();
+    ASSERT_TRUE(doc.InsertSchType);
+    w->ShowView(TShowVision::tvTableur);
+    ASSERT_EQ(doc.ActiveWorkView(), sheet);
+    TRecCir c2{};
+    ASSERT_TRUE(doc.LitCir(doc.Circuits().NoItem(QStringLiteral("C2")), c2));
+    store.blocks.push_back({TTRec::from(c2)});
+    const int circuits = doc.Circuits().Count();
+    const QStringList steps = doc.FProjectUndo->Journal().ListeUndo();
+    doc.InsertSchType(-1);
+    EXPECT_EQ(doc.Circuits().Count(), circuits);
+    EXPECT_EQ(doc.FProjectUndo->Journal().ListeUndo(), steps);
+    doc.InsertSchType(1);
+    EXPECT_EQ(doc.Circuits().Count(), circuits + 1);
+    const QStringList after = doc.FProjectUndo->Journal().ListeUndo();
+    ASSERT_EQ(after.size(), steps.size() + 1);
+    EXPECT_EQ(after.last(), "Insertion de bloc");
+    doc.FProjectUndo->HandleUndoMessage(0);
+    EXPECT_EQ(doc.Circuits().Count(), circuits);
 }
