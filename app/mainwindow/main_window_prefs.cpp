@@ -295,6 +295,10 @@ std::unique_ptr<TMainFerlan5::TPrefsInputs> TMainFerlan5::PrefsInputs(TMDIChild*
         return true;
     };
     sources.currentSettingsFile = TSettingsFile::DefaultFileName();
+    sources.picture = [](const QString& name) -> std::optional<QByteArray> {
+        TPrintModule1* module = PrintModule1();
+        return module ? module->LoadMetafile(name) : std::nullopt;
+    };
     sources.symbols = child && child->Bibliot() ? child->Bibliot() : Symboles();
     // The current cable maker is the defaults'.
     rec.PreferencesAfr.OptDefValues.DefaultConstructeurCable.setText(

@@ -87,6 +87,7 @@
 #include <QToolButton>
 #include <QToolBox>
 #include <QToolTip>
+#include <QCheckBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -332,6 +333,17 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             if (def.number == NBGroupEtude) {
                 pageLayout->addWidget(study, 1);
                 pageLayout->addWidget(m_viewButtons);
+            } else if (def.number == NBGroupNomenclature) {
+                // The bill of materials' three filters under the tree, all checked.
+                static const char* const kFilters[3] = {"Matériels chiffrés", "Matériels non chiffrés",
+                                                        "Matériels non calculés"};
+                for (int i = 0; i < 3; ++i) {
+                    auto* box = new QCheckBox(QString::fromUtf8(kFilters[i]), page);
+                    box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+                    box->setChecked(true);
+                    connect(box, &QCheckBox::clicked, this, [this] { CheckBoxClick(); });
+                    pageLayout->addWidget(box);
+                }
             } else if (!def.withTree)
                 pageLayout->addStretch(1);
         }
@@ -690,6 +702,12 @@ void TProjectWindow::SetGroupVisible(int group, bool visible)
         return;
     m_groupVisible[size_t(group)] = visible;
     RefillNavigationPane();
+}
+
+void TProjectWindow::CheckBoxClick()
+{
+    if (m_tools)
+        m_tools->NavigationPaneExit();
 }
 
 bool TProjectWindow::IsGroupeReseauElecActive() const { return fer::IsGroupeReseauElecActive(ActiveGroup()); }

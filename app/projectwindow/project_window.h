@@ -85,6 +85,10 @@ public:
     QWidget* GroupControl(int group) const;
     // The active group shows the electrical network.
     bool IsGroupeReseauElecActive() const;
+    // The three filters of the bill-of-materials group ("Matériels
+    // chiffrés", "Matériels non chiffrés", "Matériels non calculés"): a click
+    // runs the pane's exit routine.
+    void CheckBoxClick();
     // The project tree of the "Informations" group (TVInfoAffaire).
     QTreeWidget* InfoTree() const { return m_infoTree; }
     TProjectTree& ProjectTree() const { return *m_projectTree; }

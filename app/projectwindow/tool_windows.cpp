@@ -542,6 +542,16 @@ bool TToolWindows::CollapseCheck(const QPoint& cursor)
     return true;
 }
 
+void TToolWindows::NavigationPaneExit()
+{
+    if (!m_doc.FArbrePresent)
+        return;
+    m_doc.FArbrePresent = false;
+    m_collapseTimer->stop();
+    if (m_treePanel)
+        m_treePanel->hide();
+}
+
 bool TToolWindows::TreePanelShown() const { return m_treePanel && !m_treePanel->isHidden(); }
 
 bool TToolWindows::settingUp() const

@@ -87,6 +87,9 @@ public:
     // The pop-up panel folds away once the mouse that entered it is outside
     // (TimerCollapseNavigationPane, every 100 ms); false when it stays.
     bool CollapseCheck(const QPoint& cursor);
+    // The pane's exit routine: the pop-up panel, when it shows, folds away
+    // and hides (nothing otherwise).
+    void NavigationPaneExit();
     QTimer* CollapseTimer() const { return m_collapseTimer; }
     // The frame shows its "Informations" button while the panel is not pinned.
     std::function<void(bool shown)> ShowInformationsButton;

@@ -1,10 +1,15 @@
 #include "settings/marking_forms.h"
 
+#include "controls/form_placement.h"
+#include "platform/metafile/metafile.h"
+#include "platform/metafile/metafile_player.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -22,6 +27,19 @@ QString MarkingMethodPicture(TMethodeNommage method)
     case TMethodeNommage::mnUniqueNum: return QStringLiteral("Rang appareil");
     default: return {};
     }
+}
+
+QPixmap MetafilePicture(const QByteArray& bytes)
+{
+    platform::TMetafile metafile;
+    if (bytes.isEmpty() || !metafile.LoadFromBytes(bytes) || metafile.IsEmpty() || metafile.Width() <= 0 ||
+        metafile.Height() <= 0)
+        return {};
+    QPixmap picture(metafile.Width(), metafile.Height());
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    platform::PlayMetafile(painter, metafile, QRectF(0, 0, metafile.Width(), metafile.Height()));
+    return picture;
 }
 
 namespace {
@@ -70,8 +88,18 @@ TMethodeReperageFrm::TMethodeReperageFrm(TOptPrefixMateriel& rec, const QStringL
         FRec.MethodeNommage = TMethodeNommage(id);
         DBMethodeMommageChange();
     });
-    resize(640, 420);
+    resize(700, 460);
+    FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("MethodeReperageFrm\\"), true);
+    FPlacement->Restore();
     DBMethodeMommageChange();
+}
+
+TMethodeReperageFrm::~TMethodeReperageFrm() = default;
+
+void TMethodeReperageFrm::done(int result)
+{
+    FPlacement->Save();
+    QDialog::done(result);
 }
 
 void TMethodeReperageFrm::DBMethodeMommageChange()
@@ -86,7 +114,13 @@ void TMethodeReperageFrm::DBMethodeMommageChange()
         FPicture->resize(0, 0);
         return;
     }
-    const QPixmap picture = FLoadPicture ? FLoadPicture(name) : QPixmap();
+    QPixmap picture;
+    try {
+        if (FLoadPicture)
+            picture = FLoadPicture(name);
+    } catch (...) {
+        picture = QPixmap();
+    }
     if (picture.isNull()) {
         // 3. Without its pictures the dialog stays usable, at its smallest and fixed.
         FImagesAbsentes = true;
@@ -122,6 +156,16 @@ TOptCalculBorne::TOptCalculBorne(TOptPrefixMateriel& rec, QWidget* parent) : QDi
         FRec.ForcerBornesCalculees = on;
         FModified = true;
     });
+    FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("BornesExForm\\"), false);
+    FPlacement->Restore();
+}
+
+TOptCalculBorne::~TOptCalculBorne() = default;
+
+void TOptCalculBorne::done(int result)
+{
+    FPlacement->Save();
+    QDialog::done(result);
 }
 
 } // namespace fer

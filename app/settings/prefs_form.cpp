@@ -10,6 +10,7 @@
 #include "platform/settings/settings_store.h"
 #include "platform/dialogs/modal_dialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <algorithm>
@@ -24,6 +25,8 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 
 // The getter and setter of a colour field of a packed record.
@@ -274,6 +277,9 @@ void TPrefsForm::BuildPageList()
         caption.replace(QLatin1String("&&"), QLatin1String("&"));
         auto* item = new QListWidgetItem(caption, FItemsPanel);
         item->setData(Qt::UserRole, page);
+        // Items 24 pixels high at 96 dpi, as high on a denser screen.
+        const int dpi = FModel.Context().dpi > 0 ? FModel.Context().dpi : 96;
+        item->setSizeHint(QSize(0, ScaleSizeToScreen(24, dpi)));
     }
 }
 
@@ -309,10 +315,23 @@ void TPrefsForm::FirstInit(int activePage)
     FOk->setEnabled(FModel.OkEnabled());
     BuildPageList();
     Load();
+    FillVisualStyles();
     FActivePage = activePage;
     if (!PrefsVisiblePages(c.foldersOnly).contains(FActivePage))
         FActivePage = PrefsVisiblePages(c.foldersOnly).first();
     ShowPage(FActivePage);
+}
+
+void TPrefsForm::FillVisualStyles()
+{
+    // The styles the program can draw with, the one in use selected.
+    FVisualStyles->clear();
+    const QString current = QApplication::style() ? QApplication::style()->name() : QString();
+    for (const QString& name : QStyleFactory::keys()) {
+        auto* item = new QListWidgetItem(name, FVisualStyles);
+        if (name.compare(current, Qt::CaseInsensitive) == 0)
+            FVisualStyles->setCurrentItem(item);
+    }
 }
 
 void TPrefsForm::showEvent(QShowEvent* e)
@@ -479,6 +498,17 @@ void TPrefsForm::BuildDisplayPages()
           [u] { return u->OptAfficheU.AtteindreOpenDlg; }, [u](bool on) { u->OptAfficheU.AtteindreOpenDlg = on; });
     Check(display, QStringLiteral("Aide contextuelle"), "AideContexte", [u] { return u->OptAfficheU.AideContexte; },
           [u](bool on) { u->OptAfficheU.AideContexte = on; });
+    // The visual styles: a panel kept hidden, its list filled when the dialog is.
+    auto* styles = new QWidget(display);
+    styles->setObjectName(QStringLiteral("PnlVisualStyle"));
+    auto* stylesLayout = new QVBoxLayout(styles);
+    stylesLayout->setContentsMargins(0, 0, 0, 0);
+    stylesLayout->addWidget(new QLabel(QStringLiteral("Style visuel:"), styles));
+    FVisualStyles = new QListWidget(styles);
+    FVisualStyles->setObjectName(QStringLiteral("LstVisualStyles"));
+    stylesLayout->addWidget(FVisualStyles);
+    FormOf(display)->addRow(styles);
+    styles->hide();
 
     TOptGrids* g = &m.EditRec().PreferencesAfr.OptGrids;
     QWidget* grid = AddPage(3);

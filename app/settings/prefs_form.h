@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,10 @@ struct TPrefsSources {
     // label options it edits in place; `modified` then tells whether the user
     // changed the fields (none: no frame).
     std::function<QWidget*(TOptEtiqUnif& labels, QWidget* parent, std::function<bool()>& modified)> labelFields;
+    // A picture of the program's picture table by name (the marking methods'
+    // examples): its metafile bytes, none when the table holds none; it may
+    // throw when the table cannot be read.
+    std::function<std::optional<QByteArray>(const QString& name)> picture;
 };
 
 class TPrefsForm : public QDialog {
@@ -146,6 +151,7 @@ private:
     void BuildFolderPage();
     void BuildAlertsPage();
     void BuildPageList();
+    void FillVisualStyles();
 
     void Load();
     void RefreshStates();
@@ -154,6 +160,7 @@ private:
     TPrefsSources FSources;
     bool FLoading = false;
     QListWidget* FItemsPanel = nullptr;
+    QListWidget* FVisualStyles = nullptr;
     QStackedWidget* FPages = nullptr;
     QCheckBox* FDefaultOpts = nullptr;
     QPushButton* FOk = nullptr;

@@ -258,9 +258,13 @@ void TPrefsForm::Button1Click()
 {
     const QStringList methods = MarkingMethods();
     FModel.BeginMarkingMethod();
-    // The example pictures come with the program's picture table; without it
-    // the dialog shows no example.
-    TMethodeReperageFrm dialog(FModel.EditRec().PreferencesAfr.OptPrefix.PrefixMateriel, methods, {}, this);
+    // The example pictures come from the program's picture table; without
+    // them the dialog shows no example.
+    const auto picture = [this](const QString& name) {
+        const std::optional<QByteArray> bytes = FSources.picture ? FSources.picture(name) : std::nullopt;
+        return bytes ? MetafilePicture(*bytes) : QPixmap();
+    };
+    TMethodeReperageFrm dialog(FModel.EditRec().PreferencesAfr.OptPrefix.PrefixMateriel, methods, picture, this);
     const bool ok = RunModal(dialog);
     FModel.EndMarkingMethod(ok);
     Load();

@@ -1,16 +1,19 @@
 // The project tree's panel pinned, closed and shown as a pop-up.
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/navigation_groups.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/tool_windows.h"
 #include "projectwindow/tree_panel_title.h"
 #include "sample_project_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QTimer>
 #include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace fer;
 using namespace fer::test;
@@ -91,6 +94,49 @@ TEST_F(TreePanel, ThePopUpFoldsAwayOnceTheMouseThatEnteredItIsOutside)
     EXPECT_TRUE(panel->isHidden());
     EXPECT_FALSE(w.Document().FArbrePresent);
     EXPECT_FALSE(tools->CollapseTimer()->isActive());
+    w.Document().SetAffModified(false);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TreePanel, TheBillOfMaterialsFiltersFoldThePopUpAndLeaveThePinnedPanel)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    w.show();
+    QDockWidget* panel = w.TreePanel();
+    QWidget* group = w.GroupControl(NBGroupNomenclature);
+    ASSERT_NE(group, nullptr);
+    std::vector<QCheckBox*> filters;
+    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
+        auto* box = group->findChild<QCheckBox*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_TRUE(box->isChecked()) << name;
+        filters.push_back(box);
+    }
+    EXPECT_EQ(filters[0]->text(), "Matériels chiffrés");
+    EXPECT_EQ(filters[1]->text(), "Matériels non chiffrés");
+    EXPECT_EQ(filters[2]->text(), "Matériels non calculés");
+    // Pinned: a filter leaves the panel where it is.
+    w.ToolWindows()->UpdateTVPanel(true);
+    filters[1]->click();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_FALSE(filters[1]->isChecked());
+    // Shown as a pop-up, each filter folds it away.
+    auto* title = dynamic_cast<TTreePanelTitle*>(panel->titleBarWidget());
+    ASSERT_NE(title, nullptr);
+    title->CloseButton()->click();
+    for (QCheckBox* box : filters) {
+        w.InformationsButton()->click();
+        ASSERT_TRUE(w.Document().FArbrePresent);
+        ASSERT_FALSE(panel->isHidden());
+        box->click();
+        EXPECT_FALSE(w.Document().FArbrePresent) << box->objectName().toStdString();
+        EXPECT_TRUE(panel->isHidden()) << box->objectName().toStdString();
+        EXPECT_FALSE(w.ToolWindows()->CollapseTimer()->isActive());
+    }
     w.Document().SetAffModified(false);
 }
 

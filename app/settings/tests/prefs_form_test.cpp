@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QHelpEvent>
@@ -530,3 +532,46 @@ TEST_F(PrefsForm, FieldsChosenForTheLabelsMarkTheGeneralDiagramChanged)
     ASSERT_TRUE(form->TryOk());
     EXPECT_TRUE(form->EditModel().ParamsUnifGenModified());
 }
+
+namespace {
+
+TEST_F(PrefsForm, TheVisualStylesAreListedInTheirHiddenPanel)
+{
+    for (bool project : {true, false}) {
+        SCOPED_TRACE(project);
+        context.hasProject = project;
+        auto form = open(2);
+        auto* panel = child<QWidget>(*form, "PnlVisualStyle");
+        auto* list = child<QListWidget>(*form, "LstVisualStyles");
+        ASSERT_TRUE(panel && list);
+        EXPECT_TRUE(panel->isHidden());
+        QStringList listed;
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        EXPECT_EQ(listed, QStyleFactory::keys());
+        EXPECT_FALSE(listed.isEmpty());
+        // The style in use is the one selected.
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->text().toLower(), QApplication::style()->name().toLower());
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrefsForm, ThePageListsItemsAre24PixelsHighAt96DpiAndScaledOnDenserScreens)
+{
+    for (const auto& [dpi, height] : {std::pair{96, 24}, std::pair{120, 30}, std::pair{144, 36}}) {
+        SCOPED_TRACE(dpi);
+        context.dpi = dpi;
+        auto form = open(0);
+        auto* list = child<QListWidget>(*form, "ItemsPanel");
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->count(), 0);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(list->item(i)->sizeHint().height(), height) << list->item(i)->text().toStdString();
+    }
+}
+
+} // namespace
