@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
@@ -47,9 +48,12 @@ double FontPixelHeight(const QFont& font, const QPaintDevice* device)
 
 namespace {
 
-// The average character width of `font` unstretched at `pixelHeight` units.
+// The average character width of `font` unstretched at `pixelHeight` units;
+// 0 without a graphical application, whose fonts alone can be measured.
 double NaturalCharWidth(QFont font, int pixelHeight)
 {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 0;
     font.setStretch(QFont::Unstretched);
     font.setPixelSize(std::max(1, pixelHeight));
     return QFontMetricsF(font).averageCharWidth();

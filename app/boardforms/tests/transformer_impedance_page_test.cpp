@@ -6,6 +6,7 @@
 #include "boardforms/transformer_form.h"
 #include "calculation/upstream_exchange_file.h"
 #include "document/record_types.h"
+#include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
 
 #include <QFile>
@@ -138,6 +139,13 @@ TEST_F(TransformerImpedancePage, TheLoopsTheSecondaryLacksAreGreyedAndTheSupplie
             ASSERT_NE(phNe, nullptr);
             EXPECT_EQ(phPh->Tag == 0, c.phPh) << c.what;
             EXPECT_EQ(phNe->Tag == 0, c.phNe) << c.what;
+            // Computed values: never typed, greyed or not.
+            for (platform::TcxCustomRow* r : grid->AllRows()) {
+                if (auto* row = dynamic_cast<platform::TcxDBEditorRow*>(r)) {
+                    EXPECT_TRUE(row->Properties().EditProperties().ReadOnly)
+                        << c.what << " " << row->objectName().toStdString();
+                }
+            }
         }
     }
 }
