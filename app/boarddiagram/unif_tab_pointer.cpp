@@ -206,6 +206,12 @@ bool TUnifTab::headerPointer(QEvent* event)
     QHeaderView* header = view ? view->horizontalHeader() : nullptr;
     if (!header)
         return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: break;
+    default: return false; // the header sends others (hover, paint, ...) through the same filter
+    }
     auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
