@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QToolTip>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -99,15 +100,27 @@ QChar typedCharacter(const QKeyEvent& key)
 class TFieldListFilter : public QObject {
 public:
     TFieldListFilter(QTreeWidget& tree, QListWidget& list, std::function<void(int)> dropAt)
-        : QObject(&list), m_tree(tree), m_list(list), m_dropAt(std::move(dropAt))
+        : QObject(&list), m_tree(&tree), m_list(list), m_dropAt(std::move(dropAt))
     {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ToolTip && (watched == m_tree.viewport() || watched == m_list.viewport())) {
+        // Only these events look at the widgets: while the list or the tree is
+        // being destroyed, its children still send others (hiding, deferred deletes).
+        switch (event->type()) {
+        case QEvent::ToolTip:
+        case QEvent::KeyPress:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: break;
+        default: return false;
+        }
+        if (!m_tree)
+            return false;
+        if (event->type() == QEvent::ToolTip && (watched == m_tree->viewport() || watched == m_list.viewport())) {
             const QPoint at = static_cast<QHelpEvent*>(event)->pos();
-            const QString hint = watched == m_tree.viewport() ? TreeNodeHint(m_tree, at) : ListNodeHint(m_list, at);
+            const QString hint = watched == m_tree->viewport() ? TreeNodeHint(*m_tree, at) : ListNodeHint(m_list, at);
             if (hint.isEmpty())
                 QToolTip::hideText();
             else
@@ -116,8 +129,8 @@ public:
         }
         if (event->type() == QEvent::KeyPress) {
             const QChar c = typedCharacter(*static_cast<QKeyEvent*>(event));
-            if (!c.isNull() && watched == &m_tree)
-                return FindInCategoryTree(m_tree, c) || true;
+            if (!c.isNull() && watched == m_tree)
+                return FindInCategoryTree(*m_tree, c) || true;
             if (!c.isNull() && watched == &m_list)
                 return FindInFieldList(m_list, c) || true;
             return false;
@@ -126,14 +139,14 @@ public:
             return false;
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDropEvent*>(event);
-            if (drag->source() == &m_tree) {
+            if (drag->source() == m_tree) {
                 drag->setDropAction(Qt::CopyAction);
                 drag->accept();
                 return true;
             }
         } else if (event->type() == QEvent::Drop) {
             auto* drop = static_cast<QDropEvent*>(event);
-            if (drop->source() == &m_tree) {
+            if (drop->source() == m_tree) {
                 const QModelIndex at = m_list.indexAt(drop->position().toPoint());
                 drop->setDropAction(Qt::CopyAction);
                 drop->accept();
@@ -146,7 +159,7 @@ public:
     }
 
 private:
-    QTreeWidget& m_tree;
+    QPointer<QTreeWidget> m_tree; // a sibling of the list: it may go first
     QListWidget& m_list;
     std::function<void(int)> m_dropAt;
 };
