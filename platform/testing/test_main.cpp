@@ -19,9 +19,14 @@
 // Under the sanitizers (FERLAN_SANITIZE=ON): a UBSan report stops the test
 // with where it happened, and the allocations that fontconfig and Qt's shared
 // collator keep for the life of the process are not reported as leaks. The
-// environment's UBSAN_OPTIONS and LSAN_OPTIONS still override these.
+// environment's UBSAN_OPTIONS and LSAN_OPTIONS still override these. Qt's PDF
+// reader keeps a few blocks of each document it loads in the background.
 extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:QCollator::defaultCompare\n"; }
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:QCollator::defaultCompare\n"
+           "leak:QPdfDocumentPrivate::initiateAsyncLoadWithTotalSizeKnown\n";
+}
 
 namespace {
 
