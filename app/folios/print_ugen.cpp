@@ -229,9 +229,6 @@ void TPrintUGen::drawPage(TCanvas& canvas, int page)
                 connectionCells.emplace_back(&c, rect);
                 if (!vertical)
                     drawConnectionStubs(p, painter, c, s, rect);
-                // The line itself comes later, whole; the cell's mark is drawn here.
-                if (!d->Labels)
-                    painter.DessineRepSansEtiq(p, rect.adjusted(-1, -1, 1, 1), c);
                 return;
             }
         }

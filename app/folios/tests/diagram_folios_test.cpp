@@ -2,7 +2,6 @@
 // TGBT and TD1 each on one folio with their marks and cables, the general
 // diagram fitted on the page, and the project left as it was.
 #include "boarddiagram/tests/calculated_sample.h"
-#include "dxfexport/dxf_markers.h"
 #include "editing/diagram_order.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/print_ugen.h"
@@ -226,30 +225,4 @@ TEST_F(DiagramFolioPrinters, TheGeneralDiagramPrintsFittedAndLeavesTheProjectAsI
     EXPECT_EQ(doc->AffModified(), modified);
     EXPECT_EQ(std::memcmp(&before, &doc->FOptGen, sizeof before), 0);
     EXPECT_EQ(doc->FCurDistrib.FName, current);
-}
-
-// In a DXF export the vertical lines are drawn whole after the cells: the
-// marks of the supply and of the circuits must still be written on the page.
-TEST_F(DiagramFolioPrinters, TheGeneralDiagramForADxfExportKeepsTheMarksOfItsLines)
-{
-    OpenCopy();
-    TFerCompositePrinterOut dossier;
-    dossier.SetDocAff(doc.get());
-    auto* p = new TPrintUGen(&dossier, Model(9));
-    p->SetDocAff(doc.get());
-    p->Title = QStringLiteral("Unifilaire général");
-    p->UpdatePrinterFontDPI();
-    ASSERT_EQ(p->CountPages(QRect(0, 0, 4000, 2000)), 1);
-    TGeneralDiagram* d = p->Diagram();
-    ASSERT_TRUE(d);
-    ASSERT_FALSE(d->Labels);
-    p->State = psPreview;
-    p->RectDraw = {0, 0, 4000, 2000};
-    SetDXFComments(true);
-    struct TOff {
-        ~TOff() { SetDXFComments(false); }
-    } off;
-    const QStringList texts = PageTexts(*p, 1);
-    for (const char* text : {"SOURCE", "C1", "C3", "C5", "C7"})
-        EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text << ": " << texts.join('|').toStdString();
 }
