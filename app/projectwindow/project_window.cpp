@@ -728,11 +728,16 @@ void TProjectWindow::RefillNavigationPane()
         m_nav->removeItem(0);
     }
     for (const TNavGroupDef& def : NavGroupDefs()) {
-        if (!m_groupVisible[size_t(def.number)])
-            continue;
         QWidget* page = m_groupPages[size_t(def.number)];
+        if (!m_groupVisible[size_t(def.number)]) {
+            // A page out of the pane would otherwise show over it, where it was made.
+            if (page)
+                page->hide();
+            continue;
+        }
         const int index = m_nav->addItem(page, def.caption);
         m_nav->setItemToolTip(index, def.hint);
+        page->show();
 
     }
     if (GroupVisible(active))
