@@ -119,6 +119,10 @@ TEST_F(TreePanel, TheBillOfMaterialsFiltersFoldThePopUpAndLeaveThePinnedPanel)
     EXPECT_EQ(filters[0]->text(), "Matériels chiffrés");
     EXPECT_EQ(filters[1]->text(), "Matériels non chiffrés");
     EXPECT_EQ(filters[2]->text(), "Matériels non calculés");
+    // The group is out of the pane: its filters must not show over the pane.
+    ASSERT_FALSE(w.GroupVisible(NBGroupNomenclature));
+    for (QCheckBox* box : filters)
+        EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
     // Pinned: a filter leaves the panel where it is.
     w.ToolWindows()->UpdateTVPanel(true);
     filters[1]->click();
