@@ -127,8 +127,14 @@ TEST(ShippedProgramDatabase, EveryKeyIsADeclaredFieldNumberedAsDeclared)
 {
     SqlConnection c(stagedFbt(), platform::TConnectMode::cmRead);
     c.open();
-    const QStringList workLists = {"Selectivite", "CabMode",        "CabModeCENELEC", "SchemaDC",
-                                   "EspCabEnter", "ProtNeutreDisj", "ProtNeutreFus",  "LES"};
+    const QStringList workLists = {"Selectivite", "CabMode", "CabModeCENELEC", "SchemaDC", "EspCabEnter",
+                                   "ProtNeutreDisj", "ProtNeutreFus", "LES",
+                                   // the circuits' attribute lists
+                                   "MotorAttr1", "MotorAttr2a", "MotorAttr2b", "MotorAttr3a", "LightAttr1",
+                                   "LightAttr2a", "LightAttr2b", "MiscAttr1", "MiscAttr2a", "MiscAttr2b",
+                                   "BoardAttr1", "TransfoAttr1", "SBusAttr1", "SBusAttr2", "InternAttr1",
+                                   "InternAttr2a", "InternAttr2b", "InternAttr2c", "InternAttr2d",
+                                   "InternAuxCdeAttr3a", "InternAuxCdeAttr3b", "InternAuxCdeAttr3c"};
     platform::SqlRecordset rs = c.select(QStringLiteral("SELECT TableName, FieldName, Ordre FROM FieldList_Orvo"));
     for (; !rs.eof(); rs.next()) {
         const QString table = rs.value(0).toString(), field = rs.value(1).toString();
