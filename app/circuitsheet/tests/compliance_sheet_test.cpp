@@ -39,6 +39,13 @@ protected:
         c.IsCalcSI = c.IsCalcDU = c.IsCalcCI = c.IsCalcCC = true;
         return c;
     }
+    // The window makes its upstream data at its first calculation: these tests set it by hand.
+    TCAmont& Upstream()
+    {
+        if (!window->FAmont)
+            window->FAmont = std::make_unique<TCAmont>();
+        return *window->FAmont;
+    }
     TConformiForm Fill(const TRecCir& c)
     {
         TConformiForm f;
@@ -143,7 +150,7 @@ TEST_F(ComplianceSheet, AnAssociationRowShowsOnlyWhileTheBreakingCapacityFails)
 TEST_F(ComplianceSheet, TheSinglePoleBreakingCapacityIsJudgedByTheEarthingSystemUpstream)
 {
     window->FRecCan.DefVar.CODE_NORME = 100;
-    window->FAmont->FData.IfMaxA = 4500;
+    Upstream().FData.IfMaxA = 4500;
     struct Case {
         const char* what;
         uint8_t schema;
@@ -162,7 +169,7 @@ TEST_F(ComplianceSheet, TheSinglePoleBreakingCapacityIsJudgedByTheEarthingSystem
         {"kind 12", 1, 12, true, false, "Ik en IT", "", ""},
     };
     for (const Case& k : cases) {
-        window->FAmont->FSchemaA = k.schema;
+        Upstream().FSchemaA = k.schema;
         TRecCir c = Calcule();
         c.DataSais.ProtBase = k.kind;
         c.CtrlX1.ProtNeutre = 1;
@@ -189,8 +196,8 @@ TEST_F(ComplianceSheet, TheSinglePoleBreakingCapacityIsJudgedByTheEarthingSystem
 TEST_F(ComplianceSheet, TheSinglePoleCapacityWithAssociationShowsWhileTheCapacityAloneFails)
 {
     window->FRecCan.DefVar.CODE_NORME = 100;
-    window->FAmont->FSchemaA = 3;
-    window->FAmont->FData.IfMaxA = 4500;
+    Upstream().FSchemaA = 3;
+    Upstream().FData.IfMaxA = 4500;
     window->FOptCalc.OptCalcProt.AvecCoord = true;
     TRecCir c = Calcule();
     c.CtrlX1.ProtNeutre = 1;
