@@ -119,6 +119,13 @@ const DisplayFormat kFormats[] = {
     {"FerCirs", "ProtCalibre", "0.## A"},
     {"FerCirs", "IBC", "0.0 A"},
     {"FerCirs", "DUTotal", "0.00 %"},
+    {"FerCirs", "DUCir", "0.00 %"},
+    // The fault currents in whole amperes, as the sheet's results show them.
+    {"FerCirs", "ICC3", "0 A"},
+    {"FerCirs", "ICC2Min", "0 A"},
+    {"FerCirs", "ICC1", "0 A"},
+    {"FerCirs", "ID", "0 A"},
+    {"FerCirs", "ICC1max", "0 A"},
     {"FerCirs", "SN", "#.### mm²"},
     {"FerCirs", "SPE", "#.### mm²"},
     {"FerCirs", "SPH", "#.### mm²"},

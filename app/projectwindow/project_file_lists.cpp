@@ -499,4 +499,18 @@ int ReplaceFolioFolders(platform::SqlConnection& cfg, QList<TFolioFileRow>& sele
     return changed;
 }
 
+bool FileDocumentTarget(const TFileListRow& row, TFileDocumentTarget& out)
+{
+    bool okDoc = false, okDossier = false;
+    const int idDoc = row.Cell(6).trimmed().toInt(&okDoc);
+    const int idDossier = row.Cell(7).trimmed().toInt(&okDossier);
+    if (!okDoc)
+        return false;
+    out.IdDoc = idDoc;
+    out.IdDossier = okDossier ? idDossier : 0;
+    out.NomFic = row.Cell(0);
+    out.CheminFic = row.Cell(3);
+    return true;
+}
+
 } // namespace fer

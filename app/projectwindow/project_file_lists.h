@@ -78,6 +78,17 @@ TFolioFileRow FolioFileRow(const TFileListRow& row);
 int ReplaceFolioFolders(platform::SqlConnection& cfg, QList<TFolioFileRow>& selected, const QString& newPath,
                         const TAbsolutePath& absolutePath, const std::function<QString(const QString&)>& relativePath);
 
+// What the parameters of a model document's file are opened on: the document
+// (sub-item 6) and dossier (sub-item 7) of a row, its file (sub-item 0) and
+// folder (sub-item 3). False when the row carries no document number.
+struct TFileDocumentTarget {
+    int IdDoc = 0;
+    int IdDossier = 0;
+    QString NomFic;
+    QString CheminFic;
+};
+bool FileDocumentTarget(const TFileListRow& row, TFileDocumentTarget& out);
+
 // The full file name of a row: its folder (sub-item `folderItem`) with a
 // trailing separator, then its file (sub-item `fileItem`, -1 the caption).
 QString RowFullName(const TFileListRow& row, int folderItem, int fileItem);

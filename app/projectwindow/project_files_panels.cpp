@@ -3,10 +3,13 @@
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 #include "catalogues/print_module.h"
+#include "circuits/list_indices.h"
+#include "circuits/revision_indices_form.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/settings/settings_store.h"
+#include "print/documents/compose_file_form.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/replace_path_dialog.h"
 #include "services/folders.h"
@@ -14,6 +17,7 @@
 #include "services/fatal_quit.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -192,6 +196,26 @@ TProjectFilesPanel::TProjectFilesPanel(TMDIChild& doc, QWidget* parent) : QWidge
     connect(ListViewFolios, &QTreeWidget::itemSelectionChanged, this, [this] { ActChangePathUpdate(); });
     ActChangePathUpdate();
 
+    // The document lists' menu.
+    ActFileRemplacer = new QAction(QStringLiteral("Remplacer le fichier"), this);
+    ActFileRemplacer->setObjectName(QStringLiteral("ActFileRemplacer"));
+    connect(ActFileRemplacer, &QAction::triggered, this, [this] { PropertieMenuItem3Click(); });
+    PpMenuLVDocImp = new QMenu(this);
+    PpMenuLVDocImp->setObjectName(QStringLiteral("PpMenuLVDocImp"));
+    QAction* properties = PpMenuLVDocImp->addAction(QStringLiteral("Propriétés..."));
+    properties->setObjectName(QStringLiteral("PropertieMenuItem3"));
+    connect(properties, &QAction::triggered, ActFileRemplacer, &QAction::trigger);
+    for (QTreeWidget* list : {ListViewDocImp, ListViewDocGenerique}) {
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this, [this, list, properties](const QPoint& at) {
+            properties->setEnabled(ActFileRemplacerUpdate());
+            PpMenuLVDocImp->popup(list->viewport()->mapToGlobal(at));
+        });
+        connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { ActFileRemplacerUpdate(); });
+    }
+    connect(PCFichiers, &QTabWidget::currentChanged, this, [this](int) { ActFileRemplacerUpdate(); });
+    ActFileRemplacerUpdate();
+
     FDoc.Views.SetExternalFoliosTabVisible = [this](bool visible) {
         PCFichiers->setTabVisible(PCFichiers->indexOf(ListViewFolios), visible);
     };
@@ -297,6 +321,66 @@ bool TProjectFilesPanel::ActChangePathUpdate()
     const bool enabled = active && info && !ListViewFolios->selectedItems().isEmpty();
     ActChangePath->setEnabled(enabled);
     return enabled;
+}
+
+QTreeWidget* TProjectFilesPanel::ActiveDocumentList() const
+{
+    QWidget* page = PCFichiers->currentWidget();
+    if (page == ListViewDocImp)
+        return ListViewDocImp;
+    if (page == ListViewDocGenerique)
+        return ListViewDocGenerique;
+    return nullptr;
+}
+
+bool TProjectFilesPanel::ActFileRemplacerUpdate()
+{
+    const bool info = !FDoc.Views.InformationsGroupShown || FDoc.Views.InformationsGroupShown();
+    const QTreeWidget* list = ActiveDocumentList();
+    const bool enabled = info && isVisible() && list && !list->selectedItems().isEmpty();
+    ActFileRemplacer->setEnabled(enabled);
+    return enabled;
+}
+
+void TProjectFilesPanel::PropertieMenuItem3Click()
+{
+    // 1. The project's folder is the current one while the dialog runs.
+    if (const QString folder = ProjectFolder(FDoc); !folder.isEmpty())
+        QDir::setCurrent(folder);
+    // 2. The file parameters and titles are the project's, the documents and
+    // languages the program's: both databases are needed.
+    TPrintModule1* module = PrintModule1();
+    const QString cfgFile = FDoc.GetDBNameCFG();
+    if (!module || !FDoc.DB_CFG || !QFileInfo::exists(module->FerlanDatabaseName) ||
+        !module->TranslateDataBase.isOpen() || (!cfgFile.isEmpty() && !QFileInfo::exists(cfgFile)))
+        return;
+    // 3. The focused row of the page's list.
+    QTreeWidget* list = ActiveDocumentList();
+    QTreeWidgetItem* item = list ? list->currentItem() : nullptr;
+    if (!item)
+        return;
+    TFileListRow row;
+    for (int c = 1; c < list->columnCount(); ++c)
+        row.SubItems << item->text(c);
+    TFileDocumentTarget target;
+    if (!FileDocumentTarget(row, target))
+        return;
+    TComposeProjectLinks links;
+    links.ProjectFile = FDoc.FileName();
+    TListIndices& indices = FDoc.Indices();
+    for (int i = 1; i <= indices.Count(); ++i)
+        links.RevisionIndices << indices.GetIdx(i)->Repere.text();
+    links.CreateRevisionIndex = [this](const QString& index, QWidget* owner) {
+        return ShowRevisionIndices(FDoc, FDoc.Indices(), index, owner);
+    };
+    const bool changed = ConfigureProjectFileDocument(
+        this, *FDoc.DB_CFG, module->TranslateDataBase, target.IdDoc, target.IdDossier, target.NomFic,
+        target.CheminFic, module->FCurrentLanguage, links, [this] { FDoc.SetAffModified(true); });
+    // 4. The lists show the change.
+    if (changed) {
+        ExtractDocImp();
+        ListViewDocImp->sortItems(6, Qt::AscendingOrder);
+    }
 }
 
 void TProjectFilesPanel::QuitNodeDocImp()

@@ -47,6 +47,15 @@ public:
     bool ActChangePathUpdate();
     // Leaving the node: the identifier columns hidden again, the widths kept.
     void QuitNodeDocImp();
+    // "Remplacer le fichier" ("Propriétés..." in the document lists' menu):
+    // the parameters of the focused document's file in the project, in the
+    // dialog "Paramètres du fichier externe".
+    void PropertieMenuItem3Click();
+    // Its state: the window active, the information group and this panel
+    // shown and a row of the page's document list selected.
+    bool ActFileRemplacerUpdate();
+    // The document list of the page shown; none on the folios page.
+    QTreeWidget* ActiveDocumentList() const;
 
     QTabWidget* PCFichiers = nullptr;
     QTreeWidget* ListViewDocImp = nullptr;
@@ -55,6 +64,8 @@ public:
     QMenu* PopupMenu4 = nullptr;
     QAction* ActChangePath = nullptr;
     QAction* Remplacerlechemindesfichiers1 = nullptr;
+    QMenu* PpMenuLVDocImp = nullptr;
+    QAction* ActFileRemplacer = nullptr;
     // Rows of the shared database the last filling left alone.
     QStringList Skipped;
 

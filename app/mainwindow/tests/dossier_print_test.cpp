@@ -134,7 +134,15 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
         const QString mark = QStringLiteral("C%1").arg(i + 1);
         EXPECT_TRUE(pages[6 + i].contains(QStringLiteral("Fiches circuits"))) << i;
         EXPECT_TRUE(pages[6 + i].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(mark)))) << mark.toStdString();
+        // Every figure of a sheet is rounded as its field shows it.
+        EXPECT_FALSE(pages[6 + i].contains(QRegularExpression(QStringLiteral("\\d[.,]\\d{4,}"))))
+            << mark.toStdString() << "\n" << pages[6 + i].toStdString();
     }
+    // C3's sheet: its voltage drops in percent with two decimals, its fault
+    // currents in whole amperes.
+    const QString sheetC3 = simplified(pages[8]);
+    for (const char* part : {"0[.,]48 %", "0[.,]72 %", "3070 A", "1124 A", "12[.,]7 A"})
+        EXPECT_TRUE(sheetC3.contains(QRegularExpression(QString::fromUtf8(part)))) << part << "\n" << sheetC3.toStdString();
     // The bills and the tree.
     EXPECT_TRUE(pages[14].contains(QStringLiteral("DZCX"))) << pages[14].toStdString();
     for (const char* t : {"SOURCE", "TGBT", "TD1"})

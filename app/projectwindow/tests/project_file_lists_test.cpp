@@ -281,4 +281,32 @@ TEST_F(ProjectFileLists, OnlyTheSelectedFoliosMoveToTheNewFolder)
     EXPECT_EQ(folios.topLevelItem(1)->text(6), old);
 }
 
+// A model document's row names its document and dossier; a generic
+// document's row has no dossier column and a row without a document number
+// opens nothing.
+TEST(FileDocumentTarget, TheRowsDocumentDossierFileAndFolder)
+{
+    struct Case {
+        QStringList subItems;
+        bool opens;
+        int doc, dossier;
+    };
+    const QStringList model = {"Notes.txt", "Texte", "Oui", "/p/", "1 Ko", "Dossier d'étude", "90", "1"};
+    const QStringList generic = {"Notes.txt", "Texte", "Oui", "/p/", "1 Ko", "90"};
+    const QStringList blank = {"Notes.txt", "Texte", "Oui", "/p/", "1 Ko", "Dossier", "", "1"};
+    for (const Case& c : {Case{model, true, 90, 1}, Case{generic, false, 0, 0}, Case{blank, false, 0, 0}}) {
+        TFileListRow row;
+        row.Caption = QStringLiteral("Notice");
+        row.SubItems = c.subItems;
+        TFileDocumentTarget t;
+        ASSERT_EQ(FileDocumentTarget(row, t), c.opens) << c.subItems.join(QLatin1Char('|')).toStdString();
+        if (!c.opens)
+            continue;
+        EXPECT_EQ(t.IdDoc, c.doc);
+        EXPECT_EQ(t.IdDossier, c.dossier);
+        EXPECT_EQ(t.NomFic, QStringLiteral("Notes.txt"));
+        EXPECT_EQ(t.CheminFic, QStringLiteral("/p/"));
+    }
+}
+
 } // namespace

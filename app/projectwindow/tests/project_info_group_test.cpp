@@ -5,6 +5,7 @@
 #include "controls/fspread8.h"
 #include "platform/testing/test_application.h"
 #include "platform/sql/sql_connection.h"
+#include "print/documents/compose_file_form.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/navigation_groups.h"
 #include "projectwindow/project_files_panels.h"
@@ -13,12 +14,17 @@
 #include "projectwindow/replace_path_dialog.h"
 #include "projectwindow/symbol_library_grid.h"
 #include "sample_window_fixture.h"
+#include "shipped_data_module.h"
 #include "symbols/symbols.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBox>
 #include <QTreeWidget>
@@ -166,6 +172,107 @@ TEST_F(ProjectInfoGroup, TheFolderActionAsksAndChangesOnlyForAnotherFolder)
                 rs.asString(QStringLiteral("FichierAttache")).endsWith(QStringLiteral("autres\\a.pdf")))
         << rs.asString(QStringLiteral("FichierAttache")).toStdString();
     EXPECT_TRUE(Doc().AffModified());
+}
+
+// A text document of the project's dossier 1, listed from the project's
+// file parameters, opened through "Remplacer le fichier" in project mode: the
+// dialog shows the project's title read-only, OK writes the project's row and
+// marks the project modified, and the lists are filled again.
+TEST_F(ProjectInfoGroup, ReplacingTheFileOpensTheProjectsParametersOfTheFocusedDocument)
+{
+    TShippedDataModule shipped(QStringLiteral("FRA"));
+    platform::SqlConnection& program = shipped.module.TranslateDataBase;
+    ASSERT_TRUE(program.isOpen());
+    ASSERT_TRUE(QFileInfo::exists(shipped.module.FerlanDatabaseName));
+    program.execute(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, "
+                                   "FolioName, Position, VerouOrvo) VALUES (90, 0, 10, '', 0, '', 90, 0)"));
+    program.execute(QStringLiteral("INSERT INTO NameEntity (IDEntity, DisplayLabel, Langue, TypeEntity) "
+                                   "VALUES (90, 'Notice', 'FRA', 2)"));
+    platform::SqlConnection* cfg = Doc().DB_CFG;
+    ASSERT_TRUE(cfg);
+    if (!cfg->isOpen())
+        cfg->open();
+    // The layout of an older project: the composition adds the newer columns.
+    if (!cfg->tableExists(QStringLiteral("ParamFichier")))
+        cfg->execute(QStringLiteral("CREATE TABLE ParamFichier (IDDossier INTEGER NOT NULL, IDDoc INTEGER NOT NULL, "
+                                    "CheminFic TEXT(255), NomFic TEXT(255), AllwaysImpPgFichier BIT)"));
+    cfg->execute(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS pk_ParamFichier ON ParamFichier (IDDossier, IDDoc)"));
+    if (!cfg->tableExists(QStringLiteral("NameDoc")))
+        cfg->execute(QStringLiteral("CREATE TABLE NameDoc (IDDoc INTEGER NOT NULL, Langue TEXT(3) NOT NULL, "
+                                    "DisplayLabel TEXT(50))"));
+    QFile notes(dir.filePath("Notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("Notice");
+    notes.close();
+    cfg->execute(QStringLiteral("INSERT INTO ParamFichier (IDDossier, IDDoc, NomFic, CheminFic) VALUES (1, 90, "
+                                "'Notes.txt', ?)"),
+                 {dir.path() + QLatin1Char('/')});
+    cfg->execute(QStringLiteral("INSERT INTO NameDoc (IDDoc, Langue, DisplayLabel) VALUES (90, 'FRA', "
+                                "'Notice du projet')"));
+
+    TProjectInfoGroup* group = w->InfoGroup();
+    w->SetActiveGroup(NBGroupInfos);
+    QApplication::processEvents();
+    group->TVInfoAffaire()->setCurrentItem(group->Node(TProjectInfoGroup::NodeDocImp));
+    TProjectFilesPanel& panel = *group->FilesPanel();
+    panel.ExtractDocImp();
+    QTreeWidget& list = *panel.ListViewDocImp;
+    const auto select = [&list] {
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            if (list.topLevelItem(i)->text(7) == QLatin1String("90")) {
+                list.setCurrentItem(list.topLevelItem(i));
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(select());
+
+    // The action follows the page shown and its selection.
+    struct Case {
+        QWidget* page;
+        bool selected, enabled;
+    };
+    for (const Case& c : {Case{panel.ListViewDocImp, true, true}, Case{panel.ListViewDocImp, false, false},
+                          Case{panel.ListViewFolios, true, false}}) {
+        panel.PCFichiers->setCurrentWidget(c.page);
+        if (c.selected)
+            ASSERT_TRUE(select());
+        else
+            list.clearSelection();
+        EXPECT_EQ(panel.ActFileRemplacerUpdate(), c.enabled);
+        EXPECT_EQ(panel.ActFileRemplacer->isEnabled(), c.enabled);
+    }
+    panel.PCFichiers->setCurrentWidget(panel.ListViewDocImp);
+    ASSERT_TRUE(select());
+
+    QString title;
+    bool readOnly = false, seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TF_ComposeFicExt*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        seen = true;
+        if (d->TitleEdit) {
+            title = d->TitleEdit->text();
+            readOnly = d->TitleEdit->isReadOnly();
+        }
+        d->Proportional->setChecked(true);
+        d->OkButton->click();
+    });
+    Doc().SetAffModified(false);
+    panel.PropertieMenuItem3Click();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(title, QStringLiteral("Notice du projet"));
+    EXPECT_TRUE(readOnly);
+    platform::SqlRecordset rs = cfg->select(
+        QStringLiteral("SELECT wfFlags FROM ParamFichier WHERE IDDossier = 1 AND IDDoc = 90"));
+    ASSERT_FALSE(rs.isEmpty());
+    EXPECT_EQ(rs.value(0).toInt() & 8, 8) << "a proportional text";
+    EXPECT_TRUE(Doc().AffModified());
+    EXPECT_TRUE(select()) << "the document is listed again";
+    platform::SqlRecordset other =
+        program.select(QStringLiteral("SELECT COUNT(*) FROM ParamFichier WHERE IDDoc = 90"));
+    EXPECT_EQ(other.value(0).toInt(), 0) << "the program's rows are untouched";
 }
 
 } // namespace
