@@ -1,8 +1,10 @@
 #include "catalogues/catalogue_databases.h"
 
+#include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
 
 #include <QDir>
+#include <exception>
 #include <memory>
 
 namespace fer {
@@ -71,6 +73,18 @@ QString LabelOfFieldUSER(const QString& table, const QString& field)
         return field;
     const QString label = module->LabelOfFieldUSER(table, field, false, CurrentLangue());
     return label.isEmpty() ? field : label;
+}
+
+QStringList FieldPickList(const QString& table, const QString& field)
+{
+    TPrintModule1* module = PrintModule1();
+    if (!module)
+        return {};
+    try {
+        return PickListLines(module->ListOfFieldOrvo(table, field, false, module->FCurrentLanguageShort));
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 QString CodeFabricantCableDefaut() { return State().codeCable; }

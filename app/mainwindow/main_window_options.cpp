@@ -3,6 +3,7 @@
 // the project and kept as defaults when asked.
 #include "mainwindow/main_window.h"
 
+#include "catalogues/catalogue_databases.h"
 #include "catalogues/classe_conso.h"
 #include "catalogues/fer_cables.h"
 #include "circuits/style_service.h"
@@ -30,6 +31,7 @@ int& CalcActivePage()
 TOptCalcContext ContextOf(TMDIChild* target, TGestionNormes* normes)
 {
     TOptCalcContext c;
+    c.valueList = [](const QString& field) { return FieldPickList(QStringLiteral("PAR"), field); };
     if (!target) {
         // Without a project: the default standard's code.
         if (normes)

@@ -83,17 +83,8 @@ QStringList Lines(const QString& text)
 }
 
 // A coded field's list of values in the program's field lists (table "PRE").
-QStringList PreferencesList(const QString& field)
-{
-    TPrintModule1* module = PrintModule1();
-    if (!module)
-        return {};
-    try {
-        return PickListLines(module->ListOfFieldOrvo(QStringLiteral("PRE"), field, false, module->FCurrentLanguageShort));
-    } catch (const std::exception&) {
-        return {};
-    }
-}
+QStringList PreferencesList(const QString& field) { return FieldPickList(QStringLiteral("PRE"), field); }
+QStringList CalcOptionsList(const QString& field) { return FieldPickList(QStringLiteral("PAR"), field); }
 
 QString PreferencesLabel(const QString& field)
 {
@@ -236,6 +227,7 @@ std::unique_ptr<TMainFerlan5::TPrefsInputs> TMainFerlan5::PrefsInputs(TMDIChild*
     context.projectFileName = child ? child->FileName() : QString();
 
     sources.valueList = PreferencesList;
+    sources.calcValueList = CalcOptionsList;
     sources.labelFields = LabelFieldsFrame;
     for (const char* field : {"DefaultLogo", "DefaultLogo2", "DefaultLogo3", "DefaultLogo4"})
         sources.logoCaptions << PreferencesLabel(QLatin1String(field));

@@ -1,5 +1,7 @@
 #include "settings/calc_options_dialog.h"
 
+#include "settings/value_list_fallback.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -129,7 +131,7 @@ QComboBox* TOptCalcForm::Choice(QWidget* page, const QString& caption, const cha
 {
     auto* combo = new QComboBox(page);
     combo->setObjectName(QLatin1String(name));
-    combo->addItems(items);
+    combo->addItems(ValueListOr(FModel.Context().valueList, QLatin1String(name), items));
     AddRow(page, caption, combo);
     FLoaders.push_back([this, combo, get] { combo->setCurrentIndex(get(FModel.Rec())); });
     connect(combo, &QComboBox::activated, this, [this, set](int index) {

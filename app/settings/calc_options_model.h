@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace fer {
 
@@ -27,6 +28,9 @@ struct TOptCalcContext {
     bool sectionsAWG = false; // the cable maker gives its sections in AWG
     bool arcFlashActive = true; // the program offers the arc-flash study
     QStringList consumptionClassSets; // the consumption-class sets of the program's database
+    // The entries of a coded option in the program's lists, by field name
+    // (empty when they have none: the dialog's own texts are shown).
+    std::function<QStringList(const QString& field)> valueList;
 };
 
 // Visibility and enabled state of the controls the rules decide.

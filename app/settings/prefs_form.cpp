@@ -3,6 +3,7 @@
 #include "settings/marking_forms.h"
 #include "settings/preferences_rules.h"
 #include "settings/prefix_ext_form.h"
+#include "settings/value_list_fallback.h"
 
 #include "helpers/message_dialogs.h"
 #include "helpers/help_topics.h"
@@ -167,18 +168,9 @@ void TPrefsForm::Changed(Track track)
     }
 }
 
-QStringList TPrefsForm::ListOf(const QString& field, const QStringList& fallback) const
+QStringList TPrefsForm::ListOf(const QString& field, const QStringList& fallback, bool calcOption) const
 {
-    if (FSources.valueList) {
-        QString text = FSources.valueList(field).join(QLatin1Char('\n'));
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        QStringList lines = text.split(QLatin1Char('\n'));
-        while (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        if (lines.size() >= fallback.size())
-            return lines;
-    }
-    return fallback;
+    return ValueListOr(calcOption ? FSources.calcValueList : FSources.valueList, field, fallback);
 }
 
 QCheckBox* TPrefsForm::Check(QWidget* page, const QString& caption, const char* name, std::function<bool()> get,
@@ -553,8 +545,8 @@ void TPrefsForm::BuildDiagramPages()
     symbOptions.push_back(Choice(
         unif, QStringLiteral("Auxiliaires:"), "DisplayAuxiliaries",
         ListOf(QStringLiteral("DisplayAuxiliaries"),
-               {QStringLiteral("ne pas afficher"), QStringLiteral("afficher les auxilaires requis"),
-                QStringLiteral("afficher les auxilaires de la protection")}),
+               {QStringLiteral("ne pas afficher"), QStringLiteral("afficher les auxiliaires requis"),
+                QStringLiteral("afficher les auxiliaires de la protection")}),
         [g] { return int(g->DisplayAuxiliaries); }, [g](int i) { g->DisplayAuxiliaries = uint8_t(i); }));
     QStringList contacts = ListOf(QStringLiteral("DrawContacts"),
                                   {QStringLiteral("afficher comme texte"), QStringLiteral("à gauche de la protection"),
@@ -645,7 +637,7 @@ void TPrefsForm::BuildDiagramPages()
     QWidget* routes = AddPage(6);
     AddSection(routes, QStringLiteral("Vue"));
     Choice(routes, QStringLiteral("Vue:"), "Vue3D",
-           ListOf(QStringLiteral("Vue3D"), {QStringLiteral("Plan"), QStringLiteral("Élévation"), QStringLiteral("3D")}),
+           ListOf(QStringLiteral("Vue3D"), {QStringLiteral("Plan"), QStringLiteral("Élévation"), QStringLiteral("3D")}, true),
            [c] { return int(c->Vue3D); }, [c](int i) { c->Vue3D = uint8_t(i); }, Track::Route);
     Number(routes, QStringLiteral("Rotation Z:"), "zRotate3d", -360, 360, [c] { return int(c->zRotate3d); },
            [c](int v) { c->zRotate3d = int16_t(v); }, Track::Route);

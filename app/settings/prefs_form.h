@@ -43,6 +43,8 @@ struct TPrefsSources {
     // The value list of a coded field of the preferences (lines in code order),
     // by field name; empty when the program's lists have none.
     std::function<QStringList(const QString& field)> valueList;
+    // The same for a coded field of the calculation options the dialog shows.
+    std::function<QStringList(const QString& field)> calcValueList;
     // The captions of the four logos (user field labels).
     QStringList logoCaptions;
     // Standards: names and descriptions in the same order.
@@ -136,7 +138,8 @@ private:
     QLineEdit* Font(QWidget* page, const QString& caption, const char* name, tagLOGFONTW* font,
                     Track track = Track::Plain);
     void Changed(Track track);
-    QStringList ListOf(const QString& field, const QStringList& fallback) const;
+    // `calcOption`: a field of the calculation options, else of the preferences.
+    QStringList ListOf(const QString& field, const QStringList& fallback, bool calcOption = false) const;
     // The marking methods' texts in code order.
     QStringList MarkingMethods() const;
 

@@ -295,8 +295,8 @@ void TPrefsForm::BuildPrintPage()
     TOptTampon* t = &m.EditRec().PreferencesAfr.OptTampon;
     AddSection(page, QStringLiteral("Logos"));
     auto logo = [this, page, &m](int slot, const char* name, auto* field) {
-        static const char* const kLogoCaptions[4] = {"Logo de la société", "Logo du client", "Logo de l'installateur",
-                                                     "Logo du bureau d'études"};
+        static const char* const kLogoCaptions[4] = {"Logo du bureau d'études", "Logo du client", "Logo des intervenants",
+                                                     "Plan de situation"};
         QString caption = slot - 1 < FSources.logoCaptions.size() ? FSources.logoCaptions.at(slot - 1) : QString();
         if (caption.isEmpty())
             caption = QString::fromUtf8(kLogoCaptions[slot - 1]);
