@@ -390,6 +390,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_infoButton->setText(QStringLiteral("Informations"));
     m_infoButton->setAutoRaise(true);
     m_infoButton->hide();
+    m_infoButton->installEventFilter(this);
     connect(m_infoButton, &QToolButton::clicked, this, [this] { m_tools->SpeedButton2Click(); });
     captionLayout->addWidget(m_infoButton);
     captionLayout->addWidget(m_headerCaption, 1);
@@ -1181,6 +1182,12 @@ bool TProjectWindow::eventFilter(QObject* watched, QEvent* event)
         KeyOverWindow(watched, event))
         return true;
     // A double click on the header's picture maximises the window, or restores it.
+    // The mouse over the closed tree panel's button slides the panel in.
+    if (event->type() == QEvent::Enter && watched == m_infoButton) {
+        if (m_tools)
+            m_tools->NavigationPaneMouseEnter();
+        return false;
+    }
     if (watched == m_image1 && event->type() == QEvent::MouseButtonDblClick) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             sub->isMaximized() ? sub->showNormal() : sub->showMaximized();

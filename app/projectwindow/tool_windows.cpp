@@ -33,6 +33,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace fer {
 
@@ -507,6 +508,9 @@ void TToolWindows::SpeedButton2Click()
 {
     if (!m_treePanel)
         return;
+    // The click that follows the mouse sliding the pop-up in keeps it.
+    if (std::exchange(m_slidIn, false) && m_doc.FArbrePresent)
+        return;
     if (!m_doc.FArbrePresent) {
         // The pop-up takes the height of the frame's client area and at least 200 pixels' width.
         QWidget* client = m_frame.centralWidget();
@@ -519,6 +523,20 @@ void TToolWindows::SpeedButton2Click()
     m_treePanel->setVisible(m_doc.FArbrePresent);
     if (m_doc.FArbrePresent && m_treePanel->widget())
         m_treePanel->widget()->setFocus();
+}
+
+void TToolWindows::NavigationPaneMouseEnter()
+{
+    if (!m_treePanel || m_doc.FArbrePresent || TreePanelShown())
+        return;
+    SpeedButton2Click();
+    if (!m_doc.FArbrePresent)
+        return;
+    m_slidIn = true;
+    const int pinnedWidth = TreePanelWidth(m_doc.FOptGen.OptAffiche.GraphWinSize, dpi());
+    if (m_treePanel->width() < pinnedWidth)
+        m_treePanel->resize(pinnedWidth, m_treePanel->height());
+    m_collapseTimer->start();
 }
 
 bool TToolWindows::eventFilter(QObject* watched, QEvent* event)
@@ -538,6 +556,7 @@ bool TToolWindows::CollapseCheck(const QPoint& cursor)
     if (m_treePanel->frameGeometry().contains(cursor))
         return false;
     m_collapseTimer->stop();
+    m_slidIn = false;
     SpeedButton2Click();
     return true;
 }
@@ -547,6 +566,7 @@ void TToolWindows::NavigationPaneExit()
     if (!m_doc.FArbrePresent)
         return;
     m_doc.FArbrePresent = false;
+    m_slidIn = false;
     m_collapseTimer->stop();
     if (m_treePanel)
         m_treePanel->hide();

@@ -87,6 +87,10 @@ public:
     // The pop-up panel folds away once the mouse that entered it is outside
     // (TimerCollapseNavigationPane, every 100 ms); false when it stays.
     bool CollapseCheck(const QPoint& cursor);
+    // The mouse over the closed panel's strip (its "Informations" button):
+    // the panel slides in as the pop-up, as wide as it was pinned, and folds
+    // away once the mouse has left it. Nothing while it is pinned or shown.
+    void NavigationPaneMouseEnter();
     // The pane's exit routine: the pop-up panel, when it shows, folds away
     // and hides (nothing otherwise).
     void NavigationPaneExit();
@@ -151,6 +155,8 @@ private:
     bool m_placing = false; // the placement itself moves the windows
     std::array<QDockWidget*, 2> m_routePages{}; // the pages on top when the route view came
     QTimer* m_collapseTimer = nullptr;
+    // The pop-up slid in under the mouse: a click on the button then keeps it.
+    bool m_slidIn = false;
 };
 
 // The set-up after loading of the tool windows of the project window that

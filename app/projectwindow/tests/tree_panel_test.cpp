@@ -101,6 +101,64 @@ TEST_F(TreePanel, ThePopUpFoldsAwayOnceTheMouseThatEnteredItIsOutside)
 
 namespace {
 
+// The mouse over the closed panel's button slides the panel in as wide as it
+// was pinned; a click then keeps it, and it folds away once the mouse is out.
+TEST_F(TreePanel, TheMouseOverTheClosedPanelsButtonSlidesThePanelIn)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    w.show();
+    TMDIChild& doc = w.Document();
+    TToolWindows* tools = w.ToolWindows();
+    QDockWidget* panel = w.TreePanel();
+    QToolButton* button = w.InformationsButton();
+    tools->UpdateTVPanel(true);
+    // Pinned, the mouse changes nothing.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(button, &enter);
+    EXPECT_FALSE(doc.FArbrePresent);
+    EXPECT_FALSE(panel->isFloating());
+    auto* title = dynamic_cast<TTreePanelTitle*>(panel->titleBarWidget());
+    ASSERT_NE(title, nullptr);
+    title->CloseButton()->click();
+    ASSERT_TRUE(panel->isHidden());
+    doc.FOptGen.OptAffiche.GraphWinSize = 320;
+
+    QApplication::sendEvent(button, &enter);
+    EXPECT_TRUE(doc.FArbrePresent);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(panel->isFloating());
+    EXPECT_GE(panel->width(), 320);
+    EXPECT_TRUE(tools->CollapseTimer()->isActive());
+    // Entered again while it shows: it stays as it is.
+    QApplication::sendEvent(button, &enter);
+    EXPECT_TRUE(doc.FArbrePresent);
+    // The click that follows keeps it; the next one closes it as before.
+    button->click();
+    EXPECT_TRUE(doc.FArbrePresent);
+    EXPECT_FALSE(panel->isHidden());
+    button->click();
+    EXPECT_FALSE(doc.FArbrePresent);
+    EXPECT_TRUE(panel->isHidden());
+
+    // Slid in again, then the mouse goes away: it folds.
+    QApplication::sendEvent(button, &enter);
+    ASSERT_FALSE(panel->isHidden());
+    EXPECT_TRUE(tools->CollapseCheck(panel->frameGeometry().bottomRight() + QPoint(50, 50)));
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_FALSE(doc.FArbrePresent);
+    EXPECT_FALSE(tools->CollapseTimer()->isActive());
+    // The button works as before afterwards.
+    button->click();
+    EXPECT_TRUE(doc.FArbrePresent);
+    EXPECT_FALSE(panel->isHidden());
+    doc.SetAffModified(false);
+}
+
+} // namespace
+
+namespace {
+
 TEST_F(TreePanel, TheBillOfMaterialsFiltersFoldThePopUpAndLeaveThePinnedPanel)
 {
     TProjectWindow w;
