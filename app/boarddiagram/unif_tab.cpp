@@ -22,6 +22,7 @@
 #include "services/main_window_services.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -211,6 +212,14 @@ void TUnifTab::SetModeFolio(bool value)
         return;
     FModeFolio = value;
     m_uptoDate = false;
+}
+
+QSize TUnifTab::FolioSizeAtFullZoom() const
+{
+    TBoardGeometry full = FGeometry;
+    full.cellHeight = kReferenceCell;
+    const int columns = std::max(UnifTabGrid ? UnifTabGrid->MaxCols() : 0, 1);
+    return QSize(columns * full.ColumnWidth(), full.PageHeight());
 }
 
 void TUnifTab::TailleCells()

@@ -68,6 +68,9 @@ public:
 
     void FirstInit() override;
     void SetModeFolio(bool value);
+    // The diagram's folio at 100 %: every column and the eleven rows, in
+    // pixels; the zoom dialog's fits compare it with the view.
+    QSize FolioSizeAtFullZoom() const;
     void SetUptoDate(bool value) { m_uptoDate = value; }
     bool UptoDate() const { return m_uptoDate; }
     // Rebuilds the columns from the project and shows them.

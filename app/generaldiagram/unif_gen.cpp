@@ -322,16 +322,16 @@ void TUnifGen::SetCellSize(int size)
     SetTrackZoom();
 }
 
+TFitZoom TUnifGen::FitWholeDiagram() const
+{
+    const platform::spread::SpreadView* view = UnifGenGrid->View();
+    const QSize client = view ? view->viewport()->size() : UnifGenGrid->size();
+    return CalcZoomGlobal(client, UnifGenGrid->MaxCols(), UnifGenGrid->MaxRows(), kGeneralReferenceCell);
+}
+
 void TUnifGen::ApplyZoom(int zoom, bool store)
 {
-    int cell;
-    if (zoom == kZoomFit) {
-        const platform::spread::SpreadView* view = UnifGenGrid->View();
-        const QSize client = view ? view->viewport()->size() : UnifGenGrid->size();
-        cell = CalcZoomGlobal(client, UnifGenGrid->MaxCols(), UnifGenGrid->MaxRows(), kGeneralReferenceCell).cell;
-    } else {
-        cell = CellOfZoom(zoom, kGeneralReferenceCell);
-    }
+    const int cell = zoom == kZoomFit ? FitWholeDiagram().cell : CellOfZoom(zoom, kGeneralReferenceCell);
     SetCellSize(cell);
     if (store && FCurAffaire) {
         TPreferencesAfr prefs = FCurAffaire->FOptGen;

@@ -8,6 +8,7 @@
 #include "generaldiagram/general_labels.h"
 #include "generaldiagram/general_refresh.h"
 #include "generaldiagram/general_selection.h"
+#include "generaldiagram/general_zoom.h"
 #include "platform/metafile/metafile.h"
 
 #include "circuits/quick_entry_commands.h"
@@ -73,6 +74,8 @@ public:
     // A percentage applied (kZoomFit: the diagram fitted in the window); the
     // list position is stored in the project's preferences when `store`.
     void ApplyZoom(int zoom, bool store);
+    // The cell and the zoom that show the whole diagram in the grid's window.
+    TFitZoom FitWholeDiagram() const;
     // The zoom of the project's preferences (list position, custom zoom) applied.
     void SetZoom();
     // A zoom chosen on the main window's track bar: a percentage, or the fit.

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -130,6 +131,16 @@ void TMainFerlan5::ActDispZoomExecute(TMDIChild* child)
         dialog.Choice.ClientWidth = shown->width();
         dialog.Choice.ClientHeight = shown->height();
     }
+    // The fits: the board diagram's folio against the view, the general
+    // diagram's own fit of the whole diagram.
+    if (boardFolios) {
+        const QSize folio = board->FolioSizeAtFullZoom();
+        dialog.Choice.FolioWidth = folio.width();
+        dialog.Choice.FolioHeight = folio.height();
+    }
+    if (view == TShowVision::tvUnifGen)
+        if (QPointer<TUnifGen> general = dynamic_cast<TUnifGen*>(WorkView(*child, TShowVision::tvUnifGen)))
+            dialog.Choice.CalcZoomGlobal = [general] { return general ? general->FitWholeDiagram().zoom : 0; };
     struct TAffecte {
         bool& flag;
         explicit TAffecte(bool& f) : flag(f) { flag = true; }

@@ -27,6 +27,7 @@
 #include "settings/zoom_form.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QDialog>
 #include <QSlider>
 
@@ -440,6 +441,64 @@ TEST_F(SampleViewCommands, TheZoomDialogStartsFromTheWindowsZoomAndItsChoiceMove
     track->setValue(track->value() == 100 ? 90 : 100);
     EXPECT_EQ(child->FOptGen.OptGrids.TrkZoomRec.FitTo, TFitKind::ztfNone);
     window->RunZoomDialog = {};
+}
+
+} // namespace
+
+namespace {
+
+// The fits of the zoom dialog compute their percentage: the board diagram's
+// folio against the view in folio mode, the general diagram's own fit of the
+// whole diagram.
+TEST_F(SampleViewCommands, TheZoomDialogsFitsComputeThePercentageOfTheViewShown)
+{
+    TMDIChild* child = openSample(QStringLiteral("Zoom.afr"));
+    ASSERT_NE(child, nullptr);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifTab"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvUnifTab);
+    auto* board = dynamic_cast<TUnifTab*>(WorkView(*child, V::tvUnifTab));
+    ASSERT_NE(board, nullptr);
+    window->RunCommand(QStringLiteral("ActSchemaFolios"), nullptr);
+    ASSERT_TRUE(board->FModeFolio);
+    const QSize folio = board->FolioSizeAtFullZoom();
+    ASSERT_GT(folio.width(), 0);
+    ASSERT_GT(folio.height(), 0);
+    TZoomChoice seen;
+    int widthFit = 0, pageFit = 0;
+    window->RunZoomDialog = [&](TZoomFrm& d) {
+        seen = d.Choice;
+        d.Choice.Choose(-1);
+        widthFit = d.Choice.ZoomRec.RealZoom;
+        d.Choice.Choose(-2);
+        pageFit = d.Choice.ZoomRec.RealZoom;
+        return int(QDialog::Accepted);
+    };
+    window->RunCommand(QStringLiteral("ActDispZoom"), nullptr);
+    EXPECT_EQ(seen.FolioWidth, folio.width());
+    EXPECT_EQ(seen.FolioHeight, folio.height());
+    ASSERT_GT(seen.ClientWidth, 0);
+    EXPECT_EQ(widthFit, seen.ClientWidth * 100 / folio.width());
+    EXPECT_EQ(pageFit, std::min(seen.ClientWidth * 100 / folio.width(), seen.ClientHeight * 100 / folio.height()));
+    EXPECT_EQ(child->FOptGen.OptGrids.TrkZoomRec.FitTo, TFitKind::ztfPage);
+    // The bar, and with it the window's zoom, keeps to 10-400 %.
+    EXPECT_EQ(child->FOptGen.OptGrids.TrkZoomRec.RealZoom, std::clamp(pageFit, 10, 400));
+
+    // The general diagram: the whole diagram's fit.
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvUnifGen);
+    auto* general = dynamic_cast<TUnifGen*>(WorkView(*child, V::tvUnifGen));
+    ASSERT_NE(general, nullptr);
+    window->RunZoomDialog = [&](TZoomFrm& d) {
+        d.Choice.Choose(200);
+        d.Choice.Choose(-2);
+        pageFit = d.Choice.ZoomRec.RealZoom;
+        return int(QDialog::Accepted);
+    };
+    window->RunCommand(QStringLiteral("ActDispZoom"), nullptr);
+    EXPECT_EQ(pageFit, std::max(general->FitWholeDiagram().zoom, 1));
+    EXPECT_NE(pageFit, 200);
+    window->RunZoomDialog = {};
+    child->SetAffModified(false);
 }
 
 } // namespace
