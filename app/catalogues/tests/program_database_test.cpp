@@ -149,6 +149,11 @@ TEST(ShippedProgramDatabase, EveryKeyIsADeclaredFieldNumberedAsDeclared)
             EXPECT_EQ(rs.value(2).toInt(), 0);
             continue;
         }
+        // The logos' captions: fields of the user's preferences, not of the record.
+        if (table == QLatin1String("PRE") && field.startsWith(QLatin1String("DefaultLogo"))) {
+            EXPECT_EQ(rs.value(2).toInt(), 0);
+            continue;
+        }
         TJvKprFerDataset* found = nullptr;
         for (TJvKprFerDataset* ds : PrintModuleRecordDatasets())
             if (ds->Signature.compare(table, Qt::CaseInsensitive) == 0 && ds->FindField(field)) {

@@ -1,12 +1,9 @@
 // The coded fields of the preferences and calculation options dialogs offer
-// the entries of the shipped program database, whose rows sit at the fields'
-// numbers in their record datasets and match the dialogs' own French texts;
-// a list the database lacks, or holds short, leaves the dialog's texts.
+// the entries of the shipped program database, whose French rows match the
+// dialogs' own texts; a list the database lacks, or holds short, leaves the
+// dialog's texts.
 #include "catalogues/field_labels.h"
-#include "catalogues/field_numbers.h"
 #include "catalogues/standard_sections.h"
-#include "controls/record_dataset.h"
-#include "controls/record_dataset_definitions.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/testing/test_application.h"
 #include "settings/calc_options_dialog.h"
@@ -77,32 +74,6 @@ const char* const kOptionFields[] = {"ReglageTh",  "TypePEMin",  "TypeResTerre",
 struct OptionLists : ::testing::Test {
     OptionLists() { platform::test_support::app(); }
 };
-
-TEST_F(OptionLists, EachShippedRowSitsAtItsFieldsNumberInTheRecord)
-{
-    ASSERT_TRUE(QFile::exists(kFbt));
-    platform::SqlConnection db(kFbt, platform::TConnectMode::cmRead);
-    db.open();
-    int rows = 0;
-    for (const auto& [table, dataset] : {std::pair{"PRE", "FerPref"}, std::pair{"PAR", "FerParams"}}) {
-        std::unique_ptr<TJvKprFerDataset> ds = CreateRecordDataset(QString::fromLatin1(dataset));
-        ASSERT_TRUE(ds);
-        for (platform::SqlRecordset rs = db.select(
-                 QStringLiteral("SELECT FieldName, Ordre FROM FieldList_Orvo WHERE TableName = ?"),
-                 {QString::fromLatin1(table)});
-             !rs.eof(); rs.next(), ++rows) {
-            const QString field = rs.value(0).toString();
-            const int ordre = rs.value(1).toInt();
-            // The logos are the user's preferences, not fields of the record.
-            if (field.startsWith(QLatin1String("DefaultLogo"))) {
-                EXPECT_EQ(ordre, 0) << field.toStdString();
-                continue;
-            }
-            EXPECT_EQ(FieldNameToChpNum(field, *ds), ordre) << table << "." << field.toStdString();
-        }
-    }
-    EXPECT_GT(rows, 0);
-}
 
 TEST_F(OptionLists, TheFrenchRowsAreTheDialogsOwnTextsAndTheEnglishOnesAreShown)
 {
