@@ -1,4 +1,5 @@
 // Entry of Pravelo.
+#include "boarddiagram/private_formats.h"
 #include "circuitsheet/proximity_form.h"
 #include "controls/field_classes_ex.h"
 #include "mainwindow/program_entry.h"
@@ -9,6 +10,8 @@
 #include "upstream/upstream_walk.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <stdexcept>
 
 int main(int argc, char* argv[])
 {
@@ -34,6 +37,13 @@ int main(int argc, char* argv[])
         grille->UpdateNorme(libelles, noms, familles, nom);
         return static_cast<QWidget*>(grille);
     };
+    // The private clipboard formats: without the circuits' one the program does not start.
+    try {
+        fer::RegisterPrivateFormats();
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravelo"));
     QApplication::setOrganizationName(QStringLiteral("Lumet"));

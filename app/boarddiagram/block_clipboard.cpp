@@ -34,6 +34,14 @@ int PositionOf(TBoardDiagram& model, int col)
 
 } // namespace
 
+TColumnOrder ColumnOrderOf(const TBoardDiagram& model)
+{
+    TColumnOrder columns{uint16_t(model.SymbScr.Count())};
+    for (int i = 0; i < model.SymbScr.Count(); ++i)
+        columns.push_back(model.SymbScr.At(i).wNoCir);
+    return columns;
+}
+
 void SelBloc2CirArray(TBoardDiagram& model, int c1, int c2, bool withoutIncoming, TCirArray& records)
 {
     records.Clear();
@@ -64,6 +72,8 @@ bool PasteCirArray(TBoardDiagram& model, TCirArray& records, int col, int topRow
     if (records.Count() == 0 || col < 1 || col > model.SymbScr.Count() + 1 || topRow >= 11)
         return false;
     TProjectDocument& doc = model.Doc;
+    // 2. The present order of the columns goes along.
+    const TColumnOrder columns = ColumnOrderOf(model);
     // 3. Where: on an incoming column only associated circuits go.
     int position = PositionOf(model, col);
     if (col <= model.FNbIdxArr && !model.SymbScr.At(col - 1).IsAssociated()) {
@@ -78,7 +88,7 @@ bool PasteCirArray(TBoardDiagram& model, TCirArray& records, int col, int topRow
     TEditStep step(doc, QStringLiteral("Coller"));
     // 4-5. Once for a cell, else as many copies as the columns hold.
     const int copies = singleCell ? 1 : PasteCopies(records.nbCirs(), col, col2, gridColumns);
-    return DoPasteCirArray(doc, records, position, copies);
+    return DoPasteCirArray(doc, records, position, copies, false, &columns);
 }
 
 bool DeleteCols(TBoardDiagram& model, int c1, int c2)

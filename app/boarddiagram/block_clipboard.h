@@ -4,6 +4,7 @@
 // at a column (as many copies as fill the selected columns), and a block of
 // whole columns deleted. Each change is one undo step; the project's editing
 // rules insert and delete the records.
+#include "circuits/circuit_clipboard.h"
 #include "helpers/rec_array.h"
 
 #include <QString>
@@ -14,6 +15,9 @@ class TBoardDiagram;
 
 // The message of a paste of ordinary circuits onto an incoming column.
 inline const QString kPasteOnIncoming = QStringLiteral("Impossible de copier des circuits dans le schéma d'arrivée.");
+
+// The present order of the diagram's columns: their count, then each one's item number.
+TColumnOrder ColumnOrderOf(const TBoardDiagram& model);
 
 // The records of grid columns c1..c2 (-1: to the last), in column order:
 // columns of no item and empty marks left out, incoming columns too with

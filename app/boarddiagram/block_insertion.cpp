@@ -68,12 +68,18 @@ bool InsertionPoint(TBoardDiagram& model, int col, const TCirArray& records, boo
         return false;
     }
     const int base = BaseCircuitOf(model, col);
+    // After the last column: after the circuit it shows (0: the distribution's last).
+    int last = 0;
+    if (col == n + 1)
+        last = LastCircuitOfColumns(model.Doc, ColumnOrderOf(model));
     if (associated) {
-        // On the empty column they belong to the distribution's last circuit.
-        posit = base;
-        return base > 0 || col == n + 1;
+        // On the empty column they belong to the circuit shown last.
+        posit = col == n + 1 ? last : base;
+        return posit > 0 || col == n + 1;
     }
-    if (col == n + 1 || base <= 0)
+    if (col == n + 1)
+        posit = last;
+    else if (base <= 0)
         posit = 0;
     else
         posit = after ? base : base > 1 ? base - 1 : -1;

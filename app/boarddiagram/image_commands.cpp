@@ -122,8 +122,24 @@ std::vector<int> TImageCommands::InsertImageForCircuit(const QString& file, int 
     for (int col = 1; col <= m_model.SymbScr.Count(); ++col)
         if (int(m_model.SymbScr.At(col - 1).wNoCir) == numCir)
             return columnLocked(col) ? std::vector<int>{} : InsertImage(file, col, col, 1, showDialog, replace);
-    // No such column: the picture's row of the table takes the file.
-    if (dbIndexImage <= 0)
+    // No such column: with pictures in the circuit records the circuit takes
+    // the file; else the picture's row of the table.
+    if (!ImagesInDB && numCir != 0 && numCir != kAssocCirBase) {
+        TRecCir rec{};
+        const bool read = numCir > kAssocCirBase ? m_model.Doc.LitCirAss(numCir - kAssocCirBase, rec)
+                                                  : m_model.Doc.LitCir(numCir, rec);
+        QString chosen = file;
+        bool written = false;
+        if (read)
+            insertIntoRecord(rec, 0, 1, chosen, showDialog, replace, [this, numCir, &written](const TRecCir& r) {
+                written = numCir > kAssocCirBase ? m_model.Doc.EcritCirAss(numCir - kAssocCirBase, r)
+                                                 : m_model.Doc.EcritCir(numCir, r, false, nullptr);
+            });
+        if (tableRowChanged)
+            *tableRowChanged = written;
+        return {};
+    }
+    if (dbIndexImage <= 0 || !ImagesInDB)
         return {};
     QString chosen = file;
     if (showDialog) {
@@ -154,6 +170,11 @@ int TImageCommands::insertForColumn(int col, int row, QString& file, bool showDi
     TRecCir rec{};
     if (m_model.GetCurrentCir(col, rec) != 0)
         return -1;
+    if (!ImagesInDB)
+        return insertIntoRecord(rec, col, row, file, showDialog, replace,
+                                [this, col](const TRecCir& r) { m_model.SetCurrentCir(col, r); })
+                   ? col
+                   : -1;
     const QString circuitGuid = rec.CirEx.GUID.text();
     if (circuitGuid.isEmpty())
         return -1;
@@ -260,6 +281,8 @@ bool TImageCommands::ownerLocked(const QString& guid, bool& found) const
 
 bool TImageCommands::DeleteSelected()
 {
+    if (!ImagesInDB)
+        return deleteColumnImage();
     if (Selected < 0 || Selected >= m_list.Count())
         return false;
     TInsertImgEx r;
@@ -276,6 +299,8 @@ bool TImageCommands::DeleteSelected()
 
 QByteArray TImageCommands::CopySelected() const
 {
+    if (!ImagesInDB)
+        return copyColumnImage();
     if (Selected < 0 || Selected >= m_list.Count())
         return {};
     TInsertImgEx r;
@@ -291,6 +316,20 @@ QByteArray TImageCommands::CopySelected() const
 
 std::vector<int> TImageCommands::Paste(const QByteArray& record, int col, int row)
 {
+    if (!ImagesInDB) {
+        if (record.size() != int(sizeof(TInsertImg)) || columnLocked(col))
+            return {};
+        TInsertImg pasted;
+        std::memcpy(&pasted, record.constData(), sizeof pasted);
+        const QString name = pasted.FileName.text();
+        const int saved = Selected;
+        Selected = -1;
+        std::vector<int> done =
+            InsertImage(m_host.AbsolutePath ? m_host.AbsolutePath(name) : name, col, col, row, false, false);
+        if (saved != col)
+            Selected = saved;
+        return done;
+    }
     if (record.size() != int(sizeof(TInsertImgEx)) || columnLocked(col))
         return {};
     TInsertImgEx pasted;
@@ -331,11 +370,21 @@ std::vector<int> TImageCommands::Paste(const QByteArray& record, int col, int ro
 
 TImageEditLaunch TImageCommands::EditSelected(const QString& drawingEditor, const QStringList& editorArguments) const
 {
-    if (Selected < 0 || Selected >= m_list.Count() || drawingEditor.isEmpty())
+    QString stored;
+    if (!ImagesInDB) {
+        if (Selected < 1 || Selected > m_model.SymbScr.Count())
+            return {};
+        stored = m_model.SymbScr.At(Selected - 1).Image.FileName.text();
+    } else {
+        if (Selected < 0 || Selected >= m_list.Count())
+            return {};
+        TInsertImgEx r;
+        m_list.GetItem(Selected, r);
+        stored = r.FileName.text();
+    }
+    if (drawingEditor.isEmpty() || stored.isEmpty())
         return {};
-    TInsertImgEx r;
-    m_list.GetItem(Selected, r);
-    const QString file = m_host.AbsolutePath ? m_host.AbsolutePath(r.FileName.text()) : r.FileName.text();
+    const QString file = m_host.AbsolutePath ? m_host.AbsolutePath(stored) : stored;
     return DrawingEditorLaunch(file, drawingEditor, editorArguments);
 }
 

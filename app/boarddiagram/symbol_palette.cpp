@@ -246,7 +246,7 @@ void TSymbPanel::ShowCurSymb()
     if (id == 0)
         return;
     try {
-        ShowSymboleID(*m_library, id, true, this);
+        ShowSymboleID(*m_library, id, true, this, OnPropSymbPaint);
     } catch (const EBibBadSymb& e) {
         MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
     }

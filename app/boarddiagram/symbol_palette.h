@@ -80,6 +80,9 @@ public:
     void ShowCurSymb();
     // A symbol clicked in click mode.
     std::function<void(const QString& guid)> OnSymbolClick;
+    // The paint notification of the project window the library belongs to,
+    // handed to the properties browser.
+    std::function<int(int visibilite)> OnPropSymbPaint;
     // A drag of a symbol ended.
     std::function<void()> OnEndDrag;
 

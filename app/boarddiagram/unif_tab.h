@@ -6,6 +6,7 @@
 #include "boarddiagram/board_drawing.h"
 #include "boarddiagram/board_drops.h"
 #include "boarddiagram/board_model.h"
+#include "boarddiagram/column_image_properties.h"
 #include "boarddiagram/image_geometry.h"
 #include "boarddiagram/image_list.h"
 #include "circuits/quick_entry_commands.h"
@@ -63,7 +64,10 @@ public:
     std::unique_ptr<TBoardDiagram> FModel;
     // The pictures of the distribution shown (kept in the project's table).
     std::unique_ptr<TListImageUnif> ImageListUnif;
-    const bool ImagesInDB = true;
+    // The pictures live in the project's picture table; false: each column
+    // keeps its own in its circuit's record (the older mode, never chosen
+    // when the window is made).
+    bool ImagesInDB = true;
     TBoardGeometry FGeometry;
 
     void FirstInit() override;
@@ -189,6 +193,13 @@ public:
     void Editerleschma1Click();
     void Supprimerleschma1Click();
     void Propritsduschma1Click();
+    // With pictures in the circuit records: the properties of column `col`'s
+    // picture edited (place, scales, proportions; the defaults of new
+    // pictures when asked) as one step; false when cancelled or without one.
+    bool PropImage(int col);
+    // The column picture's properties edited (unset: the properties dialog);
+    // false when cancelled.
+    std::function<bool(TPropSchemaModel& model)> OnEditColumnImage;
     // The selected picture read again from its file after an outside edit.
     void AfterModifImage();
     // Repaints a rectangle grown by half a cell, else the selected picture's area.
@@ -313,6 +324,8 @@ private:
     // The picture commands over the list, with the main window's defaults of the moment.
     std::unique_ptr<TImageCommands> imageCommands();
     bool selectedImage(TInsertImgEx& image, QRect& rect) const;
+    // With pictures in the circuit records: the selected column has one.
+    bool columnImageSelected() const;
     void selectImage(int index);
     // The pointer over the pictures; true when the event is the picture's.
     bool imageMouse(QEvent* event);

@@ -1,6 +1,7 @@
 // The board diagram view: the grid's clipboard commands on blocks of columns.
 #include "boarddiagram/block_clipboard.h"
 #include "boarddiagram/block_picture.h"
+#include "boarddiagram/private_formats.h"
 #include "boarddiagram/unif_tab.h"
 
 #include "circuits/circuit_clipboard.h"
@@ -39,7 +40,7 @@ bool TUnifTab::UnifTabGridCopy(int col, int row, int col2, int row2)
 {
     (void)row;
     (void)row2;
-    if (!FModel || !FCurAffaire || FCurAffaire->GetModifInterdite())
+    if (!FModel || !FCurAffaire || FCurAffaire->GetModifInterdite() || CirArrayFormat() == 0)
         return false;
     TCirArray records;
     SelBloc2CirArray(*FModel, col, col2, false, records);

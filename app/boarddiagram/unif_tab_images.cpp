@@ -3,6 +3,7 @@
 // edit in the drawing editor, delete, properties) with copy and paste.
 #include "boarddiagram/unif_tab.h"
 
+#include "boarddiagram/column_image_properties_dialog.h"
 #include "boarddiagram/image_commands.h"
 #include "boarddiagram/image_list.h"
 #include "boarddiagram/image_properties_dialog.h"
@@ -103,13 +104,14 @@ std::unique_ptr<TImageCommands> TUnifTab::imageCommands()
                                                            "*.svg);;Tous les fichiers (*)"));
     };
     auto commands = std::make_unique<TImageCommands>(*FModel, *ImageListUnif, host);
+    commands->ImagesInDB = ImagesInDB;
     commands->Selected = FImageSelected;
     return commands;
 }
 
 bool TUnifTab::selectedImage(TInsertImgEx& image, QRect& rect) const
 {
-    if (!ImageListUnif || FImageSelected < 0 || FImageSelected >= ImageListUnif->Count())
+    if (!ImagesInDB || !ImageListUnif || FImageSelected < 0 || FImageSelected >= ImageListUnif->Count())
         return false;
     ImageListUnif->GetItem(FImageSelected, image);
     if (image.ASupprimer)
@@ -439,6 +441,11 @@ void TUnifTab::Supprimerleschma1Click()
 
 void TUnifTab::Propritsduschma1Click()
 {
+    if (!ImagesInDB) {
+        // The selected column's picture, else the active column's.
+        PropImage(FImageSelected >= 1 ? FImageSelected : UnifTabGrid->ActiveCell().Col);
+        return;
+    }
     TInsertImgEx image;
     QRect before;
     if (!selectedImage(image, before) || !FCurAffaire)
@@ -476,8 +483,86 @@ void TUnifTab::Propritsduschma1Click()
     InvalidateImage(RotatedRectBounds(before, image.AngleRotation).united(RotatedRectBounds(after, r.AngleRotation)));
 }
 
+bool TUnifTab::PropImage(int col)
+{
+    if (!FModel || !FCurAffaire || col < 1 || col > FModel->SymbScr.Count())
+        return false;
+    TRecCir rec{};
+    if (FModel->GetCurrentCir(col, rec) != 0 || rec.Img.FileName.isEmpty())
+        return false;
+    const QString projectFolder =
+        FCurAffaire->FileName().isEmpty() ? QString() : QFileInfo(FCurAffaire->FileName()).absolutePath();
+    const QString file = Folders().AbsolutePath(rec.Img.FileName.text(), projectFolder);
+    TPropSchemaModel edited;
+    if (OnEditColumnImage) {
+        edited.FirstInit(rec.Img, file, Folders().RepSchFer());
+        if (!OnEditColumnImage(edited))
+            return false;
+    } else {
+        TPropSchema dialog(this);
+        dialog.FirstInit(rec.Img, file, Folders().RepSchFer());
+        if (platform::ExecDialog(dialog) != QDialog::Accepted)
+            return false;
+        edited = dialog.Model;
+    }
+    const int cell = FGeometry.cellHeight;
+    const auto area = [cell](const TInsertImg& img) {
+        TInsertImgEx r{};
+        r.x0 = img.x0;
+        r.y0 = img.y0;
+        r.ProportionX = img.ProportionX;
+        r.ProportionY = img.ProportionY;
+        r.Height = img.Height;
+        r.Width = img.Width;
+        return InitPicRect(r, cell);
+    };
+    std::unique_ptr<TImageCommands> commands = imageCommands();
+    if (!commands || !commands->ApplyColumnProperties(col, edited))
+        return false;
+    if (edited.DefaultValues())
+        if (TMainWindowServices* main = MainWindowServices())
+            main->SetImageDefaults(edited.Defaults(main->ImageDefaults()));
+    FCurAffaire->SetAffModified(true);
+    // The picture's rectangle in its column; the cells painted again.
+    TUserData& column = FModel->SymbScr.At(col - 1);
+    column.RectBmp = area(column.Image);
+    if (QTableView* view = UnifTabGrid->View())
+        view->viewport()->update();
+    return true;
+}
+
+bool TUnifTab::columnImageSelected() const
+{
+    return !ImagesInDB && FModel && FImageSelected >= 1 && FImageSelected <= FModel->SymbScr.Count() &&
+           !FModel->SymbScr.At(FImageSelected - 1).Image.FileName.isEmpty();
+}
+
 void TUnifTab::AfterModifImage()
 {
+    if (!ImagesInDB) {
+        // The column's picture read again; its size follows the file's.
+        if (!columnImageSelected() || !FCurAffaire)
+            return;
+        TUserData& column = FModel->SymbScr.At(FImageSelected - 1);
+        const QString file = Folders().AbsolutePath(column.Image.FileName.text(),
+                                                    FCurAffaire->FileName().isEmpty()
+                                                        ? QString()
+                                                        : QFileInfo(FCurAffaire->FileName()).absolutePath());
+        TDiagramPicture picture;
+        QString error;
+        column.Bmp.reset();
+        column.Image.Width = column.Image.Height = 0;
+        if (LoadDiagramPicture(file, picture, error)) {
+            const QSize px = picture.Pixels();
+            column.Image.Height = int16_t(std::clamp(8 * px.height(), 0, 32767));
+            column.Image.Width = int16_t(std::clamp(8 * px.width(), 0, 32767));
+            if (!picture.IsMetafile)
+                column.Bmp = std::make_shared<QImage>(picture.Image);
+        }
+        if (QTableView* view = UnifTabGrid->View())
+            view->viewport()->update();
+        return;
+    }
     if (!ImageListUnif || FImageSelected < 0 || FImageSelected >= ImageListUnif->Count())
         return;
     TInsertImgEx r;
@@ -495,7 +580,7 @@ bool TUnifTab::DoDelete()
 {
     TInsertImgEx image;
     QRect rect;
-    if (!selectedImage(image, rect)) {
+    if (!selectedImage(image, rect) && !columnImageSelected()) {
         const bool done = TWorks::DoDelete();
         DragCellUL = DragCellLR = TSS_CellCoord{};
         return done;
@@ -509,8 +594,28 @@ void TUnifTab::DoCopy()
 {
     const std::unique_ptr<TImageCommands> commands = imageCommands();
     const QByteArray record = commands ? commands->CopySelected() : QByteArray();
-    if (record.isEmpty()) {
+    if (record.isEmpty() || UnifTabImageFormat() == 0) {
         TWorks::DoCopy();
+        return;
+    }
+    const QString projectFolder =
+        FCurAffaire && !FCurAffaire->FileName().isEmpty() ? QFileInfo(FCurAffaire->FileName()).absolutePath() : QString();
+    if (!ImagesInDB) {
+        // The column's record, its file and its picture read from the file.
+        TInsertImg img;
+        std::memcpy(&img, record.constData(), sizeof img);
+        const QString file = Folders().AbsolutePath(img.FileName.text(), projectFolder);
+        auto* data = new QMimeData;
+        data->setData(kImageClipboardFormat, record);
+        data->setText(file);
+        TDiagramPicture picture;
+        QString error;
+        if (LoadDiagramPicture(file, picture, error)) {
+            const QByteArray emf = PictureAsEmf(picture);
+            if (!emf.isEmpty())
+                data->setData(platform::ClipboardFormatMime(platform::CF_ENHMETAFILE), emf);
+        }
+        QApplication::clipboard()->setMimeData(data);
         return;
     }
     TInsertImgEx image;

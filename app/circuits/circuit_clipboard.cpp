@@ -4,6 +4,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/quick_entry_columns.h"
 #include "controls/fspread8.h"
+#include "document/idx.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
 #include "helpers/rec_array.h"
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace fer {
@@ -255,10 +257,32 @@ int PasteCopies(int circuits, int firstRow, int lastRow, int gridRows)
     return k > 0 && k % circuits == 0 ? k / circuits : 1;
 }
 
-bool DoPasteCirArray(TProjectDocument& doc, TCirArray& records, int posit, int count, bool clearMarks)
+int LastCircuitOfColumns(TProjectDocument& doc, const TColumnOrder& columns)
+{
+    if (columns.empty())
+        return 0;
+    const int count = std::min(int(columns[0]), int(columns.size()) - 1);
+    const QString dist = doc.FCurDistrib.FName;
+    for (int k = count; k >= 1; --k) {
+        const int n = columns[size_t(k)];
+        if (n < 1 || n > kMaxCirNumber)
+            continue;
+        const TIdx* idx = doc.Circuits().GetIdx(n);
+        if (idx && idx->Cir.TabAmont.text().compare(dist, Qt::CaseInsensitive) == 0)
+            return n;
+    }
+    return 0;
+}
+
+bool DoPasteCirArray(TProjectDocument& doc, TCirArray& records, int posit, int count, bool clearMarks,
+                     const TColumnOrder* columns)
 {
     if (records.Count() == 0)
         return false;
+    // After the last column of the diagram: the circuit it shows, which
+    // need not be the distribution's last in the list.
+    if (posit == 0 && columns)
+        posit = LastCircuitOfColumns(doc, *columns);
     if (doc.EditServices.CircuitsAutorises && !doc.EditServices.CircuitsAutorises(records))
         return false;
     CleanForPaste(doc, records, clearMarks);

@@ -5,6 +5,8 @@
 // circuits as tab-separated text laid out as the quick-entry sheet shows them.
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 namespace fer {
 
@@ -48,9 +50,18 @@ bool ExisteDansCirArray(const QString& repere, const TCirArray& records, int pos
 // a block without circuits). A last row of -1 is the grid's last whole copy.
 int PasteCopies(int circuits, int firstRow, int lastRow, int gridRows);
 
+// The columns of a board diagram as a paste reads them: their count, then
+// each column's item number, left to right.
+using TColumnOrder = std::vector<uint16_t>;
+// The number of the circuit of the current distribution shown in the last
+// column of `columns` that shows one; 0 when none does.
+int LastCircuitOfColumns(TProjectDocument& doc, const TColumnOrder& columns);
+
 // Pastes `count` copies of the block (at least one) after circuit `posit` of
-// the current distribution (0: after its last), inside the caller's step
-// "Coller"; true when the last copy inserted a record.
-bool DoPasteCirArray(TProjectDocument& doc, TCirArray& records, int posit, int count, bool clearMarks = false);
+// the current distribution (0: after its last; with `columns`, after the
+// circuit of the last column of the diagram that shows one), inside the
+// caller's step "Coller"; true when the last copy inserted a record.
+bool DoPasteCirArray(TProjectDocument& doc, TCirArray& records, int posit, int count, bool clearMarks = false,
+                     const TColumnOrder* columns = nullptr);
 
 } // namespace fer

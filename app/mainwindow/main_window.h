@@ -319,6 +319,9 @@ public:
     QString DrawingEditor() const override { return m_drawingModule.path; }
     bool CanModifBiblio() const override { return m_settings.CanModifBiblio; }
     QStringList DrawingEditorArguments() const override;
+    // The catalogue tool's database password: the options' value
+    // "TKRDatabasePassword" when there is one, else the tool's default.
+    QString CatalogueToolPassword() const override;
     bool LargeLibrarySymbols() const override { return m_settings.OptGenU.OptAfficheU.TailleSymbBib; }
     void SetLargeLibrarySymbols(bool value) override { m_settings.OptGenU.OptAfficheU.TailleSymbBib = value; }
     bool DraggedLibrarySymbols() const override { return m_settings.OptGenU.OptAfficheU.SymbSelectType; }

@@ -4,6 +4,7 @@
 #include "boarddiagram/image_commands.h"
 #include "boarddiagram/launch_pad.h"
 #include "boarddiagram/launch_pad_fill.h"
+#include "boarddiagram/symbol_properties_dialog.h"
 #include "boarddiagram/symbol_tools.h"
 #include "boarddiagram/unif_tab.h"
 #include "circuits/style_chooser_project.h"
@@ -134,6 +135,7 @@ void ConnectSymbolTools(TFrmSymbTools& tools, TMDIChild& doc)
     TSymbPanel* palette = tools.SymbPanel();
     palette->SetSymboles([&doc]() { return LibraryOf(doc); });
     palette->OnSymbolClick = [&doc](const QString& guid) { doc.SymbSelectCell(guid); };
+    palette->OnPropSymbPaint = PropSymbPaintNotification(&doc);
     palette->OnEndDrag = [&doc] { doc.SymbEndDrag(); };
 
     for (TLaunchPadCir* pad : {tools.StylesPad(), tools.BlocksPad()})

@@ -265,6 +265,12 @@ public:
     // the block file; true when the file changed.
     virtual bool DeleteTypicalBlock(int number) { (void)number; return false; }
     virtual bool RenameTypicalBlock(int number) { (void)number; return false; }
+    // The outside catalogue tool's major version (0: its link is not set up)
+    // and the password of its databases, a setting with the tool's default
+    // (never shown, logged or written back).
+    static inline const QString kCatalogueToolPassword = QStringLiteral("___QWRTZ___");
+    virtual uint8_t GetTKRVersion() const { return 0; }
+    virtual QString CatalogueToolPassword() const { return kCatalogueToolPassword; }
     // The place and scales new board diagram pictures take; the properties dialog may set them.
     virtual TImageDefaultValues ImageDefaults() const { return m_imageDefaults; }
     virtual void SetImageDefaults(const TImageDefaultValues& value) { m_imageDefaults = value; }

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -140,8 +142,61 @@ QStringList TMetafile::Texts() const
     return out;
 }
 
+namespace {
+
+struct TDwgMessages {
+    QMutex lock;
+    QString newer, older;
+};
+
+TDwgMessages& DwgMessages()
+{
+    static TDwgMessages messages;
+    return messages;
+}
+
+// The newest version of the drawing format known, and the first of release 13.
+constexpr int kNewestDwg = 1032;
+constexpr int kFirstR13Dwg = 1012;
+
+} // namespace
+
+void SetDwgVersionMessages(const QString& newer, const QString& older)
+{
+    TDwgMessages& m = DwgMessages();
+    QMutexLocker guard(&m.lock);
+    m.newer = newer;
+    m.older = older;
+}
+
+QString DwgVersionId(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(6);
+    if (head.size() < 6 || !head.startsWith("AC"))
+        return {};
+    for (const char c : head.mid(2))
+        if (!((c >= '0' && c <= '9') || c == '.'))
+            return {};
+    return QString::fromLatin1(head);
+}
+
 QString RefusedDrawingMessage(const QString& fileName)
 {
+    const QString id = DwgVersionId(fileName);
+    if (!id.isEmpty()) {
+        bool number = false;
+        const int version = id.mid(2).toInt(&number);
+        TDwgMessages& m = DwgMessages();
+        QMutexLocker guard(&m.lock);
+        // "AC1.2" to "AC2.10" and "AC1001" to "AC1011" come before release 13.
+        if (number && version > kNewestDwg && !m.newer.isEmpty())
+            return m.newer + id;
+        if ((!number || version < kFirstR13Dwg) && !m.older.isEmpty())
+            return m.older + id;
+    }
     return QStringLiteral("Le fichier %1 est un dessin DWG, que le programme ne lit pas : enregistrez-le au format DXF.")
         .arg(QFileInfo(fileName).fileName());
 }

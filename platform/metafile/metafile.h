@@ -123,7 +123,15 @@ private:
     QVector<TMetaRecord> m_records;
 };
 
-// The message that refuses a drawing file the program cannot read (DWG).
+// The message that refuses a drawing file the program cannot read (DWG):
+// for a drawing of a version after the last one known, or before the
+// drawings of release 13, the version message set for that case followed by
+// its version identifier (when one is set); else a message asking for DXF.
 QString RefusedDrawingMessage(const QString& fileName);
+// The messages of DWG drawings of a newer and of an older version.
+void SetDwgVersionMessages(const QString& newer, const QString& older);
+// The version identifier that opens a DWG file ("AC1032"); empty when the
+// file opens with none.
+QString DwgVersionId(const QString& fileName);
 
 } // namespace platform

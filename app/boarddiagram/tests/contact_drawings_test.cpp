@@ -1,8 +1,13 @@
 // Auxiliaries drawn as contacts: the coded text read, the blocks laid out in
 // a row, the legend; the controller never ready without a catalogue tool.
 #include "boarddiagram/contact_drawings.h"
+#include "platform/registry/registry.h"
 #include "platform/rtl/rtl_errors.h"
+#include "platform/sql/sql_connection.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -103,3 +108,115 @@ TEST(ContactDrawings, TheControllerIsNeverReadyWithoutTheCatalogueToolAndItsLege
 }
 
 } // namespace
+
+namespace {
+
+// A catalogue tool's data folder: its codification database, and on demand
+// its template and contact drawings.
+struct ContactToolFolder : ::testing::Test {
+    QTemporaryDir dir;
+    QStringList messages;
+    QString Folder() const { return dir.path() + u'/'; }
+    void Database()
+    {
+        platform::SqlConnection db(dir.filePath(QStringLiteral("ChxAppfr.dat")));
+        db.setCreateIfMissing(true);
+        db.open();
+        db.executeScript(QStringLiteral("CREATE TABLE d_Codes_ContactAux (Code TEXT, LibelleCode TEXT, Designation TEXT);"));
+        db.execute(QStringLiteral("INSERT INTO d_Codes_ContactAux VALUES (?, ?, ?)"),
+                   {QStringLiteral("OF"), QStringLiteral("OF"), QStringLiteral("Contact d'ouverture-fermeture")});
+        db.execute(QStringLiteral("INSERT INTO d_Codes_ContactAux VALUES (?, ?, ?)"),
+                   {QStringLiteral("SD"), QStringLiteral("SDE"), QStringLiteral("Signal défaut")});
+        db.close();
+    }
+    void File(const QString& name)
+    {
+        QDir().mkpath(QFileInfo(dir.filePath(name)).absolutePath());
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("AC1032");
+    }
+    void Make(TControleur_Contacts& controller)
+    {
+        controller.OnMessage = [this](const QString& m) { messages << m; };
+        controller.Translate = [](const QString& codes, const QString&) {
+            return codes == QLatin1String("OF;") ? QStringLiteral("Ouverture;") : codes;
+        };
+        controller.Create(Folder(), QStringLiteral("secret"));
+    }
+};
+
+} // namespace
+
+TEST(ContactToolPath, TheToolsKeyGivesItsDataFolderElseTheDefaultOne)
+{
+    platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("SOFTWARE\\Orvo\\TKR\\5.1"), true));
+    reg.WriteString(QStringLiteral("PathBDD"), QStringLiteral("/opt/tkr/data"));
+    reg.CloseKey();
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("SOFTWARE\\Orvo\\TKR\\6.0"), true));
+    reg.WriteString(QStringLiteral("PathBDD"), QStringLiteral("/opt/tkr6/"));
+    reg.CloseKey();
+    struct Case {
+        uint8_t version;
+        const char* folder;
+    } cases[] = {
+        {5, "/opt/tkr/data\\"},
+        {6, "/opt/tkr6/"},
+        {0, "C:\\ProgramData\\Orvo\\TKR\\5.1\\"},
+        {4, "C:\\ProgramData\\Orvo\\TKR\\5.1\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        EXPECT_EQ(GetPathBaseTarnel(c.version), QString::fromUtf8(c.folder));
+    }
+    reg.DeleteKey(QStringLiteral("SOFTWARE\\Orvo\\TKR"));
+}
+
+TEST_F(ContactToolFolder, WithoutItsDatabaseTheControllerIsNotReadyAndSaysNothing)
+{
+    TControleur_Contacts controller;
+    Make(controller);
+    EXPECT_FALSE(controller.ControleurOk);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(controller.GetCodification(QStringLiteral("OF")).Code.isEmpty());
+}
+
+TEST_F(ContactToolFolder, ItsDatabaseGivesTheCodesAndItsDrawingsAreRefusedWithOneMessage)
+{
+    Database();
+    File(QStringLiteral("GabaritAuxiliaires.dwg"));
+    File(QStringLiteral("base dessins/dwgTkr_aux_7.dwg"));
+    TControleur_Contacts controller;
+    Make(controller);
+    EXPECT_TRUE(controller.ControleurOk);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("GabaritAuxiliaires.dwg"))) << messages[0].toStdString();
+    // The codes, their labels translated (else the database's) and designations.
+    const TCodification_Auxiliaire of = controller.GetCodification(QStringLiteral("OF"));
+    EXPECT_EQ(of.Libelle, QStringLiteral("Ouverture"));
+    EXPECT_EQ(of.Designation, QStringLiteral("Contact d'ouverture-fermeture"));
+    EXPECT_EQ(controller.GetCodification(QStringLiteral("SD")).Libelle, QStringLiteral("SDE"));
+    EXPECT_TRUE(controller.GetCodification(QStringLiteral("ZZ")).Code.isEmpty());
+    // No drawing could be read: the contacts are parsed, nothing is drawn.
+    messages.clear();
+    EXPECT_TRUE(controller.Graphic(QStringLiteral("2*OF|7+SD|200"), true).empty());
+    EXPECT_EQ(controller.List_Base.size(), 2u);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(controller.GetLegende(),
+              QStringLiteral("Ouverture\t : Contact d'ouverture-fermeture\r\nSDE  \t : Signal défaut\r\n"));
+}
+
+TEST_F(ContactToolFolder, AMissingTemplateIsSaidAtTheStartAndAtEachDrawing)
+{
+    Database();
+    TControleur_Contacts controller;
+    Make(controller);
+    EXPECT_TRUE(controller.ControleurOk);
+    const QString missing = QStringLiteral("Fichier gabarit des auxiliaires non trouvé : %1")
+                                .arg(Folder() + QStringLiteral("GabaritAuxiliaires.dwg"));
+    EXPECT_EQ(messages, QStringList({missing}));
+    controller.AddContactBlock(QStringLiteral("dwgTkr_aux_7"), 5);
+    EXPECT_TRUE(controller.Graphic(QStringLiteral("OF|7"), true).empty());
+    EXPECT_EQ(messages, QStringList({missing, missing}));
+}

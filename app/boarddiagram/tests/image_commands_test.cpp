@@ -8,6 +8,7 @@
 #include "editing/current_distrib_ops.h"
 #include "editing/diagram_order.h"
 #include "platform/sql/sql_connection.h"
+#include "projectwindow/project_undo.h"
 
 #include <QDir>
 #include <QFile>
@@ -334,4 +335,193 @@ TEST_F(ImageCommands, TheProjectWindowsInsertionGoesOnTheCircuitsColumnOrItsTabl
     const int count = list->Count();
     EXPECT_TRUE(commands->InsertImageForCircuit(Png("other.png"), c3, 0, false, true).empty());
     EXPECT_EQ(list->Count(), count);
+}
+
+namespace {
+
+// The older mode: each column keeps one picture in its circuit's record.
+struct ColumnPictures : ImageCommands {
+    std::unique_ptr<TProjectUndo> undo;
+
+    void ShowColumns(TImageDefaultValues defaults = {})
+    {
+        Show("TGBT", defaults);
+        undo = std::make_unique<TProjectUndo>(*doc, dir.filePath("afr.und"));
+        commands->ImagesInDB = false;
+    }
+    void TearDown() override
+    {
+        undo.reset();
+        ImageCommands::TearDown();
+    }
+    TRecCir Circuit(const char* mark)
+    {
+        TRecCir c{};
+        EXPECT_TRUE(doc->LitCir(QString::fromLatin1(mark), c));
+        return c;
+    }
+    QStringList Steps() const { return undo->Journal().ListeUndo(); }
+};
+
+} // namespace
+
+TEST_F(ColumnPictures, AnInsertionOnABlockWritesEachCircuitsPictureAndItsColumnAsOneStepEach)
+{
+    ShowColumns();
+    const QString file = Png("plan.png");
+    model->SymbScr.At(2).IsLoaded = true;
+    // Columns 2-4 are C1-C3, from row 4.
+    const std::vector<int> done = commands->InsertImage(file, 2, 4, 4, false, false);
+    EXPECT_EQ(done, (std::vector<int>{2, 3, 4}));
+    const char* circuits[] = {"C1", "C2", "C3"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(circuits[i]);
+        const TRecCir c = Circuit(circuits[i]);
+        EXPECT_EQ(c.Img.FileName.text(), file);
+        EXPECT_EQ(c.Img.y0, 35); // (4 - 1) × 10 + 5
+        EXPECT_EQ(c.Img.x0, 5);
+        EXPECT_TRUE(c.DataUnif.WfStPage & 2);
+        const TUserData& column = model->SymbScr.At(i + 1);
+        EXPECT_TRUE(column.IsTxt & kTxtImage);
+        EXPECT_EQ(column.Image.FileName.text(), file);
+        EXPECT_FALSE(column.IsLoaded);
+        EXPECT_FALSE(column.Bmp);
+    }
+    // Nothing went to the picture table.
+    EXPECT_EQ(list->Count(), 0);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(Steps(), QStringList({"Insérer schéma annexe", "Insérer schéma annexe", "Insérer schéma annexe"}));
+    // Undone, the circuit is as it was.
+    undo->HandleUndoMessage(0);
+    EXPECT_TRUE(Circuit("C3").Img.FileName.isEmpty());
+    EXPECT_FALSE(Circuit("C3").DataUnif.WfStPage & 2);
+}
+
+TEST_F(ColumnPictures, ReplacingAColumnsPictureAsksUnlessTheFileIsTheSameOrTheReplacementForced)
+{
+    ShowColumns();
+    const QString a = Png("a.png"), b = Png("b.png");
+    ASSERT_EQ(commands->InsertImage(a, 2, 2, 1, false, false).size(), 1u);
+    TRecCir c1 = Circuit("C1");
+    c1.Img.x0 = 40;
+    ASSERT_TRUE(doc->EcritCir(QStringLiteral("C1"), c1, nullptr));
+    struct Case {
+        const char* name;
+        QString file;
+        bool replace, answer;
+        QString question, after;
+        int steps;
+    } cases[] = {
+        {"declined", b, false, false,
+         QStringLiteral("Le circuit C1 contient déjà le schéma annexe a.png.\n\rVoulez-vous remplacer le schéma par b.png"), a, 0},
+        // Nothing asked; nothing changed, so the journal keeps no step.
+        {"the same file", a, false, false, QString(), a, 0},
+        {"accepted", b, false, true,
+         QStringLiteral("Le circuit C1 contient déjà le schéma annexe a.png.\n\rVoulez-vous remplacer le schéma par b.png"), b, 1},
+        {"forced", a, true, false, QString(), a, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        questions.clear();
+        answer = c.answer;
+        const int before = int(Steps().size());
+        commands->InsertImage(c.file, 2, 2, 1, false, c.replace);
+        EXPECT_EQ(questions, c.question.isEmpty() ? QStringList() : QStringList({c.question}));
+        EXPECT_EQ(Circuit("C1").Img.FileName.text(), c.after);
+        EXPECT_EQ(int(Steps().size()) - before, c.steps);
+        if (c.steps > 0) {
+            EXPECT_EQ(Steps().last(), QStringLiteral("Modification schéma annexe"));
+        }
+        // A replaced picture keeps its place.
+        EXPECT_EQ(Circuit("C1").Img.x0, 40);
+    }
+    // Without a file given the question names none.
+    questions.clear();
+    answer = false;
+    chosen = b;
+    commands->InsertImage(QString(), 2, 2, 1, true, false);
+    EXPECT_EQ(questions,
+              QStringList({"Le circuit C1 contient déjà le schéma annexe a.png.\n\rVoulez-vous remplacer le schéma"}));
+}
+
+TEST_F(ColumnPictures, APictureIsCopiedPastedOnAnotherColumnAndDeletedUnlessItsColumnIsLocked)
+{
+    ShowColumns();
+    const QString file = Png("a.png");
+    ASSERT_EQ(commands->InsertImage(file, 2, 2, 1, false, false).size(), 1u);
+    commands->Selected = 2;
+    const QByteArray copied = commands->CopySelected();
+    ASSERT_EQ(copied.size(), 539);
+    // Pasted on C4 at row 3: the file at the column's default place.
+    EXPECT_EQ(commands->Paste(copied, 5, 3), std::vector<int>{5});
+    EXPECT_EQ(Circuit("C4").Img.FileName.text(), file);
+    EXPECT_EQ(Circuit("C4").Img.y0, 25);
+    EXPECT_EQ(commands->Selected, 2);
+    // A record of the picture table is no picture here.
+    EXPECT_TRUE(commands->Paste(QByteArray(955, '\0'), 6, 1).empty());
+    EXPECT_TRUE(Circuit("C5").Img.FileName.isEmpty());
+    // Deleted: the record's picture block cleared, the column told, one step.
+    model->SymbScr.At(1).isLocked = true;
+    EXPECT_FALSE(commands->DeleteSelected());
+    EXPECT_EQ(Circuit("C1").Img.FileName.text(), file);
+    model->SymbScr.At(1).isLocked = false;
+    const int before = int(Steps().size());
+    EXPECT_TRUE(commands->DeleteSelected());
+    const TRecCir c1 = Circuit("C1");
+    const TInsertImg empty{};
+    EXPECT_EQ(std::memcmp(&c1.Img, &empty, sizeof empty), 0);
+    EXPECT_FALSE(c1.DataUnif.WfStPage & 2);
+    EXPECT_FALSE(model->SymbScr.At(1).IsTxt & kTxtImage);
+    EXPECT_EQ(commands->Selected, -1);
+    EXPECT_EQ(int(Steps().size()) - before, 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Suppression schéma annexe"));
+    // Nothing selected, nothing copied.
+    EXPECT_TRUE(commands->CopySelected().isEmpty());
+}
+
+TEST_F(ColumnPictures, ThePropertiesOfAColumnsPictureAreWrittenToItsCircuitAsOneStep)
+{
+    ShowColumns();
+    ASSERT_EQ(commands->InsertImage(Png("a.png"), 3, 3, 1, false, false).size(), 1u);
+    TPropSchemaModel edited;
+    edited.FirstInit(Circuit("C2").Img, dir.filePath("a.png"), dir.filePath("std"));
+    edited.SetX0(12);
+    edited.SetY0(-3);
+    edited.SetProportional(true);
+    edited.SetScaleX(250);
+    const int before = int(Steps().size());
+    EXPECT_TRUE(commands->ApplyColumnProperties(3, edited));
+    const TInsertImg img = Circuit("C2").Img;
+    EXPECT_EQ(img.x0, 12);
+    EXPECT_EQ(img.y0, -3);
+    EXPECT_FLOAT_EQ(img.ProportionX, 250.0f);
+    EXPECT_FLOAT_EQ(img.ProportionY, 250.0f);
+    EXPECT_TRUE(bool(img.Proportional));
+    EXPECT_EQ(model->SymbScr.At(2).Image.x0, 12);
+    EXPECT_EQ(Steps().mid(before), QStringList({"Modification schéma annexe"}));
+    // A column without a picture has no properties to take.
+    EXPECT_FALSE(commands->ApplyColumnProperties(4, edited));
+}
+
+TEST_F(ColumnPictures, TheProjectWindowsInsertionForACircuitNotShownWritesTheCircuit)
+{
+    ShowColumns();
+    int hidden = 0;
+    for (int n = 1; n <= doc->Circuits().Count() && hidden == 0; ++n) {
+        bool shown = false;
+        for (int col = 0; col < model->SymbScr.Count(); ++col)
+            shown = shown || int(model->SymbScr.At(col).wNoCir) == n;
+        if (!shown)
+            hidden = n;
+    }
+    ASSERT_GT(hidden, 0);
+    bool written = false;
+    const QString file = Png("plan.png");
+    EXPECT_TRUE(commands->InsertImageForCircuit(file, hidden, 0, false, false, &written).empty());
+    EXPECT_TRUE(written);
+    TRecCir rec{};
+    ASSERT_TRUE(doc->LitCir(hidden, rec));
+    EXPECT_EQ(rec.Img.FileName.text(), file);
+    EXPECT_EQ(rec.Img.y0, commands->DefaultY0(1));
+    EXPECT_EQ(list->Count(), 0);
 }

@@ -5,6 +5,7 @@
 #include "boarddiagram/image_list.h"
 #include "boarddiagram/diagram_thumbnails.h"
 #include "boarddiagram/launch_pad.h"
+#include "boarddiagram/symbol_properties_dialog.h"
 #include "boarddiagram/symbol_tools.h"
 #include "projectwindow/tool_windows.h"
 #include "controls/cir_button.h"
@@ -35,6 +36,7 @@
 #include <QImage>
 #include <QTableView>
 #include <QMimeData>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -562,4 +564,42 @@ TEST_F(BoardWorkViewWindow, AStandardDiagramDoubleClickedInClickModeIsAPictureOf
     TInsertImgEx r;
     board->ImageListUnif->GetItem(before, r);
     EXPECT_EQ(QFileInfo(r.FileName.text()).fileName(), QFileInfo(view->FileAt(0)).fileName());
+}
+
+TEST_F(BoardWorkViewWindow, ThePalettesPropertiesBrowserTellsItsProjectWindowAroundItsDrawing)
+{
+    Open();
+    TFrmSymbTools* tools = w->ToolWindows()->SymbTools();
+    ASSERT_NE(tools, nullptr);
+    TSymbPanel* palette = tools->SymbPanel();
+    ASSERT_NE(palette, nullptr);
+    palette->SetsFnc(palette->Family());
+    palette->SetDrawSymbMode(TDrawingSymb::dsm_Drag);
+    palette->PressCell(0, 0);
+    ASSERT_FALSE(palette->ActiveSymb().isEmpty());
+    Doc().CellToDraw = 7;
+    int during = 0, cellAfter = 0;
+    bool shown = false, notified = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* form = qobject_cast<TSymbPropForm*>(QApplication::activeModalWidget())) {
+            shown = true;
+            auto notify = form->FOnNotifyPaint;
+            notified = bool(notify);
+            if (notify)
+                form->FOnNotifyPaint = [&, notify](int v) {
+                    const int answer = notify(v);
+                    if (v == -2)
+                        during = Doc().CellToDraw;
+                    return answer;
+                };
+            form->PaintBox1->grab();
+            cellAfter = Doc().CellToDraw;
+            form->reject();
+        }
+    });
+    palette->ShowCurSymb();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(notified);
+    EXPECT_EQ(during, -2);
+    EXPECT_EQ(cellAfter, 7);
 }
