@@ -291,6 +291,20 @@ void TPrintUnifTab::logError(int page, const QString& board, const QString& what
         doc->LogLine(board, line, mtError);
 }
 
+void TPrintUnifTab::UpdateCirFolioGUID()
+{
+    for (const TUnifTabFolio& f : Folios) {
+        if (!f.FolioData || !f.HasColumns())
+            continue;
+        TBoardDiagram* model = Diagram(f.Distrib);
+        if (!model)
+            continue;
+        const QString guid = f.FolioData->FolioGUID.text().left(40);
+        for (int col = f.FirstColumn; col <= f.LastColumn && col <= model->SymbScr.Count(); ++col)
+            model->SymbScr.At(col - 1).FolioGUID = guid;
+    }
+}
+
 TPrinterOrientation TPrintUnifTab::GetOrientation()
 {
     if (TFerPrinterOutFolio* alt = AltPrinterOut(ActualPage()))

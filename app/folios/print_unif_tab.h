@@ -44,6 +44,9 @@ public:
     // Page `page`'s folio: an inserted folio gets its printer and template.
     void PreparePage(int page) override;
     TPrinterOrientation GetOrientation() override;
+    // Each diagram folio attached to a folio record gives that record's GUID
+    // to the columns it shows.
+    void UpdateCirFolioGUID();
     // The printer of an inserted folio of page `page` (1-based); none.
     TFerPrinterOutFolio* AltPrinterOut(int page) const;
     // The grid of the page being drawn, in the template's free area.

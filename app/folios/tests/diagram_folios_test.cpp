@@ -402,6 +402,12 @@ TEST_F(DiagramFolioPrinters, TheBoardsAttachedFoliosRetitleAndInsertFoliosAmongI
     EXPECT_EQ(p->TabRFolio[1].AltModelId, 90);
     ASSERT_NE(p->AltPrinterOut(2), nullptr);
     EXPECT_EQ(p->AltPrinterOut(1), nullptr);
+    // TGBT's columns carry the GUID of the folio record that names their folio.
+    p->UpdateCirFolioGUID();
+    TBoardDiagram* tgbt = p->Diagram(QStringLiteral("TGBT"));
+    ASSERT_TRUE(tgbt);
+    for (int c = p->Folios[0].FirstColumn; c <= p->Folios[0].LastColumn; ++c)
+        EXPECT_EQ(tgbt->SymbScr.At(c - 1).FolioGUID, QStringLiteral("{F1}")) << c;
     p->State = psPreview;
     const QStringList inserted = PageTexts(*p, 2);
     EXPECT_TRUE(inserted.join(QString()).contains(QStringLiteral("Consignes avant la mise sous tension")))
