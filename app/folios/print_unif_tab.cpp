@@ -7,6 +7,7 @@
 #include "circuits/list_circuits.h"
 #include "dxfexport/dxf_markers.h"
 #include "editing/diagram_order.h"
+#include "editing/project_files.h"
 #include "folios/board_folio_list.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/unif_tab_edges.h"
@@ -327,9 +328,7 @@ void TPrintUnifTab::PreparePage(int page)
         Diagram(f.Distrib);
     if (m_alt.size() < Folios.size())
         m_alt.resize(Folios.size());
-    QString folder = Folders().RepFolios();
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    const QString folder = WithTrailingSeparator(Folders().RepFolios());
     if (TFerPrinterOutFolio* alt = m_alt[size_t(page - 1)]) {
         SetFolioName(folder + alt->FModele().NomFdFolio);
         InitCurrentLanguage(QString());
