@@ -4,8 +4,10 @@
 #include "boarddiagram/image_list.h"
 #include "boarddiagram/unif_metafile.h"
 #include "document/project_document.h"
+#include "dxfexport/dxf_markers.h"
 #include "services/main_window_services.h"
 #include "platform/metafile/metafile.h"
+#include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
 #include "symbols/symbol_drawing.h"
 
@@ -279,13 +281,19 @@ void TBoardPainter::GroundPaint(QPainter& p, int first, int last, const std::fun
     const int y = a.top() + (c / 3) * 2;
     int x = a.left() + Round(a.width() / TBoardGeometry::kWidthRatio / 2);
     if (first == Model.FNbIdxArr + 1) {
-        // The earth symbol.
+        // The earth symbol, a block of its own in a DXF export.
+        const QString block = QStringLiteral("GROUND %1 %2 1").arg(x).arg(y);
+        const bool comments = DXFCommentsOn();
+        if (comments)
+            platform::GdiComment(p, DXFMarkers()[dxfBeginBlock] + block);
         const int sz = c;
         p.drawLine(x, y, x, y + Round(sz / 3.0));
         const int y1 = y + Round(sz / 3.0);
         p.drawLine(Round(x - sz / 3.0), y1, Round(x - sz / 3.0) + Round(2.0 * sz / 3), y1);
         p.drawLine(x - sz / 5, y1 + sz / 8, x - sz / 5 + 2 * (sz / 5), y1 + sz / 8);
         p.drawLine(x - sz / 8, y1 + 2 * (sz / 8), x - sz / 8 + 2 * (sz / 8), y1 + 2 * (sz / 8));
+        if (comments)
+            platform::GdiComment(p, DXFMarkers()[dxfEndBlock] + block);
     } else {
         x = a.left();
     }
@@ -345,6 +353,14 @@ void TBoardPainter::BornePaint(QPainter& p, int first, int last, const std::func
         if (row != 8 || sch.BornierPE)
             top += Geometry.cellHeight - 2 * radius;
         const QRect circle(r.left() + r.width() / 2 - radius, top, 2 * radius, 2 * radius);
+        // In a DXF export each terminal is a block named by its kind.
+        const QString block = QStringLiteral("BORNE%1 %2 %3 1")
+                                  .arg(int(rec.TypeBorne) + (sch.BornierPE ? 10 : 0))
+                                  .arg(circle.left())
+                                  .arg(circle.top() + circle.height());
+        const bool comments = DXFCommentsOn();
+        if (comments)
+            platform::GdiComment(p, DXFMarkers()[dxfBeginBlock] + block);
         p.setPen(ColorCirUnifTab ? platform::FromColorRef(column.CirColor) : QColor(Qt::black));
         p.setBrush(Qt::white);
         p.drawEllipse(circle);
@@ -352,6 +368,8 @@ void TBoardPainter::BornePaint(QPainter& p, int first, int last, const std::func
             const QRect box = circle.adjusted(-radius / 2, -radius / 2, radius / 2, radius / 2);
             p.drawLine(box.bottomLeft(), box.topRight());
         }
+        if (comments)
+            platform::GdiComment(p, DXFMarkers()[dxfEndBlock] + block);
     }
     p.restore();
 }

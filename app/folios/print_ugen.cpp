@@ -229,6 +229,9 @@ void TPrintUGen::drawPage(TCanvas& canvas, int page)
                 connectionCells.emplace_back(&c, rect);
                 if (!vertical)
                     drawConnectionStubs(p, painter, c, s, rect);
+                // The line itself comes whole with its run; what lies over
+                // the cell (the circuit's mark) is drawn here.
+                painter.DrawCellMarks(p, rect, c);
                 return;
             }
         }

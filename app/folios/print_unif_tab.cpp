@@ -7,13 +7,17 @@
 #include "circuits/list_circuits.h"
 #include "dxfexport/dxf_markers.h"
 #include "editing/diagram_order.h"
+#include "editing/project_files.h"
+#include "folios/board_folio_list.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/unif_tab_edges.h"
 #include "helpers/fer_exceptions.h"
 #include "print/framework/wait_window.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "print/folio/folio.h"
+#include "print/documents/document_model.h"
 #include "projectwindow/mdi_child.h"
+#include "services/folders.h"
 #include "records/tt_rec.h"
 #include "symbols/symbols.h"
 
@@ -23,6 +27,11 @@
 
 namespace fer {
 
+namespace {
+// The page of its document an inserted folio prints (the first when none is set).
+int InsertedPage(const TUnifTabFolio& f) { return f.FolioData ? std::max(1, int(f.FolioData->NumPage)) : 1; }
+} // namespace
+
 TPrintUnifTab::TPrintUnifTab(QObject* owner, const TModeleDoc& model) : TFerPrinterOutFolio(owner, model)
 {
     ResizeNecessitePageCount = false;
@@ -31,11 +40,36 @@ TPrintUnifTab::TPrintUnifTab(QObject* owner, const TModeleDoc& model) : TFerPrin
     OnPrintClient = [this](TCustomPrinterOut*, int page) { UnifTabPrintClient(page); };
 }
 
-TPrintUnifTab::~TPrintUnifTab() = default;
+TPrintUnifTab::~TPrintUnifTab() { clearAltPrinters(); }
+
+void TPrintUnifTab::clearAltPrinters()
+{
+    for (QPointer<TFerPrinterOutFolio>& p : m_alt)
+        delete p.data();
+    m_alt.clear();
+}
+
+void TPrintUnifTab::restoreOwnFolio()
+{
+    if (!FSaveFolioName.isEmpty() && FSaveFolioName.compare(FolioName(), Qt::CaseInsensitive) != 0) {
+        SetFolioName(FSaveFolioName);
+        SetCurrentLanguageIndex(FSaveCurLangueIndex);
+    }
+    if (TFolio* folio = Folio())
+        folio->FPrinterOut = this;
+}
+
+TFerPrinterOutFolio* TPrintUnifTab::AltPrinterOut(int page) const
+{
+    return page >= 1 && page <= int(m_alt.size()) ? m_alt[size_t(page - 1)].data() : nullptr;
+}
 
 void TPrintUnifTab::UpdatePrinterFontDPI()
 {
+    restoreOwnFolio();
     TFerPrinterOutFolio::UpdatePrinterFontDPI();
+    FSaveFolioName = FolioName();
+    FSaveCurLangueIndex = CurrentLanguageIndex();
     // The folios of the last count stay until the next count: a job that
     // starts after its pages were counted prints those.
     syncFolioRecords();
@@ -92,6 +126,7 @@ void TPrintUnifTab::GetPageCount()
     if (ResizingRectPage && !ResizeNecessitePageCount)
         return;
     TCustomPrinterOut::GetPageCount();
+    clearAltPrinters();
     m_circuitsSorted = false;
     const TPrintState remembered = State;
     State = psCalcPage;
@@ -117,6 +152,15 @@ void TPrintUnifTab::GetPageCount()
         PageCount = int(Folios.size());
         State = remembered;
         ComputePageRange();
+        // Each page prepared: the inserted folios get their printers.
+        m_alt.resize(Folios.size());
+        for (int page = 1; page <= int(Folios.size()); ++page) {
+            try {
+                PreparePage(page);
+            } catch (const std::exception& e) {
+                logError(page, Folios[size_t(page - 1)].Distrib, QString::fromLocal8Bit(e.what()));
+            }
+        }
     };
     try {
         for (int i = 0; i <= maxDist; ++i) {
@@ -158,16 +202,32 @@ void TPrintUnifTab::GetPageCount()
             }
             const size_t before = Folios.size();
             CountBoardFolios(Title, board, columns, FNbCirPerPage, records, Folios, Documents, blankTotal);
-            // Each folio carries the revision indexes of the circuits it shows.
+            // Each folio carries the revision indexes of the circuits it shows,
+            // its incoming columns that of the board's incoming circuit.
+            QString incoming;
+            if (NbIdxArr > 0) {
+                QString circuit;
+                if (GetCirAmontRecent(circuit))
+                    if (const TIdx* idx = doc->Circuits().GetIdx(doc->Circuits().NoItem(circuit)))
+                        incoming = idx->Cir.Indice.text().left(5);
+            }
             for (size_t n = before; n < Folios.size(); ++n) {
                 TUnifTabFolio& f = Folios[n];
                 for (int c = f.FirstColumn; f.HasColumns() && c <= f.LastColumn; ++c) {
                     const int no = columns[size_t(c - 1)].wNoCir;
-                    if (c > NbIdxArr && no >= 1 && no < 32767)
+                    if (c <= NbIdxArr) {
+                        if (!incoming.isEmpty())
+                            f.Indices << incoming;
+                    } else if (no >= 1 && no < 32767) {
                         if (const TIdx* idx = doc->Circuits().GetIdx(no))
                             f.Indices << idx->Cir.Indice.text().left(5);
+                    }
                 }
             }
+            // The folios the user attached to the board.
+            if (LocParamImp.ModeFolioActif)
+                InsertBoardFolios(LoadBoardFolioList(*doc, board, FModele().IdxModel, LocParamImp.LangueImp),
+                                  FModele().TitreDocument, board, int(before), records, Folios, Documents);
         }
     } catch (const EFerAbortPreview&) {
         // The user's stop ends the preview.
@@ -191,6 +251,16 @@ void TPrintUnifTab::syncFolioRecords()
         r.FirstChp = f.FirstColumn;
         r.LastChp = f.LastColumn;
         r.PremierePage = f.PremierePage;
+        r.AltModelId = f.AltModelId;
+        r.FolioRecIndex = f.FolioRecIndex;
+        if (f.FolioData) {
+            r.RepereFolio = f.FolioData->RepereFolio.text();
+            r.FolioData.LogFont = QByteArray(reinterpret_cast<const char*>(f.FolioData->LogFont),
+                                             sizeof f.FolioData->LogFont);
+            r.FolioData.FontColor = f.FolioData->FontColor;
+            r.FolioData.Scale = int16_t(f.FolioData->Scale);
+            r.FolioData.wfFlags = int16_t(f.FolioData->wfFlags);
+        }
         for (const QString& indice : f.Indices)
             AffecterIndice(r, indice);
     }
@@ -222,6 +292,70 @@ void TPrintUnifTab::logError(int page, const QString& board, const QString& what
         doc->LogLine(board, line, mtError);
 }
 
+void TPrintUnifTab::UpdateCirFolioGUID()
+{
+    for (const TUnifTabFolio& f : Folios) {
+        if (!f.FolioData || !f.HasColumns())
+            continue;
+        TBoardDiagram* model = Diagram(f.Distrib);
+        if (!model)
+            continue;
+        const QString guid = f.FolioData->FolioGUID.text().left(40);
+        for (int col = f.FirstColumn; col <= f.LastColumn && col <= model->SymbScr.Count(); ++col)
+            model->SymbScr.At(col - 1).FolioGUID = guid;
+    }
+}
+
+TPrinterOrientation TPrintUnifTab::GetOrientation()
+{
+    if (TFerPrinterOutFolio* alt = AltPrinterOut(ActualPage()))
+        return alt->GetOrientation();
+    return TFerPrinterOutFolio::GetOrientation();
+}
+
+void TPrintUnifTab::PreparePage(int page)
+{
+    SetActualPage(page);
+    if (page < 1 || page > int(Folios.size()))
+        return;
+    const TUnifTabFolio& f = Folios[size_t(page - 1)];
+    if (f.HasColumns() || f.AltModelId <= 0 || !f.FolioData) {
+        restoreOwnFolio();
+        return;
+    }
+    TProjectDocument* doc = DocAff();
+    if (doc && doc->FCurDistrib.FName.compare(f.Distrib, Qt::CaseInsensitive) != 0)
+        Diagram(f.Distrib);
+    if (m_alt.size() < Folios.size())
+        m_alt.resize(Folios.size());
+    const QString folder = WithTrailingSeparator(Folders().RepFolios());
+    if (TFerPrinterOutFolio* alt = m_alt[size_t(page - 1)]) {
+        SetFolioName(folder + alt->FModele().NomFdFolio);
+        InitCurrentLanguage(QString());
+        alt->SetFolio(Folio());
+        return;
+    }
+    TModeleDoc model;
+    if (!LoadDocModelLang(f.AltModelId, LocParamImp.LangueImp, model))
+        return;
+    TFerPrinterOutFolio* alt = CreateInsertedFolioPrinter(this, model, *f.FolioData, f.Title);
+    if (!alt)
+        return;
+    m_alt[size_t(page - 1)] = alt;
+    alt->SetDocAff(doc);
+    alt->SetRectPage(RectPage());
+    SetFolioName(folder + model.NomFdFolio);
+    InitCurrentLanguage(QString());
+    alt->LocParamImp = LocParamImp;
+    alt->SetFolio(Folio());
+    alt->GetPageCount();
+    const TRFolio own = TabRFolio.GetItems(page - 1);
+    if (alt->TabRFolio.Count() == 0)
+        alt->TabRFolio.Add() = own;
+    else
+        alt->TabRFolio[0] = own;
+}
+
 void TPrintUnifTab::DoBeforePage(int page, bool& skip)
 {
     if (TProjectDocument* doc = DocAff())
@@ -230,7 +364,15 @@ void TPrintUnifTab::DoBeforePage(int page, bool& skip)
         return;
     const TUnifTabFolio& f = Folios[size_t(page - 1)];
     if (!f.HasColumns()) {
-        skip = true;
+        // An inserted folio is its printer's page; any other folio without columns stays blank.
+        TFerPrinterOutFolio* alt = f.AltModelId > 0 ? AltPrinterOut(page) : nullptr;
+        if (!alt) {
+            skip = true;
+            return;
+        }
+        alt->State = State;
+        if (alt->OnBeforePage)
+            alt->OnBeforePage(alt, InsertedPage(f), skip);
         return;
     }
     try {
@@ -241,7 +383,19 @@ void TPrintUnifTab::DoBeforePage(int page, bool& skip)
     }
 }
 
-void TPrintUnifTab::DoAfterPage(int) {}
+void TPrintUnifTab::DoAfterPage(int page)
+{
+    if (page < 1 || page > int(Folios.size()))
+        return;
+    const TUnifTabFolio& f = Folios[size_t(page - 1)];
+    TFerPrinterOutFolio* alt = f.HasColumns() ? nullptr : AltPrinterOut(page);
+    if (!alt)
+        return;
+    alt->State = State;
+    if (alt->OnAfterPage)
+        alt->OnAfterPage(alt, InsertedPage(f));
+    restoreOwnFolio();
+}
 
 void TPrintUnifTab::UnifTabPrintClient(int page)
 {
@@ -249,8 +403,29 @@ void TPrintUnifTab::UnifTabPrintClient(int page)
         return;
     const TUnifTabFolio& f = Folios[size_t(page - 1)];
     TCanvas* canvas = Canvas();
-    if (!canvas || !f.HasColumns())
+    if (!canvas)
         return;
+    if (!f.HasColumns()) {
+        // An inserted folio: its printer draws its page on this one.
+        TFerPrinterOutFolio* alt = AltPrinterOut(page);
+        if (!alt || !alt->OnPrintClient)
+            return;
+        alt->State = State;
+        alt->RectDraw = RectDraw;
+        alt->SetRectPage(RectPage());
+        alt->SetZoom(Zoom());
+        alt->DrawOnCanvasOf(canvas);
+        struct TGiveBack {
+            TFerPrinterOutFolio* p;
+            ~TGiveBack() { p->DrawOnCanvasOf(nullptr); }
+        } giveBack{alt};
+        try {
+            alt->OnPrintClient(alt, InsertedPage(f));
+        } catch (const std::exception& e) {
+            logError(page, f.Distrib, QString::fromLocal8Bit(e.what()));
+        }
+        return;
+    }
     try {
         ComputeLayout();
         drawPage(*canvas, page);

@@ -8,6 +8,7 @@
 #include "folios/fer_printer_out_folio.h"
 #include "folios/unif_tab_layout.h"
 
+#include <QPointer>
 #include <QStringList>
 
 class QPainter;
@@ -33,8 +34,21 @@ public:
     // What went wrong while a page was loaded or drawn (the page and the board).
     QStringList Errors;
 
+    // The printer's own folio template and its language, put back after a
+    // page printed with an inserted folio's template.
+    QString FSaveFolioName;
+    int FSaveCurLangueIndex = 0;
+
     void UpdatePrinterFontDPI() override;
     void GetPageCount() override;
+    // Page `page`'s folio: an inserted folio gets its printer and template.
+    void PreparePage(int page) override;
+    TPrinterOrientation GetOrientation() override;
+    // Each diagram folio attached to a folio record gives that record's GUID
+    // to the columns it shows.
+    void UpdateCirFolioGUID();
+    // The printer of an inserted folio of page `page` (1-based); none.
+    TFerPrinterOutFolio* AltPrinterOut(int page) const;
     // The grid of the page being drawn, in the template's free area.
     void ComputeLayout();
     void DoBeforePage(int page, bool& skip);
@@ -55,6 +69,11 @@ private:
     // The folio records of the dossier's list, from the folios counted.
     void syncFolioRecords();
     void logError(int page, const QString& board, const QString& what);
+    void clearAltPrinters();
+    // The folio's template (and language) back to the printer's own.
+    void restoreOwnFolio();
+    // The printers of the inserted folios, by page.
+    std::vector<QPointer<TFerPrinterOutFolio>> m_alt;
     std::unique_ptr<TBoardDiagram> m_diagram;
     QString m_diagramBoard;
     // The project's circuits were put in diagram order by this run's first board.

@@ -4,6 +4,14 @@
 
 namespace fer {
 
+namespace {
+constexpr int kDiagramFolioType = 10;
+QString PageName(const QString& title, const QString& distrib, int number)
+{
+    return QStringLiteral("%1 %2 (%3)").arg(title, distrib, QStringLiteral("Page %1").arg(number));
+}
+} // namespace
+
 TPageBreakInfo PageBreakInfo(const std::vector<TUnifFolioColumn>& columns, int a)
 {
     TPageBreakInfo info;
@@ -42,7 +50,7 @@ void CountBoardFolios(const QString& title, const QString& distrib, const std::v
             if (k == 1)
                 first = false;
             folios.push_back(f);
-            pageNames << QStringLiteral("%1 %2 (%3)").arg(title, distrib, QStringLiteral("Page %1").arg(folios.size()));
+            pageNames << PageName(title, distrib, int(folios.size()));
         }
         if (k < 1)
             continue;
@@ -77,6 +85,54 @@ void CountBoardFolios(const QString& title, const QString& distrib, const std::v
             if (placed)
                 placed->push_back(column);
         }
+    }
+}
+
+void InsertBoardFolios(const std::vector<TBoardFolio>& list, const QString& modelTitle, const QString& distrib,
+                       int first, int records, std::vector<TUnifTabFolio>& folios, QStringList& pageNames)
+{
+    for (const TBoardFolio& b : list) {
+        const int at = b.Index + first;
+        if (b.Record.FolioType == kDiagramFolioType) {
+            if (at >= int(pageNames.size()) || at >= int(folios.size()))
+                continue;
+            TUnifTabFolio& folio = folios[size_t(at)];
+            folio.FolioData = b.Record;
+            if (!b.Title.isEmpty() && !modelTitle.isEmpty()) {
+                const auto retitle = [&](QString& text) {
+                    const qsizetype k = text.indexOf(modelTitle);
+                    if (k >= 0)
+                        text.replace(k, modelTitle.size(), b.Title);
+                };
+                retitle(folio.Title);
+                retitle(pageNames[at]);
+            }
+            continue;
+        }
+        if (!b.Kept)
+            continue;
+        TUnifTabFolio f;
+        f.Title = b.Title;
+        f.Distrib = distrib;
+        f.Deb = records;
+        f.Fin = records - 1;
+        f.PremierePage = false;
+        const QString revision = b.Record.RevisionIndex.text();
+        if (!revision.isEmpty())
+            f.Indices << revision;
+        f.AltModelId = b.Record.ModeleID;
+        f.FolioData = b.Record;
+        f.FolioRecIndex = b.Index;
+        const int pos = std::min(at, int(folios.size()));
+        // The folios after it move one page on.
+        for (int k = pos; k < int(pageNames.size()); ++k) {
+            const QString old = QStringLiteral("Page %1").arg(k + 1);
+            const qsizetype where = pageNames[k].indexOf(old);
+            if (where >= 0)
+                pageNames[k].replace(where, old.size(), QStringLiteral("Page %1").arg(k + 2));
+        }
+        folios.insert(folios.begin() + pos, f);
+        pageNames.insert(std::min<qsizetype>(pos, pageNames.size()), PageName(f.Title, distrib, pos + 1));
     }
 }
 

@@ -8,7 +8,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include "records/folio_record.h"
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace fer {
@@ -32,8 +35,30 @@ struct TUnifTabFolio {
     int FirstColumn = 0, LastColumn = 0;
     // The revision indexes of its circuits (the folio's index is the latest of them).
     QStringList Indices;
+    // A folio of the board's folio list: the model of an inserted folio
+    // (0 on diagram folios), its record and its rank in the list.
+    int AltModelId = 0;
+    std::optional<TFolioRec> FolioData;
+    int FolioRecIndex = -1;
     bool HasColumns() const { return Fin >= Deb; }
 };
+
+// A row of a board's folio list (table Folios) as the count places it: a
+// diagram folio (kind 10) names the diagram folio of its rank, `Title`
+// then replacing the model's title in it (kept when empty); any other kind
+// is a folio of its own at its rank, titled `Title`, unless it is not `Kept`
+// (its attached file refused).
+struct TBoardFolio {
+    TFolioRec Record{};
+    int Index = 0;
+    QString Title;
+    bool Kept = true;
+};
+// Places a board's folio list among the folios counted, `first` the number
+// of folios before the board, `records` the columns placed so far: inserted
+// folios get their page name, and the page names after them one more.
+void InsertBoardFolios(const std::vector<TBoardFolio>& list, const QString& modelTitle, const QString& distrib,
+                       int first, int records, std::vector<TUnifTabFolio>& folios, QStringList& pageNames);
 
 // The break flag, blank flag and blank count of column `a` (1-based).
 struct TPageBreakInfo {

@@ -159,18 +159,23 @@ void TGeneralPainter::DrawCell(QPainter& p, int col, int row, const QRect& rect)
         const TMetafileTextHook& hook;
         ~TRestore() { SetMetafileTextHook(hook); }
     } restore{previous};
+    DrawSymbol(p, rect.adjusted(-1, -1, 1, 1), *data);
+    DrawCellMarks(p, rect, *data);
+}
+
+void TGeneralPainter::DrawCellMarks(QPainter& p, const QRect& rect, const TCirData& data) const
+{
     const QRect r = rect.adjusted(-1, -1, 1, 1);
-    DrawSymbol(p, r, *data);
     if (!Diagram.Labels)
-        DessineRepSansEtiq(p, r, *data);
-    if (data->TypeCalculCir == TTypeCalcul::tc_AutreReferentiel && data->Symbole != Diagram.IDC_Tableau) {
+        DessineRepSansEtiq(p, r, data);
+    if (data.TypeCalculCir == TTypeCalcul::tc_AutreReferentiel && data.Symbole != Diagram.IDC_Tableau) {
         p.save();
         p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DashLine));
         p.drawLine(rect.topLeft(), rect.bottomLeft());
         p.drawLine(rect.topRight(), rect.bottomRight());
         p.restore();
     }
-    DessineNS(p, r, *data);
+    DessineNS(p, r, data);
 }
 
 void TGeneralPainter::DrawEtiqCell(QPainter& p, const QRect& rect, uint8_t state, const TCirEtiq& etiq) const

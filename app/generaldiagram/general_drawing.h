@@ -39,6 +39,9 @@ public:
     int CellSize = 30;
     // One grid cell (1-based column and row).
     void DrawCell(QPainter& p, int col, int row, const QRect& rect) const;
+    // What a cell shows over its symbol: the circuit mark, the frame of a
+    // circuit calculated to another standard, the normal/backup marks.
+    void DrawCellMarks(QPainter& p, const QRect& rect, const TCirData& data) const;
 };
 
 // The whole general diagram as a page: cell (X, Y) at ((X - 1) × size, (Y - 1) × size).

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTextItem>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -29,6 +30,37 @@ TRect mapRect(const QTransform& t, const QRectF& r)
 }
 
 double transformScale(const QTransform& t) { return std::sqrt(std::abs(t.determinant())); }
+
+// The rectangle a closed outline traces when it is one, upright.
+std::optional<QRect> uprightRect(const QPolygonF& outline)
+{
+    if (outline.size() != 5 || outline.first() != outline.last())
+        return std::nullopt;
+    const QRectF box = outline.boundingRect();
+    constexpr double eps = 1e-6;
+    const auto near = [](double a, double b) { return std::abs(a - b) < eps; };
+    for (qsizetype i = 0; i < 4; ++i) {
+        const QPointF& a = outline[i];
+        const QPointF& b = outline[i + 1];
+        const bool corner = (near(a.x(), box.left()) || near(a.x(), box.right())) &&
+                            (near(a.y(), box.top()) || near(a.y(), box.bottom()));
+        if (!corner || !(near(a.x(), b.x()) || near(a.y(), b.y())))
+            return std::nullopt;
+    }
+    return QRect(QPoint(rnd(box.left()), rnd(box.top())), QPoint(rnd(box.right()) - 1, rnd(box.bottom()) - 1));
+}
+
+// A painter's clip in the page's units. The painter gives its clip in its
+// own units: under a turning transform as a region of one rectangle per scan
+// line, which maps back to the page as many more. A clip that is one upright
+// rectangle on the page is taken from its outline instead, at once.
+QRegion clipInPage(const QPainter& painter, const QTransform& t)
+{
+    if (t.isRotating())
+        if (const std::optional<QRect> r = uprightRect(painter.clipPath().toFillPolygon(t)))
+            return QRegion(*r);
+    return t.map(painter.clipRegion());
+}
 
 // Tenths of a degree, counter-clockwise, of the rotation of a transform.
 int rotationTenths(const QTransform& t)
@@ -297,7 +329,7 @@ void TMetafileRecorder::SyncFrom(const QPainter& painter)
         m_wantClipped = false;
         m_want.clip.clear();
     } else {
-        const QRegion region = t.map(painter.clipRegion());
+        const QRegion region = clipInPage(painter, t);
         if (!m_lastHasClip || region != m_lastClip) {
             m_lastHasClip = true;
             m_lastClip = region;

@@ -8,6 +8,7 @@
 #include "folios/print_unif_tab.h"
 #include "generaldiagram/general_diagram.h"
 #include "platform/metafile/metafile_canvas.h"
+#include "dxfexport/dxf_export.h"
 #include "dxfexport/dxf_markers.h"
 #include "platform/metafile/gdi_constants.h"
 #include "helpers/fer_exceptions.h"
@@ -18,9 +19,15 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "print/framework/wait_window.h"
+#include "print/documents/document_model.h"
+#include "platform/sql/sql_connection.h"
+#include "boards/board_list.h"
+#include "services/folders.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +36,15 @@ using namespace fer;
 namespace {
 
 struct DiagramFolioPrinters : test::CalculatedSample {
+    // Every test prints from a fresh copy of the calculated sample, in a
+    // dossier that owns its printers.
+    TFerCompositePrinterOut dossier;
+    void SetUp() override
+    {
+        OpenCopy();
+        if (doc)
+            dossier.SetDocAff(doc.get());
+    }
     TModeleDoc Model(uint8_t kind) const
     {
         TModeleDoc m;
@@ -42,8 +58,41 @@ struct DiagramFolioPrinters : test::CalculatedSample {
         m.HrzCenter = m.VrtCenter = true;
         return m;
     }
-    // Draws page `page` of a printer on a recorded page of its own size.
-    static QStringList PageTexts(TCustomPrinterOut& p, int page, QStringList* comments = nullptr)
+    // The board-diagram printer of the dossier with `perPage` columns a folio,
+    // its folios counted unless `count` is false.
+    TPrintUnifTab* BoardPrinter(int perPage, bool count = true, const QString& folio = QString())
+    {
+        TModeleDoc model = Model(10);
+        model.NomFdFolio = folio;
+        auto* p = new TPrintUnifTab(&dossier, model);
+        p->SetDocAff(doc.get());
+        p->Title = QStringLiteral("Unifilaire tableau");
+        p->UpdatePrinterFontDPI();
+        p->FNbCirPerPage = perPage;
+        if (count)
+            p->GetPageCount();
+        return p;
+    }
+    // The general-diagram printer of the dossier, its pages counted in a
+    // drawing area of 4000 × 2000 and ready to draw a preview.
+    TPrintUGen* GeneralPrinter()
+    {
+        auto* p = new TPrintUGen(&dossier, Model(9));
+        p->SetDocAff(doc.get());
+        p->Title = QStringLiteral("Unifilaire général");
+        p->UpdatePrinterFontDPI();
+        m_generalPages = p->CountPages(QRect(0, 0, 4000, 2000));
+        p->RectDraw = {0, 0, 4000, 2000};
+        return p;
+    }
+    int m_generalPages = 0;
+    // The DXF comments written while it lives.
+    struct TDxfComments {
+        TDxfComments() { SetDXFComments(true); }
+        ~TDxfComments() { SetDXFComments(false); }
+    };
+    // Page `page` of a printer drawn on a recorded page of its own size.
+    static platform::TMetafile Page(TCustomPrinterOut& p, int page)
     {
         platform::TMetafile target(4200, 2970, 254, 254);
         p.SetRectPage({0, 0, 4200, 2970});
@@ -51,11 +100,46 @@ struct DiagramFolioPrinters : test::CalculatedSample {
             platform::TMetafileCanvas c(target);
             p.BeginPage(c.canvas(), page, {0, 0, 4200, 2970});
         }
+        return target;
+    }
+    // The texts of page `page`, its comments in `comments` when given.
+    static QStringList PageTexts(TCustomPrinterOut& p, int page, QStringList* comments = nullptr)
+    {
+        const platform::TMetafile target = Page(p, page);
         if (comments)
             for (const platform::TMetaRecord& r : target.Records())
                 if (r.Type == platform::emr::GDICOMMENT)
                     *comments << CommentText(r.Data);
         return target.Texts();
+    }
+    // A page written as a DXF file and read back with ezdxf: the lines that
+    // `script` prints about the drawing `d`, after the count of audit errors.
+    static QStringList ReadBackAsDxf(const platform::TMetafile& page, const QString& script)
+    {
+        QTemporaryDir out;
+        const QString file = out.filePath(QStringLiteral("page.dxf"));
+        QString error;
+        if (!SaveMetafileToDXF(file, page, 14, &error))
+            return {QStringLiteral("not written: ") + error};
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, ezdxf\nd = ezdxf.readfile(sys.argv[1])\nprint(len(d.audit().errors))\n") +
+                      script,
+                  file});
+        if (!py.waitForFinished(120000))
+            return {QStringLiteral("no answer")};
+        QStringList lines = QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'));
+        if (lines.size() < 2)
+            lines << QString::fromUtf8(py.readAllStandardError());
+        return lines;
+    }
+    static int BlocksNamed(const QStringList& comments, const QString& name)
+    {
+        int n = 0;
+        for (const QString& c : comments)
+            n += c.startsWith(DxfMarker(dxfBeginBlock) + name) ? 1 : 0;
+        return n;
     }
 };
 
@@ -63,15 +147,7 @@ struct DiagramFolioPrinters : test::CalculatedSample {
 
 TEST_F(DiagramFolioPrinters, EachBoardTakesOneFolioOfTwelveColumnsWithItsMarksAndCables)
 {
-    OpenCopy();
-    TFerCompositePrinterOut dossier;
-    dossier.SetDocAff(doc.get());
-    auto* p = new TPrintUnifTab(&dossier, Model(10));
-    p->SetDocAff(doc.get());
-    p->Title = QStringLiteral("Unifilaire tableau");
-    p->UpdatePrinterFontDPI();
-    p->FNbCirPerPage = 12;
-    p->GetPageCount();
+    TPrintUnifTab* p = BoardPrinter(12);
     ASSERT_EQ(p->PageCount, 2) << p->Errors.join('|').toStdString();
     ASSERT_EQ(p->TabRFolio.Count(), 2);
     EXPECT_EQ(p->TabRFolio[0].Distrib, "TGBT");
@@ -95,29 +171,13 @@ TEST_F(DiagramFolioPrinters, EachBoardTakesOneFolioOfTwelveColumnsWithItsMarksAn
 // folio of TGBT starts with continuation arrows, TD1's first folio with none.
 TEST_F(DiagramFolioPrinters, AFolioThatContinuesABoardStartsWithArrowsAndTheBoardsNameOnBothEdges)
 {
-    OpenCopy();
-    TFerCompositePrinterOut dossier;
-    dossier.SetDocAff(doc.get());
-    auto* p = new TPrintUnifTab(&dossier, Model(10));
-    p->SetDocAff(doc.get());
-    p->Title = QStringLiteral("Unifilaire tableau");
-    p->UpdatePrinterFontDPI();
-    p->FNbCirPerPage = 3;
-    p->GetPageCount();
+    TPrintUnifTab* p = BoardPrinter(3);
     ASSERT_EQ(p->PageCount, 3) << p->Errors.join('|').toStdString();
     ASSERT_EQ(p->TabRFolio[1].Distrib, "TGBT");
     ASSERT_EQ(p->TabRFolio[2].Distrib, "TD1");
     p->State = psPreview;
-    SetDXFComments(true);
-    struct TOff {
-        ~TOff() { SetDXFComments(false); }
-    } off;
-    const auto arrows = [](const QStringList& comments) {
-        int n = 0;
-        for (const QString& c : comments)
-            n += c.startsWith(DxfMarker(dxfBeginBlock) + QStringLiteral("ARROW ")) ? 1 : 0;
-        return n;
-    };
+    const TDxfComments dxf;
+    const auto arrows = [](const QStringList& comments) { return BlocksNamed(comments, QStringLiteral("ARROW ")); };
     QStringList first, second, td1;
     const QStringList texts = PageTexts(*p, 1, &first);
     PageTexts(*p, 2, &second);
@@ -133,20 +193,10 @@ TEST_F(DiagramFolioPrinters, AFolioThatContinuesABoardStartsWithArrowsAndTheBoar
 // vertical-line ones, whose runs become plain lines.
 TEST_F(DiagramFolioPrinters, InADxfExportVerticalLineRunsAreLinesAndEveryOtherSymbolABlock)
 {
-    OpenCopy();
-    TFerCompositePrinterOut dossier;
-    dossier.SetDocAff(doc.get());
-    auto* p = new TPrintUnifTab(&dossier, Model(10));
-    p->SetDocAff(doc.get());
-    p->UpdatePrinterFontDPI();
-    p->FNbCirPerPage = 12;
-    p->GetPageCount();
+    TPrintUnifTab* p = BoardPrinter(12);
     ASSERT_GE(p->PageCount, 1);
     p->State = psPreview;
-    SetDXFComments(true);
-    struct TOff {
-        ~TOff() { SetDXFComments(false); }
-    } off;
+    const TDxfComments dxf;
     QStringList comments;
     PageTexts(*p, 1, &comments);
     TBoardDiagram* model = p->Diagram(QStringLiteral("TGBT"));
@@ -179,13 +229,7 @@ TEST_F(DiagramFolioPrinters, InADxfExportVerticalLineRunsAreLinesAndEveryOtherSy
 // preview's abort is raised and the printer is left with no folio and its state.
 TEST_F(DiagramFolioPrinters, AStopConfirmedWhileTheFoliosAreCountedAbortsThePreview)
 {
-    OpenCopy();
-    TFerCompositePrinterOut dossier;
-    dossier.SetDocAff(doc.get());
-    auto* p = new TPrintUnifTab(&dossier, Model(10));
-    p->SetDocAff(doc.get());
-    p->UpdatePrinterFontDPI();
-    p->FNbCirPerPage = 12;
+    TPrintUnifTab* p = BoardPrinter(12, false);
     p->State = psPreview;
     TWaitLevel wait(QStringLiteral("Préparation"), true);
     ASSERT_TRUE(GetFormAttente());
@@ -202,27 +246,176 @@ TEST_F(DiagramFolioPrinters, AStopConfirmedWhileTheFoliosAreCountedAbortsThePrev
 
 TEST_F(DiagramFolioPrinters, TheGeneralDiagramPrintsFittedAndLeavesTheProjectAsItWas)
 {
-    OpenCopy();
     const bool modified = doc->AffModified();
     const TPreferencesAfr before = doc->FOptGen;
     const QString current = doc->FCurDistrib.FName;
-    TFerCompositePrinterOut dossier;
-    dossier.SetDocAff(doc.get());
-    auto* p = new TPrintUGen(&dossier, Model(9));
-    p->SetDocAff(doc.get());
-    p->Title = QStringLiteral("Unifilaire général");
-    p->UpdatePrinterFontDPI();
-    EXPECT_EQ(p->CountPages(QRect(0, 0, 4000, 2000)), 1);
+    TPrintUGen* p = GeneralPrinter();
+    EXPECT_EQ(m_generalPages, 1);
     TGeneralDiagram* d = p->Diagram();
     ASSERT_TRUE(d);
     // Every row of the diagram on the page: none cut off at its foot.
     EXPECT_GE(p->Layout.NbCellsY, d->GridRows);
     p->State = psPreview;
-    p->RectDraw = {0, 0, 4000, 2000};
     const QStringList texts = PageTexts(*p, 1);
     for (const char* text : {"TGBT", "C3", "TD1", "C7"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text << ": " << texts.join('|').toStdString();
     EXPECT_EQ(doc->AffModified(), modified);
     EXPECT_EQ(std::memcmp(&before, &doc->FOptGen, sizeof before), 0);
     EXPECT_EQ(doc->FCurDistrib.FName, current);
+}
+
+// Exported to DXF, the general diagram's vertical lines are drawn whole,
+// after the cells: the marks of the supply and of the circuits on those line
+// cells are still written, and read back as texts of the drawing.
+TEST_F(DiagramFolioPrinters, TheGeneralDiagramExportedToDxfKeepsTheMarksOfItsLineCells)
+{
+    TPrintUGen* p = GeneralPrinter();
+    ASSERT_EQ(m_generalPages, 1);
+    ASSERT_TRUE(p->Diagram());
+    ASSERT_FALSE(p->Diagram()->Labels);
+    p->State = psPreview;
+    platform::TMetafile page;
+    {
+        const TDxfComments dxf;
+        page = Page(*p, 1);
+    }
+    const QStringList lines = ReadBackAsDxf(
+        page, QStringLiteral("print('|'.join(e.dxf.text for e in d.modelspace() if e.dxftype() == 'TEXT'))"));
+    ASSERT_GE(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("0"));
+    const QStringList texts = lines[1].split(QLatin1Char('|'));
+    for (const char* text : {"SOURCE", "C1", "C2", "C3", "C4", "C5", "C6", "C7"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text << ": " << lines[1].toStdString();
+    EXPECT_TRUE(p->Errors.isEmpty()) << p->Errors.join('|').toStdString();
+}
+
+// Exported to DXF, the terminals of a board's circuits and the earth symbol
+// at the head of its earth bar are blocks of their own: a terminal's block
+// is named by its kind, ten more when the board has PE terminal blocks.
+TEST_F(DiagramFolioPrinters, InADxfExportTerminalsAndTheEarthSymbolAreBlocks)
+{
+    for (const bool pe : {false, true}) {
+        SCOPED_TRACE(pe);
+        TTRec board{};
+        ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TGBT"), board));
+        board.Tab.Schematique.BarreTerre = true;
+        board.Tab.Schematique.BornierPuissance = true;
+        board.Tab.Schematique.BornierPE = pe;
+        doc->EcritTabKan(QStringLiteral("TGBT"), board);
+        for (const char* mark : {"C1", "C2", "C3", "C4", "C5"}) {
+            TRecCir rec{};
+            ASSERT_TRUE(doc->LitCir(QString::fromLatin1(mark), rec)) << mark;
+            rec.Bornier.CablageBorne = true;
+            rec.TypeBorne = 1;
+            rec.CirInterne = false;
+            ASSERT_TRUE(doc->EcritCir(QString::fromLatin1(mark), rec, nullptr)) << mark;
+        }
+        if (doc->FCurDistrib.FName.compare(QStringLiteral("TGBT"), Qt::CaseInsensitive) == 0)
+            doc->ChargeCurTab();
+        TPrintUnifTab* p = BoardPrinter(12);
+        ASSERT_GE(p->PageCount, 1);
+        ASSERT_EQ(p->Folios[0].Distrib, QStringLiteral("TGBT"));
+        p->State = psPreview;
+        platform::TMetafile page;
+        {
+            const TDxfComments dxf;
+            page = Page(*p, 1);
+        }
+        QStringList comments;
+        for (const platform::TMetaRecord& r : page.Records())
+            if (r.Type == platform::emr::GDICOMMENT)
+                comments << CommentText(r.Data);
+        const QString terminal = pe ? QStringLiteral("BORNE11 ") : QStringLiteral("BORNE1 ");
+        EXPECT_EQ(BlocksNamed(comments, terminal), 5) << comments.join('|').toStdString();
+        EXPECT_EQ(BlocksNamed(comments, QStringLiteral("GROUND ")), 1);
+        const QStringList lines = ReadBackAsDxf(
+            page, QStringLiteral("print(sum(1 for e in d.modelspace() if e.dxftype() == 'INSERT' and e.dxf.name == '%1'))\n"
+                                 "print(sum(1 for e in d.modelspace() if e.dxftype() == 'INSERT' and e.dxf.name == 'GROUND'))")
+                      .arg(terminal.trimmed()));
+        ASSERT_GE(lines.size(), 3) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("0"));
+        EXPECT_EQ(lines[1], QStringLiteral("5"));
+        EXPECT_EQ(lines[2], QStringLiteral("1"));
+        EXPECT_TRUE(p->Errors.isEmpty()) << p->Errors.join('|').toStdString();
+    }
+}
+
+// The folios a user attached to TGBT: a diagram row retitles TGBT's folio, a
+// text document's row inserts its folio after it (drawn by its own printer,
+// the page names after it renumbered), a picture whose file is gone is left out.
+TEST_F(DiagramFolioPrinters, TheBoardsAttachedFoliosRetitleAndInsertFoliosAmongItsDiagramFolios)
+{
+    // A text document in a copy of the program's models.
+    QTemporaryDir models;
+    const QString fbt = models.filePath(QStringLiteral("Pravelo.fbt"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.fbt"), fbt));
+    QFile::setPermissions(fbt, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        platform::SqlConnection db(fbt);
+        db.open();
+        db.execute(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, "
+                                  "FolioName, Position, VerouOrvo) VALUES (90, 0, 10, '', 1, 'A4_Paysage.inf', 90, 0)"));
+        db.execute(QStringLiteral("INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES "
+                                  "(90, 'FRA', 2, 'Notice')"));
+    }
+    SetDocumentModelDatabase(fbt);
+    struct TForget {
+        ~TForget() { SetDocumentModelDatabase(QString()); }
+    } forget;
+    QFile notice(dir.filePath(QStringLiteral("notice.txt")));
+    ASSERT_TRUE(notice.open(QIODevice::WriteOnly));
+    notice.write("Consignes avant la mise sous tension\n");
+    notice.close();
+    QString guid;
+    for (int i = 1; i <= doc->Tableaux().Count(); ++i)
+        if (doc->Tableaux().GetIdx(i)->Repere.text() == QStringLiteral("TGBT"))
+            guid = doc->Tableaux().GetIdx(i)->GUID.text();
+    ASSERT_FALSE(guid.isEmpty());
+    platform::SqlConnection* cfg = doc->CfgConnection();
+    ASSERT_TRUE(cfg && cfg->tableExists(QStringLiteral("Folios")));
+    const auto row = [&](int id, int type, int model, const QString& file, const QString& designation) {
+        cfg->execute(QStringLiteral("INSERT INTO Folios (FolioGUID, DistribAttache, FolioID, FolioType, ModeleID, "
+                                    "FichierAttache, NumPage, DesignationFolio, RevisionIndex) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, 1, ?, '')"),
+                     {QStringLiteral("{F%1}").arg(id), guid, id, type, model, file, designation});
+    };
+    row(1, 10, 0, QString(), QStringLiteral("Départs principaux"));
+    row(2, 11, 90, notice.fileName(), QString());
+    row(3, 12, 90, dir.filePath(QStringLiteral("absent.png")), QStringLiteral("Plan"));
+    doc->FParamImp.ModeFolioActif = true;
+    // The folio templates the program ships.
+    const QString folios = Folders().RepFolios();
+    Folders().SetRepFolios(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Folios/"));
+    struct TFolios {
+        QString folder;
+        ~TFolios() { Folders().SetRepFolios(folder); }
+    } keep{folios};
+    TPrintUnifTab* p = BoardPrinter(12, true, QStringLiteral("A3_Paysage_Unifilaire.inf"));
+    ASSERT_TRUE(p->FolioExists());
+    ASSERT_EQ(p->PageCount, 3) << p->Documents.join('|').toStdString() << p->Errors.join('|').toStdString();
+    EXPECT_EQ(p->Documents, (QStringList{QStringLiteral("Départs principaux TGBT (Page 1)"),
+                                         QStringLiteral("Notice TGBT (Page 2)"),
+                                         QStringLiteral("Unifilaire tableau TD1 (Page 3)")}));
+    EXPECT_TRUE(p->Folios[0].HasColumns());
+    EXPECT_FALSE(p->Folios[1].HasColumns());
+    EXPECT_EQ(p->Folios[1].AltModelId, 90);
+    EXPECT_EQ(p->TabRFolio[1].AltModelId, 90);
+    ASSERT_NE(p->AltPrinterOut(2), nullptr);
+    EXPECT_EQ(p->AltPrinterOut(1), nullptr);
+    // TGBT's columns carry the GUID of the folio record that names their folio.
+    p->UpdateCirFolioGUID();
+    TBoardDiagram* tgbt = p->Diagram(QStringLiteral("TGBT"));
+    ASSERT_TRUE(tgbt);
+    for (int c = p->Folios[0].FirstColumn; c <= p->Folios[0].LastColumn; ++c)
+        EXPECT_EQ(tgbt->SymbScr.At(c - 1).FolioGUID, QStringLiteral("{F1}")) << c;
+    p->State = psPreview;
+    const QStringList inserted = PageTexts(*p, 2);
+    EXPECT_TRUE(inserted.join(QString()).contains(QStringLiteral("Consignes avant la mise sous tension")))
+        << inserted.join('|').toStdString();
+    // The diagram folios around it still draw the boards, in their own template.
+    p->PreparePage(3);
+    const QStringList td1 = PageTexts(*p, 3);
+    EXPECT_TRUE(td1.contains(QStringLiteral("C7"))) << td1.join('|').toStdString();
+    EXPECT_EQ(p->FolioName(), p->FSaveFolioName);
+    EXPECT_TRUE(p->Errors.isEmpty()) << p->Errors.join('|').toStdString();
 }

@@ -109,3 +109,100 @@ TEST(UnifTabFolios, TheGridFillsTheFreeAreaWithTenRowsOfSquares)
     for (const auto& [stored, rows] : std::vector<std::pair<int, int>>{{0, 10}, {11, 10}, {6, 6}, {10, 10}})
         EXPECT_EQ(SymbolRowsOf(stored), rows) << stored;
 }
+
+namespace {
+
+TBoardFolio ListRow(int index, int type, const QString& title, bool kept = true, const QString& revision = {})
+{
+    TBoardFolio b;
+    b.Index = index;
+    b.Record.FolioType = type;
+    b.Record.ModeleID = type == 10 ? 0 : 40 + index;
+    b.Record.RevisionIndex.setText(revision);
+    b.Title = title;
+    b.Kept = kept;
+    return b;
+}
+
+} // namespace
+
+// A board's folio list among its three diagram folios (another board's folio
+// before them): a diagram row retitles the folio of its rank, any other row
+// is a folio of its own at its rank, the page names after it renumbered.
+TEST(UnifTabFolios, TheBoardsFolioListRetitlesOrInsertsFoliosAtTheirRank)
+{
+    struct TCase {
+        const char* name;
+        std::vector<TBoardFolio> list;
+        std::vector<QString> names;
+        int inserted; // the position of the inserted folio, -1 without one
+    };
+    const QString other = QStringLiteral("Unifilaire tableau TD1 (Page 1)");
+    const std::vector<TCase> cases{
+        {"a diagram row at rank 1 retitles the board's second folio",
+         {ListRow(1, 10, QStringLiteral("Départs éclairage"))},
+         {other, "Unifilaire tableau TGBT (Page 2)", "Départs éclairage TGBT (Page 3)", "Unifilaire tableau TGBT (Page 4)"},
+         -1},
+        {"a diagram row without a title of its own keeps the model's",
+         {ListRow(0, 10, QString())},
+         {other, "Unifilaire tableau TGBT (Page 2)", "Unifilaire tableau TGBT (Page 3)", "Unifilaire tableau TGBT (Page 4)"},
+         -1},
+        {"a diagram row beyond the board's folios changes nothing",
+         {ListRow(5, 10, QStringLiteral("Hors"))},
+         {other, "Unifilaire tableau TGBT (Page 2)", "Unifilaire tableau TGBT (Page 3)", "Unifilaire tableau TGBT (Page 4)"},
+         -1},
+        {"another row at rank 1 is inserted before the second folio",
+         {ListRow(1, 11, QStringLiteral("Notice"), true, QStringLiteral("B"))},
+         {other, "Unifilaire tableau TGBT (Page 2)", "Notice TGBT (Page 3)", "Unifilaire tableau TGBT (Page 4)",
+          "Unifilaire tableau TGBT (Page 5)"},
+         2},
+        {"a row far beyond the folios goes last",
+         {ListRow(9, 24, QStringLiteral("Armoire"))},
+         {other, "Unifilaire tableau TGBT (Page 2)", "Unifilaire tableau TGBT (Page 3)", "Unifilaire tableau TGBT (Page 4)",
+          "Armoire TGBT (Page 5)"},
+         4},
+        {"a row whose file is refused is dropped",
+         {ListRow(1, 12, QStringLiteral("Plan"), false)},
+         {other, "Unifilaire tableau TGBT (Page 2)", "Unifilaire tableau TGBT (Page 3)", "Unifilaire tableau TGBT (Page 4)"},
+         -1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Count before;
+        CountBoardFolios("Unifilaire tableau", "TD1", Board(2), 12, before.records, before.folios, before.names,
+                         before.blank);
+        const int first = int(before.folios.size());
+        CountBoardFolios("Unifilaire tableau", "TGBT", Board(25), 12, before.records, before.folios, before.names,
+                         before.blank);
+        InsertBoardFolios(c.list, QStringLiteral("Unifilaire tableau"), QStringLiteral("TGBT"), first, before.records,
+                          before.folios, before.names);
+        EXPECT_EQ(before.names, QStringList(c.names.begin(), c.names.end()));
+        ASSERT_EQ(before.folios.size(), c.names.size());
+        for (int i = 0; i < int(before.folios.size()); ++i) {
+            const TUnifTabFolio& f = before.folios[size_t(i)];
+            if (i == c.inserted) {
+                EXPECT_FALSE(f.HasColumns());
+                EXPECT_FALSE(f.PremierePage);
+                EXPECT_EQ(f.Deb, before.records);
+                EXPECT_EQ(f.AltModelId, c.list[0].Record.ModeleID);
+                EXPECT_EQ(f.FolioRecIndex, c.list[0].Index);
+                EXPECT_EQ(f.Indices, c.list[0].Record.RevisionIndex.text().isEmpty()
+                                         ? QStringList()
+                                         : QStringList{c.list[0].Record.RevisionIndex.text()});
+                ASSERT_TRUE(f.FolioData.has_value());
+            } else {
+                EXPECT_TRUE(f.HasColumns()) << i;
+                EXPECT_EQ(f.AltModelId, 0) << i;
+            }
+        }
+    }
+    // A diagram row keeps its record on the folio it names.
+    Count c;
+    CountBoardFolios("U", "TGBT", Board(25), 12, c.records, c.folios, c.names, c.blank);
+    TBoardFolio row = ListRow(2, 10, QString());
+    row.Record.FolioGUID.setText(QStringLiteral("{F3}"));
+    InsertBoardFolios({row}, QStringLiteral("U"), QStringLiteral("TGBT"), 0, c.records, c.folios, c.names);
+    ASSERT_TRUE(c.folios[2].FolioData.has_value());
+    EXPECT_EQ(c.folios[2].FolioData->FolioGUID.text(), QStringLiteral("{F3}"));
+    EXPECT_FALSE(c.folios[1].FolioData.has_value());
+}

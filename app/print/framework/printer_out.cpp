@@ -148,7 +148,12 @@ TPageRect TCustomPrinterOut::Margins()
     return PageSetupDlg()->Margins;
 }
 
-TCanvas* TCustomPrinterOut::Canvas() const { return m_pageCanvas ? &m_pageCanvas->canvas() : nullptr; }
+TCanvas* TCustomPrinterOut::Canvas() const
+{
+    if (m_lentCanvas)
+        return m_lentCanvas;
+    return m_pageCanvas ? &m_pageCanvas->canvas() : nullptr;
+}
 
 // ---- metrics
 

@@ -89,6 +89,9 @@ public:
     TPrintState State = psNone;
     // The canvas of the page being drawn; none outside a page view.
     TCanvas* Canvas() const;
+    // Draws on another printer's page (a folio of this printer inserted in
+    // that printer's pages) until given none again.
+    void DrawOnCanvasOf(TCanvas* canvas) { m_lentCanvas = canvas; }
     TPageRect RectPage() const { return m_rectPage; }
     TPageRect RectDraw;
     TPageRect PrinterRectPage();
@@ -216,6 +219,7 @@ protected:
 
     platform::TMetafile m_page;
     std::unique_ptr<platform::TMetafileCanvas> m_pageCanvas;
+    TCanvas* m_lentCanvas = nullptr;
     TPageRect m_rectPage;
     int m_actualPage = 0;
     int m_zoom = 0;

@@ -144,6 +144,55 @@ TEST(RecordedPage, PainterDrawingUnderATransformIsRecordedTransformed)
     EXPECT_EQ(font->Font.Escapement, 900);
 }
 
+// Texts turned at any angle inside an upright clip: the page keeps that one
+// rectangle as its clip, once, however many texts are drawn; a clip set while
+// turned stays a turned region.
+TEST(RecordedPage, TurnedTextsKeepTheUprightClipAsOneRectangle)
+{
+    test_support::app();
+    for (const double angle : {-25.0, -90.0, 30.0, 180.0}) {
+        SCOPED_TRACE(angle);
+        TMetafile mf(4000, 3000);
+        {
+            TMetafileCanvas c(mf);
+            QPainter& p = c.painter();
+            p.translate(7, 3);
+            p.setClipRect(QRect(100, 200, 3000, 2000));
+            QFont f(QStringLiteral("Arial"));
+            f.setPixelSize(40);
+            p.setFont(f);
+            for (int i = 0; i < 20; ++i) {
+                p.save();
+                p.translate(150 + 100 * i, 400 + 50 * i);
+                p.rotate(angle);
+                p.drawText(QPointF(0, 0), QStringLiteral("C%1").arg(i));
+                p.restore();
+            }
+        }
+        QVector<QVector<TRect>> clips;
+        for (const TMetaRecord& r : mf.Records())
+            if (r.Type == emr::EXTSELECTCLIPRGN)
+                clips << r.Region;
+        ASSERT_EQ(clips.size(), 1);
+        EXPECT_EQ(clips[0], QVector<TRect>{TRect(107, 203, 3107, 2203)});
+        EXPECT_EQ(mf.Texts().size(), 20);
+    }
+    TMetafile turned(1000, 1000);
+    {
+        TMetafileCanvas c(turned);
+        QPainter& p = c.painter();
+        p.translate(500, 500);
+        p.rotate(45);
+        p.setClipRect(QRect(-100, -100, 200, 200));
+        p.drawLine(QPoint(-50, 0), QPoint(50, 0));
+    }
+    QVector<TRect> region;
+    for (const TMetaRecord& r : turned.Records())
+        if (r.Type == emr::EXTSELECTCLIPRGN)
+            region = r.Region;
+    EXPECT_GT(region.size(), 1);
+}
+
 TEST(RecordedPage, CommentsGoOnlyIntoRecordingPainters)
 {
     test_support::app();
