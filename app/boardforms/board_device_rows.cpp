@@ -21,6 +21,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 
 #include <set>
 
@@ -130,6 +132,47 @@ int TTabForm::IndexSymboleProt(const QObject* rowOrEditor) const
         return HeadProtectionCell(*dao, backup ? FSymbolesTabS : FSymbolesTabN);
     }
     return 0;
+}
+
+void TTabForm::InitImagesSymboles()
+{
+    constexpr int kSize = 20;
+    const TBaseDAO* dao = CurDoc.Dao();
+    QList<QPixmap> images;
+    for (const bool backup : {false, true}) {
+        const TSymbolLine& line = backup ? FSymbolesTabS : FSymbolesTabN;
+        const uint8_t kind = GetProtSide(DataTab, backup).ProtTab;
+        // The cells of the head protection, the command device and the relay.
+        uint8_t cells[3] = {0, 0, 0};
+        if (dao) {
+            cells[0] = kind == 15 ? 0 : HeadProtectionCell(*dao, line);
+            cells[1] = dao->Appareil2ExisteManu(kind, line);
+            cells[2] = CountProt3InRange(backup ? FProt3S : FProt3N) > 0 ? dao->FindIdxObjet(5, line, 255) : 0;
+        }
+        for (const uint8_t cell : cells) {
+            QPixmap picture(kSize, kSize);
+            picture.fill(Qt::white);
+            const uint8_t code = cell >= 1 && cell <= 10 ? line[cell] : 0;
+            if (dao && code != 0) {
+                QPainter painter(&picture);
+                dao->Bib().GetSymb(code).Draw(painter, picture.rect(), false, Qt::black);
+            }
+            images << picture;
+        }
+    }
+    for (const bool backup : {false, true}) {
+        platform::TcxDBVerticalGrid* grid = backup ? ProtSInspector : ProtNInspector;
+        if (!grid)
+            continue;
+        grid->Images = images;
+        grid->setIconSize(QSize(kSize, kSize));
+        const char* const categories[3] = {"Appareil1", "Appareil2", "Appareil3"};
+        for (int i = 0; i < 3; ++i)
+            if (platform::TcxCustomRow* row = ProtRow(QLatin1String(categories[i]), backup);
+                row && row->Kind() == platform::TcxRowKind::Category)
+                static_cast<platform::TcxCategoryRow*>(row)->Properties.ImageIndex = (backup ? 3 : 0) + i;
+        grid->viewport()->update();
+    }
 }
 
 bool TTabForm::SymbolePresent(int what, bool backup) const

@@ -78,7 +78,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     BuildTableauPage();
     BuildProtectionPage();
     BuildShortCircuitPage(TSICC_Du);
-    BuildImpedancePage();
+    BuildImpedancePage(TSImpedance);
     BuildIntensitePage();
     BuildSchematiquePage(TSSchematique, true);
     BuildDiversPage();
@@ -465,15 +465,6 @@ void TTabForm::MajModeChoix(bool backup)
     }
 }
 
-void TTabForm::BuildImpedancePage()
-{
-    BuildImpedanceGrids(TSImpedance);
-    BtnCopier = new QPushButton(tr("Copier"), TSImpedance);
-    BtnCopier->setObjectName(QStringLiteral("BtnCopier"));
-    TSImpedance->layout()->addWidget(BtnCopier);
-    connect(BtnCopier, &QPushButton::clicked, this, [this] { BtnCopierClick(); });
-}
-
 void TTabForm::ImpedancePageShown()
 {
     // The impedances seen by the board, shown; the stored ones go back at OK.
@@ -702,6 +693,8 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     FRecInitial = rec;
     DataASi = asi;
     DataTab.HorsData.ModeTab = modeTab ? modeTab : rec.HorsData.ModeTab;
+    // The terminal section list, by the board's maximum section.
+    InitListeSectionsBornes();
     // The lists' masks of the previous board cleared.
     MasqueListeChamp(QStringLiteral("ProtTabN"), 0);
     MasqueListeChamp(QStringLiteral("ProtTabS"), 0);
@@ -790,6 +783,7 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     DispositionS();
     FASIForm->FirstInit(DataASi, rec.HorsData.ErroneTab == 2, rec.DebR.tRec == 28);
     InitPresenceASI();
+    InitImagesSymboles();
     RemplitNavigation();
     setWindowTitle(tr("Tableau %1").arg(RepTabDeb));
     FState.FActualState = -1;

@@ -140,6 +140,10 @@ public:
     // line of the supply whose inspector holds the row or editor (1 to 10);
     // 0 for another control, no device (kind 15) or no such symbol.
     int IndexSymboleProt(const QObject* rowOrEditor) const;
+    // The pictures of the inspectors' device categories: for each supply the
+    // head protection, the command device and the thermal relay drawn from
+    // the project's symbols (white when absent), normal 0-2, backup 3-5.
+    void InitImagesSymboles();
     bool MajLignesAppareil2(bool backup);
     bool MajLignesAppareil3(bool backup);
     void MajLignesDispositifs(bool backup);
@@ -218,8 +222,7 @@ public:
     QWidget* TSSchematique = nullptr;
     // "Copier": the impedances seen by the board kept for a new project fed
     // by it; offered while the board's data hold for that.
-    QPushButton* BtnCopier = nullptr;
-    void BtnCopierClick();
+    void BtnCopierClick() override;
     bool CopierPermis() const;
     // The upstream data as stored, and the ratios of an LV/LV transformer on the way.
     TTabInfoData DonInfoData{};
@@ -263,7 +266,6 @@ private:
     void BuildArmoirePage();
     void BuildProtectionPage();
     void IkPageShown();
-    void BuildImpedancePage();
     void ImpedancePageShown();
     void BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup);
     // The catalogue-file format of a supply's device (1: a breaker file with settings).

@@ -69,6 +69,7 @@ void TTabForm::RemplaceSymboleProtTab(bool backup)
     TProt3& prot3 = backup ? FProt3S : FProt3N;
     prot3 = TProt3{};
     dao->GetProt3LineApp2(prot3, line, s.ProtTab, s.ProtUC);
+    InitImagesSymboles();
 }
 
 void TTabForm::EcritSymbolesTab()

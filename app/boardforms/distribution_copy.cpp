@@ -1,11 +1,13 @@
-// "Copier" of the board and busbar trunking forms' "Impédances" pages: the
+// "Copier" of the board, LV/LV transformer and busbar trunking forms'
+// "Impédances" pages: the
 // upstream data of the distribution kept in the exchange file, so that a
 // new project can start from it as its source.
 #include "boardforms/board_form.h"
+#include "boardforms/distribution_form_base.h"
 #include "boardforms/trunking_form.h"
 
 #include "calcrules/earth_presence.h"
-#include "calculation/upstream_copy.h"
+#include "calcrules/upstream_copy.h"
 #include "controls/record_dataset.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
@@ -23,6 +25,15 @@ const char* const kCopieImpossible = "Les données n'ont pas pu être copiées (
 
 } // namespace
 
+void TDistributionFormBase::CopierDonnees(const TRecTab& rec, const TTabInfoData& base, float ib, double kuS,
+                                          double kuN)
+{
+    // The distribution's UPS as the form holds it.
+    CurDoc.FRecFer.AvalAsi = DataASi;
+    if (!CopierDonneesRX(CurDoc, base, rec, ib, kuS, kuN, this))
+        ShowMessageEx(QString::fromUtf8(kCopieImpossible), this);
+}
+
 bool TTabForm::CopierPermis() const
 {
     // A project that may be changed, without earth network, not DC; a board
@@ -36,11 +47,7 @@ bool TTabForm::CopierPermis() const
 void TTabForm::BtnCopierClick()
 {
     RelireDonnees(DataTab);
-    // The board's UPS as the form holds it.
-    CurDoc.FRecFer.AvalAsi = DataASi;
-    const float ib = RecCir ? RecCir->DataResult.IBC : 0.0f;
-    if (!CopierDonneesRX(CurDoc, DonInfoData, DataTab, ib, FKuSrceBTBTS, FKuSrceBTBTN, this))
-        ShowMessageEx(QString::fromUtf8(kCopieImpossible), this);
+    CopierDonnees(DataTab, DonInfoData, RecCir ? RecCir->DataResult.IBC : 0.0f, FKuSrceBTBTS, FKuSrceBTBTN);
 }
 
 bool TKanForm::CopierPermis() const

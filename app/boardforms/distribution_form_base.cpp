@@ -426,6 +426,7 @@ void TDistributionFormBase::ShowShortCircuitRows(bool dc, bool transformer)
             if (it == rows.cend())
                 continue;
             r->SetVisible(it->Visible);
+            r->SetExpanded(it->Expanded);
             ApplyRowStyles(r, it->Enabled, nullptr, nullptr);
             if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(r))
                 editor->Properties().EditProperties().ReadOnly = true;

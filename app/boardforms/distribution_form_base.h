@@ -70,14 +70,19 @@ public:
     QWidget* TSASI = nullptr;
     TASIForm* FASIForm = nullptr; // the UPS page, docked in TSASI
     QPushButton* BtnOK = nullptr;
+    // "Copier" of the impedance page: the impedances seen by the distribution
+    // kept for a new project fed by it; offered while its data hold for that.
+    QPushButton* BtnCopier = nullptr;
     // The grids of the short-circuit page, when the form has one.
     platform::TcxDBVerticalGrid* dxDBEnhInspectorICCdUN = nullptr;
     platform::TcxDBVerticalGrid* dxDBEnhInspectorICCdUS = nullptr;
     // The grids of the impedance page, when the form has one.
     platform::TcxDBVerticalGrid* dxDBInspecNormal = nullptr;
     platform::TcxDBVerticalGrid* dxDBInspecSecours = nullptr;
-    // The grid of the "Schématique" page, when the form has one.
+    // The grid of the "Schématique" page, when the form has one, and its
+    // terminal section list (bound to no field).
     platform::TcxDBVerticalGrid* InspSchematique = nullptr;
+    platform::TcxDBEditorRow* dxBornesSectionMaxNorme = nullptr;
     QPushButton* Button2 = nullptr;
 
 protected:
@@ -97,10 +102,22 @@ protected:
     // upstream block, read-only; the categories are named dxPhPhN ... dxPhTeS
     // and the reactance rows carry the property "reactance".
     void BuildImpedanceGrids(QWidget* page);
+    // The impedance page: its grids, then "Copier", which calls BtnCopierClick.
+    void BuildImpedancePage(QWidget* page);
+    virtual void BtnCopierClick() = 0;
+    // The upstream data of `rec` (impedances seen by it, base block `base`,
+    // supply ratios `kuS`, `kuN`) and the form's UPS written to the exchange
+    // file with the rated current `ib`; a message when it could not be.
+    void CopierDonnees(const TRecTab& rec, const TTabInfoData& base, float ib, double kuS, double kuN);
     // The "Schématique" page's grid: the board's terminal-block options and
     // earth bar, the drawing number, the incoming terminal blocks (one per
     // supply when `perSupply`, else one).
     void BuildSchematiquePage(QWidget* page, bool perSupply);
+    // The terminal section list filled, the record's maximum section selected.
+    void InitListeSectionsBornes();
+    // A section picked in the list: the maximum section follows it ("Toutes
+    // sections" 0), the form marked modified.
+    void dxBornesSectionMaxNormeExit();
     // The supplies' incoming blocks shown, enabled by their wiring boxes and
     // their name lists filled.
     void ShowTerminalBlocks(bool normal, bool backup);

@@ -5,6 +5,8 @@
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
 
+#include <QLayout>
+#include <QPushButton>
 #include <initializer_list>
 
 namespace fer {
@@ -45,6 +47,15 @@ void TDistributionFormBase::BuildImpedanceGrids(QWidget* page)
             }
         }
     }
+}
+
+void TDistributionFormBase::BuildImpedancePage(QWidget* page)
+{
+    BuildImpedanceGrids(page);
+    BtnCopier = new QPushButton(tr("Copier"), page);
+    BtnCopier->setObjectName(QStringLiteral("BtnCopier"));
+    page->layout()->addWidget(BtnCopier);
+    connect(BtnCopier, &QPushButton::clicked, this, [this] { BtnCopierClick(); });
 }
 
 } // namespace fer

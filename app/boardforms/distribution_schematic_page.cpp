@@ -4,6 +4,8 @@
 // board, one for a transformer).
 #include "boardforms/distribution_form_base.h"
 
+#include "boardforms/terminal_section_list.h"
+#include "controls/record_dataset.h"
 #include "document/posted_actions.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
@@ -41,6 +43,14 @@ void TDistributionFormBase::BuildSchematiquePage(QWidget* page, bool perSupply)
                 FState.SetModified(true);
         };
     }
+    // The maximum section picked among the standard ones.
+    dxBornesSectionMaxNorme =
+        &InspSchematique->AddEditorRow(QString(), tr("Section maxi normalisée"), TcxEditKind::Combo, &borniers);
+    dxBornesSectionMaxNorme->setObjectName(QStringLiteral("dxBornesSectionMaxNorme"));
+    auto& sections =
+        static_cast<platform::TcxComboBoxProperties&>(dxBornesSectionMaxNorme->Properties().EditProperties());
+    sections.DropDownList = true;
+    sections.OnChange = [this](QObject*) { dxBornesSectionMaxNormeExit(); };
     auto& plan = InspSchematique->AddCategory(tr("Plan"));
     auto& noPlan = AddRow(InspSchematique, QStringLiteral("dxNoPlan"), QStringLiteral("NumeroPlan"), tr("N° de plan"),
                           TcxEditKind::Text, &plan);
@@ -57,6 +67,30 @@ void TDistributionFormBase::BuildSchematiquePage(QWidget* page, bool perSupply)
     auto& backup = InspSchematique->AddCategory(tr("Secours"), &arrivee);
     backup.setObjectName(QStringLiteral("PnlBornesS"));
     BuildTerminalBlockRows(InspSchematique, &backup, QLatin1Char('S'), QStringLiteral("S"), kPostedSlotBackup);
+}
+
+void TDistributionFormBase::InitListeSectionsBornes()
+{
+    auto& sections =
+        static_cast<platform::TcxComboBoxProperties&>(dxBornesSectionMaxNorme->Properties().EditProperties());
+    sections.Items = ListeSectionsBornes(CurDoc);
+    dxBornesSectionMaxNorme->Properties().UnboundText =
+        sections.Items.at(IndexSectionBornes(sections.Items, DataTab.BornesSectionMax));
+    dxBornesSectionMaxNorme->Properties().Changed();
+}
+
+void TDistributionFormBase::dxBornesSectionMaxNormeExit()
+{
+    if (!FState.FInitialized)
+        return;
+    FState.SetModified(true);
+    const auto& sections =
+        static_cast<const platform::TcxComboBoxProperties&>(dxBornesSectionMaxNorme->Properties().EditProperties());
+    const std::optional<float> section = SectionBornesChoisie(
+        CurDoc, sections.Items, int(sections.Items.indexOf(dxBornesSectionMaxNorme->Properties().UnboundText)));
+    const QString field = QStringLiteral("BornesSectionMax");
+    if (section && float(FerTabs->FieldByName(field).AsFloat()) != *section)
+        FerTabs->SetFieldValue(field, *section);
 }
 
 void TDistributionFormBase::ShowTerminalBlocks(bool normal, bool backup)

@@ -13,6 +13,7 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "records/tt_rec.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -38,7 +39,11 @@ TTrForm::TTrForm(TProjectDocument& doc, QWidget* parent)
     BuildTransfoPage();
     WatchFieldRules();
     BuildShortCircuitPage(TSICC_Du);
-    BuildImpedancePage();
+    LblAvecASI_ = new QLabel(tr("Avec A.S.I."), TSICC_Du);
+    LblAvecASI_->setObjectName(QStringLiteral("LblAvecASI_"));
+    LblAvecASI_->setVisible(false);
+    TSICC_Du->layout()->addWidget(LblAvecASI_);
+    BuildImpedancePage(TSImpedance);
     BuildIntensitePage();
     BuildSchematiquePage(TSSchematique, false);
     BuildDiversPage();
@@ -54,8 +59,11 @@ void TTrForm::PCTransfoChange()
         return;
     if (PageControl->currentWidget() == TSImpedance)
         ImpedancePageShown();
-    if (PageControl->currentWidget() == TSICC_Du)
+    if (PageControl->currentWidget() == TSICC_Du) {
+        RelireDonnees(DataTab);
+        LblAvecASI_->setVisible(TCAmont::AvecASI(TTRec::from(DataTab)));
         ShowShortCircuitRows(false, true);
+    }
 }
 
 void TTrForm::BuildTransfoPage()
@@ -138,11 +146,19 @@ void TTrForm::FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* 
     FRecInitial = data;
     FInitalRepereTab = data.TabData.RepTab.text();
     FState.FInitialized = false;
+    for (platform::TcxDBVerticalGrid* grid : {dxDBEnhInspectorICCdUN, dxDBEnhInspectorICCdUS})
+        for (platform::TcxCustomRow* r : grid->AllRows())
+            if (r->objectName().startsWith(QLatin1String("dxInspICCMaxTabTri")) ||
+                r->objectName().startsWith(QLatin1String("dxInspICCMaxTabMono")) ||
+                r->objectName().startsWith(QLatin1String("dxInspIDTab")))
+                r->SetExpanded(false);
     // 5. The copies.
     DataTab = data;
     DataASi = asi;
     FIsTabAval = tabAval;
     FState.FModified = false;
+    // 6. The terminal section list.
+    InitListeSectionsBornes();
     // 7. The mark, the stored impedances.
     RepTabDeb = data.TabData.RepTab.text().trimmed();
     DonInfoData = data.InfoData;

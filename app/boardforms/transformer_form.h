@@ -44,9 +44,8 @@ public:
     QWidget* TSSchematique = nullptr;
     // "Copier": the impedances seen by the transformer's secondary kept for
     // a new project fed by it; offered while its data hold for that.
-    QPushButton* BtnCopier = nullptr;
     bool CopierPermis() const;
-    void BtnCopierClick();
+    void BtnCopierClick() override;
     // The impedance page shown: the impedances seen from the source, the
     // loops the secondary lacks greyed.
     void ImpedancePageShown();
@@ -76,6 +75,8 @@ public:
     // The vital label of the transformer page.
     void DisplayVital();
     QLabel* LblTrVital = nullptr;
+    // "Avec A.S.I." on the short-circuit page: the transformer holds a UPS.
+    QLabel* LblAvecASI_ = nullptr;
     // The editor of a field of the transformer page; none.
     platform::TcxDBEditorRow* Editor(const char* field) const;
     // The upstream board: the one the feeding circuit leaves.
@@ -91,7 +92,6 @@ private:
     void BuildTransfoPage();
     void BuildIntensitePage();
     void BuildDiversPage();
-    void BuildImpedancePage();
     // The default no-load voltage when the record has none.
     void InitTensionVide();
     bool ASIPossible() const override;

@@ -4,7 +4,7 @@
 #include "boardforms/transformer_form.h"
 
 #include "calcrules/earth_presence.h"
-#include "calculation/upstream_copy.h"
+#include "calcrules/upstream_copy.h"
 #include "calculation/upstream_impedances.h"
 #include "controls/editor_helpers.h"
 #include "controls/record_dataset.h"
@@ -19,15 +19,6 @@
 #include <QTabWidget>
 
 namespace fer {
-
-void TTrForm::BuildImpedancePage()
-{
-    BuildImpedanceGrids(TSImpedance);
-    BtnCopier = new QPushButton(tr("Copier"), TSImpedance);
-    BtnCopier->setObjectName(QStringLiteral("BtnCopier"));
-    TSImpedance->layout()->addWidget(BtnCopier);
-    connect(BtnCopier, &QPushButton::clicked, this, [this] { BtnCopierClick(); });
-}
 
 void TTrForm::ImpedancePageShown()
 {
@@ -59,7 +50,9 @@ void TTrForm::ImpedancePageShown()
             const bool enabled = name == QLatin1String("dxPhPh")   ? !monophase
                                  : name == QLatin1String("dxPhNe") ? !sansNeutre
                                                                    : true;
+            // A loop the secondary lacks is greyed and folded.
             ApplyRowStyles(r, enabled, nullptr, nullptr);
+            r->SetExpanded(enabled);
             // Outside a CENELEC standard the R0 loops of the phases and the
             // neutral are not used.
             if (enabled && !cenelec && (name == QLatin1String("dxPhPh") || name == QLatin1String("dxPhNe")))
@@ -96,10 +89,7 @@ void TTrForm::BtnCopierClick()
     TRecTab shown = DataTab;
     shown.InfoData = DonInfoData;
     CalculZSourceTab(CurDoc, FCalculASI, FKuSrceBTBTS, FKuSrceBTBTN, DonInfoData, DataTab.HorsData.ModeTab, shown);
-    // The transformer's UPS as the form holds it.
-    CurDoc.FRecFer.AvalAsi = DataASi;
-    if (!CopierDonneesRX(CurDoc, DonInfoData, shown, RecCir.DataResult.IBC, FKuSrceBTBTS, FKuSrceBTBTN, this))
-        ShowMessageEx(tr("Les données n'ont pas pu être copiées (fichier d'échange inaccessible)."), this);
+    CopierDonnees(shown, DonInfoData, RecCir.DataResult.IBC, FKuSrceBTBTS, FKuSrceBTBTN);
 }
 
 } // namespace fer

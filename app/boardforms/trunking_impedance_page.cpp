@@ -92,6 +92,12 @@ void TKanForm::ImpedancePageShown()
             QString name = r->objectName();
             name.chop(1);
             bool enabled = supplied;
+            if (name == QLatin1String("dxImpedance")) {
+                // The supply's group: folded and greyed when the trunking is not fed by it.
+                ApplyRowStyles(r, supplied, nullptr, nullptr);
+                r->SetExpanded(supplied);
+                continue;
+            }
             if (name == QLatin1String("dxPhPh"))
                 enabled = supplied && contents != 5 && contents != 6;
             else if (name == QLatin1String("dxPhNe"))
@@ -102,9 +108,15 @@ void TKanForm::ImpedancePageShown()
                 r->SetVisible(earth && PresenceReseauTerre(CurDoc, !backup));
             else
                 continue;
+            // A loop the trunking lacks is greyed and folded.
             ApplyRowStyles(r, enabled, nullptr, nullptr);
+            r->SetExpanded(enabled);
         }
     }
+    // The values are computed: never typed, whatever the styles.
+    for (platform::TcxCustomRow* r : InspImpedance->AllRows())
+        if (auto* row = dynamic_cast<platform::TcxDBEditorRow*>(r))
+            row->Properties().EditProperties().ReadOnly = true;
     BtnCopy->setEnabled(CopierPermis());
 }
 

@@ -31,6 +31,14 @@ void TcxCustomRow::SetVisible(bool on)
     m_grid->applyVisibility(this);
 }
 
+void TcxCustomRow::SetExpanded(bool on)
+{
+    if (on == m_expanded)
+        return;
+    m_expanded = on;
+    m_grid->applyExpanded(this);
+}
+
 void TcxCustomRow::SetContentStyle(TcxStyle* style)
 {
     m_content = style;
@@ -125,6 +133,15 @@ TcxDBVerticalGrid::TcxDBVerticalGrid(QWidget* parent) : QTreeView(parent), m_mod
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     setExpandsOnDoubleClick(false);
+    // The user's folding kept on the rows.
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+        if (TcxCustomRow* row = m_model->rowOf(index))
+            row->m_expanded = true;
+    });
+    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
+        if (TcxCustomRow* row = m_model->rowOf(index))
+            row->m_expanded = false;
+    });
     m_link.OnDataSetChange = [this]() {
         if (!m_committing)
             HideEdit();
@@ -157,8 +174,15 @@ void TcxDBVerticalGrid::rowAdded(TcxCustomRow* row)
     if (row->Kind() == TcxRowKind::Category)
         setFirstColumnSpanned(row->IndexInParent(), row->ParentRow() ? m_model->indexOf(row->ParentRow()) : QModelIndex(),
                               true);
-    if (row->ParentRow())
+    if (row->ParentRow() && row->ParentRow()->m_expanded)
         expand(m_model->indexOf(row->ParentRow()));
+}
+
+void TcxDBVerticalGrid::applyExpanded(TcxCustomRow* row)
+{
+    const QModelIndex index = m_model->indexOf(row);
+    if (index.isValid())
+        setExpanded(index, row->m_expanded);
 }
 
 TcxCategoryRow& TcxDBVerticalGrid::AddCategory(const QString& caption, TcxCustomRow* parent)
@@ -425,6 +449,12 @@ QVariant TcxVGridModel::data(const QModelIndex& index, int role) const
             return p->UnboundText;
         return EditDisplayText(p->EditProperties(), p->BoundField());
     }
+    case Qt::DecorationRole: {
+        if (!caption || row->Kind() != TcxRowKind::Category)
+            return QVariant();
+        const int image = static_cast<TcxCategoryRow*>(row)->Properties.ImageIndex;
+        return image >= 0 && image < m_grid->Images.size() ? QVariant(m_grid->Images.at(image)) : QVariant();
+    }
     case Qt::CheckStateRole: {
         TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(row, index.column());
         if (!p || p->EditProperties().Kind() != TcxEditKind::Check)
@@ -531,6 +561,23 @@ void TcxVGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const 
     TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(row, index.column());
     if (!p)
         return;
+    if (p->DataBinding.FieldName.isEmpty()) {
+        // An editor bound to no field keeps the text itself.
+        TcxCustomEditProperties& props = p->EditProperties();
+        QVariant value = ed->Value();
+        QString errorText;
+        bool error = false;
+        if (props.OnValidate)
+            props.OnValidate(ed->Sender(), value, errorText, error);
+        if (!error && !props.ReadOnly) {
+            p->UnboundText = value.toString();
+            if (props.OnChange)
+                props.OnChange(ed->Sender());
+        }
+        ed->SetValue(p->UnboundText);
+        m_grid->viewport()->update();
+        return;
+    }
     m_grid->m_committing = true;
     CommitEditValue(ed->Sender(), p->EditProperties(), m_grid->DataSource(), p->BoundField(), ed->Value(),
                     m_grid->window());

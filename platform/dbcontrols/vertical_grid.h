@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QTreeView>
 #include <QVariant>
@@ -38,6 +39,9 @@ public:
 
     bool Visible() const { return m_visible; }
     void SetVisible(bool on);
+    // A row's children shown (expanded, as rows are made) or folded under it.
+    bool Expanded() const { return m_expanded; }
+    void SetExpanded(bool on);
     int Tag = 0;
 
     // Content style (editor rows) and header style (category rows); none: the grid's own.
@@ -60,6 +64,7 @@ private:
     QList<TcxCustomRow*> m_children;
     int m_pos = 0; // place among its siblings
     bool m_visible = true;
+    bool m_expanded = true;
     TcxStyle* m_content = nullptr;
     TcxStyle* m_header = nullptr;
 };
@@ -68,6 +73,8 @@ class TcxCategoryRow : public TcxCustomRow {
 public:
     struct {
         QString Caption;
+        // The picture of the grid's Images shown before the caption; -1 none.
+        int ImageIndex = -1;
     } Properties;
 
 private:
@@ -88,7 +95,9 @@ public:
     struct TDataBinding {
         QString FieldName;
     } DataBinding;
-    // The text an editor bound to no field shows (set by the form).
+    // The text an editor bound to no field shows: set by the form, and by the
+    // user's edit, which the validation may change or refuse before the
+    // edit properties' OnChange is called.
     QString UnboundText;
     // The row's tooltip; empty: its value.
     QString Hint;
@@ -211,6 +220,8 @@ public:
     TcxKeyPressEvent OnKeyPress;
     // The grid's style of disabled rows, when the form gives none.
     TcxStyle* DisabledStyle = nullptr;
+    // The pictures category rows show by their ImageIndex.
+    QList<QPixmap> Images;
 
     // ---- Used by the model and the delegate ----
     void rowChanged(TcxCustomRow* row);
@@ -227,6 +238,7 @@ public:
 private:
     void refreshValues();
     void applyVisibility(TcxCustomRow* row);
+    void applyExpanded(TcxCustomRow* row);
     void rowAdded(TcxCustomRow* row);
 
     TSourceDataLink m_link;

@@ -13,10 +13,13 @@
 #include "document/source_data.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "platform/dbcontrols/vertical_grid_model.h"
 #include "services/aux_controller.h"
 #include "symbols/base_dao.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <functional>
 #include <QTimer>
 
@@ -147,6 +150,60 @@ TEST_F(BoardSymbolLine, TheHeadProtectionCellIsThatOfTheInspectorsSupply)
         EXPECT_EQ(form.IndexSymboleProt(form.ProtNInspector->AllRows().first()), 0) << "no incoming device";
         EXPECT_FALSE(form.SymbolePresent(1, false));
     });
+}
+
+// The device categories of each inspector show their symbol: the switch's
+// drawn, no command device and no relay left white.
+TEST_F(BoardSymbolLine, TheDeviceCategoriesShowTheSymbolsOfTheArrivalColumn)
+{
+    ChangeDevice("TD1", 11, true);
+    const auto blank = [](const QPixmap& picture) {
+        const QImage image = picture.toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white))
+                    return false;
+        return true;
+    };
+    bool seen = false;
+    TBoardEditContext ctx{
+        *doc,
+        doc->Tableaux(),
+        doc->AsiList(),
+        [](int, const TRecTab&) {},
+        [](int, const TRecASI&) {},
+        [&](TDistributionFormBase& base) {
+            auto& form = dynamic_cast<TTabForm&>(base);
+            seen = true;
+            for (platform::TcxDBVerticalGrid* grid : {form.ProtNInspector, form.ProtSInspector})
+                EXPECT_EQ(grid->Images.size(), 6);
+            const QList<QPixmap>& images = form.ProtNInspector->Images;
+            if (images.size() != 6)
+                return false;
+            EXPECT_FALSE(blank(images.at(0))) << "the switch";
+            EXPECT_FALSE(form.SymbolePresent(2, false));
+            EXPECT_TRUE(blank(images.at(1))) << "no command device";
+            EXPECT_TRUE(blank(images.at(2))) << "no relay";
+            const struct {
+                const char* name;
+                bool backup;
+                int image;
+            } rows[] = {{"Appareil1", false, 0}, {"Appareil3", false, 2}, {"Appareil2", true, 4}};
+            for (const auto& r : rows) {
+                auto* category = dynamic_cast<platform::TcxCategoryRow*>(form.ProtRow(QLatin1String(r.name), r.backup));
+                if (!category) {
+                    ADD_FAILURE() << r.name;
+                    continue;
+                }
+                EXPECT_EQ(category->Properties.ImageIndex, r.image) << r.name;
+            }
+            auto* head = form.ProtRow(QStringLiteral("Appareil1"), false);
+            const QVariant shown = form.ProtNInspector->model_()->indexOf(head, 0).data(Qt::DecorationRole);
+            EXPECT_TRUE(shown.canConvert<QPixmap>());
+            return false;
+        }};
+    ShowBoard(ctx, QStringLiteral("TD1"), QString());
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(BoardSymbolLine, TheRequiredAuxiliariesAreChosenInTheirDialogAndShownTranslated)

@@ -6,13 +6,19 @@
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
 #include "boardforms/distribution_terminal_blocks.h"
+#include "boardforms/terminal_section_list.h"
 #include "boardforms/transformer_form.h"
+#include "catalogues/catalogue_databases.h"
+#include "catalogues/fer_cables.h"
 #include "controls/record_dataset.h"
 #include "document/posted_actions.h"
 #include "document/record_types.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "platform/rtl/format_settings.h"
 
+#include <QDir>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace fer::circuittest {
@@ -191,6 +197,76 @@ TEST_F(DistributionTerminalBlocksTest, ABoardShowsTheBlockOfEachSupplyACircuitFe
         ShowBoard(ctx, QLatin1String(c.mark), QString());
         EXPECT_TRUE(seen) << c.mark;
     }
+}
+
+// The stored maximum section selects the item it begins, a number and a
+// blank; anything else selects "Toutes sections".
+TEST(TerminalSectionList, TheStoredSectionSelectsTheItemItBegins)
+{
+    const QChar sep = platform::FormatSettings().DecimalSeparator;
+    const QStringList items = {QStringLiteral("Toutes sections"), QStringLiteral("2") + sep + QStringLiteral("5 mm²"),
+                               QStringLiteral("16 mm²"), QStringLiteral("160 mm²")};
+    const struct {
+        float section;
+        int index;
+    } cases[] = {{0, 0}, {2.5f, 1}, {16, 2}, {160, 3}, {25, 0}, {1.6f, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IndexSectionBornes(items, c.section), c.index) << c.section;
+}
+
+// The list holds the project's standard sections after "Toutes sections";
+// a pick sets the maximum section (0 for all) and marks the form.
+TEST_F(DistributionTerminalBlocksTest, TheSectionListShowsTheMaximumSectionAndAPickSetsIt)
+{
+    SetCatalogueDatabasesFolder(QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Config")));
+    struct Closing {
+        TProjectDocument& doc;
+        ~Closing()
+        {
+            doc.FerCables.reset();
+            CloseCatalogueDatabases();
+        }
+    } closing{*window};
+    window->FerCables = std::make_shared<TFerCables>(window.get(), QStringLiteral("DIZI"));
+    window->FerCables->SetCabPol(MULTIPOL);
+    QString family = QStringLiteral("XLPE-1KV (90°C)");
+    window->FerCables->SelectSections(TContenu::tc3PNT, family, 1, false, 0, 0, false, 400);
+    TRecTab tr = Read("TR1");
+    tr.BornesSectionMax = 16;
+    {
+        TTrForm form(*window);
+        form.FirstInit(tr, TRecASI{}, &feeder, false, true);
+        platform::TcxDBEditorRow* row = form.dxBornesSectionMaxNorme;
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->Properties().DataBinding.FieldName.isEmpty());
+        const QStringList items =
+            static_cast<platform::TcxComboBoxProperties&>(row->Properties().EditProperties()).Items;
+        ASSERT_GT(items.size(), 5);
+        EXPECT_EQ(items.first(), QStringLiteral("Toutes sections"));
+        EXPECT_TRUE(row->Properties().UnboundText.startsWith(QStringLiteral("16 ")))
+            << row->Properties().UnboundText.toStdString();
+        EXPECT_FALSE(form.Modified());
+        const auto pick = [&](const QString& text) {
+            row->Properties().UnboundText = text;
+            row->Properties().EditProperties().OnChange(row);
+            return float(form.Dataset().FieldByName(QStringLiteral("BornesSectionMax")).AsFloat());
+        };
+        const int i35 = int(items.indexOf(QStringLiteral("35 mm²")));
+        ASSERT_GT(i35, 0) << items.join(QLatin1Char(';')).toStdString();
+        EXPECT_FLOAT_EQ(pick(items.at(i35)), 35.0f);
+        EXPECT_TRUE(form.Modified());
+        EXPECT_FLOAT_EQ(pick(items.first()), 0.0f) << "all sections";
+        form.BtnOK->click();
+        EXPECT_FLOAT_EQ(form.FDataTr.BornesSectionMax, 0.0f);
+    }
+    window->FerCables.reset();
+    // Without a cable catalogue: "Toutes sections" alone.
+    TTrForm form(*window);
+    form.FirstInit(tr, TRecASI{}, &feeder, false, true);
+    EXPECT_EQ(static_cast<platform::TcxComboBoxProperties&>(form.dxBornesSectionMaxNorme->Properties().EditProperties())
+                  .Items,
+              QStringList{QStringLiteral("Toutes sections")});
+    EXPECT_EQ(form.dxBornesSectionMaxNorme->Properties().UnboundText, QStringLiteral("Toutes sections"));
 }
 
 } // namespace

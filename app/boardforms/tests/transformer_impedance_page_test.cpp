@@ -8,8 +8,10 @@
 #include "document/record_types.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "platform/dbcontrols/vertical_grid_model.h"
 
 #include <QFile>
+#include <QLabel>
 #include <cstring>
 #include <QPushButton>
 #include <QTabWidget>
@@ -139,6 +141,10 @@ TEST_F(TransformerImpedancePage, TheLoopsTheSecondaryLacksAreGreyedAndTheSupplie
             ASSERT_NE(phNe, nullptr);
             EXPECT_EQ(phPh->Tag == 0, c.phPh) << c.what;
             EXPECT_EQ(phNe->Tag == 0, c.phNe) << c.what;
+            // A greyed loop is folded; the others show their values.
+            EXPECT_EQ(phPh->Expanded(), c.phPh) << c.what;
+            EXPECT_EQ(phNe->Expanded(), c.phNe) << c.what;
+            EXPECT_EQ(grid->isExpanded(grid->model_()->indexOf(phNe)), c.phNe) << c.what;
             // Computed values: never typed, greyed or not.
             for (platform::TcxCustomRow* r : grid->AllRows()) {
                 if (auto* row = dynamic_cast<platform::TcxDBEditorRow*>(r)) {
@@ -147,6 +153,32 @@ TEST_F(TransformerImpedancePage, TheLoopsTheSecondaryLacksAreGreyedAndTheSupplie
                 }
             }
         }
+    }
+}
+
+// The short-circuit page says when the transformer holds a UPS, and folds
+// the maximum rows the secondary lacks.
+TEST_F(TransformerImpedancePage, TheShortCircuitPageTellsAUpsAndFoldsTheMissingFaults)
+{
+    for (const bool ups : {false, true}) {
+        TRecTab tr = transfo;
+        tr.HorsData.ASI_Oui = ups;
+        tr.HorsData.ContenuTab = TContenu::tc3PT;
+        tr.HorsData.TabAvecN = false;
+        TRecCir amont = feeder;
+        amont.DataSais.CabContenu = TContenu::tc3PT;
+        TTrForm form(*window);
+        form.FirstInit(tr, TRecASI{}, &amont, false, true);
+        ASSERT_TRUE(form.SelectPage(QStringLiteral("TSICC_Du")));
+        ASSERT_NE(form.LblAvecASI_, nullptr);
+        EXPECT_EQ(form.LblAvecASI_->text(), QStringLiteral("Avec A.S.I."));
+        EXPECT_EQ(!form.LblAvecASI_->isHidden(), ups);
+        platform::TcxCustomRow* tri = Category(form.dxDBEnhInspectorICCdUN, QStringLiteral("dxInspICCMaxTabTriN"));
+        platform::TcxCustomRow* mono = Category(form.dxDBEnhInspectorICCdUN, QStringLiteral("dxInspICCMaxTabMonoN"));
+        ASSERT_NE(tri, nullptr);
+        ASSERT_NE(mono, nullptr);
+        EXPECT_TRUE(tri->Expanded()) << "three phases: Ik3 Max with its peak shown";
+        EXPECT_FALSE(mono->Expanded()) << "no neutral: Ik1 Max folded";
     }
 }
 

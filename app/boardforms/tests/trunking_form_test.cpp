@@ -239,17 +239,39 @@ TEST_F(TrunkingEdit, TheImpedancePageGreysTheMissingLoopsAndKeepsTheEditsOfTheOt
         form.SelectPage(QStringLiteral("TSImpedance"));
         EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("DesiKan")).AsString(), QStringLiteral("Nouveau"))
             << "a pending edit survives the page's reload";
-        const auto tag = [&form](const char* category) {
+        const auto row = [&form](const char* category) -> platform::TcxCustomRow* {
             for (platform::TcxCustomRow* r : form.InspImpedance->AllRows())
                 if (r->objectName() == QLatin1String(category))
-                    return r->Tag;
+                    return r;
             ADD_FAILURE() << category;
-            return -1;
+            return nullptr;
         };
-        EXPECT_EQ(tag("dxPhPhN"), 0);
-        EXPECT_EQ(tag("dxPhNeN"), 1) << "no neutral";
-        EXPECT_EQ(tag("dxPhPeN"), 1) << "neither PE nor PEN";
-        EXPECT_EQ(tag("dxPhPhS"), 1) << "not fed by the backup supply";
+        // Greyed (tag 1) and folded, or shown with their values.
+        const struct {
+            const char* category;
+            bool shown;
+            const char* why;
+        } cases[] = {
+            {"dxImpedanceN", true, "fed by the normal supply"},
+            {"dxPhPhN", true, "three phases"},
+            {"dxPhNeN", false, "no neutral"},
+            {"dxPhPeN", false, "neither PE nor PEN"},
+            {"dxImpedanceS", false, "not fed by the backup supply"},
+            {"dxPhPhS", false, "not fed by the backup supply"},
+        };
+        for (const auto& c : cases) {
+            platform::TcxCustomRow* r = row(c.category);
+            if (!r)
+                continue;
+            EXPECT_EQ(r->Tag, c.shown ? 0 : 1) << c.category << ": " << c.why;
+            EXPECT_EQ(r->Expanded(), c.shown) << c.category << ": " << c.why;
+        }
+        // The impedances are computed: never typed, greyed or not.
+        for (platform::TcxCustomRow* r : form.InspImpedance->AllRows()) {
+            if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(r)) {
+                EXPECT_TRUE(editor->Properties().EditProperties().ReadOnly) << editor->objectName().toStdString();
+            }
+        }
         return Ok(form);
     }));
     const TRecKan k = ReadKan();

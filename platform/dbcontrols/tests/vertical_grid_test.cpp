@@ -121,6 +121,63 @@ TEST_F(VerticalGridTest, HiddenRowsAndStyles)
     EXPECT_EQ(grid.model_()->indexOf(cat, 0).data(Qt::BackgroundRole).value<QColor>(), grey.Color);
 }
 
+// A row bound to no field keeps what the user picks, after its validation,
+// and tells its OnChange; a refused value leaves the text as it was.
+TEST_F(VerticalGridTest, AnUnboundRowKeepsTheTextPickedThroughTheValidation)
+{
+    TcxDBEditorRow& list = grid.AddEditorRow(QString(), QStringLiteral("Liste"), TcxEditKind::Combo, cat);
+    static_cast<TcxComboBoxProperties&>(list.Properties().EditProperties()).Items = {
+        QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    list.Properties().UnboundText = QStringLiteral("a");
+    int changes = 0;
+    list.Properties().EditProperties().OnChange = [&](QObject* sender) {
+        EXPECT_EQ(sender, &list);
+        ++changes;
+    };
+    list.Properties().EditProperties().OnValidate = [](QObject*, QVariant& v, QString&, bool& error) {
+        error = v.toString() == QLatin1String("c");
+    };
+    grid.show();
+    struct Case {
+        const char* picked;
+        const char* kept;
+        int changes;
+    } cases[] = {{"b", "b", 1}, {"c", "b", 1}, {"a", "a", 2}};
+    for (const Case& c : cases) {
+        grid.SetFocusedRow(&list);
+        grid.ShowEdit();
+        ASSERT_NE(grid.InplaceEditor(), nullptr) << c.picked;
+        EXPECT_EQ(grid.InplaceEditorField(), nullptr);
+        grid.InplaceEditor()->SetValue(QString::fromLatin1(c.picked));
+        grid.InplaceEditor()->OnUserChange();
+        grid.HideEdit();
+        EXPECT_EQ(list.Properties().UnboundText, QString::fromLatin1(c.kept)) << c.picked;
+        EXPECT_EQ(cell(&list, 1), QString::fromLatin1(c.kept)) << c.picked;
+        EXPECT_EQ(changes, c.changes) << c.picked;
+    }
+    EXPECT_EQ(ds.Field(0).AsString(), QStringLiteral("row1")) << "no field written";
+}
+
+// Rows fold under their parent on demand, stay folded while children are
+// added, and follow the user's folding.
+TEST_F(VerticalGridTest, RowsKeepTheirFolding)
+{
+    grid.show();
+    const QModelIndex index = grid.model_()->indexOf(cat);
+    EXPECT_TRUE(cat->Expanded());
+    EXPECT_TRUE(grid.isExpanded(index));
+    cat->SetExpanded(false);
+    EXPECT_FALSE(grid.isExpanded(index));
+    grid.AddEditorRow(QStringLiteral("Flag"), QStringLiteral("Drapeau"), TcxEditKind::Check, cat);
+    EXPECT_FALSE(grid.isExpanded(index)) << "a row added does not unfold its parent";
+    grid.expand(index);
+    EXPECT_TRUE(cat->Expanded());
+    grid.collapse(index);
+    EXPECT_FALSE(cat->Expanded());
+    cat->SetExpanded(true);
+    EXPECT_TRUE(grid.isExpanded(index));
+}
+
 TEST_F(VerticalGridTest, TreeListNodesFollowTheRows)
 {
     TcxDBTreeList list;

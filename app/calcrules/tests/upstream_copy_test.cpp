@@ -5,7 +5,7 @@
 #include "circuits/tests/circuit_fixture.h"
 
 #include "calculation/c_amont.h"
-#include "calculation/upstream_copy.h"
+#include "calcrules/upstream_copy.h"
 #include "calculation/upstream_exchange_file.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "sources/source.h"
@@ -159,6 +159,61 @@ TEST_F(UpstreamCopy, OneSupplyGoesIntoTheNormalSlots)
         EXPECT_FLOAT_EQ(r.R0PhPe_N, 1);
         EXPECT_FLOAT_EQ(r.X0PhPe_N, 6);
     }
+}
+
+// Behind an LV/LV transformer the PE loop of each side is split and
+// weighted by the earthing arrangements, side by side; the PE sum is taken
+// from the loop as the block holds it.
+TEST_F(UpstreamCopy, APeLoopBehindAnLvLvTransformerIsCorrectedOnItsOwnSide)
+{
+    window->FRecCan.DefVar.CODE_NORME = 100;
+    TCAmont& amont = *window->Amont();
+    amont.FSrceS.R1PhPe = 0.004f, amont.FSrceS.X1PhPe = 0.008f;
+    TCBTBTAmont& bt = amont.BTBTAmont;
+    bt.FTrBTExistS = true;
+    bt.FKuMonoPrimSecS = 0.5f; // the ratio of the single-phase PE loop
+    bt.FRb1AmontBTBTS = 1, bt.FXbAmontBTBTS = 2, bt.FRbPhPEBTBTS = 3, bt.FXbPhPEBTBTS = 4;
+    struct Case {
+        uint8_t schemaAmont, neutre; // upstream arrangement, the board's
+        float r1PhPeS, xPhPeS;
+    };
+    const double rs = 0.5 * 0.004, xs = 0.5 * 0.008;
+    const Case cases[] = {
+        // IT without neutral upstream and on the board: u = v = 2.
+        {1, 1, float((rs + 1 + 2 * 3 + 2 * (19 - rs - 1 - 3)) / 2),
+         float((xs + 2 + 2 * 4 + 2 * (20 - xs - 2 - 4)) / 2)},
+        // IT with neutral upstream, TN board: u = v = 1, the loop halved.
+        {4, 3, 19 / 2.0f, 20 / 2.0f},
+        // TN upstream: unchanged.
+        {3, 1, 19, 20},
+    };
+    for (const Case& c : cases) {
+        amont.FSchemaA = c.schemaAmont;
+        TRecTab t = Tableau("TD1", "C1", "C2", 2);
+        t.TabData.TabNeutre = c.neutre;
+        TRecupDonTab r{};
+        RecupDonTableau(*window, Base(), t, 0, r, 1.0, 1.0);
+        const int i = int(&c - cases);
+        EXPECT_NEAR(r.R1PhPe_S, c.r1PhPeS, 1e-5) << i;
+        EXPECT_NEAR(r.XPhPe_S, c.xPhPeS, 1e-5) << i;
+        EXPECT_FLOAT_EQ(r.RPECumuleS, 19 - 12 / 2.0f) << i;
+        EXPECT_FLOAT_EQ(r.R1PhPe_N, 9) << "no transformer on the normal side " << i;
+        EXPECT_FLOAT_EQ(r.XPhPe_N, 10) << i;
+    }
+    // A transformer in IT with neutral under a standard of the first family
+    // only halves its own loops.
+    window->FRecCan.DefVar.CODE_NORME = 1;
+    amont.FSchemaA = 3;
+    Add(Feeder("CT", "TGBT", "TR1", 9));
+    TRecTab tr = Tableau("TR1", "CT", "", 1);
+    tr.DebR.tRec = 28;
+    tr.TabData.TabNeutre = 4;
+    ASSERT_GT(Add(tr), 0);
+    ASSERT_TRUE(window->Tableaux().IsTransfo("TR1"));
+    TRecupDonTab r{};
+    RecupDonTableau(*window, Base(), tr, 0, r, 1.0, 1.0);
+    EXPECT_FLOAT_EQ(r.R1PhPe_N, 9 / 2.0f);
+    EXPECT_FLOAT_EQ(r.XPhPe_N, 10 / 2.0f);
 }
 
 // The merge: the smaller backup loops of the maximum currents, the larger of

@@ -1,5 +1,6 @@
-#include "calculation/upstream_copy.h"
+#include "calcrules/upstream_copy.h"
 
+#include "calcrules/lvlv_fault_loop.h"
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
 #include "calculation/upstream_exchange_file.h"
@@ -96,13 +97,16 @@ bool boucleTerre(TProjectDocument& doc, const QString& feeder, const TSrce& src,
     return true;
 }
 
-// The side of a board from its impedance block (steps 2 to 4).
+// The side of a board from its impedance block (steps 2 to 4), its PE loop
+// corrected when an LV/LV transformer feeds it.
 TCoteCopie coteTableau(TProjectDocument& doc, const TTabInfoData& base, const TRecTab& rec, bool normal, double ku)
 {
     TCoteCopie s;
     s.c = coteDe(rec.InfoData, normal);
     s.c.XPh *= 2;
     s.rpe = s.c.R1PhPe - s.c.R1PhPh / 2;
+    AjusteZBoucleBTBT(doc, !normal, s.c.R1PhPe, s.c.XPhPe, rec.TabData.RepTab.text(), rec.HorsData.ContenuTab,
+                      rec.TabData.TabNeutre);
     const TSrce src = srceDe(doc, normal);
     s.xPhNeMin = float(ku * src.X0PhNe + coteDe(base, normal).XPhNe);
     if (rec.TabData.TabNeutre == 1) {
@@ -271,6 +275,8 @@ bool RecupDonKan(TProjectDocument& doc, const TRecKan& rec, float inTransfo, TRe
         s.c = coteDe(rec.InfoData, normal);
         s.c.XPh *= 2;
         s.rpe = s.c.R1PhPe - s.c.R1PhPh / 2;
+        AjusteZBoucleBTBT(doc, !normal, s.c.R1PhPe, s.c.XPhPe, rec.KanData.RepKan.text(), rec.KanData.ContenuKan,
+                          rec.KanData.KanNeutre);
         const TSrce src = srceDe(doc, normal);
         const double k1 = amont ? amont->BTBTAmont.GetKuPrimSec(normal, TContenu::tcPNT) : 1.0;
         s.xPhNeMin = float(coteDe(rec.InfoData, normal).XPhNe - k1 * (src.XPhNe - src.X0PhNe));

@@ -19,7 +19,9 @@ class TProjectDocument;
 // Fills `out` from board or transformer `rec`, whose upstream impedance
 // block holds the impedances seen by the board (the supplies' × ratio plus
 // the base block `base`, kept by the form), `kuS` and `kuN` the ratios of
-// the backup and normal sides, `inTransfo` the rated current. Always true.
+// the backup and normal sides, `inTransfo` the rated current. The PE loop
+// of a side fed through an LV/LV transformer is corrected as the fault
+// loops behind such a transformer are (AjusteZBoucleBTBT). Always true.
 bool RecupDonTableau(TProjectDocument& doc, const TTabInfoData& base, const TRecTab& rec, float inTransfo,
                      TRecupDonTab& out, double kuS, double kuN);
 // The same for busbar trunking `rec`, whose block holds the impedances at
