@@ -17,6 +17,7 @@
 #include "protection/aux_choice_form.h"
 #include "services/aux_controller.h"
 #include "symbols/base_dao.h"
+#include "symbols/head_protection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,7 +25,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include <set>
 
 namespace fer {
 
@@ -93,23 +93,6 @@ void TTabForm::BuildDeviceRows(platform::TcxDBVerticalGrid* grid, bool backup)
         available.Properties().EditProperties().ReadOnly = true;
     }
 }
-
-namespace {
-
-// The cell of a line's head protection: its first protection symbol of a
-// device kind 1 to 21; 0 when none.
-uint8_t HeadProtectionCell(const TBaseDAO& dao, const TSymbolLine& line)
-{
-    static const std::set<uint8_t> kinds = [] {
-        std::set<uint8_t> k;
-        for (uint8_t i = 1; i <= 21; ++i)
-            k.insert(i);
-        return k;
-    }();
-    return dao.FindIdxObjetEx(sfProtection, kinds, line, 255);
-}
-
-} // namespace
 
 int TTabForm::IndexSymboleProt(const QObject* rowOrEditor) const
 {

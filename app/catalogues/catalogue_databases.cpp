@@ -75,18 +75,6 @@ QString LabelOfFieldUSER(const QString& table, const QString& field)
     return label.isEmpty() ? field : label;
 }
 
-QStringList FieldPickList(const QString& table, const QString& field)
-{
-    TPrintModule1* module = PrintModule1();
-    if (!module)
-        return {};
-    try {
-        return PickListLines(module->ListOfFieldOrvo(table, field, false, module->FCurrentLanguageShort));
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 QString CodeFabricantCableDefaut() { return State().codeCable; }
 void SetCodeFabricantCableDefaut(const QString& code) { State().codeCable = code; }
 TOptDefValues ProgramOptDefValues() { return State().defValues; }

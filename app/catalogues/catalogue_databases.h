@@ -28,10 +28,6 @@ void SetCurrentLangue(const QString& langue);
 // data module's once it exists); the field's name while no label database is
 // open or the list has no label for it.
 QString LabelOfFieldUSER(const QString& table, const QString& field);
-// The pick list of a field in the maker's list, in the program's language,
-// one entry a line in code order; empty while no label database is open or
-// the list has none for it.
-QStringList FieldPickList(const QString& table, const QString& field);
 
 // The program-wide default cable manufacturer code, "DIZI" at start.
 QString CodeFabricantCableDefaut();

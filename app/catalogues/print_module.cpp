@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <exception>
 
 namespace fer {
 
@@ -498,6 +499,30 @@ QString LabelOfDicField(const QString& fieldName)
     if (!module)
         return {};
     return module->LabelOfField(false, QStringLiteral("DIC"), false, module->CurrentLangue(), fieldName);
+}
+
+QStringList OrvoPickList(const QString& table, const QString& field)
+{
+    TPrintModule1* module = PrintModule1();
+    if (!module)
+        return {};
+    try {
+        return PickListLines(module->ListOfFieldOrvo(table, field, false, module->FCurrentLanguageShort));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QString OrvoFieldLabel(const QString& table, const QString& field)
+{
+    TPrintModule1* module = PrintModule1();
+    if (!module)
+        return {};
+    try {
+        return module->LabelOfFieldOrvo(table, field, false, module->FCurrentLanguageShort);
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 } // namespace fer

@@ -163,6 +163,15 @@ void OpenWithReadOnlyFallBack(platform::SqlConnection& connection);
 // without data module.
 QString LabelOfDicField(const QString& fieldName);
 
+// The pick list of field `field` of table `table` of the program's labels
+// ("CI" circuits, "WRK" work lists, "GEN" supplies ...) in the program's
+// language, one entry a line (code n is line n - 1); empty without data module
+// or when the labels cannot be read.
+QStringList OrvoPickList(const QString& table, const QString& field);
+
+// The caption of that field, empty likewise.
+QString OrvoFieldLabel(const QString& table, const QString& field);
+
 // The program's data module; null before the program's entry makes it.
 TPrintModule1* PrintModule1();
 void SetPrintModule1(TPrintModule1* module);

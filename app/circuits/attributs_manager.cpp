@@ -1,6 +1,5 @@
 #include "circuits/attributs_manager.h"
 
-#include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
 
 #include <exception>
@@ -11,26 +10,8 @@ TAttributLabels ProgramAttributLabels()
 {
     const QString table = QStringLiteral("WRK");
     TAttributLabels labels;
-    labels.List = [table](const QString& field) -> QStringList {
-        TPrintModule1* module = PrintModule1();
-        if (!module)
-            return {};
-        try {
-            return PickListLines(module->ListOfFieldOrvo(table, field, false, module->FCurrentLanguageShort));
-        } catch (const std::exception&) {
-            return {};
-        }
-    };
-    labels.Caption = [table](const QString& field) -> QString {
-        TPrintModule1* module = PrintModule1();
-        if (!module)
-            return {};
-        try {
-            return module->LabelOfFieldOrvo(table, field, false, module->FCurrentLanguageShort);
-        } catch (const std::exception&) {
-            return {};
-        }
-    };
+    labels.List = [table](const QString& field) { return OrvoPickList(table, field); };
+    labels.Caption = [table](const QString& field) { return OrvoFieldLabel(table, field); };
     return labels;
 }
 

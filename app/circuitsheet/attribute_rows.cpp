@@ -1,6 +1,7 @@
 #include "circuitsheet/attribute_rows.h"
 
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/complementary_grid.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "sizing/short_circuit_dispensation.h"
@@ -38,6 +39,31 @@ void SetAttribut3(TCirFormModel& model, uint8_t value)
         return;
     model.RecCir.CirAttr3 = value;
     model.SetModified(true);
+}
+
+void ClearHiddenAttributs(TCirFormModel& model, const TAttributLabels& labels)
+{
+    if (!Libre(model))
+        return;
+    TRecCir& r = model.RecCir;
+    const bool sansObjet = AttributsSansObjet(model.CurDoc);
+    // An internal circuit's attributes follow rules of its own dialog, which
+    // the sheet does not run: they are left as they are.
+    if (!sansObjet && r.DataSais.TypRecepteur == 11)
+        return;
+    const TAttributsSheet listes = AttributsOf(r, labels);
+    if (!sansObjet && listes[0].List.isEmpty())
+        return;
+    uint8_t* const valeurs[] = {&r.CirAttr1, &r.CirAttr2, &r.CirAttr3};
+    bool efface = false;
+    for (size_t i = 0; i < 3; ++i)
+        if ((sansObjet || !listes[i].Visible) && *valeurs[i] != 0) {
+            *valeurs[i] = 0;
+            efface = true;
+        }
+    // A motor's drive feed follows its attributes when they change.
+    if (efface)
+        VariateurMoteur(r);
 }
 
 void SetNonAssSurchCC(TCirFormModel& model, bool value)

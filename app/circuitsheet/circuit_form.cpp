@@ -12,6 +12,8 @@
 #include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/circuit_location.h"
 #include "circuitsheet/upstream_busbar.h"
+#include "circuitsheet/upstream_mark_edit.h"
+#include "circuitsheet/symbol_images.h"
 #include "circuitsheet/circuit_mark_edit.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/circuit_sheet_print_menu.h"
@@ -31,6 +33,7 @@
 #include "platform/window_messages.h"
 #include "controls/form_placement.h"
 #include "services/help_requests.h"
+#include "symbols/base_dao.h"
 #include "symbols/symbols.h"
 #include "circuitsheet/earth_network_field.h"
 #include "circuitsheet/earth_segments.h"
@@ -65,6 +68,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyle>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -283,8 +289,27 @@ void TCirForm::BuildCircuitPage()
     dxRepCir->setObjectName(QStringLiteral("dxRepCir"));
     dxRepCir->setMaxLength(25);
     dxRepCir->setToolTip(QStringLiteral("Repère du circuit (25 caractères)"));
-    dxTabAmont = new QLabel(page);
+    dxTabAmont = new QComboBox(page);
     dxTabAmont->setObjectName(QStringLiteral("dxTabAmont"));
+    dxTabAmont->setEditable(true);
+    dxTabAmont->setInsertPolicy(QComboBox::NoInsert);
+    dxTabAmont->setToolTip(QStringLiteral("Repère amont de la distribution"));
+    dxTabAmont->lineEdit()->setMaxLength(25);
+    // Marks are upper case.
+    connect(dxTabAmont->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        QLineEdit* edit = dxTabAmont->lineEdit();
+        const int cursor = edit->cursorPosition();
+        if (text != text.toUpper()) {
+            edit->setText(text.toUpper());
+            edit->setCursorPosition(cursor);
+        }
+        dxTabAmontChange(edit->text());
+    });
+    connect(dxTabAmont, &QComboBox::textActivated, this, [this](const QString& text) {
+        dxTabAmontChange(text);
+        dxTabAmontExit();
+    });
+    connect(dxTabAmont->lineEdit(), &QLineEdit::editingFinished, this, &TCirForm::dxTabAmontExit);
     dxzDesiCir = new QLineEdit(page);
     dxzDesiCir->setObjectName(QStringLiteral("dxzDesiCir"));
     dxzDesiCir->setMaxLength(51);
@@ -358,8 +383,11 @@ void TCirForm::BuildCircuitPage()
     dxModeCir->setToolTip(QStringLiteral("Mode d'alimentation du circuit"));
     form->addRow(QStringLiteral("Alimentation"), dxModeCir);
     connect(dxModeCir, &QComboBox::activated, this, [this](int) {
-        if (!FRefilling && SetModeCir(FModel, dxModeCir->currentData().toInt()))
-            AfficheChamps();
+        if (FRefilling || !SetModeCir(FModel, dxModeCir->currentData().toInt()))
+            return;
+        // The upstreams possible depend on the mode.
+        UpdateListTabAmont();
+        AfficheChamps();
     });
     BuildRaccordNS(page, form);
     form->addRow(QStringLiteral("Désignation"), dxzDesiCir);
@@ -599,11 +627,42 @@ void TCirForm::InitDonneesComplementaires()
             UpdateSectionRelaisTh(FModel, *bib);
         MajSelLogique(FModel.CurDoc, FModel.RecCir);
         UpdateOptionIsd(FModel);
+        ClearHiddenAttributs(FModel);
         MajListeCircuitsLies(FModel);
     }
     FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
     RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
     StyleAuxiliairesRequis();
+    // The symbols' pictures beside the sections they describe.
+    UpdateSymbolImages();
+    static const char* const kSections[] = {"dxSectionAppareil1", "dxSectionAppareil2", "dxSectionAppareil3",
+                                            "dxCaractCircuit"};
+    for (int i = 0; i < dxInspCompEdit->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = dxInspCompEdit->topLevelItem(i);
+        for (int s = 0; s < 4 && s < FImagesSymboles.size(); ++s)
+            if (top->data(0, Qt::UserRole).toString() == QLatin1String(kSections[s]))
+                top->setIcon(0, FImagesSymboles.at(s));
+    }
+}
+
+void TCirForm::UpdateSymbolImages()
+{
+    FImagesSymboles.clear();
+    const TSymboles* bib = FModel.CurDoc.Bibliot();
+    const TBaseDAO* dao = FModel.CurDoc.Dao();
+    if (!bib || !dao)
+        return;
+    const int side = dxInspCompEdit->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    for (const uint8_t id : SymbolesImages(*dao, FModel.RecCir)) {
+        // Each drawn on white, stretched to the list's size; blank without a symbol.
+        QPixmap picture(side, side);
+        picture.fill(Qt::white);
+        if (id != 0) {
+            QPainter painter(&picture);
+            bib->GetSymb(id).Draw(painter, QRect(0, 0, side, side), false, Qt::black);
+        }
+        FImagesSymboles << QIcon(picture);
+    }
 }
 
 void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
@@ -1010,6 +1069,7 @@ void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
     UpdateDistributionPages();
     UpdatePageVitalVisible();
     AfficheChamps();
+    UpdateListTabAmont();
     UpdateRaccordNS();
     Items->setCurrentRow(0);
     UpdatePredSucc();
@@ -1026,6 +1086,89 @@ void TCirForm::UpdatePredSucc()
     BtnSucc->setEnabled(s.Succ);
     BtnSucc->setToolTip(QString(s.SuccHint).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     UpdateDistribButtons();
+}
+
+void TCirForm::dxTabAmontChange(const QString& text)
+{
+    if (FRefilling || !FModel.FInitialized)
+        return;
+    const bool autre = TabAmontChange(FModel, text);
+    // Another upstream than the loaded one shows the inactive colour; its
+    // busbar is left at once.
+    dxTabAmont->setStyleSheet(autre ? QStringLiteral("QComboBox { background: palette(alternate-base); }")
+                                    : QString());
+    {
+        const QSignalBlocker quiet(dxJdbAmont);
+        dxJdbAmont->setCurrentIndex(
+            std::max(0, dxJdbAmont->findText(FModel.RecCir.DataSais.JdbAmont.text().trimmed(), Qt::MatchFixedString)));
+    }
+    UpdateDistribButtons();
+    BtnCalcul->setEnabled(FModel.CalculerEnabled());
+}
+
+void TCirForm::dxTabAmontExit()
+{
+    if (FRefilling || !FModel.FInitialized || FSortieTabAmont)
+        return;
+    const QString text = dxTabAmont->currentText().trimmed();
+    if (text.compare(FModel.RecCir.DataSais.TabAmont.text().trimmed(), Qt::CaseInsensitive) == 0)
+        return;
+    // One exit at a time: the check's own messages take the focus.
+    FSortieTabAmont = true;
+    QStringList messages;
+    bool accepte = false;
+    try {
+        accepte = TabAmontExit(FModel, text, &messages);
+    } catch (const std::exception& e) {
+        messages << QString::fromUtf8(e.what());
+    }
+    FSortieTabAmont = false;
+    for (const QString& m : messages)
+        MessageDlgEx(m, mtWarning, mbOK, 0, this);
+    if (!accepte) {
+        // Refused: the mark it had, its busbar with it.
+        const QString ancien = FModel.RecCir.DataSais.TabAmont.text();
+        dxTabAmontChange(ancien);
+        AfficheChamps();
+        return;
+    }
+    FDistributions->FDistAvalInited = false;
+    QMetaObject::invokeMethod(this, &TCirForm::WMMajAmont, Qt::QueuedConnection);
+}
+
+void TCirForm::WMMajAmont()
+{
+    if (!MajAmontPoste(FModel))
+        return;
+    // The docked forms of the distributions around the circuit are made again.
+    const QString page = ActivePage();
+    FDistributions = std::make_unique<TSheetDistributions>(FModel, TSTabAmont, TSTabAval);
+    FDistributions->OnCalcul = [this] { BtnCalculClick(); };
+    FDistributions->CreeDistribAmont();
+    FDistributions->CreeDistribAval();
+    UpdateDistributionPages();
+    AfficheChamps();
+    UpdateListTabAmont();
+    SetActivePage(page);
+    UpdatePredSucc();
+}
+
+void TCirForm::UpdateListTabAmont()
+{
+    QString error;
+    const QStringList liste = ListeTabAmont(FModel, &error);
+    if (!error.isEmpty()) {
+        ShowMessageEx(error, this);
+        return;
+    }
+    const bool refilling = FRefilling;
+    FRefilling = true;
+    const QSignalBlocker quiet(dxTabAmont);
+    const QString text = dxTabAmont->currentText();
+    dxTabAmont->clear();
+    dxTabAmont->addItems(liste);
+    dxTabAmont->setEditText(text);
+    FRefilling = refilling;
 }
 
 void TCirForm::UpdateDistribButtons()
@@ -1111,7 +1254,13 @@ void TCirForm::AfficheChamps()
     FRefilling = true;
     const TRecCir& r = FModel.RecCir;
     dxRepCir->setText(r.DataSais.RepCir.text());
-    dxTabAmont->setText(r.DataSais.TabAmont.text());
+    {
+        const QSignalBlocker quiet(dxTabAmont);
+        dxTabAmont->setEditText(r.DataSais.TabAmont.text());
+        // Not while a normal board is being connected to the backup.
+        dxTabAmont->setEnabled(!FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite() &&
+                               !FModel.CurDoc.FRecFer.bRaccordTabNenNS);
+    }
     {
         // The busbars of the board upstream, shown when it has some.
         QString boucle;
@@ -1384,6 +1533,8 @@ void TCirForm::BtnOKClick()
     if (QWidget* w = focusWidget())
         w->clearFocus();
     BtnOK->setFocus();
+    // A move to another upstream still to refresh is taken first.
+    MajAmontPoste(FModel);
     PCCircuitPageChanging();
     FModel.BtnOKClick();
     accept();

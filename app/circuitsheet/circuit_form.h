@@ -9,6 +9,8 @@
 #include "circuitsheet/required_auxiliaries_clipboard.h"
 
 #include <QDialog>
+#include <QIcon>
+#include <QList>
 
 #include <cstdint>
 #include <memory>
@@ -65,7 +67,7 @@ public:
     QListWidget* Items = nullptr;
     QStackedWidget* PCCircuit = nullptr;
     QLineEdit* dxRepCir = nullptr;
-    QLabel* dxTabAmont = nullptr;
+    QComboBox* dxTabAmont = nullptr;
     QComboBox* dxJdbAmont = nullptr;   // the busbar of the board upstream
     QSpinBox* dxDistOrigine = nullptr; // along an upstream busbar trunking
     QComboBox* dxModeCir = nullptr; // the feeding mode
@@ -160,12 +162,25 @@ public:
     void BtnPredSuccClick(bool next);
     // The page "Données complémentaires" filled from the record.
     void InitDonneesComplementaires();
+    // The pictures of the circuit's protection, second and third devices and
+    // receiver (blank where its line has none), shown beside their sections
+    // of the complementary page.
+    void UpdateSymbolImages();
+    const QList<QIcon>& ImagesSymboles() const { return FImagesSymboles; }
     // The page "Critique/Sécurité" refreshed by its rules.
     void InitPageVital();
     // The page "Résultats complémentaires" filled from the record.
     void InitResultatsComplementaires();
     const TResultatsComplementaires& ResultatsComplementaires() const { return FResultatsComplementaires; }
     void UpdatePredSucc();
+    // The upstream mark typed, then left: the circuit moves under the
+    // distribution typed when the project accepts it; the sheet refreshes
+    // itself once the move is done (WMMajAmont, queued).
+    void dxTabAmontChange(const QString& text);
+    void dxTabAmontExit();
+    void WMMajAmont();
+    // The distributions the circuit may hang from, as the mark's list.
+    void UpdateListTabAmont();
     // Validates the sheet and asks the project window for the circuit upstream
     // or the first circuit of the distribution downstream.
     void BtnAmontClick();
@@ -228,6 +243,8 @@ private:
     // The pages of the distributions around the circuit shown or hidden.
     void UpdateDistributionPages();
     bool FRefilling = false;
+    bool FSortieTabAmont = false; // the upstream mark's exit is running
+    QList<QIcon> FImagesSymboles;
     uint32_t FMessageDemande = 0;
     void UpdateDistribButtons();
     // The selector "Tableau raccordé" (built in the circuit page's `form`),

@@ -37,6 +37,10 @@ public:
     QString FOriginalRepCir;
     // The conductor contents before the contents editor's last edit.
     TContenu OldCabContenu = TContenu::tcNeant;
+    // The record as the circuit's move to another upstream left it, taken
+    // back when the sheet handles the move's queued refresh (FMajAmontPoste).
+    TRecCir RecForPost{};
+    bool FMajAmontPoste = false;
 
     // ---- field handlers (user edits; nothing happens while not initialised)
     // The field `name` of the working copy was changed by `edit`: the sheet

@@ -472,6 +472,8 @@ TAttributsSheet AttributsOf(const TRecCir& rec, const TAttributLabels& labels)
     return out;
 }
 
+bool AttributsSansObjet(const TProjectDocument& doc) { return Batterie(doc); }
+
 void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir& rec)
 {
     const uint8_t kind = rec.DataSais.TypRecepteur;
@@ -494,7 +496,7 @@ void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir
     desequilibre.Checked = rec.IsDesequilibre;
     c.Rows << desequilibre;
     // Under a DC battery the attributes have no meaning.
-    const bool batterie = Batterie(doc);
+    const bool batterie = AttributsSansObjet(doc);
     const std::pair<const char*, uint8_t> attributs[] = {
         {"dxInspCompAttribut1", rec.CirAttr1}, {"dxCirCompl2", rec.CirAttr2}, {"dxCirCompl3", rec.CirAttr3}};
     const TAttributsSheet listes = AttributsOf(rec);
@@ -506,15 +508,18 @@ void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir
         a.Visible = !batterie;
         a.Editable = true;
         // The values the attribute offers, by their names, where the program's
-        // lists know the attribute; otherwise typed as a number.
+        // lists know the attribute; otherwise typed as a number. With the lists
+        // read, an attribute that offers no choice is disabled (and cleared,
+        // ClearHiddenAttributs).
         if (!l.List.isEmpty()) {
             if (!l.Caption.isEmpty())
                 a.Caption = l.Caption;
             a.Choices = l.List;
             if (!batterie && value < l.List.size())
                 a.Value = l.List.at(value);
-            a.Enabled = l.Visible;
         }
+        if (!listes[0].List.isEmpty())
+            a.Enabled = l.Visible;
         ++n;
         c.Rows << a;
     }

@@ -50,6 +50,8 @@ using TAttributsSheet = std::array<TAttributSheet, 3>;
 // The three attributes of `rec` for its receiver kind and its values (the
 // program's lists unless `labels` are given; no list: nothing known).
 TAttributsSheet AttributsOf(const TRecCir& rec, const TAttributLabels& labels = ProgramAttributLabels());
+// Under a DC battery supply the attributes have no meaning: hidden and 0.
+bool AttributsSansObjet(const TProjectDocument& doc);
 
 // A value row and a category of the complementary pages.
 TCompRow Ligne(const char* name, const QString& caption, const QString& value, bool enabled = true);

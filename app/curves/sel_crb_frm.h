@@ -11,6 +11,8 @@ public:
     virtual bool IsVisible() const { return false; }
     // Binds the panel to the circuit and refreshes its curves.
     virtual void SetRecCir(const TRecCir& rec) { (void)rec; }
+    // Shown or hidden.
+    virtual void SetVisible(bool visible) { (void)visible; }
 };
 
 } // namespace fer

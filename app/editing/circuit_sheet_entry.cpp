@@ -21,7 +21,9 @@
 #include "editing/sheet_services.h"
 #include "helpers/rec_array.h"
 #include "helpers/timing_log.h"
+#include "editing/delete_distrib.h"
 #include "services/goto_preference.h"
+#include "services/selectivity_curves_display.h"
 #include "curves/sel_crb_frm.h"
 
 #include "platform/window_messages.h"
@@ -239,6 +241,7 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
                 TRecCir rec = doc.FRecFer.DonEcranCir;
                 bool modified = false;
                 CircuitSheetOpener().CoeffSimultaneiteChanged = false;
+                CircuitSheetOpener().TabAEffacer = false;
                 const bool ok = CircuitSheetOpener().Show(doc, rec, no, activePage, modified);
                 // 6.7. Confirmed in a project that may be changed: committed.
                 if (ok && !doc.GetModifInterdite()) {
@@ -259,6 +262,9 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
                     if (doc.LitCir(doc.PositionCir, ecran))
                         doc.SelCrbFrm->SetRecCir(ecran);
                 }
+                // 6.12. It shows as the main window's command says.
+                if (doc.SelCrbFrm)
+                    doc.SelCrbFrm->SetVisible(SelectivityCurvesShown());
             }
         } catch (...) {
             doc.LitCir(doc.PositionCir, doc.FRecFer.DonEcranCir);
@@ -304,8 +310,16 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
             grille->VSetRefreshRows(1, grille->MaxEditRows());
         doc.RefreshSpread = false;
     }
-    // 9. The associated circuits take the circuit's lock; a busbar circuit
+    // 9. The distribution fed before, when the sheet asked for its deletion;
+    // the associated circuits take the circuit's lock; a busbar circuit
     // passes a change of its drive attribute on.
+    if (CircuitSheetOpener().TabAEffacer) {
+        CircuitSheetOpener().TabAEffacer = false;
+        // The deletion's walk leaves the record on screen as the sheet gave it.
+        const TRecCir ecran = cir;
+        EffacerAval(doc, doc.FRecFer.OldCur);
+        cir = ecran;
+    }
     VerrouCirAsso(doc, cir.DataSais.RepCir.text(), cir.DataSais.Verrou);
     if (cir.DataSais.TypRecepteur == 10)
         CheckVariateurJdB(doc, initial, cir);

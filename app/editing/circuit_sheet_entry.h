@@ -27,6 +27,10 @@ struct TCircuitSheetOpener {
     // Set by Show when the sheet's consumption class gave other circuits of
     // the class new simultaneity factors (cleared before each sheet).
     bool CoeffSimultaneiteChanged = false;
+    // Set by Show when the sheet asks for the distribution the circuit fed
+    // before the sheet to be deleted once the circuit is committed (cleared
+    // before each sheet and by the deletion).
+    bool TabAEffacer = false;
 };
 TCircuitSheetOpener& CircuitSheetOpener();
 

@@ -7,6 +7,7 @@
 #include "circuits/list_circuits.h"
 #include "controls/works.h"
 #include "document/name_prefixes.h"
+#include "catalogues/liste_cir_classe_conso.h"
 #include "document/project_document.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
@@ -137,6 +138,17 @@ QString GetCurDistGUID(TProjectDocument& doc)
         return {};
     const TIdx* item = cur.FDistribs->GetIdx(cur.FCurTabIdx.IdxDist);
     return item ? item->GUID.text() : QString();
+}
+
+void SetCurrentCir(TProjectDocument& doc, const TRecCir& rec)
+{
+    doc.FRecFer.DonEcranCir = rec;
+    if (doc.ListeCirClasseConso)
+        doc.ListeCirClasseConso->PrepareListe(rec, false);
+    if (doc.Views.InspectorSetRecord)
+        doc.Views.InspectorSetRecord(rec);
+    if (doc.Views.ShowResults)
+        doc.Views.ShowResults(rec);
 }
 
 TEditStep::TEditStep(TProjectDocument& doc, const QString& name) : FDoc(doc) { FDoc.BeginUndo(name); }

@@ -11,6 +11,7 @@ namespace fer {
 
 class TProjectDocument;
 class TWorks;
+struct TRecCir;
 
 // The visible work view of the window (sheet, board diagram, general diagram,
 // cable routes), none for the other views.
@@ -28,6 +29,9 @@ void SetTabName(TProjectDocument& doc, const QString& value);
 void SetCurTabIdxPrim(TProjectDocument& doc, const TCurDist& value);
 // GUID of the current distribution, empty when none.
 QString GetCurDistGUID(TProjectDocument& doc);
+// Makes `rec` the circuit on screen: its consumption class listed, the
+// inspector and the results window given it.
+void SetCurrentCir(TProjectDocument& doc, const TRecCir& rec);
 
 // Opens an undo step on construction, closes it on destruction: EndUndo is
 // reached on every path.

@@ -31,6 +31,7 @@
 #include "mainwindow/batch_compare.h"
 #include "platform/dialogs/unattended.h"
 #include "services/goto_preference.h"
+#include "services/selectivity_curves_display.h"
 #include "services/recent_lists.h"
 #include "services/catalogue_file_service.h"
 #include "services/creation_stages.h"
@@ -122,6 +123,11 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     // Going to a circuit opens its sheet as the user's preferences say.
     SetAtteindrePreferenceStore({[this] { return m_settings.OptGenU.OptAfficheU.AtteindreOpenDlg; },
                                  [this](bool value) { m_settings.OptGenU.OptAfficheU.AtteindreOpenDlg = value; }});
+    // The selectivity curves show as the command "Courbes de sélectivité" says.
+    SetSelectivityCurvesShownQuery([this] {
+        const QAction* show = Command(QStringLiteral("ActDispSelectivite"));
+        return show != nullptr && show->isChecked();
+    });
     // Option set-up: the style lists offer the kinds 1 to 10.
     AllowedStyleKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     // Files are opened in project windows of the MDI area.
@@ -498,6 +504,7 @@ TMainFerlan5::~TMainFerlan5()
 {
     m_destroying = true;
     SetAtteindrePreferenceStore({});
+    SetSelectivityCurvesShownQuery({});
     if (ProgramCatalogueFiles() == m_fichiersConstructeurs.get())
         SetProgramCatalogueFiles(nullptr);
     if (ControleurAuxiliaires() == m_controleurAux.get())

@@ -11,6 +11,7 @@
 #include "mainwindow/document_opening.h"
 #include "services/folders.h"
 #include "projectwindow/project_window.h"
+#include "projectwindow/child_window_state.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
@@ -37,17 +38,7 @@ namespace {
 // models' summaries.
 TSupplyPickList SupplyPickList()
 {
-    return [](const QString& field) {
-        TPrintModule1* module = PrintModule1();
-        if (!module)
-            return QStringList();
-        try {
-            return PickListLines(module->ListOfFieldOrvo(QStringLiteral("GEN"), field, false,
-                                                         module->FCurrentLanguageShort));
-        } catch (const std::exception&) {
-            return QStringList();
-        }
-    };
+    return [](const QString& field) { return OrvoPickList(QStringLiteral("GEN"), field); };
 }
 
 TMDIChild* childOf(const QMdiSubWindow* sub)
@@ -259,6 +250,8 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
         sub->resize(760, 480);
         window->show();
         sub->show();
+        // The only project window takes the state the last one closed in.
+        RestoreChildWindowState(*sub);
         opened = &doc;
         window = nullptr;
         m_mdi->setActiveSubWindow(sub);

@@ -6,6 +6,7 @@
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/classe_conso.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/print_module.h"
 #include "circuits/style_service.h"
 #include "document/settings_file.h"
 #include "mainwindow/options_command.h"
@@ -31,7 +32,7 @@ int& CalcActivePage()
 TOptCalcContext ContextOf(TMDIChild* target, TGestionNormes* normes)
 {
     TOptCalcContext c;
-    c.valueList = [](const QString& field) { return FieldPickList(QStringLiteral("PAR"), field); };
+    c.valueList = [](const QString& field) { return OrvoPickList(QStringLiteral("PAR"), field); };
     if (!target) {
         // Without a project: the default standard's code.
         if (normes)

@@ -83,20 +83,10 @@ QStringList Lines(const QString& text)
 }
 
 // A coded field's list of values in the program's field lists (table "PRE").
-QStringList PreferencesList(const QString& field) { return FieldPickList(QStringLiteral("PRE"), field); }
-QStringList CalcOptionsList(const QString& field) { return FieldPickList(QStringLiteral("PAR"), field); }
+QStringList PreferencesList(const QString& field) { return OrvoPickList(QStringLiteral("PRE"), field); }
+QStringList CalcOptionsList(const QString& field) { return OrvoPickList(QStringLiteral("PAR"), field); }
 
-QString PreferencesLabel(const QString& field)
-{
-    TPrintModule1* module = PrintModule1();
-    if (!module)
-        return {};
-    try {
-        return module->LabelOfFieldOrvo(QStringLiteral("PRE"), field, false, module->FCurrentLanguageShort);
-    } catch (const std::exception&) {
-        return {};
-    }
-}
+QString PreferencesLabel(const QString& field) { return OrvoFieldLabel(QStringLiteral("PRE"), field); }
 
 // The folders in the dialog's tag order and their setters.
 QString FolderOf(const TFolders& f, TPrefsFolder tag)

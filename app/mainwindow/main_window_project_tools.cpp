@@ -35,13 +35,7 @@ namespace {
 
 QStringList PickListOr(const QString& table, const QString& field, const QStringList& fallBack)
 {
-    QStringList lines;
-    if (TPrintModule1* module = PrintModule1()) {
-        try {
-            lines = PickListLines(module->ListOfFieldOrvo(table, field, false, module->FCurrentLanguageShort));
-        } catch (const std::exception&) {
-        }
-    }
+    const QStringList lines = OrvoPickList(table, field);
     return lines.isEmpty() ? fallBack : lines;
 }
 

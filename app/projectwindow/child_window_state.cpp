@@ -3,6 +3,9 @@
 #include "platform/settings/settings_store.h"
 #include "services/fatal_quit.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace fer {
 
 namespace {
@@ -45,6 +48,20 @@ void SaveChildWindowState(int state)
     platform::TSettingsStore store = ChildWindowStore();
     store.AddInteger(QString::fromLatin1(kValue), cwsMaximized, {}, [state] { return state; });
     store.SaveValues();
+}
+
+void RestoreChildWindowState(QMdiSubWindow& sub)
+{
+    QMdiArea* area = sub.mdiArea();
+    if (!area)
+        return;
+    const std::optional<int> state =
+        ChildWindowStateToRestore(area->subWindowList().size() == 1, StoredChildWindowState());
+    if (!state)
+        return;
+    sub.setUpdatesEnabled(false);
+    *state == cwsMaximized ? sub.showMaximized() : sub.showNormal();
+    sub.setUpdatesEnabled(true);
 }
 
 } // namespace fer

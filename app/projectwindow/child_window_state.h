@@ -3,6 +3,8 @@
 // window's stored options): 0 normal, 1 minimised, 2 maximised.
 #include <optional>
 
+class QMdiSubWindow;
+
 namespace fer {
 
 enum TChildWindowState { cwsNormal = 0, cwsMinimized = 1, cwsMaximized = 2 };
@@ -18,5 +20,10 @@ std::optional<int> ChildWindowStateToRestore(bool onlyWindow, int stored);
 // Read and written under the project window's stored options.
 int StoredChildWindowState();
 void SaveChildWindowState(int state);
+
+// Shows `sub`, just added to its area, in the stored state when it is the
+// area's only window (ChildWindowStateToRestore); otherwise leaves it as the
+// area shows it.
+void RestoreChildWindowState(QMdiSubWindow& sub);
 
 } // namespace fer

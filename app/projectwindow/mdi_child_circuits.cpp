@@ -1,6 +1,7 @@
 // Project window: reading, writing and deleting circuits with the consequences
 // of a change (phase balancing, revision index, board flags).
 #include "projectwindow/mdi_child.h"
+#include "editing/current_distrib_ops.h"
 #include "projectwindow/project_lists.h"
 
 #include "catalogues/liste_cir_classe_conso.h"
@@ -368,13 +369,7 @@ void TMDIChild::EffacerCircuitLie(const TRecCir& recCir)
 
 void TMDIChild::SetCurrentCir(const TRecCir& rec)
 {
-    FRecFer.DonEcranCir = rec;
-    if (ListeCirClasseConso)
-        ListeCirClasseConso->PrepareListe(rec, false);
-    if (Views.InspectorSetRecord)
-        Views.InspectorSetRecord(rec);
-    if (Views.ShowResults)
-        Views.ShowResults(rec);
+    fer::SetCurrentCir(*this, rec);
     if (SelCrbFrm && SelCrbFrm->IsVisible())
         SelCrbFrm->SetRecCir(rec);
 }

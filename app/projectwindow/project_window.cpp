@@ -1282,12 +1282,7 @@ QMdiSubWindow* OpenProjectWindow(QMdiArea* area, const QString& fileName)
     if (!sub->isMaximized())
         sub->resize(kInitialSize);
     // The only project window takes the state the last one closed in.
-    if (const std::optional<int> state =
-            ChildWindowStateToRestore(area->subWindowList().size() == 1, StoredChildWindowState())) {
-        sub->setUpdatesEnabled(false);
-        *state == cwsMaximized ? sub->showMaximized() : sub->showNormal();
-        sub->setUpdatesEnabled(true);
-    }
+    RestoreChildWindowState(*sub);
     sub->show();
     return sub;
 }

@@ -15,17 +15,7 @@
 
 namespace fer {
 
-QStringList CalculationPickList(const QString& table, const QString& field)
-{
-    TPrintModule1* module = PrintModule1();
-    if (!module)
-        return {};
-    try {
-        return PickListLines(module->ListOfFieldOrvo(table, field, false, module->FCurrentLanguageShort));
-    } catch (const std::exception&) {
-        return {};
-    }
-}
+QStringList CalculationPickList(const QString& table, const QString& field) { return OrvoPickList(table, field); }
 
 TResultContext ResultContextOf(TMDIChild& doc, const TRecCir& rec)
 {

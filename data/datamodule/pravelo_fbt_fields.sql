@@ -567,7 +567,10 @@ jeu de barres', 0, '', ''),
 -- The attributes of a circuit by receiver kind (a family and the attribute
 -- number, or a name the attribute takes after the one before it): code n is
 -- line n + 1. Indicator-light colours after IEC 60073, surge protective
--- device types after IEC 61643-11, extra-low-voltage kinds after IEC 60364-4-41.
+-- device types after IEC 61643-11, extra-low-voltage kinds after IEC 60364-4-41,
+-- socket-outlet systems after IEC 60884-1 (domestic) and IEC 60309-2
+-- (industrial), busbar trunking uses after IEC 61439-6, capacitor banks after
+-- IEC 60831-1 and IEC 61921 (detuning reactors against harmonic resonance).
 INSERT INTO FieldList_Orvo (TableName, FieldName, Language, KeyLanguage, Label, Ordre, Description, PickList) VALUES
 ('WRK', 'MotorAttr1', 'FRA', 1036, 'Démarrage', 0, '', 'Sans objet
 Direct
@@ -619,6 +622,38 @@ Type 1+2'),
 TBTS
 TBTP
 TBTF'),
+('WRK', 'SocketAttr1', 'FRA', 1036, 'Type de prise', 0, '', 'Sans objet
+Prise domestique 2P+T 16 A
+Prise domestique 2P+T 20 A
+Prise domestique 2P+T 32 A
+Prise industrielle 2P+T
+Prise industrielle 3P+T
+Prise industrielle 3P+N+T'),
+('WRK', 'SocketAttr2', 'FRA', 1036, 'Usage', 0, '', 'Sans objet
+Prises de courant
+Prises commandées
+Prises de sécurité'),
+('WRK', 'HeatAttr1', 'FRA', 1036, 'Type de chauffage', 0, '', 'Sans objet
+Convecteur
+Panneau rayonnant
+Radiateur à accumulation
+Plancher chauffant
+Aérotherme
+Chauffe-eau'),
+('WRK', 'HeatAttr2', 'FRA', 1036, 'Régulation', 0, '', 'Sans objet
+Thermostat intégré
+Thermostat d''ambiance
+Fil pilote'),
+('WRK', 'BusTSysAttr1', 'FRA', 1036, 'Fonction', 0, '', 'Sans objet
+Transport d''énergie
+Distribution
+Eclairage'),
+('WRK', 'CapaAttr1', 'FRA', 1036, 'Compensation', 0, '', 'Sans objet
+Fixe
+Automatique à gradins'),
+('WRK', 'CapaAttr2', 'FRA', 1036, 'Type de batterie', 0, '', 'Sans objet
+Standard
+Avec selfs anti-harmoniques'),
 ('WRK', 'BoardAttr1', 'FRA', 1036, 'Alimentation', 0, '', 'Sans objet
 Alimenté par ASI
 Alimenté par ASI avec by-pass'),

@@ -132,7 +132,8 @@ TEST(ShippedProgramDatabase, EveryKeyIsADeclaredFieldNumberedAsDeclared)
                                    // the circuits' attribute lists
                                    "MotorAttr1", "MotorAttr2a", "MotorAttr2b", "MotorAttr3a", "LightAttr1",
                                    "LightAttr2a", "LightAttr2b", "MiscAttr1", "MiscAttr2a", "MiscAttr2b",
-                                   "BoardAttr1", "TransfoAttr1", "SBusAttr1", "SBusAttr2", "InternAttr1",
+                                   "SocketAttr1", "SocketAttr2", "HeatAttr1", "HeatAttr2", "BusTSysAttr1",
+                                   "CapaAttr1", "CapaAttr2", "BoardAttr1", "TransfoAttr1", "SBusAttr1", "SBusAttr2", "InternAttr1",
                                    "InternAttr2a", "InternAttr2b", "InternAttr2c", "InternAttr2d",
                                    "InternAuxCdeAttr3a", "InternAuxCdeAttr3b", "InternAuxCdeAttr3c"};
     platform::SqlRecordset rs = c.select(QStringLiteral("SELECT TableName, FieldName, Ordre FROM FieldList_Orvo"));

@@ -4,6 +4,7 @@
 #include "circuitsheet/attribute_rows.h"
 #include "circuitsheet/calculation_criteria.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "document/source_data.h"
 
 namespace fer::circuittest {
 namespace {
@@ -84,6 +85,110 @@ TEST_F(AttributeRows, WithoutTheShortCircuitCheckTheExemptionIsCleared)
     UpdateOptionIsd(m);
     EXPECT_FALSE(m.RecCir.CirOptions.NonAssSurchCCC);
     EXPECT_TRUE(m.FModified);
+}
+
+// The lists of the program's labels for a few families: a family's attribute
+// without a list of its own is unknown to them.
+TAttributLabels Listes()
+{
+    TAttributLabels labels;
+    labels.List = [](const QString& field) -> QStringList {
+        if (field == QLatin1String("MotorAttr1"))
+            return {"Sans objet", "Direct", "Etoile-triangle", "Statorique", "Rotorique", "Autotransfo", "Électronique"};
+        if (field == QLatin1String("MotorAttr2a"))
+            return {"Sans objet", "Un sens", "Deux sens"};
+        if (field == QLatin1String("MotorAttr2b"))
+            return {"Sans objet", "Démarreur progressif", "Variateur de vitesse"};
+        if (field == QLatin1String("MotorAttr3a"))
+            return {"Sans objet", "Une vitesse", "Deux vitesses"};
+        if (field == QLatin1String("SocketAttr1"))
+            return {"Sans objet", "2P+T 16 A", "2P+T 20 A"};
+        if (field == QLatin1String("SocketAttr2"))
+            return {"Sans objet"};
+        if (field == QLatin1String("BoardAttr1"))
+            return {"Sans objet", "Alimenté par ASI", "Alimenté par ASI avec by-pass"};
+        if (field == QLatin1String("InternAttr1"))
+            return {"Sans objet", "Convertisseur", "Mesure"};
+        return {};
+    };
+    labels.Caption = [](const QString& field) { return field; };
+    return labels;
+}
+
+TEST_F(AttributeRows, AnAttributeThePageCannotOfferIsCleared)
+{
+    struct Case {
+        uint8_t kind, attr1, attr2, attr3;
+        uint8_t kept1, kept2, kept3;
+        bool variateur;
+    };
+    const Case cases[] = {
+        // A motor without starting mode has no detail of it.
+        {1, 0, 2, 1, 0, 0, 0, false},
+        // Fed by a drive: its command kept, no speed count.
+        {1, 6, 2, 1, 6, 2, 0, true},
+        // A direct start with one direction keeps its three attributes.
+        {1, 1, 1, 2, 1, 1, 2, false},
+        // A direct start without direction has no speed count.
+        {1, 1, 0, 2, 1, 0, 0, false},
+        // Sockets: attribute 2 offers one value, attribute 3 none.
+        {2, 2, 1, 3, 2, 0, 0, false},
+        // A board fed by a UPS: only attribute 1 is the board's.
+        {6, 1, 3, 2, 1, 0, 0, false},
+        // An internal circuit keeps what its own dialog gave it.
+        {11, 2, 3, 1, 2, 3, 1, false},
+    };
+    for (const Case& c : cases) {
+        TRecCir rec = Moteur();
+        rec.DataSais.TypRecepteur = c.kind;
+        rec.CirAttr1 = c.attr1;
+        rec.CirAttr2 = c.attr2;
+        rec.CirAttr3 = c.attr3;
+        rec.CirVariateur = false;
+        TCirFormModel m(*window);
+        m.FirstInit(rec, 3, false);
+        ClearHiddenAttributs(m, Listes());
+        SCOPED_TRACE(testing::Message() << int(c.kind) << " " << int(c.attr1) << " " << int(c.attr2));
+        EXPECT_EQ(m.RecCir.CirAttr1, c.kept1);
+        EXPECT_EQ(m.RecCir.CirAttr2, c.kept2);
+        EXPECT_EQ(m.RecCir.CirAttr3, c.kept3);
+        EXPECT_EQ(bool(m.RecCir.CirVariateur), c.variateur);
+    }
+}
+
+TEST_F(AttributeRows, WithoutListsNothingIsClearedButUnderABatteryAllIs)
+{
+    TRecCir rec = Moteur();
+    rec.DataSais.TypRecepteur = 6;
+    rec.CirAttr1 = 1;
+    rec.CirAttr2 = 3;
+    rec.CirAttr3 = 2;
+    // No labels to judge by: the values stay.
+    {
+        TCirFormModel m(*window);
+        m.FirstInit(rec, 3, false);
+        ClearHiddenAttributs(m, TAttributLabels{});
+        EXPECT_EQ(m.RecCir.CirAttr1, 1);
+        EXPECT_EQ(m.RecCir.CirAttr2, 3);
+        EXPECT_EQ(m.RecCir.CirAttr3, 2);
+    }
+    // A locked circuit keeps them whatever the lists.
+    {
+        TRecCir locked = rec;
+        locked.DataSais.Verrou = true;
+        TCirFormModel m(*window);
+        m.FirstInit(locked, 3, false);
+        ClearHiddenAttributs(m, Listes());
+        EXPECT_EQ(m.RecCir.CirAttr2, 3);
+    }
+    // Under a DC battery supply the three are 0, lists or not.
+    window->FNormale->FData.NatSource = 8;
+    TCirFormModel m(*window);
+    m.FirstInit(rec, 3, false);
+    ClearHiddenAttributs(m, TAttributLabels{});
+    EXPECT_EQ(m.RecCir.CirAttr1, 0);
+    EXPECT_EQ(m.RecCir.CirAttr2, 0);
+    EXPECT_EQ(m.RecCir.CirAttr3, 0);
 }
 
 } // namespace

@@ -13,11 +13,14 @@
 #include "curves/sel_crb_frm.h"
 #include "document/posted_actions.h"
 #include "services/goto_preference.h"
+#include "services/selectivity_curves_display.h"
 #include "services/help_requests.h"
 #include "services/main_window_services.h"
 #include "platform/window_messages.h"
+#include "platform/dialogs/dialog_test_hook.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 
@@ -144,6 +147,78 @@ TEST_F(CircuitSheetWalk, ALongerCableIsCalculatedOnTheSheetValidatedAsOneStepAnd
     doc->FProjectUndo->Journal().Undo(1);
     EXPECT_EQ(Read("C3").DataSais.Longueur, 42);
     EXPECT_NEAR(Read("C3").DataResult.DUTotal, 0.72, 0.005);
+}
+
+TEST_F(CircuitSheetWalk, AnUpstreamMarkTypedMovesTheCircuitWhereTheProjectAllowsIt)
+{
+    QStringList shown;
+    const platform::ScopedDialogAnswers scope;
+    platform::AnswerDialogsWith(shown, mrOk);
+    const auto type = [](TCirForm& f, const QString& text) {
+        QLineEdit* edit = f.dxTabAmont->lineEdit();
+        edit->setText(text);
+        emit edit->textEdited(text);
+        emit edit->editingFinished();
+        QCoreApplication::processEvents();
+    };
+    Drive([&](TCirForm& f) {
+        EXPECT_EQ(f.dxTabAmont->currentText(), "TGBT");
+        EXPECT_GE(f.dxTabAmont->findText(QStringLiteral("TD1")), 0) << "the boards it may hang from";
+        // A board the project does not have: said, the mark comes back.
+        type(f, QStringLiteral("XX9"));
+        EXPECT_TRUE(shown.join(QLatin1Char('|')).contains(QStringLiteral("(C103)"))) << shown.join('|').toStdString();
+        EXPECT_EQ(f.dxTabAmont->currentText(), "TGBT");
+        EXPECT_EQ(f.Model().RecCir.DataSais.TabAmont.text(), "TGBT");
+        // An existing board typed in lower case: the circuit goes there.
+        type(f, QStringLiteral("td1"));
+        EXPECT_EQ(f.dxTabAmont->currentText(), "TD1");
+        EXPECT_EQ(f.Model().RecCir.DataSais.TabAmont.text(), "TD1");
+        EXPECT_EQ(doc->FCurDistrib.FName, "TD1") << "the new upstream is current";
+        EXPECT_FALSE(f.BtnCalcul->isEnabled()) << "not calculated before the move is committed";
+        f.BtnOK->click();
+    });
+    QString nom;
+    EXPECT_TRUE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(Read("C3").DataSais.TabAmont.text(), "TD1");
+    EXPECT_EQ(doc->FProjectUndo->Journal().ListeUndo().last(), "Saisie circuit");
+    doc->FProjectUndo->Journal().Undo(1);
+    EXPECT_EQ(Read("C3").DataSais.TabAmont.text(), "TGBT");
+}
+
+// The sheet may ask for the distribution its circuit fed to go: only a
+// committed sheet deletes it, and the request lasts one sheet.
+TEST_F(CircuitSheetWalk, TheDistributionFedGoesOnlyWhenAConfirmedSheetAsksForIt)
+{
+    QStringList shown;
+    const platform::ScopedDialogAnswers scope;
+    platform::AnswerDialogsWith(shown, mrYes);
+    const int c5 = doc->Circuits().IndexOf(QStringLiteral("C5"));
+    ASSERT_GT(c5, 0);
+    ASSERT_GT(doc->Tableaux().NoItem(QStringLiteral("TD1")), 0);
+    QString nom;
+    // Asked, then cancelled: the board stays, and the next sheet asks nothing.
+    Drive([](TCirForm& f) {
+        CircuitSheetOpener().TabAEffacer = true;
+        f.BtnAnnuler->click();
+    });
+    EXPECT_FALSE(SaisCir(*doc, c5, nom));
+    Drive([](TCirForm& f) {
+        TypeLength(f, 30);
+        f.BtnOK->click();
+    });
+    EXPECT_TRUE(SaisCir(*doc, c5, nom));
+    EXPECT_GT(doc->Tableaux().NoItem(QStringLiteral("TD1")), 0);
+    EXPECT_EQ(Read("C5").DataSais.Longueur, 30);
+    // Asked and confirmed: the board goes, the circuit is written.
+    Drive([](TCirForm& f) {
+        CircuitSheetOpener().TabAEffacer = true;
+        TypeLength(f, 35);
+        f.BtnOK->click();
+    });
+    EXPECT_TRUE(SaisCir(*doc, c5, nom));
+    EXPECT_LE(doc->Tableaux().NoItem(QStringLiteral("TD1")), 0) << shown.join('|').toStdString();
+    EXPECT_EQ(Read("C5").DataSais.Longueur, 35);
+    EXPECT_FALSE(CircuitSheetOpener().TabAEffacer);
 }
 
 TEST_F(CircuitSheetWalk, CancelLeavesEveryRecordAsItWas)
@@ -328,8 +403,12 @@ TEST_F(CircuitSheetWalk, TheOptionsButtonRunsTheMainWindowsCommandAndTheCurvesWi
     // The curves window is given the circuit the sheet opens on.
     struct TCourbes : TSelCrbFrm {
         void SetRecCir(const TRecCir& rec) override { given << rec.DataSais.RepCir.text(); }
+        void SetVisible(bool value) override { visible << value; }
         QStringList given;
+        QList<bool> visible;
     } courbes;
+    // The main window's command "Courbes de sélectivité" is on.
+    SetSelectivityCurvesShownQuery([] { return true; });
     doc->SelCrbFrm = &courbes;
     bool shown = false;
     Drive([&](TCirForm& f) {
@@ -345,6 +424,15 @@ TEST_F(CircuitSheetWalk, TheOptionsButtonRunsTheMainWindowsCommandAndTheCurvesWi
     EXPECT_TRUE(shown);
     doc->SelCrbFrm = nullptr;
     EXPECT_EQ(courbes.given.value(0), "C3");
+    EXPECT_EQ(courbes.visible, QList<bool>{true}) << "shown after the sheet, as the command says";
+    // The command off: the window is hidden after the sheet.
+    SetSelectivityCurvesShownQuery([] { return false; });
+    doc->SelCrbFrm = &courbes;
+    Drive([&](TCirForm& f) { f.BtnAnnuler->click(); });
+    SaisCir(*doc, no, nom);
+    doc->SelCrbFrm = nullptr;
+    SetSelectivityCurvesShownQuery({});
+    EXPECT_EQ(courbes.visible, (QList<bool>{true, false}));
     TRecCir r = Read("C3");
     r.CirCalcule = TTypeCalcul::tc_AutreReferentiel;
     ASSERT_TRUE(doc->EcritCir(no, r, false, nullptr));

@@ -5,6 +5,7 @@
 #include "mainwindow/command_rules.h"
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
+#include "projectwindow/child_window_state.h"
 #include "sources/source.h"
 #include "sources/source_dialog.h"
 #include "sample_projects_fixture.h"
@@ -460,6 +461,8 @@ namespace {
 
 TEST_F(Documents, AMaximisedProjectNamesItselfInTheFrameTitle)
 {
+    // The last project window was closed in its normal state.
+    SaveChildWindowState(cwsNormal);
     TMainFerlan5& w = shown();
     TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("Exemple.afr")), false, false);
     ASSERT_NE(child, nullptr);
@@ -475,6 +478,38 @@ TEST_F(Documents, AMaximisedProjectNamesItselfInTheFrameTitle)
 }
 
 } // namespace
+
+TEST_F(Documents, TheOnlyProjectOpensInTheStateTheLastOneClosedIn)
+{
+    TMainFerlan5& w = shown();
+    // A new user: nothing stored, the project comes maximised.
+    TMDIChild* first = w.OpenOrCreateDocument(sample(QStringLiteral("a.afr")), false, false);
+    ASSERT_NE(first, nullptr);
+    QCoreApplication::processEvents();
+    QMdiSubWindow* sub = w.SubWindowOf(first);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    // A second one opened beside it follows the area: maximised as the first is.
+    TMDIChild* second = w.OpenOrCreateDocument(sample(QStringLiteral("b.afr")), false, false);
+    ASSERT_NE(second, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.SubWindowOf(second)->isMaximized());
+    ASSERT_TRUE(w.SubWindowOf(second)->close());
+    QCoreApplication::processEvents();
+    // Closed in its normal state, the next only window opens normal.
+    sub->showNormal();
+    w.mdiArea()->setActiveSubWindow(sub);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(sub->close());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(StoredChildWindowState(), cwsNormal);
+    TMDIChild* again = w.OpenOrCreateDocument(sample(QStringLiteral("c.afr")), false, false);
+    ASSERT_NE(again, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_NE(w.SubWindowOf(again), nullptr);
+    EXPECT_FALSE(w.SubWindowOf(again)->isMaximized());
+    EXPECT_FALSE(w.SubWindowOf(again)->isMinimized());
+}
 
 TEST_F(Documents, TheMainWindowGoingWithOpenProjectsRunsNothingOnItOnceHalfDestroyed)
 {
