@@ -1,4 +1,5 @@
 #include "circuitsheet/circuit_form.h"
+#include "circuitsheet/sheet_popup_menu.h"
 
 #include "circuitsheet/cab_mode_list.h"
 #include "circuitsheet/cable_family.h"
@@ -278,6 +279,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     connect(BtnSucc, &QToolButton::clicked, this, [this] { BtnPredSuccClick(true); });
     connect(BtnAmont, &QToolButton::clicked, this, &TCirForm::BtnAmontClick);
     connect(BtnAval, &QToolButton::clicked, this, &TCirForm::BtnAvalClick);
+    new TSheetPopupMenu(*this);
 }
 
 void TCirForm::BuildCircuitPage()

@@ -295,6 +295,18 @@ void ArmoireQry2FerDB(const TArmoireQry& qry, platform::TDataSet& ferDS)
         ferDS.Post();
 }
 
+void ArmoireDB2FerDB(platform::SqlConnection& db, const QString& guid, platform::TDataSet& ferDS)
+{
+    if (!ferDS.Active())
+        ferDS.Open();
+    TArmoireQry qry(db);
+    qry.InitialiseQry(guid);
+    if (qry.RecordCount() > 0)
+        ArmoireQry2FerDB(qry, ferDS);
+    qry.Close();
+    ferDS.First();
+}
+
 void GetArmoireFerDB2Qry(TArmoireQry& qry, platform::TDataSet& ferDS, const std::function<void(const QString&)>& report)
 {
     qry.Edit();

@@ -84,6 +84,9 @@ void SetDefaultInfArmoire(platform::SqlConnection& db, const TArmoireQry& sheet)
 // Appends the query's current row to `ferDS` (columns matched by name); the
 // row is posted only when its GUID is not empty.
 void ArmoireQry2FerDB(const TArmoireQry& qry, platform::TDataSet& ferDS);
+// Loads the stored sheet of board `guid` into `ferDS`, left open on its
+// first row for the one who asked (the enclosure-sheet folio reads it).
+void ArmoireDB2FerDB(platform::SqlConnection& db, const QString& guid, platform::TDataSet& ferDS);
 // Copies the first row of `ferDS` into the query's edit buffer. A column
 // that fails is reported to `report` and the copy goes on.
 void GetArmoireFerDB2Qry(TArmoireQry& qry, platform::TDataSet& ferDS,

@@ -7,6 +7,7 @@
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "editing/current_distrib_ops.h"
+#include "editing/distribution_rows_hook.h"
 #include "editing/recalc_marks.h"
 #include "helpers/message_dialogs.h"
 #include "platform/window_messages.h"
@@ -103,7 +104,8 @@ bool EffaceTab(TProjectDocument& doc, int index, uint8_t typeDistrib, bool force
     for (int i = asso.Count(); i >= 1; --i)
         if (const TIdx* a = asso.GetIdx(i); a && SameRef(a->Cir.TabAmont, name))
             doc.EffaceCirRecord(static_cast<uint16_t>(i + kAssocCirBase));
-    // The enclosure row and the folios of the distribution: the project keeps none.
+    // Its enclosure sheet, its folios, then its UPS.
+    DeleteDistributionRows(doc, guid);
     if (!guid.isEmpty())
         doc.EffaceASI(guid);
     return true;

@@ -156,6 +156,7 @@ const QStringList& RuledCommands()
         QStringLiteral("ActDistFind"),
         QStringLiteral("ActDistCur"),
         QStringLiteral("ActDistColonne"),
+        QStringLiteral("ActDistFicheFabArmoire"),
         QStringLiteral("ActDistEquilibrage"),
         QStringLiteral("ActCirEdit"),
         QStringLiteral("ActCirNew"),
@@ -262,6 +263,9 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         return c.p && c.study;
     if (in(name, {"ActDistCur", "ActDistColonne"}))
         return c.p;
+    // The enclosure sheet: of the current board, or of none yet.
+    if (name == QLatin1String("ActDistFicheFabArmoire"))
+        return c.p && (!c.curDistFound || c.curDistIsTab || c.curDistIsTransfo);
     if (name == QLatin1String("ActDistEquilibrage"))
         return balancing(c);
     if (in(name, {"ActCirEdit", "ActCirNew", "ActCirInsert", "ActCirInsertAsso", "ActCirTri", "ActCirAmont",
@@ -376,7 +380,7 @@ bool RunsWithoutProject(const QString& name)
 {
     return in(name, {"ActEditCut", "ActEditSuppr", "ActCirBlockDel", "ActOutilGrpChps", "ActOutilOptions", "ActOutilPrefs", "ActOutilConstructeurs", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
                      "ActFileOpenMRU", "ActFileDelete", "ActFileExit", "ActHelpTips", "ActPrintDocument",
-                     "ActPrintDossiers", "ActPrintLangues"});
+                     "ActPrintDossiers", "ActPrintLangues", "TrierNom1", "TrierFabricant1", "TrierMaj1", "TrierAnne1"});
 }
 
 } // namespace fer

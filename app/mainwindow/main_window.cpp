@@ -299,6 +299,7 @@ void TMainFerlan5::formCreate()
         setUpPrefsCommands();
         setUpGridLookCommands();
         setUpCatalogueFilesCommands();
+        setUpCatalogueSortCommands();
         setUpProjectToolCommands();
         // The project window's search panel and maintenance checks.
         ProjectCommandHooks.insert(QStringLiteral("ActCirFind"), [](TMDIChild& child) { ToggleSearchPanel(child, 0); });

@@ -277,6 +277,9 @@ public:
     bool BullesAide() const override { return m_settings.HintGraphAfr; }
     void SetBullesAide(bool value) override { m_settings.HintGraphAfr = value; }
     bool InfoArmoireVisible() const override { return m_settings.InfoArmoireVisible; }
+    // The detailed catalogue list (a slot of the catalogue service) that the
+    // catalogue sort commands sort; below 0, every list.
+    int FListeATrier = -1;
     bool ControlUGenLabels() const override { return m_settings.ControlUGenLabels; }
     // The next preferences dialog opens without its list of pages.
     bool FHidePrefExplorer = false;
@@ -762,6 +765,8 @@ private:
     void ActOutilSaveHistoryExecute(TMDIChild& child);
     void setUpCatalogueFilesCommands();
     void ActOutilConstructeursExecute(TMDIChild* target);
+    // "Trier par nom de catalogue", "Trier par fabricant", ... (catalogue_sort_commands.cpp).
+    void setUpCatalogueSortCommands();
     bool m_senderIsProject = false; // the running command was asked by a project window
     bool m_processingActiveWorks = false; // FProcessingActiveWorks
     bool m_forUpdateControl = false;      // FForUpdateControl: the fonts are set by code

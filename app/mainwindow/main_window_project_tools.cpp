@@ -13,6 +13,7 @@
 #include "editing/assignments.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/window_messages.h"
+#include "projectwindow/enclosure_sheet_edit.h"
 #include "projectwindow/erase_marks_dialog.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/rename_objects_dialog.h"
@@ -175,6 +176,8 @@ void TMainFerlan5::setUpProjectToolCommands()
 {
     ProjectCommandHooks.insert(QStringLiteral("ActOutilSaveHistory"), [this](TMDIChild& child) { ActOutilSaveHistoryExecute(child); });
     ProjectCommandHooks.insert(QStringLiteral("ActDistColonne"), [this](TMDIChild& child) { ActDistColonneExecute(child); });
+    ProjectCommandHooks.insert(QStringLiteral("ActDistFicheFabArmoire"),
+                               [this](TMDIChild& child) { InformationsArmoire(child, this); });
     // Works without a project: a block leaves the typical-block file.
     m_commandHandlers.insert(QStringLiteral("ActCirBlockDel"), [this](TMDIChild*) { ActCirBlockDelExecute(); });
     RevisionIndexCreator = [this](TMDIChild& child, const QString& name) {

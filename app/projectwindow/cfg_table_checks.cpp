@@ -6,6 +6,7 @@
 #include "projectwindow/cfg_table_checks.h"
 
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/record_images_migration.h"
 
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
@@ -108,9 +109,11 @@ bool Outright(TMDIChild& doc, const TCfgTableDef& def)
 
 // The check of one table: copied outright for a new project or an old
 // enough file; else read and completed, copied when it cannot be read, and
-// its rows repaired.
+// its rows repaired. `afterCopy` runs after each copy step, whether or not
+// the copy made the table.
 void CheckCfgTable(TMDIChild& doc, const TCfgTableDef& def, bool outright, const QString& modelFile,
-                   const std::function<void(SqlConnection&)>& repairRows = {})
+                   const std::function<void(SqlConnection&)>& repairRows = {},
+                   const std::function<void()>& afterCopy = {})
 {
     SqlConnection* c = doc.CfgConnection();
     if (!c)
@@ -118,6 +121,8 @@ void CheckCfgTable(TMDIChild& doc, const TCfgTableDef& def, bool outright, const
     try {
         if (outright) {
             CopyModelTable(doc, *c, def, modelFile);
+            if (afterCopy)
+                afterCopy();
             return;
         }
         const QString table = Name(def.table);
@@ -127,6 +132,8 @@ void CheckCfgTable(TMDIChild& doc, const TCfgTableDef& def, bool outright, const
                 AddMissingColumns(*declaration, *c, table);
         } catch (const platform::EDatabaseError&) {
             CopyModelTable(doc, *c, def, modelFile);
+            if (afterCopy)
+                afterCopy();
         }
         if (repairRows && c->tableExists(table))
             repairRows(*c);
@@ -212,9 +219,13 @@ bool CheckTableAssoPrtFolios(TMDIChild& doc, const QString& modelFile)
 
 bool CheckTableImagesDoc(TMDIChild& doc, const QString& modelFile)
 {
-    CheckCfgTable(doc, kImagesDoc, Outright(doc, kImagesDoc), modelFile, [&doc](SqlConnection& c) {
-        DeleteRowsOfNone(c, QStringLiteral("ImagesDoc"), QStringLiteral("DistributionGUID"), DistributionGuids(doc));
-    });
+    CheckCfgTable(
+        doc, kImagesDoc, Outright(doc, kImagesDoc), modelFile,
+        [&doc](SqlConnection& c) {
+            DeleteRowsOfNone(c, QStringLiteral("ImagesDoc"), QStringLiteral("DistributionGUID"), DistributionGuids(doc));
+        },
+        // The pictures older files kept in their records join the table.
+        [&doc] { ImagesRec2ImagesDoc(doc); });
     return false;
 }
 

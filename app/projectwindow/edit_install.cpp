@@ -20,6 +20,8 @@
 #include "circuits/style_service.h"
 #include "editing/content_propagation.h"
 #include "editing/delete_distrib.h"
+#include "editing/distribution_rows_hook.h"
+#include "projectwindow/board_table_rows.h"
 #include "editing/diversity_factor.h"
 #include "editing/edit_rules.h"
 #include "editing/network_types.h"
@@ -104,11 +106,26 @@ void InstallRepriseStyle()
     };
 }
 
+// The rows a deleted distribution leaves in the project's configuration database.
+void InstallDistributionRows()
+{
+    TDistributionRowsHooks& hooks = DistributionRowsHooks();
+    hooks.DeleteArmoireByGUID = [](TProjectDocument& doc, const QString& guid) {
+        if (auto* window = dynamic_cast<TMDIChild*>(&doc))
+            EffaceArmoire(*window, guid);
+    };
+    hooks.DeleteFoliosOfDistrib = [](TProjectDocument& doc, const QString& guid) {
+        if (auto* window = dynamic_cast<TMDIChild*>(&doc))
+            EffaceFoliosDistrib(*window, guid);
+    };
+}
+
 } // namespace
 
 void InstallEditing(TMDIChild& window)
 {
     InstallRules();
+    InstallDistributionRows();
     InstallStyleChooserProject();
     InstallRepriseStyle();
     TQuickEntryRows::UndoLastStep = [](TProjectDocument& doc) {

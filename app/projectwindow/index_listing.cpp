@@ -5,6 +5,7 @@
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 #include "circuits/list_circuits.h"
+#include "projectwindow/log_dial.h"
 
 namespace fer {
 
@@ -48,13 +49,22 @@ void TMDIChild::ListIndex()
     // The listing is for the calculation log.
     if (!LogDial())
         return;
-    // 1. A section of its own.
+    // 1. A section of its own, on the listing's eight tab stops.
     const bool previous = BeginLog(QStringLiteral("%s"), false);
     struct TEnd {
         TMDIChild& w;
         bool previous;
-        ~TEnd() { w.EndLog(previous); }
+        ~TEnd()
+        {
+            // 5. The log's own tab stops back, around the end of the section.
+            if (TLogDial* log = w.LogDial())
+                log->SetDefTabsLength();
+            w.EndLog(previous);
+            if (TLogDial* log = w.LogDial())
+                log->SetDefTabsLength();
+        }
     } end{*this, previous};
+    LogDial()->SetTabStops({35, 65, 110, 170, 330, 480, 630, 780});
     auto title = [this](const QString& t) { Warning(QStringLiteral(" "), t, 0, mtTrace); };
     auto line = [this](const QString& t) { Warning(QString(), t, 0, mtTrace); };
     // 2. The circuits.

@@ -79,7 +79,7 @@ QString TLogDial::ReferenceOfLine(const QString& line)
 
 void TLogDial::AddLogLine(const QString& text, uint8_t type)
 {
-    FEntries.push_back({text, type});
+    FEntries.push_back({text, type, FTabs});
     FChanged = true;
     LineAdded(FEntries.back());
 }
@@ -95,9 +95,18 @@ void TLogDial::CheckSize()
         PurgeLog();
 }
 
+void TLogDial::SetTabStops(std::vector<int> points)
+{
+    FTabs = points == DefaultLogTabs() ? std::vector<int>() : std::move(points);
+}
+
+void TLogDial::SetDefTabsLength() { FTabs.clear(); }
+
 bool TLogDial::OpenSection(const QStringList& headLines, const QString& header)
 {
     try {
+        // Every section starts on the log's own tab stops.
+        SetDefTabsLength();
         CheckSize();
         AddLogLine(QString(), 4);
         for (const QString& h : headLines)

@@ -43,6 +43,10 @@ public:
     void AddLogLine(const QString& text, uint8_t type);
     // The circuit's state line.
     void AfficherEtatCir(const TRecCir& rec);
+    // The tab stops (in points) of the lines added from now on, until the
+    // log's own four come back (SetDefTabsLength, and every new section).
+    void SetTabStops(std::vector<int> points);
+    void SetDefTabsLength();
 
     // The log file: saved when changed (a failure is shown and keeps the
     // changed mark), read back, deleted with the lines.
@@ -77,6 +81,7 @@ private:
     void CheckSize();
 
     std::vector<TLogLine> FEntries;
+    std::vector<int> FTabs;
     bool FChanged = false;
 };
 

@@ -8,8 +8,15 @@ namespace fer {
 
 namespace {
 
-// Tab stops at 130, 200, 240 and 400 points (twips).
-constexpr char kTabs[] = "\\tx2600\\tx4000\\tx4800\\tx8000";
+constexpr int kTwipsPerPoint = 20;
+
+QByteArray TabStops(const std::vector<int>& points)
+{
+    QByteArray out;
+    for (const int p : points.empty() ? DefaultLogTabs() : points)
+        out += "\\tx" + QByteArray::number(p * kTwipsPerPoint);
+    return out;
+}
 
 QByteArray Escaped(const QString& text)
 {
@@ -32,6 +39,12 @@ QByteArray Escaped(const QString& text)
 
 } // namespace
 
+const std::vector<int>& DefaultLogTabs()
+{
+    static const std::vector<int> tabs{130, 200, 240, 400};
+    return tabs;
+}
+
 QByteArray LogLinesToRtf(const std::vector<TLogLine>& lines)
 {
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
@@ -41,7 +54,7 @@ QByteArray LogLinesToRtf(const std::vector<TLogLine>& lines)
         const int colour = l.type == 0 ? 2 : l.type == 1 ? 3 : 1;
         const bool bold = l.type <= 1 || l.type >= 5;
         out += "\\pard";
-        out += kTabs;
+        out += TabStops(l.tabs);
         out += bullet ? "\\fi-200\\li400" : "\\fi40";
         out += "{\\*\\ferlantype " + QByteArray::number(l.type) + "}";
         if (bullet)
@@ -158,7 +171,13 @@ std::vector<TLogLine> LogLinesFromRtf(const QByteArray& rtf)
                 skipDepth = depth;
         } else if (skipDepth >= 0) {
             continue;
+        } else if (word == "pard") {
+            cur.tabs.clear();
+        } else if (word == "tx") {
+            cur.tabs.push_back(param / kTwipsPerPoint);
         } else if (word == "par") {
+            if (cur.tabs == DefaultLogTabs())
+                cur.tabs.clear();
             lines.push_back(cur);
             cur = TLogLine{};
             started = false;

@@ -7,11 +7,12 @@
 
 namespace fer {
 
-TLogWindow::TLogWindow(QWidget* parent) : QPlainTextEdit(parent)
+TLogWindow::TLogWindow(QWidget* parent) : QTextEdit(parent)
 {
     setObjectName(QStringLiteral("LogDialLines"));
     setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setLineWrapMode(QTextEdit::NoWrap);
+    setAcceptRichText(false);
     IsShown = [this] { return isVisible(); };
     FFlush.setSingleShot(true);
     connect(&FFlush, &QTimer::timeout, this, [this] { FlushLines(); });
@@ -28,6 +29,16 @@ void TLogWindow::LineAdded(const TLogLine& line)
         FFlush.start(int(std::max<qint64>(1, kIntervalMs - FShown.elapsed())));
 }
 
+QList<QTextOption::Tab> TLogWindow::TabPositions(const TLogLine& line) const
+{
+    // Points to pixels of the page.
+    const double scale = logicalDpiY() / 72.0;
+    QList<QTextOption::Tab> tabs;
+    for (const int p : line.tabs.empty() ? DefaultLogTabs() : line.tabs)
+        tabs << QTextOption::Tab(p * scale, QTextOption::LeftTab);
+    return tabs;
+}
+
 void TLogWindow::FlushLines()
 {
     FFlush.stop();
@@ -41,8 +52,12 @@ void TLogWindow::FlushLines()
         QTextCharFormat f;
         f.setForeground(line.type == 0 ? QColor(Qt::blue) : line.type == 1 ? QColor(Qt::red) : QColor(Qt::black));
         f.setFontWeight(line.type <= 1 || line.type >= 5 ? QFont::Bold : QFont::Normal);
+        QTextBlockFormat block;
+        block.setTabPositions(TabPositions(line));
         if (!document()->isEmpty() || document()->blockCount() > 1 || !document()->firstBlock().text().isEmpty())
-            c.insertBlock();
+            c.insertBlock(block);
+        else
+            c.setBlockFormat(block);
         c.insertText((line.type <= 3 ? QStringLiteral("• ") : QString()) + line.text, f);
     }
     c.endEditBlock();

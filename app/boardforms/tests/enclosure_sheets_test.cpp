@@ -156,5 +156,20 @@ TEST_F(EnclosureSheets, TheDefaultRowIsCreatedOrReplacedAndAFailureIsSwallowed)
     EXPECT_NO_THROW(SetDefaultInfArmoire(*db, *ds));
 }
 
+TEST_F(EnclosureSheets, ABoardsSheetIsLoadedForPrintingAndAnUnknownBoardLeavesTheDatasetEmpty)
+{
+    db->execute(QStringLiteral("INSERT INTO Armoire (GUID, Repere, IndiceIP) VALUES ('{B1}', 'TD1', 54)"));
+    ds->Close();
+    ArmoireDB2FerDB(*db, QStringLiteral("{B1}"), *ds);
+    ASSERT_TRUE(ds->Active());
+    ASSERT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("Repere")).AsString(), QStringLiteral("TD1"));
+    EXPECT_EQ(Int("IndiceIP"), 54);
+    auto other = CreateRecordDataset(QStringLiteral("FerArmoire"));
+    ArmoireDB2FerDB(*db, QStringLiteral("{NONE}"), *other);
+    EXPECT_TRUE(other->Active());
+    EXPECT_EQ(other->RecordCount(), 0);
+}
+
 } // namespace
 } // namespace fer

@@ -7,6 +7,7 @@
 #include "catalogues/classe_conso.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/consumption_class.h"
+#include "circuitsheet/sheet_popup_menu.h"
 #include "editing/circuit_sheet_entry.h"
 #include "globalcalc/calc_global.h"
 #include "projectwindow/project_undo.h"
@@ -19,6 +20,7 @@
 #include "platform/window_messages.h"
 #include "platform/dialogs/dialog_test_hook.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -536,6 +538,40 @@ TEST_F(CircuitSheetWalk, TheTerminalBlockActionsPostedAreCarriedOutOnOKAndDroppe
     EXPECT_EQ(carried, 1) << "nothing carried out on cancel";
     EXPECT_TRUE(PostedActions(*doc).empty()) << "and nothing left for a later edit";
     SetPostEditHandler(*doc, {});
+}
+
+TEST_F(CircuitSheetWalk, ThePopupMenuLocksAsTheButtonDoesAndShowsThePagesTheSheetOffers)
+{
+    Drive([](TCirForm& f) {
+        auto* menu = dynamic_cast<TSheetPopupMenu*>(f.findChild<QObject*>(QStringLiteral("PopupMenu1Handlers")));
+        ASSERT_NE(menu, nullptr);
+        menu->PopupMenu1Popup();
+        for (QAction* a : {menu->Couper1, menu->Copier1, menu->Coller1})
+            EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+        EXPECT_FALSE(menu->Verrouiller1->isChecked());
+        f.BtnVerrou->click();
+        menu->PopupMenu1Popup();
+        EXPECT_TRUE(menu->Verrouiller1->isChecked()) << "checked as the lock button is";
+        menu->Verrouiller1->trigger();
+        EXPECT_FALSE(f.BtnVerrou->isChecked());
+        EXPECT_FALSE(f.Model().Verrouille()) << "the item unlocks as the button does";
+        // C3 hangs on TGBT and feeds no distribution.
+        EXPECT_TRUE(menu->Amont1->isEnabled());
+        EXPECT_FALSE(menu->Aval1->isEnabled());
+        const struct {
+            QAction* item;
+            const char* page;
+        } pages[] = {{menu->Conformite1, "TSConformite"}, {menu->Amont1, "TSTabAmont"}, {menu->Circuits1, "TSCircuit"}};
+        for (const auto& p : pages) {
+            p.item->trigger();
+            EXPECT_EQ(f.ActivePage(), QLatin1String(p.page)) << p.item->objectName().toStdString();
+        }
+        menu->Complement1->trigger();
+        EXPECT_EQ(f.ActivePage(), QLatin1String("TSCircuit")) << "the page shown stays";
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    EXPECT_FALSE(SaisCir(*doc, no, nom));
 }
 
 } // namespace

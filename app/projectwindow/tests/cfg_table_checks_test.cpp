@@ -5,15 +5,24 @@
 // of the boards, and the rows that follow a board's new GUID.
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
+#include "document/record_store.h"
+#include "controls/enclosure_info_form.h"
+#include "editing/delete_distrib.h"
+#include "editing/diagram_order.h"
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/field.h"
+#include "projectwindow/enclosure_sheet_edit.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
 #include "projectwindow/board_table_rows.h"
 #include "projectwindow/cfg_table_checks.h"
 #include "projectwindow/mdi_child.h"
 #include "records/file_version.h"
+#include "records/rec_cir.h"
 #include "records/rec_tab.h"
 #include "sample_project_fixture.h"
 
+#include <QCheckBox>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -278,4 +287,88 @@ TEST_F(CfgTableChecks, ANewBoardGuidMovesItsSheetFoliosAndArcFlashRowsUnlessTheS
     EXPECT_EQ(Column("SELECT DistribAttache FROM Folios"), QStringList{oldGuid});
     EXPECT_EQ(Column("SELECT TabGUID FROM ArcFlash"), QStringList{oldGuid});
     item->GUID.setText(oldGuid);
+}
+
+TEST_F(CfgTableChecks, DeletingABoardTakesItsSheetFoliosAndPlacementsAlongAndLeavesTheOthers)
+{
+    const QString td1 = Guid(doc->Tableaux(), "TD1"), tgbt = Guid(doc->Tableaux(), "TGBT");
+    cfg->execute("DELETE FROM Armoire");
+    cfg->execute("DELETE FROM Folios");
+    if (!cfg->tableExists("CirOnFolio"))
+        cfg->execute("CREATE TABLE CirOnFolio (DistributionGUID TEXT, CircuitGUID TEXT)");
+    cfg->execute("DELETE FROM CirOnFolio");
+    for (const QString& g : {td1, tgbt}) {
+        cfg->execute("INSERT INTO Armoire (GUID, Repere) VALUES (?, 'X')", {g});
+        cfg->execute("INSERT INTO Folios (FolioGUID, DistribAttache) VALUES (?, ?)", {"F" + g, g.toLower()});
+        cfg->execute("INSERT INTO CirOnFolio (DistributionGUID, CircuitGUID) VALUES (?, 'C')", {g});
+    }
+    ASSERT_TRUE(EffaceTab(*doc, QStringLiteral("TD1"), true));
+    ASSERT_EQ(doc->Tableaux().NoItem("TD1"), 0);
+    EXPECT_EQ(Column("SELECT GUID FROM Armoire"), QStringList{tgbt});
+    EXPECT_EQ(Column("SELECT upper(DistribAttache) FROM Folios"), QStringList{tgbt.toUpper()});
+    EXPECT_EQ(Column("SELECT DistributionGUID FROM CirOnFolio"), QStringList{tgbt});
+}
+
+TEST_F(CfgTableChecks, PicturesKeptInTheRecordsOfAnOldFileJoinTheImagesTableAfterItsRows)
+{
+    const int td1 = doc->Tableaux().NoItem("TD1"), c3 = doc->Circuits().NoItem("C3");
+    TRecTab board{};
+    doc->Tableaux().GetItems(td1, board);
+    board.ImgN.FileName.setText("plan.png");
+    board.ImgN.x0 = 12;
+    board.ImgS.FileName.setText("secours.png"); // no backup feeder: no row
+    board.TabData.CircAmontS.setText("");
+    TRecordStore(*doc).WriteRecord(doc->Tableaux(), td1, &board);
+    TRecCir cir{};
+    doc->Circuits().GetItems(c3, cir);
+    cir.Img.FileName.setText("pompe.png");
+    TRecordStore(*doc).WriteRecord(doc->Circuits(), c3, &cir);
+    cfg->execute("DELETE FROM ImagesDoc");
+    cfg->execute("INSERT INTO ImagesDoc (Num, DistributionGUID, CircuitGUID, FileName) VALUES (4, 'D', 'C', 'x.png')");
+    // A file of 5.4 takes the table outright; the table is there already.
+    doc->FOrigineVersion.Version = 5;
+    doc->FOrigineVersion.Revision = 4;
+    CheckTableImagesDoc(*doc, kModel);
+    const QString feeder = Guid(doc->Circuits(), board.TabData.CircAmontN.text());
+    const QString c3Board = Guid(doc->Tableaux(), cir.DataSais.TabAmont.text());
+    EXPECT_EQ(Column("SELECT Num || ' ' || DistributionGUID || ' ' || CircuitGUID || ' ' || FileName || ' ' || "
+                     "noArrSymboles || ' ' || x0 || ' ' || CaptionVisible FROM ImagesDoc WHERE Num > 4 ORDER BY Num"),
+              (QStringList{"5 " + Guid(doc->Tableaux(), "TD1") + " " + feeder + " plan.png 1 12 1",
+                           "6 " + c3Board + " " + Guid(doc->Circuits(), "C3") + " pompe.png 0 0 1"}));
+    EXPECT_EQ(Column("SELECT FileName FROM ImagesDoc WHERE Num = 4"), QStringList{"x.png"});
+}
+
+TEST_F(CfgTableChecks, TheEnclosureFormWritesTheCurrentBoardsSheetOnOkAndItsDefaultBoxMakesItTheDefaultRow)
+{
+    const QString td1 = Guid(doc->Tableaux(), "TD1");
+    cfg->execute("DELETE FROM Armoire");
+    cfg->execute("INSERT INTO Armoire (GUID, Repere, IndiceIP) VALUES ('000', 'DEFAULT', 20)");
+    cfg->execute("INSERT INTO Armoire (GUID, Repere, IndiceIP) VALUES (?, 'TD1', 30)", {td1});
+    ASSERT_TRUE(SetCurrentDistribution(*doc, QStringLiteral("TD1")));
+    const auto edit = [&](bool ok, bool asDefault, int ip) {
+        InformationsArmoire(*doc, nullptr, [&](TInfosArmoireForm& form, platform::TDataSet& sheet) {
+            EXPECT_EQ(sheet.RecordCount(), 1);
+            EXPECT_EQ(sheet.FieldByName("IndiceIP").Value().toInt(), 30) << "the stored sheet is shown";
+            // As the grid leaves it: the row being edited.
+            sheet.Edit();
+            sheet.FieldByName("IndiceIP").SetAsInteger(ip);
+            form.CHKDefaultOpts->setChecked(asDefault);
+            return ok;
+        });
+    };
+    const auto ip = [&](const QString& guid) {
+        return Column("SELECT IndiceIP FROM Armoire WHERE GUID = '" + guid + "'");
+    };
+    // Cancelled with the default box checked: the sheet as stored becomes the default.
+    doc->SetAffModified(false);
+    edit(false, true, 55);
+    EXPECT_EQ(ip(td1), QStringList{"30"});
+    EXPECT_EQ(ip("000"), QStringList{"30"});
+    EXPECT_FALSE(doc->AffModified());
+    // OK: the sheet is written and the project modified; the default stays.
+    edit(true, false, 65);
+    EXPECT_EQ(ip(td1), QStringList{"65"});
+    EXPECT_EQ(Column("SELECT count(*) FROM Armoire"), QStringList{"2"});
+    EXPECT_EQ(ip("000"), QStringList{"30"});
+    EXPECT_TRUE(doc->AffModified());
 }

@@ -10,6 +10,7 @@
 #include "services/main_window_services.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -139,6 +140,37 @@ TEST_F(LogFile, HeadingsNeverShowABox)
     EXPECT_FALSE(log.Warning("C1", "Chute de tension (C12)", 212, mtWarning));
     EXPECT_EQ(shown.size(), 1);
     EXPECT_TRUE(log.Lines().isEmpty());
+}
+
+TEST_F(LogFile, TheIndexListingHasItsOwnTabStopsAndTheNextSectionTheLogsAgainInTheFileToo)
+{
+    const std::vector<int> listing{35, 65, 110, 170, 330, 480, 630, 780};
+    struct Main : TMainWindowServices {} main;
+    const TMainWindowServicesScope scope(&main);
+    doc->SetLogDial(&log);
+    // A project without associated circuits still lists their title and header.
+    doc->ListIndex();
+    doc->SetLogDial(nullptr);
+    ASSERT_TRUE(log.StartLog("Calcul %s"));
+    log.AddLogLine("C1\tCircuit conforme", 2);
+    ASSERT_TRUE(log.StopLog());
+    const auto check = [&](const std::vector<TLogLine>& lines, const char* where) {
+        const auto at = std::find_if(lines.begin(), lines.end(),
+                                     [](const TLogLine& l) { return l.text.endsWith("Analyse des circuits associés"); });
+        ASSERT_NE(at, lines.end()) << where;
+        EXPECT_EQ(at->tabs, listing) << where;
+        ASSERT_LT(at + 2, lines.end()) << where;
+        EXPECT_TRUE(at[1].text.contains("\t-N°--\t-Type-")) << where;
+        EXPECT_EQ(at[1].tabs, listing) << where;
+        EXPECT_TRUE(at[2].text.isEmpty()) << where;
+        EXPECT_EQ(at[2].tabs, listing) << where;
+        EXPECT_EQ(lines.back().text, "------------") << where;
+        EXPECT_TRUE(lines[lines.size() - 2].tabs.empty()) << where << ": the log's own stops";
+    };
+    check(log.Entries(), "in memory");
+    TLogDial again;
+    again.SetLogName(log.FLogName);
+    check(again.Entries(), "read back");
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -40,6 +43,34 @@ TEST(LogWindow, ABurstOfLinesGoesIntoThePageTogetherInOrder)
     EXPECT_EQ(lines[1], QStringLiteral("• C1\tCircuit conforme"));
     EXPECT_EQ(lines[200], QStringLiteral("• C200\tCircuit conforme"));
     EXPECT_EQ(w.Entries().size(), 201u);
+}
+
+TEST(LogWindow, EachLineIsLaidOutOnItsOwnTabStops)
+{
+    platform::test_support::app();
+    TLogWindow w;
+    w.AddLogLine(QStringLiteral("C1\tCircuit conforme"), 2);
+    w.SetTabStops({35, 65, 110});
+    w.AddLogLine(QStringLiteral("\t1\t2\t3"), 4);
+    w.SetDefTabsLength();
+    w.AddLogLine(QStringLiteral("C2\tCircuit conforme"), 2);
+    w.FlushLines();
+    const double scale = w.logicalDpiY() / 72.0;
+    const auto stops = [&](int block) {
+        std::vector<int> out;
+        for (const QTextOption::Tab& t : w.document()->findBlockByNumber(block).blockFormat().tabPositions())
+            out.push_back(int(std::lround(t.position / scale)));
+        return out;
+    };
+    EXPECT_EQ(stops(0), DefaultLogTabs());
+    EXPECT_EQ(stops(1), (std::vector<int>{35, 65, 110}));
+    EXPECT_EQ(stops(2), DefaultLogTabs());
+    // The text after the listing's first tab starts at its first stop.
+    QTextBlock listing = w.document()->findBlockByNumber(1);
+    w.document()->documentLayout();
+    const QTextLine line = listing.layout()->lineAt(0);
+    ASSERT_TRUE(line.isValid());
+    EXPECT_NEAR(line.cursorToX(1), 35 * scale, 1.5);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QScreen>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,0 +1,88 @@
+#include "circuitsheet/sheet_popup_menu.h"
+
+#include "circuitsheet/circuit_form.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace fer {
+
+namespace {
+
+const char* const kCircuit = "TSCircuit";
+const char* const kConformite = "TSConformite";
+const char* const kAmont = "TSTabAmont";
+const char* const kAval = "TSTabAval";
+
+} // namespace
+
+TSheetPopupMenu::TSheetPopupMenu(TCirForm& form) : QObject(&form), FForm(form)
+{
+    setObjectName(QStringLiteral("PopupMenu1Handlers"));
+    PopupMenu1 = new QMenu(&form);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto item = [this](const char* name, const QString& caption) {
+        QAction* a = PopupMenu1->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    Verrouiller1 = item("Verrouiller1", QStringLiteral("Verrouiller"));
+    Verrouiller1->setCheckable(true);
+    // The sheet's edit items: not offered in this menu.
+    Couper1 = item("Couper1", QStringLiteral("Couper"));
+    Copier1 = item("Copier1", QStringLiteral("Copier"));
+    Coller1 = item("Coller1", QStringLiteral("Coller"));
+    QAction* separator = PopupMenu1->addSeparator();
+    for (QAction* a : {Couper1, Copier1, Coller1, separator})
+        a->setVisible(false);
+    PopupMenu1->addSeparator();
+    Amont1 = item("Amont1", QStringLiteral("Amont"));
+    Circuits1 = item("Circuits1", QStringLiteral("Circuits"));
+    Complement1 = item("Complement1", QStringLiteral("Complément"));
+    Conformite1 = item("Conformite1", QStringLiteral("Conformité"));
+    Aval1 = item("Aval1", QStringLiteral("Aval"));
+    connect(Verrouiller1, &QAction::triggered, this, [this] { FForm.BtnVerrou->click(); });
+    connect(Amont1, &QAction::triggered, this, [this] { Amont1Click(); });
+    connect(Circuits1, &QAction::triggered, this, [this] { Circuits1Click(); });
+    connect(Complement1, &QAction::triggered, this, [this] { Complement1Click(); });
+    connect(Conformite1, &QAction::triggered, this, [this] { Conformite1Click(); });
+    connect(Aval1, &QAction::triggered, this, [this] { Aval1Click(); });
+    form.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&form, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenu1Popup();
+        PopupMenu1->popup(FForm.mapToGlobal(at));
+    });
+}
+
+bool TSheetPopupMenu::PageOffered(const char* name) const
+{
+    const QWidget* page = FForm.PCCircuit->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    const int index = page ? FForm.PCCircuit->indexOf(const_cast<QWidget*>(page)) : -1;
+    const QListWidgetItem* entry = index >= 0 ? FForm.Items->item(index) : nullptr;
+    return entry && !entry->isHidden();
+}
+
+void TSheetPopupMenu::PopupMenu1Popup()
+{
+    Verrouiller1->setChecked(FForm.BtnVerrou->isChecked());
+    Verrouiller1->setEnabled(FForm.BtnVerrou->isEnabled());
+    Amont1->setEnabled(PageOffered(kAmont));
+    Aval1->setEnabled(PageOffered(kAval));
+}
+
+void TSheetPopupMenu::Amont1Click() { FForm.SetActivePage(QLatin1String(kAmont)); }
+void TSheetPopupMenu::Circuits1Click() { FForm.SetActivePage(QLatin1String(kCircuit)); }
+void TSheetPopupMenu::Conformite1Click() { FForm.SetActivePage(QLatin1String(kConformite)); }
+void TSheetPopupMenu::Aval1Click() { FForm.SetActivePage(QLatin1String(kAval)); }
+
+void TSheetPopupMenu::Complement1Click()
+{
+    // The page shown is validated as when it is left, then drawn again.
+    FForm.PCCircuitPageChanging();
+    FForm.PCCircuitChange();
+}
+
+} // namespace fer
