@@ -46,8 +46,9 @@ private:
 
 int IndexOfNoCase(const QStringList& list, const QString& s)
 {
+    // Texts of other lengths never compare equal, whatever their case.
     for (int i = 0; i < list.size(); ++i)
-        if (list[i].compare(s, Qt::CaseInsensitive) == 0)
+        if (list[i].size() == s.size() && list[i].compare(s, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

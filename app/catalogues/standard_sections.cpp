@@ -71,8 +71,9 @@ double TStandardSections::NumberOf(const QString& text) const
 
 int TStandardSections::IndexOf(const QStringList& list, const QString& text) const
 {
+    // Texts of other lengths never compare equal, whatever their case.
     for (int i = 0; i < list.size(); ++i)
-        if (list[i].compare(text, Qt::CaseInsensitive) == 0)
+        if (list[i].size() == text.size() && list[i].compare(text, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

@@ -14,7 +14,12 @@ namespace fer {
 
 TCurveFiles CurveFilesOf(TProjectDocument& doc)
 {
-    return TCurveFiles{doc.FRecCan.DtaCons.get(), &doc.FRecCan.Courbes, TCatalogueFiles(nullptr, {}).BaseFolder()};
+    return CurveFilesOf(doc, TCatalogueFiles(nullptr, {}).BaseFolder());
+}
+
+TCurveFiles CurveFilesOf(TProjectDocument& doc, const QString& folder)
+{
+    return TCurveFiles{doc.FRecCan.DtaCons.get(), &doc.FRecCan.Courbes, folder};
 }
 
 void TabVersCirCourbe(const TRecTab& board, int side, TRecCir& out)

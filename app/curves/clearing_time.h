@@ -21,6 +21,8 @@ struct TCurveFiles {
 // The device files and the curve file in memory of a project window, and the
 // catalogue folder; no device files before they were loaded.
 TCurveFiles CurveFilesOf(TProjectDocument& doc);
+// The same with the catalogue folder given (one already found).
+TCurveFiles CurveFilesOf(TProjectDocument& doc, const QString& folder);
 
 // A circuit record (every other field zero) carrying the board's incoming
 // protection of the normal side (side 1) or of the backup side.

@@ -5,6 +5,7 @@
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
+#include "protection/breaker_data.h"
 #include "services/main_window_services.h"
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -275,6 +276,9 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
     // once, and asks for the circuits of every distribution.
     const TRecordReads reads(doc);
     const TBoardIndexScope boards(doc.Circuits());
+    // ... and converts the breakers of the same catalogue files for circuit
+    // after circuit.
+    const TBreakerDataScope breakers;
     const TOptCalcAuto remembered = main ? main->GetCalcAuto() : TOptCalcAuto{};
     bool undo = false;
     if (interactive) {

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 namespace fer {
 
@@ -229,7 +231,98 @@ bool MapCleared(const TBreakerDataEnv& env, const QString& codeConstr, const TTy
     }
 }
 
+// What a conversion reads besides the record and the manufacturer code.
+struct TMapInputs {
+    bool HasNormalSupply = false;
+    std::uint8_t NatSourceNormal = 0;
+    bool Marine = false;
+    bool HasUpstream = false;
+    std::uint8_t SchemaAmont = 0;
+    bool ResMonoBi = false;
+    int ColNom = 0, ColIT = 0, ColTemp = 0, Col1TN = 0;
+    TContenu Contenu{};
+    bool FitSteps = false;
+
+    bool operator==(const TMapInputs&) const = default;
+};
+
+// One conversion kept: the record as it was, its inputs and its result.
+struct TMapped {
+    TTypDIS Dis;
+    QString Code;
+    TMapInputs In;
+    TDonDisjCir Out;
+    bool Ok = false;
+};
+
+// The conversions kept by the open scopes, by the record's place in memory
+// (a few input sets each; the oldest gives way).
+struct TMappedMemo {
+    static constexpr std::size_t kPerRecord = 4;
+    int Open = 0;
+    std::unordered_map<const TTypDIS*, std::vector<TMapped>> Kept;
+    std::unordered_map<const TTypDIS*, std::size_t> Next;
+};
+
+TMappedMemo& MappedMemo()
+{
+    thread_local TMappedMemo memo;
+    return memo;
+}
+
+// MapCleared, copied from a kept conversion of the same record and inputs
+// when a scope is open. The setting steps are read from their own object,
+// so a conversion that fits them is never kept.
+bool MapRemembered(const TBreakerDataEnv& env, const QString& codeConstr, const TTypDIS& dis, TDonDisjCir& out,
+                   int colNom, int colIT, int colTemp, TContenu contenu, bool fitSteps, int col1TN)
+{
+    TMappedMemo& memo = MappedMemo();
+    if (memo.Open == 0 || (fitSteps && env.Crans)) {
+        std::memset(static_cast<void*>(&out), 0, sizeof out);
+        return MapCleared(env, codeConstr, dis, out, colNom, colIT, colTemp, contenu, fitSteps, col1TN);
+    }
+    const TMapInputs in{env.HasNormalSupply, env.NatSourceNormal, env.Marine, env.HasUpstream, env.SchemaAmont,
+                        env.ResMonoBi,       colNom,              colIT,      colTemp,         col1TN,
+                        contenu,             fitSteps};
+    std::vector<TMapped>& kept = memo.Kept[&dis];
+    for (const TMapped& m : kept)
+        if (m.In == in && m.Code == codeConstr && std::memcmp(&m.Dis, &dis, sizeof dis) == 0) {
+            std::memcpy(static_cast<void*>(&out), &m.Out, sizeof out);
+            return m.Ok;
+        }
+    TMapped m;
+    std::memcpy(static_cast<void*>(&m.Dis), &dis, sizeof dis);
+    m.Code = codeConstr;
+    m.In = in;
+    std::memset(static_cast<void*>(&m.Out), 0, sizeof m.Out);
+    m.Ok = MapCleared(env, codeConstr, dis, m.Out, colNom, colIT, colTemp, contenu, fitSteps, col1TN);
+    std::memcpy(static_cast<void*>(&out), &m.Out, sizeof out);
+    const bool ok = m.Ok;
+    if (kept.size() < TMappedMemo::kPerRecord) {
+        kept.push_back(std::move(m));
+    } else {
+        std::size_t& next = memo.Next[&dis];
+        kept[next] = std::move(m);
+        next = (next + 1) % TMappedMemo::kPerRecord;
+    }
+    return ok;
+}
+
 } // namespace
+
+TBreakerDataScope::TBreakerDataScope()
+{
+    ++MappedMemo().Open;
+}
+
+TBreakerDataScope::~TBreakerDataScope()
+{
+    TMappedMemo& memo = MappedMemo();
+    if (--memo.Open == 0) {
+        memo.Kept.clear();
+        memo.Next.clear();
+    }
+}
 
 bool TypDis2DonDisjCir(const TBreakerDataEnv& env, const QString& codeConstr, const TTypDIS& dis, TDonDisjCir& out,
                        int colNom, int colIT, int colTemp, TContenu contenu, bool fitSteps, int col1TN)
@@ -242,9 +335,10 @@ void GetDonDisjCir(const TBreakerDataEnv& env, const QString& fileName, int reco
                    TDonDisjCir& out, const TTabOptions& options, TContenu contenu, const QString& ref, bool fitSteps,
                    int col1TN)
 {
-    std::memset(static_cast<void*>(&out), 0, sizeof out);
+    // Nothing found leaves `out` all zero; a record found is converted over all of it.
+    const auto none = [&out] { std::memset(static_cast<void*>(&out), 0, sizeof out); };
     if (!env.Files || !env.Files->DtaCons || !IsBreakerKind(kind))
-        return;
+        return none();
     // The file is loaded (and its count taken) once: a second asking finds it loaded.
     int count = 0;
     bool counted = false;
@@ -252,24 +346,24 @@ void GetDonDisjCir(const TBreakerDataEnv& env, const QString& fileName, int reco
         count = ChargeFicConstCount(*env.Files, fileName, kind);
         counted = true;
         if (count <= 0)
-            return;
+            return none();
         recordNo = IndexOfRefProt(kind, *env.Files->DtaCons, ref);
     }
     if (recordNo <= 0)
-        return;
+        return none();
     if (!counted)
         count = ChargeFicConstCount(*env.Files, fileName, kind);
     if (count <= 0 || recordNo > count)
-        return;
+        return none();
     const TEnTeteDis* held = nullptr;
     const TTypDIS* dis = DisjParIndex(fileName, *env.Files->DtaCons, kind, recordNo, held);
     if (!dis)
-        return;
+        return none();
     const QString code = env.Names ? env.Names->NameConstOfCodeConstr(held->CodeConstr) : QString();
     const bool modular = kind >= 2 && kind <= 4;
     const int colTemp = modular ? options.LocTetaProtPdj : options.LocTetaProtDis;
     const bool steps = kind == 1 || kind == 17 ? fitSteps : true;
-    if (!MapCleared(env, code, *dis, out, colNom, colIT, colTemp, contenu, steps, col1TN) && env.LogError)
+    if (!MapRemembered(env, code, *dis, out, colNom, colIT, colTemp, contenu, steps, col1TN) && env.LogError)
         env.LogError(QStringLiteral("Données du disjoncteur %1 (fichier %2) illisibles : appareil ignoré")
                          .arg(dis->RefInterne.text().trimmed(), fileName));
 }

@@ -55,6 +55,20 @@ void GetDonDisjCir(const TBreakerDataEnv& env, const QString& fileName, int reco
                    TDonDisjCir& out, const TTabOptions& options, TContenu contenu, const QString& ref, bool fitSteps,
                    int col1TN);
 
+// While one lives on a thread, the conversions GetDonDisjCir makes there are
+// kept with the record and every input they were made from, and converting
+// the same record with the same inputs again copies the kept result: a
+// calculation run converts the breakers of the same files for circuit after
+// circuit. A record changed in memory meanwhile, or other inputs, are
+// converted afresh. Scopes nest; what is kept goes as the outermost ends.
+class TBreakerDataScope {
+public:
+    TBreakerDataScope();
+    ~TBreakerDataScope();
+    TBreakerDataScope(const TBreakerDataScope&) = delete;
+    TBreakerDataScope& operator=(const TBreakerDataScope&) = delete;
+};
+
 // The protection base code a device of an older file should bear: the kind,
 // except 17 for a kind-1 device of technology 17.
 std::uint8_t GetDisjDoc(const TBreakerDataEnv& env, const QString& fileName, int kind, int colNom, int colIT,

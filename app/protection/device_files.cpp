@@ -63,7 +63,8 @@ bool IsCharge(TDtaCons& d, const QString& fileName, int kind)
     // is the same name without comparing letters or copying it.
     if (v.fic->constData() == fileName.constData() && v.fic->size() == fileName.size())
         return true;
-    const bool same = v.fic->compare(fileName, Qt::CaseInsensitive) == 0;
+    // The same letters are the same name at once; only other letters are compared ignoring case.
+    const bool same = *v.fic == fileName || v.fic->compare(fileName, Qt::CaseInsensitive) == 0;
     *v.fic = fileName;
     return same;
 }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace fer {
 
@@ -156,6 +157,7 @@ struct TDemandeLue {
 // work it was opened for (a file edited meanwhile is read again).
 struct TDemandesLues {
     int Ouverts = 0;
+    std::optional<QString> Dossier; // the catalogue folder, found once
     std::array<TDemandeLue, 4> Lues;
     int Suivante = 0;
     std::array<TCourbesLues, 4> Courbes;
@@ -171,6 +173,7 @@ struct TDemandesLues {
             c.Abaque.Vide = true;
         }
         CourbeSuivante = 0;
+        Dossier.reset();
     }
 };
 
@@ -267,6 +270,18 @@ const TDemandeLue& DemandeAppareilLue(const TDtaCons& dta, const TRecCir& r)
     return l;
 }
 
+// The project's curve files; while a scope is open, the catalogue folder is
+// the one found at its first reading.
+TCurveFiles FichiersCourbes(TProjectDocument& doc)
+{
+    TDemandesLues& d = DemandesLues();
+    if (d.Ouverts == 0)
+        return CurveFilesOf(doc);
+    if (!d.Dossier)
+        d.Dossier = CurveFilesOf(doc).Folder;
+    return CurveFilesOf(doc, *d.Dossier);
+}
+
 // The time (s) given for a gG fuse below its conventional fusing current.
 constexpr double kFusibleSansFusion = 10000;
 
@@ -280,7 +295,7 @@ double TempsHorsCatalogue(int tempoMs)
 // The time on the circuit's own device; negative when nothing gives one.
 double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
 {
-    const TCurveFiles files = CurveFilesOf(doc);
+    const TCurveFiles files = FichiersCourbes(doc);
     const TDemandeLue none;
     const TDemandeLue& demande = files.Dta && files.Courbes ? DemandeAppareilLue(*files.Dta, r) : none;
     if (demande.Ok) {

@@ -24,8 +24,8 @@ bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, boo
 
 // While one is alive on a thread, the clearing times read there keep what
 // they find of each protection's tripping curve in its file (the curve
-// number, the fuse of a rating), so a check that reads many times of one
-// circuit looks the device up once. Open one only around work that changes
+// number, the fuse of a rating) and the catalogue folder, so a check that
+// reads many times of one circuit looks the device and the folder up once. Open one only around work that changes
 // neither the device files nor the circuits' devices.
 class TTempsCoupureScope {
 public:

@@ -8,7 +8,7 @@
 #include "upstream/upstream_common.h"
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 
 namespace fer {
 
@@ -176,9 +176,11 @@ void InitDonAmontCirImpl(TProjectDocument& doc, TRecCir& rec)
     TIkAmont n = LitIkAmont(a, false), s = LitIkAmont(a, true);
     if (a.recordType() == 27 && BiPhase(rec.DataSais.CabContenu))
         n.I3 = n.Ip3 = s.I3 = s.Ip3 = 0;
-    // An empty upstream stands in only when there is none: it is a large object to clear.
-    std::optional<TCAmont> none;
-    const TCAmont& up = doc.Amont() ? *doc.Amont() : none.emplace();
+    // An empty upstream stands in only when there is none: it is a large object
+    // to clear, so it is made only then (an empty std::optional of it would be
+    // cleared whole at every call).
+    std::unique_ptr<TCAmont> none;
+    const TCAmont& up = doc.Amont() ? *doc.Amont() : *(none = std::make_unique<TCAmont>());
     const TCAmont* backupUp = doc.AmontS();
     const int mode = rec.DataSais.ModeCir;
     can.GIkIcuIcmN = Bloc(doc, rec, n, up, 1);

@@ -80,10 +80,14 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
         const QString aval = cur->CtrlX2.RepAval.text();
         bool second = false;
         if (cur->DataSais.ModeCir != 2 && cur->DataSais.TypRecepteur == 6 && !aval.trimmed().isEmpty()) {
+            // Another circuit feeding the same distribution; the list's
+            // stored references are compared in place (every circuit of the
+            // project is looked at for every feeder).
             TListCircuits& list = doc.Circuits();
+            const QString rep = cur->DataSais.RepCir.text();
             for (int i = 1; i <= list.Count() && !second; ++i) {
                 const TIdx* e = list.GetIdx(i);
-                second = e && Same(e->Cir.RepAval.text(), aval) && !Same(e->Repere.text(), cur->DataSais.RepCir.text());
+                second = e && SameRef(e->Cir.RepAval, aval) && !SameRef(e->Repere, rep);
             }
         }
         if (second) {

@@ -57,5 +57,22 @@ TEST(ArrondiReglage, RoundsEverySettingAsTheReferenceForm)
         EXPECT_EQ(ArrondiReglage(2, false, v, 0.001, 0), ArrondiReglageReference(2, v, 0.001, 0)) << v;
 }
 
+// Values of every size and sign, and references whose five significant
+// digits print in exponent form or round away decimals, each asked for
+// several times in turn: still bit for bit as the reference form.
+TEST(ArrondiReglage, EdgeValuesAndRepeatedReferencesRoundAsTheReferenceForm)
+{
+    const double values[] = {-63.123456, -0.000015, 0.000015, 0.1 + 0.2, 1.000005, 2.675, 99999.999995,
+                             123456789.123456, 999999999.99999, 1e9 + 0.5, 3.5e12, 1e300, -1e20};
+    const double refs[] = {1e-5, 1.5e-5, 0.00012345, 123456, 1.5e6, 9.99995, 0.333333, 2.675, 1e300, 63};
+    for (int round = 0; round < 3; ++round)
+        for (double refA : refs)
+            for (double refB : {0.0, 1e-5, 123456.0, 0.333333})
+                for (double value : values)
+                    ASSERT_EQ(ArrondiReglage(2, false, value, refA, refB),
+                              ArrondiReglageReference(2, value, refA, refB))
+                        << value << " " << refA << " " << refB;
+}
+
 } // namespace
 } // namespace fer

@@ -267,3 +267,26 @@ TEST(AfrListItems, PositionsFollowSetsInsertionsDeletionsAndReorders)
     EXPECT_EQ(list.PositionOf(e), 4);
     EXPECT_EQ(list.PositionOf(d), 0);
 }
+
+// A stored reference compared in place answers as Qt compares its text,
+// ignoring case: letters of either case, prefixes either way, a full-length
+// reference, and texts beyond plain ASCII.
+TEST(AfrListItems, AStoredReferenceComparesInPlaceAsItsText)
+{
+    const QString full = QString(26, QLatin1Char('A'));
+    const struct {
+        QString stored, other;
+    } rows[] = {
+        {"TD12", "TD12"},   {"TD12", "td12"},         {"td12", "TD12"},      {"TD12", "TD13"},
+        {"TD1", "TD12"},    {"TD12", "TD1"},          {"", ""},             {"", "TD1"},
+        {"TD1", ""},        {full, full.toLower()},   {full, full + "A"},    {u"Éclairage"_qs, u"éCLAIRAGE"_qs},
+        {u"Été"_qs, "Ete"}, {u"\u212A1"_qs, "k1"},    {"k1", u"\u212A1"_qs}, {u"Ω2"_qs, u"ω2"_qs},
+        {"TD-1", "td_1"},   {"@1", "`1"},             {"[1", "{1"},
+    };
+    for (const auto& r : rows) {
+        WideText<26> stored{};
+        stored.setText(r.stored);
+        EXPECT_EQ(SameRef(stored, r.other), QString::compare(stored.text(), r.other, Qt::CaseInsensitive) == 0)
+            << r.stored.toStdString() << " / " << r.other.toStdString();
+    }
+}

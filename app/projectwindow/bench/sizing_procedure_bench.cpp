@@ -16,6 +16,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/style_service.h"
 #include "globalcalc/calc_circuit.h"
+#include "protection/breaker_data.h"
 #include "sizing/circuit_sizing.h"
 #include "upstream/install_upstream.h"
 
@@ -68,6 +69,7 @@ TRound Run(int finals, const QString& config)
     timer.start();
     const TRecordReads reads(doc); // as the global calculation reads the records
     const platform::DiskLookupScope lookups; // and asks for the files it reads
+    const TBreakerDataScope breakers;        // and converts the catalogue breakers
     for (int b = 0; b < p.boards; ++b) {
         const QString board = bench::GeneratedBoardName(b);
         doc.LitTabKan(board, doc.FRecFer.Amont);

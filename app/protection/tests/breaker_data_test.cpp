@@ -10,6 +10,9 @@
 
 #include <QStringList>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -267,6 +270,64 @@ TEST_F(BreakerFile, OlderFileDeviceOfTechnology17)
     EXPECT_EQ(GetDisjDoc(env, "gen.dug", 1, 4, 4, TContenu::tc3PNT, "DZO800", 3, 3), 17);
     EXPECT_EQ(GetDisjDoc(env, "gen.dug", 1, 4, 4, TContenu::tc3PNT, "DZM100", 3, 3), 1);
     EXPECT_EQ(GetDisjDoc(env, "mod.dmi", 2, 4, 4, TContenu::tc3PNT, "DZC50", 3, 3), 2);
+}
+
+// Under a scope a conversion may be copied from an earlier one: whatever
+// changed in between (the record in memory, a column, the supply, the
+// temperature column), each must still equal the conversion made afresh.
+TEST_F(BreakerFile, UnderAScopeEveryConversionEqualsOneMadeAfresh)
+{
+    const auto fresh = [this](int no, int kind, int colNom) {
+        const TEnTeteDis* header = nullptr;
+        const TTypDIS* dis = DisjParIndex("mod.dmi", dta, kind, no, header);
+        TDonDisjCir out;
+        if (!dis) {
+            ADD_FAILURE() << "record " << no << " not loaded";
+            return out;
+        }
+        TypDis2DonDisjCir(env, QString(), *dis, out, colNom, 4, options.LocTetaProtPdj, TContenu::tc3PNT, true, 0);
+        return out;
+    };
+    const auto edit = [this](int no, const std::function<void(TTypDIS&)>& change) {
+        const TEnTeteDis* header = nullptr;
+        if (const TTypDIS* dis = DisjParIndex("mod.dmi", dta, 2, no, header))
+            change(const_cast<TTypDIS&>(*dis));
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        int no;
+        int colNom;
+    };
+    const std::vector<Step> steps{
+        {"first conversion", [] {}, 2, 4},
+        {"the same again", [] {}, 2, 4},
+        {"the other record", [] {}, 1, 4},
+        {"another voltage column", [] {}, 2, 3},
+        {"an IT supply upstream", [this] { env.SchemaAmont = 1; }, 2, 4},
+        {"a battery supply", [this] { env.NatSourceNormal = 8; }, 2, 4},
+        {"another temperature column", [this] { options.LocTetaProtPdj = 5; }, 2, 4},
+        {"no upstream data", [this] { env.HasUpstream = false; }, 2, 4},
+        {"the record edited in memory", [&] { edit(2, [](TTypDIS& d) { d.Calibre = 40, d.PdcNom.set(4, 8); }); }, 2, 4},
+        {"many input sets, then the first again",
+         [&] {
+             for (int col = 1; col <= 8; ++col)
+                 Get("mod.dmi", 2, 2, {}, col);
+         },
+         2, 4},
+    };
+    const TBreakerDataScope scope;
+    for (const Step& step : steps) {
+        step.before();
+        const TDonDisjCir got = Get("mod.dmi", step.no, 2, {}, step.colNom); // loads the file first
+        const TDonDisjCir expected = fresh(step.no, 2, step.colNom);
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << step.what;
+    }
+    EXPECT_TRUE(log.isEmpty());
+    // A record that cannot be converted is logged at every asking, kept or not.
+    EXPECT_TRUE(AllZero(Get("mod.dmi", 2, 2, {}, 9)));
+    EXPECT_TRUE(AllZero(Get("mod.dmi", 2, 2, {}, 9)));
+    EXPECT_EQ(log.size(), 2);
 }
 
 TEST(DeratedRating, ByKind)
