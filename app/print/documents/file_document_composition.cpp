@@ -15,7 +15,7 @@ namespace {
 // The columns an older ParamFichier (or a project's) may lack, with their types.
 const std::pair<const char*, const char*> kNewerColumns[] = {
     {"FontLog", "BLOB"},                    {"FontColor", "INTEGER"},           {"wfFlags", "INTEGER"},
-    {"Scale", "INTEGER"},
+    {"Scale", "INTEGER"},                   {"AllwaysImpPgFichier", "BOOLEAN"},
     {"RevisionIndex", "TEXT(4)"},           {"NomGenerique", "TEXT(255)"},      {"Extension", "TEXT(10)"},
     {"NomGeneriqueAppExterne", "TEXT(255)"}, {"ExtensionAppExterne", "TEXT(10)"}, {"DefiniAfr", "BOOLEAN"},
     {"TypeFav", "SMALLINT"},                {"PT_addautoTj", "BOOLEAN"},        {"PT_template", "TEXT(50)"},

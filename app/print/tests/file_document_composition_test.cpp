@@ -220,6 +220,49 @@ TEST_F(ProjectFileDocument, ANewRowOfTheDossierStartsFromTheFileItWasListedWith)
               QStringLiteral("Plan.rtf"));
 }
 
+TEST_F(ProjectFileDocument, AnOlderTableGainsTheColumnsItLacksAndKeepsEverySettingSaved)
+{
+    // The oldest form of a project's table: the keys and the fixed file only.
+    project->execute(QStringLiteral("DROP TABLE ParamFichier"));
+    project->execute(
+        QStringLiteral("CREATE TABLE ParamFichier (IDDossier INTEGER NOT NULL, IDDoc INTEGER NOT NULL, "
+                       "CheminFic TEXT(255), NomFic TEXT(255), PRIMARY KEY (IDDossier, IDDoc))"));
+    {
+        TFileDocumentComposition c(*project, 90, 3);
+        Open(c);
+        c.SetComposed(true);
+        c.SetPrintWhenMissing(true);
+        c.SetRevisionIndex(QStringLiteral("C"));
+        c.SetProportional(true);
+        c.SetTerminalTemplate(QStringLiteral("BORN"));
+        c.SetTerminalOption(QStringLiteral("PT_multiple"), true);
+        c.SetTerminalOption(QStringLiteral("PT_addCircuitOnApp"), true);
+        ASSERT_TRUE(c.Save());
+    }
+    const struct {
+        const char* column;
+        const char* value;
+    } cases[] = {
+        {"AllwaysImpPgFichier", "1"}, {"RevisionIndex", "C"},  {"NomGenerique", "[Proj][Dist]"},
+        {"Extension", ".txt"},        {"PT_template", "BORN"}, {"PT_multiple", "1"},
+        {"PT_addCircuitOnApp", "1"},  {"PT_array", ""},        {"NomFic", ""},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(projectValue(QStringLiteral("SELECT \"%1\" FROM ParamFichier WHERE IDDossier = 3 AND IDDoc = 90")
+                                   .arg(QLatin1String(k.column))),
+                  QLatin1String(k.value))
+            << k.column;
+    EXPECT_EQ(
+        projectValue(QStringLiteral("SELECT wfFlags FROM ParamFichier WHERE IDDossier = 3 AND IDDoc = 90")).toInt() & 8,
+        8);
+    // Read again, the settings are the saved ones.
+    TFileDocumentComposition again(*project, 90, 3);
+    Open(again);
+    EXPECT_TRUE(again.PrintWhenMissing());
+    EXPECT_TRUE(again.Composed());
+    EXPECT_EQ(again.RevisionIndex(), QStringLiteral("C"));
+}
+
 TEST_F(ProjectFileDocument, AnIndexTheProjectLacksIsCreatedOnlyWhenAskedForAndConfirmed)
 {
     struct Case {
