@@ -505,17 +505,6 @@ bool TUnifTab::PropImage(int col)
             return false;
         edited = dialog.Model;
     }
-    const int cell = FGeometry.cellHeight;
-    const auto area = [cell](const TInsertImg& img) {
-        TInsertImgEx r{};
-        r.x0 = img.x0;
-        r.y0 = img.y0;
-        r.ProportionX = img.ProportionX;
-        r.ProportionY = img.ProportionY;
-        r.Height = img.Height;
-        r.Width = img.Width;
-        return InitPicRect(r, cell);
-    };
     std::unique_ptr<TImageCommands> commands = imageCommands();
     if (!commands || !commands->ApplyColumnProperties(col, edited))
         return false;
@@ -525,7 +514,7 @@ bool TUnifTab::PropImage(int col)
     FCurAffaire->SetAffModified(true);
     // The picture's rectangle in its column; the cells painted again.
     TUserData& column = FModel->SymbScr.At(col - 1);
-    column.RectBmp = area(column.Image);
+    column.RectBmp = InitPicRect(column.Image, FGeometry.cellHeight);
     if (QTableView* view = UnifTabGrid->View())
         view->viewport()->update();
     return true;

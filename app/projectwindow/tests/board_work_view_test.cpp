@@ -603,3 +603,58 @@ TEST_F(BoardWorkViewWindow, ThePalettesPropertiesBrowserTellsItsProjectWindowAro
     EXPECT_EQ(during, -2);
     EXPECT_EQ(cellAfter, 7);
 }
+
+// The older mode where each column keeps its own picture in its circuit.
+TEST_F(BoardWorkViewWindow, WithPicturesInTheCircuitsTheWindowsPictureCommandsWorkOnTheColumns)
+{
+    Open();
+    board->ImagesInDB = false;
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString file = dir.filePath("plan.png");
+    ASSERT_TRUE(picture.save(file));
+    const auto circuit = [&](const char* mark) {
+        TRecCir rec{};
+        EXPECT_TRUE(Doc().LitCir(QString::fromLatin1(mark), rec));
+        return rec;
+    };
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 4});
+    const int pictures = board->ImageListUnif ? board->ImageListUnif->Count() : 0;
+    board->DoInsertImage(file, 0, false, false);
+    // Stored relative to the project's folder.
+    const QString stored = QStringLiteral("$[CURAFR]plan.png");
+    EXPECT_EQ(circuit("C3").Img.FileName.text(), stored);
+    EXPECT_EQ(circuit("C3").Img.y0, 35);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Insérer schéma annexe"));
+    if (board->ImageListUnif) {
+        EXPECT_EQ(board->ImageListUnif->Count(), pictures);
+    }
+    // Its properties: the place edited, one step that undo takes back.
+    board->FImageSelected = Col("C3");
+    board->OnEditColumnImage = [](TPropSchemaModel& model) {
+        model.SetX0(60);
+        return true;
+    };
+    board->Propritsduschma1Click();
+    EXPECT_EQ(circuit("C3").Img.x0, 60);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Modification schéma annexe"));
+    Undo();
+    EXPECT_NE(circuit("C3").Img.x0, 60);
+    // Copied: the column's record, the file as text; pasted on C4.
+    board->FImageSelected = Col("C3");
+    board->DoCopy();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->data(QStringLiteral("FERLAN5 UNIFTAB IMAGE FORMAT")).size(), 539);
+    EXPECT_EQ(copied->text(), file);
+    board->UnifTabGrid->SetActiveCell({Col("C4"), 1});
+    board->DoPaste();
+    EXPECT_EQ(circuit("C4").Img.FileName.text(), stored);
+    // Deleted with the selection.
+    board->FImageSelected = Col("C3");
+    EXPECT_TRUE(board->DoDelete());
+    EXPECT_TRUE(circuit("C3").Img.FileName.isEmpty());
+    EXPECT_EQ(Steps().last(), QStringLiteral("Suppression schéma annexe"));
+    EXPECT_EQ(board->FImageSelected, -1);
+}
