@@ -448,6 +448,7 @@ void TPrintUnifTab::drawPage(TCanvas& canvas, int page)
     g.displayImg = true;
     g.row11Height = 3 * s;
     TBoardPainter painter(*model, g);
+    painter.FolioPage = page;
     const int first = f.FirstColumn, last = std::min(f.LastColumn, model->SymbScr.Count());
     // Each column's cells are three symbols wide around the symbol square
     // centred in the folio's column: the outer thirds carry the connections.
