@@ -44,6 +44,9 @@ TPrintUnifTab::~TPrintUnifTab() { clearAltPrinters(); }
 
 void TPrintUnifTab::clearAltPrinters()
 {
+    // The template lent to an inserted folio's printer comes back first.
+    if (TFolio* folio = Folio())
+        folio->FPrinterOut = this;
     for (QPointer<TFerPrinterOutFolio>& p : m_alt)
         delete p.data();
     m_alt.clear();
