@@ -4,6 +4,7 @@
 #include "boarddiagram/image_list.h"
 #include "boarddiagram/unif_metafile.h"
 #include "document/project_document.h"
+#include "dxfexport/dxf_declare.h"
 #include "dxfexport/dxf_markers.h"
 #include "services/main_window_services.h"
 #include "platform/metafile/metafile.h"
@@ -11,6 +12,7 @@
 #include "platform/metafile/metafile_player.h"
 #include "symbols/symbol_drawing.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <cmath>
@@ -518,6 +520,13 @@ bool TBoardPainter::ImagePaintFromDB(QPainter& p, int col, const QPoint& origin,
         const QRect rect = InitPicRect(image, Geometry.cellHeight).translated(origin);
         // 3. Drawn when it reaches into the page and meets what is painted.
         if (rect.right() >= 0 && rect.bottom() >= 0 && (paint.isEmpty() || rect.intersects(paint))) {
+            // In a DXF export the picture is a block named by its file and its column.
+            const bool comments = DXFCommentsOn();
+            const QString block = RemoveAccents(QFileInfo(image.FileName.text()).completeBaseName()) +
+                                  QStringLiteral("_%1").arg(FolioPage * 1000 + col);
+            const QString at = QStringLiteral("%1 %2").arg(rect.left()).arg(rect.top() + rect.height());
+            if (comments)
+                platform::GdiComment(p, DXFMarkers()[dxfBeginBlock] + QLatin1Char('\t') + block + QLatin1Char('\t') + at);
             p.save();
             if (image.AngleRotation != 0) {
                 const QPointF centre = QRectF(rect).center();
@@ -527,6 +536,8 @@ bool TBoardPainter::ImagePaintFromDB(QPainter& p, int col, const QPoint& origin,
             }
             drawn = DrawImageEx(p, col, image, rect);
             p.restore();
+            if (comments)
+                platform::GdiComment(p, DXFMarkers()[dxfEndBlock] + block + QLatin1Char(' ') + at);
         }
         // 4. Where it lies, for the gestures over it.
         const TRect where{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};

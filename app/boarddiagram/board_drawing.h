@@ -43,6 +43,8 @@ public:
     TConnectionSymbols Connections;
     // The symbols take their column's colour (else the default symbol colour, black).
     bool ColorCirUnifTab = true;
+    // The folio page drawn (0 on screen): it names the pictures' blocks of a DXF export.
+    int FolioPage = 0;
 
     // ---- cells
     // One cell of column `col` (1-based) and row `row` (1-11) in `rect`.

@@ -44,6 +44,9 @@ TPrintUnifTab::~TPrintUnifTab() { clearAltPrinters(); }
 
 void TPrintUnifTab::clearAltPrinters()
 {
+    // The template lent to an inserted folio's printer comes back first.
+    if (TFolio* folio = Folio())
+        folio->FPrinterOut = this;
     for (QPointer<TFerPrinterOutFolio>& p : m_alt)
         delete p.data();
     m_alt.clear();
@@ -448,6 +451,7 @@ void TPrintUnifTab::drawPage(TCanvas& canvas, int page)
     g.displayImg = true;
     g.row11Height = 3 * s;
     TBoardPainter painter(*model, g);
+    painter.FolioPage = page;
     const int first = f.FirstColumn, last = std::min(f.LastColumn, model->SymbScr.Count());
     // Each column's cells are three symbols wide around the symbol square
     // centred in the folio's column: the outer thirds carry the connections.

@@ -8,6 +8,8 @@
 #include "circuits/list_circuits.h"
 #include "editing/current_distrib_ops.h"
 #include "editing/diagram_order.h"
+#include "dxfexport/dxf_markers.h"
+#include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/sql/sql_connection.h"
@@ -213,6 +215,18 @@ TEST_F(SampleDiagrams, AColumnsPictureShowsItsFieldTextsForThatColumn)
         std::memcpy(&where, drawn.RectBmp, sizeof where);
         EXPECT_EQ(where.Left, 3 * geometry.ColumnWidth());
         EXPECT_EQ(where.Top, 2 * geometry.cellHeight);
+
+        // In a DXF export the picture is a block named by its file and its column.
+        SetDXFComments(true);
+        const platform::TMetafile exported = Page();
+        SetDXFComments(false);
+        QStringList blocks;
+        for (const platform::TMetaRecord& r : exported.Records())
+            if (r.Type == platform::emr::GDICOMMENT && CommentText(r.Data).contains(QStringLiteral("title_4")))
+                blocks << CommentText(r.Data);
+        const QString at = QStringLiteral("%1 %2").arg(where.Left).arg(where.Bottom);
+        EXPECT_EQ(blocks, (QStringList{DxfMarker(dxfBeginBlock) + QStringLiteral("\ttitle_4\t") + at,
+                                       DxfMarker(dxfEndBlock) + QStringLiteral("title_4 ") + at}));
 
         list.SetImageToDel(0, true);
         texts = Page().Texts();
