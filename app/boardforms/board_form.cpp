@@ -784,6 +784,7 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     FASIForm->FirstInit(DataASi, rec.HorsData.ErroneTab == 2, rec.DebR.tRec == 28);
     InitPresenceASI();
     InitImagesSymboles();
+    InitHintsReglages();
     RemplitNavigation();
     setWindowTitle(tr("Tableau %1").arg(RepTabDeb));
     FState.FActualState = -1;

@@ -191,6 +191,8 @@ public:
     void IrDiffTRowExit(platform::TcxCustomRow* row);
     bool AjusteReglageTab(bool backup, platform::TcxCustomRow* row, bool& again);
     void TexteReglagesTab(bool backup);
+    // The setting rows' hints of each supply shown with a breaker.
+    void InitHintsReglages();
     bool FFieldModified = false;
     bool FChangeNodeForce = false;
     platform::TcxCustomRow* FRowChanged = nullptr;

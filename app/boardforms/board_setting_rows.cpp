@@ -167,6 +167,16 @@ bool TTabForm::AjusteReglageTab(bool backup, platform::TcxCustomRow* row, bool& 
     return done;
 }
 
+void TTabForm::InitHintsReglages()
+{
+    for (const bool backup : {false, true}) {
+        const uint8_t kind = GetProtSide(DataTab, backup).ProtTab;
+        const bool breaker = (kind >= 1 && kind <= 6) || kind == 10 || kind == 17;
+        if (breaker && (backup ? FAvecProtSecours : FAvecProtNormal))
+            TexteReglagesTab(backup);
+    }
+}
+
 void TTabForm::TexteReglagesTab(bool backup)
 {
     for (const char* name : kHintRows) {

@@ -13,6 +13,7 @@
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "services/folders.h"
 #include "projectwindow/tests/shipped_data_module.h"
 
 #include <QAction>
@@ -131,6 +132,45 @@ TEST_F(BoardProtectionPage, NoDeviceHidesThePageAndClearsTheDeviceMark)
     EXPECT_TRUE(rec.NSData.FicConstTN.isEmpty());
     EXPECT_TRUE(rec.NSData.RefInterneN.isEmpty());
     EXPECT_EQ(rec.NSData.PolProtN, 20);
+}
+
+// At opening, the setting rows of a supply shown with a breaker carry the
+// device's ranges as hints; a fuse's rows carry none.
+TEST_F(BoardProtectionPage, TheSettingRowsOfABreakerShowTheDevicesRangesAtOpening)
+{
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
+    const struct {
+        uint8_t kind;
+        const char* file;
+        const char* ref;
+        const char* hint;
+    } cases[] = {
+        {1, "DiziBoitiers.dug", "DZE250", "Entrer le réglage thermique: 100 à 250 A"},
+        {7, "DiziGG.fsb", "", ""},
+    };
+    for (const auto& c : cases) {
+        TRecTab td1 = Stored();
+        td1.TabData.ProtTabN = c.kind;
+        td1.NSData.FicConstTN.setText(QLatin1String(c.file));
+        td1.NSData.RefInterneN.setText(QLatin1String(c.ref));
+        td1.NSData.CalProtN = 250;
+        td1.NSData.InSurchProtN = 200;
+        window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+        bool seen = false;
+        Edit([&](TTabForm& form) {
+            seen = true;
+            auto* row = dynamic_cast<platform::TcxDBEditorRow*>(form.ProtRow(QStringLiteral("InSurchProt"), false));
+            if (!row) {
+                ADD_FAILURE() << int(c.kind);
+                return false;
+            }
+            EXPECT_EQ(row->Properties().Hint, QString::fromUtf8(c.hint)) << int(c.kind);
+            return false;
+        });
+        EXPECT_TRUE(seen) << int(c.kind);
+    }
+    Folders().SetRepBase(saved);
 }
 
 TEST_F(BoardProtectionPage, AKindChangeKeepsTheDeviceOnlyBetweenGeneralPurposeBreakers)
