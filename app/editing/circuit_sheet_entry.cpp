@@ -242,14 +242,20 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
                 bool modified = false;
                 CircuitSheetOpener().CoeffSimultaneiteChanged = false;
                 CircuitSheetOpener().TabAEffacer = false;
+                // The distribution shown in the window: the sheet may make
+                // another current while the circuit is moved on it.
+                const QString distributionAffichee = doc.FCurDistrib.FName;
                 const bool ok = CircuitSheetOpener().Show(doc, rec, no, activePage, modified);
                 // 6.7. Confirmed in a project that may be changed: committed.
                 if (ok && !doc.GetModifInterdite()) {
                     result = AfterSaisCir(doc, doc.PositionCir, rec, modified,
                                           CircuitSheetOpener().CoeffSimultaneiteChanged);
                 } else {
-                    // 6.8. Cancelled: the distribution fed is read again.
+                    // 6.8. Cancelled: the distribution fed is read again, and
+                    // the distribution the window showed is current again.
                     doc.LitTabKan(doc.FRecFer.DonEcranCir.CtrlX2.RepAval.text(), doc.FRecFer.Aval);
+                    if (!distributionAffichee.isEmpty())
+                        SetTabName(doc, distributionAffichee);
                 }
                 // 6.10. Its earth network is the next circuit's default; the
                 // view's selection follows the circuit.

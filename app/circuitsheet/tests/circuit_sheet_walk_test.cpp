@@ -185,6 +185,18 @@ TEST_F(CircuitSheetWalk, AnUpstreamMarkTypedMovesTheCircuitWhereTheProjectAllows
     EXPECT_EQ(doc->FProjectUndo->Journal().ListeUndo().last(), "Saisie circuit");
     doc->FProjectUndo->Journal().Undo(1);
     EXPECT_EQ(Read("C3").DataSais.TabAmont.text(), "TGBT");
+    // Moved on the sheet, then cancelled: nothing moves, and the window shows
+    // the circuit's board again, as when the sheet opened.
+    const QByteArray before = Bytes();
+    Drive([&](TCirForm& f) {
+        type(f, QStringLiteral("TD1"));
+        EXPECT_EQ(doc->FCurDistrib.FName, "TD1");
+        f.BtnAnnuler->click();
+    });
+    EXPECT_FALSE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(Read("C3").DataSais.TabAmont.text(), "TGBT");
+    EXPECT_TRUE(Bytes() == before);
+    EXPECT_EQ(doc->FCurDistrib.FName, "TGBT");
 }
 
 // The sheet may ask for the distribution its circuit fed to go: only a
