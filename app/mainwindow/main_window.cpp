@@ -800,6 +800,8 @@ void TMainFerlan5::firstShow()
     m_stores->RestoreAll();
     if (FatalQuitInProgress)
         return;
+    // The enclosure sheet's command shows as its stored option says.
+    m_surfaces.setVisible(QStringLiteral("ActDistFicheFabArmoire"), m_settings.InfoArmoireVisible);
     // A failed creation stage is told once and ends the start.
     if (!reportCreationFailure())
         return;
