@@ -256,6 +256,10 @@ int TListCircuits::CircuitFromTab(const QString& distrib, uint8_t mode) const
 
 bool TListCircuits::AlimParTab(const QString& repCir)
 {
+    // Asked without the transformer question: the board's entry alone answers.
+    TIdx* item = nullptr;
+    if (Dic().TryGetIdx(repCir, item))
+        return FCurDoc->DistribIsTab(item->Cir.TabAmont.text());
     bool isTransfo = false;
     return AlimParTab(repCir, isTransfo);
 }

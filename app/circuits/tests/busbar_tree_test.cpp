@@ -233,6 +233,8 @@ TEST_F(CircuitFixture, FedByABoardOrATransformer)
     EXPECT_FALSE(circuits().AlimParTab("C2", transfo));
     EXPECT_FALSE(transfo);
     EXPECT_TRUE(circuits().AlimParTab("T1"));
+    EXPECT_TRUE(circuits().AlimParTab("C1")) << "asked without the transformer question";
+    EXPECT_FALSE(circuits().AlimParTab("C2")) << "asked without the transformer question";
     window->SetCurTabIdx({1, kRecKan});
     EXPECT_FALSE(circuits().AlimParTab("UNKNOWN")) << "an unknown mark: the current distribution decides";
     EXPECT_EQ(window->Tableaux().Aval("t1"), 2);
