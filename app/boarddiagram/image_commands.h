@@ -8,7 +8,7 @@
 #include "boarddiagram/board_model.h"
 #include "boarddiagram/column_image_properties.h"
 #include "boarddiagram/image_list.h"
-#include "boarddiagram/private_formats.h"
+#include "services/clipboard_format_names.h"
 #include "services/main_window_services.h"
 
 #include <QByteArray>

@@ -3,14 +3,13 @@
 // running programs) exchange circuits and board diagram pictures, registered
 // by name once for the run; and the texts with which a DWG drawing of a
 // version out of reach is refused.
+#include "services/clipboard_format_names.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
 
 namespace fer {
-
-inline const QString kCirArrayFormatName = QStringLiteral("FERLAN5.12 FORMAT");
-inline const QString kUnifTabImageFormatName = QStringLiteral("FERLAN5 UNIFTAB IMAGE FORMAT");
 
 // Registers, in this order, the circuits' format (a failure raises
 // std::runtime_error: the program cannot start), the pictures' format (its

@@ -109,15 +109,17 @@ bool TUnifTab::UnifTabGridDragOver(TDropKind kind, const QPoint& point, bool ins
         // Near an edge the grid scrolls one column or one row, then pauses.
         int32_t left = 0, top = 0, right = 0, bottom = 0;
         if (g.GetTopLeftCell(left, top) && g.GetBottomRightCell(right, bottom)) {
+            // The column or row beyond the edge is brought into sight (the
+            // top-left cell, already seen, leaves the other way as it is).
             int col = left, row = top;
             if (cell.Col == left && left > 1)
-                --col;
+                col = left - 1;
             else if (cell.Col == right && cell.Col <= columns)
-                ++col;
+                col = right + 1;
             if (cell.Row == top && top > 1)
-                --row;
+                row = top - 1;
             else if (cell.Row == bottom && bottom < 11)
-                ++row;
+                row = bottom + 1;
             if (col != left || row != top) {
                 g.ShowCell(col, row, 0);
                 int32_t nowLeft = 0, nowTop = 0;
@@ -139,7 +141,10 @@ void TUnifTab::dragDropTimerTimer()
     QTableView* view = UnifTabGrid->View();
     FDragDropTimer->stop();
     FDragDropTimer->setInterval(kDragReplayMs);
-    if (!view || FDragKind == TDropKind::None || QGuiApplication::mouseButtons() == Qt::NoButton) {
+    // Still dragged: the one drag of a palette, a launch pad, a thumbnail view
+    // or a diagram, or a press that goes on (a list's drag of circuits).
+    const bool dragged = DragInProgress() || QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (!view || FDragKind == TDropKind::None || !dragged) {
         FDragKind = TDropKind::None;
         return;
     }
@@ -214,6 +219,13 @@ bool TUnifTab::dragEvent(QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* e = static_cast<QDragMoveEvent*>(event);
+        // The timer exists before the hover, which may set the pause after a scroll.
+        if (!FDragDropTimer) {
+            FDragDropTimer = new QTimer(this);
+            FDragDropTimer->setSingleShot(false);
+            FDragDropTimer->setInterval(kDragReplayMs);
+            connect(FDragDropTimer, &QTimer::timeout, this, [this] { dragDropTimerTimer(); });
+        }
         FDragKind = DropKindOf(e->mimeData(), e->modifiers());
         const bool accepted = UnifTabGridDragOver(FDragKind, e->position().toPoint(), true);
         if (!accepted) {
@@ -230,15 +242,8 @@ bool TUnifTab::dragEvent(QEvent* event)
         }
         e->setDropAction(Qt::CopyAction);
         e->accept();
-        if (!FDragDropTimer) {
-            FDragDropTimer = new QTimer(this);
-            FDragDropTimer->setSingleShot(false);
-            connect(FDragDropTimer, &QTimer::timeout, this, [this] { dragDropTimerTimer(); });
-        }
-        if (!FDragDropTimer->isActive()) {
-            FDragDropTimer->setInterval(kDragReplayMs);
+        if (!FDragDropTimer->isActive())
             FDragDropTimer->start();
-        }
         // The window of circuits from another project comes to the front.
         if (FDragKind == TDropKind::Circuits)
             if (QWidget* top = window(); top && !top->isActiveWindow())

@@ -8,6 +8,7 @@
 #include "boarddiagram/image_list.h"
 #include "boarddiagram/image_properties_dialog.h"
 #include "boarddiagram/image_undo.h"
+#include "boarddiagram/private_formats.h"
 #include "boarddiagram/project_images.h"
 #include "boarddiagram/schema_picker_dialog.h"
 

@@ -10,6 +10,7 @@
 #include "helpers/rec_array.h"
 #include "platform/rtl/date_time.h"
 #include "records/tt_rec.h"
+#include "services/clipboard_format_names.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -76,7 +77,7 @@ void ClearRepereApp(TRepereApp& a)
 
 } // namespace
 
-QString FerlanClipboardMime() { return QStringLiteral("application/x-ferlan5.12-format"); }
+QString FerlanClipboardMime() { return kCirArrayFormatName; }
 
 QByteArray WriteCirArray(const QString& fileName, const TCirArray& records)
 {

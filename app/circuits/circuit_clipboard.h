@@ -13,7 +13,7 @@ namespace fer {
 class TCirArray;
 class TProjectDocument;
 
-// The MIME type of the private format on the clipboard.
+// The MIME type of the private format on the clipboard: its registered name.
 QString FerlanClipboardMime();
 
 // The private format of `records` written for the project file `fileName`;

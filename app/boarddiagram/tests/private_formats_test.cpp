@@ -1,6 +1,7 @@
 // The private clipboard formats registered once at start, and the refusal of
 // DWG drawings by their version.
 #include "boarddiagram/private_formats.h"
+#include "circuits/circuit_clipboard.h"
 
 #include "platform/clipboard/clipboard_formats.h"
 #include "platform/metafile/metafile.h"
@@ -58,6 +59,8 @@ TEST_F(PrivateFormats, TheProgramsFormatsAreTheClipboardsNamedFormats)
     ResetPrivateFormats();
     EXPECT_EQ(platform::ClipboardFormatMime(UnifTabImageFormat()), QStringLiteral("FERLAN5 UNIFTAB IMAGE FORMAT"));
     EXPECT_EQ(platform::ClipboardFormatMime(CirArrayFormat()), QStringLiteral("FERLAN5.12 FORMAT"));
+    // The circuits go to the clipboard under the registered format's name.
+    EXPECT_EQ(FerlanClipboardMime(), platform::ClipboardFormatMime(CirArrayFormat()));
 }
 
 TEST_F(PrivateFormats, ADwgDrawingIsRefusedWithTheMessageOfItsVersion)

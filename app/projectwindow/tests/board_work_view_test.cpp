@@ -28,9 +28,13 @@
 #include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
 #include "board_window_fixture.h"
+#include "services/drag_in_progress.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QScrollBar>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QImage>
@@ -261,6 +265,62 @@ TEST_F(BoardWorkViewWindow, TheActiveCellFollowsThePointerOverACellSeenWholeAndM
     for (int i = 0; i < 3; ++i)
         board->UnifTabGridDragOver(TDropKind::Circuits, QPoint(-20, centre(1, 4).y()), false);
     EXPECT_EQ(board->UnifTabGrid->ActiveCell(), (TSS_CellCoord{1, 4}));
+}
+
+// A style held still over the rightmost column seen: the replayed hover
+// scrolls the grid on, pausing after each scroll; once the drag is over the
+// replays stop.
+TEST_F(BoardWorkViewWindow, APointerRestingOverTheRightmostColumnSeenScrollsTheGridOnWithAPauseAfterEachScroll)
+{
+    Open();
+    w->resize(520, 900);
+    QApplication::processEvents();
+    QTableView* view = board->UnifTabGrid->View();
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_TRUE(board->UnifTabGrid->GetTopLeftCell(left, top));
+    ASSERT_TRUE(board->UnifTabGrid->GetBottomRightCell(right, bottom));
+    const int columns = board->GetNbCirsOnTab();
+    ASSERT_LT(right + 2, columns) << "the narrow window hides columns on the right";
+    // The window's right edge on the end of the rightmost column seen: it is seen whole.
+    const int end = view->columnViewportPosition(right - 1) + view->columnWidth(right - 1);
+    w->resize(w->width() + end - view->viewport()->width(), w->height());
+    QApplication::processEvents();
+    ASSERT_EQ(view->viewport()->width(), end);
+    ASSERT_TRUE(board->UnifTabGrid->GetBottomRightCell(right, bottom));
+    const QRect rect = view->visualRect(view->model()->index(2, right - 1));
+    const QPoint at = rect.center();
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({left, 3});
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> scrolls;
+    QObject listening;
+    QObject::connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, &listening,
+                     [&](int) { scrolls.push_back(clock.elapsed()); });
+    SetDragInProgress(true);
+    struct DragOver {
+        ~DragOver() { SetDragInProgress(false); }
+    } dragOver;
+    QCursor::setPos(view->viewport()->mapToGlobal(at));
+    TStyleDragObject motor(QStringLiteral("Moteur"), &Doc());
+    QDragEnterEvent enter(at, Qt::CopyAction, &motor, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    while (scrolls.size() < 3 && clock.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    ASSERT_GE(scrolls.size(), 3u) << "the grid goes on scrolling while the pointer rests";
+    for (size_t i = 1; i < scrolls.size(); ++i)
+        EXPECT_GE(scrolls[i] - scrolls[i - 1], 200) << "a pause of 250 ms after scroll " << i;
+    // The drag over (no button held, no drag running): the replays stop.
+    SetDragInProgress(false);
+    clock.restart();
+    while (clock.elapsed() < 400)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    const size_t seen = scrolls.size();
+    clock.restart();
+    while (clock.elapsed() < 600)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_EQ(scrolls.size(), seen);
 }
 
 // The circuit band's entries given to the selected columns' circuits.
