@@ -2,7 +2,9 @@
 
 #include "boarddiagram/board_texts.h"
 #include "boarddiagram/image_list.h"
+#include "boarddiagram/terminal_texts.h"
 #include "boarddiagram/unif_metafile.h"
+#include "controls/record_dataset.h"
 #include "document/project_document.h"
 #include "dxfexport/dxf_declare.h"
 #include "dxfexport/dxf_markers.h"
@@ -370,8 +372,66 @@ void TBoardPainter::BornePaint(QPainter& p, int first, int last, const std::func
             const QRect box = circle.adjusted(-radius / 2, -radius / 2, radius / 2, radius / 2);
             p.drawLine(box.bottomLeft(), box.topRight());
         }
+        EcritTextBorne(p, col, circle, radius);
         if (comments)
             platform::GdiComment(p, DXFMarkers()[dxfEndBlock] + block);
+    }
+    p.restore();
+}
+
+void TBoardPainter::EcritTextBorne(QPainter& p, int col, const QRect& circle, int radius)
+{
+    TJvKprFerDataset* conf = Model.FerDSCirConf.get();
+    if (!conf || radius <= 0)
+        return;
+    // 1. The two codes of the column's compliance record, resolved for it.
+    const int numberField = FieldNameToChpNum(QStringLiteral("BorneNum"), *conf);
+    const int nameField = FieldNameToChpNum(QStringLiteral("NumBornier"), *conf);
+    const auto resolved = [&](int field) {
+        if (field <= 0)
+            return QString();
+        QString code = QStringLiteral("@CONF %1").arg(field);
+        bool handled = false;
+        const QString text = ImageGetText(Model, code, col - 1, handled);
+        return handled || text.startsWith(u'@') ? QString() : text;
+    };
+    const QString number = resolved(numberField), name = resolved(nameField);
+    // 2. Nothing to write, but a DXF export keeps the attributes.
+    const bool comments = DXFCommentsOn();
+    if (number.isEmpty() && name.isEmpty() && !comments)
+        return;
+    const TOptGrids& o = Model.Doc.FOptGen.OptGrids;
+    // 3-4. The texts and their sides.
+    const QVector<TTerminalText> texts =
+        TerminalTexts(name, number, o.PositionBornier, o.PositionBorne, bool(o.UseEN61082), comments);
+    p.save();
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(2 * radius);
+    p.setFont(f);
+    p.setBrush(Qt::NoBrush);
+    p.setBackgroundMode(Qt::TransparentMode);
+    // 5. Beside the circle's box grown by the radius, centred on it.
+    const QRect box = circle.adjusted(-radius, -radius, radius, radius);
+    const int far = 1000 * radius;
+    const QStringList& k = DXFMarkers();
+    for (const TTerminalText& t : texts) {
+        if (comments) {
+            const int field = t.number ? numberField : nameField;
+            const QString tag = QStringLiteral("CONF%1").arg(field);
+            const QString prompt = FieldCodeLabel(Model, ExpandChamp(QStringLiteral("@CONF %1").arg(field))).value_or(tag);
+            platform::GdiComment(p, k[dxfBeginAttDef] + QStringLiteral("\r\n") + tag + QStringLiteral("\r\n") + prompt +
+                                        QStringLiteral("\r\n"));
+            const int top = t.number ? box.top() + box.height() - radius : box.top() + radius;
+            p.drawText(QRect(box.left() + box.width(), top, far, 2 * radius),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, t.text);
+            platform::GdiComment(p, k[dxfEndAttDef]);
+        } else if (t.right) {
+            p.drawText(QRect(box.left() + box.width(), box.top(), far, box.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, t.text);
+        } else {
+            p.drawText(QRect(box.left() - far, box.top(), far, box.height()),
+                       Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, t.text);
+        }
     }
     p.restore();
 }

@@ -65,6 +65,10 @@ public:
     void GroundPaint(QPainter& p, int first, int last, const std::function<QRect(int, int)>& cell);
     // The terminals of row 8.
     void BornePaint(QPainter& p, int first, int last, const std::function<QRect(int, int)>& cell);
+    // The texts of the terminal of column `col` (1-based) beside its circle:
+    // the terminal block's name and the terminal's number of its record, in
+    // the pen's colour; in a DXF export each is an attribute of the terminal.
+    void EcritTextBorne(QPainter& p, int col, const QRect& circle, int radius);
     // The ten row texts of a column (1-based).
     void DrawColumnTexts(QPainter& p, int col, const std::function<QRect(int, int)>& cell);
 

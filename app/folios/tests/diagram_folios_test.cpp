@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -308,14 +309,23 @@ TEST_F(DiagramFolioPrinters, InADxfExportTerminalsAndTheEarthSymbolAreBlocks)
             rec.Bornier.CablageBorne = true;
             rec.TypeBorne = 1;
             rec.CirInterne = false;
+            rec.Bornier.NumBornier.setText(QStringLiteral("X1"));
+            rec.Bornier.BorneNum.setText(QStringLiteral("1-3"));
             ASSERT_TRUE(doc->EcritCir(QString::fromLatin1(mark), rec, nullptr)) << mark;
         }
+        // The block's name on the right, the number on the left.
+        doc->FOptGen.OptGrids.PositionBornier = 2;
+        doc->FOptGen.OptGrids.PositionBorne = 3;
         if (doc->FCurDistrib.FName.compare(QStringLiteral("TGBT"), Qt::CaseInsensitive) == 0)
             doc->ChargeCurTab();
         TPrintUnifTab* p = BoardPrinter(12);
         ASSERT_GE(p->PageCount, 1);
         ASSERT_EQ(p->Folios[0].Distrib, QStringLiteral("TGBT"));
         p->State = psPreview;
+        // On paper each terminal writes its block and its number, a range with dots.
+        const QStringList texts = PageTexts(*p, 1);
+        EXPECT_EQ(texts.count(QStringLiteral("X1")), 5) << texts.join('|').toStdString();
+        EXPECT_EQ(texts.count(QStringLiteral("1...3")), 5) << texts.join('|').toStdString();
         platform::TMetafile page;
         {
             const TDxfComments dxf;
@@ -328,14 +338,20 @@ TEST_F(DiagramFolioPrinters, InADxfExportTerminalsAndTheEarthSymbolAreBlocks)
         const QString terminal = pe ? QStringLiteral("BORNE11 ") : QStringLiteral("BORNE1 ");
         EXPECT_EQ(BlocksNamed(comments, terminal), 5) << comments.join('|').toStdString();
         EXPECT_EQ(BlocksNamed(comments, QStringLiteral("GROUND ")), 1);
+        // Each terminal's two texts are attributes of its block.
+        EXPECT_EQ(comments.filter(QRegularExpression(QStringLiteral("^BEGINATTDEF \r\nCONF\\d+\r\n"))).size(), 10)
+            << comments.join('|').toStdString();
         const QStringList lines = ReadBackAsDxf(
             page, QStringLiteral("print(sum(1 for e in d.modelspace() if e.dxftype() == 'INSERT' and e.dxf.name == '%1'))\n"
-                                 "print(sum(1 for e in d.modelspace() if e.dxftype() == 'INSERT' and e.dxf.name == 'GROUND'))")
+                                 "print(sum(1 for e in d.modelspace() if e.dxftype() == 'INSERT' and e.dxf.name == 'GROUND'))\n"
+                                 "print(sorted(set(a.dxf.text for e in d.modelspace() if e.dxftype() == 'INSERT' "
+                                 "and e.dxf.name == '%1' for a in e.attribs)))")
                       .arg(terminal.trimmed()));
-        ASSERT_GE(lines.size(), 3) << lines.join('\n').toStdString();
+        ASSERT_GE(lines.size(), 4) << lines.join('\n').toStdString();
         EXPECT_EQ(lines[0], QStringLiteral("0"));
         EXPECT_EQ(lines[1], QStringLiteral("5"));
         EXPECT_EQ(lines[2], QStringLiteral("1"));
+        EXPECT_EQ(lines[3], QStringLiteral("['1...3', 'X1']"));
         EXPECT_TRUE(p->Errors.isEmpty()) << p->Errors.join('|').toStdString();
     }
 }
