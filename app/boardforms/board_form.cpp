@@ -9,6 +9,8 @@
 #include "boardforms/distribution_form_host.h"
 #include "boardforms/protection_choice_modes.h"
 #include "boardforms/ups_page.h"
+#include "boardforms/transformer_field_rules.h"
+#include "controls/field_classes_ex.h"
 #include "boards/board_list.h"
 #include "controls/value_lists.h"
 #include "catalogues/catalogue_files.h"
@@ -62,7 +64,11 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     ShortStyle->setFont(bold);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    LblTabVital = new QLabel(this);
+    LblTabVital->setObjectName(QStringLiteral("LblTabVital"));
+    LblTabVital->setVisible(false);
     titles->addWidget(ShortStyle);
+    titles->addWidget(LblTabVital);
     titles->addStretch(1);
     titles->addWidget(Label1);
     static_cast<QVBoxLayout*>(layout())->insertLayout(0, titles);
@@ -665,6 +671,16 @@ void TTabForm::MajTitresTab()
                         .arg(DataTab.TabData.CircAmontN.text() + QLatin1Char('/') + DataTab.TabData.CircAmontS.text()));
 }
 
+void TTabForm::AfficheTabVital()
+{
+    QStringList kinds;
+    if (const auto* pick = dynamic_cast<const IPickListField*>(FerTabs->FindField(QStringLiteral("VitalTab"))))
+        kinds = pick->PickList();
+    const QString text = TexteVital(CurDoc.FRecCan.DefVar.CODE_NORME, int(DataTab.VitalTab), kinds);
+    LblTabVital->setText(text);
+    LblTabVital->setVisible(!text.isEmpty());
+}
+
 void TTabForm::MarqueAmontARecalculer(const QString& editorName)
 {
     for (const bool backup : {false, true}) {
@@ -786,6 +802,7 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     InitImagesSymboles();
     InitHintsReglages();
     RemplitNavigation();
+    AfficheTabVital();
     setWindowTitle(tr("Tableau %1").arg(RepTabDeb));
     FState.FActualState = -1;
     FState.DisplayState(rec.HorsData.ErroneTab == 2, Host);

@@ -253,8 +253,13 @@ public:
     platform::TcxDBEditorRow* dxU0Tab = nullptr;
     QLabel* ShortStyle = nullptr;
     QLabel* Label1 = nullptr;
+    // The board's part in a vital supply, under the vital-supply standards.
+    QLabel* LblTabVital = nullptr;
     // The title labels: the mark, "Tableau alimenté par : N/S".
     void MajTitresTab();
+    // LblTabVital: the kind of VitalTab in the pick list of the dataset's
+    // field "VitalTab", shown for a vital board under a vital-supply standard.
+    void AfficheTabVital();
     // The balance page's rows by the supplies, the balance unit and a DC
     // network; pending phase balancing clears the stored per-phase figures.
     void InitIntensites();

@@ -92,13 +92,18 @@ bool IsNormeVitale(int codeNorme)
            (codeNorme >= 228 && codeNorme <= 233);
 }
 
+QString TexteVital(int codeNorme, int vitalTab, const QStringList& kinds)
+{
+    if (!IsNormeVitale(codeNorme) || vitalTab <= 0 || vitalTab >= kinds.size())
+        return QString();
+    return kinds.at(vitalTab);
+}
+
 QString TexteTransfoVital(int codeNorme, int vitalTab)
 {
-    if (!IsNormeVitale(codeNorme) || vitalTab == 0)
-        return QString();
-    const QStringList lines =
-        QStringLiteral("Transformateur standard\rTransformateur critique\rTransformateur de sécurité").split(u'\r');
-    return vitalTab >= 0 && vitalTab < lines.size() ? lines.at(vitalTab) : QString();
+    return TexteVital(
+        codeNorme, vitalTab,
+        QStringLiteral("Transformateur standard\rTransformateur critique\rTransformateur de sécurité").split(u'\r'));
 }
 
 } // namespace fer

@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <cstdint>
 
@@ -50,6 +51,10 @@ QString ExtraitNombre(const QString& text, QChar decimalSeparator);
 
 // The vital-supply standards (104, 107, 110, 119 to 121, 228 to 233).
 bool IsNormeVitale(int codeNorme);
+// The vital label of a distribution: the line of index `vitalTab` of
+// `kinds` under a vital-supply standard when `vitalTab` is not 0; empty
+// otherwise (and for an index past the list).
+QString TexteVital(int codeNorme, int vitalTab, const QStringList& kinds);
 // The vital label of a transformer: "Transformateur critique" (1) or "de
 // sécurité" (2) under a vital-supply standard; empty otherwise.
 QString TexteTransfoVital(int codeNorme, int vitalTab);

@@ -134,6 +134,10 @@ int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
     item->Distrib.AmontS.setText(rec->TabData.CircAmontS.text());
     item->Distrib.ModeSecTab = rec->HorsData.ModeTab;
     item->TypeReseau = static_cast<uint8_t>(rec->TypeReseau);
+    // The entry is found under its mark while its vital status is worked
+    // out: the status follows the circuit feeding the board, looked up
+    // through the board's entry.
+    Dic().Add(repere, item);
     if (init || !doc) {
         item->Distrib.VitalDist = static_cast<uint8_t>(rec->VitalTab);
     } else {

@@ -456,6 +456,11 @@ Ukr
 Réactances
 Ukr et PkrT
 Rt et Xt'),
+-- A board's part in a vital supply (from code 0): a board of no particular
+-- kind, a board of critical or of safety services.
+('TAB', 'VitalTab', 'FRA', 1036, 'Tableau vital', 478, '', 'Tableau standard
+Tableau critique
+Tableau de sécurité'),
 -- The enclosure sheet's coded fields; the last "Autre" of a list opens its free text.
 ('ARM', 'MarqueApp', 'FRA', 1036, 'Marque appareillage', 3, '', 'Indifférent
 Selon CCTP

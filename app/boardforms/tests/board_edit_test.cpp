@@ -10,7 +10,9 @@
 #include "controls/record_dataset.h"
 #include "document/posted_actions.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "projectwindow/tests/shipped_data_module.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
@@ -409,6 +411,48 @@ TEST_F(BoardEdit, ANewMarkRenamesTheBoardWithItsCircuits)
     EXPECT_EQ(c6.DataSais.TabAmont.text(), QStringLiteral("TD8"));
     ASSERT_TRUE(window->LitCir(QStringLiteral("F1"), f1));
     EXPECT_EQ(f1.CtrlX2.RepAval.text(), QStringLiteral("TD8"));
+}
+
+// The label names the board's part in a vital supply with the shipped pick
+// list of "VitalTab".
+TEST_F(BoardEdit, TheVitalLabelShowsTheBoardsKindUnderTheVitalSupplyStandardsOnly)
+{
+    const test::TShippedDataModule shipped(QStringLiteral("FRA"));
+    struct Case {
+        int code;
+        TTypeVital vital;
+        const char* text;
+    } cases[] = {{104, TTypeVital::tvCritique, "Tableau critique"},
+                 {230, TTypeVital::tvSecurite, "Tableau de sécurité"},
+                 {121, TTypeVital::tvSecurite, "Tableau de sécurité"},
+                 {104, TTypeVital::tvNeant, ""},
+                 {15, TTypeVital::tvSecurite, ""}};
+    int n = 0;
+    for (const Case& c : cases) {
+        window->FRecCan.DefVar.CODE_NORME = int16_t(c.code);
+        const QString board = QStringLiteral("TV%1").arg(++n), feeder = QStringLiteral("FV%1").arg(n);
+        TRecCir f = Feeder(feeder, "TGBT", board);
+        f.CirVital.VitalCir = c.vital;
+        Add(f);
+        // The board written takes its part from the circuit feeding it.
+        Add(Board(board, feeder));
+        EXPECT_EQ(ReadBoard(board).VitalTab, c.code == 15 ? TTypeVital::tvNeant : c.vital) << c.code;
+        QString shown;
+        bool visible = true;
+        run = [&](TDistributionFormBase& form) {
+            auto* label = form.findChild<QLabel*>(QStringLiteral("LblTabVital"));
+            EXPECT_NE(label, nullptr);
+            if (label) {
+                shown = label->text();
+                visible = !label->isHidden();
+            }
+            return false;
+        };
+        TBoardEditContext ctx = Context();
+        ShowBoard(ctx, board, QString());
+        EXPECT_EQ(shown, QString::fromUtf8(c.text)) << c.code;
+        EXPECT_EQ(visible, *c.text != 0) << c.code;
+    }
 }
 
 } // namespace
