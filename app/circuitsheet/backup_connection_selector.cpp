@@ -45,8 +45,7 @@ void TCirForm::UpdateRaccordNS()
     }
     dxRaccordNS->setCurrentIndex(index);
     // The connection waits for the circuit to be written back.
-    dxRaccordNS->setEnabled(!FModel.CurDoc.FRecFer.bRaccordTabNenNS && !FModel.Verrouille() &&
-                            !FModel.CurDoc.GetModifInterdite());
+    UpdateSaisieAmont();
 }
 
 void TCirForm::dxRaccordNSChange()

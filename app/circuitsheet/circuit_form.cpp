@@ -1251,6 +1251,15 @@ void TCirForm::SetActivePage(const QString& name)
 
 QString TCirForm::ActivePage() const { return PCCircuit->currentWidget()->objectName(); }
 
+void TCirForm::UpdateSaisieAmont()
+{
+    const TSaisieAmont s = SaisieAmont(FModel);
+    dxTabAmont->setEnabled(s.TabAmont);
+    dxJdbAmont->setEnabled(s.JdbAmont);
+    dxModeCir->setEnabled(s.ModeCir);
+    dxRaccordNS->setEnabled(s.RaccordNS);
+}
+
 void TCirForm::AfficheChamps()
 {
     FRefilling = true;
@@ -1259,9 +1268,6 @@ void TCirForm::AfficheChamps()
     {
         const QSignalBlocker quiet(dxTabAmont);
         dxTabAmont->setEditText(r.DataSais.TabAmont.text());
-        // Not while a normal board is being connected to the backup.
-        dxTabAmont->setEnabled(!FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite() &&
-                               !FModel.CurDoc.FRecFer.bRaccordTabNenNS);
     }
     {
         // The busbars of the board upstream, shown when it has some.
@@ -1273,8 +1279,6 @@ void TCirForm::AfficheChamps()
         dxJdbAmont->addItems(jdbs);
         dxJdbAmont->setCurrentIndex(
             std::max(0, dxJdbAmont->findText(r.DataSais.JdbAmont.text().trimmed(), Qt::MatchFixedString)));
-        dxJdbAmont->setEnabled(!FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite() &&
-                               !FModel.CurDoc.FRecFer.bRaccordTabNenNS);
         if (auto* rows = qobject_cast<QFormLayout*>(dxJdbAmont->parentWidget()->layout()))
             rows->setRowVisible(dxJdbAmont, !jdbs.isEmpty());
         if (!boucle.isEmpty())
@@ -1380,7 +1384,7 @@ void TCirForm::UpdateEtat()
     dxPtRecepteur->setReadOnly(!libre);
     dxTypCable->setEnabled(libre);
     dxCabMode->setEnabled(libre);
-    dxModeCir->setEnabled(libre);
+    UpdateSaisieAmont();
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageConformite))
         AfficheConformite();
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageDonneeSup))

@@ -251,6 +251,9 @@ private:
     // shown and filled for the circuit, and its change by the user.
     void BuildRaccordNS(QWidget* page, QFormLayout* form);
     void UpdateRaccordNS();
+    // The editors placing the circuit enabled as the record and a pending
+    // backup connection allow.
+    void UpdateSaisieAmont();
     void dxRaccordNSChange();
     void BuildCablePanel(QWidget* page, QFormLayout* form);
     void BuildRecepteurPanel(QWidget* page, QFormLayout* form);

@@ -168,4 +168,17 @@ QStringList ListeTabAmont(TCirFormModel& model, QString* error)
     return liste.split(QLatin1Char('\r'), Qt::SkipEmptyParts);
 }
 
+TSaisieAmont SaisieAmont(const TCirFormModel& model)
+{
+    const TProjectDocument& doc = model.CurDoc;
+    const bool libre = !model.Verrouille() && !doc.GetModifInterdite() && !doc.FRecFer.bRaccordTabNenNS;
+    TSaisieAmont s;
+    s.TabAmont = s.JdbAmont = s.RaccordNS = s.ModeCir = libre;
+    const TCirDataSais& d = model.RecCir.DataSais;
+    const TTRec& aval = doc.FRecFer.Aval;
+    if (d.TypRecepteur != 7 && d.ModeCir == 1 && EstTableau(aval.DebR.tRec) && aval.Tab.HorsData.ModeTab == 2)
+        s.ModeCir = false;
+    return s;
+}
+
 } // namespace fer

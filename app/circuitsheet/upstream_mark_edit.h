@@ -28,6 +28,19 @@ bool TabAmontExit(TCirFormModel& model, const QString& text, QStringList* messag
 // when no move is pending.
 bool MajAmontPoste(TCirFormModel& model);
 
+// Which of the editors placing the circuit may be changed: none while a
+// normal board waits to be connected to the backup feeder, on a locked
+// circuit or in a read-only project; the feeding mode also stays as it is
+// for a normally fed circuit (other than a busbar-trunking feeder) whose
+// board is fed by both its normal and backup feeders.
+struct TSaisieAmont {
+    bool TabAmont = false;
+    bool JdbAmont = false;
+    bool ModeCir = false;
+    bool RaccordNS = false;
+};
+TSaisieAmont SaisieAmont(const TCirFormModel& model);
+
 // The distributions the circuit may hang from for its supply mode (one an
 // entry); an error while listing them gives its message in `error` and no list.
 QStringList ListeTabAmont(TCirFormModel& model, QString* error = nullptr);

@@ -29,6 +29,7 @@
 #include "platform/window_messages.h"
 
 #include <cstring>
+#include <exception>
 #include <iterator>
 
 namespace fer {
@@ -245,7 +246,15 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
                 // The distribution shown in the window: the sheet may make
                 // another current while the circuit is moved on it.
                 const QString distributionAffichee = doc.FCurDistrib.FName;
-                const bool ok = CircuitSheetOpener().Show(doc, rec, no, activePage, modified);
+                // A sheet failing while shown or freed: its message shown,
+                // nothing it held committed, the way out taken as a cancel.
+                bool ok = false;
+                try {
+                    ok = CircuitSheetOpener().Show(doc, rec, no, activePage, modified);
+                } catch (const std::exception& e) {
+                    ok = false;
+                    doc.ShowMessageEx(QString::fromUtf8(e.what()));
+                }
                 // 6.7. Confirmed in a project that may be changed: committed.
                 if (ok && !doc.GetModifInterdite()) {
                     result = AfterSaisCir(doc, doc.PositionCir, rec, modified,

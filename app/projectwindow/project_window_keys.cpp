@@ -1,5 +1,6 @@
 // The project window's keys and wheel: F1 for the help, F5 and Shift+F5 on
-// the diagrams, the keys of a read-only project, Ctrl and the wheel for the zoom.
+// the diagrams, the keys of a read-only project and those passed to the route
+// view, Ctrl and the wheel for the zoom.
 #include "projectwindow/project_window.h"
 
 #include "boarddiagram/unif_tab.h"
@@ -9,6 +10,7 @@
 #include "projectwindow/search_panel.h"
 #include "projectwindow/work_views.h"
 #include "services/help_requests.h"
+#include "studies/cheminements.h"
 #include "services/main_window_services.h"
 
 #include <QApplication>
@@ -64,6 +66,11 @@ bool TProjectWindow::KeyOverWindow(QObject* watched, QEvent* event)
         }
         return true;
     }
+    // The other keys also reach the route view while it is shown (a key seen
+    // again as it goes up to the parents changes nothing more there).
+    if (event->type() == QEvent::KeyPress && m_child->ShowGrid() == TShowVision::tvChemins)
+        if (auto* routes = dynamic_cast<TCheminements*>(WorkView(*m_child, TShowVision::tvChemins)))
+            routes->FormKeyDown(key->key());
     const TSearchPanel* search = SearchPanelOf(*m_child);
     if (!KeySwallowedReadOnly(m_child->GetModifInterdite(), search && search->isVisible()))
         return false;

@@ -98,6 +98,12 @@ void TCheminements::ActiveWork(bool actif)
 
 void TCheminements::FocusWork() { FocusGrid(SprListe); }
 
+void TCheminements::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape && InProgress)
+        StopCalc = true;
+}
+
 QStringList TCheminements::PageCaptions() const
 {
     QStringList captions;

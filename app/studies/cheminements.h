@@ -32,6 +32,10 @@ public:
     QTabWidget* PCChemins = nullptr;
     // What must be computed again before it is shown.
     bool FRecalcCoupes = true, FRecalcItine = true, FRecalcArbre = true, FRecalcTable = true;
+    // A route calculation running, and the user's request that it stop (the
+    // calculation reads it between its steps).
+    bool InProgress = false;
+    bool StopCalc = false;
 
     void FirstInit() override;
     void InitSchema() {}
@@ -48,6 +52,11 @@ public:
     // and its grid takes the focus (an index out of range changes nothing).
     QStringList PageCaptions() const;
     void ShowPage(int index);
+
+    // A key pressed in the view, or passed on by the project window while the
+    // view is shown: Esc asks a running route calculation to stop; any other
+    // key does nothing here.
+    void FormKeyDown(int key);
 
 private:
     void Refresh();

@@ -3,6 +3,7 @@
 
 #include "circuitsheet/backup_connection.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/upstream_mark_edit.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -180,6 +181,44 @@ TEST_F(BackupConnection, TheSelectorListsTheNormalBoardsAndTheFormsBoardAsNew)
     entries = ListeRaccordNS(*window, form);
     ASSERT_FALSE(entries.isEmpty());
     EXPECT_EQ(entries.last(), "TDS2 (Nouveau tableau)") << entries.join(',').toStdString();
+}
+
+TEST_F(BackupConnection, WhileAConnectionWaitsTheEditorsPlacingTheCircuitStayClosed)
+{
+    struct Case {
+        const char* name;
+        bool pending, locked, readOnly;
+        uint8_t kind, modeCir, avalType, modeTab;
+        bool placing, mode; // upstream, busbar and connection editors; feeding mode
+    };
+    const Case cases[] = {
+        {"free", false, false, false, 6, 3, 26, 3, true, true},
+        {"connection pending", true, false, false, 6, 3, 26, 2, false, false},
+        {"locked circuit", false, true, false, 6, 3, 26, 3, false, false},
+        {"read-only project", false, false, true, 6, 3, 26, 3, false, false},
+        {"normal feeder of a board fed by both", false, false, false, 6, 1, 26, 2, true, false},
+        {"backup feeder of a board fed by both", false, false, false, 6, 3, 26, 2, true, true},
+        {"busbar-trunking feeder, normal side", false, false, false, 7, 1, 26, 2, true, true},
+        {"normal feeder of a normal board", false, false, false, 6, 1, 26, 1, true, true},
+        // A busbar trunking downstream has no board mode to read.
+        {"normal feeder, trunking downstream", false, false, false, 6, 1, 27, 2, true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        window->FRecFer.bRaccordTabNenNS = k.pending;
+        window->FLectureSeule = k.readOnly;
+        model->RecCir.DataSais.Verrou = k.locked;
+        model->RecCir.DataSais.TypRecepteur = k.kind;
+        model->RecCir.DataSais.ModeCir = k.modeCir;
+        window->FRecFer.Aval.DebR.tRec = k.avalType;
+        window->FRecFer.Aval.Tab.HorsData.ModeTab = k.modeTab;
+        const TSaisieAmont s = SaisieAmont(*model);
+        EXPECT_EQ(s.TabAmont, k.placing);
+        EXPECT_EQ(s.JdbAmont, k.placing);
+        EXPECT_EQ(s.RaccordNS, k.placing);
+        EXPECT_EQ(s.ModeCir, k.mode);
+    }
+    window->FLectureSeule = false;
 }
 
 } // namespace

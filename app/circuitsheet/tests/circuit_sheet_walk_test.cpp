@@ -10,6 +10,7 @@
 #include "circuitsheet/sheet_popup_menu.h"
 #include "editing/circuit_sheet_entry.h"
 #include "globalcalc/calc_global.h"
+#include "helpers/fer_exceptions.h"
 #include "projectwindow/project_undo.h"
 #include "curves/sel_crb_frm.h"
 #include "document/posted_actions.h"
@@ -250,6 +251,39 @@ TEST_F(CircuitSheetWalk, CancelLeavesEveryRecordAsItWas)
     EXPECT_TRUE(Bytes() == before);
     EXPECT_EQ(Read("C3").DataSais.Longueur, 42);
     EXPECT_LE(doc->FProjectUndo->Journal().ListeUndo().size(), steps + 1);
+}
+
+TEST_F(CircuitSheetWalk, ASheetFailingOnItsWayOutIsShownChangesNothingAndClosesItsStep)
+{
+    const QByteArray before = Bytes();
+    const int steps = doc->FProjectUndo->Journal().ListeUndo().size();
+    CircuitSheetOpener().Show = [](TProjectDocument& d, TRecCir& rec, int n, const QString&, bool& modified) -> bool {
+        TCirForm form(d, nullptr);
+        form.FirstInit(rec, n, false);
+        TypeLength(form, 80);
+        form.BtnOK->click();
+        rec = form.Model().RecCir;
+        modified = true;
+        throw EFerError(QStringLiteral("Fiche circuit : fermeture impossible"));
+    };
+    QStringList shown;
+    const int answer = 0;
+    platform::AnswerDialogsFrom(shown, answer);
+    QString nom;
+    EXPECT_FALSE(SaisCir(*doc, no, nom));
+    platform::DialogTestHook::reset();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().contains("Fiche circuit : fermeture impossible")) << shown.front().toStdString();
+    EXPECT_EQ(nom, "C3");
+    EXPECT_TRUE(Bytes() == before);
+    EXPECT_LE(doc->FProjectUndo->Journal().ListeUndo().size(), steps + 1);
+    // The sheet is no longer held open: the next one opens and commits.
+    Drive([](TCirForm& f) {
+        TypeLength(f, 60);
+        f.BtnOK->click();
+    });
+    EXPECT_TRUE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(Read("C3").DataSais.Longueur, 60);
 }
 
 TEST_F(CircuitSheetWalk, TheLockIsShownStopsTheCalculationAndIsKept)

@@ -14,10 +14,12 @@
 #include "services/main_window_services.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QButtonGroup>
 #include <QDockWidget>
 #include <QTabWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QToolBox>
@@ -313,6 +315,43 @@ TEST_F(NavigationPane, TheRouteGroupsChoiceShowsThatPageOfTheRouteView)
         choice->button(page)->click();
         EXPECT_EQ(routes->PCChemins->currentIndex(), page) << page;
     }
+    w.Document().SetAffModified(false);
+}
+
+TEST_F(NavigationPane, EscapeInTheRouteViewStopsARunningRouteCalculationOnly)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    w.show();
+    auto* routes = dynamic_cast<TCheminements*>(WorkView(w.Document(), TShowVision::tvChemins));
+    ASSERT_NE(routes, nullptr);
+    const auto press = [](QWidget* target, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    struct Case {
+        const char* name;
+        TShowVision view;
+        bool running;
+        int key;
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"Esc while the routes are calculated", TShowVision::tvChemins, true, Qt::Key_Escape, true},
+        {"Esc with no calculation running", TShowVision::tvChemins, false, Qt::Key_Escape, false},
+        {"another key while calculating", TShowVision::tvChemins, true, Qt::Key_A, false},
+        {"Esc in another view", TShowVision::tvTableur, true, Qt::Key_Escape, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.ShowView(c.view);
+        routes->InProgress = c.running;
+        routes->StopCalc = false;
+        // Sent where the window's own keys are seen, outside the route view.
+        press(w.NavigationPane(), c.key);
+        EXPECT_EQ(routes->StopCalc, c.stopped);
+    }
+    routes->InProgress = false;
     w.Document().SetAffModified(false);
 }
 
