@@ -544,7 +544,8 @@ QString TListTableaux::ListeAmontsPossibles(const QString& amontsExclus, uint8_t
 
 void TListTableaux::DeleteBornier(const QString& distribution, const QString& bornier)
 {
-    RenameBornierEx(distribution, bornier, false, QString());
+    if (!IsTableauVerrouille(distribution))
+        RenameBornierEx(distribution, bornier, false, QString());
 }
 
 void TListTableaux::RenameBornier(const QString& distribution, const QString& oldName, bool conserverBornes,

@@ -320,7 +320,8 @@ QString TListKanaPrefs::ListeAmontsPossibles(const QString& amontsExclus, uint8_
 
 void TListKanaPrefs::DeleteBornier(const QString& distribution, const QString& bornier)
 {
-    RenameBornierEx(distribution, bornier, false, QString());
+    if (!IsKanaVerrouille(distribution))
+        RenameBornierEx(distribution, bornier, false, QString());
 }
 
 void TListKanaPrefs::RenameBornier(const QString& distribution, const QString& oldName, bool conserverBornes,

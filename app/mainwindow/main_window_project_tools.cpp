@@ -178,6 +178,10 @@ void TMainFerlan5::setUpProjectToolCommands()
     ProjectCommandHooks.insert(QStringLiteral("ActDistColonne"), [this](TMDIChild& child) { ActDistColonneExecute(child); });
     ProjectCommandHooks.insert(QStringLiteral("ActDistFicheFabArmoire"),
                                [this](TMDIChild& child) { InformationsArmoire(child, this); });
+    ProjectCommandHooks.insert(QStringLiteral("ActDistGestionBorniers"), [](TMDIChild& child) {
+        if (!child.GetModifInterdite())
+            child.GereBorniers();
+    });
     // Works without a project: a block leaves the typical-block file.
     m_commandHandlers.insert(QStringLiteral("ActCirBlockDel"), [this](TMDIChild*) { ActCirBlockDelExecute(); });
     RevisionIndexCreator = [this](TMDIChild& child, const QString& name) {

@@ -75,6 +75,12 @@ public:
     TListeBorniers& GestionBorniers();
     // The terminal-block list of the current distribution rebuilt.
     void CompterBornier();
+    // The dialog "Borniers" on the current distribution; its changes logged,
+    // then the last used distribution made current again.
+    void GereBorniers();
+    // The log section of the dialog's changes and the reload of the
+    // distribution; nothing without a change.
+    void ReportBornierChanges(const QStringList& changes);
     // Whether a circuit of distribution `tableau` leaves through a terminal
     // block: the distribution allows every section (no maximum), or its
     // maximum is at least each of the phase, neutral and PE sections; false

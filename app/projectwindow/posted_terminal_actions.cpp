@@ -35,12 +35,8 @@ QString PostedBornierName(const TPostedAction& action, int number)
     return {};
 }
 
-namespace {
-
-// The circuits (or associated circuits) of `distribution` on block `oldName`
-// take `newName`.
-void RenameOnCircuits(TListCircuits& list, const QString& distribution, const QString& oldName,
-                      bool keepTerminals, const QString& newName)
+void RenameBornierOnCircuits(TListCircuits& list, const QString& distribution, const QString& oldName,
+                             bool keepTerminals, const QString& newName)
 {
     for (int i = 1; i <= list.Count(); ++i) {
         const TIdx* item = list.GetIdx(i);
@@ -56,8 +52,6 @@ void RenameOnCircuits(TListCircuits& list, const QString& distribution, const QS
     }
 }
 
-} // namespace
-
 void CarryOutPostedActions(TMDIChild& doc, const std::vector<TPostedAction>& actions)
 {
     const QString distribution = doc.FCurDistrib.FName;
@@ -71,8 +65,8 @@ void CarryOutPostedActions(TMDIChild& doc, const std::vector<TPostedAction>& act
             // Terminals numbered on the old block stay when the new name is a new block.
             const bool keepTerminals = blocks.IndexOf(name) < 0;
             const QString& old = action.OldBornierName;
-            RenameOnCircuits(doc.Circuits(), distribution, old, keepTerminals, name);
-            RenameOnCircuits(doc.CircuitsAsso(), distribution, old, keepTerminals, name);
+            RenameBornierOnCircuits(doc.Circuits(), distribution, old, keepTerminals, name);
+            RenameBornierOnCircuits(doc.CircuitsAsso(), distribution, old, keepTerminals, name);
             doc.Tableaux().RenameBornier(distribution, old, keepTerminals, name);
             doc.KanaPrefs().RenameBornier(distribution, old, keepTerminals, name);
         }

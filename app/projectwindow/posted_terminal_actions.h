@@ -11,6 +11,13 @@
 namespace fer {
 
 class TMDIChild;
+class TListCircuits;
+
+// The circuits (or associated circuits) of `distribution` on block `oldName`
+// take `newName` (none: they leave the block); their terminal numbers stay
+// with `keepTerminals`.
+void RenameBornierOnCircuits(TListCircuits& list, const QString& distribution, const QString& oldName,
+                             bool keepTerminals, const QString& newName);
 
 // The terminal-block name of action number `number` (counted from 0): a
 // circuit's block; a board's normal block for action 1 and its backup block

@@ -3,6 +3,8 @@
 #include "projectwindow/mdi_child.h"
 
 #include "document/record_types.h"
+#include "editing/current_distrib_ops.h"
+#include "projectwindow/terminal_block_dialog.h"
 #include "projectwindow/terminal_block_list.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
@@ -20,6 +22,34 @@ TListeBorniers& TMDIChild::GestionBorniers()
 }
 
 void TMDIChild::CompterBornier() { GestionBorniers().MakeListeBorniers(FCurDistrib.FName); }
+
+void TMDIChild::GereBorniers()
+{
+    const TBornierChanges changes = RunTerminalBlockDialog(*this, HostWidget());
+    if (changes.Modified)
+        ReportBornierChanges(changes.ListeModifs);
+}
+
+void TMDIChild::ReportBornierChanges(const QStringList& changes)
+{
+    if (changes.isEmpty())
+        return;
+    const bool avecRapport = BeginLog(QStringLiteral("Gestion des borniers le : %s"), false);
+    for (const QString& line : changes)
+        Warning(QString(), line, 0, mtWarning);
+    Warning(QString(),
+            QStringLiteral("Des noms de borniers ont été changés, il est probablement nécessaire d'effectuer un "
+                           "nouveau calcul de bornes"),
+            0, mtWarning);
+    EndLog(avecRapport);
+    // The distribution is read again under its last used name.
+    FCurDistrib.FName.clear();
+    if (DonDist.DebR.tRec == kRecKan)
+        DonDist.Kan.KanData.RepKan.setText(QString());
+    else
+        DonDist.Tab.TabData.RepTab.setText(QString());
+    SetTabName(*this, FOptGen.OptLastUse.LastTabName.text().toUpper());
+}
 
 bool TMDIChild::SortieBornier(const QString& tableau, float spe, float sn, float sph, int32_t)
 {
