@@ -340,10 +340,21 @@ bool TAfrListItems::MatchSearchItem(const TIdx& item) const { return SameRef(ite
 int TAfrListItems::NoItem(const QString& value)
 {
     FSearchItem = value;
-    for (int i = 0; i < Count(); ++i)
-        if (MatchSearchItem(*FItems[i]))
+    // The dictionary points at an item of that name at once: when the list's
+    // own match takes it, the first match is that item unless one before it
+    // matches too, so only the items before it are looked at.
+    int end = Count();
+    int named = 0;
+    TIdx* item = nullptr;
+    if (FDic.TryGetIdx(value, item))
+        if (const int p = PositionOf(item); p > 0 && MatchSearchItem(*FItems[size_t(p - 1)])) {
+            end = p - 1;
+            named = p;
+        }
+    for (int i = 0; i < end; ++i)
+        if (MatchSearchItem(*FItems[size_t(i)]))
             return i + 1;
-    return 0;
+    return named;
 }
 
 int TAfrListItems::NoItemByGUID(const QString& value)

@@ -290,3 +290,36 @@ TEST(AfrListItems, AStoredReferenceComparesInPlaceAsItsText)
             << r.stored.toStdString() << " / " << r.other.toStdString();
     }
 }
+
+// A search by name answers the first item of that name, whatever the
+// dictionary points at: an item under a stale key, a name written in place
+// without its key, twins where the dictionary holds the later one.
+TEST(AfrListItems, ASearchByNameAnswersTheFirstItemOfThatNameWhateverTheDictionaryHolds)
+{
+    TMemoryOwner owner;
+    TAfrListItems boards(&owner, 100, kRecTab);
+    TIdx* td1 = AddDistrib(boards, "TD1", "C1");
+    TIdx* td2 = AddDistrib(boards, "TD2", "C2");
+    TIdx* td3 = AddDistrib(boards, "TD3", "C3");
+    TIdx* twin = AddDistrib(boards, "TD2", "C4");
+    TAfrDicItems& dic = boards.Dic();
+    dic.Add("TD1", td1);
+    dic.Add("TD2", twin); // the later twin
+    dic.Add("TD3", td3);
+    dic.Add("OLD", td2);  // a key its item no longer bears
+    const struct {
+        const char* name;
+        int position;
+    } rows[] = {{"td1", 1}, {"TD2", 2}, {"td3", 3}, {"OLD", 0}, {"TD9", 0}};
+    for (const auto& r : rows)
+        EXPECT_EQ(boards.NoItem(r.name), r.position) << r.name;
+    // Renamed in place, its key left behind: found by its new name, not by the old one.
+    td3->Repere.setText("TD7");
+    EXPECT_EQ(boards.NoItem("TD7"), 3);
+    EXPECT_EQ(boards.NoItem("TD3"), 0);
+    // An item before the dictionary's one takes the name: it comes first.
+    td1->Repere.setText("TD3");
+    dic.Add("TD3", td3);
+    td3->Repere.setText("TD3");
+    EXPECT_EQ(boards.NoItem("TD3"), 1);
+}
