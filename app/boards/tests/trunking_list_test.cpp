@@ -168,7 +168,7 @@ TEST_F(TrunkingList, LockRenamingsAndDeletion)
     kans().RenameBornier("KA1", "X2", false, "X3");
     EXPECT_EQ(ReadKan(1).Bornier.NumBornier.text(), "X2") << "a locked trunking is left as it is";
     kans().DeleteBornier("KA1", "X2");
-    EXPECT_TRUE(ReadKan(1).Bornier.NumBornier.isEmpty());
+    EXPECT_EQ(ReadKan(1).Bornier.NumBornier.text(), "X2") << "nor is its block deleted";
     EXPECT_FALSE(kans().IsKanaVerrouille("NONE"));
     // Renamed trunking: its tab and circuits follow.
     k = ReadKan(1);
