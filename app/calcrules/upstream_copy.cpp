@@ -97,16 +97,27 @@ bool boucleTerre(TProjectDocument& doc, const QString& feeder, const TSrce& src,
     return true;
 }
 
+// The side of a distribution's impedance block: its phase reactance doubled,
+// its PE resistance taken apart, its PE loop corrected when an LV/LV
+// transformer feeds it.
+template <typename TInfo>
+TCoteCopie coteBloc(TProjectDocument& doc, const TInfo& info, bool normal, const QString& repere, TContenu contenu,
+                    uint8_t neutre)
+{
+    TCoteCopie s;
+    s.c = coteDe(info, normal);
+    s.c.XPh *= 2;
+    s.rpe = s.c.R1PhPe - s.c.R1PhPh / 2;
+    AjusteZBoucleBTBT(doc, !normal, s.c.R1PhPe, s.c.XPhPe, repere, contenu, neutre);
+    return s;
+}
+
 // The side of a board from its impedance block (steps 2 to 4), its PE loop
 // corrected when an LV/LV transformer feeds it.
 TCoteCopie coteTableau(TProjectDocument& doc, const TTabInfoData& base, const TRecTab& rec, bool normal, double ku)
 {
-    TCoteCopie s;
-    s.c = coteDe(rec.InfoData, normal);
-    s.c.XPh *= 2;
-    s.rpe = s.c.R1PhPe - s.c.R1PhPh / 2;
-    AjusteZBoucleBTBT(doc, !normal, s.c.R1PhPe, s.c.XPhPe, rec.TabData.RepTab.text(), rec.HorsData.ContenuTab,
-                      rec.TabData.TabNeutre);
+    TCoteCopie s = coteBloc(doc, rec.InfoData, normal, rec.TabData.RepTab.text(), rec.HorsData.ContenuTab,
+                            rec.TabData.TabNeutre);
     const TSrce src = srceDe(doc, normal);
     s.xPhNeMin = float(ku * src.X0PhNe + coteDe(base, normal).XPhNe);
     if (rec.TabData.TabNeutre == 1) {
@@ -271,12 +282,8 @@ bool RecupDonKan(TProjectDocument& doc, const TRecKan& rec, float inTransfo, TRe
     for (const bool normal : {true, false}) {
         if (normal ? mode == 3 : mode == 1)
             continue;
-        TCoteCopie s;
-        s.c = coteDe(rec.InfoData, normal);
-        s.c.XPh *= 2;
-        s.rpe = s.c.R1PhPe - s.c.R1PhPh / 2;
-        AjusteZBoucleBTBT(doc, !normal, s.c.R1PhPe, s.c.XPhPe, rec.KanData.RepKan.text(), rec.KanData.ContenuKan,
-                          rec.KanData.KanNeutre);
+        TCoteCopie s = coteBloc(doc, rec.InfoData, normal, rec.KanData.RepKan.text(), rec.KanData.ContenuKan,
+                                rec.KanData.KanNeutre);
         const TSrce src = srceDe(doc, normal);
         const double k1 = amont ? amont->BTBTAmont.GetKuPrimSec(normal, TContenu::tcPNT) : 1.0;
         s.xPhNeMin = float(coteDe(rec.InfoData, normal).XPhNe - k1 * (src.XPhNe - src.X0PhNe));
