@@ -241,6 +241,7 @@ void TPrintUGen::drawPage(TCanvas& canvas, int page)
     // The cells, then the labels over them.
     TGeneralPainter painter(*d, m_system->Library());
     painter.Printing = true;
+    painter.FolioTexts = true;
     // A shadow would be drawn as lines of its own in a DXF drawing.
     painter.Shadows = !DXFCommentsOn();
     painter.CellSize = Layout.pCellSize;

@@ -265,6 +265,34 @@ TEST_F(DiagramFolioPrinters, TheGeneralDiagramPrintsFittedAndLeavesTheProjectAsI
     EXPECT_EQ(doc->FCurDistrib.FName, current);
 }
 
+// Without label columns a folio writes each circuit's mark beside its cell in
+// a font a quarter of the cell high (turned marks a fifth).
+TEST_F(DiagramFolioPrinters, TheGeneralDiagramsMarksAreAQuarterOfACellHigh)
+{
+    TPrintUGen* p = GeneralPrinter();
+    ASSERT_EQ(m_generalPages, 1);
+    ASSERT_FALSE(p->Diagram()->Labels);
+    p->State = psPreview;
+    const platform::TMetafile page = Page(*p, 1);
+    const int cell = p->Layout.pCellSize;
+    ASSERT_GT(cell, 8);
+    // The font each text is written in: the last one made and selected before it.
+    QHash<uint32_t, int> made;
+    int selected = 0;
+    QList<int> heights;
+    for (const platform::TMetaRecord& r : page.Records()) {
+        if (r.Type == platform::emr::EXTCREATEFONTINDIRECTW)
+            made[r.Handle] = std::abs(r.Font.Height);
+        else if (r.Type == platform::emr::SELECTOBJECT && made.contains(r.Handle))
+            selected = made.value(r.Handle);
+        else if (r.Text == QStringLiteral("C3"))
+            heights << selected;
+    }
+    ASSERT_FALSE(heights.isEmpty());
+    for (const int h : heights)
+        EXPECT_TRUE(std::abs(h - cell / 4) <= 1 || std::abs(h - cell / 5) <= 1) << h << " in a cell of " << cell;
+}
+
 // A preview draws only the cells that meet its visible area; a page saved to
 // a file is drawn whole whatever the preview shows.
 TEST_F(DiagramFolioPrinters, TheGeneralDiagramsPreviewDrawsOnlyTheCellsItShows)
