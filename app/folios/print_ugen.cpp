@@ -24,6 +24,8 @@ TPrintUGen::TPrintUGen(QObject* owner, const TModeleDoc& model) : TFerPrinterOut
     ResizeNecessitePageCount = true;
     OnBeforePage = [this](TCustomPrinterOut*, int page, bool&) { DoBeforePage(page); };
     OnPrintClient = [this](TCustomPrinterOut*, int page) { UGenPrintClient(page); };
+    // A page saved to a file is told apart from the preview (drawn whole).
+    OnSetSavingToFile = [](TCustomPrinterOut*, bool value) { return value; };
 }
 
 TPrintUGen::~TPrintUGen() = default;
@@ -76,10 +78,42 @@ int TPrintUGen::CountPages(const QRect& area)
     RectToDraw = area;
     TGeneralDiagram* d = Diagram();
     const int m = d ? d->GridColumns : 0, n = d ? d->GridRows : 0;
-    const double reference = Folio() && Folio()->FRatioX != 0 ? 60 * Folio()->FRatioX : 60;
-    const double ratio = d && d->Labels ? 2.0 : 0; // a label column is two cells wide
-    Layout = ComputeUGenLayout(m, n, area.width(), area.height(), FModele().EchelleImp, reference,
-                               d && d->Labels, ratio);
+    const bool labels = d && d->Labels;
+    const double ratio = labels ? 2.0 : 0; // a label column is two cells wide
+    TFolio* folio = Folio() && FolioExists() ? Folio() : nullptr;
+    // A template that sizes itself to the diagram prints it at the reference
+    // side rather than fitted, and the model keeps that scale.
+    const bool sizesItself = folio && (folio->CalcWidth || folio->CalcHeight);
+    if (sizesItself && FModele().EchelleImp == 12)
+        ModeleOfRun().EchelleImp = 9;
+    const auto layout = [&] {
+        const double reference = folio && folio->FRatioX != 0 ? 60 * folio->FRatioX : 60;
+        Layout = ComputeUGenLayout(m, n, area.width(), area.height(), FModele().EchelleImp, reference, labels, ratio);
+    };
+    layout();
+    if (!sizesItself)
+        return Layout.Pages();
+    // The template shrinks to the cells of a page; its scale then changes,
+    // and with it the cells: again until the template keeps its size (each
+    // round only ever shrinks it, a few rounds are enough).
+    const platform::TRect mapArea(0, 0, area.x() + area.width(), area.y() + area.height());
+    bool shrunk = false;
+    for (int round = 0; round < 8; ++round) {
+        const TTemplateFit fit = FitTemplateToUGen(Layout, labels, folio->FRatioX, folio->Width(), folio->Height(),
+                                                   folio->CalcWidth, folio->CalcHeight);
+        if (!fit.Changed || fit.Width <= 0 || fit.Height <= 0)
+            break;
+        if (fit.Width != folio->Width())
+            AjustePageWidth = folio->FFolioWidth = fit.Width;
+        if (fit.Height != folio->Height())
+            AjustePageHeight = folio->FFolioHeight = fit.Height;
+        folio->SetSize(fit.Width, fit.Height);
+        folio->SetMapRect(mapArea);
+        layout();
+        shrunk = true;
+    }
+    if (shrunk)
+        folio->SetMapRect(mapArea);
     return Layout.Pages();
 }
 
@@ -207,10 +241,17 @@ void TPrintUGen::drawPage(TCanvas& canvas, int page)
     // The cells, then the labels over them.
     TGeneralPainter painter(*d, m_system->Library());
     painter.Printing = true;
+    painter.FolioTexts = true;
     // A shadow would be drawn as lines of its own in a DXF drawing.
     painter.Shadows = !DXFCommentsOn();
     painter.CellSize = Layout.pCellSize;
     painter.LabelWidth = std::max(1, Layout.pCellSizeEtiq);
+    // In a preview only the cells that meet its visible area are drawn (a
+    // cell partly visible is drawn whole, clipped by the view); a page saved
+    // to a file, printed or exported is drawn entirely.
+    const QRect visible = State == psPreview && !SavingToFile() && !PreviewRect.IsEmpty() ? PreviewRect.toQRect()
+                                                                                           : QRect();
+    const auto shown = [&visible](const QRect& rect) { return visible.isNull() || visible.intersects(rect); };
     // In a DXF export the vertical lines and the connection pieces are kept
     // aside and drawn as whole lines once the page's cells are done.
     const bool dxf = DXFCommentsOn();
@@ -220,6 +261,8 @@ void TPrintUGen::drawPage(TCanvas& canvas, int page)
         if (!r.contains(c.X, c.Y))
             return;
         const QRect rect = cellRect(c.X - r.left() + 1, 1, c.Y - r.top() + 1);
+        if (!shown(rect))
+            return;
         if (dxf) {
             const bool vertical = c.Symbole == d->idcVert;
             const TSymbole& s = c.Symbole >= kSystemSymbol ? m_system->Library().GetSymb(uint8_t(c.Symbole - 254))
@@ -259,7 +302,9 @@ void TPrintUGen::drawPage(TCanvas& canvas, int page)
             case 9: e = 2; break;
             default: break;
             }
-            painter.DrawCell(p, t.X, t.Y, cellRect(t.X - r.left() + 1, e, t.Y - r.top() + 1));
+            const QRect rect = cellRect(t.X - r.left() + 1, e, t.Y - r.top() + 1);
+            if (shown(rect))
+                painter.DrawCell(p, t.X, t.Y, rect);
         }
     }
     p.restore();

@@ -50,6 +50,29 @@ TUGenLayout ComputeUGenLayout(int columns, int rows, int width, int height, int 
     return l;
 }
 
+TTemplateFit FitTemplateToUGen(const TUGenLayout& l, bool labels, double ratio, int width, int height,
+                               bool calcWidth, bool calcHeight)
+{
+    TTemplateFit fit{width, height, false};
+    const double r = ratio != 0 ? ratio : 1;
+    if (calcWidth) {
+        const double w = labels ? (l.NbCellsX / 2) * (l.pCellSizeEx + l.pCellSizeEtiqEx) : l.NbCellsX * l.pCellSizeEx;
+        const int f = int(std::lround(w / r));
+        if (f < fit.Width) {
+            fit.Width = f;
+            fit.Changed = true;
+        }
+    }
+    if (calcHeight) {
+        const int f = int(std::lround(l.NbCellsY * l.pCellSizeEx / r));
+        if (f < fit.Height) {
+            fit.Height = f;
+            fit.Changed = true;
+        }
+    }
+    return fit;
+}
+
 QRect PageCells(const TUGenLayout& l, int page, int columns, int rows, int* pageX, int* pageY)
 {
     const int px = (page - 1) % l.NbPagesX + 1;

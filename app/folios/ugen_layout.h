@@ -26,6 +26,17 @@ int PrintScaleOf(int echelleImp);
 TUGenLayout ComputeUGenLayout(int columns, int rows, int width, int height, int echelle, double reference,
                               bool labels, double labelRatio);
 
+// A folio template that computes its width or its height from what it holds,
+// brought down to the cells of a page: the width and height (template units)
+// it takes, each only ever smaller; `changed` when one of them is. `ratio` is
+// the template's scale (page units per template unit, 0 taken as 1).
+struct TTemplateFit {
+    int Width = 0, Height = 0;
+    bool Changed = false;
+};
+TTemplateFit FitTemplateToUGen(const TUGenLayout& l, bool labels, double ratio, int width, int height,
+                               bool calcWidth, bool calcHeight);
+
 // The grid cells of page `page` (1-based; pages run across first, then down),
 // 1-based and inclusive, clipped to the grid; the column page and row page.
 QRect PageCells(const TUGenLayout& l, int page, int columns, int rows, int* pageX = nullptr, int* pageY = nullptr);

@@ -87,6 +87,28 @@ void TGeneralPainter::DessineRepSansEtiq(QPainter& p, const QRect& rect, const T
         return;
     const int w = rect.width();
     p.save();
+    if (FolioTexts) {
+        // `rect` is the cell grown by one on each side.
+        const int cell = std::max(1, w - 2);
+        const QString face = Diagram.Doc.FOptGen.OptGrids.UnifTextFont.lfFaceName.text();
+        QFont f(face.isEmpty() ? QStringLiteral("Liberation Sans") : face);
+        f.setPixelSize(data.TextVert ? std::max(cell / 5, 1) : std::max(cell / 4, 2));
+        p.setFont(f);
+        p.setPen(EtatCir2PenColor(data));
+        const int right = rect.left() + w;
+        if (data.TextVert) {
+            const TCir* node = Diagram.CollCir.FindCirByIndex(data.Index);
+            const int y = rect.top() + rect.height() - (node && node->Recept == 10 ? cell : 0);
+            p.translate(Round(right - 0.3 * cell), y);
+            p.rotate(-90);
+        } else {
+            p.translate(Round(right - 0.25 * cell), rect.top() + cell / 12);
+            p.rotate(-25);
+        }
+        p.drawText(QPointF(0, 0), data.Repere);
+        p.restore();
+        return;
+    }
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(std::max(w / 3, 1));
     p.setFont(f);

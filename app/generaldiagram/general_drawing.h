@@ -19,6 +19,9 @@ public:
     const TSymboles& System;
     // Printing: the marks are written at any zoom.
     bool Printing = true;
+    // The circuit marks placed as a folio writes them: smaller, in the
+    // project's diagram text font, a sub-busbar's vertical mark a cell higher.
+    bool FolioTexts = false;
     // The labels' shadow as the project's options say; off in a DXF export.
     bool Shadows = true;
     int TrackZoom = 100;

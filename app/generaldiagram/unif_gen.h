@@ -274,6 +274,8 @@ private:
     bool m_dragArmed = false;
     QPoint m_dragFrom;
     bool m_dwellDone = false;
+    // The item of the cell the dragging pointer rests on made the selection, once a dwell.
+    void selectDropCell();
     bool m_dropping = false;
     // Drag moves are refused until then (ms since the epoch), after a scroll.
     qint64 m_dragPauseUntil = 0;

@@ -102,6 +102,8 @@ bool TUnifGen::UnifGenGridDragOver(TGeneralDrop kind, const QPoint& point, const
         if (!DragDropTimer) {
             DragDropTimer = new QTimer(this);
             DragDropTimer->setSingleShot(true);
+            // A pointer resting on a cell sends no more moves: the dwell's end selects its item.
+            connect(DragDropTimer, &QTimer::timeout, this, [this] { selectDropCell(); });
         }
         DragDropTimer->start(kDwellMs);
         int32_t left = 0, top = 0, right = 0, bottom = 0;
@@ -127,12 +129,18 @@ bool TUnifGen::UnifGenGridDragOver(TGeneralDrop kind, const QPoint& point, const
         return false;
     }
     // The pointer rests: once the dwell is over the item under it is the selection.
-    if (!m_dwellDone && DragDropTimer && !DragDropTimer->isActive()) {
-        m_dwellDone = true;
-        UnifGenGrid->SetActiveCell(cell);
-        SelectCell(cell.Col, cell.Row);
-    }
+    if (DragDropTimer && !DragDropTimer->isActive())
+        selectDropCell();
     return DropAccepted(kind, mime);
+}
+
+void TUnifGen::selectDropCell()
+{
+    if (m_dwellDone || OldDropCell.Col <= 0 || OldDropCell.Row <= 0 || !FDiagram || Updating || !UptoDate)
+        return;
+    m_dwellDone = true;
+    UnifGenGrid->SetActiveCell(OldDropCell);
+    SelectCell(OldDropCell.Col, OldDropCell.Row);
 }
 
 bool TUnifGen::UnifGenGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers keys, const QPoint& point)

@@ -237,6 +237,14 @@ const QStringList& RuledCommands()
         QStringLiteral("ActUGenInZoomCentre"),
         QStringLiteral("ActUGenBase"),
         QStringLiteral("ActUGenZoom"),
+        QStringLiteral("ActChemCgf"),
+        QStringLiteral("ActChemCalcul"),
+        QStringLiteral("ActChemZoom"),
+        QStringLiteral("ActChemVue"),
+        QStringLiteral("ActChemNVue"),
+        QStringLiteral("ActChemRotX"),
+        QStringLiteral("ActChemRotY"),
+        QStringLiteral("ActChemProj"),
     };
     return names;
 }
@@ -362,6 +370,13 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         return c.p && c.view == V::tvUnifGen;
     if (name == QLatin1String("ActUGenNVue"))
         return true;
+    // The cable-route commands while the routes are shown; the calculation
+    // when something waits to be computed.
+    if (name == QLatin1String("ActChemCalcul"))
+        return c.p && c.view == V::tvChemins && c.routesPending;
+    if (in(name, {"ActChemCgf", "ActChemZoom", "ActChemVue", "ActChemNVue", "ActChemRotX", "ActChemRotY",
+                  "ActChemProj"}))
+        return c.p && c.view == V::tvChemins;
     return std::nullopt;
 }
 

@@ -55,6 +55,8 @@ struct TCommandContext {
     // The board diagram: its active column (0 none) and its number of columns.
     int boardActiveCol = 0;
     int boardColumns = 0;
+    // The cable-route view waits to compute its tree, table, cross-sections or routes.
+    bool routesPending = false;
 };
 
 // The enabled state `name` takes; none: its state stays as it is (the rule

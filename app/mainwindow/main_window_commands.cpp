@@ -21,6 +21,7 @@
 #include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
 #include "generaldiagram/unif_gen.h"
+#include "studies/cheminements.h"
 #include "boards/list_distributions.h"
 #include "sources/source.h"
 #include "platform/dialogs/modal_dialogs.h"
@@ -84,6 +85,9 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     c.monitoredSupply = child->FNormale && child->FNormale->FData.NatSource == 6;
     c.hasBackup = child->SecoursExiste();
     c.view = child->ShowGrid();
+    if (c.view == TShowVision::tvChemins)
+        if (auto* routes = dynamic_cast<TCheminements*>(WorkView(*child, TShowVision::tvChemins)))
+            c.routesPending = routes->RecalcPending();
     c.modified = child->AffModified() || child->HasPendingEdits();
     c.isNew = child->FVersInitiale == tv_NewDoc;
     c.canUndo = child->FProjectUndo && child->FProjectUndo->Journal().Count() > 0;

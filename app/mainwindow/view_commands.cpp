@@ -22,6 +22,7 @@
 #include "projectwindow/project_window.h"
 #include "projectwindow/terminal_types.h"
 #include "projectwindow/work_views.h"
+#include "studies/cheminements.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,8 +33,9 @@
 namespace fer {
 
 namespace {
-// The preferences page "Unifilaire général".
+// The preferences pages "Unifilaire général" and "Cheminements".
 constexpr int kPrefsPageGeneralDiagram = 5;
+constexpr int kPrefsPageRoutes = 6;
 } // namespace
 
 void SetTerminalOption(TTRec& distribution, bool isBoard, TTerminalOption option, bool on)
@@ -173,7 +175,8 @@ void TMainFerlan5::wireViewCommands()
     // The mode commands that no menu or ribbon group carries are made here
     // (the tool panels of the status line show them).
     for (const char* name : {"ActSchemaSimple", "ActSchemaComplet", "ActSchemaFolios", "ActUGenSimple", "ActUGenEtiq",
-                             "ActUGenInZoomCentre", "ActUGenCfg"}) {
+                             "ActUGenInZoomCentre", "ActUGenCfg", "ActChemZoom", "ActChemVue", "ActChemNVue",
+                             "ActChemRotX", "ActChemRotY", "ActChemProj"}) {
         QAction*& a = m_surfaces.actions[QString::fromLatin1(name)];
         if (!a) {
             a = new QAction(CommandCaption(QString::fromLatin1(name)), this);
@@ -247,19 +250,40 @@ void TMainFerlan5::wireViewCommands()
     };
     on("ActUGenSimple", [generalMode](TMDIChild* c) { generalMode(c, false); });
     on("ActUGenEtiq", [generalMode](TMDIChild* c) { generalMode(c, true); });
-    // The preferences open on the general diagram's page.
-    on("ActUGenCfg", [this](TMDIChild* c) {
-        if (!c)
-            return;
-        m_settings.PrefActivePage = uint8_t(kPrefsPageGeneralDiagram);
-        // The page alone, without the list of pages, for this call.
+    // The preferences opened on one page alone, without the list of pages, for this call.
+    const auto prefsPage = [this](int page) {
+        m_settings.PrefActivePage = uint8_t(page);
         FHidePrefExplorer = true;
         struct TShowAgain {
             bool& hide;
             ~TShowAgain() { hide = false; }
         } showAgain{FHidePrefExplorer};
         ActOutilPrefsExecute();
+    };
+    on("ActUGenCfg", [prefsPage](TMDIChild* c) {
+        if (c)
+            prefsPage(kPrefsPageGeneralDiagram);
     });
+    // The cable routes: their preferences page, after which the route view
+    // is shown again; the calculation of what waits to be computed; the
+    // other route commands have nothing to do.
+    const auto routesOf = [](TMDIChild* c) -> TCheminements* {
+        return c ? dynamic_cast<TCheminements*>(WorkView(*c, TShowVision::tvChemins)) : nullptr;
+    };
+    on("ActChemCgf", [prefsPage, routesOf](TMDIChild* c) {
+        if (!c)
+            return;
+        prefsPage(kPrefsPageRoutes);
+        if (TCheminements* routes = routesOf(c); routes && c->ShowGrid() == TShowVision::tvChemins)
+            routes->EnableCurseurs();
+    });
+    on("ActChemCalcul", [routesOf](TMDIChild* c) {
+        // The route view's grids only show their rows: there is no edit to save first.
+        if (TCheminements* routes = routesOf(c); routes && c->ShowGrid() == TShowVision::tvChemins)
+            routes->CalculsChemins();
+    });
+    for (const char* name : {"ActChemZoom", "ActChemVue", "ActChemNVue", "ActChemRotX", "ActChemRotY", "ActChemProj"})
+        on(name, [](TMDIChild*) {});
     // The zoom modes of the general diagram, each leaving the other.
     const auto zoomMode = [this](TMDIChild* c, const char* name, const char* other, TUnifGen::TZoomMode mode) {
         QAction* a = Command(QString::fromLatin1(name));

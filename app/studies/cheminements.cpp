@@ -104,6 +104,25 @@ void TCheminements::FormKeyDown(int key)
         StopCalc = true;
 }
 
+void TCheminements::CalculsChemins()
+{
+    if (!FCurAffaire || !m_initialised || InProgress)
+        return;
+    InProgress = true;
+    StopCalc = false;
+    struct TDone {
+        bool& flag;
+        ~TDone() { flag = false; }
+    } done{InProgress};
+    Refresh();
+    FRecalcArbre = false;
+}
+
+void TCheminements::EnableCurseurs()
+{
+    Refresh();
+}
+
 QStringList TCheminements::PageCaptions() const
 {
     QStringList captions;

@@ -58,6 +58,16 @@ public:
     // key does nothing here.
     void FormKeyDown(int key);
 
+    // Something is waiting to be computed again (tree, table, cross-sections
+    // or routes).
+    bool RecalcPending() const { return FRecalcArbre || FRecalcTable || FRecalcCoupes || FRecalcItine; }
+    // The route figures computed again from the project: the route list and
+    // the stored grids shown afresh, nothing left pending.
+    void CalculsChemins();
+    // The view shown again after its settings changed (it has no section
+    // cursors to place).
+    void EnableCurseurs();
+
 private:
     void Refresh();
 };

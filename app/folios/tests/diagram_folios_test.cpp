@@ -265,6 +265,103 @@ TEST_F(DiagramFolioPrinters, TheGeneralDiagramPrintsFittedAndLeavesTheProjectAsI
     EXPECT_EQ(doc->FCurDistrib.FName, current);
 }
 
+// Without label columns a folio writes each circuit's mark beside its cell in
+// a font a quarter of the cell high (turned marks a fifth).
+TEST_F(DiagramFolioPrinters, TheGeneralDiagramsMarksAreAQuarterOfACellHigh)
+{
+    TPrintUGen* p = GeneralPrinter();
+    ASSERT_EQ(m_generalPages, 1);
+    ASSERT_FALSE(p->Diagram()->Labels);
+    p->State = psPreview;
+    const platform::TMetafile page = Page(*p, 1);
+    const int cell = p->Layout.pCellSize;
+    ASSERT_GT(cell, 8);
+    // The font each text is written in: the last one made and selected before it.
+    QHash<uint32_t, int> made;
+    int selected = 0;
+    QList<int> heights;
+    for (const platform::TMetaRecord& r : page.Records()) {
+        if (r.Type == platform::emr::EXTCREATEFONTINDIRECTW)
+            made[r.Handle] = std::abs(r.Font.Height);
+        else if (r.Type == platform::emr::SELECTOBJECT && made.contains(r.Handle))
+            selected = made.value(r.Handle);
+        else if (r.Text == QStringLiteral("C3"))
+            heights << selected;
+    }
+    ASSERT_FALSE(heights.isEmpty());
+    for (const int h : heights)
+        EXPECT_TRUE(std::abs(h - cell / 4) <= 1 || std::abs(h - cell / 5) <= 1) << h << " in a cell of " << cell;
+}
+
+// A preview draws only the cells that meet its visible area; a page saved to
+// a file is drawn whole whatever the preview shows.
+TEST_F(DiagramFolioPrinters, TheGeneralDiagramsPreviewDrawsOnlyTheCellsItShows)
+{
+    TPrintUGen* p = GeneralPrinter();
+    ASSERT_EQ(m_generalPages, 1);
+    p->State = psPreview;
+    const QStringList all = PageTexts(*p, 1);
+    const auto circuits = [](const QStringList& texts) {
+        int n = 0;
+        for (const char* mark : {"C1", "C2", "C3", "C4", "C5", "C6", "C7"})
+            n += texts.contains(QString::fromLatin1(mark)) ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(circuits(all), 7) << all.join('|').toStdString();
+    p->PreviewRect = {0, 0, 4200, 2970};
+    EXPECT_EQ(PageTexts(*p, 1), all);
+    p->PreviewRect = {0, 0, 2000, 2970};
+    const int leftHalf = circuits(PageTexts(*p, 1));
+    EXPECT_GT(leftHalf, 0);
+    EXPECT_LT(leftHalf, 7);
+    p->PreviewRect = {5000, 5000, 6000, 6000};
+    EXPECT_EQ(circuits(PageTexts(*p, 1)), 0);
+    p->SetSavingToFile(true);
+    EXPECT_EQ(PageTexts(*p, 1), all);
+    p->SetSavingToFile(false);
+    EXPECT_TRUE(p->Errors.isEmpty()) << p->Errors.join('|').toStdString();
+}
+
+// A template that computes its width from what it holds takes the general
+// diagram at the reference side rather than fitted (the model keeps that
+// scale) and shrinks to the cells of its page; the diagram still prints.
+TEST_F(DiagramFolioPrinters, ASelfSizingTemplateTakesTheGeneralDiagramAtItsReferenceSideAndShrinks)
+{
+    const QString folios = Folders().RepFolios();
+    Folders().SetRepFolios(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Folios/"));
+    struct TFolios {
+        QString folder;
+        ~TFolios() { Folders().SetRepFolios(folder); }
+    } keep{folios};
+    for (const bool sizesItself : {false, true}) {
+        TModeleDoc model = Model(9);
+        model.NomFdFolio = QStringLiteral("A3_Paysage_Unifilaire.inf");
+        auto* p = new TPrintUGen(&dossier, model);
+        p->SetDocAff(doc.get());
+        p->Title = QStringLiteral("Unifilaire général");
+        p->UpdatePrinterFontDPI();
+        ASSERT_TRUE(p->FolioExists());
+        const int width = p->Folio()->Width(), height = p->Folio()->Height();
+        p->Folio()->CalcWidth = sizesItself;
+        p->GetPageCount();
+        EXPECT_EQ(p->PageCount, 1) << sizesItself;
+        EXPECT_EQ(p->FModele().EchelleImp, sizesItself ? 9 : 12);
+        EXPECT_EQ(p->Folio()->Height(), height) << sizesItself;
+        if (sizesItself) {
+            EXPECT_LT(p->Folio()->Width(), width);
+            EXPECT_EQ(p->AjustePageWidth, p->Folio()->Width());
+            EXPECT_EQ(p->Folio()->FFolioWidth, p->Folio()->Width());
+        } else {
+            EXPECT_EQ(p->Folio()->Width(), width);
+            EXPECT_EQ(p->AjustePageWidth, 0);
+        }
+        p->State = psPreview;
+        const QStringList texts = PageTexts(*p, 1);
+        EXPECT_TRUE(texts.contains(QStringLiteral("C3"))) << sizesItself << ": " << texts.join('|').toStdString();
+        EXPECT_TRUE(p->Errors.isEmpty()) << p->Errors.join('|').toStdString();
+    }
+}
+
 // Exported to DXF, the general diagram's vertical lines are drawn whole,
 // after the cells: the marks of the supply and of the circuits on those line
 // cells are still written, and read back as texts of the drawing.

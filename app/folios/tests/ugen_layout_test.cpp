@@ -87,3 +87,32 @@ TEST(UGenLayout, AdjacentConnectionCellsOfADxfExportJoinIntoRuns)
     }
     EXPECT_TRUE(ConnectionRuns({}).empty());
 }
+
+// A template that sizes itself shrinks to the cells a page holds, never grows.
+TEST(UGenLayout, ASelfSizingTemplateShrinksToThePagesCells)
+{
+    // 8 columns of 60 over 1000 units, 5 rows of 60 over 900, the template at scale 0.5.
+    const TUGenLayout l = ComputeUGenLayout(8, 5, 1000, 900, 9, 60, false, 0);
+    struct Case {
+        const char* label;
+        bool calcWidth, calcHeight;
+        int width, height;
+        TTemplateFit want;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"width", true, false, 2970, 2100, {960, 2100, true}},   // 8 × 60 / 0.5
+             {"height", false, true, 2970, 2100, {2970, 600, true}},  // 5 × 60 / 0.5
+             {"both", true, true, 2970, 2100, {960, 600, true}},
+             {"neither", false, false, 2970, 2100, {2970, 2100, false}},
+             {"already narrower", true, true, 900, 500, {900, 500, false}},
+         }) {
+        const TTemplateFit fit = FitTemplateToUGen(l, false, 0.5, c.width, c.height, c.calcWidth, c.calcHeight);
+        EXPECT_EQ(fit.Width, c.want.Width) << c.label;
+        EXPECT_EQ(fit.Height, c.want.Height) << c.label;
+        EXPECT_EQ(fit.Changed, c.want.Changed) << c.label;
+    }
+    // With label columns a pair of columns is a cell and a label wide; a scale of 0 is taken as 1.
+    const TUGenLayout labels = ComputeUGenLayout(8, 5, 1000, 900, 9, 60, true, 2.0);
+    EXPECT_EQ(FitTemplateToUGen(labels, true, 0, 5000, 5000, true, false).Width,
+              (labels.NbCellsX / 2) * (60 + 120));
+}

@@ -206,6 +206,15 @@ const RuleCase kCases[] = {
     {"GeneralModeOnBoard", "ActUGenSimple", [] { return Study(V::tvUnifTab); }, Want::Off},
     {"GeneralConfigurationWithoutProject", "ActUGenCfg", [] { return TCommandContext{}; }, Want::Off},
     {"NewViewAlways", "ActUGenNVue", [] { return TCommandContext{}; }, Want::On},
+    {"RouteConfigurationOnRoutes", "ActChemCgf", [] { return Study(V::tvChemins); }, Want::On},
+    {"RouteConfigurationOnSheet", "ActChemCgf", [] { return Study(V::tvTableur); }, Want::Off},
+    {"RouteCalculationWithNothingPending", "ActChemCalcul", [] { return Study(V::tvChemins); }, Want::Off},
+    {"RouteCalculationWithSomethingPending", "ActChemCalcul",
+     [] { return with(Study(V::tvChemins), [](auto& c) { c.routesPending = true; }); }, Want::On},
+    {"RouteCalculationPendingOffTheRoutes", "ActChemCalcul",
+     [] { return with(Study(V::tvUnifGen), [](auto& c) { c.routesPending = true; }); }, Want::Off},
+    {"RouteRotationOnRoutes", "ActChemRotX", [] { return Study(V::tvChemins); }, Want::On},
+    {"RouteProjectionWithoutProject", "ActChemProj", [] { return TCommandContext{}; }, Want::Off},
     {"UnknownCommandKeeps", "ActHelpAbout", [] { return Study(); }, Want::Keep},
 };
 

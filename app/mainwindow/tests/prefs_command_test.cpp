@@ -14,6 +14,9 @@
 #include "records/fixed_part.h"
 #include "sample_projects_fixture.h"
 #include "settings/prefs_form.h"
+#include "settings/prefs_form_model.h"
+#include "studies/cheminements.h"
+#include "projectwindow/work_views.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -186,4 +189,42 @@ TEST_F(PrefsCommand, TheGeneralDiagramsConfigurationOpensItsPageWithoutTheListOf
     w.RunCommand(QStringLiteral("ActUGenCfg"), nullptr);
     w.RunCommand(QStringLiteral("ActOutilPrefs"), nullptr);
     EXPECT_EQ(listShown, (std::vector<bool>{false, true}));
+}
+
+// The route commands: the configuration opens the preferences on the
+// "Cheminements" page alone; the calculation runs only while something waits
+// to be computed and leaves nothing pending.
+TEST_F(PrefsCommand, TheRouteCommandsOpenTheirPageAndComputeWhatWaits)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("chemcfg.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    w.RunCommand(QStringLiteral("ActDispChemins"), nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(child->ShowGrid(), TShowVision::tvChemins);
+    auto* routes = dynamic_cast<TCheminements*>(WorkView(*child, TShowVision::tvChemins));
+    ASSERT_NE(routes, nullptr);
+    std::vector<QString> pages;
+    ExecPrefsDialog = [&pages](QDialog& d) {
+        auto* form = dynamic_cast<TPrefsForm*>(&d);
+        EXPECT_NE(form, nullptr);
+        auto* list = d.findChild<QListWidget*>(QStringLiteral("ItemsPanel"));
+        EXPECT_TRUE(list && list->isHidden());
+        pages.push_back(form ? PrefsPageCaptions().value(form->ActivePage()) : QString());
+        return false;
+    };
+    QAction* calcul = w.Command(QStringLiteral("ActChemCalcul"));
+    ASSERT_NE(calcul, nullptr);
+    w.RunCommand(QStringLiteral("ActChemCgf"), nullptr);
+    EXPECT_EQ(pages, (std::vector<QString>{QStringLiteral("Cheminements")}));
+
+    routes->FRecalcArbre = true;
+    w.UpdateMenuItems();
+    EXPECT_TRUE(calcul->isEnabled());
+    w.RunCommand(QStringLiteral("ActChemCalcul"), nullptr);
+    EXPECT_FALSE(routes->RecalcPending());
+    EXPECT_FALSE(routes->InProgress);
+    w.UpdateMenuItems();
+    EXPECT_FALSE(calcul->isEnabled());
 }

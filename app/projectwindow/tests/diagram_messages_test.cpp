@@ -469,7 +469,8 @@ TEST_F(GeneralMessages, ButtonsAndCircuitsDroppedGoUnderTheItemThePointerRestsOn
     EXPECT_FALSE(general->UnifGenGridDragOver(TUnifGen::TGeneralDrop::Circuits, at)); // a new cell
     EXPECT_EQ(general->Sel.Name, "C3");
     Wait(80);
-    // Resting past the dwell: TD1 is the selection, which takes circuits.
+    // Resting past the dwell, with no further move: TD1 is the selection, which takes circuits.
+    EXPECT_EQ(general->Sel.Name, "TD1");
     EXPECT_TRUE(general->UnifGenGridDragOver(TUnifGen::TGeneralDrop::Circuits, at));
     EXPECT_EQ(general->Sel.Typ, TTypeSelection::ts_Tableau);
     EXPECT_EQ(general->Sel.Name, "TD1");
