@@ -840,6 +840,8 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
             else
                 SetCdeClasse(FModel, uint8_t(value));
         }
+    } else if (name == QLatin1String("dxIsDiagSelMasq")) {
+        SetIsDiagSelMasq(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxTailleFus")) {
         bool ok = false;
         const int value = text.trimmed().toInt(&ok);

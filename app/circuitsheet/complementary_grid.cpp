@@ -253,8 +253,11 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     taille.Visible = Fusible(kind);
     taille.Editable = true;
     c.Rows << taille;
-    c.Rows << Ligne("dxIsDiagSelMasq", QStringLiteral("Masquer le diagnostic de sélectivité par courbes"),
-                    Oui(rec.IsDiagSelMasq));
+    TCompRow diagnostic = Ligne("dxIsDiagSelMasq", QStringLiteral("Masquer le diagnostic de sélectivité par courbes"),
+                                Oui(rec.IsDiagSelMasq));
+    diagnostic.Check = true;
+    diagnostic.Checked = rec.IsDiagSelMasq;
+    c.Rows << diagnostic;
     // The logic selectivity the breaker and its upstream breaker allow.
     TRecCir selection = rec;
     const TSelLogiqueRows logique = MajSelLogique(doc, selection);

@@ -218,6 +218,11 @@ void SetCdeClasse(TCirFormModel& model, uint8_t classe)
                     [classe](TRecCir& r) { r.DataComplement.CdeClasse = TCdeClass(classe); });
 }
 
+void SetIsDiagSelMasq(TCirFormModel& model, bool masque)
+{
+    model.EditField(QStringLiteral("IsDiagSelMasq"), [masque](TRecCir& r) { r.IsDiagSelMasq = masque; });
+}
+
 void SetTailleFus(TCirFormModel& model, uint8_t taille)
 {
     model.EditField(QStringLiteral("TailleFus"), [taille](TRecCir& r) { r.TailleFus = taille; });

@@ -64,6 +64,10 @@ void SetCdeTechnologie(TCirFormModel& model, uint8_t technologie);
 // The control device's utilisation category chosen (0 none to 11 DC-23).
 void SetCdeClasse(TCirFormModel& model, uint8_t classe);
 
+// "Masquer le diagnostic de sélectivité par courbes" checked or not: the
+// circuit is to recalculate only where the field asks for it.
+void SetIsDiagSelMasq(TCirFormModel& model, bool masque);
+
 // The fuse size typed.
 void SetTailleFus(TCirFormModel& model, uint8_t taille);
 

@@ -194,6 +194,18 @@ TEST_F(ProtectionRows, TheUtilisationCategoryAndTheFuseSizeAreTakenAsChosen)
     EXPECT_TRUE(m.FModified);
 }
 
+TEST_F(ProtectionRows, HidingTheCurveSelectivityDiagnosisMakesTheCircuitToRecalculate)
+{
+    TCirFormModel& m = Model(2);
+    SetIsDiagSelMasq(m, true);
+    EXPECT_TRUE(m.RecCir.IsDiagSelMasq);
+    EXPECT_TRUE(m.FModified);
+    EXPECT_TRUE(ARecalculer(m)) << "the selectivity verdict depends on it";
+    m.RecCir.DataSais.Verrou = true;
+    SetIsDiagSelMasq(m, false);
+    EXPECT_TRUE(m.RecCir.IsDiagSelMasq) << "a locked circuit keeps it";
+}
+
 TEST(ProtectionRowsTexts, AResultCodeNamesItsEntryFromOne)
 {
     const QStringList list = {QStringLiteral("Sur Ik max"), QStringLiteral("Sur Ik min"), QStringLiteral("Sur Ief")};
