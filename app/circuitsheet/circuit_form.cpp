@@ -30,6 +30,7 @@
 #include "circuitsheet/sheet_terminal_blocks.h"
 #include "circuitsheet/revision_index_field.h"
 #include "boardforms/terminal_block_validation.h"
+#include "boardforms/ups_network_check_window.h"
 #include "document/posted_actions.h"
 #include "platform/window_messages.h"
 #include "controls/form_placement.h"
@@ -43,6 +44,14 @@
 #include "circuitsheet/supply_mode.h"
 #include "catalogues/catalogue_databases.h"
 #include "circuitsheet/sheet_pick_lists.h"
+#include "circuitsheet/ups_check.h"
+#include "circuitsheet/allowed_poles_button.h"
+#include "platform/dialogs/modal_dialogs.h"
+#include "circuitsheet/circuit_poles_view.h"
+#include "circuitsheet/protection_description.h"
+#include "protection/device_files.h"
+#include "curves/clearing_time.h"
+#include "document/source_data.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
@@ -96,6 +105,25 @@ int TronconDeLigne(const QString& name)
             return segment;
     }
     return 0;
+}
+
+// The project's device files as the protection's description reads them.
+TProtFiles FichiersProtection(TProjectDocument& doc)
+{
+    const TCurveFiles cf = CurveFilesOf(doc);
+    TProtFiles pf;
+    pf.DtaCons = cf.Dta;
+    pf.RepBase = cf.Folder;
+    const TSourceData* normale = doc.SourceNormale();
+    pf.SourceCCBatterie = normale && normale->FData.NatSource == 8;
+    return pf;
+}
+
+// The main window's version-comparison option.
+bool CompareVersionOption()
+{
+    const TMainWindowServices* main = MainWindowServices();
+    return main != nullptr && main->CompareVersion();
 }
 
 const char* const kPageCircuit = "TSCircuit";
@@ -221,6 +249,12 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BoutCir->setToolTip(QStringLiteral("Visualiser les options globales de calculs"));
     titre->addWidget(BoutCir);
     connect(BoutCir, &QToolButton::clicked, this, &TCirForm::BoutCir_Click);
+    btVerifASI = new QToolButton(this);
+    btVerifASI->setObjectName(QStringLiteral("btVerifASI"));
+    btVerifASI->setText(QStringLiteral("ASI"));
+    btVerifASI->setVisible(false);
+    titre->addWidget(btVerifASI);
+    connect(btVerifASI, &QToolButton::clicked, this, &TCirForm::btVerifASIClick);
     main->addLayout(titre);
     // Navigation list and pages.
     auto* corps = new QHBoxLayout;
@@ -794,6 +828,25 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetAppareil2Present(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxCdeIntegre")) {
         SetCdeIntegre(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxCdeTechnologie") || name == QLatin1String("dxCdeClasse")) {
+        // Chosen by name, else typed as its code.
+        const TCompRow* row = FDonneesComplementaires.Row(name);
+        const int choisi = row ? int(row->Choices.indexOf(text)) : -1;
+        bool ok = choisi >= 0;
+        const int value = ok ? choisi : text.trimmed().toInt(&ok);
+        if (ok && value >= 0 && value <= 255) {
+            if (name == QLatin1String("dxCdeTechnologie"))
+                SetCdeTechnologie(FModel, uint8_t(value));
+            else
+                SetCdeClasse(FModel, uint8_t(value));
+        }
+    } else if (name == QLatin1String("dxIsDiagSelMasq")) {
+        SetIsDiagSelMasq(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxTailleFus")) {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (ok && value >= 0 && value <= 255)
+            SetTailleFus(FModel, uint8_t(value));
     } else if (name == QLatin1String("dxInspTypeAppareil2") || name == QLatin1String("dxInspNbPolesAppareil2") ||
                name == QLatin1String("dxInspNbPoleSeriePlus") || name == QLatin1String("dxInspNbPoleSerieMoins")) {
         bool ok = false;
@@ -948,6 +1001,24 @@ void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
     modeLayout->addWidget(dxProtection, 1);
     modeLayout->addWidget(tlModeChoix);
     form->addRow(QStringLiteral("Protection"), mode);
+    // The device described on one line, never typed in.
+    dxRefProt = new QLineEdit(page);
+    dxRefProt->setObjectName(QStringLiteral("dxRefProt"));
+    dxRefProt->setReadOnly(true);
+    dxRefProtChoix = new QToolButton(page);
+    dxRefProtChoix->setObjectName(QStringLiteral("dxRefProtChoix"));
+    dxRefProtChoix->setText(QStringLiteral("..."));
+    dxRefProtChoix->setToolTip(QStringLiteral("Choix de la protection"));
+    dxRefProtPoles = new QToolButton(page);
+    dxRefProtPoles->setObjectName(QStringLiteral("dxRefProtPoles"));
+    dxRefProtPoles->setText(QStringLiteral("Pôles autorisés"));
+    auto* description = new QWidget(page);
+    auto* descriptionLayout = new QHBoxLayout(description);
+    descriptionLayout->setContentsMargins(0, 0, 0, 0);
+    descriptionLayout->addWidget(dxRefProt, 1);
+    descriptionLayout->addWidget(dxRefProtChoix);
+    descriptionLayout->addWidget(dxRefProtPoles);
+    form->addRow(QStringLiteral("Description de la protection"), description);
     form->addRow(QString(), dxDBVerrou);
     form->addRow(QStringLiteral("Court-circuit"), dxRetardCCRequis);
     form->addRow(QStringLiteral("Différentiel"), dxRetardDDRRequis);
@@ -972,6 +1043,12 @@ void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
         FModes.ChoixTechniqueTKR();
         after();
     });
+    connect(dxRefProtChoix, &QToolButton::clicked, this, [this, after] {
+        BtnOK->setFocus();
+        FModes.ChoixParBouton();
+        after();
+    });
+    connect(dxRefProtPoles, &QToolButton::clicked, this, &TCirForm::dxRefProtPolesClick);
     connect(ChoixHorsCatalogue1, &QAction::triggered, this, [this, after] {
         BtnOK->setFocus();
         FModes.ChoixHorsCatalogue();
@@ -1003,6 +1080,11 @@ void TCirForm::UpdateModeChoix()
     const TRecCir& r = FModel.RecCir;
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
     dxProtection->setText(r.DataForc.RefInterne.text());
+    {
+        TProtFiles pf = FichiersProtection(FModel.CurDoc);
+        dxRefProt->setText(ProtectionDescription(r, pf));
+    }
+    dxRefProtChoix->setEnabled(libre);
     tlModeChoix->setText(FModes.CaptionMode());
     tlModeChoix->setToolTip(FModes.HintMode());
     tlModeChoix->setEnabled(FModes.BoutonModeActif());
@@ -1380,6 +1462,8 @@ void TCirForm::UpdateEtat()
     // shows the catalogue's cables.
     btListeCab->setVisible(AffChoixCables());
     btListeCab->setEnabled(libre);
+    // The UPS check, with the version-comparison option.
+    btVerifASI->setVisible(VerifASIVisible(FModel, CompareVersionOption()));
     dxRepCir->setReadOnly(!libre);
     dxPtRecepteur->setReadOnly(!libre);
     dxTypCable->setEnabled(libre);
@@ -1486,6 +1570,31 @@ void TCirForm::BtnCalculClick()
     // 13-14. The fields and the active page refreshed, the arc-fault rows
     // with them (shown where a device is possible, its type once required).
     AfficheChamps();
+}
+
+void TCirForm::dxRefProtPolesClick()
+{
+    // Under the description, right-aligned with it.
+    const TPolesAutorisesVue vue = PolesAutorisesDe(FModel);
+    TChoixPolesFrm dialog(this);
+    dialog.PolesAutorises = vue.Poles;
+    dialog.Schema = vue.Schema;
+    dialog.FContenu = vue.Contenu;
+    dialog.Verrouille = vue.Verrouille;
+    dialog.setWindowTitle(vue.Caption);
+    dialog.adjustSize();
+    const QPoint coin = dxRefProt->mapToGlobal(QPoint(dxRefProt->width(), dxRefProt->height()));
+    dialog.move(coin.x() - dialog.width(), coin.y());
+    const bool ok = platform::ExecDialog(dialog) == QDialog::Accepted;
+    AppliquePolesAutorises(FModel, ok, dialog.isChanged, dialog.PolesAutorises);
+}
+
+void TCirForm::btVerifASIClick()
+{
+    VerifierASI(FModel, CompareVersionOption(), [this] { BtnCalculClick(); },
+                [](TProjectDocument& doc, const TRecCir& rec, const TTRec& aval) {
+                    AfficheVerifASI(doc, rec, aval, true);
+                });
 }
 
 void TCirForm::dxKTButtonClick()

@@ -113,6 +113,11 @@ public:
     QToolButton* dxKTButton = nullptr;
     // The protection panel: the device, its choice mode and its lock.
     QLabel* dxProtection = nullptr;
+    // "Description de la protection", read-only, with its two buttons: the
+    // device's choice and the allowed poles.
+    QLineEdit* dxRefProt = nullptr;
+    QToolButton* dxRefProtChoix = nullptr;
+    QToolButton* dxRefProtPoles = nullptr;
     QToolButton* tlModeChoix = nullptr;
     QMenu* ppModes = nullptr;
     QAction* ChoixFerlan1 = nullptr;
@@ -134,6 +139,7 @@ public:
     QTreeWidget* dxInspectorDefaults = nullptr;
     QToolButton* BtnVerrou = nullptr;
     QToolButton* BoutCir = nullptr; // the project's calculation options
+    QToolButton* btVerifASI = nullptr; // the check of the UPS upstream
     QPushButton* BtnCalcul = nullptr;
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnAnnuler = nullptr;
@@ -193,6 +199,8 @@ public:
     // The list of the catalogue cables that suit the circuit; the one taken
     // becomes the circuit's.
     void btListeCabClick();
+    void btVerifASIClick();
+    void dxRefProtPolesClick();
     // The project's calculation options (the main window's command).
     void BoutCir_Click();
     // The receiver chosen from the standard receivers or a charging point's catalogue.

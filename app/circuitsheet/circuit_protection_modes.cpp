@@ -122,6 +122,33 @@ void TCirProtectionModes::ChoixHorsCatalogue()
     SaisieHorsCatalogue();
 }
 
+void TCirProtectionModes::ChoixParBouton()
+{
+    if (!Libre())
+        return;
+    // 1. The mode the button works in, the one before kept.
+    FModeChoix = Mode();
+    uint8_t mode = FModeChoix;
+    if (FModel.RecCir.DataSais.ProtBase == 15)
+        mode = 3;
+    else if (mode == 0)
+        mode = 1;
+    SetMode(mode);
+    // 2. The costing tool's choice (none on this system), the entry out of
+    // catalogue or the choice routine of the sheet.
+    if (mode == 2) {
+        if (!TKRDisponible())
+            SetMode(FModeChoix);
+        return;
+    }
+    if (mode == 3) {
+        SaisieHorsCatalogue();
+        return;
+    }
+    if (ChoixProtection)
+        ChoixProtection();
+}
+
 void TCirProtectionModes::SaisieHorsCatalogue()
 {
     TRecCir& r = FModel.RecCir;

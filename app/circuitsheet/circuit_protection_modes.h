@@ -31,6 +31,11 @@ public:
     void ChoixUtilisateur();
     void ChoixTechniqueTKR();
     void ChoixHorsCatalogue();
+    // The choice button of the protection's description: a circuit without
+    // protection goes out of catalogue, an automatic choice becomes the
+    // user's, then that mode's choice runs (the mode before kept for a
+    // choice that takes no device).
+    void ChoixParBouton();
     // The costing tool's item: no costing tool is available here.
     static bool TKRDisponible() { return false; }
 

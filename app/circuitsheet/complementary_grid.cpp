@@ -17,9 +17,11 @@
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
+#include "curves/clearing_time.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/cir_predicates.h"
+#include "protection/fuse_choice.h"
 #include "protection/protection_settings.h"
 #include "services/recent_lists.h"
 #include "sizing/short_circuit_dispensation.h"
@@ -82,6 +84,13 @@ QStringList SectionsNormalisees(const TProjectDocument& doc, const QString& actu
     if (!actuelle.isEmpty() && !out.contains(actuelle, Qt::CaseInsensitive))
         out << actuelle;
     return out;
+}
+
+// The kind's loaded fuse file holds fuses of more than one rating.
+bool FusiblesACalibresMultiples(TProjectDocument& doc, int kind)
+{
+    const TCurveFiles files = CurveFilesOf(doc);
+    return files.Dta && Fusible(kind) && IsFicFusCalibresMultiples(*files.Dta, kind);
 }
 
 } // namespace
@@ -238,8 +247,17 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     // A factor typed is forced; an empty one is the default again.
     declassement.Editable = true;
     c.Rows << declassement;
-    c.Rows << Ligne("dxIsDiagSelMasq", QStringLiteral("Masquer le diagnostic de sélectivité par courbes"),
-                    Oui(rec.IsDiagSelMasq));
+    // The fuse size, chosen where the kind's fuse file holds several ratings.
+    TCompRow taille = Ligne("dxTailleFus", QStringLiteral("Taille fusible"), QString::number(rec.TailleFus),
+                            FusiblesACalibresMultiples(doc, kind));
+    taille.Visible = Fusible(kind);
+    taille.Editable = true;
+    c.Rows << taille;
+    TCompRow diagnostic = Ligne("dxIsDiagSelMasq", QStringLiteral("Masquer le diagnostic de sélectivité par courbes"),
+                                Oui(rec.IsDiagSelMasq));
+    diagnostic.Check = true;
+    diagnostic.Checked = rec.IsDiagSelMasq;
+    c.Rows << diagnostic;
     // The logic selectivity the breaker and its upstream breaker allow.
     TRecCir selection = rec;
     const TSelLogiqueRows logique = MajSelLogique(doc, selection);
@@ -324,13 +342,23 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     type.Enabled = present;
     type.Editable = true;
     c.Rows << type;
+    // The control device's construction and utilisation category, chosen by
+    // name (a code without a name shows as its number).
+    const auto parNom = [present](const QStringList& noms, int code) {
+        return !present ? QString() : code < noms.size() ? noms.at(code) : QString::number(code);
+    };
+    const QStringList technologies = SheetPickList(QStringLiteral("CI"), QStringLiteral("CdeTechnologie"));
     TCompRow techno = Ligne("dxCdeTechnologie", QStringLiteral("Technologie"),
-                            present ? QString::number(int(rec.DataComplement.CdeTechnologie)) : QString(),
-                            present && !relais);
+                            parNom(technologies, int(rec.DataComplement.CdeTechnologie)), present && !relais);
+    techno.Editable = true;
+    techno.Choices = technologies;
     c.Rows << techno;
-    c.Rows << Ligne("dxCdeClasse", QStringLiteral("Classe d'utilisation"),
-                    present ? QString::number(int(rec.DataComplement.CdeClasse)) : QString(),
-                    In(kind, {0, 6, 8, 9, 15}));
+    const QStringList classes = SheetPickList(QStringLiteral("CI"), QStringLiteral("CdeClasse"));
+    TCompRow classe = Ligne("dxCdeClasse", QStringLiteral("Classe d'utilisation"),
+                            parNom(classes, int(rec.DataComplement.CdeClasse)), In(kind, {0, 6, 8, 9, 15}));
+    classe.Editable = true;
+    classe.Choices = classes;
+    c.Rows << classe;
     TCompRow integre = Ligne("dxCdeIntegre", QStringLiteral("Integré à la protection"),
                              Oui(rec.DataComplement.CdeIntegre), present);
     integre.Check = true;

@@ -1,5 +1,8 @@
 #include "circuitsheet/complementary_results.h"
 
+#include "circuitsheet/protection_rows.h"
+#include "circuitsheet/sheet_pick_lists.h"
+
 #include "calcrules/earth_presence.h"
 #include "calculation/c_amont.h"
 #include "document/project_document.h"
@@ -143,11 +146,12 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
         sel.Rows << *r;
     }
     TCompRow modeSel = Ligne("dxInspModeSelI", QStringLiteral("Sélectivité Th et Ik la plus défavorable en"),
-                             rec.ModeSelI ? QString::number(rec.ModeSelI) : QString(),
+                             TexteResultat(rec.ModeSelI, SheetPickList(QStringLiteral("CONF"), QStringLiteral("ModeSelI"))),
                              kind != 15 && diagnostic && rec.ModeSelI != 0);
     sel.Rows << modeSel;
     TCompRow modeDDR = Ligne("dxInspModeSelDDR", QStringLiteral("Sélectivité différentielle la plus défavorable en"),
-                             rec.ModeSelDDR ? QString::number(rec.ModeSelDDR) : QString());
+                             TexteResultat(rec.ModeSelDDR,
+                                           SheetPickList(QStringLiteral("CONF"), QStringLiteral("ModeSelDDR"))));
     const int recepteur = rec.DataSais.TypRecepteur;
     modeDDR.Visible = recepteur >= 1 && recepteur <= 10 && !In(rec.DataSais.ProtUC, {1, 6, 7}) &&
                       rec.ModeSelDDR != 0 && x1.SelectDiff != 0;
@@ -256,6 +260,15 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
         steps.Visible = steps.Visible || c.value > 0;
     }
     FCategories << steps;
+
+    // 13. The selectivity with a UPS found upstream, once calculated.
+    const TCAmont* amont = doc.Amont();
+    TCompCategory asi = Categorie("dxSectionASI", QStringLiteral("ASI"));
+    asi.Visible = rec.DataASI.SelectiviteASI != 0 && amont != nullptr && (amont->FAsiTrouveN || amont->FAsiTrouveS);
+    asi.Rows << Ligne("dxSelectiviteASI", QStringLiteral("Sélectivité avec l'ASI"),
+                      TexteResultat(rec.DataASI.SelectiviteASI,
+                                    SheetPickList(QStringLiteral("CI"), QStringLiteral("SelectiviteASI"))));
+    FCategories << asi;
 
     // 13. The earth network of a circuit that carries one: the loop
     // impedances seen from each source it is fed from, once a fault current

@@ -6,6 +6,7 @@
 #include "records/rec_cir.h"
 #include "symbols/base_dao.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -185,6 +186,49 @@ void SetCdeIntegre(TCirFormModel& model, bool integre)
         r.ReperesApp.RepereContact.clear();
     });
 }
+
+void SetIdArticlesAppareils(TCirFormModel& model, const TIdArticlesAppareils& articles)
+{
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite())
+        return;
+    std::memcpy(&model.RecCir.IdArticlesAppareils, &articles, sizeof articles);
+    model.SetModified(true);
+}
+
+void SetCdeTechnologie(TCirFormModel& model, uint8_t technologie)
+{
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite() ||
+        technologie >= EnumTraits<TCdeTechnologie>::count)
+        return;
+    model.EditField(QStringLiteral("CdeTechnologie"), [technologie](TRecCir& r) {
+        r.DataComplement.CdeTechnologie = TCdeTechnologie(technologie);
+        r.CtrlX1.Contacteur.clear();
+    });
+    TIdArticlesAppareils articles;
+    std::memcpy(&articles, &model.RecCir.IdArticlesAppareils, sizeof articles);
+    articles[1] = 0;
+    SetIdArticlesAppareils(model, articles);
+}
+
+void SetCdeClasse(TCirFormModel& model, uint8_t classe)
+{
+    if (classe >= EnumTraits<TCdeClass>::count)
+        return;
+    model.EditField(QStringLiteral("CdeClasse"),
+                    [classe](TRecCir& r) { r.DataComplement.CdeClasse = TCdeClass(classe); });
+}
+
+void SetIsDiagSelMasq(TCirFormModel& model, bool masque)
+{
+    model.EditField(QStringLiteral("IsDiagSelMasq"), [masque](TRecCir& r) { r.IsDiagSelMasq = masque; });
+}
+
+void SetTailleFus(TCirFormModel& model, uint8_t taille)
+{
+    model.EditField(QStringLiteral("TailleFus"), [taille](TRecCir& r) { r.TailleFus = taille; });
+}
+
+QString TexteResultat(int code, const QStringList& list) { return code > 0 ? Item(list, code - 1) : QString(); }
 
 bool SetAFDRequis(TCirFormModel& model, bool requis)
 {

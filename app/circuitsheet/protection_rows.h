@@ -4,8 +4,12 @@
 // texts of the technology and trip-unit rows, and what an edit of the
 // minimum rating, the fuse derating, the second device's presence or the
 // integrated control device does to the circuit. No widget.
+#include "records/cir_parts.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
 
 namespace fer {
 
@@ -49,6 +53,27 @@ void SetAppareil2Present(TCirFormModel& model, bool present);
 // protection's maker (its name and article cleared when the makers differed)
 // and has no mark of its own.
 void SetCdeIntegre(TCirFormModel& model, bool integre);
+
+// The devices' article identifiers stored whole into the circuit (the
+// second one is the associated control device's).
+void SetIdArticlesAppareils(TCirFormModel& model, const TIdArticlesAppareils& articles);
+
+// The control device's construction chosen (0 modular, 1 industrial): its
+// name and its article are those of another device, both cleared.
+void SetCdeTechnologie(TCirFormModel& model, uint8_t technologie);
+// The control device's utilisation category chosen (0 none to 11 DC-23).
+void SetCdeClasse(TCirFormModel& model, uint8_t classe);
+
+// "Masquer le diagnostic de sélectivité par courbes" checked or not: the
+// circuit is to recalculate only where the field asks for it.
+void SetIsDiagSelMasq(TCirFormModel& model, bool masque);
+
+// The fuse size typed.
+void SetTailleFus(TCirFormModel& model, uint8_t taille);
+
+// Item `code` - 1 of a result's value list (the code 1 is the first entry),
+// empty for 0 or a code beyond the list.
+QString TexteResultat(int code, const QStringList& list);
 
 // "AFD requis": the circuit requires an arc-fault detection device; a
 // circuit whose receiver or protection allows none keeps none.

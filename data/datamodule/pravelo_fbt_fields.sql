@@ -139,6 +139,28 @@ Non applicable'),
 ('CI', 'ProtArcFaultType', 'FRA', 1036, 'Type AFD', 207, '', 'Intégré à la protection
 Monobloc en série avec la protection
 Unité associée à la protection'),
+-- The associated control device: its construction, coded from 0 (modular,
+-- industrial), and its utilisation category, coded from 0 (none given):
+-- AC-1, AC-3 and AC-4 after IEC 60947-4-1, AC-20 to AC-23 and DC-20 to DC-23
+-- after IEC 60947-3.
+('CI', 'CdeTechnologie', 'FRA', 1036, 'Technologie', 178, '', 'Modulaire
+Industriel'),
+('CI', 'CdeClasse', 'FRA', 1036, 'Classe d''utilisation', 179, '', 'Sans
+AC-1
+AC-3
+AC-4
+AC-20
+AC-21
+AC-22
+AC-23
+DC-20
+DC-21
+DC-22
+DC-23'),
+-- The selectivity of a circuit's protection with the UPS upstream, coded from
+-- 1: a warning was raised, selective.
+('CI', 'SelectiviteASI', 'FRA', 1036, 'Sélectivité avec l''ASI', 195, '', 'Non sélectif
+Sélectif'),
 -- How far a circuit is calculated, coded from 0: complete, partial (the checks
 -- chosen), protection only, outside the study, under another reference (not
 -- chosen by hand).

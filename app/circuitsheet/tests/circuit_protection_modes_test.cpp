@@ -70,6 +70,62 @@ TEST_F(CircuitProtectionModes, AConfirmedOutOfCatalogueEntryDropsTheCatalogueFil
     EXPECT_EQ(modes.CaptionMode(), "Choix hors catalogue");
 }
 
+TEST_F(CircuitProtectionModes, TheDescriptionsChoiceButtonPicksInTheListOrGoesOutOfCatalogueWithoutProtection)
+{
+    struct Case {
+        uint8_t protBase, before;
+        const char* asked; // "liste", "hors" or ""
+        uint8_t during;    // the mode while the choice runs
+    };
+    const Case cases[] = {
+        {2, 0, "liste", 1}, // an automatic choice becomes the user's
+        {2, 1, "liste", 1},
+        {15, 0, "hors", 3}, // no protection: out of catalogue
+        {15, 1, "hors", 3},
+        {2, 3, "hors", 3},
+        {2, 2, "", 2}, // the costing tool: none here, the mode stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.protBase) << " " << int(c.before));
+        TRecCir rec = Breaker(c.before);
+        rec.DataSais.ProtBase = c.protBase;
+        TCirFormModel m(*window);
+        m.FirstInit(rec, 3, false);
+        TCirProtectionModes modes(m);
+        QString asked;
+        int during = -1;
+        modes.ChoixProtection = [&] {
+            asked = QStringLiteral("liste");
+            during = m.RecCir.CtrlX1.ModeChoixProtec;
+        };
+        modes.DialogueHorsCatalogue = [&](TRecCir&) {
+            asked = QStringLiteral("hors");
+            during = m.RecCir.CtrlX1.ModeChoixProtec;
+            return false;
+        };
+        modes.ChoixParBouton();
+        EXPECT_EQ(asked, QLatin1String(c.asked));
+        if (*c.asked) {
+            EXPECT_EQ(during, c.during);
+        }
+        EXPECT_EQ(modes.FModeChoix, c.before) << "the mode before is kept for a choice that takes nothing";
+        if (QLatin1String(c.asked) != QLatin1String("liste")) {
+            EXPECT_EQ(m.RecCir.CtrlX1.ModeChoixProtec, c.before) << "a cancelled entry gives the mode back";
+        }
+    }
+    // A locked circuit: nothing is chosen.
+    TRecCir locked = Breaker(0);
+    locked.DataSais.Verrou = true;
+    TCirFormModel m(*window);
+    m.FirstInit(locked, 3, false);
+    TCirProtectionModes modes(m);
+    bool asked = false;
+    modes.ChoixProtection = [&] { asked = true; };
+    modes.ChoixParBouton();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(m.RecCir.CtrlX1.ModeChoixProtec, 0);
+}
+
 TEST_F(CircuitProtectionModes, TheLockMakesTheDeviceTheUsersChoiceAndTheCostingToolStaysOff)
 {
     TCirFormModel m(*window);

@@ -244,6 +244,10 @@ TEST_F(CircuitSheetPagesWalk, ACancelledOutOfCatalogueEntryAndTheLockKeepTheDevi
     EXPECT_EQ(device, "DZCX63");
     Drive([&](TCirForm& f) {
         EXPECT_EQ(f.dxProtection->text(), device);
+        // The device described on a line that takes no typing.
+        EXPECT_TRUE(f.dxRefProt->isReadOnly());
+        EXPECT_TRUE(f.dxRefProt->text().contains(QStringLiteral("%1A").arg(before.DataForc.ProtCalibre)))
+            << f.dxRefProt->text().toStdString();
         EXPECT_EQ(f.tlModeChoix->text(), "Choix automatique");
         EXPECT_FALSE(f.ChoixtechniqueTKR1->isEnabled()) << "no costing tool";
         // The out-of-catalogue dialog opens on the circuit and is cancelled.

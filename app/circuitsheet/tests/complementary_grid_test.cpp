@@ -1,5 +1,6 @@
 // The rows of the page "Données complémentaires" as the circuit makes them.
 #include "circuits/tests/circuit_fixture.h"
+#include "projectwindow/tests/shipped_data_module.h"
 
 #include "circuitsheet/complementary_grid.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
@@ -51,6 +52,8 @@ TEST_F(ComplementaryGrid, TheMainDeviceSectionFollowsTheProtectionKind)
         EXPECT_EQ(s->Row(QStringLiteral("dxInspConstructeur"))->Value, "DISJ.CAT") << "no list knows the file";
         EXPECT_EQ(s->Row(QStringLiteral("dxInspConstructeurInter"))->Visible, c.switchRow);
         EXPECT_EQ(s->Row(QStringLiteral("dxDeclassmentFus"))->Visible, c.fuseRows);
+        EXPECT_EQ(s->Row(QStringLiteral("dxTailleFus"))->Visible, c.fuseRows);
+        EXPECT_FALSE(s->Row(QStringLiteral("dxTailleFus"))->Enabled) << "no fuse file loaded";
     }
     // Out of catalogue: the section is shown, not edited, and the caption is the protection's.
     TRecCir hors = Cir(7);
@@ -326,6 +329,29 @@ TEST_F(ComplementaryGrid, TheSecondDeviceIsTurnedOnFromItsBoxItsRowsFollowItsPre
         EXPECT_EQ(s->Row(QStringLiteral("dxInspTypeAppareil2"))->Enabled, k.rows);
         EXPECT_EQ(s->Row(QStringLiteral("dxCdeIntegre"))->Enabled, k.rows);
     }
+}
+
+TEST_F(ComplementaryGrid, TheControlDeviceIsShownAndChosenByItsConstructionAndCategoryNames)
+{
+    test::TShippedDataModule data{QStringLiteral("FRA")};
+    TRecCir c = Cir(6);
+    c.Appareil2Data.Appareil2Present = true;
+    c.DataComplement.CdeTechnologie = TCdeTechnologie::cde_TechnoIndus;
+    c.DataComplement.CdeClasse = TCdeClass::cde_ClassAC3;
+    TDonneesComplementaires g;
+    g.Init(*window, c);
+    const TCompRow* techno = g.Row(QStringLiteral("dxCdeTechnologie"));
+    const TCompRow* classe = g.Row(QStringLiteral("dxCdeClasse"));
+    ASSERT_TRUE(techno && classe);
+    EXPECT_EQ(techno->Value, "Industriel");
+    EXPECT_EQ(techno->Choices, (QStringList{"Modulaire", "Industriel"}));
+    EXPECT_EQ(classe->Value, "AC-3");
+    EXPECT_EQ(classe->Choices.size(), 12);
+    EXPECT_EQ(classe->Choices.value(11), "DC-23");
+    // No second device: nothing to name.
+    c.Appareil2Data.Appareil2Present = false;
+    g.Init(*window, c);
+    EXPECT_TRUE(g.Row(QStringLiteral("dxCdeClasse"))->Value.isEmpty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The rows of the page "Résultats complémentaires" and the peak current's caption.
 #include "circuits/tests/circuit_fixture.h"
+#include "projectwindow/tests/shipped_data_module.h"
 
 #include "circuitsheet/complementary_results.h"
 #include "calculation/c_amont.h"
@@ -202,6 +203,34 @@ TEST_F(ComplementaryResultsRows, TheShortCircuitCurrentsAreShownInTheAmperesThey
     EXPECT_EQ(r.Row(QStringLiteral("dxDBInspICC1Max"))->Value, "3511 A");
     EXPECT_EQ(r.Row(QStringLiteral("dxDBInspICC2Min"))->Value, "4090 A");
     EXPECT_EQ(r.Row(QStringLiteral("dxDBInspICC1"))->Value, "2513 A");
+}
+
+TEST_F(ComplementaryResultsRows, TheWorstCasesAndTheUpsSelectivityAreNamedFromTheirLists)
+{
+    test::TShippedDataModule data{QStringLiteral("FRA")};
+    TRecCir c = Cir();
+    c.ModeSelI = 3;
+    c.ModeSelDDR = 1;
+    c.CtrlX1.SelectDiff = 1;
+    c.DataSais.ProtUC = 2;
+    c.DataASI.SelectiviteASI = 2;
+    TResultatsComplementaires r;
+    r.Init(*window, c);
+    EXPECT_EQ(r.Row(QStringLiteral("dxInspModeSelI"))->Value, "Sur Ief");
+    EXPECT_EQ(r.Row(QStringLiteral("dxInspModeSelDDR"))->Value, "Sur temps de déclenchement");
+    EXPECT_FALSE(r.Category(QStringLiteral("dxSectionASI"))->Visible) << "no UPS upstream";
+    window->FAmont = std::make_unique<TCAmont>();
+    window->FAmont->FAsiTrouveS = true;
+    r.Init(*window, c);
+    EXPECT_TRUE(r.Category(QStringLiteral("dxSectionASI"))->Visible);
+    EXPECT_EQ(r.Row(QStringLiteral("dxSelectiviteASI"))->Value, "Sélectif");
+    c.DataASI.SelectiviteASI = 1;
+    r.Init(*window, c);
+    EXPECT_EQ(r.Row(QStringLiteral("dxSelectiviteASI"))->Value, "Non sélectif");
+    // Not calculated against the UPS: no section.
+    c.DataASI.SelectiviteASI = 0;
+    r.Init(*window, c);
+    EXPECT_FALSE(r.Category(QStringLiteral("dxSectionASI"))->Visible);
 }
 
 } // namespace

@@ -154,5 +154,65 @@ TEST_F(ProtectionRows, AnIntegratedControlDeviceTakesTheProtectionsMaker)
     EXPECT_TRUE(r.ReperesApp.RepereContact.isEmpty());
 }
 
+TEST_F(ProtectionRows, ANewControlDeviceConstructionDropsTheDeviceChosenBefore)
+{
+    TCirFormModel& m = Model(2);
+    TRecCir& r = m.RecCir;
+    r.Appareil2Data.Appareil2Present = true;
+    r.CtrlX1.Contacteur.setText(QStringLiteral("CT40"));
+    for (int i = 0; i < 10; ++i)
+        r.IdArticlesAppareils[i] = 10 + i;
+    SetCdeTechnologie(m, 1);
+    EXPECT_EQ(r.DataComplement.CdeTechnologie, TCdeTechnologie::cde_TechnoIndus);
+    EXPECT_TRUE(r.CtrlX1.Contacteur.isEmpty());
+    EXPECT_EQ(int(r.IdArticlesAppareils[1]), 0) << "the control device's article";
+    EXPECT_EQ(int(r.IdArticlesAppareils[0]), 10) << "the protection's article stays";
+    EXPECT_EQ(int(r.IdArticlesAppareils[2]), 12);
+    EXPECT_TRUE(m.FModified);
+    // A code beyond the constructions changes nothing.
+    r.CtrlX1.Contacteur.setText(QStringLiteral("CT25"));
+    SetCdeTechnologie(m, 2);
+    EXPECT_EQ(r.DataComplement.CdeTechnologie, TCdeTechnologie::cde_TechnoIndus);
+    EXPECT_EQ(r.CtrlX1.Contacteur.text(), "CT25");
+    // A locked circuit keeps its device.
+    r.DataSais.Verrou = true;
+    SetCdeTechnologie(m, 0);
+    EXPECT_EQ(r.DataComplement.CdeTechnologie, TCdeTechnologie::cde_TechnoIndus);
+    EXPECT_EQ(r.CtrlX1.Contacteur.text(), "CT25");
+}
+
+TEST_F(ProtectionRows, TheUtilisationCategoryAndTheFuseSizeAreTakenAsChosen)
+{
+    TCirFormModel& m = Model(7);
+    TRecCir& r = m.RecCir;
+    SetCdeClasse(m, 11);
+    EXPECT_EQ(r.DataComplement.CdeClasse, TCdeClass::cde_ClassDC23);
+    SetCdeClasse(m, 12);
+    EXPECT_EQ(r.DataComplement.CdeClasse, TCdeClass::cde_ClassDC23) << "no category 12";
+    SetTailleFus(m, 3);
+    EXPECT_EQ(r.TailleFus, 3);
+    EXPECT_TRUE(m.FModified);
+}
+
+TEST_F(ProtectionRows, HidingTheCurveSelectivityDiagnosisMakesTheCircuitToRecalculate)
+{
+    TCirFormModel& m = Model(2);
+    SetIsDiagSelMasq(m, true);
+    EXPECT_TRUE(m.RecCir.IsDiagSelMasq);
+    EXPECT_TRUE(m.FModified);
+    EXPECT_TRUE(ARecalculer(m)) << "the selectivity verdict depends on it";
+    m.RecCir.DataSais.Verrou = true;
+    SetIsDiagSelMasq(m, false);
+    EXPECT_TRUE(m.RecCir.IsDiagSelMasq) << "a locked circuit keeps it";
+}
+
+TEST(ProtectionRowsTexts, AResultCodeNamesItsEntryFromOne)
+{
+    const QStringList list = {QStringLiteral("Sur Ik max"), QStringLiteral("Sur Ik min"), QStringLiteral("Sur Ief")};
+    const std::pair<int, const char*> cases[] = {{0, ""}, {1, "Sur Ik max"}, {3, "Sur Ief"}, {4, ""}, {-1, ""}};
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(TexteResultat(code, list), QString::fromUtf8(text)) << code;
+}
+
 } // namespace
 } // namespace fer::circuittest

@@ -11,6 +11,8 @@
 #include "circuits/style_names.h"
 #include "circuits/style_service.h"
 #include "editing/circuit_insertion.h"
+#include "editing/circuit_sheet_entry.h"
+#include "editing/sheet_services.h"
 #include "editing/current_distrib_ops.h"
 #include "globalcalc/calc_global.h"
 #include "helpers/rec_array.h"
@@ -224,6 +226,75 @@ TEST_F(QuickEntry, TheSheetShowsTheBoardsCircuitsAndAnEditIsOneUndoableStep)
     EXPECT_EQ(Steps().last(), "Saisie circuit C2");
     Undo();
     EXPECT_NE(Circuit("C2").DataSais.zDesiCir.text(), "Prises bureaux RDC");
+}
+
+TEST_F(QuickEntry, ACircuitSheetConfirmedClosesTheFirstReceiverDistanceOfACircuitOfOneReceiver)
+{
+    Open();
+    const auto saved = CircuitSheetOpener().Show;
+    struct TRestore {
+        decltype(CircuitSheetOpener().Show) show;
+        ~TRestore() { CircuitSheetOpener().Show = show; }
+    } restore{saved};
+    int receivers = 1;
+    CircuitSheetOpener().Show = [&receivers](TProjectDocument&, TRecCir& rec, int, const QString&, bool& modified) {
+        rec.DataSais.NbRecept = int16_t(receivers);
+        rec.DataSais.Dist1erRecep = 10;
+        modified = true;
+        return true;
+    };
+    const int no = Doc().Circuits().NoItem(QStringLiteral("C3"));
+    ASSERT_GT(no, 0);
+    const int row = GlobalToLocal(Doc(), no);
+    ASSERT_GT(row, 0);
+    for (const int count : {1, 3, 1}) {
+        SCOPED_TRACE(count);
+        receivers = count;
+        QString nom;
+        ASSERT_TRUE(SaisCir(Doc(), no, nom));
+        EXPECT_EQ(nom, "C3");
+        EXPECT_EQ(Circuit("C3").DataSais.NbRecept, count);
+        EXPECT_EQ(sheet->SpreadCircuits->GetLock(qcD1erApp, row), count == 1);
+        EXPECT_EQ(Steps().last(), "Saisie circuit C3");
+    }
+}
+
+TEST_F(QuickEntryIb, ACircuitSheetMovingACircuitToAnotherClassRanksTheCircuitsLeftInItsOldClass)
+{
+    Open();
+    // Simultaneity by consumption class; class 1 of the shipped set: 1.0,
+    // 0.8, 0.5 by decreasing current.
+    TOptCalcul options = Doc().FOptCalc;
+    options.OptBilanPuis.TypeCoefSimult = 1;
+    Doc().SetOptCalc(options);
+    struct Member {
+        const char* mark;
+        float ib;
+    };
+    for (const Member& c : {Member{"C1", 32}, Member{"C2", 16}, Member{"C3", 20}}) {
+        const int no = Doc().Circuits().NoItem(QString::fromUtf8(c.mark));
+        ASSERT_GT(no, 0);
+        TRecCir rec = Circuit(QString::fromUtf8(c.mark));
+        rec.DataSais.ClasseConso = 1;
+        rec.DataSais.KSimult = 0.5f;
+        rec.DataResult.IBC = c.ib;
+        ASSERT_TRUE(Doc().EcritCir(no, rec, false, nullptr));
+    }
+    const auto saved = CircuitSheetOpener().Show;
+    struct TRestore {
+        decltype(CircuitSheetOpener().Show) show;
+        ~TRestore() { CircuitSheetOpener().Show = show; }
+    } restore{saved};
+    CircuitSheetOpener().Show = [](TProjectDocument&, TRecCir& rec, int, const QString&, bool& modified) {
+        rec.DataSais.ClasseConso = 2;
+        modified = true;
+        return true;
+    };
+    QString nom;
+    ASSERT_TRUE(SaisCir(Doc(), Doc().Circuits().NoItem(QStringLiteral("C3")), nom));
+    EXPECT_EQ(Circuit("C3").DataSais.ClasseConso, 2);
+    EXPECT_FLOAT_EQ(Circuit("C1").DataSais.KSimult, 1.0f);
+    EXPECT_FLOAT_EQ(Circuit("C2").DataSais.KSimult, 0.8f) << "second of the two left in class 1";
 }
 
 // The list editor the view shows (closed ones wait hidden until deleted).
