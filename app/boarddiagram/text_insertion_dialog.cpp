@@ -1,12 +1,22 @@
 #include "boarddiagram/text_insertion_dialog.h"
 
+#include "controls/form_placement.h"
+#include "document/cfg_side_files.h"
 #include "helpers/message_dialogs.h"
+#include "platform/sql/sql_connection.h"
+#include "print/documents/field_chooser_frame.h"
+#include "services/app_language.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -14,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 
 namespace fer {
 
@@ -39,6 +51,44 @@ QButtonGroup* ButtonRow(QWidget* owner, QVBoxLayout* into, const QString& title,
     return group;
 }
 
+// The chooser's field tree of record kind `kind`, dropped down at `at` until a
+// field is picked (double click, Enter) or the pick is left (Escape, a click
+// elsewhere); its fields come from the program database's dictionary.
+std::optional<TInsertTextFrm::TPickedField> PickFromChooser(const QString& kind, const QPoint& at)
+{
+    const QString file = ProgramDatabaseFileName();
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return std::nullopt;
+    std::unique_ptr<platform::SqlConnection> db;
+    try {
+        db = std::make_unique<platform::SqlConnection>(file, platform::TConnectMode::cmRead);
+        db->open();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    TFrame1 frame(*db, AppLanguage.isEmpty() ? QStringLiteral("FRA") : AppLanguage, nullptr, false);
+    frame.Chooser().SetCurrentTabAssoc(kind);
+    frame.InitListCatOfRecord();
+    frame.setWindowFlags(Qt::Popup);
+    frame.move(at);
+    QEventLoop loop;
+    bool picked = false;
+    QObject::connect(&frame, &TFrame1::PickDone, &loop, [&] {
+        picked = true;
+        loop.quit();
+    });
+    frame.show();
+    frame.TL_Cat->setFocus();
+    // A popup closed by a click elsewhere hides itself.
+    while (frame.isVisible() && !picked)
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    frame.hide();
+    const std::optional<TChooserField> field = picked ? frame.NodeSel() : std::nullopt;
+    if (!field || field->number <= 0)
+        return std::nullopt;
+    return TInsertTextFrm::TPickedField{field->number, field->label};
+}
+
 } // namespace
 
 TInsertTextFrm::TInsertTextFrm(QWidget* parent) : QDialog(parent)
@@ -60,7 +110,19 @@ TInsertTextFrm::TInsertTextFrm(QWidget* parent) : QDialog(parent)
     Texte->setAcceptRichText(false);
     caption->setBuddy(Texte);
     Label2 = new QLabel(this);
-    layout->addWidget(caption);
+    JvArrowButton1 = new QToolButton(this);
+    JvArrowButton1->setText(QStringLiteral("@"));
+    JvArrowButton1->setToolTip(QStringLiteral("Insérer un champ"));
+    JvArrowButton1->setPopupMode(QToolButton::MenuButtonPopup);
+    PopupMenu1 = new QMenu(JvArrowButton1);
+    JvArrowButton1->setMenu(PopupMenu1);
+    connect(JvArrowButton1, &QToolButton::clicked, this, [this] { InsertFieldOf(DefaultTextField(FColumn)); });
+    SetColumn(FColumn);
+    auto* textRow = new QHBoxLayout;
+    textRow->addWidget(caption);
+    textRow->addStretch();
+    textRow->addWidget(JvArrowButton1);
+    layout->addLayout(textRow);
     layout->addWidget(Texte);
     layout->addWidget(Label2);
     auto* buttons = new QDialogButtonBox(this);
@@ -70,7 +132,33 @@ TInsertTextFrm::TInsertTextFrm(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     connect(Texte, &QTextEdit::textChanged, this, [this] { updateCounter(); });
+    Texte->installEventFilter(this);
     resize(365, 409);
+    FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("InsertTextForm\\"), false);
+    FPlacement->Restore();
+}
+
+TInsertTextFrm::~TInsertTextFrm() = default;
+
+void TInsertTextFrm::done(int result)
+{
+    if (FPlacement)
+        FPlacement->Save();
+    QDialog::done(result);
+}
+
+bool TInsertTextFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Typed beside a field, or at the start, the text is plain.
+    if (watched == Texte && event->type() == QEvent::KeyPress &&
+        !static_cast<QKeyEvent*>(event)->text().isEmpty() &&
+        TypesPlainAt(Texte->toPlainText(), Texte->textCursor().position())) {
+        QTextCharFormat plain;
+        plain.setFontWeight(QFont::Normal);
+        plain.setForeground(palette().color(QPalette::WindowText));
+        Texte->setCurrentCharFormat(plain);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TInsertTextFrm::FirstInit(int maxChars, const QString& text, uint8_t mask, const TFieldLabel& labels)
@@ -96,6 +184,36 @@ void TInsertTextFrm::FirstInit(int maxChars, const QString& text, uint8_t mask, 
     QTextCursor start(Texte->document());
     Texte->setTextCursor(start);
     updateCounter();
+}
+
+void TInsertTextFrm::SetColumn(const TTextFieldColumn& column)
+{
+    FColumn = column;
+    PopupMenu1->clear();
+    for (const TTextFieldMenuItem& item : TextFieldMenu(column))
+        PopupMenu1->addAction(item.caption, this, [this, item] { InsertFieldOf(item); });
+}
+
+void TInsertTextFrm::InsertFieldOf(const TTextFieldMenuItem& item)
+{
+    const QPoint at = JvArrowButton1->mapToGlobal(QPoint(0, JvArrowButton1->height()));
+    const QString kind = ChooserKindOfCode(item.code);
+    const std::optional<TPickedField> field = OnPickField ? OnPickField(kind, at) : PickFromChooser(kind, at);
+    if (field)
+        InsertField(item.code, field->number, field->label);
+}
+
+void TInsertTextFrm::InsertField(const QString& code, int number, const QString& label)
+{
+    QTextCursor c = Texte->textCursor();
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    bold.setForeground(Qt::red);
+    c.insertText(InsertedFieldText(code, number, label), bold);
+    // What is typed after it is plain text again.
+    Texte->setTextCursor(c);
+    Texte->setCurrentCharFormat(QTextCharFormat());
+    Texte->setFocus();
 }
 
 void TInsertTextFrm::updateCounter()

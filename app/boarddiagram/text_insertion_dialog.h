@@ -2,22 +2,32 @@
 // "Insertion de texte": the text of a symbol row of the board diagram, its
 // field codes shown as brackets with their labels in bold red, with its
 // direction, start and justification.
+#include "boarddiagram/text_fields.h"
 #include "boarddiagram/text_insertion.h"
 
 #include <QDialog>
+#include <QPoint>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QButtonGroup;
 class QLabel;
+class QMenu;
 class QTextEdit;
+class QToolButton;
 
 namespace fer {
+
+class TFormPlacement;
 
 class TInsertTextFrm : public QDialog {
     Q_OBJECT
 public:
     explicit TInsertTextFrm(QWidget* parent = nullptr);
+    ~TInsertTextFrm() override;
 
     // Prepares the dialog for one text: its stored form, its layout mask, the
     // longest stored text allowed, the labels of the codes' fields.
@@ -30,14 +40,41 @@ public:
     QTextEdit* Texte = nullptr;
     QLabel* Label2 = nullptr;
     QButtonGroup *Direction = nullptr, *Debut = nullptr, *Justification = nullptr;
+    // "Insérer un champ": the button opens the column's usual kind of fields,
+    // its arrow the menu of the kinds the column offers.
+    QToolButton* JvArrowButton1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+
+    // The column the text belongs to: the kinds of fields offered.
+    void SetColumn(const TTextFieldColumn& column);
+
+    // A field picked from the fields of a record kind (the chooser's list for
+    // `kind` dropped down at `at`); none when the pick was left.
+    struct TPickedField {
+        int number = 0;
+        QString label;
+    };
+    std::function<std::optional<TPickedField>(const QString& kind, const QPoint& at)> OnPickField;
+    // Picks a field of `item`'s kind and inserts it at the caret.
+    void InsertFieldOf(const TTextFieldMenuItem& item);
+    // The field's bracket inserted at the caret in bold red, the caret after
+    // it in the regular look, the editor focused.
+    void InsertField(const QString& code, int number, const QString& label);
 
     // The stored form of the editor's text; false with the message shown.
     bool GetStoredText(QString& stored, QString& error) const;
     // "OK": refused, with the message, while the text cannot be stored.
     void accept() override;
+    // The dialog's place is kept on closing.
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateCounter();
+    TTextFieldColumn FColumn;
+    std::unique_ptr<TFormPlacement> FPlacement;
     int FNbMaxChar = 160;
     QString FText;
     uint8_t FMask = 0;

@@ -8,6 +8,7 @@
 
 #include "controls/fspread8.h"
 #include "document/project_document.h"
+#include "document/record_types.h"
 #include "editing/current_distrib_ops.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
@@ -194,6 +195,11 @@ void TUnifTab::EditCellText(int col, int row)
     // 4. The text dialog.
     const auto edit = OnEditText ? OnEditText : [this](int column, int maxChars, QString& t, uint8_t& m) {
         TInsertTextFrm form(this);
+        TTextFieldColumn fields;
+        if (column >= 1 && column <= FModel->SymbScr.Count())
+            fields.kind = FModel->SymbScr.At(column - 1).TypR;
+        fields.trunking = FCurAffaire->CurTabIdx().TypeDist == kRecKan;
+        form.SetColumn(fields);
         form.FirstInit(maxChars, t, m,
                        [this, column](const TFieldCode& code) {
                            (void)column;
