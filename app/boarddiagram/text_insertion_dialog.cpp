@@ -1,8 +1,11 @@
 #include "boarddiagram/text_insertion_dialog.h"
 
+#include "controls/colour_box.h"
+#include "controls/editor_utilities.h"
 #include "controls/form_placement.h"
 #include "document/cfg_side_files.h"
 #include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "platform/sql/sql_connection.h"
 #include "print/documents/field_chooser_frame.h"
 #include "services/app_language.h"
@@ -14,7 +17,9 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTreeWidget>
 #include <QTextCharFormat>
@@ -105,6 +110,25 @@ TInsertTextFrm::TInsertTextFrm(QWidget* parent) : QDialog(parent)
                               {QStringLiteral("⇤"), QStringLiteral("↔"), QStringLiteral("⇥")},
                               {QStringLiteral("Texte aligné à gauche"), QStringLiteral("Texte centré"),
                                QStringLiteral("Texte aligné à droite")});
+    auto* look = new QFormLayout;
+    auto* fontRow = new QHBoxLayout;
+    dxFontTextUnif = new QLineEdit(this);
+    dxFontTextUnif->setReadOnly(true);
+    FontButton = new QToolButton(this);
+    FontButton->setText(QStringLiteral("..."));
+    fontRow->addWidget(dxFontTextUnif);
+    fontRow->addWidget(FontButton);
+    look->addRow(QStringLiteral("Police:"), fontRow);
+    ClFontTextUnif = new TColourBox(this);
+    ClFontTextUnif->AddDefaultEntry(QStringLiteral("Automatique"), kDefaultTextColour);
+    ClFontTextUnif->SetColour(kDefaultTextColour);
+    look->addRow(QStringLiteral("Couleur:"), ClFontTextUnif);
+    layout->addLayout(look);
+    connect(FontButton, &QToolButton::clicked, this, [this] { dxFontTextUnifButtonClick(); });
+    ClFontTextUnif->OnChange = [this](uint32_t colour) {
+        FColour = int32_t(colour);
+        FFontChanged = true;
+    };
     auto* caption = new QLabel(QStringLiteral("&Texte:"), this);
     Texte = new QTextEdit(this);
     Texte->setAcceptRichText(false);
@@ -184,6 +208,33 @@ void TInsertTextFrm::FirstInit(int maxChars, const QString& text, uint8_t mask, 
     QTextCursor start(Texte->document());
     Texte->setTextCursor(start);
     updateCounter();
+}
+
+void TInsertTextFrm::SetTextFont(const tagLOGFONTW& font, int32_t colour)
+{
+    FFont = font;
+    FColour = colour;
+    FFontChanged = false;
+    dxFontTextUnif->setText(font.lfFaceName.text());
+    ClFontTextUnif->SetColour(uint32_t(colour));
+}
+
+void TInsertTextFrm::dxFontTextUnifButtonClick()
+{
+    tagLOGFONTW chosen = FFont;
+    if (OnChooseFont) {
+        if (!OnChooseFont(chosen))
+            return;
+    } else {
+        bool ok = false;
+        const QFont font = platform::GetFont(&ok, FontOfLogFont(FFont, 96), this);
+        if (!ok)
+            return;
+        chosen = LogFontOf(font, 96);
+    }
+    FFont = chosen;
+    dxFontTextUnif->setText(FFont.lfFaceName.text());
+    FFontChanged = true;
 }
 
 void TInsertTextFrm::SetColumn(const TTextFieldColumn& column)

@@ -4,6 +4,7 @@
 // direction, start and justification.
 #include "boarddiagram/text_fields.h"
 #include "boarddiagram/text_insertion.h"
+#include "records/win_types.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -15,12 +16,14 @@
 class QAbstractButton;
 class QButtonGroup;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QTextEdit;
 class QToolButton;
 
 namespace fer {
 
+class TColourBox;
 class TFormPlacement;
 
 class TInsertTextFrm : public QDialog {
@@ -44,6 +47,24 @@ public:
     // its arrow the menu of the kinds the column offers.
     QToolButton* JvArrowButton1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
+
+    // The font and colour of every diagram text of the project: the font's
+    // name shown ("Police:", changed through the font dialog of its button),
+    // the colour ("Couleur:", "Automatique" the default colour).
+    QLineEdit* dxFontTextUnif = nullptr;
+    QToolButton* FontButton = nullptr;
+    TColourBox* ClFontTextUnif = nullptr;
+    // The default colour of the diagram texts.
+    static constexpr uint32_t kDefaultTextColour = 0x20000000;
+    void SetTextFont(const tagLOGFONTW& font, int32_t colour);
+    // The font chosen (its height at 96 dots per inch) and the colour; whether
+    // either was changed.
+    tagLOGFONTW TextFont() const { return FFont; }
+    int32_t TextColour() const { return FColour; }
+    bool FontChanged() const { return FFontChanged; }
+    // The font dialog (unset: the standard one); false when cancelled.
+    std::function<bool(tagLOGFONTW& font)> OnChooseFont;
+    void dxFontTextUnifButtonClick();
 
     // The column the text belongs to: the kinds of fields offered.
     void SetColumn(const TTextFieldColumn& column);
@@ -74,6 +95,9 @@ protected:
 private:
     void updateCounter();
     TTextFieldColumn FColumn;
+    tagLOGFONTW FFont{};
+    int32_t FColour = int32_t(kDefaultTextColour);
+    bool FFontChanged = false;
     std::unique_ptr<TFormPlacement> FPlacement;
     int FNbMaxChar = 160;
     QString FText;

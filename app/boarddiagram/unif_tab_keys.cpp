@@ -200,6 +200,8 @@ void TUnifTab::EditCellText(int col, int row)
             fields.kind = FModel->SymbScr.At(column - 1).TypR;
         fields.trunking = FCurAffaire->CurTabIdx().TypeDist == kRecKan;
         form.SetColumn(fields);
+        const TOptGrids& grids = FCurAffaire->FOptGen.OptGrids;
+        form.SetTextFont(grids.UnifTextFont, grids.UnifTextColor);
         form.FirstInit(maxChars, t, m,
                        [this, column](const TFieldCode& code) {
                            (void)column;
@@ -209,6 +211,13 @@ void TUnifTab::EditCellText(int col, int row)
             return false;
         t = form.Text();
         m = form.Mask();
+        // The font and colour are those of every diagram text of the project.
+        if (form.FontChanged()) {
+            TPreferencesAfr prefs = FCurAffaire->FOptGen;
+            prefs.OptGrids.UnifTextColor = form.TextColour();
+            prefs.OptGrids.UnifTextFont = form.TextFont();
+            FCurAffaire->SetOptGen(prefs);
+        }
         return true;
     };
     if (!edit(col, room, text, mask))

@@ -3,12 +3,14 @@
 #include "boarddiagram/text_fields.h"
 #include "boarddiagram/text_insertion.h"
 #include "boarddiagram/text_insertion_dialog.h"
+#include "controls/colour_box.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QToolButton>
@@ -293,6 +295,43 @@ TEST(TextInsertionDialog, AKeyTypedRightAfterAFieldTypesPlainText)
     typed.setPosition(11);
     EXPECT_NE(typed.charFormat().fontWeight(), QFont::Bold);
     EXPECT_NE(typed.charFormat().foreground().color(), QColor(Qt::red));
+}
+
+TEST(TextInsertionDialog, TheDiagramTextsFontAndColourAreShownAndAChangeIsReported)
+{
+    platform::test_support::app();
+    fer::TInsertTextFrm form;
+    tagLOGFONTW arial{};
+    arial.lfHeight = -12;
+    arial.lfFaceName.setText(QStringLiteral("Arial"));
+    form.SetTextFont(arial, int32_t(fer::TInsertTextFrm::kDefaultTextColour));
+    form.FirstInit(60, QStringLiteral("x"), 0, Labels);
+    EXPECT_EQ(form.dxFontTextUnif->text(), QStringLiteral("Arial"));
+    EXPECT_EQ(form.ClFontTextUnif->currentText(), QStringLiteral("Automatique"));
+    EXPECT_FALSE(form.FontChanged());
+    // A cancelled font dialog changes nothing.
+    form.OnChooseFont = [](tagLOGFONTW&) { return false; };
+    form.FontButton->click();
+    EXPECT_FALSE(form.FontChanged());
+    // Another font.
+    form.OnChooseFont = [](tagLOGFONTW& f) {
+        f.lfFaceName.setText(QStringLiteral("Courier New"));
+        f.lfHeight = -14;
+        return true;
+    };
+    form.FontButton->click();
+    EXPECT_TRUE(form.FontChanged());
+    EXPECT_EQ(form.dxFontTextUnif->text(), QStringLiteral("Courier New"));
+    EXPECT_EQ(form.TextFont().lfHeight, -14);
+    EXPECT_EQ(form.TextColour(), int32_t(fer::TInsertTextFrm::kDefaultTextColour));
+    // A colour of the list (red, 0x0000FF), then the default again.
+    const int red = form.ClFontTextUnif->findText(QStringLiteral("Rouge"));
+    ASSERT_GT(red, 0);
+    emit form.ClFontTextUnif->activated(red);
+    EXPECT_EQ(form.TextColour(), 0x0000FF);
+    emit form.ClFontTextUnif->activated(0);
+    EXPECT_EQ(form.TextColour(), int32_t(fer::TInsertTextFrm::kDefaultTextColour));
+    EXPECT_EQ(form.ClFontTextUnif->currentText(), QStringLiteral("Automatique"));
 }
 
 } // namespace
