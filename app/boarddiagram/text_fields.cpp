@@ -74,4 +74,27 @@ bool TypesPlainAt(const QString& text, int caret)
     return caret < text.size() && text.at(caret) == QLatin1Char('[');
 }
 
+TPreviewPlace PreviewTextPlace(const QRectF& square, const QRectF& band, int justH, int marge, bool vertical, double h,
+                               int lines)
+{
+    TPreviewPlace place;
+    place.align = justH;
+    place.at = vertical ? QPointF(band.left(), band.bottom()) : QPointF(square.left(), square.top());
+    if (marge == 2) {
+        place.at.setX(square.center().x() - (vertical ? h * lines / 2.0 : 0.0));
+    } else if (marge == 3) {
+        place.at.setX(justH == 3 && !vertical ? band.right() : square.right());
+    } else if (justH == 1) {
+        place.at.setX(band.left());
+    }
+    if (vertical) {
+        // Along a vertical line: centred on the square's middle, right-aligned at its top.
+        if (justH == 2)
+            place.at.setY(square.center().y());
+        else if (justH == 3)
+            place.at.setY(square.top());
+    }
+    return place;
+}
+
 } // namespace fer

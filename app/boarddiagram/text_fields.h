@@ -4,6 +4,8 @@
 // compliance part, the current distribution, the distribution the circuit
 // feeds, the supplies), the kind opened by the button itself, and the bracket
 // a chosen field is inserted as.
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
@@ -45,5 +47,20 @@ QString InsertedFieldText(const QString& code, int number, const QString& label)
 // the window text's colour) rather than in a field's bold red: at the start,
 // right after a "]" or right before a "[".
 bool TypesPlainAt(const QString& text, int caret);
+
+// Where the preview writes a text of `lines` lines, font height `h`, about
+// the symbol's square (the middle third of the column's band): the first
+// line's point and how lines align on it (1 left, 2 centre, 3 right; along
+// the line for vertical text). Horizontal text starts at the square's left
+// and top, vertical text at the band's left and bottom; a centred start puts
+// it at the square's middle (vertical text less half its lines), a right
+// start at the square's right (the band's right for right-justified
+// horizontal text), a left start with left justification at the band's left.
+struct TPreviewPlace {
+    QPointF at;
+    int align = 1;
+};
+TPreviewPlace PreviewTextPlace(const QRectF& square, const QRectF& band, int justH, int marge, bool vertical, double h,
+                               int lines);
 
 } // namespace fer

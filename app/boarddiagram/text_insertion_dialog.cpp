@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -28,7 +30,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -55,6 +60,22 @@ QButtonGroup* ButtonRow(QWidget* owner, QVBoxLayout* into, const QString& title,
     into->addWidget(box);
     return group;
 }
+
+// The preview's surface: its painting is the dialog's.
+class TPreviewBox : public QWidget {
+public:
+    TPreviewBox(TInsertTextFrm& form, QWidget* parent) : QWidget(parent), m_form(form) { setFixedSize(149, 148); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        m_form.PaintBox1Paint(p);
+    }
+
+private:
+    TInsertTextFrm& m_form;
+};
 
 // The chooser's field tree of record kind `kind`, dropped down at `at` until a
 // field is picked (double click, Enter) or the pick is left (Escape, a click
@@ -124,10 +145,20 @@ TInsertTextFrm::TInsertTextFrm(QWidget* parent) : QDialog(parent)
     ClFontTextUnif->SetColour(kDefaultTextColour);
     look->addRow(QStringLiteral("Couleur:"), ClFontTextUnif);
     layout->addLayout(look);
+    PaintBox1 = new TPreviewBox(*this, this);
+    layout->addWidget(PaintBox1, 0, Qt::AlignHCenter);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, PaintBox1, qOverload<>(&QWidget::update));
+    for (QButtonGroup* g : {Direction, Debut, Justification})
+        connect(g, &QButtonGroup::idClicked, PaintBox1, qOverload<>(&QWidget::update));
     connect(FontButton, &QToolButton::clicked, this, [this] { dxFontTextUnifButtonClick(); });
     ClFontTextUnif->OnChange = [this](uint32_t colour) {
         FColour = int32_t(colour);
         FFontChanged = true;
+        if (PaintBox1)
+            PaintBox1->update();
     };
     auto* caption = new QLabel(QStringLiteral("&Texte:"), this);
     Texte = new QTextEdit(this);
@@ -155,7 +186,10 @@ TInsertTextFrm::TInsertTextFrm(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    connect(Texte, &QTextEdit::textChanged, this, [this] { updateCounter(); });
+    connect(Texte, &QTextEdit::textChanged, this, [this] {
+        updateCounter();
+        Timer1->start();
+    });
     Texte->installEventFilter(this);
     resize(365, 409);
     FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("InsertTextForm\\"), false);
@@ -215,6 +249,7 @@ void TInsertTextFrm::SetTextFont(const tagLOGFONTW& font, int32_t colour)
     FFont = font;
     FColour = colour;
     FFontChanged = false;
+    FTextHeight = font.lfHeight;
     dxFontTextUnif->setText(font.lfFaceName.text());
     ClFontTextUnif->SetColour(uint32_t(colour));
 }
@@ -233,8 +268,75 @@ void TInsertTextFrm::dxFontTextUnifButtonClick()
         chosen = LogFontOf(font, 96);
     }
     FFont = chosen;
+    FTextHeight = chosen.lfHeight;
     dxFontTextUnif->setText(FFont.lfFaceName.text());
     FFontChanged = true;
+    PaintBox1->update();
+}
+
+void TInsertTextFrm::PaintBox1Paint(QPainter& p)
+{
+    Timer1->stop();
+    const QRect area = PaintBox1->rect();
+    p.fillRect(area, QColor(238, 238, 238));
+    const int w = area.width() / 3;
+    const QRect square(w, w, w, w);
+    // 1. The cell's symbol, else a line through the square and a small box on it.
+    if (DrawSymbol) {
+        DrawSymbol(p, square);
+    } else {
+        p.setPen(Qt::black);
+        const int x = square.center().x();
+        p.drawLine(x, square.top(), x, square.bottom());
+        p.drawRect(QRect(x - 5, square.top() + 5, 10, square.height() - 10));
+    }
+    // 2. The square and the column's band, dotted silver.
+    QPen dotted(QColor(192, 192, 192));
+    dotted.setStyle(Qt::DotLine);
+    p.setPen(dotted);
+    p.setBrush(Qt::NoBrush);
+    const QRect band(0, w, 3 * w, w);
+    p.drawRect(square);
+    p.drawRect(band);
+    // 3. The text as stored; nothing written when it cannot be.
+    QString stored, error;
+    if (!GetStoredText(stored, error))
+        return;
+    // 4-5. Its lines, in the diagram's text height brought to the square.
+    const double h = std::abs(FTextHeight) * double(w) / 30.0;
+    QStringList lines = stored.split(QLatin1Char('\n'));
+    TRowTextLayout l;
+    l.Horiz = Direction->checkedId() == 2 ? 2 : 1;
+    l.Marge = std::max(1, Debut->checkedId());
+    l.JustH1 = std::max(1, Justification->checkedId());
+    const bool vertical = l.Horiz == 2;
+    TPreviewPlace place = PreviewTextPlace(square, band, l.JustH1, l.Marge, vertical, h, int(lines.size()));
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, int(std::lround(h))));
+    p.setFont(f);
+    const QColor colour = uint32_t(FColour) == kDefaultTextColour
+                              ? palette().color(QPalette::WindowText)
+                              : QColor(FColour & 0xFF, (FColour >> 8) & 0xFF, (FColour >> 16) & 0xFF);
+    p.setPen(colour);
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QString shown = ResolveLine ? ResolveLine(line) : QString();
+        if (!shown.isEmpty()) {
+            p.save();
+            p.translate(place.at);
+            if (vertical)
+                p.rotate(-90);
+            const double width = QFontMetricsF(f).horizontalAdvance(shown);
+            const double dx = place.align == 2 ? -width / 2 : place.align == 3 ? -width : 0;
+            p.drawText(QPointF(dx, vertical ? 0 : h), shown);
+            p.restore();
+        }
+        if (vertical)
+            place.at.setX(place.at.x() + h);
+        else
+            place.at.setY(place.at.y() + h);
+    }
 }
 
 void TInsertTextFrm::SetColumn(const TTextFieldColumn& column)

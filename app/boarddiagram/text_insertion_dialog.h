@@ -18,6 +18,8 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPainter;
+class QTimer;
 class QTextEdit;
 class QToolButton;
 
@@ -65,6 +67,18 @@ public:
     // The font dialog (unset: the standard one); false when cancelled.
     std::function<bool(tagLOGFONTW& font)> OnChooseFont;
     void dxFontTextUnifButtonClick();
+
+    // The preview: the cell's symbol drawn in its square (unset: a line and a
+    // small box), each line of the text written with its codes resolved for
+    // the column (unset or empty: the line is not written); repainted 500 ms
+    // after typing.
+    QWidget* PaintBox1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    std::function<void(QPainter& p, const QRect& square)> DrawSymbol;
+    std::function<QString(const QString& line)> ResolveLine;
+    // The diagram texts' height at the reference cell of 30 pixels.
+    int FTextHeight = 12;
+    void PaintBox1Paint(QPainter& p);
 
     // The column the text belongs to: the kinds of fields offered.
     void SetColumn(const TTextFieldColumn& column);

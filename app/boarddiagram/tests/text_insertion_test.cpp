@@ -10,7 +10,9 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QToolButton>
@@ -332,6 +334,75 @@ TEST(TextInsertionDialog, TheDiagramTextsFontAndColourAreShownAndAChangeIsReport
     emit form.ClFontTextUnif->activated(0);
     EXPECT_EQ(form.TextColour(), int32_t(fer::TInsertTextFrm::kDefaultTextColour));
     EXPECT_EQ(form.ClFontTextUnif->currentText(), QStringLiteral("Automatique"));
+}
+
+TEST(TextFields, ThePreviewPlacesATextByItsStartJustificationAndDirection)
+{
+    const QRectF square(10, 10, 10, 10), band(0, 10, 30, 10);
+    const struct {
+        const char* name;
+        int justH, marge;
+        bool vertical;
+        int lines;
+        QPointF at;
+        int align;
+    } cases[] = {
+        {"left of the symbol, left-justified", 1, 1, false, 1, {0, 10}, 1},
+        {"left of the symbol, centred", 2, 1, false, 1, {10, 10}, 2},
+        {"centred on the symbol", 2, 2, false, 1, {15, 10}, 2},
+        {"right of the symbol", 1, 3, false, 1, {20, 10}, 1},
+        {"right of the symbol, right-justified", 3, 3, false, 1, {30, 10}, 3},
+        {"vertical, left", 1, 1, true, 1, {0, 20}, 1},
+        {"vertical, centred on the symbol, two lines", 2, 2, true, 2, {13, 15}, 2},
+        {"vertical, right of the symbol, right-justified", 3, 3, true, 1, {20, 10}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TPreviewPlace place = PreviewTextPlace(square, band, c.justH, c.marge, c.vertical, 2.0, c.lines);
+        EXPECT_EQ(place.at, c.at);
+        EXPECT_EQ(place.align, c.align);
+    }
+}
+
+TEST(TextInsertionDialog, ThePreviewWritesTheResolvedLinesBesideTheSymbol)
+{
+    platform::test_support::app();
+    fer::TInsertTextFrm form;
+    tagLOGFONTW arial{};
+    arial.lfHeight = -12;
+    arial.lfFaceName.setText(QStringLiteral("Arial"));
+    form.SetTextFont(arial, 0x0000FF); // red
+    QStringList resolved;
+    form.ResolveLine = [&](const QString& line) {
+        resolved << line;
+        return QStringLiteral("12 kA");
+    };
+    bool symbol = false;
+    form.DrawSymbol = [&](QPainter&, const QRect& square) {
+        symbol = true;
+        EXPECT_EQ(square, QRect(49, 49, 49, 49));
+    };
+    form.FirstInit(60, QStringLiteral("@CI12\nB"), fer::PackTextLayout({1, 3, 1}), Labels);
+    QImage image(form.PaintBox1->size(), QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        form.PaintBox1Paint(p);
+    }
+    EXPECT_TRUE(symbol);
+    EXPECT_EQ(resolved, (QStringList{"@CI12", "B"}));
+    bool red = false;
+    for (int y = 0; y < image.height() && !red; ++y)
+        for (int x = 0; x < image.width() && !red; ++x)
+            red = QColor(image.pixel(x, y)).red() > 200 && QColor(image.pixel(x, y)).green() < 80;
+    EXPECT_TRUE(red) << "the text is written in the chosen colour";
+    // A text that cannot be stored writes nothing.
+    resolved.clear();
+    form.Texte->setPlainText(QStringLiteral("[@CI12"));
+    {
+        QPainter p(&image);
+        form.PaintBox1Paint(p);
+    }
+    EXPECT_TRUE(resolved.isEmpty());
 }
 
 } // namespace
