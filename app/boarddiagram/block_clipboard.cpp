@@ -23,22 +23,29 @@ bool IsAssociatedType(uint8_t t) { return t == 11 || t == 12; }
 // circuit, the one an associated circuit belongs to, 0 on the empty column.
 int PositionOf(TBoardDiagram& model, int col)
 {
-    if (col > model.SymbScr.Count())
+    if (col < 1 || col > model.SymbScr.Count())
         return 0;
     const TUserData& c = model.SymbScr.At(col - 1);
     if (!c.IsAssociated())
-        return c.wNoCir;
+        return GetNoCirCol(model, col);
     const TIdx* idx = model.Doc.CircuitsAsso().GetIdx(int(c.wNoCir) - kAssocCirBase);
     return idx ? model.Doc.Circuits().NoItem(idx->Cir.RepAval.text(), model.Doc.FCurDistrib.FName) : 0;
 }
 
 } // namespace
 
+uint16_t GetNoCirCol(const TBoardDiagram& model, int col)
+{
+    if (col < 1 || col > model.SymbScr.Count())
+        return 0;
+    return model.SymbScr.At(col - 1).wNoCir;
+}
+
 TColumnOrder ColumnOrderOf(const TBoardDiagram& model)
 {
     TColumnOrder columns{uint16_t(model.SymbScr.Count())};
-    for (int i = 0; i < model.SymbScr.Count(); ++i)
-        columns.push_back(model.SymbScr.At(i).wNoCir);
+    for (int col = 1; col <= model.SymbScr.Count(); ++col)
+        columns.push_back(GetNoCirCol(model, col));
     return columns;
 }
 

@@ -16,6 +16,10 @@ class TBoardDiagram;
 // The message of a paste of ordinary circuits onto an incoming column.
 inline const QString kPasteOnIncoming = QStringLiteral("Impossible de copier des circuits dans le schéma d'arrivée.");
 
+// The item number (`wNoCir`) of grid column `col` (1-based); 0 for a column
+// beyond the diagram's list or before its first.
+uint16_t GetNoCirCol(const TBoardDiagram& model, int col);
+
 // The present order of the diagram's columns: their count, then each one's item number.
 TColumnOrder ColumnOrderOf(const TBoardDiagram& model);
 

@@ -7,6 +7,7 @@
 #include "circuits/circuit_clipboard.h"
 #include "circuits/list_circuits.h"
 #include "circuits/style_service.h"
+#include "document/edit_services.h"
 #include "document/idx.h"
 #include "document/project_document.h"
 #include "editing/assoc_positions.h"
@@ -94,6 +95,23 @@ int InsertCirArrayAt(TBoardDiagram& model, int col, TCirArray& records, bool aft
     if (!InsertionPoint(model, col, records, after, posit, message))
         return 0;
     return InsertCirAt(model.Doc, records, posit);
+}
+
+int InsertCir(TBoardDiagram& model, int col, const TRecCir& rec, QString& message)
+{
+    message.clear();
+    TProjectDocument& doc = model.Doc;
+    const TEditServices& services = doc.EditServices;
+    if (!doc.ProcessingPaste)
+        col = std::min(col, model.SymbScr.Count() + 1);
+    TCirArray records;
+    TRecCir entry = rec;
+    entry.DataSais.TabAmont.setText(doc.FCurDistrib.FName.left(25));
+    records.Add(TTRec::from(entry));
+    int k = 0;
+    if (services.PrepSaisCir && !services.PrepSaisCir(0, records, k))
+        return 0;
+    return InsertCirArrayAt(model, col, records, false, message);
 }
 
 int InsCirAss(TBoardDiagram& model, int col, bool after, QString& message)

@@ -13,12 +13,19 @@ namespace fer {
 
 class TBoardDiagram;
 class TListImageUnif;
+struct TRecCir;
 
 // Inserts `records` at grid column `col` (a column of the diagram or the
 // empty one after the last), before its circuit or `after` it; only
 // associated circuits go on an incoming column (`message` then says why
 // nothing went in). The number of records inserted.
 int InsertCirArrayAt(TBoardDiagram& model, int col, TCirArray& records, bool after, QString& message);
+
+// A new circuit `rec` prepared by the project window as a new entry (its
+// style's values, the distribution it feeds) and, when accepted, inserted
+// before the circuit of column `col` (at most the empty column after the
+// last, unless a paste is under way). The number of records inserted.
+int InsertCir(TBoardDiagram& model, int col, const TRecCir& rec, QString& message);
 
 // A new associated circuit of the built-in style at column `col`, with the
 // supply mode of the column's circuit (1 when it has none that counts).

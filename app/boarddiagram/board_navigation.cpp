@@ -141,4 +141,28 @@ QString GetJdbAtRow(TBoardDiagram& model, int col, int row)
     return {};
 }
 
+TSelectorTarget SelectorTarget(TBoardDiagram& model, int col)
+{
+    const int n = model.SymbScr.Count();
+    if (col < 1)
+        return {0, 15};
+    if (col > n + 1)
+        return {model.Doc.CircuitsAsso().Count() + model.Doc.Circuits().Count() + model.FNbIdxArr + 2, 15};
+    const bool incoming = col > n || (col <= model.FNbIdxArr && !model.SymbScr.At(col - 1).IsAssociated());
+    return {col, incoming ? 15 : 0};
+}
+
+TLeaveCellFollowUp LeaveCellFollowUp(int col, int row, int newCol, int newRow, bool dialogOpen, bool diagramShown,
+                                     bool severalColumnsSelected, const std::function<bool()>& c14100Board)
+{
+    if (dialogOpen || !diagramShown)
+        return TLeaveCellFollowUp::Cancel;
+    if (newCol == col || newCol < 1) {
+        if (newRow != row && c14100Board && c14100Board())
+            return TLeaveCellFollowUp::StyleList;
+        return TLeaveCellFollowUp::None;
+    }
+    return severalColumnsSelected ? TLeaveCellFollowUp::None : TLeaveCellFollowUp::Selection;
+}
+
 } // namespace fer

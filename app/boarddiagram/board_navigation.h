@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace fer {
 
@@ -43,5 +44,33 @@ QString DroppedCircuitNeighbour(TBoardDiagram& model, int number, int from);
 // nearest first. Empty when `col` is not beyond the first circuit column,
 // `row` is the first row or the project has no circuit.
 QString GetJdbAtRow(TBoardDiagram& model, int col, int row);
+
+// What the project window's selection is told of column `col`: the number
+// its view is asked for and the selection flags. A circuit column (an
+// associated circuit among the incoming columns too) gives itself with flags
+// 0; an incoming column and the empty column after the last give themselves
+// with flags 15; a column beyond the empty one gives a number past every
+// item (associated circuits + circuits + incoming columns + 2), flags 15;
+// no column (below 1) gives 0, flags 15.
+struct TSelectorTarget {
+    int number = 0;
+    int flags = 0;
+};
+TSelectorTarget SelectorTarget(TBoardDiagram& model, int col);
+
+// What follows the active cell leaving (col, row) for (newCol, newRow).
+enum class TLeaveCellFollowUp {
+    Cancel,    // the move is refused
+    None,      // nothing to tell
+    StyleList, // the project window's style list is refilled
+    Selection, // the project window's selection follows column newCol
+};
+// The move is refused while a dialog of the main window is open or when the
+// diagram is not the view shown. Within one column (or to no column) a change
+// of row refills the style list when the current distribution is a board of
+// the C 14-100 kind (asked only then); another column is followed unless a
+// block of several columns is selected.
+TLeaveCellFollowUp LeaveCellFollowUp(int col, int row, int newCol, int newRow, bool dialogOpen, bool diagramShown,
+                                     bool severalColumnsSelected, const std::function<bool()>& c14100Board);
 
 } // namespace fer

@@ -93,6 +93,8 @@ TPropSchemaEx::TPropSchemaEx(QWidget* parent, const TInsertImgEx& image, const Q
     auto* l = new QFormLayout(line);
     l->addRow(QStringLiteral("Type de ligne"), m_lineStyle = List(TImagePropertiesModel::LineStyles()));
     l->addRow(QStringLiteral("Couleur"), RowLineColor = new TColourBox);
+    // A line without a colour keeps none.
+    RowLineColor->AddDefaultEntry(QStringLiteral("Couleur non sélectionnée"), 0x1FFFFFFF);
     l->addRow(QStringLiteral("Epaisseur de ligne"), m_lineWidth = IntSpin(0, 20));
     l->addRow(QStringLiteral("Echelle du type de ligne"), m_lineScale = IntSpin(1, 250));
     line->setVisible(Model.ShowsLine());

@@ -11,6 +11,7 @@
 #include "document/record_types.h"
 #include "document/undo_extensions.h"
 #include "editing/current_distrib_ops.h"
+#include "editing/network_types.h"
 #include "editing/sheet_services.h"
 #include "helpers/input_real.h"
 #include "platform/metafile/metafile_canvas.h"
@@ -41,6 +42,8 @@ int Round(double v) { return int(std::nearbyint(v)); }
 constexpr int kReferenceCell = 30;
 // The selection's circuits calculated (LParam not 0: only asked).
 constexpr uint32_t kMsgSelectedCircuits = 1385;
+// The project window's style list refilled from its selected circuit.
+constexpr uint32_t kMsgUpdateStyleList = 1478;
 } // namespace
 
 int BaseCellSize(int screenHeight, int menuBarHeight)
@@ -120,6 +123,8 @@ TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePan
         return UnifTabGridDel(c, r, c2, r2);
     };
     UnifTabGrid->OnDblClick = [this](TCustomFSpread8*, int32_t col, int32_t row) { UnifTabGridDblClick(col, row); };
+    UnifTabGrid->OnLeaveCell = [this](TCustomFSpread8*, int32_t col, int32_t row, int32_t newCol, int32_t newRow,
+                                      bool& cancel) { UnifTabGridLeaveCell(col, row, newCol, newRow, cancel); };
     UnifTabGrid->OnBlockSelected = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2) {
         UnifTabGridBlockSelected(c, r, c2, r2);
     };
@@ -592,6 +597,46 @@ void TUnifTab::ShowCurrentElement(bool open)
         UnifTabGridDblClick(col, 5);
 }
 
+void TUnifTab::AffectSelector(int col)
+{
+    if (!FModel || !FCurAffaire || !FCurAffaire->EditServices.AffectSelectorCir)
+        return;
+    if (col == 0)
+        col = UnifTabGrid->ActiveCell().Col;
+    if (col < 1)
+        return;
+    const TSelectorTarget target = SelectorTarget(*FModel, col);
+    FCurAffaire->EditServices.AffectSelectorCir(target.number, target.flags);
+}
+
+void TUnifTab::UnifTabGridLeaveCell(int col, int row, int newCol, int newRow, bool& cancel)
+{
+    if (!FModel || !FCurAffaire)
+        return;
+    const TMainWindowServices* main = MainWindowServices();
+    const auto [first, last] = selectedColumns();
+    const bool several = UnifTabGrid->IsBlockSelected() && last > first;
+    TProjectDocument& doc = *FCurAffaire;
+    const TLeaveCellFollowUp next =
+        LeaveCellFollowUp(col, row, newCol, newRow, main && main->GetIsDlgEnCours(),
+                          doc.ShowGrid() == TShowVision::tvUnifTab, several, [&doc] { return CurTabIsC14100(doc); });
+    switch (next) {
+    case TLeaveCellFollowUp::Cancel: cancel = true; break;
+    case TLeaveCellFollowUp::StyleList: post(kMsgUpdateStyleList, 0, 0); break;
+    case TLeaveCellFollowUp::Selection:
+        FAffectUSelectCirEnCours = true;
+        post(platform::WM_RESELECT_AFTER_CALC, 0, newCol);
+        break;
+    case TLeaveCellFollowUp::None: break;
+    }
+}
+
+void TUnifTab::post(uint32_t msg, intptr_t wParam, intptr_t lParam)
+{
+    QMetaObject::invokeMethod(
+        this, [this, msg, wParam, lParam] { Message(msg, wParam, lParam); }, Qt::QueuedConnection);
+}
+
 intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
 {
     using namespace platform;
@@ -657,12 +702,15 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
         // are selected or a dialog of the main window is open.
         const auto [first, last] = selectedColumns();
         const TMainWindowServices* main = MainWindowServices();
-        if ((g.IsBlockSelected() && last > first) || (main && main->GetIsDlgEnCours()))
-            return 0;
-        if (FCurAffaire->EditServices.AffectSelectorCir)
-            FCurAffaire->EditServices.AffectSelectorCir(int(lParam), 0);
+        if (!(g.IsBlockSelected() && last > first) && !(main && main->GetIsDlgEnCours()))
+            AffectSelector(int(lParam));
+        FAffectUSelectCirEnCours = false;
         return 0;
     }
+    case kMsgUpdateStyleList:
+        if (OnUpdateLstStyles)
+            OnUpdateLstStyles();
+        return 0;
     case WM_INSERT_TYPICAL_BLOCK:
         InsertBlocType(int(wParam));
         return 0;

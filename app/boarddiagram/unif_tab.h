@@ -229,6 +229,18 @@ public:
     // its distribution made current, its column active on row 5 and handed to
     // the selector, and with `open` edited as by a double click.
     void ShowCurrentElement(bool open);
+    // The project window's selection told which circuit column `col` (0: the
+    // active one) designates (flags and numbers of SelectorTarget).
+    void AffectSelector(int col);
+    // The active cell leaves (col, row) for (newCol, newRow): refused while a
+    // dialog is open or the diagram is not shown; another column is followed
+    // by the project window's selection, a row of a C 14-100 board by its
+    // style list (both posted to this view).
+    void UnifTabGridLeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
+    // A selection follow-up is posted and not handled yet.
+    bool FAffectUSelectCirEnCours = false;
+    // The project window's style list refilled for its selected circuit.
+    std::function<void()> OnUpdateLstStyles;
     // Opens what the cell stands for: the circuit sheet of a circuit column,
     // the supply dialog for a supply's symbol.
     void EditCell(int col, int row, int imageIndex);
@@ -313,6 +325,8 @@ private:
     // After records went in at the active column: the message shown, the
     // active cell moved past them, the diagram built again, the selection told.
     void afterInsertion(int inserted, int divisor, bool after, const QString& message);
+    // A message to this view handled once the events of the moment are.
+    void post(uint32_t msg, intptr_t wParam, intptr_t lParam);
     // The selected columns (the active cell's without a block).
     std::pair<int, int> selectedColumns() const;
     // The global numbers of the circuits of the selected columns.

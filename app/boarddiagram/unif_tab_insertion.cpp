@@ -136,12 +136,11 @@ bool TUnifTab::CreateCircuits(const TRecCir& source, int count)
             if (associated) {
                 h = fer::InsCirAss(*FModel, col, false, message);
             } else {
-                TCirArray records;
-                records.Add(TTRec::from(NewCircuitOfStyle(doc, style)));
+                const TRecCir rec = NewCircuitOfStyle(doc, style);
                 // A board, busbar trunking or transformer feeder.
-                const uint8_t made = records.Items(0).Cir.DataSais.TypRecepteur;
+                const uint8_t made = rec.DataSais.TypRecepteur;
                 feeder = feeder || made == 6 || made == 7 || made == 9;
-                h = fer::InsertCirArrayAt(*FModel, col, records, false, message);
+                h = fer::InsertCir(*FModel, col, rec, message);
             }
             if (h <= 0)
                 break;

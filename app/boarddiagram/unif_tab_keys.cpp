@@ -8,6 +8,7 @@
 
 #include "controls/fspread8.h"
 #include "document/project_document.h"
+#include "document/record_types.h"
 #include "editing/current_distrib_ops.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
@@ -192,8 +193,28 @@ void TUnifTab::EditCellText(int col, int row)
     uint8_t mask = text.isEmpty() ? FDefaulTextMask : rec.DataUnif.WfTxt[row - 1];
     const int room = RowTextRoom(txt, row);
     // 4. The text dialog.
-    const auto edit = OnEditText ? OnEditText : [this](int column, int maxChars, QString& t, uint8_t& m) {
+    const auto edit = OnEditText ? OnEditText : [this, row](int column, int maxChars, QString& t, uint8_t& m) {
         TInsertTextFrm form(this);
+        TTextFieldColumn fields;
+        if (column >= 1 && column <= FModel->SymbScr.Count())
+            fields.kind = FModel->SymbScr.At(column - 1).TypR;
+        fields.trunking = FCurAffaire->CurTabIdx().TypeDist == kRecKan;
+        form.SetColumn(fields);
+        // The preview: the cell's symbol, the lines as the diagram resolves them for the column.
+        if (column >= 1 && column <= FModel->SymbScr.Count()) {
+            const uint8_t id = FModel->SymbScr.At(column - 1).ColLine[row];
+            form.DrawSymbol = [this, id](QPainter& p, const QRect& square) {
+                FModel->Bib().GetSymb(id).Draw(p, square, true, Qt::black);
+            };
+        }
+        form.ResolveLine = [this, column](const QString& line) {
+            QString old = line;
+            bool handled = false;
+            const QString shown = ImageGetText(*FModel, old, column - 1, handled);
+            return handled ? QString() : shown;
+        };
+        const TOptGrids& grids = FCurAffaire->FOptGen.OptGrids;
+        form.SetTextFont(grids.UnifTextFont, grids.UnifTextColor);
         form.FirstInit(maxChars, t, m,
                        [this, column](const TFieldCode& code) {
                            (void)column;
@@ -203,6 +224,13 @@ void TUnifTab::EditCellText(int col, int row)
             return false;
         t = form.Text();
         m = form.Mask();
+        // The font and colour are those of every diagram text of the project.
+        if (form.FontChanged()) {
+            TPreferencesAfr prefs = FCurAffaire->FOptGen;
+            prefs.OptGrids.UnifTextColor = form.TextColour();
+            prefs.OptGrids.UnifTextFont = form.TextFont();
+            FCurAffaire->SetOptGen(prefs);
+        }
         return true;
     };
     if (!edit(col, room, text, mask))

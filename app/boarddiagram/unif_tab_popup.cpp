@@ -103,14 +103,7 @@ void TUnifTab::PopupMenu1Popup(const QPoint& viewportPoint)
         const TSS_CellCoord at = cellAt(viewportPoint);
         if (at.Col >= 1 && at.Row >= 1)
             g.SetActiveCell(at);
-        const int col = g.ActiveCell().Col;
-        if (col >= 1 && FCurAffaire->EditServices.AffectSelectorCir) {
-            const int n = FModel->SymbScr.Count();
-            const bool incoming = col <= FModel->FNbIdxArr || col > n;
-            const int beyond = FCurAffaire->CircuitsAsso().Count() + FCurAffaire->Circuits().Count() +
-                               FModel->FNbIdxArr + 2;
-            FCurAffaire->EditServices.AffectSelectorCir(col > n + 1 ? beyond : col, incoming ? 15 : 0);
-        }
+        AffectSelector(0);
     }
     // 2. The grid takes the focus.
     if (QTableView* view = g.View())

@@ -105,11 +105,29 @@ TColourBox::TColourBox(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, [this](int index) { Chosen(index); });
 }
 
+void TColourBox::AddDefaultEntry(const QString& caption, uint32_t value)
+{
+    if (m_defaultRow >= 0)
+        return;
+    const QSignalBlocker quiet(this);
+    insertItem(0, caption, QVariant::fromValue(value));
+    m_defaultRow = 0;
+    m_defaultValue = value;
+    ++m_customRow;
+    ++m_dialogRow;
+    SetColour(m_colour);
+}
+
 void TColourBox::SetColour(uint32_t colour)
 {
-    m_colour = colour & 0xFFFFFF;
     const QSignalBlocker quiet(this);
-    for (int row = 0; row < m_customRow; ++row)
+    if (m_defaultRow >= 0 && colour == m_defaultValue) {
+        m_colour = colour;
+        setCurrentIndex(m_defaultRow);
+        return;
+    }
+    m_colour = colour & 0xFFFFFF;
+    for (int row = m_defaultRow + 1; row < m_customRow; ++row)
         if (itemData(row).value<uint32_t>() == m_colour) {
             setCurrentIndex(row);
             return;

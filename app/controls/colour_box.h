@@ -26,6 +26,9 @@ public:
     uint32_t Colour() const { return m_colour; }
     // Shows a colour (a named one by its name, any other as "Personnelle").
     void SetColour(uint32_t colour);
+    // A first entry standing for a value outside the colours (a default
+    // colour), shown as `caption`; its value is given back whole.
+    void AddDefaultEntry(const QString& caption, uint32_t value);
     // A colour chosen by the user (from the list or the dialog).
     std::function<void(uint32_t colour)> OnChange;
     // The dialog of "Personnaliser..." (unset: the standard colour dialog);
@@ -35,6 +38,8 @@ public:
 private:
     void Chosen(int index);
     int m_customRow = -1;
+    int m_defaultRow = -1;
+    uint32_t m_defaultValue = 0;
     int m_dialogRow = -1;
     uint32_t m_colour = 0;
 };

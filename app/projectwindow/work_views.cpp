@@ -51,6 +51,10 @@ void CreateWorkViews(TMDIChild& doc, QWidget* panelDoc)
     sheet->SpreadCircuits->hide();
     doc.UnifTab = board;
     board->OnInfoCurDistrib = [&doc] { InfoDistrib(doc, doc.FCurDistrib.FName); };
+    board->OnUpdateLstStyles = [&doc] {
+        if (doc.ShowSelectedCircuit)
+            doc.ShowSelectedCircuit();
+    };
     doc.Views.FlushDiagramImages = [board] { board->SaveImages(); };
 
     doc.Views.ShowWorkView = [&doc](TShowVision kind) { ShowWorkView(doc, kind); };

@@ -100,3 +100,31 @@ TEST_F(BlockPaste, APasteOnTheEmptyColumnFollowsTheCircuitShownLast)
     EXPECT_EQ(pasted.DataSais.TabAmont.text(), QStringLiteral("TGBT"));
     EXPECT_NE(pasted.DataSais.RepCir.text(), QStringLiteral("C5"));
 }
+
+TEST_F(BlockPaste, AColumnGivesItsItemNumberAndNoneBeyondTheList)
+{
+    Show("TGBT");
+    const int n = model->SymbScr.Count();
+    ASSERT_GT(n, 2);
+    const int c2 = Column("C2");
+    struct Case {
+        const char* name;
+        int col;
+        int expected;
+    } cases[] = {
+        {"a circuit column", c2, Number("C2")},
+        {"the last column", n, model->SymbScr.At(n - 1).wNoCir},
+        {"the empty column after the last", n + 1, 0},
+        {"far beyond", n + 50, 0},
+        {"the row header", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GetNoCirCol(*model, c.col), c.expected);
+    }
+    // The column order a paste passes: the count, then each column's number, left to right.
+    const TColumnOrder order = ColumnOrderOf(*model);
+    ASSERT_EQ(order.size(), size_t(n + 1));
+    EXPECT_EQ(order[0], n);
+    EXPECT_EQ(order[size_t(c2)], Number("C2"));
+}

@@ -400,3 +400,65 @@ TEST_F(BoardModel, TheBusbarAtARowIsTheLeftColumnsBusbarAtTheNearestLevelAbove)
     for (const auto& c : cases)
         EXPECT_EQ(GetJdbAtRow(*model, c.col, c.row), QString::fromLatin1(c.busbar)) << c.col << "," << c.row;
 }
+
+TEST_F(BoardModel, TheSelectionIsToldACircuitColumnPlainlyAndTheOtherColumnsForced)
+{
+    AddAssociated(*doc);
+    Open("TGBT");
+    ASSERT_EQ(Names().mid(1), QStringList({"A0", "C1", "C2", "C3", "C4", "C5", "A2"}));
+    ASSERT_EQ(model->FNbIdxArr, 1);
+    const int n = model->SymbScr.Count();
+    const int past = doc->CircuitsAsso().Count() + doc->Circuits().Count() + model->FNbIdxArr + 2;
+    const struct {
+        const char* name;
+        int col;
+        int number;
+        int flags;
+    } cases[] = {
+        {"the incoming column", 1, 1, 15},
+        {"an associated circuit", 2, 2, 0},
+        {"a circuit", 3, 3, 0},
+        {"the last column", n, n, 0},
+        {"the empty column after the last", n + 1, n + 1, 15},
+        {"beyond the empty column", n + 4, past, 15},
+        {"no column", 0, 0, 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TSelectorTarget t = SelectorTarget(*model, c.col);
+        EXPECT_EQ(t.number, c.number);
+        EXPECT_EQ(t.flags, c.flags);
+    }
+}
+
+TEST(BoardLeaveCell, AnotherColumnIsFollowedAndARowOfAC14100BoardRefillsTheStyles)
+{
+    using F = TLeaveCellFollowUp;
+    const struct {
+        const char* name;
+        int col, row, newCol, newRow;
+        bool dialog, shown, several, c14100;
+        F expected;
+        bool askedC14100;
+    } cases[] = {
+        {"another column", 3, 2, 4, 2, false, true, false, false, F::Selection, false},
+        {"another column and row", 3, 2, 5, 7, false, true, false, true, F::Selection, false},
+        {"another column, several selected", 3, 2, 4, 2, false, true, true, false, F::None, false},
+        {"a dialog open", 3, 2, 4, 2, true, true, false, false, F::Cancel, false},
+        {"the diagram not shown", 3, 2, 4, 2, false, false, false, false, F::Cancel, false},
+        {"the same cell's row on a C 14-100 board", 3, 2, 3, 5, false, true, false, true, F::StyleList, true},
+        {"the same column's row on another board", 3, 2, 3, 5, false, true, false, false, F::None, true},
+        {"the same cell", 3, 2, 3, 2, false, true, false, true, F::None, false},
+        {"to no column, another row", 3, 2, 0, 4, false, true, false, true, F::StyleList, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool asked = false;
+        const F got = LeaveCellFollowUp(c.col, c.row, c.newCol, c.newRow, c.dialog, c.shown, c.several, [&] {
+            asked = true;
+            return c.c14100;
+        });
+        EXPECT_EQ(got, c.expected);
+        EXPECT_EQ(asked, c.askedC14100);
+    }
+}

@@ -171,6 +171,14 @@ TEST(ImageProperties, AFormsLineAndCaptionColoursAreShownAndTakenBack)
     drawing.RowLineColor->SetColour(0xFF0000);
     drawing.accept();
     EXPECT_EQ(drawing.InsertImage().LineClr, 0u);
+    // A form's line without a colour shows so and keeps none (not white).
+    TInsertImgEx uncoloured = Record(true);
+    uncoloured.LineClr = 0x1FFFFFFF;
+    TPropSchemaEx none(nullptr, uncoloured, QStringLiteral("/p/user/plan.dxf"), QString(), true, QStringLiteral("TGBT"),
+                       QStringLiteral("C3"));
+    EXPECT_EQ(none.RowLineColor->currentText(), QStringLiteral("Couleur non sélectionnée"));
+    none.accept();
+    EXPECT_EQ(none.InsertImage().LineClr, 0x1FFFFFFFu);
 }
 
 namespace {

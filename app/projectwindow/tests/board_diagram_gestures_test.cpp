@@ -2,6 +2,7 @@
 // border of its selection and dropped after another, a picture dragged; each
 // gesture one step that one undo takes back.
 #include "boarddiagram/image_list.h"
+#include "boarddiagram/text_insertion_dialog.h"
 #include "boarddiagram/unif_tab.h"
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
@@ -21,6 +22,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableView>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
@@ -360,6 +364,40 @@ TEST_F(BoardClipboard, SpaceEditsTheTextOfTheActiveRowInOneStep)
 // A press inside the selected block waits for the pointer to move before its
 // circuits are dragged out: released where it was, it is a plain click; the
 // end of a drag selects the dragged block again and lets another drag start.
+TEST_F(BoardClipboard, TheTextDialogsFontBecomesTheProjectsDiagramTextFont)
+{
+    Open();
+    ShowBoard("TGBT");
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 3});
+    const TPreferencesAfr before = Doc().FOptGen;
+    // The dialog as the user answers it: a text and another font, then OK.
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TInsertTextFrm*>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        seen = true;
+        EXPECT_EQ(form->TextColour(), before.OptGrids.UnifTextColor);
+        form->OnChooseFont = [](tagLOGFONTW& f) {
+            f.lfFaceName.setText(QStringLiteral("Courier New"));
+            f.lfHeight = -14;
+            return true;
+        };
+        form->FontButton->click();
+        form->Texte->setPlainText(QStringLiteral("Départ"));
+        form->accept();
+    });
+    EXPECT_TRUE(board->UnifTabGridKeyDown(Qt::Key_Space, Qt::NoModifier));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(Doc().FOptGen.OptGrids.UnifTextFont.lfFaceName.text(), QStringLiteral("Courier New"));
+    EXPECT_EQ(Doc().FOptGen.OptGrids.UnifTextFont.lfHeight, -14);
+    EXPECT_EQ(Doc().FOptGen.OptGrids.UnifTextColor, before.OptGrids.UnifTextColor);
+    TRecCir c3{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), c3));
+    EXPECT_EQ(c3.DataUnif.TxtGraph.text().split(QLatin1Char('\t')).value(3), QStringLiteral("Départ"));
+}
+
 TEST_F(BoardGestures, APressInsideTheSelectedBlockReleasedInPlaceIsAClickAndADragsEndSelectsItAgain)
 {
     Open();

@@ -657,3 +657,37 @@ TEST_F(GeneralDiagramWalk, ADoubleClickEditsTheCircuitOrTheDistributionOfTheCell
     EXPECT_EQ(sheets.size(), 1);
     EXPECT_EQ(forms.size(), 1);
 }
+
+TEST_F(WorkViews, AColumnChosenInTheBoardDiagramBecomesTheProjectWindowsSelectedCircuit)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& c = w.Document();
+    auto* board = static_cast<TUnifTab*>(c.FWorks[1]);
+    w.ShowView(TShowVision::tvUnifTab);
+    QTableView* view = board->UnifTabGrid->View();
+    ASSERT_TRUE(view);
+    ASSERT_GE(board->UnifTabGrid->MaxCols(), 4);
+    const auto choose = [&](int col, int row) {
+        view->setCurrentIndex(view->model()->index(row - 1, col - 1));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    // The user moves onto C3's column (the fourth): once the move is handled, C3 is selected.
+    choose(4, 2);
+    EXPECT_EQ(board->UnifTabGrid->ActiveCell().Col, 4);
+    EXPECT_FALSE(board->FAffectUSelectCirEnCours);
+    EXPECT_EQ(c.FRecFer.DonEcranCir.DataSais.RepCir.text(), QStringLiteral("C3"));
+    // Down the same column: the selection stays.
+    choose(4, 6);
+    EXPECT_EQ(c.FRecFer.DonEcranCir.DataSais.RepCir.text(), QStringLiteral("C3"));
+    // Onto C1's column.
+    choose(2, 6);
+    EXPECT_EQ(c.FRecFer.DonEcranCir.DataSais.RepCir.text(), QStringLiteral("C1"));
+    // Shown no longer, the diagram keeps its cell and tells nothing.
+    w.ShowView(TShowVision::tvUnifGen);
+    const QString selected = c.FRecFer.DonEcranCir.DataSais.RepCir.text();
+    choose(4, 6);
+    EXPECT_EQ(board->UnifTabGrid->ActiveCell().Col, 2);
+    EXPECT_EQ(c.FRecFer.DonEcranCir.DataSais.RepCir.text(), selected);
+}
