@@ -5,14 +5,17 @@
 #include "boardforms/distribution_form_base.h"
 #include "boardforms/distribution_form_host.h"
 #include "boardforms/form_pages.h"
+#include "boardforms/transformer_field_rules.h"
 #include "boardforms/trunking_form_rules.h"
 #include "catalogues/dta_cons.h"
 #include "circuits/list_circuits.h"
 #include "controls/items_panel.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
+#include "controls/field_classes_ex.h"
 #include "controls/value_lists.h"
 #include "document/project_document.h"
+#include "document/source_data.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/data_source.h"
@@ -46,6 +49,10 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(Label1);
+    LblKanVital = new QLabel(this);
+    LblKanVital->setObjectName(QStringLiteral("LblKanVital"));
+    LblKanVital->setVisible(false);
+    layout->addWidget(LblKanVital);
     PanelDistribution = new QWidget(this);
     PanelDistribution->setObjectName(QStringLiteral("PanelDistribution"));
     auto* panelLayout = new QHBoxLayout(PanelDistribution);
@@ -71,11 +78,13 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     TSICC_Du = AddPage(QStringLiteral("TSICC_Du"), tr("Ik/ΔU"));
     TSImpedance = AddPage(QStringLiteral("TSImpedance"), tr("Impédances"));
     TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
+    TSSchematique = AddPage(QStringLiteral("TSSchematique"), tr("Schématique"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     BuildKanaPage();
     BuildIkPage();
     BuildImpedancePage();
     BuildIntensitePage();
+    BuildSchematiquePage();
     BuildDiversPage();
 
     auto* buttons = new QHBoxLayout;
@@ -136,12 +145,15 @@ void TKanForm::BuildKanaPage()
         dxRepKanValidate(value, text, error);
     };
     Row(InspKana, "CircAmontKan", tr("Circuit amont"), TcxEditKind::Text, &kana, true);
-    Row(InspKana, "TypDistrKan", tr("Type de distribution"), TcxEditKind::ImageCombo, &kana);
+    dxTypDistrKan = &Row(InspKana, "TypDistrKan", tr("Type de distribution"), TcxEditKind::ImageCombo, &kana);
+    dxTypDistrKan->Properties().EditProperties().OnChange = [this](QObject*) { dxTypDistrKanPropertiesChange(); };
     Row(InspKana, "LongKan", tr("Longueur"), TcxEditKind::Spin, &kana);
     dxLPremApp = &Row(InspKana, "LPremApp", tr("Distance 1er app."), TcxEditKind::Spin, &kana);
     Row(InspKana, "ContenuKan", tr("Contenu"), TcxEditKind::ImageCombo, &kana, true);
     Row(InspKana, "UsKan", tr("Tension"), TcxEditKind::Spin, &kana, true);
     Row(InspKana, "KFoistK", tr("Coefficient de simultanéité"), TcxEditKind::Spin, &kana);
+    dxKNeuCharge = &Row(InspKana, "KNeuCharge", tr("K neutre Chargé"), TcxEditKind::Spin, &kana);
+    dxIsRaccToLEP = &Row(InspKana, "IsRaccToLEP", tr("Raccodement à la LEP"), TcxEditKind::Check, &kana);
     auto& cata = InspKana->AddCategory(tr("Catalogue"));
     // The catalogue file is picked, never typed.
     MRUCep = &InspKana->AddEditorRow(QString(), tr("Fichier constructeur"), TcxEditKind::Button, &cata);
@@ -151,10 +163,27 @@ void TKanForm::BuildKanaPage()
     cep.OnButtonClick = [this](QObject*, int) { MRUCepButtonClick(); };
     dxTypKanTr = &Row(InspKana, "RefKan", tr("Type"), TcxEditKind::Combo, &cata);
     dxTypKanTr->Properties().EditProperties().OnInitPopup = [this](QObject*) { RemplitReferences(); };
-    Row(InspKana, "KanForce", tr("Forçage de la canalisation"), TcxEditKind::Check, &cata);
-    Row(InspKana, "PoseKan", tr("Disposition"), TcxEditKind::ImageCombo, &cata);
-    Row(InspKana, "KNKan", tr("Coefficient de pose"), TcxEditKind::Spin, &cata);
-    Row(InspKana, "KTKan", tr("Coefficient de température"), TcxEditKind::Spin, &cata);
+    dxTypKGforce = &Row(InspKana, "KanForce", tr("Forçage de la canalisation"), TcxEditKind::Check, &cata);
+    dxTypKGforce->setObjectName(QStringLiteral("dxTypKGforce"));
+    dxTypKGforce->Properties().EditProperties().OnChange = [this](QObject*) { dxTypKGforceChange(); };
+    dxPoseKan = &Row(InspKana, "PoseKan", tr("Disposition"), TcxEditKind::ImageCombo, &cata);
+    dxPoseKan->Properties().EditProperties().OnChange = [this](QObject*) { dxPoseKanChange(); };
+    dxKNKan = &Row(InspKana, "KNKan", tr("Coefficient de pose"), TcxEditKind::Spin, &cata);
+    dxKTKan = &Row(InspKana, "KTKan", tr("Coefficient de température"), TcxEditKind::Spin, &cata);
+    // An EV-charging link's coefficients: given by their buttons.
+    dxKNKanS = &Row(InspKana, "KNKan", tr("Proximité"), TcxEditKind::Button, &cata);
+    dxKNKanS->setObjectName(QStringLiteral("dxKNKanS"));
+    auto& knButton = static_cast<platform::TcxButtonEditProperties&>(dxKNKanS->Properties().EditProperties());
+    knButton.OnButtonClick = [this](QObject*, int) { dxKNKanSPropertiesButtonClick(); };
+    dxKTKanS = &Row(InspKana, "KTKan", tr("Coefficient de température"), TcxEditKind::Button, &cata);
+    dxKTKanS->setObjectName(QStringLiteral("dxKTKanS"));
+    auto& ktButton = static_cast<platform::TcxButtonEditProperties&>(dxKTKanS->Properties().EditProperties());
+    ktButton.OnButtonClick = [this](QObject*, int) { dxKTKanSPropertiesButtonClick(); };
+    ktButton.OnValidate = [this](QObject*, QVariant& value, QString& text, bool& error) {
+        dxKTKanSPropertiesValidate(value, text, error);
+    };
+    dxKNKanS->SetVisible(false);
+    dxKTKanS->SetVisible(false);
     Row(InspKana, "KanReferencePGO", tr("Référence chiffrage"), TcxEditKind::Text, &cata, true);
 
     for (platform::TcxCustomRow* row : InspKana->AllRows())
@@ -168,8 +197,19 @@ void TKanForm::BuildKanaPage()
                         dxTypKanTrChange(FReferences.indexOf(FerKans->GetStringField(field)));
                         return;
                     }
-                    MarqueModifie(field);
-                    if (field == QLatin1String("TypDistrKan") || field == QLatin1String("LongKan"))
+                    // A dimension of the run: the phases are to be balanced again.
+                    static const QStringList dimensions{QStringLiteral("LongKan"), QStringLiteral("LPremApp"),
+                                                        QStringLiteral("KTKan"),   QStringLiteral("KNKan"),
+                                                        QStringLiteral("KNeuCharge"), QStringLiteral("KFoistK")};
+                    if (!dimensions.contains(field, Qt::CaseInsensitive)) {
+                        MarqueModifie(field);
+                        return;
+                    }
+                    Commit(field);
+                    CurDoc.SetaEquilibrer(true);
+                    if (field.compare(QLatin1String("KFoistK"), Qt::CaseInsensitive) == 0)
+                        CurDoc.FApplykFoist2JdbQ = true;
+                    if (field == QLatin1String("LongKan"))
                         AffLPremAp();
                 };
             }
@@ -258,6 +298,9 @@ void TKanForm::FirstInit(const TRecKan& data, uint8_t modeCir, bool isKAval, con
     // 1.
     FState.FActualState = -1;
     FRecInitial = data;
+    // 3. The terminal sections.
+    FDataKan = data;
+    InitListeSectionsBornes();
     // 4.
     FInitalRepereTab = data.KanData.RepKan.text();
     // 5. The EV-charging link is not offered under the standards without one.
@@ -313,14 +356,29 @@ void TKanForm::FirstInit(const TRecKan& data, uint8_t modeCir, bool isKAval, con
     // 11.
     FState.FInitialized = true;
     AffLPremAp();
+    AppliqueTypeDistr();
     PCCanalisationChange();
     // 12.
     FState.DisplayState(FDataKan.HorsData.ErroneKan != 0, Host);
     // 13. Titles.
+    ActiveBornes(FDataKan.Bornier.CablageBorne);
+    InitListeBorniers();
     Label1->setText(tr("Canalisation préfabriquée alimentée par : %1").arg(FDataKan.KanData.CircAmontKan.text()));
     setWindowTitle(tr("Canalisation préfabriquée %1").arg(RepKanDeb));
+    // 15.
+    AfficheKanVital();
     // 16. The navigation list.
     RemplitNavigation();
+}
+
+void TKanForm::AfficheKanVital()
+{
+    QStringList kinds;
+    if (const auto* pick = dynamic_cast<const IPickListField*>(FerKans->FindField(QStringLiteral("VitalKan"))))
+        kinds = pick->PickList();
+    const QString text = TexteVital(CurDoc.FRecCan.DefVar.CODE_NORME, int(FDataKan.VitalKan), kinds);
+    LblKanVital->setText(text);
+    LblKanVital->setVisible(!text.isEmpty());
 }
 
 void TKanForm::VerrouKan()
@@ -397,6 +455,15 @@ void TKanForm::PCCanalisationChange()
     MRUCep->Properties().UnboundText = MRUCepText();
     RemplitReferences();
     AffLPremAp();
+    // The loaded-neutral coefficient for a feeder with a neutral; the
+    // equipotential-bonding link under the standards that know one.
+    const int feeder = int(RecCir.DataSais.CabContenu);
+    dxKNeuCharge->SetVisible(feeder == 2 || feeder == 4 || feeder == 7);
+    static const int withLep[] = {9, 15, 39, 87, 96, 104, 107, 110, 119, 120, 121, 202, 222};
+    const int code = CurDoc.FRecCan.DefVar.CODE_NORME;
+    const TSourceData* normale = CurDoc.SourceNormale();
+    dxIsRaccToLEP->SetVisible(std::find(std::begin(withLep), std::end(withLep), code) != std::end(withLep) &&
+                              normale && normale->FData.Schema != 2);
 }
 
 void TKanForm::RemplitReferences()

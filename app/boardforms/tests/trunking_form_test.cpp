@@ -13,7 +13,13 @@
 #include "platform/dbcontrols/vertical_grid.h"
 #include "projectwindow/tests/shipped_data_module.h"
 
+#include "controls/items_panel.h"
+#include "platform/dialogs/dialog_test_hook.h"
+
+#include <QLabel>
 #include <QPushButton>
+
+#include <cmath>
 
 #include <limits>
 
@@ -112,6 +118,17 @@ TEST(TrunkingRules, TheShortCircuitRowsFollowTheContentsAndTheCalculatedValues)
         EXPECT_EQ(shown.Normal, p.normal) << p.mode;
         EXPECT_EQ(shown.Backup, p.backup) << p.mode;
     }
+}
+
+TEST(TrunkingRules, TheLinksLayingCodesShowTheirDesignationsAfterTheCodePaddedToFourCharacters)
+{
+    const QStringList codes = KasLayingCodes(QStringLiteral("\tC\t73A\t\t85B"));
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("C"), QStringLiteral("73A"), QStringLiteral("85B")}));
+    EXPECT_EQ(KasLayingDescriptions(codes, {QStringLiteral("Fixé"), QStringLiteral("Enterré")}),
+              (QStringList{QStringLiteral("C   Fixé"), QStringLiteral("73A Enterré"), QStringLiteral("85B ")}));
+    EXPECT_TRUE(KasLayingCodes(QString()).isEmpty());
+    EXPECT_TRUE(SameKanCoefficient(0.81649, 0.81651));
+    EXPECT_FALSE(SameKanCoefficient(0.8164, 0.8166));
 }
 
 class TrunkingEdit : public CircuitFixture {
@@ -373,6 +390,259 @@ TEST_F(TrunkingEdit, TheEvChargingLinkIsNotOfferedUnderTheStandardsWithoutOne)
         window->FRecCan.DefVar.CODE_NORME = int16_t(code);
         Edit([&, offered = offered, code = code](TKanForm& form) {
             EXPECT_EQ(offersLink(form), offered) << code;
+            return false;
+        });
+    }
+}
+
+TEST_F(TrunkingEdit, TheEvLinkIsLaidByCodeWithItsCoefficientButtonsAndItsOwnDefaultCatalogue)
+{
+    window->FOptCalc.NameCons.KanFichier.setText(QStringLiteral("Defaut.kan"));
+    window->FOptCalc.NameCons.KasFichier.setText(QStringLiteral("Defaut.kas"));
+    TRecKan k = ReadKan();
+    k.KanData.FicConstKan.setText(QStringLiteral("Ancien.kan"));
+    window->KanaPrefs().SetItems(1, k);
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        EXPECT_EQ(form.dxPoseKan->Properties().DataBinding.FieldName, QStringLiteral("PoseKan"));
+        EXPECT_TRUE(form.dxKNKan->Visible());
+        EXPECT_FALSE(form.dxKNKanS->Visible());
+        EXPECT_EQ(form.FDataKan.KanData.FicConstKan.text(), QStringLiteral("Ancien.kan")) << "a .kan file stays";
+        Type(form, "TypDistrKan", 5);
+        EXPECT_EQ(form.dxPoseKan->Properties().DataBinding.FieldName, QStringLiteral("PoseKanS"));
+        EXPECT_EQ(form.dxPoseKan->Properties().Caption, QStringLiteral("Pose"));
+        EXPECT_FALSE(form.dxKNKan->Visible());
+        EXPECT_FALSE(form.dxKTKan->Visible());
+        EXPECT_TRUE(form.dxKNKanS->Visible());
+        EXPECT_TRUE(form.dxKTKanS->Visible());
+        EXPECT_EQ(form.dxKNKanS->Properties().Caption, QStringLiteral("Proximité"));
+        EXPECT_EQ(form.FDataKan.KanData.FicConstKan.text(), QStringLiteral("Defaut.kas"));
+        EXPECT_EQ(form.Dataset().GetStringField(QStringLiteral("FicConstKan")), QStringLiteral("Defaut.kas"));
+        Type(form, "TypDistrKan", 2);
+        EXPECT_EQ(form.dxPoseKan->Properties().DataBinding.FieldName, QStringLiteral("PoseKan"));
+        EXPECT_EQ(form.dxPoseKan->Properties().Caption, QStringLiteral("Disposition"));
+        EXPECT_TRUE(form.dxKNKan->Visible());
+        EXPECT_FALSE(form.dxKTKanS->Visible());
+        EXPECT_EQ(form.FDataKan.KanData.FicConstKan.text(), QStringLiteral("Defaut.kan"));
+        Type(form, "TypDistrKan", 5);
+        return Ok(form);
+    }));
+    const TRecKan after = ReadKan();
+    EXPECT_EQ(after.KanData.TypDistrKan, 5);
+    EXPECT_EQ(after.KanData.FicConstKan.text(), QStringLiteral("Defaut.kas"));
+}
+
+TEST_F(TrunkingEdit, AVdeLayingOfTheEvLinkSetsTheProximityToOneAndAsksForItByHand)
+{
+    TRecKan k = ReadKan();
+    k.KanData.TypDistrKan = 5;
+    k.KanData.KNKan = 0.7f;
+    k.PoseKanS.setText(QStringLiteral("C"));
+    window->KanaPrefs().SetItems(1, k);
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        // A standard with the VDE methods (the method lists, read at opening, reset it here).
+        window->FRecCan.DefVar.CODE_NORME = 'e';
+        shown.clear();
+        form.Dataset().FieldByName(QStringLiteral("PoseKanS")).SetAsString(QStringLiteral("73A"));
+        form.dxPoseKan->Properties().EditProperties().OnChange(form.dxPoseKan);
+        EXPECT_EQ(form.FDataKan.PoseKanS.text(), QStringLiteral("73A"));
+        EXPECT_FLOAT_EQ(form.FDataKan.KanData.KNKan, 1.0f);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Veuillez saisir manuellement les coefficients de proximité selon "
+                                                  "les tables de la norme VDE 276-1000.")))
+            << shown.join(QLatin1Char('|')).toStdString();
+        return Ok(form);
+    }));
+    const TRecKan after = ReadKan();
+    EXPECT_EQ(after.PoseKanS.text(), QStringLiteral("73A"));
+    EXPECT_FLOAT_EQ(after.KanData.KNKan, 1.0f);
+    EXPECT_EQ(after.HorsData.ErroneKan, 2);
+}
+
+TEST_F(TrunkingEdit, TheLinksTemperatureButtonTurnsTheAmbientTemperatureIntoItsCoefficient)
+{
+    window->FRecCan.DefVar.T_AIR = 30;
+    TRecKan k = ReadKan();
+    k.KanData.TypDistrKan = 5;
+    k.KanData.KTKan = 1.0f;
+    k.PoseKanS.setText(QStringLiteral("C"));
+    window->KanaPrefs().SetItems(1, k);
+    QString asked;
+    platform::DialogTestHook::setHandler([&](const platform::DialogSnapshot& s) {
+        if (s.kind == QLatin1String("input")) {
+            asked = s.title + QLatin1Char('|') + s.content + QLatin1Char('|') + s.value;
+            return platform::DialogAnswer{mrOk, std::nullopt, QStringLiteral("50")};
+        }
+        shown << s.content;
+        return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+    });
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        auto& button = static_cast<platform::TcxButtonEditProperties&>(form.dxKTKanS->Properties().EditProperties());
+        button.OnButtonClick(form.dxKTKanS, 0);
+        EXPECT_EQ(asked, QStringLiteral("Calcul coefficient de température|T° ambiante des locaux traversés par les "
+                                        "câbles de -30 à 90°C)|30"))
+            << "a coefficient of 1 stands for the reference temperature";
+        EXPECT_NEAR(form.FDataKan.KanData.KTKan, std::sqrt(40.0 / 60.0), 1e-5);
+        EXPECT_TRUE(form.Modified());
+        return Ok(form);
+    }));
+    const TRecKan after = ReadKan();
+    EXPECT_NEAR(after.KanData.KTKan, std::sqrt(40.0 / 60.0), 1e-5);
+    EXPECT_EQ(after.HorsData.ErroneKan, 2);
+}
+
+TEST_F(TrunkingEdit, CheckingTheForcedTypeKeepsItWithoutRecalculationAndClearingItOffersTheTypesAgain)
+{
+    TRecKan k = ReadKan();
+    k.KanData.RefKan.setText(QStringLiteral("800.000000 A"));
+    window->KanaPrefs().SetItems(1, k);
+    const auto toggle = [](TKanForm& form, bool on) {
+        form.Dataset().FieldByName(QStringLiteral("KanForce")).SetValue(on);
+        form.dxTypKGforce->Properties().EditProperties().OnChange(form.dxTypKGforce);
+    };
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        form.FReferences = {QStringLiteral("stale")};
+        toggle(form, true);
+        EXPECT_TRUE(bool(form.FDataKan.KanData.KanForce));
+        EXPECT_EQ(form.FReferences, QStringList{QStringLiteral("stale")}) << "checked: read back only";
+        EXPECT_TRUE(form.Modified()) << "OK keeps the box";
+        return Ok(form);
+    }));
+    TRecKan after = ReadKan();
+    EXPECT_TRUE(bool(after.KanData.KanForce));
+    EXPECT_NE(after.HorsData.ErroneKan, 2);
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        form.FReferences = {QStringLiteral("stale")};
+        toggle(form, false);
+        EXPECT_TRUE(form.Modified());
+        EXPECT_FALSE(bool(form.FDataKan.KanData.KanForce));
+        EXPECT_FALSE(form.FReferences.contains(QStringLiteral("stale"))) << "the list is built again";
+        return Ok(form);
+    }));
+    after = ReadKan();
+    EXPECT_FALSE(bool(after.KanData.KanForce));
+    EXPECT_EQ(after.HorsData.ErroneKan, 2);
+}
+
+TEST_F(TrunkingEdit, TheSchematicPageTakesTheIncomingTerminalBlockAndUnwiringClearsItsTerminals)
+{
+    TRecKan k = ReadKan();
+    k.Bornier.CablageBorne = true;
+    k.Bornier.ForceBorne = true;
+    k.Bornier.NbBornesSup = 2;
+    k.Bornier.BorneNum.setText(QStringLiteral("X4"));
+    window->KanaPrefs().SetItems(1, k);
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSSchematique")));
+        EXPECT_EQ(form.ItemsPanel->Items(), (QStringList{QStringLiteral("Canalisation préfabriquée"), QStringLiteral("Ik/ΔU"),
+                                      QStringLiteral("Impédances"), QStringLiteral("Intensités"),
+                                      QStringLiteral("Schématique"), QStringLiteral("Options")}));
+        platform::TcxDBEditorRow* name = form.InspSchematique->RowByFieldName(QStringLiteral("NumBornier"));
+        if (!name) {
+            ADD_FAILURE() << "no terminal-block name row";
+            return false;
+        }
+        EXPECT_FALSE(name->Properties().EditProperties().ReadOnly) << "wired: the block's editors are open";
+        const auto& items = static_cast<platform::TcxComboBoxProperties&>(name->Properties().EditProperties()).Items;
+        EXPECT_FALSE(items.isEmpty());
+        EXPECT_EQ(items.value(items.size() - 1), QStringLiteral("Nouveau bornier ..."));
+        QVariant typed = QStringLiteral("XK1");
+        QString text;
+        bool error = false;
+        name->Properties().EditProperties().OnValidate(name, typed, text, error);
+        EXPECT_EQ(typed.toString(), QStringLiteral("XK1"));
+        EXPECT_EQ(form.FDataKan.Bornier.NumBornier.text(), QStringLiteral("XK1"));
+        EXPECT_EQ(form.FDataKan.Bornier.BorneNum.text(), QString()) << "a new block numbers its terminals again";
+        const std::vector<TPostedAction>& actions = PostedActions(*window);
+        EXPECT_GT(actions.size(), std::size_t(kPostedSlotNormal));
+        if (actions.size() > std::size_t(kPostedSlotNormal)) {
+            EXPECT_EQ(actions[kPostedSlotNormal].Rec.as<TRecKan>().Bornier.NumBornier.text(), QStringLiteral("XK1"));
+        }
+        form.Dataset().FieldByName(QStringLiteral("CablageBorne")).SetValue(false);
+        platform::TcxDBEditorRow* wired = form.InspSchematique->RowByFieldName(QStringLiteral("CablageBorne"));
+        wired->Properties().EditProperties().OnChange(wired);
+        EXPECT_TRUE(name->Properties().EditProperties().ReadOnly);
+        EXPECT_EQ(form.FDataKan.Bornier.NbBornesSup, 0);
+        return Ok(form);
+    }));
+    const TRecKan after = ReadKan();
+    EXPECT_FALSE(bool(after.Bornier.CablageBorne));
+    EXPECT_FALSE(bool(after.Bornier.ForceBorne));
+    EXPECT_EQ(after.Bornier.NbBornesSup, 0);
+    EXPECT_EQ(after.Bornier.NumBornier.text(), QStringLiteral("XK1"));
+    EXPECT_NE(after.HorsData.ErroneKan, 2) << "the drawing alone needs no recalculation";
+}
+
+TEST_F(TrunkingEdit, ADimensionOfTheRunAsksForThePhasesToBeBalancedAgain)
+{
+    const struct {
+        const char* field;
+        QVariant value;
+        bool balance, diversity;
+    } cases[] = {
+        {"DesiKan", QStringLiteral("Hall"), false, false},
+        {"LongKan", 80, true, false},
+        {"KFoistK", 0.8, true, true},
+    };
+    for (const auto& c : cases) {
+        window->FaEquilibrer = false;
+        window->FApplykFoist2JdbQ = false;
+        Edit([&](TKanForm& form) {
+            Type(form, c.field, c.value);
+            EXPECT_TRUE(form.Modified()) << c.field;
+            return false;
+        });
+        EXPECT_EQ(window->FaEquilibrer, c.balance) << c.field;
+        EXPECT_EQ(window->FApplykFoist2JdbQ, c.diversity) << c.field;
+    }
+}
+
+// The label names the trunking's part in a vital supply with the shipped
+// pick list of "VitalKan".
+TEST_F(TrunkingEdit, TheVitalLabelShowsTheTrunkingsKindUnderTheVitalSupplyStandardsOnly)
+{
+    const test::TShippedDataModule shipped(QStringLiteral("FRA"));
+    const struct {
+        int code;
+        TTypeVital vital;
+        const char* text;
+    } cases[] = {{104, TTypeVital::tvCritique, "Canalisation critique"},
+                 {230, TTypeVital::tvSecurite, "Canalisation de sécurité"},
+                 {104, TTypeVital::tvNeant, ""},
+                 {15, TTypeVital::tvSecurite, ""}};
+    for (const auto& c : cases) {
+        window->FRecCan.DefVar.CODE_NORME = int16_t(c.code);
+        TRecKan k = ReadKan();
+        k.VitalKan = c.vital;
+        window->KanaPrefs().SetItems(1, k);
+        Edit([&](TKanForm& form) {
+            EXPECT_EQ(form.LblKanVital->text(), QString::fromUtf8(c.text)) << c.code;
+            EXPECT_EQ(!form.LblKanVital->isHidden(), *c.text != 0) << c.code;
+            return false;
+        });
+    }
+}
+
+TEST_F(TrunkingEdit, TheLoadedNeutralAndTheBondingLinkRowsShowWhereTheyApply)
+{
+    const struct {
+        TContenu feeder;
+        int code, schema;
+        bool loadedNeutral, bonding;
+    } cases[] = {
+        {TContenu::tc3PNT, 104, 1, true, true},   {TContenu::tc3PPEN, 9, 3, true, true},
+        {TContenu::tc3PT, 104, 1, false, true},   {TContenu::tc3PN, 104, 2, true, false},
+        {TContenu::tc3PNT, 0, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        TRecCir c8{};
+        ASSERT_TRUE(window->LitCir(QStringLiteral("C8"), c8));
+        const TRecCir old = c8;
+        c8.DataSais.CabContenu = c.feeder;
+        window->EcritCir(QStringLiteral("C8"), c8, &old);
+        window->FNormale->FData.Schema = uint8_t(c.schema);
+        window->FRecCan.DefVar.CODE_NORME = int16_t(c.code);
+        Edit([&](TKanForm& form) {
+            EXPECT_EQ(form.dxKNeuCharge->Visible(), c.loadedNeutral) << int(c.feeder);
+            EXPECT_EQ(form.dxIsRaccToLEP->Visible(), c.bonding) << c.code << " " << c.schema;
             return false;
         });
     }
