@@ -17,6 +17,7 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/message_dialogs.h"
+#include "services/recent_lists.h"
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/data_source.h"
 #include "platform/dbcontrols/edit_properties.h"
@@ -108,7 +109,17 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     resize(720, 520);
 }
 
-TKanForm::~TKanForm() = default;
+TKanForm::~TKanForm()
+{
+    // The catalogue files chosen here are offered first next time.
+    if (!FRecentCepName.isEmpty())
+        SetRecentList(FRecentCepName, FRecentCep);
+}
+
+QString TKanForm::RecentCepName() const
+{
+    return KanIsIrveLink(FDataKan.KanData.TypDistrKan) ? QStringLiteral("MRUCepKas") : QStringLiteral("MRUCep");
+}
 
 QWidget* TKanForm::AddPage(const QString& name, const QString& caption)
 {
@@ -151,6 +162,7 @@ void TKanForm::BuildKanaPage()
     dxLPremApp = &Row(InspKana, "LPremApp", tr("Distance 1er app."), TcxEditKind::Spin, &kana);
     Row(InspKana, "ContenuKan", tr("Contenu"), TcxEditKind::ImageCombo, &kana, true);
     Row(InspKana, "UsKan", tr("Tension"), TcxEditKind::Spin, &kana, true);
+    dxU0Kan = &Row(InspKana, "U0Kan", tr("Tension à vide"), TcxEditKind::Spin, &kana, true);
     Row(InspKana, "KFoistK", tr("Coefficient de simultanéité"), TcxEditKind::Spin, &kana);
     dxKNeuCharge = &Row(InspKana, "KNeuCharge", tr("K neutre Chargé"), TcxEditKind::Spin, &kana);
     dxIsRaccToLEP = &Row(InspKana, "IsRaccToLEP", tr("Raccodement à la LEP"), TcxEditKind::Check, &kana);
@@ -231,7 +243,8 @@ void TKanForm::BuildDiversPage()
     auto& criteria = InspDivers->AddCategory(tr("Critères de calcul"));
     for (const auto& [field, caption] :
          {std::pair{"IsCalcSI", "Surcharges"}, std::pair{"IsCalcDU", "Chute de tension"},
-          std::pair{"IsCalcCI", "Contacts Indirects"}, std::pair{"IsCalcCC", "Court-circuit"}}) {
+          std::pair{"IsCalcCI", "Contacts Indirects"}, std::pair{"IsCalcCC", "Court-circuit"},
+          std::pair{"VerifIcw", "Icw"}}) {
         auto& row = Row(InspDivers, field, tr(caption), TcxEditKind::Check, &criteria);
         row.Properties().EditProperties().OnChange = [this](QObject*) {
             if (!FState.FInitialized)
@@ -240,6 +253,8 @@ void TKanForm::BuildDiversPage()
             FState.SetModified(true);
         };
     }
+    cxDBVerifIcw = InspDivers->RowByFieldName(QStringLiteral("VerifIcw"));
+    cxDBVerifIcw->setObjectName(QStringLiteral("cxDBVerifIcw"));
 }
 
 void TKanForm::TransfertData(const TRecKan* rec)
@@ -298,8 +313,13 @@ void TKanForm::FirstInit(const TRecKan& data, uint8_t modeCir, bool isKAval, con
     // 1.
     FState.FActualState = -1;
     FRecInitial = data;
-    // 3. The terminal sections.
+    // 2. The recent catalogue files of the kind.
     FDataKan = data;
+    if (!FRecentCepName.isEmpty())
+        SetRecentList(FRecentCepName, FRecentCep);
+    FRecentCepName = RecentCepName();
+    FRecentCep = RecentList(FRecentCepName);
+    // 3. The terminal sections.
     InitListeSectionsBornes();
     // 4.
     FInitalRepereTab = data.KanData.RepKan.text();
@@ -365,8 +385,13 @@ void TKanForm::FirstInit(const TRecKan& data, uint8_t modeCir, bool isKAval, con
     InitListeBorniers();
     Label1->setText(tr("Canalisation préfabriquée alimentée par : %1").arg(FDataKan.KanData.CircAmontKan.text()));
     setWindowTitle(tr("Canalisation préfabriquée %1").arg(RepKanDeb));
+    dxU0Kan->SetVisible(CurDoc.FRecCan.DefVar.COEF_U_VIDE > 1);
     // 15.
     AfficheKanVital();
+    // 16. The Icw check under the standards that ask for it.
+    static const int withIcw[] = {122, 123, 234, 235};
+    const int code = CurDoc.FRecCan.DefVar.CODE_NORME;
+    cxDBVerifIcw->SetVisible(std::find(std::begin(withIcw), std::end(withIcw), code) != std::end(withIcw));
     // 16. The navigation list.
     RemplitNavigation();
 }

@@ -59,6 +59,7 @@ public:
     bool MRUCepValidate(const QString& title);
     platform::TcxDBEditorRow* MRUCep = nullptr;
     QStringList FRecentCep;
+    QString FRecentCepName; // the recent list FRecentCep comes from
     // The layout of the distribution type: an EV-charging link (type 5) is
     // laid by a method code, its coefficients given by their buttons, its
     // catalogue a ".kas" file; the others by a laying index, a ".kan" file.
@@ -145,6 +146,10 @@ public:
     platform::TcxDBEditorRow* dxLPremApp = nullptr;
     platform::TcxDBEditorRow* dxTypDistrKan = nullptr;
     platform::TcxDBEditorRow* dxKNeuCharge = nullptr;
+    platform::TcxDBEditorRow* dxU0Kan = nullptr;
+    platform::TcxDBEditorRow* cxDBVerifIcw = nullptr;
+    // The main window's recent list of the trunking's catalogue kind.
+    QString RecentCepName() const;
     platform::TcxDBEditorRow* dxIsRaccToLEP = nullptr;
     platform::TcxDBEditorRow* dxTypKGforce = nullptr;
     platform::TcxDBEditorRow* dxPoseKan = nullptr;

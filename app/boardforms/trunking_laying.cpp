@@ -22,6 +22,7 @@
 #include "document/source_data.h"
 #include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
+#include "services/recent_lists.h"
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
@@ -70,6 +71,13 @@ void TKanForm::AppliqueTypeDistr()
 {
     const bool kas = KanIsIrveLink(FDataKan.KanData.TypDistrKan);
     const bool wasKas = dxPoseKan->Properties().DataBinding.FieldName == QLatin1String("PoseKanS");
+    if (FRecentCepName != RecentCepName()) {
+        // The recent files of the other kind.
+        if (!FRecentCepName.isEmpty())
+            SetRecentList(FRecentCepName, FRecentCep);
+        FRecentCepName = RecentCepName();
+        FRecentCep = RecentList(FRecentCepName);
+    }
     if (kas) {
         dxPoseKan->Properties().Caption = tr("Pose");
         dxPoseKan->Properties().DataBinding.FieldName = QStringLiteral("PoseKanS");

@@ -12,6 +12,7 @@
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
 #include "projectwindow/tests/shipped_data_module.h"
+#include "services/recent_lists.h"
 
 #include "controls/items_panel.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -646,6 +647,44 @@ TEST_F(TrunkingEdit, TheLoadedNeutralAndTheBondingLinkRowsShowWhereTheyApply)
             return false;
         });
     }
+}
+
+TEST_F(TrunkingEdit, TheIcwCheckAndTheNoLoadVoltageShowUnderTheStandardsThatUseThem)
+{
+    const struct {
+        int code;
+        float coefUVide;
+        bool icw, noLoad;
+    } cases[] = {{122, 1.0f, true, false}, {235, 1.05f, true, true}, {104, 1.05f, false, true}, {0, 0.0f, false, false}};
+    for (const auto& c : cases) {
+        window->FRecCan.DefVar.CODE_NORME = int16_t(c.code);
+        window->FRecCan.DefVar.COEF_U_VIDE = c.coefUVide;
+        Edit([&](TKanForm& form) {
+            EXPECT_EQ(form.cxDBVerifIcw->Visible(), c.icw) << c.code;
+            EXPECT_EQ(form.dxU0Kan->Visible(), c.noLoad) << c.coefUVide;
+            return false;
+        });
+    }
+}
+
+TEST_F(TrunkingEdit, TheRecentCatalogueFilesAreThoseOfTheTrunkingsKindAndKeptAfterTheForm)
+{
+    SetRecentList(QStringLiteral("MRUCep"), {QStringLiteral("Canalisations A")});
+    SetRecentList(QStringLiteral("MRUCepKas"), {QStringLiteral("Liaisons B")});
+    Edit([&](TKanForm& form) {
+        EXPECT_EQ(form.FRecentCep, QStringList{QStringLiteral("Canalisations A")});
+        form.FRecentCep.prepend(QStringLiteral("Canalisations C"));
+        Type(form, "TypDistrKan", 5);
+        EXPECT_EQ(form.FRecentCep, QStringList{QStringLiteral("Liaisons B")}) << "an EV-charging link's files";
+        form.FRecentCep.prepend(QStringLiteral("Liaisons D"));
+        return false;
+    });
+    EXPECT_EQ(RecentList(QStringLiteral("MRUCep")),
+              (QStringList{QStringLiteral("Canalisations C"), QStringLiteral("Canalisations A")}));
+    EXPECT_EQ(RecentList(QStringLiteral("MRUCepKas")),
+              (QStringList{QStringLiteral("Liaisons D"), QStringLiteral("Liaisons B")}));
+    SetRecentList(QStringLiteral("MRUCep"), {});
+    SetRecentList(QStringLiteral("MRUCepKas"), {});
 }
 
 } // namespace
