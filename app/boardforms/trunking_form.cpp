@@ -227,16 +227,6 @@ void TKanForm::BuildKanaPage()
             }
 }
 
-void TKanForm::BuildIntensitePage()
-{
-    InspIntensite = AddGrid(TSIntensite, QStringLiteral("InspIntensite"));
-    auto& normal = InspIntensite->AddCategory(tr("Bilan des intensités"));
-    for (const auto& [field, caption] :
-         {std::pair{"IBkan", "I tableau"}, std::pair{"IAutoriseKan", "I autorisée"},
-          std::pair{"IDispoKan", "I disponible"}, std::pair{"SigmaIK", "I installée"}})
-        Row(InspIntensite, field, tr(caption), TcxEditKind::Text, &normal, true);
-}
-
 void TKanForm::BuildDiversPage()
 {
     InspDivers = AddGrid(TSDivers, QStringLiteral("InspDivers"));
@@ -386,6 +376,8 @@ void TKanForm::FirstInit(const TRecKan& data, uint8_t modeCir, bool isKAval, con
     Label1->setText(tr("Canalisation préfabriquée alimentée par : %1").arg(FDataKan.KanData.CircAmontKan.text()));
     setWindowTitle(tr("Canalisation préfabriquée %1").arg(RepKanDeb));
     dxU0Kan->SetVisible(CurDoc.FRecCan.DefVar.COEF_U_VIDE > 1);
+    // 14. The balances.
+    InitIntensites();
     // 15.
     AfficheKanVital();
     // 16. The Icw check under the standards that ask for it.

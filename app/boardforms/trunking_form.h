@@ -115,6 +115,9 @@ public:
     platform::TcxDBVerticalGrid* PnlPeigneN = nullptr;
     platform::TcxDBVerticalGrid* PnlPeigneS = nullptr;
     void IkPageShown();
+    // The "Intensités" page: one balance per supply the trunking is fed by,
+    // in currents, with powers under a balance in a power unit.
+    void InitIntensites();
     // The "Impédances" page: the upstream impedances per supply.
     QWidget* TSImpedance = nullptr;
     platform::TcxDBVerticalGrid* InspImpedance = nullptr;

@@ -687,5 +687,48 @@ TEST_F(TrunkingEdit, TheRecentCatalogueFilesAreThoseOfTheTrunkingsKindAndKeptAft
     SetRecentList(QStringLiteral("MRUCepKas"), {});
 }
 
+TEST_F(TrunkingEdit, TheBalanceOfEachSupplyShowsAndItsPhasesAreClearedWhileBalancingIsPending)
+{
+    const struct {
+        uint8_t mode;
+        bool pending, normal, backup, normalCleared, backupCleared;
+    } cases[] = {
+        {1, true, true, false, true, false},
+        {2, true, true, true, true, true},
+        {3, true, false, true, false, true},
+        {2, false, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        window->FaEquilibrer = c.pending;
+        TRecKan k = ReadKan();
+        k.HorsData.ModeKan = c.mode;
+        k.ITotalDistEquil.IPh1N = 12;
+        k.ITotalDistEquil.IPh3S = 7;
+        window->KanaPrefs().SetItems(1, k);
+        TKanForm form(*window);
+        form.FirstInit(k, c.mode, true, nullptr);
+        platform::TcxCustomRow* normal = nullptr;
+        platform::TcxCustomRow* backup = nullptr;
+        platform::TcxCustomRow* pendingN = nullptr;
+        for (platform::TcxCustomRow* r : form.InspIntensite->AllRows()) {
+            if (r->objectName() == QLatin1String("PnlIntensitesN"))
+                normal = r;
+            if (r->objectName() == QLatin1String("PnlIntensitesS"))
+                backup = r;
+            if (r->objectName() == QLatin1String("LblAEquilibrerN"))
+                pendingN = r;
+        }
+        ASSERT_TRUE(normal && backup && pendingN);
+        EXPECT_EQ(normal->Visible(), c.normal) << int(c.mode);
+        EXPECT_EQ(backup->Visible(), c.backup) << int(c.mode);
+        EXPECT_EQ(pendingN->Visible(), c.pending && c.normal) << int(c.mode);
+        EXPECT_EQ(form.FDataKan.ITotalDistEquil.IPh1N, c.normalCleared ? 0.0f : 12.0f) << int(c.mode);
+        EXPECT_EQ(form.FDataKan.ITotalDistEquil.IPh3S, c.backupCleared ? 0.0f : 7.0f) << int(c.mode);
+        float shown = -1;
+        form.Dataset().GetFieldValue(QStringLiteral("IPh1N"), shown);
+        EXPECT_EQ(shown, form.FDataKan.ITotalDistEquil.IPh1N) << "the dataset shows the record";
+    }
+}
+
 } // namespace
 } // namespace fer::circuittest
