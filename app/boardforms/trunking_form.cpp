@@ -629,17 +629,24 @@ void TKanForm::BtnOKClick()
             const TRecCir old = cir;
             cir.DataSais.DistOrigine = moved;
             CurDoc.EcritCir(rep, cir, &old);
+            // A busbar tapped on the run carries its circuits to the same place.
+            if (cir.DataSais.TypRecepteur == 10)
+                circuits.UpdateCirAvalSJDB_CEP(mark, cir.CtrlX2.JdBAval.text(), moved);
         }
     }
     // 5.
     TransfertData(nullptr);
-    // 6. The feeder carries the lock.
-    if (FState.Verrouille != FCirVerrouille && !FFromCir) {
+    // 6. The feeder carries the lock, and its receivers as the run allows
+    // them (one only unless the load is distributed along it).
+    const bool receivers =
+        FNbRecepteursSurCircuit >= 0 && RecCir.DataSais.NbRecept != FNbRecepteursSurCircuit;
+    if ((FState.Verrouille != FCirVerrouille || receivers) && !FFromCir) {
         const QString feeder = FDataKan.KanData.CircAmontKan.text();
         TRecCir cir{};
         if (!feeder.isEmpty() && CurDoc.LitCir(feeder, cir)) {
             const TRecCir old = cir;
             cir.DataSais.Verrou = FState.Verrouille;
+            cir.DataSais.NbRecept = RecCir.DataSais.NbRecept;
             CurDoc.EcritCir(feeder, cir, &old);
         }
     }

@@ -297,16 +297,45 @@ TEST_F(TrunkingEdit, TheImpedancePageGreysTheMissingLoopsAndKeepsTheEditsOfTheOt
     EXPECT_EQ(k.InfoData.R1PhPhAmN, 7.0f) << "the stored upstream impedances go back at OK";
 }
 
-TEST_F(TrunkingEdit, AShortenedCombRunPullsBackTheTapsBeyondItsEnd)
+TEST_F(TrunkingEdit, AShortenedCombRunPullsBackTheTapsBeyondItsEndWithTheCircuitsOfATappedBusbar)
 {
+    TRecCir bar = Busbar("C10", "KA1", "JDB1");
+    bar.DataSais.DistOrigine = 90;
+    Add(bar);
+    TRecCir under = Circuit("C11", "KA1", 2, "JDB1");
+    under.DataSais.DistOrigine = 90;
+    Add(under);
+    TRecCir near = Circuit("C12", "KA1");
+    near.DataSais.DistOrigine = 30;
+    Add(near);
     EXPECT_TRUE(Edit([](TKanForm& form) {
         Type(form, "LongKan", 50);
         return Ok(form);
     }));
     EXPECT_EQ(ReadKan().KanData.LongKan, 50);
-    TRecCir c9{};
-    ASSERT_TRUE(window->LitCir(QStringLiteral("C9"), c9));
-    EXPECT_EQ(c9.DataSais.DistOrigine, 50);
+    for (const auto& [rep, distance] : {std::pair{"C9", 50}, std::pair{"C10", 50}, std::pair{"C11", 50},
+                                        std::pair{"C12", 30}}) {
+        TRecCir c{};
+        ASSERT_TRUE(window->LitCir(QLatin1String(rep), c)) << rep;
+        EXPECT_EQ(c.DataSais.DistOrigine, distance) << rep;
+    }
+}
+
+TEST_F(TrunkingEdit, OnlyADistributedLoadTrunkingLeavesItsFeederSeveralReceivers)
+{
+    for (const auto& [type, receivers] : {std::pair{2, 1}, std::pair{4, 3}}) {
+        TRecCir c8{};
+        ASSERT_TRUE(window->LitCir(QStringLiteral("C8"), c8));
+        const TRecCir old = c8;
+        c8.DataSais.NbRecept = 3;
+        window->EcritCir(QStringLiteral("C8"), c8, &old);
+        TRecKan k = ReadKan();
+        k.KanData.TypDistrKan = uint8_t(type);
+        window->KanaPrefs().SetItems(1, k);
+        Edit([](TKanForm& form) { return Ok(form); });
+        ASSERT_TRUE(window->LitCir(QStringLiteral("C8"), c8));
+        EXPECT_EQ(c8.DataSais.NbRecept, receivers) << type;
+    }
 }
 
 TEST_F(TrunkingEdit, TheMarkAloneNeedsNoRecalculationAndCancelWritesNothing)
