@@ -10,6 +10,7 @@
 #include "catalogues/dta_cons.h"
 #include "circuits/list_circuits.h"
 #include "controls/items_panel.h"
+#include "controls/numeric_input.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
 #include "controls/field_classes_ex.h"
@@ -198,6 +199,25 @@ void TKanForm::BuildKanaPage()
     dxKTKanS->SetVisible(false);
     Row(InspKana, "KanReferencePGO", tr("Référence chiffrage"), TcxEditKind::Text, &cata, true);
 
+    // The numbers typed: a form that does not edit the trunking itself drops
+    // the keys; a typed number marks the form and is checked against its field.
+    for (platform::TcxCustomRow* row : InspKana->AllRows())
+        if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(row))
+            if (editor->Properties().EditProperties().Kind() == TcxEditKind::Spin) {
+                const QString field = editor->Properties().DataBinding.FieldName;
+                platform::TcxCustomEditProperties& props = editor->Properties().EditProperties();
+                props.OnKeyPress = [this](QObject*, QChar& key) {
+                    if (!FIsKanAval)
+                        key = QChar(0);
+                    else if (FState.FInitialized)
+                        FState.FModified = true;
+                };
+                props.OnValidate = [this, field](QObject*, QVariant& value, QString& text, bool& error) {
+                    if (FState.FInitialized)
+                        FState.FModified = true;
+                    ValidateFieldNumericInput(FerKans->FindField(field), value, text, error);
+                };
+            }
     for (platform::TcxCustomRow* row : InspKana->AllRows())
         if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(row))
             if (!editor->Properties().EditProperties().OnChange) {

@@ -759,5 +759,30 @@ TEST_F(TrunkingEdit, TheBalanceOfEachSupplyShowsAndItsPhasesAreClearedWhileBalan
     }
 }
 
+TEST_F(TrunkingEdit, ANumberTypedMarksTheFormAndStaysWithinItsFieldWhileAReadOnlyFormDropsTheKeys)
+{
+    TRecKan k = ReadKan();
+    TKanForm form(*window);
+    form.FirstInit(k, 1, true, nullptr);
+    platform::TcxDBEditorRow* length = form.InspKana->RowByFieldName(QStringLiteral("LongKan"));
+    ASSERT_NE(length, nullptr);
+    QVariant typed = QStringLiteral("120 m");
+    QString text;
+    bool error = false;
+    length->Properties().EditProperties().OnValidate(length, typed, text, error);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(typed.toString(), QStringLiteral("120")) << "the unit typed after the number goes";
+    EXPECT_TRUE(form.Modified());
+    QChar key = u'5';
+    length->Properties().EditProperties().OnKeyPress(length, key);
+    EXPECT_EQ(key, QChar(u'5'));
+    TKanForm view(*window);
+    view.FirstInit(k, 1, false, nullptr);
+    platform::TcxDBEditorRow* viewLength = view.InspKana->RowByFieldName(QStringLiteral("LongKan"));
+    viewLength->Properties().EditProperties().OnKeyPress(viewLength, key);
+    EXPECT_EQ(key, QChar(0)) << "a form that does not edit the trunking takes no key";
+    EXPECT_FALSE(view.Modified());
+}
+
 } // namespace
 } // namespace fer::circuittest
