@@ -4,6 +4,7 @@
 #include "boardforms/trunking_edit.h"
 #include "boardforms/trunking_form.h"
 #include "boardforms/trunking_form_rules.h"
+#include "boardforms/trunking_proximity_input.h"
 #include "boards/trunking_list.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fic_const.h"
@@ -782,6 +783,43 @@ TEST_F(TrunkingEdit, ANumberTypedMarksTheFormAndStaysWithinItsFieldWhileAReadOnl
     viewLength->Properties().EditProperties().OnKeyPress(viewLength, key);
     EXPECT_EQ(key, QChar(0)) << "a form that does not edit the trunking takes no key";
     EXPECT_FALSE(view.Modified());
+}
+
+TEST_F(TrunkingEdit, TheLinksProximityButtonTakesTheCoefficientConfirmedInTheProximityDialog)
+{
+    TRecKan k = ReadKan();
+    k.KanData.TypDistrKan = 5;
+    k.KanData.KNKan = 0.7f;
+    k.PoseKanS.setText(QStringLiteral("73A"));
+    window->KanaPrefs().SetItems(1, k);
+    QStringList asked;
+    SaisieCoefProximiteKana() = [&](TProjectDocument&, const QString& file, const QString& pose, float& kn,
+                                    TCirParal& prox) {
+        asked << (file.isEmpty() ? QStringLiteral("-") : file) + QLatin1Char('|') + pose;
+        kn = 0.55f;
+        prox.NbCirParal = 4;
+        return asked.size() == 1; // the second time the dialog is cancelled
+    };
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        window->FRecCan.DefVar.CODE_NORME = 'e';
+        auto& button = static_cast<platform::TcxButtonEditProperties&>(form.dxKNKanS->Properties().EditProperties());
+        button.OnButtonClick(form.dxKNKanS, 0);
+        EXPECT_FLOAT_EQ(form.FDataKan.KanData.KNKan, 0.55f);
+        EXPECT_TRUE(form.Modified());
+        form.Dataset().FieldByName(QStringLiteral("KNKan")).SetValue(0.6);
+        button.OnButtonClick(form.dxKNKanS, 0);
+        float shown = 0;
+        form.Dataset().GetFieldValue(QStringLiteral("KNKan"), shown);
+        EXPECT_FLOAT_EQ(shown, 0.6f) << "cancelled: nothing taken";
+        form.Dataset().FieldByName(QStringLiteral("KNKan")).SetValue(0.55);
+        return Ok(form);
+    }));
+    SaisieCoefProximiteKana() = {};
+    EXPECT_EQ(asked.value(0), QStringLiteral("-|73A")) << "a VDE method's coefficients are typed, without a file";
+    const TRecKan after = ReadKan();
+    EXPECT_FLOAT_EQ(after.KanData.KNKan, 0.55f);
+    EXPECT_EQ(after.CoefProx.NbCirParal, 4);
+    EXPECT_EQ(after.HorsData.ErroneKan, 2);
 }
 
 } // namespace
