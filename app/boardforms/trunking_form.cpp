@@ -1,12 +1,14 @@
 #include "boardforms/trunking_form.h"
 
 #include "boardforms/board_mark_rule.h"
+#include "boardforms/catalogue_files_of.h"
 #include "boardforms/distribution_field_rules.h"
 #include "boardforms/distribution_form_base.h"
 #include "boardforms/distribution_form_host.h"
 #include "boardforms/form_pages.h"
 #include "boardforms/transformer_field_rules.h"
 #include "boardforms/trunking_form_rules.h"
+#include "catalogues/catalogue_files.h"
 #include "catalogues/dta_cons.h"
 #include "circuits/list_circuits.h"
 #include "controls/items_panel.h"
@@ -482,11 +484,20 @@ void TKanForm::PCCanalisationChange()
     // The catalogue file: none yet, the one the project has loaded (its plain
     // file name in the catalogue folder).
     const bool kas = FDataKan.KanData.TypDistrKan == 5;
-    if (FDataKan.KanData.FicConstKan.isEmpty() && CurDoc.FRecCan.DtaCons) {
+    if (CurDoc.FRecCan.DtaCons) {
         const QString loaded = QFileInfo((kas ? CurDoc.FRecCan.DtaCons->Kas : CurDoc.FRecCan.DtaCons->Kan).Fic).fileName();
-        if (!loaded.isEmpty()) {
+        const QString own = FDataKan.KanData.FicConstKan.text().trimmed();
+        if (own.isEmpty() && !loaded.isEmpty()) {
             FDataKan.KanData.FicConstKan.setText(loaded);
             FerKans->SetFieldValue(QStringLiteral("FicConstKan"), loaded);
+            QString code = FDataKan.CanaCodeConstTKR.text();
+            TCatalogueFiles(CatalogueFilesOf(CurDoc), {}).MajCanaCodeConstTKR(loaded, code);
+            FDataKan.CanaCodeConstTKR.setText(code.left(5));
+            FerKans->SetFieldValue(QStringLiteral("CanaCodeConstTKR"), FDataKan.CanaCodeConstTKR.text());
+        } else if (!own.isEmpty() && own.compare(loaded, Qt::CaseInsensitive) != 0 &&
+                   TCatalogueFiles::IsPlainFileName(own)) {
+            // The types offered are those of the trunking's own file.
+            ChargeFichierKan(own);
         }
     }
     MRUCep->Properties().UnboundText = MRUCepText();

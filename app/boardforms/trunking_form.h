@@ -57,6 +57,9 @@ public:
     QString MRUCepText() const;
     void MRUCepButtonClick();
     bool MRUCepValidate(const QString& title);
+    // Loads the catalogue file `file` of the base folder as the project's
+    // trunking (or EV-charging link) catalogue; a missing file is said.
+    void ChargeFichierKan(const QString& file);
     platform::TcxDBEditorRow* MRUCep = nullptr;
     QStringList FRecentCep;
     QString FRecentCepName; // the recent list FRecentCep comes from

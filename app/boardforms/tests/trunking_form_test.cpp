@@ -8,6 +8,8 @@
 #include "boards/trunking_list.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fic_const.h"
+#include "services/folders.h"
+#include "catalogues/dta_cons.h"
 #include "controls/record_dataset.h"
 #include "document/posted_actions.h"
 #include "platform/dbcontrols/edit_properties.h"
@@ -820,6 +822,29 @@ TEST_F(TrunkingEdit, TheLinksProximityButtonTakesTheCoefficientConfirmedInThePro
     EXPECT_FLOAT_EQ(after.KanData.KNKan, 0.55f);
     EXPECT_EQ(after.CoefProx.NbCirParal, 4);
     EXPECT_EQ(after.HorsData.ErroneKan, 2);
+}
+
+TEST_F(TrunkingEdit, TheTypesOfferedComeFromTheTrunkingsOwnCatalogueFile)
+{
+    const QString oldBase = Folders().GetRepBase();
+    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
+    window->FRecCan.DtaCons = std::make_shared<TDtaCons>();
+    window->FRecCan.DtaCons->Kan.Fic = QStringLiteral("Autre.kan");
+    TRecKan k = ReadKan();
+    k.KanData.FicConstKan.setText(QStringLiteral("DiziCanalis.kan"));
+    window->KanaPrefs().SetItems(1, k);
+    Edit([&](TKanForm&) { return false; });
+    EXPECT_EQ(window->FRecCan.DtaCons->Kan.Fic, QStringLiteral("DiziCanalis.kan"));
+    EXPECT_GT(window->FRecCan.DtaCons->Kan.nb, 0) << "its types read";
+    // A trunking without a file takes the one loaded.
+    k.KanData.FicConstKan.setText(QString());
+    window->KanaPrefs().SetItems(1, k);
+    Edit([&](TKanForm& form) {
+        EXPECT_EQ(form.FDataKan.KanData.FicConstKan.text(), QStringLiteral("DiziCanalis.kan"));
+        return false;
+    });
+    window->FRecCan.DtaCons.reset();
+    Folders().SetRepBase(oldBase);
 }
 
 } // namespace
