@@ -1,5 +1,6 @@
 // Entry of Pravelo.
 #include "boarddiagram/private_formats.h"
+#include "boardforms/trunking_proximity_input.h"
 #include "circuitsheet/proximity_form.h"
 #include "controls/field_classes_ex.h"
 #include "mainwindow/program_entry.h"
@@ -25,6 +26,13 @@ int main(int argc, char* argv[])
                                         int nbPh, float& kn, fer::TCirParal& prox, fer::TModePol cabMode) {
         bool trouve = false;
         return fer::SaisirCoefProximite(doc, fichier, pose, nbPh, kn, prox, trouve, cabMode,
+                                        QApplication::activeModalWidget());
+    };
+    // An EV-charging link's proximity coefficient is entered in the same dialog.
+    fer::SaisieCoefProximiteKana() = [](fer::TProjectDocument& doc, const QString& fichier, const QString& pose,
+                                        float& kn, fer::TCirParal& prox) {
+        bool trouve = false;
+        return fer::SaisirCoefProximite(doc, fichier, pose, 1, kn, prox, trouve, fer::TModePol::MULTI,
                                         QApplication::activeModalWidget());
     };
     // The supply dialog's long lists of standards are chosen in the standards' grid.

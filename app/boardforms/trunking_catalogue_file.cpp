@@ -10,6 +10,7 @@
 #include "catalogues/dta_cons.h"
 #include "catalogues/fic_const.h"
 #include "boardforms/catalogue_files_of.h"
+#include "boardforms/trunking_form_rules.h"
 #include "controls/record_dataset.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
@@ -25,6 +26,20 @@ constexpr std::uint8_t kKindKan = 27;
 constexpr std::uint8_t kKindKas = 32;
 
 } // namespace
+
+void TKanForm::ChargeFichierKan(const QString& file)
+{
+    // The file's types become the project's trunking catalogue.
+    TDtaCons* dta = CurDoc.FRecCan.DtaCons.get();
+    if (!dta)
+        return;
+    auto& slot = KanIsIrveLink(FDataKan.KanData.TypDistrKan) ? dta->Kas : dta->Kan;
+    slot.Clear();
+    slot.Fic = file;
+    const QString path = CatalogueFilePath(TCatalogueFiles(nullptr, {}).BaseFolder(), file);
+    if (path.isEmpty() || LitEnTeteFichierConst(path, slot) == 0)
+        MessageDlgEx(TCatalogueFiles::MissingFileMessage(file), mtWarning, mbOK, 0, this);
+}
 
 const TStringListConst* TKanForm::KanFileList() const
 {
@@ -95,16 +110,7 @@ bool TKanForm::MRUCepValidate(const QString& title)
     QString code = FDataKan.CanaCodeConstTKR.text();
     TCatalogueFiles(CatalogueFilesOf(CurDoc), {}).MajCanaCodeConstTKR(file, code);
     FDataKan.CanaCodeConstTKR.setText(code.left(5));
-    // The file's types become the project's trunking catalogue.
-    if (TDtaCons* dta = CurDoc.FRecCan.DtaCons.get()) {
-        const bool kas = FDataKan.KanData.TypDistrKan == 5;
-        auto& slot = kas ? dta->Kas : dta->Kan;
-        slot.Clear();
-        slot.Fic = file;
-        const QString path = CatalogueFilePath(TCatalogueFiles(nullptr, {}).BaseFolder(), file);
-        if (path.isEmpty() || LitEnTeteFichierConst(path, slot) == 0)
-            MessageDlgEx(TCatalogueFiles::MissingFileMessage(file), mtWarning, mbOK, 0, this);
-    }
+    ChargeFichierKan(file);
     MarqueModifie(QStringLiteral("FicConstKan"));
     MRUCep->Properties().UnboundText = MRUCepText();
     RemplitReferences();

@@ -1,19 +1,26 @@
 #include "boardforms/trunking_form.h"
 
 #include "boardforms/board_mark_rule.h"
+#include "boardforms/catalogue_files_of.h"
 #include "boardforms/distribution_field_rules.h"
 #include "boardforms/distribution_form_base.h"
 #include "boardforms/distribution_form_host.h"
 #include "boardforms/form_pages.h"
+#include "boardforms/transformer_field_rules.h"
 #include "boardforms/trunking_form_rules.h"
+#include "catalogues/catalogue_files.h"
 #include "catalogues/dta_cons.h"
 #include "circuits/list_circuits.h"
 #include "controls/items_panel.h"
+#include "controls/numeric_input.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
+#include "controls/field_classes_ex.h"
 #include "controls/value_lists.h"
 #include "document/project_document.h"
+#include "document/source_data.h"
 #include "helpers/message_dialogs.h"
+#include "services/recent_lists.h"
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/data_source.h"
 #include "platform/dbcontrols/edit_properties.h"
@@ -46,6 +53,10 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(Label1);
+    LblKanVital = new QLabel(this);
+    LblKanVital->setObjectName(QStringLiteral("LblKanVital"));
+    LblKanVital->setVisible(false);
+    layout->addWidget(LblKanVital);
     PanelDistribution = new QWidget(this);
     PanelDistribution->setObjectName(QStringLiteral("PanelDistribution"));
     auto* panelLayout = new QHBoxLayout(PanelDistribution);
@@ -71,11 +82,13 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     TSICC_Du = AddPage(QStringLiteral("TSICC_Du"), tr("Ik/ΔU"));
     TSImpedance = AddPage(QStringLiteral("TSImpedance"), tr("Impédances"));
     TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
+    TSSchematique = AddPage(QStringLiteral("TSSchematique"), tr("Schématique"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     BuildKanaPage();
     BuildIkPage();
     BuildImpedancePage();
     BuildIntensitePage();
+    BuildSchematiquePage();
     BuildDiversPage();
 
     auto* buttons = new QHBoxLayout;
@@ -99,7 +112,17 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     resize(720, 520);
 }
 
-TKanForm::~TKanForm() = default;
+TKanForm::~TKanForm()
+{
+    // The catalogue files chosen here are offered first next time.
+    if (!FRecentCepName.isEmpty())
+        SetRecentList(FRecentCepName, FRecentCep);
+}
+
+QString TKanForm::RecentCepName() const
+{
+    return KanIsIrveLink(FDataKan.KanData.TypDistrKan) ? QStringLiteral("MRUCepKas") : QStringLiteral("MRUCep");
+}
 
 QWidget* TKanForm::AddPage(const QString& name, const QString& caption)
 {
@@ -136,12 +159,16 @@ void TKanForm::BuildKanaPage()
         dxRepKanValidate(value, text, error);
     };
     Row(InspKana, "CircAmontKan", tr("Circuit amont"), TcxEditKind::Text, &kana, true);
-    Row(InspKana, "TypDistrKan", tr("Type de distribution"), TcxEditKind::ImageCombo, &kana);
+    dxTypDistrKan = &Row(InspKana, "TypDistrKan", tr("Type de distribution"), TcxEditKind::ImageCombo, &kana);
+    dxTypDistrKan->Properties().EditProperties().OnChange = [this](QObject*) { dxTypDistrKanPropertiesChange(); };
     Row(InspKana, "LongKan", tr("Longueur"), TcxEditKind::Spin, &kana);
     dxLPremApp = &Row(InspKana, "LPremApp", tr("Distance 1er app."), TcxEditKind::Spin, &kana);
     Row(InspKana, "ContenuKan", tr("Contenu"), TcxEditKind::ImageCombo, &kana, true);
     Row(InspKana, "UsKan", tr("Tension"), TcxEditKind::Spin, &kana, true);
+    dxU0Kan = &Row(InspKana, "U0Kan", tr("Tension à vide"), TcxEditKind::Spin, &kana, true);
     Row(InspKana, "KFoistK", tr("Coefficient de simultanéité"), TcxEditKind::Spin, &kana);
+    dxKNeuCharge = &Row(InspKana, "KNeuCharge", tr("K neutre Chargé"), TcxEditKind::Spin, &kana);
+    dxIsRaccToLEP = &Row(InspKana, "IsRaccToLEP", tr("Raccodement à la LEP"), TcxEditKind::Check, &kana);
     auto& cata = InspKana->AddCategory(tr("Catalogue"));
     // The catalogue file is picked, never typed.
     MRUCep = &InspKana->AddEditorRow(QString(), tr("Fichier constructeur"), TcxEditKind::Button, &cata);
@@ -151,12 +178,48 @@ void TKanForm::BuildKanaPage()
     cep.OnButtonClick = [this](QObject*, int) { MRUCepButtonClick(); };
     dxTypKanTr = &Row(InspKana, "RefKan", tr("Type"), TcxEditKind::Combo, &cata);
     dxTypKanTr->Properties().EditProperties().OnInitPopup = [this](QObject*) { RemplitReferences(); };
-    Row(InspKana, "KanForce", tr("Forçage de la canalisation"), TcxEditKind::Check, &cata);
-    Row(InspKana, "PoseKan", tr("Disposition"), TcxEditKind::ImageCombo, &cata);
-    Row(InspKana, "KNKan", tr("Coefficient de pose"), TcxEditKind::Spin, &cata);
-    Row(InspKana, "KTKan", tr("Coefficient de température"), TcxEditKind::Spin, &cata);
+    dxTypKGforce = &Row(InspKana, "KanForce", tr("Forçage de la canalisation"), TcxEditKind::Check, &cata);
+    dxTypKGforce->setObjectName(QStringLiteral("dxTypKGforce"));
+    dxTypKGforce->Properties().EditProperties().OnChange = [this](QObject*) { dxTypKGforceChange(); };
+    dxPoseKan = &Row(InspKana, "PoseKan", tr("Disposition"), TcxEditKind::ImageCombo, &cata);
+    dxPoseKan->Properties().EditProperties().OnChange = [this](QObject*) { dxPoseKanChange(); };
+    dxKNKan = &Row(InspKana, "KNKan", tr("Coefficient de pose"), TcxEditKind::Spin, &cata);
+    dxKTKan = &Row(InspKana, "KTKan", tr("Coefficient de température"), TcxEditKind::Spin, &cata);
+    // An EV-charging link's coefficients: given by their buttons.
+    dxKNKanS = &Row(InspKana, "KNKan", tr("Proximité"), TcxEditKind::Button, &cata);
+    dxKNKanS->setObjectName(QStringLiteral("dxKNKanS"));
+    auto& knButton = static_cast<platform::TcxButtonEditProperties&>(dxKNKanS->Properties().EditProperties());
+    knButton.OnButtonClick = [this](QObject*, int) { dxKNKanSPropertiesButtonClick(); };
+    dxKTKanS = &Row(InspKana, "KTKan", tr("Coefficient de température"), TcxEditKind::Button, &cata);
+    dxKTKanS->setObjectName(QStringLiteral("dxKTKanS"));
+    auto& ktButton = static_cast<platform::TcxButtonEditProperties&>(dxKTKanS->Properties().EditProperties());
+    ktButton.OnButtonClick = [this](QObject*, int) { dxKTKanSPropertiesButtonClick(); };
+    ktButton.OnValidate = [this](QObject*, QVariant& value, QString& text, bool& error) {
+        dxKTKanSPropertiesValidate(value, text, error);
+    };
+    dxKNKanS->SetVisible(false);
+    dxKTKanS->SetVisible(false);
     Row(InspKana, "KanReferencePGO", tr("Référence chiffrage"), TcxEditKind::Text, &cata, true);
 
+    // The numbers typed: a form that does not edit the trunking itself drops
+    // the keys; a typed number marks the form and is checked against its field.
+    for (platform::TcxCustomRow* row : InspKana->AllRows())
+        if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(row))
+            if (editor->Properties().EditProperties().Kind() == TcxEditKind::Spin) {
+                const QString field = editor->Properties().DataBinding.FieldName;
+                platform::TcxCustomEditProperties& props = editor->Properties().EditProperties();
+                props.OnKeyPress = [this](QObject*, QChar& key) {
+                    if (!FIsKanAval)
+                        key = QChar(0);
+                    else if (FState.FInitialized)
+                        FState.FModified = true;
+                };
+                props.OnValidate = [this, field](QObject*, QVariant& value, QString& text, bool& error) {
+                    if (FState.FInitialized)
+                        FState.FModified = true;
+                    ValidateFieldNumericInput(FerKans->FindField(field), value, text, error);
+                };
+            }
     for (platform::TcxCustomRow* row : InspKana->AllRows())
         if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(row))
             if (!editor->Properties().EditProperties().OnChange) {
@@ -168,21 +231,22 @@ void TKanForm::BuildKanaPage()
                         dxTypKanTrChange(FReferences.indexOf(FerKans->GetStringField(field)));
                         return;
                     }
-                    MarqueModifie(field);
-                    if (field == QLatin1String("TypDistrKan") || field == QLatin1String("LongKan"))
+                    // A dimension of the run: the phases are to be balanced again.
+                    static const QStringList dimensions{QStringLiteral("LongKan"), QStringLiteral("LPremApp"),
+                                                        QStringLiteral("KTKan"),   QStringLiteral("KNKan"),
+                                                        QStringLiteral("KNeuCharge"), QStringLiteral("KFoistK")};
+                    if (!dimensions.contains(field, Qt::CaseInsensitive)) {
+                        MarqueModifie(field);
+                        return;
+                    }
+                    Commit(field);
+                    CurDoc.SetaEquilibrer(true);
+                    if (field.compare(QLatin1String("KFoistK"), Qt::CaseInsensitive) == 0)
+                        CurDoc.FApplykFoist2JdbQ = true;
+                    if (field == QLatin1String("LongKan"))
                         AffLPremAp();
                 };
             }
-}
-
-void TKanForm::BuildIntensitePage()
-{
-    InspIntensite = AddGrid(TSIntensite, QStringLiteral("InspIntensite"));
-    auto& normal = InspIntensite->AddCategory(tr("Bilan des intensités"));
-    for (const auto& [field, caption] :
-         {std::pair{"IBkan", "I tableau"}, std::pair{"IAutoriseKan", "I autorisée"},
-          std::pair{"IDispoKan", "I disponible"}, std::pair{"SigmaIK", "I installée"}})
-        Row(InspIntensite, field, tr(caption), TcxEditKind::Text, &normal, true);
 }
 
 void TKanForm::BuildDiversPage()
@@ -191,7 +255,8 @@ void TKanForm::BuildDiversPage()
     auto& criteria = InspDivers->AddCategory(tr("Critères de calcul"));
     for (const auto& [field, caption] :
          {std::pair{"IsCalcSI", "Surcharges"}, std::pair{"IsCalcDU", "Chute de tension"},
-          std::pair{"IsCalcCI", "Contacts Indirects"}, std::pair{"IsCalcCC", "Court-circuit"}}) {
+          std::pair{"IsCalcCI", "Contacts Indirects"}, std::pair{"IsCalcCC", "Court-circuit"},
+          std::pair{"VerifIcw", "Icw"}}) {
         auto& row = Row(InspDivers, field, tr(caption), TcxEditKind::Check, &criteria);
         row.Properties().EditProperties().OnChange = [this](QObject*) {
             if (!FState.FInitialized)
@@ -200,6 +265,8 @@ void TKanForm::BuildDiversPage()
             FState.SetModified(true);
         };
     }
+    cxDBVerifIcw = InspDivers->RowByFieldName(QStringLiteral("VerifIcw"));
+    cxDBVerifIcw->setObjectName(QStringLiteral("cxDBVerifIcw"));
 }
 
 void TKanForm::TransfertData(const TRecKan* rec)
@@ -258,6 +325,14 @@ void TKanForm::FirstInit(const TRecKan& data, uint8_t modeCir, bool isKAval, con
     // 1.
     FState.FActualState = -1;
     FRecInitial = data;
+    // 2. The recent catalogue files of the kind.
+    FDataKan = data;
+    if (!FRecentCepName.isEmpty())
+        SetRecentList(FRecentCepName, FRecentCep);
+    FRecentCepName = RecentCepName();
+    FRecentCep = RecentList(FRecentCepName);
+    // 3. The terminal sections.
+    InitListeSectionsBornes();
     // 4.
     FInitalRepereTab = data.KanData.RepKan.text();
     // 5. The EV-charging link is not offered under the standards without one.
@@ -313,14 +388,36 @@ void TKanForm::FirstInit(const TRecKan& data, uint8_t modeCir, bool isKAval, con
     // 11.
     FState.FInitialized = true;
     AffLPremAp();
+    AppliqueTypeDistr();
     PCCanalisationChange();
     // 12.
     FState.DisplayState(FDataKan.HorsData.ErroneKan != 0, Host);
     // 13. Titles.
+    ActiveBornes(FDataKan.Bornier.CablageBorne);
+    InitListeBorniers();
     Label1->setText(tr("Canalisation préfabriquée alimentée par : %1").arg(FDataKan.KanData.CircAmontKan.text()));
     setWindowTitle(tr("Canalisation préfabriquée %1").arg(RepKanDeb));
+    dxU0Kan->SetVisible(CurDoc.FRecCan.DefVar.COEF_U_VIDE > 1);
+    // 14. The balances.
+    InitIntensites();
+    // 15.
+    AfficheKanVital();
+    // 16. The Icw check under the standards that ask for it.
+    static const int withIcw[] = {122, 123, 234, 235};
+    const int code = CurDoc.FRecCan.DefVar.CODE_NORME;
+    cxDBVerifIcw->SetVisible(std::find(std::begin(withIcw), std::end(withIcw), code) != std::end(withIcw));
     // 16. The navigation list.
     RemplitNavigation();
+}
+
+void TKanForm::AfficheKanVital()
+{
+    QStringList kinds;
+    if (const auto* pick = dynamic_cast<const IPickListField*>(FerKans->FindField(QStringLiteral("VitalKan"))))
+        kinds = pick->PickList();
+    const QString text = TexteVital(CurDoc.FRecCan.DefVar.CODE_NORME, int(FDataKan.VitalKan), kinds);
+    LblKanVital->setText(text);
+    LblKanVital->setVisible(!text.isEmpty());
 }
 
 void TKanForm::VerrouKan()
@@ -387,16 +484,34 @@ void TKanForm::PCCanalisationChange()
     // The catalogue file: none yet, the one the project has loaded (its plain
     // file name in the catalogue folder).
     const bool kas = FDataKan.KanData.TypDistrKan == 5;
-    if (FDataKan.KanData.FicConstKan.isEmpty() && CurDoc.FRecCan.DtaCons) {
+    if (CurDoc.FRecCan.DtaCons) {
         const QString loaded = QFileInfo((kas ? CurDoc.FRecCan.DtaCons->Kas : CurDoc.FRecCan.DtaCons->Kan).Fic).fileName();
-        if (!loaded.isEmpty()) {
+        const QString own = FDataKan.KanData.FicConstKan.text().trimmed();
+        if (own.isEmpty() && !loaded.isEmpty()) {
             FDataKan.KanData.FicConstKan.setText(loaded);
             FerKans->SetFieldValue(QStringLiteral("FicConstKan"), loaded);
+            QString code = FDataKan.CanaCodeConstTKR.text();
+            TCatalogueFiles(CatalogueFilesOf(CurDoc), {}).MajCanaCodeConstTKR(loaded, code);
+            FDataKan.CanaCodeConstTKR.setText(code.left(5));
+            FerKans->SetFieldValue(QStringLiteral("CanaCodeConstTKR"), FDataKan.CanaCodeConstTKR.text());
+        } else if (!own.isEmpty() && own.compare(loaded, Qt::CaseInsensitive) != 0 &&
+                   TCatalogueFiles::IsPlainFileName(own)) {
+            // The types offered are those of the trunking's own file.
+            ChargeFichierKan(own);
         }
     }
     MRUCep->Properties().UnboundText = MRUCepText();
     RemplitReferences();
     AffLPremAp();
+    // The loaded-neutral coefficient for a feeder with a neutral; the
+    // equipotential-bonding link under the standards that know one.
+    const int feeder = int(RecCir.DataSais.CabContenu);
+    dxKNeuCharge->SetVisible(feeder == 2 || feeder == 4 || feeder == 7);
+    static const int withLep[] = {9, 15, 39, 87, 96, 104, 107, 110, 119, 120, 121, 202, 222};
+    const int code = CurDoc.FRecCan.DefVar.CODE_NORME;
+    const TSourceData* normale = CurDoc.SourceNormale();
+    dxIsRaccToLEP->SetVisible(std::find(std::begin(withLep), std::end(withLep), code) != std::end(withLep) &&
+                              normale && normale->FData.Schema != 2);
 }
 
 void TKanForm::RemplitReferences()
@@ -545,17 +660,24 @@ void TKanForm::BtnOKClick()
             const TRecCir old = cir;
             cir.DataSais.DistOrigine = moved;
             CurDoc.EcritCir(rep, cir, &old);
+            // A busbar tapped on the run carries its circuits to the same place.
+            if (cir.DataSais.TypRecepteur == 10)
+                circuits.UpdateCirAvalSJDB_CEP(mark, cir.CtrlX2.JdBAval.text(), moved);
         }
     }
     // 5.
     TransfertData(nullptr);
-    // 6. The feeder carries the lock.
-    if (FState.Verrouille != FCirVerrouille && !FFromCir) {
+    // 6. The feeder carries the lock, and its receivers as the run allows
+    // them (one only unless the load is distributed along it).
+    const bool receivers =
+        FNbRecepteursSurCircuit >= 0 && RecCir.DataSais.NbRecept != FNbRecepteursSurCircuit;
+    if ((FState.Verrouille != FCirVerrouille || receivers) && !FFromCir) {
         const QString feeder = FDataKan.KanData.CircAmontKan.text();
         TRecCir cir{};
         if (!feeder.isEmpty() && CurDoc.LitCir(feeder, cir)) {
             const TRecCir old = cir;
             cir.DataSais.Verrou = FState.Verrouille;
+            cir.DataSais.NbRecept = RecCir.DataSais.NbRecept;
             CurDoc.EcritCir(feeder, cir, &old);
         }
     }

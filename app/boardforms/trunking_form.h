@@ -57,8 +57,30 @@ public:
     QString MRUCepText() const;
     void MRUCepButtonClick();
     bool MRUCepValidate(const QString& title);
+    // Loads the catalogue file `file` of the base folder as the project's
+    // trunking (or EV-charging link) catalogue; a missing file is said.
+    void ChargeFichierKan(const QString& file);
     platform::TcxDBEditorRow* MRUCep = nullptr;
     QStringList FRecentCep;
+    QString FRecentCepName; // the recent list FRecentCep comes from
+    // The layout of the distribution type: an EV-charging link (type 5) is
+    // laid by a method code, its coefficients given by their buttons, its
+    // catalogue a ".kas" file; the others by a laying index, a ".kan" file.
+    void AppliqueTypeDistr();
+    void dxTypDistrKanPropertiesChange();
+    // The method codes allowed for the feeder's cable as the laying list of
+    // an EV-charging link; an empty laying takes the first.
+    void RemplitPosesKas();
+    void dxPoseKanChange();
+    // "Forçage de la canalisation": checked, read back only; cleared, the
+    // change committed and the types offered again.
+    void dxTypKGforceChange();
+    // The link's proximity and temperature coefficient buttons.
+    void dxKNKanSPropertiesButtonClick();
+    void dxKTKanSPropertiesButtonClick();
+    void dxKTKanSPropertiesValidate(QVariant& displayValue, QString& errorText, bool& error);
+    // The dataset back into the record; a change marks the form modified.
+    bool Commit(const QString& field);
     bool SelectPage(const QString& pageName);
     bool ApplyOptChange();
     bool Modified() const { return FState.FModified; }
@@ -96,6 +118,9 @@ public:
     platform::TcxDBVerticalGrid* PnlPeigneN = nullptr;
     platform::TcxDBVerticalGrid* PnlPeigneS = nullptr;
     void IkPageShown();
+    // The "Intensités" page: one balance per supply the trunking is fed by,
+    // in currents, with powers under a balance in a power unit.
+    void InitIntensites();
     // The "Impédances" page: the upstream impedances per supply.
     QWidget* TSImpedance = nullptr;
     platform::TcxDBVerticalGrid* InspImpedance = nullptr;
@@ -105,6 +130,19 @@ public:
     QPushButton* BtnCopy = nullptr;
     void BtnCopyClick();
     bool CopierPermis() const;
+    // The "Schématique" page: terminal-block options, the drawing number and
+    // the incoming terminal block.
+    QWidget* TSSchematique = nullptr;
+    platform::TcxDBVerticalGrid* InspSchematique = nullptr;
+    platform::TcxDBEditorRow* dxBornesSectionMaxNorme = nullptr;
+    platform::TcxDBEditorRow* dxNumBornier = nullptr;
+    void InitListeSectionsBornes();
+    void dxBornesSectionMaxNormeExit();
+    void ActiveBornes(bool on);
+    void InitListeBorniers();
+    void dxCablageBornierChange();
+    void dxNumBornierChange();
+    void dxNumBornierValidate(QVariant& value);
     QWidget* TSDivers = nullptr;
     platform::TcxDBVerticalGrid* InspKana = nullptr;
     platform::TcxDBVerticalGrid* InspIntensite = nullptr;
@@ -112,7 +150,25 @@ public:
     platform::TcxDBEditorRow* dxRepKan = nullptr;
     platform::TcxDBEditorRow* dxTypKanTr = nullptr;
     platform::TcxDBEditorRow* dxLPremApp = nullptr;
+    platform::TcxDBEditorRow* dxTypDistrKan = nullptr;
+    platform::TcxDBEditorRow* dxKNeuCharge = nullptr;
+    platform::TcxDBEditorRow* dxU0Kan = nullptr;
+    platform::TcxDBEditorRow* cxDBVerifIcw = nullptr;
+    // The main window's recent list of the trunking's catalogue kind.
+    QString RecentCepName() const;
+    platform::TcxDBEditorRow* dxIsRaccToLEP = nullptr;
+    platform::TcxDBEditorRow* dxTypKGforce = nullptr;
+    platform::TcxDBEditorRow* dxPoseKan = nullptr;
+    platform::TcxDBEditorRow* dxKNKan = nullptr;
+    platform::TcxDBEditorRow* dxKTKan = nullptr;
+    platform::TcxDBEditorRow* dxKNKanS = nullptr;
+    platform::TcxDBEditorRow* dxKTKanS = nullptr;
+    // The method codes an EV-charging link's laying list offers.
+    QStringList FPosesKas;
     QLabel* Label1 = nullptr;
+    // The trunking's part in a vital supply, under the standards that know one.
+    QLabel* LblKanVital = nullptr;
+    void AfficheKanVital();
     QPushButton* BtnOK = nullptr;
     QPushButton* Button2 = nullptr;
 
@@ -123,6 +179,7 @@ private:
     void BuildIkPage();
     void BuildImpedancePage();
     void BuildIntensitePage();
+    void BuildSchematiquePage();
     void BuildDiversPage();
     void RemplitNavigation();
     // A user change of a bound field: the form is modified and, for a field

@@ -1,6 +1,7 @@
 #include "boardforms/trunking_form_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fer {
 
@@ -106,6 +107,36 @@ TKanIkPanels KanIkPanels(int typDistr, int modeKan)
     p.Normal = modeKan == 1 || modeKan == 2;
     p.Backup = modeKan == 2 || modeKan == 3;
     return p;
+}
+
+bool KanIsIrveLink(int typDistr)
+{
+    return typDistr == 5;
+}
+
+QStringList KasLayingCodes(const QString& tabbed)
+{
+    QString text = tabbed;
+    if (text.startsWith(QLatin1Char('\t')))
+        text.remove(0, 1);
+    QStringList codes;
+    for (const QString& code : text.split(QLatin1Char('\t')))
+        if (!code.trimmed().isEmpty())
+            codes << code.trimmed();
+    return codes;
+}
+
+QStringList KasLayingDescriptions(const QStringList& codes, const QStringList& designations)
+{
+    QStringList texts;
+    for (int i = 0; i < codes.size(); ++i)
+        texts << codes.at(i).leftJustified(4, QLatin1Char(' ')) + designations.value(i);
+    return texts;
+}
+
+bool SameKanCoefficient(double a, double b)
+{
+    return std::llround(a * 10000.0) == std::llround(b * 10000.0);
 }
 
 } // namespace fer

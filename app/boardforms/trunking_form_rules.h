@@ -3,6 +3,7 @@
 // the contents a feeder allows, the distance of the first device and the
 // taps pulled back within a shortened run.
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -55,5 +56,21 @@ struct TKanIkPanels {
     bool Normal = false, Backup = false;
 };
 TKanIkPanels KanIkPanels(int typDistr, int modeKan);
+
+// The specific EV-charging link (type 5): its catalogue files are ".kas"
+// files, its laying a method code.
+bool KanIsIrveLink(int typDistr);
+
+// The method codes of a tab-separated list of allowed methods (a leading tab
+// dropped), and the texts the laying editor shows for them: each code padded
+// with blanks to 4 characters, then its designation.
+QStringList KasLayingCodes(const QString& tabbed);
+QStringList KasLayingDescriptions(const QStringList& codes, const QStringList& designations);
+
+// The ambient temperatures a link's temperature coefficient may stand for.
+constexpr int kKanTempMin = -30;
+constexpr int kKanTempMax = 90;
+// Two coefficients equal once rounded to 4 decimals.
+bool SameKanCoefficient(double a, double b);
 
 } // namespace fer

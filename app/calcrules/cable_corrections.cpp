@@ -69,6 +69,21 @@ void ChargeCoefModePoseStyle(TProjectDocument& doc, const QString& pose, float& 
         kn = k;
 }
 
+void CoefProxiPoseKana(TProjectDocument& doc, const QString& pose, float& kn)
+{
+    const QString file = FichierCoefProximite(NomNorme(doc));
+    if (file.isEmpty()) {
+        if (!doc.GetModifInterdite())
+            doc.Warning(QString(), kAdaptez, 0, mtWarning);
+        return;
+    }
+    TCirParal p = GroupementParDefaut(TCirParal{});
+    bool found = false;
+    float k = kn;
+    if (CalculCoefProximite(true, file, pose, 1, k, p, false, false, found, doc, TModePol::MULTI))
+        kn = k;
+}
+
 TModePol GetCabModeCir(const TProjectDocument& doc, const TRecCir& rec)
 {
     if (rec.DataSais.CabMode != TModePol::Rien2)

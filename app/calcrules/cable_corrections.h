@@ -23,6 +23,10 @@ TCirParal GroupementParDefaut(TCirParal p);
 void ChargeCoefModePose(TProjectDocument& doc, TRecCir& rec);
 // The same for a method alone (a style); `kn` is left as it is without the file.
 void ChargeCoefModePoseStyle(TProjectDocument& doc, const QString& pose, float& kn);
+// The proximity coefficient of an EV-charging link laid by `pose`, from the
+// standard's coefficient file in automatic mode. Without the file `kn` stays
+// and a modifiable project logs the warning.
+void CoefProxiPoseKana(TProjectDocument& doc, const QString& pose, float& kn);
 // The circuit's arrangement, else the one its cable family implies.
 TModePol GetCabModeCir(const TProjectDocument& doc, const TRecCir& rec);
 // The overload coefficient KSurC of a capacitor bank from its protection and power.

@@ -459,6 +459,10 @@ P+N
 ('KAN', 'PoseKan', 'FRA', 1036, 'Disposition', 13, '', 'À plat
 Sur chant
 Verticale'),
+-- A trunking's part in a vital supply (from code 0), as a board's.
+('KAN', 'VitalKan', 'FRA', 1036, 'Canalisation vitale', 302, '', 'Canalisation standard
+Canalisation critique
+Canalisation de sécurité'),
 -- The kinds of arc-fault detection device (IEC 62606) of a board's incoming
 -- modular device.
 ('TAB', 'ProtArcFaultTypeN', 'FRA', 1036, 'Type de dispositif de détection d''arc', 473, '', 'DDA intégré au disjoncteur

@@ -4,16 +4,26 @@
 #include "boardforms/trunking_edit.h"
 #include "boardforms/trunking_form.h"
 #include "boardforms/trunking_form_rules.h"
+#include "boardforms/trunking_proximity_input.h"
 #include "boards/trunking_list.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fic_const.h"
+#include "services/folders.h"
+#include "catalogues/dta_cons.h"
 #include "controls/record_dataset.h"
 #include "document/posted_actions.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
 #include "projectwindow/tests/shipped_data_module.h"
+#include "services/recent_lists.h"
 
+#include "controls/items_panel.h"
+#include "platform/dialogs/dialog_test_hook.h"
+
+#include <QLabel>
 #include <QPushButton>
+
+#include <cmath>
 
 #include <limits>
 
@@ -112,6 +122,17 @@ TEST(TrunkingRules, TheShortCircuitRowsFollowTheContentsAndTheCalculatedValues)
         EXPECT_EQ(shown.Normal, p.normal) << p.mode;
         EXPECT_EQ(shown.Backup, p.backup) << p.mode;
     }
+}
+
+TEST(TrunkingRules, TheLinksLayingCodesShowTheirDesignationsAfterTheCodePaddedToFourCharacters)
+{
+    const QStringList codes = KasLayingCodes(QStringLiteral("\tC\t73A\t\t85B"));
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("C"), QStringLiteral("73A"), QStringLiteral("85B")}));
+    EXPECT_EQ(KasLayingDescriptions(codes, {QStringLiteral("Fixé"), QStringLiteral("Enterré")}),
+              (QStringList{QStringLiteral("C   Fixé"), QStringLiteral("73A Enterré"), QStringLiteral("85B ")}));
+    EXPECT_TRUE(KasLayingCodes(QString()).isEmpty());
+    EXPECT_TRUE(SameKanCoefficient(0.81649, 0.81651));
+    EXPECT_FALSE(SameKanCoefficient(0.8164, 0.8166));
 }
 
 class TrunkingEdit : public CircuitFixture {
@@ -279,16 +300,45 @@ TEST_F(TrunkingEdit, TheImpedancePageGreysTheMissingLoopsAndKeepsTheEditsOfTheOt
     EXPECT_EQ(k.InfoData.R1PhPhAmN, 7.0f) << "the stored upstream impedances go back at OK";
 }
 
-TEST_F(TrunkingEdit, AShortenedCombRunPullsBackTheTapsBeyondItsEnd)
+TEST_F(TrunkingEdit, AShortenedCombRunPullsBackTheTapsBeyondItsEndWithTheCircuitsOfATappedBusbar)
 {
+    TRecCir bar = Busbar("C10", "KA1", "JDB1");
+    bar.DataSais.DistOrigine = 90;
+    Add(bar);
+    TRecCir under = Circuit("C11", "KA1", 2, "JDB1");
+    under.DataSais.DistOrigine = 90;
+    Add(under);
+    TRecCir near = Circuit("C12", "KA1");
+    near.DataSais.DistOrigine = 30;
+    Add(near);
     EXPECT_TRUE(Edit([](TKanForm& form) {
         Type(form, "LongKan", 50);
         return Ok(form);
     }));
     EXPECT_EQ(ReadKan().KanData.LongKan, 50);
-    TRecCir c9{};
-    ASSERT_TRUE(window->LitCir(QStringLiteral("C9"), c9));
-    EXPECT_EQ(c9.DataSais.DistOrigine, 50);
+    for (const auto& [rep, distance] : {std::pair{"C9", 50}, std::pair{"C10", 50}, std::pair{"C11", 50},
+                                        std::pair{"C12", 30}}) {
+        TRecCir c{};
+        ASSERT_TRUE(window->LitCir(QLatin1String(rep), c)) << rep;
+        EXPECT_EQ(c.DataSais.DistOrigine, distance) << rep;
+    }
+}
+
+TEST_F(TrunkingEdit, OnlyADistributedLoadTrunkingLeavesItsFeederSeveralReceivers)
+{
+    for (const auto& [type, receivers] : {std::pair{2, 1}, std::pair{4, 3}}) {
+        TRecCir c8{};
+        ASSERT_TRUE(window->LitCir(QStringLiteral("C8"), c8));
+        const TRecCir old = c8;
+        c8.DataSais.NbRecept = 3;
+        window->EcritCir(QStringLiteral("C8"), c8, &old);
+        TRecKan k = ReadKan();
+        k.KanData.TypDistrKan = uint8_t(type);
+        window->KanaPrefs().SetItems(1, k);
+        Edit([](TKanForm& form) { return Ok(form); });
+        ASSERT_TRUE(window->LitCir(QStringLiteral("C8"), c8));
+        EXPECT_EQ(c8.DataSais.NbRecept, receivers) << type;
+    }
 }
 
 TEST_F(TrunkingEdit, TheMarkAloneNeedsNoRecalculationAndCancelWritesNothing)
@@ -376,6 +426,425 @@ TEST_F(TrunkingEdit, TheEvChargingLinkIsNotOfferedUnderTheStandardsWithoutOne)
             return false;
         });
     }
+}
+
+TEST_F(TrunkingEdit, TheEvLinkIsLaidByCodeWithItsCoefficientButtonsAndItsOwnDefaultCatalogue)
+{
+    window->FOptCalc.NameCons.KanFichier.setText(QStringLiteral("Defaut.kan"));
+    window->FOptCalc.NameCons.KasFichier.setText(QStringLiteral("Defaut.kas"));
+    TRecKan k = ReadKan();
+    k.KanData.FicConstKan.setText(QStringLiteral("Ancien.kan"));
+    window->KanaPrefs().SetItems(1, k);
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        EXPECT_EQ(form.dxPoseKan->Properties().DataBinding.FieldName, QStringLiteral("PoseKan"));
+        EXPECT_TRUE(form.dxKNKan->Visible());
+        EXPECT_FALSE(form.dxKNKanS->Visible());
+        EXPECT_EQ(form.FDataKan.KanData.FicConstKan.text(), QStringLiteral("Ancien.kan")) << "a .kan file stays";
+        Type(form, "TypDistrKan", 5);
+        EXPECT_EQ(form.dxPoseKan->Properties().DataBinding.FieldName, QStringLiteral("PoseKanS"));
+        EXPECT_EQ(form.dxPoseKan->Properties().Caption, QStringLiteral("Pose"));
+        EXPECT_FALSE(form.dxKNKan->Visible());
+        EXPECT_FALSE(form.dxKTKan->Visible());
+        EXPECT_TRUE(form.dxKNKanS->Visible());
+        EXPECT_TRUE(form.dxKTKanS->Visible());
+        EXPECT_EQ(form.dxKNKanS->Properties().Caption, QStringLiteral("Proximité"));
+        EXPECT_EQ(form.FDataKan.KanData.FicConstKan.text(), QStringLiteral("Defaut.kas"));
+        EXPECT_EQ(form.Dataset().GetStringField(QStringLiteral("FicConstKan")), QStringLiteral("Defaut.kas"));
+        Type(form, "TypDistrKan", 2);
+        EXPECT_EQ(form.dxPoseKan->Properties().DataBinding.FieldName, QStringLiteral("PoseKan"));
+        EXPECT_EQ(form.dxPoseKan->Properties().Caption, QStringLiteral("Disposition"));
+        EXPECT_TRUE(form.dxKNKan->Visible());
+        EXPECT_FALSE(form.dxKTKanS->Visible());
+        EXPECT_EQ(form.FDataKan.KanData.FicConstKan.text(), QStringLiteral("Defaut.kan"));
+        Type(form, "TypDistrKan", 5);
+        return Ok(form);
+    }));
+    const TRecKan after = ReadKan();
+    EXPECT_EQ(after.KanData.TypDistrKan, 5);
+    EXPECT_EQ(after.KanData.FicConstKan.text(), QStringLiteral("Defaut.kas"));
+}
+
+TEST_F(TrunkingEdit, AVdeLayingOfTheEvLinkSetsTheProximityToOneAndAsksForItByHand)
+{
+    TRecKan k = ReadKan();
+    k.KanData.TypDistrKan = 5;
+    k.KanData.KNKan = 0.7f;
+    k.PoseKanS.setText(QStringLiteral("C"));
+    window->KanaPrefs().SetItems(1, k);
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        // A standard with the VDE methods (the method lists, read at opening, reset it here).
+        window->FRecCan.DefVar.CODE_NORME = 'e';
+        shown.clear();
+        form.Dataset().FieldByName(QStringLiteral("PoseKanS")).SetAsString(QStringLiteral("73A"));
+        form.dxPoseKan->Properties().EditProperties().OnChange(form.dxPoseKan);
+        EXPECT_EQ(form.FDataKan.PoseKanS.text(), QStringLiteral("73A"));
+        EXPECT_FLOAT_EQ(form.FDataKan.KanData.KNKan, 1.0f);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Veuillez saisir manuellement les coefficients de proximité selon "
+                                                  "les tables de la norme VDE 276-1000.")))
+            << shown.join(QLatin1Char('|')).toStdString();
+        return Ok(form);
+    }));
+    const TRecKan after = ReadKan();
+    EXPECT_EQ(after.PoseKanS.text(), QStringLiteral("73A"));
+    EXPECT_FLOAT_EQ(after.KanData.KNKan, 1.0f);
+    EXPECT_EQ(after.HorsData.ErroneKan, 2);
+}
+
+TEST_F(TrunkingEdit, TheLinksTemperatureButtonTurnsTheAmbientTemperatureIntoItsCoefficient)
+{
+    window->FRecCan.DefVar.T_AIR = 30;
+    TRecKan k = ReadKan();
+    k.KanData.TypDistrKan = 5;
+    k.KanData.KTKan = 1.0f;
+    k.PoseKanS.setText(QStringLiteral("C"));
+    window->KanaPrefs().SetItems(1, k);
+    QString asked;
+    platform::DialogTestHook::setHandler([&](const platform::DialogSnapshot& s) {
+        if (s.kind == QLatin1String("input")) {
+            asked = s.title + QLatin1Char('|') + s.content + QLatin1Char('|') + s.value;
+            return platform::DialogAnswer{mrOk, std::nullopt, QStringLiteral("50")};
+        }
+        shown << s.content;
+        return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+    });
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        auto& button = static_cast<platform::TcxButtonEditProperties&>(form.dxKTKanS->Properties().EditProperties());
+        button.OnButtonClick(form.dxKTKanS, 0);
+        EXPECT_EQ(asked, QStringLiteral("Calcul coefficient de température|T° ambiante des locaux traversés par les "
+                                        "câbles de -30 à 90°C)|30"))
+            << "a coefficient of 1 stands for the reference temperature";
+        EXPECT_NEAR(form.FDataKan.KanData.KTKan, std::sqrt(40.0 / 60.0), 1e-5);
+        EXPECT_TRUE(form.Modified());
+        return Ok(form);
+    }));
+    const TRecKan after = ReadKan();
+    EXPECT_NEAR(after.KanData.KTKan, std::sqrt(40.0 / 60.0), 1e-5);
+    EXPECT_EQ(after.HorsData.ErroneKan, 2);
+}
+
+TEST_F(TrunkingEdit, CheckingTheForcedTypeKeepsItWithoutRecalculationAndClearingItOffersTheTypesAgain)
+{
+    TRecKan k = ReadKan();
+    k.KanData.RefKan.setText(QStringLiteral("800.000000 A"));
+    window->KanaPrefs().SetItems(1, k);
+    const auto toggle = [](TKanForm& form, bool on) {
+        form.Dataset().FieldByName(QStringLiteral("KanForce")).SetValue(on);
+        form.dxTypKGforce->Properties().EditProperties().OnChange(form.dxTypKGforce);
+    };
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        form.FReferences = {QStringLiteral("stale")};
+        toggle(form, true);
+        EXPECT_TRUE(bool(form.FDataKan.KanData.KanForce));
+        EXPECT_EQ(form.FReferences, QStringList{QStringLiteral("stale")}) << "checked: read back only";
+        EXPECT_TRUE(form.Modified()) << "OK keeps the box";
+        return Ok(form);
+    }));
+    TRecKan after = ReadKan();
+    EXPECT_TRUE(bool(after.KanData.KanForce));
+    EXPECT_NE(after.HorsData.ErroneKan, 2);
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        form.FReferences = {QStringLiteral("stale")};
+        toggle(form, false);
+        EXPECT_TRUE(form.Modified());
+        EXPECT_FALSE(bool(form.FDataKan.KanData.KanForce));
+        EXPECT_FALSE(form.FReferences.contains(QStringLiteral("stale"))) << "the list is built again";
+        return Ok(form);
+    }));
+    after = ReadKan();
+    EXPECT_FALSE(bool(after.KanData.KanForce));
+    EXPECT_EQ(after.HorsData.ErroneKan, 2);
+}
+
+TEST_F(TrunkingEdit, TheSchematicPageTakesTheIncomingTerminalBlockAndUnwiringClearsItsTerminals)
+{
+    TRecKan k = ReadKan();
+    k.Bornier.CablageBorne = true;
+    k.Bornier.ForceBorne = true;
+    k.Bornier.NbBornesSup = 2;
+    k.Bornier.BorneNum.setText(QStringLiteral("X4"));
+    window->KanaPrefs().SetItems(1, k);
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSSchematique")));
+        EXPECT_EQ(form.ItemsPanel->Items(), (QStringList{QStringLiteral("Canalisation préfabriquée"), QStringLiteral("Ik/ΔU"),
+                                      QStringLiteral("Impédances"), QStringLiteral("Intensités"),
+                                      QStringLiteral("Schématique"), QStringLiteral("Options")}));
+        platform::TcxDBEditorRow* name = form.InspSchematique->RowByFieldName(QStringLiteral("NumBornier"));
+        if (!name) {
+            ADD_FAILURE() << "no terminal-block name row";
+            return false;
+        }
+        EXPECT_FALSE(name->Properties().EditProperties().ReadOnly) << "wired: the block's editors are open";
+        const auto& items = static_cast<platform::TcxComboBoxProperties&>(name->Properties().EditProperties()).Items;
+        EXPECT_FALSE(items.isEmpty());
+        EXPECT_EQ(items.value(items.size() - 1), QStringLiteral("Nouveau bornier ..."));
+        QVariant typed = QStringLiteral("XK1");
+        QString text;
+        bool error = false;
+        name->Properties().EditProperties().OnValidate(name, typed, text, error);
+        EXPECT_EQ(typed.toString(), QStringLiteral("XK1"));
+        EXPECT_EQ(form.FDataKan.Bornier.NumBornier.text(), QStringLiteral("XK1"));
+        EXPECT_EQ(form.FDataKan.Bornier.BorneNum.text(), QString()) << "a new block numbers its terminals again";
+        const std::vector<TPostedAction>& actions = PostedActions(*window);
+        EXPECT_GT(actions.size(), std::size_t(kPostedSlotNormal));
+        if (actions.size() > std::size_t(kPostedSlotNormal)) {
+            EXPECT_EQ(actions[kPostedSlotNormal].Rec.as<TRecKan>().Bornier.NumBornier.text(), QStringLiteral("XK1"));
+        }
+        form.Dataset().FieldByName(QStringLiteral("CablageBorne")).SetValue(false);
+        platform::TcxDBEditorRow* wired = form.InspSchematique->RowByFieldName(QStringLiteral("CablageBorne"));
+        wired->Properties().EditProperties().OnChange(wired);
+        EXPECT_TRUE(name->Properties().EditProperties().ReadOnly);
+        EXPECT_EQ(form.FDataKan.Bornier.NbBornesSup, 0);
+        return Ok(form);
+    }));
+    const TRecKan after = ReadKan();
+    EXPECT_FALSE(bool(after.Bornier.CablageBorne));
+    EXPECT_FALSE(bool(after.Bornier.ForceBorne));
+    EXPECT_EQ(after.Bornier.NbBornesSup, 0);
+    EXPECT_EQ(after.Bornier.NumBornier.text(), QStringLiteral("XK1"));
+    EXPECT_NE(after.HorsData.ErroneKan, 2) << "the drawing alone needs no recalculation";
+}
+
+TEST_F(TrunkingEdit, ADimensionOfTheRunAsksForThePhasesToBeBalancedAgain)
+{
+    const struct {
+        const char* field;
+        QVariant value;
+        bool balance, diversity;
+    } cases[] = {
+        {"DesiKan", QStringLiteral("Hall"), false, false},
+        {"LongKan", 80, true, false},
+        {"KFoistK", 0.8, true, true},
+    };
+    for (const auto& c : cases) {
+        window->FaEquilibrer = false;
+        window->FApplykFoist2JdbQ = false;
+        Edit([&](TKanForm& form) {
+            Type(form, c.field, c.value);
+            EXPECT_TRUE(form.Modified()) << c.field;
+            return false;
+        });
+        EXPECT_EQ(window->FaEquilibrer, c.balance) << c.field;
+        EXPECT_EQ(window->FApplykFoist2JdbQ, c.diversity) << c.field;
+    }
+}
+
+// The label names the trunking's part in a vital supply with the shipped
+// pick list of "VitalKan".
+TEST_F(TrunkingEdit, TheVitalLabelShowsTheTrunkingsKindUnderTheVitalSupplyStandardsOnly)
+{
+    const test::TShippedDataModule shipped(QStringLiteral("FRA"));
+    const struct {
+        int code;
+        TTypeVital vital;
+        const char* text;
+    } cases[] = {{104, TTypeVital::tvCritique, "Canalisation critique"},
+                 {230, TTypeVital::tvSecurite, "Canalisation de sécurité"},
+                 {104, TTypeVital::tvNeant, ""},
+                 {15, TTypeVital::tvSecurite, ""}};
+    for (const auto& c : cases) {
+        window->FRecCan.DefVar.CODE_NORME = int16_t(c.code);
+        TRecKan k = ReadKan();
+        k.VitalKan = c.vital;
+        window->KanaPrefs().SetItems(1, k);
+        Edit([&](TKanForm& form) {
+            EXPECT_EQ(form.LblKanVital->text(), QString::fromUtf8(c.text)) << c.code;
+            EXPECT_EQ(!form.LblKanVital->isHidden(), *c.text != 0) << c.code;
+            return false;
+        });
+    }
+}
+
+TEST_F(TrunkingEdit, TheLoadedNeutralAndTheBondingLinkRowsShowWhereTheyApply)
+{
+    const struct {
+        TContenu feeder;
+        int code, schema;
+        bool loadedNeutral, bonding;
+    } cases[] = {
+        {TContenu::tc3PNT, 104, 1, true, true},   {TContenu::tc3PPEN, 9, 3, true, true},
+        {TContenu::tc3PT, 104, 1, false, true},   {TContenu::tc3PN, 104, 2, true, false},
+        {TContenu::tc3PNT, 0, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        TRecCir c8{};
+        ASSERT_TRUE(window->LitCir(QStringLiteral("C8"), c8));
+        const TRecCir old = c8;
+        c8.DataSais.CabContenu = c.feeder;
+        window->EcritCir(QStringLiteral("C8"), c8, &old);
+        window->FNormale->FData.Schema = uint8_t(c.schema);
+        window->FRecCan.DefVar.CODE_NORME = int16_t(c.code);
+        Edit([&](TKanForm& form) {
+            EXPECT_EQ(form.dxKNeuCharge->Visible(), c.loadedNeutral) << int(c.feeder);
+            EXPECT_EQ(form.dxIsRaccToLEP->Visible(), c.bonding) << c.code << " " << c.schema;
+            return false;
+        });
+    }
+}
+
+TEST_F(TrunkingEdit, TheIcwCheckAndTheNoLoadVoltageShowUnderTheStandardsThatUseThem)
+{
+    const struct {
+        int code;
+        float coefUVide;
+        bool icw, noLoad;
+    } cases[] = {{122, 1.0f, true, false}, {235, 1.05f, true, true}, {104, 1.05f, false, true}, {0, 0.0f, false, false}};
+    for (const auto& c : cases) {
+        window->FRecCan.DefVar.CODE_NORME = int16_t(c.code);
+        window->FRecCan.DefVar.COEF_U_VIDE = c.coefUVide;
+        Edit([&](TKanForm& form) {
+            EXPECT_EQ(form.cxDBVerifIcw->Visible(), c.icw) << c.code;
+            EXPECT_EQ(form.dxU0Kan->Visible(), c.noLoad) << c.coefUVide;
+            return false;
+        });
+    }
+}
+
+TEST_F(TrunkingEdit, TheRecentCatalogueFilesAreThoseOfTheTrunkingsKindAndKeptAfterTheForm)
+{
+    SetRecentList(QStringLiteral("MRUCep"), {QStringLiteral("Canalisations A")});
+    SetRecentList(QStringLiteral("MRUCepKas"), {QStringLiteral("Liaisons B")});
+    Edit([&](TKanForm& form) {
+        EXPECT_EQ(form.FRecentCep, QStringList{QStringLiteral("Canalisations A")});
+        form.FRecentCep.prepend(QStringLiteral("Canalisations C"));
+        Type(form, "TypDistrKan", 5);
+        EXPECT_EQ(form.FRecentCep, QStringList{QStringLiteral("Liaisons B")}) << "an EV-charging link's files";
+        form.FRecentCep.prepend(QStringLiteral("Liaisons D"));
+        return false;
+    });
+    EXPECT_EQ(RecentList(QStringLiteral("MRUCep")),
+              (QStringList{QStringLiteral("Canalisations C"), QStringLiteral("Canalisations A")}));
+    EXPECT_EQ(RecentList(QStringLiteral("MRUCepKas")),
+              (QStringList{QStringLiteral("Liaisons D"), QStringLiteral("Liaisons B")}));
+    SetRecentList(QStringLiteral("MRUCep"), {});
+    SetRecentList(QStringLiteral("MRUCepKas"), {});
+}
+
+TEST_F(TrunkingEdit, TheBalanceOfEachSupplyShowsAndItsPhasesAreClearedWhileBalancingIsPending)
+{
+    const struct {
+        uint8_t mode;
+        bool pending, normal, backup, normalCleared, backupCleared;
+    } cases[] = {
+        {1, true, true, false, true, false},
+        {2, true, true, true, true, true},
+        {3, true, false, true, false, true},
+        {2, false, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        window->FaEquilibrer = c.pending;
+        TRecKan k = ReadKan();
+        k.HorsData.ModeKan = c.mode;
+        k.ITotalDistEquil.IPh1N = 12;
+        k.ITotalDistEquil.IPh3S = 7;
+        window->KanaPrefs().SetItems(1, k);
+        TKanForm form(*window);
+        form.FirstInit(k, c.mode, true, nullptr);
+        platform::TcxCustomRow* normal = nullptr;
+        platform::TcxCustomRow* backup = nullptr;
+        platform::TcxCustomRow* pendingN = nullptr;
+        for (platform::TcxCustomRow* r : form.InspIntensite->AllRows()) {
+            if (r->objectName() == QLatin1String("PnlIntensitesN"))
+                normal = r;
+            if (r->objectName() == QLatin1String("PnlIntensitesS"))
+                backup = r;
+            if (r->objectName() == QLatin1String("LblAEquilibrerN"))
+                pendingN = r;
+        }
+        ASSERT_TRUE(normal && backup && pendingN);
+        EXPECT_EQ(normal->Visible(), c.normal) << int(c.mode);
+        EXPECT_EQ(backup->Visible(), c.backup) << int(c.mode);
+        EXPECT_EQ(pendingN->Visible(), c.pending && c.normal) << int(c.mode);
+        EXPECT_EQ(form.FDataKan.ITotalDistEquil.IPh1N, c.normalCleared ? 0.0f : 12.0f) << int(c.mode);
+        EXPECT_EQ(form.FDataKan.ITotalDistEquil.IPh3S, c.backupCleared ? 0.0f : 7.0f) << int(c.mode);
+        float shown = -1;
+        form.Dataset().GetFieldValue(QStringLiteral("IPh1N"), shown);
+        EXPECT_EQ(shown, form.FDataKan.ITotalDistEquil.IPh1N) << "the dataset shows the record";
+    }
+}
+
+TEST_F(TrunkingEdit, ANumberTypedMarksTheFormAndStaysWithinItsFieldWhileAReadOnlyFormDropsTheKeys)
+{
+    TRecKan k = ReadKan();
+    TKanForm form(*window);
+    form.FirstInit(k, 1, true, nullptr);
+    platform::TcxDBEditorRow* length = form.InspKana->RowByFieldName(QStringLiteral("LongKan"));
+    ASSERT_NE(length, nullptr);
+    QVariant typed = QStringLiteral("120 m");
+    QString text;
+    bool error = false;
+    length->Properties().EditProperties().OnValidate(length, typed, text, error);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(typed.toString(), QStringLiteral("120")) << "the unit typed after the number goes";
+    EXPECT_TRUE(form.Modified());
+    QChar key = u'5';
+    length->Properties().EditProperties().OnKeyPress(length, key);
+    EXPECT_EQ(key, QChar(u'5'));
+    TKanForm view(*window);
+    view.FirstInit(k, 1, false, nullptr);
+    platform::TcxDBEditorRow* viewLength = view.InspKana->RowByFieldName(QStringLiteral("LongKan"));
+    viewLength->Properties().EditProperties().OnKeyPress(viewLength, key);
+    EXPECT_EQ(key, QChar(0)) << "a form that does not edit the trunking takes no key";
+    EXPECT_FALSE(view.Modified());
+}
+
+TEST_F(TrunkingEdit, TheLinksProximityButtonTakesTheCoefficientConfirmedInTheProximityDialog)
+{
+    TRecKan k = ReadKan();
+    k.KanData.TypDistrKan = 5;
+    k.KanData.KNKan = 0.7f;
+    k.PoseKanS.setText(QStringLiteral("73A"));
+    window->KanaPrefs().SetItems(1, k);
+    QStringList asked;
+    SaisieCoefProximiteKana() = [&](TProjectDocument&, const QString& file, const QString& pose, float& kn,
+                                    TCirParal& prox) {
+        asked << (file.isEmpty() ? QStringLiteral("-") : file) + QLatin1Char('|') + pose;
+        kn = 0.55f;
+        prox.NbCirParal = 4;
+        return asked.size() == 1; // the second time the dialog is cancelled
+    };
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        window->FRecCan.DefVar.CODE_NORME = 'e';
+        auto& button = static_cast<platform::TcxButtonEditProperties&>(form.dxKNKanS->Properties().EditProperties());
+        button.OnButtonClick(form.dxKNKanS, 0);
+        EXPECT_FLOAT_EQ(form.FDataKan.KanData.KNKan, 0.55f);
+        EXPECT_TRUE(form.Modified());
+        form.Dataset().FieldByName(QStringLiteral("KNKan")).SetValue(0.6);
+        button.OnButtonClick(form.dxKNKanS, 0);
+        float shown = 0;
+        form.Dataset().GetFieldValue(QStringLiteral("KNKan"), shown);
+        EXPECT_FLOAT_EQ(shown, 0.6f) << "cancelled: nothing taken";
+        form.Dataset().FieldByName(QStringLiteral("KNKan")).SetValue(0.55);
+        return Ok(form);
+    }));
+    SaisieCoefProximiteKana() = {};
+    EXPECT_EQ(asked.value(0), QStringLiteral("-|73A")) << "a VDE method's coefficients are typed, without a file";
+    const TRecKan after = ReadKan();
+    EXPECT_FLOAT_EQ(after.KanData.KNKan, 0.55f);
+    EXPECT_EQ(after.CoefProx.NbCirParal, 4);
+    EXPECT_EQ(after.HorsData.ErroneKan, 2);
+}
+
+TEST_F(TrunkingEdit, TheTypesOfferedComeFromTheTrunkingsOwnCatalogueFile)
+{
+    const QString oldBase = Folders().GetRepBase();
+    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
+    window->FRecCan.DtaCons = std::make_shared<TDtaCons>();
+    window->FRecCan.DtaCons->Kan.Fic = QStringLiteral("Autre.kan");
+    TRecKan k = ReadKan();
+    k.KanData.FicConstKan.setText(QStringLiteral("DiziCanalis.kan"));
+    window->KanaPrefs().SetItems(1, k);
+    Edit([&](TKanForm&) { return false; });
+    EXPECT_EQ(window->FRecCan.DtaCons->Kan.Fic, QStringLiteral("DiziCanalis.kan"));
+    EXPECT_GT(window->FRecCan.DtaCons->Kan.nb, 0) << "its types read";
+    // A trunking without a file takes the one loaded.
+    k.KanData.FicConstKan.setText(QString());
+    window->KanaPrefs().SetItems(1, k);
+    Edit([&](TKanForm& form) {
+        EXPECT_EQ(form.FDataKan.KanData.FicConstKan.text(), QStringLiteral("DiziCanalis.kan"));
+        return false;
+    });
+    window->FRecCan.DtaCons.reset();
+    Folders().SetRepBase(oldBase);
 }
 
 } // namespace

@@ -66,6 +66,25 @@ TEST_F(CableCorrections, WithoutTheCoefficientFileTheFactorStays)
     EXPECT_EQ(shown.size(), 2) << "a project whose modifications are forbidden is not warned";
 }
 
+TEST_F(CableCorrections, AnEvLinksProximityComesFromTheStandardsFileInAutomaticMode)
+{
+    float kn = 0.5f;
+    CoefProxiPoseKana(*window, "C", kn);
+    EXPECT_GT(kn, 0.0f);
+    EXPECT_LE(kn, 1.0f);
+    EXPECT_NE(kn, 0.5f) << "the link's own cables alone";
+    EXPECT_TRUE(shown.isEmpty());
+    window->FNormale->FData.NameNorme.setText("AUCUNE");
+    float kept = 0.6f;
+    CoefProxiPoseKana(*window, "C", kept);
+    EXPECT_FLOAT_EQ(kept, 0.6f);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("Adaptez les coefficents au mode de pose choisi"));
+    window->FLectureSeule = true;
+    CoefProxiPoseKana(*window, "C", kept);
+    EXPECT_EQ(shown.size(), 1) << "a project whose modifications are forbidden is not warned";
+}
+
 TEST_F(CableCorrections, LookingUpTheMethodSetsItsCoefficient)
 {
     QString name = "C1510002";
