@@ -3,6 +3,7 @@
 #include "globalcalc/calc_global.h"
 
 #include "circuits/list_circuits.h"
+#include "document/name_index.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "protection/breaker_data.h"
@@ -276,6 +277,8 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
     // once, and asks for the circuits of every distribution.
     const TRecordReads reads(doc);
     const TBoardIndexScope boards(doc.Circuits());
+    // ... and looks its distributions up by name at every circuit.
+    const TNameIndexScope boardNames(doc.TableauxItems()), trunkingNames(doc.KanaPrefsItems());
     // ... and converts the breakers of the same catalogue files for circuit
     // after circuit.
     const TBreakerDataScope breakers;
