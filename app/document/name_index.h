@@ -10,7 +10,8 @@
 // searched as without a scope. The index follows the items added, removed,
 // moved or set (the list's revision) and the names written through the
 // list's refresh of an item (NameWritten); a name written into an item
-// directly is not seen until the scope ends.
+// directly is not seen until the scope ends, so a work that lets the user
+// edit the project meanwhile calls NameWritten after the edit.
 #include <QString>
 
 namespace fer {
