@@ -5,6 +5,7 @@
 
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
+#include "circuits/feeder_index.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "document/name_index.h"
@@ -386,6 +387,7 @@ void TFCalcGlobal::acAtteindreExecute()
         opened = CurDoc.SaisCir(NumCirAtteindre);
     // The circuit sheet may have moved circuits between boards, and renamed distributions.
     CurDoc.Circuits().InvalidateBoardIndex();
+    feederindex::FedNameWritten(CurDoc.Circuits());
     nameindex::NameWritten(CurDoc.TableauxItems());
     nameindex::NameWritten(CurDoc.KanaPrefsItems());
     if (opened && CurDoc.LitCir(NumCirAtteindre, DonCir)) {
