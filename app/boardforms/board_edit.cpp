@@ -1,4 +1,5 @@
 #include "boardforms/board_edit.h"
+#include "circuits/feeder_index.h"
 
 #include "boardforms/board_form.h"
 #include "boardforms/transformer_form.h"
@@ -106,8 +107,10 @@ void UpdateFeeder(TBoardEditContext& ctx, const TBoardEdit& edit, bool normal)
         doc.Circuits().SetEtatCir(cir, 2, no);
     cir.CtrlX2.RepAval.setText(mark);
     cir.CtrlX2.RepRecept.setText(mark);
-    if (TIdx* entry = doc.Circuits().GetIdx(no))
+    if (TIdx* entry = doc.Circuits().GetIdx(no)) {
         entry->Cir.RepAval.setText(mark);
+        feederindex::FedNameWritten(doc.Circuits());
+    }
     if (normal && cir.DataSais.TypRecepteur == 9 && cir.CirAttr1 != 4)
         cir.DataSais.Consommation.setText(
             (platform::FormatFloat(QStringLiteral("0.00"), edit.tab.BilanData.PTrBT) + QStringLiteral("kVA")).left(12));

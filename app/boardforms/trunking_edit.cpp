@@ -1,4 +1,5 @@
 #include "boardforms/trunking_edit.h"
+#include "circuits/feeder_index.h"
 
 #include "boardforms/trunking_form.h"
 #include "boards/trunking_list.h"
@@ -106,8 +107,10 @@ bool ShowKan(TKanEditContext& ctx, const QString& kanName, const QString& active
                 doc.Circuits().SetEtatCir(cir, 2, no);
             cir.CtrlX2.RepAval.setText(formerMark);
             cir.CtrlX2.RepRecept.setText(formerMark);
-            if (TIdx* entry = doc.Circuits().GetIdx(no))
+            if (TIdx* entry = doc.Circuits().GetIdx(no)) {
                 entry->Cir.RepAval.setText(formerMark);
+                feederindex::FedNameWritten(doc.Circuits());
+            }
             doc.EcritCir(feeder, cir, &old);
         }
     }

@@ -7,6 +7,7 @@
 #include "boards/current_sums.h"
 #include "circuits/list_circuits.h"
 #include "helpers/fer_exceptions.h"
+#include "document/name_index.h"
 #include "document/project_document.h"
 #include "document/project_file_layout.h"
 #include "document/record_store.h"
@@ -129,7 +130,10 @@ int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
     // 6.
     Dic().RemoveItem(item);
     item->Recept = kind;
+    const auto before = item->Repere;
     item->Repere.setText(repere);
+    if (!before.sameText(item->Repere))
+        nameindex::NameWritten(*this);
     item->Distrib.AmontN.setText(rec->TabData.CircAmontN.text());
     item->Distrib.AmontS.setText(rec->TabData.CircAmontS.text());
     item->Distrib.ModeSecTab = rec->HorsData.ModeTab;

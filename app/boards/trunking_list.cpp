@@ -6,6 +6,7 @@
 #include "boards/upstream_candidates.h"
 #include "boards/current_sums.h"
 #include "circuits/list_circuits.h"
+#include "document/name_index.h"
 #include "document/project_document.h"
 #include "document/project_file_container.h"
 #include "document/project_file_layout.h"
@@ -78,7 +79,10 @@ int TListKanaPrefs::MajIdx(int index, int32_t aSeek, void* value)
     std::memcpy(static_cast<void*>(rec), &header, sizeof header);
     Dic().RemoveItem(item);
     item->Recept = kRecKan;
+    const auto before = item->Repere;
     item->Repere.setText(repere);
+    if (!before.sameText(item->Repere))
+        nameindex::NameWritten(*this);
     item->Distrib.AmontN.setText(rec->KanData.CircAmontKan.text());
     item->Distrib.AmontS.clear();
     item->Distrib.ModeSecTab = rec->HorsData.ModeKan;

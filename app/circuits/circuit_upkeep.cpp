@@ -3,6 +3,7 @@
 // file slot of a new record, and the renamings that follow.
 #include "circuits/current_distribution.h"
 #include "circuits/list_circuits.h"
+#include "circuits/feeder_index.h"
 
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -197,6 +198,8 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
         c.TabAmont = rec.DataSais.TabAmont;
         c.JdbAmont = rec.DataSais.JdbAmont;
         c.JdBAval = rec.CtrlX2.JdBAval;
+        if (!c.RepAval.sameText(rec.CtrlX2.RepAval))
+            feederindex::FedNameWritten(*this);
         c.RepAval = rec.CtrlX2.RepAval;
         c.ModeCir = rec.DataSais.ModeCir;
         e->Etat = rec.DataResult.EtatCir;
@@ -362,6 +365,8 @@ int TListCircuits::MajIdxAsso(int index, int32_t aSeek, TRecCir& rec)
     TIdxCircuit& c = e->Cir;
     c.TabAmont = rec.DataSais.TabAmont;
     c.JdbAmont = rec.DataSais.JdbAmont;
+    if (!c.RepAval.sameText(rec.CtrlX2.RepAval))
+        feederindex::FedNameWritten(*this);
     c.RepAval = rec.CtrlX2.RepAval;
     e->Repere.setText(mark);
     c.WfStPage = rec.DataUnif.WfStPage;

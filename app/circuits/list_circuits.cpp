@@ -1,4 +1,5 @@
 #include "circuits/list_circuits.h"
+#include "circuits/feeder_index.h"
 
 #include "circuits/current_distribution.h"
 #include "helpers/fer_exceptions.h"
@@ -314,6 +315,7 @@ void TListCircuits::RenameDistribMark(const QString& oldName, const QString& new
         const TRecCir old = rec;
         const bool hasMark = !rec.DataSais.RepCir.isEmpty();
         item->Cir.RepAval.setText(Cut(newName));
+        feederindex::FedNameWritten(*this);
         rec.CtrlX2.RepAval.setText(Cut(newName));
         if (hasMark)
             WriteBack(i, rec, &old);
@@ -360,6 +362,7 @@ void TListCircuits::TabRenamed(const QString& oldName, const QString& newName)
         if (!FCirsAsso && SameRef(item->Cir.RepAval, oldName)) {
             readOnce();
             item->Cir.RepAval.setText(Cut(newName));
+            feederindex::FedNameWritten(*this);
             rec.CtrlX2.RepAval.setText(Cut(newName));
             rec.CtrlX2.RepRecept.setText(Cut(newName));
         }

@@ -1,6 +1,7 @@
 #include "document/afr_list_items.h"
 
 #include "helpers/fer_exceptions.h"
+#include "document/name_index.h"
 #include "document/list_libre.h"
 #include "document/project_file_container.h"
 #include "document/record_types.h"
@@ -232,7 +233,10 @@ TIdx* TAfrListItems::IndexRecord(int index, int32_t aSeek, void* record, uint8_t
     if (offset != 0 || initializing)
         item->IdxSeek = offset;
     FDic.RemoveItem(item); // a renamed record leaves its old key
+    const auto before = item->Repere;
     item->Repere.setText(repere);
+    if (!before.sameText(item->Repere))
+        nameindex::NameWritten(*this);
     item->GUID.setText(guid);
     item->Recept = recept;
     std::memcpy(record, &header, sizeof header);
@@ -340,6 +344,9 @@ bool TAfrListItems::MatchSearchItem(const TIdx& item) const { return SameRef(ite
 int TAfrListItems::NoItem(const QString& value)
 {
     FSearchItem = value;
+    // While a work keeps the names of this list gathered, they answer.
+    if (int position = 0; nameindex::Lookup(*this, value, position))
+        return position;
     // The dictionary points at an item of that name at once: when the list's
     // own match takes it, the first match is that item unless one before it
     // matches too, so only the items before it are looked at.

@@ -2,7 +2,9 @@
 // entry of the whole-project calculation.
 #include "globalcalc/calc_global.h"
 
+#include "circuits/feeder_index.h"
 #include "circuits/list_circuits.h"
+#include "document/name_index.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "protection/breaker_data.h"
@@ -273,9 +275,13 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
     // calculated refuses.
     const QScopedValueRollback running(doc.FCalculEnCours, true);
     // The run reads every circuit and distribution, most of them more than
-    // once, and asks for the circuits of every distribution.
+    // once, and asks for the circuits of every distribution and, at every
+    // feeder, for another circuit feeding the same one.
     const TRecordReads reads(doc);
     const TBoardIndexScope boards(doc.Circuits());
+    const TFeederIndexScope feeders(doc.Circuits());
+    // ... and looks its distributions up by name at every circuit.
+    const TNameIndexScope boardNames(doc.TableauxItems()), trunkingNames(doc.KanaPrefsItems());
     // ... and converts the breakers of the same catalogue files for circuit
     // after circuit.
     const TBreakerDataScope breakers;

@@ -5,8 +5,10 @@
 
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
+#include "circuits/feeder_index.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
+#include "document/name_index.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
 #include "helpers/message_dialogs.h"
@@ -383,8 +385,11 @@ void TFCalcGlobal::acAtteindreExecute()
     bool opened = false;
     if (CurDoc.SaisCir)
         opened = CurDoc.SaisCir(NumCirAtteindre);
-    // The circuit sheet may have moved circuits between boards.
+    // The circuit sheet may have moved circuits between boards, and renamed distributions.
     CurDoc.Circuits().InvalidateBoardIndex();
+    feederindex::FedNameWritten(CurDoc.Circuits());
+    nameindex::NameWritten(CurDoc.TableauxItems());
+    nameindex::NameWritten(CurDoc.KanaPrefsItems());
     if (opened && CurDoc.LitCir(NumCirAtteindre, DonCir)) {
         AfficheResultatsCir();
         AfficheEnTeteCir();

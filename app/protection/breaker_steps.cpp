@@ -18,11 +18,16 @@ namespace {
 // user agrees; true when the new file holds more than one record.
 bool RebuildIfAsked(const QString& stepsFile, const TStepsRebuildQuestion& ask, const TStepsMessage& message)
 {
+    // A steps file that is there is rebuilt only when the question is put and
+    // answered yes: without one to ask, its text source need not be looked for.
+    const bool stepsExist = platform::fileStamp(stepsFile).exists;
+    if (stepsExist && !ask)
+        return false;
     const QString text =
         QFileInfo(stepsFile).path() + u'/' + QFileInfo(stepsFile).completeBaseName() + QStringLiteral(".txt");
     if (!platform::fileStamp(text).exists)
         return false;
-    if (platform::fileStamp(stepsFile).exists && !(ask && ask(stepsFile, text)))
+    if (stepsExist && !ask(stepsFile, text))
         return false;
     QString error;
     const int written = RebuildStepsFile(text, stepsFile, &error);

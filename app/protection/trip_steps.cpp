@@ -214,8 +214,8 @@ int RebuildStepsFile(const QString& textPath, const QString& stepsPath, QString*
 TCrans::TCrans(QString stepsFile, QString idFabricant, QString fileConstrDisj, const TTypDIS& breaker)
     : FFileName(std::move(stepsFile)), FIDFabricant(std::move(idFabricant)), FFileConstrDisj(std::move(fileConstrDisj))
 {
-    if (const std::shared_ptr<const std::vector<TFileCrans>> records = StepsOfMaker(FFileName, FIDFabricant)) {
-        FData = *records;
+    if (std::shared_ptr<const std::vector<TFileCrans>> records = StepsOfMaker(FFileName, FIDFabricant)) {
+        FData = std::move(records);
         FIsFileOk = true;
     }
     TakeBreaker(breaker);
@@ -250,7 +250,8 @@ void TCrans::GetTab(int id, TTabCransPas& t) const
     if (id <= 0)
         return;
     std::vector<double> values;
-    for (const TFileCrans& r : FData) {
+    static const std::vector<TFileCrans> none;
+    for (const TFileCrans& r : FData ? *FData : none) {
         if (r.IDFichDisj != id)
             continue;
         t.Unite = r.Unite.text();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace fer {
@@ -104,7 +105,8 @@ private:
     QString FIDFabricant;
     QString FFileConstrDisj;
     QString FIDDisjoncteur;
-    std::vector<TFileCrans> FData;
+    // The manufacturer's records of the steps file, shared with the file's reading.
+    std::shared_ptr<const std::vector<TFileCrans>> FData;
     bool FIsFileOk = false;
     bool FRebuilt = false;
     bool FPresents = false;

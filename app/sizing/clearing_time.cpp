@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace fer {
@@ -26,6 +27,12 @@ namespace {
 bool OwnDevice(int kind)
 {
     return kind != 0 && !(kind >= 11 && kind <= 15);
+}
+
+// Two texts equal; a copy of the very text kept (its units shared) answers at once.
+bool MemeChaine(const QString& a, const QString& b)
+{
+    return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
 }
 
 // A device's tripping characteristic laid on a time-current chart: its
@@ -79,8 +86,9 @@ struct TCourbesLues {
     {
         return Courbes == f.Courbes && Calibre == calibre && Demande.Kind == r.Kind && Demande.Number == r.Number &&
                Demande.CurveKind == r.CurveKind && Demande.Delay == r.Delay &&
-               Demande.Association == r.Association && Demande.Voltage == r.Voltage && Demande.File == r.File &&
-               Demande.NameText == r.NameText && Relais == relais && Dossier == f.Folder;
+               Demande.Association == r.Association && Demande.Voltage == r.Voltage &&
+               MemeChaine(Demande.File, r.File) && MemeChaine(Demande.NameText, r.NameText) &&
+               MemeChaine(Relais, relais) && MemeChaine(Dossier, f.Folder);
     }
 };
 
@@ -110,6 +118,16 @@ TDataCourbe CourbeRelais(const TCurveFiles& f, const TRecCir& r, double calibre)
 // circuit's device and its upstream one.
 const TCourbesLues& CourbesProtection(const TCurveFiles& f, const TCurveRequest& r, double calibre,
                                       const TRecCir& rec);
+
+// The same text in two fields: a field copied whole (the usual case, the
+// entry kept from the very record asked about) compares at once, unit for
+// unit beyond the terminator; otherwise up to the terminator.
+template <std::size_t N>
+bool MemeTexte(const WideText<N>& kept, const WideText<N>& asked)
+{
+    return std::memcmp(static_cast<const void*>(&kept), static_cast<const void*>(&asked), sizeof kept) == 0 ||
+           kept.sameText(asked);
+}
 
 // What a clearing time finds of a device in its files, kept while a
 // TTempsCoupureScope is open: the curve request and, for a gG fuse, its
@@ -141,14 +159,14 @@ struct TDemandeLue {
     bool MemesFichiers(const TDtaCons& dta) const
     {
         const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, Kind);
-        return (slot ? slot->nb : -1) == NbDisj && (!slot || slot->Fic == FicDisj) && dta.Fus.nb == NbFus &&
-               dta.Fus.Fic == FicFus;
+        return (slot ? slot->nb : -1) == NbDisj && (!slot || MemeChaine(slot->Fic, FicDisj)) && dta.Fus.nb == NbFus &&
+               MemeChaine(dta.Fus.Fic, FicFus);
     }
     bool Vaut(const TDtaCons& dta, const TRecCir& r) const
     {
         return Dta == &dta && Kind == r.DataSais.ProtBase && Calibre == r.DataForc.ProtCalibre &&
-               Incc == r.DataForc.INCC && Tempo == r.CtrlX1.Tempo && Fichier.sameText(r.CtrlX1.FicConst) &&
-               Ref.sameText(r.DataForc.RefInterne) && MemesFichiers(dta);
+               Incc == r.DataForc.INCC && Tempo == r.CtrlX1.Tempo && MemeTexte(Fichier, r.CtrlX1.FicConst) &&
+               MemeTexte(Ref, r.DataForc.RefInterne) && MemesFichiers(dta);
     }
 };
 
@@ -296,13 +314,12 @@ double TempsHorsCatalogue(int tempoMs)
 double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
 {
     const TCurveFiles files = FichiersCourbes(doc);
-    const TDemandeLue none;
-    const TDemandeLue& demande = files.Dta && files.Courbes ? DemandeAppareilLue(*files.Dta, r) : none;
-    if (demande.Ok) {
+    const TDemandeLue* demande = files.Dta && files.Courbes ? &DemandeAppareilLue(*files.Dta, r) : nullptr;
+    if (demande && demande->Ok) {
         // A gG fuse does not melt below its conventional fusing current.
-        if (demande.I2 > current)
+        if (demande->I2 > current)
             return kFusibleSansFusion;
-        const TCourbesLues& lues = CourbesProtection(files, demande.Demande, demande.Rating, r);
+        const TCourbesLues& lues = CourbesProtection(files, demande->Demande, demande->Rating, r);
         if (!lues.Abaque.Vide)
             return lues.Abaque.Chart.GetATFonc(current / 1000);
     }

@@ -1,6 +1,7 @@
 #include "upstream/upstream_walk.h"
 
 #include "calculation/upstream_services.h"
+#include "circuits/feeder_index.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "document/project_document.h"
@@ -85,10 +86,12 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
             // project is looked at for every feeder).
             TListCircuits& list = doc.Circuits();
             const QString rep = cur->DataSais.RepCir.text();
-            for (int i = 1; i <= list.Count() && !second; ++i) {
-                const TIdx* e = list.GetIdx(i);
-                second = e && SameRef(e->Cir.RepAval, aval) && !SameRef(e->Repere, rep);
-            }
+            // While the run keeps the circuits by the distribution they feed, those alone.
+            if (!feederindex::OtherFeeder(list, aval, rep, second))
+                for (int i = 1; i <= list.Count() && !second; ++i) {
+                    const TIdx* e = list.GetIdx(i);
+                    second = e && SameRef(e->Cir.RepAval, aval) && !SameRef(e->Repere, rep);
+                }
         }
         if (second) {
             const TTRec& av = AvalRec(doc);
