@@ -4,10 +4,10 @@
 #include "helpers/message_dialogs.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/terminal_block_list.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,8 +147,8 @@ void TGestionBornierFrm::ActRenommerExecute()
         return;
     const QString name = item->text();
     bool ok = false;
-    const QString to = QInputDialog::getText(this, QStringLiteral("Renommer"), RenameBornierInstruction(name),
-                                             QLineEdit::Normal, name, &ok);
+    const QString to = platform::GetText(this, QStringLiteral("Renommer"), RenameBornierInstruction(name),
+                                         QLineEdit::Normal, name, &ok);
     if (ok)
         Renommer(to);
 }
@@ -169,7 +169,7 @@ TBornierChanges RunTerminalBlockDialog(TMDIChild& owner, QWidget* parent)
         dialog.FormShow();
         DialogHook()(dialog);
     } else {
-        dialog.exec();
+        platform::ExecDialog(dialog);
     }
     return {dialog.Modified(), dialog.ListeModifs()};
 }
