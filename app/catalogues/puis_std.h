@@ -105,6 +105,8 @@ public:
     static void ListeToValues(const QStringList& fields, TRecCir& rec);
     void ListeToValues(const QStringList& fields, TContenu cabContenu);
     void ClearPStdValues() { PStdValues = TPStdValues{}; }
+    // The standard power a list opens on (a circuit's own, before one is picked).
+    void SetPickedID(int16_t id) { PStdValues.IDPuisStd = id; }
     const TPStdValues& PickedValues() const { return PStdValues; }
     // Gives a transformer circuit its standard receiver.
     void SetTransfoEquiv(TRecCir& rec, uint8_t typeTransfo);

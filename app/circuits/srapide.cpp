@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "catalogues/puis_std.h"
 #include "circuits/circuit_clipboard.h"
 #include "circuits/list_circuits.h"
 #include "circuits/quick_entry_changes.h"
@@ -684,6 +685,9 @@ void TSRapide::ApplyToSelection(uint32_t wParam, const TRecCir* carried)
         uint8_t buffer[kRowBufferSize];
         std::memcpy(buffer, RowBuffer(rec), sizeof buffer);
         FRows->SaveRow(row, buffer, uint16_t(sizeof buffer));
+        // A consumption picked among the standard receivers brings its receiver along.
+        if (code == qcConsommation && carried->UsePStd && carried->IDPuisStd > 0)
+            CarryStandardReceiver(rec.DataSais.RepCir.text(), v.Consommation.text());
     };
     if (g.IsBlockSelected()) {
         const platform::spread::TSS_SelBlock b = g.SelBlock();
@@ -743,6 +747,23 @@ void TSRapide::ApplyToSelection(uint32_t wParam, const TRecCir* carried)
     }
     RefreshRows();
     SelectActiveCircuit();
+}
+
+void TSRapide::CarryStandardReceiver(const QString& mark, const QString& consumption)
+{
+    TPuisStd* table = FCurAffaire->PuisStd.get();
+    TRecCir rec{};
+    // Only the receiver picked for that very consumption.
+    if (!table || table->PickedValues().IDPuisStd <= 0 ||
+        table->PickedValues().Consommation.compare(consumption, Qt::CaseInsensitive) != 0 ||
+        !FCurAffaire->LitCir(mark, rec))
+        return;
+    const TRecCir old = rec;
+    rec.UsePStd = true;
+    table->UpdatePStd(rec, consumption);
+    // Only a receiver the table still knows is kept as the circuit's.
+    rec.UsePStd = rec.IDPuisStd > 0;
+    FCurAffaire->EcritCir(mark, rec, &old);
 }
 
 int32_t TSRapide::GetCurrentCir(int32_t num, TRecCir& recCir)

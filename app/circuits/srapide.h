@@ -164,6 +164,9 @@ public:
     void SaveTypicalBlock();
 
 private:
+    // The circuit `mark`, given `consumption` picked among the standard
+    // receivers, takes that receiver (id, name, poles) and its design current.
+    void CarryStandardReceiver(const QString& mark, const QString& consumption);
     bool VReadData(platform::spread::TSS_VQueryData* query);
     void LockRowCells(int row, const TRecCir& rec);
     // Rows asked while the project is being read are read again once it is.

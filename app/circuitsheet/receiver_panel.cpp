@@ -13,6 +13,7 @@
 #include "circuitsheet/sheet_pick_lists.h"
 #include "circuitsheet/standard_receiver.h"
 #include "controls/liste_choix.h"
+#include "controls/liste_choix_type_ahead.h"
 #include "helpers/cir_predicates.h"
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
@@ -344,12 +345,13 @@ void TCirForm::btRecStdClick()
     // A short list opens under the receiver's name, a long one in a window.
     const QPoint coin = dxNomRecepteur->mapToGlobal(QPoint(0, dxNomRecepteur->height()));
     const QString titre = lignes > kLignesListePopup ? r.DataSais.RepCir.text() : QString();
-    const QString consoTapee = dxConsommation->text();
     bool confirme = false;
     int num = ligne;
-    ExecListeChoixEx(&doc, 48, num, {}, {}, confirme, this, coin.y(), coin.x(), liste, colonnes.Titres, titre);
+    // Keys typed in the list go to the consumption and find their row.
+    ExecListeChoixEx(&doc, 48, num, TypeAheadInto(dxConsommation, liste), HideIdsAndShowLastRow(), confirme, this,
+                     coin.y(), coin.x(), liste, colonnes.Titres, titre);
     if (confirme)
-        AppliqueRecepteurStd(FModel, liste, num, consoTapee);
+        AppliqueRecepteurStd(FModel, liste, num, dxConsommation->text());
     AfficheChamps();
 }
 

@@ -212,6 +212,9 @@ bool TListeChoix::eventFilter(QObject* watched, QEvent* event)
         if (OnKeyPress && !k->text().isEmpty()) {
             QChar c = k->text().at(0);
             OnKeyPress(this, c);
+            // A key the handler took for itself goes no further.
+            if (c.isNull())
+                return true;
         }
         return false;
     }

@@ -31,6 +31,7 @@
 #include "mainwindow/batch_compare.h"
 #include "platform/dialogs/unattended.h"
 #include "services/goto_preference.h"
+#include "services/save_info_preference.h"
 #include "services/selectivity_curves_display.h"
 #include "services/recent_lists.h"
 #include "services/catalogue_file_service.h"
@@ -123,6 +124,9 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     // Going to a circuit opens its sheet as the user's preferences say.
     SetAtteindrePreferenceStore({[this] { return m_settings.OptGenU.OptAfficheU.AtteindreOpenDlg; },
                                  [this](bool value) { m_settings.OptGenU.OptAfficheU.AtteindreOpenDlg = value; }});
+    // A save asks for the project's information as the user's preferences say.
+    SetAskInfosPreferenceStore({[this] { return m_settings.OptGenU.OptEnregU.AskInfos; },
+                                [this](bool value) { m_settings.OptGenU.OptEnregU.AskInfos = value; }});
     // The selectivity curves show as the command "Courbes de sélectivité" says.
     SetSelectivityCurvesShownQuery([this] {
         const QAction* show = Command(QStringLiteral("ActDispSelectivite"));
@@ -505,6 +509,7 @@ TMainFerlan5::~TMainFerlan5()
 {
     m_destroying = true;
     SetAtteindrePreferenceStore({});
+    SetAskInfosPreferenceStore({});
     SetSelectivityCurvesShownQuery({});
     if (ProgramCatalogueFiles() == m_fichiersConstructeurs.get())
         SetProgramCatalogueFiles(nullptr);

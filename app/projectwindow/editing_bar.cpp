@@ -100,6 +100,7 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_consoChooser->setToolTip(QStringLiteral("Consommation du circuit"));
     m_consoChooser->setEnabled(false);
     addWidget(m_consoChooser)->setVisible(false);
+    connect(m_consoChooser, &QToolButton::clicked, this, [this] { CBConsommationButtonClick(); });
     m_long = new QLineEdit(this);
     m_long->setObjectName(QStringLiteral("LongCir"));
     m_long->setMaximumWidth(70);
@@ -372,6 +373,7 @@ void TEditingBar::DoEnable(bool enable)
     m_new->setEnabled(on);
     const bool noClick = m_child.ShowGrid() == TShowVision::tvUnifGen && m_child.FAucunClic;
     m_conso->setEnabled(on && !noClick);
+    m_consoChooser->setEnabled(on && !noClick);
     m_long->setEnabled(on && !noClick);
     const bool battery = m_child.SourceNormale() && m_child.SourceNormale()->FData.NatSource == kSourceBatterie;
     if (m_child.EnableStylesPerso)

@@ -106,6 +106,10 @@ public:
     void LongCirExit(bool fromKey);
     void DesignCirExit(bool fromKey);
     bool ConsoChanged() const { return FConsoChanged; }
+    // The consumption's button: an EV charging point from its catalogue, else
+    // a standard receiver of the circuit's kind from a list under the field
+    // (typed keys find a row); what is chosen is then applied as if typed.
+    void CBConsommationButtonClick();
 
     QLineEdit* Consumption() const { return m_conso; }
     QLineEdit* Length() const { return m_long; }
@@ -144,6 +148,8 @@ private:
     // Releases the toggle "Nouveau circuit" 200 ms after the list closes.
     QTimer* m_releaseNew = nullptr;
     void SetUpEntryFields();
+    void ChooseChargingPoint();
+    void ChooseStandardPower();
     void AfterSend(QWidget* remembered, bool fromKey);
 };
 

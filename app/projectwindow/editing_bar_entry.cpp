@@ -84,6 +84,9 @@ void TEditingBar::CBConsommationExit(bool fromKey)
     // 3. The active view applies it to its selection.
     const QPointer<QWidget> remembered(QApplication::focusWidget());
     SendBarChange(m_child, qcConsommation, rec);
+    // A pick serves once: a consumption typed later names no standard receiver.
+    if (TPuisStd* std = m_child.PuisStd.get())
+        std->ClearPStdValues();
     // 4. The current circuit read again and shown.
     TRecCir now;
     if (m_child.LitCir(rec.DataSais.RepCir.text(), now))

@@ -2,9 +2,9 @@
 
 #include "controls/form_placement.h"
 #include "helpers/message_dialogs.h"
-#include "platform/dialogs/modal_dialogs.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/terminal_block_list.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -148,7 +148,7 @@ void TGestionBornierFrm::ActRenommerExecute()
     const QString name = item->text();
     bool ok = false;
     const QString to = platform::GetText(this, QStringLiteral("Renommer"), RenameBornierInstruction(name),
-                                             QLineEdit::Normal, name, &ok);
+                                         QLineEdit::Normal, name, &ok);
     if (ok)
         Renommer(to);
 }

@@ -534,11 +534,10 @@ TEST_F(ProjectLife, APendingRewriteSavesUnderTheNewNameAndReadsTheProjectAgainFr
         if (!k.aborted) {
             EXPECT_TRUE(QFileInfo::exists(target));
             EXPECT_EQ(QFileInfo(c.FileName()).fileName(), "Exemple[RECUP].afr");
-            EXPECT_EQ(services.recent, QStringList{target});
             ExpectSample(c);
-        } else {
-            EXPECT_TRUE(services.recent.isEmpty());
         }
+        // The recovery name is listed even when its save failed.
+        EXPECT_EQ(services.recent, QStringList{target}) << k.target;
     }
     QFile f(copy);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -1,6 +1,10 @@
 // The editing bar's entry fields on the sample: a consumption, a length or a
 // designation typed and confirmed reaches the selected circuit in one undo step.
 #include "catalogues/catalogue_databases.h"
+#include "catalogues/puis_std.h"
+#include "circuits/list_circuits.h"
+#include "circuitsheet/standard_receiver.h"
+#include "controls/liste_choix.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
 #include "platform/testing/test_application.h"
@@ -13,6 +17,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -134,4 +139,78 @@ TEST_F(BarEntry, ALengthWithItsUnitAndADesignationReachTheCircuit)
     Select("C3");
     Type(w->EditingBar()->Length(), "1a2");
     EXPECT_EQ(Circuit("C3").DataSais.Longueur, 12);
+}
+
+namespace {
+
+// Answers the choice list the bar opens: `row` chosen (0: the list cancelled);
+// gives the text of the row's consumption column.
+QString AnswerTheList(int row, bool& hidden)
+{
+    TListeChoix* list = ListeChoixOuverte;
+    if (!list)
+        return QString();
+    hidden = list->FSpread71->IsColHidden(1);
+    QString consumption;
+    if (row > 0) {
+        list->FSpread71->SetActiveRow(row);
+        consumption = list->FSpread71->GetData(2, row);
+    }
+    QKeyEvent key(QEvent::KeyPress, row > 0 ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(list->FSpread71->View(), &key);
+    return consumption;
+}
+
+} // namespace
+
+TEST_F(BarEntry, AStandardPowerChosenUnderTheConsumptionIsAppliedInOneStepAndACancelChangesNothing)
+{
+    // A circuit offered standard receivers of its kind and supply: the
+    // sample's motors are single-phase, the table's three-phase.
+    {
+        TRecCir motor = Circuit("C1");
+        motor.DataSais.CabContenu = TContenu::tc3PT;
+        motor.ContenuRecepteur = TContenu::tc3P;
+        ASSERT_TRUE(Doc().EcritCir(QStringLiteral("C1"), motor, nullptr));
+    }
+    QString mark;
+    TPuisStd* table = Doc().PuisStd.get();
+    ASSERT_TRUE(table);
+    for (int i = 1; i <= Doc().Circuits().Count() && mark.isEmpty(); ++i) {
+        TRecCir r{};
+        Doc().Circuits().GetItems(i, r);
+        const TColonnesRecepteurs columns = ColonnesRecepteurs(r, 0);
+        if (columns.Titres.isEmpty())
+            continue;
+        table->SetConso(r);
+        if (r.ContenuRecepteur == TContenu::tcNeant || table->NbPoles() == 0)
+            r.ContenuRecepteur = table->GetDefaultContenu(r.DataSais.CabContenu);
+        int row = 0;
+        if (table->GetListeRecepts(columns.Mode, r.ContenuRecepteur, r.DataSais.ModeCir, row).count('\n') >= 2)
+            mark = r.DataSais.RepCir.text();
+    }
+    ASSERT_FALSE(mark.isEmpty());
+    Select(mark);
+    const int steps = Steps().size();
+    const double ibBefore = Circuit(mark).DataResult.IBC;
+    QString chosen;
+    bool hidden = false;
+    QTimer::singleShot(0, [&] { chosen = AnswerTheList(8, hidden); });
+    w->EditingBar()->CBConsommationButtonClick();
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_TRUE(hidden) << "the ids are not shown";
+    const TRecCir after = Circuit(mark);
+    EXPECT_EQ(after.DataSais.Consommation.text(), chosen);
+    // The receiver is the circuit's only when the table gives it back.
+    EXPECT_EQ(bool(after.UsePStd), after.IDPuisStd > 0);
+    EXPECT_NE(after.DataResult.IBC, ibBefore) << "the design current follows";
+    EXPECT_EQ(Steps().size(), steps + 1);
+    EXPECT_FALSE(w->EditingBar()->ConsoChanged());
+    // Cancelled, the list changes nothing and the field shows the circuit's consumption again.
+    Select(mark);
+    QTimer::singleShot(0, [&] { AnswerTheList(0, hidden); });
+    w->EditingBar()->CBConsommationButtonClick();
+    EXPECT_EQ(Circuit(mark).DataSais.Consommation.text(), chosen);
+    EXPECT_EQ(w->EditingBar()->Consumption()->text(), chosen);
+    EXPECT_EQ(Steps().size(), steps + 1);
 }

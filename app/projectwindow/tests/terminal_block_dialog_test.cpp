@@ -41,6 +41,7 @@ struct TerminalBlockDialog : SampleProjectTest {
         ASSERT_GT(i, 0) << mark;
         TRecCir r;
         cirs.GetItems(i, r);
+        // Only a wired block is listed.
         r.Bornier.CablageBorne = true;
         r.Bornier.NumBornier.setText(QString::fromLatin1(block));
         r.Bornier.BorneNum.setText(QString::fromLatin1(terminals));
