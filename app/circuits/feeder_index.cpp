@@ -2,38 +2,19 @@
 
 #include "document/afr_list_items.h"
 #include "document/idx.h"
+#include "document/list_index_registry.h"
 
 #include <QHash>
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 namespace fer {
 
 namespace {
 
-constexpr qsizetype kNameUnits = 26;
-
-// The key of a name of plain ASCII units (A-Z folded as SameRef folds them);
-// false for a name with any other unit, a terminator inside or longer than a
-// stored name.
-bool AsciiKey(const char16_t* units, qsizetype n, QString& key)
-{
-    if (n > kNameUnits)
-        return false;
-    key.resize(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t u = units[i];
-        if (u == 0 || u >= 0x80)
-            return false;
-        if (u >= 'A' && u <= 'Z')
-            u = char16_t(u + 32);
-        key[i] = QChar(u);
-    }
-    return true;
-}
+using listindex::AsciiKey;
+using listindex::StoredKey;
 
 struct TFeederIndex {
     const TAfrListItems* List = nullptr;
@@ -51,10 +32,7 @@ struct TFeederIndex {
         QString key;
         for (int i = 1; i <= list.Count(); ++i) {
             const TIdx* item = list.GetIdx(i);
-            char16_t units[kNameUnits];
-            std::memcpy(units, static_cast<const void*>(&item->Cir.RepAval), sizeof units);
-            const qsizetype n = qsizetype(std::find(units, units + kNameUnits, char16_t(0)) - units);
-            if (AsciiKey(units, n, key))
+            if (StoredKey(static_cast<const void*>(&item->Cir.RepAval), key))
                 ByFed[key].push_back(i);
             else
                 Others.push_back(i);
@@ -64,51 +42,21 @@ struct TFeederIndex {
     }
 };
 
-std::vector<std::unique_ptr<TFeederIndex>>& Indexes()
-{
-    thread_local std::vector<std::unique_ptr<TFeederIndex>> indexes;
-    return indexes;
-}
-
-TFeederIndex* Find(const TAfrListItems& list)
-{
-    for (const auto& x : Indexes())
-        if (x->List == &list)
-            return x.get();
-    return nullptr;
-}
+using TIndexes = listindex::TRegistry<TFeederIndex>;
 
 } // namespace
 
-TFeederIndexScope::TFeederIndexScope(TAfrListItems& circuits) : FCircuits(circuits)
-{
-    TFeederIndex* x = Find(circuits);
-    if (!x) {
-        Indexes().push_back(std::make_unique<TFeederIndex>());
-        x = Indexes().back().get();
-        x->List = &circuits;
-    }
-    ++x->Scopes;
-}
+TFeederIndexScope::TFeederIndexScope(TAfrListItems& circuits) : FCircuits(circuits) { TIndexes::Open(FCircuits); }
 
-TFeederIndexScope::~TFeederIndexScope()
-{
-    auto& all = Indexes();
-    for (auto it = all.begin(); it != all.end(); ++it)
-        if ((*it)->List == &FCircuits) {
-            if (--(*it)->Scopes == 0)
-                all.erase(it);
-            return;
-        }
-}
+TFeederIndexScope::~TFeederIndexScope() { TIndexes::Close(FCircuits); }
 
 namespace feederindex {
 
 bool OtherFeeder(TAfrListItems& circuits, const QString& fed, const QString& circuit, bool& found)
 {
-    if (Indexes().empty() || fed.isEmpty())
+    if (TIndexes::Empty() || fed.isEmpty())
         return false;
-    TFeederIndex* x = Find(circuits);
+    TFeederIndex* x = TIndexes::Find(circuits);
     if (!x)
         return false;
     QString key;
@@ -130,9 +78,9 @@ bool OtherFeeder(TAfrListItems& circuits, const QString& fed, const QString& cir
 
 void FedNameWritten(const TAfrListItems& circuits)
 {
-    if (Indexes().empty())
+    if (TIndexes::Empty())
         return;
-    if (TFeederIndex* x = Find(circuits))
+    if (TFeederIndex* x = TIndexes::Find(circuits))
         x->Built = false;
 }
 

@@ -2,38 +2,19 @@
 
 #include "document/afr_list_items.h"
 #include "document/idx.h"
+#include "document/list_index_registry.h"
 
 #include <QHash>
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 namespace fer {
 
 namespace {
 
-constexpr qsizetype kNameUnits = 26;
-
-// The key of a name of plain ASCII units (A-Z folded as SameRef folds them);
-// false for a name with any other unit, a terminator inside or longer than a
-// stored name.
-bool AsciiKey(const char16_t* units, qsizetype n, QString& key)
-{
-    if (n > kNameUnits)
-        return false;
-    key.resize(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t u = units[i];
-        if (u == 0 || u >= 0x80)
-            return false;
-        if (u >= 'A' && u <= 'Z')
-            u = char16_t(u + 32);
-        key[i] = QChar(u);
-    }
-    return true;
-}
+using listindex::AsciiKey;
+using listindex::StoredKey;
 
 struct TNameIndex {
     const TAfrListItems* List = nullptr;
@@ -51,10 +32,7 @@ struct TNameIndex {
         QString key;
         for (int i = 1; i <= list.Count(); ++i) {
             const TIdx* item = list.GetIdx(i);
-            char16_t units[kNameUnits];
-            std::memcpy(units, static_cast<const void*>(&item->Repere), sizeof units);
-            const qsizetype n = qsizetype(std::find(units, units + kNameUnits, char16_t(0)) - units);
-            if (!AsciiKey(units, n, key)) {
+            if (!StoredKey(static_cast<const void*>(&item->Repere), key)) {
                 Others = true;
                 break;
             }
@@ -66,51 +44,21 @@ struct TNameIndex {
     }
 };
 
-std::vector<std::unique_ptr<TNameIndex>>& Indexes()
-{
-    thread_local std::vector<std::unique_ptr<TNameIndex>> indexes;
-    return indexes;
-}
-
-TNameIndex* Find(const TAfrListItems& list)
-{
-    for (const auto& x : Indexes())
-        if (x->List == &list)
-            return x.get();
-    return nullptr;
-}
+using TIndexes = listindex::TRegistry<TNameIndex>;
 
 } // namespace
 
-TNameIndexScope::TNameIndexScope(TAfrListItems& list) : FList(list)
-{
-    TNameIndex* x = Find(list);
-    if (!x) {
-        Indexes().push_back(std::make_unique<TNameIndex>());
-        x = Indexes().back().get();
-        x->List = &list;
-    }
-    ++x->Scopes;
-}
+TNameIndexScope::TNameIndexScope(TAfrListItems& list) : FList(list) { TIndexes::Open(FList); }
 
-TNameIndexScope::~TNameIndexScope()
-{
-    auto& all = Indexes();
-    for (auto it = all.begin(); it != all.end(); ++it)
-        if ((*it)->List == &FList) {
-            if (--(*it)->Scopes == 0)
-                all.erase(it);
-            return;
-        }
-}
+TNameIndexScope::~TNameIndexScope() { TIndexes::Close(FList); }
 
 namespace nameindex {
 
 bool Lookup(TAfrListItems& list, const QString& value, int& position)
 {
-    if (Indexes().empty() || value.isEmpty())
+    if (TIndexes::Empty() || value.isEmpty())
         return false;
-    TNameIndex* x = Find(list);
+    TNameIndex* x = TIndexes::Find(list);
     if (!x)
         return false;
     QString key;
@@ -137,9 +85,9 @@ bool Lookup(TAfrListItems& list, const QString& value, int& position)
 
 void NameWritten(const TAfrListItems& list)
 {
-    if (Indexes().empty())
+    if (TIndexes::Empty())
         return;
-    if (TNameIndex* x = Find(list))
+    if (TNameIndex* x = TIndexes::Find(list))
         x->Built = false;
 }
 
