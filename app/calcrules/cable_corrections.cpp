@@ -54,7 +54,12 @@ void ChargeCoefModePose(TProjectDocument& doc, TRecCir& rec)
     rec.CoefProx = saved;
 }
 
-void ChargeCoefModePoseStyle(TProjectDocument& doc, const QString& pose, float& kn)
+namespace {
+
+// The proximity factor of laying `pose` read from the standard's proximity
+// file, in the automatic mode of a single multi-core circuit; `kn` kept when
+// the file has no such entry, the project warned when the standard has no file.
+void CoefProximitePose(TProjectDocument& doc, const QString& pose, bool busbarTrunking, float& kn)
 {
     const QString file = FichierCoefProximite(NomNorme(doc));
     if (file.isEmpty()) {
@@ -65,23 +70,20 @@ void ChargeCoefModePoseStyle(TProjectDocument& doc, const QString& pose, float& 
     TCirParal p = GroupementParDefaut(TCirParal{});
     bool found = false;
     float k = kn;
-    if (CalculCoefProximite(false, file, pose, 1, k, p, false, false, found, doc, TModePol::MULTI))
+    if (CalculCoefProximite(busbarTrunking, file, pose, 1, k, p, false, false, found, doc, TModePol::MULTI))
         kn = k;
+}
+
+} // namespace
+
+void ChargeCoefModePoseStyle(TProjectDocument& doc, const QString& pose, float& kn)
+{
+    CoefProximitePose(doc, pose, false, kn);
 }
 
 void CoefProxiPoseKana(TProjectDocument& doc, const QString& pose, float& kn)
 {
-    const QString file = FichierCoefProximite(NomNorme(doc));
-    if (file.isEmpty()) {
-        if (!doc.GetModifInterdite())
-            doc.Warning(QString(), kAdaptez, 0, mtWarning);
-        return;
-    }
-    TCirParal p = GroupementParDefaut(TCirParal{});
-    bool found = false;
-    float k = kn;
-    if (CalculCoefProximite(true, file, pose, 1, k, p, false, false, found, doc, TModePol::MULTI))
-        kn = k;
+    CoefProximitePose(doc, pose, true, kn);
 }
 
 TModePol GetCabModeCir(const TProjectDocument& doc, const TRecCir& rec)
