@@ -67,7 +67,8 @@ void TASIForm::BuildRows()
             error = false;
         }
     };
-    row(&ident, "HorsCataLogue", tr("Hors catalogue"), TcxEditKind::Check);
+    platform::TcxDBEditorRow* hors = row(&ident, "HorsCataLogue", tr("Hors catalogue"), TcxEditKind::Check);
+    hors->Properties().EditProperties().OnChange = [this](QObject*) { HorsCatalogueChange(); };
     row(&ident, "ASI_Catalogue", tr("Catalogue"), TcxEditKind::Text);
     platform::TcxDBEditorRow* reference = row(&ident, "ASI_Reference", tr("Référence"), TcxEditKind::Button);
     if (auto* button = dynamic_cast<platform::TcxButtonEditProperties*>(&reference->Properties().EditProperties()))
@@ -103,8 +104,62 @@ void TASIForm::FirstInit(const TRecASI& data, bool tableauARecalculer, bool isTr
     SetDataAsi(data);
     FARecalculerTableau = tableauARecalculer;
     FIsTrBTBT = isTrBTBT;
-    if (platform::TcxDBEditorRow* iso = InspectorASI->RowByFieldName(QStringLiteral("WithIsoGalva")))
-        iso->Properties().EditProperties().ReadOnly = isTrBTBT;
+    InitLectureSeule();
+    SetCatalogueModeStates(!FDataAsi.AsiData.HorsCataLogue);
+}
+
+void TASIForm::SetReadOnly(const char* field, bool readOnly)
+{
+    if (platform::TcxDBEditorRow* r = InspectorASI->RowByFieldName(QLatin1String(field)))
+        r->Properties().EditProperties().ReadOnly = readOnly;
+}
+
+void TASIForm::InitLectureSeule()
+{
+    for (const char* field : {"ASI_Repere", "ASI_Nbre", "ASI_NbreMin", "ASI_NbreMax", "ASI_OffLine"})
+        SetReadOnly(field, false);
+    SetReadOnly("WithIsoGalva", FIsTrBTBT);
+}
+
+void TASIForm::SetCatalogueModeStates(bool catalogue)
+{
+    // A catalogue UPS takes its characteristics from its reference; one out
+    // of catalogue has them typed and no catalogue.
+    SetReadOnly("ASI_Catalogue", !catalogue);
+    for (const char* field : {"ASI_Reference", "ASI_Puissance", "nI1Min", "nI1Max", "nI2Min", "nI2Max", "nI3Min",
+                              "nI3Max", "t1Min", "t1Max", "t2Min", "t2Max", "t3Min", "t3Max"})
+        SetReadOnly(field, catalogue);
+    if (platform::TcxDBEditorRow* reference = InspectorASI->RowByFieldName(QStringLiteral("ASI_Reference")))
+        if (auto* button = dynamic_cast<platform::TcxButtonEditProperties*>(&reference->Properties().EditProperties())) {
+            if (button->Buttons.isEmpty())
+                button->Buttons.append({QStringLiteral("\u2026"), true});
+            button->Buttons[0].Visible = catalogue;
+        }
+    SetReadOnly("WithIsoGalva", FIsTrBTBT);
+}
+
+void TASIForm::HorsCatalogueChange()
+{
+    FerASI->GetRec(-1, &FDataAsi, sizeof FDataAsi);
+    bool hors = false;
+    FerASI->GetFieldValue(QStringLiteral("HorsCataLogue"), hors);
+    SetHorsCatalogue(FDataAsi, hors, CurDoc.FOptCalc.NameCons.CatalogueASI.text());
+    FerASI->SetRec(-1, &FDataAsi, sizeof FDataAsi);
+    if (FerASI->State() != platform::TDataSetState::dsEdit)
+        FerASI->Edit();
+    SetCatalogueModeStates(!hors);
+    // An edit of any row but the mark puts the distribution to recalculate.
+    FModified = true;
+    MarkARecalculer();
+}
+
+void TASIForm::MarkARecalculer()
+{
+    if (FARecalculerTableau)
+        return;
+    FARecalculerTableau = true;
+    if (DisplayState)
+        DisplayState(true);
 }
 
 void TASIForm::SetDataAsi(const TRecASI& value)
@@ -138,11 +193,8 @@ bool TASIForm::GetModified()
 void TASIForm::EditValueChanged(const QString& field)
 {
     FModified = true;
-    if (!FARecalculerTableau && !kNoRecalc.split(QLatin1Char(';')).contains(field, Qt::CaseInsensitive)) {
-        FARecalculerTableau = true;
-        if (DisplayState)
-            DisplayState(true);
-    }
+    if (!kNoRecalc.split(QLatin1Char(';')).contains(field, Qt::CaseInsensitive))
+        MarkARecalculer();
 }
 
 void TASIForm::CountChanged(const QString& field)

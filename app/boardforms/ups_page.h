@@ -51,6 +51,16 @@ private:
     void BuildRows();
     void CountChanged(const QString& field);
     void EditValueChanged(const QString& field);
+    void SetReadOnly(const char* field, bool readOnly);
+    // The rows that are always editable or always read-only.
+    void InitLectureSeule();
+    // The rows a catalogue UPS takes from its reference are read-only; out of
+    // catalogue, the catalogue is.
+    void SetCatalogueModeStates(bool catalogue);
+    // "Hors catalogue" checked or cleared.
+    void HorsCatalogueChange();
+    // Once marked, the distribution stays to recalculate; the host is told.
+    void MarkARecalculer();
 
     TProjectDocument& CurDoc;
     TRecASI FDataAsi{};

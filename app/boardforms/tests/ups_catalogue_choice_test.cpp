@@ -5,6 +5,7 @@
 #include "boardforms/ups_catalogue_list.h"
 #include "boardforms/ups_page.h"
 #include "controls/record_dataset.h"
+#include "platform/dbcontrols/vertical_grid.h"
 #include "platform/sql/sql_connection.h"
 
 #include <QDir>
@@ -116,6 +117,80 @@ TEST_F(UpsCatalogueChoice, TheReferenceButtonShowsChoixAsiOnTheRecordsCatalogue)
     EXPECT_FLOAT_EQ(got.AsiData.ASI_Puissance, 200.0f);
     EXPECT_EQ(got.AsiData.ASI_Repere.text(), QStringLiteral("ASI1"));
     EXPECT_TRUE(page.GetModified());
+    EXPECT_TRUE(recalc);
+}
+
+TEST_F(UpsCatalogueChoice, HorsCatalogueSwapsTheEditableRowsAndClearsOrResetsTheRecord)
+{
+    window->FOptCalc.NameCons.CatalogueASI.setText("Generic 2017");
+    TASIForm page(*window);
+    TRecASI rec{};
+    rec.AsiData.ASI_Catalogue.setText("Generic 2017");
+    rec.AsiData.ASI_Reference.setText("UPS-040K-400");
+    rec.AsiData.IDFabricant.setText("GEN");
+    rec.AsiData.CodeTKR.setText("G40");
+    rec.AsiData.ASI_Repere.setText("ASI1");
+    rec.AsiData.RepTab.setText("TD1");
+    rec.AsiData.ASI_Puissance = 40;
+    rec.AsiData.WithIsoGalva = true;
+    rec.AsiData.ASI_Nbre = 3;
+    rec.AsiData.ASI_NbreMin = 2;
+    rec.AsiData.ASI_NbreMax = 3;
+    page.FirstInit(rec, false, true);
+    auto readOnly = [&page](const char* field) {
+        platform::TcxDBEditorRow* r = page.InspectorASI->RowByFieldName(QLatin1String(field));
+        return r && r->Properties().EditProperties().ReadOnly;
+    };
+    auto referenceButton = [&page] {
+        auto* b = dynamic_cast<platform::TcxButtonEditProperties*>(
+            &page.InspectorASI->RowByFieldName(QStringLiteral("ASI_Reference"))->Properties().EditProperties());
+        return b && !b->Buttons.isEmpty() && b->Buttons[0].Visible;
+    };
+    struct State { const char* field; bool catalogueReadOnly; };
+    const State states[] = {{"ASI_Catalogue", false}, {"ASI_Reference", true}, {"ASI_Puissance", true},
+                            {"nI1Max", true},         {"t3Min", true},         {"ASI_Repere", false},
+                            {"ASI_Nbre", false},      {"ASI_OffLine", false},  {"WithIsoGalva", true}};
+    for (const State& s : states)
+        EXPECT_EQ(readOnly(s.field), s.catalogueReadOnly) << s.field;
+    EXPECT_TRUE(referenceButton());
+    bool recalc = false;
+    page.DisplayState = [&recalc](bool v) { recalc = v; };
+    platform::TcxDBEditorRow* hors = page.InspectorASI->RowByFieldName(QStringLiteral("HorsCataLogue"));
+    ASSERT_NE(hors, nullptr);
+
+    page.Dataset().SetFieldValue(QStringLiteral("HorsCataLogue"), true);
+    hors->Properties().EditProperties().OnChange(hors);
+    TRecASI got = page.GetDataAsi();
+    EXPECT_TRUE(got.AsiData.HorsCataLogue);
+    EXPECT_TRUE(got.AsiData.ASI_Catalogue.text().isEmpty());
+    EXPECT_TRUE(got.AsiData.ASI_Reference.text().isEmpty());
+    EXPECT_TRUE(got.AsiData.IDFabricant.text().isEmpty());
+    EXPECT_TRUE(got.AsiData.CodeTKR.text().isEmpty());
+    EXPECT_FLOAT_EQ(got.AsiData.ASI_Puissance, 40.0f) << "typed from now on, kept";
+    EXPECT_TRUE(readOnly("ASI_Catalogue"));
+    EXPECT_FALSE(readOnly("ASI_Reference"));
+    EXPECT_FALSE(readOnly("ASI_Puissance"));
+    EXPECT_FALSE(readOnly("nI1Max"));
+    EXPECT_TRUE(readOnly("WithIsoGalva")) << "a transformer's UPS keeps its isolation read-only";
+    EXPECT_FALSE(referenceButton());
+    EXPECT_FALSE(readOnly("ASI_Repere"));
+    EXPECT_TRUE(page.GetModified());
+
+    page.Dataset().SetFieldValue(QStringLiteral("HorsCataLogue"), false);
+    hors->Properties().EditProperties().OnChange(hors);
+    got = page.GetDataAsi();
+    EXPECT_FALSE(got.AsiData.HorsCataLogue);
+    EXPECT_EQ(got.AsiData.ASI_Catalogue.text(), QStringLiteral("Generic 2017"));
+    EXPECT_EQ(got.AsiData.ASI_Repere.text(), QStringLiteral("ASI1"));
+    EXPECT_EQ(got.AsiData.RepTab.text(), QStringLiteral("TD1"));
+    EXPECT_FLOAT_EQ(got.AsiData.ASI_Puissance, 0.0f);
+    EXPECT_FALSE(got.AsiData.WithIsoGalva);
+    EXPECT_EQ(got.AsiData.ASI_Nbre, 1);
+    EXPECT_EQ(got.AsiData.ASI_NbreMin, 1);
+    EXPECT_EQ(got.AsiData.ASI_NbreMax, 1);
+    EXPECT_FALSE(readOnly("ASI_Catalogue"));
+    EXPECT_TRUE(readOnly("ASI_Puissance"));
+    EXPECT_TRUE(referenceButton());
     EXPECT_TRUE(recalc);
 }
 
