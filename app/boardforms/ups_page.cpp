@@ -95,6 +95,11 @@ void TASIForm::BuildRows()
     auto& temps = InspectorASI->AddCategory(tr("Temps admissible Max/Min"));
     for (const char* f : {"t1Min", "t1Max", "t2Min", "t2Max", "t3Min", "t3Max"})
         row(&temps, f, QLatin1String(f), TcxEditKind::Spin);
+    CatVital = &InspectorASI->AddCategory(tr("Alimentation de sécurité/Source de remplacement"));
+    CatVital->setObjectName(QStringLiteral("CatVital"));
+    platform::TcxDBEditorRow* type = row(CatVital, "VitalAlimSecours", tr("Type d'alimentation"), TcxEditKind::ImageCombo);
+    type->Properties().EditProperties().OnChange = [this](QObject*) { VitalAlimSecoursChange(); };
+    row(CatVital, "VitalDureeFonct", tr("Durée assignée de fonctionnement"), TcxEditKind::Spin);
     LoadPickLists(*FerASI, {"PosTransfo", "VitalAlimSecours"});
     InitFormDBEditors(this);
 }
@@ -106,6 +111,27 @@ void TASIForm::FirstInit(const TRecASI& data, bool tableauARecalculer, bool isTr
     FIsTrBTBT = isTrBTBT;
     InitLectureSeule();
     SetCatalogueModeStates(!FDataAsi.AsiData.HorsCataLogue);
+    DisplayVital();
+}
+
+void TASIForm::DisplayVital()
+{
+    const bool shown = VitalCategoryShown(CurDoc.FRecCan.DefVar.CODE_NORME);
+    CatVital->SetVisible(shown);
+    if (platform::TcxDBEditorRow* duration = InspectorASI->RowByFieldName(QStringLiteral("VitalDureeFonct")))
+        duration->SetVisible(shown && FDataAsi.AsiData.VitalAlimSecours != TTypeAlimSecuriteVital(0));
+}
+
+void TASIForm::VitalAlimSecoursChange()
+{
+    uint8_t type = 0, duration = 0;
+    FerASI->GetFieldValue(QStringLiteral("VitalAlimSecours"), type);
+    FerASI->GetFieldValue(QStringLiteral("VitalDureeFonct"), duration);
+    const bool shown = VitalCategoryShown(CurDoc.FRecCan.DefVar.CODE_NORME);
+    if (platform::TcxDBEditorRow* row = InspectorASI->RowByFieldName(QStringLiteral("VitalDureeFonct")))
+        row->SetVisible(shown && type != 0);
+    FerASI->SetFieldValue(QStringLiteral("VitalDureeFonct"), VitalDurationFor(shown, type, duration));
+    EditValueChanged(QStringLiteral("VitalAlimSecours"));
 }
 
 void TASIForm::SetReadOnly(const char* field, bool readOnly)

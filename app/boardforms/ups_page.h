@@ -12,6 +12,7 @@
 namespace platform {
 class SqlConnection;
 class TDataSource;
+class TcxCategoryRow;
 class TcxDBVerticalGrid;
 } // namespace platform
 
@@ -32,6 +33,8 @@ public:
     bool GetModified();
 
     platform::TcxDBVerticalGrid* InspectorASI = nullptr;
+    // "Alimentation de sécurité/Source de remplacement".
+    platform::TcxCategoryRow* CatVital = nullptr;
     bool FModifInterdite = false;
     bool FARecalculerTableau = false;
     bool FIsTrBTBT = false;
@@ -61,6 +64,9 @@ private:
     void HorsCatalogueChange();
     // Once marked, the distribution stays to recalculate; the host is told.
     void MarkARecalculer();
+    // The safety-supply rows, shown under the standards that know them.
+    void DisplayVital();
+    void VitalAlimSecoursChange();
 
     TProjectDocument& CurDoc;
     TRecASI FDataAsi{};

@@ -194,5 +194,34 @@ TEST_F(UpsCatalogueChoice, HorsCatalogueSwapsTheEditableRowsAndClearsOrResetsThe
     EXPECT_TRUE(recalc);
 }
 
+TEST_F(UpsCatalogueChoice, TheSafetySupplyRowsShowUnderVitalStandardsAndTheTypeSetsTheDuration)
+{
+    struct Case { uint8_t standard; bool shown; };
+    for (const Case c : {Case{104, true}, Case{230, true}, Case{1, false}}) {
+        window->FRecCan.DefVar.CODE_NORME = c.standard;
+        TASIForm page(*window);
+        TRecASI rec{};
+        rec.AsiData.ASI_Repere.setText("ASI1");
+        page.FirstInit(rec, false, false);
+        platform::TcxDBEditorRow* type = page.InspectorASI->RowByFieldName(QStringLiteral("VitalAlimSecours"));
+        platform::TcxDBEditorRow* duration = page.InspectorASI->RowByFieldName(QStringLiteral("VitalDureeFonct"));
+        ASSERT_NE(type, nullptr);
+        ASSERT_NE(duration, nullptr);
+        EXPECT_EQ(page.CatVital->Visible(), c.shown) << int(c.standard);
+        EXPECT_FALSE(duration->Visible()) << "type 0 has no duration";
+
+        page.Dataset().SetFieldValue(QStringLiteral("VitalAlimSecours"), uint8_t(1));
+        type->Properties().EditProperties().OnChange(type);
+        EXPECT_EQ(duration->Visible(), c.shown);
+        EXPECT_EQ(page.GetDataAsi().AsiData.VitalDureeFonct, c.shown ? 60 : 0) << int(c.standard);
+
+        page.Dataset().SetFieldValue(QStringLiteral("VitalDureeFonct"), uint8_t(30));
+        page.Dataset().SetFieldValue(QStringLiteral("VitalAlimSecours"), uint8_t(0));
+        type->Properties().EditProperties().OnChange(type);
+        EXPECT_FALSE(duration->Visible());
+        EXPECT_EQ(page.GetDataAsi().AsiData.VitalDureeFonct, 0);
+    }
+}
+
 } // namespace
 } // namespace fer::circuittest
