@@ -1,4 +1,5 @@
 #include "boardforms/board_form.h"
+#include "boardforms/ups_network_check_window.h"
 
 #include "platform/dbcontrols/grid_style.h"
 
@@ -17,6 +18,7 @@
 #include "protection/device_file_slots.h"
 #include "calcrules/board_feeders.h"
 #include "calcrules/earth_presence.h"
+#include "calculation/c_amont.h"
 #include "calculation/upstream_impedances.h"
 #include "circuits/list_circuits.h"
 #include "controls/editor_helpers.h"
@@ -82,6 +84,11 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     TSArmoire = AddPage(QStringLiteral("TSArmoire"), tr("Spécifications"));
     BuildTableauPage();
+    btVerifASI = new QPushButton(tr("Test ASI..."), TSTableau);
+    btVerifASI->setObjectName(QStringLiteral("btVerifASI"));
+    btVerifASI->setVisible(false);
+    TSTableau->layout()->addWidget(btVerifASI);
+    connect(btVerifASI, &QPushButton::clicked, this, [this] { btVerifASIClick(); });
     BuildProtectionPage();
     BuildShortCircuitPage(TSICC_Du);
     BuildImpedancePage(TSImpedance);
@@ -143,6 +150,8 @@ void TTabForm::PCTableauChange()
     FPageActive = page;
     if (!FState.FInitialized)
         return;
+    // 1. The UPS check button, a comparison tool.
+    btVerifASI->setVisible(VerifASIPossible());
     // 2. The edits of the page left, read back.
     if (FIsTabAval && page != TSIntensite && page != TSICC_Du && page != TSImpedance)
         RelireDonnees(DataTab);
@@ -168,6 +177,24 @@ void TTabForm::PCTableauChange()
         IkPageShown();
     if (page == TSArmoire)
         EditArmoire();
+}
+
+bool TTabForm::VerifASIPossible() const
+{
+    const TMainWindowServices* main = MainWindowServices();
+    const TCAmont* amont = CurDoc.Amont();
+    return main && main->CompareVersion() && RecCir && amont && (amont->FAsiTrouveN || amont->FAsiTrouveS);
+}
+
+void TTabForm::btVerifASIClick()
+{
+    if (!VerifASIPossible())
+        return;
+    if (Host)
+        Host->BtnCalculClick();
+    TTRec board{};
+    board.Tab = DataTab;
+    AfficheVerifASI(CurDoc, *RecCir, board, false);
 }
 
 void TTabForm::RefreshFeeders()

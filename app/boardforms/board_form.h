@@ -241,6 +241,11 @@ public:
     QWidget* PnlArmoire = nullptr;
     QCheckBox* CHKDefaultOpts = nullptr;
     QPushButton* BtnDefValues = nullptr;
+    // "Test ASI...": the UPS check of the calling circuit, shown only with the
+    // comparison setting on and a UPS found upstream.
+    QPushButton* btVerifASI = nullptr;
+    bool VerifASIPossible() const;
+    void btVerifASIClick();
     TInfosArmoireForm* FInfosArmoireForm = nullptr;
     std::unique_ptr<TJvKprFerDataset> FerArmoire;
     platform::TcxDBVerticalGrid* InspTableau = nullptr;

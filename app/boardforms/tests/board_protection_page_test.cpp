@@ -4,6 +4,7 @@
 
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
+#include "calculation/c_amont.h"
 #include "catalogues/catalogue_choice_dialog.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fic_const.h"
@@ -14,6 +15,7 @@
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
 #include "services/folders.h"
+#include "services/main_window_services.h"
 #include "projectwindow/tests/shipped_data_module.h"
 
 #include <QAction>
@@ -809,6 +811,35 @@ TEST_F(BoardCatalogueFileRow, WithoutCataloguesOfItsOwnTheProjectUsesThePrograms
         EXPECT_EQ(FileRowText(form), QStringLiteral("DiziModulaires.dmi")) << "no files known: the file's own name";
         return false;
     });
+}
+
+struct CompareVersionServices : TMainWindowServices {
+    bool Compare = false;
+    bool CompareVersion() const override { return Compare; }
+};
+
+TEST_F(BoardProtectionPage, TheUpsCheckButtonShowsOnlyWithTheComparisonSettingACallingCircuitAndAUpsUpstream)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    CompareVersionServices services;
+    TMainWindowServicesScope scope(&services);
+    struct Case { bool compare, circuit, upsUpstream, shown; };
+    for (const Case c : {Case{true, true, true, true}, Case{false, true, true, false}, Case{true, false, true, false},
+                         Case{true, true, false, false}}) {
+        services.Compare = c.compare;
+        window->Amont()->FAsiTrouveN = false;
+        window->Amont()->FAsiTrouveS = c.upsUpstream;
+        bool shown = !c.shown;
+        Edit([&](TTabForm& form) {
+            if (c.circuit)
+                form.RecCir = std::make_unique<TRecCir>(Feeder("F1", "TGBT", "TD1"));
+            form.PageControl->setCurrentWidget(form.TSDivers);
+            form.PageControl->setCurrentWidget(form.TSTableau);
+            shown = !form.btVerifASI->isHidden();
+            return false;
+        });
+        EXPECT_EQ(shown, c.shown) << c.compare << c.circuit << c.upsUpstream;
+    }
 }
 
 } // namespace
