@@ -18,6 +18,29 @@ QString MakerCode(const QByteArray& bytes)
     return QString::fromLatin1(end < 0 ? bytes : bytes.left(end)).trimmed();
 }
 
+// The entry of `name` in `list`: its file when it is a bare file name of the
+// catalogue folder, else nothing (with the row's text to show instead).
+struct TEntreeCatalogue {
+    bool Trouvee = false;
+    QString Fichier;
+    QString Code;
+};
+
+TEntreeCatalogue Entree(const TStringListConst& list, const QString& name)
+{
+    const int index = list.IndexOf(name);
+    const THeaderFicConst* entry = index >= 0 ? list.Objects(index) : nullptr;
+    if (!entry || !TCatalogueFiles::IsPlainFileName(entry->FileName))
+        return {};
+    return {true, entry->FileName, MakerCode(entry->Header.CodeConstrTKR).left(5)};
+}
+
+void Introuvable(TValidationCatalogue& v, const QString& name, const QString& rowValue, const QStringList& recents)
+{
+    v.Error = QStringLiteral("Fichier %1 non trouvé").arg(name);
+    v.DisplayValue = rowValue.isEmpty() && !recents.isEmpty() ? recents.first() : QString();
+}
+
 } // namespace
 
 QStringList CataloguesOfferts(const TStringListConst* list)
@@ -76,15 +99,13 @@ TValidationCatalogue ValideConstructeur(TCirFormModel& model, const TStringListC
     if (!name.isEmpty()) {
         // 3-4. A name resolves to a file of the list, a bare file name of the
         // catalogue folder; anything else is unknown and changes nothing.
-        const int index = list->IndexOf(name);
-        const THeaderFicConst* entry = index >= 0 ? list->Objects(index) : nullptr;
-        if (!entry || !TCatalogueFiles::IsPlainFileName(entry->FileName)) {
-            v.Error = QStringLiteral("Fichier %1 non trouvé").arg(name);
-            v.DisplayValue = rowValue.isEmpty() && !recents.isEmpty() ? recents.first() : QString();
+        const TEntreeCatalogue entry = Entree(*list, name);
+        if (!entry.Trouvee) {
+            Introuvable(v, name, rowValue, recents);
             return v;
         }
-        fichier = entry->FileName;
-        code = MakerCode(entry->Header.CodeConstrTKR).left(5);
+        fichier = entry.Fichier;
+        code = entry.Code;
         v.Changed = fichier.compare(r.CtrlX1.FicConst.text(), Qt::CaseInsensitive) != 0;
     } else {
         v.Changed = true;
@@ -113,6 +134,35 @@ TValidationCatalogue ValideConstructeur(TCirFormModel& model, const TStringListC
         r.DataComplement.ProtCodeConstTKR.setText(nouveauCode.left(5));
     }
     model.EstARecalculer();
+    return v;
+}
+
+TValidationCatalogue ValideConstructeurInter(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                             const QString& rowValue, const QStringList& recents)
+{
+    TValidationCatalogue v;
+    v.DisplayValue = text.trimmed();
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite() || !list)
+        return v;
+    const QString name = v.DisplayValue;
+    TEntreeCatalogue entry;
+    if (!name.isEmpty()) {
+        entry = Entree(*list, name);
+        if (!entry.Trouvee) {
+            Introuvable(v, name, rowValue, recents);
+            return v;
+        }
+        v.Changed = entry.Fichier.compare(model.RecCir.CtrlX1.FicDTH.text(), Qt::CaseInsensitive) != 0;
+    } else {
+        v.Changed = true;
+    }
+    if (!v.Changed)
+        return v;
+    model.EditField(QStringLiteral("FicDth"), [&entry](TRecCir& r) {
+        r.CtrlX1.FicDTH.setText(entry.Fichier.left(25));
+        r.DataComplement.ProtCodeConstTKR.setText(entry.Code);
+        r.DataComplement.CdeCodeConstTKR.setText(entry.Code);
+    });
     return v;
 }
 

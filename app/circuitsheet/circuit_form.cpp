@@ -908,7 +908,18 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
             MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
         else if (v.Changed)
             AddRecentEntry(recents, v.DisplayValue); // the catalogue taken is the kind's newest
-
+    } else if (name == QLatin1String("dxInspConstructeurInter")) {
+        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+        const int type = TFicConst::IndexOfProt(11, false);
+        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(type) : nullptr;
+        const TCompRow* row = FDonneesComplementaires.Row(name);
+        const QString recents = MRUOfType(type);
+        const TValidationCatalogue v =
+            ValideConstructeurInter(FModel, list, text, row ? row->Value : QString(), RecentList(recents));
+        if (!v.Error.isEmpty())
+            MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
+        else if (v.Changed)
+            AddRecentEntry(recents, v.DisplayValue);
     } else {
         return;
     }

@@ -202,6 +202,11 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     TCompRow inter = Ligne("dxInspConstructeurInter", QStringLiteral("Catalogue de l'interrupteur"),
                            NomCatalogue(doc, 11, rec.CtrlX1.FicDTH.text()));
     inter.Visible = In(kind, {7, 16, 18, 19, 20});
+    inter.Editable = true;
+    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr; fic && inter.Visible) {
+        const int type = TFicConst::IndexOfProt(11, false);
+        inter.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(type), MRUOfType(type), inter.Value);
+    }
     c.Rows << inter;
     // The device's technology and trip unit (or a switch's function), as the
     // catalogue and the calculation left them; entered only out of catalogue.

@@ -152,5 +152,42 @@ TEST_F(CatalogueRows, AFuseSwitchKeepsItsMakersCodeAndASecondDeviceOfTheSameMake
     EXPECT_EQ(m2.RecCir.DataComplement.CdeCodeConstTKR.text(), "MKB");
 }
 
+// The switch of a fuse-switch takes its catalogue apart from the fuses': the
+// choice mode and the lock stay, the maker's code follows the switch.
+TEST_F(CatalogueRows, TheSwitchCatalogueOfAFuseSwitchKeepsTheModeAndTheLock)
+{
+    TRecCir c = Breaker(7);
+    c.CtrlX1.FicDTH.setText(QStringLiteral("MAKERA.DMI"));
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    EXPECT_FALSE(ValideConstructeurInter(m, &list, QStringLiteral("maker a 2024"), "Maker A 2024", {}).Changed);
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 0) << "the same catalogue: nothing to recalculate";
+
+    const TValidationCatalogue v = ValideConstructeurInter(m, &list, QStringLiteral(" Maker B 2023"), "Maker A 2024", {});
+    EXPECT_TRUE(v.Changed);
+    EXPECT_EQ(v.DisplayValue, "Maker B 2023");
+    EXPECT_EQ(m.RecCir.CtrlX1.FicDTH.text(), "MAKERB.DMI");
+    EXPECT_EQ(m.RecCir.CtrlX1.FicConst.text(), "MAKERA.DMI") << "the fuses' catalogue is another row's";
+    EXPECT_EQ(m.RecCir.DataComplement.CdeCodeConstTKR.text(), "MKB");
+    EXPECT_EQ(m.RecCir.DataComplement.ProtCodeConstTKR.text(), "MKB");
+    EXPECT_EQ(m.RecCir.CtrlX1.ModeChoixProtec, 1);
+    EXPECT_TRUE(m.RecCir.DataForc.ProtecForce);
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+
+    EXPECT_TRUE(ValideConstructeurInter(m, &list, QString(), "Maker B 2023", {}).Changed);
+    EXPECT_TRUE(m.RecCir.CtrlX1.FicDTH.isEmpty());
+    EXPECT_TRUE(m.RecCir.DataComplement.CdeCodeConstTKR.isEmpty());
+    EXPECT_EQ(m.RecCir.CtrlX1.ModeChoixProtec, 1) << "no switch catalogue is not out of catalogue";
+
+    const TRecCir before = m.RecCir;
+    const TValidationCatalogue inconnu =
+        ValideConstructeurInter(m, &list, QStringLiteral("Outside"), "", {QStringLiteral("Maker A 2024")});
+    EXPECT_EQ(inconnu.Error, "Fichier Outside non trouvé");
+    EXPECT_EQ(inconnu.DisplayValue, "Maker A 2024");
+    EXPECT_EQ(std::memcmp(&m.RecCir, &before, sizeof(TRecCir)), 0);
+    EXPECT_FALSE(ValideConstructeurInter(m, nullptr, QStringLiteral("Maker B 2023"), "", {}).Changed)
+        << "no switch catalogues: nothing happens";
+}
+
 } // namespace
 } // namespace fer::circuittest
