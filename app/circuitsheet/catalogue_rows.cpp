@@ -3,8 +3,12 @@
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fic_const.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/protection_rows.h"
 #include "document/project_document.h"
 #include "services/recent_lists.h"
+
+#include <cstring>
+#include <functional>
 
 namespace fer {
 
@@ -137,8 +141,13 @@ TValidationCatalogue ValideConstructeur(TCirFormModel& model, const TStringListC
     return v;
 }
 
-TValidationCatalogue ValideConstructeurInter(TCirFormModel& model, const TStringListConst* list, const QString& text,
-                                             const QString& rowValue, const QStringList& recents)
+namespace {
+
+// The switch and thermal add-on rows: a catalogue of `list` writes its file
+// to "FicDth" and its maker's code through `code`.
+TValidationCatalogue ValideFicDth(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                  const QString& rowValue, const QStringList& recents,
+                                  const std::function<void(TRecCir&, const QString&)>& code)
 {
     TValidationCatalogue v;
     v.DisplayValue = text.trimmed();
@@ -158,11 +167,58 @@ TValidationCatalogue ValideConstructeurInter(TCirFormModel& model, const TString
     }
     if (!v.Changed)
         return v;
-    model.EditField(QStringLiteral("FicDth"), [&entry](TRecCir& r) {
+    model.EditField(QStringLiteral("FicDth"), [&entry, &code](TRecCir& r) {
         r.CtrlX1.FicDTH.setText(entry.Fichier.left(25));
-        r.DataComplement.ProtCodeConstTKR.setText(entry.Code);
-        r.DataComplement.CdeCodeConstTKR.setText(entry.Code);
+        code(r, entry.Code);
     });
+    return v;
+}
+
+} // namespace
+
+TValidationCatalogue ValideConstructeurInter(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                             const QString& rowValue, const QStringList& recents)
+{
+    return ValideFicDth(model, list, text, rowValue, recents, [](TRecCir& r, const QString& code) {
+        r.DataComplement.ProtCodeConstTKR.setText(code);
+        r.DataComplement.CdeCodeConstTKR.setText(code);
+    });
+}
+
+QString NomParValeur(const QStringList& lines, const QString& valeur)
+{
+    for (const QString& line : lines) {
+        const int egal = line.indexOf(QLatin1Char('='));
+        if (egal >= 0 && line.mid(egal + 1).compare(valeur, Qt::CaseInsensitive) == 0)
+            return line.left(egal);
+    }
+    return {};
+}
+
+TValidationCatalogue ValideConstructeurDTH(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                           const QString& rowValue, const QStringList& recents,
+                                           const QStringList& fabricants)
+{
+    if (model.RecCir.DataSais.ProtBase == 6)
+        return ValideFicDth(model, list, text, rowValue, recents, [](TRecCir& r, const QString& code) {
+            r.DataComplement.CdeCodeConstTKR.setText(code);
+        });
+    TValidationCatalogue v;
+    v.DisplayValue = text.trimmed();
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite())
+        return v;
+    const QString code =
+        !fabricants.isEmpty() && !v.DisplayValue.isEmpty() ? NomParValeur(fabricants, v.DisplayValue) : v.DisplayValue;
+    v.Changed = true;
+    model.EditField(QStringLiteral("CdeCodeConstTKR"), [&code](TRecCir& r) {
+        r.DataComplement.CdeCodeConstTKR.setText(code.left(5));
+        r.CtrlX1.Contacteur.clear();
+    });
+    // The device chosen before belongs to another maker.
+    TIdArticlesAppareils articles;
+    std::memcpy(&articles, &model.RecCir.IdArticlesAppareils, sizeof articles);
+    articles[1] = 0;
+    SetIdArticlesAppareils(model, articles);
     return v;
 }
 

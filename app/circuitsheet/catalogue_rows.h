@@ -43,4 +43,17 @@ TValidationCatalogue ValideConstructeur(TCirFormModel& model, const TStringListC
 TValidationCatalogue ValideConstructeurInter(TCirFormModel& model, const TStringListConst* list, const QString& text,
                                              const QString& rowValue, const QStringList& recents);
 
+// The name of the first line "name=value" of `lines` whose value is `valeur`
+// (case-insensitive); empty when none is.
+QString NomParValeur(const QStringList& lines, const QString& valeur);
+
+// Validates `text` in the associated device's maker row. A thermal add-on
+// protection (`list` its catalogue files) takes a catalogue as the switch row
+// does, its code going to the control device only. Any other protection
+// takes a maker of `fabricants` (lines code=name) by its name, or the text
+// itself as its code; the device chosen before is dropped.
+TValidationCatalogue ValideConstructeurDTH(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                           const QString& rowValue, const QStringList& recents,
+                                           const QStringList& fabricants);
+
 } // namespace fer

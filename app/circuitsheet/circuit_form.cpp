@@ -920,6 +920,19 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
             MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
         else if (v.Changed)
             AddRecentEntry(recents, v.DisplayValue);
+    } else if (name == QLatin1String("dxInspConstructeurDTH")) {
+        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+        const int type = TFicConst::IndexOfProt(6, false);
+        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(type) : nullptr;
+        const TCompRow* row = FDonneesComplementaires.Row(name);
+        const QString recents = MRUOfType(type);
+        // No costing tool: a maker is named by its code.
+        const TValidationCatalogue v = ValideConstructeurDTH(FModel, list, text, row ? row->Value : QString(),
+                                                             RecentList(recents), QStringList());
+        if (!v.Error.isEmpty())
+            MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
+        else if (v.Changed && r.DataSais.ProtBase == 6)
+            AddRecentEntry(recents, v.DisplayValue);
     } else {
         return;
     }

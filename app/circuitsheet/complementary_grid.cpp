@@ -341,6 +341,11 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
                          relais ? NomCatalogue(doc, uint8_t(kind), rec.CtrlX1.FicDTH.text())
                                 : rec.DataComplement.CdeCodeConstTKR.text());
     fab.Enabled = present && kind != 8 && kind != 9;
+    fab.Editable = true;
+    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr; fic && kind == 6) {
+        const int type = TFicConst::IndexOfProt(6, false);
+        fab.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(type), MRUOfType(type), fab.Value);
+    }
     c.Rows << fab;
     TCompRow type = Ligne("dxInspTypeAppareil2", QStringLiteral("Type d'appareil"),
                           present ? QString::number(rec.Appareil2Data.TypeAppareil2) : QString());

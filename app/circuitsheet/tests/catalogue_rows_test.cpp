@@ -189,5 +189,47 @@ TEST_F(CatalogueRows, TheSwitchCatalogueOfAFuseSwitchKeepsTheModeAndTheLock)
         << "no switch catalogues: nothing happens";
 }
 
+// The maker of the associated device: a thermal add-on takes a catalogue
+// (its code to the control device only); another protection takes a maker by
+// name, or the text as its code, and drops the device chosen before.
+TEST_F(CatalogueRows, TheAssociatedDevicesMakerIsACatalogueForAThermalAddOnElseACode)
+{
+    TRecCir th = Breaker(6);
+    TCirFormModel m(*window);
+    m.FirstInit(th, 3, false);
+    EXPECT_TRUE(ValideConstructeurDTH(m, &list, QStringLiteral("Maker B 2023"), "", {}, {}).Changed);
+    EXPECT_EQ(m.RecCir.CtrlX1.FicDTH.text(), "MAKERB.DMI");
+    EXPECT_EQ(m.RecCir.DataComplement.CdeCodeConstTKR.text(), "MKB");
+    EXPECT_EQ(m.RecCir.DataComplement.ProtCodeConstTKR.text(), "MKA") << "the protection's code is its own";
+    EXPECT_EQ(ValideConstructeurDTH(m, &list, QStringLiteral("Nobody"), "", {}, {}).Error, "Fichier Nobody non trouvé");
+    EXPECT_EQ(m.RecCir.CtrlX1.FicDTH.text(), "MAKERB.DMI");
+
+    EXPECT_EQ(NomParValeur({QStringLiteral("MKA=Maker A"), QStringLiteral("MKB=Maker B")}, "maker b"), "MKB");
+    EXPECT_TRUE(NomParValeur({QStringLiteral("MKA=Maker A")}, "Maker").isEmpty());
+
+    TRecCir c = Breaker(2);
+    c.Appareil2Data.Appareil2Present = true;
+    c.CtrlX1.Contacteur.setText(QStringLiteral("LC1D09"));
+    c.IdArticlesAppareils[1] = 1234;
+    const struct {
+        const char* typed;
+        QStringList fabricants;
+        const char* code;
+    } cases[] = {
+        {"Maker B", {QStringLiteral("MKA=Maker A"), QStringLiteral("MKB=Maker B")}, "MKB"},
+        {"Somebody Else", {}, "Someb"}, // no list: the text is the code, cut to its field
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed);
+        TCirFormModel m2(*window);
+        m2.FirstInit(c, 3, false);
+        ValideConstructeurDTH(m2, &list, QLatin1String(k.typed), "", {}, k.fabricants);
+        EXPECT_EQ(m2.RecCir.DataComplement.CdeCodeConstTKR.text(), QLatin1String(k.code));
+        EXPECT_TRUE(m2.RecCir.CtrlX1.Contacteur.isEmpty());
+        EXPECT_EQ(m2.RecCir.IdArticlesAppareils[1], 0);
+        EXPECT_EQ(m2.RecCir.DataResult.EtatCir, 2);
+    }
+}
+
 } // namespace
 } // namespace fer::circuittest
