@@ -185,6 +185,38 @@ TValidationCatalogue ValideConstructeurInter(TCirFormModel& model, const TString
     });
 }
 
+TValidationCatalogue ValideCatalogueIRVE(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                         const QString& rowValue, const QStringList& recents)
+{
+    TValidationCatalogue v;
+    v.DisplayValue = text.trimmed();
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite() || !list)
+        return v;
+    const QString name = v.DisplayValue;
+    TEntreeCatalogue entry;
+    if (!name.isEmpty()) {
+        entry = Entree(*list, name);
+        if (!entry.Trouvee) {
+            Introuvable(v, name, rowValue, recents);
+            return v;
+        }
+        v.Changed =
+            entry.Fichier.compare(model.RecCir.BorneIRVE.IrveFichierConst.text(), Qt::CaseInsensitive) != 0;
+    } else {
+        v.Changed = true;
+    }
+    if (!v.Changed)
+        return v;
+    model.EditField(QStringLiteral("IrveFichierConst"), [&entry](TRecCir& r) {
+        std::memset(static_cast<void*>(&r.BorneIRVE), 0, sizeof r.BorneIRVE);
+        r.NomRecepteur.clear();
+        r.DataSais.Consommation.clear();
+        r.ReceptCodeConstTKR.clear();
+        r.BorneIRVE.IrveFichierConst.setText(entry.Fichier.left(25));
+    });
+    return v;
+}
+
 QString NomParValeur(const QStringList& lines, const QString& valeur)
 {
     for (const QString& line : lines) {

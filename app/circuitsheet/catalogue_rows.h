@@ -43,6 +43,12 @@ TValidationCatalogue ValideConstructeur(TCirFormModel& model, const TStringListC
 TValidationCatalogue ValideConstructeurInter(TCirFormModel& model, const TStringListConst* list, const QString& text,
                                              const QString& rowValue, const QStringList& recents);
 
+// Validates `text` in the EV charging point's catalogue row (`list`: the
+// charging-point catalogue files). Another catalogue drops the charging
+// point chosen, the receiver's name, consumption and maker's code.
+TValidationCatalogue ValideCatalogueIRVE(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                         const QString& rowValue, const QStringList& recents);
+
 // The name of the first line "name=value" of `lines` whose value is `valeur`
 // (case-insensitive); empty when none is.
 QString NomParValeur(const QStringList& lines, const QString& valeur);

@@ -920,6 +920,17 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
             MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
         else if (v.Changed)
             AddRecentEntry(recents, v.DisplayValue);
+    } else if (name == QLatin1String("dxCatalogueIRVE")) {
+        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(36) : nullptr;
+        const TCompRow* row = FDonneesComplementaires.Row(name);
+        const QString recents = MRUOfType(36);
+        const TValidationCatalogue v =
+            ValideCatalogueIRVE(FModel, list, text, row ? row->Value : QString(), RecentList(recents));
+        if (!v.Error.isEmpty())
+            MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
+        else if (v.Changed)
+            AddRecentEntry(recents, v.DisplayValue);
     } else if (name == QLatin1String("dxInspConstructeurDTH")) {
         const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
         const int type = TFicConst::IndexOfProt(6, false);

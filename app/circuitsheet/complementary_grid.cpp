@@ -670,7 +670,11 @@ void TDonneesComplementaires::BorneIRVE(TProjectDocument& doc, const TRecCir& re
         if (!name.isEmpty())
             catalogue = name;
     }
-    c.Rows << Ligne("dxCatalogueIRVE", QStringLiteral("Catalogue"), catalogue);
+    TCompRow catalogueRow = Ligne("dxCatalogueIRVE", QStringLiteral("Catalogue"), catalogue);
+    catalogueRow.Editable = true;
+    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr; fic && c.Visible)
+        catalogueRow.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(36), MRUOfType(36), catalogue);
+    c.Rows << catalogueRow;
     // The product's rows once a product is chosen.
     const bool produit = !b.IrveReferenceInterne.text().trimmed().isEmpty();
     const std::pair<const char*, std::pair<QString, QString>> lignes[] = {

@@ -231,5 +231,34 @@ TEST_F(CatalogueRows, TheAssociatedDevicesMakerIsACatalogueForAThermalAddOnElseA
     }
 }
 
+// Another charging-point catalogue drops the charging point chosen in the
+// one before; the same catalogue again changes nothing.
+TEST_F(CatalogueRows, AnotherChargingPointCatalogueDropsTheChargingPointChosen)
+{
+    TRecCir c = Breaker(2);
+    c.BorneIRVE.IrveFichierConst.setText(QStringLiteral("MAKERA.DMI"));
+    c.BorneIRVE.IrveReferenceInterne.setText(QStringLiteral("REF-7"));
+    c.BorneIRVE.IrveNbPointsCharge = 2;
+    c.NomRecepteur.setText(QStringLiteral("Wallbox 22 kW"));
+    c.DataSais.Consommation.setText(QStringLiteral("22"));
+    c.ReceptCodeConstTKR.setText(QStringLiteral("MKA"));
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    EXPECT_FALSE(ValideCatalogueIRVE(m, &list, QStringLiteral("MAKER A 2024"), "Maker A 2024", {}).Changed);
+    EXPECT_EQ(m.RecCir.BorneIRVE.IrveReferenceInterne.text(), "REF-7");
+    EXPECT_EQ(ValideCatalogueIRVE(m, &list, QStringLiteral("Outside"), "Maker A 2024", {}).Error,
+              "Fichier Outside non trouvé");
+    EXPECT_EQ(m.RecCir.BorneIRVE.IrveFichierConst.text(), "MAKERA.DMI");
+
+    EXPECT_TRUE(ValideCatalogueIRVE(m, &list, QStringLiteral("Maker B 2023"), "Maker A 2024", {}).Changed);
+    EXPECT_EQ(m.RecCir.BorneIRVE.IrveFichierConst.text(), "MAKERB.DMI");
+    EXPECT_TRUE(m.RecCir.BorneIRVE.IrveReferenceInterne.isEmpty());
+    EXPECT_EQ(m.RecCir.BorneIRVE.IrveNbPointsCharge, 0);
+    EXPECT_TRUE(m.RecCir.NomRecepteur.isEmpty());
+    EXPECT_TRUE(m.RecCir.DataSais.Consommation.isEmpty());
+    EXPECT_TRUE(m.RecCir.ReceptCodeConstTKR.isEmpty());
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+}
+
 } // namespace
 } // namespace fer::circuittest
