@@ -3,8 +3,12 @@
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fic_const.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/protection_rows.h"
 #include "document/project_document.h"
 #include "services/recent_lists.h"
+
+#include <cstring>
+#include <functional>
 
 namespace fer {
 
@@ -16,6 +20,29 @@ QString MakerCode(const QByteArray& bytes)
 {
     const int end = bytes.indexOf('\0');
     return QString::fromLatin1(end < 0 ? bytes : bytes.left(end)).trimmed();
+}
+
+// The entry of `name` in `list`: its file when it is a bare file name of the
+// catalogue folder, else nothing (with the row's text to show instead).
+struct TEntreeCatalogue {
+    bool Trouvee = false;
+    QString Fichier;
+    QString Code;
+};
+
+TEntreeCatalogue Entree(const TStringListConst& list, const QString& name)
+{
+    const int index = list.IndexOf(name);
+    const THeaderFicConst* entry = index >= 0 ? list.Objects(index) : nullptr;
+    if (!entry || !TCatalogueFiles::IsPlainFileName(entry->FileName))
+        return {};
+    return {true, entry->FileName, MakerCode(entry->Header.CodeConstrTKR).left(5)};
+}
+
+void Introuvable(TValidationCatalogue& v, const QString& name, const QString& rowValue, const QStringList& recents)
+{
+    v.Error = QStringLiteral("Fichier %1 non trouvé").arg(name);
+    v.DisplayValue = rowValue.isEmpty() && !recents.isEmpty() ? recents.first() : QString();
 }
 
 } // namespace
@@ -76,15 +103,13 @@ TValidationCatalogue ValideConstructeur(TCirFormModel& model, const TStringListC
     if (!name.isEmpty()) {
         // 3-4. A name resolves to a file of the list, a bare file name of the
         // catalogue folder; anything else is unknown and changes nothing.
-        const int index = list->IndexOf(name);
-        const THeaderFicConst* entry = index >= 0 ? list->Objects(index) : nullptr;
-        if (!entry || !TCatalogueFiles::IsPlainFileName(entry->FileName)) {
-            v.Error = QStringLiteral("Fichier %1 non trouvé").arg(name);
-            v.DisplayValue = rowValue.isEmpty() && !recents.isEmpty() ? recents.first() : QString();
+        const TEntreeCatalogue entry = Entree(*list, name);
+        if (!entry.Trouvee) {
+            Introuvable(v, name, rowValue, recents);
             return v;
         }
-        fichier = entry->FileName;
-        code = MakerCode(entry->Header.CodeConstrTKR).left(5);
+        fichier = entry.Fichier;
+        code = entry.Code;
         v.Changed = fichier.compare(r.CtrlX1.FicConst.text(), Qt::CaseInsensitive) != 0;
     } else {
         v.Changed = true;
@@ -113,6 +138,119 @@ TValidationCatalogue ValideConstructeur(TCirFormModel& model, const TStringListC
         r.DataComplement.ProtCodeConstTKR.setText(nouveauCode.left(5));
     }
     model.EstARecalculer();
+    return v;
+}
+
+namespace {
+
+// The switch and thermal add-on rows: a catalogue of `list` writes its file
+// to "FicDth" and its maker's code through `code`.
+TValidationCatalogue ValideFicDth(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                  const QString& rowValue, const QStringList& recents,
+                                  const std::function<void(TRecCir&, const QString&)>& code)
+{
+    TValidationCatalogue v;
+    v.DisplayValue = text.trimmed();
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite() || !list)
+        return v;
+    const QString name = v.DisplayValue;
+    TEntreeCatalogue entry;
+    if (!name.isEmpty()) {
+        entry = Entree(*list, name);
+        if (!entry.Trouvee) {
+            Introuvable(v, name, rowValue, recents);
+            return v;
+        }
+        v.Changed = entry.Fichier.compare(model.RecCir.CtrlX1.FicDTH.text(), Qt::CaseInsensitive) != 0;
+    } else {
+        v.Changed = true;
+    }
+    if (!v.Changed)
+        return v;
+    model.EditField(QStringLiteral("FicDth"), [&entry, &code](TRecCir& r) {
+        r.CtrlX1.FicDTH.setText(entry.Fichier.left(25));
+        code(r, entry.Code);
+    });
+    return v;
+}
+
+} // namespace
+
+TValidationCatalogue ValideConstructeurInter(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                             const QString& rowValue, const QStringList& recents)
+{
+    return ValideFicDth(model, list, text, rowValue, recents, [](TRecCir& r, const QString& code) {
+        r.DataComplement.ProtCodeConstTKR.setText(code);
+        r.DataComplement.CdeCodeConstTKR.setText(code);
+    });
+}
+
+TValidationCatalogue ValideCatalogueIRVE(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                         const QString& rowValue, const QStringList& recents)
+{
+    TValidationCatalogue v;
+    v.DisplayValue = text.trimmed();
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite() || !list)
+        return v;
+    const QString name = v.DisplayValue;
+    TEntreeCatalogue entry;
+    if (!name.isEmpty()) {
+        entry = Entree(*list, name);
+        if (!entry.Trouvee) {
+            Introuvable(v, name, rowValue, recents);
+            return v;
+        }
+        v.Changed =
+            entry.Fichier.compare(model.RecCir.BorneIRVE.IrveFichierConst.text(), Qt::CaseInsensitive) != 0;
+    } else {
+        v.Changed = true;
+    }
+    if (!v.Changed)
+        return v;
+    model.EditField(QStringLiteral("IrveFichierConst"), [&entry](TRecCir& r) {
+        std::memset(static_cast<void*>(&r.BorneIRVE), 0, sizeof r.BorneIRVE);
+        r.NomRecepteur.clear();
+        r.DataSais.Consommation.clear();
+        r.ReceptCodeConstTKR.clear();
+        r.BorneIRVE.IrveFichierConst.setText(entry.Fichier.left(25));
+    });
+    return v;
+}
+
+QString NomParValeur(const QStringList& lines, const QString& valeur)
+{
+    for (const QString& line : lines) {
+        const int egal = line.indexOf(QLatin1Char('='));
+        if (egal >= 0 && line.mid(egal + 1).compare(valeur, Qt::CaseInsensitive) == 0)
+            return line.left(egal);
+    }
+    return {};
+}
+
+TValidationCatalogue ValideConstructeurDTH(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                           const QString& rowValue, const QStringList& recents,
+                                           const QStringList& fabricants)
+{
+    if (model.RecCir.DataSais.ProtBase == 6)
+        return ValideFicDth(model, list, text, rowValue, recents, [](TRecCir& r, const QString& code) {
+            r.DataComplement.CdeCodeConstTKR.setText(code);
+        });
+    TValidationCatalogue v;
+    v.DisplayValue = text.trimmed();
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite())
+        return v;
+    const QString code =
+        !fabricants.isEmpty() && !v.DisplayValue.isEmpty() ? NomParValeur(fabricants, v.DisplayValue) : v.DisplayValue;
+    v.Changed = true;
+    model.EditField(QStringLiteral("CdeCodeConstTKR"), [&code](TRecCir& r) {
+        r.DataComplement.CdeCodeConstTKR.setText(code.left(5));
+        r.CtrlX1.Contacteur.clear();
+    });
+    // The device chosen before belongs to another maker.
+    TIdArticlesAppareils articles;
+    std::memcpy(&articles, &model.RecCir.IdArticlesAppareils, sizeof articles);
+    articles[1] = 0;
+    SetIdArticlesAppareils(model, articles);
     return v;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The protection's catalogue row of the circuit sheet's complementary data:
-// a catalogue name typed or chosen resolves, through the list of catalogue
+// The catalogue rows of the circuit sheet's complementary data (the
+// protection's, and the switch's of a fuse-switch): a catalogue name typed or chosen resolves, through the list of catalogue
 // files of the protection's kind, to a file of the catalogue folder and its
 // manufacturer's code; emptying it puts the protection out of catalogue.
 // No widget.
@@ -35,5 +35,31 @@ QStringList CataloguesOfferts(const TStringListConst* list, const QString& recen
 // row's value before the edit, `recents` its recent entries.
 TValidationCatalogue ValideConstructeur(TCirFormModel& model, const TStringListConst* list, const QString& text,
                                         const QString& rowValue, const QStringList& recents);
+
+// Validates `text` in the switch row of a fuse-switch protection. `list` is
+// the list of the switches' catalogue files. A known name writes its file
+// and its maker's code (taken by the switch and by the protection's costing
+// code); an empty text clears both. The choice mode and the lock are kept.
+TValidationCatalogue ValideConstructeurInter(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                             const QString& rowValue, const QStringList& recents);
+
+// Validates `text` in the EV charging point's catalogue row (`list`: the
+// charging-point catalogue files). Another catalogue drops the charging
+// point chosen, the receiver's name, consumption and maker's code.
+TValidationCatalogue ValideCatalogueIRVE(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                         const QString& rowValue, const QStringList& recents);
+
+// The name of the first line "name=value" of `lines` whose value is `valeur`
+// (case-insensitive); empty when none is.
+QString NomParValeur(const QStringList& lines, const QString& valeur);
+
+// Validates `text` in the associated device's maker row. A thermal add-on
+// protection (`list` its catalogue files) takes a catalogue as the switch row
+// does, its code going to the control device only. Any other protection
+// takes a maker of `fabricants` (lines code=name) by its name, or the text
+// itself as its code; the device chosen before is dropped.
+TValidationCatalogue ValideConstructeurDTH(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                                           const QString& rowValue, const QStringList& recents,
+                                           const QStringList& fabricants);
 
 } // namespace fer

@@ -908,7 +908,42 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
             MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
         else if (v.Changed)
             AddRecentEntry(recents, v.DisplayValue); // the catalogue taken is the kind's newest
-
+    } else if (name == QLatin1String("dxInspConstructeurInter")) {
+        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+        const int type = TFicConst::IndexOfProt(11, false);
+        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(type) : nullptr;
+        const TCompRow* row = FDonneesComplementaires.Row(name);
+        const QString recents = MRUOfType(type);
+        const TValidationCatalogue v =
+            ValideConstructeurInter(FModel, list, text, row ? row->Value : QString(), RecentList(recents));
+        if (!v.Error.isEmpty())
+            MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
+        else if (v.Changed)
+            AddRecentEntry(recents, v.DisplayValue);
+    } else if (name == QLatin1String("dxCatalogueIRVE")) {
+        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(36) : nullptr;
+        const TCompRow* row = FDonneesComplementaires.Row(name);
+        const QString recents = MRUOfType(36);
+        const TValidationCatalogue v =
+            ValideCatalogueIRVE(FModel, list, text, row ? row->Value : QString(), RecentList(recents));
+        if (!v.Error.isEmpty())
+            MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
+        else if (v.Changed)
+            AddRecentEntry(recents, v.DisplayValue);
+    } else if (name == QLatin1String("dxInspConstructeurDTH")) {
+        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+        const int type = TFicConst::IndexOfProt(6, false);
+        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(type) : nullptr;
+        const TCompRow* row = FDonneesComplementaires.Row(name);
+        const QString recents = MRUOfType(type);
+        // No costing tool: a maker is named by its code.
+        const TValidationCatalogue v = ValideConstructeurDTH(FModel, list, text, row ? row->Value : QString(),
+                                                             RecentList(recents), QStringList());
+        if (!v.Error.isEmpty())
+            MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
+        else if (v.Changed && r.DataSais.ProtBase == 6)
+            AddRecentEntry(recents, v.DisplayValue);
     } else {
         return;
     }

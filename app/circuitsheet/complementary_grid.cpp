@@ -202,6 +202,11 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     TCompRow inter = Ligne("dxInspConstructeurInter", QStringLiteral("Catalogue de l'interrupteur"),
                            NomCatalogue(doc, 11, rec.CtrlX1.FicDTH.text()));
     inter.Visible = In(kind, {7, 16, 18, 19, 20});
+    inter.Editable = true;
+    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr; fic && inter.Visible) {
+        const int type = TFicConst::IndexOfProt(11, false);
+        inter.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(type), MRUOfType(type), inter.Value);
+    }
     c.Rows << inter;
     // The device's technology and trip unit (or a switch's function), as the
     // catalogue and the calculation left them; entered only out of catalogue.
@@ -336,6 +341,11 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
                          relais ? NomCatalogue(doc, uint8_t(kind), rec.CtrlX1.FicDTH.text())
                                 : rec.DataComplement.CdeCodeConstTKR.text());
     fab.Enabled = present && kind != 8 && kind != 9;
+    fab.Editable = true;
+    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr; fic && kind == 6) {
+        const int type = TFicConst::IndexOfProt(6, false);
+        fab.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(type), MRUOfType(type), fab.Value);
+    }
     c.Rows << fab;
     TCompRow type = Ligne("dxInspTypeAppareil2", QStringLiteral("Type d'appareil"),
                           present ? QString::number(rec.Appareil2Data.TypeAppareil2) : QString());
@@ -660,7 +670,11 @@ void TDonneesComplementaires::BorneIRVE(TProjectDocument& doc, const TRecCir& re
         if (!name.isEmpty())
             catalogue = name;
     }
-    c.Rows << Ligne("dxCatalogueIRVE", QStringLiteral("Catalogue"), catalogue);
+    TCompRow catalogueRow = Ligne("dxCatalogueIRVE", QStringLiteral("Catalogue"), catalogue);
+    catalogueRow.Editable = true;
+    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr; fic && c.Visible)
+        catalogueRow.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(36), MRUOfType(36), catalogue);
+    c.Rows << catalogueRow;
     // The product's rows once a product is chosen.
     const bool produit = !b.IrveReferenceInterne.text().trimmed().isEmpty();
     const std::pair<const char*, std::pair<QString, QString>> lignes[] = {

@@ -152,5 +152,113 @@ TEST_F(CatalogueRows, AFuseSwitchKeepsItsMakersCodeAndASecondDeviceOfTheSameMake
     EXPECT_EQ(m2.RecCir.DataComplement.CdeCodeConstTKR.text(), "MKB");
 }
 
+// The switch of a fuse-switch takes its catalogue apart from the fuses': the
+// choice mode and the lock stay, the maker's code follows the switch.
+TEST_F(CatalogueRows, TheSwitchCatalogueOfAFuseSwitchKeepsTheModeAndTheLock)
+{
+    TRecCir c = Breaker(7);
+    c.CtrlX1.FicDTH.setText(QStringLiteral("MAKERA.DMI"));
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    EXPECT_FALSE(ValideConstructeurInter(m, &list, QStringLiteral("maker a 2024"), "Maker A 2024", {}).Changed);
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 0) << "the same catalogue: nothing to recalculate";
+
+    const TValidationCatalogue v = ValideConstructeurInter(m, &list, QStringLiteral(" Maker B 2023"), "Maker A 2024", {});
+    EXPECT_TRUE(v.Changed);
+    EXPECT_EQ(v.DisplayValue, "Maker B 2023");
+    EXPECT_EQ(m.RecCir.CtrlX1.FicDTH.text(), "MAKERB.DMI");
+    EXPECT_EQ(m.RecCir.CtrlX1.FicConst.text(), "MAKERA.DMI") << "the fuses' catalogue is another row's";
+    EXPECT_EQ(m.RecCir.DataComplement.CdeCodeConstTKR.text(), "MKB");
+    EXPECT_EQ(m.RecCir.DataComplement.ProtCodeConstTKR.text(), "MKB");
+    EXPECT_EQ(m.RecCir.CtrlX1.ModeChoixProtec, 1);
+    EXPECT_TRUE(m.RecCir.DataForc.ProtecForce);
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+
+    EXPECT_TRUE(ValideConstructeurInter(m, &list, QString(), "Maker B 2023", {}).Changed);
+    EXPECT_TRUE(m.RecCir.CtrlX1.FicDTH.isEmpty());
+    EXPECT_TRUE(m.RecCir.DataComplement.CdeCodeConstTKR.isEmpty());
+    EXPECT_EQ(m.RecCir.CtrlX1.ModeChoixProtec, 1) << "no switch catalogue is not out of catalogue";
+
+    const TRecCir before = m.RecCir;
+    const TValidationCatalogue inconnu =
+        ValideConstructeurInter(m, &list, QStringLiteral("Outside"), "", {QStringLiteral("Maker A 2024")});
+    EXPECT_EQ(inconnu.Error, "Fichier Outside non trouvé");
+    EXPECT_EQ(inconnu.DisplayValue, "Maker A 2024");
+    EXPECT_EQ(std::memcmp(&m.RecCir, &before, sizeof(TRecCir)), 0);
+    EXPECT_FALSE(ValideConstructeurInter(m, nullptr, QStringLiteral("Maker B 2023"), "", {}).Changed)
+        << "no switch catalogues: nothing happens";
+}
+
+// The maker of the associated device: a thermal add-on takes a catalogue
+// (its code to the control device only); another protection takes a maker by
+// name, or the text as its code, and drops the device chosen before.
+TEST_F(CatalogueRows, TheAssociatedDevicesMakerIsACatalogueForAThermalAddOnElseACode)
+{
+    TRecCir th = Breaker(6);
+    TCirFormModel m(*window);
+    m.FirstInit(th, 3, false);
+    EXPECT_TRUE(ValideConstructeurDTH(m, &list, QStringLiteral("Maker B 2023"), "", {}, {}).Changed);
+    EXPECT_EQ(m.RecCir.CtrlX1.FicDTH.text(), "MAKERB.DMI");
+    EXPECT_EQ(m.RecCir.DataComplement.CdeCodeConstTKR.text(), "MKB");
+    EXPECT_EQ(m.RecCir.DataComplement.ProtCodeConstTKR.text(), "MKA") << "the protection's code is its own";
+    EXPECT_EQ(ValideConstructeurDTH(m, &list, QStringLiteral("Nobody"), "", {}, {}).Error, "Fichier Nobody non trouvé");
+    EXPECT_EQ(m.RecCir.CtrlX1.FicDTH.text(), "MAKERB.DMI");
+
+    EXPECT_EQ(NomParValeur({QStringLiteral("MKA=Maker A"), QStringLiteral("MKB=Maker B")}, "maker b"), "MKB");
+    EXPECT_TRUE(NomParValeur({QStringLiteral("MKA=Maker A")}, "Maker").isEmpty());
+
+    TRecCir c = Breaker(2);
+    c.Appareil2Data.Appareil2Present = true;
+    c.CtrlX1.Contacteur.setText(QStringLiteral("LC1D09"));
+    c.IdArticlesAppareils[1] = 1234;
+    const struct {
+        const char* typed;
+        QStringList fabricants;
+        const char* code;
+    } cases[] = {
+        {"Maker B", {QStringLiteral("MKA=Maker A"), QStringLiteral("MKB=Maker B")}, "MKB"},
+        {"Somebody Else", {}, "Someb"}, // no list: the text is the code, cut to its field
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed);
+        TCirFormModel m2(*window);
+        m2.FirstInit(c, 3, false);
+        ValideConstructeurDTH(m2, &list, QLatin1String(k.typed), "", {}, k.fabricants);
+        EXPECT_EQ(m2.RecCir.DataComplement.CdeCodeConstTKR.text(), QLatin1String(k.code));
+        EXPECT_TRUE(m2.RecCir.CtrlX1.Contacteur.isEmpty());
+        EXPECT_EQ(m2.RecCir.IdArticlesAppareils[1], 0);
+        EXPECT_EQ(m2.RecCir.DataResult.EtatCir, 2);
+    }
+}
+
+// Another charging-point catalogue drops the charging point chosen in the
+// one before; the same catalogue again changes nothing.
+TEST_F(CatalogueRows, AnotherChargingPointCatalogueDropsTheChargingPointChosen)
+{
+    TRecCir c = Breaker(2);
+    c.BorneIRVE.IrveFichierConst.setText(QStringLiteral("MAKERA.DMI"));
+    c.BorneIRVE.IrveReferenceInterne.setText(QStringLiteral("REF-7"));
+    c.BorneIRVE.IrveNbPointsCharge = 2;
+    c.NomRecepteur.setText(QStringLiteral("Wallbox 22 kW"));
+    c.DataSais.Consommation.setText(QStringLiteral("22"));
+    c.ReceptCodeConstTKR.setText(QStringLiteral("MKA"));
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    EXPECT_FALSE(ValideCatalogueIRVE(m, &list, QStringLiteral("MAKER A 2024"), "Maker A 2024", {}).Changed);
+    EXPECT_EQ(m.RecCir.BorneIRVE.IrveReferenceInterne.text(), "REF-7");
+    EXPECT_EQ(ValideCatalogueIRVE(m, &list, QStringLiteral("Outside"), "Maker A 2024", {}).Error,
+              "Fichier Outside non trouvé");
+    EXPECT_EQ(m.RecCir.BorneIRVE.IrveFichierConst.text(), "MAKERA.DMI");
+
+    EXPECT_TRUE(ValideCatalogueIRVE(m, &list, QStringLiteral("Maker B 2023"), "Maker A 2024", {}).Changed);
+    EXPECT_EQ(m.RecCir.BorneIRVE.IrveFichierConst.text(), "MAKERB.DMI");
+    EXPECT_TRUE(m.RecCir.BorneIRVE.IrveReferenceInterne.isEmpty());
+    EXPECT_EQ(m.RecCir.BorneIRVE.IrveNbPointsCharge, 0);
+    EXPECT_TRUE(m.RecCir.NomRecepteur.isEmpty());
+    EXPECT_TRUE(m.RecCir.DataSais.Consommation.isEmpty());
+    EXPECT_TRUE(m.RecCir.ReceptCodeConstTKR.isEmpty());
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+}
+
 } // namespace
 } // namespace fer::circuittest
