@@ -427,10 +427,12 @@ void TPuisStd::TestTable()
 int16_t TPuisStd::ChercheIDPuisStd()
 {
     try {
+        // The text's unit comes upper case ("132KW"), the table's as written
+        // ("132kW"): the consumption is compared without case.
         const QString conso = ElimineZeroAndEspaces(FConsommation);
         const QString poleForm = QStringLiteral(
-                                     "Consom=? AND TypRecept=? AND (Polarite=? OR Polarite=0) AND ?>=UnMin "
-                                     "AND ?<=UnMax AND %1")
+                                     "Consom=? COLLATE NOCASE AND TypRecept=? AND (Polarite=? OR Polarite=0) "
+                                     "AND ?>=UnMin AND ?<=UnMax AND %1")
                                      .arg(FStrFreq);
         if (FIDPuisStd != 0) {
             FDAOQuery = SelectWithUser(QStringLiteral("IDRec=? AND ") + poleForm,
@@ -446,7 +448,8 @@ int16_t TPuisStd::ChercheIDPuisStd()
             FDAOQuery = SelectWithUser(poleForm, {conso, FTypeRecepteur, FNbPoles, FURecepteur, FURecepteur});
         }
         if (FDAOQuery.isEmpty() && FNbPoles == 0)
-            FDAOQuery = SelectWithUser(QStringLiteral("Consom=? AND TypRecept=?"), {conso, FTypeRecepteur});
+            FDAOQuery = SelectWithUser(QStringLiteral("Consom=? COLLATE NOCASE AND TypRecept=?"),
+                                       {conso, FTypeRecepteur});
         if (FDAOQuery.isEmpty())
             return 0;
         FDAOQuery.first();

@@ -143,22 +143,30 @@ TEST_F(BarEntry, ALengthWithItsUnitAndADesignationReachTheCircuit)
 
 namespace {
 
+struct TListRow {
+    QString consumption;
+    int id = 0;
+    QString name;
+};
+
 // Answers the choice list the bar opens: `row` chosen (0: the list cancelled);
-// gives the text of the row's consumption column.
-QString AnswerTheList(int row, bool& hidden)
+// gives the row's consumption, receiver id and name.
+TListRow AnswerTheList(int row, bool& hidden)
 {
     TListeChoix* list = ListeChoixOuverte;
     if (!list)
-        return QString();
+        return {};
     hidden = list->FSpread71->IsColHidden(1);
-    QString consumption;
+    TListRow chosen;
     if (row > 0) {
         list->FSpread71->SetActiveRow(row);
-        consumption = list->FSpread71->GetData(2, row);
+        chosen.id = list->FSpread71->GetData(1, row).toInt();
+        chosen.consumption = list->FSpread71->GetData(2, row);
+        chosen.name = list->FSpread71->GetData(3, row);
     }
     QKeyEvent key(QEvent::KeyPress, row > 0 ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(list->FSpread71->View(), &key);
-    return consumption;
+    return chosen;
 }
 
 } // namespace
@@ -193,16 +201,20 @@ TEST_F(BarEntry, AStandardPowerChosenUnderTheConsumptionIsAppliedInOneStepAndACa
     Select(mark);
     const int steps = Steps().size();
     const double ibBefore = Circuit(mark).DataResult.IBC;
-    QString chosen;
+    TListRow picked;
     bool hidden = false;
-    QTimer::singleShot(0, [&] { chosen = AnswerTheList(8, hidden); });
+    QTimer::singleShot(0, [&] { picked = AnswerTheList(8, hidden); });
     w->EditingBar()->CBConsommationButtonClick();
+    const QString chosen = picked.consumption;
     ASSERT_FALSE(chosen.isEmpty());
+    ASSERT_GT(picked.id, 0);
     EXPECT_TRUE(hidden) << "the ids are not shown";
     const TRecCir after = Circuit(mark);
     EXPECT_EQ(after.DataSais.Consommation.text(), chosen);
-    // The receiver is the circuit's only when the table gives it back.
-    EXPECT_EQ(bool(after.UsePStd), after.IDPuisStd > 0);
+    // The receiver picked is the circuit's, with its name.
+    EXPECT_TRUE(after.UsePStd);
+    EXPECT_EQ(after.IDPuisStd, picked.id);
+    EXPECT_EQ(after.NomRecepteur.text(), picked.name);
     EXPECT_NE(after.DataResult.IBC, ibBefore) << "the design current follows";
     EXPECT_EQ(Steps().size(), steps + 1);
     EXPECT_FALSE(w->EditingBar()->ConsoChanged());
