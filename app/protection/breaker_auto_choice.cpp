@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace fer {
 
@@ -65,7 +64,7 @@ bool OffersPoles(const TDonDisjCir& d, int flagIndex)
 // `exact`: the wanted arrangement itself must be offered; `halfNeutral`:
 // a device offering only 4P3D+N/2 does not fit.
 int TestPolesPdc(const TChoiceContext& ctx, const TParamProt& p, const TDonDisjCir& d, double current,
-                 bool ratingCheck, std::set<std::uint8_t>& codes, bool exact = false, bool halfNeutral = false)
+                 bool ratingCheck, TPoleCodes& codes, bool exact = false, bool halfNeutral = false)
 {
     TPolesCandidat c;
     for (int i = 0; i < 8; ++i)
@@ -103,11 +102,11 @@ void CalibreRequisHarmoniques(const TChoiceContext& ctx, const TParamProt& p, do
         return;
     const double k = ctx.Doc.FRecCan.KHarmo;
     if (p.PolesDec == 4 || p.PolesDec == 5 || p.PolesDec == 12) {
-        std::set<std::uint8_t> codes;
+        TPoleCodes codes;
         const int r = TestPolesPdc(ctx, p, d, current, true, codes);
         if (r != 0 && r != 3) {
             rating = current * k;
-            if (codes.count(4) && !codes.count(5) && !codes.count(12))
+            if (codes.test(4) && !codes.test(5) && !codes.test(12))
                 current = rating;
             return;
         }
@@ -291,7 +290,7 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
             if (d.Calibre <= 0)
                 continue; // a record that could not be read (logged)
             p.Icn = d.Icn;
-            std::set<std::uint8_t> codes;
+            TPoleCodes codes;
             const int poles = TestPolesPdc(ctx, p, d, p.IRef, HarmonicRatingCheck(p), codes);
             if (poles == 1)
                 reasons.reset(3), reasons.reset(4);
@@ -471,7 +470,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
                 const TDonDisjCir d = convert(entryAt(pos), false);
                 if (arcSearch && !(d.AFD == 1 || d.AFD == 2))
                     continue;
-                std::set<std::uint8_t> codes;
+                TPoleCodes codes;
                 const int t = TestPolesPdc(ctx, p, d, p.IRef - 0.01, false, codes, exact, halfNeutral);
                 TRaisonsRejet detail;
                 if ((t == 1 || t == 2) &&
@@ -528,7 +527,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
             int firstPassed = 0;
             for (int pos = 1; pos <= int(lists.Retained.size()) && polesPos == 0; ++pos) {
                 const TDonDisjCir d = convert(entryAt(pos), false);
-                std::set<std::uint8_t> codes;
+                TPoleCodes codes;
                 const int t = TestPolesPdc(ctx, q, d, q.IRef - 0.01, false, codes);
                 if (t != 1 && t != 2)
                     continue;
@@ -549,18 +548,21 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
         }
     }
     if (polesPos == 0) {
-        std::set<std::uint8_t> codes;
+        TPoleCodes codes;
         TestPolesPdc(ctx, p, chosen, p.IRef - 0.01, false, codes);
-        if (!codes.empty() && !codes.count(p.PolesDec)) {
+        if (codes.any() && !codes.test(p.PolesDec)) {
             if (p.PolesDec == 1)
                 p.PolesDec = 2;
-            if (!codes.count(p.PolesDec)) {
+            if (!codes.test(p.PolesDec)) {
                 std::uint32_t flags = 0;
-                for (std::uint8_t c : codes)
-                    if (c < 32)
+                for (std::size_t c = 0; c < 32; ++c)
+                    if (codes.test(c))
                         flags |= 1u << c;
+                std::size_t lowest = 0;
+                while (!codes.test(lowest))
+                    ++lowest;
                 const int principal = CodeRejetPrincipal(flags);
-                p.PolesDec = std::uint8_t(principal ? principal : *codes.begin());
+                p.PolesDec = std::uint8_t(principal ? principal : int(lowest));
             }
         }
     }

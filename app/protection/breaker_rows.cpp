@@ -228,13 +228,15 @@ void LigneChoixDisj(TChoiceContext& ctx, const TParamProt& p, bool withText, con
     // 2. and 4.
     can.ChoixDis += row;
     // 3.
-    can.RefIntDisPossible.push_back(d.RefInterne.text().left(25));
+    const QString reference = d.RefInterne.text();
+    can.RefIntDisPossible.push_back(reference.left(25));
     can.NumDisPossible.push_back(entry.Index);
     can.IcuDisSelection.push_back(icus);
     can.P2D2MonoEliminator.push_back(false);
     // 5.
-    const bool byReference = !p.RefInt.trimmed().isEmpty() &&
-                             d.RefInterne.text().trimmed().compare(p.RefInt.trimmed(), Qt::CaseInsensitive) == 0;
+    const QString wanted = p.RefInt.trimmed();
+    const bool byReference =
+        !wanted.isEmpty() && reference.trimmed().compare(wanted, Qt::CaseInsensitive) == 0;
     const bool byFamilies =
         !state.Found && d.RefCoupure.text().trimmed().compare(p.RefC.trimmed(), Qt::CaseInsensitive) == 0 &&
         d.RefDecl.text().trimmed().compare(p.RefD.trimmed(), Qt::CaseInsensitive) == 0 &&

@@ -58,12 +58,15 @@ QString TkrCode(TChoiceContext& ctx, const QString& file, int kind)
 
 QString ChangeExtFicBase(const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    QString base = info.completeBaseName();
-    const QString suffix = info.suffix();
+    // The name after the last separator, cut at its last dot (as QFileInfo
+    // cuts it), without building a file information per call.
+    const QStringView name = QStringView(fileName).mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    QString base = (dot < 0 ? name : name.left(dot)).toString();
+    const QStringView suffix = dot < 0 ? QStringView() : name.mid(dot + 1);
     if (base.endsWith(QLatin1Char('a'), Qt::CaseInsensitive))
         base.chop(1);
-    return (suffix.isEmpty() ? base : base + QLatin1Char('.') + suffix).toLower();
+    return (suffix.isEmpty() ? base : base + QLatin1Char('.') + suffix.toString()).toLower();
 }
 
 QString ExtraitChiffres(const QString& text)

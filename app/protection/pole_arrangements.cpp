@@ -345,7 +345,19 @@ TPoleList ChoixPolesProtection(const TPolesInput& in, bool* filterContradiction)
 int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleList& wantedList, const TPolesVerif& v,
                            const TPolesCandidat& dis, std::set<std::uint8_t>& codes)
 {
+    TPoleCodes kept;
+    const int result = VerifPolesDisjCandidat(wanted, wantedList, v, dis, kept);
     codes.clear();
+    for (std::size_t c = 0; c < kept.size(); ++c)
+        if (kept.test(c))
+            codes.insert(std::uint8_t(c));
+    return result;
+}
+
+int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleList& wantedList, const TPolesVerif& v,
+                           const TPolesCandidat& dis, TPoleCodes& codes)
+{
+    codes.reset();
     bool excluded = false;
     int counted = 0;
     const bool singleBreaking = v.Contents == 5 || v.Contents == 6 || v.Contents == 10 || v.Contents == 11;
@@ -361,14 +373,14 @@ int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleList& wantedList, con
             continue;
         }
         ++counted;
-        codes.insert(c);
+        codes.set(c);
     }
     if (v.HarmonicTest) {
         const double t = v.NeutralFactor * v.KHarmo;
         if (dis.CaliBlocCoupure < t || t > dis.Calibre)
-            codes.erase(pc4P4D);
+            codes.reset(pc4P4D);
     }
-    const bool hasN2 = codes.count(pc4P3DN2) > 0;
+    const bool hasN2 = codes.test(pc4P3DN2);
     bool fit;
     if (v.LoadedNeutral) {
         if (wanted != pc4P3DN2 && hasN2 && counted == 1)
@@ -376,13 +388,13 @@ int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleList& wantedList, con
         else if (wanted == pc4P3DN2)
             fit = hasN2;
         else
-            fit = !codes.empty();
+            fit = codes.any();
     } else if (v.HalfNeutralFirst) {
-        fit = !codes.empty() && (counted > 1 || (counted == 1 && !hasN2));
+        fit = codes.any() && (counted > 1 || (counted == 1 && !hasN2));
     } else {
-        fit = !codes.empty();
+        fit = codes.any();
     }
-    if (v.SingleRequired && codes.count(wanted) == 0)
+    if (v.SingleRequired && !codes.test(wanted))
         fit = false;
     if (fit)
         return excluded ? 2 : 1;

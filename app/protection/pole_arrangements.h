@@ -5,6 +5,7 @@
 // pole without trip unit.
 #include <QString>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -123,6 +124,11 @@ struct TPolesVerif {
 // 1 fits, 2 fits with an arrangement excluded, 0 no fit, 3 no fit with one excluded.
 int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleList& wantedList, const TPolesVerif& v,
                            const TPolesCandidat& dis, std::set<std::uint8_t>& codes);
+
+// The same test keeping the arrangements as bits by code, without allocating.
+using TPoleCodes = std::bitset<256>;
+int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleList& wantedList, const TPolesVerif& v,
+                           const TPolesCandidat& dis, TPoleCodes& codes);
 
 // The warning about a neutral pole without trip unit in IT with distributed
 // neutral; empty when there is none.

@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -131,6 +132,17 @@ TEST(CoordinationTables, TableNames)
 {
     EXPECT_EQ(ChangeExtFicBase("DiziModulaires.dmi"), "dizimodulaires.dmi");
     EXPECT_EQ(ChangeExtFicBase("DiziModulairesA.dmi"), "dizimodulaires.dmi"); // a utility-connection file
+    // The same cut as the file information's, paths and odd names included.
+    for (const QString& f : {QString(), QStringLiteral("A"), QStringLiteral("a.b.Dmi"), QStringLiteral("dir/ListeA.DIS"),
+                             QStringLiteral("/x.y/NomA"), QStringLiteral("dir/"), QStringLiteral(".dmi"),
+                             QStringLiteral("Fa."), QStringLiteral("a\\bA.cor"), QStringLiteral("..")}) {
+        const QFileInfo info(f);
+        QString base = info.completeBaseName();
+        if (base.endsWith(QLatin1Char('a'), Qt::CaseInsensitive))
+            base.chop(1);
+        const QString expected = (info.suffix().isEmpty() ? base : base + QLatin1Char('.') + info.suffix()).toLower();
+        EXPECT_EQ(ChangeExtFicBase(f), expected) << f.toStdString();
+    }
     EXPECT_EQ(ExtraitChiffres("a1b2c3"), "12");
     EXPECT_EQ(ExtraitChiffres("x7"), "7");
     const struct {

@@ -193,6 +193,51 @@ TEST(PoleArrangements, BreakerAgainstTheWantedList)
     EXPECT_EQ(codes, std::set<std::uint8_t>({pc4P3DN2}));
 }
 
+TEST(PoleArrangements, TheBitFormKeepsWhatTheSetFormKeeps)
+{
+    const TPoleList wanted{pc1P1D, pc2P1D, pc2P2D, pc4P4D, pc4P3DN2, 0, 0, 0};
+    struct Case {
+        std::uint8_t Wanted;
+        std::array<bool, 8> Poles;
+        double Ik;
+        bool Harmonic, Single, Loaded, HalfFirst;
+    };
+    const Case cases[] = {
+        {pc2P2D, {false, false, true, false, false, false, false, false}, 6000, false, false, false, false},
+        {pc1P1D, {true, false, true, false, false, false, false, false}, 6000, false, false, false, false},
+        {pc2P2D, {true, false, true, false, false, false, false, false}, 6000, false, true, false, false},
+        {pc4P4D, {false, false, false, false, false, true, true, false}, 0, true, false, true, false},
+        {pc4P3DN2, {false, false, false, false, false, false, true, false}, 0, false, false, false, true},
+        {pc4P4D, {false, false, false, false, false, false, false, false}, 0, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        TPolesCandidat dis;
+        for (std::size_t i = 0; i < 8; ++i)
+            dis.Poles[i] = c.Poles[i];
+        dis.Icu2P2DSqrt3 = 6;
+        dis.Calibre = dis.CaliBlocCoupure = 100;
+        TPolesVerif v;
+        v.Contents = 6;
+        v.Ik = c.Ik;
+        v.HarmonicTest = c.Harmonic;
+        v.SingleRequired = c.Single;
+        v.LoadedNeutral = c.Loaded;
+        v.HalfNeutralFirst = c.HalfFirst;
+        v.NeutralFactor = 1.5;
+        v.KHarmo = 100;
+        std::set<std::uint8_t> set{pc3P, pc4P}; // left from an earlier test
+        TPoleCodes bits;
+        bits.set(pc3P);
+        const int bySet = VerifPolesDisjCandidat(c.Wanted, wanted, v, dis, set);
+        EXPECT_EQ(VerifPolesDisjCandidat(c.Wanted, wanted, v, dis, bits), bySet);
+        std::set<std::uint8_t> fromBits;
+        for (std::size_t i = 0; i < bits.size(); ++i)
+            if (bits.test(i))
+                fromBits.insert(std::uint8_t(i));
+        EXPECT_EQ(fromBits, set) << "wanted " << int(c.Wanted);
+    }
+}
+
 TEST(PoleArrangements, NeutralWithoutTripUnitInIt)
 {
     TPoleNeutreInput in;
