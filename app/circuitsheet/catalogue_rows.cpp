@@ -143,6 +143,31 @@ TValidationCatalogue ValideConstructeur(TCirFormModel& model, const TStringListC
 
 namespace {
 
+// The steps a catalogue row shares: the text trimmed; nothing on a sheet that
+// may not change; a name resolved to a catalogue of `list` (an unknown one
+// refused, changing nothing); `v.Changed` when the file differs from
+// `current` (no name: the catalogue is cleared). False when the row stops.
+bool CatalogueChoisi(TCirFormModel& model, const TStringListConst* list, const QString& text,
+                     const QString& rowValue, const QStringList& recents, const QString& current,
+                     TValidationCatalogue& v, TEntreeCatalogue& entry)
+{
+    v.DisplayValue = text.trimmed();
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite() || !list)
+        return false;
+    const QString name = v.DisplayValue;
+    if (!name.isEmpty()) {
+        entry = Entree(*list, name);
+        if (!entry.Trouvee) {
+            Introuvable(v, name, rowValue, recents);
+            return false;
+        }
+        v.Changed = entry.Fichier.compare(current, Qt::CaseInsensitive) != 0;
+    } else {
+        v.Changed = true;
+    }
+    return v.Changed;
+}
+
 // The switch and thermal add-on rows: a catalogue of `list` writes its file
 // to "FicDth" and its maker's code through `code`.
 TValidationCatalogue ValideFicDth(TCirFormModel& model, const TStringListConst* list, const QString& text,
@@ -150,22 +175,8 @@ TValidationCatalogue ValideFicDth(TCirFormModel& model, const TStringListConst* 
                                   const std::function<void(TRecCir&, const QString&)>& code)
 {
     TValidationCatalogue v;
-    v.DisplayValue = text.trimmed();
-    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite() || !list)
-        return v;
-    const QString name = v.DisplayValue;
     TEntreeCatalogue entry;
-    if (!name.isEmpty()) {
-        entry = Entree(*list, name);
-        if (!entry.Trouvee) {
-            Introuvable(v, name, rowValue, recents);
-            return v;
-        }
-        v.Changed = entry.Fichier.compare(model.RecCir.CtrlX1.FicDTH.text(), Qt::CaseInsensitive) != 0;
-    } else {
-        v.Changed = true;
-    }
-    if (!v.Changed)
+    if (!CatalogueChoisi(model, list, text, rowValue, recents, model.RecCir.CtrlX1.FicDTH.text(), v, entry))
         return v;
     model.EditField(QStringLiteral("FicDth"), [&entry, &code](TRecCir& r) {
         r.CtrlX1.FicDTH.setText(entry.Fichier.left(25));
@@ -189,23 +200,9 @@ TValidationCatalogue ValideCatalogueIRVE(TCirFormModel& model, const TStringList
                                          const QString& rowValue, const QStringList& recents)
 {
     TValidationCatalogue v;
-    v.DisplayValue = text.trimmed();
-    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite() || !list)
-        return v;
-    const QString name = v.DisplayValue;
     TEntreeCatalogue entry;
-    if (!name.isEmpty()) {
-        entry = Entree(*list, name);
-        if (!entry.Trouvee) {
-            Introuvable(v, name, rowValue, recents);
-            return v;
-        }
-        v.Changed =
-            entry.Fichier.compare(model.RecCir.BorneIRVE.IrveFichierConst.text(), Qt::CaseInsensitive) != 0;
-    } else {
-        v.Changed = true;
-    }
-    if (!v.Changed)
+    if (!CatalogueChoisi(model, list, text, rowValue, recents, model.RecCir.BorneIRVE.IrveFichierConst.text(), v,
+                         entry))
         return v;
     model.EditField(QStringLiteral("IrveFichierConst"), [&entry](TRecCir& r) {
         std::memset(static_cast<void*>(&r.BorneIRVE), 0, sizeof r.BorneIRVE);
