@@ -17,15 +17,47 @@ QString safeDeclaredType(const QString& type)
     return plain.match(type).hasMatch() ? type : QString();
 }
 
-QList<SqlColumn> schemaColumns(SqlConnection& c, const QString& schema, const QString& table)
+// A column of a table to copy: its name, its declared type and, when it is
+// not the default BINARY, the collation its text compares with.
+struct CopiedColumn {
+    QString name;
+    QString declaredType;
+    QString collation;
+};
+
+// The collation Column of Schema's Table compares text with, kept only when it
+// is a plain name the connection knows (NOCASE, RTRIM...), so that the copy
+// compares as the original does; empty for BINARY or when unknown.
+QString columnCollation(SqlConnection& c, const QString& schema, const QString& table, const QString& column)
+{
+    const QByteArray schemaUtf8 = schema.toUtf8();
+    const QByteArray tableUtf8 = table.toUtf8();
+    const QByteArray columnUtf8 = column.toUtf8();
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(c.handle(), schemaUtf8.constData(), tableUtf8.constData(),
+                                      columnUtf8.constData(), nullptr, &collation, nullptr, nullptr,
+                                      nullptr) != SQLITE_OK ||
+        !collation)
+        return QString();
+    const QString name = QString::fromUtf8(collation);
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(name).hasMatch() || name.compare(u"BINARY", Qt::CaseInsensitive) == 0)
+        return QString();
+    SqlRecordset known =
+        c.select(QStringLiteral("SELECT name FROM pragma_collation_list WHERE name = ? COLLATE NOCASE"), {name});
+    return known.rowCount() == 0 ? QString() : name;
+}
+
+QList<CopiedColumn> schemaColumns(SqlConnection& c, const QString& schema, const QString& table)
 {
     SqlRecordset r =
         c.select(QStringLiteral("SELECT name, type FROM pragma_table_info(?, ?) ORDER BY cid"), {table, schema});
-    QList<SqlColumn> columns;
+    QList<CopiedColumn> columns;
     for (r.first(); !r.eof(); r.next()) {
-        SqlColumn col;
+        CopiedColumn col;
         col.name = r.value(0).toString();
         col.declaredType = safeDeclaredType(r.value(1).toString());
+        col.collation = columnCollation(c, schema, table, col.name);
         columns << col;
     }
     return columns;
@@ -34,15 +66,18 @@ QList<SqlColumn> schemaColumns(SqlConnection& c, const QString& schema, const QS
 // Creates Table in ToSchema from FromSchema's definition and fills it.
 void copyTable(SqlConnection& c, const QString& table, const QString& fromSchema, const QString& toSchema)
 {
-    const QList<SqlColumn> columns = schemaColumns(c, fromSchema, table);
+    const QList<CopiedColumn> columns = schemaColumns(c, fromSchema, table);
     if (columns.isEmpty())
         throw ESqlError(QStringLiteral("no such table: %1").arg(table), SQLITE_ERROR);
     QStringList defs;
     QStringList names;
-    for (const SqlColumn& col : columns) {
+    for (const CopiedColumn& col : columns) {
         const QString name = QuoteIdentifier(col.name);
         names << name;
-        defs << (col.declaredType.isEmpty() ? name : name + QLatin1Char(' ') + col.declaredType);
+        QString def = col.declaredType.isEmpty() ? name : name + QLatin1Char(' ') + col.declaredType;
+        if (!col.collation.isEmpty())
+            def += QStringLiteral(" COLLATE ") + col.collation;
+        defs << def;
     }
     const QString qTable = QuoteIdentifier(table);
     c.execute(QStringLiteral("CREATE TABLE %1.%2 (%3)").arg(QuoteIdentifier(toSchema), qTable, defs.join(u", ")));

@@ -10,9 +10,9 @@ namespace platform {
 
 // "SELECT * INTO Table IN "TargetFile" FROM Table": creates Table in the
 // database file TargetFile with the columns of Source's table, in their order
-// and with their declared types (no key, no defaults), and fills it with every
-// row, in one transaction on the target: on any failure the target is left as
-// it was. TargetFile goes in as a bound value. Raises ESqlError when the target
+// and with their declared types and collations (no key, no defaults), and
+// fills it with every row, in one transaction on the target: on any failure
+// the target is left as it was. TargetFile goes in as a bound value. Raises ESqlError when the target
 // already has the table, when the source lacks it, or when SQLite fails (the
 // message names both files). The copy reads Source's file, so rows of a
 // transaction Source has not committed are not copied.
@@ -29,8 +29,9 @@ void ReplaceTableFromFile(SqlConnection& target, const QString& table, const QSt
                           bool* copied = nullptr);
 
 // Creates Table in schema ToSchema of the connection ("main" or an attached
-// name) from FromSchema's definition (column order and declared types, no
-// key) and fills it with FromSchema's rows. Inside the caller's transaction.
+// name) from FromSchema's definition (column order, declared types and
+// collations, no key) and fills it with FromSchema's rows. Inside the
+// caller's transaction.
 void CopyTableBetweenSchemas(SqlConnection& connection, const QString& table, const QString& fromSchema,
                              const QString& toSchema);
 

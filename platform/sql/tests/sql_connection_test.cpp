@@ -420,6 +420,63 @@ TEST_F(SqlConnectionTest, SelectIntoKeepsColumnsInOrderWithoutKey)
     EXPECT_EQ(target.select(QStringLiteral("SELECT * FROM CablesTable")).rowCount(), 1);
 }
 
+TEST_F(SqlConnectionTest, CopiedTablesCompareTextWithTheOriginalsCollation)
+{
+    const QString src = file(QStringLiteral("src.cdb"));
+    {
+        SqlConnection c(src);
+        c.setCreateIfMissing(true);
+        c.open();
+        c.executeScript(
+            QStringLiteral("CREATE TABLE Recepts (Fichier TEXT(50) COLLATE NOCASE, Code TEXT(10), "
+                           "Nom TEXT COLLATE RTRIM, N INTEGER COLLATE BINARY);"
+                           "INSERT INTO Recepts VALUES ('Moteur.rec', 'AbC', 'pompe', 1);"));
+    }
+    const auto finds = [](SqlConnection& c, const QString& schema, const QString& where, const QVariant& value) {
+        return c.select(QStringLiteral("SELECT N FROM %1.Recepts WHERE %2 = ?").arg(schema, where), {value})
+                   .rowCount() == 1;
+    };
+    const auto expectOriginalsComparison = [&](SqlConnection& c, const QString& schema) {
+        SCOPED_TRACE(schema.toStdString());
+        EXPECT_TRUE(finds(c, schema, QStringLiteral("Fichier"), QStringLiteral("MOTEUR.REC")));
+        EXPECT_TRUE(finds(c, schema, QStringLiteral("Nom"), QStringLiteral("pompe   ")));
+        EXPECT_FALSE(finds(c, schema, QStringLiteral("Nom"), QStringLiteral("POMPE")));
+        EXPECT_FALSE(finds(c, schema, QStringLiteral("Code"), QStringLiteral("abc")));
+        EXPECT_TRUE(finds(c, schema, QStringLiteral("Code"), QStringLiteral("AbC")));
+        const QList<SqlColumn> cols = c.tableColumns(QStringLiteral("Recepts"));
+        ASSERT_EQ(cols.size(), 4);
+        EXPECT_EQ(cols[0].size, 50);
+    };
+
+    const QString into = makeDatabase(file(QStringLiteral("into.cfg")));
+    {
+        SqlConnection source(src, TConnectMode::cmRead);
+        source.open();
+        SelectIntoFile(source, QStringLiteral("Recepts"), into);
+    }
+    SqlConnection target(into);
+    target.open();
+    expectOriginalsComparison(target, QStringLiteral("main"));
+
+    const QString replaced = makeDatabase(file(QStringLiteral("replaced.cfg")));
+    SqlConnection other(replaced);
+    other.open();
+    ReplaceTableFromFile(other, QStringLiteral("Recepts"), src, false);
+    expectOriginalsComparison(other, QStringLiteral("main"));
+
+    // Between schemas of one connection, and with the table's other columns as they were.
+    const QString between = makeDatabase(file(QStringLiteral("between.cfg")));
+    SqlConnection c(between);
+    c.open();
+    c.attach(src, QStringLiteral("prog"), true);
+    CopyTableBetweenSchemas(c, QStringLiteral("Recepts"), QStringLiteral("prog"), QStringLiteral("main"));
+    expectOriginalsComparison(c, QStringLiteral("main"));
+    SqlRecordset sql = c.select(QStringLiteral("SELECT sql FROM main.sqlite_master WHERE name = 'Recepts'"));
+    EXPECT_EQ(sql.value(0).toString(),
+              QStringLiteral("CREATE TABLE \"Recepts\" (\"Fichier\" TEXT(50) COLLATE NOCASE, \"Code\" TEXT(10), "
+                             "\"Nom\" TEXT COLLATE RTRIM, \"N\" INTEGER)"));
+}
+
 TEST_F(SqlConnectionTest, CopyIntoALockedTargetLeavesItUnchanged)
 {
     const QString src = makeDatabase(file(QStringLiteral("src.cdb")));
