@@ -11,6 +11,7 @@
 #include "generaldiagram/general_selection.h"
 #include "generaldiagram/general_states.h"
 #include "document/idx.h"
+#include "projectwindow/edit_install.h"
 #include "projectwindow/project_undo.h"
 #include "services/program_limits.h"
 #include "circuits/style_service.h"
@@ -54,6 +55,14 @@ struct GeneralInteraction : test::CalculatedSample {
         return found;
     }
     int No(const char* mark) const { return doc->Circuits().NoItem(QString::fromLatin1(mark)); }
+    // The circuits' marks in the project's order.
+    QStringList Order() const
+    {
+        QStringList marks;
+        for (int i = 1; i <= doc->Circuits().Count(); ++i)
+            marks << doc->Circuits().GetIdx(i)->Repere.text();
+        return marks;
+    }
     TRecCir Read(const char* mark) const
     {
         TRecCir rec{};
@@ -230,6 +239,21 @@ TEST_F(GeneralInteraction, ACircuitDraggedOntoTheMainBusbarMovesThereInOneUndoab
     EXPECT_EQ(c7->TabAmont->NomTab, "TGBT");
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Read("C7").DataSais.TabAmont.text(), "TD1");
+}
+
+TEST_F(GeneralInteraction, UndoingAMoveGivesTheCircuitsBackInTheirOrder)
+{
+    Open();
+    // The project window's own commit of an edited circuit.
+    InstallEditing(*doc);
+    const QStringList before = Order();
+    ASSERT_LT(before.indexOf("C6"), before.indexOf("C7"));
+    ASSERT_EQ(MoveDraggedCirs(*doc, {Read("C7")}, MoveTargetOfNode(Feeder("TGBT"))), QStringList{"C7"});
+    // The diagram built again puts the list in its order: C7 after TGBT's circuits.
+    Build();
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Read("C7").DataSais.TabAmont.text(), "TD1");
+    EXPECT_EQ(Order().join(','), before.join(','));
 }
 
 TEST_F(GeneralInteraction, ALockedCircuitStaysWhileItsNeighbourMoves)
