@@ -11,6 +11,8 @@
 #include "generaldiagram/general_selection.h"
 #include "generaldiagram/general_states.h"
 #include "document/idx.h"
+#include "controls/works.h"
+#include "platform/window_messages.h"
 #include "projectwindow/edit_install.h"
 #include "projectwindow/project_undo.h"
 #include "services/program_limits.h"
@@ -254,6 +256,47 @@ TEST_F(GeneralInteraction, UndoingAMoveGivesTheCircuitsBackInTheirOrder)
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Read("C7").DataSais.TabAmont.text(), "TD1");
     EXPECT_EQ(Order().join(','), before.join(','));
+}
+
+// The general diagram's place among the project window's views: told that the
+// circuits changed, it builds the diagram again.
+class RebuildingView : public TWorks {
+public:
+    RebuildingView(TProjectDocument* owner, std::function<void()> rebuild) : TWorks(owner), FRebuild(std::move(rebuild))
+    {
+    }
+    intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t) override
+    {
+        if (msg == platform::WM_REFRESH_VIEW && wParam != 0)
+            FRebuild();
+        return 0;
+    }
+    void ActiveWork(bool) override {}
+    void FocusWork() override {}
+    void AfterChangeCurTab(const TCurDist&) override {}
+    int32_t GetCurrentCir(int32_t, TRecCir&) override { return 0; }
+    void EditCir() override {}
+    int32_t DistributionAval() override { return 0; }
+    std::function<void()> FRebuild;
+};
+
+TEST_F(GeneralInteraction, TheGeneralDiagramIsBuiltAgainAfterAnUndoOfAMove)
+{
+    Open();
+    auto* view = new RebuildingView(doc.get(), [this] { Build(); });
+    doc->FWorks[int(TShowVision::tvUnifGen) - 1] = view;
+    for (const TShowVision shown : {TShowVision::tvUnifGen, TShowVision::tvTableur}) {
+        doc->SetShowGrid(shown);
+        ASSERT_EQ(MoveDraggedCirs(*doc, {Read("C7")}, MoveTargetOfNode(Feeder("TGBT"))), QStringList{"C7"});
+        Build();
+        ASSERT_EQ(diagram->CollCir.FindCir("C7")->TabAmont->NomTab, "TGBT");
+        undo->HandleUndoMessage(0);
+        const TCir* c7 = diagram->CollCir.FindCir("C7");
+        ASSERT_TRUE(c7 && c7->TabAmont) << int(shown);
+        EXPECT_EQ(c7->TabAmont->NomTab, "TD1") << int(shown);
+    }
+    doc->FWorks[int(TShowVision::tvUnifGen) - 1] = nullptr;
+    delete view;
 }
 
 TEST_F(GeneralInteraction, ALockedCircuitStaysWhileItsNeighbourMoves)
