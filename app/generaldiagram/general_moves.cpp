@@ -1,6 +1,7 @@
 #include "generaldiagram/general_moves.h"
 
 #include "circuits/list_circuits.h"
+#include "document/list_order_undo.h"
 #include "document/project_document.h"
 #include "editing/current_distrib_ops.h"
 #include "generaldiagram/general_model.h"
@@ -108,6 +109,10 @@ QStringList MoveDraggedCirs(TProjectDocument& doc, const std::vector<TRecCir>& d
         const bool onSourceBusbar = Same(old.DataSais.JdbAmont.text(), srcJdb);
         if (onSourceBusbar)
             rec.DataSais.JdbAmont.setText(target.Jdb);
+        // The diagram built again after the move sorts the circuits: the undo
+        // gives the list back in the order it had before the first write.
+        if (moved.isEmpty())
+            JournalListOrder(doc, doc.Circuits());
         Write(doc, old, rec);
         moved << mark;
     }

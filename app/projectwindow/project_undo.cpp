@@ -2,6 +2,9 @@
 
 #include "services/main_window_services.h"
 
+#include "controls/works.h"
+#include "platform/window_messages.h"
+
 #include "exchange/exchange_journal.h"
 #include "document/afr_list_items.h"
 #include "document/list_order_undo.h"
@@ -154,10 +157,22 @@ void TProjectUndo::EndUndoReplay(bool replayed, bool refresh)
     if (cur.IdxDist > 0 || FWindow.CurTabIdx().IdxDist > 0)
         FWindow.SetCurTabIdx(cur);
     FWindow.DessineOrgChart();
+    if (refresh)
+        RefreshCircuitViews();
     if (main)
         main->UpdateMenuItems();
     if (OnUndone)
         OnUndone(refresh);
+}
+
+void TProjectUndo::RefreshCircuitViews()
+{
+    // The shown view follows now; the general diagram, when another view is
+    // shown, notes that it must be built again before it is next drawn.
+    FWindow.SendDocActive(platform::WM_REFRESH_VIEW, 1, -1);
+    TWorks* general = FWindow.FWorks[int(TShowVision::tvUnifGen) - 1];
+    if (general && general != FWindow.ActiveWorkView())
+        general->Message(platform::WM_REFRESH_VIEW, 1, -1);
 }
 
 void TProjectUndo::WriteBack(const uint8_t* rec, int32_t size, int32_t offset, uint16_t typUndo)

@@ -11,6 +11,9 @@
 #include "generaldiagram/general_selection.h"
 #include "generaldiagram/general_states.h"
 #include "document/idx.h"
+#include "controls/works.h"
+#include "platform/window_messages.h"
+#include "projectwindow/edit_install.h"
 #include "projectwindow/project_undo.h"
 #include "services/program_limits.h"
 #include "circuits/style_service.h"
@@ -54,6 +57,14 @@ struct GeneralInteraction : test::CalculatedSample {
         return found;
     }
     int No(const char* mark) const { return doc->Circuits().NoItem(QString::fromLatin1(mark)); }
+    // The circuits' marks in the project's order.
+    QStringList Order() const
+    {
+        QStringList marks;
+        for (int i = 1; i <= doc->Circuits().Count(); ++i)
+            marks << doc->Circuits().GetIdx(i)->Repere.text();
+        return marks;
+    }
     TRecCir Read(const char* mark) const
     {
         TRecCir rec{};
@@ -230,6 +241,62 @@ TEST_F(GeneralInteraction, ACircuitDraggedOntoTheMainBusbarMovesThereInOneUndoab
     EXPECT_EQ(c7->TabAmont->NomTab, "TGBT");
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Read("C7").DataSais.TabAmont.text(), "TD1");
+}
+
+TEST_F(GeneralInteraction, UndoingAMoveGivesTheCircuitsBackInTheirOrder)
+{
+    Open();
+    // The project window's own commit of an edited circuit.
+    InstallEditing(*doc);
+    const QStringList before = Order();
+    ASSERT_LT(before.indexOf("C6"), before.indexOf("C7"));
+    ASSERT_EQ(MoveDraggedCirs(*doc, {Read("C7")}, MoveTargetOfNode(Feeder("TGBT"))), QStringList{"C7"});
+    // The diagram built again puts the list in its order: C7 after TGBT's circuits.
+    Build();
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Read("C7").DataSais.TabAmont.text(), "TD1");
+    EXPECT_EQ(Order().join(','), before.join(','));
+}
+
+// The general diagram's place among the project window's views: told that the
+// circuits changed, it builds the diagram again.
+class RebuildingView : public TWorks {
+public:
+    RebuildingView(TProjectDocument* owner, std::function<void()> rebuild) : TWorks(owner), FRebuild(std::move(rebuild))
+    {
+    }
+    intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t) override
+    {
+        if (msg == platform::WM_REFRESH_VIEW && wParam != 0)
+            FRebuild();
+        return 0;
+    }
+    void ActiveWork(bool) override {}
+    void FocusWork() override {}
+    void AfterChangeCurTab(const TCurDist&) override {}
+    int32_t GetCurrentCir(int32_t, TRecCir&) override { return 0; }
+    void EditCir() override {}
+    int32_t DistributionAval() override { return 0; }
+    std::function<void()> FRebuild;
+};
+
+TEST_F(GeneralInteraction, TheGeneralDiagramIsBuiltAgainAfterAnUndoOfAMove)
+{
+    Open();
+    auto* view = new RebuildingView(doc.get(), [this] { Build(); });
+    doc->FWorks[int(TShowVision::tvUnifGen) - 1] = view;
+    for (const TShowVision shown : {TShowVision::tvUnifGen, TShowVision::tvTableur}) {
+        doc->SetShowGrid(shown);
+        ASSERT_EQ(MoveDraggedCirs(*doc, {Read("C7")}, MoveTargetOfNode(Feeder("TGBT"))), QStringList{"C7"});
+        Build();
+        ASSERT_EQ(diagram->CollCir.FindCir("C7")->TabAmont->NomTab, "TGBT");
+        undo->HandleUndoMessage(0);
+        const TCir* c7 = diagram->CollCir.FindCir("C7");
+        ASSERT_TRUE(c7 && c7->TabAmont) << int(shown);
+        EXPECT_EQ(c7->TabAmont->NomTab, "TD1") << int(shown);
+    }
+    doc->FWorks[int(TShowVision::tvUnifGen) - 1] = nullptr;
+    delete view;
 }
 
 TEST_F(GeneralInteraction, ALockedCircuitStaysWhileItsNeighbourMoves)
