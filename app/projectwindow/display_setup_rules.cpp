@@ -22,6 +22,12 @@ QStringList SynopticCaptions()
             QStringLiteral("Graphe des consommations"), QStringLiteral("Répartition des phases")};
 }
 
+int SynopticViewOfNode(int node)
+{
+    static const int views[] = {0, 1, 3, 2};
+    return node >= 0 && node < 4 ? views[node] : -1;
+}
+
 TNavigationSizes ScaledNavigationSizes(const TNavigationSizes& base, int dpi)
 {
     if (dpi == 96 || dpi <= 0)

@@ -18,6 +18,10 @@ bool DistribTabsShown(bool tabsSetting, TShowVision view);
 
 // The four nodes of the synoptic tree, in order.
 QStringList SynopticCaptions();
+// The synoptic panel's view (the order of its view list: standard, states,
+// phases, consumptions) that node `node` of the synoptic tree shows (its
+// order: standard, states, consumptions, phases); -1 for no node.
+int SynopticViewOfNode(int node);
 
 // Sizes of the navigation pane at 96 dots per inch.
 struct TNavigationSizes {

@@ -298,6 +298,12 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_synoptic->setHeaderHidden(true);
     for (int i = 0; i < 4; ++i)
         new QTreeWidgetItem(m_synoptic);
+    // A node of the synoptic tree shows its view of the chart.
+    connect(m_synoptic, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        const int view = SynopticViewOfNode(current ? m_synoptic->indexOfTopLevelItem(current) : -1);
+        if (view >= 0 && m_synopticPanel)
+            m_synopticPanel->SetView(view);
+    });
     m_child->Views.SetSynopticCaptions = [this](const QStringList& captions) {
         for (int i = 0; i < m_synoptic->topLevelItemCount() && i < captions.size(); ++i)
             m_synoptic->topLevelItem(i)->setText(0, captions[i]);

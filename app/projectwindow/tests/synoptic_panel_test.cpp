@@ -76,6 +76,15 @@ TEST_F(SynopticGroup, TheGroupShowsTheSuppliesAndTheChartInThePlaceOfTheViews)
     EXPECT_GT(pages->height(), 20);
     views->setCurrentIndex(0);
     EXPECT_FALSE(pages->isVisible());
+    // Each node of the synoptic tree shows its view.
+    auto* nodes = w.findChild<QTreeWidget*>("TVSynoptique");
+    ASSERT_NE(nodes, nullptr);
+    ASSERT_EQ(nodes->topLevelItemCount(), 4);
+    for (const int node : {1, 2, 3, 0}) {
+        nodes->setCurrentItem(nodes->topLevelItem(node));
+        EXPECT_EQ(views->currentText(), nodes->topLevelItem(node)->text(0)) << node;
+        EXPECT_EQ(pages->isVisible(), node != 0) << node;
+    }
     // The project changed under the chart: drawn again, marked for the views.
     TListCircuits& circuits = doc.Circuits();
     for (int i = 1; i <= circuits.Count(); ++i)
