@@ -4,6 +4,7 @@
 // board, one for a transformer).
 #include "boardforms/distribution_form_base.h"
 
+#include "boardforms/terminal_option_rows.h"
 #include "boardforms/terminal_section_list.h"
 #include "controls/record_dataset.h"
 #include "document/posted_actions.h"
@@ -19,30 +20,11 @@ void TDistributionFormBase::BuildSchematiquePage(QWidget* page, bool perSupply)
     InspSchematique = AddGrid(page, QStringLiteral("InspSchematique"));
     auto& borniers = InspSchematique->AddCategory(tr("Borniers et barre de terre"));
     borniers.setObjectName(QStringLiteral("PnlBorniers"));
-    struct RowDef {
-        const char* name;
-        const char* field;
-        const char* caption;
-        TcxEditKind kind;
-    };
-    const RowDef rows[] = {
-        {"dxTypeBorneDefaut", "TypeBorneDefaut", QT_TR_NOOP("Type de bornes par défaut"), TcxEditKind::Spin},
-        {"dxBornierPuissance", "BornierPuissance", QT_TR_NOOP("Bornier de puissance"), TcxEditKind::Check},
-        {"dxBornierAsso", "BornierAsso", QT_TR_NOOP("Bornier des circuits associés"), TcxEditKind::Check},
-        {"dxBornierPE", "BornierPE", QT_TR_NOOP("Bornier PE"), TcxEditKind::Check},
-        {"dxBornierNumerotation", "BornierNumerotation", QT_TR_NOOP("Numérotation des bornes"), TcxEditKind::Check},
-        {"dxBarreTerre", "BarreTerre", QT_TR_NOOP("Barre de terre"), TcxEditKind::Check},
-        {"dxDBBornesSectionMax", "BornesSectionMax", QT_TR_NOOP("Section maxi des bornes"), TcxEditKind::Spin},
-    };
-    for (const RowDef& r : rows) {
-        auto& row = AddRow(InspSchematique, QLatin1String(r.name), QLatin1String(r.field), tr(r.caption), r.kind,
-                           &borniers);
-        // These only mark the form: no recalculation.
-        row.Properties().EditProperties().OnChange = [this](QObject*) {
-            if (FState.FInitialized)
-                FState.SetModified(true);
-        };
-    }
+    // These only mark the form: no recalculation.
+    AddTerminalOptionRows(*InspSchematique, borniers, [this](QObject*) {
+        if (FState.FInitialized)
+            FState.SetModified(true);
+    });
     // The maximum section picked among the standard ones.
     dxBornesSectionMaxNorme =
         &InspSchematique->AddEditorRow(QString(), tr("Section maxi normalisée"), TcxEditKind::Combo, &borniers);

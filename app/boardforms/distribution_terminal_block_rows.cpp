@@ -138,14 +138,8 @@ void TDistributionFormBase::dxNumBornierValidate(QChar side, int slot, QVariant&
         return;
     TBorniers& b = BornierOf(DataTab, side);
     const QString current = b.NumBornier.text();
-    QString typed = value.toString();
-    if (EstNouveauBornier(typed)) {
-        typed = BornierChoisiForm(CurDoc, typed);
-        value = typed.isEmpty() ? current : typed;
-        if (typed.isEmpty())
-            return;
-    }
-    if (typed == current)
+    QString typed;
+    if (!BornierSaisi(CurDoc, current, value, typed))
         return;
     platform::TcxDBVerticalGrid* grid = FBornierGrid[side == QLatin1Char('S') ? 1 : 0];
     platform::TcxDBEditorRow* row = grid ? grid->RowByFieldName(Field("NumBornier", side)) : nullptr;

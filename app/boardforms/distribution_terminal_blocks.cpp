@@ -44,4 +44,16 @@ QString BornierChoisiForm(TProjectDocument& doc, const QString& choix)
     return name;
 }
 
+bool BornierSaisi(TProjectDocument& doc, const QString& current, QVariant& value, QString& typed)
+{
+    typed = value.toString();
+    if (EstNouveauBornier(typed)) {
+        typed = BornierChoisiForm(doc, typed);
+        value = typed.isEmpty() ? current : typed;
+        if (typed.isEmpty())
+            return false;
+    }
+    return typed != current;
+}
+
 } // namespace fer

@@ -3,6 +3,7 @@
 // blocks: set once by the project window; unset, the forms offer only the
 // new-block entry and propose no name. No widget.
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 #include <functional>
 
@@ -35,5 +36,11 @@ QStringList ListeBorniersForm(TProjectDocument& doc);
 // new-block entry gives a new unique name of the register, registered as
 // used (empty without the project window's register); any other text stays.
 QString BornierChoisiForm(TProjectDocument& doc, const QString& choix);
+
+// The block name typed in a terminal-block row whose block is `current`, in
+// `typed`: the new-block entry takes a new name of the register (`value`
+// shows it, or `current` when none can be made). False when nothing is left
+// to check: no new name, or the name is the current one.
+bool BornierSaisi(TProjectDocument& doc, const QString& current, QVariant& value, QString& typed);
 
 } // namespace fer

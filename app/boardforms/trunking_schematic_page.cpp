@@ -7,6 +7,7 @@
 #include "boardforms/distribution_terminal_blocks.h"
 #include "boardforms/form_pages.h"
 #include "boardforms/terminal_block_validation.h"
+#include "boardforms/terminal_option_rows.h"
 #include "boardforms/terminal_section_list.h"
 #include "controls/editor_helpers.h"
 #include "controls/record_dataset.h"
@@ -46,22 +47,12 @@ void TKanForm::BuildSchematiquePage()
         row.setObjectName(QLatin1String(r.name));
         return row;
     };
-    const RowDef options[] = {
-        {"dxTypeBorneDefaut", "TypeBorneDefaut", QT_TR_NOOP("Type de bornes par défaut"), TcxEditKind::Spin},
-        {"dxBornierPuissance", "BornierPuissance", QT_TR_NOOP("Bornier de puissance"), TcxEditKind::Check},
-        {"dxBornierAsso", "BornierAsso", QT_TR_NOOP("Bornier des circuits associés"), TcxEditKind::Check},
-        {"dxBornierPE", "BornierPE", QT_TR_NOOP("Bornier PE"), TcxEditKind::Check},
-        {"dxBornierNumerotation", "BornierNumerotation", QT_TR_NOOP("Numérotation des bornes"), TcxEditKind::Check},
-        {"dxBarreTerre", "BarreTerre", QT_TR_NOOP("Barre de terre"), TcxEditKind::Check},
-        {"dxDBBornesSectionMax", "BornesSectionMax", QT_TR_NOOP("Section maxi des bornes"), TcxEditKind::Spin},
-    };
     // These options only mark the form: the drawing, not the calculation.
     const auto marks = [this](QObject*) {
         if (FState.FInitialized)
             FState.FModified = true;
     };
-    for (const RowDef& r : options)
-        add(r, &borniers).Properties().EditProperties().OnChange = marks;
+    AddTerminalOptionRows(*InspSchematique, borniers, marks);
     // The maximum section picked among the standard ones.
     dxBornesSectionMaxNorme =
         &InspSchematique->AddEditorRow(QString(), tr("Section maxi normalisée"), TcxEditKind::Combo, &borniers);
@@ -188,14 +179,8 @@ void TKanForm::dxNumBornierValidate(QVariant& value)
         return;
     TBorniers& b = FDataKan.Bornier;
     const QString current = b.NumBornier.text();
-    QString typed = value.toString();
-    if (EstNouveauBornier(typed)) {
-        typed = BornierChoisiForm(CurDoc, typed);
-        value = typed.isEmpty() ? current : typed;
-        if (typed.isEmpty())
-            return;
-    }
-    if (typed == current)
+    QString typed;
+    if (!BornierSaisi(CurDoc, current, value, typed))
         return;
     QStringList items = Combo(dxNumBornier).Items;
     std::vector<TPostedAction>& actions = PostedActions(CurDoc);

@@ -707,6 +707,19 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
     const QString text = item->text(1);
     TProjectDocument& doc = FModel.CurDoc;
     TRecCir& r = FModel.RecCir;
+    // A catalogue row of the files of `type`: checked by `validate`, its error
+    // said, and the catalogue taken made the kind's newest when `recent`.
+    const auto catalogueRow = [&](int type, const auto& validate, bool recent) {
+        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(type) : nullptr;
+        const TCompRow* row = FDonneesComplementaires.Row(name);
+        const QString recents = MRUOfType(type);
+        const TValidationCatalogue v = validate(list, row ? row->Value : QString(), RecentList(recents));
+        if (!v.Error.isEmpty())
+            MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
+        else if (v.Changed && recent)
+            AddRecentEntry(recents, v.DisplayValue);
+    };
     if (name == QLatin1String("dxInspRepereProt")) {
         SetRepereAppareil(FModel, QStringLiteral("RepereProt"), text);
     } else if (name == QLatin1String("dxInspRepereContact")) {
@@ -897,53 +910,35 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         if (ChangeFabricantCable(FModel, FabricantsCable(doc), text, warning) && !warning.isEmpty())
             ShowMessageEx(warning, this);
     } else if (name == QLatin1String("dxInspConstructeur")) {
-        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
-        const int type = TFicConst::IndexOfProt(r.DataSais.ProtBase, false);
-        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(type) : nullptr;
-        const TCompRow* row = FDonneesComplementaires.Row(name);
-        const QString recents = MRUOfType(type);
-        const TValidationCatalogue v =
-            ValideConstructeur(FModel, list, text, row ? row->Value : QString(), RecentList(recents));
-        if (!v.Error.isEmpty())
-            MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
-        else if (v.Changed)
-            AddRecentEntry(recents, v.DisplayValue); // the catalogue taken is the kind's newest
+        catalogueRow(
+            TFicConst::IndexOfProt(r.DataSais.ProtBase, false),
+            [&](const TStringListConst* list, const QString& value, const QStringList& recents) {
+                return ValideConstructeur(FModel, list, text, value, recents);
+            },
+            true);
     } else if (name == QLatin1String("dxInspConstructeurInter")) {
-        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
-        const int type = TFicConst::IndexOfProt(11, false);
-        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(type) : nullptr;
-        const TCompRow* row = FDonneesComplementaires.Row(name);
-        const QString recents = MRUOfType(type);
-        const TValidationCatalogue v =
-            ValideConstructeurInter(FModel, list, text, row ? row->Value : QString(), RecentList(recents));
-        if (!v.Error.isEmpty())
-            MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
-        else if (v.Changed)
-            AddRecentEntry(recents, v.DisplayValue);
+        catalogueRow(
+            TFicConst::IndexOfProt(11, false),
+            [&](const TStringListConst* list, const QString& value, const QStringList& recents) {
+                return ValideConstructeurInter(FModel, list, text, value, recents);
+            },
+            true);
     } else if (name == QLatin1String("dxCatalogueIRVE")) {
-        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
-        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(36) : nullptr;
-        const TCompRow* row = FDonneesComplementaires.Row(name);
-        const QString recents = MRUOfType(36);
-        const TValidationCatalogue v =
-            ValideCatalogueIRVE(FModel, list, text, row ? row->Value : QString(), RecentList(recents));
-        if (!v.Error.isEmpty())
-            MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
-        else if (v.Changed)
-            AddRecentEntry(recents, v.DisplayValue);
+        catalogueRow(
+            36,
+            [&](const TStringListConst* list, const QString& value, const QStringList& recents) {
+                return ValideCatalogueIRVE(FModel, list, text, value, recents);
+            },
+            true);
     } else if (name == QLatin1String("dxInspConstructeurDTH")) {
-        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
-        const int type = TFicConst::IndexOfProt(6, false);
-        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(type) : nullptr;
-        const TCompRow* row = FDonneesComplementaires.Row(name);
-        const QString recents = MRUOfType(type);
-        // No costing tool: a maker is named by its code.
-        const TValidationCatalogue v = ValideConstructeurDTH(FModel, list, text, row ? row->Value : QString(),
-                                                             RecentList(recents), QStringList());
-        if (!v.Error.isEmpty())
-            MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
-        else if (v.Changed && r.DataSais.ProtBase == 6)
-            AddRecentEntry(recents, v.DisplayValue);
+        // No costing tool: a maker is named by its code; only a thermal
+        // add-on's catalogue is a recent one.
+        catalogueRow(
+            TFicConst::IndexOfProt(6, false),
+            [&](const TStringListConst* list, const QString& value, const QStringList& recents) {
+                return ValideConstructeurDTH(FModel, list, text, value, recents, QStringList());
+            },
+            r.DataSais.ProtBase == 6);
     } else {
         return;
     }
