@@ -989,9 +989,13 @@ void TCirForm::UpdateDistributionPages()
 
 void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
 {
-    // The choice by model offers the breaker list of the circuit.
+    // The choice by model offers the breaker list, or the switch list, of the circuit.
     FModes.ChoixProtection = [this] {
-        if (FModes.Mode() == 1)
+        if (FModes.Mode() != 1)
+            return;
+        if (IsInterrupteurParListe(FModel.RecCir.DataSais.ProtBase))
+            ChoixInterrupteurParListe(FModel, FModes.FModeChoix, FModes.FLstPolesPossible);
+        else
             ChoixDisjoncteurParListe(FModel, FModes.FModeChoix);
     };
     dxProtection = new QLabel(page);

@@ -2,6 +2,7 @@
 
 #include "catalogues/catalogue_files.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/upstream_protection_data.h"
 #include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
 #include "protection/hors_catalogue_form.h"
@@ -153,8 +154,11 @@ void TCirProtectionModes::SaisieHorsCatalogue()
 {
     TRecCir& r = FModel.RecCir;
     TProjectDocument& doc = FModel.CurDoc;
-    // 5. The dialog works on a copy: a cancelled entry leaves the record as it was.
+    // 5. The dialog works on a copy: a cancelled entry leaves the record as
+    // it was. It offers the arrangements the supply upstream allows.
     TRecCir entered = r;
+    FLstPolesPossible = PolesPossiblesCir(doc, entered);
+    entered = r;
     bool confirmed = false;
     if (DialogueHorsCatalogue) {
         confirmed = DialogueHorsCatalogue(entered);
@@ -172,6 +176,9 @@ void TCirProtectionModes::SaisieHorsCatalogue()
         TRecTab aval = doc.FRecFer.Aval.Tab;
         request.Tab = &aval;
         request.Cir = &entered;
+        for (int i = 1; i <= 8; ++i)
+            request.Poles.set(i, FLstPolesPossible[size_t(i - 1)]);
+        request.RefreshUpstream = [&doc, &entered] { SetDataAmontProt(doc, entered); };
         request.Datasets = {cirs.get(), conf.get(), nullptr};
         confirmed = ShowHorsCatalogue(request);
         if (confirmed)

@@ -5,6 +5,8 @@
 // this system: its item stays disabled) or described by hand outside any
 // catalogue (3); the lock of the chosen device and the "Retardé uniquement"
 // search criteria that send a choice back to automatic. No widget.
+#include "protection/pole_arrangements.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -57,6 +59,9 @@ public:
     QString HintMode() const;
 
     uint8_t FModeChoix = 0; // the mode before the last change
+    // The pole arrangements the circuit allowed at the last choice, offered
+    // by the out-of-catalogue entry.
+    TPoleList FLstPolesPossible{};
 
 private:
     bool Libre() const;

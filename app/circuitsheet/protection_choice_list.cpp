@@ -1,9 +1,19 @@
 #include "circuitsheet/protection_choice_list.h"
 
+#include "calculation/c_amont.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/upstream_protection_data.h"
 #include "document/project_document.h"
+#include "document/source_data.h"
 #include "protection/breaker_auto_choice.h"
+#include "protection/device_file_slots.h"
+#include "protection/protection_settings.h"
+#include "protection/switch_choice.h"
 #include "records/rec_cir.h"
+#include "records/rec_tab.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <initializer_list>
 
@@ -78,6 +88,74 @@ bool ChoixDisjoncteurParListe(TCirFormModel& model, uint8_t modeAvant)
         r.DataForc.RefInterne.text().compare(avant.DataForc.RefInterne.text(), Qt::CaseInsensitive) != 0;
     r.I2tAdm = autre ? 0.0 : double(avant.I2tAdm);
     r.CtrlX1.ModeChoixProtec = 1;
+    model.SetModified(true);
+    return true;
+}
+
+bool IsInterrupteurParListe(int protBase)
+{
+    return protBase == 7 || protBase == 11 || protBase == 16 || (protBase >= 18 && protBase <= 20);
+}
+
+bool ChoixInterrupteurParListe(TCirFormModel& model, uint8_t modeAvant, TPoleList& polesPossibles)
+{
+    TRecCir& r = model.RecCir;
+    TProjectDocument& doc = model.CurDoc;
+    if (!model.FInitialized || doc.GetModifInterdite() || !IsInterrupteurParListe(r.DataSais.ProtBase))
+        return false;
+    // 1. The circuit as it was, to give back when no switch is taken.
+    const TRecCir avant = r;
+    const bool modifie = model.FModified;
+    const bool force = r.DataForc.ProtecForce;
+    const bool verrou = r.DataSais.Verrou;
+    auto rendre = [&] {
+        r = avant;
+        r.CtrlX1.ModeChoixProtec = modeAvant;
+        model.FModified = modifie;
+        return false;
+    };
+    // 2, 4. The upstream data read again; the trip class of a motor start.
+    const TDonneesAmontProt amont = SetDataAmontProt(model);
+    polesPossibles = amont.PolesPossibles;
+    if (!force && !verrou) {
+        const TSourceData* src = doc.SourceNormale();
+        r.Categorie = uint8_t(GetTypeDeclDemarrage(src && src->FData.Frequence == 3, r.CtrlX2.CosPhiD,
+                                                   r.CtrlX2.IDsurIN));
+    }
+    // 5. The pole arrangement: the first one allowed, unless the device is
+    // forced or the arrangement, one of those allowed, may be kept (a choice
+    // by model before, no automatic choice, or a circuit not to recalculate).
+    TCirCtrlX1 x1 = r.CtrlX1;
+    const bool gardable = modeAvant == 1 || !doc.FOptCalc.OptCalcProt.AutomatProt || r.DataResult.EtatCir != 2;
+    if (x1.ProtNeutre == 0)
+        x1.ProtNeutre = polesPossibles[0];
+    else if (!force && ((x1.ModeChoixProtec != 3 && !gardable) || !IsInTab8(polesPossibles, x1.ProtNeutre)))
+        x1.ProtNeutre = polesPossibles[0];
+    // 7. The list offered in the choice by model: a circuit out of the
+    // catalogues before has no switch of its own to keep.
+    x1.ModeChoixProtec = modeAvant == 3 ? 1 : modeAvant;
+    r.CtrlX1 = x1;
+    MajFichiersProtCir(doc, r);
+    const TCAmont* up = doc.Amont();
+    TSwitchChoiceArgs args;
+    args.TempCol = up ? std::clamp<int>(up->FData.IdxTempInterA, 1, 11) : 5;
+    args.U = int32_t(std::lround(amont.UnCir));
+    args.Schema = up ? up->FSchemaA : 0;
+    if (up)
+        args.Options = up->FOptionsDistr;
+    for (int i = 1; i <= 8; ++i)
+        args.Poles.set(i, polesPossibles[size_t(i - 1)]);
+    args.Courant = double(r.DataResult.IBC) * double(r.DataHors.KSurC) - 0.00001;
+    args.ShowList = true;
+    args.Normal = r.DataSais.ModeCir == 1 || r.DataSais.ModeCir == 2;
+    TRecTab sansTableau{};
+    QString ref = r.DataForc.RefInterne.text();
+    if (!ChoixInterrupteur(doc, r, sansTableau, args, ref) || verrou)
+        return rendre();
+    r.DataForc.ProtFamille2.setText(doc.FRecCan.ProtXfamille2.left(25));
+    r.CtrlX1.ModeChoixProtec = 1;
+    r.ConfHarmoV5.CalBlocCoupure = float(r.DataForc.ProtCalibre);
+    model.EstARecalculer();
     model.SetModified(true);
     return true;
 }

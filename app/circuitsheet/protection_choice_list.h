@@ -3,7 +3,10 @@
 // circuit sheet (the choice by model): the circuit is calculated with the
 // list offered for its breaker, whatever the project's automatic choice; a
 // list left without a choice gives the circuit back exactly as it was, with
-// the mode it had before. No widget.
+// the mode it had before. The same for the switch of a switch or
+// fuse-switch circuit, chosen in the switch list. No widget.
+#include "protection/pole_arrangements.h"
+
 #include <cstdint>
 
 namespace fer {
@@ -16,5 +19,17 @@ class TCirFormModel;
 // taken; the circuit then keeps the choice by model (mode 1). Other device
 // kinds, and a locked circuit, are left to the next calculation (false).
 bool ChoixDisjoncteurParListe(TCirFormModel& model, uint8_t modeAvant);
+
+// The kinds whose device is a switch chosen in the switch list: a switch
+// (11) and the fuse-switches (7, 16, 18-20).
+bool IsInterrupteurParListe(int protBase);
+
+// The switch (and the fuses of a fuse-switch) of the circuit chosen in the
+// switch list under the upstream data read again (`polesPossibles` receives
+// the arrangements allowed). True when a switch was taken: the circuit keeps
+// the choice by model and is to recalculate; a cancelled or failed choice,
+// and any choice on a locked circuit, give the circuit back as it was with
+// the mode `modeAvant`.
+bool ChoixInterrupteurParListe(TCirFormModel& model, uint8_t modeAvant, TPoleList& polesPossibles);
 
 } // namespace fer
