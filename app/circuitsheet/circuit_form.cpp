@@ -1122,7 +1122,9 @@ void TCirForm::UpdateModeChoix()
     tlModeChoix->setText(FModes.CaptionMode());
     tlModeChoix->setToolTip(FModes.HintMode());
     tlModeChoix->setEnabled(FModes.BoutonModeActif());
+    // Without the costing tool its mode is not offered.
     ChoixtechniqueTKR1->setEnabled(TCirProtectionModes::TKRDisponible());
+    ChoixtechniqueTKR1->setVisible(TCirProtectionModes::TKRDisponible());
     ChoixUtilisateur1->setEnabled(FModes.UtilisateurActif());
     for (QAction* a : {ChoixFerlan1, ChoixUtilisateur1, ChoixtechniqueTKR1, ChoixHorsCatalogue1}) {
         a->setCheckable(true);

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -250,6 +251,12 @@ TEST_F(CircuitSheetPagesWalk, ACancelledOutOfCatalogueEntryAndTheLockKeepTheDevi
             << f.dxRefProt->text().toStdString();
         EXPECT_EQ(f.tlModeChoix->text(), "Choix automatique");
         EXPECT_FALSE(f.ChoixtechniqueTKR1->isEnabled()) << "no costing tool";
+        // The modes' menu: the costing tool's item is not offered at all.
+        QStringList items;
+        for (QAction* a : f.ppModes->actions())
+            if (a->isVisible())
+                items << a->objectName();
+        EXPECT_EQ(items, QStringList({"ChoixFerlan1", "ChoixUtilisateur1", "ChoixHorsCatalogue1"}));
         // The out-of-catalogue dialog opens on the circuit and is cancelled.
         bool shown = false;
         QString rating;
