@@ -88,6 +88,7 @@ public:
     QDoubleSpinBox* dxKFoison = nullptr;
     QDoubleSpinBox* dxkUtil = nullptr;
     QDoubleSpinBox* dxRendement = nullptr;
+    QDoubleSpinBox* dxDBDUVariat = nullptr; // the drive's internal voltage drop (%)
     QComboBox* dxClassConso = nullptr;
     QDoubleSpinBox* dxSimult = nullptr;
     QToolButton* dxSimultButton = nullptr;

@@ -28,7 +28,9 @@ bool SenderIs(const QString& sender, std::initializer_list<const char*> names)
 
 } // namespace
 
-bool UpdateKFoison(const TRecCir& rec) { return rec.DataSais.NbRecept >= 2 && !rec.CirVariateur; }
+bool DUVariatVisible(const TRecCir& rec) { return rec.CirVariateur; }
+
+bool UpdateKFoison(const TRecCir& rec) { return rec.DataSais.NbRecept >= 2 && !DUVariatVisible(rec); }
 
 bool RendementVisible(const TCirFormModel& model)
 {

@@ -27,6 +27,9 @@ void MajConsommation(TCirFormModel& model, const QString& sender = QString());
 // factor that does not apply becomes 1.
 void dxNbReceptExit(TCirFormModel& model, const QString& sender);
 
+// The internal voltage drop of the drive (%) is typed for a circuit fed by a
+// drive.
+bool DUVariatVisible(const TRecCir& rec);
 // The diversity factor applies to two receivers or more on a circuit not fed
 // by a drive (whose own voltage-drop field takes its place).
 bool UpdateKFoison(const TRecCir& rec);

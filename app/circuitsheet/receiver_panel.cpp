@@ -1,6 +1,6 @@
 // The circuit page's receiver panel: the receiver count, the diversity and
-// utilisation factors, a motor's efficiency, the consumption class and the
-// simultaneity factor. Leaving one of them (or the consumption) brings the
+// utilisation factors, a motor's efficiency, the internal voltage drop of a
+// drive, the consumption class and the simultaneity factor. Leaving one of them (or the consumption) brings the
 // consumption and design current along.
 #include "calcrules/harmonic_classes.h"
 #include "catalogues/classe_conso.h"
@@ -27,6 +27,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -64,6 +65,11 @@ void TCirForm::BuildRecepteurPanel(QWidget* page, QFormLayout* form)
     form->addRow(QStringLiteral("Coefficient de foisonnement"), dxKFoison);
     form->addRow(QStringLiteral("Coefficient d'utilisation"), dxkUtil);
     form->addRow(QStringLiteral("Rendement"), dxRendement);
+    dxDBDUVariat = Facteur(page, "dxDBDUVariat", 0.0, 100.0);
+    dxDBDUVariat->setSuffix(QStringLiteral(" %"));
+    auto* lbInduc = new QLabel(QStringLiteral("Chute de tension interne du variateur"), page);
+    lbInduc->setObjectName(QStringLiteral("lbInduc"));
+    form->addRow(lbInduc, dxDBDUVariat);
     dxClassConso = new QComboBox(page);
     dxClassConso->setObjectName(QStringLiteral("dxClassConso"));
     auto* simult = new QWidget(page);
@@ -214,13 +220,17 @@ void TCirForm::BuildRecepteurPanel(QWidget* page, QFormLayout* form)
     facteur(
         dxRendement, "Rendement", [](const TRecCir& r) { return float(r.Rendement); },
         [](TRecCir& r, float v) { r.Rendement = v; }, true);
+    facteur(
+        dxDBDUVariat, "DUVariat", [](const TRecCir& r) { return float(r.DUVariat); },
+        [](TRecCir& r, float v) { r.DUVariat = v; }, false);
 }
 
 void TCirForm::UpdateRecepteurPanel()
 {
     const TRecCir& r = FModel.RecCir;
     for (auto [box, value] : {std::pair{dxKFoison, r.DataSais.KFoison}, std::pair{dxkUtil, r.DataSais.kUtil},
-                              std::pair{dxRendement, r.Rendement}, std::pair{dxSimult, r.DataSais.KSimult}}) {
+                              std::pair{dxRendement, r.Rendement}, std::pair{dxSimult, r.DataSais.KSimult},
+                              std::pair{dxDBDUVariat, r.DUVariat}}) {
         const QSignalBlocker quiet(box);
         box->setValue(value);
     }
@@ -299,10 +309,11 @@ void TCirForm::UpdateRecepteurPanel()
     }
     FRecepteurForm->setRowVisible(dxKFoison, UpdateKFoison(r));
     FRecepteurForm->setRowVisible(dxRendement, RendementVisible(FModel));
+    FRecepteurForm->setRowVisible(dxDBDUVariat, DUVariatVisible(r));
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
-    for (QWidget* w : std::initializer_list<QWidget*>{dxNbRecept, dxKFoison, dxkUtil, dxRendement, dxClassConso,
-                                                      dxSimult, dxUsePStd, btRecStd, dxContenuRecepteur, dxHarmonic,
-                                                      dxTauxHarmo, dxIsCirIntermitent, dxCirBoucle})
+    for (QWidget* w : std::initializer_list<QWidget*>{dxNbRecept, dxKFoison, dxkUtil, dxRendement, dxDBDUVariat,
+                                                      dxClassConso, dxSimult, dxUsePStd, btRecStd, dxContenuRecepteur,
+                                                      dxHarmonic, dxTauxHarmo, dxIsCirIntermitent, dxCirBoucle})
         w->setEnabled(libre);
     // The class's circuits are listed for a circuit of a class.
     dxSimultButton->setVisible(r.DataSais.ClasseConso != 0 && !FModel.Verrouille());

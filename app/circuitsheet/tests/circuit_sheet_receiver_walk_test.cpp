@@ -11,6 +11,7 @@
 
 #include "platform/dialogs/dialog_test_hook.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QListWidget>
@@ -86,6 +87,29 @@ TEST_F(CircuitSheetReceiverWalk, TheReceiverCountAndTheClassAreTypedOnTheCircuit
     emit f.dxClassConso->activated(0);
     EXPECT_EQ(f.Model().RecCir.DataSais.ClasseConso, 0);
     EXPECT_TRUE(f.dxSimultButton->isHidden());
+}
+
+TEST_F(CircuitSheetReceiverWalk, ACircuitFedByADriveTakesTheDrivesVoltageDropInPlaceOfTheDiversity)
+{
+    rec.DataSais.NbRecept = 2;
+    rec.DUVariat = 0;
+    TCirForm f(*doc, nullptr);
+    f.FirstInit(rec, c4, false);
+    EXPECT_TRUE(f.dxDBDUVariat->isHidden());
+    EXPECT_FALSE(f.dxKFoison->isHidden());
+    f.SetActivePage(QStringLiteral("TSDonneeSup"));
+    QTreeWidgetItem* variateur = Row(f.dxInspCompEdit, "dxCirVariateur");
+    ASSERT_TRUE(variateur);
+    variateur->setCheckState(1, Qt::Checked);
+    ASSERT_TRUE(f.Model().RecCir.CirVariateur);
+    QApplication::processEvents(); // the sheet's fields follow the grid's edit
+    f.SetActivePage(QStringLiteral("TSCircuit"));
+    EXPECT_FALSE(f.dxDBDUVariat->isHidden()) << "the drive's own drop is typed";
+    EXPECT_TRUE(f.dxKFoison->isHidden());
+    f.dxDBDUVariat->setValue(3.5);
+    emit f.dxDBDUVariat->editingFinished();
+    EXPECT_FLOAT_EQ(f.Model().RecCir.DUVariat, 3.5f);
+    EXPECT_EQ(f.Model().RecCir.DataResult.EtatCir, 2) << "the circuit's drop changes";
 }
 
 TEST_F(CircuitSheetReceiverWalk, TheSafetyPageShowsUnderAStandardOfCriticalCircuits)
