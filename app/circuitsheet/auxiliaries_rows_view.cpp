@@ -105,21 +105,4 @@ void TCirForm::AuxiliairesRequisButtonClick(TAuxiliaires row)
     AfficheChamps();
 }
 
-void TCirForm::StyleAuxiliairesRequis()
-{
-    // A required auxiliary that cannot be had ends with "-": red, struck out.
-    for (int i = 0; i < dxInspCompEdit->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* top = dxInspCompEdit->topLevelItem(i);
-        for (int j = 0; j < top->childCount(); ++j) {
-            QTreeWidgetItem* item = top->child(j);
-            if (!RangeeAuxiliaires(item) || !item->text(1).endsWith(QLatin1Char('-')))
-                continue;
-            QFont f = item->font(1);
-            f.setStrikeOut(true);
-            item->setFont(1, f);
-            item->setForeground(1, QColor(Qt::red));
-        }
-    }
-}
-
 } // namespace fer

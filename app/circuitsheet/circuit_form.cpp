@@ -595,6 +595,24 @@ void TCirForm::BuildResultatsComplementairesPage()
     Items->addItem(QStringLiteral("Résultats complémentaires"));
 }
 
+namespace {
+
+// A row's value drawn in its style: red for a fuse without derating, red and
+// struck out for an auxiliary that cannot be had, dark red and bold for a
+// catalogue that is not the maker's latest edition.
+void StyleRangee(QTreeWidgetItem* item, TStyleRangee style)
+{
+    if (style == TStyleRangee::Aucun)
+        return;
+    QFont f = item->font(1);
+    f.setStrikeOut(style == TStyleRangee::RougeBarre);
+    f.setBold(style == TStyleRangee::ConstructeurNonOk);
+    item->setFont(1, f);
+    item->setForeground(1, style == TStyleRangee::ConstructeurNonOk ? QColor(192, 0, 0) : QColor(Qt::red));
+}
+
+} // namespace
+
 void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& categories, bool lectureSeule)
 {
     // The grid is rebuilt in one update.
@@ -620,6 +638,7 @@ void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& cate
             if (!actif)
                 for (int c = 0; c < 2; ++c)
                     item->setForeground(c, disabled);
+            StyleRangee(item, r.Style);
             const bool modifiable = actif && !r.ReadOnly;
             if (modifiable && r.Editable && !r.Choices.isEmpty()) {
                 // Chosen from its entries: the row takes the entry chosen.
@@ -627,6 +646,8 @@ void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& cate
                 choix->setObjectName(r.Name + QStringLiteral("Choix"));
                 choix->addItems(r.Choices);
                 choix->setCurrentIndex(choix->findText(r.Value, Qt::MatchFixedString));
+                if (r.Style == TStyleRangee::ConstructeurNonOk)
+                    choix->setStyleSheet(QStringLiteral("QComboBox { color: #c00000; font-weight: bold; }"));
                 grid->setItemWidget(item, 1, choix);
                 connect(choix, &QComboBox::activated, choix, [item, choix](int) {
                     if (item->text(1).compare(choix->currentText(), Qt::CaseInsensitive) != 0)
@@ -668,7 +689,6 @@ void TCirForm::InitDonneesComplementaires()
     }
     FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
     RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
-    StyleAuxiliairesRequis();
     // The symbols' pictures beside the sections they describe.
     UpdateSymbolImages();
     static const char* const kSections[] = {"dxSectionAppareil1", "dxSectionAppareil2", "dxSectionAppareil3",

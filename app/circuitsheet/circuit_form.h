@@ -268,7 +268,6 @@ private:
     void BuildRecepteurPanel(QWidget* page, QFormLayout* form);
     void BuildVitalPage();
     void BuildAuxiliairesRequis();
-    void StyleAuxiliairesRequis();
     bool IsPageVitalActive() const;
     void UpdatePageVitalVisible();
     void dxInspVitalChange(QTreeWidgetItem* item);

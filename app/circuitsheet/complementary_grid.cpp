@@ -172,6 +172,54 @@ void TDonneesComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
     ReseauTerre(doc, rec);
     // 11. The calculation criteria and the reason for not calculating.
     CriteresCalcul(doc, rec);
+    Styles(doc, rec);
+}
+
+namespace {
+
+// The catalogue named in a row may be used for the circuit: nothing to tell
+// when the maker or the file is not given; a switch file is a catalogue of
+// switches, of the circuit's switch technology while its calculation stands.
+bool IsFicConstOk(TProjectDocument& doc, const TRecCir& rec, const QString& constructeur, const QString& fichier)
+{
+    const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+    if (!fic || constructeur.trimmed().isEmpty() || fichier.trimmed().isEmpty())
+        return true;
+    uint8_t techno = rec.DataSais.ProtBase;
+    uint8_t kind = techno;
+    if (fichier.trimmed().endsWith(QLatin1String(".itr"), Qt::CaseInsensitive)) {
+        kind = 11;
+        techno = rec.DataResult.EtatCir != 0 ? 0 : rec.TechnoInter;
+    }
+    const int index = TFicConst::IndexOfProt(kind, false);
+    // The test sorts the kind's list by maker and back: the list is the same after it.
+    return const_cast<TFicConst*>(fic)->FicConstOk(constructeur, fichier.trimmed(), uint8_t(index), techno);
+}
+
+} // namespace
+
+void TDonneesComplementaires::Styles(TProjectDocument& doc, const TRecCir& rec)
+{
+    for (TCompCategory& c : FCategories)
+        for (TCompRow& r : c.Rows) {
+            if (r.Value.isEmpty())
+                continue;
+            const QString& n = r.Name;
+            if (n == QLatin1String("AuxiliairesProtRequis") || n == QLatin1String("AuxiliairesCdeRequis") ||
+                n == QLatin1String("AuxiliairesRlsRequis")) {
+                if (r.Value.endsWith(QLatin1Char('-')))
+                    r.Style = TStyleRangee::RougeBarre;
+            } else if (n == QLatin1String("dxInspConstructeur")) {
+                if (!IsFicConstOk(doc, rec, r.Value, rec.CtrlX1.FicConst.text()))
+                    r.Style = TStyleRangee::ConstructeurNonOk;
+            } else if (n == QLatin1String("dxInspConstructeurInter") || n == QLatin1String("dxInspConstructeurDTH")) {
+                if (!IsFicConstOk(doc, rec, r.Value, rec.CtrlX1.FicDTH.text()))
+                    r.Style = TStyleRangee::ConstructeurNonOk;
+            } else if (n == QLatin1String("dxDeclassmentFus")) {
+                if (rec.KDeclFus == 0)
+                    r.Style = TStyleRangee::Rouge;
+            }
+        }
 }
 
 void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRecCir& rec)

@@ -11,11 +11,17 @@
 #include "circuits/attributs_manager.h"
 
 #include <array>
+#include <cstdint>
 
 namespace fer {
 
 class TProjectDocument;
 struct TRecCir;
+
+// How a row's value is drawn besides its enabled state: a required
+// auxiliary that cannot be had (red, struck out), a fuse without derating
+// (red), a catalogue that is not the maker's latest edition.
+enum class TStyleRangee : std::uint8_t { Aucun, Rouge, RougeBarre, ConstructeurNonOk };
 
 struct TCompRow {
     QString Name;
@@ -28,6 +34,7 @@ struct TCompRow {
     bool Check = false;    // a box: Checked is its state
     bool Checked = false;
     QStringList Choices;   // an editable row chosen from these entries
+    TStyleRangee Style = TStyleRangee::Aucun;
 };
 
 struct TCompCategory {
@@ -69,6 +76,8 @@ public:
     bool ReadOnly() const { return FReadOnly; }
 
 private:
+    // The styles of the rows that hold a value.
+    void Styles(TProjectDocument& doc, const TRecCir& rec);
     void AppareilPrincipal(TProjectDocument& doc, const TRecCir& rec);
     void CourantContinu(TProjectDocument& doc, const TRecCir& rec);
     void Appareil2(TProjectDocument& doc, const TRecCir& rec);

@@ -64,6 +64,35 @@ TEST_F(ComplementaryGrid, TheMainDeviceSectionFollowsTheProtectionKind)
     EXPECT_EQ(g.Row(QStringLiteral("dxInspConstructeur"))->Caption, "Catalogue de la protection");
 }
 
+TEST_F(ComplementaryGrid, AnAuxiliaryThatCannotBeHadAndAFuseWithoutDeratingAreDrawnRed)
+{
+    const struct {
+        const char* code;
+        float kDeclFus;
+        TStyleRangee auxiliaire, declassement;
+    } cases[] = {
+        {"OF+SD", 1.0f, TStyleRangee::Aucun, TStyleRangee::Aucun},
+        {"OF+SD-", 1.0f, TStyleRangee::RougeBarre, TStyleRangee::Aucun},
+        {"", 0.0f, TStyleRangee::Aucun, TStyleRangee::Rouge},
+        {"-", 0.8f, TStyleRangee::RougeBarre, TStyleRangee::Aucun},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        TRecCir r = Cir(7);
+        TDataAuxiliaire a = r.DataAuxiliaire;
+        a.AuxiliaireProtRequis.setText(QLatin1String(c.code));
+        r.DataAuxiliaire = a;
+        r.KDeclFus = c.kDeclFus;
+        TDonneesComplementaires g;
+        g.Init(*window, r);
+        ASSERT_TRUE(g.Row(QStringLiteral("AuxiliairesProtRequis")));
+        EXPECT_EQ(g.Row(QStringLiteral("AuxiliairesProtRequis"))->Style, c.auxiliaire);
+        EXPECT_EQ(g.Row(QStringLiteral("dxDeclassmentFus"))->Style, c.declassement);
+        // Without the catalogue service no catalogue is told outdated.
+        EXPECT_EQ(g.Row(QStringLiteral("dxInspConstructeur"))->Style, TStyleRangee::Aucun);
+    }
+}
+
 TEST_F(ComplementaryGrid, ABusbarShowsNoCableAndKeepsItsCircuitInternalRowDisabled)
 {
     TRecCir c = Cir(2);
