@@ -1,4 +1,5 @@
 #include "circuitsheet/circuit_form.h"
+#include "platform/settings/settings_store.h"
 #include "circuitsheet/sheet_popup_menu.h"
 
 #include "circuitsheet/cab_mode_list.h"
@@ -295,7 +296,13 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     resize(900, 620);
     // The sheet opens where, and as large as, the user left it.
     FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("CirForm\\"), true);
+    BuildTableauxDonnees();
+    FPlacement->Store().AddBool(
+        QStringLiteral("Table1Col"), true, [this](bool& value) { FTable1ColStocke = value; },
+        [this] { return Table1Col->isChecked(); });
     FPlacement->Restore();
+    AppliqueDispositionTableaux(FTable1ColStocke ? TDispositionTableaux::UneColonne
+                                                 : TDispositionTableaux::DeuxColonnes);
 
     connect(Items, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
@@ -562,7 +569,6 @@ void TCirForm::BuildDonneesComplementairesPage()
     dxInspCompEdit->setObjectName(QStringLiteral("dxInspCompEdit"));
     dxInspCompEdit->setColumnCount(2);
     dxInspCompEdit->setHeaderHidden(true);
-    dxInspCompEdit->setColumnWidth(0, 320);
     dxInspCompEdit->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(dxInspCompEdit);
     PCCircuit->addWidget(TSDonneeSup);
@@ -588,7 +594,6 @@ void TCirForm::BuildResultatsComplementairesPage()
     dxInspCompl->setObjectName(QStringLiteral("dxInspCompl"));
     dxInspCompl->setColumnCount(2);
     dxInspCompl->setHeaderHidden(true);
-    dxInspCompl->setColumnWidth(0, 320);
     dxInspCompl->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(dxInspCompl);
     PCCircuit->addWidget(TSResultSup);

@@ -6,6 +6,7 @@
 #include "circuitsheet/circuit_protection_modes.h"
 #include "circuitsheet/complementary_grid.h"
 #include "circuitsheet/complementary_results.h"
+#include "circuitsheet/data_grid_layout.h"
 #include "circuitsheet/required_auxiliaries_clipboard.h"
 
 #include <QDialog>
@@ -209,6 +210,12 @@ public:
     void FiltreSectionsBtnClick();
     // The "Requis" row of a device: its auxiliaries chosen in their dialog.
     void AuxiliairesRequisButtonClick(TAuxiliaires row);
+    // The layouts of the data grids ("Tableaux de données"): one column or
+    // two; the one chosen is kept with the sheet's place.
+    QAction* Table1Col = nullptr;
+    QAction* Table2Col = nullptr;
+    void ActTableau1ColExecute();
+    void ActTableau2ColExecute();
     // The pop-up menu of the complementary page's "Requis" rows.
     QAction* Couper2 = nullptr;
     QAction* Copier2 = nullptr;
@@ -268,6 +275,9 @@ private:
     void BuildRecepteurPanel(QWidget* page, QFormLayout* form);
     void BuildVitalPage();
     void BuildAuxiliairesRequis();
+    void BuildTableauxDonnees();
+    void AppliqueDispositionTableaux(TDispositionTableaux disposition);
+    bool FTable1ColStocke = true;
     bool IsPageVitalActive() const;
     void UpdatePageVitalVisible();
     void dxInspVitalChange(QTreeWidgetItem* item);

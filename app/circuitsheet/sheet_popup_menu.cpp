@@ -44,6 +44,11 @@ TSheetPopupMenu::TSheetPopupMenu(TCirForm& form) : QObject(&form), FForm(form)
     Complement1 = item("Complement1", QStringLiteral("Complément"));
     Conformite1 = item("Conformite1", QStringLiteral("Conformité"));
     Aval1 = item("Aval1", QStringLiteral("Aval"));
+    PopupMenu1->addSeparator();
+    Tableaux1 = PopupMenu1->addMenu(QStringLiteral("Tableaux de données"));
+    Tableaux1->setObjectName(QStringLiteral("Tableaux1"));
+    Tableaux1->addAction(form.Table1Col);
+    Tableaux1->addAction(form.Table2Col);
     connect(Verrouiller1, &QAction::triggered, this, [this] { FForm.BtnVerrou->click(); });
     connect(Amont1, &QAction::triggered, this, [this] { Amont1Click(); });
     connect(Circuits1, &QAction::triggered, this, [this] { Circuits1Click(); });

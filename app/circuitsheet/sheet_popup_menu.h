@@ -2,7 +2,8 @@
 // The circuit sheet's pop-up menu ("PopupMenu1", a right click on the sheet):
 // "Verrouiller" locks or unlocks the circuit as the lock button does and is
 // checked as it is; the page items show that page of the sheet, "Complément"
-// validates the page shown and draws it again. The edit items of the menu
+// validates the page shown and draws it again; "Tableaux de données" lays
+// the data grids on one column or two. The edit items of the menu
 // are not offered there.
 #include <QObject>
 
@@ -36,6 +37,7 @@ public:
     QAction* Complement1 = nullptr;
     QAction* Conformite1 = nullptr;
     QAction* Aval1 = nullptr;
+    QMenu* Tableaux1 = nullptr; // the layouts of the data grids
 
 private:
     // Whether the sheet offers its page `name` (it is in the navigation list, not hidden).

@@ -296,6 +296,42 @@ TEST_F(CircuitSheetPagesWalk, ACancelledOutOfCatalogueEntryAndTheLockKeepTheDevi
     EXPECT_TRUE(Read("C4").DataForc.ProtecForce);
 }
 
+TEST_F(CircuitSheetPagesWalk, TheDataGridsLayoutIsChosenInThePopUpMenuAndKeptForTheNextSheet)
+{
+    const auto largeur = [](QWidget& f, int a96) { return (a96 * f.logicalDpiX() * 2 + 96) / 192; };
+    Drive([&](TCirForm& f) {
+        EXPECT_TRUE(f.Table1Col->isChecked());
+        EXPECT_EQ(f.dxInspCompEdit->columnWidth(0), largeur(f, 300));
+        auto* tableaux = f.findChild<QMenu*>(QStringLiteral("Tableaux1"));
+        ASSERT_TRUE(tableaux);
+        EXPECT_EQ(tableaux->title(), "Tableaux de données");
+        ASSERT_EQ(tableaux->actions().size(), 2);
+        EXPECT_EQ(tableaux->actions().at(1)->text(), "Sur deux colonnes");
+        tableaux->actions().at(1)->trigger();
+        EXPECT_TRUE(f.Table2Col->isChecked());
+        EXPECT_FALSE(f.Table1Col->isChecked());
+        EXPECT_EQ(f.dxInspCompEdit->columnWidth(0), largeur(f, 156));
+        EXPECT_EQ(f.dxInspCompl->columnWidth(0), largeur(f, 187));
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    EXPECT_FALSE(SaisCir(*doc, c4, nom));
+    // The next sheet opens on two columns; one column chosen again is kept too.
+    Drive([&](TCirForm& f) {
+        EXPECT_TRUE(f.Table2Col->isChecked());
+        EXPECT_EQ(f.dxInspCompl->columnWidth(0), largeur(f, 187));
+        f.Table1Col->trigger();
+        EXPECT_EQ(f.dxInspCompl->columnWidth(0), largeur(f, 300));
+        f.BtnAnnuler->click();
+    });
+    EXPECT_FALSE(SaisCir(*doc, c4, nom));
+    Drive([&](TCirForm& f) {
+        EXPECT_TRUE(f.Table1Col->isChecked());
+        f.BtnAnnuler->click();
+    });
+    EXPECT_FALSE(SaisCir(*doc, c4, nom));
+}
+
 TEST_F(CircuitSheetPagesWalk, TheComplementaryPageShowsTheDeviceTheCableAndTheCriteria)
 {
     Drive([&](TCirForm& f) {
