@@ -344,6 +344,11 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     TCompRow aux = Ligne("AuxiliairesProtRequis", QStringLiteral("Requis"),
                          TexteAuxiliaires(rec, TAuxiliaires::Protection));
     c.Rows << aux;
+    // Those the device offers, shown only.
+    TCompRow dispo = Ligne("AuxiliairesProtDispo", QStringLiteral("Disponibles"),
+                           TexteAuxiliairesDisponibles(rec, TAuxiliaires::Protection));
+    dispo.ReadOnly = true;
+    c.Rows << dispo;
     FCategories << c;
 }
 
@@ -445,6 +450,10 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     TCompRow aux = Ligne("AuxiliairesCdeRequis", QStringLiteral("Requis"),
                          TexteAuxiliaires(rec, TAuxiliaires::Commande), present);
     c.Rows << aux;
+    TCompRow dispo = Ligne("AuxiliairesCdeDispo", QStringLiteral("Disponibles"),
+                           TexteAuxiliairesDisponibles(rec, TAuxiliaires::Commande), present);
+    dispo.ReadOnly = true;
+    c.Rows << dispo;
     FCategories << c;
 }
 

@@ -45,13 +45,29 @@ QString CodeAuxiliaires(const TRecCir& rec, TAuxiliaires row)
     return QString();
 }
 
-QString TexteAuxiliaires(const TRecCir& rec, TAuxiliaires row)
+namespace {
+
+QString Traduit(const QString& code)
 {
-    const QString code = CodeAuxiliaires(rec, row);
     if (code.isEmpty())
         return QString();
     TControleurAuxiliaires* controleur = ControleurAuxiliaires();
     return controleur ? controleur->TraduitAuxiliaires(code, QString()) : code;
+}
+
+} // namespace
+
+QString TexteAuxiliaires(const TRecCir& rec, TAuxiliaires row) { return Traduit(CodeAuxiliaires(rec, row)); }
+
+QString TexteAuxiliairesDisponibles(const TRecCir& rec, TAuxiliaires row)
+{
+    const TDataAuxiliaire& a = rec.DataAuxiliaire;
+    switch (row) {
+    case TAuxiliaires::Protection: return Traduit(a.AuxiliaireProtDispo.text());
+    case TAuxiliaires::Commande: return Traduit(a.AuxiliaireCdeDispo.text());
+    case TAuxiliaires::Relais: return Traduit(a.AuxiliaireRlsDispo.text());
+    }
+    return QString();
 }
 
 void SetAuxiliairesRequis(TCirFormModel& model, TAuxiliaires row, const QString& code)

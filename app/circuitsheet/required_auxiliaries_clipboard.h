@@ -23,6 +23,9 @@ QString CodeAuxiliaires(const TRecCir& rec, TAuxiliaires row);
 // The row's text: the coded string translated by the program's auxiliaries
 // controller (the code itself without one).
 QString TexteAuxiliaires(const TRecCir& rec, TAuxiliaires row);
+// The text of the auxiliaries the device's article offers ("Disponibles",
+// shown only: the costing tool that fills them is not on this system).
+QString TexteAuxiliairesDisponibles(const TRecCir& rec, TAuxiliaires row);
 
 // The auxiliaries chosen for a row: the coded string stored (cut to 50
 // characters), the sheet modified.

@@ -93,6 +93,36 @@ TEST_F(ComplementaryGrid, AnAuxiliaryThatCannotBeHadAndAFuseWithoutDeratingAreDr
     }
 }
 
+TEST_F(ComplementaryGrid, TheAuxiliariesTheDevicesOfferAreShownBesideThoseRequired)
+{
+    TRecCir r = Cir(2);
+    TDataAuxiliaire a = r.DataAuxiliaire;
+    a.AuxiliaireProtRequis.setText(QStringLiteral("OF"));
+    a.AuxiliaireProtDispo.setText(QStringLiteral("OF+SD"));
+    a.AuxiliaireCdeDispo.setText(QStringLiteral("OF"));
+    r.DataAuxiliaire = a;
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present);
+        TAppareil2Data d = r.Appareil2Data;
+        d.Appareil2Present = present;
+        r.Appareil2Data = d;
+        TDonneesComplementaires g;
+        g.Init(*window, r);
+        const TCompRow* prot = g.Row(QStringLiteral("AuxiliairesProtDispo"));
+        ASSERT_TRUE(prot);
+        EXPECT_EQ(prot->Caption, "Disponibles");
+        EXPECT_EQ(prot->Value, "OF+SD") << "no controller: the code itself";
+        EXPECT_TRUE(prot->ReadOnly);
+        EXPECT_FALSE(prot->Editable);
+        EXPECT_EQ(g.Row(QStringLiteral("AuxiliairesProtRequis"))->Value, "OF");
+        const TCompRow* cde = g.Row(QStringLiteral("AuxiliairesCdeDispo"));
+        ASSERT_TRUE(cde);
+        EXPECT_EQ(cde->Value, "OF");
+        EXPECT_EQ(cde->Enabled, present);
+        EXPECT_TRUE(cde->ReadOnly);
+    }
+}
+
 TEST_F(ComplementaryGrid, ABusbarShowsNoCableAndKeepsItsCircuitInternalRowDisabled)
 {
     TRecCir c = Cir(2);
