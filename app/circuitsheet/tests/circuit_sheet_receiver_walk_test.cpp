@@ -10,6 +10,7 @@
 #include "helpers/rec_array.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
+#include "protection/switch_choice.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -110,6 +111,28 @@ TEST_F(CircuitSheetReceiverWalk, ACircuitFedByADriveTakesTheDrivesVoltageDropInP
     emit f.dxDBDUVariat->editingFinished();
     EXPECT_FLOAT_EQ(f.Model().RecCir.DUVariat, 3.5f);
     EXPECT_EQ(f.Model().RecCir.DataResult.EtatCir, 2) << "the circuit's drop changes";
+}
+
+TEST_F(CircuitSheetReceiverWalk, TheDescriptionsChoiceButtonOffersTheSwitchListToASwitchCircuit)
+{
+    rec.DataSais.ProtBase = 11;
+    rec.CtrlX1.FicConst.setText(QStringLiteral("DiziInter.itr"));
+    rec.DataForc.RefInterne.setText(QString());
+    rec.CtrlX1.ModeChoixProtec = 0;
+    const TSwitchListService saved = SwitchChoiceListService();
+    QStringList refs;
+    SwitchChoiceListService() = [&](TProjectDocument&, const TSwitchListRequest& r) {
+        refs = r.Refs;
+        return int(r.Refs.size());
+    };
+    TCirForm f(*doc, nullptr);
+    f.FirstInit(rec, c4, false);
+    f.dxRefProtChoix->click();
+    SwitchChoiceListService() = saved;
+    ASSERT_FALSE(refs.isEmpty()) << "the switch list is offered";
+    EXPECT_EQ(f.Model().RecCir.DataForc.RefInterne.text().trimmed(), refs.last().trimmed());
+    EXPECT_EQ(f.Model().RecCir.CtrlX1.ModeChoixProtec, 1) << "the choice by model";
+    EXPECT_EQ(f.tlModeChoix->text(), "Choix utilisateur par modèle");
 }
 
 TEST_F(CircuitSheetReceiverWalk, TheSafetyPageShowsUnderAStandardOfCriticalCircuits)
