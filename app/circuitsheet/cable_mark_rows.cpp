@@ -71,6 +71,41 @@ void SetNumBornier(TCirFormModel& model, const QString& name)
     });
 }
 
+QString SetBorneNum(TCirFormModel& model, const QString& text)
+{
+    QString numeros;
+    for (const QChar c : text)
+        if (c == QLatin1Char('-') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            numeros += c;
+    numeros = numeros.left(10);
+    if (numeros != model.RecCir.Bornier.BorneNum.text())
+        model.EditField(QStringLiteral("BorneNum"), [&numeros](TRecCir& r) { r.Bornier.BorneNum.setText(numeros); });
+    return model.RecCir.Bornier.BorneNum.text();
+}
+
+void SetTypeBorne(TCirFormModel& model, int value)
+{
+    if (value < 0 || value > 255 || value == model.RecCir.TypeBorne)
+        return;
+    model.EditField(QStringLiteral("TypeBorne"), [value](TRecCir& r) { r.TypeBorne = uint8_t(value); });
+}
+
+bool SetNbBornesSup(TCirFormModel& model, const QString& text)
+{
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite())
+        return false;
+    bool lu = false;
+    const int n = text.trimmed().toInt(&lu);
+    const int nombre = lu ? n : 0;
+    if (nombre < 0 || nombre > 255)
+        return false;
+    if (nombre == model.RecCir.Bornier.NbBornesSup)
+        return true;
+    model.RecCir.Bornier.NbBornesSup = uint8_t(nombre);
+    model.EstARecalculer();
+    return true;
+}
+
 bool SetCablageBorne(TCirFormModel& model, bool checked, const std::function<bool(const QString&)>& confirm)
 {
     TBorniers& b = model.RecCir.Bornier;

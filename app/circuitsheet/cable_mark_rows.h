@@ -31,6 +31,16 @@ QString SetSectionMin(TCirFormModel& model, const QString& text,
 // numbered again.
 void SetNumBornier(TCirFormModel& model, const QString& name);
 
+// The terminal numbers typed ("Numéro des bornes"): only the digits and "-"
+// are kept, at most 10 characters. The numbers stored.
+QString SetBorneNum(TCirFormModel& model, const QString& text);
+// The kind of terminals ("Type de bornes").
+void SetTypeBorne(TCirFormModel& model, int value);
+// The additional terminals ("Nombre de bornes supplémentaires"): an empty
+// or unreadable text is 0, a count beyond 255 is refused (false, nothing
+// changes); another count than the circuit's puts it to recalculate.
+bool SetNbBornesSup(TCirFormModel& model, const QString& text);
+
 // "Cablage sur bornes" checked or not. Unchecking a circuit whose terminals
 // are numbered asks `confirm` first ("Attention les numéros de bornes
 // affectés seront supprimés ..."): confirmed, the terminal block, its

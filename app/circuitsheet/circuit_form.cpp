@@ -927,6 +927,15 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetCablageBorne(FModel, item->checkState(1) == Qt::Checked, [this](const QString& question) {
             return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
         });
+    } else if (name == QLatin1String("dxInspBorneNum")) {
+        SetBorneNum(FModel, text);
+    } else if (name == QLatin1String("dxInspNbBornesSup")) {
+        SetNbBornesSup(FModel, text);
+    } else if (name == QLatin1String("dxInspTypeBorne")) {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (ok)
+            SetTypeBorne(FModel, value);
     } else if (name == QLatin1String("dxInspForceBorne")) {
         const bool checked = item->checkState(1) == Qt::Checked;
         FModel.EditField(QStringLiteral("ForceBorne"), [checked](TRecCir& r) { r.Bornier.ForceBorne = checked; });

@@ -709,10 +709,16 @@ void TDonneesComplementaires::Bornes(TProjectDocument& doc, const TRecCir& rec)
     nom.Editable = true;
     nom.Choices = ChoixBorniers(doc, b.NumBornier.text());
     c.Rows << nom;
-    c.Rows << Ligne("dxInspBorneNum", QStringLiteral("Numéro des bornes"), b.BorneNum.text(), numerotees);
-    c.Rows << Ligne("dxInspNbBornesSup", QStringLiteral("Nombre de bornes supplémentaires"),
-                    QString::number(b.NbBornesSup), numerotees);
-    c.Rows << Ligne("dxInspTypeBorne", QStringLiteral("Type de bornes"), QString::number(rec.TypeBorne), numerotees);
+    // The terminals' numbers, count and kind typed in their rows.
+    TCompRow numeros = Ligne("dxInspBorneNum", QStringLiteral("Numéro des bornes"), b.BorneNum.text(), numerotees);
+    TCompRow supplementaires = Ligne("dxInspNbBornesSup", QStringLiteral("Nombre de bornes supplémentaires"),
+                                     QString::number(b.NbBornesSup), numerotees);
+    TCompRow type = Ligne("dxInspTypeBorne", QStringLiteral("Type de bornes"), QString::number(rec.TypeBorne),
+                          numerotees);
+    for (TCompRow* r : {&numeros, &supplementaires, &type}) {
+        r->Editable = true;
+        c.Rows << *r;
+    }
     FCategories << c;
 }
 

@@ -80,6 +80,51 @@ TEST_F(CableRows, ATerminalBlockNameIsCutTo15AndTheTerminalsAreNumberedAgain)
     EXPECT_TRUE(m.RecCir.Bornier.BorneNum.isEmpty());
 }
 
+TEST_F(CableRows, TerminalNumbersKeepDigitsAndDashesAndOnlyAnotherCountOfExtraTerminalsRecalculates)
+{
+    const struct {
+        const char* typed;
+        const char* stored;
+    } numeros[] = {{"1-4", "1-4"}, {"1a-b4x5", "1-45"}, {"12345678901", "1234567890"}, {"abc", ""}, {"7", "7"}};
+    for (const auto& c : numeros) {
+        TCirFormModel m(*window);
+        m.FirstInit(Cir(), 3, false);
+        EXPECT_EQ(SetBorneNum(m, QLatin1String(c.typed)), QLatin1String(c.stored)) << c.typed;
+        EXPECT_EQ(m.RecCir.Bornier.BorneNum.text(), QLatin1String(c.stored));
+        EXPECT_EQ(m.RecCir.DataResult.EtatCir, 0) << "numbers need no calculation";
+    }
+    const struct {
+        int before;
+        const char* typed;
+        bool accepted;
+        int after;
+        bool recalcul;
+    } extra[] = {{0, "3", true, 3, true},  {3, "3", true, 3, false}, {3, "", true, 0, true},
+                 {2, "x", true, 0, true}, {2, "300", false, 2, false}, {2, "-1", false, 2, false}};
+    for (const auto& c : extra) {
+        SCOPED_TRACE(c.typed);
+        TRecCir r = Cir();
+        TBorniers b = r.Bornier;
+        b.NbBornesSup = uint8_t(c.before);
+        r.Bornier = b;
+        TCirFormModel m(*window);
+        m.FirstInit(r, 3, false);
+        EXPECT_EQ(SetNbBornesSup(m, QLatin1String(c.typed)), c.accepted);
+        EXPECT_EQ(m.RecCir.Bornier.NbBornesSup, c.after);
+        EXPECT_EQ(m.RecCir.DataResult.EtatCir == 2, c.recalcul);
+    }
+    TCirFormModel m(*window);
+    m.FirstInit(Cir(), 3, false);
+    SetTypeBorne(m, 4);
+    EXPECT_EQ(m.RecCir.TypeBorne, 4);
+    SetTypeBorne(m, 256);
+    EXPECT_EQ(m.RecCir.TypeBorne, 4);
+    // A locked circuit takes none of them.
+    m.RecCir.DataSais.Verrou = true;
+    EXPECT_EQ(SetBorneNum(m, QStringLiteral("9")), "");
+    EXPECT_FALSE(SetNbBornesSup(m, QStringLiteral("5")));
+}
+
 TEST_F(CableRows, TheMakerNor1TakesAluminiumAndOnePeCable)
 {
     window->FOptCalc.OptCalcCab.NbCabPE = 2;

@@ -1,6 +1,7 @@
-// The circuit sheet's receiver panel and its page "Critique/Sécurité" walked
-// on the shipped sample as a user would: C4's receivers and class, then the
-// safety page under a standard of critical circuits.
+// The circuit sheet's receiver panel, the description's choice button and
+// its page "Critique/Sécurité" walked on the shipped sample as a user would:
+// C4's receivers and class, a drive's voltage drop, a switch chosen in the
+// list, then the safety page under a standard of critical circuits.
 #include "globalcalc/tests/sample_sizing_fixture.h"
 #include "projectwindow/tests/shipped_data_module.h"
 
