@@ -152,7 +152,8 @@ bool ChoixInterrupteurParListe(TCirFormModel& model, uint8_t modeAvant, TPoleLis
     QString ref = r.DataForc.RefInterne.text();
     if (!ChoixInterrupteur(doc, r, sansTableau, args, ref) || verrou)
         return rendre();
-    r.DataForc.ProtFamille2.setText(doc.FRecCan.ProtXfamille2.left(25));
+    // The switch chosen wrote its own family texts (with its fuses') into the
+    // circuit: the calculation's last ones belong to another device.
     r.CtrlX1.ModeChoixProtec = 1;
     r.ConfHarmoV5.CalBlocCoupure = float(r.DataForc.ProtCalibre);
     model.EstARecalculer();

@@ -56,6 +56,7 @@ struct SwitchChoiceList : SampleSizing {
 TEST_F(SwitchChoiceList, TheSwitchTakenInTheListIsTheCircuitsByModelToRecalculate)
 {
     List(true);
+    doc->FRecCan.ProtXfamille2 = QStringLiteral("gG d'un autre");
     TCirProtectionModes modes(*model);
     modes.ChoixProtection = [&] { ChoixInterrupteurParListe(*model, modes.FModeChoix, modes.FLstPolesPossible); };
     modes.ChoixUtilisateur();
@@ -66,6 +67,7 @@ TEST_F(SwitchChoiceList, TheSwitchTakenInTheListIsTheCircuitsByModelToRecalculat
     EXPECT_EQ(r.CtrlX1.ModeChoixProtec, 1);
     EXPECT_GT(r.DataForc.ProtCalibre, 0);
     EXPECT_FLOAT_EQ(r.ConfHarmoV5.CalBlocCoupure, float(r.DataForc.ProtCalibre));
+    EXPECT_NE(r.DataForc.ProtFamille2.text(), "gG d'un autre") << "the family is the switch's own";
     EXPECT_NE(modes.FLstPolesPossible[0], 0);
     EXPECT_TRUE(IsInTab8(modes.FLstPolesPossible, r.CtrlX1.ProtNeutre)) << int(r.CtrlX1.ProtNeutre);
     EXPECT_EQ(r.DataResult.EtatCir, 2) << "the circuit is to recalculate";
