@@ -1,6 +1,8 @@
 #include "circuitsheet/cable_mark_rows.h"
 
+#include "circuits/list_circuits.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "document/auto_names.h"
 #include "document/project_document.h"
 
 namespace fer {
@@ -69,6 +71,29 @@ void SetNumBornier(TCirFormModel& model, const QString& name)
         r.Bornier.ForceBorne = false;
         r.Bornier.BorneNum.clear();
     });
+}
+
+QString SetRepereCable(TCirFormModel& model, const QString& text)
+{
+    TRecCir& r = model.RecCir;
+    if (!model.FInitialized || model.Verrouille() || model.CurDoc.GetModifInterdite())
+        return r.DataSais.RepereCable.text();
+    const QString ancienne = r.DataSais.RepereCable.text();
+    const QString mark = MajusculesAvantChiffre(text).left(25);
+    if (mark == ancienne)
+        return ancienne;
+    model.SetModified(true);
+    TAutoName* registre = model.CurDoc.Circuits().UsedNumbersRepCable();
+    if (registre) {
+        const int numero = registre->IsUniqueName(mark);
+        if (numero > 0 && numero != registre->IsUniqueName(ancienne) && registre->GetUsed(numero))
+            return ancienne;
+        registre->SetUniqueName(ancienne, false);
+    }
+    model.EditField(QStringLiteral("RepereCable"), [&mark](TRecCir& rec) { rec.DataSais.RepereCable.setText(mark); });
+    if (registre)
+        registre->SetUniqueName(mark, true);
+    return r.DataSais.RepereCable.text();
 }
 
 QString SetBorneNum(TCirFormModel& model, const QString& text)

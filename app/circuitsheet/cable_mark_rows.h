@@ -13,6 +13,13 @@ class TCirFormModel;
 // "c12" gives "C12", "ab-c3d" gives "AB-C3d", "12c" stays.
 QString MajusculesAvantChiffre(const QString& mark);
 
+// The cable mark typed ("Repère" of the cable): its letters before the first
+// digit in upper case, at most 25 characters. A mark whose number another
+// cable holds in the project's register of cable marks is refused (the mark
+// kept); otherwise the old mark's number is freed and the new one's taken.
+// The mark stored.
+QString SetRepereCable(TCirFormModel& model, const QString& text);
+
 // A device mark typed in the row bound to `field` ("RepereProt",
 // "RepereContact", "RepereRelaisTh"; any other the protection's): stored at
 // most 25 characters long; the corrected text.

@@ -927,6 +927,8 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetCablageBorne(FModel, item->checkState(1) == Qt::Checked, [this](const QString& question) {
             return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
         });
+    } else if (name == QLatin1String("dxInspRepereCable")) {
+        SetRepereCable(FModel, text);
     } else if (name == QLatin1String("dxInspBorneNum")) {
         SetBorneNum(FModel, text);
     } else if (name == QLatin1String("dxInspNbBornesSup")) {

@@ -491,7 +491,9 @@ void TDonneesComplementaires::Cable(TProjectDocument& doc, const TRecCir& rec)
     const bool pe = In(contenu, {1, 2, 5, 7, 9, 11});
     TCompCategory c = Categorie("dxSectionCable", QStringLiteral("Câble"));
     c.Visible = rec.DataSais.Longueur >= 1 && kind != 10;
-    c.Rows << Ligne("dxInspRepereCable", QStringLiteral("Repère"), rec.DataSais.RepereCable.text());
+    TCompRow repere = Ligne("dxInspRepereCable", QStringLiteral("Repère"), rec.DataSais.RepereCable.text());
+    repere.Editable = true;
+    c.Rows << repere;
     TCompRow fab = Ligne("dxInspFabCable", QStringLiteral("Fabricant"), rec.CableCodeConstTKR.text());
     fab.Editable = true;
     fab.Choices = FabricantsCable(doc);

@@ -3,6 +3,8 @@
 
 #include "circuitsheet/cable_mark_rows.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "circuits/list_circuits.h"
+#include "document/auto_names.h"
 
 namespace fer::circuittest {
 namespace {
@@ -78,6 +80,40 @@ TEST_F(CableRows, ATerminalBlockNameIsCutTo15AndTheTerminalsAreNumberedAgain)
     EXPECT_EQ(m.RecCir.Bornier.NumBornier.text(), "BORNIER-ATELIER");
     EXPECT_FALSE(m.RecCir.Bornier.ForceBorne);
     EXPECT_TRUE(m.RecCir.Bornier.BorneNum.isEmpty());
+}
+
+TEST_F(CableRows, ACableMarkWhoseNumberAnotherCableHoldsIsRefused)
+{
+    TAutoName* registre = window->Circuits().UsedNumbersRepCable();
+    ASSERT_TRUE(registre);
+    registre->Clear();
+    registre->SetNamePrefix(QStringLiteral("W"));
+    registre->SetUniqueName(QStringLiteral("W3"), true);
+    registre->SetUniqueName(QStringLiteral("W5"), true);
+    TRecCir r = Cir();
+    r.DataSais.RepereCable.setText(QStringLiteral("W3"));
+    TCirFormModel m(*window);
+    m.FirstInit(r, 3, false);
+    // Another cable's number: the mark stays.
+    EXPECT_EQ(SetRepereCable(m, QStringLiteral("w5")), "W3");
+    EXPECT_EQ(m.RecCir.DataSais.RepereCable.text(), "W3");
+    EXPECT_TRUE(registre->GetUsed(3));
+    // A free number: taken, the old one freed; no calculation needed.
+    EXPECT_EQ(SetRepereCable(m, QStringLiteral("w7")), "W7");
+    EXPECT_FALSE(registre->GetUsed(3));
+    EXPECT_TRUE(registre->GetUsed(7));
+    EXPECT_TRUE(registre->GetUsed(5));
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 0);
+    EXPECT_TRUE(m.FModified);
+    // Its own mark again, and a mark without a number of the register.
+    EXPECT_EQ(SetRepereCable(m, QStringLiteral("W7")), "W7");
+    EXPECT_TRUE(registre->GetUsed(7));
+    EXPECT_EQ(SetRepereCable(m, QStringLiteral("cable-a")), "CABLE-A");
+    EXPECT_FALSE(registre->GetUsed(7));
+    // A locked circuit keeps its mark.
+    m.RecCir.DataSais.Verrou = true;
+    EXPECT_EQ(SetRepereCable(m, QStringLiteral("w9")), "CABLE-A");
+    EXPECT_FALSE(registre->GetUsed(9));
 }
 
 TEST_F(CableRows, TerminalNumbersKeepDigitsAndDashesAndOnlyAnotherCountOfExtraTerminalsRecalculates)
