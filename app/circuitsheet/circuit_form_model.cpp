@@ -5,6 +5,7 @@
 #include "circuitsheet/circuit_controls_shown.h"
 #include "calculation/distribution_state.h"
 #include "circuits/list_circuits.h"
+#include "document/auto_names.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "editing/edit_rules.h"
@@ -169,6 +170,7 @@ bool TCirFormModel::ListeCables(const std::function<bool(TRecCir&)>& choisir)
 
 void TCirFormModel::SetLongueur(int metres, QStringList* messages)
 {
+    const bool sansCable = RecCir.DataSais.Longueur == 0;
     EditField(QStringLiteral("Longueur"), [metres, messages](TRecCir& r) {
         const bool egaux = r.DataSais.Longueur == r.DataSais.Dist1erRecep;
         r.DataSais.Longueur = int16_t(std::clamp(metres, 0, 32767));
@@ -189,6 +191,17 @@ void TCirFormModel::SetLongueur(int metres, QStringList* messages)
         // 3-4. The first receiver stays within the length.
         DistancePremierRecepteur(r, egaux, true, dire);
     });
+    if (!FInitialized || Verrouille() || CurDoc.GetModifInterdite())
+        return;
+    // No cable, no cable mark (its number freed); a cable again takes a mark.
+    TRecCir& r = RecCir;
+    if (r.DataSais.Longueur == 0 && !r.DataSais.RepereCable.isEmpty()) {
+        if (TAutoName* registre = CurDoc.Circuits().UsedNumbersRepCable())
+            registre->SetUniqueName(r.DataSais.RepereCable.text(), false);
+        r.DataSais.RepereCable.clear();
+    } else if (sansCable && r.DataSais.Longueur > 0) {
+        CurDoc.SetRepCable(r);
+    }
 }
 
 void TCirFormModel::SetDist1erRecep(int metres, QStringList* messages)

@@ -49,7 +49,9 @@ public:
     void EditField(const QString& name, const std::function<void(TRecCir&)>& edit);
     // The length and the first receiver's distance typed; `messages` receives
     // the warnings to show (a length shorter than the cable's route or its
-    // vital section, a loop's first receiver beyond its half).
+    // vital section, a loop's first receiver beyond its half). A length of 0
+    // leaves no cable mark (its number freed); a cable of a circuit that had
+    // none takes the project's mark.
     void SetLongueur(int metres, QStringList* messages = nullptr);
     void SetDist1erRecep(int metres, QStringList* messages = nullptr);
     void SetConsommation(const QString& text);

@@ -116,6 +116,36 @@ TEST_F(CableRows, ACableMarkWhoseNumberAnotherCableHoldsIsRefused)
     EXPECT_FALSE(registre->GetUsed(9));
 }
 
+TEST_F(CableRows, ALengthOfZeroLeavesNoCableMarkAndACableAgainTakesTheProjectsMark)
+{
+    TAutoName* registre = window->Circuits().UsedNumbersRepCable();
+    ASSERT_TRUE(registre);
+    registre->Clear();
+    registre->SetNamePrefix(QStringLiteral("W"));
+    registre->SetUniqueName(QStringLiteral("W3"), true);
+    TRecCir r = Cir();
+    r.DataSais.Longueur = 20;
+    r.DataSais.RepereCable.setText(QStringLiteral("W3"));
+    TCirFormModel m(*window);
+    m.FirstInit(r, 3, false);
+    m.SetLongueur(0);
+    EXPECT_TRUE(m.RecCir.DataSais.RepereCable.isEmpty());
+    EXPECT_FALSE(registre->GetUsed(3)) << "its number is free again";
+    // The project's mark of a new cable, as it gives it.
+    TRecCir attendu = m.RecCir;
+    attendu.DataSais.Longueur = 12;
+    TRecCir probe = attendu;
+    window->SetRepCable(probe);
+    registre->SetUniqueName(probe.DataSais.RepereCable.text(), false);
+    m.SetLongueur(12);
+    EXPECT_EQ(m.RecCir.DataSais.RepereCable.text(), probe.DataSais.RepereCable.text());
+    EXPECT_FALSE(m.RecCir.DataSais.RepereCable.isEmpty());
+    // A longer cable keeps its mark.
+    const QString mark = m.RecCir.DataSais.RepereCable.text();
+    m.SetLongueur(30);
+    EXPECT_EQ(m.RecCir.DataSais.RepereCable.text(), mark);
+}
+
 TEST_F(CableRows, TerminalNumbersKeepDigitsAndDashesAndOnlyAnotherCountOfExtraTerminalsRecalculates)
 {
     const struct {
