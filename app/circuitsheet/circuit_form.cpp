@@ -1729,6 +1729,10 @@ void TCirForm::BtnOKClick()
 
 void TCirForm::done(int result)
 {
+    // Cancelled (the button, Escape, the window closed): the cable marks the
+    // sheet freed or took are the project's again.
+    if (result != QDialog::Accepted)
+        FModel.RestaureRegistreRepCable();
     FPlacement->Save();
     QDialog::done(result);
 }

@@ -67,6 +67,12 @@ void TCirFormModel::FirstInit(const TRecCir& rec, int no, bool interne)
     FCoeffSimultaneiteChanged = false;
     FOriginalRepCir = rec.DataSais.RepCir.text();
     FCirInitial = rec;
+    // The cable marks as the project holds them with this circuit loaded.
+    FRegistreRepCable = CurDoc.Circuits().UsedNumbersRepCable();
+    if (FRegistreRepCable)
+        FRegistreRepCableInitial = *FRegistreRepCable;
+    else
+        FRegistreRepCableInitial.reset();
     // 5. The working copy.
     RecCir = rec;
     TRecCir& r = RecCir;
@@ -587,6 +593,12 @@ void TCirFormModel::BtnOKClick()
     VerifCirCalcule();
     // 7. The sheet is no longer initialised.
     FInitialized = false;
+}
+
+void TCirFormModel::RestaureRegistreRepCable()
+{
+    if (FRegistreRepCable && FRegistreRepCableInitial && FRegistreRepCable == CurDoc.Circuits().UsedNumbersRepCable())
+        *FRegistreRepCable = *FRegistreRepCableInitial;
 }
 
 bool TCirFormModel::FormShortCut(int key)

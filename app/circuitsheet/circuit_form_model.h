@@ -3,12 +3,14 @@
 // circuit, the handlers of its fields, the calculation on the spot, the lock,
 // the compliance sheet and the validation. The dialog binds its editors to it.
 #include "circuitsheet/compliance_sheet.h"
+#include "document/auto_names.h"
 #include "records/rec_cir.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace fer {
 
@@ -114,6 +116,10 @@ public:
 
     // ---- validation: the record read back, the sheet no longer initialised.
     void BtnOKClick();
+    // Cancel: the project's cable-mark register is given back as it was when
+    // the circuit was loaded (the sheet frees and takes cable marks as they
+    // are typed: a mark, a length of 0, a cable again).
+    void RestaureRegistreRepCable();
 
     // Keys of the sheet: on a locked circuit every key but Enter and Escape is
     // swallowed; F8 calculates. True when the key was handled here.
@@ -128,6 +134,9 @@ private:
     void CalculCircuit();
 
     TConformiForm FConformite;
+    // The project's cable-mark register and its copy taken by FirstInit.
+    TAutoName* FRegistreRepCable = nullptr;
+    std::optional<TAutoName> FRegistreRepCableInitial;
 };
 
 } // namespace fer

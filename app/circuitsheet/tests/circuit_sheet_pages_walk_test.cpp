@@ -10,6 +10,8 @@
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/sheet_distributions.h"
+#include "circuits/list_circuits.h"
+#include "document/auto_names.h"
 #include "editing/circuit_sheet_entry.h"
 #include "globalcalc/calc_global.h"
 #include "projectwindow/project_undo.h"
@@ -127,6 +129,40 @@ TEST_F(CircuitSheetPagesWalk, NextDocksTheFedBoardAndPreviousBringsTheEditedCirc
     SaisCir(*doc, c4, nom);
     EXPECT_EQ(nom, "C4");
     EXPECT_EQ(Read("C4").DataSais.Longueur, 55);
+}
+
+TEST_F(CircuitSheetPagesWalk, ACancelAfterAMoveKeepsTheCableMarksOfTheCircuitWrittenByTheMove)
+{
+    // C4's cable carries number 1 of the project's cable marks; C5's cable has none.
+    doc->FOptGen.OptPrefix.PrefixEquip.CableIdentiqueCir = false;
+    for (const char* mark : {"C4", "C5"}) {
+        TRecCir rec = Read(QLatin1String(mark));
+        rec.DataSais.RepereCable.setText(QLatin1String(mark) == QLatin1String("C4") ? QStringLiteral("W1") : QString());
+        ASSERT_TRUE(doc->EcritCir(QLatin1String(mark), rec, nullptr));
+    }
+    TAutoName* registre = doc->Circuits().UsedNumbersRepCable();
+    ASSERT_TRUE(registre);
+    registre->Clear();
+    registre->SetNamePrefix(QStringLiteral("W"));
+    registre->SetUniqueName(QStringLiteral("W1"), true);
+    Drive([&](TCirForm& f) {
+        f.dxLongueur->setValue(0);
+        emit f.dxLongueur->editingFinished();
+        f.BtnSucc->click();
+        ASSERT_TRUE(f.LongStyle->text().startsWith("C5 sur")) << f.LongStyle->text().toStdString();
+        // C5's cable is given a mark, then the sheet cancelled.
+        f.dxLongueur->setValue(0);
+        emit f.dxLongueur->editingFinished();
+        f.dxLongueur->setValue(25);
+        emit f.dxLongueur->editingFinished();
+        EXPECT_EQ(f.Model().RecCir.DataSais.RepereCable.text(), "W1");
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    EXPECT_FALSE(SaisCir(*doc, c4, nom));
+    EXPECT_TRUE(Read("C4").DataSais.RepereCable.isEmpty()) << "written by the move";
+    EXPECT_TRUE(Read("C5").DataSais.RepereCable.isEmpty()) << "cancelled";
+    EXPECT_FALSE(registre->GetUsed(1)) << "no cable holds number 1";
 }
 
 TEST_F(CircuitSheetPagesWalk, AnEditOfTheDockedBoardReachesTheBoardWithTheCircuit)

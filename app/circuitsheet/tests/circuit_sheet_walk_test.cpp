@@ -8,6 +8,7 @@
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/consumption_class.h"
 #include "circuitsheet/sheet_popup_menu.h"
+#include "document/auto_names.h"
 #include "editing/circuit_sheet_entry.h"
 #include "globalcalc/calc_global.h"
 #include "helpers/fer_exceptions.h"
@@ -251,6 +252,46 @@ TEST_F(CircuitSheetWalk, CancelLeavesEveryRecordAsItWas)
     EXPECT_TRUE(Bytes() == before);
     EXPECT_EQ(Read("C3").DataSais.Longueur, 42);
     EXPECT_LE(doc->FProjectUndo->Journal().ListeUndo().size(), steps + 1);
+}
+
+TEST_F(CircuitSheetWalk, ALengthOfZeroFreesTheCableMarkOnlyForASheetConfirmed)
+{
+    // C3's cable carries number 1 of the project's cable marks.
+    doc->FOptGen.OptPrefix.PrefixEquip.CableIdentiqueCir = false;
+    TRecCir c3 = Read("C3");
+    c3.DataSais.RepereCable.setText(QStringLiteral("W1"));
+    ASSERT_TRUE(doc->EcritCir(QStringLiteral("C3"), c3, nullptr));
+    TAutoName* registre = doc->Circuits().UsedNumbersRepCable();
+    ASSERT_TRUE(registre);
+    registre->Clear();
+    registre->SetNamePrefix(QStringLiteral("W"));
+    registre->SetUniqueName(QStringLiteral("W1"), true);
+    // The mark the project gives a new cable of another circuit.
+    const auto markOfANewCable = [this] {
+        TRecCir other = Read("C4");
+        other.DataSais.RepereCable.clear();
+        doc->SetRepCable(other);
+        return other.DataSais.RepereCable.text();
+    };
+    const auto lengthZeroThen = [](QPushButton* TCirForm::*button) {
+        return [button](TCirForm& f) {
+            TypeLength(f, 0);
+            EXPECT_TRUE(f.Model().RecCir.DataSais.RepereCable.isEmpty());
+            (f.*button)->click();
+        };
+    };
+    QString nom;
+    Drive(lengthZeroThen(&TCirForm::BtnAnnuler));
+    EXPECT_FALSE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(Read("C3").DataSais.RepereCable.text(), "W1");
+    EXPECT_TRUE(registre->GetUsed(1)) << "cancelled: C3 keeps its number";
+    EXPECT_EQ(markOfANewCable(), "W2");
+    Drive(lengthZeroThen(&TCirForm::BtnOK));
+    EXPECT_TRUE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(Read("C3").DataSais.Longueur, 0);
+    EXPECT_TRUE(Read("C3").DataSais.RepereCable.isEmpty());
+    EXPECT_FALSE(registre->GetUsed(1)) << "confirmed: the number is free";
+    EXPECT_EQ(markOfANewCable(), "W1");
 }
 
 TEST_F(CircuitSheetWalk, ASheetFailingOnItsWayOutIsShownChangesNothingAndClosesItsStep)
