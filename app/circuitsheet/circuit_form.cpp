@@ -8,6 +8,7 @@
 #include "circuitsheet/attribute_rows.h"
 #include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/cable_mark_rows.h"
+#include "circuitsheet/complementary_row_keys.h"
 #include "circuitsheet/calculation_criteria.h"
 #include "circuitsheet/calculation_kind_rows.h"
 #include "circuitsheet/catalogue_rows.h"
@@ -570,6 +571,7 @@ void TCirForm::BuildDonneesComplementairesPage()
     dxInspCompEdit->setColumnCount(2);
     dxInspCompEdit->setHeaderHidden(true);
     dxInspCompEdit->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dxInspCompEdit->setItemDelegate(new TCompRowDelegate(dxInspCompEdit));
     layout->addWidget(dxInspCompEdit);
     PCCircuit->addWidget(TSDonneeSup);
     // An editable row's value is typed after a double click.

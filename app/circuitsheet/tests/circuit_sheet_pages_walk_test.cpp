@@ -8,6 +8,7 @@
 
 #include "boardforms/board_form.h"
 #include "circuitsheet/circuit_form.h"
+#include "circuitsheet/complementary_row_keys.h"
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/sheet_distributions.h"
 #include "circuits/list_circuits.h"
@@ -406,6 +407,8 @@ TEST_F(CircuitSheetPagesWalk, TheComplementaryPageShowsTheDeviceTheCableAndTheCr
                     repere = f.dxInspCompEdit->topLevelItem(i)->child(j);
         ASSERT_TRUE(repere);
         EXPECT_TRUE(repere->flags() & Qt::ItemIsEditable);
+        EXPECT_NE(dynamic_cast<TCompRowDelegate*>(f.dxInspCompEdit->itemDelegate()), nullptr)
+            << "the terminal numbers are filtered as they are typed";
         repere->setText(1, QStringLiteral("q4"));
         EXPECT_EQ(f.Model().RecCir.ReperesApp.RepereProt.text(), "Q4");
         EXPECT_TRUE(f.Model().FModified);
