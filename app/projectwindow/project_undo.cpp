@@ -6,7 +6,9 @@
 #include "platform/window_messages.h"
 
 #include "exchange/exchange_journal.h"
+#include "circuits/list_circuits.h"
 #include "document/afr_list_items.h"
+#include "document/auto_names.h"
 #include "document/list_order_undo.h"
 #include "document/undo_extensions.h"
 #include "document/list_libre.h"
@@ -303,6 +305,13 @@ bool TProjectUndo::ReplayRewrite(const uint8_t* rec, int32_t size, int32_t offse
         TRecCir was, now;
         std::memcpy(&was, current.data(), sizeof was);
         std::memcpy(&now, rec, sizeof now);
+        // The cable mark given back takes its number again; the one undone
+        // frees its own.
+        if (was.DataSais.RepereCable.text() != now.DataSais.RepereCable.text())
+            if (TAutoName* names = FWindow.Circuits().UsedNumbersRepCable()) {
+                names->SetUniqueName(was.DataSais.RepereCable.text(), false);
+                names->SetUniqueName(now.DataSais.RepereCable.text(), true);
+            }
         return !SameRef(was.DataSais.TabAmont.text(), now.DataSais.TabAmont.text()) ||
                !SameRef(was.DataSais.JdbAmont.text(), now.DataSais.JdbAmont.text());
     }

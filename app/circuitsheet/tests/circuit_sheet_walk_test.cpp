@@ -254,7 +254,7 @@ TEST_F(CircuitSheetWalk, CancelLeavesEveryRecordAsItWas)
     EXPECT_LE(doc->FProjectUndo->Journal().ListeUndo().size(), steps + 1);
 }
 
-TEST_F(CircuitSheetWalk, ALengthOfZeroFreesTheCableMarkOnlyForASheetConfirmed)
+TEST_F(CircuitSheetWalk, ALengthOfZeroFreesTheCableMarkForASheetConfirmedAndItsUndoTakesItBack)
 {
     // C3's cable carries number 1 of the project's cable marks.
     doc->FOptGen.OptPrefix.PrefixEquip.CableIdentiqueCir = false;
@@ -266,12 +266,14 @@ TEST_F(CircuitSheetWalk, ALengthOfZeroFreesTheCableMarkOnlyForASheetConfirmed)
     registre->Clear();
     registre->SetNamePrefix(QStringLiteral("W"));
     registre->SetUniqueName(QStringLiteral("W1"), true);
-    // The mark the project gives a new cable of another circuit.
-    const auto markOfANewCable = [this] {
+    // The mark the project would give a new cable of another circuit.
+    const auto markOfANewCable = [this, registre] {
         TRecCir other = Read("C4");
         other.DataSais.RepereCable.clear();
         doc->SetRepCable(other);
-        return other.DataSais.RepereCable.text();
+        const QString mark = other.DataSais.RepereCable.text();
+        registre->SetUniqueName(mark, false);
+        return mark;
     };
     const auto lengthZeroThen = [](QPushButton* TCirForm::*button) {
         return [button](TCirForm& f) {
@@ -284,14 +286,15 @@ TEST_F(CircuitSheetWalk, ALengthOfZeroFreesTheCableMarkOnlyForASheetConfirmed)
     Drive(lengthZeroThen(&TCirForm::BtnAnnuler));
     EXPECT_FALSE(SaisCir(*doc, no, nom));
     EXPECT_EQ(Read("C3").DataSais.RepereCable.text(), "W1");
-    EXPECT_TRUE(registre->GetUsed(1)) << "cancelled: C3 keeps its number";
-    EXPECT_EQ(markOfANewCable(), "W2");
+    EXPECT_EQ(markOfANewCable(), "W2") << "cancelled: C3 keeps its number";
     Drive(lengthZeroThen(&TCirForm::BtnOK));
     EXPECT_TRUE(SaisCir(*doc, no, nom));
     EXPECT_EQ(Read("C3").DataSais.Longueur, 0);
     EXPECT_TRUE(Read("C3").DataSais.RepereCable.isEmpty());
-    EXPECT_FALSE(registre->GetUsed(1)) << "confirmed: the number is free";
-    EXPECT_EQ(markOfANewCable(), "W1");
+    EXPECT_EQ(markOfANewCable(), "W1") << "confirmed: the number is free";
+    doc->FProjectUndo->Journal().Undo(1);
+    EXPECT_EQ(Read("C3").DataSais.RepereCable.text(), "W1");
+    EXPECT_EQ(markOfANewCable(), "W2") << "undone: C3 holds its number again";
 }
 
 TEST_F(CircuitSheetWalk, ASheetFailingOnItsWayOutIsShownChangesNothingAndClosesItsStep)
