@@ -6,6 +6,7 @@
 #include "platform/dbcontrols/vertical_grid_model.h"
 #include "platform/testing/test_application.h"
 
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -91,6 +92,31 @@ TEST_F(VerticalGridTest, InPlaceEditWritesTheFieldThroughTheValidation)
     EXPECT_EQ(sender, name);
     EXPECT_EQ(ds.Field(0).AsString(), QStringLiteral("CHANGED"));
     EXPECT_EQ(grid.InplaceEditor(), nullptr);
+}
+
+TEST_F(VerticalGridTest, AListEditorShowsItsVisibleButtonsAndReportsTheirIndex)
+{
+    TcxDBEditorRow& list = grid.AddEditorRow(QStringLiteral("Name"), QStringLiteral("Liste"), TcxEditKind::Combo, cat);
+    auto& props = static_cast<TcxComboBoxProperties&>(list.Properties().EditProperties());
+    props.Items = {QStringLiteral("row1"), QStringLiteral("row2")};
+    props.Buttons = {{QString(), false}, {QStringLiteral("…"), true}};
+    QObject* sender = nullptr;
+    int pressed = -1;
+    props.OnButtonClick = [&](QObject* s, int button) {
+        sender = s;
+        pressed = button;
+    };
+    grid.show();
+    grid.SetFocusedRow(&list);
+    grid.ShowEdit();
+    ASSERT_NE(grid.InplaceEditor(), nullptr);
+    EXPECT_EQ(grid.InplaceEditor()->findChild<QToolButton*>(QStringLiteral("Button0")), nullptr);
+    auto* button = grid.InplaceEditor()->findChild<QToolButton*>(QStringLiteral("Button1"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(sender, &list);
+    grid.HideEdit();
 }
 
 TEST_F(VerticalGridTest, MultiEditorItemIsTheSenderAndCheckToggles)
