@@ -92,6 +92,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     BuildProtectionPage();
     BuildShortCircuitPage(TSICC_Du);
     BuildImpedancePage(TSImpedance);
+    BuildZPhTeAmRows();
     BuildIntensitePage();
     BuildSchematiquePage(TSSchematique, true);
     BuildDiversPage();
@@ -537,6 +538,7 @@ void TTabForm::ImpedancePageShown()
             }
         }
     }
+    ShowZPhTeAm();
     BtnCopier->setEnabled(CopierPermis());
 }
 

@@ -279,6 +279,9 @@ private:
     void BuildProtectionPage();
     void IkPageShown();
     void ImpedancePageShown();
+    // The upstream earth-fault impedance of each supply on the impedance page.
+    void BuildZPhTeAmRows();
+    void ShowZPhTeAm();
     void BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup);
     // The catalogue-file format of a supply's device (1: a breaker file with settings).
     int32_t TypeFichier(bool backup);
@@ -296,6 +299,8 @@ private:
     void WriteArmoire();
     std::unique_ptr<platform::TDataSource> FArmoireSource;
     std::unique_ptr<platform::TcxStyle> FStyleConstructeurNotOk;
+    platform::TcxDBEditorRow* dxZPhTeAmN = nullptr;
+    platform::TcxDBEditorRow* dxZPhTeAmS = nullptr;
     std::unique_ptr<TArmoireQry> Qry;
     bool FArmoireEchec = false;
     void dxRepTabValidate(QVariant& displayValue, QString& errorText, bool& error);
