@@ -283,6 +283,8 @@ private:
     void BuildZPhTeAmRows();
     void ShowZPhTeAm();
     void BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup);
+    // A key typed in a supply's inspector.
+    void ProtInspectorKeyPress(bool backup, QChar& key);
     // The catalogue-file format of a supply's device (1: a breaker file with settings).
     int32_t TypeFichier(bool backup);
     void dxProtTabEnter(bool backup);
@@ -298,7 +300,6 @@ private:
     // OK: the enclosure dataset written into the board's sheet.
     void WriteArmoire();
     std::unique_ptr<platform::TDataSource> FArmoireSource;
-    std::unique_ptr<platform::TcxStyle> FStyleConstructeurNotOk;
     platform::TcxDBEditorRow* dxZPhTeAmN = nullptr;
     platform::TcxDBEditorRow* dxZPhTeAmS = nullptr;
     std::unique_ptr<TArmoireQry> Qry;

@@ -793,6 +793,28 @@ TEST_F(BoardCatalogueFileRow, LeavingTheProtectionPageGivesAMissingMakerCodeFrom
     });
 }
 
+TEST_F(BoardCatalogueFileRow, TheFileRowOfEitherInspectorTakesNoKeysTheOtherRowsDo)
+{
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        for (const bool backup : {false, true}) {
+            platform::TcxDBVerticalGrid* grid = backup ? form.ProtSInspector : form.ProtNInspector;
+            struct Case {
+                const char* row;
+                bool dropped;
+            };
+            for (const Case c : {Case{"FicConstT", true}, Case{"CalProt", false}, Case{"TempoT", false}}) {
+                platform::TcxCustomRow* row = form.ProtRow(QLatin1String(c.row), backup);
+                grid->SetFocusedRow(row);
+                QChar key = QLatin1Char('7');
+                grid->OnKeyPress(row, key);
+                EXPECT_EQ(key.isNull(), c.dropped) << c.row << " " << backup;
+            }
+        }
+        return false;
+    });
+}
+
 TEST_F(BoardCatalogueFileRow, WithoutCataloguesOfItsOwnTheProjectUsesTheProgramsFiles)
 {
     TRecTab td1 = Stored();

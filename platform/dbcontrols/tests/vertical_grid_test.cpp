@@ -1,11 +1,13 @@
 #include "platform/dataset/memory_dataset.h"
 #include "platform/dbcontrols/data_source.h"
+#include "platform/dbcontrols/grid_style.h"
 #include "platform/dbcontrols/inplace_editor.h"
 #include "platform/dbcontrols/tree_list.h"
 #include "platform/dbcontrols/vertical_grid.h"
 #include "platform/dbcontrols/vertical_grid_model.h"
 #include "platform/testing/test_application.h"
 
+#include <QFont>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -92,6 +94,26 @@ TEST_F(VerticalGridTest, InPlaceEditWritesTheFieldThroughTheValidation)
     EXPECT_EQ(sender, name);
     EXPECT_EQ(ds.Field(0).AsString(), QStringLiteral("CHANGED"));
     EXPECT_EQ(grid.InplaceEditor(), nullptr);
+}
+
+TEST_F(VerticalGridTest, AContentStyleColoursBoldsOrStrikesOutTheValueOnly)
+{
+    TcxStyle struck;
+    struck.TextColor = QColor(255, 0, 0);
+    struck.StrikeOut = true;
+    name->SetContentStyle(&struck);
+    const QModelIndex value = grid.model_()->indexOf(name, 1);
+    EXPECT_EQ(value.data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    const QFont font = value.data(Qt::FontRole).value<QFont>();
+    EXPECT_TRUE(font.strikeOut());
+    EXPECT_FALSE(font.bold());
+    EXPECT_FALSE(grid.model_()->indexOf(name, 0).data(Qt::FontRole).value<QFont>().strikeOut()) << "not the caption";
+    TcxStyle bold;
+    bold.Bold = true;
+    name->SetContentStyle(&bold);
+    EXPECT_TRUE(value.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(value.data(Qt::FontRole).value<QFont>().strikeOut());
+    EXPECT_TRUE(grid.model_()->indexOf(cat, 0).data(Qt::FontRole).value<QFont>().bold()) << "a category stays bold";
 }
 
 TEST_F(VerticalGridTest, AListEditorShowsItsVisibleButtonsAndReportsTheirIndex)
