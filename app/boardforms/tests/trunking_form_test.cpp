@@ -356,6 +356,52 @@ TEST_F(TrunkingEdit, TheMarkAloneNeedsNoRecalculationAndCancelWritesNothing)
     EXPECT_EQ(ReadKan().HorsData.ErroneKan, 0);
 }
 
+TEST_F(TrunkingEdit, AnOkGivesARunWithoutArrivalsItsModeOnTheFirstColumn)
+{
+    struct Case {
+        uint8_t third; // arrival kind of the third column
+        bool written;
+    };
+    for (const Case c : {Case{0, true}, Case{2, false}}) {
+        TRecKan k = ReadKan();
+        k.HorsData.ModeKan = 3;
+        for (int col = 1; col <= 12; ++col)
+            k.TypColArr.set(col, 0);
+        k.TypColArr.set(3, c.third);
+        window->KanaPrefs().SetItems(1, k);
+        EXPECT_EQ(Edit([](TKanForm& form) { return Ok(form); }), c.written) << int(c.third);
+        EXPECT_EQ(ReadKan().TypColArr.at(1), c.written ? 3 : 0) << int(c.third);
+        EXPECT_EQ(ReadKan().TypColArr.at(3), c.third);
+    }
+}
+
+TEST_F(TrunkingEdit, AnOkThatAsksForRecalculationSumsTheRunAgainWithItsNewFactor)
+{
+    TRecCir load = Circuit("C20", "KA1", 5);
+    load.DataSais.CabContenu = TContenu::tc3PNT;
+    load.DataResult.IBC = 100;
+    load.DataSais.CosPhi = 0.8f;
+    load.DataSais.kUtil = 1;
+    load.DataSais.KSimult = 1;
+    Add(load);
+    TRecKan k = ReadKan();
+    k.HorsData.ModeKan = 1;
+    k.KanData.KFoistK = 1;
+    k.KanData.UsKan = 400;
+    k.ResultKan.IAutoriseKan = 160;
+    window->KanaPrefs().SetItems(1, k);
+    float opened = 0;
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        opened = form.FDataKan.ResultKan.SigmaIKan;
+        Type(form, "KFoistK", 0.5);
+        form.FDataKan.HorsData.ErroneKan = 2;
+        form.Dataset().FieldByName(QStringLiteral("ErroneKan")).SetValue(2);
+        return Ok(form);
+    }));
+    ASSERT_GT(opened, 0.0f);
+    EXPECT_NEAR(ReadKan().ResultKan.SigmaIKan, opened * 0.5f, opened * 1e-4f);
+}
+
 TEST_F(TrunkingEdit, ATrunkingWithoutAKnownFeederIsRefused)
 {
     TRecKan k = ReadKan();
