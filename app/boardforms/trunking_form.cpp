@@ -210,9 +210,12 @@ void TKanForm::BuildKanaPage()
                 const QString field = editor->Properties().DataBinding.FieldName;
                 platform::TcxCustomEditProperties& props = editor->Properties().EditProperties();
                 props.OnKeyPress = [this](QObject*, QChar& key) {
-                    if (!FIsKanAval)
+                    if (!FIsKanAval) {
                         key = QChar(0);
-                    else if (FState.FInitialized)
+                        return;
+                    }
+                    InplaceDecimalKeyPress(InspKana, key);
+                    if (FState.FInitialized)
                         FState.FModified = true;
                 };
                 props.OnValidate = [this, field](QObject*, QVariant& value, QString& text, bool& error) {

@@ -14,6 +14,8 @@
 #include "document/posted_actions.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "platform/rtl/format_settings.h"
+#include "platform/dbcontrols/inplace_editor.h"
 #include "projectwindow/tests/shipped_data_module.h"
 #include "services/recent_lists.h"
 
@@ -831,6 +833,38 @@ TEST_F(TrunkingEdit, ANumberTypedMarksTheFormAndStaysWithinItsFieldWhileAReadOnl
     viewLength->Properties().EditProperties().OnKeyPress(viewLength, key);
     EXPECT_EQ(key, QChar(0)) << "a form that does not edit the trunking takes no key";
     EXPECT_FALSE(view.Modified());
+}
+
+TEST_F(TrunkingEdit, ADecimalKeyTypedInACoefficientIsTheLocalesSeparatorOnceOnly)
+{
+    const platform::FormatSettingsScope comma{[] {
+        platform::TFormatSettings fs = platform::FormatSettings();
+        fs.DecimalSeparator = QLatin1Char(',');
+        return fs;
+    }()};
+    TKanForm form(*window);
+    form.FirstInit(ReadKan(), 1, true, nullptr);
+    form.show();
+    platform::TcxDBEditorRow* coefficient = form.InspKana->RowByFieldName(QStringLiteral("KTKan"));
+    ASSERT_NE(coefficient, nullptr);
+    struct Case {
+        const char* text;
+        char typed;
+        QChar kept;
+    };
+    const Case cases[] = {{"", '.', QLatin1Char(',')}, {"0", ',', QLatin1Char(',')}, {"0,8", '.', QChar(0)},
+                          {"0,8", '5', QLatin1Char('5')}};
+    for (const Case& c : cases) {
+        form.InspKana->SetFocusedRow(coefficient);
+        form.InspKana->ShowEdit();
+        platform::TcxInplaceEditor* editor = form.InspKana->InplaceEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->SetValue(QString::fromLatin1(c.text));
+        QChar key = QLatin1Char(c.typed);
+        coefficient->Properties().EditProperties().OnKeyPress(coefficient, key);
+        EXPECT_EQ(key, c.kept) << c.text << " " << c.typed;
+        form.InspKana->HideEdit();
+    }
 }
 
 TEST_F(TrunkingEdit, TheLinksProximityButtonTakesTheCoefficientConfirmedInTheProximityDialog)
