@@ -98,6 +98,11 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     BuildDiversPage();
     BuildArmoirePage();
     FinishCreate();
+    InstallFieldKeyPress({QStringLiteral("dxDesiTab"), QStringLiteral("dxRepTab"), QStringLiteral("dxkFoistT"),
+                          QStringLiteral("dxRepProtN"), QStringLiteral("dxRepProtS"), QStringLiteral("dxNoPlan"),
+                          QStringLiteral("dxNumBornierN"), QStringLiteral("dxNumBornierS"),
+                          QStringLiteral("dxNumBornier"), QStringLiteral("dxDBkDeclasstTh"),
+                          QStringLiteral("dxDBkDeclasstFus")});
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PCTableauChange(); });
 }
 
