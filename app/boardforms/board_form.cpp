@@ -245,10 +245,12 @@ void TTabForm::ProtectionPageShown()
     if (FAvecProtNormal) {
         VerifFicConstTab(false);
         MajLignesDispositifs(false);
+        MajLignesDescription(false);
     }
     if (FAvecProtSecours) {
         VerifFicConstTab(true);
         MajLignesDispositifs(true);
+        MajLignesDescription(true);
     }
     FState.DisplayState(DataTab.HorsData.ErroneTab != 0, Host);
     // 8-9. Choice modes and read-only states of each side.

@@ -147,6 +147,8 @@ public:
     bool MajLignesAppareil2(bool backup);
     bool MajLignesAppareil3(bool backup);
     void MajLignesDispositifs(bool backup);
+    // The technology and current-limiter rows of a supply's device, by kind.
+    void MajLignesDescription(bool backup);
     void MajLignesAuxiliaires(bool backup);
     void CdeIntegreRowChange(bool backup);
     // `device` 0 the head protection, 1 the command device, 2 the relay.
@@ -283,6 +285,7 @@ private:
     void BuildZPhTeAmRows();
     void ShowZPhTeAm();
     void BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup);
+    void BuildDescriptionRows(platform::TcxDBVerticalGrid* grid, bool backup, platform::TcxCustomRow* parent);
     // A key typed in a supply's inspector.
     void ProtInspectorKeyPress(bool backup, QChar& key);
     // The catalogue-file format of a supply's device (1: a breaker file with settings).

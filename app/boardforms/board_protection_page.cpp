@@ -119,6 +119,7 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
     row("FamProtForce", "ProtecForce", tr("Protection imposée"), TcxEditKind::Check, nullptr);
     auto& trip = row("Declencheur", "TypeDeclen", tr("Déclencheur"), TcxEditKind::Text, nullptr);
     trip.Properties().EditProperties().ReadOnly = true;
+    BuildDescriptionRows(grid, backup, &device);
     row("CalProt", "CalProt", tr("Calibre"), TcxEditKind::Spin, nullptr);
     row("InSurchProt", "InSurchProt", tr("Ir"), TcxEditKind::Spin, nullptr);
     row("INCCProt", "INCCProt", tr("Isd"), TcxEditKind::Spin, nullptr);

@@ -2,6 +2,7 @@
 // the user meets them, and the changes of the device kind on the first page.
 #include "circuits/tests/circuit_fixture.h"
 
+#include "boardforms/board_description_rows.h"
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
 #include "calculation/c_amont.h"
@@ -322,6 +323,53 @@ TEST_F(BoardProtectionPage, ADistributionBreakerTemperatureMarksOnlyTheFeederOfS
     ASSERT_TRUE(window->LitCir(QStringLiteral("F2"), f2));
     EXPECT_EQ(f1.DataResult.EtatCir, 2);  // normal device of kind 2
     EXPECT_NE(f2.DataResult.EtatCir, 2);  // backup device of kind 1
+}
+
+TEST(BoardDescriptionRows, TheTechnologyAndLimiterRowsFollowTheDeviceKind)
+{
+    struct Case {
+        int kind;
+        bool techno, technoInter, limiterShown, limiterEnabled;
+    };
+    const Case cases[] = {
+        {1, true, false, true, true},   {2, true, false, true, true},    {17, true, false, true, true},
+        {7, false, false, false, false}, {16, false, false, true, false}, {11, false, true, false, false},
+        {14, false, false, false, false}, {12, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        const TDescriptionRows l = DescriptionRowsLayout(c.kind);
+        EXPECT_EQ(l.TechnologieVisible, c.techno) << c.kind;
+        EXPECT_EQ(l.TechnologieInterVisible, c.technoInter) << c.kind;
+        EXPECT_EQ(l.LimiteurVisible, c.limiterShown) << c.kind;
+        EXPECT_EQ(l.LimiteurEnabled, c.limiterEnabled) << c.kind;
+    }
+    const QStringList names{QStringLiteral("Boîtier moulé"), QStringLiteral("Modulaire")};
+    EXPECT_EQ(TechnologieText(2, 2, names), QStringLiteral("Modulaire"));
+    EXPECT_TRUE(TechnologieText(2, 0, names).isEmpty());
+    EXPECT_TRUE(TechnologieText(2, 3, names).isEmpty());
+    EXPECT_TRUE(TechnologieText(7, 1, names).isEmpty()) << "a fuse has no breaker technology";
+}
+
+TEST_F(BoardProtectionPage, TheBreakersTechnologyIsShownByNameOnTheProtectionPage)
+{
+    const test::TShippedDataModule shipped(QStringLiteral("FRA"));
+    TRecTab td1 = Stored();
+    td1.DataComplementN.ProtTechnologie = 2;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        auto* techno = dynamic_cast<platform::TcxDBEditorRow*>(form.ProtRow(QStringLiteral("ProtTechnologie"), false));
+        if (!techno) {
+            ADD_FAILURE() << "no technology row";
+            return false;
+        }
+        EXPECT_TRUE(techno->Visible());
+        EXPECT_EQ(techno->Properties().UnboundText, QStringLiteral("Modulaire"));
+        EXPECT_TRUE(techno->Properties().EditProperties().ReadOnly);
+        EXPECT_FALSE(form.ProtRow(QStringLiteral("ProtTechnologieInter"), false)->Visible());
+        EXPECT_TRUE(form.ProtRow(QStringLiteral("ProtBlocLimiteur"), false)->Visible());
+        return false;
+    });
 }
 
 TEST_F(BoardProtectionPage, TheImpedancePageIsOnlyForABoardFedByACircuit)
