@@ -229,6 +229,19 @@ TEST_F(Recovery, SaveAsRefusesAnExistingFileThenWritesAnOpenableProject)
     EXPECT_GE(child->Circuits().Count(), 5);
     EXPECT_FALSE(dialogs.join(QLatin1Char('|')).contains(QStringLiteral("de l'affaire n'a pas été trouvée")))
         << dialogs.join(QLatin1Char('|')).toStdString();
+    child->SetAffModified(false);
+    w.SubWindowOf(child)->close();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.ProjectWindows().isEmpty());
+
+    // Opened from its row, the saved project is that project: nothing to recover, nothing changed.
+    w.OpenRecoveredRows({0});
+    ASSERT_EQ(w.ProjectWindows().size(), 1);
+    child = w.ProjectWindows()[0];
+    EXPECT_TRUE(SameFileName(child->FileName(), saved));
+    EXPECT_NE(child->FVersInitiale, tv_FileRecup);
+    EXPECT_FALSE(child->AffModified());
+    EXPECT_FALSE(w.NeedsSaveAs(*child));
 }
 
 } // namespace
