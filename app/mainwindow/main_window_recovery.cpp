@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -69,6 +70,26 @@ void TMainFerlan5::setUpRecoveryPanel()
         });
     }
     m_recoveryTimer->start();
+}
+
+bool TMainFerlan5::AcceptsRecoveryDrag(const QObject* source, bool overPanel) const
+{
+    return m_recoveryPanel && source && source == m_recoveryPanel->List() && !overPanel && !InPrinting() &&
+           !GetBusy();
+}
+
+void TMainFerlan5::DropRecoveredRows()
+{
+    if (!m_recoveryPanel)
+        return;
+    QPointer<TRecoveryPanel> panel(m_recoveryPanel);
+    QMetaObject::invokeMethod(
+        this,
+        [this, panel] {
+            if (panel && !InPrinting() && !GetBusy())
+                OpenRecoveredRows(panel->SelectedRows());
+        },
+        Qt::QueuedConnection);
 }
 
 void TMainFerlan5::OpenRecoveredRows(const std::vector<int>& rows)

@@ -62,6 +62,9 @@ TRecoveryPanel::TRecoveryPanel(QWidget* parent) : QDockWidget(QStringLiteral("RÃ
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Rows dragged onto the main window open there; the list takes no drop.
+    m_list->setDragEnabled(true);
+    m_list->setDragDropMode(QAbstractItemView::DragOnly);
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_list, 1);
     layout->addWidget(new QLabel(QStringLiteral("  Informations sur l'affaire:"), body));
