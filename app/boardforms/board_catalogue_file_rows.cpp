@@ -22,6 +22,7 @@
 #include "platform/dbcontrols/vertical_grid.h"
 #include "protection/fuse_choice.h"
 #include "protection/manufacturer_file.h"
+#include "services/row_styles.h"
 
 #include <QTreeView>
 
@@ -236,14 +237,8 @@ void TTabForm::VerifFicConstTab(bool backup)
     }
     TypeFichier(backup);
     (backup ? FFicConstSOk : FFicConstNOk) = ok;
-    if (platform::TcxCustomRow* row = ProtRow(QStringLiteral("FicConstT"), backup)) {
-        if (!FStyleConstructeurNotOk) {
-            FStyleConstructeurNotOk = std::make_unique<platform::TcxStyle>();
-            FStyleConstructeurNotOk->TextColor = QColor(192, 0, 0);
-            FStyleConstructeurNotOk->Bold = true;
-        }
-        row->SetContentStyle(ok ? nullptr : FStyleConstructeurNotOk.get());
-    }
+    if (platform::TcxCustomRow* row = ProtRow(QStringLiteral("FicConstT"), backup))
+        row->SetContentStyle(ok ? nullptr : &cxStyleConstructeurNotOk());
 }
 
 } // namespace fer

@@ -16,6 +16,7 @@
 #include "platform/dialogs/modal_dialogs.h"
 #include "protection/aux_choice_form.h"
 #include "services/aux_controller.h"
+#include "services/row_styles.h"
 #include "symbols/base_dao.h"
 #include "symbols/head_protection.h"
 
@@ -272,15 +273,9 @@ void TTabForm::MajLignesAuxiliaires(bool backup)
                 continue;
             const QString text = Traduit(AuxField(aux, required, d).text());
             row->Properties().UnboundText = text;
-            // An available auxiliary the device lacks ends with "-": drawn in red.
-            if (!required) {
-                static platform::TcxStyle missing = [] {
-                    platform::TcxStyle style;
-                    style.TextColor = QColor(192, 0, 0);
-                    return style;
-                }();
-                row->SetContentStyle(text.endsWith(u'-') ? &missing : nullptr);
-            }
+            // An available auxiliary the device lacks ends with "-": red, struck out.
+            if (!required)
+                row->SetContentStyle(text.endsWith(u'-') ? &cxStyleRedStrikeOut() : nullptr);
         }
 }
 

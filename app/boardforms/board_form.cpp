@@ -92,11 +92,17 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     BuildProtectionPage();
     BuildShortCircuitPage(TSICC_Du);
     BuildImpedancePage(TSImpedance);
+    BuildZPhTeAmRows();
     BuildIntensitePage();
     BuildSchematiquePage(TSSchematique, true);
     BuildDiversPage();
     BuildArmoirePage();
     FinishCreate();
+    InstallFieldKeyPress({QStringLiteral("dxDesiTab"), QStringLiteral("dxRepTab"), QStringLiteral("dxkFoistT"),
+                          QStringLiteral("dxRepProtN"), QStringLiteral("dxRepProtS"), QStringLiteral("dxNoPlan"),
+                          QStringLiteral("dxNumBornierN"), QStringLiteral("dxNumBornierS"),
+                          QStringLiteral("dxNumBornier"), QStringLiteral("dxDBkDeclasstTh"),
+                          QStringLiteral("dxDBkDeclasstFus")});
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PCTableauChange(); });
 }
 
@@ -239,10 +245,12 @@ void TTabForm::ProtectionPageShown()
     if (FAvecProtNormal) {
         VerifFicConstTab(false);
         MajLignesDispositifs(false);
+        MajLignesDescription(false);
     }
     if (FAvecProtSecours) {
         VerifFicConstTab(true);
         MajLignesDispositifs(true);
+        MajLignesDescription(true);
     }
     FState.DisplayState(DataTab.HorsData.ErroneTab != 0, Host);
     // 8-9. Choice modes and read-only states of each side.
@@ -537,6 +545,7 @@ void TTabForm::ImpedancePageShown()
             }
         }
     }
+    ShowZPhTeAm();
     BtnCopier->setEnabled(CopierPermis());
 }
 

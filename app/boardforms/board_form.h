@@ -147,6 +147,8 @@ public:
     bool MajLignesAppareil2(bool backup);
     bool MajLignesAppareil3(bool backup);
     void MajLignesDispositifs(bool backup);
+    // The technology and current-limiter rows of a supply's device, by kind.
+    void MajLignesDescription(bool backup);
     void MajLignesAuxiliaires(bool backup);
     void CdeIntegreRowChange(bool backup);
     // `device` 0 the head protection, 1 the command device, 2 the relay.
@@ -279,7 +281,13 @@ private:
     void BuildProtectionPage();
     void IkPageShown();
     void ImpedancePageShown();
+    // The upstream earth-fault impedance of each supply on the impedance page.
+    void BuildZPhTeAmRows();
+    void ShowZPhTeAm();
     void BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup);
+    void BuildDescriptionRows(platform::TcxDBVerticalGrid* grid, bool backup, platform::TcxCustomRow* parent);
+    // A key typed in a supply's inspector.
+    void ProtInspectorKeyPress(bool backup, QChar& key);
     // The catalogue-file format of a supply's device (1: a breaker file with settings).
     int32_t TypeFichier(bool backup);
     void dxProtTabEnter(bool backup);
@@ -295,7 +303,8 @@ private:
     // OK: the enclosure dataset written into the board's sheet.
     void WriteArmoire();
     std::unique_ptr<platform::TDataSource> FArmoireSource;
-    std::unique_ptr<platform::TcxStyle> FStyleConstructeurNotOk;
+    platform::TcxDBEditorRow* dxZPhTeAmN = nullptr;
+    platform::TcxDBEditorRow* dxZPhTeAmS = nullptr;
     std::unique_ptr<TArmoireQry> Qry;
     bool FArmoireEchec = false;
     void dxRepTabValidate(QVariant& displayValue, QString& errorText, bool& error);

@@ -73,8 +73,24 @@ void TTabForm::BuildProtectionPage()
     ProtSInspector = AddGrid(TSProtection, QStringLiteral("ProtSInspector"));
     BuildProtInspector(ProtNInspector, false);
     BuildProtInspector(ProtSInspector, true);
+    for (const bool backup : {false, true}) {
+        platform::TcxDBVerticalGrid* grid = backup ? ProtSInspector : ProtNInspector;
+        grid->OnKeyPress = [this, backup](QObject*, QChar& key) { ProtInspectorKeyPress(backup, key); };
+    }
     ppModesN = BuildModesMenu(false);
     PpModesS = BuildModesMenu(true);
+}
+
+void TTabForm::ProtInspectorKeyPress(bool backup, QChar& key)
+{
+    platform::TcxDBVerticalGrid* grid = backup ? ProtSInspector : ProtNInspector;
+    // The catalogue file is picked, never typed; elsewhere a decimal point
+    // or comma is the bound field's separator.
+    const platform::TcxCustomRow* focused = grid->FocusedRow();
+    if (focused && focused->objectName() == RowName(QStringLiteral("FicConstT"), backup))
+        key = QChar(0);
+    else
+        SetSpinEditSeparator(grid, key);
 }
 
 void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup)
@@ -103,6 +119,7 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
     row("FamProtForce", "ProtecForce", tr("Protection imposée"), TcxEditKind::Check, nullptr);
     auto& trip = row("Declencheur", "TypeDeclen", tr("Déclencheur"), TcxEditKind::Text, nullptr);
     trip.Properties().EditProperties().ReadOnly = true;
+    BuildDescriptionRows(grid, backup, &device);
     row("CalProt", "CalProt", tr("Calibre"), TcxEditKind::Spin, nullptr);
     row("InSurchProt", "InSurchProt", tr("Ir"), TcxEditKind::Spin, nullptr);
     row("INCCProt", "INCCProt", tr("Isd"), TcxEditKind::Spin, nullptr);

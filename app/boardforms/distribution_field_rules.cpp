@@ -43,4 +43,14 @@ bool AffecteTabTypeColArr(TRecTab& rec, int maxArr)
     return true;
 }
 
+bool AffecteKanTypeColArr(TRecKan& rec, int maxArr)
+{
+    const int n = std::clamp(maxArr, 1, 12);
+    for (int i = 1; i <= n; ++i)
+        if (rec.TypColArr.at(i) & 3)
+            return false;
+    rec.TypColArr.set(1, rec.HorsData.ModeKan);
+    return true;
+}
+
 } // namespace fer

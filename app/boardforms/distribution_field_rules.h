@@ -1,6 +1,7 @@
 #pragma once
 // Field rules of the LV/LV transformer and busbar trunking forms that need no
 // window.
+#include "records/rec_kan.h"
 #include "records/rec_tab.h"
 
 #include <QString>
@@ -31,5 +32,7 @@ QStringList LieuxDesCheminements(const std::vector<std::pair<QString, QString>>&
 // `maxArr` (1 to 12) carries an arrival kind (bit 0 or 1), the first takes
 // the board's mode. True when it did.
 bool AffecteTabTypeColArr(TRecTab& rec, int maxArr);
+// The same for a busbar trunking, whose first column takes its mode.
+bool AffecteKanTypeColArr(TRecKan& rec, int maxArr);
 
 } // namespace fer

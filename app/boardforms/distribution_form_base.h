@@ -9,6 +9,7 @@
 #include "records/shared_enums.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <initializer_list>
 #include <memory>
 
@@ -148,6 +149,11 @@ protected:
 
     // A user change of a bound field.
     virtual void FieldChanged(QObject* sender);
+    // The rows named take the form's key filter: no key in a form that does
+    // not edit the distribution, else a decimal key is the locale's separator
+    // and a key typed counts as a change of the row.
+    void InstallFieldKeyPress(const QStringList& rowNames);
+    void dxFieldKeyPress(platform::TcxDBVerticalGrid* grid, platform::TcxDBEditorRow* row, QChar& key);
     void MarqueErrone();
     // The location editor's list: the ends of the project's cable routes.
     void RemplitLieux(platform::TcxDBEditorRow* place);

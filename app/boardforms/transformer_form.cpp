@@ -48,6 +48,11 @@ TTrForm::TTrForm(TProjectDocument& doc, QWidget* parent)
     BuildSchematiquePage(TSSchematique, false);
     BuildDiversPage();
     FinishCreate();
+    InstallFieldKeyPress({QStringLiteral("dxDesiTab"), QStringLiteral("dxkFoistT"), QStringLiteral("dxUccTrBT"),
+                          QStringLiteral("dxPTrBT"), QStringLiteral("dxPkrT"), QStringLiteral("dxXt"),
+                          QStringLiteral("dxRt"), QStringLiteral("dxUVideTransfo"), QStringLiteral("dxNoPlan"),
+                          QStringLiteral("dxNumBornier"), QStringLiteral("dxDBkDeclasstTh"),
+                          QStringLiteral("dxDBkDeclasstFus")});
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PCTransfoChange(); });
 }
 

@@ -8,6 +8,7 @@
 #include "boardforms/form_pages.h"
 #include "boardforms/transformer_field_rules.h"
 #include "boardforms/trunking_form_rules.h"
+#include "boards/trunking_list.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/dta_cons.h"
 #include "circuits/list_circuits.h"
@@ -209,9 +210,12 @@ void TKanForm::BuildKanaPage()
                 const QString field = editor->Properties().DataBinding.FieldName;
                 platform::TcxCustomEditProperties& props = editor->Properties().EditProperties();
                 props.OnKeyPress = [this](QObject*, QChar& key) {
-                    if (!FIsKanAval)
+                    if (!FIsKanAval) {
                         key = QChar(0);
-                    else if (FState.FInitialized)
+                        return;
+                    }
+                    InplaceDecimalKeyPress(InspKana, key);
+                    if (FState.FInitialized)
                         FState.FModified = true;
                 };
                 props.OnValidate = [this, field](QObject*, QVariant& value, QString& text, bool& error) {
@@ -634,6 +638,11 @@ void TKanForm::BtnOKClick()
     RelireDonnees();
     FDataKan.InfoData = DonInfoData;
     FDataKan.CalculASI = FCalculASI;
+    // 3. A trunking whose single-line view has no arrival yet takes its mode
+    // on the first column (the view's own count is not known here: 12); an
+    // unmodified form counts as modified when that changed something.
+    if (AffecteKanTypeColArr(FDataKan, 12) && !FState.FModified)
+        FState.FModified = true;
     // 4. To recalculate: the project's recalculation mode, the taps within the run.
     if (CirForceModif || (FState.FModified && FDataKan.HorsData.ErroneKan == 2)) {
         if (FDataKan.KanData.KFoistK != MemKfoison)
@@ -663,6 +672,14 @@ void TKanForm::BtnOKClick()
             // A busbar tapped on the run carries its circuits to the same place.
             if (cir.DataSais.TypRecepteur == 10)
                 circuits.UpdateCirAvalSJDB_CEP(mark, cir.CtrlX2.JdBAval.text(), moved);
+        }
+        // The sums again, under the mark the trunking is stored with, when
+        // the form is on its own panel and the project may be changed.
+        if (PCCanalisation->parentWidget() == PanelDistribution && !CurDoc.GetModifInterdite()) {
+            const auto typed = FDataKan.KanData.RepKan;
+            FDataKan.KanData.RepKan.setText(FInitalRepereTab);
+            CurDoc.KanaPrefs().SigmaIK(FDataKan);
+            FDataKan.KanData.RepKan = typed;
         }
     }
     // 5.

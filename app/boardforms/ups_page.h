@@ -5,9 +5,12 @@
 // record back.
 #include "records/rec_asi.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
+
+class QComboBox;
 
 namespace platform {
 class SqlConnection;
@@ -35,6 +38,11 @@ public:
     platform::TcxDBVerticalGrid* InspectorASI = nullptr;
     // "Alimentation de sécurité/Source de remplacement".
     platform::TcxCategoryRow* CatVital = nullptr;
+    // "Surcharges I/t", collapsed for a UPS out of catalogue.
+    platform::TcxCategoryRow* CatSurcharges = nullptr;
+    // The catalogue names of the UPS database, a drop-down list placed over
+    // the "Catalogue" editor by its ellipsis.
+    QComboBox* dxCatalogueASI = nullptr;
     bool FModifInterdite = false;
     bool FARecalculerTableau = false;
     bool FIsTrBTBT = false;
@@ -44,16 +52,33 @@ public:
     std::function<bool(const QString&)> UpsMarkUsed;
     // The program's UPS database; none set: the data module's.
     std::function<platform::SqlConnection*()> UpsDatabase;
+    // The catalogue names of the UPS database; none set: the data module's.
+    std::function<QStringList()> UpsCatalogueNames;
     // The button of "Référence": a reference of the UPS's catalogue chosen
     // in "Choix ASI" (`run` shows the list; none: modally) fills the record.
     void ChoixReference(const std::function<bool(TListeASI&)>& run = {});
 
     TJvKprFerDataset& Dataset() { return *FerASI; }
 
+    // The ellipsis of "Catalogue": the database's catalogue names dropped
+    // down over the editor (a catalogue UPS only).
+    void ShowCatalogueList();
+    // A catalogue chosen in the list or the editor: another one makes the
+    // record a new UPS of that catalogue.
+    void CatalogueCloseUp(const QString& chosen);
+    // The recent values of "Catalogue".
+    QStringList RecentCatalogues() const;
+
 private:
     void BuildRows();
     void CountChanged(const QString& field);
     void EditValueChanged(const QString& field);
+    // A change reported: the distribution is marked for recalculation as
+    // the change asks, and the host is told its state.
+    void NotifyChange(const QString& field, bool afterReferenceChoice);
+    void SetCatalogueButtons(bool catalogue);
+    void CatalogueValidate(QVariant& value, bool& error);
+    void SetRecentCatalogues(const QStringList& items);
     void SetReadOnly(const char* field, bool readOnly);
     // The rows that are always editable or always read-only.
     void InitLectureSeule();
@@ -71,6 +96,7 @@ private:
     TProjectDocument& CurDoc;
     TRecASI FDataAsi{};
     bool FModified = false;
+    QStringList FCatalogueNames;
     std::unique_ptr<TJvKprFerDataset> FerASI;
     std::unique_ptr<platform::TDataSource> DataSource1;
 };

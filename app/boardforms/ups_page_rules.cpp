@@ -1,5 +1,7 @@
 #include "boardforms/ups_page_rules.h"
 
+#include "helpers/misc_helpers.h"
+
 #include <QCoreApplication>
 
 namespace fer {
@@ -94,6 +96,51 @@ uint8_t VitalDurationFor(bool categoryShown, uint8_t type, uint8_t duration)
     if (!durationShown)
         return 0;
     return duration == 0 ? 60 : duration;
+}
+
+QStringList UpsFieldsNoRecalc()
+{
+    return {QStringLiteral("RepTab"),        QStringLiteral("GUIDTab"),       QStringLiteral("ErroneTab"),
+            QStringLiteral("HorsCataLogue"), QStringLiteral("ASI_Catalogue"), QStringLiteral("IDFabricant"),
+            QStringLiteral("ASI_Reference"), QStringLiteral("CodeTKR"),       QStringLiteral("ASI_Repere")};
+}
+
+bool UpsChangeRecalculates(const QString& field, bool afterReferenceChoice)
+{
+    if (afterReferenceChoice)
+        return !UpsFieldsNoRecalc().contains(field, Qt::CaseInsensitive);
+    return field.compare(QLatin1String("ASI_Repere"), Qt::CaseInsensitive) != 0;
+}
+
+QStringList UpsRecentCatalogues(const QStringList& recent, const QString& recordCatalogue)
+{
+    QStringList items = recent;
+    items.removeAll(QString());
+    if (!recordCatalogue.isEmpty() && !items.contains(recordCatalogue, Qt::CaseInsensitive))
+        items.append(recordCatalogue);
+    return items;
+}
+
+QString ValideCatalogueASI(const QString& typed, const QStringList& names, QStringList& recent)
+{
+    const QString wanted = typed.trimmed();
+    if (wanted.isEmpty())
+        return QString();
+    for (const QString& name : names)
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
+            if (!recent.contains(name, Qt::CaseInsensitive))
+                recent.append(name);
+            return name;
+        }
+    return QString();
+}
+
+void NewCatalogueRecord(TRecASI& rec, const QString& catalogue, bool isTrBTBT)
+{
+    const TDataAsi old = rec.AsiData;
+    InitRecASI(old.GUIDTab.text(), old.RepTab.text(), old.ASI_Un, old.ContenuSortie, old.RegNeSortie, isTrBTBT,
+               catalogue.left(60), old.VitalAlimSecours, old.VitalDureeFonct, rec);
+    rec.AsiData.ASI_Repere = old.ASI_Repere;
 }
 
 } // namespace fer

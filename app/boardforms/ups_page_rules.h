@@ -5,6 +5,7 @@
 #include "records/rec_asi.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -32,5 +33,25 @@ void SetHorsCatalogue(TRecASI& rec, bool horsCatalogue, const QString& projectCa
 bool VitalCategoryShown(int standardCode);
 // The duration that goes with a safety-supply type chosen.
 uint8_t VitalDurationFor(bool categoryShown, uint8_t type, uint8_t duration);
+
+// The fields whose change needs no recalculation of the distribution.
+QStringList UpsFieldsNoRecalc();
+// Whether a change puts the distribution to recalculate: a row edited in the
+// grid does unless it is the UPS's mark; after a reference choice, the field
+// reported (the power) does unless it is one of UpsFieldsNoRecalc.
+bool UpsChangeRecalculates(const QString& field, bool afterReferenceChoice);
+
+// The recent values of the "Catalogue" editor: the main window's list with
+// the record's catalogue added when absent.
+QStringList UpsRecentCatalogues(const QStringList& recent, const QString& recordCatalogue);
+// A catalogue name typed or chosen, checked against the UPS database's names
+// (letter case ignored): an unknown name gives an empty result; a known one is
+// returned as the database spells it and added to `recent` when absent.
+QString ValideCatalogueASI(const QString& typed, const QStringList& names, QStringList& recent);
+// Another catalogue chosen: the record becomes a new UPS of that catalogue,
+// keeping its mark, its link to its distribution, its voltage, earthing
+// system and output contents (as both contents) and its safety-supply data;
+// a transformer's UPS is galvanically isolated.
+void NewCatalogueRecord(TRecASI& rec, const QString& catalogue, bool isTrBTBT);
 
 } // namespace fer

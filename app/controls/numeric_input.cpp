@@ -5,6 +5,7 @@
 #include "helpers/number_helpers.h"
 #include "platform/dataset/dataset.h"
 #include "platform/dbcontrols/db_edit.h"
+#include "platform/dbcontrols/inplace_editor.h"
 #include "platform/dbcontrols/tree_list.h"
 #include "platform/dbcontrols/vertical_grid.h"
 #include "platform/rtl/float_text.h"
@@ -196,25 +197,38 @@ void ValidateFieldNumericInput(platform::TField* Sender, QVariant& DisplayValue,
     Validate(nullptr, info, DisplayValue, ErrorText, Error);
 }
 
+namespace {
+
+// A decimal point or comma typed into `text` (selection `start`, `length`):
+// the locale's separator, or dropped when the text keeps one outside the selection.
+QChar DecimalKey(const QString& text, int start, int length)
+{
+    const QChar sep = platform::FormatSettings().DecimalSeparator;
+    const int P = int(text.indexOf(sep)) + 1;
+    if (P > 0 && length > 0 && start < P)
+        return start + length < P ? QChar(0) : sep;
+    return P == 0 ? sep : QChar(0);
+}
+
+} // namespace
+
 void DecimalKeyPress(QObject* Sender, QChar& Key)
 {
     auto* edit = dynamic_cast<platform::TcxCustomEdit*>(Sender);
-    // 1.
     if (!edit || !dynamic_cast<TFloatFieldEx*>(edit->BoundField()) ||
         (Key != QLatin1Char('.') && Key != QLatin1Char(',')))
         return;
-    const QChar sep = platform::FormatSettings().DecimalSeparator;
-    // 2.
-    const int P = int(edit->Text().indexOf(sep)) + 1;
-    const int start = edit->SelStart();
-    const int length = edit->SelLength();
-    // 3.
-    if (P > 0 && length > 0 && start < P) {
-        Key = start + length < P ? QChar(0) : sep;
+    Key = DecimalKey(edit->Text(), edit->SelStart(), edit->SelLength());
+}
+
+void InplaceDecimalKeyPress(platform::TcxDBVerticalGrid* Grid, QChar& Key)
+{
+    if (!Grid || (Key != QLatin1Char('.') && Key != QLatin1Char(',')))
         return;
-    }
-    // 4.
-    Key = P == 0 ? sep : QChar(0);
+    const platform::TcxInplaceEditor* editor = Grid->InplaceEditor();
+    if (!editor || !dynamic_cast<TFloatFieldEx*>(Grid->InplaceEditorField()))
+        return;
+    Key = DecimalKey(editor->Text(), editor->SelStart(), editor->SelLength());
 }
 
 void GetSpinEditFieldText(QObject* Sender, QString& Text)

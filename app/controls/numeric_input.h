@@ -16,7 +16,8 @@ class QObject;
 
 namespace platform {
 class TField;
-}
+class TcxDBVerticalGrid;
+} // namespace platform
 
 namespace fer {
 
@@ -30,6 +31,9 @@ void ValidateFieldNumericInput(platform::TField* Sender, QVariant& DisplayValue,
 // decimal separator, or is swallowed (QChar(0)) when the text already holds one outside the
 // selection.
 void DecimalKeyPress(QObject* Sender, QChar& Key);
+// The same filter for the in-place editor open in a vertical grid, when the
+// field it edits is a float field.
+void InplaceDecimalKeyPress(platform::TcxDBVerticalGrid* Grid, QChar& Key);
 
 // A text read with the program's format settings; raises EConvertError (the run time's
 // French message) on a bad text.

@@ -3,6 +3,7 @@
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
 
+#include "document/enclosure_export_files.h"
 #include "document/project_file_container.h"
 #include "document/project_window_routines.h"
 #include "document/working_folder.h"
@@ -209,6 +210,7 @@ std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int 
             TRecoveredDocument doc;
             if (!ReadWorkingCopy(f.absoluteFilePath(), doc.afrName))
                 continue;
+            DeleteTmpExportMeA(f.absoluteFilePath(), root);
             // The project file this copy was opened from, when the folder names it.
             if (const QString recorded = RecordedProject(folder); !recorded.isEmpty())
                 doc.afrName = recorded;

@@ -7,7 +7,8 @@
 
 namespace fer {
 
-bool SaveBureau(const TPreferencesAfr& project, const QString& settingsFile)
+bool SaveBureau(const TPreferencesAfr& project, const QString& settingsFile,
+                const std::function<void()>& updateOptions)
 {
     TSettingsFile settings(settingsFile);
     TPreferencesAfr prefs{};
@@ -15,6 +16,8 @@ bool SaveBureau(const TPreferencesAfr& project, const QString& settingsFile)
         if (!settings.LoadWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof prefs), &prefs,
                               Folders().GetRepCFG()))
             return false;
+        if (updateOptions)
+            updateOptions();
         // The project's other preferences stay the program's own.
         prefs.OptAffiche = project.OptAffiche;
         prefs.OptGrids = project.OptGrids;

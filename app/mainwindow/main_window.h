@@ -681,7 +681,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // A drag from the recovery list over the frame, not over the panel itself.
+    bool recoveryDragOverFrame(const QDropEvent* event) const;
     // Drags and drops on the MDI area's viewport; true when handled.
     bool viewportDropEvent(QObject* watched, QEvent* event);
     void closeEvent(QCloseEvent* event) override;
@@ -816,6 +819,12 @@ public:
     bool SaveRecoveredRowAs(int row);
     // Asks, then deletes the rows' working folders.
     void DeleteRecoveredRows(const std::vector<int>& rows);
+    // A drag that the main window takes as the opening of the recovery list's
+    // selected rows: one from that list, while nothing prints and the window
+    // is not busy; `overPanel` (the drag is over the panel itself) refuses it.
+    bool AcceptsRecoveryDrag(const QObject* source, bool overPanel = false) const;
+    // The drop of such a drag: the selected rows open once the drop has returned.
+    void DropRecoveredRows();
     // The grids' column-header and cell fonts of the default preferences.
     QFont FontEntetesGrilleConf;
     QFont FontCircuitsGrilleConf;

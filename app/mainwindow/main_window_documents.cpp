@@ -17,6 +17,7 @@
 #include "catalogues/print_module.h"
 #include "settings/new_doc_form.h"
 #include "mainwindow/project_info_command.h"
+#include "mainwindow/recovery_panel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -432,14 +433,35 @@ bool TMainFerlan5::OpenDroppedFiles(const QStringList& files, TMDIChild* target)
     return dropped;
 }
 
+bool TMainFerlan5::recoveryDragOverFrame(const QDropEvent* event) const
+{
+    const bool overPanel = m_recoveryPanel && m_recoveryPanel->isVisible() &&
+                           m_recoveryPanel->geometry().contains(event->position().toPoint());
+    return AcceptsRecoveryDrag(event->source(), overPanel);
+}
+
 void TMainFerlan5::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!localFiles(event->mimeData()).isEmpty())
+    if (recoveryDragOverFrame(event) || !localFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
+}
+
+void TMainFerlan5::dragMoveEvent(QDragMoveEvent* event)
+{
+    // A recovered row is not dropped back on its own panel.
+    if (recoveryDragOverFrame(event) || !localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TMainFerlan5::dropEvent(QDropEvent* event)
 {
+    if (recoveryDragOverFrame(event)) {
+        event->acceptProposedAction();
+        DropRecoveredRows();
+        return;
+    }
     const QStringList files = localFiles(event->mimeData());
     if (files.isEmpty())
         return;
@@ -454,12 +476,17 @@ bool TMainFerlan5::viewportDropEvent(QObject* watched, QEvent* event)
     if (m_mdi && watched == m_mdi->viewport()) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* e = static_cast<QDragMoveEvent*>(event);
-            if (!localFiles(e->mimeData()).isEmpty()) {
+            if (AcceptsRecoveryDrag(e->source()) || !localFiles(e->mimeData()).isEmpty()) {
                 e->acceptProposedAction();
                 return true;
             }
         } else if (event->type() == QEvent::Drop) {
             auto* e = static_cast<QDropEvent*>(event);
+            if (AcceptsRecoveryDrag(e->source())) {
+                e->acceptProposedAction();
+                DropRecoveredRows();
+                return true;
+            }
             const QStringList files = localFiles(e->mimeData());
             if (files.isEmpty())
                 return false;

@@ -3,6 +3,7 @@
 
 #include "projectwindow/mdi_child.h"
 #include "document/project_window_routines.h"
+#include "document/working_folder.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/recovery_panel.h"
@@ -14,8 +15,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace fer {
 
@@ -67,6 +72,26 @@ void TMainFerlan5::setUpRecoveryPanel()
     m_recoveryTimer->start();
 }
 
+bool TMainFerlan5::AcceptsRecoveryDrag(const QObject* source, bool overPanel) const
+{
+    return m_recoveryPanel && source && source == m_recoveryPanel->List() && !overPanel && !InPrinting() &&
+           !GetBusy();
+}
+
+void TMainFerlan5::DropRecoveredRows()
+{
+    if (!m_recoveryPanel)
+        return;
+    QPointer<TRecoveryPanel> panel(m_recoveryPanel);
+    QMetaObject::invokeMethod(
+        this,
+        [this, panel] {
+            if (panel && !InPrinting() && !GetBusy())
+                OpenRecoveredRows(panel->SelectedRows());
+        },
+        Qt::QueuedConnection);
+}
+
 void TMainFerlan5::OpenRecoveredRows(const std::vector<int>& rows)
 {
     if (!m_recoveryPanel)
@@ -79,7 +104,8 @@ void TMainFerlan5::OpenRecoveredRows(const std::vector<int>& rows)
         const TRecoveredDocument doc = m_recoveryPanel->Documents()[size_t(row)];
         // A working copy lacks the side files its project kept beside it: they go back in first.
         QString name = doc.workingCopy;
-        if (!name.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive)) {
+        const bool rebuilt = !name.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive);
+        if (rebuilt) {
             QString error;
             name = RebuildRecoveredProject(doc, &error);
             if (name.isEmpty()) {
@@ -98,9 +124,13 @@ void TMainFerlan5::OpenRecoveredRows(const std::vector<int>& rows)
         m_inCreate = false;
         if (!child)
             break;
-        // A recovered project is saved under a new name and never over an existing file.
-        child->FVersInitiale = tv_FileRecup;
-        child->SetAffModified(true);
+        // A rebuilt project is saved under a new name and never over an existing
+        // file; a row already saved as a project file opens as that project.
+        const QString root = QDir::fromNativeSeparators(GetTempPathForAfr());
+        if (rebuilt || (!root.isEmpty() && IsInsideFolder(name, root))) {
+            child->FVersInitiale = tv_FileRecup;
+            child->SetAffModified(true);
+        }
     }
     SetOpenMultiples(false);
 }
@@ -157,9 +187,13 @@ void TMainFerlan5::DeleteRecoveredRows(const std::vector<int>& rows)
     if (MessageDlgEx(RecoveryDeleteQuestion(docs, rows), mtConfirmation, mbYes | mbNo, 0, this) != mrYes)
         return;
     std::vector<int> removed;
+    bool first = true;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         if (*it < 0 || *it >= int(docs.size()))
             continue;
+        // The folders go one at a time, 100 ms apart.
+        if (!std::exchange(first, false))
+            QThread::msleep(100);
         if (DeleteRecoveredDocument(docs[size_t(*it)])) {
             removed.push_back(*it);
         } else {

@@ -1,9 +1,11 @@
 #include "mainwindow/recovery_panel.h"
 
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -62,6 +64,10 @@ TRecoveryPanel::TRecoveryPanel(QWidget* parent) : QDockWidget(QStringLiteral("RÃ
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Rows dragged onto the main window open there; the list takes no drop.
+    m_list->setDragEnabled(true);
+    m_list->setDragDropMode(QAbstractItemView::DragOnly);
+    m_list->viewport()->installEventFilter(this);
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_list, 1);
     layout->addWidget(new QLabel(QStringLiteral("  Informations sur l'affaire:"), body));
@@ -108,6 +114,20 @@ void TRecoveryPanel::fill()
         f.setBold(d.workingCopy.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive));
         item->setFont(0, f);
     }
+}
+
+bool TRecoveryPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const QTreeWidgetItem* item = m_list->itemAt(help->pos()))
+            QToolTip::showText(help->globalPos(), item->toolTip(0), m_list->viewport(),
+                               m_list->visualItemRect(item), 5000);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void TRecoveryPanel::ShowInformation()

@@ -47,6 +47,10 @@ public:
     void ShowInformation();
     QLabel* Label() const { return m_label; }
 
+protected:
+    // The hint of the row under the mouse, wherever in the row, hidden again after 5 s.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fill();
     void showMenu(const QPoint& at);

@@ -92,10 +92,11 @@ void TMainFerlan5::wireViewCommands()
             redrawBoard(*c);
         });
     };
-    // "Enregistrer le bureau": the active project's display options become the program's.
+    // "Enregistrer le bureau": the active project's display options, with the
+    // places of its tool windows as they stand, become the program's.
     on("ActDispSaveBureau", [](TMDIChild* c) {
         if (c)
-            SaveBureau(c->FOptGen, TSettingsFile::DefaultFileName());
+            SaveBureau(c->FOptGen, TSettingsFile::DefaultFileName(), c->Views.UpdateAllOptions);
     });
     terminal("ActSchemaBarreTerre", TTerminalOption::BarreTerre);
     terminal("ActSchemaBornesCirs", TTerminalOption::BornierPuissance);

@@ -487,6 +487,40 @@ Rt et Xt'),
 ('TAB', 'VitalTab', 'FRA', 1036, 'Tableau vital', 478, '', 'Tableau standard
 Tableau critique
 Tableau de sécurité'),
+-- A UPS's coded fields: its network (contents and earthing system as a
+-- board's), where its isolating transformer stands (from code 0), its kind of
+-- safety supply (from code 0).
+('ASI', 'PosTransfo', 'FRA', 1036, 'Position du transformateur', 37, '', 'En entrée
+En sortie'),
+('ASI', 'ContenuEntree', 'FRA', 1036, 'Contenu (entrée)', 38, '', '3P+PE
+3P+N+PE
+3P
+3P+N
+P+N+PE
+P+N
+3P+PEN
+2P
+2P+PE
+1P
+1P+PE'),
+('ASI', 'ContenuSortie', 'FRA', 1036, 'Contenu (sortie)', 39, '', '3P+PE
+3P+N+PE
+3P
+3P+N
+P+N+PE
+P+N
+3P+PEN
+2P
+2P+PE
+1P
+1P+PE'),
+('ASI', 'RegNeSortie', 'FRA', 1036, 'Schéma liaison terre (sortie)', 40, '', 'IT sans N
+TT
+TN
+IT avec N'),
+('ASI', 'VitalAlimSecours', 'FRA', 1036, 'Type d''alimentation', 50, '', 'Aucune
+Remplacement
+Sécurité'),
 -- The enclosure sheet's coded fields; the last "Autre" of a list opens its free text.
 ('ARM', 'MarqueApp', 'FRA', 1036, 'Marque appareillage', 3, '', 'Indifférent
 Selon CCTP

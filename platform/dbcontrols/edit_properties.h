@@ -71,6 +71,10 @@ public:
     QStringList Items;
     // Only the listed texts can be chosen (no typing).
     bool DropDownList = false;
+    // Buttons after the list (an ellipsis ...); none by default.
+    QList<TcxButtonEditProperties::TButton> Buttons;
+    // A button of the editor was pressed (its index in Buttons).
+    std::function<void(QObject* sender, int button)> OnButtonClick;
 };
 
 struct TcxImageComboBoxItem {

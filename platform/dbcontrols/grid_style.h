@@ -1,5 +1,6 @@
 #pragma once
-// A style of grid rows and cells: background and text colours and weight.
+// A style of grid rows and cells: background and text colours, weight and
+// strike-out.
 #include <QColor>
 
 namespace platform {
@@ -9,6 +10,7 @@ public:
     QColor Color;     // background; invalid: the grid's own
     QColor TextColor; // invalid: the grid's own
     bool Bold = false;
+    bool StrikeOut = false;
 };
 
 } // namespace platform

@@ -123,6 +123,23 @@ private:
     QLineEdit* m_edit;
 };
 
+// The editor's visible buttons, after its control; a click reports the
+// button's index in the list.
+void addEditButtons(TcxInplaceEditor* editor, const QList<TcxButtonEditProperties::TButton>& buttons,
+                    const std::function<void(int)>& clicked)
+{
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (!buttons.at(i).Visible)
+            continue;
+        auto* button = new QToolButton(editor);
+        button->setObjectName(QStringLiteral("Button%1").arg(i));
+        button->setText(buttons.at(i).Caption.isEmpty() ? QStringLiteral("…") : buttons.at(i).Caption);
+        button->setFocusPolicy(Qt::NoFocus);
+        editor->layout()->addWidget(button);
+        QObject::connect(button, &QToolButton::clicked, editor, [clicked, i]() { clicked(i); });
+    }
+}
+
 class ButtonEditor : public TextEditor {
 public:
     ButtonEditor(TcxCustomEditProperties& props, QObject* sender, QWidget* parent)
@@ -132,20 +149,11 @@ public:
         QList<TcxButtonEditProperties::TButton> buttons = bp.Buttons;
         if (buttons.isEmpty())
             buttons.append({QStringLiteral("…"), true});
-        for (int i = 0; i < buttons.size(); ++i) {
-            if (!buttons.at(i).Visible)
-                continue;
-            auto* button = new QToolButton(this);
-            button->setObjectName(QStringLiteral("Button%1").arg(i));
-            button->setText(buttons.at(i).Caption.isEmpty() ? QStringLiteral("…") : buttons.at(i).Caption);
-            button->setFocusPolicy(Qt::NoFocus);
-            layout()->addWidget(button);
-            QObject::connect(button, &QToolButton::clicked, this, [this, i]() {
-                auto& props = static_cast<TcxButtonEditProperties&>(Properties());
-                if (props.OnButtonClick)
-                    props.OnButtonClick(Sender(), i);
-            });
-        }
+        addEditButtons(this, buttons, [this](int i) {
+            auto& props = static_cast<TcxButtonEditProperties&>(Properties());
+            if (props.OnButtonClick)
+                props.OnButtonClick(Sender(), i);
+        });
     }
 };
 
@@ -242,6 +250,11 @@ public:
     {
         m_combo->setParent(this);
         setControl(m_combo);
+        addEditButtons(this, static_cast<TcxComboBoxProperties&>(props).Buttons, [this](int i) {
+            auto& cp = static_cast<TcxComboBoxProperties&>(Properties());
+            if (cp.OnButtonClick)
+                cp.OnButtonClick(Sender(), i);
+        });
         PropertiesChanged();
         QObject::connect(m_combo, &QComboBox::activated, this, [this](int) { userChanged(); });
     }

@@ -472,9 +472,10 @@ QVariant TcxVGridModel::data(const QModelIndex& index, int role) const
             return style->TextColor;
         return QVariant();
     case Qt::FontRole:
-        if (row->Kind() == TcxRowKind::Category || (style && style->Bold)) {
+        if (row->Kind() == TcxRowKind::Category || (style && (style->Bold || style->StrikeOut))) {
             QFont f = m_grid->font();
-            f.setBold(true);
+            f.setBold(row->Kind() == TcxRowKind::Category || style->Bold);
+            f.setStrikeOut(style && style->StrikeOut);
             return f;
         }
         return QVariant();

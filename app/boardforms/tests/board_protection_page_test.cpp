@@ -2,6 +2,7 @@
 // the user meets them, and the changes of the device kind on the first page.
 #include "circuits/tests/circuit_fixture.h"
 
+#include "boardforms/board_description_rows.h"
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
 #include "calculation/c_amont.h"
@@ -322,6 +323,53 @@ TEST_F(BoardProtectionPage, ADistributionBreakerTemperatureMarksOnlyTheFeederOfS
     ASSERT_TRUE(window->LitCir(QStringLiteral("F2"), f2));
     EXPECT_EQ(f1.DataResult.EtatCir, 2);  // normal device of kind 2
     EXPECT_NE(f2.DataResult.EtatCir, 2);  // backup device of kind 1
+}
+
+TEST(BoardDescriptionRows, TheTechnologyAndLimiterRowsFollowTheDeviceKind)
+{
+    struct Case {
+        int kind;
+        bool techno, technoInter, limiterShown, limiterEnabled;
+    };
+    const Case cases[] = {
+        {1, true, false, true, true},   {2, true, false, true, true},    {17, true, false, true, true},
+        {7, false, false, false, false}, {16, false, false, true, false}, {11, false, true, false, false},
+        {14, false, false, false, false}, {12, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        const TDescriptionRows l = DescriptionRowsLayout(c.kind);
+        EXPECT_EQ(l.TechnologieVisible, c.techno) << c.kind;
+        EXPECT_EQ(l.TechnologieInterVisible, c.technoInter) << c.kind;
+        EXPECT_EQ(l.LimiteurVisible, c.limiterShown) << c.kind;
+        EXPECT_EQ(l.LimiteurEnabled, c.limiterEnabled) << c.kind;
+    }
+    const QStringList names{QStringLiteral("Boîtier moulé"), QStringLiteral("Modulaire")};
+    EXPECT_EQ(TechnologieText(2, 2, names), QStringLiteral("Modulaire"));
+    EXPECT_TRUE(TechnologieText(2, 0, names).isEmpty());
+    EXPECT_TRUE(TechnologieText(2, 3, names).isEmpty());
+    EXPECT_TRUE(TechnologieText(7, 1, names).isEmpty()) << "a fuse has no breaker technology";
+}
+
+TEST_F(BoardProtectionPage, TheBreakersTechnologyIsShownByNameOnTheProtectionPage)
+{
+    const test::TShippedDataModule shipped(QStringLiteral("FRA"));
+    TRecTab td1 = Stored();
+    td1.DataComplementN.ProtTechnologie = 2;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        auto* techno = dynamic_cast<platform::TcxDBEditorRow*>(form.ProtRow(QStringLiteral("ProtTechnologie"), false));
+        if (!techno) {
+            ADD_FAILURE() << "no technology row";
+            return false;
+        }
+        EXPECT_TRUE(techno->Visible());
+        EXPECT_EQ(techno->Properties().UnboundText, QStringLiteral("Modulaire"));
+        EXPECT_TRUE(techno->Properties().EditProperties().ReadOnly);
+        EXPECT_FALSE(form.ProtRow(QStringLiteral("ProtTechnologieInter"), false)->Visible());
+        EXPECT_TRUE(form.ProtRow(QStringLiteral("ProtBlocLimiteur"), false)->Visible());
+        return false;
+    });
 }
 
 TEST_F(BoardProtectionPage, TheImpedancePageIsOnlyForABoardFedByACircuit)
@@ -789,6 +837,28 @@ TEST_F(BoardCatalogueFileRow, LeavingTheProtectionPageGivesAMissingMakerCodeFrom
         EXPECT_TRUE(form.SelectPage(QStringLiteral("TSTableau")));
         EXPECT_EQ(form.DataTab.DataComplementN.ProtCodeConstTKR.text(), codes[0]);
         EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ProtCodeConstTKRN")).AsString(), codes[0]);
+        return false;
+    });
+}
+
+TEST_F(BoardCatalogueFileRow, TheFileRowOfEitherInspectorTakesNoKeysTheOtherRowsDo)
+{
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        for (const bool backup : {false, true}) {
+            platform::TcxDBVerticalGrid* grid = backup ? form.ProtSInspector : form.ProtNInspector;
+            struct Case {
+                const char* row;
+                bool dropped;
+            };
+            for (const Case c : {Case{"FicConstT", true}, Case{"CalProt", false}, Case{"TempoT", false}}) {
+                platform::TcxCustomRow* row = form.ProtRow(QLatin1String(c.row), backup);
+                grid->SetFocusedRow(row);
+                QChar key = QLatin1Char('7');
+                grid->OnKeyPress(row, key);
+                EXPECT_EQ(key.isNull(), c.dropped) << c.row << " " << backup;
+            }
+        }
         return false;
     });
 }

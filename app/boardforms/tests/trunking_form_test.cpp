@@ -14,6 +14,8 @@
 #include "document/posted_actions.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "platform/rtl/format_settings.h"
+#include "platform/dbcontrols/inplace_editor.h"
 #include "projectwindow/tests/shipped_data_module.h"
 #include "services/recent_lists.h"
 
@@ -354,6 +356,52 @@ TEST_F(TrunkingEdit, TheMarkAloneNeedsNoRecalculationAndCancelWritesNothing)
     }));
     EXPECT_EQ(ReadKan().KanData.DesiKan.text(), QStringLiteral("Quai"));
     EXPECT_EQ(ReadKan().HorsData.ErroneKan, 0);
+}
+
+TEST_F(TrunkingEdit, AnOkGivesARunWithoutArrivalsItsModeOnTheFirstColumn)
+{
+    struct Case {
+        uint8_t third; // arrival kind of the third column
+        bool written;
+    };
+    for (const Case c : {Case{0, true}, Case{2, false}}) {
+        TRecKan k = ReadKan();
+        k.HorsData.ModeKan = 3;
+        for (int col = 1; col <= 12; ++col)
+            k.TypColArr.set(col, 0);
+        k.TypColArr.set(3, c.third);
+        window->KanaPrefs().SetItems(1, k);
+        EXPECT_EQ(Edit([](TKanForm& form) { return Ok(form); }), c.written) << int(c.third);
+        EXPECT_EQ(ReadKan().TypColArr.at(1), c.written ? 3 : 0) << int(c.third);
+        EXPECT_EQ(ReadKan().TypColArr.at(3), c.third);
+    }
+}
+
+TEST_F(TrunkingEdit, AnOkThatAsksForRecalculationSumsTheRunAgainWithItsNewFactor)
+{
+    TRecCir load = Circuit("C20", "KA1", 5);
+    load.DataSais.CabContenu = TContenu::tc3PNT;
+    load.DataResult.IBC = 100;
+    load.DataSais.CosPhi = 0.8f;
+    load.DataSais.kUtil = 1;
+    load.DataSais.KSimult = 1;
+    Add(load);
+    TRecKan k = ReadKan();
+    k.HorsData.ModeKan = 1;
+    k.KanData.KFoistK = 1;
+    k.KanData.UsKan = 400;
+    k.ResultKan.IAutoriseKan = 160;
+    window->KanaPrefs().SetItems(1, k);
+    float opened = 0;
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        opened = form.FDataKan.ResultKan.SigmaIKan;
+        Type(form, "KFoistK", 0.5);
+        form.FDataKan.HorsData.ErroneKan = 2;
+        form.Dataset().FieldByName(QStringLiteral("ErroneKan")).SetValue(2);
+        return Ok(form);
+    }));
+    ASSERT_GT(opened, 0.0f);
+    EXPECT_NEAR(ReadKan().ResultKan.SigmaIKan, opened * 0.5f, opened * 1e-4f);
 }
 
 TEST_F(TrunkingEdit, ATrunkingWithoutAKnownFeederIsRefused)
@@ -785,6 +833,38 @@ TEST_F(TrunkingEdit, ANumberTypedMarksTheFormAndStaysWithinItsFieldWhileAReadOnl
     viewLength->Properties().EditProperties().OnKeyPress(viewLength, key);
     EXPECT_EQ(key, QChar(0)) << "a form that does not edit the trunking takes no key";
     EXPECT_FALSE(view.Modified());
+}
+
+TEST_F(TrunkingEdit, ADecimalKeyTypedInACoefficientIsTheLocalesSeparatorOnceOnly)
+{
+    const platform::FormatSettingsScope comma{[] {
+        platform::TFormatSettings fs = platform::FormatSettings();
+        fs.DecimalSeparator = QLatin1Char(',');
+        return fs;
+    }()};
+    TKanForm form(*window);
+    form.FirstInit(ReadKan(), 1, true, nullptr);
+    form.show();
+    platform::TcxDBEditorRow* coefficient = form.InspKana->RowByFieldName(QStringLiteral("KTKan"));
+    ASSERT_NE(coefficient, nullptr);
+    struct Case {
+        const char* text;
+        char typed;
+        QChar kept;
+    };
+    const Case cases[] = {{"", '.', QLatin1Char(',')}, {"0", ',', QLatin1Char(',')}, {"0,8", '.', QChar(0)},
+                          {"0,8", '5', QLatin1Char('5')}};
+    for (const Case& c : cases) {
+        form.InspKana->SetFocusedRow(coefficient);
+        form.InspKana->ShowEdit();
+        platform::TcxInplaceEditor* editor = form.InspKana->InplaceEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->SetValue(QString::fromLatin1(c.text));
+        QChar key = QLatin1Char(c.typed);
+        coefficient->Properties().EditProperties().OnKeyPress(coefficient, key);
+        EXPECT_EQ(key, c.kept) << c.text << " " << c.typed;
+        form.InspKana->HideEdit();
+    }
 }
 
 TEST_F(TrunkingEdit, TheLinksProximityButtonTakesTheCoefficientConfirmedInTheProximityDialog)

@@ -1,5 +1,6 @@
 // Working copies left by an earlier run: what the search lists, deletes and never touches.
 #include "document/recovered_documents.h"
+#include "document/enclosure_export_files.h"
 #include "document/project_window_routines.h"
 #include "document/working_folder.h"
 #include "platform/files/durable_file.h"
@@ -372,3 +373,55 @@ TEST_F(RecoveredDocuments, ACopyIsNamedByTheFileItWasOpenedFromAndAnUnchangedRep
 }
 
 } // namespace
+
+// What the enclosure exports of a found working copy left beside it goes; what
+// belongs to another copy, or to the project, stays.
+TEST_F(RecoveredDocuments, TheEnclosureExportFilesOfAFoundCopyGo)
+{
+    Write(In("FERm1/Projet1.tmp"), WorkingCopyBytes(QStringLiteral("/home/etude/Projet1.afr")));
+    Write(In("FERm2/Etude[RECUP].tmp"), WorkingCopyBytes(QString()));
+    const struct {
+        QString name;
+        bool kept;
+    } files[] = {
+        {In("FERm1/Projet1_export.mdb"), false},
+        {In("FERm1/Projet1_export.ldb"), false},
+        {In("FERm1/Projet1.mdb"), false},
+        {In("FERm1/Autre.mdb"), true},
+        {In("FERm1/Autre.ldb"), true},
+        {In("FERm1/projet1_x.mdb"), true}, // another name
+        {In("FERm1/dev/plan/face.dxf"), false},
+        {In("FERm1/afrcfg.cfg"), true},
+        {In("FERm1/afrDev.dev"), true},
+        {In("FERm2/Etude[RECUP]_a.mdb"), false},
+        {In("FERm2/EtudeR.mdb"), true}, // the brackets are no pattern
+        {Out("dev/garde.txt"), true},
+    };
+    for (const auto& f : files)
+        Write(f.name, "x");
+    // A "dev" link out of the root is removed, not followed.
+    ASSERT_TRUE(QFile::link(Out("dev"), In("FERm2/dev")));
+
+    ASSERT_EQ(FindRecoveredDocuments(root).size(), 2u);
+    for (const auto& f : files)
+        EXPECT_EQ(QFileInfo::exists(f.name), f.kept) << f.name.toStdString();
+    EXPECT_FALSE(QFileInfo(In("FERm2/dev")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(In("FERm1/dev")));
+    EXPECT_TRUE(QFileInfo::exists(In("FERm1/Projet1.tmp")));
+}
+
+// Outside the working root only the copy's own export databases go: no "dev" folder.
+TEST(EnclosureExportFiles, OutsideTheWorkingRootTheDevFolderStays)
+{
+    QTemporaryDir root;
+    QTemporaryDir other;
+    const QString copy = QDir(other.path()).filePath("Projet1.afr");
+    Write(copy, "p");
+    Write(QDir(other.path()).filePath("Projet1_export.mdb"), "x");
+    Write(QDir(other.path()).filePath("dev/a.txt"), "x");
+    DeleteTmpExportMeA(copy, root.path());
+    EXPECT_FALSE(QFileInfo::exists(QDir(other.path()).filePath("Projet1_export.mdb")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(other.path()).filePath("dev/a.txt")));
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    DeleteTmpExportMeA(QString(), root.path()); // nothing named: nothing done
+}

@@ -42,3 +42,35 @@ TEST(DesktopSave, TheThreeOptionGroupsAreTakenAndTheRestKept)
     EXPECT_FALSE(SaveBureau(project, dir.filePath("absent.wpa")));
     EXPECT_FALSE(QFile::exists(dir.filePath("absent.wpa")));
 }
+
+// The project's options are brought up to date (its tool windows' places)
+// after the settings are read and before they are taken; not at all when the
+// settings cannot be read.
+TEST(DesktopSave, TheOptionsAreBroughtUpToDateBeforeTheyAreTaken)
+{
+    platform::test_support::app();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Pravelo.wpa");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.wpa"), file));
+    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
+    TSettingsFile settings(file);
+    TPreferencesAfr project{};
+    ASSERT_TRUE(settings.LoadWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof project), &project));
+    const bool graph = !bool(project.OptAffiche.AvecGraphe);
+    int calls = 0;
+    const auto update = [&] {
+        ++calls;
+        project.OptAffiche.AvecGraphe = graph;
+        project.OptLastUse.LastTabName.setText(QStringLiteral("TGBT"));
+    };
+
+    EXPECT_FALSE(SaveBureau(project, dir.filePath("absent.wpa"), update));
+    EXPECT_EQ(calls, 0);
+
+    ASSERT_TRUE(SaveBureau(project, file, update));
+    EXPECT_EQ(calls, 1);
+    TPreferencesAfr after{};
+    ASSERT_TRUE(settings.LoadWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof after), &after));
+    EXPECT_EQ(bool(after.OptAffiche.AvecGraphe), graph);
+    EXPECT_EQ(after.OptLastUse.LastTabName.text(), "TGBT");
+}

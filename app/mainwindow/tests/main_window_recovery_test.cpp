@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWidget>
 
 using namespace fer;
 
@@ -163,6 +164,52 @@ TEST_F(Recovery, NoAnswerKeepsTheDocument)
     EXPECT_EQ(w.RecoveryPanel()->Count(), 1);
 }
 
+// Rows dragged from the list open when dropped on the main window: a drag
+// from that list only, not over the panel, not while printing or busy.
+TEST_F(Recovery, RowsDraggedFromTheListOpenWhereTheMainWindowTakesThem)
+{
+    leftBehind(QStringLiteral("FERdrag01"));
+    TMainFerlan5& w = shown();
+    TRecoveryPanel* panel = w.RecoveryPanel();
+    ASSERT_EQ(panel->Count(), 1);
+    QWidget other;
+    const struct {
+        const char* label;
+        const QObject* source;
+        bool overPanel;
+        bool printing;
+        bool busy;
+        bool accepted;
+    } cases[] = {
+        {"from the list", panel->List(), false, false, false, true},
+        {"from elsewhere", &other, false, false, false, false},
+        {"from outside the program", nullptr, false, false, false, false},
+        {"over its own panel", panel->List(), true, false, false, false},
+        {"while printing", panel->List(), false, true, false, false},
+        {"while busy", panel->List(), false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        w.SetInPrinting(c.printing);
+        w.SetBusy(c.busy);
+        EXPECT_EQ(w.AcceptsRecoveryDrag(c.source, c.overPanel), c.accepted) << c.label;
+        w.SetInPrinting(false);
+        w.SetBusy(false);
+    }
+
+    // A drop opens the selection once it has returned; printing by then, nothing opens.
+    panel->SelectRows({0});
+    w.DropRecoveredRows();
+    EXPECT_TRUE(w.ProjectWindows().isEmpty());
+    w.SetInPrinting(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.ProjectWindows().isEmpty());
+    w.SetInPrinting(false);
+    w.DropRecoveredRows();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.ProjectWindows().size(), 1);
+    EXPECT_EQ(w.ProjectWindows()[0]->FVersInitiale, tv_FileRecup);
+}
+
 TEST_F(Recovery, TheWorkingFoldersOfALiveWindowAreNotOffered)
 {
     TMainFerlan5& first = shown();
@@ -229,6 +276,19 @@ TEST_F(Recovery, SaveAsRefusesAnExistingFileThenWritesAnOpenableProject)
     EXPECT_GE(child->Circuits().Count(), 5);
     EXPECT_FALSE(dialogs.join(QLatin1Char('|')).contains(QStringLiteral("de l'affaire n'a pas été trouvée")))
         << dialogs.join(QLatin1Char('|')).toStdString();
+    child->SetAffModified(false);
+    w.SubWindowOf(child)->close();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.ProjectWindows().isEmpty());
+
+    // Opened from its row, the saved project is that project: nothing to recover, nothing changed.
+    w.OpenRecoveredRows({0});
+    ASSERT_EQ(w.ProjectWindows().size(), 1);
+    child = w.ProjectWindows()[0];
+    EXPECT_TRUE(SameFileName(child->FileName(), saved));
+    EXPECT_NE(child->FVersInitiale, tv_FileRecup);
+    EXPECT_FALSE(child->AffModified());
+    EXPECT_FALSE(w.NeedsSaveAs(*child));
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -169,6 +172,32 @@ TEST(RecoveryPanelInformationRows, SeveralRowsSelectedShowNothing)
     panel.SelectRows({1});
     panel.RemoveRows({1});
     EXPECT_FALSE(panel.Information()->isEnabled());
+}
+
+// The hint of a row shows wherever the mouse is in that row.
+TEST(RecoveryPanelHint, TheRowUnderTheMouseGivesItsWorkingCopy)
+{
+    platform::test_support::app();
+    std::vector<TRecoveredDocument> docs;
+    for (const char* name : {"/tmp/FERa/P1.tmp", "/tmp/FERb/P2.tmp"}) {
+        TRecoveredDocument doc;
+        doc.workingCopy = QString::fromLatin1(name);
+        docs.push_back(doc);
+    }
+    TRecoveryPanel panel;
+    panel.SetDocuments(docs);
+    panel.resize(600, 400);
+    panel.show();
+    QTreeWidget* list = panel.List();
+    for (int row : {1, 0})
+        for (int column : {0, 1}) {
+            const QRect cell = list->visualRect(list->model()->index(row, column));
+            ASSERT_FALSE(cell.isEmpty());
+            QHelpEvent help(QEvent::ToolTip, cell.center(), list->viewport()->mapToGlobal(cell.center()));
+            QCoreApplication::sendEvent(list->viewport(), &help);
+            EXPECT_EQ(QToolTip::text(), docs[size_t(row)].workingCopy) << row << "," << column;
+        }
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "records/rec_tab.h"
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
+#include "services/main_window_services.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/dialogs/task_dialog.h"
 #include "platform/testing/test_application.h"
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace fer;
 using namespace fer::test;
@@ -103,6 +106,52 @@ TEST_F(ProjectCommands, PhaseBalancingKeepsTheModifiedFlag)
         c.EquilAffaire();
         EXPECT_EQ(c.AffModified(), modified);
         EXPECT_TRUE(c.FaEquilibrer);
+    }
+}
+
+// A balancing that fails still gives the flag back and leaves the main window idle.
+TEST_F(ProjectCommands, AFailedPhaseBalancingKeepsTheFlagAndEndsTheBusyState)
+{
+    struct Busy : TMainWindowServices {
+        QList<bool> states;
+        void SetBusy(bool busy) override { states << busy; }
+    } busy;
+    TMainWindowServicesScope scope(&busy);
+    TMDIChild c;
+    c.SetFileName(Sample());
+    c.SetAffModified(false);
+    c.FaEquilibrer = false;
+    c.EquilibrerPhases = [](TProjectDocument& d) -> bool {
+        d.SetAffModified(true);
+        throw std::runtime_error("balancing failed");
+    };
+    EXPECT_THROW(c.EquilAffaire(), std::runtime_error);
+    EXPECT_FALSE(c.AffModified());
+    EXPECT_FALSE(c.FaEquilibrer);
+    EXPECT_EQ(busy.states, (QList<bool>{true, false}));
+}
+
+// The project's calculation asks with its dialog, except in a batch comparison;
+// the board tabs follow the main window's choice afterwards.
+TEST_F(ProjectCommands, TheCalculationRunsWithoutItsDialogInABatchComparison)
+{
+    struct Compare : TMainWindowServices {
+        bool compare = false;
+        bool IsModeCompare() const override { return compare; }
+        bool OngletsDistributionVisible() const override { return false; }
+    } main;
+    TMainWindowServicesScope scope(&main);
+    TMDIChild c;
+    c.SetFileName(Sample());
+    for (const bool compare : {false, true}) {
+        main.compare = compare;
+        QList<bool> interactive;
+        QList<bool> tabs;
+        c.CalculGlobalAffaire = [&](TProjectDocument&, bool asks, bool) { interactive << asks; };
+        c.Views.SetDistribTabsVisible = [&](bool visible) { tabs << visible; };
+        c.CalculerAffaire();
+        EXPECT_EQ(interactive, QList<bool>{!compare}) << compare;
+        EXPECT_EQ(tabs, QList<bool>{false}) << compare;
     }
 }
 

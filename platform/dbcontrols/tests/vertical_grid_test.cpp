@@ -1,11 +1,14 @@
 #include "platform/dataset/memory_dataset.h"
 #include "platform/dbcontrols/data_source.h"
+#include "platform/dbcontrols/grid_style.h"
 #include "platform/dbcontrols/inplace_editor.h"
 #include "platform/dbcontrols/tree_list.h"
 #include "platform/dbcontrols/vertical_grid.h"
 #include "platform/dbcontrols/vertical_grid_model.h"
 #include "platform/testing/test_application.h"
 
+#include <QFont>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -91,6 +94,51 @@ TEST_F(VerticalGridTest, InPlaceEditWritesTheFieldThroughTheValidation)
     EXPECT_EQ(sender, name);
     EXPECT_EQ(ds.Field(0).AsString(), QStringLiteral("CHANGED"));
     EXPECT_EQ(grid.InplaceEditor(), nullptr);
+}
+
+TEST_F(VerticalGridTest, AContentStyleColoursBoldsOrStrikesOutTheValueOnly)
+{
+    TcxStyle struck;
+    struck.TextColor = QColor(255, 0, 0);
+    struck.StrikeOut = true;
+    name->SetContentStyle(&struck);
+    const QModelIndex value = grid.model_()->indexOf(name, 1);
+    EXPECT_EQ(value.data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    const QFont font = value.data(Qt::FontRole).value<QFont>();
+    EXPECT_TRUE(font.strikeOut());
+    EXPECT_FALSE(font.bold());
+    EXPECT_FALSE(grid.model_()->indexOf(name, 0).data(Qt::FontRole).value<QFont>().strikeOut()) << "not the caption";
+    TcxStyle bold;
+    bold.Bold = true;
+    name->SetContentStyle(&bold);
+    EXPECT_TRUE(value.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(value.data(Qt::FontRole).value<QFont>().strikeOut());
+    EXPECT_TRUE(grid.model_()->indexOf(cat, 0).data(Qt::FontRole).value<QFont>().bold()) << "a category stays bold";
+}
+
+TEST_F(VerticalGridTest, AListEditorShowsItsVisibleButtonsAndReportsTheirIndex)
+{
+    TcxDBEditorRow& list = grid.AddEditorRow(QStringLiteral("Name"), QStringLiteral("Liste"), TcxEditKind::Combo, cat);
+    auto& props = static_cast<TcxComboBoxProperties&>(list.Properties().EditProperties());
+    props.Items = {QStringLiteral("row1"), QStringLiteral("row2")};
+    props.Buttons = {{QString(), false}, {QStringLiteral("…"), true}};
+    QObject* sender = nullptr;
+    int pressed = -1;
+    props.OnButtonClick = [&](QObject* s, int button) {
+        sender = s;
+        pressed = button;
+    };
+    grid.show();
+    grid.SetFocusedRow(&list);
+    grid.ShowEdit();
+    ASSERT_NE(grid.InplaceEditor(), nullptr);
+    EXPECT_EQ(grid.InplaceEditor()->findChild<QToolButton*>(QStringLiteral("Button0")), nullptr);
+    auto* button = grid.InplaceEditor()->findChild<QToolButton*>(QStringLiteral("Button1"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(sender, &list);
+    grid.HideEdit();
 }
 
 TEST_F(VerticalGridTest, MultiEditorItemIsTheSenderAndCheckToggles)
