@@ -49,6 +49,7 @@
 #include "platform/dialogs/modal_dialogs.h"
 #include "circuitsheet/circuit_poles_view.h"
 #include "circuitsheet/protection_description.h"
+#include "circuitsheet/setting_editors_panel.h"
 #include "protection/device_files.h"
 #include "curves/clearing_time.h"
 #include "document/source_data.h"
@@ -1050,9 +1051,10 @@ void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
     descriptionLayout->addWidget(dxRefProtPoles);
     form->addRow(QStringLiteral("Description de la protection"), description);
     form->addRow(QString(), dxDBVerrou);
-    form->addRow(QStringLiteral("Court-circuit"), dxRetardCCRequis);
-    form->addRow(QStringLiteral("Différentiel"), dxRetardDDRRequis);
     form->addRow(QString(), dxIsDeuxConParPole);
+    // The setting editors, with the "Retardé uniquement" boxes in their groups.
+    FSettingsPanel = new TSettingEditorsPanel(FModel, page, form, dxRetardCCRequis, dxRetardDDRRequis);
+    FSettingsPanel->OnChanged = [this] { AfficheChamps(); };
 
     // Each mode's item; a click on the button repeats the current mode's action.
     auto after = [this] {
@@ -1450,6 +1452,7 @@ void TCirForm::AfficheChamps()
     UpdateCablePanel();
     UpdateRecepteurPanel();
     UpdateModeChoix();
+    FSettingsPanel->Refresh();
     dxNeutre->setText(r.DataResult.Neutre.text());
     dxPE->setText(r.DataResult.PE.text());
     FRefilling = false;

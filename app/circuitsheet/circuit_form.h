@@ -38,6 +38,7 @@ class TProjectDocument;
 class TSheetDistributions;
 class TSheetPrintMenu;
 class TFormPlacement;
+class TSettingEditorsPanel;
 
 class TCirForm : public QDialog {
     Q_OBJECT
@@ -235,6 +236,7 @@ private:
     TCirFormModel FModel;
     TCirPredSucc FPredSucc{FModel};
     TCirProtectionModes FModes{FModel};
+    TSettingEditorsPanel* FSettingsPanel = nullptr; // owned by the circuit page
     void BuildProtectionPanel(QWidget* page, QFormLayout* form);
     void UpdateModeChoix();
     std::unique_ptr<TSheetDistributions> FDistributions;
