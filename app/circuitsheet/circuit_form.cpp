@@ -856,6 +856,11 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         }
     } else if (name == QLatin1String("dxIsDiagSelMasq")) {
         SetIsDiagSelMasq(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxI2TOnOff")) {
+        bool ok = false;
+        const int code = text.trimmed().toInt(&ok);
+        if (ok)
+            FSettingsPanel->Editors().SetI2TOnOff(code);
     } else if (name == QLatin1String("dxTailleFus")) {
         bool ok = false;
         const int value = text.trimmed().toInt(&ok);

@@ -9,6 +9,7 @@
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/required_auxiliaries_clipboard.h"
 #include "circuitsheet/second_device_rows.h"
+#include "circuitsheet/setting_editors.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
 #include "circuitsheet/sheet_pick_lists.h"
 
@@ -263,6 +264,12 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     diagnostic.Check = true;
     diagnostic.Checked = rec.IsDiagSelMasq;
     c.Rows << diagnostic;
+    // The trip unit's I²t switch, by its code.
+    TCompRow i2tOnOff = Ligne("dxI2TOnOff", QStringLiteral("I²t"), QString::number(rec.CirEx.I2TOnOff));
+    i2tOnOff.Visible = I2TOnOffVisible(doc, rec);
+    i2tOnOff.Editable = true;
+    i2tOnOff.Choices = {QStringLiteral("1"), QStringLiteral("2")};
+    c.Rows << i2tOnOff;
     // The logic selectivity the breaker and its upstream breaker allow.
     TRecCir selection = rec;
     const TSelLogiqueRows logique = MajSelLogique(doc, selection);

@@ -40,6 +40,16 @@ bool Is(const QString& field, const char* name) { return field.compare(QLatin1St
 
 } // namespace
 
+bool I2TOnOffVisible(TProjectDocument& doc, const TRecCir& rec)
+{
+    if (rec.DataSais.ProtBase == 15)
+        return false;
+    TRecCir copy = rec;
+    TProtectionControls c;
+    AfficheRetardCC(doc, copy, 1, c);
+    return c.I2TOnOff.shown;
+}
+
 TSettingEditors::TSettingEditors(TCirFormModel& model) : FModel(model) {}
 
 bool TSettingEditors::Libre() const { return !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite(); }

@@ -16,6 +16,13 @@
 namespace fer {
 
 class TCirFormModel;
+class TProjectDocument;
+struct TRecCir;
+
+// Whether the trip unit's I²t switch (the complementary grid's row "I²t") is
+// offered for the circuit's device: a breaker whose trip unit has one, or any
+// adjustable breaker out of catalogue.
+bool I2TOnOffVisible(TProjectDocument& doc, const TRecCir& rec);
 
 // One numeric setting editor.
 struct TSettingEditor {
@@ -42,7 +49,8 @@ struct TSettingEditorsState {
     QString LblINCC;             // "Isd:" or "Cal. Fus.:"
     QString LblINSUR;            // "Ir:" or "IrTh variateur:"
     TSettingEditor ProtCalibre, INSUR, INCC, Tempo, IInstant, InFusNe, TLongRetard, IrDiff, TempoDiff;
-    // The trip unit's I²t switch, by its code (1 or 2, 1 when the device has none).
+    // The trip unit's I²t switch, by its code (1 or 2, 1 when the device has
+    // none); edited on the complementary grid.
     TSettingEditor I2TOnOff;
     TSettingBox IInstantOnOff;   // "Li Off": the instantaneous trip switched off
     TSettingBox RegleParConsole; // settings made on the device's console

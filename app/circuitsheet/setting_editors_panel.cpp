@@ -68,7 +68,6 @@ TSettingEditorsPanel::TSettingEditorsPanel(TCirFormModel& model, QWidget* page, 
     dxIInstantOnOff = new QCheckBox(QStringLiteral("Li Off"), court);
     dxIInstantOnOff->setObjectName(QStringLiteral("dxIInstantOnOff"));
     rowsCourt->addRow(QString(), dxIInstantOnOff);
-    AddEditor(rowsCourt, "dxI2TOnOff", QStringLiteral("I²t:"), &S::I2TOnOff);
     retardCC->setParent(court);
     rowsCourt->addRow(QString(), retardCC);
 
@@ -113,11 +112,9 @@ QComboBox* TSettingEditorsPanel::AddEditor(QFormLayout* rows, const char* name, 
             Fill(w); // not a number: the value held comes back
             return;
         }
-        const bool done = e.Field == QLatin1String("I2TOnOff")
-                              ? (FEditors.SetI2TOnOff(int(std::lround(value))), true)
-                              : FEditors.Valide(e.Field, value, [box = w.Box](const QString& text) {
-                                    MessageDlgEx(text, mtWarning, btn(mbOK), 0, box->window());
-                                });
+        const bool done = FEditors.Valide(e.Field, value, [box = w.Box](const QString& text) {
+            MessageDlgEx(text, mtWarning, btn(mbOK), 0, box->window());
+        });
         if (done)
             Changed();
         else

@@ -221,6 +221,31 @@ TEST_F(SettingEditors, TheConsoleAndTheSwitchesOfTheTripUnit)
     EXPECT_EQ(i2t->RecCir.DataResult.EtatCir, 2);
 }
 
+TEST_F(SettingEditors, TheI2tSwitchIsOfferedForAnAdjustableBreakerOutOfCatalogueOrWhoseUnitHasOne)
+{
+    struct Case {
+        uint8_t kind, mode;
+        bool visible;
+    };
+    const Case cases[] = {
+        {1, 1, false},  // the shipped electronic unit has no I²t switch
+        {1, 3, true},   // out of catalogue: every adjustable breaker
+        {10, 3, true},
+        {2, 3, false},  // a modular breaker has none
+        {15, 3, false}, // no device
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " mode " + std::to_string(c.mode));
+        TRecCir rec = Breaker("DZE250", 250);
+        rec.DataSais.ProtBase = c.kind;
+        rec.CtrlX1.ModeChoixProtec = c.mode;
+        EXPECT_EQ(I2TOnOffVisible(*window, rec), c.visible);
+        auto m = Sheet(rec);
+        TSettingEditors editors(*m);
+        EXPECT_EQ(editors.Update().I2TOnOff.Shown, c.visible);
+    }
+}
+
 TEST_F(SettingEditors, TheHintGivesTheDevicesRange)
 {
     auto m = Sheet(Breaker("DZE250", 250));
