@@ -4,6 +4,7 @@
 
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/setting_editors.h"
+#include "calculation/c_amont.h"
 #include "services/folders.h"
 
 #include <cstring>
@@ -253,6 +254,63 @@ TEST_F(SettingEditors, TheHintGivesTheDevicesRange)
     editors.Update();
     EXPECT_EQ(editors.Hint(QStringLiteral("INSUR"), true), QStringLiteral("Entrer le réglage thermique: 100 à 250 A"));
     EXPECT_TRUE(editors.Hint(QStringLiteral("INSUR"), false).isEmpty()) << "hints switched off";
+}
+
+TEST_F(SettingEditors, AnOverloadSetOnTheDriveUpstreamHintsTheDrivesCurrent)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    window->FAmont->FData.IBVariatA = 32;
+    struct Case {
+        float ib;
+        uint8_t position, style;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {30, 2, 2, "Entrer le réglage thermique du variateur: 30 à 32 A"},
+        {32, 5, 2, "Entrer le réglage thermique du variateur: 32 A"},
+        {30, 1, 2, ""}, // the circuit's own overload protection
+        {30, 2, 0, ""}, // not fed by the drive
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        TRecCir rec = Breaker("DZE250", 250);
+        rec.DataSais.ProtBase = 12;
+        rec.PosThermique = c.position;
+        rec.StyleSpec = c.style;
+        rec.DataResult.IBC = c.ib;
+        auto m = Sheet(rec);
+        TSettingEditors editors(*m);
+        EXPECT_EQ(editors.Hint(QStringLiteral("INSUR"), true), QString::fromUtf8(c.hint));
+    }
+}
+
+TEST_F(SettingEditors, TheDelayedOnlyBoxesFollowTheLockOfTheDevice)
+{
+    struct Case {
+        uint8_t kind;
+        bool forced;
+        bool retardCC, retardDDR;
+    };
+    const Case cases[] = {
+        {7, false, true, true},
+        {7, true, false, false}, // a fuse kept: its delays are what they are
+        {1, false, true, true},
+        {1, true, true, false},  // a breaker kept without a separate residual-current device
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + (c.forced ? " forced" : ""));
+        TRecCir rec = Breaker("DZE250", 250);
+        rec.DataSais.ProtBase = c.kind;
+        rec.DataSais.ProtUC = 3;
+        TCirResultForc f = rec.DataForc;
+        f.ProtecForce = c.forced;
+        rec.DataForc = f;
+        auto m = Sheet(rec);
+        TSettingEditors editors(*m);
+        const TSettingEditorsState& s = editors.Update();
+        EXPECT_EQ(s.RetardCCEnabled, c.retardCC);
+        EXPECT_EQ(s.RetardDDREnabled, c.retardDDR);
+    }
 }
 
 } // namespace
