@@ -165,6 +165,8 @@ void TSettingEditorsPanel::Refresh()
     };
     box(dxIInstantOnOff, s.IInstantOnOff);
     box(dxRegleParConsole, s.RegleParConsole);
+    // A group with nothing to show is not shown empty.
+    GBSurcharge->setVisible(s.ProtCalibre.Shown || s.INSUR.Shown || s.TLongRetard.Shown || s.RegleParConsole.Shown);
     FRetardCC->setEnabled(FRetardCC->isEnabled() && s.RetardCCEnabled);
     FRetardDDR->setEnabled(FRetardDDR->isEnabled() && s.RetardDDREnabled);
     FRefilling = false;
