@@ -148,12 +148,23 @@ const TSettingEditorsState& TSettingEditors::Update()
     s.SurchargeCaption = CaptionSurcharge(kind);
 
     // What the device allows.
-    AfficheRetardCC(doc, r, TypeFichier(), FControls);
+    const int typeFichier = TypeFichier();
+    AfficheRetardCC(doc, r, typeFichier, FControls);
     const TProtectionPanelShown panel = UpdateProtectionPanel(FModel);
     const TProtectionControls& c = FControls;
 
     const bool fusible = GroupeFusible(kind);
-    s.CourtCircuitShown = panel.GroupeCourtCircuit;
+    // The short-circuit "Retardé uniquement" box beside the delay: the flag and
+    // the delay the file's format allows.
+    TSelectivityFlags flags;
+    flags.Tempo = r.CtrlX1.Tempo;
+    flags.IsCCRetarde = r.CtrlX1.IsCCRetarde;
+    flags.RequiredBoxShown = FState.RetardCCShown;
+    InitFlagsSelectivite(typeFichier == 1, 0, kind, panel.Tempo, flags);
+    r.CtrlX1.Tempo = flags.Tempo;
+    r.CtrlX1.IsCCRetarde = flags.IsCCRetarde;
+    s.RetardCCShown = flags.RequiredBoxShown;
+    s.CourtCircuitShown = panel.GroupeCourtCircuit || s.RetardCCShown;
     s.CourtCircuitCaption = fusible ? QStringLiteral("Fusible") : QStringLiteral("Protection court-circuit");
     s.LblINCC = fusible ? QStringLiteral("Cal. Fus.:") : QStringLiteral("Isd:");
     s.LblINSUR = panel.IrVariateur ? QStringLiteral("IrTh variateur:") : QStringLiteral("Ir:");

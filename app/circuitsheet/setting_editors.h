@@ -54,6 +54,9 @@ struct TSettingEditorsState {
     TSettingEditor I2TOnOff;
     TSettingBox IInstantOnOff;   // "Li Off": the instantaneous trip switched off
     TSettingBox RegleParConsole; // settings made on the device's console
+    // The short-circuit "Retardé uniquement" box, shown where the file's
+    // format and the delay allow it.
+    bool RetardCCShown = true;
     bool RetardCCEnabled = false, RetardDDREnabled = false;
 };
 

@@ -167,6 +167,8 @@ void TSettingEditorsPanel::Refresh()
     box(dxRegleParConsole, s.RegleParConsole);
     // A group with nothing to show is not shown empty.
     GBSurcharge->setVisible(s.ProtCalibre.Shown || s.INSUR.Shown || s.TLongRetard.Shown || s.RegleParConsole.Shown);
+    if (auto* rows = qobject_cast<QFormLayout*>(FRetardCC->parentWidget()->layout()))
+        rows->setRowVisible(FRetardCC, s.RetardCCShown);
     FRetardCC->setEnabled(FRetardCC->isEnabled() && s.RetardCCEnabled);
     FRetardDDR->setEnabled(FRetardDDR->isEnabled() && s.RetardDDREnabled);
     FRefilling = false;

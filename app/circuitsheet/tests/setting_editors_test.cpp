@@ -198,6 +198,34 @@ TEST_F(SettingEditors, TheGroupsFollowTheProtectionKind)
     }
 }
 
+TEST_F(SettingEditors, TheShortCircuitDelayedOnlyBoxStandsBesideADelay)
+{
+    struct Case {
+        uint8_t kind;
+        bool shown, flag, group;
+        int16_t tempo;
+    };
+    const Case cases[] = {
+        {1, true, true, true, 100},   // a breaker with a short-time delay keeps both
+        {7, false, false, true, 0},   // a fuse: no delay, the group holds the fuse
+        {11, false, false, false, 0}, // a switch: nothing to delay, no group
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        TRecCir rec = Breaker("DZE250", 250);
+        rec.DataSais.ProtBase = c.kind;
+        rec.CtrlX1.IsCCRetarde = true;
+        rec.CtrlX1.Tempo = 100;
+        auto m = Sheet(rec);
+        TSettingEditors editors(*m);
+        const TSettingEditorsState& s = editors.Update();
+        EXPECT_EQ(s.RetardCCShown, c.shown);
+        EXPECT_EQ(s.CourtCircuitShown, c.group);
+        EXPECT_EQ(bool(m->RecCir.CtrlX1.IsCCRetarde), c.flag);
+        EXPECT_EQ(m->RecCir.CtrlX1.Tempo, c.tempo);
+    }
+}
+
 TEST_F(SettingEditors, TheConsoleAndTheSwitchesOfTheTripUnit)
 {
     auto m = Sheet(Breaker("DZE250", 250));
