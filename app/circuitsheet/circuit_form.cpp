@@ -856,6 +856,14 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         }
     } else if (name == QLatin1String("dxIsDiagSelMasq")) {
         SetIsDiagSelMasq(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxT2Logic") || name == QLatin1String("dxT3Logic")) {
+        // A time in milliseconds, typed with or without its unit.
+        QString chiffres = text;
+        chiffres.remove(QStringLiteral("ms"));
+        bool ok = false;
+        const int value = chiffres.trimmed().toInt(&ok);
+        if (ok && value >= 0)
+            FSettingsPanel->Editors().Valide(name.mid(2), value);
     } else if (name == QLatin1String("dxI2TOnOff")) {
         bool ok = false;
         const int code = text.trimmed().toInt(&ok);

@@ -284,6 +284,7 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
         TCompRow t = Ligne(name, QLatin1String(caption), value ? QStringLiteral("%1 ms").arg(value) : QString(),
                            logique.TimesEnabled);
         t.Visible = logique.TimesVisible;
+        t.Editable = true;
         c.Rows << t;
     }
     // Whether the circuit requires an arc-fault device, where one is allowed.

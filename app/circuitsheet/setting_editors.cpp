@@ -83,6 +83,10 @@ double TSettingEditors::ValueOf(const QString& field) const
         return r.CtrlX1.zzIrDiff;
     if (Is(field, "zzTempoDiff"))
         return r.CtrlX1.zzTempoDiff;
+    if (Is(field, "T2Logic"))
+        return r.T2Logic;
+    if (Is(field, "T3Logic"))
+        return r.T3Logic;
     return std::nan("");
 }
 
@@ -108,6 +112,10 @@ void TSettingEditors::Write(const QString& field, double value)
         r.CtrlX1.zzIrDiff = value;
     else if (Is(field, "zzTempoDiff"))
         r.CtrlX1.zzTempoDiff = delay();
+    else if (Is(field, "T2Logic"))
+        r.T2Logic = delay();
+    else if (Is(field, "T3Logic"))
+        r.T3Logic = delay();
 }
 
 TSettingEditor TSettingEditors::Editor(const QString& field, const TControlState& rules, bool shown, bool libre) const

@@ -71,7 +71,9 @@ public:
     const TSettingEditorsState& Update();
     const TSettingEditorsState& State() const { return FState; }
 
-    // A value entered in the editor of `field` and left: written to the
+    // A value entered in the editor of `field` (a setting of the panel, or the
+    // logic-selectivity times "T2Logic", "T3Logic" of the complementary grid)
+    // and left: written to the
     // circuit, the device's settings fitted to its steps, the value kept within
     // the device's ranges (else the value before comes back, with the range
     // message through `box`), the protection forced when a setting changed; the

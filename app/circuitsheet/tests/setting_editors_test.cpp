@@ -123,6 +123,20 @@ TEST_F(SettingEditors, AValueEnteredGoesToTheNearestStepOrBackWhenOutOfTheDevice
     }
 }
 
+TEST_F(SettingEditors, TheLogicSelectivityTimesAreWrittenAsTyped)
+{
+    for (const char* field : {"T2Logic", "T3Logic"}) {
+        SCOPED_TRACE(field);
+        auto m = Sheet(Breaker("DZE250", 250));
+        TSettingEditors editors(*m);
+        editors.Update();
+        EXPECT_TRUE(editors.Valide(QLatin1String(field), 40));
+        EXPECT_EQ(QLatin1String(field) == QLatin1String("T2Logic") ? m->RecCir.T2Logic : m->RecCir.T3Logic, 40);
+        EXPECT_EQ(m->RecCir.DataResult.EtatCir, 2);
+        EXPECT_FLOAT_EQ(m->RecCir.DataForc.INSUR, 250) << "the other settings as they were";
+    }
+}
+
 TEST_F(SettingEditors, ALockedCircuitOrTheSameValueChangesNothing)
 {
     TRecCir locked = Breaker("DZE250", 250);
