@@ -209,7 +209,8 @@ const TSettingEditorsState& TSettingEditors::Update()
 
 bool TSettingEditors::Valide(const QString& field, double value, const TSettingMessage& box)
 {
-    if (!FModel.FInitialized || !Libre() || !std::isfinite(value))
+    // Currents and delays are never negative.
+    if (!FModel.FInitialized || !Libre() || !std::isfinite(value) || value < 0)
         return false;
     const double before = ValueOf(field);
     if (std::isnan(before) || std::fabs(value - before) <= 1e-9 * std::max(1.0, std::fabs(before)))

@@ -78,7 +78,8 @@ public:
     // the device's ranges (else the value before comes back, with the range
     // message through `box`), the protection forced when a setting changed; the
     // circuit is to recalculate. False when nothing was applied (sheet not
-    // initialised, circuit locked, same value, not a setting field).
+    // initialised, circuit locked, same value, a negative value, not a setting
+    // field).
     bool Valide(const QString& field, double value, const TSettingMessage& box = {});
 
     // "Li Off" and the console box, checked or not by the user.

@@ -163,6 +163,7 @@ TEST_F(SettingEditors, ALockedCircuitOrTheSameValueChangesNothing)
     same.Update();
     EXPECT_FALSE(same.Valide(QStringLiteral("INSUR"), 250)) << "the value it holds";
     EXPECT_FALSE(same.Valide(QStringLiteral("Consommation"), 3)) << "not a setting";
+    EXPECT_FALSE(same.Valide(QStringLiteral("INCC"), -500)) << "a negative current";
     EXPECT_FALSE(free->FModified);
     EXPECT_EQ(free->RecCir.DataResult.EtatCir, 1);
 }
