@@ -2,6 +2,7 @@
 #include "circuitsheet/sheet_popup_menu.h"
 
 #include "circuitsheet/cab_mode_list.h"
+#include "circuitsheet/i2t_switch_texts.h"
 #include "circuitsheet/cable_family.h"
 #include "circuitsheet/cable_list_dialog.h"
 #include "circuitsheet/attribute_rows.h"
@@ -865,9 +866,9 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         if (ok && value >= 0)
             FSettingsPanel->Editors().Valide(name.mid(2), value);
     } else if (name == QLatin1String("dxI2TOnOff")) {
-        bool ok = false;
-        const int code = text.trimmed().toInt(&ok);
-        if (ok)
+        // Chosen by name, else typed as its code.
+        const TCompRow* row = FDonneesComplementaires.Row(name);
+        if (const int code = CodeI2TOnOff(text, row ? row->Choices : NomsI2TOnOff()))
             FSettingsPanel->Editors().SetI2TOnOff(code);
     } else if (name == QLatin1String("dxTailleFus")) {
         bool ok = false;

@@ -4,6 +4,7 @@
 
 #include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/catalogue_rows.h"
+#include "circuitsheet/i2t_switch_texts.h"
 #include "circuitsheet/linked_circuits.h"
 #include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
@@ -264,11 +265,12 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     diagnostic.Check = true;
     diagnostic.Checked = rec.IsDiagSelMasq;
     c.Rows << diagnostic;
-    // The trip unit's I²t switch, by its code.
-    TCompRow i2tOnOff = Ligne("dxI2TOnOff", QStringLiteral("I²t"), QString::number(rec.CirEx.I2TOnOff));
+    // The trip unit's I²t switch, by its name.
+    const QStringList nomsI2t = NomsI2TOnOff();
+    TCompRow i2tOnOff = Ligne("dxI2TOnOff", QStringLiteral("I²t"), TexteI2TOnOff(rec.CirEx.I2TOnOff, nomsI2t));
     i2tOnOff.Visible = I2TOnOffVisible(doc, rec);
     i2tOnOff.Editable = true;
-    i2tOnOff.Choices = {QStringLiteral("1"), QStringLiteral("2")};
+    i2tOnOff.Choices = nomsI2t;
     c.Rows << i2tOnOff;
     // The logic selectivity the breaker and its upstream breaker allow.
     TRecCir selection = rec;
