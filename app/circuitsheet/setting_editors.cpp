@@ -217,8 +217,6 @@ bool TSettingEditors::Valide(const QString& field, double value, const TSettingM
         return false;
     TProjectDocument& doc = FModel.CurDoc;
     FModel.EditField(field, [&](TRecCir&) { Write(field, value); });
-    // The device's settings on its steps, then the value checked against its ranges.
-    AjusteReglagesCransCir(doc, FModel.RecCir);
     TRecCir& r = FModel.RecCir;
     TSettingChange change;
     change.Name = field;
@@ -231,8 +229,15 @@ bool TSettingEditors::Valide(const QString& field, double value, const TSettingM
     change.KDeclFus = r.KDeclFus;
     change.INSURMin = double(r.DataResult.IBC) * double(r.DataHors.KSurC);
     change.InstantOff = r.CirEx.IInstantOnOff;
-    bool modified = false;
-    ChangeProtectionCir(doc, r, change, modified, box);
+    // The device's settings on its steps, then the value checked against its
+    // ranges; once more when the check moved a setting the steps apply to.
+    const auto applique = [&] {
+        AjusteReglagesCransCir(doc, r);
+        bool modified = false, again = false;
+        return ChangeProtectionCir(doc, r, change, modified, again, box) && again;
+    };
+    if (applique())
+        applique();
     Update();
     return true;
 }

@@ -6,6 +6,8 @@
 #include "circuitsheet/setting_editors.h"
 #include "calculation/c_amont.h"
 #include "services/folders.h"
+#include "sizing/protection_setting_entry.h"
+#include "sizing/protection_setting_steps.h"
 
 #include <cstring>
 
@@ -120,6 +122,39 @@ TEST_F(SettingEditors, AValueEnteredGoesToTheNearestStepOrBackWhenOutOfTheDevice
         EXPECT_EQ(bool(m->RecCir.DataForc.ProtecForce), c.forced) << "a setting changed locks the device";
         const TSettingEditorsState& s = editors.State();
         EXPECT_FLOAT_EQ(float((insur ? s.INSUR : s.INCC).Value), c.kept) << "the editor shows what was kept";
+    }
+}
+
+TEST_F(SettingEditors, AValueEnteredLeavesTheSettingsOnTheStepsOfTheTripUnit)
+{
+    struct Case {
+        const char* ref;
+        double rating;
+        const char* field;
+        double typed;
+    };
+    const Case cases[] = {
+        {"DZE250", 250, "INSUR", 190},  // fitted to a step
+        {"DZE250", 250, "INSUR", 50},   // below the least step: the short-circuit setting follows it
+        {"DZE250", 250, "Tempo", 150},  // a delay between two steps
+        {"DZM100", 100, "INCC", 2000},  // beyond the range: the value before comes back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ref) + " " + c.field + " " + std::to_string(c.typed));
+        auto m = Sheet(Breaker(c.ref, c.rating));
+        TSettingEditors editors(*m);
+        editors.Update();
+        EXPECT_TRUE(editors.Valide(QLatin1String(c.field), c.typed, [](const QString&) {}));
+        // Fitting and checking once more moves nothing.
+        TRecCir again = m->RecCir;
+        AjusteReglagesCransCir(*window, again);
+        EXPECT_EQ(std::memcmp(&again, &m->RecCir, sizeof again), 0);
+        TSettingChange change;
+        change.Name = QLatin1String(c.field);
+        change.PreviousText = QStringLiteral("0");
+        bool modified = false, encore = true;
+        ChangeProtectionCir(*window, again, change, modified, encore, [](const QString&) {});
+        EXPECT_FALSE(encore);
     }
 }
 
