@@ -1540,6 +1540,7 @@ void TCirForm::PCCircuitPageChanging()
 void TCirForm::PCCircuitChange()
 {
     const QString page = ActivePage();
+    FPrintMenu->UpdateHint(page);
     if (page == QLatin1String(kPageConformite))
         AfficheConformite();
     else if (page == QLatin1String(kPageDonneeSup))
