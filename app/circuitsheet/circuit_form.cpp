@@ -1,5 +1,6 @@
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/sheet_popup_menu.h"
+#include "circuitsheet/detail_panels.h"
 
 #include "circuitsheet/cab_mode_list.h"
 #include "circuitsheet/i2t_switch_texts.h"
@@ -268,6 +269,8 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     corps->addWidget(Items);
     corps->addWidget(PCCircuit, 1);
     main->addLayout(corps, 1);
+    FDetails = new TDetailPanels(this, JvAppRegistryStorageForms());
+    FDetails->OnShown = [this] { AfficheChamps(); };
     BuildCircuitPage();
     BuildConformitePage();
     BuildDonneesComplementairesPage();
@@ -298,6 +301,8 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     // The sheet opens where, and as large as, the user left it.
     FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("CirForm\\"), true);
     FPlacement->Restore();
+    // The detail buttons down when the sheet was last closed hide their rows again.
+    FDetails->Restore();
 
     connect(Items, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
@@ -390,6 +395,7 @@ void TCirForm::BuildCircuitPage()
     btListeCab->setToolTip(QStringLiteral("Liste des câbles"));
     cableLayout->addWidget(dxCable, 1);
     cableLayout->addWidget(btListeCab);
+    cableLayout->addWidget(FDetails->SpBCable);
     connect(btListeCab, &QToolButton::clicked, this, &TCirForm::btListeCabClick);
     dxNeutre = new QLabel(page);
     dxNeutre->setObjectName(QStringLiteral("dxNeutre"));
@@ -460,7 +466,12 @@ void TCirForm::BuildCircuitPage()
         for (const QString& text : messages)
             MessageDlgEx(text, mtWarning, btn(mbOK), 0, this);
     });
-    form->addRow(QStringLiteral("Consommation"), dxConsommation);
+    auto* consommation = new QWidget(page);
+    auto* consommationLayout = new QHBoxLayout(consommation);
+    consommationLayout->setContentsMargins(0, 0, 0, 0);
+    consommationLayout->addWidget(dxConsommation, 1);
+    consommationLayout->addWidget(FDetails->SpBRecepteur);
+    form->addRow(QStringLiteral("Consommation"), consommation);
     BuildRecepteurPanel(page, form);
     form->addRow(QStringLiteral("Longueur"), dxLongueur);
     form->addRow(QStringLiteral("ΔU max"), dxDUMax);
@@ -490,6 +501,7 @@ void TCirForm::BuildCircuitPage()
     form->addRow(QStringLiteral("Câble"), cable);
     form->addRow(QStringLiteral("Neutre"), dxNeutre);
     form->addRow(QStringLiteral("PE"), dxPE);
+    AddDetailRows(form);
     PCCircuit->addWidget(page);
     Items->addItem(QStringLiteral("Circuit"));
 
@@ -1002,6 +1014,20 @@ void TCirForm::UpdateDistributionPages()
         Items->setCurrentRow(0);
 }
 
+void TCirForm::AddDetailRows(QFormLayout* form)
+{
+    FDetails->AddRow(TDetailPanel::Protection, form, dxRefProt->parentWidget());
+    FDetails->AddRow(TDetailPanel::Protection, form, dxIsDeuxConParPole);
+    FDetails->AddRow(TDetailPanel::Cable, form, dxCabMode);
+    FDetails->AddRow(TDetailPanel::Cable, form, btNbcPh->parentWidget());
+    FDetails->AddCoefficientRow(form, dxKT->parentWidget());
+    FDetails->AddCoefficientRow(form, dxKN);
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             dxNbRecept, dxKFoison, dxkUtil, dxRendement, dxContenuRecepteur, dxHarmonic->parentWidget(),
+             dxIsCirIntermitent->parentWidget(), dxClassConso, dxSimult->parentWidget()})
+        FDetails->AddRow(TDetailPanel::Recepteur, form, field);
+}
+
 void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
 {
     // The choice by model offers the breaker list of the circuit.
@@ -1045,6 +1071,7 @@ void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
     modeLayout->setContentsMargins(0, 0, 0, 0);
     modeLayout->addWidget(dxProtection, 1);
     modeLayout->addWidget(tlModeChoix);
+    modeLayout->addWidget(FDetails->SpBProtCommande);
     form->addRow(QStringLiteral("Protection"), mode);
     // The device described on one line, never typed in.
     dxRefProt = new QLineEdit(page);
@@ -1348,8 +1375,10 @@ void TCirForm::BtnPredSuccClick(bool next)
     setUpdatesEnabled(true);
     if (!error.isEmpty())
         MessageDlgEx(error, mtError, mbOK, 0, this);
-    if (result == TCirPredSucc::TResult::Moved)
+    if (result == TCirPredSucc::TResult::Moved) {
         FPlacement->Save();
+        FDetails->Save();
+    }
     if (result == TCirPredSucc::TResult::Moved || result == TCirPredSucc::TResult::Stayed) {
         // The docked forms of the circuit left go; those of the circuit now
         // on the sheet are made, and the active page shows it.
@@ -1516,6 +1545,7 @@ void TCirForm::UpdateEtat()
     dxTypCable->setEnabled(libre);
     dxCabMode->setEnabled(libre);
     UpdateSaisieAmont();
+    FDetails->Apply(FModel.RecCir.DataSais.TypRecepteur, FModel.RecCir.CirCalcule == TTypeCalcul::tc_AutreReferentiel);
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageConformite))
         AfficheConformite();
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageDonneeSup))
@@ -1706,6 +1736,7 @@ void TCirForm::BtnOKClick()
 void TCirForm::done(int result)
 {
     FPlacement->Save();
+    FDetails->Save();
     QDialog::done(result);
 }
 

@@ -39,6 +39,7 @@ class TSheetDistributions;
 class TSheetPrintMenu;
 class TFormPlacement;
 class TSettingEditorsPanel;
+class TDetailPanels;
 
 class TCirForm : public QDialog {
     Q_OBJECT
@@ -58,6 +59,8 @@ public:
     TCirPredSucc& PredSucc() { return FPredSucc; }
     TSheetDistributions& Distributions() { return *FDistributions; }
     TCirProtectionModes& ProtectionModes() { return FModes; }
+    // The detail buttons of the protection, cable and receiver panels.
+    TDetailPanels& Details() { return *FDetails; }
     const TDonneesComplementaires& DonneesComplementaires() const { return FDonneesComplementaires; }
 
     // Controls, named after the sheet's fields.
@@ -278,6 +281,9 @@ private:
     void UpdateCablePanel();
     std::unique_ptr<TSheetPrintMenu> FPrintMenu;
     std::unique_ptr<TFormPlacement> FPlacement;
+    TDetailPanels* FDetails = nullptr; // owned by the sheet
+    // The rows of the circuit page each detail button shows or hides.
+    void AddDetailRows(QFormLayout* form);
 };
 
 } // namespace fer
