@@ -1,6 +1,7 @@
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/sheet_popup_menu.h"
 #include "circuitsheet/detail_panels.h"
+#include "circuitsheet/sheet_navigation.h"
 
 #include "circuitsheet/cab_mode_list.h"
 #include "circuitsheet/i2t_switch_texts.h"
@@ -80,7 +81,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QStyle>
 #include <QPixmap>
@@ -261,12 +261,15 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     main->addLayout(titre);
     // Navigation list and pages.
     auto* corps = new QHBoxLayout;
-    Items = new QListWidget(this);
-    Items->setObjectName(QStringLiteral("Items"));
-    Items->setMaximumWidth(180);
+    ItemsPanel = new QTreeWidget(this);
+    ItemsPanel->setObjectName(QStringLiteral("ItemsPanel"));
+    ItemsPanel->setHeaderHidden(true);
+    ItemsPanel->setRootIsDecorated(true);
+    ItemsPanel->setMaximumWidth(220);
     PCCircuit = new QStackedWidget(this);
     PCCircuit->setObjectName(QStringLiteral("PCCircuit"));
-    corps->addWidget(Items);
+    FNavigation = new TSheetNavigation(*ItemsPanel, *PCCircuit);
+    corps->addWidget(ItemsPanel);
     corps->addWidget(PCCircuit, 1);
     main->addLayout(corps, 1);
     FDetails = new TDetailPanels(this, JvAppRegistryStorageForms());
@@ -304,13 +307,11 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     // The detail buttons down when the sheet was last closed hide their rows again.
     FDetails->Restore();
 
-    connect(Items, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) {
-            PCCircuitPageChanging();
-            PCCircuit->setCurrentIndex(row);
-            PCCircuitChange();
-        }
-    });
+    FNavigation->OnShowPage = [this](int page) {
+        PCCircuitPageChanging();
+        PCCircuit->setCurrentIndex(page);
+        PCCircuitChange();
+    };
     connect(BtnCalcul, &QPushButton::clicked, this, &TCirForm::BtnCalculClick);
     connect(BtnOK, &QPushButton::clicked, this, &TCirForm::BtnOKClick);
     connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
@@ -503,7 +504,7 @@ void TCirForm::BuildCircuitPage()
     form->addRow(QStringLiteral("PE"), dxPE);
     AddDetailRows(form);
     PCCircuit->addWidget(page);
-    Items->addItem(QStringLiteral("Circuit"));
+    FNavigation->AddPage(QStringLiteral("Circuit"));
 
     // Edits reach the model when the user leaves the editor.
     connect(dxLongueur, &QSpinBox::editingFinished, this, [this] {
@@ -590,7 +591,7 @@ void TCirForm::BuildDonneesComplementairesPage()
             dxInspCompEditChange(item);
     });
     BuildAuxiliairesRequis();
-    Items->addItem(QStringLiteral("Données complémentaires"));
+    FNavigation->AddPage(QStringLiteral("Données complémentaires"));
 }
 
 void TCirForm::BuildResultatsComplementairesPage()
@@ -606,7 +607,7 @@ void TCirForm::BuildResultatsComplementairesPage()
     dxInspCompl->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(dxInspCompl);
     PCCircuit->addWidget(TSResultSup);
-    Items->addItem(QStringLiteral("Résultats complémentaires"));
+    FNavigation->AddPage(QStringLiteral("Résultats complémentaires"));
 }
 
 void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& categories, bool lectureSeule)
@@ -984,13 +985,14 @@ void TCirForm::BuildDistributionPages()
     TSTabAmont = new QWidget(PCCircuit);
     TSTabAmont->setObjectName(QLatin1String(kPageAmont));
     PCCircuit->addWidget(TSTabAmont);
-    Items->addItem(QStringLiteral("Tableau amont"));
+    FNavigation->AddPage(QStringLiteral("Tableau amont"));
     TSTabAval = new QWidget(PCCircuit);
     TSTabAval->setObjectName(QLatin1String(kPageAval));
     PCCircuit->addWidget(TSTabAval);
-    Items->addItem(QStringLiteral("Tableau aval"));
+    FNavigation->AddPage(QStringLiteral("Tableau aval"));
     FDistributions = std::make_unique<TSheetDistributions>(FModel, TSTabAmont, TSTabAval);
     FDistributions->OnCalcul = [this] { BtnCalculClick(); };
+    FDistributions->OnReinitItemsPanel = [this] { InitItemsPanel(); };
     // The calculation completes the transformer fed first and gives the
     // docked downstream form what it changed.
     FModel.OnVerifTrAval = [this] { FDistributions->VerifTrAval(); };
@@ -1003,15 +1005,22 @@ void TCirForm::UpdateDistributionPages()
 {
     const int amont = PCCircuit->indexOf(TSTabAmont);
     const int aval = PCCircuit->indexOf(TSTabAval);
-    Items->item(amont)->setText(FDistributions->AmontCaption());
+    FNavigation->Node(amont)->setText(0, FDistributions->AmontCaption());
     const uint8_t kind = FModel.RecCir.DataSais.TypRecepteur;
     const bool avalVisible = DistribAvalVisible(FDistributions->FAutoriseAvalVisible, kind);
-    Items->item(aval)->setHidden(!avalVisible);
+    FNavigation->Node(aval)->setHidden(!avalVisible);
     if (avalVisible)
-        Items->item(aval)->setText(FDistributions->AvalCaption());
+        FNavigation->Node(aval)->setText(0, FDistributions->AvalCaption());
     // A hidden page shown before gives way to the circuit page.
     if (!avalVisible && PCCircuit->currentIndex() == aval)
-        Items->setCurrentRow(0);
+        FNavigation->SelectPage(0);
+    InitItemsPanel();
+}
+
+void TCirForm::InitItemsPanel()
+{
+    FNavigation->InitItemsPanel(PCCircuit->indexOf(TSTabAmont), FDistributions->DockedAmont());
+    FNavigation->InitItemsPanel(PCCircuit->indexOf(TSTabAval), FDistributions->DockedAval());
 }
 
 void TCirForm::AddDetailRows(QFormLayout* form)
@@ -1212,14 +1221,14 @@ void TCirForm::BuildConformitePage()
     PCConformite->addTab(defauts, QStringLiteral("Défauts"));
     layout->addWidget(PCConformite);
     PCCircuit->addWidget(page);
-    Items->addItem(QStringLiteral("Conformité"));
+    FNavigation->AddPage(QStringLiteral("Conformité"));
 }
 
 void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
 {
     FModel.FirstInit(rec, no, interne);
     // The compliance page shows only where it may.
-    Items->item(PCCircuit->indexOf(PCCircuit->findChild<QWidget*>(QLatin1String(kPageConformite))))
+    FNavigation->Node(PCCircuit->indexOf(PCCircuit->findChild<QWidget*>(QLatin1String(kPageConformite))))
         ->setHidden(!FModel.IsCompConformiteVisible());
     FDistributions->CreeDistribAmont();
     FDistributions->CreeDistribAval();
@@ -1228,7 +1237,7 @@ void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
     AfficheChamps();
     UpdateListTabAmont();
     UpdateRaccordNS();
-    Items->setCurrentRow(0);
+    FNavigation->SelectPage(0);
     UpdatePredSucc();
     // The selectivity-curves window, when there is one, shows the sheet's circuit.
     if (TSelCrbFrm* courbes = FModel.CurDoc.SelCrbFrm)
@@ -1399,11 +1408,11 @@ void TCirForm::BtnPredSuccClick(bool next)
 void TCirForm::SetActivePage(const QString& name)
 {
     for (int i = 0; i < PCCircuit->count(); ++i)
-        if (PCCircuit->widget(i)->objectName().compare(name, Qt::CaseInsensitive) == 0 && !Items->item(i)->isHidden()) {
-            Items->setCurrentRow(i);
+        if (PCCircuit->widget(i)->objectName().compare(name, Qt::CaseInsensitive) == 0 && !FNavigation->Node(i)->isHidden()) {
+            FNavigation->SelectPage(i);
             return;
         }
-    Items->setCurrentRow(0);
+    FNavigation->SelectPage(0);
 }
 
 QString TCirForm::ActivePage() const { return PCCircuit->currentWidget()->objectName(); }
@@ -1583,6 +1592,8 @@ void TCirForm::PCCircuitChange()
         FDistributions->AfficheDistribAmont();
     else if (page == QLatin1String(kPageAval))
         FDistributions->AfficheDistribAval(false);
+    // A form docked for the first time brings its pages into the tree.
+    InitItemsPanel();
 }
 
 void TCirForm::AfficheConformite()
@@ -1643,7 +1654,7 @@ void TCirForm::BtnCalculClick()
     // 8. Incomplete UPS data under the board fed: its page is shown.
     if (done && FModel.FAsiAvalIncomplete)
         for (int i = 0; i < PCCircuit->count(); ++i)
-            if (PCCircuit->widget(i) == TSTabAval && !Items->item(i)->isHidden())
+            if (PCCircuit->widget(i) == TSTabAval && !FNavigation->Node(i)->isHidden())
                 SetActivePage(QLatin1String(kPageAval));
     // 13-14. The fields and the active page refreshed, the arc-fault rows
     // with them (shown where a device is possible, its type once required).

@@ -1,6 +1,6 @@
 #pragma once
 // The circuit sheet dialog "Fiche circuit": the pages of one circuit in a
-// stacked widget chosen from a navigation list, bound to TCirFormModel.
+// stacked widget chosen from a navigation tree, bound to TCirFormModel.
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/circuit_pred_succ.h"
 #include "circuitsheet/circuit_protection_modes.h"
@@ -40,6 +40,7 @@ class TSheetPrintMenu;
 class TFormPlacement;
 class TSettingEditorsPanel;
 class TDetailPanels;
+class TSheetNavigation;
 
 class TCirForm : public QDialog {
     Q_OBJECT
@@ -68,7 +69,8 @@ public:
     QLabel* ShortStyle = nullptr;
     QLabel* LblEtat = nullptr;
     QLabel* LblCirNonCalc = nullptr; // how far the circuit is calculated, with its reason
-    QListWidget* Items = nullptr;
+    // The navigation tree: the sheet's pages and the docked forms' pages.
+    QTreeWidget* ItemsPanel = nullptr;
     QStackedWidget* PCCircuit = nullptr;
     QLineEdit* dxRepCir = nullptr;
     QComboBox* dxTabAmont = nullptr;
@@ -255,6 +257,8 @@ private:
     bool FRemplitGrille = false;
     // The pages of the distributions around the circuit shown or hidden.
     void UpdateDistributionPages();
+    // The tree's nodes of the docked forms' pages made again.
+    void InitItemsPanel();
     bool FRefilling = false;
     bool FSortieTabAmont = false; // the upstream mark's exit is running
     QList<QIcon> FImagesSymboles;
@@ -282,6 +286,7 @@ private:
     std::unique_ptr<TSheetPrintMenu> FPrintMenu;
     std::unique_ptr<TFormPlacement> FPlacement;
     TDetailPanels* FDetails = nullptr; // owned by the sheet
+    TSheetNavigation* FNavigation = nullptr; // owned by the tree
     // The rows of the circuit page each detail button shows or hides.
     void AddDetailRows(QFormLayout* form);
 };
