@@ -2,6 +2,7 @@
 #include "circuitsheet/sheet_popup_menu.h"
 #include "circuitsheet/detail_panels.h"
 #include "circuitsheet/sheet_navigation.h"
+#include "circuitsheet/navigation_pane.h"
 
 #include "circuitsheet/cab_mode_list.h"
 #include "circuitsheet/i2t_switch_texts.h"
@@ -265,11 +266,11 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     ItemsPanel->setObjectName(QStringLiteral("ItemsPanel"));
     ItemsPanel->setHeaderHidden(true);
     ItemsPanel->setRootIsDecorated(true);
-    ItemsPanel->setMaximumWidth(220);
     PCCircuit = new QStackedWidget(this);
     PCCircuit->setObjectName(QStringLiteral("PCCircuit"));
     FNavigation = new TSheetNavigation(*ItemsPanel, *PCCircuit);
-    corps->addWidget(ItemsPanel);
+    FNavigationPane = new TNavigationPane(this, ItemsPanel, JvAppRegistryStorageForms());
+    corps->addWidget(FNavigationPane);
     corps->addWidget(PCCircuit, 1);
     main->addLayout(corps, 1);
     FDetails = new TDetailPanels(this, JvAppRegistryStorageForms());
@@ -306,11 +307,16 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     FPlacement->Restore();
     // The detail buttons down when the sheet was last closed hide their rows again.
     FDetails->Restore();
+    FNavigationPane->Restore();
 
     FNavigation->OnShowPage = [this](int page) {
         PCCircuitPageChanging();
         PCCircuit->setCurrentIndex(page);
         PCCircuitChange();
+    };
+    FNavigation->OnChosen = [this] {
+        FNavigationPane->cxTabSheet1->setText(FNavigation->Caption());
+        FNavigationPane->ReplieOnglets();
     };
     connect(BtnCalcul, &QPushButton::clicked, this, &TCirForm::BtnCalculClick);
     connect(BtnOK, &QPushButton::clicked, this, &TCirForm::BtnOKClick);
@@ -1387,6 +1393,7 @@ void TCirForm::BtnPredSuccClick(bool next)
     if (result == TCirPredSucc::TResult::Moved) {
         FPlacement->Save();
         FDetails->Save();
+        FNavigationPane->Save();
     }
     if (result == TCirPredSucc::TResult::Moved || result == TCirPredSucc::TResult::Stayed) {
         // The docked forms of the circuit left go; those of the circuit now
@@ -1748,6 +1755,7 @@ void TCirForm::done(int result)
 {
     FPlacement->Save();
     FDetails->Save();
+    FNavigationPane->Save();
     QDialog::done(result);
 }
 

@@ -41,6 +41,7 @@ class TFormPlacement;
 class TSettingEditorsPanel;
 class TDetailPanels;
 class TSheetNavigation;
+class TNavigationPane;
 
 class TCirForm : public QDialog {
     Q_OBJECT
@@ -62,6 +63,8 @@ public:
     TCirProtectionModes& ProtectionModes() { return FModes; }
     // The detail buttons of the protection, cable and receiver panels.
     TDetailPanels& Details() { return *FDetails; }
+    // The panel of the navigation tree, pinned or collapsing.
+    TNavigationPane& NavigationPane() { return *FNavigationPane; }
     const TDonneesComplementaires& DonneesComplementaires() const { return FDonneesComplementaires; }
 
     // Controls, named after the sheet's fields.
@@ -287,6 +290,7 @@ private:
     std::unique_ptr<TFormPlacement> FPlacement;
     TDetailPanels* FDetails = nullptr; // owned by the sheet
     TSheetNavigation* FNavigation = nullptr; // owned by the tree
+    TNavigationPane* FNavigationPane = nullptr; // owned by the sheet
     // The rows of the circuit page each detail button shows or hides.
     void AddDetailRows(QFormLayout* form);
 };
