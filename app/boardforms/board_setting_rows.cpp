@@ -20,6 +20,7 @@
 #include "protection/trip_steps.h"
 #include "protection/setting_steps_fit.h"
 #include "sizing/protection_setting_entry.h"
+#include "sizing/protection_setting_steps.h"
 
 #include <QItemSelectionModel>
 
@@ -131,21 +132,8 @@ bool TTabForm::AjusteReglageTab(bool backup, platform::TcxCustomRow* row, bool& 
     again = false;
     RelireDonnees(DataTab);
     const TProtSide s = GetProtSide(DataTab, backup);
-    const TCurveFiles cf = CurveFilesOf(CurDoc);
     // The settings fitted to the trip unit's steps.
-    if (!(s.ProtTab >= 2 && s.ProtTab <= 4) && cf.Dta && IsBreakerKind(s.ProtTab) && !s.FicConstT.trimmed().isEmpty()) {
-        TProtFiles pf;
-        pf.DtaCons = cf.Dta;
-        pf.RepBase = cf.Folder;
-        const TSourceData* normal = CurDoc.SourceNormale();
-        pf.SourceCCBatterie = normal && normal->FData.NatSource == 8;
-        TTypDIS dis{};
-        TEnTeteDis header;
-        if (GetTypDisByRef(pf, s.FicConstT.trimmed(), s.ProtTab, false, dis, header, s.RefInterne) > 0) {
-            std::unique_ptr<TCrans> crans;
-            AjusteReglagesCrans(crans, pf, DataTab, !backup, dis, false);
-        }
-    }
+    AjusteReglagesCransTab(CurDoc, DataTab, !backup);
     // The edited setting checked and its companions corrected.
     const TRecCir& pseudo = backup ? DonCirS : DonCirN;
     TSettingChange change;

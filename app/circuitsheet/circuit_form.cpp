@@ -1,8 +1,12 @@
 #include "circuitsheet/circuit_form.h"
 #include "platform/settings/settings_store.h"
 #include "circuitsheet/sheet_popup_menu.h"
+#include "circuitsheet/detail_panels.h"
+#include "circuitsheet/sheet_navigation.h"
+#include "circuitsheet/navigation_pane.h"
 
 #include "circuitsheet/cab_mode_list.h"
+#include "circuitsheet/i2t_switch_texts.h"
 #include "circuitsheet/cable_family.h"
 #include "circuitsheet/cable_list_dialog.h"
 #include "circuitsheet/attribute_rows.h"
@@ -51,6 +55,7 @@
 #include "platform/dialogs/modal_dialogs.h"
 #include "circuitsheet/circuit_poles_view.h"
 #include "circuitsheet/protection_description.h"
+#include "circuitsheet/setting_editors_panel.h"
 #include "protection/device_files.h"
 #include "curves/clearing_time.h"
 #include "document/source_data.h"
@@ -79,7 +84,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QStyle>
 #include <QPixmap>
@@ -260,14 +264,19 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     main->addLayout(titre);
     // Navigation list and pages.
     auto* corps = new QHBoxLayout;
-    Items = new QListWidget(this);
-    Items->setObjectName(QStringLiteral("Items"));
-    Items->setMaximumWidth(180);
+    ItemsPanel = new QTreeWidget(this);
+    ItemsPanel->setObjectName(QStringLiteral("ItemsPanel"));
+    ItemsPanel->setHeaderHidden(true);
+    ItemsPanel->setRootIsDecorated(true);
     PCCircuit = new QStackedWidget(this);
     PCCircuit->setObjectName(QStringLiteral("PCCircuit"));
-    corps->addWidget(Items);
+    FNavigation = new TSheetNavigation(*ItemsPanel, *PCCircuit);
+    FNavigationPane = new TNavigationPane(this, ItemsPanel, JvAppRegistryStorageForms());
+    corps->addWidget(FNavigationPane);
     corps->addWidget(PCCircuit, 1);
     main->addLayout(corps, 1);
+    FDetails = new TDetailPanels(this, JvAppRegistryStorageForms());
+    FDetails->OnShown = [this] { AfficheChamps(); };
     BuildCircuitPage();
     BuildConformitePage();
     BuildDonneesComplementairesPage();
@@ -304,14 +313,19 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     FPlacement->Restore();
     AppliqueDispositionTableaux(FTable1ColStocke ? TDispositionTableaux::UneColonne
                                                  : TDispositionTableaux::DeuxColonnes);
+    // The detail buttons down when the sheet was last closed hide their rows again.
+    FDetails->Restore();
+    FNavigationPane->Restore();
 
-    connect(Items, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) {
-            PCCircuitPageChanging();
-            PCCircuit->setCurrentIndex(row);
-            PCCircuitChange();
-        }
-    });
+    FNavigation->OnShowPage = [this](int page) {
+        PCCircuitPageChanging();
+        PCCircuit->setCurrentIndex(page);
+        PCCircuitChange();
+    };
+    FNavigation->OnChosen = [this] {
+        FNavigationPane->cxTabSheet1->setText(FNavigation->Caption());
+        FNavigationPane->ReplieOnglets();
+    };
     connect(BtnCalcul, &QPushButton::clicked, this, &TCirForm::BtnCalculClick);
     connect(BtnOK, &QPushButton::clicked, this, &TCirForm::BtnOKClick);
     connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
@@ -396,6 +410,7 @@ void TCirForm::BuildCircuitPage()
     btListeCab->setToolTip(QStringLiteral("Liste des câbles"));
     cableLayout->addWidget(dxCable, 1);
     cableLayout->addWidget(btListeCab);
+    cableLayout->addWidget(FDetails->SpBCable);
     connect(btListeCab, &QToolButton::clicked, this, &TCirForm::btListeCabClick);
     dxNeutre = new QLabel(page);
     dxNeutre->setObjectName(QStringLiteral("dxNeutre"));
@@ -466,7 +481,12 @@ void TCirForm::BuildCircuitPage()
         for (const QString& text : messages)
             MessageDlgEx(text, mtWarning, btn(mbOK), 0, this);
     });
-    form->addRow(QStringLiteral("Consommation"), dxConsommation);
+    auto* consommation = new QWidget(page);
+    auto* consommationLayout = new QHBoxLayout(consommation);
+    consommationLayout->setContentsMargins(0, 0, 0, 0);
+    consommationLayout->addWidget(dxConsommation, 1);
+    consommationLayout->addWidget(FDetails->SpBRecepteur);
+    form->addRow(QStringLiteral("Consommation"), consommation);
     BuildRecepteurPanel(page, form);
     form->addRow(QStringLiteral("Longueur"), dxLongueur);
     form->addRow(QStringLiteral("ΔU max"), dxDUMax);
@@ -496,8 +516,9 @@ void TCirForm::BuildCircuitPage()
     form->addRow(QStringLiteral("Câble"), cable);
     form->addRow(QStringLiteral("Neutre"), dxNeutre);
     form->addRow(QStringLiteral("PE"), dxPE);
+    AddDetailRows(form);
     PCCircuit->addWidget(page);
-    Items->addItem(QStringLiteral("Circuit"));
+    FNavigation->AddPage(QStringLiteral("Circuit"));
 
     // Edits reach the model when the user leaves the editor.
     connect(dxLongueur, &QSpinBox::editingFinished, this, [this] {
@@ -584,7 +605,7 @@ void TCirForm::BuildDonneesComplementairesPage()
             dxInspCompEditChange(item);
     });
     BuildAuxiliairesRequis();
-    Items->addItem(QStringLiteral("Données complémentaires"));
+    FNavigation->AddPage(QStringLiteral("Données complémentaires"));
 }
 
 void TCirForm::BuildResultatsComplementairesPage()
@@ -599,7 +620,7 @@ void TCirForm::BuildResultatsComplementairesPage()
     dxInspCompl->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(dxInspCompl);
     PCCircuit->addWidget(TSResultSup);
-    Items->addItem(QStringLiteral("Résultats complémentaires"));
+    FNavigation->AddPage(QStringLiteral("Résultats complémentaires"));
 }
 
 namespace {
@@ -882,6 +903,19 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         }
     } else if (name == QLatin1String("dxIsDiagSelMasq")) {
         SetIsDiagSelMasq(FModel, item->checkState(1) == Qt::Checked);
+    } else if (name == QLatin1String("dxT2Logic") || name == QLatin1String("dxT3Logic")) {
+        // A time in milliseconds, typed with or without its unit.
+        QString chiffres = text;
+        chiffres.remove(QStringLiteral("ms"));
+        bool ok = false;
+        const int value = chiffres.trimmed().toInt(&ok);
+        if (ok && value >= 0)
+            FSettingsPanel->Editors().Valide(name.mid(2), value);
+    } else if (name == QLatin1String("dxI2TOnOff")) {
+        // Chosen by name, else typed as its code.
+        const TCompRow* row = FDonneesComplementaires.Row(name);
+        if (const int code = CodeI2TOnOff(text, row ? row->Choices : NomsI2TOnOff()))
+            FSettingsPanel->Editors().SetI2TOnOff(code);
     } else if (name == QLatin1String("dxTailleFus")) {
         bool ok = false;
         const int value = text.trimmed().toInt(&ok);
@@ -995,13 +1029,14 @@ void TCirForm::BuildDistributionPages()
     TSTabAmont = new QWidget(PCCircuit);
     TSTabAmont->setObjectName(QLatin1String(kPageAmont));
     PCCircuit->addWidget(TSTabAmont);
-    Items->addItem(QStringLiteral("Tableau amont"));
+    FNavigation->AddPage(QStringLiteral("Tableau amont"));
     TSTabAval = new QWidget(PCCircuit);
     TSTabAval->setObjectName(QLatin1String(kPageAval));
     PCCircuit->addWidget(TSTabAval);
-    Items->addItem(QStringLiteral("Tableau aval"));
+    FNavigation->AddPage(QStringLiteral("Tableau aval"));
     FDistributions = std::make_unique<TSheetDistributions>(FModel, TSTabAmont, TSTabAval);
     FDistributions->OnCalcul = [this] { BtnCalculClick(); };
+    FDistributions->OnReinitItemsPanel = [this] { InitItemsPanel(); };
     // The calculation completes the transformer fed first and gives the
     // docked downstream form what it changed.
     FModel.OnVerifTrAval = [this] { FDistributions->VerifTrAval(); };
@@ -1014,15 +1049,36 @@ void TCirForm::UpdateDistributionPages()
 {
     const int amont = PCCircuit->indexOf(TSTabAmont);
     const int aval = PCCircuit->indexOf(TSTabAval);
-    Items->item(amont)->setText(FDistributions->AmontCaption());
+    FNavigation->Node(amont)->setText(0, FDistributions->AmontCaption());
     const uint8_t kind = FModel.RecCir.DataSais.TypRecepteur;
     const bool avalVisible = DistribAvalVisible(FDistributions->FAutoriseAvalVisible, kind);
-    Items->item(aval)->setHidden(!avalVisible);
+    FNavigation->Node(aval)->setHidden(!avalVisible);
     if (avalVisible)
-        Items->item(aval)->setText(FDistributions->AvalCaption());
+        FNavigation->Node(aval)->setText(0, FDistributions->AvalCaption());
     // A hidden page shown before gives way to the circuit page.
     if (!avalVisible && PCCircuit->currentIndex() == aval)
-        Items->setCurrentRow(0);
+        FNavigation->SelectPage(0);
+    InitItemsPanel();
+}
+
+void TCirForm::InitItemsPanel()
+{
+    FNavigation->InitItemsPanel(PCCircuit->indexOf(TSTabAmont), FDistributions->DockedAmont());
+    FNavigation->InitItemsPanel(PCCircuit->indexOf(TSTabAval), FDistributions->DockedAval());
+}
+
+void TCirForm::AddDetailRows(QFormLayout* form)
+{
+    FDetails->AddRow(TDetailPanel::Protection, form, dxRefProt->parentWidget());
+    FDetails->AddRow(TDetailPanel::Protection, form, dxIsDeuxConParPole);
+    FDetails->AddRow(TDetailPanel::Cable, form, dxCabMode);
+    FDetails->AddRow(TDetailPanel::Cable, form, btNbcPh->parentWidget());
+    FDetails->AddCoefficientRow(form, dxKT->parentWidget());
+    FDetails->AddCoefficientRow(form, dxKN);
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             dxNbRecept, dxKFoison, dxkUtil, dxRendement, dxContenuRecepteur, dxHarmonic->parentWidget(),
+             dxIsCirIntermitent->parentWidget(), dxClassConso, dxSimult->parentWidget()})
+        FDetails->AddRow(TDetailPanel::Recepteur, form, field);
 }
 
 void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
@@ -1072,6 +1128,7 @@ void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
     modeLayout->setContentsMargins(0, 0, 0, 0);
     modeLayout->addWidget(dxProtection, 1);
     modeLayout->addWidget(tlModeChoix);
+    modeLayout->addWidget(FDetails->SpBProtCommande);
     form->addRow(QStringLiteral("Protection"), mode);
     // The device described on one line, never typed in.
     dxRefProt = new QLineEdit(page);
@@ -1092,9 +1149,10 @@ void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
     descriptionLayout->addWidget(dxRefProtPoles);
     form->addRow(QStringLiteral("Description de la protection"), description);
     form->addRow(QString(), dxDBVerrou);
-    form->addRow(QStringLiteral("Court-circuit"), dxRetardCCRequis);
-    form->addRow(QStringLiteral("Différentiel"), dxRetardDDRRequis);
     form->addRow(QString(), dxIsDeuxConParPole);
+    // The setting editors, with the "Retardé uniquement" boxes in their groups.
+    FSettingsPanel = new TSettingEditorsPanel(FModel, page, form, dxRetardCCRequis, dxRetardDDRRequis);
+    FSettingsPanel->OnChanged = [this] { AfficheChamps(); };
 
     // Each mode's item; a click on the button repeats the current mode's action.
     auto after = [this] {
@@ -1213,14 +1271,14 @@ void TCirForm::BuildConformitePage()
     PCConformite->addTab(defauts, QStringLiteral("Défauts"));
     layout->addWidget(PCConformite);
     PCCircuit->addWidget(page);
-    Items->addItem(QStringLiteral("Conformité"));
+    FNavigation->AddPage(QStringLiteral("Conformité"));
 }
 
 void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
 {
     FModel.FirstInit(rec, no, interne);
     // The compliance page shows only where it may.
-    Items->item(PCCircuit->indexOf(PCCircuit->findChild<QWidget*>(QLatin1String(kPageConformite))))
+    FNavigation->Node(PCCircuit->indexOf(PCCircuit->findChild<QWidget*>(QLatin1String(kPageConformite))))
         ->setHidden(!FModel.IsCompConformiteVisible());
     FDistributions->CreeDistribAmont();
     FDistributions->CreeDistribAval();
@@ -1229,7 +1287,7 @@ void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
     AfficheChamps();
     UpdateListTabAmont();
     UpdateRaccordNS();
-    Items->setCurrentRow(0);
+    FNavigation->SelectPage(0);
     UpdatePredSucc();
     // The selectivity-curves window, when there is one, shows the sheet's circuit.
     if (TSelCrbFrm* courbes = FModel.CurDoc.SelCrbFrm)
@@ -1376,8 +1434,11 @@ void TCirForm::BtnPredSuccClick(bool next)
     setUpdatesEnabled(true);
     if (!error.isEmpty())
         MessageDlgEx(error, mtError, mbOK, 0, this);
-    if (result == TCirPredSucc::TResult::Moved)
+    if (result == TCirPredSucc::TResult::Moved) {
         FPlacement->Save();
+        FDetails->Save();
+        FNavigationPane->Save();
+    }
     if (result == TCirPredSucc::TResult::Moved || result == TCirPredSucc::TResult::Stayed) {
         // The docked forms of the circuit left go; those of the circuit now
         // on the sheet are made, and the active page shows it.
@@ -1398,11 +1459,11 @@ void TCirForm::BtnPredSuccClick(bool next)
 void TCirForm::SetActivePage(const QString& name)
 {
     for (int i = 0; i < PCCircuit->count(); ++i)
-        if (PCCircuit->widget(i)->objectName().compare(name, Qt::CaseInsensitive) == 0 && !Items->item(i)->isHidden()) {
-            Items->setCurrentRow(i);
+        if (PCCircuit->widget(i)->objectName().compare(name, Qt::CaseInsensitive) == 0 && !FNavigation->Node(i)->isHidden()) {
+            FNavigation->SelectPage(i);
             return;
         }
-    Items->setCurrentRow(0);
+    FNavigation->SelectPage(0);
 }
 
 QString TCirForm::ActivePage() const { return PCCircuit->currentWidget()->objectName(); }
@@ -1494,6 +1555,7 @@ void TCirForm::AfficheChamps()
     UpdateCablePanel();
     UpdateRecepteurPanel();
     UpdateModeChoix();
+    FSettingsPanel->Refresh();
     dxNeutre->setText(r.DataResult.Neutre.text());
     dxPE->setText(r.DataResult.PE.text());
     FRefilling = false;
@@ -1543,6 +1605,7 @@ void TCirForm::UpdateEtat()
     dxTypCable->setEnabled(libre);
     dxCabMode->setEnabled(libre);
     UpdateSaisieAmont();
+    FDetails->Apply(FModel.RecCir.DataSais.TypRecepteur, FModel.RecCir.CirCalcule == TTypeCalcul::tc_AutreReferentiel);
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageConformite))
         AfficheConformite();
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageDonneeSup))
@@ -1567,6 +1630,7 @@ void TCirForm::PCCircuitPageChanging()
 void TCirForm::PCCircuitChange()
 {
     const QString page = ActivePage();
+    FPrintMenu->UpdateHint(page);
     if (page == QLatin1String(kPageConformite))
         AfficheConformite();
     else if (page == QLatin1String(kPageDonneeSup))
@@ -1579,6 +1643,8 @@ void TCirForm::PCCircuitChange()
         FDistributions->AfficheDistribAmont();
     else if (page == QLatin1String(kPageAval))
         FDistributions->AfficheDistribAval(false);
+    // A form docked for the first time brings its pages into the tree.
+    InitItemsPanel();
 }
 
 void TCirForm::AfficheConformite()
@@ -1639,7 +1705,7 @@ void TCirForm::BtnCalculClick()
     // 8. Incomplete UPS data under the board fed: its page is shown.
     if (done && FModel.FAsiAvalIncomplete)
         for (int i = 0; i < PCCircuit->count(); ++i)
-            if (PCCircuit->widget(i) == TSTabAval && !Items->item(i)->isHidden())
+            if (PCCircuit->widget(i) == TSTabAval && !FNavigation->Node(i)->isHidden())
                 SetActivePage(QLatin1String(kPageAval));
     // 13-14. The fields and the active page refreshed, the arc-fault rows
     // with them (shown where a device is possible, its type once required).
@@ -1736,6 +1802,8 @@ void TCirForm::done(int result)
     if (result != QDialog::Accepted)
         FModel.RestaureRegistreRepCable();
     FPlacement->Save();
+    FDetails->Save();
+    FNavigationPane->Save();
     QDialog::done(result);
 }
 

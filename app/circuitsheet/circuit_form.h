@@ -1,6 +1,6 @@
 #pragma once
 // The circuit sheet dialog "Fiche circuit": the pages of one circuit in a
-// stacked widget chosen from a navigation list, bound to TCirFormModel.
+// stacked widget chosen from a navigation tree, bound to TCirFormModel.
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/circuit_pred_succ.h"
 #include "circuitsheet/circuit_protection_modes.h"
@@ -39,6 +39,10 @@ class TProjectDocument;
 class TSheetDistributions;
 class TSheetPrintMenu;
 class TFormPlacement;
+class TSettingEditorsPanel;
+class TDetailPanels;
+class TSheetNavigation;
+class TNavigationPane;
 
 class TCirForm : public QDialog {
     Q_OBJECT
@@ -58,6 +62,10 @@ public:
     TCirPredSucc& PredSucc() { return FPredSucc; }
     TSheetDistributions& Distributions() { return *FDistributions; }
     TCirProtectionModes& ProtectionModes() { return FModes; }
+    // The detail buttons of the protection, cable and receiver panels.
+    TDetailPanels& Details() { return *FDetails; }
+    // The panel of the navigation tree, pinned or collapsing.
+    TNavigationPane& NavigationPane() { return *FNavigationPane; }
     const TDonneesComplementaires& DonneesComplementaires() const { return FDonneesComplementaires; }
 
     // Controls, named after the sheet's fields.
@@ -65,7 +73,8 @@ public:
     QLabel* ShortStyle = nullptr;
     QLabel* LblEtat = nullptr;
     QLabel* LblCirNonCalc = nullptr; // how far the circuit is calculated, with its reason
-    QListWidget* Items = nullptr;
+    // The navigation tree: the sheet's pages and the docked forms' pages.
+    QTreeWidget* ItemsPanel = nullptr;
     QStackedWidget* PCCircuit = nullptr;
     QLineEdit* dxRepCir = nullptr;
     QComboBox* dxTabAmont = nullptr;
@@ -243,6 +252,7 @@ private:
     TCirFormModel FModel;
     TCirPredSucc FPredSucc{FModel};
     TCirProtectionModes FModes{FModel};
+    TSettingEditorsPanel* FSettingsPanel = nullptr; // owned by the circuit page
     void BuildProtectionPanel(QWidget* page, QFormLayout* form);
     void UpdateModeChoix();
     std::unique_ptr<TSheetDistributions> FDistributions;
@@ -258,6 +268,8 @@ private:
     bool FRemplitGrille = false;
     // The pages of the distributions around the circuit shown or hidden.
     void UpdateDistributionPages();
+    // The tree's nodes of the docked forms' pages made again.
+    void InitItemsPanel();
     bool FRefilling = false;
     bool FSortieTabAmont = false; // the upstream mark's exit is running
     QList<QIcon> FImagesSymboles;
@@ -286,6 +298,11 @@ private:
     void UpdateCablePanel();
     std::unique_ptr<TSheetPrintMenu> FPrintMenu;
     std::unique_ptr<TFormPlacement> FPlacement;
+    TDetailPanels* FDetails = nullptr; // owned by the sheet
+    TSheetNavigation* FNavigation = nullptr; // owned by the tree
+    TNavigationPane* FNavigationPane = nullptr; // owned by the sheet
+    // The rows of the circuit page each detail button shows or hides.
+    void AddDetailRows(QFormLayout* form);
 };
 
 } // namespace fer

@@ -3,6 +3,7 @@
 #include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
 #include "circuitsheet/circuit_controls_shown.h"
+#include "circuitsheet/protection_poles.h"
 #include "calculation/distribution_state.h"
 #include "circuits/list_circuits.h"
 #include "document/auto_names.h"
@@ -126,6 +127,7 @@ void TCirFormModel::FirstInit(const TRecCir& rec, int no, bool interne)
     UpdateCoefficientsVisibility(*this);
     // 44. The protection panel.
     UpdateProtectionPanel(*this);
+    UpdatePolesPossibles(*this);
     // 50. A DC battery: no cos φ.
     UpdateDCSourceControls(*this);
     // 55. A circuit without a consumption text uses the standard powers.

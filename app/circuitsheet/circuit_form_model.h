@@ -4,6 +4,7 @@
 // the compliance sheet and the validation. The dialog binds its editors to it.
 #include "circuitsheet/compliance_sheet.h"
 #include "document/auto_names.h"
+#include "protection/pole_arrangements.h"
 #include "records/rec_cir.h"
 
 #include <QString>
@@ -43,6 +44,8 @@ public:
     // back when the sheet handles the move's queued refresh (FMajAmontPoste).
     TRecCir RecForPost{};
     bool FMajAmontPoste = false;
+    // The pole arrangements the circuit allows, best first (UpdatePolesPossibles).
+    TPoleList FLstPolesPossible{};
 
     // ---- field handlers (user edits; nothing happens while not initialised)
     // The field `name` of the working copy was changed by `edit`: the sheet

@@ -28,6 +28,7 @@ TSheetPrintMenu::TSheetPrintMenu(TCirForm& form) : m_form(form)
     Apercu1->setChecked(true);
     pmPrint->addSeparator();
     Imprimer = new QAction(QStringLiteral("Imprimer la fiche"), btnPrint);
+    Imprimer->setToolTip(HintForPage(QString()));
     btnPrint->setDefaultAction(Imprimer);
     btnPrint->setMenu(pmPrint);
     connect(Imprimer, &QAction::triggered, this, [this] { btnPrintClick(); });
@@ -65,6 +66,19 @@ void TSheetPrintMenu::InitMenuImpression()
         connect(a, &QAction::triggered, this, [this, model] { ImprimeModele(*model); });
     }
 }
+
+QString TSheetPrintMenu::HintForPage(const QString& page)
+{
+    if (page == QLatin1String("TSConformite"))
+        return QStringLiteral("Impression de la fiche de conformité du circuit");
+    if (page == QLatin1String("TSCourbe"))
+        return QStringLiteral("Impression de la fiche de association câble protection");
+    if (page == QLatin1String("TSSelectivite"))
+        return QStringLiteral("Impression de la fiche de sélectivité par courbes");
+    return QStringLiteral("Impression de la fiche de calcul");
+}
+
+void TSheetPrintMenu::UpdateHint(const QString& page) { Imprimer->setToolTip(HintForPage(page)); }
 
 void TSheetPrintMenu::btnPrintClick()
 {

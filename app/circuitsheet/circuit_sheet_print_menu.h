@@ -33,6 +33,10 @@ public:
     void InitMenuImpression();
     // The print button: the model of the active page.
     void btnPrintClick();
+    // The print button's hint names what it prints on the page `page` (the
+    // page's object name) once it is shown.
+    static QString HintForPage(const QString& page);
+    void UpdateHint(const QString& page);
     // Prints (or previews) the circuit with `model`; false when nothing printed.
     bool ImprimeModele(const TModeleDoc& model);
 

@@ -4,11 +4,13 @@
 
 #include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/catalogue_rows.h"
+#include "circuitsheet/i2t_switch_texts.h"
 #include "circuitsheet/linked_circuits.h"
 #include "circuitsheet/logic_selectivity_rows.h"
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/required_auxiliaries_clipboard.h"
 #include "circuitsheet/second_device_rows.h"
+#include "circuitsheet/setting_editors.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
 #include "circuitsheet/sheet_pick_lists.h"
 
@@ -311,6 +313,13 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
     diagnostic.Check = true;
     diagnostic.Checked = rec.IsDiagSelMasq;
     c.Rows << diagnostic;
+    // The trip unit's I²t switch, by its name.
+    const QStringList nomsI2t = NomsI2TOnOff();
+    TCompRow i2tOnOff = Ligne("dxI2TOnOff", QStringLiteral("I²t"), TexteI2TOnOff(rec.CirEx.I2TOnOff, nomsI2t));
+    i2tOnOff.Visible = I2TOnOffVisible(doc, rec);
+    i2tOnOff.Editable = true;
+    i2tOnOff.Choices = nomsI2t;
+    c.Rows << i2tOnOff;
     // The logic selectivity the breaker and its upstream breaker allow.
     TRecCir selection = rec;
     const TSelLogiqueRows logique = MajSelLogique(doc, selection);
@@ -325,6 +334,7 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
         TCompRow t = Ligne(name, QLatin1String(caption), value ? QStringLiteral("%1 ms").arg(value) : QString(),
                            logique.TimesEnabled);
         t.Visible = logique.TimesVisible;
+        t.Editable = true;
         c.Rows << t;
     }
     // Whether the circuit requires an arc-fault device, where one is allowed.

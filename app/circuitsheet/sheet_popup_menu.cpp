@@ -3,7 +3,7 @@
 #include "circuitsheet/circuit_form.h"
 
 #include <QAction>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -66,7 +66,7 @@ bool TSheetPopupMenu::PageOffered(const char* name) const
 {
     const QWidget* page = FForm.PCCircuit->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     const int index = page ? FForm.PCCircuit->indexOf(const_cast<QWidget*>(page)) : -1;
-    const QListWidgetItem* entry = index >= 0 ? FForm.Items->item(index) : nullptr;
+    const QTreeWidgetItem* entry = index >= 0 ? FForm.ItemsPanel->topLevelItem(index) : nullptr;
     return entry && !entry->isHidden();
 }
 

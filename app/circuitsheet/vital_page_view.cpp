@@ -3,13 +3,13 @@
 // or chosen into.
 #include "circuitsheet/attribute_rows.h"
 #include "circuitsheet/circuit_form.h"
+#include "circuitsheet/sheet_navigation.h"
 #include "circuitsheet/fire_safety_rows.h"
 #include "circuitsheet/vital_page_rows.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "records/rec_cir.h"
 
-#include <QListWidget>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -45,7 +45,7 @@ void TCirForm::BuildVitalPage()
         if (column == 1 && !FRemplitGrille)
             dxInspVitalChange(item);
     });
-    Items->addItem(QStringLiteral("Critique/Sécurité"));
+    FNavigation->AddPage(QStringLiteral("Critique/Sécurité"));
 }
 
 bool TCirForm::IsPageVitalActive() const
@@ -58,9 +58,9 @@ void TCirForm::UpdatePageVitalVisible()
     const bool visible =
         PageVitalVisible(FModel.CurDoc.FRecCan.DefVar.CODE_NORME, FModel.RecCir.DataSais.TypRecepteur);
     const int index = PCCircuit->indexOf(TSVital);
-    Items->item(index)->setHidden(!visible);
+    FNavigation->Node(index)->setHidden(!visible);
     if (!visible && PCCircuit->currentIndex() == index)
-        Items->setCurrentRow(0);
+        FNavigation->SelectPage(0);
 }
 
 void TCirForm::InitPageVital()

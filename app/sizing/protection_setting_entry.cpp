@@ -313,6 +313,14 @@ TProtectionSettings ReglagesCir(const TRecCir& rec)
     return s;
 }
 
+// A setting the trip unit's steps apply to is not what it was.
+bool ReglagesDeplaces(const TProtectionSettings& a, const TProtectionSettings& b)
+{
+    return a.Calibre != b.Calibre || a.INSUR != b.INSUR || a.INCC != b.INCC || a.Tempo != b.Tempo ||
+           a.IrDiff != b.IrDiff || a.TempoDiff != b.TempoDiff || a.IInstant != b.IInstant ||
+           a.TLongRetard != b.TLongRetard;
+}
+
 void EcritReglagesCir(const TProtectionSettings& s, TRecCir& rec)
 {
     rec.DataForc.ProtCalibre = s.Calibre;
@@ -467,12 +475,23 @@ void TexteReglagesProtTab(TProjectDocument& doc, const TRecTab& tab, TSettingCon
 bool ChangeProtectionCir(TProjectDocument& doc, TRecCir& rec, const TSettingChange& change, bool& modified,
                          const TSettingMessage& box)
 {
+    bool again = false;
+    return ChangeProtectionCir(doc, rec, change, modified, again, box);
+}
+
+bool ChangeProtectionCir(TProjectDocument& doc, TRecCir& rec, const TSettingChange& change, bool& modified,
+                         bool& again, const TSettingMessage& box)
+{
     modified = false;
-    TProtectionSettings s = ReglagesCir(rec);
+    again = false;
+    const TProtectionSettings before = ReglagesCir(rec);
+    TProtectionSettings s = before;
     const bool done = Change(doc, false, CategorieReglageCir(change.Name, false), AppareilCir(rec),
                              rec.DataSais.RepCir.text(), change, s, modified, box);
-    if (done)
+    if (done) {
         EcritReglagesCir(s, rec);
+        again = ReglagesDeplaces(before, s);
+    }
     return done;
 }
 

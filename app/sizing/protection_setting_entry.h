@@ -106,6 +106,13 @@ using TSettingMessage = std::function<void(const QString& text)>;
 // found or has no rating; `modified` tells whether a setting changed.
 bool ChangeProtectionCir(TProjectDocument& doc, TRecCir& rec, const TSettingChange& change, bool& modified,
                          const TSettingMessage& box = {});
+// The same; `again` tells that the change moved a setting (a value put back,
+// the instantaneous threshold raised to the short-circuit setting or brought
+// into the device's range, a setting cleared) after the caller fitted the
+// settings to the trip unit's steps: the caller fits them and applies the
+// change once more.
+bool ChangeProtectionCir(TProjectDocument& doc, TRecCir& rec, const TSettingChange& change, bool& modified,
+                         bool& again, const TSettingMessage& box = {});
 bool ChangeProtectionTab(TProjectDocument& doc, TRecTab& tab, const TSettingChange& change, bool& modified,
                          const TSettingMessage& box = {});
 

@@ -188,6 +188,11 @@ Locale et redondante'),
 ('CI', 'VitalIsolation', 'FRA', 1036, 'Protection défaut terre du moteur', 228, '', 'Aucune
 Schéma IT
 Mesures de protection'),
+-- The I²t function of a trip unit's short-time protection, coded from 1:
+-- switched off (a definite-time delay), switched on (the delay follows
+-- constant I²t up to the short-time pickup's knee).
+('CONF', 'I2TOnOff', 'FRA', 1036, 'I²t', 124, '', 'I²t Off
+I²t On'),
 ('CONF', 'TypeCalcSel', 'FRA', 1036, 'Type de sélectivité', 56, '', 'Par tables
 Par courbes
 Par temporisation

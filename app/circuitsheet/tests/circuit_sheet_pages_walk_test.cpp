@@ -33,7 +33,6 @@
 #include <QMenu>
 #include <QTimer>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -85,10 +84,10 @@ struct CircuitSheetPagesWalk : SampleSizing {
             return ok;
         };
     }
-    static QListWidgetItem* Item(TCirForm& f, const char* page)
+    static QTreeWidgetItem* Item(TCirForm& f, const char* page)
     {
         QWidget* w = f.PCCircuit->findChild<QWidget*>(QLatin1String(page));
-        return w ? f.Items->item(f.PCCircuit->indexOf(w)) : nullptr;
+        return w ? f.ItemsPanel->topLevelItem(f.PCCircuit->indexOf(w)) : nullptr;
     }
     std::function<bool(TProjectDocument&, TRecCir&, int, const QString&, bool&)> saved;
     std::shared_ptr<TFakeView> view;
@@ -106,10 +105,10 @@ TEST_F(CircuitSheetPagesWalk, NextDocksTheFedBoardAndPreviousBringsTheEditedCirc
         f.BtnSucc->click();
         EXPECT_TRUE(f.LongStyle->text().startsWith("C5 sur")) << f.LongStyle->text().toStdString();
         EXPECT_EQ(doc->FProjectUndo->Journal().ListeUndo().last(), "Saisie circuit C4");
-        QListWidgetItem* aval = Item(f, "TSTabAval");
+        QTreeWidgetItem* aval = Item(f, "TSTabAval");
         ASSERT_TRUE(aval);
         EXPECT_FALSE(aval->isHidden()) << "C5 feeds a board";
-        EXPECT_EQ(aval->text(), "Tableau aval");
+        EXPECT_EQ(aval->text(0), "Tableau aval");
         f.SetActivePage(QStringLiteral("TSTabAval"));
         EXPECT_EQ(f.ActivePage(), "TSTabAval");
         TSheetDistributions& d = f.Distributions();
@@ -120,8 +119,18 @@ TEST_F(CircuitSheetPagesWalk, NextDocksTheFedBoardAndPreviousBringsTheEditedCirc
         EXPECT_EQ(d.DockedAval()->parentWidget(), f.TSTabAval) << "TD1's pages in the sheet's page";
         EXPECT_GT(d.DockedAval()->count(), 0);
         EXPECT_FALSE(d.DockedAval()->tabBar()->isHidden()) << "TD1's pages reached by their tabs";
+        // TD1's pages are nodes under "Tableau aval"; one chosen shows it in the docked form.
+        ASSERT_GT(aval->childCount(), 1);
+        const int before = d.DockedAval()->currentIndex();
+        f.ItemsPanel->setCurrentItem(aval->child(1));
+        EXPECT_EQ(f.ActivePage(), "TSTabAval");
+        EXPECT_NE(d.DockedAval()->currentIndex(), before);
+        EXPECT_TRUE(d.DockedAval()->isTabVisible(d.DockedAval()->currentIndex()));
+        EXPECT_EQ(d.DockedAval()->tabText(d.DockedAval()->currentIndex()).remove('&'), aval->child(1)->text(0));
+        EXPECT_TRUE(aval->isExpanded());
         f.BtnPred->click();
         EXPECT_TRUE(f.LongStyle->text().startsWith("C4 sur")) << f.LongStyle->text().toStdString();
+        EXPECT_EQ(Item(f, "TSTabAval")->childCount(), 0) << "no docked form, no page nodes";
         EXPECT_EQ(f.dxLongueur->value(), 55);
         EXPECT_EQ(f.ActivePage(), "TSCircuit") << "C4 feeds no distribution: its page is gone";
         f.BtnOK->click();
@@ -191,9 +200,9 @@ TEST_F(CircuitSheetPagesWalk, AnEditOfTheDockedBoardReachesTheBoardWithTheCircui
 TEST_F(CircuitSheetPagesWalk, TheUpstreamPageShowsTheCircuitsBoardReadOnly)
 {
     Drive([&](TCirForm& f) {
-        QListWidgetItem* amont = Item(f, "TSTabAmont");
+        QTreeWidgetItem* amont = Item(f, "TSTabAmont");
         ASSERT_TRUE(amont);
-        EXPECT_EQ(amont->text(), "Tableau amont");
+        EXPECT_EQ(amont->text(0), "Tableau amont");
         f.SetActivePage(QStringLiteral("TSTabAmont"));
         TSheetDistributions& d = f.Distributions();
         ASSERT_TRUE(d.DockedAmont());
@@ -372,9 +381,9 @@ TEST_F(CircuitSheetPagesWalk, TheDataGridsLayoutIsChosenInThePopUpMenuAndKeptFor
 TEST_F(CircuitSheetPagesWalk, TheComplementaryPageShowsTheDeviceTheCableAndTheCriteria)
 {
     Drive([&](TCirForm& f) {
-        QListWidgetItem* page = Item(f, "TSDonneeSup");
+        QTreeWidgetItem* page = Item(f, "TSDonneeSup");
         ASSERT_TRUE(page);
-        EXPECT_EQ(page->text(), "Données complémentaires");
+        EXPECT_EQ(page->text(0), "Données complémentaires");
         f.SetActivePage(QStringLiteral("TSDonneeSup"));
         QStringList shown;
         for (int i = 0; i < f.dxInspCompEdit->topLevelItemCount(); ++i) {

@@ -93,6 +93,35 @@ TEST_F(SheetPrintButton, PrintsTheActivePagesModelForTheCircuitAndListsTheModels
     EXPECT_FALSE(doc->AffModified());
 }
 
+TEST_F(SheetPrintButton, ItsHintNamesTheSheetOfThePageShown)
+{
+    struct Case {
+        const char* page;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"TSCircuit", "Impression de la fiche de calcul"},
+        {"TSConformite", "Impression de la fiche de conformité du circuit"},
+        {"TSCourbe", "Impression de la fiche de association câble protection"},
+        {"TSSelectivite", "Impression de la fiche de sélectivité par courbes"},
+        {"TSDonneeSup", "Impression de la fiche de calcul"},
+        {"", "Impression de la fiche de calcul"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(TSheetPrintMenu::HintForPage(QLatin1String(k.page)), QString::fromUtf8(k.hint)) << k.page;
+    // On the sheet: the hint follows the page shown, and comes back.
+    TCirForm form(*doc, nullptr);
+    form.FirstInit(c3, no, false);
+    QToolButton* button = form.PrintMenu().btnPrint;
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Impression de la fiche de calcul"));
+    form.SetActivePage(QStringLiteral("TSConformite"));
+    ASSERT_EQ(form.ActivePage(), QStringLiteral("TSConformite"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Impression de la fiche de conformité du circuit"));
+    form.SetActivePage(QStringLiteral("TSDonneeSup"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Impression de la fiche de calcul"));
+    form.reject();
+}
+
 TEST_F(SheetPrintButton, OnTheDownstreamPageTheSheetTakesThatPagesEditsBeforePrinting)
 {
     // C5 feeds TD1: leaving its downstream page writes the board it feeds into the circuit.

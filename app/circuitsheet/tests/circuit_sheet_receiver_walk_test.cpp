@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QListWidget>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -39,10 +38,10 @@ struct CircuitSheetReceiverWalk : SampleSizing {
         ASSERT_TRUE(PrepSaisCir(*doc, c4, records, k));
         rec = records.Items(k).Cir;
     }
-    static QListWidgetItem* Item(TCirForm& f, const char* page)
+    static QTreeWidgetItem* Item(TCirForm& f, const char* page)
     {
         QWidget* w = f.PCCircuit->findChild<QWidget*>(QLatin1String(page));
-        return w ? f.Items->item(f.PCCircuit->indexOf(w)) : nullptr;
+        return w ? f.ItemsPanel->topLevelItem(f.PCCircuit->indexOf(w)) : nullptr;
     }
     static QTreeWidgetItem* Row(QTreeWidget* grid, const char* name)
     {
@@ -148,10 +147,10 @@ TEST_F(CircuitSheetReceiverWalk, TheSafetyPageShowsUnderAStandardOfCriticalCircu
     doc->FRecCan.DefVar.CODE_NORME = 104;
     TCirForm f(*doc, nullptr);
     f.FirstInit(rec, c4, false);
-    QListWidgetItem* page = Item(f, "TSVital");
+    QTreeWidgetItem* page = Item(f, "TSVital");
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->isHidden());
-    EXPECT_EQ(page->text(), "Critique/Sécurité");
+    EXPECT_EQ(page->text(0), "Critique/Sécurité");
     f.SetActivePage(QStringLiteral("TSVital"));
     EXPECT_EQ(f.ActivePage(), "TSVital");
     QTreeWidgetItem* consommateur = Row(f.dxInspVital, "dxConsommateurVita");

@@ -3,6 +3,7 @@
 #include "projectwindow/tests/shipped_data_module.h"
 
 #include "circuitsheet/complementary_grid.h"
+#include "circuitsheet/i2t_switch_texts.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
 #include "document/source_data.h"
 
@@ -411,6 +412,45 @@ TEST_F(ComplementaryGrid, TheControlDeviceIsShownAndChosenByItsConstructionAndCa
     c.Appareil2Data.Appareil2Present = false;
     g.Init(*window, c);
     EXPECT_TRUE(g.Row(QStringLiteral("dxCdeClasse"))->Value.isEmpty());
+}
+
+TEST_F(ComplementaryGrid, TheI2tSwitchIsShownAndChosenByItsNames)
+{
+    test::TShippedDataModule data{QStringLiteral("FRA")};
+    const QStringList noms = NomsI2TOnOff();
+    ASSERT_EQ(noms, (QStringList{"I²t Off", "I²t On"}));
+    for (const int code : {1, 2}) {
+        TRecCir c = Cir(1);
+        c.CirEx.I2TOnOff = uint8_t(code);
+        TDonneesComplementaires g;
+        g.Init(*window, c);
+        const TCompRow* row = g.Row(QStringLiteral("dxI2TOnOff"));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->Value, noms.at(code - 1));
+        EXPECT_EQ(row->Choices, noms);
+        EXPECT_EQ(CodeI2TOnOff(row->Value, row->Choices), code);
+    }
+}
+
+TEST(I2tSwitchTexts, NamesAndCodesReadBothWays)
+{
+    const QStringList noms{"I²t Off", "I²t On"};
+    struct Case {
+        const char* text;
+        int code;
+    };
+    const Case typed[] = {{"I²t Off", 1}, {"I²t On", 2}, {" I²t On ", 2}, {"1", 1}, {"2", 2},
+                          {"3", 0},       {"0", 0},      {"", 0},         {"On", 0}};
+    for (const Case& k : typed)
+        EXPECT_EQ(CodeI2TOnOff(QString::fromUtf8(k.text), noms), k.code) << k.text;
+    EXPECT_EQ(TexteI2TOnOff(2, noms), "I²t On");
+    // A code outside the list shows as its number.
+    EXPECT_EQ(TexteI2TOnOff(0, noms), "0");
+    EXPECT_EQ(TexteI2TOnOff(5, noms), "5");
+    // Without the labels database the codes stand for the names.
+    EXPECT_EQ(NomsI2TOnOff(QStringList{}), (QStringList{"1", "2"}));
+    EXPECT_EQ(NomsI2TOnOff(QStringList{"seul"}), (QStringList{"1", "2"}));
+    EXPECT_EQ(TexteI2TOnOff(1, NomsI2TOnOff(QStringList{})), "1");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "services/folders.h"
 #include "sizing/protection_setting_entry.h"
 
+#include <cstring>
+
 namespace fer::veriftest {
 namespace {
 
@@ -167,6 +169,58 @@ TEST_F(SettingEntry, NoResidualCurrentKindClearsItsSettings)
     ChangeProtectionCir(*window, rec, change, modified, [](const QString&) {});
     EXPECT_TRUE(modified);
     EXPECT_EQ(Messages("Le fichier DiziBoitiers.dug est au format Pravelo V4"), 2);
+}
+
+TEST_F(SettingEntry, AChangeThatMovesASettingAsksToBeAppliedAgain)
+{
+    struct Case {
+        const char* what;
+        const char* field;
+        const char* previous;
+        double typed;
+        float instant; // the instantaneous threshold held
+        bool instantOff;
+        bool again;
+    };
+    const Case cases[] = {
+        {"a value within the range", "INSUR", "200", 160, 0, false, false},
+        {"a value put back", "INSUR", "200", 300, 0, false, true},
+        {"a delay put back", "Tempo", "100", 500, 0, false, true},
+        {"a short-circuit setting on its steps", "INCC", "1000", 1200, 0, false, false},
+        {"an instantaneous threshold held", "Tempo", "100", 200, 3000, false, false},
+        {"an instantaneous threshold switched off", "Tempo", "100", 200, 3000, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRecCir rec = Breaker("DZE250");
+        rec.CirEx.IInstant = c.instant;
+        const QString field = QString::fromLatin1(c.field);
+        if (field == "INSUR")
+            rec.DataForc.INSUR = float(c.typed);
+        else if (field == "Tempo")
+            rec.CtrlX1.Tempo = int16_t(c.typed);
+        else
+            rec.DataForc.INCC = float(c.typed);
+        TSettingChange change;
+        change.Name = field;
+        change.PreviousText = QString::fromLatin1(c.previous);
+        change.InstantOff = c.instantOff;
+        bool modified = false, again = !c.again;
+        EXPECT_TRUE(ChangeProtectionCir(*window, rec, change, modified, again, [](const QString&) {}));
+        EXPECT_EQ(again, c.again);
+        // Applied once more on what the first left, nothing moves again.
+        const TRecCir after = rec;
+        EXPECT_TRUE(ChangeProtectionCir(*window, rec, change, modified, again, [](const QString&) {}));
+        EXPECT_FALSE(again);
+        EXPECT_EQ(std::memcmp(&after, &rec, sizeof rec), 0);
+    }
+    // A field that is not handled asks for nothing.
+    TRecCir rec = Breaker("DZE250");
+    TSettingChange change;
+    change.Name = "Longueur";
+    bool modified = false, again = true;
+    EXPECT_FALSE(ChangeProtectionCir(*window, rec, change, modified, again));
+    EXPECT_FALSE(again);
 }
 
 TEST_F(SettingEntry, FieldsThatAreNotHandled)
