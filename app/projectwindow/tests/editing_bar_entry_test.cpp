@@ -290,3 +290,33 @@ TEST_F(BarEntry, TheCircuitSheetsListGivesTheSamplesMotorAReceiverItKeeps)
     EXPECT_GT(model.RecCir.DataResult.IBC, 12.0);
     EXPECT_LT(model.RecCir.DataResult.IBC, 16.0);
 }
+
+TEST_F(BarEntry, AStandardPowerChosenGoesToTheGridsBlockAsItStoodBeforeTheList)
+{
+    Select("C1");
+    int first = 0, second = 0;
+    for (int r = 1; r <= sheet->SpreadCircuits->MaxRows(); ++r) {
+        if (sheet->SpreadCircuits->GetData(1, r) == "C1")
+            first = r;
+        if (sheet->SpreadCircuits->GetData(1, r) == "C2")
+            second = r;
+    }
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(second, first + 1);
+    ASSERT_TRUE(sheet->SpreadCircuits->SetSelectBlock({1, first}, {3, second}));
+    int16_t count = 0;
+    const std::vector<TSS_SelBlock> before = sheet->SpreadCircuits->GetMultiSelBlocks(count);
+    ASSERT_EQ(count, 1);
+    TListRow picked;
+    bool hidden = false;
+    QTimer::singleShot(0, [&] {
+        // What a click in the list may do to the grid behind it.
+        sheet->SpreadCircuits->DeSelectBlock();
+        picked = AnswerTheList(1, hidden);
+    });
+    w->EditingBar()->CBConsommationButtonClick();
+    ASSERT_FALSE(picked.consumption.isEmpty());
+    EXPECT_EQ(sheet->SpreadCircuits->GetMultiSelBlocks(count), before);
+    EXPECT_EQ(Circuit("C1").DataSais.Consommation.text(), picked.consumption);
+    EXPECT_EQ(Circuit("C2").DataSais.Consommation.text(), picked.consumption) << "the whole block takes it";
+}
