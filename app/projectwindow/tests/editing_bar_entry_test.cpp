@@ -8,6 +8,8 @@
 #include "controls/liste_choix.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
+#include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_recordset.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
@@ -262,6 +264,14 @@ TEST_F(BarEntry, TheSamplesSinglePhaseMotorIsOfferedSinglePhaseMotorsAndKeepsThe
 
 TEST_F(BarEntry, TheCircuitSheetsListGivesTheSamplesMotorAReceiverItKeeps)
 {
+    // The project's copy of the receivers as files copied it before their
+    // columns kept their collation: its texts compare with their case.
+    platform::SqlConnection* cfg = Doc().CfgConnection();
+    ASSERT_TRUE(cfg);
+    cfg->execute("CREATE TABLE PuisStandardCopie AS SELECT * FROM PuisStandard");
+    cfg->execute("DROP TABLE PuisStandard");
+    cfg->execute("ALTER TABLE PuisStandardCopie RENAME TO PuisStandard");
+    ASSERT_EQ(cfg->select("SELECT count(*) FROM PuisStandard WHERE Consom = '2.2KW'").value(0).toInt(), 0);
     TRecCir rec = Circuit("C1");
     const int no = Doc().Circuits().IndexOf(QStringLiteral("C1"));
     TCirFormModel model(Doc());
