@@ -271,6 +271,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BuildDonneesComplementairesPage();
     BuildVitalPage();
     BuildResultatsComplementairesPage();
+    BuildTextesPage();
     BuildDistributionPages();
     // Bottom row.
     auto* bas = new QHBoxLayout;
@@ -427,6 +428,7 @@ void TCirForm::BuildCircuitPage()
     });
     BuildRaccordNS(page, form);
     form->addRow(QStringLiteral("Désignation"), dxzDesiCir);
+    BuildJustificationSansPE(page, form);
     // The revision index among the project's; a new one is created with the
     // project's revision indices.
     dxIndice = new QComboBox(page);
@@ -1452,6 +1454,7 @@ void TCirForm::AfficheChamps()
     UpdateModeChoix();
     dxNeutre->setText(r.DataResult.Neutre.text());
     dxPE->setText(r.DataResult.PE.text());
+    AfficheTextes();
     FRefilling = false;
     UpdateEtat();
 }

@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QList>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -150,6 +151,14 @@ public:
     QWidget* TSVital = nullptr;
     QTreeWidget* dxInspVital = nullptr;
     QWidget* TSResultSup = nullptr;
+    // "Textes": the circuit's free texts and its complementary texts.
+    QWidget* TSTextes = nullptr;
+    QLineEdit* dxTexte36 = nullptr;
+    std::array<QLineEdit*, 8> dxTexte{}; // dxTexte1 .. dxTexte8
+    QLineEdit* cxTextEditDesigComp = nullptr;
+    std::array<QLineEdit*, 3> cxTextesComp{}; // cxTextesComp1 .. cxTextesComp3
+    // "Justifications complémentaires" of the circuit page.
+    QLineEdit* cxJustificationSansPE = nullptr;
     QTreeWidget* dxInspCompl = nullptr;
     QWidget* TSTabAmont = nullptr;
     QWidget* TSTabAval = nullptr;
@@ -266,6 +275,9 @@ private:
     void BuildCablePanel(QWidget* page, QFormLayout* form);
     void BuildRecepteurPanel(QWidget* page, QFormLayout* form);
     void BuildVitalPage();
+    void BuildTextesPage();
+    void BuildJustificationSansPE(QWidget* page, QFormLayout* form);
+    void AfficheTextes();
     void BuildAuxiliairesRequis();
     void StyleAuxiliairesRequis();
     bool IsPageVitalActive() const;

@@ -128,6 +128,48 @@ TEST_F(CircuitSheetPagesWalk, NextDocksTheFedBoardAndPreviousBringsTheEditedCirc
     EXPECT_EQ(Read("C4").DataSais.Longueur, 55);
 }
 
+TEST_F(CircuitSheetPagesWalk, TextsTypedOnTheTextsPageReachTheCircuitCut)
+{
+    const QString longText = QStringLiteral("Texte bien trop long pour le champ du circuit C4 de TGBT");
+    Drive([&](TCirForm& f) {
+        QListWidgetItem* textes = Item(f, "TSTextes");
+        ASSERT_TRUE(textes);
+        EXPECT_EQ(textes->text(), "Textes");
+        // After the complementary results, before the distributions' pages.
+        EXPECT_EQ(f.PCCircuit->indexOf(f.TSTextes), f.PCCircuit->indexOf(f.TSResultSup) + 1);
+        f.SetActivePage(QStringLiteral("TSTextes"));
+        EXPECT_EQ(f.ActivePage(), "TSTextes");
+        const auto type = [&](QLineEdit* e, const QString& text) {
+            e->setFocus();
+            e->setText(text);
+            e->setModified(true);
+            emit e->textEdited(text);
+            emit e->editingFinished();
+        };
+        type(f.dxTexte36, longText);
+        type(f.dxTexte[2], longText);
+        type(f.cxTextEditDesigComp, longText);
+        type(f.cxTextesComp[1], longText);
+        EXPECT_TRUE(f.Model().FModified);
+        // The justification typed on this page shows on the circuit page too.
+        EXPECT_EQ(f.cxJustificationSansPE->text(), longText.left(36));
+        EXPECT_EQ(f.dxTexte[2]->text(), longText.left(20));
+        // A text left untouched since it took the focus writes nothing.
+        f.dxTexte[0]->setText(QStringLiteral("non saisi"));
+        emit f.dxTexte[0]->editingFinished();
+        f.BtnOK->click();
+    });
+    QString nom;
+    SaisCir(*doc, c4, nom);
+    const TRecCir c = Read("C4");
+    EXPECT_EQ(c.Textes.Texte36.text(), longText.left(36));
+    EXPECT_EQ(c.Textes.Texte[2].text(), longText.left(20));
+    EXPECT_EQ(c.Textes.Texte[0].text(), QString());
+    EXPECT_EQ(c.TextesComp.TexteDesiComp.text(), longText.left(36));
+    EXPECT_EQ(c.TextesComp.TexteComp2.text(), longText.left(20));
+    EXPECT_EQ(c.TextesComp.TexteComp1.text(), QString());
+}
+
 TEST_F(CircuitSheetPagesWalk, AnEditOfTheDockedBoardReachesTheBoardWithTheCircuit)
 {
     const int c5 = doc->Circuits().IndexOf(QStringLiteral("C5"));
