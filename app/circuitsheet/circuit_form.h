@@ -86,6 +86,7 @@ public:
     QLineEdit* dxConsommation = nullptr;
     // The receiver panel: count, diversity and utilisation factors, efficiency.
     QSpinBox* dxNbRecept = nullptr;
+    QSpinBox* dxDist1erRecep = nullptr; // the first receiver's distance
     QDoubleSpinBox* dxKFoison = nullptr;
     QDoubleSpinBox* dxkUtil = nullptr;
     QDoubleSpinBox* dxRendement = nullptr;

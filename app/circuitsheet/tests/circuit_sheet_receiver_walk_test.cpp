@@ -66,6 +66,12 @@ TEST_F(CircuitSheetReceiverWalk, TheReceiverCountAndTheClassAreTypedOnTheCircuit
     EXPECT_EQ(f.Model().RecCir.DataSais.NbRecept, 2);
     EXPECT_TRUE(f.Model().FModified);
     EXPECT_FALSE(f.dxKFoison->isHidden());
+    // Two receivers: the first one's distance is typed.
+    ASSERT_FALSE(f.dxDist1erRecep->isHidden());
+    const int distance = f.Model().RecCir.DataSais.Longueur / 2;
+    f.dxDist1erRecep->setValue(distance);
+    emit f.dxDist1erRecep->editingFinished();
+    EXPECT_EQ(f.Model().RecCir.DataSais.Dist1erRecep, distance);
     f.dxKFoison->setValue(0.7);
     emit f.dxKFoison->editingFinished();
     EXPECT_FLOAT_EQ(f.Model().RecCir.DataSais.KFoison, 0.7f);
@@ -75,6 +81,8 @@ TEST_F(CircuitSheetReceiverWalk, TheReceiverCountAndTheClassAreTypedOnTheCircuit
     EXPECT_FLOAT_EQ(f.Model().RecCir.DataSais.KFoison, 1.0f);
     EXPECT_EQ(f.Model().RecCir.DataSais.Dist1erRecep, f.Model().RecCir.DataSais.Longueur);
     EXPECT_TRUE(f.dxKFoison->isHidden());
+    EXPECT_TRUE(f.dxDist1erRecep->isHidden());
+    EXPECT_EQ(f.dxDist1erRecep->value(), f.Model().RecCir.DataSais.Longueur);
 
     // A class chosen shows the button of its circuits; none hides it.
     ASSERT_GT(f.dxClassConso->count(), 1) << "the sample's configuration has classes";
