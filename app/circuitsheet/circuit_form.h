@@ -87,6 +87,8 @@ public:
     // The receiver panel: count, diversity and utilisation factors, efficiency.
     QSpinBox* dxNbRecept = nullptr;
     QSpinBox* dxDist1erRecep = nullptr; // the first receiver's distance
+    QLineEdit* dxRepRecepteur = nullptr; // "Repère du récepteur"
+    QString FOldJdbAVal;                 // the receiver mark before the user typed one
     QDoubleSpinBox* dxKFoison = nullptr;
     QDoubleSpinBox* dxkUtil = nullptr;
     QDoubleSpinBox* dxRendement = nullptr;

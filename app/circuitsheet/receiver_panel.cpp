@@ -10,6 +10,7 @@
 #include "circuitsheet/ev_charging_dialog.h"
 #include "circuitsheet/receiver_count.h"
 #include "circuitsheet/receiver_fields.h"
+#include "circuitsheet/receiver_mark.h"
 #include "circuitsheet/receiver_rows.h"
 #include "circuitsheet/sheet_pick_lists.h"
 #include "circuitsheet/standard_receiver.h"
@@ -62,6 +63,10 @@ void TCirForm::BuildRecepteurPanel(QWidget* page, QFormLayout* form)
     dxkUtil = Facteur(page, "dxkUtil", 0.01, 1.0);
     dxRendement = Facteur(page, "dxRendement", 0.01, 1.0);
     form->addRow(QStringLiteral("Nombre de récepteurs pour les circuits terminaux"), dxNbRecept);
+    dxRepRecepteur = new QLineEdit(page);
+    dxRepRecepteur->setObjectName(QStringLiteral("dxRepRecepteur"));
+    dxRepRecepteur->setMaxLength(25);
+    form->addRow(QStringLiteral("Repère du récepteur"), dxRepRecepteur);
     dxDist1erRecep = new QSpinBox(page);
     dxDist1erRecep->setObjectName(QStringLiteral("dxDist1erRecep"));
     dxDist1erRecep->setRange(0, 32767);
@@ -195,6 +200,17 @@ void TCirForm::BuildRecepteurPanel(QWidget* page, QFormLayout* form)
         dxNbReceptExit(FModel, dxNbRecept->objectName());
         AfficheChamps();
     });
+    connect(dxRepRecepteur, &QLineEdit::editingFinished, this, [this] {
+        if (FRefilling || !dxRepRecepteur->isModified())
+            return;
+        dxRepRecepteur->setModified(false);
+        const TValidationRepereRecepteur v = dxRepRecepteurValidate(FModel, dxRepRecepteur->text(), FOldJdbAVal);
+        if (!v.Avertissement.isEmpty())
+            MessageDlgEx(v.Avertissement, mtWarning, mbOK | mbHelp, v.AideContexte, this);
+        AfficheChamps();
+        const QSignalBlocker quiet(dxRepRecepteur);
+        dxRepRecepteur->setText(v.Affiche);
+    });
     connect(dxDist1erRecep, &QSpinBox::editingFinished, this, [this] {
         if (FRefilling || dxDist1erRecep->value() == FModel.RecCir.DataSais.Dist1erRecep)
             return;
@@ -242,6 +258,10 @@ void TCirForm::UpdateRecepteurPanel()
     {
         const QSignalBlocker quiet(dxNbRecept);
         dxNbRecept->setValue(r.DataSais.NbRecept);
+        // The mark as the field showed it when the user came to type it.
+        const QSignalBlocker quietMark(dxRepRecepteur);
+        dxRepRecepteur->setText(r.CtrlX2.RepRecept.text());
+        FOldJdbAVal = r.CtrlX2.RepRecept.text();
         const QSignalBlocker quietDistance(dxDist1erRecep);
         dxDist1erRecep->setValue(r.DataSais.Dist1erRecep);
         FRecepteurForm->setRowVisible(dxDist1erRecep, Dist1erRecepVisible(r));
@@ -318,7 +338,7 @@ void TCirForm::UpdateRecepteurPanel()
     FRecepteurForm->setRowVisible(dxKFoison, UpdateKFoison(r));
     FRecepteurForm->setRowVisible(dxRendement, RendementVisible(FModel));
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
-    for (QWidget* w : std::initializer_list<QWidget*>{dxDist1erRecep, dxKFoison, dxkUtil, dxRendement, dxClassConso,
+    for (QWidget* w : std::initializer_list<QWidget*>{dxRepRecepteur, dxDist1erRecep, dxKFoison, dxkUtil, dxRendement, dxClassConso,
                                                       dxSimult, dxUsePStd, btRecStd, dxHarmonic, dxTauxHarmo,
                                                       dxIsCirIntermitent, dxCirBoucle})
         w->setEnabled(libre);

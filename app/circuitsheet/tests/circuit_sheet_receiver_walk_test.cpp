@@ -12,6 +12,7 @@
 #include "platform/dialogs/dialog_test_hook.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QSpinBox>
@@ -94,6 +95,25 @@ TEST_F(CircuitSheetReceiverWalk, TheReceiverCountAndTheClassAreTypedOnTheCircuit
     emit f.dxClassConso->activated(0);
     EXPECT_EQ(f.Model().RecCir.DataSais.ClasseConso, 0);
     EXPECT_TRUE(f.dxSimultButton->isHidden());
+}
+
+TEST_F(CircuitSheetReceiverWalk, AReceiverMarkTypedIsTheCircuitsAndAnUntouchedFieldWritesNothing)
+{
+    ASSERT_NE(rec.DataSais.TypRecepteur, 6);
+    ASSERT_NE(rec.DataSais.TypRecepteur, 7);
+    ASSERT_NE(rec.DataSais.TypRecepteur, 9);
+    TCirForm f(*doc, nullptr);
+    f.FirstInit(rec, c4, false);
+    EXPECT_EQ(f.dxRepRecepteur->text(), rec.CtrlX2.RepRecept.text());
+    f.dxRepRecepteur->setText(QStringLiteral("Pompe 1"));
+    emit f.dxRepRecepteur->editingFinished();
+    EXPECT_EQ(f.Model().RecCir.CtrlX2.RepRecept.text(), rec.CtrlX2.RepRecept.text()) << "not typed by the user";
+    f.dxRepRecepteur->setText(QStringLiteral("  Pompe 1 "));
+    f.dxRepRecepteur->setModified(true);
+    emit f.dxRepRecepteur->editingFinished();
+    EXPECT_EQ(f.Model().RecCir.CtrlX2.RepRecept.text(), "Pompe 1");
+    EXPECT_EQ(f.dxRepRecepteur->text(), "Pompe 1");
+    EXPECT_TRUE(f.Model().FModified);
 }
 
 TEST_F(CircuitSheetReceiverWalk, TheSafetyPageShowsUnderAStandardOfCriticalCircuits)
