@@ -40,13 +40,64 @@ void RepereDistributionAval(TCirFormModel& model, const QString& valeur, Mark& r
     r.CtrlX2.RepAval.setText(repereAval.text());
 }
 
+// Whether another busbar of the circuit's board has the mark `repere`.
+bool JdbExisteSurLeTableau(TCirFormModel& model, const QString& repere)
+{
+    TListCircuits& circuits = model.CurDoc.Circuits();
+    if (!circuits.JdbExist())
+        return false;
+    const QString tableau = model.RecCir.DataSais.TabAmont.text().trimmed();
+    for (int i = 1; i <= circuits.Count(); ++i) {
+        if (i == model.FNumeroCir)
+            continue;
+        TRecCir c{};
+        circuits.GetItems(i, c);
+        if (c.DataSais.TypRecepteur == 10 && MemeRepere(c.DataSais.TabAmont.text().trimmed(), tableau) &&
+            MemeRepere(c.CtrlX2.JdBAval.text().trimmed(), repere))
+            return true;
+    }
+    return false;
+}
+
+// A busbar circuit: its mark names its busbar.
+void RepereJdb(TCirFormModel& model, const QString& valeur, const QString& ancien, TValidationRepereRecepteur& v)
+{
+    TRecCir& r = model.RecCir;
+    auto& jdb = r.CtrlX2.JdBAval;
+    v.Affiche = jdb.text();
+    if (MemeRepere(valeur, jdb.text()))
+        return;
+    if (valeur.isEmpty())
+        return;
+    jdb.setText(valeur);
+    if (jdb.isEmpty())
+        jdb.setText(ancien);
+    r.CtrlX2.RepRecept = jdb;
+    if (JdbExisteSurLeTableau(model, jdb.text()) && !MemeRepere(jdb.text(), model.FCirInitial.CtrlX2.JdBAval.text())) {
+        v.Avertissement = QStringLiteral("Repère de jeux de barres existant (C79)");
+        v.AideContexte = 279;
+        jdb.setText(ancien);
+        r.CtrlX2.RepRecept = jdb;
+    } else {
+        v.Pris = true;
+    }
+    // The busbar fed carries the busbar's mark as it stands.
+    model.CurDoc.FRecFer.Aval.Jdb.TabData.RepTab.setText(jdb.text());
+    v.Affiche = jdb.text();
+}
+
 } // namespace
+
+QString RepereAffiche(const TRecCir& rec)
+{
+    return rec.DataSais.TypRecepteur == 10 ? rec.CtrlX2.JdBAval.text() : rec.CtrlX2.RepRecept.text();
+}
 
 TValidationRepereRecepteur dxRepRecepteurValidate(TCirFormModel& model, const QString& saisi, const QString& ancien)
 {
     TRecCir& r = model.RecCir;
     TValidationRepereRecepteur v;
-    v.Affiche = r.CtrlX2.RepRecept.text();
+    v.Affiche = RepereAffiche(r);
     if (!model.FInitialized)
         return v;
     // 1. Nothing more on a locked circuit (nor in a read-only project).
@@ -58,6 +109,10 @@ TValidationRepereRecepteur dxRepRecepteurValidate(TCirFormModel& model, const QS
     v.Affiche = valeur;
     TTRec& aval = model.CurDoc.FRecFer.Aval;
     switch (r.DataSais.TypRecepteur) {
+    case 10:
+        // 2. A busbar.
+        RepereJdb(model, valeur, ancien, v);
+        return v;
     case 6:
     case 9:
         // 3. A board or an LV/LV transformer.

@@ -7,6 +7,11 @@
 namespace fer {
 
 class TCirFormModel;
+struct TRecCir;
+
+// What the mark field shows: a busbar's mark for a busbar circuit, the
+// receiver mark otherwise.
+QString RepereAffiche(const TRecCir& rec);
 
 struct TValidationRepereRecepteur {
     QString Affiche;       // what the editor shows afterwards

@@ -260,8 +260,8 @@ void TCirForm::UpdateRecepteurPanel()
         dxNbRecept->setValue(r.DataSais.NbRecept);
         // The mark as the field showed it when the user came to type it.
         const QSignalBlocker quietMark(dxRepRecepteur);
-        dxRepRecepteur->setText(r.CtrlX2.RepRecept.text());
-        FOldJdbAVal = r.CtrlX2.RepRecept.text();
+        FOldJdbAVal = RepereAffiche(r);
+        dxRepRecepteur->setText(FOldJdbAVal);
         const QSignalBlocker quietDistance(dxDist1erRecep);
         dxDist1erRecep->setValue(r.DataSais.Dist1erRecep);
         FRecepteurForm->setRowVisible(dxDist1erRecep, Dist1erRecepVisible(r));

@@ -109,6 +109,38 @@ TEST_F(ReceiverMark, AReceiverNumberTakenByAnotherCircuitIsRefused)
     }
 }
 
+TEST_F(ReceiverMark, ABusbarsMarkMustNotBeAnotherBusbarsOfItsBoard)
+{
+    Add(Busbar(QStringLiteral("C1"), QStringLiteral("TGBT"), QStringLiteral("JDB1")));
+    Add(Busbar(QStringLiteral("C2"), QStringLiteral("TD1"), QStringLiteral("JDB2")));
+    const TRecCir own = Busbar(QStringLiteral("C3"), QStringLiteral("TGBT"), QStringLiteral("JDB3"));
+    const int no = Add(own);
+    struct Case {
+        const char* typed;
+        bool taken;
+        const char* mark; // afterwards
+        int help;
+    };
+    for (const Case& c : {Case{"JDB9", true, "JDB9", 0}, Case{" jdb1 ", false, "JDB3", 279},
+                          Case{"JDB2", true, "JDB2", 0}, Case{"", false, "JDB3", 0}, Case{"jdb3", false, "JDB3", 0}}) {
+        TRecCir rec = own;
+        rec.CtrlX2.RepRecept.setText(QStringLiteral("JDB3"));
+        window->FRecFer.Aval.Jdb.TabData.RepTab.setText(QStringLiteral("JDB3"));
+        TCirFormModel m(*window);
+        m.FirstInit(rec, no, false);
+        const TValidationRepereRecepteur v = dxRepRecepteurValidate(m, QLatin1String(c.typed), QStringLiteral("JDB3"));
+        EXPECT_EQ(v.Pris, c.taken) << c.typed;
+        EXPECT_EQ(m.RecCir.CtrlX2.JdBAval.text(), QLatin1String(c.mark)) << c.typed;
+        EXPECT_EQ(m.RecCir.CtrlX2.RepRecept.text(), QLatin1String(c.mark)) << c.typed;
+        EXPECT_EQ(v.Affiche, QLatin1String(c.mark)) << c.typed;
+        EXPECT_EQ(RepereAffiche(m.RecCir), QLatin1String(c.mark)) << c.typed;
+        EXPECT_EQ(window->FRecFer.Aval.Jdb.TabData.RepTab.text(), QLatin1String(c.mark)) << c.typed;
+        EXPECT_EQ(v.AideContexte, c.help) << c.typed;
+        EXPECT_EQ(v.Avertissement, c.help ? QStringLiteral("Repère de jeux de barres existant (C79)") : QString())
+            << c.typed;
+    }
+}
+
 TEST_F(ReceiverMark, ALockedCircuitKeepsItsMark)
 {
     TCirFormModel& m = Sheet(2, QString(), QStringLiteral("R3"));
