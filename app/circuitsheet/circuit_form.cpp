@@ -515,14 +515,16 @@ void TCirForm::BuildCircuitPage()
     connect(dxDUMax, &QDoubleSpinBox::editingFinished, this, [this] {
         if (!FRefilling && float(dxDUMax->value()) != FModel.RecCir.DataSais.DUmax) {
             FModel.SetDUmax(dxDUMax->value());
+            const QString warning = dxFieldExit(FModel, dxDUMax->objectName());
             AfficheChamps();
-            if (const QString warning = FModel.AvertissementDUmax(); !warning.isEmpty())
+            if (!warning.isEmpty())
                 MessageDlgEx(warning, mtWarning, btn(mbOK), 0, this);
         }
     });
     connect(dxCosPhi, &QDoubleSpinBox::editingFinished, this, [this] {
         if (!FRefilling && float(dxCosPhi->value()) != FModel.RecCir.DataSais.CosPhi) {
             FModel.SetCosPhi(dxCosPhi->value());
+            dxFieldExit(FModel, dxCosPhi->objectName());
             AfficheChamps();
         }
     });
