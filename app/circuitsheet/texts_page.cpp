@@ -110,8 +110,13 @@ void TCirForm::AfficheTextes()
     montre(cxTextesComp[0], r.TextesComp.TexteComp1.text());
     montre(cxTextesComp[1], r.TextesComp.TexteComp2.text());
     montre(cxTextesComp[2], r.TextesComp.TexteComp3.text());
+    // The complementary texts show where a justification without PE applies.
+    const bool justification = IsJustificationSansPE(FModel);
     if (auto* rows = qobject_cast<QFormLayout*>(cxJustificationSansPE->parentWidget()->layout()))
-        rows->setRowVisible(cxJustificationSansPE, IsJustificationSansPE(FModel));
+        rows->setRowVisible(cxJustificationSansPE, justification);
+    if (auto* rows = qobject_cast<QFormLayout*>(TSTextes->layout()))
+        for (QLineEdit* e : {cxTextEditDesigComp, cxTextesComp[0], cxTextesComp[1], cxTextesComp[2]})
+            rows->setRowVisible(e, justification);
     FRefilling = refilling;
 }
 

@@ -7,6 +7,7 @@
 #include "fake_work_view.h"
 
 #include "boardforms/board_form.h"
+#include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/sheet_distributions.h"
@@ -139,6 +140,11 @@ TEST_F(CircuitSheetPagesWalk, TextsTypedOnTheTextsPageReachTheCircuitCut)
         EXPECT_EQ(f.PCCircuit->indexOf(f.TSTextes), f.PCCircuit->indexOf(f.TSResultSup) + 1);
         f.SetActivePage(QStringLiteral("TSTextes"));
         EXPECT_EQ(f.ActivePage(), "TSTextes");
+        EXPECT_FALSE(f.dxTexte36->isHidden());
+        // C4's complementary texts show only where a justification without PE applies.
+        ASSERT_FALSE(IsJustificationSansPE(f.Model()));
+        for (QLineEdit* e : {f.cxJustificationSansPE, f.cxTextEditDesigComp, f.cxTextesComp[0]})
+            EXPECT_TRUE(e->isHidden()) << e->objectName().toStdString();
         const auto type = [&](QLineEdit* e, const QString& text) {
             e->setFocus();
             e->setText(text);
