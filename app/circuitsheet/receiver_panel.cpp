@@ -12,6 +12,7 @@
 #include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/receiver_mark.h"
 #include "circuitsheet/receiver_rows.h"
+#include "circuitsheet/sheet_distributions.h"
 #include "circuitsheet/sheet_pick_lists.h"
 #include "circuitsheet/standard_receiver.h"
 #include "controls/liste_choix.h"
@@ -205,6 +206,9 @@ void TCirForm::BuildRecepteurPanel(QWidget* page, QFormLayout* form)
             return;
         dxRepRecepteur->setModified(false);
         const TValidationRepereRecepteur v = dxRepRecepteurValidate(FModel, dxRepRecepteur->text(), FOldJdbAVal);
+        // The docked downstream form takes the distribution's new mark when shown again.
+        if (v.DistAvalAReinitialiser)
+            Distributions().FDistAvalInited = false;
         if (!v.Avertissement.isEmpty())
             MessageDlgEx(v.Avertissement, mtWarning, mbOK | mbHelp, v.AideContexte, this);
         AfficheChamps();

@@ -176,6 +176,34 @@ TEST_F(CircuitSheetPagesWalk, TextsTypedOnTheTextsPageReachTheCircuitCut)
     EXPECT_EQ(c.TextesComp.TexteComp1.text(), QString());
 }
 
+TEST_F(CircuitSheetPagesWalk, ANewMarkOfTheBoardFedShowsInItsDockedFormAndStays)
+{
+    const int c5 = doc->Circuits().IndexOf(QStringLiteral("C5"));
+    ASSERT_GT(c5, 0);
+    view->row = c5;
+    Drive([&](TCirForm& f) {
+        f.SetActivePage(QStringLiteral("TSTabAval"));
+        ASSERT_TRUE(f.Distributions().TabAval());
+        EXPECT_EQ(f.Distributions().TabAval()->DataTab.TabData.RepTab.text().trimmed(), "TD1");
+        f.SetActivePage(QStringLiteral("TSCircuit"));
+        f.dxRepRecepteur->setText(QStringLiteral("TD7"));
+        f.dxRepRecepteur->setModified(true);
+        emit f.dxRepRecepteur->editingFinished();
+        EXPECT_EQ(f.Model().RecCir.CtrlX2.RepRecept.text(), "TD7");
+        f.SetActivePage(QStringLiteral("TSTabAval"));
+        ASSERT_TRUE(f.Distributions().TabAval());
+        EXPECT_EQ(f.Distributions().TabAval()->DataTab.TabData.RepTab.text().trimmed(), "TD7");
+        ASSERT_TRUE(f.Distributions().DockedAval());
+        EXPECT_EQ(f.Distributions().DockedAval()->parentWidget(), f.TSTabAval);
+        f.SetActivePage(QStringLiteral("TSCircuit"));
+        EXPECT_EQ(f.Model().RecCir.CtrlX2.RepRecept.text(), "TD7") << "leaving the page keeps the new mark";
+        EXPECT_EQ(f.Model().RecCir.CtrlX2.RepAval.text(), "TD7");
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    SaisCir(*doc, c5, nom);
+}
+
 TEST_F(CircuitSheetPagesWalk, AnEditOfTheDockedBoardReachesTheBoardWithTheCircuit)
 {
     const int c5 = doc->Circuits().IndexOf(QStringLiteral("C5"));
