@@ -282,6 +282,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BuildDonneesComplementairesPage();
     BuildVitalPage();
     BuildResultatsComplementairesPage();
+    BuildTextesPage();
     BuildDistributionPages();
     // Bottom row.
     auto* bas = new QHBoxLayout;
@@ -450,6 +451,7 @@ void TCirForm::BuildCircuitPage()
     });
     BuildRaccordNS(page, form);
     form->addRow(QStringLiteral("Désignation"), dxzDesiCir);
+    BuildJustificationSansPE(page, form);
     // The revision index among the project's; a new one is created with the
     // project's revision indices.
     dxIndice = new QComboBox(page);
@@ -542,14 +544,16 @@ void TCirForm::BuildCircuitPage()
     connect(dxDUMax, &QDoubleSpinBox::editingFinished, this, [this] {
         if (!FRefilling && float(dxDUMax->value()) != FModel.RecCir.DataSais.DUmax) {
             FModel.SetDUmax(dxDUMax->value());
+            const QString warning = dxFieldExit(FModel, dxDUMax->objectName());
             AfficheChamps();
-            if (const QString warning = FModel.AvertissementDUmax(); !warning.isEmpty())
+            if (!warning.isEmpty())
                 MessageDlgEx(warning, mtWarning, btn(mbOK), 0, this);
         }
     });
     connect(dxCosPhi, &QDoubleSpinBox::editingFinished, this, [this] {
         if (!FRefilling && float(dxCosPhi->value()) != FModel.RecCir.DataSais.CosPhi) {
             FModel.SetCosPhi(dxCosPhi->value());
+            dxFieldExit(FModel, dxCosPhi->objectName());
             AfficheChamps();
         }
     });
@@ -1558,6 +1562,7 @@ void TCirForm::AfficheChamps()
     FSettingsPanel->Refresh();
     dxNeutre->setText(r.DataResult.Neutre.text());
     dxPE->setText(r.DataResult.PE.text());
+    AfficheTextes();
     FRefilling = false;
     UpdateEtat();
 }

@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QList>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -95,6 +96,9 @@ public:
     QLineEdit* dxConsommation = nullptr;
     // The receiver panel: count, diversity and utilisation factors, efficiency.
     QSpinBox* dxNbRecept = nullptr;
+    QSpinBox* dxDist1erRecep = nullptr; // the first receiver's distance
+    QLineEdit* dxRepRecepteur = nullptr; // "Repère du récepteur"
+    QString FOldJdbAVal;                 // the receiver mark before the user typed one
     QDoubleSpinBox* dxKFoison = nullptr;
     QDoubleSpinBox* dxkUtil = nullptr;
     QDoubleSpinBox* dxRendement = nullptr;
@@ -161,6 +165,14 @@ public:
     QWidget* TSVital = nullptr;
     QTreeWidget* dxInspVital = nullptr;
     QWidget* TSResultSup = nullptr;
+    // "Textes": the circuit's free texts and its complementary texts.
+    QWidget* TSTextes = nullptr;
+    QLineEdit* dxTexte36 = nullptr;
+    std::array<QLineEdit*, 8> dxTexte{}; // dxTexte1 .. dxTexte8
+    QLineEdit* cxTextEditDesigComp = nullptr;
+    std::array<QLineEdit*, 3> cxTextesComp{}; // cxTextesComp1 .. cxTextesComp3
+    // "Justifications complémentaires" of the circuit page.
+    QLineEdit* cxJustificationSansPE = nullptr;
     QTreeWidget* dxInspCompl = nullptr;
     QWidget* TSTabAmont = nullptr;
     QWidget* TSTabAval = nullptr;
@@ -286,6 +298,9 @@ private:
     void BuildCablePanel(QWidget* page, QFormLayout* form);
     void BuildRecepteurPanel(QWidget* page, QFormLayout* form);
     void BuildVitalPage();
+    void BuildTextesPage();
+    void BuildJustificationSansPE(QWidget* page, QFormLayout* form);
+    void AfficheTextes();
     void BuildAuxiliairesRequis();
     void BuildTableauxDonnees();
     void AppliqueDispositionTableaux(TDispositionTableaux disposition);

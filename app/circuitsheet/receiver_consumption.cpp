@@ -100,6 +100,14 @@ void dxNbReceptExit(TCirFormModel& model, const QString& sender)
         r.DataSais.KFoison = 1;
 }
 
+QString dxFieldExit(TCirFormModel& model, const QString& sender)
+{
+    if (!model.FInitialized)
+        return QString();
+    MajConsommation(model, sender);
+    return sender == QLatin1String("dxDUMax") ? model.AvertissementDUmax() : QString();
+}
+
 bool ProduitIrveVisible(const TRecCir& rec) { return !rec.BorneIRVE.IrveReferenceInterne.text().trimmed().isEmpty(); }
 
 TValidationCatalogue ValideCatalogueIrve(TCirFormModel& model, const TStringListConst* list, const QString& text,

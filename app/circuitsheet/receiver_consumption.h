@@ -30,6 +30,13 @@ void dxNbReceptExit(TCirFormModel& model, const QString& sender);
 // The internal voltage drop of the drive (%) is typed for a circuit fed by a
 // drive.
 bool DUVariatVisible(const TRecCir& rec);
+
+// A receiver field left once its value was written (`sender` the editor's
+// name: "dxCosPhi", "dxDUMax", ...): the consumption and what follows it
+// (MajConsommation). Returns the warning to show after "dxDUMax" when the
+// circuit's voltage-drop limit is above the standard's (empty: none).
+QString dxFieldExit(TCirFormModel& model, const QString& sender);
+
 // The diversity factor applies to two receivers or more on a circuit not fed
 // by a drive (whose own voltage-drop field takes its place).
 bool UpdateKFoison(const TRecCir& rec);

@@ -8,8 +8,11 @@
 #include "circuitsheet/consumption_class.h"
 #include "circuitsheet/consumption_class_window.h"
 #include "circuitsheet/ev_charging_dialog.h"
+#include "circuitsheet/receiver_count.h"
 #include "circuitsheet/receiver_fields.h"
+#include "circuitsheet/receiver_mark.h"
 #include "circuitsheet/receiver_rows.h"
+#include "circuitsheet/sheet_distributions.h"
 #include "circuitsheet/sheet_pick_lists.h"
 #include "circuitsheet/standard_receiver.h"
 #include "controls/liste_choix.h"
@@ -62,6 +65,15 @@ void TCirForm::BuildRecepteurPanel(QWidget* page, QFormLayout* form)
     dxkUtil = Facteur(page, "dxkUtil", 0.01, 1.0);
     dxRendement = Facteur(page, "dxRendement", 0.01, 1.0);
     form->addRow(QStringLiteral("Nombre de récepteurs pour les circuits terminaux"), dxNbRecept);
+    dxRepRecepteur = new QLineEdit(page);
+    dxRepRecepteur->setObjectName(QStringLiteral("dxRepRecepteur"));
+    dxRepRecepteur->setMaxLength(25);
+    form->addRow(QStringLiteral("Repère du récepteur"), dxRepRecepteur);
+    dxDist1erRecep = new QSpinBox(page);
+    dxDist1erRecep->setObjectName(QStringLiteral("dxDist1erRecep"));
+    dxDist1erRecep->setRange(0, 32767);
+    dxDist1erRecep->setSuffix(QStringLiteral(" m"));
+    form->addRow(QStringLiteral("Distance du 1er récepteur"), dxDist1erRecep);
     form->addRow(QStringLiteral("Coefficient de foisonnement"), dxKFoison);
     form->addRow(QStringLiteral("Coefficient d'utilisation"), dxkUtil);
     form->addRow(QStringLiteral("Rendement"), dxRendement);
@@ -195,6 +207,29 @@ void TCirForm::BuildRecepteurPanel(QWidget* page, QFormLayout* form)
         dxNbReceptExit(FModel, dxNbRecept->objectName());
         AfficheChamps();
     });
+    connect(dxRepRecepteur, &QLineEdit::editingFinished, this, [this] {
+        if (FRefilling || !dxRepRecepteur->isModified())
+            return;
+        dxRepRecepteur->setModified(false);
+        const TValidationRepereRecepteur v = dxRepRecepteurValidate(FModel, dxRepRecepteur->text(), FOldJdbAVal);
+        // The docked downstream form takes the distribution's new mark when shown again.
+        if (v.DistAvalAReinitialiser)
+            Distributions().FDistAvalInited = false;
+        if (!v.Avertissement.isEmpty())
+            MessageDlgEx(v.Avertissement, mtWarning, mbOK | mbHelp, v.AideContexte, this);
+        AfficheChamps();
+        const QSignalBlocker quiet(dxRepRecepteur);
+        dxRepRecepteur->setText(v.Affiche);
+    });
+    connect(dxDist1erRecep, &QSpinBox::editingFinished, this, [this] {
+        if (FRefilling || dxDist1erRecep->value() == FModel.RecCir.DataSais.Dist1erRecep)
+            return;
+        QStringList messages;
+        FModel.SetDist1erRecep(dxDist1erRecep->value(), &messages);
+        AfficheChamps();
+        for (const QString& text : messages)
+            MessageDlgEx(text, mtWarning, btn(mbOK), 0, this);
+    });
     // A factor left with another value: the field written, then its exit.
     using Lit = float (*)(const TRecCir&);
     using Ecrit = void (*)(TRecCir&, float);
@@ -237,6 +272,13 @@ void TCirForm::UpdateRecepteurPanel()
     {
         const QSignalBlocker quiet(dxNbRecept);
         dxNbRecept->setValue(r.DataSais.NbRecept);
+        // The mark as the field showed it when the user came to type it.
+        const QSignalBlocker quietMark(dxRepRecepteur);
+        FOldJdbAVal = RepereAffiche(r);
+        dxRepRecepteur->setText(FOldJdbAVal);
+        const QSignalBlocker quietDistance(dxDist1erRecep);
+        dxDist1erRecep->setValue(r.DataSais.Dist1erRecep);
+        FRecepteurForm->setRowVisible(dxDist1erRecep, Dist1erRecepVisible(r));
     }
     {
         // The classes of the project's set for the receiver kind, "no class" first.
@@ -311,10 +353,13 @@ void TCirForm::UpdateRecepteurPanel()
     FRecepteurForm->setRowVisible(dxRendement, RendementVisible(FModel));
     FRecepteurForm->setRowVisible(dxDBDUVariat, DUVariatVisible(r));
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
-    for (QWidget* w : std::initializer_list<QWidget*>{dxNbRecept, dxKFoison, dxkUtil, dxRendement, dxDBDUVariat,
-                                                      dxClassConso, dxSimult, dxUsePStd, btRecStd, dxContenuRecepteur,
+    for (QWidget* w : std::initializer_list<QWidget*>{dxRepRecepteur, dxDist1erRecep, dxKFoison, dxkUtil, dxRendement,
+                                                      dxDBDUVariat, dxClassConso, dxSimult, dxUsePStd, btRecStd,
                                                       dxHarmonic, dxTauxHarmo, dxIsCirIntermitent, dxCirBoucle})
         w->setEnabled(libre);
+    // The receiver count and polarity as the receiver kind allows.
+    dxNbRecept->setEnabled(libre && NbReceptModifiable(r));
+    dxContenuRecepteur->setEnabled(libre && ContenuRecepteurModifiable(r));
     // The class's circuits are listed for a circuit of a class.
     dxSimultButton->setVisible(r.DataSais.ClasseConso != 0 && !FModel.Verrouille());
 }

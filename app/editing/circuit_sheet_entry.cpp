@@ -10,6 +10,7 @@
 #include "calculation/earth_network.h"
 #include "circuits/current_distribution.h"
 #include "circuits/list_circuits.h"
+#include "document/list_order_undo.h"
 #include "document/project_document.h"
 #include "editing/assoc_lock.h"
 #include "editing/assoc_positions.h"
@@ -338,8 +339,12 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
     VerrouCirAsso(doc, cir.DataSais.RepCir.text(), cir.DataSais.Verrou);
     if (cir.DataSais.TypRecepteur == 10)
         CheckVariateurJdB(doc, initial, cir);
-    // 10. The current distribution kept, the circuit written.
+    // 10. The current distribution kept, the circuit written. A view that
+    // keeps the diagram's order may sort the distribution's circuits below:
+    // the undo gives the list back in the order it had before the write.
     const QString distribution = doc.FCurDistrib.FName;
+    if (doc.FaTrier && doc.ShowGrid() != TShowVision::tvTableur)
+        JournalListOrder(doc, doc.Circuits());
     if (doc.EditServices.EcritCirSais)
         doc.EditServices.EcritCirSais(cir, GlobalToLocal(doc, no), true, cir.DataResult.EtatCir != 0);
     // The distribution fed, as the sheet left it, is stored with the circuit

@@ -3,6 +3,7 @@
 
 #include "circuits/circuit_clipboard.h"
 #include "circuits/list_circuits.h"
+#include "document/list_order_undo.h"
 #include "document/project_document.h"
 #include "editing/current_distrib_ops.h"
 #include "editing/diagram_order.h"
@@ -291,6 +292,9 @@ bool PasteCirArray(TProjectDocument& doc, TGeneralDiagram& diagram, const TSelec
     // 3. Once onto one cell, else as many times as the columns hold copies.
     const int count =
         PasteTimes(records.nbCirs(), target.width(), target.width() == 1 && target.height() == 1);
+    // The distribution's circuits are ordered after the paste: the undo gives
+    // the list back in the order it had before the first insertion.
+    JournalListOrder(doc, doc.Circuits());
     bool pasted = false;
     try {
         pasted = DoPasteCirArray(doc, records, position, count);

@@ -1,6 +1,7 @@
 #include "generaldiagram/general_creation.h"
 
 #include "circuits/list_circuits.h"
+#include "document/list_order_undo.h"
 #include "document/project_document.h"
 #include "helpers/rec_array.h"
 #include "editing/circuit_insertion.h"
@@ -41,6 +42,9 @@ QStringList CreateCircuits(TProjectDocument& doc, const TCreationTarget& target,
     if (doc.FCurDistrib.FName.compare(target.Tab, Qt::CaseInsensitive) != 0 &&
         !SetCurrentDistribution(doc, target.Tab))
         return made;
+    // The distribution's circuits are ordered after the creation: the undo
+    // gives the list back in the order it had before the first insertion.
+    JournalListOrder(doc, doc.Circuits());
     int after = position;
     for (int i = 0; i < count; ++i) {
         TRecCir rec = NewCircuitOfStyle(doc, style.trimmed());

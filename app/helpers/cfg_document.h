@@ -41,8 +41,10 @@ public:
     virtual bool Warning(const QString& ref, const QString& msg, int helpNumber, TMsgDlgType type) = 0;
     // Closes the query of the project's cable catalogue before a cable table is dropped.
     virtual void CloseCableQuery() {}
-    // Recreate the missing standard-receiver or consumption-class tables of the
-    // configuration database from the program's databases.
+    // Complete the standard-receiver or consumption-class tables of the
+    // configuration database, copying those it lacks from the program's
+    // databases (`repriseFicStd`: after a reset, the user's translated names
+    // again); false when a table had to be copied after a failed read.
     virtual bool CheckTablePuissanceStd(bool repriseFicStd) = 0;
     virtual bool CheckTableClasseConso(bool repriseFicStd) = 0;
 };

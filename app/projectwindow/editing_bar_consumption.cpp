@@ -9,6 +9,7 @@
 #include "circuitsheet/receiver_rows.h"
 #include "circuitsheet/standard_receiver.h"
 #include "controls/liste_choix.h"
+#include "controls/fspread8.h"
 #include "controls/liste_choix_type_ahead.h"
 #include "helpers/cir_predicates.h"
 #include "platform/dialogs/modal_dialogs.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
+
+#include <vector>
 
 namespace fer {
 
@@ -81,6 +84,12 @@ void TEditingBar::ChooseStandardPower()
         r.ContenuRecepteur = table->GetDefaultContenu(r.DataSais.CabContenu);
     int row = r.IDPuisStd;
     const QString liste = table->GetListeRecepts(columns.Mode, r.ContenuRecepteur, r.DataSais.ModeCir, row);
+    // The consumption chosen goes to the shown view's selection: its grid's
+    // blocks as they stand now, whatever the list does to them.
+    const QPointer<TCustomFSpread8> grid =
+        m_child.Views.DialogGrid ? m_child.Views.DialogGrid(m_child.ShowGrid()) : nullptr;
+    int16_t blockCount = 0;
+    const std::vector<TSS_SelBlock> blocks = grid ? grid->GetMultiSelBlocks(blockCount) : std::vector<TSS_SelBlock>{};
     const QString previous = m_conso->text();
     const bool pending = FConsoChanged;
     const QPoint corner = m_conso->mapToGlobal(QPoint(0, m_conso->height()));
@@ -102,6 +111,8 @@ void TEditingBar::ChooseStandardPower()
     const QStringList lines = liste.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (num < 1 || num > lines.size())
         return;
+    if (grid)
+        grid->SetMultiSelBlocks(blocks.data(), blockCount);
     const QStringList fields = lines.at(num - 1).trimmed().split(QLatin1Char('\t'));
     table->ListeToValues(fields, r.DataSais.CabContenu);
     {

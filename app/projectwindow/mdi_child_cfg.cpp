@@ -5,6 +5,7 @@
 #include "catalogues/fer_cables.h"
 #include "catalogues/puis_std.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/cfg_reference_checks.h"
 #include "projectwindow/cfg_table_checks.h"
 #include "catalogues/project_cfg_database.h"
 #include "document/cfg_side_files.h"
@@ -76,9 +77,10 @@ void TMDIChild::CreateCatalogueObjects()
         if (!QFileInfo(folder.filePath(QStringLiteral("Pravelo.pui"))).isFile())
             return;
         // The standard receivers and classes are read from the project's copies.
-        if (CheckTablePuissanceStd(false))
+        // A table copied after a failed read: the opening repaired the project.
+        if (!CheckTablePuissanceStd(false))
             FileUpdated = true;
-        if (CheckTableClasseConso(false))
+        if (!CheckTableClasseConso(false))
             FileUpdated = true;
         const uint8_t frequenceN = FNormale ? FNormale->FData.Frequence : 0;
         const uint8_t frequenceS = FSecours && !FSecours->FData.Repere.isEmpty() ? FSecours->FData.Frequence : 0;
@@ -92,28 +94,13 @@ void TMDIChild::CreateCatalogueObjects()
 
 bool TMDIChild::CheckTablePuissanceStd(bool repriseFicStd)
 {
-    (void)repriseFicStd;
-    platform::SqlConnection* c = CfgConnection();
-    const QString source = PuisStdDatabaseFile();
-    if (!c || source.isEmpty() || !QFileInfo(source).isFile())
-        return false;
-    return !RestoreMissingTables(*c, source,
-                                 {QStringLiteral("PuisStandard"), QStringLiteral("UserPuisStandard"),
-                                  QStringLiteral("PuisStandardTrad")},
-                                 {QStringLiteral("IDRec"), QStringLiteral("IDRec"), QString()})
-                .isEmpty();
+    // A reset takes the user's translated names again.
+    return CheckStandardReceiverTables(*this, repriseFicStd ? rfsUtilisateur : rfsAucune);
 }
 
 bool TMDIChild::CheckTableClasseConso(bool repriseFicStd)
 {
-    (void)repriseFicStd;
-    platform::SqlConnection* c = CfgConnection();
-    const QString source = ClasseConsoDatabaseFile();
-    if (!c || source.isEmpty() || !QFileInfo(source).isFile())
-        return false;
-    return !RestoreMissingTables(*c, source, {QStringLiteral("ClasseConso"), QStringLiteral("ClasseConsoTrad")},
-                                 {QStringLiteral("IDRec"), QString()})
-                .isEmpty();
+    return CheckConsumptionClassTables(*this, repriseFicStd ? rfsUtilisateur : rfsAucune);
 }
 
 } // namespace fer

@@ -6,6 +6,11 @@
 -- efficiencies, starting data and utilisation factors are typical values of
 -- our own. A motor's PElectrique is the electric power it draws (rated output
 -- divided by its efficiency), in W; a transformer's is its rating in VA.
+-- Single-phase motors (pole code 1) come for a phase-to-neutral supply of
+-- 230 V (219 V, the phase voltage of a 380 V network, to 240 V) and for a
+-- 400 V phase-to-phase one; their efficiencies and cos φ are typical of
+-- capacitor motors, which gives the usual 230 V full-load currents (2.2 kW:
+-- about 14 A).
 CREATE TABLE PuisStandard (
   IDRec SMALLINT PRIMARY KEY, Fichier TEXT(12) COLLATE NOCASE, Consom TEXT(7) COLLATE NOCASE, TypeConso BYTE,
   TypRecept BYTE, NomRecepteur TEXT(60) COLLATE NOCASE, PElectrique DOUBLE, Polarite BYTE, Rendmnt SINGLE,
@@ -65,6 +70,21 @@ INSERT INTO PuisStandard VALUES (42, 'Pravelo', '16A', 1, 2, 'Prise de courant 1
 INSERT INTO PuisStandard VALUES (43, 'Pravelo', '20A', 1, 2, 'Prise de courant 20 A', 4600, 1, 1, 20, 1, 1, 0, 1, 1, 0.9, 0.9, 1, 230, 240);
 INSERT INTO PuisStandard VALUES (44, 'Pravelo', '32A', 1, 2, 'Prise de courant 32 A', 7360, 1, 1, 32, 1, 1, 0, 1, 1, 0.9, 0.9, 1, 230, 240);
 INSERT INTO PuisStandard VALUES (45, 'Pravelo', '32A', 1, 2, 'Prise de courant 3P+N 32 A', 22170.3, 3, 1, 32, 1, 1, 0, 1, 1, 0.9, 0.9, 1, 380, 415);
+INSERT INTO PuisStandard VALUES (46, 'Pravelo', '0.18kW', 3, 1, 'Moteur monophasé 0,18 kW', 327.27, 1, 0.55, NULL, 1, 1, 0, 0.75, 1, 0.72, 0.5, 5, 219, 240);
+INSERT INTO PuisStandard VALUES (47, 'Pravelo', '0.25kW', 3, 1, 'Moteur monophasé 0,25 kW', 416.67, 1, 0.6, NULL, 1, 1, 0, 0.75, 1, 0.75, 0.5, 5, 219, 240);
+INSERT INTO PuisStandard VALUES (48, 'Pravelo', '0.37kW', 3, 1, 'Moteur monophasé 0,37 kW', 569.23, 1, 0.65, NULL, 1, 1, 0, 0.75, 1, 0.78, 0.5, 5, 219, 240);
+INSERT INTO PuisStandard VALUES (49, 'Pravelo', '0.55kW', 3, 1, 'Moteur monophasé 0,55 kW', 808.82, 1, 0.68, NULL, 1, 1, 0, 0.75, 1, 0.8, 0.5, 5, 219, 240);
+INSERT INTO PuisStandard VALUES (50, 'Pravelo', '0.75kW', 3, 1, 'Moteur monophasé 0,75 kW', 1071.43, 1, 0.7, NULL, 1, 1, 0, 0.75, 1, 0.85, 0.5, 5, 219, 240);
+INSERT INTO PuisStandard VALUES (51, 'Pravelo', '1.1kW', 3, 1, 'Moteur monophasé 1,1 kW', 1527.78, 1, 0.72, NULL, 1, 1, 0, 0.75, 1, 0.87, 0.5, 5, 219, 240);
+INSERT INTO PuisStandard VALUES (52, 'Pravelo', '1.5kW', 3, 1, 'Moteur monophasé 1,5 kW', 2027.03, 1, 0.74, NULL, 1, 1, 0, 0.75, 1, 0.88, 0.5, 5, 219, 240);
+INSERT INTO PuisStandard VALUES (53, 'Pravelo', '2.2kW', 3, 1, 'Moteur monophasé 2,2 kW', 2894.74, 1, 0.76, NULL, 1, 1, 0, 0.75, 1, 0.9, 0.5, 5, 219, 240);
+INSERT INTO PuisStandard VALUES (54, 'Pravelo', '3kW', 3, 1, 'Moteur monophasé 3 kW', 3846.15, 1, 0.78, NULL, 1, 1, 0, 0.75, 1, 0.9, 0.5, 5, 219, 240);
+INSERT INTO PuisStandard VALUES (55, 'Pravelo', '0.37kW', 3, 1, 'Moteur monophasé 400 V 0,37 kW', 569.23, 1, 0.65, NULL, 1, 1, 0, 0.75, 1, 0.78, 0.5, 5, 380, 415);
+INSERT INTO PuisStandard VALUES (56, 'Pravelo', '0.55kW', 3, 1, 'Moteur monophasé 400 V 0,55 kW', 808.82, 1, 0.68, NULL, 1, 1, 0, 0.75, 1, 0.8, 0.5, 5, 380, 415);
+INSERT INTO PuisStandard VALUES (57, 'Pravelo', '0.75kW', 3, 1, 'Moteur monophasé 400 V 0,75 kW', 1071.43, 1, 0.7, NULL, 1, 1, 0, 0.75, 1, 0.85, 0.5, 5, 380, 415);
+INSERT INTO PuisStandard VALUES (58, 'Pravelo', '1.1kW', 3, 1, 'Moteur monophasé 400 V 1,1 kW', 1527.78, 1, 0.72, NULL, 1, 1, 0, 0.75, 1, 0.87, 0.5, 5, 380, 415);
+INSERT INTO PuisStandard VALUES (59, 'Pravelo', '1.5kW', 3, 1, 'Moteur monophasé 400 V 1,5 kW', 2027.03, 1, 0.74, NULL, 1, 1, 0, 0.75, 1, 0.88, 0.5, 5, 380, 415);
+INSERT INTO PuisStandard VALUES (60, 'Pravelo', '2.2kW', 3, 1, 'Moteur monophasé 400 V 2,2 kW', 2894.74, 1, 0.76, NULL, 1, 1, 0, 0.75, 1, 0.9, 0.5, 5, 380, 415);
 INSERT INTO PuisStandardTrad VALUES (1, 'FRA', 'Moteur 0,37 kW', 'Mot. 0,37kW');
 INSERT INTO PuisStandardTrad VALUES (2, 'FRA', 'Moteur 0,55 kW', 'Mot. 0,55kW');
 INSERT INTO PuisStandardTrad VALUES (3, 'FRA', 'Moteur 0,75 kW', 'Mot. 0,75kW');
@@ -110,3 +130,18 @@ INSERT INTO PuisStandardTrad VALUES (42, 'FRA', 'Prise de courant 16 A', 'PC 16A
 INSERT INTO PuisStandardTrad VALUES (43, 'FRA', 'Prise de courant 20 A', 'PC 20A');
 INSERT INTO PuisStandardTrad VALUES (44, 'FRA', 'Prise de courant 32 A', 'PC 32A');
 INSERT INTO PuisStandardTrad VALUES (45, 'FRA', 'Prise de courant 3P+N 32 A', 'PC 32A');
+INSERT INTO PuisStandardTrad VALUES (46, 'FRA', 'Moteur monophasé 0,18 kW', 'Mot.mono 0,18kW');
+INSERT INTO PuisStandardTrad VALUES (47, 'FRA', 'Moteur monophasé 0,25 kW', 'Mot.mono 0,25kW');
+INSERT INTO PuisStandardTrad VALUES (48, 'FRA', 'Moteur monophasé 0,37 kW', 'Mot.mono 0,37kW');
+INSERT INTO PuisStandardTrad VALUES (49, 'FRA', 'Moteur monophasé 0,55 kW', 'Mot.mono 0,55kW');
+INSERT INTO PuisStandardTrad VALUES (50, 'FRA', 'Moteur monophasé 0,75 kW', 'Mot.mono 0,75kW');
+INSERT INTO PuisStandardTrad VALUES (51, 'FRA', 'Moteur monophasé 1,1 kW', 'Mot.mono 1,1kW');
+INSERT INTO PuisStandardTrad VALUES (52, 'FRA', 'Moteur monophasé 1,5 kW', 'Mot.mono 1,5kW');
+INSERT INTO PuisStandardTrad VALUES (53, 'FRA', 'Moteur monophasé 2,2 kW', 'Mot.mono 2,2kW');
+INSERT INTO PuisStandardTrad VALUES (54, 'FRA', 'Moteur monophasé 3 kW', 'Mot.mono 3kW');
+INSERT INTO PuisStandardTrad VALUES (55, 'FRA', 'Moteur monophasé 400 V 0,37 kW', 'Mot.400V 0,37kW');
+INSERT INTO PuisStandardTrad VALUES (56, 'FRA', 'Moteur monophasé 400 V 0,55 kW', 'Mot.400V 0,55kW');
+INSERT INTO PuisStandardTrad VALUES (57, 'FRA', 'Moteur monophasé 400 V 0,75 kW', 'Mot.400V 0,75kW');
+INSERT INTO PuisStandardTrad VALUES (58, 'FRA', 'Moteur monophasé 400 V 1,1 kW', 'Mot.400V 1,1kW');
+INSERT INTO PuisStandardTrad VALUES (59, 'FRA', 'Moteur monophasé 400 V 1,5 kW', 'Mot.400V 1,5kW');
+INSERT INTO PuisStandardTrad VALUES (60, 'FRA', 'Moteur monophasé 400 V 2,2 kW', 'Mot.400V 2,2kW');

@@ -7,6 +7,7 @@
 #include "fake_work_view.h"
 
 #include "boardforms/board_form.h"
+#include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/complementary_row_keys.h"
 #include "circuitsheet/correction_factors.h"
@@ -173,6 +174,81 @@ TEST_F(CircuitSheetPagesWalk, ACancelAfterAMoveKeepsTheCableMarksOfTheCircuitWri
     EXPECT_TRUE(Read("C4").DataSais.RepereCable.isEmpty()) << "written by the move";
     EXPECT_TRUE(Read("C5").DataSais.RepereCable.isEmpty()) << "cancelled";
     EXPECT_FALSE(registre->GetUsed(1)) << "no cable holds number 1";
+}
+
+TEST_F(CircuitSheetPagesWalk, TextsTypedOnTheTextsPageReachTheCircuitCut)
+{
+    const QString longText = QStringLiteral("Texte bien trop long pour le champ du circuit C4 de TGBT");
+    Drive([&](TCirForm& f) {
+        QTreeWidgetItem* textes = Item(f, "TSTextes");
+        ASSERT_TRUE(textes);
+        EXPECT_EQ(textes->text(), "Textes");
+        // After the complementary results, before the distributions' pages.
+        EXPECT_EQ(f.PCCircuit->indexOf(f.TSTextes), f.PCCircuit->indexOf(f.TSResultSup) + 1);
+        f.SetActivePage(QStringLiteral("TSTextes"));
+        EXPECT_EQ(f.ActivePage(), "TSTextes");
+        EXPECT_FALSE(f.dxTexte36->isHidden());
+        // C4's complementary texts show only where a justification without PE applies.
+        ASSERT_FALSE(IsJustificationSansPE(f.Model()));
+        for (QLineEdit* e : {f.cxJustificationSansPE, f.cxTextEditDesigComp, f.cxTextesComp[0]})
+            EXPECT_TRUE(e->isHidden()) << e->objectName().toStdString();
+        const auto type = [&](QLineEdit* e, const QString& text) {
+            e->setFocus();
+            e->setText(text);
+            e->setModified(true);
+            emit e->textEdited(text);
+            emit e->editingFinished();
+        };
+        type(f.dxTexte36, longText);
+        type(f.dxTexte[2], longText);
+        type(f.cxTextEditDesigComp, longText);
+        type(f.cxTextesComp[1], longText);
+        EXPECT_TRUE(f.Model().FModified);
+        // The justification typed on this page shows on the circuit page too.
+        EXPECT_EQ(f.cxJustificationSansPE->text(), longText.left(36));
+        EXPECT_EQ(f.dxTexte[2]->text(), longText.left(20));
+        // A text left untouched since it took the focus writes nothing.
+        f.dxTexte[0]->setText(QStringLiteral("non saisi"));
+        emit f.dxTexte[0]->editingFinished();
+        f.BtnOK->click();
+    });
+    QString nom;
+    SaisCir(*doc, c4, nom);
+    const TRecCir c = Read("C4");
+    EXPECT_EQ(c.Textes.Texte36.text(), longText.left(36));
+    EXPECT_EQ(c.Textes.Texte[2].text(), longText.left(20));
+    EXPECT_EQ(c.Textes.Texte[0].text(), QString());
+    EXPECT_EQ(c.TextesComp.TexteDesiComp.text(), longText.left(36));
+    EXPECT_EQ(c.TextesComp.TexteComp2.text(), longText.left(20));
+    EXPECT_EQ(c.TextesComp.TexteComp1.text(), QString());
+}
+
+TEST_F(CircuitSheetPagesWalk, ANewMarkOfTheBoardFedShowsInItsDockedFormAndStays)
+{
+    const int c5 = doc->Circuits().IndexOf(QStringLiteral("C5"));
+    ASSERT_GT(c5, 0);
+    view->row = c5;
+    Drive([&](TCirForm& f) {
+        f.SetActivePage(QStringLiteral("TSTabAval"));
+        ASSERT_TRUE(f.Distributions().TabAval());
+        EXPECT_EQ(f.Distributions().TabAval()->DataTab.TabData.RepTab.text().trimmed(), "TD1");
+        f.SetActivePage(QStringLiteral("TSCircuit"));
+        f.dxRepRecepteur->setText(QStringLiteral("TD7"));
+        f.dxRepRecepteur->setModified(true);
+        emit f.dxRepRecepteur->editingFinished();
+        EXPECT_EQ(f.Model().RecCir.CtrlX2.RepRecept.text(), "TD7");
+        f.SetActivePage(QStringLiteral("TSTabAval"));
+        ASSERT_TRUE(f.Distributions().TabAval());
+        EXPECT_EQ(f.Distributions().TabAval()->DataTab.TabData.RepTab.text().trimmed(), "TD7");
+        ASSERT_TRUE(f.Distributions().DockedAval());
+        EXPECT_EQ(f.Distributions().DockedAval()->parentWidget(), f.TSTabAval);
+        f.SetActivePage(QStringLiteral("TSCircuit"));
+        EXPECT_EQ(f.Model().RecCir.CtrlX2.RepRecept.text(), "TD7") << "leaving the page keeps the new mark";
+        EXPECT_EQ(f.Model().RecCir.CtrlX2.RepAval.text(), "TD7");
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    SaisCir(*doc, c5, nom);
 }
 
 TEST_F(CircuitSheetPagesWalk, AnEditOfTheDockedBoardReachesTheBoardWithTheCircuit)

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -68,6 +69,12 @@ TEST_F(CircuitSheetReceiverWalk, TheReceiverCountAndTheClassAreTypedOnTheCircuit
     EXPECT_EQ(f.Model().RecCir.DataSais.NbRecept, 2);
     EXPECT_TRUE(f.Model().FModified);
     EXPECT_FALSE(f.dxKFoison->isHidden());
+    // Two receivers: the first one's distance is typed.
+    ASSERT_FALSE(f.dxDist1erRecep->isHidden());
+    const int distance = f.Model().RecCir.DataSais.Longueur / 2;
+    f.dxDist1erRecep->setValue(distance);
+    emit f.dxDist1erRecep->editingFinished();
+    EXPECT_EQ(f.Model().RecCir.DataSais.Dist1erRecep, distance);
     f.dxKFoison->setValue(0.7);
     emit f.dxKFoison->editingFinished();
     EXPECT_FLOAT_EQ(f.Model().RecCir.DataSais.KFoison, 0.7f);
@@ -77,6 +84,8 @@ TEST_F(CircuitSheetReceiverWalk, TheReceiverCountAndTheClassAreTypedOnTheCircuit
     EXPECT_FLOAT_EQ(f.Model().RecCir.DataSais.KFoison, 1.0f);
     EXPECT_EQ(f.Model().RecCir.DataSais.Dist1erRecep, f.Model().RecCir.DataSais.Longueur);
     EXPECT_TRUE(f.dxKFoison->isHidden());
+    EXPECT_TRUE(f.dxDist1erRecep->isHidden());
+    EXPECT_EQ(f.dxDist1erRecep->value(), f.Model().RecCir.DataSais.Longueur);
 
     // A class chosen shows the button of its circuits; none hides it.
     ASSERT_GT(f.dxClassConso->count(), 1) << "the sample's configuration has classes";
@@ -133,6 +142,25 @@ TEST_F(CircuitSheetReceiverWalk, TheDescriptionsChoiceButtonOffersTheSwitchListT
     EXPECT_EQ(f.Model().RecCir.DataForc.RefInterne.text().trimmed(), refs.last().trimmed());
     EXPECT_EQ(f.Model().RecCir.CtrlX1.ModeChoixProtec, 1) << "the choice by model";
     EXPECT_EQ(f.tlModeChoix->text(), "Choix utilisateur par modèle");
+}
+
+TEST_F(CircuitSheetReceiverWalk, AReceiverMarkTypedIsTheCircuitsAndAnUntouchedFieldWritesNothing)
+{
+    ASSERT_NE(rec.DataSais.TypRecepteur, 6);
+    ASSERT_NE(rec.DataSais.TypRecepteur, 7);
+    ASSERT_NE(rec.DataSais.TypRecepteur, 9);
+    TCirForm f(*doc, nullptr);
+    f.FirstInit(rec, c4, false);
+    EXPECT_EQ(f.dxRepRecepteur->text(), rec.CtrlX2.RepRecept.text());
+    f.dxRepRecepteur->setText(QStringLiteral("Pompe 1"));
+    emit f.dxRepRecepteur->editingFinished();
+    EXPECT_EQ(f.Model().RecCir.CtrlX2.RepRecept.text(), rec.CtrlX2.RepRecept.text()) << "not typed by the user";
+    f.dxRepRecepteur->setText(QStringLiteral("  Pompe 1 "));
+    f.dxRepRecepteur->setModified(true);
+    emit f.dxRepRecepteur->editingFinished();
+    EXPECT_EQ(f.Model().RecCir.CtrlX2.RepRecept.text(), "Pompe 1");
+    EXPECT_EQ(f.dxRepRecepteur->text(), "Pompe 1");
+    EXPECT_TRUE(f.Model().FModified);
 }
 
 TEST_F(CircuitSheetReceiverWalk, TheSafetyPageShowsUnderAStandardOfCriticalCircuits)

@@ -201,6 +201,37 @@ TEST_F(CircuitSheetWalk, AnUpstreamMarkTypedMovesTheCircuitWhereTheProjectAllows
     EXPECT_EQ(doc->FCurDistrib.FName, "TGBT");
 }
 
+// A circuit moved to another board on the sheet, in a view that keeps the
+// diagram's order: its new board's circuits are ordered again; the undo
+// puts the circuit back on its board and in its place in the list.
+TEST_F(CircuitSheetWalk, UndoingAMoveMadeOnTheSheetGivesTheCircuitsBackInTheirOrder)
+{
+    const platform::ScopedDialogAnswers scope;
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    const auto order = [this] {
+        QStringList marks;
+        for (int i = 1; i <= doc->Circuits().Count(); ++i)
+            marks << doc->Circuits().GetIdx(i)->Repere.text();
+        return marks.join(',');
+    };
+    CircuitSheetOpener().Show = [](TProjectDocument&, TRecCir& rec, int, const QString&, bool& modified) {
+        rec.DataSais.TabAmont.setText(QStringLiteral("TD1"));
+        modified = true;
+        return true;
+    };
+    doc->FaTrier = true;
+    doc->SetShowGrid(TShowVision::tvUnifTab);
+    const QString before = order();
+    QString nom;
+    ASSERT_TRUE(SaisCir(*doc, no, nom));
+    ASSERT_EQ(Read("C3").DataSais.TabAmont.text(), "TD1");
+    ASSERT_NE(order(), before) << "C3 among TD1's circuits";
+    doc->FProjectUndo->HandleUndoMessage(0);
+    EXPECT_EQ(Read("C3").DataSais.TabAmont.text(), "TGBT");
+    EXPECT_EQ(order().toStdString(), before.toStdString());
+}
+
 // The sheet may ask for the distribution its circuit fed to go: only a
 // committed sheet deletes it, and the request lasts one sheet.
 TEST_F(CircuitSheetWalk, TheDistributionFedGoesOnlyWhenAConfirmedSheetAsksForIt)

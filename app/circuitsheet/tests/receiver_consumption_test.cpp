@@ -173,6 +173,46 @@ TEST_F(ReceiverConsumption, TheOverloadCurrentAndACapacitorBanksFactorFollowTheC
     }
 }
 
+TEST_F(ReceiverConsumption, AReceiverFieldLeftRecomputesTheConsumptionAndOnlyTheLimitWarns)
+{
+    window->FRecCan.DefVar.DU_AUTRE_PRIVE = 5;
+    window->FRecCan.DefVar.CODE_NORME = 13;
+    struct Case {
+        const char* sender;
+        bool warned;
+    };
+    for (const Case& c : {Case{"dxDUMax", true}, Case{"dxCosPhi", false}, Case{"dxKFoison", false}}) {
+        TRecCir rec = Circuit("C3", "TGBT", 2);
+        rec.PosThermique = 4;
+        rec.DataResult.IBC = 20;
+        rec.DataResult.EtatCir = 0;
+        rec.DataHors.KSurC = 1;
+        rec.IsCalcDU = true;
+        rec.DataSais.DUmax = 8;
+        rec.CirConformite.I2Prot = 0;
+        TCirFormModel m(*window);
+        m.FirstInit(rec, 3, false);
+        const QString warning = dxFieldExit(m, QLatin1String(c.sender));
+        EXPECT_NEAR(m.RecCir.CirConformite.I2Prot, 1.45f * 20, 1e-3) << c.sender;
+        EXPECT_EQ(!warning.isEmpty(), c.warned) << c.sender;
+        if (c.warned) {
+            EXPECT_EQ(warning, "Le seuil de chute de tension max admissible du circuit (8.0%) est supérieur à celui de "
+                               "la norme (5.0%).");
+        }
+    }
+    // Nothing before the sheet is ready.
+    TRecCir rec = Circuit("C3", "TGBT", 2);
+    rec.PosThermique = 4;
+    rec.DataResult.IBC = 20;
+    rec.IsCalcDU = true;
+    rec.DataSais.DUmax = 8;
+    TCirFormModel m(*window);
+    m.FirstInit(rec, 3, false);
+    m.FInitialized = false;
+    EXPECT_TRUE(dxFieldExit(m, QStringLiteral("dxDUMax")).isEmpty());
+    EXPECT_EQ(m.RecCir.CirConformite.I2Prot, 0.0f);
+}
+
 TEST_F(ReceiverConsumption, ATransformerFedTakesThePowerOfItsFeedersLoad)
 {
     TRecTab tr = Board("TR1", "C7");

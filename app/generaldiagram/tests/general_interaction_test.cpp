@@ -19,6 +19,7 @@
 #include "circuits/style_service.h"
 #include "editing/circuit_insertion.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -64,6 +65,18 @@ struct GeneralInteraction : test::CalculatedSample {
         for (int i = 1; i <= doc->Circuits().Count(); ++i)
             marks << doc->Circuits().GetIdx(i)->Repere.text();
         return marks;
+    }
+    // Moves the circuit `mark` to position `to` of the project's list.
+    void MoveInList(const char* mark, int to)
+    {
+        std::vector<int> order;
+        const int from = No(mark);
+        for (int i = 1; i <= doc->Circuits().Count(); ++i)
+            if (i != from)
+                order.push_back(i);
+        order.insert(order.begin() + (to - 1), from);
+        ASSERT_TRUE(doc->Circuits().Reorder(order));
+        ASSERT_EQ(No(mark), to);
     }
     TRecCir Read(const char* mark) const
     {
@@ -256,6 +269,65 @@ TEST_F(GeneralInteraction, UndoingAMoveGivesTheCircuitsBackInTheirOrder)
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Read("C7").DataSais.TabAmont.text(), "TD1");
     EXPECT_EQ(Order().join(','), before.join(','));
+}
+
+TEST_F(GeneralInteraction, UndoingACreationOrAPasteGivesTheCircuitsBackInTheirOrder)
+{
+    // A circuit on a board the project lacks: the diagram cannot order the
+    // whole list, so a board's circuits may stand apart in it (one added
+    // last, say). The step orders its board's circuits in one block; its
+    // undo gives every circuit its place again.
+    struct Case {
+        const char* name;
+        const char* moved; // the board's circuit put elsewhere in the list first
+        int to;
+        std::function<bool()> step;
+    };
+    Open();
+    InstallEditing(*doc);
+    {
+        TRecCir lost = Read("C4");
+        lost.DataSais.TabAmont.setText("TGBX");
+        ASSERT_TRUE(doc->EcritCir(No("C4"), lost, false, nullptr));
+    }
+    Build();
+    TEditStyles styles(*doc);
+    const Case cases[] = {
+        {"creation", "C1", 7,
+         [&] {
+             const QString lighting = styles.Def().TypRecepteur2StyleStd(3);
+             return CreateCircuits(*doc, TCreationTarget{"TGBT", QString()}, lighting, 1).size() == 1;
+         }},
+        {"paste", "C6", 1,
+         [&] {
+             const TCirData* c3 = Cell("C3");
+             const TCir* td1 = Feeder("TD1");
+             if (!c3 || !td1)
+                 return false;
+             TCirArray records;
+             SelectBlock2CirArray(*doc, *diagram, std::nullopt, c3->X, c3->Y, records);
+             TSelection onTD1;
+             onTD1.Idx = td1->NoIndex + kDistribIndex;
+             onTD1.Typ = TTypeSelection::ts_Tableau;
+             onTD1.Name = "TD1";
+             return records.Count() == 1 && PasteCirArray(*doc, *diagram, onTD1, records, QRect(1, 1, 1, 1));
+         }},
+    };
+    for (const Case& c : cases) {
+        MoveInList(c.moved, c.to);
+        Build();
+        const QStringList before = Order();
+        ASSERT_EQ(before.indexOf(c.moved), c.to - 1) << c.name << ": the diagram leaves the list as it is";
+        const int steps = Steps().size();
+        ASSERT_TRUE(c.step()) << c.name;
+        ASSERT_EQ(Steps().size(), steps + 1) << c.name;
+        QStringList kept = Order();
+        kept.removeIf([&](const QString& mark) { return !before.contains(mark); });
+        ASSERT_NE(kept.join(','), before.join(',')) << c.name << ": the step orders the board's circuits";
+        undo->HandleUndoMessage(0);
+        EXPECT_EQ(Order().join(','), before.join(',')) << c.name;
+        Build();
+    }
 }
 
 // The general diagram's place among the project window's views: told that the

@@ -3,10 +3,13 @@
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/puis_std.h"
 #include "circuits/list_circuits.h"
+#include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/standard_receiver.h"
 #include "controls/liste_choix.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
+#include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_recordset.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
@@ -225,4 +228,105 @@ TEST_F(BarEntry, AStandardPowerChosenUnderTheConsumptionIsAppliedInOneStepAndACa
     EXPECT_EQ(Circuit(mark).DataSais.Consommation.text(), chosen);
     EXPECT_EQ(w->EditingBar()->Consumption()->text(), chosen);
     EXPECT_EQ(Steps().size(), steps + 1);
+}
+
+TEST_F(BarEntry, TheSamplesSinglePhaseMotorIsOfferedSinglePhaseMotorsAndKeepsThePickedOne)
+{
+    // C1, a 2.2 kW motor on a phase and neutral, as the sample holds it.
+    const TRecCir before = Circuit("C1");
+    ASSERT_EQ(before.DataSais.TypRecepteur, 1);
+    ASSERT_EQ(before.DataSais.CabContenu, TContenu::tcPNT);
+    Select("C1");
+    const int steps = Steps().size();
+    TListRow picked;
+    bool hidden = false;
+    int rows = 0;
+    QStringList poles;
+    QTimer::singleShot(0, [&] {
+        if (TListeChoix* list = ListeChoixOuverte) {
+            rows = list->FSpread71->MaxRows();
+            for (int r = 1; r <= rows; ++r)
+                poles << list->FSpread71->GetData(4, r);
+        }
+        picked = AnswerTheList(1, hidden);
+    });
+    w->EditingBar()->CBConsommationButtonClick();
+    ASSERT_GE(rows, 2) << "a list of the motors that suit the circuit";
+    EXPECT_EQ(poles.filter(QStringLiteral("2P")).size(), rows) << "single-phase receivers only: " << poles.join(' ').toStdString();
+    ASSERT_GT(picked.id, 0);
+    const TRecCir after = Circuit("C1");
+    EXPECT_EQ(after.DataSais.Consommation.text(), picked.consumption);
+    EXPECT_TRUE(after.UsePStd);
+    EXPECT_EQ(after.IDPuisStd, picked.id);
+    EXPECT_EQ(after.NomRecepteur.text(), picked.name);
+    EXPECT_EQ(Steps().size(), steps + 1);
+}
+
+TEST_F(BarEntry, TheCircuitSheetsListGivesTheSamplesMotorAReceiverItKeeps)
+{
+    // The project's copy of the receivers as files copied it before their
+    // columns kept their collation: its texts compare with their case.
+    platform::SqlConnection* cfg = Doc().CfgConnection();
+    ASSERT_TRUE(cfg);
+    cfg->execute("CREATE TABLE PuisStandardCopie AS SELECT * FROM PuisStandard");
+    cfg->execute("DROP TABLE PuisStandard");
+    cfg->execute("ALTER TABLE PuisStandardCopie RENAME TO PuisStandard");
+    ASSERT_EQ(cfg->select("SELECT count(*) FROM PuisStandard WHERE Consom = '2.2KW'").value(0).toInt(), 0);
+    TRecCir rec = Circuit("C1");
+    const int no = Doc().Circuits().IndexOf(QStringLiteral("C1"));
+    TCirFormModel model(Doc());
+    model.FirstInit(rec, no, false);
+    const TColonnesRecepteurs columns = ColonnesRecepteurs(model.RecCir, 0);
+    ASSERT_FALSE(columns.Titres.isEmpty());
+    int row = 0;
+    const QString liste = ListeRecepteursStd(model, columns, row);
+    const QStringList lines = liste.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2) << liste.toStdString();
+    // The 2.2 kW single-phase motor: the table writes its unit "kW", the
+    // look-up behind the pick compares it upper case.
+    int chosen = 0;
+    for (int i = 0; i < lines.size() && chosen == 0; ++i)
+        if (lines[i].split(QLatin1Char('\t')).value(1) == QLatin1String("2.2kW"))
+            chosen = i + 1;
+    ASSERT_GT(chosen, 0) << liste.toStdString();
+    const QStringList fields = lines[chosen - 1].trimmed().split(QLatin1Char('\t'));
+    AppliqueRecepteurStd(model, liste, chosen, QString());
+    EXPECT_EQ(model.RecCir.IDPuisStd, fields[0].toInt());
+    EXPECT_EQ(model.RecCir.NomRecepteur.text(), fields[2]);
+    EXPECT_TRUE(model.RecCir.UsePStd);
+    EXPECT_EQ(model.RecCir.DataSais.Consommation.text(), QStringLiteral("2.2kW"));
+    EXPECT_EQ(model.RecCir.ContenuRecepteur, TContenu::tcPN);
+    // The motor's current at 230 V from its row: about 14 A.
+    EXPECT_GT(model.RecCir.DataResult.IBC, 12.0);
+    EXPECT_LT(model.RecCir.DataResult.IBC, 16.0);
+}
+
+TEST_F(BarEntry, AStandardPowerChosenGoesToTheGridsBlockAsItStoodBeforeTheList)
+{
+    Select("C1");
+    int first = 0, second = 0;
+    for (int r = 1; r <= sheet->SpreadCircuits->MaxRows(); ++r) {
+        if (sheet->SpreadCircuits->GetData(1, r) == "C1")
+            first = r;
+        if (sheet->SpreadCircuits->GetData(1, r) == "C2")
+            second = r;
+    }
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(second, first + 1);
+    ASSERT_TRUE(sheet->SpreadCircuits->SetSelectBlock({1, first}, {3, second}));
+    int16_t count = 0;
+    const std::vector<TSS_SelBlock> before = sheet->SpreadCircuits->GetMultiSelBlocks(count);
+    ASSERT_EQ(count, 1);
+    TListRow picked;
+    bool hidden = false;
+    QTimer::singleShot(0, [&] {
+        // What a click in the list may do to the grid behind it.
+        sheet->SpreadCircuits->DeSelectBlock();
+        picked = AnswerTheList(1, hidden);
+    });
+    w->EditingBar()->CBConsommationButtonClick();
+    ASSERT_FALSE(picked.consumption.isEmpty());
+    EXPECT_EQ(sheet->SpreadCircuits->GetMultiSelBlocks(count), before);
+    EXPECT_EQ(Circuit("C1").DataSais.Consommation.text(), picked.consumption);
+    EXPECT_EQ(Circuit("C2").DataSais.Consommation.text(), picked.consumption) << "the whole block takes it";
 }
