@@ -182,7 +182,7 @@ TEST_F(CircuitSheetPagesWalk, TextsTypedOnTheTextsPageReachTheCircuitCut)
     Drive([&](TCirForm& f) {
         QTreeWidgetItem* textes = Item(f, "TSTextes");
         ASSERT_TRUE(textes);
-        EXPECT_EQ(textes->text(), "Textes");
+        EXPECT_EQ(textes->text(0), "Textes");
         // After the complementary results, before the distributions' pages.
         EXPECT_EQ(f.PCCircuit->indexOf(f.TSTextes), f.PCCircuit->indexOf(f.TSResultSup) + 1);
         f.SetActivePage(QStringLiteral("TSTextes"));
