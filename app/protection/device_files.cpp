@@ -88,7 +88,11 @@ class RefKey {
 public:
     explicit RefKey(const QString& ref) : m_text(ref.trimmed())
     {
-        m_bytes = platform::toCp1252(m_text);
+        // Plain ASCII has the same bytes in cp1252 and in Latin-1, which converts faster.
+        bool ascii = true;
+        for (const QChar c : m_text)
+            ascii = ascii && c.unicode() < 0x80;
+        m_bytes = ascii ? m_text.toLatin1() : platform::toCp1252(m_text);
         for (char& c : m_bytes) {
             if (static_cast<unsigned char>(c) >= 0x80)
                 m_ascii = false;
