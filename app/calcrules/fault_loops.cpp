@@ -2,6 +2,7 @@
 
 #include "calcrules/earth_presence.h"
 #include "calcrules/impedances.h"
+#include "calcrules/upstream_reads.h"
 #include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
@@ -31,9 +32,14 @@ TResTerre ReseauTerreAlim(TProjectDocument& doc, const QString& rep)
     none.TypeResTerre = TTypeReseauTerre::rt_SansResTe;
     if (rep.isEmpty())
         return none;
+    TResTerre kept{};
+    if (upstreamreads::FeederEarth(doc, rep, kept))
+        return kept;
     TRecCir feeder{};
-    if (doc.LitCir(rep, feeder))
+    if (doc.LitCir(rep, feeder)) {
+        upstreamreads::KeepFeederEarth(doc, rep, feeder.ReseauTerre);
         return feeder.ReseauTerre;
+    }
     for (const TSourceData* s : {doc.SourceNormale(), doc.SourceSecours()})
         if (s && s->FData.Repere.text().compare(rep, Qt::CaseInsensitive) == 0)
             return s->FData.ReseauTerre;
@@ -268,7 +274,10 @@ SourcePart PartSource(const TProjectDocument& doc, const LoopCase& k, const TSrc
 void CalculZAmontCir(TProjectDocument& doc, const QString& repCir, bool avecResTerre, TContenu contenu)
 {
     bool viaTransfo = false;
-    doc.Circuits().AlimParTab(repCir, viaTransfo);
+    if (!upstreamreads::ViaTransfo(doc, repCir, viaTransfo)) {
+        doc.Circuits().AlimParTab(repCir, viaTransfo);
+        upstreamreads::KeepViaTransfo(doc, repCir, viaTransfo);
+    }
     TTRec& amontRec = doc.FRecFer.Amont;
     if (amontRec.recordType() == kRecKan) {
         const TRecKan k = amontRec.Kan;

@@ -1,6 +1,7 @@
 #include "calcrules/manufacturer_files.h"
 
 #include "catalogues/catalogue_files.h"
+#include "catalogues/catalogue_reads.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "records/opt_calcul.h"
@@ -48,6 +49,8 @@ QString CatalogueFilePath(const QString& folder, const QString& fileName)
 int LitEnTeteFichierConst(const QString& fileName, int recordSize, int largestCount, TEnTeteDis& header,
                           QByteArray& records, bool* cut)
 {
+    // Whatever is read here replaces the records of its slot.
+    NoteCatalogueRead();
     records.clear();
     if (cut)
         *cut = false;

@@ -8,6 +8,7 @@
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "protection/breaker_data.h"
+#include "protection/ref_index.h"
 #include "services/main_window_services.h"
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -285,6 +286,8 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
     // ... and converts the breakers of the same catalogue files for circuit
     // after circuit.
     const TBreakerDataScope breakers;
+    // ... and looks them up by reference.
+    const TRefIndexScope references;
     const TOptCalcAuto remembered = main ? main->GetCalcAuto() : TOptCalcAuto{};
     bool undo = false;
     if (interactive) {

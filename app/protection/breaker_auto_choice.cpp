@@ -10,6 +10,7 @@
 #include "document/project_document.h"
 #include "helpers/cir_predicates.h"
 #include "helpers/protection_kinds.h"
+#include "protection/breaker_file_walk.h"
 #include "protection/choice_context.h"
 #include "protection/coordination_choice.h"
 #include "protection/fuse_choice.h"
@@ -278,15 +279,16 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
             ChargeCoordinationDoc(ctx, in.U, p.FicConstr, QStringLiteral(".csr"), std::uint8_t(kind), p.Contenu);
             ChargeCoordinationDoc(ctx, in.U, p.FicConstr, QStringLiteral(".cor"), std::uint8_t(kind), p.Contenu);
         }
-        const TDonDisjCir first = ctx.Breaker(p.FicConstr, 1, kind, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN,
-                                              p.TabOptions, p.Contenu);
+        // Every record of the file, converted for the same inputs.
+        TBreakerFileWalk walk(ctx.Env, p.FicConstr, kind, p.ColIcuNom, p.ColIcuIT, p.TabOptions, p.Contenu, true,
+                              p.ColIcu1TN);
+        const TDonDisjCir first = walk.At(1);
         p.Icn = first.Icn;
         p.Icu1TN = first.Pdc1TN;
         const bool arcFault = p.ProtArcFault && IsAFDPossible(p.TypeRecept, kind);
         for (int i = 1; i <= n && int(lists.Base.size()) < kMaxBreakerCandidates; ++i) {
             TResAssoPdc rn = resN, rs = faults.HasBackup ? resS : resN;
-            const TDonDisjCir d =
-                ctx.Breaker(p.FicConstr, i, kind, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN, p.TabOptions, p.Contenu);
+            const TDonDisjCir d = walk.At(i);
             if (d.Calibre <= 0)
                 continue; // a record that could not be read (logged)
             p.Icn = d.Icn;

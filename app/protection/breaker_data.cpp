@@ -1,7 +1,9 @@
 #include "protection/breaker_data.h"
+#include "protection/breaker_file_walk.h"
 
 #include "catalogues/catalogue_header.h"
 #include "catalogues/arrondi_reglage.h"
+#include "catalogues/catalogue_reads.h"
 #include "helpers/protection_kinds.h"
 #include "protection/device_files.h"
 #include "protection/protection_settings.h"
@@ -9,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -255,13 +258,29 @@ struct TMapped {
     bool Ok = false;
 };
 
+} // namespace
+
+// The conversions of one loaded file for one set of inputs, by record number.
+struct TBreakerFileTable {
+    const TConsSlot<TTypDIS>* Slot = nullptr;
+    const TTypDIS* Data = nullptr; // the slot's records as they were
+    int Nb = 0;
+    std::uint64_t Reads = 0; // catalogue reads when the table was begun
+    QString Code;
+    TMapInputs In;
+    std::vector<std::unique_ptr<TMapped>> Records;
+};
+
+namespace {
+
 // The conversions kept by the open scopes, by the record's place in memory
-// (a few input sets each; the oldest gives way).
+// (a few input sets each; the oldest gives way), and the tables of the walks.
 struct TMappedMemo {
     static constexpr std::size_t kPerRecord = 4;
     int Open = 0;
     std::unordered_map<const TTypDIS*, std::vector<TMapped>> Kept;
     std::unordered_map<const TTypDIS*, std::size_t> Next;
+    std::vector<std::unique_ptr<TBreakerFileTable>> Tables;
 };
 
 TMappedMemo& MappedMemo()
@@ -321,6 +340,7 @@ TBreakerDataScope::~TBreakerDataScope()
     if (--memo.Open == 0) {
         memo.Kept.clear();
         memo.Next.clear();
+        memo.Tables.clear();
     }
 }
 
@@ -377,6 +397,116 @@ std::uint8_t GetDisjDoc(const TBreakerDataEnv& env, const QString& fileName, int
     TDonDisjCir don;
     GetDonDisjCir(env, fileName, 0, kind, colNom, colIT, don, options, contenu, ref, true, 0);
     return kind == 1 && don.Technologie == 17 ? 17 : std::uint8_t(kind);
+}
+
+namespace {
+
+TMapInputs InputsOf(const TBreakerDataEnv& env, int colNom, int colIT, int colTemp, int col1TN, TContenu contenu,
+                    bool steps)
+{
+    return {env.HasNormalSupply, env.NatSourceNormal, env.Marine, env.HasUpstream, env.SchemaAmont,
+            env.ResMonoBi,       colNom,              colIT,      colTemp,         col1TN,
+            contenu,             steps};
+}
+
+int ColTempOf(int kind, const TTabOptions& options)
+{
+    const bool modular = kind >= 2 && kind <= 4;
+    return modular ? options.LocTetaProtPdj : options.LocTetaProtDis;
+}
+
+bool StepsOf(int kind, bool fitSteps)
+{
+    return kind == 1 || kind == 17 ? fitSteps : true;
+}
+
+// The slot still holds what the table was begun on, under the very name text
+// the walk asks for.
+bool TableHolds(const TBreakerFileTable& t, const QString& fileName)
+{
+    const TConsSlot<TTypDIS>& slot = *t.Slot;
+    return CatalogueReads() == t.Reads && slot.Recs.data() == t.Data && slot.nb == t.Nb &&
+           slot.Fic.constData() == fileName.constData() && slot.Fic.size() == fileName.size();
+}
+
+} // namespace
+
+TBreakerFileWalk::TBreakerFileWalk(const TBreakerDataEnv& env, const QString& fileName, int kind, int colNom,
+                                   int colIT, const TTabOptions& options, TContenu contenu, bool fitSteps,
+                                   int col1TN)
+    : m_env(env), m_file(fileName), m_kind(kind), m_colNom(colNom), m_colIT(colIT), m_col1TN(col1TN),
+      m_options(options), m_contenu(contenu), m_fitSteps(fitSteps)
+{
+    std::memset(static_cast<void*>(&m_scratch), 0, sizeof m_scratch);
+    TMappedMemo& memo = MappedMemo();
+    const bool steps = StepsOf(kind, fitSteps);
+    if (memo.Open == 0 || (steps && env.Crans) || !env.Files || !env.Files->DtaCons || !IsBreakerKind(kind))
+        return;
+    // Loads the file as the first asking would; the slot then keeps this very name text.
+    if (ChargeFicConstCount(*env.Files, m_file, kind) <= 0)
+        return;
+    const TEnTeteDis* held = nullptr;
+    if (!DisjParIndex(m_file, *env.Files->DtaCons, kind, 1, held))
+        return;
+    const TConsSlot<TTypDIS>* slot = nullptr;
+    for (const TConsSlot<TTypDIS>* s : {&env.Files->DtaCons->Dis, &env.Files->DtaCons->Pdj,
+                                        &env.Files->DtaCons->Djm, &env.Files->DtaCons->Dma})
+        if (&s->Entete == held)
+            slot = s;
+    if (!slot)
+        return;
+    const QString code = env.Names ? env.Names->NameConstOfCodeConstr(held->CodeConstr) : QString();
+    const TMapInputs in = InputsOf(env, colNom, colIT, ColTempOf(kind, options), col1TN, contenu, steps);
+    for (const std::unique_ptr<TBreakerFileTable>& t : memo.Tables)
+        if (t->Slot == slot && t->In == in && t->Code == code && TableHolds(*t, m_file)) {
+            m_table = t.get();
+            return;
+        }
+    auto table = std::make_unique<TBreakerFileTable>();
+    table->Slot = slot;
+    table->Data = slot->Recs.data();
+    table->Nb = slot->nb;
+    table->Reads = CatalogueReads();
+    table->Code = code;
+    table->In = in;
+    table->Records.resize(std::size_t(std::max<int>(0, slot->nb)));
+    m_table = table.get();
+    memo.Tables.push_back(std::move(table));
+    if (!TableHolds(*m_table, m_file))
+        m_table = nullptr;
+}
+
+const TDonDisjCir& TBreakerFileWalk::At(int n)
+{
+    TBreakerFileTable* t = m_table;
+    const bool kept = t && MappedMemo().Open > 0 && TableHolds(*t, m_file) &&
+                      t->In == InputsOf(m_env, m_colNom, m_colIT, ColTempOf(m_kind, m_options), m_col1TN, m_contenu,
+                                        StepsOf(m_kind, m_fitSteps));
+    if (!kept) {
+        GetDonDisjCir(m_env, m_file, n, m_kind, m_colNom, m_colIT, m_scratch, m_options, m_contenu, QString(),
+                      m_fitSteps, m_col1TN);
+        return m_scratch;
+    }
+    const TTypDIS* dis = n >= 1 && n <= int(t->Records.size()) ? t->Slot->At(n) : nullptr;
+    if (!dis) {
+        std::memset(static_cast<void*>(&m_scratch), 0, sizeof m_scratch);
+        return m_scratch;
+    }
+    std::unique_ptr<TMapped>& m = t->Records[std::size_t(n - 1)];
+    if (!m || std::memcmp(&m->Dis, dis, sizeof *dis) != 0) {
+        if (!m)
+            m = std::make_unique<TMapped>();
+        std::memcpy(static_cast<void*>(&m->Dis), dis, sizeof *dis);
+        m->Code = t->Code;
+        m->In = t->In;
+        std::memset(static_cast<void*>(&m->Out), 0, sizeof m->Out);
+        m->Ok = MapCleared(m_env, t->Code, *dis, m->Out, m_colNom, m_colIT, ColTempOf(m_kind, m_options), m_contenu,
+                           StepsOf(m_kind, m_fitSteps), m_col1TN);
+    }
+    if (!m->Ok && m_env.LogError)
+        m_env.LogError(QStringLiteral("Données du disjoncteur %1 (fichier %2) illisibles : appareil ignoré")
+                           .arg(dis->RefInterne.text().trimmed(), m_file));
+    return m->Out;
 }
 
 } // namespace fer

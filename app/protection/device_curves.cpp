@@ -223,6 +223,32 @@ int VoltageClass(int kind, int curveKind, double u)
     return 1000;
 }
 
+namespace {
+
+// The fields of a curve record that a search compares, read in place: a
+// search copies the whole record only once it is found.
+struct TCurveHead {
+    TCurveHead(const TCourbesEnMemoire& curves, int n)
+        : Bytes(curves.TabCourbes.constData() + qsizetype(n) * kCurveRecordSize)
+    {
+        std::memcpy(&Num, Bytes + offsetof(TDataCourbe, Num), sizeof Num);
+        std::memcpy(&MinMax, Bytes + offsetof(TDataCourbe, MinMax), sizeof MinMax);
+        std::memcpy(&TypCrbe, Bytes + offsetof(TDataCourbe, TypCrbe), sizeof TypCrbe);
+        std::memcpy(&fnc, Bytes + offsetof(TDataCourbe, fnc), sizeof fnc);
+    }
+    QString Nom() const
+    {
+        ShortString<30> nom;
+        std::memcpy(static_cast<void*>(&nom), Bytes + offsetof(TDataCourbe, Nom), sizeof nom);
+        return nom.text();
+    }
+
+    const char* Bytes;
+    std::int32_t Num = 0, MinMax = 0, TypCrbe = 0, fnc = 0;
+};
+
+} // namespace
+
 int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurveRequest& r, TDataCourbe& first,
                    TDataCourbe& second)
 {
@@ -234,7 +260,7 @@ int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurv
         return 0;
     const int k = r.CurveKind;
     const bool semi = r.Kind >= 18 && r.Kind <= 20;
-    const auto matches = [&](const TDataCourbe& c, int pos) {
+    const auto matches = [&](const TCurveHead& c, int pos) {
         if (r.Number != -1) {
             if (c.Num != r.Number)
                 return false;
@@ -243,16 +269,16 @@ int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurv
             return c.MinMax == pos && (c.TypCrbe <= r.Delay || c.TypCrbe == 1);
         }
         if (IsFuseKind(r.Kind) && k == 4)
-            return c.Nom.text() == name && (semi || c.TypCrbe == vclass) && c.fnc == k;
+            return c.Nom() == name && (semi || c.TypCrbe == vclass) && c.fnc == k;
         if (semi && k == 11)
-            return TextValue(name) <= TextValue(c.Nom.text()) && c.fnc == k;
-        return c.Nom.text() == name && c.MinMax == pos && (k == 0 || c.fnc == k);
+            return TextValue(name) <= TextValue(c.Nom()) && c.fnc == k;
+        return c.Nom() == name && c.MinMax == pos && (k == 0 || c.fnc == k);
     };
     const auto find = [&](int pos, TDataCourbe& out) {
-        TDataCourbe c;
-        for (int n = 0; CurveAt(curves, n, c); ++n)
-            if (matches(c, pos)) {
-                out = c;
+        const int count = CurveCount(curves);
+        for (int n = 0; n < count; ++n)
+            if (matches(TCurveHead(curves, n), pos)) {
+                CurveAt(curves, n, out);
                 return n + 1;
             }
         return 0;

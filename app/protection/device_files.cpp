@@ -3,6 +3,7 @@
 
 #include "calcrules/manufacturer_files.h"
 #include "catalogues/fic_const.h"
+#include "protection/ref_index.h"
 
 #include "platform/rtl/cp1252.h"
 
@@ -87,19 +88,23 @@ class RefKey {
 public:
     explicit RefKey(const QString& ref) : m_text(ref.trimmed())
     {
-        m_bytes = platform::toCp1252(m_text);
+        // Plain ASCII has the same bytes in cp1252 and in Latin-1, which converts faster.
+        bool ascii = true;
+        for (const QChar c : m_text)
+            ascii = ascii && c.unicode() < 0x80;
+        m_bytes = ascii ? m_text.toLatin1() : platform::toCp1252(m_text);
         for (char& c : m_bytes) {
             if (static_cast<unsigned char>(c) >= 0x80)
                 m_ascii = false;
-            c = Fold(c);
+            c = refindex::Fold(c);
         }
     }
     bool Matches(const ShortString<25>& s) const
     {
         size_t begin = 0, end = s.length();
-        while (begin < end && IsBlank(s.bytes[begin]))
+        while (begin < end && refindex::IsBlank(s.bytes[begin]))
             ++begin;
-        while (end > begin && IsBlank(s.bytes[end - 1]))
+        while (end > begin && refindex::IsBlank(s.bytes[end - 1]))
             --end;
         bool ascii = m_ascii;
         for (size_t i = begin; i < end && ascii; ++i)
@@ -109,15 +114,25 @@ public:
         if (end - begin != size_t(m_bytes.size()))
             return false;
         for (size_t i = begin; i < end; ++i)
-            if (Fold(s.bytes[i]) != m_bytes[qsizetype(i - begin)])
+            if (refindex::Fold(s.bytes[i]) != m_bytes[qsizetype(i - begin)])
                 return false;
         return true;
     }
+    // The position of the first record of the slot that matches, −1 when none.
+    int FirstIn(const TConsSlot<TTypDIS>& slot) const
+    {
+        if (m_ascii) {
+            const int at = refindex::Lookup(slot, m_bytes);
+            if (at >= 0)
+                return at > 0 ? at : -1;
+        }
+        for (int n = 1; n <= slot.nb; ++n)
+            if (const TTypDIS* r = slot.At(n); r && Matches(r->RefInterne))
+                return n;
+        return -1;
+    }
 
 private:
-    static char Fold(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-    static bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
     QString m_text;
     QByteArray m_bytes;
     bool m_ascii = true;
@@ -283,11 +298,7 @@ int IndexOfRefProt(int kind, const TDtaCons& dta, const QString& ref)
     const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, kind, QString());
     if (!slot)
         return -1;
-    const RefKey key(ref);
-    for (int n = 1; n <= slot->nb; ++n)
-        if (const TTypDIS* r = slot->At(n); r && key.Matches(r->RefInterne))
-            return n;
-    return -1;
+    return RefKey(ref).FirstIn(*slot);
 }
 
 QString RefInterneDeIndex(const TDtaCons& dta, int kind, int position)
@@ -309,12 +320,8 @@ int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSt
         const TConsSlot<TTypDIS>* slot = BreakerSlot(*pf.DtaCons, kind, fileName);
         if (!slot)
             return -1;
-        int found = -1;
-        const RefKey key(ref);
-        for (int n = 1; n <= slot->nb; ++n) {
-            const TTypDIS* r = slot->At(n);
-            if (!r || !key.Matches(r->RefInterne))
-                continue;
+        const int found = RefKey(ref).FirstIn(*slot);
+        if (const TTypDIS* r = found > 0 ? slot->At(found) : nullptr) {
             dis = *r;
             if (kind == 1 || kind == 17) {
                 if (dis.TypeDecl == 3)
@@ -324,8 +331,6 @@ int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSt
             }
             if (pf.OlDonLimDjAmont)
                 *pf.OlDonLimDjAmont = GetCoefsI2tIcr(dis);
-            found = n;
-            break;
         }
         Finish(pf, dis);
         if (fitSteps) {

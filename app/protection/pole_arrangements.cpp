@@ -361,11 +361,13 @@ int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleList& wantedList, con
     bool excluded = false;
     int counted = 0;
     const bool singleBreaking = v.Contents == 5 || v.Contents == 6 || v.Contents == 10 || v.Contents == 11;
+    // The codes and the list are looked at here, not through PoleCodeOfFlag
+    // and IsInTab8: this runs for every device of every walk.
     for (int i = 0; i < 8; ++i) {
         if (!dis.Poles[size_t(i)])
             continue;
-        const std::uint8_t c = PoleCodeOfFlag(i);
-        if (!IsInTab8(wantedList, c))
+        const std::uint8_t c = kFlagCodes[i];
+        if (c == 0 || std::find(wantedList.begin(), wantedList.end(), c) == wantedList.end())
             continue;
         if (!v.KeepTwoPoleUnits && singleBreaking && dis.AptCoup1P == 0 && v.Ik / 1000 > 0.01 &&
             (c == pc2P2D || c == pc3P3D) && v.Ik / 1000 > 0.99 * dis.Icu2P2DSqrt3) {

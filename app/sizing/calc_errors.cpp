@@ -4,6 +4,7 @@
 #include "catalogues/catalogue_header.h"
 #include "catalogues/dta_cons.h"
 #include "calcrules/protection_derating.h"
+#include "calcrules/upstream_reads.h"
 #include "calcrules/theoretical_section.h"
 #include "calcrules/voltage_drop_sizing.h"
 #include "calculation/small_routines.h"
@@ -315,6 +316,8 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
     int bon = std::max(0, longueur);
     int l = bon + pas;
     TErreursSignalees deja;
+    // The trials change the circuit alone: how it is fed stays as stored.
+    const TUpstreamReadsScope lectures;
     while (l <= kLongueurCircuitMax) {
         rec.DataSais.Longueur = int16_t(l);
         can.IErrDon = 0;

@@ -123,14 +123,16 @@ void VerifProtectionCC(TProjectDocument& doc, TRecCir& rec, const std::bitset<25
     const C c = rec.DataSais.CabContenu;
     const TTypeReseauTerre rt = rec.ReseauTerre.TypeResTerre;
     int r = 0;
+    // The least fault current is the circuit's, whichever conductor is checked.
+    TIccMinPartage partage;
     if ((AvecPE(c) || rt == TTypeReseauTerre::rt_SansResTe || rt == TTypeReseauTerre::rt_CuNuTe) && k != 1) {
-        r = EtatContrainteThermique(doc, rec, rec.DataForc.NBCPE, k, kCondProtection, rec.DataForc.SPE);
+        r = EtatContrainteThermique(doc, rec, rec.DataForc.NBCPE, k, kCondProtection, rec.DataForc.SPE, &partage);
         can.IsPeProt = r != kContraintePEFin;
     }
     if (r == 0 && (c == C::tc3PNT || c == C::tc3PN || c == C::tcPNT || c == C::tcPN))
-        r = EtatContrainteThermique(doc, rec, rec.DataForc.NBCN, k, kCondNeutre, rec.DataForc.SN);
+        r = EtatContrainteThermique(doc, rec, rec.DataForc.NBCN, k, kCondNeutre, rec.DataForc.SN, &partage);
     if (r == 0)
-        r = EtatContrainteThermique(doc, rec, rec.DataForc.NBCPH, k, kCondPhase, rec.DataForc.SPH);
+        r = EtatContrainteThermique(doc, rec, rec.DataForc.NBCPH, k, kCondPhase, rec.DataForc.SPH, &partage);
     if (rec.CirOptions.NonAssSurchCCC) {
         const int base = rec.DataSais.ProtBase;
         const bool propre = (base >= 1 && base <= 5) || base == 7 || base == 17 || base == 19 || base == 20;

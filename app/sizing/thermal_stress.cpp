@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace fer {
@@ -45,6 +46,46 @@ double Iccmin(TProjectDocument& doc, TRecCir& rec, int32_t& kind, bool withID)
         return 0;
     }
     return f(doc, rec, kind, withID);
+}
+
+// Whether a UPS was found upstream, on either side: the calculation through
+// it may store the UPS check values.
+bool AsiEnAmont(const TProjectDocument& doc)
+{
+    for (const TCAmont* a : {doc.Amont(), doc.AmontS()})
+        if (a && (a->FAsiTrouveN || a->FAsiTrouveS))
+            return true;
+    return false;
+}
+
+// The same through `partage`: the calculation's result and what it leaves in
+// the circuit and in the calculation record, kept by an asking and given back
+// to a later one that finds the circuit as that one did. Not shared while the
+// UPS check values are being stored through a UPS upstream.
+double Iccmin(TProjectDocument& doc, TRecCir& rec, int32_t& kind, bool withID, TIccMinPartage* partage)
+{
+    TRecCan& can = doc.FRecCan;
+    if (!partage || (can.IsEnVerifASI && AsiEnAmont(doc)))
+        return Iccmin(doc, rec, kind, withID);
+    TIccMinPartage& p = *partage;
+    if (p.Kept && p.Doc == &doc && p.WithID == withID && std::memcmp(p.Before, &rec, sizeof(TRecCir)) == 0) {
+        std::memcpy(static_cast<void*>(&rec), p.After, sizeof(TRecCir));
+        can.Zboucle = p.Zboucle;
+        can.IpFaultAval = p.IpFaultAval;
+        kind = p.Kind;
+        return p.Current;
+    }
+    std::memcpy(p.Before, &rec, sizeof(TRecCir));
+    const double current = Iccmin(doc, rec, kind, withID);
+    std::memcpy(p.After, &rec, sizeof(TRecCir));
+    p.Kept = true;
+    p.Doc = &doc;
+    p.WithID = withID;
+    p.Kind = kind;
+    p.Current = current;
+    p.Zboucle = can.Zboucle;
+    p.IpFaultAval = can.IpFaultAval;
+    return current;
 }
 
 void RecalculIDefaut(TProjectDocument& doc, TRecCir& rec)
@@ -136,7 +177,8 @@ double CalculK2S2(TProjectDocument& doc, const TRecCir& rec, int conducteur, int
     return w * w;
 }
 
-int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int a, int e, float section)
+int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int a, int e, float section,
+                            TIccMinPartage* partage)
 {
     TRecCan& can = doc.FRecCan;
     const int16_t codeNorme = can.DefVar.CODE_NORME;
@@ -166,7 +208,7 @@ int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int a, i
         typeDefaut = 3;
         p = a == 4;
     } else {
-        ikFin = Iccmin(doc, rec, typeDefaut, a == 2 || a == 4);
+        ikFin = Iccmin(doc, rec, typeDefaut, a == 2 || a == 4, partage);
         ikAmont = ZAmont(doc, rec, typeDefaut);
         if (!cuivreNu && e == kConducteurNeutre) {
             typeDefaut = 2;

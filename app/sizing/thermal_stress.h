@@ -32,10 +32,30 @@ double TempsCoupureAmont(TProjectDocument& doc, double current);
 // that network's copper section × the options' k. 0 when k is not known.
 double CalculK2S2(TProjectDocument& doc, const TRecCir& rec, int conducteur, int n, double section, bool cheminTerre);
 
+// The least fault current of a circuit as the checks of its conductors, one
+// after the other, share it: the circuit's bytes as they stood before and
+// after the calculation, and the values the calculation leaves in the
+// calculation record. A later check takes them only while the circuit is byte
+// for byte as the last calculation found it; the document is one whose other
+// inputs to that current the checks do not change. Lives for one series of
+// checks; the bytes are written before they are read (Kept).
+struct TIccMinPartage {
+    bool Kept = false;
+    const TProjectDocument* Doc = nullptr;
+    bool WithID = false;
+    int32_t Kind = 1;
+    double Current = 0;
+    float Zboucle = 0, IpFaultAval = 0;
+    alignas(TRecCir) unsigned char Before[sizeof(TRecCir)];
+    alignas(TRecCir) unsigned char After[sizeof(TRecCir)];
+};
+
 // State of `n` conductors of kind `conducteur` and `section` mm² of the
 // circuit, whose earth faults are cleared as `typeProtDefaut` says (1-5).
+// With `partage`, the least fault current is taken from there when it holds
+// it for the circuit as it stands, and kept there otherwise.
 int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int typeProtDefaut, int conducteur,
-                            float section);
+                            float section, TIccMinPartage* partage = nullptr);
 
 // Whether an earth fault at the end of the circuit is cleared within the
 // standard's time (sets FRecCan.TFonct_UC in s and TfSupTAdmUC).

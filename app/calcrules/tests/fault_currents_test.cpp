@@ -12,6 +12,7 @@
 #include "calcrules/max_fault_currents.h"
 #include "calcrules/minimum_currents.h"
 #include "calcrules/origin_fault_currents.h"
+#include "calcrules/upstream_reads.h"
 #include "calculation/c_amont.h"
 #include "calculation/calc_coefficients.h"
 
@@ -358,6 +359,51 @@ TEST_F(FaultCurrents, TheFeedersEarthConductorJoinsThePELoopUnlessThroughATransf
     // Without a PE in the circuit's contents the PE loop stays the board's.
     CalculZAmontCir(*window, "C6", false, C::tcPN);
     EXPECT_FLOAT_EQ(can().R0PhPeRefAMN, 0.04f);
+}
+
+// A search that repeats the upstream references keeps only what it read of
+// the stored circuits: the upstream record and the contents are taken afresh
+// at every call, and what was kept goes with the scope.
+TEST_F(FaultCurrents, UpstreamReferencesInASearchFollowEverythingButTheStoredCircuits)
+{
+    const auto earthRun = [this](int16_t length) {
+        c5.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_CuNuTe;
+        c5.ReseauTerre.CP.Long = length;
+        c5.ReseauTerre.CP.Nbre = 1;
+        c5.ReseauTerre.CP.SectionCu = 25;
+        ASSERT_TRUE(window->EcritCir("C5", c5, nullptr));
+    };
+    const auto rcp = [](double length) { return length * 18.51 / 25 / 1000; };
+    const auto upstreamPe = [this](float r0PhPe, C contenu) {
+        td1.InfoData.R0PhPeAmN = r0PhPe;
+        fer().Amont = TTRec::from(td1);
+        CalculZAmontCir(*window, "C6", false, contenu);
+        return double(can().R0PhPeRefAMN);
+    };
+    earthRun(100);
+    {
+        const TUpstreamReadsScope search;
+        const struct {
+            float board;
+            C contenu;
+            double expected;
+            const char* why;
+        } steps[] = {
+            {0.04f, C::tcPNT, 0.04 + rcp(100), "the first call reads the feeder"},
+            {0.04f, C::tcPNT, 0.04 + rcp(100), "the kept feeder gives the same loop"},
+            {0.05f, C::tcPNT, 0.05 + rcp(100), "the board's values are read again"},
+            {0.05f, C::tcPN, 0.05, "the circuit's contents are taken again"},
+            {0.04f, C::tcPNT, 0.04 + rcp(100), "and back"},
+        };
+        for (const auto& s : steps)
+            EXPECT_NEAR(upstreamPe(s.board, s.contenu), s.expected, 1e-6) << s.why;
+    }
+    earthRun(200);
+    EXPECT_NEAR(upstreamPe(0.04f, C::tcPNT), 0.04 + rcp(200), 1e-6) << "a feeder written after the search is read";
+    {
+        const TUpstreamReadsScope search;
+        EXPECT_NEAR(upstreamPe(0.04f, C::tcPNT), 0.04 + rcp(200), 1e-6) << "a new search reads the feeder again";
+    }
 }
 
 TEST_F(FaultCurrents, ALvLvTransformerLoop)

@@ -5,6 +5,7 @@
 #include "device_file_fixture.h"
 #include "platform/dataset/real48.h"
 #include "protection/breaker_data.h"
+#include "protection/breaker_file_walk.h"
 #include "protection/derated_rating.h"
 #include "protection/device_files.h"
 
@@ -328,6 +329,80 @@ TEST_F(BreakerFile, UnderAScopeEveryConversionEqualsOneMadeAfresh)
     EXPECT_TRUE(AllZero(Get("mod.dmi", 2, 2, {}, 9)));
     EXPECT_TRUE(AllZero(Get("mod.dmi", 2, 2, {}, 9)));
     EXPECT_EQ(log.size(), 2);
+}
+
+// A walk of the file keeps its conversions in one table while a scope is
+// open: whatever changed in between (the record in memory, the file on disk
+// read again into the same slot under the same name), each answer must equal
+// the conversion made afresh from the record the slot holds.
+TEST_F(BreakerFile, AWalkOfTheFileAnswersAsConversionsMadeAfresh)
+{
+    const QString name = QStringLiteral("mod.dmi");
+    const auto fresh = [&](int no) {
+        TDonDisjCir out;
+        std::memset(static_cast<void*>(&out), 0, sizeof out);
+        const TEnTeteDis* header = nullptr;
+        if (const TTypDIS* dis = DisjParIndex(name, dta, 2, no, header))
+            TypDis2DonDisjCir(env, QString(), *dis, out, 4, 4, options.LocTetaProtPdj, TContenu::tc3PNT, true, 0);
+        return out;
+    };
+    const auto edit = [&](int no, const std::function<void(TTypDIS&)>& change) {
+        const TEnTeteDis* header = nullptr;
+        if (const TTypDIS* dis = DisjParIndex(name, dta, 2, no, header))
+            change(const_cast<TTypDIS&>(*dis));
+    };
+    TTypDIS larger = Modular("DZC63");
+    larger.Calibre = 63;
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        int no;
+    };
+    const std::vector<Step> steps{
+        {"first asking", [] {}, 2},
+        {"the other record", [] {}, 1},
+        {"the first again", [] {}, 2},
+        {"the record edited in memory", [&] { edit(2, [](TTypDIS& d) { d.Calibre = 40, d.PdcNom.set(4, 8); }); }, 2},
+        {"the file rewritten and read again under the same name",
+         [&] {
+             ASSERT_TRUE(dir.Write(name, std::vector<TTypDIS>{larger, Modular("DZC25")}));
+             dta.Pdj.Fic.clear();
+             ASSERT_EQ(ChargeFicConstCount(pf, name, 2), 2);
+         },
+         1},
+        {"beyond the file", [] {}, 3},
+        {"none before the first", [] {}, 0},
+    };
+    const TBreakerDataScope scope;
+    TBreakerFileWalk walk(env, name, 2, 4, 4, options, TContenu::tc3PNT, false, 0);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        const TDonDisjCir got = walk.At(step.no);
+        const TDonDisjCir expected = fresh(step.no);
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0);
+    }
+    EXPECT_DOUBLE_EQ(walk.At(1).Calibre, 63);
+    EXPECT_TRUE(log.isEmpty());
+    // A record that cannot be converted is logged at every asking, kept or not.
+    TBreakerFileWalk unreadable(env, name, 2, 9, 4, options, TContenu::tc3PNT, false, 0);
+    EXPECT_TRUE(AllZero(unreadable.At(2)));
+    EXPECT_TRUE(AllZero(unreadable.At(2)));
+    EXPECT_EQ(log.size(), 2);
+}
+
+// Without a scope the walk converts at every asking, as GetDonDisjCir does.
+TEST_F(BreakerFile, AWalkWithoutAScopeConvertsAtEveryAsking)
+{
+    TBreakerFileWalk walk(env, QStringLiteral("mod.dmi"), 2, 4, 4, options, TContenu::tc3PNT, false, 0);
+    const TDonDisjCir before = walk.At(2);
+    EXPECT_EQ(before.RefInterne.text(), "DZC50");
+    const TEnTeteDis* header = nullptr;
+    const_cast<TTypDIS*>(DisjParIndex("mod.dmi", dta, 2, 2, header))->Calibre = 32;
+    EXPECT_DOUBLE_EQ(walk.At(2).Calibre, 32);
+    EXPECT_TRUE(AllZero(TBreakerFileWalk(env, QStringLiteral("missing.dmi"), 2, 4, 4, options, TContenu::tc3PNT,
+                                         false, 0)
+                            .At(1)));
 }
 
 TEST(DeratedRating, ByKind)

@@ -3,6 +3,7 @@
 #include "catalogues/fic_const.h"
 #include "device_file_fixture.h"
 #include "protection/device_files.h"
+#include "protection/ref_index.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -225,6 +226,47 @@ TEST_F(DeviceFiles, ReferencesBeyondAsciiCompareWithoutCase)
     EXPECT_EQ(GetTypDisByRef(pf, "acc.dmi", 2, false, d, h, "gen3\t"), 2);
     EXPECT_EQ(IndexOfRefProt(2, dta, QString::fromUtf8("gÉn3")), 1);
     EXPECT_EQ(IndexOfRefProt(2, dta, "GEN"), -1);
+}
+
+// While a run's scope is open the references are found through an index of
+// the slot; each answer must be the one of the scan without a scope, through
+// files of the same count read in turn into the same slot, a file edited on
+// disk and read again, twins and a reference beyond ASCII.
+TEST_F(DeviceFiles, ReferencesFoundInAScopeFollowTheFilesReadAgain)
+{
+    ASSERT_TRUE(dir.Write("rev.dug", std::vector<TTypDIS>{Breaker("GEN2"), Breaker("GEN1")}));
+    struct Step {
+        const char* what;
+        const char* file;
+        std::vector<TTypDIS> written; // the file as written first, when not empty
+        const char* ref;
+        int position;
+    };
+    const std::vector<Step> steps{
+        {"first look-up", "gen.dug", {}, "gen2", 2},
+        {"another file of the same count", "rev.dug", {}, "gen2", 1},
+        {"the first file again", "gen.dug", {}, " GEN2", 2},
+        {"the file edited on disk", "rev.dug", {Breaker("X"), Breaker("gen2"), Breaker("GEN2")}, "Gen2", 2},
+        {"edited again, same count", "gen.dug", {Breaker("GEN1"), Breaker("GEN2"), Breaker("gen2")}, "gen2", 2},
+        {"and read once more", "rev.dug", {}, "x", 1},
+        {"unknown", "rev.dug", {}, "NONE", -1},
+        {"a reference beyond ASCII in the file", "gen.dug", {Breaker("Gén3"), Breaker("GEN3")}, "gen3", 2},
+    };
+    const TRefIndexScope scope;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (!step.written.empty()) {
+            ASSERT_TRUE(dir.Write(step.file, step.written));
+            dta.Dis.Fic.clear(); // read again at the next asking
+        }
+        TTypDIS d;
+        TEnTeteDis h;
+        EXPECT_EQ(GetTypDisByRef(pf, step.file, 1, false, d, h, step.ref), step.position);
+        EXPECT_EQ(IndexOfRefProt(1, dta, step.ref), step.position);
+        if (step.position > 0) {
+            EXPECT_TRUE(SameRefInterne(d.RefInterne.text(), step.ref));
+        }
+    }
 }
 
 TEST_F(DeviceFiles, FittingTheStepNumbersFillsEmptyPrimaryTables)

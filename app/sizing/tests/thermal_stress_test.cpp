@@ -5,6 +5,8 @@
 #include "sizing/thermal_stress.h"
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace fer::veriftest {
 namespace {
@@ -89,6 +91,79 @@ TEST_F(ThermalStress, MissingLimitationCurveIsToldOnceAndFails)
     rec = Motor(95);
     EXPECT_EQ(EtatContrainteThermique(*window, rec, 1, 4, kConducteurPhase, 95), kContrainteOrigine)
         << "an energy that cannot be known fails even a large section";
+}
+
+// The checks of a circuit's conductors share its least fault current while
+// the circuit stays as the last calculation found it: the states and the
+// circuit come out as when every check calculates that current afresh.
+TEST_F(ThermalStress, ConductorChecksShareTheLeastFaultCurrentOfAnUnchangedCircuit)
+{
+    int calculations = 0;
+    bool rewrites = false;
+    // 1 kA at the end; 700 A (below the magnetic threshold) beyond 100 m or
+    // once the contents were rewritten, as an earth network rewrites them.
+    VerifServices().IccMinProtection = [&](TProjectDocument&, TRecCir& rec, int32_t& kind, bool) {
+        ++calculations;
+        kind = 1;
+        const bool rewritten = rec.DataSais.CabContenu == TContenu::tc3P;
+        const double i = rec.DataSais.Longueur > 100 || rewritten ? 700 : 1000;
+        if (rewrites)
+            rec.DataSais.CabContenu = TContenu::tc3P;
+        rec.CtrlX1.ID = rec.CtrlX1.ICC1 = float(i);
+        return i;
+    };
+    struct Step {
+        int conducteur;
+        int16_t longueur; // of the circuit as the check starts
+    };
+    struct Case {
+        const char* why;
+        bool rewrites;
+        std::vector<Step> steps;
+        std::vector<int> states;
+        int calculations; // with the sharing; 0: not looked at
+    };
+    const int ok = kContrainteOk, fin = kContrainteFin;
+    const Case cases[] = {
+        {"an unchanged circuit",
+         false,
+         {{kConducteurPE, 80}, {kConducteurNeutre, 80}, {kConducteurPhase, 80}},
+         {ok, ok, ok},
+         1},
+        {"a circuit lengthened between two checks",
+         false,
+         {{kConducteurPE, 80}, {kConducteurNeutre, 200}, {kConducteurPhase, 200}},
+         {ok, fin, fin},
+         0},
+        {"a calculation that rewrites the circuit",
+         true,
+         {{kConducteurPE, 80}, {kConducteurNeutre, 80}, {kConducteurPhase, 80}},
+         {ok, fin, fin},
+         0},
+    };
+    for (const Case& c : cases) {
+        rewrites = c.rewrites;
+        const auto run = [&](TIccMinPartage* partage, std::vector<int>& states) {
+            TRecCir rec = Motor(16);
+            rec.CtrlX1.ID = rec.CtrlX1.ICC1 = 1000; // as the sizing left it
+            calculations = 0;
+            for (const Step& s : c.steps) {
+                rec.DataSais.Longueur = s.longueur;
+                states.push_back(EtatContrainteThermique(*window, rec, 1, 4, s.conducteur, 16, partage));
+            }
+            return rec;
+        };
+        std::vector<int> afresh, shared;
+        const TRecCir expected = run(nullptr, afresh);
+        EXPECT_EQ(afresh, c.states) << c.why;
+        TIccMinPartage partage;
+        const TRecCir got = run(&partage, shared);
+        EXPECT_EQ(shared, afresh) << c.why;
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof(TRecCir)), 0) << c.why;
+        if (c.calculations > 0) {
+            EXPECT_EQ(calculations, c.calculations) << c.why;
+        }
+    }
 }
 
 TEST_F(ThermalStress, EndOfTheCircuit)

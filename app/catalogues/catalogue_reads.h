@@ -1,0 +1,13 @@
+#pragma once
+// A count of the catalogue files read into memory by this process. What keeps
+// a view of records read from a catalogue (an index of a device slot) takes
+// the count with it: a view taken at another count may be of other records.
+#include <cstdint>
+
+namespace fer {
+
+std::uint64_t CatalogueReads();
+// Called by the readers before they fill their records.
+void NoteCatalogueRead();
+
+} // namespace fer

@@ -1,0 +1,42 @@
+#pragma once
+// The breakers of one loaded manufacturer file converted record after record
+// for one set of inputs, as GetDonDisjCir converts them: the walk of a
+// protection choice asks for every record of its file. While a
+// TBreakerDataScope is open, the file's conversions for these inputs are kept
+// in one table by record number; a record changed in memory meanwhile is
+// converted afresh. When a catalogue was read since the walk began, the slot
+// holds other records or another name, the inputs changed or no scope is
+// open, each asking goes through GetDonDisjCir.
+#include "protection/breaker_data.h"
+
+#include <QString>
+
+namespace fer {
+
+struct TBreakerFileTable;
+
+class TBreakerFileWalk {
+public:
+    // The file is loaded first when its slot does not hold it.
+    TBreakerFileWalk(const TBreakerDataEnv& env, const QString& fileName, int kind, int colNom, int colIT,
+                     const TTabOptions& options, TContenu contenu, bool fitSteps = true, int col1TN = 0);
+    TBreakerFileWalk(const TBreakerFileWalk&) = delete;
+    TBreakerFileWalk& operator=(const TBreakerFileWalk&) = delete;
+
+    // The breaker of 1-based number n, as GetDonDisjCir gives it (all zero
+    // for a number beyond the file or a record that cannot be mapped, which
+    // is logged at every asking). Valid until the next call.
+    const TDonDisjCir& At(int n);
+
+private:
+    const TBreakerDataEnv& m_env;
+    QString m_file;
+    int m_kind, m_colNom, m_colIT, m_col1TN;
+    TTabOptions m_options;
+    TContenu m_contenu;
+    bool m_fitSteps;
+    TBreakerFileTable* m_table = nullptr;
+    TDonDisjCir m_scratch;
+};
+
+} // namespace fer
