@@ -1,5 +1,6 @@
 #include "boardforms/trunking_form.h"
 
+#include "boardforms/criteria_notice.h"
 #include "boardforms/board_mark_rule.h"
 #include "boardforms/catalogue_files_of.h"
 #include "boardforms/distribution_field_rules.h"
@@ -258,11 +259,14 @@ void TKanForm::BuildDiversPage()
           std::pair{"IsCalcCI", "Contacts Indirects"}, std::pair{"IsCalcCC", "Court-circuit"},
           std::pair{"VerifIcw", "Icw"}}) {
         auto& row = Row(InspDivers, field, tr(caption), TcxEditKind::Check, &criteria);
-        row.Properties().EditProperties().OnChange = [this](QObject*) {
+        const bool critere = QLatin1String(field) != QLatin1String("VerifIcw");
+        row.Properties().EditProperties().OnChange = [this, critere](QObject*) {
             if (!FState.FInitialized)
                 return;
             FState.FOptionCalculModified = true;
             FState.SetModified(true);
+            if (critere)
+                ShowDistributionCriteriaNotice(this, *FerKans);
         };
     }
     cxDBVerifIcw = InspDivers->RowByFieldName(QStringLiteral("VerifIcw"));

@@ -9,6 +9,7 @@
 #include "circuitsheet/cable_mark_rows.h"
 #include "circuitsheet/calculation_criteria.h"
 #include "circuitsheet/calculation_kind_rows.h"
+#include "helpers/technical_opinion.h"
 #include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/circuit_location.h"
@@ -746,8 +747,7 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
                                      : name == QLatin1String("dxIsCalcCC") ? TCritereCalcul::CourtCircuit
                                                                            : TCritereCalcul::Icu;
         SetCritereCalcul(FModel, which, checked);
-        if (const QString avis = AvisCriteres(r); !avis.isEmpty())
-            ShowMessageEx(avis, this);
+        ShowHorsAvisTechnique(this, 32, r.IsCalcSI, r.IsVerifIcu, r.IsCalcCC, r.IsCalcCI, r.IsCalcDU);
     } else if (name == QLatin1String("dxI2tAdm")) {
         QString chiffres = text;
         chiffres.remove(QStringLiteral("A²s")).replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
@@ -788,7 +788,7 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
             const QString avis =
                 SetCirCalcule(FModel, TTypeCalcul(kind), amont != nullptr && amont->FData.IsAlimVariatA);
             if (!avis.isEmpty())
-                ShowMessageEx(avis, this);
+                MessageDlgEx(avis, mtWarning, btn(mbOK), 0, this);
         }
     } else if (name == QLatin1String("dxCrossRefCir")) {
         SetCircuitLie(FModel, ListeCircuitsLies(doc, r), text);
