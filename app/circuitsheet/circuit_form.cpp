@@ -31,6 +31,7 @@
 #include "circuitsheet/sheet_terminal_blocks.h"
 #include "circuitsheet/revision_index_field.h"
 #include "boardforms/terminal_block_validation.h"
+#include "boardforms/trunking_form.h"
 #include "boardforms/ups_network_check_window.h"
 #include "document/posted_actions.h"
 #include "platform/window_messages.h"
@@ -48,6 +49,7 @@
 #include "circuitsheet/ups_check.h"
 #include "circuitsheet/allowed_poles_button.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/dbcontrols/vertical_grid.h"
 #include "circuitsheet/circuit_poles_view.h"
 #include "circuitsheet/protection_description.h"
 #include "protection/device_files.h"
@@ -1592,6 +1594,9 @@ void TCirForm::BtnCalculClick()
     }
     if (!done && !FModel.FMessageCalcul.isEmpty())
         MessageDlgEx(FModel.FMessageCalcul, mtWarning, mbOK, 0, this);
+    // A busbar trunking fed without length: its length is shown to be typed.
+    if (!done && FModel.FLongueurKanNulle)
+        AllerLongueurKanAval();
     // 8. Incomplete UPS data under the board fed: its page is shown.
     if (done && FModel.FAsiAvalIncomplete)
         for (int i = 0; i < PCCircuit->count(); ++i)
@@ -1600,6 +1605,21 @@ void TCirForm::BtnCalculClick()
     // 13-14. The fields and the active page refreshed, the arc-fault rows
     // with them (shown where a device is possible, its type once required).
     AfficheChamps();
+}
+
+void TCirForm::AllerLongueurKanAval()
+{
+    SetActivePage(QLatin1String(kPageAval));
+    TKanForm* kan = FDistributions ? FDistributions->KanAval() : nullptr;
+    if (!kan || !kan->PCCanalisation || ActivePage() != QLatin1String(kPageAval))
+        return;
+    kan->PCCanalisation->setCurrentIndex(0);
+    if (!kan->InspKana)
+        return;
+    if (platform::TcxCustomRow* row = kan->InspKana->RowByFieldName(QStringLiteral("LongKan"))) {
+        kan->InspKana->SetFocusedRow(row);
+        kan->InspKana->setFocus();
+    }
 }
 
 void TCirForm::dxRefProtPolesClick()
