@@ -203,6 +203,29 @@ TEST_F(TrunkingEdit, The800ATypeGivesItsCostingReferenceAndOkWritesTheTrunking)
     EXPECT_TRUE(PostedActions(*window).empty());
 }
 
+// A calculation criterion turned off warns for the circuits downstream; the
+// Icw box is no criterion of the circuits and warns of nothing.
+TEST_F(TrunkingEdit, ACriterionTurnedOffWarnsOfTheChecksTheDownstreamCircuitsLose)
+{
+    TRecKan kan = ReadKan();
+    kan.IsCalcSI = kan.IsCalcDU = kan.IsCalcCI = kan.IsCalcCC = true;
+    kan.VerifIcw = true;
+    window->KanaPrefs().SetItems(1, kan);
+    QStringList notices;
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        shown.clear();
+        Type(form, "VerifIcw", false);
+        notices << shown;
+        Type(form, "IsCalcCI", false);
+        notices << shown;
+        return Ok(form);
+    }));
+    ASSERT_EQ(notices.size(), 1) << qPrintable(notices.join(QLatin1Char('|')));
+    EXPECT_EQ(notices[0], QStringLiteral("Hors Avis Technique\r\nLe dimensionnement et la vérification Circuits en aval "
+                                         "ne seront pas effectués pour le critère  - Contacts indirects\r\n"));
+    EXPECT_FALSE(ReadKan().IsCalcCI);
+}
+
 TEST_F(TrunkingEdit, TheShortCircuitPageShowsTheHeadOfACombRunAndGreysWhatIsNotCalculated)
 {
     TRecKan kan = ReadKan();
