@@ -1694,11 +1694,15 @@ void TCirForm::BtnVerrouClick()
 
 void TCirForm::BtnOKClick()
 {
-    // The focused editor commits its value, then the record is read back.
+    // 1. The focused editor commits its value.
     if (QWidget* w = focusWidget())
         w->clearFocus();
+    // 2. The calculation-option changes of the docked distribution fed.
+    if (FDistributions)
+        FDistributions->ApplyOptChangeAval();
+    // 3, 5-6. The record read back; a move to another upstream still to
+    // refresh is taken first.
     BtnOK->setFocus();
-    // A move to another upstream still to refresh is taken first.
     MajAmontPoste(FModel);
     PCCircuitPageChanging();
     FModel.BtnOKClick();
