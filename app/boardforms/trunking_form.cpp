@@ -20,12 +20,14 @@
 #include "controls/value_lists.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "editing/edit_rules.h"
 #include "helpers/message_dialogs.h"
 #include "services/recent_lists.h"
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/data_source.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "records/tt_rec.h"
 #include "sizing/trunking_choice.h"
 
 #include <QFileInfo>
@@ -625,8 +627,11 @@ bool TKanForm::SelectPage(const QString& pageName)
 bool TKanForm::ApplyOptChange()
 {
     RelireDonnees();
+    bool result = false;
+    if (EditRules().ApplyOptCalcCir)
+        result = EditRules().ApplyOptCalcCir(CurDoc, TTRec::from(FDataKan), FState.FOptionCalculModified);
     FState.FOptionCalculModified = false;
-    return false;
+    return result;
 }
 
 void TKanForm::BtnOKClick()

@@ -5,6 +5,7 @@
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
 #include "controls/record_dataset.h"
+#include "records/rec_cir.h"
 #include "sources/source.h"
 #include "platform/dbcontrols/vertical_grid.h"
 
@@ -117,6 +118,97 @@ TEST_F(BoardEditUndo, CancelLeavesNoActionToUndo)
     TBoardEditContext ctx = Context();
     EXPECT_FALSE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
     EXPECT_EQ(Take(), start);
+    EXPECT_EQ(undo->Journal().Count(), before);
+}
+
+// A check turned off on the board is given, once the user agrees, to the
+// circuits the board feeds; the whole OK stays one undoable action.
+class BoardCriteriaToCircuits : public BoardEditUndo {
+protected:
+    void SetUp() override
+    {
+        BoardEditUndo::SetUp();
+        TOptCalcul opt = window->FOptCalc;
+        opt.OptCalc.TransfertTypCalcCir = true;
+        window->SetOptCalcTemp(opt);
+        TRecTab td2 = Board("TD2", "F2");
+        td2.IsCalcSI = td2.IsCalcDU = td2.IsCalcCI = td2.IsCalcCC = td2.IsVerifIcu = true;
+        ASSERT_GT(Add(td2), 0);
+        TRecCir f2 = Circuit("F2", "TGBT", 6);
+        f2.CtrlX2.RepAval.setText("X");
+        ASSERT_GT(Add(f2), 0);
+        for (const char* rep : {"C21", "C22"}) {
+            TRecCir c = Circuit(QString::fromLatin1(rep), "TD2");
+            c.IsCalcSI = c.IsCalcDU = c.IsCalcCI = c.IsCalcCC = c.IsVerifIcu = true;
+            ASSERT_GT(Add(c), 0);
+        }
+        // The transfer question answered Yes, every other dialog OK.
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& d) {
+            shown << d.instruction;
+            const bool transfer = d.instruction.startsWith(QStringLiteral("Appliquer les modifications"));
+            return platform::DialogAnswer{transfer ? mrYes : mrOk, std::nullopt, QString()};
+        });
+        run = [this](TDistributionFormBase& form) {
+            Type(form, QStringLiteral("IsCalcDU"), false);
+            form.BtnOK->click();
+            return confirm && form.result() == QDialog::Accepted;
+        };
+    }
+
+    TRecCir Cir(const char* rep)
+    {
+        TRecCir rec{};
+        EXPECT_TRUE(window->LitCir(QString::fromLatin1(rep), rec)) << rep;
+        return rec;
+    }
+
+    bool confirm = true;
+};
+
+TEST_F(BoardCriteriaToCircuits, OkGivesTheCheckTurnedOffToTheBoardsCircuits)
+{
+    const TRecCir other = Cir("C6");
+    TBoardEditContext ctx = Context();
+    ASSERT_TRUE(ShowBoard(ctx, QStringLiteral("TD2"), QString()));
+    EXPECT_EQ(shown.count(QStringLiteral("Appliquer les modifications à tous les circuits de la distribution ?")), 1)
+        << qPrintable(shown.join(QLatin1Char('|')));
+    for (const char* rep : {"C21", "C22"}) {
+        SCOPED_TRACE(rep);
+        const TRecCir rec = Cir(rep);
+        EXPECT_FALSE(rec.IsCalcDU);
+        EXPECT_TRUE(rec.IsCalcSI);
+        EXPECT_TRUE(rec.IsCalcCI);
+        EXPECT_TRUE(rec.IsCalcCC);
+        EXPECT_EQ(rec.DataResult.EtatCir, 2); // to recalculate
+    }
+    // The circuits of another board keep their checks.
+    const TRecCir after = Cir("C6");
+    EXPECT_EQ(std::memcmp(&other, &after, sizeof(TRecCir)), 0);
+}
+
+TEST_F(BoardCriteriaToCircuits, CancelLeavesTheCircuitsAndAsksNothing)
+{
+    confirm = false;
+    const Snapshot start = Take();
+    TBoardEditContext ctx = Context();
+    EXPECT_FALSE(ShowBoard(ctx, QStringLiteral("TD2"), QString()));
+    EXPECT_TRUE(Cir("C21").IsCalcDU);
+    EXPECT_FALSE(shown.contains(QStringLiteral("Appliquer les modifications à tous les circuits de la distribution ?")));
+    EXPECT_EQ(Take(), start);
+}
+
+TEST_F(BoardCriteriaToCircuits, OneUndoGivesTheBoardAndItsCircuitsBackByteForByte)
+{
+    const Snapshot start = Take();
+    const int before = undo->Journal().Count();
+    TBoardEditContext ctx = Context();
+    ASSERT_TRUE(ShowBoard(ctx, QStringLiteral("TD2"), QString()));
+    ASSERT_FALSE(Cir("C21").IsCalcDU);
+    ASSERT_EQ(undo->Journal().Count(), before + 1);
+
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), start);
+    EXPECT_TRUE(Cir("C21").IsCalcDU);
     EXPECT_EQ(undo->Journal().Count(), before);
 }
 
