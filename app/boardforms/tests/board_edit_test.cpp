@@ -487,5 +487,19 @@ TEST_F(BoardEdit, ACriterionTurnedOffWarnsOfTheChecksTheDownstreamCircuitsLose)
     EXPECT_TRUE(read.IsCalcDU);
 }
 
+// A board form holding no record offers nothing to any circuit.
+TEST_F(BoardEdit, ApplyingTheOptionsOfABlankBoardChangesNothing)
+{
+    TOptCalcul opt = window->FOptCalc;
+    opt.OptCalc.TransfertTypCalcCir = true;
+    window->SetOptCalcTemp(opt);
+    TTabForm form(*window, nullptr);
+    form.State().FOptionCalculModified = true;
+    shown.clear();
+    EXPECT_FALSE(form.ApplyOptChange());
+    EXPECT_FALSE(form.OptionCalculModified());
+    EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join(QLatin1Char('|')));
+}
+
 } // namespace
 } // namespace fer::circuittest
