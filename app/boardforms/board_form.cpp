@@ -1,4 +1,5 @@
 #include "boardforms/board_form.h"
+#include "boardforms/criteria_notice.h"
 #include "boardforms/ups_network_check_window.h"
 
 #include "platform/dbcontrols/grid_style.h"
@@ -696,6 +697,8 @@ void TTabForm::BuildDiversPage()
         row.Properties().EditProperties().OnChange = [this](QObject*) {
             FState.FOptionCalculModified = true;
             FState.SetModified(true);
+            if (FState.FInitialized)
+                ShowDistributionCriteriaNotice(this, *FerTabs);
         };
     }
 }

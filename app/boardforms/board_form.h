@@ -309,6 +309,7 @@ private:
     bool FArmoireEchec = false;
     void dxRepTabValidate(QVariant& displayValue, QString& errorText, bool& error);
     bool ASIPossible() const override;
+    bool OptionsNeedRecordType() const override { return true; }
 };
 
 } // namespace fer

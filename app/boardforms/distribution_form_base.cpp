@@ -17,6 +17,8 @@
 #include "document/auto_names.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
+#include "editing/edit_rules.h"
+#include "records/tt_rec.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/misc_helpers.h"
 #include "platform/dataset/field.h"
@@ -348,9 +350,12 @@ bool TDistributionFormBase::ApplyOptChange()
 {
     if (FerTabs->Active())
         RelireDonnees(DataTab);
-    // No option of the distribution changes the project's calculation options yet.
+    bool result = false;
+    const bool applies = !OptionsNeedRecordType() || DataTab.DebR.tRec != 0;
+    if (applies && EditRules().ApplyOptCalcCir)
+        result = EditRules().ApplyOptCalcCir(CurDoc, TTRec::from(DataTab), FState.FOptionCalculModified);
     FState.FOptionCalculModified = false;
-    return false;
+    return result;
 }
 
 void TDistributionFormBase::SetVoltageFormat(TPhase phase, int16_t us)

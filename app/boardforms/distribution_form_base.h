@@ -47,7 +47,8 @@ public:
     bool SelectPage(const QString& pageName);
     void RemplitNavigation();
     void ReinitNavigation();
-    // The calculation options of the distribution changed something in the project.
+    // The form's record read back, then the offer to give its check flags to
+    // the circuits the distribution feeds; true when a circuit changed.
     bool ApplyOptChange();
 
     bool IsTabAval() const { return FIsTabAval; }
@@ -87,6 +88,9 @@ public:
     QPushButton* Button2 = nullptr;
 
 protected:
+    // The check flags are offered to the circuits only for a record that has
+    // a record type (a blank record has none).
+    virtual bool OptionsNeedRecordType() const { return false; }
     QWidget* AddPage(const QString& name, const QString& caption);
     platform::TcxDBVerticalGrid* AddGrid(QWidget* page, const QString& name);
     platform::TcxDBEditorRow& AddRow(platform::TcxDBVerticalGrid* grid, const QString& name, const QString& field,

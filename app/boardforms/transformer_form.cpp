@@ -1,5 +1,6 @@
 #include "boardforms/transformer_form.h"
 
+#include "boardforms/criteria_notice.h"
 #include "boardforms/distribution_field_rules.h"
 #include "boardforms/transformer_field_rules.h"
 #include "boards/board_list.h"
@@ -140,6 +141,8 @@ void TTrForm::BuildDiversPage()
         row.Properties().EditProperties().OnChange = [this](QObject*) {
             FState.FOptionCalculModified = true;
             FState.SetModified(true);
+            if (FState.FInitialized)
+                ShowDistributionCriteriaNotice(this, *FerTabs);
         };
     }
 }

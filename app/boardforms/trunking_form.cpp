@@ -1,5 +1,6 @@
 #include "boardforms/trunking_form.h"
 
+#include "boardforms/criteria_notice.h"
 #include "boardforms/board_mark_rule.h"
 #include "boardforms/catalogue_files_of.h"
 #include "boardforms/distribution_field_rules.h"
@@ -20,12 +21,14 @@
 #include "controls/value_lists.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "editing/edit_rules.h"
 #include "helpers/message_dialogs.h"
 #include "services/recent_lists.h"
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/data_source.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "records/tt_rec.h"
 #include "sizing/trunking_choice.h"
 
 #include <QFileInfo>
@@ -262,11 +265,14 @@ void TKanForm::BuildDiversPage()
           std::pair{"IsCalcCI", "Contacts Indirects"}, std::pair{"IsCalcCC", "Court-circuit"},
           std::pair{"VerifIcw", "Icw"}}) {
         auto& row = Row(InspDivers, field, tr(caption), TcxEditKind::Check, &criteria);
-        row.Properties().EditProperties().OnChange = [this](QObject*) {
+        const bool critere = QLatin1String(field) != QLatin1String("VerifIcw");
+        row.Properties().EditProperties().OnChange = [this, critere](QObject*) {
             if (!FState.FInitialized)
                 return;
             FState.FOptionCalculModified = true;
             FState.SetModified(true);
+            if (critere)
+                ShowDistributionCriteriaNotice(this, *FerKans);
         };
     }
     cxDBVerifIcw = InspDivers->RowByFieldName(QStringLiteral("VerifIcw"));
@@ -625,8 +631,11 @@ bool TKanForm::SelectPage(const QString& pageName)
 bool TKanForm::ApplyOptChange()
 {
     RelireDonnees();
+    bool result = false;
+    if (EditRules().ApplyOptCalcCir)
+        result = EditRules().ApplyOptCalcCir(CurDoc, TTRec::from(FDataKan), FState.FOptionCalculModified);
     FState.FOptionCalculModified = false;
-    return false;
+    return result;
 }
 
 void TKanForm::BtnOKClick()

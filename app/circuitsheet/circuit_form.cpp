@@ -15,6 +15,7 @@
 #include "circuitsheet/complementary_row_keys.h"
 #include "circuitsheet/calculation_criteria.h"
 #include "circuitsheet/calculation_kind_rows.h"
+#include "helpers/technical_opinion.h"
 #include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/circuit_location.h"
@@ -36,6 +37,7 @@
 #include "circuitsheet/sheet_terminal_blocks.h"
 #include "circuitsheet/revision_index_field.h"
 #include "boardforms/terminal_block_validation.h"
+#include "boardforms/trunking_form.h"
 #include "boardforms/ups_network_check_window.h"
 #include "document/posted_actions.h"
 #include "platform/window_messages.h"
@@ -53,6 +55,7 @@
 #include "circuitsheet/ups_check.h"
 #include "circuitsheet/allowed_poles_button.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/dbcontrols/vertical_grid.h"
 #include "circuitsheet/circuit_poles_view.h"
 #include "circuitsheet/protection_description.h"
 #include "circuitsheet/setting_editors_panel.h"
@@ -798,8 +801,7 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
                                      : name == QLatin1String("dxIsCalcCC") ? TCritereCalcul::CourtCircuit
                                                                            : TCritereCalcul::Icu;
         SetCritereCalcul(FModel, which, checked);
-        if (const QString avis = AvisCriteres(r); !avis.isEmpty())
-            ShowMessageEx(avis, this);
+        ShowHorsAvisTechnique(this, 32, r.IsCalcSI, r.IsVerifIcu, r.IsCalcCC, r.IsCalcCI, r.IsCalcDU);
     } else if (name == QLatin1String("dxI2tAdm")) {
         QString chiffres = text;
         chiffres.remove(QStringLiteral("A²s")).replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
@@ -840,7 +842,7 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
             const QString avis =
                 SetCirCalcule(FModel, TTypeCalcul(kind), amont != nullptr && amont->FData.IsAlimVariatA);
             if (!avis.isEmpty())
-                ShowMessageEx(avis, this);
+                MessageDlgEx(avis, mtWarning, btn(mbOK), 0, this);
         }
     } else if (name == QLatin1String("dxCrossRefCir")) {
         SetCircuitLie(FModel, ListeCircuitsLies(doc, r), text);
@@ -1707,6 +1709,9 @@ void TCirForm::BtnCalculClick()
     }
     if (!done && !FModel.FMessageCalcul.isEmpty())
         MessageDlgEx(FModel.FMessageCalcul, mtWarning, mbOK, 0, this);
+    // A busbar trunking fed without length: its length is shown to be typed.
+    if (!done && FModel.FLongueurKanNulle)
+        AllerLongueurKanAval();
     // 8. Incomplete UPS data under the board fed: its page is shown.
     if (done && FModel.FAsiAvalIncomplete)
         for (int i = 0; i < PCCircuit->count(); ++i)
@@ -1715,6 +1720,21 @@ void TCirForm::BtnCalculClick()
     // 13-14. The fields and the active page refreshed, the arc-fault rows
     // with them (shown where a device is possible, its type once required).
     AfficheChamps();
+}
+
+void TCirForm::AllerLongueurKanAval()
+{
+    SetActivePage(QLatin1String(kPageAval));
+    TKanForm* kan = FDistributions ? FDistributions->KanAval() : nullptr;
+    if (!kan || !kan->PCCanalisation || ActivePage() != QLatin1String(kPageAval))
+        return;
+    kan->PCCanalisation->setCurrentIndex(0);
+    if (!kan->InspKana)
+        return;
+    if (platform::TcxCustomRow* row = kan->InspKana->RowByFieldName(QStringLiteral("LongKan"))) {
+        kan->InspKana->SetFocusedRow(row);
+        kan->InspKana->setFocus();
+    }
 }
 
 void TCirForm::dxRefProtPolesClick()
@@ -1789,11 +1809,15 @@ void TCirForm::BtnVerrouClick()
 
 void TCirForm::BtnOKClick()
 {
-    // The focused editor commits its value, then the record is read back.
+    // 1. The focused editor commits its value.
     if (QWidget* w = focusWidget())
         w->clearFocus();
+    // 2. The calculation-option changes of the docked distribution fed.
+    if (FDistributions)
+        FDistributions->ApplyOptChangeAval();
+    // 3, 5-6. The record read back; a move to another upstream still to
+    // refresh is taken first.
     BtnOK->setFocus();
-    // A move to another upstream still to refresh is taken first.
     MajAmontPoste(FModel);
     PCCircuitPageChanging();
     FModel.BtnOKClick();

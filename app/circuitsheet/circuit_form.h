@@ -182,6 +182,8 @@ public:
     QToolButton* BtnAval = nullptr;
 
     void BtnCalculClick();
+    // The length of the busbar trunking fed, on the "Aval" page, to be typed.
+    void AllerLongueurKanAval();
     void BtnVerrouClick();
     void BtnOKClick();
     // The help context of the page shown, and its topic opened.

@@ -432,6 +432,7 @@ void TCirFormModel::VerifCirCalcule()
 bool TCirFormModel::BtnCalculClick()
 {
     FMessageCalcul.clear();
+    FLongueurKanNulle = false;
     // 3. Nothing while a typed upstream mark differs from the loaded one.
     if (FIsTabAmontModified || !FInitialized)
         return false;
@@ -444,7 +445,7 @@ bool TCirFormModel::BtnCalculClick()
     VerifAsiAval();
     // 9. The calculation.
     CalculCircuit();
-    if (!FMessageCalcul.isEmpty())
+    if (!FMessageCalcul.isEmpty() || FLongueurKanNulle)
         return false;
     // 11. Modified.
     SetModified(true);
@@ -496,6 +497,7 @@ void TCirFormModel::CalculCircuit()
     if (RecCir.DataSais.TypRecepteur == 7 && CurDoc.FRecFer.Aval.Kan.KanData.LongKan == 0) {
         CurDoc.Warning(RecCir.DataSais.RepCir.text(),
                        QStringLiteral("La longueur de la canalisation préfabriquée est nulle ! (K4)"), 404, mtWarning);
+        FLongueurKanNulle = true;
         return;
     }
     // 5. The calculation and its verification passes; at least one conductor

@@ -99,6 +99,9 @@ public:
     // The board fed keeps a UPS whose data are incomplete: the user is led to
     // them (the calculation still ran).
     bool FAsiAvalIncomplete = false;
+    // The busbar trunking fed has no length: nothing was calculated and the
+    // user is taken to that length.
+    bool FLongueurKanNulle = false;
     // Whether the board fed may still carry its UPS, and whether that UPS's
     // data are complete.
     void VerifAsiAval();

@@ -363,6 +363,20 @@ bool TSheetDistributions::EditeAval(const std::function<void()>& edit)
     return change;
 }
 
+bool TSheetDistributions::ApplyOptChangeAval()
+{
+    // Only a form showing the distribution fed holds its edits.
+    if (!FDistAvalInited)
+        return false;
+    if (FTabAval)
+        return FTabAval->ApplyOptChange();
+    if (FKanAval)
+        return FKanAval->ApplyOptChange();
+    if (FTrAval)
+        return FTrAval->ApplyOptChange();
+    return false;
+}
+
 void TSheetDistributions::QuitteAval()
 {
     TRecCir& cir = FModel.RecCir;

@@ -70,6 +70,10 @@ public:
     // distribution fed, the circuit given its mark, UPS attribute, receiver
     // count or consumption.
     void QuitteAval();
+    // The calculation-option changes of the docked downstream form applied
+    // (board form, else trunking form, else transformer form); true when a
+    // circuit changed.
+    bool ApplyOptChangeAval();
     // The calculated downstream record into the docked form (the calculation
     // changed it).
     void TransfertAval();

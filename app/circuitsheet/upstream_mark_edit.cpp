@@ -6,6 +6,7 @@
 #include "circuitsheet/circuit_location.h"
 #include "circuitsheet/consumption_class.h"
 #include "document/project_document.h"
+#include "editing/circuit_sheet_entry.h"
 #include "editing/current_distrib_ops.h"
 #include "editing/distribution_queries.h"
 #include "helpers/fer_exceptions.h"
@@ -51,6 +52,7 @@ void AmontCourant(TCirFormModel& model, const QString& amont)
 {
     TProjectDocument& doc = model.CurDoc;
     doc.EndUndo();
+    CircuitSheetOpener().RegenGraphDistrib = true;
     const TRecCir cir = model.RecCir;
     const TTRec aval = doc.FRecFer.Aval;
     const TRecASI avalAsi = doc.FRecFer.AvalAsi;

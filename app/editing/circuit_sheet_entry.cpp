@@ -244,6 +244,7 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
                 bool modified = false;
                 CircuitSheetOpener().CoeffSimultaneiteChanged = false;
                 CircuitSheetOpener().TabAEffacer = false;
+                CircuitSheetOpener().RegenGraphDistrib = false;
                 // The distribution shown in the window: the sheet may make
                 // another current while the circuit is moved on it.
                 const QString distributionAffichee = doc.FCurDistrib.FName;
@@ -402,7 +403,14 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
     doc.SendDocActive(platform::WM_CIR_SAVED_FROM_SHEET, 0, 0);
     CurDistSigmaI(doc);
     MajBilanAval(doc, cir);
-    // 17. The connection request ends with the commit.
+    // 17. A circuit moved on the sheet: the distribution tree built again,
+    // unless a deferred refresh of the tabs will do it; the connection
+    // request ends with the commit.
+    if (CircuitSheetOpener().RegenGraphDistrib && !doc.FDiffereMajCurdistPost) {
+        if (doc.RebuildTreeView)
+            doc.RebuildTreeView();
+        CircuitSheetOpener().RegenGraphDistrib = false;
+    }
     doc.FRecFer.bRaccordTabNenNS = false;
     return true;
 }

@@ -31,6 +31,10 @@ struct TCircuitSheetOpener {
     // before the sheet to be deleted once the circuit is committed (cleared
     // before each sheet and by the deletion).
     bool TabAEffacer = false;
+    // Set by the sheet when it moves its circuit under another distribution:
+    // the distribution tree is built again when the circuit is committed
+    // (cleared before each sheet).
+    bool RegenGraphDistrib = false;
 };
 TCircuitSheetOpener& CircuitSheetOpener();
 

@@ -1,31 +1,72 @@
 #include "helpers/technical_opinion.h"
 
-#include <QStringList>
+#include "helpers/message_dialogs.h"
 
 namespace fer {
 
+namespace {
+
+const QString kSautLigne = QStringLiteral("\r\n");
+
+QString Sujet(int kind)
+{
+    if (kind == 32)
+        return QString();
+    if (kind == 29)
+        return QStringLiteral("de la liaison TGBT");
+    return QStringLiteral("Circuits en aval");
+}
+
+QString AucunDimensionnement(const QString& sujet)
+{
+    return QStringLiteral("Hors Avis Technique%1Aucun dimensionnement ni aucune vérification %2 ne seront effectués.")
+        .arg(kSautLigne, sujet);
+}
+
+} // namespace
+
 QString HorsAvisTechnique(int kind, bool si, bool verifIcu, bool cc, bool ci, bool du)
 {
-    if (!si && !cc && !du && !ci) {
-        const QString sujet = kind == 32   ? QString()
-                              : kind == 29 ? QStringLiteral("de la liaison TGBT ")
-                                           : QStringLiteral("Circuits en aval ");
-        return QStringLiteral("Hors Avis Technique\rAucun dimensionnement ni aucune vérification %1ne seront "
-                              "effectués.")
-            .arg(sujet);
+    const QString sujet = Sujet(kind);
+    // Neither overloads nor short circuits: the link is not sized at all; any
+    // other element only when voltage drop and indirect contacts are off too.
+    if (!si && !cc) {
+        if (kind == 29 || (!du && !ci))
+            return AucunDimensionnement(sujet);
     }
-    QStringList manquants;
-    const std::pair<bool, const char*> criteres[] = {{si, "Surcharges"},
-                                                     {du, "Chute de tension"},
-                                                     {ci, "Contacts indirects"},
-                                                     {cc, "Courts-circuits"},
-                                                     {verifIcu, "Icu et Icm"}};
-    for (const auto& [fait, nom] : criteres)
-        if (!fait)
-            manquants << QStringLiteral(" - ") + QString::fromUtf8(nom);
-    if (manquants.isEmpty())
+    QString liste;
+    int nombre = 0;
+    const std::pair<bool, const char*> criteres[] = {
+        {si, "Surcharges"}, {du, "Chute de tension"}, {ci, "Contacts indirects"}, {cc, "Courts-circuits"}};
+    for (const auto& [fait, nom] : criteres) {
+        if (fait)
+            continue;
+        liste += QStringLiteral(" - ") + QString::fromUtf8(nom) + kSautLigne;
+        ++nombre;
+    }
+    if (!verifIcu) {
+        liste += QStringLiteral(" - Icu et Icm");
+        ++nombre;
+    }
+    if (nombre == 0)
         return QString();
-    return QStringLiteral("Hors Avis Technique\r") + manquants.join(QLatin1Char('\r'));
+    if (nombre >= 2)
+        return QStringLiteral("Hors Avis Technique%1Le dimensionnement et la vérification %2 ne seront pas effectués "
+                              "pour les critères suivants: %3%4")
+            .arg(kSautLigne, sujet, kSautLigne, liste);
+    if (verifIcu)
+        return QStringLiteral(
+                   "Hors Avis Technique%1Le dimensionnement et la vérification %2 ne seront pas effectués pour le "
+                   "critère %3")
+            .arg(kSautLigne, sujet, liste);
+    return QStringLiteral("Aucune vérification sur Icu et Icm des disjoncteurs ne sera faite par Pravelo.");
+}
+
+void ShowHorsAvisTechnique(QWidget* sender, int kind, bool si, bool verifIcu, bool cc, bool ci, bool du)
+{
+    const QString text = HorsAvisTechnique(kind, si, verifIcu, cc, ci, du);
+    if (!text.isEmpty())
+        MessageDlgEx(text, mtWarning, btn(mbOK), 0, sender);
 }
 
 } // namespace fer

@@ -1,6 +1,7 @@
 #include "settings/calc_options_dialog.h"
 
 #include "settings/value_list_fallback.h"
+#include "helpers/technical_opinion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -166,23 +167,31 @@ QDoubleSpinBox* TOptCalcForm::Number(QWidget* page, const QString& caption, cons
 void TOptCalcForm::BuildPages()
 {
     auto edit = [this](auto f) { return [this, f](bool on) { FModel.Edit([&](TOptCalcul& o) { f(o, on); }); }; };
+    // A criterion box warns of the checks that will no longer be made.
+    auto critere = [this, edit](auto f) {
+        return [this, set = edit(f)](bool on) {
+            set(on);
+            const auto& c = FModel.Rec().OptCalc;
+            ShowHorsAvisTechnique(this, 26, c.IsCalcSI, true, c.IsCalcCC, c.IsCalcCI, c.IsCalcDU);
+        };
+    };
 
     // ---- Calcul
     QWidget* calc = AddPage(QStringLiteral("Calcul"));
     AddSection(calc, QStringLiteral("Critères pour le dimensionnement et vérification des circuits"));
     Check(calc, QStringLiteral("Surcharges"), "IsCalcSI", [](const TOptCalcul& o) { return bool(o.OptCalc.IsCalcSI); },
-          edit([](TOptCalcul& o, bool on) { o.OptCalc.IsCalcSI = on; }));
+          critere([](TOptCalcul& o, bool on) { o.OptCalc.IsCalcSI = on; }));
     Check(calc, QStringLiteral("Chute de tension"), "IsCalcDU",
           [](const TOptCalcul& o) { return bool(o.OptCalc.IsCalcDU); },
-          edit([](TOptCalcul& o, bool on) { o.OptCalc.IsCalcDU = on; }));
+          critere([](TOptCalcul& o, bool on) { o.OptCalc.IsCalcDU = on; }));
     Check(calc, QStringLiteral("Contacts Indirects"), "IsCalcCI",
           [](const TOptCalcul& o) { return bool(o.OptCalc.IsCalcCI); },
-          edit([](TOptCalcul& o, bool on) { o.OptCalc.IsCalcCI = on; }));
+          critere([](TOptCalcul& o, bool on) { o.OptCalc.IsCalcCI = on; }));
     Check(calc, QStringLiteral("Court-circuit"), "IsCalcCC", [](const TOptCalcul& o) { return bool(o.OptCalc.IsCalcCC); },
-          edit([](TOptCalcul& o, bool on) { o.OptCalc.IsCalcCC = on; }));
+          critere([](TOptCalcul& o, bool on) { o.OptCalc.IsCalcCC = on; }));
     QCheckBox* icu = Check(calc, QStringLiteral("Vérification Icu, Icm, Icw de l'appareillage"), "IsVerifIcu",
                            [](const TOptCalcul& o) { return bool(o.OptCalc.IsVerifIcu); },
-                           edit([](TOptCalcul& o, bool on) { o.OptCalc.IsVerifIcu = on; }));
+                           critere([](TOptCalcul& o, bool on) { o.OptCalc.IsVerifIcu = on; }));
     FStates.push_back([this, icu] { icu->setEnabled(FModel.View().verifIcuEnabled); });
     Check(calc,
           QStringLiteral("Initialisation des options de calcul des circuits de la distribution avec les options de sa "

@@ -18,6 +18,7 @@
 #include "records/trunking_record.h"
 #include "sizing/bare_copper_earth.h"
 #include "sizing/conformity_values.h"
+#include "sizing/criteria_notices.h"
 #include "sizing/device_record.h"
 #include "sizing/joule_loss_study.h"
 #include "sizing/upstream_conditions.h"
@@ -90,7 +91,7 @@ void ControlesFinauxA(TProjectDocument& doc, TRecCir& rec, uint8_t mode, int idx
         return;
     if (mode == 1 || mode == 3 || (IsBreakerKind(rec.DataSais.ProtBase) && !rec.IsVerifIcu))
         CalculConformiteCir(doc, rec, idxKana);
-    VerifSurchargeVariateur(doc, rec);
+    WarnCircuitHorsAvisTechnique(doc, rec);
     const TTypeCalcul c = rec.CirCalcule;
     if (rec.DataSais.Longueur >= 1 && (c == TTypeCalcul::tc_HorsEtude || c == TTypeCalcul::tc_AutreReferentiel) &&
         rec.MotifNonCalcul.text().compare(QStringLiteral("Liaison distributeur d'énergie"), Qt::CaseInsensitive) == 0)

@@ -128,6 +128,14 @@ Non déterminée
 -
 -
 Totale jusqu''à Ik max'),
+-- Where a circuit's overload protection stands, coded from 1: its own device
+-- (or the thermal relay of its protection), upstream, downstream (the receiver
+-- protects itself), no overload protection (dispensed), the drive.
+('CONF', 'PosThermique', 'FRA', 1036, 'Thermique', 156, '', 'Sur le circuit
+En amont
+En aval
+Dispensé
+Par le variateur'),
 ('CI', 'SelectDiff', 'FRA', 1036, 'Sélectivité différentielle', 100, '', '-
 Nulle
 Partielle

@@ -455,5 +455,51 @@ TEST_F(BoardEdit, TheVitalLabelShowsTheBoardsKindUnderTheVitalSupplyStandardsOnl
     }
 }
 
+// A criterion box turned off warns that the downstream circuits are outside
+// the technical approval for the criteria now off, and OK keeps the choice.
+TEST_F(BoardEdit, ACriterionTurnedOffWarnsOfTheChecksTheDownstreamCircuitsLose)
+{
+    TRecTab td2 = Board("TD2", "F2");
+    td2.IsCalcSI = td2.IsCalcDU = td2.IsCalcCI = td2.IsCalcCC = true;
+    Add(td2);
+    Add(Feeder("F2", "TGBT", "TD2"));
+    QStringList notices;
+    run = [&](TDistributionFormBase& form) {
+        Type(form, QStringLiteral("IsCalcCC"), false);
+        notices << shown;
+        shown.clear();
+        Type(form, QStringLiteral("IsCalcSI"), false);
+        notices << shown;
+        return Ok(form);
+    };
+    TBoardEditContext ctx = Context();
+    EXPECT_TRUE(ShowBoard(ctx, QStringLiteral("TD2"), QString()));
+    ASSERT_EQ(notices.size(), 2) << qPrintable(notices.join(QLatin1Char('|')));
+    EXPECT_EQ(notices[0], QStringLiteral("Hors Avis Technique\r\nLe dimensionnement et la vérification Circuits en aval "
+                                         "ne seront pas effectués pour le critère  - Courts-circuits\r\n"));
+    // Overloads and short circuits off, voltage drop still on: the two are listed.
+    EXPECT_EQ(notices[1], QStringLiteral("Hors Avis Technique\r\nLe dimensionnement et la vérification Circuits en aval "
+                                         "ne seront pas effectués pour les critères suivants: \r\n - Surcharges\r\n - "
+                                         "Courts-circuits\r\n"));
+    const TRecTab read = ReadBoard("TD2");
+    EXPECT_FALSE(read.IsCalcCC);
+    EXPECT_FALSE(read.IsCalcSI);
+    EXPECT_TRUE(read.IsCalcDU);
+}
+
+// A board form holding no record offers nothing to any circuit.
+TEST_F(BoardEdit, ApplyingTheOptionsOfABlankBoardChangesNothing)
+{
+    TOptCalcul opt = window->FOptCalc;
+    opt.OptCalc.TransfertTypCalcCir = true;
+    window->SetOptCalcTemp(opt);
+    TTabForm form(*window, nullptr);
+    form.State().FOptionCalculModified = true;
+    shown.clear();
+    EXPECT_FALSE(form.ApplyOptChange());
+    EXPECT_FALSE(form.OptionCalculModified());
+    EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join(QLatin1Char('|')));
+}
+
 } // namespace
 } // namespace fer::circuittest

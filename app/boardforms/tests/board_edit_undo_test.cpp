@@ -5,11 +5,14 @@
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
 #include "controls/record_dataset.h"
+#include "document/record_types.h"
+#include "records/rec_cir.h"
 #include "sources/source.h"
 #include "platform/dbcontrols/vertical_grid.h"
 
 #include <QPushButton>
 #include <QTreeView>
+#include <cstring>
 
 namespace fer::undotest {
 namespace {
@@ -117,6 +120,112 @@ TEST_F(BoardEditUndo, CancelLeavesNoActionToUndo)
     TBoardEditContext ctx = Context();
     EXPECT_FALSE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
     EXPECT_EQ(Take(), start);
+    EXPECT_EQ(undo->Journal().Count(), before);
+}
+
+// A check turned off on the board is given, once the user agrees, to the
+// circuits the board feeds; the whole OK stays one undoable action.
+class BoardCriteriaToCircuits : public BoardEditUndo {
+protected:
+    void SetUp() override
+    {
+        BoardEditUndo::SetUp();
+        TOptCalcul opt = window->FOptCalc;
+        opt.OptCalc.TransfertTypCalcCir = true;
+        window->SetOptCalcTemp(opt);
+        AddDistribution("TD2", "F2", false);
+        AddDistribution("TR3", "F3", true);
+        // The transfer question answered Yes, every other dialog OK.
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& d) {
+            shown << d.instruction;
+            const bool transfer = d.instruction.startsWith(QStringLiteral("Appliquer les modifications"));
+            return platform::DialogAnswer{transfer ? mrYes : mrOk, std::nullopt, QString()};
+        });
+        run = [this](TDistributionFormBase& form) {
+            Type(form, QStringLiteral("IsCalcDU"), false);
+            form.BtnOK->click();
+            return confirm && form.result() == QDialog::Accepted;
+        };
+    }
+
+    // A board (or an LV/LV transformer) checking everything, its feeder and
+    // two circuits checking everything.
+    void AddDistribution(const char* mark, const char* feeder, bool transformer)
+    {
+        TRecTab t = Board(QString::fromLatin1(mark), QString::fromLatin1(feeder));
+        if (transformer)
+            t.DebR.tRec = kRecTransfo;
+        t.IsCalcSI = t.IsCalcDU = t.IsCalcCI = t.IsCalcCC = t.IsVerifIcu = true;
+        ASSERT_GT(Add(t), 0);
+        TRecCir f = Circuit(QString::fromLatin1(feeder), "TGBT", transformer ? 9 : 6);
+        f.CtrlX2.RepAval.setText("X");
+        ASSERT_GT(Add(f), 0);
+        for (const char* suffix : {"1", "2"}) {
+            TRecCir c = Circuit(QString::fromLatin1(mark) + QLatin1String(suffix), QString::fromLatin1(mark));
+            c.IsCalcSI = c.IsCalcDU = c.IsCalcCI = c.IsCalcCC = c.IsVerifIcu = true;
+            ASSERT_GT(Add(c), 0);
+        }
+    }
+
+    TRecCir Cir(const char* rep)
+    {
+        TRecCir rec{};
+        EXPECT_TRUE(window->LitCir(QString::fromLatin1(rep), rec)) << rep;
+        return rec;
+    }
+
+    bool confirm = true;
+};
+
+TEST_F(BoardCriteriaToCircuits, OkGivesTheCheckTurnedOffToTheBoardsCircuits)
+{
+    const TRecCir other = Cir("C6");
+    for (const char* mark : {"TD2", "TR3"}) {
+        SCOPED_TRACE(mark);
+        shown.clear();
+        TBoardEditContext ctx = Context();
+        ASSERT_TRUE(ShowBoard(ctx, QString::fromLatin1(mark), QString()));
+        EXPECT_EQ(shown.count(QStringLiteral("Appliquer les modifications à tous les circuits de la distribution ?")), 1)
+            << qPrintable(shown.join(QLatin1Char('|')));
+        for (const char* suffix : {"1", "2"}) {
+            const QByteArray rep = QByteArray(mark) + suffix;
+            SCOPED_TRACE(rep.constData());
+            const TRecCir rec = Cir(rep.constData());
+            EXPECT_FALSE(rec.IsCalcDU);
+            EXPECT_TRUE(rec.IsCalcSI);
+            EXPECT_TRUE(rec.IsCalcCI);
+            EXPECT_TRUE(rec.IsCalcCC);
+            EXPECT_EQ(rec.DataResult.EtatCir, 2); // to recalculate
+        }
+    }
+    // The circuits of another board keep their checks.
+    const TRecCir after = Cir("C6");
+    EXPECT_EQ(std::memcmp(&other, &after, sizeof(TRecCir)), 0);
+}
+
+TEST_F(BoardCriteriaToCircuits, CancelLeavesTheCircuitsAndAsksNothing)
+{
+    confirm = false;
+    const Snapshot start = Take();
+    TBoardEditContext ctx = Context();
+    EXPECT_FALSE(ShowBoard(ctx, QStringLiteral("TD2"), QString()));
+    EXPECT_TRUE(Cir("TD21").IsCalcDU);
+    EXPECT_FALSE(shown.contains(QStringLiteral("Appliquer les modifications à tous les circuits de la distribution ?")));
+    EXPECT_EQ(Take(), start);
+}
+
+TEST_F(BoardCriteriaToCircuits, OneUndoGivesTheBoardAndItsCircuitsBackByteForByte)
+{
+    const Snapshot start = Take();
+    const int before = undo->Journal().Count();
+    TBoardEditContext ctx = Context();
+    ASSERT_TRUE(ShowBoard(ctx, QStringLiteral("TD2"), QString()));
+    ASSERT_FALSE(Cir("TD21").IsCalcDU);
+    ASSERT_EQ(undo->Journal().Count(), before + 1);
+
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), start);
+    EXPECT_TRUE(Cir("TD21").IsCalcDU);
     EXPECT_EQ(undo->Journal().Count(), before);
 }
 

@@ -205,6 +205,75 @@ TEST_F(TrunkingEdit, The800ATypeGivesItsCostingReferenceAndOkWritesTheTrunking)
     EXPECT_TRUE(PostedActions(*window).empty());
 }
 
+// A calculation criterion turned off warns for the circuits downstream; the
+// Icw box is no criterion of the circuits and warns of nothing.
+TEST_F(TrunkingEdit, ACriterionTurnedOffWarnsOfTheChecksTheDownstreamCircuitsLose)
+{
+    TRecKan kan = ReadKan();
+    kan.IsCalcSI = kan.IsCalcDU = kan.IsCalcCI = kan.IsCalcCC = true;
+    kan.VerifIcw = true;
+    window->KanaPrefs().SetItems(1, kan);
+    QStringList notices;
+    EXPECT_TRUE(Edit([&](TKanForm& form) {
+        shown.clear();
+        Type(form, "VerifIcw", false);
+        notices << shown;
+        Type(form, "IsCalcCI", false);
+        notices << shown;
+        return Ok(form);
+    }));
+    ASSERT_EQ(notices.size(), 1) << qPrintable(notices.join(QLatin1Char('|')));
+    EXPECT_EQ(notices[0], QStringLiteral("Hors Avis Technique\r\nLe dimensionnement et la vérification Circuits en aval "
+                                         "ne seront pas effectués pour le critère  - Contacts indirects\r\n"));
+    EXPECT_FALSE(ReadKan().IsCalcCI);
+}
+
+// A criterion turned off on the trunking reaches the circuits it feeds when
+// the user agrees to give it to them, and only then.
+TEST_F(TrunkingEdit, ACriterionTurnedOffReachesTheTapsOnlyWhenTheUserAgrees)
+{
+    TOptCalcul opt = window->FOptCalc;
+    opt.OptCalc.TransfertTypCalcCir = true;
+    window->SetOptCalcTemp(opt);
+    TRecKan kan = ReadKan();
+    kan.IsCalcSI = kan.IsCalcDU = kan.IsCalcCI = kan.IsCalcCC = true;
+    window->KanaPrefs().SetItems(1, kan);
+    TRecCir tap = Circuit("C10", "KA1");
+    tap.IsCalcSI = tap.IsCalcDU = tap.IsCalcCI = tap.IsCalcCC = tap.IsVerifIcu = true;
+    ASSERT_GT(Add(tap), 0);
+    int answer = mrYes;
+    QStringList questions;
+    platform::DialogTestHook::setHandler([&](const platform::DialogSnapshot& d) {
+        const bool transfer = d.instruction.startsWith(QStringLiteral("Appliquer les modifications"));
+        if (transfer)
+            questions << d.instruction;
+        return platform::DialogAnswer{transfer ? answer : mrOk, std::nullopt, QString()};
+    });
+    struct Case {
+        const char* what;
+        int answer;
+        bool tapChecksIndirectContacts;
+    };
+    for (const Case& c : {Case{"declined", mrNo, true}, Case{"accepted", mrYes, false}}) {
+        SCOPED_TRACE(c.what);
+        answer = c.answer;
+        questions.clear();
+        TRecKan on = ReadKan();
+        on.IsCalcCI = true;
+        window->KanaPrefs().SetItems(1, on);
+        EXPECT_TRUE(Edit([](TKanForm& form) {
+            Type(form, "IsCalcCI", false);
+            return Ok(form);
+        }));
+        EXPECT_EQ(questions.size(), 1);
+        EXPECT_FALSE(ReadKan().IsCalcCI);
+        TRecCir read{};
+        ASSERT_TRUE(window->LitCir(QStringLiteral("C10"), read));
+        EXPECT_EQ(bool(read.IsCalcCI), c.tapChecksIndirectContacts);
+        EXPECT_TRUE(read.IsCalcDU);
+    }
+}
+
 TEST_F(TrunkingEdit, TheShortCircuitPageShowsTheHeadOfACombRunAndGreysWhatIsNotCalculated)
 {
     TRecKan kan = ReadKan();

@@ -5,6 +5,11 @@
 #include "controls/field_classes_ex.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
+#include "controls/value_lists.h"
+#include "platform/dbcontrols/data_source.h"
+#include "platform/dbcontrols/db_edit.h"
+#include "platform/testing/test_application.h"
+#include "records/rec_cir.h"
 #include "helpers/field_index_cache.h"
 #include "platform/rtl/ini_file.h"
 
@@ -198,6 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPickLists,
                                          ShippedList{"CI", "CabContenu", 11, "3P+PE", "1P+PE"},
                                          ShippedList{"CI", "ModeCir", 3, "Normal", "Secours"},
                                          ShippedList{"CI", "AmeCable", 2, "Cuivre", "Aluminium"},
+                                         ShippedList{"CONF", "PosThermique", 5, "Sur le circuit", "Par le variateur"},
                                          ShippedList{"TAB", "ErroneTab", 6, "Conforme", "Non vérifié"},
                                          ShippedList{"TAB", "ModeTab", 3, "Normal", "Secours"},
                                          ShippedList{"WRK", "Selectivite", 4, "Nulle", "Par courbes"},
@@ -349,6 +355,48 @@ TEST_F(OpenDataBaseTest, ShippedFilesOpenAndFillThePickLists)
     ASSERT_NE(prot, nullptr);
     ASSERT_EQ(prot->PickList().size(), 20);
     EXPECT_EQ(prot->PickList().at(6), QStringLiteral("Fusible gG"));
+    module.CloseAll();
+}
+
+// The thermal position of a circuit is offered under the shipped names of the
+// positions it may take, the circuit's own one shown.
+TEST_F(OpenDataBaseTest, TheThermalPositionsOfferedCarryTheShippedNames)
+{
+    platform::test_support::app();
+    module.OpenDataBase();
+    TJvKprFerDataset* conf = nullptr;
+    for (TJvKprFerDataset* ds : PrintModuleRecordDatasets())
+        if (ds->Signature == QLatin1String("CONF") && ds->FindField(QStringLiteral("PosThermique")))
+            conf = ds;
+    ASSERT_NE(conf, nullptr);
+    TRecCir rec{};
+    rec.PosThermique = 3;
+    ASSERT_TRUE(SetCirConfRec(*conf, 1, rec));
+    struct Case {
+        const char* what;
+        TLstMask allowed; // the positions the circuit may take
+        QStringList items;
+    };
+    const Case cases[] = {
+        {"every position", 0x3E,
+         {"1 Sur le circuit", "2 En amont", "3 En aval", "4 Dispensé", "5 Par le variateur"}},
+        // No device of its own and no drive upstream.
+        {"without a device", 0x1C, {"2 En amont", "3 En aval", "4 Dispensé"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(TJvKprFerDataset::SetLstMasque(conf->FindField(QStringLiteral("PosThermique")), ~c.allowed));
+        platform::TDataSource source(conf);
+        platform::TcxDBImageComboBox combo;
+        combo.DataBinding().SetDataSource(&source);
+        combo.DataBinding().SetDataField(QStringLiteral("PosThermique"));
+        FillImageComboFromField(combo);
+        QStringList items;
+        for (const platform::TcxImageComboBoxItem& i : combo.Properties().Items.items())
+            items << QStringLiteral("%1 %2").arg(i.Value.toString(), i.Description);
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(combo.Text(), QStringLiteral("En aval"));
+    }
     module.CloseAll();
 }
 

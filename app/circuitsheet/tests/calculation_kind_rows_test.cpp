@@ -3,7 +3,6 @@
 
 #include "circuitsheet/calculation_kind_rows.h"
 #include "circuitsheet/circuit_form_model.h"
-#include "helpers/technical_opinion.h"
 
 namespace fer::circuittest {
 namespace {
@@ -74,7 +73,7 @@ TEST_F(CalculationKindFields, ACircuitBehindADriveIsCalculatedPartially)
     }
 }
 
-TEST(CalculationKindRows, TheWarningListsTheChecksLeftOut)
+TEST(CalculationKindRows, TheWarningListsTheChecksLeftOutOfTheCircuit)
 {
     struct Case {
         bool si, icu, cc, ci, du;
@@ -82,16 +81,24 @@ TEST(CalculationKindRows, TheWarningListsTheChecksLeftOut)
     };
     const Case cases[] = {
         {true, true, true, true, true, ""},
-        {false, true, true, true, true, "Hors Avis Technique\r - Surcharges"},
-        {true, false, false, true, false, "Hors Avis Technique\r - Chute de tension\r - Courts-circuits\r - Icu et Icm"},
+        {false, true, true, true, true,
+         "Hors Avis Technique\r\nLe dimensionnement et la vérification  ne seront pas effectués pour le critère  - "
+         "Surcharges\r\n"},
+        {true, false, false, true, false,
+         "Hors Avis Technique\r\nLe dimensionnement et la vérification  ne seront pas effectués pour les critères "
+         "suivants: \r\n - Chute de tension\r\n - Courts-circuits\r\n - Icu et Icm"},
         {false, true, false, false, false,
-         "Hors Avis Technique\rAucun dimensionnement ni aucune vérification ne seront effectués."},
+         "Hors Avis Technique\r\nAucun dimensionnement ni aucune vérification  ne seront effectués."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(HorsAvisTechnique(32, c.si, c.icu, c.cc, c.ci, c.du), QString::fromUtf8(c.text)) << c.text;
-    EXPECT_EQ(HorsAvisTechnique(29, false, false, false, false, false),
-              "Hors Avis Technique\rAucun dimensionnement ni aucune vérification de la liaison TGBT ne seront "
-              "effectués.");
+    for (const Case& c : cases) {
+        TRecCir rec{};
+        rec.IsCalcSI = c.si;
+        rec.IsVerifIcu = c.icu;
+        rec.IsCalcCC = c.cc;
+        rec.IsCalcCI = c.ci;
+        rec.IsCalcDU = c.du;
+        EXPECT_EQ(AvisCriteres(rec), QString::fromUtf8(c.text)) << c.text;
+    }
 }
 
 TEST_F(CalculationKindFields, AKindChosenClearsTheReasonAndTheOtherReferenceIsNotChosenByHand)

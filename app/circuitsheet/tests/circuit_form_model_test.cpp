@@ -326,6 +326,38 @@ TEST_F(CircuitFormModel, ABoardsUpsIsCheckedBeforeTheCalculation)
     EXPECT_TRUE(aval.Tab.HorsData.ASI_Oui);
 }
 
+// A busbar trunking fed with no length is not calculated: the log says why
+// and the sheet is to take the user to that length.
+TEST_F(CircuitFormModel, ATrunkingFedWithoutLengthIsNotCalculatedAndItsLengthIsAskedFor)
+{
+    Add(Board("TGBT", "SRC"));
+    TRecCir c = Calcule();
+    c.DataSais.TypRecepteur = 7;
+    c.DataResult.EtatCir = 2;
+    TRecKan kan{};
+    kan.DebR.tRec = 27;
+    kan.KanData.RepKan.setText("KA1");
+    kan.KanData.LongKan = 0;
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    window->FRecFer.Aval = TTRec::from(kan);
+    shown.clear();
+    EXPECT_FALSE(m.BtnCalculClick());
+    EXPECT_TRUE(m.FLongueurKanNulle);
+    EXPECT_TRUE(m.FMessageCalcul.isEmpty()) << "no refusal message besides the log's";
+    EXPECT_EQ(shown.filter(QStringLiteral("La longueur de la canalisation préfabriquée est nulle ! (K4)")).size(), 1)
+        << shown.join('|').toStdString();
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+    EXPECT_FALSE(m.FModified) << "nothing was calculated";
+
+    // With its length typed, the trunking asks for nothing more.
+    window->FRecFer.Aval.Kan.KanData.LongKan = 60;
+    shown.clear();
+    m.BtnCalculClick();
+    EXPECT_FALSE(m.FLongueurKanNulle);
+    EXPECT_TRUE(shown.filter(QStringLiteral("(K4)")).isEmpty());
+}
+
 TEST_F(CircuitFormModel, TheFirstReceiverStaysWithinTheLengthTyped)
 {
     window->FRecCan.DefVar.IsNormeUK = true; // looped circuits exist

@@ -273,6 +273,29 @@ TEST_F(CircuitSheetPagesWalk, AnEditOfTheDockedBoardReachesTheBoardWithTheCircui
     EXPECT_EQ(td1.Tab.TabData.CircAmontN.text(), "C5");
 }
 
+// OK applies the calculation-option changes of the docked board before the
+// sheet is read back: the change the form kept is consumed.
+TEST_F(CircuitSheetPagesWalk, OkAppliesTheOptionChangesOfTheDockedBoard)
+{
+    const int c5 = doc->Circuits().IndexOf(QStringLiteral("C5"));
+    ASSERT_GT(c5, 0);
+    view->row = c5;
+    bool keptBefore = false, keptAfter = true;
+    Drive([&](TCirForm& f) {
+        f.SetActivePage(QStringLiteral("TSTabAval"));
+        TTabForm* board = f.Distributions().TabAval();
+        ASSERT_TRUE(board);
+        board->State().FOptionCalculModified = true;
+        keptBefore = board->OptionCalculModified();
+        f.BtnOK->click();
+        keptAfter = board->OptionCalculModified();
+    });
+    QString nom;
+    SaisCir(*doc, c5, nom);
+    EXPECT_TRUE(keptBefore);
+    EXPECT_FALSE(keptAfter);
+}
+
 TEST_F(CircuitSheetPagesWalk, TheUpstreamPageShowsTheCircuitsBoardReadOnly)
 {
     Drive([&](TCirForm& f) {

@@ -181,9 +181,18 @@ TEST_F(CircuitSheetWalk, AnUpstreamMarkTypedMovesTheCircuitWhereTheProjectAllows
         EXPECT_FALSE(f.BtnCalcul->isEnabled()) << "not calculated before the move is committed";
         f.BtnOK->click();
     });
+    // The distribution tree is built again once, when the move is committed.
+    int rebuilt = 0;
+    const std::function<void()> tree = doc->RebuildTreeView;
+    doc->RebuildTreeView = [&] {
+        ++rebuilt;
+        if (tree)
+            tree();
+    };
     QString nom;
     EXPECT_TRUE(SaisCir(*doc, no, nom));
     EXPECT_EQ(Read("C3").DataSais.TabAmont.text(), "TD1");
+    EXPECT_EQ(rebuilt, 1);
     EXPECT_EQ(doc->FProjectUndo->Journal().ListeUndo().last(), "Saisie circuit");
     doc->FProjectUndo->Journal().Undo(1);
     EXPECT_EQ(Read("C3").DataSais.TabAmont.text(), "TGBT");
@@ -199,6 +208,13 @@ TEST_F(CircuitSheetWalk, AnUpstreamMarkTypedMovesTheCircuitWhereTheProjectAllows
     EXPECT_EQ(Read("C3").DataSais.TabAmont.text(), "TGBT");
     EXPECT_TRUE(Bytes() == before);
     EXPECT_EQ(doc->FCurDistrib.FName, "TGBT");
+    // A sheet confirmed without a move leaves the tree as it is, though a
+    // cancelled move came before it.
+    const int avant = rebuilt;
+    Drive([&](TCirForm& f) { f.BtnOK->click(); });
+    SaisCir(*doc, no, nom);
+    EXPECT_EQ(rebuilt, avant);
+    doc->RebuildTreeView = tree;
 }
 
 // A circuit moved to another board on the sheet, in a view that keeps the

@@ -441,3 +441,20 @@ TEST_F(CircuitRules, EveryCircuitOfATwoLevelTreeIsCalculatedOrNamedWithItsReason
 }
 
 } // namespace
+
+namespace {
+// A circuit calculated with a criterion switched off says so in the log,
+// under its mark; the others say nothing of the kind.
+TEST_F(CircuitRules, ACriterionSwitchedOffIsNamedInTheLogOfTheCircuit)
+{
+    Calculate(QString::fromLatin1(kHead).arg(3) + Circuit("HAT", "5kW") + Circuit("OK", "5kW"),
+              [](TMDIChild& d) { Patch(d, "HAT", [](TRecCir& r) { r.IsCalcDU = false; }); });
+    ASSERT_FALSE(Cir("HAT").IsCalcDU);
+    const QString notice =
+        QStringLiteral("Hors Avis Technique: Dimensionnement et vérification des conducteurs pour Chute de tension non "
+                       "effectués");
+    const QStringList lines = log.all;
+    EXPECT_EQ(lines.filter(notice).size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("HAT\t") + notice)) << lines.join('\n').toStdString();
+}
+} // namespace

@@ -2,6 +2,8 @@
 // off, the coupled association boxes, a battery supply's hidden options, the
 // page it opens on.
 #include "catalogues/standard_sections.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 #include "settings/calc_options_dialog.h"
 
@@ -75,11 +77,21 @@ TEST_F(OptionsDialog, TurningOffTheVoltageDropIsReadBackAsAChange)
     ASSERT_TRUE(du);
     EXPECT_TRUE(du->isChecked());
     EXPECT_FALSE(form.ParamChanged());
+    QStringList shown;
+    const int ok = mrOk;
+    platform::AnswerDialogsFrom(shown, ok);
     du->click();
     EXPECT_TRUE(form.ParamChanged());
     EXPECT_FALSE(form.GetRec().OptCalc.IsCalcDU);
     EXPECT_TRUE(form.GetRec().OptCalc.IsCalcSI);
     EXPECT_TRUE(Find<QCheckBox>(form, "CHKDefaultOpts")->isVisible());
+    // The downstream circuits are warned of the one check left out.
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], QStringLiteral("Hors Avis Technique|Le dimensionnement et la vérification Circuits en aval ne "
+                                       "seront pas effectués pour le critère  - Chute de tension\r\n"));
+    du->click();
+    EXPECT_EQ(shown.size(), 1) << "every criterion on again: no notice";
+    platform::DialogTestHook::reset();
 }
 
 TEST_F(OptionsDialog, TheThreeAssociationBoxesShowOneState)
