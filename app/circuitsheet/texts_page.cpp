@@ -3,12 +3,12 @@
 #include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/circuit_texts.h"
+#include "circuitsheet/sheet_navigation.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
