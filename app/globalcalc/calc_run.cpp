@@ -326,7 +326,7 @@ void TFCalcGlobal::AfficheProgression(QProgressBar* bar, int minimum, int maximu
     // bars (and the status line of a silent run) follow the run at most every
     // 50 ms, and at the last step.
     if (FIsShowed) {
-        QElapsedTimer& shown = bar == pbDistribs ? FBarreDistribs : FBarreCirs;
+        TPaceTimer& shown = bar == pbDistribs ? FBarreDistribs : FBarreCirs;
         const bool last = position >= maximum;
         if (shown.isValid() && !shown.hasExpired(kPassageMs) && !last && bar->maximum() == std::max(maximum, 1))
             return;
