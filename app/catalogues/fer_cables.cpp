@@ -2,6 +2,7 @@
 
 #include "catalogues/cable_labels.h"
 #include "catalogues/catalogue_databases.h"
+#include "catalogues/family_list_scope.h"
 #include "document/project_document.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -164,6 +165,8 @@ TFerCables::TFerCables(TProjectDocument* curDoc, const QString& codeFabricant)
             FListeFamillesEquiv << FDAOQuery.asString("FamilleCuAl");
         }
     }
+    // The same rows give the family list of the manufacturer.
+    TFamilyListScope::Keep(connection, FCodeFabricant, Joined(work.Sorted()));
     if (!FDAOQuery.isEmpty()) {
         FDAOQuery.last();
         FIsCableV54 = FDAOQuery.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) == 0;
@@ -263,8 +266,11 @@ namespace {
 QString FamilyList(const TProjectDocument* curDoc, const QString& code, bool withTemperature)
 {
     try {
-        TCatalogueRows q =
-            AuthorisedRows(TFerCables::GetCablesConnection(curDoc), code, QStringLiteral("FamilleCable, TempMax"));
+        TCatalogueConnection& connection = TFerCables::GetCablesConnection(curDoc);
+        QString kept;
+        if (withTemperature && TFamilyListScope::Find(connection, code, kept))
+            return kept;
+        TCatalogueRows q = AuthorisedRows(connection, code, QStringLiteral("FamilleCable, TempMax"));
         TSortedNoCase list;
         TFamilyLabels labels;
         bool changed = false;
@@ -277,7 +283,10 @@ QString FamilyList(const TProjectDocument* curDoc, const QString& code, bool wit
             if (changed)
                 list.Add(label);
         }
-        return Joined(list.Sorted());
+        const QString joined = Joined(list.Sorted());
+        if (withTemperature)
+            TFamilyListScope::Keep(connection, code, joined);
+        return joined;
     } catch (const std::exception& e) {
         SetStartupStageCode(1016);
         throw EFerAbortLaunch(QStringLiteral("Pravelo n'a pas été installé correctement\rVeuillez réinstaller le "

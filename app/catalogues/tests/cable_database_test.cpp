@@ -2,6 +2,7 @@
 // agreement of the catalogue with the engine's admissible-current tables.
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/family_list_scope.h"
 #include "helpers/fer_exceptions.h"
 #include "projectwindow/mdi_child.h"
 #include "platform/testing/test_application.h"
@@ -411,6 +412,38 @@ TEST_F(CableDatabaseTest, ATableWithoutTemperaturesStillListsItsFamilies)
     EXPECT_EQ(TFerCables::GetDefaultListeFamilleSansTemperature(nullptr, QStringLiteral("INT")),
               QStringLiteral("PR\r\nPVC\r\n"));
     EXPECT_THROW(TFerCables::GetDefaultListeFamille(nullptr, QStringLiteral("INT")), EFerAbortLaunch);
+}
+
+// While a project opens, the family list read once (or with the catalogue
+// object's rows) is given again; a write to the catalogue, through the same
+// connection or another one, is read again, and so is everything after the
+// opening.
+TEST_F(CableDatabaseTest, TheFamilyListKeptDuringAnOpeningFollowsTheCatalogue)
+{
+    DatabaseCopies copies;
+    const QString code = QStringLiteral("INT");
+    const QString shipped = QStringLiteral("PR (90°C)\r\nPVC (70°C)\r\n");
+    const QString renamed = QStringLiteral("PR (90°C)\r\nPVC-U (70°C)\r\n");
+    const auto rename = [](TCatalogueConnection& db, const char* to) {
+        db.execute(QStringLiteral("UPDATE CablesTable SET FamilleCable=? WHERE CodeFabricant='INT' AND TempMax=70"),
+                   {QLatin1String(to)});
+    };
+    {
+        const TFamilyListScope opening;
+        TFerCables cables(nullptr, code);
+        EXPECT_EQ(TFerCables::GetDefaultListeFamille(nullptr, code), shipped);
+        EXPECT_EQ(TFerCables::GetDefaultListeFamille(nullptr, code), shipped);
+        rename(CableDatabase(), "PVC-U");
+        EXPECT_EQ(TFerCables::GetDefaultListeFamille(nullptr, code), renamed) << "a write through the connection";
+        // Another connection on the same file.
+        TCatalogueConnection other(CableDatabase().databaseName());
+        other.open();
+        rename(other, "PVC");
+        EXPECT_EQ(TFerCables::GetDefaultListeFamille(nullptr, code), shipped) << "a write by another connection";
+        EXPECT_EQ(TFerCables::GetDefaultListeFamilleSansTemperature(nullptr, code), QStringLiteral("PR\r\nPVC\r\n"));
+    }
+    rename(CableDatabase(), "PVC-U");
+    EXPECT_EQ(TFerCables::GetDefaultListeFamille(nullptr, code), renamed);
 }
 
 } // namespace
