@@ -2,6 +2,7 @@
 
 #include "catalogues/cable_labels.h"
 #include "catalogues/catalogue_databases.h"
+#include "catalogues/family_list_scope.h"
 #include "document/project_document.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -58,6 +59,34 @@ QString RowLabel(const TCatalogueRows& q)
     return FamilyLabel(q.asString("FamilleCable"), int(q.asInteger("TempMax")));
 }
 
+// The family labels of rows read in family order: a row of the family and
+// temperature of the row before it has that row's label, built once.
+class TFamilyLabels {
+public:
+    // The label of the current row of `q`; `changed` tells whether it differs
+    // from the previous row's (always for the first row).
+    const QString& Of(const TCatalogueRows& q, bool& changed)
+    {
+        const QString famille = q.asString("FamilleCable");
+        const int temp = int(q.asInteger("TempMax"));
+        changed = !m_started || temp != m_temp || famille != m_famille;
+        if (changed) {
+            m_started = true;
+            m_famille = famille;
+            m_temp = temp;
+            m_label = FamilyLabel(famille, temp);
+        }
+        return m_label;
+    }
+    const QString& Famille() const { return m_famille; }
+    int Temp() const { return m_temp; }
+
+private:
+    bool m_started = false;
+    QString m_famille, m_label;
+    int m_temp = 0;
+};
+
 QString Joined(const QStringList& items)
 {
     QString out;
@@ -67,6 +96,21 @@ QString Joined(const QStringList& items)
 }
 
 QChar LocaleDecimalSeparator() { return QLocale().decimalPoint().at(0); }
+
+// The manufacturer's authorised rows, in family order, with only the columns
+// read of them: a catalogue row holds some sixty. A table that lacks one of
+// those columns is read whole, as it always was.
+TCatalogueRows AuthorisedRows(TCatalogueConnection& connection, const QString& code, const QString& columns)
+{
+    const QString from =
+        QStringLiteral(" FROM CablesTable WHERE CodeFabricant=? AND IsAutorise<>0 ORDER BY FamilleCable, ID");
+    try {
+        return connection.select(QStringLiteral("SELECT ") + columns + from, {code});
+    } catch (const std::exception&) {
+        // read whole below: a missing table or column fails there as before
+    }
+    return connection.select(QStringLiteral("SELECT *") + from, {code});
+}
 } // namespace
 
 // ---------------------------------------------------------------- connections
@@ -107,17 +151,22 @@ TFerCables::TFerCables(TProjectDocument* curDoc, const QString& codeFabricant)
     }
     const QString defaultCable = defValues.DefaultCable.text();
     TSortedNoCase work;
+    TFamilyLabels labels;
+    bool changed = false;
     for (FDAOQuery.first(); !FDAOQuery.eof(); FDAOQuery.next()) {
+        const QString& label = labels.Of(FDAOQuery, changed);
         // The default family takes the temperature of its catalogue rows: a
         // fixed "(90°C)" would name no family of a 70 °C default.
-        if (!defaultCable.isEmpty() &&
-            FDAOQuery.asString("FamilleCable").compare(defaultCable, Qt::CaseInsensitive) == 0)
-            FDefaultFamille = FamilyLabel(defaultCable, int(FDAOQuery.asInteger("TempMax")));
-        if (work.Add(RowLabel(FDAOQuery))) {
-            FListeFamilles << RowLabel(FDAOQuery);
+        if (changed && !defaultCable.isEmpty() && labels.Famille().compare(defaultCable, Qt::CaseInsensitive) == 0)
+            FDefaultFamille = FamilyLabel(defaultCable, labels.Temp());
+        // A label met in the row before is known already.
+        if (changed && work.Add(label)) {
+            FListeFamilles << label;
             FListeFamillesEquiv << FDAOQuery.asString("FamilleCuAl");
         }
     }
+    // The same rows give the family list of the manufacturer.
+    TFamilyListScope::Keep(connection, FCodeFabricant, Joined(work.Sorted()));
     if (!FDAOQuery.isEmpty()) {
         FDAOQuery.last();
         FIsCableV54 = FDAOQuery.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) == 0;
@@ -140,9 +189,9 @@ TFerCables::~TFerCables() = default;
 
 void TFerCables::ReadAuthorisedRows()
 {
-    FDAOQuery = Connection().select(
-        QStringLiteral("SELECT * FROM CablesTable WHERE CodeFabricant=? AND IsAutorise<>0 ORDER BY FamilleCable, ID"),
-        {FCodeFabricant});
+    // What the creation and GetTempMaxAdm read of these rows.
+    FDAOQuery = AuthorisedRows(Connection(), FCodeFabricant,
+                               QStringLiteral("FamilleCable, TempMax, FamilleCuAl, Version, IDTableNorme"));
 }
 
 void TFerCables::OublieSiCatalogueModifie()
@@ -217,14 +266,27 @@ namespace {
 QString FamilyList(const TProjectDocument* curDoc, const QString& code, bool withTemperature)
 {
     try {
-        TCatalogueRows q = TFerCables::GetCablesConnection(curDoc).select(
-            QStringLiteral(
-                "SELECT * FROM CablesTable WHERE CodeFabricant=? AND IsAutorise<>0 ORDER BY FamilleCable, ID"),
-            {code});
+        TCatalogueConnection& connection = TFerCables::GetCablesConnection(curDoc);
+        QString kept;
+        if (withTemperature && TFamilyListScope::Find(connection, code, kept))
+            return kept;
+        TCatalogueRows q = AuthorisedRows(connection, code, QStringLiteral("FamilleCable, TempMax"));
         TSortedNoCase list;
-        for (q.first(); !q.eof(); q.next())
-            list.Add(withTemperature ? RowLabel(q) : q.asString("FamilleCable"));
-        return Joined(list.Sorted());
+        TFamilyLabels labels;
+        bool changed = false;
+        for (q.first(); !q.eof(); q.next()) {
+            if (!withTemperature) {
+                list.Add(q.asString("FamilleCable"));
+                continue;
+            }
+            const QString& label = labels.Of(q, changed);
+            if (changed)
+                list.Add(label);
+        }
+        const QString joined = Joined(list.Sorted());
+        if (withTemperature)
+            TFamilyListScope::Keep(connection, code, joined);
+        return joined;
     } catch (const std::exception& e) {
         SetStartupStageCode(1016);
         throw EFerAbortLaunch(QStringLiteral("Pravelo n'a pas été installé correctement\rVeuillez réinstaller le "

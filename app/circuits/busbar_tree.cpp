@@ -398,16 +398,20 @@ int TListCircuits::TriCircuit(const QString& tab, std::vector<int32_t>& a)
     int n = 0, j = 0;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        Scratch e{i, item->Repere.text(), item->Cir.JdbAmont.text(), item->Cir.JdBAval.text(), false};
-        if (!e.repere.isEmpty() && SameRef(item->Cir.TabAmont, tab)) {
+        // Only the entries of `tab` are placed: the others keep no texts.
+        Scratch e{i, {}, {}, {}, true};
+        if (SameRef(item->Cir.TabAmont, tab))
+            e.repere = item->Repere.text();
+        if (!e.repere.isEmpty()) {
+            e.jdbAmont = item->Cir.JdbAmont.text();
+            e.jdbAval = item->Cir.JdBAval.text();
+            e.done = false;
             ++n;
             if (e.jdbAmont.isEmpty()) {
                 a.push_back(i);
                 ++j;
                 e.done = true;
             }
-        } else {
-            e.done = true;
         }
         s.push_back(std::move(e));
     }

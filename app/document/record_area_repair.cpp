@@ -27,10 +27,19 @@ TCircuitFields CircuitAt(const QByteArray& file, const TAreaEntry& e)
     if (e.type < kRecCirFirst || e.type > kRecCirLast || e.offset < 0 || e.size <= 0 ||
         int64_t(e.offset) + int64_t(e.size) > file.size())
         return f;
-    TRecCir rec{};
-    std::memcpy(&rec, file.constData() + e.offset, std::min(sizeof rec, size_t(e.size)));
-    f.ref = rec.DataSais.RepCir.text();
-    f.kind = rec.DataSais.TypRecepteur;
+    // Only the two fields are read; bytes past the slot's end read as zero.
+    const char* slot = file.constData() + e.offset;
+    const size_t slotSize = std::min(sizeof(TRecCir), size_t(e.size));
+    auto field = [slot, slotSize](void* to, size_t at, size_t size) {
+        std::memset(to, 0, size);
+        if (at < slotSize)
+            std::memcpy(to, slot + at, std::min(size, slotSize - at));
+    };
+    constexpr size_t sais = offsetof(TRecCir, DataSais);
+    decltype(TCirDataSais::RepCir) ref;
+    field(&ref, sais + offsetof(TCirDataSais, RepCir), sizeof ref);
+    field(&f.kind, sais + offsetof(TCirDataSais, TypRecepteur), sizeof f.kind);
+    f.ref = ref.text();
     return f;
 }
 

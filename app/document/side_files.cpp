@@ -33,7 +33,7 @@ bool CopyConfigFile(const QString& name, const QString& target)
     return true;
 }
 
-bool EnsureProjectCfgTables(const QString& cfgFile)
+bool EnsureProjectCfgTables(const QString& cfgFile, bool workingCopy)
 {
     const QString connection = QStringLiteral("cfg-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     bool created = false;
@@ -43,6 +43,8 @@ bool EnsureProjectCfgTables(const QString& cfgFile)
         if (db.open()) {
             if (!db.tables().contains(QStringLiteral("SaveHistory"), Qt::CaseInsensitive)) {
                 QSqlQuery q(db);
+                if (workingCopy)
+                    q.exec(QStringLiteral("PRAGMA synchronous=OFF"));
                 created = q.exec(QStringLiteral(
                     "CREATE TABLE SaveHistory (IDVersion INTEGER PRIMARY KEY AUTOINCREMENT, ExeVersion TEXT, "
                     "SaveType INTEGER, IndiceG TEXT, DateMaj REAL, Advancement INTEGER, UserName TEXT, "

@@ -17,6 +17,8 @@ bool CopyConfigFile(const QString& name, const QString& target);
 // changes the model.
 bool CopyModelCfg(const QString& target);
 // Creates the project tables a configuration database lacks; true when one was created.
-bool EnsureProjectCfgTables(const QString& cfgFile);
+// For a working copy, whose lasting form is the project file written at saving,
+// the change is not flushed to the disk.
+bool EnsureProjectCfgTables(const QString& cfgFile, bool workingCopy = false);
 
 } // namespace fer

@@ -12,6 +12,7 @@
 #include "document/record_types.h"
 #include "globalcalc/calc_circuit.h"
 #include "helpers/fer_exceptions.h"
+#include "helpers/quiet_repaint.h"
 #include "services/main_window_services.h"
 #include "sources/source.h"
 
@@ -153,8 +154,11 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
             CurDoc.Warning(QString(), modeLabel + QLatin1Char(' ') + reference, 0, TMsgDlgType(5));
     }
     // 3.
-    pbCirs->setMaximum(std::max(1, count));
-    pbCirs->setValue(0);
+    {
+        const TQuietRepaint quiet(*pbCirs);
+        pbCirs->setMaximum(std::max(1, count));
+        pbCirs->setValue(0);
+    }
     const TMainWindowServices* main = MainWindowServices();
     const auto succes = [&](uint8_t kind, uint8_t etat) {
         const bool feeder = EstDepart(kind) || kind == 10;

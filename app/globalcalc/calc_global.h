@@ -5,12 +5,12 @@
 // distribution refreshed for the next level; the power balance of every
 // distribution closes the run. The dialog "Calcul global" starts, pauses,
 // steps, abandons and shows the run; a silent run uses it unseen.
+#include "globalcalc/pace_timer.h"
 #include "records/opt_calc_auto.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <vector>
@@ -169,7 +169,7 @@ private:
     void ScheduleFlush();
     // The run lets events through, and shows its progress, at most this often.
     static constexpr qint64 kPassageMs = 50;
-    QElapsedTimer FPassage, FBarreDistribs, FBarreCirs;
+    TPaceTimer FPassage, FBarreDistribs, FBarreCirs;
 };
 
 } // namespace fer

@@ -10,6 +10,7 @@
 #include "document/project_document.h"
 #include "editing/distrib_walk.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/quiet_repaint.h"
 #include "services/fatal_quit.h"
 #include "services/main_window_services.h"
 #include "sources/source.h"
@@ -322,15 +323,16 @@ bool TFCalcGlobal::AttendreSuite(bool running)
 
 void TFCalcGlobal::AfficheProgression(QProgressBar* bar, int minimum, int maximum, int position)
 {
-    // A progress bar repaints itself at once when its value changes: the
-    // bars (and the status line of a silent run) follow the run at most every
-    // 50 ms, and at the last step.
+    // The bars (and the status line of a silent run) follow the run at most
+    // every 50 ms, and at the last step; a bar is painted with the next
+    // events, never at once.
     if (FIsShowed) {
-        QElapsedTimer& shown = bar == pbDistribs ? FBarreDistribs : FBarreCirs;
+        TPaceTimer& shown = bar == pbDistribs ? FBarreDistribs : FBarreCirs;
         const bool last = position >= maximum;
         if (shown.isValid() && !shown.hasExpired(kPassageMs) && !last && bar->maximum() == std::max(maximum, 1))
             return;
         shown.start();
+        const TQuietRepaint quiet(*bar);
         bar->setMinimum(minimum);
         if (bar->maximum() > 0 || maximum > 0)
             bar->setMaximum(std::max(maximum, 1));

@@ -26,6 +26,7 @@
 #include "helpers/help_topics.h"
 #include "helpers/instance_check.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/quiet_repaint.h"
 #include "helpers/program_identity.h"
 #include "helpers/timing_log.h"
 #include "mainwindow/batch_compare.h"
@@ -489,8 +490,11 @@ void TMainFerlan5::showStatusLine(const TStatusLineState& state)
 {
     m_panel0->setText(state.panel0);
     m_panel0->setAlignment((state.panel0Left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-    m_progressBar->setRange(state.barMin, state.barMax > state.barMin ? state.barMax : state.barMin + 1);
-    m_progressBar->setValue(qBound(m_progressBar->minimum(), state.barValue, m_progressBar->maximum()));
+    {
+        const TQuietRepaint quiet(*m_progressBar);
+        m_progressBar->setRange(state.barMin, state.barMax > state.barMin ? state.barMax : state.barMin + 1);
+        m_progressBar->setValue(qBound(m_progressBar->minimum(), state.barValue, m_progressBar->maximum()));
+    }
     m_progressBar->setVisible(state.barVisible);
     // Painted with the next events, with whatever else changed meanwhile.
     statusBar()->update();

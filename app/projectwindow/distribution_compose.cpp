@@ -83,8 +83,9 @@ void ComposeTree(TMDIChild& child, const QString& nameDist, TSupplySet modes, in
         return;
     for (int i = 1; i <= circuits.Count(); ++i) {
         const TIdx* idx = circuits.GetIdx(i);
-        if (!idx || !modes.Contains(idx->Cir.ModeCir) || !SameName(idx->Cir.TabAmont.text(), nameDist) ||
-            !FeedsDistribution(idx->Recept))
+        // The kind and mode first: only a feeder's board name is read.
+        if (!idx || !FeedsDistribution(idx->Recept) || !modes.Contains(idx->Cir.ModeCir) ||
+            !SameName(idx->Cir.TabAmont.text(), nameDist))
             continue;
         ComposeTree(child, idx->Cir.RepAval.text(), modes, self, idx->Recept, visited, out, expanded);
     }

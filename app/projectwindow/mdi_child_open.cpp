@@ -7,6 +7,7 @@
 #include "projectwindow/project_repairs.h"
 #include "symbols/symbols.h"
 #include "catalogues/catalogue_connection.h"
+#include "catalogues/family_list_scope.h"
 #include "circuits/list_circuits.h"
 #include "circuits/style_service.h"
 
@@ -514,6 +515,8 @@ bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
     }
     if (readOnly && FVersInitiale != tv_NewDoc)
         ShowMessageEx(QStringLiteral("L'affaire %1 est ouverte en lecture seule").arg(name));
+    // The catalogue's family list, read while the project opens, serves its style check.
+    const TFamilyListScope families;
     if (!ReadFilePrim(name, readOnly))
         return false;
     CheckCircuitStyleNames();
@@ -536,9 +539,12 @@ bool TMDIChild::ReopenFrom(const QString& fileName)
 {
     const bool readOnly = FOnlyRead;
     FVersInitiale = tv_Ferlan5;
-    if (!ReadFilePrim(fileName, readOnly))
-        return false;
-    CheckCircuitStyleNames();
+    {
+        const TFamilyListScope families;
+        if (!ReadFilePrim(fileName, readOnly))
+            return false;
+        CheckCircuitStyleNames();
+    }
     // The window is set up again on the file it now works on. The file is
     // written either way: a failure of the set-up has been shown, and the
     // save stays a success.

@@ -255,7 +255,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
     }
     if (FSecours && FSecours->FData.Repere.isEmpty())
         FSecours->FData = TRecSource{};
-    SaveHistoryCreate = EnsureProjectCfgTables(FWork.cfg);
+    SaveHistoryCreate = EnsureProjectCfgTables(FWork.cfg, true);
     OpenCfgDatabase();
 
     // Records.

@@ -96,6 +96,8 @@ bool TMDIChild::OpenBiblioAfr(bool reconnect)
     if (!reconnect) {
         FSymboles->SetDataBase(nullptr);
         FSymbolesLib = std::make_unique<platform::SqlConnection>(FWork.bib);
+        // A working copy: its lasting form is the project file written at saving.
+        FSymbolesLib->setDiskSync(false);
         FSymboles->FDataBaseName = FWork.bib;
         FSymboles->SetDataBase(FSymbolesLib.get());
         FSymboles->Open();

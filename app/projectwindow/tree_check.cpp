@@ -7,6 +7,7 @@
 #include "boards/trunking_list.h"
 #include "circuits/list_circuits.h"
 #include "circuits/style_service.h"
+#include "document/name_index.h"
 #include "document/record_store.h"
 #include "editing/circuit_insertion.h"
 #include "helpers/message_dialogs.h"
@@ -98,6 +99,8 @@ bool TMDIChild::OpeningTreeDamaged()
     // nor a busbar trunking of the project, each logged.
     bool damaged = false;
     TListCircuits& cirs = Circuits();
+    // Every circuit names its distribution: the names are gathered once.
+    const TNameIndexScope boardNames(TableauxItems()), trunkingNames(KanaPrefsItems());
     for (int i = 1; i <= cirs.Count(); ++i) {
         const TIdx* idx = cirs.GetIdx(i);
         if (!idx)

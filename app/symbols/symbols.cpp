@@ -311,11 +311,22 @@ void TSymboles::readRows()
     const int cGuid = col("GUID"), cName = col("NAME"), cBmp = col("BMP"), cFunc = col("FUNC"), cGenre = col("GENRE"),
               cCont = col("CONTINUITE"), cCompl = col("COMPLEMENT"), cDate = col("DATE_MODIF"),
               cComment = col("COMMENT");
+    // The rows of a library mostly share a few dates: each date text is read once.
+    QHash<QString, double> dates;
+    const auto date = [&dates](const QVariant& v) {
+        if (v.typeId() != QMetaType::QString)
+            return ReadDate(v);
+        const QString text = v.toString();
+        auto it = dates.constFind(text);
+        if (it == dates.constEnd())
+            it = dates.insert(text, ReadDate(v));
+        return *it;
+    };
     platform::SqlRecordset rows = rs;
     for (rows.first(); !rows.eof(); rows.next()) {
         auto s = std::make_unique<TSymbole>();
         const auto value = [&rows](int c) { return c >= 0 ? rows.value(c) : QVariant(); };
-        s->FDateModif = ReadDate(value(cDate));
+        s->FDateModif = date(value(cDate));
         s->FsFnc = value(cFunc).toInt();
         s->FCont = value(cCont).toInt();
         s->FGenre = value(cGenre).toInt();

@@ -2,6 +2,8 @@
 // agreement of the catalogue with the engine's admissible-current tables.
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/family_list_scope.h"
+#include "helpers/fer_exceptions.h"
 #include "projectwindow/mdi_child.h"
 #include "platform/testing/test_application.h"
 
@@ -375,6 +377,73 @@ TEST_F(CableDatabaseTest, EverySizeOfTheEngineTablesIsInTheCatalogue)
                 }
         }
     }
+}
+
+// The family lists follow every row of the manufacturer, not only the first
+// of a family: a family at two temperatures in turn gives both labels, a
+// family differing only in letter case is the one met first (the family
+// column orders without letter case, then by row number), and a row not
+// authorised is left out.
+TEST_F(CableDatabaseTest, FamiliesOfRowsInTurnAndTheirLetterCase)
+{
+    DatabaseCopies copies;
+    TCatalogueConnection& db = CableDatabase();
+    db.execute(QStringLiteral("UPDATE CablesTable SET TempMax=70 WHERE ID IN (528, 531)"));
+    db.execute(QStringLiteral("UPDATE CablesTable SET FamilleCable='pvc', FamilleCuAl='pvc-x' WHERE ID=546"));
+    db.execute(QStringLiteral("UPDATE CablesTable SET FamilleCable='PVC-R', TempMax=105, IsAutorise=0 WHERE ID=560"));
+    EXPECT_EQ(TFerCables::GetDefaultListeFamille(nullptr, QStringLiteral("INT")),
+              QStringLiteral("PR (70°C)\r\nPR (90°C)\r\npvc (70°C)\r\n"));
+    EXPECT_EQ(TFerCables::GetDefaultListeFamilleSansTemperature(nullptr, QStringLiteral("INT")),
+              QStringLiteral("PR\r\npvc\r\n"));
+    TFerCables cables(nullptr, QStringLiteral("INT"));
+    EXPECT_EQ(cables.ListeFamilles(),
+              QStringList({QStringLiteral("PR (90°C)"), QStringLiteral("PR (70°C)"), QStringLiteral("pvc (70°C)")}));
+    EXPECT_EQ(cables.ListeFamillesEquiv(),
+              QStringList({QStringLiteral("PR"), QStringLiteral("PR"), QStringLiteral("pvc-x")}));
+    EXPECT_EQ(cables.GetTempMaxAdm(QStringLiteral("PVC")), 70);
+}
+
+// A catalogue table without the temperature column still gives its families
+// without temperature; the labels that need it fail as they always did.
+TEST_F(CableDatabaseTest, ATableWithoutTemperaturesStillListsItsFamilies)
+{
+    DatabaseCopies copies;
+    CableDatabase().execute(QStringLiteral("ALTER TABLE CablesTable DROP COLUMN TempMax"));
+    EXPECT_EQ(TFerCables::GetDefaultListeFamilleSansTemperature(nullptr, QStringLiteral("INT")),
+              QStringLiteral("PR\r\nPVC\r\n"));
+    EXPECT_THROW(TFerCables::GetDefaultListeFamille(nullptr, QStringLiteral("INT")), EFerAbortLaunch);
+}
+
+// While a project opens, the family list read once (or with the catalogue
+// object's rows) is given again; a write to the catalogue, through the same
+// connection or another one, is read again, and so is everything after the
+// opening.
+TEST_F(CableDatabaseTest, TheFamilyListKeptDuringAnOpeningFollowsTheCatalogue)
+{
+    DatabaseCopies copies;
+    const QString code = QStringLiteral("INT");
+    const QString shipped = QStringLiteral("PR (90°C)\r\nPVC (70°C)\r\n");
+    const QString renamed = QStringLiteral("PR (90°C)\r\nPVC-U (70°C)\r\n");
+    const auto rename = [](TCatalogueConnection& db, const char* to) {
+        db.execute(QStringLiteral("UPDATE CablesTable SET FamilleCable=? WHERE CodeFabricant='INT' AND TempMax=70"),
+                   {QLatin1String(to)});
+    };
+    {
+        const TFamilyListScope opening;
+        TFerCables cables(nullptr, code);
+        EXPECT_EQ(TFerCables::GetDefaultListeFamille(nullptr, code), shipped);
+        EXPECT_EQ(TFerCables::GetDefaultListeFamille(nullptr, code), shipped);
+        rename(CableDatabase(), "PVC-U");
+        EXPECT_EQ(TFerCables::GetDefaultListeFamille(nullptr, code), renamed) << "a write through the connection";
+        // Another connection on the same file.
+        TCatalogueConnection other(CableDatabase().databaseName());
+        other.open();
+        rename(other, "PVC");
+        EXPECT_EQ(TFerCables::GetDefaultListeFamille(nullptr, code), shipped) << "a write by another connection";
+        EXPECT_EQ(TFerCables::GetDefaultListeFamilleSansTemperature(nullptr, code), QStringLiteral("PR\r\nPVC\r\n"));
+    }
+    rename(CableDatabase(), "PVC-U");
+    EXPECT_EQ(TFerCables::GetDefaultListeFamille(nullptr, code), renamed);
 }
 
 } // namespace

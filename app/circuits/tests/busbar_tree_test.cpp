@@ -149,6 +149,27 @@ TEST_F(CircuitFixture, DisplayOrderOfABoardWhoseItemsSitOnItIsTheListOrder)
     EXPECT_EQ(empty.Circuits().TriCircuit("TGBT", a), 0);
 }
 
+TEST_F(CircuitFixture, DisplayOrderOfABoardLeavesOutTheItemsOfAnotherBoardOnABusbarOfTheSameName)
+{
+    Add(Circuit("C1", "TGBT"));
+    Add(Busbar("B1", "TD1", "J1"));
+    Add(Circuit("X1", "TD1", 2, "J1"));
+    Add(Busbar("B2", "tgbt", "J1"));
+    Add(Circuit("C2", "TGBT", 2, "J1"));
+    struct Case {
+        const char* board;
+        std::vector<int32_t> order;
+    };
+    for (const Case& c : {Case{"TGBT", {0, 1, 4, 5}}, Case{"td1", {0, 2, 3}}, Case{"TD2", {0}}}) {
+        SCOPED_TRACE(c.board);
+        std::vector<int32_t> a;
+        EXPECT_EQ(circuits().TriCircuit(c.board, a), int(c.order.size()) - 1);
+        EXPECT_EQ(a, c.order);
+        EXPECT_FALSE(circuits().FbBoucleJdb);
+    }
+    EXPECT_TRUE(shown.isEmpty());
+}
+
 // Two busbars that sit on each other.
 class BusbarLoop : public CircuitFixture {
 protected:

@@ -896,6 +896,10 @@ TEST_F(ProjectSave, AHistoryThatStartsAtOpeningMarksTheProjectModified)
     const auto rows = ReadSaveHistory(c->FWork.cfg);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[2].saveType, sMaj);
+    // The working copies are written without flushes to the disk: the saved
+    // project is their lasting form.
+    ASSERT_TRUE(c->FSymbolesLib);
+    EXPECT_EQ(c->FSymbolesLib->select(QStringLiteral("PRAGMA synchronous")).value(0).toInt(), 0);
 }
 
 // The shipped sample, saved fast then compacting and opened again each time:

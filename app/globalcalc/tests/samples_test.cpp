@@ -6,6 +6,7 @@
 #include "boards/list_distributions.h"
 #include "calcrules/network_levels.h"
 #include "globalcalc/calc_global.h"
+#include "globalcalc/pace_timer.h"
 #include "sources/source.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QComboBox>
 #include <cmath>
+#include <functional>
 
 using namespace fer;
 using namespace fer::test;
@@ -145,7 +147,10 @@ namespace {
 struct DialogDriver {
     int mode = 2;
     int abandonAt = -1;
+    int abandonRunningAt = -1; // "&Abandon" at this passage of events while the run goes on
     int pauses = 0;
+    std::function<int()> position; // how far the run is (circuits sized)
+    QList<int> passages;           // the positions where the run let events through
     bool started = false, closed = false;
     bool pressing = false; // a press is on its way
     QStringList captions;  // the first button's captions met, each once
@@ -159,6 +164,16 @@ struct DialogDriver {
         const QString first = dlg->Button1->text();
         if (!captions.contains(first))
             captions << first;
+        if (started && first == QLatin1String("&Pause") && dlg->CloseCaption() == QLatin1String("&Abandon")) {
+            // One passage of the run's events may fire the tick more than once.
+            const int at = position ? position() : 0;
+            if (passages.isEmpty() || passages.last() != at) {
+                passages << at;
+                if (int(passages.size()) == abandonRunningAt)
+                    dlg->Button3->click();
+            }
+            return;
+        }
         if (!started) {
             started = true;
             dlg->ckArretCir->setCurrentIndex(mode);
@@ -240,4 +255,44 @@ TEST_F(Samples, AbandonStopsTheRunAndGivesTheStatesBack)
     EXPECT_LT(sized.size(), doc->Circuits().Count()) << "the run stopped before the last circuit";
     EXPECT_FALSE(doc->FCalculEnCours);
     EXPECT_FALSE(doc->FIgnorerAlerte);
+}
+
+// A run without pauses lets events through, and so hears a Stop, once every
+// 50 ms of its clock, never at every circuit: on a clock that never moves
+// the events run once, at the first circuit, and a Stop asked after that
+// waits for the end; on a clock that moves 60 ms at each reading the events
+// run at every circuit, and a Stop asked at the second passage ends the run.
+TEST_F(Samples, AStopAskedWhileRunningIsHeardAtTheNextPassage)
+{
+    QStringList messages;
+    platform::AnswerDialogsWith(messages, mrOk);
+    struct Case {
+        qint64 step; // ms the clock moves at each reading
+        bool stopped;
+    } cases[] = {{0, false}, {60, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        for (int i = 1; i <= doc->Circuits().Count(); ++i)
+            doc->Circuits().GetIdx(i)->Etat = 2;
+        sized.clear();
+        qint64 now = 1000;
+        TPaceTimer::Clock() = [&now, &c] { return now += c.step; };
+        DialogDriver driver;
+        driver.mode = 2;
+        driver.abandonRunningAt = 2;
+        driver.position = [this] { return int(sized.size()); };
+        driver.Start();
+        CalculGlobalAffaire(*doc, true, false);
+        TPaceTimer::Clock() = nullptr;
+        EXPECT_TRUE(driver.closed);
+        EXPECT_FALSE(doc->FCalculEnCours);
+        if (c.stopped) {
+            EXPECT_EQ(driver.passages.size(), 2);
+            EXPECT_LT(sized.size(), doc->Circuits().Count()) << "the run stopped before the last circuit";
+        } else {
+            EXPECT_EQ(driver.passages.size(), 1) << "events ran once in the whole run";
+            for (int i = 1; i <= doc->Circuits().Count(); ++i)
+                EXPECT_EQ(doc->Circuits().GetIdx(i)->Etat, 0) << qPrintable(doc->Circuits().GetIdx(i)->Repere.text());
+        }
+    }
 }

@@ -17,6 +17,7 @@
 #include "records/rec_tab.h"
 #include "sample_project_fixture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -49,7 +50,8 @@ struct TreeCheck : ::testing::Test {
         c.SetFileName(file);
     }
     // C3 of a copy of the sample names the missing board TGBX.
-    QString DamagedCopy()
+    QString DamagedCopy() { return CopyWithBoardOfC3(QStringLiteral("TGBX")); }
+    QString CopyWithBoardOfC3(const QString& board)
     {
         const QString file = CopySample(dir);
         TMDIChild c;
@@ -58,7 +60,7 @@ struct TreeCheck : ::testing::Test {
         const int i = cirs.NoItem("C3");
         TRecCir r;
         cirs.GetItems(i, r);
-        r.DataSais.TabAmont.setText("TGBX");
+        r.DataSais.TabAmont.setText(board);
         EXPECT_TRUE(TRecordStore(c).WriteRecord(cirs, i, &r));
         QString same;
         EXPECT_TRUE(c.WriteFile(same));
@@ -115,6 +117,27 @@ TEST_F(TreeCheck, AMissingBoardIsReportedAndTheCircuitHungOnTheRecoveryBoard)
     EXPECT_TRUE(said);
     // Now sound: a second check finds nothing.
     EXPECT_FALSE(c.VerifArbo(0, false));
+}
+
+TEST_F(TreeCheck, TheOpeningCheckFindsTheBoardOfEachCircuitByItsNameInAnyLetterCase)
+{
+    struct Case {
+        const char* board;
+        bool reported;
+    };
+    for (const Case& k : {Case{"tgbt", false}, Case{"TGBT", false}, Case{"TGBX", true}, Case{"TGB", true}}) {
+        SCOPED_TRACE(k.board);
+        QFile::remove(dir.filePath("Exemple.afr"));
+        const QString file = CopyWithBoardOfC3(QString::fromLatin1(k.board));
+        log.Clear();
+        shown.clear();
+        TMDIChild c;
+        answer = mrCancel;
+        Open(c, file);
+        EXPECT_EQ(Logged("Circuit : C3", "Non Trouvée."), k.reported);
+        EXPECT_EQ(shown.isEmpty(), !k.reported);
+        EXPECT_TRUE(SameRef(Board(c, "C3"), QString::fromLatin1(k.board)));
+    }
 }
 
 TEST_F(TreeCheck, TheDeletionModeDeletesTheCircuitAndLogsIt)

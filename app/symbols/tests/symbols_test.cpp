@@ -73,6 +73,22 @@ TEST_F(SymbolLibrary, ReadsEveryRowAndAddsTheCommentColumn)
     EXPECT_TRUE(comment);
 }
 
+// Each symbol keeps its own date: rows that share a date text, rows of
+// another date, and a row without one.
+TEST_F(SymbolLibrary, EachSymbolReadsItsOwnDate)
+{
+    db->execute("UPDATE BIBLIOT SET DATE_MODIF = '2026-01-01T00:00:00.000' WHERE NAME IN ('1', '2')");
+    db->execute("UPDATE BIBLIOT SET DATE_MODIF = '2026-06-15T12:30:00.500' WHERE NAME = '9'");
+    db->execute("UPDATE BIBLIOT SET DATE_MODIF = NULL WHERE NAME = '20'");
+    const auto lib = Opened();
+    const struct {
+        int id;
+        double date;
+    } cases[] = {{1, 46023.0}, {2, 46023.0}, {9, 46188.0 + (12 * 3600 + 30 * 60 + 0.5) / 86400.0}, {20, 0.0}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(lib->GetSymb(uint8_t(c.id)).FDateModif, c.date, 1e-9) << c.id;
+}
+
 TEST_F(SymbolLibrary, UnknownIdsGiveThePlaceholderAndTheFirstNameWins)
 {
     const auto lib = Opened();
