@@ -1,4 +1,5 @@
 #include "boardforms/board_form.h"
+#include "boardforms/distribution_form_lock.h"
 #include "boardforms/ups_network_check_window.h"
 
 #include "platform/dbcontrols/grid_style.h"
@@ -57,6 +58,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
 {
     setWindowTitle(tr("Tableau"));
     PCTableau = PageControl;
+    CreateFormCommands(kBoardFormHelpContext);
     // The title labels above the pages: the board's mark and what feeds it.
     auto* titles = new QHBoxLayout;
     ShortStyle = new QLabel(this);
@@ -72,6 +74,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     titles->addWidget(ShortStyle);
     titles->addWidget(LblTabVital);
     titles->addStretch(1);
+    titles->addWidget(FLock->Button(this));
     titles->addWidget(Label1);
     static_cast<QVBoxLayout*>(layout())->insertLayout(0, titles);
     TSTableau = AddPage(QStringLiteral("TSTableau"), tr("Tableau"));
@@ -98,6 +101,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     BuildArmoirePage();
     FinishCreate();
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PCTableauChange(); });
+    WireFormCommands();
 }
 
 TTabForm::~TTabForm()
@@ -802,6 +806,7 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     FAvecProtNormal = DataTab.TabData.ProtTabN != 15 && (FSecSepare || mode == 1 || mode == 2);
     FAvecProtSecours = DataTab.TabData.ProtTabS != 15 && (FSecSepare || mode == 3);
     VerrouTab();
+    InitFormLock();
     ValideProtection(DataTab, true);
     // The setting rows of each device.
     FTypeFichierN = FTypeFichierS = 0;

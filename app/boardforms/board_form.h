@@ -158,7 +158,8 @@ public:
     // The focused required-auxiliaries row copied (its text and its codes
     // under the program's own clipboard format), or the codes pasted into it.
     void CopierAuxiliaires(bool backup);
-    void CollerAuxiliaires(bool backup);
+    // True when the codes were pasted; any paste marks the form modified.
+    bool CollerAuxiliaires(bool backup);
     static bool ClipboardHoldsAuxiliaires();
     QAction* Copier2 = nullptr;
     QAction* Copier3 = nullptr;
@@ -270,6 +271,18 @@ public:
     void InitIntensites();
     // A temperature or derating option changed: the feeders it concerns are to recalculate.
     void MarqueAmontARecalculer(const QString& editorName);
+
+    // The lock's and the edit commands' board rules: a lock toggled applies
+    // the read-only states again; the protection inspectors take clicks while
+    // locked; a required-auxiliaries row takes the clipboard's codes.
+    void WireFormCommands();
+    // A required-auxiliaries row is focused on the Protection page (normal
+    // inspector first), and the paste into it.
+    bool AuxRequisFocalise() const;
+    void PasteAuxiliairesRequis();
+    // The inspectors' menus: the edit command cut.
+    QAction* MenuCutN = nullptr;
+    QAction* MenuCutS = nullptr;
 
 private:
     void BuildTableauPage();

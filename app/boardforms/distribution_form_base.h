@@ -27,6 +27,8 @@ namespace fer {
 
 class IDistributionFormHost;
 class TASIForm;
+class TDistributionEditCommands;
+class TDistributionFormLock;
 class TJvKprFerDataset;
 class TKprItemsPanel;
 class TProjectDocument;
@@ -84,8 +86,18 @@ public:
     platform::TcxDBVerticalGrid* InspSchematique = nullptr;
     platform::TcxDBEditorRow* dxBornesSectionMaxNorme = nullptr;
     QPushButton* Button2 = nullptr;
+    // The lock button, the click filter and the keys; the edit commands.
+    TDistributionFormLock* FLock = nullptr;
+    TDistributionEditCommands* FEditCommands = nullptr;
 
 protected:
+    // The lock and the edit commands made (`helpContext` the form's help);
+    // cut and paste mark the form modified as the board does, the lock
+    // button through SetModified.
+    void CreateFormCommands(int helpContext);
+    // At the first initialisation: the lock button shown by the lock and,
+    // on the form's own panel, the click filter installed.
+    void InitFormLock();
     QWidget* AddPage(const QString& name, const QString& caption);
     platform::TcxDBVerticalGrid* AddGrid(QWidget* page, const QString& name);
     platform::TcxDBEditorRow& AddRow(platform::TcxDBVerticalGrid* grid, const QString& name, const QString& field,

@@ -1,4 +1,6 @@
 #include "boardforms/transformer_form.h"
+#include "boardforms/distribution_edit_commands.h"
+#include "boardforms/distribution_form_lock.h"
 
 #include "boardforms/distribution_field_rules.h"
 #include "boardforms/transformer_field_rules.h"
@@ -16,6 +18,7 @@
 #include "records/tt_rec.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,6 +32,10 @@ TTrForm::TTrForm(TProjectDocument& doc, QWidget* parent)
 {
     setWindowTitle(tr("Transformateur BT/BT"));
     PCTransfo = PageControl;
+    CreateFormCommands(kTransformerFormHelpContext);
+    FEditCommands->MarkModified = [this] { FState.SetModified(true); };
+    FLock->AfterToggle = [this] { PCTransfoChange(); };
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, FLock->Button(this), 0, Qt::AlignRight);
     TSTableau = AddPage(QStringLiteral("TSTableau"), tr("Transformateur"));
     AddUpsPage();
     TSICC_Du = AddPage(QStringLiteral("TSICC_Du"), tr("Ik/ΔU"));
@@ -181,6 +188,7 @@ void TTrForm::FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* 
     FRepCir = RecCir.DataSais.RepCir.text();
     FState.Verrouille = RecCir.DataSais.Verrou || verrou;
     FCirVerrouille = FState.Verrouille;
+    InitFormLock();
     if (DataTab.HorsData.ContenuTab == TContenu::tcNeant)
         DataTab.HorsData.ContenuTab = RecCir.DataSais.CabContenu;
     FContenuPrim = RecCir.DataSais.CabContenu;

@@ -1,4 +1,6 @@
 #include "boardforms/trunking_form.h"
+#include "boardforms/distribution_edit_commands.h"
+#include "boardforms/distribution_form_lock.h"
 
 #include "boardforms/board_mark_rule.h"
 #include "boardforms/catalogue_files_of.h"
@@ -30,6 +32,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -52,7 +55,9 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    layout->addWidget(Label1);
+    auto* title = new QHBoxLayout;
+    title->addWidget(Label1, 1);
+    layout->addLayout(title);
     LblKanVital = new QLabel(this);
     LblKanVital->setObjectName(QStringLiteral("LblKanVital"));
     LblKanVital->setVisible(false);
@@ -107,6 +112,16 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
         accept();
     });
     connect(PCCanalisation, &QTabWidget::currentChanged, this, [this] { PCCanalisationChange(); });
+    // The lock and the edit commands: cut and paste set the modified flag itself.
+    FEditCommands = new TDistributionEditCommands(this, PCCanalisation);
+    FEditCommands->Locked = [this] { return FState.Verrouille; };
+    FEditCommands->MarkModified = [this] { FState.FModified = true; };
+    FLock = new TDistributionFormLock(this, FState, CurDoc, kTrunkingFormHelpContext);
+    FLock->Pages = PCCanalisation;
+    FLock->MarkModified = [this] { FState.SetModified(true); };
+    FLock->AfterToggle = [this] { PCCanalisationChange(); };
+    FLock->EditKey = [this](QKeyEvent* key, bool run) { return FEditCommands->Key(key, run); };
+    title->addWidget(FLock->Button(this));
     LoadPickLists(*FerKans, {});
     InitFormDBEditors(this);
     resize(720, 520);
@@ -424,6 +439,9 @@ void TKanForm::VerrouKan()
 {
     FState.Verrouille = RecCir.DataSais.Verrou;
     FCirVerrouille = FState.Verrouille;
+    FLock->ShowLock();
+    if (!Host)
+        FLock->InstallClickFilter();
 }
 
 void TKanForm::AffLPremAp()

@@ -23,6 +23,8 @@ class TcxDBVerticalGrid;
 namespace fer {
 
 class IDistributionFormHost;
+class TDistributionEditCommands;
+class TDistributionFormLock;
 class TStringListConst;
 class TJvKprFerDataset;
 class TKprItemsPanel;
@@ -171,6 +173,9 @@ public:
     void AfficheKanVital();
     QPushButton* BtnOK = nullptr;
     QPushButton* Button2 = nullptr;
+    // The lock button, the click filter and the keys; the edit commands.
+    TDistributionFormLock* FLock = nullptr;
+    TDistributionEditCommands* FEditCommands = nullptr;
 
 private:
     QWidget* AddPage(const QString& name, const QString& caption);
