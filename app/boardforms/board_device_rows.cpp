@@ -92,8 +92,10 @@ void TTabForm::BuildDeviceRows(platform::TcxDBVerticalGrid* grid, bool backup)
         auto& props = static_cast<platform::TcxButtonEditProperties&>(required.Properties().EditProperties());
         props.OnKeyPress = [](QObject*, QChar& key) { key = QChar(0); };
         props.OnButtonClick = [this, backup, d](QObject*, int) { AuxiliairesRequisButtonClick(backup, d); };
-        auto& available = add(kAuxDispo[d], nullptr, tr("Disponibles %1").arg(devices[d]), TcxEditKind::Text, &aux);
+        auto& available = add(kAuxDispo[d], nullptr, tr("Disponibles %1").arg(devices[d]), TcxEditKind::Button, &aux);
         available.Properties().EditProperties().ReadOnly = true;
+        static_cast<platform::TcxButtonEditProperties&>(available.Properties().EditProperties()).OnButtonClick =
+            [this, backup](QObject*, int) { AuxiliaireDispoButtonClick(backup); };
     }
 }
 
@@ -286,6 +288,8 @@ void TTabForm::MajLignesAuxiliaires(bool backup)
             }
         }
 }
+
+void TTabForm::AuxiliaireDispoButtonClick(bool backup) { FProtectionModeSecours = backup; }
 
 bool TTabForm::ChoixAuxiliairesTab(QString& codes, QString& display, const QString& deviceMark)
 {

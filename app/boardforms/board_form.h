@@ -152,6 +152,9 @@ public:
     // `device` 0 the head protection, 1 the command device, 2 the relay.
     void AuxiliairesRequisButtonClick(bool backup, int device);
     bool ChoixAuxiliairesTab(QString& codes, QString& display, const QString& deviceMark);
+    // The button of an available-auxiliaries row: the supply it belongs to.
+    void AuxiliaireDispoButtonClick(bool backup);
+    bool FProtectionModeSecours = false;
     // The focused row of a supply's inspector is an auxiliaries row (its
     // device, and whether it holds the required ones); on the Protection page only.
     bool AuxiliairesFocalises(bool backup, int& device, bool& required) const;

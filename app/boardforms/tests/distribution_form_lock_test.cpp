@@ -7,6 +7,8 @@
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
 #include "boardforms/distribution_form_lock.h"
+#include "boardforms/trunking_edit.h"
+#include "boardforms/trunking_form.h"
 #include "controls/items_panel.h"
 #include "platform/dbcontrols/inplace_editor.h"
 #include "platform/dbcontrols/vertical_grid.h"
@@ -220,6 +222,59 @@ TEST_F(DistributionFormLock, TheLockButtonDoesNothingInAReadOnlyProject)
         return false;
     });
     window->FLectureSeule = false;
+}
+
+// The busbar trunking form: no inspector is spared while locked.
+class TrunkingFormLock : public CircuitFixture {
+protected:
+    void SetUp() override
+    {
+        CircuitFixture::SetUp();
+        Add(Board("TGBT", "SRC"));
+        TRecCir feeder = Feeder("C8", "TGBT", "KA1", 7);
+        feeder.DataSais.CabContenu = TContenu::tc3PNT;
+        feeder.DataSais.Verrou = true;
+        Add(feeder);
+        AddKan("KA1", "C8");
+    }
+    bool FeederLocked()
+    {
+        TRecCir feeder{};
+        window->LitCir(QStringLiteral("C8"), feeder);
+        return feeder.DataSais.Verrou;
+    }
+};
+
+TEST_F(TrunkingFormLock, ALockedTrunkingSwallowsEditorClicksAndKeysUntilItsLockButtonUnlocksIt)
+{
+    int helpContext = -1;
+    SetHelpHandler([&](int, int context) { helpContext = context; });
+    TKanEditContext ctx{*window, window->KanaPrefs(), [&](TKanForm& form) {
+                            EXPECT_TRUE(form.Modified() == false);
+                            TEventSpy grid(form.InspKana->viewport());
+                            TEventSpy ok(form.BtnOK);
+                            Click(form.InspKana->viewport());
+                            Click(form.BtnOK);
+                            EXPECT_EQ(grid.Clicks, 0);
+                            EXPECT_EQ(ok.Clicks, 1);
+                            Key(form.InspKana, Qt::Key_F1);
+                            EXPECT_EQ(helpContext, kTrunkingFormHelpContext);
+                            auto* button = form.findChild<QToolButton*>(QStringLiteral("BtnVerrou"));
+                            if (!button) {
+                                ADD_FAILURE() << "no lock button";
+                                return false;
+                            }
+                            EXPECT_FALSE(button->isHidden());
+                            button->click();
+                            Click(form.InspKana->viewport());
+                            EXPECT_EQ(grid.Clicks, 1);
+                            EXPECT_TRUE(form.Modified());
+                            form.BtnOK->click();
+                            return form.result() == QDialog::Accepted;
+                        }};
+    ShowKan(ctx, QStringLiteral("KA1"), QString());
+    SetHelpHandler(nullptr);
+    EXPECT_FALSE(FeederLocked());
 }
 
 } // namespace
