@@ -58,7 +58,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
 {
     setWindowTitle(tr("Tableau"));
     PCTableau = PageControl;
-    CreateFormCommands(kBoardFormHelpContext);
+    CreateFormCommands(kBoardFormHelpContext, QStringLiteral("Board"));
     // The title labels above the pages: the board's mark and what feeds it.
     auto* titles = new QHBoxLayout;
     ShortStyle = new QLabel(this);

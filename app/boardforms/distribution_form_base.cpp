@@ -4,6 +4,7 @@
 #include "studies/list_chemins.h"
 
 #include "boardforms/distribution_form_host.h"
+#include "boardforms/distribution_side_panel.h"
 #include "boardforms/form_pages.h"
 #include "boardforms/short_circuit_rows.h"
 #include "boardforms/ups_page.h"
@@ -85,16 +86,14 @@ TDistributionFormBase::TDistributionFormBase(TProjectDocument& doc, const QStrin
     PageControl->tabBar()->hide();
     panelLayout->addWidget(PageControl, 1);
     layout->addWidget(PanelDistribution, 1);
-    ItemsPanel->OnItemClick = [this](TKprItemsPanel*, int index) {
-        auto* page = qobject_cast<QWidget*>(ItemsPanel->Objects(index));
-        if (!page)
-            return false;
-        PageControl->setCurrentWidget(page);
-        return true;
-    };
 }
 
-TDistributionFormBase::~TDistributionFormBase() = default;
+TDistributionFormBase::~TDistributionFormBase()
+{
+    // The side panel's pin and width kept for the next form.
+    if (FSidePanel)
+        FSidePanel->SavePlacement();
+}
 
 QWidget* TDistributionFormBase::AddPage(const QString& name, const QString& caption)
 {

@@ -29,6 +29,7 @@ class IDistributionFormHost;
 class TASIForm;
 class TDistributionEditCommands;
 class TDistributionFormLock;
+class TDistributionSidePanel;
 class TJvKprFerDataset;
 class TKprItemsPanel;
 class TProjectDocument;
@@ -89,12 +90,15 @@ public:
     // The lock button, the click filter and the keys; the edit commands.
     TDistributionFormLock* FLock = nullptr;
     TDistributionEditCommands* FEditCommands = nullptr;
+    // The side navigation panel around ItemsPanel.
+    TDistributionSidePanel* FSidePanel = nullptr;
 
 protected:
-    // The lock and the edit commands made (`helpContext` the form's help);
-    // cut and paste mark the form modified as the board does, the lock
-    // button through SetModified.
-    void CreateFormCommands(int helpContext);
+    // The lock, the edit commands and the side panel made (`helpContext` the
+    // form's help, `panelSuffix` names the panel's components); cut and paste
+    // mark the form modified as the board does, the lock button through
+    // SetModified.
+    void CreateFormCommands(int helpContext, const QString& panelSuffix);
     // At the first initialisation: the lock button shown by the lock and,
     // on the form's own panel, the click filter installed.
     void InitFormLock();

@@ -1,14 +1,16 @@
-// The lock and the edit commands of the board and LV/LV transformer forms.
+// The lock, the edit commands and the side panel of the board and LV/LV transformer forms.
 #include "boardforms/distribution_edit_commands.h"
 #include "boardforms/distribution_form_base.h"
 #include "boardforms/distribution_form_lock.h"
+#include "boardforms/distribution_side_panel.h"
 
 #include <QKeyEvent>
 
 namespace fer {
 
-void TDistributionFormBase::CreateFormCommands(int helpContext)
+void TDistributionFormBase::CreateFormCommands(int helpContext, const QString& panelSuffix)
 {
+    FSidePanel = new TDistributionSidePanel(this, PanelDistribution, PageControl, ItemsPanel, panelSuffix);
     FEditCommands = new TDistributionEditCommands(this, PageControl);
     FEditCommands->Locked = [this] { return FState.Verrouille; };
     FEditCommands->MarkModified = [this] { FState.FModified = true; };

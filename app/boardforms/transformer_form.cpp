@@ -32,7 +32,7 @@ TTrForm::TTrForm(TProjectDocument& doc, QWidget* parent)
 {
     setWindowTitle(tr("Transformateur BT/BT"));
     PCTransfo = PageControl;
-    CreateFormCommands(kTransformerFormHelpContext);
+    CreateFormCommands(kTransformerFormHelpContext, QStringLiteral("Transfo"));
     FEditCommands->MarkModified = [this] { FState.SetModified(true); };
     FLock->AfterToggle = [this] { PCTransfoChange(); };
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, FLock->Button(this), 0, Qt::AlignRight);

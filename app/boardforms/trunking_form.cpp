@@ -1,6 +1,7 @@
 #include "boardforms/trunking_form.h"
 #include "boardforms/distribution_edit_commands.h"
 #include "boardforms/distribution_form_lock.h"
+#include "boardforms/distribution_side_panel.h"
 
 #include "boardforms/board_mark_rule.h"
 #include "boardforms/catalogue_files_of.h"
@@ -75,13 +76,6 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     PCCanalisation->tabBar()->hide();
     panelLayout->addWidget(PCCanalisation, 1);
     layout->addWidget(PanelDistribution, 1);
-    ItemsPanel->OnItemClick = [this](TKprItemsPanel*, int index) {
-        auto* page = qobject_cast<QWidget*>(ItemsPanel->Objects(index));
-        if (!page)
-            return false;
-        PCCanalisation->setCurrentWidget(page);
-        return true;
-    };
 
     TSKana = AddPage(QStringLiteral("TSKana"), tr("Canalisation préfabriquée"));
     TSICC_Du = AddPage(QStringLiteral("TSICC_Du"), tr("Ik/ΔU"));
@@ -122,6 +116,7 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     FLock->AfterToggle = [this] { PCCanalisationChange(); };
     FLock->EditKey = [this](QKeyEvent* key, bool run) { return FEditCommands->Key(key, run); };
     title->addWidget(FLock->Button(this));
+    FSidePanel = new TDistributionSidePanel(this, PanelDistribution, PCCanalisation, ItemsPanel, QStringLiteral("Busbar"));
     LoadPickLists(*FerKans, {});
     InitFormDBEditors(this);
     resize(720, 520);
@@ -129,6 +124,9 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
 
 TKanForm::~TKanForm()
 {
+    // The side panel's pin and width kept for the next form.
+    if (FSidePanel)
+        FSidePanel->SavePlacement();
     // The catalogue files chosen here are offered first next time.
     if (!FRecentCepName.isEmpty())
         SetRecentList(FRecentCepName, FRecentCep);

@@ -25,6 +25,7 @@ namespace fer {
 class IDistributionFormHost;
 class TDistributionEditCommands;
 class TDistributionFormLock;
+class TDistributionSidePanel;
 class TStringListConst;
 class TJvKprFerDataset;
 class TKprItemsPanel;
@@ -176,6 +177,8 @@ public:
     // The lock button, the click filter and the keys; the edit commands.
     TDistributionFormLock* FLock = nullptr;
     TDistributionEditCommands* FEditCommands = nullptr;
+    // The side navigation panel around ItemsPanel.
+    TDistributionSidePanel* FSidePanel = nullptr;
 
 private:
     QWidget* AddPage(const QString& name, const QString& caption);
