@@ -4,6 +4,7 @@
 #include "studies/list_chemins.h"
 
 #include "boardforms/distribution_form_host.h"
+#include "boardforms/distribution_form_lock.h"
 #include "boardforms/distribution_side_panel.h"
 #include "boardforms/form_pages.h"
 #include "boardforms/short_circuit_rows.h"
@@ -152,6 +153,12 @@ void TDistributionFormBase::AddUpsPage()
 void TDistributionFormBase::FinishCreate()
 {
     auto* buttons = new QHBoxLayout;
+    auto* help = new QPushButton(tr("Aide"), this);
+    help->setObjectName(QStringLiteral("BtnHelp"));
+    help->setAutoDefault(false);
+    buttons->addWidget(help);
+    if (FLock)
+        connect(help, &QPushButton::clicked, FLock, [this] { FLock->BtnHelpClick(); });
     buttons->addStretch(1);
     BtnOK = new QPushButton(tr("OK"), this);
     BtnOK->setObjectName(QStringLiteral("BtnOK"));

@@ -91,6 +91,10 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     BuildDiversPage();
 
     auto* buttons = new QHBoxLayout;
+    auto* help = new QPushButton(tr("Aide"), this);
+    help->setObjectName(QStringLiteral("BtnHelp"));
+    help->setAutoDefault(false);
+    buttons->addWidget(help);
     buttons->addStretch(1);
     BtnOK = new QPushButton(tr("OK"), this);
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
@@ -116,6 +120,7 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     FLock->AfterToggle = [this] { PCCanalisationChange(); };
     FLock->EditKey = [this](QKeyEvent* key, bool run) { return FEditCommands->Key(key, run); };
     title->addWidget(FLock->Button(this));
+    connect(help, &QPushButton::clicked, FLock, [this] { FLock->BtnHelpClick(); });
     FSidePanel = new TDistributionSidePanel(this, PanelDistribution, PCCanalisation, ItemsPanel, QStringLiteral("Busbar"));
     LoadPickLists(*FerKans, {});
     InitFormDBEditors(this);

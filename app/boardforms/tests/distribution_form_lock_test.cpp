@@ -155,6 +155,18 @@ TEST_F(DistributionFormLock, ALockedFormEatsEveryKeyButF1WhichOpensItsHelp)
         EXPECT_EQ(designation->text(), before);
         Key(designation, Qt::Key_F1);
         EXPECT_EQ(helpContext, kBoardFormHelpContext);
+        // The help button too, locked or not; a page may carry its own topic.
+        form.TSProtection->setProperty(kHelpContextProperty, 1010);
+        form.SelectPage(QStringLiteral("TSProtection"));
+        helpContext = -1;
+        auto* help = form.findChild<QPushButton*>(QStringLiteral("BtnHelp"));
+        if (!help) {
+            ADD_FAILURE() << "no help button";
+            return false;
+        }
+        Click(help);
+        help->click();
+        EXPECT_EQ(helpContext, 1010);
         EXPECT_FALSE(form.Modified());
         return false;
     });
