@@ -161,9 +161,7 @@ bool TDistributionFormLock::eventFilter(QObject* watched, QEvent* event)
                 BtnHelpClick();
             event->accept();
             return true;
-        case TFormShortCut::Consume:
-            event->accept();
-            return true;
+        case TFormShortCut::Consume: event->accept(); return true;
         case TFormShortCut::DeleteAsBackspace:
             if (press) {
                 QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, key->modifiers());
@@ -174,8 +172,7 @@ bool TDistributionFormLock::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -47,8 +47,8 @@ public:
     static constexpr int kMargin = 2;
 
     QWidget* PnlTabs = nullptr;
-    QToolButton* BtnTabs = nullptr; // down: the panel stays open
-    QWidget* JvPanel1 = nullptr;    // the pin and the list
+    QToolButton* BtnTabs = nullptr;     // down: the panel stays open
+    QWidget* JvPanel1 = nullptr;        // the pin and the list
     QTabBar* TabsPageControl = nullptr; // the strip of the collapsed panel
     QWidget* cxSplitter1 = nullptr;
     QTimer* TimerCollapseNavigationPane = nullptr;

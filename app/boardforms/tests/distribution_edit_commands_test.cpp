@@ -29,15 +29,27 @@ TEST(EditCommandRules, TheCommandsFollowTheFocusTheSelectionTheLockAndTheClipboa
         TEditCommandStates expected; // cut, copy, paste, undo, select all
     } cases[] = {
         {"no text editor", {false, false, false, false, true, false, false}, {false, false, false, false, false}},
-        {"an editor without selection", {true, false, false, false, true, false, false}, {false, false, true, true, true}},
+        {"an editor without selection",
+         {true, false, false, false, true, false, false},
+         {false, false, true, true, true}},
         {"an editor with a selection", {true, true, false, false, true, false, false}, {true, true, true, true, true}},
         {"a read-only editor", {true, true, true, false, true, false, false}, {true, true, false, true, true}},
         {"a locked distribution", {true, true, false, true, true, false, false}, {true, true, false, true, true}},
-        {"no text on the clipboard", {true, false, false, false, false, false, false}, {false, false, false, true, true}},
-        {"text on a required-auxiliaries row", {true, false, false, false, true, false, true}, {false, false, false, true, true}},
-        {"codes on a required-auxiliaries row", {false, false, false, false, true, true, true}, {false, false, true, false, false}},
-        {"codes, no such row focused", {false, false, false, false, true, true, false}, {false, false, false, false, false}},
-        {"codes on the row of a locked board", {false, false, false, true, true, true, true}, {false, false, false, false, false}},
+        {"no text on the clipboard",
+         {true, false, false, false, false, false, false},
+         {false, false, false, true, true}},
+        {"text on a required-auxiliaries row",
+         {true, false, false, false, true, false, true},
+         {false, false, false, true, true}},
+        {"codes on a required-auxiliaries row",
+         {false, false, false, false, true, true, true},
+         {false, false, true, false, false}},
+        {"codes, no such row focused",
+         {false, false, false, false, true, true, false},
+         {false, false, false, false, false}},
+        {"codes on the row of a locked board",
+         {false, false, false, true, true, true, true},
+         {false, false, false, false, false}},
     };
     for (const Case& c : cases) {
         const TEditCommandStates s = EditCommandStates(c.c);
@@ -84,7 +96,9 @@ protected:
     }
     bool Edit(const std::function<bool(TTabForm&)>& act)
     {
-        TBoardEditContext ctx{*window, window->Tableaux(), window->AsiList(),
+        TBoardEditContext ctx{*window,
+                              window->Tableaux(),
+                              window->AsiList(),
                               [this](int index, const TRecTab& rec) { window->EcritTab(index, rec); },
                               [this](int index, const TRecASI& rec) { window->EcritAsi(index, rec); },
                               [&act](TDistributionFormBase& form) { return act(dynamic_cast<TTabForm&>(form)); }};

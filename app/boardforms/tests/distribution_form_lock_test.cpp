@@ -84,7 +84,9 @@ protected:
     }
     bool Edit(const std::function<bool(TTabForm&)>& act)
     {
-        TBoardEditContext ctx{*window, window->Tableaux(), window->AsiList(),
+        TBoardEditContext ctx{*window,
+                              window->Tableaux(),
+                              window->AsiList(),
                               [this](int index, const TRecTab& rec) { window->EcritTab(index, rec); },
                               [this](int index, const TRecASI& rec) { window->EcritAsi(index, rec); },
                               [&act](TDistributionFormBase& form) { return act(dynamic_cast<TTabForm&>(form)); }};

@@ -33,10 +33,7 @@ protected:
         qunsetenv("FERLAN_REGISTRY_DIR");
         CircuitFixture::TearDown();
     }
-    static int Index(TKprItemsPanel* items, const QString& caption)
-    {
-        return int(items->Items().indexOf(caption));
-    }
+    static int Index(TKprItemsPanel* items, const QString& caption) { return int(items->Items().indexOf(caption)); }
     QTemporaryDir FRegistry;
     QString FVersion;
 };
