@@ -194,5 +194,26 @@ TEST_F(DistributionEditCommands, RequiredAuxiliariesCopiedInAnotherWindowPasteIn
               (QStringLiteral("OF+SD") + QString(60, QLatin1Char('X'))).left(50));
 }
 
+TEST_F(DistributionEditCommands, ALockedBoardTakesNoPasteFromItsInspectorsMenuNorFromThePasteCommand)
+{
+    TRecCir feeder{};
+    ASSERT_TRUE(window->LitCir(QStringLiteral("F1"), feeder));
+    const TRecCir old = feeder;
+    feeder.DataSais.Verrou = true;
+    window->EcritCir(QStringLiteral("F1"), feeder, &old);
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.State().Verrouille);
+        form.SelectPage(QStringLiteral("TSProtection"));
+        form.ProtNInspector->SetFocusedRow(form.ProtRow(QStringLiteral("AuxiliaireProtRequis"), false));
+        PutCodes(QStringLiteral("1 OF"), RequiredAuxiliariesBlock(QStringLiteral("OF")));
+        EXPECT_FALSE(form.FEditCommands->Update().Paste);
+        form.PopupMenuCrbePopup(false);
+        form.MenuPastN->trigger();
+        EXPECT_TRUE(form.DataTab.DataAuxiliaireN.AuxiliaireProtRequis.isEmpty());
+        EXPECT_FALSE(form.Modified()) << "nothing pasted, nothing to save";
+        return false;
+    });
+}
+
 } // namespace
 } // namespace fer::circuittest
