@@ -874,19 +874,7 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
                            !CurDoc.TabIsTGBTS(mark) && !amontS.isEmpty() &&
                                amontS.compare(amontN, Qt::CaseInsensitive) != 0);
     }
-    // The location is typed only for a board the sources feed directly, unlocked.
-    {
-        const auto sameMark = [](const QString& a, const TSourceData* src) {
-            return src && !a.isEmpty() && a.compare(src->FData.Repere.text(), Qt::CaseInsensitive) == 0;
-        };
-        const bool bySource = sameMark(DataTab.TabData.CircAmontN.text(), CurDoc.SourceNormale()) ||
-                              (FIsSource && sameMark(DataTab.TabData.CircAmontS.text(), CurDoc.SourceSecours()));
-        if (platform::TcxDBEditorRow* place = InspTableau->RowByFieldName(QStringLiteral("PtTab"))) {
-            place->Properties().EditProperties().ReadOnly = !bySource || FState.Verrouille;
-            if (!place->Properties().EditProperties().ReadOnly)
-                RemplitLieux(place);
-        }
-    }
+    EtatLieuTab();
     // The no-load voltage where the standard gives it a factor.
     dxU0Tab->SetVisible(CurDoc.FRecCan.DefVar.COEF_U_VIDE > 1);
     for (const bool backup : {false, true})
@@ -899,6 +887,21 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
         FerTabs->Edit();
     }
     FState.FInitialized = true;
+}
+
+void TTabForm::EtatLieuTab()
+{
+    // The location is typed only for a board the sources feed directly, unlocked.
+    const auto sameMark = [](const QString& a, const TSourceData* src) {
+        return src && !a.isEmpty() && a.compare(src->FData.Repere.text(), Qt::CaseInsensitive) == 0;
+    };
+    const bool bySource = sameMark(DataTab.TabData.CircAmontN.text(), CurDoc.SourceNormale()) ||
+                          (FIsSource && sameMark(DataTab.TabData.CircAmontS.text(), CurDoc.SourceSecours()));
+    if (platform::TcxDBEditorRow* place = InspTableau->RowByFieldName(QStringLiteral("PtTab"))) {
+        place->Properties().EditProperties().ReadOnly = !bySource || FState.Verrouille;
+        if (!place->Properties().EditProperties().ReadOnly)
+            RemplitLieux(place);
+    }
 }
 
 uint8_t TTabForm::GetModeTabActuel() const

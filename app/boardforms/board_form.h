@@ -308,6 +308,8 @@ private:
     QWidget* FPageActive = nullptr;
     bool SideLocked(bool backup);
     void EtatChampsAlimSide(bool backup, bool readOnly);
+    // The location row: editable for a board the sources feed directly, unlocked.
+    void EtatLieuTab();
     // OK: the enclosure dataset written into the board's sheet.
     void WriteArmoire();
     std::unique_ptr<platform::TDataSource> FArmoireSource;

@@ -23,6 +23,7 @@ void TTabForm::WireFormCommands()
         if (FASIForm)
             FASIForm->FModifInterdite = FState.Verrouille || CurDoc.GetModifInterdite();
         EtatChampsAlim();
+        EtatLieuTab();
         PCTableauChange();
     };
 }

@@ -238,6 +238,51 @@ TEST_F(DistributionFormLock, TheLockButtonDoesNothingInAReadOnlyProject)
     window->FLectureSeule = false;
 }
 
+// The location row follows the lock button: a board the source feeds takes a
+// typed location once unlocked and none once locked again; a board a circuit
+// feeds never does.
+TEST_F(DistributionFormLock, TheLockButtonSetsWhetherTheLocationOfABoardTheSourceFeedsIsTyped)
+{
+    window->FNormale->FData.Verrou = true;
+    LockFeeder(true);
+    struct Case {
+        const char* board;
+        bool typedWhenUnlocked;
+    };
+    for (const Case& c : {Case{"TGBT", true}, Case{"TD1", false}}) {
+        SCOPED_TRACE(c.board);
+        TBoardEditContext ctx{*window,
+                              window->Tableaux(),
+                              window->AsiList(),
+                              [this](int index, const TRecTab& rec) { window->EcritTab(index, rec); },
+                              [this](int index, const TRecASI& rec) { window->EcritAsi(index, rec); },
+                              [&](TDistributionFormBase& base) {
+                                  auto& form = dynamic_cast<TTabForm&>(base);
+                                  platform::TcxDBEditorRow* place =
+                                      form.InspTableau->RowByFieldName(QStringLiteral("PtTab"));
+                                  auto* button = form.findChild<QToolButton*>(QStringLiteral("BtnVerrou"));
+                                  if (!place || !button) {
+                                      ADD_FAILURE() << "no location row or no lock button";
+                                      return false;
+                                  }
+                                  const auto readOnly = [place] {
+                                      return place->Properties().EditProperties().ReadOnly;
+                                  };
+                                  EXPECT_TRUE(form.State().Verrouille);
+                                  EXPECT_TRUE(readOnly());
+                                  button->click();
+                                  EXPECT_FALSE(form.State().Verrouille);
+                                  EXPECT_EQ(readOnly(), !c.typedWhenUnlocked);
+                                  button->click();
+                                  EXPECT_TRUE(form.State().Verrouille);
+                                  EXPECT_TRUE(readOnly());
+                                  return false;
+                              }};
+        ShowBoard(ctx, QString::fromLatin1(c.board), QString());
+    }
+    window->FNormale->FData.Verrou = false;
+}
+
 // The busbar trunking form: no inspector is spared while locked.
 class TrunkingFormLock : public CircuitFixture {
 protected:
