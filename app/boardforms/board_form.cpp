@@ -886,6 +886,8 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
             FerTabs->Post();
         FerTabs->Edit();
     }
+    // The grids' coded lists drop down without the entries their fields hide.
+    HookFormImageComboDropDowns(this);
     FState.FInitialized = true;
 }
 

@@ -1,4 +1,5 @@
 #include "boardforms/transformer_form.h"
+#include "controls/editor_helpers.h"
 #include "boardforms/distribution_edit_commands.h"
 #include "boardforms/distribution_form_lock.h"
 
@@ -243,6 +244,8 @@ void TTrForm::FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* 
     FState.DisplayState(DataTab.HorsData.ErroneTab == 2, Host);
     if (FerTabs->State() != platform::TDataSetState::dsEdit)
         FerTabs->Edit();
+    // The grids' coded lists drop down without the entries their fields hide.
+    HookFormImageComboDropDowns(this);
     FState.FInitialized = true;
 }
 

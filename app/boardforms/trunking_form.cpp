@@ -1,4 +1,5 @@
 #include "boardforms/trunking_form.h"
+#include "controls/editor_helpers.h"
 #include "boardforms/distribution_edit_commands.h"
 #include "boardforms/distribution_form_lock.h"
 #include "boardforms/distribution_side_panel.h"
@@ -426,6 +427,8 @@ void TKanForm::FirstInit(const TRecKan& data, uint8_t modeCir, bool isKAval, con
     cxDBVerifIcw->SetVisible(std::find(std::begin(withIcw), std::end(withIcw), code) != std::end(withIcw));
     // 16. The navigation list.
     RemplitNavigation();
+    // The grids' coded lists drop down without the entries their fields hide.
+    HookFormImageComboDropDowns(this);
 }
 
 void TKanForm::AfficheKanVital()
