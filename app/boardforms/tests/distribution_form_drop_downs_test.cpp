@@ -17,8 +17,8 @@
 namespace fer::circuittest {
 namespace {
 
-// The image combo editors of a form's grids without the drop-down handler.
-QStringList CombosWithoutDropDown(QWidget& form)
+// The fields of the image combo editors of a form's grids without the drop-down handler.
+std::string CombosWithoutDropDown(QWidget& form)
 {
     QStringList missing;
     const auto check = [&missing](platform::TcxCustomEditProperties& p, const QString& name) {
@@ -35,7 +35,7 @@ QStringList CombosWithoutDropDown(QWidget& form)
                     check(item->EditProperties(), item->BoundFieldName());
             }
         }
-    return missing;
+    return missing.join(QStringLiteral(", ")).toStdString();
 }
 
 class DistributionFormDropDowns : public CircuitFixture {
@@ -80,16 +80,16 @@ protected:
 TEST_F(DistributionFormDropDowns, EveryCodedListOfTheThreeFormsRunsTheDropDownRule)
 {
     EditBoard([](TTabForm& form) {
-        EXPECT_EQ(CombosWithoutDropDown(form), QStringList()) << "board";
+        EXPECT_EQ(CombosWithoutDropDown(form), "") << "board";
         return false;
     });
     {
         TTrForm form(*window);
         form.FirstInit(transfo, TRecASI{}, &transfoFeeder, false, true);
-        EXPECT_EQ(CombosWithoutDropDown(form), QStringList()) << "transformer";
+        EXPECT_EQ(CombosWithoutDropDown(form), "") << "transformer";
     }
     TKanEditContext ctx{*window, window->KanaPrefs(), [](TKanForm& form) {
-                            EXPECT_EQ(CombosWithoutDropDown(form), QStringList()) << "trunking";
+                            EXPECT_EQ(CombosWithoutDropDown(form), "") << "trunking";
                             return false;
                         }};
     ShowKan(ctx, QStringLiteral("KA1"), QString());
