@@ -9,6 +9,7 @@
 #include "controls/editor_helpers.h"
 #include "controls/record_dataset.h"
 #include "document/project_document.h"
+#include "helpers/required_auxiliaries_mime.h"
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/grid_style.h"
@@ -19,6 +20,8 @@
 #include "services/row_styles.h"
 #include "symbols/base_dao.h"
 #include "symbols/head_protection.h"
+
+#include "helpers/required_auxiliaries_mime.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -90,8 +93,10 @@ void TTabForm::BuildDeviceRows(platform::TcxDBVerticalGrid* grid, bool backup)
         auto& props = static_cast<platform::TcxButtonEditProperties&>(required.Properties().EditProperties());
         props.OnKeyPress = [](QObject*, QChar& key) { key = QChar(0); };
         props.OnButtonClick = [this, backup, d](QObject*, int) { AuxiliairesRequisButtonClick(backup, d); };
-        auto& available = add(kAuxDispo[d], nullptr, tr("Disponibles %1").arg(devices[d]), TcxEditKind::Text, &aux);
+        auto& available = add(kAuxDispo[d], nullptr, tr("Disponibles %1").arg(devices[d]), TcxEditKind::Button, &aux);
         available.Properties().EditProperties().ReadOnly = true;
+        static_cast<platform::TcxButtonEditProperties&>(available.Properties().EditProperties()).OnButtonClick =
+            [this, backup](QObject*, int) { AuxiliaireDispoButtonClick(backup); };
     }
 }
 
@@ -279,6 +284,8 @@ void TTabForm::MajLignesAuxiliaires(bool backup)
         }
 }
 
+void TTabForm::AuxiliaireDispoButtonClick(bool backup) { FProtectionModeSecours = backup; }
+
 bool TTabForm::ChoixAuxiliairesTab(QString& codes, QString& display, const QString& deviceMark)
 {
     TControleurAuxiliaires* ctrl = ControleurAuxiliaires();
@@ -322,13 +329,6 @@ void TTabForm::AuxiliairesRequisButtonClick(bool backup, int device)
     FState.DisplayState(FState.FModified, Host);
 }
 
-namespace {
-
-// The program's own clipboard format of required-auxiliaries codes.
-const QString kAuxiliairesMime = QStringLiteral("application/x-ferlan5-requiredauxiliaries");
-
-} // namespace
-
 bool TTabForm::AuxiliairesFocalises(bool backup, int& device, bool& required) const
 {
     if (PageControl->currentWidget() != TSProtection)
@@ -350,7 +350,7 @@ bool TTabForm::AuxiliairesFocalises(bool backup, int& device, bool& required) co
 bool TTabForm::ClipboardHoldsAuxiliaires()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasFormat(kAuxiliairesMime);
+    return data && data->hasFormat(RequiredAuxiliariesMimeFormat());
 }
 
 void TTabForm::CopierAuxiliaires(bool backup)
@@ -367,28 +367,37 @@ void TTabForm::CopierAuxiliaires(bool backup)
     data->setText(row->Properties().UnboundText);
     if (required) {
         TDataAuxiliaire& aux = backup ? DataTab.DataAuxiliaireS : DataTab.DataAuxiliaireN;
-        data->setData(kAuxiliairesMime, AuxField(aux, true, device).text().left(50).toUtf8());
+        const QString codes = AuxField(aux, true, device).text().left(50);
+        if (!codes.isEmpty())
+            data->setData(RequiredAuxiliariesMimeFormat(), RequiredAuxiliariesBlock(codes));
     }
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void TTabForm::CollerAuxiliaires(bool backup)
+bool TTabForm::CollerAuxiliaires(bool backup)
 {
     int device = 0;
     bool required = false;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (AuxiliairesFocalises(backup, device, required) && required && data && data->hasFormat(kAuxiliairesMime) &&
-        !FState.Verrouille) {
-        const QString codes = QString::fromUtf8(data->data(kAuxiliairesMime)).left(50);
+    QString codes;
+    bool pasted = false;
+    if (AuxiliairesFocalises(backup, device, required) && required && data &&
+        data->hasFormat(RequiredAuxiliariesMimeFormat()) && !FState.Verrouille &&
+        ReadRequiredAuxiliariesBlock(data->data(RequiredAuxiliariesMimeFormat()), codes)) {
+        codes = codes.left(50);
         TDataAuxiliaire& aux = backup ? DataTab.DataAuxiliaireS : DataTab.DataAuxiliaireN;
         AuxField(aux, true, device).setText(codes);
         FerTabs->SetFieldValue(SideField(kAuxRequis[device], backup), codes);
         if (auto* row = dynamic_cast<platform::TcxDBEditorRow*>(ProtRow(QLatin1String(kAuxRequis[device]), backup)))
             row->Properties().UnboundText = data->text();
+        if (platform::TcxDBVerticalGrid* grid = backup ? ProtSInspector : ProtNInspector)
+            grid->viewport()->update();
+        pasted = true;
     }
     // Every paste marks the form.
-    FState.SetModified(true);
+    FState.FModified = true;
     FState.DisplayState(FState.FModified, Host);
+    return pasted;
 }
 
 } // namespace fer

@@ -1,5 +1,6 @@
 #include "boardforms/board_form.h"
 #include "boardforms/criteria_notice.h"
+#include "boardforms/distribution_form_lock.h"
 #include "boardforms/ups_network_check_window.h"
 
 #include "platform/dbcontrols/grid_style.h"
@@ -58,6 +59,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
 {
     setWindowTitle(tr("Tableau"));
     PCTableau = PageControl;
+    CreateFormCommands(kBoardFormHelpContext, QStringLiteral("Board"));
     // The title labels above the pages: the board's mark and what feeds it.
     auto* titles = new QHBoxLayout;
     ShortStyle = new QLabel(this);
@@ -73,6 +75,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     titles->addWidget(ShortStyle);
     titles->addWidget(LblTabVital);
     titles->addStretch(1);
+    titles->addWidget(FLock->Button(this));
     titles->addWidget(Label1);
     static_cast<QVBoxLayout*>(layout())->insertLayout(0, titles);
     TSTableau = AddPage(QStringLiteral("TSTableau"), tr("Tableau"));
@@ -105,6 +108,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
                           QStringLiteral("dxNumBornier"), QStringLiteral("dxDBkDeclasstTh"),
                           QStringLiteral("dxDBkDeclasstFus")});
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PCTableauChange(); });
+    WireFormCommands();
 }
 
 TTabForm::~TTabForm()
@@ -814,6 +818,7 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     FAvecProtNormal = DataTab.TabData.ProtTabN != 15 && (FSecSepare || mode == 1 || mode == 2);
     FAvecProtSecours = DataTab.TabData.ProtTabS != 15 && (FSecSepare || mode == 3);
     VerrouTab();
+    InitFormLock();
     ValideProtection(DataTab, true);
     // The setting rows of each device.
     FTypeFichierN = FTypeFichierS = 0;
@@ -881,19 +886,7 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
                            !CurDoc.TabIsTGBTS(mark) && !amontS.isEmpty() &&
                                amontS.compare(amontN, Qt::CaseInsensitive) != 0);
     }
-    // The location is typed only for a board the sources feed directly, unlocked.
-    {
-        const auto sameMark = [](const QString& a, const TSourceData* src) {
-            return src && !a.isEmpty() && a.compare(src->FData.Repere.text(), Qt::CaseInsensitive) == 0;
-        };
-        const bool bySource = sameMark(DataTab.TabData.CircAmontN.text(), CurDoc.SourceNormale()) ||
-                              (FIsSource && sameMark(DataTab.TabData.CircAmontS.text(), CurDoc.SourceSecours()));
-        if (platform::TcxDBEditorRow* place = InspTableau->RowByFieldName(QStringLiteral("PtTab"))) {
-            place->Properties().EditProperties().ReadOnly = !bySource || FState.Verrouille;
-            if (!place->Properties().EditProperties().ReadOnly)
-                RemplitLieux(place);
-        }
-    }
+    EtatLieuTab();
     // The no-load voltage where the standard gives it a factor.
     dxU0Tab->SetVisible(CurDoc.FRecCan.DefVar.COEF_U_VIDE > 1);
     for (const bool backup : {false, true})
@@ -905,7 +898,24 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
             FerTabs->Post();
         FerTabs->Edit();
     }
+    // The grids' coded lists drop down without the entries their fields hide.
+    HookFormImageComboDropDowns(this);
     FState.FInitialized = true;
+}
+
+void TTabForm::EtatLieuTab()
+{
+    // The location is typed only for a board the sources feed directly, unlocked.
+    const auto sameMark = [](const QString& a, const TSourceData* src) {
+        return src && !a.isEmpty() && a.compare(src->FData.Repere.text(), Qt::CaseInsensitive) == 0;
+    };
+    const bool bySource = sameMark(DataTab.TabData.CircAmontN.text(), CurDoc.SourceNormale()) ||
+                          (FIsSource && sameMark(DataTab.TabData.CircAmontS.text(), CurDoc.SourceSecours()));
+    if (platform::TcxDBEditorRow* place = InspTableau->RowByFieldName(QStringLiteral("PtTab"))) {
+        place->Properties().EditProperties().ReadOnly = !bySource || FState.Verrouille;
+        if (!place->Properties().EditProperties().ReadOnly)
+            RemplitLieux(place);
+    }
 }
 
 uint8_t TTabForm::GetModeTabActuel() const

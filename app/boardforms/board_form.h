@@ -154,13 +154,17 @@ public:
     // `device` 0 the head protection, 1 the command device, 2 the relay.
     void AuxiliairesRequisButtonClick(bool backup, int device);
     bool ChoixAuxiliairesTab(QString& codes, QString& display, const QString& deviceMark);
+    // The button of an available-auxiliaries row: the supply it belongs to.
+    void AuxiliaireDispoButtonClick(bool backup);
+    bool FProtectionModeSecours = false;
     // The focused row of a supply's inspector is an auxiliaries row (its
     // device, and whether it holds the required ones); on the Protection page only.
     bool AuxiliairesFocalises(bool backup, int& device, bool& required) const;
     // The focused required-auxiliaries row copied (its text and its codes
     // under the program's own clipboard format), or the codes pasted into it.
     void CopierAuxiliaires(bool backup);
-    void CollerAuxiliaires(bool backup);
+    // True when the codes were pasted; any paste marks the form modified.
+    bool CollerAuxiliaires(bool backup);
     static bool ClipboardHoldsAuxiliaires();
     QAction* Copier2 = nullptr;
     QAction* Copier3 = nullptr;
@@ -273,6 +277,18 @@ public:
     // A temperature or derating option changed: the feeders it concerns are to recalculate.
     void MarqueAmontARecalculer(const QString& editorName);
 
+    // The lock's and the edit commands' board rules: a lock toggled applies
+    // the read-only states again; the protection inspectors take clicks while
+    // locked; a required-auxiliaries row takes the clipboard's codes.
+    void WireFormCommands();
+    // A required-auxiliaries row is focused on the Protection page (normal
+    // inspector first), and the paste into it.
+    bool AuxRequisFocalise() const;
+    void PasteAuxiliairesRequis();
+    // The inspectors' menus: the edit command cut.
+    QAction* MenuCutN = nullptr;
+    QAction* MenuCutS = nullptr;
+
 private:
     void BuildTableauPage();
     void BuildIntensitePage();
@@ -300,6 +316,8 @@ private:
     QWidget* FPageActive = nullptr;
     bool SideLocked(bool backup);
     void EtatChampsAlimSide(bool backup, bool readOnly);
+    // The location row: editable for a board the sources feed directly, unlocked.
+    void EtatLieuTab();
     // OK: the enclosure dataset written into the board's sheet.
     void WriteArmoire();
     std::unique_ptr<platform::TDataSource> FArmoireSource;

@@ -5,6 +5,7 @@
 
 #include "boardforms/board_protection_rows.h"
 #include "boardforms/board_protection_settings.h"
+#include "boardforms/distribution_edit_commands.h"
 #include "catalogues/catalogue_header.h"
 #include "catalogues/dta_cons.h"
 #include "catalogues/print_module.h"
@@ -211,6 +212,11 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
     // The inspector's menu: the head protection's curves to the clipboard.
     auto* menu = new QMenu(this);
     menu->setObjectName(backup ? QStringLiteral("PopupMenuCrbeS") : QStringLiteral("PopupMenuCrbeN"));
+    // The edit command cut, on the row's editor.
+    QAction* cut = menu->addAction(tr("Couper"));
+    cut->setObjectName(backup ? QStringLiteral("MenuCutS") : QStringLiteral("MenuCutN"));
+    (backup ? MenuCutS : MenuCutN) = cut;
+    connect(cut, &QAction::triggered, this, [this] { FEditCommands->Execute(TEditCommand::Cut); });
     // The auxiliaries of the focused row: copied, or pasted into a required row.
     QAction* copyAux = menu->addAction(tr("Copier"));
     copyAux->setObjectName(backup ? QStringLiteral("Copier3") : QStringLiteral("Copier2"));
@@ -219,7 +225,11 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
     QAction* pasteAux = menu->addAction(tr("Coller"));
     pasteAux->setObjectName(backup ? QStringLiteral("MenuPastS") : QStringLiteral("MenuPastN"));
     (backup ? MenuPastS : MenuPastN) = pasteAux;
-    connect(pasteAux, &QAction::triggered, this, [this, backup] { CollerAuxiliaires(backup); });
+    // A locked board takes no paste.
+    connect(pasteAux, &QAction::triggered, this, [this, backup] {
+        if (!FState.Verrouille)
+            CollerAuxiliaires(backup);
+    });
     menu->addSeparator();
     QAction* copy = menu->addAction(backup ? tr("Copier la courbe protection S") : tr("Copier la courbe protection N"));
     copy->setObjectName(backup ? QStringLiteral("ActionCopyCrbeS") : QStringLiteral("ActionCopyCrbeN"));
@@ -252,6 +262,7 @@ void TTabForm::PopupMenuCrbePopup(bool backup)
     auto* focused = dynamic_cast<platform::TcxDBEditorRow*>((backup ? ProtSInspector : ProtNInspector)->FocusedRow());
     (backup ? Copier3 : Copier2)->setVisible(auxRow && focused && !focused->Properties().UnboundText.isEmpty());
     (backup ? MenuPastS : MenuPastN)->setEnabled(auxRow && required && ClipboardHoldsAuxiliaires());
+    (backup ? MenuCutS : MenuCutN)->setEnabled(FEditCommands->Update().Cut);
 }
 
 void TTabForm::ActionCopyCrbeExecute(bool backup)

@@ -4,6 +4,8 @@
 #include "studies/list_chemins.h"
 
 #include "boardforms/distribution_form_host.h"
+#include "boardforms/distribution_form_lock.h"
+#include "boardforms/distribution_side_panel.h"
 #include "boardforms/form_pages.h"
 #include "boardforms/short_circuit_rows.h"
 #include "boardforms/ups_page.h"
@@ -87,16 +89,14 @@ TDistributionFormBase::TDistributionFormBase(TProjectDocument& doc, const QStrin
     PageControl->tabBar()->hide();
     panelLayout->addWidget(PageControl, 1);
     layout->addWidget(PanelDistribution, 1);
-    ItemsPanel->OnItemClick = [this](TKprItemsPanel*, int index) {
-        auto* page = qobject_cast<QWidget*>(ItemsPanel->Objects(index));
-        if (!page)
-            return false;
-        PageControl->setCurrentWidget(page);
-        return true;
-    };
 }
 
-TDistributionFormBase::~TDistributionFormBase() = default;
+TDistributionFormBase::~TDistributionFormBase()
+{
+    // The side panel's pin and width kept for the next form.
+    if (FSidePanel)
+        FSidePanel->SavePlacement();
+}
 
 QWidget* TDistributionFormBase::AddPage(const QString& name, const QString& caption)
 {
@@ -155,6 +155,12 @@ void TDistributionFormBase::AddUpsPage()
 void TDistributionFormBase::FinishCreate()
 {
     auto* buttons = new QHBoxLayout;
+    auto* help = new QPushButton(tr("Aide"), this);
+    help->setObjectName(QStringLiteral("BtnHelp"));
+    help->setAutoDefault(false);
+    buttons->addWidget(help);
+    if (FLock)
+        connect(help, &QPushButton::clicked, FLock, [this] { FLock->BtnHelpClick(); });
     buttons->addStretch(1);
     BtnOK = new QPushButton(tr("OK"), this);
     BtnOK->setObjectName(QStringLiteral("BtnOK"));

@@ -28,6 +28,9 @@ namespace fer {
 
 class IDistributionFormHost;
 class TASIForm;
+class TDistributionEditCommands;
+class TDistributionFormLock;
+class TDistributionSidePanel;
 class TJvKprFerDataset;
 class TKprItemsPanel;
 class TProjectDocument;
@@ -86,11 +89,24 @@ public:
     platform::TcxDBVerticalGrid* InspSchematique = nullptr;
     platform::TcxDBEditorRow* dxBornesSectionMaxNorme = nullptr;
     QPushButton* Button2 = nullptr;
+    // The lock button, the click filter and the keys; the edit commands.
+    TDistributionFormLock* FLock = nullptr;
+    TDistributionEditCommands* FEditCommands = nullptr;
+    // The side navigation panel around ItemsPanel.
+    TDistributionSidePanel* FSidePanel = nullptr;
 
 protected:
     // The check flags are offered to the circuits only for a record that has
     // a record type (a blank record has none).
     virtual bool OptionsNeedRecordType() const { return false; }
+    // The lock, the edit commands and the side panel made (`helpContext` the
+    // form's help, `panelSuffix` names the panel's components); cut and paste
+    // mark the form modified as the board does, the lock button through
+    // SetModified.
+    void CreateFormCommands(int helpContext, const QString& panelSuffix);
+    // At the first initialisation: the lock button shown by the lock and,
+    // on the form's own panel, the click filter installed.
+    void InitFormLock();
     QWidget* AddPage(const QString& name, const QString& caption);
     platform::TcxDBVerticalGrid* AddGrid(QWidget* page, const QString& name);
     platform::TcxDBEditorRow& AddRow(platform::TcxDBVerticalGrid* grid, const QString& name, const QString& field,

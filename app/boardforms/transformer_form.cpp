@@ -1,4 +1,7 @@
 #include "boardforms/transformer_form.h"
+#include "controls/editor_helpers.h"
+#include "boardforms/distribution_edit_commands.h"
+#include "boardforms/distribution_form_lock.h"
 
 #include "boardforms/criteria_notice.h"
 #include "boardforms/distribution_field_rules.h"
@@ -17,6 +20,7 @@
 #include "records/tt_rec.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -30,6 +34,10 @@ TTrForm::TTrForm(TProjectDocument& doc, QWidget* parent)
 {
     setWindowTitle(tr("Transformateur BT/BT"));
     PCTransfo = PageControl;
+    CreateFormCommands(kTransformerFormHelpContext, QStringLiteral("Transfo"));
+    FEditCommands->MarkModified = [this] { FState.SetModified(true); };
+    FLock->AfterToggle = [this] { PCTransfoChange(); };
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, FLock->Button(this), 0, Qt::AlignRight);
     TSTableau = AddPage(QStringLiteral("TSTableau"), tr("Transformateur"));
     AddUpsPage();
     TSICC_Du = AddPage(QStringLiteral("TSICC_Du"), tr("Ik/ΔU"));
@@ -189,6 +197,7 @@ void TTrForm::FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* 
     FRepCir = RecCir.DataSais.RepCir.text();
     FState.Verrouille = RecCir.DataSais.Verrou || verrou;
     FCirVerrouille = FState.Verrouille;
+    InitFormLock();
     if (DataTab.HorsData.ContenuTab == TContenu::tcNeant)
         DataTab.HorsData.ContenuTab = RecCir.DataSais.CabContenu;
     FContenuPrim = RecCir.DataSais.CabContenu;
@@ -243,6 +252,8 @@ void TTrForm::FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* 
     FState.DisplayState(DataTab.HorsData.ErroneTab == 2, Host);
     if (FerTabs->State() != platform::TDataSetState::dsEdit)
         FerTabs->Edit();
+    // The grids' coded lists drop down without the entries their fields hide.
+    HookFormImageComboDropDowns(this);
     FState.FInitialized = true;
 }
 

@@ -1,4 +1,8 @@
 #include "boardforms/trunking_form.h"
+#include "controls/editor_helpers.h"
+#include "boardforms/distribution_edit_commands.h"
+#include "boardforms/distribution_form_lock.h"
+#include "boardforms/distribution_side_panel.h"
 
 #include "boardforms/criteria_notice.h"
 #include "boardforms/board_mark_rule.h"
@@ -34,6 +38,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -56,7 +61,9 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    layout->addWidget(Label1);
+    auto* title = new QHBoxLayout;
+    title->addWidget(Label1, 1);
+    layout->addLayout(title);
     LblKanVital = new QLabel(this);
     LblKanVital->setObjectName(QStringLiteral("LblKanVital"));
     LblKanVital->setVisible(false);
@@ -74,13 +81,6 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     PCCanalisation->tabBar()->hide();
     panelLayout->addWidget(PCCanalisation, 1);
     layout->addWidget(PanelDistribution, 1);
-    ItemsPanel->OnItemClick = [this](TKprItemsPanel*, int index) {
-        auto* page = qobject_cast<QWidget*>(ItemsPanel->Objects(index));
-        if (!page)
-            return false;
-        PCCanalisation->setCurrentWidget(page);
-        return true;
-    };
 
     TSKana = AddPage(QStringLiteral("TSKana"), tr("Canalisation préfabriquée"));
     TSICC_Du = AddPage(QStringLiteral("TSICC_Du"), tr("Ik/ΔU"));
@@ -96,6 +96,10 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     BuildDiversPage();
 
     auto* buttons = new QHBoxLayout;
+    auto* help = new QPushButton(tr("Aide"), this);
+    help->setObjectName(QStringLiteral("BtnHelp"));
+    help->setAutoDefault(false);
+    buttons->addWidget(help);
     buttons->addStretch(1);
     BtnOK = new QPushButton(tr("OK"), this);
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
@@ -111,6 +115,18 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
         accept();
     });
     connect(PCCanalisation, &QTabWidget::currentChanged, this, [this] { PCCanalisationChange(); });
+    // The lock and the edit commands: cut and paste set the modified flag itself.
+    FEditCommands = new TDistributionEditCommands(this, PCCanalisation);
+    FEditCommands->Locked = [this] { return FState.Verrouille; };
+    FEditCommands->MarkModified = [this] { FState.FModified = true; };
+    FLock = new TDistributionFormLock(this, FState, CurDoc, kTrunkingFormHelpContext);
+    FLock->Pages = PCCanalisation;
+    FLock->MarkModified = [this] { FState.SetModified(true); };
+    FLock->AfterToggle = [this] { PCCanalisationChange(); };
+    FLock->EditKey = [this](QKeyEvent* key, bool run) { return FEditCommands->Key(key, run); };
+    title->addWidget(FLock->Button(this));
+    connect(help, &QPushButton::clicked, FLock, [this] { FLock->BtnHelpClick(); });
+    FSidePanel = new TDistributionSidePanel(this, PanelDistribution, PCCanalisation, ItemsPanel, QStringLiteral("Busbar"));
     LoadPickLists(*FerKans, {});
     InitFormDBEditors(this);
     resize(720, 520);
@@ -118,6 +134,9 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
 
 TKanForm::~TKanForm()
 {
+    // The side panel's pin and width kept for the next form.
+    if (FSidePanel)
+        FSidePanel->SavePlacement();
     // The catalogue files chosen here are offered first next time.
     if (!FRecentCepName.isEmpty())
         SetRecentList(FRecentCepName, FRecentCep);
@@ -418,6 +437,8 @@ void TKanForm::FirstInit(const TRecKan& data, uint8_t modeCir, bool isKAval, con
     cxDBVerifIcw->SetVisible(std::find(std::begin(withIcw), std::end(withIcw), code) != std::end(withIcw));
     // 16. The navigation list.
     RemplitNavigation();
+    // The grids' coded lists drop down without the entries their fields hide.
+    HookFormImageComboDropDowns(this);
 }
 
 void TKanForm::AfficheKanVital()
@@ -434,6 +455,9 @@ void TKanForm::VerrouKan()
 {
     FState.Verrouille = RecCir.DataSais.Verrou;
     FCirVerrouille = FState.Verrouille;
+    FLock->ShowLock();
+    if (!Host)
+        FLock->InstallClickFilter();
 }
 
 void TKanForm::AffLPremAp()

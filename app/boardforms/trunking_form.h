@@ -23,6 +23,9 @@ class TcxDBVerticalGrid;
 namespace fer {
 
 class IDistributionFormHost;
+class TDistributionEditCommands;
+class TDistributionFormLock;
+class TDistributionSidePanel;
 class TStringListConst;
 class TJvKprFerDataset;
 class TKprItemsPanel;
@@ -171,6 +174,11 @@ public:
     void AfficheKanVital();
     QPushButton* BtnOK = nullptr;
     QPushButton* Button2 = nullptr;
+    // The lock button, the click filter and the keys; the edit commands.
+    TDistributionFormLock* FLock = nullptr;
+    TDistributionEditCommands* FEditCommands = nullptr;
+    // The side navigation panel around ItemsPanel.
+    TDistributionSidePanel* FSidePanel = nullptr;
 
 private:
     QWidget* AddPage(const QString& name, const QString& caption);

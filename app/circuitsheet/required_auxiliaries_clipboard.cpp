@@ -7,9 +7,6 @@
 
 #include <QMimeData>
 
-#include <cstring>
-#include <vector>
-
 namespace fer {
 
 namespace {
@@ -32,8 +29,6 @@ bool Libre(const TCirFormModel& m)
 }
 
 } // namespace
-
-QString RequiredAuxiliariesMimeFormat() { return QStringLiteral("FERLAN5 RequiredAuxiliaries FORMAT"); }
 
 QString CodeAuxiliaires(const TRecCir& rec, TAuxiliaires row)
 {
@@ -96,11 +91,8 @@ QMimeData* CopieAuxiliaires(const TRecCir& rec, TAuxiliaires row, const QString&
     auto* data = new QMimeData;
     data->setText(text);
     const QString code = CodeAuxiliaires(rec, row);
-    if (!code.isEmpty()) {
-        QByteArray block(int((code.size() + 1) * 2), '\0');
-        std::memcpy(block.data(), code.utf16(), size_t(code.size()) * 2);
-        data->setData(RequiredAuxiliariesMimeFormat(), block);
-    }
+    if (!code.isEmpty())
+        data->setData(RequiredAuxiliariesMimeFormat(), RequiredAuxiliariesBlock(code));
     return data;
 }
 
@@ -120,19 +112,11 @@ bool CollerAuxiliaires(TCirFormModel& model, TAuxiliaires row, const QMimeData* 
 {
     if (!data || !Libre(model) || !data->hasFormat(RequiredAuxiliariesMimeFormat()))
         return false;
-    const QByteArray block = data->data(RequiredAuxiliariesMimeFormat());
-    // UTF-16 units ending with a zero, read within the block.
-    if (block.size() < 2 || block.size() % 2 != 0)
+    QString code;
+    if (!ReadRequiredAuxiliariesBlock(data->data(RequiredAuxiliariesMimeFormat()), code))
         return false;
-    std::vector<char16_t> units(size_t(block.size() / 2));
-    std::memcpy(units.data(), block.constData(), size_t(block.size()));
-    if (units.back() != 0)
-        return false;
-    size_t n = 0;
-    while (n < units.size() && units[n] != 0)
-        ++n;
-    if (n > 0)
-        SetCode(model.RecCir, row, QString(reinterpret_cast<const QChar*>(units.data()), qsizetype(n)));
+    if (!code.isEmpty())
+        SetCode(model.RecCir, row, code);
     text = data->text();
     model.SetModified(true);
     return true;

@@ -3,6 +3,8 @@
 // sheet's complementary data, cut, copied and pasted through the clipboard:
 // the row's text as plain text, and the coded string under the program's
 // private format, UTF-16 with a terminating zero.
+#include "helpers/required_auxiliaries_mime.h"
+
 #include <QString>
 
 class QMimeData;
@@ -11,9 +13,6 @@ namespace fer {
 
 class TCirFormModel;
 struct TRecCir;
-
-// The clipboard format of the coded required auxiliaries.
-QString RequiredAuxiliariesMimeFormat();
 
 enum class TAuxiliaires { Protection, Commande, Relais };
 

@@ -1,5 +1,7 @@
 #include "circuitsheet/sheet_help.h"
 
+#include "boardforms/distribution_form_lock.h"
+
 namespace fer {
 
 TSheetDistribForm FormeDistribAval(uint8_t typRecepteur)
@@ -20,11 +22,11 @@ int DistribFormHelpContext(TSheetDistribForm form)
 {
     switch (form) {
     case TSheetDistribForm::Tableau:
-        return 1001;
+        return kBoardFormHelpContext;
     case TSheetDistribForm::Canalisation:
-        return 1002;
+        return kTrunkingFormHelpContext;
     case TSheetDistribForm::Transformateur:
-        return 1003;
+        return kTransformerFormHelpContext;
     case TSheetDistribForm::Aucune:
         break;
     }

@@ -7,6 +7,7 @@
 #include "platform/dbcontrols/bound_interfaces.h"
 #include "platform/dbcontrols/db_edit.h"
 #include "platform/dbcontrols/edit_properties.h"
+#include "platform/dbcontrols/edit_value.h"
 #include "platform/dbcontrols/inplace_editor.h"
 #include "platform/dbcontrols/vertical_grid.h"
 #include "platform/rtl/format_settings.h"
@@ -131,31 +132,24 @@ void AddComboItemsFromList(TcxImageComboBoxItems& Items, const QString& ListText
     }
 }
 
-void ImageComboDropDown(QObject* Control)
+namespace {
+
+// Steps 2 and 3 of the drop-down rule: a current value the field's mask hides
+// is replaced by the first item's value. True when the field was set.
+bool ReplaceHiddenValue(const TcxImageComboBoxItems& items, TField* field, const QVariant& value)
 {
-    auto* combo = dynamic_cast<TcxDBImageComboBox*>(Control);
-    if (!combo)
-        return;
-    // 1. A read-only combo keeps its list closed (its editor does not open it).
-    if (combo->Properties().ReadOnly)
-        return;
-    // 2.
-    TField* field = combo->BoundField();
     const bool integerKind = dynamic_cast<TSmallintFieldEx*>(field) || dynamic_cast<TIntegerFieldEx*>(field);
     const bool textKind = dynamic_cast<TStringFieldEx*>(field) || dynamic_cast<TWideStringFieldEx*>(field);
     const bool floatKind = dynamic_cast<TFloatFieldEx*>(field) != nullptr;
     if (!integerKind && !textKind && !floatKind)
-        return;
+        return false;
     const TLstMask mask = dynamic_cast<IPickListField*>(field)->LstMask();
     if (mask == 0)
-        return;
-    // 3.
-    const TcxImageComboBoxItems& items = combo->Properties().Items;
-    const QVariant value = combo->EditValue();
+        return false;
     const int position = integerKind ? (value.isValid() && !value.isNull() ? value.toInt() : -1)
                                      : IndexOfComboValue(items, value);
     if (position < 0 || position > 63 || !((mask >> position) & 1) || items.Count() == 0)
-        return;
+        return false;
     auto* ds = dynamic_cast<TJvKprFerDataset*>(field->DataSet());
     const QVariant first = items.Item(0).Value;
     if (ds) {
@@ -168,7 +162,79 @@ void ImageComboDropDown(QObject* Control)
     } else if (field->DataSet()) {
         field->DataSet()->Edit();
         field->SetValue(first);
+    } else {
+        return false;
     }
+    return true;
+}
+
+// The editor properties behind a grid row's image combo: a plain editor row
+// or one editor of a multi-editor row.
+TcxEditorRowProperties* GridRowEditor(QObject* Control)
+{
+    if (auto* row = dynamic_cast<TcxDBEditorRow*>(Control))
+        return &row->Properties();
+    return dynamic_cast<TcxEditorRowProperties*>(Control);
+}
+
+} // namespace
+
+void ImageComboDropDown(QObject* Control)
+{
+    if (auto* combo = dynamic_cast<TcxDBImageComboBox*>(Control)) {
+        // 1. A read-only combo keeps its list closed (its editor does not open it).
+        if (combo->Properties().ReadOnly)
+            return;
+        // 2-3.
+        TField* field = combo->BoundField();
+        if (field)
+            ReplaceHiddenValue(combo->Properties().Items, field, combo->EditValue());
+        return;
+    }
+    TcxEditorRowProperties* editor = GridRowEditor(Control);
+    auto* properties = editor ? dynamic_cast<TcxImageComboBoxProperties*>(&editor->EditProperties()) : nullptr;
+    if (!properties || properties->ReadOnly)
+        return;
+    TField* field = editor->BoundField();
+    if (!field || !ReplaceHiddenValue(properties->Items, field, field->Value()))
+        return;
+    // The row's open editor shows the value put in place.
+    TcxDBVerticalGrid* grid = editor->Row() ? editor->Row()->VerticalGrid() : nullptr;
+    if (TcxInplaceEditor* open = grid ? grid->InplaceEditor() : nullptr; open && open->Sender() == Control)
+        open->SetValue(FieldToEditValue(*properties, field));
+}
+
+void HookImageComboDropDowns(TcxDBVerticalGrid* Grid)
+{
+    if (!Grid)
+        return;
+    // Each editor is hooked once; an editor whose properties were replaced is hooked again.
+    const auto hook = [](TcxEditorRowProperties& editor) {
+        TcxCustomEditProperties& properties = editor.EditProperties();
+        const QVariant hooked = QVariant::fromValue(quintptr(&properties));
+        if (properties.Kind() != TcxEditKind::ImageCombo || editor.property("fer_dropDownRule") == hooked)
+            return;
+        editor.setProperty("fer_dropDownRule", hooked);
+        properties.OnInitPopup = [own = properties.OnInitPopup](QObject* sender) {
+            if (own)
+                own(sender);
+            ImageComboDropDown(sender);
+        };
+    };
+    for (TcxCustomRow* row : Grid->AllRows()) {
+        if (row->Kind() == TcxRowKind::Editor)
+            hook(static_cast<TcxDBEditorRow*>(row)->Properties());
+        else if (row->Kind() == TcxRowKind::MultiEditor)
+            for (TcxDBEditorRowItemProperties* item : static_cast<TcxDBMultiEditorRow*>(row)->Properties.Editors.Items)
+                hook(*item);
+    }
+}
+
+void HookFormImageComboDropDowns(QWidget* Form)
+{
+    if (Form)
+        for (TcxDBVerticalGrid* grid : Form->findChildren<TcxDBVerticalGrid*>())
+            HookImageComboDropDowns(grid);
 }
 
 void SetSpinEditSeparator(TcxDBVerticalGrid* Grid, QChar& Key)

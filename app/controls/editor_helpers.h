@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class QObject;
+class QWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -47,9 +48,15 @@ int IndexOfComboText(const platform::TcxImageComboBoxItems& Items, const QVarian
 // 4 characters before the label as description, the whole code as value.
 void AddComboItemsFromList(platform::TcxImageComboBoxItems& Items, const QString& ListText, std::uint64_t Excluded);
 
-// The drop-down handler of the bound image combo boxes: a read-only combo stays closed; a
-// current value hidden by the field's mask is replaced by the first item's value.
+// The drop-down handler of the bound image combo boxes, stand-alone or a grid row's (the
+// row, or one editor of a multi-editor row, as the sender): a read-only combo stays closed;
+// a current value hidden by the field's mask is replaced by the first item's value.
 void ImageComboDropDown(QObject* Control);
+// Every image combo row of the grid runs the drop-down handler above when its list drops
+// down, after the row's own handler. Rows hooked already are left as they are.
+void HookImageComboDropDowns(platform::TcxDBVerticalGrid* Grid);
+// The same for every vertical grid of a form.
+void HookFormImageComboDropDowns(QWidget* Form);
 // A comma or point typed into a float spin editor of the grid becomes the user's separator.
 void SetSpinEditSeparator(platform::TcxDBVerticalGrid* Grid, QChar& Key);
 

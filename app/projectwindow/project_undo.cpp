@@ -93,8 +93,15 @@ void TProjectUndo::BeginUndo(const QString& name)
 
 void TProjectUndo::EndUndo()
 {
-    if (FWindow.DocState() != tsCreateNew)
-        FJournal->EndUndo();
+    if (FWindow.DocState() == tsCreateNew)
+        return;
+    const int before = FJournal->Count();
+    FJournal->EndUndo();
+    // A step recorded outside the main window (a dialog's OK) is offered to
+    // undo at once, not after the next click in the window.
+    if (FJournal->Count() != before)
+        if (TMainWindowServices* main = MainWindowServices())
+            main->UpdateMenuItems();
 }
 
 void TProjectUndo::BeginActionReplay(const QString& name)

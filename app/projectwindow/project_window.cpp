@@ -551,10 +551,17 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
         if (ActiveGroup() == kGroupStudy)
             AfficheImageEntete(NodeImage(item));
     });
-    // A board, an LV/LV transformer or a busbar trunking double-clicked in the tree opens its form.
+    // A board, an LV/LV transformer or a busbar trunking double-clicked in the
+    // tree opens its form once the double click is handled: the tree then
+    // drops the name editing its first click began on the selected node.
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
-        if (item && InfoDistrib(*m_child, item->text(0)))
-            m_child->RafraichitVueActive();
+        if (!item)
+            return;
+        const QString name = item->text(0);
+        QTimer::singleShot(0, this, [this, name] {
+            if (InfoDistrib(*m_child, name))
+                m_child->RafraichitVueActive();
+        });
     });
     // The editing bar above the views, and distributions renamed in the tree.
     SetUpKeys();

@@ -417,9 +417,12 @@ QString captionOf(TcxCustomRow* row)
     case TcxRowKind::Category: return static_cast<TcxCategoryRow*>(row)->Properties.Caption;
     case TcxRowKind::Editor: return static_cast<TcxDBEditorRow*>(row)->Properties().Caption;
     case TcxRowKind::MultiEditor: {
+        // An editor without a caption (the free text beside a list) adds no
+        // separator of its own.
         QStringList parts;
         for (TcxDBEditorRowItemProperties* e : static_cast<TcxDBMultiEditorRow*>(row)->Properties.Editors.Items)
-            parts << e->Caption;
+            if (!e->Caption.trimmed().isEmpty())
+                parts << e->Caption.trimmed();
         return parts.join(QStringLiteral(" | "));
     }
     }

@@ -349,6 +349,32 @@ TEST_F(BoardEdit, AnotherDistributionsMarkIsRefused)
     EXPECT_FALSE(*longer.modified);
 }
 
+// The voltage as the board page shows it: both voltages for a board with a
+// neutral, the service voltage alone for a three-wire one.
+TEST_F(BoardEdit, TheBoardPageShowsAFourWire400VBoardAs230On400V)
+{
+    struct Case {
+        TContenu contents;
+        TPhase phase;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{TContenu::tc3PNT, TPhase::TetraPh, "230/400 V"}, Case{TContenu::tc3PT, TPhase::TriPh, "400 V"}}) {
+        TRecTab td1 = ReadBoard(QStringLiteral("TD1"));
+        td1.HorsData.ContenuTab = c.contents;
+        td1.HorsData.TabPhase = c.phase;
+        window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+        QString text;
+        run = [&text](TDistributionFormBase& form) {
+            text = form.Dataset().FieldByName(QStringLiteral("UsTab")).DisplayText();
+            return false;
+        };
+        TBoardEditContext ctx = Context();
+        ShowBoard(ctx, QStringLiteral("TD1"), QString());
+        EXPECT_EQ(text, QLatin1String(c.shown));
+    }
+}
+
 TEST(BoardVoltage, FourWireBoardShowsBothVoltages)
 {
     EXPECT_EQ(FormatUsTab(TPhase::TetraPh, 400), QStringLiteral("\"230\"/0 V"));

@@ -112,6 +112,71 @@ TEST_F(EditorHelpersTest, DropDownReplacesAHiddenCurrentCode)
     EXPECT_EQ(f.ds.FieldByName(QStringLiteral("Code")).AsInteger(), 70);
 }
 
+// A grid row's coded list: the hooked drop-down replaces a hidden current
+// code, after the row's own handler, in the field and in the open editor; a
+// read-only row and a code the mask leaves shown are kept.
+TEST_F(EditorHelpersTest, GridRowDropDownReplacesAHiddenCurrentCode)
+{
+    auto& row = grid.AddEditorRow(QStringLiteral("Code"), QStringLiteral("Code"), TcxEditKind::ImageCombo);
+    auto& multi = grid.AddMultiEditorRow();
+    auto& item = multi.AddEditor(QStringLiteral("Code"), QStringLiteral("Code"), TcxEditKind::ImageCombo);
+    for (TcxEditorRowProperties* editor :
+         {static_cast<TcxEditorRowProperties*>(&row.Properties()), static_cast<TcxEditorRowProperties*>(&item)}) {
+        auto& items = static_cast<TcxImageComboBoxProperties&>(editor->EditProperties()).Items;
+        for (int i = 0; i < 4; ++i)
+            items.Add(i, QStringLiteral("c%1").arg(i));
+        editor->Changed();
+    }
+    int own = 0;
+    row.Properties().EditProperties().OnInitPopup = [&own](QObject*) { ++own; };
+    HookImageComboDropDowns(&grid);
+    HookImageComboDropDowns(&grid); // a second call hooks nothing twice
+    QObject* const rowSender = &row;
+    QObject* const itemSender = &item;
+    struct Case {
+        const char* what;
+        QObject* sender;
+        int current;
+        TLstMask mask;
+        bool readOnly;
+        int expected;
+    };
+    const Case cases[] = {
+        {"row, hidden code", rowSender, 3, TLstMask(1) << 3, false, 0},
+        {"row, code shown", rowSender, 2, TLstMask(1) << 3, false, 2},
+        {"row, read-only", rowSender, 3, TLstMask(1) << 3, true, 3},
+        {"multi-editor item, hidden code", itemSender, 3, TLstMask(1) << 3, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.ds.Edit();
+        f.ds.FieldByName(QStringLiteral("Code")).SetAsInteger(c.current);
+        code->SetLstMask(c.mask);
+        TcxCustomEditProperties& props =
+            c.sender == rowSender ? row.Properties().EditProperties() : item.EditProperties();
+        props.ReadOnly = c.readOnly;
+        ASSERT_TRUE(props.OnInitPopup);
+        props.OnInitPopup(c.sender);
+        EXPECT_EQ(f.ds.FieldByName(QStringLiteral("Code")).AsInteger(), c.expected);
+        props.ReadOnly = false;
+    }
+    EXPECT_EQ(own, 3) << "the row's own handler runs once per drop-down";
+    // Opened over the row, the editor shows the code put in place.
+    grid.show();
+    f.ds.Edit();
+    f.ds.FieldByName(QStringLiteral("Code")).SetAsInteger(3);
+    grid.SetFocusedRow(&row);
+    grid.ShowEdit();
+    TcxInplaceEditor* editor = grid.InplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->Value().toInt(), 3);
+    editor->DropDown();
+    EXPECT_EQ(f.ds.FieldByName(QStringLiteral("Code")).AsInteger(), 0);
+    EXPECT_EQ(editor->Value().toInt(), 0);
+    EXPECT_EQ(own, 4);
+    grid.HideEdit();
+}
+
 TEST_F(EditorHelpersTest, SeparatorTypedInAFloatSpinEditor)
 {
     TFormatSettings fs = FormatSettings();

@@ -436,3 +436,30 @@ TEST_F(NewcomerKeys, ARowTypedWithTabThroughItsListCellsTakesItsStylesContents)
 }
 
 } // namespace
+
+namespace {
+
+// A dialog's OK writes its step with no click or key in the main window
+// (the board form, a tool dialog): Ctrl+Z and Edition > Annuler offer it at
+// once, and then take it back.
+TEST_F(NewcomerKeys, AStepWrittenOutsideTheWindowIsOfferedToUndoAtOnce)
+{
+    TMDIChild* child = Open(QStringLiteral("etape-dialogue.afr"));
+    ASSERT_NE(child, nullptr);
+    QAction* undo = Command("ActEditUndo");
+    ASSERT_NE(undo, nullptr);
+    ASSERT_FALSE(undo->isEnabled());
+    const TRecCir old = Circuit(*child, QStringLiteral("C2"));
+    TRecCir changed = old;
+    changed.DataSais.zDesiCir.setText(QStringLiteral("Atelier"));
+    child->BeginUndo(QStringLiteral("Saisie distribution"));
+    child->EcritCir(QStringLiteral("C2"), changed, &old);
+    EXPECT_FALSE(undo->isEnabled()) << "the step is not closed yet";
+    child->EndUndo();
+    EXPECT_TRUE(undo->isEnabled()) << "no event handled in between";
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Circuit(*child, QStringLiteral("C2")).DataSais.zDesiCir.text(), old.DataSais.zDesiCir.text());
+    EXPECT_FALSE(undo->isEnabled()) << "nothing left to undo";
+}
+
+} // namespace

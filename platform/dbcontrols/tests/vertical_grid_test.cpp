@@ -76,6 +76,27 @@ TEST_F(VerticalGridTest, CellsShowTheCurrentRow)
     EXPECT_EQ(grid.RowByFieldName(QStringLiteral("count")), count);
 }
 
+TEST_F(VerticalGridTest, AMultiEditorRowsCaptionJoinsOnlyTheCaptionsItHas)
+{
+    struct Case {
+        QStringList captions;
+        QString shown;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("Type enveloppe"), QString()}, QStringLiteral("Type enveloppe")},
+        {{QStringLiteral("Couleur "), QString()}, QStringLiteral("Couleur")},
+        {{QStringLiteral("Dimensions"), QStringLiteral("H"), QStringLiteral("L"), QStringLiteral("P")},
+         QStringLiteral("Dimensions | H | L | P")},
+        {{QString(), QStringLiteral("Autre")}, QStringLiteral("Autre")},
+    };
+    for (const Case& c : cases) {
+        TcxDBMultiEditorRow& row = grid.AddMultiEditorRow(cat);
+        for (const QString& caption : c.captions)
+            row.AddEditor(QStringLiteral("Name"), caption);
+        EXPECT_EQ(cell(&row, 0), c.shown) << c.captions.join(QLatin1Char(',')).toStdString();
+    }
+}
+
 TEST_F(VerticalGridTest, InPlaceEditWritesTheFieldThroughTheValidation)
 {
     QObject* sender = nullptr;
