@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "platform/testing/test_application.h"
+
 #include <gtest/gtest.h>
 
 namespace fer::test {
@@ -39,6 +41,7 @@ TEST(NavigationPaneRules, ThePointerLeavesThePanelPastItsBoundsLessTheMargins)
 struct NavigationPane : ::testing::Test {
     void SetUp() override
     {
+        platform::test_support::app();
         ASSERT_TRUE(registry.isValid());
         qputenv("FERLAN_REGISTRY_DIR", registry.path().toLocal8Bit());
         storage.Path = QStringLiteral("Ferlan\\Test\\Dialogs");

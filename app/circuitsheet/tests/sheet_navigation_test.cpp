@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "platform/testing/test_application.h"
+
 #include <gtest/gtest.h>
 
 namespace fer::test {
@@ -31,6 +33,8 @@ struct SheetNavigation : ::testing::Test {
             pages.setCurrentIndex(page);
         };
     }
+    // The widgets below need the application first.
+    QApplication& application = platform::test_support::app();
     QTreeWidget tree;
     QStackedWidget pages;
     TSheetNavigation nav{tree, pages};
