@@ -91,6 +91,7 @@
 #include <QStyle>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -344,8 +345,14 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
 
 void TCirForm::BuildCircuitPage()
 {
-    auto* page = new QWidget(PCCircuit);
-    page->setObjectName(QLatin1String(kPageCircuit));
+    // The circuit page is taller than a small screen: it scrolls inside the
+    // sheet, so the sheet and its buttons stay on the screen.
+    auto* scroll = new QScrollArea(PCCircuit);
+    scroll->setObjectName(QLatin1String(kPageCircuit));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TSCircuitContenu"));
     auto* form = new QFormLayout(page);
     dxRepCir = new QLineEdit(page);
     dxRepCir->setObjectName(QStringLiteral("dxRepCir"));
@@ -522,7 +529,8 @@ void TCirForm::BuildCircuitPage()
     form->addRow(QStringLiteral("Neutre"), dxNeutre);
     form->addRow(QStringLiteral("PE"), dxPE);
     AddDetailRows(form);
-    PCCircuit->addWidget(page);
+    scroll->setWidget(page);
+    PCCircuit->addWidget(scroll);
     FNavigation->AddPage(QStringLiteral("Circuit"));
 
     // Edits reach the model when the user leaves the editor.

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDoubleSpinBox>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -208,6 +209,20 @@ TEST_F(CircuitSheetReceiverWalk, TheSafetyPageShowsUnderAStandardOfCriticalCircu
     QCoreApplication::processEvents();
     EXPECT_EQ(f.Model().RecCir.CirVital.DureeIncendie, 30);
     EXPECT_EQ(Row(f.dxInspVital, "dxTempIncendie1")->text(1), QString::number(TemperatureIncendie(30)));
+}
+
+TEST_F(CircuitSheetReceiverWalk, TheSheetFitsASmallScreenAndItsCircuitPageScrolls)
+{
+    TCirForm f(*doc, nullptr);
+    f.FirstInit(rec, c4, false);
+    f.SetActivePage(QStringLiteral("TSCircuit"));
+    // Every panel of the circuit page shown: the sheet still asks for no more
+    // than a 768-pixel-high screen, its buttons below the page.
+    EXPECT_LE(f.minimumSizeHint().height(), 700);
+    auto* page = qobject_cast<QScrollArea*>(f.PCCircuit->currentWidget());
+    ASSERT_TRUE(page) << "the circuit page scrolls";
+    EXPECT_EQ(page->objectName(), "TSCircuit");
+    EXPECT_GT(page->widget()->sizeHint().height(), 700) << "the page is taller than what the sheet asks for";
 }
 
 } // namespace
