@@ -42,6 +42,7 @@
 #include "document/posted_actions.h"
 #include "platform/window_messages.h"
 #include "controls/form_placement.h"
+#include "controls/page_wheel_guard.h"
 #include "services/help_requests.h"
 #include "symbols/base_dao.h"
 #include "symbols/symbols.h"
@@ -530,6 +531,7 @@ void TCirForm::BuildCircuitPage()
     form->addRow(QStringLiteral("PE"), dxPE);
     AddDetailRows(form);
     scroll->setWidget(page);
+    TPageWheelGuard::Install(*scroll);
     PCCircuit->addWidget(scroll);
     FNavigation->AddPage(QStringLiteral("Circuit"));
 
