@@ -1,5 +1,6 @@
 #include "boardforms/board_form.h"
 #include "boardforms/criteria_notice.h"
+#include "document/enclosure_sheet_undo.h"
 #include "boardforms/distribution_form_lock.h"
 #include "boardforms/ups_network_check_window.h"
 
@@ -394,6 +395,11 @@ void TTabForm::WriteArmoire()
             FerArmoire->Post();
         if (!Qry->Active())
             InitialiseQry(DataTab.TabEx.GUID.text());
+        // The rows about to change, for the undo of the edit.
+        const QString written = FerArmoire->FieldByName(QStringLiteral("GUID")).AsString();
+        JournalEnclosureSheet(CurDoc, written);
+        if (Qry->Guid().compare(written, Qt::CaseInsensitive) != 0)
+            JournalEnclosureSheet(CurDoc, Qry->Guid());
         QStringList errors;
         ArmoireFerDB2Qry(*Qry, *FerArmoire, [&errors](const QString& e) { errors << e; });
         if (!errors.isEmpty())

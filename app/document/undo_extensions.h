@@ -13,6 +13,9 @@ class TProjectDocument;
 // A board-diagram picture as it was before a gesture: its 955-byte record,
 // then its index (Int32) in the picture list of the diagram.
 inline constexpr uint16_t kUndoDiagramImage = 28;
+// The enclosure-sheet rows of a board's GUID as they were before an edit
+// (enclosure_sheet_undo.h).
+inline constexpr uint16_t kUndoEnclosureSheet = 29;
 
 // Puts an entry's data back; true when it changed something.
 using TUndoEntryReplay = std::function<bool(const uint8_t* data, int32_t size, int32_t position)>;

@@ -10,6 +10,7 @@
 #include "document/afr_list_items.h"
 #include "document/auto_names.h"
 #include "document/list_order_undo.h"
+#include "document/enclosure_sheet_undo.h"
 #include "document/undo_extensions.h"
 #include "document/list_libre.h"
 #include "projectwindow/mdi_child.h"
@@ -227,6 +228,16 @@ bool TProjectUndo::UndoEntry(const uint8_t* rec, int32_t size, int32_t offset, u
     case kUndoNewASI: return ReplayCreation(rec, size, offset, typUndo);
     case kUndoListOrder: return RestoreListOrder(FWindow, rec, size, offset);
     case kUndoDiagramImage: return ReplayUndoEntry(FWindow, typUndo, rec, size, offset);
+    case kUndoEnclosureSheet:
+        if (!FWindow.DB_CFG)
+            return false;
+        try {
+            RestoreEnclosureSheet(*FWindow.DB_CFG, rec, size);
+        } catch (const std::exception& e) {
+            ShowMessageEx(QStringLiteral("La fiche de fabrication de l'armoire n'a pas pu être rétablie :\n%1")
+                              .arg(QString::fromUtf8(e.what())));
+        }
+        return false;
     case kUndoOptCalc:
         WriteBack(rec, size, offset, typUndo);
         if (size == int32_t(sizeof FWindow.FOptCalc))

@@ -1,15 +1,20 @@
 // The board form's OK is one undoable action: undoing it gives the working
 // copy, its lists and its free chain back byte for byte.
 #include "document/undo/tests/undo_fixture.h"
-
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
+#include "controls/enclosure_info_form.h"
 #include "controls/record_dataset.h"
+#include "document/enclosure_sheet_undo.h"
 #include "document/record_types.h"
+#include "platform/dataset/field.h"
+#include "platform/dbcontrols/edit_properties.h"
+#include "platform/dbcontrols/vertical_grid.h"
+#include "platform/sql/sql_connection.h"
 #include "records/rec_cir.h"
 #include "sources/source.h"
-#include "platform/dbcontrols/vertical_grid.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTreeView>
 #include <cstring>
@@ -227,6 +232,105 @@ TEST_F(BoardCriteriaToCircuits, OneUndoGivesTheBoardAndItsCircuitsBackByteForByt
     EXPECT_EQ(Take(), start);
     EXPECT_TRUE(Cir("TD21").IsCalcDU);
     EXPECT_EQ(undo->Journal().Count(), before);
+}
+
+// The enclosure sheet lives in the configuration database: undoing the edit
+// gives it back as it was, a sheet written by the edit included.
+class BoardSheetUndo : public BoardEditUndo {
+protected:
+    void SetUp() override
+    {
+        BoardEditUndo::SetUp();
+        const QString cfg = dir.filePath(QStringLiteral("afr.cfg"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"), cfg));
+        QFile::setPermissions(cfg, QFile::ReadOwner | QFile::WriteOwner);
+        db = std::make_unique<platform::SqlConnection>(cfg);
+        db->open();
+        window->DB_CFG = db.get();
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->DB_CFG = nullptr;
+        BoardEditUndo::TearDown();
+    }
+    // TD1's form: the index typed on its enclosure page, then OK.
+    void SetIndex(int ip)
+    {
+        run = [ip](TDistributionFormBase& form) {
+            auto& tab = dynamic_cast<TTabForm&>(form);
+            EXPECT_TRUE(tab.SelectPage(QStringLiteral("TSArmoire")));
+            EXPECT_NE(tab.FInfosArmoireForm, nullptr);
+            if (!tab.FInfosArmoireForm)
+                return false;
+            platform::TcxEditorRowProperties* editor = tab.FInfosArmoireForm->EditorOf(QStringLiteral("IndiceIP"));
+            EXPECT_NE(editor, nullptr);
+            if (!editor)
+                return false;
+            TJvKprFerDataset& ds = *tab.FerArmoire;
+            if (ds.State() == platform::TDataSetState::dsBrowse)
+                ds.Edit();
+            ds.FieldByName(QStringLiteral("IndiceIP")).SetValue(ip);
+            editor->EditProperties().OnChange(editor);
+            form.BtnOK->click();
+            return form.result() == QDialog::Accepted;
+        };
+        // Only the sheet changed: the board record is not rewritten.
+        TBoardEditContext ctx = Context();
+        ShowBoard(ctx, QStringLiteral("TD1"), QString());
+    }
+    // TD1's stored indices, one per sheet row.
+    QList<int> Stored()
+    {
+        platform::SqlRecordset rows =
+            db->select(QStringLiteral("SELECT IndiceIP FROM Armoire WHERE GUID = ?"), {QStringLiteral("{TD1-GUID}")});
+        QList<int> ips;
+        for (rows.first(); !rows.eof(); rows.next())
+            ips << int(rows.asInteger(QStringLiteral("IndiceIP")));
+        return ips;
+    }
+    std::unique_ptr<platform::SqlConnection> db;
+};
+
+TEST_F(BoardSheetUndo, UndoingTheEditGivesTheSheetBackAsItWas)
+{
+    const int before = undo->Journal().Count();
+    SetIndex(20); // no sheet yet: the edit writes one
+    EXPECT_EQ(Stored(), QList<int>{20});
+    SetIndex(54); // the stored sheet rewritten
+    EXPECT_EQ(Stored(), QList<int>{54});
+    ASSERT_EQ(undo->Journal().Count(), before + 2);
+
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Stored(), QList<int>{20});
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Stored(), QList<int>{}) << "the sheet the first edit wrote goes with it";
+    EXPECT_EQ(undo->Journal().Count(), before);
+}
+
+TEST_F(BoardSheetUndo, AnEntryThatDoesNotReadWholeChangesNothing)
+{
+    SetIndex(54);
+    const QByteArray whole = EnclosureSheetEntry(*db, QStringLiteral("{TD1-GUID}"));
+    db->execute(QStringLiteral("UPDATE Armoire SET IndiceIP = 31 WHERE GUID = ?"), {QStringLiteral("{TD1-GUID}")});
+    const auto* bytes = reinterpret_cast<const uint8_t*>(whole.constData());
+    struct Case {
+        const char* what;
+        int32_t size;
+    };
+    for (const Case& c : {Case{"empty", 0}, Case{"cut in the values", int32_t(whole.size()) - 3},
+                          Case{"cut in the header", 6}}) {
+        EXPECT_FALSE(RestoreEnclosureSheet(*db, bytes, c.size)) << c.what;
+        EXPECT_EQ(Stored(), QList<int>{31}) << c.what;
+    }
+    // A column the table does not have.
+    db->execute(QStringLiteral("ALTER TABLE Armoire RENAME COLUMN IndiceIP TO IndiceIPAilleurs"));
+    EXPECT_FALSE(RestoreEnclosureSheet(*db, bytes, int32_t(whole.size())));
+    db->execute(QStringLiteral("ALTER TABLE Armoire RENAME COLUMN IndiceIPAilleurs TO IndiceIP"));
+    EXPECT_EQ(Stored(), QList<int>{31});
+    // Whole, it gives the sheet back.
+    EXPECT_TRUE(RestoreEnclosureSheet(*db, bytes, int32_t(whole.size())));
+    EXPECT_EQ(Stored(), QList<int>{54});
 }
 
 } // namespace
