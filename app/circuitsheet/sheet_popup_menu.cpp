@@ -16,6 +16,7 @@ const char* const kCircuit = "TSCircuit";
 const char* const kConformite = "TSConformite";
 const char* const kAmont = "TSTabAmont";
 const char* const kAval = "TSTabAval";
+const char* const kTextes = "TSTextes";
 
 } // namespace
 
@@ -43,6 +44,7 @@ TSheetPopupMenu::TSheetPopupMenu(TCirForm& form) : QObject(&form), FForm(form)
     Circuits1 = item("Circuits1", QStringLiteral("Circuits"));
     Complement1 = item("Complement1", QStringLiteral("Complément"));
     Conformite1 = item("Conformite1", QStringLiteral("Conformité"));
+    Textes1 = item("Textes1", QStringLiteral("Textes"));
     Aval1 = item("Aval1", QStringLiteral("Aval"));
     PopupMenu1->addSeparator();
     Tableaux1 = PopupMenu1->addMenu(QStringLiteral("Tableaux de données"));
@@ -54,6 +56,7 @@ TSheetPopupMenu::TSheetPopupMenu(TCirForm& form) : QObject(&form), FForm(form)
     connect(Circuits1, &QAction::triggered, this, [this] { Circuits1Click(); });
     connect(Complement1, &QAction::triggered, this, [this] { Complement1Click(); });
     connect(Conformite1, &QAction::triggered, this, [this] { Conformite1Click(); });
+    connect(Textes1, &QAction::triggered, this, [this] { Textes1Click(); });
     connect(Aval1, &QAction::triggered, this, [this] { Aval1Click(); });
     form.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&form, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -81,6 +84,7 @@ void TSheetPopupMenu::PopupMenu1Popup()
 void TSheetPopupMenu::Amont1Click() { FForm.SetActivePage(QLatin1String(kAmont)); }
 void TSheetPopupMenu::Circuits1Click() { FForm.SetActivePage(QLatin1String(kCircuit)); }
 void TSheetPopupMenu::Conformite1Click() { FForm.SetActivePage(QLatin1String(kConformite)); }
+void TSheetPopupMenu::Textes1Click() { FForm.SetActivePage(QLatin1String(kTextes)); }
 void TSheetPopupMenu::Aval1Click() { FForm.SetActivePage(QLatin1String(kAval)); }
 
 void TSheetPopupMenu::Complement1Click()

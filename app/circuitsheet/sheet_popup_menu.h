@@ -25,6 +25,7 @@ public:
     void Circuits1Click();
     void Complement1Click();
     void Conformite1Click();
+    void Textes1Click();
     void Aval1Click();
 
     QMenu* PopupMenu1 = nullptr;
@@ -36,6 +37,7 @@ public:
     QAction* Circuits1 = nullptr;
     QAction* Complement1 = nullptr;
     QAction* Conformite1 = nullptr;
+    QAction* Textes1 = nullptr;
     QAction* Aval1 = nullptr;
     QMenu* Tableaux1 = nullptr; // the layouts of the data grids
 

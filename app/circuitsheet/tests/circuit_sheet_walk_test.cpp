@@ -698,7 +698,8 @@ TEST_F(CircuitSheetWalk, ThePopupMenuLocksAsTheButtonDoesAndShowsThePagesTheShee
         const struct {
             QAction* item;
             const char* page;
-        } pages[] = {{menu->Conformite1, "TSConformite"}, {menu->Amont1, "TSTabAmont"}, {menu->Circuits1, "TSCircuit"}};
+        } pages[] = {{menu->Conformite1, "TSConformite"}, {menu->Amont1, "TSTabAmont"}, {menu->Textes1, "TSTextes"},
+                     {menu->Circuits1, "TSCircuit"}};
         for (const auto& p : pages) {
             p.item->trigger();
             EXPECT_EQ(f.ActivePage(), QLatin1String(p.page)) << p.item->objectName().toStdString();
