@@ -4,6 +4,7 @@
 #include "platform/dataset/memory_dataset.h"
 #include "platform/dbcontrols/data_source.h"
 #include "platform/dbcontrols/inplace_editor.h"
+#include "platform/dbcontrols/tree_list.h"
 #include "platform/dbcontrols/vertical_grid.h"
 #include "platform/dbcontrols/vertical_grid_model.h"
 #include "platform/testing/test_application.h"
@@ -167,6 +168,33 @@ TEST_F(GridTypingTest, AValueTypedAndLeftByTheKeyboardReachesItsFieldOnce)
         EXPECT_EQ(strayCommits().join(QLatin1Char('\n')).toStdString(), "");
         name->Properties().EditProperties().OnChange = nullptr;
     }
+}
+
+TEST_F(GridTypingTest, ATreeListCellTypedAndLeftByEnterReachesItsField)
+{
+    grid.hide();
+    TcxDBTreeList list;
+    list.DataController().SetDataSource(&source);
+    list.CreateColumn(QStringLiteral("Name"), QStringLiteral("Nom"));
+    list.resize(300, 200);
+    list.show();
+    list.activateWindow();
+    list.setFocus();
+    QApplication::processEvents();
+    const QModelIndex cell = list.model()->index(0, 0);
+    list.setCurrentIndex(cell);
+    list.edit(cell);
+    ASSERT_NE(list.InplaceEditor(), nullptr);
+    auto* line = qobject_cast<QLineEdit*>(list.InplaceEditor()->Control());
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    line->selectAll();
+    g_warnings.clear();
+    type(line, QStringLiteral("xyz"));
+    key(line, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(ds.Field(0).AsString(), QStringLiteral("xyz"));
+    EXPECT_EQ(strayCommits().join(QLatin1Char('\n')).toStdString(), "");
 }
 
 } // namespace
