@@ -88,7 +88,11 @@ public:
         ed->setProperty("fer_modified", false);
         ed->OnUserChange = [ed]() { ed->setProperty("fer_modified", true); };
         auto* self = const_cast<TreeListDelegate*>(this);
-        ed->OnCommit = [self, ed]() { emit self->commitData(ed); };
+        // Closed by the view, the editor still loses the focus as it goes.
+        ed->OnCommit = [self, ed, list = m_list, cell = QPersistentModelIndex(index)]() {
+            if (list->indexWidget(cell) == ed)
+                emit self->commitData(ed);
+        };
         m_list->editorOpened(ed);
         return ed;
     }

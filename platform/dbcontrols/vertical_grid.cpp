@@ -538,7 +538,12 @@ QWidget* TcxVGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     };
     ed->OnUserChange = [ed]() { ed->setProperty("fer_modified", true); };
     auto* self = const_cast<TcxVGridDelegate*>(this);
-    ed->OnCommit = [self, ed]() { emit self->commitData(ed); };
+    // An editor the view has closed still loses the focus as it goes: its
+    // value was taken on closing, and the view no longer knows it.
+    ed->OnCommit = [self, ed, grid = m_grid, cell = QPersistentModelIndex(index)]() {
+        if (grid->indexWidget(cell) == ed)
+            emit self->commitData(ed);
+    };
     m_grid->editorOpened(ed);
     return ed;
 }
