@@ -15,6 +15,7 @@
 #include "circuitsheet/sheet_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/auto_names.h"
+#include "document/record_store.h"
 #include "editing/circuit_sheet_entry.h"
 #include "globalcalc/calc_global.h"
 #include "projectwindow/project_undo.h"
@@ -302,6 +303,44 @@ TEST_F(CircuitSheetPagesWalk, ANewMarkOfTheBoardFedRenamesItWithoutItsPageShownA
     doc->FProjectUndo->Journal().Undo(1);
     EXPECT_GT(doc->Tableaux().NoItem(QStringLiteral("TD1")), 0);
     EXPECT_LE(doc->Tableaux().NoItem(QStringLiteral("TD9")), 0);
+    EXPECT_TRUE(Bytes() == before) << "the circuits and boards as they were";
+}
+
+// A busbar's new mark typed on its circuit's sheet: the circuits connected to
+// the busbar follow it, and one undo gives the project back.
+TEST_F(CircuitSheetPagesWalk, ANewBusbarMarkTakesItsCircuitsAlongAndOneUndoGivesItBack)
+{
+    const int c3 = doc->Circuits().IndexOf(QStringLiteral("C3"));
+    ASSERT_GT(c3, 0);
+    TRecCir jdb{};
+    jdb.DebR.tRec = 10;
+    jdb.DataSais.TypRecepteur = 10;
+    jdb.DataSais.RepCir.setText("CJ1");
+    jdb.DataSais.TabAmont = Read("C3").DataSais.TabAmont;
+    jdb.DataSais.ModeCir = 1;
+    jdb.CtrlX2.JdBAval.setText("JDB1");
+    jdb.CtrlX2.RepRecept.setText("JDB1");
+    TRecordStore store(*doc);
+    const int cj1 = store.AddRecord(doc->Circuits(), &jdb);
+    ASSERT_GT(cj1, 0);
+    TRecCir below = Read("C3");
+    below.DataSais.JdbAmont.setText("JDB1");
+    ASSERT_TRUE(store.WriteRecord(doc->Circuits(), c3, &below));
+    const QByteArray before = Bytes();
+    view->row = cj1;
+    Drive([&](TCirForm& f) {
+        EXPECT_EQ(f.dxRepRecepteur->text(), "JDB1");
+        f.dxRepRecepteur->setText(QStringLiteral("JDB7"));
+        f.dxRepRecepteur->setModified(true);
+        emit f.dxRepRecepteur->editingFinished();
+        EXPECT_EQ(f.Model().RecCir.CtrlX2.JdBAval.text(), "JDB7");
+        f.BtnOK->click();
+    });
+    QString nom;
+    EXPECT_TRUE(SaisCir(*doc, doc->Circuits().IndexOf(QStringLiteral("CJ1")), nom));
+    EXPECT_EQ(Read("CJ1").CtrlX2.JdBAval.text().trimmed(), "JDB7");
+    EXPECT_EQ(Read("C3").DataSais.JdbAmont.text().trimmed(), "JDB7") << "the circuit stays on its busbar";
+    doc->FProjectUndo->Journal().Undo(1);
     EXPECT_TRUE(Bytes() == before) << "the circuits and boards as they were";
 }
 
