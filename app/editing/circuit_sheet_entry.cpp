@@ -19,6 +19,7 @@
 #include "editing/current_distrib_ops.h"
 #include "editing/diagram_order.h"
 #include "editing/entry_updates.h"
+#include "editing/rename_distrib.h"
 #include "editing/sheet_services.h"
 #include "helpers/rec_array.h"
 #include "helpers/timing_log.h"
@@ -85,6 +86,33 @@ bool RafraichirToutApres(TProjectDocument& doc, const TRecCir& initial, const TR
             return true;
     }
     return false;
+}
+
+// The distribution the circuit of receiver kind `kind` feeds, as the sheet
+// left it (FRecFer.Aval, loaded as FRecFer.OldAval), stored: under a new mark
+// the distribution is renamed first, its own circuits following it.
+void EcritDistributionAval(TProjectDocument& doc, uint8_t kind)
+{
+    TTRec& aval = doc.FRecFer.Aval;
+    const TTRec& avant = doc.FRecFer.OldAval;
+    if ((kind != 6 && kind != 7 && kind != 9) || avant.DebR.tRec == 0 || aval.DebR.tRec != avant.DebR.tRec)
+        return;
+    const bool kan = avant.DebR.tRec == 27;
+    auto& repere = kan ? aval.Kan.KanData.RepKan : aval.Tab.TabData.RepTab;
+    const QString mark = (kan ? avant.Kan.KanData.RepKan.text() : avant.Tab.TabData.RepTab.text()).trimmed();
+    QString now = repere.text().trimmed();
+    if (mark.isEmpty() || now.isEmpty())
+        return;
+    TTRec stocke = avant;
+    if (!SameText(mark, now)) {
+        if (!RenommeDistribution(doc, mark, now) || !doc.LitTabKan(now, stocke))
+            return;
+        repere.setText(now);
+    }
+    if (std::memcmp(&aval, &stocke, sizeof(TTRec)) != 0) {
+        doc.EcritTabKan(now, aval);
+        doc.FRecFer.OldAval = aval;
+    }
 }
 
 // The circuits of the class `avant` belonged to, without it (it now has class
@@ -350,21 +378,11 @@ bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modifi
         doc.EditServices.EcritCirSais(cir, GlobalToLocal(doc, no), true, cir.DataResult.EtatCir != 0);
     // The distribution fed, as the sheet left it, is stored with the circuit
     // when no check of the distribution fed is installed to store it: its
-    // edits on the sheet would be lost. Only under its own mark.
-    if (!doc.EditServices.ControleDistribAval) {
-        const TTRec& aval = doc.FRecFer.Aval;
-        const TTRec& avant = doc.FRecFer.OldAval;
-        const uint8_t kind = cir.DataSais.TypRecepteur;
-        const bool kan = avant.DebR.tRec == 27;
-        const QString mark = kan ? avant.Kan.KanData.RepKan.text() : avant.Tab.TabData.RepTab.text();
-        const QString now = kan ? aval.Kan.KanData.RepKan.text() : aval.Tab.TabData.RepTab.text();
-        if ((kind == 6 || kind == 7 || kind == 9) && avant.DebR.tRec != 0 && aval.DebR.tRec == avant.DebR.tRec &&
-            !mark.trimmed().isEmpty() && SameText(mark.trimmed(), now.trimmed()) &&
-            std::memcmp(&aval, &avant, sizeof(TTRec)) != 0) {
-            doc.EcritTabKan(mark.trimmed(), aval);
-            doc.FRecFer.OldAval = aval;
-        }
-    }
+    // edits on the sheet would be lost. A new mark typed for it on the sheet
+    // renames it first, so that the circuit never names a distribution that
+    // does not exist.
+    if (!doc.EditServices.ControleDistribAval)
+        EcritDistributionAval(doc, cir.DataSais.TypRecepteur);
     // A normal board chosen on the sheet for the backup feeder: the backup
     // supply moves there now that the circuit is written; the request clears.
     // 11. The backup branches left under the board it fed before are checked.

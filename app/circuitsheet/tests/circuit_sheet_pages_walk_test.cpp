@@ -7,6 +7,7 @@
 #include "fake_work_view.h"
 
 #include "boardforms/board_form.h"
+#include "boards/board_list.h"
 #include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/complementary_row_keys.h"
@@ -14,6 +15,7 @@
 #include "circuitsheet/sheet_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/auto_names.h"
+#include "document/record_store.h"
 #include "editing/circuit_sheet_entry.h"
 #include "globalcalc/calc_global.h"
 #include "projectwindow/project_undo.h"
@@ -89,6 +91,22 @@ struct CircuitSheetPagesWalk : SampleSizing {
     {
         QWidget* w = f.PCCircuit->findChild<QWidget*>(QLatin1String(page));
         return w ? f.ItemsPanel->topLevelItem(f.PCCircuit->indexOf(w)) : nullptr;
+    }
+    // The circuits and boards as the project stores them.
+    QByteArray Bytes()
+    {
+        QByteArray all;
+        for (int i = 1; i <= doc->Circuits().Count(); ++i) {
+            TRecCir r{};
+            doc->LitCir(i, r);
+            all.append(reinterpret_cast<const char*>(&r), sizeof r);
+        }
+        for (int i = 1; i <= doc->Tableaux().Count(); ++i) {
+            TRecTab t{};
+            doc->LitTab(i, t);
+            all.append(reinterpret_cast<const char*>(&t), sizeof t);
+        }
+        return all;
     }
     std::function<bool(TProjectDocument&, TRecCir&, int, const QString&, bool&)> saved;
     std::shared_ptr<TFakeView> view;
@@ -249,6 +267,81 @@ TEST_F(CircuitSheetPagesWalk, ANewMarkOfTheBoardFedShowsInItsDockedFormAndStays)
     });
     QString nom;
     SaisCir(*doc, c5, nom);
+}
+
+// The mark of the board fed, typed on the circuit page and confirmed without
+// the downstream page ever shown, renames the board itself: the circuit and the
+// board's own circuits follow it, and one undo gives the project back.
+TEST_F(CircuitSheetPagesWalk, ANewMarkOfTheBoardFedRenamesItWithoutItsPageShownAndOneUndoGivesItBack)
+{
+    const int c5 = doc->Circuits().IndexOf(QStringLiteral("C5"));
+    ASSERT_GT(c5, 0);
+    ASSERT_GT(doc->Tableaux().NoItem(QStringLiteral("TD1")), 0);
+    ASSERT_EQ(Read("C6").DataSais.TabAmont.text().trimmed(), "TD1");
+    ASSERT_EQ(Read("C7").DataSais.TabAmont.text().trimmed(), "TD1");
+    const QByteArray before = Bytes();
+    view->row = c5;
+    Drive([&](TCirForm& f) {
+        EXPECT_NE(f.ActivePage(), "TSTabAval");
+        f.dxRepRecepteur->setText(QStringLiteral("TD9"));
+        f.dxRepRecepteur->setModified(true);
+        emit f.dxRepRecepteur->editingFinished();
+        EXPECT_EQ(f.Model().RecCir.CtrlX2.RepAval.text(), "TD9");
+        EXPECT_FALSE(f.Distributions().DockedAval()) << "the downstream page never shown";
+        f.BtnOK->click();
+    });
+    QString nom;
+    EXPECT_TRUE(SaisCir(*doc, c5, nom));
+    EXPECT_EQ(Read("C5").CtrlX2.RepAval.text().trimmed(), "TD9");
+    EXPECT_LE(doc->Tableaux().NoItem(QStringLiteral("TD1")), 0) << "no board keeps the old mark";
+    TTRec td9{};
+    ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TD9"), td9)) << "the circuit feeds a board that exists";
+    EXPECT_EQ(td9.Tab.TabData.CircAmontN.text().trimmed(), "C5");
+    EXPECT_EQ(Read("C6").DataSais.TabAmont.text().trimmed(), "TD9");
+    EXPECT_EQ(Read("C7").DataSais.TabAmont.text().trimmed(), "TD9");
+    EXPECT_EQ(doc->FProjectUndo->Journal().ListeUndo().last(), "Saisie circuit C5");
+    doc->FProjectUndo->Journal().Undo(1);
+    EXPECT_GT(doc->Tableaux().NoItem(QStringLiteral("TD1")), 0);
+    EXPECT_LE(doc->Tableaux().NoItem(QStringLiteral("TD9")), 0);
+    EXPECT_TRUE(Bytes() == before) << "the circuits and boards as they were";
+}
+
+// A busbar's new mark typed on its circuit's sheet: the circuits connected to
+// the busbar follow it, and one undo gives the project back.
+TEST_F(CircuitSheetPagesWalk, ANewBusbarMarkTakesItsCircuitsAlongAndOneUndoGivesItBack)
+{
+    const int c3 = doc->Circuits().IndexOf(QStringLiteral("C3"));
+    ASSERT_GT(c3, 0);
+    TRecCir jdb{};
+    jdb.DebR.tRec = 10;
+    jdb.DataSais.TypRecepteur = 10;
+    jdb.DataSais.RepCir.setText("CJ1");
+    jdb.DataSais.TabAmont = Read("C3").DataSais.TabAmont;
+    jdb.DataSais.ModeCir = 1;
+    jdb.CtrlX2.JdBAval.setText("JDB1");
+    jdb.CtrlX2.RepRecept.setText("JDB1");
+    TRecordStore store(*doc);
+    const int cj1 = store.AddRecord(doc->Circuits(), &jdb);
+    ASSERT_GT(cj1, 0);
+    TRecCir below = Read("C3");
+    below.DataSais.JdbAmont.setText("JDB1");
+    ASSERT_TRUE(store.WriteRecord(doc->Circuits(), c3, &below));
+    const QByteArray before = Bytes();
+    view->row = cj1;
+    Drive([&](TCirForm& f) {
+        EXPECT_EQ(f.dxRepRecepteur->text(), "JDB1");
+        f.dxRepRecepteur->setText(QStringLiteral("JDB7"));
+        f.dxRepRecepteur->setModified(true);
+        emit f.dxRepRecepteur->editingFinished();
+        EXPECT_EQ(f.Model().RecCir.CtrlX2.JdBAval.text(), "JDB7");
+        f.BtnOK->click();
+    });
+    QString nom;
+    EXPECT_TRUE(SaisCir(*doc, doc->Circuits().IndexOf(QStringLiteral("CJ1")), nom));
+    EXPECT_EQ(Read("CJ1").CtrlX2.JdBAval.text().trimmed(), "JDB7");
+    EXPECT_EQ(Read("C3").DataSais.JdbAmont.text().trimmed(), "JDB7") << "the circuit stays on its busbar";
+    doc->FProjectUndo->Journal().Undo(1);
+    EXPECT_TRUE(Bytes() == before) << "the circuits and boards as they were";
 }
 
 TEST_F(CircuitSheetPagesWalk, AnEditOfTheDockedBoardReachesTheBoardWithTheCircuit)
