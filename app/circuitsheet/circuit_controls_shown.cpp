@@ -80,6 +80,13 @@ TProtectionPanelShown UpdateProtectionPanel(TCirFormModel& m, const TProtectionP
         r.CtrlX1.ModeChoixProtec = 0;
     const int mode = r.CtrlX1.ModeChoixProtec;
     const int kind = r.DataSais.ProtBase;
+    // A device out of catalogue is no catalogue device locked in place.
+    if (mode == 3) {
+        TCirResultForc f = r.DataForc;
+        f.ProtecForce = false;
+        f.RefInterne.clear();
+        r.DataForc = f;
+    }
     // 2. Nothing to describe without a protection.
     s.Description = kind != 15;
     // 3. The overload setting of a drive is shown, not typed.

@@ -21,7 +21,8 @@ struct TCoefficientsShown {
 TCoefficientsShown UpdateCoefficientsVisibility(TCirFormModel& m, bool cableReplie = false);
 
 // The protection panel's layout (the mode button, its menu and the device
-// lock follow TCirProtectionModes). A choice mode above 3 becomes automatic.
+// lock follow TCirProtectionModes). A choice mode above 3 becomes automatic;
+// a device out of catalogue keeps no catalogue reference and no lock.
 struct TProtectionPanelShown {
     bool Description = false; // the device's description, mode bar and oversizing factor
     bool IrVariateur = false; // the overload setting comes from the drive: shown, disabled

@@ -34,6 +34,7 @@
 #include "circuitsheet/receiver_consumption.h"
 #include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
+#include "circuitsheet/thermal_position.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
 #include "circuitsheet/revision_index_field.h"
 #include "boardforms/terminal_block_validation.h"
@@ -1164,6 +1165,11 @@ void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
     descriptionLayout->addWidget(dxRefProtChoix);
     descriptionLayout->addWidget(dxRefProtPoles);
     form->addRow(QStringLiteral("Description de la protection"), description);
+    dxDBPosThermique = new QComboBox(page);
+    dxDBPosThermique->setObjectName(QStringLiteral("dxDBPosThermique"));
+    dxDBPosThermique->setToolTip(QStringLiteral("Position de la protection thermique"));
+    dxDBPosThermique->installEventFilter(this);
+    form->addRow(QStringLiteral("Thermique"), dxDBPosThermique);
     form->addRow(QString(), dxDBVerrou);
     form->addRow(QString(), dxIsDeuxConParPole);
     // The setting editors, with the "Retardé uniquement" boxes in their groups.
@@ -1207,6 +1213,7 @@ void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
         if (current->isEnabled())
             current->trigger();
     });
+    connect(dxDBPosThermique, qOverload<int>(&QComboBox::activated), this, &TCirForm::dxDBPosThermiqueChange);
     connect(dxDBVerrou, &QCheckBox::clicked, this, [this, after](bool checked) {
         FModes.SetVerrou(checked);
         after();
@@ -1219,6 +1226,31 @@ void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
             FModes.SetCritere(which, checked);
             after();
         });
+}
+
+void TCirForm::dxDBPosThermiqueEnter()
+{
+    const QSignalBlocker quiet(dxDBPosThermique);
+    dxDBPosThermique->clear();
+    const QList<TPositionThermique> offertes =
+        PositionsThermiquesOffertes(FModel, SheetPickList(QStringLiteral("CONF"), QStringLiteral("PosThermique")));
+    for (const TPositionThermique& p : offertes)
+        dxDBPosThermique->addItem(p.Texte, int(p.Code));
+    dxDBPosThermique->setCurrentIndex(dxDBPosThermique->findData(int(FModel.RecCir.PosThermique)));
+    dxDBPosThermique->setEnabled(!PosThermiqueLectureSeule(FModel));
+}
+
+void TCirForm::dxDBPosThermiqueChange(int index)
+{
+    if (FRefilling || index < 0 || PosThermiqueLectureSeule(FModel))
+        return;
+    const uint8_t position = uint8_t(dxDBPosThermique->itemData(index).toInt());
+    const TSymboles* bib = FModel.CurDoc.Bibliot();
+    if (position == FModel.RecCir.PosThermique || !bib)
+        return;
+    SetPosThermique(FModel, position, *bib);
+    UpdateModeChoix();
+    AfficheChamps();
 }
 
 void TCirForm::UpdateModeChoix()
@@ -1254,6 +1286,7 @@ void TCirForm::UpdateModeChoix()
     dxIsDeuxConParPole->setChecked(r.IsDeuxConParPole);
     for (QCheckBox* box : {dxRetardCCRequis, dxRetardDDRRequis, dxIsDeuxConParPole})
         box->setEnabled(libre);
+    dxDBPosThermiqueEnter();
 }
 
 void TCirForm::BuildConformitePage()
@@ -1875,6 +1908,8 @@ void TCirForm::keyPressEvent(QKeyEvent* event)
 // circuit is locked.
 bool TCirForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == dxDBPosThermique && event->type() == QEvent::FocusIn)
+        dxDBPosThermiqueEnter();
     // F1, locked or not, opens the help of the page shown.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         BtnHelpClick();

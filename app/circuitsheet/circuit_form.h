@@ -140,6 +140,9 @@ public:
     QAction* ChoixtechniqueTKR1 = nullptr;
     QAction* ChoixHorsCatalogue1 = nullptr;
     QCheckBox* dxDBVerrou = nullptr;
+    // "Thermique": where the circuit's overload protection stands, among the
+    // positions the circuit may use.
+    QComboBox* dxDBPosThermique = nullptr;
     QCheckBox* dxRetardCCRequis = nullptr;
     QCheckBox* dxRetardDDRRequis = nullptr;
     QCheckBox* dxIsDeuxConParPole = nullptr;
@@ -269,6 +272,9 @@ private:
     TSettingEditorsPanel* FSettingsPanel = nullptr; // owned by the circuit page
     void BuildProtectionPanel(QWidget* page, QFormLayout* form);
     void UpdateModeChoix();
+    // The thermal position's list made again from the positions allowed.
+    void dxDBPosThermiqueEnter();
+    void dxDBPosThermiqueChange(int index);
     std::unique_ptr<TSheetDistributions> FDistributions;
     void BuildDistributionPages();
     void BuildDonneesComplementairesPage();

@@ -1,10 +1,14 @@
 #include "circuitsheet/thermal_position.h"
 
+#include "calcrules/overload_position.h"
+#include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/circuit_form_model.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "sizing/upstream_conditions.h"
 #include "symbols/symbols.h"
+
+#include <bitset>
 
 namespace fer {
 
@@ -52,7 +56,9 @@ void SetPosThermique(TCirFormModel& model, uint8_t position, const TSymboles& bi
         VerifPosThermique(model.CurDoc, r, 1);
         // 2. The relay's symbol.
         MajSymboleRelaisTh(r, bib);
-        // 3. No overload setting where the drive protects.
+        // 3. The checks a drive upstream rules out, then no overload
+        // setting where the drive protects.
+        AppliqueOptionSansCalcCC(model.CurDoc, r);
         const uint8_t base = r.DataSais.ProtBase;
         if ((position == 2 || position == 5) && (base == 0 || (base >= 10 && base <= 16) || base == 18) &&
             r.StyleSpec == 2) {
@@ -61,6 +67,23 @@ void SetPosThermique(TCirFormModel& model, uint8_t position, const TSymboles& bi
             r.DataForc = f;
         }
     });
+    UpdateKSurCMinimum(model);
+}
+
+QList<TPositionThermique> PositionsThermiquesOffertes(TCirFormModel& model, const QStringList& libelles)
+{
+    std::bitset<256> exclues;
+    PositionsThermiquesPossibles(model.CurDoc, model.RecCir, exclues);
+    QList<TPositionThermique> offertes;
+    for (uint8_t code = 1; code <= 5; ++code)
+        if (!exclues.test(code))
+            offertes.append({code, code <= libelles.size() ? libelles[code - 1] : QString::number(code)});
+    return offertes;
+}
+
+bool PosThermiqueLectureSeule(const TCirFormModel& model)
+{
+    return model.Verrouille() || model.CurDoc.GetModifInterdite();
 }
 
 } // namespace fer

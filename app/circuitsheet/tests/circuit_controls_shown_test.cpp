@@ -56,6 +56,20 @@ TEST_F(CircuitControlsShown, WithoutAProtectionTheDescriptionGoesAndTheShortCirc
         m.RecCir.CtrlX1.ModeChoixProtec = 3;
         EXPECT_TRUE(UpdateProtectionPanel(m).DescriptionButton) << int(fuse);
     }
+    // Out of catalogue the catalogue reference and the lock are dropped; a
+    // catalogue choice keeps them.
+    for (const uint8_t mode : {0, 1, 3}) {
+        m.RecCir.DataSais.ProtBase = 1;
+        m.RecCir.CtrlX1.ModeChoixProtec = mode;
+        TCirResultForc f = m.RecCir.DataForc;
+        f.ProtecForce = true;
+        f.RefInterne.setText(QStringLiteral("DZCX63"));
+        m.RecCir.DataForc = f;
+        UpdateProtectionPanel(m);
+        const bool catalogue = mode != 3;
+        EXPECT_EQ(bool(m.RecCir.DataForc.ProtecForce), catalogue) << int(mode);
+        EXPECT_EQ(m.RecCir.DataForc.RefInterne.text(), catalogue ? QStringLiteral("DZCX63") : QString()) << int(mode);
+    }
     // A stored mode above 3 is automatic.
     m.RecCir.CtrlX1.ModeChoixProtec = 7;
     UpdateProtectionPanel(m);
