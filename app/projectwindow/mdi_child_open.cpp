@@ -1,4 +1,5 @@
 // Project window: opening a project file into a private working copy.
+#include "editing/mark_registers.h"
 #include "editing/yellow_tariff.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/open_failure.h"
@@ -302,6 +303,9 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         LoadParamFichier(*this, DB_CFG);
         AskTreeRepair(name);
         VerifValeursCircuits(*this);
+        // The cable marks the circuits hold are taken in the register, so that
+        // a new cable is never given one of them; no stored mark changes.
+        MajRepereCable(*this, true);
     }
     // Files of 5.0, and of 5.1 before its index 3, are written again under their own name.
     const bool configDefault =

@@ -297,6 +297,13 @@ bool TProjectUndo::ReplayDeletedRecord(const uint8_t* rec, int32_t size, int32_t
         at = FWindow.AfrFileSize(); // the slot went to another record since: the record comes back at the end
     WriteBack(rec, size, at, store.WriteUndoType(*list));
     store.MajIdxOf(*list, position, at, rec);
+    // The circuit given back holds its cable mark again.
+    if ((list == &FWindow.Circuits() || list == &FWindow.CircuitsAsso()) && size >= int32_t(sizeof(TRecCir)))
+        if (TAutoName* names = FWindow.Circuits().UsedNumbersRepCable()) {
+            TRecCir restored;
+            std::memcpy(&restored, rec, sizeof restored);
+            names->SetUniqueName(restored.DataSais.RepereCable.text(), true);
+        }
     return true;
 }
 
@@ -395,6 +402,16 @@ void TProjectUndo::RelinkFreeSlot(int32_t offset, const uint8_t* oldHeader)
     libre.libre1 = libre.Items(1).Position;
 }
 
+void TProjectUndo::FreeCableMark(int32_t offset)
+{
+    TAutoName* names = FWindow.Circuits().UsedNumbersRepCable();
+    if (!names)
+        return;
+    TRecCir created{};
+    if (FWindow.ReadAff(&created, sizeof created, offset))
+        names->SetUniqueName(created.DataSais.RepereCable.text(), false);
+}
+
 bool TProjectUndo::ReplayCreation(const uint8_t* rec, int32_t size, int32_t offset, uint16_t typUndo)
 {
     TRecordStore store(FWindow);
@@ -407,6 +424,9 @@ bool TProjectUndo::ReplayCreation(const uint8_t* rec, int32_t size, int32_t offs
     // the journal): neither a namesake elsewhere nor the slot is touched.
     if (index > 0 && list->GetIdx(index)->IdxSeek != offset && SlotIndexed(store, offset))
         return false;
+    if (index > 0 && list->GetIdx(index)->IdxSeek == offset &&
+        (list == &FWindow.Circuits() || list == &FWindow.CircuitsAsso()))
+        FreeCableMark(offset);
     if (index > 0)
         list->DeleteIndexItem(index); // the slot is handled below, not through the free chain
     // A slot that a record still uses is neither freed nor cut off.

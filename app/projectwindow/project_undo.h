@@ -54,6 +54,8 @@ private:
     int FindCreated(TAfrListItems& list, const uint8_t* keys, int32_t offset, uint16_t typUndo) const;
     // Puts a slot taken for a new record back into the free chain at its old place.
     void RelinkFreeSlot(int32_t offset, const uint8_t* oldHeader);
+    // Frees the cable-mark number of the circuit record at `offset`.
+    void FreeCableMark(int32_t offset);
     // The views drawn from the circuits are told that the circuits changed.
     void RefreshCircuitViews();
     void WriteBack(const uint8_t* rec, int32_t size, int32_t offset, uint16_t typUndo);

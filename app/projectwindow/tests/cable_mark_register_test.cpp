@@ -1,0 +1,78 @@
+// The project's cable-mark register against the marks its circuits hold: a
+// project reopened gives a new cable a number no circuit holds yet.
+#include "circuits/list_circuits.h"
+#include "document/auto_names.h"
+#include "projectwindow/mdi_child.h"
+#include "records/rec_cir.h"
+#include "sample_project_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct CableMarkRegister : ProjectFolderTest {
+    // Every cable mark the project's circuits hold.
+    static QStringList HeldMarks(TMDIChild& c)
+    {
+        QStringList marks;
+        TRecCir rec{};
+        for (int i = 1; i <= c.Circuits().Count(); ++i) {
+            c.Circuits().GetItems(i, rec);
+            if (!rec.DataSais.RepereCable.isEmpty())
+                marks << rec.DataSais.RepereCable.text();
+        }
+        return marks;
+    }
+    // The project's cable marks numbered after "W", not after the distribution.
+    static void UseCablePrefixW(TMDIChild& c)
+    {
+        c.FOptGen.OptPrefix.PrefixEquip.PrefixCable.setText(QStringLiteral("W"));
+        c.FOptGen.OptPrefix.PrefixEquip.CableUseDistName = false;
+        c.FOptGen.OptPrefix.PrefixEquip.CableIdentiqueCir = false;
+        ASSERT_TRUE(c.EcritPref());
+        c.MajPrefixes();
+    }
+    static void Mark(TMDIChild& c, const QString& cir, const QString& mark)
+    {
+        TRecCir rec{};
+        ASSERT_TRUE(c.LitCir(cir, rec));
+        rec.DataSais.RepereCable.setText(mark);
+        ASSERT_TRUE(c.EcritCir(cir, rec, nullptr));
+    }
+};
+
+} // namespace
+
+TEST_F(CableMarkRegister, ANewCableOfAReopenedProjectTakesNoNumberItsCircuitsHold)
+{
+    const QString file = CopySample(dir);
+    {
+        TMDIChild c;
+        c.SetFileName(file);
+        ASSERT_GE(c.Circuits().Count(), 2);
+        UseCablePrefixW(c);
+        TRecCir rec{};
+        c.Circuits().GetItems(1, rec);
+        Mark(c, rec.DataSais.RepCir.text(), QStringLiteral("W1"));
+        c.Circuits().GetItems(2, rec);
+        Mark(c, rec.DataSais.RepCir.text(), QStringLiteral("W2"));
+        QString inPlace;
+        ASSERT_TRUE(c.WriteFile(inPlace));
+    }
+    TMDIChild again;
+    again.SetFileName(file);
+    const QStringList held = HeldMarks(again);
+    ASSERT_TRUE(held.contains("W1") && held.contains("W2")) << held.join(' ').toStdString();
+    EXPECT_EQ(again.Circuits().UsedNumbersRepCable()->NamePrefix(), "W");
+    TRecCir fresh{};
+    fresh.DataSais.RepCir.setText(QStringLiteral("C99"));
+    again.SetRepCable(fresh);
+    const QString mark = fresh.DataSais.RepereCable.text();
+    EXPECT_FALSE(mark.isEmpty());
+    EXPECT_FALSE(held.contains(mark)) << mark.toStdString() << " is held already";
+    // The marks stored stay as they were.
+    EXPECT_EQ(HeldMarks(again), held);
+}
