@@ -893,6 +893,9 @@ private:
     bool m_isModeCompare = false;
     bool m_inCreate = false;
     void setUpRecoveryPanel();
+    // Starts the timer that shows the recovery panel once the splash is gone
+    // (the first showing, and each project window opened); nothing to offer, nothing starts.
+    void startRecoveryTimer();
     std::vector<TRecoveredDocument> m_recovered;
     TRecoveryPanel* m_recoveryPanel = nullptr;
     QTimer* m_recoveryTimer = nullptr; // Timer2: shows the panel once the splash is gone

@@ -483,15 +483,19 @@ void TMainFerlan5::ActFileDeleteExecute()
     if (MessageDlgEx(QStringLiteral("Suppimer l'affaire :\r%1").arg(name), mtConfirmation, mbYes | mbNo, 0, this) !=
         mrYes)
         return;
-    if (!name.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive))
+    // Only a project file is deleted (with its side files): anything else is left and the user told so.
+    if (!name.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive)) {
+        ShowMessageEx(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name), this);
         return;
+    }
     // An open project is not deleted under its window.
     for (TMDIChild* child : ProjectWindows())
         if (SameFileName(child->FileName(), name)) {
             ShowMessageEx(QStringLiteral("Le fichier %1 est déjà ouvert").arg(name), this);
             return;
         }
-    EffaceAff(name);
+    if (!EffaceAff(name))
+        ShowMessageEx(QStringLiteral("Impossible de supprimer l'affaire :\r%1").arg(name), this);
 }
 
 void TMainFerlan5::SendByMail(TMDIChild& child)

@@ -256,6 +256,7 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
         opened = &doc;
         window = nullptr;
         m_mdi->setActiveSubWindow(sub);
+        startRecoveryTimer();
         if (!name.isEmpty() && doc.FTypDoc != Doc_Mdl && !name.endsWith(QLatin1String(".mdl"), Qt::CaseInsensitive))
             AddRecentFile(name);
     } catch (const EAlreadyOpen& e) {

@@ -50,9 +50,15 @@ void TMainFerlan5::setUpRecoveryPanel()
         m_recoveryPanel->SaveRowAs = [this](int row) { SaveRecoveredRowAs(row); };
         m_recoveryPanel->SetDocuments(m_recovered);
     }
-    if (!DocRecup || m_recoveryPanel->Count() == 0)
+    startRecoveryTimer();
+}
+
+void TMainFerlan5::startRecoveryTimer()
+{
+    if (!m_recoveryPanel || !DocRecup || m_recoveryPanel->Count() == 0)
         return;
     // The panel shows once the splash is gone; the timer stops then (nothing runs while idle).
+    // Already showing, it keeps the focus where it is; closed by the user, it stays closed.
     if (!m_recoveryTimer) {
         m_recoveryTimer = new QTimer(this);
         m_recoveryTimer->setObjectName(QStringLiteral("Timer2"));
@@ -61,6 +67,8 @@ void TMainFerlan5::setUpRecoveryPanel()
             if (TSplashBox::Exists())
                 return;
             m_recoveryTimer->stop();
+            if (m_recoveryPanel->isVisible() || m_recoveryPanel->ClosedByUser() || m_recoveryPanel->Count() == 0)
+                return;
             m_recoveryPanel->show();
             QTreeWidget* list = m_recoveryPanel->List();
             if (list->topLevelItemCount() > 0 && list->selectedItems().isEmpty())

@@ -1,5 +1,6 @@
 #include "mainwindow/recovery_panel.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QHeaderView>
@@ -191,6 +192,12 @@ void TRecoveryPanel::SetRowFileName(int row, const QString& fileName)
         item->setFont(0, f);
     }
     ShowInformation();
+}
+
+void TRecoveryPanel::closeEvent(QCloseEvent* event)
+{
+    m_closedByUser = true;
+    QDockWidget::closeEvent(event);
 }
 
 void TRecoveryPanel::RemoveRows(std::vector<int> rows)

@@ -46,8 +46,11 @@ public:
     // Shows the information of the one selected row, or empties and disables the grid.
     void ShowInformation();
     QLabel* Label() const { return m_label; }
+    // Whether the user closed the panel: it is not offered again in this run.
+    bool ClosedByUser() const { return m_closedByUser; }
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     // The hint of the row under the mouse, wherever in the row, hidden again after 5 s.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -56,6 +59,7 @@ private:
     void showMenu(const QPoint& at);
 
     std::vector<TRecoveredDocument> m_documents;
+    bool m_closedByUser = false;
     QLabel* m_label = nullptr;
     QTreeWidget* m_list = nullptr;
     QTreeWidget* m_info = nullptr;

@@ -164,6 +164,51 @@ TEST_F(Recovery, NoAnswerKeepsTheDocument)
     EXPECT_EQ(w.RecoveryPanel()->Count(), 1);
 }
 
+// Each project window opened starts the panel's timer again: it stops once the
+// splash is gone, the panel still offered and a panel the user closed left closed.
+TEST_F(Recovery, AProjectWindowOpenedStartsThePanelTimerAgain)
+{
+    leftBehind(QStringLiteral("FERwin001"));
+    TMainFerlan5& w = shown();
+    TRecoveryPanel* panel = w.RecoveryPanel();
+    ASSERT_TRUE(panel->isVisible());
+    auto* timer = w.findChild<QTimer*>(QStringLiteral("Timer2"));
+    ASSERT_NE(timer, nullptr);
+    ASSERT_FALSE(timer->isActive());
+    const auto settle = [] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 400)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+
+    ASSERT_NE(w.OpenOrCreateDocument(sampleCopy(QStringLiteral("Exemple.afr")), false, false), nullptr);
+    EXPECT_TRUE(timer->isActive());
+    settle();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->Count(), 1);
+
+    panel->close();
+    ASSERT_TRUE(panel->ClosedByUser());
+    ASSERT_NE(w.OpenOrCreateDocument(sampleCopy(QStringLiteral("Vivant.afr")), false, false), nullptr);
+    EXPECT_TRUE(timer->isActive());
+    settle();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(w.ProjectWindows().size(), 2);
+}
+
+TEST_F(Recovery, WithNothingToOfferAProjectWindowStartsNoTimer)
+{
+    TMainFerlan5& w = shown();
+    ASSERT_FALSE(w.DocRecup);
+    ASSERT_NE(w.OpenOrCreateDocument(sampleCopy(QStringLiteral("Exemple.afr")), false, false), nullptr);
+    auto* timer = w.findChild<QTimer*>(QStringLiteral("Timer2"));
+    EXPECT_TRUE(!timer || !timer->isActive());
+    EXPECT_FALSE(w.RecoveryPanel()->isVisible());
+}
+
 // Rows dragged from the list open when dropped on the main window: a drag
 // from that list only, not over the panel, not while printing or busy.
 TEST_F(Recovery, RowsDraggedFromTheListOpenWhereTheMainWindowTakesThem)
