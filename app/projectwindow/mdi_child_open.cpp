@@ -303,9 +303,11 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         LoadParamFichier(*this, DB_CFG);
         AskTreeRepair(name);
         VerifValeursCircuits(*this);
-        // The cable marks the circuits hold are taken in the register, so that
-        // a new cable is never given one of them; no stored mark changes.
+        // The cable and receiver marks the circuits hold are taken in their
+        // registers, so that a new cable or receiver is never given one of
+        // them; no stored mark changes.
         MajRepereCable(*this, true);
+        MajRepereRecept(*this, true);
     }
     // Files of 5.0, and of 5.1 before its index 3, are written again under their own name.
     const bool configDefault =

@@ -35,6 +35,21 @@ struct CableMarkRegister : ProjectFolderTest {
         ASSERT_TRUE(c.EcritPref());
         c.MajPrefixes();
     }
+    static void UseReceiverPrefixM(TMDIChild& c)
+    {
+        c.FOptGen.OptPrefix.PrefixEquip.PrefixRecept.setText(QStringLiteral("M"));
+        c.FOptGen.OptPrefix.PrefixEquip.ReceptUseDistName = false;
+        c.FOptGen.OptPrefix.PrefixEquip.ReceptIdentiqueCir = false;
+        ASSERT_TRUE(c.EcritPref());
+        c.MajPrefixes();
+    }
+    static void MarkReceiver(TMDIChild& c, const QString& cir, const QString& mark)
+    {
+        TRecCir rec{};
+        ASSERT_TRUE(c.LitCir(cir, rec));
+        rec.CtrlX2.RepRecept.setText(mark);
+        ASSERT_TRUE(c.EcritCir(cir, rec, nullptr));
+    }
     static void Mark(TMDIChild& c, const QString& cir, const QString& mark)
     {
         TRecCir rec{};
@@ -75,4 +90,31 @@ TEST_F(CableMarkRegister, ANewCableOfAReopenedProjectTakesNoNumberItsCircuitsHol
     EXPECT_FALSE(held.contains(mark)) << mark.toStdString() << " is held already";
     // The marks stored stay as they were.
     EXPECT_EQ(HeldMarks(again), held);
+}
+
+TEST_F(CableMarkRegister, AReopenedProjectHoldsTheReceiverNumbersItsCircuitsCarry)
+{
+    const QString file = CopySample(dir);
+    {
+        TMDIChild c;
+        c.SetFileName(file);
+        ASSERT_GE(c.Circuits().Count(), 2);
+        UseReceiverPrefixM(c);
+        TRecCir rec{};
+        c.Circuits().GetItems(1, rec);
+        MarkReceiver(c, rec.DataSais.RepCir.text(), QStringLiteral("M1"));
+        c.Circuits().GetItems(2, rec);
+        MarkReceiver(c, rec.DataSais.RepCir.text(), QStringLiteral("M2"));
+        QString inPlace;
+        ASSERT_TRUE(c.WriteFile(inPlace));
+    }
+    TMDIChild again;
+    again.SetFileName(file);
+    TAutoName* numbers = again.Circuits().UsedNumbersRepRecept();
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->NamePrefix(), "M");
+    // A receiver mark typed with either number is refused as taken.
+    EXPECT_TRUE(numbers->GetUsed(1));
+    EXPECT_TRUE(numbers->GetUsed(2));
+    EXPECT_FALSE(numbers->GetUsed(3));
 }
