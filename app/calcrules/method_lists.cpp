@@ -84,6 +84,9 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
     const bool poses = kind == TTypeListModePose::mdp_ModePose;
     const bool designations = kind == TTypeListModePose::mdp_Designation;
     const bool both = kind == TTypeListModePose::mdp_PoseDesignation;
+    // A tab and a short code for each method: one allocation for the whole list.
+    if (poses && t.nbTypPose > 0)
+        (irve ? ListPoseIRVE : ListPose).reserve(qsizetype(t.nbTypPose) * 5);
     for (int i = 0; i < t.nbTypPose; ++i) {
         const TTypPos& p = t.PoseCol[std::size_t(i)];
         const QString pose = p.Pose.text();
@@ -92,7 +95,7 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
             if (designations)
                 ListDesignationPoseIRVE += desi + QStringLiteral("\r\n");
             if (poses)
-                ListPoseIRVE += QLatin1Char('\t') + pose;
+                ListPoseIRVE.append(QLatin1Char('\t')).append(pose);
             if (both)
                 ListModePoseExIRVE += pose + QLatin1Char('=') + desi + QStringLiteral("\r\n");
         }
@@ -109,7 +112,7 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
         if (designations)
             ListDesignationPose += desi + QStringLiteral("\r\n");
         if (poses)
-            ListPose += QLatin1Char('\t') + pose;
+            ListPose.append(QLatin1Char('\t')).append(pose);
         if (both)
             ListModePoseEx += pose + QLatin1Char('=') + desi + QStringLiteral("\r\n");
     }
