@@ -20,7 +20,6 @@
 #include "controls/items_panel.h"
 #include "controls/numeric_input.h"
 #include "controls/record_dataset.h"
-#include "controls/power_display_format.h"
 #include "controls/record_dataset_definitions.h"
 #include "controls/field_classes_ex.h"
 #include "controls/value_lists.h"
@@ -55,7 +54,6 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     setObjectName(QStringLiteral("KanForm"));
     setWindowTitle(tr("Canalisation préfabriquée"));
     FerKans = CreateRecordDataset(QStringLiteral("FerKans"));
-    SetPowerDisplayFormat(*FerKans, PowerDisplayFormat(PowerUnitLabel(CurDoc.FOptCalc.OptBilanPuis.UniteBilan)));
     FerKans->Open();
     DataSource1 = std::make_unique<platform::TDataSource>(FerKans.get());
     FState.SetListFieldsNoRecalc(KanFieldsNoRecalc());
