@@ -21,16 +21,6 @@ namespace fer {
 
 namespace {
 
-std::optional<TSupplyVoltage> AlimentationAmont(const TProjectDocument& doc)
-{
-    const TTRec& up = doc.FRecFer.Amont;
-    if (up.recordType() == 26 || up.recordType() == 28)
-        return SupplyVoltageOf(up.Tab);
-    if (up.recordType() == 27)
-        return SupplyVoltageOf(up.Kan);
-    return std::nullopt;
-}
-
 bool MonoSurTri(TContenu c) { return c == TContenu::tcPNT || c == TContenu::tcPN; }
 
 bool Triphase(TContenu c)
@@ -44,14 +34,7 @@ bool Triphase(TContenu c)
 TPoleList PolesPossiblesCir(TProjectDocument& doc, TRecCir& rec)
 {
     if (const std::optional<TSupplyVoltage> supply = AlimentationAmont(doc)) {
-        TVoltageColumnsEnv env;
-        const TSourceData* src = doc.SourceNormale();
-        env.NormalIsBattery = src && src->FData.NatSource == 8;
-        env.SourceAmontSpecifique = [&doc](const QString& mark, uint8_t mode, TContenu c) {
-            return IsSourceAmontSpecifique(doc, mark, mode, c);
-        };
-        const QString rep = rec.DataSais.RepCir.text();
-        env.LogError = [&doc, rep](const QString& text) { doc.Warning(rep, text, 0, mtError); };
+        const TVoltageColumnsEnv env = VoltageColumnsEnv(doc, rec.DataSais.RepCir.text());
         const TCAmont* amont = doc.Amont();
         const TProtAmontColumns cols = GetProtAmontTableau(env, *supply, rec.DataSais.CabContenu,
                                                            amont ? amont->FSchemaA : 3, rec.DataSais.ModeCir);

@@ -73,28 +73,39 @@ TPolesInput EntreePoles(const TProjectDocument& doc)
     return in;
 }
 
-namespace {
-
-// The voltage columns of the breaking capacities the choice reads, from the
-// board or busbar trunking that supplies the circuit.
-void ColonnesPdC(TProjectDocument& doc, TRecCir& rec)
+std::optional<TSupplyVoltage> AlimentationAmont(const TProjectDocument& doc)
 {
     const TTRec& up = doc.FRecFer.Amont;
-    TSupplyVoltage supply;
     if (up.recordType() == 26 || up.recordType() == 28)
-        supply = SupplyVoltageOf(up.Tab);
-    else if (up.recordType() == 27)
-        supply = SupplyVoltageOf(up.Kan);
-    else
-        return;
+        return SupplyVoltageOf(up.Tab);
+    if (up.recordType() == 27)
+        return SupplyVoltageOf(up.Kan);
+    return std::nullopt;
+}
+
+TVoltageColumnsEnv VoltageColumnsEnv(TProjectDocument& doc, const QString& circuitMark)
+{
     TVoltageColumnsEnv env;
     const TSourceData* src = doc.SourceNormale();
     env.NormalIsBattery = src && src->FData.NatSource == 8;
     env.SourceAmontSpecifique = [&doc](const QString& mark, uint8_t mode, TContenu c) {
         return IsSourceAmontSpecifique(doc, mark, mode, c);
     };
-    const QString rep = rec.DataSais.RepCir.text();
-    env.LogError = [&doc, rep](const QString& text) { doc.Warning(rep, text, 0, mtError); };
+    env.LogError = [&doc, circuitMark](const QString& text) { doc.Warning(circuitMark, text, 0, mtError); };
+    return env;
+}
+
+namespace {
+
+// The voltage columns of the breaking capacities the choice reads, from the
+// board or busbar trunking that supplies the circuit.
+void ColonnesPdC(TProjectDocument& doc, TRecCir& rec)
+{
+    const std::optional<TSupplyVoltage> alim = AlimentationAmont(doc);
+    if (!alim)
+        return;
+    const TSupplyVoltage supply = *alim;
+    const TVoltageColumnsEnv env = VoltageColumnsEnv(doc, rec.DataSais.RepCir.text());
     const TCAmont* amont = doc.Amont();
     const uint8_t schema = amont ? amont->FSchemaA : 3;
     const TProtAmontColumns cols =

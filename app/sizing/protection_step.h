@@ -3,15 +3,26 @@
 // the device choice: residual-current protection of socket-outlet circuits,
 // the coordination advice and the single-pole breaking capacity in TN.
 #include "protection/pole_arrangements.h"
+#include "protection/voltage_columns.h"
 #include "records/don_disj_cir.h"
+
+#include <QString>
 
 #include <bitset>
 #include <cstdint>
+#include <optional>
 
 namespace fer {
 
 class TProjectDocument;
 struct TRecCir;
+
+// The voltage the current distribution's record gives its circuits (none
+// when the record is neither a board, a transformer nor a busbar trunking).
+std::optional<TSupplyVoltage> AlimentationAmont(const TProjectDocument& doc);
+// What the voltage columns of breaking capacities are read with for the
+// circuit `circuitMark` (its errors logged under that mark).
+TVoltageColumnsEnv VoltageColumnsEnv(TProjectDocument& doc, const QString& circuitMark);
 
 // What the pole choice reads of the upstream data, the standard and the
 // options; the circuit's own inputs are left at their defaults.
