@@ -57,6 +57,24 @@ struct CableMarkRegister : ProjectFolderTest {
         rec.DataSais.RepereCable.setText(mark);
         ASSERT_TRUE(c.EcritCir(cir, rec, nullptr));
     }
+    // The project `file` with its numbering set by `usePrefix` and its first two
+    // circuits given `first` and `second` by `mark`, saved in place.
+    static void SaveWithTwoMarks(const QString& file, void (*usePrefix)(TMDIChild&),
+                                 void (*mark)(TMDIChild&, const QString&, const QString&), const QString& first,
+                                 const QString& second)
+    {
+        TMDIChild c;
+        c.SetFileName(file);
+        ASSERT_GE(c.Circuits().Count(), 2);
+        usePrefix(c);
+        TRecCir rec{};
+        c.Circuits().GetItems(1, rec);
+        mark(c, rec.DataSais.RepCir.text(), first);
+        c.Circuits().GetItems(2, rec);
+        mark(c, rec.DataSais.RepCir.text(), second);
+        QString inPlace;
+        ASSERT_TRUE(c.WriteFile(inPlace));
+    }
 };
 
 } // namespace
@@ -64,19 +82,9 @@ struct CableMarkRegister : ProjectFolderTest {
 TEST_F(CableMarkRegister, ANewCableOfAReopenedProjectTakesNoNumberItsCircuitsHold)
 {
     const QString file = CopySample(dir);
-    {
-        TMDIChild c;
-        c.SetFileName(file);
-        ASSERT_GE(c.Circuits().Count(), 2);
-        UseCablePrefixW(c);
-        TRecCir rec{};
-        c.Circuits().GetItems(1, rec);
-        Mark(c, rec.DataSais.RepCir.text(), QStringLiteral("W1"));
-        c.Circuits().GetItems(2, rec);
-        Mark(c, rec.DataSais.RepCir.text(), QStringLiteral("W2"));
-        QString inPlace;
-        ASSERT_TRUE(c.WriteFile(inPlace));
-    }
+    SaveWithTwoMarks(file, UseCablePrefixW, Mark, QStringLiteral("W1"), QStringLiteral("W2"));
+    if (HasFatalFailure())
+        return;
     TMDIChild again;
     again.SetFileName(file);
     const QStringList held = HeldMarks(again);
@@ -95,19 +103,9 @@ TEST_F(CableMarkRegister, ANewCableOfAReopenedProjectTakesNoNumberItsCircuitsHol
 TEST_F(CableMarkRegister, AReopenedProjectHoldsTheReceiverNumbersItsCircuitsCarry)
 {
     const QString file = CopySample(dir);
-    {
-        TMDIChild c;
-        c.SetFileName(file);
-        ASSERT_GE(c.Circuits().Count(), 2);
-        UseReceiverPrefixM(c);
-        TRecCir rec{};
-        c.Circuits().GetItems(1, rec);
-        MarkReceiver(c, rec.DataSais.RepCir.text(), QStringLiteral("M1"));
-        c.Circuits().GetItems(2, rec);
-        MarkReceiver(c, rec.DataSais.RepCir.text(), QStringLiteral("M2"));
-        QString inPlace;
-        ASSERT_TRUE(c.WriteFile(inPlace));
-    }
+    SaveWithTwoMarks(file, UseReceiverPrefixM, MarkReceiver, QStringLiteral("M1"), QStringLiteral("M2"));
+    if (HasFatalFailure())
+        return;
     TMDIChild again;
     again.SetFileName(file);
     TAutoName* numbers = again.Circuits().UsedNumbersRepRecept();
