@@ -13,10 +13,13 @@
 #include "calcrules/cable_state.h"
 #include "calculation/c_amont.h"
 #include "calculation/small_routines.h"
+#include "document/name_index.h"
+#include "circuits/feeder_index.h"
 #include "circuits/list_circuits.h"
 #include "circuits/style_service.h"
 #include "globalcalc/calc_circuit.h"
 #include "protection/breaker_data.h"
+#include "protection/ref_index.h"
 #include "sizing/circuit_sizing.h"
 #include "upstream/install_upstream.h"
 
@@ -70,6 +73,12 @@ TRound Run(int finals, const QString& config)
     const TRecordReads reads(doc); // as the global calculation reads the records
     const platform::DiskLookupScope lookups; // and asks for the files it reads
     const TBreakerDataScope breakers;        // and converts the catalogue breakers
+    // ... and keeps the circuits by board and by the board they feed, the
+    // distributions by name and the breakers by reference.
+    const TBoardIndexScope boardCircuits(doc.Circuits());
+    const TFeederIndexScope feeders(doc.Circuits());
+    const TNameIndexScope boardNames(doc.TableauxItems()), trunkingNames(doc.KanaPrefsItems());
+    const TRefIndexScope references;
     for (int b = 0; b < p.boards; ++b) {
         const QString board = bench::GeneratedBoardName(b);
         doc.LitTabKan(board, doc.FRecFer.Amont);
