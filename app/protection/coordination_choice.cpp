@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <utility>
 
 namespace fer {
 
@@ -62,11 +63,26 @@ QString ChangeExtFicBase(const QString& fileName)
     // cuts it), without building a file information per call.
     const QStringView name = QStringView(fileName).mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    QString base = (dot < 0 ? name : name.left(dot)).toString();
+    QStringView base = dot < 0 ? name : name.left(dot);
     const QStringView suffix = dot < 0 ? QStringView() : name.mid(dot + 1);
     if (base.endsWith(QLatin1Char('a'), Qt::CaseInsensitive))
         base.chop(1);
-    return (suffix.isEmpty() ? base : base + QLatin1Char('.') + suffix.toString()).toLower();
+    // Built once; plain ASCII is put in lower case in place, any other text
+    // as QString::toLower puts it.
+    QString out;
+    out.reserve(base.size() + 1 + suffix.size());
+    out.append(base);
+    if (!suffix.isEmpty())
+        out.append(QLatin1Char('.')).append(suffix);
+    bool ascii = true;
+    for (const QChar c : std::as_const(out))
+        ascii = ascii && c.unicode() < 0x80;
+    if (!ascii)
+        return out.toLower();
+    for (QChar& c : out)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(char16_t(c.unicode() + ('a' - 'A')));
+    return out;
 }
 
 QString ExtraitChiffres(const QString& text)
@@ -104,8 +120,11 @@ bool ChargeTablesCoordination(TChoiceContext& ctx, const TCAmont& amont, int u, 
                    !(amont.FData.KUA > 1.1) && !ctx.Battery();
     const bool cor = ext == QLatin1String(".cor"), csr = ext == QLatin1String(".csr"),
                sel = ext == QLatin1String(".sel");
+    // Coordination and selectivity tables that do not apply are not named.
+    if (!applies && (cor || csr))
+        return false;
     QString aval = ChangeExtFicBase(ficConst);
-    if ((!applies && (cor || csr)) || aval.isEmpty())
+    if (aval.isEmpty())
         return false;
     QString amontName = ChangeExtFicBase(amont.FData.FicProtA);
     QString amontCoord = ChangeExtFicBase(amont.FData.FicProtCoorA);

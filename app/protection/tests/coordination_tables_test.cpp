@@ -135,7 +135,9 @@ TEST(CoordinationTables, TableNames)
     // The same cut as the file information's, paths and odd names included.
     for (const QString& f : {QString(), QStringLiteral("A"), QStringLiteral("a.b.Dmi"), QStringLiteral("dir/ListeA.DIS"),
                              QStringLiteral("/x.y/NomA"), QStringLiteral("dir/"), QStringLiteral(".dmi"),
-                             QStringLiteral("Fa."), QStringLiteral("a\\bA.cor"), QStringLiteral("..")}) {
+                             QStringLiteral("Fa."), QStringLiteral("a\\bA.cor"), QStringLiteral(".."),
+                             QStringLiteral("Étude\u00C0.DIS"), QStringLiteral("\u0130stanbulA.Cor"),
+                             QStringLiteral("ZÜRICHa.DMI")}) {
         const QFileInfo info(f);
         QString base = info.completeBaseName();
         if (base.endsWith(QLatin1Char('a'), Qt::CaseInsensitive))
