@@ -60,21 +60,23 @@ bool OffersPoles(const TDonDisjCir& d, int flagIndex)
     return d.Poles.at(flagIndex + 1) != 0;
 }
 
-// The pole test of a candidate: 1 fits, 2 fits with an arrangement excluded
-// for its two-pole capacity, 0 and 3 no fit; `codes` the arrangements kept.
-// `exact`: the wanted arrangement itself must be offered; `halfNeutral`:
-// a device offering only 4P3D+N/2 does not fit.
-int TestPolesPdc(const TChoiceContext& ctx, const TParamProt& p, const TDonDisjCir& d, double current,
-                 bool ratingCheck, TPoleCodes& codes, bool exact = false, bool halfNeutral = false)
+// The pole test of a choice: the arrangement wanted, the list allowed and
+// the rules, the same for every candidate of a walk. `exact`: the wanted
+// arrangement itself must be offered; `halfNeutral`: a device offering only
+// 4P3D+N/2 does not fit.
+struct TPoleTest {
+    std::uint8_t Wanted = 0;
+    TPoleList List{};
+    TPolesVerif Rules;
+};
+
+TPoleTest PoleTestOf(const TChoiceContext& ctx, const TParamProt& p, double current, bool ratingCheck,
+                     bool exact = false, bool halfNeutral = false)
 {
-    TPolesCandidat c;
-    for (int i = 0; i < 8; ++i)
-        c.Poles[size_t(i)] = OffersPoles(d, i);
-    c.AptCoup1P = d.AptCoup1P;
-    c.Icu2P2DSqrt3 = d.Icu2P2DSqrt3;
-    c.CaliBlocCoupure = d.CaliBlocCoupure;
-    c.Calibre = d.Calibre;
-    TPolesVerif v;
+    TPoleTest t;
+    t.Wanted = p.PolesDec;
+    t.List = PoleListOf(p.ListPolPoss);
+    TPolesVerif& v = t.Rules;
     v.KeepTwoPoleUnits = ctx.Options().AvecCoord || ctx.Options().FiliationFus || !p.IsVerifiIcu;
     v.Contents = std::uint8_t(p.Contenu);
     v.Ik = p.IFaultMax;
@@ -83,7 +85,28 @@ int TestPolesPdc(const TChoiceContext& ctx, const TParamProt& p, const TDonDisjC
     v.HalfNeutralFirst = halfNeutral;
     v.NeutralFactor = current;
     v.KHarmo = ctx.Doc.FRecCan.KHarmo;
-    return VerifPolesDisjCandidat(p.PolesDec, PoleListOf(p.ListPolPoss), v, c, codes);
+    return t;
+}
+
+// 1 fits, 2 fits with an arrangement excluded for its two-pole capacity, 0
+// and 3 no fit; `codes` the arrangements kept.
+int TestPoles(const TPoleTest& t, const TDonDisjCir& d, TPoleCodes& codes)
+{
+    TPolesCandidat c;
+    for (int i = 0; i < 8; ++i)
+        c.Poles[size_t(i)] = OffersPoles(d, i);
+    c.AptCoup1P = d.AptCoup1P;
+    c.Icu2P2DSqrt3 = d.Icu2P2DSqrt3;
+    c.CaliBlocCoupure = d.CaliBlocCoupure;
+    c.Calibre = d.Calibre;
+    return VerifPolesDisjCandidat(t.Wanted, t.List, t.Rules, c, codes);
+}
+
+// The pole test of one candidate (see PoleTestOf).
+int TestPolesPdc(const TChoiceContext& ctx, const TParamProt& p, const TDonDisjCir& d, double current,
+                 bool ratingCheck, TPoleCodes& codes, bool exact = false, bool halfNeutral = false)
+{
+    return TestPoles(PoleTestOf(ctx, p, current, ratingCheck, exact, halfNeutral), d, codes);
 }
 
 bool HarmonicRatingCheck(const TParamProt& p)
@@ -91,31 +114,57 @@ bool HarmonicRatingCheck(const TParamProt& p)
     return p.TypeHarmon >= 3 && (p.PolesDec == 4 || p.PolesDec == 5 || p.PolesDec == 12);
 }
 
+// The required rating and current of a device under harmonics for one set of
+// choice parameters: what does not depend on the device (the rounded
+// current, the pole test's rules) is worked out once, for a whole walk.
+class TRequiredRating {
+public:
+    TRequiredRating(const TChoiceContext& ctx, const TParamProt& p, bool raise)
+        : m_k(ctx.Doc.FRecCan.KHarmo), m_polesDec(p.PolesDec), m_harmonic(p.TypeHarmon >= 3 && p.PolesDec != 3)
+    {
+        m_current = Round7(p.IRef);
+        if (raise)
+            m_current = std::max(m_current, p.CalibreMini);
+        if (m_harmonic && (m_polesDec == 4 || m_polesDec == 5 || m_polesDec == 12))
+            m_test = PoleTestOf(ctx, p, m_current, true);
+    }
+
+    void Of(const TDonDisjCir& d, double& rating, double& current) const
+    {
+        current = m_current;
+        rating = current;
+        if (!m_harmonic)
+            return;
+        const double k = m_k;
+        if (m_polesDec == 4 || m_polesDec == 5 || m_polesDec == 12) {
+            TPoleCodes codes;
+            const int r = TestPoles(m_test, d, codes);
+            if (r != 0 && r != 3) {
+                rating = current * k;
+                if (codes.test(4) && !codes.test(5) && !codes.test(12))
+                    current = rating;
+                return;
+            }
+            if (m_polesDec == 12)
+                return;
+        }
+        rating *= k;
+        current = rating;
+    }
+
+private:
+    double m_k;
+    std::uint8_t m_polesDec;
+    bool m_harmonic;
+    double m_current = 0;
+    TPoleTest m_test;
+};
+
 // The required rating and current of a device under harmonics.
 void CalibreRequisHarmoniques(const TChoiceContext& ctx, const TParamProt& p, double& rating, double& current,
                               const TDonDisjCir& d, bool raise)
 {
-    current = Round7(p.IRef);
-    if (raise)
-        current = std::max(current, p.CalibreMini);
-    rating = current;
-    if (p.TypeHarmon < 3 || p.PolesDec == 3)
-        return;
-    const double k = ctx.Doc.FRecCan.KHarmo;
-    if (p.PolesDec == 4 || p.PolesDec == 5 || p.PolesDec == 12) {
-        TPoleCodes codes;
-        const int r = TestPolesPdc(ctx, p, d, current, true, codes);
-        if (r != 0 && r != 3) {
-            rating = current * k;
-            if (codes.test(4) && !codes.test(5) && !codes.test(12))
-                current = rating;
-            return;
-        }
-        if (p.PolesDec == 12)
-            return;
-    }
-    rating *= k;
-    current = rating;
+    TRequiredRating(ctx, p, raise).Of(d, rating, current);
 }
 
 double FaultLimit(const TChoiceContext& ctx, const TSideFaults& f)
@@ -282,24 +331,32 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
         // Every record of the file, converted for the same inputs.
         TBreakerFileWalk walk(ctx.Env, p.FicConstr, kind, p.ColIcuNom, p.ColIcuIT, p.TabOptions, p.Contenu, true,
                               p.ColIcu1TN);
-        const TDonDisjCir first = walk.At(1);
-        p.Icn = first.Icn;
-        p.Icu1TN = first.Pdc1TN;
+        {
+            const TDonDisjCir& first = walk.At(1);
+            p.Icn = first.Icn;
+            p.Icu1TN = first.Pdc1TN;
+        }
         const bool arcFault = p.ProtArcFault && IsAFDPossible(p.TypeRecept, kind);
+        // What the walk tests every device against: the device-free parts of the
+        // tests, worked out once (nothing in the walk changes what they read).
+        const TPoleTest poleTest = PoleTestOf(ctx, p, p.IRef, HarmonicRatingCheck(p));
+        const TRequiredRating required(ctx, p, false);
+        lists.Base.reserve(std::size_t(std::min(n, kMaxBreakerCandidates)));
         for (int i = 1; i <= n && int(lists.Base.size()) < kMaxBreakerCandidates; ++i) {
             TResAssoPdc rn = resN, rs = faults.HasBackup ? resS : resN;
-            const TDonDisjCir d = walk.At(i);
+            // Valid until the walk's next asking, none in this turn.
+            const TDonDisjCir& d = walk.At(i);
             if (d.Calibre <= 0)
                 continue; // a record that could not be read (logged)
             p.Icn = d.Icn;
             TPoleCodes codes;
-            const int poles = TestPolesPdc(ctx, p, d, p.IRef, HarmonicRatingCheck(p), codes);
+            const int poles = TestPoles(poleTest, d, codes);
             if (poles == 1)
                 reasons.reset(3), reasons.reset(4);
             const bool rcd = RcdAccepted(ctx, p, d);
             const bool kindOk = kind == d.Technologie || kind == 6 || kind == 10;
             double rh = 0, ih = 0;
-            CalibreRequisHarmoniques(ctx, p, rh, ih, d, false);
+            required.Of(d, rh, ih);
             const double ratio = d.Calibre < d.CalibreDec ? d.CalibreDec / d.Calibre : 1.0;
             if (poles == 0 || poles == 3 || !rcd || !kindOk || ih > d.CalibreDec + 1e-5 ||
                 rh > (d.CaliBlocCoupure + 1e-5) * ratio)
@@ -316,14 +373,13 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
                 if ((p.IsVerifiIcu && sideFails) || (!arcFault && d.AFD != 0))
                     continue;
             }
-            TArrayDisj e;
+            TArrayDisj& e = lists.Base.emplace_back();
             e.Index = i;
             e.Don = d;
             e.IsCoordDisPossible = rn.AssoUtilisee || rs.AssoUtilisee;
             e.IcuAssDis = std::max(rn.IcuAsso, rs.IcuAsso);
             e.LimFilSelRenforcee = rn.LimSelRenf;
             e.IsCoordSelRenf = rn.SelRenfTrouvee || rs.SelRenfTrouvee;
-            lists.Base.push_back(e);
         }
     }
     if (!lists.Base.empty())
