@@ -311,9 +311,11 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
         p.InSurch = inSurchFound;
     if (relayBounds > 0)
         p.InSurch = ArrondiReglage(k, false, p.InSurch, relayBounds, relayBounds);
+    // The device's setting steps, loaded for the rounding and kept for the
+    // fitting of the settings below (the same file, maker and device).
+    std::unique_ptr<TCrans> crans;
     if (dis.Calibre > 0) {
         bool lrSteps = false, crSteps = false;
-        std::unique_ptr<TCrans> crans;
         if (a.ModeReglages == 1 || a.ModeReglages == 3) {
             bool loaded = false;
             if (a.IsTab) {
@@ -349,7 +351,6 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
     }
     EcritParamProt(a.IsTab, a.Normal, cir, tab, p);
     if ((a.ModeReglages == 1 || a.ModeReglages == 3) && dis.Calibre > 0) {
-        std::unique_ptr<TCrans> crans;
         if (a.IsTab)
             AjusteReglagesCrans(crans, ctx.Files, tab, a.Normal, dis, FedByGenerator(doc, tab, a.Normal));
         else
