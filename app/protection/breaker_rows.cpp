@@ -205,8 +205,27 @@ void ViderTablesCandidats(TRecCan& can)
     can.P2D2MonoEliminator.clear();
 }
 
-void LigneChoixDisj(TChoiceContext& ctx, const TParamProt& p, bool withText, const TArrayDisj& entry,
-                    TLigneChoixState& state, const QStringList& afdLabels)
+namespace {
+
+// The breaker a choice looks for, its texts trimmed once for all the rows.
+struct TLookedFor {
+    QString RefInt, RefC, RefD, RefR;
+    double CalCC = 0;
+};
+
+TLookedFor LookedForOf(const TParamProt& p)
+{
+    return {p.RefInt.trimmed(), p.RefC.trimmed(), p.RefD.trimmed(), p.RefR.trimmed(), p.CalCC};
+}
+
+// Equal letter case ignored: texts of different lengths never are.
+bool SameText(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+void AppendRow(TChoiceContext& ctx, const TParamProt& p, const TLookedFor& looked, bool withText,
+               const TArrayDisj& entry, TLigneChoixState& state, const QStringList& afdLabels)
 {
     if (state.Cut)
         return;
@@ -234,18 +253,23 @@ void LigneChoixDisj(TChoiceContext& ctx, const TParamProt& p, bool withText, con
     can.IcuDisSelection.push_back(icus);
     can.P2D2MonoEliminator.push_back(false);
     // 5.
-    const QString wanted = p.RefInt.trimmed();
-    const bool byReference =
-        !wanted.isEmpty() && reference.trimmed().compare(wanted, Qt::CaseInsensitive) == 0;
-    const bool byFamilies =
-        !state.Found && d.RefCoupure.text().trimmed().compare(p.RefC.trimmed(), Qt::CaseInsensitive) == 0 &&
-        d.RefDecl.text().trimmed().compare(p.RefD.trimmed(), Qt::CaseInsensitive) == 0 &&
-        d.RefDR.text().trimmed().compare(p.RefR.trimmed(), Qt::CaseInsensitive) == 0 && d.Calibre == p.CalCC;
+    const bool byReference = !looked.RefInt.isEmpty() && SameText(reference.trimmed(), looked.RefInt);
+    const bool byFamilies = !state.Found && SameText(d.RefCoupure.text().trimmed(), looked.RefC) &&
+                            SameText(d.RefDecl.text().trimmed(), looked.RefD) &&
+                            SameText(d.RefDR.text().trimmed(), looked.RefR) && d.Calibre == looked.CalCC;
     if (byReference || byFamilies) {
         if (byReference || !state.Found)
             state.FoundRow = state.Rows;
         state.Found = true;
     }
+}
+
+} // namespace
+
+void LigneChoixDisj(TChoiceContext& ctx, const TParamProt& p, bool withText, const TArrayDisj& entry,
+                    TLigneChoixState& state, const QStringList& afdLabels)
+{
+    AppendRow(ctx, p, LookedForOf(p), withText, entry, state, afdLabels);
 }
 
 namespace {
@@ -282,9 +306,10 @@ int StockeLignesCandidats(TChoiceContext& ctx, const TParamProt& p, const TBreak
     // Rows without their texts end where the texts would have ended them.
     const bool texts = withText || TextsMayEndTheTables(ctx, lists, afd);
     TLigneChoixState state;
+    const TLookedFor looked = LookedForOf(p);
     for (int k : lists.Retained)
         if (k >= 1 && k <= int(lists.Base.size()))
-            LigneChoixDisj(ctx, p, texts, lists.Base[size_t(k - 1)], state, afd);
+            AppendRow(ctx, p, looked, texts, lists.Base[size_t(k - 1)], state, afd);
     return state.Found ? state.FoundRow : 0;
 }
 

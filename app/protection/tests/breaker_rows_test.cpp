@@ -93,6 +93,54 @@ TEST_F(CandidateTables, RecognitionAndLimits)
     EXPECT_LT(int(can.NumDisPossible.size()), kMaxCandidateRows);
 }
 
+// The breaker looked for is known by its reference, trimmed and in any letter
+// case, which wins over the first row of its families and rating; without
+// its reference the first such row is it; a text longer or shorter by one
+// letter is another one.
+TEST_F(CandidateTables, TheBreakerLookedForByReferenceOrByFamilies)
+{
+    TChoiceContext ctx(*window);
+    TBreakerLists lists;
+    const char* refs[] = {"A16", "B16", "B20", "  b20x ", "C25", "B20"};
+    const double ratings[] = {16, 16, 20, 20, 25, 20};
+    for (int i = 0; i < 6; ++i) {
+        TArrayDisj e;
+        e.Index = i + 1;
+        e.Don = Breaker(refs[i], ratings[i], 25);
+        lists.Base.push_back(e);
+        lists.Retained.push_back(i + 1);
+    }
+    lists.Base[1].Don.RefDecl.setText(QStringLiteral("D"));
+    const struct {
+        const char* ref;
+        const char* refC;
+        const char* refD;
+        double rating;
+        int row;
+    } cases[] = {
+        {" B20X", "", "", 0, 4},        // by reference, trimmed, any letter case
+        {"c25", "dz", "c", 20, 5},      // by reference after the families' row 3
+        {"", " dz ", "C", 20, 3},       // by families: the first of rows 3 and 6
+        {"", "DZ", "C", 16, 1},         // row 2 has other trip units
+        {"", "DZ", "D", 16, 2},
+        {"B2", "DZX", "C", 20, 0},      // one letter short, one letter more
+        {"", "DZ", "C", 32, 0},         // no device of that rating
+    };
+    for (const auto& c : cases) {
+        TParamProt p;
+        p.RefInt = QString::fromLatin1(c.ref);
+        p.RefC = QString::fromLatin1(c.refC);
+        p.RefD = QString::fromLatin1(c.refD);
+        p.RefR = QStringLiteral("-");
+        p.CalCC = c.rating;
+        EXPECT_EQ(StockeLignesCandidats(ctx, p, lists, false), c.row) << c.ref << " " << c.refC << " " << c.rating;
+        TLigneChoixState state;
+        for (const TArrayDisj& e : lists.Base)
+            LigneChoixDisj(ctx, p, false, e, state, {});
+        EXPECT_EQ(state.Found ? state.FoundRow : 0, c.row) << "row by row, " << c.ref;
+    }
+}
+
 // The longest row a device can write is never longer than its bound, whatever
 // its values; a value no bound covers says so.
 TEST(BreakerRowsTest, ARowIsNeverLongerThanItsBound)
