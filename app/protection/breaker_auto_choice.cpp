@@ -426,10 +426,11 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
         position = std::max(position, 1);
         int bestCount = -1;
         TRaisonsRejet bestMissing;
+        TDonDisjCir converted;
         for (size_t k = 0; k < lists.Base.size() && k < size_t(kMaxBreakerCandidates) &&
                            int(lists.Retained.size()) < kMaxBreakerCandidates;
              ++k) {
-            const TDonDisjCir d = stepsMatter ? convert(lists.Base[k].Index, false) : lists.Base[k].Don;
+            const TDonDisjCir& d = stepsMatter ? (converted = convert(lists.Base[k].Index, false)) : lists.Base[k].Don;
             int count = 0;
             TRaisonsRejet missing;
             for (int m = 1; m <= 9; ++m)
@@ -475,20 +476,32 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
                 reasons.set(19);
         }
     }
-    const auto entryAt = [&](int pos) {
-        return pos >= 1 && pos <= int(lists.Retained.size()) && in.NewChoice
-                   ? lists.Base[size_t(lists.Retained[size_t(pos - 1)] - 1)].Index
-                   : pos;
+    // The device at a position of the retained list (without a new choice,
+    // the position is the device's number in its file): the walk's own
+    // conversion when it serves, else `scratch` converted afresh. Valid until
+    // `scratch` is used again.
+    const auto deviceAt = [&](int pos, bool steps, TDonDisjCir& scratch) -> const TDonDisjCir& {
+        if (pos >= 1 && pos <= int(lists.Retained.size()) && in.NewChoice) {
+            const TArrayDisj& e = lists.Base[size_t(lists.Retained[size_t(pos - 1)] - 1)];
+            if (!stepsMatter || steps)
+                return e.Don;
+            scratch = ctx.Breaker(p.FicConstr, e.Index, kind, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN, p.TabOptions,
+                                  p.Contenu, QString(), steps);
+            return scratch;
+        }
+        scratch = convert(pos, steps);
+        return scratch;
     };
+    TDonDisjCir scratch;
     const bool found = !lists.Retained.empty();
     double rh = 0, ih = 0;
     if (found && in.NewChoice && !matched) {
-        const TDonDisjCir d0 = convert(entryAt(position), true);
+        const TDonDisjCir& d0 = deviceAt(position, true, scratch);
         CalibreRequisHarmoniques(ctx, p, rh, ih, d0, true);
         // The first retained device whose derated rating covers the reference current.
         int first = 0, arc = 0;
         for (int pos = 1; pos <= int(lists.Retained.size()); ++pos) {
-            const TDonDisjCir d = convert(entryAt(pos), false);
+            const TDonDisjCir& d = deviceAt(pos, false, scratch);
             if (first == 0 && d.CalibreDec >= r - 1e-6)
                 first = pos;
             if (p.ProtArcFault && arc == 0 && (d.AFD == 1 || d.AFD == 2) && d.CalibreDec >= r - 1e-6)
@@ -504,7 +517,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
             int rcdPos = 0;
             for (int pos = position; pos <= int(lists.Retained.size()) && !rcdPos; ++pos) {
                 TRaisonsRejet detail;
-                if (VerifDDRDisj(p.DDRSelecRequis, p.TempDiff, p.ProtecUC, p.IrDiff, convert(entryAt(pos), false),
+                if (VerifDDRDisj(p.DDRSelecRequis, p.TempDiff, p.ProtecUC, p.IrDiff, deviceAt(pos, false, scratch),
                                  detail, !p.IsProtForce, true))
                     rcdPos = pos;
             }
@@ -515,7 +528,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
         }
         bool arcSearch = p.ProtArcFault && arc != 0;
         if (arcSearch) {
-            const TDonDisjCir d = convert(entryAt(position), true);
+            const TDonDisjCir& d = deviceAt(position, true, scratch);
             arcSearch = d.AFD == 1 || d.AFD == 2;
         }
         // The first candidate from the position whose poles and capacity fit
@@ -525,7 +538,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
             if (p.CalibreMini > current)
                 return 0;
             for (int pos = std::max(position, 1); pos <= int(lists.Retained.size()); ++pos) {
-                const TDonDisjCir d = convert(entryAt(pos), false);
+                const TDonDisjCir& d = deviceAt(pos, false, scratch);
                 if (arcSearch && !(d.AFD == 1 || d.AFD == 2))
                     continue;
                 TPoleCodes codes;
@@ -544,7 +557,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
             cheaperPoles = true;
         }
         if (position < p2) {
-            const TDonDisjCir d2 = convert(entryAt(p2), true);
+            const TDonDisjCir& d2 = deviceAt(p2, true, scratch);
             if (arcSearch)
                 arcSearch = d2.AFD == 1 || d2.AFD == 2;
             if (!p.IsProtForce && !a && position >= 1 && 1.5 * rh < d2.CaliBlocCoupure && 1.5 * rh < d2.Calibre &&
@@ -565,7 +578,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
     if (p.ModeChoixProt != 2)
         p.ModeChoixProt = 0;
     if (in.NewChoice)
-        chosen = convert(entryAt(position), true);
+        chosen = deviceAt(position, true, scratch);
     p.Icu1TN = chosen.Pdc1TN;
     CalibreRequisHarmoniques(ctx, p, rh, ih, chosen, true);
     int polesPos = 0;
@@ -584,7 +597,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
             q.PolesDec = wantedCode;
             int firstPassed = 0;
             for (int pos = 1; pos <= int(lists.Retained.size()) && polesPos == 0; ++pos) {
-                const TDonDisjCir d = convert(entryAt(pos), false);
+                const TDonDisjCir& d = deviceAt(pos, false, scratch);
                 TPoleCodes codes;
                 const int t = TestPolesPdc(ctx, q, d, q.IRef - 0.01, false, codes);
                 if (t != 1 && t != 2)
@@ -599,7 +612,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
             if (polesPos > 0) {
                 p.PolesDec = wantedCode;
                 position = polesPos;
-                chosen = convert(entryAt(position), true);
+                chosen = deviceAt(position, true, scratch);
                 p.Icu1TN = chosen.Pdc1TN;
                 CalibreRequisHarmoniques(ctx, p, rh, ih, chosen, true);
             }
