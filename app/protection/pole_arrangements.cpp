@@ -362,12 +362,16 @@ int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleList& wantedList, con
     int counted = 0;
     const bool singleBreaking = v.Contents == 5 || v.Contents == 6 || v.Contents == 10 || v.Contents == 11;
     // The codes and the list are looked at here, not through PoleCodeOfFlag
-    // and IsInTab8: this runs for every device of every walk.
+    // and IsInTab8: this runs for every device of every walk. The list is
+    // taken as a set of codes once.
+    TPoleCodes listed;
+    for (const std::uint8_t c : wantedList)
+        listed.set(c);
     for (int i = 0; i < 8; ++i) {
         if (!dis.Poles[size_t(i)])
             continue;
         const std::uint8_t c = kFlagCodes[i];
-        if (c == 0 || std::find(wantedList.begin(), wantedList.end(), c) == wantedList.end())
+        if (c == 0 || !listed.test(c))
             continue;
         if (!v.KeepTwoPoleUnits && singleBreaking && dis.AptCoup1P == 0 && v.Ik / 1000 > 0.01 &&
             (c == pc2P2D || c == pc3P3D) && v.Ik / 1000 > 0.99 * dis.Icu2P2DSqrt3) {
