@@ -9,10 +9,12 @@
 #include "protection/protection_settings.h"
 #include "protection/voltage_columns.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -273,14 +275,31 @@ struct TBreakerFileTable {
 
 namespace {
 
+// The bytes of a reference field that its text depends on: the used ones.
+struct TRefTextKey {
+    std::uint8_t Len = 0;
+    std::array<char, 25> Bytes{};
+
+    bool operator==(const TRefTextKey&) const = default;
+};
+
+struct TRefTextKeyHash {
+    std::size_t operator()(const TRefTextKey& k) const noexcept
+    {
+        return std::hash<std::string_view>{}(std::string_view(k.Bytes.data(), k.Len));
+    }
+};
+
 // The conversions kept by the open scopes, by the record's place in memory
-// (a few input sets each; the oldest gives way), and the tables of the walks.
+// (a few input sets each; the oldest gives way), the tables of the walks and
+// the texts of the reference fields by their bytes.
 struct TMappedMemo {
     static constexpr std::size_t kPerRecord = 4;
     int Open = 0;
     std::unordered_map<const TTypDIS*, std::vector<TMapped>> Kept;
     std::unordered_map<const TTypDIS*, std::size_t> Next;
     std::vector<std::unique_ptr<TBreakerFileTable>> Tables;
+    std::unordered_map<TRefTextKey, TRefTexts, TRefTextKeyHash> Texts;
 };
 
 TMappedMemo& MappedMemo()
@@ -341,7 +360,28 @@ TBreakerDataScope::~TBreakerDataScope()
         memo.Kept.clear();
         memo.Next.clear();
         memo.Tables.clear();
+        memo.Texts.clear();
     }
+}
+
+TRefTexts BreakerRefTexts(const ShortString<25>& field)
+{
+    const auto made = [&field] {
+        TRefTexts t;
+        t.Text = field.text();
+        t.Trimmed = t.Text.trimmed();
+        return t;
+    };
+    TMappedMemo& memo = MappedMemo();
+    if (memo.Open == 0)
+        return made();
+    TRefTextKey key;
+    key.Len = std::uint8_t(field.length());
+    std::memcpy(key.Bytes.data(), field.bytes, key.Len);
+    const auto kept = memo.Texts.find(key);
+    if (kept != memo.Texts.end())
+        return kept->second;
+    return memo.Texts.emplace(key, made()).first->second;
 }
 
 bool TypDis2DonDisjCir(const TBreakerDataEnv& env, const QString& codeConstr, const TTypDIS& dis, TDonDisjCir& out,

@@ -69,6 +69,16 @@ public:
     TBreakerDataScope& operator=(const TBreakerDataScope&) = delete;
 };
 
+// The text of a reference field of a breaker (RefInterne, RefCoupure ...) and
+// the same trimmed, as the field's text() gives them. While a
+// TBreakerDataScope is open on the thread the texts are kept by the field's
+// bytes: the candidate rows of a run read the same references choice after
+// choice.
+struct TRefTexts {
+    QString Text, Trimmed;
+};
+TRefTexts BreakerRefTexts(const ShortString<25>& field);
+
 // The protection base code a device of an older file should bear: the kind,
 // except 17 for a kind-1 device of technology 17.
 std::uint8_t GetDisjDoc(const TBreakerDataEnv& env, const QString& fileName, int kind, int colNom, int colIT,

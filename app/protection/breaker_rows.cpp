@@ -3,6 +3,7 @@
 #include "catalogues/print_module.h"
 #include "document/project_document.h"
 #include "document/rec_can.h"
+#include "protection/breaker_data.h"
 #include "protection/choice_context.h"
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format_settings.h"
@@ -247,16 +248,16 @@ void AppendRow(TChoiceContext& ctx, const TParamProt& p, const TLookedFor& looke
     // 2. and 4.
     can.ChoixDis += row;
     // 3.
-    const QString reference = d.RefInterne.text();
-    can.RefIntDisPossible.push_back(reference.left(25));
+    const TRefTexts reference = BreakerRefTexts(d.RefInterne);
+    can.RefIntDisPossible.push_back(reference.Text.left(25));
     can.NumDisPossible.push_back(entry.Index);
     can.IcuDisSelection.push_back(icus);
     can.P2D2MonoEliminator.push_back(false);
     // 5.
-    const bool byReference = !looked.RefInt.isEmpty() && SameText(reference.trimmed(), looked.RefInt);
-    const bool byFamilies = !state.Found && SameText(d.RefCoupure.text().trimmed(), looked.RefC) &&
-                            SameText(d.RefDecl.text().trimmed(), looked.RefD) &&
-                            SameText(d.RefDR.text().trimmed(), looked.RefR) && d.Calibre == looked.CalCC;
+    const bool byReference = !looked.RefInt.isEmpty() && SameText(reference.Trimmed, looked.RefInt);
+    const bool byFamilies = !state.Found && SameText(BreakerRefTexts(d.RefCoupure).Trimmed, looked.RefC) &&
+                            SameText(BreakerRefTexts(d.RefDecl).Trimmed, looked.RefD) &&
+                            SameText(BreakerRefTexts(d.RefDR).Trimmed, looked.RefR) && d.Calibre == looked.CalCC;
     if (byReference || byFamilies) {
         if (byReference || !state.Found)
             state.FoundRow = state.Rows;

@@ -79,6 +79,56 @@ bool AllZero(const TDonDisjCir& d)
 
 } // namespace
 
+// The texts of a reference field are its text() and the same trimmed, kept
+// by a scope or not: the same bytes asked again, a field edited in place, a
+// field whose length byte is beyond its capacity, code page 1252 letters and
+// spaces (a no-break space is trimmed, an ellipsis is not), before and after
+// the scope closes.
+TEST(BreakerData, TheTextsOfAReferenceFieldAreItsText)
+{
+    const auto field = [](std::initializer_list<unsigned char> bytes, int len = -1) {
+        ShortString<25> f;
+        std::memset(&f, 0, sizeof f);
+        int n = 0;
+        for (unsigned char b : bytes)
+            f.bytes[n++] = char(b);
+        f.len = std::uint8_t(len < 0 ? n : len);
+        return f;
+    };
+    std::vector<ShortString<25>> fields{
+        field({'D', 'Z', 'C', '1', '6'}),
+        field({' ', 'd', 'z', 0xE9, ' ', '\t'}),
+        field({0xA0, 'A', 0xA0}),
+        field({0x85, 'B', 0x85}),
+        field({}),
+        field({'R', 'E', 'F', 'X', 'Y', 'Z', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D',
+               'E', 'F', 'G', 'H', 'I'},
+              200),
+    };
+    fields.push_back(fields[0]);
+    fields.back().bytes[4] = '0'; // the same field edited: DZC10
+    const auto check = [&](const char* when) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const TRefTexts t = BreakerRefTexts(fields[i]);
+            EXPECT_EQ(t.Text, fields[i].text()) << when << " " << i;
+            EXPECT_EQ(t.Trimmed, fields[i].text().trimmed()) << when << " " << i;
+        }
+    };
+    check("without a scope");
+    {
+        const TBreakerDataScope scope;
+        check("first asking");
+        check("asked again");
+        fields[0].bytes[0] = 'X';
+        fields[1].len = 2;
+        check("edited in place");
+        EXPECT_EQ(BreakerRefTexts(fields[0]).Text, QStringLiteral("XZC16"));
+        EXPECT_EQ(BreakerRefTexts(fields[1]).Text, QStringLiteral(" d"));
+        EXPECT_EQ(BreakerRefTexts(fields[5]).Text.size(), 25);
+    }
+    check("after the scope");
+}
+
 TEST(BreakerData, MapsTheVoltageColumnAndNudgesTheCapacities)
 {
     const TDonDisjCir d = Map(Modular(), 4);
