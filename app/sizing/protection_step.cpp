@@ -27,7 +27,6 @@
 #include "sizing/protection_checks.h"
 
 #include <algorithm>
-#include <set>
 
 namespace fer {
 
@@ -136,8 +135,8 @@ bool DisjLu(const TDonDisjCir& d) { return d.Calibre > 0 || !d.RefInterne.text()
 
 // The arrangements of the allowed list that the chosen breaker offers; empty
 // when it offers none of them.
-std::set<uint8_t> PolesDuDisjoncteur(const TProjectDocument& doc, const TRecCir& rec, const TPoleList& liste,
-                                     const TDonDisjCir& d)
+TPoleCodes PolesDuDisjoncteur(const TProjectDocument& doc, const TRecCir& rec, const TPoleList& liste,
+                              const TDonDisjCir& d)
 {
     const TPolesCandidat c = PolesCandidatOf(d);
     const TOptCalcProt& opt = doc.FOptCalc.OptCalcProt;
@@ -149,10 +148,10 @@ std::set<uint8_t> PolesDuDisjoncteur(const TProjectDocument& doc, const TRecCir&
     v.HarmonicTest = rec.DataSais.TypeHarmoniq >= 3 && (pn == 4 || pn == 5 || pn == 12);
     v.NeutralFactor = double(rec.DataResult.IBC) * double(rec.DataHors.KSurC) - 0.01;
     v.KHarmo = doc.FRecCan.KHarmo;
-    std::set<uint8_t> codes;
+    TPoleCodes codes;
     const int r = VerifPolesDisjCandidat(pn, liste, v, c, codes);
     if (r != 1 && r != 2)
-        codes.clear();
+        codes.reset();
     return codes;
 }
 
@@ -301,7 +300,7 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
     }
     codes.reset();
     TDonDisjCir disj{};              // the chosen breaker's data
-    std::set<uint8_t> poleCodes;     // the arrangements the chosen device allows
+    TPoleCodes poleCodes;            // the arrangements the chosen device allows
     const bool forceEntree = rec.DataForc.ProtecForce;
     const bool aLaMain = rec.CtrlX1.ModeChoixProtec == 3;
     if (!forceEntree && !aLaMain) {
@@ -403,7 +402,8 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
                 const int kindA = amont->FData.ProtCCA;
                 can.TolCCDisj = GetCoefTolMag(can.DefVar, amont->FDataDisjA.Tolerance_CC, kindA);
                 can.TolIDisj = GetCoefTolMag(can.DefVar, amont->FDataDisjA.TolInst, kindA);
-                poleCodes = {amont->FData.PolProtA};
+                poleCodes.reset();
+                poleCodes.set(amont->FData.PolProtA);
             }
         } else if (!aLaMain && DisjLu(disj)) {
             can.TolCCDisj = GetCoefTolMagEx(can.DefVar, disj.Tolerance_CC, disj.Technologie);
@@ -435,7 +435,8 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
             if (ChoixInterrupteur(doc, rec, sansTableau, sw, refInter))
                 SauveProtCir(doc, rec);
         }
-        poleCodes = {rec.CtrlX1.ProtNeutre};
+        poleCodes.reset();
+        poleCodes.set(rec.CtrlX1.ProtNeutre);
         rec.ConfHarmoV5.CalBlocCoupure = float(rec.DataForc.ProtCalibre);
     }
     TErreursSignalees deja;
@@ -458,10 +459,9 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
         for (int i = 1; i <= 8; ++i)
             if (const uint8_t c = poles.at(i); c != 0)
                 codes.set(c);
-    } else if (!poleCodes.empty()) {
-        for (const uint8_t c : poleCodes)
-            if (c != 0)
-                codes.set(c);
+    } else {
+        poleCodes.reset(0);
+        codes |= poleCodes;
     }
     if (!aLaMain && codes.none() && rec.CtrlX1.ProtNeutre != 0)
         codes.set(rec.CtrlX1.ProtNeutre);
