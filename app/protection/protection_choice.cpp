@@ -21,7 +21,6 @@
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -125,6 +124,15 @@ double ChoixFusibleRelais(TChoiceContext& ctx, TParamProt& p, int kind, double i
     }
     p.CalibreDeclasse = float(ArrondiSup(0, p.InSurch));
     return bounds;
+}
+
+// The file name without its folder and its last extension, as QFileInfo
+// cuts it, without building a file information.
+QStringView CompleteBaseName(const QString& fileName)
+{
+    const QStringView name = QStringView(fileName).mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
 }
 
 bool IsFuseOnlyKind(int kind)
@@ -356,8 +364,7 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
         else
             AjusteReglagesCrans(crans, ctx.Files, cir, dis);
     }
-    const QString base = QFileInfo(p.FicConstr).completeBaseName();
-    if (base.endsWith(QLatin1Char('a'), Qt::CaseInsensitive) && !a.AvecTabDonne && !a.Silencieux) {
+    if (!a.AvecTabDonne && !a.Silencieux && CompleteBaseName(p.FicConstr).endsWith(QLatin1Char('a'), Qt::CaseInsensitive)) {
         TEnTeteDis header;
         if (ChercheFicConst(ctx.Files, p.FicConstr, k, header) &&
             QString::fromLatin1(header.CodeConstrTKR).trimmed() == QLatin1String("LEG"))
