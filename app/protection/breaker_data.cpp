@@ -14,7 +14,6 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -284,9 +283,13 @@ struct TRefTextKey {
 };
 
 struct TRefTextKeyHash {
+    // FNV-1a over the used bytes: short keys, asked for at every row.
     std::size_t operator()(const TRefTextKey& k) const noexcept
     {
-        return std::hash<std::string_view>{}(std::string_view(k.Bytes.data(), k.Len));
+        std::uint64_t h = 14695981039346656037ull ^ k.Len;
+        for (std::size_t i = 0; i < k.Len; ++i)
+            h = (h ^ std::uint8_t(k.Bytes[i])) * 1099511628211ull;
+        return std::size_t(h);
     }
 };
 
@@ -364,7 +367,7 @@ TBreakerDataScope::~TBreakerDataScope()
     }
 }
 
-TRefTexts BreakerRefTexts(const ShortString<25>& field)
+const TRefTexts& BreakerRefTexts(const ShortString<25>& field)
 {
     const auto made = [&field] {
         TRefTexts t;
@@ -373,8 +376,11 @@ TRefTexts BreakerRefTexts(const ShortString<25>& field)
         return t;
     };
     TMappedMemo& memo = MappedMemo();
-    if (memo.Open == 0)
-        return made();
+    if (memo.Open == 0) {
+        thread_local TRefTexts unkept;
+        unkept = made();
+        return unkept;
+    }
     TRefTextKey key;
     key.Len = std::uint8_t(field.length());
     std::memcpy(key.Bytes.data(), field.bytes, key.Len);

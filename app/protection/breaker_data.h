@@ -73,11 +73,11 @@ public:
 // the same trimmed, as the field's text() gives them. While a
 // TBreakerDataScope is open on the thread the texts are kept by the field's
 // bytes: the candidate rows of a run read the same references choice after
-// choice.
+// choice. Valid while the scope is open; without one, until the next call.
 struct TRefTexts {
     QString Text, Trimmed;
 };
-TRefTexts BreakerRefTexts(const ShortString<25>& field);
+const TRefTexts& BreakerRefTexts(const ShortString<25>& field);
 
 // The protection base code a device of an older file should bear: the kind,
 // except 17 for a kind-1 device of technology 17.

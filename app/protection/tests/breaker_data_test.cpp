@@ -125,6 +125,14 @@ TEST(BreakerData, TheTextsOfAReferenceFieldAreItsText)
         EXPECT_EQ(BreakerRefTexts(fields[0]).Text, QStringLiteral("XZC16"));
         EXPECT_EQ(BreakerRefTexts(fields[1]).Text, QStringLiteral(" d"));
         EXPECT_EQ(BreakerRefTexts(fields[5]).Text.size(), 25);
+        // What the scope keeps stays where it is while more is kept.
+        const TRefTexts& first = BreakerRefTexts(fields[0]);
+        for (int i = 0; i < 500; ++i) {
+            ShortString<25> other;
+            other.setText(QStringLiteral("R%1").arg(i));
+            EXPECT_EQ(BreakerRefTexts(other).Text, other.text());
+        }
+        EXPECT_EQ(first.Text, QStringLiteral("XZC16"));
     }
     check("after the scope");
 }
