@@ -475,6 +475,15 @@ bool TableHolds(const TBreakerFileTable& t, const QString& fileName)
            slot.Fic.constData() == fileName.constData() && slot.Fic.size() == fileName.size();
 }
 
+// A walk's table was taken for the walk's own columns, content and steps: of
+// its inputs only those read from the project may have changed since.
+bool SameProjectInputs(const TMapInputs& in, const TBreakerDataEnv& env)
+{
+    return in.HasNormalSupply == env.HasNormalSupply && in.NatSourceNormal == env.NatSourceNormal &&
+           in.Marine == env.Marine && in.HasUpstream == env.HasUpstream && in.SchemaAmont == env.SchemaAmont &&
+           in.ResMonoBi == env.ResMonoBi;
+}
+
 } // namespace
 
 TBreakerFileWalk::TBreakerFileWalk(const TBreakerDataEnv& env, const QString& fileName, int kind, int colNom,
@@ -525,9 +534,7 @@ TBreakerFileWalk::TBreakerFileWalk(const TBreakerDataEnv& env, const QString& fi
 const TDonDisjCir& TBreakerFileWalk::At(int n)
 {
     TBreakerFileTable* t = m_table;
-    const bool kept = t && MappedMemo().Open > 0 && TableHolds(*t, m_file) &&
-                      t->In == InputsOf(m_env, m_colNom, m_colIT, ColTempOf(m_kind, m_options), m_col1TN, m_contenu,
-                                        StepsOf(m_kind, m_fitSteps));
+    const bool kept = t && MappedMemo().Open > 0 && TableHolds(*t, m_file) && SameProjectInputs(t->In, m_env);
     if (!kept) {
         GetDonDisjCir(m_env, m_file, n, m_kind, m_colNom, m_colIT, m_scratch, m_options, m_contenu, QString(),
                       m_fitSteps, m_col1TN);

@@ -420,6 +420,8 @@ TEST_F(BreakerFile, AWalkOfTheFileAnswersAsConversionsMadeAfresh)
         {"first asking", [] {}, 2},
         {"the other record", [] {}, 1},
         {"the first again", [] {}, 2},
+        {"an IT supply upstream", [this] { env.SchemaAmont = 1; }, 2},
+        {"no normal supply", [this] { env.HasNormalSupply = false, env.NatSourceNormal = 8; }, 1},
         {"the record edited in memory", [&] { edit(2, [](TTypDIS& d) { d.Calibre = 40, d.PdcNom.set(4, 8); }); }, 2},
         {"the file rewritten and read again under the same name",
          [&] {
