@@ -14,6 +14,13 @@ QString StepsFilePath(const QString& repBase) { return repBase + QStringLiteral(
 
 namespace {
 
+// Equal letter case ignored; the same text, as a kept object mostly holds, is
+// told without folding it.
+bool SameText(const QString& a, const QString& b)
+{
+    return a == b || (a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
 // Rebuilds the steps file from its text source when there is one and the
 // user agrees; true when the new file holds more than one record.
 bool RebuildIfAsked(const QString& stepsFile, const TStepsRebuildQuestion& ask, const TStepsMessage& message)
@@ -51,12 +58,11 @@ bool LoadCransProt(std::unique_ptr<TCrans>& crans, TProtFiles& pf, int kind, con
     } else {
         const QString stepsFile = StepsFilePath(pf.RepBase);
         const QString code = AnsiBytesText(header.CodeConstrTKR);
-        if (crans &&
-            (crans->FileName() != stepsFile || crans->FileConstrDisj().compare(file, Qt::CaseInsensitive) != 0 ||
-             crans->IDFabricant().compare(code, Qt::CaseInsensitive) != 0))
+        if (crans && (crans->FileName() != stepsFile || !SameText(crans->FileConstrDisj(), file) ||
+                      !SameText(crans->IDFabricant(), code)))
             crans.reset();
         if (crans) {
-            if (crans->IDDisjoncteur().compare(ref.trimmed(), Qt::CaseInsensitive) != 0)
+            if (!SameText(crans->IDDisjoncteur(), ref.trimmed()))
                 crans->TakeBreaker(dis);
         } else {
             const bool rebuilt = RebuildIfAsked(stepsFile, ask, message);
