@@ -356,7 +356,7 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
             l = std::max(bon + 1, l - pas);
             continue;
         }
-        texte = QStringLiteral("%1 m (%2)").arg(l - 1).arg(CodeCritere(critere));
+        texte = QString::number(l - 1) + QStringLiteral(" m (") + CodeCritere(critere) + QLatin1Char(')');
         break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "calcrules/fault_loops.h"
 #include "document/project_document.h"
+#include "records/rec_cir.h"
 
 #include <array>
 #include <cstring>
@@ -53,7 +54,7 @@ TDistribution DistributionDe(const TTRec& a)
 }
 
 struct TEntry {
-    QString rep;
+    WideText<26> rep{};
     bool terre = false;
     TContenu contenu = TContenu::tcNeant;
     float kLongCana = 0;
@@ -95,10 +96,10 @@ bool MemeDistribution(const TDistribution& d, const TTRec& a)
     return Memes(a.Tab.TabData.RepTab, d.mark) && Memes(a.Tab.InfoData, d.board);
 }
 
-bool Correspond(const TEntry& e, const TProjectDocument& doc, const QString& rep, bool terre, TContenu contenu)
+bool Correspond(const TEntry& e, const TProjectDocument& doc, const TRecCir& rec, bool terre)
 {
-    return e.terre == terre && e.contenu == contenu && Memes(e.kLongCana, doc.FRecCan.KLongCana) &&
-           e.rep == rep && Memes(e.options, doc.FOptCalc.OptCalcCab) &&
+    return e.terre == terre && e.contenu == rec.DataSais.CabContenu && Memes(e.kLongCana, doc.FRecCan.KLongCana) &&
+           Memes(e.rep, rec.DataSais.RepCir) && Memes(e.options, doc.FOptCalc.OptCalcCab) &&
            MemeDistribution(e.amont, doc.FRecFer.Amont);
 }
 
@@ -113,11 +114,14 @@ TUpstreamImpedanceScope::~TUpstreamImpedanceScope()
         r.Clear();
 }
 
-void ZAmontCirReutilisable(TProjectDocument& doc, const QString& repCir, bool avecResTerre, TContenu contenu)
+void ZAmontCirReutilisable(TProjectDocument& doc, const TRecCir& rec, bool avecResTerre)
 {
     TRegistry& r = Registry();
+    const auto calcule = [&] {
+        CalculZAmontCir(doc, rec.DataSais.RepCir.text(), avecResTerre, rec.DataSais.CabContenu);
+    };
     if (r.open == 0) {
-        CalculZAmontCir(doc, repCir, avecResTerre, contenu);
+        calcule();
         return;
     }
     // What was kept belongs to one project.
@@ -127,19 +131,19 @@ void ZAmontCirReutilisable(TProjectDocument& doc, const QString& repCir, bool av
     }
     TRecCan& can = doc.FRecCan;
     for (const TEntry& e : r.entries)
-        if (Correspond(e, doc, repCir, avecResTerre, contenu)) {
+        if (Correspond(e, doc, rec, avecResTerre)) {
             for (std::size_t i = 0; i < kCount; ++i)
                 can.*kReferences[i] = e.values[i];
             return;
         }
-    CalculZAmontCir(doc, repCir, avecResTerre, contenu);
+    calcule();
     // A search tries one circuit over one upstream record: a few entries at most.
     if (r.entries.size() >= 8)
         r.entries.clear();
     TEntry& e = r.entries.emplace_back();
-    e.rep = repCir;
+    e.rep = rec.DataSais.RepCir;
     e.terre = avecResTerre;
-    e.contenu = contenu;
+    e.contenu = rec.DataSais.CabContenu;
     e.kLongCana = can.KLongCana;
     e.options = doc.FOptCalc.OptCalcCab;
     e.amont = DistributionDe(doc.FRecFer.Amont);

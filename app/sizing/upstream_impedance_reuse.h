@@ -11,13 +11,11 @@
 // rest of the upstream record, how the supplies and the feeder circuits are
 // stored and what was found upstream of the board (as for
 // TUpstreamReadsScope). What is kept goes as the outermost scope ends.
-#include "records/shared_enums.h"
-
-#include <QString>
 
 namespace fer {
 
 class TProjectDocument;
+struct TRecCir;
 
 class TUpstreamImpedanceScope {
 public:
@@ -27,7 +25,8 @@ public:
     TUpstreamImpedanceScope& operator=(const TUpstreamImpedanceScope&) = delete;
 };
 
-// CalculZAmontCir, its answer kept while a scope is open.
-void ZAmontCirReutilisable(TProjectDocument& doc, const QString& repCir, bool avecResTerre, TContenu contenu);
+// CalculZAmontCir for the circuit `rec` (its mark and cable contents), its
+// answer kept while a scope is open.
+void ZAmontCirReutilisable(TProjectDocument& doc, const TRecCir& rec, bool avecResTerre);
 
 } // namespace fer

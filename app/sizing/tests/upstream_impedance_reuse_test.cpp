@@ -36,6 +36,13 @@ protected:
         trunking.KanData.UsKan = 400, trunking.HorsData.CosPhiK = 0.8f, trunking.HorsData.IBkan = 100;
         fer().Amont = TTRec::from(board);
     }
+    // Circuit C1 with `contenu` asks through the scope.
+    void Reuse(bool terre, C contenu)
+    {
+        TRecCir c = Circuit("C1", "TD1", 5);
+        c.DataSais.CabContenu = contenu;
+        ZAmontCirReutilisable(*window, c, terre);
+    }
     // The calculation record's bytes, the object kept in place.
     std::vector<unsigned char> Octets()
     {
@@ -66,11 +73,11 @@ TEST_F(UpstreamImpedanceReuse, AKeptAnswerLeavesTheRecordAsTheComputationDoes)
             for (const C contenu : {C::tc3PNT, C::tc3PN}) {
                 const std::vector<unsigned char> expected = Direct(start, terre, contenu);
                 const TUpstreamImpedanceScope scope;
-                ZAmontCirReutilisable(*window, "C1", terre, contenu);
+                Reuse(terre, contenu);
                 EXPECT_TRUE(Octets() == expected) << viaTrunking << terre << int(contenu);
                 // Every reference overwritten by the trials in between comes back.
                 can() = start;
-                ZAmontCirReutilisable(*window, "C1", terre, contenu);
+                Reuse(terre, contenu);
                 EXPECT_TRUE(Octets() == expected) << viaTrunking << terre << int(contenu) << " kept";
             }
         can() = before;
@@ -81,32 +88,32 @@ TEST_F(UpstreamImpedanceReuse, AnotherUpstreamRecordTapOrEarthOptionIsWorkedOutA
 {
     const TRecCan start = can();
     const TUpstreamImpedanceScope scope;
-    ZAmontCirReutilisable(*window, "C1", false, C::tc3PNT);
+    Reuse(false, C::tc3PNT);
     const float pe = can().R0PhPeRefAMN;
 
     board.InfoData.R0PhPeAmN = 0.5f;
     fer().Amont = TTRec::from(board);
     can() = start;
-    ZAmontCirReutilisable(*window, "C1", false, C::tc3PNT);
+    Reuse(false, C::tc3PNT);
     EXPECT_FLOAT_EQ(can().R0PhPeRefAMN, 0.5f) << "a changed upstream record";
     EXPECT_NE(can().R0PhPeRefAMN, pe);
 
     fer().Amont = TTRec::from(trunking);
     can() = start;
     can().KLongCana = 0;
-    ZAmontCirReutilisable(*window, "C1", false, C::tc3PNT);
+    Reuse(false, C::tc3PNT);
     const float atOrigin = can().R0PhPhRefAMN;
     can().KLongCana = 1;
-    ZAmontCirReutilisable(*window, "C1", false, C::tc3PNT);
+    Reuse(false, C::tc3PNT);
     EXPECT_NEAR(can().R0PhPhRefAMN - atOrigin, 0.01, 1e-6) << "another tap on the trunking";
 
     fer().Amont = TTRec::from(board);
     window->FNormale->FData.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_MesureTe;
     window->FOptCalc.OptCalcCab.PresenceReseauTerre = false;
-    ZAmontCirReutilisable(*window, "C1", false, C::tc3PNT);
+    Reuse(false, C::tc3PNT);
     EXPECT_EQ(can().R0PhTeRefAmN, 0);
     window->FOptCalc.OptCalcCab.PresenceReseauTerre = true;
-    ZAmontCirReutilisable(*window, "C1", false, C::tc3PNT);
+    Reuse(false, C::tc3PNT);
     EXPECT_GT(can().R0PhTeRefAmN, 0) << "the earth network option changed";
 }
 
@@ -115,22 +122,22 @@ TEST_F(UpstreamImpedanceReuse, AClosedScopeForgetsWhatItKept)
     const TRecCan start = can();
     {
         const TUpstreamImpedanceScope scope;
-        ZAmontCirReutilisable(*window, "C1", false, C::tc3PNT);
+        Reuse(false, C::tc3PNT);
         EXPECT_FLOAT_EQ(can().Ru0PhPh2AmN, board.InfoData.R0PhPhAmN);
     }
     // What the scope does not watch (a UPS found upstream) is seen by the next one.
     window->FAmont->FAsiTrouveN = true;
     can() = start;
     const TUpstreamImpedanceScope scope;
-    ZAmontCirReutilisable(*window, "C1", false, C::tc3PNT);
+    Reuse(false, C::tc3PNT);
     EXPECT_FLOAT_EQ(can().Ru0PhPh2AmN, 0.041f);
 }
 
 TEST_F(UpstreamImpedanceReuse, WithoutAScopeEveryCallComputes)
 {
-    ZAmontCirReutilisable(*window, "C1", false, C::tc3PNT);
+    Reuse(false, C::tc3PNT);
     window->FAmont->FAsiTrouveN = true;
-    ZAmontCirReutilisable(*window, "C1", false, C::tc3PNT);
+    Reuse(false, C::tc3PNT);
     EXPECT_FLOAT_EQ(can().Ru0PhPh2AmN, 0.041f);
 }
 
