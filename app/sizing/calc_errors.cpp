@@ -13,10 +13,10 @@
 #include "records/rec_cir.h"
 #include "sizing/persons_criterion.h"
 #include "sizing/short_circuit_criterion.h"
+#include "sizing/upstream_impedance_reuse.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 
 namespace fer {
@@ -53,6 +53,15 @@ QString Texte123(const QString& files)
 }
 
 double R7(double x) { return std::nearbyint(x * 1e7) / 1e7; }
+
+// Runs `f` as the scope ends, however it ends.
+template <class F>
+struct TALaSortie {
+    F f;
+    ~TALaSortie() { f(); }
+};
+template <class F>
+TALaSortie(F) -> TALaSortie<F>;
 
 } // namespace
 
@@ -290,10 +299,7 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
     const int32_t erreur = can.IErrDon;
     const bool enCours = can.IsCalcLMaxProtegeeEnCours;
     QString texte;
-    struct TRestaure {
-        std::function<void()> f;
-        ~TRestaure() { f(); }
-    } restaure{[&] {
+    const TALaSortie restaure{[&] {
         rec = *sauve;
         rec.CtrlX2.LMaxProtegee.setText(texte.left(12));
         doc.FIgnorerAlerte = ignorer;
@@ -318,6 +324,7 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
     TErreursSignalees deja;
     // The trials change the circuit alone: how it is fed stays as stored.
     const TUpstreamReadsScope lectures;
+    const TUpstreamImpedanceScope impedances;
     while (l <= kLongueurCircuitMax) {
         rec.DataSais.Longueur = int16_t(l);
         can.IErrDon = 0;
@@ -349,7 +356,7 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
             l = std::max(bon + 1, l - pas);
             continue;
         }
-        texte = QStringLiteral("%1 m (%2)").arg(l - 1).arg(CodeCritere(critere));
+        texte = QString::number(l - 1) + QStringLiteral(" m (") + CodeCritere(critere) + QLatin1Char(')');
         break;
     }
 }

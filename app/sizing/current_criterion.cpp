@@ -11,6 +11,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <vector>
+
 namespace fer {
 
 namespace {
@@ -29,6 +32,8 @@ struct TCritereI {
     float sectionMinInit;
     QString fichierProx;
     bool proxOk = false;
+    // The circuit's cable, method and factors: what the steps change is set at each step.
+    TSectionTheoInput entree{};
 
     TRecCan& can() { return doc.FRecCan; }
     bool type2() const { return doc.FerCables && doc.FerCables->DataDB().TypeConduct == 2; }
@@ -49,10 +54,12 @@ struct TCritereI {
     float Section(int n, double kn, double f)
     {
         float sectionMin = rec.DataHors.SectionMin;
-        TSectionTheoInput in = SectionTheoInputCir(doc, rec, n, kn * rec.DataSais.KT * f, i);
-        in.tolerance = can().ToleranceIth;
-        in.sectionMin = &sectionMin;
-        const float s = CalculSectionTheoIz(doc, in);
+        entree.nbCables = n;
+        entree.k = kn * rec.DataSais.KT * f;
+        entree.tolerance = can().ToleranceIth;
+        entree.sectionMin = &sectionMin;
+        const float s = CalculSectionTheoIz(doc, entree);
+        entree.sectionMin = nullptr;
         rec.DataHors.SectionMin = sectionMin;
         return s;
     }
@@ -86,6 +93,16 @@ void TCritereI::RemplitSolutionsI()
     const int ligneTheo = pourPhase ? lcsCourantTheo : lcsNeutreTheo;
     float kn = rec.DataSais.KN;
     const int count = cables.GetCount();
+    // Every count walks the list from the smallest section: each listed section is read once.
+    std::vector<double> lues(std::size_t(std::max(count, 0)) + 2, -1.0);
+    const auto sectionIdx = [&](int p) {
+        if (p < 0 || std::size_t(p) >= lues.size())
+            return cables.GetSectionIdx(p);
+        double& s = lues[std::size_t(p)];
+        if (s < 0)
+            s = cables.GetSectionIdx(p);
+        return s;
+    };
     for (int n = 1; n <= c.MaxCondParalManu; ++n) {
         TypFntrSec& choisi = c.DtaCons2.vChoixSec(ligne, n);
         TypFntrSec& theo = c.DtaCons2.vChoixSec(ligneTheo, n);
@@ -102,7 +119,7 @@ void TCritereI::RemplitSolutionsI()
         double s = 0;
         do {
             ++p;
-            s = cables.GetSectionIdx(p);
+            s = sectionIdx(p);
         } while (!(s > st && s >= sectionMinInit) && p < count);
         if (c.NBCI > 0) {
             if (s > st) {
@@ -157,8 +174,12 @@ bool CalculSectionCritereI(TProjectDocument& doc, TRecCir& rec, bool pourPhase, 
     can.NBCI = 0;
     can.NumCabIN = 0;
     can.NBCPHX = 0;
-    t.fichierProx = Folders().GetRepCFG() + doc.FInfos.NameNorme.text().left(13) + QStringLiteral(".dat");
-    t.proxOk = liaison == 1 && QFileInfo::exists(t.fichierProx);
+    // Only a supply link takes the standard's proximity file.
+    if (liaison == 1) {
+        t.fichierProx = Folders().GetRepCFG() + doc.FInfos.NameNorme.text().left(13) + QStringLiteral(".dat");
+        t.proxOk = QFileInfo::exists(t.fichierProx);
+    }
+    t.entree = SectionTheoInputCir(doc, rec, 1, 1.0, i);
     float kn = rec.DataSais.KN;
     if (!nbForce) {
         // The count is bounded by the limit of conductors in parallel: one

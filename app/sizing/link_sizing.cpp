@@ -15,6 +15,7 @@
 #include "sizing/neutral_sizing.h"
 #include "sizing/persons_criterion.h"
 #include "sizing/short_circuit_criterion.h"
+#include "sizing/upstream_impedance_reuse.h"
 
 #include <cmath>
 
@@ -141,6 +142,8 @@ bool CalculSectionsLiaison(TProjectDocument& doc, TRecCir& rec, bool& choix, TEr
 {
     TRecCan& can = doc.FRecCan;
     TRestaure restaure{doc, rec, doc.FOptCalc, rec.DataHors.SectionMin};
+    // The criteria of every pass ask for the same upstream impedances.
+    const TUpstreamImpedanceScope impedances;
     const float sectionMinInit = rec.DataHors.SectionMin;
     const TContenu c = rec.DataSais.CabContenu;
     if (c == TContenu::tc3PPEN)

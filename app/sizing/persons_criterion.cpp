@@ -17,6 +17,7 @@
 #include "sizing/neutral_checks.h"
 #include "sizing/sizing_services.h"
 #include "sizing/solution_rows.h"
+#include "sizing/upstream_impedance_reuse.h"
 
 #include <cmath>
 
@@ -233,7 +234,7 @@ uint8_t VerifMagnetiqueSection(TProjectDocument& doc, TRecCir& rec, TErreursSign
         (!can.TPresente && !can.PENPresent && !terre) || (protUC != 1 && protUC != 6) || a.IsDDRInDistA ||
         a.NotPEA || !sv.IsTensionSupUL(doc, rec, rec.CtrlX2.ULMaxi))
         return 0;
-    CalculZAmontCir(doc, rec.DataSais.RepCir.text(), CoteReseauTerre(doc, rec), rec.DataSais.CabContenu);
+    ZAmontCirReutilisable(doc, rec, CoteReseauTerre(doc, rec));
     InitNbCondParallele(doc, rec);
     const int k = rec.DataSais.ProtBase == 11 ? a.ProtA : can.ProtFictiveCir;
     bool satisfait = true, encore = true;

@@ -14,6 +14,7 @@
 #include "sizing/persons_criterion.h"
 #include "sizing/sizing_services.h"
 #include "sizing/solution_rows.h"
+#include "sizing/upstream_impedance_reuse.h"
 
 namespace fer {
 
@@ -74,7 +75,7 @@ int CalculSectionCritereCC(TProjectDocument& doc, TRecCir& rec, bool& suggest, T
     can.NBCCC = 0;
     const double plancher =
         std::max({double(can.NBCDU) * can.SDU, double(can.NBCI) * can.SI, double(can.NBCUC) * can.SUC}) - 0.5;
-    CalculZAmontCir(doc, rec.DataSais.RepCir.text(), ReseauTerreCir(doc, rec), rec.DataSais.CabContenu);
+    ZAmontCirReutilisable(doc, rec, ReseauTerreCir(doc, rec));
     int result = 0, precedent = 0;
     bool succes = true, encore = true;
     can.SPHI2tMaxX = 0;
