@@ -26,22 +26,18 @@ constexpr float kR1PhNeMax = 99999;
 
 // The earth network of the element `rep` feeding a distribution: a circuit of
 // that mark, else the normal or the backup supply of that mark; none otherwise.
-TResTerre ReseauTerreAlim(TProjectDocument& doc, const QString& rep)
+TResTerre ReseauTerreAlim(TProjectDocument& doc, const TMarkKey& rep)
 {
     TResTerre none{};
     none.TypeResTerre = TTypeReseauTerre::rt_SansResTe;
     if (rep.isEmpty())
         return none;
-    TResTerre kept{};
-    if (upstreamreads::FeederEarth(doc, rep, kept))
-        return kept;
-    TRecCir feeder{};
-    if (doc.LitCir(rep, feeder)) {
-        upstreamreads::KeepFeederEarth(doc, rep, feeder.ReseauTerre);
-        return feeder.ReseauTerre;
-    }
+    TResTerre feeder{};
+    if (upstreamreads::FeederEarth(doc, rep, feeder))
+        return feeder;
+    const QString mark = rep.Text();
     for (const TSourceData* s : {doc.SourceNormale(), doc.SourceSecours()})
-        if (s && s->FData.Repere.text().compare(rep, Qt::CaseInsensitive) == 0)
+        if (s && s->FData.Repere.text().compare(mark, Qt::CaseInsensitive) == 0)
             return s->FData.ReseauTerre;
     return none;
 }
@@ -53,7 +49,7 @@ struct TerreAlim {
     bool avecTerre = false;
 };
 
-TerreAlim TerreDuDepart(TProjectDocument& doc, const QString& rep)
+TerreAlim TerreDuDepart(TProjectDocument& doc, const TMarkKey& rep)
 {
     const TResTerre res = ReseauTerreAlim(doc, rep);
     TerreAlim t;
@@ -115,7 +111,7 @@ AmontSide KanSide(const TRecKan& k, bool normal)
             i.XPhTeAmS,  k.RPECumuleS, k.ResultKan.DUamontK, u.R0Ph2_S, u.X0Ph2_S, u.R1Ph3_S, u.X1Ph3_S};
 }
 
-void BoardSide(TProjectDocument& doc, const TRecTab& t, const QString& feeder, bool normal, bool viaTransfo,
+void BoardSide(TProjectDocument& doc, const TRecTab& t, const TMarkKey& feeder, bool normal, bool viaTransfo,
                bool avecResTerre, TContenu contenu, const TCAmont* amont)
 {
     RefSide r = Refs(doc.FRecCan, normal);
@@ -183,7 +179,7 @@ void TrunkingSide(TProjectDocument& doc, const TRecKan& k, bool normal, bool ave
         r.XPhTe = float(kl * own.XPhPh / 2 + a.XPhTe);
         return;
     }
-    const TerreAlim cp = TerreDuDepart(doc, k.KanData.CircAmontKan.text());
+    const TerreAlim cp = TerreDuDepart(doc, k.KanData.CircAmontKan);
     r.R0PhTe = float(kl * own.R0PhPe + a.R0PhTe + cp.rcp);
     r.R1PhTe = float(kl * own.R1PhPe + a.R1PhTe + cp.rcp * doc.FOptCalc.OptCalcCab.KRho1Te);
     r.XPhTe = float(kl * own.XPhPe + a.XPhTe + cp.xcp);
@@ -273,11 +269,7 @@ SourcePart PartSource(const TProjectDocument& doc, const LoopCase& k, const TSrc
 
 void CalculZAmontCir(TProjectDocument& doc, const QString& repCir, bool avecResTerre, TContenu contenu)
 {
-    bool viaTransfo = false;
-    if (!upstreamreads::ViaTransfo(doc, repCir, viaTransfo)) {
-        doc.Circuits().AlimParTab(repCir, viaTransfo);
-        upstreamreads::KeepViaTransfo(doc, repCir, viaTransfo);
-    }
+    const bool viaTransfo = upstreamreads::FeedOf(doc, repCir).ViaTransfo;
     TTRec& amontRec = doc.FRecFer.Amont;
     if (amontRec.recordType() == kRecKan) {
         const TRecKan k = amontRec.Kan;
@@ -291,11 +283,12 @@ void CalculZAmontCir(TProjectDocument& doc, const QString& repCir, bool avecResT
     const float r1 = amontRec.Tab.InfoData.R1PhNeAmN;
     if (!(r1 <= kR1PhNeMax))
         amontRec.Tab.InfoData.R1PhNeAmN = kR1PhNeMax;
-    const TRecTab t = amontRec.Tab;
+    // Nothing below writes the upstream record.
+    const TRecTab& t = amontRec.Tab;
     const TCAmont* amont = doc.Amont();
     const TCAmont* amontS = doc.AmontS() ? doc.AmontS() : amont;
-    BoardSide(doc, t, t.TabData.CircAmontN.text(), true, viaTransfo, avecResTerre, contenu, amont);
-    BoardSide(doc, t, t.TabData.CircAmontS.text(), false, viaTransfo, avecResTerre, contenu, amontS);
+    BoardSide(doc, t, t.TabData.CircAmontN, true, viaTransfo, avecResTerre, contenu, amont);
+    BoardSide(doc, t, t.TabData.CircAmontS, false, viaTransfo, avecResTerre, contenu, amontS);
 }
 
 float ChoixTensionBoucle(const TProjectDocument& doc, bool aMin, float u)

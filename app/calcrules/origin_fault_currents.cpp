@@ -3,6 +3,7 @@
 #include "calcrules/fault_loops.h"
 #include "calcrules/impedances.h"
 #include "calcrules/trunking_impedances.h"
+#include "calcrules/upstream_reads.h"
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
 #include "calculation/ups_fault_current.h"
@@ -78,8 +79,7 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
         kr0 = can.R0PhPeKan, kr1 = CalculZBoucleKana(doc, rec, 3), kx = can.XPhPEKan;
         pr0 = can.R0PhKan, pr1 = can.R1PhKan, px0 = can.XPhKan, px1 = can.XPhPhKan / 2.0;
     }
-    const QString rep = rec.DataSais.RepCir.text();
-    const bool fromBoard = doc.Circuits().AlimParTab(rep);
+    const bool fromBoard = upstreamreads::FeedOf(doc, rec.DataSais.RepCir).FromBoard;
     TContenu contenu = rec.DataSais.CabContenu;
     const bool earthUsed = AdapteContenuResTerre(rec.ReseauTerre.TypeResTerre, contenu);
     rec.DataSais.CabContenu = contenu;

@@ -1,16 +1,43 @@
 #include "calcrules/upstream_reads.h"
 
-#include <QHash>
+#include "circuits/list_circuits.h"
+#include "document/project_document.h"
+#include "records/rec_cir.h"
+
+#include <cstring>
+#include <vector>
 
 namespace fer {
 
+bool TMarkKey::Matches(const QString& text) const
+{
+    if (FText)
+        return *FText == text;
+    return std::size_t(text.size()) == FLength &&
+           (FLength == 0 || std::memcmp(FUnits, text.utf16(), FLength * sizeof(char16_t)) == 0);
+}
+
+QString TMarkKey::Text() const { return FText ? *FText : textfield::readWide(FUnits, FLength); }
+
 namespace {
+
+// What was read for one mark.
+struct TKept {
+    QString Mark;
+    bool HasFeed = false;
+    upstreamreads::TFeed Feed;
+    bool HasEarth = false;
+    TResTerre Earth{};
+};
+
+// A scope holds the few marks of one circuit's sizing; past this many, what
+// was kept is dropped and read again.
+constexpr std::size_t kMaxKept = 64;
 
 struct TRegistry {
     int Open = 0;
     const TProjectDocument* Doc = nullptr;
-    QHash<QString, bool> Via;
-    QHash<QString, TResTerre> Earth;
+    std::vector<TKept> Kept;
 
     // Answers belong to one project: another one drops what was kept.
     bool For(const TProjectDocument& doc)
@@ -18,11 +45,27 @@ struct TRegistry {
         if (Open == 0)
             return false;
         if (Doc != &doc) {
-            Via.clear();
-            Earth.clear();
+            Kept.clear();
             Doc = &doc;
         }
         return true;
+    }
+    TKept* Find(const TMarkKey& key)
+    {
+        for (TKept& k : Kept)
+            if (key.Matches(k.Mark))
+                return &k;
+        return nullptr;
+    }
+    TKept& Entry(const TMarkKey& key)
+    {
+        if (TKept* k = Find(key))
+            return *k;
+        if (Kept.size() >= kMaxKept)
+            Kept.clear();
+        Kept.emplace_back();
+        Kept.back().Mark = key.Text();
+        return Kept.back();
     }
 };
 
@@ -40,8 +83,7 @@ TUpstreamReadsScope::~TUpstreamReadsScope()
 {
     TRegistry& r = Registry();
     if (--r.Open == 0) {
-        r.Via.clear();
-        r.Earth.clear();
+        r.Kept.clear();
         r.Doc = nullptr;
     }
 }
@@ -50,42 +92,42 @@ namespace upstreamreads {
 
 bool Open() { return Registry().Open > 0; }
 
-bool ViaTransfo(const TProjectDocument& doc, const QString& repCir, bool& viaTransfo)
+TFeed FeedOf(TProjectDocument& doc, const TMarkKey& repCir)
 {
     TRegistry& r = Registry();
-    if (!r.For(doc))
+    const bool open = r.For(doc);
+    if (open)
+        if (const TKept* k = r.Find(repCir); k && k->HasFeed)
+            return k->Feed;
+    TFeed feed;
+    feed.FromBoard = doc.Circuits().AlimParTab(repCir.Text(), feed.ViaTransfo);
+    if (open) {
+        TKept& k = r.Entry(repCir);
+        k.HasFeed = true;
+        k.Feed = feed;
+    }
+    return feed;
+}
+
+bool FeederEarth(TProjectDocument& doc, const TMarkKey& rep, TResTerre& earth)
+{
+    TRegistry& r = Registry();
+    const bool open = r.For(doc);
+    if (open)
+        if (const TKept* k = r.Find(rep); k && k->HasEarth) {
+            earth = k->Earth;
+            return true;
+        }
+    TRecCir feeder{};
+    if (!doc.LitCir(rep.Text(), feeder))
         return false;
-    const auto it = r.Via.constFind(repCir);
-    if (it == r.Via.constEnd())
-        return false;
-    viaTransfo = it.value();
+    earth = feeder.ReseauTerre;
+    if (open) {
+        TKept& k = r.Entry(rep);
+        k.HasEarth = true;
+        k.Earth = earth;
+    }
     return true;
-}
-
-void KeepViaTransfo(const TProjectDocument& doc, const QString& repCir, bool viaTransfo)
-{
-    TRegistry& r = Registry();
-    if (r.For(doc))
-        r.Via.insert(repCir, viaTransfo);
-}
-
-bool FeederEarth(const TProjectDocument& doc, const QString& rep, TResTerre& earth)
-{
-    TRegistry& r = Registry();
-    if (!r.For(doc))
-        return false;
-    const auto it = r.Earth.constFind(rep);
-    if (it == r.Earth.constEnd())
-        return false;
-    earth = it.value();
-    return true;
-}
-
-void KeepFeederEarth(const TProjectDocument& doc, const QString& rep, const TResTerre& earth)
-{
-    TRegistry& r = Registry();
-    if (r.For(doc))
-        r.Earth.insert(rep, earth);
 }
 
 } // namespace upstreamreads

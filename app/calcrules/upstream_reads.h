@@ -1,16 +1,19 @@
 #pragma once
-// While a scope is open on a thread, the reference impedances of a circuit
-// (CalculZAmontCir) keep what they read of the stored project: how the circuit
-// is fed (through an LV/LV transformer or not) and the earth network of a
-// board's feeder circuit. A search that tries one circuit at many lengths or
-// sections asks for them again at every trial; the answers hang only on the
-// stored circuits, which such a search does not write. Everything else the
-// impedances take (the upstream record, the options, the calculation record)
-// is read afresh at every call. Not seen while a scope is open: a circuit
-// record written to the project. What is kept goes as the outermost scope ends.
+// While a scope is open on a thread, the fault currents and the reference
+// impedances of a circuit (CalculIccAmont, CalculZAmontCir) keep what they
+// read of the stored project: how a circuit is fed (from a board or not,
+// through an LV/LV transformer or not) and the earth network of a board's
+// feeder circuit. The sizing of one circuit, and a search that tries it at many
+// lengths or sections, asks for them again at every trial; the answers hang
+// only on the stored circuits and the circuit list, which the sizing does not
+// write. Everything else (the upstream record, the options, the calculation
+// record, the circuit being sized) is read afresh at every call. Not seen while
+// a scope is open: a circuit record written to the project. What is kept goes
+// as the outermost scope ends.
 #include "records/cir_parts.h"
 
 #include <QString>
+#include <cstddef>
 
 namespace fer {
 
@@ -24,19 +27,42 @@ public:
     TUpstreamReadsScope& operator=(const TUpstreamReadsScope&) = delete;
 };
 
+// A mark to look up: a text, or a packed field's units where they lie (up to
+// its terminator), compared without being converted.
+class TMarkKey {
+public:
+    TMarkKey(const QString& text) : FUnits(text.utf16()), FLength(std::size_t(text.size())), FText(&text) {}
+    template <std::size_t N>
+    TMarkKey(const WideText<N>& field) : FUnits(&field), FLength(field.length())
+    {
+    }
+    bool isEmpty() const { return FLength == 0; }
+    bool Matches(const QString& text) const;
+    QString Text() const;
+
+private:
+    const void* FUnits;
+    std::size_t FLength;
+    const QString* FText = nullptr;
+};
+
 namespace upstreamreads {
 
 // Whether a scope is open on this thread.
 bool Open();
 
-// The kept answer of the project's circuit list to "is `repCir` fed through
-// a transformer"; false when none is kept (or no scope is open).
-bool ViaTransfo(const TProjectDocument& doc, const QString& repCir, bool& viaTransfo);
-void KeepViaTransfo(const TProjectDocument& doc, const QString& repCir, bool viaTransfo);
+// How circuit `repCir` is fed, as the project's circuit list answers
+// (TListCircuits::AlimParTab): from a board (or transformer), and through an
+// LV/LV transformer.
+struct TFeed {
+    bool FromBoard = false;
+    bool ViaTransfo = false;
+};
+TFeed FeedOf(TProjectDocument& doc, const TMarkKey& repCir);
 
-// The kept earth network of the stored circuit `rep`; false when none is kept.
-bool FeederEarth(const TProjectDocument& doc, const QString& rep, TResTerre& earth);
-void KeepFeederEarth(const TProjectDocument& doc, const QString& rep, const TResTerre& earth);
+// The earth network of the stored circuit `rep`; false (and `earth` left as
+// it is) when the project has no circuit of that mark.
+bool FeederEarth(TProjectDocument& doc, const TMarkKey& rep, TResTerre& earth);
 
 } // namespace upstreamreads
 

@@ -5,6 +5,7 @@
 #include "calcrules/tensions_vide.h"
 #include "calcrules/trunking_impedances.h"
 #include "calcrules/trunking_types.h"
+#include "calcrules/upstream_reads.h"
 #include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
@@ -174,6 +175,9 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     // The sizing reads its candidates' clearing times at many currents: each
     // device's curve is looked up once while it lasts.
     const TTempsCoupureScope tempsLus;
+    // ... and how it is fed and its feeders' earth networks at every trial:
+    // the sizing writes no stored circuit.
+    const TUpstreamReadsScope lecturesAmont;
 
     // ---- outer layer: the options, the standard's switch and the cable as given
     const TOptCalcul optionsEntree = doc.FOptCalc;
