@@ -79,6 +79,34 @@ struct TCourbesLues {
     double Calibre = 0;
     TProtGraphData Data;
     TAbaque Abaque;
+    std::uint64_t Lecture = 0; // which reading filled the entry, 0 none
+    // The times read on the chart at the last few currents: a sizing asks
+    // the same device at the same currents again and again.
+    struct TTempsLu {
+        double Courant = 0; // A
+        double Secondes = 0;
+    };
+    std::array<TTempsLu, 16> Temps{};
+    int NbTemps = 0;
+    int TempsSuivant = 0;
+
+    void OublieTemps()
+    {
+        NbTemps = 0;
+        TempsSuivant = 0;
+    }
+    // The chart's time at `current` (A), read once for each current kept.
+    double TempsA(double current)
+    {
+        for (int i = 0; i < NbTemps; ++i)
+            if (Temps[size_t(i)].Courant == current)
+                return Temps[size_t(i)].Secondes;
+        const double t = Abaque.Chart.GetATFonc(current / 1000);
+        Temps[size_t(TempsSuivant)] = TTempsLu{current, t};
+        TempsSuivant = (TempsSuivant + 1) % int(Temps.size());
+        NbTemps = std::min(NbTemps + 1, int(Temps.size()));
+        return t;
+    }
 
     // `relais`: what the relay's curve depends on beyond the request. The
     // request's own file is the entry's (its curve file follows from it).
@@ -113,12 +141,6 @@ TDataCourbe CourbeRelais(const TCurveFiles& f, const TRecCir& r, double calibre)
     return GetICCTableau(*f.Courbes, f.Folder, *f.Dta, in).AssocMax;
 }
 
-// The curves of the protection, read again unless a scope keeps them: the
-// last few protections read are kept, a sizing alternating between a
-// circuit's device and its upstream one.
-const TCourbesLues& CourbesProtection(const TCurveFiles& f, const TCurveRequest& r, double calibre,
-                                      const TRecCir& rec);
-
 // The same text in two fields: a field copied whole (the usual case, the
 // entry kept from the very record asked about) compares at once, unit for
 // unit beyond the terminator; otherwise up to the terminator.
@@ -147,6 +169,11 @@ struct TDemandeLue {
     // The files in memory the request was found in.
     QString FicDisj, FicFus;
     int NbDisj = 0, NbFus = 0;
+    // The curves last found for the request (an entry of the scope's curves
+    // and the reading that filled it), for a device without a separate
+    // relay, whose curves follow from the request alone.
+    int Courbe = -1;
+    std::uint64_t Lecture = 0;
 
     void MarqueFichiers(const TDtaCons& dta)
     {
@@ -178,20 +205,27 @@ struct TDemandesLues {
     std::optional<QString> Dossier; // the catalogue folder, found once
     std::array<TDemandeLue, 4> Lues;
     int Suivante = 0;
+    int Derniere = 0; // the request last asked for, looked at first
     std::array<TCourbesLues, 4> Courbes;
     int CourbeSuivante = 0;
+    TCurveFiles Fichiers; // the project's curve files, the folder found once
+    std::uint64_t Lectures = 0; // never reset: a stamp outlives no entry
 
     void Vide()
     {
         Lues.fill(TDemandeLue{});
         Suivante = 0;
+        Derniere = 0;
         for (TCourbesLues& c : Courbes) {
             c.Courbes = nullptr; // matches nothing
+            c.Lecture = 0;
             c.Abaque.Chart.Clear();
             c.Abaque.Vide = true;
+            c.OublieTemps();
         }
         CourbeSuivante = 0;
         Dossier.reset();
+        Fichiers = TCurveFiles{};
     }
 };
 
@@ -213,13 +247,18 @@ void LitCourbes(TCourbesLues& lues, const TCurveFiles& f, const TCurveRequest& r
     const bool named =
         lues.Data.HasCurve && lues.Data.Upper.Num > 0 && !lues.Data.Upper.Nom.text().trimmed().isEmpty();
     lues.Abaque.Construit(r.Kind, named ? lues.Data.Upper : TDataCourbe{}, CourbeRelais(f, rec, calibre), false);
+    lues.OublieTemps();
+}
+
+bool AvecRelais(int kind)
+{
+    return kind == 6 || kind == 8 || kind == 9;
 }
 
 // What the relay's curve depends on beyond the request (empty without relay).
 QString CleRelais(const TRecCir& r)
 {
-    const int kind = r.DataSais.ProtBase;
-    if (kind != 6 && kind != 8 && kind != 9)
+    if (!AvecRelais(r.DataSais.ProtBase))
         return QString();
     const QString relais = r.CtrlX1.RelaisTh.text().trimmed();
     if (relais.isEmpty())
@@ -229,22 +268,42 @@ QString CleRelais(const TRecCir& r)
            QString::number(int(r.CtrlX1.ProtNeutre));
 }
 
-const TCourbesLues& CourbesProtection(const TCurveFiles& f, const TCurveRequest& r, double calibre,
-                                      const TRecCir& rec)
+// The curves of the device's request, read again unless a scope keeps them:
+// the last few protections read are kept, a sizing alternating between a
+// circuit's device and its upstream one. A request without relay goes
+// straight to the curves it found last while they hold what it found.
+TCourbesLues& CourbesProtection(TDemandesLues& d, const TCurveFiles& f, TDemandeLue& demande, const TRecCir& rec)
 {
-    const QString relais = CleRelais(rec);
-    TDemandesLues& d = DemandesLues();
+    const TCurveRequest& r = demande.Demande;
+    const double calibre = demande.Rating;
+    const bool sansRelais = !AvecRelais(rec.DataSais.ProtBase);
     if (d.Ouverts == 0) {
         thread_local TCourbesLues seules;
-        LitCourbes(seules, f, r, calibre, rec, relais);
+        LitCourbes(seules, f, r, calibre, rec, CleRelais(rec));
         return seules;
     }
-    for (const TCourbesLues& l : d.Courbes)
-        if (l.Vaut(f, r, calibre, relais))
+    if (sansRelais && demande.Courbe >= 0) {
+        TCourbesLues& l = d.Courbes[size_t(demande.Courbe)];
+        if (l.Lecture == demande.Lecture && l.Courbes == f.Courbes && MemeChaine(l.Dossier, f.Folder))
             return l;
-    TCourbesLues& lues = d.Courbes[size_t(d.CourbeSuivante)];
-    d.CourbeSuivante = (d.CourbeSuivante + 1) % int(d.Courbes.size());
-    LitCourbes(lues, f, r, calibre, rec, relais);
+    }
+    const QString relais = CleRelais(rec);
+    int n = -1;
+    for (int i = 0; i < int(d.Courbes.size()) && n < 0; ++i)
+        if (d.Courbes[size_t(i)].Vaut(f, r, calibre, relais))
+            n = i;
+    if (n < 0) {
+        n = d.CourbeSuivante;
+        d.CourbeSuivante = (d.CourbeSuivante + 1) % int(d.Courbes.size());
+        TCourbesLues& lues = d.Courbes[size_t(n)];
+        LitCourbes(lues, f, r, calibre, rec, relais);
+        lues.Lecture = ++d.Lectures;
+    }
+    TCourbesLues& lues = d.Courbes[size_t(n)];
+    if (sansRelais) {
+        demande.Courbe = n;
+        demande.Lecture = lues.Lecture;
+    }
     return lues;
 }
 
@@ -271,33 +330,44 @@ TDemandeLue DemandeAppareil(const TDtaCons& dta, const TRecCir& r)
     return l;
 }
 
-const TDemandeLue& DemandeAppareilLue(const TDtaCons& dta, const TRecCir& r)
+// The request of the circuit's own device; the one asked for last is looked at first.
+TDemandeLue& DemandeAppareilLue(TDemandesLues& d, const TDtaCons& dta, const TRecCir& r)
 {
-    TDemandesLues& d = DemandesLues();
     if (d.Ouverts == 0) {
         thread_local TDemandeLue seule;
         seule = DemandeAppareil(dta, r);
         return seule;
     }
-    for (const TDemandeLue& l : d.Lues)
-        if (l.Vaut(dta, r))
-            return l;
-    TDemandeLue& l = d.Lues[size_t(d.Suivante)];
+    if (d.Lues[size_t(d.Derniere)].Vaut(dta, r))
+        return d.Lues[size_t(d.Derniere)];
+    for (int i = 0; i < int(d.Lues.size()); ++i)
+        if (i != d.Derniere && d.Lues[size_t(i)].Vaut(dta, r)) {
+            d.Derniere = i;
+            return d.Lues[size_t(i)];
+        }
+    d.Derniere = d.Suivante;
     d.Suivante = (d.Suivante + 1) % int(d.Lues.size());
+    TDemandeLue& l = d.Lues[size_t(d.Derniere)];
     l = DemandeAppareil(dta, r);
     return l;
 }
 
 // The project's curve files; while a scope is open, the catalogue folder is
 // the one found at its first reading.
-TCurveFiles FichiersCourbes(TProjectDocument& doc)
+const TCurveFiles& FichiersCourbes(TDemandesLues& d, TProjectDocument& doc)
 {
-    TDemandesLues& d = DemandesLues();
-    if (d.Ouverts == 0)
-        return CurveFilesOf(doc);
-    if (!d.Dossier)
+    if (d.Ouverts == 0) {
+        thread_local TCurveFiles seuls;
+        seuls = CurveFilesOf(doc);
+        return seuls;
+    }
+    if (!d.Dossier) {
         d.Dossier = CurveFilesOf(doc).Folder;
-    return CurveFilesOf(doc, *d.Dossier);
+        d.Fichiers.Folder = *d.Dossier;
+    }
+    d.Fichiers.Dta = doc.FRecCan.DtaCons.get();
+    d.Fichiers.Courbes = &doc.FRecCan.Courbes;
+    return d.Fichiers;
 }
 
 // The time (s) given for a gG fuse below its conventional fusing current.
@@ -313,15 +383,16 @@ double TempsHorsCatalogue(int tempoMs)
 // The time on the circuit's own device; negative when nothing gives one.
 double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
 {
-    const TCurveFiles files = FichiersCourbes(doc);
-    const TDemandeLue* demande = files.Dta && files.Courbes ? &DemandeAppareilLue(*files.Dta, r) : nullptr;
+    TDemandesLues& d = DemandesLues();
+    const TCurveFiles& files = FichiersCourbes(d, doc);
+    TDemandeLue* demande = files.Dta && files.Courbes ? &DemandeAppareilLue(d, *files.Dta, r) : nullptr;
     if (demande && demande->Ok) {
         // A gG fuse does not melt below its conventional fusing current.
         if (demande->I2 > current)
             return kFusibleSansFusion;
-        const TCourbesLues& lues = CourbesProtection(files, demande->Demande, demande->Rating, r);
+        TCourbesLues& lues = CourbesProtection(d, files, *demande, r);
         if (!lues.Abaque.Vide)
-            return lues.Abaque.Chart.GetATFonc(current / 1000);
+            return lues.TempsA(current);
     }
     // A breaker whose catalogue gives no curve: the generic curve of its settings.
     if (!IsBreakerKind(r.DataSais.ProtBase))

@@ -9,7 +9,9 @@
 #include "services/folders.h"
 #include "sizing/clearing_time.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace fer::calctest {
 namespace {
@@ -92,6 +94,38 @@ TEST_F(ClearingTimeAtACurrent, ACircuitWithoutADeviceTakesItsUpstreamOne)
     a.DonCrbeTCMaxA.PtData.set(2, TPointCourbe{0.01, 2000});
     ASSERT_TRUE(GetTempsCoupureArc(*window, rec, kTempsProtCircuit, false, 2000, t));
     EXPECT_NEAR(t, 0.01, 1e-5);
+}
+
+TEST_F(ClearingTimeAtACurrent, TimesKeptWhileAScopeIsOpenAreTheTimesReadAfresh)
+{
+    // Two devices asked in turn at the same currents, more currents than are
+    // kept for one curve, the whole series twice.
+    TRecCir c50 = Device(2, "DiziModulaires.dmi", "DZC50", 50);
+    TRecCir gG63 = Device(7, "DiziGG.fsb", "", 63);
+    std::vector<double> currents;
+    for (int i = 0; i < 40; ++i)
+        currents.push_back(60 * std::pow(1.15, i));
+    const auto reads = [&] {
+        std::vector<double> t;
+        for (int pass = 0; pass < 2; ++pass)
+            for (const double i : currents)
+                for (const TRecCir* r : {&c50, &gG63}) {
+                    double s = 0;
+                    EXPECT_TRUE(GetTempsCoupureArc(*window, *r, kTempsProtCircuit, false, i, s)) << i;
+                    t.push_back(s);
+                }
+        return t;
+    };
+    const std::vector<double> fresh = reads();
+    std::vector<double> kept;
+    {
+        const TTempsCoupureScope scope;
+        kept = reads();
+    }
+    ASSERT_EQ(kept.size(), fresh.size());
+    for (size_t k = 0; k < kept.size(); ++k)
+        EXPECT_EQ(kept[k], fresh[k]) << k;
+    EXPECT_NE(fresh[0], fresh[1]) << "the breaker and the fuse at the same current";
 }
 
 } // namespace fer::calctest
