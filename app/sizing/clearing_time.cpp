@@ -15,10 +15,12 @@
 #include "protection/protection_curves.h"
 #include "records/rec_tab.h"
 
+#include "platform/files/disk_lookups.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <optional>
+#include <limits>
 
 namespace fer {
 
@@ -80,31 +82,30 @@ struct TCourbesLues {
     TProtGraphData Data;
     TAbaque Abaque;
     std::uint64_t Lecture = 0; // which reading filled the entry, 0 none
-    // The times read on the chart at the last few currents: a sizing asks
-    // the same device at the same currents again and again.
+    // The reading told nothing of its curve file (found, loaded, sound): the
+    // same reading again tells nothing either, and the entry may serve the
+    // rest of the run.
+    bool Durable = false;
+    // The times read on the chart at the currents asked: a sizing asks the
+    // same device at the same currents again and again. A current has one
+    // place, found from its bits; a newer current takes the place over.
     struct TTempsLu {
-        double Courant = 0; // A
+        double Courant = std::numeric_limits<double>::quiet_NaN(); // equal to no current
         double Secondes = 0;
     };
-    std::array<TTempsLu, 16> Temps{};
-    int NbTemps = 0;
-    int TempsSuivant = 0;
+    std::array<TTempsLu, 64> Temps{};
 
-    void OublieTemps()
-    {
-        NbTemps = 0;
-        TempsSuivant = 0;
-    }
+    void OublieTemps() { Temps.fill(TTempsLu{}); }
     // The chart's time at `current` (A), read once for each current kept.
     double TempsA(double current)
     {
-        for (int i = 0; i < NbTemps; ++i)
-            if (Temps[size_t(i)].Courant == current)
-                return Temps[size_t(i)].Secondes;
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &current, sizeof bits);
+        TTempsLu& lu = Temps[size_t(((bits ^ (bits >> 32)) * 0x9E3779B97F4A7C15ull) >> 58)];
+        if (lu.Courant == current)
+            return lu.Secondes;
         const double t = Abaque.Chart.GetATFonc(current / 1000);
-        Temps[size_t(TempsSuivant)] = TTempsLu{current, t};
-        TempsSuivant = (TempsSuivant + 1) % int(Temps.size());
-        NbTemps = std::min(NbTemps + 1, int(Temps.size()));
+        lu = TTempsLu{current, t};
         return t;
     }
 
@@ -119,6 +120,12 @@ struct TCourbesLues {
                MemeChaine(Relais, relais) && MemeChaine(Dossier, f.Folder);
     }
 };
+
+// A device with a separate thermal relay.
+bool AvecRelais(int kind)
+{
+    return kind == 6 || kind == 8 || kind == 9;
+}
 
 // The relay's curve of a device with a separate thermal relay.
 TDataCourbe CourbeRelais(const TCurveFiles& f, const TRecCir& r, double calibre)
@@ -199,33 +206,58 @@ struct TDemandeLue {
 
 // What the open scopes keep: the devices' requests and their curves. Both
 // are emptied as the last scope closes, so that nothing read survives the
-// work it was opened for (a file edited meanwhile is read again).
+// work it was opened for (a file edited meanwhile is read again) - except
+// within a calculation run, which takes the files as they stood at its start
+// (platform::DiskLookupScope): there the next scope of the same run finds
+// them, and the first scope of another run empties them.
 struct TDemandesLues {
     int Ouverts = 0;
-    std::optional<QString> Dossier; // the catalogue folder, found once
-    std::array<TDemandeLue, 4> Lues;
+    bool DossierTrouve = false; // the catalogue folder found by the open scopes
+    std::array<TDemandeLue, 16> Lues;
     int Suivante = 0;
     int Derniere = 0; // the request last asked for, looked at first
-    std::array<TCourbesLues, 4> Courbes;
+    std::array<TCourbesLues, 16> Courbes;
     int CourbeSuivante = 0;
     TCurveFiles Fichiers; // the project's curve files, the folder found once
     std::uint64_t Lectures = 0; // never reset: a stamp outlives no entry
+    // The run (the disk-lookup epoch) the entries were kept for, 0 none.
+    std::uint64_t Epoque = 0;
 
+    static void Oublie(TCourbesLues& c)
+    {
+        if (c.Lecture == 0 && c.Courbes == nullptr)
+            return; // nothing kept
+        c.Courbes = nullptr; // matches nothing
+        c.Lecture = 0;
+        c.Durable = false;
+        c.Abaque.Chart.Clear();
+        c.Abaque.Vide = true;
+        c.OublieTemps();
+    }
     void Vide()
     {
         Lues.fill(TDemandeLue{});
         Suivante = 0;
         Derniere = 0;
-        for (TCourbesLues& c : Courbes) {
-            c.Courbes = nullptr; // matches nothing
-            c.Lecture = 0;
-            c.Abaque.Chart.Clear();
-            c.Abaque.Vide = true;
-            c.OublieTemps();
-        }
+        for (TCourbesLues& c : Courbes)
+            Oublie(c);
         CourbeSuivante = 0;
-        Dossier.reset();
+        DossierTrouve = false;
         Fichiers = TCurveFiles{};
+        Epoque = 0;
+    }
+    // As the last scope closes within a run: the requests (found in the
+    // device files, which the run takes as they stood) and the curves whose
+    // reading told nothing are kept for the next circuits; the folder is
+    // found again.
+    void GardePourLeCalcul()
+    {
+        for (TCourbesLues& c : Courbes)
+            if (!c.Durable)
+                Oublie(c);
+        DossierTrouve = false;
+        Fichiers.Dta = nullptr;
+        Fichiers.Courbes = nullptr;
     }
 };
 
@@ -248,11 +280,11 @@ void LitCourbes(TCourbesLues& lues, const TCurveFiles& f, const TCurveRequest& r
         lues.Data.HasCurve && lues.Data.Upper.Num > 0 && !lues.Data.Upper.Nom.text().trimmed().isEmpty();
     lues.Abaque.Construit(r.Kind, named ? lues.Data.Upper : TDataCourbe{}, CourbeRelais(f, rec, calibre), false);
     lues.OublieTemps();
-}
-
-bool AvecRelais(int kind)
-{
-    return kind == 6 || kind == 8 || kind == 9;
+    // A relay's curve comes from other files; a curve file missing, damaged
+    // or in another file's place is told at every reading.
+    lues.Durable = relais.isEmpty() && !AvecRelais(r.Kind) && f.Courbes->Avertissements.isEmpty() &&
+                   !f.Courbes->NomFichierCrbes.isEmpty() &&
+                   f.Courbes->NomFichierCrbes.compare(CurveFileName(r.File), Qt::CaseInsensitive) == 0;
 }
 
 // What the relay's curve depends on beyond the request (empty without relay).
@@ -361,9 +393,12 @@ const TCurveFiles& FichiersCourbes(TDemandesLues& d, TProjectDocument& doc)
         seuls = CurveFilesOf(doc);
         return seuls;
     }
-    if (!d.Dossier) {
-        d.Dossier = CurveFilesOf(doc).Folder;
-        d.Fichiers.Folder = *d.Dossier;
+    if (!d.DossierTrouve) {
+        // The very text kept while it is the same: the curves kept compare it at once.
+        const QString folder = CurveFilesOf(doc).Folder;
+        if (folder != d.Fichiers.Folder)
+            d.Fichiers.Folder = folder;
+        d.DossierTrouve = true;
     }
     d.Fichiers.Dta = doc.FRecCan.DtaCons.get();
     d.Fichiers.Courbes = &doc.FRecCan.Courbes;
@@ -425,15 +460,26 @@ double TempsAmont(const TCAmont& amont, double current)
 
 TTempsCoupureScope::TTempsCoupureScope()
 {
-    ++DemandesLues().Ouverts;
+    TDemandesLues& d = DemandesLues();
+    if (d.Ouverts++ == 0) {
+        // What an earlier scope of the same run kept serves; anything else goes.
+        const std::uint64_t run = platform::DiskLookupScope::epoch();
+        if (run == 0 || run != d.Epoque)
+            d.Vide();
+        d.Epoque = run;
+    }
     FOuvert = true;
 }
 
 TTempsCoupureScope::~TTempsCoupureScope()
 {
     TDemandesLues& d = DemandesLues();
-    if (FOuvert && --d.Ouverts == 0)
-        d.Vide();
+    if (FOuvert && --d.Ouverts == 0) {
+        if (d.Epoque != 0 && d.Epoque == platform::DiskLookupScope::epoch())
+            d.GardePourLeCalcul();
+        else
+            d.Vide();
+    }
 }
 
 bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, bool fromBoard, double current,

@@ -6,8 +6,14 @@
 
 #include "calcrules/manufacturer_files.h"
 #include "calculation/c_amont.h"
+#include "platform/files/disk_lookups.h"
+#include "protection/device_curves.h"
 #include "services/folders.h"
 #include "sizing/clearing_time.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <memory>
@@ -126,6 +132,73 @@ TEST_F(ClearingTimeAtACurrent, TimesKeptWhileAScopeIsOpenAreTheTimesReadAfresh)
     for (size_t k = 0; k < kept.size(); ++k)
         EXPECT_EQ(kept[k], fresh[k]) << k;
     EXPECT_NE(fresh[0], fresh[1]) << "the breaker and the fuse at the same current";
+}
+
+// Within a run the curves read are kept from one circuit's scope to the
+// next; the next run, or a scope outside any run, reads them again.
+TEST_F(ClearingTimeAtACurrent, TheCurvesKeptForARunAreReadAgainByTheNextRun)
+{
+    const TRecCir c50 = Device(2, "DiziModulaires.dmi", "DZC50", 50);
+    double fresh = 0;
+    ASSERT_TRUE(GetTempsCoupureArc(*window, c50, kTempsProtCircuit, false, 500, fresh));
+    TCourbesEnMemoire& inMemory = window->FRecCan.Courbes;
+    const QByteArray curves = inMemory.TabCourbes;
+    ASSERT_FALSE(curves.isEmpty());
+    const auto read = [&](bool& known) {
+        const TTempsCoupureScope circuit;
+        double t = 0;
+        known = GetTempsCoupureArc(*window, c50, kTempsProtCircuit, false, 500, t);
+        return t;
+    };
+    bool known = false;
+    {
+        const platform::DiskLookupScope run;
+        EXPECT_EQ(read(known), fresh);
+        // The curves in memory lose their records: the run keeps what it read.
+        inMemory.TabCourbes.clear();
+        EXPECT_EQ(read(known), fresh);
+        EXPECT_TRUE(known);
+    }
+    {
+        const platform::DiskLookupScope next;
+        read(known);
+        EXPECT_FALSE(known) << "the next run reads the curves again";
+    }
+    inMemory.TabCourbes = curves;
+    EXPECT_EQ(read(known), fresh);
+    inMemory.TabCourbes.clear();
+    read(known);
+    EXPECT_FALSE(known) << "without a run, each scope reads again";
+    inMemory.TabCourbes = curves;
+}
+
+// A device whose curve file is missing is told at every circuit of a run,
+// and still has no time.
+TEST_F(ClearingTimeAtACurrent, AMissingCurveFileIsToldAtEveryCircuitOfARun)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString base = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/");
+    ASSERT_TRUE(QFile::copy(base + "DiziGG.fsb", dir.filePath("DiziGG.fsb")));
+    const QString folder = QDir(dir.path()).absolutePath() + "/";
+    Folders().SetRepBase(folder);
+    VerifFichiersConstructeurDoc(*window, folder);
+    window->FRecCan.Courbes = TCourbesEnMemoire{};
+    const TRecCir gG63 = Device(7, "DiziGG.fsb", "", 63);
+    TakeCurveFileNotices();
+    const platform::DiskLookupScope run;
+    for (int circuit = 0; circuit < 3; ++circuit) {
+        {
+            const TTempsCoupureScope scope;
+            double t = 0;
+            EXPECT_FALSE(GetTempsCoupureArc(*window, gG63, kTempsProtCircuit, false, 400, t)) << circuit;
+        }
+        bool lost = false;
+        const QStringList notices = TakeCurveFileNotices(&lost);
+        ASSERT_EQ(notices.size(), 1) << circuit;
+        EXPECT_TRUE(notices[0].contains("DiziGG.crb")) << notices[0].toStdString();
+        EXPECT_TRUE(lost) << circuit;
+    }
 }
 
 } // namespace fer::calctest
