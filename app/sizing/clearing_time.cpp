@@ -21,6 +21,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace fer {
 
@@ -82,6 +83,8 @@ struct TCourbesLues {
     TProtGraphData Data;
     TAbaque Abaque;
     std::uint64_t Lecture = 0; // which reading filled the entry, 0 none
+    // A breaker's let-through energy and peak curves, read at the first asking.
+    std::optional<TDataCourbe> I2t, Ip;
     // The reading told nothing of its curve file (found, loaded, sound): the
     // same reading again tells nothing either, and the entry may serve the
     // rest of the run.
@@ -173,6 +176,7 @@ struct TDemandeLue {
     TCurveRequest Demande;
     double Rating = 0;
     double I2 = -1; // A, -1 none
+    int NumI2t = -1, NumIp = -1; // a breaker's let-through energy and peak curves, -1 none
     // The files in memory the request was found in.
     QString FicDisj, FicFus;
     int NbDisj = 0, NbFus = 0;
@@ -233,6 +237,8 @@ struct TDemandesLues {
         c.Abaque.Chart.Clear();
         c.Abaque.Vide = true;
         c.OublieTemps();
+        c.I2t.reset();
+        c.Ip.reset();
     }
     void Vide()
     {
@@ -280,6 +286,8 @@ void LitCourbes(TCourbesLues& lues, const TCurveFiles& f, const TCurveRequest& r
         lues.Data.HasCurve && lues.Data.Upper.Num > 0 && !lues.Data.Upper.Nom.text().trimmed().isEmpty();
     lues.Abaque.Construit(r.Kind, named ? lues.Data.Upper : TDataCourbe{}, CourbeRelais(f, rec, calibre), false);
     lues.OublieTemps();
+    lues.I2t.reset();
+    lues.Ip.reset();
     // A relay's curve comes from other files; a curve file missing, damaged
     // or in another file's place is told at every reading.
     lues.Durable = relais.isEmpty() && !AvecRelais(r.Kind) && f.Courbes->Avertissements.isEmpty() &&
@@ -353,6 +361,10 @@ TDemandeLue DemandeAppareil(const TDtaCons& dta, const TRecCir& r)
     l.Tempo = r.CtrlX1.Tempo;
     l.MarqueFichiers(dta);
     l.Ok = TrippingCurveRequest(r, dta, l.Demande, l.Rating);
+    if (l.Ok && IsBreakerKind(l.Kind)) {
+        int decl = -1;
+        GetNumCourbesDisj(r.DataForc.RefInterne.text(), dta, l.Kind, decl, l.NumI2t, l.NumIp);
+    }
     if (l.Ok && (l.Kind == 7 || l.Kind == 9)) {
         TFuseState state;
         const int n = IndexFusibleParCalibre(dta, state, {}, 7, QString(), false, l.Rating);
@@ -525,11 +537,63 @@ bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, boo
     return true;
 }
 
+namespace {
+
+// A let-through curve of the breaker's request from its curve file; empty
+// (Num 0) when the file has none.
+TDataCourbe CourbeLimitation(const TCurveFiles& files, const TCurveRequest& request, int number, int kind)
+{
+    TDataCourbe out{};
+    if (number < 0)
+        return out;
+    TCurveRequest r = request;
+    r.CurveKind = kind;
+    r.Number = number;
+    TDataCourbe first{}, second{};
+    if (LitProtFichier(*files.Courbes, files.Folder, r, first, second) > 0)
+        out = first;
+    return out;
+}
+
+// The same through the curves a scope keeps: a device without relay whose
+// curves were read before is not looked for again.
+bool ChargeCourbesGardees(TProjectDocument& doc, const TRecCir& rec)
+{
+    TDemandesLues& d = DemandesLues();
+    if (d.Ouverts == 0 || AvecRelais(rec.DataSais.ProtBase))
+        return false;
+    TRecCan& can = doc.FRecCan;
+    const TCurveFiles& files = FichiersCourbes(d, doc);
+    if (!files.Dta || !files.Courbes)
+        return true;
+    TDemandeLue& demande = DemandeAppareilLue(d, *files.Dta, rec);
+    if (!demande.Ok)
+        return true;
+    TCourbesLues& lues = CourbesProtection(d, files, demande, rec);
+    if (lues.Data.HasCurve) {
+        can.DonCrbeTCMax = lues.Data.Upper;
+        can.DonCrbeTCMin = lues.Data.Lower;
+    }
+    if (!IsBreakerKind(rec.DataSais.ProtBase))
+        return true;
+    if (!lues.I2t)
+        lues.I2t = CourbeLimitation(files, demande.Demande, demande.NumI2t, 4);
+    if (!lues.Ip)
+        lues.Ip = CourbeLimitation(files, demande.Demande, demande.NumIp, 5);
+    can.DonCrbeI2t = *lues.I2t;
+    can.DonCrbeIp = *lues.Ip;
+    return true;
+}
+
+} // namespace
+
 void ChargeCourbesProtCir(TProjectDocument& doc, const TRecCir& rec)
 {
     TRecCan& can = doc.FRecCan;
     can.DonCrbeTCMax = can.DonCrbeTCMin = can.DonCrbeRthMax = can.DonCrbeRthMin = TDataCourbe{};
     can.DonCrbeI2t = can.DonCrbeIp = TDataCourbe{};
+    if (ChargeCourbesGardees(doc, rec))
+        return;
     const TCurveFiles files = CurveFilesOf(doc);
     if (!files.Dta || !files.Courbes)
         return;
@@ -546,18 +610,8 @@ void ChargeCourbesProtCir(TProjectDocument& doc, const TRecCir& rec)
         return;
     int decl = -1, i2t = -1, ip = -1;
     GetNumCourbesDisj(rec.DataForc.RefInterne.text(), *files.Dta, rec.DataSais.ProtBase, decl, i2t, ip);
-    auto lit = [&](int number, int kind, TDataCourbe& out) {
-        if (number < 0)
-            return;
-        TCurveRequest r = request;
-        r.CurveKind = kind;
-        r.Number = number;
-        TDataCourbe first{}, second{};
-        if (LitProtFichier(*files.Courbes, files.Folder, r, first, second) > 0)
-            out = first;
-    };
-    lit(i2t, 4, can.DonCrbeI2t);
-    lit(ip, 5, can.DonCrbeIp);
+    can.DonCrbeI2t = CourbeLimitation(files, request, i2t, 4);
+    can.DonCrbeIp = CourbeLimitation(files, request, ip, 5);
 }
 
 } // namespace fer

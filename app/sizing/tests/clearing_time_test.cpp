@@ -5,6 +5,7 @@
 #include "staged_catalogue_fixture.h"
 
 #include "calcrules/manufacturer_files.h"
+#include "sizing/device_files_check.h"
 #include "calculation/c_amont.h"
 #include "platform/files/disk_lookups.h"
 #include "protection/device_curves.h"
@@ -198,6 +199,44 @@ TEST_F(ClearingTimeAtACurrent, AMissingCurveFileIsToldAtEveryCircuitOfARun)
         ASSERT_EQ(notices.size(), 1) << circuit;
         EXPECT_TRUE(notices[0].contains("DiziGG.crb")) << notices[0].toStdString();
         EXPECT_TRUE(lost) << circuit;
+    }
+}
+
+// The curves loaded into the calculation record through the curves a run
+// keeps are the curves read afresh, byte for byte, device after device.
+TEST_F(ClearingTimeAtACurrent, TheCurvesLoadedThroughARunsKeptCurvesAreTheCurvesReadAfresh)
+{
+    TRecCir mccb = Device(1, "DiziBoitiers.dug", "DZM160", 160);
+    mccb.DataForc.INCC = 800;
+    TRecCir devices[] = {Device(2, "DiziModulaires.dmi", "DZC50", 50), Device(7, "DiziGG.fsb", "", 63), mccb,
+                         Device(2, "DiziModulaires.dmi", "DZC32", 32)};
+    TRecCan& can = window->FRecCan;
+    const auto loaded = [&](const TRecCir& rec) {
+        ChargeCourbesProtCir(*window, rec);
+        QByteArray bytes;
+        for (const TDataCourbe* c : {&can.DonCrbeTCMax, &can.DonCrbeTCMin, &can.DonCrbeRthMax, &can.DonCrbeRthMin,
+                                     &can.DonCrbeI2t, &can.DonCrbeIp})
+            bytes.append(reinterpret_cast<const char*>(c), sizeof *c);
+        return bytes;
+    };
+    // Each device's files loaded as its sizing loads them.
+    const auto prepared = [&](TRecCir& rec) {
+        EXPECT_TRUE(MajFichiersProtCir(*window, rec));
+        return loaded(rec);
+    };
+    std::vector<QByteArray> fresh;
+    for (TRecCir& rec : devices) {
+        fresh.push_back(prepared(rec));
+        EXPECT_NE(can.DonCrbeTCMax.Num, 0) << rec.DataForc.RefInterne.text().toStdString();
+    }
+    const platform::DiskLookupScope run;
+    for (int circuit = 0; circuit < 2; ++circuit) {
+        const TTempsCoupureScope scope;
+        for (size_t k = 0; k < std::size(devices); ++k) {
+            double t = 0;
+            GetTempsCoupureArc(*window, devices[k], kTempsProtCircuit, false, 500, t);
+            EXPECT_EQ(prepared(devices[k]), fresh[k]) << circuit << " " << k;
+        }
     }
 }
 
