@@ -15,9 +15,12 @@
 #include "protection/protection_curves.h"
 #include "records/rec_tab.h"
 
+#include "platform/files/disk_lookups.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace fer {
@@ -79,6 +82,35 @@ struct TCourbesLues {
     double Calibre = 0;
     TProtGraphData Data;
     TAbaque Abaque;
+    std::uint64_t Lecture = 0; // which reading filled the entry, 0 none
+    // A breaker's let-through energy and peak curves, read at the first asking.
+    std::optional<TDataCourbe> I2t, Ip;
+    // The reading told nothing of its curve file (found, loaded, sound): the
+    // same reading again tells nothing either, and the entry may serve the
+    // rest of the run.
+    bool Durable = false;
+    // The times read on the chart at the currents asked: a sizing asks the
+    // same device at the same currents again and again. A current has one
+    // place, found from its bits; a newer current takes the place over.
+    struct TTempsLu {
+        double Courant = std::numeric_limits<double>::quiet_NaN(); // equal to no current
+        double Secondes = 0;
+    };
+    std::array<TTempsLu, 64> Temps{};
+
+    void OublieTemps() { Temps.fill(TTempsLu{}); }
+    // The chart's time at `current` (A), read once for each current kept.
+    double TempsA(double current)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &current, sizeof bits);
+        TTempsLu& lu = Temps[size_t(((bits ^ (bits >> 32)) * 0x9E3779B97F4A7C15ull) >> 58)];
+        if (lu.Courant == current)
+            return lu.Secondes;
+        const double t = Abaque.Chart.GetATFonc(current / 1000);
+        lu = TTempsLu{current, t};
+        return t;
+    }
 
     // `relais`: what the relay's curve depends on beyond the request. The
     // request's own file is the entry's (its curve file follows from it).
@@ -91,6 +123,12 @@ struct TCourbesLues {
                MemeChaine(Relais, relais) && MemeChaine(Dossier, f.Folder);
     }
 };
+
+// A device with a separate thermal relay.
+bool AvecRelais(int kind)
+{
+    return kind == 6 || kind == 8 || kind == 9;
+}
 
 // The relay's curve of a device with a separate thermal relay.
 TDataCourbe CourbeRelais(const TCurveFiles& f, const TRecCir& r, double calibre)
@@ -112,12 +150,6 @@ TDataCourbe CourbeRelais(const TCurveFiles& f, const TRecCir& r, double calibre)
         return {};
     return GetICCTableau(*f.Courbes, f.Folder, *f.Dta, in).AssocMax;
 }
-
-// The curves of the protection, read again unless a scope keeps them: the
-// last few protections read are kept, a sizing alternating between a
-// circuit's device and its upstream one.
-const TCourbesLues& CourbesProtection(const TCurveFiles& f, const TCurveRequest& r, double calibre,
-                                      const TRecCir& rec);
 
 // The same text in two fields: a field copied whole (the usual case, the
 // entry kept from the very record asked about) compares at once, unit for
@@ -144,9 +176,15 @@ struct TDemandeLue {
     TCurveRequest Demande;
     double Rating = 0;
     double I2 = -1; // A, -1 none
+    int NumI2t = -1, NumIp = -1; // a breaker's let-through energy and peak curves, -1 none
     // The files in memory the request was found in.
     QString FicDisj, FicFus;
     int NbDisj = 0, NbFus = 0;
+    // The curves last found for the request (an entry of the scope's curves
+    // and the reading that filled it), for a device without a separate
+    // relay, whose curves follow from the request alone.
+    int Courbe = -1;
+    std::uint64_t Lecture = 0;
 
     void MarqueFichiers(const TDtaCons& dta)
     {
@@ -172,26 +210,60 @@ struct TDemandeLue {
 
 // What the open scopes keep: the devices' requests and their curves. Both
 // are emptied as the last scope closes, so that nothing read survives the
-// work it was opened for (a file edited meanwhile is read again).
+// work it was opened for (a file edited meanwhile is read again) - except
+// within a calculation run, which takes the files as they stood at its start
+// (platform::DiskLookupScope): there the next scope of the same run finds
+// them, and the first scope of another run empties them.
 struct TDemandesLues {
     int Ouverts = 0;
-    std::optional<QString> Dossier; // the catalogue folder, found once
-    std::array<TDemandeLue, 4> Lues;
+    bool DossierTrouve = false; // the catalogue folder found by the open scopes
+    std::array<TDemandeLue, 16> Lues;
     int Suivante = 0;
-    std::array<TCourbesLues, 4> Courbes;
+    int Derniere = 0; // the request last asked for, looked at first
+    std::array<TCourbesLues, 16> Courbes;
     int CourbeSuivante = 0;
+    TCurveFiles Fichiers; // the project's curve files, the folder found once
+    std::uint64_t Lectures = 0; // never reset: a stamp outlives no entry
+    // The run (the disk-lookup epoch) the entries were kept for, 0 none.
+    std::uint64_t Epoque = 0;
 
+    static void Oublie(TCourbesLues& c)
+    {
+        if (c.Lecture == 0 && c.Courbes == nullptr)
+            return; // nothing kept
+        c.Courbes = nullptr; // matches nothing
+        c.Lecture = 0;
+        c.Durable = false;
+        c.Abaque.Chart.Clear();
+        c.Abaque.Vide = true;
+        c.OublieTemps();
+        c.I2t.reset();
+        c.Ip.reset();
+    }
     void Vide()
     {
         Lues.fill(TDemandeLue{});
         Suivante = 0;
-        for (TCourbesLues& c : Courbes) {
-            c.Courbes = nullptr; // matches nothing
-            c.Abaque.Chart.Clear();
-            c.Abaque.Vide = true;
-        }
+        Derniere = 0;
+        for (TCourbesLues& c : Courbes)
+            Oublie(c);
         CourbeSuivante = 0;
-        Dossier.reset();
+        DossierTrouve = false;
+        Fichiers = TCurveFiles{};
+        Epoque = 0;
+    }
+    // As the last scope closes within a run: the requests (found in the
+    // device files, which the run takes as they stood) and the curves whose
+    // reading told nothing are kept for the next circuits; the folder is
+    // found again.
+    void GardePourLeCalcul()
+    {
+        for (TCourbesLues& c : Courbes)
+            if (!c.Durable)
+                Oublie(c);
+        DossierTrouve = false;
+        Fichiers.Dta = nullptr;
+        Fichiers.Courbes = nullptr;
     }
 };
 
@@ -213,13 +285,20 @@ void LitCourbes(TCourbesLues& lues, const TCurveFiles& f, const TCurveRequest& r
     const bool named =
         lues.Data.HasCurve && lues.Data.Upper.Num > 0 && !lues.Data.Upper.Nom.text().trimmed().isEmpty();
     lues.Abaque.Construit(r.Kind, named ? lues.Data.Upper : TDataCourbe{}, CourbeRelais(f, rec, calibre), false);
+    lues.OublieTemps();
+    lues.I2t.reset();
+    lues.Ip.reset();
+    // A relay's curve comes from other files; a curve file missing, damaged
+    // or in another file's place is told at every reading.
+    lues.Durable = relais.isEmpty() && !AvecRelais(r.Kind) && f.Courbes->Avertissements.isEmpty() &&
+                   !f.Courbes->NomFichierCrbes.isEmpty() &&
+                   f.Courbes->NomFichierCrbes.compare(CurveFileName(r.File), Qt::CaseInsensitive) == 0;
 }
 
 // What the relay's curve depends on beyond the request (empty without relay).
 QString CleRelais(const TRecCir& r)
 {
-    const int kind = r.DataSais.ProtBase;
-    if (kind != 6 && kind != 8 && kind != 9)
+    if (!AvecRelais(r.DataSais.ProtBase))
         return QString();
     const QString relais = r.CtrlX1.RelaisTh.text().trimmed();
     if (relais.isEmpty())
@@ -229,22 +308,42 @@ QString CleRelais(const TRecCir& r)
            QString::number(int(r.CtrlX1.ProtNeutre));
 }
 
-const TCourbesLues& CourbesProtection(const TCurveFiles& f, const TCurveRequest& r, double calibre,
-                                      const TRecCir& rec)
+// The curves of the device's request, read again unless a scope keeps them:
+// the last few protections read are kept, a sizing alternating between a
+// circuit's device and its upstream one. A request without relay goes
+// straight to the curves it found last while they hold what it found.
+TCourbesLues& CourbesProtection(TDemandesLues& d, const TCurveFiles& f, TDemandeLue& demande, const TRecCir& rec)
 {
-    const QString relais = CleRelais(rec);
-    TDemandesLues& d = DemandesLues();
+    const TCurveRequest& r = demande.Demande;
+    const double calibre = demande.Rating;
+    const bool sansRelais = !AvecRelais(rec.DataSais.ProtBase);
     if (d.Ouverts == 0) {
         thread_local TCourbesLues seules;
-        LitCourbes(seules, f, r, calibre, rec, relais);
+        LitCourbes(seules, f, r, calibre, rec, CleRelais(rec));
         return seules;
     }
-    for (const TCourbesLues& l : d.Courbes)
-        if (l.Vaut(f, r, calibre, relais))
+    if (sansRelais && demande.Courbe >= 0) {
+        TCourbesLues& l = d.Courbes[size_t(demande.Courbe)];
+        if (l.Lecture == demande.Lecture && l.Courbes == f.Courbes && MemeChaine(l.Dossier, f.Folder))
             return l;
-    TCourbesLues& lues = d.Courbes[size_t(d.CourbeSuivante)];
-    d.CourbeSuivante = (d.CourbeSuivante + 1) % int(d.Courbes.size());
-    LitCourbes(lues, f, r, calibre, rec, relais);
+    }
+    const QString relais = CleRelais(rec);
+    int n = -1;
+    for (int i = 0; i < int(d.Courbes.size()) && n < 0; ++i)
+        if (d.Courbes[size_t(i)].Vaut(f, r, calibre, relais))
+            n = i;
+    if (n < 0) {
+        n = d.CourbeSuivante;
+        d.CourbeSuivante = (d.CourbeSuivante + 1) % int(d.Courbes.size());
+        TCourbesLues& lues = d.Courbes[size_t(n)];
+        LitCourbes(lues, f, r, calibre, rec, relais);
+        lues.Lecture = ++d.Lectures;
+    }
+    TCourbesLues& lues = d.Courbes[size_t(n)];
+    if (sansRelais) {
+        demande.Courbe = n;
+        demande.Lecture = lues.Lecture;
+    }
     return lues;
 }
 
@@ -262,6 +361,10 @@ TDemandeLue DemandeAppareil(const TDtaCons& dta, const TRecCir& r)
     l.Tempo = r.CtrlX1.Tempo;
     l.MarqueFichiers(dta);
     l.Ok = TrippingCurveRequest(r, dta, l.Demande, l.Rating);
+    if (l.Ok && IsBreakerKind(l.Kind)) {
+        int decl = -1;
+        GetNumCourbesDisj(r.DataForc.RefInterne.text(), dta, l.Kind, decl, l.NumI2t, l.NumIp);
+    }
     if (l.Ok && (l.Kind == 7 || l.Kind == 9)) {
         TFuseState state;
         const int n = IndexFusibleParCalibre(dta, state, {}, 7, QString(), false, l.Rating);
@@ -271,33 +374,47 @@ TDemandeLue DemandeAppareil(const TDtaCons& dta, const TRecCir& r)
     return l;
 }
 
-const TDemandeLue& DemandeAppareilLue(const TDtaCons& dta, const TRecCir& r)
+// The request of the circuit's own device; the one asked for last is looked at first.
+TDemandeLue& DemandeAppareilLue(TDemandesLues& d, const TDtaCons& dta, const TRecCir& r)
 {
-    TDemandesLues& d = DemandesLues();
     if (d.Ouverts == 0) {
         thread_local TDemandeLue seule;
         seule = DemandeAppareil(dta, r);
         return seule;
     }
-    for (const TDemandeLue& l : d.Lues)
-        if (l.Vaut(dta, r))
-            return l;
-    TDemandeLue& l = d.Lues[size_t(d.Suivante)];
+    if (d.Lues[size_t(d.Derniere)].Vaut(dta, r))
+        return d.Lues[size_t(d.Derniere)];
+    for (int i = 0; i < int(d.Lues.size()); ++i)
+        if (i != d.Derniere && d.Lues[size_t(i)].Vaut(dta, r)) {
+            d.Derniere = i;
+            return d.Lues[size_t(i)];
+        }
+    d.Derniere = d.Suivante;
     d.Suivante = (d.Suivante + 1) % int(d.Lues.size());
+    TDemandeLue& l = d.Lues[size_t(d.Derniere)];
     l = DemandeAppareil(dta, r);
     return l;
 }
 
 // The project's curve files; while a scope is open, the catalogue folder is
 // the one found at its first reading.
-TCurveFiles FichiersCourbes(TProjectDocument& doc)
+const TCurveFiles& FichiersCourbes(TDemandesLues& d, TProjectDocument& doc)
 {
-    TDemandesLues& d = DemandesLues();
-    if (d.Ouverts == 0)
-        return CurveFilesOf(doc);
-    if (!d.Dossier)
-        d.Dossier = CurveFilesOf(doc).Folder;
-    return CurveFilesOf(doc, *d.Dossier);
+    if (d.Ouverts == 0) {
+        thread_local TCurveFiles seuls;
+        seuls = CurveFilesOf(doc);
+        return seuls;
+    }
+    if (!d.DossierTrouve) {
+        // The very text kept while it is the same: the curves kept compare it at once.
+        const QString folder = CurveFilesOf(doc).Folder;
+        if (folder != d.Fichiers.Folder)
+            d.Fichiers.Folder = folder;
+        d.DossierTrouve = true;
+    }
+    d.Fichiers.Dta = doc.FRecCan.DtaCons.get();
+    d.Fichiers.Courbes = &doc.FRecCan.Courbes;
+    return d.Fichiers;
 }
 
 // The time (s) given for a gG fuse below its conventional fusing current.
@@ -313,15 +430,16 @@ double TempsHorsCatalogue(int tempoMs)
 // The time on the circuit's own device; negative when nothing gives one.
 double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
 {
-    const TCurveFiles files = FichiersCourbes(doc);
-    const TDemandeLue* demande = files.Dta && files.Courbes ? &DemandeAppareilLue(*files.Dta, r) : nullptr;
+    TDemandesLues& d = DemandesLues();
+    const TCurveFiles& files = FichiersCourbes(d, doc);
+    TDemandeLue* demande = files.Dta && files.Courbes ? &DemandeAppareilLue(d, *files.Dta, r) : nullptr;
     if (demande && demande->Ok) {
         // A gG fuse does not melt below its conventional fusing current.
         if (demande->I2 > current)
             return kFusibleSansFusion;
-        const TCourbesLues& lues = CourbesProtection(files, demande->Demande, demande->Rating, r);
+        TCourbesLues& lues = CourbesProtection(d, files, *demande, r);
         if (!lues.Abaque.Vide)
-            return lues.Abaque.Chart.GetATFonc(current / 1000);
+            return lues.TempsA(current);
     }
     // A breaker whose catalogue gives no curve: the generic curve of its settings.
     if (!IsBreakerKind(r.DataSais.ProtBase))
@@ -354,15 +472,26 @@ double TempsAmont(const TCAmont& amont, double current)
 
 TTempsCoupureScope::TTempsCoupureScope()
 {
-    ++DemandesLues().Ouverts;
+    TDemandesLues& d = DemandesLues();
+    if (d.Ouverts++ == 0) {
+        // What an earlier scope of the same run kept serves; anything else goes.
+        const std::uint64_t run = platform::DiskLookupScope::epoch();
+        if (run == 0 || run != d.Epoque)
+            d.Vide();
+        d.Epoque = run;
+    }
     FOuvert = true;
 }
 
 TTempsCoupureScope::~TTempsCoupureScope()
 {
     TDemandesLues& d = DemandesLues();
-    if (FOuvert && --d.Ouverts == 0)
-        d.Vide();
+    if (FOuvert && --d.Ouverts == 0) {
+        if (d.Epoque != 0 && d.Epoque == platform::DiskLookupScope::epoch())
+            d.GardePourLeCalcul();
+        else
+            d.Vide();
+    }
 }
 
 bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, bool fromBoard, double current,
@@ -408,11 +537,63 @@ bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, boo
     return true;
 }
 
+namespace {
+
+// A let-through curve of the breaker's request from its curve file; empty
+// (Num 0) when the file has none.
+TDataCourbe CourbeLimitation(const TCurveFiles& files, const TCurveRequest& request, int number, int kind)
+{
+    TDataCourbe out{};
+    if (number < 0)
+        return out;
+    TCurveRequest r = request;
+    r.CurveKind = kind;
+    r.Number = number;
+    TDataCourbe first{}, second{};
+    if (LitProtFichier(*files.Courbes, files.Folder, r, first, second) > 0)
+        out = first;
+    return out;
+}
+
+// The same through the curves a scope keeps: a device without relay whose
+// curves were read before is not looked for again.
+bool ChargeCourbesGardees(TProjectDocument& doc, const TRecCir& rec)
+{
+    TDemandesLues& d = DemandesLues();
+    if (d.Ouverts == 0 || AvecRelais(rec.DataSais.ProtBase))
+        return false;
+    TRecCan& can = doc.FRecCan;
+    const TCurveFiles& files = FichiersCourbes(d, doc);
+    if (!files.Dta || !files.Courbes)
+        return true;
+    TDemandeLue& demande = DemandeAppareilLue(d, *files.Dta, rec);
+    if (!demande.Ok)
+        return true;
+    TCourbesLues& lues = CourbesProtection(d, files, demande, rec);
+    if (lues.Data.HasCurve) {
+        can.DonCrbeTCMax = lues.Data.Upper;
+        can.DonCrbeTCMin = lues.Data.Lower;
+    }
+    if (!IsBreakerKind(rec.DataSais.ProtBase))
+        return true;
+    if (!lues.I2t)
+        lues.I2t = CourbeLimitation(files, demande.Demande, demande.NumI2t, 4);
+    if (!lues.Ip)
+        lues.Ip = CourbeLimitation(files, demande.Demande, demande.NumIp, 5);
+    can.DonCrbeI2t = *lues.I2t;
+    can.DonCrbeIp = *lues.Ip;
+    return true;
+}
+
+} // namespace
+
 void ChargeCourbesProtCir(TProjectDocument& doc, const TRecCir& rec)
 {
     TRecCan& can = doc.FRecCan;
     can.DonCrbeTCMax = can.DonCrbeTCMin = can.DonCrbeRthMax = can.DonCrbeRthMin = TDataCourbe{};
     can.DonCrbeI2t = can.DonCrbeIp = TDataCourbe{};
+    if (ChargeCourbesGardees(doc, rec))
+        return;
     const TCurveFiles files = CurveFilesOf(doc);
     if (!files.Dta || !files.Courbes)
         return;
@@ -429,18 +610,8 @@ void ChargeCourbesProtCir(TProjectDocument& doc, const TRecCir& rec)
         return;
     int decl = -1, i2t = -1, ip = -1;
     GetNumCourbesDisj(rec.DataForc.RefInterne.text(), *files.Dta, rec.DataSais.ProtBase, decl, i2t, ip);
-    auto lit = [&](int number, int kind, TDataCourbe& out) {
-        if (number < 0)
-            return;
-        TCurveRequest r = request;
-        r.CurveKind = kind;
-        r.Number = number;
-        TDataCourbe first{}, second{};
-        if (LitProtFichier(*files.Courbes, files.Folder, r, first, second) > 0)
-            out = first;
-    };
-    lit(i2t, 4, can.DonCrbeI2t);
-    lit(ip, 5, can.DonCrbeIp);
+    can.DonCrbeI2t = CourbeLimitation(files, request, i2t, 4);
+    can.DonCrbeIp = CourbeLimitation(files, request, ip, 5);
 }
 
 } // namespace fer

@@ -24,9 +24,11 @@ bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, boo
 
 // While one is alive on a thread, the clearing times read there keep what
 // they find of each protection's tripping curve in its file (the curve
-// number, the fuse of a rating) and the catalogue folder, so a check that
-// reads many times of one circuit looks the device and the folder up once. Open one only around work that changes
-// neither the device files nor the circuits' devices.
+// number, the fuse of a rating, the curve and its times at the currents
+// asked) and the catalogue folder, so a check that reads many times of one
+// circuit looks the device and the folder up once. Within a calculation run
+// (a platform::DiskLookupScope), the devices and the curves whose files were
+// read without a word are kept for the scopes that follow in the same run.
 class TTempsCoupureScope {
 public:
     TTempsCoupureScope();

@@ -11,7 +11,9 @@
 #include "sizing/thermal_stress.h"
 #include "upstream/upstream_short_circuit.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace fer {
 
@@ -27,13 +29,25 @@ bool AvecPE(C c)
 }
 bool NormeGuide(int code) { return code == 118 || code == 122 || code == 123; }
 
-// The criterion code "#n" stands in the criteria text (not as the start of a longer number).
-bool AvecCritere(const QString& critere, int n)
+// The criterion code "#n" stands in the criteria field (not as the start of
+// a longer number), read in place.
+bool AvecCritere(const decltype(TCirResultats::Critere)& field, int n)
 {
-    const QString code = QLatin1Char('#') + QString::number(n);
-    for (qsizetype at = critere.indexOf(code); at >= 0; at = critere.indexOf(code, at + 1)) {
-        const qsizetype next = at + code.size();
-        if (next >= critere.size() || critere[next] < QLatin1Char('0') || critere[next] > QLatin1Char('9'))
+    char16_t text[sizeof field / sizeof(char16_t)];
+    std::memcpy(text, static_cast<const void*>(&field), sizeof text);
+    const std::size_t len = field.length();
+    char digits[16];
+    const std::size_t nd = std::size_t(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+    for (std::size_t at = 0; at + 1 + nd <= len; ++at) {
+        if (text[at] != u'#')
+            continue;
+        std::size_t k = 0;
+        while (k < nd && text[at + 1 + k] == char16_t(digits[k]))
+            ++k;
+        if (k < nd)
+            continue;
+        const std::size_t next = at + 1 + nd;
+        if (next >= len || text[next] < u'0' || text[next] > u'9')
             return true;
     }
     return false;
@@ -65,7 +79,7 @@ void VerifContrainteThermiqueCond(TProjectDocument& doc, TRecCir& rec, int n, QS
         e = CalculI2tLimite(doc, can.ProtFictiveCir, rec, message, current);
         energieConnue = message.isEmpty() || e > 0;
     }
-    if (energieConnue && e <= w && !AvecCritere(rec.DataResult.Critere.text(), 1))
+    if (energieConnue && e <= w && !AvecCritere(rec.DataResult.Critere, 1))
         return;
     const QString what = QStringLiteral("Contrainte thermique");
     if (avecLim) {

@@ -292,7 +292,8 @@ int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int a, i
                         etat = kContrainteOrigine;
                 } else {
                     const double adm = TempsAdmissible(doc, rec, n, e, section, ikAmont);
-                    if (!(adm > 0) || ArrondiSup(3, adm) < t2)
+                    // Rounded upwards, a time not below the clearing time stays not below it.
+                    if (!(adm > 0) || (adm < t2 && ArrondiSup(3, adm) < t2))
                         etat = kContrainteOrigine;
                 }
             }

@@ -18,6 +18,8 @@ struct Answers {
 struct ThreadScopes {
     int depth = 0;
     std::unique_ptr<Answers> answers;
+    std::uint64_t epoch = 0;
+    std::uint64_t lastEpoch = 0; // never reset: an epoch is never given twice
 };
 
 ThreadScopes& Scopes()
@@ -31,26 +33,34 @@ ThreadScopes& Scopes()
 DiskLookupScope::DiskLookupScope()
 {
     ThreadScopes& s = Scopes();
-    if (s.depth++ == 0)
+    if (s.depth++ == 0) {
         s.answers = std::make_unique<Answers>();
+        s.epoch = ++s.lastEpoch;
+    }
 }
 
 DiskLookupScope::~DiskLookupScope()
 {
     ThreadScopes& s = Scopes();
-    if (--s.depth == 0)
+    if (--s.depth == 0) {
         s.answers.reset();
+        s.epoch = 0;
+    }
 }
 
 bool DiskLookupScope::active() { return Scopes().answers != nullptr; }
 
 void DiskLookupScope::forget(const QString& path)
 {
-    if (Answers* a = Scopes().answers.get()) {
+    ThreadScopes& s = Scopes();
+    if (Answers* a = s.answers.get()) {
         a->stamps.remove(path);
         a->found.clear();
+        s.epoch = ++s.lastEpoch;
     }
 }
+
+std::uint64_t DiskLookupScope::epoch() { return Scopes().epoch; }
 
 namespace disklookups {
 

@@ -8,6 +8,7 @@
 // outermost one holds the answers until it ends.
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace platform {
@@ -26,6 +27,11 @@ public:
     // The program wrote `path` itself: its stamp, and every path looked up,
     // are asked for again.
     static void forget(const QString& path);
+    // A number that changes whenever the answers may differ from those
+    // given before (a new outermost scope, a path forgotten); 0 while no
+    // scope lives on this thread. What a work keeps of the files it read
+    // holds while the number stays the one it was kept under.
+    static std::uint64_t epoch();
 };
 
 namespace disklookups {

@@ -5,11 +5,20 @@
 #include "staged_catalogue_fixture.h"
 
 #include "calcrules/manufacturer_files.h"
+#include "sizing/device_files_check.h"
 #include "calculation/c_amont.h"
+#include "platform/files/disk_lookups.h"
+#include "protection/device_curves.h"
 #include "services/folders.h"
 #include "sizing/clearing_time.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace fer::calctest {
 namespace {
@@ -92,6 +101,143 @@ TEST_F(ClearingTimeAtACurrent, ACircuitWithoutADeviceTakesItsUpstreamOne)
     a.DonCrbeTCMaxA.PtData.set(2, TPointCourbe{0.01, 2000});
     ASSERT_TRUE(GetTempsCoupureArc(*window, rec, kTempsProtCircuit, false, 2000, t));
     EXPECT_NEAR(t, 0.01, 1e-5);
+}
+
+TEST_F(ClearingTimeAtACurrent, TimesKeptWhileAScopeIsOpenAreTheTimesReadAfresh)
+{
+    // Two devices asked in turn at the same currents, more currents than are
+    // kept for one curve, the whole series twice.
+    TRecCir c50 = Device(2, "DiziModulaires.dmi", "DZC50", 50);
+    TRecCir gG63 = Device(7, "DiziGG.fsb", "", 63);
+    std::vector<double> currents;
+    for (int i = 0; i < 40; ++i)
+        currents.push_back(60 * std::pow(1.15, i));
+    const auto reads = [&] {
+        std::vector<double> t;
+        for (int pass = 0; pass < 2; ++pass)
+            for (const double i : currents)
+                for (const TRecCir* r : {&c50, &gG63}) {
+                    double s = 0;
+                    EXPECT_TRUE(GetTempsCoupureArc(*window, *r, kTempsProtCircuit, false, i, s)) << i;
+                    t.push_back(s);
+                }
+        return t;
+    };
+    const std::vector<double> fresh = reads();
+    std::vector<double> kept;
+    {
+        const TTempsCoupureScope scope;
+        kept = reads();
+    }
+    ASSERT_EQ(kept.size(), fresh.size());
+    for (size_t k = 0; k < kept.size(); ++k)
+        EXPECT_EQ(kept[k], fresh[k]) << k;
+    EXPECT_NE(fresh[0], fresh[1]) << "the breaker and the fuse at the same current";
+}
+
+// Within a run the curves read are kept from one circuit's scope to the
+// next; the next run, or a scope outside any run, reads them again.
+TEST_F(ClearingTimeAtACurrent, TheCurvesKeptForARunAreReadAgainByTheNextRun)
+{
+    const TRecCir c50 = Device(2, "DiziModulaires.dmi", "DZC50", 50);
+    double fresh = 0;
+    ASSERT_TRUE(GetTempsCoupureArc(*window, c50, kTempsProtCircuit, false, 500, fresh));
+    TCourbesEnMemoire& inMemory = window->FRecCan.Courbes;
+    const QByteArray curves = inMemory.TabCourbes;
+    ASSERT_FALSE(curves.isEmpty());
+    const auto read = [&](bool& known) {
+        const TTempsCoupureScope circuit;
+        double t = 0;
+        known = GetTempsCoupureArc(*window, c50, kTempsProtCircuit, false, 500, t);
+        return t;
+    };
+    bool known = false;
+    {
+        const platform::DiskLookupScope run;
+        EXPECT_EQ(read(known), fresh);
+        // The curves in memory lose their records: the run keeps what it read.
+        inMemory.TabCourbes.clear();
+        EXPECT_EQ(read(known), fresh);
+        EXPECT_TRUE(known);
+    }
+    {
+        const platform::DiskLookupScope next;
+        read(known);
+        EXPECT_FALSE(known) << "the next run reads the curves again";
+    }
+    inMemory.TabCourbes = curves;
+    EXPECT_EQ(read(known), fresh);
+    inMemory.TabCourbes.clear();
+    read(known);
+    EXPECT_FALSE(known) << "without a run, each scope reads again";
+    inMemory.TabCourbes = curves;
+}
+
+// A device whose curve file is missing is told at every circuit of a run,
+// and still has no time.
+TEST_F(ClearingTimeAtACurrent, AMissingCurveFileIsToldAtEveryCircuitOfARun)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString base = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/");
+    ASSERT_TRUE(QFile::copy(base + "DiziGG.fsb", dir.filePath("DiziGG.fsb")));
+    const QString folder = QDir(dir.path()).absolutePath() + "/";
+    Folders().SetRepBase(folder);
+    VerifFichiersConstructeurDoc(*window, folder);
+    window->FRecCan.Courbes = TCourbesEnMemoire{};
+    const TRecCir gG63 = Device(7, "DiziGG.fsb", "", 63);
+    TakeCurveFileNotices();
+    const platform::DiskLookupScope run;
+    for (int circuit = 0; circuit < 3; ++circuit) {
+        {
+            const TTempsCoupureScope scope;
+            double t = 0;
+            EXPECT_FALSE(GetTempsCoupureArc(*window, gG63, kTempsProtCircuit, false, 400, t)) << circuit;
+        }
+        bool lost = false;
+        const QStringList notices = TakeCurveFileNotices(&lost);
+        ASSERT_EQ(notices.size(), 1) << circuit;
+        EXPECT_TRUE(notices[0].contains("DiziGG.crb")) << notices[0].toStdString();
+        EXPECT_TRUE(lost) << circuit;
+    }
+}
+
+// The curves loaded into the calculation record through the curves a run
+// keeps are the curves read afresh, byte for byte, device after device.
+TEST_F(ClearingTimeAtACurrent, TheCurvesLoadedThroughARunsKeptCurvesAreTheCurvesReadAfresh)
+{
+    TRecCir mccb = Device(1, "DiziBoitiers.dug", "DZM160", 160);
+    mccb.DataForc.INCC = 800;
+    TRecCir devices[] = {Device(2, "DiziModulaires.dmi", "DZC50", 50), Device(7, "DiziGG.fsb", "", 63), mccb,
+                         Device(2, "DiziModulaires.dmi", "DZC32", 32)};
+    TRecCan& can = window->FRecCan;
+    const auto loaded = [&](const TRecCir& rec) {
+        ChargeCourbesProtCir(*window, rec);
+        QByteArray bytes;
+        for (const TDataCourbe* c : {&can.DonCrbeTCMax, &can.DonCrbeTCMin, &can.DonCrbeRthMax, &can.DonCrbeRthMin,
+                                     &can.DonCrbeI2t, &can.DonCrbeIp})
+            bytes.append(reinterpret_cast<const char*>(c), sizeof *c);
+        return bytes;
+    };
+    // Each device's files loaded as its sizing loads them.
+    const auto prepared = [&](TRecCir& rec) {
+        EXPECT_TRUE(MajFichiersProtCir(*window, rec));
+        return loaded(rec);
+    };
+    std::vector<QByteArray> fresh;
+    for (TRecCir& rec : devices) {
+        fresh.push_back(prepared(rec));
+        EXPECT_NE(can.DonCrbeTCMax.Num, 0) << rec.DataForc.RefInterne.text().toStdString();
+    }
+    const platform::DiskLookupScope run;
+    for (int circuit = 0; circuit < 2; ++circuit) {
+        const TTempsCoupureScope scope;
+        for (size_t k = 0; k < std::size(devices); ++k) {
+            double t = 0;
+            GetTempsCoupureArc(*window, devices[k], kTempsProtCircuit, false, 500, t);
+            EXPECT_EQ(prepared(devices[k]), fresh[k]) << circuit << " " << k;
+        }
+    }
 }
 
 } // namespace fer::calctest

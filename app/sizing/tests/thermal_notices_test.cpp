@@ -151,7 +151,7 @@ TEST_F(ThermalNotices, ASectionSizedByTheShortCircuitCriterionIsNotedEvenWhenItW
         const char* critere;
         bool notice;
     } rows[] = {{"", false}, {"#1", true}, {"#1!", true}, {"#3-#1", true}, {"#12", false}, {"#10", false},
-                {"#2-#1", true}, {"#2", false}};
+                {"#2-#1", true}, {"#2", false}, {"#23#1", true}, {"#12#1", true}, {"1#1", true}, {"#", false}};
     for (const auto& r : rows) {
         rec.DataResult.Critere.setText(QString::fromUtf8(r.critere));
         QString text;

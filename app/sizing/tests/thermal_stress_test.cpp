@@ -2,6 +2,7 @@
 
 #include "calcrules/disconnection_times.h"
 #include "calcrules/earth_fault_kind.h"
+#include "protection/choice_rounding.h"
 #include "sizing/thermal_stress.h"
 
 #include <cmath>
@@ -164,6 +165,21 @@ TEST_F(ThermalStress, ConductorChecksShareTheLeastFaultCurrentOfAnUnchangedCircu
             EXPECT_EQ(calculations, c.calculations) << c.why;
         }
     }
+}
+
+// The check at the origin rounds the admissible time up to the millisecond
+// only when it is below the clearing time: rounded up, a time never falls
+// below what it was, and a time just below can reach the clearing time.
+TEST(ThermalStressRounding, TheAdmissibleTimeRoundedUpNeverFallsBelowItself)
+{
+    for (double x = 1e-4; x < 50; x *= 1.0173) {
+        EXPECT_GE(ArrondiSup(3, x), x) << x;
+        const double next = std::nextafter(x, 100.0);
+        EXPECT_GE(ArrondiSup(3, next), next) << next;
+    }
+    const double t2 = 0.0996;
+    EXPECT_LT(0.0995, t2);
+    EXPECT_FALSE(ArrondiSup(3, 0.0995) < t2) << "0.0995 s withstands a clearing in 0.0996 s once rounded up";
 }
 
 TEST_F(ThermalStress, EndOfTheCircuit)
