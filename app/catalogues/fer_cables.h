@@ -4,6 +4,7 @@
 // the standard section lists of its section table, the sizing constants, the
 // current family's section lists and the family queries of the catalogue.
 #include "catalogues/catalogue_connection.h"
+#include "catalogues/catalogue_content.h"
 #include "records/cable_db.h"
 #include "catalogues/section_sel.h"
 #include "catalogues/standard_sections.h"
@@ -338,7 +339,7 @@ private:
     // What the kept selections and cables were read from: any change of the
     // catalogue's content (here, by another connection or another program)
     // forgets them.
-    platform::SqlContentStamp FCatalogueStamp;
+    TCatalogueContent FCatalogueContent;
     void OublieSiCatalogueModifie();
     int SelectSectionsQuery(TContenu contenu, QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
                             uint8_t nbCondSup, bool forced, int16_t un);

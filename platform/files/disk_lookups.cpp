@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -17,8 +18,11 @@ struct Answers {
 
 struct ThreadScopes {
     int depth = 0;
+    quint64 id = 0;
     std::unique_ptr<Answers> answers;
 };
+
+std::atomic<quint64> LastScopeId{0};
 
 ThreadScopes& Scopes()
 {
@@ -31,18 +35,24 @@ ThreadScopes& Scopes()
 DiskLookupScope::DiskLookupScope()
 {
     ThreadScopes& s = Scopes();
-    if (s.depth++ == 0)
+    if (s.depth++ == 0) {
         s.answers = std::make_unique<Answers>();
+        s.id = ++LastScopeId;
+    }
 }
 
 DiskLookupScope::~DiskLookupScope()
 {
     ThreadScopes& s = Scopes();
-    if (--s.depth == 0)
+    if (--s.depth == 0) {
         s.answers.reset();
+        s.id = 0;
+    }
 }
 
 bool DiskLookupScope::active() { return Scopes().answers != nullptr; }
+
+quint64 DiskLookupScope::current() { return Scopes().id; }
 
 void DiskLookupScope::forget(const QString& path)
 {

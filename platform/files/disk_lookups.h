@@ -23,6 +23,10 @@ public:
 
     // Whether a scope lives on this thread.
     static bool active();
+    // The outermost scope living on this thread, as a number no other scope
+    // of the process had (0 without one): what was kept under the answers of
+    // one run tells that run from the next one.
+    static quint64 current();
     // The program wrote `path` itself: its stamp, and every path looked up,
     // are asked for again.
     static void forget(const QString& path);

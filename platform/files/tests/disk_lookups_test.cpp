@@ -42,6 +42,26 @@ TEST(DiskLookupScope, AStampIsTakenOnceWithinTheScopeAndAskedAgainAfterIt)
     EXPECT_EQ(fileStamp(name).size, 6);
 }
 
+TEST(DiskLookupScope, EachOutermostScopeIsToldFromTheNextAndNestedScopesAreOne)
+{
+    EXPECT_EQ(DiskLookupScope::current(), 0u);
+    quint64 first = 0;
+    {
+        const DiskLookupScope run;
+        first = DiskLookupScope::current();
+        EXPECT_NE(first, 0u);
+        {
+            const DiskLookupScope inner;
+            EXPECT_EQ(DiskLookupScope::current(), first);
+        }
+        EXPECT_EQ(DiskLookupScope::current(), first);
+    }
+    EXPECT_EQ(DiskLookupScope::current(), 0u);
+    const DiskLookupScope next;
+    EXPECT_NE(DiskLookupScope::current(), first);
+    EXPECT_NE(DiskLookupScope::current(), 0u);
+}
+
 TEST(DiskLookupScope, AMissingFileStaysMissingUntilTheScopeEnds)
 {
     QTemporaryDir dir;
