@@ -196,13 +196,13 @@ void TFerCables::ReadAuthorisedRows()
 
 void TFerCables::OublieSiCatalogueModifie()
 {
-    const platform::SqlContentStamp stamp = Connection().contentStamp();
-    if (stamp.holds(FCatalogueStamp))
+    const TCatalogueContent now = TCatalogueContent::Of(Connection());
+    if (now.Holds(FCatalogueContent))
         return;
     FSelections.clear();
     FSectionsFound.clear();
     FEnterrables.clear();
-    FCatalogueStamp = stamp;
+    FCatalogueContent = now;
 }
 
 void TFerCables::ReInitDAOQuery(TProjectDocument* curDoc)

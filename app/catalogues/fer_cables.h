@@ -4,6 +4,7 @@
 // the standard section lists of its section table, the sizing constants, the
 // current family's section lists and the family queries of the catalogue.
 #include "catalogues/catalogue_connection.h"
+#include "catalogues/catalogue_content.h"
 #include "records/cable_db.h"
 #include "catalogues/section_sel.h"
 #include "catalogues/standard_sections.h"
@@ -325,20 +326,32 @@ private:
         int Count;
     };
     QHash<QString, TSelection> FSelections;
-    // The cables found for a section, by query and values (the choice asks
-    // the same ones for circuit after circuit).
+    // The cables found for a section, by what their query is made of (the
+    // choice asks the same ones for circuit after circuit).
+    struct TSectionQuery {
+        QString Fabricant, Isolant, IgnoreNonAutor, IsArme, IsCondIsol, Filtre;
+        double Section, SectionReduite;
+        int TempMax, Ame, NbreConPoles, UAssigne;
+        bool MultiCond, CableAll;
+        bool operator==(const TSectionQuery&) const = default;
+        friend size_t qHash(const TSectionQuery& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.Isolant, k.Filtre, k.Section, k.SectionReduite, k.TempMax, k.Ame,
+                              k.NbreConPoles, k.UAssigne, k.MultiCond, k.CableAll);
+        }
+    };
     struct TSectionFound {
         TCableDB Cable;
         bool Bounds; // the query also gave the family's smallest and largest section
         double SMin, SMax;
     };
-    QHash<QString, TSectionFound> FSectionsFound;
+    QHash<TSectionQuery, TSectionFound> FSectionsFound;
     // Whether a maker's family may be buried, by maker and insulation name.
     QHash<QString, bool> FEnterrables;
     // What the kept selections and cables were read from: any change of the
     // catalogue's content (here, by another connection or another program)
     // forgets them.
-    platform::SqlContentStamp FCatalogueStamp;
+    TCatalogueContent FCatalogueContent;
     void OublieSiCatalogueModifie();
     int SelectSectionsQuery(TContenu contenu, QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
                             uint8_t nbCondSup, bool forced, int16_t un);

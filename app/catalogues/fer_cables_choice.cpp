@@ -55,40 +55,48 @@ TCableDB TFerCables::FindCableSection(uint8_t ame, const QString& filtre, double
     const double r = FSections.Round(sectionReduite);
     if (FIgnoreNonAutor.isEmpty())
         FIgnoreNonAutor = kAnyRow;
-    QString sql = QStringLiteral(
-                      "SELECT %1 FROM CablesTable WHERE CodeFabricant=? AND %2 AND FamilleCable=? AND "
-                      "TempMax>=? AND (MetalAme=? OR MetalAme=0 OR MetalAme IS NULL)")
-                      .arg(kCableColumns, FIgnoreNonAutor);
-    QVariantList values{FCodeFabricant, FNomIsolant, int(FTempMax), int(ame)};
-    if (multiCond) {
-        sql += QStringLiteral(
-            " AND FamilleCable<>'' AND (NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur>=?) "
-            "AND SectionReelle>=? AND (Un>=? OR Un=0 OR Un IS NULL) ORDER BY NbConducteur");
-        values << int(FNbreConPoles) << s << int(FUAssigne);
-    } else {
-        sql += QStringLiteral(
-                   " AND (NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur=?) AND %1 AND %2 AND %3 AND "
-                   "(Un>=? OR Un=0 OR Un IS NULL) AND SectionReelle>=?")
-                   .arg(OuToutes(FSqlIsArme), OuToutes(FSqlIsCondIsol), OuToutes(filtre));
-        values << int(FNbreConPoles) << int(FUAssigne) << s;
-        if (r > 0) {
-            sql += QStringLiteral(" AND SectionReduite>0 AND SectionReduite>=?");
-            values << r;
-        } else if (r == 0) {
-            sql += QStringLiteral(" AND (SectionReduite=0 OR SectionReduite IS NULL OR SectionReduite=SectionReelle)");
-        } else {
-            sql += QStringLiteral(" AND SectionReduite>=0");
-        }
-        sql += QStringLiteral(" ORDER BY ID");
+    // What the query is made of; the filters of single conductors play no part in the multi-core one.
+    TSectionQuery k{FCodeFabricant, FNomIsolant, FIgnoreNonAutor, QString(), QString(), QString(),
+                    s,              0,           int(FTempMax),   int(ame), int(FNbreConPoles),
+                    int(FUAssigne), multiCond,   FIsCableAll};
+    if (!multiCond) {
+        k.IsArme = OuToutes(FSqlIsArme);
+        k.IsCondIsol = OuToutes(FSqlIsCondIsol);
+        k.Filtre = OuToutes(filtre);
+        k.SectionReduite = r;
     }
-    if (!FIsCableAll)
-        sql += QStringLiteral(" LIMIT 1"); // only the first row is read
     OublieSiCatalogueModifie();
-    QString key = sql;
-    for (const QVariant& v : std::as_const(values))
-        key += QChar(0x1f) + v.toString();
-    auto found = FSectionsFound.constFind(key);
+    auto found = FSectionsFound.constFind(k);
     if (found == FSectionsFound.constEnd()) {
+        QString sql = QStringLiteral(
+                          "SELECT %1 FROM CablesTable WHERE CodeFabricant=? AND %2 AND FamilleCable=? AND "
+                          "TempMax>=? AND (MetalAme=? OR MetalAme=0 OR MetalAme IS NULL)")
+                          .arg(kCableColumns, FIgnoreNonAutor);
+        QVariantList values{FCodeFabricant, FNomIsolant, int(FTempMax), int(ame)};
+        if (multiCond) {
+            sql += QStringLiteral(
+                " AND FamilleCable<>'' AND (NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur>=?) "
+                "AND SectionReelle>=? AND (Un>=? OR Un=0 OR Un IS NULL) ORDER BY NbConducteur");
+            values << int(FNbreConPoles) << s << int(FUAssigne);
+        } else {
+            sql += QStringLiteral(
+                       " AND (NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur=?) AND %1 AND %2 AND %3 AND "
+                       "(Un>=? OR Un=0 OR Un IS NULL) AND SectionReelle>=?")
+                       .arg(k.IsArme, k.IsCondIsol, k.Filtre);
+            values << int(FNbreConPoles) << int(FUAssigne) << s;
+            if (r > 0) {
+                sql += QStringLiteral(" AND SectionReduite>0 AND SectionReduite>=?");
+                values << r;
+            } else if (r == 0) {
+                sql += QStringLiteral(
+                    " AND (SectionReduite=0 OR SectionReduite IS NULL OR SectionReduite=SectionReelle)");
+            } else {
+                sql += QStringLiteral(" AND SectionReduite>=0");
+            }
+            sql += QStringLiteral(" ORDER BY ID");
+        }
+        if (!FIsCableAll)
+            sql += QStringLiteral(" LIMIT 1"); // only the first row is read
         TSectionFound f{};
         TCatalogueRows q = Connection().select(sql, values);
         if (q.isEmpty()) {
@@ -105,7 +113,7 @@ TCableDB TFerCables::FindCableSection(uint8_t ame, const QString& filtre, double
         }
         if (FSectionsFound.size() >= 4096)
             FSectionsFound.clear();
-        found = FSectionsFound.insert(key, f);
+        found = FSectionsFound.insert(k, f);
     }
     if (found->Bounds) {
         FSMinFileReel = found->SMin;

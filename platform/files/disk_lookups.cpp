@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -19,8 +20,10 @@ struct ThreadScopes {
     int depth = 0;
     std::unique_ptr<Answers> answers;
     std::uint64_t epoch = 0;
-    std::uint64_t lastEpoch = 0; // never reset: an epoch is never given twice
 };
+
+// Never reset: no two runs of the process, on any thread, share an epoch.
+std::atomic<std::uint64_t> LastEpoch{0};
 
 ThreadScopes& Scopes()
 {
@@ -35,7 +38,7 @@ DiskLookupScope::DiskLookupScope()
     ThreadScopes& s = Scopes();
     if (s.depth++ == 0) {
         s.answers = std::make_unique<Answers>();
-        s.epoch = ++s.lastEpoch;
+        s.epoch = ++LastEpoch;
     }
 }
 
@@ -56,7 +59,7 @@ void DiskLookupScope::forget(const QString& path)
     if (Answers* a = s.answers.get()) {
         a->stamps.remove(path);
         a->found.clear();
-        s.epoch = ++s.lastEpoch;
+        s.epoch = ++LastEpoch;
     }
 }
 

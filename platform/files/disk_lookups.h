@@ -28,8 +28,9 @@ public:
     // are asked for again.
     static void forget(const QString& path);
     // A number that changes whenever the answers may differ from those
-    // given before (a new outermost scope, a path forgotten); 0 while no
-    // scope lives on this thread. What a work keeps of the files it read
+    // given before (a new outermost scope, a path forgotten), never given
+    // twice in the process on any thread; 0 while no scope lives on this
+    // thread. What a work keeps of the files it read
     // holds while the number stays the one it was kept under.
     static std::uint64_t epoch();
 };

@@ -3,6 +3,7 @@
 // or by another one (another program) is seen by the next choice.
 #include "catalogues/fer_cables.h"
 #include "catalogues/tests/staged_catalogue_fixture.h"
+#include "platform/files/disk_lookups.h"
 #include "records/rec_cir.h"
 
 #include <QDateTime>
@@ -128,6 +129,61 @@ TEST_F(CableCatalogueChanges, AnEditOfWhetherAFamilyMayBeBuriedIsSeenByTheNextQu
             << c.who;
         EXPECT_FALSE(cables.EstEnterrable(QStringLiteral("DIZI"), pvc)) << c.who;
     }
+}
+
+// A catalogue written just before a calculation run (a project's database
+// copied out at its opening) keeps its cables for the run: the run takes it as
+// it stood when it first asked, sees the writes of its own connection, and
+// the next run reads another program's edit.
+TEST_F(CableCatalogueChanges, ACatalogueJustWrittenKeepsItsCablesForTheRunOnly)
+{
+    const QString update = QStringLiteral("UPDATE CablesTable SET IDFabricant=? WHERE IDFabricant=?");
+    const auto otherProgram = [&](const QString& from, const QString& to) {
+        platform::SqlConnection other(dir.filePath(QStringLiteral("Pravelo.cdb")));
+        other.open();
+        ASSERT_GT(other.execute(update, {to, from}), 0);
+    };
+    otherProgram(QStringLiteral("DIZ-XC-5G10"), QStringLiteral("FRAIS-5G10"));
+    {
+        const platform::DiskLookupScope run;
+        ASSERT_EQ(Designation(), "FRAIS-5G10");
+        otherProgram(QStringLiteral("FRAIS-5G10"), QStringLiteral("AUTRE-5G10"));
+        EXPECT_EQ(Designation(), "FRAIS-5G10") << "the run's catalogue is the one it first read";
+        ASSERT_GT(CableDatabase().execute(update, {QStringLiteral("PROPRE-5G10"), QStringLiteral("AUTRE-5G10")}), 0);
+        EXPECT_EQ(Designation(), "PROPRE-5G10") << "a write of the run's own connection";
+        otherProgram(QStringLiteral("PROPRE-5G10"), QStringLiteral("SUIVANT-5G10"));
+        EXPECT_EQ(Designation(), "PROPRE-5G10");
+    }
+    const platform::DiskLookupScope next;
+    EXPECT_EQ(Designation(), "SUIVANT-5G10") << "the next run";
+    EXPECT_EQ(Designation(), "SUIVANT-5G10");
+}
+
+// The question whether a family may be buried, in a run on a catalogue just written.
+TEST_F(CableCatalogueChanges, WhetherAFamilyMayBeBuriedIsKeptForTheRunOnAFileJustWritten)
+{
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1"));
+    TFerCables& cables = *child->FerCables;
+    const QString xlpe = QStringLiteral("XLPE-1KV (90°C)");
+    const auto otherProgram = [&](bool v) {
+        platform::SqlConnection other(dir.filePath(QStringLiteral("Pravelo.cdb")));
+        other.open();
+        ASSERT_GT(other.execute(QStringLiteral("UPDATE CablesTable SET IsEnterrable=? WHERE CodeFabricant='DIZI' AND "
+                                               "FamilleCable='XLPE-1KV'"),
+                                {int(v)}),
+                  0);
+    };
+    otherProgram(true);
+    {
+        const platform::DiskLookupScope run;
+        ASSERT_TRUE(cables.EstEnterrable(QStringLiteral("DIZI"), xlpe));
+        otherProgram(false);
+        EXPECT_TRUE(cables.EstEnterrable(QStringLiteral("DIZI"), xlpe)) << "the run's catalogue";
+    }
+    const platform::DiskLookupScope next;
+    EXPECT_FALSE(cables.EstEnterrable(QStringLiteral("DIZI"), xlpe)) << "the next run";
+    EXPECT_EQ(cables.EstEnterrable(QStringLiteral("DIZI"), xlpe),
+              TFerCables::IsEnterrable(child.get(), QStringLiteral("DIZI"), xlpe));
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 
 #include <QDir>
 #include <memory>
+#include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace fer {
 namespace {
@@ -231,6 +234,59 @@ TEST_F(SectionChoice, ASelectionAskedAgainGivesTheSameLists)
     none = QStringLiteral("NO-SUCH-FAMILY (90°C)");
     EXPECT_EQ(c.SelectSections(TContenu::tc3PT, none, 1, false, 0, 0, false, 400), 0);
     EXPECT_EQ(child->FRecCan.IErrDon, 46) << "replayed with its effect on the document";
+}
+
+// The cable found for a section is the one the catalogue gives for that very
+// query: asked again among other families, metals, contents, conductor
+// counts, filters and sections, each answer stays the one an object that had
+// kept nothing found.
+TEST_F(SectionChoice, ACableFoundForASectionIsTheOneFoundWithNothingKept)
+{
+    struct Case {
+        const char* family;
+        uint8_t metal;
+        TContenu contenu;
+        bool paired; // two conductors a pole: the cable holds every conductor
+        const char* filter;
+        double section, reduced;
+        bool multi;
+    } cases[] = {
+        {"XLPE-1KV (90°C)", 1, TContenu::tc3PNT, true, "VertJaune<>0", 10, 0, false},
+        {"XLPE-1KV (90°C)", 1, TContenu::tc3PNT, true, "VertJaune=0", 10, 0, false},
+        {"XLPE-1KV (90°C)", 1, TContenu::tc3PNT, false, "VertJaune=0", 10, 0, false},
+        {"XLPE-1KV (90°C)", 1, TContenu::tc3PNT, false, "VertJaune=0", 16, 0, false},
+        {"XLPE-1KV (90°C)", 1, TContenu::tc3PNT, false, "VertJaune=0", 16, 0, true},
+        {"XLPE-1KV (90°C)", 1, TContenu::tc3PNT, true, "VertJaune=0", 16, 0, true},
+        {"XLPE-1KV (90°C)", 2, TContenu::tc3PNT, false, "VertJaune=0", 16, 0, false},
+        {"PVC-1KV (70°C)", 1, TContenu::tc3PNT, true, "VertJaune<>0", 25, 16, false},
+        {"PVC-1KV (70°C)", 1, TContenu::tc3PNT, true, "VertJaune<>0", 25, 0, false},
+        {"PVC-1KV (70°C)", 1, TContenu::tc3PNT, true, "VertJaune<>0", 25, -1, false},
+        {"PVC-1KV (70°C)", 1, TContenu::tc3PN, true, "VertJaune=0", 25, 16, false},
+        {"PVC-1KV (70°C)", 1, TContenu::tc3PN, true, "VertJaune=0", 25, 0, false},
+        {"PVC-1KV (70°C)", 2, TContenu::tc3PN, true, "VertJaune=0", 25, 0, false},
+        {"PVC-1KV (70°C)", 1, TContenu::tc3PNT, false, "VertJaune=0", 400, 0, false},
+    };
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1"));
+    TFerCables& c = *child->FerCables;
+    const auto find = [&](const Case& k) {
+        QString family = QString::fromUtf8(k.family);
+        c.SelectSections(k.contenu, family, k.metal, false, 0, 0, false, 400);
+        TRecCir rec = Circuit(k.family, k.metal, k.section);
+        rec.IsDeuxConParPole = k.paired;
+        rec.DataForc.NBCPH = k.paired ? 2 : 1;
+        c.SetNbreCondPolesEnParalDC(rec);
+        const TCableDB row = c.FindCableSection(k.metal, QString::fromLatin1(k.filter), k.section, k.reduced, k.multi);
+        return std::to_string(row.ID) + " " + row.IDFabricant.text().toStdString();
+    };
+    std::vector<std::string> fresh;
+    for (const Case& k : cases) {
+        c.ReInitDAOQuery(child.get()); // nothing kept
+        fresh.push_back(find(k));
+    }
+    ASSERT_GE(std::set<std::string>(fresh.begin(), fresh.end()).size(), 10u) << "the cases ask for different cables";
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < std::size(cases); ++i)
+            EXPECT_EQ(find(cases[i]), fresh[i]) << "case " << i << ", pass " << pass;
 }
 
 } // namespace
