@@ -15,9 +15,11 @@ namespace fer {
 
 namespace {
 
-// Runs `body` on a private connection to `file`.
+// Runs `body` on a private connection to `file` (one that does not wait for
+// the disk when `noDiskSync`).
 template <typename F>
-auto WithDatabase(const QString& file, F body) -> decltype(body(std::declval<QSqlDatabase&>()))
+auto WithDatabase(const QString& file, F body, bool noDiskSync = false)
+    -> decltype(body(std::declval<QSqlDatabase&>()))
 {
     const QString name = QStringLiteral("history-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     using R = decltype(body(std::declval<QSqlDatabase&>()));
@@ -26,6 +28,8 @@ auto WithDatabase(const QString& file, F body) -> decltype(body(std::declval<QSq
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
         if (QFileInfo(file).isFile() && db.open()) {
+            if (noDiskSync)
+                QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=OFF"));
             result = body(db);
             db.close();
         }
@@ -66,14 +70,24 @@ bool HasSaveHistoryTable(const QString& cfgFile)
     });
 }
 
-bool AppendSaveHistory(const QString& cfgFile, const TSaveHistoryEvent& e, QString* error)
+bool AppendSaveHistory(const QString& cfgFile, const TSaveHistoryEvent& e, QString* error, TSaveHistoryWrite how)
 {
+    // With the table optional, a database that is absent or cannot be opened
+    // has no history to keep, as one without the table.
     if (!QFileInfo(cfgFile).isFile()) {
+        if (how.tableOptional)
+            return true;
         if (error)
             *error = QStringLiteral("%1: base de configuration absente").arg(cfgFile);
         return false;
     }
-    return WithDatabase(cfgFile, [&](QSqlDatabase& db) {
+    bool opened = false;
+    const bool ok = WithDatabase(
+        cfgFile,
+        [&](QSqlDatabase& db) {
+        opened = true;
+        if (how.tableOptional && !db.tables().contains(QStringLiteral("SaveHistory"), Qt::CaseInsensitive))
+            return true;
         QSqlQuery count(db);
         if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM SaveHistory WHERE IDVersion <> 0")) || !count.next()) {
             if (error)
@@ -108,7 +122,9 @@ bool AppendSaveHistory(const QString& cfgFile, const TSaveHistoryEvent& e, QStri
         row.userName = e.userName;
         row.userInitials = e.userInitials;
         return Insert(db, row, error);
-    });
+        },
+        how.workingCopy);
+    return ok || (!opened && how.tableOptional);
 }
 
 std::vector<TSaveHistoryRow> ReadSaveHistory(const QString& cfgFile)

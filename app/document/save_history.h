@@ -33,10 +33,20 @@ struct TSaveHistoryEvent {
     QString userName, userInitials;
 };
 
+// How a row goes into the database.
+struct TSaveHistoryWrite {
+    // A working copy is written without waiting for the disk: its lasting
+    // form is the project file, which the save flushes itself.
+    bool workingCopy = false;
+    // A database without the table is left as it is, and that is no error.
+    bool tableOptional = false;
+};
+
 // Appends the event's row (and, the first time for an existing project, the
 // two rows that reconstruct its past). Values are bound, never pasted into
 // the SQL text. False with `error` set on a database error.
-bool AppendSaveHistory(const QString& cfgFile, const TSaveHistoryEvent& event, QString* error = nullptr);
+bool AppendSaveHistory(const QString& cfgFile, const TSaveHistoryEvent& event, QString* error = nullptr,
+                       TSaveHistoryWrite how = {});
 // The rows in order (IDVersion not zero).
 std::vector<TSaveHistoryRow> ReadSaveHistory(const QString& cfgFile);
 bool HasSaveHistoryTable(const QString& cfgFile);

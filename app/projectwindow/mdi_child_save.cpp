@@ -347,7 +347,7 @@ bool TMDIChild::BackupTargetFile(const QString& target)
 
 void TMDIChild::SaveHistory(int saveType)
 {
-    if (!FOptGen.OptEnregAfr.SaveHistoryActive || FTypDoc == Doc_Mdl || !HasSaveHistoryTable(FWork.cfg))
+    if (!FOptGen.OptEnregAfr.SaveHistoryActive || FTypDoc == Doc_Mdl)
         return;
     TSaveHistoryEvent e;
     e.saveType = static_cast<TSaveType>(saveType);
@@ -363,7 +363,11 @@ void TMDIChild::SaveHistory(int saveType)
         e.userInitials = main->UserInitials();
     }
     QString error;
-    if (!AppendSaveHistory(FWork.cfg, e, &error))
+    // One connection to the working copy: a database without the table gets no row.
+    TSaveHistoryWrite how;
+    how.workingCopy = true;
+    how.tableOptional = true;
+    if (!AppendSaveHistory(FWork.cfg, e, &error, how))
         ShowMessageEx(error);
 }
 

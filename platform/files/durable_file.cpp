@@ -106,9 +106,24 @@ void StartWriteBack(int fd, qint64 offset, qint64 length)
         ::sync_file_range(fd, off64_t(offset), off64_t(length), SYNC_FILE_RANGE_WRITE);
 }
 
+// The temporary file, counting the writes made through it.
+class TAtomicFile::TCountingFile : public QFile {
+public:
+    qint64 writes = 0;
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        ++writes;
+        return QFile::writeData(data, length);
+    }
+};
+
 TAtomicFile::TAtomicFile(QString target) : m_target(QFileInfo(target).absoluteFilePath()) {}
 
 TAtomicFile::~TAtomicFile() { Abort(); }
+
+QFile& TAtomicFile::File() { return *m_file; }
 
 void TAtomicFile::SetTarget(const QString& target) { m_target = QFileInfo(target).absoluteFilePath(); }
 
@@ -121,7 +136,8 @@ bool TAtomicFile::Open()
         m_error = SystemErrorText(errno);
         return false;
     }
-    m_file = std::make_unique<QFile>();
+    m_synced = {};
+    m_file = std::make_unique<TCountingFile>();
     if (!m_file->open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         ::unlink(Native(m_tempName).constData());
@@ -132,6 +148,25 @@ bool TAtomicFile::Open()
     }
     m_committed = false;
     return true;
+}
+
+mode_t TAtomicFile::TargetMode() const
+{
+    // The new file takes the mode of the file it replaces, else the usual one.
+    struct stat st {};
+    return ::stat(Native(m_target).constData(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+}
+
+qint64 TAtomicFile::SizeOnDisk() const
+{
+    struct stat st {};
+    return ::fstat(m_file->handle(), &st) == 0 ? qint64(st.st_size) : -1;
+}
+
+bool TAtomicFile::SyncedAsItIs() const
+{
+    return m_synced.writes >= 0 && m_file && m_file->isOpen() && m_file->writes == m_synced.writes &&
+           SizeOnDisk() == m_synced.size && TargetMode() == m_synced.mode;
 }
 
 bool TAtomicFile::Sync()
@@ -146,23 +181,22 @@ bool TAtomicFile::Sync()
     }
     const int fd = m_file->handle();
     DurableStep("written");
-    // The new file takes the mode of the file it replaces, else the usual one.
-    struct stat st {};
-    const mode_t mode =
-        ::stat(Native(m_target).constData(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+    const mode_t mode = TargetMode();
     if (::fchmod(fd, mode) != 0 || !SyncFd(fd)) {
         m_error = SystemErrorText(errno);
         return false;
     }
+    m_synced = {m_file->writes, SizeOnDisk(), mode};
     DurableStep("synced");
     return true;
 }
 
 bool TAtomicFile::Commit()
 {
-    // A content synced before costs little to sync again; what was written
-    // since is on disk before the rename either way.
-    if (!Sync())
+    // What was written since a sync (or the mode of another target) goes to
+    // the disk before the rename; a content synced as it stands is not synced
+    // twice.
+    if (!SyncedAsItIs() && !Sync())
         return false;
     m_file->close();
     const int replaced = HoldReplaced(m_target);

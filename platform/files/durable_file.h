@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QString>
 
+#include <sys/types.h>
+
 #include <functional>
 #include <memory>
 
@@ -31,25 +33,40 @@ public:
 
     // Creates the temporary file (mode 0600, or the target's mode once committed).
     bool Open();
-    QFile& File() { return *m_file; }
+    QFile& File();
     const QString& TempName() const { return m_tempName; }
     const QString& Target() const { return m_target; }
     // Another target in the same folder (the temporary file stays where it is).
     void SetTarget(const QString& target);
     // Flushes the content to disk with the mode of an existing target (else
     // the usual one). A caller may sync before the steps that must follow a
-    // whole new file on disk (a backup of the target), then commit.
+    // whole new file on disk (a backup of the target), then commit; what it
+    // writes after the sync goes through File().
     bool Sync();
-    // Syncs, renames over the target and flushes the folder. False (with
-    // ErrorText) leaves the target untouched.
+    // Syncs (unless the content, its size and the mode the target asks for
+    // are as the last sync left them), renames over the target and flushes
+    // the folder. False (with ErrorText) leaves the target untouched.
     bool Commit();
     void Abort();
     const QString& ErrorText() const { return m_error; }
 
 private:
+    class TCountingFile;
+    // What the last sync flushed: the writes made through File() by then, the
+    // size and the mode (writes -1: no sync yet).
+    struct TSynced {
+        qint64 writes = -1;
+        qint64 size = -1;
+        mode_t mode = 0;
+    };
+    mode_t TargetMode() const;
+    qint64 SizeOnDisk() const;
+    bool SyncedAsItIs() const;
+
     QString m_target;
     QString m_tempName;
-    std::unique_ptr<QFile> m_file;
+    std::unique_ptr<TCountingFile> m_file;
+    TSynced m_synced;
     QString m_error;
     bool m_committed = false;
 };

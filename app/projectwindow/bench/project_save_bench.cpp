@@ -8,7 +8,8 @@
 // which a compacting save moves, so that the window reads the file back. Each figure is taken over
 // several rounds (min / median / max); the verdict line gives the median and
 // the worst ratio.
-//   project_save_bench [folder] [rounds]
+//   project_save_bench [folder] [rounds] [generated|sample]
+// (the third argument takes one of the two projects alone, for a profile).
 #include "generated_project.h"
 #include "projectwindow/mdi_child.h"
 #include "document/project_file_container.h"
@@ -117,10 +118,13 @@ void SyncToDisk(const QString& file)
 
 struct TFigures {
     std::vector<double> values;
-    double Min() const { return *std::min_element(values.begin(), values.end()); }
-    double Max() const { return *std::max_element(values.begin(), values.end()); }
+    // Figures of a project left out of the run read 0.
+    double Min() const { return values.empty() ? 0 : *std::min_element(values.begin(), values.end()); }
+    double Max() const { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
     double Median() const
     {
+        if (values.empty())
+            return 0;
         std::vector<double> v = values;
         std::sort(v.begin(), v.end());
         const size_t n = v.size();
@@ -154,6 +158,9 @@ int main(int argc, char** argv)
     }
     QTemporaryDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) + QStringLiteral("/benchXXXXXX") : QString());
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const bool generatedRounds = only.isEmpty() || only == QLatin1String("generated");
+    const bool sampleRounds = only.isEmpty() || only == QLatin1String("sample");
     Folders().SetFolder(QStringLiteral("CFG"), dir.path() + QLatin1Char('/'));
     const QString file = dir.filePath(QStringLiteral("Bench.afr"));
     const QString copyName = dir.filePath(QStringLiteral("Copy.afr"));
@@ -185,7 +192,7 @@ int main(int argc, char** argv)
         return std::make_pair(open, Ms(timer));
     };
     TFigures copy, openFast, fastSave, openCompact, compactSave, fastRatio, compactRatio, movedRatio;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; generatedRounds && round < rounds; ++round) {
         // cp makes a new file, as a save does.
         QFile::remove(copyName);
         QElapsedTimer t;
@@ -242,7 +249,7 @@ int main(int argc, char** argv)
     const QString sample = dir.filePath(QStringLiteral("Exemple.afr"));
     const QString sampleCopy = dir.filePath(QStringLiteral("ExempleCopy.afr"));
     TFigures sampleCopyMs, sampleOpen, sampleSave, sampleRatio;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; sampleRounds && round < rounds; ++round) {
         QFile::remove(sample);
         if (!QFile::copy(shipped, sample)) {
             std::printf("the shipped sample %s could not be copied\n", qPrintable(shipped));
@@ -277,6 +284,8 @@ int main(int argc, char** argv)
     }
     const bool within = fastRatio.Median() <= 2.0 && compactRatio.Median() <= 2.0;
     const bool sampleWithin = sampleRatio.Median() <= 2.0;
+    if (!generatedRounds || !sampleRounds)
+        std::printf("(only the %s project was measured)\n", generatedRounds ? "generated" : "sample");
     std::printf(
         "verdict: open + fast save = %.2f x, open + compacting save = %.2f x cp + sync (medians): %s the 2 x "
         "target; the shipped sample's open + save = %.2f x: %s\n",

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -73,6 +74,51 @@ TEST(DurableFile, ASyncBeforeTheCommitKeepsTheTargetUntilTheRename)
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_TRUE(Leftovers(dir.path(), {"p.afr"}).isEmpty());
+}
+
+// A content synced as it stands is not synced again by the commit; what
+// changed since the sync is: bytes written through the file or its handle, or
+// the mode of another target.
+TEST(DurableFile, TheCommitSyncsAgainOnlyWhatChangedSinceTheSync)
+{
+    struct TCase {
+        const char* name;
+        std::function<void(TAtomicFile&, const QString& other)> afterSync;
+        int syncs;
+        QByteArray content;
+        bool toOther;
+    };
+    const TCase cases[] = {
+        {"nothing", [](TAtomicFile&, const QString&) {}, 1, "new", false},
+        {"a write", [](TAtomicFile& f, const QString&) { f.File().write(" more"); }, 2, "new more", false},
+        {"bytes through the handle",
+         [](TAtomicFile& f, const QString&) { ASSERT_EQ(::write(f.File().handle(), "!", 1), 1); }, 2, "new!", false},
+        {"another target", [](TAtomicFile& f, const QString& other) { f.SetTarget(other); }, 2, "new", true},
+    };
+    for (const TCase& c : cases) {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("p.afr"), other = dir.filePath("q.afr");
+        ASSERT_TRUE(WriteFileAtomically(target, "old"));
+        ASSERT_TRUE(WriteFileAtomically(other, "other"));
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(other).constData(), 0604), 0);
+        int syncs = 0;
+        SetDurableStepHook([&](const char* step) { syncs += std::string(step) == "synced"; });
+        TAtomicFile f(target);
+        ASSERT_TRUE(f.Open());
+        ASSERT_EQ(f.File().write("new"), 3);
+        ASSERT_TRUE(f.Sync()) << f.ErrorText().toStdString();
+        c.afterSync(f, other);
+        const bool committed = f.Commit();
+        SetDurableStepHook({});
+        ASSERT_TRUE(committed) << c.name << ": " << f.ErrorText().toStdString();
+        EXPECT_EQ(syncs, c.syncs) << c.name;
+        const QString written = c.toOther ? other : target;
+        EXPECT_EQ(Read(written), c.content) << c.name;
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(written).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.toOther ? 0604u : 0640u) << c.name;
+    }
 }
 
 TEST(DurableFile, AnAbortedWriteLeavesTheTargetAndNoTemporaryFile)
