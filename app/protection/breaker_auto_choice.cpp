@@ -373,13 +373,9 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
                 if ((p.IsVerifiIcu && sideFails) || (!arcFault && d.AFD != 0))
                     continue;
             }
-            TArrayDisj& e = lists.Base.emplace_back();
-            e.Index = i;
-            e.Don = d;
-            e.IsCoordDisPossible = rn.AssoUtilisee || rs.AssoUtilisee;
-            e.IcuAssDis = std::max(rn.IcuAsso, rs.IcuAsso);
-            e.LimFilSelRenforcee = rn.LimSelRenf;
-            e.IsCoordSelRenf = rn.SelRenfTrouvee || rs.SelRenfTrouvee;
+            // Made in its place: the device copied once, nothing cleared before.
+            lists.Base.emplace_back(i, d, rn.AssoUtilisee || rs.AssoUtilisee, std::max(rn.IcuAsso, rs.IcuAsso),
+                                    rn.LimSelRenf, 0.0, rn.SelRenfTrouvee || rs.SelRenfTrouvee);
         }
     }
     if (!lists.Base.empty())
