@@ -349,17 +349,22 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
             if (d.Calibre <= 0)
                 continue; // a record that could not be read (logged)
             p.Icn = d.Icn;
-            TPoleCodes codes;
-            const int poles = TestPoles(poleTest, d, codes);
-            if (poles == 1)
-                reasons.reset(3), reasons.reset(4);
             const bool rcd = RcdAccepted(ctx, p, d);
             const bool kindOk = kind == d.Technologie || kind == 6 || kind == 10;
             double rh = 0, ih = 0;
             required.Of(d, rh, ih);
             const double ratio = d.Calibre < d.CalibreDec ? d.CalibreDec / d.Calibre : 1.0;
-            if (poles == 0 || poles == 3 || !rcd || !kindOk || ih > d.CalibreDec + 1e-5 ||
-                rh > (d.CaliBlocCoupure + 1e-5) * ratio)
+            const bool fails = !rcd || !kindOk || ih > d.CalibreDec + 1e-5 || rh > (d.CaliBlocCoupure + 1e-5) * ratio;
+            // The pole test of a device clears reasons 3 and 4 when it fits,
+            // kept or not: once both are clear, a device the other tests
+            // refuse need not be tested.
+            if (fails && !reasons.test(3) && !reasons.test(4))
+                continue;
+            TPoleCodes codes;
+            const int poles = TestPoles(poleTest, d, codes);
+            if (poles == 1)
+                reasons.reset(3), reasons.reset(4);
+            if (poles == 0 || poles == 3 || fails)
                 continue;
             reasons.reset(2);
             bool okN = true, okS = true;
