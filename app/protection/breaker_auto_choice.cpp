@@ -414,6 +414,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
     bool cheaperPoles = false; // reason 18: cheaper devices without the exact poles
     const std::uint8_t code = ctx.Doc.FRecCan.MemProtUCCir != 0 ? ctx.Doc.FRecCan.MemProtUCCir : p.ProtecUC;
     lists.Retained.clear();
+    lists.Retained.reserve(std::min(lists.Base.size(), std::size_t(kMaxBreakerCandidates)) + 1);
     if (!in.NewChoice) {
         chosen = ctx.Breaker(p.FicConstr, 0, kind, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN, p.TabOptions, p.Contenu,
                              p.RefInt, true);
