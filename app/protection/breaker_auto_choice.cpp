@@ -343,7 +343,6 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
         const TRequiredRating required(ctx, p, false);
         lists.Base.reserve(std::size_t(std::min(n, kMaxBreakerCandidates)));
         for (int i = 1; i <= n && int(lists.Base.size()) < kMaxBreakerCandidates; ++i) {
-            TResAssoPdc rn = resN, rs = faults.HasBackup ? resS : resN;
             // Valid until the walk's next asking, none in this turn.
             const TDonDisjCir& d = walk.At(i);
             if (d.Calibre <= 0)
@@ -367,6 +366,7 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
             if (poles == 0 || poles == 3 || fails)
                 continue;
             reasons.reset(2);
+            TResAssoPdc rn = resN, rs = faults.HasBackup ? resS : resN;
             bool okN = true, okS = true;
             if (!ctx.Battery())
                 VerifPdcAssociation(ctx, reasons, okN, okS, rn, rs, d, p.IsVerifiIcu, faults, p);
