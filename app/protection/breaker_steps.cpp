@@ -1,5 +1,6 @@
 #include "protection/breaker_steps.h"
 
+#include "catalogues/catalogue_header.h"
 #include "helpers/protection_kinds.h"
 #include "protection/magnetic_tolerances.h"
 
@@ -19,6 +20,16 @@ namespace {
 bool SameText(const QString& a, const QString& b)
 {
     return a == b || (a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
+// The maker's code of a file header: plain ASCII as it stands (the same text
+// in code page 1252), any other through the code page.
+QString MakerCodeText(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return AnsiBytesText(bytes);
+    return QString::fromLatin1(bytes);
 }
 
 // Rebuilds the steps file from its text source when there is one and the
@@ -57,7 +68,7 @@ bool LoadCransProt(std::unique_ptr<TCrans>& crans, TProtFiles& pf, int kind, con
         crans.reset();
     } else {
         const QString stepsFile = StepsFilePath(pf.RepBase);
-        const QString code = AnsiBytesText(header.CodeConstrTKR);
+        const QString code = MakerCodeText(header.CodeConstrTKR);
         if (crans && (crans->FileName() != stepsFile || !SameText(crans->FileConstrDisj(), file) ||
                       !SameText(crans->IDFabricant(), code)))
             crans.reset();
