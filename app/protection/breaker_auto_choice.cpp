@@ -343,25 +343,30 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
         const TRequiredRating required(ctx, p, false);
         lists.Base.reserve(std::size_t(std::min(n, kMaxBreakerCandidates)));
         for (int i = 1; i <= n && int(lists.Base.size()) < kMaxBreakerCandidates; ++i) {
-            TResAssoPdc rn = resN, rs = faults.HasBackup ? resS : resN;
             // Valid until the walk's next asking, none in this turn.
             const TDonDisjCir& d = walk.At(i);
             if (d.Calibre <= 0)
                 continue; // a record that could not be read (logged)
             p.Icn = d.Icn;
-            TPoleCodes codes;
-            const int poles = TestPoles(poleTest, d, codes);
-            if (poles == 1)
-                reasons.reset(3), reasons.reset(4);
             const bool rcd = RcdAccepted(ctx, p, d);
             const bool kindOk = kind == d.Technologie || kind == 6 || kind == 10;
             double rh = 0, ih = 0;
             required.Of(d, rh, ih);
             const double ratio = d.Calibre < d.CalibreDec ? d.CalibreDec / d.Calibre : 1.0;
-            if (poles == 0 || poles == 3 || !rcd || !kindOk || ih > d.CalibreDec + 1e-5 ||
-                rh > (d.CaliBlocCoupure + 1e-5) * ratio)
+            const bool fails = !rcd || !kindOk || ih > d.CalibreDec + 1e-5 || rh > (d.CaliBlocCoupure + 1e-5) * ratio;
+            // The pole test of a device clears reasons 3 and 4 when it fits,
+            // kept or not: once both are clear, a device the other tests
+            // refuse need not be tested.
+            if (fails && !reasons.test(3) && !reasons.test(4))
+                continue;
+            TPoleCodes codes;
+            const int poles = TestPoles(poleTest, d, codes);
+            if (poles == 1)
+                reasons.reset(3), reasons.reset(4);
+            if (poles == 0 || poles == 3 || fails)
                 continue;
             reasons.reset(2);
+            TResAssoPdc rn = resN, rs = faults.HasBackup ? resS : resN;
             bool okN = true, okS = true;
             if (!ctx.Battery())
                 VerifPdcAssociation(ctx, reasons, okN, okS, rn, rs, d, p.IsVerifiIcu, faults, p);
@@ -373,13 +378,9 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
                 if ((p.IsVerifiIcu && sideFails) || (!arcFault && d.AFD != 0))
                     continue;
             }
-            TArrayDisj& e = lists.Base.emplace_back();
-            e.Index = i;
-            e.Don = d;
-            e.IsCoordDisPossible = rn.AssoUtilisee || rs.AssoUtilisee;
-            e.IcuAssDis = std::max(rn.IcuAsso, rs.IcuAsso);
-            e.LimFilSelRenforcee = rn.LimSelRenf;
-            e.IsCoordSelRenf = rn.SelRenfTrouvee || rs.SelRenfTrouvee;
+            // Made in its place: the device copied once, nothing cleared before.
+            lists.Base.emplace_back(i, d, rn.AssoUtilisee || rs.AssoUtilisee, std::max(rn.IcuAsso, rs.IcuAsso),
+                                    rn.LimSelRenf, 0.0, rn.SelRenfTrouvee || rs.SelRenfTrouvee);
         }
     }
     if (!lists.Base.empty())
@@ -413,6 +414,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
     bool cheaperPoles = false; // reason 18: cheaper devices without the exact poles
     const std::uint8_t code = ctx.Doc.FRecCan.MemProtUCCir != 0 ? ctx.Doc.FRecCan.MemProtUCCir : p.ProtecUC;
     lists.Retained.clear();
+    lists.Retained.reserve(std::min(lists.Base.size(), std::size_t(kMaxBreakerCandidates)) + 1);
     if (!in.NewChoice) {
         chosen = ctx.Breaker(p.FicConstr, 0, kind, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN, p.TabOptions, p.Contenu,
                              p.RefInt, true);

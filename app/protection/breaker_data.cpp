@@ -9,6 +9,7 @@
 #include "protection/protection_settings.h"
 #include "protection/voltage_columns.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -303,6 +304,7 @@ struct TMappedMemo {
     std::unordered_map<const TTypDIS*, std::size_t> Next;
     std::vector<std::unique_ptr<TBreakerFileTable>> Tables;
     std::unordered_map<TRefTextKey, TRefTexts, TRefTextKeyHash> Texts;
+    std::vector<void (*)()> Forgets;
 };
 
 TMappedMemo& MappedMemo()
@@ -364,7 +366,18 @@ TBreakerDataScope::~TBreakerDataScope()
         memo.Next.clear();
         memo.Tables.clear();
         memo.Texts.clear();
+        for (void (*forget)() : memo.Forgets)
+            forget();
     }
+}
+
+bool BreakerDataScopeOpen() { return MappedMemo().Open > 0; }
+
+void ForgetWithBreakerDataScope(void (*forget)())
+{
+    std::vector<void (*)()>& forgets = MappedMemo().Forgets;
+    if (std::find(forgets.begin(), forgets.end(), forget) == forgets.end())
+        forgets.push_back(forget);
 }
 
 const TRefTexts& BreakerRefTexts(const ShortString<25>& field)

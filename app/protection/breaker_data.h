@@ -69,6 +69,13 @@ public:
     TBreakerDataScope& operator=(const TBreakerDataScope&) = delete;
 };
 
+// Whether a TBreakerDataScope is open on the thread.
+bool BreakerDataScopeOpen();
+// Has `forget` called on the thread when its outermost TBreakerDataScope
+// ends, for what another part of the choice keeps for the run with the
+// scope (asked again, the same function is called once).
+void ForgetWithBreakerDataScope(void (*forget)());
+
 // The text of a reference field of a breaker (RefInterne, RefCoupure ...) and
 // the same trimmed, as the field's text() gives them. While a
 // TBreakerDataScope is open on the thread the texts are kept by the field's

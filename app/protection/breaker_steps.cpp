@@ -1,12 +1,18 @@
 #include "protection/breaker_steps.h"
 
+#include "catalogues/catalogue_header.h"
 #include "helpers/protection_kinds.h"
+#include "protection/breaker_data.h"
 #include "protection/magnetic_tolerances.h"
 
 #include "platform/files/file_stamp.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
 
 namespace fer {
 
@@ -19,6 +25,16 @@ namespace {
 bool SameText(const QString& a, const QString& b)
 {
     return a == b || (a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
+// The maker's code of a file header: plain ASCII as it stands (the same text
+// in code page 1252), any other through the code page.
+QString MakerCodeText(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return AnsiBytesText(bytes);
+    return QString::fromLatin1(bytes);
 }
 
 // Rebuilds the steps file from its text source when there is one and the
@@ -43,6 +59,69 @@ bool RebuildIfAsked(const QString& stepsFile, const TStepsRebuildQuestion& ask, 
     return written > 1;
 }
 
+// The steps objects made afresh during a run, as made: a run's sizing asks
+// for the steps of the same breakers circuit after circuit. One is the
+// object of a breaker record (compared byte for byte), its manufacturer
+// file, maker's code and steps file at the steps file's stamp.
+struct TKeptCrans {
+    platform::FileStamp Stamp;
+    TTypDIS Dis;
+    std::unique_ptr<const TCrans> Made;
+};
+
+std::unordered_map<std::uint64_t, std::vector<TKeptCrans>>& KeptCrans()
+{
+    thread_local std::unordered_map<std::uint64_t, std::vector<TKeptCrans>> kept;
+    return kept;
+}
+
+void ForgetKeptCrans() { KeptCrans().clear(); }
+
+std::uint64_t RefKey(const TTypDIS& dis)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&dis.RefInterne);
+    for (std::size_t i = 0; i < sizeof dis.RefInterne; ++i)
+        h = (h ^ bytes[i]) * 1099511628211ull;
+    return h;
+}
+
+// A new steps object for the breaker: while a TBreakerDataScope is open and
+// the steps file is there with a settled stamp, a copy of the one made for
+// the same inputs earlier in the run.
+std::unique_ptr<TCrans> MadeCrans(const QString& stepsFile, const QString& code, const QString& file, const TTypDIS& dis,
+                                  const TStepsRebuildQuestion& ask, const TStepsMessage& message)
+{
+    const auto fresh = [&] {
+        const bool rebuilt = RebuildIfAsked(stepsFile, ask, message);
+        auto made = std::make_unique<TCrans>(stepsFile, code, file, dis);
+        made->SetRebuilt(rebuilt);
+        return made;
+    };
+    if (ask || !BreakerDataScopeOpen())
+        return fresh();
+    const platform::FileStamp stamp = platform::fileStamp(stepsFile);
+    if (!stamp.exists || !stamp.settled)
+        return fresh();
+    ForgetWithBreakerDataScope(&ForgetKeptCrans);
+    std::vector<TKeptCrans>& same = KeptCrans()[RefKey(dis)];
+    for (auto it = same.begin(); it != same.end(); ++it) {
+        const TCrans& m = *it->Made;
+        if (std::memcmp(&it->Dis, &dis, sizeof dis) != 0 || m.FileName() != stepsFile ||
+            m.IDFabricant() != code || m.FileConstrDisj() != file)
+            continue;
+        if (it->Stamp == stamp)
+            return std::make_unique<TCrans>(m);
+        same.erase(it); // the steps file changed since
+        break;
+    }
+    auto made = fresh();
+    TKeptCrans k{stamp, {}, std::make_unique<const TCrans>(*made)};
+    std::memcpy(static_cast<void*>(&k.Dis), &dis, sizeof dis);
+    same.push_back(std::move(k));
+    return made;
+}
+
 } // namespace
 
 bool LoadCransProt(std::unique_ptr<TCrans>& crans, TProtFiles& pf, int kind, const QString& file, TReglagesCrans& steps,
@@ -57,7 +136,7 @@ bool LoadCransProt(std::unique_ptr<TCrans>& crans, TProtFiles& pf, int kind, con
         crans.reset();
     } else {
         const QString stepsFile = StepsFilePath(pf.RepBase);
-        const QString code = AnsiBytesText(header.CodeConstrTKR);
+        const QString code = MakerCodeText(header.CodeConstrTKR);
         if (crans && (crans->FileName() != stepsFile || !SameText(crans->FileConstrDisj(), file) ||
                       !SameText(crans->IDFabricant(), code)))
             crans.reset();
@@ -65,9 +144,7 @@ bool LoadCransProt(std::unique_ptr<TCrans>& crans, TProtFiles& pf, int kind, con
             if (!SameText(crans->IDDisjoncteur(), ref.trimmed()))
                 crans->TakeBreaker(dis);
         } else {
-            const bool rebuilt = RebuildIfAsked(stepsFile, ask, message);
-            crans = std::make_unique<TCrans>(stepsFile, code, file, dis);
-            crans->SetRebuilt(rebuilt);
+            crans = MadeCrans(stepsFile, code, file, dis, ask, message);
         }
         result = crans->Presents();
     }

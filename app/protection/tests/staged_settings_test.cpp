@@ -2,9 +2,16 @@
 #include "calcrules/manufacturer_files.h"
 #include "curves/prot_graph_data.h"
 #include "protection/breaker_steps.h"
+#include "protection/breaker_data.h"
 #include "protection/circuit_magnetic_setting.h"
+#include "records/steps_record.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -56,6 +63,125 @@ TEST_F(StagedSettings, ShortCircuitSettingsOfTheBreakers)
     EXPECT_EQ(steps.NoCranPasCRt, 0);
     EXPECT_FALSE(LoadCransProt(crans, pf, 11, "DiziInter.itr", steps, "DZI40"));
     EXPECT_EQ(crans, nullptr);
+}
+
+namespace {
+
+// The step tables of a steps object, code by code, and what it says of itself.
+struct TStepsSeen {
+    QString Ref;
+    bool Presents = false;
+    std::vector<std::vector<double>> Tables;
+    bool operator==(const TStepsSeen&) const = default;
+};
+
+TStepsSeen Seen(const TCrans& c)
+{
+    TStepsSeen s{c.IDDisjoncteur(), c.Presents(), {}};
+    for (int code = ccLRiFin; code <= ccLRtFin; ++code)
+        s.Tables.push_back(c.TableOf(code)->TabCrans);
+    return s;
+}
+
+// Old enough that its stamp vouches for what was read of it.
+void Settle(const QString& path, int seconds)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
+
+int forgotten = 0;
+void CountForgotten() { ++forgotten; }
+
+} // namespace
+
+TEST_F(StagedSettings, StepsObjectsMadeAgainInARunAreThoseOfTheFileAsItIsNow)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path() + "/";
+    const QString steps = base + "Crans2014.cra";
+    for (const char* name : {"Crans2014.cra", "DiziBoitiers.dug"}) {
+        ASSERT_TRUE(QFile::copy(Base() + name, base + name));
+        Settle(base + name, 3600);
+    }
+    pf.RepBase = base;
+    const auto load = [this](const char* ref) {
+        std::unique_ptr<TCrans> crans;
+        TReglagesCrans s{};
+        LoadCransProt(crans, pf, 1, "DiziBoitiers.dug", s, ref);
+        return crans;
+    };
+    const std::unique_ptr<TCrans> e250 = load("DZE250"), e400 = load("DZE400");
+    ASSERT_TRUE(e250 && e400);
+    const TStepsSeen seen250 = Seen(*e250), seen400 = Seen(*e400);
+    ASSERT_NE(seen250, seen400);
+    {
+        const TBreakerDataScope run;
+        const std::unique_ptr<TCrans> first = load("DZE250");
+        ASSERT_TRUE(first);
+        EXPECT_EQ(Seen(*first), seen250);
+        double step = 0, primary = 0, fine = 0;
+        first->GetValues(ccCRi, step, false, primary, fine, 5000, 200); // a used object changes its state
+        const std::unique_ptr<TCrans> again = load("DZE250"), other = load("dze400 ");
+        ASSERT_TRUE(again && other);
+        EXPECT_NE(again.get(), first.get());
+        EXPECT_EQ(Seen(*again), seen250);
+        EXPECT_EQ(Seen(*other), seen400);
+        double stepAgain = 0, primaryAgain = 0, fineAgain = 0, stepFresh = 0, primaryFresh = 0, fineFresh = 0;
+        EXPECT_EQ(again->GetValues(ccCRi, stepAgain, false, primaryAgain, fineAgain, 5000, 200),
+                  e250->GetValues(ccCRi, stepFresh, false, primaryFresh, fineFresh, 5000, 200));
+        EXPECT_EQ(stepAgain, stepFresh);
+        EXPECT_EQ(primaryAgain, primaryFresh);
+        // The steps file rewritten meanwhile: every table of the maker made one value.
+        QFile f(steps);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        for (qsizetype at = 0; at + qsizetype(sizeof(TFileCrans)) <= bytes.size(); at += sizeof(TFileCrans)) {
+            TFileCrans r;
+            std::memcpy(static_cast<void*>(&r), bytes.constData() + at, sizeof r);
+            r.ChampCrans.setText("7");
+            std::memcpy(bytes.data() + at, &r, sizeof r);
+        }
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+        f.close();
+        Settle(steps, 1800);
+        const std::unique_ptr<TCrans> changed = load("DZE250");
+        ASSERT_TRUE(changed);
+        const TStepsSeen seenChanged = Seen(*changed);
+        EXPECT_NE(seenChanged, seen250);
+        EXPECT_EQ(seenChanged, Seen(TCrans(steps, changed->IDFabricant(), "DiziBoitiers.dug", [&] {
+                      TTypDIS dis;
+                      TEnTeteDis h;
+                      EXPECT_GT(GetTypDisByRef(pf, "DiziBoitiers.dug", 1, false, dis, h, "DZE250"), 0);
+                      return dis;
+                  }())));
+        // A steps file gone: no steps for the breaker.
+        ASSERT_TRUE(QFile::remove(steps));
+        const std::unique_ptr<TCrans> gone = load("DZE250");
+        EXPECT_TRUE(!gone || !gone->Presents());
+    }
+}
+
+TEST(BreakerDataScope, WhatIsKeptWithItIsForgottenAsTheOutermostEnds)
+{
+    forgotten = 0;
+    EXPECT_FALSE(BreakerDataScopeOpen());
+    {
+        const TBreakerDataScope outer;
+        EXPECT_TRUE(BreakerDataScopeOpen());
+        ForgetWithBreakerDataScope(&CountForgotten);
+        ForgetWithBreakerDataScope(&CountForgotten);
+        {
+            const TBreakerDataScope inner;
+        }
+        EXPECT_EQ(forgotten, 0);
+        EXPECT_TRUE(BreakerDataScopeOpen());
+    }
+    EXPECT_EQ(forgotten, 1);
+    EXPECT_FALSE(BreakerDataScopeOpen());
 }
 
 TEST_F(StagedSettings, ClearingTimesOnTheCharacteristics)
