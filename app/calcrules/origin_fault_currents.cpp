@@ -100,12 +100,10 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
         } else if (amont.recordType() == kRecKan) {
             origine = amont.Kan.KanData.ContenuKan;
         }
-        const QString pose = rec.DataSais.Pose.text();
         const double lc = rec.DataSais.Longueur, l = length;
-        auto r = [&](int kind, bool pe, double len, double sec, int nb) {
-            return CalculRConducteur(doc, rec, kind, pe, pose, len, sec, nb);
-        };
-        auto x = [&](double len, bool pe, int nb) { return CalculXConducteur(doc, rec, len, pe, nb); };
+        const TConducteursCir k(doc, rec);
+        auto r = [&](int kind, bool pe, double len, double sec, int nb) { return k.R(kind, pe, len, sec, nb); };
+        auto x = [&](double len, bool pe, int nb) { return k.X(len, pe, nb); };
         if (earthUsed) {
             const bool fuseFeeder = IsFuseKind(rec.DataSais.ProtBase) && (recept == 6 || recept == 7 || recept == 9);
             const double kRho = fuseFeeder ? doc.FOptCalc.OptCalcCab.KRho2Te : doc.FOptCalc.OptCalcCab.KRho1Te;
