@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstring>
 
 namespace fer {
 
@@ -37,7 +38,11 @@ public:
     {
     }
     bool isEmpty() const { return FLength == 0; }
-    bool Matches(const QString& text) const;
+    bool Matches(const QString& text) const
+    {
+        return std::size_t(text.size()) == FLength &&
+               (FLength == 0 || std::memcmp(FUnits, text.constData(), FLength * sizeof(char16_t)) == 0);
+    }
     QString Text() const;
 
 private:
