@@ -77,15 +77,11 @@ bool SansModePose(const QString& pose)
 // A finite value, else 0: nothing non-finite reaches a record.
 double Fini(double v) { return std::isfinite(v) ? v : 0.0; }
 
-} // namespace
+// FamilleNorme, for the calls within this file.
+inline int Famille(int code) { return (code >= 1 && code <= 80) || (code >= 200 && code <= 220) ? 1 : 2; }
 
-double Anneau(double v, double d, double l)
-{
-    const double a = v * d / l, b = v * (l - d) / l;
-    return a + b > 0 ? a * b / (a + b) : 0.0;
-}
-
-int EtatProtectionCir(const TProjectDocument& doc, const TRecCir& rec)
+// EtatProtectionCir, for the calls within this file.
+inline int EtatProtection(const TProjectDocument& doc, const TRecCir& rec)
 {
     if (IsFuseKind(rec.DataSais.ProtBase))
         return 1;
@@ -94,13 +90,37 @@ int EtatProtectionCir(const TProjectDocument& doc, const TRecCir& rec)
     const uint8_t uc = rec.DataSais.ProtUC;
     if (rec.CtrlX1.zzTempoDiff > 0 && uc >= 2 && uc <= 5)
         return 3;
-    const bool family1 = FamilleNorme(code) == 1 && code != 13 && !n.IsTypeMarine;
+    const bool family1 = Famille(code) == 1 && code != 13 && !n.IsTypeMarine;
     if (family1 ? rec.CtrlX1.Tempo > 0 : rec.CtrlX1.Tempo > 20)
         return 3;
     return 2;
 }
 
-int FamilleNorme(int code) { return (code >= 1 && code <= 80) || (code >= 200 && code <= 220) ? 1 : 2; }
+// GetRhoConducteur with the standard's family given.
+inline double Rho(const TRecCan& can, int family, int metal, int f, bool pe, double section, int tempMax)
+{
+    const int col = tempMax == 70 ? 1 : 2;
+    int row = f + 1;
+    if (col == 1 && section > 300 && row > family)
+        ++row;
+    if (metal == 4 && !pe)
+        metal = 2;
+    if (row < 1 || row > 6 || metal < 1 || metal > 4)
+        return 0;
+    return double(can.KRHOX[row - 1][col - 1]) * double(can.RHO20[metal - 1]);
+}
+
+} // namespace
+
+double Anneau(double v, double d, double l)
+{
+    const double a = v * d / l, b = v * (l - d) / l;
+    return a + b > 0 ? a * b / (a + b) : 0.0;
+}
+
+int EtatProtectionCir(const TProjectDocument& doc, const TRecCir& rec) { return EtatProtection(doc, rec); }
+
+int FamilleNorme(int code) { return Famille(code); }
 
 bool IsGuideCalcul(const TRecCan& can)
 {
@@ -135,15 +155,7 @@ int TempMaxCable(const TProjectDocument& doc, const TRecCir& rec)
 double GetRhoConducteur(const TProjectDocument& doc, int metal, int f, bool pe, double section, int tempMax)
 {
     const TRecCan& can = doc.FRecCan;
-    const int col = tempMax == 70 ? 1 : 2;
-    int row = f + 1;
-    if (col == 1 && section > 300 && row > FamilleNorme(can.DefVar.CODE_NORME))
-        ++row;
-    if (metal == 4 && !pe)
-        metal = 2;
-    if (row < 1 || row > 6 || metal < 1 || metal > 4)
-        return 0;
-    return double(can.KRHOX[row - 1][col - 1]) * double(can.RHO20[metal - 1]);
+    return Rho(can, Famille(can.DefVar.CODE_NORME), metal, f, pe, section, tempMax);
 }
 
 double GetRhoTempGuide(const TProjectDocument& doc, const TRecCir& rec, int f, double section, bool pe)
@@ -215,7 +227,7 @@ TConducteursCir::TConducteursCir(const TProjectDocument& doc, const TRecCir& rec
     const TRecCan& can = doc.FRecCan;
     const TDefVarSi& n = can.DefVar;
     FCode = n.CODE_NORME;
-    FFamily = FamilleNorme(FCode);
+    FFamily = Famille(FCode);
     FCenelec = n.BCENELEC;
     FPen = can.PENPresent;
     const TCirResultForc& fo = rec.DataForc;
@@ -236,7 +248,7 @@ TConducteursCir::TConducteursCir(const TProjectDocument& doc, const TRecCir& rec
 int TConducteursCir::Etat() const
 {
     if (FEtat < 0)
-        FEtat = EtatProtectionCir(FDoc, FRec);
+        FEtat = EtatProtection(FDoc, FRec);
     return FEtat;
 }
 
@@ -263,7 +275,7 @@ double TConducteursCir::RPose(int kind, bool pe, double length, double section, 
     if (code == 201)
         f = FRec.IsCirIntermitent ? (v == 2 ? 1 : 0) : 1;
     const double rho = (FGuide || (kind == 15 && FFire)) ? GetRhoTempGuide(FDoc, FRec, f, section, pe)
-                                                         : GetRhoConducteur(FDoc, FMetal, f, pe, section, FTempMax);
+                                                         : Rho(FDoc.FRecCan, FFamily, FMetal, f, pe, section, FTempMax);
     return Fini(rho / nb / section * length / 1000.0);
 }
 
