@@ -111,12 +111,13 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
             rf = r(1, false, lc, sPh, nbPh) + terre.Rte;
             xf = x(lc, false, nbPh) + terre.Xte;
             rl = r(9, false, l, sPh, nbPh) + (cuNu ? terre.Rte * kRho : terre.Rte);
-            xl = x(l, false, nbPh) + terre.Xte;
+            xl = l == lc ? xf : x(l, false, nbPh) + terre.Xte;
         } else {
             rf = r(1, false, lc, sPh, nbPh) + r(1, false, lc, sPe, nbPe);
             xf = x(lc, false, nbPh) + x(lc, true, nbPe);
             rl = r(9, false, l, sPh, nbPh) + r(3, true, l, sPe, nbPe);
-            xl = x(l, false, nbPh) + x(l, true, nbPe);
+            // At the circuit's own length the two reactances are the same sum.
+            xl = l == lc ? xf : x(l, false, nbPh) + x(l, true, nbPe);
         }
         if (lc > 0 && rec.CirBoucle && recept != 7) {
             const double d = rec.DataSais.Dist1erRecep > 0 ? rec.DataSais.Dist1erRecep : 1;
