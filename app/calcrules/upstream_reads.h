@@ -29,7 +29,8 @@ public:
 };
 
 // A mark to look up: a text, or a packed field's units where they lie (up to
-// its terminator), compared without being converted.
+// its terminator), compared without being converted. It points to the text or
+// field it was made from: pass it to a call, never keep it beyond one.
 class TMarkKey {
 public:
     TMarkKey(const QString& text) : FUnits(text.utf16()), FLength(std::size_t(text.size())), FText(&text) {}
