@@ -203,8 +203,8 @@ bool SansModePoseCir(const TRecCir& rec)
     return true;
 }
 
-// Reactance of a run by the cable arrangement, with the supply frequency's coefficient.
-double Reactance(const TProjectDocument& doc, const TRecCir& rec, double coef, double length, bool pe, int nb)
+// Reactance per metre of a conductor by the cable arrangement.
+double ReactanceParMetre(const TProjectDocument& doc, const TRecCir& rec, bool pe)
 {
     const TDefVarSi& n = doc.FRecCan.DefVar;
     double perMetre = n.REACT_MULT;
@@ -217,7 +217,7 @@ double Reactance(const TProjectDocument& doc, const TRecCir& rec, double coef, d
     default: // none, multi-core, mixed, trefoil
         break;
     }
-    return Fini(length * (coef * perMetre) / nb);
+    return perMetre;
 }
 
 } // namespace
@@ -291,10 +291,12 @@ double TConducteursCir::X(double length, bool pe, int nb) const
     if (!(length * nb > 0))
         return 0;
     if (!FCoefKnown) {
-        FCoefFrequence = CoefFrequence(FDoc);
+        const double coef = CoefFrequence(FDoc);
+        FParMetre[0] = coef * ReactanceParMetre(FDoc, FRec, false);
+        FParMetre[1] = coef * ReactanceParMetre(FDoc, FRec, true);
         FCoefKnown = true;
     }
-    return Reactance(FDoc, FRec, FCoefFrequence, length, pe, nb);
+    return Fini(length * FParMetre[pe ? 1 : 0] / nb);
 }
 
 double TConducteursCir::RPhase(int kind, bool earth, double length) const
@@ -334,7 +336,7 @@ double CalculXConducteur(const TProjectDocument& doc, const TRecCir& rec, double
 {
     if (!(length * nb > 0))
         return 0;
-    return Reactance(doc, rec, CoefFrequence(doc), length, pe, nb);
+    return Fini(length * (CoefFrequence(doc) * ReactanceParMetre(doc, rec, pe)) / nb);
 }
 
 double CoefFrequence(const TProjectDocument& doc) { return CoefTypeHarmo(doc.SourceNormale() ? doc.SourceNormale()->FData.Frequence : 1); }

@@ -61,7 +61,7 @@ private:
     bool FGuide = false, FFire = false, FSansPose = false;
     mutable int FEtat = -1;
     mutable bool FCoefKnown = false;
-    mutable double FCoefFrequence = 1;
+    mutable double FParMetre[2] = {0, 0}; // the frequency's coefficient × Ω/m: phase, protective conductor
 };
 
 // Frequency coefficient of the reactances: 1.2 at 60 Hz, 0 in direct current, else 1.
