@@ -77,15 +77,11 @@ bool SansModePose(const QString& pose)
 // A finite value, else 0: nothing non-finite reaches a record.
 double Fini(double v) { return std::isfinite(v) ? v : 0.0; }
 
-} // namespace
+// FamilleNorme, for the calls within this file.
+inline int Famille(int code) { return (code >= 1 && code <= 80) || (code >= 200 && code <= 220) ? 1 : 2; }
 
-double Anneau(double v, double d, double l)
-{
-    const double a = v * d / l, b = v * (l - d) / l;
-    return a + b > 0 ? a * b / (a + b) : 0.0;
-}
-
-int EtatProtectionCir(const TProjectDocument& doc, const TRecCir& rec)
+// EtatProtectionCir, for the calls within this file.
+inline int EtatProtection(const TProjectDocument& doc, const TRecCir& rec)
 {
     if (IsFuseKind(rec.DataSais.ProtBase))
         return 1;
@@ -94,13 +90,37 @@ int EtatProtectionCir(const TProjectDocument& doc, const TRecCir& rec)
     const uint8_t uc = rec.DataSais.ProtUC;
     if (rec.CtrlX1.zzTempoDiff > 0 && uc >= 2 && uc <= 5)
         return 3;
-    const bool family1 = FamilleNorme(code) == 1 && code != 13 && !n.IsTypeMarine;
+    const bool family1 = Famille(code) == 1 && code != 13 && !n.IsTypeMarine;
     if (family1 ? rec.CtrlX1.Tempo > 0 : rec.CtrlX1.Tempo > 20)
         return 3;
     return 2;
 }
 
-int FamilleNorme(int code) { return (code >= 1 && code <= 80) || (code >= 200 && code <= 220) ? 1 : 2; }
+// GetRhoConducteur with the standard's family given.
+inline double Rho(const TRecCan& can, int family, int metal, int f, bool pe, double section, int tempMax)
+{
+    const int col = tempMax == 70 ? 1 : 2;
+    int row = f + 1;
+    if (col == 1 && section > 300 && row > family)
+        ++row;
+    if (metal == 4 && !pe)
+        metal = 2;
+    if (row < 1 || row > 6 || metal < 1 || metal > 4)
+        return 0;
+    return double(can.KRHOX[row - 1][col - 1]) * double(can.RHO20[metal - 1]);
+}
+
+} // namespace
+
+double Anneau(double v, double d, double l)
+{
+    const double a = v * d / l, b = v * (l - d) / l;
+    return a + b > 0 ? a * b / (a + b) : 0.0;
+}
+
+int EtatProtectionCir(const TProjectDocument& doc, const TRecCir& rec) { return EtatProtection(doc, rec); }
+
+int FamilleNorme(int code) { return Famille(code); }
 
 bool IsGuideCalcul(const TRecCan& can)
 {
@@ -135,15 +155,7 @@ int TempMaxCable(const TProjectDocument& doc, const TRecCir& rec)
 double GetRhoConducteur(const TProjectDocument& doc, int metal, int f, bool pe, double section, int tempMax)
 {
     const TRecCan& can = doc.FRecCan;
-    const int col = tempMax == 70 ? 1 : 2;
-    int row = f + 1;
-    if (col == 1 && section > 300 && row > FamilleNorme(can.DefVar.CODE_NORME))
-        ++row;
-    if (metal == 4 && !pe)
-        metal = 2;
-    if (row < 1 || row > 6 || metal < 1 || metal > 4)
-        return 0;
-    return double(can.KRHOX[row - 1][col - 1]) * double(can.RHO20[metal - 1]);
+    return Rho(can, Famille(can.DefVar.CODE_NORME), metal, f, pe, section, tempMax);
 }
 
 double GetRhoTempGuide(const TProjectDocument& doc, const TRecCir& rec, int f, double section, bool pe)
@@ -176,49 +188,6 @@ double GetRhoTempGuide(const TProjectDocument& doc, const TRecCir& rec, int f, d
 
 namespace {
 
-// The resistance of a run whose installation method is known to be given.
-double RConducteur(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, double length, double section, int nb)
-{
-    const TRecCan& can = doc.FRecCan;
-    const TDefVarSi& n = can.DefVar;
-    const int code = n.CODE_NORME;
-    const int family = FamilleNorme(code);
-    const TCirResultForc& fo = rec.DataForc;
-    const double ph = double(fo.NBCPH) * fo.SPH, pec = double(fo.NBCPE) * fo.SPE;
-    const bool peSmaller = ph > pec && pec > 0;
-    const uint8_t r = rec.DataSais.TypRecepteur;
-    const int v = (r == 6 || r == 7 || r == 9) ? 2 : 1;
-    const bool separe = can.CabPol == UNIPOL || can.CabPol == TSEPAREE;
-    const bool uni = family == 1 ? (!can.PENPresent && separe) : separe;
-    if (kind == 9 && ((family == 1 && can.PENPresent) || (family == 2 && !separe)))
-        kind = 3;
-    // The protection state matters for kinds 3, 5 and 9 only.
-    const int state = (kind == 3 || kind == 5 || kind == 9) ? EtatProtectionCir(doc, rec) : 0;
-    int f = 1;
-    if (kind == 1 || kind == 7) {
-        f = 0;
-    } else if (kind == 5) {
-        f = (state == 1 || !n.BCENELEC || (state == 3 && ((code >= 81 && code <= 199) || code > 220))) ? 2 : 1;
-    } else if (kind == 9) {
-        f = (n.BCENELEC && v == 2 && state == 1) ? 2 : 1;
-    } else if (kind == 3 && n.BCENELEC) {
-        if (!uni || can.PENPresent)
-            f = v == 2 ? (state != 2 ? 2 : 1) : (peSmaller && state == 1 ? 2 : 1);
-        else
-            f = v == 2 ? (state == 1 ? 4 : 1) : (peSmaller && state == 1 ? 2 : 1);
-    }
-    if (code == 201)
-        f = rec.IsCirIntermitent ? (v == 2 ? 1 : 0) : 1;
-    const auto fire = [&] {
-        return rec.CirVital.IsVital || rec.CirVital.VitalCir == TTypeVital::tvCritique ||
-               rec.CirVital.VitalCir == TTypeVital::tvSecurite;
-    };
-    const double rho = (IsGuideCalcul(can) || (kind == 15 && fire()))
-                           ? GetRhoTempGuide(doc, rec, f, section, pe)
-                           : GetRhoConducteur(doc, rec.DataSais.AmeCable, f, pe, section, TempMaxCable(doc, rec));
-    return Fini(rho / nb / section * length / 1000.0);
-}
-
 // The circuit's own installation method is missing (blank, or "/").
 bool SansModePoseCir(const TRecCir& rec)
 {
@@ -234,28 +203,9 @@ bool SansModePoseCir(const TRecCir& rec)
     return true;
 }
 
-} // namespace
-
-double CalculRConducteur(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, const QString& pose,
-                         double length, double section, int nb)
+// Reactance per metre of a conductor by the cable arrangement.
+double ReactanceParMetre(const TProjectDocument& doc, const TRecCir& rec, bool pe)
 {
-    if (!(length * section * nb > 0) || SansModePose(pose))
-        return 0;
-    return RConducteur(doc, rec, kind, pe, length, section, nb);
-}
-
-double CalculRConducteurCir(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, double length, double section,
-                            int nb)
-{
-    if (!(length * section * nb > 0) || SansModePoseCir(rec))
-        return 0;
-    return RConducteur(doc, rec, kind, pe, length, section, nb);
-}
-
-double CalculXConducteur(const TProjectDocument& doc, const TRecCir& rec, double length, bool pe, int nb)
-{
-    if (!(length * nb > 0))
-        return 0;
     const TDefVarSi& n = doc.FRecCan.DefVar;
     double perMetre = n.REACT_MULT;
     switch (rec.DataSais.CabMode) {
@@ -267,20 +217,98 @@ double CalculXConducteur(const TProjectDocument& doc, const TRecCir& rec, double
     default: // none, multi-core, mixed, trefoil
         break;
     }
-    return Fini(length * (CoefFrequence(doc) * perMetre) / nb);
+    return perMetre;
 }
 
-double CoefFrequence(const TProjectDocument& doc) { return CoefTypeHarmo(doc.SourceNormale() ? doc.SourceNormale()->FData.Frequence : 1); }
+} // namespace
 
-double CalculRPhase(const TProjectDocument& doc, const TRecCir& rec, int kind, bool earth, double length)
+TConducteursCir::TConducteursCir(const TProjectDocument& doc, const TRecCir& rec) : FDoc(doc), FRec(rec)
 {
+    const TRecCan& can = doc.FRecCan;
+    const TDefVarSi& n = can.DefVar;
+    FCode = n.CODE_NORME;
+    FFamily = Famille(FCode);
+    FCenelec = n.BCENELEC;
+    FPen = can.PENPresent;
+    const TCirResultForc& fo = rec.DataForc;
+    const double ph = double(fo.NBCPH) * fo.SPH, pec = double(fo.NBCPE) * fo.SPE;
+    FPeSmaller = ph > pec && pec > 0;
+    const uint8_t r = rec.DataSais.TypRecepteur;
+    FV = (r == 6 || r == 7 || r == 9) ? 2 : 1;
+    FSepare = can.CabPol == UNIPOL || can.CabPol == TSEPAREE;
+    FUni = FFamily == 1 ? (!FPen && FSepare) : FSepare;
+    FGuide = IsGuideCalcul(can);
+    FFire = rec.CirVital.IsVital || rec.CirVital.VitalCir == TTypeVital::tvCritique ||
+            rec.CirVital.VitalCir == TTypeVital::tvSecurite;
+    FMetal = rec.DataSais.AmeCable;
+    FTempMax = TempMaxCable(doc, rec);
+    FSansPose = SansModePoseCir(rec);
+}
+
+int TConducteursCir::Etat() const
+{
+    if (FEtat < 0)
+        FEtat = EtatProtection(FDoc, FRec);
+    return FEtat;
+}
+
+double TConducteursCir::RPose(int kind, bool pe, double length, double section, int nb) const
+{
+    if (kind == 9 && ((FFamily == 1 && FPen) || (FFamily == 2 && !FSepare)))
+        kind = 3;
+    // The protection state matters for kinds 3, 5 and 9 only.
+    const int state = (kind == 3 || kind == 5 || kind == 9) ? Etat() : 0;
+    const int code = FCode, v = FV;
+    int f = 1;
+    if (kind == 1 || kind == 7) {
+        f = 0;
+    } else if (kind == 5) {
+        f = (state == 1 || !FCenelec || (state == 3 && ((code >= 81 && code <= 199) || code > 220))) ? 2 : 1;
+    } else if (kind == 9) {
+        f = (FCenelec && v == 2 && state == 1) ? 2 : 1;
+    } else if (kind == 3 && FCenelec) {
+        if (!FUni || FPen)
+            f = v == 2 ? (state != 2 ? 2 : 1) : (FPeSmaller && state == 1 ? 2 : 1);
+        else
+            f = v == 2 ? (state == 1 ? 4 : 1) : (FPeSmaller && state == 1 ? 2 : 1);
+    }
+    if (code == 201)
+        f = FRec.IsCirIntermitent ? (v == 2 ? 1 : 0) : 1;
+    const double rho = (FGuide || (kind == 15 && FFire)) ? GetRhoTempGuide(FDoc, FRec, f, section, pe)
+                                                         : Rho(FDoc.FRecCan, FFamily, FMetal, f, pe, section, FTempMax);
+    return Fini(rho / nb / section * length / 1000.0);
+}
+
+double TConducteursCir::R(int kind, bool pe, double length, double section, int nb) const
+{
+    if (!(length * section * nb > 0) || FSansPose)
+        return 0;
+    return RPose(kind, pe, length, section, nb);
+}
+
+double TConducteursCir::X(double length, bool pe, int nb) const
+{
+    if (!(length * nb > 0))
+        return 0;
+    if (!FCoefKnown) {
+        const double coef = CoefFrequence(FDoc);
+        FParMetre[0] = coef * ReactanceParMetre(FDoc, FRec, false);
+        FParMetre[1] = coef * ReactanceParMetre(FDoc, FRec, true);
+        FCoefKnown = true;
+    }
+    return Fini(length * FParMetre[pe ? 1 : 0] / nb);
+}
+
+double TConducteursCir::RPhase(int kind, bool earth, double length) const
+{
+    const TRecCir& rec = FRec;
     const TCirResultForc& f = rec.DataForc;
-    const double r = CalculRConducteurCir(doc, rec, kind, false, length, f.SPH, f.NBCPH);
+    const double r = R(kind, false, length, f.SPH, f.NBCPH);
     if (earth && rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe)
         return r + rec.ReseauTerre.Rte;
     double g = 1;
     const bool pe = double(f.NBCPE) * f.SPE > 0;
-    if (Batterie(doc) && (rec.DataSais.CabContenu == C::tc1PT || (earth && pe))) {
+    if (Batterie(FDoc) && (rec.DataSais.CabContenu == C::tc1PT || (earth && pe))) {
         const double ph = double(f.NBCPH) * f.SPH;
         if (ph > 0)
             g = double(f.NBCPE) * f.SPE / ph;
@@ -288,20 +316,51 @@ double CalculRPhase(const TProjectDocument& doc, const TRecCir& rec, int kind, b
     return Fini(r + r / g);
 }
 
+double CalculRConducteur(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, const QString& pose,
+                         double length, double section, int nb)
+{
+    if (!(length * section * nb > 0) || SansModePose(pose))
+        return 0;
+    return TConducteursCir(doc, rec).RPose(kind, pe, length, section, nb);
+}
+
+double CalculRConducteurCir(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, double length, double section,
+                            int nb)
+{
+    if (!(length * section * nb > 0) || SansModePoseCir(rec))
+        return 0;
+    return TConducteursCir(doc, rec).RPose(kind, pe, length, section, nb);
+}
+
+double CalculXConducteur(const TProjectDocument& doc, const TRecCir& rec, double length, bool pe, int nb)
+{
+    if (!(length * nb > 0))
+        return 0;
+    return Fini(length * (CoefFrequence(doc) * ReactanceParMetre(doc, rec, pe)) / nb);
+}
+
+double CoefFrequence(const TProjectDocument& doc) { return CoefTypeHarmo(doc.SourceNormale() ? doc.SourceNormale()->FData.Frequence : 1); }
+
+double CalculRPhase(const TProjectDocument& doc, const TRecCir& rec, int kind, bool earth, double length)
+{
+    return TConducteursCir(doc, rec).RPhase(kind, earth, length);
+}
+
 void CalculXCir(TProjectDocument& doc, const TRecCir& rec)
 {
     TRecCan& c = doc.FRecCan;
     const TCirResultForc& f = rec.DataForc;
     const double l = rec.DataSais.Longueur;
-    c.XPhCir = float(CalculXConducteur(doc, rec, l, false, f.NBCPH));
-    c.XNCir = float(CalculXConducteur(doc, rec, l, false, f.NBCN));
-    c.XPECir = float(CalculXConducteur(doc, rec, l, true, f.NBCPE));
-    c.R0Phcir = float(CalculRConducteurCir(doc, rec, 7, false, l, f.SPH, f.NBCPH));
-    c.R0Necir = float(CalculRConducteurCir(doc, rec, 7, false, l, f.SN, f.NBCN));
-    c.R0Pecir = float(CalculRConducteurCir(doc, rec, 7, true, l, f.SPE, f.NBCPE));
-    c.R1PhCir = float(CalculRConducteurCir(doc, rec, 8, false, l, f.SPH, f.NBCPH));
-    c.R1NCir = float(CalculRConducteurCir(doc, rec, 8, false, l, f.SN, f.NBCN));
-    c.R1PECir = float(CalculRConducteurCir(doc, rec, 8, true, l, f.SPE, f.NBCPE));
+    const TConducteursCir k(doc, rec);
+    c.XPhCir = float(k.X(l, false, f.NBCPH));
+    c.XNCir = float(k.X(l, false, f.NBCN));
+    c.XPECir = float(k.X(l, true, f.NBCPE));
+    c.R0Phcir = float(k.R(7, false, l, f.SPH, f.NBCPH));
+    c.R0Necir = float(k.R(7, false, l, f.SN, f.NBCN));
+    c.R0Pecir = float(k.R(7, true, l, f.SPE, f.NBCPE));
+    c.R1PhCir = float(k.R(8, false, l, f.SPH, f.NBCPH));
+    c.R1NCir = float(k.R(8, false, l, f.SN, f.NBCN));
+    c.R1PECir = float(k.R(8, true, l, f.SPE, f.NBCPE));
     TResTerre earth = rec.ReseauTerre;
     CalculRXResTerre(doc, earth, true);
     // A measured network is known by its impedance only: leaving it out would
@@ -390,16 +449,16 @@ Boucle BoucleCircuit(TProjectDocument& doc, const TRecCir& rec, Defaut kind, dou
 {
     const TRecCan& can = doc.FRecCan;
     const TCirResultForc& f = rec.DataForc;
+    const TConducteursCir k(doc, rec);
     Boucle b;
     if (kind == Defaut::PhNe) {
-        b.r = CalculRConducteurCir(doc, rec, 1, false, length, f.SPH, f.NBCPH) +
-              CalculRConducteurCir(doc, rec, 1, false, length, f.SN, f.NBCN);
-        b.x = CalculXConducteur(doc, rec, length, false, f.NBCPH) + CalculXConducteur(doc, rec, length, false, f.NBCN);
+        b.r = k.R(1, false, length, f.SPH, f.NBCPH) + k.R(1, false, length, f.SN, f.NBCN);
+        b.x = k.X(length, false, f.NBCPH) + k.X(length, false, f.NBCN);
     } else {
-        b.r = CalculRPhase(doc, rec, 1, false, length);
+        b.r = k.RPhase(1, false, length);
         if (rec.DataSais.CabContenu == C::tc1P)
             b.r /= 2;
-        b.x = CalculXConducteur(doc, rec, length, false, f.NBCPH);
+        b.x = k.X(length, false, f.NBCPH);
     }
     if (rec.CirBoucle && length > 0 && rec.DataSais.TypRecepteur != 7) {
         const double d = rec.DataSais.Dist1erRecep > 0 ? rec.DataSais.Dist1erRecep : 1;

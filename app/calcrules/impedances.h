@@ -35,6 +35,35 @@ double CalculRConducteur(const TProjectDocument& doc, const TRecCir& rec, int ki
 // The same over the circuit's own installation method.
 double CalculRConducteurCir(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, double length, double section,
                             int nb);
+// The circuit's and the project's part of the resistances and reactances of
+// the circuit's conductors, taken once for the runs one calculation of the
+// circuit asks for (neither the circuit nor the calculation record changing in
+// between): the same values as the functions above, each run's own arithmetic.
+class TConducteursCir {
+public:
+    TConducteursCir(const TProjectDocument& doc, const TRecCir& rec);
+    // CalculRConducteurCir.
+    double R(int kind, bool pe, double length, double section, int nb) const;
+    // The resistance of a run whose installation method is known to be given.
+    double RPose(int kind, bool pe, double length, double section, int nb) const;
+    // CalculXConducteur.
+    double X(double length, bool pe, int nb) const;
+    // CalculRPhase.
+    double RPhase(int kind, bool earth, double length) const;
+
+private:
+    int Etat() const;
+
+    const TProjectDocument& FDoc;
+    const TRecCir& FRec;
+    int FCode = 0, FFamily = 0, FV = 1, FMetal = 0, FTempMax = 0;
+    bool FCenelec = false, FPen = false, FSepare = false, FUni = false, FPeSmaller = false;
+    bool FGuide = false, FFire = false, FSansPose = false;
+    mutable int FEtat = -1;
+    mutable bool FCoefKnown = false;
+    mutable double FParMetre[2] = {0, 0}; // the frequency's coefficient × Ω/m: phase, protective conductor
+};
+
 // Frequency coefficient of the reactances: 1.2 at 60 Hz, 0 in direct current, else 1.
 double CoefFrequence(const TProjectDocument& doc);
 // Reactance of a run by the cable arrangement and the supply frequency.

@@ -54,15 +54,15 @@ void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& i
         Nettoie(*v);
     const TRecCan& can = doc.FRecCan;
     const TCirResultForc f = rec.DataForc;
-    const QString pose = rec.DataSais.Pose.text();
     const double lc = rec.DataSais.Longueur;
     const double ratio = RapportRhoR2R1(can);
     const C contenu = rec.DataSais.CabContenu;
-    double rph = CalculRPhase(doc, rec, 5, false, lc) / (contenu == C::tc1P ? 4 : 2);
-    const double xph = CalculXConducteur(doc, rec, lc, false, f.NBCPH);
-    const double xn = CalculXConducteur(doc, rec, lc, false, f.NBCN);
+    const TConducteursCir k(doc, rec);
+    double rph = k.RPhase(5, false, lc) / (contenu == C::tc1P ? 4 : 2);
+    const double xph = k.X(lc, false, f.NBCPH);
+    const double xn = k.X(lc, false, f.NBCN);
     const double rk = CalculZBoucleKana(doc, rec, 12);
-    const double rn = CalculRConducteur(doc, rec, 5, false, pose, lc, f.SN, f.NBCN);
+    const double rn = k.R(5, false, lc, f.SN, f.NBCN);
     static const TCAmont none;
     const TCAmont* first = doc.Amont() ? doc.Amont() : &none;
     const uint8_t mode = rec.DataSais.ModeCir;
@@ -74,13 +74,13 @@ void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& i
         const bool normal = !backup;
         const int path = backup ? 3 : 1;
         const bool asiFound = backup ? side->FAsiTrouveS : side->FAsiTrouveN;
-        const TDataAsi asi = side->GetDonASI(path);
         const double ku1 = side->BTBTAmont.GetKuPrimSec(normal, C::tcPNT);
         const double xRefN = backup ? can.XPhNRefAMS : can.XPhNRefAMN;
         const double rRefN = backup ? can.R1PhNRefAMS : can.R1PhNRefAMN;
         i1 = Fini(CalculIkPhNe(doc, rec, false, true, path, ku1 * src.XPhNe, ku1 * src.R1PhNe * ratio,
                                xph + xn + can.XPhNkan + xRefN, rph + rn + rk + ratio * rRefN));
         if (asiFound) {
+            const TDataAsi asi = side->GetDonASI(path);
             double xa = 0, ra = 0;
             side->SetReseauASI(path, kI1Min, false, false, xa, ra);
             const float rl = Fini(rph + rn + rk + ratio * ra), xl = Fini(xph + xn + can.XPhNkan + xa);
@@ -96,6 +96,7 @@ void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& i
         i2 = Fini(CalculZBoucle(doc, rec, ku3 * src.XPhPh, ku3 * src.R1PhPh * ratio, 2 * xph + can.XPhPhKan + xRef,
                                 2 * rph + rk2 + ratio * rRef));
         if (asiFound) {
+            const TDataAsi asi = side->GetDonASI(path);
             double xa = 0, ra = 0;
             side->SetReseauASI(path, kI2Min, false, false, xa, ra);
             const float rl = Fini(2 * rph + rk2 + ratio * ra), xl = Fini(2 * xph + can.XPhPhKan + xa);

@@ -100,12 +100,10 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
         } else if (amont.recordType() == kRecKan) {
             origine = amont.Kan.KanData.ContenuKan;
         }
-        const QString pose = rec.DataSais.Pose.text();
         const double lc = rec.DataSais.Longueur, l = length;
-        auto r = [&](int kind, bool pe, double len, double sec, int nb) {
-            return CalculRConducteur(doc, rec, kind, pe, pose, len, sec, nb);
-        };
-        auto x = [&](double len, bool pe, int nb) { return CalculXConducteur(doc, rec, len, pe, nb); };
+        const TConducteursCir k(doc, rec);
+        auto r = [&](int kind, bool pe, double len, double sec, int nb) { return k.R(kind, pe, len, sec, nb); };
+        auto x = [&](double len, bool pe, int nb) { return k.X(len, pe, nb); };
         if (earthUsed) {
             const bool fuseFeeder = IsFuseKind(rec.DataSais.ProtBase) && (recept == 6 || recept == 7 || recept == 9);
             const double kRho = fuseFeeder ? doc.FOptCalc.OptCalcCab.KRho2Te : doc.FOptCalc.OptCalcCab.KRho1Te;
@@ -113,12 +111,13 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
             rf = r(1, false, lc, sPh, nbPh) + terre.Rte;
             xf = x(lc, false, nbPh) + terre.Xte;
             rl = r(9, false, l, sPh, nbPh) + (cuNu ? terre.Rte * kRho : terre.Rte);
-            xl = x(l, false, nbPh) + terre.Xte;
+            xl = l == lc ? xf : x(l, false, nbPh) + terre.Xte;
         } else {
             rf = r(1, false, lc, sPh, nbPh) + r(1, false, lc, sPe, nbPe);
             xf = x(lc, false, nbPh) + x(lc, true, nbPe);
             rl = r(9, false, l, sPh, nbPh) + r(3, true, l, sPe, nbPe);
-            xl = x(l, false, nbPh) + x(l, true, nbPe);
+            // At the circuit's own length the two reactances are the same sum.
+            xl = l == lc ? xf : x(l, false, nbPh) + x(l, true, nbPe);
         }
         if (lc > 0 && rec.CirBoucle && recept != 7) {
             const double d = rec.DataSais.Dist1erRecep > 0 ? rec.DataSais.Dist1erRecep : 1;

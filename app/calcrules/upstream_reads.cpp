@@ -4,18 +4,9 @@
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 
-#include <cstring>
 #include <vector>
 
 namespace fer {
-
-bool TMarkKey::Matches(const QString& text) const
-{
-    if (FText)
-        return *FText == text;
-    return std::size_t(text.size()) == FLength &&
-           (FLength == 0 || std::memcmp(FUnits, text.utf16(), FLength * sizeof(char16_t)) == 0);
-}
 
 QString TMarkKey::Text() const { return FText ? *FText : textfield::readWide(FUnits, FLength); }
 
@@ -50,11 +41,18 @@ struct TRegistry {
         }
         return true;
     }
+    // The mark last found is asked again most of the time.
+    std::size_t Last = 0;
+
     TKept* Find(const TMarkKey& key)
     {
-        for (TKept& k : Kept)
-            if (key.Matches(k.Mark))
-                return &k;
+        if (Last < Kept.size() && key.Matches(Kept[Last].Mark))
+            return &Kept[Last];
+        for (std::size_t i = 0; i < Kept.size(); ++i)
+            if (key.Matches(Kept[i].Mark)) {
+                Last = i;
+                return &Kept[i];
+            }
         return nullptr;
     }
     TKept& Entry(const TMarkKey& key)

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstring>
 
 namespace fer {
 
@@ -28,7 +29,8 @@ public:
 };
 
 // A mark to look up: a text, or a packed field's units where they lie (up to
-// its terminator), compared without being converted.
+// its terminator), compared without being converted. It points to the text or
+// field it was made from: pass it to a call, never keep it beyond one.
 class TMarkKey {
 public:
     TMarkKey(const QString& text) : FUnits(text.utf16()), FLength(std::size_t(text.size())), FText(&text) {}
@@ -37,7 +39,11 @@ public:
     {
     }
     bool isEmpty() const { return FLength == 0; }
-    bool Matches(const QString& text) const;
+    bool Matches(const QString& text) const
+    {
+        return std::size_t(text.size()) == FLength &&
+               (FLength == 0 || std::memcmp(FUnits, text.constData(), FLength * sizeof(char16_t)) == 0);
+    }
     QString Text() const;
 
 private:
