@@ -30,11 +30,11 @@ bool DrawCourbesCir(TOrvoChart& chart, TProjectDocument& doc, const TRecCir& rec
     chart.Clear();
     chart.FExtrapoler = true;
     // The upstream device: its curves read by the upstream walk, else its
-    // generic curves from its settings.
+    // generic curves from its settings. A chart without canvas shows no caption.
     TProtGraphData amont;
     QString message;
     const TCAmont* a = doc.Amont();
-    if (a != nullptr && GetProtGraphDataAmont(doc, rec, amont, message)) {
+    if (a != nullptr && GetProtGraphDataAmont(doc, rec, amont, message, chart.FIsGraphic)) {
         if (IsCourbeValide(a->DonCrbeTCMinA) || IsCourbeValide(a->DonCrbeTCMaxA)) {
             Ajoute(chart, amont, a->DonCrbeTCMinA, 0);
             Ajoute(chart, amont, a->DonCrbeTCMaxA, 1);

@@ -186,7 +186,8 @@ bool GetProtGraphData(TProjectDocument& doc, const TRecCir& rec, TProtGraphData&
     return true;
 }
 
-bool GetProtGraphDataAmont(TProjectDocument& doc, const TRecCir& rec, TProtGraphData& out, QString& message)
+bool GetProtGraphDataAmont(TProjectDocument& doc, const TRecCir& rec, TProtGraphData& out, QString& message,
+                           bool withCaption)
 {
     out = TProtGraphData{};
     const TCAmont* amont = doc.Amont();
@@ -209,9 +210,10 @@ bool GetProtGraphDataAmont(TProjectDocument& doc, const TRecCir& rec, TProtGraph
             out.IrthMin = (kind == 8 || kind == 9) ? a.INSurA : a.INCCA;
             out.IrCC = out.IrthMin;
             out.Calibre = a.INCCA;
-            out.Familles = parallel ? QString::asprintf("%s %dx%.5gA", qPrintable(a.FamDeclA),
-                                                        int(a.NbreMinProtParalA), out.IrthMin)
-                                    : QString::asprintf("%s %.5gA", qPrintable(a.FamDeclA), out.IrthMin);
+            if (withCaption)
+                out.Familles = parallel ? QString::asprintf("%s %dx%.5gA", qPrintable(a.FamDeclA),
+                                                            int(a.NbreMinProtParalA), out.IrthMin)
+                                        : QString::asprintf("%s %.5gA", qPrintable(a.FamDeclA), out.IrthMin);
         } else {
             const TTypDIS& dis = amont->FDataDisjA;
             out.RetardLR = a.RetardLRA;
@@ -223,10 +225,11 @@ bool GetProtGraphDataAmont(TProjectDocument& doc, const TRecCir& rec, TProtGraph
             out.IInst = (a.IInstA > 0 && !out.IInstOnOff) ? a.IInstA / 1000 : (offable ? 10000 : 0);
             out.IrthMin = (kind == 6 || kind == 10) ? a.CalibreA : a.INSurA;
             const int n = std::max(1, int(a.NbreMinProtParalA));
-            out.Familles = parallel ? QString::asprintf("%s %s %dx%.5gA", qPrintable(a.FamCoupA),
-                                                        qPrintable(a.FamDeclA), n, out.IrthMin / n)
-                                    : QString::asprintf("%s %s %.5gA", qPrintable(a.FamCoupA),
-                                                        qPrintable(a.FamDeclA), out.IrthMin);
+            if (withCaption)
+                out.Familles = parallel ? QString::asprintf("%s %s %dx%.5gA", qPrintable(a.FamCoupA),
+                                                            qPrintable(a.FamDeclA), n, out.IrthMin / n)
+                                        : QString::asprintf("%s %s %.5gA", qPrintable(a.FamCoupA),
+                                                            qPrintable(a.FamDeclA), out.IrthMin);
             out.IrCC = a.INCCA / 1000.0;
             out.RetardCC = amont->FTempoA / 1000.0;
             out.TolCRMax = dis.Tolerance_CC;

@@ -73,8 +73,10 @@ bool GetProtGraphData(TProjectDocument& doc, const TRecCir& rec, TProtGraphData&
 // The upstream device of a circuit as a chart draws it, from the project's
 // upstream data (its base protection); false, with `message` telling why, for
 // no device, a switch, a device the curves do not handle or one without
-// breaking capacity.
-bool GetProtGraphDataAmont(TProjectDocument& doc, const TRecCir& rec, TProtGraphData& out, QString& message);
+// breaking capacity. `withCaption` false leaves out its caption (Familles),
+// which only a drawn chart shows.
+bool GetProtGraphDataAmont(TProjectDocument& doc, const TRecCir& rec, TProtGraphData& out, QString& message,
+                           bool withCaption = true);
 
 // The generic curve parameters of a device (its magnetic band with tolerances,
 // short-time and instantaneous parts), and the generic maximum and minimum

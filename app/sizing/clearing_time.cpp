@@ -38,6 +38,18 @@ bool MemeChaine(const QString& a, const QString& b)
     return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
 }
 
+// The same, and a kept text found equal to another copy shares that copy's
+// units from then on: the next comparison with it answers at once.
+bool MemeChainePartagee(QString& kept, const QString& asked)
+{
+    if (kept.size() == asked.size() && kept.constData() == asked.constData())
+        return true;
+    if (kept != asked)
+        return false;
+    kept = asked;
+    return true;
+}
+
 // A device's tripping characteristic laid on a time-current chart: its
 // total-clearing curve and, for a device with a separate thermal relay
 // (kinds 6, 8, 9), the relay's curve; the device clears on the faster.
@@ -194,13 +206,13 @@ struct TDemandeLue {
         FicFus = dta.Fus.Fic;
         NbFus = dta.Fus.nb;
     }
-    bool MemesFichiers(const TDtaCons& dta) const
+    bool MemesFichiers(const TDtaCons& dta)
     {
         const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, Kind);
-        return (slot ? slot->nb : -1) == NbDisj && (!slot || MemeChaine(slot->Fic, FicDisj)) && dta.Fus.nb == NbFus &&
-               MemeChaine(dta.Fus.Fic, FicFus);
+        return (slot ? slot->nb : -1) == NbDisj && (!slot || MemeChainePartagee(FicDisj, slot->Fic)) &&
+               dta.Fus.nb == NbFus && MemeChainePartagee(FicFus, dta.Fus.Fic);
     }
-    bool Vaut(const TDtaCons& dta, const TRecCir& r) const
+    bool Vaut(const TDtaCons& dta, const TRecCir& r)
     {
         return Dta == &dta && Kind == r.DataSais.ProtBase && Calibre == r.DataForc.ProtCalibre &&
                Incc == r.DataForc.INCC && Tempo == r.CtrlX1.Tempo && MemeTexte(Fichier, r.CtrlX1.FicConst) &&

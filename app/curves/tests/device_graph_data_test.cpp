@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 using namespace fer;
 
@@ -102,6 +103,36 @@ TEST_F(UpstreamDevice, ParallelFusesAndDevicesTheCurvesCannotDraw)
         QString m;
         EXPECT_FALSE(GetProtGraphDataAmont(*doc, rec, d, m)) << c.kind;
         EXPECT_EQ(m, QString::fromUtf8(c.text)) << c.kind;
+    }
+}
+
+// A chart nobody draws asks for the upstream device without its caption:
+// everything else it is given is the same.
+TEST_F(UpstreamDevice, WithoutItsCaptionTheUpstreamDeviceIsTheSame)
+{
+    rec.DataResult.ICCMaxAm = 10;
+    rec.IkLimMax = 9;
+    const auto fields = [](const TProtGraphData& d) {
+        return std::make_tuple(d.HasCurve, d.Repere, d.Construct, d.RefInterne, d.Designation, d.NumDisj, d.TypeProt,
+                               d.Calibre, d.TfInst, d.Icu, d.RetardCC, d.IrCC, d.IkMaxAv, d.IkMaxAm, d.IkMinAv,
+                               d.IrthMin, d.IsElectronic, d.ReglINIr, d.TolCRMax, d.TolIMax, d.IsI2tOn, d.RetardLR,
+                               d.IInst, d.IInstOnOff, d.Tension, d.FamilleRth, d.RetardMin, d.IsPseudoChroMxAm,
+                               d.ModeChoixProt, d.KpI2t, d.KUI2t, d.TMaxLR, d.TolCRMin, d.TolIMin);
+    };
+    TDonAmont& a = doc->Amont()->FData;
+    for (const int kind : {1, 7}) {
+        a.ProtA = std::uint8_t(kind);
+        for (const int parallel : {1, 2}) {
+            a.NbreMinProtParalA = a.NbreMaxProtParalA = std::uint8_t(parallel);
+            TProtGraphData with, without;
+            QString m1, m2;
+            const bool ok = GetProtGraphDataAmont(*doc, rec, with, m1);
+            EXPECT_EQ(GetProtGraphDataAmont(*doc, rec, without, m2, false), ok) << kind;
+            EXPECT_FALSE(with.Familles.isEmpty()) << kind;
+            EXPECT_TRUE(without.Familles.isEmpty()) << kind;
+            EXPECT_EQ(m1, m2);
+            EXPECT_TRUE(fields(with) == fields(without)) << kind << " " << parallel;
+        }
     }
 }
 
