@@ -702,13 +702,17 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     const auto it = FSelections.constFind(key);
     if (it == FSelections.constEnd()) {
         const int count = SelectSectionsQuery(contenu, famille, ameCable, isCondIsol, sec, nbCondSup, forced, un);
+        FSectionsReelValues.clear();
+        FSectionsReelValues.reserve(size_t(FListSectionsReel.size()));
+        for (const QString& reel : std::as_const(FListSectionsReel))
+            FSectionsReelValues.push_back(FSections.NumberOf(reel));
         if (FSelections.size() >= 64)
             FSelections.clear();
         FSelections.insert(key, TSelection{FCabContenu,   FUAssigne,      FNbCondSup,      FAmeCable,
                                            FTempMax,      FTempMaxPose,   FNbCondMax,      FFamille,
                                            FNomIsolant,   FSqlIsArme,     FSqlIsCondIsol,  FIgnoreNonAutor,
                                            FCabPol,       FListSectionsReel, FListSectionsTxt,
-                                           FListSectionsReelCablesConcentriques, FDataDB, FSMinFileReel,
+                                           FListSectionsReelCablesConcentriques, FSectionsReelValues, FDataDB, FSMinFileReel,
                                            FSMaxFileReel, FIsCableAll,    FDAOQuery,       count});
         return count;
     }
@@ -730,6 +734,7 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     FListSectionsReel = m.Reel;
     FListSectionsTxt = m.Txt;
     FListSectionsReelCablesConcentriques = m.ReelConcentriques;
+    FSectionsReelValues = m.ReelValues;
     FDataDB = m.DataDB;
     FSMinFileReel = m.SMin;
     FSMaxFileReel = m.SMax;
@@ -944,7 +949,7 @@ int TFerCables::GetNumSectionSupEgale(double sec) const
         return i + 1;
     const double rounded = FSections.Round(sec);
     for (int k = 0; k < FListSectionsReel.size(); ++k)
-        if (FSections.NumberOf(FListSectionsReel[k]) >= rounded)
+        if (GetSectionIdx(k + 1) >= rounded)
             return k + 1;
     return 0;
 }
@@ -959,6 +964,8 @@ double TFerCables::GetSectionIdx(int idx) const
 {
     if (idx <= 0 || idx > FListSectionsReel.size())
         return 0.0;
+    if (FSectionsReelValues.size() == size_t(FListSectionsReel.size()))
+        return FSectionsReelValues[size_t(idx - 1)];
     return FSections.NumberOf(FListSectionsReel[idx - 1]);
 }
 

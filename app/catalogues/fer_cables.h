@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace fer {
 
@@ -278,6 +279,9 @@ private:
     TCatalogueRows FDAOQuery; // the manufacturer's authorised rows after creation
     QStringList FListeFamilles, FListeFamillesEquiv;
     QStringList FListSectionsReel, FListSectionsReelCablesConcentriques, FListSectionsTxt;
+    // The numbers of FListSectionsReel, position for position (the sizing
+    // asks them by position at every step of its section loops).
+    std::vector<double> FSectionsReelValues;
     QString FDefaultFamille;
     QString FFamille, FNomIsolant, FRepere;
     QString FSqlIsArme, FSqlIsCondIsol, FIgnoreNonAutor;
@@ -319,6 +323,7 @@ private:
         QString Famille, NomIsolant, SqlIsArme, SqlIsCondIsol, IgnoreNonAutor;
         TypPol CabPol;
         QStringList Reel, Txt, ReelConcentriques;
+        std::vector<double> ReelValues;
         TCableDB DataDB;
         double SMin, SMax;
         bool IsCableAll;

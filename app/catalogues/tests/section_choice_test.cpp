@@ -289,5 +289,29 @@ TEST_F(SectionChoice, ACableFoundForASectionIsTheOneFoundWithNothingKept)
             EXPECT_EQ(find(cases[i]), fresh[i]) << "case " << i << ", pass " << pass;
 }
 
+// The section at a position of the family's list is the number its text
+// reads, for a selection made and one replayed after another family's.
+TEST_F(SectionChoice, TheSectionAtAPositionIsTheNumberOfItsText)
+{
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1"));
+    TFerCables& c = *child->FerCables;
+    const auto check = [&](const char* family, uint8_t metal) {
+        QString f = QString::fromUtf8(family);
+        ASSERT_GT(c.SelectSections(TContenu::tc3PNT, f, metal, false, 0, 0, false, 400), 0) << family;
+        const QStringList& reels = c.ListSectionsReel();
+        ASSERT_GT(reels.size(), 3) << family;
+        EXPECT_EQ(c.GetSectionIdx(0), 0.0);
+        EXPECT_EQ(c.GetSectionIdx(int(reels.size()) + 1), 0.0);
+        for (int i = 1; i <= reels.size(); ++i)
+            EXPECT_EQ(c.GetSectionIdx(i), c.Sections().NumberOf(reels[i - 1])) << family << " " << i;
+        EXPECT_EQ(c.GetNumSectionSupEgale((c.GetSectionIdx(2) + c.GetSectionIdx(3)) / 2), 3) << family;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        check("XLPE-1KV (90°C)", 1);
+        check("XLPE-1KV (90°C)", 2);
+        check("PVC-1KV (70°C)", 1);
+    }
+}
+
 } // namespace
 } // namespace fer
