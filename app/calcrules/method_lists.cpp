@@ -137,29 +137,52 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
     return result;
 }
 
-QStringList ModesPoseCable(TProjectDocument& doc, const TRecCir& rec)
+namespace {
+
+// The methods allowed for the circuit's cable, each code after a tab.
+QString CodesModesPose(TProjectDocument& doc, const TRecCir& rec)
 {
     bool enterrable = true;
     if (doc.FerCables)
         enterrable = doc.FerCables->EstEnterrable(rec.CableCodeConstTKR.text(), rec.DataSais.TypCable.text());
     TListeModePose lists(&doc);
-    const QString text =
-        lists.GetListeModePose(rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel, rec.DataSais.CabMode,
-                               TTypeListModePose::mdp_ModePose, false, enterrable);
-    QStringList codes = text.split(QLatin1Char('\t'));
+    return lists.GetListeModePose(rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel, rec.DataSais.CabMode,
+                                  TTypeListModePose::mdp_ModePose, false, enterrable);
+}
+
+} // namespace
+
+QStringList ModesPoseCable(TProjectDocument& doc, const TRecCir& rec)
+{
+    QStringList codes = CodesModesPose(doc, rec).split(QLatin1Char('\t'));
     if (!codes.isEmpty() && codes.first().isEmpty())
         codes.removeFirst();
     return codes;
 }
 
+int PositionModePose(QStringView codes, QStringView pose)
+{
+    // The codes as ModesPoseCable splits them, read in place.
+    int position = 0;
+    qsizetype from = 0;
+    for (bool first = true;; first = false) {
+        const qsizetype tab = codes.indexOf(QLatin1Char('\t'), from);
+        const QStringView code = tab < 0 ? codes.sliced(from) : codes.sliced(from, tab - from);
+        if (!(first && code.isEmpty())) {
+            if (code.compare(pose, Qt::CaseInsensitive) == 0)
+                return position;
+            ++position;
+        }
+        if (tab < 0)
+            return -1;
+        from = tab + 1;
+    }
+}
+
 int ListeModesPoseCable(TProjectDocument& doc, const TRecCir& rec)
 {
-    const QStringList codes = ModesPoseCable(doc, rec);
-    const QString pose = rec.DataSais.Pose.text().trimmed();
-    for (int i = 0; i < codes.size(); ++i)
-        if (codes[i].compare(pose, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    const QString codes = CodesModesPose(doc, rec);
+    return PositionModePose(codes, rec.DataSais.Pose.text().trimmed());
 }
 
 QString ChoixModePoseDefaut(TProjectDocument& doc, const TRecCir& rec)

@@ -10,12 +10,50 @@
 
 #include <bitset>
 #include <cmath>
+#include <cstring>
 
 namespace fer {
 
 namespace {
 
 double R(const Real48& r) { return platform::real48ToDouble(r.bytes); }
+
+// A coefficient's value, converted again only when other bytes come (the
+// section loops read the same row of coefficients at every step).
+struct TLastCoef {
+    Real48 bytes{};
+    double value = 0;
+    bool valid = false;
+
+    double Of(const Real48& r)
+    {
+        if (!valid || std::memcmp(bytes.bytes, r.bytes, sizeof bytes.bytes) != 0) {
+            bytes = r;
+            value = R(r);
+            valid = true;
+        }
+        return value;
+    }
+};
+
+// A field's text, converted again only when another text comes (the section
+// loops ask for the same circuit's method and mark at every step).
+template <std::size_t N>
+struct TLastText {
+    WideText<N> field{};
+    QString text;
+    bool valid = false;
+
+    const QString& Of(const WideText<N>& f)
+    {
+        if (!valid || !f.sameText(field)) {
+            field = f;
+            text = f.text();
+            valid = true;
+        }
+        return text;
+    }
+};
 
 // S with A × D × S^m = i.
 double SectionPourCourant(double i, double a, double d, double m) { return std::exp(std::log(i / (a * d)) / m); }
@@ -42,12 +80,13 @@ void ChercheCoefPose(TProjectDocument& doc, std::uint8_t ameCable, double s)
     const TTypCoef& c = t.CoefPose[std::size_t(row - 1)];
     const bool cuivre = ameCable == 1 || ameCable == 3;
     const bool grande = s > can.SCoeffIz;
+    thread_local TLastCoef lastA, lastN;
     if (cuivre) {
-        can.INAdm1 = float(R(grande ? c.A25Cu : c.A16Cu));
-        can.CoefExp = float(R(grande ? c.n25Cu : c.n16Cu));
+        can.INAdm1 = float(lastA.Of(grande ? c.A25Cu : c.A16Cu));
+        can.CoefExp = float(lastN.Of(grande ? c.n25Cu : c.n16Cu));
     } else {
-        can.INAdm1 = float(R(grande ? c.A25Alu : c.A16Alu));
-        can.CoefExp = float(R(grande ? c.n25Alu : c.n16Alu));
+        can.INAdm1 = float(lastA.Of(grande ? c.A25Alu : c.A16Alu));
+        can.CoefExp = float(lastN.Of(grande ? c.n25Alu : c.n16Alu));
     }
 }
 
@@ -151,9 +190,11 @@ TSectionTheoInput SectionTheoInputCir(const TProjectDocument& doc, const TRecCir
     in.i = i;
     in.k = k;
     in.isNeCharge = rec.DataSais.IsNeCharge;
-    in.pose = rec.DataSais.Pose.text();
+    thread_local TLastText<4> pose;
+    thread_local TLastText<26> repere;
+    in.pose = pose.Of(rec.DataSais.Pose);
     in.contenu = rec.DataSais.CabContenu;
-    in.repere = rec.DataSais.RepCir.text();
+    in.repere = repere.Of(rec.DataSais.RepCir);
     in.kexP = rec.DataSais.KexP;
     in.fireSafety = rec.FireSafety;
     in.cabMode = rec.DataSais.CabMode;

@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QSet>
 #include <bit>
-#include <charconv>
 #include <cstdint>
 
 namespace fer {
@@ -443,7 +442,7 @@ bool TFerCables::IsEnterrable(const TProjectDocument* curDoc, const QString& cod
 bool TFerCables::EstEnterrable(const QString& codeFabricant, const QString& famille)
 {
     OublieSiCatalogueModifie();
-    const QString key = codeFabricant + QLatin1Char('\t') + GetIsolant(famille);
+    const TEnterrableKey key{codeFabricant, famille};
     const auto it = FEnterrables.constFind(key);
     if (it != FEnterrables.constEnd())
         return *it;
@@ -664,51 +663,26 @@ uint8_t TFerCables::GetNbCondRequis(uint8_t ame) const
     return n;
 }
 
-namespace {
-
-// The key of a family selection: its numbers (the section by its bits) and
-// then the family's name, which alone may hold any character.
-QString SelectionKey(TContenu contenu, const QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
-                     uint8_t nbCondSup, bool forced, int16_t un, TypPol cabPol)
-{
-    char buf[128];
-    char* p = buf;
-    char* const end = buf + sizeof buf;
-    const auto put = [&](long long v, int base = 10) {
-        p = std::to_chars(p, end, v, base).ptr;
-        *p++ = '|';
-    };
-    put(int(contenu));
-    put(ameCable);
-    put(isCondIsol);
-    p = std::to_chars(p, end, std::bit_cast<std::uint64_t>(sec), 16).ptr;
-    *p++ = '|';
-    put(nbCondSup);
-    put(forced);
-    put(un);
-    put(int(cabPol));
-    QString key = QString::fromLatin1(buf, qsizetype(p - buf));
-    key += famille;
-    return key;
-}
-
-} // namespace
-
 int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
                                uint8_t nbCondSup, bool forced, int16_t un)
 {
-    const QString key = SelectionKey(contenu, famille, ameCable, isCondIsol, sec, nbCondSup, forced, un, FCabPol);
+    const TSelectionKey key{famille,       std::bit_cast<quint64>(sec), un,       uint8_t(contenu), ameCable,
+                            nbCondSup,     uint8_t(FCabPol),            isCondIsol, forced};
     OublieSiCatalogueModifie();
     const auto it = FSelections.constFind(key);
     if (it == FSelections.constEnd()) {
         const int count = SelectSectionsQuery(contenu, famille, ameCable, isCondIsol, sec, nbCondSup, forced, un);
+        FSectionsReelValues.clear();
+        FSectionsReelValues.reserve(size_t(FListSectionsReel.size()));
+        for (const QString& reel : std::as_const(FListSectionsReel))
+            FSectionsReelValues.push_back(FSections.NumberOf(reel));
         if (FSelections.size() >= 64)
             FSelections.clear();
         FSelections.insert(key, TSelection{FCabContenu,   FUAssigne,      FNbCondSup,      FAmeCable,
                                            FTempMax,      FTempMaxPose,   FNbCondMax,      FFamille,
                                            FNomIsolant,   FSqlIsArme,     FSqlIsCondIsol,  FIgnoreNonAutor,
                                            FCabPol,       FListSectionsReel, FListSectionsTxt,
-                                           FListSectionsReelCablesConcentriques, FDataDB, FSMinFileReel,
+                                           FListSectionsReelCablesConcentriques, FSectionsReelValues, FDataDB, FSMinFileReel,
                                            FSMaxFileReel, FIsCableAll,    FDAOQuery,       count});
         return count;
     }
@@ -730,6 +704,7 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     FListSectionsReel = m.Reel;
     FListSectionsTxt = m.Txt;
     FListSectionsReelCablesConcentriques = m.ReelConcentriques;
+    FSectionsReelValues = m.ReelValues;
     FDataDB = m.DataDB;
     FSMinFileReel = m.SMin;
     FSMaxFileReel = m.SMax;
@@ -944,7 +919,7 @@ int TFerCables::GetNumSectionSupEgale(double sec) const
         return i + 1;
     const double rounded = FSections.Round(sec);
     for (int k = 0; k < FListSectionsReel.size(); ++k)
-        if (FSections.NumberOf(FListSectionsReel[k]) >= rounded)
+        if (GetSectionIdx(k + 1) >= rounded)
             return k + 1;
     return 0;
 }
@@ -959,6 +934,8 @@ double TFerCables::GetSectionIdx(int idx) const
 {
     if (idx <= 0 || idx > FListSectionsReel.size())
         return 0.0;
+    if (FSectionsReelValues.size() == size_t(FListSectionsReel.size()))
+        return FSectionsReelValues[size_t(idx - 1)];
     return FSections.NumberOf(FListSectionsReel[idx - 1]);
 }
 

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace fer {
 
@@ -278,6 +279,9 @@ private:
     TCatalogueRows FDAOQuery; // the manufacturer's authorised rows after creation
     QStringList FListeFamilles, FListeFamillesEquiv;
     QStringList FListSectionsReel, FListSectionsReelCablesConcentriques, FListSectionsTxt;
+    // The numbers of FListSectionsReel, position for position (the sizing
+    // asks them by position at every step of its section loops).
+    std::vector<double> FSectionsReelValues;
     QString FDefaultFamille;
     QString FFamille, FNomIsolant, FRepere;
     QString FSqlIsArme, FSqlIsCondIsol, FIgnoreNonAutor;
@@ -319,13 +323,28 @@ private:
         QString Famille, NomIsolant, SqlIsArme, SqlIsCondIsol, IgnoreNonAutor;
         TypPol CabPol;
         QStringList Reel, Txt, ReelConcentriques;
+        std::vector<double> ReelValues;
         TCableDB DataDB;
         double SMin, SMax;
         bool IsCableAll;
         TCatalogueRows DAOQuery;
         int Count;
     };
-    QHash<QString, TSelection> FSelections;
+    // What a selection is asked with (the section by its bits).
+    struct TSelectionKey {
+        QString Famille;
+        quint64 SecBits;
+        int16_t Un;
+        uint8_t Contenu, AmeCable, NbCondSup, CabPol;
+        bool IsCondIsol, Forced;
+        bool operator==(const TSelectionKey&) const = default;
+        friend size_t qHash(const TSelectionKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.Famille, k.SecBits, k.Un, k.Contenu, k.AmeCable, k.NbCondSup, k.CabPol,
+                              k.IsCondIsol, k.Forced);
+        }
+    };
+    QHash<TSelectionKey, TSelection> FSelections;
     // The cables found for a section, by what their query is made of (the
     // choice asks the same ones for circuit after circuit).
     struct TSectionQuery {
@@ -346,8 +365,14 @@ private:
         double SMin, SMax;
     };
     QHash<TSectionQuery, TSectionFound> FSectionsFound;
-    // Whether a maker's family may be buried, by maker and insulation name.
-    QHash<QString, bool> FEnterrables;
+    // Whether a maker's family may be buried, by maker and family label
+    // (the answer depends on the label's insulation name only).
+    struct TEnterrableKey {
+        QString Fabricant, Famille;
+        bool operator==(const TEnterrableKey&) const = default;
+        friend size_t qHash(const TEnterrableKey& k, size_t seed = 0) { return qHashMulti(seed, k.Fabricant, k.Famille); }
+    };
+    QHash<TEnterrableKey, bool> FEnterrables;
     // What the kept selections and cables were read from: any change of the
     // catalogue's content (here, by another connection or another program)
     // forgets them.

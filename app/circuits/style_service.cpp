@@ -490,8 +490,8 @@ QString TStyleDef::MkLstDesiPose(const QString& nameNorme)
 bool TStyleDef::GetStylePrim(int noStyle, TStyle& aStyle, bool withSchem, bool isDistrib)
 {
     InitDefaultValues();
-    std::memset(&aStyle, 0, sizeof aStyle);
     if (isDistrib || noStyle < kFirstUserStyle) {
+        std::memset(&aStyle, 0, sizeof aStyle);
         switch (noStyle) {
         case 1: InitMotStd(aStyle, withSchem); return true;
         case 2: InitPCStd(aStyle, withSchem); return true;
@@ -515,8 +515,10 @@ bool TStyleDef::GetStylePrim(int noStyle, TStyle& aStyle, bool withSchem, bool i
         }
     }
     const TUnStyle* it = StylesListe().ItemOfNumber(noStyle);
-    if (!it || it->FStyleStd)
+    if (!it || it->FStyleStd) {
+        std::memset(&aStyle, 0, sizeof aStyle);
         return false;
+    }
     std::memcpy(&aStyle, &it->FRec, sizeof aStyle);
     // A stored style is brought back to what the catalogue and the standard offer.
     const QString fab = aStyle.Cable.FabCab.text();

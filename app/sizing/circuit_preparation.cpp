@@ -38,6 +38,7 @@
 #include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <type_traits>
 
 namespace fer {
 
@@ -73,12 +74,15 @@ struct TPreparation {
     TRecCir& rec;
     const bool kept;
     const QString rep;
-    TStyle style{};
+    // The circuit's style: written whole by step 12 (LitStyleCircuit), before
+    // any step reads it, so not cleared here as well.
+    TStyle style;
     QString familleAvantSections;
     bool result = true;
 
     void Warn(const QString& text, TMsgDlgType type, int help = 0) const { doc.Warning(rep, text, help, type); }
 };
+static_assert(std::is_trivially_default_constructible_v<TStyle>);
 
 // The standard of the normal supply with its installation-method tables,
 // loaded when none is or when the supply names another one (the default

@@ -61,6 +61,46 @@ TEST_F(MethodLists, CircuitMethodCheckedAgainstItsCable)
     EXPECT_TRUE(shown[1].contains("n'existe pas dans la norme C1510002"));
 }
 
+// The position of a method among the codes, as the split list gives it.
+TEST(MethodPosition, ThePositionInTheCodesIsTheOneInTheirSplitList)
+{
+    const auto split = [](const QString& codes, const QString& pose) {
+        QStringList list = codes.split(QLatin1Char('\t'));
+        if (!list.isEmpty() && list.first().isEmpty())
+            list.removeFirst();
+        for (int i = 0; i < list.size(); ++i)
+            if (list[i].compare(pose, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    const char* lists[] = {"", "\t", "\tA1", "A1", "\tA1\tA2\tB1", "A1\tA2", "\tA1\t\tB1", "\t\tA1", "\tA1\t",
+                           "\tc\tC\td1"};
+    const char* poses[] = {"", "A1", "a1", "A2", "B1", "C", "D1", "X", "A"};
+    for (const char* l : lists)
+        for (const char* p : poses)
+            EXPECT_EQ(PositionModePose(QString::fromLatin1(l), QString::fromLatin1(p)),
+                      split(QString::fromLatin1(l), QString::fromLatin1(p)))
+                << '"' << l << "\" \"" << p << '"';
+}
+
+// Each method of the standard's table stands where the cable's list has it.
+TEST_F(MethodLists, EveryMethodOfTheTableStandsWhereTheCablesListHasIt)
+{
+    for (const TModePol mode : {TModePol::MULTI, TModePol::UNI_Trefle, TModePol::Cond_Isole})
+        for (const char* family : {"XLPE-1KV (90°C)", "PVC-1KV (70°C)"}) {
+            rec.DataSais.CabMode = mode;
+            rec.DataSais.TypCable.setText(QString::fromUtf8(family));
+            const QStringList codes = ModesPoseCable(*window, rec);
+            ASSERT_FALSE(codes.isEmpty());
+            const TDtaCons2& t = can().DtaCons2;
+            for (int i = 0; i < t.nbTypPose; ++i) {
+                const QString pose = t.PoseCol[std::size_t(i)].Pose.text();
+                rec.DataSais.Pose.setText(pose.toLower());
+                EXPECT_EQ(ListeModesPoseCable(*window, rec), codes.indexOf(pose.trimmed())) << pose.toStdString();
+            }
+        }
+}
+
 TEST_F(MethodLists, UnsetMethodOfACircuitIsLookedUp)
 {
     rec.DataSais.Pose.setText("D2");

@@ -4,6 +4,7 @@
 
 #include "calcrules/install_tables.h"
 #include "calcrules/theoretical_section.h"
+#include "platform/dataset/real48.h"
 #include "records/rec_cir.h"
 
 #include <QFile>
@@ -48,6 +49,67 @@ TEST_F(TheoreticalSection, SectionCarriesTheCurrentOnItsRangeLaw)
     EXPECT_LT(S(C3(1.45 * 100)), 25.0f);
     EXPECT_GE(S(C3(1.45 * 298)), 95.0f);
     EXPECT_LT(S(C3(1.45 * 298)), 120.0f);
+}
+
+// The coefficients are those of the row's bytes as they stand at each look-up,
+// for both metals and both ranges, also after a row was written in place.
+TEST_F(TheoreticalSection, TheCoefficientsAreTheRowsBytesAsTheyStandNow)
+{
+    TDtaCons2& t = can().DtaCons2;
+    ASSERT_GT(t.nbTypCoef, 2);
+    const auto value = [](const Real48& r) { return float(platform::real48ToDouble(r.bytes)); };
+    const auto check = [&](const char* when) {
+        for (int row = 0; row < t.nbTypCoef; ++row) {
+            const TTypCoef& c = t.CoefPose[std::size_t(row)];
+            can().NumCol = c.Col;
+            for (const uint8_t metal : {uint8_t(1), uint8_t(2), uint8_t(3)})
+                for (const bool large : {false, true}) {
+                    ChercheCoefPose(*window, metal, large ? double(can().SCoeffIz) + 1 : 1.5);
+                    const TTypCoef& found = t.CoefPose[std::size_t(can().NumCoefPose - 1)];
+                    const bool cu = metal != 2;
+                    EXPECT_EQ(can().INAdm1, value(cu ? (large ? found.A25Cu : found.A16Cu)
+                                                     : (large ? found.A25Alu : found.A16Alu)))
+                        << when << " row " << row;
+                    EXPECT_EQ(can().CoefExp, value(cu ? (large ? found.n25Cu : found.n16Cu)
+                                                      : (large ? found.n25Alu : found.n16Alu)))
+                        << when << " row " << row;
+                }
+        }
+    };
+    check("as read");
+    TTypCoef& first = t.CoefPose[0];
+    can().NumCol = first.Col;
+    ChercheCoefPose(*window, 1, 1.5);
+    const float before = can().INAdm1;
+    platform::doubleToReal48(double(before) * 2, first.A16Cu.bytes);
+    platform::doubleToReal48(0.75, first.n16Cu.bytes);
+    ChercheCoefPose(*window, 1, 1.5);
+    EXPECT_EQ(can().INAdm1, before * 2) << "the row written in place";
+    EXPECT_EQ(can().CoefExp, 0.75f);
+    check("after a write");
+}
+
+// The method and the mark given to the section are the circuit's own as they
+// stand, from one circuit to the next and after a change of the same record.
+TEST_F(TheoreticalSection, TheInputHoldsTheCircuitsMethodAndMarkAsTheyStand)
+{
+    TRecCir a{}, b{};
+    a.DataSais.Pose.setText("C");
+    a.DataSais.RepCir.setText("C1");
+    b.DataSais.Pose.setText("E");
+    b.DataSais.RepCir.setText("C12");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(SectionTheoInputCir(*window, a, 1, 1, 10).pose, "C");
+        EXPECT_EQ(SectionTheoInputCir(*window, a, 1, 1, 10).repere, "C1");
+        EXPECT_EQ(SectionTheoInputCir(*window, b, 1, 1, 10).pose, "E");
+        EXPECT_EQ(SectionTheoInputCir(*window, b, 1, 1, 10).repere, "C12");
+    }
+    a.DataSais.Pose.setText("B1");
+    a.DataSais.RepCir.setText("C1A");
+    EXPECT_EQ(SectionTheoInputCir(*window, a, 1, 1, 10).pose, "B1");
+    EXPECT_EQ(SectionTheoInputCir(*window, a, 1, 1, 10).repere, "C1A");
+    a.DataSais.RepCir.setText("");
+    EXPECT_EQ(SectionTheoInputCir(*window, a, 1, 1, 10).repere, "");
 }
 
 // A coefficient table where no row carries the method's column (every row is

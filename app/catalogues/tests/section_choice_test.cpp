@@ -289,5 +289,79 @@ TEST_F(SectionChoice, ACableFoundForASectionIsTheOneFoundWithNothingKept)
             EXPECT_EQ(find(cases[i]), fresh[i]) << "case " << i << ", pass " << pass;
 }
 
+// The section at a position of the family's list is the number its text
+// reads, for a selection made and one replayed after another family's.
+TEST_F(SectionChoice, TheSectionAtAPositionIsTheNumberOfItsText)
+{
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1"));
+    TFerCables& c = *child->FerCables;
+    const auto check = [&](const char* family, uint8_t metal) {
+        QString f = QString::fromUtf8(family);
+        ASSERT_GT(c.SelectSections(TContenu::tc3PNT, f, metal, false, 0, 0, false, 400), 0) << family;
+        const QStringList& reels = c.ListSectionsReel();
+        ASSERT_GT(reels.size(), 3) << family;
+        EXPECT_EQ(c.GetSectionIdx(0), 0.0);
+        EXPECT_EQ(c.GetSectionIdx(int(reels.size()) + 1), 0.0);
+        for (int i = 1; i <= reels.size(); ++i)
+            EXPECT_EQ(c.GetSectionIdx(i), c.Sections().NumberOf(reels[i - 1])) << family << " " << i;
+        EXPECT_EQ(c.GetNumSectionSupEgale((c.GetSectionIdx(2) + c.GetSectionIdx(3)) / 2), 3) << family;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        check("XLPE-1KV (90°C)", 1);
+        check("XLPE-1KV (90°C)", 2);
+        check("PVC-1KV (70°C)", 1);
+    }
+}
+
+// A selection replayed among others that differ from it in one of what it is
+// asked with gives what an object that had kept nothing selects.
+TEST_F(SectionChoice, ASelectionReplayedIsTheOneMadeWithNothingKept)
+{
+    struct Case {
+        const char* family;
+        TContenu contenu;
+        uint8_t metal;
+        bool condIsol;
+        double sec;
+        uint8_t nbCondSup;
+        bool forced;
+        int16_t un;
+    } cases[] = {
+        {"XLPE-1KV (90°C)", TContenu::tc3PNT, 1, false, 0, 0, false, 400},
+        {"XLPE-1KV (90°C)", TContenu::tc3PNT, 2, false, 0, 0, false, 400},
+        {"XLPE-1KV (90°C)", TContenu::tc3PN, 1, false, 0, 0, false, 400},
+        {"XLPE-1KV (90°C)", TContenu::tc3PNT, 1, false, 16, 0, false, 400},
+        {"XLPE-1KV (90°C)", TContenu::tc3PNT, 1, false, 0, 1, false, 400},
+        {"XLPE-1KV (90°C)", TContenu::tc3PNT, 1, false, 0, 0, true, 400},
+        {"XLPE-1KV (90°C)", TContenu::tc3PNT, 1, false, 0, 0, false, 30000},
+        {"XLPE-1KV (90°C)", TContenu::tc3PNT, 1, true, 0, 0, false, 400},
+        {"PVC-1KV (70°C)", TContenu::tc3PNT, 1, false, 0, 0, false, 400},
+        {"PVC-1KV (70°C)", TContenu::tcPNT, 1, false, 25, 0, false, 400},
+    };
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1"));
+    TFerCables& c = *child->FerCables;
+    const auto select = [&](const Case& k) {
+        child->FRecCan.CabPol = MULTIPOL;
+        c.SetCabPol(MULTIPOL);
+        QString family = QString::fromUtf8(k.family);
+        const int n = c.SelectSections(k.contenu, family, k.metal, k.condIsol, k.sec, k.nbCondSup, k.forced, k.un);
+        return std::to_string(n) + " " + family.toStdString() + " " + c.ListSectionsReel().join('/').toStdString() +
+               " " + std::to_string(c.SMinFileReel()) + " " + std::to_string(c.SMaxFileReel()) + " " +
+               std::to_string(int(c.TempMaxPose())) + " " + std::to_string(int(child->FRecCan.IErrDon));
+    };
+    std::vector<std::string> fresh;
+    for (const Case& k : cases) {
+        c.ReInitDAOQuery(child.get()); // nothing kept
+        child->FRecCan.IErrDon = 0;
+        fresh.push_back(select(k));
+    }
+    ASSERT_GE(std::set<std::string>(fresh.begin(), fresh.end()).size(), 5u) << "the cases select differently";
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            child->FRecCan.IErrDon = 0;
+            EXPECT_EQ(select(cases[i]), fresh[i]) << "case " << i << ", pass " << pass;
+        }
+}
+
 } // namespace
 } // namespace fer

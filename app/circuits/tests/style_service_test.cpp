@@ -7,6 +7,7 @@
 #include "style_fixture.h"
 
 #include <QFile>
+#include <cstring>
 
 using namespace fer;
 using namespace fer::styletest;
@@ -164,6 +165,28 @@ TEST_F(StyleService, AStoredStyleUnknownMethodTakesTheDefaultMethod)
     ASSERT_TRUE(def.GetStylePrim(16, *s, true, false));
     EXPECT_EQ(s->Cable.Pose.text(), "2");
     EXPECT_EQ(s->StyleIdent.text(), "Moteur spécial");
+}
+
+// Whatever the record held before, it gets the style as a cleared record
+// does: the built-in ones, a stored one, one of no style and a distribution's.
+TEST_F(StyleService, AStyleIsTheSameWhateverTheRecordHeldBefore)
+{
+    auto mine = UserStyle(1, "Mon moteur");
+    WriteStyles(Library(), {mine.get()});
+    TStyleDef def(nullptr);
+    struct Case {
+        int number;
+        bool withSchem, distrib;
+    } cases[] = {{1, true, false}, {5, false, false}, {10, true, false}, {15, false, true}, {16, false, false},
+                 {17, false, false}, {26, false, false}, {27, false, true}, {99, true, false}};
+    for (const Case& c : cases) {
+        auto cleared = std::make_unique<TStyle>();
+        auto filled = std::make_unique<TStyle>();
+        std::memset(filled.get(), 0xA5, sizeof *filled);
+        const bool found = def.GetStylePrim(c.number, *cleared, c.withSchem, c.distrib);
+        EXPECT_EQ(def.GetStylePrim(c.number, *filled, c.withSchem, c.distrib), found) << c.number;
+        EXPECT_EQ(Bytes(*filled), Bytes(*cleared)) << c.number;
+    }
 }
 
 TEST_F(StyleService, AnUnreadableLibraryForbidsStyleCreationAndWarnsOnce)
