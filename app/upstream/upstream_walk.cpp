@@ -64,9 +64,10 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
         }
     }
     // 3. The previous gathering serves again while nothing upstream changed.
-    if (cur && cur->DataSais.ModeCir == FCurMode && Same(cur->DataSais.JdbAmont.text(), FCurJdB) &&
-        !FCurDist.isEmpty() && Same(FCurDist, cur->DataSais.TabAmont.text()) &&
-        cur->DataSais.ProtBase == FLastProtBase && FUpstreamVersion == doc.FUpstreamVersion)
+    if (cur && cur->DataSais.ModeCir == FCurMode && cur->DataSais.ProtBase == FLastProtBase &&
+        FUpstreamVersion == doc.FUpstreamVersion && !FCurDist.isEmpty() &&
+        cur->DataSais.JdbAmont.equals(FCurJdB, Qt::CaseInsensitive) &&
+        cur->DataSais.TabAmont.equals(FCurDist, Qt::CaseInsensitive))
         return false;
     // 4.
     FRec = TRecCir{};
