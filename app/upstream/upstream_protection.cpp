@@ -139,10 +139,9 @@ void TCAmontReseau::GetDonProtCirAmont()
     // stay in this copy.
     TRecCir files = r;
     MajFichiersProtCir(doc, files);
-    TTRec up{};
     int u = 0;
-    if (LitDist(doc, r.DataSais.TabAmont.text(), up))
-        u = UDist(up);
+    if (const TTRec* up = DistRef(doc, r.DataSais.TabAmont.text()))
+        u = UDist(*up);
     else if (const TSourceData* s = Source(doc, r.DataSais.ModeCir))
         u = s->FData.UTransfo;
     if (Mono(r.DataSais.CabContenu))

@@ -313,13 +313,13 @@ bool TCAmontReseau::ScanCirAlimDistrib()
         feeder = (FMode == 3 ? e->Distrib.AmontS : e->Distrib.AmontN).text();
     else if (FDonDist.recordType() == 27)
         feeder = FDonDist.Kan.KanData.CircAmontKan.text();
-    TRecCir rec{};
-    if (LitCirRep(doc, feeder, rec)) {
-        FRec = rec;
+    // The kept feeder copied once, into the walk's circuit (which its treatment leaves as it is).
+    if (const TRecCir* kept = CirRef(doc, feeder)) {
+        FRec = *kept;
         const bool r = TraiteCirAmont();
         if (!r) {
-            FDistAmont = rec.DataSais.TabAmont.text();
-            FJdBAmont = rec.DataSais.JdbAmont.text();
+            FDistAmont = FRec.DataSais.TabAmont.text();
+            FJdBAmont = FRec.DataSais.JdbAmont.text();
             Entre(FDistAmont);
         }
         return r;
@@ -537,15 +537,15 @@ void TCAmontReseau::GetDonDistribAmont(int kind, bool withCircuit, int side)
 double TCAmontReseau::GetKUTransfo(const QString& transfo, int side)
 {
     TProjectDocument& doc = *FCurDoc;
-    TTRec rec{};
-    if (!LitDist(doc, transfo, rec))
+    const TTRec* kept = DistRef(doc, transfo);
+    if (!kept)
         return 1;
-    const int us = rec.Tab.TabData.UsTab;
+    const TRecTab& tab = kept->Tab;
+    const int us = tab.TabData.UsTab;
     int u = us;
-    TRecCir feeder{};
-    if (LitCirRep(doc, (side == 3 ? rec.Tab.TabData.CircAmontS : rec.Tab.TabData.CircAmontN).text(), feeder)) {
-        u = UOrigineCir(doc, feeder);
-        if (Tri(rec.Tab.HorsData.ContenuTab) && Mono(feeder.DataSais.CabContenu))
+    if (const TRecCir* feeder = CirRef(doc, (side == 3 ? tab.TabData.CircAmontS : tab.TabData.CircAmontN).text())) {
+        u = UOrigineCir(doc, *feeder);
+        if (Tri(tab.HorsData.ContenuTab) && Mono(feeder->DataSais.CabContenu))
             u = Arrondi(u / std::sqrt(3.0));
     }
     return (u > 0 && us > 0) ? double(u) / us : 1.0;
