@@ -375,7 +375,7 @@ bool TCAmontReseau::TraiteCirAmont()
         }
     }
     // 7.
-    if (baseAvant && !FCoordTrouvee && !Same(r.DataSais.RepCir.text(), FNameCirBase) && IsKindBase(prot))
+    if (baseAvant && !FCoordTrouvee && !r.DataSais.RepCir.equals(FNameCirBase, Qt::CaseInsensitive) && IsKindBase(prot))
         GetDonCoordAmont(FMode, 4);
     (void)doc;
     return SixFlags();
@@ -386,7 +386,7 @@ bool TCAmontReseau::TraiteDistribAmont(int kind)
     TProjectDocument& doc = *FCurDoc;
     int side = FMode;
     const TRecTab& tab = FDonDist.Tab;
-    if (kind == 6 && side == 3 && Same(tab.TabData.CircAmontN.text(), tab.TabData.CircAmontS.text()))
+    if (kind == 6 && side == 3 && tab.TabData.CircAmontN.equals(tab.TabData.CircAmontS, Qt::CaseInsensitive))
         side = 1;
     if (!FDataTrouvees) {
         FDataTrouvees = true;
@@ -495,7 +495,7 @@ void TCAmontReseau::GetDonDistribAmont(int kind, bool withCircuit, int side)
             return (p < 13 || p > 15) && pol != 3 && pol != 9;
         };
         bool sep = side == 3 ? separe(true) : separe(false);
-        if (side == 2 && !Same(t.TabData.CircAmontN.text(), t.TabData.CircAmontS.text()))
+        if (side == 2 && !t.TabData.CircAmontN.equals(t.TabData.CircAmontS, Qt::CaseInsensitive))
             sep = sep || separe(true);
         if (d.AvecPENA && sep)
             d.AvecPENA = false, d.AvecNA = true;
@@ -572,7 +572,7 @@ bool TCAmontReseau::IsDDRImmediat(int mode, const QString& jdb)
     if (t == 27)
         return false;
     const TRecTab& b = a.Tab;
-    if (!Same(b.TabData.CircAmontN.text(), b.TabData.CircAmontS.text())) {
+    if (!b.TabData.CircAmontN.equals(b.TabData.CircAmontS, Qt::CaseInsensitive)) {
         if (mode == 3)
             return IsUCDiff(b.TabData.ProtUCS);
         const bool n = IsUCDiff(b.TabData.ProtUCN);
