@@ -12,6 +12,9 @@
 #include "upstream/btbt_walk.h"
 #include "upstream/upstream_common.h"
 
+#include <QSet>
+#include <algorithm>
+
 namespace fer {
 
 using namespace upstream;
@@ -39,10 +42,10 @@ bool TCAmontReseau::SixFlags() const
 
 void TCAmontReseau::Entre(const QString& dist)
 {
-    const QString key = dist.toUpper();
-    if (FVisites.contains(key))
+    QString key = dist.toUpper();
+    if (std::find(FVisites.begin(), FVisites.end(), key) != FVisites.end())
         ErreurStructureReseau();
-    FVisites.insert(key);
+    FVisites.push_back(std::move(key));
 }
 
 bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSource)
