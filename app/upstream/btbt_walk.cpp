@@ -62,7 +62,7 @@ public:
         // throwing to its own handler.
         try {
             while (!FIsSource) {
-                QString key = FDistAmont.toUpper();
+                QString key = UpperKey(FDistAmont);
                 if (std::find(visites.begin(), visites.end(), key) != visites.end())
                     return;
                 visites.push_back(std::move(key));
@@ -195,7 +195,7 @@ private:
         if (!CirRef(Doc, rep))
             return 0;
         FFeeder = rep;
-        QString key = rep.toUpper();
+        QString key = UpperKey(rep);
         const auto it = std::find(FNumeros.begin(), FNumeros.end(), key);
         if (it != FNumeros.end())
             return int(it - FNumeros.begin()) + 1;

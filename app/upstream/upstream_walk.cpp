@@ -42,7 +42,7 @@ bool TCAmontReseau::SixFlags() const
 
 void TCAmontReseau::Entre(const QString& dist)
 {
-    QString key = dist.toUpper();
+    QString key = UpperKey(dist);
     if (std::find(FVisites.begin(), FVisites.end(), key) != FVisites.end())
         ErreurStructureReseau();
     FVisites.push_back(std::move(key));
