@@ -59,14 +59,41 @@ int32_t TAfrDicItems::SizeRec(uint8_t tRec) { return fer::SizeRec(tRec); }
 uint16_t TAfrDicItems::UndoType(uint8_t tRec, bool deleted) { return fer::UndoType(tRec, deleted); }
 uint16_t TAfrDicItems::TypeUndo() const { return UndoType(FTypeRec, FDelete); }
 
+namespace {
+
+// The entry of `items` under key.toUpper(). A short key of plain ASCII is put
+// in capitals in a buffer of the stack, looked up without a copy of its own;
+// any other key as toUpper writes it.
+QHash<QString, TIdx*>::const_iterator FindUpper(const QHash<QString, TIdx*>& items, const QString& key)
+{
+    constexpr qsizetype kShort = 64;
+    const qsizetype n = key.size();
+    if (n <= kShort) {
+        char16_t upper[kShort];
+        const char16_t* src = reinterpret_cast<const char16_t*>(key.utf16());
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            const char16_t c = src[i];
+            if (c >= 0x80)
+                break;
+            upper[i] = c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c;
+        }
+        if (i == n)
+            return items.constFind(QString::fromRawData(reinterpret_cast<const QChar*>(upper), n));
+    }
+    return items.constFind(key.toUpper());
+}
+
+} // namespace
+
 bool TAfrDicItems::TryGetIdx(const QString& key, TIdx*& value) const
 {
-    const auto it = FItems.constFind(Key(key));
+    const auto it = FindUpper(FItems, key);
     value = it == FItems.constEnd() ? nullptr : it.value();
     return value != nullptr;
 }
 
-bool TAfrDicItems::ItemExists(const QString& key) const { return FItems.contains(Key(key)); }
+bool TAfrDicItems::ItemExists(const QString& key) const { return FindUpper(FItems, key) != FItems.constEnd(); }
 void TAfrDicItems::Unlink(const TIdx* item, const QString& key)
 {
     const auto it = FKeyOfItem.find(item);

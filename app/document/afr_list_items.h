@@ -271,39 +271,10 @@ public:
 // Reference comparison of the lists: ignoring case.
 bool SameRef(const QString& a, const QString& b);
 // The same for a stored reference, without copying it out.
-// Plain letters, digits and signs are compared unit by unit (most stored
-// references differ from b at their first units); other texts as Qt compares them.
 template <std::size_t N>
 bool SameRef(const WideText<N>& a, const QString& b)
 {
-    const qsizetype n = b.size();
-    if (n > qsizetype(N))
-        return false;
-    const char* bytes = reinterpret_cast<const char*>(&a);
-    const auto unit = [bytes](qsizetype i) {
-        char16_t u;
-        std::memcpy(&u, bytes + 2 * i, sizeof u);
-        return u;
-    };
-    // A stored text longer than b differs at once.
-    if (n < qsizetype(N) && unit(n) != 0)
-        return false;
-    const QChar* other = b.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = unit(i), y = other[i].unicode();
-        if (x == y)
-            continue;
-        if (x >= 0x80 || y >= 0x80) {
-            char16_t units[N];
-            std::memcpy(units, bytes, sizeof units);
-            return QStringView(units, n).compare(b, Qt::CaseInsensitive) == 0;
-        }
-        const char16_t lx = (x >= 'A' && x <= 'Z') ? char16_t(x + 32) : x;
-        const char16_t ly = (y >= 'A' && y <= 'Z') ? char16_t(y + 32) : y;
-        if (lx != ly)
-            return false;
-    }
-    return true;
+    return a.equals(QStringView(b), Qt::CaseInsensitive);
 }
 
 } // namespace fer

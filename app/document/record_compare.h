@@ -27,4 +27,11 @@ bool TextDiffers(const A& a, const B& b)
     return a.text().compare(b.text(), Qt::CaseInsensitive) != 0;
 }
 
+// The same for two stored texts, compared in place.
+template <std::size_t N, std::size_t M>
+bool TextDiffers(const WideText<N>& a, const WideText<M>& b)
+{
+    return !a.equals(b, Qt::CaseInsensitive);
+}
+
 } // namespace fer

@@ -70,7 +70,7 @@ bool CalculationChange(const TRecCir& r, const TRecCir& o)
     if (!(content == C::tc3P || content == C::tc3PN || content == C::tcPN || content == C::tc2P) &&
         (f.NBCPE != g.NBCPE || f.SPE != g.SPE))
         return true;
-    return f.RefInterne.text() != g.RefInterne.text() || DiffersAt3(f.ProtCalibre, g.ProtCalibre) ||
+    return !f.RefInterne.equals(g.RefInterne) || DiffersAt3(f.ProtCalibre, g.ProtCalibre) ||
            DiffersAt3(f.INSUR, g.INSUR) || DiffersAt3(f.INCC, g.INCC) || x.NbCab != y.NbCab ||
            TextDiffers(c1.FicConst, d1.FicConst) || c1.Tempo != d1.Tempo || DiffersAt3(c1.zzIrDiff, d1.zzIrDiff) ||
            c1.zzTempoDiff != d1.zzTempoDiff || DiffersAt3(s.CosPhi, t.CosPhi) || DiffersAt3(s.kUtil, t.kUtil) ||
@@ -170,7 +170,7 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
     const TIdx* item = list.GetIdx(number);
     if (!item || (!circuitList && index <= kAssocCirBase))
         return false;
-    if (!SameRef(item->Repere.text(), rec.DataSais.RepCir.text())) {
+    if (!item->Repere.equals(rec.DataSais.RepCir, Qt::CaseInsensitive)) {
         MessageDlgEx(QStringLiteral("Erreur d'écriture du circuit %1").arg(rec.DataSais.RepCir.text()), mtError,
                      btn(mbOK), 0, HostWidget());
         return false;
@@ -214,9 +214,8 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
             rec.DataHors.CirModifDonn = NowAsDateTime();
             if (controlEquilibre && calc)
                 FaEquilibrer = true;
-            const QString indice = rec.CtrlX2.Indice.text();
-            const QString current = FInfos.IndiceG.text();
-            if (indice == old.CtrlX2.Indice.text() && indice != current) {
+            if (rec.CtrlX2.Indice.equals(old.CtrlX2.Indice) && !rec.CtrlX2.Indice.equals(FInfos.IndiceG)) {
+                const QString current = FInfos.IndiceG.text();
                 rec.CtrlX2.Indice.setText(current);
                 if (index < kAssocCirBase)
                     if (TIdx* slot = FCircuits->GetIdx(index))
@@ -227,10 +226,10 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
 
     // 8. Storing (the slot and its reference were checked above).
     TRecCir stored{};
-    store.ReadRecord(list, number, &stored);
     if (circuitList) {
         if (!NoControleChildAss && EditServices.UpdateChildAss)
             EditServices.UpdateChildAss(number);
+        // As the associated circuits' update left it.
         store.ReadRecord(list, number, &stored);
         const QString tab = rec.DataSais.TabAmont.text();
         if (tab.isEmpty() || DistIsTab(tab))
@@ -241,6 +240,7 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
         }
         return true;
     }
+    store.ReadRecord(list, number, &stored);
     if (BytesDiffer(rec, stored))
         return store.WriteRecord(list, number, &rec);
     return true;
@@ -432,6 +432,14 @@ bool TMDIChild::GetRecalculerMeA(const QString& repereDist)
 
 void TMDIChild::BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec)
 {
+    // Terminals and cables as they were leave the board unread.
+    const bool changed = BytesDiffer(rec.Bornier, oldRec.Bornier) || rec.TypeBorne != oldRec.TypeBorne ||
+                         rec.DataResult.NbCab != oldRec.DataResult.NbCab ||
+                         TextDiffers(rec.DataResult.Cable, oldRec.DataResult.Cable) ||
+                         TextDiffers(rec.DataResult.Neutre, oldRec.DataResult.Neutre) ||
+                         TextDiffers(rec.DataResult.PE, oldRec.DataResult.PE);
+    if (!changed)
+        return;
     const QString tab = rec.DataSais.TabAmont.text();
     TTRec dist{};
     if (!LitTabKan(tab, dist))
@@ -444,13 +452,6 @@ void TMDIChild::BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec)
         state = dist.Kan.BornesModifies;
     if (state == TBorneState::tbs_Recalculer)
         return;
-    const bool changed = BytesDiffer(rec.Bornier, oldRec.Bornier) || rec.TypeBorne != oldRec.TypeBorne ||
-                         rec.DataResult.NbCab != oldRec.DataResult.NbCab ||
-                         TextDiffers(rec.DataResult.Cable, oldRec.DataResult.Cable) ||
-                         TextDiffers(rec.DataResult.Neutre, oldRec.DataResult.Neutre) ||
-                         TextDiffers(rec.DataResult.PE, oldRec.DataResult.PE);
-    if (!changed)
-        return;
     if (t == kRecKan)
         dist.Kan.BornesModifies = TBorneState::tbs_Recalculer;
     else
@@ -460,16 +461,7 @@ void TMDIChild::BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec)
 
 void TMDIChild::ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec)
 {
-    const QString tab = rec.DataSais.TabAmont.text();
-    TTRec dist{};
-    if (!LitTabKan(tab, dist))
-        return;
-    const uint8_t t = dist.DebR.tRec;
-    if (t != kRecTab && t != kRecKan && t != kRecTransfo && t != kRecJdb)
-        return;
-    const bool isKan = t == kRecKan;
-    if (isKan ? bool(dist.Kan.RecalculerMeA) : bool(dist.Tab.RecalculerMeA))
-        return;
+    // What the enclosure shows of the circuit as it was leaves the board unread.
     const TCirDataUnif u = rec.DataUnif, v = oldRec.DataUnif;
     const TCirResultForc f = rec.DataForc, g = oldRec.DataForc;
     const TCirResultats x = rec.DataResult, y = oldRec.DataResult;
@@ -483,11 +475,21 @@ void TMDIChild::ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec)
         TextDiffers(f.ProtFamille1, g.ProtFamille1) || TextDiffers(f.ProtFamille2, g.ProtFamille2) ||
         TextDiffers(f.ProtFamille3, g.ProtFamille3) ||
         bool(rec.DataComplement.CdeIntegre) != bool(oldRec.DataComplement.CdeIntegre) ||
-        s.RepereCable.text() != o.RepereCable.text() || x.NbCab != y.NbCab || x.Cable.text() != y.Cable.text() ||
-        x.Neutre.text() != y.Neutre.text() || x.PE.text() != y.PE.text() || s.Longueur != o.Longueur ||
-        s.TypCable.text() != o.TypCable.text() || s.AmeCable != o.AmeCable || s.CabMode != o.CabMode ||
-        s.Pose.text() != o.Pose.text() || rec.CableCodeConstTKR.text() != oldRec.CableCodeConstTKR.text();
+        !s.RepereCable.equals(o.RepereCable) || x.NbCab != y.NbCab || !x.Cable.equals(y.Cable) ||
+        !x.Neutre.equals(y.Neutre) || !x.PE.equals(y.PE) || s.Longueur != o.Longueur ||
+        !s.TypCable.equals(o.TypCable) || s.AmeCable != o.AmeCable || s.CabMode != o.CabMode ||
+        !s.Pose.equals(o.Pose) || !rec.CableCodeConstTKR.equals(oldRec.CableCodeConstTKR);
     if (!changed)
+        return;
+    const QString tab = rec.DataSais.TabAmont.text();
+    TTRec dist{};
+    if (!LitTabKan(tab, dist))
+        return;
+    const uint8_t t = dist.DebR.tRec;
+    if (t != kRecTab && t != kRecKan && t != kRecTransfo && t != kRecJdb)
+        return;
+    const bool isKan = t == kRecKan;
+    if (isKan ? bool(dist.Kan.RecalculerMeA) : bool(dist.Tab.RecalculerMeA))
         return;
     if (isKan)
         dist.Kan.RecalculerMeA = true;

@@ -68,17 +68,14 @@ bool TMDIChild::LitTabKan(const QString& reference, TTRec& rec)
     rec = TTRec{};
     if (reference.isEmpty())
         return false;
+    // Read in place: the rest of the zeroed record stays zero, as a copy would leave it.
     if (const int t = FTableaux->NoItem(reference); t > 0) {
-        TRecTab tab{};
-        ReadOf(*this, *FTableaux, t, tab);
-        std::memcpy(&rec, &tab, sizeof tab);
-        return SameRef(tab.TabData.RepTab.text(), reference);
+        ReadOf(*this, *FTableaux, t, rec.Tab);
+        return SameRef(rec.Tab.TabData.RepTab, reference);
     }
     if (const int k = FKanaPrefs->NoItem(reference); k > 0) {
-        TRecKan kan{};
-        ReadOf(*this, *FKanaPrefs, k, kan);
-        std::memcpy(&rec, &kan, sizeof kan);
-        return SameRef(kan.KanData.RepKan.text(), reference);
+        ReadOf(*this, *FKanaPrefs, k, rec.Kan);
+        return SameRef(rec.Kan.KanData.RepKan, reference);
     }
     return false;
 }

@@ -3,6 +3,8 @@
 #include "platform/rtl/cp1252.h"
 
 #include <QByteArray>
+#include <QStringView>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -17,11 +19,54 @@ char16_t unitAt(const void* units, std::size_t i)
     return u;
 }
 
+// Four units read as one little-endian word: the first unit is the low lane.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint64_t kLowUnits = 0x0001000100010001ull;
+constexpr std::uint64_t kHighBits = 0x8000800080008000ull;
+
+// The lanes of `w` that hold a zero unit, as their top bits; the lowest one
+// set is the first zero unit (a borrow can only mark lanes above it).
+std::uint64_t zeroUnits(std::uint64_t w) { return (w - kLowUnits) & ~w & kHighBits; }
+
+char16_t foldAscii(char16_t u) { return u >= u'A' && u <= u'Z' ? char16_t(u | 0x20) : u; }
+
+// Case-insensitive equality of two texts of the same length `n`, as
+// QString::compare with Qt::CaseInsensitive tells it. Texts of ASCII letters
+// are folded here; any other unit where the two differ leaves the answer to Qt
+// (its folding covers the whole of Unicode), on aligned copies of the units.
+bool sameIgnoringCase(const void* a, const void* b, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t x = unitAt(a, i), y = unitAt(b, i);
+        if (x == y)
+            continue;
+        if (x < 0x80 && y < 0x80) {
+            if (foldAscii(x) != foldAscii(y))
+                return false;
+            continue;
+        }
+        std::vector<char16_t> copy(2 * n);
+        std::memcpy(copy.data(), a, n * sizeof(char16_t));
+        std::memcpy(copy.data() + n, b, n * sizeof(char16_t));
+        return QStringView(copy.data(), qsizetype(n))
+                   .compare(QStringView(copy.data() + n, qsizetype(n)), Qt::CaseInsensitive) == 0;
+    }
+    return true;
+}
+
 } // namespace
 
 std::size_t wideLength(const void* units, std::size_t n)
 {
+    const auto* p = static_cast<const unsigned char*>(units);
     std::size_t len = 0;
+    // Four units at a time; the group holding the terminator tells its place.
+    for (; len + 4 <= n; len += 4) {
+        std::uint64_t w;
+        std::memcpy(&w, p + len * sizeof(char16_t), sizeof w);
+        if (const std::uint64_t z = zeroUnits(w))
+            return len + std::size_t(__builtin_ctzll(z) >> 4);
+    }
     while (len < n && unitAt(units, len) != 0)
         ++len;
     return len;
@@ -30,9 +75,31 @@ std::size_t wideLength(const void* units, std::size_t n)
 QString readWide(const void* units, std::size_t n)
 {
     const std::size_t len = wideLength(units, n);
+    if (len == 0)
+        return QString();
     QString out(qsizetype(len), Qt::Uninitialized);
     std::memcpy(out.data(), units, len * sizeof(char16_t));
     return out;
+}
+
+bool wideEquals(const void* units, std::size_t n, QStringView text, Qt::CaseSensitivity cs)
+{
+    const std::size_t len = wideLength(units, n);
+    if (len != std::size_t(text.size()))
+        return false;
+    if (cs == Qt::CaseSensitive)
+        return std::memcmp(units, text.utf16(), len * sizeof(char16_t)) == 0;
+    return sameIgnoringCase(units, text.utf16(), len);
+}
+
+bool wideSame(const void* a, std::size_t na, const void* b, std::size_t nb, Qt::CaseSensitivity cs)
+{
+    const std::size_t len = wideLength(a, na);
+    if (len != wideLength(b, nb))
+        return false;
+    if (cs == Qt::CaseSensitive)
+        return std::memcmp(a, b, len * sizeof(char16_t)) == 0;
+    return sameIgnoringCase(a, b, len);
 }
 
 void writeWide(void* units, std::size_t n, const QString& text)

@@ -6,6 +6,7 @@
 // Writing a text cuts it to what fits (never inside a UTF-16 surrogate pair) and
 // zero-fills the unused tail, so that equal texts give equal bytes.
 #include <QString>
+#include <QStringView>
 #include <cstddef>
 #include <cstdint>
 
@@ -16,6 +17,11 @@ namespace textfield {
 QString readWide(const void* units, std::size_t n);
 void writeWide(void* units, std::size_t n, const QString& text);
 std::size_t wideLength(const void* units, std::size_t n);
+// Whether the stored text equals `text` (its whole length), as comparing
+// readWide's QString with it would tell, without building that QString.
+bool wideEquals(const void* units, std::size_t n, QStringView text, Qt::CaseSensitivity cs);
+// The same for two stored texts of `na` and `nb` units.
+bool wideSame(const void* a, std::size_t na, const void* b, std::size_t nb, Qt::CaseSensitivity cs);
 QString readAnsiZ(const void* bytes, std::size_t n);
 void writeAnsiZ(void* bytes, std::size_t n, const QString& text);
 QString readShort(const void* record, std::size_t capacity);
@@ -39,6 +45,18 @@ struct [[gnu::packed]] WideText {
     std::size_t length() const { return textfield::wideLength(chars, N); }
     bool isEmpty() const { return chars[0] == 0; }
     void clear() { setText(QString()); }
+    // text() == value (or, ignoring letter case, text().compare(value,
+    // Qt::CaseInsensitive) == 0) without converting the field.
+    bool equals(QStringView value, Qt::CaseSensitivity cs = Qt::CaseSensitive) const
+    {
+        return textfield::wideEquals(chars, N, value, cs);
+    }
+    // The same between two fields of any sizes.
+    template <std::size_t M>
+    bool equals(const WideText<M>& other, Qt::CaseSensitivity cs = Qt::CaseSensitive) const
+    {
+        return textfield::wideSame(chars, N, other.chars, M, cs);
+    }
     // The same text as `other` holds (what follows the terminators aside).
     bool sameText(const WideText& other) const
     {

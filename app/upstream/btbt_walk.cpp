@@ -9,8 +9,8 @@
 #include "helpers/fer_exceptions.h"
 #include "upstream/upstream_common.h"
 
-#include <QHash>
-#include <QSet>
+#include <algorithm>
+#include <vector>
 
 namespace fer {
 
@@ -54,17 +54,18 @@ public:
         FIsSource = false;
         if (AmontRec(Doc).recordType() == 0)
             return;
-        QSet<QString> visites;
+        // A walk meets a few distributions: a list searched in order holds them.
+        std::vector<QString> visites;
         // A broken structure (a distribution met twice, a step that climbs no
         // further) ends the walk and keeps what was found so far. The walk
         // ends that way for most circuits, so it returns there rather than
         // throwing to its own handler.
         try {
             while (!FIsSource) {
-                const QString key = FDistAmont.toUpper();
-                if (visites.contains(key))
+                QString key = UpperKey(FDistAmont);
+                if (std::find(visites.begin(), visites.end(), key) != visites.end())
                     return;
-                visites.insert(key);
+                visites.push_back(std::move(key));
                 const int previous = FNumCir;
                 Suivant();
                 if (FNumCir == 0 && previous == 0)
@@ -194,17 +195,19 @@ private:
         if (!CirRef(Doc, rep))
             return 0;
         FFeeder = rep;
-        const QString key = rep.toUpper();
-        auto it = FNumeros.find(key);
-        if (it == FNumeros.end())
-            it = FNumeros.insert(key, int(FNumeros.size()) + 1);
-        return *it;
+        QString key = UpperKey(rep);
+        const auto it = std::find(FNumeros.begin(), FNumeros.end(), key);
+        if (it != FNumeros.end())
+            return int(it - FNumeros.begin()) + 1;
+        FNumeros.push_back(std::move(key));
+        return int(FNumeros.size());
     }
 
     TCBTBTAmont& B;
     TProjectDocument& Doc;
     QString FDistAmont, FFeeder;
-    QHash<QString, int> FNumeros;
+    // The feeders met, in capitals; a feeder's number is its place here from 1.
+    std::vector<QString> FNumeros;
     int FNumCir = 0;
     int FCurMode = 1;
     bool FIsSource = false;

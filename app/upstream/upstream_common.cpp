@@ -53,6 +53,17 @@ const TTRec& AvalRec(const TProjectDocument& doc)
     return doc.FRecFer.Aval;
 }
 
+QString UpperKey(const QString& ref)
+{
+    const QChar* units = ref.constData();
+    for (qsizetype i = 0, n = ref.size(); i < n; ++i) {
+        const char16_t c = units[i].unicode();
+        if (c >= 0x80 || (c >= u'a' && c <= u'z'))
+            return ref.toUpper();
+    }
+    return ref;
+}
+
 QString ErreurStructure() { return QStringLiteral("Erreur dans la structure du réseau"); }
 
 void ErreurStructureReseau() { throw EFerError(ErreurStructure()); }
@@ -64,7 +75,7 @@ bool IsKan(TProjectDocument& doc, const QString& ref)
     if (ref.isEmpty())
         return false;
     TRecordMemo& m = TRecordMemo::Of(doc);
-    const QString key = ref.toUpper();
+    const QString key = UpperKey(ref);
     auto it = m.Kans.find(key);
     if (it == m.Kans.end())
         it = m.Kans.insert(key, doc.KanaPrefsItems().NoItem(ref) > 0);
@@ -76,7 +87,7 @@ const TIdx* TabIdx(TProjectDocument& doc, const QString& ref)
     if (ref.isEmpty())
         return nullptr;
     TRecordMemo& m = TRecordMemo::Of(doc);
-    const QString key = ref.toUpper();
+    const QString key = UpperKey(ref);
     auto it = m.TabIdx.find(key);
     if (it == m.TabIdx.end()) {
         const int i = doc.TableauxItems().NoItem(ref);
@@ -95,7 +106,7 @@ bool IsTransfo(TProjectDocument& doc, const QString& ref)
 const TTRec* DistRef(TProjectDocument& doc, const QString& ref)
 {
     TRecordMemo& m = TRecordMemo::Of(doc);
-    const QString key = ref.toUpper();
+    const QString key = UpperKey(ref);
     auto it = m.Dists.find(key);
     if (it == m.Dists.end()) {
         TTRec rec{};
@@ -125,7 +136,7 @@ bool LitDist(TProjectDocument& doc, const QString& ref, TTRec& rec)
 const TRecCir* CirRef(TProjectDocument& doc, const QString& rep)
 {
     TRecordMemo& m = TRecordMemo::Of(doc);
-    const QString key = rep.toUpper();
+    const QString key = UpperKey(rep);
     auto it = m.Cirs.find(key);
     if (it == m.Cirs.end()) {
         TRecCir rec{};
@@ -162,7 +173,7 @@ bool CirAlimJdb(TProjectDocument& doc, const QString& dist, const QString& jdb, 
     if (jdb.isEmpty())
         return false;
     TRecordMemo& m = TRecordMemo::Of(doc);
-    const QString key = dist.toUpper() + QLatin1Char('|') + jdb.toUpper();
+    const QString key = UpperKey(dist) + QLatin1Char('|') + UpperKey(jdb);
     auto it = m.Couplings.find(key);
     if (it == m.Couplings.end()) {
         QString found;

@@ -18,6 +18,9 @@ struct TIdx;
 namespace upstream {
 
 inline bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// ref.toUpper(), the walks' key of a name: a name of plain ASCII units without
+// small letters is its own key (most names are), others go through toUpper.
+QString UpperKey(const QString& ref);
 inline uint8_t C(TContenu c) { return static_cast<uint8_t>(c); }
 // Three-phase contents (1-4, 7).
 inline bool Tri(TContenu c) { return (C(c) >= 1 && C(c) <= 4) || C(c) == 7; }

@@ -38,11 +38,14 @@ bool Battery(TProjectDocument& doc)
 // "." and without extension are equal ignoring case.
 QString Famille(QString file)
 {
-    const int a = file.indexOf(QStringLiteral("a."), 0, Qt::CaseInsensitive);
+    // Worked in the text given, which callers hand over as their own copy.
+    const int a = file.indexOf(QLatin1String("a."), 0, Qt::CaseInsensitive);
     if (a >= 0)
-        file.replace(a, 2, QStringLiteral("."));
+        file.replace(a, 2, QLatin1Char('.'));
     const int dot = file.lastIndexOf(QLatin1Char('.'));
-    return (dot > 0 ? file.left(dot) : file).toUpper();
+    if (dot > 0)
+        file.truncate(dot);
+    return std::move(file).toUpper();
 }
 
 // The base breaker's catalogue record found by its internal reference in the
@@ -139,10 +142,9 @@ void TCAmontReseau::GetDonProtCirAmont()
     // stay in this copy.
     TRecCir files = r;
     MajFichiersProtCir(doc, files);
-    TTRec up{};
     int u = 0;
-    if (LitDist(doc, r.DataSais.TabAmont.text(), up))
-        u = UDist(up);
+    if (const TTRec* up = DistRef(doc, r.DataSais.TabAmont.text()))
+        u = UDist(*up);
     else if (const TSourceData* s = Source(doc, r.DataSais.ModeCir))
         u = s->FData.UTransfo;
     if (Mono(r.DataSais.CabContenu))

@@ -12,6 +12,9 @@
 #include "upstream/btbt_walk.h"
 #include "upstream/upstream_common.h"
 
+#include <QSet>
+#include <algorithm>
+
 namespace fer {
 
 using namespace upstream;
@@ -39,10 +42,10 @@ bool TCAmontReseau::SixFlags() const
 
 void TCAmontReseau::Entre(const QString& dist)
 {
-    const QString key = dist.toUpper();
-    if (FVisites.contains(key))
+    QString key = UpperKey(dist);
+    if (std::find(FVisites.begin(), FVisites.end(), key) != FVisites.end())
         ErreurStructureReseau();
-    FVisites.insert(key);
+    FVisites.push_back(std::move(key));
 }
 
 bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSource)
@@ -64,9 +67,10 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
         }
     }
     // 3. The previous gathering serves again while nothing upstream changed.
-    if (cur && cur->DataSais.ModeCir == FCurMode && Same(cur->DataSais.JdbAmont.text(), FCurJdB) &&
-        !FCurDist.isEmpty() && Same(FCurDist, cur->DataSais.TabAmont.text()) &&
-        cur->DataSais.ProtBase == FLastProtBase && FUpstreamVersion == doc.FUpstreamVersion)
+    if (cur && cur->DataSais.ModeCir == FCurMode && cur->DataSais.ProtBase == FLastProtBase &&
+        FUpstreamVersion == doc.FUpstreamVersion && !FCurDist.isEmpty() &&
+        cur->DataSais.JdbAmont.equals(FCurJdB, Qt::CaseInsensitive) &&
+        cur->DataSais.TabAmont.equals(FCurDist, Qt::CaseInsensitive))
         return false;
     // 4.
     FRec = TRecCir{};
@@ -312,13 +316,13 @@ bool TCAmontReseau::ScanCirAlimDistrib()
         feeder = (FMode == 3 ? e->Distrib.AmontS : e->Distrib.AmontN).text();
     else if (FDonDist.recordType() == 27)
         feeder = FDonDist.Kan.KanData.CircAmontKan.text();
-    TRecCir rec{};
-    if (LitCirRep(doc, feeder, rec)) {
-        FRec = rec;
+    // The kept feeder copied once, into the walk's circuit (which its treatment leaves as it is).
+    if (const TRecCir* kept = CirRef(doc, feeder)) {
+        FRec = *kept;
         const bool r = TraiteCirAmont();
         if (!r) {
-            FDistAmont = rec.DataSais.TabAmont.text();
-            FJdBAmont = rec.DataSais.JdbAmont.text();
+            FDistAmont = FRec.DataSais.TabAmont.text();
+            FJdBAmont = FRec.DataSais.JdbAmont.text();
             Entre(FDistAmont);
         }
         return r;
@@ -374,7 +378,7 @@ bool TCAmontReseau::TraiteCirAmont()
         }
     }
     // 7.
-    if (baseAvant && !FCoordTrouvee && !Same(r.DataSais.RepCir.text(), FNameCirBase) && IsKindBase(prot))
+    if (baseAvant && !FCoordTrouvee && !r.DataSais.RepCir.equals(FNameCirBase, Qt::CaseInsensitive) && IsKindBase(prot))
         GetDonCoordAmont(FMode, 4);
     (void)doc;
     return SixFlags();
@@ -385,7 +389,7 @@ bool TCAmontReseau::TraiteDistribAmont(int kind)
     TProjectDocument& doc = *FCurDoc;
     int side = FMode;
     const TRecTab& tab = FDonDist.Tab;
-    if (kind == 6 && side == 3 && Same(tab.TabData.CircAmontN.text(), tab.TabData.CircAmontS.text()))
+    if (kind == 6 && side == 3 && tab.TabData.CircAmontN.equals(tab.TabData.CircAmontS, Qt::CaseInsensitive))
         side = 1;
     if (!FDataTrouvees) {
         FDataTrouvees = true;
@@ -494,7 +498,7 @@ void TCAmontReseau::GetDonDistribAmont(int kind, bool withCircuit, int side)
             return (p < 13 || p > 15) && pol != 3 && pol != 9;
         };
         bool sep = side == 3 ? separe(true) : separe(false);
-        if (side == 2 && !Same(t.TabData.CircAmontN.text(), t.TabData.CircAmontS.text()))
+        if (side == 2 && !t.TabData.CircAmontN.equals(t.TabData.CircAmontS, Qt::CaseInsensitive))
             sep = sep || separe(true);
         if (d.AvecPENA && sep)
             d.AvecPENA = false, d.AvecNA = true;
@@ -536,15 +540,15 @@ void TCAmontReseau::GetDonDistribAmont(int kind, bool withCircuit, int side)
 double TCAmontReseau::GetKUTransfo(const QString& transfo, int side)
 {
     TProjectDocument& doc = *FCurDoc;
-    TTRec rec{};
-    if (!LitDist(doc, transfo, rec))
+    const TTRec* kept = DistRef(doc, transfo);
+    if (!kept)
         return 1;
-    const int us = rec.Tab.TabData.UsTab;
+    const TRecTab& tab = kept->Tab;
+    const int us = tab.TabData.UsTab;
     int u = us;
-    TRecCir feeder{};
-    if (LitCirRep(doc, (side == 3 ? rec.Tab.TabData.CircAmontS : rec.Tab.TabData.CircAmontN).text(), feeder)) {
-        u = UOrigineCir(doc, feeder);
-        if (Tri(rec.Tab.HorsData.ContenuTab) && Mono(feeder.DataSais.CabContenu))
+    if (const TRecCir* feeder = CirRef(doc, (side == 3 ? tab.TabData.CircAmontS : tab.TabData.CircAmontN).text())) {
+        u = UOrigineCir(doc, *feeder);
+        if (Tri(tab.HorsData.ContenuTab) && Mono(feeder->DataSais.CabContenu))
             u = Arrondi(u / std::sqrt(3.0));
     }
     return (u > 0 && us > 0) ? double(u) / us : 1.0;
@@ -571,7 +575,7 @@ bool TCAmontReseau::IsDDRImmediat(int mode, const QString& jdb)
     if (t == 27)
         return false;
     const TRecTab& b = a.Tab;
-    if (!Same(b.TabData.CircAmontN.text(), b.TabData.CircAmontS.text())) {
+    if (!b.TabData.CircAmontN.equals(b.TabData.CircAmontS, Qt::CaseInsensitive)) {
         if (mode == 3)
             return IsUCDiff(b.TabData.ProtUCS);
         const bool n = IsUCDiff(b.TabData.ProtUCN);

@@ -9,8 +9,8 @@
 #include "calculation/c_amont.h"
 #include "records/rec_source.h"
 
-#include <QSet>
 #include <QString>
+#include <vector>
 
 namespace fer {
 
@@ -69,7 +69,8 @@ private:
 
     void LitCourbesBase(const TCurveFiles& cf, const TRecCir& device, TContenu contenu, double rating);
 
-    QSet<QString> FVisites;
+    // The distributions entered on this walk, in capitals (a few: searched in order).
+    std::vector<QString> FVisites;
     // Where the base protection was found: 0 nowhere, 4 the circuit FBaseCir,
     // 1 or 3 the head of board FBaseTab on that side.
     int FBaseOrigine = 0;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace fer;
 using namespace fer::test;
 
@@ -111,6 +113,38 @@ TEST(AfrListItems, DeleteFreesNameAndDictionaryEntry)
     EXPECT_FALSE(boards.UsedNumbers()->GetUsed(1));
     EXPECT_FALSE(boards.Dic().ItemExists("td1"));
     EXPECT_THROW(boards.DeleteItem(1, false), EListError);
+}
+
+TEST(AfrListItems, DictionaryFindsAKeyWhateverItsLetterCase)
+{
+    TMemoryOwner owner;
+    TAfrListItems boards(&owner, 100, kRecTab);
+    TAfrDicItems& dic = boards.Dic();
+    const QString longName = QString(70, QChar(u'b')) + QStringLiteral("td");
+    const QString stored[] = {"TD1", "Tableau général", "straße", longName, "a-z[@]{`}", ""};
+    std::vector<TIdx*> items;
+    for (const QString& key : stored) {
+        items.push_back(AddDistrib(boards, key.isEmpty() ? QStringLiteral("E") : key, "C1"));
+        dic.Add(key, items.back());
+    }
+    struct Case {
+        QString asked;
+        int item; // index into stored, -1 none
+    };
+    const Case cases[] = {
+        {"TD1", 0}, {"td1", 0}, {"tD1", 0}, {"TD", -1}, {"TD1 ", -1},
+        {"TABLEAU GÉNÉRAL", 1}, {"tableau général", 1}, {"Tableau General", -1},
+        {"STRASSE", 2}, {"straße", 2}, {"strasse", 2},
+        {longName.toUpper(), 3}, {longName, 3}, {longName.left(71), -1},
+        {"A-Z[@]{`}", 4}, {"a-z{`}[@]", -1},
+        {"", 5}, {QString(), 5},
+    };
+    for (const Case& c : cases) {
+        TIdx* found = nullptr;
+        EXPECT_EQ(dic.TryGetIdx(c.asked, found), c.item >= 0) << qPrintable(c.asked);
+        EXPECT_EQ(found, c.item >= 0 ? items[size_t(c.item)] : nullptr) << qPrintable(c.asked);
+        EXPECT_EQ(dic.ItemExists(c.asked), c.item >= 0) << qPrintable(c.asked);
+    }
 }
 
 TEST(AfrListItems, DictionaryDropsTheKeysOfAnItemAndOnlyThose)

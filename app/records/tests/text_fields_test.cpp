@@ -76,6 +76,88 @@ TEST(WideText, WorksAtAnOddAddress)
     EXPECT_EQ(t->text(), QStringLiteral("Poste"));
 }
 
+TEST(WideText, LengthAndTextForEveryTerminatorPlaceAtAnyAddress)
+{
+    // The length is found four units at a time: every place of the terminator,
+    // none at all, and both alignments of the field.
+    for (std::size_t shift : {0u, 1u, 2u, 3u}) {
+        alignas(8) unsigned char buffer[3 + sizeof(WideText<11>)] = {};
+        auto* t = reinterpret_cast<WideText<11>*>(buffer + shift);
+        for (std::size_t len = 0; len <= 11; ++len) {
+            for (std::size_t i = 0; i < 11; ++i) {
+                const char16_t u = i < len ? char16_t(u'a' + i) : (i == len ? 0 : u'#');
+                std::memcpy(buffer + shift + 2 * i, &u, 2);
+            }
+            EXPECT_EQ(t->length(), len) << shift << " " << len;
+            EXPECT_EQ(t->text(), QStringLiteral("abcdefghijk").left(qsizetype(len))) << shift << " " << len;
+        }
+    }
+    // A unit whose high byte holds the only zero is no terminator.
+    WideText<6> t;
+    t.setText(QString::fromUtf16(u"\u0100\u0001\u00FF"));
+    EXPECT_EQ(t.length(), 3u);
+    EXPECT_EQ(t.text(), QString::fromUtf16(u"\u0100\u0001\u00FF"));
+}
+
+TEST(WideText, EqualsAnswersAsComparingItsText)
+{
+    const QString deseret = QString::fromUcs4(U"\U00010400"), deseretLow = QString::fromUcs4(U"\U00010428");
+    const QString cases[][2] = {
+        {"TGBT", "TGBT"},
+        {"TGBT", "tgbt"},
+        {"TGBT", "TGB"},
+        {"", ""},
+        {"", "A"},
+        {"C1", "C2"},
+        {"Départ", "DÉPART"},
+        {"Départ", "Depart"},
+        {"k1", QString::fromUtf16(u"\u212A1")},  // the Kelvin sign folds to k
+        {"ss", QString::fromUtf16(u"\u00DF")},   // sharp s does not fold to two letters here
+        {"s", QString::fromUtf16(u"\u017F")},    // long s folds to s
+        {"a" + deseret, "A" + deseretLow},
+        {"a" + deseret, "A" + deseret + "b"},
+        {"[@", "{`"},                             // neighbours of the letters are no letters
+        {"Z", "z"},
+        {"abc", QString("ab") + QChar(0)},
+        {"Tableau général 12", "TABLEAU GÉNÉRAL 12"},
+    };
+    for (const auto& c : cases) {
+        for (int swap = 0; swap < 2; ++swap) {
+            const QString& stored = c[swap];
+            const QString& other = c[1 - swap];
+            WideText<26> t;
+            t.setText(stored); // a text with a zero in it keeps what comes before
+            EXPECT_EQ(t.equals(other), t.text() == other) << qPrintable(stored) << " / " << qPrintable(other);
+            EXPECT_EQ(t.equals(other, Qt::CaseInsensitive), t.text().compare(other, Qt::CaseInsensitive) == 0)
+                << qPrintable(stored) << " / " << qPrintable(other);
+            WideText<31> u;
+            u.setText(other);
+            EXPECT_EQ(t.equals(u), t.text() == u.text()) << qPrintable(stored) << " / " << qPrintable(other);
+            EXPECT_EQ(t.equals(u, Qt::CaseInsensitive), t.text().compare(u.text(), Qt::CaseInsensitive) == 0)
+                << qPrintable(stored) << " / " << qPrintable(other);
+        }
+    }
+}
+
+TEST(WideText, EqualsReadsNoFurtherThanTheField)
+{
+    // Without terminator the whole field is the text; what follows a terminator is no part of it.
+    auto full = filledWide<4>(u'z');
+    EXPECT_TRUE(full.equals(QStringLiteral("ZZZZ"), Qt::CaseInsensitive));
+    EXPECT_FALSE(full.equals(QStringLiteral("zzz")));
+    EXPECT_FALSE(full.equals(QStringLiteral("zzzzz")));
+    auto cut = filledWide<8>(u'z');
+    cut.chars[4] = 0;
+    EXPECT_TRUE(cut.equals(full));
+    EXPECT_TRUE(full.equals(cut, Qt::CaseInsensitive));
+    // At an odd address too.
+    alignas(4) unsigned char buffer[1 + sizeof(WideText<8>)] = {};
+    auto* odd = reinterpret_cast<WideText<8>*>(buffer + 1);
+    odd->setText(QStringLiteral("Poste é"));
+    EXPECT_TRUE(odd->equals(QStringLiteral("POSTE É"), Qt::CaseInsensitive));
+    EXPECT_FALSE(odd->equals(QStringLiteral("POSTE É")));
+}
+
 TEST(AnsiText, StoresCodePage1252AndCuts)
 {
     AnsiText<8> t;
