@@ -49,6 +49,11 @@ bool IsCircuitKind(uint8_t kind) { return kind >= 1 && kind <= 10; }
 
 QStringList ReclaimFreeCircuits(const QByteArray& file, TAreaWalk& walk, const TRecordCounters& counted)
 {
+    // Only a slot freed by its header can be taken back: without one there is
+    // no live circuit to count (a project saved compacted has none).
+    const auto candidate = [](const TAreaEntry& e) { return e.free && !(e.header.tRec & kRecFreeFlag); };
+    if (std::none_of(walk.entries.begin(), walk.entries.end(), candidate))
+        return {};
     QSet<QString> live;
     for (const TAreaEntry& e : walk.entries) {
         if (e.free)
@@ -65,7 +70,7 @@ QStringList ReclaimFreeCircuits(const QByteArray& file, TAreaWalk& walk, const T
     QSet<QString> seen;
     for (size_t i = 0; i < walk.entries.size(); ++i) {
         const TAreaEntry& e = walk.entries[i];
-        if (!e.free || (e.header.tRec & kRecFreeFlag))
+        if (!candidate(e))
             continue;
         const TCircuitFields c = CircuitAt(file, e);
         const QString key = c.ref.toCaseFolded();

@@ -4,7 +4,10 @@
 #include "circuits/list_circuits.h"
 #include "document/auto_names.h"
 #include "document/project_document.h"
+#include "document/project_file_layout.h"
 #include "document/record_types.h"
+
+#include <cstddef>
 
 namespace fer {
 
@@ -26,6 +29,30 @@ QString MarkOf(const TRecCir& rec, TMark kind)
     return kind == TMark::Cable ? rec.DataSais.RepereCable.text() : rec.CtrlX2.RepRecept.text();
 }
 
+// The mark of the list's item `index`, read alone from the working copy (an
+// item the list cannot read is read whole, which says why).
+template <typename F>
+QString StoredMark(TProjectDocument& doc, TListCircuits& list, int index, TMark kind, size_t offset)
+{
+    const TIdx* item = list.GetIdx(index);
+    if (!item || item->IdxSeek < kFixedPartSize) {
+        TRecCir rec{};
+        list.GetItems(index, rec);
+        return MarkOf(rec, kind);
+    }
+    F mark{};
+    doc.ReadAff(&mark, int32_t(sizeof mark), item->IdxSeek + int32_t(offset));
+    return mark.text();
+}
+
+QString StoredMark(TProjectDocument& doc, TListCircuits& list, int index, TMark kind)
+{
+    if (kind == TMark::Cable)
+        return StoredMark<decltype(TRecCir{}.DataSais.RepereCable)>(doc, list, index, kind,
+                                                                   offsetof(TRecCir, DataSais.RepereCable));
+    return StoredMark<decltype(TRecCir{}.CtrlX2.RepRecept)>(doc, list, index, kind, offsetof(TRecCir, CtrlX2.RepRecept));
+}
+
 void MajRepere(TProjectDocument& doc, bool global, TMark kind)
 {
     TListCircuits& circuits = doc.Circuits();
@@ -36,15 +63,12 @@ void MajRepere(TProjectDocument& doc, bool global, TMark kind)
     const bool withAsso = kind == TMark::Cable;
     TRecCir rec{};
     if (global) {
-        for (int i = 1; i <= circuits.Count(); ++i) {
-            circuits.GetItems(i, rec);
-            reg->SetUniqueName(MarkOf(rec, kind), true);
-        }
+        // Every circuit's mark, without the rest of its record.
+        for (int i = 1; i <= circuits.Count(); ++i)
+            reg->SetUniqueName(StoredMark(doc, circuits, i, kind), true);
         if (withAsso)
-            for (int i = 1; i <= doc.CircuitsAsso().Count(); ++i) {
-                doc.CircuitsAsso().GetItems(i, rec);
-                reg->SetUniqueName(MarkOf(rec, kind), true);
-            }
+            for (int i = 1; i <= doc.CircuitsAsso().Count(); ++i)
+                reg->SetUniqueName(StoredMark(doc, doc.CircuitsAsso(), i, kind), true);
         return;
     }
     const QString distrib = doc.FCurDistrib.FName;

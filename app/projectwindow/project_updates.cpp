@@ -8,6 +8,7 @@
 #include "calculation/small_routines.h"
 #include "circuits/list_circuits.h"
 #include "projectwindow/mdi_child.h"
+#include "document/project_file_layout.h"
 #include "document/record_types.h"
 #include "records/rec_kan.h"
 #include "records/rec_source.h"
@@ -16,6 +17,8 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 #include <exception>
 
 namespace fer {
@@ -65,6 +68,37 @@ QString FilePart(const TMDIChild& doc) { return QFileInfo(doc.FileName()).fileNa
 QString UpdateText(const TMDIChild& doc, const QString& what) { return QStringLiteral("%1: %2").arg(kMiseAJour, what); }
 
 bool Usable(float v) { return !std::isnan(v) && !std::isinf(v) && v != 0; }
+
+// One field of the circuit stored at `seek`, read alone from the working copy.
+template <typename F>
+F CircuitField(TMDIChild& doc, int32_t seek, size_t offset)
+{
+    F f{};
+    doc.ReadAff(&f, int32_t(sizeof f), seek + int32_t(offset));
+    return f;
+}
+#define CIRCUIT_FIELD(member) \
+    CircuitField<decltype(std::declval<TRecCir&>().member)>(doc, seek, offsetof(TRecCir, member))
+
+// Whether the check of a circuit's limit values reports or changes anything,
+// from the few fields it reads (a circuit that cannot be read is checked whole).
+bool LimitValuesToCheck(TMDIChild& doc, TListCircuits& list, int index)
+{
+    const TIdx* item = list.GetIdx(index);
+    if (!item || item->IdxSeek < kFixedPartSize)
+        return true;
+    const int32_t seek = item->IdxSeek;
+    auto changes = [](float field, float value) {
+        return !Usable(field) && (std::isnan(field) || std::isinf(field) || value != 0);
+    };
+    const float id = CIRCUIT_FIELD(CtrlX1.ID);
+    return changes(CIRCUIT_FIELD(IkLimMinExt),
+                   MinPositif3(id, CIRCUIT_FIELD(CtrlX1.ICC2Min), CIRCUIT_FIELD(CtrlX1.ICC1)) / 1000.0f) ||
+           changes(CIRCUIT_FIELD(IkLimMaxExt), CIRCUIT_FIELD(DataResult.ICCMaxAv)) ||
+           changes(CIRCUIT_FIELD(IkLimMax), CIRCUIT_FIELD(DataResult.ICCMaxAm)) ||
+           changes(CIRCUIT_FIELD(DataHors.IfMax), id);
+}
+#undef CIRCUIT_FIELD
 
 // The index item of a record keeps a copy of its network type.
 void SetIdxTypeReseau(TAfrListItems& list, int index, TTypeReseau type)
@@ -132,6 +166,9 @@ bool VerifValeursCircuits(TMDIChild& doc)
     for (int i = 1; i <= list.Count(); ++i) {
         progress.Step(i);
         try {
+            // The whole record only for a circuit with something to report or repair.
+            if (!LimitValuesToCheck(doc, list, i))
+                continue;
             TRecCir rec{};
             list.GetItems(i, rec);
             bool reported = false, nonZero = false;

@@ -122,6 +122,7 @@ TEST(ReclaimFreeCircuits, OnlyAClearCaseIsTakenBack)
         {"counters agree: a freed circuit stays freed", file(2, {{"C1", 0}, {"C2", -1}, {"C3", 0}}), {}},
         {"two candidates for one missing", file(3, {{"C1", 0}, {"C2", -1}, {"C4", -1}, {"C3", 0}}), {}},
         {"a freed copy of a live reference", file(3, {{"C1", 0}, {"C1", -1}, {"C3", 0}}), {}},
+        {"a counter too high and no freed circuit", file(4, {{"C1", 0}, {"C2", 0}, {"C3", 0}}), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
