@@ -133,7 +133,12 @@ void TDistribTabBar::Sync()
             addTab(captions[i]);
         else if (tabText(i) != captions[i])
             setTabText(i, captions[i]);
-        setTabIcon(i, StateIcon(TabImageIndex(m_child, captions[i])));
+        const int image = TabImageIndex(m_child, captions[i]);
+        const QVariant shown = tabData(i);
+        if (!shown.isValid() || shown.toInt() != image) {
+            setTabIcon(i, StateIcon(image));
+            setTabData(i, image);
+        }
     }
     for (int i = 0; i < count(); ++i)
         if (tabText(i).compare(m_child.FCurDistrib.FName, Qt::CaseInsensitive) == 0) {
@@ -147,6 +152,29 @@ QMenu* TDistribTabBar::PrepareMenu(int tab)
     m_menuTab = tab >= 0 && tab < count() ? tab : -1;
     m_properties->setEnabled(m_menuTab >= 0);
     return m_menu;
+}
+
+QSize TDistribTabBar::tabSizeHint(int index) const
+{
+    if (index < 0 || index >= count())
+        return QTabBar::tabSizeHint(index);
+    const QString text = tabText(index);
+    const int flags = (tabIcon(index).isNull() ? 1 : 0) | (index == currentIndex() ? 2 : 0);
+    QString key(1, QChar(u'0' + flags));
+    key += text;
+    const auto found = m_sizeHints.constFind(key);
+    if (found != m_sizeHints.cend())
+        return *found;
+    const QSize size = QTabBar::tabSizeHint(index);
+    m_sizeHints.insert(key, size);
+    return size;
+}
+
+void TDistribTabBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_sizeHints.clear();
+    QTabBar::changeEvent(event);
 }
 
 void TDistribTabBar::contextMenuEvent(QContextMenuEvent* event)

@@ -2,7 +2,11 @@
 // The strip of distribution tabs below the work views: one tab per
 // distribution in the project's tab order, marked when the distribution is
 // calculated; choosing a tab makes its distribution current, dragging a tab
-// moves it in the order.
+// moves it in the order. A strip of hundreds of tabs is laid out again at
+// every tab added or changed: each tab's measure is kept for its caption (and
+// whether it has its image and is the current one) until the font or the
+// style changes, and a tab's image is set only when its state changed.
+#include <QHash>
 #include <QStringList>
 #include <QTabBar>
 
@@ -39,6 +43,8 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    QSize tabSizeHint(int index) const override;
+    void changeEvent(QEvent* event) override;
 
 private:
     TMDIChild& m_child;
@@ -48,6 +54,7 @@ private:
     QAction* m_hideTabs = nullptr;
     QAction* m_sort = nullptr;
     int m_menuTab = -1;
+    mutable QHash<QString, QSize> m_sizeHints;
 };
 
 } // namespace fer

@@ -18,9 +18,11 @@ TLogWindow::TLogWindow(QWidget* parent) : QTextEdit(parent)
     connect(&FFlush, &QTimer::timeout, this, [this] { FlushLines(); });
 }
 
-void TLogWindow::LineAdded(const TLogLine& line)
+void TLogWindow::LineAdded(const TLogLine&)
 {
-    FPending.push_back(line);
+    // A hidden page takes its lines when it shows.
+    if (!isVisible())
+        return;
     if (!FShown.isValid() || FShown.hasExpired(kIntervalMs)) {
         FlushLines();
         return;
@@ -42,13 +44,15 @@ QList<QTextOption::Tab> TLogWindow::TabPositions(const TLogLine& line) const
 void TLogWindow::FlushLines()
 {
     FFlush.stop();
-    FShown.start();
-    if (FPending.empty())
+    const std::vector<TLogLine>& entries = Entries();
+    if (FInPage >= entries.size())
         return;
+    FShown.start();
     QTextCursor c(document());
     c.beginEditBlock();
     c.movePosition(QTextCursor::End);
-    for (const TLogLine& line : FPending) {
+    for (size_t i = FInPage; i < entries.size(); ++i) {
+        const TLogLine& line = entries[i];
         QTextCharFormat f;
         f.setForeground(line.type == 0 ? QColor(Qt::blue) : line.type == 1 ? QColor(Qt::red) : QColor(Qt::black));
         f.setFontWeight(line.type <= 1 || line.type >= 5 ? QFont::Bold : QFont::Normal);
@@ -61,14 +65,21 @@ void TLogWindow::FlushLines()
         c.insertText((line.type <= 3 ? QStringLiteral("• ") : QString()) + line.text, f);
     }
     c.endEditBlock();
-    FPending.clear();
+    FInPage = entries.size();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 void TLogWindow::LinesReset()
 {
     clear();
-    FPending.assign(Entries().begin(), Entries().end());
+    FInPage = 0;
+    if (isVisible())
+        FlushLines();
+}
+
+void TLogWindow::showEvent(QShowEvent* event)
+{
+    QTextEdit::showEvent(event);
     FlushLines();
 }
 

@@ -5,6 +5,7 @@
 #include "projectwindow/project_window.h"
 #include "sample_project_fixture.h"
 
+#include <QFont>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -54,6 +55,66 @@ TEST_F(DistributionTabs, EachDistributionHasATabThatMakesItCurrent)
     EXPECT_EQ(doc.TabSet1.first(), "TD1");
     EXPECT_EQ(doc.TabSet1.size(), before.size());
     EXPECT_EQ(doc.Views.DistribTabs(), doc.TabSet1);
+}
+
+// Every tab's size and place (from the first tab: a strip scrolled to its
+// current tab starts further left), as a plain tab bar of the same captions
+// and images lays them out.
+void ExpectLaidOutAsAPlainBar(TDistribTabBar& tabs)
+{
+    QTabBar plain;
+    plain.setShape(tabs.shape());
+    plain.setExpanding(tabs.expanding());
+    plain.setDrawBase(tabs.drawBase());
+    plain.setUsesScrollButtons(tabs.usesScrollButtons());
+    plain.setFont(tabs.font());
+    for (int i = 0; i < tabs.count(); ++i)
+        plain.addTab(tabs.tabIcon(i), tabs.tabText(i));
+    plain.setCurrentIndex(tabs.currentIndex());
+    plain.resize(tabs.size());
+    ASSERT_EQ(plain.count(), tabs.count());
+    const QPoint origin = tabs.tabRect(0).topLeft(), plainOrigin = plain.tabRect(0).topLeft();
+    for (int i = 0; i < tabs.count(); ++i)
+        EXPECT_EQ(tabs.tabRect(i).translated(-origin), plain.tabRect(i).translated(-plainOrigin))
+            << qPrintable(tabs.tabText(i));
+}
+
+TEST_F(DistributionTabs, TheStripMeasuresItsTabsAsAPlainBarAndFollowsStatesAndFonts)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& doc = w.Document();
+    TDistribTabBar* tabs = w.findChild<TDistribTabBar*>();
+    ASSERT_TRUE(tabs);
+    ASSERT_GE(tabs->count(), 2);
+    ExpectLaidOutAsAPlainBar(*tabs);
+    // A state changed: that tab's image follows at the next sync, the others keep theirs.
+    const int td1 = doc.TabSet1.indexOf("TD1");
+    ASSERT_GE(td1, 0);
+    TIdx* item = nullptr;
+    ASSERT_TRUE(doc.TableauxItems().Dic().TryGetIdx("TD1", item));
+    const int other = td1 == 0 ? 1 : 0;
+    const qint64 otherIcon = tabs->tabIcon(other).cacheKey();
+    item->Etat = 0;
+    tabs->Sync();
+    const qint64 calculated = tabs->tabIcon(td1).cacheKey();
+    item->Etat = 2;
+    tabs->Sync();
+    EXPECT_NE(tabs->tabIcon(td1).cacheKey(), calculated);
+    item->Etat = 0;
+    tabs->Sync();
+    EXPECT_EQ(tabs->tabIcon(td1).cacheKey(), calculated);
+    EXPECT_EQ(tabs->tabIcon(other).cacheKey(), otherIcon);
+    // Renamed captions, another current tab and a larger font are measured afresh.
+    doc.TabSet1[other] = doc.TabSet1[other] + QStringLiteral(" (nouveau nom plus long)");
+    tabs->Sync();
+    EXPECT_EQ(tabs->tabText(other), doc.TabSet1[other]);
+    tabs->setCurrentIndex(td1);
+    ExpectLaidOutAsAPlainBar(*tabs);
+    QFont larger = tabs->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    tabs->setFont(larger);
+    ExpectLaidOutAsAPlainBar(*tabs);
 }
 
 } // namespace

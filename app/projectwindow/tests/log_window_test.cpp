@@ -1,5 +1,6 @@
 // The log tool window: a line after a quiet moment shows at once; lines that
-// follow it closely go into the page together, all of them, in order.
+// follow it closely go into the page together, all of them, in order; a
+// hidden window's lines wait and all come, in order, when it shows.
 #include "projectwindow/log_window.h"
 
 #include "platform/testing/test_application.h"
@@ -28,6 +29,7 @@ TEST(LogWindow, ABurstOfLinesGoesIntoThePageTogetherInOrder)
 {
     platform::test_support::app();
     TLogWindow w;
+    w.show();
     w.AddLogLine(QStringLiteral("premier"), 0);
     EXPECT_EQ(PageLines(w), (QStringList{QStringLiteral("• premier")})) << "after a quiet moment: at once";
     for (int i = 1; i <= 200; ++i)
@@ -43,6 +45,40 @@ TEST(LogWindow, ABurstOfLinesGoesIntoThePageTogetherInOrder)
     EXPECT_EQ(lines[1], QStringLiteral("• C1\tCircuit conforme"));
     EXPECT_EQ(lines[200], QStringLiteral("• C200\tCircuit conforme"));
     EXPECT_EQ(w.Entries().size(), 201u);
+}
+
+TEST(LogWindow, AHiddenWindowsLinesWaitAndAllComeInOrderWhenItShows)
+{
+    platform::test_support::app();
+    TLogWindow w;
+    w.show();
+    w.AddLogLine(QStringLiteral("avant"), 4);
+    ASSERT_EQ(PageLines(w), (QStringList{QStringLiteral("avant")}));
+    w.hide();
+    w.AddLogLine(QStringLiteral("C1\tCircuit conforme"), 2);
+    w.SetTabStops({35, 65, 110});
+    w.AddLogLine(QStringLiteral("\t1\t2"), 4);
+    w.SetDefTabsLength();
+    w.AddLogLine(QStringLiteral("C2\tCircuit erroné"), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PageLines(w), (QStringList{QStringLiteral("avant")})) << "nothing laid out while hidden";
+    EXPECT_EQ(w.WaitingLines(), 3u);
+    EXPECT_EQ(w.Lines().size(), 4) << "the log itself has every line";
+    w.show();
+    EXPECT_EQ(PageLines(w), (QStringList{QStringLiteral("avant"), QStringLiteral("• C1\tCircuit conforme"),
+                                         QStringLiteral("\t1\t2"), QStringLiteral("• C2\tCircuit erroné")}));
+    EXPECT_EQ(w.WaitingLines(), 0u);
+    const double scale = w.logicalDpiY() / 72.0;
+    const QList<QTextOption::Tab> tabs = w.document()->findBlockByNumber(2).blockFormat().tabPositions();
+    ASSERT_EQ(tabs.size(), 3);
+    EXPECT_EQ(int(std::lround(tabs[0].position / scale)), 35) << "a waiting line keeps its own stops";
+    EXPECT_EQ(w.document()->findBlockByNumber(3).begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+    // Cleared while hidden: the page starts again from nothing when shown.
+    w.hide();
+    w.Clear();
+    w.AddLogLine(QStringLiteral("après"), 4);
+    w.show();
+    EXPECT_EQ(PageLines(w), (QStringList{QStringLiteral("après")}));
 }
 
 TEST(LogWindow, EachLineIsLaidOutOnItsOwnTabStops)
