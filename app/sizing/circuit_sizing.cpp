@@ -1,4 +1,5 @@
 #include "sizing/circuit_sizing.h"
+#include "sizing/upstream_impedance_reuse.h"
 
 #include "calcrules/fault_loops.h"
 #include "calcrules/impedances.h"
@@ -174,6 +175,8 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     // The sizing reads its candidates' clearing times at many currents: each
     // device's curve is looked up once while it lasts.
     const TTempsCoupureScope tempsLus;
+    // Its criteria and the protected-length search ask for the same upstream impedances.
+    const TUpstreamImpedanceScope impedancesLues;
 
     // ---- outer layer: the options, the standard's switch and the cable as given
     const TOptCalcul optionsEntree = doc.FOptCalc;
