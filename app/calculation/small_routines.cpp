@@ -3,6 +3,8 @@
 #include "document/idx.h"
 #include "document/project_document.h"
 
+#include <array>
+
 namespace fer {
 
 float MaxDe3Rang(int& rang, float a, float b, float c)
@@ -50,12 +52,40 @@ float MinPositif3(float a, float b, float c)
     return (r > 0 && c > 0 && c <= r) ? c : r;
 }
 
-QString CodeCritere(int n, const QStringList& names)
+namespace {
+
+// "#1" ... "#9" made once: a code handed out shares its text instead of building it.
+const QString& CodeUnChiffre(int n)
 {
-    if (n <= 0 || n > names.size())
+    static const std::array<QString, 10> codes = [] {
+        std::array<QString, 10> c;
+        for (int i = 1; i < 10; ++i)
+            c[i] = QLatin1Char('#') + QString::number(i);
+        return c;
+    }();
+    return codes[n];
+}
+
+QString CodeDansListe(int n, qsizetype count)
+{
+    if (n <= 0 || n > count)
         return QString();
+    if (n < 10)
+        return CodeUnChiffre(n);
     return QLatin1Char('#') + QString::number(n);
 }
+
+// The number of the program's names, without building the built-in list.
+qsizetype NombreCriteres()
+{
+    if (const auto& names = SizingCriteriaNames())
+        return names().size();
+    return 6;
+}
+
+} // namespace
+
+QString CodeCritere(int n, const QStringList& names) { return CodeDansListe(n, names.size()); }
 
 QString CritereTexteToCode(const QString& text, const QStringList& names)
 {
@@ -94,7 +124,7 @@ QStringList NomsCriteres()
             QStringLiteral("Section minimum"),   QStringLiteral("Forçage")};
 }
 
-QString CodeCritere(int n) { return CodeCritere(n, NomsCriteres()); }
+QString CodeCritere(int n) { return CodeDansListe(n, NombreCriteres()); }
 
 QString NomCritere(int n)
 {
@@ -110,7 +140,7 @@ bool IsCritere(int n, const QString& text)
     if (n <= 9) {
         // The code is these two characters: only the count of the names is left to check.
         const QChar code[2] = {QLatin1Char('#'), QChar(char16_t(u'0' + n))};
-        return text.contains(QStringView(code, 2)) && n <= NomsCriteres().size();
+        return text.contains(QStringView(code, 2)) && n <= NombreCriteres();
     }
     const QString code = CodeCritere(n);
     return !code.isEmpty() && text.contains(code);

@@ -153,11 +153,15 @@ uint8_t TListCircuits::EtatAvalCirPrim(int index)
 
 uint8_t TListCircuits::GetEtatJdbFils(int index, const TRecCir* rec)
 {
+    const TIdx* item = rec ? nullptr : GetIdx(index);
+    // A circuit under no busbar has no state from above: its names are not read.
+    if (rec ? rec->DataSais.JdbAmont.isEmpty() : (!item || item->Cir.JdbAmont.isEmpty()))
+        return 0;
     QString tab, jdb;
     if (rec) {
         tab = rec->DataSais.TabAmont.text();
         jdb = rec->DataSais.JdbAmont.text();
-    } else if (const TIdx* item = GetIdx(index)) {
+    } else {
         tab = item->Cir.TabAmont.text();
         jdb = item->Cir.JdbAmont.text();
     }
@@ -211,15 +215,14 @@ void TListCircuits::SetEtatCir(TRecCir& rec, uint8_t etat, int index)
 
 void TListCircuits::SetEtatAss(int index)
 {
-    if (!FCirsAsso)
+    // No associated circuit: nothing to follow the state.
+    if (!FCirsAsso || Count() == 0)
         return;
     const TIdx* circuit = FCurDoc->Circuits().GetIdx(index);
-    if (!circuit)
+    if (!circuit || circuit->Repere.isEmpty())
         return;
     const QString mark = circuit->Repere.text();
     const uint8_t etat = circuit->Etat;
-    if (mark.isEmpty())
-        return;
     for (int i = 1; i <= Count(); ++i) {
         TIdx* item = GetIdx(i);
         if (!SameRef(item->Cir.RepAval, mark))

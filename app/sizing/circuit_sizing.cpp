@@ -1,4 +1,5 @@
 #include "sizing/circuit_sizing.h"
+#include "sizing/upstream_impedance_reuse.h"
 
 #include "calcrules/fault_loops.h"
 #include "calcrules/impedances.h"
@@ -178,6 +179,8 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     // ... and how it is fed and its feeders' earth networks at every trial:
     // the sizing writes no stored circuit.
     const TUpstreamReadsScope lecturesAmont;
+    // Its criteria and the protected-length search ask for the same upstream impedances.
+    const TUpstreamImpedanceScope impedancesLues;
 
     // ---- outer layer: the options, the standard's switch and the cable as given
     const TOptCalcul optionsEntree = doc.FOptCalc;

@@ -10,6 +10,7 @@
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "sizing/sizing_services.h"
+#include "sizing/upstream_impedance_reuse.h"
 
 namespace fer {
 
@@ -102,7 +103,7 @@ bool VerifNeutre(TProjectDocument& doc, TRecCir& rec, bool checkSection, bool ch
     }
     const bool normal = rec.DataSais.ModeCir == 1 || rec.DataSais.ModeCir == 2;
     const bool terre = rec.ReseauTerre.TypeResTerre != TTypeReseauTerre(0) && PresenceReseauTerre(doc, normal);
-    CalculZAmontCir(doc, rec.DataSais.RepCir.text(), terre, rec.DataSais.CabContenu);
+    ZAmontCirReutilisable(doc, rec, terre);
     s.CalculIccMinCir(doc, rec);
     const int etat = s.EtatContrainteThermique(doc, rec, rec.DataForc.NBCN, s.TypeProtDefaut(doc, rec), 2,
                                                 rec.DataForc.SN);

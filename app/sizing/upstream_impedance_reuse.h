@@ -2,10 +2,10 @@
 // While a scope is open on a thread, the reference upstream impedances of a
 // circuit (CalculZAmontCir) are worked out once for a circuit mark, its
 // earth-network flag and cable contents over one upstream record, and copied
-// back into the calculation record when the same circuit asks again. A search
-// that tries one circuit at many lengths or sections asks for them at every
-// trial; they hang on what feeds the circuit, which such a search does not
-// change. Another upstream distribution (its kind, mark or upstream
+// back into the calculation record when the same circuit asks again. The
+// sizing of one circuit and its searches over sections and lengths ask for them
+// at every trial; they hang on what feeds the circuit, which the sizing of a
+// circuit does not change. Another upstream distribution (its kind, mark or upstream
 // impedances), trunking tap share or cable option than the one they were
 // worked out over is worked out afresh. Not seen while a scope is open: the
 // rest of the upstream record, how the supplies and the feeder circuits are

@@ -10,6 +10,7 @@
 #include "sizing/neutral_sizing.h"
 #include "sizing/persons_criterion.h"
 #include "sizing/short_circuit_criterion.h"
+#include "sizing/upstream_impedance_reuse.h"
 #include "document/project_document.h"
 #include "sizing/clearing_time.h"
 #include "sizing/earth_path.h"
@@ -45,8 +46,7 @@ TVerifServices CalculationServices()
     s.TensionContact = [](TProjectDocument& doc, TRecCir& rec) { return double(TensionContactCir(doc, rec)); };
     s.ZAmontTab = [](TProjectDocument& doc, const TRecCir& rec, int kind) { return GetZAmontTab(doc, rec, kind); };
     s.CalculZAmontCir = [](TProjectDocument& doc, const TRecCir& rec) {
-        CalculZAmontCir(doc, rec.DataSais.RepCir.text(),
-                        rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe, rec.DataSais.CabContenu);
+        ZAmontCirReutilisable(doc, rec, rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe);
     };
     s.IccMinProtection = [](TProjectDocument& doc, TRecCir& rec, int32_t& kind, bool withID) {
         return IccMinProtection(doc, rec, kind, withID);

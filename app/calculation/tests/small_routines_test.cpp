@@ -68,6 +68,32 @@ TEST(SizingCriteria, ProgramNamesAndTheCriterionTest)
     EXPECT_EQ(NomCritere(1), "Court-circuit");
 }
 
+TEST(SizingCriteria, CodesFollowTheCountOfTheProgramsNames)
+{
+    EXPECT_EQ(CodeCritere(7), "") << "six built-in names";
+    EXPECT_EQ(CodeCritere(-1), "");
+    SizingCriteriaNames() = [] { return QStringList{"A", "B", "C"}; };
+    EXPECT_EQ(CodeCritere(3), "#3");
+    EXPECT_EQ(CodeCritere(4), "") << "a shorter pick list has fewer codes";
+    EXPECT_FALSE(IsCritere(4, "#4"));
+    SizingCriteriaNames() = [] {
+        QStringList names;
+        for (int i = 1; i <= 12; ++i)
+            names << QString("N%1").arg(i);
+        return names;
+    };
+    EXPECT_EQ(CodeCritere(9), "#9");
+    EXPECT_EQ(CodeCritere(10), "#10");
+    EXPECT_EQ(CodeCritere(12), "#12");
+    EXPECT_EQ(CodeCritere(13), "");
+    EXPECT_TRUE(IsCritere(11, "x#11"));
+    SizingCriteriaNames() = nullptr;
+    QString code = CodeCritere(2);
+    code[1] = QLatin1Char('5');
+    EXPECT_EQ(CodeCritere(2), "#2") << "a caller's edit stays in its own copy";
+    EXPECT_EQ(CodeCritere(2, {"x", "y"}), "#2");
+}
+
 TEST(SizingCriteria, CodesBackToTheLabelLanguagesNamesOnce)
 {
     SizingCriteriaNames() = [] { return kNames; };

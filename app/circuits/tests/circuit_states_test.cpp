@@ -82,6 +82,26 @@ INSTANTIATE_TEST_SUITE_P(Table, Merge,
                                            MergeCase{"UnlockedError", 2, false, 27, "", 0, 2}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(States, OnlyTheBusbarsAboveACircuitGiveItTheirState)
+{
+    Add(Busbar("B2", "TGBT", "J2", "J1")); // 6, on J1
+    Add(Circuit("C4", "TGBT", 2, "J2"));   // 7, on J2
+    Entry(3).Etat = 16;
+    TRecCir r = Read(circuits(), 1);
+    circuits().SetEtatCir(r, 4, 1);
+    EXPECT_EQ(r.DataResult.EtatCir, 4) << "a circuit on the board itself, beside a busbar in error";
+    EXPECT_EQ(circuits().GetEtatJdbFils(1, nullptr), 0);
+    EXPECT_EQ(circuits().GetEtatJdbFils(0, &r), 0);
+    EXPECT_EQ(circuits().GetEtatJdbFils(99, nullptr), 0) << "no entry";
+    EXPECT_EQ(circuits().GetEtatJdbFils(7, nullptr), 2) << "the error two busbars up";
+    r = Read(circuits(), 7);
+    EXPECT_EQ(circuits().GetEtatJdbFils(0, &r), 2) << "the record's busbar names serve";
+    circuits().SetEtatCir(r, 0, 7);
+    EXPECT_EQ(r.DataResult.EtatCir, 2);
+    r.DataSais.JdbAmont.clear();
+    EXPECT_EQ(circuits().GetEtatJdbFils(7, &r), 0) << "the record's empty busbar, not the entry's";
+}
+
 TEST_F(States, StateOfACircuitWithoutBoardOrEntryStaysInTheRecord)
 {
     TRecCir r = Circuit("X", "");
