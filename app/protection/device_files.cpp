@@ -88,11 +88,19 @@ class RefKey {
 public:
     explicit RefKey(const QString& ref) : m_text(ref.trimmed())
     {
-        // Plain ASCII has the same bytes in cp1252 and in Latin-1, which converts faster.
+        // Plain ASCII has the same bytes in cp1252 and in Latin-1: taken and
+        // folded in one pass into the key's own bytes.
         bool ascii = true;
         for (const QChar c : m_text)
             ascii = ascii && c.unicode() < 0x80;
-        m_bytes = ascii ? m_text.toLatin1() : platform::toCp1252(m_text);
+        if (ascii) {
+            m_bytes = QByteArray(m_text.size(), Qt::Uninitialized);
+            char* out = m_bytes.data();
+            for (const QChar c : m_text)
+                *out++ = refindex::Fold(char(c.unicode()));
+            return;
+        }
+        m_bytes = platform::toCp1252(m_text);
         for (char& c : m_bytes) {
             if (static_cast<unsigned char>(c) >= 0x80)
                 m_ascii = false;
