@@ -16,7 +16,16 @@
 
 namespace fer {
 
-QString StepsFilePath(const QString& repBase) { return repBase + QStringLiteral("Crans2014.cra"); }
+QString StepsFilePath(const QString& repBase)
+{
+    // Asked for at every circuit, mostly for the same folder: the last one made is kept.
+    thread_local QString base, path;
+    if (path.isEmpty() || repBase != base) {
+        base = repBase;
+        path = repBase + QStringLiteral("Crans2014.cra");
+    }
+    return path;
+}
 
 namespace {
 
