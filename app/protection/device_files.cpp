@@ -86,7 +86,10 @@ void Finish(const TProtFiles& pf, TTypDIS& dis)
 // records' bytes are compared without decoding them unless a byte is not ASCII.
 class RefKey {
 public:
-    explicit RefKey(const QString& ref) : m_text(ref.trimmed())
+    // The key reads the reference's characters where they are: the text must
+    // outlive it.
+    explicit RefKey(QString&&) = delete;
+    explicit RefKey(const QString& ref) : m_text(QStringView(ref).trimmed())
     {
         // Plain ASCII has the same bytes in cp1252 and in Latin-1: taken and
         // folded in one pass into the key's own bytes.
@@ -100,7 +103,7 @@ public:
                 *out++ = refindex::Fold(char(c.unicode()));
             return;
         }
-        m_bytes = platform::toCp1252(m_text);
+        m_bytes = platform::toCp1252(m_text.toString());
         for (char& c : m_bytes) {
             if (static_cast<unsigned char>(c) >= 0x80)
                 m_ascii = false;
@@ -118,7 +121,7 @@ public:
         for (size_t i = begin; i < end && ascii; ++i)
             ascii = static_cast<unsigned char>(s.bytes[i]) < 0x80;
         if (!ascii)
-            return SameRefInterne(s.text(), m_text);
+            return SameRefInterne(s.text(), m_text.toString());
         if (end - begin != size_t(m_bytes.size()))
             return false;
         for (size_t i = begin; i < end; ++i)
@@ -141,7 +144,7 @@ public:
     }
 
 private:
-    QString m_text;
+    QStringView m_text;
     QByteArray m_bytes;
     bool m_ascii = true;
 };
