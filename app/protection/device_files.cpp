@@ -266,7 +266,7 @@ bool ChercheFicConst(const TProtFiles& pf, const QString& fileName, int kind, TE
         QString loaded;
         TEnTeteDis held;
         if (pf.DtaCons && GetEnteteFicCharge(*pf.DtaCons, kind, loaded, held, fileName) > 0 &&
-            loaded.compare(fileName, Qt::CaseInsensitive) == 0) {
+            (loaded == fileName || loaded.compare(fileName, Qt::CaseInsensitive) == 0)) {
             header = held;
             return true;
         }
