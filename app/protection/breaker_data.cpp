@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -305,15 +304,6 @@ struct TMappedMemo {
     std::unordered_map<const TTypDIS*, std::size_t> Next;
     std::vector<std::unique_ptr<TBreakerFileTable>> Tables;
     std::unordered_map<TRefTextKey, TRefTexts, TRefTextKeyHash> Texts;
-    // The texts last found for a field at its place in memory, with the bytes
-    // they were found for: the rows of a run read the same records again.
-    struct TPlaced {
-        const void* Place = nullptr;
-        TRefTextKey Key;
-        const TRefTexts* Texts = nullptr;
-    };
-    static constexpr std::size_t kPlaces = 1024;
-    std::vector<TPlaced> Placed;
     std::vector<void (*)()> Forgets;
 };
 
@@ -376,7 +366,6 @@ TBreakerDataScope::~TBreakerDataScope()
         memo.Next.clear();
         memo.Tables.clear();
         memo.Texts.clear();
-        memo.Placed.clear();
         for (void (*forget)() : memo.Forgets)
             forget();
     }
@@ -405,23 +394,13 @@ const TRefTexts& BreakerRefTexts(const ShortString<25>& field)
         unkept = made();
         return unkept;
     }
-    const std::uint8_t len = std::uint8_t(field.length());
-    if (memo.Placed.empty())
-        memo.Placed.resize(TMappedMemo::kPlaces);
-    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(&field);
-    TMappedMemo::TPlaced& placed = memo.Placed[(at ^ (at >> 10) ^ (at >> 20)) % TMappedMemo::kPlaces];
-    if (placed.Place == &field && placed.Key.Len == len && std::memcmp(placed.Key.Bytes.data(), field.bytes, len) == 0)
-        return *placed.Texts;
     TRefTextKey key;
-    key.Len = len;
+    key.Len = std::uint8_t(field.length());
     std::memcpy(key.Bytes.data(), field.bytes, key.Len);
-    auto kept = memo.Texts.find(key);
-    if (kept == memo.Texts.end())
-        kept = memo.Texts.emplace(key, made()).first;
-    placed.Place = &field;
-    placed.Key = key;
-    placed.Texts = &kept->second;
-    return kept->second;
+    const auto kept = memo.Texts.find(key);
+    if (kept != memo.Texts.end())
+        return kept->second;
+    return memo.Texts.emplace(key, made()).first->second;
 }
 
 bool TypDis2DonDisjCir(const TBreakerDataEnv& env, const QString& codeConstr, const TTypDIS& dis, TDonDisjCir& out,
