@@ -8,6 +8,7 @@
 #include "platform/rtl/cp1252.h"
 
 #include <QFile>
+#include <string>
 
 namespace fer {
 
@@ -97,13 +98,14 @@ public:
         for (const QChar c : m_text)
             ascii = ascii && c.unicode() < 0x80;
         if (ascii) {
-            m_bytes = QByteArray(m_text.size(), Qt::Uninitialized);
+            m_bytes.resize(std::size_t(m_text.size()));
             char* out = m_bytes.data();
             for (const QChar c : m_text)
                 *out++ = refindex::Fold(char(c.unicode()));
             return;
         }
-        m_bytes = platform::toCp1252(m_text.toString());
+        const QByteArray bytes = platform::toCp1252(m_text.toString());
+        m_bytes.assign(bytes.constData(), std::size_t(bytes.size()));
         for (char& c : m_bytes) {
             if (static_cast<unsigned char>(c) >= 0x80)
                 m_ascii = false;
@@ -122,10 +124,10 @@ public:
             ascii = static_cast<unsigned char>(s.bytes[i]) < 0x80;
         if (!ascii)
             return SameRefInterne(s.text(), m_text.toString());
-        if (end - begin != size_t(m_bytes.size()))
+        if (end - begin != m_bytes.size())
             return false;
         for (size_t i = begin; i < end; ++i)
-            if (refindex::Fold(s.bytes[i]) != m_bytes[qsizetype(i - begin)])
+            if (refindex::Fold(s.bytes[i]) != m_bytes[i - begin])
                 return false;
         return true;
     }
@@ -145,7 +147,7 @@ public:
 
 private:
     QStringView m_text;
-    QByteArray m_bytes;
+    std::string m_bytes; // short references held in place
     bool m_ascii = true;
 };
 
