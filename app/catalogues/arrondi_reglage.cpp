@@ -54,7 +54,7 @@ int DecimalsOfSignificant5(double ref)
         std::uint64_t Bits = 0;
         int Decimals = -1;
     };
-    thread_local std::array<TEntry, 16> kept{};
+    thread_local std::array<TEntry, 1024> kept{};
     std::uint64_t bits = 0;
     std::memcpy(&bits, &ref, sizeof bits);
     TEntry& e = kept[(bits ^ (bits >> 29) ^ (bits >> 47)) % kept.size()];

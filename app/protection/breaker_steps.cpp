@@ -16,7 +16,16 @@
 
 namespace fer {
 
-QString StepsFilePath(const QString& repBase) { return repBase + QStringLiteral("Crans2014.cra"); }
+QString StepsFilePath(const QString& repBase)
+{
+    // Asked for at every circuit, mostly for the same folder: the last one made is kept.
+    thread_local QString base, path;
+    if (path.isEmpty() || repBase != base) {
+        base = repBase;
+        path = repBase + QStringLiteral("Crans2014.cra");
+    }
+    return path;
+}
 
 namespace {
 
@@ -130,8 +139,15 @@ bool LoadCransProt(std::unique_ptr<TCrans>& crans, TProtFiles& pf, int kind, con
     bool result = false;
     TEnTeteDis header;
     TTypDIS dis{};
-    const bool found = IsBreakerKind(kind) && ChargeFicConst(pf, file, kind, header) > 0 &&
-                       GetTypDisByRef(pf, file, kind, false, dis, header, ref) > 0;
+    // The look-up by reference loads the manufacturer file itself; without a
+    // reference the file is loaded all the same.
+    bool found = false;
+    if (IsBreakerKind(kind)) {
+        if (ref.isEmpty())
+            ChargeFicConst(pf, file, kind, header);
+        else
+            found = GetTypDisByRef(pf, file, kind, false, dis, header, ref) > 0;
+    }
     if (!found) {
         crans.reset();
     } else {

@@ -6,17 +6,45 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/protection_kinds.h"
+#include "protection/breaker_data.h"
 
 #include <memory>
+#include <optional>
 
 namespace fer {
+
+namespace {
+
+// The catalogue folder as the first choice of a run found it: the folders
+// are settings that a run does not change, asked for at every choice.
+std::optional<QString>& RunBaseFolder()
+{
+    thread_local std::optional<QString> folder;
+    return folder;
+}
+
+void ForgetRunBaseFolder() { RunBaseFolder().reset(); }
+
+QString BaseFolder()
+{
+    if (!BreakerDataScopeOpen())
+        return TCatalogueFiles(nullptr, {}).BaseFolder();
+    std::optional<QString>& kept = RunBaseFolder();
+    if (!kept) {
+        ForgetWithBreakerDataScope(&ForgetRunBaseFolder);
+        kept = TCatalogueFiles(nullptr, {}).BaseFolder();
+    }
+    return *kept;
+}
+
+} // namespace
 
 TChoiceContext::TChoiceContext(TProjectDocument& doc) : Doc(doc)
 {
     if (!doc.FRecCan.DtaCons)
         doc.FRecCan.DtaCons = std::make_shared<TDtaCons>();
     Files.DtaCons = doc.FRecCan.DtaCons.get();
-    Files.RepBase = TCatalogueFiles(nullptr, {}).BaseFolder();
+    Files.RepBase = BaseFolder();
     const TSourceData* normal = doc.SourceNormale();
     Files.SourceCCBatterie = normal && normal->FData.NatSource == 8;
     AmontN = doc.Amont();

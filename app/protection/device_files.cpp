@@ -8,6 +8,7 @@
 #include "platform/rtl/cp1252.h"
 
 #include <QFile>
+#include <string>
 
 namespace fer {
 
@@ -86,13 +87,25 @@ void Finish(const TProtFiles& pf, TTypDIS& dis)
 // records' bytes are compared without decoding them unless a byte is not ASCII.
 class RefKey {
 public:
-    explicit RefKey(const QString& ref) : m_text(ref.trimmed())
+    // The key reads the reference's characters where they are: the text must
+    // outlive it.
+    explicit RefKey(QString&&) = delete;
+    explicit RefKey(const QString& ref) : m_text(QStringView(ref).trimmed())
     {
-        // Plain ASCII has the same bytes in cp1252 and in Latin-1, which converts faster.
+        // Plain ASCII has the same bytes in cp1252 and in Latin-1: taken and
+        // folded in one pass into the key's own bytes.
         bool ascii = true;
         for (const QChar c : m_text)
             ascii = ascii && c.unicode() < 0x80;
-        m_bytes = ascii ? m_text.toLatin1() : platform::toCp1252(m_text);
+        if (ascii) {
+            m_bytes.resize(std::size_t(m_text.size()));
+            char* out = m_bytes.data();
+            for (const QChar c : m_text)
+                *out++ = refindex::Fold(char(c.unicode()));
+            return;
+        }
+        const QByteArray bytes = platform::toCp1252(m_text.toString());
+        m_bytes.assign(bytes.constData(), std::size_t(bytes.size()));
         for (char& c : m_bytes) {
             if (static_cast<unsigned char>(c) >= 0x80)
                 m_ascii = false;
@@ -110,11 +123,11 @@ public:
         for (size_t i = begin; i < end && ascii; ++i)
             ascii = static_cast<unsigned char>(s.bytes[i]) < 0x80;
         if (!ascii)
-            return SameRefInterne(s.text(), m_text);
-        if (end - begin != size_t(m_bytes.size()))
+            return SameRefInterne(s.text(), m_text.toString());
+        if (end - begin != m_bytes.size())
             return false;
         for (size_t i = begin; i < end; ++i)
-            if (refindex::Fold(s.bytes[i]) != m_bytes[qsizetype(i - begin)])
+            if (refindex::Fold(s.bytes[i]) != m_bytes[i - begin])
                 return false;
         return true;
     }
@@ -133,8 +146,8 @@ public:
     }
 
 private:
-    QString m_text;
-    QByteArray m_bytes;
+    QStringView m_text;
+    std::string m_bytes; // short references held in place
     bool m_ascii = true;
 };
 
@@ -255,7 +268,7 @@ bool ChercheFicConst(const TProtFiles& pf, const QString& fileName, int kind, TE
         QString loaded;
         TEnTeteDis held;
         if (pf.DtaCons && GetEnteteFicCharge(*pf.DtaCons, kind, loaded, held, fileName) > 0 &&
-            loaded.compare(fileName, Qt::CaseInsensitive) == 0) {
+            (loaded == fileName || loaded.compare(fileName, Qt::CaseInsensitive) == 0)) {
             header = held;
             return true;
         }

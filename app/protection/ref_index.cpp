@@ -82,7 +82,7 @@ TRefIndexScope::~TRefIndexScope()
 
 namespace refindex {
 
-int Lookup(const TConsSlot<TTypDIS>& slot, const QByteArray& folded)
+int Lookup(const TConsSlot<TTypDIS>& slot, const std::string& folded)
 {
     TRegistry& registry = Registry();
     if (registry.Open == 0)
@@ -93,7 +93,7 @@ int Lookup(const TConsSlot<TTypDIS>& slot, const QByteArray& folded)
         Build(index, slot, reads);
     if (!index.Usable)
         return -1;
-    const auto found = index.First.find(std::string(folded.constData(), std::size_t(folded.size())));
+    const auto found = index.First.find(folded);
     return found == index.First.end() ? 0 : found->second;
 }
 

@@ -11,7 +11,7 @@
 // the outermost scope ends.
 #include "catalogues/dta_cons.h"
 
-#include <QByteArray>
+#include <string>
 
 namespace fer {
 
@@ -33,7 +33,7 @@ inline bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // The 1-based position of the first record whose reference, compared so,
 // is `folded` (trimmed, folded, plain ASCII); 0 when none; −1 when the index
 // cannot answer (no scope open, a reference of the slot not plain ASCII).
-int Lookup(const TConsSlot<TTypDIS>& slot, const QByteArray& folded);
+int Lookup(const TConsSlot<TTypDIS>& slot, const std::string& folded);
 
 } // namespace refindex
 

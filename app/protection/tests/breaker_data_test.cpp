@@ -125,6 +125,13 @@ TEST(BreakerData, TheTextsOfAReferenceFieldAreItsText)
         EXPECT_EQ(BreakerRefTexts(fields[0]).Text, QStringLiteral("XZC16"));
         EXPECT_EQ(BreakerRefTexts(fields[1]).Text, QStringLiteral(" d"));
         EXPECT_EQ(BreakerRefTexts(fields[5]).Text.size(), 25);
+        // One place holding a text, then another of the same length, then the first again.
+        for (const char* text : {"DZC16", "DZC10", "DZC16", " DZC1", "DZC1"}) {
+            fields[0].setText(QString::fromLatin1(text));
+            EXPECT_EQ(BreakerRefTexts(fields[0]).Text, QString::fromLatin1(text));
+            EXPECT_EQ(BreakerRefTexts(fields[0]).Trimmed, QString::fromLatin1(text).trimmed());
+        }
+        fields[0] = field({'X', 'Z', 'C', '1', '6'});
         // What the scope keeps stays where it is while more is kept.
         const TRefTexts& first = BreakerRefTexts(fields[0]);
         for (int i = 0; i < 500; ++i) {

@@ -2,7 +2,10 @@
 // before it is read again: its file, and the switch file of a fuse-switch.
 #include "calcrules/tests/calc_fixture.h"
 
+#include "catalogues/catalogue_files.h"
 #include "catalogues/dta_cons.h"
+#include "protection/breaker_data.h"
+#include "protection/choice_context.h"
 #include "protection/device_file_slots.h"
 #include "records/rec_tab.h"
 #include "services/folders.h"
@@ -54,6 +57,24 @@ TEST_F(BoardDeviceFiles, AFuseSwitchSideLoadsItsFusesThenItsSwitchesUnderTheLoad
             << "the same file in other letters is not read again";
         EXPECT_EQ(dta().Fus.nb, count);
     }
+}
+
+TEST_F(BoardDeviceFiles, TheChoicesOfARunTakeTheCatalogueFolderAsTheRunFoundIt)
+{
+    const QString first = TChoiceContext(*window).Files.RepBase;
+    EXPECT_EQ(first, TCatalogueFiles(nullptr, {}).BaseFolder());
+    const QString other = QStringLiteral("/elsewhere/Base/");
+    {
+        const TBreakerDataScope run;
+        EXPECT_EQ(TChoiceContext(*window).Files.RepBase, first);
+        Folders().SetRepBase(other);
+        EXPECT_EQ(TChoiceContext(*window).Files.RepBase, first);
+    }
+    const QString now = TCatalogueFiles(nullptr, {}).BaseFolder();
+    ASSERT_NE(now, first);
+    EXPECT_EQ(TChoiceContext(*window).Files.RepBase, now);
+    const TBreakerDataScope next;
+    EXPECT_EQ(TChoiceContext(*window).Files.RepBase, now);
 }
 
 TEST_F(BoardDeviceFiles, WithoutItsFusesNoSwitchFileIsRead)
