@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -116,6 +117,44 @@ const std::vector<TNumberField>& ResultNumbers()
     return fields;
 }
 
+// The offsets of the same numbers, floats and doubles apart, for a quick look
+// whether any of them is not finite.
+struct TNumberOffsets {
+    std::vector<std::uint16_t> singles, doubles;
+};
+
+const TNumberOffsets& ResultNumberOffsets()
+{
+    static const TNumberOffsets offsets = [] {
+        TNumberOffsets out;
+        for (const TNumberField& f : ResultNumbers())
+            (f.isDouble ? out.doubles : out.singles).push_back(std::uint16_t(f.offset));
+        return out;
+    }();
+    return offsets;
+}
+
+// An exponent of all ones (an infinity or a NaN) carries into the sign bit
+// once the exponent's lowest bit is added: the sign bit of the sum says it.
+bool AnyNonFinite(const unsigned char* bytes)
+{
+    static_assert(sizeof(TRecCir) <= 0xFFFF);
+    const TNumberOffsets& o = ResultNumberOffsets();
+    std::uint32_t s = 0;
+    for (const std::uint16_t off : o.singles) {
+        std::uint32_t bits;
+        std::memcpy(&bits, bytes + off, sizeof bits);
+        s |= (bits & 0x7f800000u) + 0x00800000u;
+    }
+    std::uint64_t d = 0;
+    for (const std::uint16_t off : o.doubles) {
+        std::uint64_t bits;
+        std::memcpy(&bits, bytes + off, sizeof bits);
+        d |= (bits & 0x7ff0000000000000ull) + 0x0010000000000000ull;
+    }
+    return (s & 0x80000000u) != 0 || (d & 0x8000000000000000ull) != 0;
+}
+
 } // namespace
 
 std::optional<TInputFault> CircuitInputFault(const TRecCir& rec, bool directCurrent)
@@ -145,6 +184,8 @@ QStringList ClearNonFiniteResults(TRecCir& rec)
 {
     QStringList cleared;
     auto* bytes = reinterpret_cast<unsigned char*>(&rec);
+    if (!AnyNonFinite(bytes))
+        return cleared;
     for (const TNumberField& f : ResultNumbers()) {
         if (f.isDouble) {
             double v;

@@ -112,4 +112,37 @@ TEST(ClearNonFiniteResults, ResultsAreClearedAndNamedEnteredDataIsNot)
     EXPECT_TRUE(std::isnan(r.DataSais.KN));
 }
 
+TEST(ClearNonFiniteResults, EachNonFiniteResultAloneIsFoundAndEveryFiniteOneKept)
+{
+    constexpr double dNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double dInf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* field;
+        std::function<void(TRecCir&, bool)> set; // a non-finite value, else an extreme finite one
+        std::function<double(const TRecCir&)> get;
+    } cases[] = {
+        {"IrthMax", [](TRecCir& r, bool bad) { r.DataResult.IrthMax = bad ? kNaN : std::numeric_limits<float>::max(); },
+         [](const TRecCir& r) { return double(r.DataResult.IrthMax); }},
+        {"DUTotal", [](TRecCir& r, bool bad) { r.DataResult.DUTotal = bad ? kInf : -std::numeric_limits<float>::max(); },
+         [](const TRecCir& r) { return double(r.DataResult.DUTotal); }},
+        {"USCharge", [](TRecCir& r, bool bad) { r.USCharge = bad ? -kInf : std::numeric_limits<float>::denorm_min(); },
+         [](const TRecCir& r) { return double(r.USCharge); }},
+        {"PCProtection", [](TRecCir& r, bool bad) { r.CtrlX1.PCProtection = bad ? dNaN : std::numeric_limits<double>::max(); },
+         [](const TRecCir& r) { return r.CtrlX1.PCProtection; }},
+        {"PCProtection", [](TRecCir& r, bool bad) { r.CtrlX1.PCProtection = bad ? -dInf : -0.0; },
+         [](const TRecCir& r) { return r.CtrlX1.PCProtection; }},
+    };
+    for (const auto& c : cases) {
+        TRecCir r = SoundCircuit();
+        c.set(r, false);
+        const double kept = c.get(r);
+        EXPECT_TRUE(ClearNonFiniteResults(r).isEmpty()) << c.field;
+        EXPECT_EQ(c.get(r), kept) << c.field;
+        c.set(r, true);
+        EXPECT_EQ(ClearNonFiniteResults(r), QStringList{c.field});
+        EXPECT_EQ(c.get(r), 0) << c.field;
+        EXPECT_TRUE(ClearNonFiniteResults(r).isEmpty()) << c.field << ": cleared once";
+    }
+}
+
 } // namespace
