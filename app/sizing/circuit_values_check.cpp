@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <vector>
 
@@ -25,10 +24,11 @@ bool CosPhiValide(double v) { return std::isfinite(v) && v > 0 && v <= 1; }
 
 struct TRange {
     const char* field;
-    std::function<double(const TRecCir&)> value;
-    std::function<bool(double)> valid;
+    double (*value)(const TRecCir&);
+    bool (*valid)(double);
     const QString* expected;
-    std::function<bool(const TRecCir&)> applies = nullptr; // none: always
+    bool (*applies)(const TRecCir&) = nullptr;     // none: always
+    bool (*surelyValid)(const TRecCir&) = nullptr; // a yes without working the value out
 };
 
 // The number of a consumption text ("2.2kW" gives 2.2); 0 when it holds none.
@@ -39,11 +39,26 @@ double ConsumptionNumber(const TRecCir& rec)
     return ok ? v : 0;
 }
 
+// A consumption text of digits, separators, spaces and ASCII letters but 'e'
+// has no sign and no exponent: its number is finite and not negative, or none.
+bool PlainConsumption(const TRecCir& rec)
+{
+    for (const char16_t c : rec.DataSais.Consommation.chars) {
+        if (c == 0)
+            return true;
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        if (!digit && c != u'.' && c != u',' && c != u' ' && (!letter || c == u'e' || c == u'E'))
+            return false;
+    }
+    return true;
+}
+
 const std::vector<TRange>& Ranges()
 {
     static const std::vector<TRange> ranges = {
         {"NbRecept", [](const TRecCir& r) { return double(r.DataSais.NbRecept); }, Positif, &kPositif},
-        {"Consommation", ConsumptionNumber, Positif, &kPositif},
+        {"Consommation", ConsumptionNumber, Positif, &kPositif, nullptr, PlainConsumption},
         {"Longueur", [](const TRecCir& r) { return double(r.DataSais.Longueur); }, Positif, &kPositif},
         {"Dist1erRecep", [](const TRecCir& r) { return double(r.DataSais.Dist1erRecep); }, Positif, &kPositif},
         {"DUmax", [](const TRecCir& r) { return double(r.DataSais.DUmax); }, Positif, &kPositif},
@@ -163,6 +178,8 @@ std::optional<TInputFault> CircuitInputFault(const TRecCir& rec, bool directCurr
         if (r.applies && !r.applies(rec))
             continue;
         if (directCurrent && r.expected == &kCosPhi)
+            continue;
+        if (r.surelyValid && r.surelyValid(rec))
             continue;
         const double v = r.value(rec);
         if (!r.valid(v))
