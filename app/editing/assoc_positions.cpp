@@ -110,6 +110,10 @@ void UpdateChildAss(TProjectDocument& doc, int posCir)
 {
     if (posCir <= 0)
         return;
+    TListCircuits& asso = doc.CircuitsAsso();
+    // No associated circuit: the circuit's names are not read.
+    if (asso.Count() == 0)
+        return;
     const TIdx* base = doc.Circuits().GetIdx(posCir);
     if (!base)
         return;
@@ -117,7 +121,6 @@ void UpdateChildAss(TProjectDocument& doc, int posCir)
     const QString jdb = base->Cir.JdbAmont.text();
     const QString aval = base->Cir.RepAval.text();
     const QString tab = base->Cir.TabAmont.text();
-    TListCircuits& asso = doc.CircuitsAsso();
     for (int i = 1; i <= asso.Count(); ++i) {
         TIdx* item = asso.GetIdx(i);
         if (!item || SameRef(item->Cir.TabAmont, aval) || !SameRef(item->Cir.RepAval, rep) ||

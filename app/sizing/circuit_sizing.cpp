@@ -33,6 +33,8 @@
 #include "sizing/short_circuit_dispensation.h"
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace fer {
@@ -169,6 +171,19 @@ TEtapesDimensionnement& EtapesDimensionnement()
     return etapes;
 }
 
+namespace {
+
+// The circuit's installation method is "18" (conductors on insulators), spaces aside.
+bool MethodeSurIsolateurs(const TRecCir& rec)
+{
+    const auto& pose = rec.DataSais.Pose;
+    char16_t units[std::size(pose.chars)];
+    std::memcpy(units, pose.chars, sizeof units);
+    return QStringView(units, qsizetype(pose.length())).trimmed() == QLatin1String("18");
+}
+
+} // namespace
+
 void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool choixSections)
 {
     TRecCan& can = doc.FRecCan;
@@ -201,7 +216,7 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
         if (Echec(etat) || (cabMode == TModePol::Cond_Isole && rec.DataSais.CabMode != TModePol::Cond_Isole))
             rec.DataSais.CabMode = cabMode;
         if (!can.ChgtTypeCab &&
-            (Echec(etat) || rec.DataSais.TypCable.text().compare(typCable, Qt::CaseInsensitive) != 0)) {
+            (Echec(etat) || !SameRef(rec.DataSais.TypCable, typCable))) {
             if (rec.DataResult.EtatCir == 0)
                 rec.DataResult.EtatCir = kNonConforme;
             rec.DataSais.TypCable.setText(typCable);
@@ -285,7 +300,7 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     const float sectionMinSauvee = rec.DataHors.SectionMin;
     // Conductors on insulators: the catalogue's least section on insulators.
     if ((can.DefVar.CODE_NORME == 31 || can.DefVar.IsC15100France) &&
-        rec.DataSais.Pose.text().trimmed() == QLatin1String("18") && doc.FerCables) {
+        MethodeSurIsolateurs(rec) && doc.FerCables) {
         const uint8_t metal = rec.DataSais.AmeCable;
         if (metal == 1 || metal == 3)
             rec.DataHors.SectionMin = doc.FerCables->Constante(TFerCables::cteSMiniCuIsolateur);

@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <vector>
 
@@ -24,10 +24,11 @@ bool CosPhiValide(double v) { return std::isfinite(v) && v > 0 && v <= 1; }
 
 struct TRange {
     const char* field;
-    std::function<double(const TRecCir&)> value;
-    std::function<bool(double)> valid;
+    double (*value)(const TRecCir&);
+    bool (*valid)(double);
     const QString* expected;
-    std::function<bool(const TRecCir&)> applies = nullptr; // none: always
+    bool (*applies)(const TRecCir&) = nullptr;     // none: always
+    bool (*surelyValid)(const TRecCir&) = nullptr; // a yes without working the value out
 };
 
 // The number of a consumption text ("2.2kW" gives 2.2); 0 when it holds none.
@@ -38,11 +39,26 @@ double ConsumptionNumber(const TRecCir& rec)
     return ok ? v : 0;
 }
 
+// A consumption text of digits, separators, spaces and ASCII letters but 'e'
+// has no sign and no exponent: its number is finite and not negative, or none.
+bool PlainConsumption(const TRecCir& rec)
+{
+    for (const char16_t c : rec.DataSais.Consommation.chars) {
+        if (c == 0)
+            return true;
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        if (!digit && c != u'.' && c != u',' && c != u' ' && (!letter || c == u'e' || c == u'E'))
+            return false;
+    }
+    return true;
+}
+
 const std::vector<TRange>& Ranges()
 {
     static const std::vector<TRange> ranges = {
         {"NbRecept", [](const TRecCir& r) { return double(r.DataSais.NbRecept); }, Positif, &kPositif},
-        {"Consommation", ConsumptionNumber, Positif, &kPositif},
+        {"Consommation", ConsumptionNumber, Positif, &kPositif, nullptr, PlainConsumption},
         {"Longueur", [](const TRecCir& r) { return double(r.DataSais.Longueur); }, Positif, &kPositif},
         {"Dist1erRecep", [](const TRecCir& r) { return double(r.DataSais.Dist1erRecep); }, Positif, &kPositif},
         {"DUmax", [](const TRecCir& r) { return double(r.DataSais.DUmax); }, Positif, &kPositif},
@@ -116,6 +132,44 @@ const std::vector<TNumberField>& ResultNumbers()
     return fields;
 }
 
+// The offsets of the same numbers, floats and doubles apart, for a quick look
+// whether any of them is not finite.
+struct TNumberOffsets {
+    std::vector<std::uint16_t> singles, doubles;
+};
+
+const TNumberOffsets& ResultNumberOffsets()
+{
+    static const TNumberOffsets offsets = [] {
+        TNumberOffsets out;
+        for (const TNumberField& f : ResultNumbers())
+            (f.isDouble ? out.doubles : out.singles).push_back(std::uint16_t(f.offset));
+        return out;
+    }();
+    return offsets;
+}
+
+// An exponent of all ones (an infinity or a NaN) carries into the sign bit
+// once the exponent's lowest bit is added: the sign bit of the sum says it.
+bool AnyNonFinite(const unsigned char* bytes)
+{
+    static_assert(sizeof(TRecCir) <= 0xFFFF);
+    const TNumberOffsets& o = ResultNumberOffsets();
+    std::uint32_t s = 0;
+    for (const std::uint16_t off : o.singles) {
+        std::uint32_t bits;
+        std::memcpy(&bits, bytes + off, sizeof bits);
+        s |= (bits & 0x7f800000u) + 0x00800000u;
+    }
+    std::uint64_t d = 0;
+    for (const std::uint16_t off : o.doubles) {
+        std::uint64_t bits;
+        std::memcpy(&bits, bytes + off, sizeof bits);
+        d |= (bits & 0x7ff0000000000000ull) + 0x0010000000000000ull;
+    }
+    return (s & 0x80000000u) != 0 || (d & 0x8000000000000000ull) != 0;
+}
+
 } // namespace
 
 std::optional<TInputFault> CircuitInputFault(const TRecCir& rec, bool directCurrent)
@@ -124,6 +178,8 @@ std::optional<TInputFault> CircuitInputFault(const TRecCir& rec, bool directCurr
         if (r.applies && !r.applies(rec))
             continue;
         if (directCurrent && r.expected == &kCosPhi)
+            continue;
+        if (r.surelyValid && r.surelyValid(rec))
             continue;
         const double v = r.value(rec);
         if (!r.valid(v))
@@ -145,6 +201,8 @@ QStringList ClearNonFiniteResults(TRecCir& rec)
 {
     QStringList cleared;
     auto* bytes = reinterpret_cast<unsigned char*>(&rec);
+    if (!AnyNonFinite(bytes))
+        return cleared;
     for (const TNumberField& f : ResultNumbers()) {
         if (f.isDouble) {
             double v;

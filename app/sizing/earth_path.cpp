@@ -59,8 +59,8 @@ float TensionContactCir(TProjectDocument& doc, TRecCir& rec)
         const TResTerre res = rec.ReseauTerre;
         return CalculZResTerre(doc, res, rec.CtrlX1.ID, rec.DataHors.IfMax);
     }
-    double r = CalculRConducteur(doc, rec, 3, true, rec.DataSais.Pose.text(), rec.DataSais.Longueur, rec.DataForc.SPE,
-                                 rec.DataForc.NBCPE);
+    // The circuit's own installation method, looked at in its record.
+    double r = CalculRConducteurCir(doc, rec, 3, true, rec.DataSais.Longueur, rec.DataForc.SPE, rec.DataForc.NBCPE);
     if (!doc.FOptCalc.OptCalc.TabAEquipot) {
         const TRecCan& can = doc.FRecCan;
         r += rec.DataSais.ModeCir == 2 ? std::max(can.RPEAmontN, can.RPEAmontS) : can.RPEAmontN;

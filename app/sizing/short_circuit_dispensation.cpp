@@ -41,6 +41,9 @@ void LibelleOptionNorme(TProjectDocument* doc, uint8_t protBase, uint8_t posTher
         option = false;
     if (control)
         control->enabled = permise;
+    // The standard's name is only shown: without a label or a grid row there is nothing to name.
+    if (!label && !(control && control->kind == TOptionControl::GridRow))
+        return;
 
     const TDefVarSi& norme = doc->FRecCan.DefVar;
     const TSourceData* source = doc->SourceNormale();

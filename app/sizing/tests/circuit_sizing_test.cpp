@@ -349,6 +349,22 @@ TEST_F(CircuitSizing, CableTypeChangedWithoutNoticeIsPutBackAndFlagged)
     EXPECT_EQ(rec.DataResult.EtatCir, 4);
 }
 
+TEST_F(CircuitSizing, ACableTypeWrittenInOtherLettersIsTheSameType)
+{
+    for (const char* written : {"pr (90°c)", "PR (90°C)"}) {
+        rec.DataSais.TypCable.setText("PR (90°C)");
+        rec.DataResult.EtatCir = 0;
+        EtapesDimensionnement().Conducteurs = [written](TProjectDocument&, TRecCir& r, uint8_t, bool, int&) -> bool {
+            r.DataSais.TypCable.setText(QString::fromUtf8(written));
+            r.DataResult.EtatCir = 0;
+            return true;
+        };
+        DimensionneCircuit(*window, rec, 1, true);
+        EXPECT_EQ(rec.DataSais.TypCable.text(), QString::fromUtf8(written));
+        EXPECT_EQ(rec.DataResult.EtatCir, 0) << written;
+    }
+}
+
 } // namespace
 } // namespace fer::calctest
 
@@ -392,6 +408,34 @@ protected:
     }
     QString saved;
 };
+
+TEST_F(CircuitSizingCatalogue, ConductorsOnInsulatorsTakeTheirOwnLeastSection)
+{
+    can().DefVar.IsC15100France = true;
+    const float onInsulators = float(window->FerCables->Constante(TFerCables::cteSMiniCuIsolateur));
+    ASSERT_GT(onInsulators, 0);
+    const struct {
+        const char* pose;
+        bool insulators;
+    } cases[] = {{"18", true}, {" 18", true}, {"18 ", true}, {"180", false}, {"1 8", false}, {"13", false}, {"", false}};
+    for (const auto& c : cases) {
+        TRecCir r = rec;
+        r.DataSais.Pose.setText(QString::fromLatin1(c.pose));
+        r.DataHors.SectionMin = 1.5f;
+        float seen = -1;
+        EtapesDimensionnement().Conducteurs = [&seen](TProjectDocument&, TRecCir& x, uint8_t, bool, int&) -> bool {
+            seen = x.DataHors.SectionMin;
+            return true;
+        };
+        DimensionneCircuit(*window, r, 1, true);
+        if (c.insulators) {
+            EXPECT_FLOAT_EQ(seen, onInsulators) << c.pose;
+        } else {
+            EXPECT_NE(seen, onInsulators) << c.pose;
+        }
+        EXPECT_FLOAT_EQ(r.DataHors.SectionMin, 1.5f) << c.pose << ": the entered least section comes back";
+    }
+}
 
 TEST_F(CircuitSizingCatalogue, TheProtectionIsChosenBeforeTheConductors)
 {

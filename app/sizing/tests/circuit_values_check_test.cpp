@@ -86,6 +86,28 @@ TEST(CircuitInputFault, TheLimitsThemselvesAndUnusedFieldsPass)
     EXPECT_FALSE(CircuitInputFault(dc, true));
 }
 
+TEST(CircuitInputFault, ConsumptionTexts)
+{
+    const struct {
+        const char* text;
+        bool fault;
+    } cases[] = {
+        {"", false},        {"   ", false},  {"2,5 kW", false}, {"12 kVA", false},  {"abc", false},
+        {"1e3", false},     {"1e-3", false}, {"2-", false},     {"5 - 3", false},   {"-5kW", true},
+        {" -2", true},      {"-0.5", true},  {"-1e3", true},    {"1E400kW", false}, // too large: no number
+        {"9e99999", false},
+    };
+    for (const auto& c : cases) {
+        TRecCir r = SoundCircuit();
+        r.DataSais.Consommation.setText(QString::fromUtf8(c.text));
+        const auto fault = CircuitInputFault(r, false);
+        EXPECT_EQ(bool(fault), c.fault) << c.text;
+        if (fault) {
+            EXPECT_EQ(fault->field, QLatin1String("Consommation")) << c.text;
+        }
+    }
+}
+
 TEST(CircuitInputFault, TheMessageNamesTheFieldAndItsValue)
 {
     EXPECT_EQ(InputFaultText({QStringLiteral("KN"), double(kNaN), QStringLiteral("≥ 0")}),
@@ -103,13 +125,47 @@ TEST(ClearNonFiniteResults, ResultsAreClearedAndNamedEnteredDataIsNot)
     r.DataResult.DUTotal = -kInf;
     r.CtrlX1.PCProtection = std::numeric_limits<double>::quiet_NaN();
     r.USCharge = kInf; // the record's last number
-    EXPECT_EQ(ClearNonFiniteResults(r),
-              (QStringList{"DUTotal", "IrthMax", "PCProtection", "USCharge"}));
+    EXPECT_EQ(ClearNonFiniteResults(r), (QStringList{"DUTotal", "IrthMax", "PCProtection", "USCharge"}));
     EXPECT_EQ(r.DataResult.IrthMax, 0);
     EXPECT_EQ(r.DataResult.DUTotal, 0);
     EXPECT_EQ(r.CtrlX1.PCProtection, 0);
     EXPECT_EQ(r.USCharge, 0);
     EXPECT_TRUE(std::isnan(r.DataSais.KN));
+}
+
+TEST(ClearNonFiniteResults, EachNonFiniteResultAloneIsFoundAndEveryFiniteOneKept)
+{
+    constexpr double dNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double dInf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* field;
+        std::function<void(TRecCir&, bool)> set; // a non-finite value, else an extreme finite one
+        std::function<double(const TRecCir&)> get;
+    } cases[] = {
+        {"IrthMax", [](TRecCir& r, bool bad) { r.DataResult.IrthMax = bad ? kNaN : std::numeric_limits<float>::max(); },
+         [](const TRecCir& r) { return double(r.DataResult.IrthMax); }},
+        {"DUTotal",
+         [](TRecCir& r, bool bad) { r.DataResult.DUTotal = bad ? kInf : -std::numeric_limits<float>::max(); },
+         [](const TRecCir& r) { return double(r.DataResult.DUTotal); }},
+        {"USCharge", [](TRecCir& r, bool bad) { r.USCharge = bad ? -kInf : std::numeric_limits<float>::denorm_min(); },
+         [](const TRecCir& r) { return double(r.USCharge); }},
+        {"PCProtection",
+         [](TRecCir& r, bool bad) { r.CtrlX1.PCProtection = bad ? dNaN : std::numeric_limits<double>::max(); },
+         [](const TRecCir& r) { return r.CtrlX1.PCProtection; }},
+        {"PCProtection", [](TRecCir& r, bool bad) { r.CtrlX1.PCProtection = bad ? -dInf : -0.0; },
+         [](const TRecCir& r) { return r.CtrlX1.PCProtection; }},
+    };
+    for (const auto& c : cases) {
+        TRecCir r = SoundCircuit();
+        c.set(r, false);
+        const double kept = c.get(r);
+        EXPECT_TRUE(ClearNonFiniteResults(r).isEmpty()) << c.field;
+        EXPECT_EQ(c.get(r), kept) << c.field;
+        c.set(r, true);
+        EXPECT_EQ(ClearNonFiniteResults(r), QStringList{c.field});
+        EXPECT_EQ(c.get(r), 0) << c.field;
+        EXPECT_TRUE(ClearNonFiniteResults(r).isEmpty()) << c.field << ": cleared once";
+    }
 }
 
 } // namespace

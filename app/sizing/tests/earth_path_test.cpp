@@ -115,6 +115,30 @@ TEST_F(EarthPath, TouchVoltageOfTheProtectivePath)
     EXPECT_NEAR(TensionContactCir(*window, rec), own + 500 * 0.01, 1e-3) << "the normal path";
 }
 
+TEST_F(EarthPath, TouchVoltageWithoutAnInstallationMethodIsTheUpstreamPathAlone)
+{
+    rec.CtrlX1.ID = 500;
+    rec.DataForc.SPE = 16;
+    rec.DataForc.NBCPE = 1;
+    can().RPEAmontN = 0.01f;
+    window->FOptCalc.OptCalc.TabAEquipot = false;
+    rec.DataSais.ModeCir = 1;
+    ASSERT_GT(TensionContactCir(*window, rec), 500 * 0.01f + 1e-3f) << "the fixture's method";
+    const struct {
+        const char* pose;
+        bool own; // the circuit's own protective conductor counts
+    } cases[] = {{"", false}, {"/", false}, {" / ", false}, {"//", true}, {"13", true}, {"/ 1", true}};
+    for (const auto& c : cases) {
+        rec.DataSais.Pose.setText(QString::fromLatin1(c.pose));
+        const float u = TensionContactCir(*window, rec);
+        if (c.own) {
+            EXPECT_GT(u, 500 * 0.01f + 1e-3f) << c.pose;
+        } else {
+            EXPECT_FLOAT_EQ(u, 500 * 0.01f) << c.pose;
+        }
+    }
+}
+
 TEST_F(EarthPath, BareCopperEarthNetworkDropsThePEOfTheContents)
 {
     rec.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_CuNuTe;

@@ -65,5 +65,24 @@ TEST_F(ShortCircuitDispensation, StandardNamedBesideTheOption)
     EXPECT_EQ(row.hint, "Dispense\r(Norme NFC15100 - 435.1)") << "added once";
 }
 
+TEST_F(ShortCircuitDispensation, WithNothingShownTheOptionIsStillJudged)
+{
+    window->FNormale->FData.NameNorme.setText("IEC 60364");
+    can().ProtFictiveCir = 0;
+    bool option = true;
+    LibelleOptionNorme(window.get(), 11, 1, nullptr, nullptr, true, 4, option);
+    EXPECT_FALSE(option) << "a switch on a 4 m circuit";
+    option = true;
+    LibelleOptionNorme(window.get(), 11, 1, nullptr, nullptr, true, 2, option);
+    EXPECT_TRUE(option);
+    TOptionControl box;
+    box.kind = TOptionControl::CheckBox;
+    box.hint = "Dispense";
+    LibelleOptionNorme(window.get(), 11, 1, &box, nullptr, true, 4, option);
+    EXPECT_FALSE(option);
+    EXPECT_FALSE(box.enabled);
+    EXPECT_EQ(box.hint, "Dispense") << "a check box takes no standard's name";
+}
+
 } // namespace
 } // namespace fer::veriftest
