@@ -244,7 +244,7 @@ TConducteursCir::TConducteursCir(const TProjectDocument& doc, const TRecCir& rec
     FTempMax = TempMaxCable(doc, rec);
 }
 
-int TConducteursCir::Etat() const
+inline int TConducteursCir::Etat() const
 {
     if (FEtat < 0)
         FEtat = EtatProtection(FDoc, FRec);
