@@ -242,10 +242,9 @@ TConducteursCir::TConducteursCir(const TProjectDocument& doc, const TRecCir& rec
             rec.CirVital.VitalCir == TTypeVital::tvSecurite;
     FMetal = rec.DataSais.AmeCable;
     FTempMax = TempMaxCable(doc, rec);
-    FSansPose = SansModePoseCir(rec);
 }
 
-int TConducteursCir::Etat() const
+inline int TConducteursCir::Etat() const
 {
     if (FEtat < 0)
         FEtat = EtatProtection(FDoc, FRec);
@@ -281,7 +280,11 @@ double TConducteursCir::RPose(int kind, bool pe, double length, double section, 
 
 double TConducteursCir::R(int kind, bool pe, double length, double section, int nb) const
 {
-    if (!(length * section * nb > 0) || FSansPose)
+    if (!(length * section * nb > 0))
+        return 0;
+    if (FSansPose < 0)
+        FSansPose = SansModePoseCir(FRec) ? 1 : 0;
+    if (FSansPose != 0)
         return 0;
     return RPose(kind, pe, length, section, nb);
 }

@@ -58,8 +58,9 @@ private:
     const TRecCir& FRec;
     int FCode = 0, FFamily = 0, FV = 1, FMetal = 0, FTempMax = 0;
     bool FCenelec = false, FPen = false, FSepare = false, FUni = false, FPeSmaller = false;
-    bool FGuide = false, FFire = false, FSansPose = false;
+    bool FGuide = false, FFire = false;
     mutable int FEtat = -1;
+    mutable int FSansPose = -1; // the circuit's installation method is missing: 1, given: 0, not looked at yet: -1
     mutable bool FCoefKnown = false;
     mutable double FParMetre[2] = {0, 0}; // the frequency's coefficient × Ω/m: phase, protective conductor
 };

@@ -53,7 +53,7 @@ void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& i
     for (float* v : {&io.I1MinN, &io.I1MinS, &io.I2MinN, &io.I2MinS, &io.I3MinN, &io.I3MinS})
         Nettoie(*v);
     const TRecCan& can = doc.FRecCan;
-    const TCirResultForc f = rec.DataForc;
+    const TCirResultForc& f = rec.DataForc;
     const double lc = rec.DataSais.Longueur;
     const double ratio = RapportRhoR2R1(can);
     const C contenu = rec.DataSais.CabContenu;
@@ -139,7 +139,7 @@ double IccMinProtection(TProjectDocument& doc, TRecCir& rec, int32_t& code, bool
 {
     code = 1;
     CalculIccMinCir(doc, rec);
-    const TCirResultForc f = rec.DataForc;
+    const TCirResultForc& f = rec.DataForc;
     CalculIDefautCir(doc, rec, f.NBCPH, f.SPH, f.NBCPE, f.SPE);
     const double icc1 = rec.CtrlX1.ICC1, icc2 = rec.CtrlX1.ICC2Min, ik3 = rec.DataASI.Ik3Min;
     const double id = rec.CtrlX1.ID;

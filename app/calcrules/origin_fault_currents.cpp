@@ -57,7 +57,7 @@ bool IsKanaAmontResTerre(TProjectDocument& doc, const QString& repKan)
     TTRec kan{};
     if (!doc.LitTabKan(repKan, kan) || kan.recordType() != kRecKan)
         return false;
-    TRecCir feeder{};
+    TRecCir feeder; // read only once LitCir has filled it
     if (!doc.LitCir(kan.Kan.KanData.CircAmontKan.text(), feeder))
         return false;
     return feeder.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe;
@@ -93,7 +93,7 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
             origine = amont.Tab.HorsData.ContenuTab;
         } else if (fromBoard && amont.recordType() == kRecTransfo) {
             // An LV/LV transformer: the contents of the circuit feeding it.
-            TRecCir feeder{};
+            TRecCir feeder; // read only once LitCir has filled it
             const QString up = amont.Tab.TabData.CircAmontN.text().isEmpty() ? amont.Tab.TabData.CircAmontS.text()
                                                                              : amont.Tab.TabData.CircAmontN.text();
             origine = doc.LitCir(up, feeder) ? TContenu(feeder.DataSais.CabContenu) : amont.Tab.HorsData.ContenuTab;

@@ -116,7 +116,7 @@ bool FeederEarth(TProjectDocument& doc, const TMarkKey& rep, TResTerre& earth)
             earth = k->Earth;
             return true;
         }
-    TRecCir feeder{};
+    TRecCir feeder; // read only once LitCir has filled it
     if (!doc.LitCir(rep.Text(), feeder))
         return false;
     earth = feeder.ReseauTerre;

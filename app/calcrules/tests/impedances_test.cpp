@@ -6,6 +6,7 @@
 #include "calcrules/fault_loops.h"
 
 #include <cmath>
+#include <string>
 
 namespace fer::calctest {
 namespace {
@@ -49,6 +50,27 @@ TEST_F(Impedances, NoInstallationMethodOrLengthMeansNoResistance)
     CalculIk3Cir(*window, rec, 100, false, ik);
     EXPECT_EQ(ik.IkN, 0);
     EXPECT_TRUE(std::isfinite(can().Zboucle));
+}
+
+TEST_F(Impedances, TheCircuitsConductorsAnswerAsTheRunByRunFunctions)
+{
+    rec.DataForc.NBCPH = 2, rec.DataForc.SPH = 16, rec.DataForc.NBCPE = 1, rec.DataForc.SPE = 10;
+    for (const char* pose : {"13", "", "/", " / "}) {
+        rec.DataSais.Pose.setText(pose);
+        // One object per method, so a method looked at once is not kept past its circuit.
+        const TConducteursCir k(*window, rec);
+        for (int kind : {1, 3, 4, 5, 7, 8, 9, 15})
+            for (bool pe : {false, true})
+                for (double length : {100.0, 0.0}) {
+                    const double expected = CalculRConducteurCir(*window, rec, kind, pe, length, 16, 2);
+                    EXPECT_EQ(k.R(kind, pe, length, 16, 2), expected) << pose << " kind " << kind << " pe " << pe;
+                    EXPECT_EQ(CalculRConducteur(*window, rec, kind, pe, rec.DataSais.Pose.text(), length, 16, 2), expected)
+                        << pose << " kind " << kind;
+                }
+        EXPECT_EQ(k.X(100, true, 1), CalculXConducteur(*window, rec, 100, true, 1)) << pose;
+        EXPECT_EQ(k.RPhase(5, false, 100), CalculRPhase(*window, rec, 5, false, 100)) << pose;
+        EXPECT_EQ(k.R(1, false, 100, 16, 2) == 0, std::string(pose) != "13") << pose;
+    }
 }
 
 TEST_F(Impedances, TemperatureCaseByKindProtectionAndStandard)
