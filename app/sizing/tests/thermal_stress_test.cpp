@@ -101,6 +101,7 @@ TEST_F(ThermalStress, ConductorChecksShareTheLeastFaultCurrentOfAnUnchangedCircu
 {
     int calculations = 0;
     bool rewrites = false;
+    bool marks = false;
     // 1 kA at the end; 700 A (below the magnetic threshold) beyond 100 m or
     // once the contents were rewritten, as an earth network rewrites them.
     VerifServices().IccMinProtection = [&](TProjectDocument&, TRecCir& rec, int32_t& kind, bool) {
@@ -111,6 +112,8 @@ TEST_F(ThermalStress, ConductorChecksShareTheLeastFaultCurrentOfAnUnchangedCircu
         if (rewrites)
             rec.DataSais.CabContenu = TContenu::tc3P;
         rec.CtrlX1.ID = rec.CtrlX1.ICC1 = float(i);
+        if (marks) // a second field, far from the first, that the calculation leaves
+            rec.DataSais.Longueur = int16_t(rec.DataSais.Longueur + 1);
         return i;
     };
     struct Step {
@@ -120,6 +123,7 @@ TEST_F(ThermalStress, ConductorChecksShareTheLeastFaultCurrentOfAnUnchangedCircu
     struct Case {
         const char* why;
         bool rewrites;
+        bool marks; // the calculation also writes the length, which each check sets back
         std::vector<Step> steps;
         std::vector<int> states;
         int calculations; // with the sharing; 0: not looked at
@@ -128,28 +132,40 @@ TEST_F(ThermalStress, ConductorChecksShareTheLeastFaultCurrentOfAnUnchangedCircu
     const Case cases[] = {
         {"an unchanged circuit",
          false,
+         false,
          {{kConducteurPE, 80}, {kConducteurNeutre, 80}, {kConducteurPhase, 80}},
          {ok, ok, ok},
          1},
         {"a circuit lengthened between two checks",
+         false,
          false,
          {{kConducteurPE, 80}, {kConducteurNeutre, 200}, {kConducteurPhase, 200}},
          {ok, fin, fin},
          0},
         {"a calculation that rewrites the circuit",
          true,
+         false,
          {{kConducteurPE, 80}, {kConducteurNeutre, 80}, {kConducteurPhase, 80}},
          {ok, fin, fin},
          0},
+        {"a circuit set back as the calculation found it, which then changed two fields",
+         false,
+         true,
+         {{kConducteurPE, 200}, {kConducteurNeutre, 200}, {kConducteurPhase, 200}},
+         {kContraintePEFin, fin, fin},
+         1},
     };
     for (const Case& c : cases) {
         rewrites = c.rewrites;
+        marks = c.marks;
         const auto run = [&](TIccMinPartage* partage, std::vector<int>& states) {
             TRecCir rec = Motor(16);
             rec.CtrlX1.ID = rec.CtrlX1.ICC1 = 1000; // as the sizing left it
             calculations = 0;
             for (const Step& s : c.steps) {
                 rec.DataSais.Longueur = s.longueur;
+                if (c.marks)
+                    rec.CtrlX1.ID = rec.CtrlX1.ICC1 = 1000;
                 states.push_back(EtatContrainteThermique(*window, rec, 1, 4, s.conducteur, 16, partage));
             }
             return rec;
