@@ -71,9 +71,10 @@ double TStandardSections::NumberOf(const QString& text) const
 
 int TStandardSections::IndexOf(const QStringList& list, const QString& text) const
 {
-    // Texts of other lengths never compare equal, whatever their case.
+    // Texts of other lengths never compare equal, whatever their case; the
+    // same text needs no folding of its letters.
     for (int i = 0; i < list.size(); ++i)
-        if (list[i].size() == text.size() && list[i].compare(text, Qt::CaseInsensitive) == 0)
+        if (list[i].size() == text.size() && (list[i] == text || list[i].compare(text, Qt::CaseInsensitive) == 0))
             return i;
     return -1;
 }
