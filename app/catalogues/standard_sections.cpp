@@ -33,8 +33,7 @@ QString TStandardSections::NormaliseSeparateur(const QString& s) const
 
 double TStandardSections::Round(double section) const
 {
-    const double scale = std::pow(10.0, -m_dec);
-    return std::nearbyint(section * scale) / scale; // halves to the even neighbour
+    return std::nearbyint(section * m_scale) / m_scale; // halves to the even neighbour
 }
 
 namespace {
@@ -172,6 +171,7 @@ void TStandardSections::CalcDecimales()
             p = p - int(entry.size());
         m_dec = std::min(m_dec, p);
     }
+    m_scale = std::pow(10.0, -m_dec);
 }
 
 QString TStandardSections::GetSecNorme(double sReel) const
