@@ -6,7 +6,7 @@ namespace fer {
 
 TCatalogueContent TCatalogueContent::Of(const TCatalogueConnection& connection)
 {
-    return TCatalogueContent{connection.contentStamp(), platform::DiskLookupScope::current()};
+    return TCatalogueContent{connection.contentStamp(), platform::DiskLookupScope::epoch()};
 }
 
 bool TCatalogueContent::Holds(const TCatalogueContent& earlier) const

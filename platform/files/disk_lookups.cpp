@@ -18,11 +18,12 @@ struct Answers {
 
 struct ThreadScopes {
     int depth = 0;
-    quint64 id = 0;
     std::unique_ptr<Answers> answers;
+    std::uint64_t epoch = 0;
 };
 
-std::atomic<quint64> LastScopeId{0};
+// Never reset: no two runs of the process, on any thread, share an epoch.
+std::atomic<std::uint64_t> LastEpoch{0};
 
 ThreadScopes& Scopes()
 {
@@ -37,7 +38,7 @@ DiskLookupScope::DiskLookupScope()
     ThreadScopes& s = Scopes();
     if (s.depth++ == 0) {
         s.answers = std::make_unique<Answers>();
-        s.id = ++LastScopeId;
+        s.epoch = ++LastEpoch;
     }
 }
 
@@ -46,21 +47,23 @@ DiskLookupScope::~DiskLookupScope()
     ThreadScopes& s = Scopes();
     if (--s.depth == 0) {
         s.answers.reset();
-        s.id = 0;
+        s.epoch = 0;
     }
 }
 
 bool DiskLookupScope::active() { return Scopes().answers != nullptr; }
 
-quint64 DiskLookupScope::current() { return Scopes().id; }
-
 void DiskLookupScope::forget(const QString& path)
 {
-    if (Answers* a = Scopes().answers.get()) {
+    ThreadScopes& s = Scopes();
+    if (Answers* a = s.answers.get()) {
         a->stamps.remove(path);
         a->found.clear();
+        s.epoch = ++LastEpoch;
     }
 }
+
+std::uint64_t DiskLookupScope::epoch() { return Scopes().epoch; }
 
 namespace disklookups {
 

@@ -8,6 +8,7 @@
 // outermost one holds the answers until it ends.
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace platform {
@@ -23,13 +24,15 @@ public:
 
     // Whether a scope lives on this thread.
     static bool active();
-    // The outermost scope living on this thread, as a number no other scope
-    // of the process had (0 without one): what was kept under the answers of
-    // one run tells that run from the next one.
-    static quint64 current();
     // The program wrote `path` itself: its stamp, and every path looked up,
     // are asked for again.
     static void forget(const QString& path);
+    // A number that changes whenever the answers may differ from those
+    // given before (a new outermost scope, a path forgotten), never given
+    // twice in the process on any thread; 0 while no scope lives on this
+    // thread. What a work keeps of the files it read
+    // holds while the number stays the one it was kept under.
+    static std::uint64_t epoch();
 };
 
 namespace disklookups {

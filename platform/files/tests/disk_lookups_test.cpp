@@ -42,26 +42,6 @@ TEST(DiskLookupScope, AStampIsTakenOnceWithinTheScopeAndAskedAgainAfterIt)
     EXPECT_EQ(fileStamp(name).size, 6);
 }
 
-TEST(DiskLookupScope, EachOutermostScopeIsToldFromTheNextAndNestedScopesAreOne)
-{
-    EXPECT_EQ(DiskLookupScope::current(), 0u);
-    quint64 first = 0;
-    {
-        const DiskLookupScope run;
-        first = DiskLookupScope::current();
-        EXPECT_NE(first, 0u);
-        {
-            const DiskLookupScope inner;
-            EXPECT_EQ(DiskLookupScope::current(), first);
-        }
-        EXPECT_EQ(DiskLookupScope::current(), first);
-    }
-    EXPECT_EQ(DiskLookupScope::current(), 0u);
-    const DiskLookupScope next;
-    EXPECT_NE(DiskLookupScope::current(), first);
-    EXPECT_NE(DiskLookupScope::current(), 0u);
-}
-
 TEST(DiskLookupScope, AMissingFileStaysMissingUntilTheScopeEnds)
 {
     QTemporaryDir dir;
@@ -112,6 +92,39 @@ TEST(DiskLookupScope, AFileTheProgramWritesIsAskedForAgain)
     ASSERT_TRUE(file.Commit());
     EXPECT_EQ(fileStamp(name).size, 4);
     EXPECT_EQ(findPathIgnoringCase(dir.filePath("steps.cra")), name);
+}
+
+} // namespace
+
+namespace {
+
+// What a work keeps for the run holds under one epoch: a new run, or a file
+// the program wrote, gives another one; none without a scope.
+TEST(DiskLookupScope, TheEpochTellsTheRunAndChangesWithAForgottenFile)
+{
+    EXPECT_EQ(DiskLookupScope::epoch(), 0u);
+    std::uint64_t first = 0;
+    {
+        const DiskLookupScope run;
+        first = DiskLookupScope::epoch();
+        EXPECT_NE(first, 0u);
+        {
+            const DiskLookupScope nested;
+            EXPECT_EQ(DiskLookupScope::epoch(), first) << "a nested scope is the same run";
+        }
+        EXPECT_EQ(DiskLookupScope::epoch(), first);
+        DiskLookupScope::forget(QStringLiteral("/nowhere/Steps.cra"));
+        EXPECT_NE(DiskLookupScope::epoch(), first);
+        EXPECT_NE(DiskLookupScope::epoch(), 0u);
+    }
+    EXPECT_EQ(DiskLookupScope::epoch(), 0u);
+    DiskLookupScope::forget(QStringLiteral("/nowhere/Steps.cra"));
+    EXPECT_EQ(DiskLookupScope::epoch(), 0u) << "nothing kept, no epoch";
+    const DiskLookupScope next;
+    EXPECT_NE(DiskLookupScope::epoch(), first) << "the next run";
+    std::uint64_t other = 1;
+    std::thread([&] { other = DiskLookupScope::epoch(); }).join();
+    EXPECT_EQ(other, 0u) << "a scope is its thread's";
 }
 
 } // namespace
