@@ -30,6 +30,44 @@ bool SurveilleePosition(int i)
     return false;
 }
 
+// The standard of the normal supply with its method tables, the name written
+// back when another one was loaded.
+void ChargeNormeAlimentation(TProjectDocument& doc)
+{
+    if (!doc.SourceNormale())
+        return;
+    QString name = doc.SourceNormale()->FData.NameNorme.text();
+    const QString asked = name;
+    ChargeTablesModesPose(doc, name, DossierConfiguration());
+    if (name != asked)
+        doc.SourceNormale()->FData.NameNorme.setText(name.left(12));
+}
+
+// Whether method `i` of the table (code `pose`) is offered for a cable (the
+// lists other than the charging points').
+bool ModeOffert(const TProjectDocument& doc, const TTypPos& p, const QString& pose, int i, bool puissanceSurveillee,
+                TModePol typeCond, bool enterrable)
+{
+    const TRecCan& can = doc.FRecCan;
+    const int code = can.DefVar.CODE_NORME;
+    const bool typeOk = p.TypePose == 0 || p.TypePose == 2 || (p.TypePose == 1 && enterrable);
+    bool filtre = true;
+    if (puissanceSurveillee && (code == 122 || code == 123))
+        filtre = SurveilleeCode(pose);
+    else if (puissanceSurveillee && can.DefVar.IsC15100France)
+        filtre = SurveilleePosition(i);
+    return typeOk && IsPosesOk(doc, typeCond, p.TypeCond) && filtre;
+}
+
+// The notice when no method is offered with the parameters: every method is then listed.
+void AvertitAucunModePose(TProjectDocument& doc)
+{
+    doc.Warning(QString(),
+                QStringLiteral("Aucun mode de pose n'a été trouvé avec les paramètres par défaut. Tous les modes "
+                               "de poses sont affichés. Vérifiez les paramètres."),
+                0, mtError);
+}
+
 } // namespace
 
 TListeModePose::TListeModePose(TProjectDocument* doc) : FCurDoc(doc) { Init(); }
@@ -69,16 +107,9 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
     if (FCurDoc == nullptr)
         return QString();
     TProjectDocument& doc = *FCurDoc;
-    if (doc.SourceNormale()) {
-        QString name = doc.SourceNormale()->FData.NameNorme.text();
-        const QString asked = name;
-        ChargeTablesModesPose(doc, name, DossierConfiguration());
-        if (name != asked)
-            doc.SourceNormale()->FData.NameNorme.setText(name.left(12));
-    }
+    ChargeNormeAlimentation(doc);
     const TRecCan& can = doc.FRecCan;
     const TDtaCons2& t = can.DtaCons2;
-    const int code = can.DefVar.CODE_NORME;
     // Only the lists asked for are written (the charging points' or the others', of this kind):
     // a list left empty is written by the call that asks for it.
     const bool poses = kind == TTypeListModePose::mdp_ModePose;
@@ -99,15 +130,7 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
             if (both)
                 ListModePoseExIRVE += pose + QLatin1Char('=') + desi + QStringLiteral("\r\n");
         }
-        if (irve)
-            continue;
-        const bool typeOk = p.TypePose == 0 || p.TypePose == 2 || (p.TypePose == 1 && enterrable);
-        bool filtre = true;
-        if (puissanceSurveillee && (code == 122 || code == 123))
-            filtre = SurveilleeCode(pose);
-        else if (puissanceSurveillee && can.DefVar.IsC15100France)
-            filtre = SurveilleePosition(i);
-        if (!typeOk || !IsPosesOk(doc, typeCond, p.TypeCond) || !filtre)
+        if (irve || !ModeOffert(doc, p, pose, i, puissanceSurveillee, typeCond, enterrable))
             continue;
         if (designations)
             ListDesignationPose += desi + QStringLiteral("\r\n");
@@ -119,10 +142,7 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
     QString result = irve ? pick(ListPoseIRVE, ListDesignationPoseIRVE, ListModePoseExIRVE)
                           : pick(ListPose, ListDesignationPose, ListModePoseEx);
     if (result.isEmpty() && !irve && !doc.GetModifInterdite() && t.nbTypPose > 0) {
-        doc.Warning(QString(),
-                    QStringLiteral("Aucun mode de pose n'a été trouvé avec les paramètres par défaut. Tous les modes "
-                                   "de poses sont affichés. Vérifiez les paramètres."),
-                    0, mtError);
+        AvertitAucunModePose(doc);
         for (int i = 0; i < t.nbTypPose; ++i) {
             const TTypPos& p = t.PoseCol[std::size_t(i)];
             if (designations)
@@ -139,50 +159,54 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
 
 namespace {
 
-// The methods allowed for the circuit's cable, each code after a tab.
-QString CodesModesPose(TProjectDocument& doc, const TRecCir& rec)
+bool CableEnterrable(TProjectDocument& doc, const TRecCir& rec)
 {
-    bool enterrable = true;
-    if (doc.FerCables)
-        enterrable = doc.FerCables->EstEnterrable(rec.CableCodeConstTKR.text(), rec.DataSais.TypCable.text());
-    TListeModePose lists(&doc);
-    return lists.GetListeModePose(rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel, rec.DataSais.CabMode,
-                                  TTypeListModePose::mdp_ModePose, false, enterrable);
+    return !doc.FerCables ||
+           doc.FerCables->EstEnterrable(rec.CableCodeConstTKR.text(), rec.DataSais.TypCable.text());
 }
 
 } // namespace
 
 QStringList ModesPoseCable(TProjectDocument& doc, const TRecCir& rec)
 {
-    QStringList codes = CodesModesPose(doc, rec).split(QLatin1Char('\t'));
+    const bool enterrable = CableEnterrable(doc, rec);
+    TListeModePose lists(&doc);
+    const QString text =
+        lists.GetListeModePose(rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel, rec.DataSais.CabMode,
+                               TTypeListModePose::mdp_ModePose, false, enterrable);
+    QStringList codes = text.split(QLatin1Char('\t'));
     if (!codes.isEmpty() && codes.first().isEmpty())
         codes.removeFirst();
     return codes;
 }
 
-int PositionModePose(QStringView codes, QStringView pose)
-{
-    // The codes as ModesPoseCable splits them, read in place.
-    int position = 0;
-    qsizetype from = 0;
-    for (bool first = true;; first = false) {
-        const qsizetype tab = codes.indexOf(QLatin1Char('\t'), from);
-        const QStringView code = tab < 0 ? codes.sliced(from) : codes.sliced(from, tab - from);
-        if (!(first && code.isEmpty())) {
-            if (code.compare(pose, Qt::CaseInsensitive) == 0)
-                return position;
-            ++position;
-        }
-        if (tab < 0)
-            return -1;
-        from = tab + 1;
-    }
-}
-
 int ListeModesPoseCable(TProjectDocument& doc, const TRecCir& rec)
 {
-    const QString codes = CodesModesPose(doc, rec);
-    return PositionModePose(codes, rec.DataSais.Pose.text().trimmed());
+    // The position in ModesPoseCable's list, found while walking the table
+    // (its steps in their order) instead of writing the list.
+    const bool enterrable = CableEnterrable(doc, rec);
+    ChargeNormeAlimentation(doc);
+    const TDtaCons2& t = doc.FRecCan.DtaCons2;
+    const bool surveillee = rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel;
+    const QString pose = rec.DataSais.Pose.text().trimmed();
+    int offerts = 0;
+    for (int i = 0; i < t.nbTypPose; ++i) {
+        const TTypPos& p = t.PoseCol[std::size_t(i)];
+        const QString code = p.Pose.text();
+        if (!ModeOffert(doc, p, code, i, surveillee, rec.DataSais.CabMode, enterrable))
+            continue;
+        if (code.compare(pose, Qt::CaseInsensitive) == 0)
+            return offerts;
+        ++offerts;
+    }
+    if (offerts > 0 || doc.GetModifInterdite() || t.nbTypPose <= 0)
+        return -1;
+    // None offered: the notice, and the position among every method.
+    AvertitAucunModePose(doc);
+    for (int i = 0; i < t.nbTypPose; ++i)
+        if (t.PoseCol[std::size_t(i)].Pose.text().compare(pose, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 QString ChoixModePoseDefaut(TProjectDocument& doc, const TRecCir& rec)

@@ -35,9 +35,6 @@ public:
 QStringList ModesPoseCable(TProjectDocument& doc, const TRecCir& rec);
 // The position of the circuit's method in the list allowed for its cable, -1 when absent.
 int ListeModesPoseCable(TProjectDocument& doc, const TRecCir& rec);
-// The position of `pose` (letter case ignored) among `codes`, each after a tab
-// as GetListeModePose writes them, -1 when absent.
-int PositionModePose(QStringView codes, QStringView pose);
 // A method that suits the circuit's cable: the project's default one when allowed, else the first allowed.
 QString ChoixModePoseDefaut(TProjectDocument& doc, const TRecCir& rec);
 // Checks the circuit's method against its cable and the standard and corrects it; the method to use.

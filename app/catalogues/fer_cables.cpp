@@ -46,9 +46,10 @@ private:
 
 int IndexOfNoCase(const QStringList& list, const QString& s)
 {
-    // Texts of other lengths never compare equal, whatever their case.
+    // Texts of other lengths never compare equal, whatever their case; the
+    // same text (the usual case) needs no folding of its letters.
     for (int i = 0; i < list.size(); ++i)
-        if (list[i].size() == s.size() && list[i].compare(s, Qt::CaseInsensitive) == 0)
+        if (list[i].size() == s.size() && (list[i] == s || list[i].compare(s, Qt::CaseInsensitive) == 0))
             return i;
     return -1;
 }

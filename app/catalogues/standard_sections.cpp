@@ -33,8 +33,7 @@ QString TStandardSections::NormaliseSeparateur(const QString& s) const
 
 double TStandardSections::Round(double section) const
 {
-    const double scale = std::pow(10.0, -m_dec);
-    return std::nearbyint(section * scale) / scale; // halves to the even neighbour
+    return std::nearbyint(section * m_scale) / m_scale; // halves to the even neighbour
 }
 
 namespace {
@@ -71,9 +70,10 @@ double TStandardSections::NumberOf(const QString& text) const
 
 int TStandardSections::IndexOf(const QStringList& list, const QString& text) const
 {
-    // Texts of other lengths never compare equal, whatever their case.
+    // Texts of other lengths never compare equal, whatever their case; the
+    // same text needs no folding of its letters.
     for (int i = 0; i < list.size(); ++i)
-        if (list[i].size() == text.size() && list[i].compare(text, Qt::CaseInsensitive) == 0)
+        if (list[i].size() == text.size() && (list[i] == text || list[i].compare(text, Qt::CaseInsensitive) == 0))
             return i;
     return -1;
 }
@@ -171,6 +171,7 @@ void TStandardSections::CalcDecimales()
             p = p - int(entry.size());
         m_dec = std::min(m_dec, p);
     }
+    m_scale = std::pow(10.0, -m_dec);
 }
 
 QString TStandardSections::GetSecNorme(double sReel) const

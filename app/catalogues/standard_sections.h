@@ -90,6 +90,7 @@ private:
     QChar m_sep;
     platform::TFormatSettings m_fs; // the number conventions of the lists
     int m_dec = 0;
+    double m_scale = 1; // 10 to the power -m_dec, by which Round scales
     bool m_isAWG = false;
     bool m_isMETRIC = false;
     bool m_nordic = false;

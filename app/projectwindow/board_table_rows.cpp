@@ -2,11 +2,13 @@
 
 #include "boards/board_list.h"
 #include "document/enclosure_sheets.h"
+#include "platform/files/disk_lookups.h"
 #include "platform/sql/jet_types.h"
 #include "platform/sql/sql_connection.h"
 #include "projectwindow/mdi_child.h"
 #include "records/rec_tab.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <exception>
 
@@ -38,6 +40,53 @@ int ReplaceInColumn(platform::SqlConnection& db, const QString& table, const QSt
                       {newValue, oldValue});
 }
 
+// The sheets found (or made) under their board's reference within the run, as
+// long as the connection's content stands where it stood after them: a board
+// written again and again by the calculation asks its sheet once. Anything
+// written to the database, another opening or the next run asks again.
+struct TSheetsUpToDate {
+    const platform::SqlConnection* Db = nullptr;
+    std::uint64_t Epoch = 0;
+    platform::SqlContentStamp Stamp;
+    QHash<QString, QString> RepereOfGuid;
+
+    bool Holds(const platform::SqlConnection& db, std::uint64_t epoch) const
+    {
+        return epoch != 0 && Db == &db && Epoch == epoch && Stamp.opening != 0 && Stamp == db.contentStamp();
+    }
+};
+
+TSheetsUpToDate& SheetsUpToDate()
+{
+    thread_local TSheetsUpToDate sheets;
+    return sheets;
+}
+
+void MajInfArmoireKept(platform::SqlConnection& db, const QString& guid, const QString& repere)
+{
+    TSheetsUpToDate& kept = SheetsUpToDate();
+    const std::uint64_t epoch = platform::DiskLookupScope::epoch();
+    const bool held = kept.Holds(db, epoch);
+    if (held) {
+        const auto it = kept.RepereOfGuid.constFind(guid);
+        if (it != kept.RepereOfGuid.cend() && *it == repere)
+            return;
+    }
+    // Only this call writes between the two stamps: what was kept before
+    // still stands after it.
+    if (!held)
+        kept.RepereOfGuid.clear();
+    MajInfArmoire(db, guid, repere);
+    if (epoch == 0) {
+        kept = TSheetsUpToDate{};
+        return;
+    }
+    kept.Db = &db;
+    kept.Epoch = epoch;
+    kept.Stamp = db.contentStamp();
+    kept.RepereOfGuid.insert(guid, repere);
+}
+
 } // namespace
 
 void MajInfArmoire(TMDIChild& doc, const TRecTab& rec)
@@ -47,7 +96,7 @@ void MajInfArmoire(TMDIChild& doc, const TRecTab& rec)
         return;
     try {
         if (platform::SqlConnection* db = WithTable(doc, QLatin1String(kArmoireTable)))
-            MajInfArmoire(*db, guid, rec.TabData.RepTab.text());
+            MajInfArmoireKept(*db, guid, rec.TabData.RepTab.text());
     } catch (const std::exception& e) {
         LogRowFailure(QStringLiteral("Fiche armoire %1").arg(rec.TabData.RepTab.text()), e);
     }

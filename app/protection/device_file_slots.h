@@ -27,8 +27,10 @@ bool ChargeSlotFichier(TConsSlot<R>& slot, QString& name, const QString& folder,
     name = name.trimmed();
     if (name.isEmpty())
         return slot.nb > 0;
-    const bool sameExt = ExtensionFichierConst(slot.Fic) == ExtensionFichierConst(name);
-    const bool sameName = sameExt && slot.Fic.compare(name, Qt::CaseInsensitive) == 0;
+    // The file already loaded, named as it stands (circuit after circuit), needs no comparison of its parts.
+    const bool same = slot.Fic == name;
+    const bool sameExt = same || ExtensionFichierConst(slot.Fic) == ExtensionFichierConst(name);
+    const bool sameName = same || (sameExt && slot.Fic.compare(name, Qt::CaseInsensitive) == 0);
     if (!sameName || slot.nb <= 0 || (forceOnExtension && !sameExt)) {
         slot.Fic = name;
         const QString path = CatalogueFilePath(folder, name);

@@ -66,6 +66,10 @@ bool SansThermiquePropre(int base) { return (base >= 10 && base <= 16) || base =
 
 double Round2(double x) { return std::nearbyint(x * 100.0) / 100.0; }
 
+// The same text whatever the letter case; the same text as it stands (the
+// usual case) needs no folding of its letters.
+bool MemeTexte(const QString& a, const QString& b) { return a == b || a.compare(b, Qt::CaseInsensitive) == 0; }
+
 // What the steps share: the circuit's mark and whether a locked circuit's
 // record is kept as it was given (the steps marked "not kept" then do nothing).
 struct TPreparation {
@@ -93,7 +97,7 @@ bool ChargeNormeCircuit(TProjectDocument& doc, const QString& rep)
     TRecCan& can = doc.FRecCan;
     TSourceData* src = doc.SourceNormale();
     QString name = src ? src->FData.NameNorme.text().trimmed() : QString();
-    const bool autre = !name.isEmpty() && name.compare(can.NormeLoad, Qt::CaseInsensitive) != 0;
+    const bool autre = !name.isEmpty() && !MemeTexte(name, can.NormeLoad);
     if (can.DefVar.CODE_NORME != 0 && !autre)
         return true;
     const bool sansNom = name.isEmpty();
@@ -575,7 +579,7 @@ bool CableEtProtection(TPreparation& p)
     InitResultatsCir(doc, rec);
     p.familleAvantSections = rec.DataSais.TypCable.text();
     ListesDeSections(p);                                         // step 39
-    if (rec.DataSais.TypCable.text().compare(p.familleAvantSections, Qt::CaseInsensitive) != 0) // step 40
+    if (!MemeTexte(rec.DataSais.TypCable.text(), p.familleAvantSections)) // step 40
         can.ChgtTypeCab = true;
     can.MagDemande = false;
     SansProtection(p);                                           // step 41

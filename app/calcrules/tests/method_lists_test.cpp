@@ -61,44 +61,47 @@ TEST_F(MethodLists, CircuitMethodCheckedAgainstItsCable)
     EXPECT_TRUE(shown[1].contains("n'existe pas dans la norme C1510002"));
 }
 
-// The position of a method among the codes, as the split list gives it.
-TEST(MethodPosition, ThePositionInTheCodesIsTheOneInTheirSplitList)
-{
-    const auto split = [](const QString& codes, const QString& pose) {
-        QStringList list = codes.split(QLatin1Char('\t'));
-        if (!list.isEmpty() && list.first().isEmpty())
-            list.removeFirst();
-        for (int i = 0; i < list.size(); ++i)
-            if (list[i].compare(pose, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    };
-    const char* lists[] = {"", "\t", "\tA1", "A1", "\tA1\tA2\tB1", "A1\tA2", "\tA1\t\tB1", "\t\tA1", "\tA1\t",
-                           "\tc\tC\td1"};
-    const char* poses[] = {"", "A1", "a1", "A2", "B1", "C", "D1", "X", "A"};
-    for (const char* l : lists)
-        for (const char* p : poses)
-            EXPECT_EQ(PositionModePose(QString::fromLatin1(l), QString::fromLatin1(p)),
-                      split(QString::fromLatin1(l), QString::fromLatin1(p)))
-                << '"' << l << "\" \"" << p << '"';
-}
-
-// Each method of the standard's table stands where the cable's list has it.
+// Each method of the standard's table stands where the cable's list has it:
+// for the kinds of cable, a family that may not be buried, the lists of a
+// monitored supply and a table that offers nothing (every method listed after
+// the notice).
 TEST_F(MethodLists, EveryMethodOfTheTableStandsWhereTheCablesListHasIt)
 {
+    const auto check = [&](const char* when) {
+        const QStringList codes = ModesPoseCable(*window, rec);
+        const TDtaCons2& t = can().DtaCons2;
+        for (int i = 0; i < t.nbTypPose; ++i) {
+            const QString pose = t.PoseCol[std::size_t(i)].Pose.text();
+            rec.DataSais.Pose.setText(pose.toLower());
+            EXPECT_EQ(ListeModesPoseCable(*window, rec), codes.indexOf(pose.trimmed())) << when << " " << pose.toStdString();
+        }
+        rec.DataSais.Pose.setText("ZZ");
+        EXPECT_EQ(ListeModesPoseCable(*window, rec), -1) << when;
+        return codes.size();
+    };
     for (const TModePol mode : {TModePol::MULTI, TModePol::UNI_Trefle, TModePol::Cond_Isole})
         for (const char* family : {"XLPE-1KV (90°C)", "PVC-1KV (70°C)"}) {
             rec.DataSais.CabMode = mode;
             rec.DataSais.TypCable.setText(QString::fromUtf8(family));
-            const QStringList codes = ModesPoseCable(*window, rec);
-            ASSERT_FALSE(codes.isEmpty());
-            const TDtaCons2& t = can().DtaCons2;
-            for (int i = 0; i < t.nbTypPose; ++i) {
-                const QString pose = t.PoseCol[std::size_t(i)].Pose.text();
-                rec.DataSais.Pose.setText(pose.toLower());
-                EXPECT_EQ(ListeModesPoseCable(*window, rec), codes.indexOf(pose.trimmed())) << pose.toStdString();
-            }
+            EXPECT_GT(check(family), 0);
         }
+    rec.DataSais.CabMode = TModePol::MULTI;
+    rec.CirCalcule = TTypeCalcul::tc_AutreReferentiel;
+    for (const bool france : {false, true}) {
+        can().DefVar.IsC15100France = france;
+        EXPECT_GT(check(france ? "monitored, France" : "monitored"), 0);
+    }
+    can().DefVar.CODE_NORME = 122;
+    check("monitored, code 122");
+    rec.CirCalcule = TTypeCalcul{};
+    TDtaCons2& t = can().DtaCons2;
+    for (int i = 0; i < t.nbTypPose; ++i)
+        t.PoseCol[std::size_t(i)].TypePose = 3;
+    shown.clear();
+    EXPECT_EQ(check("nothing offered"), t.nbTypPose);
+    EXPECT_FALSE(shown.isEmpty());
+    window->FLectureSeule = true;
+    EXPECT_EQ(check("nothing offered, read-only"), 0);
 }
 
 TEST_F(MethodLists, UnsetMethodOfACircuitIsLookedUp)

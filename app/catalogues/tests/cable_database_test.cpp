@@ -90,7 +90,9 @@ TEST_F(CableDatabaseTest, CatalogueOfTheDefaultManufacturer)
     EXPECT_EQ(cables.GetFamilleMetal(QStringLiteral("XLPE-1KV (90°C)"), 3), QStringLiteral("XLPE-1KV (90°C)"));
     EXPECT_EQ(cables.GetFamilleMetal(QStringLiteral("INCONNU (90°C)"), 2), QStringLiteral("INCONNU (90°C)"));
     EXPECT_TRUE(cables.IsCondIsol(QStringLiteral("COND-ISOLE (70°C)")));
+    EXPECT_TRUE(cables.IsCondIsol(QStringLiteral("cond-isole (70°c)"))) << "the family found whatever its letter case";
     EXPECT_FALSE(cables.IsCondIsol(QStringLiteral("XLPE-1KV (90°C)")));
+    EXPECT_FALSE(cables.IsCondIsol(QStringLiteral("COND-ISOLE (90°C)")));
     EXPECT_TRUE(cables.IsWithCondIsol());
     EXPECT_FALSE(cables.IsFamilleTorsade(QStringLiteral("XLPE-1KV (90°C)")));
     EXPECT_EQ(cables.GetTempMaxAdm(QStringLiteral("PVC-1KV")), 70);

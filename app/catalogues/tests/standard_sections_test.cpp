@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace fer {
 namespace {
 
@@ -35,6 +37,24 @@ TEST(StandardSections, RoundingDigitFollowsTheFinestEntry)
     TStandardSections whole;
     whole.Load(QStringLiteral("MM2"), Rows({10, 16, 25}));
     EXPECT_EQ(whole.Dec(), 0);
+}
+
+// Rounding follows the decimals of the table loaded last, halves to the even neighbour.
+TEST(StandardSections, RoundingFollowsTheTableLoadedLast)
+{
+    TStandardSections s;
+    EXPECT_EQ(s.Round(2.5), 2.0) << "no table: whole numbers";
+    struct Case {
+        std::initializer_list<double> rows;
+        double in, out;
+    } cases[] = {{{10, 16, 25}, 16.5, 16}, {{0.75, 1.5, 2.5}, 0.745, 0.74}, {{1.5, 2.5, 4}, 2.25, 2.2},
+                 {{10, 16, 25}, 17.5, 18}, {{1.5, 2.5, 4}, 2.35, 2.4}};
+    for (const Case& c : cases) {
+        s.Load(QStringLiteral("MM2"), Rows(c.rows));
+        const double scale = std::pow(10.0, -s.Dec());
+        EXPECT_EQ(s.Round(c.in), std::nearbyint(c.in * scale) / scale) << c.in;
+        EXPECT_NEAR(s.Round(c.in), c.out, 1e-12) << c.in;
+    }
 }
 
 TEST(StandardSections, CommaLocaleHoldsAndFindsItsOwnTexts)

@@ -10,6 +10,7 @@
 #include "editing/delete_distrib.h"
 #include "editing/diagram_order.h"
 #include "platform/dataset/dataset.h"
+#include "platform/files/disk_lookups.h"
 #include "platform/dataset/field.h"
 #include "projectwindow/enclosure_sheet_edit.h"
 #include "platform/sql/sql_connection.h"
@@ -257,6 +258,45 @@ TEST_F(CfgTableChecks, ABoardWrittenKeepsItsSheetUnderItsReferenceAndADeletedOne
     EffaceFoliosDistrib(*doc, guid);
     EXPECT_TRUE(Column("SELECT GUID FROM Armoire WHERE GUID = '" + guid + "'").isEmpty());
     EXPECT_EQ(Column("SELECT FolioGUID FROM Folios"), QStringList{"{F2}"});
+}
+
+// Within a run a board written again finds its sheet as the database holds it:
+// a row changed or removed since, or the next run, is looked at again.
+TEST_F(CfgTableChecks, ABoardWrittenAgainWithinARunFindsItsSheetAsTheDatabaseHoldsIt)
+{
+    cfg->execute("DELETE FROM Armoire");
+    const int td1 = doc->Tableaux().NoItem("TD1");
+    const QString guid = Guid(doc->Tableaux(), "TD1");
+    TRecTab rec{};
+    ASSERT_TRUE(doc->LitTab(td1, rec));
+    const auto repere = [&] { return Column("SELECT Repere FROM Armoire WHERE GUID = '" + guid + "'"); };
+    {
+        const platform::DiskLookupScope run;
+        MajInfArmoire(*doc, rec);
+        MajInfArmoire(*doc, rec);
+        EXPECT_EQ(repere(), QStringList{"TD1"});
+        cfg->execute("UPDATE Armoire SET Repere = 'OLD NAME'");
+        MajInfArmoire(*doc, rec);
+        EXPECT_EQ(repere(), QStringList{"TD1"}) << "a row renamed within the run";
+        cfg->execute("DELETE FROM Armoire");
+        MajInfArmoire(*doc, rec);
+        EXPECT_EQ(repere(), QStringList{"TD1"}) << "a row deleted within the run";
+        TRecTab renamed = rec;
+        renamed.TabData.RepTab.setText("TD9");
+        MajInfArmoire(*doc, renamed);
+        EXPECT_EQ(repere(), QStringList{"TD9"}) << "the board renamed";
+        MajInfArmoire(*doc, rec);
+        EXPECT_EQ(repere(), QStringList{"TD1"});
+    }
+    // Written by another connection between two runs.
+    {
+        platform::SqlConnection other(cfg->databaseName());
+        other.open();
+        other.execute("UPDATE Armoire SET Repere = 'ELSEWHERE'");
+    }
+    const platform::DiskLookupScope next;
+    MajInfArmoire(*doc, rec);
+    EXPECT_EQ(repere(), QStringList{"TD1"}) << "the next run";
 }
 
 TEST_F(CfgTableChecks, ANewBoardGuidMovesItsSheetFoliosAndArcFlashRowsUnlessTheSheetIsThereAlready)

@@ -56,6 +56,18 @@ TEST_F(BoardDeviceFiles, AFuseSwitchSideLoadsItsFusesThenItsSwitchesUnderTheLoad
         EXPECT_EQ((c.secours ? tab.NSData.FicConstTS : tab.NSData.FicConstTN).text(), QString("dizigg.fsb"))
             << "the same file in other letters is not read again";
         EXPECT_EQ(dta().Fus.nb, count);
+        // The loaded file asked again under its name as it stands, or in other
+        // letters, is not read again (a read would give its count back).
+        dta().Fus.nb = std::int16_t(count - 1);
+        for (const char* name : {"dizigg.fsb", "DIZIGG.FSB", " dizigg.fsb", "DiziGG.fsb"}) {
+            (c.secours ? tab.NSData.FicConstTS : tab.NSData.FicConstTN).setText(name);
+            EXPECT_TRUE(MajFichiersProtTab(*window, tab, c.secours)) << name;
+            EXPECT_EQ(dta().Fus.nb, count - 1) << name;
+            EXPECT_EQ((c.secours ? tab.NSData.FicConstTS : tab.NSData.FicConstTN).text(), QString("dizigg.fsb")) << name;
+        }
+        (c.secours ? tab.NSData.FicConstTS : tab.NSData.FicConstTN).setText("Absent.fsb");
+        EXPECT_FALSE(MajFichiersProtTab(*window, tab, c.secours)) << "another file is read";
+        EXPECT_EQ(dta().Fus.nb, 0);
     }
 }
 
