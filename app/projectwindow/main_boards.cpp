@@ -2,6 +2,7 @@
 #include "boards/board_list.h"
 #include "projectwindow/mdi_child.h"
 #include "circuits/supply_names.h"
+#include "document/source_data.h"
 
 namespace fer {
 
@@ -13,6 +14,17 @@ bool FedBySupply(TListTableaux& boards, const QString& board, const QString& sup
     if (supply.isEmpty() || !boards.Dic().TryGetIdx(board, item))
         return false;
     return SameRef(normal ? item->Distrib.AmontN.text() : item->Distrib.AmontS.text(), supply);
+}
+
+// The same for the supply's own record: its name and the board's stored
+// upstream compared in place, ignoring case as SameRef does.
+bool FedBySource(TListTableaux& boards, const QString& board, const TSourceData* source, bool normal)
+{
+    TIdx* item = nullptr;
+    if (!source || source->FData.Repere.isEmpty() || !boards.Dic().TryGetIdx(board, item))
+        return false;
+    const auto& upstream = normal ? item->Distrib.AmontN : item->Distrib.AmontS;
+    return upstream.equals(source->FData.Repere, Qt::CaseInsensitive);
 }
 
 QString MainBoardOf(TListTableaux& boards, const QString& supply, bool normal)
@@ -33,12 +45,12 @@ QString TMDIChild::RepereTGBTS() const { return MainBoardOf(*FTableaux, SupplyNa
 
 bool TMDIChild::TabIsTGBTN(const QString& board) const
 {
-    return FedBySupply(*FTableaux, board, SupplyName(FNormale.get()), true);
+    return FedBySource(*FTableaux, board, FNormale.get(), true);
 }
 
 bool TMDIChild::TabIsTGBTS(const QString& board) const
 {
-    return FedBySupply(*FTableaux, board, SupplyName(FSecours.get()), false);
+    return FedBySource(*FTableaux, board, FSecours.get(), false);
 }
 
 } // namespace fer
