@@ -387,35 +387,31 @@ int TListCircuits::TriCircuit(const QString& tab, std::vector<int32_t>& a)
     a.assign(1, 0);
     if (Count() == 0)
         return 0;
-    // Scratch copies of the entries: a placed or excluded entry loses its mark.
+    // Scratch copies of the entries of `tab`, in list order, and where each
+    // list position has its copy: a placed entry loses its mark.
     struct Scratch {
         int pos;
-        QString repere, jdbAmont, jdbAval;
+        QString jdbAmont, jdbAval;
         bool done;
     };
     std::vector<Scratch> s;
-    s.reserve(size_t(Count()));
+    std::vector<int> slot(size_t(Count()) + 1, -1);
     int n = 0, j = 0;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        // Only the entries of `tab` are placed: the others keep no texts.
-        Scratch e{i, {}, {}, {}, true};
-        if (SameRef(item->Cir.TabAmont, tab))
-            e.repere = item->Repere.text();
-        if (!e.repere.isEmpty()) {
-            e.jdbAmont = item->Cir.JdbAmont.text();
-            e.jdbAval = item->Cir.JdBAval.text();
-            e.done = false;
-            ++n;
-            if (e.jdbAmont.isEmpty()) {
-                a.push_back(i);
-                ++j;
-                e.done = true;
-            }
+        if (!SameRef(item->Cir.TabAmont, tab) || item->Repere.text().isEmpty())
+            continue;
+        Scratch e{i, item->Cir.JdbAmont.text(), item->Cir.JdBAval.text(), false};
+        ++n;
+        if (e.jdbAmont.isEmpty()) {
+            a.push_back(i);
+            ++j;
+            e.done = true;
         }
+        slot[size_t(i)] = int(s.size());
         s.push_back(std::move(e));
     }
-    auto entryAt = [&](int pos) -> const Scratch& { return s[size_t(pos - 1)]; };
+    auto entryAt = [&](int pos) -> const Scratch& { return s[size_t(slot[size_t(pos)])]; };
     while (j < n) {
         for (Scratch& e : s) {
             if (e.done)

@@ -203,10 +203,12 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
     }
     // What a save of this file that was cut short left beside it: the
     // temporary files of the file, of its backup and of its side files.
-    platform::RemoveStaleTempFiles(name);
-    platform::RemoveStaleTempFiles(SimpleBackupName(name, name.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive)));
-    for (const char* ext : {".rap", ".sty", ".cfg", ".dev"})
-        platform::RemoveStaleTempFiles(NameWithoutExtension(name) + QLatin1String(ext));
+    {
+        QStringList written{name, SimpleBackupName(name, name.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive))};
+        for (const char* ext : {".rap", ".sty", ".cfg", ".dev"})
+            written.append(NameWithoutExtension(name) + QLatin1String(ext));
+        platform::RemoveStaleTempFiles(written);
+    }
     // Another window or instance holds the file: the sharing question.
     if (!FOnlyRead && platform::FileIsLockedByOther(name, platform::TFileLock::TMode::Exclusive)) {
         const bool newDoc = FVersInitiale == tv_NewDoc;

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 namespace platform {
@@ -375,23 +378,40 @@ bool FileIsLockedByOther(const QString& fileName, TFileLock::TMode mode)
     return locked;
 }
 
-int RemoveStaleTempFiles(const QString& target)
+int RemoveStaleTempFiles(const QString& target) { return RemoveStaleTempFiles(QStringList{target}); }
+
+int RemoveStaleTempFiles(const QStringList& targets)
 {
-    const QFileInfo info(target);
-    const QString prefix = TempPrefix(info);
-    const QDir folder = info.absoluteDir();
+    // The temporary-name prefixes of the targets, by folder.
+    QList<std::pair<QString, QStringList>> folders;
+    for (const QString& target : targets) {
+        const QFileInfo info(target);
+        const QString path = info.absolutePath();
+        auto it = std::find_if(folders.begin(), folders.end(), [&](const auto& f) { return f.first == path; });
+        if (it == folders.end())
+            it = folders.insert(folders.end(), {path, {}});
+        const QString prefix = TempPrefix(info);
+        if (!it->second.contains(prefix))
+            it->second.append(prefix);
+    }
     int removed = 0;
-    // Names are compared as they are: a project name may hold wildcard characters.
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
-            continue;
-        const QString path = folder.filePath(name);
-        // A write in progress (of this program or another) holds its file.
-        if (FileIsLockedByOther(path, TFileLock::TMode::Shared))
-            continue;
-        if (::unlink(Native(path).constData()) == 0)
-            ++removed;
+    for (const auto& [path, prefixes] : folders) {
+        const QDir folder(path);
+        // Names are compared as they are: a project name may hold wildcard characters.
+        const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : names) {
+            const bool ours = std::any_of(prefixes.begin(), prefixes.end(), [&](const QString& prefix) {
+                return name.size() == prefix.size() + 6 && name.startsWith(prefix);
+            });
+            if (!ours)
+                continue;
+            const QString filePath = folder.filePath(name);
+            // A write in progress (of this program or another) holds its file.
+            if (FileIsLockedByOther(filePath, TFileLock::TMode::Shared))
+                continue;
+            if (::unlink(Native(filePath).constData()) == 0)
+                ++removed;
+        }
     }
     return removed;
 }

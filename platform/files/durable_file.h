@@ -7,6 +7,7 @@
 // new file in place, never a part of one.
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -120,5 +121,7 @@ bool FileIsLockedByOther(const QString& fileName, TFileLock::TMode mode);
 // beside it; one that a running write holds stays. Returns how many went.
 // Opening a new TAtomicFile of a target does it first.
 int RemoveStaleTempFiles(const QString& target);
+// The same for several targets, each folder listed once.
+int RemoveStaleTempFiles(const QStringList& targets);
 
 } // namespace platform

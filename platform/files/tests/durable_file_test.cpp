@@ -340,3 +340,37 @@ TEST(DurableFile, ATemporaryFileHeldByAnotherProcessStays)
     for (int fd : {ready[0], ready[1], go[0], go[1]})
         ::close(fd);
 }
+
+// Several targets at once, in two folders and one named twice: each target's
+// stale files go, a held one and the files of other names stay.
+TEST(DurableFile, StaleTemporaryFilesOfSeveralTargetsGoTogether)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const QString a = dir.filePath("p.afr");
+    const QString b = dir.filePath("p.~afr");
+    const QString c = dir.filePath("sub/p.rap");
+    const auto leave = [&](const QString& name) {
+        ASSERT_TRUE(WriteFileAtomically(dir.filePath("x"), "left by a killed save") &&
+                    QFile::rename(dir.filePath("x"), dir.filePath(name)));
+    };
+    // Open before the stale files are left: an opening cleans its own target.
+    TAtomicFile running(b);
+    ASSERT_TRUE(running.Open());
+    leave(".p.afr.Ab3xYz");
+    leave(".p.afr.Cd4xYz");
+    leave(".p.~afr.Ef5xYz");
+    leave("sub/.p.rap.Gh6xYz");
+    // Not temporary files of these targets.
+    leave(".p.rap.Ij7xYz");     // p.rap is a target in sub/ only
+    leave("sub/.p.afr.Kl8xYz"); // p.afr is a target beside the project only
+    leave(".p.afr.Mn9xY");      // one character short
+
+    EXPECT_EQ(RemoveStaleTempFiles(QStringList{a, b, c, a}), 4);
+    EXPECT_EQ(Leftovers(dir.path(), {"sub", ".p.rap.Ij7xYz", ".p.afr.Mn9xY"}),
+              QStringList{QFileInfo(running.TempName()).fileName()});
+    EXPECT_EQ(Leftovers(dir.filePath("sub"), {".p.afr.Kl8xYz"}), QStringList{});
+    EXPECT_EQ(RemoveStaleTempFiles(QStringList{a, b, c}), 0);
+    EXPECT_EQ(RemoveStaleTempFiles(QStringList{}), 0);
+    running.Abort();
+}
