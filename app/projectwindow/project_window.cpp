@@ -55,6 +55,7 @@
 #include "boards/trunking_list.h"
 #include "boards/ups_list.h"
 
+#include <utility>
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -75,6 +76,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -956,6 +958,7 @@ void TProjectWindow::CheckNavBarDisp()
 bool TProjectWindow::Open(const QString& fileName)
 {
     try {
+        const TOpening opening(*this);
         m_child->SetFileName(fileName);
     } catch (const EFerFileExit&) {
         return false;
@@ -991,7 +994,11 @@ void TProjectWindow::DocumentOpened()
         const TSourceData* normal = m_child->SourceNormale();
         m_child->EnableStylesPerso(!(normal && normal->FData.NatSource == kSourceBatterie));
     });
-    RebuildTreeView();
+    // The tree once: the reading of the document may have built it already.
+    if (!std::exchange(m_builtWhileOpening, false))
+        RebuildTreeView();
+    else if (ActiveGroup() == kGroupStudy)
+        AfficheImageEntete(NodeImage(m_tree->currentItem()));
     // The favourites of the project, in their stored height.
     m_favourites->Initializing = true;
     m_favourites->Favorites().Load(m_child->CfgConnection(), ModelCfgFileName());
@@ -1047,6 +1054,8 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
         throw;
     }
     m_child->SetDocState(tsOperational);
+    m_child->TreeBuilt();
+    m_builtWhileOpening = m_builtWhileOpening || m_opening;
     const QSignalBlocker quiet(m_tree);
     bool hadResults = false;
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
