@@ -59,14 +59,13 @@ public:
     // The frame follows the document its opening or creation just set up: the
     // caption, the search grid's pick lists, the style selector, the tree.
     void DocumentOpened();
-    // While it lives the document is being read into the window: a tree
-    // the reading builds is not built again by DocumentOpened.
+    // While it lives the document is being read into the window: the tree
+    // the reading asks for waits, and DocumentOpened builds it once.
     class TOpening {
     public:
         explicit TOpening(TProjectWindow& window) : m_window(window), m_was(window.m_opening)
         {
             window.m_opening = true;
-            window.m_builtWhileOpening = false;
         }
         ~TOpening() { m_window.m_opening = m_was; }
         TOpening(const TOpening&) = delete;
@@ -179,7 +178,7 @@ protected:
 
 private:
     bool m_opening = false;
-    bool m_builtWhileOpening = false;
+    bool m_treeWaiting = false;
     void ShowDistribution(const QString& distribution);
     void GroupChanged(int index);
     // F5 redraws the diagram shown (Shift+F5 rebuilds the general diagram);

@@ -60,20 +60,19 @@ TEST_F(DistributionTabs, EachDistributionHasATabThatMakesItCurrent)
     EXPECT_EQ(doc.Views.DistribTabs(), doc.TabSet1);
 }
 
-TEST_F(DistributionTabs, ATreeBuiltByTheReadingIsNotBuiltAgainByTheWindowsSetUp)
+TEST_F(DistributionTabs, TheOpeningBuildsTheTreeOnceWhenTheWindowIsSetUp)
 {
     TProjectWindow w;
     TMDIChild& doc = w.Document();
-    int read = 0;
     {
         const TProjectWindow::TOpening opening(w);
         doc.SetFileName(CopySample(dir));
-        read = doc.TreeBuilds();
+        EXPECT_EQ(doc.TreeBuilds(), 0) << "the reading's tree waits";
     }
-    ASSERT_GE(read, 1);
+    const int read = 0;
     w.DocumentOpened();
     QCoreApplication::processEvents();
-    EXPECT_EQ(doc.TreeBuilds(), read);
+    EXPECT_EQ(doc.TreeBuilds(), 1);
     EXPECT_FALSE(doc.AffModified());
     QStringList nodes;
     for (QTreeWidgetItemIterator it(w.DistributionTree()); *it; ++it)
@@ -84,7 +83,7 @@ TEST_F(DistributionTabs, ATreeBuiltByTheReadingIsNotBuiltAgainByTheWindowsSetUp)
     EXPECT_EQ(w.DistributionTree()->currentItem()->text(0).toUpper(), doc.FCurDistrib.FName.toUpper());
     // Set up again outside an opening, the window builds it.
     w.DocumentOpened();
-    EXPECT_EQ(doc.TreeBuilds(), read + 1);
+    EXPECT_EQ(doc.TreeBuilds(), read + 2);
 }
 
 // Every tab's size and place (from the first tab: a strip scrolled to its
