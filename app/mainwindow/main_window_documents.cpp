@@ -234,7 +234,10 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
         };
         // The project's information asked before a first save, when the preferences say so.
         doc.Views.ShowInfos = [d = &doc] { ShowInfos(*d); };
-        doc.SetFileName(name);
+        {
+            const TProjectWindow::TOpening opening(*window);
+            doc.SetFileName(name);
+        }
         doc.FOnlyRead = doc.FOnlyRead || readOnly;
         window->DocumentOpened();
         QMdiSubWindow* sub = m_mdi->addSubWindow(window);

@@ -41,6 +41,7 @@ bool TMDIChild::MajFSection(const QString& item, const QString& newItem, int typ
         break;
     default: done = false; break;
     }
+    FTabsChangedAt = FTreeBuilds;
     // The main window's selector lists the tabs.
     if (TMainWindowServices* main = MainWindowServices())
         main->SetDistribSelector(Views.DistribTabs ? Views.DistribTabs() : TabSet1, FCurDistrib.FName);
@@ -70,9 +71,10 @@ void MajCurdistPost(TMDIChild& child, bool selectNode, bool rebuild)
     TMainWindowServices* main = MainWindowServices();
     if (child.DocState() != tsOperational || !main || main->ActiveChild() != &child)
         return;
-    // 4. The tree rebuilt; it selects the current distribution's node.
+    // 4. The tree rebuilt; it selects the current distribution's node. A
+    // tree built after the burst's last change already shows it.
     Q_UNUSED(selectNode);
-    if (rebuild && child.RebuildTreeView)
+    if (rebuild && child.RebuildTreeView && !child.TreeBuiltSinceTabChange())
         child.RebuildTreeView();
 }
 

@@ -163,6 +163,12 @@ public:
     QString RepereTGBTN() const override;
     QString RepereTGBTS() const override;
     bool MajFSection(const QString& item, const QString& newItem, int typMaj) override;
+    // The distribution tree's window tells each build: the refresh posted by
+    // a burst of tab changes is left out when the tree was built after the
+    // burst's last change.
+    void TreeBuilt() { ++FTreeBuilds; }
+    int TreeBuilds() const { return FTreeBuilds; }
+    bool TreeBuiltSinceTabChange() const { return FTreeBuilds != FTabsChangedAt; }
     TTypeVital DistributionVitale(const TRecTab& rec, uint8_t& tempsFonct) const override;
     TTypeVital DistributionVitale(const TRecKan& rec, uint8_t& tempsFonct) const override;
     uint8_t ReseauVitalOk(const TRecCir& rec, QString& faulty) override;
@@ -520,6 +526,10 @@ private:
     bool CreateSourceFrom(bool srcNormale, const std::function<bool(TSource&, bool)>& fill);
     int FindIndexItem(const void* rec, uint16_t typUndo, TAfrListItems*& list) const;
     void TraceWrite(const void* rec, int32_t size, int32_t fSeek);
+
+    // Builds of the distribution tree, and their count at the last tab change.
+    int FTreeBuilds = 0;
+    int FTabsChangedAt = 0;
 
     std::unique_ptr<TListCircuits> FCircuits, FCircuitsAsso;
     std::unique_ptr<TListTableaux> FTableaux;

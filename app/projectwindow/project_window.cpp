@@ -55,6 +55,7 @@
 #include "boards/trunking_list.h"
 #include "boards/ups_list.h"
 
+#include <utility>
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -75,6 +76,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -956,6 +958,7 @@ void TProjectWindow::CheckNavBarDisp()
 bool TProjectWindow::Open(const QString& fileName)
 {
     try {
+        const TOpening opening(*this);
         m_child->SetFileName(fileName);
     } catch (const EFerFileExit&) {
         return false;
@@ -991,7 +994,14 @@ void TProjectWindow::DocumentOpened()
         const TSourceData* normal = m_child->SourceNormale();
         m_child->EnableStylesPerso(!(normal && normal->FData.NatSource == kSourceBatterie));
     });
+    // The tree once, also when the reading asked for it: what the tree's
+    // build changes in the project's display settings does not mark a
+    // project just read modified (a damaged file stays modified).
+    const bool asked = std::exchange(m_treeWaiting, false);
+    const bool modified = m_child->AffModified();
     RebuildTreeView();
+    if (asked && m_child->FVersInitiale != tv_CorruptFile)
+        m_child->SetAffModified(modified);
     // The favourites of the project, in their stored height.
     m_favourites->Initializing = true;
     m_favourites->Favorites().Load(m_child->CfgConnection(), ModelCfgFileName());
@@ -1022,6 +1032,11 @@ void TProjectWindow::RebuildTreeView()
     const TDocState state = m_child->DocState();
     if (state == tsInitialize || state == tsCreateNew)
         return;
+    // Asked while the document is read: built once the window is set up.
+    if (m_opening) {
+        m_treeWaiting = true;
+        return;
+    }
     RebuildTreeView(m_child->FOldModeTri, m_child->FOldSensTri, true);
 }
 
@@ -1047,6 +1062,7 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
         throw;
     }
     m_child->SetDocState(tsOperational);
+    m_child->TreeBuilt();
     const QSignalBlocker quiet(m_tree);
     bool hadResults = false;
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i)

@@ -59,6 +59,22 @@ public:
     // The frame follows the document its opening or creation just set up: the
     // caption, the search grid's pick lists, the style selector, the tree.
     void DocumentOpened();
+    // While it lives the document is being read into the window: the tree
+    // the reading asks for waits, and DocumentOpened builds it once.
+    class TOpening {
+    public:
+        explicit TOpening(TProjectWindow& window) : m_window(window), m_was(window.m_opening)
+        {
+            window.m_opening = true;
+        }
+        ~TOpening() { m_window.m_opening = m_was; }
+        TOpening(const TOpening&) = delete;
+        TOpening& operator=(const TOpening&) = delete;
+
+    private:
+        TProjectWindow& m_window;
+        bool m_was;
+    };
     // The distribution tree and the circuit list follow the document: the
     // tree again in its last sort (nothing while the document is being read
     // or created).
@@ -161,6 +177,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool m_opening = false;
+    bool m_treeWaiting = false;
     void ShowDistribution(const QString& distribution);
     void GroupChanged(int index);
     // F5 redraws the diagram shown (Shift+F5 rebuilds the general diagram);

@@ -119,3 +119,21 @@ TEST_F(DistributionTabsRefresh, AProjectBeingOpenedOrInactiveOnlyClearsThePendin
         EXPECT_FALSE(c.FDiffereMajCurdistPost);
     }
 }
+
+TEST_F(DistributionTabsRefresh, ATreeBuiltAfterTheBurstsLastChangeIsNotBuiltAgain)
+{
+    // Built after the burst (as the opening's window does): nothing more to show.
+    c.MajFSection(QString(), QStringLiteral("TD1"), 1);
+    c.MajFSection(QString(), QStringLiteral("TD2"), 1);
+    c.TreeBuilt();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rebuilt, 0);
+    EXPECT_FALSE(c.FDiffereMajCurdistPost);
+    // A change after that build, in the same burst, is still shown.
+    c.MajFSection(QString(), QStringLiteral("TD3"), 1);
+    c.TreeBuilt();
+    c.MajFSection(QString(), QStringLiteral("TD4"), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(c.TabSet1, (QStringList{"TGBT", "TD1", "TD2", "TD3", "TD4"}));
+}

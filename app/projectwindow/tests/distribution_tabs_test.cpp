@@ -5,7 +5,10 @@
 #include "projectwindow/project_window.h"
 #include "sample_project_fixture.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -55,6 +58,32 @@ TEST_F(DistributionTabs, EachDistributionHasATabThatMakesItCurrent)
     EXPECT_EQ(doc.TabSet1.first(), "TD1");
     EXPECT_EQ(doc.TabSet1.size(), before.size());
     EXPECT_EQ(doc.Views.DistribTabs(), doc.TabSet1);
+}
+
+TEST_F(DistributionTabs, TheOpeningBuildsTheTreeOnceWhenTheWindowIsSetUp)
+{
+    TProjectWindow w;
+    TMDIChild& doc = w.Document();
+    {
+        const TProjectWindow::TOpening opening(w);
+        doc.SetFileName(CopySample(dir));
+        EXPECT_EQ(doc.TreeBuilds(), 0) << "the reading's tree waits";
+    }
+    const int read = 0;
+    w.DocumentOpened();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc.TreeBuilds(), 1);
+    EXPECT_FALSE(doc.AffModified());
+    QStringList nodes;
+    for (QTreeWidgetItemIterator it(w.DistributionTree()); *it; ++it)
+        nodes << (*it)->text(0);
+    for (const QString& tab : doc.TabSet1)
+        EXPECT_TRUE(nodes.contains(tab, Qt::CaseInsensitive)) << qPrintable(tab);
+    ASSERT_TRUE(w.DistributionTree()->currentItem());
+    EXPECT_EQ(w.DistributionTree()->currentItem()->text(0).toUpper(), doc.FCurDistrib.FName.toUpper());
+    // Set up again outside an opening, the window builds it.
+    w.DocumentOpened();
+    EXPECT_EQ(doc.TreeBuilds(), read + 2);
 }
 
 // Every tab's size and place (from the first tab: a strip scrolled to its
