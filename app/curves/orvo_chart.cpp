@@ -80,6 +80,13 @@ bool IsSettingsMultipleCurve(int f)
 
 TChartGrid::TChartGrid()
 {
+    // The scale depends on no chart: every grid starts as a copy of it.
+    static const TChartGrid fixed{FixedScale{}};
+    *this = fixed;
+}
+
+TChartGrid::TChartGrid(FixedScale)
+{
     // A fixed scale from 5 A to 85 kA asked, 5 ms to 5000 s.
     FFactEchX = 1000;
     FFactEchY = 1;

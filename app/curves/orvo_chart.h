@@ -70,6 +70,11 @@ public:
     double FPosXMin = 0, FPosXMax = 0, FPosYMin = 0, FPosYMax = 0;
     std::int32_t Left = 0, Top = 0, Right = 800000, Bottom = 400000; // graph rectangle
     bool FFataleError = false;
+
+private:
+    // The scale worked out; the default constructor copies it, worked out once.
+    struct FixedScale {};
+    explicit TChartGrid(FixedScale);
 };
 
 class TOrvoChart;

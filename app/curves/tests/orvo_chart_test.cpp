@@ -65,6 +65,26 @@ TEST(ChartGrid, TheFixedVirtualGridSpansOneAmpereTo500kAAndOneMillisecondTo10000
     }
 }
 
+// Every grid starts on the same fixed scale, whatever an earlier grid was changed to.
+TEST(ChartGrid, ANewGridStartsOnTheFixedScaleAfterAnotherWasChanged)
+{
+    TChartGrid changed;
+    const TChartGrid first = changed;
+    changed.FEchX = 1;
+    changed.FCoefY = 7;
+    changed.Right = 10;
+    changed.FFataleError = true;
+    const TChartGrid next;
+    EXPECT_EQ(next.FEchX, first.FEchX);
+    EXPECT_EQ(next.FEchY, first.FEchY);
+    EXPECT_EQ(next.FCoefX, first.FCoefX);
+    EXPECT_EQ(next.FCoefY, first.FCoefY);
+    EXPECT_EQ(next.FPosXMax, first.FPosXMax);
+    EXPECT_EQ(next.Right, first.Right);
+    EXPECT_FALSE(next.FFataleError);
+    EXPECT_NEAR(next.GetXToWinX(500), 800000, 2);
+}
+
 TEST(OrvoChart, TimesAreReadLogLogBetweenThePointsAndHeldBeyondTheEnds)
 {
     const Built chart({Curve({{10, 200}, {1, 400}, {0.1, 800}})});
