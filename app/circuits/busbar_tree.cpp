@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <cstring>
+
 namespace fer {
 
 namespace {
@@ -18,6 +20,21 @@ constexpr int kPad = 25;
 const QChar kNotFound(0x00FF);
 
 QString Pad(const QString& s) { return s.leftJustified(kPad, QLatin1Char(' '), true); }
+
+// The board that a circuit's stored board name designates, looked up in the
+// project's board list from a copy on the stack instead of a text of its own.
+// Null for an empty name, as for a name that is no board.
+template <std::size_t N>
+TIdx* BoardNamed(TProjectDocument& doc, const WideText<N>& name)
+{
+    char16_t units[N];
+    std::memcpy(units, name.chars, sizeof units);
+    const auto length = qsizetype(textfield::wideLength(units, N));
+    TIdx* board = nullptr;
+    if (length == 0 || !doc.TableauxItems().Dic().TryGetIdx(QStringView(units, length), board))
+        return nullptr;
+    return board;
+}
 
 // Board names compared with case folding of the letters A to Z only.
 bool SameAscii(const QString& a, const QString& b)
@@ -257,9 +274,10 @@ int TListCircuits::CircuitFromTab(const QString& distrib, uint8_t mode) const
 bool TListCircuits::AlimParTab(const QString& repCir)
 {
     // Asked without the transformer question: the board's entry alone answers.
+    // An empty board name counts as a board, as the board list's IsTab says.
     TIdx* item = nullptr;
     if (Dic().TryGetIdx(repCir, item))
-        return FCurDoc->DistribIsTab(item->Cir.TabAmont.text());
+        return item->Cir.TabAmont.isEmpty() || BoardNamed(*FCurDoc, item->Cir.TabAmont) != nullptr;
     bool isTransfo = false;
     return AlimParTab(repCir, isTransfo);
 }
@@ -268,9 +286,10 @@ bool TListCircuits::AlimParTab(const QString& repCir, bool& isTransfo)
 {
     TIdx* item = nullptr;
     if (Dic().TryGetIdx(repCir, item)) {
-        const QString tab = item->Cir.TabAmont.text();
-        isTransfo = FCurDoc->DistribIsTransfo(tab);
-        return FCurDoc->DistribIsTab(tab);
+        // One look-up answers both: the board list's IsTab and IsTransfo.
+        const TIdx* board = BoardNamed(*FCurDoc, item->Cir.TabAmont);
+        isTransfo = board && board->Recept == kRecTransfo;
+        return board || item->Cir.TabAmont.isEmpty();
     }
     const uint8_t t = FCurDoc->CurTabIdx().TypeDist;
     isTransfo = t == kRecTransfo;

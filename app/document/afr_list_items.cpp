@@ -64,13 +64,13 @@ namespace {
 // The entry of `items` under key.toUpper(). A short key of plain ASCII is put
 // in capitals in a buffer of the stack, looked up without a copy of its own;
 // any other key as toUpper writes it.
-QHash<QString, TIdx*>::const_iterator FindUpper(const QHash<QString, TIdx*>& items, const QString& key)
+QHash<QString, TIdx*>::const_iterator FindUpper(const QHash<QString, TIdx*>& items, QStringView key)
 {
     constexpr qsizetype kShort = 64;
     const qsizetype n = key.size();
     if (n <= kShort) {
         char16_t upper[kShort];
-        const char16_t* src = reinterpret_cast<const char16_t*>(key.utf16());
+        const char16_t* src = key.utf16();
         qsizetype i = 0;
         for (; i < n; ++i) {
             const char16_t c = src[i];
@@ -81,12 +81,19 @@ QHash<QString, TIdx*>::const_iterator FindUpper(const QHash<QString, TIdx*>& ite
         if (i == n)
             return items.constFind(QString::fromRawData(reinterpret_cast<const QChar*>(upper), n));
     }
-    return items.constFind(key.toUpper());
+    return items.constFind(key.toString().toUpper());
 }
 
 } // namespace
 
 bool TAfrDicItems::TryGetIdx(const QString& key, TIdx*& value) const
+{
+    const auto it = FindUpper(FItems, key);
+    value = it == FItems.constEnd() ? nullptr : it.value();
+    return value != nullptr;
+}
+
+bool TAfrDicItems::TryGetIdx(QStringView key, TIdx*& value) const
 {
     const auto it = FindUpper(FItems, key);
     value = it == FItems.constEnd() ? nullptr : it.value();

@@ -37,6 +37,8 @@ public:
 
     bool TryGetIdx(const QString& key, TIdx*& value) const;
     bool ItemExists(const QString& key) const;
+    // The same for a key in place (a stored field's text), without a copy.
+    bool TryGetIdx(QStringView key, TIdx*& value) const;
     void Add(const QString& key, TIdx* item);
     void Remove(const QString& key);
     // Removes every key that designates `item`.

@@ -237,6 +237,41 @@ TEST_F(CircuitFixture, FeederOfADistributionByMode)
     EXPECT_EQ(circuits().CircuitFromTab("TD9", 2), -1);
 }
 
+TEST_F(CircuitFixture, FedByABoardAnswersAsTheDocumentDoesForEveryBoardName)
+{
+    const QString full = QString(25, QChar(u'B'));
+    Add(Board("TGBT", ""));
+    TRecTab tr = Board(QString::fromUtf8("TRÉ"), "T1");
+    tr.DebR.tRec = kRecTransfo;
+    Add(tr);
+    Add(Board(full, "F1"));
+    Add(Feeder("T1", "TGBT", QString::fromUtf8("TRÉ"), 9));
+    Add(Feeder("F1", "TGBT", full));
+    Add(Feeder("K1", "TGBT", "KA1", 7));
+    AddKan("KA1", "K1");
+    const QString boardsNamed[] = {"tgbt", QString::fromUtf8("tré"), QString::fromUtf8("TRE"), full.toLower(),
+                                   full.left(24), "KA1", "NONE", ""};
+    int n = 0;
+    for (const QString& tab : boardsNamed) {
+        const QString rep = QStringLiteral("C%1").arg(++n);
+        Add(Circuit(rep, tab));
+        TRecCir stored = Read(circuits(), circuits().IndexOf(rep));
+        ASSERT_EQ(stored.DataSais.TabAmont.text(), tab.left(int(decltype(stored.DataSais.TabAmont)::maxLength)));
+        const bool isTab = window->DistribIsTab(tab);
+        bool transfo = !window->DistribIsTransfo(tab);
+        EXPECT_EQ(circuits().AlimParTab(rep), isTab) << qPrintable(tab);
+        EXPECT_EQ(circuits().AlimParTab(rep, transfo), isTab) << qPrintable(tab);
+        EXPECT_EQ(transfo, window->DistribIsTransfo(tab)) << qPrintable(tab);
+    }
+    bool transfo = false;
+    EXPECT_TRUE(circuits().AlimParTab("C2", transfo)) << "the transformer under another letter case";
+    EXPECT_TRUE(transfo);
+    EXPECT_TRUE(circuits().AlimParTab("C4")) << "a board name that fills the field";
+    EXPECT_FALSE(circuits().AlimParTab("C5")) << "one letter short of it";
+    EXPECT_TRUE(circuits().AlimParTab("C8", transfo)) << "no board name at all";
+    EXPECT_FALSE(transfo);
+}
+
 TEST_F(CircuitFixture, FedByABoardOrATransformer)
 {
     Add(Feeder("T1", "TGBT", "TR1", 9));

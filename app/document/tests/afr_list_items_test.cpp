@@ -144,6 +144,12 @@ TEST(AfrListItems, DictionaryFindsAKeyWhateverItsLetterCase)
         EXPECT_EQ(dic.TryGetIdx(c.asked, found), c.item >= 0) << qPrintable(c.asked);
         EXPECT_EQ(found, c.item >= 0 ? items[size_t(c.item)] : nullptr) << qPrintable(c.asked);
         EXPECT_EQ(dic.ItemExists(c.asked), c.item >= 0) << qPrintable(c.asked);
+        // The same key seen in place, inside a longer text.
+        const QString longer = c.asked + QStringLiteral("1z");
+        TIdx* inPlace = nullptr;
+        EXPECT_EQ(dic.TryGetIdx(QStringView(longer).first(c.asked.size()), inPlace), c.item >= 0)
+            << qPrintable(c.asked);
+        EXPECT_EQ(inPlace, found) << qPrintable(c.asked);
     }
 }
 
