@@ -105,7 +105,7 @@ void TSpreadFloat::range(TReals t, double& lo, double& hi)
     switch (t) {
     case TReals::ftReal48: lo = -1.7e38, hi = 1.7e38; break;
     case TReals::ftSingle: lo = -3.4028235e38, hi = 3.4028235e38; break;
-    case TReals::ftDouble: lo = -1.7976931348623157e308, hi = 1.7976931348623157e308; break;
+    default: lo = -1.7976931348623157e308, hi = 1.7976931348623157e308; break;
     }
 }
 

@@ -283,7 +283,7 @@ int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurv
             }
         return 0;
     };
-    TDataCourbe match;
+    TDataCourbe match{};
     const int at = find(0, match);
     if (at == 0) {
         // A tripping curve missing from a file whose damaged curves were set aside.
