@@ -14,6 +14,7 @@
 
 #include "catalogues/catalogue_databases.h"
 #include "circuits/list_circuits.h"
+#include "circuits/style_service.h"
 #include "document/idx.h"
 #include "globalcalc/calc_global.h"
 #include "helpers/message_dialogs.h"
@@ -151,6 +152,10 @@ int main(int argc, char** argv)
     Folders().SetFolder(QStringLiteral("BASE"), stage + QStringLiteral("/share/ferlan/Base/"));
     SetCatalogueDatabasesFolder(config);
     InstallUpstream();
+    // The program's style service, as its main window installs it at the start:
+    // without one, each circuit's preparation would build a style service of its own.
+    TStyleDef programStyles(nullptr);
+    TStyleDef::SetGlobal(&programStyles);
     for (int finals : sizes) {
         const QString ini = dir.filePath(QStringLiteral("tree%1.ini").arg(finals));
         const QString model = dir.filePath(QStringLiteral("tree%1.afr").arg(finals));

@@ -12,6 +12,7 @@
 
 #include "catalogues/catalogue_databases.h"
 #include "circuits/list_circuits.h"
+#include "circuits/style_service.h"
 #include "globalcalc/calc_global.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -113,6 +114,10 @@ int main(int argc, char** argv)
     Folders().SetFolder(QStringLiteral("BASE"), stage + QStringLiteral("/share/ferlan/Base/"));
     SetCatalogueDatabasesFolder(config);
     InstallUpstream();
+    // The program's style service, as its main window installs it at the start:
+    // without one, each circuit's preparation would build a style service of its own.
+    TStyleDef programStyles(nullptr);
+    TStyleDef::SetGlobal(&programStyles);
     const QString ini = dir.filePath(QStringLiteral("tree.ini")), model = dir.filePath(QStringLiteral("tree.afr"));
     {
         QFile f(ini);
