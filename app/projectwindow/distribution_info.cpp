@@ -6,7 +6,19 @@
 #include "boards/trunking_list.h"
 #include "projectwindow/mdi_child.h"
 
+#include <utility>
+
 namespace fer {
+
+TBoardEditContext BoardEditContext(TMDIChild& child, std::function<bool(TDistributionFormBase&)> runForm)
+{
+    return TBoardEditContext{child,
+                             child.Tableaux(),
+                             child.AsiList(),
+                             [&child](int index, const TRecTab& rec) { child.EcritTab(index, rec); },
+                             [&child](int index, const TRecASI& rec) { child.EcritAsi(index, rec); },
+                             std::move(runForm)};
+}
 
 bool InfoDistrib(TMDIChild& child, const QString& name)
 {
@@ -18,9 +30,7 @@ bool InfoDistrib(TMDIChild& child, const QString& name)
         TKanEditContext kan{child, child.KanaPrefs(), {}};
         return ShowKan(kan, name, QString());
     }
-    TBoardEditContext ctx{child, child.Tableaux(), child.AsiList(),
-                          [&child](int index, const TRecTab& rec) { child.EcritTab(index, rec); },
-                          [&child](int index, const TRecASI& rec) { child.EcritAsi(index, rec); }, {}};
+    TBoardEditContext ctx = BoardEditContext(child);
     return ShowBoard(ctx, name, QString());
 }
 

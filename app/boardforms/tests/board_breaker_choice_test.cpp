@@ -3,6 +3,7 @@
 #include "globalcalc/tests/sample_sizing_fixture.h"
 
 #include "boardforms/board_edit.h"
+#include "projectwindow/distribution_info.h"
 #include "boards/board_list.h"
 #include "boardforms/board_form.h"
 #include "controls/record_dataset.h"
@@ -73,10 +74,7 @@ struct BoardBreakerChoice : SampleSizing {
     }
     bool Edit(const std::function<bool(TTabForm&)>& act)
     {
-        TBoardEditContext ctx{*doc, doc->Tableaux(), doc->AsiList(),
-                              [this](int index, const TRecTab& rec) { doc->EcritTab(index, rec); },
-                              [this](int index, const TRecASI& rec) { doc->EcritAsi(index, rec); },
-                              [&act](TDistributionFormBase& form) { return act(dynamic_cast<TTabForm&>(form)); }};
+        TBoardEditContext ctx = BoardEditContext(*doc, [&act](TDistributionFormBase& form) { return act(dynamic_cast<TTabForm&>(form)); });
         return ShowBoard(ctx, QStringLiteral("TD1"), QString());
     }
     TBreakerListService saved;

@@ -5,6 +5,7 @@
 #include "services/tests/aux_labels.h"
 
 #include "boardforms/board_edit.h"
+#include "projectwindow/distribution_info.h"
 #include "boardforms/board_form.h"
 #include "protection/aux_choice_form.h"
 #include "boards/board_list.h"
@@ -45,10 +46,7 @@ struct BoardSymbolLine : test::SampleProjectTest {
     // Opens the board's form, picks the incoming device kind, then OK or Cancel.
     void ChangeDevice(const char* mark, uint8_t kind, bool ok)
     {
-        TBoardEditContext ctx{*doc, doc->Tableaux(), doc->AsiList(),
-                              [this](int index, const TRecTab& rec) { doc->EcritTab(index, rec); },
-                              [this](int index, const TRecASI& rec) { doc->EcritAsi(index, rec); },
-                              [&](TDistributionFormBase& base) {
+        TBoardEditContext ctx = BoardEditContext(*doc, [&](TDistributionFormBase& base) {
                                   auto& form = dynamic_cast<TTabForm&>(base);
                                   platform::TcxDBEditorRow* row =
                                       form.InspTableau->RowByFieldName(QStringLiteral("ProtTabN"));
@@ -58,7 +56,7 @@ struct BoardSymbolLine : test::SampleProjectTest {
                                       return false;
                                   form.BtnOK->click();
                                   return form.result() == QDialog::Accepted;
-                              }};
+                              });
         ShowBoard(ctx, QLatin1String(mark), QString());
     }
     // The protection block of a line agrees with the protection table for a device kind.
@@ -214,10 +212,7 @@ TEST_F(BoardSymbolLine, TheRequiredAuxiliariesAreChosenInTheirDialogAndShownTran
     TRecTab tgbt = Board("TGBT");
     tgbt.RepereAppN.RepereProt.setText(QStringLiteral("Q0"));
     doc->EcritTab(doc->Tableaux().NoItem(QStringLiteral("TGBT")), tgbt);
-    TBoardEditContext ctx{*doc, doc->Tableaux(), doc->AsiList(),
-                          [this](int index, const TRecTab& rec) { doc->EcritTab(index, rec); },
-                          [this](int index, const TRecASI& rec) { doc->EcritAsi(index, rec); },
-                          [&](TDistributionFormBase& base) {
+    TBoardEditContext ctx = BoardEditContext(*doc, [&](TDistributionFormBase& base) {
                               auto& form = dynamic_cast<TTabForm&>(base);
                               EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
                               // The dialog closed on the text it opened with changes nothing.
@@ -260,7 +255,7 @@ TEST_F(BoardSymbolLine, TheRequiredAuxiliariesAreChosenInTheirDialogAndShownTran
                                         row->Properties().UnboundText);
                               form.BtnOK->click();
                               return form.result() == QDialog::Accepted;
-                          }};
+                          });
     EXPECT_TRUE(ShowBoard(ctx, QStringLiteral("TGBT"), QString()));
     SetControleurAuxiliaires(nullptr);
     EXPECT_FALSE(Board("TGBT").DataAuxiliaireN.AuxiliaireProtRequis.isEmpty());

@@ -5,6 +5,7 @@
 #include "globalcalc/tests/sample_sizing_fixture.h"
 
 #include "boardforms/board_edit.h"
+#include "projectwindow/distribution_info.h"
 #include "boardforms/board_form.h"
 #include "boardforms/ups_page.h"
 #include "boards/board_list.h"
@@ -31,12 +32,7 @@ struct BoardUpsOnSample : SampleSizing {
     }
     bool Edit(const std::function<bool(TTabForm&)>& act)
     {
-        TBoardEditContext ctx{*doc,
-                              doc->Tableaux(),
-                              doc->AsiList(),
-                              [this](int index, const TRecTab& rec) { doc->EcritTab(index, rec); },
-                              [this](int index, const TRecASI& rec) { doc->EcritAsi(index, rec); },
-                              [&act](TDistributionFormBase& form) { return act(dynamic_cast<TTabForm&>(form)); }};
+        TBoardEditContext ctx = BoardEditContext(*doc, [&act](TDistributionFormBase& form) { return act(dynamic_cast<TTabForm&>(form)); });
         return ShowBoard(ctx, QStringLiteral("TD1"), QString());
     }
     // The user sets a row of the board page, or of the UPS page, as the grid's editor does.

@@ -4,6 +4,7 @@
 #include "globalcalc/tests/sample_sizing_fixture.h"
 
 #include "boardforms/board_edit.h"
+#include "projectwindow/distribution_info.h"
 #include "boardforms/transformer_form.h"
 #include "boards/board_list.h"
 #include "controls/record_dataset.h"
@@ -52,19 +53,14 @@ struct TransformerOnSample : SampleSizing {
     }
     bool Edit(const std::function<bool(TTrForm&)>& act)
     {
-        TBoardEditContext ctx{*doc,
-                              doc->Tableaux(),
-                              doc->AsiList(),
-                              [this](int index, const TRecTab& rec) { doc->EcritTab(index, rec); },
-                              [this](int index, const TRecASI& rec) { doc->EcritAsi(index, rec); },
-                              [&act](TDistributionFormBase& form) {
+        TBoardEditContext ctx = BoardEditContext(*doc, [&act](TDistributionFormBase& form) {
                                   auto* tr = dynamic_cast<TTrForm*>(&form);
                                   if (!tr) {
                                       ADD_FAILURE() << "not the transformer's form";
                                       return false;
                                   }
                                   return act(*tr);
-                              }};
+                              });
         return ShowBoard(ctx, QStringLiteral("TR1"), QString());
     }
     static platform::TcxDBEditorRow* RowOf(QWidget& form, const QString& field)

@@ -4,6 +4,7 @@
 // 100 ms); the same for an LV/LV transformer's form and a busbar trunking's
 // form on that project; medians of 11 edits, minimum and maximum beside them.
 #include "boardforms/board_edit.h"
+#include "projectwindow/distribution_info.h"
 #include "boardforms/board_form.h"
 #include "boardforms/transformer_form.h"
 #include "boardforms/trunking_edit.h"
@@ -127,10 +128,7 @@ int main(int argc, char** argv)
     std::vector<double> open, ok;
     QElapsedTimer timer;
     for (int run = 0; run < 11; ++run) {
-        TBoardEditContext ctx{child, child.Tableaux(), child.AsiList(),
-                              [&child](int index, const TRecTab& rec) { child.EcritTab(index, rec); },
-                              [&child](int index, const TRecASI& rec) { child.EcritAsi(index, rec); },
-                              [&](TDistributionFormBase& base) {
+        TBoardEditContext ctx = BoardEditContext(child, [&](TDistributionFormBase& base) {
                                   auto& form = static_cast<TTabForm&>(base);
                                   form.show();
                                   for (int i = 0; i < form.PageControl->count(); ++i) {
@@ -145,7 +143,7 @@ int main(int argc, char** argv)
                                   timer.restart();
                                   form.BtnOK->click();
                                   return true;
-                              }};
+                              });
         timer.start();
         ShowBoard(ctx, QStringLiteral("TGBT"), QString());
         ok.push_back(double(timer.nsecsElapsed()) / 1e6);
@@ -156,10 +154,7 @@ int main(int argc, char** argv)
     // The transformer's form.
     std::vector<double> trOpen, trOk;
     for (int run = 0; run < 11; ++run) {
-        TBoardEditContext ctx{child, child.Tableaux(), child.AsiList(),
-                              [&child](int index, const TRecTab& rec) { child.EcritTab(index, rec); },
-                              [&child](int index, const TRecASI& rec) { child.EcritAsi(index, rec); },
-                              [&](TDistributionFormBase& form) {
+        TBoardEditContext ctx = BoardEditContext(child, [&](TDistributionFormBase& form) {
                                   form.show();
                                   for (int i = 0; i < form.PageControl->count(); ++i) {
                                       form.PageControl->setCurrentIndex(i);
@@ -175,7 +170,7 @@ int main(int argc, char** argv)
                                   timer.restart();
                                   form.BtnOK->click();
                                   return true;
-                              }};
+                              });
         timer.start();
         ShowBoard(ctx, QStringLiteral("TR1"), QString());
         trOk.push_back(double(timer.nsecsElapsed()) / 1e6);
