@@ -30,9 +30,47 @@ bool ExistsInBase(const TChoiceContext& ctx, const QString& name)
     return !name.isEmpty() && !platform::findPathIgnoringCase(ctx.Files.RepBase + name).isEmpty();
 }
 
+// A file name as SameManufacturerFile compares it, in place: the characters
+// before its first "a." and those after that "a" up to its last dot.
+struct TManufacturerName {
+    QStringView Head, Tail;
+    qsizetype size() const { return Head.size() + Tail.size(); }
+    QChar at(qsizetype i) const { return i < Head.size() ? Head[i] : Tail[i - Head.size()]; }
+};
+
+// The pieces of a plain ASCII name; false for any other text.
+bool AsciiManufacturerName(const QString& s, TManufacturerName& out)
+{
+    qsizetype at = -1, dot = -1;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x80)
+            return false;
+        if (c == u'.') {
+            dot = i;
+            if (at < 0 && i > 0 && (s[i - 1] == u'a' || s[i - 1] == u'A'))
+                at = i - 1;
+        }
+    }
+    const QStringView v(s);
+    // Once "a." is made ".", the last dot is the same character.
+    if (at < 0)
+        out = {dot < 0 ? v : v.left(dot), {}};
+    else
+        out = {v.left(at), v.mid(at + 1, dot - at - 1)};
+    return true;
+}
+
+char16_t AsciiLower(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+}
+
 // Two manufacturer files are the same when equal after the first "a." is
-// made "." and the extension dropped, letter case ignored.
-bool SameManufacturerFile(const QString& a, const QString& b)
+// made "." and the extension dropped, letter case ignored. Plain ASCII names
+// are compared in place.
+bool SameManufacturerFileText(const QString& a, const QString& b)
 {
     const auto norm = [](QString s) {
         const int at = s.indexOf(QLatin1String("a."), 0, Qt::CaseInsensitive);
@@ -42,6 +80,23 @@ bool SameManufacturerFile(const QString& a, const QString& b)
     };
     return norm(a) == norm(b);
 }
+
+} // namespace
+
+bool SameManufacturerFile(const QString& a, const QString& b)
+{
+    TManufacturerName x, y;
+    if (!AsciiManufacturerName(a, x) || !AsciiManufacturerName(b, y))
+        return SameManufacturerFileText(a, b);
+    if (x.size() != y.size())
+        return false;
+    for (qsizetype i = 0; i < x.size(); ++i)
+        if (AsciiLower(x.at(i)) != AsciiLower(y.at(i)))
+            return false;
+    return true;
+}
+
+namespace {
 
 bool SinglePhase(TContenu c)
 {

@@ -21,6 +21,9 @@ struct TTypDIS;
 // The base name of a manufacturer file in lower case, a final "a" of the base
 // name (a utility-connection catalogue) dropped, the extension kept.
 QString ChangeExtFicBase(const QString& fileName);
+// Whether two manufacturer files name the same maker's tables: equal once the
+// first "a." of each is made "." and the extension dropped, letter case ignored.
+bool SameManufacturerFile(const QString& a, const QString& b);
 // The first two decimal digits of a text, in order.
 QString ExtraitChiffres(const QString& text);
 // The base name, the voltage code ("220" 219-240 V, any voltage up to 240 V

@@ -128,6 +128,59 @@ TEST(CoordinationTables, ATableMissingAtFirstIsReadOnceItIsThere)
     EXPECT_FALSE(list.Trouvee()) << "a table removed since is not there";
 }
 
+// Two manufacturer files are the same maker's when their names agree once the
+// first "a." is made "." and the extension dropped, letter case ignored: as
+// comparing the names so rewritten tells, for any pair of names.
+TEST(CoordinationTables, SameManufacturerFileAsTheRewrittenNamesCompare)
+{
+    const auto rewritten = [](QString s) {
+        const int at = s.indexOf(QLatin1String("a."), 0, Qt::CaseInsensitive);
+        if (at >= 0)
+            s.replace(at, 2, QStringLiteral("."));
+        const int dot = s.lastIndexOf(QLatin1Char('.'));
+        return (dot < 0 ? s : s.left(dot)).toLower();
+    };
+    const QStringList names{QString(),
+                            QStringLiteral("DiziModulaires.dmi"),
+                            QStringLiteral("DiziModulairesA.dmi"),
+                            QStringLiteral("dizimodulairesa.DIS"),
+                            QStringLiteral("DIZIMODULAIRES"),
+                            QStringLiteral("DiziModulairesA"),
+                            QStringLiteral("a.dmi"),
+                            QStringLiteral(".dmi"),
+                            QStringLiteral("A."),
+                            QStringLiteral("."),
+                            QStringLiteral("Xa.a.b"),
+                            QStringLiteral("X.a.b"),
+                            QStringLiteral("Xa.b"),
+                            QStringLiteral("X.b"),
+                            QStringLiteral("Xa..b"),
+                            QStringLiteral("X..b"),
+                            QStringLiteral("XA.Yb.c"),
+                            QStringLiteral("Qa.Ra.S"),
+                            QStringLiteral("Q.Raa.T"),
+                            QStringLiteral("x.yb"),
+                            QStringLiteral("dir/ListeA.DIS"),
+                            QStringLiteral("dir/Liste.dis"),
+                            QStringLiteral("Ab"),
+                            QStringLiteral("ab"),
+                            QStringLiteral("Étudea.DIS"),
+                            QStringLiteral("étude.dis"),
+                            QStringLiteral("\u0130stanbul.dis"),
+                            QStringLiteral("i\u0307stanbul.dmi"),
+                            QStringLiteral("Ka.dis"),
+                            QStringLiteral("\u212Aa.dis"),
+                            QStringLiteral("k.dis")};
+    int same = 0;
+    for (const QString& a : names)
+        for (const QString& b : names) {
+            const bool expected = rewritten(a) == rewritten(b);
+            EXPECT_EQ(SameManufacturerFile(a, b), expected) << a.toStdString() << " / " << b.toStdString();
+            same += expected && a != b;
+        }
+    EXPECT_GT(same, 20) << "the table holds names of the same maker";
+}
+
 TEST(CoordinationTables, TableNames)
 {
     EXPECT_EQ(ChangeExtFicBase("DiziModulaires.dmi"), "dizimodulaires.dmi");
