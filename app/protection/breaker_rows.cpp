@@ -225,6 +225,31 @@ bool SameText(const QString& a, const QString& b)
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// SameText(field.text().trimmed(), text) for a field of plain ASCII bytes,
+// told in place (those bytes are their own characters); -1 for any other.
+int AsciiFieldSameText(const ShortString<25>& field, const QString& text)
+{
+    const std::size_t n = field.length();
+    for (std::size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(field.bytes[i]) >= 0x80)
+            return -1;
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t from = 0, to = n;
+    while (from < to && space(field.bytes[from]))
+        ++from;
+    while (to > from && space(field.bytes[to - 1]))
+        --to;
+    if (qsizetype(to - from) != text.size())
+        return 0;
+    return text.compare(QLatin1String(field.bytes + from, qsizetype(to - from)), Qt::CaseInsensitive) == 0;
+}
+
+bool FieldSameText(const ShortString<25>& field, const QString& text)
+{
+    const int ascii = AsciiFieldSameText(field, text);
+    return ascii >= 0 ? ascii == 1 : SameText(BreakerRefTexts(field).Trimmed, text);
+}
+
 void AppendRow(TChoiceContext& ctx, const TParamProt& p, const TLookedFor& looked, bool withText,
                const TArrayDisj& entry, TLigneChoixState& state, const QStringList& afdLabels)
 {
@@ -255,9 +280,9 @@ void AppendRow(TChoiceContext& ctx, const TParamProt& p, const TLookedFor& looke
     can.P2D2MonoEliminator.push_back(false);
     // 5.
     const bool byReference = !looked.RefInt.isEmpty() && SameText(reference.Trimmed, looked.RefInt);
-    const bool byFamilies = !state.Found && SameText(BreakerRefTexts(d.RefCoupure).Trimmed, looked.RefC) &&
-                            SameText(BreakerRefTexts(d.RefDecl).Trimmed, looked.RefD) &&
-                            SameText(BreakerRefTexts(d.RefDR).Trimmed, looked.RefR) && d.Calibre == looked.CalCC;
+    const bool byFamilies = !state.Found && FieldSameText(d.RefCoupure, looked.RefC) &&
+                            FieldSameText(d.RefDecl, looked.RefD) && FieldSameText(d.RefDR, looked.RefR) &&
+                            d.Calibre == looked.CalCC;
     if (byReference || byFamilies) {
         if (byReference || !state.Found)
             state.FoundRow = state.Rows;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 using namespace fer;
 
@@ -139,6 +141,65 @@ TEST_F(CandidateTables, TheBreakerLookedForByReferenceOrByFamilies)
             LigneChoixDisj(ctx, p, false, e, state, {});
         EXPECT_EQ(state.Found ? state.FoundRow : 0, c.row) << "row by row, " << c.ref;
     }
+}
+
+// A row is the breaker looked for by its families when each family text,
+// trimmed, equals the one looked for in any letter case: as the fields'
+// texts compare, whatever bytes they hold (spaces and controls at either
+// end, code page letters, a length byte beyond the field); the text looked
+// for is trimmed too.
+TEST_F(CandidateTables, TheFamiliesOfARowCompareAsTheirTexts)
+{
+    TChoiceContext ctx(*window);
+    const auto field = [](std::string_view bytes, int len = -1) {
+        ShortString<25> f{};
+        std::memcpy(f.bytes, bytes.data(), std::min<std::size_t>(bytes.size(), 25));
+        f.len = std::uint8_t(len >= 0 ? len : int(bytes.size()));
+        return f;
+    };
+    const struct {
+        ShortString<25> refC;
+        QString looked;
+    } cases[] = {
+        {field("DZ"), QStringLiteral("dz")},
+        {field("DZ"), QStringLiteral("DZ ")},
+        {field(" \tdz\r\n\v\f"), QStringLiteral("DZ")},
+        {field("D Z"), QStringLiteral("d z")},
+        {field("DZ\x1f"), QStringLiteral("DZ")},
+        {field(std::string_view("DZ\0", 3)), QStringLiteral("DZ")},
+        {field("DZK"), QStringLiteral("dz\u212A")}, // the Kelvin sign folds to k
+        {field("\xa0" "DZ\xa0"), QStringLiteral("dz")}, // no-break spaces are trimmed
+        {field("DZ\x85"), QStringLiteral("dz")},          // an ellipsis is not
+        {field("DZ\x85"), QStringLiteral("dz\u2026")},
+        {field("\xc9TE"), QStringLiteral("\u00e9te")},
+        {field("   "), QString()},
+        {field(""), QString()},
+        {field(""), QStringLiteral("DZ")},
+        {field("DZ", 200), QString(QStringLiteral("DZ") + QString(23, QChar(0)))},
+        {field("ABCDEFGHIJKLMNOPQRSTUVWXY", 200), QStringLiteral("abcdefghijklmnopqrstuvwxy")},
+        {field("DZ"), QStringLiteral("DZX")},
+        {field("DZX"), QStringLiteral("DZ")},
+    };
+    int found = 0;
+    for (const auto& c : cases) {
+        TBreakerLists lists;
+        TArrayDisj e;
+        e.Index = 1;
+        e.Don = Breaker("X1", 16, 25);
+        e.Don.RefCoupure = c.refC;
+        lists.Base.push_back(e);
+        lists.Retained.push_back(1);
+        TParamProt p;
+        p.RefC = c.looked;
+        p.RefD = QStringLiteral("c");
+        p.RefR = QStringLiteral(" - ");
+        p.CalCC = 16;
+        const QString text = c.refC.text().trimmed(), looked = p.RefC.trimmed();
+        const bool expected = text.size() == looked.size() && text.compare(looked, Qt::CaseInsensitive) == 0;
+        EXPECT_EQ(StockeLignesCandidats(ctx, p, lists, false), expected ? 1 : 0) << c.looked.toStdString();
+        found += expected;
+    }
+    EXPECT_GE(found, 10);
 }
 
 // The longest row a device can write is never longer than its bound, whatever
