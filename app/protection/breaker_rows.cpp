@@ -197,6 +197,15 @@ int LongueurMaxLigneChoixDisj(const TDonDisjCir& d, const TIcuSelection& icus, b
     return n;
 }
 
+int LongueurMaxLigneChoixDisjBound(const QStringList& afdLabels)
+{
+    int afd = 0;
+    for (const QString& label : afdLabels)
+        afd = std::max(afd, int(label.size()));
+    // Three full references, and the longer of the two capacity cells.
+    return 3 * 25 + 2 + 3 * kPlainMax + 3 + LongestTripUnitName() + afd + 12 + 2 + std::max(1, 19 + 3 + 19);
+}
+
 void ViderTablesCandidats(TRecCan& can)
 {
     can.ChoixDis.clear();
@@ -300,10 +309,32 @@ void LigneChoixDisj(TChoiceContext& ctx, const TParamProt& p, bool withText, con
 
 namespace {
 
+// Whether LongueurMaxLigneChoixDisj has no bound for the device.
+bool Unbounded(const TArrayDisj& entry, bool battery)
+{
+    if (battery)
+        return false;
+    if (OneDecimalMax(entry.Don.PdcNom) < 0)
+        return true;
+    return (entry.IcuAssDis > 0 || entry.LimFilSelRenforcee > 0) && OneDecimalMax(entry.IcuAssDis) < 0;
+}
+
 // Whether the texts of the retained rows could reach the tables' length before
 // their count ends them: only then do the texts decide where the tables end.
 bool TextsMayEndTheTables(const TChoiceContext& ctx, const TBreakerLists& lists, const QStringList& afd)
 {
+    const bool battery = ctx.Battery();
+    qint64 listed = 0;
+    for (int k : lists.Retained)
+        listed += k >= 1 && k <= int(lists.Base.size());
+    // Rows few enough that even the longest rows stay within the tables: only
+    // a device without a bound could make them longer.
+    if (listed <= kMaxCandidateRows && listed * LongueurMaxLigneChoixDisjBound(afd) <= kMaxCandidateText) {
+        for (int k : lists.Retained)
+            if (k >= 1 && k <= int(lists.Base.size()) && Unbounded(lists.Base[size_t(k - 1)], battery))
+                return true;
+        return false;
+    }
     int rows = 0;
     qint64 length = 0;
     for (int k : lists.Retained) {

@@ -49,6 +49,9 @@ int StockeLignesCandidats(TChoiceContext& ctx, const TParamProt& p, const TBreak
 int LongueurMaxLigneChoixDisj(const TDonDisjCir& d, const TIcuSelection& icus, bool battery,
                               const QStringList& afdLabels);
 
+// At least LongueurMaxLigneChoixDisj of any device it bounds, with these labels.
+int LongueurMaxLigneChoixDisjBound(const QStringList& afdLabels);
+
 // The labels of the arc-fault codes of the data module's breaker records.
 QStringList ArcFaultLabels();
 

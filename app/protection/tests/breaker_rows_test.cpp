@@ -143,6 +143,51 @@ TEST_F(CandidateTables, TheBreakerLookedForByReferenceOrByFamilies)
     }
 }
 
+// Without a list to show, the rows' texts are written only when they could end
+// the tables: a few rows do so only through a device whose row has no bound
+// (a capacity beyond any "%.1f" text of a bounded length).
+TEST_F(CandidateTables, AFewRowsAreWrittenOnlyForADeviceWithoutABound)
+{
+    TChoiceContext ctx(*window);
+    const struct {
+        double icu, assoc, reinforced;
+        int retained; // rows of 3 devices, the odd one among them
+        bool written;
+    } cases[] = {
+        {25, 0, 0, 3, false},
+        {1e14, 1e14, 1, 3, false},
+        {1e15, 0, 0, 3, true},
+        {std::nan(""), 0, 0, 3, false}, // "nan" has a bound
+        {INFINITY, 0, 0, 3, false},
+        {25, 1e15, 0, 3, true},
+        {25, 0, 1e15, 3, false}, // the association's capacity is the one shown
+        {25, -1e16, 1, 3, true},
+        {25, 1e16, 0, 0, false}, // the odd device is not retained
+    };
+    for (const auto& c : cases) {
+        TBreakerLists lists;
+        for (int i = 1; i <= 3; ++i) {
+            TArrayDisj e;
+            e.Index = i;
+            e.Don = Breaker("X", 16 * i, i == 2 ? c.icu : 25);
+            if (i == 2) {
+                e.IcuAssDis = c.assoc;
+                e.LimFilSelRenforcee = c.reinforced;
+            }
+            lists.Base.push_back(e);
+        }
+        lists.Retained = {1, 3};
+        if (c.retained == 3)
+            lists.Retained.push_back(2);
+        lists.Retained.push_back(7); // beyond the list: no row
+        TParamProt p;
+        StockeLignesCandidats(ctx, p, lists, false);
+        const TRecCan& can = window->FRecCan;
+        EXPECT_EQ(can.NumDisPossible.size(), lists.Retained.size() - 1);
+        EXPECT_EQ(!can.ChoixDis.isEmpty(), c.written) << c.icu << " " << c.assoc << " " << c.reinforced;
+    }
+}
+
 // A row is the breaker looked for by its families when each family text,
 // trimmed, equals the one looked for in any letter case: as the fields'
 // texts compare, whatever bytes they hold (spaces and controls at either
@@ -233,6 +278,7 @@ TEST(BreakerRowsTest, ARowIsNeverLongerThanItsBound)
         icus.LimFilSelRenforcee = c.reinforced;
         const QString row = LigneChoixDisjTexte(d, icus, c.battery, afd);
         EXPECT_GE(LongueurMaxLigneChoixDisj(d, icus, c.battery, afd), row.size()) << qPrintable(row);
+        EXPECT_GE(LongueurMaxLigneChoixDisjBound(afd), LongueurMaxLigneChoixDisj(d, icus, c.battery, afd));
     }
     TIcuSelection none;
     EXPECT_EQ(LongueurMaxLigneChoixDisj(Breaker("X", 16, 1e20), none, false, afd), -1);
