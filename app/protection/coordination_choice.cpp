@@ -103,11 +103,47 @@ bool SinglePhase(TContenu c)
     return c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P || c == TContenu::tc1PT;
 }
 
-QString TkrCode(TChoiceContext& ctx, const QString& file, int kind)
+// The sister makers whose coordination tables are shared, by the maker's code
+// of their files (the code trimmed, as its Latin-1 text would be).
+enum class TSisterMaker { None, TEE, SCH };
+
+TSisterMaker SisterMakerOf(TChoiceContext& ctx, const QString& file, int kind)
 {
     TEnTeteDis header;
-    return ChercheFicConst(ctx.Files, file, kind, header) ? QString::fromLatin1(header.CodeConstrTKR).trimmed()
-                                                          : QString();
+    if (!ChercheFicConst(ctx.Files, file, kind, header))
+        return TSisterMaker::None;
+    const auto space = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u == 0x20 || (u >= 0x09 && u <= 0x0d) || u == 0x85 || u == 0xa0;
+    };
+    QByteArrayView code(header.CodeConstrTKR);
+    while (!code.isEmpty() && space(code.front()))
+        code = code.sliced(1);
+    while (!code.isEmpty() && space(code.back()))
+        code.chop(1);
+    if (code == QByteArrayView("TEE"))
+        return TSisterMaker::TEE;
+    return code == QByteArrayView("SCH") ? TSisterMaker::SCH : TSisterMaker::None;
+}
+
+// ExtraitChiffres(a) == ExtraitChiffres(b), told in place.
+bool SameFirstDigits(QStringView a, QStringView b)
+{
+    const auto next = [](QStringView s, qsizetype& at) -> char16_t {
+        for (; at < s.size(); ++at)
+            if (s[at] >= u'0' && s[at] <= u'9')
+                return s[at++].unicode();
+        return 0;
+    };
+    qsizetype i = 0, j = 0;
+    for (int n = 0; n < 2; ++n) {
+        const char16_t x = next(a, i), y = next(b, j);
+        if (x != y)
+            return false;
+        if (x == 0)
+            return true;
+    }
+    return true;
 }
 
 } // namespace
@@ -182,16 +218,17 @@ bool ChargeTablesCoordination(TChoiceContext& ctx, const TCAmont& amont, int u, 
     if (aval.isEmpty())
         return false;
     QString amontName = ChangeExtFicBase(amont.FData.FicProtA);
-    QString amontCoord = ChangeExtFicBase(amont.FData.FicProtCoorA);
+    // The coordination device's tables serve the coordination tables only.
+    QString amontCoord = cor ? ChangeExtFicBase(amont.FData.FicProtCoorA) : QString();
     const bool selectivity = applies && opt.AvecSel == 1;
     // Sister manufacturers share the tables of one of them.
-    if (ExtraitChiffres(ficConst) == ExtraitChiffres(amontName)) {
-        const QString codeAmont = TkrCode(ctx, amont.FData.FicProtA, amont.FData.ProtCCA);
-        const QString codeAval = TkrCode(ctx, ficConst, protBase);
-        const bool pair = (codeAmont == QLatin1String("TEE") && codeAval == QLatin1String("SCH")) ||
-                          (codeAmont == QLatin1String("SCH") && codeAval == QLatin1String("TEE"));
+    if (SameFirstDigits(ficConst, amontName)) {
+        const TSisterMaker codeAmont = SisterMakerOf(ctx, amont.FData.FicProtA, amont.FData.ProtCCA);
+        const TSisterMaker codeAval = SisterMakerOf(ctx, ficConst, protBase);
+        const bool pair = (codeAmont == TSisterMaker::TEE && codeAval == TSisterMaker::SCH) ||
+                          (codeAmont == TSisterMaker::SCH && codeAval == TSisterMaker::TEE);
         if (pair) {
-            if (codeAval == QLatin1String("SCH"))
+            if (codeAval == TSisterMaker::SCH)
                 amontName = amontCoord = aval;
             else
                 aval = amontName;

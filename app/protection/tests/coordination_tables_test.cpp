@@ -354,6 +354,24 @@ TEST_F(Association, SisterMakersShareTheDownstreamMakersTables)
     WriteWithCode(folder, "Abc12.dmi", "ABC", d);
     window->FAmont->FData.FicProtA = "Abc12.dmi";
     EXPECT_TRUE(Choose(20100, rec, "Sch12.dmi").isEmpty());
+    // Sisters by the first two digits of their names and by their codes,
+    // trimmed of any space (a no-break one included), letter case kept.
+    const struct {
+        const char* upstream;
+        QByteArray code;
+        bool shared;
+    } cases[] = {
+        {"Tee12x.dmi", QByteArray(" TEE\xa0"), true}, {"Tee12y.dmi", QByteArray("\tTEE\r\n"), true},
+        {"Te1e2.dmi", QByteArray("TEE"), true},      {"Tee123.dmi", QByteArray("TEE"), true},
+        {"Tee13.dmi", QByteArray("TEE"), false},     {"Tee1.dmi", QByteArray("TEE"), false},
+        {"Tee12z.dmi", QByteArray("tee"), false},    {"Tee12w.dmi", QByteArray("TE E"), false},
+        {"Tee12v.dmi", QByteArray("SCH"), false},
+    };
+    for (const auto& c : cases) {
+        WriteWithCode(folder, c.upstream, c.code, d);
+        window->FAmont->FData.FicProtA = c.upstream;
+        EXPECT_EQ(Choose(20100, rec, "Sch12.dmi").isEmpty(), !c.shared) << c.upstream;
+    }
 }
 
 TEST_F(Association, AUtilityConnectionCatalogueOfTheLegMakerIsWarnedAbout)
