@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace fer {
 
@@ -326,16 +327,11 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
         bool lrSteps = false, crSteps = false;
         if (a.ModeReglages == 1 || a.ModeReglages == 3) {
             bool loaded = false;
-            if (a.IsTab) {
-                TRecTab probe = tab;
-                (a.Normal ? probe.NSData.RefInterneN : probe.NSData.RefInterneS).setText(p.RefInt.left(25));
-                loaded = CransProtModifies(crans, ctx.Files, probe, a.Normal);
-            } else {
-                TRecCir probe = cir;
-                probe.DataForc.RefInterne.setText(p.RefInt.left(25));
-                probe.CtrlX1.FicConst.setText(p.FicConstr);
-                loaded = CransProtModifies(crans, ctx.Files, probe);
-            }
+            // The steps of the device chosen, as the record would hold it.
+            if (a.IsTab)
+                loaded = CransProtModifies(crans, ctx.Files, std::as_const(tab), a.Normal, p.RefInt.left(25));
+            else
+                loaded = CransProtModifies(crans, ctx.Files, std::as_const(cir), p.FicConstr, p.RefInt.left(25));
             if (loaded) {
                 lrSteps = crans->LRIPresent();
                 crSteps = crans->CRIPresent();

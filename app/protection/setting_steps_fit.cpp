@@ -7,6 +7,7 @@
 #include "records/rec_tab.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace fer {
 
@@ -80,6 +81,21 @@ bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir& 
     return ok && crans;
 }
 
+bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, const TRecCir& rec, const QString& file,
+                       const QString& ref)
+{
+    if (rec.RegleParConsole)
+        return false;
+    // The texts as the record's fields keep them.
+    decltype(rec.CtrlX1.FicConst) fileField;
+    fileField.setText(file);
+    decltype(rec.DataForc.RefInterne) refField;
+    refField.setText(ref);
+    TReglagesCrans steps = rec.RegCrans;
+    const bool ok = LoadCransProt(crans, pf, rec.DataSais.ProtBase, fileField.text(), steps, refField.text());
+    return ok && crans;
+}
+
 void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir& rec, const TTypDIS& dis)
 {
     if (!CransProtModifies(crans, pf, rec))
@@ -128,6 +144,21 @@ bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecTab& 
         tab.RegCransN = steps;
     else
         tab.RegCransS = steps;
+    return ok && crans;
+}
+
+bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, const TRecTab& tab, bool normal,
+                       const QString& ref)
+{
+    if (normal ? tab.RegleParConsoleN : tab.RegleParConsoleS)
+        return false;
+    static_assert(std::is_same_v<decltype(tab.NSData.RefInterneN), decltype(tab.NSData.RefInterneS)>);
+    decltype(tab.NSData.RefInterneN) refField;
+    refField.setText(ref);
+    TReglagesCrans steps = normal ? tab.RegCransN : tab.RegCransS;
+    const bool ok = LoadCransProt(crans, pf, normal ? tab.TabData.ProtTabN : tab.TabData.ProtTabS,
+                                  (normal ? tab.NSData.FicConstTN : tab.NSData.FicConstTS).text(), steps,
+                                  refField.text());
     return ok && crans;
 }
 

@@ -37,6 +37,10 @@ void AjusteReglages(TCrans& crans, bool board, bool lowerShortTime, std::uint8_t
 // Loads the steps of a circuit's protection; false when its settings were
 // set by the console or the device has no steps.
 bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir& rec);
+// The same for the circuit holding the device `ref` of the file `file` (as its
+// fields would hold them), without changing the circuit.
+bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, const TRecCir& rec, const QString& file,
+                       const QString& ref);
 // Fits a circuit's settings and step numbers in place; nothing when
 // CransProtModifies gives false.
 void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir& rec, const TTypDIS& dis);
@@ -45,6 +49,8 @@ void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir
 // current goes to the lower step when `lowerShortTime` (a main board fed by a
 // generator under the guide editions that ask for it).
 bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecTab& tab, bool normal);
+bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, const TRecTab& tab, bool normal,
+                       const QString& ref);
 void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecTab& tab, bool normal,
                          const TTypDIS& dis, bool lowerShortTime);
 // Whether the guide edition of the short-circuit calculation fits a board fed

@@ -4,6 +4,10 @@
 #include "protection/breaker_steps.h"
 #include "protection/breaker_data.h"
 #include "protection/circuit_magnetic_setting.h"
+#include "protection/setting_steps_fit.h"
+#include "protection/trip_steps.h"
+#include "records/rec_cir.h"
+#include "records/rec_tab.h"
 #include "records/steps_record.h"
 
 #include <QDateTime>
@@ -11,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
+#include <memory>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -163,6 +168,69 @@ TEST_F(StagedSettings, StepsObjectsMadeAgainInARunAreThoseOfTheFileAsItIsNow)
         const std::unique_ptr<TCrans> gone = load("DZE250");
         EXPECT_TRUE(!gone || !gone->Presents());
     }
+}
+
+// The steps of a device a record would hold are those the record holding it
+// gets (its file and reference fields written), and the record stays as it was.
+TEST_F(StagedSettings, TheStepsOfADeviceAsARecordWouldHoldIt)
+{
+    const struct {
+        int kind;
+        const char* file;
+        QString ref;
+        bool console;
+    } cases[] = {
+        {1, "DiziBoitiers.dug", QStringLiteral("DZE250"), false},
+        {1, "DiziBoitiers.dug", QStringLiteral(" dze400 "), false},
+        {1, "DiziBoitiers.dug", QStringLiteral("DZE250"), true},
+        {1, "DiziBoitiers.dug", QStringLiteral("DZE250") + QString(30, QLatin1Char('x')), false},
+        {1, "DiziBoitiers.dug", QString(), false},
+        {1, "Missing.dug", QStringLiteral("DZE250"), false},
+        {2, "DiziModulaires.dmi", QStringLiteral("DZC16"), false},
+        {7, "DiziBoitiers.dug", QStringLiteral("DZE250"), false},
+    };
+    const auto seen = [](const std::unique_ptr<TCrans>& c) {
+        return c ? c->IDDisjoncteur() + u'|' + c->FileConstrDisj() + u'|' + QString::number(c->Presents())
+                 : QStringLiteral("none");
+    };
+    int loaded = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ref.toStdString());
+        auto rec = std::make_unique<TRecCir>();
+        std::memset(static_cast<void*>(rec.get()), 0, sizeof *rec);
+        rec->DataSais.ProtBase = std::uint8_t(c.kind);
+        rec->RegleParConsole = c.console;
+        rec->RegCrans.NoCranPasCRt = 7;
+        rec->CtrlX1.FicConst.setText(QStringLiteral("Other.dug"));
+        rec->DataForc.RefInterne.setText(QStringLiteral("OTHER"));
+        auto held = std::make_unique<TRecCir>(*rec);
+        held->CtrlX1.FicConst.setText(QString::fromLatin1(c.file));
+        held->DataForc.RefInterne.setText(c.ref);
+        std::unique_ptr<TCrans> byHeld, byFields;
+        const bool expected = CransProtModifies(byHeld, pf, *held);
+        loaded += expected;
+        const auto before = std::make_unique<TRecCir>(*rec);
+        EXPECT_EQ(CransProtModifies(byFields, pf, std::as_const(*rec), QString::fromLatin1(c.file), c.ref), expected);
+        EXPECT_EQ(seen(byFields), seen(byHeld));
+        EXPECT_EQ(std::memcmp(before.get(), rec.get(), sizeof *rec), 0);
+
+        auto tab = std::make_unique<TRecTab>();
+        std::memset(static_cast<void*>(tab.get()), 0, sizeof *tab);
+        for (const bool normal : {true, false}) {
+            (normal ? tab->TabData.ProtTabN : tab->TabData.ProtTabS) = std::uint8_t(c.kind);
+            (normal ? tab->NSData.FicConstTN : tab->NSData.FicConstTS).setText(QString::fromLatin1(c.file));
+            (normal ? tab->RegleParConsoleN : tab->RegleParConsoleS) = c.console;
+            auto heldTab = std::make_unique<TRecTab>(*tab);
+            (normal ? heldTab->NSData.RefInterneN : heldTab->NSData.RefInterneS).setText(c.ref);
+            std::unique_ptr<TCrans> tabHeld, tabFields;
+            const bool tabExpected = CransProtModifies(tabHeld, pf, *heldTab, normal);
+            const auto tabBefore = std::make_unique<TRecTab>(*tab);
+            EXPECT_EQ(CransProtModifies(tabFields, pf, std::as_const(*tab), normal, c.ref), tabExpected);
+            EXPECT_EQ(seen(tabFields), seen(tabHeld));
+            EXPECT_EQ(std::memcmp(tabBefore.get(), tab.get(), sizeof *tab), 0);
+        }
+    }
+    EXPECT_GE(loaded, 2) << "devices with steps among the cases";
 }
 
 TEST(BreakerDataScope, WhatIsKeptWithItIsForgottenAsTheOutermostEnds)
