@@ -140,8 +140,22 @@ TEST(BreakerData, TheTextsOfAReferenceFieldAreItsText)
             EXPECT_EQ(BreakerRefTexts(other).Text, other.text());
         }
         EXPECT_EQ(first.Text, QStringLiteral("XZC16"));
+        // Texts that begin alike, asked for in turn.
+        for (int round = 0; round < 3; ++round)
+            for (const char* text : {"DZC1600A", "DZC1600B", "DZC1600", "DZC1600A ", "DZC16", "DZC1600B"}) {
+                ShortString<25> alike;
+                alike.setText(QString::fromLatin1(text));
+                EXPECT_EQ(BreakerRefTexts(alike).Text, QString::fromLatin1(text));
+                EXPECT_EQ(BreakerRefTexts(alike).Trimmed, QString::fromLatin1(text).trimmed());
+            }
     }
     check("after the scope");
+    // A scope opened again keeps its own texts from the start.
+    for (int run = 0; run < 3; ++run) {
+        const TBreakerDataScope again;
+        check("in a scope opened again");
+        check("asked again in it");
+    }
 }
 
 TEST(BreakerData, MapsTheVoltageColumnAndNudgesTheCapacities)
