@@ -11,11 +11,16 @@ namespace fer {
 
 namespace {
 
-bool Fichiers(TProjectDocument& doc, const TRecCir& rec, TProtFiles& pf, QString& file)
+// The files of the circuit's device, its file name (trimmed) and its
+// reference (as the record holds it, read once).
+bool Fichiers(TProjectDocument& doc, const TRecCir& rec, TProtFiles& pf, QString& file, QString& ref)
 {
     const TCurveFiles cf = CurveFilesOf(doc);
     file = rec.CtrlX1.FicConst.text().trimmed();
-    if (!cf.Dta || file.isEmpty() || rec.DataForc.RefInterne.text().trimmed().isEmpty())
+    if (!cf.Dta || file.isEmpty())
+        return false;
+    ref = rec.DataForc.RefInterne.text();
+    if (QStringView(ref).trimmed().isEmpty())
         return false;
     pf.DtaCons = cf.Dta;
     pf.RepBase = cf.Folder;
@@ -29,21 +34,21 @@ bool Fichiers(TProjectDocument& doc, const TRecCir& rec, TProtFiles& pf, QString
 bool LitAppareilCir(TProjectDocument& doc, const TRecCir& rec, TTypDIS& dis)
 {
     TProtFiles pf;
-    QString file;
-    if (!Fichiers(doc, rec, pf, file))
+    QString file, ref;
+    if (!Fichiers(doc, rec, pf, file, ref))
         return false;
     TEnTeteDis header;
-    return GetTypDisByRef(pf, file, rec.DataSais.ProtBase, true, dis, header, rec.DataForc.RefInterne.text()) > 0;
+    return GetTypDisByRef(pf, file, rec.DataSais.ProtBase, true, dis, header, ref) > 0;
 }
 
 bool LitInterCir(TProjectDocument& doc, const TRecCir& rec, TTypInter& inter)
 {
     TProtFiles pf;
-    QString file;
-    if (!Fichiers(doc, rec, pf, file))
+    QString file, ref;
+    if (!Fichiers(doc, rec, pf, file, ref))
         return false;
     TEnTeteDis header;
-    return GetTypInterByRef(pf, file, rec.DataSais.ProtBase, inter, header, rec.DataForc.RefInterne.text()) > 0;
+    return GetTypInterByRef(pf, file, rec.DataSais.ProtBase, inter, header, ref) > 0;
 }
 
 } // namespace fer

@@ -2,8 +2,14 @@
 // typed value is checked, on the circuit sheet and on either side of a board.
 #include "verification_fixture.h"
 
+#include <cstring>
+#include <memory>
+
 #include "services/folders.h"
+#include "sizing/device_record.h"
 #include "sizing/protection_setting_steps.h"
+#include "records/device_records.h"
+#include "catalogues/dta_cons.h"
 
 namespace fer::veriftest {
 namespace {
@@ -80,6 +86,43 @@ TEST_F(SettingSteps, SettingsMadeOnTheConsoleAreNotFittedNorOffered)
     EXPECT_TRUE(CransOffertsCir(*window, rec, QStringLiteral("INSUR")).empty());
     AjusteReglagesCransCir(*window, rec);
     EXPECT_FLOAT_EQ(rec.DataForc.INSUR, 190);
+}
+
+// The catalogue record of a circuit's device: found by its file and
+// reference as the circuit holds them; none without either (a blank
+// reference included).
+TEST_F(SettingSteps, TheDeviceRecordOfACircuit)
+{
+    const struct {
+        uint8_t kind;
+        QString file, ref;
+        const char* found; // the reference of the record found, none when empty
+    } cases[] = {
+        {2, QStringLiteral("DiziModulaires.dmi"), QStringLiteral("DZC16"), "DZC16"},
+        {2, QStringLiteral(" DiziModulaires.dmi "), QStringLiteral("dzc16 "), "DZC16"},
+        {1, QStringLiteral("DiziBoitiers.dug"), QStringLiteral("DZE250"), "DZE250"},
+        {2, QStringLiteral("DiziModulaires.dmi"), QStringLiteral(" \t "), ""},
+        {2, QStringLiteral("DiziModulaires.dmi"), QStringLiteral("\u00a0"), ""},
+        {2, QStringLiteral("DiziModulaires.dmi"), QString(), ""},
+        {2, QStringLiteral("  "), QStringLiteral("DZC16"), ""},
+        {2, QStringLiteral("DiziModulaires.dmi"), QStringLiteral("NOSUCH"), ""},
+    };
+    if (!window->FRecCan.DtaCons)
+        window->FRecCan.DtaCons = std::make_shared<TDtaCons>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ref.toStdString());
+        TRecCir rec = Motor(20);
+        rec.DataSais.ProtBase = c.kind;
+        rec.CtrlX1.FicConst.setText(c.file);
+        rec.DataForc.RefInterne.setText(c.ref);
+        const TRecCir before = rec;
+        TTypDIS dis{};
+        EXPECT_EQ(LitAppareilCir(*window, rec, dis), *c.found != 0);
+        if (*c.found) {
+            EXPECT_EQ(dis.RefInterne.text().trimmed(), QString::fromLatin1(c.found));
+        }
+        EXPECT_EQ(std::memcmp(&before, &rec, sizeof rec), 0);
+    }
 }
 
 } // namespace
