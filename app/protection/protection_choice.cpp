@@ -2,6 +2,7 @@
 
 #include "calculation/c_amont.h"
 #include "catalogues/arrondi_reglage.h"
+#include "catalogues/catalogue_reads.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/protection_kinds.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -323,15 +325,32 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
     // The device's setting steps, loaded for the rounding and kept for the
     // fitting of the settings below (the same file, maker and device).
     std::unique_ptr<TCrans> crans;
+    // What a circuit's steps were loaded for: the fitting below takes them
+    // when the circuit then holds that very device, with no catalogue read since.
+    struct TCircuitSteps {
+        bool Known = false, Loaded = false, Console = false;
+        std::uint64_t Reads = 0;
+        std::uint8_t Kind = 0;
+        decltype(cir.CtrlX1.FicConst) File;
+        decltype(cir.DataForc.RefInterne) Ref;
+    } circuitSteps;
     if (dis.Calibre > 0) {
         bool lrSteps = false, crSteps = false;
         if (a.ModeReglages == 1 || a.ModeReglages == 3) {
             bool loaded = false;
             // The steps of the device chosen, as the record would hold it.
-            if (a.IsTab)
+            if (a.IsTab) {
                 loaded = CransProtModifies(crans, ctx.Files, std::as_const(tab), a.Normal, p.RefInt.left(25));
-            else
+            } else {
                 loaded = CransProtModifies(crans, ctx.Files, std::as_const(cir), p.FicConstr, p.RefInt.left(25));
+                circuitSteps.Known = true;
+                circuitSteps.Loaded = loaded;
+                circuitSteps.Console = cir.RegleParConsole;
+                circuitSteps.Reads = CatalogueReads();
+                circuitSteps.Kind = cir.DataSais.ProtBase;
+                circuitSteps.File.setText(p.FicConstr);
+                circuitSteps.Ref.setText(p.RefInt.left(25));
+            }
             if (loaded) {
                 lrSteps = crans->LRIPresent();
                 crSteps = crans->CRIPresent();
@@ -355,8 +374,14 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
     }
     EcritParamProt(a.IsTab, a.Normal, cir, tab, p);
     if ((a.ModeReglages == 1 || a.ModeReglages == 3) && dis.Calibre > 0) {
+        const TCircuitSteps& c = circuitSteps;
         if (a.IsTab)
             AjusteReglagesCrans(crans, ctx.Files, tab, a.Normal, dis, FedByGenerator(doc, tab, a.Normal));
+        else if (c.Known && c.Reads == CatalogueReads() && c.Kind == cir.DataSais.ProtBase &&
+                 c.Console == bool(cir.RegleParConsole) &&
+                 std::memcmp(&c.File, &cir.CtrlX1.FicConst, sizeof c.File) == 0 &&
+                 std::memcmp(&c.Ref, &cir.DataForc.RefInterne, sizeof c.Ref) == 0)
+            AjusteReglagesCransCharges(crans, cir, dis, c.Loaded);
         else
             AjusteReglagesCrans(crans, ctx.Files, cir, dis);
     }

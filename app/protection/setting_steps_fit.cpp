@@ -96,10 +96,10 @@ bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, const TRe
     return ok && crans;
 }
 
-void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir& rec, const TTypDIS& dis)
+namespace {
+
+void FitCircuitSettings(TCrans& crans, TRecCir& rec, const TTypDIS& dis)
 {
-    if (!CransProtModifies(crans, pf, rec))
-        return;
     TSettingsToFit s;
     s.Calibre = rec.DataForc.ProtCalibre;
     s.INSUR = rec.DataForc.INSUR;
@@ -111,7 +111,7 @@ void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir
     s.TLongRetard = rec.TLongRetard;
     s.ProtUC = rec.DataSais.ProtUC;
     TReglagesCrans steps = rec.RegCrans;
-    AjusteReglages(*crans, false, true, dis.ReglInIr, s, steps);
+    AjusteReglages(crans, false, true, dis.ReglInIr, s, steps);
     rec.RegCrans = steps;
     rec.DataForc.INSUR = s.INSUR;
     rec.DataForc.INCC = s.INCC;
@@ -120,6 +120,28 @@ void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir
     rec.CtrlX1.zzIrDiff = s.IrDiff;
     rec.CtrlX1.zzTempoDiff = s.TempoDiff;
     rec.TLongRetard = s.TLongRetard;
+}
+
+} // namespace
+
+void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir& rec, const TTypDIS& dis)
+{
+    if (!CransProtModifies(crans, pf, rec))
+        return;
+    FitCircuitSettings(*crans, rec, dis);
+}
+
+void AjusteReglagesCransCharges(const std::unique_ptr<TCrans>& crans, TRecCir& rec, const TTypDIS& dis, bool loaded)
+{
+    // As CransProtModifies leaves the record: console settings untouched, the
+    // step numbers cleared when the device has no steps.
+    if (rec.RegleParConsole)
+        return;
+    if (!loaded || !crans) {
+        rec.RegCrans = TReglagesCrans{};
+        return;
+    }
+    FitCircuitSettings(*crans, rec, dis);
 }
 
 bool IsGuideCransInf(const QString& refCalculIk)

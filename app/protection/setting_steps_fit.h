@@ -44,6 +44,10 @@ bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, const TRe
 // Fits a circuit's settings and step numbers in place; nothing when
 // CransProtModifies gives false.
 void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir& rec, const TTypDIS& dis);
+// The same once CransProtModifies has given `loaded` for the record's device
+// as the record holds it now (`crans` as it left it): the steps are not
+// loaded again.
+void AjusteReglagesCransCharges(const std::unique_ptr<TCrans>& crans, TRecCir& rec, const TTypDIS& dis, bool loaded);
 
 // The same for one side of a board's incoming protection; its short-time
 // current goes to the lower step when `lowerShortTime` (a main board fed by a

@@ -233,6 +233,60 @@ TEST_F(StagedSettings, TheStepsOfADeviceAsARecordWouldHoldIt)
     EXPECT_GE(loaded, 2) << "devices with steps among the cases";
 }
 
+// The settings fitted with the steps just loaded for the device a circuit
+// holds are those fitted after loading them again.
+TEST_F(StagedSettings, SettingsFittedWithTheStepsJustLoaded)
+{
+    const struct {
+        int kind;
+        const char* file;
+        const char* ref;
+        bool console;
+        float insur, incc;
+    } cases[] = {
+        {1, "DiziBoitiers.dug", "DZE250", false, 190, 1000}, {1, "DiziBoitiers.dug", "dze400 ", false, 330, 2500},
+        {1, "DiziBoitiers.dug", "DZE250", true, 190, 1000},  {1, "DiziBoitiers.dug", "DZM100", false, 90, 800},
+        {1, "DiziBoitiers.dug", "NOSUCH", false, 190, 1000}, {2, "DiziModulaires.dmi", "DZC16", false, 12, 160},
+        {1, "Missing.dug", "DZE250", false, 190, 1000},
+    };
+    int fitted = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ref);
+        auto rec = std::make_unique<TRecCir>();
+        std::memset(static_cast<void*>(rec.get()), 0, sizeof *rec);
+        rec->DataSais.ProtBase = std::uint8_t(c.kind);
+        rec->DataSais.ProtUC = 3;
+        rec->RegleParConsole = c.console;
+        rec->RegCrans.NoCranPasCRt = 7;
+        rec->RegCrans.NoCranPasLRiPrim = 3;
+        rec->CtrlX1.FicConst.setText(QString::fromLatin1(c.file));
+        rec->DataForc.RefInterne.setText(QString::fromLatin1(c.ref));
+        rec->DataForc.ProtCalibre = 250;
+        rec->DataForc.INSUR = c.insur;
+        rec->DataForc.INCC = c.incc;
+        rec->CtrlX1.Tempo = 35;
+        TTypDIS dis{};
+        TEnTeteDis header;
+        GetTypDisByRef(pf, QString::fromLatin1(c.file), c.kind, true, dis, header, QString::fromLatin1(c.ref));
+        auto again = std::make_unique<TRecCir>(*rec);
+        std::unique_ptr<TCrans> cransAgain, cransJust;
+        CransProtModifies(cransAgain, pf, std::as_const(*again), QString::fromLatin1(c.file),
+                          QString::fromLatin1(c.ref));
+        AjusteReglagesCrans(cransAgain, pf, *again, dis);
+        const bool loaded = CransProtModifies(cransJust, pf, std::as_const(*rec), QString::fromLatin1(c.file),
+                                              QString::fromLatin1(c.ref));
+        AjusteReglagesCransCharges(cransJust, *rec, dis, loaded);
+        EXPECT_EQ(std::memcmp(again.get(), rec.get(), sizeof *rec), 0);
+        EXPECT_EQ(bool(cransAgain), bool(cransJust));
+        if (cransAgain && cransJust) {
+            EXPECT_EQ(cransAgain->IDDisjoncteur(), cransJust->IDDisjoncteur());
+            EXPECT_EQ(cransAgain->Presents(), cransJust->Presents());
+        }
+        fitted += loaded && !c.console;
+    }
+    EXPECT_GE(fitted, 2) << "devices with steps among the cases";
+}
+
 TEST(BreakerDataScope, WhatIsKeptWithItIsForgottenAsTheOutermostEnds)
 {
     forgotten = 0;
