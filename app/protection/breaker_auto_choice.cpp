@@ -392,7 +392,7 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
 
 std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, int& position,
                                    double& tolCCDisj, bool forcedSections, TDonDisjCir& chosen,
-                                   TBreakerLists& lists)
+                                   TBreakerLists& lists, TFileFormatAsked* formats)
 {
     const int kind = p.TypeProtBase;
     const double r = p.TypeRecept == 8 || p.TypeRecept == 9 ? p.IRef : std::max(p.CalibreMini, p.IRef);
@@ -671,7 +671,9 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
     tolCCDisj = GetCoefTolMagEx(ctx.Norme(), chosen.Tolerance_CC, chosen.Technologie);
     p.CalBlocCoupure = std::nearbyint(chosen.CaliBlocCoupure);
     p.CalibreDeclasse = p.InNominalDeclasse = float(chosen.CalibreDec);
-    const bool formatOne = GetFormatFicConst(ctx.Files, p.FicConstr, kind, p.ModeChoixProt) == 1;
+    const std::int32_t format = formats ? formats->Of(ctx.Files, p.FicConstr, kind, p.ModeChoixProt)
+                                        : GetFormatFicConst(ctx.Files, p.FicConstr, kind, p.ModeChoixProt);
+    const bool formatOne = format == 1;
     const std::int32_t tempoA = ctx.AmontN ? ctx.AmontN->FTempoA : 0;
     p.TempoCC = TempoSelective(tempoA, p.IsProtForce, p.IsCCSeleRequis, p.TempoCC, chosen.TempoMin_CR,
                                chosen.TempoMax_CR, formatOne, false);
@@ -727,12 +729,14 @@ std::int32_t VerifAssociationDisj(TChoiceContext& ctx, const TAutoChoiceInput& i
     }
     position = 0;
     const bool forcedSections = !in.IsTab && cir.DataForc.SPHForce && cir.DataForc.SNForce;
-    p.FormatDisj = std::uint8_t(GetFormatFicConst(ctx.Files, p.FicConstr, p.TypeProtBase, p.ModeChoixProt));
+    // The candidate pass asks for the file's format again.
+    TFileFormatAsked formats;
+    p.FormatDisj = std::uint8_t(formats.Of(ctx.Files, p.FicConstr, p.TypeProtBase, p.ModeChoixProt));
     std::int32_t result = 0;
     if (in.NewChoice && ChoixDisjParAssociation(ctx, p, in, cir, lists) == 50)
         return 50;
     TDonDisjCir chosen{};
-    result = ChoixCandidatDisjAuto(ctx, p, in, position, tolCCDisj, forcedSections, chosen, lists);
+    result = ChoixCandidatDisjAuto(ctx, p, in, position, tolCCDisj, forcedSections, chosen, lists, &formats);
     if (result != 50 && ctx.SchemaA() == 3 && !chosen.RefInterne.text().trimmed().isEmpty() &&
         SingleBreakingContent(p.Contenu) && chosen.AptCoup1P == 0 && p.PolesDec == 1 && chosen.Icn == 0 &&
         FileYear(ctx, p.FicConstr) < 2020 && p.IsVerifiIcu)

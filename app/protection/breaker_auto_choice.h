@@ -16,6 +16,7 @@
 namespace fer {
 
 class TChoiceContext;
+class TFileFormatAsked;
 class TProjectDocument;
 struct TRecCir;
 struct TRecTab;
@@ -60,9 +61,10 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
 
 // The candidate pass over lists.Base; 0 when a device fits, 50 when none.
 // Without a device retained the parameters keep what they were given.
+// `formats`, when given, answers for the file's format (see TFileFormatAsked).
 std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, int& position,
                                    double& tolCCDisj, bool forcedSections, TDonDisjCir& chosen,
-                                   TBreakerLists& lists);
+                                   TBreakerLists& lists, TFileFormatAsked* formats = nullptr);
 
 // The entry: parameters from the record, the walk, the candidate pass, the
 // parameters written back. 0 when a device was chosen, 50 when none.

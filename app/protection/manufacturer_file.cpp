@@ -2,6 +2,7 @@
 
 #include "calculation/c_amont.h"
 #include "catalogues/catalogue_files.h"
+#include "catalogues/catalogue_reads.h"
 #include "document/busbar_feeders.h"
 #include "document/project_document.h"
 #include "document/rec_can.h"
@@ -32,6 +33,21 @@ std::int32_t GetFormatFicConst(TProtFiles& pf, const QString& fileName, int kind
         allPoles = allPoles && bool(first.Poles.at(i));
     const double irMin = first.IrDiff_Min, irMax = first.IrDiff_Max;
     return allPoles && (irMin == 1 || irMax >= 50000) ? 0 : 2;
+}
+
+std::int32_t TFileFormatAsked::Of(TProtFiles& pf, const QString& fileName, int kind, std::uint8_t modeChoixProt)
+{
+    const bool modeThree = modeChoixProt == 3;
+    if (m_known && m_reads == CatalogueReads() && m_kind == kind && m_modeThree == modeThree && m_file == fileName)
+        return m_format;
+    m_format = GetFormatFicConst(pf, fileName, kind, modeChoixProt);
+    // Taken after the asking: a file it loaded is part of the answer.
+    m_reads = CatalogueReads();
+    m_file = fileName;
+    m_kind = kind;
+    m_modeThree = modeThree;
+    m_known = true;
+    return m_format;
 }
 
 void InitFlagsSelectivite(bool formatOne, int mode, int kind, bool delayShown, TSelectivityFlags& flags)

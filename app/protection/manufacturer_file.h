@@ -20,6 +20,24 @@ class TProjectDocument;
 // least residual current of 1 or a highest of 50000 or more) or 2.
 std::int32_t GetFormatFicConst(TProtFiles& pf, const QString& fileName, int kind, std::uint8_t modeChoixProt);
 
+// The format of the file a choice asks for more than once: the last answer
+// is given again for the same file name, kind and mode (of the modes only 3
+// answers apart) while no catalogue has been read since it was worked out;
+// otherwise the file is asked again. Lives within one choice: the catalogue
+// lists and the folder are not looked at again.
+class TFileFormatAsked {
+public:
+    std::int32_t Of(TProtFiles& pf, const QString& fileName, int kind, std::uint8_t modeChoixProt);
+
+private:
+    bool m_known = false;
+    QString m_file;
+    int m_kind = 0;
+    bool m_modeThree = false;
+    std::int32_t m_format = 0;
+    std::uint64_t m_reads = 0;
+};
+
 // The short-time-delay flags a file format allows for a kind (mode 0 for the
 // sheets, 1 for the calculation).
 struct TSelectivityFlags {

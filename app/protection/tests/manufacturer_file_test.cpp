@@ -6,8 +6,13 @@
 #include "calculation/c_amont.h"
 #include "document/rec_can.h"
 #include "records/rec_cir.h"
+#include "records/device_records.h"
+#include "device_file_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace fer;
 
@@ -19,6 +24,80 @@ TEST(ManufacturerFile, FuseKindsAndOutOfCatalogueDevicesAreFormatOne)
     EXPECT_EQ(GetFormatFicConst(pf, "x.fsb", 7, 0), 1);
     EXPECT_EQ(GetFormatFicConst(pf, "x.dmi", 2, 3), 1);
     EXPECT_EQ(GetFormatFicConst(pf, "x.dmi", 2, 0), 0); // no catalogue list: not found
+}
+
+namespace {
+
+// A breaker whose first seven pole arrangements and least residual current
+// make a file without a format in its header one of format 0; else 2.
+TTypDIS FirstRecord(bool formatZero)
+{
+    TTypDIS d{};
+    d.RefInterne.setText("DZC40");
+    d.Technologie = 2;
+    d.Calibre = 40;
+    for (int i = 1; i <= 7; ++i)
+        d.Poles.set(i, Bool8{std::uint8_t(formatZero || i != 3 ? 1 : 0)});
+    d.IrDiff_Min = 1;
+    return d;
+}
+
+bool WriteBreakers(const fer::testing::DeviceFolder& dir, const QString& name, std::int16_t format, bool formatZero)
+{
+    TEnTeteDis h = fer::testing::DeviceHeader(name.mid(name.lastIndexOf('.')).toLower());
+    h.FormatType = format;
+    return WriteCatalogueFile(dir.Path() + name, h, fer::testing::RecordBytes(std::vector<TTypDIS>{FirstRecord(formatZero)}));
+}
+
+} // namespace
+
+// A format asked for again answers as the file asked afresh: for the same
+// file, kind and mode, and again after the file was read anew.
+TEST(ManufacturerFile, AFormatAskedAgainIsTheFilesFormat)
+{
+    fer::testing::DeviceFolder dir;
+    ASSERT_TRUE(WriteBreakers(dir, "mod.dmi", 0, false));
+    ASSERT_TRUE(WriteBreakers(dir, "all.dmi", 0, true));
+    ASSERT_TRUE(WriteBreakers(dir, "gen.dug", 4, false));
+    TDtaCons dta;
+    TProtFiles pf;
+    pf.DtaCons = &dta;
+    pf.RepBase = dir.Path();
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        const char* file;
+        int kind;
+        std::uint8_t mode;
+        std::int32_t format;
+    };
+    const std::vector<Step> steps{
+        {"first asking", [] {}, "mod.dmi", 2, 0, 2},
+        {"asked again", [] {}, "mod.dmi", 2, 0, 2},
+        {"another mode that answers alike", [] {}, "mod.dmi", 2, 1, 2},
+        {"mode 3", [] {}, "mod.dmi", 2, 3, 1},
+        {"back to mode 0", [] {}, "mod.dmi", 2, 0, 2},
+        {"another kind of the same slot", [] {}, "mod.dmi", 3, 0, 2},
+        {"a kind that is no breaker", [] {}, "mod.dmi", 7, 0, 1},
+        {"another file", [] {}, "all.dmi", 2, 0, 0},
+        {"the first file again", [] {}, "mod.dmi", 2, 0, 2},
+        {"the file rewritten and read again",
+         [&] {
+             ASSERT_TRUE(WriteBreakers(dir, "mod.dmi", 0, true));
+             dta.Pdj.Fic.clear();
+             ASSERT_EQ(ChargeFicConstCount(pf, "mod.dmi", 2), 1);
+         },
+         "mod.dmi", 2, 0, 0},
+        {"a format in the header", [] {}, "gen.dug", 1, 0, 4},
+        {"a missing file", [] {}, "none.dmi", 2, 0, 0},
+    };
+    TFileFormatAsked asked;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        EXPECT_EQ(asked.Of(pf, step.file, step.kind, step.mode), step.format);
+        EXPECT_EQ(GetFormatFicConst(pf, step.file, step.kind, step.mode), step.format);
+    }
 }
 
 TEST(ManufacturerFile, SelectivityFlags)
