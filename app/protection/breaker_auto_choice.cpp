@@ -253,51 +253,82 @@ bool IcnParAssociation(const TChoiceContext& ctx, const TAutoChoiceInput& in, co
 
 // The one-pole breaking checks of a device kept by the walk under the
 // standards that ask for them and in TN single-phase circuits; an
-// association may hold what the device does not hold alone.
-bool OnePoleChecksHold(const TChoiceContext& ctx, const TParamProt& p, const TAutoChoiceInput& in, const TRecCir& cir,
-                       const TDonDisjCir& d, const TSideFaults& f, TResAssoPdc& rn, TResAssoPdc& rs)
-{
-    const std::uint8_t schema = ctx.SchemaA();
-    const bool tn = schema == 3;
-    const double limit = FaultLimit(ctx, f);
-    const bool upstreamFuse = ctx.AmontN && IsFuseKind(ctx.AmontN->FData.ProtA);
-    const bool cableSingle = SingleBreakingContent(cir.DataSais.CabContenu);
-    const bool avecCoord = ctx.Options().AvecCoord;
-    bool onePole = true;
-    if (ctx.TnStandard() && p.IsVerifiIcu && tn && (CirHasPE(cir) || CirIsPEN(cir)) && !(upstreamFuse && cableSingle)) {
-        onePole = d.Pdc1TN >= limit;
-        if (rs.IcuAsso == 0)
-            rs.AssoUtilisee = rn.AssoUtilisee;
-        if (!onePole && d.Icn > 0)
-            onePole = d.Icn >= limit;
-        const double asso1P = std::min(rn.IcuAsso1P, rs.IcuAsso1P);
-        if (!onePole && avecCoord && asso1P > 0)
-            onePole = asso1P >= limit;
+// association may hold what the device does not hold alone. What they read
+// of the choice, the circuit and the upstream devices is the same for every
+// device of a walk: it is worked out once, when the checks are made.
+class TOnePoleChecks {
+public:
+    TOnePoleChecks(const TChoiceContext& ctx, const TParamProt& p, const TAutoChoiceInput& in, const TRecCir& cir,
+                   const TSideFaults& f)
+        : m_ctx(ctx), m_p(p), m_in(in), m_cir(cir), m_f(f)
+    {
+        const std::uint8_t schema = ctx.SchemaA();
+        const bool tn = schema == 3;
+        m_limit = FaultLimit(ctx, f);
+        m_upstreamFuse = ctx.AmontN && IsFuseKind(ctx.AmontN->FData.ProtA);
+        m_cableSingle = SingleBreakingContent(cir.DataSais.CabContenu);
+        m_avecCoord = ctx.Options().AvecCoord;
+        m_tnStandard = ctx.TnStandard();
+        m_tnEarthed = m_tnStandard && p.IsVerifiIcu && tn && (CirHasPE(cir) || CirIsPEN(cir)) &&
+                      !(m_upstreamFuse && m_cableSingle);
+        m_tnAssociated = m_tnStandard && tn && m_avecCoord;
+        m_sourceOnePole = (in.SourceN || in.SourceS) && ctx.Norme().CODE_NORME == 123 && p.IsVerifiIcu &&
+                          (schema == 1 || schema == 4) && ctx.Env.NatSourceNormal == 1 && in.IsTab;
+        const bool contentSingle =
+            SingleBreakingContent(p.Contenu) && (p.Contenu != TContenu::tcPN || p.TypeRecept == 10);
+        m_icnApplies = tn && contentSingle && p.IsVerifiIcu;
+        const double unProt = ctx.AmontN ? ctx.AmontN->FData.UnProtA : in.U;
+        m_lowVoltage = unProt / std::sqrt(3.0) <= 240;
+        m_bound = in.IsTab ? in.IDTabMaxkA : m_limit;
+        m_itOnePole = ctx.Norme().CODE_NORME == 123 && p.IsVerifiIcu && (schema == 1 || schema == 4);
+        m_evCharging = IsCirType5Attr10(cir) && cir.BorneIRVE.IrveModeT4 != 1;
     }
-    if (!onePole && ctx.TnStandard() && tn && avecCoord && rn.AssoUtilisee && rs.AssoUtilisee)
-        onePole = CapaciteAssociee(rn, rs) >= limit;
-    if ((in.SourceN || in.SourceS) && ctx.Norme().CODE_NORME == 123 && p.IsVerifiIcu && (schema == 1 || schema == 4) &&
-        ctx.Env.NatSourceNormal == 1 && in.IsTab)
-        onePole = d.Pdc1TN >= limit;
-    bool icn = true;
-    const bool contentSingle = SingleBreakingContent(p.Contenu) && (p.Contenu != TContenu::tcPN || p.TypeRecept == 10);
-    bool applies = tn && contentSingle && OffersPoles(d, 1) && p.IsVerifiIcu;
-    if (applies && ctx.TnStandard())
-        applies = upstreamFuse && cableSingle;
-    const double unProt = ctx.AmontN ? ctx.AmontN->FData.UnProtA : in.U;
-    if (applies && unProt / std::sqrt(3.0) <= 240) {
-        if (d.Icn > 0) {
-            const double bound = in.IsTab ? in.IDTabMaxkA : limit;
-            icn = d.Icn >= bound || IcnParAssociation(ctx, in, d, rn, rs, f, bound);
-        } else {
-            icn = FileYear(ctx, p.FicConstr) < 2020;
+
+    bool Hold(const TDonDisjCir& d, TResAssoPdc& rn, TResAssoPdc& rs) const
+    {
+        bool onePole = true;
+        if (m_tnEarthed) {
+            onePole = d.Pdc1TN >= m_limit;
+            if (rs.IcuAsso == 0)
+                rs.AssoUtilisee = rn.AssoUtilisee;
+            if (!onePole && d.Icn > 0)
+                onePole = d.Icn >= m_limit;
+            const double asso1P = std::min(rn.IcuAsso1P, rs.IcuAsso1P);
+            if (!onePole && m_avecCoord && asso1P > 0)
+                onePole = asso1P >= m_limit;
         }
+        if (!onePole && m_tnAssociated && rn.AssoUtilisee && rs.AssoUtilisee)
+            onePole = CapaciteAssociee(rn, rs) >= m_limit;
+        if (m_sourceOnePole)
+            onePole = d.Pdc1TN >= m_limit;
+        bool icn = true;
+        bool applies = m_icnApplies && OffersPoles(d, 1);
+        if (applies && m_tnStandard)
+            applies = m_upstreamFuse && m_cableSingle;
+        if (applies && m_lowVoltage) {
+            if (d.Icn > 0)
+                icn = d.Icn >= m_bound || IcnParAssociation(m_ctx, m_in, d, rn, rs, m_f, m_bound);
+            else
+                icn = FileYear(m_ctx, m_p.FicConstr) < 2020;
+        }
+        bool it = true;
+        if (m_itOnePole)
+            it = d.AptCoup1P != 2;
+        return onePole && icn && it && (!m_evCharging || EvChargingAccepts(m_ctx, m_cir, d));
     }
-    bool it = true;
-    if (ctx.Norme().CODE_NORME == 123 && p.IsVerifiIcu && (schema == 1 || schema == 4))
-        it = d.AptCoup1P != 2;
-    return onePole && icn && it && EvChargingAccepts(ctx, cir, d);
-}
+
+private:
+    const TChoiceContext& m_ctx;
+    const TParamProt& m_p;
+    const TAutoChoiceInput& m_in;
+    const TRecCir& m_cir;
+    const TSideFaults& m_f;
+    double m_limit = 0;
+    bool m_upstreamFuse = false, m_cableSingle = false, m_avecCoord = false, m_tnStandard = false;
+    bool m_tnEarthed = false, m_tnAssociated = false, m_sourceOnePole = false, m_icnApplies = false;
+    bool m_lowVoltage = false, m_itOnePole = false, m_evCharging = false;
+    double m_bound = 0;
+};
 
 } // namespace
 
@@ -341,6 +372,7 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
         // tests, worked out once (nothing in the walk changes what they read).
         const TPoleTest poleTest = PoleTestOf(ctx, p, p.IRef, HarmonicRatingCheck(p));
         const TRequiredRating required(ctx, p, false);
+        const TOnePoleChecks onePole(ctx, p, in, cir, faults);
         lists.Base.reserve(std::size_t(std::min(n, kMaxBreakerCandidates)));
         for (int i = 1; i <= n && int(lists.Base.size()) < kMaxBreakerCandidates; ++i) {
             // Valid until the walk's next asking, none in this turn.
@@ -370,7 +402,7 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
             bool okN = true, okS = true;
             if (!ctx.Battery())
                 VerifPdcAssociation(ctx, reasons, okN, okS, rn, rs, d, p.IsVerifiIcu, faults, p);
-            if (!OnePoleChecksHold(ctx, p, in, cir, d, faults, rn, rs))
+            if (!onePole.Hold(d, rn, rs))
                 continue;
             const bool forcedMatch = p.IsProtForce && FourReferencesMatch(p, d);
             if (!forcedMatch) {
