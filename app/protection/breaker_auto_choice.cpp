@@ -373,6 +373,7 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
         const TPoleTest poleTest = PoleTestOf(ctx, p, p.IRef, HarmonicRatingCheck(p));
         const TRequiredRating required(ctx, p, false);
         const TOnePoleChecks onePole(ctx, p, in, cir, faults);
+        const TPdcWalkInputs pdc = PdcWalkInputsOf(ctx, faults, p);
         lists.Base.reserve(std::size_t(std::min(n, kMaxBreakerCandidates)));
         for (int i = 1; i <= n && int(lists.Base.size()) < kMaxBreakerCandidates; ++i) {
             // Valid until the walk's next asking, none in this turn.
@@ -401,7 +402,7 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
             TResAssoPdc rn = resN, rs = faults.HasBackup ? resS : resN;
             bool okN = true, okS = true;
             if (!ctx.Battery())
-                VerifPdcAssociation(ctx, reasons, okN, okS, rn, rs, d, p.IsVerifiIcu, faults, p);
+                VerifPdcAssociation(ctx, pdc, reasons, okN, okS, rn, rs, d, p.IsVerifiIcu, faults, p);
             if (!onePole.Hold(d, rn, rs))
                 continue;
             const bool forcedMatch = p.IsProtForce && FourReferencesMatch(p, d);

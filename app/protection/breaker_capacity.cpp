@@ -125,8 +125,29 @@ bool VerifAsso1P(const TChoiceContext& ctx, const TCAmont& amont, TResAssoPdc& r
     return ok;
 }
 
+TPdcWalkInputs PdcWalkInputsOf(const TChoiceContext& ctx, const TSideFaults& faults, const TParamProt& p)
+{
+    TPdcWalkInputs w;
+    w.Schema = ctx.SchemaA();
+    w.TnCoord = ctx.TnStandard() && w.Schema == 3 && ctx.Options().AvecCoord;
+    w.SinglePhase = p.Contenu == TContenu::tcPNT || p.Contenu == TContenu::tcPN || p.Contenu == TContenu::tc1P ||
+                    p.Contenu == TContenu::tc1PT;
+    w.IfMaxA = ctx.AmontN ? ctx.AmontN->FData.IfMaxA : 0;
+    // The device's own tests clear only the IT currents of the sides.
+    w.Ik23 = std::max(faults.N.Ik23Max, faults.S.Ik23Max);
+    w.Known = w.IfMaxA > 0.0001 || (w.Schema != 2 && w.Ik23 > 0.0001);
+    return w;
+}
+
 void VerifPdcAssociation(const TChoiceContext& ctx, TRaisonsRejet& reasons, bool& okN, bool& okS,
                          TResAssoPdc& resN, TResAssoPdc& resS, const TDonDisjCir& d, bool verifIcu,
+                         const TSideFaults& faults, TParamProt& p)
+{
+    VerifPdcAssociation(ctx, PdcWalkInputsOf(ctx, faults, p), reasons, okN, okS, resN, resS, d, verifIcu, faults, p);
+}
+
+void VerifPdcAssociation(const TChoiceContext& ctx, const TPdcWalkInputs& walk, TRaisonsRejet& reasons, bool& okN,
+                         bool& okS, TResAssoPdc& resN, TResAssoPdc& resS, const TDonDisjCir& d, bool verifIcu,
                          const TSideFaults& faults, TParamProt& p)
 {
     TIkIcuIcm n = faults.N, s = faults.S;
@@ -138,8 +159,7 @@ void VerifPdcAssociation(const TChoiceContext& ctx, TRaisonsRejet& reasons, bool
         reasons.reset(1);
     okN = d.PdcIT >= n.IkIT && OwnCapacityCovers(d, n);
     TCoordinationLists& lists = CoordLists(ctx.Doc.FRecCan);
-    const bool tn = ctx.TnStandard() && ctx.SchemaA() == 3 && ctx.Options().AvecCoord;
-    const bool tables = lists.ListAsso.Trouvee() || (lists.ListAssoTN.Trouvee() && tn);
+    const bool tables = lists.ListAsso.Trouvee() || (lists.ListAssoTN.Trouvee() && walk.TnCoord);
     // Through an association with the upstream device (or its limitation) when its own capacity fails.
     const auto associate = [&](const TCAmont* amont, TResAssoPdc& res, const TIkIcuIcm& side, bool withCoord) {
         if (!amont || !(d.PdcNom > 0) || !((tables && withCoord) || res.AmontFusible || res.CoordFusible))
@@ -163,14 +183,13 @@ void VerifPdcAssociation(const TChoiceContext& ctx, TRaisonsRejet& reasons, bool
     }
     // A single-phase circuit on a device breaking two poles: its capacity at the
     // phase-to-phase voltage against the fault current.
-    const bool singlePhase = p.Contenu == TContenu::tcPNT || p.Contenu == TContenu::tcPN ||
-                             p.Contenu == TContenu::tc1P || p.Contenu == TContenu::tc1PT;
-    const double ifMaxA = ctx.AmontN ? ctx.AmontN->FData.IfMaxA : 0;
-    const double ik23 = std::max(n.Ik23Max, s.Ik23Max);
-    const bool known = ifMaxA > 0.0001 || (ctx.SchemaA() != 2 && ik23 > 0.0001);
+    const bool singlePhase = walk.SinglePhase;
+    const double ifMaxA = walk.IfMaxA;
+    const double ik23 = walk.Ik23;
+    const bool known = walk.Known;
     const bool twoPoles = d.Poles.at(3) == 1 || d.Poles.at(4) == 1 ||
                           (d.Poles.at(2) == 1 && GetAnneeFicProt(*ctx.Files.DtaCons, p.FicConstr) >= 2020);
-    if ((okN || resN.AssoUtilisee) && ctx.SchemaA() != 4 && singlePhase && known && twoPoles && ctx.AmontN) {
+    if ((okN || resN.AssoUtilisee) && walk.Schema != 4 && singlePhase && known && twoPoles && ctx.AmontN) {
         const double limit = ifMaxA > 0.0001 ? ifMaxA : ik23 * 1000;
         // The side's earth-fault current, at least the upstream one when the rules have not given it.
         const double fault = ifMaxA > 0.0001 ? std::max(double(n.IfMax), ifMaxA / 1000) : n.Ik23Max;

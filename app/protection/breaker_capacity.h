@@ -38,6 +38,22 @@ void VerifPdcAssociation(const TChoiceContext& ctx, TRaisonsRejet& reasons, bool
                          TResAssoPdc& resN, TResAssoPdc& resS, const TDonDisjCir& d, bool verifIcu,
                          const TSideFaults& faults, TParamProt& p);
 
+// What VerifPdcAssociation reads of the standard, the upstream device and
+// the faults, the same for every device a walk tests: worked out once for
+// the walk and given to the overload below, which answers as the above.
+struct TPdcWalkInputs {
+    bool TnCoord = false;    // a TN standard, TN upstream and the coordination tables asked for
+    std::uint8_t Schema = 0; // the upstream earthing
+    bool SinglePhase = false;
+    double IfMaxA = 0;       // the upstream earth-fault current, A
+    double Ik23 = 0;         // the larger phase-to-phase fault current of the sides, kA
+    bool Known = false;      // one of the two is known
+};
+TPdcWalkInputs PdcWalkInputsOf(const TChoiceContext& ctx, const TSideFaults& faults, const TParamProt& p);
+void VerifPdcAssociation(const TChoiceContext& ctx, const TPdcWalkInputs& walk, TRaisonsRejet& reasons, bool& okN,
+                         bool& okS, TResAssoPdc& resN, TResAssoPdc& resS, const TDonDisjCir& d, bool verifIcu,
+                         const TSideFaults& faults, TParamProt& p);
+
 // The two-pole association of a candidate with the upstream device of a side
 // at the fault current `faultA` (A): through the phase-to-phase tables, or
 // behind an upstream fuse by its limited current; the value (kA) goes to
