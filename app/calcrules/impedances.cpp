@@ -253,6 +253,11 @@ inline int TConducteursCir::Etat() const
 
 double TConducteursCir::RPose(int kind, bool pe, double length, double section, int nb) const
 {
+    return RDeLaPose(kind, pe, length, section, nb);
+}
+
+inline double TConducteursCir::RDeLaPose(int kind, bool pe, double length, double section, int nb) const
+{
     if (kind == 9 && ((FFamily == 1 && FPen) || (FFamily == 2 && !FSepare)))
         kind = 3;
     // The protection state matters for kinds 3, 5 and 9 only.
@@ -286,20 +291,15 @@ double TConducteursCir::R(int kind, bool pe, double length, double section, int 
         FSansPose = SansModePoseCir(FRec) ? 1 : 0;
     if (FSansPose != 0)
         return 0;
-    return RPose(kind, pe, length, section, nb);
+    return RDeLaPose(kind, pe, length, section, nb);
 }
 
-double TConducteursCir::X(double length, bool pe, int nb) const
+void TConducteursCir::PrendReactances() const
 {
-    if (!(length * nb > 0))
-        return 0;
-    if (!FCoefKnown) {
-        const double coef = CoefFrequence(FDoc);
-        FParMetre[0] = coef * ReactanceParMetre(FDoc, FRec, false);
-        FParMetre[1] = coef * ReactanceParMetre(FDoc, FRec, true);
-        FCoefKnown = true;
-    }
-    return Fini(length * FParMetre[pe ? 1 : 0] / nb);
+    const double coef = CoefFrequence(FDoc);
+    FParMetre[0] = coef * ReactanceParMetre(FDoc, FRec, false);
+    FParMetre[1] = coef * ReactanceParMetre(FDoc, FRec, true);
+    FCoefKnown = true;
 }
 
 double TConducteursCir::RPhase(int kind, bool earth, double length) const

@@ -8,6 +8,7 @@
 #include "records/shared_enums.h"
 
 #include <QString>
+#include <cmath>
 #include <cstdint>
 
 namespace fer {
@@ -47,12 +48,24 @@ public:
     // The resistance of a run whose installation method is known to be given.
     double RPose(int kind, bool pe, double length, double section, int nb) const;
     // CalculXConducteur.
-    double X(double length, bool pe, int nb) const;
+    double X(double length, bool pe, int nb) const
+    {
+        if (!(length * nb > 0))
+            return 0;
+        if (!FCoefKnown)
+            PrendReactances();
+        const double x = length * FParMetre[pe ? 1 : 0] / nb;
+        return std::isfinite(x) ? x : 0.0;
+    }
     // CalculRPhase.
     double RPhase(int kind, bool earth, double length) const;
 
 private:
     int Etat() const;
+    // The frequency's coefficient × Ω/m of the phase and protective conductors.
+    void PrendReactances() const;
+    // RPose, inlined into the calls within this class.
+    double RDeLaPose(int kind, bool pe, double length, double section, int nb) const;
 
     const TProjectDocument& FDoc;
     const TRecCir& FRec;
