@@ -230,18 +230,38 @@ TConducteursCir::TConducteursCir(const TProjectDocument& doc, const TRecCir& rec
     FFamily = Famille(FCode);
     FCenelec = n.BCENELEC;
     FPen = can.PENPresent;
-    const TCirResultForc& fo = rec.DataForc;
-    const double ph = double(fo.NBCPH) * fo.SPH, pec = double(fo.NBCPE) * fo.SPE;
-    FPeSmaller = ph > pec && pec > 0;
-    const uint8_t r = rec.DataSais.TypRecepteur;
-    FV = (r == 6 || r == 7 || r == 9) ? 2 : 1;
-    FSepare = can.CabPol == UNIPOL || can.CabPol == TSEPAREE;
-    FUni = FFamily == 1 ? (!FPen && FSepare) : FSepare;
     FGuide = IsGuideCalcul(can);
-    FFire = rec.CirVital.IsVital || rec.CirVital.VitalCir == TTypeVital::tvCritique ||
-            rec.CirVital.VitalCir == TTypeVital::tvSecurite;
     FMetal = rec.DataSais.AmeCable;
     FTempMax = TempMaxCable(doc, rec);
+}
+
+// What only some kinds of run ask for is read when one asks.
+
+inline bool TConducteursCir::PeSmaller() const
+{
+    const TCirResultForc& fo = FRec.DataForc;
+    const double ph = double(fo.NBCPH) * fo.SPH, pec = double(fo.NBCPE) * fo.SPE;
+    return ph > pec && pec > 0;
+}
+
+inline int TConducteursCir::V() const
+{
+    const uint8_t r = FRec.DataSais.TypRecepteur;
+    return (r == 6 || r == 7 || r == 9) ? 2 : 1;
+}
+
+inline bool TConducteursCir::Separe() const
+{
+    const TRecCan& can = FDoc.FRecCan;
+    return can.CabPol == UNIPOL || can.CabPol == TSEPAREE;
+}
+
+inline bool TConducteursCir::Uni() const { return FFamily == 1 ? (!FPen && Separe()) : Separe(); }
+
+inline bool TConducteursCir::Fire() const
+{
+    const TCirVital& vital = FRec.CirVital;
+    return vital.IsVital || vital.VitalCir == TTypeVital::tvCritique || vital.VitalCir == TTypeVital::tvSecurite;
 }
 
 inline int TConducteursCir::Etat() const
@@ -256,30 +276,31 @@ double TConducteursCir::RPose(int kind, bool pe, double length, double section, 
     return RDeLaPose(kind, pe, length, section, nb);
 }
 
-inline double TConducteursCir::RDeLaPose(int kind, bool pe, double length, double section, int nb) const
+[[gnu::always_inline]] inline double TConducteursCir::RDeLaPose(int kind, bool pe, double length, double section, int nb) const
 {
-    if (kind == 9 && ((FFamily == 1 && FPen) || (FFamily == 2 && !FSepare)))
+    if (kind == 9 && ((FFamily == 1 && FPen) || (FFamily == 2 && !Separe())))
         kind = 3;
     // The protection state matters for kinds 3, 5 and 9 only.
     const int state = (kind == 3 || kind == 5 || kind == 9) ? Etat() : 0;
-    const int code = FCode, v = FV;
+    const int code = FCode;
     int f = 1;
     if (kind == 1 || kind == 7) {
         f = 0;
     } else if (kind == 5) {
         f = (state == 1 || !FCenelec || (state == 3 && ((code >= 81 && code <= 199) || code > 220))) ? 2 : 1;
     } else if (kind == 9) {
-        f = (FCenelec && v == 2 && state == 1) ? 2 : 1;
+        f = (FCenelec && V() == 2 && state == 1) ? 2 : 1;
     } else if (kind == 3 && FCenelec) {
-        if (!FUni || FPen)
-            f = v == 2 ? (state != 2 ? 2 : 1) : (FPeSmaller && state == 1 ? 2 : 1);
+        const int v = V();
+        if (!Uni() || FPen)
+            f = v == 2 ? (state != 2 ? 2 : 1) : (PeSmaller() && state == 1 ? 2 : 1);
         else
-            f = v == 2 ? (state == 1 ? 4 : 1) : (FPeSmaller && state == 1 ? 2 : 1);
+            f = v == 2 ? (state == 1 ? 4 : 1) : (PeSmaller() && state == 1 ? 2 : 1);
     }
     if (code == 201)
-        f = FRec.IsCirIntermitent ? (v == 2 ? 1 : 0) : 1;
-    const double rho = (FGuide || (kind == 15 && FFire)) ? GetRhoTempGuide(FDoc, FRec, f, section, pe)
-                                                         : Rho(FDoc.FRecCan, FFamily, FMetal, f, pe, section, FTempMax);
+        f = FRec.IsCirIntermitent ? (V() == 2 ? 1 : 0) : 1;
+    const double rho = (FGuide || (kind == 15 && Fire())) ? GetRhoTempGuide(FDoc, FRec, f, section, pe)
+                                                          : Rho(FDoc.FRecCan, FFamily, FMetal, f, pe, section, FTempMax);
     return Fini(rho / nb / section * length / 1000.0);
 }
 

@@ -69,9 +69,14 @@ private:
 
     const TProjectDocument& FDoc;
     const TRecCir& FRec;
-    int FCode = 0, FFamily = 0, FV = 1, FMetal = 0, FTempMax = 0;
-    bool FCenelec = false, FPen = false, FSepare = false, FUni = false, FPeSmaller = false;
-    bool FGuide = false, FFire = false;
+    bool PeSmaller() const; // fewer protective than phase conductors (section × number)
+    int V() const;          // 2 for a feeder (receiver kinds 6, 7 and 9), else 1
+    bool Separe() const;    // single-core or separated cables
+    bool Uni() const;
+    bool Fire() const;      // the circuit must work during a fire
+
+    int FCode = 0, FFamily = 0, FMetal = 0, FTempMax = 0;
+    bool FCenelec = false, FPen = false, FGuide = false;
     mutable int FEtat = -1;
     mutable int FSansPose = -1; // the circuit's installation method is missing: 1, given: 0, not looked at yet: -1
     mutable bool FCoefKnown = false;
