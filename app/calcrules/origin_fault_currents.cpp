@@ -66,6 +66,13 @@ bool IsKanaAmontResTerre(TProjectDocument& doc, const QString& repKan)
 void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool noKan, int32_t nbPh, double sPh,
                     int32_t nbPe, double sPe, TIccAmont& io, bool secondBTBT, bool store)
 {
+    const TConducteursCir k(doc, rec);
+    CalculIccAmont(doc, rec, length, noKan, nbPh, sPh, nbPe, sPe, io, secondBTBT, store, k);
+}
+
+void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool noKan, int32_t nbPh, double sPh,
+                    int32_t nbPe, double sPe, TIccAmont& io, bool secondBTBT, bool store, const TConducteursCir& k)
+{
     for (float* v : {&io.IfMaxN, &io.IfMaxS, &io.IdN, &io.IdS, &io.KappaN, &io.IpN, &io.KappaS, &io.IpS})
         Nettoie(*v);
     TRecCan& can = doc.FRecCan;
@@ -101,7 +108,6 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
             origine = amont.Kan.KanData.ContenuKan;
         }
         const double lc = rec.DataSais.Longueur, l = length;
-        const TConducteursCir k(doc, rec);
         auto r = [&](int kind, bool pe, double len, double sec, int nb) { return k.R(kind, pe, len, sec, nb); };
         auto x = [&](double len, bool pe, int nb) { return k.X(len, pe, nb); };
         if (earthUsed) {
