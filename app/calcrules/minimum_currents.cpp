@@ -75,7 +75,7 @@ void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& i
     // One network: I1 min, and I2 min for contents other than PN(T).
     auto network = [&](bool backup, float& i1, float& i2) {
         const TCAmont* side = backup && doc.AmontS() ? doc.AmontS() : first;
-        const TSrce src = backup ? first->FSrceS : first->FSrceN;
+        const TSrce& src = backup ? first->FSrceS : first->FSrceN;
         const bool normal = !backup;
         const int path = backup ? 3 : 1;
         const bool asiFound = backup ? side->FAsiTrouveS : side->FAsiTrouveN;

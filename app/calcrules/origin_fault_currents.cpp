@@ -90,7 +90,9 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
     TContenu contenu = rec.DataSais.CabContenu;
     const bool earthUsed = AdapteContenuResTerre(rec.ReseauTerre.TypeResTerre, contenu);
     rec.DataSais.CabContenu = contenu;
-    const TResTerre terre = rec.ReseauTerre;
+    // Read in place: only the loop at a transformer's secondary changes the
+    // circuit's earth network, after the last reading of it here.
+    const TResTerre& terre = rec.ReseauTerre;
 
     double q = 1, rf = 0, xf = 0, rl = 0, xl = 0;
     TContenu origine = C::tcNeant;
@@ -162,7 +164,8 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
     const TCAmont* first = doc.Amont();
     const uint8_t mode = rec.DataSais.ModeCir;
     const TContenu cir = rec.DataSais.CabContenu;
-    const TResTerre terreCir = rec.ReseauTerre;
+    // The UPS rule writes only the circuit's UPS mode.
+    const TResTerre& terreCir = rec.ReseauTerre;
     // One network: its minimum and maximum loops, then through the UPS found
     // on that side, when there is one.
     auto network = [&](bool backup, const Loop& lp, float& idv, float& ifmax, float& kappa, float& ip) {
