@@ -167,8 +167,10 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
     // The UPS rule writes only the circuit's UPS mode.
     const TResTerre& terreCir = rec.ReseauTerre;
     // One network: its minimum and maximum loops, then through the UPS found
-    // on that side, when there is one.
-    auto network = [&](bool backup, const Loop& lp, float& idv, float& ifmax, float& kappa, float& ip) {
+    // on that side, when there is one. Inlined at its calls (an out-of-line
+    // call of it costs about as much as its own work).
+    auto network = [&](bool backup, const Loop& lp, float& idv, float& ifmax, float& kappa,
+                       float& ip) __attribute__((always_inline)) {
         const uint8_t schema = first ? first->FSchemaReseauA : 0;
         float k = 1, p = 0, dummyK = 1, dummyP = 0;
         CalculZBoucleAmont(doc, true, fromBoard, float(lp.r1), float(lp.x1), secondBTBT, backup, origine, cir, idv,
