@@ -72,8 +72,9 @@ void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& i
     const TCAmont* first = doc.Amont() ? doc.Amont() : &none;
     const uint8_t mode = rec.DataSais.ModeCir;
 
-    // One network: I1 min, and I2 min for contents other than PN(T).
-    auto network = [&](bool backup, float& i1, float& i2) {
+    // One network: I1 min, and I2 min for contents other than PN(T). Inlined
+    // at its calls: it runs at every minimum-current calculation.
+    auto network = [&](bool backup, float& i1, float& i2) __attribute__((always_inline)) {
         const TCAmont* side = backup && doc.AmontS() ? doc.AmontS() : first;
         const TSrce& src = backup ? first->FSrceS : first->FSrceN;
         const bool normal = !backup;
