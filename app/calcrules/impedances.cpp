@@ -304,7 +304,8 @@ double TConducteursCir::RPose(int kind, bool pe, double length, double section, 
     return Fini(rho / nb / section * length / 1000.0);
 }
 
-double TConducteursCir::R(int kind, bool pe, double length, double section, int nb) const
+[[gnu::always_inline]] inline double TConducteursCir::RDuRun(int kind, bool pe, double length, double section,
+                                                              int nb) const
 {
     if (!(length * section * nb > 0))
         return 0;
@@ -313,6 +314,24 @@ double TConducteursCir::R(int kind, bool pe, double length, double section, int 
     if (FSansPose != 0)
         return 0;
     return RDeLaPose(kind, pe, length, section, nb);
+}
+
+double TConducteursCir::R(int kind, bool pe, double length, double section, int nb) const
+{
+    return RDuRun(kind, pe, length, section, nb);
+}
+
+TConducteursCir::TRunsDefaut TConducteursCir::RDefaut(double lCold, double lHot, double sPh, int nbPh, double sPe,
+                                                      int nbPe, bool pe) const
+{
+    TRunsDefaut r;
+    r.phaseCold = RDuRun(1, false, lCold, sPh, nbPh);
+    r.phaseHot = RDuRun(9, false, lHot, sPh, nbPh);
+    if (pe) {
+        r.peCold = RDuRun(1, false, lCold, sPe, nbPe);
+        r.peHot = RDuRun(3, true, lHot, sPe, nbPe);
+    }
+    return r;
 }
 
 void TConducteursCir::PrendReactances() const

@@ -59,13 +59,21 @@ public:
     }
     // CalculRPhase.
     double RPhase(int kind, bool earth, double length) const;
+    // The runs of a phase-to-PE fault loop in one call: `phase` of nbPh × sPh
+    // at 20 °C over `lCold` (kind 1) and hot over `lHot` (kind 9); with `pe`
+    // the same of nbPe × sPe (kinds 1 and 3), else those two are 0.
+    struct TRunsDefaut {
+        double phaseCold = 0, peCold = 0, phaseHot = 0, peHot = 0;
+    };
+    TRunsDefaut RDefaut(double lCold, double lHot, double sPh, int nbPh, double sPe, int nbPe, bool pe) const;
 
 private:
     int Etat() const;
     // The frequency's coefficient × Ω/m of the phase and protective conductors.
     void PrendReactances() const;
-    // RPose, inlined into the calls within this class.
+    // RPose and R, inlined into the calls within this class.
     double RDeLaPose(int kind, bool pe, double length, double section, int nb) const;
+    double RDuRun(int kind, bool pe, double length, double section, int nb) const;
 
     const TProjectDocument& FDoc;
     const TRecCir& FRec;

@@ -110,20 +110,21 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
             origine = amont.Kan.KanData.ContenuKan;
         }
         const double lc = rec.DataSais.Longueur, l = length;
-        auto r = [&](int kind, bool pe, double len, double sec, int nb) { return k.R(kind, pe, len, sec, nb); };
         auto x = [&](double len, bool pe, int nb) { return k.X(len, pe, nb); };
         if (earthUsed) {
             const bool fuseFeeder = IsFuseKind(rec.DataSais.ProtBase) && (recept == 6 || recept == 7 || recept == 9);
             const double kRho = fuseFeeder ? doc.FOptCalc.OptCalcCab.KRho2Te : doc.FOptCalc.OptCalcCab.KRho1Te;
             const bool cuNu = terre.TypeResTerre == TTypeReseauTerre::rt_CuNuTe;
-            rf = r(1, false, lc, sPh, nbPh) + terre.Rte;
+            const TConducteursCir::TRunsDefaut runs = k.RDefaut(lc, l, sPh, nbPh, sPe, nbPe, false);
+            rf = runs.phaseCold + terre.Rte;
             xf = x(lc, false, nbPh) + terre.Xte;
-            rl = r(9, false, l, sPh, nbPh) + (cuNu ? terre.Rte * kRho : terre.Rte);
+            rl = runs.phaseHot + (cuNu ? terre.Rte * kRho : terre.Rte);
             xl = l == lc ? xf : x(l, false, nbPh) + terre.Xte;
         } else {
-            rf = r(1, false, lc, sPh, nbPh) + r(1, false, lc, sPe, nbPe);
+            const TConducteursCir::TRunsDefaut runs = k.RDefaut(lc, l, sPh, nbPh, sPe, nbPe, true);
+            rf = runs.phaseCold + runs.peCold;
             xf = x(lc, false, nbPh) + x(lc, true, nbPe);
-            rl = r(9, false, l, sPh, nbPh) + r(3, true, l, sPe, nbPe);
+            rl = runs.phaseHot + runs.peHot;
             // At the circuit's own length the two reactances are the same sum.
             xl = l == lc ? xf : x(l, false, nbPh) + x(l, true, nbPe);
         }

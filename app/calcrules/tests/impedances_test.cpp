@@ -73,6 +73,45 @@ TEST_F(Impedances, TheCircuitsConductorsAnswerAsTheRunByRunFunctions)
     }
 }
 
+// The four runs of an earth-fault loop taken in one call are the runs taken
+// one by one, whatever decides their temperature case: the protection, the
+// feeder kind, the PEN, the cable arrangement, the share of the protective
+// conductor, the standard's family and the installation method.
+TEST_F(Impedances, TheFaultLoopsRunsInOneCallAreTheRunsOneByOne)
+{
+    struct Case {
+        const char* name;
+        void (*change)(TRecCir&, TRecCan&);
+    };
+    const Case cases[] = {
+        {"as set", [](TRecCir&, TRecCan&) {}},
+        {"fuse", [](TRecCir& r, TRecCan&) { r.DataSais.ProtBase = 7; }},
+        {"time-delayed", [](TRecCir& r, TRecCan&) { r.CtrlX1.Tempo = 100; }},
+        {"feeder", [](TRecCir& r, TRecCan&) { r.DataSais.TypRecepteur = 6; }},
+        {"smaller protective conductor", [](TRecCir& r, TRecCan&) { r.DataForc.SPE = 4; }},
+        {"PEN", [](TRecCir&, TRecCan& c) { c.PENPresent = true; }},
+        {"separated cables", [](TRecCir&, TRecCan& c) { c.PENPresent = false, c.CabPol = TSEPAREE; }},
+        {"non-CENELEC", [](TRecCir&, TRecCan& c) { c.DefVar.BCENELEC = false; }},
+        {"second family", [](TRecCir&, TRecCan& c) { c.DefVar.CODE_NORME = 100; }},
+        {"aluminium", [](TRecCir& r, TRecCan&) { r.DataSais.AmeCable = 2; }},
+        {"no installation method", [](TRecCir& r, TRecCan&) { r.DataSais.Pose.setText("/"); }},
+    };
+    rec.DataForc.NBCPH = 2, rec.DataForc.SPH = 16, rec.DataForc.NBCPE = 1, rec.DataForc.SPE = 10;
+    for (const Case& c : cases) {
+        c.change(rec, can());
+        for (const bool pe : {true, false})
+            for (const double hot : {100.0, 60.0, 0.0}) {
+                const TConducteursCir one(*window, rec), all(*window, rec);
+                const TConducteursCir::TRunsDefaut runs = all.RDefaut(100, hot, 16, 2, 10, 1, pe);
+                EXPECT_EQ(runs.phaseCold, one.R(1, false, 100, 16, 2)) << c.name;
+                EXPECT_EQ(runs.phaseHot, one.R(9, false, hot, 16, 2)) << c.name << " " << hot;
+                EXPECT_EQ(runs.peCold, pe ? one.R(1, false, 100, 10, 1) : 0.0) << c.name;
+                EXPECT_EQ(runs.peHot, pe ? one.R(3, true, hot, 10, 1) : 0.0) << c.name << " " << hot;
+            }
+    }
+    EXPECT_EQ(TConducteursCir(*window, rec).RDefaut(100, 100, 16, 2, 10, 1, true).phaseCold, 0) << "no method";
+}
+
 TEST_F(Impedances, TemperatureCaseByKindProtectionAndStandard)
 {
     const double rho20 = 18.51 / 16 * 100 / 1000;
