@@ -346,7 +346,7 @@ double TConducteursCir::RPhase(int kind, bool earth, double length) const
 {
     const TRecCir& rec = FRec;
     const TCirResultForc& f = rec.DataForc;
-    const double r = R(kind, false, length, f.SPH, f.NBCPH);
+    const double r = RDuRun(kind, false, length, f.SPH, f.NBCPH);
     if (earth && rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe)
         return r + rec.ReseauTerre.Rte;
     double g = 1;
@@ -364,7 +364,7 @@ double CalculRConducteur(const TProjectDocument& doc, const TRecCir& rec, int ki
 {
     if (!(length * section * nb > 0) || SansModePose(pose))
         return 0;
-    return TConducteursCir(doc, rec).RPose(kind, pe, length, section, nb);
+    return TConducteursCir(doc, rec).RDeLaPose(kind, pe, length, section, nb);
 }
 
 double CalculRConducteurCir(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, double length, double section,
@@ -372,7 +372,7 @@ double CalculRConducteurCir(const TProjectDocument& doc, const TRecCir& rec, int
 {
     if (!(length * section * nb > 0) || SansModePoseCir(rec))
         return 0;
-    return TConducteursCir(doc, rec).RPose(kind, pe, length, section, nb);
+    return TConducteursCir(doc, rec).RDeLaPose(kind, pe, length, section, nb);
 }
 
 double CalculXConducteur(const TProjectDocument& doc, const TRecCir& rec, double length, bool pe, int nb)

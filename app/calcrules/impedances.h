@@ -68,6 +68,10 @@ public:
     TRunsDefaut RDefaut(double lCold, double lHot, double sPh, int nbPh, double sPe, int nbPe, bool pe) const;
 
 private:
+    friend double CalculRConducteur(const TProjectDocument&, const TRecCir&, int, bool, const QString&, double, double,
+                                    int);
+    friend double CalculRConducteurCir(const TProjectDocument&, const TRecCir&, int, bool, double, double, int);
+
     int Etat() const;
     // The frequency's coefficient × Ω/m of the phase and protective conductors.
     void PrendReactances() const;
