@@ -367,8 +367,9 @@ double CalculRConducteur(const TProjectDocument& doc, const TRecCir& rec, int ki
     return TConducteursCir(doc, rec).RDeLaPose(kind, pe, length, section, nb);
 }
 
-double CalculRConducteurCir(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, double length, double section,
-                            int nb)
+// One run of a circuit: its conductors' data taken in line, for this run only.
+[[gnu::flatten]] double CalculRConducteurCir(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe,
+                                             double length, double section, int nb)
 {
     if (!(length * section * nb > 0) || SansModePoseCir(rec))
         return 0;
