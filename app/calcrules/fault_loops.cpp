@@ -314,7 +314,10 @@ void CalculZBoucleAmont(TProjectDocument& doc, bool aMin, bool fromBoard, float 
     const TCAmont* first = doc.Amont() ? doc.Amont() : &none;
     const TCAmont* up = backupSupply && doc.AmontS() ? doc.AmontS() : first;
     const bool normal = !backupSupply;
-    const TSrce src = normal ? up->FSrceN : first->FSrceS;
+    // The supply's impedances are read in place; a copy is taken only before
+    // the transformer's calculation, which is given the document.
+    const TSrce* src = normal ? &up->FSrceN : &first->FSrceS;
+    TSrce srcAvantTransfo;
     const TCBTBTAmont& bt = up->BTBTAmont;
     TRecCan& can = doc.FRecCan;
     const bool battery = Batterie(doc);
@@ -338,6 +341,8 @@ void CalculZBoucleAmont(TProjectDocument& doc, bool aMin, bool fromBoard, float 
     double u = 0, vr = 0, vx = 0;
     TContenu co;
     if (secondBTBT) {
+        srcAvantTransfo = *src;
+        src = &srcAvantTransfo;
         TRecTab t = aval;
         double rtr = 0, xtr = 0, x0 = 0;
         CalculZTrBTBT(doc, t, contCir, rtr, xtr, x0);
@@ -375,7 +380,7 @@ void CalculZBoucleAmont(TProjectDocument& doc, bool aMin, bool fromBoard, float 
     k.s = s, k.typeLastTransfo = bt.FTypeLastTransfo, k.couplage = bt.FCouplage;
     k.ku = ku, k.m = m;
     k.natureAlim = supply ? TContenu(supply->FData.NatureAlim) : C::tcNeant;
-    const SourcePart p = PartSource(doc, k, src);
+    const SourcePart p = PartSource(doc, k, *src);
 
     const C fed = aval.HorsData.ContenuTab;
     const double f = s == 1 && fed != C::tc2P && fed != C::tc2PT ? 2 : 1;

@@ -230,18 +230,38 @@ TConducteursCir::TConducteursCir(const TProjectDocument& doc, const TRecCir& rec
     FFamily = Famille(FCode);
     FCenelec = n.BCENELEC;
     FPen = can.PENPresent;
-    const TCirResultForc& fo = rec.DataForc;
-    const double ph = double(fo.NBCPH) * fo.SPH, pec = double(fo.NBCPE) * fo.SPE;
-    FPeSmaller = ph > pec && pec > 0;
-    const uint8_t r = rec.DataSais.TypRecepteur;
-    FV = (r == 6 || r == 7 || r == 9) ? 2 : 1;
-    FSepare = can.CabPol == UNIPOL || can.CabPol == TSEPAREE;
-    FUni = FFamily == 1 ? (!FPen && FSepare) : FSepare;
     FGuide = IsGuideCalcul(can);
-    FFire = rec.CirVital.IsVital || rec.CirVital.VitalCir == TTypeVital::tvCritique ||
-            rec.CirVital.VitalCir == TTypeVital::tvSecurite;
     FMetal = rec.DataSais.AmeCable;
     FTempMax = TempMaxCable(doc, rec);
+}
+
+// What only some kinds of run ask for is read when one asks.
+
+inline bool TConducteursCir::PeSmaller() const
+{
+    const TCirResultForc& fo = FRec.DataForc;
+    const double ph = double(fo.NBCPH) * fo.SPH, pec = double(fo.NBCPE) * fo.SPE;
+    return ph > pec && pec > 0;
+}
+
+inline int TConducteursCir::V() const
+{
+    const uint8_t r = FRec.DataSais.TypRecepteur;
+    return (r == 6 || r == 7 || r == 9) ? 2 : 1;
+}
+
+inline bool TConducteursCir::Separe() const
+{
+    const TRecCan& can = FDoc.FRecCan;
+    return can.CabPol == UNIPOL || can.CabPol == TSEPAREE;
+}
+
+inline bool TConducteursCir::Uni() const { return FFamily == 1 ? (!FPen && Separe()) : Separe(); }
+
+inline bool TConducteursCir::Fire() const
+{
+    const TCirVital& vital = FRec.CirVital;
+    return vital.IsVital || vital.VitalCir == TTypeVital::tvCritique || vital.VitalCir == TTypeVital::tvSecurite;
 }
 
 inline int TConducteursCir::Etat() const
@@ -253,32 +273,39 @@ inline int TConducteursCir::Etat() const
 
 double TConducteursCir::RPose(int kind, bool pe, double length, double section, int nb) const
 {
-    if (kind == 9 && ((FFamily == 1 && FPen) || (FFamily == 2 && !FSepare)))
+    return RDeLaPose(kind, pe, length, section, nb);
+}
+
+[[gnu::always_inline]] inline double TConducteursCir::RDeLaPose(int kind, bool pe, double length, double section, int nb) const
+{
+    if (kind == 9 && ((FFamily == 1 && FPen) || (FFamily == 2 && !Separe())))
         kind = 3;
     // The protection state matters for kinds 3, 5 and 9 only.
     const int state = (kind == 3 || kind == 5 || kind == 9) ? Etat() : 0;
-    const int code = FCode, v = FV;
+    const int code = FCode;
     int f = 1;
     if (kind == 1 || kind == 7) {
         f = 0;
     } else if (kind == 5) {
         f = (state == 1 || !FCenelec || (state == 3 && ((code >= 81 && code <= 199) || code > 220))) ? 2 : 1;
     } else if (kind == 9) {
-        f = (FCenelec && v == 2 && state == 1) ? 2 : 1;
+        f = (FCenelec && V() == 2 && state == 1) ? 2 : 1;
     } else if (kind == 3 && FCenelec) {
-        if (!FUni || FPen)
-            f = v == 2 ? (state != 2 ? 2 : 1) : (FPeSmaller && state == 1 ? 2 : 1);
+        const int v = V();
+        if (!Uni() || FPen)
+            f = v == 2 ? (state != 2 ? 2 : 1) : (PeSmaller() && state == 1 ? 2 : 1);
         else
-            f = v == 2 ? (state == 1 ? 4 : 1) : (FPeSmaller && state == 1 ? 2 : 1);
+            f = v == 2 ? (state == 1 ? 4 : 1) : (PeSmaller() && state == 1 ? 2 : 1);
     }
     if (code == 201)
-        f = FRec.IsCirIntermitent ? (v == 2 ? 1 : 0) : 1;
-    const double rho = (FGuide || (kind == 15 && FFire)) ? GetRhoTempGuide(FDoc, FRec, f, section, pe)
-                                                         : Rho(FDoc.FRecCan, FFamily, FMetal, f, pe, section, FTempMax);
+        f = FRec.IsCirIntermitent ? (V() == 2 ? 1 : 0) : 1;
+    const double rho = (FGuide || (kind == 15 && Fire())) ? GetRhoTempGuide(FDoc, FRec, f, section, pe)
+                                                          : Rho(FDoc.FRecCan, FFamily, FMetal, f, pe, section, FTempMax);
     return Fini(rho / nb / section * length / 1000.0);
 }
 
-double TConducteursCir::R(int kind, bool pe, double length, double section, int nb) const
+[[gnu::always_inline]] inline double TConducteursCir::RDuRun(int kind, bool pe, double length, double section,
+                                                              int nb) const
 {
     if (!(length * section * nb > 0))
         return 0;
@@ -286,27 +313,40 @@ double TConducteursCir::R(int kind, bool pe, double length, double section, int 
         FSansPose = SansModePoseCir(FRec) ? 1 : 0;
     if (FSansPose != 0)
         return 0;
-    return RPose(kind, pe, length, section, nb);
+    return RDeLaPose(kind, pe, length, section, nb);
 }
 
-double TConducteursCir::X(double length, bool pe, int nb) const
+double TConducteursCir::R(int kind, bool pe, double length, double section, int nb) const
 {
-    if (!(length * nb > 0))
-        return 0;
-    if (!FCoefKnown) {
-        const double coef = CoefFrequence(FDoc);
-        FParMetre[0] = coef * ReactanceParMetre(FDoc, FRec, false);
-        FParMetre[1] = coef * ReactanceParMetre(FDoc, FRec, true);
-        FCoefKnown = true;
+    return RDuRun(kind, pe, length, section, nb);
+}
+
+TConducteursCir::TRunsDefaut TConducteursCir::RDefaut(double lCold, double lHot, double sPh, int nbPh, double sPe,
+                                                      int nbPe, bool pe) const
+{
+    TRunsDefaut r;
+    r.phaseCold = RDuRun(1, false, lCold, sPh, nbPh);
+    r.phaseHot = RDuRun(9, false, lHot, sPh, nbPh);
+    if (pe) {
+        r.peCold = RDuRun(1, false, lCold, sPe, nbPe);
+        r.peHot = RDuRun(3, true, lHot, sPe, nbPe);
     }
-    return Fini(length * FParMetre[pe ? 1 : 0] / nb);
+    return r;
+}
+
+void TConducteursCir::PrendReactances() const
+{
+    const double coef = CoefFrequence(FDoc);
+    FParMetre[0] = coef * ReactanceParMetre(FDoc, FRec, false);
+    FParMetre[1] = coef * ReactanceParMetre(FDoc, FRec, true);
+    FCoefKnown = true;
 }
 
 double TConducteursCir::RPhase(int kind, bool earth, double length) const
 {
     const TRecCir& rec = FRec;
     const TCirResultForc& f = rec.DataForc;
-    const double r = R(kind, false, length, f.SPH, f.NBCPH);
+    const double r = RDuRun(kind, false, length, f.SPH, f.NBCPH);
     if (earth && rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe)
         return r + rec.ReseauTerre.Rte;
     double g = 1;
@@ -324,15 +364,16 @@ double CalculRConducteur(const TProjectDocument& doc, const TRecCir& rec, int ki
 {
     if (!(length * section * nb > 0) || SansModePose(pose))
         return 0;
-    return TConducteursCir(doc, rec).RPose(kind, pe, length, section, nb);
+    return TConducteursCir(doc, rec).RDeLaPose(kind, pe, length, section, nb);
 }
 
-double CalculRConducteurCir(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, double length, double section,
-                            int nb)
+// One run of a circuit: its conductors' data taken in line, for this run only.
+[[gnu::flatten]] double CalculRConducteurCir(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe,
+                                             double length, double section, int nb)
 {
     if (!(length * section * nb > 0) || SansModePoseCir(rec))
         return 0;
-    return TConducteursCir(doc, rec).RPose(kind, pe, length, section, nb);
+    return TConducteursCir(doc, rec).RDeLaPose(kind, pe, length, section, nb);
 }
 
 double CalculXConducteur(const TProjectDocument& doc, const TRecCir& rec, double length, bool pe, int nb)

@@ -8,6 +8,7 @@
 #include "records/shared_enums.h"
 
 #include <QString>
+#include <cmath>
 #include <cstdint>
 
 namespace fer {
@@ -47,18 +48,47 @@ public:
     // The resistance of a run whose installation method is known to be given.
     double RPose(int kind, bool pe, double length, double section, int nb) const;
     // CalculXConducteur.
-    double X(double length, bool pe, int nb) const;
+    double X(double length, bool pe, int nb) const
+    {
+        if (!(length * nb > 0))
+            return 0;
+        if (!FCoefKnown)
+            PrendReactances();
+        const double x = length * FParMetre[pe ? 1 : 0] / nb;
+        return std::isfinite(x) ? x : 0.0;
+    }
     // CalculRPhase.
     double RPhase(int kind, bool earth, double length) const;
+    // The runs of a phase-to-PE fault loop in one call: `phase` of nbPh × sPh
+    // at 20 °C over `lCold` (kind 1) and hot over `lHot` (kind 9); with `pe`
+    // the same of nbPe × sPe (kinds 1 and 3), else those two are 0.
+    struct TRunsDefaut {
+        double phaseCold = 0, peCold = 0, phaseHot = 0, peHot = 0;
+    };
+    TRunsDefaut RDefaut(double lCold, double lHot, double sPh, int nbPh, double sPe, int nbPe, bool pe) const;
 
 private:
+    friend double CalculRConducteur(const TProjectDocument&, const TRecCir&, int, bool, const QString&, double, double,
+                                    int);
+    friend double CalculRConducteurCir(const TProjectDocument&, const TRecCir&, int, bool, double, double, int);
+
     int Etat() const;
+    // The frequency's coefficient × Ω/m of the phase and protective conductors.
+    void PrendReactances() const;
+    // RPose and R, inlined into the calls within this class.
+    double RDeLaPose(int kind, bool pe, double length, double section, int nb) const;
+    double RDuRun(int kind, bool pe, double length, double section, int nb) const;
 
     const TProjectDocument& FDoc;
     const TRecCir& FRec;
-    int FCode = 0, FFamily = 0, FV = 1, FMetal = 0, FTempMax = 0;
-    bool FCenelec = false, FPen = false, FSepare = false, FUni = false, FPeSmaller = false;
-    bool FGuide = false, FFire = false;
+    bool PeSmaller() const; // fewer protective than phase conductors (section × number)
+    int V() const;          // 2 for a feeder (receiver kinds 6, 7 and 9), else 1
+    bool Separe() const;    // single-core or separated cables
+    bool Uni() const;
+    bool Fire() const;      // the circuit must work during a fire
+
+    int FCode = 0, FFamily = 0, FMetal = 0, FTempMax = 0;
+    bool FCenelec = false, FPen = false, FGuide = false;
     mutable int FEtat = -1;
     mutable int FSansPose = -1; // the circuit's installation method is missing: 1, given: 0, not looked at yet: -1
     mutable bool FCoefKnown = false;

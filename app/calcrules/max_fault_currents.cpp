@@ -42,6 +42,18 @@ void CalculIDefautCir(TProjectDocument& doc, TRecCir& rec, int32_t nbPh, double 
     CalculIccAmont(doc, rec, rec.DataSais.Longueur, false, nbPh, sPh, nbPe, sPe, scratch, false, true);
 }
 
+void CalculIDefautCir(TProjectDocument& doc, TRecCir& rec, int32_t nbPh, double sPh, int32_t nbPe, double sPe,
+                      const TConducteursCir& k)
+{
+    if (IsIDefautCalcule(doc, rec)) {
+        rec.CtrlX1.ID = 0;
+        rec.DataHors.IfMax = 0;
+        return;
+    }
+    TIccAmont scratch;
+    CalculIccAmont(doc, rec, rec.DataSais.Longueur, false, nbPh, sPh, nbPe, sPe, scratch, false, true, k);
+}
+
 float CalculIccMaxCir(TProjectDocument& doc, TRecCir& rec, int32_t& code)
 {
     code = 1;

@@ -7,6 +7,7 @@
 
 namespace fer {
 
+class TConducteursCir;
 class TProjectDocument;
 struct TRecCir;
 
@@ -14,6 +15,9 @@ struct TRecCir;
 // IfMax for `nbPh` phase conductors of `sPh` and `nbPe` protective conductors
 // of `sPe`; both 0 when no earth-fault current is taken for the circuit.
 void CalculIDefautCir(TProjectDocument& doc, TRecCir& rec, int32_t nbPh, double sPh, int32_t nbPe, double sPe);
+// The same with the circuit's conductors `k` already taken for `rec`.
+void CalculIDefautCir(TProjectDocument& doc, TRecCir& rec, int32_t nbPh, double sPh, int32_t nbPe, double sPe,
+                      const TConducteursCir& k);
 
 // The circuit's largest short-circuit current, with `code` 1 three-phase or
 // two-phase, 2 phase to neutral, 3 fault current; writes ICC3, Ik2Max,

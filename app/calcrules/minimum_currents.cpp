@@ -50,6 +50,12 @@ void CalculIcc3Min(const TProjectDocument& doc, const TRecCir& rec, bool store, 
 
 void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& io)
 {
+    const TConducteursCir k(doc, rec);
+    CalculIccMinASI(doc, rec, store, io, k);
+}
+
+void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& io, const TConducteursCir& k)
+{
     for (float* v : {&io.I1MinN, &io.I1MinS, &io.I2MinN, &io.I2MinS, &io.I3MinN, &io.I3MinS})
         Nettoie(*v);
     const TRecCan& can = doc.FRecCan;
@@ -57,7 +63,6 @@ void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& i
     const double lc = rec.DataSais.Longueur;
     const double ratio = RapportRhoR2R1(can);
     const C contenu = rec.DataSais.CabContenu;
-    const TConducteursCir k(doc, rec);
     double rph = k.RPhase(5, false, lc) / (contenu == C::tc1P ? 4 : 2);
     const double xph = k.X(lc, false, f.NBCPH);
     const double xn = k.X(lc, false, f.NBCN);
@@ -67,10 +72,11 @@ void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& i
     const TCAmont* first = doc.Amont() ? doc.Amont() : &none;
     const uint8_t mode = rec.DataSais.ModeCir;
 
-    // One network: I1 min, and I2 min for contents other than PN(T).
-    auto network = [&](bool backup, float& i1, float& i2) {
+    // One network: I1 min, and I2 min for contents other than PN(T). Inlined
+    // at its calls: it runs at every minimum-current calculation.
+    auto network = [&](bool backup, float& i1, float& i2) __attribute__((always_inline)) {
         const TCAmont* side = backup && doc.AmontS() ? doc.AmontS() : first;
-        const TSrce src = backup ? first->FSrceS : first->FSrceN;
+        const TSrce& src = backup ? first->FSrceS : first->FSrceN;
         const bool normal = !backup;
         const int path = backup ? 3 : 1;
         const bool asiFound = backup ? side->FAsiTrouveS : side->FAsiTrouveN;
@@ -115,10 +121,12 @@ void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& i
     CalculIcc3Min(doc, rec, store, io.I2MinN, io.I2MinS, io.I3MinN, io.I3MinS);
 }
 
-void CalculIccMinCir(TProjectDocument& doc, TRecCir& rec)
+namespace {
+
+void IccMinCir(TProjectDocument& doc, TRecCir& rec, const TConducteursCir& k)
 {
     TIccMin m;
-    CalculIccMinASI(doc, rec, true, m);
+    CalculIccMinASI(doc, rec, true, m, k);
     switch (rec.DataSais.ModeCir) {
     case 1:
         rec.CtrlX1.ICC1 = m.I1MinN, rec.CtrlX1.ICC2Min = m.I2MinN, rec.DataASI.Ik3Min = m.I3MinN;
@@ -135,12 +143,22 @@ void CalculIccMinCir(TProjectDocument& doc, TRecCir& rec)
     }
 }
 
+} // namespace
+
+void CalculIccMinCir(TProjectDocument& doc, TRecCir& rec)
+{
+    const TConducteursCir k(doc, rec);
+    IccMinCir(doc, rec, k);
+}
+
 double IccMinProtection(TProjectDocument& doc, TRecCir& rec, int32_t& code, bool withID)
 {
     code = 1;
-    CalculIccMinCir(doc, rec);
+    // Neither calculation changes what the conductors are taken from.
+    const TConducteursCir k(doc, rec);
+    IccMinCir(doc, rec, k);
     const TCirResultForc& f = rec.DataForc;
-    CalculIDefautCir(doc, rec, f.NBCPH, f.SPH, f.NBCPE, f.SPE);
+    CalculIDefautCir(doc, rec, f.NBCPH, f.SPH, f.NBCPE, f.SPE, k);
     const double icc1 = rec.CtrlX1.ICC1, icc2 = rec.CtrlX1.ICC2Min, ik3 = rec.DataASI.Ik3Min;
     const double id = rec.CtrlX1.ID;
     double i = ik3 > 1e-4 && ik3 <= icc2 ? ik3 : icc2;

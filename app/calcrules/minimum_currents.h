@@ -8,6 +8,7 @@
 
 namespace fer {
 
+class TConducteursCir;
 class TProjectDocument;
 struct TRecCir;
 
@@ -29,6 +30,8 @@ void CalculIcc3Min(const TProjectDocument& doc, const TRecCir& rec, bool store, 
 // two-phase ones rounded down to the step TolCCDisj (1 when 0) plus 0.001.
 // `store` passes on to the UPS rule (its code goes into the circuit).
 void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& io);
+// The same with the circuit's conductors `k` already taken for `rec`.
+void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& io, const TConducteursCir& k);
 
 // Writes ICC1, ICC2Min and DataASI.Ik3Min of the circuit for its supply mode
 // (both networks: the smaller of each).

@@ -66,6 +66,13 @@ bool IsKanaAmontResTerre(TProjectDocument& doc, const QString& repKan)
 void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool noKan, int32_t nbPh, double sPh,
                     int32_t nbPe, double sPe, TIccAmont& io, bool secondBTBT, bool store)
 {
+    const TConducteursCir k(doc, rec);
+    CalculIccAmont(doc, rec, length, noKan, nbPh, sPh, nbPe, sPe, io, secondBTBT, store, k);
+}
+
+void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool noKan, int32_t nbPh, double sPh,
+                    int32_t nbPe, double sPe, TIccAmont& io, bool secondBTBT, bool store, const TConducteursCir& k)
+{
     for (float* v : {&io.IfMaxN, &io.IfMaxS, &io.IdN, &io.IdS, &io.KappaN, &io.IpN, &io.KappaS, &io.IpS})
         Nettoie(*v);
     TRecCan& can = doc.FRecCan;
@@ -83,7 +90,9 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
     TContenu contenu = rec.DataSais.CabContenu;
     const bool earthUsed = AdapteContenuResTerre(rec.ReseauTerre.TypeResTerre, contenu);
     rec.DataSais.CabContenu = contenu;
-    const TResTerre terre = rec.ReseauTerre;
+    // Read in place: only the loop at a transformer's secondary changes the
+    // circuit's earth network, after the last reading of it here.
+    const TResTerre& terre = rec.ReseauTerre;
 
     double q = 1, rf = 0, xf = 0, rl = 0, xl = 0;
     TContenu origine = C::tcNeant;
@@ -101,21 +110,21 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
             origine = amont.Kan.KanData.ContenuKan;
         }
         const double lc = rec.DataSais.Longueur, l = length;
-        const TConducteursCir k(doc, rec);
-        auto r = [&](int kind, bool pe, double len, double sec, int nb) { return k.R(kind, pe, len, sec, nb); };
         auto x = [&](double len, bool pe, int nb) { return k.X(len, pe, nb); };
         if (earthUsed) {
             const bool fuseFeeder = IsFuseKind(rec.DataSais.ProtBase) && (recept == 6 || recept == 7 || recept == 9);
             const double kRho = fuseFeeder ? doc.FOptCalc.OptCalcCab.KRho2Te : doc.FOptCalc.OptCalcCab.KRho1Te;
             const bool cuNu = terre.TypeResTerre == TTypeReseauTerre::rt_CuNuTe;
-            rf = r(1, false, lc, sPh, nbPh) + terre.Rte;
+            const TConducteursCir::TRunsDefaut runs = k.RDefaut(lc, l, sPh, nbPh, sPe, nbPe, false);
+            rf = runs.phaseCold + terre.Rte;
             xf = x(lc, false, nbPh) + terre.Xte;
-            rl = r(9, false, l, sPh, nbPh) + (cuNu ? terre.Rte * kRho : terre.Rte);
+            rl = runs.phaseHot + (cuNu ? terre.Rte * kRho : terre.Rte);
             xl = l == lc ? xf : x(l, false, nbPh) + terre.Xte;
         } else {
-            rf = r(1, false, lc, sPh, nbPh) + r(1, false, lc, sPe, nbPe);
+            const TConducteursCir::TRunsDefaut runs = k.RDefaut(lc, l, sPh, nbPh, sPe, nbPe, true);
+            rf = runs.phaseCold + runs.peCold;
             xf = x(lc, false, nbPh) + x(lc, true, nbPe);
-            rl = r(9, false, l, sPh, nbPh) + r(3, true, l, sPe, nbPe);
+            rl = runs.phaseHot + runs.peHot;
             // At the circuit's own length the two reactances are the same sum.
             xl = l == lc ? xf : x(l, false, nbPh) + x(l, true, nbPe);
         }
@@ -156,10 +165,13 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
     const TCAmont* first = doc.Amont();
     const uint8_t mode = rec.DataSais.ModeCir;
     const TContenu cir = rec.DataSais.CabContenu;
-    const TResTerre terreCir = rec.ReseauTerre;
+    // The UPS rule writes only the circuit's UPS mode.
+    const TResTerre& terreCir = rec.ReseauTerre;
     // One network: its minimum and maximum loops, then through the UPS found
-    // on that side, when there is one.
-    auto network = [&](bool backup, const Loop& lp, float& idv, float& ifmax, float& kappa, float& ip) {
+    // on that side, when there is one. Inlined at its calls (an out-of-line
+    // call of it costs about as much as its own work).
+    auto network = [&](bool backup, const Loop& lp, float& idv, float& ifmax, float& kappa,
+                       float& ip) __attribute__((always_inline)) {
         const uint8_t schema = first ? first->FSchemaReseauA : 0;
         float k = 1, p = 0, dummyK = 1, dummyP = 0;
         CalculZBoucleAmont(doc, true, fromBoard, float(lp.r1), float(lp.x1), secondBTBT, backup, origine, cir, idv,

@@ -9,6 +9,7 @@
 
 namespace fer {
 
+class TConducteursCir;
 class TProjectDocument;
 struct TRecCir;
 
@@ -33,6 +34,9 @@ struct TIccAmont {
 // (IpFaultAval).
 void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool noKan, int32_t nbPh, double sPh,
                     int32_t nbPe, double sPe, TIccAmont& io, bool secondBTBT, bool store);
+// The same with the circuit's conductors `k` already taken for `rec`.
+void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool noKan, int32_t nbPh, double sPh,
+                    int32_t nbPe, double sPe, TIccAmont& io, bool secondBTBT, bool store, const TConducteursCir& k);
 
 // True when busbar trunking `repKan` exists and the circuit feeding it exists
 // and has an earth network.

@@ -37,31 +37,29 @@ bool IsIDefautCalcule(const TProjectDocument& doc, const TRecCir& rec)
 {
     constexpr uint8_t kTT = 2;
     const TCAmont* normal = doc.Amont();
-    bool a;
-    TContenu contenu = rec.DataSais.CabContenu;
     const TCAmont* backup = doc.AmontS();
+    // The circuit's own reasons first: any one of them leaves the current out.
     // A TT side, normal or backup, has no earth-fault loop to compute.
-    if ((normal && normal->FSchemaA == kTT) || (backup && backup->FSchemaA == kTT)) {
-        a = true;
-    } else if (!ContenuAvecPE(rec.DataSais.CabContenu) &&
-               !AdapteContenuResTerre(rec.ReseauTerre.TypeResTerre, contenu)) {
-        a = true;
-    } else {
-        const TSourceData* source = doc.SourceNormale();
-        const bool courantContinu = source && source->FData.Frequence == 3;
-        const bool arme = doc.FerCables && doc.FerCables->DataDB().IsArme;
-        const TypPol pol = doc.FRecCan.CabPol;
-        a = (!courantContinu && arme && (pol == UNIPOL || pol == TSEPAREE)) ||
-            (rec.DataSais.ProtUC != 1 && rec.DataSais.ProtUC != 6);
-    }
-    const bool b = normal && DDROuSansPE(*normal);
-    if (!backup)
-        return a || b;
-    if (a)
+    if ((normal && normal->FSchemaA == kTT) || (backup && backup->FSchemaA == kTT))
         return true;
-    if (!b)
+    const TCirDataSais& ds = rec.DataSais;
+    if (!ContenuAvecPE(ds.CabContenu)) {
+        TContenu contenu = ds.CabContenu;
+        if (!AdapteContenuResTerre(rec.ReseauTerre.TypeResTerre, contenu))
+            return true;
+    }
+    if (ds.ProtUC != 1 && ds.ProtUC != 6)
+        return true;
+    const TypPol pol = doc.FRecCan.CabPol;
+    if ((pol == UNIPOL || pol == TSEPAREE) && doc.FerCables && doc.FerCables->DataDB().IsArme) {
+        const TSourceData* source = doc.SourceNormale();
+        if (!(source && source->FData.Frequence == 3))
+            return true;
+    }
+    // Else an RCD or a link without PE upstream: on both sides when there is a backup.
+    if (!normal || !DDROuSansPE(*normal))
         return false;
-    return DDROuSansPE(*backup);
+    return !backup || DDROuSansPE(*backup);
 }
 
 } // namespace fer

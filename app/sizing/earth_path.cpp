@@ -142,8 +142,9 @@ float CalculKCond(TProjectDocument& doc, const TRecCir& rec, int kind, double se
     return KCondNorme(doc, metal, kind, section, rec.CirOptions.PECondTC);
 }
 
-float CalculRapportZTerre(TProjectDocument& doc, const TRecCir& rec, int nbParal, double current, double section,
-                          int kind)
+// The conductor factors of this file taken in line: the checks ask it for every section tried.
+[[gnu::flatten]] float CalculRapportZTerre(TProjectDocument& doc, const TRecCir& rec, int nbParal, double current,
+                                           double section, int kind)
 {
     if (!(current > 0))
         return 5;

@@ -28,6 +28,28 @@ constexpr float TRecCan::*kReferences[] = {
 };
 constexpr std::size_t kCount = std::size(kReferences);
 
+// The references follow one another in the record in the order above: they
+// are then copied as one block.
+bool ReferencesContigues(const TRecCan& can)
+{
+    const float* first = &(can.*kReferences[0]);
+    for (std::size_t i = 1; i < kCount; ++i)
+        if (&(can.*kReferences[i]) != first + i)
+            return false;
+    return true;
+}
+
+void CopieVersRecord(TRecCan& can, const std::array<float, kCount>& values)
+{
+    static const bool contigues = ReferencesContigues(can);
+    if (contigues) {
+        std::memcpy(&(can.*kReferences[0]), values.data(), sizeof values);
+        return;
+    }
+    for (std::size_t i = 0; i < kCount; ++i)
+        can.*kReferences[i] = values[i];
+}
+
 // What tells one upstream distribution from another as the calculation loads
 // them: its kind, its mark and the upstream impedances worked out for it.
 struct TDistribution {
@@ -132,8 +154,7 @@ void ZAmontCirReutilisable(TProjectDocument& doc, const TRecCir& rec, bool avecR
     TRecCan& can = doc.FRecCan;
     for (const TEntry& e : r.entries)
         if (Correspond(e, doc, rec, avecResTerre)) {
-            for (std::size_t i = 0; i < kCount; ++i)
-                can.*kReferences[i] = e.values[i];
+            CopieVersRecord(can, e.values);
             return;
         }
     calcule();

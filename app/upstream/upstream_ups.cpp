@@ -8,7 +8,6 @@
 #include "records/rec_asi.h"
 #include "upstream/upstream_common.h"
 
-#include <cstring>
 
 namespace fer {
 
@@ -202,20 +201,16 @@ void TCAmontReseau::SetReseauASI(int mode, int typeIk, bool isSecondBTBT, bool i
 
 uint8_t TCAmontReseau::GetModeFncASI(int mode, int typeIk) const
 {
-    if (!FCurDoc)
+    // No UPS found on the side asked (the normal one for any mode but 3), a
+    // kind out of range or a UPS in the distribution itself: none.
+    if (!FCurDoc || !(mode == 3 ? FAsiTrouveS : FAsiTrouveN) || typeIk < 1 || typeIk > 8)
         return 0;
     const TTRec& a = AmontRec(*FCurDoc);
-    if (AvecASI(a) || (mode == 1 && !FAsiTrouveN) || (mode == 3 && !FAsiTrouveS))
+    if (AvecASI(a))
         return 0;
-    if (typeIk < 1 || typeIk > 8)
-        return 0;
-    if (!(mode == 3 ? FAsiTrouveS : FAsiTrouveN))
-        return 0;
-    const TCalculASI u = a.recordType() == 27 ? a.Kan.CalculASI : a.Tab.CalculASI;
-    const TModeFncASI m = mode == 3 ? u.ModeFncASIS : u.ModeFncASIN;
-    uint8_t b[8];
-    std::memcpy(b, &m, 8);
-    return b[typeIk - 1];
+    const TCalculASI& u = a.recordType() == 27 ? a.Kan.CalculASI : a.Tab.CalculASI;
+    const TModeFncASI& m = mode == 3 ? u.ModeFncASIS : u.ModeFncASIN;
+    return reinterpret_cast<const uint8_t*>(&m)[typeIk - 1];
 }
 
 } // namespace fer

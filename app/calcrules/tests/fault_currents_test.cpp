@@ -17,6 +17,8 @@
 #include "calculation/calc_coefficients.h"
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
 
 namespace fer::calctest {
@@ -463,6 +465,62 @@ TEST_F(FaultCurrents, ThroughAUpsTheEarthFaultCurrentIsWhatTheUpsDelivers)
     window->FAmont->FDonAsiN.Data = asi;
     CalculIDefautCir(*window, c6, 1, 2.5, 1, 2.5);
     EXPECT_3SF(c6.CtrlX1.ID, 370);
+}
+
+// The least current the protection must clear takes the circuit's conductors
+// once for its minimum currents and its earth-fault current: it leaves the
+// circuit and the calculation record as the two calculations made apart do,
+// whatever the conductors' resistances hang on. The changes add up from one
+// case to the next.
+TEST_F(FaultCurrents, TheLeastCurrentLeavesTheRecordsAsItsTwoCalculationsApart)
+{
+    OnTD1();
+    struct Case {
+        const char* name;
+        std::function<void(TRecCir&)> change;
+    };
+    const Case cases[] = {
+        {"as drawn", [](TRecCir&) {}},
+        {"time-delayed protection", [](TRecCir& c) { c.CtrlX1.Tempo = 100; }},
+        {"fuse", [](TRecCir& c) { c.DataSais.ProtBase = 7; }},
+        {"feeder", [](TRecCir& c) { c.DataSais.TypRecepteur = 6; }},
+        {"protective conductor smaller than the phase", [](TRecCir& c) { c.DataForc.SPE = 1.5f; }},
+        {"separated cables", [this](TRecCir&) { can().CabPol = TSEPAREE; }},
+        {"cables side by side", [](TRecCir& c) { c.DataSais.CabMode = TModePol::UNI_Separe; }},
+        {"vital circuit", [](TRecCir& c) { c.CirVital.IsVital = true; }},
+        {"both supplies", [](TRecCir& c) { c.DataSais.ModeCir = 2; }},
+        {"through a UPS",
+         [this](TRecCir& c) {
+             c.DataSais.ModeCir = 1;
+             window->FAmont->FAsiTrouveN = true;
+             TDataAsi asi = window->FAmont->FDonAsiN.Data;
+             asi.ASI_NbreMax = asi.ASI_NbreMin = 1;
+             asi.nI1Max = 300, asi.nI1Min = 150.5f, asi.nI2Max = 400, asi.nI2Min = 200;
+             window->FAmont->FDonAsiN.Data = asi;
+         }},
+        {"no installation method", [](TRecCir& c) { c.DataSais.Pose.setText(" / "); }},
+    };
+    TRecCir c = c6;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.change(c);
+        for (const bool withID : {true, false}) {
+            TRecCir apart = c;
+            CalculIccMinCir(*window, apart);
+            CalculIDefautCir(*window, apart, apart.DataForc.NBCPH, apart.DataForc.SPH, apart.DataForc.NBCPE,
+                             apart.DataForc.SPE);
+            const float zApart = can().Zboucle, ipApart = can().IpFaultAval;
+            can().Zboucle = can().IpFaultAval = -1;
+
+            TRecCir together = c;
+            int32_t code = 0;
+            const double least = IccMinProtection(*window, together, code, withID);
+            EXPECT_EQ(std::memcmp(&apart, &together, sizeof(TRecCir)), 0);
+            EXPECT_EQ(can().Zboucle, zApart);
+            EXPECT_EQ(can().IpFaultAval, ipApart);
+            EXPECT_GT(least, 0);
+        }
+    }
 }
 
 } // namespace

@@ -73,6 +73,92 @@ TEST_F(Impedances, TheCircuitsConductorsAnswerAsTheRunByRunFunctions)
     }
 }
 
+// The four runs of an earth-fault loop taken in one call are the runs taken
+// one by one, whatever decides their temperature case: the protection, the
+// feeder kind, the PEN, the cable arrangement, the share of the protective
+// conductor, the standard's family and the installation method.
+TEST_F(Impedances, TheFaultLoopsRunsInOneCallAreTheRunsOneByOne)
+{
+    struct Case {
+        const char* name;
+        void (*change)(TRecCir&, TRecCan&);
+    };
+    const Case cases[] = {
+        {"as set", [](TRecCir&, TRecCan&) {}},
+        {"fuse", [](TRecCir& r, TRecCan&) { r.DataSais.ProtBase = 7; }},
+        {"time-delayed", [](TRecCir& r, TRecCan&) { r.CtrlX1.Tempo = 100; }},
+        {"feeder", [](TRecCir& r, TRecCan&) { r.DataSais.TypRecepteur = 6; }},
+        {"smaller protective conductor", [](TRecCir& r, TRecCan&) { r.DataForc.SPE = 4; }},
+        {"PEN", [](TRecCir&, TRecCan& c) { c.PENPresent = true; }},
+        {"separated cables", [](TRecCir&, TRecCan& c) { c.PENPresent = false, c.CabPol = TSEPAREE; }},
+        {"non-CENELEC", [](TRecCir&, TRecCan& c) { c.DefVar.BCENELEC = false; }},
+        {"second family", [](TRecCir&, TRecCan& c) { c.DefVar.CODE_NORME = 100; }},
+        {"aluminium", [](TRecCir& r, TRecCan&) { r.DataSais.AmeCable = 2; }},
+        {"no installation method", [](TRecCir& r, TRecCan&) { r.DataSais.Pose.setText("/"); }},
+    };
+    rec.DataForc.NBCPH = 2, rec.DataForc.SPH = 16, rec.DataForc.NBCPE = 1, rec.DataForc.SPE = 10;
+    for (const Case& c : cases) {
+        c.change(rec, can());
+        for (const bool pe : {true, false})
+            for (const double hot : {100.0, 60.0, 0.0}) {
+                const TConducteursCir one(*window, rec), all(*window, rec);
+                const TConducteursCir::TRunsDefaut runs = all.RDefaut(100, hot, 16, 2, 10, 1, pe);
+                EXPECT_EQ(runs.phaseCold, one.R(1, false, 100, 16, 2)) << c.name;
+                EXPECT_EQ(runs.phaseHot, one.R(9, false, hot, 16, 2)) << c.name << " " << hot;
+                EXPECT_EQ(runs.peCold, pe ? one.R(1, false, 100, 10, 1) : 0.0) << c.name;
+                EXPECT_EQ(runs.peHot, pe ? one.R(3, true, hot, 10, 1) : 0.0) << c.name << " " << hot;
+            }
+    }
+    EXPECT_EQ(TConducteursCir(*window, rec).RDefaut(100, 100, 16, 2, 10, 1, true).phaseCold, 0) << "no method";
+}
+
+TEST_F(Impedances, TheFaultLoopsColdRunsAreTheirOwnOnEitherSideOfThreeHundredSquareMillimetres)
+{
+    // Code 201 without intermittence and a 70 °C cable: the 20 °C runs take
+    // another resistivity above 300 mm², as does the guide's temperature.
+    struct Setting {
+        const char* name;
+        int code;
+        const char* cable;
+        const char* guide;
+    };
+    const Setting settings[] = {
+        {"as set", 0, "", ""},
+        {"code 201, 70 °C", 201, "PVC (70°C)", ""},
+        {"code 201, 90 °C", 201, "PR", ""},
+        {"code 201, 70 °C, guide", 201, "PVC (70°C)", "C15 500 (2026)"},
+        {"guide, 70 °C", 0, "PVC (70°C)", "C15 500 (2026)"},
+    };
+    struct Sections {
+        double ph, pe;
+        int nbPh, nbPe;
+    };
+    const Sections sections[] = {{16, 10, 2, 1}, {240, 400, 1, 1}, {400, 240, 2, 1}, {400, 500, 2, 2},
+                                 {300, 301, 1, 1}, {630, 630, 4, 2}, {16, 0, 2, 0}, {0, 10, 0, 1}};
+    const int code = can().DefVar.CODE_NORME;
+    for (const Setting& st : settings) {
+        can().DefVar.CODE_NORME = st.code != 0 ? st.code : code;
+        rec.DataSais.TypCable.setText(QString::fromUtf8(st.cable));
+        can().DefVar.RefCalculIk.setText(QString::fromUtf8(st.guide));
+        for (const Sections& s : sections) {
+            const TConducteursCir one(*window, rec), all(*window, rec);
+            const TConducteursCir::TRunsDefaut runs = all.RDefaut(100, 80, s.ph, s.nbPh, s.pe, s.nbPe, true);
+            const double phase = one.R(1, false, 100, s.ph, s.nbPh), pe = one.R(1, false, 100, s.pe, s.nbPe);
+            EXPECT_EQ(runs.phaseCold, phase) << st.name << " " << s.ph << "/" << s.pe;
+            EXPECT_EQ(runs.peCold, pe) << st.name << " " << s.ph << "/" << s.pe;
+            EXPECT_EQ(runs.phaseHot, one.R(9, false, 80, s.ph, s.nbPh)) << st.name << " " << s.ph;
+            EXPECT_EQ(runs.peHot, one.R(3, true, 80, s.pe, s.nbPe)) << st.name << " " << s.pe;
+        }
+    }
+    // The case the sharing must leave apart does differ.
+    can().DefVar.CODE_NORME = 201;
+    rec.DataSais.TypCable.setText(QStringLiteral("PVC (70°C)"));
+    can().DefVar.RefCalculIk.setText(QString());
+    const TConducteursCir k(*window, rec);
+    const double rho240 = k.R(1, false, 1000, 240, 1) * 240, rho400 = k.R(1, false, 1000, 400, 1) * 400;
+    EXPECT_GT(std::fabs(rho240 - rho400), 1e-6 * rho240) << "the two resistivities are the same";
+}
+
 TEST_F(Impedances, TemperatureCaseByKindProtectionAndStandard)
 {
     const double rho20 = 18.51 / 16 * 100 / 1000;

@@ -9,6 +9,7 @@
 #include "upstream/upstream_short_circuit.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace fer::upstreamtest {
 namespace {
@@ -226,6 +227,47 @@ TEST_F(Values, ABatteryNormalSupplyMakesABoardTwoPole)
     t.HorsData = h;
     GetPolariteAmont(*window, t, TContenu::tc3PNT, false);
     EXPECT_EQ(t.HorsData.ContenuTab, TContenu::tc2PT);
+}
+
+TEST_F(Values, TheUpsOperatingModeIsTheByteOfTheSideAndKindAsked)
+{
+    // Each byte tells which side and kind it was read from: 11..18 normal, 21..28 backup.
+    auto fill = [](TCalculASI& c) {
+        uint8_t n[8], s[8];
+        for (int i = 0; i < 8; ++i)
+            n[i] = uint8_t(11 + i), s[i] = uint8_t(21 + i);
+        std::memcpy(&c.ModeFncASIN, n, 8);
+        std::memcpy(&c.ModeFncASIS, s, 8);
+    };
+    struct Case {
+        uint8_t tRec;
+        bool upsInIt, foundN, foundS;
+    };
+    TCAmontReseau a;
+    EXPECT_EQ(a.GetModeFncASI(1, 1), 0) << "no project";
+    a.FCurDoc = window.get();
+    for (const Case& c : {Case{26, false, true, true}, Case{27, false, true, true}, Case{28, false, true, false},
+                          Case{26, false, false, true}, Case{27, false, false, false}, Case{26, true, true, true},
+                          Case{28, true, true, true}, Case{27, true, true, true}}) {
+        TTRec& r = window->FRecFer.Amont;
+        r = TTRec{};
+        r.DebR.tRec = c.tRec;
+        if (c.tRec == 27) {
+            fill(r.Kan.CalculASI);
+        } else {
+            fill(r.Tab.CalculASI);
+            r.Tab.HorsData.ASI_Oui = c.upsInIt;
+        }
+        a.FAsiTrouveN = c.foundN, a.FAsiTrouveS = c.foundS;
+        const bool inIt = c.upsInIt && c.tRec != 27;
+        for (const int mode : {0, 1, 2, 3, 4})
+            for (int kind = -1; kind <= 10; ++kind) {
+                const bool found = mode == 3 ? c.foundS : c.foundN;
+                const int expected = (!found || inIt || kind < 1 || kind > 8) ? 0 : (mode == 3 ? 20 : 10) + kind;
+                EXPECT_EQ(a.GetModeFncASI(mode, kind), expected)
+                    << int(c.tRec) << " " << c.upsInIt << c.foundN << c.foundS << " mode " << mode << " kind " << kind;
+            }
+    }
 }
 
 } // namespace
