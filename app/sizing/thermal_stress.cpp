@@ -156,6 +156,18 @@ double TempsCoupureAmont(TProjectDocument& doc, double current)
     return amont->FTempoA / 1000.0;
 }
 
+bool AdmissibleArrondiSousTemps(double adm, double t2)
+{
+    // Rounded upwards, a time not below the clearing time stays not below it.
+    if (!(adm < t2))
+        return false;
+    // Rounded up to the millisecond, a positive time of at most 1000 s grows
+    // by less than 1.00001 ms: further below, it stays below.
+    if (adm > 0 && adm <= 1000 && t2 - adm > 0.00101)
+        return true;
+    return ArrondiSup(3, adm) < t2;
+}
+
 double CalculK2S2(TProjectDocument& doc, const TRecCir& rec, int conducteur, int n, double section, bool cheminTerre)
 {
     if (conducteur == kConducteurPE && cheminTerre) {
@@ -292,8 +304,7 @@ int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int a, i
                         etat = kContrainteOrigine;
                 } else {
                     const double adm = TempsAdmissible(doc, rec, n, e, section, ikAmont);
-                    // Rounded upwards, a time not below the clearing time stays not below it.
-                    if (!(adm > 0) || (adm < t2 && ArrondiSup(3, adm) < t2))
+                    if (!(adm > 0) || AdmissibleArrondiSousTemps(adm, t2))
                         etat = kContrainteOrigine;
                 }
             }

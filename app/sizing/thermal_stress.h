@@ -27,6 +27,10 @@ bool ContenuAvecNeutreOuPEN(TContenu c);
 // 10 s below its short-time threshold; negative without upstream data.
 double TempsCoupureAmont(TProjectDocument& doc, double current);
 
+// Whether an admissible time `adm` (s), rounded up to the millisecond
+// (ArrondiSup(3, adm)), is still below the clearing time `t2` (s).
+bool AdmissibleArrondiSousTemps(double adm, double t2);
+
 // Energy (A²s) that `n` conductors of a kind and `section` mm² withstand,
 // (k × S × n)²; for a PE whose fault runs through a bare-copper earth network,
 // that network's copper section × the options' k. 0 when k is not known.

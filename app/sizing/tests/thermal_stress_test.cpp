@@ -198,6 +198,50 @@ TEST(ThermalStressRounding, TheAdmissibleTimeRoundedUpNeverFallsBelowItself)
     EXPECT_FALSE(ArrondiSup(3, 0.0995) < t2) << "0.0995 s withstands a clearing in 0.0996 s once rounded up";
 }
 
+// The comparison at the origin answers as rounding the admissible time up
+// and comparing does, whatever the two times: far apart, close together,
+// a millisecond apart give or take the last bits, equal, or not numbers.
+TEST(ThermalStressRounding, TheRoundedAdmissibleTimeIsBelowTheClearingTimeAsArrondiSupSays)
+{
+    const auto expected = [](double adm, double t2) { return adm < t2 && ArrondiSup(3, adm) < t2; };
+    const double offsets[] = {-1e-3, 0, 1e-9, 1e-4, 0.0009999, 0.001, 0.0010000001, 0.001001, 0.00101, 0.0101,
+                              0.5, 1e4};
+    int rounded = 0, apart = 0;
+    for (double adm = 1e-6; adm < 2000; adm *= 1.0137) {
+        for (const double off : offsets) {
+            for (const double t2 : {adm + off, std::nextafter(adm + off, 0.0), std::nextafter(adm + off, 1e9)}) {
+                ASSERT_EQ(AdmissibleArrondiSousTemps(adm, t2), expected(adm, t2)) << adm << " " << t2;
+                if (adm < t2)
+                    ++(ArrondiSup(3, adm) < t2 ? apart : rounded);
+            }
+        }
+    }
+    // Just above a millisecond, rounding up moves a time by almost a whole one.
+    for (int ms = 1; ms < 200000; ms = ms * 3 / 2 + 1) {
+        for (const double above : {1e-9, 1e-7, 1e-5, 2e-4}) {
+            const double adm = ms / 1000.0 + above, up = (ms + 1) / 1000.0;
+            for (const double t2 : {up, std::nextafter(up, 0.0), std::nextafter(up, 1e9), up + 1e-9, adm + 0.00101,
+                                    std::nextafter(adm + 0.00101, 0.0)}) {
+                ASSERT_EQ(AdmissibleArrondiSousTemps(adm, t2), expected(adm, t2)) << adm << " " << t2;
+                if (adm < t2)
+                    ++(ArrondiSup(3, adm) < t2 ? apart : rounded);
+            }
+        }
+    }
+    EXPECT_GT(rounded, 1000) << "times that rounding up brings to the clearing time are in the table";
+    EXPECT_GT(apart, 1000);
+    struct Case {
+        double adm, t2;
+        bool below;
+    };
+    const double nan = std::nan("");
+    for (const Case& c : {Case{0.0995, 0.0996, false}, Case{0.0995, 0.1006, true}, Case{0.001, 0.002, true},
+                          Case{0.0011, 0.002, false}, Case{0.004, 10000, true}, Case{5, 5, false},
+                          Case{4.9995, 5, false}, Case{1500.0004, 1500.0008, false}, Case{1500.0004, 1500.01, true},
+                          Case{nan, 1, false}, Case{0.001, nan, false}, Case{-0.5, 0.1, true}})
+        EXPECT_EQ(AdmissibleArrondiSousTemps(c.adm, c.t2), c.below) << c.adm << " " << c.t2;
+}
+
 TEST_F(ThermalStress, EndOfTheCircuit)
 {
     struct Case {
