@@ -69,7 +69,8 @@ double Iccmin(TProjectDocument& doc, TRecCir& rec, int32_t& kind, bool withID, T
         return Iccmin(doc, rec, kind, withID);
     TIccMinPartage& p = *partage;
     if (p.Kept && p.Doc == &doc && p.WithID == withID && std::memcmp(p.Before, &rec, sizeof(TRecCir)) == 0) {
-        std::memcpy(static_cast<void*>(&rec), p.After, sizeof(TRecCir));
+        if (!p.Unchanged)
+            std::memcpy(static_cast<void*>(&rec), p.After, sizeof(TRecCir));
         can.Zboucle = p.Zboucle;
         can.IpFaultAval = p.IpFaultAval;
         kind = p.Kind;
@@ -77,7 +78,11 @@ double Iccmin(TProjectDocument& doc, TRecCir& rec, int32_t& kind, bool withID, T
     }
     std::memcpy(p.Before, &rec, sizeof(TRecCir));
     const double current = Iccmin(doc, rec, kind, withID);
-    std::memcpy(p.After, &rec, sizeof(TRecCir));
+    // Mostly the calculation finds again what the circuit holds: then the
+    // circuit as it was is the circuit as it is left.
+    p.Unchanged = std::memcmp(p.Before, &rec, sizeof(TRecCir)) == 0;
+    if (!p.Unchanged)
+        std::memcpy(p.After, &rec, sizeof(TRecCir));
     p.Kept = true;
     p.Doc = &doc;
     p.WithID = withID;

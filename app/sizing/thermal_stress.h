@@ -42,9 +42,11 @@ double CalculK2S2(TProjectDocument& doc, const TRecCir& rec, int conducteur, int
 // calculation record. A later check takes them only while the circuit is byte
 // for byte as the last calculation found it; the document is one whose other
 // inputs to that current the checks do not change. Lives for one series of
-// checks; the bytes are written before they are read (Kept).
+// checks; the bytes are written before they are read (Kept). After is
+// written only when the calculation changed the circuit (not Unchanged).
 struct TIccMinPartage {
     bool Kept = false;
+    bool Unchanged = false;
     const TProjectDocument* Doc = nullptr;
     bool WithID = false;
     int32_t Kind = 1;
