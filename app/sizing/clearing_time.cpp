@@ -38,16 +38,20 @@ bool MemeChaine(const QString& a, const QString& b)
     return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
 }
 
-// The same, and a kept text found equal to another copy shares that copy's
-// units from then on: the next comparison with it answers at once.
-bool MemeChainePartagee(QString& kept, const QString& asked)
+// Two texts of other units equal: the kept one shares the other's units from then on.
+[[gnu::noinline]] bool EgalesPuisPartagees(QString& kept, const QString& asked)
 {
-    if (kept.size() == asked.size() && kept.constData() == asked.constData())
-        return true;
     if (kept != asked)
         return false;
     kept = asked;
     return true;
+}
+
+// The same, and a kept text found equal to another copy shares that copy's
+// units from then on: the next comparison with it answers at once.
+inline bool MemeChainePartagee(QString& kept, const QString& asked)
+{
+    return (kept.size() == asked.size() && kept.constData() == asked.constData()) || EgalesPuisPartagees(kept, asked);
 }
 
 // A device's tripping characteristic laid on a time-current chart: its
