@@ -328,7 +328,8 @@ QString CleRelais(const TRecCir& r)
 // the last few protections read are kept, a sizing alternating between a
 // circuit's device and its upstream one. A request without relay goes
 // straight to the curves it found last while they hold what it found.
-TCourbesLues& CourbesProtection(TDemandesLues& d, const TCurveFiles& f, TDemandeLue& demande, const TRecCir& rec)
+[[gnu::noinline]] TCourbesLues& CourbesCherchees(TDemandesLues& d, const TCurveFiles& f, TDemandeLue& demande,
+                                                 const TRecCir& rec)
 {
     const TCurveRequest& r = demande.Demande;
     const double calibre = demande.Rating;
@@ -361,6 +362,18 @@ TCourbesLues& CourbesProtection(TDemandesLues& d, const TCurveFiles& f, TDemande
         demande.Lecture = lues.Lecture;
     }
     return lues;
+}
+
+// The same, the curves found last by a request without relay looked at in place first.
+inline TCourbesLues& CourbesProtection(TDemandesLues& d, const TCurveFiles& f, TDemandeLue& demande,
+                                       const TRecCir& rec)
+{
+    if (d.Ouverts != 0 && demande.Courbe >= 0 && !AvecRelais(rec.DataSais.ProtBase)) {
+        TCourbesLues& l = d.Courbes[size_t(demande.Courbe)];
+        if (l.Lecture == demande.Lecture && l.Courbes == f.Courbes && MemeChaine(l.Dossier, f.Folder))
+            return l;
+    }
+    return CourbesCherchees(d, f, demande, rec);
 }
 
 // The curve request of the circuit's own device and, for a gG fuse, the
