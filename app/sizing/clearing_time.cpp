@@ -22,6 +22,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace fer {
 
@@ -106,25 +107,39 @@ struct TCourbesLues {
     // rest of the run.
     bool Durable = false;
     // The times read on the chart at the currents asked: a sizing asks the
-    // same device at the same currents again and again. A current has one
-    // place, found from its bits; a newer current takes the place over.
+    // same device at the same currents again and again, and a run asks a
+    // device that many circuits share at hundreds of currents. A current has
+    // one place, found from its bits; a newer current takes the place over.
+    // A place holds for the chart it was read on (its Tour): forgetting the
+    // times is starting the next tour.
     struct TTempsLu {
         double Courant = std::numeric_limits<double>::quiet_NaN(); // equal to no current
         double Secondes = 0;
+        std::uint32_t Tour = 0;
     };
-    std::array<TTempsLu, 64> Temps{};
+    static constexpr int kBitsPlaces = 10;
+    std::vector<TTempsLu> Temps; // 2^kBitsPlaces places once a time was read
+    std::uint32_t Tour = 1;
 
-    void OublieTemps() { Temps.fill(TTempsLu{}); }
+    void OublieTemps()
+    {
+        if (++Tour == 0) { // every place stamped again before a stamp comes back
+            Temps.assign(Temps.size(), TTempsLu{});
+            Tour = 1;
+        }
+    }
     // The chart's time at `current` (A), read once for each current kept.
     double TempsA(double current)
     {
+        if (Temps.empty())
+            Temps.resize(size_t(1) << kBitsPlaces);
         std::uint64_t bits = 0;
         std::memcpy(&bits, &current, sizeof bits);
-        TTempsLu& lu = Temps[size_t(((bits ^ (bits >> 32)) * 0x9E3779B97F4A7C15ull) >> 58)];
-        if (lu.Courant == current)
+        TTempsLu& lu = Temps[size_t(((bits ^ (bits >> 32)) * 0x9E3779B97F4A7C15ull) >> (64 - kBitsPlaces))];
+        if (lu.Tour == Tour && lu.Courant == current)
             return lu.Secondes;
         const double t = Abaque.Chart.GetATFonc(current / 1000);
-        lu = TTempsLu{current, t};
+        lu = TTempsLu{current, t, Tour};
         return t;
     }
 

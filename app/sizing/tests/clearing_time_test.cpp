@@ -135,6 +135,54 @@ TEST_F(ClearingTimeAtACurrent, TimesKeptWhileAScopeIsOpenAreTheTimesReadAfresh)
     EXPECT_NE(fresh[0], fresh[1]) << "the breaker and the fuse at the same current";
 }
 
+// A device that many circuits of a run share is asked at hundreds of
+// currents: each time kept is the time read afresh, however many were kept
+// beside it, and a curve taken over by another device answers that device's
+// times only.
+TEST_F(ClearingTimeAtACurrent, ManyCurrentsKeptForADeviceAreTheTimesReadAfresh)
+{
+    const TRecCir c50 = Device(2, "DiziModulaires.dmi", "DZC50", 50);
+    const TRecCir gG63 = Device(7, "DiziGG.fsb", "", 63);
+    std::vector<double> currents;
+    for (int i = 0; i < 3000; ++i)
+        currents.push_back(160 + 0.37 * i);
+    std::vector<double> kept, again;
+    {
+        const platform::DiskLookupScope run;
+        for (std::vector<double>* into : {&kept, &again}) {
+            const TTempsCoupureScope circuit;
+            for (const double i : currents) {
+                double t = 0;
+                EXPECT_TRUE(GetTempsCoupureArc(*window, c50, kTempsProtCircuit, false, i, t)) << i;
+                into->push_back(t);
+            }
+        }
+    }
+    EXPECT_EQ(kept, again);
+    for (size_t k = 0; k < currents.size(); k += 97) {
+        double t = 0;
+        ASSERT_TRUE(GetTempsCoupureArc(*window, c50, kTempsProtCircuit, false, currents[k], t));
+        EXPECT_EQ(kept[k], t) << currents[k];
+    }
+    // The next run finds the first curve place free and gives it to the fuse.
+    for (const double i : {500.0, currents[0], currents[1500]}) {
+        double fresh = 0, breaker = 0, fuse = 0;
+        ASSERT_TRUE(GetTempsCoupureArc(*window, gG63, kTempsProtCircuit, false, i, fresh));
+        {
+            const platform::DiskLookupScope run;
+            const TTempsCoupureScope circuit;
+            ASSERT_TRUE(GetTempsCoupureArc(*window, c50, kTempsProtCircuit, false, i, breaker));
+        }
+        {
+            const platform::DiskLookupScope run;
+            const TTempsCoupureScope circuit;
+            ASSERT_TRUE(GetTempsCoupureArc(*window, gG63, kTempsProtCircuit, false, i, fuse));
+        }
+        EXPECT_NE(breaker, fresh) << i;
+        EXPECT_EQ(fuse, fresh) << i;
+    }
+}
+
 // Within a run the curves read are kept from one circuit's scope to the
 // next; the next run, or a scope outside any run, reads them again.
 TEST_F(ClearingTimeAtACurrent, TheCurvesKeptForARunAreReadAgainByTheNextRun)
