@@ -33,10 +33,12 @@ bool OwnDevice(int kind)
     return kind != 0 && !(kind >= 11 && kind <= 15);
 }
 
+[[gnu::noinline]] bool Egales(const QString& a, const QString& b) { return a == b; }
+
 // Two texts equal; a copy of the very text kept (its units shared) answers at once.
-bool MemeChaine(const QString& a, const QString& b)
+inline bool MemeChaine(const QString& a, const QString& b)
 {
-    return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
+    return (a.size() == b.size() && a.constData() == b.constData()) || Egales(a, b);
 }
 
 // Two texts of other units equal: the kept one shares the other's units from then on.
