@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -180,6 +181,46 @@ TEST_F(ClearingTimeAtACurrent, ManyCurrentsKeptForADeviceAreTheTimesReadAfresh)
         }
         EXPECT_NE(breaker, fresh) << i;
         EXPECT_EQ(fuse, fresh) << i;
+    }
+}
+
+// Records of one device whose file and reference fields hold other units
+// after their terminators (a field written over a longer text) are the same
+// device; a record of another reference in between is not taken for it.
+TEST_F(ClearingTimeAtACurrent, TheDeviceKeptIsKnownByItsTextsWhateverFollowsThem)
+{
+    const TRecCir clean = Device(2, "DiziModulaires.dmi", "DZC50", 50);
+    TRecCir tail = clean;
+    for (auto* field : {&tail.CtrlX1.FicConst, &tail.DataForc.RefInterne}) {
+        const std::size_t len = field->length();
+        for (std::size_t k = len + 1; k < field->capacity; ++k)
+            field->chars[k] = char16_t(u'A' + k % 26);
+    }
+    ASSERT_EQ(tail.CtrlX1.FicConst.text(), clean.CtrlX1.FicConst.text());
+    ASSERT_NE(std::memcmp(&tail.CtrlX1.FicConst, &clean.CtrlX1.FicConst, sizeof tail.CtrlX1.FicConst), 0);
+    TRecCir other = tail;
+    other.DataForc.RefInterne.setText("NOPE");
+    TRecCir c63 = tail;
+    c63.DataForc.RefInterne.chars[3] = u'6'; // "DZC60": another breaker, the same tail
+    double fresh = 0, fresh63 = 0;
+    ASSERT_TRUE(GetTempsCoupureArc(*window, clean, kTempsProtCircuit, false, 500, fresh));
+    const bool known63 = GetTempsCoupureArc(*window, c63, kTempsProtCircuit, false, 500, fresh63);
+    const TTempsCoupureScope scope;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::initializer_list<const TRecCir*> records = {&clean, &tail, &other, &tail, &c63, &clean};
+        for (const TRecCir* r : records) {
+            double t = 0;
+            const bool known = GetTempsCoupureArc(*window, *r, kTempsProtCircuit, false, 500, t);
+            if (r == &other) {
+                EXPECT_FALSE(known) << "a reference the file does not hold has no curve";
+            } else if (r == &c63) {
+                EXPECT_EQ(known, known63);
+                EXPECT_EQ(t, fresh63);
+            } else {
+                EXPECT_TRUE(known);
+                EXPECT_EQ(t, fresh);
+            }
+        }
     }
 }
 
