@@ -399,6 +399,37 @@ TEST_F(ThermalStress, TimesShownOnTheCircuit)
     EXPECT_EQ(rec.CtrlX1.tPH, 0);
 }
 
+// A circuit with an earth network on a supply that has one: its times are
+// worked out without the tables of the earth network's own times, and the
+// options are as they were afterwards; without an earth network, with them.
+TEST_F(ThermalStress, TimesShownOnACircuitWithAnEarthNetworkLeaveTheOptionsAsTheyWere)
+{
+    ASSERT_TRUE(window->SourceNormale());
+    window->FOptCalc.OptCalcCab.PresenceReseauTerre = true;
+    window->SourceNormale()->FData.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_MesureTe;
+    touchVoltage = 230;
+    ikAmont[1] = ikAmont[2] = ikAmont[3] = 20000;
+    for (const bool tables : {false, true}) {
+        for (const TTypeReseauTerre network : {TTypeReseauTerre::rt_MesureTe, TTypeReseauTerre::rt_SansResTe}) {
+            window->FOptCalc.OptCalc.TfMaxUC_Tab4AB = tables;
+            const TOptCalcul before = window->FOptCalc;
+            TRecCir rec = Motor(16);
+            rec.CtrlX1.ID = 1000;
+            rec.DataSais.ModeCir = 1;
+            rec.ReseauTerre.TypeResTerre = network;
+            TOptCalcul asUsed = before;
+            if (network != TTypeReseauTerre::rt_SansResTe)
+                asUsed.OptCalc.TfMaxUC_Tab4AB = false;
+            window->SetOptCalcTemp(asUsed);
+            const int expected = int(std::nearbyint(TempsCoupureMax(*window, rec, touchVoltage) * 1000));
+            window->SetOptCalcTemp(before);
+            CalculTempsCir(*window, rec);
+            EXPECT_EQ(rec.CtrlX1.tUC, expected) << tables << " " << int(network);
+            EXPECT_EQ(std::memcmp(&window->FOptCalc, &before, sizeof before), 0) << tables << " " << int(network);
+        }
+    }
+}
+
 TEST_F(ThermalStress, EarthFaultKindOfTheCircuit)
 {
     struct Case {
