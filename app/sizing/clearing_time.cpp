@@ -36,7 +36,7 @@ bool OwnDevice(int kind)
 [[gnu::noinline]] bool Egales(const QString& a, const QString& b) { return a == b; }
 
 // Two texts equal; a copy of the very text kept (its units shared) answers at once.
-inline bool MemeChaine(const QString& a, const QString& b)
+[[gnu::always_inline]] inline bool MemeChaine(const QString& a, const QString& b)
 {
     return (a.size() == b.size() && a.constData() == b.constData()) || Egales(a, b);
 }
