@@ -226,7 +226,7 @@ int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int a, i
         p = a == 4;
     } else {
         ikFin = Iccmin(doc, rec, typeDefaut, a == 2 || a == 4, partage);
-        ikAmont = ZAmont(doc, rec, typeDefaut);
+        // The neutral and the PE take their own fault at both ends.
         if (!cuivreNu && e == kConducteurNeutre) {
             typeDefaut = 2;
             ikAmont = ZAmont(doc, rec, 2);
@@ -235,6 +235,8 @@ int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int a, i
             typeDefaut = 3;
             ikAmont = ZAmont(doc, rec, 3);
             ikFin = rec.CtrlX1.ID;
+        } else {
+            ikAmont = ZAmont(doc, rec, typeDefaut);
         }
     }
     int drapeauxTerre = 0;

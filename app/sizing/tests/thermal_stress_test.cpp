@@ -183,6 +183,38 @@ TEST_F(ThermalStress, ConductorChecksShareTheLeastFaultCurrentOfAnUnchangedCircu
     }
 }
 
+// At the origin each conductor takes the upstream current of its own fault:
+// the phases the three-phase one, the neutral the single-phase one, the PE
+// the earth fault; 16 mm² withstand 21.2 kA for 10 ms, not 40 kA.
+TEST_F(ThermalStress, AtTheOriginEachConductorTakesTheUpstreamCurrentOfItsOwnFault)
+{
+    struct Case {
+        int conducteur;
+        float ik3, ik1, ikEarth;
+        int state;
+    };
+    const int ok = kContrainteOk, origin = kContrainteOrigine;
+    const Case cases[] = {
+        {kConducteurNeutre, 21161, 40000, 21161, origin}, {kConducteurNeutre, 40000, 21161, 40000, ok},
+        {kConducteurPE, 21161, 21161, 40000, origin},     {kConducteurPE, 40000, 40000, 21161, ok},
+        {kConducteurPhase, 40000, 21161, 21161, origin},  {kConducteurPhase, 21161, 40000, 40000, ok},
+    };
+    for (const bool energy : {false, true}) {
+        window->FOptCalc.OptCalcProt.AvecLim = energy;
+        limitationCurve = true;
+        for (const Case& c : cases) {
+            TRecCir rec = Motor(16);
+            rec.DataSais.CabContenu = TContenu::tc3PNT;
+            rec.CtrlX1.ICC1 = rec.CtrlX1.ID = 1000;
+            ikAmont[1] = c.ik3;
+            ikAmont[2] = c.ik1;
+            ikAmont[3] = c.ikEarth;
+            EXPECT_EQ(EtatContrainteThermique(*window, rec, 1, 4, c.conducteur, 16), c.state)
+                << c.conducteur << " " << c.ik3 << " " << c.ik1 << " " << c.ikEarth << " energy " << energy;
+        }
+    }
+}
+
 // The check at the origin rounds the admissible time up to the millisecond
 // only when it is below the clearing time: rounded up, a time never falls
 // below what it was, and a time just below can reach the clearing time.
