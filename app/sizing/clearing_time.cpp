@@ -33,6 +33,8 @@ bool OwnDevice(int kind)
     return kind != 0 && !(kind >= 11 && kind <= 15);
 }
 
+// The full comparison of two texts, kept out of line so that the check of
+// shared units below inlines alone.
 [[gnu::noinline]] bool Egales(const QString& a, const QString& b) { return a == b; }
 
 // Two texts equal; a copy of the very text kept (its units shared) answers at once.
