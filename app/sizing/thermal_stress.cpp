@@ -166,10 +166,19 @@ bool AdmissibleArrondiSousTemps(double adm, double t2)
     // Rounded upwards, a time not below the clearing time stays not below it.
     if (!(adm < t2))
         return false;
-    // Rounded up to the millisecond, a positive time of at most 1000 s grows
-    // by less than 1.00001 ms: further below, it stays below.
-    if (adm > 0 && adm <= 1000 && t2 - adm > 0.00101)
-        return true;
+    if (adm > 0 && adm <= 1000) {
+        // Rounded up to the millisecond, a positive time of at most 1000 s
+        // grows by less than 1.00001 ms: further below, it stays below.
+        if (t2 - adm > 0.00101)
+            return true;
+        // Away from a whole number of milliseconds (its decimal form and
+        // itself then lie between the same two), rounding up gives the next
+        // one, divided as ArrondiSup divides it.
+        const double ms = adm * 1000;
+        const double up = std::ceil(ms);
+        if (up - ms > 1e-6 && ms - (up - 1) > 1e-6)
+            return up / 1000 < t2;
+    }
     return ArrondiSup(3, adm) < t2;
 }
 

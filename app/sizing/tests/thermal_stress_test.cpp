@@ -260,6 +260,12 @@ TEST(ThermalStressRounding, TheRoundedAdmissibleTimeIsBelowTheClearingTimeAsArro
             }
         }
     }
+    // A clearing time of the very bits of the rounded time, or the next ones either side.
+    for (double adm = 1e-6; adm < 2000; adm *= 1.00731) {
+        const double v = ArrondiSup(3, adm);
+        for (const double t2 : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e9)})
+            ASSERT_EQ(AdmissibleArrondiSousTemps(adm, t2), expected(adm, t2)) << adm << " " << t2;
+    }
     EXPECT_GT(rounded, 1000) << "times that rounding up brings to the clearing time are in the table";
     EXPECT_GT(apart, 1000);
     struct Case {
