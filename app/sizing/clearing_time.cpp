@@ -22,6 +22,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace fer {
 
@@ -32,22 +33,30 @@ bool OwnDevice(int kind)
     return kind != 0 && !(kind >= 11 && kind <= 15);
 }
 
+// The full comparison of two texts, kept out of line so that the check of
+// shared units below inlines alone.
+[[gnu::noinline]] bool Egales(const QString& a, const QString& b) { return a == b; }
+
 // Two texts equal; a copy of the very text kept (its units shared) answers at once.
-bool MemeChaine(const QString& a, const QString& b)
+[[gnu::always_inline]] inline bool MemeChaine(const QString& a, const QString& b)
 {
-    return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
+    return (a.size() == b.size() && a.constData() == b.constData()) || Egales(a, b);
 }
 
-// The same, and a kept text found equal to another copy shares that copy's
-// units from then on: the next comparison with it answers at once.
-bool MemeChainePartagee(QString& kept, const QString& asked)
+// Two texts of other units equal: the kept one shares the other's units from then on.
+[[gnu::noinline]] bool EgalesPuisPartagees(QString& kept, const QString& asked)
 {
-    if (kept.size() == asked.size() && kept.constData() == asked.constData())
-        return true;
     if (kept != asked)
         return false;
     kept = asked;
     return true;
+}
+
+// The same, and a kept text found equal to another copy shares that copy's
+// units from then on: the next comparison with it answers at once.
+inline bool MemeChainePartagee(QString& kept, const QString& asked)
+{
+    return (kept.size() == asked.size() && kept.constData() == asked.constData()) || EgalesPuisPartagees(kept, asked);
 }
 
 // A device's tripping characteristic laid on a time-current chart: its
@@ -102,25 +111,39 @@ struct TCourbesLues {
     // rest of the run.
     bool Durable = false;
     // The times read on the chart at the currents asked: a sizing asks the
-    // same device at the same currents again and again. A current has one
-    // place, found from its bits; a newer current takes the place over.
+    // same device at the same currents again and again, and a run asks a
+    // device that many circuits share at hundreds of currents. A current has
+    // one place, found from its bits; a newer current takes the place over.
+    // A place holds for the chart it was read on (its Tour): forgetting the
+    // times is starting the next tour.
     struct TTempsLu {
         double Courant = std::numeric_limits<double>::quiet_NaN(); // equal to no current
         double Secondes = 0;
+        std::uint32_t Tour = 0;
     };
-    std::array<TTempsLu, 64> Temps{};
+    static constexpr int kBitsPlaces = 10;
+    std::vector<TTempsLu> Temps; // 2^kBitsPlaces places once a time was read
+    std::uint32_t Tour = 1;
 
-    void OublieTemps() { Temps.fill(TTempsLu{}); }
+    void OublieTemps()
+    {
+        if (++Tour == 0) { // every place stamped again before a stamp comes back
+            Temps.assign(Temps.size(), TTempsLu{});
+            Tour = 1;
+        }
+    }
     // The chart's time at `current` (A), read once for each current kept.
     double TempsA(double current)
     {
+        if (Temps.empty())
+            Temps.resize(size_t(1) << kBitsPlaces);
         std::uint64_t bits = 0;
         std::memcpy(&bits, &current, sizeof bits);
-        TTempsLu& lu = Temps[size_t(((bits ^ (bits >> 32)) * 0x9E3779B97F4A7C15ull) >> 58)];
-        if (lu.Courant == current)
+        TTempsLu& lu = Temps[size_t(((bits ^ (bits >> 32)) * 0x9E3779B97F4A7C15ull) >> (64 - kBitsPlaces))];
+        if (lu.Tour == Tour && lu.Courant == current)
             return lu.Secondes;
         const double t = Abaque.Chart.GetATFonc(current / 1000);
-        lu = TTempsLu{current, t};
+        lu = TTempsLu{current, t, Tour};
         return t;
     }
 
@@ -324,7 +347,8 @@ QString CleRelais(const TRecCir& r)
 // the last few protections read are kept, a sizing alternating between a
 // circuit's device and its upstream one. A request without relay goes
 // straight to the curves it found last while they hold what it found.
-TCourbesLues& CourbesProtection(TDemandesLues& d, const TCurveFiles& f, TDemandeLue& demande, const TRecCir& rec)
+[[gnu::noinline]] TCourbesLues& CourbesCherchees(TDemandesLues& d, const TCurveFiles& f, TDemandeLue& demande,
+                                                 const TRecCir& rec)
 {
     const TCurveRequest& r = demande.Demande;
     const double calibre = demande.Rating;
@@ -357,6 +381,18 @@ TCourbesLues& CourbesProtection(TDemandesLues& d, const TCurveFiles& f, TDemande
         demande.Lecture = lues.Lecture;
     }
     return lues;
+}
+
+// The same, the curves found last by a request without relay looked at in place first.
+inline TCourbesLues& CourbesProtection(TDemandesLues& d, const TCurveFiles& f, TDemandeLue& demande,
+                                       const TRecCir& rec)
+{
+    if (d.Ouverts != 0 && demande.Courbe >= 0 && !AvecRelais(rec.DataSais.ProtBase)) {
+        TCourbesLues& l = d.Courbes[size_t(demande.Courbe)];
+        if (l.Lecture == demande.Lecture && l.Courbes == f.Courbes && MemeChaine(l.Dossier, f.Folder))
+            return l;
+    }
+    return CourbesCherchees(d, f, demande, rec);
 }
 
 // The curve request of the circuit's own device and, for a gG fuse, the

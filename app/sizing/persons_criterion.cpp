@@ -218,7 +218,14 @@ uint8_t VerifMagnetiqueSection(TProjectDocument& doc, TRecCir& rec, TErreursSign
     can.PEplusGros = false;
     const double smax = std::max(double(can.NBCDU) * can.SDU, double(can.NBCI) * can.SI) - 0.5;
     const TCAmont* amont = doc.Amont();
-    const TDonAmont a = amont ? amont->FData : TDonAmont{};
+    // What the check reads of the upstream data, as it stands now (a copy of
+    // the whole record would copy its texts too).
+    static const TDonAmont sansAmont{};
+    const TDonAmont& donAmont = amont ? amont->FData : sansAmont;
+    const struct {
+        bool IsDDRInDistA, NotPEA;
+        uint8_t ProtA;
+    } a{donAmont.IsDDRInDistA, donAmont.NotPEA, donAmont.ProtA};
     const int schemaA = amont ? amont->FSchemaA : 0;
     const TSourceData* normale = doc.SourceNormale();
     const bool dc = normale && normale->FData.Frequence == 3;

@@ -69,7 +69,8 @@ double Iccmin(TProjectDocument& doc, TRecCir& rec, int32_t& kind, bool withID, T
         return Iccmin(doc, rec, kind, withID);
     TIccMinPartage& p = *partage;
     if (p.Kept && p.Doc == &doc && p.WithID == withID && std::memcmp(p.Before, &rec, sizeof(TRecCir)) == 0) {
-        std::memcpy(static_cast<void*>(&rec), p.After, sizeof(TRecCir));
+        if (!p.Unchanged)
+            std::memcpy(static_cast<void*>(&rec), p.After, sizeof(TRecCir));
         can.Zboucle = p.Zboucle;
         can.IpFaultAval = p.IpFaultAval;
         kind = p.Kind;
@@ -77,7 +78,11 @@ double Iccmin(TProjectDocument& doc, TRecCir& rec, int32_t& kind, bool withID, T
     }
     std::memcpy(p.Before, &rec, sizeof(TRecCir));
     const double current = Iccmin(doc, rec, kind, withID);
-    std::memcpy(p.After, &rec, sizeof(TRecCir));
+    // Mostly the calculation finds again what the circuit holds: then the
+    // circuit as it was is the circuit as it is left.
+    p.Unchanged = std::memcmp(p.Before, &rec, sizeof(TRecCir)) == 0;
+    if (!p.Unchanged)
+        std::memcpy(p.After, &rec, sizeof(TRecCir));
     p.Kept = true;
     p.Doc = &doc;
     p.WithID = withID;
@@ -156,6 +161,27 @@ double TempsCoupureAmont(TProjectDocument& doc, double current)
     return amont->FTempoA / 1000.0;
 }
 
+bool AdmissibleArrondiSousTemps(double adm, double t2)
+{
+    // Rounded upwards, a time not below the clearing time stays not below it.
+    if (!(adm < t2))
+        return false;
+    if (adm > 0 && adm <= 1000) {
+        // Rounded up to the millisecond, a positive time of at most 1000 s
+        // grows by less than 1.00001 ms: further below, it stays below.
+        if (t2 - adm > 0.00101)
+            return true;
+        // Away from a whole number of milliseconds (its decimal form and
+        // itself then lie between the same two), rounding up gives the next
+        // one, divided as ArrondiSup divides it.
+        const double ms = adm * 1000;
+        const double up = std::ceil(ms);
+        if (up - ms > 1e-6 && ms - (up - 1) > 1e-6)
+            return up / 1000 < t2;
+    }
+    return ArrondiSup(3, adm) < t2;
+}
+
 double CalculK2S2(TProjectDocument& doc, const TRecCir& rec, int conducteur, int n, double section, bool cheminTerre)
 {
     if (conducteur == kConducteurPE && cheminTerre) {
@@ -209,7 +235,7 @@ int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int a, i
         p = a == 4;
     } else {
         ikFin = Iccmin(doc, rec, typeDefaut, a == 2 || a == 4, partage);
-        ikAmont = ZAmont(doc, rec, typeDefaut);
+        // The neutral and the PE take their own fault at both ends.
         if (!cuivreNu && e == kConducteurNeutre) {
             typeDefaut = 2;
             ikAmont = ZAmont(doc, rec, 2);
@@ -218,6 +244,8 @@ int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int a, i
             typeDefaut = 3;
             ikAmont = ZAmont(doc, rec, 3);
             ikFin = rec.CtrlX1.ID;
+        } else {
+            ikAmont = ZAmont(doc, rec, typeDefaut);
         }
     }
     int drapeauxTerre = 0;
@@ -292,8 +320,7 @@ int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int a, i
                         etat = kContrainteOrigine;
                 } else {
                     const double adm = TempsAdmissible(doc, rec, n, e, section, ikAmont);
-                    // Rounded upwards, a time not below the clearing time stays not below it.
-                    if (!(adm > 0) || (adm < t2 && ArrondiSup(3, adm) < t2))
+                    if (!(adm > 0) || AdmissibleArrondiSousTemps(adm, t2))
                         etat = kContrainteOrigine;
                 }
             }

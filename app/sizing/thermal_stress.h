@@ -27,6 +27,10 @@ bool ContenuAvecNeutreOuPEN(TContenu c);
 // 10 s below its short-time threshold; negative without upstream data.
 double TempsCoupureAmont(TProjectDocument& doc, double current);
 
+// Whether an admissible time `adm` (s), rounded up to the millisecond
+// (ArrondiSup(3, adm)), is still below the clearing time `t2` (s).
+bool AdmissibleArrondiSousTemps(double adm, double t2);
+
 // Energy (A²s) that `n` conductors of a kind and `section` mm² withstand,
 // (k × S × n)²; for a PE whose fault runs through a bare-copper earth network,
 // that network's copper section × the options' k. 0 when k is not known.
@@ -38,9 +42,11 @@ double CalculK2S2(TProjectDocument& doc, const TRecCir& rec, int conducteur, int
 // calculation record. A later check takes them only while the circuit is byte
 // for byte as the last calculation found it; the document is one whose other
 // inputs to that current the checks do not change. Lives for one series of
-// checks; the bytes are written before they are read (Kept).
+// checks; the bytes are written before they are read (Kept). After is
+// written only when the calculation changed the circuit (not Unchanged).
 struct TIccMinPartage {
     bool Kept = false;
+    bool Unchanged = false;
     const TProjectDocument* Doc = nullptr;
     bool WithID = false;
     int32_t Kind = 1;

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -133,6 +134,94 @@ TEST_F(ClearingTimeAtACurrent, TimesKeptWhileAScopeIsOpenAreTheTimesReadAfresh)
     for (size_t k = 0; k < kept.size(); ++k)
         EXPECT_EQ(kept[k], fresh[k]) << k;
     EXPECT_NE(fresh[0], fresh[1]) << "the breaker and the fuse at the same current";
+}
+
+// A device that many circuits of a run share is asked at hundreds of
+// currents: each time kept is the time read afresh, however many were kept
+// beside it, and a curve taken over by another device answers that device's
+// times only.
+TEST_F(ClearingTimeAtACurrent, ManyCurrentsKeptForADeviceAreTheTimesReadAfresh)
+{
+    const TRecCir c50 = Device(2, "DiziModulaires.dmi", "DZC50", 50);
+    const TRecCir gG63 = Device(7, "DiziGG.fsb", "", 63);
+    std::vector<double> currents;
+    for (int i = 0; i < 3000; ++i)
+        currents.push_back(160 + 0.37 * i);
+    std::vector<double> kept, again;
+    {
+        const platform::DiskLookupScope run;
+        for (std::vector<double>* into : {&kept, &again}) {
+            const TTempsCoupureScope circuit;
+            for (const double i : currents) {
+                double t = 0;
+                EXPECT_TRUE(GetTempsCoupureArc(*window, c50, kTempsProtCircuit, false, i, t)) << i;
+                into->push_back(t);
+            }
+        }
+    }
+    EXPECT_EQ(kept, again);
+    for (size_t k = 0; k < currents.size(); k += 97) {
+        double t = 0;
+        ASSERT_TRUE(GetTempsCoupureArc(*window, c50, kTempsProtCircuit, false, currents[k], t));
+        EXPECT_EQ(kept[k], t) << currents[k];
+    }
+    // The next run finds the first curve place free and gives it to the fuse.
+    for (const double i : {500.0, currents[0], currents[1500]}) {
+        double fresh = 0, breaker = 0, fuse = 0;
+        ASSERT_TRUE(GetTempsCoupureArc(*window, gG63, kTempsProtCircuit, false, i, fresh));
+        {
+            const platform::DiskLookupScope run;
+            const TTempsCoupureScope circuit;
+            ASSERT_TRUE(GetTempsCoupureArc(*window, c50, kTempsProtCircuit, false, i, breaker));
+        }
+        {
+            const platform::DiskLookupScope run;
+            const TTempsCoupureScope circuit;
+            ASSERT_TRUE(GetTempsCoupureArc(*window, gG63, kTempsProtCircuit, false, i, fuse));
+        }
+        EXPECT_NE(breaker, fresh) << i;
+        EXPECT_EQ(fuse, fresh) << i;
+    }
+}
+
+// Records of one device whose file and reference fields hold other units
+// after their terminators (a field written over a longer text) are the same
+// device; a record of another reference in between is not taken for it.
+TEST_F(ClearingTimeAtACurrent, TheDeviceKeptIsKnownByItsTextsWhateverFollowsThem)
+{
+    const TRecCir clean = Device(2, "DiziModulaires.dmi", "DZC50", 50);
+    TRecCir tail = clean;
+    for (auto* field : {&tail.CtrlX1.FicConst, &tail.DataForc.RefInterne}) {
+        const std::size_t len = field->length();
+        for (std::size_t k = len + 1; k < field->capacity; ++k)
+            field->chars[k] = char16_t(u'A' + k % 26);
+    }
+    ASSERT_EQ(tail.CtrlX1.FicConst.text(), clean.CtrlX1.FicConst.text());
+    ASSERT_NE(std::memcmp(&tail.CtrlX1.FicConst, &clean.CtrlX1.FicConst, sizeof tail.CtrlX1.FicConst), 0);
+    TRecCir other = tail;
+    other.DataForc.RefInterne.setText("NOPE");
+    TRecCir c63 = tail;
+    c63.DataForc.RefInterne.chars[3] = u'6'; // "DZC60": another breaker, the same tail
+    double fresh = 0, fresh63 = 0;
+    ASSERT_TRUE(GetTempsCoupureArc(*window, clean, kTempsProtCircuit, false, 500, fresh));
+    const bool known63 = GetTempsCoupureArc(*window, c63, kTempsProtCircuit, false, 500, fresh63);
+    const TTempsCoupureScope scope;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::initializer_list<const TRecCir*> records = {&clean, &tail, &other, &tail, &c63, &clean};
+        for (const TRecCir* r : records) {
+            double t = 0;
+            const bool known = GetTempsCoupureArc(*window, *r, kTempsProtCircuit, false, 500, t);
+            if (r == &other) {
+                EXPECT_FALSE(known) << "a reference the file does not hold has no curve";
+            } else if (r == &c63) {
+                EXPECT_EQ(known, known63);
+                EXPECT_EQ(t, fresh63);
+            } else {
+                EXPECT_TRUE(known);
+                EXPECT_EQ(t, fresh);
+            }
+        }
+    }
 }
 
 // Within a run the curves read are kept from one circuit's scope to the

@@ -183,6 +183,38 @@ TEST_F(ThermalStress, ConductorChecksShareTheLeastFaultCurrentOfAnUnchangedCircu
     }
 }
 
+// At the origin each conductor takes the upstream current of its own fault:
+// the phases the three-phase one, the neutral the single-phase one, the PE
+// the earth fault; 16 mm² withstand 21.2 kA for 10 ms, not 40 kA.
+TEST_F(ThermalStress, AtTheOriginEachConductorTakesTheUpstreamCurrentOfItsOwnFault)
+{
+    struct Case {
+        int conducteur;
+        float ik3, ik1, ikEarth;
+        int state;
+    };
+    const int ok = kContrainteOk, origin = kContrainteOrigine;
+    const Case cases[] = {
+        {kConducteurNeutre, 21161, 40000, 21161, origin}, {kConducteurNeutre, 40000, 21161, 40000, ok},
+        {kConducteurPE, 21161, 21161, 40000, origin},     {kConducteurPE, 40000, 40000, 21161, ok},
+        {kConducteurPhase, 40000, 21161, 21161, origin},  {kConducteurPhase, 21161, 40000, 40000, ok},
+    };
+    for (const bool energy : {false, true}) {
+        window->FOptCalc.OptCalcProt.AvecLim = energy;
+        limitationCurve = true;
+        for (const Case& c : cases) {
+            TRecCir rec = Motor(16);
+            rec.DataSais.CabContenu = TContenu::tc3PNT;
+            rec.CtrlX1.ICC1 = rec.CtrlX1.ID = 1000;
+            ikAmont[1] = c.ik3;
+            ikAmont[2] = c.ik1;
+            ikAmont[3] = c.ikEarth;
+            EXPECT_EQ(EtatContrainteThermique(*window, rec, 1, 4, c.conducteur, 16), c.state)
+                << c.conducteur << " " << c.ik3 << " " << c.ik1 << " " << c.ikEarth << " energy " << energy;
+        }
+    }
+}
+
 // The check at the origin rounds the admissible time up to the millisecond
 // only when it is below the clearing time: rounded up, a time never falls
 // below what it was, and a time just below can reach the clearing time.
@@ -196,6 +228,56 @@ TEST(ThermalStressRounding, TheAdmissibleTimeRoundedUpNeverFallsBelowItself)
     const double t2 = 0.0996;
     EXPECT_LT(0.0995, t2);
     EXPECT_FALSE(ArrondiSup(3, 0.0995) < t2) << "0.0995 s withstands a clearing in 0.0996 s once rounded up";
+}
+
+// The comparison at the origin answers as rounding the admissible time up
+// and comparing does, whatever the two times: far apart, close together,
+// a millisecond apart give or take the last bits, equal, or not numbers.
+TEST(ThermalStressRounding, TheRoundedAdmissibleTimeIsBelowTheClearingTimeAsArrondiSupSays)
+{
+    const auto expected = [](double adm, double t2) { return adm < t2 && ArrondiSup(3, adm) < t2; };
+    const double offsets[] = {-1e-3, 0, 1e-9, 1e-4, 0.0009999, 0.001, 0.0010000001, 0.001001, 0.00101, 0.0101,
+                              0.5, 1e4};
+    int rounded = 0, apart = 0;
+    for (double adm = 1e-6; adm < 2000; adm *= 1.0137) {
+        for (const double off : offsets) {
+            for (const double t2 : {adm + off, std::nextafter(adm + off, 0.0), std::nextafter(adm + off, 1e9)}) {
+                ASSERT_EQ(AdmissibleArrondiSousTemps(adm, t2), expected(adm, t2)) << adm << " " << t2;
+                if (adm < t2)
+                    ++(ArrondiSup(3, adm) < t2 ? apart : rounded);
+            }
+        }
+    }
+    // Just above a millisecond, rounding up moves a time by almost a whole one.
+    for (int ms = 1; ms < 200000; ms = ms * 3 / 2 + 1) {
+        for (const double above : {1e-9, 1e-7, 1e-5, 2e-4}) {
+            const double adm = ms / 1000.0 + above, up = (ms + 1) / 1000.0;
+            for (const double t2 : {up, std::nextafter(up, 0.0), std::nextafter(up, 1e9), up + 1e-9, adm + 0.00101,
+                                    std::nextafter(adm + 0.00101, 0.0)}) {
+                ASSERT_EQ(AdmissibleArrondiSousTemps(adm, t2), expected(adm, t2)) << adm << " " << t2;
+                if (adm < t2)
+                    ++(ArrondiSup(3, adm) < t2 ? apart : rounded);
+            }
+        }
+    }
+    // A clearing time of the very bits of the rounded time, or the next ones either side.
+    for (double adm = 1e-6; adm < 2000; adm *= 1.00731) {
+        const double v = ArrondiSup(3, adm);
+        for (const double t2 : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e9)})
+            ASSERT_EQ(AdmissibleArrondiSousTemps(adm, t2), expected(adm, t2)) << adm << " " << t2;
+    }
+    EXPECT_GT(rounded, 1000) << "times that rounding up brings to the clearing time are in the table";
+    EXPECT_GT(apart, 1000);
+    struct Case {
+        double adm, t2;
+        bool below;
+    };
+    const double nan = std::nan("");
+    for (const Case& c : {Case{0.0995, 0.0996, false}, Case{0.0995, 0.1006, true}, Case{0.001, 0.002, true},
+                          Case{0.0011, 0.002, false}, Case{0.004, 10000, true}, Case{5, 5, false},
+                          Case{4.9995, 5, false}, Case{1500.0004, 1500.0008, false}, Case{1500.0004, 1500.01, true},
+                          Case{nan, 1, false}, Case{0.001, nan, false}, Case{-0.5, 0.1, true}})
+        EXPECT_EQ(AdmissibleArrondiSousTemps(c.adm, c.t2), c.below) << c.adm << " " << c.t2;
 }
 
 TEST_F(ThermalStress, EndOfTheCircuit)
@@ -353,6 +435,37 @@ TEST_F(ThermalStress, TimesShownOnTheCircuit)
     EXPECT_EQ(rec.CtrlX1.tUC, 0) << "a PE but no check";
     EXPECT_EQ(rec.CtrlX1.tPE, 0);
     EXPECT_EQ(rec.CtrlX1.tPH, 0);
+}
+
+// A circuit with an earth network on a supply that has one: its times are
+// worked out without the tables of the earth network's own times, and the
+// options are as they were afterwards; without an earth network, with them.
+TEST_F(ThermalStress, TimesShownOnACircuitWithAnEarthNetworkLeaveTheOptionsAsTheyWere)
+{
+    ASSERT_TRUE(window->SourceNormale());
+    window->FOptCalc.OptCalcCab.PresenceReseauTerre = true;
+    window->SourceNormale()->FData.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_MesureTe;
+    touchVoltage = 230;
+    ikAmont[1] = ikAmont[2] = ikAmont[3] = 20000;
+    for (const bool tables : {false, true}) {
+        for (const TTypeReseauTerre network : {TTypeReseauTerre::rt_MesureTe, TTypeReseauTerre::rt_SansResTe}) {
+            window->FOptCalc.OptCalc.TfMaxUC_Tab4AB = tables;
+            const TOptCalcul before = window->FOptCalc;
+            TRecCir rec = Motor(16);
+            rec.CtrlX1.ID = 1000;
+            rec.DataSais.ModeCir = 1;
+            rec.ReseauTerre.TypeResTerre = network;
+            TOptCalcul asUsed = before;
+            if (network != TTypeReseauTerre::rt_SansResTe)
+                asUsed.OptCalc.TfMaxUC_Tab4AB = false;
+            window->SetOptCalcTemp(asUsed);
+            const int expected = int(std::nearbyint(TempsCoupureMax(*window, rec, touchVoltage) * 1000));
+            window->SetOptCalcTemp(before);
+            CalculTempsCir(*window, rec);
+            EXPECT_EQ(rec.CtrlX1.tUC, expected) << tables << " " << int(network);
+            EXPECT_EQ(std::memcmp(&window->FOptCalc, &before, sizeof before), 0) << tables << " " << int(network);
+        }
+    }
 }
 
 TEST_F(ThermalStress, EarthFaultKindOfTheCircuit)
