@@ -38,6 +38,7 @@
 #include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <memory>
 #include <type_traits>
 
 namespace fer {
@@ -78,15 +79,14 @@ struct TPreparation {
     TRecCir& rec;
     const bool kept;
     const QString rep;
-    // The circuit's style: written whole by step 12 (LitStyleCircuit), before
-    // any step reads it, so not cleared here as well.
-    TStyle style;
+    // The circuit's style, set by step 12 (LitStyleCircuit) before any step
+    // reads it: the service's record, or the circuit's own copy of it.
+    std::shared_ptr<const TStyle> style;
     QString familleAvantSections;
     bool result = true;
 
     void Warn(const QString& text, TMsgDlgType type, int help = 0) const { doc.Warning(rep, text, help, type); }
 };
-static_assert(std::is_trivially_default_constructible_v<TStyle>);
 
 // The standard of the normal supply with its installation-method tables,
 // loaded when none is or when the supply names another one (the default
@@ -267,15 +267,22 @@ void LitStyleCircuit(TPreparation& p)
     TEditStyles styles(p.doc);
     TStyleDef& def = styles.Def();
     const int no = StName2NoAbs(rec.DataSais.Style.text(), def.AllStyles(), false);
-    // A name no style answers leaves the record empty: no coefficient of its own.
-    def.GetStylePrim(no, p.style, false, false);
+    // A name no style answers gives an empty record: no coefficient of its own.
+    p.style = def.CircuitStyle(no);
     const int base = rec.DataSais.ProtBase;
+    // The service's record is shared: a circuit that changes it has a copy.
+    const auto own = [&p]() -> TStyle& {
+        auto copy = std::make_shared<TStyle>(*p.style);
+        p.style = copy;
+        return *copy;
+    };
     if (VitalMotorStandard(p.doc.FRecCan.DefVar.CODE_NORME) && SansThermiquePropre(base) && rec.PosThermique == 4 &&
         rec.DataSais.TypRecepteur == 1) {
-        p.style.Recepteur.VitalRecepteur = uint8_t(rec.CirVital.VitalRecepteur);
-        p.style.Protection.KSurCal = 2.0f;
-    } else {
-        p.style.Recepteur.VitalRecepteur = 0;
+        TStyle& s = own();
+        s.Recepteur.VitalRecepteur = uint8_t(rec.CirVital.VitalRecepteur);
+        s.Protection.KSurCal = 2.0f;
+    } else if (p.style->Recepteur.VitalRecepteur != 0) {
+        own().Recepteur.VitalRecepteur = 0;
     }
 }
 
@@ -311,7 +318,7 @@ void CoefficientSurcharge(TPreparation& p)
         rec.DataHors.KSurC = 1;
     } else {
         rec.DataHors.KSurC =
-            float(VerifProtRecepteur(&p.doc, p.style, p.rep, base, rec.DataForc.ProtecForce, false, rec.DataHors.KSurC,
+            float(VerifProtRecepteur(&p.doc, *p.style, p.rep, base, rec.DataForc.ProtecForce, false, rec.DataHors.KSurC,
                                      rec.DataHors.KSurCForce, rec.CtrlX2.IDsurIN));
         const auto vital = rec.CirVital.VitalRecepteur;
         if (!rec.DataHors.KSurCForce && VitalMotorStandard(p.doc.FRecCan.DefVar.CODE_NORME) &&
