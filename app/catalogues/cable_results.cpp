@@ -4,7 +4,9 @@
 #include "catalogues/fer_cables.h"
 #include "records/rec_cir.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace fer {
 
@@ -12,12 +14,33 @@ namespace {
 
 bool IsFuseBase(uint8_t base) { return base == 7 || base == 16 || base == 18 || base == 19 || base == 20; }
 
+// What field.setText(text.left(25)) stores, without the copy of the text:
+// its first 25 units at most, up to an embedded zero, then zeros. (The text
+// cut to 25 units is never cut again, so a surrogate half in last place
+// stays, as it does there.) Nothing is written when the field holds it already.
+void CopieTexte25(WideText<26>& field, const QString& text)
+{
+    constexpr std::size_t kMax = 25;
+    const auto* src = reinterpret_cast<const char16_t*>(text.utf16());
+    std::size_t len = std::min<std::size_t>(std::size_t(text.size()), kMax);
+    for (std::size_t i = 0; i < len; ++i)
+        if (src[i] == 0) {
+            len = i;
+            break;
+        }
+    char16_t wanted[26] = {};
+    std::memcpy(wanted, src, len * sizeof(char16_t));
+    static_assert(sizeof field == sizeof wanted);
+    if (std::memcmp(&field, wanted, sizeof wanted) != 0)
+        std::memcpy(&field, wanted, sizeof wanted);
+}
+
 void CopieDesignation(const TRecCan& can, TRecCir& rec)
 {
-    rec.DataForc.ProtFamille1.setText(can.ProtXfamille1.left(25));
-    rec.DataForc.ProtFamille2.setText(can.ProtXfamille2.left(25));
-    rec.DataForc.ProtFamille3.setText(can.ProtXfamille3.left(25));
-    rec.DataForc.RefInterne.setText(can.ProtXRefInterne.left(25));
+    CopieTexte25(rec.DataForc.ProtFamille1, can.ProtXfamille1);
+    CopieTexte25(rec.DataForc.ProtFamille2, can.ProtXfamille2);
+    CopieTexte25(rec.DataForc.ProtFamille3, can.ProtXfamille3);
+    CopieTexte25(rec.DataForc.RefInterne, can.ProtXRefInterne);
 }
 
 bool ContenuSansPE(TContenu c)
