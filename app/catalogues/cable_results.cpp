@@ -17,22 +17,21 @@ bool IsFuseBase(uint8_t base) { return base == 7 || base == 16 || base == 18 || 
 // What field.setText(text.left(25)) stores, without the copy of the text:
 // its first 25 units at most, up to an embedded zero, then zeros. (The text
 // cut to 25 units is never cut again, so a surrogate half in last place
-// stays, as it does there.) Nothing is written when the field holds it already.
+// stays, as it does there.) The field is written whole, in one block.
 void CopieTexte25(WideText<26>& field, const QString& text)
 {
-    constexpr std::size_t kMax = 25;
-    const auto* src = reinterpret_cast<const char16_t*>(text.utf16());
-    std::size_t len = std::min<std::size_t>(std::size_t(text.size()), kMax);
-    for (std::size_t i = 0; i < len; ++i)
-        if (src[i] == 0) {
-            len = i;
-            break;
-        }
+    constexpr qsizetype kMax = 25;
+    const QChar* src = text.constData();
+    const qsizetype len = std::min(text.size(), kMax);
     char16_t wanted[26] = {};
-    std::memcpy(wanted, src, len * sizeof(char16_t));
+    for (qsizetype i = 0; i < len; ++i) {
+        const char16_t u = src[i].unicode();
+        if (u == 0)
+            break;
+        wanted[i] = u;
+    }
     static_assert(sizeof field == sizeof wanted);
-    if (std::memcmp(&field, wanted, sizeof wanted) != 0)
-        std::memcpy(&field, wanted, sizeof wanted);
+    std::memcpy(&field, wanted, sizeof wanted);
 }
 
 void CopieDesignation(const TRecCan& can, TRecCir& rec)
