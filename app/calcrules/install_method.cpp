@@ -53,6 +53,8 @@ bool SameCode(const ShortString<N>& code, QStringView key)
 
 } // namespace
 
+bool MemeCodePose(const ShortString<3>& code, QStringView key) { return SameCode(code, key); }
+
 int ChercheModePose(TProjectDocument& doc, const QString& pose, std::bitset<256>& reported, const QString& repCir,
                     TContenu contenu)
 {
@@ -64,7 +66,7 @@ int ChercheModePose(TProjectDocument& doc, const QString& pose, std::bitset<256>
     // A row without a code takes any method.
     const auto matches = [&](int row) {
         const auto& code = t.PoseCol[std::size_t(row - 1)].Pose;
-        return code.length() == 0 || SameCode(code, key);
+        return code.length() == 0 || MemeCodePose(code, key);
     };
     int row = 0;
     bool found = false;
