@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace fer {
 
@@ -24,6 +25,27 @@ const QString kNoCable = QStringLiteral(
 
 // A filter of the cable query not set yet (no family selected) matches any row.
 QString OuToutes(const QString& filtre) { return filtre.isEmpty() ? kAnyRow : filtre; }
+
+// What dst.setText(src.text()) stores, from field to field: the text up to
+// its terminator (a field without one gives all its units, then cut to what
+// fits, never inside a surrogate pair), then zeros.
+template <std::size_t N>
+void CopieChamp(WideText<N>& dst, const WideText<N>& src)
+{
+    char16_t units[N] = {};
+    std::memcpy(units, &src, sizeof units);
+    std::size_t len = 0;
+    while (len < N && units[len] != 0)
+        ++len;
+    if (len == N) {
+        len = N - 1;
+        if (QChar::isHighSurrogate(units[len - 1]))
+            --len;
+    }
+    std::fill(units + len, units + N, char16_t(0));
+    static_assert(sizeof dst == sizeof units);
+    std::memcpy(&dst, units, sizeof units);
+}
 
 } // namespace
 
@@ -504,7 +526,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                 rec.Arme = FDataPh.CableDB.IsArme;
                 if (FDataPh.CableDB.TypeConduct == 1)
                     rec.DataSais.CabMode = TModePol::Cond_Isole;
-                rec.IDCablePh.setText(FDataPh.CableDB.IDFabricant.text());
+                CopieChamp(rec.IDCablePh, FDataPh.CableDB.IDFabricant);
             }
             const double phSection = FDataPh.CableDB.SectionReelle;
             const auto cv = uint8_t(c);
@@ -514,7 +536,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
             else
                 FDataNe = FDataPh;
             if (FDataNe.HasCable())
-                rec.IDCableNe.setText(FDataNe.CableDB.IDFabricant.text());
+                CopieChamp(rec.IDCableNe, FDataNe.CableDB.IDFabricant);
             if (ContenuHasPE(c) && (rec.DataSais.AmeCable == 4 ||
                                     (rec.DataForc.SPE != rec.DataForc.SPH && phSection != rec.DataForc.SPE))) {
                 const bool copperPe = rec.DataSais.AmeCable == 4;
@@ -524,7 +546,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                 FDataPe = FDataPh;
             }
             if (FDataPe.HasCable())
-                rec.IDCablePe.setText(FDataPe.CableDB.IDFabricant.text());
+                CopieChamp(rec.IDCablePe, FDataPe.CableDB.IDFabricant);
             if (FDataPh.HasCable())
                 can.SPHX = float(FDataPh.CableDB.SectionReelle);
             if (FDataNe.HasCable())
@@ -537,13 +559,13 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                 rec.Arme = FDataPh.CableDB.IsArme;
                 if (FDataPh.CableDB.TypeConduct == 1)
                     rec.DataSais.CabMode = TModePol::Cond_Isole;
-                rec.IDCablePh.setText(FDataPh.CableDB.IDFabricant.text());
+                CopieChamp(rec.IDCablePh, FDataPh.CableDB.IDFabricant);
             }
             FDataNe = FDataPh;
-            rec.IDCableNe.setText(rec.IDCablePh.text());
+            CopieChamp(rec.IDCableNe, rec.IDCablePh);
             if (!(ContenuSeparatePE(c) && FCabPol == TSEPAREE)) {
                 FDataPe = FDataPh;
-                rec.IDCablePe.setText(rec.IDCablePh.text());
+                CopieChamp(rec.IDCablePe, rec.IDCablePh);
             } else {
                 can.CabPol = TSEPAREE;
                 SetPESepStd();
@@ -559,7 +581,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                     FDataPe = FindPESansFamille(rec.DataForc.SPE, family, metal, false, false);
                 NbCablesSectUni = 0;
                 if (FDataPe.HasCable()) {
-                    rec.IDCablePe.setText(FDataPe.CableDB.IDFabricant.text());
+                    CopieChamp(rec.IDCablePe, FDataPe.CableDB.IDFabricant);
                     can.SPEX = float(FDataPe.CableDB.SectionReelle);
                     const int n = FDataPe.CableDB.NbConducteur;
                     const int nbcpe = rec.DataForc.NBCPE;

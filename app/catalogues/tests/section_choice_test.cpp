@@ -16,6 +16,8 @@
 #include <tuple>
 #include <vector>
 
+#include <cstring>
+
 namespace fer {
 namespace {
 
@@ -75,6 +77,34 @@ TEST_F(SectionChoice, FiveCoreGreenYellowCableOfThePhaseSection)
     EXPECT_EQ(rec.SPhNorme.text(), QStringLiteral("10 mm²"));
     EXPECT_EQ(child->FRecCan.IErrDon, 0);
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+}
+
+// The chosen cables' references replace whatever the fields held (a longer
+// text, units left after a terminator) as storing their texts would.
+TEST_F(SectionChoice, TheCableReferencesAreStoredWhole)
+{
+    for (const bool multiCore : {true, false}) {
+        SCOPED_TRACE(multiCore);
+        TRecCir rec = Circuit("XLPE-1KV (90°C)", multiCore ? 1 : 2, multiCore ? 10 : 2.5);
+        for (auto* f : {&rec.IDCablePh, &rec.IDCableNe, &rec.IDCablePe}) {
+            f->setText(QString(50, QLatin1Char('x')));
+            f->chars[50] = u'y'; // no terminator left
+        }
+        TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1"));
+        QString label = rec.DataSais.TypCable.text();
+        child->FerCables->SelectSections(rec.DataSais.CabContenu, label, rec.DataSais.AmeCable, false, 0, 0, false,
+                                         400);
+        rec.DataSais.TypCable.setText(label);
+        child->FerCables->SetSections(rec, false, false, true, false);
+        const auto bytes = [](const WideText<51>& f) { return QByteArray(reinterpret_cast<const char*>(&f), sizeof f); };
+        for (const auto* f : {&rec.IDCablePh, &rec.IDCableNe, &rec.IDCablePe}) {
+            WideText<51> expected;
+            std::memset(&expected, 0x55, sizeof expected);
+            expected.setText(f->text());
+            EXPECT_EQ(bytes(*f), bytes(expected));
+            EXPECT_TRUE(f->text().startsWith(QStringLiteral("DIZ-X"))) << f->text().toStdString();
+        }
+    }
 }
 
 TEST_F(SectionChoice, SmallestSectionOfTheFamilyWhenTheCircuitNeedsLess)
