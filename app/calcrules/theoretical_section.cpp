@@ -69,12 +69,19 @@ void ChercheCoefPose(TProjectDocument& doc, std::uint8_t ameCable, double s)
     can.INAdm1 = can.CoefExp = 0;
     if (count < 1)
         return;
-    int row = 0;
-    do
-        ++row;
-    while (row < count && t.CoefPose[std::size_t(row - 1)].Col != can.NumCol);
+    // The first row of the method's column, else the last row; four rows a
+    // step, the column wanted held aside.
+    const int wanted = can.NumCol;
+    const auto col = [&t](int i) { return int(t.CoefPose[std::size_t(i)].Col); };
+    const int last = count - 1;
+    int i = 0;
+    while (i + 4 <= last && col(i) != wanted && col(i + 1) != wanted && col(i + 2) != wanted && col(i + 3) != wanted)
+        i += 4;
+    while (i < last && col(i) != wanted)
+        ++i;
+    const int row = i + 1;
     // No row of the method's column: no coefficient (never another column's row).
-    if (t.CoefPose[std::size_t(row - 1)].Col != can.NumCol)
+    if (col(i) != wanted)
         return;
     can.NumCoefPose = std::int16_t(row);
     const TTypCoef& c = t.CoefPose[std::size_t(row - 1)];
