@@ -2,11 +2,10 @@
 
 #include "document/project_document.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/text_field_stores.h"
 #include "records/rec_cir.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace fer {
 
@@ -14,32 +13,12 @@ namespace {
 
 bool IsFuseBase(uint8_t base) { return base == 7 || base == 16 || base == 18 || base == 19 || base == 20; }
 
-// What field.setText(text.left(25)) stores, without the copy of the text:
-// its first 25 units at most, up to an embedded zero, then zeros. (The text
-// cut to 25 units is never cut again, so a surrogate half in last place
-// stays, as it does there.) The field is written whole, in one block.
-void CopieTexte25(WideText<26>& field, const QString& text)
-{
-    constexpr qsizetype kMax = 25;
-    const QChar* src = text.constData();
-    const qsizetype len = std::min(text.size(), kMax);
-    char16_t wanted[26] = {};
-    for (qsizetype i = 0; i < len; ++i) {
-        const char16_t u = src[i].unicode();
-        if (u == 0)
-            break;
-        wanted[i] = u;
-    }
-    static_assert(sizeof field == sizeof wanted);
-    std::memcpy(&field, wanted, sizeof wanted);
-}
-
 void CopieDesignation(const TRecCan& can, TRecCir& rec)
 {
-    CopieTexte25(rec.DataForc.ProtFamille1, can.ProtXfamille1);
-    CopieTexte25(rec.DataForc.ProtFamille2, can.ProtXfamille2);
-    CopieTexte25(rec.DataForc.ProtFamille3, can.ProtXfamille3);
-    CopieTexte25(rec.DataForc.RefInterne, can.ProtXRefInterne);
+    StoreCutText(rec.DataForc.ProtFamille1, can.ProtXfamille1);
+    StoreCutText(rec.DataForc.ProtFamille2, can.ProtXfamille2);
+    StoreCutText(rec.DataForc.ProtFamille3, can.ProtXfamille3);
+    StoreCutText(rec.DataForc.RefInterne, can.ProtXRefInterne);
 }
 
 bool ContenuSansPE(TContenu c)

@@ -6,13 +6,13 @@
 #include "catalogues/conductor_contents.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/text_field_stores.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace fer {
 
@@ -25,27 +25,6 @@ const QString kNoCable = QStringLiteral(
 
 // A filter of the cable query not set yet (no family selected) matches any row.
 QString OuToutes(const QString& filtre) { return filtre.isEmpty() ? kAnyRow : filtre; }
-
-// What dst.setText(src.text()) stores, from field to field: the text up to
-// its terminator (a field without one gives all its units, then cut to what
-// fits, never inside a surrogate pair), then zeros.
-template <std::size_t N>
-void CopieChamp(WideText<N>& dst, const WideText<N>& src)
-{
-    char16_t units[N] = {};
-    std::memcpy(units, &src, sizeof units);
-    std::size_t len = 0;
-    while (len < N && units[len] != 0)
-        ++len;
-    if (len == N) {
-        len = N - 1;
-        if (QChar::isHighSurrogate(units[len - 1]))
-            --len;
-    }
-    std::fill(units + len, units + N, char16_t(0));
-    static_assert(sizeof dst == sizeof units);
-    std::memcpy(&dst, units, sizeof units);
-}
 
 } // namespace
 
@@ -526,7 +505,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                 rec.Arme = FDataPh.CableDB.IsArme;
                 if (FDataPh.CableDB.TypeConduct == 1)
                     rec.DataSais.CabMode = TModePol::Cond_Isole;
-                CopieChamp(rec.IDCablePh, FDataPh.CableDB.IDFabricant);
+                CopyTextField(rec.IDCablePh, FDataPh.CableDB.IDFabricant);
             }
             const double phSection = FDataPh.CableDB.SectionReelle;
             const auto cv = uint8_t(c);
@@ -536,7 +515,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
             else
                 FDataNe = FDataPh;
             if (FDataNe.HasCable())
-                CopieChamp(rec.IDCableNe, FDataNe.CableDB.IDFabricant);
+                CopyTextField(rec.IDCableNe, FDataNe.CableDB.IDFabricant);
             if (ContenuHasPE(c) && (rec.DataSais.AmeCable == 4 ||
                                     (rec.DataForc.SPE != rec.DataForc.SPH && phSection != rec.DataForc.SPE))) {
                 const bool copperPe = rec.DataSais.AmeCable == 4;
@@ -546,7 +525,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                 FDataPe = FDataPh;
             }
             if (FDataPe.HasCable())
-                CopieChamp(rec.IDCablePe, FDataPe.CableDB.IDFabricant);
+                CopyTextField(rec.IDCablePe, FDataPe.CableDB.IDFabricant);
             if (FDataPh.HasCable())
                 can.SPHX = float(FDataPh.CableDB.SectionReelle);
             if (FDataNe.HasCable())
@@ -559,13 +538,13 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                 rec.Arme = FDataPh.CableDB.IsArme;
                 if (FDataPh.CableDB.TypeConduct == 1)
                     rec.DataSais.CabMode = TModePol::Cond_Isole;
-                CopieChamp(rec.IDCablePh, FDataPh.CableDB.IDFabricant);
+                CopyTextField(rec.IDCablePh, FDataPh.CableDB.IDFabricant);
             }
             FDataNe = FDataPh;
-            CopieChamp(rec.IDCableNe, rec.IDCablePh);
+            CopyTextField(rec.IDCableNe, rec.IDCablePh);
             if (!(ContenuSeparatePE(c) && FCabPol == TSEPAREE)) {
                 FDataPe = FDataPh;
-                CopieChamp(rec.IDCablePe, rec.IDCablePh);
+                CopyTextField(rec.IDCablePe, rec.IDCablePh);
             } else {
                 can.CabPol = TSEPAREE;
                 SetPESepStd();
@@ -581,7 +560,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                     FDataPe = FindPESansFamille(rec.DataForc.SPE, family, metal, false, false);
                 NbCablesSectUni = 0;
                 if (FDataPe.HasCable()) {
-                    CopieChamp(rec.IDCablePe, FDataPe.CableDB.IDFabricant);
+                    CopyTextField(rec.IDCablePe, FDataPe.CableDB.IDFabricant);
                     can.SPEX = float(FDataPe.CableDB.SectionReelle);
                     const int n = FDataPe.CableDB.NbConducteur;
                     const int nbcpe = rec.DataForc.NBCPE;
@@ -629,9 +608,9 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
             if (fromSaisie)
                 rec.DataForc.SPH = can.SPHX, rec.DataForc.SN = can.SNX, rec.DataForc.SPE = can.SPEX;
         }
-        rec.SPhNorme.setText(FSections.GetSecNorme(rec.DataForc.SPH).left(10));
-        rec.SNeNorme.setText(FSections.GetSecNorme(rec.DataForc.SN).left(10));
-        rec.SPeNorme.setText(FSections.GetSecNorme(rec.DataForc.SPE).left(10));
+        StoreCutText(rec.SPhNorme, FSections.GetSecNorme(rec.DataForc.SPH));
+        StoreCutText(rec.SNeNorme, FSections.GetSecNorme(rec.DataForc.SN));
+        StoreCutText(rec.SPeNorme, FSections.GetSecNorme(rec.DataForc.SPE));
         if (rec.DataSais.CabMode == TModePol::MULTI && can.CabPol == TSEPAREE)
             rec.DataSais.CabMode = TModePol::MULTI_et_T;
         // A reported cable problem on a multi-core link keeps the older designations.
