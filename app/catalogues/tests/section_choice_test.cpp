@@ -67,6 +67,22 @@ TEST_F(SectionChoice, TheSmallestSingleCoreSectionBeforeAnyFamilyIsSelected)
     EXPECT_NO_THROW(child->FerCables->SetASectUni(0, QStringLiteral("XLPE-1KV (90°C)"), 1, false, false, false, true));
 }
 
+// The catalogue read for a manufacturer is kept for its code whatever its
+// letter case, and read again for another manufacturer.
+TEST_F(SectionChoice, TheCatalogueIsKeptForTheSameManufacturer)
+{
+    EXPECT_EQ(TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1")), "DIZI");
+    const TFerCables* first = child->FerCables.get();
+    ASSERT_NE(first, nullptr);
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C2"));
+    EXPECT_EQ(child->FerCables.get(), first);
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("dizi"), QStringLiteral("C3"));
+    EXPECT_EQ(child->FerCables.get(), first) << "the same code but for the letter case";
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("AUTRE"), QStringLiteral("C4"));
+    ASSERT_NE(child->FerCables, nullptr);
+    EXPECT_EQ(child->FerCables->CodeFabricant(), "AUTRE");
+}
+
 TEST_F(SectionChoice, FiveCoreGreenYellowCableOfThePhaseSection)
 {
     const TRecCir rec = Choose("XLPE-1KV (90°C)", 1, 10);
