@@ -136,6 +136,12 @@ bool ChargeNormeCircuit(TProjectDocument& doc, const QString& rep)
 {
     TRecCan& can = doc.FRecCan;
     TSourceData* src = doc.SourceNormale();
+    // The supply names the loaded standard as it stands (the usual case):
+    // nothing to read or compare further.
+    const QString& loaded = can.NormeLoad;
+    if (can.DefVar.CODE_NORME != 0 && src && !loaded.isEmpty() && !loaded.front().isSpace() &&
+        !loaded.back().isSpace() && src->FData.NameNorme.equals(loaded))
+        return true;
     QString name = src ? src->FData.NameNorme.text().trimmed() : QString();
     const bool autre = !name.isEmpty() && !MemeTexte(name, can.NormeLoad);
     if (can.DefVar.CODE_NORME != 0 && !autre)
