@@ -61,8 +61,11 @@ int ChercheModePose(TProjectDocument& doc, const QString& pose, std::bitset<256>
     TRecCan& can = doc.FRecCan;
     const TDtaCons2& t = can.DtaCons2;
     const int count = std::min<int>(t.nbTypPose, int(t.PoseCol.size()));
-    // The method's code without its surrounding blanks, read in place.
-    const QStringView key = QStringView(pose).trimmed();
+    // The method's code without its surrounding blanks, read in place (a
+    // code without any, the usual case, as it stands).
+    QStringView key(pose);
+    if (!key.isEmpty() && (key.front().isSpace() || key.back().isSpace()))
+        key = key.trimmed();
     // A row without a code takes any method.
     const auto matches = [&](int row) {
         const auto& code = t.PoseCol[std::size_t(row - 1)].Pose;
