@@ -3,6 +3,8 @@
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 
+#include <QStringView>
+
 namespace fer {
 
 uint8_t ColonneTableIz(const TProjectDocument& doc, TContenu contenu)
@@ -31,7 +33,7 @@ namespace {
 // character): plain ASCII compared from the bytes, any other text as Qt
 // compares it.
 template <std::size_t N>
-bool SameCode(const ShortString<N>& code, const QString& key)
+bool SameCode(const ShortString<N>& code, QStringView key)
 {
     const std::size_t n = code.length();
     if (qsizetype(n) != key.size())
@@ -51,25 +53,35 @@ bool SameCode(const ShortString<N>& code, const QString& key)
 
 } // namespace
 
+bool MemeCodePose(const ShortString<3>& code, QStringView key) { return SameCode(code, key); }
+
 int ChercheModePose(TProjectDocument& doc, const QString& pose, std::bitset<256>& reported, const QString& repCir,
                     TContenu contenu)
 {
     TRecCan& can = doc.FRecCan;
     const TDtaCons2& t = can.DtaCons2;
     const int count = std::min<int>(t.nbTypPose, int(t.PoseCol.size()));
-    const QString key = pose.trimmed();
+    // The method's code without its surrounding blanks, read in place (a
+    // code without any, the usual case, as it stands).
+    QStringView key(pose);
+    if (!key.isEmpty() && (key.front().isSpace() || key.back().isSpace()))
+        key = key.trimmed();
+    // A row without a code takes any method.
     const auto matches = [&](int row) {
         const auto& code = t.PoseCol[std::size_t(row - 1)].Pose;
-        return code.length() == 0 || SameCode(code, key);
+        return code.length() == 0 || MemeCodePose(code, key);
     };
     int row = 0;
+    bool found = false;
     while (row < count) {
         ++row;
-        if (matches(row))
+        if (matches(row)) {
+            found = true;
             break;
+        }
     }
     can.NumPoseCol = row;
-    if (row < 1 || !matches(row)) {
+    if (!found) {
         can.NumPoseCol = 0;
         can.IErrDon = 1;
         if (!reported.test(23)) {

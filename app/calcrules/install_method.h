@@ -1,8 +1,10 @@
 #pragma once
 // The current-capacity column of a circuit's installation method.
 #include "records/shared_enums.h"
+#include "records/text_fields.h"
 
 #include <QString>
+#include <QStringView>
 #include <bitset>
 
 namespace fer {
@@ -20,5 +22,9 @@ int ChercheModePose(TProjectDocument& doc, const QString& pose, std::bitset<256>
 // loaded conductors for three-phase contents else 2, PVC (70 °C) or PR
 // (90 °C) by the family's insulation; 0 for no contents or another arrangement.
 uint8_t ColonneTableIz(const TProjectDocument& doc, TContenu contenu);
+// Whether a method code of the tables is `key` but for letter case, as
+// comparing its text with `key` ignoring case tells (plain ASCII compared
+// from the stored bytes).
+bool MemeCodePose(const ShortString<3>& code, QStringView key);
 
 } // namespace fer

@@ -1,6 +1,7 @@
 #include "calcrules/install_tables.h"
 
 #include "calcrules/install_table_check.h"
+#include "calcrules/method_table_index.h"
 #include "calcrules/standards_file.h"
 #include "document/project_document.h"
 #include "services/folders.h"
@@ -39,8 +40,14 @@ bool ChargeTablesModesPose(TProjectDocument& doc, QString& name, const QString& 
         name = QString::fromLatin1(kNormeDefaut);
     bool result = true;
     if (can.NormeLoad.isEmpty() || can.NormeLoad.compare(name, Qt::CaseInsensitive) != 0) {
-        result = ChargeFichierNorme(doc, can, name, cfgFolder);
+        // The rows kept by the lookups are looked for again in the tables as
+        // they come out of here, read or refused.
         TDtaCons2& t = can.DtaCons2;
+        struct TOublieIndex {
+            TDtaCons2& t;
+            ~TOublieIndex() { OublieIndexTablesPose(t); }
+        } oublieIndex{t};
+        result = ChargeFichierNorme(doc, can, name, cfgFolder);
         bool tropLong = false;
         QString defaut;
         // A damaged table is refused whole, read-only project or not: none of

@@ -43,17 +43,17 @@ void ChargeNormeAlimentation(TProjectDocument& doc)
         doc.SourceNormale()->FData.NameNorme.setText(name.left(12));
 }
 
-// Whether method `i` of the table (code `pose`) is offered for a cable (the
-// lists other than the charging points').
-bool ModeOffert(const TProjectDocument& doc, const TTypPos& p, const QString& pose, int i, bool puissanceSurveillee,
-                TModePol typeCond, bool enterrable)
+// Whether method `i` of the table is offered for a cable (the lists other
+// than the charging points').
+bool ModeOffert(const TProjectDocument& doc, const TTypPos& p, int i, bool puissanceSurveillee, TModePol typeCond,
+                bool enterrable)
 {
     const TRecCan& can = doc.FRecCan;
     const int code = can.DefVar.CODE_NORME;
     const bool typeOk = p.TypePose == 0 || p.TypePose == 2 || (p.TypePose == 1 && enterrable);
     bool filtre = true;
     if (puissanceSurveillee && (code == 122 || code == 123))
-        filtre = SurveilleeCode(pose);
+        filtre = SurveilleeCode(p.Pose.text());
     else if (puissanceSurveillee && can.DefVar.IsC15100France)
         filtre = SurveilleePosition(i);
     return typeOk && IsPosesOk(doc, typeCond, p.TypeCond) && filtre;
@@ -130,7 +130,7 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
             if (both)
                 ListModePoseExIRVE += pose + QLatin1Char('=') + desi + QStringLiteral("\r\n");
         }
-        if (irve || !ModeOffert(doc, p, pose, i, puissanceSurveillee, typeCond, enterrable))
+        if (irve || !ModeOffert(doc, p, i, puissanceSurveillee, typeCond, enterrable))
             continue;
         if (designations)
             ListDesignationPose += desi + QStringLiteral("\r\n");
@@ -188,14 +188,14 @@ int ListeModesPoseCable(TProjectDocument& doc, const TRecCir& rec)
     ChargeNormeAlimentation(doc);
     const TDtaCons2& t = doc.FRecCan.DtaCons2;
     const bool surveillee = rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel;
-    const QString pose = rec.DataSais.Pose.text().trimmed();
+    const QString text = rec.DataSais.Pose.text();
+    const QStringView pose = QStringView(text).trimmed();
     int offerts = 0;
     for (int i = 0; i < t.nbTypPose; ++i) {
         const TTypPos& p = t.PoseCol[std::size_t(i)];
-        const QString code = p.Pose.text();
-        if (!ModeOffert(doc, p, code, i, surveillee, rec.DataSais.CabMode, enterrable))
+        if (!ModeOffert(doc, p, i, surveillee, rec.DataSais.CabMode, enterrable))
             continue;
-        if (code.compare(pose, Qt::CaseInsensitive) == 0)
+        if (MemeCodePose(p.Pose, pose))
             return offerts;
         ++offerts;
     }
@@ -204,7 +204,7 @@ int ListeModesPoseCable(TProjectDocument& doc, const TRecCir& rec)
     // None offered: the notice, and the position among every method.
     AvertitAucunModePose(doc);
     for (int i = 0; i < t.nbTypPose; ++i)
-        if (t.PoseCol[std::size_t(i)].Pose.text().compare(pose, Qt::CaseInsensitive) == 0)
+        if (MemeCodePose(t.PoseCol[std::size_t(i)].Pose, pose))
             return i;
     return -1;
 }

@@ -2,6 +2,7 @@
 
 #include "calcrules/capacity_table.h"
 #include "calcrules/install_method.h"
+#include "calcrules/method_table_index.h"
 #include "calculation/small_routines.h"
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
@@ -69,13 +70,26 @@ void ChercheCoefPose(TProjectDocument& doc, std::uint8_t ameCable, double s)
     can.INAdm1 = can.CoefExp = 0;
     if (count < 1)
         return;
-    int row = 0;
-    do
-        ++row;
-    while (row < count && t.CoefPose[std::size_t(row - 1)].Col != can.NumCol);
+    // The first row of the method's column, else the last row; four rows a
+    // step, the column wanted held aside.
+    const int wanted = can.NumCol;
+    int first = -1;
+    if (!PremiereLigneCoefGardee(t, count, wanted, first)) {
+        const auto col = [&t](int i) { return int(t.CoefPose[std::size_t(i)].Col); };
+        const int last = count - 1;
+        int i = 0;
+        while (i + 4 <= last && col(i) != wanted && col(i + 1) != wanted && col(i + 2) != wanted &&
+               col(i + 3) != wanted)
+            i += 4;
+        while (i < last && col(i) != wanted)
+            ++i;
+        if (col(i) == wanted)
+            first = i;
+    }
     // No row of the method's column: no coefficient (never another column's row).
-    if (t.CoefPose[std::size_t(row - 1)].Col != can.NumCol)
+    if (first < 0)
         return;
+    const int row = first + 1;
     can.NumCoefPose = std::int16_t(row);
     const TTypCoef& c = t.CoefPose[std::size_t(row - 1)];
     const bool cuivre = ameCable == 1 || ameCable == 3;

@@ -2,6 +2,7 @@
 
 #include "document/project_document.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/text_field_stores.h"
 #include "records/rec_cir.h"
 
 #include <cmath>
@@ -14,10 +15,10 @@ bool IsFuseBase(uint8_t base) { return base == 7 || base == 16 || base == 18 || 
 
 void CopieDesignation(const TRecCan& can, TRecCir& rec)
 {
-    rec.DataForc.ProtFamille1.setText(can.ProtXfamille1.left(25));
-    rec.DataForc.ProtFamille2.setText(can.ProtXfamille2.left(25));
-    rec.DataForc.ProtFamille3.setText(can.ProtXfamille3.left(25));
-    rec.DataForc.RefInterne.setText(can.ProtXRefInterne.left(25));
+    StoreCutText(rec.DataForc.ProtFamille1, can.ProtXfamille1);
+    StoreCutText(rec.DataForc.ProtFamille2, can.ProtXfamille2);
+    StoreCutText(rec.DataForc.ProtFamille3, can.ProtXfamille3);
+    StoreCutText(rec.DataForc.RefInterne, can.ProtXRefInterne);
 }
 
 bool ContenuSansPE(TContenu c)

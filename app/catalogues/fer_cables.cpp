@@ -238,7 +238,9 @@ QString TFerCables::RelitFerCables(TProjectDocument* curDoc, const QString& code
     const QString code = codeFabricant.isEmpty() ? CodeFabricantCableDefaut() : codeFabricant;
     if (curDoc == nullptr)
         return code;
-    if (curDoc->FerCables && curDoc->FerCables->CodeFabricant().compare(code, Qt::CaseInsensitive) != 0)
+    // The same code as it stands (the usual case) needs no folding of its letters.
+    if (curDoc->FerCables && curDoc->FerCables->CodeFabricant() != code &&
+        curDoc->FerCables->CodeFabricant().compare(code, Qt::CaseInsensitive) != 0)
         curDoc->FerCables.reset();
     if (!curDoc->FerCables)
         curDoc->FerCables = std::make_shared<TFerCables>(curDoc, code);

@@ -6,6 +6,7 @@
 #include "catalogues/conductor_contents.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/text_field_stores.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
@@ -504,7 +505,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                 rec.Arme = FDataPh.CableDB.IsArme;
                 if (FDataPh.CableDB.TypeConduct == 1)
                     rec.DataSais.CabMode = TModePol::Cond_Isole;
-                rec.IDCablePh.setText(FDataPh.CableDB.IDFabricant.text());
+                CopyTextField(rec.IDCablePh, FDataPh.CableDB.IDFabricant);
             }
             const double phSection = FDataPh.CableDB.SectionReelle;
             const auto cv = uint8_t(c);
@@ -514,7 +515,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
             else
                 FDataNe = FDataPh;
             if (FDataNe.HasCable())
-                rec.IDCableNe.setText(FDataNe.CableDB.IDFabricant.text());
+                CopyTextField(rec.IDCableNe, FDataNe.CableDB.IDFabricant);
             if (ContenuHasPE(c) && (rec.DataSais.AmeCable == 4 ||
                                     (rec.DataForc.SPE != rec.DataForc.SPH && phSection != rec.DataForc.SPE))) {
                 const bool copperPe = rec.DataSais.AmeCable == 4;
@@ -524,7 +525,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                 FDataPe = FDataPh;
             }
             if (FDataPe.HasCable())
-                rec.IDCablePe.setText(FDataPe.CableDB.IDFabricant.text());
+                CopyTextField(rec.IDCablePe, FDataPe.CableDB.IDFabricant);
             if (FDataPh.HasCable())
                 can.SPHX = float(FDataPh.CableDB.SectionReelle);
             if (FDataNe.HasCable())
@@ -537,13 +538,13 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                 rec.Arme = FDataPh.CableDB.IsArme;
                 if (FDataPh.CableDB.TypeConduct == 1)
                     rec.DataSais.CabMode = TModePol::Cond_Isole;
-                rec.IDCablePh.setText(FDataPh.CableDB.IDFabricant.text());
+                CopyTextField(rec.IDCablePh, FDataPh.CableDB.IDFabricant);
             }
             FDataNe = FDataPh;
-            rec.IDCableNe.setText(rec.IDCablePh.text());
+            CopyTextField(rec.IDCableNe, rec.IDCablePh);
             if (!(ContenuSeparatePE(c) && FCabPol == TSEPAREE)) {
                 FDataPe = FDataPh;
-                rec.IDCablePe.setText(rec.IDCablePh.text());
+                CopyTextField(rec.IDCablePe, rec.IDCablePh);
             } else {
                 can.CabPol = TSEPAREE;
                 SetPESepStd();
@@ -559,7 +560,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                     FDataPe = FindPESansFamille(rec.DataForc.SPE, family, metal, false, false);
                 NbCablesSectUni = 0;
                 if (FDataPe.HasCable()) {
-                    rec.IDCablePe.setText(FDataPe.CableDB.IDFabricant.text());
+                    CopyTextField(rec.IDCablePe, FDataPe.CableDB.IDFabricant);
                     can.SPEX = float(FDataPe.CableDB.SectionReelle);
                     const int n = FDataPe.CableDB.NbConducteur;
                     const int nbcpe = rec.DataForc.NBCPE;
@@ -607,9 +608,9 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
             if (fromSaisie)
                 rec.DataForc.SPH = can.SPHX, rec.DataForc.SN = can.SNX, rec.DataForc.SPE = can.SPEX;
         }
-        rec.SPhNorme.setText(FSections.GetSecNorme(rec.DataForc.SPH).left(10));
-        rec.SNeNorme.setText(FSections.GetSecNorme(rec.DataForc.SN).left(10));
-        rec.SPeNorme.setText(FSections.GetSecNorme(rec.DataForc.SPE).left(10));
+        StoreCutText(rec.SPhNorme, FSections.GetSecNorme(rec.DataForc.SPH));
+        StoreCutText(rec.SNeNorme, FSections.GetSecNorme(rec.DataForc.SN));
+        StoreCutText(rec.SPeNorme, FSections.GetSecNorme(rec.DataForc.SPE));
         if (rec.DataSais.CabMode == TModePol::MULTI && can.CabPol == TSEPAREE)
             rec.DataSais.CabMode = TModePol::MULTI_et_T;
         // A reported cable problem on a multi-core link keeps the older designations.

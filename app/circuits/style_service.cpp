@@ -13,6 +13,7 @@
 #include "services/creation_stages.h"
 #include "services/folders.h"
 #include "document/settings_file.h"
+#include "platform/files/disk_lookups.h"
 #include "platform/files/durable_file.h"
 
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QStringList>
 #include <QtEndian>
 #include <cstring>
+#include <map>
 
 namespace fer {
 
@@ -139,6 +141,57 @@ void DefaultPictureScale(float& x, float& y)
 TStyleDef* TStyleDef::Global() { return GlobalService(); }
 void TStyleDef::SetGlobal(TStyleDef* def) { GlobalService() = def; }
 
+// What a circuit style's record is built from besides the service's own
+// defaults: the document, its calculation options and standard (its
+// standard record may be loaded in the course of a run) and its normal
+// supply.
+struct TStyleDef::TRunStyles {
+    std::uint64_t epoch = 0;
+    std::uint64_t defaultsRead = 0;
+    const TProjectDocument* doc = nullptr;
+    const TSourceData* supply = nullptr;
+    uint8_t supplyNature = 0;
+    TOptCalcul options{};
+    TDefVarSi standard{};
+    float knParDef = 0;
+    uint8_t protUCParDef = 0;
+    std::map<int, std::shared_ptr<const TStyle>> records;
+
+    void Forget()
+    {
+        epoch = 0;
+        records.clear();
+    }
+    // Whether the records kept were built from what `def` works with now;
+    // if not, they are forgotten and the present state taken.
+    void Check(const TStyleDef& def, std::uint64_t run)
+    {
+        const TProjectDocument* d = def.CurDoc();
+        const TSourceData* n = d ? d->SourceNormale() : nullptr;
+        const uint8_t nature = n ? n->FData.NatSource : 0;
+        const bool same = epoch == run && defaultsRead == def.FDefaultsRead && doc == d && supply == n &&
+                          supplyNature == nature &&
+                          (!d || (std::memcmp(&options, &d->FOptCalc, sizeof options) == 0 &&
+                                  std::memcmp(&standard, &d->FRecCan.DefVar, sizeof standard) == 0 &&
+                                  std::memcmp(&knParDef, &d->FRecCan.KnParDef, sizeof knParDef) == 0 &&
+                                  protUCParDef == d->FRecCan.ProtUCParDef));
+        if (same)
+            return;
+        records.clear();
+        epoch = run;
+        defaultsRead = def.FDefaultsRead;
+        doc = d;
+        supply = n;
+        supplyNature = nature;
+        if (d) {
+            options = d->FOptCalc;
+            standard = d->FRecCan.DefVar;
+            knParDef = d->FRecCan.KnParDef;
+            protUCParDef = d->FRecCan.ProtUCParDef;
+        }
+    }
+};
+
 TStyleDef::TStyleDef(TProjectDocument* owner) : FStylesListe(std::make_unique<TStylesLst>(this)), FCurDoc(owner)
 {
     InitFileStyle();
@@ -171,6 +224,8 @@ void TStyleDef::InitFileStyle()
 
 void TStyleDef::ResetStyleLists()
 {
+    if (FRunStyles)
+        FRunStyles->Forget();
     FAllStyles.clear();
     FAllStylesFull.clear();
     FStylesPerso.clear();
@@ -431,6 +486,7 @@ void TStyleDef::InitDefaultValues()
     if (!LstPos.isEmpty() && !HasLine(LstPos, DefaultMdP))
         DefaultMdP = FirstLine(LstPos);
     DefaultValuesInitialized = true;
+    ++FDefaultsRead;
 }
 
 QString TStyleDef::MkLstCable(const QString& ficCable)
@@ -528,6 +584,36 @@ bool TStyleDef::GetStylePrim(int noStyle, TStyle& aStyle, bool withSchem, bool i
     if (!HasLine(LstPos, aStyle.Cable.Pose.text()))
         aStyle.Cable.Pose.setText(DefaultMdP.left(3));
     return true;
+}
+
+std::shared_ptr<const TStyle> TStyleDef::CircuitStyle(int noStyle)
+{
+    // A number that gives no style: GetStylePrim would clear the record and
+    // answer false, after reading the defaults.
+    static const TStyle kNone{};
+    const bool builtIn = (noStyle >= 1 && noStyle <= 15) || (noStyle >= 26 && noStyle <= 28);
+    if (noStyle < kFirstUserStyle && !builtIn) {
+        InitDefaultValues();
+        return std::shared_ptr<const TStyle>(std::shared_ptr<const TStyle>(), &kNone);
+    }
+    const auto build = [this, noStyle] {
+        std::shared_ptr<TStyle> rec(new TStyle); // written whole by GetStylePrim
+        GetStylePrim(noStyle, *rec, false, false);
+        return std::shared_ptr<const TStyle>(std::move(rec));
+    };
+    const std::uint64_t run = platform::DiskLookupScope::epoch();
+    if (run == 0)
+        return build();
+    if (!FRunStyles)
+        FRunStyles = std::make_unique<TRunStyles>();
+    TRunStyles& kept = *FRunStyles;
+    // The defaults are read first, as GetStylePrim reads them.
+    InitDefaultValues();
+    kept.Check(*this, run);
+    auto it = kept.records.find(noStyle);
+    if (it == kept.records.end())
+        it = kept.records.emplace(noStyle, build()).first;
+    return it->second;
 }
 
 void TStyleDef::GetStyle(int noStyle, TStyle& aStyle, bool isDistrib)

@@ -98,6 +98,13 @@ public:
     // The record of a style number; false when the number gives none.
     bool GetStylePrim(int noStyle, TStyle& aStyle, bool withSchem, bool isDistrib);
     void GetStyle(int noStyle, TStyle& aStyle, bool isDistrib);
+    // The record GetStylePrim(noStyle, rec, false, false) gives (all zero
+    // when the number gives none). Inside a calculation run
+    // (platform::DiskLookupScope) a style's record is built once and kept
+    // while the document, its calculation options, its standard and its
+    // normal supply stay those it was built with; outside a run it is built
+    // at every call.
+    std::shared_ptr<const TStyle> CircuitStyle(int noStyle);
     // By name; all zero when unknown.
     bool GetStyle(const QString& styleName, TStyle& aStyle);
     QString GetStyleName(int noStyle);
@@ -231,6 +238,11 @@ private:
     TProjectDocument* FCurDoc = nullptr;
     std::unique_ptr<TAutoName> FStyleSet;
     bool StylesInited = false;
+    // Counts the times InitDefaultValues read the defaults again.
+    std::uint64_t FDefaultsRead = 0;
+    // The circuit styles kept for a run (CircuitStyle).
+    struct TRunStyles;
+    std::unique_ptr<TRunStyles> FRunStyles;
 };
 
 // The standard's record of `name` in the configuration folder's "Normes.nrm";

@@ -63,6 +63,9 @@ struct TDtaCons2 {
     std::array<TTypCoef, kMaxCoef> CoefPose{};
     int16_t nbTypCoef = 0;
     QString ListeModePose; // a tab and the code of every method, at most 480 characters
+    // A number given anew (never twice) each time the tables are loaded; 0
+    // for tables never loaded. The rows a lookup keeps hold for one number.
+    std::uint64_t Generation = 0;
     // The solutions of the link sizing by criterion and number of conductors in parallel.
     TChoixSecTable vChoixSec;
     // The catalogue file of the supply being edited or calculated (DonAppGen):

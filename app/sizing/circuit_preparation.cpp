@@ -38,6 +38,7 @@
 #include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <memory>
 #include <type_traits>
 
 namespace fer {
@@ -70,6 +71,45 @@ double Round2(double x) { return std::nearbyint(x * 100.0) / 100.0; }
 // usual case) needs no folding of its letters.
 bool MemeTexte(const QString& a, const QString& b) { return a == b || a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// MemeTexte of two stored texts, compared where they are.
+template <std::size_t N>
+bool MemeFamille(const WideText<N>& a, const WideText<N>& b)
+{
+    return a.sameText(b) || a.equals(b, Qt::CaseInsensitive);
+}
+
+// Whether the stored text is empty once trimmed (blanks only, or none).
+template <std::size_t N>
+bool TexteBlanc(const WideText<N>& field)
+{
+    for (std::size_t i = 0; i < N && field.chars[i] != 0; ++i)
+        if (!QChar::isSpace(char32_t(field.chars[i])))
+            return false;
+    return true;
+}
+
+// The stored method code, trimmed, equals `code` (letter case included);
+// plain ASCII compared from its bytes, any other code from its text.
+bool CodePoseEgal(const ShortString<3>& stored, QStringView code)
+{
+    const std::size_t n = stored.length();
+    for (std::size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(stored.bytes[i]) >= 0x80)
+            return QStringView(stored.text()).trimmed() == code;
+    const auto blank = [&stored](std::size_t i) { return QChar::isSpace(char32_t(stored.bytes[i])); };
+    std::size_t first = 0, end = n;
+    while (first < end && blank(first))
+        ++first;
+    while (end > first && blank(end - 1))
+        --end;
+    if (qsizetype(end - first) != code.size())
+        return false;
+    for (std::size_t i = first; i < end; ++i)
+        if (char16_t(stored.bytes[i]) != code[qsizetype(i - first)].unicode())
+            return false;
+    return true;
+}
+
 // What the steps share: the circuit's mark and whether a locked circuit's
 // record is kept as it was given (the steps marked "not kept" then do nothing).
 struct TPreparation {
@@ -78,15 +118,15 @@ struct TPreparation {
     TRecCir& rec;
     const bool kept;
     const QString rep;
-    // The circuit's style: written whole by step 12 (LitStyleCircuit), before
-    // any step reads it, so not cleared here as well.
-    TStyle style;
-    QString familleAvantSections;
+    // The circuit's style, set by step 12 (LitStyleCircuit) before any step
+    // reads it: the service's record, or the circuit's own copy of it.
+    std::shared_ptr<const TStyle> style;
+    // The cable family before step 39 (its field as stored).
+    WideText<31> familleAvantSections{};
     bool result = true;
 
     void Warn(const QString& text, TMsgDlgType type, int help = 0) const { doc.Warning(rep, text, help, type); }
 };
-static_assert(std::is_trivially_default_constructible_v<TStyle>);
 
 // The standard of the normal supply with its installation-method tables,
 // loaded when none is or when the supply names another one (the default
@@ -96,6 +136,12 @@ bool ChargeNormeCircuit(TProjectDocument& doc, const QString& rep)
 {
     TRecCan& can = doc.FRecCan;
     TSourceData* src = doc.SourceNormale();
+    // The supply names the loaded standard as it stands (the usual case):
+    // nothing to read or compare further.
+    const QString& loaded = can.NormeLoad;
+    if (can.DefVar.CODE_NORME != 0 && src && !loaded.isEmpty() && !loaded.front().isSpace() &&
+        !loaded.back().isSpace() && src->FData.NameNorme.equals(loaded))
+        return true;
     QString name = src ? src->FData.NameNorme.text().trimmed() : QString();
     const bool autre = !name.isEmpty() && !MemeTexte(name, can.NormeLoad);
     if (can.DefVar.CODE_NORME != 0 && !autre)
@@ -117,13 +163,13 @@ bool ChargeNormeCircuit(TProjectDocument& doc, const QString& rep)
 // when no method table is loaded: nothing to check against.
 bool ModePoseDeLaNorme(const TProjectDocument& doc, const QString& pose)
 {
-    const QString code = pose.trimmed();
+    const QStringView code = QStringView(pose).trimmed();
     const TDtaCons2& t = doc.FRecCan.DtaCons2;
     if (t.nbTypPose <= 0)
         return true;
     for (int i = 0; i < t.nbTypPose && i < int(t.PoseCol.size()); ++i) {
         const TTypPos& p = t.PoseCol[size_t(i)];
-        if (p.TypePose <= 2 && p.Pose.text().trimmed() == code)
+        if (p.TypePose <= 2 && CodePoseEgal(p.Pose, code))
             return true;
     }
     return false;
@@ -140,7 +186,7 @@ void PositionSurCanalisation(TProjectDocument& doc, TRecCir& rec)
     TRecCan& can = doc.FRecCan;
     const int t = amont.Kan.KanData.TypDistrKan;
     const int16_t l = amont.Kan.KanData.LongKan;
-    if (!rec.DataSais.JdbAmont.text().trimmed().isEmpty() && (t == 2 || t == 4 || t == 5)) {
+    if (!TexteBlanc(rec.DataSais.JdbAmont) && (t == 2 || t == 4 || t == 5)) {
         rec.DataSais.DistOrigine = DistOrigineDernierCirJdb(doc, rec, l);
     } else if (t >= 1 && t <= 5) {
         const int16_t d = rec.DataSais.DistOrigine;
@@ -267,15 +313,22 @@ void LitStyleCircuit(TPreparation& p)
     TEditStyles styles(p.doc);
     TStyleDef& def = styles.Def();
     const int no = StName2NoAbs(rec.DataSais.Style.text(), def.AllStyles(), false);
-    // A name no style answers leaves the record empty: no coefficient of its own.
-    def.GetStylePrim(no, p.style, false, false);
+    // A name no style answers gives an empty record: no coefficient of its own.
+    p.style = def.CircuitStyle(no);
     const int base = rec.DataSais.ProtBase;
+    // The service's record is shared: a circuit that changes it has a copy.
+    const auto own = [&p]() -> TStyle& {
+        auto copy = std::make_shared<TStyle>(*p.style);
+        p.style = copy;
+        return *copy;
+    };
     if (VitalMotorStandard(p.doc.FRecCan.DefVar.CODE_NORME) && SansThermiquePropre(base) && rec.PosThermique == 4 &&
         rec.DataSais.TypRecepteur == 1) {
-        p.style.Recepteur.VitalRecepteur = uint8_t(rec.CirVital.VitalRecepteur);
-        p.style.Protection.KSurCal = 2.0f;
-    } else {
-        p.style.Recepteur.VitalRecepteur = 0;
+        TStyle& s = own();
+        s.Recepteur.VitalRecepteur = uint8_t(rec.CirVital.VitalRecepteur);
+        s.Protection.KSurCal = 2.0f;
+    } else if (p.style->Recepteur.VitalRecepteur != 0) {
+        own().Recepteur.VitalRecepteur = 0;
     }
 }
 
@@ -311,7 +364,7 @@ void CoefficientSurcharge(TPreparation& p)
         rec.DataHors.KSurC = 1;
     } else {
         rec.DataHors.KSurC =
-            float(VerifProtRecepteur(&p.doc, p.style, p.rep, base, rec.DataForc.ProtecForce, false, rec.DataHors.KSurC,
+            float(VerifProtRecepteur(&p.doc, *p.style, p.rep, base, rec.DataForc.ProtecForce, false, rec.DataHors.KSurC,
                                      rec.DataHors.KSurCForce, rec.CtrlX2.IDsurIN));
         const auto vital = rec.CirVital.VitalRecepteur;
         if (!rec.DataHors.KSurCForce && VitalMotorStandard(p.doc.FRecCan.DefVar.CODE_NORME) &&
@@ -406,7 +459,7 @@ void ContenuDepuisAmont(TPreparation& p)
     const TTRec& up = doc.FRecFer.Amont;
     const bool kan = up.recordType() == kRecKan;
     const uint8_t neutre = kan ? up.Kan.KanData.KanNeutre : up.Tab.TabData.TabNeutre;
-    const bool transfo = !kan && up.recordType() == kRecTransfo && p.rec.DataSais.JdbAmont.text().trimmed().isEmpty();
+    const bool transfo = !kan && up.recordType() == kRecTransfo && TexteBlanc(p.rec.DataSais.JdbAmont);
     doc.EditServices.AffectPolNwCir(p.rec, amont->FData.PhaseA, neutre, transfo, amont->FData.AvecPENA);
 }
 
@@ -577,9 +630,9 @@ bool CableEtProtection(TPreparation& p)
     rec.DataResult.PrixLiaison = 0;                              // step 38
     InitEtatCalculCir(doc, rec);
     InitResultatsCir(doc, rec);
-    p.familleAvantSections = rec.DataSais.TypCable.text();
+    p.familleAvantSections = rec.DataSais.TypCable;
     ListesDeSections(p);                                         // step 39
-    if (!MemeTexte(rec.DataSais.TypCable.text(), p.familleAvantSections)) // step 40
+    if (!MemeFamille(rec.DataSais.TypCable, p.familleAvantSections)) // step 40
         can.ChgtTypeCab = true;
     can.MagDemande = false;
     SansProtection(p);                                           // step 41

@@ -3,6 +3,8 @@
 #include "catalogues/cable_results.h"
 #include "calcrules/cable_state.h"
 
+#include <array>
+
 namespace fer::calctest {
 namespace {
 
@@ -151,6 +153,50 @@ TEST_F(CableResults, LockedCircuitKeepsItsDesignationOnlyInTheDesignationCopy)
     can().ProtXfamille2 = "NEW";
     CopieReperesCable(*window, rec);
     EXPECT_EQ(rec.DataForc.ProtFamille2.text(), "NEW");
+}
+
+// The designation texts of the catalogue row stored as a field stores them
+// cut to 25 characters, whatever the field held before (older text, longer
+// text, bytes left after its terminator).
+TEST_F(CableResults, TheDesignationIsStoredAsTheFieldStoresItsTextCut)
+{
+    const QString pair = QString::fromUtf16(u"\U0001F50C");
+    const QString texts[] = {QString(),
+                             QStringLiteral("C60N"),
+                             QString(25, 'x'),
+                             QString(30, 'y'),
+                             QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"),
+                             QString(24, 'z') + pair + QStringLiteral("w"),
+                             QString(23, 'z') + pair + QStringLiteral("w"),
+                             QStringLiteral("Référence é")};
+    const QString before[] = {QString(), QStringLiteral("OLD"), QString(25, 'q')};
+    for (const QString& text : texts)
+        for (const QString& old : before)
+            for (bool tail : {false, true}) {
+                SCOPED_TRACE((text + QStringLiteral(" / ") + old).toStdString());
+                const auto fields = [](TRecCir& r) {
+                    return std::array<WideText<26>*, 4>{&r.DataForc.ProtFamille1, &r.DataForc.ProtFamille2,
+                                                        &r.DataForc.ProtFamille3, &r.DataForc.RefInterne};
+                };
+                const auto bytes = [](const TCirResultForc& f) {
+                    return QByteArray(reinterpret_cast<const char*>(&f), sizeof f);
+                };
+                for (auto* f : fields(rec)) {
+                    f->setText(old);
+                    if (tail)
+                        f->chars[25] = u'#'; // a unit after the terminator
+                }
+                can().ProtXfamille1 = can().ProtXfamille2 = can().ProtXfamille3 = can().ProtXRefInterne = text;
+                CopieResultatsCable(*window, rec);
+                TRecCir expected = rec;
+                for (auto* f : fields(expected))
+                    f->setText(text.left(25));
+                EXPECT_EQ(bytes(rec.DataForc), bytes(expected.DataForc));
+                for (auto* f : fields(rec))
+                    f->setText(old);
+                CopieReperesCable(*window, rec);
+                EXPECT_EQ(bytes(rec.DataForc), bytes(expected.DataForc));
+            }
 }
 
 TEST_F(CableResults, SaveResetAndForceAroundASizing)

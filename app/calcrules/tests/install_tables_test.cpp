@@ -106,6 +106,23 @@ TEST_F(InstallTables, AMethodIsFoundByItsCodeButForTheLetterCaseOnly)
     }
 }
 
+// A stored code matches a key exactly when comparing its text with the key
+// ignoring case says so, letters outside ASCII and case folding included.
+TEST(MethodCodes, MatchAsTheirTextsComparedIgnoringCase)
+{
+    const char* codes[] = {"", "C", "c", "A1", "54B", "D2", "É", "é1", "Ÿ", "k", "s", "ss", "1"};
+    const char16_t* keys[] = {u"",  u"C",  u"c",  u"a1", u"A1 ", u"54b", u"d2",    u"é",    u"É",
+                              u"É1", u"ÿ", u"\u212A", u"\u017F", u"SS", u"ß", u"1", u"\u0131", u"C\u0000"};
+    for (const char* c : codes)
+        for (const char16_t* k : keys) {
+            ShortString<3> code;
+            code.setText(QString::fromUtf8(c));
+            const QString key = k == keys[17] ? QStringView(u"C\u0000", 2).toString() : QString::fromUtf16(k);
+            SCOPED_TRACE(std::string(c) + " / " + key.toStdString());
+            EXPECT_EQ(MemeCodePose(code, key), code.text().compare(key, Qt::CaseInsensitive) == 0);
+        }
+}
+
 TEST_F(InstallTables, ReloadsOnlyForAnotherStandard)
 {
     QString name = "C1510002";

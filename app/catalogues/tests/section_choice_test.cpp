@@ -16,6 +16,8 @@
 #include <tuple>
 #include <vector>
 
+#include <cstring>
+
 namespace fer {
 namespace {
 
@@ -65,6 +67,22 @@ TEST_F(SectionChoice, TheSmallestSingleCoreSectionBeforeAnyFamilyIsSelected)
     EXPECT_NO_THROW(child->FerCables->SetASectUni(0, QStringLiteral("XLPE-1KV (90°C)"), 1, false, false, false, true));
 }
 
+// The catalogue read for a manufacturer is kept for its code whatever its
+// letter case, and read again for another manufacturer.
+TEST_F(SectionChoice, TheCatalogueIsKeptForTheSameManufacturer)
+{
+    EXPECT_EQ(TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1")), "DIZI");
+    const TFerCables* first = child->FerCables.get();
+    ASSERT_NE(first, nullptr);
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C2"));
+    EXPECT_EQ(child->FerCables.get(), first);
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("dizi"), QStringLiteral("C3"));
+    EXPECT_EQ(child->FerCables.get(), first) << "the same code but for the letter case";
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("AUTRE"), QStringLiteral("C4"));
+    ASSERT_NE(child->FerCables, nullptr);
+    EXPECT_EQ(child->FerCables->CodeFabricant(), "AUTRE");
+}
+
 TEST_F(SectionChoice, FiveCoreGreenYellowCableOfThePhaseSection)
 {
     const TRecCir rec = Choose("XLPE-1KV (90°C)", 1, 10);
@@ -75,6 +93,34 @@ TEST_F(SectionChoice, FiveCoreGreenYellowCableOfThePhaseSection)
     EXPECT_EQ(rec.SPhNorme.text(), QStringLiteral("10 mm²"));
     EXPECT_EQ(child->FRecCan.IErrDon, 0);
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+}
+
+// The chosen cables' references replace whatever the fields held (a longer
+// text, units left after a terminator) as storing their texts would.
+TEST_F(SectionChoice, TheCableReferencesAreStoredWhole)
+{
+    for (const bool multiCore : {true, false}) {
+        SCOPED_TRACE(multiCore);
+        TRecCir rec = Circuit("XLPE-1KV (90°C)", multiCore ? 1 : 2, multiCore ? 10 : 2.5);
+        for (auto* f : {&rec.IDCablePh, &rec.IDCableNe, &rec.IDCablePe}) {
+            f->setText(QString(50, QLatin1Char('x')));
+            f->chars[50] = u'y'; // no terminator left
+        }
+        TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1"));
+        QString label = rec.DataSais.TypCable.text();
+        child->FerCables->SelectSections(rec.DataSais.CabContenu, label, rec.DataSais.AmeCable, false, 0, 0, false,
+                                         400);
+        rec.DataSais.TypCable.setText(label);
+        child->FerCables->SetSections(rec, false, false, true, false);
+        const auto bytes = [](const WideText<51>& f) { return QByteArray(reinterpret_cast<const char*>(&f), sizeof f); };
+        for (const auto* f : {&rec.IDCablePh, &rec.IDCableNe, &rec.IDCablePe}) {
+            WideText<51> expected;
+            std::memset(&expected, 0x55, sizeof expected);
+            expected.setText(f->text());
+            EXPECT_EQ(bytes(*f), bytes(expected));
+            EXPECT_TRUE(f->text().startsWith(QStringLiteral("DIZ-X"))) << f->text().toStdString();
+        }
+    }
 }
 
 TEST_F(SectionChoice, SmallestSectionOfTheFamilyWhenTheCircuitNeedsLess)

@@ -296,6 +296,13 @@ TEST_F(Preparation, ACircuitOnABusbarTakesThePositionOfItsBusbar)
     Prepare();
     EXPECT_EQ(rec.DataSais.DistOrigine, 30);
     EXPECT_FLOAT_EQ(can().KLongCana, 0.5f);
+    // A busbar name of blanks names none: the circuit keeps its own position.
+    for (const QString& blank : {QStringLiteral(" \t "), QString(QChar(0x00A0))}) {
+        rec.DataSais.JdbAmont.setText(blank);
+        rec.DataSais.DistOrigine = 5;
+        Prepare();
+        EXPECT_EQ(rec.DataSais.DistOrigine, 5);
+    }
 }
 
 } // namespace
