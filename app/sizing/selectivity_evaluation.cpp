@@ -133,7 +133,7 @@ TLimitesCourbes LitLimitesCourbes(TProjectDocument& doc, const TRecCir& rec)
 {
     TLimitesCourbes l;
     TOrvoChart chart(false);
-    if (!DrawCourbesCir(chart, doc, rec))
+    if (!DrawCourbesCir(chart, doc, rec, true))
         return l;
     l.Lues = true;
     l.LimTh = chart.GetLimSelTh().X;
