@@ -1,6 +1,7 @@
 // The time-current chart without canvas: its grid, the window points of a
 // curve and the times and points read on them.
 #include "curves/orvo_chart.h"
+#include "helpers/number_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,46 @@ TEST(ChartGrid, ANewGridStartsOnTheFixedScaleAfterAnotherWasChanged)
     EXPECT_EQ(next.Right, first.Right);
     EXPECT_FALSE(next.FFataleError);
     EXPECT_NEAR(next.GetXToWinX(500), 800000, 2);
+}
+
+// The fixed scale answers from a memo: each answer is the one a grid off the
+// scale computes (shifted by one window unit, so that it keeps no memo),
+// whatever was asked before, for values that share a place of the memo and
+// for a grid changed since.
+TEST(ChartGrid, ConversionsOnTheFixedScaleAreThoseComputedOffIt)
+{
+    const TChartGrid fixed;
+    TChartGrid shifted;
+    shifted.Left += 1;
+    shifted.Bottom += 1;
+    ASSERT_TRUE(fixed.OnFixedScaleX());
+    ASSERT_TRUE(fixed.OnFixedScaleY());
+    ASSERT_FALSE(shifted.OnFixedScaleX());
+    ASSERT_FALSE(shifted.OnFixedScaleY());
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int n = 0; n < 3000; ++n) {
+            const int k = pass == 1 ? 2999 - n : n;
+            const double ka = 0.001 * std::pow(1.0041, k), s = 0.001 * std::pow(1.0055, k);
+            ASSERT_EQ(fixed.GetXToWinX(ka), shifted.GetXToWinX(ka) - 1) << ka;
+            ASSERT_EQ(fixed.GetYToWinY(s), shifted.GetYToWinY(s) - 1) << s;
+            const std::int32_t y = 133 * k - 7;
+            ASSERT_EQ(fixed.GetWinYToSeconds5(y), shifted.GetWinYToSeconds5(y + 1)) << y;
+            ASSERT_EQ(fixed.GetWinYToSeconds5(y), RoundDecimals5(fixed.GetWinYToY(y))) << y;
+            ASSERT_EQ(fixed.GetWinXToX(y), shifted.GetWinXToX(y + 1)) << y;
+        }
+    }
+    // A grid changed after the fixed scale answered: its own scale.
+    TChartGrid changed;
+    const std::int32_t before = changed.GetXToWinX(2.5), beforeY = changed.GetYToWinY(0.4);
+    changed.FEchX *= 2;
+    changed.FEchY *= 2;
+    EXPECT_FALSE(changed.OnFixedScaleX());
+    EXPECT_NEAR(changed.GetXToWinX(2.5), 2 * before - changed.Left, 1) << "0 at the left edge, twice as far";
+    EXPECT_NEAR(changed.GetYToWinY(0.4), 2 * beforeY - changed.Bottom, 1);
+    EXPECT_EQ(fixed.GetXToWinX(2.5), before);
+    EXPECT_EQ(fixed.GetYToWinY(0.4), beforeY);
+    EXPECT_EQ(fixed.GetXToWinX(0), 0);
+    EXPECT_EQ(fixed.GetYToWinY(-1), 0);
 }
 
 TEST(OrvoChart, TimesAreReadLogLogBetweenThePointsAndHeldBeyondTheEnds)
