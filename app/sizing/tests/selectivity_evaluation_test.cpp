@@ -259,6 +259,40 @@ TEST_F(Selectivity, TheLimitsReadOnTheRolesTheyNeedAreThoseOfTheWholeChart)
     EXPECT_GE(limits, 3) << "the cases cross";
 }
 
+// A short circuit not selective is told with the side of the upstream device.
+TEST_F(Selectivity, TheShortCircuitFailureIsToldForItsSide)
+{
+    up().ProtA = 2;
+    up().INSurA = 100;
+    up().INCCA = 1000;
+    LecteurCourbesSelectivite() = [](TProjectDocument&, const TRecCir&) {
+        TLimitesCourbes l;
+        l.Lues = true;
+        l.LimTh = 0;
+        l.LimCC = -2;
+        return l;
+    };
+    const struct {
+        bool backup;
+        uint8_t mode;
+        const char* side;
+    } rows[] = {{false, 1, " "}, {true, 1, "Normal"}, {true, 3, "Secours"}};
+    for (const auto& r : rows) {
+        shown.clear();
+        if (r.backup) {
+            window->FAmontS = std::make_unique<TCAmont>();
+            window->FAmontS->FData = up();
+        }
+        TRecCir rec = Breaker(40);
+        rec.DataSais.ModeCir = r.mode;
+        bool tables = false, courbes = false;
+        EvalueSelectiviteCir(*window, rec, nullptr, true, tables, courbes);
+        EXPECT_EQ(rec.CirConformite.TypeSelCC, 2) << r.side;
+        EXPECT_EQ(Messages(QStringLiteral("Sélectivité sur court-circuit nulle avec l'amont %1 (C81)").arg(r.side)), 1)
+            << r.side << " " << shown.join('|').toStdString();
+    }
+}
+
 TEST_F(Selectivity, GradeOfAResult)
 {
     up().ProtA = 2;
