@@ -62,7 +62,8 @@ bool DrawCourbesCir(TOrvoChart& chart, TProjectDocument& doc, const TRecCir& rec
     const TRecCan& can = doc.FRecCan;
     TProtGraphData cir;
     cir.TypeProt = rec.DataSais.ProtBase;
-    cir.Repere = rec.DataSais.RepCir.text();
+    if (tout)
+        cir.Repere = rec.DataSais.RepCir.text(); // the caption of a drawn chart
     cir.Calibre = rec.DataForc.ProtCalibre;
     cir.IrthMin = rec.DataForc.INSUR;
     cir.Icu = rec.CtrlX1.PCProtection;

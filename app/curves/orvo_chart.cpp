@@ -324,7 +324,36 @@ void TCourbes::Build()
     // (no time) rather than times read on multiples taken as currents.
     if (!FIsConductor && IsSettingsMultipleCurve(Fonction()))
         return;
+    const TChartGrid& grid = FParent->Grid();
+    if (!grid.OnFixedScaleX() || !grid.OnFixedScaleY()) {
+        PlainMapping(12);
+        return;
+    }
+    // The window points depend on the input points and the instantaneous
+    // part alone: the same curve on the fixed scale, chart after chart, is
+    // mapped once on the thread.
+    struct Mapped {
+        std::array<TPtCrbe, 12> in{};
+        bool instOn = false;
+        bool set = false;
+        std::array<TWinPoint, 12> win{};
+    };
+    thread_local std::array<Mapped, 256> memo{};
+    std::uint64_t h = FIInstOn ? 0x51ull : 0x15ull;
+    for (const TPtCrbe& p : FSerieIn) {
+        h = (h ^ BitsOf(p.Tfnc)) * 0x100000001B3ull;
+        h = (h ^ BitsOf(p.Ifnc)) * 0x100000001B3ull;
+    }
+    Mapped& m = memo[std::size_t((h * 0x9E3779B97F4A7C15ull) >> 56)];
+    if (m.set && m.instOn == FIInstOn && std::memcmp(m.in.data(), FSerieIn.data(), sizeof FSerieIn) == 0) {
+        FSerieWin = m.win;
+        return;
+    }
     PlainMapping(12);
+    m.in = FSerieIn;
+    m.instOn = FIInstOn;
+    m.win = FSerieWin;
+    m.set = true;
 }
 
 std::int32_t TCourbes::WinYAt(std::int32_t a) const
@@ -379,6 +408,9 @@ void TOrvoChart::Clear()
 void TOrvoChart::Add(int /*protType: the kind is the device's TypeProt*/, const TProtGraphData& device,
                      const TDataCourbe& curve, const TAttributsCrbe& attributes)
 {
+    // A chart holds a device's few curves: one allocation for them.
+    if (FItems.capacity() == 0)
+        FItems.reserve(4);
     FItems.push_back(std::make_unique<TCourbes>(*this, attributes, curve, device));
 }
 

@@ -143,6 +143,45 @@ TEST(OrvoChart, TimesAreReadLogLogBetweenThePointsAndHeldBeyondTheEnds)
     EXPECT_EQ(chart.GetATFonc(-1), 0);
 }
 
+// The window points of a curve on the fixed scale come from a memo once the
+// same points were mapped: for curves that share a place of the memo, and
+// for two curves that differ only in their instantaneous part, each chart
+// gets the points of its own curve.
+TEST(OrvoChart, TheWindowPointsOfACurveMappedBeforeAreItsOwn)
+{
+    const TChartGrid g;
+    const auto expected = [&](const TDataCourbe& c, bool instantOn, int k) {
+        const TPointCourbe p = c.PtData.at(k);
+        TWinPoint w{p.x != 0 ? g.GetXToWinX(p.x / 1000) : 0, p.y != 0 ? g.GetYToWinY(p.y) : 0};
+        if (!instantOn && k >= 12)
+            w.Y = g.GetYToWinY(0.001);
+        if (w.X > 0 && w.Y <= 0)
+            w.Y = 1;
+        return w;
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int n = 0; n < 600; ++n) {
+            const int i = pass == 1 ? 599 - n : n;
+            const double a = 10 + i * 0.37;
+            TDataCourbe c = Curve({{1000, a}, {100, 2 * a}, {10, 5 * a}, {0.05, 20 * a}, {0.01, 300 * a}});
+            c.NoInstant = std::uint8_t(i % 2);
+            const Built chart({c});
+            const TCourbes& built = chart.Items(0);
+            for (int k = 1; k <= 12; ++k) {
+                const TWinPoint w = built.Win(k), e = expected(c, c.NoInstant == 0, k);
+                ASSERT_EQ(w.X, e.X) << pass << " " << i << " " << k;
+                ASSERT_EQ(w.Y, e.Y) << pass << " " << i << " " << k;
+            }
+        }
+    }
+    TDataCourbe c = Curve({{1000, 40}, {100, 80}, {10, 200}});
+    const Built on({c});
+    c.NoInstant = 1;
+    const Built off({c});
+    EXPECT_EQ(on.Items(0).Win(12).Y, 0);
+    EXPECT_EQ(off.Items(0).Win(12).Y, g.GetYToWinY(0.001)) << "the instantaneous part cut at 1 ms";
+}
+
 TEST(OrvoChart, APointFasterThanAMillisecondEndsTheCurve)
 {
     const Built chart({Curve({{10, 200}, {1, 400}, {0.0005, 800}, {0.0005, 2000}})});
