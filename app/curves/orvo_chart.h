@@ -183,6 +183,9 @@ public:
     TPointD GetLimSelCC();
     void FusionCrbeComposites(int thermalRole, int deviceRole);
     void RogneCrbeComposites(int thermalRole, int deviceRole);
+    // The crossing searches are kept on the thread for the same window points
+    // and bounds (they depend on nothing else); this forgets them.
+    static void ForgetCrossings();
 
     bool FExtrapoler = false; // carry each curve's end to the device's breaking capacity
     bool FIsGraphic = false;
