@@ -280,7 +280,8 @@ double VerifDeclenchementDemarrage(TProjectDocument& doc, TRecCir& rec, const TT
 bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, TErreursSignalees& deja)
 {
     TRecCan& can = doc.FRecCan;
-    const QString mark = rec.DataSais.RepCir.text();
+    // The circuit's mark, made only for a warning.
+    const auto mark = [&rec] { return rec.DataSais.RepCir.text(); };
     const int kind = can.ProtFictiveCir;
     const auto copieFamilles = [&] {
         can.ProtXfamille1 = rec.DataForc.ProtFamille1.text();
@@ -289,7 +290,7 @@ bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, T
         can.protXCalibre = rec.DataForc.ProtCalibre;
     };
     if (rec.CtrlX1.ModeChoixProtec == 3) {
-        doc.Warning(mark,
+        doc.Warning(mark(),
                     QStringLiteral("Aucune vérification n'est effectuée sur les caractéristiques d'une protection hors "
                                    "catalogue.\rVérifiez votre choix"),
                     0, mtWarning);
@@ -376,10 +377,10 @@ bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, T
         deja.set(size_t(can.IErrDon));
         if (can.IErrDon == 11) {
             if (!(IsCirType5Attr10(rec) && rec.BorneIRVE.IrveModeT4 != 1))
-                doc.Warning(mark, QStringLiteral("Intensité d'emploi trop élevée pour le type de protection (C11)"), 211,
+                doc.Warning(mark(), QStringLiteral("Intensité d'emploi trop élevée pour le type de protection (C11)"), 211,
                             mtError);
         } else {
-            doc.Warning(mark, QStringLiteral("Contacteur et relais thermique non trouvés dans la table (C50)"), 250,
+            doc.Warning(mark(), QStringLiteral("Contacteur et relais thermique non trouvés dans la table (C50)"), 250,
                         mtError);
         }
     }
