@@ -211,10 +211,8 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     can.ChgtTypeCab = false;
     TScopeExit outer([&] {
         // The procedure's own switches go back without marking the project modified.
-        TOptCalcul o = doc.FOptCalc;
-        o.OptCalcCab.RedNTab = redNTabEntree;
-        o.OptCalcProt.AvecLim = avecLimEntree;
-        doc.SetOptCalcTemp(o);
+        doc.FOptCalc.OptCalcCab.RedNTab = redNTabEntree;
+        doc.FOptCalc.OptCalcProt.AvecLim = avecLimEntree;
         can.DefVar.IsDemiNeAutorSansDecl = demiNe;
         const uint8_t etat = rec.DataResult.EtatCir;
         if (Echec(etat) || (cabMode == TModePol::Cond_Isole && rec.DataSais.CabMode != TModePol::Cond_Isole))
