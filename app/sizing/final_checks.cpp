@@ -196,7 +196,9 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
             in.ProtA = amont->FData.ProtA;
         }
         in.IsC15100France = can.DefVar.IsC15100France;
-        in.NameNorme = can.DefVar.NORME.text().trimmed();
+        // The standard's name goes only into the IT text of a verified device.
+        if (rec.IsVerifIcu && in.SchemaN == 4)
+            in.NameNorme = can.DefVar.NORME.text().trimmed();
         const QString pn = WarningPoleNeutreText(in, !(typ == 6 || typ == 7 || typ == 10), rec.IsVerifIcu,
                                                  rec.CtrlX1.ProtNeutre, uc, 0);
         if (!pn.isEmpty())

@@ -140,6 +140,32 @@ TEST_F(FinalChecks, TwoPolesWithOneTripUnitNameTheClauseOfTheirStandard)
     EXPECT_TRUE(shown.contains(text + QStringLiteral("(NF C15100-1) §431.1.2")));
 }
 
+// In IT, a verified device whose neutral pole has no trip unit is told with
+// the standard's name; nothing is told outside IT or for a device not verified.
+TEST_F(FinalChecks, AnUntrippedNeutralPoleInItNamesTheStandard)
+{
+    const struct {
+        uint8_t schema;
+        bool verify;
+        bool told;
+    } rows[] = {{4, true, true}, {3, true, false}, {1, true, false}, {4, false, false}};
+    const QString start = QStringLiteral("Le pôle neutre ne comporte pas de déclencheur.");
+    const QString named = QStringLiteral("spécifiées par la norme CEI 60364-X sont assurées.");
+    can().DefVar.NORME.setText(QStringLiteral(" CEI 60364-X "));
+    rec.DataSais.TypRecepteur = 1;
+    rec.CtrlX1.ProtNeutre = 1;
+    for (const auto& r : rows) {
+        shown.clear();
+        window->FAmont->FSchemaA = r.schema;
+        window->FAmont->FData.ProtA = 0;
+        rec.IsVerifIcu = r.verify;
+        rec.DataResult.EtatCir = 0;
+        ControlesFinauxB(*window, rec, 1, 0);
+        EXPECT_EQ(Said(start), r.told) << int(r.schema) << ' ' << r.verify << ' ' << shown.join('|').toStdString();
+        EXPECT_EQ(Said(named), r.told) << int(r.schema) << ' ' << r.verify;
+    }
+}
+
 TEST_F(FinalChecks, TheStateFollowsTheCalculationError)
 {
     const struct {
