@@ -55,14 +55,15 @@ struct TRegistry {
             }
         return nullptr;
     }
-    TKept& Entry(const TMarkKey& key)
+    // `text` is the key's text when the caller has made it already.
+    TKept& Entry(const TMarkKey& key, const QString& text = QString())
     {
         if (TKept* k = Find(key))
             return *k;
         if (Kept.size() >= kMaxKept)
             Kept.clear();
         Kept.emplace_back();
-        Kept.back().Mark = key.Text();
+        Kept.back().Mark = text.isNull() ? key.Text() : text;
         return Kept.back();
     }
 };
@@ -117,11 +118,12 @@ bool FeederEarth(TProjectDocument& doc, const TMarkKey& rep, TResTerre& earth)
             return true;
         }
     TRecCir feeder; // read only once LitCir has filled it
-    if (!doc.LitCir(rep.Text(), feeder))
+    const QString mark = rep.Text();
+    if (!doc.LitCir(mark, feeder))
         return false;
     earth = feeder.ReseauTerre;
     if (open) {
-        TKept& k = r.Entry(rep);
+        TKept& k = r.Entry(rep, mark);
         k.HasEarth = true;
         k.Earth = earth;
     }

@@ -4,7 +4,9 @@
 #include "curves/orvo_chart.h"
 #include "helpers/protection_kinds.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace fer {
@@ -75,6 +77,31 @@ TWinPoint Bissection(const TCourbes& i, const TCourbes& j, int k, bool d)
 
 } // namespace
 
+namespace {
+
+// One segment by segment search kept: the window points of the two curves
+// and the bounds it was asked for, what it found and the counters it left.
+struct TRechercheRetenue {
+    std::array<TWinPoint, 12> u{}, d{};
+    std::array<int, 5> bornes{};
+    bool set = false;
+    TWinPoint res{}, first{};
+    std::int32_t badAv = 0, badAm = 0;
+};
+
+std::array<TRechercheRetenue, 256>& RecherchesRetenues()
+{
+    thread_local std::array<TRechercheRetenue, 256> memo{};
+    return memo;
+}
+
+} // namespace
+
+void TOrvoChart::ForgetCrossings()
+{
+    RecherchesRetenues().fill(TRechercheRetenue{});
+}
+
 // The state of one crossing search: the chart's counters of segments where
 // one curve lies wholly on the wrong side, and the start of the first one.
 struct TRechercheCroisement {
@@ -132,6 +159,51 @@ struct TRechercheCroisement {
             if (pd.X >= pu.X && pd.Y >= pu.Y && d.Win(df + 1).X >= pu.X && u.Win(af + 1).Y >= d.Win(df + 1).Y)
                 return pu;
         }
+        return RechercheRetenue(u, d, composite, af, al, df, dl);
+    }
+
+    // The segment by segment search of Croisement; it depends on the window
+    // points of the two curves and the bounds alone, and leaves the chart's
+    // counters as they stand at its end. The same search on the thread
+    // (curves and devices come back circuit after circuit) is done once.
+    TWinPoint RechercheRetenue(const TCourbes& u, const TCourbes& d, bool composite, int af, int al, int df, int dl)
+    {
+        std::array<TRechercheRetenue, 256>& memo = RecherchesRetenues();
+        TRechercheRetenue asked;
+        asked.bornes = {composite ? 1 : 0, af, al, df, dl};
+        std::uint64_t h = 0xCBF29CE484222325ull;
+        const auto mix = [&h](std::int32_t v) { h = (h ^ std::uint32_t(v)) * 0x100000001B3ull; };
+        for (int k = 1; k <= 12; ++k) {
+            asked.u[size_t(k - 1)] = u.Win(k);
+            asked.d[size_t(k - 1)] = d.Win(k);
+            mix(u.Win(k).X), mix(u.Win(k).Y), mix(d.Win(k).X), mix(d.Win(k).Y);
+        }
+        for (const int b : asked.bornes)
+            mix(b);
+        TRechercheRetenue& m = memo[size_t((h * 0x9E3779B97F4A7C15ull) >> 56)];
+        const auto same = [](const std::array<TWinPoint, 12>& a, const std::array<TWinPoint, 12>& b) {
+            for (size_t k = 0; k < a.size(); ++k)
+                if (a[k].X != b[k].X || a[k].Y != b[k].Y)
+                    return false;
+            return true;
+        };
+        if (m.set && m.bornes == asked.bornes && same(m.u, asked.u) && same(m.d, asked.d)) {
+            chart.FBadSegmentAv = m.badAv;
+            chart.FBadSegmentAm = m.badAm;
+            chart.FPtFirstSegment = m.first;
+            return m.res;
+        }
+        asked.res = Parcourt(u, d, composite, af, al, df, dl);
+        asked.badAv = chart.FBadSegmentAv;
+        asked.badAm = chart.FBadSegmentAm;
+        asked.first = chart.FPtFirstSegment;
+        asked.set = true;
+        m = asked;
+        return asked.res;
+    }
+
+    TWinPoint Parcourt(const TCourbes& u, const TCourbes& d, bool composite, int af, int al, int df, int dl)
+    {
         chart.FBadSegmentAv = 0;
         chart.FPtFirstSegment = {};
         TWinPoint q{};

@@ -25,8 +25,9 @@ void Ajoute(TOrvoChart& chart, const TProtGraphData& device, TDataCourbe curve, 
 
 } // namespace
 
-bool DrawCourbesCir(TOrvoChart& chart, TProjectDocument& doc, const TRecCir& rec)
+bool DrawCourbesCir(TOrvoChart& chart, TProjectDocument& doc, const TRecCir& rec, bool limitesSeules)
 {
+    const bool tout = !limitesSeules;
     chart.Clear();
     chart.FExtrapoler = true;
     // The upstream device: its curves read by the upstream walk, else its
@@ -37,18 +38,23 @@ bool DrawCourbesCir(TOrvoChart& chart, TProjectDocument& doc, const TRecCir& rec
     if (a != nullptr && GetProtGraphDataAmont(doc, rec, amont, message, chart.FIsGraphic)) {
         if (IsCourbeValide(a->DonCrbeTCMinA) || IsCourbeValide(a->DonCrbeTCMaxA)) {
             Ajoute(chart, amont, a->DonCrbeTCMinA, 0);
-            Ajoute(chart, amont, a->DonCrbeTCMaxA, 1);
+            if (tout)
+                Ajoute(chart, amont, a->DonCrbeTCMaxA, 1);
         } else {
             TGraphData g;
             Prot2GraphData(amont, g);
-            TDataCourbe min{}, max{};
+            TDataCourbe min{};
             GraphData2DataCourbeMin(g, min);
-            GraphData2DataCourbe(g, max);
             Ajoute(chart, amont, min, 0, true);
-            Ajoute(chart, amont, max, 1, true);
+            if (tout) {
+                TDataCourbe max{};
+                GraphData2DataCourbe(g, max);
+                Ajoute(chart, amont, max, 1, true);
+            }
         }
         if (AvecRelais(amont.TypeProt)) {
-            Ajoute(chart, amont, a->DonCrbeRthMaxA, 2);
+            if (tout)
+                Ajoute(chart, amont, a->DonCrbeRthMaxA, 2);
             Ajoute(chart, amont, a->DonCrbeRthMinA, 3);
         }
     }
@@ -56,17 +62,20 @@ bool DrawCourbesCir(TOrvoChart& chart, TProjectDocument& doc, const TRecCir& rec
     const TRecCan& can = doc.FRecCan;
     TProtGraphData cir;
     cir.TypeProt = rec.DataSais.ProtBase;
-    cir.Repere = rec.DataSais.RepCir.text();
+    if (tout)
+        cir.Repere = rec.DataSais.RepCir.text(); // the caption of a drawn chart
     cir.Calibre = rec.DataForc.ProtCalibre;
     cir.IrthMin = rec.DataForc.INSUR;
     cir.Icu = rec.CtrlX1.PCProtection;
     cir.IkMaxAv = rec.DataResult.ICCMaxAv * 1000.0;
     cir.IkMaxAm = (rec.IkLimMax > 0 ? rec.IkLimMax : rec.DataResult.ICCMaxAm) * 1000.0;
-    Ajoute(chart, cir, can.DonCrbeTCMin, 4);
+    if (tout)
+        Ajoute(chart, cir, can.DonCrbeTCMin, 4);
     Ajoute(chart, cir, can.DonCrbeTCMax, 5);
     if (AvecRelais(cir.TypeProt)) {
         Ajoute(chart, cir, can.DonCrbeRthMax, 6);
-        Ajoute(chart, cir, can.DonCrbeRthMin, 7);
+        if (tout)
+            Ajoute(chart, cir, can.DonCrbeRthMin, 7);
     }
     chart.BuildCourbes();
     if (AvecRelais(amont.TypeProt))

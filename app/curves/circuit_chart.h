@@ -15,6 +15,9 @@ struct TRecCir;
 // its separate thermal relay (kinds 6, 8 and 9); true when both the upstream
 // minimum and the circuit's maximum curve are on the chart. A device with no
 // curve read leaves its roles empty: the limits then answer "not determined".
-bool DrawCourbesCir(TOrvoChart& chart, TProjectDocument& doc, const TRecCir& rec);
+// `limitesSeules` draws only the roles the selectivity limits and the times
+// of the two devices read (0 and 3 upstream, 5 and 6 of the circuit): those
+// answers are the same as on the whole chart, which costs twice the work.
+bool DrawCourbesCir(TOrvoChart& chart, TProjectDocument& doc, const TRecCir& rec, bool limitesSeules = false);
 
 } // namespace fer

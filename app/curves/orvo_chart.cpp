@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -78,12 +79,65 @@ bool IsSettingsMultipleCurve(int f)
 
 // ---------------------------------------------------------------- grid
 
+const TChartGrid& TChartGrid::Fixed()
+{
+    static const TChartGrid fixed{FixedScale{}};
+    return fixed;
+}
+
 TChartGrid::TChartGrid()
 {
     // The scale depends on no chart: every grid starts as a copy of it.
-    static const TChartGrid fixed{FixedScale{}};
-    *this = fixed;
+    *this = Fixed();
 }
+
+bool TChartGrid::OnFixedScaleX() const
+{
+    const TChartGrid& f = Fixed();
+    return FCoefX == f.FCoefX && FFactEchX == f.FFactEchX && FEchX == f.FEchX && Left == f.Left;
+}
+
+bool TChartGrid::OnFixedScaleY() const
+{
+    const TChartGrid& f = Fixed();
+    return FCoefY == f.FCoefY && FFactEchY == f.FFactEchY && FEchY == f.FEchY && Bottom == f.Bottom;
+}
+
+namespace {
+
+// A memo of one conversion on the fixed scale: a value has one place, found
+// from its bits, and a newer value takes the place over.
+template <typename Key, typename Value>
+struct TMemoEchelle {
+    struct Place {
+        Key key{};
+        Value value{};
+        bool set = false;
+    };
+    std::array<Place, 1024> places{};
+
+    static std::size_t Of(std::uint64_t bits) { return std::size_t(((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull) >> 54); }
+
+    template <typename Compute>
+    Value Get(Key key, std::uint64_t bits, Compute compute)
+    {
+        Place& p = places[Of(bits)];
+        if (p.set && p.key == key)
+            return p.value;
+        const Value v = compute();
+        p = Place{key, v, true};
+        return v;
+    }
+};
+
+std::uint64_t BitsOf(double v)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+} // namespace
 
 TChartGrid::TChartGrid(FixedScale)
 {
@@ -111,6 +165,32 @@ TChartGrid::TChartGrid(FixedScale)
 
 std::int32_t TChartGrid::GetXToWinX(double currentKA) const
 {
+    if (!(currentKA > 0) || !OnFixedScaleX())
+        return ComputeXToWinX(currentKA);
+    thread_local TMemoEchelle<std::uint64_t, std::int32_t> memo;
+    const std::uint64_t bits = BitsOf(currentKA);
+    return memo.Get(bits, bits, [&] { return ComputeXToWinX(currentKA); });
+}
+
+std::int32_t TChartGrid::GetYToWinY(double seconds) const
+{
+    if (!(seconds > 0) || !OnFixedScaleY())
+        return ComputeYToWinY(seconds);
+    thread_local TMemoEchelle<std::uint64_t, std::int32_t> memo;
+    const std::uint64_t bits = BitsOf(seconds);
+    return memo.Get(bits, bits, [&] { return ComputeYToWinY(seconds); });
+}
+
+double TChartGrid::GetWinYToSeconds5(std::int32_t y) const
+{
+    if (!OnFixedScaleY())
+        return RoundDecimals5(GetWinYToY(y));
+    thread_local TMemoEchelle<std::int32_t, double> memo;
+    return memo.Get(y, std::uint64_t(std::uint32_t(y)), [&] { return RoundDecimals5(GetWinYToY(y)); });
+}
+
+std::int32_t TChartGrid::ComputeXToWinX(double currentKA) const
+{
     if (FCoefX <= 0 || !(currentKA > 0))
         return 0;
     const double l = std::log10(currentKA * FFactEchX / FCoefX);
@@ -119,7 +199,7 @@ std::int32_t TChartGrid::GetXToWinX(double currentKA) const
     return RoundWin(l * FEchX) + Left;
 }
 
-std::int32_t TChartGrid::GetYToWinY(double seconds) const
+std::int32_t TChartGrid::ComputeYToWinY(double seconds) const
 {
     if (FCoefY <= 0 || !(seconds > 0))
         return 0;
@@ -133,7 +213,11 @@ double TChartGrid::GetWinXToX(std::int32_t x) const
 {
     if (FEchX <= 0 || FPosXMin <= 0)
         return 0;
-    return std::pow(10.0, (double(x) - Left) / FEchX) * FCoefX / FFactEchX;
+    const auto compute = [&] { return std::pow(10.0, (double(x) - Left) / FEchX) * FCoefX / FFactEchX; };
+    if (!OnFixedScaleX())
+        return compute();
+    thread_local TMemoEchelle<std::int32_t, double> memo;
+    return memo.Get(x, std::uint64_t(std::uint32_t(x)), compute);
 }
 
 double TChartGrid::GetWinYToY(std::int32_t y) const
@@ -240,7 +324,36 @@ void TCourbes::Build()
     // (no time) rather than times read on multiples taken as currents.
     if (!FIsConductor && IsSettingsMultipleCurve(Fonction()))
         return;
+    const TChartGrid& grid = FParent->Grid();
+    if (!grid.OnFixedScaleX() || !grid.OnFixedScaleY()) {
+        PlainMapping(12);
+        return;
+    }
+    // The window points depend on the input points and the instantaneous
+    // part alone: the same curve on the fixed scale, chart after chart, is
+    // mapped once on the thread.
+    struct Mapped {
+        std::array<TPtCrbe, 12> in{};
+        bool instOn = false;
+        bool set = false;
+        std::array<TWinPoint, 12> win{};
+    };
+    thread_local std::array<Mapped, 256> memo{};
+    std::uint64_t h = FIInstOn ? 0x51ull : 0x15ull;
+    for (const TPtCrbe& p : FSerieIn) {
+        h = (h ^ BitsOf(p.Tfnc)) * 0x100000001B3ull;
+        h = (h ^ BitsOf(p.Ifnc)) * 0x100000001B3ull;
+    }
+    Mapped& m = memo[std::size_t((h * 0x9E3779B97F4A7C15ull) >> 56)];
+    if (m.set && m.instOn == FIInstOn && std::memcmp(m.in.data(), FSerieIn.data(), sizeof FSerieIn) == 0) {
+        FSerieWin = m.win;
+        return;
+    }
     PlainMapping(12);
+    m.in = FSerieIn;
+    m.instOn = FIInstOn;
+    m.win = FSerieWin;
+    m.set = true;
 }
 
 std::int32_t TCourbes::WinYAt(std::int32_t a) const
@@ -280,7 +393,7 @@ double TCourbes::TimeAt(double currentKA) const
     const TChartGrid& grid = FParent->Grid();
     const std::int32_t a = grid.GetXToWinX(currentKA);
     // A time rounded to five decimals as the chart reports it.
-    return RoundDecimals5(grid.GetWinYToY(WinYAt(a)));
+    return grid.GetWinYToSeconds5(WinYAt(a));
 }
 
 // ---------------------------------------------------------------- chart
@@ -295,6 +408,9 @@ void TOrvoChart::Clear()
 void TOrvoChart::Add(int /*protType: the kind is the device's TypeProt*/, const TProtGraphData& device,
                      const TDataCourbe& curve, const TAttributsCrbe& attributes)
 {
+    // A chart holds a device's few curves: one allocation for them.
+    if (FItems.capacity() == 0)
+        FItems.reserve(4);
     FItems.push_back(std::make_unique<TCourbes>(*this, attributes, curve, device));
 }
 

@@ -63,6 +63,13 @@ public:
     // The current (kA) at a window X, the time (s) at a window Y.
     double GetWinXToX(std::int32_t x) const;
     double GetWinYToY(std::int32_t y) const;
+    // The time (s) at a window Y rounded to five decimals, as a chart reports it.
+    double GetWinYToSeconds5(std::int32_t y) const;
+    // On the fixed scale (the one every grid starts on) the conversions of a
+    // value asked before are answered from a memo of the thread: they depend
+    // on that value and the scale alone.
+    bool OnFixedScaleX() const;
+    bool OnFixedScaleY() const;
 
     double FEchX = 0, FEchY = 0;   // window units per decade
     double FCoefX = 0, FCoefY = 0; // value at the left edge (A) and at the bottom edge (s)
@@ -75,6 +82,9 @@ private:
     // The scale worked out; the default constructor copies it, worked out once.
     struct FixedScale {};
     explicit TChartGrid(FixedScale);
+    static const TChartGrid& Fixed();
+    std::int32_t ComputeXToWinX(double currentKA) const;
+    std::int32_t ComputeYToWinY(double seconds) const;
 };
 
 class TOrvoChart;
@@ -173,6 +183,9 @@ public:
     TPointD GetLimSelCC();
     void FusionCrbeComposites(int thermalRole, int deviceRole);
     void RogneCrbeComposites(int thermalRole, int deviceRole);
+    // The crossing searches are kept on the thread for the same window points
+    // and bounds (they depend on nothing else); this forgets them.
+    static void ForgetCrossings();
 
     bool FExtrapoler = false; // carry each curve's end to the device's breaking capacity
     bool FIsGraphic = false;

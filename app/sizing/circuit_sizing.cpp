@@ -187,7 +187,8 @@ bool MethodeSurIsolateurs(const TRecCir& rec)
 void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool choixSections)
 {
     TRecCan& can = doc.FRecCan;
-    const QString rep = rec.DataSais.RepCir.text();
+    // The circuit's mark, made only for a warning.
+    const auto rep = [&rec] { return rec.DataSais.RepCir.text(); };
     // The sizing reads its candidates' clearing times at many currents: each
     // device's curve is looked up once while it lasts.
     const TTempsCoupureScope tempsLus;
@@ -198,29 +199,30 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     const TUpstreamImpedanceScope impedancesLues;
 
     // ---- outer layer: the options, the standard's switch and the cable as given
-    const TOptCalcul optionsEntree = doc.FOptCalc;
+    // The two switches of the options the procedure may change.
+    const bool redNTabEntree = doc.FOptCalc.OptCalcCab.RedNTab;
+    const bool avecLimEntree = doc.FOptCalc.OptCalcProt.AvecLim;
     const bool demiNe = can.DefVar.IsDemiNeAutorSansDecl;
     TModePol cabMode = rec.DataSais.CabMode;
-    const QString typCable = rec.DataSais.TypCable.text();
-    const QString codeCable = rec.CableCodeConstTKR.text();
+    // The cable as given, kept as stored: its texts are made only to put it back.
+    const decltype(rec.DataSais.TypCable) typCable = rec.DataSais.TypCable;
+    const decltype(rec.CableCodeConstTKR) codeCable = rec.CableCodeConstTKR;
     const uint8_t ame = rec.DataSais.AmeCable;
     can.ChgtTypeCab = false;
     TScopeExit outer([&] {
         // The procedure's own switches go back without marking the project modified.
-        TOptCalcul o = doc.FOptCalc;
-        o.OptCalcCab.RedNTab = optionsEntree.OptCalcCab.RedNTab;
-        o.OptCalcProt.AvecLim = optionsEntree.OptCalcProt.AvecLim;
-        doc.SetOptCalcTemp(o);
+        doc.FOptCalc.OptCalcCab.RedNTab = redNTabEntree;
+        doc.FOptCalc.OptCalcProt.AvecLim = avecLimEntree;
         can.DefVar.IsDemiNeAutorSansDecl = demiNe;
         const uint8_t etat = rec.DataResult.EtatCir;
         if (Echec(etat) || (cabMode == TModePol::Cond_Isole && rec.DataSais.CabMode != TModePol::Cond_Isole))
             rec.DataSais.CabMode = cabMode;
         if (!can.ChgtTypeCab &&
-            (Echec(etat) || !SameRef(rec.DataSais.TypCable, typCable))) {
+            (Echec(etat) || !rec.DataSais.TypCable.equals(typCable, Qt::CaseInsensitive))) {
             if (rec.DataResult.EtatCir == 0)
                 rec.DataResult.EtatCir = kNonConforme;
-            rec.DataSais.TypCable.setText(typCable);
-            rec.CableCodeConstTKR.setText(codeCable);
+            rec.DataSais.TypCable.setText(typCable.text());
+            rec.CableCodeConstTKR.setText(codeCable.text());
             rec.DataSais.AmeCable = ame;
         }
         rec.TfSupTAdmUC_RemediationUc = can.RemediationUc;
@@ -247,18 +249,18 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     {
         const TTRec& aval = doc.FRecFer.Aval;
         const int t = rec.DataSais.TypRecepteur;
-        const TDataAsi ups = doc.FRecFer.AvalAsi.AsiData;
+        const TDataAsi& ups = doc.FRecFer.AvalAsi.AsiData;
         if ((t == 6 || t == 9) && (aval.recordType() == 26 || aval.recordType() == 28) &&
             aval.Tab.HorsData.ASI_Oui && !CheckRecValues(ups))
-            doc.Warning(rep, asi.arg(QString()), 512, mtWarning);
+            doc.Warning(rep(), asi.arg(QString()), 512, mtWarning);
     }
     if (const TCAmont* amont = doc.Amont()) {
         const uint8_t m = rec.DataSais.ModeCir;
         if (amont->FAsiTrouveN && (m == 1 || m == 2) && !amont->FIsASIValideN)
-            doc.Warning(rep, asi.arg(QStringLiteral("Normal")), 512, mtWarning);
+            doc.Warning(rep(), asi.arg(QStringLiteral("Normal")), 512, mtWarning);
         if (amont->FAsiTrouveS && (m == 2 || m == 3) && !amont->FIsASIValideS &&
             amont->FDonAsiS.Data.RepTab.text().compare(amont->FDonAsiN.Data.RepTab.text(), Qt::CaseInsensitive) != 0)
-            doc.Warning(rep, asi.arg(QStringLiteral("Secours")), 512, mtWarning);
+            doc.Warning(rep(), asi.arg(QStringLiteral("Secours")), 512, mtWarning);
     }
     if (!rec.DataSais.Verrou)
         rec.DataASI = TCirASI{};
@@ -269,7 +271,7 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     }
     const int typ = rec.DataSais.TypRecepteur;
     if (rec.IsDesequilibre && AvecNeutreNonEquilibrable(rec.DataSais.CabContenu) && (typ == 6 || typ == 7 || typ == 9)) {
-        doc.Warning(rep,
+        doc.Warning(rep(),
                     QStringLiteral("Circuit tri déséquilibré.\rΔU est calculée en mono. Le neutre est considéré comme "
                                    "chargé et S neutre = S phase.\rAssurez vous que Ib et In ou Ir de la protection "
                                    "tient compte de ce déséquilibre."),
@@ -295,8 +297,11 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     // the sizing may replace it (7 without the indirect-contact check).
     const uint8_t protUC = rec.DataSais.ProtUC;
     can.MemProtUCCir = protUC;
+    // The upstream breaker's association codes the sizing may change.
     TCAmont* amont = doc.Amont();
-    const TTypDIS disjAmont = amont ? amont->FDataDisjA : TTypDIS{};
+    const std::int32_t noAsso = amont ? amont->FDataDisjA.NoAsso : 0;
+    const std::int32_t noAssoSelRenf = amont ? amont->FDataDisjA.NoAssoSelRenf : 0;
+    const std::int32_t noCoordTN = amont ? amont->FDataDisjA.NoCoordTN : 0;
     const float sectionMinSauvee = rec.DataHors.SectionMin;
     // Conductors on insulators: the catalogue's least section on insulators.
     if ((can.DefVar.CODE_NORME == 31 || can.DefVar.IsC15100France) &&
@@ -316,9 +321,9 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
             return;
         innerDone = true;
         if (TCAmont* a = doc.Amont()) {
-            a->FDataDisjA.NoAsso = disjAmont.NoAsso;
-            a->FDataDisjA.NoAssoSelRenf = disjAmont.NoAssoSelRenf;
-            a->FDataDisjA.NoCoordTN = disjAmont.NoCoordTN;
+            a->FDataDisjA.NoAsso = noAsso;
+            a->FDataDisjA.NoAssoSelRenf = noAssoSelRenf;
+            a->FDataDisjA.NoCoordTN = noCoordTN;
         }
         if (rec.DataSais.ProtBase == 15 || rec.CtrlX1.ModeChoixProtec == 3) {
             rec.CtrlX1.FicConst.setText(QString());
@@ -347,7 +352,7 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
         return;
     }
     if (U0HorsTempsTT(doc)) {
-        doc.Warning(rep,
+        doc.Warning(rep(),
                     QStringLiteral("Aucune solution conforme: en régime TT, la norme ne définit aucun temps de coupure "
                                    "pour U0 > 230 V."),
                     0, mtError);
@@ -366,7 +371,7 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     if (typ == 10)
         rec.DataSais.DUmax = float(v);
     if (rec.IsCalcDU && rec.DataSais.DUmax > v)
-        doc.Warning(rep,
+        doc.Warning(rep(),
                     QStringLiteral("Le seuil de chute de tension max admissible du circuit (%1%) est supérieur à celui "
                                    "de la norme (%2%).")
                         .arg(QString::number(rec.DataSais.DUmax, 'f', 1), QString::number(v, 'f', 1)),

@@ -13,6 +13,8 @@
 #include "sizing/calc_errors.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace fer {
 
@@ -35,6 +37,15 @@ bool ResTerreRemplacePE(const TRecCir& rec)
     return !SansResTerre(rec) && AdapteContenuResTerre(rec.ReseauTerre.TypeResTerre, c);
 }
 
+// The circuit's installation method is "18" (conductors on insulators), spaces aside.
+bool MethodeSurIsolateurs(const TRecCir& rec)
+{
+    const auto& pose = rec.DataSais.Pose;
+    char16_t units[std::size(pose.chars)];
+    std::memcpy(units, pose.chars, sizeof units);
+    return QStringView(units, qsizetype(pose.length())).trimmed() == QLatin1String("18");
+}
+
 const QString kOptionNbPE =
     QStringLiteral("Sélectionner l'option Nombre de  conducteurs de PE = Nb phase dans le volet Données "
                    "Complémentaires, ");
@@ -50,7 +61,8 @@ bool PEAbsentAmont(const TCAmont* a, uint8_t uc)
 void EtatFinalCir(TProjectDocument& doc, TRecCir& rec, bool resultatFrais, bool protectionOk)
 {
     TRecCan& can = doc.FRecCan;
-    const QString rep = rec.DataSais.RepCir.text();
+    // The circuit's mark, made only for a warning.
+    const auto rep = [&rec] { return rec.DataSais.RepCir.text(); };
     if (!resultatFrais) {
         rec.DataResult.LChemin = 0;
         rec.DataResult.PrixLiaison = 0;
@@ -63,7 +75,7 @@ void EtatFinalCir(TProjectDocument& doc, TRecCir& rec, bool resultatFrais, bool 
         const float m = doc.FerCables->FSMinNormeReel;
         if ((f.SPHForce && f.SPH < m) || (f.SNForce && f.SN > 0.0001f && f.SN < m) ||
             (ame == 2 && f.SPEForce && f.SPE > 0.0001f && f.SPE < m)) {
-            doc.Warning(rep, QStringLiteral("Câble hors catalogue (section alu trop petite) (C29)"), 229, mtError);
+            doc.Warning(rep(), QStringLiteral("Câble hors catalogue (section alu trop petite) (C29)"), 229, mtError);
             can.IErrDon = 29;
         }
     }
@@ -72,8 +84,8 @@ void EtatFinalCir(TProjectDocument& doc, TRecCir& rec, bool resultatFrais, bool 
         if (peOk || !SansResTerre(rec))
             VerifSectionNPE(doc, rec, f.NBCN, true, f.SN);
     }
-    if (rec.DataSais.Pose.text().trimmed() == QLatin1String("18") && rec.DataHors.SectionMin > f.SPH)
-        doc.Warning(rep,
+    if (MethodeSurIsolateurs(rec) && rec.DataHors.SectionMin > f.SPH)
+        doc.Warning(rep(),
                     QStringLiteral("Mode de pose 18: La section mini doit être ≥ à %1 mm²")
                         .arg(QString::number(rec.DataHors.SectionMin, 'f', 1)),
                     0, mtWarning);
@@ -100,7 +112,7 @@ void EtatFinalCir(TProjectDocument& doc, TRecCir& rec, bool resultatFrais, bool 
             etat = 8;
         break;
     case 13:
-        doc.Warning(rep, QStringLiteral("Aucune Cana. Préf. n'a été trouvée avec les critères de calcul."), 113,
+        doc.Warning(rep(), QStringLiteral("Aucune Cana. Préf. n'a été trouvée avec les critères de calcul."), 113,
                     mtWarning);
         break;
     case 43:
@@ -110,7 +122,7 @@ void EtatFinalCir(TProjectDocument& doc, TRecCir& rec, bool resultatFrais, bool 
     case 51:
     case 118: etat = 8; break;
     case 221:
-        doc.Warning(rep,
+        doc.Warning(rep(),
                     QStringLiteral("Erreur Interne: Les coefficients correspondants au mode de pose %1 n'ont pas été "
                                    "trouvés.")
                         .arg(rec.DataSais.Pose.text().trimmed()),
@@ -121,7 +133,7 @@ void EtatFinalCir(TProjectDocument& doc, TRecCir& rec, bool resultatFrais, bool 
     rec.DataResult.EtatCir = etat;
 
     if (protectionOk && etat == 8) {
-        doc.Warning(rep,
+        doc.Warning(rep(),
                     QStringLiteral("Un ou des paramètres de la protection %1 ne sont pas conformes.")
                         .arg(QStringLiteral("du circuit")),
                     0, mtWarning);
@@ -130,10 +142,10 @@ void EtatFinalCir(TProjectDocument& doc, TRecCir& rec, bool resultatFrais, bool 
                 QStringLiteral("Le dispositif de détections d'arcs requis par %1 n'est pas disponible avec la "
                                "protection sélectionnée.");
             if (can.DefVar.AFDDRequis && can.DefVar.AFDDCalMax >= f.ProtCalibre)
-                doc.Warning(rep, text.arg(QStringLiteral("la norme %1").arg(can.DefVar.NORME.text().trimmed())), 0,
+                doc.Warning(rep(), text.arg(QStringLiteral("la norme %1").arg(can.DefVar.NORME.text().trimmed())), 0,
                             mtError);
             else
-                doc.Warning(rep, text.arg(QStringLiteral("l'utilisateur")), 0, mtWarning);
+                doc.Warning(rep(), text.arg(QStringLiteral("l'utilisateur")), 0, mtWarning);
         }
     }
     AvertitTNCEtNbPE(doc, rec);
@@ -147,20 +159,20 @@ void EtatFinalCir(TProjectDocument& doc, TRecCir& rec, bool resultatFrais, bool 
             if (famille == QLatin1String("C15100")) {
                 const bool branchement = code == 122 || code == 123 || code == 234 || code == 235;
                 if (branchement)
-                    doc.Warning(rep,
+                    doc.Warning(rep(),
                                 QStringLiteral("(NF C15100-1)  §523.7.2_Nombre de conducteurs supérieur à %1 interdit "
                                                "(C75)")
                                     .arg(4),
                                 117, mtError);
                 else
-                    doc.Warning(rep,
+                    doc.Warning(rep(),
                                 QStringLiteral("Attention !! La norme NFC 15-100 § 523.6 met en avant la mauvaise "
                                                "répartition des courants et interdit un nombre de conducteurs "
                                                "supérieur à %1 (C75)")
                                     .arg(4),
                                 117, mtError);
             } else {
-                doc.Warning(rep,
+                doc.Warning(rep(),
                             QStringLiteral("Au delà de 4 conducteurs en //, s'assurer que la pose n'engendre pas de "
                                            "déséquilibre."),
                             0, mtWarning);
@@ -170,14 +182,14 @@ void EtatFinalCir(TProjectDocument& doc, TRecCir& rec, bool resultatFrais, bool 
         if (AvecPE(rec.DataSais.CabContenu) || ResTerreRemplacePE(rec)) {
             const TCAmont* s = doc.AmontS();
             if (PEAbsentAmont(doc.Amont(), uc) || PEAbsentAmont(s, uc))
-                doc.Warning(rep,
+                doc.Warning(rep(),
                             QStringLiteral("Le PE étant absent sur un circuit en amont, aucun calcul ni vérification "
                                            "ne peuvent être fait sur le PE."),
                             0, mtWarning);
         }
         VerifDURepartie(doc, rec, false);
         if (rec.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_MesureTe)
-            doc.Warning(rep,
+            doc.Warning(rep(),
                         QStringLiteral("Régime TN et disjoncteur 2P2D (ou 3P3D DUG) et calcul de Ief avec impédance "
                                        "mesurée. La vérification du PdC sous 1 pôle avec Ief max n’est pas possible."),
                         0, mtWarning);
@@ -187,11 +199,12 @@ void EtatFinalCir(TProjectDocument& doc, TRecCir& rec, bool resultatFrais, bool 
 void AvertitTNCEtNbPE(TProjectDocument& doc, const TRecCir& rec)
 {
     const TRecCan& can = doc.FRecCan;
-    const QString rep = rec.DataSais.RepCir.text();
+    // The circuit's mark, made only for a warning.
+    const auto rep = [&rec] { return rec.DataSais.RepCir.text(); };
     const TContenu c = rec.DataSais.CabContenu;
     if (!can.DefVar.Is1P1DAuto) {
         bool tnc = false;
-        const QString jdb = rec.DataSais.JdbAmont.text().trimmed();
+        const QString jdb = rec.DataSais.JdbAmont.isEmpty() ? QString() : rec.DataSais.JdbAmont.text().trimmed();
         if (!jdb.isEmpty()) {
             TRecCir barre{};
             tnc = !doc.LitCir(jdb, barre) || barre.DataSais.CabContenu == TContenu::tc3PPEN;
@@ -207,22 +220,26 @@ void AvertitTNCEtNbPE(TProjectDocument& doc, const TRecCir& rec)
                                 c == TContenu::tc2P || c == TContenu::tc2PT;
         if (tnc && rec.DataSais.ProtBase == 15 && (rec.DataSais.Longueur > 0 || rec.DataSais.TypRecepteur == 7) &&
             !contenuTNC)
-            doc.Warning(rep, QStringLiteral("L'amont est en TNC. Vérifier que la passage en TNS est possible."), 0,
+            doc.Warning(rep(), QStringLiteral("L'amont est en TNC. Vérifier que la passage en TNS est possible."), 0,
                         mtWarning);
     }
-    const TCirResultForc f = rec.DataForc;
-    const QString critere = rec.DataResult.Critere.text();
+    const TCirResultForc& f = rec.DataForc;
     const uint8_t nbPEC = rec.CirOptions.NbCabPEC;
-    if ((IsCritere(1, critere) || IsCritere(3, critere)) && (nbPEC == 0 || nbPEC == 2) && f.SPE > 0 && f.NBCPH > 1 &&
-        (can.CabPol == UNIPOL || can.CabPol == TSEPAREE) && !can.PENPresent && !f.NBCPEForce &&
-        !ResTerreRemplacePE(rec) && rec.DataSais.TypRecepteur != 10 && rec.DataSais.Longueur > 0) {
+    // The criterion's text is read last: most circuits answer before it.
+    const auto critereSection = [&rec] {
+        const QString critere = rec.DataResult.Critere.text();
+        return IsCritere(1, critere) || IsCritere(3, critere);
+    };
+    if ((nbPEC == 0 || nbPEC == 2) && f.SPE > 0 && f.NBCPH > 1 && (can.CabPol == UNIPOL || can.CabPol == TSEPAREE) &&
+        !can.PENPresent && !f.NBCPEForce && !ResTerreRemplacePE(rec) && rec.DataSais.TypRecepteur != 10 &&
+        rec.DataSais.Longueur > 0 && critereSection()) {
         const uint8_t etat = rec.DataResult.EtatCir;
         if (etat == 2 || etat == 16)
-            doc.Warning(rep, kOptionNbPE + QStringLiteral("pourrait rendre le calcul possible."), 216, mtWarning);
+            doc.Warning(rep(), kOptionNbPE + QStringLiteral("pourrait rendre le calcul possible."), 216, mtWarning);
         else if (f.NBCPE == 1)
-            doc.Warning(rep, kOptionNbPE + QStringLiteral("pourrait diminuer votre section."), 216, mtWarning);
+            doc.Warning(rep(), kOptionNbPE + QStringLiteral("pourrait diminuer votre section."), 216, mtWarning);
         else
-            doc.Warning(rep, QStringLiteral("L'option Nbre de PE = 1 n'a pas pu être prise en compte"), 216,
+            doc.Warning(rep(), QStringLiteral("L'option Nbre de PE = 1 n'a pas pu être prise en compte"), 216,
                         mtWarning);
     }
 }
@@ -232,7 +249,8 @@ void AvertitOptionsPE(TProjectDocument& doc, TRecCir& rec)
     if (ResTerreRemplacePE(rec))
         return;
     const TRecCan& can = doc.FRecCan;
-    const QString rep = rec.DataSais.RepCir.text();
+    // The circuit's mark, made only for a warning.
+    const auto rep = [&rec] { return rec.DataSais.RepCir.text(); };
     const TCirResultForc f = rec.DataForc;
     const uint8_t nbPEC = rec.CirOptions.NbCabPEC;
     const uint8_t uc = rec.DataSais.ProtUC;
@@ -247,7 +265,7 @@ void AvertitOptionsPE(TProjectDocument& doc, TRecCir& rec)
         in.sectionMin = &smin;
         const float theo = CalculSectionTheoIz(doc, in);
         if (f.SPE < theo) {
-            doc.Warning(rep,
+            doc.Warning(rep(),
                         QStringLiteral("Le dimensionnement de la liaison ne peut pas être fait.\r%1\r%2.")
                             .arg(kOptionNbPE, QStringLiteral("pourrait rendre le calcul possible.")),
                         0, mtError);
@@ -256,7 +274,7 @@ void AvertitOptionsPE(TProjectDocument& doc, TRecCir& rec)
     }
     if (doc.FOptCalc.OptCalc.OptUC != 1 && !f.NBCPEForce && f.NBCPE > 1 && f.NBCPE - f.NBCPH > 3) {
         const uint8_t e = rec.DataResult.EtatCir;
-        doc.Warning(rep,
+        doc.Warning(rep(),
                     QStringLiteral("Sélectionner l'option \"Augmenter SPH\" au lieu de \"Augmenter SPE\" dans le "
                                    "volet \"Calcul\" des Options de calcul,\r%1")
                         .arg(e == 2 || e == 16 ? QStringLiteral("pourrait rendre le calcul possible.")

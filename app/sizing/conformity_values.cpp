@@ -204,7 +204,8 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
     TRecCan& can = doc.FRecCan;
     TCirConformite& conf = rec.CirConformite;
     const bool longueur = rec.DataSais.Longueur > 0.1;
-    const QString rep = rec.DataSais.RepCir.text();
+    // The circuit's mark, made only for a warning.
+    const auto rep = [&rec] { return rec.DataSais.RepCir.text(); };
     const TTempsCoupureScope tempsLus; // the device's curve is looked up once for its many times
     VerifVariateur(doc, rec);
 
@@ -268,7 +269,7 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
     // The current of one receiver against the setting.
     if (rec.CirCalcule != TTypeCalcul(4) && (pos == 1 || pos == 2) && doc.PuisStd && irth > 1e-4 &&
         irth < 0.999 * doc.PuisStd->InRecepteur())
-        doc.Warning(rep,
+        doc.Warning(rep(),
                     QStringLiteral("In ou Irth de la protection est < à In d'un récepteur. Vérifier le réglage de la "
                                    "protection et/ou vérifier le coefficient de foisonnement."),
                     0, mtWarning);
@@ -276,7 +277,7 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
     // A setting below the design current.
     if (rec.DataResult.EtatCir == 0 && !(kind >= 11 && kind <= 15) && IsWithoutOwnOverloadKind(rec.DataSais.ProtBase) &&
         irth > 0 && irth < rec.DataResult.IBC && pos != 1 && pos != 4) {
-        doc.Warning(rep,
+        doc.Warning(rep(),
                     QStringLiteral("Vérifier que le réglage de la protection surcharges en %1 est ≥ à Ib du circuit.")
                         .arg(pos == 3 ? QStringLiteral("Aval") : QStringLiteral("Amont")),
                     0, mtWarning);
@@ -435,7 +436,7 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
         }
     }
     if (i2tInconnu)
-        doc.Warning(rep, TexteCourbeTempsAbsente(QStringLiteral("Contrainte thermique")), 264, mtWarning);
+        doc.Warning(rep(), TexteCourbeTempsAbsente(QStringLiteral("Contrainte thermique")), 264, mtWarning);
     if (Monophase(rec.DataSais.CabContenu)) {
         conf.KS2PH = conf.KS2NE;
         conf.I2mxTpmPH = conf.I2mxTpmNE;

@@ -121,7 +121,8 @@ void ControlesFinauxA(TProjectDocument& doc, TRecCir& rec, uint8_t mode, int idx
 void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int idxKana)
 {
     TRecCan& can = doc.FRecCan;
-    const QString rep = rec.DataSais.RepCir.text();
+    // The circuit's mark, made only for a warning.
+    const auto rep = [&rec] { return rec.DataSais.RepCir.text(); };
     const TCAmont* amont = doc.Amont();
     const TSourceData* normale = doc.SourceNormale();
     const int kind = rec.DataSais.ProtBase;
@@ -135,7 +136,7 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
     const auto ddr = [](uint8_t u) { return (u >= 2 && u <= 5) || u == 7; };
     if ((can.CabPol == UNIPOL || can.CabPol == TSEPAREE) && rec.Arme && !ddr(uc) && !ddr(ucA) &&
         !(normale && normale->FData.Frequence == 3))
-        doc.Warning(rep,
+        doc.Warning(rep(),
                     QStringLiteral("Câble armé: Aucune vérification n'a été faite sur le PE. Prévoir le cas échéant "
                                    "une protection DDR"),
                     0, mtError);
@@ -154,7 +155,7 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
         const uint8_t typ = rec.DataSais.TypRecepteur;
         if ((f.NBCPH > 1 || f.NBCN > 1 || f.NBCPE > 1) && rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel &&
             (typ == 6 || typ == 10))
-            doc.Warning(rep,
+            doc.Warning(rep(),
                         Branchement(code)
                             ? QStringLiteral("(NF C15100-1) § 52_La mise en parallèle de plusieurs conducteurs est "
                                              "interdite pour la réalisation du branchement NF C14-100")
@@ -166,7 +167,7 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
         const bool monoRecepteur = cr == 5 || cr == 6 || cr == 8 || cr == 9 || cr == 10 || cr == 11;
         if (ibPhase > 0.01 && rec.DataResult.IBC > 0.01f && monoRecepteur &&
             ibPhase > 1.05 * GetINProt(can.ProtFictiveCir, rec.CalibreDeclasse, f.INCC, f.INSUR)) {
-            doc.Warning(rep,
+            doc.Warning(rep(),
                         QStringLiteral("Le circuit qui comporte %1 récepteur(s) est déséquilibré. Vous devez calibrer "
                                        "ou vérifier que la protection surcharge est ≥ à %2 A.")
                             .arg(rec.DataSais.NbRecept)
@@ -180,7 +181,7 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
             if (can.DefVar.Famille.text().trimmed().compare(QStringLiteral("C15100"), Qt::CaseInsensitive) == 0)
                 ref = Branchement(code) ? QStringLiteral("(NF C15100-1) §431.1.2")
                                         : QStringLiteral("(cf. NFC 15 100 §431.1.2)");
-            doc.Warning(rep,
+            doc.Warning(rep(),
                         QStringLiteral("Les pôles de la protection sont en 2P1D. Une des deux phases n'étant pas "
                                        "protégée, aucun point neutre artificiel ne doit être créé en aval de ce "
                                        "circuit. %1")
@@ -195,11 +196,13 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
             in.ProtA = amont->FData.ProtA;
         }
         in.IsC15100France = can.DefVar.IsC15100France;
-        in.NameNorme = can.DefVar.NORME.text().trimmed();
+        // The standard's name goes only into the IT text of a verified device.
+        if (rec.IsVerifIcu && in.SchemaN == 4)
+            in.NameNorme = can.DefVar.NORME.text().trimmed();
         const QString pn = WarningPoleNeutreText(in, !(typ == 6 || typ == 7 || typ == 10), rec.IsVerifIcu,
                                                  rec.CtrlX1.ProtNeutre, uc, 0);
         if (!pn.isEmpty())
-            doc.Warning(rep, pn, 0, mtWarning);
+            doc.Warning(rep(), pn, 0, mtWarning);
     }
     // B5 reduced neutral
     const uint8_t pn = rec.CtrlX1.ProtNeutre;
@@ -207,13 +210,13 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
     if ((can.DefVar.Is1P1DAuto || can.DefVar.IsDemiNeAutorSansDecl) && rec.IsCalcSI && (etat == 0 || etat == 8) &&
         (pn == 3 || pn == 4 || pn == 5 || pn == 13) && AvecNeutre(contenu) &&
         float(f.NBCPH) * f.SPH > float(f.NBCN) * f.SN && IsCritere(2, rec.DataResult.Critere.text()))
-        doc.Warning(rep,
+        doc.Warning(rep(),
                     QStringLiteral("Attention. Le conducteur de neutre réduit n'est peut-être pas protégé contre les "
                                    "surcharges. Vérifier votre choix"),
                     0, mtWarning);
     // B6 PEN in wet or explosive-risk zones
     if (CodeBE(code) && (rec.CirCoefs.BE2 || rec.CirCoefs.BE3) && contenu == TContenu::tc3PPEN) {
-        doc.Warning(rep, QStringLiteral("Le conducteur PEN n'est pas autorisé en zone BE2 ou BE3"), 0, mtError);
+        doc.Warning(rep(), QStringLiteral("Le conducteur PEN n'est pas autorisé en zone BE2 ou BE3"), 0, mtError);
         rec.DataResult.EtatCir = 4;
     }
     // B7 safety circuits
@@ -226,7 +229,7 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
         if (rec.BorneIRVE.IrveModeT4 != 1) {
             RelitBorne(doc, rec);
             if (!IsBreakerKind(kind) && kind != 11) {
-                doc.Warning(rep, QStringLiteral("Borne IRVE : Le type de protection sélectionné n'est pas correct."),
+                doc.Warning(rep(), QStringLiteral("Borne IRVE : Le type de protection sélectionné n'est pas correct."),
                             0, mtError);
                 rec.DataResult.EtatCir = 8;
             } else {
@@ -240,7 +243,7 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
                 VerifDDRBorneIRVE(doc, rec, type);
             }
         } else {
-            doc.Warning(rep,
+            doc.Warning(rep(),
                         QStringLiteral("Borne IRVE : La borne est de type \"Mode 4\", Le DDR n'est pas obligatoire."),
                         0, mtWarning);
         }
@@ -248,7 +251,7 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
     // B10 bare copper earth conductor
     if (can.DefVar.IsC15100France && rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe &&
         !doc.FOptCalc.OptCalcCab.TypePEMin && uc == 7)
-        doc.Warning(rep,
+        doc.Warning(rep(),
                     QStringLiteral("Vérifiez que la section du conducteur de terre en cuivre nu est conforme au "
                                    "tableau A.54 de la NF C15-100."),
                     0, mtWarning);
@@ -257,13 +260,13 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
     if (rec.IsCalcCI && (code == 103 || code == 118 || code == 122 || code == 123) && !AvecPE(contenu) &&
         rec.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_SansResTe && (schema == 1 || schema == 3 || schema == 4) &&
         uc == 7) {
-        doc.Warning(rep,
+        doc.Warning(rep(),
                     QStringLiteral("La continuité du conducteur de protection n’est pas assurée. Vérifiez la "
                                    "conformité de votre installation."),
                     0, mtWarning);
         rec.IsAbsencePEEnEquipo = true;
         if (rec.TextesComp.TexteDesiComp.text().isEmpty()) {
-            doc.Warning(rep,
+            doc.Warning(rep(),
                         QStringLiteral("L'absence de PE et avec « Equipot  » nécessite une justification "
                                        "supplémentaire."),
                         0, mtError);
@@ -274,7 +277,7 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
     if ((code == 118 || code == 122 || code == 123) && can.DonCrbeI2t.Num <= 0 && IsBreakerKind(kind)) {
         const double i2tAdm = rec.I2tAdm;
         if (!f.SPHForce && rec.IsCalcCC && i2tAdm <= 0)
-            doc.Warning(rep, QString::fromUtf8(kCourbeLimitationAbsente), 0, mtInformation);
+            doc.Warning(rep(), QString::fromUtf8(kCourbeLimitationAbsente), 0, mtInformation);
         if (f.SPHForce && rec.IsCalcCC && i2tAdm <= 0) {
             const TCirConformite cf = rec.CirConformite;
             const bool phases = (contenu >= TContenu::tc3PT && contenu <= TContenu::tc3PN) ||
@@ -284,12 +287,12 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
                                (AvecNeutre(contenu) && cf.I2mxTpmNE > cf.KS2NE) ||
                                (AvecPE(contenu) && cf.I2mxTpmPE > cf.KS2PE);
             if (echec) {
-                doc.Warning(rep, QString::fromUtf8(kCourbeLimitationAbsente), 0, mtInformation);
+                doc.Warning(rep(), QString::fromUtf8(kCourbeLimitationAbsente), 0, mtInformation);
                 rec.DataResult.EtatCir = 4;
             }
         }
         if (i2tAdm > 0)
-            doc.Warning(rep,
+            doc.Warning(rep(),
                         QStringLiteral("La valeur de %1 A²s est saisie pour l'I²t de la protection.")
                             .arg(QString::number(i2tAdm, 'f', 1)),
                         0, mtWarning);
@@ -302,7 +305,7 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
             const uint8_t m = rec.DataSais.ModeCir;
             const bool depasse = ((m == 1 || m == 2) && n.IfMax > n.Ik23Max) || ((m == 3 || m == 2) && s.IfMax > s.Ik23Max);
             if (depasse)
-                doc.Warning(rep,
+                doc.Warning(rep(),
                             QStringLiteral("Ik Mono ou Ief est > à Ik Tri.\rVérifiez dans la fiche de la protection que "
                                            "Icu sous la tension composée est ≥ à Ief%1\rSi cette condition n'est pas "
                                            "remplie, sélectionnez un autre disjoncteur dans la liste.")
@@ -318,11 +321,11 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
             type = (kan.KanData.TypDistrKan == 5 ? can.DtaCons->Kas : can.DtaCons->Kan).At(idxKana);
         const double icw = type ? double(type->ICW1) : -1.0;
         if (icw < 0 || icw == 255) {
-            doc.Warning(rep, QStringLiteral("Vérifier l'Icw de la canalisation préfabriquée"), 0, mtWarning);
+            doc.Warning(rep(), QStringLiteral("Vérifier l'Icw de la canalisation préfabriquée"), 0, mtWarning);
         } else {
             const double ik = std::max(double(can.GIkIcuIcmN.IkMax), double(can.GIkIcuIcmS.IkMax));
             if (ik > icw) {
-                doc.Warning(rep,
+                doc.Warning(rep(),
                             QStringLiteral("L'Icw (%1 A) de la canalisation préfabriquée est insuffisant par rapport à "
                                            "l'Ik Max Amont (%2 A)")
                                 .arg(QString::number(icw, 'f', 2), QString::number(ik, 'f', 2)),

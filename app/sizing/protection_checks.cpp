@@ -105,11 +105,12 @@ int VerifPolesProtection(TProjectDocument& doc, TRecCir& rec, const TChampPoles&
     // A protection chosen in the list (mode 2) is told as one not forced.
     const bool force = rec.DataForc.ProtecForce && mode != 2;
     const int base = rec.DataSais.ProtBase;
-    const QString mark = rec.DataSais.RepCir.text();
+    // The circuit's mark, made only for a warning.
+    const auto mark = [&rec] { return rec.DataSais.RepCir.text(); };
     const bool autreReferentiel = rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel;
     const auto peutEtre = [&] {
         if (!autreReferentiel)
-            doc.Warning(mark,
+            doc.Warning(mark(),
                         QStringLiteral("Les pôles de la protection %1 sont peut-être en contradiction avec les "
                                        "caractéristiques de la liaison.")
                             .arg(base == 15 ? QStringLiteral("amont") : QStringLiteral("du circuit")),
@@ -128,7 +129,7 @@ int VerifPolesProtection(TProjectDocument& doc, TRecCir& rec, const TChampPoles&
                 peutEtre();
             p = p0;
         } else if (!silence) {
-            doc.Warning(mark,
+            doc.Warning(mark(),
                         QStringLiteral("Les pôles de la protection, du circuit, en contradiction avec les "
                                        "caractéristiques de la liaison ont été modifiés."),
                         0, mtWarning);
@@ -140,7 +141,8 @@ int VerifPolesProtection(TProjectDocument& doc, TRecCir& rec, const TChampPoles&
 void VerifPouvoirCoupure(TProjectDocument& doc, TRecCir& rec, const TParamDlg& p, int mode)
 {
     TRecCan& can = doc.FRecCan;
-    const QString mark = rec.DataSais.RepCir.text();
+    // The circuit's mark, made only for a warning.
+    const auto mark = [&rec] { return rec.DataSais.RepCir.text(); };
     const uint8_t base = rec.DataSais.ProtBase;
     const bool disjoncteur = IsBreakerKind(base);
     const TCAmont* amont = doc.Amont();
@@ -157,7 +159,7 @@ void VerifPouvoirCoupure(TProjectDocument& doc, TRecCir& rec, const TParamDlg& p
         d = ctx.Breaker(rec.CtrlX1.FicConst.text(), numero, base, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN, options,
                         p.Contenu);
         if (can.DefVar.IsTypeMarine && d.PdF == 0)
-            doc.Warning(mark, QStringLiteral("Le pouvoir de fermeture du disjoncteur n'a pas pu être vérifié."), 0,
+            doc.Warning(mark(), QStringLiteral("Le pouvoir de fermeture du disjoncteur n'a pas pu être vérifié."), 0,
                         mtInformation);
         rec.DataForc.RefInterne.setText(d.RefInterne.text().left(25));
         rec.CtrlX1.PCProtection = d.PdcNom;
@@ -190,7 +192,7 @@ void VerifPouvoirCoupure(TProjectDocument& doc, TRecCir& rec, const TParamDlg& p
     }
     const TSourceData* normale = doc.SourceNormale();
     if (normale && normale->FData.NatSource == 8)
-        doc.Warning(mark, QStringLiteral(" Courant continu: Vérifier le pouvoir de coupure (Icu)."), 0, mtInformation);
+        doc.Warning(mark(), QStringLiteral(" Courant continu: Vérifier le pouvoir de coupure (Icu)."), 0, mtInformation);
     can.LimFilSelRenfCir = p.LimCoordSelRenf;
     rec.CirConformite.TypeProtCC = p.LimCoordSelRenf > 0 ? 1 : 0;
     rec.DataForc.ProtCalibre = p.Calibre;
@@ -280,7 +282,8 @@ double VerifDeclenchementDemarrage(TProjectDocument& doc, TRecCir& rec, const TT
 bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, TErreursSignalees& deja)
 {
     TRecCan& can = doc.FRecCan;
-    const QString mark = rec.DataSais.RepCir.text();
+    // The circuit's mark, made only for a warning.
+    const auto mark = [&rec] { return rec.DataSais.RepCir.text(); };
     const int kind = can.ProtFictiveCir;
     const auto copieFamilles = [&] {
         can.ProtXfamille1 = rec.DataForc.ProtFamille1.text();
@@ -289,7 +292,7 @@ bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, T
         can.protXCalibre = rec.DataForc.ProtCalibre;
     };
     if (rec.CtrlX1.ModeChoixProtec == 3) {
-        doc.Warning(mark,
+        doc.Warning(mark(),
                     QStringLiteral("Aucune vérification n'est effectuée sur les caractéristiques d'une protection hors "
                                    "catalogue.\rVérifiez votre choix"),
                     0, mtWarning);
@@ -376,10 +379,10 @@ bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, T
         deja.set(size_t(can.IErrDon));
         if (can.IErrDon == 11) {
             if (!(IsCirType5Attr10(rec) && rec.BorneIRVE.IrveModeT4 != 1))
-                doc.Warning(mark, QStringLiteral("Intensité d'emploi trop élevée pour le type de protection (C11)"), 211,
+                doc.Warning(mark(), QStringLiteral("Intensité d'emploi trop élevée pour le type de protection (C11)"), 211,
                             mtError);
         } else {
-            doc.Warning(mark, QStringLiteral("Contacteur et relais thermique non trouvés dans la table (C50)"), 250,
+            doc.Warning(mark(), QStringLiteral("Contacteur et relais thermique non trouvés dans la table (C50)"), 250,
                         mtError);
         }
     }

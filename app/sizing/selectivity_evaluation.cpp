@@ -58,15 +58,23 @@ int TypeDefaut(const TRecCir& rec)
     }
 }
 
+// The warning of a short-circuit failure for the side (Cote), from the texts
+// as they stand.
+QString MessageC81(const TProjectDocument& doc, const TRecCir& rec)
+{
+    if (doc.AmontS() == nullptr)
+        return QStringLiteral("Sélectivité sur court-circuit nulle avec l'amont   (C81)");
+    return rec.DataSais.ModeCir == 3 ? QStringLiteral("Sélectivité sur court-circuit nulle avec l'amont Secours (C81)")
+                                     : QStringLiteral("Sélectivité sur court-circuit nulle avec l'amont Normal (C81)");
+}
+
 // Short-circuit failure: not selective, reported for the side.
 void EchecCC(TProjectDocument& doc, TRecCir& rec, bool rapport)
 {
     SetTexte(rec, QStringLiteral("0"));
     rec.CirConformite.TypeSelCC = 2;
     if (rapport)
-        doc.Warning(rec.DataSais.RepCir.text(),
-                    QStringLiteral("Sélectivité sur court-circuit nulle avec l'amont %1 (C81)").arg(Cote(doc, rec)), 281,
-                    mtWarning);
+        doc.Warning(rec.DataSais.RepCir.text(), MessageC81(doc, rec), 281, mtWarning);
 }
 
 const TDonAmont* Amont(const TProjectDocument& doc)
@@ -133,7 +141,7 @@ TLimitesCourbes LitLimitesCourbes(TProjectDocument& doc, const TRecCir& rec)
 {
     TLimitesCourbes l;
     TOrvoChart chart(false);
-    if (!DrawCourbesCir(chart, doc, rec))
+    if (!DrawCourbesCir(chart, doc, rec, true))
         return l;
     l.Lues = true;
     l.LimTh = chart.GetLimSelTh().X;
@@ -353,7 +361,7 @@ void TexteSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TTexteSel& a
                 releve = true;
             }
             const double maxCir = (args.Courbes ? rec.IkLimMax : rec.IkMaxChoixProt) * 1000.0;
-            const QString limite = QString::asprintf("I<%.2fkA", lim / 1000) + args.Suffixe;
+            const auto limite = [&] { return QString::asprintf("I<%.2fkA", lim / 1000) + args.Suffixe; };
             if (lim >= maxCir) {
                 texte = QStringLiteral("1") + args.Suffixe;
             } else {
@@ -365,7 +373,7 @@ void TexteSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TTexteSel& a
                 if (rec.DataSais.NbRecept > 1 && d1 > 0 && d1 < l) {
                     if (longSel == 0 || d1 <= longSel) {
                         if (args.TexteLimite)
-                            texte = limite;
+                            texte = limite();
                         else
                             echec = true;
                     } else {
@@ -376,7 +384,7 @@ void TexteSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TTexteSel& a
                     if (lim > ext)
                         texte = QStringLiteral("2") + args.Suffixe;
                     else if (args.TexteLimite)
-                        texte = limite;
+                        texte = limite();
                     else
                         echec = true;
                 }

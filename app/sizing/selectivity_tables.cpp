@@ -10,11 +10,14 @@
 #include "protection/fuse_choice.h"
 #include "protection/fuse_selectivity.h"
 #include "protection/protection_settings.h"
+#include "platform/files/disk_lookups.h"
+#include "records/opt_calcul.h"
 #include "records/rec_cir.h"
 #include "sizing/device_record.h"
 #include "sizing/selectivity_evaluation.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace fer {
 
@@ -83,12 +86,53 @@ bool TablesSelectiviteUtilisables(TProjectDocument& doc)
     return t.Trouvee() && !t.TablesDiscordantes() && t.Count() > 0;
 }
 
+namespace {
+
+// Everything the loading of the selectivity tables reads: the lists it
+// loads into, the device files and the base folder, the circuit's device,
+// the upstream device, the supply and the options. Loading the same again
+// leaves the lists as they are, and only this loading fills them, so within
+// one run (the files on disk stay as they were read) the same loading is
+// done once until another one comes between.
+struct TChargementTables {
+    std::uint64_t Run = 0; // platform::DiskLookupScope::epoch(), 0 none
+    const TProjectDocument* Doc = nullptr;
+    const TCoordinationLists* Lists = nullptr;
+    const void* Files = nullptr;
+    QString RepBase, Fic, FicProtA, FicProtCoorA;
+    int U = 0, ProtBase = 0, UnProtA = 0, NbreMaxProtParalA = 0, ProtCCA = 0, NatSource = 0;
+    int SchemaN = -1, Schema = 0;
+    TContenu Contenu{}, ContenuA{};
+    double KUA = 0;
+    TOptCalcProt Options{};
+
+    bool operator==(const TChargementTables& o) const
+    {
+        return Run == o.Run && Doc == o.Doc && Lists == o.Lists && Files == o.Files && U == o.U &&
+               ProtBase == o.ProtBase && UnProtA == o.UnProtA && NbreMaxProtParalA == o.NbreMaxProtParalA &&
+               ProtCCA == o.ProtCCA && NatSource == o.NatSource && SchemaN == o.SchemaN && Schema == o.Schema &&
+               Contenu == o.Contenu && ContenuA == o.ContenuA && std::memcmp(&KUA, &o.KUA, sizeof KUA) == 0 &&
+               std::memcmp(&Options, &o.Options, sizeof Options) == 0 && Fic == o.Fic && FicProtA == o.FicProtA &&
+               FicProtCoorA == o.FicProtCoorA && RepBase == o.RepBase;
+    }
+};
+
+TChargementTables& DernierChargement()
+{
+    thread_local TChargementTables last;
+    return last;
+}
+
+} // namespace
+
 void ChargeTablesSelectivite(TProjectDocument& doc, const TRecCir& rec, const TCAmont& amont)
 {
     // The loader sets both lists for any device file (a table of the same name
     // stays in memory); without a file of either device they are forgotten.
     const QString fic = rec.CtrlX1.FicConst.text().trimmed();
+    TChargementTables& last = DernierChargement();
     if (fic.isEmpty() || amont.FData.FicProtA.trimmed().isEmpty()) {
+        last = TChargementTables{};
         TCoordinationLists& l = CoordLists(doc.FRecCan);
         l.ListSelec.Clear();
         l.FListSubSelec.Clear();
@@ -98,8 +142,33 @@ void ChargeTablesSelectivite(TProjectDocument& doc, const TRecCir& rec, const TC
     if (u <= 0)
         u = amont.FData.UnRefA;
     TChoiceContext ctx(doc);
+    TChargementTables now;
+    now.Run = platform::DiskLookupScope::epoch();
+    now.Doc = &doc;
+    now.Lists = &CoordLists(doc.FRecCan);
+    now.Files = ctx.Files.DtaCons;
+    now.RepBase = ctx.Files.RepBase;
+    now.Fic = fic;
+    now.FicProtA = amont.FData.FicProtA;
+    now.FicProtCoorA = amont.FData.FicProtCoorA;
+    now.U = u;
+    now.ProtBase = rec.DataSais.ProtBase;
+    now.UnProtA = amont.FData.UnProtA;
+    now.NbreMaxProtParalA = amont.FData.NbreMaxProtParalA;
+    now.ProtCCA = amont.FData.ProtCCA;
+    now.NatSource = ctx.Env.NatSourceNormal;
+    now.SchemaN = ctx.AmontN ? ctx.AmontN->FSchemaA : -1;
+    now.Schema = amont.FSchemaA;
+    now.Contenu = rec.DataSais.CabContenu;
+    now.ContenuA = amont.FData.ContenuA;
+    now.KUA = amont.FData.KUA;
+    now.Options = ctx.Options();
+    if (now.Run != 0 && now == last)
+        return;
+    last = TChargementTables{};
     ChargeTablesCoordination(ctx, amont, u, fic, QStringLiteral(".sel"), rec.DataSais.ProtBase,
                              rec.DataSais.CabContenu);
+    last = std::move(now);
 }
 
 TResTableSel SelectiviteTableCoord(TProjectDocument& doc, const TRecCir& rec, const TLigneSel& row, double limite1,

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 using namespace fer;
 
@@ -67,6 +68,54 @@ TEST(ChartSelectivityLimits, TheShortCircuitLimitIsWhereTheUpstreamBecomesFaster
                             1000;
     EXPECT_NEAR(lim.X, expected, 0.02 * expected);
     EXPECT_NEAR(lim.Y, 0.01, 0.0005);
+}
+
+// A crossing searched again for the same curves is the one the search finds
+// with nothing kept, counters included, for pairs that share a place of what
+// is kept and for the overload and short-circuit searches of one pair.
+TEST(ChartSelectivityLimits, ACrossingSearchedAgainIsTheOneFoundAfresh)
+{
+    struct Answer {
+        double th = 0, cc = 0, ccY = 0;
+        int badAv = 0, badAm = 0;
+        TWinPoint first{};
+        bool operator==(const Answer& o) const
+        {
+            return th == o.th && cc == o.cc && ccY == o.ccY && badAv == o.badAv && badAm == o.badAm &&
+                   first.X == o.first.X && first.Y == o.first.Y;
+        }
+    };
+    const auto ask = [](int i) {
+        const double a = 30 + 0.45 * i, t = 0.002 + 0.00004 * i;
+        Chart c;
+        c.Put(Upstream(), Device(1, 40000));
+        c.Put(Curve({{1000, a}, {100, 2 * a}, {10, 10 * a}, {t, 50 * a}, {t, 50000}}, 5), Device(2, 40000));
+        c.BuildCourbes();
+        Answer r;
+        r.th = c.GetLimSelTh().X;
+        const TPointD cc = c.GetLimSelCC();
+        r.cc = cc.X;
+        r.ccY = cc.Y;
+        r.badAv = c.FBadSegmentAv;
+        r.badAm = c.FBadSegmentAm;
+        r.first = c.FPtFirstSegment;
+        return r;
+    };
+    constexpr int n = 400;
+    std::vector<Answer> afresh;
+    for (int i = 0; i < n; ++i) {
+        TOrvoChart::ForgetCrossings();
+        afresh.push_back(ask(i));
+    }
+    int crossings = 0;
+    for (const Answer& a : afresh)
+        crossings += a.cc > 0;
+    ASSERT_GT(crossings, n / 4) << "the pairs cross";
+    for (int pass = 0; pass < 2; ++pass)
+        for (int k = 0; k < n; ++k) {
+            const int i = pass == 0 ? n - 1 - k : k;
+            EXPECT_TRUE(ask(i) == afresh[size_t(i)]) << pass << " " << i;
+        }
 }
 
 TEST(ChartSelectivityLimits, UnreadableOrWrongSidedCurves)

@@ -1,6 +1,7 @@
 // The time-current chart without canvas: its grid, the window points of a
 // curve and the times and points read on them.
 #include "curves/orvo_chart.h"
+#include "helpers/number_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,46 @@ TEST(ChartGrid, ANewGridStartsOnTheFixedScaleAfterAnotherWasChanged)
     EXPECT_NEAR(next.GetXToWinX(500), 800000, 2);
 }
 
+// The fixed scale answers from a memo: each answer is the one a grid off the
+// scale computes (shifted by one window unit, so that it keeps no memo),
+// whatever was asked before, for values that share a place of the memo and
+// for a grid changed since.
+TEST(ChartGrid, ConversionsOnTheFixedScaleAreThoseComputedOffIt)
+{
+    const TChartGrid fixed;
+    TChartGrid shifted;
+    shifted.Left += 1;
+    shifted.Bottom += 1;
+    ASSERT_TRUE(fixed.OnFixedScaleX());
+    ASSERT_TRUE(fixed.OnFixedScaleY());
+    ASSERT_FALSE(shifted.OnFixedScaleX());
+    ASSERT_FALSE(shifted.OnFixedScaleY());
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int n = 0; n < 3000; ++n) {
+            const int k = pass == 1 ? 2999 - n : n;
+            const double ka = 0.001 * std::pow(1.0041, k), s = 0.001 * std::pow(1.0055, k);
+            ASSERT_EQ(fixed.GetXToWinX(ka), shifted.GetXToWinX(ka) - 1) << ka;
+            ASSERT_EQ(fixed.GetYToWinY(s), shifted.GetYToWinY(s) - 1) << s;
+            const std::int32_t y = 133 * k - 7;
+            ASSERT_EQ(fixed.GetWinYToSeconds5(y), shifted.GetWinYToSeconds5(y + 1)) << y;
+            ASSERT_EQ(fixed.GetWinYToSeconds5(y), RoundDecimals5(fixed.GetWinYToY(y))) << y;
+            ASSERT_EQ(fixed.GetWinXToX(y), shifted.GetWinXToX(y + 1)) << y;
+        }
+    }
+    // A grid changed after the fixed scale answered: its own scale.
+    TChartGrid changed;
+    const std::int32_t before = changed.GetXToWinX(2.5), beforeY = changed.GetYToWinY(0.4);
+    changed.FEchX *= 2;
+    changed.FEchY *= 2;
+    EXPECT_FALSE(changed.OnFixedScaleX());
+    EXPECT_NEAR(changed.GetXToWinX(2.5), 2 * before - changed.Left, 1) << "0 at the left edge, twice as far";
+    EXPECT_NEAR(changed.GetYToWinY(0.4), 2 * beforeY - changed.Bottom, 1);
+    EXPECT_EQ(fixed.GetXToWinX(2.5), before);
+    EXPECT_EQ(fixed.GetYToWinY(0.4), beforeY);
+    EXPECT_EQ(fixed.GetXToWinX(0), 0);
+    EXPECT_EQ(fixed.GetYToWinY(-1), 0);
+}
+
 TEST(OrvoChart, TimesAreReadLogLogBetweenThePointsAndHeldBeyondTheEnds)
 {
     const Built chart({Curve({{10, 200}, {1, 400}, {0.1, 800}})});
@@ -100,6 +141,45 @@ TEST(OrvoChart, TimesAreReadLogLogBetweenThePointsAndHeldBeyondTheEnds)
         EXPECT_TRUE(Near(chart.GetATFonc(c.currentKA), c.seconds)) << c.currentKA << " " << chart.GetATFonc(c.currentKA);
     EXPECT_EQ(chart.GetATFonc(0), 0);
     EXPECT_EQ(chart.GetATFonc(-1), 0);
+}
+
+// The window points of a curve on the fixed scale come from a memo once the
+// same points were mapped: for curves that share a place of the memo, and
+// for two curves that differ only in their instantaneous part, each chart
+// gets the points of its own curve.
+TEST(OrvoChart, TheWindowPointsOfACurveMappedBeforeAreItsOwn)
+{
+    const TChartGrid g;
+    const auto expected = [&](const TDataCourbe& c, bool instantOn, int k) {
+        const TPointCourbe p = c.PtData.at(k);
+        TWinPoint w{p.x != 0 ? g.GetXToWinX(p.x / 1000) : 0, p.y != 0 ? g.GetYToWinY(p.y) : 0};
+        if (!instantOn && k >= 12)
+            w.Y = g.GetYToWinY(0.001);
+        if (w.X > 0 && w.Y <= 0)
+            w.Y = 1;
+        return w;
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int n = 0; n < 600; ++n) {
+            const int i = pass == 1 ? 599 - n : n;
+            const double a = 10 + i * 0.37;
+            TDataCourbe c = Curve({{1000, a}, {100, 2 * a}, {10, 5 * a}, {0.05, 20 * a}, {0.01, 300 * a}});
+            c.NoInstant = std::uint8_t(i % 2);
+            const Built chart({c});
+            const TCourbes& built = chart.Items(0);
+            for (int k = 1; k <= 12; ++k) {
+                const TWinPoint w = built.Win(k), e = expected(c, c.NoInstant == 0, k);
+                ASSERT_EQ(w.X, e.X) << pass << " " << i << " " << k;
+                ASSERT_EQ(w.Y, e.Y) << pass << " " << i << " " << k;
+            }
+        }
+    }
+    TDataCourbe c = Curve({{1000, 40}, {100, 80}, {10, 200}});
+    const Built on({c});
+    c.NoInstant = 1;
+    const Built off({c});
+    EXPECT_EQ(on.Items(0).Win(12).Y, 0);
+    EXPECT_EQ(off.Items(0).Win(12).Y, g.GetYToWinY(0.001)) << "the instantaneous part cut at 1 ms";
 }
 
 TEST(OrvoChart, APointFasterThanAMillisecondEndsTheCurve)

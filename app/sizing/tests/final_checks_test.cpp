@@ -140,6 +140,32 @@ TEST_F(FinalChecks, TwoPolesWithOneTripUnitNameTheClauseOfTheirStandard)
     EXPECT_TRUE(shown.contains(text + QStringLiteral("(NF C15100-1) §431.1.2")));
 }
 
+// In IT, a verified device whose neutral pole has no trip unit is told with
+// the standard's name; nothing is told outside IT or for a device not verified.
+TEST_F(FinalChecks, AnUntrippedNeutralPoleInItNamesTheStandard)
+{
+    const struct {
+        uint8_t schema;
+        bool verify;
+        bool told;
+    } rows[] = {{4, true, true}, {3, true, false}, {1, true, false}, {4, false, false}};
+    const QString start = QStringLiteral("Le pôle neutre ne comporte pas de déclencheur.");
+    const QString named = QStringLiteral("spécifiées par la norme CEI 60364-X sont assurées.");
+    can().DefVar.NORME.setText(QStringLiteral(" CEI 60364-X "));
+    rec.DataSais.TypRecepteur = 1;
+    rec.CtrlX1.ProtNeutre = 1;
+    for (const auto& r : rows) {
+        shown.clear();
+        window->FAmont->FSchemaA = r.schema;
+        window->FAmont->FData.ProtA = 0;
+        rec.IsVerifIcu = r.verify;
+        rec.DataResult.EtatCir = 0;
+        ControlesFinauxB(*window, rec, 1, 0);
+        EXPECT_EQ(Said(start), r.told) << int(r.schema) << ' ' << r.verify << ' ' << shown.join('|').toStdString();
+        EXPECT_EQ(Said(named), r.told) << int(r.schema) << ' ' << r.verify;
+    }
+}
+
 TEST_F(FinalChecks, TheStateFollowsTheCalculationError)
 {
     const struct {
@@ -180,6 +206,81 @@ TEST_F(FinalChecks, MoreThanFourConductorsInParallel)
         rec.DataResult.IrthMax = 300;
         EtatFinalCir(*window, rec, true, true);
         EXPECT_TRUE(Said(QString::fromUtf8(r.start))) << r.famille << " " << r.code << " " << shown.join('|').toStdString();
+    }
+}
+
+// The least section of conductors on insulators is told for the method "18"
+// however it is spaced, and for no other method.
+TEST_F(FinalChecks, TheLeastSectionOnInsulatorsIsToldForMethodEighteenAlone)
+{
+    const struct {
+        const char* pose;
+        bool told;
+    } rows[] = {{"18", true}, {" 18", true}, {"18  ", true}, {" 18 ", true}, {"118", false},
+                {"1 8", false}, {"13", false}, {"", false}, {"18A", false}};
+    for (const auto& r : rows) {
+        shown.clear();
+        can().IErrDon = 0;
+        rec.DataSais.Pose.setText(QString::fromUtf8(r.pose));
+        rec.DataHors.SectionMin = 1e6f; // above any section
+        rec.DataResult.IrthMax = 300;
+        rec.DataResult.EtatCir = 0;
+        EtatFinalCir(*window, rec, true, true);
+        EXPECT_EQ(Said(QStringLiteral("Mode de pose 18: La section mini")), r.told) << '"' << r.pose << '"';
+    }
+}
+
+// The advice on the number of PE conductors: given only for a circuit sized
+// on the short-circuit or indirect-contact criterion, single-core cables and
+// none of the conditions that make it pointless; its words follow the state
+// and the PE count.
+TEST_F(FinalChecks, TheAdviceOnTheNumberOfPeFollowsTheCriterionAndTheCabling)
+{
+    const struct {
+        const char* critere;
+        uint8_t nbPEC;
+        TypPol pol;
+        bool pePresent;
+        float longueur;
+        uint8_t etat;
+        int16_t nbcpe;
+        const char* said; // nullptr: nothing
+    } rows[] = {
+        {"#1", 0, UNIPOL, false, 50, 0, 1, "pourrait diminuer votre section."},
+        {"#3", 2, TSEPAREE, false, 50, 0, 1, "pourrait diminuer votre section."},
+        {"#2#3", 0, UNIPOL, false, 50, 2, 1, "pourrait rendre le calcul possible."},
+        {"#1", 0, UNIPOL, false, 50, 16, 2, "pourrait rendre le calcul possible."},
+        {"#1", 0, UNIPOL, false, 50, 0, 2, "L'option Nbre de PE = 1 n'a pas pu être prise en compte"},
+        {"#2", 0, UNIPOL, false, 50, 0, 1, nullptr},
+        {"#4#5", 0, UNIPOL, false, 50, 0, 1, nullptr},
+        {"", 0, UNIPOL, false, 50, 0, 1, nullptr},
+        {"#1", 1, UNIPOL, false, 50, 0, 1, nullptr},
+        {"#1", 0, MULTIPOL, false, 50, 0, 1, nullptr},
+        {"#1", 0, UNIPOL, true, 50, 0, 1, nullptr},
+        {"#3", 0, UNIPOL, false, 0, 0, 1, nullptr},
+    };
+    const QString advice = QStringLiteral("Nbre de PE");
+    const QString option = QStringLiteral("Sélectionner l'option Nombre de  conducteurs de PE = Nb phase");
+    for (const auto& r : rows) {
+        shown.clear();
+        rec.DataResult.Critere.setText(QString::fromUtf8(r.critere));
+        rec.CirOptions.NbCabPEC = r.nbPEC;
+        can().CabPol = r.pol;
+        can().PENPresent = r.pePresent;
+        rec.DataSais.Longueur = r.longueur;
+        rec.DataResult.EtatCir = r.etat;
+        rec.DataForc.NBCPH = 2;
+        rec.DataForc.SPE = 16;
+        rec.DataForc.NBCPE = r.nbcpe;
+        rec.DataForc.NBCPEForce = false;
+        AvertitTNCEtNbPE(*window, rec);
+        const QString what = QString::fromUtf8(r.critere) + QLatin1Char(' ') + QString::number(r.nbPEC) + QLatin1Char(' ') +
+                             QString::number(int(r.pol)) + QLatin1Char(' ') + shown.join('|');
+        if (r.said) {
+            EXPECT_TRUE(Said(QString::fromUtf8(r.said))) << what.toStdString();
+        } else {
+            EXPECT_FALSE(Said(advice) || Said(option)) << what.toStdString();
+        }
     }
 }
 

@@ -3,10 +3,14 @@
 #include "calcrules/tests/calc_fixture.h"
 
 #include "calculation/c_amont.h"
+#include "curves/circuit_chart.h"
+#include "curves/orvo_chart.h"
 #include "sizing/selectivity_evaluation.h"
 #include "sizing/selectivity_sides.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace fer::calctest {
 namespace {
@@ -180,6 +184,112 @@ TEST_F(Selectivity, UnreadableCurvesAreNotDeterminedAndReadLimitsDecide)
         EXPECT_EQ(rec.CirConformite.TypeSelCC, r.cc_code) << r.read << " " << r.cc;
         EXPECT_NEAR(rec.CtrlX1.LimSelect, r.limit, 0.5) << r.cc;
         EXPECT_EQ(rec.DataResult.Selectivite.text(), r.text) << r.cc;
+    }
+}
+
+// A curve record of (time s, current A) points.
+TDataCourbe CurveOf(std::initializer_list<std::pair<double, double>> points)
+{
+    TDataCourbe c{};
+    c.Num = 1;
+    c.Nom.setText("T");
+    int k = 1;
+    for (const auto& [t, i] : points)
+        c.PtData.set(k++, TPointCourbe{t, i});
+    return c;
+}
+
+TEST_F(Selectivity, TheLimitsReadOnTheRolesTheyNeedAreThoseOfTheWholeChart)
+{
+    // Each role gets a curve of its own, so that a role left out or taken
+    // for another moves the answers.
+    const TDataCourbe upMin = CurveOf({{1000, 100}, {100, 200}, {10, 1000}, {0.02, 4000}, {0.004, 50000}});
+    const TDataCourbe upMax = CurveOf({{3000, 140}, {300, 300}, {30, 1500}, {0.05, 6000}, {0.01, 60000}});
+    const TDataCourbe upRthMax = CurveOf({{5000, 130}, {500, 320}, {50, 700}, {8, 1800}});
+    const TDataCourbe upRthMin = CurveOf({{3000, 110}, {300, 250}, {30, 600}, {5, 1500}});
+    const TDataCourbe cirMin = CurveOf({{500, 42}, {50, 60}, {5, 150}, {0.005, 300}, {0.002, 15000}});
+    const TDataCourbe cirMax = CurveOf({{1000, 50}, {100, 80}, {10, 200}, {0.01, 400}, {0.005, 20000}});
+    const TDataCourbe cirRthMax = CurveOf({{2000, 45}, {200, 90}, {20, 250}, {2, 600}});
+    const TDataCourbe cirRthMin = CurveOf({{1500, 43}, {150, 70}, {15, 180}, {1.5, 500}});
+    const struct {
+        int upKind, cirKind;
+        bool upCurves; // else the upstream's generic curves from its settings
+        float ikMax;   // kA at the upstream end
+    } rows[] = {
+        {2, 2, true, 20.1f},  {2, 2, true, 1.2f},   {6, 2, true, 20.1f}, {2, 8, true, 20.1f},
+        {9, 6, true, 3.5f},   {2, 2, false, 20.1f}, {6, 9, false, 8.f},  {7, 2, true, 20.1f},
+        {2, 7, true, 0.2f},
+    };
+    int limits = 0;
+    for (const auto& r : rows) {
+        TCAmont& a = *window->FAmont;
+        a.FData.ProtA = r.upKind;
+        a.FData.IcuNomA = 50;
+        a.FData.INSurA = 100;
+        a.FData.CalibreA = 100;
+        a.FData.INCCA = 1000;
+        a.DonCrbeTCMinA = r.upCurves ? upMin : TDataCourbe{};
+        a.DonCrbeTCMaxA = r.upCurves ? upMax : TDataCourbe{};
+        a.DonCrbeRthMaxA = upRthMax;
+        a.DonCrbeRthMinA = upRthMin;
+        TRecCan& can = window->FRecCan;
+        can.DonCrbeTCMin = cirMin;
+        can.DonCrbeTCMax = cirMax;
+        can.DonCrbeRthMax = cirRthMax;
+        can.DonCrbeRthMin = cirRthMin;
+        TRecCir rec = Breaker(40);
+        rec.DataSais.ProtBase = uint8_t(r.cirKind);
+        rec.CtrlX1.PCProtection = 10;
+        rec.IkLimMax = r.ikMax;
+
+        TOrvoChart whole(false);
+        const bool drawn = DrawCourbesCir(whole, *window, rec);
+        const TLimitesCourbes lean = LitLimitesCourbes(*window, rec);
+        ASSERT_EQ(lean.Lues, drawn) << r.upKind << " " << r.cirKind;
+        if (!drawn)
+            continue;
+        const double th = whole.GetLimSelTh().X, cc = whole.GetLimSelCC().X;
+        EXPECT_EQ(lean.LimTh, th) << r.upKind << " " << r.cirKind << " " << r.upCurves;
+        EXPECT_EQ(lean.LimCC, cc) << r.upKind << " " << r.cirKind << " " << r.upCurves;
+        EXPECT_EQ(lean.WithLimit, whole.FWithLimit) << r.upKind << " " << r.cirKind;
+        EXPECT_EQ(lean.TempsAval, std::nearbyint(whole.GetTfonc(5, r.ikMax) * 1000)) << r.upKind << " " << r.cirKind;
+        EXPECT_EQ(lean.TempsAmont, std::nearbyint(whole.GetTfonc(0, r.ikMax) * 1000)) << r.upKind << " " << r.cirKind;
+        limits += cc > 0 || th > 0;
+    }
+    EXPECT_GE(limits, 3) << "the cases cross";
+}
+
+// A short circuit not selective is told with the side of the upstream device.
+TEST_F(Selectivity, TheShortCircuitFailureIsToldForItsSide)
+{
+    up().ProtA = 2;
+    up().INSurA = 100;
+    up().INCCA = 1000;
+    LecteurCourbesSelectivite() = [](TProjectDocument&, const TRecCir&) {
+        TLimitesCourbes l;
+        l.Lues = true;
+        l.LimTh = 0;
+        l.LimCC = -2;
+        return l;
+    };
+    const struct {
+        bool backup;
+        uint8_t mode;
+        const char* side;
+    } rows[] = {{false, 1, " "}, {true, 1, "Normal"}, {true, 3, "Secours"}};
+    for (const auto& r : rows) {
+        shown.clear();
+        if (r.backup) {
+            window->FAmontS = std::make_unique<TCAmont>();
+            window->FAmontS->FData = up();
+        }
+        TRecCir rec = Breaker(40);
+        rec.DataSais.ModeCir = r.mode;
+        bool tables = false, courbes = false;
+        EvalueSelectiviteCir(*window, rec, nullptr, true, tables, courbes);
+        EXPECT_EQ(rec.CirConformite.TypeSelCC, 2) << r.side;
+        EXPECT_EQ(Messages(QStringLiteral("Sélectivité sur court-circuit nulle avec l'amont %1 (C81)").arg(r.side)), 1)
+            << r.side << " " << shown.join('|').toStdString();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "sizing/selectivity_evaluation.h"
 #include "sizing/selectivity_sides.h"
 #include "sizing/selectivity_tables.h"
+#include "platform/files/disk_lookups.h"
 #include "services/folders.h"
 
 #include <QFile>
@@ -223,6 +224,66 @@ TEST_F(SelectivityTables, TheTablesOfAnotherUpstreamNeverAnswer)
     EXPECT_FALSE(TablesSelectiviteUtilisables(*window));
     EXPECT_NE(rec.DataResult.Selectivite.text(), "1");
     EXPECT_EQ(rec.CirConformite.TypeSelCC, 3);
+}
+
+// Within a run the tables of the same devices are loaded once: the lists are
+// then as a loading outside any run leaves them, for the same devices again,
+// after another upstream device's loading came between, and in the next run
+// after something else emptied them.
+TEST_F(SelectivityTables, TheTablesOfTheSameDevicesAreLoadedOnceARunAsTheyWouldBeEveryTime)
+{
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(dir.path() + QLatin1Char('/'));
+    WriteTable(dir.filePath("dz380.sel"), {{10, 20, 25}});
+    WriteTable(dir.filePath("dz380.sbs"), {{10, 80, 11}});
+    TRecCir rec = Breaker();
+    rec.CtrlX1.FicConst.setText("dz.dug");
+    up().UnCir = 400;
+    TListSelec& sel = CoordLists(can()).ListSelec;
+    const auto state = [&] {
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(sel.Trouvee())
+            .arg(sel.TablesDiscordantes())
+            .arg(sel.Count())
+            .arg(sel.Name())
+            .arg(CoordLists(can()).FListSubSelec.Count());
+    };
+    // The state a loading outside any run leaves, for each upstream file.
+    const QStringList upstream{"dz.dug", "ab.dug", "dz.dug", "dz.dug", "", "dz.dug"};
+    QStringList expected;
+    for (const QString& f : upstream) {
+        up().FicProtA = f;
+        ChargeTablesSelectivite(*window, rec, *window->FAmont);
+        expected << state();
+    }
+    ASSERT_TRUE(expected[0].startsWith("1 0 1 ")) << expected[0].toStdString();
+    ASSERT_NE(expected[1], expected[0]);
+    for (int run = 0; run < 2; ++run) {
+        const platform::DiskLookupScope scope;
+        for (int i = 0; i < upstream.size(); ++i) {
+            up().FicProtA = upstream[i];
+            ChargeTablesSelectivite(*window, rec, *window->FAmont);
+            EXPECT_EQ(state(), expected[i]) << run << " " << i;
+            EXPECT_EQ(sel.LimSel(10, 20), upstream[i] == "dz.dug" ? 25 : 0) << run << " " << i;
+        }
+        // Emptied between two runs: the next run loads them again.
+        sel.Clear();
+        CoordLists(can()).FListSubSelec.Clear();
+    }
+    // A changed option or circuit within the run loads again as well.
+    {
+        const platform::DiskLookupScope scope;
+        up().FicProtA = "dz.dug";
+        ChargeTablesSelectivite(*window, rec, *window->FAmont);
+        EXPECT_EQ(state(), expected[0]);
+        TRecCir other = rec;
+        other.CtrlX1.FicConst.setText("ab.dug");
+        ChargeTablesSelectivite(*window, other, *window->FAmont);
+        EXPECT_EQ(state(), expected[1]) << "another maker's device below";
+        ChargeTablesSelectivite(*window, rec, *window->FAmont);
+        EXPECT_EQ(state(), expected[0]);
+    }
+    Folders().SetRepBase(saved);
 }
 
 TEST_F(SelectivityTables, FusesByTheirRatings)
