@@ -12,6 +12,7 @@
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "sizing/persons_criterion.h"
+#include "sizing/refused_drop_length.h"
 #include "sizing/short_circuit_criterion.h"
 #include "sizing/upstream_impedance_reuse.h"
 
@@ -325,12 +326,25 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
     // The trials change the circuit alone: how it is fed stays as stored.
     const TUpstreamReadsScope lectures;
     const TUpstreamImpedanceScope impedances;
+    TChuteRefusee refusee;
     while (l <= kLongueurCircuitMax) {
         rec.DataSais.Longueur = int16_t(l);
         can.IErrDon = 0;
         int critere = 0;
         if (rec.IsCalcDU) {
-            CalculSectionDU(doc, rec, deja);
+            if (l > bon + 1 && refusee.Revient(l, rec)) {
+                // Back to the length that has just failed on the drop: it fails
+                // again, and the next trial's drop check writes over all that
+                // this one would write but the criterion. The trial that ends
+                // the search (bon + 1) is always made.
+                can.IErrDon = 49;
+                rec.DataResult.Critere.setText(CodeCritereChute());
+            } else {
+                refusee.Avant(l, rec);
+                CalculSectionDU(doc, rec, deja);
+                if (can.IErrDon == 49)
+                    refusee.Echec();
+            }
             if (can.IErrDon == 49)
                 critere = 4;
         }
