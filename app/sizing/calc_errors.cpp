@@ -17,7 +17,9 @@
 #include "sizing/upstream_impedance_reuse.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace fer {
@@ -54,6 +56,29 @@ QString Texte123(const QString& files)
 }
 
 double R7(double x) { return std::nearbyint(x * 1e7) / 1e7; }
+
+// The first 12 characters of the protected length's text, the length of its field.
+class TTexteLMax {
+public:
+    void Ajoute(QStringView v)
+    {
+        for (const QChar ch : v)
+            if (FTaille < qsizetype(std::size(FTexte)))
+                FTexte[FTaille++] = ch;
+    }
+    void Ajoute(QLatin1StringView v)
+    {
+        for (const char ch : v)
+            if (FTaille < qsizetype(std::size(FTexte)))
+                FTexte[FTaille++] = QLatin1Char(ch);
+    }
+    // Only valid while the text lives.
+    QString Vue() const { return QString::fromRawData(FTexte, FTaille); }
+
+private:
+    QChar FTexte[12];
+    qsizetype FTaille = 0;
+};
 
 // Runs `f` as the scope ends, however it ends.
 template <class F>
@@ -299,10 +324,10 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
     const bool les = can.LESnecessaire;
     const int32_t erreur = can.IErrDon;
     const bool enCours = can.IsCalcLMaxProtegeeEnCours;
-    QString texte;
+    TTexteLMax texte;
     const TALaSortie restaure{[&] {
         rec = *sauve;
-        rec.CtrlX2.LMaxProtegee.setText(texte.left(12));
+        rec.CtrlX2.LMaxProtegee.setText(texte.Vue());
         doc.FIgnorerAlerte = ignorer;
         doc.FNoteRaisons = noter;
         can.LESnecessaire = les;
@@ -370,7 +395,12 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
             l = std::max(bon + 1, l - pas);
             continue;
         }
-        texte = QString::number(l - 1) + QStringLiteral(" m (") + CodeCritere(critere) + QLatin1Char(')');
+        char chiffres[16];
+        const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, l - 1).ptr;
+        texte.Ajoute(QLatin1StringView(chiffres, fin - chiffres));
+        texte.Ajoute(u" m (");
+        texte.Ajoute(CodeCritere(critere));
+        texte.Ajoute(u")");
         break;
     }
 }
