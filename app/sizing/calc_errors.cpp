@@ -20,7 +20,6 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
-#include <memory>
 
 namespace fer {
 
@@ -318,7 +317,7 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
 {
     TRecCan& can = doc.FRecCan;
     // What the search changes comes back on every exit.
-    const auto sauve = std::make_unique<TRecCir>(rec);
+    const TRecCir sauve = rec;
     const bool ignorer = doc.FIgnorerAlerte;
     const bool noter = doc.FNoteRaisons;
     const bool les = can.LESnecessaire;
@@ -326,7 +325,7 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
     const bool enCours = can.IsCalcLMaxProtegeeEnCours;
     TTexteLMax texte;
     const TALaSortie restaure{[&] {
-        rec = *sauve;
+        rec = sauve;
         rec.CtrlX2.LMaxProtegee.setText(texte.Vue());
         doc.FIgnorerAlerte = ignorer;
         doc.FNoteRaisons = noter;
