@@ -181,7 +181,6 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
 {
     idxKana = 0;
     TRecCan& can = doc.FRecCan;
-    const QString rep = rec.DataSais.RepCir.text();
     if (mode != 1)
         rec.CtrlX1.ModeChoixProtec = 1;
     const int16_t nbcph = rec.DataForc.NBCPH;
@@ -204,7 +203,7 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
     const uint8_t uc = rec.DataSais.ProtUC;
     if (!can.DefVar.IsTypeMarine && amont && (amont->FSchemaA == 1 || amont->FSchemaA == 4) && uc >= 2 && uc <= 5 &&
         !Monophase(rec.DataSais.CabContenu))
-        doc.Warning(rep,
+        doc.Warning(rec.DataSais.RepCir.text(),
                     QStringLiteral("En régime IT, le DDR installé sur un circuit autre que mono peut ne pas détecter "
                                    "les courants de double défauts."),
                     0, mtWarning);
@@ -359,8 +358,8 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
             if (amont && amont->FSchemaA == 4 && (c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P ||
                                                   c == TContenu::tc1PT) &&
                 (pn == 1 || pn == 11) && rec.DataSais.ProtUC >= 2 && rec.DataSais.ProtUC <= 5) {
-                doc.Warning(rep, QStringLiteral("Les pôles 2P1D de la protection n'ont pas été vérifiés"), 0,
-                            mtWarning);
+                doc.Warning(rec.DataSais.RepCir.text(),
+                            QStringLiteral("Les pôles 2P1D de la protection n'ont pas été vérifiés"), 0, mtWarning);
             } else if (rec.CtrlX1.ModeChoixProtec != 3 && !rec.DataForc.SNForce &&
                        !(!rec.DataForc.ProtecForce && NeutreSuperieurPhase(rec))) {
                 rec.CtrlX1.ProtNeutre = uint8_t(VerifPolesProtection(doc, rec, poles, codes, polesEtape));
@@ -371,7 +370,7 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
             }
             if (th > 2 && (c == TContenu::tc3PNT || c == TContenu::tc3PN) && can.CabPol == UNIPOL &&
                 (pn == 4 || pn == 12) && amont && (amont->FSchemaA == 2 || amont->FSchemaA == 3))
-                doc.Warning(rep,
+                doc.Warning(rec.DataSais.RepCir.text(),
                             QStringLiteral("Le choix de pôles sans déclencheur sur le neutre pourrait diminuer votre "
                                            "section.\r\nConsulter la liste des protections."),
                             0, mtInformation);
