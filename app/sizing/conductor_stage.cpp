@@ -108,8 +108,10 @@ bool VerifieConducteursProtection(TProjectDocument& doc, TRecCir& rec, bool sect
 // Step 18.1: the length of the link's route against the cable's.
 void LongueurCheminement(TProjectDocument& doc, TRecCir& rec)
 {
+    if (doc.FInfos.nbChems == 0)
+        return;
     const QString point = rec.DataSais.PtRecepteur.text().trimmed();
-    if (point.isEmpty() || doc.FInfos.nbChems == 0)
+    if (point.isEmpty())
         return;
     // From the board's own point, else from the receiver point of the circuit
     // that feeds the transformer board or the busbar trunking.
