@@ -53,24 +53,29 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     FCurDoc = &doc;
     const TTRec& amont = AmontRec(doc);
     const uint8_t ta = amont.recordType();
+    // Whether the previous gathering serves again (step 3) is known first:
+    // then step 2's answer is not used, and its look-ups are not made.
+    const bool reused = cur && cur->DataSais.ModeCir == FCurMode && cur->DataSais.ProtBase == FLastProtBase &&
+                        FUpstreamVersion == doc.FUpstreamVersion && !FCurDist.isEmpty() &&
+                        cur->DataSais.JdbAmont.equals(FCurJdB, Qt::CaseInsensitive) &&
+                        cur->DataSais.TabAmont.equals(FCurDist, Qt::CaseInsensitive);
     // 2. The gathering stops at the supply data.
     bool f = false;
-    if (!FCurDist.isEmpty() && !IsTab(doc, FCurDist) && !IsKan(doc, FCurDist) && !cur) {
-        f = true;
-    } else {
-        f = fromSource;
-        if (FCurDist.isEmpty()) {
-            if ((ta == 26 || ta == 28) && !IsTab(doc, amont.Tab.TabData.RepTab.text()))
-                f = true;
-            else if (ta == 27 && !IsKan(doc, amont.Kan.KanData.RepKan.text()))
-                f = true;
+    if (!reused) {
+        if (!FCurDist.isEmpty() && !IsTab(doc, FCurDist) && !IsKan(doc, FCurDist) && !cur) {
+            f = true;
+        } else {
+            f = fromSource;
+            if (FCurDist.isEmpty()) {
+                if ((ta == 26 || ta == 28) && !IsTab(doc, amont.Tab.TabData.RepTab.text()))
+                    f = true;
+                else if (ta == 27 && !IsKan(doc, amont.Kan.KanData.RepKan.text()))
+                    f = true;
+            }
         }
     }
     // 3. The previous gathering serves again while nothing upstream changed.
-    if (cur && cur->DataSais.ModeCir == FCurMode && cur->DataSais.ProtBase == FLastProtBase &&
-        FUpstreamVersion == doc.FUpstreamVersion && !FCurDist.isEmpty() &&
-        cur->DataSais.JdbAmont.equals(FCurJdB, Qt::CaseInsensitive) &&
-        cur->DataSais.TabAmont.equals(FCurDist, Qt::CaseInsensitive))
+    if (reused)
         return false;
     // 4.
     FRec = TRecCir{};
