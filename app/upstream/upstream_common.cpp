@@ -109,19 +109,26 @@ const TTRec* DistRef(TProjectDocument& doc, const QString& ref)
     const QString key = UpperKey(ref);
     auto it = m.Dists.find(key);
     if (it == m.Dists.end()) {
-        TTRec rec{};
-        std::optional<TTRec> kept;
-        if (doc.LitTabKan(ref, rec)) {
-            // A board of the board list read without its kind takes that of its entry.
-            if (rec.recordType() == 0) {
-                if (const TIdx* e = TabIdx(doc, ref))
-                    rec.DebR.tRec = e->Recept == 28 ? 28 : 26;
-                else
-                    rec.DebR.tRec = 27;
-            }
-            kept = rec;
+        // Read straight into the memo's node (the read clears the record first):
+        // no record zeroed and copied twice on the way.
+        it = m.Dists.try_emplace(key, std::in_place).first;
+        TTRec& rec = *it->second;
+        bool read = false;
+        try {
+            read = doc.LitTabKan(ref, rec);
+        } catch (...) {
+            m.Dists.erase(it);
+            throw;
         }
-        it = m.Dists.emplace(key, std::move(kept)).first;
+        if (!read) {
+            it->second.reset();
+        } else if (rec.recordType() == 0) {
+            // A board of the board list read without its kind takes that of its entry.
+            if (const TIdx* e = TabIdx(doc, ref))
+                rec.DebR.tRec = e->Recept == 28 ? 28 : 26;
+            else
+                rec.DebR.tRec = 27;
+        }
     }
     return it->second.has_value() ? &*it->second : nullptr;
 }
