@@ -146,11 +146,17 @@ const TRecCir* CirRef(TProjectDocument& doc, const QString& rep)
     const QString key = UpperKey(rep);
     auto it = m.Cirs.find(key);
     if (it == m.Cirs.end()) {
-        TRecCir rec{};
-        std::optional<TRecCir> kept;
-        if (LitCirDirect(doc, rep, rec))
-            kept = rec;
-        it = m.Cirs.emplace(key, std::move(kept)).first;
+        // Read straight into the memo's node, as the distributions are.
+        it = m.Cirs.try_emplace(key, std::in_place).first;
+        bool read = false;
+        try {
+            read = LitCirDirect(doc, rep, *it->second);
+        } catch (...) {
+            m.Cirs.erase(it);
+            throw;
+        }
+        if (!read)
+            it->second.reset();
     }
     return it->second.has_value() ? &*it->second : nullptr;
 }
@@ -164,14 +170,13 @@ bool LitCirRep(TProjectDocument& doc, const QString& rep, TRecCir& rec)
 
 bool LitCirDirect(TProjectDocument& doc, const QString& rep, TRecCir& rec)
 {
-    rec = TRecCir{};
-    if (rep.isEmpty())
-        return false;
     TListCircuits& list = doc.Circuits();
-    const int i = list.IndexOf(rep);
-    if (i < 1)
+    const int i = rep.isEmpty() ? 0 : list.IndexOf(rep);
+    if (i < 1) {
+        rec = TRecCir{};
         return false;
-    list.GetItems(i, rec);
+    }
+    list.GetItems(i, rec); // clears the record first
     return true;
 }
 

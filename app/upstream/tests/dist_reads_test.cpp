@@ -1,5 +1,6 @@
-// The distribution records the upstream walk reads through its memo: each
-// answers as the project's own read does, and a changed board is read again.
+// The distribution and circuit records the upstream walk reads through its
+// memo: each answers as the project's own read does, and a changed board is
+// read again.
 #include "upstream/tests/walk_fixture.h"
 #include "upstream/upstream_common.h"
 
@@ -55,6 +56,32 @@ TEST_F(DistributionReads, AChangedBoardIsReadAgainAndOneWithoutAKindTakesThatOfI
     EXPECT_EQ(kept.recordType(), e->Recept == 28 ? 28 : 26);
     direct.DebR.tRec = kept.DebR.tRec;
     EXPECT_TRUE(SameBytes(kept, direct)) << "only the kind differs from the stored record";
+}
+
+TEST_F(DistributionReads, EveryCircuitReadAnswersAsTheCircuitListsOwnRead)
+{
+    const struct {
+        const char* rep;
+        bool found;
+    } cases[] = {{"C5", true}, {"L1", true}, {"l2", true}, {"B1", true}, {"NONE", false}, {"", false}};
+    for (int pass = 0; pass < 2; ++pass) // the second pass answers from the memo
+        for (const auto& c : cases) {
+            const QString rep = QString::fromLatin1(c.rep);
+            TRecCir direct{};
+            const int i = rep.isEmpty() ? 0 : window->Circuits().IndexOf(rep);
+            if (i > 0)
+                window->Circuits().GetItems(i, direct);
+            EXPECT_EQ(i > 0, c.found) << c.rep;
+            for (int way = 0; way < 2; ++way) {
+                TRecCir got;
+                std::memset(static_cast<void*>(&got), 0x5a, sizeof got);
+                const bool r = way == 0 ? upstream::LitCirRep(*window, rep, got) : upstream::LitCirDirect(*window, rep, got);
+                EXPECT_EQ(r, c.found) << c.rep << " pass " << pass << " way " << way;
+                EXPECT_EQ(std::memcmp(&got, &direct, sizeof got), 0)
+                    << c.rep << " pass " << pass << " way " << way << ": a missing circuit reads as a cleared record";
+            }
+            EXPECT_EQ(upstream::CirRef(*window, rep) != nullptr, c.found) << c.rep;
+        }
 }
 
 } // namespace
