@@ -77,8 +77,8 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     // 3. The previous gathering serves again while nothing upstream changed.
     if (reused)
         return false;
-    // 4.
-    FRec = TRecCir{};
+    // 4. (The walk's circuit is the given one, or a cleared one: it is
+    // cleared only when no circuit is given, as the copy overwrites it all.)
     Clear();
     FBaseOrigine = 0;
     FUpstreamVersion = doc.FUpstreamVersion;
@@ -110,6 +110,7 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
             SetDataBTBTAmont(BTBTAmont, doc, cur->DataSais.TabAmont.text(), cur->DataSais.ModeCir);
         }
     } else {
+        FRec = TRecCir{};
         FRec.DataSais.JdbAmont.clear();
         FRec.DataSais.ProtBase = 15;
         FRec.DataSais.ProtUC = 1;
