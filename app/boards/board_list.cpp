@@ -407,7 +407,7 @@ void TListTableaux::SigmaITN(TRecTab& rec)
     if (!doc)
         return;
     // 1-2. The feeder gives the board its contents and mode when they are unset.
-    TRecCir feeder{};
+    TRecCir feeder; // Feeder clears it
     bool found = Feeder(*doc, rec.TabData.CircAmontN.text(), feeder);
     if (!found)
         found = Feeder(*doc, rec.TabData.CircAmontS.text(), feeder);
@@ -442,7 +442,7 @@ void TListTableaux::SigmaITS(TRecTab& rec)
     TProjectDocument* doc = Doc(Owner());
     if (!doc)
         return;
-    TRecCir feeder{};
+    TRecCir feeder; // Feeder clears it
     const bool found = Feeder(*doc, rec.TabData.CircAmontS.text(), feeder);
     TTabHorsData h = rec.HorsData;
     if (found && h.ContenuTab == TContenu::tcNeant)

@@ -56,7 +56,7 @@ void CalculIDispoSousJdB(TProjectDocument& doc, TRecCir& busbar, const QString& 
         if (!SameText(item->Cir.TabAmont, tab) || !SameText(item->Cir.JdbAmont, jdb))
             continue;
         try {
-            TRecCir c{};
+            TRecCir c; // GetItems clears the whole record before reading it
             circuits.GetItems(i, c);
             const double o = CoefPuissancePhases(c.DataSais.CabContenu);
             const double ib = c.DataResult.IBC;
@@ -100,7 +100,7 @@ void CumulIPhases(TProjectDocument& doc, const QString& repTab, TContenu contenu
         if (!(modes & (1u << mode)) || !SameText(item->Cir.TabAmont, tab))
             continue;
         try {
-            TRecCir c{};
+            TRecCir c; // GetItems clears the whole record before reading it
             circuits.GetItems(i, c);
             const uint8_t kind = c.DataSais.TypRecepteur;
             if (kind == 10) {
@@ -131,7 +131,7 @@ void CumulIPhases(TProjectDocument& doc, const QString& repTab, TContenu contenu
                         v = 1;
                         break;
                     }
-                    TRecCir b{};
+                    TRecCir b; // cleared by GetItems
                     circuits.GetItems(j, b);
                     v = std::max(v, double(b.DataSais.KSimult));
                 }

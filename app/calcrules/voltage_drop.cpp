@@ -52,6 +52,18 @@ double DUAmontDistrib(const TProjectDocument& doc, uint8_t mode)
 
 } // namespace
 
+double SinusPhi(double cosPhi)
+{
+    // A circuit's drops are all taken at its own power factor: the last one
+    // asked is kept with its sine (a NaN never compares equal, so is worked out).
+    thread_local double dernierCos = std::nan(""), dernierSin = std::nan("");
+    if (!(cosPhi == dernierCos)) {
+        dernierSin = std::sin(std::acos(std::clamp(cosPhi, -1.0, 1.0)));
+        dernierCos = cosPhi;
+    }
+    return dernierSin;
+}
+
 double GetDUMaxOption(const TProjectDocument* doc, int typRecepteur, double defaut)
 {
     if (doc == nullptr || !doc->SourceNormale())
@@ -247,7 +259,7 @@ double CalculChuteTension(TProjectDocument& doc, const TRecCir& rec, int n, bool
         b = 2 / kSqrt3;
     else if (c == 5 || c == 6 || c == 10 || c == 11)
         b = 2;
-    const double sinPhi = std::sin(std::acos(std::clamp(cosPhi, -1.0, 1.0)));
+    const double sinPhi = SinusPhi(cosPhi);
     const double d1 = ChuteRun(uo, i, r1, x1, cosPhi, sinPhi, battery);
     double d2 = 0;
     if (l1 < l) {

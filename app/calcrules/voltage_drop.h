@@ -26,6 +26,8 @@ void VerifDURepartie(TProjectDocument& doc, const TRecCir& rec, bool dialog);
 void GetTensionsDU(const TProjectDocument& doc, const TRecCir& rec, double& u, double& uo);
 // Distribution factor of receivers spread along the line.
 double CoefRepartitionRecepteurs(const TRecCir& rec);
+// sin(acos(cosPhi)) with cosPhi clamped to [-1, 1], the sine the drops use.
+double SinusPhi(double cosPhi);
 // The drop of `n` conductors in parallel of section `s` at current `i` and power factor `cosPhi`.
 double CalculChuteTension(TProjectDocument& doc, const TRecCir& rec, int n, bool forcedPE, bool trunking, double& u,
                           double cosPhi, double i, double s);

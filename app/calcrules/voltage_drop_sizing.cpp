@@ -74,6 +74,12 @@ void InitNbCondParallele(TProjectDocument& doc, TRecCir& rec)
     CopieResultatsCable(doc, rec);
 }
 
+QString CodeCritereChute()
+{
+    const std::function<QStringList()>& noms = SizingCriteriaNames();
+    return CodeCritere(4, noms ? noms() : QStringList());
+}
+
 void CalculSectionDU(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& deja)
 {
     TRecCan& can = doc.FRecCan;
@@ -98,8 +104,7 @@ void CalculSectionDU(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& dej
             break;
         }
         if (force) {
-            const std::function<QStringList()>& noms = SizingCriteriaNames();
-            rec.DataResult.Critere.setText(CodeCritere(4, noms ? noms() : QStringList()));
+            rec.DataResult.Critere.setText(CodeCritereChute());
             Signale(doc, rec, deja, 49, QStringLiteral("La section forcée est trop faible (C49)"), 249, mtError);
             break;
         }

@@ -3,6 +3,8 @@
 // section (and number of conductors in parallel) whose total drop stays
 // within the circuit's limit, and the table of the smallest section for each
 // number of conductors in parallel.
+#include <QString>
+
 #include <bitset>
 
 namespace fer {
@@ -21,5 +23,8 @@ void InitNbCondParallele(TProjectDocument& doc, TRecCir& rec);
 // NBCDU; failure the error 12 (no candidate left) or 49 (forced section too
 // small), each reported once per calculation.
 void CalculSectionDU(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& deja);
+// The criterion code CalculSectionDU writes in the circuit when a forced
+// section fails the drop.
+QString CodeCritereChute();
 
 } // namespace fer

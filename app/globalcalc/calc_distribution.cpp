@@ -248,7 +248,7 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
                 return false;
             circuits.SetEtatCir(DonCir, DonCir.DataResult.EtatCir, num);
             reussi = succes(kind, DonCir.DataResult.EtatCir);
-            if (CurDoc.FRecCan.IErrDon == 0 && !DonCir.DataSais.Pose.text().startsWith(QLatin1Char('/')))
+            if (CurDoc.FRecCan.IErrDon == 0 && DonCir.DataSais.Pose.chars[0] != u'/')
                 LibereNeutrePEN(DonCir);
             // Step 4.8
             if (reussi) {

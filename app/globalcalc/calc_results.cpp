@@ -183,10 +183,11 @@ void TFCalcGlobal::AfficheBilanDistrib(uint8_t kind)
                  k.BilanSecours.CosPhiKanS};
     }
     const float autorise = b.autorise, dispo = b.dispo, sigma = b.sigma, cosPhi = b.cosPhi;
-    const QString head = QStringLiteral("I autorisé: %1A I disponible: %2A Σ I circuits: %3A")
-                             .arg(G("%.5g", autorise), G("%.5g", dispo), G("%.5g", sigma));
-    AddResult(Batterie(CurDoc) ? head + QStringLiteral(" - ") + G("%.2g", cosPhi)
-                               : head + QStringLiteral(" Cos φ moyen: ") + G("%.2g", cosPhi));
+    // The line is written by one format: each figure as printf writes it alone.
+    const char* format = Batterie(CurDoc)
+                             ? "I autorisé: %.5gA I disponible: %.5gA Σ I circuits: %.5gA - %.2g"
+                             : "I autorisé: %.5gA I disponible: %.5gA Σ I circuits: %.5gA Cos φ moyen: %.2g";
+    AddResult(QString::asprintf(format, double(autorise), double(dispo), double(sigma), double(cosPhi)));
 }
 
 bool TFCalcGlobal::BilanTableaux()

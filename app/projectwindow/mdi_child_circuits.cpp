@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace fer {
 
@@ -49,11 +50,12 @@ bool DescriptiveChange(const TRecCir& r, const TRecCir& o)
 
 bool CalculationChange(const TRecCir& r, const TRecCir& o)
 {
-    const TCirDataSais s = r.DataSais, t = o.DataSais;
-    const TCirResultForc f = r.DataForc, g = o.DataForc;
-    const TCirResultats x = r.DataResult, y = o.DataResult;
-    const TCirCtrlX1 c1 = r.CtrlX1, d1 = o.CtrlX1;
-    const TCirCtrlX2 c2 = r.CtrlX2, d2 = o.CtrlX2;
+    // The parts are read in place (they are byte-aligned), not copied.
+    const TCirDataSais &s = r.DataSais, &t = o.DataSais;
+    const TCirResultForc &f = r.DataForc, &g = o.DataForc;
+    const TCirResultats &x = r.DataResult, &y = o.DataResult;
+    const TCirCtrlX1 &c1 = r.CtrlX1, &d1 = o.CtrlX1;
+    const TCirCtrlX2 &c2 = r.CtrlX2, &d2 = o.CtrlX2;
     using C = TContenu;
     if (TextDiffers(s.TabAmont, t.TabAmont) || DiffersAt3(x.IBC, y.IBC) || TextDiffers(s.JdbAmont, t.JdbAmont) ||
         s.CabContenu != t.CabContenu || s.NbRecept != t.NbRecept || s.Longueur != t.Longueur ||
@@ -176,17 +178,19 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
         return false;
     }
     TRecordStore store(*this);
-    // 1. The record as it was.
-    TRecCir old{};
-    if (oldRec) {
-        old = *oldRec;
-    } else if (index <= FCircuits->Count() && index < kAssocCirBase) {
-        store.ReadRecord(*FCircuits, index, &old);
-    } else if (index > kAssocCirBase && index - kAssocCirBase <= FCircuitsAsso->Count()) {
-        const TIdx* item = FCircuitsAsso->GetIdx(index - kAssocCirBase);
-        if (item && item->Recept == rec.DataSais.TypRecepteur)
-            store.ReadRecord(*FCircuitsAsso, index - kAssocCirBase, &old);
+    // 1. The record as it was: the caller's when given (only read, never copied).
+    std::optional<TRecCir> read;
+    if (!oldRec) {
+        read.emplace();
+        if (index <= FCircuits->Count() && index < kAssocCirBase) {
+            store.ReadRecord(*FCircuits, index, &*read);
+        } else if (index > kAssocCirBase && index - kAssocCirBase <= FCircuitsAsso->Count()) {
+            const TIdx* item = FCircuitsAsso->GetIdx(index - kAssocCirBase);
+            if (item && item->Recept == rec.DataSais.TypRecepteur)
+                store.ReadRecord(*FCircuitsAsso, index - kAssocCirBase, &*read);
+        }
     }
+    const TRecCir& old = oldRec ? *oldRec : *read;
     // 2. Calculation state into the record and the index item.
     if (index < kAssocCirBase)
         FCircuits->SetEtatCir(rec, rec.DataResult.EtatCir, index);
@@ -199,7 +203,7 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
 
     if (BytesDiffer(rec, old)) {
         // 5. Phase balancing and the board's flags.
-        const TCirDataSais s = rec.DataSais, t = old.DataSais;
+        const TCirDataSais &s = rec.DataSais, &t = old.DataSais;
         const bool contentChanged = s.CabContenu != t.CabContenu && !SameButProtective(s.CabContenu, t.CabContenu);
         const bool balance = TextDiffers(s.JdbAmont, t.JdbAmont) || contentChanged ||
                              ((s.ModeCir == 3) != (t.ModeCir == 3)) || TextDiffers(s.Consommation, t.Consommation) ||
@@ -231,9 +235,12 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
             EditServices.UpdateChildAss(number);
         // As the associated circuits' update left it.
         store.ReadRecord(list, number, &stored);
-        const QString tab = rec.DataSais.TabAmont.text();
-        if (tab.isEmpty() || DistIsTab(tab))
-            rec.DataSais.DistOrigine = 0;
+        // A distance already 0 stays 0: the upstream board is only looked up otherwise.
+        if (rec.DataSais.DistOrigine != 0) {
+            const QString tab = rec.DataSais.TabAmont.text();
+            if (tab.isEmpty() || DistIsTab(tab))
+                rec.DataSais.DistOrigine = 0;
+        }
         if (BytesDiffer(rec, stored)) {
             rec.DataHors.CirModif = NowAsDateTime();
             return store.WriteRecord(list, number, &rec);
@@ -462,10 +469,11 @@ void TMDIChild::BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec)
 void TMDIChild::ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec)
 {
     // What the enclosure shows of the circuit as it was leaves the board unread.
-    const TCirDataUnif u = rec.DataUnif, v = oldRec.DataUnif;
-    const TCirResultForc f = rec.DataForc, g = oldRec.DataForc;
-    const TCirResultats x = rec.DataResult, y = oldRec.DataResult;
-    const TCirDataSais s = rec.DataSais, o = oldRec.DataSais;
+    // The parts are read in place (they are byte-aligned), not copied.
+    const TCirDataUnif &u = rec.DataUnif, &v = oldRec.DataUnif;
+    const TCirResultForc &f = rec.DataForc, &g = oldRec.DataForc;
+    const TCirResultats &x = rec.DataResult, &y = oldRec.DataResult;
+    const TCirDataSais &s = rec.DataSais, &o = oldRec.DataSais;
     const bool changed =
         std::memcmp(u.Symboles, v.Symboles, sizeof u.Symboles) != 0 ||
         std::memcmp(u.IdArticles, v.IdArticles, sizeof u.IdArticles) != 0 ||

@@ -12,12 +12,14 @@
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "sizing/persons_criterion.h"
+#include "sizing/refused_drop_length.h"
 #include "sizing/short_circuit_criterion.h"
 #include "sizing/upstream_impedance_reuse.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <memory>
+#include <iterator>
 
 namespace fer {
 
@@ -53,6 +55,29 @@ QString Texte123(const QString& files)
 }
 
 double R7(double x) { return std::nearbyint(x * 1e7) / 1e7; }
+
+// The first 12 characters of the protected length's text, the length of its field.
+class TTexteLMax {
+public:
+    void Ajoute(QStringView v)
+    {
+        for (const QChar ch : v)
+            if (FTaille < qsizetype(std::size(FTexte)))
+                FTexte[FTaille++] = ch;
+    }
+    void Ajoute(QLatin1StringView v)
+    {
+        for (const char ch : v)
+            if (FTaille < qsizetype(std::size(FTexte)))
+                FTexte[FTaille++] = QLatin1Char(ch);
+    }
+    // Only valid while the text lives.
+    QString Vue() const { return QString::fromRawData(FTexte, FTaille); }
+
+private:
+    QChar FTexte[12];
+    qsizetype FTaille = 0;
+};
 
 // Runs `f` as the scope ends, however it ends.
 template <class F>
@@ -292,16 +317,16 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
 {
     TRecCan& can = doc.FRecCan;
     // What the search changes comes back on every exit.
-    const auto sauve = std::make_unique<TRecCir>(rec);
+    const TRecCir sauve = rec;
     const bool ignorer = doc.FIgnorerAlerte;
     const bool noter = doc.FNoteRaisons;
     const bool les = can.LESnecessaire;
     const int32_t erreur = can.IErrDon;
     const bool enCours = can.IsCalcLMaxProtegeeEnCours;
-    QString texte;
+    TTexteLMax texte;
     const TALaSortie restaure{[&] {
-        rec = *sauve;
-        rec.CtrlX2.LMaxProtegee.setText(texte.left(12));
+        rec = sauve;
+        rec.CtrlX2.LMaxProtegee.setText(texte.Vue());
         doc.FIgnorerAlerte = ignorer;
         doc.FNoteRaisons = noter;
         can.LESnecessaire = les;
@@ -325,12 +350,25 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
     // The trials change the circuit alone: how it is fed stays as stored.
     const TUpstreamReadsScope lectures;
     const TUpstreamImpedanceScope impedances;
+    TChuteRefusee refusee;
     while (l <= kLongueurCircuitMax) {
         rec.DataSais.Longueur = int16_t(l);
         can.IErrDon = 0;
         int critere = 0;
         if (rec.IsCalcDU) {
-            CalculSectionDU(doc, rec, deja);
+            if (l > bon + 1 && refusee.Revient(l, rec)) {
+                // Back to the length that has just failed on the drop: it fails
+                // again, and the next trial's drop check writes over all that
+                // this one would write but the criterion. The trial that ends
+                // the search (bon + 1) is always made.
+                can.IErrDon = 49;
+                rec.DataResult.Critere.setText(CodeCritereChute());
+            } else {
+                refusee.Avant(l, rec);
+                CalculSectionDU(doc, rec, deja);
+                if (can.IErrDon == 49)
+                    refusee.Echec();
+            }
             if (can.IErrDon == 49)
                 critere = 4;
         }
@@ -356,7 +394,12 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
             l = std::max(bon + 1, l - pas);
             continue;
         }
-        texte = QString::number(l - 1) + QStringLiteral(" m (") + CodeCritere(critere) + QLatin1Char(')');
+        char chiffres[16];
+        const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, l - 1).ptr;
+        texte.Ajoute(QLatin1StringView(chiffres, fin - chiffres));
+        texte.Ajoute(u" m (");
+        texte.Ajoute(CodeCritere(critere));
+        texte.Ajoute(u")");
         break;
     }
 }

@@ -108,8 +108,10 @@ bool VerifieConducteursProtection(TProjectDocument& doc, TRecCir& rec, bool sect
 // Step 18.1: the length of the link's route against the cable's.
 void LongueurCheminement(TProjectDocument& doc, TRecCir& rec)
 {
+    if (doc.FInfos.nbChems == 0)
+        return;
     const QString point = rec.DataSais.PtRecepteur.text().trimmed();
-    if (point.isEmpty() || doc.FInfos.nbChems == 0)
+    if (point.isEmpty())
         return;
     // From the board's own point, else from the receiver point of the circuit
     // that feeds the transformer board or the busbar trunking.
@@ -181,7 +183,6 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
 {
     idxKana = 0;
     TRecCan& can = doc.FRecCan;
-    const QString rep = rec.DataSais.RepCir.text();
     if (mode != 1)
         rec.CtrlX1.ModeChoixProtec = 1;
     const int16_t nbcph = rec.DataForc.NBCPH;
@@ -204,7 +205,7 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
     const uint8_t uc = rec.DataSais.ProtUC;
     if (!can.DefVar.IsTypeMarine && amont && (amont->FSchemaA == 1 || amont->FSchemaA == 4) && uc >= 2 && uc <= 5 &&
         !Monophase(rec.DataSais.CabContenu))
-        doc.Warning(rep,
+        doc.Warning(rec.DataSais.RepCir.text(),
                     QStringLiteral("En régime IT, le DDR installé sur un circuit autre que mono peut ne pas détecter "
                                    "les courants de double défauts."),
                     0, mtWarning);
@@ -359,8 +360,8 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
             if (amont && amont->FSchemaA == 4 && (c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P ||
                                                   c == TContenu::tc1PT) &&
                 (pn == 1 || pn == 11) && rec.DataSais.ProtUC >= 2 && rec.DataSais.ProtUC <= 5) {
-                doc.Warning(rep, QStringLiteral("Les pôles 2P1D de la protection n'ont pas été vérifiés"), 0,
-                            mtWarning);
+                doc.Warning(rec.DataSais.RepCir.text(),
+                            QStringLiteral("Les pôles 2P1D de la protection n'ont pas été vérifiés"), 0, mtWarning);
             } else if (rec.CtrlX1.ModeChoixProtec != 3 && !rec.DataForc.SNForce &&
                        !(!rec.DataForc.ProtecForce && NeutreSuperieurPhase(rec))) {
                 rec.CtrlX1.ProtNeutre = uint8_t(VerifPolesProtection(doc, rec, poles, codes, polesEtape));
@@ -371,7 +372,7 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
             }
             if (th > 2 && (c == TContenu::tc3PNT || c == TContenu::tc3PN) && can.CabPol == UNIPOL &&
                 (pn == 4 || pn == 12) && amont && (amont->FSchemaA == 2 || amont->FSchemaA == 3))
-                doc.Warning(rep,
+                doc.Warning(rec.DataSais.RepCir.text(),
                             QStringLiteral("Le choix de pôles sans déclencheur sur le neutre pourrait diminuer votre "
                                            "section.\r\nConsulter la liste des protections."),
                             0, mtInformation);

@@ -76,7 +76,6 @@ void VerifNeutreEtDDR(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& ne
     TRecCan& can = doc.FRecCan;
     can.DDRManquantTT = false;
     TVerifServices& sv = VerifServices();
-    const QString mark = rec.DataSais.RepCir.text();
     if (sv.KDesequilibre)
         rec.DataHors.KDesequil = sv.KDesequilibre(doc, rec);
     else
@@ -116,7 +115,7 @@ void VerifNeutreEtDDR(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& ne
             can.DefVar.IsDemiNeAutorSansDecl = demi;
             rec.ConfHarmoV5.I2ProtNe = i2;
             if (!ok)
-                doc.Warning(mark,
+                doc.Warning(rec.DataSais.RepCir.text(),
                             QStringLiteral("Vérifiez que la protection contre les surcharges du conducteur de neutre "
                                            "est assurée."),
                             0, mtWarning);
@@ -177,7 +176,7 @@ void VerifNeutreEtDDR(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& ne
     const TTypeCalcul calcule = rec.CirCalcule;
     if (calcule != TTypeCalcul::tc_HorsEtude && calcule != TTypeCalcul::tc_AutreReferentiel && source &&
         source->FData.DuOrigine > 0.000001 && source->FData.NatSource == 6 && rec.IsCalcDU)
-        doc.Warning(mark,
+        doc.Warning(rec.DataSais.RepCir.text(),
                     QStringLiteral("Vérifiez que \"ΔU Origine\" de la source (%1%), utilisée pour ajuster ΔU des "
                                    "circuits hors C14 100 est correcte.")
                         .arg(QString::number(source->FData.DuOrigine, 'f', 2)),
@@ -257,7 +256,7 @@ void VerifNeutreEtDDR(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& ne
                                                           Qt::CaseInsensitive) == 0;
     can.DDRManquantTT = amont && amont->FSchemaA == 2 && !IsCodeDDR(uc) && !amont->FDDRTrouve && !exempt;
     if (can.DDRManquantTT)
-        doc.Warning(mark,
+        doc.Warning(rec.DataSais.RepCir.text(),
                     QStringLiteral("Réseau TT: Un DDR est obligatoire mais aucun DDR n'a été trouvé entre la source %1 "
                                    "et le circuit.")
                         .arg(rec.DataSais.ModeCir == 2 ? QStringLiteral("(Normal et/ou Secours)") : QString()),
@@ -270,7 +269,7 @@ void VerifNeutreEtDDR(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& ne
     if (uc != 6 && uc != 7 && can.TfSupTAdmUC && tUC > 0.01) {
         const bool depasse = tUC < rec.CtrlX1.zzTempoDiff || (tempoAmont >= 1 ? tUC < tempoAmont : tUC < tempsID);
         if (depasse) {
-            doc.Warning(mark,
+            doc.Warning(rec.DataSais.RepCir.text(),
                         QStringLiteral("Le temps de fonctionnement est supérieur à t admissible contacts indirects "
                                        "(%1 ms)")
                             .arg(tUC),

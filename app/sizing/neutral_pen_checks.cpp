@@ -53,7 +53,6 @@ bool VerifSectionPENForcee(TProjectDocument& doc, TRecCir& rec, bool skipNeutral
 {
     TRecCan& can = doc.FRecCan;
     TCirResultForc& f = rec.DataForc;
-    const QString mark = rec.DataSais.RepCir.text();
     bool e = true;
     bool res = verdict;
     if (!skipNeutral) {
@@ -76,7 +75,8 @@ bool VerifSectionPENForcee(TProjectDocument& doc, TRecCir& rec, bool skipNeutral
                 if (rec.DataSais.Longueur > 0 && (!res || !e)) {
                     can.IErrDon = 48;
                     deja.set(48);
-                    doc.Warning(mark, QStringLiteral("La section forcée du neutre est trop faible (C48)"), 248, mtError);
+                    doc.Warning(rec.DataSais.RepCir.text(),
+                                QStringLiteral("La section forcée du neutre est trop faible (C48)"), 248, mtError);
                 }
             } else {
                 bool dimensionnant = true;
@@ -130,7 +130,7 @@ bool VerifSectionPENForcee(TProjectDocument& doc, TRecCir& rec, bool skipNeutral
                 can.IErrDon = 48;
                 if (!deja.test(48)) {
                     deja.set(48);
-                    doc.Warning(mark,
+                    doc.Warning(rec.DataSais.RepCir.text(),
                                 QStringLiteral("La section forcée du PEN est inférieure à la section minimal exigée "
                                                "par la norme."),
                                 248, mtError);

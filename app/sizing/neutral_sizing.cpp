@@ -152,6 +152,9 @@ bool CalculSectionNeutreReduite(TProjectDocument& doc, TRecCir& rec, bool parPha
         TReductionNeutre r;
         r.encore = true;
         bool verifie = true;
+        // Whether the circuit holds the sections as they stand, copied since the
+        // last change (a copy again would write the same values).
+        bool copie = false;
         // Each step goes one position down the list: its length bounds the loop.
         for (int essai = 0; r.encore && verifie && can.NumCab > 0 && essai <= std_.ListeSectReelNorme().size();
              ++essai) {
@@ -161,18 +164,22 @@ bool CalculSectionNeutreReduite(TProjectDocument& doc, TRecCir& rec, bool parPha
             r = ReductionSectionNeutre(doc, can.NumCab, rec.DataForc.NBCNForce, can.NBCPHX, can.CoefExp,
                                        rec.DataForc.NBCN);
             CopieResultatsCable(doc, rec);
+            copie = true;
             if ((r.encore && can.SNX != sn) || !disjoncteur) {
                 verifie = VerifNeutre(doc, rec, true, true) &&
                           (doc.FRecCan.IsOptGenNeRed || rec.CtrlX1.ProtNeutre == 6);
+                copie = false;
                 if (!verifie) {
                     can.SNX = sn;
                     can.NBCNX = nbn;
                     can.NumCabN = numN;
                     CopieResultatsCable(doc, rec);
+                    copie = true;
                 }
             }
         }
-        CopieResultatsCable(doc, rec);
+        if (!copie)
+            CopieResultatsCable(doc, rec);
     } else if (parPhase && rec.DataSais.TypeHarmoniq < 3) {
         can.SNX = rec.DataForc.SPH;
         can.NBCNX = rec.DataForc.NBCPH;

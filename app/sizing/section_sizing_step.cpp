@@ -53,7 +53,6 @@ bool DimensionneSectionsCir(TProjectDocument& doc, TRecCir& rec, bool& goOn, boo
     can.IsSecMinRequises = false;
     idxKana = 0;
     sectionsFixees = true;
-    const QString rep = rec.DataSais.RepCir.text();
     const int nbPhInitial = rec.DataForc.NBCPH;
     if (goOn) {
         doc.FRecFer.ChoixAfaire = false;
@@ -86,7 +85,8 @@ bool DimensionneSectionsCir(TProjectDocument& doc, TRecCir& rec, bool& goOn, boo
                     rec.K52G = can.DtaCons2.PoseCol[size_t(pos - 1)].K52G;
                 const QString crit = rec.DataResult.Critere.text();
                 if (crit.contains(QStringLiteral("!!")) && crit != CodeCritere(2) + QStringLiteral("!!"))
-                    doc.Warning(rep, QStringLiteral("Critère de calcul très défavorable !! (C55)"), 255, mtWarning);
+                    doc.Warning(rec.DataSais.RepCir.text(),
+                                QStringLiteral("Critère de calcul très défavorable !! (C55)"), 255, mtWarning);
                 CopieResultatsCable(doc, rec);
                 can.ChoixManu = false;
                 if (rec.DataSais.TypRecepteur != 10 && rec.DataSais.Longueur != 0)
@@ -135,7 +135,7 @@ bool DimensionneSectionsCir(TProjectDocument& doc, TRecCir& rec, bool& goOn, boo
     const float tol = doc.FOptCalc.OptCalcCab.TolInSurch;
     if (rec.IsCalcSI && goOn && can.IErrDon != 49 && IsCritere(2, rec.DataResult.Critere.text()) &&
         rec.DataSais.Longueur > 0 && tol != 0 && rec.DataResult.SINR_ > rec.DataForc.SPH)
-        doc.Warning(rep,
+        doc.Warning(rec.DataSais.RepCir.text(),
                     QStringLiteral("Section de %1 choisie dans une tolérance de %2% inférieure à la section calculée "
                                    "(C86)")
                         .arg(QStringLiteral("phase"))

@@ -109,19 +109,26 @@ const TTRec* DistRef(TProjectDocument& doc, const QString& ref)
     const QString key = UpperKey(ref);
     auto it = m.Dists.find(key);
     if (it == m.Dists.end()) {
-        TTRec rec{};
-        std::optional<TTRec> kept;
-        if (doc.LitTabKan(ref, rec)) {
-            // A board of the board list read without its kind takes that of its entry.
-            if (rec.recordType() == 0) {
-                if (const TIdx* e = TabIdx(doc, ref))
-                    rec.DebR.tRec = e->Recept == 28 ? 28 : 26;
-                else
-                    rec.DebR.tRec = 27;
-            }
-            kept = rec;
+        // Read straight into the memo's node (the read clears the record first):
+        // no record zeroed and copied twice on the way.
+        it = m.Dists.try_emplace(key, std::in_place).first;
+        TTRec& rec = *it->second;
+        bool read = false;
+        try {
+            read = doc.LitTabKan(ref, rec);
+        } catch (...) {
+            m.Dists.erase(it);
+            throw;
         }
-        it = m.Dists.emplace(key, std::move(kept)).first;
+        if (!read) {
+            it->second.reset();
+        } else if (rec.recordType() == 0) {
+            // A board of the board list read without its kind takes that of its entry.
+            if (const TIdx* e = TabIdx(doc, ref))
+                rec.DebR.tRec = e->Recept == 28 ? 28 : 26;
+            else
+                rec.DebR.tRec = 27;
+        }
     }
     return it->second.has_value() ? &*it->second : nullptr;
 }
@@ -139,11 +146,17 @@ const TRecCir* CirRef(TProjectDocument& doc, const QString& rep)
     const QString key = UpperKey(rep);
     auto it = m.Cirs.find(key);
     if (it == m.Cirs.end()) {
-        TRecCir rec{};
-        std::optional<TRecCir> kept;
-        if (LitCirDirect(doc, rep, rec))
-            kept = rec;
-        it = m.Cirs.emplace(key, std::move(kept)).first;
+        // Read straight into the memo's node, as the distributions are.
+        it = m.Cirs.try_emplace(key, std::in_place).first;
+        bool read = false;
+        try {
+            read = LitCirDirect(doc, rep, *it->second);
+        } catch (...) {
+            m.Cirs.erase(it);
+            throw;
+        }
+        if (!read)
+            it->second.reset();
     }
     return it->second.has_value() ? &*it->second : nullptr;
 }
@@ -157,14 +170,13 @@ bool LitCirRep(TProjectDocument& doc, const QString& rep, TRecCir& rec)
 
 bool LitCirDirect(TProjectDocument& doc, const QString& rep, TRecCir& rec)
 {
-    rec = TRecCir{};
-    if (rep.isEmpty())
-        return false;
     TListCircuits& list = doc.Circuits();
-    const int i = list.IndexOf(rep);
-    if (i < 1)
+    const int i = rep.isEmpty() ? 0 : list.IndexOf(rep);
+    if (i < 1) {
+        rec = TRecCir{};
         return false;
-    list.GetItems(i, rec);
+    }
+    list.GetItems(i, rec); // clears the record first
     return true;
 }
 

@@ -53,27 +53,32 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     FCurDoc = &doc;
     const TTRec& amont = AmontRec(doc);
     const uint8_t ta = amont.recordType();
+    // Whether the previous gathering serves again (step 3) is known first:
+    // then step 2's answer is not used, and its look-ups are not made.
+    const bool reused = cur && cur->DataSais.ModeCir == FCurMode && cur->DataSais.ProtBase == FLastProtBase &&
+                        FUpstreamVersion == doc.FUpstreamVersion && !FCurDist.isEmpty() &&
+                        cur->DataSais.JdbAmont.equals(FCurJdB, Qt::CaseInsensitive) &&
+                        cur->DataSais.TabAmont.equals(FCurDist, Qt::CaseInsensitive);
     // 2. The gathering stops at the supply data.
     bool f = false;
-    if (!FCurDist.isEmpty() && !IsTab(doc, FCurDist) && !IsKan(doc, FCurDist) && !cur) {
-        f = true;
-    } else {
-        f = fromSource;
-        if (FCurDist.isEmpty()) {
-            if ((ta == 26 || ta == 28) && !IsTab(doc, amont.Tab.TabData.RepTab.text()))
-                f = true;
-            else if (ta == 27 && !IsKan(doc, amont.Kan.KanData.RepKan.text()))
-                f = true;
+    if (!reused) {
+        if (!FCurDist.isEmpty() && !IsTab(doc, FCurDist) && !IsKan(doc, FCurDist) && !cur) {
+            f = true;
+        } else {
+            f = fromSource;
+            if (FCurDist.isEmpty()) {
+                if ((ta == 26 || ta == 28) && !IsTab(doc, amont.Tab.TabData.RepTab.text()))
+                    f = true;
+                else if (ta == 27 && !IsKan(doc, amont.Kan.KanData.RepKan.text()))
+                    f = true;
+            }
         }
     }
     // 3. The previous gathering serves again while nothing upstream changed.
-    if (cur && cur->DataSais.ModeCir == FCurMode && cur->DataSais.ProtBase == FLastProtBase &&
-        FUpstreamVersion == doc.FUpstreamVersion && !FCurDist.isEmpty() &&
-        cur->DataSais.JdbAmont.equals(FCurJdB, Qt::CaseInsensitive) &&
-        cur->DataSais.TabAmont.equals(FCurDist, Qt::CaseInsensitive))
+    if (reused)
         return false;
-    // 4.
-    FRec = TRecCir{};
+    // 4. (The walk's circuit is the given one, or a cleared one: it is
+    // cleared only when no circuit is given, as the copy overwrites it all.)
     Clear();
     FBaseOrigine = 0;
     FUpstreamVersion = doc.FUpstreamVersion;
@@ -105,6 +110,7 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
             SetDataBTBTAmont(BTBTAmont, doc, cur->DataSais.TabAmont.text(), cur->DataSais.ModeCir);
         }
     } else {
+        FRec = TRecCir{};
         FRec.DataSais.JdbAmont.clear();
         FRec.DataSais.ProtBase = 15;
         FRec.DataSais.ProtUC = 1;

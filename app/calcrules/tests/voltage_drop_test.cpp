@@ -4,7 +4,9 @@
 #include "calcrules/impedances.h"
 #include "calcrules/voltage_drop.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace fer::calctest {
 namespace {
@@ -153,6 +155,26 @@ TEST_F(VoltageDrop, LimitsOfPublicAndPrivateSupplies)
     window->FNormale->FData.NatSource = 1;
     EXPECT_EQ(GetDUMaxOption(window.get(), 3, 0), 6);
     EXPECT_EQ(GetDUMaxOption(window.get(), 5, 0), 8);
+}
+
+} // namespace
+} // namespace fer::calctest
+
+namespace fer::calctest {
+namespace {
+
+TEST(PowerFactorSine, EverySineIsTheOneWorkedOutAfterAnyOther)
+{
+    // In an order that asks some values twice running and others after another.
+    const double cosPhis[] = {0.8, 0.8, 0.85, 0.8, 1.0, 1.0, -0.0, 0.0, -0.0, 1.2, 1.0, -1.5, -1.0, 0.3, 0.3, 0.8};
+    for (const double c : cosPhis) {
+        const double attendu = std::sin(std::acos(std::clamp(c, -1.0, 1.0)));
+        const double s = SinusPhi(c);
+        EXPECT_EQ(std::memcmp(&s, &attendu, sizeof s), 0) << c;
+    }
+    EXPECT_TRUE(std::isnan(SinusPhi(std::nan(""))));
+    EXPECT_TRUE(std::isnan(SinusPhi(std::nan(""))));
+    EXPECT_EQ(SinusPhi(1.0), 0.0) << "a NaN asked before is no answer for a number";
 }
 
 } // namespace

@@ -94,5 +94,34 @@ TEST_F(NeutralSizing, HalfCountNeutralWithALargeSectionTakesThePhaseSection)
     EXPECT_EQ(can().NBCNX, 2);
 }
 
+TEST_F(NeutralSizing, TheCircuitHoldsTheNeutralTheReductionLeaves)
+{
+    // A breaker checks the neutral only when a step reduced it; another device at every step.
+    rec.DataSais.Longueur = 0; // no length: every reduced neutral holds
+    can().IsOptGenNeRed = true;
+    for (const int base : {1, 8}) {
+        can().CabPol = MULTIPOL;
+        can().ProtFictiveCir = uint8_t(base);
+        rec.DataSais.ProtBase = uint8_t(base);
+        rec.CtrlX1.ProtNeutre = 0;
+        rec.DataForc.NBCPH = rec.DataForc.NBCN = 1;
+        rec.DataForc.SPH = rec.DataForc.SN = 95;
+        can().NBCPHX = can().NBCNX = 1;
+        can().SPHX = can().SNX = 95;
+        CalculSectionNeutreReduite(*window, rec, true);
+        EXPECT_LT(can().SNX, 95.0f) << base;
+        EXPECT_EQ(rec.DataForc.SN, can().SNX) << base;
+        EXPECT_EQ(rec.DataForc.NBCN, can().NBCNX) << base;
+        EXPECT_EQ(rec.DataForc.SPH, 95.0f) << base;
+    }
+    // A neutral that may not be reduced takes the phase's section.
+    rec.CtrlX1.ProtNeutre = 1;
+    can().SNX = 50;
+    rec.DataForc.SN = 50;
+    CalculSectionNeutreReduite(*window, rec, true);
+    EXPECT_EQ(can().SNX, 95.0f);
+    EXPECT_EQ(rec.DataForc.SN, 95.0f);
+}
+
 } // namespace
 } // namespace fer::sizingtest

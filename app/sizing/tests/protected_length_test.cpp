@@ -1,6 +1,7 @@
 #include "calcrules/tests/sizing_fixture.h"
 
 #include "calcrules/voltage_drop.h"
+#include "calcrules/voltage_drop_sizing.h"
 #include "sizing/calc_errors.h"
 
 namespace fer::calctest {
@@ -34,6 +35,36 @@ TEST_F(ProtectedLength, TheSearchEndsOnTheLastProtectedMetre)
         LimitAt(l);
         CalculLMaxProtegee(*window, rec);
         EXPECT_EQ(rec.CtrlX2.LMaxProtegee.text(), QStringLiteral("%1 m (#4)").arg(l)) << l;
+    }
+}
+
+TEST_F(ProtectedLength, TheDropValuesLeftInTheProjectAreThoseOfTheLengthThatEndsTheSearch)
+{
+    // 100 m in steps of 20 m: 140 m fails and the search comes back to it
+    // twice; it also comes back to 138 m, seen failing already, and ends there.
+    can().MaxCondParalManu = 3;
+    can().AffListeSections = true;
+    for (const int l : {137, 300}) {
+        LimitAt(l);
+        CalculLMaxProtegee(*window, rec);
+        ASSERT_EQ(rec.CtrlX2.LMaxProtegee.text(), QStringLiteral("%1 m (#4)").arg(l));
+        const TRecCan apres = can();
+
+        TRecCir fin = rec;
+        TCirResultForc& f = fin.DataForc;
+        f.NBCPHForce = f.SPHForce = f.NBCNForce = f.SNForce = f.NBCPEForce = f.SPEForce = f.ProtecForce = true;
+        fin.DataSais.Longueur = int16_t(l + 1);
+        TErreursSignalees deja;
+        CalculSectionDU(*window, fin, deja);
+        for (int n = 1; n <= 3; ++n) {
+            const TypFntrSec a = apres.DtaCons2.vChoixSec(lcsChuteTension, n);
+            const TypFntrSec b = can().DtaCons2.vChoixSec(lcsChuteTension, n);
+            EXPECT_EQ(a.Sec, b.Sec) << l << " " << n;
+            EXPECT_EQ(a.nCb, b.nCb) << l << " " << n;
+        }
+        EXPECT_GT(can().DtaCons2.vChoixSec(lcsChuteTension, 1).Sec, 6.0) << "one conductor needs more than 6 mm²";
+        EXPECT_EQ(apres.NBCDU, can().NBCDU);
+        EXPECT_EQ(apres.SDU, can().SDU);
     }
 }
 
