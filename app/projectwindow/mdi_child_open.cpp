@@ -35,10 +35,12 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace fer {
 
@@ -108,6 +110,23 @@ bool AskMasked(const TMDIChild& w, const QString& prompt, QString& password)
 }
 
 } // namespace
+
+// One view of the working copy for a reading and the style check after it:
+// the reading opens it once the copy is whole, the scope's end closes it.
+class TMDIChild::TOpeningView {
+public:
+    explicit TOpeningView(TMDIChild& w) : m_w(w) { m_w.FOpeningView = true; }
+    ~TOpeningView()
+    {
+        m_w.FOpeningView = false;
+        m_w.FRecordView.Close();
+    }
+    TOpeningView(const TOpeningView&) = delete;
+    TOpeningView& operator=(const TOpeningView&) = delete;
+
+private:
+    TMDIChild& m_w;
+};
 
 bool TMDIChild::InitAfr()
 {
@@ -282,7 +301,12 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         // Record updates on the lists, while the document is still being read.
         // They read every record, through one view of the working copy (the
         // file only grows meanwhile: records are freed into the free chain).
-        const platform::TFileViewScope view(FRecordView, FTmpFileName);
+        // An opening keeps the view for its style check, which closes it.
+        FRecordView.Open(FTmpFileName);
+        const auto closeView = qScopeGuard([this] {
+            if (!FOpeningView)
+                FRecordView.Close();
+        });
         const QScopedValueRollback<TDocState> state(FDocState, tsInitialize);
         // Values brought into their allowed ranges, references in upper case.
         ClampDiversityFactors(*this);
@@ -525,6 +549,7 @@ bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
         ShowMessageEx(QStringLiteral("L'affaire %1 est ouverte en lecture seule").arg(name));
     // The catalogue's family list, read while the project opens, serves its style check.
     const TFamilyListScope families;
+    const TOpeningView view(*this);
     if (!ReadFilePrim(name, readOnly))
         return false;
     CheckCircuitStyleNames();
@@ -534,8 +559,11 @@ bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
 
 void TMDIChild::CheckCircuitStyleNames()
 {
-    // Every circuit is read: through one view of the working copy.
-    const platform::TFileViewScope view(FRecordView, FTmpFileName);
+    // Every circuit is read: through one view of the working copy (the
+    // reading's, when it left one open).
+    std::optional<platform::TFileViewScope> view;
+    if (!FRecordView.IsOpen())
+        view.emplace(FRecordView, FTmpFileName);
     TStyleDef styles(this);
     const bool circuits = Circuits().CtrlStyleNames(styles);
     const bool associated = CircuitsAsso().CtrlStyleNames(styles);
@@ -549,6 +577,7 @@ bool TMDIChild::ReopenFrom(const QString& fileName)
     FVersInitiale = tv_Ferlan5;
     {
         const TFamilyListScope families;
+        const TOpeningView view(*this);
         if (!ReadFilePrim(fileName, readOnly))
             return false;
         CheckCircuitStyleNames();

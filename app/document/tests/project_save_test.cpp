@@ -922,10 +922,13 @@ TEST_F(SampleProjectTest, FastAndCompactingSavesOfTheSampleComeBackWhole)
         QString inPlace;
         ASSERT_TRUE(doc->WriteFile(inPlace));
         ASSERT_TRUE(inPlace.isEmpty());
+        // A compacting save reads its file back: its view ends with it too.
+        EXPECT_FALSE(doc->RecordView().IsOpen());
         doc.reset();
         doc = std::make_unique<TMDIChild>();
         doc->SetFileName(project);
         doc->SetDocState(tsOperational);
+        EXPECT_FALSE(doc->RecordView().IsOpen());
         EXPECT_EQ(doc->Circuits().Count(), 6);
         EXPECT_EQ(doc->Circuits().NoItem("C4"), 0);
         EXPECT_GT(doc->Circuits().NoItem("C6"), 0);
@@ -1070,6 +1073,9 @@ TEST_F(SampleProjectTest, ACircuitNamingAnUnknownStyleOpensWithItsKindsStyleAndT
     doc = std::make_unique<TMDIChild>();
     doc->SetFileName(project);
     EXPECT_TRUE(doc->AffModified());
+    // The reading and its style check shared one view of the working copy,
+    // which ends with the opening: an undo may cut the copy afterwards.
+    EXPECT_FALSE(doc->RecordView().IsOpen());
     TStyleDef styles(doc.get());
     doc->Circuits().GetItems(doc->Circuits().NoItem("C1"), rec);
     EXPECT_EQ(rec.DataSais.Style.text(), styles.TypRecepteur2StyleStd(kind));
