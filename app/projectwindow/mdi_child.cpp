@@ -149,6 +149,9 @@ bool TMDIChild::ReadAff(void* rec, int32_t size, int32_t fSeek)
 {
     if (!rec || size <= 0)
         return false;
+    // Records of a working copy still being filled read as the file holds them.
+    if (FWorkingCopyFill && FWorkingCopyFill->CopiesFromSource(fSeek, size) && FSourceView.Read(rec, size, fSeek))
+        return true;
     AwaitWorkingCopy(fSeek, size);
     if (fSeek >= 0 && FRecordView.Read(rec, size, fSeek))
         return true;

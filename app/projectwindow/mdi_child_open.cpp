@@ -16,6 +16,7 @@
 #include "converters/conversion_chain.h"
 #include "records/file_version.h"
 #include "document/project_file_layout.h"
+#include "document/working_copy_fill.h"
 #include "projectwindow/project_undo.h"
 #include "document/project_window_routines.h"
 #include "records/fixed_part.h"
@@ -272,11 +273,22 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
             return false;
         }
     }
+    // The working copy of a file read as it is may still be filled while the
+    // opening's updates read its records (from the file: see ReadAff); the
+    // copy ends before the first write into it, and before the updates end.
+    std::unique_ptr<TWorkingCopyFill> fill;
+    const auto endFill = qScopeGuard([this, &fill] {
+        FWorkingCopyFill = nullptr;
+        fill.reset();
+        FSourceView.Close();
+    });
     try {
         const TDocState state = FDocState;
         FDocState = tsInitialize;
         try {
-            ReadProjectStream(asItIs ? name : QString());
+            ReadProjectStream(asItIs ? name : QString(), &fill);
+            if (fill)
+                FSourceView.Open(name);
         } catch (...) {
             FDocState = state;
             throw;
@@ -301,8 +313,10 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         // Record updates on the lists, while the document is still being read.
         // They read every record, through one view of the working copy (the
         // file only grows meanwhile: records are freed into the free chain).
-        // An opening keeps the view for its style check, which closes it.
-        FRecordView.Open(FTmpFileName);
+        // An opening keeps the view for its style check, which closes it. While
+        // the copy is being filled, the records are read from the file.
+        if (!fill)
+            FRecordView.Open(FTmpFileName);
         const auto closeView = qScopeGuard([this] {
             if (!FOpeningView)
                 FRecordView.Close();
@@ -334,6 +348,18 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         // them; no stored mark changes.
         MajRepereCable(*this, true);
         MajRepereRecept(*this, true);
+    }
+    // The working copy is whole from here on.
+    if (fill) {
+        const bool filled = fill->Wait();
+        const QString error = fill->Error();
+        FWorkingCopyFill = nullptr;
+        FSourceView.Close();
+        fill.reset();
+        if (!filled) {
+            MessageDlgEx(QStringLiteral("%1: %2").arg(name, error), mtWarning, btn(mbOK), 0, HostWidget());
+            return false;
+        }
     }
     // Files of 5.0, and of 5.1 before its index 3, are written again under their own name.
     const bool configDefault =

@@ -405,6 +405,60 @@ TEST_F(ProjectSave, WhatTheOpeningWritesWhileTheWorkingCopyIsFilledStaysInIt)
     }
 }
 
+// The opening's updates read every record while the working copy may still be
+// filled: what they read is the file's, and what they write (here a cable mark
+// put in capitals) goes into the whole copy and stays there. A project with
+// nothing to change leaves the copy as the file.
+TEST_F(ProjectSave, TheUpdatesOfAnOpeningReadTheFilesRecordsAndWriteIntoTheWholeCopy)
+{
+    struct TCase {
+        const char* name;
+        const char* cableMark; // of C2 as stored
+        const char* expected;  // of C2 in the working copy after the opening
+    } cases[] = {{"a mark to put in capitals", "k2", "K2"}, {"nothing to change", "K2", "K2"}};
+    for (const TCase& t : cases) {
+        SCOPED_TRACE(t.name);
+        TProjectFileWriter w;
+        w.SetFixedPart(FixedPartWithHistory({2, 0, 1, 0, 0, 0, 0}));
+        w.AppendRecord(BoardRecord("TGBT", ""));
+        w.AppendRecord(CircuitRecord("C1", "TGBT", 1));
+        TRecCir c2{};
+        {
+            const QByteArray bytes = CircuitRecord("C2", "TGBT", 1);
+            std::memcpy(&c2, bytes.constData(), sizeof c2);
+        }
+        c2.DataSais.RepereCable.setText(QString::fromLatin1(t.cableMark));
+        const int32_t c2Slot = w.AppendRecord(RecordBytes(c2, 1));
+        w.AppendChunk(TChunkTag::Bib, project.bib);
+        w.AppendChunk(TChunkTag::Sty, project.sty);
+        const QString file = dir.filePath(QStringLiteral("Updates.afr"));
+        QFile::remove(file);
+        WriteAll(file, w.Data());
+        // The record area is copied only once the updates had time to run.
+        SetWorkingCopyFillHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+        auto c = Open(file);
+        SetWorkingCopyFillHook(nullptr);
+        ASSERT_TRUE(c);
+        ASSERT_EQ(c->Circuits().Count(), 2);
+        TRecCir read{};
+        c->Circuits().GetItems(c->Circuits().NoItem("C2"), read);
+        EXPECT_EQ(read.DataSais.RepereCable.text(), QString::fromLatin1(t.expected));
+        const QByteArray work = ReadAll(c->TmpFileName());
+        const QByteArray original = ReadAll(file);
+        ASSERT_EQ(work.size(), ScanChunks(original).recordAreaEnd);
+        TRecCir stored{};
+        std::memcpy(&stored, work.constData() + c2Slot, sizeof stored);
+        EXPECT_EQ(stored.DataSais.RepereCable.text(), QString::fromLatin1(t.expected));
+        // The records before C2 are the file's.
+        EXPECT_EQ(work.mid(kFixedPartSize, c2Slot - kFixedPartSize),
+                  original.mid(kFixedPartSize, c2Slot - kFixedPartSize));
+        if (std::strcmp(t.cableMark, t.expected) == 0) {
+            EXPECT_EQ(work.mid(kFixedPartSize), original.mid(kFixedPartSize, work.size() - kFixedPartSize));
+        }
+        c.reset();
+    }
+}
+
 // A damaged print-settings chunk of 16 bytes: the opening takes those bytes
 // and leaves the rest of the print settings zero.
 TEST_F(ProjectSave, AShortPrintSettingsChunkOpensWithTheRestZero)
