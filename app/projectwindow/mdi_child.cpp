@@ -122,8 +122,12 @@ void TMDIChild::FClose()
 
 void TMDIChild::AwaitWorkingCopy(int64_t offset, int64_t size)
 {
-    if (FWorkingCopyFill && (offset < 0 || offset + size > kFixedPartSize))
+    if (FWorkingCopyFill && (offset < 0 || offset + size > kFixedPartSize)) {
         FWorkingCopyFill->Wait();
+        // An opening reads on through a view of the now whole copy.
+        if (FOpening && !FRecordView.IsOpen())
+            FRecordView.Open(FTmpFileName);
+    }
 }
 
 void TMDIChild::BeginRecordReads()

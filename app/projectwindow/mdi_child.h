@@ -548,9 +548,10 @@ private:
     platform::TFileView FRecordView;
     int FRecordReads = 0;           // open BeginRecordReads
     bool FRecordReadsView = false;  // the view is theirs
-    // An opening's reading and its style check share one view (TOpeningView).
+    // An opening's reading and its style check share one view of the working
+    // copy, and the copy may still be filled until the check ends (TOpeningView).
     class TOpeningView;
-    bool FOpeningView = false;
+    TOpeningView* FOpening = nullptr;
     // While the working copy is being filled (during a reading), only its
     // fixed part is there: an access to the rest waits for the copy.
     TWorkingCopyFill* FWorkingCopyFill = nullptr;

@@ -112,20 +112,45 @@ bool AskMasked(const TMDIChild& w, const QString& prompt, QString& password)
 
 } // namespace
 
-// One view of the working copy for a reading and the style check after it:
-// the reading opens it once the copy is whole, the scope's end closes it.
+// An opening: the reading and the style check after it read the records
+// through one view of the working copy, opened once the copy is whole; the
+// copy of a file read as it is may be filled until the check ends, its
+// records read from the file meanwhile (see ReadAff). The scope's end waits
+// for the copy and closes the views.
 class TMDIChild::TOpeningView {
 public:
-    explicit TOpeningView(TMDIChild& w) : m_w(w) { m_w.FOpeningView = true; }
+    explicit TOpeningView(TMDIChild& w) : m_w(w) { m_w.FOpening = this; }
     ~TOpeningView()
     {
-        m_w.FOpeningView = false;
+        m_w.FOpening = nullptr;
+        EndFill();
         m_w.FRecordView.Close();
     }
     TOpeningView(const TOpeningView&) = delete;
     TOpeningView& operator=(const TOpeningView&) = delete;
 
+    std::unique_ptr<TWorkingCopyFill> fill;
+
+    // Waits for the copy: false, after the message, when it could not be made.
+    bool FinishFill(const QString& name)
+    {
+        if (!fill)
+            return true;
+        const bool filled = fill->Wait();
+        const QString error = fill->Error();
+        EndFill();
+        if (!filled)
+            MessageDlgEx(QStringLiteral("%1: %2").arg(name, error), mtWarning, btn(mbOK), 0, m_w.HostWidget());
+        return filled;
+    }
+
 private:
+    void EndFill()
+    {
+        m_w.FWorkingCopyFill = nullptr;
+        fill.reset();
+        m_w.FSourceView.Close();
+    }
     TMDIChild& m_w;
 };
 
@@ -276,11 +301,15 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
     // The working copy of a file read as it is may still be filled while the
     // opening's updates read its records (from the file: see ReadAff); the
     // copy ends before the first write into it, and before the updates end.
-    std::unique_ptr<TWorkingCopyFill> fill;
-    const auto endFill = qScopeGuard([this, &fill] {
-        FWorkingCopyFill = nullptr;
-        fill.reset();
-        FSourceView.Close();
+    // Within an opening, the opening's scope holds the copy.
+    std::unique_ptr<TWorkingCopyFill> ownFill;
+    std::unique_ptr<TWorkingCopyFill>& fill = FOpening ? FOpening->fill : ownFill;
+    const auto endFill = qScopeGuard([this, &ownFill] {
+        if (ownFill) {
+            FWorkingCopyFill = nullptr;
+            ownFill.reset();
+            FSourceView.Close();
+        }
     });
     try {
         const TDocState state = FDocState;
@@ -318,7 +347,7 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         if (!fill)
             FRecordView.Open(FTmpFileName);
         const auto closeView = qScopeGuard([this] {
-            if (!FOpeningView)
+            if (!FOpening)
                 FRecordView.Close();
         });
         const QScopedValueRollback<TDocState> state(FDocState, tsInitialize);
@@ -349,13 +378,13 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         MajRepereCable(*this, true);
         MajRepereRecept(*this, true);
     }
-    // The working copy is whole from here on.
-    if (fill) {
-        const bool filled = fill->Wait();
-        const QString error = fill->Error();
+    // Outside an opening the working copy is whole from here on.
+    if (ownFill) {
+        const bool filled = ownFill->Wait();
+        const QString error = ownFill->Error();
         FWorkingCopyFill = nullptr;
         FSourceView.Close();
-        fill.reset();
+        ownFill.reset();
         if (!filled) {
             MessageDlgEx(QStringLiteral("%1: %2").arg(name, error), mtWarning, btn(mbOK), 0, HostWidget());
             return false;
@@ -575,10 +604,12 @@ bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
         ShowMessageEx(QStringLiteral("L'affaire %1 est ouverte en lecture seule").arg(name));
     // The catalogue's family list, read while the project opens, serves its style check.
     const TFamilyListScope families;
-    const TOpeningView view(*this);
+    TOpeningView opening(*this);
     if (!ReadFilePrim(name, readOnly))
         return false;
     CheckCircuitStyleNames();
+    if (!opening.FinishFill(name))
+        return false;
     fileName = name;
     return true;
 }
@@ -587,8 +618,9 @@ void TMDIChild::CheckCircuitStyleNames()
 {
     // Every circuit is read: through one view of the working copy (the
     // reading's, when it left one open).
+    // A copy still being filled is read from the file (see ReadAff).
     std::optional<platform::TFileViewScope> view;
-    if (!FRecordView.IsOpen())
+    if (!FRecordView.IsOpen() && !FWorkingCopyFill)
         view.emplace(FRecordView, FTmpFileName);
     TStyleDef styles(this);
     const bool circuits = Circuits().CtrlStyleNames(styles);
@@ -603,10 +635,12 @@ bool TMDIChild::ReopenFrom(const QString& fileName)
     FVersInitiale = tv_Ferlan5;
     {
         const TFamilyListScope families;
-        const TOpeningView view(*this);
+        TOpeningView opening(*this);
         if (!ReadFilePrim(fileName, readOnly))
             return false;
         CheckCircuitStyleNames();
+        if (!opening.FinishFill(fileName))
+            return false;
     }
     // The window is set up again on the file it now works on. The file is
     // written either way: a failure of the set-up has been shown, and the

@@ -405,17 +405,23 @@ TEST_F(ProjectSave, WhatTheOpeningWritesWhileTheWorkingCopyIsFilledStaysInIt)
     }
 }
 
-// The opening's updates read every record while the working copy may still be
-// filled: what they read is the file's, and what they write (here a cable mark
-// put in capitals) goes into the whole copy and stays there. A project with
-// nothing to change leaves the copy as the file.
+// The opening's updates and its style check read every record while the
+// working copy may still be filled: what they read is the file's, and what
+// they write (a cable mark put in capitals, an unknown style replaced) goes
+// into the whole copy and stays there. A project with nothing to change
+// leaves the copy as the file.
 TEST_F(ProjectSave, TheUpdatesOfAnOpeningReadTheFilesRecordsAndWriteIntoTheWholeCopy)
 {
     struct TCase {
         const char* name;
         const char* cableMark; // of C2 as stored
-        const char* expected;  // of C2 in the working copy after the opening
-    } cases[] = {{"a mark to put in capitals", "k2", "K2"}, {"nothing to change", "K2", "K2"}};
+        const char* style;     // of C2 as stored
+        const char* expectedMark;
+        bool styleReplaced;
+    } cases[] = {{"a mark to put in capitals", "k2", "Divers", "K2", false},
+                 {"an unknown style", "K2", "Disparu", "K2", true},
+                 {"both", "k2", "Disparu", "K2", true},
+                 {"nothing to change", "K2", "Divers", "K2", false}};
     for (const TCase& t : cases) {
         SCOPED_TRACE(t.name);
         TProjectFileWriter w;
@@ -428,6 +434,7 @@ TEST_F(ProjectSave, TheUpdatesOfAnOpeningReadTheFilesRecordsAndWriteIntoTheWhole
             std::memcpy(&c2, bytes.constData(), sizeof c2);
         }
         c2.DataSais.RepereCable.setText(QString::fromLatin1(t.cableMark));
+        c2.DataSais.Style.setText(QString::fromLatin1(t.style));
         const int32_t c2Slot = w.AppendRecord(RecordBytes(c2, 1));
         w.AppendChunk(TChunkTag::Bib, project.bib);
         w.AppendChunk(TChunkTag::Sty, project.sty);
@@ -440,19 +447,24 @@ TEST_F(ProjectSave, TheUpdatesOfAnOpeningReadTheFilesRecordsAndWriteIntoTheWhole
         SetWorkingCopyFillHook(nullptr);
         ASSERT_TRUE(c);
         ASSERT_EQ(c->Circuits().Count(), 2);
+        EXPECT_FALSE(c->RecordView().IsOpen());
+        const QString style = t.styleReplaced ? TStyleDef(c.get()).TypRecepteur2StyleStd(1) : QString::fromLatin1(t.style);
+        EXPECT_EQ(c->AffModified(), t.styleReplaced);
         TRecCir read{};
         c->Circuits().GetItems(c->Circuits().NoItem("C2"), read);
-        EXPECT_EQ(read.DataSais.RepereCable.text(), QString::fromLatin1(t.expected));
+        EXPECT_EQ(read.DataSais.RepereCable.text(), QString::fromLatin1(t.expectedMark));
+        EXPECT_EQ(read.DataSais.Style.text(), style);
         const QByteArray work = ReadAll(c->TmpFileName());
         const QByteArray original = ReadAll(file);
         ASSERT_EQ(work.size(), ScanChunks(original).recordAreaEnd);
         TRecCir stored{};
         std::memcpy(&stored, work.constData() + c2Slot, sizeof stored);
-        EXPECT_EQ(stored.DataSais.RepereCable.text(), QString::fromLatin1(t.expected));
+        EXPECT_EQ(stored.DataSais.RepereCable.text(), QString::fromLatin1(t.expectedMark));
+        EXPECT_EQ(stored.DataSais.Style.text(), style);
         // The records before C2 are the file's.
         EXPECT_EQ(work.mid(kFixedPartSize, c2Slot - kFixedPartSize),
                   original.mid(kFixedPartSize, c2Slot - kFixedPartSize));
-        if (std::strcmp(t.cableMark, t.expected) == 0) {
+        if (std::strcmp(t.cableMark, t.expectedMark) == 0 && !t.styleReplaced) {
             EXPECT_EQ(work.mid(kFixedPartSize), original.mid(kFixedPartSize, work.size() - kFixedPartSize));
         }
         c.reset();
