@@ -32,6 +32,13 @@ public:
     // in the working copy.
     bool Wait();
     const QString& Error() const { return m_error; }
+    // Whether the copy, not yet waited for, is to hold the `size` bytes at
+    // `offset` as they are in the source: they lie after the head, in the
+    // copied length. Once Wait() has been called, false.
+    bool CopiesFromSource(int64_t offset, int64_t size) const
+    {
+        return m_started && !m_done && offset >= m_head && size >= 0 && offset <= m_length - size;
+    }
 
 private:
     void Close();

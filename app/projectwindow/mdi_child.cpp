@@ -122,8 +122,12 @@ void TMDIChild::FClose()
 
 void TMDIChild::AwaitWorkingCopy(int64_t offset, int64_t size)
 {
-    if (FWorkingCopyFill && (offset < 0 || offset + size > kFixedPartSize))
+    if (FWorkingCopyFill && (offset < 0 || offset + size > kFixedPartSize)) {
         FWorkingCopyFill->Wait();
+        // An opening reads on through a view of the now whole copy.
+        if (FOpening && !FRecordView.IsOpen())
+            FRecordView.Open(FTmpFileName);
+    }
 }
 
 void TMDIChild::BeginRecordReads()
@@ -149,6 +153,9 @@ bool TMDIChild::ReadAff(void* rec, int32_t size, int32_t fSeek)
 {
     if (!rec || size <= 0)
         return false;
+    // Records of a working copy still being filled read as the file holds them.
+    if (FWorkingCopyFill && FWorkingCopyFill->CopiesFromSource(fSeek, size) && FSourceView.Read(rec, size, fSeek))
+        return true;
     AwaitWorkingCopy(fSeek, size);
     if (fSeek >= 0 && FRecordView.Read(rec, size, fSeek))
         return true;

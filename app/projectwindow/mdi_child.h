@@ -414,8 +414,12 @@ public:
     void ControleRepRecept(bool busbars);
     // Reads the working copy: chunks become side files, records fill the lists.
     // Given a project file of the current version, reads that file instead and
-    // fills the working copy with its fixed part and records meanwhile.
-    void ReadProjectStream(const QString& projectFile = QString());
+    // fills the working copy with its fixed part and records meanwhile. Given
+    // `keepFill`, that copy may still run on return: it goes there, and the
+    // window's record accesses keep waiting for it (or reading the file's own
+    // records, see FSourceView) until its owner ends it.
+    void ReadProjectStream(const QString& projectFile = QString(),
+                           std::unique_ptr<TWorkingCopyFill>* keepFill = nullptr);
     void ClearProjectLists();
     void CheckAsiBoards();
     // What the last reading repaired or refused in the record area, one line
@@ -544,9 +548,17 @@ private:
     platform::TFileView FRecordView;
     int FRecordReads = 0;           // open BeginRecordReads
     bool FRecordReadsView = false;  // the view is theirs
+    // An opening's reading and its style check share one view of the working
+    // copy, and the copy may still be filled until the check ends (TOpeningView).
+    class TOpeningView;
+    TOpeningView* FOpening = nullptr;
     // While the working copy is being filled (during a reading), only its
     // fixed part is there: an access to the rest waits for the copy.
     TWorkingCopyFill* FWorkingCopyFill = nullptr;
+    // The project file an opening reads as it is, while its working copy is
+    // still being filled: until the copy is waited for, nothing has written
+    // the copy's record area, and its records are read from the file.
+    platform::TFileView FSourceView;
     void AwaitWorkingCopy(int64_t offset, int64_t size);
     // Chunk writers of a save (to the file being saved).
     void EcritParamImp(QFile& f);

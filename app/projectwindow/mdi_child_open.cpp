@@ -16,6 +16,7 @@
 #include "converters/conversion_chain.h"
 #include "records/file_version.h"
 #include "document/project_file_layout.h"
+#include "document/working_copy_fill.h"
 #include "projectwindow/project_undo.h"
 #include "document/project_window_routines.h"
 #include "records/fixed_part.h"
@@ -35,10 +36,12 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace fer {
 
@@ -108,6 +111,48 @@ bool AskMasked(const TMDIChild& w, const QString& prompt, QString& password)
 }
 
 } // namespace
+
+// An opening: the reading and the style check after it read the records
+// through one view of the working copy, opened once the copy is whole; the
+// copy of a file read as it is may be filled until the check ends, its
+// records read from the file meanwhile (see ReadAff). The scope's end waits
+// for the copy and closes the views.
+class TMDIChild::TOpeningView {
+public:
+    explicit TOpeningView(TMDIChild& w) : m_w(w) { m_w.FOpening = this; }
+    ~TOpeningView()
+    {
+        m_w.FOpening = nullptr;
+        EndFill();
+        m_w.FRecordView.Close();
+    }
+    TOpeningView(const TOpeningView&) = delete;
+    TOpeningView& operator=(const TOpeningView&) = delete;
+
+    std::unique_ptr<TWorkingCopyFill> fill;
+
+    // Waits for the copy: false, after the message, when it could not be made.
+    bool FinishFill(const QString& name)
+    {
+        if (!fill)
+            return true;
+        const bool filled = fill->Wait();
+        const QString error = fill->Error();
+        EndFill();
+        if (!filled)
+            MessageDlgEx(QStringLiteral("%1: %2").arg(name, error), mtWarning, btn(mbOK), 0, m_w.HostWidget());
+        return filled;
+    }
+
+private:
+    void EndFill()
+    {
+        m_w.FWorkingCopyFill = nullptr;
+        fill.reset();
+        m_w.FSourceView.Close();
+    }
+    TMDIChild& m_w;
+};
 
 bool TMDIChild::InitAfr()
 {
@@ -253,11 +298,26 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
             return false;
         }
     }
+    // The working copy of a file read as it is may still be filled while the
+    // opening's updates read its records (from the file: see ReadAff); the
+    // copy ends before the first write into it, and before the updates end.
+    // Within an opening, the opening's scope holds the copy.
+    std::unique_ptr<TWorkingCopyFill> ownFill;
+    std::unique_ptr<TWorkingCopyFill>& fill = FOpening ? FOpening->fill : ownFill;
+    const auto endFill = qScopeGuard([this, &ownFill] {
+        if (ownFill) {
+            FWorkingCopyFill = nullptr;
+            ownFill.reset();
+            FSourceView.Close();
+        }
+    });
     try {
         const TDocState state = FDocState;
         FDocState = tsInitialize;
         try {
-            ReadProjectStream(asItIs ? name : QString());
+            ReadProjectStream(asItIs ? name : QString(), &fill);
+            if (fill)
+                FSourceView.Open(name);
         } catch (...) {
             FDocState = state;
             throw;
@@ -282,7 +342,14 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         // Record updates on the lists, while the document is still being read.
         // They read every record, through one view of the working copy (the
         // file only grows meanwhile: records are freed into the free chain).
-        const platform::TFileViewScope view(FRecordView, FTmpFileName);
+        // An opening keeps the view for its style check, which closes it. While
+        // the copy is being filled, the records are read from the file.
+        if (!fill)
+            FRecordView.Open(FTmpFileName);
+        const auto closeView = qScopeGuard([this] {
+            if (!FOpening)
+                FRecordView.Close();
+        });
         const QScopedValueRollback<TDocState> state(FDocState, tsInitialize);
         // Values brought into their allowed ranges, references in upper case.
         ClampDiversityFactors(*this);
@@ -310,6 +377,18 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         // them; no stored mark changes.
         MajRepereCable(*this, true);
         MajRepereRecept(*this, true);
+    }
+    // Outside an opening the working copy is whole from here on.
+    if (ownFill) {
+        const bool filled = ownFill->Wait();
+        const QString error = ownFill->Error();
+        FWorkingCopyFill = nullptr;
+        FSourceView.Close();
+        ownFill.reset();
+        if (!filled) {
+            MessageDlgEx(QStringLiteral("%1: %2").arg(name, error), mtWarning, btn(mbOK), 0, HostWidget());
+            return false;
+        }
     }
     // Files of 5.0, and of 5.1 before its index 3, are written again under their own name.
     const bool configDefault =
@@ -525,17 +604,24 @@ bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
         ShowMessageEx(QStringLiteral("L'affaire %1 est ouverte en lecture seule").arg(name));
     // The catalogue's family list, read while the project opens, serves its style check.
     const TFamilyListScope families;
+    TOpeningView opening(*this);
     if (!ReadFilePrim(name, readOnly))
         return false;
     CheckCircuitStyleNames();
+    if (!opening.FinishFill(name))
+        return false;
     fileName = name;
     return true;
 }
 
 void TMDIChild::CheckCircuitStyleNames()
 {
-    // Every circuit is read: through one view of the working copy.
-    const platform::TFileViewScope view(FRecordView, FTmpFileName);
+    // Every circuit is read: through one view of the working copy (the
+    // reading's, when it left one open).
+    // A copy still being filled is read from the file (see ReadAff).
+    std::optional<platform::TFileViewScope> view;
+    if (!FRecordView.IsOpen() && !FWorkingCopyFill)
+        view.emplace(FRecordView, FTmpFileName);
     TStyleDef styles(this);
     const bool circuits = Circuits().CtrlStyleNames(styles);
     const bool associated = CircuitsAsso().CtrlStyleNames(styles);
@@ -549,9 +635,12 @@ bool TMDIChild::ReopenFrom(const QString& fileName)
     FVersInitiale = tv_Ferlan5;
     {
         const TFamilyListScope families;
+        TOpeningView opening(*this);
         if (!ReadFilePrim(fileName, readOnly))
             return false;
         CheckCircuitStyleNames();
+        if (!opening.FinishFill(fileName))
+            return false;
     }
     // The window is set up again on the file it now works on. The file is
     // written either way: a failure of the set-up has been shown, and the

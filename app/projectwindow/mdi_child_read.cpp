@@ -86,7 +86,7 @@ void TMDIChild::ClearProjectLists()
     TabSet1.clear();
 }
 
-void TMDIChild::ReadProjectStream(const QString& projectFile)
+void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TWorkingCopyFill>* keepFill)
 {
     ClearProjectLists();
     FRecordRepairs.clear();
@@ -124,7 +124,12 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
     // Cleared before the fill ends (and waits) on every way out.
     struct TFillScope {
         TWorkingCopyFill*& slot;
-        ~TFillScope() { slot = nullptr; }
+        bool handedOver = false;
+        ~TFillScope()
+        {
+            if (!handedOver)
+                slot = nullptr;
+        }
     } fillScope{FWorkingCopyFill};
     FWorkingCopyFill = fill.get();
 
@@ -436,11 +441,17 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
                                   .arg(c.counted);
     MajInfosAfr();
     CheckAsiBoards();
-    if (fill && !fill->Wait())
+    // The copy is waited for here unless the caller takes it (and nothing is
+    // to be written into it now).
+    if (fill && (!keepFill || !reclaimedOffsets.empty()) && !fill->Wait())
         throw EFerFile(QStringLiteral("%1: %2").arg(projectFile, fill->Error()));
     // The records taken back are live in the working copy too.
     if (QString error; !ClearFreeMarks(FTmpFileName, reclaimedOffsets, &error))
         throw EFerFile(QStringLiteral("%1: %2").arg(FTmpFileName, error));
+    if (fill && keepFill) {
+        fillScope.handedOver = true;
+        *keepFill = std::move(fill);
+    }
 }
 
 void TMDIChild::ReportRecordRepairs(const QString& name)

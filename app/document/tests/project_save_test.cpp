@@ -405,6 +405,72 @@ TEST_F(ProjectSave, WhatTheOpeningWritesWhileTheWorkingCopyIsFilledStaysInIt)
     }
 }
 
+// The opening's updates and its style check read every record while the
+// working copy may still be filled: what they read is the file's, and what
+// they write (a cable mark put in capitals, an unknown style replaced) goes
+// into the whole copy and stays there. A project with nothing to change
+// leaves the copy as the file.
+TEST_F(ProjectSave, TheUpdatesOfAnOpeningReadTheFilesRecordsAndWriteIntoTheWholeCopy)
+{
+    struct TCase {
+        const char* name;
+        const char* cableMark; // of C2 as stored
+        const char* style;     // of C2 as stored
+        const char* expectedMark;
+        bool styleReplaced;
+    } cases[] = {{"a mark to put in capitals", "k2", "Divers", "K2", false},
+                 {"an unknown style", "K2", "Disparu", "K2", true},
+                 {"both", "k2", "Disparu", "K2", true},
+                 {"nothing to change", "K2", "Divers", "K2", false}};
+    for (const TCase& t : cases) {
+        SCOPED_TRACE(t.name);
+        TProjectFileWriter w;
+        w.SetFixedPart(FixedPartWithHistory({2, 0, 1, 0, 0, 0, 0}));
+        w.AppendRecord(BoardRecord("TGBT", ""));
+        w.AppendRecord(CircuitRecord("C1", "TGBT", 1));
+        TRecCir c2{};
+        {
+            const QByteArray bytes = CircuitRecord("C2", "TGBT", 1);
+            std::memcpy(&c2, bytes.constData(), sizeof c2);
+        }
+        c2.DataSais.RepereCable.setText(QString::fromLatin1(t.cableMark));
+        c2.DataSais.Style.setText(QString::fromLatin1(t.style));
+        const int32_t c2Slot = w.AppendRecord(RecordBytes(c2, 1));
+        w.AppendChunk(TChunkTag::Bib, project.bib);
+        w.AppendChunk(TChunkTag::Sty, project.sty);
+        const QString file = dir.filePath(QStringLiteral("Updates.afr"));
+        QFile::remove(file);
+        WriteAll(file, w.Data());
+        // The record area is copied only once the updates had time to run.
+        SetWorkingCopyFillHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+        auto c = Open(file);
+        SetWorkingCopyFillHook(nullptr);
+        ASSERT_TRUE(c);
+        ASSERT_EQ(c->Circuits().Count(), 2);
+        EXPECT_FALSE(c->RecordView().IsOpen());
+        const QString style = t.styleReplaced ? TStyleDef(c.get()).TypRecepteur2StyleStd(1) : QString::fromLatin1(t.style);
+        EXPECT_EQ(c->AffModified(), t.styleReplaced);
+        TRecCir read{};
+        c->Circuits().GetItems(c->Circuits().NoItem("C2"), read);
+        EXPECT_EQ(read.DataSais.RepereCable.text(), QString::fromLatin1(t.expectedMark));
+        EXPECT_EQ(read.DataSais.Style.text(), style);
+        const QByteArray work = ReadAll(c->TmpFileName());
+        const QByteArray original = ReadAll(file);
+        ASSERT_EQ(work.size(), ScanChunks(original).recordAreaEnd);
+        TRecCir stored{};
+        std::memcpy(&stored, work.constData() + c2Slot, sizeof stored);
+        EXPECT_EQ(stored.DataSais.RepereCable.text(), QString::fromLatin1(t.expectedMark));
+        EXPECT_EQ(stored.DataSais.Style.text(), style);
+        // The records before C2 are the file's.
+        EXPECT_EQ(work.mid(kFixedPartSize, c2Slot - kFixedPartSize),
+                  original.mid(kFixedPartSize, c2Slot - kFixedPartSize));
+        if (std::strcmp(t.cableMark, t.expectedMark) == 0 && !t.styleReplaced) {
+            EXPECT_EQ(work.mid(kFixedPartSize), original.mid(kFixedPartSize, work.size() - kFixedPartSize));
+        }
+        c.reset();
+    }
+}
+
 // A damaged print-settings chunk of 16 bytes: the opening takes those bytes
 // and leaves the rest of the print settings zero.
 TEST_F(ProjectSave, AShortPrintSettingsChunkOpensWithTheRestZero)
@@ -922,10 +988,13 @@ TEST_F(SampleProjectTest, FastAndCompactingSavesOfTheSampleComeBackWhole)
         QString inPlace;
         ASSERT_TRUE(doc->WriteFile(inPlace));
         ASSERT_TRUE(inPlace.isEmpty());
+        // A compacting save reads its file back: its view ends with it too.
+        EXPECT_FALSE(doc->RecordView().IsOpen());
         doc.reset();
         doc = std::make_unique<TMDIChild>();
         doc->SetFileName(project);
         doc->SetDocState(tsOperational);
+        EXPECT_FALSE(doc->RecordView().IsOpen());
         EXPECT_EQ(doc->Circuits().Count(), 6);
         EXPECT_EQ(doc->Circuits().NoItem("C4"), 0);
         EXPECT_GT(doc->Circuits().NoItem("C6"), 0);
@@ -1070,6 +1139,9 @@ TEST_F(SampleProjectTest, ACircuitNamingAnUnknownStyleOpensWithItsKindsStyleAndT
     doc = std::make_unique<TMDIChild>();
     doc->SetFileName(project);
     EXPECT_TRUE(doc->AffModified());
+    // The reading and its style check shared one view of the working copy,
+    // which ends with the opening: an undo may cut the copy afterwards.
+    EXPECT_FALSE(doc->RecordView().IsOpen());
     TStyleDef styles(doc.get());
     doc->Circuits().GetItems(doc->Circuits().NoItem("C1"), rec);
     EXPECT_EQ(rec.DataSais.Style.text(), styles.TypRecepteur2StyleStd(kind));
