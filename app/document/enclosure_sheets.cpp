@@ -103,7 +103,7 @@ void TArmoireQry::SetValue(const QString& column, const QVariant& value)
         FBuffer[i] = value;
 }
 
-void TArmoireQry::Post()
+void TArmoireQry::Post(bool selectWritten)
 {
     if (!FEditing)
         return;
@@ -125,6 +125,10 @@ void TArmoireQry::Post()
         FDb.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                         .arg(Table(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                     FBuffer);
+    }
+    if (!selectWritten) {
+        Close();
+        return;
     }
     // The selection shows what was written.
     const QString written = FBuffer.value(FRows.indexOf(QStringLiteral("GUID"))).toString();
@@ -167,11 +171,14 @@ void SetBuiltInInfArmoire(platform::TDataSet& ds)
     });
 }
 
-void GetDefaultInfArmoire(platform::SqlConnection& db, TArmoireQry& qry)
+namespace {
+
+// The default row's sheet columns (or the built-in values when `def` is not a
+// single row) into the edit buffer of a query.
+void SetDefaultValues(platform::SqlRecordset def, TArmoireQry& qry)
 {
     if (!qry.Editing())
         qry.Edit();
-    platform::SqlRecordset def = SelectDefault(db);
     if (def.rowCount() != 1) {
         // Booleans as the table stores them.
         BuiltInValues([&qry](const char* name, const QVariant& value) {
@@ -185,7 +192,10 @@ void GetDefaultInfArmoire(platform::SqlConnection& db, TArmoireQry& qry)
         qry.SetValue(def.column(i).name, def.value(i));
 }
 
-bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QString& repere)
+// The sheet of `guid` named `repere`; the default row, read only when a new
+// row needs it, comes from `defaults`.
+bool UpdateSheet(platform::SqlConnection& db, const QString& guid, const QString& repere,
+                 const std::function<platform::SqlRecordset()>& defaults)
 {
     if (guid.isEmpty())
         return false;
@@ -198,11 +208,30 @@ bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QStri
     } else {
         qry.Edit();
         qry.SetValue(QStringLiteral("GUID"), guid);
-        GetDefaultInfArmoire(db, qry);
+        SetDefaultValues(defaults(), qry);
     }
     qry.SetValue(QStringLiteral("Repere"), repere);
-    qry.Post();
+    qry.Post(false);
     return true;
+}
+
+} // namespace
+
+void GetDefaultInfArmoire(platform::SqlConnection& db, TArmoireQry& qry) { SetDefaultValues(SelectDefault(db), qry); }
+
+bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QString& repere)
+{
+    return UpdateSheet(db, guid, repere, [&db] { return SelectDefault(db); });
+}
+
+bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QString& repere,
+                   std::optional<platform::SqlRecordset>& defaults)
+{
+    return UpdateSheet(db, guid, repere, [&db, &defaults] {
+        if (!defaults)
+            defaults = SelectDefault(db);
+        return *defaults;
+    });
 }
 
 void EffaceArmoire(platform::SqlConnection& db, const QString& guid)
