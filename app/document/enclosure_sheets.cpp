@@ -103,6 +103,14 @@ void TArmoireQry::SetValue(const QString& column, const QVariant& value)
         FBuffer[i] = value;
 }
 
+void TArmoireQry::SetValueAt(int index, const QVariant& value)
+{
+    if (!FEditing)
+        Edit();
+    if (index >= 0 && index < FBuffer.size())
+        FBuffer[index] = value;
+}
+
 void TArmoireQry::Post(bool selectWritten)
 {
     if (!FEditing)
@@ -188,8 +196,15 @@ void SetDefaultValues(platform::SqlRecordset def, TArmoireQry& qry)
         return;
     }
     def.first();
-    for (int i = kFirstSheetColumn; i < def.fieldCount(); ++i)
-        qry.SetValue(def.column(i).name, def.value(i));
+    // Both selections list the table's columns, most often in the same order:
+    // the column at the same place is taken when it bears the name.
+    for (int i = kFirstSheetColumn; i < def.fieldCount(); ++i) {
+        const QString& name = def.column(i).name;
+        if (i < qry.ColumnCount() && qry.Rows().column(i).name == name)
+            qry.SetValueAt(i, def.value(i));
+        else
+            qry.SetValue(name, def.value(i));
+    }
 }
 
 // The sheet of `guid` named `repere`; the default row, read only when a new

@@ -43,6 +43,8 @@ public:
     QString ColumnName(int index) const { return FRows.column(index).name; }
     QVariant Value(const QString& column) const;
     void SetValue(const QString& column, const QVariant& value);
+    // The same for the column at `index` of the selection.
+    void SetValueAt(int index, const QVariant& value);
     // Writes the edit buffer: the selected row updated, or a new row inserted;
     // then selects what was written, unless the caller is done with the query.
     void Post(bool selectWritten = true);
