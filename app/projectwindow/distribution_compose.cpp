@@ -53,7 +53,20 @@ bool DistribStatusOk(TMDIChild& child, const QString& repere, uint8_t typeDist)
         break;
     default: return false;
     }
-    return idx && idx->Etat == 0 && !child.Circuits().DistAsCirNotCalc(repere);
+    if (!idx || idx->Etat != 0)
+        return false;
+    // With the circuits gathered by board, only the board's own are looked at:
+    // one to calculate again or in error (as DistAsCirNotCalc tells).
+    TListCircuits& circuits = child.Circuits();
+    if (const std::vector<int>* own = circuits.CircuitsOfBoard(repere)) {
+        for (int i : *own) {
+            const TIdx* item = circuits.GetIdx(i);
+            if (item && (item->Etat == 2 || item->Etat == 16) && item->Cir.TabAmont.equals(QStringView(repere), Qt::CaseInsensitive))
+                return false;
+        }
+        return true;
+    }
+    return !circuits.DistAsCirNotCalc(repere);
 }
 
 void ComposeTree(TMDIChild& child, const QString& nameDist, TSupplySet modes, int parent, uint8_t typeDist,

@@ -129,6 +129,8 @@ TEST_F(DistributionCompose, TheTreeIsTheOneAWalkOfTheWholeListGives)
     AddFeeder(c, "C4", QString::fromUtf8("tdé"), "TD4");
     AddFeeder(c, "C8", "TD3", "TD6", 1, 9);
     c.Circuits().GetIdx(c.Circuits().NoItem("C4"))->Etat = 2;
+    c.Circuits().GetIdx(c.Circuits().NoItem("C8"))->Etat = 16;
+    c.Circuits().GetIdx(c.Circuits().NoItem("C2"))->Etat = 4;
     QString error;
     const std::vector<TDistribNode> nodes = ComposeDistributionTree(c, TTriNodes::tnSchema, TTriSens::tsAscending, error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
@@ -145,6 +147,8 @@ TEST_F(DistributionCompose, TheTreeIsTheOneAWalkOfTheWholeListGives)
         EXPECT_EQ(nodes[i].statusOk, walked[i].statusOk) << i;
     }
     EXPECT_FALSE(nodes[3].statusOk) << "a circuit to calculate on it";
+    EXPECT_FALSE(nodes[5].statusOk) << "a circuit in error on it";
+    EXPECT_TRUE(nodes[1].statusOk) << "a circuit in another state on it";
 }
 
 TEST_F(DistributionCompose, ALoopStopsTheTreeWithC104AndKeepsWhatWasBuilt)
