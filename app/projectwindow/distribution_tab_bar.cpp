@@ -128,11 +128,6 @@ void TDistribTabBar::Sync()
     const QStringList& captions = m_child.TabSet1;
     while (count() > captions.size())
         removeTab(count() - 1);
-    // A shown bar lays all its tabs out again at each tab added: tabs added
-    // by the hundred are added to the bar hidden, laid out once as it shows.
-    const bool hiddenWhileAdding = isVisible() && captions.size() - count() > 1;
-    if (hiddenWhileAdding)
-        hide();
     for (int i = 0; i < captions.size(); ++i) {
         if (i >= count())
             addTab(captions[i]);
@@ -145,8 +140,6 @@ void TDistribTabBar::Sync()
             setTabData(i, image);
         }
     }
-    if (hiddenWhileAdding)
-        show();
     for (int i = 0; i < count(); ++i)
         if (tabText(i).compare(m_child.FCurDistrib.FName, Qt::CaseInsensitive) == 0) {
             setCurrentIndex(i);
