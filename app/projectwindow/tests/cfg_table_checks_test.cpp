@@ -329,6 +329,18 @@ TEST_F(CfgTableChecks, NewSheetsWithinARunTakeTheDefaultRowAsItStands)
     cfg->execute("DELETE FROM Armoire");
     MajInfArmoire(*doc, board("TGBT"));
     EXPECT_EQ(sheet("TGBT"), QStringList{"TGBT/2/4"});
+    // The table gone within the run: a board written is not taken for one whose table is known.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    cfg->execute("DROP TABLE Armoire");
+    MajInfArmoire(*doc, board("TD1"));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
 }
 
 TEST_F(CfgTableChecks, ANewBoardGuidMovesItsSheetFoliosAndArcFlashRowsUnlessTheSheetIsThereAlready)
