@@ -1,5 +1,6 @@
 #include "compare/dump_comparison.h"
 
+#include "compare/dump_number.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/program_identity.h"
@@ -33,7 +34,7 @@ QString lineValue(const QString& line)
 double readNumber(const QString& text)
 {
     bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
+    const double v = ReadDumpNumber(text, ok);
     return ok && std::isfinite(v) ? v : kNotANumber;
 }
 
