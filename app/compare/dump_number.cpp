@@ -69,6 +69,16 @@ double ReadDumpNumber(const QString& text, bool& ok)
             }
         }
     }
+    // Names and words (a letter first, save the i and n of "inf" and "nan")
+    // are no number to Qt either.
+    if (!v.isEmpty()) {
+        const char16_t c = v[0].unicode();
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        if (letter && c != u'i' && c != u'I' && c != u'n' && c != u'N') {
+            ok = false;
+            return 0.0;
+        }
+    }
     return v.toDouble(&ok);
 }
 

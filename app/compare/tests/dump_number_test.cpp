@@ -19,6 +19,7 @@ TEST_P(DumpNumber, ReadsWhatQtReads)
     bool ok = !qtOk;
     const double read = ReadDumpNumber(text, ok);
     EXPECT_EQ(ok, qtOk);
+    EXPECT_EQ(read == 0, qt == 0);
     if (qtOk && ok) {
         EXPECT_EQ(std::memcmp(&read, &qt, sizeof read), 0) << read << " vs " << qt;
     }
@@ -32,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "2.2250738585072011E-308", "4.9E-324", "1E-400", "0.000E-400",
                       "123456789012345678901234567890", "1234567890123456789012345678901234567890123456789012345678901234567890",
                       " 12.5 ", "\t7\r", "+5", ".5", "5.", "1.e5", "1e", "--1", "1,5", "1 000", "abc", "", " ", "nan", "inf",
-                      "-inf", "1.2.3", "0x10", "1E5x", "\xe9"));
+                      "-inf", "1.2.3", "0x10", "1E5x", "\xe9", "CIR", "TAB", "TD9", "TGBT", "C1",
+                      "e5", "E5", "Inf", "INF", "NaN", "infinity", "Infini", "nul", "z0", " Z 1"));
 
 } // namespace
