@@ -36,6 +36,26 @@ QVariant StoredValue(const platform::TField& field)
     return v;
 }
 
+// The columns of `rows` as quoted identifiers, each followed by `suffix`,
+// separated by ", " (written into one string: a sheet has some eighty columns).
+QString QuotedColumns(const platform::SqlRecordset& rows, const char* suffix)
+{
+    const QLatin1String after(suffix);
+    QString out;
+    out.reserve(rows.fieldCount() * (20 + after.size()));
+    for (int i = 0; i < rows.fieldCount(); ++i) {
+        const QString& name = rows.column(i).name;
+        if (i > 0)
+            out += QLatin1String(", ");
+        if (name.contains(QLatin1Char('"')))
+            out += QuoteIdentifier(name);
+        else
+            out += QLatin1Char('"') + name + QLatin1Char('"');
+        out += after;
+    }
+    return out;
+}
+
 void Assign(platform::TField& field, const QVariant& value)
 {
     if (value.isNull())
@@ -115,23 +135,17 @@ void TArmoireQry::Post(bool selectWritten)
 {
     if (!FEditing)
         return;
-    QStringList names;
-    for (int i = 0; i < ColumnCount(); ++i)
-        names << QuoteIdentifier(ColumnName(i));
     if (FExisting) {
-        QStringList sets;
-        for (const QString& n : names)
-            sets << n + QStringLiteral(" = ?");
         QVariantList values = FBuffer;
         values << FExistingGuid;
-        FDb.execute(QStringLiteral("UPDATE %1 SET %2 WHERE GUID = ?").arg(Table(), sets.join(QStringLiteral(", "))),
+        FDb.execute(QStringLiteral("UPDATE %1 SET %2 WHERE GUID = ?").arg(Table(), QuotedColumns(FRows, " = ?")),
                     values);
     } else {
-        QStringList marks;
+        QString marks;
+        marks.reserve(3 * ColumnCount());
         for (int i = 0; i < ColumnCount(); ++i)
-            marks << QStringLiteral("?");
-        FDb.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(Table(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+            marks += i == 0 ? QLatin1String("?") : QLatin1String(", ?");
+        FDb.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Table(), QuotedColumns(FRows, ""), marks),
                     FBuffer);
     }
     if (!selectWritten) {
