@@ -36,22 +36,32 @@ QVariant StoredValue(const platform::TField& field)
     return v;
 }
 
-// The columns of `rows` as quoted identifiers, each followed by `suffix`,
-// separated by ", " (written into one string: a sheet has some eighty columns).
+// The columns of `rows` as quoted identifiers (a double quote in a name
+// doubled), each followed by `suffix`, separated by ", ": measured first and
+// written into one string, a sheet having some eighty columns.
 QString QuotedColumns(const platform::SqlRecordset& rows, const char* suffix)
 {
     const QLatin1String after(suffix);
-    QString out;
-    out.reserve(rows.fieldCount() * (20 + after.size()));
-    for (int i = 0; i < rows.fieldCount(); ++i) {
-        const QString& name = rows.column(i).name;
-        if (i > 0)
-            out += QLatin1String(", ");
-        if (name.contains(QLatin1Char('"')))
-            out += QuoteIdentifier(name);
-        else
-            out += QLatin1Char('"') + name + QLatin1Char('"');
-        out += after;
+    const QList<platform::SqlColumn>& columns = rows.columns();
+    qsizetype length = 0;
+    for (const platform::SqlColumn& c : columns)
+        length += (length > 0 ? 2 : 0) + c.name.size() + c.name.count(QLatin1Char('"')) + 2 + after.size();
+    QString out(length, Qt::Uninitialized);
+    QChar* p = out.data();
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (i > 0) {
+            *p++ = QLatin1Char(',');
+            *p++ = QLatin1Char(' ');
+        }
+        *p++ = QLatin1Char('"');
+        for (const QChar ch : columns.at(i).name) {
+            *p++ = ch;
+            if (ch == QLatin1Char('"'))
+                *p++ = ch;
+        }
+        *p++ = QLatin1Char('"');
+        for (const char ch : after)
+            *p++ = QLatin1Char(ch);
     }
     return out;
 }
