@@ -1,5 +1,6 @@
 #include "compare/dump_comparison.h"
 
+#include "compare/dump_number.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/program_identity.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <algorithm>
 #include <QFileInfo>
+#include <charconv>
 #include <cmath>
 
 namespace fer {
@@ -33,7 +35,7 @@ QString lineValue(const QString& line)
 double readNumber(const QString& text)
 {
     bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
+    const double v = ReadDumpNumber(text, ok);
     return ok && std::isfinite(v) ? v : kNotANumber;
 }
 
@@ -82,7 +84,12 @@ QString TFenFerlanComp::FormatSignificant(const QString& text, double x)
         decimals = 2;
     else if (x > 0.0999)
         decimals = 3;
-    return QString::asprintf("%.*f", decimals, x);
+    // The digits of printf's "%.*f", written without a format string.
+    char buffer[400];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return QString::asprintf("%.*f", decimals, x);
+    return QString::fromLatin1(buffer, end - buffer);
 }
 
 int TFenFerlanComp::OpenTable(const QString& testDump)

@@ -36,6 +36,36 @@ QVariant StoredValue(const platform::TField& field)
     return v;
 }
 
+// The columns of `rows` as quoted identifiers (a double quote in a name
+// doubled), each followed by `suffix`, separated by ", ": measured first and
+// written into one string, a sheet having some eighty columns.
+QString QuotedColumns(const platform::SqlRecordset& rows, const char* suffix)
+{
+    const QLatin1String after(suffix);
+    const QList<platform::SqlColumn>& columns = rows.columns();
+    qsizetype length = 0;
+    for (const platform::SqlColumn& c : columns)
+        length += (length > 0 ? 2 : 0) + c.name.size() + c.name.count(QLatin1Char('"')) + 2 + after.size();
+    QString out(length, Qt::Uninitialized);
+    QChar* p = out.data();
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (i > 0) {
+            *p++ = QLatin1Char(',');
+            *p++ = QLatin1Char(' ');
+        }
+        *p++ = QLatin1Char('"');
+        for (const QChar ch : columns.at(i).name) {
+            *p++ = ch;
+            if (ch == QLatin1Char('"'))
+                *p++ = ch;
+        }
+        *p++ = QLatin1Char('"');
+        for (const char ch : after)
+            *p++ = QLatin1Char(ch);
+    }
+    return out;
+}
+
 void Assign(platform::TField& field, const QVariant& value)
 {
     if (value.isNull())
@@ -103,28 +133,34 @@ void TArmoireQry::SetValue(const QString& column, const QVariant& value)
         FBuffer[i] = value;
 }
 
-void TArmoireQry::Post()
+void TArmoireQry::SetValueAt(int index, const QVariant& value)
+{
+    if (!FEditing)
+        Edit();
+    if (index >= 0 && index < FBuffer.size())
+        FBuffer[index] = value;
+}
+
+void TArmoireQry::Post(bool selectWritten)
 {
     if (!FEditing)
         return;
-    QStringList names;
-    for (int i = 0; i < ColumnCount(); ++i)
-        names << QuoteIdentifier(ColumnName(i));
     if (FExisting) {
-        QStringList sets;
-        for (const QString& n : names)
-            sets << n + QStringLiteral(" = ?");
         QVariantList values = FBuffer;
         values << FExistingGuid;
-        FDb.execute(QStringLiteral("UPDATE %1 SET %2 WHERE GUID = ?").arg(Table(), sets.join(QStringLiteral(", "))),
+        FDb.execute(QStringLiteral("UPDATE %1 SET %2 WHERE GUID = ?").arg(Table(), QuotedColumns(FRows, " = ?")),
                     values);
     } else {
-        QStringList marks;
+        QString marks;
+        marks.reserve(3 * ColumnCount());
         for (int i = 0; i < ColumnCount(); ++i)
-            marks << QStringLiteral("?");
-        FDb.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(Table(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+            marks += i == 0 ? QLatin1String("?") : QLatin1String(", ?");
+        FDb.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Table(), QuotedColumns(FRows, ""), marks),
                     FBuffer);
+    }
+    if (!selectWritten) {
+        Close();
+        return;
     }
     // The selection shows what was written.
     const QString written = FBuffer.value(FRows.indexOf(QStringLiteral("GUID"))).toString();
@@ -167,11 +203,14 @@ void SetBuiltInInfArmoire(platform::TDataSet& ds)
     });
 }
 
-void GetDefaultInfArmoire(platform::SqlConnection& db, TArmoireQry& qry)
+namespace {
+
+// The default row's sheet columns (or the built-in values when `def` is not a
+// single row) into the edit buffer of a query.
+void SetDefaultValues(platform::SqlRecordset def, TArmoireQry& qry)
 {
     if (!qry.Editing())
         qry.Edit();
-    platform::SqlRecordset def = SelectDefault(db);
     if (def.rowCount() != 1) {
         // Booleans as the table stores them.
         BuiltInValues([&qry](const char* name, const QVariant& value) {
@@ -181,11 +220,21 @@ void GetDefaultInfArmoire(platform::SqlConnection& db, TArmoireQry& qry)
         return;
     }
     def.first();
-    for (int i = kFirstSheetColumn; i < def.fieldCount(); ++i)
-        qry.SetValue(def.column(i).name, def.value(i));
+    // Both selections list the table's columns, most often in the same order:
+    // the column at the same place is taken when it bears the name.
+    for (int i = kFirstSheetColumn; i < def.fieldCount(); ++i) {
+        const QString& name = def.column(i).name;
+        if (i < qry.ColumnCount() && qry.Rows().column(i).name == name)
+            qry.SetValueAt(i, def.value(i));
+        else
+            qry.SetValue(name, def.value(i));
+    }
 }
 
-bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QString& repere)
+// The sheet of `guid` named `repere`; the default row, read only when a new
+// row needs it, comes from `defaults`.
+bool UpdateSheet(platform::SqlConnection& db, const QString& guid, const QString& repere,
+                 const std::function<platform::SqlRecordset()>& defaults)
 {
     if (guid.isEmpty())
         return false;
@@ -198,11 +247,30 @@ bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QStri
     } else {
         qry.Edit();
         qry.SetValue(QStringLiteral("GUID"), guid);
-        GetDefaultInfArmoire(db, qry);
+        SetDefaultValues(defaults(), qry);
     }
     qry.SetValue(QStringLiteral("Repere"), repere);
-    qry.Post();
+    qry.Post(false);
     return true;
+}
+
+} // namespace
+
+void GetDefaultInfArmoire(platform::SqlConnection& db, TArmoireQry& qry) { SetDefaultValues(SelectDefault(db), qry); }
+
+bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QString& repere)
+{
+    return UpdateSheet(db, guid, repere, [&db] { return SelectDefault(db); });
+}
+
+bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QString& repere,
+                   std::optional<platform::SqlRecordset>& defaults)
+{
+    return UpdateSheet(db, guid, repere, [&db, &defaults] {
+        if (!defaults)
+            defaults = SelectDefault(db);
+        return *defaults;
+    });
 }
 
 void EffaceArmoire(platform::SqlConnection& db, const QString& guid)

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <QVariantList>
 
 namespace platform {
@@ -42,8 +43,11 @@ public:
     QString ColumnName(int index) const { return FRows.column(index).name; }
     QVariant Value(const QString& column) const;
     void SetValue(const QString& column, const QVariant& value);
-    // Writes the edit buffer: the selected row updated, or a new row inserted.
-    void Post();
+    // The same for the column at `index` of the selection.
+    void SetValueAt(int index, const QVariant& value);
+    // Writes the edit buffer: the selected row updated, or a new row inserted;
+    // then selects what was written, unless the caller is done with the query.
+    void Post(bool selectWritten = true);
 
 private:
     platform::SqlConnection& FDb;
@@ -68,6 +72,11 @@ void GetDefaultInfArmoire(platform::SqlConnection& db, TArmoireQry& qry);
 // new reference, a board without a row gets one with the default values.
 // True when a row was written. Database errors go to the caller.
 bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QString& repere);
+// The same for a caller that keeps the default row while nothing else writes
+// the table: read into `defaults` when a new row first needs it, taken from
+// there afterwards.
+bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QString& repere,
+                   std::optional<platform::SqlRecordset>& defaults);
 // Deletes the (first) sheet row of `guid`.
 void EffaceArmoire(platform::SqlConnection& db, const QString& guid);
 // The sheet row of `oldGuid` takes `newGuid`; false, with nothing changed,

@@ -89,6 +89,12 @@ bool IsUnattendedRun(const QStringList& arguments, const QString& platformName)
     return arguments.size() > 1 && IsModeCompare(platform::TStringList(arguments));
 }
 
+bool IsUnwatchedRun(const QStringList& arguments, const QString& platformName)
+{
+    const bool noScreen = platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal");
+    return noScreen && arguments.size() > 1 && IsModeCompare(platform::TStringList(arguments));
+}
+
 double ReadTolerance(const QString& text)
 {
     QString t = text.trimmed();

@@ -31,6 +31,9 @@ bool IsModeCompare(const platform::TStringList& items);
 // Nobody answers the program's dialogs: a batch comparison run, or a start
 // on a platform without a screen ("offscreen", "minimal").
 bool IsUnattendedRun(const QStringList& arguments, const QString& platformName);
+// Nobody sees what the program shows: a batch comparison run on a platform
+// without a screen. Its windows need not paint.
+bool IsUnwatchedRun(const QStringList& arguments, const QString& platformName);
 // The comparison threshold of "/TOL" in percent: "." and "," both read as the
 // decimal separator; 0 when the text is not a number.
 double ReadTolerance(const QString& text);

@@ -72,6 +72,10 @@ int ProgramEntry(QApplication& app)
         arguments[0] = platform::programFilePath();
     // A batch run, or a start without a screen: no dialog waits for an answer.
     platform::Unattended::setActive(IsUnattendedRun(arguments, QGuiApplication::platformName()));
+    // A batch run without a screen: its windows are shown (their first showing
+    // starts the program's work) but nothing paints them.
+    const bool unwatched = IsUnwatchedRun(arguments, QGuiApplication::platformName());
+    TSplashBox::SetUnpainted(unwatched);
     // 2. The main window unit's preparations (they have no effect a second start could see).
     PrepareMainWindowUnit(TImagesModule::ScreenDpi());
     // 1. Identity and single-instance check: a second start has handed its command line over.
@@ -106,6 +110,8 @@ int ProgramEntry(QApplication& app)
         TMainFerlan5 window;
         window.SetProgramArguments(arguments);
         QObject::connect(&instanceNotifier(), &InstanceNotifier::InstanceMessage, &window, &TMainFerlan5::AppHook);
+        if (unwatched)
+            window.setUpdatesEnabled(false);
         window.show();
         if (!FatalQuitInProgress)
             code = app.exec();

@@ -16,6 +16,7 @@ struct Splash {
     QLabel* reference = nullptr;
     QLabel* status = nullptr;
     QString logo;
+    bool unpainted = false;
 };
 Splash& splash()
 {
@@ -42,8 +43,12 @@ void TSplashBox::ShowSplash()
     s.status = new QLabel(s.window.get());
     layout->addWidget(s.status, 0, Qt::AlignLeft | Qt::AlignBottom);
     s.window->resize(420, 200);
+    if (s.unpainted)
+        s.window->setUpdatesEnabled(false);
     s.window->show();
 }
+
+void TSplashBox::SetUnpainted(bool unpainted) { splash().unpainted = unpainted; }
 
 void TSplashBox::LoadOMRA(const QString& name) { splash().logo = name; }
 

@@ -15,6 +15,7 @@
 #include "mainwindow/restore_cfg_form.h"
 #include "mainwindow/restore_configuration.h"
 #include "platform/paths/stored_path.h"
+#include "platform/registry/registry.h"
 #include "platform/dialogs/modal_dialogs.h"
 
 #include <QDir>
@@ -162,46 +163,56 @@ void InitAppLanguage()
 
 void InitStartupConfig()
 {
-    // 1-2. The language override and the edition's product key.
-    AppLanguage = GetExeLocaleOverride(true);
-    ProductKey = ProductKeyForEdition(EditionCode);
-    // 3. Texts of diagram images are drawn through the program's hook.
-    InstallFolioTextHook(ImageTextExpander(DefaultImageTextSources()));
-    // The field texts of the data module read the projects through the subsystems.
-    InstallFieldTextSources();
-    // Help topics open the documentation folder's help pages.
-    InstallHelpViewer();
-    // 4. The interface language, then the project windows' "Non" and "Oui" in it.
-    InitAppLanguage();
-    TMDIChild::LocalsLoaded();
-    // 6. A language whose configuration is installed in neither hive: French.
-    CfgRoot = HKEY::HKEY_CURRENT_USER;
-    if (CheckCfgKey(HKEY::HKEY_CURRENT_USER, LanguageRegKey()) != 0) {
-        CfgRoot = HKEY::HKEY_LOCAL_MACHINE;
-        if (CheckCfgKey(HKEY::HKEY_LOCAL_MACHINE, LanguageRegKey()) != 0) {
-            ClearLocaleOverrides();
-            InitAppLanguage();
-        }
-    }
-    // 7. A new release or build renews the user's keys.
-    CfgRoot = HKEY::HKEY_CURRENT_USER;
+    bool resetAsked = false;
     bool renewed = false;
     {
-        platform::TRegistry lm(HKEY::HKEY_LOCAL_MACHINE);
-        QString reset;
-        if (lm.OpenKeyReadOnly(VersionRegKey())) {
-            try {
-                reset = lm.ReadString(QStringLiteral("ResetUsersKeys"));
-            } catch (const platform::ERegistryException&) {
-                reset.clear();
+        // The language override may be written and cleared several times over
+        // the steps below: they change the user's hive in memory, written once.
+        platform::TRegistryBatch settings(HKEY::HKEY_CURRENT_USER);
+        // 1-2. The language override and the edition's product key.
+        AppLanguage = GetExeLocaleOverride(true);
+        ProductKey = ProductKeyForEdition(EditionCode);
+        // 3. Texts of diagram images are drawn through the program's hook.
+        InstallFolioTextHook(ImageTextExpander(DefaultImageTextSources()));
+        // The field texts of the data module read the projects through the subsystems.
+        InstallFieldTextSources();
+        // Help topics open the documentation folder's help pages.
+        InstallHelpViewer();
+        // 4. The interface language, then the project windows' "Non" and "Oui" in it.
+        InitAppLanguage();
+        TMDIChild::LocalsLoaded();
+        // 6. A language whose configuration is installed in neither hive: French.
+        CfgRoot = HKEY::HKEY_CURRENT_USER;
+        if (CheckCfgKey(HKEY::HKEY_CURRENT_USER, LanguageRegKey()) != 0) {
+            CfgRoot = HKEY::HKEY_LOCAL_MACHINE;
+            if (CheckCfgKey(HKEY::HKEY_LOCAL_MACHINE, LanguageRegKey()) != 0) {
+                ClearLocaleOverrides();
+                InitAppLanguage();
             }
         }
-        if (QString::compare(reset, QLatin1String("True"), Qt::CaseInsensitive) == 0) {
-            renewed = ResetUserKeysOnNewRelease();
-            if (!renewed)
-                renewed = RefreshUserFoldersOnNewBuild();
+        // 7. A new release or build renews the user's keys.
+        CfgRoot = HKEY::HKEY_CURRENT_USER;
+        {
+            platform::TRegistry lm(HKEY::HKEY_LOCAL_MACHINE);
+            QString reset;
+            if (lm.OpenKeyReadOnly(VersionRegKey())) {
+                try {
+                    reset = lm.ReadString(QStringLiteral("ResetUsersKeys"));
+                } catch (const platform::ERegistryException&) {
+                    reset.clear();
+                }
+            }
+            resetAsked = QString::compare(reset, QLatin1String("True"), Qt::CaseInsensitive) == 0;
         }
+        if (resetAsked)
+            renewed = ResetUserKeysOnNewRelease();
+        // A failed write has been told by the registry; the start goes on with
+        // the values read.
+        settings.Commit();
     }
+    // The folders' refresh writes and tells its own failure.
+    if (resetAsked && !renewed)
+        renewed = RefreshUserFoldersOnNewBuild();
     if (renewed)
         InitAppLanguage();
     // 8. The user's configuration.

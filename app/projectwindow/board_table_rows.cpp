@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <exception>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcProjectTables, "ferlan.projecttables")
 
@@ -43,12 +44,15 @@ int ReplaceInColumn(platform::SqlConnection& db, const QString& table, const QSt
 // The sheets found (or made) under their board's reference within the run, as
 // long as the connection's content stands where it stood after them: a board
 // written again and again by the calculation asks its sheet once. Anything
-// written to the database, another opening or the next run asks again.
+// written to the database, another opening or the next run asks again. The
+// default row that new sheets copy is read once too: the sheets written here
+// never change it.
 struct TSheetsUpToDate {
     const platform::SqlConnection* Db = nullptr;
     std::uint64_t Epoch = 0;
     platform::SqlContentStamp Stamp;
     QHash<QString, QString> RepereOfGuid;
+    std::optional<platform::SqlRecordset> Defaults;
 
     bool Holds(const platform::SqlConnection& db, std::uint64_t epoch) const
     {
@@ -62,24 +66,38 @@ TSheetsUpToDate& SheetsUpToDate()
     return sheets;
 }
 
+// Whether the sheet of `guid` is known to be named `repere` within this run.
+bool SheetKnown(const platform::SqlConnection& db, const QString& guid, const QString& repere)
+{
+    const TSheetsUpToDate& kept = SheetsUpToDate();
+    if (!kept.Holds(db, platform::DiskLookupScope::epoch()))
+        return false;
+    const auto it = kept.RepereOfGuid.constFind(guid);
+    return it != kept.RepereOfGuid.cend() && *it == repere;
+}
+
 void MajInfArmoireKept(platform::SqlConnection& db, const QString& guid, const QString& repere)
 {
     TSheetsUpToDate& kept = SheetsUpToDate();
     const std::uint64_t epoch = platform::DiskLookupScope::epoch();
-    const bool held = kept.Holds(db, epoch);
-    if (held) {
-        const auto it = kept.RepereOfGuid.constFind(guid);
-        if (it != kept.RepereOfGuid.cend() && *it == repere)
-            return;
+    if (epoch == 0) {
+        kept = TSheetsUpToDate{};
+        MajInfArmoire(db, guid, repere);
+        return;
     }
     // Only this call writes between the two stamps: what was kept before
     // still stands after it.
-    if (!held)
+    if (!kept.Holds(db, epoch)) {
         kept.RepereOfGuid.clear();
-    MajInfArmoire(db, guid, repere);
-    if (epoch == 0) {
-        kept = TSheetsUpToDate{};
-        return;
+        kept.Defaults.reset();
+    }
+    // The default row's own sheet is the default row: it is not kept.
+    const bool isDefault = guid == QLatin1String(kArmoireDefaultGuid);
+    if (isDefault) {
+        kept.Defaults.reset();
+        MajInfArmoire(db, guid, repere);
+    } else {
+        MajInfArmoire(db, guid, repere, kept.Defaults);
     }
     kept.Db = &db;
     kept.Epoch = epoch;
@@ -95,8 +113,12 @@ void MajInfArmoire(TMDIChild& doc, const TRecTab& rec)
     if (guid.isEmpty())
         return;
     try {
+        const QString repere = rec.TabData.RepTab.text();
+        // A sheet already written in this run stands as it was (it was written, so the table is there).
+        if (const platform::SqlConnection* db = doc.CfgConnection(); db && SheetKnown(*db, guid, repere))
+            return;
         if (platform::SqlConnection* db = WithTable(doc, QLatin1String(kArmoireTable)))
-            MajInfArmoireKept(*db, guid, rec.TabData.RepTab.text());
+            MajInfArmoireKept(*db, guid, repere);
     } catch (const std::exception& e) {
         LogRowFailure(QStringLiteral("Fiche armoire %1").arg(rec.TabData.RepTab.text()), e);
     }

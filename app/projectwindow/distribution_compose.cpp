@@ -53,7 +53,20 @@ bool DistribStatusOk(TMDIChild& child, const QString& repere, uint8_t typeDist)
         break;
     default: return false;
     }
-    return idx && idx->Etat == 0 && !child.Circuits().DistAsCirNotCalc(repere);
+    if (!idx || idx->Etat != 0)
+        return false;
+    // With the circuits gathered by board, only the board's own are looked at:
+    // one to calculate again or in error (as DistAsCirNotCalc tells).
+    TListCircuits& circuits = child.Circuits();
+    if (const std::vector<int>* own = circuits.CircuitsOfBoard(repere)) {
+        for (int i : *own) {
+            const TIdx* item = circuits.GetIdx(i);
+            if (item && (item->Etat == 2 || item->Etat == 16) && item->Cir.TabAmont.equals(QStringView(repere), Qt::CaseInsensitive))
+                return false;
+        }
+        return true;
+    }
+    return !circuits.DistAsCirNotCalc(repere);
 }
 
 void ComposeTree(TMDIChild& child, const QString& nameDist, TSupplySet modes, int parent, uint8_t typeDist,
@@ -79,16 +92,26 @@ void ComposeTree(TMDIChild& child, const QString& nameDist, TSupplySet modes, in
     out.push_back(node);
     // 3.-4. The distributions its circuits feed, in list order.
     TListCircuits& circuits = child.Circuits();
-    if (circuits.TabAlimCir(nameDist) <= 0)
-        return;
-    for (int i = 1; i <= circuits.Count(); ++i) {
+    const auto place = [&](int i) {
         const TIdx* idx = circuits.GetIdx(i);
         // The kind and mode first: only a feeder's board name is read.
         if (!idx || !FeedsDistribution(idx->Recept) || !modes.Contains(idx->Cir.ModeCir) ||
             !SameName(idx->Cir.TabAmont.text(), nameDist))
-            continue;
+            return;
         ComposeTree(child, idx->Cir.RepAval.text(), modes, self, idx->Recept, visited, out, expanded);
+    };
+    // With the circuits gathered by board, only the board's own are walked
+    // (a copy: the branches below ask for theirs).
+    if (const std::vector<int>* own = circuits.CircuitsOfBoard(nameDist)) {
+        const std::vector<int> onBoard = *own;
+        for (int i : onBoard)
+            place(i);
+        return;
     }
+    if (circuits.TabAlimCir(nameDist) <= 0)
+        return;
+    for (int i = 1; i <= circuits.Count(); ++i)
+        place(i);
 }
 
 std::vector<TDistribNode> ComposeDistributionTree(TMDIChild& child, TTriNodes mode, TTriSens sens, QString& error)
@@ -111,7 +134,9 @@ std::vector<TDistribNode> ComposeDistributionTree(TMDIChild& child, TTriNodes mo
                                 : (child.SecoursExiste() ? child.RepereTGBTS() : QString());
     if (root.isEmpty())
         return out;
-    // 6. The tree from it; a loop stops the build where it is met.
+    // 6. The tree from it; a loop stops the build where it is met. Every
+    // board asks for the circuits it feeds: they are gathered once.
+    const TBoardIndexScope boards(child.Circuits());
     QStringList visited;
     try {
         ComposeTree(child, root, modes, -1, 6, visited, out);

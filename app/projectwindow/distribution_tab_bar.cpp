@@ -160,20 +160,27 @@ QSize TDistribTabBar::tabSizeHint(int index) const
         return QTabBar::tabSizeHint(index);
     const QString text = tabText(index);
     const int flags = (tabIcon(index).isNull() ? 1 : 0) | (index == currentIndex() ? 2 : 0);
+    if (m_placedHints.size() <= size_t(index))
+        m_placedHints.resize(size_t(index) + 1);
+    TPlacedHint& placed = m_placedHints[size_t(index)];
+    if (placed.flags == flags && placed.text == text)
+        return placed.size;
     QString key(1, QChar(u'0' + flags));
     key += text;
     const auto found = m_sizeHints.constFind(key);
-    if (found != m_sizeHints.cend())
-        return *found;
-    const QSize size = QTabBar::tabSizeHint(index);
-    m_sizeHints.insert(key, size);
+    const QSize size = found != m_sizeHints.cend() ? *found : QTabBar::tabSizeHint(index);
+    if (found == m_sizeHints.cend())
+        m_sizeHints.insert(key, size);
+    placed = {text, flags, size};
     return size;
 }
 
 void TDistribTabBar::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_sizeHints.clear();
+        m_placedHints.clear();
+    }
     QTabBar::changeEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QTabBar>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -55,6 +56,14 @@ private:
     QAction* m_sort = nullptr;
     int m_menuTab = -1;
     mutable QHash<QString, QSize> m_sizeHints;
+    // The size last given for each place, with what it was measured for: the
+    // layout asks for every tab at every tab added, most often unchanged.
+    struct TPlacedHint {
+        QString text;
+        int flags = -1;
+        QSize size;
+    };
+    mutable std::vector<TPlacedHint> m_placedHints;
 };
 
 } // namespace fer

@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <cctype>
+#include <charconv>
 
 namespace fer {
 
@@ -10,31 +11,49 @@ namespace {
 
 constexpr int kTwipsPerPoint = 20;
 
-QByteArray TabStops(const std::vector<int>& points)
+void AppendNumber(QByteArray& out, int value)
 {
-    QByteArray out;
-    for (const int p : points.empty() ? DefaultLogTabs() : points)
-        out += "\\tx" + QByteArray::number(p * kTwipsPerPoint);
-    return out;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end - digits);
 }
 
-QByteArray Escaped(const QString& text)
+void AppendTabStops(QByteArray& out, const std::vector<int>& points)
 {
-    QByteArray out;
+    for (const int p : points) {
+        out.append("\\tx", 3);
+        AppendNumber(out, p * kTwipsPerPoint);
+    }
+}
+
+// The log's own four tab stops, written the same for every line that has them.
+const QByteArray& DefaultTabStops()
+{
+    static const QByteArray stops = [] {
+        QByteArray out;
+        AppendTabStops(out, DefaultLogTabs());
+        return out;
+    }();
+    return stops;
+}
+
+void AppendEscaped(QByteArray& out, const QString& text)
+{
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == '\\' || u == '{' || u == '}') {
             out += '\\';
             out += char(u);
         } else if (u == '\t') {
-            out += "\\tab ";
+            out.append("\\tab ", 5);
         } else if (u >= 32 && u < 128) {
             out += char(u);
         } else if (u >= 32) {
-            out += "\\u" + QByteArray::number(int16_t(u)) + '?';
+            out.append("\\u", 2);
+            AppendNumber(out, int16_t(u));
+            out += '?';
         }
     }
-    return out;
 }
 
 } // namespace
@@ -49,18 +68,29 @@ QByteArray LogLinesToRtf(const std::vector<TLogLine>& lines)
 {
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
                      "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}\r\n";
+    qsizetype size = out.size() + 4;
+    for (const TLogLine& l : lines)
+        size += 120 + l.text.size();
+    out.reserve(size);
     for (const TLogLine& l : lines) {
         const bool bullet = l.type <= 3;
         const int colour = l.type == 0 ? 2 : l.type == 1 ? 3 : 1;
         const bool bold = l.type <= 1 || l.type >= 5;
         out += "\\pard";
-        out += TabStops(l.tabs);
+        if (l.tabs.empty())
+            out += DefaultTabStops();
+        else
+            AppendTabStops(out, l.tabs);
         out += bullet ? "\\fi-200\\li400" : "\\fi40";
-        out += "{\\*\\ferlantype " + QByteArray::number(l.type) + "}";
+        out += "{\\*\\ferlantype ";
+        AppendNumber(out, l.type);
+        out += '}';
         if (bullet)
             out += "{\\pntext\\'95\\tab}";
-        out += "\\plain\\f0\\fs16\\cf" + QByteArray::number(colour) + (bold ? "\\b " : " ");
-        out += Escaped(l.text);
+        out += "\\plain\\f0\\fs16\\cf";
+        AppendNumber(out, colour);
+        out += bold ? "\\b " : " ";
+        AppendEscaped(out, l.text);
         out += "\\par\r\n";
     }
     out += "}\r\n";

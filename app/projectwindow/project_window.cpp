@@ -20,6 +20,7 @@
 #include "services/main_window_services.h"
 #include "projectwindow/display_setup_rules.h"
 #include "projectwindow/distribution_tab_bar.h"
+#include "platform/registry/registry.h"
 #include "platform/settings/settings_store.h"
 #include "platform/window_messages.h"
 #include "projectwindow/distribution_compose.h"
@@ -1279,14 +1280,20 @@ void TProjectWindow::closeEvent(QCloseEvent* event)
 {
     if (m_child->FormCloseQuery(false) == TCloseAnswer::Close) {
         m_tools->SetClosing();
-        SaveFavoriteDistHeight(m_favourites->FavoritesHeight());
-        SaveHostRightPanelFullHeight(m_hostRightPanelFullHeight);
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            const TMainWindowServices* services = MainWindowServices();
-            const int current = sub->isMinimized() ? cwsMinimized : sub->isMaximized() ? cwsMaximized : cwsNormal;
-            if (const std::optional<int> state =
-                    ChildWindowStateToSave(services && services->ActiveChild() == m_child, current))
-                SaveChildWindowState(*state);
+        {
+            // The window's settings go into the user's hive in one write.
+            platform::TRegistryBatch settings(JvAppRegistryStorageForms().Root);
+            SaveFavoriteDistHeight(m_favourites->FavoritesHeight());
+            SaveHostRightPanelFullHeight(m_hostRightPanelFullHeight);
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+                const TMainWindowServices* services = MainWindowServices();
+                const int current = sub->isMinimized() ? cwsMinimized : sub->isMaximized() ? cwsMaximized : cwsNormal;
+                if (const std::optional<int> state =
+                        ChildWindowStateToSave(services && services->ActiveChild() == m_child, current))
+                    SaveChildWindowState(*state);
+            }
+            // A failed write is told by the registry; the window closes all the same.
+            settings.Commit();
         }
         event->accept();
         if (TMainWindowServices* services = MainWindowServices())

@@ -12,10 +12,40 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <exception>
 
 namespace fer {
 
-QStringList CalculationPickList(const QString& table, const QString& field) { return OrvoPickList(table, field); }
+namespace {
+
+// The last pick-list text read for the calculation and its lines: the sizing
+// asks for its criteria's names at every circuit, and the text is the same.
+struct TParsedPickList {
+    QString text;
+    QStringList lines;
+};
+
+} // namespace
+
+QStringList CalculationPickList(const QString& table, const QString& field)
+{
+    TPrintModule1* module = PrintModule1();
+    if (!module)
+        return {};
+    QString text;
+    try {
+        text = module->ListOfFieldOrvo(table, field, false, module->FCurrentLanguageShort);
+    } catch (const std::exception&) {
+        return {};
+    }
+    // The lines are those of the text as it reads now: a changed text is split again.
+    thread_local TParsedPickList last;
+    if (text != last.text) {
+        last.lines = PickListLines(text);
+        last.text = text;
+    }
+    return last.lines;
+}
 
 TResultContext ResultContextOf(TMDIChild& doc, const TRecCir& rec)
 {

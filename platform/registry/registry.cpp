@@ -277,8 +277,9 @@ bool saveHive(Hive& h)
     return writeTextFile(h.file, h.doc.serialize(), h.encoding);
 }
 
-// A hive kept in memory by an open TRegistryBatch of this thread, with the
-// lock held for its life.
+// A hive kept in memory by an open TRegistryBatch of this thread. The lock is
+// taken at the batch's first change, and the hive read again under it; it is
+// then held for the batch's life.
 struct BatchState {
     int depth = 0;
     Hive hive;
@@ -302,15 +303,30 @@ auto readHive(HKEY root, Fn fn)
 }
 
 // Runs `fn` on the hive to change; `fn` answers whether it changed something
-// that must be written. Outside a batch the file is read and written under
-// the lock; inside, only the batch's copy changes. False when writing failed
-// or the lock could not be had.
+// that must be written, and may run more than once (it sets what it tells
+// its caller afresh at each run). Outside a batch the file is read and
+// written under the lock; inside, only the batch's copy changes. A change
+// that would leave the file as it is (a key that exists, a value already
+// written, nothing to delete) is found on a plain read and takes neither the
+// lock nor a write. False when writing failed or the lock could not be had.
 template <typename Fn>
 bool changeHive(HKEY root, Fn fn)
 {
     if (const auto& b = batchOf(root)) {
+        if (!b->lock) {
+            Hive probe = b->hive;
+            if (!fn(probe) || !probe.doc.modified())
+                return true;
+            b->lock = std::make_unique<HiveLock>(root);
+            b->hive = loadHive(root);
+        }
         fn(b->hive);
         return true;
+    }
+    {
+        Hive probe = loadHive(root);
+        if (!fn(probe) || !probe.doc.modified())
+            return true;
     }
     HiveLock lock(root);
     if (!lock.locked())
@@ -382,6 +398,7 @@ bool TRegistry::OpenKey(const QString& key, bool canCreate)
     const QString path = normaliseKey(key);
     bool present = true;
     const bool written = changeHive(m_root, [&](Hive& h) {
+        present = true;
         if (keyPresent(h, path))
             return false;
         present = false;
@@ -429,6 +446,7 @@ bool TRegistry::DeleteKey(const QString& key)
     const QString path = normaliseKey(key);
     bool found = false;
     const bool written = changeHive(m_root, [&](Hive& h) {
+        found = false;
         if (path.isEmpty() || !keyPresent(h, path))
             return false;
         found = true;
@@ -532,6 +550,7 @@ bool TRegistry::DeleteValue(const QString& name)
         return false;
     bool found = false;
     const bool written = changeHive(m_root, [&](Hive& h) {
+        found = false;
         const QString section = findSectionName(h, m_path);
         if (section.isEmpty() || !h.doc.valueExists(section, escapeName(name)))
             return false;
@@ -734,7 +753,6 @@ TRegistryBatch::TRegistryBatch(HKEY root) : m_root(root)
     m_outer = true;
     auto fresh = std::make_unique<BatchState>();
     fresh->depth = 1;
-    fresh->lock = std::make_unique<HiveLock>(root);
     fresh->hive = loadHive(root);
     state = std::move(fresh);
 }
@@ -757,7 +775,7 @@ bool TRegistryBatch::Commit()
     if (!state)
         return false;
     // Without the lock another program may be writing the file: nothing is written.
-    if (state->hive.doc.modified() && !state->lock->locked())
+    if (state->hive.doc.modified() && (!state->lock || !state->lock->locked()))
         return false;
     const bool ok = saveHive(state->hive);
     if (ok)

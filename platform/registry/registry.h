@@ -127,9 +127,11 @@ private:
 // does not exist or a write failed.
 bool CopyKeyTree(HKEY fromRoot, const QString& fromKey, HKEY toRoot, const QString& toKey);
 
-// Keeps a hive in memory, under its lock, from construction to Commit: every
-// TRegistry of that hive reads and writes the copy, so that many values cost
-// one read and one write of the file. Commit writes the whole hive at once
+// Keeps a hive in memory from construction to Commit: every TRegistry of that
+// hive reads and writes the copy, so that many values cost one read and one
+// write of the file. The hive's lock is taken at the first change (the file is
+// read again under it) and held to the end: a batch that only reads, or only
+// writes what is already stored, never waits for it. Commit writes the whole hive at once
 // through a temporary file (a failed write leaves the file as it was); a batch
 // destroyed without Commit forgets its changes. Batches of one hive nest: only
 // the outermost one reads and writes the file.

@@ -3,6 +3,7 @@
 #include "controls/record_dataset_definitions.h"
 #include "document/enclosure_sheets.h"
 #include "platform/dataset/field.h"
+#include "platform/sql/jet_types.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/testing/test_application.h"
 
@@ -111,6 +112,39 @@ TEST_F(EnclosureSheets, ASheetIsInsertedThenUpdatedUnderItsGuidTakenLiterally)
     EXPECT_EQ(Rows(guid), 1);
     EXPECT_EQ(Stored(guid, QStringLiteral("IndiceIP")).toInt(), 65);
     EXPECT_TRUE(Stored(guid, QStringLiteral("DimensionH")).isNull());
+}
+
+TEST_F(EnclosureSheets, ColumnsWhoseNamesNeedQuotingAreWrittenOnInsertAndUpdate)
+{
+    // Names with a space, a double quote and an SQL word: each is written as its own column.
+    const char* const names[] = {"Note libre", "Cote \"A\"", "Order"};
+    for (const char* n : names)
+        db->execute(QStringLiteral("ALTER TABLE Armoire ADD COLUMN %1 TEXT")
+                        .arg(platform::QuoteIdentifier(QString::fromUtf8(n))));
+    const QString guid = QStringLiteral("{Q1}");
+    for (const char* round : {"insert", "update"}) {
+        TArmoireQry qry(*db);
+        qry.InitialiseQry(guid);
+        qry.Edit();
+        qry.SetValue(QStringLiteral("GUID"), guid);
+        qry.SetValue(QStringLiteral("Repere"), QStringLiteral("TD-%1").arg(QLatin1String(round)));
+        for (const char* n : names)
+            qry.SetValue(QString::fromUtf8(n), QStringLiteral("%1 %2").arg(QLatin1String(round), QString::fromUtf8(n)));
+        qry.SetValue(QStringLiteral("IndiceIP"), 44);
+        qry.Post();
+        EXPECT_EQ(Rows(guid), 1) << round;
+        EXPECT_EQ(Stored(guid, QStringLiteral("Repere")).toString(), QStringLiteral("TD-%1").arg(QLatin1String(round)));
+        EXPECT_EQ(Stored(guid, QStringLiteral("IndiceIP")).toInt(), 44) << round;
+        for (const char* n : names) {
+            auto rows = db->select(QStringLiteral("SELECT %1 FROM Armoire WHERE GUID = ?")
+                                       .arg(platform::QuoteIdentifier(QString::fromUtf8(n))),
+                                   {guid});
+            ASSERT_EQ(rows.rowCount(), 1) << round << n;
+            EXPECT_EQ(rows.value(0).toString(), QStringLiteral("%1 %2").arg(QLatin1String(round), QString::fromUtf8(n)))
+                << round;
+        }
+    }
+    EXPECT_EQ(Rows(QStringLiteral("000")), 1);
 }
 
 TEST_F(EnclosureSheets, ARowWithoutGuidIsNeitherPostedNorWritten)

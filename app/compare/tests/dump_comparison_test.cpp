@@ -174,6 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SignificantCase{"400", 400, "400"}, SignificantCase{"123.456", 123.456, "123"},
                       SignificantCase{"12.34", 12.34, "12.3"}, SignificantCase{"1.2345", 1.2345, "1.23"},
                       SignificantCase{"0.12345", 0.12345, "0.123"}, SignificantCase{"0.012345", 0.012345, "0.0123"},
-                      SignificantCase{"5E-7", 5e-7, "0"}, SignificantCase{"0.0", 0, "0"}));
+                      SignificantCase{"5E-7", 5e-7, "0"}, SignificantCase{"0.0", 0, "0"},
+                      // Ties and near-ties rounded as printf rounds them, signs and long numbers.
+                      SignificantCase{"1.125", 1.125, "1.12"}, SignificantCase{"1.135", 1.135, "1.14"},
+                      SignificantCase{"25E-1", 2.5, "2"}, SignificantCase{"35E-1", 3.5, "4"},
+                      SignificantCase{"-1.23456", -1.23456, "-1.2346"},
+                      SignificantCase{"1E22", 1e22, "10000000000000000000000"},
+                      SignificantCase{"123456789012.75", 123456789012.75, "123456789013"},
+                      SignificantCase{"0.00005", 0.00005, "0.0001"}, SignificantCase{"99.95", 99.95, "100.0"}));
 
 } // namespace

@@ -53,4 +53,29 @@ TEST(UnattendedLog, BatchRunsAndScreenlessStartsAreUnattended)
     EXPECT_TRUE(IsUnattendedRun({program, file}, QStringLiteral("minimal")));
 }
 
+TEST(UnattendedLog, OnlyABatchRunWithoutAScreenGoesUnpainted)
+{
+    const QString program = QStringLiteral("/opt/ferlan/bin/Pravelo");
+    const QString file = QStringLiteral("/p/Exemple.afr");
+    const QString batch = QStringLiteral("/C=Y");
+    const struct {
+        QStringList arguments;
+        const char* platform;
+        bool unwatched;
+    } cases[] = {
+        {{program, file, batch, QStringLiteral("/SAVE=Y")}, "offscreen", true},
+        {{program, file, QStringLiteral("/c=y")}, "minimal", true},
+        // A batch run on a screen may be watched.
+        {{program, file, batch}, "xcb", false},
+        {{program, file, batch}, "wayland", false},
+        // A screenless start that is no batch run still paints (its windows may be grabbed).
+        {{program, file}, "offscreen", false},
+        {{program}, "offscreen", false},
+        {{program, file, QStringLiteral("/C=YES")}, "offscreen", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsUnwatchedRun(c.arguments, QString::fromLatin1(c.platform)), c.unwatched)
+            << c.arguments.join(QLatin1Char(' ')).toStdString() << " on " << c.platform;
+}
+
 } // namespace

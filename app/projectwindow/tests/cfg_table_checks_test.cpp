@@ -299,6 +299,50 @@ TEST_F(CfgTableChecks, ABoardWrittenAgainWithinARunFindsItsSheetAsTheDatabaseHol
     EXPECT_EQ(repere(), QStringList{"TD1"}) << "the next run";
 }
 
+// New sheets written within a run take the default row as the table holds it
+// at each write: a default changed within the run, or none left, is seen by
+// the next new sheet, and the default row's own sheet is never taken for it.
+TEST_F(CfgTableChecks, NewSheetsWithinARunTakeTheDefaultRowAsItStands)
+{
+    cfg->execute("DELETE FROM Armoire");
+    cfg->execute("INSERT INTO Armoire (GUID, Repere, Position, Forme, Socle) VALUES ('000', 'DEFAULT', 3, 2, 1)");
+    const auto board = [&](const char* name) {
+        TRecTab rec{};
+        EXPECT_TRUE(doc->LitTab(doc->Tableaux().NoItem(name), rec));
+        return rec;
+    };
+    const auto sheet = [&](const char* name) {
+        return Column("SELECT Repere || '/' || Position || '/' || Forme FROM Armoire WHERE GUID = '" +
+                      Guid(doc->Tableaux(), name) + "'");
+    };
+    const platform::DiskLookupScope run;
+    MajInfArmoire(*doc, board("TGBT"));
+    MajInfArmoire(*doc, board("TD1"));
+    EXPECT_EQ(sheet("TGBT"), QStringList{"TGBT/3/2"});
+    EXPECT_EQ(sheet("TD1"), QStringList{"TD1/3/2"});
+    // Another writer changes the default row within the run.
+    cfg->execute("UPDATE Armoire SET Forme = 5 WHERE GUID = '000'");
+    cfg->execute("DELETE FROM Armoire WHERE GUID <> '000'");
+    MajInfArmoire(*doc, board("TD1"));
+    EXPECT_EQ(sheet("TD1"), QStringList{"TD1/3/5"});
+    // No default row left: the built-in values.
+    cfg->execute("DELETE FROM Armoire");
+    MajInfArmoire(*doc, board("TGBT"));
+    EXPECT_EQ(sheet("TGBT"), QStringList{"TGBT/2/4"});
+    // The table gone within the run: a board written is not taken for one whose table is known.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    cfg->execute("DROP TABLE Armoire");
+    MajInfArmoire(*doc, board("TD1"));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('|').toStdString();
+}
+
 TEST_F(CfgTableChecks, ANewBoardGuidMovesItsSheetFoliosAndArcFlashRowsUnlessTheSheetIsThereAlready)
 {
     const QString oldGuid = Guid(doc->Tableaux(), "TD1");

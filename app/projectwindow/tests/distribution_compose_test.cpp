@@ -114,6 +114,43 @@ TEST_F(DistributionCompose, TheNormalTreeFollowsTheFeedersOfItsSupplies)
     EXPECT_EQ(nodes[1].type, 26);
 }
 
+// The tree built with the circuits gathered by board is the one a walk of the
+// whole list gives: the same boards, places, kinds and states, whatever the
+// letter case of the names, a name of other letters, or feeders listed out of
+// their boards' order.
+TEST_F(DistributionCompose, TheTreeIsTheOneAWalkOfTheWholeListGives)
+{
+    AddBoard(c, "TD3", "C3");
+    AddBoard(c, QString::fromUtf8("TDÉ"), "C7");
+    AddBoard(c, "TD4", "C4");
+    AddBoard(c, "TD6", "C8");
+    AddFeeder(c, "C7", "td1", QString::fromUtf8("TDÉ"));
+    AddFeeder(c, "C3", "Td1", "TD3");
+    AddFeeder(c, "C4", QString::fromUtf8("tdé"), "TD4");
+    AddFeeder(c, "C8", "TD3", "TD6", 1, 9);
+    c.Circuits().GetIdx(c.Circuits().NoItem("C4"))->Etat = 2;
+    c.Circuits().GetIdx(c.Circuits().NoItem("C8"))->Etat = 16;
+    c.Circuits().GetIdx(c.Circuits().NoItem("C2"))->Etat = 4;
+    QString error;
+    const std::vector<TDistribNode> nodes = ComposeDistributionTree(c, TTriNodes::tnSchema, TTriSens::tsAscending, error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    // The same walk without the circuits gathered.
+    std::vector<TDistribNode> walked;
+    QStringList visited;
+    ComposeTree(c, c.RepereTGBTN(), SupplySetOf(true), -1, 6, visited, walked);
+    EXPECT_EQ(Shape(nodes), Shape(walked));
+    EXPECT_EQ(Shape(nodes), (QStringList{"TGBT", "-TD1", "--TD2", QString::fromUtf8("--TDÉ"), "---TD4", "--TD3", "---TD6"}));
+    ASSERT_EQ(nodes.size(), walked.size());
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        EXPECT_EQ(nodes[i].parent, walked[i].parent) << i;
+        EXPECT_EQ(nodes[i].type, walked[i].type) << i;
+        EXPECT_EQ(nodes[i].statusOk, walked[i].statusOk) << i;
+    }
+    EXPECT_FALSE(nodes[3].statusOk) << "a circuit to calculate on it";
+    EXPECT_FALSE(nodes[5].statusOk) << "a circuit in error on it";
+    EXPECT_TRUE(nodes[1].statusOk) << "a circuit in another state on it";
+}
+
 TEST_F(DistributionCompose, ALoopStopsTheTreeWithC104AndKeepsWhatWasBuilt)
 {
     for (const char* closing : {"TD1", "TD2"}) {

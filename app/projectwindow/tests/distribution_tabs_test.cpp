@@ -146,4 +146,41 @@ TEST_F(DistributionTabs, TheStripMeasuresItsTabsAsAPlainBarAndFollowsStatesAndFo
     ExpectLaidOutAsAPlainBar(*tabs);
 }
 
+// Tabs added by the dozen to a shown strip: the strip is shown afterwards,
+// laid out as a plain bar, on the current distribution, each tab with its image.
+TEST_F(DistributionTabs, TabsAddedTogetherToAShownStripAreLaidOutAsAddedOneByOne)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    w.show();
+    TMDIChild& doc = w.Document();
+    TDistribTabBar* tabs = w.findChild<TDistribTabBar*>();
+    ASSERT_TRUE(tabs);
+    // Shown as the views that have it show it.
+    tabs->show();
+    ASSERT_TRUE(tabs->isVisible());
+    const QStringList captions = doc.TabSet1;
+    ASSERT_GE(captions.size(), 2);
+    std::vector<qint64> icons;
+    for (int i = 0; i < tabs->count(); ++i)
+        icons.push_back(tabs->tabIcon(i).cacheKey());
+    const QString current = tabs->tabText(tabs->currentIndex());
+    doc.TabSet1.clear();
+    tabs->Sync();
+    ASSERT_EQ(tabs->count(), 0);
+    // Then many more, some names long.
+    doc.TabSet1 = captions;
+    for (int i = 0; i < 40; ++i)
+        doc.TabSet1 << captions.at(i % captions.size()) + QString(i % 7, QLatin1Char('x'));
+    tabs->Sync();
+    EXPECT_TRUE(tabs->isVisible());
+    ASSERT_EQ(tabs->count(), doc.TabSet1.size());
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_EQ(tabs->tabText(i), doc.TabSet1.at(i));
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), current);
+    for (int i = 0; i < captions.size(); ++i)
+        EXPECT_FALSE(tabs->tabIcon(i).isNull()) << i;
+    ExpectLaidOutAsAPlainBar(*tabs);
+}
+
 } // namespace

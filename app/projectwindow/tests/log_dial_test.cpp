@@ -60,6 +60,43 @@ TEST(LogRtf, LinesAndTypesComeBack)
     }
 }
 
+// The saved log's bytes, line kind by line kind: tab stops of the log or of
+// the line, bullets, colours, bold, escapes and characters beyond ASCII.
+TEST(LogRtf, EachKindOfLineIsWrittenAsTheSavedLogsHaveIt)
+{
+    const struct {
+        TLogLine line;
+        const char* rtf;
+    } cases[] = {
+        {{"", 4}, "\\pard\\tx2600\\tx4000\\tx4800\\tx8000\\fi40{\\*\\ferlantype 4}\\plain\\f0\\fs16\\cf1 \\par\r\n"},
+        {{"Calcul effectu\u00e9 le : 27/12/2026", 5},
+         "\\pard\\tx2600\\tx4000\\tx4800\\tx8000\\fi40{\\*\\ferlantype 5}\\plain\\f0\\fs16\\cf1\\b Calcul "
+         "effectu\\u233? le : 27/12/2026\\par\r\n"},
+        {{"C12\tMode {C80} \\", 0},
+         "\\pard\\tx2600\\tx4000\\tx4800\\tx8000\\fi-200\\li400{\\*\\ferlantype 0}{\\pntext\\'95\\tab}\\plain\\f0\\fs16\\cf2"
+         "\\b C12\\tab Mode \\{C80\\} \\\\\\par\r\n"},
+        {{"\u03a3\uffe0\x01", 1},
+         "\\pard\\tx2600\\tx4000\\tx4800\\tx8000\\fi-200\\li400{\\*\\ferlantype 1}{\\pntext\\'95\\tab}\\plain\\f0\\fs16\\cf3"
+         "\\b \\u931?\\u-32?\\par\r\n"},
+        {{"C1", 3, {10, 0, 1234}},
+         "\\pard\\tx200\\tx0\\tx24680\\fi-200\\li400{\\*\\ferlantype 3}{\\pntext\\'95\\tab}\\plain\\f0\\fs16\\cf1 "
+         "C1\\par\r\n"},
+        {{"x", 2}, "\\pard\\tx2600\\tx4000\\tx4800\\tx8000\\fi-200\\li400{\\*\\ferlantype 2}{\\pntext\\'95\\tab}\\plain\\f0\\fs16\\cf1 x\\par\r\n"},
+        {{"y", 12}, "\\pard\\tx2600\\tx4000\\tx4800\\tx8000\\fi40{\\*\\ferlantype 12}\\plain\\f0\\fs16\\cf1\\b y\\par\r\n"},
+    };
+    const QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                            "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}\r\n";
+    std::vector<TLogLine> all;
+    QByteArray whole = head;
+    for (const auto& c : cases) {
+        EXPECT_EQ(LogLinesToRtf({c.line}), head + c.rtf + "}\r\n") << qPrintable(c.line.text);
+        all.push_back(c.line);
+        whole += c.rtf;
+    }
+    EXPECT_EQ(LogLinesToRtf(all), whole + "}\r\n");
+    EXPECT_EQ(LogLinesToRtf({}), head + "}\r\n");
+}
+
 TEST(LogRtf, ForeignRichTextReadsAsItsParagraphs)
 {
     const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard caf\\'e9\\par\\pard\\b C1\\tab ok\\b0\\par}";

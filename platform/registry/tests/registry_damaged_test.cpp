@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -181,6 +182,103 @@ TEST_F(RegistryDamagedTest, NothingIsWrittenWhileAnotherProgramHoldsTheLock)
     m_messages.clear();
     EXPECT_TRUE(reg.OpenKey(QStringLiteral("New"), true));
     EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// A change that leaves the file as it is needs no lock: with another program
+// holding it, such changes answer at once, as they would without it, and only
+// a real change waits, fails and tells.
+TEST_F(RegistryDamagedTest, WhatChangesNothingNeedsNoLock)
+{
+    write("[Software\\Lumet\\pravelo\\5.16\\Options]\nKept=sz:1\nCount=dword:7\n");
+    const QByteArray before = bytes();
+    SetRegistryLockWait(50);
+    QLockFile other(hive() + QStringLiteral(".lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    TRegistry reg;
+    // An existing key opens for writing; an absent one without creation does not.
+    EXPECT_TRUE(reg.OpenKey(kOptions, true));
+    EXPECT_FALSE(TRegistry().OpenKey(QStringLiteral("Absent"), false));
+    ASSERT_TRUE(reg.OpenKey(kOptions, false));
+    EXPECT_EQ(reg.CurrentPath(), kOptions);
+    // The values already stored, written again; nothing to delete.
+    EXPECT_NO_THROW(reg.WriteString(QStringLiteral("Kept"), QStringLiteral("1")));
+    EXPECT_NO_THROW(reg.WriteInteger(QStringLiteral("Count"), 7));
+    EXPECT_FALSE(reg.DeleteValue(QStringLiteral("Absent")));
+    EXPECT_FALSE(TRegistry().DeleteKey(QStringLiteral("Absent\\Key")));
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(bytes(), before);
+    // Each real change waits for the lock, writes nothing and says so.
+    const struct {
+        const char* what;
+        std::function<bool()> change;
+    } changes[] = {
+        {"another text", [&] { return (reg.WriteString(QStringLiteral("Kept"), QStringLiteral("2")), true); }},
+        {"another number", [&] { return (reg.WriteInteger(QStringLiteral("Count"), 8), true); }},
+        {"a new value", [&] { return (reg.WriteString(QStringLiteral("New"), QStringLiteral("1")), true); }},
+        {"a value deleted", [&] { return reg.DeleteValue(QStringLiteral("Kept")); }},
+        {"a key deleted", [&] { return TRegistry().DeleteKey(kOptions); }},
+        {"a key created", [&] { return TRegistry().OpenKey(QStringLiteral("New"), true); }},
+    };
+    for (const auto& c : changes) {
+        m_messages.clear();
+        bool done = true;
+        try {
+            done = c.change();
+        } catch (const ERegistryException&) {
+            done = false;
+        }
+        EXPECT_FALSE(done) << c.what;
+        ASSERT_EQ(m_messages.size(), 1) << c.what;
+        EXPECT_TRUE(m_messages.first().contains(QStringLiteral("verrouillé"))) << c.what;
+        EXPECT_EQ(bytes(), before) << c.what;
+    }
+    // Let go, the same changes go through.
+    other.unlock();
+    reg.WriteString(QStringLiteral("Kept"), QStringLiteral("2"));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Kept")), QStringLiteral("2"));
+    EXPECT_TRUE(reg.DeleteValue(QStringLiteral("Count")));
+    EXPECT_FALSE(reg.ValueExists(QStringLiteral("Count")));
+}
+
+// A batch waits for the lock only at its first change, and then works on the
+// file as it is under the lock: what another program wrote while the batch
+// only read is kept.
+TEST_F(RegistryDamagedTest, ABatchTakesTheLockAtItsFirstChange)
+{
+    write("[Software\\Lumet\\pravelo\\5.16\\Options]\nKept=sz:1\n");
+    const QByteArray before = bytes();
+    SetRegistryLockWait(50);
+    {
+        QLockFile other(hive() + QStringLiteral(".lock"));
+        ASSERT_TRUE(other.tryLock(0));
+        TRegistryBatch batch(HKEY::HKEY_CURRENT_USER);
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kOptions, true));
+        EXPECT_EQ(reg.ReadString(QStringLiteral("Kept")), QStringLiteral("1"));
+        reg.WriteString(QStringLiteral("Kept"), QStringLiteral("1"));
+        EXPECT_TRUE(batch.Commit());
+        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(bytes(), before);
+    }
+    {
+        TRegistryBatch batch(HKEY::HKEY_CURRENT_USER);
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kOptions, true));
+        EXPECT_EQ(reg.ReadString(QStringLiteral("Kept")), QStringLiteral("1"));
+        // Another program writes the file meanwhile.
+        write("[Software\\Lumet\\pravelo\\5.16\\Options]\nKept=sz:1\nTheirs=sz:3\n");
+        reg.WriteString(QStringLiteral("Mine"), QStringLiteral("2"));
+        EXPECT_EQ(reg.ReadString(QStringLiteral("Theirs")), QStringLiteral("3"));
+        // Held from the first change on: another program cannot take it.
+        QLockFile other(hive() + QStringLiteral(".lock"));
+        EXPECT_FALSE(other.tryLock(0));
+        EXPECT_TRUE(batch.Commit());
+    }
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly(kOptions));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Theirs")), QStringLiteral("3"));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Mine")), QStringLiteral("2"));
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(RegistryDamagedTest, DeletingAKeyKeepsASiblingThatStartsWithItsName)

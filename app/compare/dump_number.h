@@ -1,0 +1,12 @@
+#pragma once
+// The number a value of a dump line holds, read as QString::toDouble reads it
+// (surrounding spaces allowed): the plain decimal forms the dumps are made of
+// are read straight from the text, anything else goes through Qt.
+#include <QString>
+
+namespace fer {
+
+// The value and `ok` exactly as QString::toDouble gives them.
+double ReadDumpNumber(const QString& text, bool& ok);
+
+} // namespace fer
