@@ -173,12 +173,16 @@ int main(int argc, char** argv)
         uint64_t digestInside = 0, digestBatch = 0;
         int status = 0;
         for (int round = 0; round < kRounds; ++round) {
-            const QString here = dir.filePath(QStringLiteral("here%1/tree.afr").arg(round));
-            const QString there = dir.filePath(QStringLiteral("batch%1/tree.afr").arg(round));
+            // Each size and round on copies of its own: QFile::copy leaves a file
+            // already there as it is, so a shared name would take the last size's copy.
+            const QString here = dir.filePath(QStringLiteral("here%1_%2/tree.afr").arg(finals).arg(round));
+            const QString there = dir.filePath(QStringLiteral("batch%1_%2/tree.afr").arg(finals).arg(round));
             QDir().mkpath(QFileInfo(here).path());
             QDir().mkpath(QFileInfo(there).path() + QStringLiteral("/home"));
-            QFile::copy(model, here);
-            QFile::copy(model, there);
+            if (!QFile::copy(model, here) || !QFile::copy(model, there)) {
+                std::fprintf(stderr, "the project of %d finals was not copied\n", finals);
+                return 1;
+            }
             const TInProcess r = InProcess(here);
             if (r.save < 0) {
                 std::fprintf(stderr, "the in-process open, calculation or save failed\n");
