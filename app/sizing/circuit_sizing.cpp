@@ -24,6 +24,7 @@
 #include "records/rec_tab.h"
 #include "sizing/calc_errors.h"
 #include "sizing/circuit_preparation.h"
+#include "sizing/circuit_state.h"
 #include "sizing/clearing_time.h"
 #include "sizing/conductor_stage.h"
 #include "sizing/device_record.h"
@@ -170,19 +171,6 @@ TEtapesDimensionnement& EtapesDimensionnement()
     static TEtapesDimensionnement etapes = EtapesParDefaut();
     return etapes;
 }
-
-namespace {
-
-// The circuit's installation method is "18" (conductors on insulators), spaces aside.
-bool MethodeSurIsolateurs(const TRecCir& rec)
-{
-    const auto& pose = rec.DataSais.Pose;
-    char16_t units[std::size(pose.chars)];
-    std::memcpy(units, pose.chars, sizeof units);
-    return QStringView(units, qsizetype(pose.length())).trimmed() == QLatin1String("18");
-}
-
-} // namespace
 
 void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool choixSections)
 {

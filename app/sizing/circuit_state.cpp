@@ -37,15 +37,6 @@ bool ResTerreRemplacePE(const TRecCir& rec)
     return !SansResTerre(rec) && AdapteContenuResTerre(rec.ReseauTerre.TypeResTerre, c);
 }
 
-// The circuit's installation method is "18" (conductors on insulators), spaces aside.
-bool MethodeSurIsolateurs(const TRecCir& rec)
-{
-    const auto& pose = rec.DataSais.Pose;
-    char16_t units[std::size(pose.chars)];
-    std::memcpy(units, pose.chars, sizeof units);
-    return QStringView(units, qsizetype(pose.length())).trimmed() == QLatin1String("18");
-}
-
 const QString kOptionNbPE =
     QStringLiteral("Sélectionner l'option Nombre de  conducteurs de PE = Nb phase dans le volet Données "
                    "Complémentaires, ");
@@ -57,6 +48,14 @@ bool PEAbsentAmont(const TCAmont* a, uint8_t uc)
 }
 
 } // namespace
+
+bool MethodeSurIsolateurs(const TRecCir& rec)
+{
+    const auto& pose = rec.DataSais.Pose;
+    char16_t units[std::size(pose.chars)];
+    std::memcpy(units, pose.chars, sizeof units);
+    return QStringView(units, qsizetype(pose.length())).trimmed() == QLatin1String("18");
+}
 
 void EtatFinalCir(TProjectDocument& doc, TRecCir& rec, bool resultatFrais, bool protectionOk)
 {

@@ -18,5 +18,7 @@ void AvertitTNCEtNbPE(TProjectDocument& doc, const TRecCir& rec);
 // impossible to size (state 16); the advice to increase the phases rather
 // than the PE.
 void AvertitOptionsPE(TProjectDocument& doc, TRecCir& rec);
+// The circuit's installation method is "18" (conductors on insulators), spaces aside.
+bool MethodeSurIsolateurs(const TRecCir& rec);
 
 } // namespace fer
