@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace fer {
@@ -90,6 +91,8 @@ TFCalcGlobal::TFCalcGlobal(TProjectDocument& doc, QWidget* parent) : QDialog(par
     for (QPlainTextEdit* e : {meResults, meErreurs}) {
         e->setReadOnly(true);
         e->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // Read-only pages offer no undo: their lines are not recorded for one.
+        e->document()->setUndoRedoEnabled(false);
     }
     pcResults->addTab(detail, QStringLiteral("Détail"));
     pcResults->addTab(meResults, QStringLiteral("Liste"));

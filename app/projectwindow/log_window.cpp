@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace fer {
 
@@ -13,6 +14,8 @@ TLogWindow::TLogWindow(QWidget* parent) : QTextEdit(parent)
     setReadOnly(true);
     setLineWrapMode(QTextEdit::NoWrap);
     setAcceptRichText(false);
+    // A read-only page offers no undo: its lines are not recorded for one.
+    document()->setUndoRedoEnabled(false);
     IsShown = [this] { return isVisible(); };
     FFlush.setSingleShot(true);
     connect(&FFlush, &QTimer::timeout, this, [this] { FlushLines(); });

@@ -182,4 +182,26 @@ TEST_F(GlobalCalc, TheCircuitNamedUnderTheCursorBecomesTheGoToTarget)
     EXPECT_EQ(dialog.NumCirAtteindre, 0) << "the line above is not read";
 }
 
+TEST_F(GlobalCalc, TheResultPagesShowTheirLinesInOrderAndRecordNoUndo)
+{
+    TFCalcGlobal dialog(*doc, nullptr);
+    dialog.FIsShowed = true;
+    for (int i = 1; i <= 30; ++i) {
+        dialog.AddResult(QStringLiteral("Circuit: `C%1`.").arg(i));
+        if (i % 10 == 0)
+            dialog.AddError(QStringLiteral("E%1").arg(i));
+        if (i % 7 == 0)
+            dialog.FlushResults();
+    }
+    dialog.FlushResults();
+    QStringList expected;
+    for (int i = 1; i <= 30; ++i)
+        expected << QStringLiteral("Circuit: `C%1`.").arg(i);
+    EXPECT_EQ(dialog.meResults->toPlainText(), expected.join('\n'));
+    EXPECT_EQ(dialog.meErreurs->toPlainText(), QStringLiteral("E10\nE20\nE30"));
+    EXPECT_EQ(dialog.ResultsText(), expected.join('\n'));
+    for (QPlainTextEdit* page : {dialog.meResults, dialog.meErreurs})
+        EXPECT_FALSE(page->document()->isUndoAvailable()) << "a read-only page has nothing to undo";
+}
+
 } // namespace

@@ -109,4 +109,26 @@ TEST(LogWindow, EachLineIsLaidOutOnItsOwnTabStops)
     EXPECT_NEAR(line.cursorToX(1), 35 * scale, 1.5);
 }
 
+TEST(LogWindow, ThePageKeepsItsLinesWithoutRecordingThemForAnUndo)
+{
+    platform::test_support::app();
+    TLogWindow w;
+    w.show();
+    for (int i = 1; i <= 50; ++i)
+        w.AddLogLine(QStringLiteral("C%1\tCircuit conforme").arg(i), i % 3);
+    w.FlushLines();
+    const QStringList lines = PageLines(w);
+    ASSERT_EQ(lines.size(), 50);
+    EXPECT_EQ(lines[0], QStringLiteral("• C1\tCircuit conforme"));
+    EXPECT_EQ(lines[49], QStringLiteral("• C50\tCircuit conforme"));
+    EXPECT_FALSE(w.document()->isUndoAvailable()) << "a read-only page has nothing to undo";
+    EXPECT_EQ(w.document()->availableUndoSteps(), 0);
+    // Cleared and written again: the page holds only the new lines.
+    w.Clear();
+    w.AddLogLine(QStringLiteral("après"), 4);
+    w.FlushLines();
+    EXPECT_EQ(PageLines(w), (QStringList{QStringLiteral("après")}));
+    EXPECT_FALSE(w.document()->isUndoAvailable());
+}
+
 } // namespace
