@@ -48,13 +48,22 @@ QString fromCp1252(const QByteArray& bytes)
 
 QByteArray toCp1252(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar ch : text) {
+    // One byte per UTF-16 unit, written in place: the two halves of a
+    // character outside the basic plane each become '?'.
+    const qsizetype n = text.size();
+    QByteArray out(n, Qt::Uninitialized);
+    const char16_t* from = reinterpret_cast<const char16_t*>(text.utf16());
+    char* to = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t ch = from[i];
+        if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
+            to[i] = char(ch);
+            continue;
+        }
         unsigned char b = '?';
-        if (!unicodeToCp1252(ch.unicode(), b))
+        if (!unicodeToCp1252(ch, b))
             b = '?';
-        out.append(char(b));
+        to[i] = char(b);
     }
     return out;
 }

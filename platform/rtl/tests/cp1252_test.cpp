@@ -27,4 +27,36 @@ TEST(Cp1252, CharacterOutsideThePageBecomesQuestionMark)
     EXPECT_EQ(platform::toCp1252(QString::fromUtf8("a\u4E2Db")), QByteArray("a?b"));
 }
 
+TEST(Cp1252, EncodingAWholeTextGivesEachUnitItsOwnByte)
+{
+    // Every UTF-16 unit in one text, so a fault in the text path (a byte lost,
+    // shifted or taken from the wrong table entry) shows against the
+    // one-character answer.
+    QString all(0x10000, Qt::Uninitialized);
+    for (int u = 0; u < 0x10000; ++u)
+        all[u] = QChar(char16_t(u));
+    const QByteArray bytes = platform::toCp1252(all);
+    ASSERT_EQ(bytes.size(), all.size());
+    for (int u = 0; u < 0x10000; ++u) {
+        unsigned char expected = '?';
+        if (!platform::unicodeToCp1252(char16_t(u), expected))
+            expected = '?';
+        ASSERT_EQ(static_cast<unsigned char>(bytes[u]), expected) << "unit " << u;
+    }
+
+    struct Case {
+        const char* utf8;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"", QByteArray()},
+        {"\r\n", QByteArray("\r\n")},
+        {"Œuvre ‰ ™ Ÿ", QByteArray("\x8Cuvre \x89 \x99 \x9F")},
+        {"a\U0001F600b", QByteArray("a??b")},
+        {"\u00A0\u00FF\u0100", QByteArray("\xA0\xFF?")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::toCp1252(QString::fromUtf8(c.utf8)), c.bytes) << c.utf8;
+}
+
 } // namespace
