@@ -123,7 +123,7 @@ public:
     ~TOpeningView()
     {
         m_w.FOpening = nullptr;
-        EndFill();
+        EndFill(m_w, fill);
         m_w.FRecordView.Close();
     }
     TOpeningView(const TOpeningView&) = delete;
@@ -132,25 +132,30 @@ public:
     std::unique_ptr<TWorkingCopyFill> fill;
 
     // Waits for the copy: false, after the message, when it could not be made.
-    bool FinishFill(const QString& name)
+    bool FinishFill(const QString& name) { return FinishFill(m_w, fill, name); }
+
+    // The same for a copy filled outside an opening's scope (none: true).
+    static bool FinishFill(TMDIChild& w, std::unique_ptr<TWorkingCopyFill>& fill, const QString& name)
     {
         if (!fill)
             return true;
         const bool filled = fill->Wait();
         const QString error = fill->Error();
-        EndFill();
+        EndFill(w, fill);
         if (!filled)
-            MessageDlgEx(QStringLiteral("%1: %2").arg(name, error), mtWarning, btn(mbOK), 0, m_w.HostWidget());
+            MessageDlgEx(QStringLiteral("%1: %2").arg(name, error), mtWarning, btn(mbOK), 0, w.HostWidget());
         return filled;
     }
 
-private:
-    void EndFill()
+    // The fill forgotten (waited for by its own end) and the file's view closed.
+    static void EndFill(TMDIChild& w, std::unique_ptr<TWorkingCopyFill>& fill)
     {
-        m_w.FWorkingCopyFill = nullptr;
+        w.FWorkingCopyFill = nullptr;
         fill.reset();
-        m_w.FSourceView.Close();
+        w.FSourceView.Close();
     }
+
+private:
     TMDIChild& m_w;
 };
 
@@ -305,11 +310,8 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
     std::unique_ptr<TWorkingCopyFill> ownFill;
     std::unique_ptr<TWorkingCopyFill>& fill = FOpening ? FOpening->fill : ownFill;
     const auto endFill = qScopeGuard([this, &ownFill] {
-        if (ownFill) {
-            FWorkingCopyFill = nullptr;
-            ownFill.reset();
-            FSourceView.Close();
-        }
+        if (ownFill)
+            TOpeningView::EndFill(*this, ownFill);
     });
     try {
         const TDocState state = FDocState;
@@ -379,17 +381,8 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         MajRepereRecept(*this, true);
     }
     // Outside an opening the working copy is whole from here on.
-    if (ownFill) {
-        const bool filled = ownFill->Wait();
-        const QString error = ownFill->Error();
-        FWorkingCopyFill = nullptr;
-        FSourceView.Close();
-        ownFill.reset();
-        if (!filled) {
-            MessageDlgEx(QStringLiteral("%1: %2").arg(name, error), mtWarning, btn(mbOK), 0, HostWidget());
-            return false;
-        }
-    }
+    if (!TOpeningView::FinishFill(*this, ownFill, name))
+        return false;
     // Files of 5.0, and of 5.1 before its index 3, are written again under their own name.
     const bool configDefault =
         QFileInfo(name).fileName().compare(QStringLiteral("InitVenthor.dat"), Qt::CaseInsensitive) == 0;
