@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstring>
 
 namespace fer {
 
@@ -11,49 +12,73 @@ namespace {
 
 constexpr int kTwipsPerPoint = 20;
 
-void AppendNumber(QByteArray& out, int value)
-{
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end - digits);
-}
+// Writes into a buffer sized beforehand for the worst case, so that no byte
+// is appended through a call that checks the room left.
+class TRtfWriter {
+public:
+    explicit TRtfWriter(char* at) : m_at(at) {}
+    char* end() const { return m_at; }
 
-void AppendTabStops(QByteArray& out, const std::vector<int>& points)
-{
-    for (const int p : points) {
-        out.append("\\tx", 3);
-        AppendNumber(out, p * kTwipsPerPoint);
+    template <std::size_t N>
+    void raw(const char (&text)[N])
+    {
+        std::memcpy(m_at, text, N - 1);
+        m_at += N - 1;
     }
-}
+    void raw(const QByteArray& bytes)
+    {
+        std::memcpy(m_at, bytes.constData(), size_t(bytes.size()));
+        m_at += bytes.size();
+    }
+    void put(char c) { *m_at++ = c; }
+    void number(int value) { m_at = std::to_chars(m_at, m_at + kNumberRoom, value).ptr; }
+
+    void tabStops(const std::vector<int>& points)
+    {
+        for (const int p : points) {
+            raw("\\tx");
+            number(p * kTwipsPerPoint);
+        }
+    }
+
+    void escaped(const QString& text)
+    {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u == '\\' || u == '{' || u == '}') {
+                put('\\');
+                put(char(u));
+            } else if (u == '\t') {
+                raw("\\tab ");
+            } else if (u >= 32 && u < 128) {
+                put(char(u));
+            } else if (u >= 32) {
+                raw("\\u");
+                number(int16_t(u));
+                put('?');
+            }
+        }
+    }
+
+    // The most a number takes ("-2147483648"), and a character ("\\u-32768?").
+    static constexpr int kNumberRoom = 11;
+    static constexpr int kCharRoom = 3 + 6;
+
+private:
+    char* m_at;
+};
 
 // The log's own four tab stops, written the same for every line that has them.
 const QByteArray& DefaultTabStops()
 {
     static const QByteArray stops = [] {
-        QByteArray out;
-        AppendTabStops(out, DefaultLogTabs());
+        QByteArray out(qsizetype(DefaultLogTabs().size()) * (3 + TRtfWriter::kNumberRoom), Qt::Uninitialized);
+        TRtfWriter w(out.data());
+        w.tabStops(DefaultLogTabs());
+        out.truncate(w.end() - out.constData());
         return out;
     }();
     return stops;
-}
-
-void AppendEscaped(QByteArray& out, const QString& text)
-{
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == '\\' || u == '{' || u == '}') {
-            out += '\\';
-            out += char(u);
-        } else if (u == '\t') {
-            out.append("\\tab ", 5);
-        } else if (u >= 32 && u < 128) {
-            out += char(u);
-        } else if (u >= 32) {
-            out.append("\\u", 2);
-            AppendNumber(out, int16_t(u));
-            out += '?';
-        }
-    }
 }
 
 } // namespace
@@ -66,34 +91,46 @@ const std::vector<int>& DefaultLogTabs()
 
 QByteArray LogLinesToRtf(const std::vector<TLogLine>& lines)
 {
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-                     "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}\r\n";
-    qsizetype size = out.size() + 4;
+    static const char kHead[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                                "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}\r\n";
+    // The fixed text of a line takes less than 100 bytes; its tab stops,
+    // its type and its characters at most their room each.
+    qsizetype size = qsizetype(sizeof kHead) + 4;
     for (const TLogLine& l : lines)
-        size += 120 + l.text.size();
-    out.reserve(size);
+        size += 100 + TRtfWriter::kNumberRoom + qsizetype(l.tabs.size()) * (3 + TRtfWriter::kNumberRoom) +
+                DefaultTabStops().size() + l.text.size() * TRtfWriter::kCharRoom;
+    QByteArray out(size, Qt::Uninitialized);
+    TRtfWriter w(out.data());
+    w.raw(kHead);
     for (const TLogLine& l : lines) {
         const bool bullet = l.type <= 3;
         const int colour = l.type == 0 ? 2 : l.type == 1 ? 3 : 1;
         const bool bold = l.type <= 1 || l.type >= 5;
-        out += "\\pard";
+        w.raw("\\pard");
         if (l.tabs.empty())
-            out += DefaultTabStops();
+            w.raw(DefaultTabStops());
         else
-            AppendTabStops(out, l.tabs);
-        out += bullet ? "\\fi-200\\li400" : "\\fi40";
-        out += "{\\*\\ferlantype ";
-        AppendNumber(out, l.type);
-        out += '}';
+            w.tabStops(l.tabs);
         if (bullet)
-            out += "{\\pntext\\'95\\tab}";
-        out += "\\plain\\f0\\fs16\\cf";
-        AppendNumber(out, colour);
-        out += bold ? "\\b " : " ";
-        AppendEscaped(out, l.text);
-        out += "\\par\r\n";
+            w.raw("\\fi-200\\li400");
+        else
+            w.raw("\\fi40");
+        w.raw("{\\*\\ferlantype ");
+        w.number(l.type);
+        w.put('}');
+        if (bullet)
+            w.raw("{\\pntext\\'95\\tab}");
+        w.raw("\\plain\\f0\\fs16\\cf");
+        w.number(colour);
+        if (bold)
+            w.raw("\\b ");
+        else
+            w.put(' ');
+        w.escaped(l.text);
+        w.raw("\\par\r\n");
     }
-    out += "}\r\n";
+    w.raw("}\r\n");
+    out.truncate(w.end() - out.constData());
     return out;
 }
 
