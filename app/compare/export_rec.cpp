@@ -32,8 +32,6 @@ std::unique_ptr<TExportRec>& Instance()
     return instance;
 }
 
-QString I(long long v) { return QString::number(v); }
-QString B(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 // A Single is widened exactly before it is written (0.1f gives 0.100000001490116).
 QString F(double v) { return platform::FloatToStr(v, platform::FormatSettings()); }
 
@@ -74,6 +72,32 @@ TCompareWindowHooks& CompareWindowHooks()
     return hooks;
 }
 
+void TExportRec::Add(std::string_view key, std::string_view value)
+{
+    FText.ascii(key);
+    FText.put('=');
+    FText.ascii(value);
+    FText.endLine();
+}
+
+void TExportRec::Add(std::string_view key, QStringView value)
+{
+    FText.ascii(key);
+    FText.put('=');
+    FText.text(value);
+    FText.endLine();
+}
+
+void TExportRec::AddInt(std::string_view key, long long value)
+{
+    FText.ascii(key);
+    FText.put('=');
+    FText.number(value);
+    FText.endLine();
+}
+
+void TExportRec::AddBool(std::string_view key, bool value) { Add(key, value ? "1" : "0"); }
+
 bool TExportRec::FromVersion(int version, int revision) const
 {
     if (!FCurDoc)
@@ -97,60 +121,60 @@ void TExportRec::ExportPar(const TOptCalcul& opt)
         const auto& p = opt.OptCalcProt;
         const auto& c = opt.OptCalcCab;
         const auto& o = opt.OptCalc;
-        Add(QStringLiteral("Signature"), QStringLiteral("PAR"));
-        Add(QStringLiteral("AutomatProt"), B(p.AutomatProt));
-        Add(QStringLiteral("AvecSel"), I(p.AvecSel));
-        Add(QStringLiteral("AvecLim"), B(p.AvecLim));
-        Add(QStringLiteral("AvecCoord"), B(p.AvecCoord));
-        Add(QStringLiteral("kDeclasstTh"), F(p.kDeclasstTh));
-        Add(QStringLiteral("kDeclasstFus"), F(p.kDeclasstFus));
-        Add(QStringLiteral("TetaProtDis"), I(p.TetaProtDis));
-        Add(QStringLiteral("TetaProtPdj"), I(p.TetaProtPdj));
-        Add(QStringLiteral("AvecCoordIT"), B(p.AvecCoordIT));
-        Add(QStringLiteral("FiliationFus"), B(p.FiliationFus));
-        Add(QStringLiteral("LimitationFus"), B(p.LimitationFus));
-        Add(QStringLiteral("VerifPdFInter"), B(p.VerifPdFInter));
-        Add(QStringLiteral("IsPseudoChrono"), B(p.IsPseudoChrono));
-        Add(QStringLiteral("IdxTempInter"), I(p.IdxTempInter));
-        Add(QStringLiteral("VerIcw"), B(p.VerIcw));
-        Add(QStringLiteral("SMaxMulti"), F(c.SMaxMulti));
-        Add(QStringLiteral("SMinAlu"), F(c.SMinAlu));
-        Add(QStringLiteral("TolInSurch"), I(c.TolInSurch));
-        Add(QStringLiteral("kSurchSrcTGBT"), B(c.kSurchSrcTGBT));
-        Add(QStringLiteral("PECondT"), I(c.PECondT));
-        Add(QStringLiteral("NbCabPE"), I(c.NbCabPE));
-        Add(QStringLiteral("RedNTab"), B(c.RedNTab));
-        Add(QStringLiteral("RedNDiv"), B(c.RedNDiv));
-        Add(QStringLiteral("RedPETab"), B(c.RedPETab));
-        Add(QStringLiteral("RedPEDiv"), B(c.RedPEDiv));
-        Add(QStringLiteral("AppliquerFs"), B(c.AppliquerFs));
-        Add(QStringLiteral("SEquipot"), F(c.SEquipot));
-        Add(QStringLiteral("TypePEMin"), I(c.TypePEMin));
+        Add("Signature", "PAR");
+        AddBool("AutomatProt", p.AutomatProt);
+        AddInt("AvecSel", p.AvecSel);
+        AddBool("AvecLim", p.AvecLim);
+        AddBool("AvecCoord", p.AvecCoord);
+        Add("kDeclasstTh", F(p.kDeclasstTh));
+        Add("kDeclasstFus", F(p.kDeclasstFus));
+        AddInt("TetaProtDis", p.TetaProtDis);
+        AddInt("TetaProtPdj", p.TetaProtPdj);
+        AddBool("AvecCoordIT", p.AvecCoordIT);
+        AddBool("FiliationFus", p.FiliationFus);
+        AddBool("LimitationFus", p.LimitationFus);
+        AddBool("VerifPdFInter", p.VerifPdFInter);
+        AddBool("IsPseudoChrono", p.IsPseudoChrono);
+        AddInt("IdxTempInter", p.IdxTempInter);
+        AddBool("VerIcw", p.VerIcw);
+        Add("SMaxMulti", F(c.SMaxMulti));
+        Add("SMinAlu", F(c.SMinAlu));
+        AddInt("TolInSurch", c.TolInSurch);
+        AddBool("kSurchSrcTGBT", c.kSurchSrcTGBT);
+        AddInt("PECondT", c.PECondT);
+        AddInt("NbCabPE", c.NbCabPE);
+        AddBool("RedNTab", c.RedNTab);
+        AddBool("RedNDiv", c.RedNDiv);
+        AddBool("RedPETab", c.RedPETab);
+        AddBool("RedPEDiv", c.RedPEDiv);
+        AddBool("AppliquerFs", c.AppliquerFs);
+        Add("SEquipot", F(c.SEquipot));
+        AddInt("TypePEMin", c.TypePEMin);
         if (FromVersion(5, 8)) {
-            Add(QStringLiteral("ValDefResTerre"), B(c.ValDefResTerre));
-            Add(QStringLiteral("KRho1Te"), F(c.KRho1Te));
-            Add(QStringLiteral("XTeParM"), F(c.XTeParM));
-            Add(QStringLiteral("KI2tTe"), F(c.KI2tTe));
-            Add(QStringLiteral("KRho2Te"), F(c.KRho2Te));
+            AddBool("ValDefResTerre", c.ValDefResTerre);
+            Add("KRho1Te", F(c.KRho1Te));
+            Add("XTeParM", F(c.XTeParM));
+            Add("KI2tTe", F(c.KI2tTe));
+            Add("KRho2Te", F(c.KRho2Te));
         }
-        Add(QStringLiteral("OptUC"), I(o.OptUC));
-        Add(QStringLiteral("TabAEquipot"), B(o.TabAEquipot));
-        Add(QStringLiteral("UConsom"), I(o.UConsom));
-        Add(QStringLiteral("OptMagBas"), I(o.OptMagBas));
-        Add(QStringLiteral("NonAssSurchCC"), B(o.NonAssSurchCC));
-        Add(QStringLiteral("ReglageTh"), I(o.ReglageTh));
-        Add(QStringLiteral("FormuleFoison"), B(o.FormuleFoison));
-        Add(QStringLiteral("NbPCaVide"), I(o.NbPCaVide));
-        Add(QStringLiteral("AffPrix"), B(o.AffPrix));
-        Add(QStringLiteral("PrixComplet"), B(o.PrixComplet));
-        Add(QStringLiteral("TfMaxUC_Tab4AB"), B(o.TfMaxUC_Tab4AB));
-        Add(QStringLiteral("CalcSpoParTab"), B(o.CalcSpoParTab));
-        Add(QStringLiteral("MonnaieAffaire"), o.MonnaieAffaire.text());
-        Add(QStringLiteral("MonnaieTauxConv"), F(o.MonnaieTauxConv));
-        Add(QStringLiteral("IsCalcSI"), B(o.IsCalcSI));
-        Add(QStringLiteral("IsCalcDU"), B(o.IsCalcDU));
-        Add(QStringLiteral("IsCalcCI"), B(o.IsCalcCI));
-        Add(QStringLiteral("IsCalcCC"), B(o.IsCalcCC));
+        AddInt("OptUC", o.OptUC);
+        AddBool("TabAEquipot", o.TabAEquipot);
+        AddInt("UConsom", o.UConsom);
+        AddInt("OptMagBas", o.OptMagBas);
+        AddBool("NonAssSurchCC", o.NonAssSurchCC);
+        AddInt("ReglageTh", o.ReglageTh);
+        AddBool("FormuleFoison", o.FormuleFoison);
+        AddInt("NbPCaVide", o.NbPCaVide);
+        AddBool("AffPrix", o.AffPrix);
+        AddBool("PrixComplet", o.PrixComplet);
+        AddBool("TfMaxUC_Tab4AB", o.TfMaxUC_Tab4AB);
+        AddBool("CalcSpoParTab", o.CalcSpoParTab);
+        Add("MonnaieAffaire", o.MonnaieAffaire);
+        Add("MonnaieTauxConv", F(o.MonnaieTauxConv));
+        AddBool("IsCalcSI", o.IsCalcSI);
+        AddBool("IsCalcDU", o.IsCalcDU);
+        AddBool("IsCalcCI", o.IsCalcCI);
+        AddBool("IsCalcCC", o.IsCalcCC);
     });
 }
 
@@ -160,31 +184,35 @@ void TExportRec::ExportPar(const TOptCalcul& opt)
 void TExportRec::ExportGen(const TRecSource& src)
 {
     Guarded([&] {
-        Add(QStringLiteral("Signature"), QStringLiteral("GEN"));
-        Add(QStringLiteral("Repere"), src.Repere.text());
+        Add("Signature", "GEN");
+        Add("Repere", src.Repere);
     });
 }
 
 void TExportRec::ExportCir(const TRecCir& rec)
 {
     Guarded([&] {
-        Add(QStringLiteral("Signature"), QStringLiteral("CIR"));
-        Add(QStringLiteral("TabAmont"), rec.DataSais.TabAmont.text());
-        FListElem << QStringLiteral("%1=%2 %3 (%4)")
-                         .arg(QStringLiteral("RepCir"), rec.DataSais.RepCir.text(), QStringLiteral(" \u00A8 "),
-                              rec.DataSais.Style.text());
-        Add(QStringLiteral("CabContenu"), I(static_cast<int>(rec.DataSais.CabContenu)));
+        Add("Signature", "CIR");
+        Add("TabAmont", rec.DataSais.TabAmont);
+        // "RepCir=<mark>  \u00A8  (<style>)"
+        FText.ascii("RepCir=");
+        FText.field(rec.DataSais.RepCir);
+        FText.ascii("  \xA8  (");
+        FText.field(rec.DataSais.Style);
+        FText.put(')');
+        FText.endLine();
+        AddInt("CabContenu", static_cast<int>(rec.DataSais.CabContenu));
     });
 }
 
 void TExportRec::ExportTab(const TRecTab& rec)
 {
     Guarded([&] {
-        Add(QStringLiteral("Signature"), QStringLiteral("TAB"));
-        Add(QStringLiteral("TabNeutre"), I(rec.TabData.TabNeutre));
-        Add(QStringLiteral("UsTab"), I(rec.TabData.UsTab));
-        Add(QStringLiteral("U0Tab"), I(rec.TabData.U0Tab));
-        Add(QStringLiteral("RepTab"), rec.TabData.RepTab.text());
+        Add("Signature", "TAB");
+        AddInt("TabNeutre", rec.TabData.TabNeutre);
+        AddInt("UsTab", rec.TabData.UsTab);
+        AddInt("U0Tab", rec.TabData.U0Tab);
+        Add("RepTab", rec.TabData.RepTab);
     });
 }
 
@@ -192,24 +220,24 @@ void TExportRec::ExportAsi(const TRecASI& rec)
 {
     Guarded([&] {
         const auto& a = rec.AsiData;
-        Add(QStringLiteral("Signature"), QStringLiteral("ASI"));
-        Add(QStringLiteral("ASI_Pkva"), F(a.ASI_Puissance));
-        Add(QStringLiteral("ASI_Nbre"), I(a.ASI_Nbre));
-        Add(QStringLiteral("ASI_NbreMin"), I(a.ASI_NbreMin));
-        Add(QStringLiteral("#ASI_Reference"), a.ASI_Reference.text());
-        Add(QStringLiteral("ASI_OffLine"), B(a.ASI_OffLine));
+        Add("Signature", "ASI");
+        Add("ASI_Pkva", F(a.ASI_Puissance));
+        AddInt("ASI_Nbre", a.ASI_Nbre);
+        AddInt("ASI_NbreMin", a.ASI_NbreMin);
+        Add("#ASI_Reference", a.ASI_Reference);
+        AddBool("ASI_OffLine", a.ASI_OffLine);
     });
 }
 
 void TExportRec::ExportKan(const TRecKan& rec)
 {
     Guarded([&] {
-        Add(QStringLiteral("Signature"), QStringLiteral("KAN"));
-        Add(QStringLiteral("KanNeutre"), I(rec.KanData.KanNeutre));
-        Add(QStringLiteral("UsKan"), I(rec.KanData.UsKan));
-        Add(QStringLiteral("U0Kan"), I(rec.KanData.U0Kan));
-        Add(QStringLiteral("CircAmontKan"), rec.KanData.CircAmontKan.text());
-        Add(QStringLiteral("RepKan"), rec.KanData.RepKan.text());
+        Add("Signature", "KAN");
+        AddInt("KanNeutre", rec.KanData.KanNeutre);
+        AddInt("UsKan", rec.KanData.UsKan);
+        AddInt("U0Kan", rec.KanData.U0Kan);
+        Add("CircAmontKan", rec.KanData.CircAmontKan);
+        Add("RepKan", rec.KanData.RepKan);
     });
 }
 
@@ -221,12 +249,13 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
         return -1;
     TProjectDocument& doc = *FCurDoc;
     struct TRelease {
-        QStringList& list;
-        ~TRelease() { list.clear(); }
-    } release{FListElem};
-    FListElem.clear();
+        TDumpText& text;
+        ~TRelease() { text.clear(); }
+    } release{FText};
+    FText.clear();
     const int total = doc.Circuits().Count() + doc.Tableaux().Count() + doc.KanaPrefs().Count();
-    FListElem.reserve(total * 8);
+    // About 25 bytes a line, 6 lines a record.
+    FText.reserve(std::size_t(4096 + total * 160));
     progress.Start(total);
     const QFileInfo fi(fileName);
     const QString output = fi.path() + QLatin1Char('/') + fi.completeBaseName() + ext;
@@ -283,8 +312,7 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
         progress.Step(++step);
     }
     // Code page 1252 without byte-order mark, lines ended by CR LF.
-    if (!platform::writeTextFile(output, FListElem.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
-                                 platform::TextEncoding::Cp1252))
+    if (!FText.writeTo(output))
         throw std::runtime_error(QStringLiteral("%1: écriture impossible").arg(output).toStdString());
     return written;
 }

@@ -3,9 +3,12 @@
 // boards (with their UPS) and busbar trunkings as lines "key=value", written
 // beside the project file as ".Ref" (the values as read) or ".Tst" (after a
 // recalculation), so that two dumps compare line by line.
+#include "compare/dump_text.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string_view>
 
 class QObject;
 
@@ -35,13 +38,26 @@ public:
     void ExportKan(const TRecKan& rec);
 
     TProjectDocument* FCurDoc = nullptr;
-    QStringList FListElem;
+    // The lines of the dump being written.
+    TDumpText FText;
     // Circuit marks of the last reference dump, in the order written: a test
     // dump writes its circuits in this order.
     QStringList FListRefElem;
 
 private:
-    void Add(const QString& key, const QString& value) { FListElem << key + QLatin1Char('=') + value; }
+    // One line "key=value".
+    void Add(std::string_view key, std::string_view value);
+    void Add(std::string_view key, QStringView value);
+    void AddInt(std::string_view key, long long value);
+    void AddBool(std::string_view key, bool value);
+    template <std::size_t N>
+    void Add(std::string_view key, const WideText<N>& value)
+    {
+        FText.ascii(key);
+        FText.put('=');
+        FText.field(value);
+        FText.endLine();
+    }
     // Runs one section writer; a failure is shown and the dump goes on.
     void Guarded(const std::function<void()>& write);
     bool FromVersion(int version, int revision) const;

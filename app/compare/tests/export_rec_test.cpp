@@ -1,6 +1,7 @@
 // The record dump of an open project and the overwrite question of 5.1 projects.
 #include "compare/export_rec.h"
 #include "circuits/list_circuits.h"
+#include "records/rec_cir.h"
 #include "projectwindow/mdi_child.h"
 #include "services/main_window_services.h"
 #include "helpers/message_dialogs.h"
@@ -206,5 +207,32 @@ TEST_F(RecordDump, TheDumpsOfAClosingProjectGoInComparisonModeOnly)
             EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("Exemple") + ext)), !c.gone)
                 << ext << " compare " << c.compare << " closing " << c.closing;
         EXPECT_TRUE(QFileInfo::exists(project)) << "the project file stays";
+    }
+}
+
+// A circuit's lines byte for byte: texts in code page 1252 ('?' for what it
+// cannot hold), the title line's separator, the integer of its content.
+TEST(RecordDumpLines, ACircuitsLinesAsTheDumpFileHoldsThem)
+{
+    struct Case {
+        const char16_t* mark;
+        const char16_t* style;
+        int content;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {u"C1", u"Divers", 0, "Signature=CIR\r\nTabAmont=TGBT\r\nRepCir=C1  \xA8  (Divers)\r\nCabContenu=0\r\n"},
+        {u"C\u00E9\u20AC", u"\u03A3", 3, "Signature=CIR\r\nTabAmont=TGBT\r\nRepCir=C\xE9\x80  \xA8  (?)\r\nCabContenu=3\r\n"},
+        {u"", u"", 255, "Signature=CIR\r\nTabAmont=TGBT\r\nRepCir=  \xA8  ()\r\nCabContenu=255\r\n"},
+    };
+    for (const Case& c : cases) {
+        TExportRec e;
+        TRecCir rec{};
+        rec.DataSais.TabAmont.setText(QStringLiteral("TGBT"));
+        rec.DataSais.RepCir.setText(QString::fromUtf16(c.mark));
+        rec.DataSais.Style.setText(QString::fromUtf16(c.style));
+        rec.DataSais.CabContenu = decltype(rec.DataSais.CabContenu)(c.content);
+        e.ExportCir(rec);
+        EXPECT_EQ(e.FText.bytes(), std::string(c.bytes)) << c.bytes;
     }
 }
