@@ -1,6 +1,7 @@
 #include "compare/dump_comparison.h"
 
 #include "compare/dump_number.h"
+#include "compare/dump_text.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/program_identity.h"
@@ -20,46 +21,106 @@ namespace {
 
 constexpr double kNotANumber = -9999999;
 
-QString lineName(const QString& line)
+// The name and the value of a line "name=value" (the value cut to 255
+// characters), as views into the line.
+QStringView lineName(QStringView line)
 {
     const qsizetype eq = line.indexOf(QLatin1Char('='));
-    return eq < 0 ? line : line.left(eq);
+    return eq < 0 ? line : line.first(eq);
 }
 
-QString lineValue(const QString& line)
+QStringView lineValue(QStringView line)
 {
     const qsizetype eq = line.indexOf(QLatin1Char('='));
-    return (eq < 0 ? line : line.mid(eq + 1)).left(255);
+    const QStringView value = eq < 0 ? line : line.sliced(eq + 1);
+    return value.first(std::min<qsizetype>(value.size(), 255));
 }
 
-double readNumber(const QString& text)
+double readNumber(QStringView text)
 {
     bool ok = false;
     const double v = ReadDumpNumber(text, ok);
     return ok && std::isfinite(v) ? v : kNotANumber;
 }
 
+// The lines of a dump file (read as readTextFile reads it), without their ends.
 QStringList readLines(const QString& path, bool& read)
 {
     QString text;
     read = QFileInfo(path).isFile() && platform::readTextFile(path, text);
     if (!read)
         return {};
-    QStringList lines = text.split(QStringLiteral("\n"));
-    for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    // Split at every "\n" (the piece after the last one included), each
+    // piece without its final "\r".
+    const QChar* const begin = text.constData();
+    const QChar* const stop = begin + text.size();
+    QStringList lines;
+    lines.reserve(text.size() / 16 + 1);
+    for (const QChar* from = begin;;) {
+        const QChar* end = from;
+        while (end != stop && *end != u'\n')
+            ++end;
+        const qsizetype length = end - from - (end != from && end[-1] == u'\r' ? 1 : 0);
+        lines << QString(from, length);
+        if (end == stop)
+            break;
+        from = end + 1;
+    }
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
 
-bool isTitleKey(const QString& name)
+bool isTitleKey(QStringView name)
 {
+    // Every title key has six letters.
+    if (name.size() != 6)
+        return false;
     for (const char* key : {"Repere", "RepTab", "RepKan", "RepCir"})
         if (name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+// Whether two lines differ ignoring letter case; equal lines need no folding.
+bool differIgnoringCase(const QString& a, const QString& b)
+{
+    return a != b && a.compare(b, Qt::CaseInsensitive) != 0;
+}
+
+// The decimals FormatSignificant gives `x` read from `text`.
+int significantDecimals(QStringView text, double x)
+{
+    if (x > 99.999 || x == 0 || !text.contains(QLatin1Char('.')))
+        return 0;
+    if (x > 9.999)
+        return 1;
+    if (x > 0.999)
+        return 2;
+    if (x > 0.0999)
+        return 3;
+    return 4;
+}
+
+// Rewrites `line` as its name, "=" and `x` with the digits of FormatSignificant.
+void rewriteSignificant(QString& line, QStringView text, double x)
+{
+    const int decimals = significantDecimals(text, x);
+    char buffer[400];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) {
+        line = lineName(line).toString() + QLatin1Char('=') + QString::asprintf("%.*f", decimals, x);
+        return;
+    }
+    const QLatin1StringView digits(buffer, end - buffer);
+    const QStringView name = lineName(line);
+    // A value already written so keeps its line.
+    if (name.size() < line.size() && QStringView(line).sliced(name.size() + 1) == digits)
+        return;
+    QString out;
+    out.reserve(name.size() + 1 + digits.size());
+    out.append(name).append(QLatin1Char('=')).append(digits);
+    line = std::move(out);
 }
 
 } // namespace
@@ -75,15 +136,7 @@ void TFenFerlanComp::SetSeuilComp(double value) { FSeuilComp = std::clamp(value,
 
 QString TFenFerlanComp::FormatSignificant(const QString& text, double x)
 {
-    int decimals = 4;
-    if (x > 99.999 || x == 0 || !text.contains(QLatin1Char('.')))
-        decimals = 0;
-    else if (x > 9.999)
-        decimals = 1;
-    else if (x > 0.999)
-        decimals = 2;
-    else if (x > 0.0999)
-        decimals = 3;
+    const int decimals = significantDecimals(text, x);
     // The digits of printf's "%.*f", written without a format string.
     char buffer[400];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
@@ -167,11 +220,11 @@ void TFenFerlanComp::addDiffRow(int index, bool title)
         row[c].clear();
     if (!title) {
         row[0] = QString::number(index);
-        row[1] = lineName(FListV512.at(index));
+        row[1] = lineName(FListV512.at(index)).toString();
     }
-    row[2] = lineValue(FListV512.at(index));
+    row[2] = lineValue(FListV512.at(index)).toString();
     if (!title)
-        row[3] = lineValue(FListV513.at(index));
+        row[3] = lineValue(FListV513.at(index)).toString();
     // Unset values of the records (the single's smallest, 255, -32767) against 0 are no differences.
     const bool unset = (row[2] == QLatin1String("2.98765436566622E-38") || row[2] == QLatin1String("255") ||
                         row[2] == QLatin1String("-32767")) &&
@@ -182,22 +235,28 @@ void TFenFerlanComp::addDiffRow(int index, bool title)
 
 bool TFenFerlanComp::LinesDiffer(int i)
 {
-    const QString rText = lineValue(FListV512.at(i));
-    const QString tText = lineValue(FListV513.at(i));
-    const double r = readNumber(rText);
-    const double t = readNumber(tText);
-    if (t == kNotANumber || r == kNotANumber)
-        return FListV512.at(i).compare(FListV513.at(i), Qt::CaseInsensitive) != 0;
-    if (t < 0)
-        return false;
-    FListV513[i] = lineName(FListV513.at(i)) + QLatin1Char('=') + FormatSignificant(tText, t);
-    FListV512[i] = lineName(FListV512.at(i)) + QLatin1Char('=') + FormatSignificant(rText, r);
+    QString& refLine = FListV512[i];
+    QString& testLine = FListV513[i];
+    double r = 0, t = 0;
+    {
+        const QStringView rText = lineValue(refLine);
+        const QStringView tText = lineValue(testLine);
+        r = readNumber(rText);
+        t = readNumber(tText);
+        if (t == kNotANumber || r == kNotANumber)
+            return differIgnoringCase(refLine, testLine);
+        if (t < 0)
+            return false;
+        // Each view is last read by the rewriting of its own line.
+        rewriteSignificant(testLine, tText, t);
+        rewriteSignificant(refLine, rText, r);
+    }
     if ((t == 0 || t == 1) && (r == 0 || r == 1))
         return t != r;
     if (t > 0) {
         if (100.0 * std::fabs(t - r) / t <= FSeuilComp)
             return false;
-        return FListV512.at(i).compare(FListV513.at(i), Qt::CaseInsensitive) != 0;
+        return differIgnoringCase(refLine, testLine);
     }
     return false;
 }
@@ -209,9 +268,9 @@ void TFenFerlanComp::CompareFiles()
     m_differences = 0;
     QString section;
     for (int i = 0; i < FListV512.size(); ++i) {
-        const QString name = lineName(FListV512.at(i));
+        const QStringView name = lineName(FListV512.at(i));
         if (name == QLatin1String("Signature")) {
-            section = lineValue(FListV512.at(i));
+            section = lineValue(FListV512.at(i)).toString();
             continue;
         }
         if (isTitleKey(name))
@@ -232,15 +291,32 @@ void TFenFerlanComp::SaveToFileDiff(const QString& fileName, bool toPrompt, cons
     const QFileInfo fi(fileName);
     const QString folder = fileName.contains(QLatin1Char('/')) ? fi.path() + QLatin1Char('/') : QString();
     QString target = folder + fi.completeBaseName() + QStringLiteral(".Dif");
-    QStringList lines;
-    if (!fileAffaire.isEmpty())
-        lines << QStringLiteral("Fichier affaire: \t") + fileAffaire;
-    lines << QStringLiteral("Tolérance:\t") + platform::FloatToStr(FSeuilComp) + QLatin1Char('%');
-    lines << QStringLiteral("Nombre de lignes:\t") + QString::number(Rows.size());
+    TDumpText text;
+    std::size_t size = 256 + std::size_t(fileAffaire.size());
+    for (const TDiffRow& row : std::as_const(Rows))
+        size += 6 + std::size_t(row[0].size() + row[1].size() + row[2].size() + row[3].size() + row[4].size());
+    text.reserve(size);
+    if (!fileAffaire.isEmpty()) {
+        text.ascii("Fichier affaire: \t");
+        text.text(fileAffaire);
+        text.endLine();
+    }
+    text.text(u"Tol\u00E9rance:\t");
+    text.text(platform::FloatToStr(FSeuilComp));
+    text.put('%');
+    text.endLine();
+    text.ascii("Nombre de lignes:\t");
+    text.number(Rows.size());
+    text.endLine();
     bool counted = false;
     for (int r = 0; r < Rows.size(); ++r) {
         const TDiffRow& row = Rows.at(r);
-        lines << QStringList{row[0], row[1], row[2], row[3], row[4]}.join(QLatin1Char(';'));
+        for (int c = 0; c <= 4; ++c) {
+            if (c > 0)
+                text.put(';');
+            text.text(row[c]);
+        }
+        text.endLine();
         if (r > 0 && !row[0].isEmpty())
             counted = true;
     }
@@ -249,8 +325,7 @@ void TFenFerlanComp::SaveToFileDiff(const QString& fileName, bool toPrompt, cons
         return;
     if (target.contains(QLatin1String("~2")) && counted)
         target += QStringLiteral(".CSV");
-    if (!platform::writeTextFile(target, lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
-                                 platform::TextEncoding::Cp1252))
+    if (!text.writeTo(target))
         throw std::runtime_error(QStringLiteral("%1: écriture impossible").arg(target).toStdString());
 }
 

@@ -44,9 +44,9 @@ bool isPlainDecimal(QStringView v)
 
 } // namespace
 
-double ReadDumpNumber(const QString& text, bool& ok)
+double ReadDumpNumber(QStringView text, bool& ok)
 {
-    const QStringView v = QStringView(text).trimmed();
+    const QStringView v = text.trimmed();
     char buffer[64];
     if (v.size() < qsizetype(sizeof buffer) && isPlainDecimal(v)) {
         for (qsizetype i = 0; i < v.size(); ++i)

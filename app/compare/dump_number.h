@@ -3,10 +3,12 @@
 // (surrounding spaces allowed): the plain decimal forms the dumps are made of
 // are read straight from the text, anything else goes through Qt.
 #include <QString>
+#include <QStringView>
 
 namespace fer {
 
 // The value and `ok` exactly as QString::toDouble gives them.
-double ReadDumpNumber(const QString& text, bool& ok);
+double ReadDumpNumber(QStringView text, bool& ok);
+inline double ReadDumpNumber(const QString& text, bool& ok) { return ReadDumpNumber(QStringView(text), ok); }
 
 } // namespace fer

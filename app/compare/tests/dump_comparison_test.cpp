@@ -184,3 +184,27 @@ INSTANTIATE_TEST_SUITE_P(
                       SignificantCase{"0.00005", 0.00005, "0.0001"}, SignificantCase{"99.95", 99.95, "100.0"}));
 
 } // namespace
+
+// Lines end with CR LF or LF, the last one may have no end; an empty line
+// before the end of the file is a line.
+TEST_F(DumpComparison, LinesArePairedWhateverTheirEnds)
+{
+    const auto put = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    put(QStringLiteral("Ends.Ref"), "Signature=PAR\nA=1\nB=x\r\n");
+    put(QStringLiteral("Ends.Tst"), "Signature=PAR\r\nA=2\r\nB=x");
+    ASSERT_EQ(comp.OpenTable(folder + QStringLiteral("Ends.Tst")), 2);
+    EXPECT_EQ(comp.DifferencesCount(), 1);
+    EXPECT_EQ(comp.FListV513, (QStringList{"Signature=PAR", "A=2", "B=x"}));
+    put(QStringLiteral("Ends.Ref"), "Signature=PAR\r\nA=1\r\nB=x\r\n\r\n");
+    EXPECT_EQ(comp.OpenTable(folder + QStringLiteral("Ends.Tst")), 0);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Les fichiers .Ref et .Tst ne sont pas compatibles.")});
+    put(QStringLiteral("Ends.Tst"), "Signature=PAR\r\nA=1\r\nB=X\r\n\n\r");
+    ASSERT_EQ(comp.OpenTable(folder + QStringLiteral("Ends.Tst")), 2);
+    // "B=x" against "B=X": the same line to the comparison, whose case does not count.
+    EXPECT_EQ(comp.DifferencesCount(), 0);
+    EXPECT_EQ(comp.FListV512.last(), QString());
+}
