@@ -107,12 +107,12 @@ TBatchCalcResult CalculationResultOf(TMDIChild* child)
         const TIdx* e = circuits.GetIdx(i);
         if (!e)
             continue;
-        const QString ref = e->Repere.text();
+        // The mark is read only for a circuit that is listed.
         const uint8_t etat = circuits.GetEtatCir(i);
         if (etat == 16)
-            r.inError << ref;
+            r.inError << e->Repere.text();
         else if (etat != 0 && etat != 4 && etat != 8)
-            r.notCalculated << ref;
+            r.notCalculated << e->Repere.text();
     }
     return r;
 }
