@@ -69,6 +69,32 @@ void TImagesModule::AddGraphicToImageList(TImageList& list, const QImage& graphi
     list.images.append(square);
 }
 
+TImageList& TImagesModule::List(const QString& name)
+{
+    TImageList& list = m_lists[name];
+    if (const auto pending = m_pending.constFind(name); pending != m_pending.cend()) {
+        const TPendingPictures pictures = *pending;
+        m_pending.erase(pending);
+        drawPictures(pictures, list);
+    }
+    return list;
+}
+
+void TImagesModule::drawPictures(const TPendingPictures& pending, TImageList& list)
+{
+    const QDir folder(pending.folder);
+    for (const QString& picture : pending.names) {
+        QImage image(list.size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QSvgRenderer svg(folder.filePath(picture + QStringLiteral(".svg")));
+        if (svg.isValid()) {
+            QPainter p(&image);
+            svg.render(&p);
+        }
+        list.images.append(image);
+    }
+}
+
 bool TImagesModule::LoadImageLists(const QString& iconsFolder)
 {
     const QString path = QDir(iconsFolder).filePath(QStringLiteral("image_lists.ini"));
@@ -82,18 +108,13 @@ bool TImagesModule::LoadImageLists(const QString& iconsFolder)
         list.size = QSize(side, side);
         list.Transparent = ini.value(QStringLiteral("Transparent"), 0).toInt() != 0;
         list.images.clear();
+        TPendingPictures& pending = m_pending[name];
+        pending = {iconsFolder, {}};
         for (int i = 0;; ++i) {
             const QString picture = ini.value(QString::number(i)).toString();
             if (picture.isEmpty())
                 break;
-            QImage image(list.size, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QSvgRenderer svg(QDir(iconsFolder).filePath(picture + QStringLiteral(".svg")));
-            if (svg.isValid()) {
-                QPainter p(&image);
-                svg.render(&p);
-            }
-            list.images.append(image);
+            pending.names << picture;
         }
         ini.endGroup();
     }
@@ -104,13 +125,16 @@ void TImagesModule::DataModuleCreate(int dpi)
 {
     if (dpi == 96)
         return;
-    AddImageListHiDPI(m_lists[QStringLiteral("ILBibSmall")], m_lists[QStringLiteral("ImageListHiDPI")], true, dpi);
-    AddImageListHiDPI(m_lists[QStringLiteral("StatusImageList")], m_lists[QStringLiteral("StatusImageListHiDPI")],
-                      true, dpi);
-    AddImageListHiDPI(m_lists[QStringLiteral("SmallImgSource")], m_lists[QStringLiteral("SmallImgSourceHiDPI")], true,
-                      dpi);
-    AddImageListHiDPI(m_lists[QStringLiteral("LargeImgSource")], m_lists[QStringLiteral("LargeImgSourceHiDPI")], true,
-                      dpi);
+    // The source is copied (its images are shared): making the target may
+    // move the lists' storage.
+    const auto enlarge = [this, dpi](const QString& source, const QString& target) {
+        const TImageList copy = List(source);
+        AddImageListHiDPI(copy, List(target), true, dpi);
+    };
+    enlarge(QStringLiteral("ILBibSmall"), QStringLiteral("ImageListHiDPI"));
+    enlarge(QStringLiteral("StatusImageList"), QStringLiteral("StatusImageListHiDPI"));
+    enlarge(QStringLiteral("SmallImgSource"), QStringLiteral("SmallImgSourceHiDPI"));
+    enlarge(QStringLiteral("LargeImgSource"), QStringLiteral("LargeImgSourceHiDPI"));
 }
 
 void TImagesModule::AddImageListHiDPI(const TImageList& source, TImageList& target, bool resize)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace fer {
 
@@ -21,8 +22,9 @@ struct TImageList {
 
 class TImagesModule {
 public:
-    // The shared list of that name (made empty on first use).
-    TImageList& List(const QString& name) { return m_lists[name]; }
+    // The shared list of that name (made empty on first use). A list that
+    // LoadImageLists named has its pictures drawn here, the first time.
+    TImageList& List(const QString& name);
     bool HasList(const QString& name) const { return m_lists.contains(name); }
 
     // Target becomes a copy of Source: emptied, then (with Resize) given Source's size
@@ -37,7 +39,8 @@ public:
     // Makes the shared lists (ILBibSmall, StatusImageList, ImageListFav1,
     // ImageList_ListeDossiers, ILLarge1, LargeImgSource, SmallImgSource) from the pictures
     // that "image_lists.ini" of the folder names; a picture that cannot be read stays blank
-    // in its place. False when the folder has no such file.
+    // in its place. False when the folder has no such file. The lists and their sizes
+    // exist from now on; their pictures are drawn when List first gives them out.
     bool LoadImageLists(const QString& iconsFolder);
     // The module's creation: at a resolution other than 96 the enlarged copies
     // ImageListHiDPI, StatusImageListHiDPI, SmallImgSourceHiDPI and LargeImgSourceHiDPI.
@@ -47,7 +50,14 @@ public:
     static void AddGraphicToImageList(TImageList& list, const QImage& graphic);
 
 private:
+    // The pictures of a list not drawn yet: the folder and the names, in order.
+    struct TPendingPictures {
+        QString folder;
+        QStringList names;
+    };
+    static void drawPictures(const TPendingPictures& pending, TImageList& list);
     QHash<QString, TImageList> m_lists;
+    QHash<QString, TPendingPictures> m_pending;
 };
 
 // The program's image module; null before the entry makes it.

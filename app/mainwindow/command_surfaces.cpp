@@ -205,8 +205,11 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
     s.ribbon->setObjectName(QStringLiteral("dxRibbon1"));
     s.ribbon->setDocumentMode(true);
     for (const TRibbonTabDef& tab : RibbonTabDefs()) {
+        // The page is a tab before its groups go in: taken in as a tab, a
+        // filled page would pass its whole tree of widgets to its new parent.
         auto* page = new TRibbonPage(s.ribbon);
         page->setObjectName(QString::fromLatin1(tab.name));
+        s.tabIndex.insert(QString::fromLatin1(tab.name), s.ribbon->addTab(page, tab.caption));
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(2, 2, 2, 2);
         for (const QString& group : tab.groups)
@@ -241,7 +244,6 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
                 });
             }
         row->addStretch(1);
-        s.tabIndex.insert(QString::fromLatin1(tab.name), s.ribbon->addTab(page, tab.caption));
     }
     auto* host = new QToolBar(QStringLiteral("Ruban"), &window);
     host->setObjectName(QStringLiteral("RibbonHost"));

@@ -2,6 +2,13 @@
 #include "controls/images_module.h"
 #include "platform/testing/test_application.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -102,6 +109,78 @@ TEST(ImagesModule, NamedListsAndProgramModule)
     SetImagesModule(&module);
     EXPECT_EQ(ImagesModule(), &module);
     SetImagesModule(nullptr);
+}
+
+// A folder with an "image_lists.ini" naming one list "L" of 8-pixel pictures.
+void writeListFolder(const QString& folder, const QStringList& pictures, const QString& colour)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile ini(folder + QStringLiteral("/image_lists.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    QByteArray text = "[L]\nSize=8\nTransparent=1\n";
+    for (int i = 0; i < pictures.size(); ++i)
+        text += QByteArray::number(i) + '=' + pictures.at(i).toUtf8() + '\n';
+    ini.write(text);
+    ini.close();
+    QFile svg(folder + QStringLiteral("/good.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect x='0' y='0' width='4' height='8' fill='" +
+              colour.toUtf8() + "'/></svg>");
+}
+
+// The pictures drawn on first use are those drawing them at once gives:
+// the shipped lists, a picture that cannot be read (blank in its place), and
+// a second load before any use, whose folder is the one drawn from.
+TEST(ImagesModule, PicturesDrawnOnFirstUseAreThoseOfTheFolderLoaded)
+{
+    platform::test_support::app();
+    TImagesModule module;
+    ASSERT_TRUE(module.LoadImageLists(StagedIcons()));
+    for (const char* name : {"ILBibSmall", "StatusImageList", "ImageListFav1", "SmallImgSource"}) {
+        const QString list = QString::fromLatin1(name);
+        ASSERT_TRUE(module.HasList(list)) << name;
+        const TImageList& drawn = module.List(list);
+        QSettings ini(QDir(StagedIcons()).filePath(QStringLiteral("image_lists.ini")), QSettings::IniFormat);
+        ini.beginGroup(list);
+        ASSERT_EQ(drawn.Count(), ini.childKeys().filter(QRegularExpression(QStringLiteral("^[0-9]+$"))).size()) << name;
+        for (int i = 0; i < drawn.Count(); ++i) {
+            QImage direct(drawn.size, QImage::Format_ARGB32_Premultiplied);
+            direct.fill(Qt::transparent);
+            QSvgRenderer svg(QDir(StagedIcons()).filePath(ini.value(QString::number(i)).toString() + QStringLiteral(".svg")));
+            ASSERT_TRUE(svg.isValid()) << name << " " << i;
+            QPainter p(&direct);
+            svg.render(&p);
+            p.end();
+            EXPECT_EQ(drawn.images.at(i), direct) << name << " " << i;
+        }
+        // Drawn once: asked again, the same images.
+        EXPECT_EQ(module.List(list).images.constFirst().cacheKey(), drawn.images.constFirst().cacheKey()) << name;
+    }
+
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString red = temp.filePath(QStringLiteral("red"));
+    const QString blue = temp.filePath(QStringLiteral("blue"));
+    writeListFolder(red, {QStringLiteral("good"), QStringLiteral("missing")}, QStringLiteral("#ff0000"));
+    writeListFolder(blue, {QStringLiteral("missing"), QStringLiteral("good"), QStringLiteral("good")},
+                    QStringLiteral("#0000ff"));
+    TImagesModule lists;
+    ASSERT_TRUE(lists.LoadImageLists(red));
+    ASSERT_TRUE(lists.LoadImageLists(blue));
+    EXPECT_TRUE(lists.HasList(QStringLiteral("L")));
+    const TImageList& l = lists.List(QStringLiteral("L"));
+    EXPECT_EQ(l.size, QSize(8, 8));
+    EXPECT_TRUE(l.Transparent);
+    ASSERT_EQ(l.Count(), 3);
+    EXPECT_EQ(l.images.at(0).pixel(1, 4), qRgba(0, 0, 0, 0));
+    EXPECT_EQ(l.images.at(1).pixel(1, 4), qRgb(0, 0, 255));
+    EXPECT_EQ(l.images.at(2).pixel(6, 4), qRgba(0, 0, 0, 0));
+    // Loaded again after use, the list is drawn again from the folder.
+    ASSERT_TRUE(lists.LoadImageLists(red));
+    const TImageList& again = lists.List(QStringLiteral("L"));
+    ASSERT_EQ(again.Count(), 2);
+    EXPECT_EQ(again.images.at(0).pixel(1, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(again.images.at(1).pixel(1, 4), qRgba(0, 0, 0, 0));
 }
 
 } // namespace
