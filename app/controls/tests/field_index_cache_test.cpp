@@ -57,6 +57,33 @@ TEST_F(FieldIndexCacheTest, EntriesArePositionsInTheDeclarations)
     EXPECT_EQ(IdxFerPJIsPJActiver, 2);
 }
 
+TEST_F(FieldIndexCacheTest, EveryEntryIsWhatTheDatasetFindsByName)
+{
+    InitFieldIndexes([this](const QString& n) { return lookup(n); });
+    int checked = 0;
+#define FER_CHECK_FIELD_INDEX(ds, field)                                                                     \
+    EXPECT_EQ(Idx##ds##field, datasets[QStringLiteral(#ds)]->FieldByName(QStringLiteral(#field)).Index()) \
+        << #ds "." #field;                                                                                   \
+    ++checked;
+    FER_FIELD_INDEXES(FER_CHECK_FIELD_INDEX)
+#undef FER_CHECK_FIELD_INDEX
+    EXPECT_EQ(checked, FieldIndexCount());
+}
+
+TEST_F(FieldIndexCacheTest, TheFirstOfTwoFieldsNamedAlikeIsKept)
+{
+    auto twice = std::make_unique<TJvKprFerDataset>();
+    twice->Name = QStringLiteral("FerPJ");
+    twice->SetRecordType(QStringLiteral("PJ = packed record\nA: Byte;\nB: Byte;\nIsPJActiver: Boolean;\n"
+                                        "ISPJACTIVER: Boolean;\nend;"));
+    twice->Loaded();
+    twice->CreateFieldsFromRecordType();
+    ASSERT_EQ(twice->FieldCount(), 4);
+    datasets[QStringLiteral("FerPJ")] = std::move(twice);
+    InitFieldIndexes([this](const QString& n) { return lookup(n); });
+    EXPECT_EQ(IdxFerPJIsPJActiver, 2);
+}
+
 TEST_F(FieldIndexCacheTest, DatasetsTheLookupDoesNotGiveKeepMinusOne)
 {
     datasets.erase(QStringLiteral("FerSelectivite"));
