@@ -8,6 +8,7 @@
 #include "controls/record_dataset.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "helpers/field_name_index.h"
 #include "platform/dataset/field.h"
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format.h"
@@ -16,6 +17,7 @@
 #include <QStringList>
 #include <QtEndian>
 #include <cmath>
+#include <map>
 
 namespace fer {
 
@@ -59,11 +61,24 @@ QString formatted(const platform::TField& f, double v)
     return format.isEmpty() ? platform::FormatFloat(QStringLiteral("0.##"), v) : platform::FormatFloat(format, v);
 }
 
+// The name indexes of the datasets while the handlers are being bound; none otherwise.
+std::map<const TJvKprFerDataset*, TFieldNameIndex>* g_bindingIndexes = nullptr;
+
+platform::TField* fieldOf(TJvKprFerDataset& ds, const QString& name)
+{
+    if (!g_bindingIndexes)
+        return ds.FindField(name);
+    auto it = g_bindingIndexes->find(&ds);
+    if (it == g_bindingIndexes->end())
+        it = g_bindingIndexes->emplace(&ds, TFieldNameIndex(&ds)).first;
+    return it->second.find(name);
+}
+
 void bind(const char* table, const char* field,
           const std::function<void(platform::TField&, QString&, bool)>& handler)
 {
     if (TJvKprFerDataset* ds = dataset(table))
-        if (platform::TField* f = ds->FindField(QString::fromLatin1(field)))
+        if (platform::TField* f = fieldOf(*ds, QString::fromLatin1(field)))
             f->OnGetText = handler;
 }
 
@@ -410,6 +425,12 @@ void InstallFieldTextHandlers()
     if (installed || PrintModuleRecordDatasets().empty())
         return;
     installed = true;
+    // The fields are found by name through one index a dataset while binding.
+    std::map<const TJvKprFerDataset*, TFieldNameIndex> indexes;
+    g_bindingIndexes = &indexes;
+    struct Unset {
+        ~Unset() { g_bindingIndexes = nullptr; }
+    } unset;
     // The energies of the compliance part, by magnitude.
     for (const char* field : {"I2LimNE", "I2LimPE", "I2LimPH", "I2miTfuNE", "I2miTfuPE", "I2miTfuPH", "I2mxTdifPE",
                               "I2mxTpmNE", "I2mxTpmPE", "I2mxTpmPH", "KS2NE", "KS2PE", "KS2PH"})

@@ -1,5 +1,6 @@
 #include "helpers/field_index_cache.h"
 
+#include "helpers/field_name_index.h"
 #include "platform/dataset/dataset.h"
 
 namespace fer {
@@ -26,15 +27,20 @@ void InitFieldIndexes(const TRecordDatasetLookup& datasetByName)
 {
     QString current;
     platform::TDataSet* ds = nullptr;
+    TFieldNameIndex fields;
     for (const Entry& e : kEntries) {
         const QString name = QString::fromLatin1(e.dataset);
         if (name != current) {
             current = name;
             ds = datasetByName ? datasetByName(name) : nullptr;
+            fields = TFieldNameIndex(ds);
         }
         if (!ds)
             continue;
-        *e.index = std::int16_t(ds->FieldByName(QString::fromLatin1(e.field)).Index());
+        const QString field = QString::fromLatin1(e.field);
+        const platform::TField* f = fields.find(field);
+        // A name the dataset lacks raises its field-not-found error.
+        *e.index = std::int16_t(f ? f->Index() : ds->FieldByName(field).Index());
     }
 }
 

@@ -169,6 +169,8 @@ void TMainFerlan5::loadDocumentModels()
     steps.loadSources = LoadModelDocsForSource ? LoadModelDocsForSource : InitModelDocsForSource;
     steps.runPendingEvents = [] { QCoreApplication::processEvents(); };
     steps.showErrors = [this](const QString& text) { ShowMessageEx(text, this); };
+    // Both loads read the program database through one connection.
+    const TDocumentModelReadScope reads;
     LoadDocumentModels(steps, FLogPrinterError);
 }
 

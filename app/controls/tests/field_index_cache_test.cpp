@@ -1,5 +1,6 @@
 #include "controls/record_dataset_definitions.h"
 #include "helpers/field_index_cache.h"
+#include "helpers/field_name_index.h"
 #include "platform/rtl/format_settings.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,33 @@ TEST_F(FieldIndexCacheTest, EntriesArePositionsInTheDeclarations)
     EXPECT_EQ(IdxFerPJIsPJActiver, 2);
 }
 
+TEST_F(FieldIndexCacheTest, EveryEntryIsWhatTheDatasetFindsByName)
+{
+    InitFieldIndexes([this](const QString& n) { return lookup(n); });
+    int checked = 0;
+#define FER_CHECK_FIELD_INDEX(ds, field)                                                                     \
+    EXPECT_EQ(Idx##ds##field, datasets[QStringLiteral(#ds)]->FieldByName(QStringLiteral(#field)).Index()) \
+        << #ds "." #field;                                                                                   \
+    ++checked;
+    FER_FIELD_INDEXES(FER_CHECK_FIELD_INDEX)
+#undef FER_CHECK_FIELD_INDEX
+    EXPECT_EQ(checked, FieldIndexCount());
+}
+
+TEST_F(FieldIndexCacheTest, TheFirstOfTwoFieldsNamedAlikeIsKept)
+{
+    auto twice = std::make_unique<TJvKprFerDataset>();
+    twice->Name = QStringLiteral("FerPJ");
+    twice->SetRecordType(QStringLiteral("PJ = packed record\nA: Byte;\nB: Byte;\nIsPJActiver: Boolean;\n"
+                                        "ISPJACTIVER: Boolean;\nend;"));
+    twice->Loaded();
+    twice->CreateFieldsFromRecordType();
+    ASSERT_EQ(twice->FieldCount(), 4);
+    datasets[QStringLiteral("FerPJ")] = std::move(twice);
+    InitFieldIndexes([this](const QString& n) { return lookup(n); });
+    EXPECT_EQ(IdxFerPJIsPJActiver, 2);
+}
+
 TEST_F(FieldIndexCacheTest, DatasetsTheLookupDoesNotGiveKeepMinusOne)
 {
     datasets.erase(QStringLiteral("FerSelectivite"));
@@ -85,6 +113,42 @@ TEST_F(FieldIndexCacheTest, AMissingFieldStopsTheFillingWithTheDatasetError)
     EXPECT_EQ(IdxCirConfRepereProt, 0);
     EXPECT_EQ(IdxCirConfRepereContact, -1);
     EXPECT_EQ(IdxFerTabsRepTab, -1);
+}
+
+TEST(FieldNameIndex, FindsWhatFindFieldFindsInEveryDatasetWhateverTheCase)
+{
+    int looked = 0;
+    for (const auto& def : RecordDatasetDefinitions()) {
+        auto ds = CreateRecordDataset(QString::fromLatin1(def.name));
+        ASSERT_TRUE(ds) << def.name;
+        const TFieldNameIndex index(ds.get());
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+            const QString name = ds->Field(i).FieldName;
+            for (const QString& asked : {name, name.toUpper(), name.toLower(), name + QLatin1Char('x'), name.left(1)}) {
+                EXPECT_EQ(index.find(asked), ds->FindField(asked)) << def.name << " " << asked.toStdString();
+                ++looked;
+            }
+        }
+    }
+    EXPECT_GT(looked, 5000);
+}
+
+TEST(FieldNameIndex, NamesOutsideAsciiAndNamesAlikeAnswerAsFindField)
+{
+    TJvKprFerDataset ds;
+    ds.Name = QStringLiteral("Essai");
+    ds.SetRecordType(QStringLiteral("Essai = packed record\nA: Byte;\nKelvin: Byte;\nkelvin: Byte;\nend;"));
+    ds.Loaded();
+    ds.CreateFieldsFromRecordType();
+    ASSERT_EQ(ds.FieldCount(), 3);
+    const TFieldNameIndex index(&ds);
+    // The Kelvin sign folds to a plain k, the long s to a plain s.
+    for (const QString& asked : {QStringLiteral("KELVIN"), QStringLiteral("kelvin"), QStringLiteral("\u212Aelvin"),
+                                 QStringLiteral("\u00C9lvin"), QStringLiteral("a"), QStringLiteral(""),
+                                 QStringLiteral("b")})
+        EXPECT_EQ(index.find(asked), ds.FindField(asked)) << asked.toStdString();
+    EXPECT_EQ(index.find(QStringLiteral("kelvin")), &ds.Field(1));
+    EXPECT_EQ(TFieldNameIndex().find(QStringLiteral("A")), nullptr);
 }
 
 TEST(RecordDatasetDefinitions, DefinedDatasetsAreReadyWithTheirUnits)

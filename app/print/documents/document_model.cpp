@@ -328,16 +328,24 @@ void readKindSettings(platform::SqlConnection& c, TModeleDoc& model, int idDocum
     }
 }
 
-// A private read-only connection on the program database; false when the file is missing.
-bool openProgramDatabase(platform::SqlConnection& c)
+thread_local TDocumentModelReadScope* t_readScope = nullptr;
+
+// The read-only connection of a read on the program database: the read
+// scope's shared one, else `own`, opened here; none when the file is missing.
+platform::SqlConnection* openProgramDatabase(platform::SqlConnection& own)
 {
     const QString file = DocumentModelDatabase();
     if (file.isEmpty() || !QFileInfo(file).isFile())
-        return false;
+        return nullptr;
+    platform::SqlConnection* shared = TDocumentModelReadScope::Shared();
+    platform::SqlConnection& c = shared ? *shared : own;
+    if (c.isOpen() && c.databaseName() == file)
+        return &c;
+    c.close();
     c.setDatabaseName(file);
     c.setMode(platform::TConnectMode::cmRead);
     c.open();
-    return true;
+    return &c;
 }
 
 } // namespace
@@ -518,6 +526,36 @@ QString DocumentModelDatabase()
 
 void SetDocumentModelDatabase(const QString& fileName) { databaseOverride() = fileName; }
 
+TDocumentModelReadScope::TDocumentModelReadScope()
+{
+    if (!t_readScope) {
+        m_connection = std::make_unique<platform::SqlConnection>();
+        t_readScope = this;
+    }
+}
+
+TDocumentModelReadScope::~TDocumentModelReadScope()
+{
+    if (t_readScope == this)
+        t_readScope = nullptr;
+}
+
+platform::SqlConnection* TDocumentModelReadScope::Shared()
+{
+    return t_readScope ? t_readScope->m_connection.get() : nullptr;
+}
+
+bool DocumentModelTablePresent()
+{
+    try {
+        platform::SqlConnection own;
+        platform::SqlConnection* db = openProgramDatabase(own);
+        return db && db->tableExists(QStringLiteral("Document"));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void ReadDocumentModel(const TProjectDocument* doc, int idDocument, const QString& language,
                        bool skipProjectSettings, int idDossier, TModeleDoc& model)
 {
@@ -527,9 +565,11 @@ void ReadDocumentModel(const TProjectDocument* doc, int idDocument, const QStrin
     model.IdxModel = -1;
     try {
         // 2. A private read-only connection.
-        platform::SqlConnection c;
-        if (!openProgramDatabase(c))
+        platform::SqlConnection own;
+        platform::SqlConnection* db = openProgramDatabase(own);
+        if (!db)
             return;
+        platform::SqlConnection& c = *db;
         // 3. The model's row in that language.
         platform::SqlRecordset rs = c.select(
             QStringLiteral("SELECT D.IDDocument, N.DisplayLabel AS Name, D.ACDCDoc, D.ModelType, D.CodeTabAssoc, "
@@ -594,15 +634,17 @@ bool ReadFirstDocModelOfType(int kind, int languageId, TModeleDoc& model)
     if (stored < 0)
         return false;
     try {
-        platform::SqlConnection c;
-        if (!openProgramDatabase(c))
+        platform::SqlConnection own;
+        platform::SqlConnection* db = openProgramDatabase(own);
+        if (!db)
             return false;
+        platform::SqlConnection& c = *db;
         platform::SqlRecordset rs =
             c.select(QStringLiteral("SELECT IDDocument FROM Document WHERE ModelType=? ORDER BY Position"), {stored});
         if (rs.isEmpty())
             return false;
         const int id = intOf(rs, "IDDocument");
-        c.close();
+        own.close();
         return LoadDocModelLang(id, languageId, model);
     } catch (const std::exception& e) {
         if (DocModelShowError)
@@ -634,9 +676,11 @@ QVector<int> modelIdsOfKind(int kind)
     const int stored = ModelTypeOfKindCode(kind);
     if (stored < 0)
         return ids;
-    platform::SqlConnection c;
-    if (!openProgramDatabase(c))
+    platform::SqlConnection own;
+    platform::SqlConnection* db = openProgramDatabase(own);
+    if (!db)
         return ids;
+    platform::SqlConnection& c = *db;
     platform::SqlRecordset rs = c.select(
         QStringLiteral("SELECT IDDocument FROM Document WHERE ModelType=? ORDER BY Position, IDDocument"), {stored});
     for (; !rs.eof(); rs.next())
@@ -693,9 +737,11 @@ bool LoadSpecialDocModel(int kind, int languageId, TModeleDoc& model)
 int DossierToPrint(int dossierId)
 {
     try {
-        platform::SqlConnection c;
-        if (!openProgramDatabase(c))
+        platform::SqlConnection own;
+        platform::SqlConnection* db = openProgramDatabase(own);
+        if (!db)
             return 0;
+        platform::SqlConnection& c = *db;
         if (dossierId > 0 && !c.select(QStringLiteral("SELECT ID FROM Dossiers WHERE ID=?"), {dossierId}).isEmpty())
             return dossierId;
         platform::SqlRecordset first = c.select(QStringLiteral("SELECT ID FROM Dossiers ORDER BY Position, ID"));
@@ -714,9 +760,11 @@ QVector<int> DossierModelIds(int dossierId)
     if (id <= 0)
         return ids;
     try {
-        platform::SqlConnection c;
-        if (!openProgramDatabase(c))
+        platform::SqlConnection own;
+        platform::SqlConnection* db = openProgramDatabase(own);
+        if (!db)
             return ids;
+        platform::SqlConnection& c = *db;
         platform::SqlRecordset rs =
             c.select(QStringLiteral("SELECT IDDoc FROM ElemDossier WHERE ID=? ORDER BY Position, rowid"), {id});
         for (; !rs.eof(); rs.next())
@@ -732,9 +780,11 @@ QVector<int> DossierModelIds(int dossierId)
 QString DossierName(int dossierId, const QString& language)
 {
     try {
-        platform::SqlConnection c;
-        if (!openProgramDatabase(c))
+        platform::SqlConnection own;
+        platform::SqlConnection* db = openProgramDatabase(own);
+        if (!db)
             return QString();
+        platform::SqlConnection& c = *db;
         const QString langue = transposed(language);
         for (const QString& l : {langue, langue.left(2)}) {
             platform::SqlRecordset rs = c.select(

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace platform {
 class SqlConnection;
@@ -137,6 +138,25 @@ QString GetDocModelTypes(const TProjectDocument* doc);
 // else the configuration folder's Pravelo.fbt; a test may name another.
 QString DocumentModelDatabase();
 void SetDocumentModelDatabase(const QString& fileName);
+// While one lives, the model reads of its thread on the program database share
+// one read-only connection, opened at the first read, instead of opening one
+// for every read. Each read still finds the file as DocumentModelDatabase()
+// names it then (missing: nothing read); a file named anew is opened anew.
+// Scopes nest: the outermost one holds the connection.
+class TDocumentModelReadScope {
+public:
+    TDocumentModelReadScope();
+    ~TDocumentModelReadScope();
+    TDocumentModelReadScope(const TDocumentModelReadScope&) = delete;
+    TDocumentModelReadScope& operator=(const TDocumentModelReadScope&) = delete;
+    // The connection of the outermost living scope; none outside one.
+    static platform::SqlConnection* Shared();
+
+private:
+    std::unique_ptr<platform::SqlConnection> m_connection;
+};
+// Whether the program database is there and holds the models' table; never raises.
+bool DocumentModelTablePresent();
 // The three-letter code of a locale number (the main window installs its own).
 extern std::function<QString(int languageId)> DocModelLanguageExt;
 // The language whose names are read when a model has none in the print

@@ -41,20 +41,6 @@ bool circuitsPerFolio(const TModeleDoc& model, int& count, QString& error)
     return true;
 }
 
-bool holdsDocumentModels()
-{
-    const QString file = DocumentModelDatabase();
-    if (file.isEmpty() || !QFileInfo(file).isFile())
-        return false;
-    try {
-        platform::SqlConnection c(file, platform::TConnectMode::cmRead);
-        c.open();
-        return c.tableExists(QStringLiteral("Document"));
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // The parameters of a model's template, read into `folio`; false, `error`
 // set, when the template is named but nothing of it can be read.
 bool loadTemplate(const TModeleDoc& model, TFolio& folio, QString& error)
@@ -134,8 +120,10 @@ void InitModelDocsForCir(QStringList& errors)
     const QString code = module ? module->FCurrentLanguage : QStringLiteral("FRA");
     TCircuitPrintModels& m = CircuitPrintModels();
     m = TCircuitPrintModels{cleared(), cleared(), cleared(), cleared(), cleared(), cleared()};
+    // The choice's reads share one connection on the program database.
+    const TDocumentModelReadScope reads;
     // A program database without document models has nothing to choose from.
-    if (!holdsDocumentModels())
+    if (!DocumentModelTablePresent())
         return;
     // 1. The first model of each kind.
     FindDocModelOfType(nullptr, false, 8, m.ImpEcran, true, shortCode);
@@ -180,7 +168,8 @@ void InitModelDocsForSource(QStringList& errors)
     const QString code = module ? module->FCurrentLanguage : QStringLiteral("FRA");
     TSourcePrintModels& m = SourcePrintModels();
     m = TSourcePrintModels{cleared(), cleared(), cleared(), cleared(), cleared(), cleared(), cleared(), cleared()};
-    if (!holdsDocumentModels())
+    const TDocumentModelReadScope reads;
+    if (!DocumentModelTablePresent())
         return;
     // 1. The source sheets: the first model of each side and current.
     walkTemplates(8, code, errors, [&m](const TModeleDoc& model, const platform::TStringList& params) {

@@ -628,3 +628,71 @@ TEST_F(SourceModels, AnUnreadableTemplateIsToldAndPassedOverAndARerunClearsWhatI
 }
 
 } // namespace
+
+namespace {
+
+// What a read gives of a model, for comparing two reads.
+QStringList described(const QVector<TModeleDoc>& models)
+{
+    QStringList out;
+    for (const TModeleDoc& m : models)
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                   .arg(m.IdxModel)
+                   .arg(m.NomDoc, m.NomFdFolio, m.Signature, m.TitreDocument)
+                   .arg(m.ModelType)
+                   .arg(m.ColumnCount())
+                   .arg(m.ModePortrait);
+    return out;
+}
+
+TEST_F(ProgramDatabase, ReadsInAScopeShareOneConnectionAndAnswerAsReadsAlone)
+{
+    const QString fra = QStringLiteral("FRA");
+    const QStringList alone = described(GetListModelesDoc(nullptr, true, 8, false, fra));
+    ASSERT_EQ(alone.size(), 5);
+    TModeleDoc first;
+    ASSERT_TRUE(LoadDocModelLang(alone.front().section(QLatin1Char('|'), 0, 0).toInt(), 1036, first, 0, true));
+    EXPECT_EQ(TDocumentModelReadScope::Shared(), nullptr);
+    {
+        const TDocumentModelReadScope outer;
+        platform::SqlConnection* shared = TDocumentModelReadScope::Shared();
+        ASSERT_NE(shared, nullptr);
+        EXPECT_FALSE(shared->isOpen());
+        {
+            const TDocumentModelReadScope inner;
+            EXPECT_EQ(TDocumentModelReadScope::Shared(), shared);
+            EXPECT_EQ(described(GetListModelesDoc(nullptr, true, 8, false, fra)), alone);
+        }
+        // The inner scope's end closes nothing.
+        ASSERT_TRUE(shared->isOpen());
+        EXPECT_EQ(shared->databaseName(), file);
+        TModeleDoc again;
+        ASSERT_TRUE(LoadDocModelLang(first.IdxModel, 1036, again, 0, true));
+        EXPECT_EQ(described({again}), described({first}));
+        EXPECT_TRUE(DocumentModelTablePresent());
+
+        // A model another connection adds meanwhile is read.
+        addModel(90, 7, QStringLiteral("CI"), fra);
+        EXPECT_EQ(GetListModelesDoc(nullptr, true, 8, false, fra).size(), 6);
+        // Another file named: read there; missing: nothing read, nothing said.
+        SetDocumentModelDatabase(dir.filePath(QStringLiteral("absent.fbt")));
+        EXPECT_TRUE(GetListModelesDoc(nullptr, true, 8, false, fra).isEmpty());
+        EXPECT_FALSE(DocumentModelTablePresent());
+        const QString other = dir.filePath(QStringLiteral("Other.fbt"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.fbt"), other));
+        SetDocumentModelDatabase(other);
+        EXPECT_EQ(described(GetListModelesDoc(nullptr, true, 8, false, fra)), alone);
+        EXPECT_EQ(shared->databaseName(), other);
+        // The file removed under the open connection: nothing read any more.
+        ASSERT_TRUE(QFile::remove(other));
+        EXPECT_TRUE(GetListModelesDoc(nullptr, true, 8, false, fra).isEmpty());
+        EXPECT_FALSE(LoadDocModelLang(first.IdxModel, 1036, again, 0, true));
+        SetDocumentModelDatabase(file);
+        EXPECT_EQ(GetListModelesDoc(nullptr, true, 8, false, fra).size(), 6);
+    }
+    EXPECT_EQ(TDocumentModelReadScope::Shared(), nullptr);
+    EXPECT_EQ(GetListModelesDoc(nullptr, true, 8, false, fra).size(), 6);
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
