@@ -2,6 +2,7 @@
 // entry of the whole-project calculation.
 #include "globalcalc/calc_global.h"
 
+#include "calculation/criteria_names_scope.h"
 #include "circuits/feeder_index.h"
 #include "circuits/list_circuits.h"
 #include "document/name_index.h"
@@ -291,6 +292,8 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
     const TBreakerDataScope breakers;
     // ... and looks them up by reference.
     const TRefIndexScope references;
+    // ... and asks for the criterion names (their count) at every circuit it sizes.
+    const TCriteriaNamesScope criteria;
     const TOptCalcAuto remembered = main ? main->GetCalcAuto() : TOptCalcAuto{};
     bool undo = false;
     if (interactive) {
