@@ -25,6 +25,8 @@ constexpr int32_t kEntryHead = 6;    // offset + type
 constexpr int32_t kEntryTail = 6;    // pending deletion + length
 // The most bytes one entry saves: a whole entry fits the buffer it is replayed from.
 constexpr int32_t kMaxEntryData = kUndoBufSize - kEntryHead - kEntryTail;
+// What gathers in memory before it is written to the file.
+constexpr int64_t kPendingBytes = 1 << 20;
 
 constexpr std::size_t kCirRepCir = offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, RepCir);
 constexpr std::size_t kCirTabAmont = offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, TabAmont);
@@ -81,8 +83,38 @@ bool TFerUndo::ReopenUndoFile()
     return true;
 }
 
+int64_t TFerUndo::EndPos() const
+{
+    if (!FPending.isEmpty())
+        return FPendingAt + FPending.size();
+    return FUndo ? FUndo->size() : 0;
+}
+
+bool TFerUndo::Append(const char* data, int64_t size)
+{
+    if (FPending.isEmpty()) {
+        FPendingAt = FUndo->size();
+        if (FPending.capacity() < kPendingBytes + kUndoBufSize)
+            FPending.reserve(kPendingBytes + kUndoBufSize);
+    }
+    FPending.append(data, size);
+    return FPending.size() < kPendingBytes || FlushPending();
+}
+
+bool TFerUndo::FlushPending()
+{
+    if (FPending.isEmpty())
+        return true;
+    const bool ok = FUndo && FUndo->seek(FPendingAt) && FUndo->write(FPending) == FPending.size() && FUndo->flush();
+    if (!ok && FUndo)
+        FUndo->resize(FPendingAt);
+    FPending.resize(0); // the buffer stays for the action's next bytes
+    return ok;
+}
+
 void TFerUndo::DeleteUndoFile()
 {
+    FPending = QByteArray();
     if (FUndo) {
         FUndo->close();
         FUndo->remove();
@@ -99,7 +131,7 @@ void TFerUndo::EndDisableUndo()
         --FUndoDisabled;
 }
 
-int64_t TFerUndo::FileSize() const { return FUndo ? FUndo->size() : 0; }
+int64_t TFerUndo::FileSize() const { return EndPos(); }
 
 bool TFerUndo::AsUndo() const { return FUndoBuf && !FUndoFileName.isEmpty() && !FUndoListe.isEmpty(); }
 
@@ -114,11 +146,11 @@ void TFerUndo::BeginUndo(const QString& name)
     if (!FUndo || FUndoFileName.isEmpty() || FUndoDisabled != 0)
         return;
     if (FUndoActivate == 0) {
-        FUndoLastPos = FUndo->size();
+        FUndoLastPos = EndPos();
         const uint16_t marker = kUndoMarker;
         uint8_t bytes[2];
         PutLE(bytes, marker);
-        if (FUndo->seek(FUndoLastPos) && FUndo->write(reinterpret_cast<const char*>(bytes), 2) == 2) {
+        if (Append(reinterpret_cast<const char*>(bytes), 2)) {
             FUndoCurrentAction = name.isEmpty() ? QStringLiteral("Last Action") : name;
         } else {
             // The action is abandoned, without leaving a partly written marker.
@@ -136,6 +168,13 @@ void TFerUndo::EndUndo()
     if (FUndoActivate > 0)
         --FUndoActivate;
     if (!FUndoCurrentAction.isEmpty() && FUndoActivate == 0) {
+        // The action is complete only once its entries are in the file.
+        const bool flushed = FlushPending();
+        FPending = QByteArray();
+        if (!flushed) {
+            EscapeUndo();
+            return;
+        }
         if (FUndo && FUndo->size() > FUndoLastPos + 2) {
             FUndoListe.append(FUndoCurrentAction);
             FActionStarts.push_back(FUndoLastPos);
@@ -211,15 +250,16 @@ bool TFerUndo::WriteUndoEntry(int32_t size, uint16_t typUndo, int32_t offset)
         EscapeUndo();
         return false;
     }
-    QByteArray entry(kEntryHead + size + kEntryTail, '\0');
-    auto* p = reinterpret_cast<uint8_t*>(entry.data());
-    PutLE(p, offset);
-    PutLE(p + 4, typUndo);
-    std::memcpy(p + kEntryHead, FUndoBuf.get(), size);
-    PutLE(p + kEntryHead + size, FItemToDel.Item);
-    PutLE(p + kEntryHead + size + 2, FItemToDel.Mother);
-    PutLE(p + kEntryHead + size + 4, uint16_t(size + 4));
-    if (!FUndo->seek(FUndo->size()) || FUndo->write(entry) != entry.size() || !FUndo->flush()) {
+    uint8_t head[kEntryHead];
+    PutLE(head, offset);
+    PutLE(head + 4, typUndo);
+    uint8_t tail[kEntryTail];
+    PutLE(tail, FItemToDel.Item);
+    PutLE(tail + 2, FItemToDel.Mother);
+    PutLE(tail + 4, uint16_t(size + 4));
+    if (!Append(reinterpret_cast<const char*>(head), kEntryHead) ||
+        !Append(reinterpret_cast<const char*>(FUndoBuf.get()), size) ||
+        !Append(reinterpret_cast<const char*>(tail), kEntryTail)) {
         EscapeUndo();
         return false;
     }
@@ -251,6 +291,13 @@ void TFerUndo::ClearUndo()
 
 void TFerUndo::Truncate(int64_t size)
 {
+    // What gathered past the cut is dropped; what gathered before it is kept.
+    if (!FPending.isEmpty()) {
+        const int64_t at = FPendingAt;
+        if (size <= at || !FlushPending())
+            size = std::min(size, at);
+        FPending.clear();
+    }
     if (FUndo) {
         FUndo->flush();
         FUndo->resize(size);
@@ -266,6 +313,8 @@ void TFerUndo::DropAll()
 
 bool TFerUndo::ReadAt(int64_t pos, void* data, int64_t size)
 {
+    if (!FlushPending())
+        return false;
     return FUndo && pos >= 0 && FUndo->seek(pos) && FUndo->read(static_cast<char*>(data), size) == size;
 }
 
@@ -339,6 +388,10 @@ void TFerUndo::Undo(int count)
     if (!FUndo || FUndoListe.isEmpty() || count <= 0 || !FUndoCurrentAction.isEmpty() || FUndoActivate > 0 ||
         FUndoDisabled != 0)
         return;
+    if (!FlushPending()) {
+        DropAll();
+        return;
+    }
     if (FOwner)
         FOwner->BeginUndoReplay();
 

@@ -9,7 +9,14 @@
 // marker 0x4D55 followed by its entries. An entry is: Int32 offset in the
 // working copy, UInt16 undo type, the n saved bytes, the 4-byte pending
 // deletion (TItemToDel) and UInt16 n + 4, so that the file reads backwards.
+//
+// The bytes an action adds gather in memory and go to the file in large
+// writes (when a megabyte has gathered, and before anything reads, cuts or
+// measures the file): an action of thousands of record writes costs the
+// file a few writes, not three calls each.
 #include "document/undo_recorder.h"
+
+#include <QByteArray>
 
 #include <QFile>
 #include <QString>
@@ -92,6 +99,12 @@ private:
     bool ReopenUndoFile();
     bool ReadAt(int64_t pos, void* data, int64_t size);
     void Truncate(int64_t size);
+    // Where the next bytes go: the end of the file and of what gathered.
+    int64_t EndPos() const;
+    // Adds bytes at the end; false when what gathered could not be written.
+    bool Append(const char* data, int64_t size);
+    // What gathered, into the file now; false (nothing of it kept) on a failed write.
+    bool FlushPending();
     // The rest of the file cannot be trusted: the journal is emptied.
     void DropAll();
 
@@ -103,6 +116,9 @@ private:
     QStringList FUndoListe;
     std::vector<int64_t> FActionStarts; // file position of each recorded action's marker
     int64_t FUndoLastPos = 0;
+    // Bytes not in the file yet, which belong at FPendingAt.
+    QByteArray FPending;
+    int64_t FPendingAt = 0;
     int32_t FUndoDisabled = 0;
     int32_t FUndoActivate = 0;
     TItemToDel FItemToDel;

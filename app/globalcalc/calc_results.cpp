@@ -11,6 +11,7 @@
 #include "document/name_index.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
+#include "globalcalc/result_lines.h"
 #include "helpers/message_dialogs.h"
 #include "sources/source.h"
 
@@ -24,8 +25,6 @@
 namespace fer {
 
 namespace {
-
-QString G(const char* format, double value) { return QString::asprintf(format, value); }
 
 bool Batterie(TProjectDocument& doc)
 {
@@ -124,8 +123,8 @@ void TFCalcGlobal::AfficheEnTeteCir()
     FPendingTabAmont = DonCir.DataSais.TabAmont.text();
     FPendingCaptions = true;
     AddResult(QString());
-    AddResult(QStringLiteral("Circuit %1: `%2` Contenu: %3.").arg(style, rep).arg(int(DonCir.DataSais.CabContenu)));
-    AddResult(QStringLiteral("Prot.Base: %1 Prot.UC: %2.").arg(DonCir.DataSais.ProtBase).arg(DonCir.DataSais.ProtUC));
+    AddResult(CircuitHeaderLine(style, rep, int(DonCir.DataSais.CabContenu)));
+    AddResult(ProtectionBasesLine(DonCir.DataSais.ProtBase, DonCir.DataSais.ProtUC));
 }
 
 void TFCalcGlobal::AfficheResultatsCir()
@@ -134,17 +133,11 @@ void TFCalcGlobal::AfficheResultatsCir()
         return;
     const TCirResultForc& f = DonCir.DataForc;
     const TCirResultats& r = DonCir.DataResult;
-    AddResult(QStringLiteral("Protection: %1%2%3 Calibre: %4A.")
-                  .arg(f.ProtFamille1.text(), f.ProtFamille2.text(), f.ProtFamille3.text(), G("%8.5g", f.ProtCalibre)));
-    AddResult(QStringLiteral("Ib: %1A InSur: %2A InCC: %3A.")
-                  .arg(G("%8.5g", r.IBC), G("%8.5g", f.INSUR), G("%8.5g", f.INCC)));
-    const QString du = G("%.2g", r.DUTotal);
-    if (Batterie(CurDoc))
-        AddResult(QStringLiteral("ΔU: %1% Câble: %2 PE: %3 Critère: %4.")
-                      .arg(du, r.Cable.text(), r.PE.text(), r.Critere.text()));
-    else
-        AddResult(QStringLiteral("ΔU: %1% Câble: %2 Neutre: %3 PE: %4 Critère: %5.")
-                      .arg(du, r.Cable.text(), r.Neutre.text(), r.PE.text(), r.Critere.text()));
+    AddResult(ProtectionLine(f.ProtFamille1.text(), f.ProtFamille2.text(), f.ProtFamille3.text(), f.ProtCalibre));
+    AddResult(CurrentsLine(r.IBC, f.INSUR, f.INCC));
+    const bool battery = Batterie(CurDoc);
+    AddResult(DropLine(r.DUTotal, r.Cable.text(), battery ? QString() : r.Neutre.text(), r.PE.text(),
+                       r.Critere.text(), battery));
     FPendingDetail = EtatCirTexte(r.EtatCir).replace(QLatin1String("%s"), QStringLiteral("Câble"));
     FPendingCaptions = true;
     ScheduleFlush();

@@ -346,3 +346,53 @@ TEST(UndoJournal, NoUndoWhileAnActionIsOpen)
     p.undo->Undo(2);
     EXPECT_EQ(p.Content().left(4), QByteArray("aaaa"));
 }
+
+// An action whose entries outgrow what the journal gathers in memory before
+// writing: the file and its size hold every entry in order, undoing gives
+// back every byte, and an action given up after part of it reached the file
+// leaves nothing of it, the action before it still undoable.
+TEST(UndoJournal, AnActionOfMoreThanAMegabyteIsKeptWholeOrNotAtAll)
+{
+    FakeProject p;
+    {
+        TUndoStep step(p.undo.get(), "petit");
+        p.Write(7, "z");
+    }
+    const QByteArray original = p.Content();
+    const int64_t first = p.undo->FileSize();
+    ASSERT_EQ(first, 2 + 1 + 12);
+    const int writes = 300; // 300 entries of 4,012 bytes: past one megabyte
+    for (bool given_up : {false, true}) {
+        SCOPED_TRACE(given_up ? "given up" : "recorded");
+        p.undo->BeginUndo("grand");
+        for (int i = 0; i < writes; ++i) {
+            p.Write((i * 37) % 96, QByteArray(4000, char('A' + i % 26)));
+            ASSERT_EQ(p.undo->FileSize(), first + 2 + int64_t(i + 1) * (4000 + 12));
+        }
+        if (given_up) {
+            p.undo->EscapeUndo();
+            EXPECT_EQ(p.undo->FileSize(), first);
+            EXPECT_EQ(FileBytes(p.undo->UndoFileName()).size(), first);
+            EXPECT_EQ(p.undo->ListeUndo(), QStringList{"petit"});
+            p.undo->Undo(1);
+            EXPECT_EQ(p.Content()[7], 'a') << "the small action's byte is given back";
+            EXPECT_EQ(p.undo->Count(), 0);
+        } else {
+            p.undo->EndUndo();
+            ASSERT_EQ(p.undo->ListeUndo(), (QStringList{"petit", "grand"}));
+            const QByteArray f = FileBytes(p.undo->UndoFileName());
+            ASSERT_EQ(f.size(), first + 2 + int64_t(writes) * (4000 + 12));
+            // The last entry, read backwards from the end as the replay does.
+            uint16_t n = 0;
+            std::memcpy(&n, f.constData() + f.size() - 2, 2);
+            EXPECT_EQ(n, 4004);
+            int32_t offset = 0;
+            std::memcpy(&offset, f.constData() + f.size() - 2 - 4 - 4000 - 6, 4);
+            EXPECT_EQ(offset, ((writes - 1) * 37) % 96);
+            p.undo->Undo(1);
+            EXPECT_EQ(p.Content(), original);
+            EXPECT_EQ(p.undo->ListeUndo(), QStringList{"petit"});
+            EXPECT_EQ(p.undo->FileSize(), first);
+        }
+    }
+}
