@@ -257,6 +257,7 @@ void TMainFerlan5::UpdateMainMenus()
     // While a dialog or a print runs the states stay as they are.
     if (GetIsDlgEnCours() || InPrinting())
         return;
+    const MenuBarChangeBatch barChanges(menuBar());
     const TMenuEnabling e = MainMenusState();
     setMenuEnabled(m_surfaces, QStringLiteral("EditMenu"), e.edit);
     setMenuEnabled(m_surfaces, QStringLiteral("Window1"), e.windows);

@@ -158,9 +158,21 @@ TEST_F(CommandStateWindow, ABusyPeriodGivesEveryWidgetAndActionBackItsState)
     counter.changes = 0;
     window->SetBusy(false);
     EXPECT_GE(counter.changes, 1);
-    window->menuBar()->removeEventFilter(&counter);
     EXPECT_TRUE(surfaceStates(*window) == before);
     EXPECT_FALSE(inner->isEnabled());
+
+    // No active project: the menus that need one go off together, and the bar hears of it once.
+    counter.changes = 0;
+    window->mdiArea()->setActiveSubWindow(nullptr);
+    ASSERT_EQ(window->ActiveChild(), nullptr);
+    EXPECT_EQ(counter.changes, 1);
+    EXPECT_FALSE(menuEnabled(QStringLiteral("EditMenu")));
+    EXPECT_FALSE(menuEnabled(QStringLiteral("Circuits1")));
+    counter.changes = 0;
+    window->mdiArea()->setActiveSubWindow(sub);
+    EXPECT_EQ(counter.changes, 1);
+    window->menuBar()->removeEventFilter(&counter);
+    EXPECT_TRUE(surfaceStates(*window) == before);
 }
 
 TEST_F(CommandStateWindow, MainMenusNeedAProject)
