@@ -10,6 +10,7 @@
 #include "projectwindow/project_window.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
@@ -110,6 +112,45 @@ private:
     TMainFerlan5& m_window;
 };
 
+// While the command surfaces change their enabled states in one pass, each
+// top menu enabled or disabled tells the menu bar, which lays out all its items
+// again. The bar's layout depends on none of those changes one by one: the
+// changes are held and the bar hears of one at the end, so it lays out once.
+// A native menu bar mirrors each action itself and hears of every change.
+class MenuBarChangeBatch : public QObject {
+public:
+    explicit MenuBarChangeBatch(QMenuBar* bar) : m_bar(bar && !bar->isNativeMenuBar() ? bar : nullptr)
+    {
+        if (m_bar)
+            m_bar->installEventFilter(this);
+    }
+    ~MenuBarChangeBatch() override
+    {
+        if (!m_bar)
+            return;
+        m_bar->removeEventFilter(this);
+        if (m_changed) {
+            QActionEvent changed(QEvent::ActionChanged, m_changed);
+            QCoreApplication::sendEvent(m_bar, &changed);
+        }
+    }
+    MenuBarChangeBatch(const MenuBarChangeBatch&) = delete;
+    MenuBarChangeBatch& operator=(const MenuBarChangeBatch&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_bar || event->type() != QEvent::ActionChanged)
+            return false;
+        m_changed = static_cast<QActionEvent*>(event)->action();
+        return true;
+    }
+
+private:
+    QPointer<QMenuBar> m_bar;
+    QPointer<QAction> m_changed;
+};
+
 } // namespace
 
 void TMainFerlan5::installCommandState()
@@ -168,6 +209,7 @@ void TMainFerlan5::EnableMenus(bool enable)
 {
     if (m_destroying || InPrinting() || m_busy.Busy())
         return;
+    const MenuBarChangeBatch barChanges(menuBar());
     // 1. The project windows.
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
         sub->setEnabled(enable);
@@ -215,6 +257,7 @@ void TMainFerlan5::UpdateMainMenus()
     // While a dialog or a print runs the states stay as they are.
     if (GetIsDlgEnCours() || InPrinting())
         return;
+    const MenuBarChangeBatch barChanges(menuBar());
     const TMenuEnabling e = MainMenusState();
     setMenuEnabled(m_surfaces, QStringLiteral("EditMenu"), e.edit);
     setMenuEnabled(m_surfaces, QStringLiteral("Window1"), e.windows);

@@ -125,10 +125,16 @@ int TIniDocument::findSection(const QString& section) const { return m_index.val
 
 int TIniDocument::findKey(const Section& s, const QString& key) const
 {
-    QString k, v;
-    for (int i = 0; i < s.body.size(); ++i)
-        if (keyOf(s.body.at(i), k, v) && sameName(k, key))
+    // The lines keyOf reads as a key, compared in place: no copy of any line.
+    for (int i = 0; i < s.body.size(); ++i) {
+        const QStringView line = s.body.at(i);
+        const QStringView t = line.trimmed();
+        if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('[')))
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0 && line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
             return i;
+    }
     return -1;
 }
 

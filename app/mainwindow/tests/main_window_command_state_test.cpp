@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QStatusBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolBar>
@@ -84,6 +85,94 @@ TEST_F(CommandStateWindow, BusyPeriodsDisableTheSurfacesUntilTheOutermostEnds)
     window->SetBusy(false);
     EXPECT_TRUE(window->menuBar()->isEnabled());
     EXPECT_EQ(window->BusyState().BusyCount(), 0);
+}
+
+// Every widget's and every action's enabled state of the window, by object,
+// and where the menu bar places each of its items.
+struct SurfaceStates {
+    QMap<const QObject*, bool> enabled;
+    QList<QRect> barItems;
+    bool operator==(const SurfaceStates&) const = default;
+};
+
+SurfaceStates surfaceStates(TMainFerlan5& window)
+{
+    SurfaceStates s;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        s.enabled.insert(w, w->isEnabled());
+    for (QAction* a : window.findChildren<QAction*>())
+        s.enabled.insert(a, a->isEnabled());
+    for (QAction* a : window.menuBar()->actions())
+        s.barItems << window.menuBar()->actionGeometry(a);
+    return s;
+}
+
+// Counts the item changes a widget hears of.
+class ActionChangeCounter : public QObject {
+public:
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ActionChanged)
+            ++changes;
+        return false;
+    }
+};
+
+TEST_F(CommandStateWindow, ABusyPeriodGivesEveryWidgetAndActionBackItsState)
+{
+    auto* child = test_support::NewHostedDocument();
+    child->SetDocState(tsOperational);
+    auto* inner = new QWidget(child->HostWidget());
+    inner->setEnabled(false); // disabled of its own: stays so after the period
+    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child->HostWidget());
+    sub->show();
+    window->mdiArea()->setActiveSubWindow(sub);
+    window->UpdateMainMenus();
+    QCoreApplication::processEvents();
+    const SurfaceStates before = surfaceStates(*window);
+    ASSERT_GT(window->menuBar()->actions().size(), 3);
+
+    ActionChangeCounter counter;
+    window->menuBar()->installEventFilter(&counter);
+    window->SetBusy(true);
+    // The menu bar hears of its items' changes once, not once per top menu.
+    EXPECT_EQ(counter.changes, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{sub, window->menuBar(), window->Surfaces().ribbon,
+                                                      window->Surfaces().quickAccess})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    for (QAction* top : window->menuBar()->actions()) {
+        if (top->menu()) {
+            EXPECT_FALSE(top->isEnabled()) << top->text().toStdString();
+        }
+    }
+    for (QToolBar* bar : window->Surfaces().toolbars) {
+        if (bar) {
+            EXPECT_FALSE(bar->isEnabled()) << bar->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(window->statusBar()->isEnabled());
+
+    counter.changes = 0;
+    window->SetBusy(false);
+    EXPECT_GE(counter.changes, 1);
+    EXPECT_TRUE(surfaceStates(*window) == before);
+    EXPECT_FALSE(inner->isEnabled());
+
+    // No active project: the menus that need one go off together, and the bar hears of it once.
+    counter.changes = 0;
+    window->mdiArea()->setActiveSubWindow(nullptr);
+    ASSERT_EQ(window->ActiveChild(), nullptr);
+    EXPECT_EQ(counter.changes, 1);
+    EXPECT_FALSE(menuEnabled(QStringLiteral("EditMenu")));
+    EXPECT_FALSE(menuEnabled(QStringLiteral("Circuits1")));
+    counter.changes = 0;
+    window->mdiArea()->setActiveSubWindow(sub);
+    EXPECT_EQ(counter.changes, 1);
+    window->menuBar()->removeEventFilter(&counter);
+    EXPECT_TRUE(surfaceStates(*window) == before);
 }
 
 TEST_F(CommandStateWindow, MainMenusNeedAProject)
