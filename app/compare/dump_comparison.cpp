@@ -244,6 +244,17 @@ bool TFenFerlanComp::LinesDiffer(int i)
 {
     QString& refLine = FListV512[i];
     QString& testLine = FListV513[i];
+    if (refLine == testLine) {
+        // The same line on both sides never differs; a number's line takes
+        // its significant digits on both sides alike.
+        const QStringView text = lineValue(refLine);
+        const double x = readNumber(text);
+        if (x != kNotANumber && x >= 0) {
+            rewriteSignificant(refLine, text, x);
+            testLine = refLine;
+        }
+        return false;
+    }
     double r = 0, t = 0;
     {
         const QStringView rText = lineValue(refLine);
