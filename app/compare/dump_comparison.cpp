@@ -174,11 +174,18 @@ int TFenFerlanComp::OpenTable(const QString& testDump)
 void TFenFerlanComp::FilterLines()
 {
     QStringList ref, test;
-    for (qsizetype i = 0; i < FListV512.size() && i < FListV513.size(); ++i) {
+    const qsizetype n = std::min(FListV512.size(), FListV513.size());
+    ref.reserve(n);
+    test.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
         const QString& r = FListV512.at(i);
         const QString& t = FListV513.at(i);
-        const bool star = r.contains(QLatin1Char('*'));
-        const bool hash = r.contains(QLatin1Char('#'));
+        // The marks of the reference line, found in one pass.
+        bool star = false, hash = false;
+        for (const QChar c : r) {
+            star = star || c == u'*';
+            hash = hash || c == u'#';
+        }
         if (!star && !hash) {
             ref << r;
             test << t;
@@ -237,6 +244,17 @@ bool TFenFerlanComp::LinesDiffer(int i)
 {
     QString& refLine = FListV512[i];
     QString& testLine = FListV513[i];
+    if (refLine == testLine) {
+        // The same line on both sides never differs; a number's line takes
+        // its significant digits on both sides alike.
+        const QStringView text = lineValue(refLine);
+        const double x = readNumber(text);
+        if (x != kNotANumber && x >= 0) {
+            rewriteSignificant(refLine, text, x);
+            testLine = refLine;
+        }
+        return false;
+    }
     double r = 0, t = 0;
     {
         const QStringView rText = lineValue(refLine);

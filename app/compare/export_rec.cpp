@@ -15,7 +15,6 @@
 #include "services/main_window_services.h"
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format_settings.h"
-#include "platform/rtl/text_encoding.h"
 
 #include <QFileInfo>
 #include <exception>

@@ -43,16 +43,21 @@ public:
 
     void escaped(const QString& text)
     {
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
+        const char16_t* from = reinterpret_cast<const char16_t*>(text.utf16());
+        const char16_t* const stop = from + text.size();
+        for (; from != stop; ++from) {
+            const char16_t u = *from;
+            // Most characters of a log are plain ASCII.
+            if (u >= 32 && u < 128 && u != '\\' && u != '{' && u != '}') {
+                put(char(u));
+                continue;
+            }
             if (u == '\\' || u == '{' || u == '}') {
                 put('\\');
                 put(char(u));
             } else if (u == '\t') {
                 raw("\\tab ");
-            } else if (u >= 32 && u < 128) {
-                put(char(u));
-            } else if (u >= 32) {
+            } else if (u >= 128) {
                 raw("\\u");
                 number(int16_t(u));
                 put('?');

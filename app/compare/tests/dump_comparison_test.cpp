@@ -208,3 +208,28 @@ TEST_F(DumpComparison, LinesArePairedWhateverTheirEnds)
     EXPECT_EQ(comp.DifferencesCount(), 0);
     EXPECT_EQ(comp.FListV512.last(), QString());
 }
+
+// Equal lines never differ, whatever the threshold, and their numbers are
+// rewritten as a line compared with a differing one is.
+TEST_F(DumpComparison, EqualLinesNeverDifferAndTakeTheirDigitsAlike)
+{
+    const char* const same[] = {"Signature=PAR", "A=0.95",   "B=1",      "C=-3.5",    "D=abc", "E=123.456",
+                                "F=0",           "G=1.0E-5", "H=2.5E+1", "Sans egal", "I=",    "J=0.0999"};
+    // The same values with a blank after each: other lines, the same numbers.
+    const char* const blank[] = {"Signature=PAR", "A=0.95 ",   "B=1 ",      "C=-3.5 ",    "D=abc ", "E=123.456 ",
+                                 "F=0 ",          "G=1.0E-5 ", "H=2.5E+1 ", "Sans egal ", "I= ",    "J=0.0999 "};
+    const QStringList rewritten{"Signature=PAR", "A=0.950", "B=1",       "C=-3.5", "D=abc", "E=123",
+                                "F=0",           "G=0.0000", "H=25.0", "Sans egal", "I=",    "J=0.0999"};
+    for (const double threshold : {0.0, 5.0, 100.0}) {
+        comp.SetSeuilComp(threshold);
+        write(folder + QStringLiteral("Eq.Ref"), same);
+        write(folder + QStringLiteral("Eq.Tst"), same);
+        ASSERT_EQ(comp.OpenTable(folder + QStringLiteral("Eq.Tst")), 2);
+        EXPECT_EQ(comp.DifferencesCount(), 0) << threshold;
+        EXPECT_EQ(comp.FListV512, rewritten) << threshold;
+        EXPECT_EQ(comp.FListV513, rewritten) << threshold;
+        write(folder + QStringLiteral("Eq.Tst"), blank);
+        ASSERT_EQ(comp.OpenTable(folder + QStringLiteral("Eq.Tst")), 2);
+        EXPECT_EQ(comp.FListV512, rewritten) << threshold;
+    }
+}
