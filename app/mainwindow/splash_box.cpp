@@ -43,8 +43,12 @@ void TSplashBox::ShowSplash()
     s.status = new QLabel(s.window.get());
     layout->addWidget(s.status, 0, Qt::AlignLeft | Qt::AlignBottom);
     s.window->resize(420, 200);
-    if (s.unpainted)
+    if (s.unpainted) {
         s.window->setUpdatesEnabled(false);
+        // Never painted, its labels are never placed either: the layout
+        // would measure their texts, in a font made for them alone.
+        layout->setEnabled(false);
+    }
     s.window->show();
 }
 

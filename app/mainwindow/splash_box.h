@@ -9,7 +9,7 @@ class TSplashBox {
 public:
     // Creates and shows the splash once (nothing without a display).
     static void ShowSplash();
-    // A splash made from now on is shown but never painted (nobody sees it).
+    // A splash made from now on is shown but never painted nor laid out (nobody sees it).
     static void SetUnpainted(bool unpainted);
     // The reference logo of that name, shown by Complete.
     static void LoadOMRA(const QString& name);
