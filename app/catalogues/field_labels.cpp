@@ -5,10 +5,43 @@
 namespace fer {
 
 namespace {
-QString rowKey(const QString& table, const QString& fieldName)
+bool isAscii(const QString& text)
 {
-    return table.toUpper() + QChar(0x1f) + fieldName.toUpper();
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
 }
+
+// Writes `text` upper-cased from `out` (plain ASCII only); returns the end.
+char16_t* putAsciiUpper(char16_t* out, const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        *out++ = u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
+    }
+    return out;
+}
+
+// The parts upper-cased, joined by `separator` (none: 0): what toUpper gives,
+// without its table walk when every part is plain ASCII.
+QString upperKey(const QString& first, char16_t separator, const QString& second)
+{
+    if (!isAscii(first) || !isAscii(second)) {
+        QString key = first.toUpper();
+        if (separator)
+            key += QChar(separator);
+        return key + second.toUpper();
+    }
+    QString key(first.size() + (separator ? 1 : 0) + second.size(), Qt::Uninitialized);
+    char16_t* out = putAsciiUpper(reinterpret_cast<char16_t*>(key.data()), first);
+    if (separator)
+        *out++ = separator;
+    putAsciiUpper(out, second);
+    return key;
+}
+
+QString rowKey(const QString& table, const QString& fieldName) { return upperKey(table, 0x1f, fieldName); }
 } // namespace
 
 QString FieldListTableName(TFieldList list)
@@ -30,7 +63,11 @@ void TFieldLabels::Clear()
 
 const TFieldLabels::Rows& TFieldLabels::rowsOf(TFieldList list, const QString& language)
 {
-    const QString key = QString::number(int(list)) + language.toUpper();
+    const int number = int(list);
+    const QString key = upperKey(number == 0   ? QStringLiteral("0")
+                                 : number == 1 ? QStringLiteral("1")
+                                               : QString::number(number),
+                                 0, language);
     auto it = m_rows.constFind(key);
     if (it != m_rows.constEnd())
         return *it;

@@ -200,6 +200,22 @@ TEnreg parseMember(const QString& t, const QString& l, const QString& componentN
     return e;
 }
 
+// What toLower gives, by hand for plain ASCII (the declarations' usual text).
+QString lowerCased(const QString& text)
+{
+    if (text.isEmpty())
+        return text.toLower();
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return text.toLower();
+        *o++ = u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    }
+    return out;
+}
+
 } // namespace
 
 TDeclarationParse ParseRecordDeclaration(const QStringList& lines, const QString& componentName)
@@ -210,7 +226,7 @@ TDeclarationParse ParseRecordDeclaration(const QStringList& lines, const QString
     try {
         for (const QString& line : lines) {
             const QString t = line.trimmed();
-            QString l = t.toLower();
+            QString l = lowerCased(t);
             const qsizetype slashes = l.indexOf(QStringLiteral("//"));
             if (slashes >= 0)
                 l.truncate(slashes);

@@ -490,7 +490,9 @@ protected:
                    "('CI', 'RepCir', 'FR', 'Repère écran', '', ''),"
                    "('CI', 'RepCir', 'ENG', 'Mark screen', '', ''),"
                    "('CI', 'ProtBase', 'FR', 'Protection', 'A\r\nB\r\nC\r\n', '3\r\n1\r\n2'),"
-                   "('CI', 'O''Brien', 'FR', 'Apostrophe', '', '');"
+                   "('CI', 'O''Brien', 'FR', 'Apostrophe', '', ''),"
+                   "('CI', 'SchémaÉtat', 'FR', 'Accents', '', ''),"
+                   "('CI', 'zZ_9', 'FR', 'Bornes', '', '');"
                    "INSERT INTO FieldList_Users (TableName, FieldName, Language, Label, PickList) VALUES "
                    "('CI', 'RepCir', 'FR', 'Repère imprimé', ''),"
                    "('CI', 'RepCir', 'ENG', 'Mark printed', ''),"
@@ -520,7 +522,7 @@ TEST_P(LabelOfFieldCases, ReadTheListOfTheMoment)
     const LookupCase& c = GetParam();
     module.InPrinting = c.printing;
     EXPECT_EQ(
-        module.LabelOfField(false, "CI", c.langueFixe, QString::fromLatin1(c.language), QString::fromLatin1(c.field)),
+        module.LabelOfField(false, "CI", c.langueFixe, QString::fromLatin1(c.language), QString::fromUtf8(c.field)),
         QString::fromUtf8(c.expected));
 }
 
@@ -534,6 +536,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"TransposedForTheUsersList", true, false, "FRA", "RepCir", "Repère imprimé"},
                     LookupCase{"FieldNameLetterCaseIgnored", false, true, "fr", "repcir", "Repère écran"},
                     LookupCase{"QuoteInTheName", false, true, "FR", "O'Brien", "Apostrophe"},
+                    LookupCase{"AccentsLetterCaseIgnored", false, true, "FR", "SCHÉMAétat", "Accents"},
+                    LookupCase{"AccentedNameAsStored", false, true, "fr", "SchémaÉtat", "Accents"},
+                    LookupCase{"LettersNextToOtherSigns", false, true, "Fr", "Zz_9", "Bornes"},
+                    LookupCase{"AsciiNameDoesNotMatchAnAccentedOne", false, true, "FR", "SCHEMAETAT", ""},
                     LookupCase{"MissingRowIsEmpty", false, true, "FRA", "Absent", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

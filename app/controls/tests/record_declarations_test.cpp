@@ -18,6 +18,21 @@ TEST(RecordDeclarations, RecordLinesInEveryCase)
     }
 }
 
+TEST(RecordDeclarations, NamesOutsideAsciiAreLowerCasedLikeTheRest)
+{
+    for (const char* head : {"Schéma = Packed Record", "ÉTAT_Ω = record", "MiXeD_9 = RECORD"}) {
+        const auto p = ParseRecordDeclaration(lines(head), QStringLiteral("Ds"));
+        ASSERT_TRUE(p.list) << head;
+        EXPECT_EQ(p.list->FRecName, QString::fromUtf8(head).section(QLatin1Char('='), 0, 0).trimmed().toLower());
+    }
+    const auto p = ParseRecordDeclaration(lines("R = record\nÉlan: Byte;\nZÜ: Word;\nend;"), QStringLiteral("Ds"));
+    ASSERT_TRUE(p.list);
+    EXPECT_TRUE(p.error.isEmpty()) << p.error.toStdString();
+    ASSERT_EQ(p.list->Count(), 2);
+    EXPECT_EQ(p.list->at(1).Offset, 1);
+    EXPECT_EQ(p.list->at(1).Size, 2);
+}
+
 struct MemberCase {
     const char* line;
     TTypePascal kind;
