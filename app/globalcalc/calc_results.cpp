@@ -119,7 +119,7 @@ void TFCalcGlobal::AfficheEnTeteCir()
     if (!FIsShowed)
         return;
     const QString style = DonCir.DataSais.Style.text(), rep = DonCir.DataSais.RepCir.text();
-    FPendingRepCir = QStringLiteral("%1 %2").arg(style, rep);
+    FPendingRepCir = style + QLatin1Char(' ') + rep;
     FPendingTabAmont = DonCir.DataSais.TabAmont.text();
     FPendingCaptions = true;
     AddResult(QString());

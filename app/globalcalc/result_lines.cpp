@@ -1,5 +1,6 @@
 #include "globalcalc/result_lines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -24,15 +25,18 @@ void AppendG(QString& out, double value, int precision, int width)
             n = r.ec == std::errc() ? int(r.ptr - buf) : -1;
         }
     }
+    static constexpr char kBlanks[] = "                                ";
+    const auto pad = [&](qsizetype length) {
+        for (qsizetype left = width - length; left > 0; left -= qsizetype(sizeof kBlanks) - 1)
+            out += QLatin1String(kBlanks, std::min<qsizetype>(left, qsizetype(sizeof kBlanks) - 1));
+    };
     if (n < 0) {
         const QString printed = QString::asprintf("%.*g", precision, value);
-        for (qsizetype i = printed.size(); i < width; ++i)
-            out += QLatin1Char(' ');
+        pad(printed.size());
         out += printed;
         return;
     }
-    for (int i = n; i < width; ++i)
-        out += QLatin1Char(' ');
+    pad(n);
     out += QLatin1String(buf, n);
 }
 

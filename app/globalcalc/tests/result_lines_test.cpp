@@ -43,6 +43,7 @@ TEST(ResultLines, EachFigureIsWrittenAsPrintfWritesIt)
         EXPECT_EQ(G(5, 8, v), QString::asprintf("%8.5g", v));
         EXPECT_EQ(G(2, 0, v), QString::asprintf("%.2g", v));
         EXPECT_EQ(G(5, 0, v), QString::asprintf("%.5g", v));
+        EXPECT_EQ(G(3, 40, v), QString::asprintf("%40.3g", v)) << "a width past one run of blanks";
     }
     // Sweeps: binary fractions (exact ties at every scale), floats widened as
     // the records hold them, and pseudo-random values over many magnitudes.
