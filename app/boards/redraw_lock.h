@@ -5,24 +5,19 @@
 
 namespace fer {
 
+class TPaintHold;
+
 class TRedrawLock {
 public:
-    explicit TRedrawLock(QWidget* window) : FWindow(window), FWas(window && window->updatesEnabled())
-    {
-        if (FWindow)
-            FWindow->setUpdatesEnabled(false);
-    }
-    ~TRedrawLock()
-    {
-        if (FWindow)
-            FWindow->setUpdatesEnabled(FWas);
-    }
+    explicit TRedrawLock(QWidget* window);
+    ~TRedrawLock();
     TRedrawLock(const TRedrawLock&) = delete;
     TRedrawLock& operator=(const TRedrawLock&) = delete;
 
 private:
-    QWidget* FWindow;
-    bool FWas;
+    QWidget* FWindow = nullptr; // a hidden window: its updates are held off
+    bool FWas = false;
+    TPaintHold* FHold = nullptr; // a window on screen: its painting is held off
 };
 
 } // namespace fer
