@@ -646,6 +646,11 @@ void MajFichierConverti(TMDIChild& doc, const TStandardRefs& refs, const TProjec
 
 void CalculBilanTous(TMDIChild& doc)
 {
+    // Each distribution's sums walk its own circuits: the circuits of every
+    // board are gathered once (the index follows the records written
+    // meanwhile), and the records are read through one view of the working copy.
+    const TRecordReads reads(doc);
+    const TBoardIndexScope byBoard(doc.Circuits());
     TListTableaux& boards = doc.Tableaux();
     TUpdateProgress progress(QStringLiteral("Calcul du bilan de puissance de l'installation"),
                              boards.Count() + doc.KanaPrefs().Count());

@@ -41,6 +41,32 @@ int CircuitCount(const QSettings& ini)
                              [](const QString& g) { return g.startsWith(QLatin1String("Circuit.")); }));
 }
 
+// The model configuration database that a new project is a copy of, for the
+// time of a writing: the program folder's; a writer run from another folder
+// (a build tool, a benchmark) takes that of the installation whose
+// configuration folder it writes with (<root>/share/ferlan/Config/ beside
+// <root>/bin/), so that it writes the project the program would.
+class TProgramModelCfg {
+public:
+    TProgramModelCfg() : FBefore(Folders().ModelAfrFileNameSet())
+    {
+        QString own;
+        Folders().GetModelAfrFileName(own);
+        const QString config = Folders().RepCFG();
+        if (QFileInfo(own).isFile() || config.isEmpty())
+            return;
+        const QString installed = QFileInfo(config + QStringLiteral("../../../bin/ModelAfr.cfg")).absoluteFilePath();
+        if (QFileInfo(installed).isFile())
+            Folders().SetModelAfrFileName(installed);
+    }
+    ~TProgramModelCfg() { Folders().SetModelAfrFileName(FBefore); }
+    TProgramModelCfg(const TProgramModelCfg&) = delete;
+    TProgramModelCfg& operator=(const TProgramModelCfg&) = delete;
+
+private:
+    const QString FBefore;
+};
+
 } // namespace
 
 QString SampleLimitNotice(const QString& iniFile)
@@ -74,6 +100,7 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
     } limite;
     if (circuits > MaxCirs())
         SetMaxCirs(circuits);
+    const TProgramModelCfg model;
     TMDIChild child;
     child.ShowSourceDialog = [&](TSource& source, bool) {
         TRecSource& s = source.FData;

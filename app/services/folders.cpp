@@ -139,7 +139,7 @@ QString TFolders::ProgramFolder() const { return withSeparator(platform::program
 
 void TFolders::GetModelAfrFileName(QString& path) const
 {
-    path = ProgramFolder() + QStringLiteral("ModelAfr") + QStringLiteral(".cfg");
+    path = !m_modelAfr.isEmpty() ? m_modelAfr : ProgramFolder() + QStringLiteral("ModelAfr") + QStringLiteral(".cfg");
 }
 
 QString TFolders::RelativePath(const QString& fileName, const QString& projectFolder) const

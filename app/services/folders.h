@@ -83,8 +83,12 @@ public:
     void GetRepFolios(QString& folder) const { folder = RepFolios(); }
     // The program's folder with its trailing separator.
     QString ProgramFolder() const;
-    // The model configuration database: <program folder>ModelAfr.cfg
+    // The model configuration database: <program folder>ModelAfr.cfg, unless
+    // a tool that creates projects outside the program's folder names the
+    // program's own (SetModelAfrFileName; empty: the program folder's again).
     void GetModelAfrFileName(QString& path) const;
+    void SetModelAfrFileName(const QString& path) { m_modelAfr = path; }
+    const QString& ModelAfrFileNameSet() const { return m_modelAfr; }
 
     // The stored form of a file name: the first folder that holds it replaced
     // by its macro ($[CURAFR] for `projectFolder` when given, then $[AFR],
@@ -115,6 +119,7 @@ private:
     // the catalogue folder device after device); any change of m_dirs forgets them.
     mutable QHash<QString, QString> m_found;
     bool m_pageDistributeurExiste = false;
+    QString m_modelAfr;
 };
 
 // The files a configuration folder must hold, with the start-up code that a

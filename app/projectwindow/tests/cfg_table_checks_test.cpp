@@ -379,12 +379,12 @@ TEST_F(CfgTableChecks, DeletingABoardTakesItsSheetFoliosAndPlacementsAlongAndLea
     cfg->execute("DELETE FROM Armoire");
     cfg->execute("DELETE FROM Folios");
     if (!cfg->tableExists("CirOnFolio"))
-        cfg->execute("CREATE TABLE CirOnFolio (DistributionGUID TEXT, CircuitGUID TEXT)");
+        cfg->execute("CREATE TABLE CirOnFolio (CirGUID TEXT PRIMARY KEY, DistributionGUID TEXT)");
     cfg->execute("DELETE FROM CirOnFolio");
     for (const QString& g : {td1, tgbt}) {
         cfg->execute("INSERT INTO Armoire (GUID, Repere) VALUES (?, 'X')", {g});
         cfg->execute("INSERT INTO Folios (FolioGUID, DistribAttache) VALUES (?, ?)", {"F" + g, g.toLower()});
-        cfg->execute("INSERT INTO CirOnFolio (DistributionGUID, CircuitGUID) VALUES (?, 'C')", {g});
+        cfg->execute("INSERT INTO CirOnFolio (DistributionGUID, CirGUID) VALUES (?, ?)", {g, "C" + g});
     }
     ASSERT_TRUE(EffaceTab(*doc, QStringLiteral("TD1"), true));
     ASSERT_EQ(doc->Tableaux().NoItem("TD1"), 0);
