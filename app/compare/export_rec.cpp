@@ -3,6 +3,7 @@
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
+#include "document/name_index.h"
 #include "document/project_document.h"
 #include "records/opt_calcul.h"
 #include "records/rec_asi.h"
@@ -258,6 +259,10 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
     progress.Start(total);
     const QFileInfo fi(fileName);
     const QString output = fi.path() + QLatin1Char('/') + fi.completeBaseName() + ext;
+    // Every record is read once: through one view of the working copy, the
+    // distributions found by name from an index of their lists.
+    const TRecordReads reads(doc);
+    const TNameIndexScope boardNames(doc.TableauxItems()), trunkingNames(doc.KanaPrefsItems());
 
     int written = 0, step = 0;
     ExportPar(doc.FOptCalc);

@@ -2,6 +2,7 @@
 #include "compare/export_rec.h"
 #include "circuits/list_circuits.h"
 #include "records/rec_cir.h"
+#include "records/tt_rec.h"
 #include "projectwindow/mdi_child.h"
 #include "services/main_window_services.h"
 #include "helpers/message_dialogs.h"
@@ -11,6 +12,7 @@
 #include "../../document/tests/sample_project_fixture.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -83,6 +85,46 @@ TEST_F(RecordDump, ATestDumpFollowsTheReferenceOrderAndNeedsAReference)
     EXPECT_EQ(Count(lines, "Signature=CIR"), 2);
     const int first = int(lines.indexOf("Signature=CIR"));
     EXPECT_TRUE(lines[first + 2].startsWith("RepCir=C3 "));
+}
+
+TEST_F(RecordDump, EachDumpShowsTheRecordsAsLastWrittenAndLeavesTheFileReadAsBefore)
+{
+    // The dump reads through one view of the working copy and an index of the
+    // board names, both made for that dump only: what was written before it
+    // shows, and what is written after it shows in the next one.
+    struct Case {
+        TContenu contenu;
+        int16_t us;
+        const char* ext;
+    };
+    const Case cases[] = {{TContenu::tc3PN, 231, ".Ref"}, {TContenu::tcPN, 400, ".Tst"}, {TContenu::tc3P, 127, ".Ref"}};
+    for (const Case& c : cases) {
+        TRecCir cir{};
+        ASSERT_TRUE(doc->LitCir(QStringLiteral("C2"), cir));
+        cir.DataSais.CabContenu = c.contenu;
+        ASSERT_TRUE(doc->EcritCir(QStringLiteral("C2"), cir, nullptr));
+        TTRec board{};
+        ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TGBT"), board));
+        board.Tab.TabData.UsTab = c.us;
+        doc->EcritTabKan(QStringLiteral("TGBT"), board);
+
+        ExportRecords(nullptr, doc->FileName(), std::string_view(c.ext) == ".Ref", doc.get(), false);
+        const QStringList lines = Lines(c.ext);
+        const int at = int(lines.indexOf(QRegularExpression(QStringLiteral("^RepCir=C2 .*"))));
+        ASSERT_GE(at, 0) << c.ext;
+        EXPECT_EQ(lines[at + 1], QStringLiteral("CabContenu=%1").arg(int(c.contenu))) << c.ext;
+        const int tab = int(lines.indexOf(QStringLiteral("RepTab=TGBT")));
+        ASSERT_GE(tab, 3) << c.ext;
+        EXPECT_EQ(lines[tab - 2], QStringLiteral("UsTab=%1").arg(c.us)) << c.ext;
+
+        // Read outside a dump, the records are the ones written.
+        TRecCir again{};
+        ASSERT_TRUE(doc->LitCir(QStringLiteral("C2"), again));
+        EXPECT_EQ(again.DataSais.CabContenu, c.contenu);
+        TTRec boardAgain{};
+        ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TGBT"), boardAgain));
+        EXPECT_EQ(boardAgain.Tab.TabData.UsTab, c.us);
+    }
 }
 
 TEST_F(RecordDump, OnlyAProjectFileIsDumped)
