@@ -2,8 +2,11 @@
 
 #include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
+#include "platform/files/disk_lookups.h"
 
 #include <QDir>
+#include <QHash>
+#include <cstdint>
 #include <exception>
 #include <memory>
 
@@ -66,13 +69,55 @@ QString CurrentLangue()
     return State().langue;
 }
 void SetCurrentLangue(const QString& langue) { State().langue = langue; }
+namespace {
+
+// The user labels read while a span of disk look-ups lives (a calculation run
+// asks for the same label at circuit after circuit), for the module, its
+// database and the language they were read in.
+struct TKeptUserLabels {
+    std::uint64_t Epoch = 0;
+    const TPrintModule1* Module = nullptr;
+    QString Database;
+    QString Langue;
+    QHash<QString, QString> Labels;
+
+    bool Holds(std::uint64_t epoch, const TPrintModule1* module, const QString& langue) const
+    {
+        return Epoch == epoch && Module == module && Langue == langue &&
+               Database == module->TranslateDataBase.databaseName();
+    }
+};
+
+TKeptUserLabels& KeptUserLabels()
+{
+    thread_local TKeptUserLabels kept;
+    return kept;
+}
+
+} // namespace
+
 QString LabelOfFieldUSER(const QString& table, const QString& field)
 {
     TPrintModule1* module = PrintModule1();
     if (!module || !module->TranslateDataBase.isOpen())
         return field;
-    const QString label = module->LabelOfFieldUSER(table, field, false, CurrentLangue());
-    return label.isEmpty() ? field : label;
+    const QString langue = CurrentLangue();
+    const std::uint64_t epoch = platform::DiskLookupScope::epoch();
+    if (epoch == 0) {
+        const QString label = module->LabelOfFieldUSER(table, field, false, langue);
+        return label.isEmpty() ? field : label;
+    }
+    TKeptUserLabels& kept = KeptUserLabels();
+    if (!kept.Holds(epoch, module, langue))
+        kept = TKeptUserLabels{epoch, module, module->TranslateDataBase.databaseName(), langue, {}};
+    const QString key = table + QChar(0x1f) + field;
+    if (const auto it = kept.Labels.constFind(key); it != kept.Labels.cend())
+        return *it;
+    QString label = module->LabelOfFieldUSER(table, field, false, langue);
+    if (label.isEmpty())
+        label = field;
+    kept.Labels.insert(key, label);
+    return label;
 }
 
 QString CodeFabricantCableDefaut() { return State().codeCable; }

@@ -1,5 +1,6 @@
 #include "document/enclosure_sheets.h"
 
+#include "document/sheet_write_batch.h"
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/field.h"
 #include "platform/sql/jet_types.h"
@@ -243,8 +244,10 @@ bool UpdateSheet(platform::SqlConnection& db, const QString& guid, const QString
     if (qry.RecordCount() > 0) {
         if (qry.Value(QStringLiteral("Repere")).toString().compare(repere, Qt::CaseInsensitive) == 0)
             return false;
+        JoinSheetWriteBatch(db);
         qry.Edit();
     } else {
+        JoinSheetWriteBatch(db);
         qry.Edit();
         qry.SetValue(QStringLiteral("GUID"), guid);
         SetDefaultValues(defaults(), qry);

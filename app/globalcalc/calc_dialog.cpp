@@ -7,6 +7,7 @@
 #include "circuits/list_circuits.h"
 #include "document/name_index.h"
 #include "document/project_document.h"
+#include "document/sheet_write_batch.h"
 #include "helpers/message_dialogs.h"
 #include "protection/breaker_data.h"
 #include "protection/ref_index.h"
@@ -322,6 +323,8 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
             // without one they are dropped, no message box opens.
             const QScopedValueRollback quiet(doc.FIgnorerAlerte, doc.LogDial() == nullptr);
             const QScopedValueRollback sansFenetre(doc.FCalculSansFenetre, true);
+            // The board sheets the run writes go to the project's database together.
+            const TSheetWriteBatch sheets;
             dialog.acCalculerExecute();
             accepted = dialog.FCalculTente;
         }

@@ -5,6 +5,7 @@
 #include "document/rec_can.h"
 #include "protection/breaker_data.h"
 #include "protection/choice_context.h"
+#include "platform/files/disk_lookups.h"
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format_settings.h"
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace fer {
@@ -135,14 +137,45 @@ TIcuSelection IcusOf(const TArrayDisj& entry)
 
 QString TripUnitName(int code) { return TripUnitNames().value(code); }
 
+namespace {
+
+QStringList ReadArcFaultLabels(TPrintModule1& pm, const QString& langue)
+{
+    QString list = pm.ListOfField(false, QStringLiteral("DISJ"), false, langue, QStringLiteral("AFD"));
+    list.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return list.split(QLatin1Char('\n'));
+}
+
+// The labels as read while a span of disk look-ups lives (a calculation run
+// asks for them at circuit after circuit), for the module, its database, the
+// language and the list they were read from.
+struct TKeptArcFaultLabels {
+    std::uint64_t Epoch = 0;
+    const TPrintModule1* Module = nullptr;
+    QString Database;
+    QString Langue;
+    bool UsersList = false;
+    QStringList Labels;
+};
+
+} // namespace
+
 QStringList ArcFaultLabels()
 {
     TPrintModule1* pm = PrintModule1();
     if (!pm)
         return {};
-    QString list = pm->ListOfField(false, QStringLiteral("DISJ"), false, pm->CurrentLangue(), QStringLiteral("AFD"));
-    list.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return list.split(QLatin1Char('\n'));
+    const QString langue = pm->CurrentLangue();
+    const std::uint64_t epoch = platform::DiskLookupScope::epoch();
+    if (epoch == 0)
+        return ReadArcFaultLabels(*pm, langue);
+    thread_local TKeptArcFaultLabels kept;
+    const bool usersList = pm->InPrinting || pm->InImportExport;
+    const QString database = pm->TranslateDataBase.databaseName();
+    if (kept.Epoch != epoch || kept.Module != pm || kept.Database != database || kept.Langue != langue ||
+        kept.UsersList != usersList)
+        kept = TKeptArcFaultLabels{epoch, pm, database, langue, usersList, ReadArcFaultLabels(*pm, langue)};
+    return kept.Labels;
 }
 
 QString LigneChoixDisjTexte(const TDonDisjCir& d, const TIcuSelection& icus, bool battery, const QStringList& afdLabels)

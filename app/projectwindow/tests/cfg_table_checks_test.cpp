@@ -6,6 +6,7 @@
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "document/record_store.h"
+#include "document/sheet_write_batch.h"
 #include "controls/enclosure_info_form.h"
 #include "editing/delete_distrib.h"
 #include "editing/diagram_order.h"
@@ -455,4 +456,118 @@ TEST_F(CfgTableChecks, TheEnclosureFormWritesTheCurrentBoardsSheetOnOkAndItsDefa
     EXPECT_EQ(Column("SELECT count(*) FROM Armoire"), QStringList{"2"});
     EXPECT_EQ(ip("000"), QStringList{"30"});
     EXPECT_TRUE(doc->AffModified());
+}
+
+// The sheets a batch writes are the rows written without one, read back on the
+// connection as they stand, and committed together as the batch ends.
+TEST_F(CfgTableChecks, SheetsWrittenInABatchAreTheSameRowsCommittedAtItsEnd)
+{
+    const auto board = [&](const char* name) {
+        TRecTab rec{};
+        EXPECT_TRUE(doc->LitTab(doc->Tableaux().NoItem(name), rec));
+        return rec;
+    };
+    const QString rows = QStringLiteral("SELECT * FROM Armoire ORDER BY rowid");
+    const auto dump = [&] {
+        QStringList out;
+        platform::SqlRecordset r = cfg->select(rows);
+        for (r.first(); !r.eof(); r.next()) {
+            QStringList row;
+            for (int i = 0; i < r.fieldCount(); ++i)
+                row << r.value(i).toString();
+            out << row.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const auto reset = [&] {
+        cfg->execute("DELETE FROM Armoire");
+        cfg->execute("INSERT INTO Armoire (GUID, Repere, Position, Forme, Socle) VALUES ('000', 'DEFAULT', 3, 2, 1)");
+        cfg->execute("INSERT INTO Armoire (GUID, Repere, Forme) VALUES (?, 'OLD NAME', 3)",
+                     {Guid(doc->Tableaux(), "TD1")});
+    };
+    reset();
+    {
+        const platform::DiskLookupScope run;
+        MajInfArmoire(*doc, board("TGBT"));
+        MajInfArmoire(*doc, board("TD1"));
+    }
+    const QStringList direct = dump();
+    ASSERT_EQ(direct.size(), 3);
+
+    reset();
+    {
+        const platform::DiskLookupScope run;
+        const TSheetWriteBatch batch;
+        EXPECT_FALSE(cfg->inTransaction()) << "nothing begun before a sheet is written";
+        MajInfArmoire(*doc, board("TGBT"));
+        {
+            const TSheetWriteBatch inner;
+            MajInfArmoire(*doc, board("TD1"));
+        }
+        EXPECT_TRUE(cfg->inTransaction()) << "an inner batch commits nothing";
+        EXPECT_EQ(dump(), direct) << "read back as written";
+    }
+    EXPECT_FALSE(cfg->inTransaction());
+    EXPECT_EQ(dump(), direct);
+    {
+        platform::SqlConnection other(cfg->databaseName());
+        other.open();
+        EXPECT_EQ(other.select("SELECT GUID FROM Armoire").rowCount(), 3) << "committed";
+    }
+    // A batch that writes nothing leaves no transaction, and a sheet written
+    // after it goes at once.
+    {
+        const TSheetWriteBatch idle;
+        MajInfArmoire(*doc, board("TGBT"));
+    }
+    EXPECT_FALSE(cfg->inTransaction());
+    cfg->execute("DELETE FROM Armoire WHERE Repere = 'TGBT'");
+    MajInfArmoire(*doc, board("TGBT"));
+    EXPECT_FALSE(cfg->inTransaction());
+    EXPECT_EQ(Column("SELECT Repere FROM Armoire WHERE Repere = 'TGBT'"), QStringList{"TGBT"});
+}
+
+// A batch whose commit fails tells it as a failed sheet write is told (a
+// warning), writes none of its sheets and leaves the connection out of any
+// transaction: the next sheet goes at once.
+TEST_F(CfgTableChecks, ABatchWhoseCommitFailsIsToldAndLeavesNoTransactionOpen)
+{
+    const auto board = [&](const char* name) {
+        TRecTab rec{};
+        EXPECT_TRUE(doc->LitTab(doc->Tableaux().NoItem(name), rec));
+        return rec;
+    };
+    cfg->execute("DELETE FROM Armoire");
+    // A row that breaks a deferred foreign key: the statement passes, the
+    // commit that carries it fails.
+    cfg->execute("PRAGMA foreign_keys = ON");
+    cfg->execute("CREATE TABLE Parent (Id INTEGER PRIMARY KEY)");
+    cfg->execute("CREATE TABLE Child (ParentId INTEGER REFERENCES Parent(Id) DEFERRABLE INITIALLY DEFERRED)");
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    {
+        const platform::DiskLookupScope run;
+        const TSheetWriteBatch batch;
+        MajInfArmoire(*doc, board("TGBT"));
+        ASSERT_TRUE(cfg->inTransaction());
+        cfg->execute("INSERT INTO Child (ParentId) VALUES (99)");
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(cfg->inTransaction());
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.front().startsWith(QStringLiteral("Fiches armoire : "))) << warnings.front().toStdString();
+    EXPECT_TRUE(Column("SELECT Repere FROM Armoire").isEmpty()) << "nothing of the batch written";
+    EXPECT_TRUE(Column("SELECT ParentId FROM Child").isEmpty());
+    cfg->execute("PRAGMA foreign_keys = OFF");
+    {
+        const platform::DiskLookupScope next;
+        MajInfArmoire(*doc, board("TGBT"));
+    }
+    EXPECT_FALSE(cfg->inTransaction());
+    EXPECT_EQ(Column("SELECT Repere FROM Armoire"), QStringList{"TGBT"});
 }
