@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 namespace fer {
@@ -223,13 +224,18 @@ QStringList TFicConst::Update()
         if (detailed)
             detailed->Clear();
 
+    // Each folder is listed once per update, for all the kinds it holds.
+    QHash<QString, QStringList> listings;
     for (const ListKind& kind : kListKinds) {
         QStringList& plain = FListeFichiers[size_t(kind.index)];
         const QString folder = kind.folder == FolderKey::Base ? FBaseFolder : FCfgFolder;
         if (folder.isEmpty())
             continue;
         const QStringList masks = QString::fromLatin1(kind.masks).split(u';');
-        const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        auto listed = listings.constFind(folder);
+        if (listed == listings.cend())
+            listed = listings.insert(folder, QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name));
+        const QStringList& entries = *listed;
         for (const QString& name : entries) {
             const QString ext = ExtensionOf(name);
             if (ext.isEmpty())

@@ -7,6 +7,18 @@
 
 namespace platform {
 
+namespace {
+
+bool isAscii(const QString& s)
+{
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
 TIniFile::TIniFile(const QString& fileName, bool autoSave) : m_fileName(fileName), m_autoSave(autoSave)
 {
     QString text;
@@ -14,8 +26,37 @@ TIniFile::TIniFile(const QString& fileName, bool autoSave) : m_fileName(fileName
         m_doc.parse(text);
 }
 
+const TIniFile::KeyTable& TIniFile::keyTable(const QString& section) const
+{
+    KeyTable& t = m_keyTables[foldedName(section)];
+    if (t.built || ++t.reads < 2)
+        return t;
+    t.built = true;
+    // "key=value" with the value as the document reads it; a key holds no '='.
+    for (const QString& line : m_doc.sectionValues(section)) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const QString key = line.left(eq);
+        if (!isAscii(key)) {
+            t.usable = false;
+            t.values.clear();
+            break;
+        }
+        const QString k = foldedName(key);
+        if (!t.values.contains(k))
+            t.values.insert(k, line.mid(eq + 1));
+    }
+    return t;
+}
+
 QString TIniFile::ReadString(const QString& section, const QString& ident, const QString& def) const
 {
+    if (isAscii(ident)) {
+        const KeyTable& t = keyTable(section);
+        if (t.built && t.usable) {
+            const auto it = t.values.constFind(foldedName(ident));
+            return it != t.values.cend() ? *it : def;
+        }
+    }
     return m_doc.readString(section, ident, def);
 }
 
@@ -43,6 +84,7 @@ double TIniFile::ReadFloat(const QString& section, const QString& ident, double 
 
 void TIniFile::changed()
 {
+    m_keyTables.clear();
     if (m_autoSave)
         UpdateFile();
 }

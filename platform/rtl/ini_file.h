@@ -2,11 +2,14 @@
 // TIniFile: an INI file read and written exactly (see TIniDocument). By default
 // every write is saved at once, as the system's profile functions do; with
 // auto-save off the changes wait for UpdateFile (the in-memory INI file).
+// A section read more than once gets a table of its keys, so that reading a
+// whole section key by key costs no scan per key; any change forgets them.
 #include "platform/rtl/ini_document.h"
 #include "platform/rtl/rtl_errors.h"
 #include "platform/rtl/string_list.h"
 #include "platform/rtl/text_encoding.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 
@@ -46,11 +49,22 @@ public:
     const TIniDocument& document() const { return m_doc; }
 
 private:
+    // Values of one section's keys by ASCII-folded key, the first key of a name
+    // winning as in the document. `usable` is false where a key is not plain
+    // ASCII: such a section is read through the document.
+    struct KeyTable {
+        int reads = 0;
+        bool built = false;
+        bool usable = true;
+        QHash<QString, QString> values;
+    };
+    const KeyTable& keyTable(const QString& section) const;
     void changed();
 
     QString m_fileName;
     bool m_autoSave;
     TIniDocument m_doc;
+    mutable QHash<QString, KeyTable> m_keyTables; // case-folded section name -> its keys
     TextEncoding m_encoding = TextEncoding::Cp1252;
 };
 

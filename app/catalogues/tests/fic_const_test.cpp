@@ -155,6 +155,27 @@ TEST_F(FicConstFolders, MasksTakeOnlyTheKindsOwnExtension)
     EXPECT_EQ(fic.GetFilesOfTypeEx(-1), nullptr);
 }
 
+// One folder named for both the catalogues and the configuration gives each
+// kind its own files, and every update lists the folders again.
+TEST_F(FicConstFolders, OneFolderForBothAndFilesAddedBetweenUpdates)
+{
+    Catalogue("a.dug", Header("A", "1"));
+    Raw(Base() + "cables.cbl", QByteArray(212 * 2, '\0'));
+    Raw(Base() + "liste.prx", "x");
+    TFicConst fic(Base(), Base());
+    EXPECT_EQ(fic.GetFilesOfType(1), QStringList({"a.dug"}));
+    EXPECT_EQ(Strings(fic, 16), QStringList({"cables.cbl"}));
+    EXPECT_EQ(Strings(fic, 18), QStringList({"liste.prx"}));
+    EXPECT_EQ(fic.GetFilesOfType(17), QStringList());
+    Catalogue("b.dug", Header("B", "1"));
+    Raw(Base() + "autres.cab", QByteArray(212, '\0'));
+    ASSERT_TRUE(QFile::remove(Base() + "liste.prx"));
+    fic.Update();
+    EXPECT_EQ(fic.GetFilesOfType(1), QStringList({"a.dug", "b.dug"}));
+    EXPECT_EQ(fic.GetFilesOfType(17), QStringList({"autres.cab"}));
+    EXPECT_TRUE(fic.GetFilesOfType(18).isEmpty());
+}
+
 TEST_F(FicConstFolders, SameDisplayNamesAreNumberedInScanOrder)
 {
     for (const char* name : {"a.dug", "b.dug", "c.dug"})

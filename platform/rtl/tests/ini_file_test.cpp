@@ -137,4 +137,54 @@ TEST(IniFile, SectionValuesReadLikeSingleValues)
         EXPECT_EQ(ini.ReadString(QStringLiteral("S"), list.Names(i), QString()), list.ValueFromIndex(i));
 }
 
+// Reads repeated in a section (which then answer from a table of its keys)
+// give what the document gives, key by key, and follow every change.
+TEST(IniFile, RepeatedReadsAnswerAsTheDocumentAndFollowChanges)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keys.ini"));
+    const QByteArray text = "top=1\r\n[A]\r\nKey=first\r\nkey=second\r\n  Spaced  =  \"q v\"  \r\n;hidden=1\r\n"
+                            "  ;indented=2\r\nempty=\r\n=nokey\r\nnoequals\r\n[bracket\r\nafter=3\r\nq='x'\r\n"
+                            "eq=a=b\r\n[a]\r\nKey=repeated section\r\nonly=in second\r\n[Accents]\r\n"
+                            "Caf\xE9=1\r\nPLAIN=2\r\n[Kelvin]\r\n\xE2\x84\xAA" "ey=kelvin\r\n[Empty]\r\n";
+    writeAll(path, QByteArray("\xEF\xBB\xBF") + text);
+    TIniDocument doc;
+    doc.parse(QString::fromUtf8(text));
+    TIniFile ini(path, false);
+    const QStringList sections = {QStringLiteral("A"), QStringLiteral("a"), QStringLiteral(" A"),
+                                  QStringLiteral("Accents"), QStringLiteral("ACCENTS"), QStringLiteral("Kelvin"),
+                                  QStringLiteral("Empty"), QStringLiteral("Missing"), QStringLiteral("bracket")};
+    const QStringList idents = {
+        QStringLiteral("key"),   QStringLiteral("KEY"),    QStringLiteral("spaced"),     QStringLiteral(" spaced"),
+        QStringLiteral("hidden"), QStringLiteral(";hidden"), QStringLiteral("indented"), QStringLiteral("empty"),
+        QStringLiteral(""),      QStringLiteral("noequals"), QStringLiteral("after"),     QStringLiteral("q"),
+        QStringLiteral("eq"),    QStringLiteral("only"),   QStringLiteral("caf\u00e9"),  QStringLiteral("CAF\u00c9"),
+        QStringLiteral("plain"), QStringLiteral("top"),    QStringLiteral("absent")};
+    const auto compareAll = [&](const char* when) {
+        for (int round = 0; round < 3; ++round)
+            for (const QString& s : sections)
+                for (const QString& k : idents)
+                    EXPECT_EQ(ini.ReadString(s, k, QStringLiteral("<def>")), doc.readString(s, k, QStringLiteral("<def>")))
+                        << when << " [" << s.toStdString() << "] " << k.toStdString() << " round " << round;
+    };
+    compareAll("as read");
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("KEY"), QString()), QStringLiteral("first"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("a"), QStringLiteral("only"), QStringLiteral("<def>")), QStringLiteral("<def>"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Kelvin"), QStringLiteral("key"), QString()), QStringLiteral("kelvin"));
+
+    ini.WriteString(QStringLiteral("a"), QStringLiteral("KEY"), QStringLiteral("changed"));
+    doc.writeString(QStringLiteral("a"), QStringLiteral("KEY"), QStringLiteral("changed"));
+    ini.WriteString(QStringLiteral("Empty"), QStringLiteral("plain"), QStringLiteral("new"));
+    doc.writeString(QStringLiteral("Empty"), QStringLiteral("plain"), QStringLiteral("new"));
+    compareAll("after writes");
+    ini.DeleteKey(QStringLiteral("A"), QStringLiteral("key"));
+    doc.deleteKey(QStringLiteral("A"), QStringLiteral("key"));
+    compareAll("after a key deleted");
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("key"), QString()), QStringLiteral("second"));
+    ini.EraseSection(QStringLiteral("a"));
+    doc.eraseSection(QStringLiteral("a"));
+    compareAll("after a section erased");
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("after"), QStringLiteral("<def>")), QStringLiteral("<def>"));
+}
+
 } // namespace
