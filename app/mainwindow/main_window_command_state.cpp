@@ -209,7 +209,7 @@ void TMainFerlan5::EnableMenus(bool enable)
 {
     if (m_destroying || InPrinting() || m_busy.Busy())
         return;
-    const MenuBarChangeBatch barChanges(menuBar());
+    const MenuBarChangeBatch barChanges(qobject_cast<QMenuBar*>(menuWidget()));
     // 1. The project windows.
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
         sub->setEnabled(enable);
@@ -257,7 +257,7 @@ void TMainFerlan5::UpdateMainMenus()
     // While a dialog or a print runs the states stay as they are.
     if (GetIsDlgEnCours() || InPrinting())
         return;
-    const MenuBarChangeBatch barChanges(menuBar());
+    const MenuBarChangeBatch barChanges(qobject_cast<QMenuBar*>(menuWidget()));
     const TMenuEnabling e = MainMenusState();
     setMenuEnabled(m_surfaces, QStringLiteral("EditMenu"), e.edit);
     setMenuEnabled(m_surfaces, QStringLiteral("Window1"), e.windows);

@@ -252,10 +252,15 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
         // Its size as a window of its own, given before it shows: shown while
         // another project is maximised, it comes maximised over the whole area.
         sub->resize(760, 480);
-        window->show();
+        // The frame is shown and takes its state while the project window is
+        // hidden in it: maximising hides and shows the frame again, and the
+        // project window with its grids is then laid out and shown once, at
+        // its final size, instead of at the normal size and again maximised.
+        window->hide();
         sub->show();
         // The only project window takes the state the last one closed in.
         RestoreChildWindowState(*sub);
+        window->show();
         opened = &doc;
         window = nullptr;
         m_mdi->setActiveSubWindow(sub);

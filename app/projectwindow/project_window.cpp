@@ -32,6 +32,7 @@
 #include "projectwindow/search_grids.h"
 #include "projectwindow/style_selector.h"
 #include "projectwindow/synoptic_panel.h"
+#include "projectwindow/tree_pictures.h"
 #include "generaldiagram/synoptic_chart.h"
 #include "projectwindow/tree_sort_menu.h"
 #include "projectwindow/tree_node_menu.h"
@@ -479,8 +480,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             node->setData(0, kResultsRole, true);
             m_projectTree->MarkSearchNode(*node);
             node->setData(0, kImageRole, 19);
-            if (TreeImages().size() > 19)
-                node->setIcon(0, QIcon(TreeImages()[19]));
+            node->setIcon(0, QIcon(TreeImage(19)));
         }
         for (TCustomFSpread8* g : {m_child->FSprFindCir, m_child->FSprFindDist, m_child->FSprFindIndice,
                                    m_child->FSprFindBiblio})
@@ -642,38 +642,20 @@ void TProjectWindow::ApplyPopupNode()
         m_tree->setCurrentItem(found.first());
 }
 
-const std::vector<QPixmap>& TProjectWindow::TreeImages()
+const QPixmap& TProjectWindow::TreeImage(int index)
 {
-    static const std::vector<QPixmap> images = [] {
-        std::vector<QPixmap> list = SynopticImages(16);
-        list.resize(29);
-        // 13-18 the project tree's nodes, 19 the search results, 24-28 the groups without a tree.
-        const std::pair<int, const char*> groups[] = {{13, "document-properties"},
-                                                      {14, "ferlan-symbols"},
-                                                      {15, "folder-documents"},
-                                                      {16, "document-print"},
-                                                      {17, "image-x-generic"},
-                                                      {18, "view-history"},
-                                                      {19, "edit-find"},
-                                                      {24, "ferlan-cable-routes"},
-                                                      {25, "view-list-details"},
-                                                      {26, "ferlan-terminals"},
-                                                      {27, "ferlan-enclosure"},
-                                                      {28, "view-task"}};
-        for (const auto& [index, theme] : groups)
-            list[size_t(index)] = QIcon::fromTheme(QString::fromLatin1(theme)).pixmap(16, 16);
-        return list;
-    }();
-    return images;
+    // The pictures are drawn when first asked for: the pictures of the groups
+    // and of the search results may never be shown in a run.
+    static TTreePictures pictures;
+    return pictures.Picture(index);
 }
 
 void TProjectWindow::AfficheImageEntete(int index)
 {
     QPixmap work(m_image1->size());
     work.fill(m_header->palette().color(QPalette::Window));
-    const std::vector<QPixmap>& images = TreeImages();
-    if (index >= 0 && index < int(images.size()) && !images[size_t(index)].isNull()) {
-        QPixmap image = images[size_t(index)];
+    if (!TreeImage(index).isNull()) {
+        QPixmap image = TreeImage(index);
         // White is the picture's transparent colour.
         image.setMask(image.createMaskFromColor(Qt::white));
         QPainter painter(&work);
@@ -981,8 +963,8 @@ void TProjectWindow::DocumentOpened()
     for (int n = 0; n < TProjectTree::NodeCount; ++n)
         if (QTreeWidgetItem* node = m_projectTree->Node(TProjectTree::TNode(n))) {
             const int image = 13 + n;
-            if (size_t(image) < TreeImages().size())
-                node->setIcon(0, QIcon(TreeImages()[size_t(image)]));
+            if (image < TTreePictures::kCount)
+                node->setIcon(0, QIcon(TreeImage(image)));
         }
     // No enclosure nor bill-of-materials view here: their groups go, the routes' shows.
     SetGroupVisible(NBGroupArmoire, false);
@@ -1021,8 +1003,8 @@ void TProjectWindow::SetNodeState(const QString& repere, bool statusOk)
         if (item->data(0, kResultsRole).toBool() || item->text(0).compare(repere, Qt::CaseInsensitive) != 0)
             continue;
         const int image = item->data(0, kImageRole).toInt();
-        if (image >= 0 && size_t(image) < TreeImages().size())
-            item->setIcon(0, QIcon(statusOk ? TreeImages()[size_t(image)] : WithStateMark(TreeImages()[size_t(image)])));
+        if (image >= 0 && image < TTreePictures::kCount)
+            item->setIcon(0, QIcon(statusOk ? TreeImage(image) : WithStateMark(TreeImage(image))));
         item->setData(0, kStateRole, statusOk ? -1 : 1);
         return;
     }
@@ -1076,7 +1058,7 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
         MarkDistributionNode(*item, n.name);
         const int image = ImageOfRecordType(n.type);
         item->setData(0, kImageRole, image);
-        item->setIcon(0, QIcon(n.statusOk ? TreeImages()[size_t(image)] : WithStateMark(TreeImages()[size_t(image)])));
+        item->setIcon(0, QIcon(n.statusOk ? TreeImage(image) : WithStateMark(TreeImage(image))));
         // A distribution still to calculate carries the state mark.
         item->setData(0, kStateRole, n.statusOk ? -1 : 1);
         items.push_back(item);
@@ -1087,8 +1069,7 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
         node->setData(0, kResultsRole, true);
         m_projectTree->MarkSearchNode(*node);
         node->setData(0, kImageRole, 19);
-        if (TreeImages().size() > 19)
-            node->setIcon(0, QIcon(TreeImages()[19]));
+        node->setIcon(0, QIcon(TreeImage(19)));
     }
     m_tree->expandAll();
     // A loop met stops the tree where it was found; the rebuild then selects nothing.

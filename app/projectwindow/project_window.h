@@ -151,9 +151,10 @@ public:
     // Draws image `index` of the distribution tree's images into the header
     // picture, white drawn as transparent; -1 clears it.
     void AfficheImageEntete(int index);
-    // The images of the distribution tree (0 supply, 7 board, 9 transformer,
-    // 11 busbar trunking, 24-28 the groups without a tree).
-    static const std::vector<QPixmap>& TreeImages();
+    // Image `index` of the distribution tree's images (TTreePictures: 0 supply,
+    // 7 board, 9 transformer, 11 busbar trunking, 24-28 the groups without a
+    // tree); a null picture for a slot without one.
+    static const QPixmap& TreeImage(int index);
     // The synoptic group's study list and chart.
     TSynopticPanel* SynopticPanel() const { return m_synopticPanel; }
     // The distribution items of the tree's pop-up menu; the menu prepared for

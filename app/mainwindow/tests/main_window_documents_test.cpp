@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -509,6 +510,36 @@ TEST_F(Documents, TheOnlyProjectOpensInTheStateTheLastOneClosedIn)
     ASSERT_NE(w.SubWindowOf(again), nullptr);
     EXPECT_FALSE(w.SubWindowOf(again)->isMaximized());
     EXPECT_FALSE(w.SubWindowOf(again)->isMinimized());
+}
+
+TEST_F(Documents, AProjectOpenedMaximisedIsShownFillingItsFrameAndKeepsItsNormalSize)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("Exemple.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    QMdiSubWindow* sub = w.SubWindowOf(child);
+    ASSERT_NE(sub, nullptr);
+    QWidget* window = sub->widget();
+    ASSERT_NE(window, nullptr);
+    const auto fillsItsFrame = [&] {
+        ASSERT_NE(sub->layout(), nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isHidden());
+        EXPECT_EQ(window->geometry(), sub->layout()->contentsRect());
+    };
+    // Straight after the opening, with no event handled yet.
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), w.mdiArea()->viewport()->rect());
+    fillsItsFrame();
+    EXPECT_EQ(w.mdiArea()->activeSubWindow(), sub);
+    QCoreApplication::processEvents();
+    fillsItsFrame();
+    // Its size as a window of its own is the one given before it showed.
+    sub->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sub->size(), QSize(760, 480));
+    fillsItsFrame();
 }
 
 TEST_F(Documents, TheMainWindowGoingWithOpenProjectsRunsNothingOnItOnceHalfDestroyed)

@@ -16,11 +16,18 @@
 #include "projectwindow/results_window.h"
 #include "projectwindow/search_grids.h"
 #include "projectwindow/tool_windows.h"
+#include "projectwindow/tree_pictures.h"
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
 #include "circuits/srapide.h"
+#include "generaldiagram/synoptic_chart.h"
+
+#include <map>
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -346,6 +353,54 @@ TEST_F(ProjectWindow, ADoubleClickOnTheHeadersPictureMaximisesTheWindowOrRestore
     doubleClick();
     EXPECT_FALSE(sub->isMaximized());
     w->Document().SetAffModified(false);
+}
+
+TEST(TreePictures, EachPictureDrawnWhenAskedIsTheOneDrawnDirectly)
+{
+    // The program's pictures and a system theme, as the program sets them.
+    const QStringList fallbackBefore = QIcon::fallbackSearchPaths();
+    QStringList fallback = fallbackBefore;
+    fallback.prepend(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Icons"));
+    QIcon::setFallbackSearchPaths(fallback);
+    const QString themeBefore = QIcon::themeName();
+    if (QFileInfo(QStringLiteral("/usr/share/icons/breeze")).isDir())
+        QIcon::setThemeName(QStringLiteral("breeze"));
+    // Asked in an order of its own, each slot answers as its picture drawn
+    // directly: the chart's pictures, the themes' pictures, the empty slots.
+    const std::vector<QPixmap> chart = SynopticImages(16);
+    std::map<int, QString> themes = {{13, QStringLiteral("document-properties")},
+                                     {14, QStringLiteral("ferlan-symbols")},
+                                     {15, QStringLiteral("folder-documents")},
+                                     {16, QStringLiteral("document-print")},
+                                     {17, QStringLiteral("image-x-generic")},
+                                     {18, QStringLiteral("view-history")},
+                                     {19, QStringLiteral("edit-find")},
+                                     {24, QStringLiteral("ferlan-cable-routes")},
+                                     {25, QStringLiteral("view-list-details")},
+                                     {26, QStringLiteral("ferlan-terminals")},
+                                     {27, QStringLiteral("ferlan-enclosure")},
+                                     {28, QStringLiteral("view-task")}};
+    TTreePictures pictures;
+    const int order[] = {26, 7, 19, -1, 13, 0, 29, 28, 12, 11, 9, 14, 15, 16, 17, 18, 20, 24, 25, 27, 1, 23};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const int index : order) {
+            QPixmap direct;
+            if (index >= 0 && index < int(chart.size()))
+                direct = chart[size_t(index)];
+            else if (themes.count(index))
+                direct = QIcon::fromTheme(themes[index]).pixmap(16, 16);
+            const QPixmap& lazy = pictures.Picture(index);
+            ASSERT_EQ(lazy.isNull(), direct.isNull()) << index;
+            if (!direct.isNull()) {
+                EXPECT_EQ(lazy.toImage(), direct.toImage()) << index;
+            }
+        }
+    }
+    // The program's own pictures are there.
+    for (const int index : {24, 26, 27})
+        EXPECT_FALSE(pictures.Picture(index).isNull()) << index;
+    QIcon::setThemeName(themeBefore);
+    QIcon::setFallbackSearchPaths(fallbackBefore);
 }
 
 } // namespace
