@@ -6,6 +6,7 @@
 #include "calculation/distribution_state.h"
 #include "circuits/list_circuits.h"
 #include "controls/images_module.h"
+#include "controls/theme_icon.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/drawing_helpers.h"
@@ -68,7 +69,7 @@ std::vector<QPixmap> SynopticImages(int size)
         if (shared && index < shared->Count())
             images[size_t(index)] = QPixmap::fromImage(shared->images[index].scaled(size, size));
         else
-            images[size_t(index)] = QIcon::fromTheme(QString::fromLatin1(theme)).pixmap(size, size);
+            images[size_t(index)] = ThemeIcon(QString::fromLatin1(theme)).pixmap(size, size);
     }
     return images;
 }

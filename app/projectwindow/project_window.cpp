@@ -2,6 +2,7 @@
 #include "projectwindow/child_window_state.h"
 
 #include "controls/fspread8.h"
+#include "controls/theme_icon.h"
 #include "projectwindow/search_panel.h"
 
 #include "document/source_data.h"
@@ -661,7 +662,7 @@ const std::vector<QPixmap>& TProjectWindow::TreeImages()
                                                       {27, "ferlan-enclosure"},
                                                       {28, "view-task"}};
         for (const auto& [index, theme] : groups)
-            list[size_t(index)] = QIcon::fromTheme(QString::fromLatin1(theme)).pixmap(16, 16);
+            list[size_t(index)] = ThemeIcon(QString::fromLatin1(theme)).pixmap(16, 16);
         return list;
     }();
     return images;
