@@ -29,7 +29,10 @@ public:
     {
         return drawing().actualSize(size, mode, state);
     }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawing().availableSizes(mode, state);
+    }
     QString iconName() override { return m_name; }
     bool isNull() override { return false; }
     QString key() const override { return QStringLiteral("TDrawingIconEngine"); }

@@ -101,6 +101,7 @@ struct TIconPictures {
     bool null = true;
     QString name;
     QList<QSize> actual;
+    QList<QSize> available;
     QList<QImage> images;
     bool operator==(const TIconPictures&) const = default;
 };
@@ -110,6 +111,7 @@ TIconPictures Pictures(const QIcon& icon)
     TIconPictures out;
     out.null = icon.isNull();
     out.name = icon.name();
+    out.available = icon.availableSizes();
     for (const int size : {16, 20, 24, 32, 48}) {
         for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
             out.actual << icon.actualSize(QSize(size, size), mode);
