@@ -80,19 +80,42 @@ TImageList& TImagesModule::List(const QString& name)
     return list;
 }
 
+int TImagesModule::PictureCount(const QString& name) const
+{
+    if (const auto pending = m_pending.constFind(name); pending != m_pending.cend())
+        return static_cast<int>(pending->names.size());
+    const auto list = m_lists.constFind(name);
+    return list == m_lists.cend() ? 0 : list->Count();
+}
+
+QImage TImagesModule::Picture(const QString& name, int index) const
+{
+    const auto list = m_lists.constFind(name);
+    if (list == m_lists.cend() || index < 0)
+        return {};
+    if (const auto pending = m_pending.constFind(name); pending != m_pending.cend())
+        return index < pending->names.size() ? drawPicture(QDir(pending->folder), pending->names[index], list->size)
+                                             : QImage();
+    return index < list->Count() ? list->images[index] : QImage();
+}
+
+QImage TImagesModule::drawPicture(const QDir& folder, const QString& picture, const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer svg(folder.filePath(picture + QStringLiteral(".svg")));
+    if (svg.isValid()) {
+        QPainter p(&image);
+        svg.render(&p);
+    }
+    return image;
+}
+
 void TImagesModule::drawPictures(const TPendingPictures& pending, TImageList& list)
 {
     const QDir folder(pending.folder);
-    for (const QString& picture : pending.names) {
-        QImage image(list.size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QSvgRenderer svg(folder.filePath(picture + QStringLiteral(".svg")));
-        if (svg.isValid()) {
-            QPainter p(&image);
-            svg.render(&p);
-        }
-        list.images.append(image);
-    }
+    for (const QString& picture : pending.names)
+        list.images.append(drawPicture(folder, picture, list.size));
 }
 
 bool TImagesModule::LoadImageLists(const QString& iconsFolder)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDir;
+
 namespace fer {
 
 // A list of images of one size.
@@ -26,6 +28,11 @@ public:
     // LoadImageLists named has its pictures drawn here, the first time.
     TImageList& List(const QString& name);
     bool HasList(const QString& name) const { return m_lists.contains(name); }
+    // The number of pictures of a list, and one of them (null out of range),
+    // as List gives them; a list not drawn yet stays so, only that picture is
+    // drawn (again at every call, until List draws the list).
+    int PictureCount(const QString& name) const;
+    QImage Picture(const QString& name, int index) const;
 
     // Target becomes a copy of Source: emptied, then (with Resize) given Source's size
     // scaled from 96 dots per inch to Dpi (rounded multiply-divide), every image of Source
@@ -55,6 +62,7 @@ private:
         QString folder;
         QStringList names;
     };
+    static QImage drawPicture(const QDir& folder, const QString& picture, const QSize& size);
     static void drawPictures(const TPendingPictures& pending, TImageList& list);
     QHash<QString, TImageList> m_lists;
     QHash<QString, TPendingPictures> m_pending;

@@ -6,6 +6,7 @@
 #include "calculation/distribution_state.h"
 #include "circuits/list_circuits.h"
 #include "controls/images_module.h"
+#include "controls/theme_icon.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/drawing_helpers.h"
@@ -61,14 +62,16 @@ std::vector<QPixmap> SynopticImages(int size)
     std::vector<QPixmap> images(12);
     const std::pair<int, const char*> icons[] = {
         {0, "ferlan-source-normal"}, {7, "ferlan-single-line-board"}, {9, "ferlan-lv-link"}, {11, "ferlan-busbar"}};
-    TImagesModule* module = ImagesModule();
-    const TImageList* shared =
-        module && module->HasList(QStringLiteral("ILBibSmall")) ? &module->List(QStringLiteral("ILBibSmall")) : nullptr;
+    // Only the four pictures are asked of the shared list: a list not drawn
+    // yet is not drawn for them.
+    const TImagesModule* module = ImagesModule();
+    const QString list = QStringLiteral("ILBibSmall");
+    const bool shared = module && module->HasList(list);
     for (const auto& [index, theme] : icons) {
-        if (shared && index < shared->Count())
-            images[size_t(index)] = QPixmap::fromImage(shared->images[index].scaled(size, size));
+        if (shared && index < module->PictureCount(list))
+            images[size_t(index)] = QPixmap::fromImage(module->Picture(list, index).scaled(size, size));
         else
-            images[size_t(index)] = QIcon::fromTheme(QString::fromLatin1(theme)).pixmap(size, size);
+            images[size_t(index)] = ThemeIcon(QString::fromLatin1(theme)).pixmap(size, size);
     }
     return images;
 }

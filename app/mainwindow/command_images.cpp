@@ -1,5 +1,7 @@
 #include "mainwindow/command_images.h"
 
+#include "controls/theme_icon.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -291,7 +293,7 @@ const QHash<QString, QString>& imageIndex()
     return index;
 }
 
-const QString kOwnPrefix = QStringLiteral("ferlan-");
+const QString kOwnPrefix = QString::fromLatin1(kOwnImagePrefix);
 
 bool themeInstalled(const QString& theme)
 {
@@ -308,7 +310,7 @@ QString CommandImageName(const QString& name) { return imageIndex().value(name);
 QIcon CommandIcon(const QString& name)
 {
     const QString image = CommandImageName(name);
-    return image.isEmpty() ? QIcon() : QIcon::fromTheme(image);
+    return image.isEmpty() ? QIcon() : ThemeIcon(image);
 }
 
 bool IsOwnImageName(const QString& imageName) { return imageName.startsWith(kOwnPrefix); }

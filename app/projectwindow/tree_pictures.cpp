@@ -1,5 +1,6 @@
 #include "projectwindow/tree_pictures.h"
 
+#include "controls/theme_icon.h"
 #include "generaldiagram/synoptic_chart.h"
 
 #include <QIcon>
@@ -40,7 +41,7 @@ const QPixmap& TTreePictures::Picture(int index)
                                                       {28, "view-task"}};
         for (const auto& [slot, theme] : themes)
             if (slot == index)
-                m_list[at] = QIcon::fromTheme(QString::fromLatin1(theme)).pixmap(16, 16);
+                m_list[at] = ThemeIcon(QString::fromLatin1(theme)).pixmap(16, 16);
         m_drawn[at] = true;
     }
     return m_list[at];

@@ -1,5 +1,7 @@
 #include "projectwindow/view_buttons_panel.h"
 
+#include "controls/theme_icon.h"
+
 #include <QActionGroup>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -50,7 +52,7 @@ TViewButtonsPanel::TViewButtonsPanel(QWidget* parent) : QWidget(parent)
         auto* button = new QToolButton(this);
         button->setObjectName(QLatin1String(defs[i].name));
         button->setToolTip(QString::fromUtf8(defs[i].hint));
-        button->setIcon(QIcon::fromTheme(QLatin1String(defs[i].icon)));
+        button->setIcon(ThemeIcon(QLatin1String(defs[i].icon)));
         button->setCheckable(true);
         button->setAutoRaise(true);
         const auto which = TViewButton(i + 1);

@@ -65,6 +65,35 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ImageListHiDpi,
 
 QString StagedIcons() { return QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Icons"); }
 
+TEST(ImagesModule, OnePictureAskedBeforeTheListIsThatOfTheListDrawnLater)
+{
+    platform::test_support::app();
+    const QString name = QStringLiteral("ILBibSmall");
+    TImagesModule lazy;
+    ASSERT_TRUE(lazy.LoadImageLists(StagedIcons()));
+    const int count = lazy.PictureCount(name);
+    ASSERT_EQ(count, 32);
+    QList<QImage> early;
+    for (int i = 0; i < count; ++i)
+        early << lazy.Picture(name, i);
+    EXPECT_TRUE(lazy.Picture(name, count).isNull());
+    EXPECT_TRUE(lazy.Picture(name, -1).isNull());
+    EXPECT_TRUE(lazy.Picture(QStringLiteral("NoSuchList"), 0).isNull());
+    EXPECT_EQ(lazy.PictureCount(QStringLiteral("NoSuchList")), 0);
+    // The list, drawn whole at its first hand-out, holds the same pictures.
+    const TImageList& list = lazy.List(name);
+    ASSERT_EQ(list.Count(), count);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(early[i], list.images[i]) << i;
+        EXPECT_EQ(early[i].size(), QSize(20, 20)) << i;
+    }
+    // Drawn, the list answers from its images (a change to them shows).
+    lazy.List(name).images[3].fill(Qt::red);
+    EXPECT_EQ(lazy.Picture(name, 3), lazy.List(name).images[3]);
+    EXPECT_NE(lazy.Picture(name, 3), early[3]);
+    EXPECT_EQ(lazy.PictureCount(name), count);
+}
+
 TEST(ImagesModule, SharedListsFromThePicturesAndTheirEnlargedCopies)
 {
     platform::test_support::app();

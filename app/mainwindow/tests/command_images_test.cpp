@@ -1,5 +1,6 @@
 // The commands' images: every command of the ribbon and the menus has one,
 // from the selected icon theme or among the program's own drawings.
+#include "controls/theme_icon.h"
 #include "mainwindow/command_images.h"
 #include "mainwindow/command_surfaces.h"
 #include "mainwindow/ribbon_layout.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPixmap>
 #include <gtest/gtest.h>
 #include <memory>
@@ -88,6 +90,83 @@ TEST_F(CommandImages, TheRibbonAndMenuActionsShowTheirImages)
     BuildCommandSurfaces(window, s);
     for (auto it = s.actions.cbegin(); it != s.actions.cend(); ++it)
         EXPECT_FALSE(it.value()->icon().pixmap(24, 24).isNull()) << it.key().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The pictures of an icon at the sizes the window asks, with its measures.
+struct TIconPictures {
+    bool null = true;
+    QString name;
+    QList<QSize> actual;
+    QList<QSize> available;
+    QList<QImage> images;
+    bool operator==(const TIconPictures&) const = default;
+};
+
+TIconPictures Pictures(const QIcon& icon)
+{
+    TIconPictures out;
+    out.null = icon.isNull();
+    out.name = icon.name();
+    out.available = icon.availableSizes();
+    for (const int size : {16, 20, 24, 32, 48}) {
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+            out.actual << icon.actualSize(QSize(size, size), mode);
+            out.images << icon.pixmap(size, size, mode).toImage();
+        }
+    }
+    QImage painted(30, 30, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    icon.paint(&painter, QRect(3, 3, 24, 24));
+    painter.end();
+    out.images << painted;
+    return out;
+}
+
+TEST_F(CommandImages, EveryActionShowsThePictureTheThemeLoaderGives)
+{
+    // Own drawings are read from their files without a search of the themes;
+    // every command must still show what the theme loader shows for its name.
+    QMainWindow window;
+    TCommandSurfaces s;
+    BuildCommandSurfaces(window, s);
+    int own = 0;
+    for (auto it = s.actions.cbegin(); it != s.actions.cend(); ++it) {
+        const QString image = CommandImageName(it.key());
+        if (image.isEmpty())
+            continue;
+        own += IsOwnImageName(image) ? 1 : 0;
+        EXPECT_TRUE(Pictures(it.value()->icon()) == Pictures(QIcon::fromTheme(image)))
+            << it.key().toStdString() << " " << image.toStdString();
+    }
+    EXPECT_GT(own, 0);
+}
+
+TEST_F(CommandImages, OwnNamesWithoutADrawingFallBackToTheThemes)
+{
+    // A name of the own prefix that no file draws (null, without a search of
+    // the themes), one whose file is not an SVG drawing, and names of the
+    // theme: each as the theme loader gives it.
+    const QString folder = QDir::temp().filePath(QStringLiteral("own-png"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage square(8, 8, QImage::Format_ARGB32);
+    square.fill(Qt::red);
+    ASSERT_TRUE(square.save(folder + QStringLiteral("/ferlan-png-only.png")));
+    const QStringList before = QIcon::fallbackSearchPaths();
+    QIcon::setFallbackSearchPaths(QStringList(folder) + before);
+    const QStringList names = {QStringLiteral("ferlan-no-such-drawing"), QStringLiteral("ferlan-png-only"),
+                               QStringLiteral("document-save"), QStringLiteral("no-such-image"),
+                               OwnImageNames().constFirst()};
+    for (const QString& image : names)
+        EXPECT_TRUE(Pictures(ThemeIcon(image)) == Pictures(QIcon::fromTheme(image))) << image.toStdString();
+    EXPECT_TRUE(ThemeIcon(QStringLiteral("ferlan-no-such-drawing")).isNull());
+    EXPECT_TRUE(ThemeIcon(QStringLiteral("ferlan-general-diagram")).isNull());
+    EXPECT_FALSE(ThemeIcon(QStringLiteral("ferlan-png-only")).isNull());
+    QIcon::setFallbackSearchPaths(before);
 }
 
 } // namespace
