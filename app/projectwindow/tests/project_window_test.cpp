@@ -49,6 +49,9 @@ struct ProjectWindow : ProjectFolderTest {
     QString Sample() { return CopySample(dir); }
 };
 
+// The pictures are drawn: the fixture's application is needed.
+struct TreePictures : ProjectFolderTest {};
+
 void AddBoard(TMDIChild& c, const QString& rep, const QString& feeder)
 {
     TRecTab t{};
@@ -355,7 +358,7 @@ TEST_F(ProjectWindow, ADoubleClickOnTheHeadersPictureMaximisesTheWindowOrRestore
     w->Document().SetAffModified(false);
 }
 
-TEST(TreePictures, EachPictureDrawnWhenAskedIsTheOneDrawnDirectly)
+TEST_F(TreePictures, EachPictureDrawnWhenAskedIsTheOneDrawnDirectly)
 {
     // The program's pictures and a system theme, as the program sets them.
     const QStringList fallbackBefore = QIcon::fallbackSearchPaths();
