@@ -117,7 +117,12 @@ TFCalcGlobal::TFCalcGlobal(TProjectDocument& doc, QWidget* parent) : QDialog(par
     FCloseCaption = QStringLiteral("&Fermer");
     Button2->setEnabled(false);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { acCalculerExecute(); });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        // The board sheets the run writes go to the project's database together
+        // (the dialog is modal: no other view reads them meanwhile).
+        const TSheetWriteBatch sheets;
+        acCalculerExecute();
+    });
     connect(Button2, &QPushButton::clicked, this, [this] { acAtteindreExecute(); });
     connect(Button3, &QPushButton::clicked, this, [this] { acAnnulerExecute(); });
     for (QCheckBox* c : {ckEditRapport, ckValidAlertes, ckOptNonChangee, ckBilanPuissance, ckEquilibrage})
