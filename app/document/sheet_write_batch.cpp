@@ -51,6 +51,8 @@ TSheetWriteBatch::~TSheetWriteBatch()
         CommitBatch(batch);
 }
 
+void FlushSheetWriteBatch() { CommitBatch(OpenBatch()); }
+
 void JoinSheetWriteBatch(platform::SqlConnection& db)
 {
     TOpenBatch& batch = OpenBatch();

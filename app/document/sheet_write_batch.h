@@ -27,4 +27,10 @@ public:
 // its transaction (begun now when none runs yet); without one, nothing.
 void JoinSheetWriteBatch(platform::SqlConnection& db);
 
+// What the open batch holds goes to its database now; the batch stays open and
+// its next sheet begins another transaction. A run that waits for the user
+// (paused, stopped on an error, its go-to opening a circuit sheet) leaves no
+// transaction open meanwhile.
+void FlushSheetWriteBatch();
+
 } // namespace fer

@@ -8,6 +8,7 @@
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "document/project_document.h"
+#include "document/sheet_write_batch.h"
 #include "editing/distrib_walk.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/quiet_repaint.h"
@@ -305,8 +306,10 @@ bool TFCalcGlobal::AttendreSuite(bool running)
             FPassage.start();
         }
     } else {
-        // The run waits: what it wrote shows first.
+        // The run waits: what it wrote shows first, and the sheets it wrote
+        // are in the project's database.
         FlushResults();
+        FlushSheetWriteBatch();
         QEventLoop loop;
         FWait = &loop;
         while (self && !bFin)

@@ -514,6 +514,25 @@ TEST_F(CfgTableChecks, SheetsWrittenInABatchAreTheSameRowsCommittedAtItsEnd)
         other.open();
         EXPECT_EQ(other.select("SELECT GUID FROM Armoire").rowCount(), 3) << "committed";
     }
+    // A flushed batch has committed what it held and stays open: the next
+    // sheet begins another transaction, committed at its end.
+    reset();
+    {
+        const platform::DiskLookupScope run;
+        const TSheetWriteBatch batch;
+        MajInfArmoire(*doc, board("TGBT"));
+        FlushSheetWriteBatch();
+        EXPECT_FALSE(cfg->inTransaction()) << "flushed";
+        {
+            platform::SqlConnection other(cfg->databaseName());
+            other.open();
+            EXPECT_EQ(other.select("SELECT GUID FROM Armoire").rowCount(), 3) << "the flushed sheet is committed";
+        }
+        MajInfArmoire(*doc, board("TD1"));
+        EXPECT_TRUE(cfg->inTransaction()) << "the next sheet joins a new transaction";
+    }
+    EXPECT_FALSE(cfg->inTransaction());
+    EXPECT_EQ(dump(), direct);
     // A batch that writes nothing leaves no transaction, and a sheet written
     // after it goes at once.
     {
