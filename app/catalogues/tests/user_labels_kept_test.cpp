@@ -1,14 +1,10 @@
 // The user labels of the program's field list, read once while a span of disk
 // look-ups lives and read afresh after it.
 #include "catalogues/catalogue_databases.h"
-#include "catalogues/print_module.h"
+#include "catalogues/tests/field_list_in_module.h"
 #include "platform/files/disk_lookups.h"
-#include "platform/sql/sql_connection.h"
-#include "platform/testing/test_application.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace fer;
 
@@ -16,33 +12,13 @@ namespace {
 
 TEST(UserLabelsKept, AnswerAsTheFieldListDoesAndAreReadAfreshOutsideTheSpan)
 {
-    platform::test_support::app();
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("labels.fbt"));
-    {
-        platform::SqlConnection c(file);
-        c.setCreateIfMissing(true);
-        c.open();
-        c.execute(QStringLiteral("CREATE TABLE FieldList_Users (TableName TEXT, FieldName TEXT, Label TEXT, "
-                                 "PickList TEXT, Description TEXT, Language TEXT)"));
-        c.execute(QStringLiteral("INSERT INTO FieldList_Users VALUES "
-                                 "('WRK', 'LES', 'Liaison', '', '', 'FRA'),"
-                                 "('WRK', 'LES', 'Link', '', '', 'ENG'),"
-                                 "('WRK', 'LONG', 'Longueur', '', '', 'FRA'),"
-                                 "('WRK', 'VIDE', '', '', '', 'FRA')"));
-    }
-    std::unique_ptr<TPrintModule1> own;
-    if (!PrintModule1()) {
-        own = std::make_unique<TPrintModule1>();
-        SetPrintModule1(own.get());
-    }
-    TPrintModule1* module = PrintModule1();
-    const QString nameBefore = module->TranslateDataBase.databaseName();
-    const QString languageBefore = module->FCurrentLanguageShort;
-    module->CloseAll();
-    module->TranslateDataBase.setDatabaseName(file);
-    module->TranslateDataBase.open();
-    module->FCurrentLanguageShort = QStringLiteral("FRA");
+    test::TFieldListInModule list(
+        {QStringLiteral("INSERT INTO FieldList_Users VALUES "
+                        "('WRK', 'LES', 'Liaison', '', '', 'FRA'),"
+                        "('WRK', 'LES', 'Link', '', '', 'ENG'),"
+                        "('WRK', 'LONG', 'Longueur', '', '', 'FRA'),"
+                        "('WRK', 'VIDE', '', '', '', 'FRA')")});
+    TPrintModule1* module = &list.Module();
 
     const auto label = [](const char* table, const char* field) {
         return LabelOfFieldUSER(QLatin1String(table), QLatin1String(field));
@@ -54,7 +30,7 @@ TEST(UserLabelsKept, AnswerAsTheFieldListDoesAndAreReadAfreshOutsideTheSpan)
     };
     // Asked in turn and again, an empty label and a missing field (both the field's own name).
     const TCase cases[] = {{"WRK", "LES", "Liaison"}, {"WRK", "LONG", "Longueur"}, {"WRK", "LES", "Liaison"},
-                           {"WRK", "VIDE", "VIDE"},   {"XX", "LES", "LES"},          {"WRK", "LONG", "Longueur"}};
+                           {"WRK", "VIDE", "VIDE"},   {"XX", "LES", "LES"},        {"WRK", "LONG", "Longueur"}};
     for (const TCase& c : cases)
         EXPECT_EQ(label(c.Table, c.Field), QLatin1String(c.Fra)) << c.Table << "." << c.Field << " outside";
     {
@@ -68,24 +44,14 @@ TEST(UserLabelsKept, AnswerAsTheFieldListDoesAndAreReadAfreshOutsideTheSpan)
         EXPECT_EQ(label("WRK", "LES"), QStringLiteral("Liaison"));
     }
     // The field list changed between two runs: the next run reads the new label.
-    module->TranslateDataBase.execute(
-        QStringLiteral("UPDATE FieldList_Users SET Label = 'Liaison (m)' WHERE Language = 'FRA' AND FieldName = 'LES'"));
-    module->CloseAll();
-    module->TranslateDataBase.open();
-    module->FCurrentLanguageShort = QStringLiteral("FRA");
+    module->TranslateDataBase.execute(QStringLiteral(
+        "UPDATE FieldList_Users SET Label = 'Liaison (m)' WHERE Language = 'FRA' AND FieldName = 'LES'"));
+    list.Reopen();
     {
         const platform::DiskLookupScope next;
         EXPECT_EQ(label("WRK", "LES"), QStringLiteral("Liaison (m)"));
     }
     EXPECT_EQ(label("WRK", "LES"), QStringLiteral("Liaison (m)"));
-
-    module->CloseAll();
-    module->TranslateDataBase.setDatabaseName(nameBefore);
-    module->FCurrentLanguageShort = languageBefore;
-    if (own) {
-        SetPrintModule1(nullptr);
-        own.reset();
-    }
 }
 
 } // namespace

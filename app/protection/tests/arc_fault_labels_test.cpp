@@ -1,14 +1,10 @@
 // The labels of the arc fault devices, read once while a span of disk look-ups
 // lives and read afresh after it.
-#include "catalogues/print_module.h"
+#include "catalogues/tests/field_list_in_module.h"
 #include "platform/files/disk_lookups.h"
-#include "platform/sql/sql_connection.h"
-#include "platform/testing/test_application.h"
 #include "protection/breaker_rows.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace fer;
 
@@ -16,34 +12,12 @@ namespace {
 
 TEST(ArcFaultLabels, AnswerAsTheFieldListDoesAndAreReadAfreshOutsideTheSpan)
 {
-    platform::test_support::app();
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("labels.fbt"));
-    {
-        platform::SqlConnection c(file);
-        c.setCreateIfMissing(true);
-        c.open();
-        for (const char* table : {"FieldList_Orvo", "FieldList_Users"})
-            c.execute(QStringLiteral("CREATE TABLE %1 (TableName TEXT, FieldName TEXT, Label TEXT, "
-                                     "PickList TEXT, Description TEXT, Language TEXT)")
-                          .arg(QLatin1String(table)));
-        c.execute(QStringLiteral("INSERT INTO FieldList_Orvo VALUES "
-                                 "('DISJ', 'AFD', 'DDA', 'Sans\r\nAvec\r\n', '', 'FRA'),"
-                                 "('DISJ', 'AFD', 'AFDD', 'Without\nWith', '', 'ENG')"));
-        c.execute(QStringLiteral("INSERT INTO FieldList_Users VALUES ('DISJ', 'AFD', 'DDA', 'Non\nOui', '', 'FRA')"));
-    }
-    std::unique_ptr<TPrintModule1> own;
-    if (!PrintModule1()) {
-        own = std::make_unique<TPrintModule1>();
-        SetPrintModule1(own.get());
-    }
-    TPrintModule1* module = PrintModule1();
-    const QString nameBefore = module->TranslateDataBase.databaseName();
-    const QString languageBefore = module->FCurrentLanguageShort;
-    module->CloseAll();
-    module->TranslateDataBase.setDatabaseName(file);
-    module->TranslateDataBase.open();
-    module->FCurrentLanguageShort = QStringLiteral("FRA");
+    test::TFieldListInModule list(
+        {QStringLiteral("INSERT INTO FieldList_Orvo VALUES "
+                        "('DISJ', 'AFD', 'DDA', 'Sans\r\nAvec\r\n', '', 'FRA'),"
+                        "('DISJ', 'AFD', 'AFDD', 'Without\nWith', '', 'ENG')"),
+         QStringLiteral("INSERT INTO FieldList_Users VALUES ('DISJ', 'AFD', 'DDA', 'Non\nOui', '', 'FRA')")});
+    TPrintModule1* module = &list.Module();
 
     const QStringList fra{QStringLiteral("Sans"), QStringLiteral("Avec"), QString()};
     const QStringList eng{QStringLiteral("Without"), QStringLiteral("With")};
@@ -65,23 +39,13 @@ TEST(ArcFaultLabels, AnswerAsTheFieldListDoesAndAreReadAfreshOutsideTheSpan)
     // The list changed between two runs: the next run reads the new one.
     module->TranslateDataBase.execute(
         QStringLiteral("UPDATE FieldList_Orvo SET PickList = 'Un\nDeux' WHERE Language = 'FRA'"));
-    module->CloseAll();
-    module->TranslateDataBase.open();
-    module->FCurrentLanguageShort = QStringLiteral("FRA");
+    list.Reopen();
     const QStringList changed{QStringLiteral("Un"), QStringLiteral("Deux")};
     {
         const platform::DiskLookupScope next;
         EXPECT_EQ(ArcFaultLabels(), changed);
     }
     EXPECT_EQ(ArcFaultLabels(), changed);
-
-    module->CloseAll();
-    module->TranslateDataBase.setDatabaseName(nameBefore);
-    module->FCurrentLanguageShort = languageBefore;
-    if (own) {
-        SetPrintModule1(nullptr);
-        own.reset();
-    }
 }
 
 } // namespace
