@@ -8,6 +8,7 @@
 #include "document/name_index.h"
 #include "document/project_document.h"
 #include "document/sheet_write_batch.h"
+#include "globalcalc/result_page.h"
 #include "helpers/message_dialogs.h"
 #include "protection/breaker_data.h"
 #include "protection/ref_index.h"
@@ -22,13 +23,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace fer {
@@ -86,16 +85,10 @@ TFCalcGlobal::TFCalcGlobal(TProjectDocument& doc, QWidget* parent) : QDialog(par
     ld->addWidget(lbRepCir);
     ld->addWidget(lbTabAmont);
     ld->addWidget(lbDetail);
-    meResults = new QPlainTextEdit(pcResults);
-    meErreurs = new QPlainTextEdit(pcResults);
+    meResults = new TResultPage(pcResults);
+    meErreurs = new TResultPage(pcResults);
     meResults->setObjectName(QStringLiteral("meResults"));
     meErreurs->setObjectName(QStringLiteral("meErreurs"));
-    for (QPlainTextEdit* e : {meResults, meErreurs}) {
-        e->setReadOnly(true);
-        e->setLineWrapMode(QPlainTextEdit::NoWrap);
-        // Read-only pages offer no undo: their lines are not recorded for one.
-        e->document()->setUndoRedoEnabled(false);
-    }
     pcResults->addTab(detail, QStringLiteral("Détail"));
     pcResults->addTab(meResults, QStringLiteral("Liste"));
     pcResults->addTab(meErreurs, QStringLiteral("Erreurs"));
@@ -129,8 +122,8 @@ TFCalcGlobal::TFCalcGlobal(TProjectDocument& doc, QWidget* parent) : QDialog(par
         connect(c, &QCheckBox::toggled, this, [this] { OptionChanged(); });
     connect(rbLimCir, &QRadioButton::toggled, this, [this] { OptionChanged(); });
     connect(ckArretCir, &QComboBox::currentIndexChanged, this, [this] { OptionChanged(); });
-    connect(meResults, &QPlainTextEdit::cursorPositionChanged, this,
-            [this] { SelectionneCircuit(meResults->textCursor().position()); });
+    connect(meResults, &TResultPage::cursorPositionChanged, this,
+            [this] { SelectionneCircuit(int(meResults->cursorPosition())); });
 
     if (TMainWindowServices* main = MainWindowServices()) {
         FOpt = main->GetCalcAuto();

@@ -18,7 +18,6 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -28,6 +27,7 @@ class QTimer;
 namespace fer {
 
 class TProjectDocument;
+class TResultPage;
 struct TIdx;
 
 // The whole-project calculation (the project document's hook): interactive
@@ -104,9 +104,8 @@ public:
     void RepriseApresAtteindre(int& position);
     const TIdx* TrouveDistrib(const QString& reference) const;
     // A line of the results or of the errors: into their pages when the
-    // dialog is shown (gathered and written there at most every 50 ms, a
-    // line at a time costs the page a layout each), kept as plain lines in a
-    // silent run.
+    // dialog is shown (gathered and written there at most every 50 ms, with
+    // the captions), kept as plain lines in a silent run.
     void AddResult(const QString& line);
     void AddError(const QString& line);
     QString ResultsText() const;
@@ -132,8 +131,8 @@ public:
     QProgressBar* pbDistribs = nullptr;
     QProgressBar* pbCirs = nullptr;
     QTabWidget* pcResults = nullptr;
-    QPlainTextEdit* meResults = nullptr;
-    QPlainTextEdit* meErreurs = nullptr;
+    TResultPage* meResults = nullptr; // "Liste"
+    TResultPage* meErreurs = nullptr; // "Erreurs"
     QLabel* lbRepCir = nullptr;
     QLabel* lbTabAmont = nullptr;
     QLabel* lbDetail = nullptr;

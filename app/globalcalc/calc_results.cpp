@@ -12,13 +12,11 @@
 #include "document/project_document.h"
 #include "document/record_types.h"
 #include "globalcalc/result_lines.h"
+#include "globalcalc/result_page.h"
 #include "helpers/message_dialogs.h"
 #include "sources/source.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QPushButton>
 #include <QTimer>
 
@@ -69,11 +67,8 @@ void TFCalcGlobal::FlushResults()
 {
     if (FFlushTimer)
         FFlushTimer->stop();
-    // One block of lines at a time: the page lays them out together.
-    if (!FPendingResults.isEmpty())
-        meResults->appendPlainText(FPendingResults.join(QLatin1Char('\n')));
-    if (!FPendingErrors.isEmpty())
-        meErreurs->appendPlainText(FPendingErrors.join(QLatin1Char('\n')));
+    meResults->AppendLines(FPendingResults);
+    meErreurs->AppendLines(FPendingErrors);
     FPendingResults.clear();
     FPendingErrors.clear();
     if (FPendingCaptions) {
@@ -88,20 +83,14 @@ QString TFCalcGlobal::ResultsText() const
 {
     if (!FIsShowed)
         return FSilentResults.join(QLatin1Char('\n'));
-    QStringList all{meResults->toPlainText()};
-    if (meResults->document()->isEmpty())
-        all.clear();
-    return (all + FPendingResults).join(QLatin1Char('\n'));
+    return (meResults->Lines() + FPendingResults).join(QLatin1Char('\n'));
 }
 
 QString TFCalcGlobal::ErrorsText() const
 {
     if (!FIsShowed)
         return FSilentErrors.join(QLatin1Char('\n'));
-    QStringList all{meErreurs->toPlainText()};
-    if (meErreurs->document()->isEmpty())
-        all.clear();
-    return (all + FPendingErrors).join(QLatin1Char('\n'));
+    return (meErreurs->Lines() + FPendingErrors).join(QLatin1Char('\n'));
 }
 
 void TFCalcGlobal::ClearResults()
@@ -331,9 +320,10 @@ void TFCalcGlobal::SelectionneCircuit(int position)
     NumCirAtteindre = 0;
     // A circuit's name stands on one line of the results: only that line is read,
     // so that following the cursor while the run writes costs nothing per line.
-    const QTextBlock block = meResults->document()->findBlock(position);
-    const QString text = block.text();
-    position -= block.position();
+    const int line = meResults->LineAt(position);
+    const QString text = line >= 0 ? meResults->Lines()[line] : QString();
+    if (line >= 0)
+        position -= int(meResults->LineStart(line));
     for (int i = std::min<int>(position, int(text.size())) - 1; i >= 0; --i) {
         if (text[i] == QLatin1Char('.'))
             break;

@@ -4,11 +4,10 @@
 
 #include "calcrules/network_levels.h"
 #include "globalcalc/calc_global.h"
+#include "globalcalc/result_page.h"
 #include "services/main_window_services.h"
 #include "sources/source.h"
 
-#include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
 
 using namespace fer;
@@ -52,7 +51,7 @@ struct GlobalCalc : CalcFixture {
         dialog.FBilanFait = true;
         dialog.Inited = true;
         dialog.acCalculerExecute();
-        EXPECT_TRUE(dialog.meResults->document()->isEmpty()) << "no text laid out in a dialog nobody sees";
+        EXPECT_TRUE(dialog.meResults->isEmpty()) << "no text laid out in a dialog nobody sees";
         return dialog.ResultsText();
     }
 };
@@ -180,9 +179,17 @@ TEST_F(GlobalCalc, TheCircuitNamedUnderTheCursorBecomesTheGoToTarget)
     EXPECT_FALSE(dialog.Button2->isEnabled());
     dialog.SelectionneCircuit(int(text.indexOf("TGBT")) + 2);
     EXPECT_EQ(dialog.NumCirAtteindre, 0) << "the line above is not read";
+    // The page's cursor, moved by the user, reads the same way.
+    const qsizetype inName = text.indexOf("C3") + 1;
+    dialog.meResults->setSelection(inName, inName);
+    EXPECT_EQ(dialog.NumCirAtteindre, doc->Circuits().IndexOf("C3"));
+    EXPECT_TRUE(dialog.Button2->isEnabled());
+    dialog.ClearResults();
+    EXPECT_EQ(dialog.NumCirAtteindre, 0) << "the pages cleared, no circuit is under the cursor";
+    EXPECT_FALSE(dialog.Button2->isEnabled());
 }
 
-TEST_F(GlobalCalc, TheResultPagesShowTheirLinesInOrderAndRecordNoUndo)
+TEST_F(GlobalCalc, TheResultPagesShowTheirLinesInOrder)
 {
     TFCalcGlobal dialog(*doc, nullptr);
     dialog.FIsShowed = true;
@@ -200,8 +207,34 @@ TEST_F(GlobalCalc, TheResultPagesShowTheirLinesInOrderAndRecordNoUndo)
     EXPECT_EQ(dialog.meResults->toPlainText(), expected.join('\n'));
     EXPECT_EQ(dialog.meErreurs->toPlainText(), QStringLiteral("E10\nE20\nE30"));
     EXPECT_EQ(dialog.ResultsText(), expected.join('\n'));
-    for (QPlainTextEdit* page : {dialog.meResults, dialog.meErreurs})
-        EXPECT_FALSE(page->document()->isUndoAvailable()) << "a read-only page has nothing to undo";
+}
+
+TEST_F(GlobalCalc, TheShownPagesHoldTheLinesASilentRunKeeps)
+{
+    // Empty lines open each circuit's lines; a flush may hold nothing else.
+    const QStringList results{QString(), "Circuit : `C1`", QString(), QString(), "Ib: 3A.", QString()};
+    TFCalcGlobal shown(*doc, nullptr), silent(*doc, nullptr);
+    shown.FIsShowed = true;
+    silent.FIsShowed = false;
+    for (const int flushAfter : {0, 2, 3, 5}) {
+        shown.ClearResults();
+        silent.ClearResults();
+        for (int i = 0; i < int(results.size()); ++i) {
+            for (TFCalcGlobal* d : {&shown, &silent}) {
+                d->AddResult(results[i]);
+                if (i % 2)
+                    d->AddError(results[i]);
+            }
+            if (i == flushAfter)
+                shown.FlushResults();
+        }
+        EXPECT_EQ(shown.ResultsText(), silent.ResultsText()) << "flushed after line " << flushAfter;
+        shown.FlushResults();
+        EXPECT_EQ(shown.meResults->toPlainText(), results.join('\n')) << flushAfter;
+        EXPECT_EQ(shown.meResults->LineCount(), results.size());
+        EXPECT_EQ(shown.ErrorsText(), silent.ErrorsText());
+        EXPECT_EQ(shown.meErreurs->toPlainText(), silent.ErrorsText());
+    }
 }
 
 } // namespace

@@ -9,12 +9,12 @@
 #include "circuits/style_names.h"
 #include "editing/circuit_insertion.h"
 #include "globalcalc/calc_global.h"
+#include "globalcalc/result_page.h"
 #include "projectwindow/result_context.h"
 #include "sources/source.h"
 #include "sources/source_dialog.h"
 #include "services/main_window_services.h"
 
-#include <QPlainTextEdit>
 
 using namespace fer;
 using namespace fer::test;
