@@ -209,6 +209,24 @@ TEST_F(GlobalCalc, TheResultPagesShowTheirLinesInOrder)
     EXPECT_EQ(dialog.ResultsText(), expected.join('\n'));
 }
 
+TEST_F(GlobalCalc, TheLinesOfTheRunLeaveTheGoToTargetAlone)
+{
+    // A run that stops on a circuit makes it the target; the lines written
+    // after it, the first ones of the page included, do not move the cursor.
+    TFCalcGlobal dialog(*doc, nullptr);
+    dialog.FIsShowed = true;
+    const int c3 = doc->Circuits().IndexOf("C3");
+    dialog.NumCirAtteindre = c3;
+    dialog.Button2->setEnabled(true);
+    dialog.AddResult(QString());
+    dialog.AddResult(QStringLiteral("Circuit: `C1`.  (Circuit conforme)."));
+    dialog.FlushResults();
+    dialog.AddResult(QStringLiteral("Fin."));
+    dialog.FlushResults();
+    EXPECT_EQ(dialog.NumCirAtteindre, c3);
+    EXPECT_TRUE(dialog.Button2->isEnabled());
+}
+
 TEST_F(GlobalCalc, TheShownPagesHoldTheLinesASilentRunKeeps)
 {
     // Empty lines open each circuit's lines; a flush may hold nothing else.
