@@ -251,7 +251,7 @@ void TResultPage::paintEvent(QPaintEvent* event)
     FPaintedCount = 0;
     for (int i = first; i <= last; ++i) {
         ++FPaintedCount;
-        const QString& text = FLines[i];
+        const QString& text = FLines.at(i);
         const qsizetype start = FStarts[size_t(i)];
         // The selection of this line, its line break included (drawn as a blank).
         QList<QTextLayout::FormatRange> ranges;
