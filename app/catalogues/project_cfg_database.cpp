@@ -94,10 +94,16 @@ QString KeepUnreadableCfg(const QString& cfgFile, const QString& projectFile, co
 }
 
 void OpenProjectCfgDatabase(TCfgDocument& document, const QString& workingCopy, const QString& projectFile,
-                            bool& cfgInclus, const QString& modelFile, const QString& fallbackFolder)
+                            bool& cfgInclus, const QString& modelFile, const QString& fallbackFolder,
+                            bool* saveHistoryCreated)
 {
-    if (document.CfgConnection() && document.CfgConnection()->isOpen())
+    if (saveHistoryCreated)
+        *saveHistoryCreated = false;
+    if (document.CfgConnection() && document.CfgConnection()->isOpen()) {
+        if (saveHistoryCreated)
+            *saveHistoryCreated = EnsureProjectCfgTables(*document.CfgConnection());
         return;
+    }
     try {
         QString name = CopyModelCfgIfMissing(workingCopy, modelFile);
         cfgInclus = !name.isEmpty() && QFileInfo::exists(name);
@@ -119,6 +125,8 @@ void OpenProjectCfgDatabase(TCfgDocument& document, const QString& workingCopy, 
             connection = OpenCfgConnection(name);
             connection->open(true);
         }
+        if (saveHistoryCreated)
+            *saveHistoryCreated = EnsureProjectCfgTables(*connection);
         if (QFileInfo(modelFile).isFile() && platform::UpgradeSchemaFromModel(*connection, modelFile))
             document.SetFileUpdated(true);
         document.SetCfgConnection(std::move(connection));

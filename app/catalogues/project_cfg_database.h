@@ -28,7 +28,12 @@ QString KeepUnreadableCfg(const QString& cfgFile, const QString& projectFile, co
 // model's missing tables and columns (FileUpdated is then set). The cable
 // tables are checked (CheckCableTables) when the program's cable database is
 // known. Errors are shown and raised: the project is not opened.
+// With SaveHistoryCreated, the project tables the database lacks are made on
+// the opened connection (EnsureProjectCfgTables), after the soundness check
+// and before the schema upgrade, also when the connection was open already;
+// *SaveHistoryCreated tells whether one was made.
 void OpenProjectCfgDatabase(TCfgDocument& document, const QString& workingCopy, const QString& projectFile,
-                            bool& cfgInclus, const QString& modelFile, const QString& fallbackFolder = {});
+                            bool& cfgInclus, const QString& modelFile, const QString& fallbackFolder = {},
+                            bool* saveHistoryCreated = nullptr);
 
 } // namespace fer

@@ -1,6 +1,7 @@
 #include "document/save_history.h"
 
 #include "platform/rtl/date_time.h"
+#include "platform/sql/sql_connection.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -40,12 +41,59 @@ auto WithDatabase(const QString& file, F body, bool noDiskSync = false)
 
 QString VersionText(int v, int r, int i) { return QStringLiteral("%1.%2.%3").arg(v).arg(r).arg(i); }
 
+const char kInsertRow[] = "INSERT INTO SaveHistory (ExeVersion, SaveType, IndiceG, DateMaj, Advancement, "
+                          "UserName, UserInitials) VALUES (?, ?, ?, ?, ?, ?, ?)";
+const char kCountRows[] = "SELECT COUNT(*) FROM SaveHistory WHERE IDVersion <> 0";
+
+// What the history needs of a database: the same steps on a private
+// connection (QSqlDatabase) and on one the caller holds open.
+struct THistoryDatabase {
+    std::function<bool()> hasTable;
+    // The number of rows, or -1 with `error` set.
+    std::function<int(QString* error)> countRows;
+    std::function<bool(const TSaveHistoryRow&, QString* error)> insert;
+};
+
+bool AppendRows(const THistoryDatabase& db, const TSaveHistoryEvent& e, QString* error, TSaveHistoryWrite how)
+{
+    if (how.tableOptional && !db.hasTable())
+        return true;
+    const int count = db.countRows(error);
+    if (count < 0)
+        return false;
+    const bool empty = count == 0;
+    if (!e.newDocument && empty && (e.saveType == sConvert || e.saveType == sMaj)) {
+        TSaveHistoryRow creation;
+        creation.exeVersion = VersionText(e.origin.OrgVersion, e.origin.OrgRevision, e.origin.OrgIndice);
+        creation.saveType = sNew;
+        creation.dateMaj = e.dateCreation;
+        if (!db.insert(creation, error))
+            return false;
+        if (QFileInfo(e.fileName).isFile()) {
+            TSaveHistoryRow last;
+            last.exeVersion = VersionText(e.origin.Version, e.origin.Revision, e.origin.Indice);
+            last.saveType = sMaj;
+            last.indiceG = e.indiceG;
+            last.dateMaj = platform::QDateTimeToDateTime(QFileInfo(e.fileName).lastModified());
+            if (!db.insert(last, error))
+                return false;
+        }
+    }
+    TSaveHistoryRow row;
+    row.exeVersion = e.exeVersion;
+    row.saveType = e.newDocument ? sNew : e.saveType;
+    row.indiceG = e.indiceG;
+    row.dateMaj = platform::Now();
+    row.advancement = e.status;
+    row.userName = e.userName;
+    row.userInitials = e.userInitials;
+    return db.insert(row, error);
+}
+
 bool Insert(QSqlDatabase& db, const TSaveHistoryRow& row, QString* error)
 {
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("INSERT INTO SaveHistory (ExeVersion, SaveType, IndiceG, DateMaj, Advancement, "
-                       "UserName, UserInitials) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(QString::fromLatin1(kInsertRow));
     q.addBindValue(row.exeVersion);
     q.addBindValue(row.saveType);
     q.addBindValue(row.indiceG);
@@ -59,6 +107,64 @@ bool Insert(QSqlDatabase& db, const TSaveHistoryRow& row, QString* error)
         return false;
     }
     return true;
+}
+
+THistoryDatabase On(QSqlDatabase& db)
+{
+    THistoryDatabase h;
+    h.hasTable = [&db] { return db.tables().contains(QStringLiteral("SaveHistory"), Qt::CaseInsensitive); };
+    h.countRows = [&db](QString* error) {
+        QSqlQuery count(db);
+        if (!count.exec(QString::fromLatin1(kCountRows)) || !count.next()) {
+            if (error)
+                *error = count.lastError().text();
+            return -1;
+        }
+        return count.value(0).toInt();
+    };
+    h.insert = [&db](const TSaveHistoryRow& row, QString* error) { return Insert(db, row, error); };
+    return h;
+}
+
+// A text as the private connection binds it: a null string goes in as NULL.
+QVariant Text(const QString& s) { return s.isNull() ? QVariant() : QVariant(s); }
+
+THistoryDatabase On(platform::SqlConnection& db)
+{
+    THistoryDatabase h;
+    h.hasTable = [&db] {
+        try {
+            return !db.select(QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = 'table' AND "
+                                             "name = 'SaveHistory' COLLATE NOCASE"))
+                        .isEmpty();
+        } catch (const platform::ESqlError&) {
+            return false;
+        }
+    };
+    h.countRows = [&db](QString* error) {
+        try {
+            const platform::SqlRecordset r = db.select(QString::fromLatin1(kCountRows));
+            return r.isEmpty() ? 0 : int(r.value(0).toLongLong());
+        } catch (const platform::ESqlError& e) {
+            if (error)
+                *error = e.message();
+            return -1;
+        }
+    };
+    h.insert = [&db](const TSaveHistoryRow& row, QString* error) {
+        try {
+            db.execute(QString::fromLatin1(kInsertRow),
+                       {Text(row.exeVersion), row.saveType, Text(row.indiceG),
+                        row.dateMaj == 0 ? QVariant() : QVariant(double(row.dateMaj)), row.advancement,
+                        Text(row.userName), Text(row.userInitials)});
+            return true;
+        } catch (const platform::ESqlError& e) {
+            if (error)
+                *error = e.message();
+            return false;
+        }
+    };
+    return h;
 }
 
 } // namespace
@@ -85,46 +191,17 @@ bool AppendSaveHistory(const QString& cfgFile, const TSaveHistoryEvent& e, QStri
     const bool ok = WithDatabase(
         cfgFile,
         [&](QSqlDatabase& db) {
-        opened = true;
-        if (how.tableOptional && !db.tables().contains(QStringLiteral("SaveHistory"), Qt::CaseInsensitive))
-            return true;
-        QSqlQuery count(db);
-        if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM SaveHistory WHERE IDVersion <> 0")) || !count.next()) {
-            if (error)
-                *error = count.lastError().text();
-            return false;
-        }
-        const bool empty = count.value(0).toInt() == 0;
-        count.finish();
-        if (!e.newDocument && empty && (e.saveType == sConvert || e.saveType == sMaj)) {
-            TSaveHistoryRow creation;
-            creation.exeVersion = VersionText(e.origin.OrgVersion, e.origin.OrgRevision, e.origin.OrgIndice);
-            creation.saveType = sNew;
-            creation.dateMaj = e.dateCreation;
-            if (!Insert(db, creation, error))
-                return false;
-            if (QFileInfo(e.fileName).isFile()) {
-                TSaveHistoryRow last;
-                last.exeVersion = VersionText(e.origin.Version, e.origin.Revision, e.origin.Indice);
-                last.saveType = sMaj;
-                last.indiceG = e.indiceG;
-                last.dateMaj = platform::QDateTimeToDateTime(QFileInfo(e.fileName).lastModified());
-                if (!Insert(db, last, error))
-                    return false;
-            }
-        }
-        TSaveHistoryRow row;
-        row.exeVersion = e.exeVersion;
-        row.saveType = e.newDocument ? sNew : e.saveType;
-        row.indiceG = e.indiceG;
-        row.dateMaj = platform::Now();
-        row.advancement = e.status;
-        row.userName = e.userName;
-        row.userInitials = e.userInitials;
-        return Insert(db, row, error);
+            opened = true;
+            return AppendRows(On(db), e, error, how);
         },
         how.workingCopy);
     return ok || (!opened && how.tableOptional);
+}
+
+bool AppendSaveHistory(platform::SqlConnection& connection, const TSaveHistoryEvent& e, QString* error,
+                       TSaveHistoryWrite how)
+{
+    return AppendRows(On(connection), e, error, how);
 }
 
 std::vector<TSaveHistoryRow> ReadSaveHistory(const QString& cfgFile)

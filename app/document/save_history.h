@@ -7,6 +7,10 @@
 #include <QString>
 #include <vector>
 
+namespace platform {
+class SqlConnection;
+}
+
 namespace fer {
 
 enum TSaveType : int { sInconnu, sNew, sConvert, sMaj };
@@ -47,6 +51,12 @@ struct TSaveHistoryWrite {
 // the SQL text. False with `error` set on a database error.
 bool AppendSaveHistory(const QString& cfgFile, const TSaveHistoryEvent& event, QString* error = nullptr,
                        TSaveHistoryWrite how = {});
+// The same on a connection to the database that the caller holds open (its
+// schema and prepared statements serve again). Rows go in as the private
+// connection writes them, each in its own transaction: the file's bytes are
+// the same either way. `how.workingCopy` is the connection's own setting here.
+bool AppendSaveHistory(platform::SqlConnection& connection, const TSaveHistoryEvent& event,
+                       QString* error = nullptr, TSaveHistoryWrite how = {});
 // The rows in order (IDVersion not zero).
 std::vector<TSaveHistoryRow> ReadSaveHistory(const QString& cfgFile);
 bool HasSaveHistoryTable(const QString& cfgFile);

@@ -2,6 +2,7 @@
 
 #include "services/folders.h"
 #include "platform/files/durable_file.h"
+#include "platform/sql/sql_connection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,29 @@ bool CopyConfigFile(const QString& name, const QString& target)
     return true;
 }
 
+namespace {
+
+const char kSaveHistoryTable[] =
+    "CREATE TABLE SaveHistory (IDVersion INTEGER PRIMARY KEY AUTOINCREMENT, ExeVersion TEXT, "
+    "SaveType INTEGER, IndiceG TEXT, DateMaj REAL, Advancement INTEGER, UserName TEXT, "
+    "UserInitials TEXT)";
+
+} // namespace
+
+bool EnsureProjectCfgTables(platform::SqlConnection& connection)
+{
+    try {
+        const platform::SqlRecordset found = connection.select(QStringLiteral(
+            "SELECT 1 FROM main.sqlite_schema WHERE type = 'table' AND name = 'SaveHistory' COLLATE NOCASE"));
+        if (!found.isEmpty())
+            return false;
+        connection.executeScript(QString::fromLatin1(kSaveHistoryTable));
+        return true;
+    } catch (const platform::ESqlError&) {
+        return false;
+    }
+}
+
 bool EnsureProjectCfgTables(const QString& cfgFile, bool workingCopy)
 {
     const QString connection = QStringLiteral("cfg-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -45,10 +69,7 @@ bool EnsureProjectCfgTables(const QString& cfgFile, bool workingCopy)
                 QSqlQuery q(db);
                 if (workingCopy)
                     q.exec(QStringLiteral("PRAGMA synchronous=OFF"));
-                created = q.exec(QStringLiteral(
-                    "CREATE TABLE SaveHistory (IDVersion INTEGER PRIMARY KEY AUTOINCREMENT, ExeVersion TEXT, "
-                    "SaveType INTEGER, IndiceG TEXT, DateMaj REAL, Advancement INTEGER, UserName TEXT, "
-                    "UserInitials TEXT)"));
+                created = q.exec(QString::fromLatin1(kSaveHistoryTable));
             }
             db.close();
         }

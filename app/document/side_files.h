@@ -4,6 +4,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace platform {
+class SqlConnection;
+}
+
 namespace fer {
 
 // "STY", a zero byte and the Int32 16: a style file without styles.
@@ -20,5 +24,9 @@ bool CopyModelCfg(const QString& target);
 // For a working copy, whose lasting form is the project file written at saving,
 // the change is not flushed to the disk.
 bool EnsureProjectCfgTables(const QString& cfgFile, bool workingCopy = false);
+// The same on a connection already open to the database: its schema, read at
+// the opening, serves for the check. A table that cannot be created (a
+// read-only or damaged file) is no error: false, as when nothing was missing.
+bool EnsureProjectCfgTables(platform::SqlConnection& connection);
 
 } // namespace fer

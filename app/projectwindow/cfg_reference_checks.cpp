@@ -89,10 +89,11 @@ QString Quoted(const QStringList& names, const QString& prefix = QString())
 }
 
 // The table read and given the columns of its declaration that it lacks;
-// raises when it cannot be read.
+// raises when it cannot be read. Every row is stepped through, every column
+// decoded by SQLite; the values are not copied out, nothing needs them.
 void Complete(SqlConnection& c, const TRefTable& t)
 {
-    c.select(QStringLiteral("SELECT * FROM %1").arg(QuoteIdentifier(Name(t.table))));
+    c.execute(QStringLiteral("SELECT * FROM %1").arg(QuoteIdentifier(Name(t.table))));
     if (std::unique_ptr<TJvKprFerDataset> declaration = CreateRecordDataset(Name(t.dataset)))
         AddMissingColumns(*declaration, c, Name(t.table));
 }

@@ -49,7 +49,9 @@ void TMDIChild::OpenCfgDatabase()
     FDBNameCFG.clear();
     const QString workingCopy = FWork.IsSet() ? FWork.cfg : FTmpFileName;
     bool inclus = false;
-    OpenProjectCfgDatabase(*this, workingCopy, FFileName, inclus, ModelCfgFileName());
+    // The save-history table is made when missing on the connection the
+    // opening makes (a read project then marks itself modified).
+    OpenProjectCfgDatabase(*this, workingCopy, FFileName, inclus, ModelCfgFileName(), {}, &SaveHistoryCreate);
     FCfgInclus = FCfgInclus || inclus;
     // The catalogue code reads the same database through its own connection.
     if (!DB_CFG) {

@@ -260,7 +260,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
     }
     if (FSecours && FSecours->FData.Repere.isEmpty())
         FSecours->FData = TRecSource{};
-    SaveHistoryCreate = EnsureProjectCfgTables(FWork.cfg, true);
+    // Also makes the save-history table when missing (SaveHistoryCreate).
     OpenCfgDatabase();
 
     // Records.

@@ -23,6 +23,7 @@
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
 #include "platform/files/durable_file.h"
+#include "platform/sql/sql_connection.h"
 #include "platform/sql/sqlite_compaction.h"
 #include "platform/zip/zip_archive.h"
 #include "platform/version_info.h"
@@ -363,11 +364,17 @@ void TMDIChild::SaveHistory(int saveType)
         e.userInitials = main->UserInitials();
     }
     QString error;
-    // One connection to the working copy: a database without the table gets no row.
+    // A database without the table gets no row. The window's own connection to
+    // the working copy writes it when open (outside a transaction of its own);
+    // else a private one.
     TSaveHistoryWrite how;
     how.workingCopy = true;
     how.tableOptional = true;
-    if (!AppendSaveHistory(FWork.cfg, e, &error, how))
+    platform::SqlConnection* open = FCfgDb && FCfgDb->isOpen() && !FCfgDb->inTransaction() &&
+                                            SameName(FCfgDb->databaseName(), FWork.cfg)
+                                        ? FCfgDb.get()
+                                        : nullptr;
+    if (!(open ? AppendSaveHistory(*open, e, &error, how) : AppendSaveHistory(FWork.cfg, e, &error, how)))
         ShowMessageEx(error);
 }
 

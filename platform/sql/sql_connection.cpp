@@ -1,5 +1,7 @@
 #include "platform/sql/sql_connection.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
@@ -365,7 +367,24 @@ QStringList SqlConnection::tableNames()
     return names;
 }
 
-bool SqlConnection::tableExists(const QString& table) { return tableNames().contains(table, Qt::CaseInsensitive); }
+bool SqlConnection::tableExists(const QString& table)
+{
+    // A name in plain ASCII is looked up by SQLite, whose NOCASE folds the
+    // ASCII letters as the list's comparison does; the stored names outside
+    // ASCII (more bytes than characters) come back too and are compared
+    // here, as any other name is against the whole list.
+    const bool ascii = std::all_of(table.begin(), table.end(), [](QChar c) { return c.unicode() - 1u < 0x7fu; });
+    if (!ascii)
+        return tableNames().contains(table, Qt::CaseInsensitive);
+    SqlRecordset r = select(QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table' AND name NOT "
+                                           "LIKE 'sqlite\\_%' ESCAPE '\\' AND (name = ? COLLATE NOCASE OR "
+                                           "length(CAST(name AS BLOB)) <> length(name))"),
+                            {table});
+    for (r.first(); !r.eof(); r.next())
+        if (r.value(0).toString().compare(table, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
 QList<SqlColumn> SqlConnection::tableColumns(const QString& table)
 {

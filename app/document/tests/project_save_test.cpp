@@ -968,6 +968,26 @@ TEST_F(ProjectSave, AHistoryThatStartsAtOpeningMarksTheProjectModified)
     EXPECT_EQ(c->FSymbolesLib->select(QStringLiteral("PRAGMA synchronous")).value(0).toInt(), 0);
 }
 
+// A configuration whose header and table list read but one of whose tables is
+// damaged, and which has no history table: the check at opening finds it, and
+// the copy kept beside the project is the chunk as the project held it (no
+// table was added to it before the check).
+TEST_F(ProjectSave, AConfigurationDamagedInsideIsKeptAsTheProjectHeldIt)
+{
+    const QString cfg = dir.filePath("inside.cfg");
+    ExecOn(cfg, {"CREATE TABLE Autre (x TEXT)", "INSERT INTO Autre VALUES ('un'), ('deux')"});
+    QByteArray bytes = ReadAll(cfg);
+    ASSERT_EQ(bytes.size(), 8192) << "two pages: the schema, the table";
+    bytes[4096] = '\x7f'; // the table's page: no page type
+    auto c = OpenWithDamagedChunk(TChunkTag::Cfg, bytes);
+    ASSERT_TRUE(c);
+    const QString said = messages.join("\n");
+    EXPECT_TRUE(said.contains("Erreur de lecture du fichier de configuration de l'affaire.")) << said.toStdString();
+    EXPECT_EQ(ReadAll(dir.filePath("Abime.afrcfg.bad")), bytes);
+    // The model serves instead, with its history table.
+    EXPECT_TRUE(HasSaveHistoryTable(c->FWork.cfg));
+}
+
 // The shipped sample, saved fast then compacting and opened again each time:
 // its records, the free chain a deletion made (fast save), the route grids and
 // the save history come back.

@@ -2,8 +2,10 @@
 // left out without a message where a caller takes the table as optional.
 #include "document/save_history.h"
 #include "document/side_files.h"
+#include "platform/sql/sql_connection.h"
 #include "platform/testing/test_application.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -85,3 +87,104 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// Each row's values and SQL types, the date of the row written now left out.
+QStringList RowsAsStored(const QString& file)
+{
+    platform::SqlConnection db(file, platform::TConnectMode::cmRead);
+    db.open();
+    platform::SqlRecordset rs = db.select(QStringLiteral(
+        "SELECT IDVersion, ExeVersion, typeof(ExeVersion), SaveType, typeof(SaveType), IndiceG, typeof(IndiceG), "
+        "CASE WHEN DateMaj > 40000 AND IDVersion = (SELECT max(IDVersion) FROM SaveHistory) THEN 'now' ELSE "
+        "DateMaj END, typeof(DateMaj), Advancement, UserName, typeof(UserName), UserInitials, typeof(UserInitials) "
+        "FROM SaveHistory ORDER BY IDVersion"));
+    QStringList rows;
+    for (rs.first(); !rs.eof(); rs.next()) {
+        QStringList fields;
+        for (int f = 0; f < 14; ++f)
+            fields << rs.value(f).toString();
+        rows << fields.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+} // namespace
+
+// Written through a connection the window holds open, the rows are those a
+// private connection writes: same values, same NULLs, same types.
+TEST(SaveHistoryOnConnection, TheRowsAreThoseOfAPrivateConnection)
+{
+    platform::test_support::app();
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("Usine.afr"));
+    {
+        QFile f(project);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("project");
+    }
+    struct TEventCase {
+        const char* name;
+        bool newDocument;
+        TSaveType type;
+        QString indiceG, userName;
+    };
+    const TEventCase cases[] = {
+        {"first save of an existing project", false, sMaj, QStringLiteral("C"), QString()},
+        {"conversion", false, sConvert, QString(), QStringLiteral("Jeanne")},
+        {"new project", true, sMaj, QStringLiteral(""), QStringLiteral("")},
+    };
+    for (const TEventCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString viaFile = dir.filePath(QStringLiteral("file.cfg"));
+        const QString viaConnection = dir.filePath(QStringLiteral("connection.cfg"));
+        QFile::remove(viaFile);
+        QFile::remove(viaConnection);
+        EnsureProjectCfgTables(viaFile, true);
+        ASSERT_TRUE(QFile::copy(viaFile, viaConnection));
+        TSaveHistoryEvent e;
+        e.newDocument = c.newDocument;
+        e.saveType = c.type;
+        e.origin.OrgVersion = 5;
+        e.origin.OrgRevision = 12;
+        e.origin.Version = 5;
+        e.origin.Revision = 16;
+        e.dateCreation = 45000.5;
+        e.fileName = project;
+        e.indiceG = c.indiceG;
+        e.status = 3;
+        e.exeVersion = QStringLiteral("5.16.0.1");
+        e.userName = c.userName;
+        e.userInitials = QStringLiteral("JD");
+        QString fileError, connectionError;
+        ASSERT_TRUE(AppendSaveHistory(viaFile, e, &fileError, {true, true})) << fileError.toStdString();
+        {
+            platform::SqlConnection db(viaConnection);
+            db.setDiskSync(false);
+            db.open();
+            ASSERT_TRUE(AppendSaveHistory(db, e, &connectionError, {true, true})) << connectionError.toStdString();
+        }
+        const QStringList rows = RowsAsStored(viaConnection);
+        EXPECT_EQ(rows.size(), c.newDocument ? 1 : 3);
+        EXPECT_EQ(rows, RowsAsStored(viaFile));
+    }
+}
+
+TEST(SaveHistoryOnConnection, AMissingTableIsNoErrorOnlyWhenOptional)
+{
+    platform::test_support::app();
+    QTemporaryDir dir;
+    const QString cfg = dir.filePath(QStringLiteral("afrcfg.cfg"));
+    MakeDatabaseWithoutHistory(cfg);
+    platform::SqlConnection db(cfg);
+    db.open();
+    TSaveHistoryEvent e;
+    e.newDocument = true;
+    QString error;
+    EXPECT_TRUE(AppendSaveHistory(db, e, &error, {true, true}));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_FALSE(db.tableExists(QStringLiteral("SaveHistory")));
+    EXPECT_FALSE(AppendSaveHistory(db, e, &error, {true, false}));
+    EXPECT_TRUE(error.contains(QStringLiteral("SaveHistory"))) << error.toStdString();
+}

@@ -83,6 +83,17 @@ TEST_F(CfgReferenceChecks, ATableThatIsThereGetsTheColumnsItLacksAndNothingIsSai
     EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
 }
 
+// A table whose rows cannot be read (here a column computed from a text that
+// is no JSON: every row fails when it is read) counts as unreadable, as a
+// missing one does.
+TEST_F(CfgReferenceChecks, ATableWhoseRowsCannotBeReadIsNotTakenAsSound)
+{
+    ASSERT_GT(Count("SELECT count(*) FROM ClasseConso"), 0);
+    EXPECT_TRUE(CheckConsumptionClassTables(*doc, rfsAucune));
+    cfg->execute("ALTER TABLE ClasseConso ADD COLUMN Illisible AS (json('{')) VIRTUAL");
+    EXPECT_FALSE(CheckConsumptionClassTables(*doc, rfsAucune));
+}
+
 TEST_F(CfgReferenceChecks, AMissingTableIsCopiedSaidAndItsTranslatedNamesFollowTheProgram)
 {
     struct Case {

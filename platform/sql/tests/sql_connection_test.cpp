@@ -344,6 +344,38 @@ TEST_F(SqlConnectionTest, TransactionsRollBackAndRefuseNesting)
     EXPECT_EQ(c.select(QStringLiteral("SELECT * FROM t")).rowCount(), 3);
 }
 
+// The look-up of one table answers as the search of the whole list does,
+// letter case ignored as Qt folds it, SQLite's own tables left out.
+TEST_F(SqlConnectionTest, ATableIsFoundAsInTheListOfTables)
+{
+    SqlConnection c(makeDatabase(file(QStringLiteral("names.cfg"))));
+    c.open();
+    const QString kelvin = QString(QChar(0x212A)) + QStringLiteral("elvin"); // KELVIN SIGN folds to k
+    c.executeScript(QStringLiteral("CREATE TABLE CablesTable (ID INTEGER PRIMARY KEY AUTOINCREMENT);"
+                                   "CREATE TABLE \"Énergie\" (x);"
+                                   "CREATE TABLE \"sum\" (x);"
+                                   "CREATE TABLE \"a_b%c\" (x);"
+                                   "CREATE TABLE \"it's\" (x);"
+                                   "CREATE VIEW VueCables AS SELECT * FROM CablesTable;"
+                                   "CREATE INDEX IdxSum ON sum (x);") +
+                    QStringLiteral("CREATE TABLE \"%1\" (x);").arg(kelvin));
+    const QString asked[] = {QStringLiteral("CablesTable"), QStringLiteral("cablestable"), QStringLiteral("CABLESTABLE"),
+                             QStringLiteral("CablesTabl"), QStringLiteral("sqlite_sequence"),
+                             QStringLiteral("SQLITE_SEQUENCE"), QStringLiteral("sqlite_schema"),
+                             QStringLiteral("Énergie"), QStringLiteral("ÉNERGIE"), QStringLiteral("énergie"),
+                             QStringLiteral("Energie"), QStringLiteral("kelvin"), QStringLiteral("KELVIN"), kelvin,
+                             QString(QChar(0x017F)) + QStringLiteral("um"), // LATIN SMALL LETTER LONG S
+                             QStringLiteral("SUM"), QStringLiteral("a_b%c"), QStringLiteral("aXbYc"),
+                             QStringLiteral("a_b%"), QStringLiteral("IT'S"), QStringLiteral("VueCables"),
+                             QStringLiteral("IdxSum"), QStringLiteral("t"), QString(), QStringLiteral("none")};
+    const QStringList names = c.tableNames();
+    ASSERT_EQ(names.size(), 7) << names.join(QLatin1Char(',')).toStdString();
+    for (const QString& name : asked)
+        EXPECT_EQ(c.tableExists(name), names.contains(name, Qt::CaseInsensitive)) << name.toStdString();
+    EXPECT_TRUE(c.tableExists(QStringLiteral("KELVIN")));
+    EXPECT_FALSE(c.tableExists(QStringLiteral("VueCables")));
+}
+
 TEST_F(SqlConnectionTest, TableNamesIgnoreCaseAndSqliteTables)
 {
     SqlConnection c(makeDatabase(file(QStringLiteral("a.cfg"))));
