@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace fer {
 
@@ -69,14 +70,35 @@ QComboBox* groupCombo(QMainWindow& window, TCommandSurfaces& s, QToolBar* tb, co
 // images. When the page is too narrow for every caption, the widest groups
 // show their images only (their hints keep the captions), so that every
 // command stays in sight.
+//
+// The page lays its groups out the first time it shows: until then their
+// bars wait on the page itself, hidden with it, and a page nobody opens costs
+// neither its boxes nor their measuring.
 class TRibbonPage : public QWidget {
 public:
-    using QWidget::QWidget;
-    // A group's bar, the box that holds it over its caption, and the line after it.
-    void AddGroup(QToolBar* group, QWidget* box, QWidget* line)
+    TRibbonPage(const QList<QToolBar*>& groups, QWidget* parent) : QWidget(parent), m_pending(groups)
     {
-        m_groups << group;
-        m_boxes.insert(group, {box, line});
+        for (QToolBar* tb : groups) {
+            tb->setMovable(false);
+            tb->setParent(this);
+        }
+    }
+    bool Built() const { return m_built; }
+    // Puts the groups in their boxes now (the page holds its row layout).
+    void Build()
+    {
+        if (m_built)
+            return;
+        m_built = true;
+        for (QToolBar* tb : std::exchange(m_pending, {}))
+            addGroup(tb);
+        static_cast<QBoxLayout*>(layout())->addStretch(1);
+    }
+    void setVisible(bool visible) override
+    {
+        if (visible)
+            Build();
+        QWidget::setVisible(visible);
     }
 
 protected:
@@ -130,6 +152,39 @@ private:
         }
         m_fitting = false;
     }
+    // A group: its buttons over its caption, a line after it.
+    void addGroup(QToolBar* tb)
+    {
+        auto* box = new QWidget(this);
+        box->setObjectName(tb->objectName() + QStringLiteral("Group"));
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(tb);
+        auto* caption = new QLabel(tb->windowTitle(), box);
+        caption->setAlignment(Qt::AlignHCenter);
+        caption->setEnabled(false); // drawn in the muted colour
+        QFont small = caption->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        caption->setFont(small);
+        column->addWidget(caption);
+        layout()->addWidget(box);
+        auto* line = new QFrame(this);
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        layout()->addWidget(line);
+        m_groups << tb;
+        m_boxes.insert(tb, {box, line});
+        // Hidden while its page shows: the caption and the line go too.
+        QObject::connect(tb, &QToolBar::visibilityChanged, box, [box, line, tb](bool) {
+            if (!tb->isHidden() || box->isVisible()) {
+                box->setVisible(!tb->isHidden());
+                line->setVisible(!tb->isHidden());
+            }
+        });
+    }
+    QList<QToolBar*> m_pending;
+    bool m_built = false;
     QList<QToolBar*> m_groups;
     QHash<QToolBar*, QList<QWidget*>> m_boxes;
     bool m_fitting = false;
@@ -159,7 +214,7 @@ bool IsRibbonSelector(const QString& name)
            name == QLatin1String("ActUGenZoom");
 }
 
-void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
+void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s, TRibbonPagesBuild pages)
 {
     // The menu bar and its ten submenus.
     QMenuBar* bar = window.menuBar();
@@ -205,46 +260,25 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
     s.ribbon->setObjectName(QStringLiteral("dxRibbon1"));
     s.ribbon->setDocumentMode(true);
     for (const TRibbonTabDef& tab : RibbonTabDefs()) {
+        QList<QToolBar*> groups;
+        for (const QString& group : tab.groups)
+            if (QToolBar* tb = s.toolbars.value(group))
+                groups << tb;
         // The page is a tab before its groups go in: taken in as a tab, a
         // filled page would pass its whole tree of widgets to its new parent.
-        auto* page = new TRibbonPage(s.ribbon);
+        auto* page = new TRibbonPage(groups, s.ribbon);
         page->setObjectName(QString::fromLatin1(tab.name));
-        s.tabIndex.insert(QString::fromLatin1(tab.name), s.ribbon->addTab(page, tab.caption));
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(2, 2, 2, 2);
-        for (const QString& group : tab.groups)
-            if (QToolBar* tb = s.toolbars.value(group)) {
-                tb->setMovable(false);
-                // A group: its buttons over its caption, a line after it.
-                auto* box = new QWidget(page);
-                box->setObjectName(group + QStringLiteral("Group"));
-                auto* column = new QVBoxLayout(box);
-                column->setContentsMargins(0, 0, 0, 0);
-                column->setSpacing(0);
-                column->addWidget(tb);
-                auto* caption = new QLabel(tb->windowTitle(), box);
-                caption->setAlignment(Qt::AlignHCenter);
-                caption->setEnabled(false); // drawn in the muted colour
-                QFont small = caption->font();
-                small.setPointSizeF(small.pointSizeF() * 0.85);
-                caption->setFont(small);
-                column->addWidget(caption);
-                row->addWidget(box);
-                auto* line = new QFrame(page);
-                line->setFrameShape(QFrame::VLine);
-                line->setFrameShadow(QFrame::Sunken);
-                row->addWidget(line);
-                page->AddGroup(tb, box, line);
-                // Hidden while its page shows: the caption and the line go too.
-                QObject::connect(tb, &QToolBar::visibilityChanged, box, [box, line, tb](bool) {
-                    if (!tb->isHidden() || box->isVisible()) {
-                        box->setVisible(!tb->isHidden());
-                        line->setVisible(!tb->isHidden());
-                    }
-                });
-            }
-        row->addStretch(1);
+        s.tabIndex.insert(QString::fromLatin1(tab.name), s.ribbon->addTab(page, tab.caption));
     }
+    if (pages == TRibbonPagesBuild::AtOnce)
+        BuildRibbonPages(s);
+    else if (auto* lv =
+                 dynamic_cast<TRibbonPage*>(s.ribbon->widget(s.tabIndex.value(QStringLiteral("dxRibbonLV"), -1))))
+        // The page every open project shows is laid out with the first one:
+        // the largest of the pages, it gives the ribbon its measures.
+        lv->Build();
     auto* host = new QToolBar(QStringLiteral("Ruban"), &window);
     host->setObjectName(QStringLiteral("RibbonHost"));
     host->setMovable(false);
@@ -275,6 +309,22 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
             if (QToolBar* tb = s.toolbars.value(QString::fromLatin1(def.name)))
                 if (tb->parentWidget() == &window && tb != host)
                     list->addAction(tb->toggleViewAction());
+}
+
+void BuildRibbonPages(TCommandSurfaces& s)
+{
+    if (!s.ribbon)
+        return;
+    for (int i = 0; i < s.ribbon->count(); ++i)
+        if (auto* page = dynamic_cast<TRibbonPage*>(s.ribbon->widget(i)))
+            page->Build();
+}
+
+bool RibbonPageBuilt(const TCommandSurfaces& s, const QString& tab)
+{
+    const auto* page =
+        s.ribbon ? dynamic_cast<const TRibbonPage*>(s.ribbon->widget(s.tabIndex.value(tab, -1))) : nullptr;
+    return page && page->Built();
 }
 
 void TCommandSurfaces::setVisible(const QString& name, bool visible)

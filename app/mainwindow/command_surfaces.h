@@ -43,8 +43,19 @@ struct TCommandSurfaces {
 
 // The ribbon items shown as selectors (combo boxes) rather than buttons.
 bool IsRibbonSelector(const QString& name);
+// When the ribbon pages lay out their groups: all of them at once, or, past
+// the first page and the low-voltage page, each when it first shows (their
+// bars exist from the start either way). The ribbon's measures then come from
+// the pages laid out so far; it is meant for windows nobody sees.
+enum class TRibbonPagesBuild { AtOnce, WhenShown };
+
 // Builds the surfaces into the window; the window owns every widget.
-void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& surfaces);
+void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& surfaces,
+                          TRibbonPagesBuild pages = TRibbonPagesBuild::AtOnce);
+// Lays out every ribbon page that has not shown yet.
+void BuildRibbonPages(TCommandSurfaces& surfaces);
+// Whether the page of ribbon tab `tab` has laid out its groups.
+bool RibbonPageBuilt(const TCommandSurfaces& surfaces, const QString& tab);
 // Applies the menu set-up's decisions.
 void ApplyMenuSetup(TCommandSurfaces& surfaces, const TMenuSetupResult& result);
 // Shows or hides the selectivity-curves command; hidden, its menu button goes too.

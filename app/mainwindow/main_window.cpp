@@ -293,7 +293,9 @@ void TMainFerlan5::formCreate()
         FillFuseSelectivityTables(m_fuseSel);
         SetApplicationTitle(QString::fromUtf8(kMainWindowTitle));
         setWindowTitle(QString::fromUtf8(kMainWindowTitle));
-        BuildCommandSurfaces(*this, m_surfaces);
+        // A run nobody sees lays out a ribbon page only if it shows.
+        const bool unwatched = IsUnwatchedRun(QCoreApplication::arguments(), QGuiApplication::platformName());
+        BuildCommandSurfaces(*this, m_surfaces, unwatched ? TRibbonPagesBuild::WhenShown : TRibbonPagesBuild::AtOnce);
         createCustomToolbarCommands();
         wireCommands();
         InstallEditingCommands(*this);

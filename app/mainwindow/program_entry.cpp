@@ -1,6 +1,7 @@
 #include "mainwindow/program_entry.h"
 
 #include "controls/images_module.h"
+#include "controls/standard_icon_style.h"
 #include "helpers/cir_predicates.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/instance_check.h"
@@ -76,6 +77,11 @@ int ProgramEntry(QApplication& app)
     // starts the program's work) but nothing paints them.
     const bool unwatched = IsUnwatchedRun(arguments, QGuiApplication::platformName());
     TSplashBox::SetUnpainted(unwatched);
+    // Such a run makes its windows only to run its work: the style's standard
+    // images (every tool bar asks for the same one) are made once, before the
+    // first widget asks.
+    if (unwatched)
+        UseStandardIconStyle();
     // 2. The main window unit's preparations (they have no effect a second start could see).
     PrepareMainWindowUnit(TImagesModule::ScreenDpi());
     // 1. Identity and single-instance check: a second start has handed its command line over.

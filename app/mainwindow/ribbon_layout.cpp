@@ -239,24 +239,28 @@ const QStringList& CategoryCaptions()
     return captions;
 }
 
-QStringList AllCommandNames()
+const QStringList& AllCommandNames()
 {
-    QStringList out;
-    QSet<QString> seen;
-    const auto add = [&](const QStringList& names) {
-        for (const QString& n : names)
-            if (!FindNestedMenu(n) && !seen.contains(n)) {
-                seen.insert(n);
-                out << n;
-            }
-    };
-    for (const TToolbarDef& t : ToolbarDefs())
-        add(t.items);
-    for (const TSubMenuDef& m : MainMenuDefs())
-        add(m.items);
-    for (const TSubMenuDef& m : NestedMenuDefs())
-        add(m.items);
-    return out;
+    // The lists are constants: their names are gathered once.
+    static const QStringList names = [] {
+        QStringList out;
+        QSet<QString> seen;
+        const auto add = [&](const QStringList& items) {
+            for (const QString& n : items)
+                if (!FindNestedMenu(n) && !seen.contains(n)) {
+                    seen.insert(n);
+                    out << n;
+                }
+        };
+        for (const TToolbarDef& t : ToolbarDefs())
+            add(t.items);
+        for (const TSubMenuDef& m : MainMenuDefs())
+            add(m.items);
+        for (const TSubMenuDef& m : NestedMenuDefs())
+            add(m.items);
+        return out;
+    }();
+    return names;
 }
 
 QString GroupCaption(const QString& toolbarCaption, const QString& groupCaption)

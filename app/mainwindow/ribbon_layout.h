@@ -38,7 +38,7 @@ const TSubMenuDef* FindNestedMenu(const QString& name);
 // The 26 customisation categories by index.
 const QStringList& CategoryCaptions();
 // Every action name of the surfaces, each once, in first-use order.
-QStringList AllCommandNames();
+const QStringList& AllCommandNames();
 // A group takes its toolbar's caption, unless the toolbar is one of the user's.
 QString GroupCaption(const QString& toolbarCaption, const QString& groupCaption);
 
