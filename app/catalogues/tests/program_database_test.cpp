@@ -400,6 +400,74 @@ TEST_F(OpenDataBaseTest, TheThermalPositionsOfferedCarryTheShippedNames)
     module.CloseAll();
 }
 
+// Every field of every record dataset holds, after the opening, the pick list
+// (and, for the small integers, the codes' order) that the labels give it read
+// one by one; the fields of other types hold none.
+TEST_F(OpenDataBaseTest, EveryFieldHoldsThePickListItsLabelsGive)
+{
+    {
+        // Every list gets an order too, so that the coded fields' order is filled as well.
+        SqlConnection c(cfg + QStringLiteral("Pravelo.fbt"));
+        c.open();
+        c.execute(QStringLiteral("UPDATE FieldList_Orvo SET Description = PickList WHERE PickList <> ''"));
+        c.close();
+    }
+    module.OpenDataBase();
+    const QString langue = module.PickListsLanguage(module.FCurrentLanguageShort);
+    using platform::TFieldType;
+    const auto pickType = [](TFieldType t) {
+        switch (t) {
+        case TFieldType::ftString:
+        case TFieldType::ftWideString:
+        case TFieldType::ftBoolean:
+        case TFieldType::ftFloat:
+        case TFieldType::ftSingle:
+        case TFieldType::ftSmallint:
+        case TFieldType::ftWord:
+        case TFieldType::ftShortint:
+        case TFieldType::ftByte: return true;
+        default: return false;
+        }
+    };
+    const auto smallInteger = [](TFieldType t) {
+        return t == TFieldType::ftSmallint || t == TFieldType::ftWord || t == TFieldType::ftShortint ||
+               t == TFieldType::ftByte;
+    };
+    int filled = 0, ordered = 0;
+    for (TJvKprFerDataset* ds : PrintModuleRecordDatasets()) {
+        const QString table = ds->Signature.compare(QLatin1String("TABA"), Qt::CaseInsensitive) == 0   ? QStringLiteral("TAB")
+                              : ds->Signature.compare(QLatin1String("KANA"), Qt::CaseInsensitive) == 0 ? QStringLiteral("KAN")
+                                                                                                         : ds->Signature;
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+            platform::TField& f = ds->Field(i);
+            SCOPED_TRACE((ds->Name + QLatin1Char('.') + f.FieldName).toStdString());
+            auto* pick = dynamic_cast<IPickListField*>(&f);
+            if (!pick)
+                continue;
+            // The supply's coefficients are written with the decimal separator after the filling.
+            if (f.FieldName == QLatin1String("CoefDes") && ds->Signature == QLatin1String("GEN"))
+                continue;
+            if (!pickType(f.DataType())) {
+                EXPECT_TRUE(pick->PickList().isEmpty());
+                continue;
+            }
+            const QStringList lines = PickListLines(module.ListOfField(false, table, true, langue, f.FieldName));
+            EXPECT_EQ(pick->PickList(), lines);
+            filled += !lines.isEmpty();
+            if (auto* codes = dynamic_cast<IBaseZeroField*>(&f); codes && smallInteger(f.DataType())) {
+                const QStringList order = lines.isEmpty() ? QStringList()
+                                                          : PickListLines(module.OrdreOfList(table, f.FieldName, true, langue));
+                EXPECT_EQ(codes->OrdreList(), order);
+                ordered += !order.isEmpty();
+            }
+        }
+    }
+    // The shipped labels fill over a hundred lists, some of them of coded fields.
+    EXPECT_GT(filled, 100);
+    EXPECT_GT(ordered, 10);
+    module.CloseAll();
+}
+
 TEST_F(OpenDataBaseTest, OpeningCachesTheFieldPositionsOfTheRecordDatasets)
 {
     ResetFieldIndexes();
