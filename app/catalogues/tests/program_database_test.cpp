@@ -5,6 +5,8 @@
 #include "controls/field_classes_ex.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
+#include "controls/record_declarations.h"
+#include "platform/dataset/field.h"
 #include "controls/value_lists.h"
 #include "platform/dbcontrols/data_source.h"
 #include "platform/dbcontrols/db_edit.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <tuple>
+#include <typeinfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -466,6 +469,48 @@ TEST_F(OpenDataBaseTest, EveryFieldHoldsThePickListItsLabelsGive)
     EXPECT_GT(filled, 100);
     EXPECT_GT(ordered, 10);
     module.CloseAll();
+}
+
+// The module's datasets, built together (the declarations they share parsed once),
+// are each the dataset its name makes alone: the same members, fields and formats.
+TEST(ModuleRecordDatasets, EachIsTheDatasetItsNameMakesAlone)
+{
+    const auto& defs = RecordDatasetDefinitions();
+    const auto& datasets = PrintModuleRecordDatasets();
+    ASSERT_EQ(datasets.size(), defs.size());
+    for (size_t i = 0; i < defs.size(); ++i) {
+        TJvKprFerDataset& built = *datasets[i];
+        SCOPED_TRACE(built.Name.toStdString());
+        const std::unique_ptr<TJvKprFerDataset> alone = CreateRecordDataset(QLatin1String(defs[i].name));
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(built.Name, alone->Name);
+        EXPECT_EQ(built.Signature, alone->Signature);
+        EXPECT_EQ(built.DeclaredSize(), alone->DeclaredSize());
+        ASSERT_EQ(bool(built.RecordPas()), bool(alone->RecordPas()));
+        if (built.RecordPas()) {
+            EXPECT_EQ(built.RecordPas()->FRecName, alone->RecordPas()->FRecName);
+            ASSERT_EQ(built.RecordPas()->Count(), alone->RecordPas()->Count());
+            for (int m = 0; m < built.RecordPas()->Count(); ++m) {
+                const TEnreg &a = built.RecordPas()->at(m), &b = alone->RecordPas()->at(m);
+                EXPECT_EQ(std::tie(a.Name, a.NameType, a.PascalType, a.Size, a.Len, a.Offset),
+                          std::tie(b.Name, b.NameType, b.PascalType, b.Size, b.Len, b.Offset))
+                    << m;
+            }
+        }
+        ASSERT_EQ(built.FieldCount(), alone->FieldCount());
+        for (int f = 0; f < built.FieldCount(); ++f) {
+            const platform::TField &a = built.Field(f), &b = alone->Field(f);
+            EXPECT_EQ(a.FieldName, b.FieldName) << f;
+            EXPECT_EQ(a.DataType(), b.DataType()) << f;
+            EXPECT_EQ(a.Size(), b.Size()) << f;
+            EXPECT_EQ(typeid(a), typeid(b)) << f;
+            const auto* na = dynamic_cast<const platform::TNumericField*>(&a);
+            const auto* nb = dynamic_cast<const platform::TNumericField*>(&b);
+            if (na && nb) {
+                EXPECT_EQ(na->DisplayFormat, nb->DisplayFormat) << f;
+            }
+        }
+    }
 }
 
 TEST_F(OpenDataBaseTest, OpeningCachesTheFieldPositionsOfTheRecordDatasets)
