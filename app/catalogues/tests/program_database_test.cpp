@@ -214,6 +214,55 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPickLists,
                                          ShippedList{"WRK", "CabModeCENELEC", 8, "Multiconducteur", "Câbles en nappe"}),
                          [](const auto& info) { return std::string(info.param.table) + "_" + info.param.field; });
 
+// One set of labels answers a long run of look-ups, across lists, languages
+// (given in either case, of three letters or two, unknown ones too), columns and
+// fields, as a set made afresh for each look-up does; a cleared set reads the
+// lists again and sees a row changed meanwhile.
+TEST(FieldLabelsLookups, AnswerAsAFreshSetForEachLookUp)
+{
+    QTemporaryDir dir;
+    const QString fbt = dir.filePath(QStringLiteral("Pravelo.fbt"));
+    ASSERT_TRUE(QFile::copy(stagedFbt(), fbt));
+    SqlConnection c(fbt);
+    c.open();
+    const TFieldList lists[] = {TFieldList::flOrvo, TFieldList::flUsers};
+    const char* languages[] = {"FRA", "FR", "fra", "Fr", "ENG", "EN", "XYZ", "FRA"};
+    const TFieldColumn columns[] = {TFieldColumn::fcPickList, TFieldColumn::fcLabel, TFieldColumn::fcDescription};
+    const std::pair<const char*, const char*> fields[] = {
+        {"CI", "ProtBase"}, {"ci", "TypRecepteur"}, {"TAB", "ModeTab"}, {"WRK", "CabMode"}, {"CI", "Inconnu"}};
+    const auto fresh = [&c](TFieldList list, TFieldColumn column, const char* table, const char* field,
+                            const char* language) {
+        TFieldLabels once(c);
+        return once.Lookup(list, column, QString::fromLatin1(table), QString::fromLatin1(field), true,
+                           QString::fromLatin1(language));
+    };
+    TFieldLabels labels(c);
+    const auto run = [&] {
+        int answered = 0;
+        for (const char* language : languages)
+            for (TFieldList list : lists)
+                for (const auto& [table, field] : fields)
+                    for (TFieldColumn column : columns) {
+                        const QString got = labels.Lookup(list, column, QString::fromLatin1(table),
+                                                          QString::fromLatin1(field), true, QString::fromLatin1(language));
+                        EXPECT_EQ(got, fresh(list, column, table, field, language))
+                            << language << " " << int(list) << " " << table << "." << field << " " << int(column);
+                        answered += !got.isEmpty();
+                    }
+        return answered;
+    };
+    EXPECT_GT(run(), 20);
+    // The lists change: a set that was cleared reads them again.
+    c.execute(QStringLiteral("UPDATE FieldList_Orvo SET PickList = 'Un' || char(13) || char(10) || 'Deux' "
+                             "WHERE TableName = 'CI' AND FieldName = 'ProtBase'"));
+    labels.Clear();
+    EXPECT_GT(run(), 20);
+    EXPECT_EQ(labels.Lookup(TFieldList::flOrvo, TFieldColumn::fcPickList, QStringLiteral("CI"),
+                            QStringLiteral("ProtBase"), true, QStringLiteral("FRA")),
+              QStringLiteral("Un\r\nDeux"));
+    c.close();
+}
+
 TEST(ShippedCountries, NamesLeadToTheirThreeLetterCodes)
 {
     platform::TIniFile ini(stagedConfig() + QStringLiteral("Countries.ini"), false);
