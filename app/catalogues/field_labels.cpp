@@ -57,20 +57,33 @@ void TFieldLabels::SetLanguagesTable(bool on)
 
 void TFieldLabels::Clear()
 {
+    m_recent = {};
     m_rows.clear();
     m_transposed.clear();
 }
 
-const TFieldLabels::Rows& TFieldLabels::rowsOf(TFieldList list, const QString& language)
+void TFieldLabels::remember(TFieldList list, QStringView language, const Rows* rows)
 {
+    m_recent[size_t(m_nextRecent)] = Recent{list, language.toString(), rows};
+    m_nextRecent = (m_nextRecent + 1) % int(m_recent.size());
+}
+
+const TFieldLabels::Rows& TFieldLabels::rowsOf(TFieldList list, QStringView asked)
+{
+    for (const Recent& r : m_recent)
+        if (r.rows && r.list == list && r.language == asked)
+            return *r.rows;
+    const QString language = asked.toString();
     const int number = int(list);
     const QString key = upperKey(number == 0   ? QStringLiteral("0")
                                  : number == 1 ? QStringLiteral("1")
                                                : QString::number(number),
                                  0, language);
     auto it = m_rows.constFind(key);
-    if (it != m_rows.constEnd())
+    if (it != m_rows.constEnd()) {
+        remember(list, language, &*it);
         return *it;
+    }
     platform::SqlRecordset rs =
         m_db.select(QStringLiteral("SELECT TableName, FieldName, Label, PickList, Description FROM %1 "
                                    "WHERE Language = ?")
@@ -83,7 +96,11 @@ const TFieldLabels::Rows& TFieldLabels::rowsOf(TFieldList list, const QString& l
         if (!rows.contains(k)) // the first equal key, as a seek finds it
             rows.insert(k, Row{rs.value(2).toString(), rs.value(3).toString(), rs.value(4).toString()});
     }
-    return *m_rows.insert(key, std::move(rows));
+    // Adding may move the rows already read.
+    m_recent = {};
+    const Rows& added = *m_rows.insert(key, std::move(rows));
+    remember(list, language, &added);
+    return added;
 }
 
 QString TFieldLabels::Lookup(TFieldList list, TFieldColumn column, const QString& table, const QString& fieldName,
@@ -109,7 +126,7 @@ QString TFieldLabels::Lookup(TFieldList list, TFieldColumn column, const QString
     if (it != rows.constEnd())
         return pick(*it);
     if (language.size() == 3) {
-        const Rows& shortRows = rowsOf(list, language.left(2));
+        const Rows& shortRows = rowsOf(list, QStringView(language).left(2));
         auto s = shortRows.constFind(k);
         if (s != shortRows.constEnd())
             return pick(*s);

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 namespace fer {
@@ -26,6 +27,8 @@ class TFieldLabels {
 public:
     // Database: the open program database; it must outlive the object.
     explicit TFieldLabels(platform::SqlConnection& database) : m_db(database) {}
+    TFieldLabels(const TFieldLabels&) = delete;
+    TFieldLabels& operator=(const TFieldLabels&) = delete;
 
     // Whether the languages table has rows; without it no transposition runs.
     bool LanguagesTable() const { return m_languagesTable; }
@@ -63,13 +66,24 @@ private:
         QString label, pickList, description;
     };
     using Rows = QHash<QString, Row>;
-    const Rows& rowsOf(TFieldList list, const QString& language);
+    const Rows& rowsOf(TFieldList list, QStringView language);
+    void remember(TFieldList list, QStringView language, const Rows* rows);
 
     platform::SqlConnection& m_db;
     bool m_languagesTable = false;
     QString m_currentShort;
     QHash<QString, Rows> m_rows;          // key: list number + language, upper case
     QHash<QString, QString> m_transposed; // key: language as given
+    // The rows asked for last, by list and language as given: a run of look-ups
+    // (a code, then its two letters) finds them without building the key. Any
+    // change of m_rows forgets them.
+    struct Recent {
+        TFieldList list = TFieldList::flOrvo;
+        QString language;
+        const Rows* rows = nullptr;
+    };
+    std::array<Recent, 2> m_recent;
+    int m_nextRecent = 0;
 };
 
 // The entries of a pick-list text: one per line (CR LF or LF), a final empty

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <exception>
+#include <typeinfo>
 
 namespace fer {
 
@@ -40,6 +41,34 @@ bool isSmallIntegerType(platform::TFieldType t)
     using platform::TFieldType;
     return t == TFieldType::ftSmallint || t == TFieldType::ftWord || t == TFieldType::ftShortint ||
            t == TFieldType::ftByte;
+}
+
+// The pick-list side of a field. The field classes the record declarations
+// make are tried first by their exact type, which costs far less than the
+// cross-cast; any other class goes through dynamic_cast as before.
+template <class... Known>
+IPickListField* pickListSide(platform::TField& field)
+{
+    const std::type_info& type = typeid(field);
+    IPickListField* found = nullptr;
+    const bool known = ((type == typeid(Known) ? (found = static_cast<Known*>(&field), true) : false) || ...);
+    return known ? found : dynamic_cast<IPickListField*>(&field);
+}
+
+IPickListField* pickListOf(platform::TField& field)
+{
+    return pickListSide<TFloatFieldEx, TByteFieldEx, TWideStringFieldEx, TBooleanFieldEx, TSmallintFieldEx,
+                        TStringFieldEx, TWordFieldEx, TIntegerFieldEx>(field);
+}
+
+IBaseZeroField* codesOf(platform::TField& field)
+{
+    const std::type_info& type = typeid(field);
+    if (type == typeid(TByteFieldEx))
+        return static_cast<TByteFieldEx*>(&field);
+    if (type == typeid(TSmallintFieldEx))
+        return static_cast<TSmallintFieldEx*>(&field);
+    return dynamic_cast<IBaseZeroField*>(&field);
 }
 
 QString lookupTable(const QString& signature)
@@ -354,17 +383,23 @@ void TPrintModule1::InitPickList(TJvKprFerDataset& table, int fieldIndex, bool l
                                  const QString& fieldName)
 {
     try {
-        platform::TField& field = table.Field(fieldIndex);
+        initPickList(table.Field(fieldIndex), lookupTable(table.Signature), langueFixe, langue, fieldName);
+    } catch (const std::exception&) {}
+}
+
+void TPrintModule1::initPickList(platform::TField& field, const QString& tableName, bool langueFixe,
+                                 const QString& langue, const QString& fieldName)
+{
+    try {
         if (!isPickListType(field.DataType()))
             return;
-        auto* pick = dynamic_cast<IPickListField*>(&field);
+        IPickListField* pick = pickListOf(field);
         if (!pick)
             return;
-        const QString tableName = lookupTable(table.Signature);
         const QStringList lines = PickListLines(ListOfField(false, tableName, langueFixe, langue, fieldName));
         pick->SetPickList(lines);
         if (isSmallIntegerType(field.DataType()) && !lines.isEmpty()) {
-            if (auto* ordre = dynamic_cast<IBaseZeroField*>(&field))
+            if (IBaseZeroField* ordre = codesOf(field))
                 ordre->SetOrdreList(PickListLines(OrdreOfList(tableName, fieldName, langueFixe, langue)));
         }
     } catch (const std::exception&) {}
@@ -373,10 +408,11 @@ void TPrintModule1::InitPickList(TJvKprFerDataset& table, int fieldIndex, bool l
 void TPrintModule1::InitPickLists(TJvKprFerDataset& table, const QString& langue)
 {
     try {
+        const QString tableName = lookupTable(table.Signature);
         for (int i = 0; i < table.FieldCount(); ++i) {
-            const platform::TField& f = table.Field(i);
+            platform::TField& f = table.Field(i);
             if (isPickListType(f.DataType()))
-                InitPickList(table, i, true, langue, f.FieldName);
+                initPickList(f, tableName, true, langue, f.FieldName);
         }
     } catch (const std::exception&) {}
 }

@@ -14,6 +14,10 @@
 #include <memory>
 #include <optional>
 
+namespace platform {
+class TField;
+}
+
 namespace fer {
 
 class TJvKprFerDataset;
@@ -150,6 +154,9 @@ private:
     TFieldLabels& labels();
     void setUp(platform::SqlConnection& c, QString& name, const QString& folder, bool fallBackShare);
     void initLanguages();
+    // The pick list (and the codes' order) of one field of the table the labels call `tableName`.
+    void initPickList(platform::TField& field, const QString& tableName, bool langueFixe, const QString& langue,
+                      const QString& fieldName);
 
     std::unique_ptr<TFieldLabels> m_labels;
     std::unique_ptr<QStringList> m_traductionsLES;

@@ -2,6 +2,7 @@
 #include "catalogues/field_text_handlers.h"
 
 #include "controls/record_dataset_definitions.h"
+#include "controls/record_declarations.h"
 
 #include <QString>
 #include <memory>
@@ -13,6 +14,8 @@ const std::vector<TJvKprFerDataset*>& PrintModuleRecordDatasets()
     static std::vector<std::unique_ptr<TJvKprFerDataset>> owned;
     static std::vector<TJvKprFerDataset*> datasets;
     if (datasets.empty()) {
+        // Several datasets share one declaration: each is parsed once.
+        const TDeclarationParseScope parses;
         for (const auto& def : RecordDatasetDefinitions()) {
             auto ds = CreateRecordDataset(QLatin1String(def.name));
             if (!ds)

@@ -81,7 +81,7 @@ bool TJvKprFerDataset::CreateRecordPas()
     m_declarationError.clear();
     if (m_recordType.isEmpty() || (m_recordType.size() == 1 && m_recordType.front().trimmed().isEmpty()))
         return false;
-    TDeclarationParse parse = ParseRecordDeclaration(m_recordType, Name);
+    TDeclarationParse parse = ParseRecordDeclarationOnce(m_recordType, Name);
     m_recordPas = std::move(parse.list);
     if (!parse.error.isEmpty()) {
         m_declarationError = parse.error;

@@ -281,4 +281,40 @@ TDeclarationParse ParseRecordDeclaration(const QStringList& lines, const QString
     return out;
 }
 
+namespace {
+thread_local TDeclarationParseScope* t_parseScope = nullptr;
+}
+
+TDeclarationParseScope::TDeclarationParseScope()
+{
+    if (!t_parseScope) {
+        t_parseScope = this;
+        m_active = true;
+    }
+}
+
+TDeclarationParseScope::~TDeclarationParseScope()
+{
+    if (m_active)
+        t_parseScope = nullptr;
+}
+
+TDeclarationParse ParseRecordDeclarationOnce(const QStringList& lines, const QString& componentName)
+{
+    TDeclarationParseScope* scope = t_parseScope;
+    if (!scope)
+        return ParseRecordDeclaration(lines, componentName);
+    for (const TDeclarationParseScope::Entry& e : scope->m_entries)
+        if (e.lines == lines) {
+            TDeclarationParse copy;
+            copy.list = std::make_unique<TListChamps>(e.list);
+            copy.recordFound = true;
+            return copy;
+        }
+    TDeclarationParse parse = ParseRecordDeclaration(lines, componentName);
+    if (parse.error.isEmpty() && parse.recordFound && parse.list)
+        scope->m_entries.push_back({lines, *parse.list});
+    return parse;
+}
+
 } // namespace fer

@@ -74,4 +74,29 @@ struct TDeclarationParse {
 // layer does for a named component ("FerCirs: Field 'x' is of an unknown type").
 TDeclarationParse ParseRecordDeclaration(const QStringList& lines, const QString& componentName);
 
+// While one lives on a thread, ParseRecordDeclarationOnce answers a text that it has already
+// parsed there without an error with a copy of that parse, so that a set of datasets built
+// together parses each declaration they share once. A parse that failed is never kept: its
+// error names each component again. A scope made inside another adds to the outer one.
+class TDeclarationParseScope {
+public:
+    TDeclarationParseScope();
+    ~TDeclarationParseScope();
+    TDeclarationParseScope(const TDeclarationParseScope&) = delete;
+    TDeclarationParseScope& operator=(const TDeclarationParseScope&) = delete;
+
+    struct Entry {
+        QStringList lines;
+        TListChamps list;
+    };
+
+private:
+    friend TDeclarationParse ParseRecordDeclarationOnce(const QStringList&, const QString&);
+    std::vector<Entry> m_entries;
+    bool m_active = false;
+};
+
+// ParseRecordDeclaration, through the thread's scope when there is one.
+TDeclarationParse ParseRecordDeclarationOnce(const QStringList& lines, const QString& componentName);
+
 } // namespace fer

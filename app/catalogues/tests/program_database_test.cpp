@@ -5,6 +5,8 @@
 #include "controls/field_classes_ex.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
+#include "controls/record_declarations.h"
+#include "platform/dataset/field.h"
 #include "controls/value_lists.h"
 #include "platform/dbcontrols/data_source.h"
 #include "platform/dbcontrols/db_edit.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <tuple>
+#include <typeinfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -211,6 +214,55 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPickLists,
                                          ShippedList{"WRK", "CabModeCENELEC", 8, "Multiconducteur", "Câbles en nappe"}),
                          [](const auto& info) { return std::string(info.param.table) + "_" + info.param.field; });
 
+// One set of labels answers a long run of look-ups, across lists, languages
+// (given in either case, of three letters or two, unknown ones too), columns and
+// fields, as a set made afresh for each look-up does; a cleared set reads the
+// lists again and sees a row changed meanwhile.
+TEST(FieldLabelsLookups, AnswerAsAFreshSetForEachLookUp)
+{
+    QTemporaryDir dir;
+    const QString fbt = dir.filePath(QStringLiteral("Pravelo.fbt"));
+    ASSERT_TRUE(QFile::copy(stagedFbt(), fbt));
+    SqlConnection c(fbt);
+    c.open();
+    const TFieldList lists[] = {TFieldList::flOrvo, TFieldList::flUsers};
+    const char* languages[] = {"FRA", "FR", "fra", "Fr", "ENG", "EN", "XYZ", "FRA"};
+    const TFieldColumn columns[] = {TFieldColumn::fcPickList, TFieldColumn::fcLabel, TFieldColumn::fcDescription};
+    const std::pair<const char*, const char*> fields[] = {
+        {"CI", "ProtBase"}, {"ci", "TypRecepteur"}, {"TAB", "ModeTab"}, {"WRK", "CabMode"}, {"CI", "Inconnu"}};
+    const auto fresh = [&c](TFieldList list, TFieldColumn column, const char* table, const char* field,
+                            const char* language) {
+        TFieldLabels once(c);
+        return once.Lookup(list, column, QString::fromLatin1(table), QString::fromLatin1(field), true,
+                           QString::fromLatin1(language));
+    };
+    TFieldLabels labels(c);
+    const auto run = [&] {
+        int answered = 0;
+        for (const char* language : languages)
+            for (TFieldList list : lists)
+                for (const auto& [table, field] : fields)
+                    for (TFieldColumn column : columns) {
+                        const QString got = labels.Lookup(list, column, QString::fromLatin1(table),
+                                                          QString::fromLatin1(field), true, QString::fromLatin1(language));
+                        EXPECT_EQ(got, fresh(list, column, table, field, language))
+                            << language << " " << int(list) << " " << table << "." << field << " " << int(column);
+                        answered += !got.isEmpty();
+                    }
+        return answered;
+    };
+    EXPECT_GT(run(), 20);
+    // The lists change: a set that was cleared reads them again.
+    c.execute(QStringLiteral("UPDATE FieldList_Orvo SET PickList = 'Un' || char(13) || char(10) || 'Deux' "
+                             "WHERE TableName = 'CI' AND FieldName = 'ProtBase'"));
+    labels.Clear();
+    EXPECT_GT(run(), 20);
+    EXPECT_EQ(labels.Lookup(TFieldList::flOrvo, TFieldColumn::fcPickList, QStringLiteral("CI"),
+                            QStringLiteral("ProtBase"), true, QStringLiteral("FRA")),
+              QStringLiteral("Un\r\nDeux"));
+    c.close();
+}
+
 TEST(ShippedCountries, NamesLeadToTheirThreeLetterCodes)
 {
     platform::TIniFile ini(stagedConfig() + QStringLiteral("Countries.ini"), false);
@@ -398,6 +450,116 @@ TEST_F(OpenDataBaseTest, TheThermalPositionsOfferedCarryTheShippedNames)
         EXPECT_EQ(combo.Text(), QStringLiteral("En aval"));
     }
     module.CloseAll();
+}
+
+// Every field of every record dataset holds, after the opening, the pick list
+// (and, for the small integers, the codes' order) that the labels give it read
+// one by one; the fields of other types hold none.
+TEST_F(OpenDataBaseTest, EveryFieldHoldsThePickListItsLabelsGive)
+{
+    {
+        // Every list gets an order too, so that the coded fields' order is filled as well.
+        SqlConnection c(cfg + QStringLiteral("Pravelo.fbt"));
+        c.open();
+        c.execute(QStringLiteral("UPDATE FieldList_Orvo SET Description = PickList WHERE PickList <> ''"));
+        c.close();
+    }
+    module.OpenDataBase();
+    const QString langue = module.PickListsLanguage(module.FCurrentLanguageShort);
+    using platform::TFieldType;
+    const auto pickType = [](TFieldType t) {
+        switch (t) {
+        case TFieldType::ftString:
+        case TFieldType::ftWideString:
+        case TFieldType::ftBoolean:
+        case TFieldType::ftFloat:
+        case TFieldType::ftSingle:
+        case TFieldType::ftSmallint:
+        case TFieldType::ftWord:
+        case TFieldType::ftShortint:
+        case TFieldType::ftByte: return true;
+        default: return false;
+        }
+    };
+    const auto smallInteger = [](TFieldType t) {
+        return t == TFieldType::ftSmallint || t == TFieldType::ftWord || t == TFieldType::ftShortint ||
+               t == TFieldType::ftByte;
+    };
+    int filled = 0, ordered = 0;
+    for (TJvKprFerDataset* ds : PrintModuleRecordDatasets()) {
+        const QString table = ds->Signature.compare(QLatin1String("TABA"), Qt::CaseInsensitive) == 0   ? QStringLiteral("TAB")
+                              : ds->Signature.compare(QLatin1String("KANA"), Qt::CaseInsensitive) == 0 ? QStringLiteral("KAN")
+                                                                                                         : ds->Signature;
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+            platform::TField& f = ds->Field(i);
+            SCOPED_TRACE((ds->Name + QLatin1Char('.') + f.FieldName).toStdString());
+            auto* pick = dynamic_cast<IPickListField*>(&f);
+            if (!pick)
+                continue;
+            // The supply's coefficients are written with the decimal separator after the filling.
+            if (f.FieldName == QLatin1String("CoefDes") && ds->Signature == QLatin1String("GEN"))
+                continue;
+            if (!pickType(f.DataType())) {
+                EXPECT_TRUE(pick->PickList().isEmpty());
+                continue;
+            }
+            const QStringList lines = PickListLines(module.ListOfField(false, table, true, langue, f.FieldName));
+            EXPECT_EQ(pick->PickList(), lines);
+            filled += !lines.isEmpty();
+            if (auto* codes = dynamic_cast<IBaseZeroField*>(&f); codes && smallInteger(f.DataType())) {
+                const QStringList order = lines.isEmpty() ? QStringList()
+                                                          : PickListLines(module.OrdreOfList(table, f.FieldName, true, langue));
+                EXPECT_EQ(codes->OrdreList(), order);
+                ordered += !order.isEmpty();
+            }
+        }
+    }
+    // The shipped labels fill over a hundred lists, some of them of coded fields.
+    EXPECT_GT(filled, 100);
+    EXPECT_GT(ordered, 10);
+    module.CloseAll();
+}
+
+// The module's datasets, built together (the declarations they share parsed once),
+// are each the dataset its name makes alone: the same members, fields and formats.
+TEST(ModuleRecordDatasets, EachIsTheDatasetItsNameMakesAlone)
+{
+    const auto& defs = RecordDatasetDefinitions();
+    const auto& datasets = PrintModuleRecordDatasets();
+    ASSERT_EQ(datasets.size(), defs.size());
+    for (size_t i = 0; i < defs.size(); ++i) {
+        TJvKprFerDataset& built = *datasets[i];
+        SCOPED_TRACE(built.Name.toStdString());
+        const std::unique_ptr<TJvKprFerDataset> alone = CreateRecordDataset(QLatin1String(defs[i].name));
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(built.Name, alone->Name);
+        EXPECT_EQ(built.Signature, alone->Signature);
+        EXPECT_EQ(built.DeclaredSize(), alone->DeclaredSize());
+        ASSERT_EQ(bool(built.RecordPas()), bool(alone->RecordPas()));
+        if (built.RecordPas()) {
+            EXPECT_EQ(built.RecordPas()->FRecName, alone->RecordPas()->FRecName);
+            ASSERT_EQ(built.RecordPas()->Count(), alone->RecordPas()->Count());
+            for (int m = 0; m < built.RecordPas()->Count(); ++m) {
+                const TEnreg &a = built.RecordPas()->at(m), &b = alone->RecordPas()->at(m);
+                EXPECT_EQ(std::tie(a.Name, a.NameType, a.PascalType, a.Size, a.Len, a.Offset),
+                          std::tie(b.Name, b.NameType, b.PascalType, b.Size, b.Len, b.Offset))
+                    << m;
+            }
+        }
+        ASSERT_EQ(built.FieldCount(), alone->FieldCount());
+        for (int f = 0; f < built.FieldCount(); ++f) {
+            const platform::TField &a = built.Field(f), &b = alone->Field(f);
+            EXPECT_EQ(a.FieldName, b.FieldName) << f;
+            EXPECT_EQ(a.DataType(), b.DataType()) << f;
+            EXPECT_EQ(a.Size(), b.Size()) << f;
+            EXPECT_EQ(typeid(a), typeid(b)) << f;
+            const auto* na = dynamic_cast<const platform::TNumericField*>(&a);
+            const auto* nb = dynamic_cast<const platform::TNumericField*>(&b);
+            if (na && nb) {
+                EXPECT_EQ(na->DisplayFormat, nb->DisplayFormat) << f;
+            }
+        }
+    }
 }
 
 TEST_F(OpenDataBaseTest, OpeningCachesTheFieldPositionsOfTheRecordDatasets)

@@ -153,5 +153,69 @@ TEST(RecordDeclarations, RangeErrorsAndMissingRecordLine)
     EXPECT_EQ(p.list->RecordSize(), 4);
 }
 
+// Inside a scope, every text answers as a parse of its own would: a text seen
+// before by a copy of its members, a failing text with each component's own
+// error, a text that differs by one letter by its own members.
+TEST(RecordDeclarationScope, AnswersAsAParseOfItsOwn)
+{
+    const char* texts[] = {
+        "R = packed record\nA: Byte;\nB: Word;\nC: string[20];\nD: array[1..4] of Single;\nend;",
+        "R = packed record\nA: Byte;\nB: Word;\nC: string[21];\nD: array[1..4] of Single;\nend;",
+        "R = packed record\nA: Byte;\nPrix: Currency;\nB: Byte;\nend;", // fails: unknown type
+        "A: Byte;\nB: Byte;",                                               // no record line
+        "R1 = record\nA: Byte;\nend;\nR2 = record\nB: Word;\nC: Word;\nend;",
+        "",
+    };
+    const auto same = [](const TDeclarationParse& a, const TDeclarationParse& b) {
+        EXPECT_EQ(a.recordFound, b.recordFound);
+        EXPECT_EQ(a.error, b.error);
+        ASSERT_EQ(bool(a.list), bool(b.list));
+        if (!a.list)
+            return;
+        EXPECT_EQ(a.list->FRecName, b.list->FRecName);
+        ASSERT_EQ(a.list->Count(), b.list->Count());
+        for (int i = 0; i < a.list->Count(); ++i) {
+            const TEnreg &x = a.list->at(i), &y = b.list->at(i);
+            EXPECT_EQ(x.Name, y.Name) << i;
+            EXPECT_EQ(x.NameType, y.NameType) << i;
+            EXPECT_EQ(x.PascalType, y.PascalType) << i;
+            EXPECT_EQ(x.Size, y.Size) << i;
+            EXPECT_EQ(x.Len, y.Len) << i;
+            EXPECT_EQ(x.Offset, y.Offset) << i;
+        }
+    };
+    const TDeclarationParseScope scope;
+    for (int round = 0; round < 3; ++round)
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            const QString name = QStringLiteral("Ds%1").arg(round);
+            const TDeclarationParse direct = ParseRecordDeclaration(lines(text), name);
+            const TDeclarationParse once = ParseRecordDeclarationOnce(lines(text), name);
+            same(once, direct);
+        }
+    // A copy is the caller's own: changing it leaves the next answer as it was.
+    TDeclarationParse first = ParseRecordDeclarationOnce(lines(texts[0]), QStringLiteral("Ds"));
+    ASSERT_TRUE(first.list);
+    first.list->SetItems(0, TEnreg{});
+    same(ParseRecordDeclarationOnce(lines(texts[0]), QStringLiteral("Ds")),
+         ParseRecordDeclaration(lines(texts[0]), QStringLiteral("Ds")));
+}
+
+TEST(RecordDeclarationScope, AnInnerScopeLeavesTheOuterOneInPlace)
+{
+    const char* text = "R = packed record\nA: Byte;\nend;";
+    {
+        const TDeclarationParseScope outer;
+        {
+            const TDeclarationParseScope inner;
+            EXPECT_EQ(ParseRecordDeclarationOnce(lines(text), QString()).list->Count(), 1);
+        }
+        EXPECT_EQ(ParseRecordDeclarationOnce(lines(text), QString()).list->Count(), 1);
+    }
+    // Without a scope each call parses.
+    EXPECT_EQ(ParseRecordDeclarationOnce(lines("R = packed record\nA: Byte;\nB: Byte;\nend;"), QString()).list->Count(),
+              2);
+}
+
 } // namespace
 } // namespace fer
