@@ -6,6 +6,8 @@
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/child_window_state.h"
+#include "platform/dialogs/unattended.h"
+#include "platform/registry/registry.h"
 #include "sources/source.h"
 #include "sources/source_dialog.h"
 #include "sample_projects_fixture.h"
@@ -15,6 +17,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLayout>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -563,3 +566,76 @@ TEST_F(Documents, TheMainWindowGoingWithOpenProjectsRunsNothingOnItOnceHalfDestr
     EXPECT_EQ(gone, 2);
     EXPECT_EQ(whole, 2);
 }
+
+namespace {
+
+// A run where no dialog waits for an answer, for the length of a test.
+struct UnattendedRun {
+    UnattendedRun() { platform::Unattended::setActive(true); }
+    ~UnattendedRun() { platform::Unattended::setActive(false); }
+};
+
+TEST_F(Documents, AnUnattendedCloseWritesTheWindowsAndTheProgramsSettingsInOneGo)
+{
+    const UnattendedRun unattended;
+    {
+        TMainFerlan5& w = shown();
+        TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("a.afr")), false, false);
+        ASSERT_NE(child, nullptr);
+        QCoreApplication::processEvents();
+        QMdiSubWindow* sub = w.SubWindowOf(child);
+        ASSERT_NE(sub, nullptr);
+        // What the project window stores as it closes differs from what is stored now.
+        sub->showNormal();
+        QCoreApplication::processEvents();
+        SaveChildWindowState(cwsMaximized);
+        w.Settings().UserInitials = QStringLiteral("JD");
+        const int writes = platform::RegistryHiveWrites();
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(platform::RegistryHiveWrites() - writes, 1);
+        EXPECT_TRUE(w.ProjectWindows().isEmpty());
+        window.reset();
+    }
+    EXPECT_EQ(StoredChildWindowState(), cwsNormal);
+    EXPECT_EQ(userValue(QStringLiteral("Software\\Lumet\\pravelo\\User"), QStringLiteral("UserInitials")),
+              QStringLiteral("JD"));
+    // The next start reads what the close wrote.
+    TMainFerlan5& next = shown();
+    EXPECT_EQ(next.Settings().UserInitials, QStringLiteral("JD"));
+    EXPECT_EQ(next.RecentFiles().value(0), FileNameKey(sample(QStringLiteral("a.afr"))));
+}
+
+TEST_F(Documents, AnUnattendedCloseThatCannotWriteKeepsTheFileAndSaysSoOnce)
+{
+    const UnattendedRun unattended;
+    QStringList told;
+    platform::SetRegistryLockWait(50);
+    platform::SetRegistryMessageHandler([&](const QString& text) { told << text; });
+    const QString hive = platform::registryHiveFile(platform::HKEY::HKEY_CURRENT_USER);
+    QByteArray before;
+    {
+        TMainFerlan5& w = shown();
+        ASSERT_NE(w.OpenOrCreateDocument(sample(QStringLiteral("a.afr")), false, false), nullptr);
+        QCoreApplication::processEvents();
+        w.Settings().UserInitials = QStringLiteral("JD");
+        before = userHive();
+        dialogs.clear();
+        // Another program holds the settings file's lock for the whole close.
+        QLockFile other(hive + QStringLiteral(".lock"));
+        ASSERT_TRUE(other.tryLock(0));
+        const int writes = platform::RegistryHiveWrites();
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(platform::RegistryHiveWrites(), writes);
+        EXPECT_EQ(dialogs.filter(QStringLiteral("n'ont pas pu être enregistrés")).size(), 1)
+            << dialogs.join(QLatin1Char('|')).toStdString();
+        window.reset();
+    }
+    // The window's going neither writes nor tells again.
+    EXPECT_EQ(dialogs.filter(QStringLiteral("n'ont pas pu être enregistrés")).size(), 1);
+    EXPECT_EQ(userHive(), before);
+    EXPECT_FALSE(told.isEmpty());
+    platform::SetRegistryMessageHandler({});
+    platform::SetRegistryLockWait(5000);
+}
+
+} // namespace
