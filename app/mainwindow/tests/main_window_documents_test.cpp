@@ -6,6 +6,7 @@
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/child_window_state.h"
+#include "projectwindow/close_accepted.h"
 #include "platform/dialogs/unattended.h"
 #include "platform/registry/registry.h"
 #include "sources/source.h"
@@ -21,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -636,6 +638,69 @@ TEST_F(Documents, AnUnattendedCloseThatCannotWriteKeepsTheFileAndSaysSoOnce)
     EXPECT_FALSE(told.isEmpty());
     platform::SetRegistryMessageHandler({});
     platform::SetRegistryLockWait(5000);
+}
+
+} // namespace
+
+namespace {
+
+// Counts the enabled-state changes a widget goes through.
+class EnabledChanges : public QObject {
+public:
+    explicit EnabledChanges(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(Documents, AnAcceptedCloseEnablesTheOtherWindowsAgainButNotTheOneGoing)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* staying = w.OpenOrCreateDocument(sample(QStringLiteral("a.afr")), false, false);
+    TMDIChild* going = w.OpenOrCreateDocument(sample(QStringLiteral("b.afr")), false, false);
+    ASSERT_NE(staying, nullptr);
+    ASSERT_NE(going, nullptr);
+    QCoreApplication::processEvents();
+    QMdiSubWindow* stayingSub = w.SubWindowOf(staying);
+    QMdiSubWindow* goingSub = w.SubWindowOf(going);
+    ASSERT_NE(stayingSub, nullptr);
+    ASSERT_NE(goingSub, nullptr);
+    // A modified project answered Cancel stays, enabled again, and asks again next time.
+    going->SetDocState(tsOperational);
+    going->SetAffModified(true);
+    answer = mrCancel;
+    {
+        const EnabledChanges changes(goingSub);
+        EXPECT_FALSE(goingSub->close());
+        EXPECT_EQ(changes.count, 2);
+    }
+    EXPECT_TRUE(goingSub->isEnabled());
+    EXPECT_TRUE(stayingSub->isEnabled());
+    EXPECT_FALSE(CloseAccepted(going));
+    // Answered No, it goes, disabled once and never enabled again; the other is enabled.
+    answer = mrNo;
+    const EnabledChanges goingChanges(goingSub);
+    const EnabledChanges stayingChanges(stayingSub);
+    EXPECT_TRUE(goingSub->close());
+    EXPECT_EQ(goingChanges.count, 1);
+    EXPECT_EQ(stayingChanges.count, 2);
+    EXPECT_TRUE(stayingSub->isEnabled());
+    EXPECT_FALSE(w.GetBusy());
+    EXPECT_TRUE(w.menuBar()->isEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.ProjectWindows().size(), 1);
+    // The one left closes as well, and nothing stays marked.
+    EXPECT_FALSE(CloseAccepted(staying));
+    EXPECT_TRUE(stayingSub->close());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.ProjectWindows().isEmpty());
+    EXPECT_TRUE(w.menuBar()->isEnabled());
 }
 
 } // namespace
