@@ -90,6 +90,7 @@
 #include <QToolButton>
 #include <QToolBar>
 #include <QToolTip>
+#include <optional>
 
 namespace fer {
 
@@ -1050,10 +1051,19 @@ void TMainFerlan5::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Where no dialog waits for an answer, the settings the project windows
+    // write as they close and the program's own go to the user's hive in one
+    // write: its lock is then never held while somebody reads a question.
+    std::optional<platform::TRegistryBatch> closeWrites;
+    if (!FatalQuitInProgress && platform::Unattended::active())
+        closeWrites.emplace(platform::HKEY::HKEY_CURRENT_USER);
     // Each project window asks its own close question; one refusal keeps the program open.
     if (!FatalQuitInProgress && m_mdi) {
         m_mdi->closeAllSubWindows();
         if (!ProjectWindows().isEmpty()) {
+            // What the windows that did close wrote is kept.
+            if (closeWrites)
+                closeWrites->Commit();
             event->ignore();
             return;
         }
@@ -1064,15 +1074,19 @@ void TMainFerlan5::closeEvent(QCloseEvent* event)
     m_appClosing = true;
     SetSettingsStoresActive(!FatalQuitInProgress);
     if (m_shown && !FatalQuitInProgress)
-        saveSettingsAtExit();
+        saveSettingsAtExit(closeWrites ? &*closeWrites : nullptr);
+    else if (closeWrites)
+        closeWrites->Commit();
     event->accept();
 }
 
-void TMainFerlan5::saveSettingsAtExit()
+void TMainFerlan5::saveSettingsAtExit(platform::TRegistryBatch* held)
 {
     bool ok = false;
     try {
         ok = m_stores->SaveAll();
+        if (held)
+            ok = held->Commit() && ok;
     } catch (...) {
         // a failed write throws nothing across the event loop
     }

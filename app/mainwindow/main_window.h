@@ -50,6 +50,7 @@ class QToolButton;
 
 namespace platform {
 class SqlConnection;
+class TRegistryBatch;
 }
 
 namespace fer {
@@ -902,8 +903,10 @@ private:
     bool m_shown = false;
     bool m_saved = false;
     // Saves the settings stores as the program closes; a failed write (the
-    // old settings file is kept as it was) is told once.
-    void saveSettingsAtExit();
+    // old settings file is kept as it was) is told once. `held`, when given,
+    // is the batch that holds the close's other settings: it is written here,
+    // together with the stores, and its failure told the same way.
+    void saveSettingsAtExit(platform::TRegistryBatch* held = nullptr);
     bool m_settingsFailureTold = false;
     bool m_openMultiples = false;
     bool m_openByMRU = false;

@@ -4,6 +4,7 @@
 // line's first panel and the closing of a project window. The rules are those
 // of command_state.h; this file applies them to the window's widgets.
 #include "controls/fspread8.h"
+#include "projectwindow/close_accepted.h"
 #include "projectwindow/mdi_child.h"
 #include "mainwindow/command_state.h"
 #include "mainwindow/main_window.h"
@@ -35,6 +36,13 @@ namespace fer {
 namespace {
 
 // The frame of a project document, when it has one.
+// The sub-window holds a project whose close has just been accepted.
+bool closeAcceptedIn(const QMdiSubWindow* sub)
+{
+    const QWidget* w = sub->widget();
+    return w && CloseAccepted(w->findChild<TMDIChild*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
 TProjectWindow* frameOf(const TMDIChild* child)
 {
     return child ? qobject_cast<TProjectWindow*>(child->parent()) : nullptr;
@@ -210,9 +218,10 @@ void TMainFerlan5::EnableMenus(bool enable)
     if (m_destroying || InPrinting() || m_busy.Busy())
         return;
     const MenuBarChangeBatch barChanges(qobject_cast<QMenuBar*>(menuWidget()));
-    // 1. The project windows.
+    // 1. The project windows; one whose close is accepted is going away as it is.
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
-        sub->setEnabled(enable);
+        if (!enable || !closeAcceptedIn(sub))
+            sub->setEnabled(enable);
     // 2. While several files open, the rest waits for the last.
     if (enable && m_openMultiples)
         return;

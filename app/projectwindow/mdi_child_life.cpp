@@ -1,5 +1,6 @@
 // Project window: the document's life: naming, opening or creating, the
 // modified and modifications-forbidden states, and the close question.
+#include "projectwindow/close_accepted.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_updates.h"
 #include "projectwindow/network_check.h"
@@ -252,49 +253,60 @@ TCloseAnswer TMDIChild::FormCloseQuery(bool appClosing)
     if (main)
         main->SetBusy(true);
     // The main window's busy state and the closing mark are released on every way out.
+    // A window whose close is accepted is going away: the end of the busy
+    // state re-enables the other windows, not this one.
     struct TReset {
-        bool& flag;
+        TMDIChild& doc;
         TMainWindowServices* main;
+        bool accepted = false;
         ~TReset()
         {
+            if (accepted)
+                SetCloseAccepted(doc, true);
             if (main)
                 main->SetBusy(false);
-            flag = false;
+            SetCloseAccepted(doc, false);
+            doc.FFermetureEnCours = false;
         }
-    } reset{FFermetureEnCours, main};
-    // A print preparation or preview keeps the window open (its preview closes),
-    // unless the program is ending.
-    if (Printing()) {
-        if (main)
-            main->ClosePrintPreview();
-        if (!appClosing)
+    } reset{*this, main};
+    const auto ask = [&]() -> TCloseAnswer {
+        // A print preparation or preview keeps the window open (its preview closes),
+        // unless the program is ending.
+        if (Printing()) {
+            if (main)
+                main->ClosePrintPreview();
+            if (!appClosing)
+                return TCloseAnswer::Refused;
+        }
+        if (!appClosing && main && main->GetIsDlgEnCours())
             return TCloseAnswer::Refused;
-    }
-    if (!appClosing && main && main->GetIsDlgEnCours())
+        // A cell being typed or a row not left yet is part of the project asked about.
+        CommitPendingEdits();
+        if (!IsModified())
+            return TCloseAnswer::Close;
+        const QString question = QStringLiteral(
+                                     "L'affaire a été modifiée\r\nVoulez-vous enregistrer les modifications "
+                                     "apportées à :\r\"%1\" ?")
+                                     .arg(Caption());
+        // Nobody there to answer: the file stays as it is on disk (a batch run
+        // saves when it is asked to, before it closes), and the window closes.
+        const platform::TUnattendedAnswer keepTheFile(mrNo);
+        const int answer = MessageDlgEx(question, mtConfirmation, appClosing ? (mbYes | mbNo) : (mbYes | mbNo | mbCancel),
+                                        0, HostWidget());
+        if (answer == mrYes) {
+            SaveBeforeClose = true;
+            QString name = IsNewFile() && SaveAsName ? SaveAsName() : QString();
+            const bool saved = (!IsNewFile() || !name.isEmpty()) && WriteFile(name);
+            SaveBeforeClose = false;
+            return saved || appClosing ? TCloseAnswer::Close : TCloseAnswer::Refused;
+        }
+        if (answer == mrNo || appClosing)
+            return TCloseAnswer::Close;
         return TCloseAnswer::Refused;
-    // A cell being typed or a row not left yet is part of the project asked about.
-    CommitPendingEdits();
-    if (!IsModified())
-        return TCloseAnswer::Close;
-    const QString question = QStringLiteral(
-                                 "L'affaire a été modifiée\r\nVoulez-vous enregistrer les modifications "
-                                 "apportées à :\r\"%1\" ?")
-                                 .arg(Caption());
-    // Nobody there to answer: the file stays as it is on disk (a batch run
-    // saves when it is asked to, before it closes), and the window closes.
-    const platform::TUnattendedAnswer keepTheFile(mrNo);
-    const int answer =
-        MessageDlgEx(question, mtConfirmation, appClosing ? (mbYes | mbNo) : (mbYes | mbNo | mbCancel), 0, HostWidget());
-    if (answer == mrYes) {
-        SaveBeforeClose = true;
-        QString name = IsNewFile() && SaveAsName ? SaveAsName() : QString();
-        const bool saved = (!IsNewFile() || !name.isEmpty()) && WriteFile(name);
-        SaveBeforeClose = false;
-        return saved || appClosing ? TCloseAnswer::Close : TCloseAnswer::Refused;
-    }
-    if (answer == mrNo || appClosing)
-        return TCloseAnswer::Close;
-    return TCloseAnswer::Refused;
+    };
+    const TCloseAnswer answer = ask();
+    reset.accepted = answer == TCloseAnswer::Close;
+    return answer;
 }
 
 } // namespace fer

@@ -108,6 +108,7 @@ QString folded(const QString& path) { return foldedName(path); }
 
 std::atomic<int> g_lockWait{5000};
 std::atomic<int> g_hiveReads{0};
+std::atomic<int> g_hiveWrites{0};
 
 int lockWait() { return g_lockWait.load(); }
 
@@ -274,7 +275,10 @@ bool saveHive(Hive& h)
     if (!h.doc.modified())
         return true;
     QDir().mkpath(QFileInfo(h.file).absolutePath());
-    return writeTextFile(h.file, h.doc.serialize(), h.encoding);
+    if (!writeTextFile(h.file, h.doc.serialize(), h.encoding))
+        return false;
+    ++g_hiveWrites;
+    return true;
 }
 
 // A hive kept in memory by an open TRegistryBatch of this thread. The lock is
@@ -383,6 +387,8 @@ void SetRegistryMessageHandler(std::function<void(const QString&)> handler) { me
 void SetRegistryLockWait(int milliseconds) { g_lockWait = std::max(0, milliseconds); }
 
 int RegistryHiveReads() { return g_hiveReads.load(); }
+
+int RegistryHiveWrites() { return g_hiveWrites.load(); }
 
 TRegistry::TRegistry(HKEY root) : m_root(root) {}
 

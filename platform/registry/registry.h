@@ -45,6 +45,8 @@ void SetRegistryLockWait(int milliseconds);
 // How many times a hive file has been read and parsed since the start (what
 // the tests and the benchmark count).
 int RegistryHiveReads();
+// How many times a hive file has been written since the start.
+int RegistryHiveWrites();
 
 // One value of a key with its type: a text (string, expandable string), a
 // number (qint64 for integers and 64-bit integers) or bytes (binary).

@@ -73,7 +73,7 @@ void TIniDocument::parse(const QString& text)
     const auto take = [this](const QString& line) {
         QString name;
         if (headerName(line, name)) {
-            m_sections.push_back(Section{line, name, {}, true});
+            m_sections.push_back(Section{line, name, {}, true, {}, 0, false, true});
         } else if (m_sections.empty()) {
             m_preamble << line;
         } else {
@@ -123,19 +123,92 @@ QString TIniDocument::serialize() const
 
 int TIniDocument::findSection(const QString& section) const { return m_index.value(folded(section), -1); }
 
-int TIniDocument::findKey(const Section& s, const QString& key) const
+namespace {
+
+// The key of a line as keyOf reads it, without a copy; false for a line that
+// holds no key (blank, comment, header, no "=").
+bool lineKey(QStringView line, QStringView& key)
+{
+    const QStringView t = line.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('[')))
+        return false;
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return false;
+    key = line.left(eq).trimmed();
+    return true;
+}
+
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+QString asciiLower(QStringView text)
+{
+    QString out = text.toString();
+    QChar* c = out.data();
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const char16_t u = c[i].unicode();
+        if (u >= 'A' && u <= 'Z')
+            c[i] = QChar(char16_t(u + ('a' - 'A')));
+    }
+    return out;
+}
+
+} // namespace
+
+int TIniDocument::scanKey(const Section& s, const QString& key)
 {
     // The lines keyOf reads as a key, compared in place: no copy of any line.
-    for (int i = 0; i < s.body.size(); ++i) {
-        const QStringView line = s.body.at(i);
-        const QStringView t = line.trimmed();
-        if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('[')))
-            continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq >= 0 && line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+    QStringView k;
+    for (int i = 0; i < s.body.size(); ++i)
+        if (lineKey(s.body.at(i), k) && k.compare(key, Qt::CaseInsensitive) == 0)
             return i;
-    }
     return -1;
+}
+
+void TIniDocument::indexKeyLine(const Section& s, int line)
+{
+    QStringView k;
+    if (!s.plainKeys || !lineKey(s.body.at(line), k))
+        return;
+    // Letters outside ASCII compare by their case folding: such a section is scanned.
+    if (!isAscii(k)) {
+        s.plainKeys = false;
+        s.keyLines.clear();
+        return;
+    }
+    const QString name = asciiLower(k);
+    if (!s.keyLines.contains(name))
+        s.keyLines.insert(name, line);
+}
+
+void TIniDocument::indexKeys(const Section& s)
+{
+    s.keyLines.clear();
+    s.plainKeys = true;
+    s.keyLines.reserve(s.body.size());
+    for (int i = 0; i < s.body.size() && s.plainKeys; ++i)
+        indexKeyLine(s, i);
+    s.keysIndexed = true;
+}
+
+int TIniDocument::findKey(const Section& s, const QString& key) const
+{
+    // A section read once (a single value, a file read for one look-up) is
+    // only scanned; the table pays from the second look-up on.
+    if (!s.keysIndexed) {
+        if (++s.lookups < 2)
+            return scanKey(s, key);
+        indexKeys(s);
+    }
+    if (!s.plainKeys || !isAscii(key))
+        return scanKey(s, key);
+    return s.keyLines.value(asciiLower(key), -1);
 }
 
 bool TIniDocument::sectionExists(const QString& section) const { return findSection(section) >= 0; }
@@ -208,7 +281,7 @@ void TIniDocument::appendSection(const QString& name)
 {
     // Called only for a name no section has.
     m_index.insert(folded(name), int(m_sections.size()));
-    m_sections.push_back(Section{QLatin1Char('[') + name + QLatin1Char(']'), name, {}, true});
+    m_sections.push_back(Section{QLatin1Char('[') + name + QLatin1Char(']'), name, {}, true, {}, 0, false, true});
     m_modified = true;
 }
 
@@ -231,11 +304,14 @@ void TIniDocument::writeString(const QString& section, const QString& key, const
         }
         return;
     }
-    // After the last non-blank line of the section.
+    // After the last non-blank line of the section: only blank lines, which
+    // hold no key, move down, so the key table stays right with the new line in it.
     int end = int(s.body.size());
     while (end > 0 && s.body.at(end - 1).trimmed().isEmpty())
         --end;
     s.body.insert(end, key + QLatin1Char('=') + value);
+    if (s.keysIndexed)
+        indexKeyLine(s, end);
     m_modified = true;
 }
 
@@ -254,6 +330,8 @@ void TIniDocument::deleteKey(const QString& section, const QString& key)
     const int line = findKey(s, key);
     if (line >= 0) {
         s.body.removeAt(line);
+        // The lines below move up: the table is made again at the next look-up.
+        s.forgetKeys();
         m_modified = true;
     }
 }

@@ -4,8 +4,9 @@
 // dropped, matching quotes around a value are removed), writes change only the
 // line they touch, so comments, order, spelling and blank lines are kept.
 // Sections are found through a table of their names, so that a text of
-// thousands of sections costs no scan per look-up; where a name is repeated,
-// the first section of that name is the one read and written.
+// thousands of sections costs no scan per look-up, and the keys of a section
+// looked into again through a table of its keys; where a name is repeated,
+// the first section (or key) of that name is the one read and written.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -56,9 +57,24 @@ private:
         QString name;
         QStringList body;
         bool first = true; // the first section of its name
+        // A section looked into more than once gets a table of its keys: each
+        // key name (ASCII, lower-cased) to the first line that holds it. A
+        // section holding a key of other letters is scanned instead.
+        mutable QHash<QString, int> keyLines;
+        mutable int lookups = 0;
+        mutable bool keysIndexed = false;
+        mutable bool plainKeys = true;
+        void forgetKeys()
+        {
+            keyLines.clear();
+            keysIndexed = false;
+        }
     };
     int findSection(const QString& section) const;
     int findKey(const Section& s, const QString& key) const;
+    static int scanKey(const Section& s, const QString& key);
+    static void indexKeys(const Section& s);
+    static void indexKeyLine(const Section& s, int line);
     void appendSection(const QString& name);
     void reindex();
 

@@ -6,6 +6,9 @@
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/child_window_state.h"
+#include "projectwindow/close_accepted.h"
+#include "platform/dialogs/unattended.h"
+#include "platform/registry/registry.h"
 #include "sources/source.h"
 #include "sources/source_dialog.h"
 #include "sample_projects_fixture.h"
@@ -15,9 +18,11 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLayout>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -563,3 +568,139 @@ TEST_F(Documents, TheMainWindowGoingWithOpenProjectsRunsNothingOnItOnceHalfDestr
     EXPECT_EQ(gone, 2);
     EXPECT_EQ(whole, 2);
 }
+
+namespace {
+
+// A run where no dialog waits for an answer, for the length of a test.
+struct UnattendedRun {
+    UnattendedRun() { platform::Unattended::setActive(true); }
+    ~UnattendedRun() { platform::Unattended::setActive(false); }
+};
+
+TEST_F(Documents, AnUnattendedCloseWritesTheWindowsAndTheProgramsSettingsInOneGo)
+{
+    const UnattendedRun unattended;
+    {
+        TMainFerlan5& w = shown();
+        TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("a.afr")), false, false);
+        ASSERT_NE(child, nullptr);
+        QCoreApplication::processEvents();
+        QMdiSubWindow* sub = w.SubWindowOf(child);
+        ASSERT_NE(sub, nullptr);
+        // What the project window stores as it closes differs from what is stored now.
+        sub->showNormal();
+        QCoreApplication::processEvents();
+        SaveChildWindowState(cwsMaximized);
+        w.Settings().UserInitials = QStringLiteral("JD");
+        const int writes = platform::RegistryHiveWrites();
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(platform::RegistryHiveWrites() - writes, 1);
+        EXPECT_TRUE(w.ProjectWindows().isEmpty());
+        window.reset();
+    }
+    EXPECT_EQ(StoredChildWindowState(), cwsNormal);
+    EXPECT_EQ(userValue(QStringLiteral("Software\\Lumet\\pravelo\\User"), QStringLiteral("UserInitials")),
+              QStringLiteral("JD"));
+    // The next start reads what the close wrote.
+    TMainFerlan5& next = shown();
+    EXPECT_EQ(next.Settings().UserInitials, QStringLiteral("JD"));
+    EXPECT_EQ(next.RecentFiles().value(0), FileNameKey(sample(QStringLiteral("a.afr"))));
+}
+
+TEST_F(Documents, AnUnattendedCloseThatCannotWriteKeepsTheFileAndSaysSoOnce)
+{
+    const UnattendedRun unattended;
+    QStringList told;
+    platform::SetRegistryLockWait(50);
+    platform::SetRegistryMessageHandler([&](const QString& text) { told << text; });
+    const QString hive = platform::registryHiveFile(platform::HKEY::HKEY_CURRENT_USER);
+    QByteArray before;
+    {
+        TMainFerlan5& w = shown();
+        ASSERT_NE(w.OpenOrCreateDocument(sample(QStringLiteral("a.afr")), false, false), nullptr);
+        QCoreApplication::processEvents();
+        w.Settings().UserInitials = QStringLiteral("JD");
+        before = userHive();
+        dialogs.clear();
+        // Another program holds the settings file's lock for the whole close.
+        QLockFile other(hive + QStringLiteral(".lock"));
+        ASSERT_TRUE(other.tryLock(0));
+        const int writes = platform::RegistryHiveWrites();
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(platform::RegistryHiveWrites(), writes);
+        EXPECT_EQ(dialogs.filter(QStringLiteral("n'ont pas pu être enregistrés")).size(), 1)
+            << dialogs.join(QLatin1Char('|')).toStdString();
+        window.reset();
+    }
+    // The window's going neither writes nor tells again.
+    EXPECT_EQ(dialogs.filter(QStringLiteral("n'ont pas pu être enregistrés")).size(), 1);
+    EXPECT_EQ(userHive(), before);
+    EXPECT_FALSE(told.isEmpty());
+    platform::SetRegistryMessageHandler({});
+    platform::SetRegistryLockWait(5000);
+}
+
+} // namespace
+
+namespace {
+
+// Counts the enabled-state changes a widget goes through.
+class EnabledChanges : public QObject {
+public:
+    explicit EnabledChanges(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(Documents, AnAcceptedCloseEnablesTheOtherWindowsAgainButNotTheOneGoing)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* staying = w.OpenOrCreateDocument(sample(QStringLiteral("a.afr")), false, false);
+    TMDIChild* going = w.OpenOrCreateDocument(sample(QStringLiteral("b.afr")), false, false);
+    ASSERT_NE(staying, nullptr);
+    ASSERT_NE(going, nullptr);
+    QCoreApplication::processEvents();
+    QMdiSubWindow* stayingSub = w.SubWindowOf(staying);
+    QMdiSubWindow* goingSub = w.SubWindowOf(going);
+    ASSERT_NE(stayingSub, nullptr);
+    ASSERT_NE(goingSub, nullptr);
+    // A modified project answered Cancel stays, enabled again, and asks again next time.
+    going->SetDocState(tsOperational);
+    going->SetAffModified(true);
+    answer = mrCancel;
+    {
+        const EnabledChanges changes(goingSub);
+        EXPECT_FALSE(goingSub->close());
+        EXPECT_EQ(changes.count, 2);
+    }
+    EXPECT_TRUE(goingSub->isEnabled());
+    EXPECT_TRUE(stayingSub->isEnabled());
+    EXPECT_FALSE(CloseAccepted(going));
+    // Answered No, it goes, disabled once and never enabled again; the other is enabled.
+    answer = mrNo;
+    const EnabledChanges goingChanges(goingSub);
+    const EnabledChanges stayingChanges(stayingSub);
+    EXPECT_TRUE(goingSub->close());
+    EXPECT_EQ(goingChanges.count, 1);
+    EXPECT_EQ(stayingChanges.count, 2);
+    EXPECT_TRUE(stayingSub->isEnabled());
+    EXPECT_FALSE(w.GetBusy());
+    EXPECT_TRUE(w.menuBar()->isEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.ProjectWindows().size(), 1);
+    // The one left closes as well, and nothing stays marked.
+    EXPECT_FALSE(CloseAccepted(staying));
+    EXPECT_TRUE(stayingSub->close());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.ProjectWindows().isEmpty());
+    EXPECT_TRUE(w.menuBar()->isEnabled());
+}
+
+} // namespace
