@@ -909,6 +909,13 @@ private:
     void saveSettingsAtExit(platform::TRegistryBatch* held = nullptr);
     bool m_settingsFailureTold = false;
     bool m_openMultiples = false;
+    // While several files open, the windows opened so far wait for the last
+    // one, disabled: the disabling waits for the next opening or for the next
+    // events, so that the last file's window is never disabled and enabled
+    // again at once.
+    void holdOpenedWindows();
+    void applyOpenedWindowsHold();
+    bool m_openedWindowsHold = false;
     bool m_openByMRU = false;
     bool m_activatingForm = false;
     TMDIChild* m_lastActiveChild = nullptr;

@@ -157,6 +157,8 @@ void TMainFerlan5::AskOpenFailure(const QString& fileName)
 
 TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool readOnly, bool asNew)
 {
+    // The windows of the files opened before this one wait for the last, before anything can reach them.
+    applyOpenedWindowsHold();
     QCoreApplication::processEvents();
     if (TimingLog) {
         if (fileName.isEmpty())
@@ -312,7 +314,7 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
     FCurUnifGenBaseUGenItemIndex = -1;
     UpdateMenuItems();
     if (m_openMultiples)
-        EnableMenus(false);
+        holdOpenedWindows();
     if (TimingLog && !fileName.isEmpty()) {
         if (opened)
             TimingLog->Ajouter_ligne(QStringLiteral("      Nb cirs: %1; Nb tabs: %2; Nb canas: %3")
@@ -329,7 +331,27 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
 void TMainFerlan5::SetOpenMultiples(bool value)
 {
     m_openMultiples = value;
+    if (!value)
+        m_openedWindowsHold = false;
     EnableMenus(!value);
+}
+
+void TMainFerlan5::holdOpenedWindows()
+{
+    if (m_openedWindowsHold)
+        return;
+    m_openedWindowsHold = true;
+    // Events that run before the next opening find the windows disabled too.
+    QMetaObject::invokeMethod(this, [this] { applyOpenedWindowsHold(); }, Qt::QueuedConnection);
+}
+
+void TMainFerlan5::applyOpenedWindowsHold()
+{
+    if (!m_openedWindowsHold)
+        return;
+    m_openedWindowsHold = false;
+    if (m_openMultiples)
+        EnableMenus(false);
 }
 
 void TMainFerlan5::ActFileNew1Execute()

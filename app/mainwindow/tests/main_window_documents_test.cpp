@@ -77,6 +77,59 @@ TEST_F(Documents, ADropOfTwoFilesOnTheFrameOpensBoth)
     delete data;
 }
 
+// Counts the enabled-state changes a widget receives.
+class EnabledChanges : public QObject {
+public:
+    explicit EnabledChanges(QWidget& w) { w.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::EnabledChange)
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(Documents, WhileSeveralFilesOpenTheWindowsOpenedFirstWaitDisabledAndTheLastIsNeverDisabled)
+{
+    TMainFerlan5& w = shown();
+    w.SetOpenMultiples(true);
+    TMDIChild* a = w.OpenOrCreateDocument(sample(QStringLiteral("a.afr")), false, false);
+    ASSERT_NE(a, nullptr);
+    QMdiSubWindow* subA = w.SubWindowOf(a);
+    ASSERT_NE(subA, nullptr);
+    // The events of the next opening find the first window disabled.
+    bool enabledWhileOpening = true;
+    QMetaObject::invokeMethod(
+        &w, [&] { enabledWhileOpening = subA->isEnabled(); }, Qt::QueuedConnection);
+    TMDIChild* b = w.OpenOrCreateDocument(sample(QStringLiteral("b.afr")), false, false);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(enabledWhileOpening);
+    // Events that run while more may come find both disabled.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(subA->isEnabled());
+    EXPECT_FALSE(w.SubWindowOf(b)->isEnabled());
+    w.SetOpenMultiples(false);
+    EXPECT_TRUE(subA->isEnabled());
+    EXPECT_TRUE(w.SubWindowOf(b)->isEnabled());
+
+    // The last file of a series: its window is never disabled, not even
+    // when events run before the series ends.
+    w.SetOpenMultiples(true);
+    TMDIChild* c = w.OpenOrCreateDocument(sample(QStringLiteral("Exemple.afr")), false, false);
+    ASSERT_NE(c, nullptr);
+    QMdiSubWindow* subC = w.SubWindowOf(c);
+    ASSERT_NE(subC, nullptr);
+    EnabledChanges changes(*subC);
+    w.SetOpenMultiples(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(subC->isEnabled());
+    EXPECT_TRUE(subA->isEnabled());
+    EXPECT_EQ(changes.count, 0);
+}
+
 TEST_F(Documents, SevenOpeningsGiveSixWindowsAndTheLimitMessage)
 {
     TMainFerlan5& w = shown();
