@@ -73,12 +73,33 @@ QStringList readLines(const QString& path, bool& read)
 
 bool isTitleKey(QStringView name)
 {
+    static constexpr const char* kKeys[] = {"Repere", "RepTab", "RepKan", "RepCir"};
     // Every title key has six letters.
     if (name.size() != 6)
         return false;
-    for (const char* key : {"Repere", "RepTab", "RepKan", "RepCir"})
-        if (name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+    // A name of ASCII characters is compared here: for them, ignoring case
+    // is setting the bit that tells a lower-case letter (the keys hold
+    // letters only, so no other character can match).
+    char16_t folded[6];
+    bool ascii = true;
+    for (int i = 0; i < 6; ++i) {
+        const char16_t c = name[i].unicode();
+        ascii = ascii && c < 0x80;
+        folded[i] = char16_t(c | 0x20);
+    }
+    if (!ascii) {
+        for (const char* key : kKeys)
+            if (name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+    for (const char* key : kKeys) {
+        int i = 0;
+        while (i < 6 && folded[i] == char16_t(key[i] | 0x20))
+            ++i;
+        if (i == 6)
             return true;
+    }
     return false;
 }
 
@@ -102,9 +123,28 @@ int significantDecimals(QStringView text, double x)
     return 4;
 }
 
+// Whether the value `text` of `line` is the whole rest of the line after its
+// "=" and is written as FormatSignificant writes its number: decimal digits
+// without a leading zero, few enough to be read exactly, no sign, no point.
+bool writtenAsItsInteger(const QString& line, QStringView text)
+{
+    if (text.isEmpty() || text.size() > 15 || text.data() == line.constData() ||
+        text.data() + text.size() != line.constData() + line.size())
+        return false;
+    if (text[0] == u'0' && text.size() > 1)
+        return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 // Rewrites `line` as its name, "=" and `x` with the digits of FormatSignificant.
 void rewriteSignificant(QString& line, QStringView text, double x)
 {
+    // An integer so written keeps its line.
+    if (writtenAsItsInteger(line, text))
+        return;
     const int decimals = significantDecimals(text, x);
     char buffer[400];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
@@ -173,13 +213,11 @@ int TFenFerlanComp::OpenTable(const QString& testDump)
 
 void TFenFerlanComp::FilterLines()
 {
-    QStringList ref, test;
+    // The kept pairs move up in place; a list without marked lines is left as it is.
     const qsizetype n = std::min(FListV512.size(), FListV513.size());
-    ref.reserve(n);
-    test.reserve(n);
+    qsizetype kept = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QString& r = FListV512.at(i);
-        const QString& t = FListV513.at(i);
         // The marks of the reference line, found in one pass.
         bool star = false, hash = false;
         for (const QChar c : r) {
@@ -187,15 +225,19 @@ void TFenFerlanComp::FilterLines()
             hash = hash || c == u'#';
         }
         if (!star && !hash) {
-            ref << r;
-            test << t;
+            if (kept != i) {
+                FListV512[kept] = std::move(FListV512[i]);
+                FListV513[kept] = std::move(FListV513[i]);
+            }
+            ++kept;
         } else if (star ? DetailsRX : !Light) {
-            ref << r.mid(1).left(255);
-            test << t.mid(1).left(255);
+            FListV512[kept] = QStringView(FListV512.at(i)).sliced(1).left(255).toString();
+            FListV513[kept] = QStringView(FListV513.at(i)).mid(1).left(255).toString();
+            ++kept;
         }
     }
-    FListV512 = ref;
-    FListV513 = test;
+    FListV512.resize(kept);
+    FListV513.resize(kept);
 }
 
 void TFenFerlanComp::initGridHeader()
@@ -248,6 +290,9 @@ bool TFenFerlanComp::LinesDiffer(int i)
         // The same line on both sides never differs; a number's line takes
         // its significant digits on both sides alike.
         const QStringView text = lineValue(refLine);
+        // An integer so written keeps its line on both sides.
+        if (writtenAsItsInteger(refLine, text))
+            return false;
         const double x = readNumber(text);
         if (x != kNotANumber && x >= 0) {
             rewriteSignificant(refLine, text, x);
