@@ -1,5 +1,6 @@
 #include "compare/dump_comparison.h"
 
+#include "compare/dump_lines.h"
 #include "compare/dump_number.h"
 #include "compare/dump_text.h"
 #include "document/project_document.h"
@@ -7,7 +8,6 @@
 #include "helpers/program_identity.h"
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format_settings.h"
-#include "platform/rtl/text_encoding.h"
 
 #include <QDir>
 #include <algorithm>
@@ -41,34 +41,6 @@ double readNumber(QStringView text)
     bool ok = false;
     const double v = ReadDumpNumber(text, ok);
     return ok && std::isfinite(v) ? v : kNotANumber;
-}
-
-// The lines of a dump file (read as readTextFile reads it), without their ends.
-QStringList readLines(const QString& path, bool& read)
-{
-    QString text;
-    read = QFileInfo(path).isFile() && platform::readTextFile(path, text);
-    if (!read)
-        return {};
-    // Split at every "\n" (the piece after the last one included), each
-    // piece without its final "\r".
-    const QChar* const begin = text.constData();
-    const QChar* const stop = begin + text.size();
-    QStringList lines;
-    lines.reserve(text.size() / 16 + 1);
-    for (const QChar* from = begin;;) {
-        const QChar* end = from;
-        while (end != stop && *end != u'\n')
-            ++end;
-        const qsizetype length = end - from - (end != from && end[-1] == u'\r' ? 1 : 0);
-        lines << QString(from, length);
-        if (end == stop)
-            break;
-        from = end + 1;
-    }
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 bool isTitleKey(QStringView name)
@@ -194,8 +166,8 @@ int TFenFerlanComp::OpenTable(const QString& testDump)
     FListV512.clear();
     FListV513.clear();
     bool refRead = false, testRead = false;
-    FListV512 = readLines(fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".Ref"), refRead);
-    FListV513 = readLines(testDump, testRead);
+    FListV512 = ReadDumpLines(fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".Ref"), refRead);
+    FListV513 = ReadDumpLines(testDump, testRead, &FListV512);
     if (refRead && testRead && FListV512.size() == FListV513.size()) {
         FilterLines();
         CompareFiles();
