@@ -305,7 +305,9 @@ void TFenFerlanComp::CompareFiles()
     for (int i = 0; i < FListV512.size(); ++i) {
         const QStringView name = lineName(FListV512.at(i));
         if (name == QLatin1String("Signature")) {
-            section = lineValue(FListV512.at(i)).toString();
+            // Each record names its section again: the same name is kept.
+            if (const QStringView value = lineValue(FListV512.at(i)); value != section)
+                section = value.toString();
             continue;
         }
         if (isTitleKey(name))
