@@ -28,6 +28,14 @@ void TDumpText::text(QStringView text)
     }
 }
 
+char TDumpText::otherCp1252Byte(char16_t unit)
+{
+    unsigned char b = '?';
+    if (!platform::unicodeToCp1252(unit, b))
+        b = '?';
+    return char(b);
+}
+
 void TDumpText::number(long long value)
 {
     char digits[24];
