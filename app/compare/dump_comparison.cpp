@@ -15,6 +15,10 @@
 #include <charconv>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace fer {
 
 namespace {
@@ -23,17 +27,49 @@ constexpr double kNotANumber = -9999999;
 
 // The name and the value of a line "name=value" (the value cut to 255
 // characters), as views into the line.
+// The place of the first "=" of a line, -1 without one; names are short,
+// so the line is read from its start.
+qsizetype equalSign(QStringView line)
+{
+    const QChar* const begin = line.data();
+    const QChar* const stop = begin + line.size();
+    for (const QChar* c = begin; c != stop; ++c)
+        if (*c == u'=')
+            return c - begin;
+    return -1;
+}
+
 QStringView lineName(QStringView line)
 {
-    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    const qsizetype eq = equalSign(line);
     return eq < 0 ? line : line.first(eq);
 }
 
 QStringView lineValue(QStringView line)
 {
-    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    const qsizetype eq = equalSign(line);
     const QStringView value = eq < 0 ? line : line.sliced(eq + 1);
     return value.first(std::min<qsizetype>(value.size(), 255));
+}
+
+// Whether the line holds a "*" and a "#" anywhere.
+void findMarks(QStringView line, bool& star, bool& hash)
+{
+    const char16_t* from = reinterpret_cast<const char16_t*>(line.data());
+    const char16_t* const stop = from + line.size();
+#if defined(__SSE2__)
+    // Eight units at a time.
+    const __m128i starUnit = _mm_set1_epi16('*'), hashUnit = _mm_set1_epi16('#');
+    for (; stop - from >= 8; from += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        star = star || _mm_movemask_epi8(_mm_cmpeq_epi16(units, starUnit)) != 0;
+        hash = hash || _mm_movemask_epi8(_mm_cmpeq_epi16(units, hashUnit)) != 0;
+    }
+#endif
+    for (; from != stop; ++from) {
+        star = star || *from == u'*';
+        hash = hash || *from == u'#';
+    }
 }
 
 double readNumber(QStringView text)
@@ -189,13 +225,9 @@ void TFenFerlanComp::FilterLines()
     const qsizetype n = std::min(FListV512.size(), FListV513.size());
     qsizetype kept = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QString& r = FListV512.at(i);
         // The marks of the reference line, found in one pass.
         bool star = false, hash = false;
-        for (const QChar c : r) {
-            star = star || c == u'*';
-            hash = hash || c == u'#';
-        }
+        findMarks(FListV512.at(i), star, hash);
         if (!star && !hash) {
             if (kept != i) {
                 FListV512[kept] = std::move(FListV512[i]);

@@ -262,3 +262,25 @@ TEST_F(DumpComparison, IntegerValuesAndTitleKeysWhateverTheirForm)
     ASSERT_EQ(comp.OpenTable(folder + QStringLiteral("Tit.Tst")), 2);
     EXPECT_EQ(names().join(QLatin1Char(',')), QStringLiteral("title:OPTIONS DE CALCULS,title:C1,title:T1,title:K1,title:S1"));
 }
+
+// A mark counts wherever it stands in the reference line, also far into a
+// long one: "*" lines are dropped and "#" lines lose their first character
+// (the options as they start), other lines are kept whole.
+TEST_F(DumpComparison, MarksAnywhereInALongLineFilterIt)
+{
+    const char* const lines[] = {"Signature=PAR",
+                                 "Nom=abcdefgh*",
+                                 "Nom2=abcdefghijklmno#p",
+                                 "Plain=abcdefghijklmnopqrstuvwxyz",
+                                 "X=abcdef*",
+                                 "#Y=abcdefghijklmnopqr",
+                                 "Both=abcdefgh#ijklmnop*",
+                                 "Tail=abcdefghijklmnopqrstuvw*"};
+    write(folder + QStringLiteral("Marks.Ref"), lines);
+    write(folder + QStringLiteral("Marks.Tst"), lines);
+    ASSERT_EQ(comp.OpenTable(folder + QStringLiteral("Marks.Tst")), 2);
+    const QStringList kept{"Signature=PAR", "om2=abcdefghijklmno#p", "Plain=abcdefghijklmnopqrstuvwxyz",
+                           "Y=abcdefghijklmnopqr"};
+    EXPECT_EQ(comp.FListV512, kept);
+    EXPECT_EQ(comp.FListV513, kept);
+}
