@@ -77,7 +77,14 @@ public:
         m_at += bytes.size();
     }
     void put(char c) { *m_at++ = c; }
-    void number(int value) { m_at = std::to_chars(m_at, m_at + kNumberRoom, value).ptr; }
+    void number(int value)
+    {
+        // The line types and colours have one digit.
+        if (value >= 0 && value <= 9)
+            *m_at++ = char('0' + value);
+        else
+            m_at = std::to_chars(m_at, m_at + kNumberRoom, value).ptr;
+    }
 
     void tabStops(const std::vector<int>& points)
     {
