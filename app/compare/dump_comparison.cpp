@@ -1,5 +1,6 @@
 #include "compare/dump_comparison.h"
 
+#include "compare/dump_lines.h"
 #include "compare/dump_number.h"
 #include "compare/dump_text.h"
 #include "document/project_document.h"
@@ -7,13 +8,16 @@
 #include "helpers/program_identity.h"
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format_settings.h"
-#include "platform/rtl/text_encoding.h"
 
 #include <QDir>
 #include <algorithm>
 #include <QFileInfo>
 #include <charconv>
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace fer {
 
@@ -23,17 +27,49 @@ constexpr double kNotANumber = -9999999;
 
 // The name and the value of a line "name=value" (the value cut to 255
 // characters), as views into the line.
+// The place of the first "=" of a line, -1 without one; names are short,
+// so the line is read from its start.
+qsizetype equalSign(QStringView line)
+{
+    const QChar* const begin = line.data();
+    const QChar* const stop = begin + line.size();
+    for (const QChar* c = begin; c != stop; ++c)
+        if (*c == u'=')
+            return c - begin;
+    return -1;
+}
+
 QStringView lineName(QStringView line)
 {
-    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    const qsizetype eq = equalSign(line);
     return eq < 0 ? line : line.first(eq);
 }
 
 QStringView lineValue(QStringView line)
 {
-    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    const qsizetype eq = equalSign(line);
     const QStringView value = eq < 0 ? line : line.sliced(eq + 1);
     return value.first(std::min<qsizetype>(value.size(), 255));
+}
+
+// Whether the line holds a "*" and a "#" anywhere.
+void findMarks(QStringView line, bool& star, bool& hash)
+{
+    const char16_t* from = reinterpret_cast<const char16_t*>(line.data());
+    const char16_t* const stop = from + line.size();
+#if defined(__SSE2__)
+    // Eight units at a time.
+    const __m128i starUnit = _mm_set1_epi16('*'), hashUnit = _mm_set1_epi16('#');
+    for (; stop - from >= 8; from += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        star = star || _mm_movemask_epi8(_mm_cmpeq_epi16(units, starUnit)) != 0;
+        hash = hash || _mm_movemask_epi8(_mm_cmpeq_epi16(units, hashUnit)) != 0;
+    }
+#endif
+    for (; from != stop; ++from) {
+        star = star || *from == u'*';
+        hash = hash || *from == u'#';
+    }
 }
 
 double readNumber(QStringView text)
@@ -43,42 +79,35 @@ double readNumber(QStringView text)
     return ok && std::isfinite(v) ? v : kNotANumber;
 }
 
-// The lines of a dump file (read as readTextFile reads it), without their ends.
-QStringList readLines(const QString& path, bool& read)
-{
-    QString text;
-    read = QFileInfo(path).isFile() && platform::readTextFile(path, text);
-    if (!read)
-        return {};
-    // Split at every "\n" (the piece after the last one included), each
-    // piece without its final "\r".
-    const QChar* const begin = text.constData();
-    const QChar* const stop = begin + text.size();
-    QStringList lines;
-    lines.reserve(text.size() / 16 + 1);
-    for (const QChar* from = begin;;) {
-        const QChar* end = from;
-        while (end != stop && *end != u'\n')
-            ++end;
-        const qsizetype length = end - from - (end != from && end[-1] == u'\r' ? 1 : 0);
-        lines << QString(from, length);
-        if (end == stop)
-            break;
-        from = end + 1;
-    }
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 bool isTitleKey(QStringView name)
 {
+    static constexpr const char* kKeys[] = {"Repere", "RepTab", "RepKan", "RepCir"};
     // Every title key has six letters.
     if (name.size() != 6)
         return false;
-    for (const char* key : {"Repere", "RepTab", "RepKan", "RepCir"})
-        if (name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+    // A name of ASCII characters is compared here: for them, ignoring case
+    // is setting the bit that tells a lower-case letter (the keys hold
+    // letters only, so no other character can match).
+    char16_t folded[6];
+    bool ascii = true;
+    for (int i = 0; i < 6; ++i) {
+        const char16_t c = name[i].unicode();
+        ascii = ascii && c < 0x80;
+        folded[i] = char16_t(c | 0x20);
+    }
+    if (!ascii) {
+        for (const char* key : kKeys)
+            if (name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+    for (const char* key : kKeys) {
+        int i = 0;
+        while (i < 6 && folded[i] == char16_t(key[i] | 0x20))
+            ++i;
+        if (i == 6)
             return true;
+    }
     return false;
 }
 
@@ -102,9 +131,28 @@ int significantDecimals(QStringView text, double x)
     return 4;
 }
 
+// Whether the value `text` of `line` is the whole rest of the line after its
+// "=" and is written as FormatSignificant writes its number: decimal digits
+// without a leading zero, few enough to be read exactly, no sign, no point.
+bool writtenAsItsInteger(const QString& line, QStringView text)
+{
+    if (text.isEmpty() || text.size() > 15 || text.data() == line.constData() ||
+        text.data() + text.size() != line.constData() + line.size())
+        return false;
+    if (text[0] == u'0' && text.size() > 1)
+        return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 // Rewrites `line` as its name, "=" and `x` with the digits of FormatSignificant.
 void rewriteSignificant(QString& line, QStringView text, double x)
 {
+    // An integer so written keeps its line.
+    if (writtenAsItsInteger(line, text))
+        return;
     const int decimals = significantDecimals(text, x);
     char buffer[400];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
@@ -154,8 +202,8 @@ int TFenFerlanComp::OpenTable(const QString& testDump)
     FListV512.clear();
     FListV513.clear();
     bool refRead = false, testRead = false;
-    FListV512 = readLines(fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".Ref"), refRead);
-    FListV513 = readLines(testDump, testRead);
+    FListV512 = ReadDumpLines(fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".Ref"), refRead);
+    FListV513 = ReadDumpLines(testDump, testRead, &FListV512);
     if (refRead && testRead && FListV512.size() == FListV513.size()) {
         FilterLines();
         CompareFiles();
@@ -173,29 +221,27 @@ int TFenFerlanComp::OpenTable(const QString& testDump)
 
 void TFenFerlanComp::FilterLines()
 {
-    QStringList ref, test;
+    // The kept pairs move up in place; a list without marked lines is left as it is.
     const qsizetype n = std::min(FListV512.size(), FListV513.size());
-    ref.reserve(n);
-    test.reserve(n);
+    qsizetype kept = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QString& r = FListV512.at(i);
-        const QString& t = FListV513.at(i);
         // The marks of the reference line, found in one pass.
         bool star = false, hash = false;
-        for (const QChar c : r) {
-            star = star || c == u'*';
-            hash = hash || c == u'#';
-        }
+        findMarks(FListV512.at(i), star, hash);
         if (!star && !hash) {
-            ref << r;
-            test << t;
+            if (kept != i) {
+                FListV512[kept] = std::move(FListV512[i]);
+                FListV513[kept] = std::move(FListV513[i]);
+            }
+            ++kept;
         } else if (star ? DetailsRX : !Light) {
-            ref << r.mid(1).left(255);
-            test << t.mid(1).left(255);
+            FListV512[kept] = QStringView(FListV512.at(i)).sliced(1).left(255).toString();
+            FListV513[kept] = QStringView(FListV513.at(i)).mid(1).left(255).toString();
+            ++kept;
         }
     }
-    FListV512 = ref;
-    FListV513 = test;
+    FListV512.resize(kept);
+    FListV513.resize(kept);
 }
 
 void TFenFerlanComp::initGridHeader()
@@ -248,6 +294,9 @@ bool TFenFerlanComp::LinesDiffer(int i)
         // The same line on both sides never differs; a number's line takes
         // its significant digits on both sides alike.
         const QStringView text = lineValue(refLine);
+        // An integer so written keeps its line on both sides.
+        if (writtenAsItsInteger(refLine, text))
+            return false;
         const double x = readNumber(text);
         if (x != kNotANumber && x >= 0) {
             rewriteSignificant(refLine, text, x);
@@ -288,7 +337,9 @@ void TFenFerlanComp::CompareFiles()
     for (int i = 0; i < FListV512.size(); ++i) {
         const QStringView name = lineName(FListV512.at(i));
         if (name == QLatin1String("Signature")) {
-            section = lineValue(FListV512.at(i)).toString();
+            // Each record names its section again: the same name is kept.
+            if (const QStringView value = lineValue(FListV512.at(i)); value != section)
+                section = value.toString();
             continue;
         }
         if (isTitleKey(name))

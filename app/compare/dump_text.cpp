@@ -9,6 +9,9 @@ namespace fer {
 
 void TDumpText::text(QStringView text)
 {
+    // Many cells of a difference file are empty.
+    if (text.isEmpty())
+        return;
     const std::size_t at = m_bytes.size();
     m_bytes.resize(at + std::size_t(text.size()));
     char* to = m_bytes.data() + at;
@@ -23,6 +26,14 @@ void TDumpText::text(QStringView text)
             b = '?';
         *to++ = char(b);
     }
+}
+
+char TDumpText::otherCp1252Byte(char16_t unit)
+{
+    unsigned char b = '?';
+    if (!platform::unicodeToCp1252(unit, b))
+        b = '?';
+    return char(b);
 }
 
 void TDumpText::number(long long value)

@@ -32,11 +32,45 @@ public:
     }
     void endLine() { m_bytes.append("\r\n", 2); }
 
+    // Lines written in place: `open` gives room for `bytes` more bytes at
+    // the end, written through the pointer it returns; `close` keeps the
+    // bytes written up to `end`.
+    char* open(std::size_t bytes)
+    {
+        const std::size_t at = m_bytes.size();
+        m_bytes.resize(at + bytes);
+        return m_bytes.data() + at;
+    }
+    void close(const char* end) { m_bytes.resize(std::size_t(end - m_bytes.data())); }
+    static char* asciiAt(char* to, std::string_view text)
+    {
+        std::memcpy(to, text.data(), text.size());
+        return to + text.size();
+    }
+    // A stored text up to its terminator, at most N bytes.
+    template <std::size_t N>
+    static char* fieldAt(char* to, const WideText<N>& f)
+    {
+        char16_t units[N];
+        std::memcpy(units, f.chars, sizeof units);
+        for (std::size_t i = 0; i < N && units[i] != 0; ++i)
+            *to++ = cp1252Byte(units[i]);
+        return to;
+    }
+    // The byte of one unit, '?' for a unit without a cp1252 form.
+    static char cp1252Byte(char16_t unit)
+    {
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+            return char(unit);
+        return otherCp1252Byte(unit);
+    }
+
     const std::string& bytes() const { return m_bytes; }
     // False when the file could not be written (the target is then left as it was).
     bool writeTo(const QString& path) const;
 
 private:
+    static char otherCp1252Byte(char16_t unit);
     std::string m_bytes;
 };
 

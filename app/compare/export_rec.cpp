@@ -18,6 +18,7 @@
 #include "platform/rtl/format_settings.h"
 
 #include <QFileInfo>
+#include <charconv>
 #include <exception>
 #include <stdexcept>
 #include <memory>
@@ -43,11 +44,22 @@ struct TDumpProgress {
         if (main)
             main->Progress(QStringLiteral("Compare version"), max);
     }
-    void Step(qint64 pos) const
+    // Every 64th record moves the bar (it shows no finer step); the last
+    // position is shown when the records are all written.
+    void Step(qint64 pos)
     {
-        if (main)
+        shown = pos % 64 == 0;
+        if (main && shown)
             main->ProgressStep(pos);
+        at = pos;
     }
+    void Finish() const
+    {
+        if (main && !shown)
+            main->ProgressStep(at);
+    }
+    qint64 at = 0;
+    bool shown = true;
     ~TDumpProgress()
     {
         if (main)
@@ -192,16 +204,24 @@ void TExportRec::ExportGen(const TRecSource& src)
 void TExportRec::ExportCir(const TRecCir& rec)
 {
     Guarded([&] {
-        Add("Signature", "CIR");
-        Add("TabAmont", rec.DataSais.TabAmont);
+        const auto& s = rec.DataSais;
+        static constexpr std::string_view kHead = "Signature=CIR\r\nTabAmont=", kMark = "\r\nRepCir=",
+                                          kStyle = "  \xA8  (", kContent = ")\r\nCabContenu=", kEnd = "\r\n";
+        // The four lines in place: each field takes a byte a unit at most,
+        // the content an integer's digits.
+        char* to = FText.open(kHead.size() + kMark.size() + kStyle.size() + kContent.size() + kEnd.size() +
+                              sizeof s.TabAmont.chars + sizeof s.RepCir.chars + sizeof s.Style.chars + 24);
+        to = TDumpText::asciiAt(to, kHead);
+        to = TDumpText::fieldAt(to, s.TabAmont);
+        to = TDumpText::asciiAt(to, kMark);
         // "RepCir=<mark>  \u00A8  (<style>)"
-        FText.ascii("RepCir=");
-        FText.field(rec.DataSais.RepCir);
-        FText.ascii("  \xA8  (");
-        FText.field(rec.DataSais.Style);
-        FText.put(')');
-        FText.endLine();
-        AddInt("CabContenu", static_cast<int>(rec.DataSais.CabContenu));
+        to = TDumpText::fieldAt(to, s.RepCir);
+        to = TDumpText::asciiAt(to, kStyle);
+        to = TDumpText::fieldAt(to, s.Style);
+        to = TDumpText::asciiAt(to, kContent);
+        to = std::to_chars(to, to + 24, static_cast<int>(s.CabContenu)).ptr;
+        to = TDumpText::asciiAt(to, kEnd);
+        FText.close(to);
     });
 }
 
@@ -315,6 +335,7 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
         ++written;
         progress.Step(++step);
     }
+    progress.Finish();
     // Code page 1252 without byte-order mark, lines ended by CR LF.
     if (!FText.writeTo(output))
         throw std::runtime_error(QStringLiteral("%1: écriture impossible").arg(output).toStdString());

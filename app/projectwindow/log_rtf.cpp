@@ -2,6 +2,10 @@
 
 #include <QStringDecoder>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -11,6 +15,48 @@ namespace fer {
 namespace {
 
 constexpr int kTwipsPerPoint = 20;
+
+// Copies the leading characters of [from, stop) that the log writes as they
+// are (ASCII from the space on, save the backslash and the braces) to `to`,
+// one byte each; their number. Eight at a time where the processor can, so
+// that up to eight bytes past that number may be written: the caller's
+// buffer holds room for nine bytes a character.
+std::size_t PlainRun(const char16_t* from, const char16_t* stop, char* to)
+{
+    const char16_t* const start = from;
+#if defined(__SSE2__)
+    const __m128i nonAscii = _mm_set1_epi16(short(0xFF80));
+    const __m128i space = _mm_set1_epi16(32);
+    const __m128i backslash = _mm_set1_epi16('\\');
+    const __m128i open = _mm_set1_epi16('{');
+    const __m128i close = _mm_set1_epi16('}');
+    while (stop - from >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, nonAscii), _mm_setzero_si128());
+        // Signed: a unit from 0x8000 on reads as below the space, and is no ASCII anyway.
+        const __m128i control = _mm_cmplt_epi16(units, space);
+        const __m128i special = _mm_or_si128(_mm_cmpeq_epi16(units, backslash),
+                                             _mm_or_si128(_mm_cmpeq_epi16(units, open), _mm_cmpeq_epi16(units, close)));
+        const __m128i plain = _mm_andnot_si128(_mm_or_si128(control, special), ascii);
+        const unsigned mask = unsigned(_mm_movemask_epi8(plain));
+        // Each unit below 128 is its own byte.
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(units, units));
+        if (mask != 0xFFFF) {
+            const int run = __builtin_ctz(~mask) / 2;
+            return std::size_t(from - start) + std::size_t(run);
+        }
+        from += 8;
+        to += 8;
+    }
+#endif
+    for (; from != stop; ++from) {
+        const char16_t u = *from;
+        if (!(u >= 32 && u < 128 && u != '\\' && u != '{' && u != '}'))
+            break;
+        *to++ = char(u);
+    }
+    return std::size_t(from - start);
+}
 
 // Writes into a buffer sized beforehand for the worst case, so that no byte
 // is appended through a call that checks the room left.
@@ -31,7 +77,14 @@ public:
         m_at += bytes.size();
     }
     void put(char c) { *m_at++ = c; }
-    void number(int value) { m_at = std::to_chars(m_at, m_at + kNumberRoom, value).ptr; }
+    void number(int value)
+    {
+        // The line types and colours have one digit.
+        if (value >= 0 && value <= 9)
+            *m_at++ = char('0' + value);
+        else
+            m_at = std::to_chars(m_at, m_at + kNumberRoom, value).ptr;
+    }
 
     void tabStops(const std::vector<int>& points)
     {
@@ -45,24 +98,34 @@ public:
     {
         const char16_t* from = reinterpret_cast<const char16_t*>(text.utf16());
         const char16_t* const stop = from + text.size();
-        for (; from != stop; ++from) {
-            const char16_t u = *from;
-            // Most characters of a log are plain ASCII.
+        // The position is kept in a local: a store through a char pointer
+        // could otherwise change the member, which is then read again at
+        // every character.
+        char* at = m_at;
+        while (from != stop) {
+            // Most characters of a log are plain ASCII: copied by runs.
+            const std::size_t plain = PlainRun(from, stop, at);
+            from += plain;
+            at += plain;
+            if (from == stop)
+                break;
+            const char16_t u = *from++;
             if (u >= 32 && u < 128 && u != '\\' && u != '{' && u != '}') {
-                put(char(u));
-                continue;
-            }
-            if (u == '\\' || u == '{' || u == '}') {
-                put('\\');
-                put(char(u));
+                *at++ = char(u);
+            } else if (u == '\\' || u == '{' || u == '}') {
+                *at++ = '\\';
+                *at++ = char(u);
             } else if (u == '\t') {
-                raw("\\tab ");
+                std::memcpy(at, "\\tab ", 5);
+                at += 5;
             } else if (u >= 128) {
-                raw("\\u");
-                number(int16_t(u));
-                put('?');
+                *at++ = '\\';
+                *at++ = 'u';
+                at = std::to_chars(at, at + kNumberRoom, int(int16_t(u))).ptr;
+                *at++ = '?';
             }
         }
+        m_at = at;
     }
 
     // The most a number takes ("-2147483648"), and a character ("\\u-32768?").
@@ -100,10 +163,11 @@ QByteArray LogLinesToRtf(const std::vector<TLogLine>& lines)
                                 "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}\r\n";
     // The fixed text of a line takes less than 100 bytes; its tab stops,
     // its type and its characters at most their room each.
+    const QByteArray& defaultStops = DefaultTabStops();
     qsizetype size = qsizetype(sizeof kHead) + 4;
     for (const TLogLine& l : lines)
         size += 100 + TRtfWriter::kNumberRoom + qsizetype(l.tabs.size()) * (3 + TRtfWriter::kNumberRoom) +
-                DefaultTabStops().size() + l.text.size() * TRtfWriter::kCharRoom;
+                defaultStops.size() + l.text.size() * TRtfWriter::kCharRoom;
     QByteArray out(size, Qt::Uninitialized);
     TRtfWriter w(out.data());
     w.raw(kHead);
@@ -113,7 +177,7 @@ QByteArray LogLinesToRtf(const std::vector<TLogLine>& lines)
         const bool bold = l.type <= 1 || l.type >= 5;
         w.raw("\\pard");
         if (l.tabs.empty())
-            w.raw(DefaultTabStops());
+            w.raw(defaultStops);
         else
             w.tabStops(l.tabs);
         if (bullet)

@@ -233,3 +233,54 @@ TEST_F(DumpComparison, EqualLinesNeverDifferAndTakeTheirDigitsAlike)
         EXPECT_EQ(comp.FListV512, rewritten) << threshold;
     }
 }
+
+// Values that read as integers keep their line only when written as the
+// comparison writes them; the others take its digits, in an equal pair as in
+// a differing one. Title keys are told whatever their letter case.
+TEST_F(DumpComparison, IntegerValuesAndTitleKeysWhateverTheirForm)
+{
+    const char* const same[] = {"Signature=PAR", "A=007",  "B=0",   "C=230", "230",  "D=1234567890123456",
+                                "E=-0",          "F=+5",   "G=00",  "=42",   "H=7a", "I=12345678901234567890"};
+    const char* const blank[] = {"Signature=PAR", "A=007 ", "B=0 ",  "C=230 ", "230 ",  "D=1234567890123456 ",
+                                 "E=-0 ",         "F=+5 ",  "G=00 ", "=42 ",   "H=7a ", "I=12345678901234567890 "};
+    const QStringList rewritten{"Signature=PAR", "A=7",  "B=0", "C=230", "230=230", "D=1234567890123456",
+                                "E=-0",          "F=5",  "G=0", "=42",   "H=7a",    "I=12345678901234567168"};
+    write(folder + QStringLiteral("Int.Ref"), same);
+    write(folder + QStringLiteral("Int.Tst"), same);
+    ASSERT_EQ(comp.OpenTable(folder + QStringLiteral("Int.Tst")), 2);
+    EXPECT_EQ(comp.DifferencesCount(), 0);
+    EXPECT_EQ(comp.FListV512, rewritten);
+    EXPECT_EQ(comp.FListV513, rewritten);
+    write(folder + QStringLiteral("Int.Tst"), blank);
+    ASSERT_EQ(comp.OpenTable(folder + QStringLiteral("Int.Tst")), 2);
+    EXPECT_EQ(comp.FListV512, rewritten);
+
+    const char* const titles[] = {"Signature=CIR", "REPCIR=C1", "x=1",    "repTab=T1", "y=1", "RepKan=K1",
+                                  "z=1",           "Rep\xE8re=S",  "w=1",    "RepCirc=C2", "v=1", "Repere=S1"};
+    write(folder + QStringLiteral("Tit.Ref"), titles);
+    write(folder + QStringLiteral("Tit.Tst"), titles);
+    ASSERT_EQ(comp.OpenTable(folder + QStringLiteral("Tit.Tst")), 2);
+    EXPECT_EQ(names().join(QLatin1Char(',')), QStringLiteral("title:OPTIONS DE CALCULS,title:C1,title:T1,title:K1,title:S1"));
+}
+
+// A mark counts wherever it stands in the reference line, also far into a
+// long one: "*" lines are dropped and "#" lines lose their first character
+// (the options as they start), other lines are kept whole.
+TEST_F(DumpComparison, MarksAnywhereInALongLineFilterIt)
+{
+    const char* const lines[] = {"Signature=PAR",
+                                 "Nom=abcdefgh*",
+                                 "Nom2=abcdefghijklmno#p",
+                                 "Plain=abcdefghijklmnopqrstuvwxyz",
+                                 "X=abcdef*",
+                                 "#Y=abcdefghijklmnopqr",
+                                 "Both=abcdefgh#ijklmnop*",
+                                 "Tail=abcdefghijklmnopqrstuvw*"};
+    write(folder + QStringLiteral("Marks.Ref"), lines);
+    write(folder + QStringLiteral("Marks.Tst"), lines);
+    ASSERT_EQ(comp.OpenTable(folder + QStringLiteral("Marks.Tst")), 2);
+    const QStringList kept{"Signature=PAR", "om2=abcdefghijklmno#p", "Plain=abcdefghijklmnopqrstuvwxyz",
+                           "Y=abcdefghijklmnopqr"};
+    EXPECT_EQ(comp.FListV512, kept);
+    EXPECT_EQ(comp.FListV513, kept);
+}

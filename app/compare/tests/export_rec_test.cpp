@@ -12,6 +12,8 @@
 #include "../../document/tests/sample_project_fixture.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cstring>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -266,6 +268,8 @@ TEST(RecordDumpLines, ACircuitsLinesAsTheDumpFileHoldsThem)
         {u"C1", u"Divers", 0, "Signature=CIR\r\nTabAmont=TGBT\r\nRepCir=C1  \xA8  (Divers)\r\nCabContenu=0\r\n"},
         {u"C\u00E9\u20AC", u"\u03A3", 3, "Signature=CIR\r\nTabAmont=TGBT\r\nRepCir=C\xE9\x80  \xA8  (?)\r\nCabContenu=3\r\n"},
         {u"", u"", 255, "Signature=CIR\r\nTabAmont=TGBT\r\nRepCir=  \xA8  ()\r\nCabContenu=255\r\n"},
+        {u"\x0152\x0081\x00A0\x00FF\x0100", u"\xD800\xDC00x", 7,
+         "Signature=CIR\r\nTabAmont=TGBT\r\nRepCir=\x8C\x81\xA0\xFF?  \xA8  (??x)\r\nCabContenu=7\r\n"},
     };
     for (const Case& c : cases) {
         TExportRec e;
@@ -277,4 +281,18 @@ TEST(RecordDumpLines, ACircuitsLinesAsTheDumpFileHoldsThem)
         e.ExportCir(rec);
         EXPECT_EQ(e.FText.bytes(), std::string(c.bytes)) << c.bytes;
     }
+    // A mark that fills its field has no terminator: all its units are written,
+    // after the lines already there.
+    TExportRec e;
+    e.FText.ascii("x");
+    TRecCir rec{};
+    rec.DataSais.TabAmont.setText(QStringLiteral("TGBT"));
+    constexpr std::size_t kUnits = sizeof rec.DataSais.RepCir.chars / sizeof(char16_t);
+    char16_t full[kUnits];
+    std::fill(full, full + kUnits, u'M');
+    std::memcpy(rec.DataSais.RepCir.chars, full, sizeof full);
+    e.ExportCir(rec);
+    EXPECT_EQ(e.FText.bytes(), "xSignature=CIR\r\nTabAmont=TGBT\r\nRepCir=" +
+                                   std::string(kUnits, 'M') +
+                                   "  \xA8  ()\r\nCabContenu=0\r\n");
 }

@@ -97,6 +97,34 @@ TEST(LogRtf, EachKindOfLineIsWrittenAsTheSavedLogsHaveIt)
     EXPECT_EQ(LogLinesToRtf({}), head + "}\r\n");
 }
 
+// Plain characters are copied by runs: each character that needs its escape
+// (or is dropped) is tried at every place of a line longer than two runs.
+TEST(LogRtf, ACharacterNeedingItsEscapeIsWrittenSoWhereverItStands)
+{
+    const struct {
+        char16_t unit;
+        const char* written;
+    } cases[] = {{u'\\', "\\\\"}, {u'{', "\\{"},       {u'}', "\\}"},         {u'\t', "\\tab "},
+                 {u'\x01', ""},     {u'\x1f', ""},         {u'\x7f', "\x7f"},        {u' ', " "},
+                 {u'\u00e9', "\\u233?"}, {u'\u03a3', "\\u931?"}, {u'\u8000', "\\u-32768?"}, {u'\uffff', "\\u-1?"}};
+    const QString plain = QStringLiteral("abcdefghijklmnopqrstu");
+    const QByteArray head = LogLinesToRtf({});
+    const QByteArray prefix = head.left(head.size() - 3) +
+                              "\\pard\\tx2600\\tx4000\\tx4800\\tx8000\\fi40{\\*\\ferlantype 4}\\plain\\f0\\fs16\\cf1 ";
+    for (const auto& c : cases)
+        for (qsizetype at = 0; at < plain.size(); ++at) {
+            QString text = plain;
+            text[at] = QChar(c.unit);
+            const QByteArray expected =
+                prefix + plain.left(at).toLatin1() + c.written + plain.mid(at + 1).toLatin1() + "\\par\r\n}\r\n";
+            EXPECT_EQ(LogLinesToRtf({{text, 4}}), expected) << int(c.unit) << " at " << at;
+        }
+    // Two characters to escape side by side, and a line of plain characters only.
+    EXPECT_EQ(LogLinesToRtf({{QStringLiteral("abcdefg{}hijklmnop"), 4}}),
+              prefix + "abcdefg\\{\\}hijklmnop\\par\r\n}\r\n");
+    EXPECT_EQ(LogLinesToRtf({{plain + plain, 4}}), prefix + (plain + plain).toLatin1() + "\\par\r\n}\r\n");
+}
+
 TEST(LogRtf, ForeignRichTextReadsAsItsParagraphs)
 {
     const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard caf\\'e9\\par\\pard\\b C1\\tab ok\\b0\\par}";
