@@ -16,6 +16,7 @@
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
 #include "platform/dialogs/unattended.h"
+#include "platform/gdi/standard_icon_cache.h"
 #include "platform/paths/install_layout.h"
 #include "platform/registry/registry.h"
 
@@ -76,6 +77,9 @@ int ProgramEntry(QApplication& app)
     // starts the program's work) but nothing paints them.
     const bool unwatched = IsUnwatchedRun(arguments, QGuiApplication::platformName());
     TSplashBox::SetUnpainted(unwatched);
+    // Every toolbar, dock and title bar of the windows asks the style for the
+    // same few standard icons: read once.
+    platform::InstallStandardIconCache();
     // 2. The main window unit's preparations (they have no effect a second start could see).
     PrepareMainWindowUnit(TImagesModule::ScreenDpi());
     // 1. Identity and single-instance check: a second start has handed its command line over.
