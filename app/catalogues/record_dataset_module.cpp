@@ -11,7 +11,9 @@ namespace fer {
 
 const std::vector<TJvKprFerDataset*>& PrintModuleRecordDatasets()
 {
-    static std::vector<std::unique_ptr<TJvKprFerDataset>> owned;
+    // They live as long as the process: the system takes their memory back at
+    // exit, faster than freeing every field and record one by one.
+    static auto& owned = *new std::vector<std::unique_ptr<TJvKprFerDataset>>;
     static std::vector<TJvKprFerDataset*> datasets;
     if (datasets.empty()) {
         // Several datasets share one declaration: each is parsed once.
