@@ -17,7 +17,6 @@
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
 #include "platform/dialogs/unattended.h"
-#include "platform/gdi/standard_icon_cache.h"
 #include "platform/paths/install_layout.h"
 #include "platform/registry/registry.h"
 

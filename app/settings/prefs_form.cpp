@@ -10,7 +10,6 @@
 #include "controls/form_placement.h"
 #include "platform/settings/settings_store.h"
 #include "platform/dialogs/modal_dialogs.h"
-#include "platform/gdi/standard_icon_cache.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -319,7 +318,7 @@ void TPrefsForm::FillVisualStyles()
 {
     // The styles the program can draw with, the one in use selected.
     FVisualStyles->clear();
-    const QString current = platform::ApplicationStyleName();
+    const QString current = QApplication::style() ? QApplication::style()->name() : QString();
     for (const QString& name : QStyleFactory::keys()) {
         auto* item = new QListWidgetItem(name, FVisualStyles);
         if (name.compare(current, Qt::CaseInsensitive) == 0)
