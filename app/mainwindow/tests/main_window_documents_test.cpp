@@ -697,21 +697,6 @@ TEST_F(Documents, AnUnattendedCloseThatCannotWriteKeepsTheFileAndSaysSoOnce)
 
 namespace {
 
-// Counts the enabled-state changes a widget goes through.
-class EnabledChanges : public QObject {
-public:
-    explicit EnabledChanges(QWidget* w) { w->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::EnabledChange)
-            ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 TEST_F(Documents, AnAcceptedCloseEnablesTheOtherWindowsAgainButNotTheOneGoing)
 {
     TMainFerlan5& w = shown();
@@ -729,7 +714,7 @@ TEST_F(Documents, AnAcceptedCloseEnablesTheOtherWindowsAgainButNotTheOneGoing)
     going->SetAffModified(true);
     answer = mrCancel;
     {
-        const EnabledChanges changes(goingSub);
+        const EnabledChanges changes(*goingSub);
         EXPECT_FALSE(goingSub->close());
         EXPECT_EQ(changes.count, 2);
     }
@@ -738,8 +723,8 @@ TEST_F(Documents, AnAcceptedCloseEnablesTheOtherWindowsAgainButNotTheOneGoing)
     EXPECT_FALSE(CloseAccepted(going));
     // Answered No, it goes, disabled once and never enabled again; the other is enabled.
     answer = mrNo;
-    const EnabledChanges goingChanges(goingSub);
-    const EnabledChanges stayingChanges(stayingSub);
+    const EnabledChanges goingChanges(*goingSub);
+    const EnabledChanges stayingChanges(*stayingSub);
     EXPECT_TRUE(goingSub->close());
     EXPECT_EQ(goingChanges.count, 1);
     EXPECT_EQ(stayingChanges.count, 2);
