@@ -6,6 +6,8 @@
 #include "editing/current_distrib_ops.h"
 #include "records/rec_cir.h"
 
+#include <cstdint>
+
 namespace fer {
 
 void VerrouTab(TProjectDocument& doc, const QString& tabRepere, bool value)
@@ -60,10 +62,13 @@ void VerrouAfr(TProjectDocument& doc, bool value)
                 backup->FData.Verrou = value;
                 doc.EcritSource(false);
             }
+        // A record whose lock byte already holds the value is left as it is:
+        // writing it again would change no byte of the project.
+        const std::uint8_t raw = value ? 1 : 0;
         TListCircuits& asso = doc.CircuitsAsso();
         for (int i = 1; i <= asso.Count(); ++i) {
             TRecCir rec{};
-            if (!doc.LitCirAss(i, rec))
+            if (!doc.LitCirAss(i, rec) || rec.DataSais.Verrou.raw == raw)
                 continue;
             rec.DataSais.Verrou = value;
             asso.SetItems(i, rec);
@@ -71,7 +76,7 @@ void VerrouAfr(TProjectDocument& doc, bool value)
         TListCircuits& circuits = doc.Circuits();
         for (int i = 1; i <= circuits.Count(); ++i) {
             TRecCir rec{};
-            if (!doc.LitCir(i, rec))
+            if (!doc.LitCir(i, rec) || rec.DataSais.Verrou.raw == raw)
                 continue;
             rec.DataSais.Verrou = value;
             circuits.SetItems(i, rec);

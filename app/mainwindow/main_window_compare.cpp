@@ -129,6 +129,13 @@ TBatchCommands TMainFerlan5::BatchCommands()
             child->SetOptGen(prefs);
         }
     };
+    // "Déverrouille": the project's locks go before the calculation, as the
+    // command of the Outils menu takes them.
+    c.unlock = [this] {
+        TMDIChild* child = ActiveChild();
+        if (const auto hook = ProjectCommandHooks.value(QStringLiteral("ActOutilDeverrouille")); child && hook)
+            hook(*child);
+    };
     c.calculate = [this] { ActCirCalculExecute(ActiveChild()); };
     c.calculationResult = [this] { return CalculationResultOf(ActiveChild()); };
     c.saveLogAndProject = [this] {

@@ -80,6 +80,28 @@ TEST_F(DistributionLocks, TheProjectsLockReachesTheSuppliesAndEveryCircuitButNoB
     EXPECT_EQ(Take(), before);
 }
 
+TEST_F(DistributionLocks, TheProjectsUnlockWritesOnlyTheCircuitsThatWereLocked)
+{
+    Sample();
+    AddAssociated();
+    VerrouTab(*window, "TD1", true);
+    ASSERT_EQ(LockedOnes(), (QStringList{"C6", "C7", "A1"}));
+    const undotest::Snapshot partly = Take();
+    const int64_t start = undo->Journal().FileSize();
+    VerrouAfr(*window, false);
+    EXPECT_EQ(LockedOnes(), QStringList());
+    const int64_t threeUnlocked = undo->Journal().FileSize() - start;
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), partly);
+    // Nothing locked: the circuits are not written again, the records stay as they are.
+    VerrouAfr(*window, false);
+    const undotest::Snapshot unlocked = Take();
+    const int64_t again = undo->Journal().FileSize();
+    VerrouAfr(*window, false);
+    EXPECT_EQ(Take(), unlocked);
+    EXPECT_LT(undo->Journal().FileSize() - again + 2 * int64_t(sizeof(TRecCir)), threeUnlocked);
+}
+
 TEST_F(DistributionLocks, AReadOnlyProjectTakesNoLock)
 {
     Sample();

@@ -2,6 +2,10 @@
 // names, drops, queued requests), command routing, saving and closing.
 #include "projectwindow/mdi_child.h"
 #include "helpers/message_dialogs.h"
+#include "circuits/list_circuits.h"
+#include "document/source_data.h"
+#include "editing/distribution_locks.h"
+#include "records/rec_cir.h"
 #include "mainwindow/command_rules.h"
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
@@ -162,6 +166,26 @@ TEST_F(Documents, AnOpenFileComesToTheFrontAndNamesKeepTheirCase)
     EXPECT_TRUE(shownText(QStringLiteral("Le fichier %1 est déjà ouvert").arg(a)));
     EXPECT_TRUE(w.FindOpenDocument(b));
     EXPECT_EQ(w.ActiveChild(), second);
+}
+
+TEST_F(Documents, TheBatchUnlocksTheActiveProjectBeforeItsCalculation)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("locks.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    ASSERT_GT(child->Circuits().Count(), 0);
+    VerrouAfr(*child, true);
+    TRecCir rec{};
+    ASSERT_TRUE(child->LitCir(1, rec));
+    ASSERT_TRUE(rec.DataSais.Verrou);
+    ASSERT_TRUE(w.BatchCommands().unlock);
+    w.BatchCommands().unlock();
+    for (int i = 1; i <= child->Circuits().Count(); ++i) {
+        ASSERT_TRUE(child->LitCir(i, rec));
+        EXPECT_FALSE(rec.DataSais.Verrou) << i;
+    }
+    ASSERT_NE(child->SourceNormale(), nullptr);
+    EXPECT_FALSE(child->SourceNormale()->FData.Verrou);
 }
 
 TEST_F(Documents, ForeignExtensionsAreRefusedAndABareNameIsAProject)
