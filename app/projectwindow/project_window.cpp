@@ -57,6 +57,8 @@
 #include "boards/trunking_list.h"
 #include "boards/ups_list.h"
 
+#include <QToolBar>
+#include <QWidgetAction>
 #include <utility>
 #include <QAction>
 #include <QButtonGroup>
@@ -600,6 +602,19 @@ TProjectWindow::~TProjectWindow()
     m_child->Views.TypeArbo2BtnCurSrc1ItemIndex = {};
     m_child->FileNameForced = {};
     m_child->Views.SetHelpBubblesItem = {};
+    ReleaseToolBarWidgets();
+}
+
+void TProjectWindow::ReleaseToolBarWidgets()
+{
+    // A tool bar that goes hands each widget it holds back as a window of its
+    // own (a re-parenting of the widget and its children) before the widget
+    // goes with its action. The widgets go first here, the bars still whole.
+    const QList<QToolBar*> bars = findChildren<QToolBar*>();
+    for (QToolBar* bar : bars)
+        for (QAction* action : bar->actions())
+            if (auto* widgetAction = qobject_cast<QWidgetAction*>(action))
+                delete widgetAction->defaultWidget();
 }
 
 TTreeMenuLook TProjectWindow::PrepareTreeMenu(QTreeWidgetItem* item)

@@ -205,6 +205,7 @@ private:
     TViewButtonsPanel* m_viewButtons = nullptr;
     QWidget* m_captionPanel = nullptr;
     int NodeImage(const QTreeWidgetItem* item) const;
+    void ReleaseToolBarWidgets();
     TMDIChild* m_child = nullptr;
     // The widget that shows the document: its views' panels and dialogs.
     QWidget* m_host = nullptr;

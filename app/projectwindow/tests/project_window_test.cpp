@@ -34,6 +34,9 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QToolBar>
+#include <QWidgetAction>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBox>
@@ -407,3 +410,53 @@ TEST_F(TreePictures, EachPictureDrawnWhenAskedIsTheOneDrawnDirectly)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the widgets that become windows of their own while it is installed.
+struct NewWindowWatch : QObject {
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && !w->parentWidget())
+                ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectWindow, AClosedWindowGoesWholeItsToolBarWidgetsNeverWindowsOfTheirOwn)
+{
+    QMdiArea area;
+    area.resize(1200, 800);
+    area.show();
+    QMdiSubWindow* sub = OpenProjectWindow(&area, Sample());
+    ASSERT_TRUE(sub);
+    auto* w = qobject_cast<TProjectWindow*>(sub->widget());
+    ASSERT_TRUE(w);
+    // The bars' widgets, and what is left of them once the window has gone.
+    QList<QPointer<QWidget>> barWidgets;
+    for (QToolBar* bar : w->findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (auto* widgetAction = qobject_cast<QWidgetAction*>(action))
+                if (widgetAction->defaultWidget())
+                    barWidgets.append(widgetAction->defaultWidget());
+    ASSERT_FALSE(barWidgets.isEmpty());
+    const QString working = w->Document().TmpFileName();
+    ASSERT_TRUE(QFileInfo::exists(working));
+
+    NewWindowWatch watch;
+    qApp->installEventFilter(&watch);
+    EXPECT_TRUE(sub->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qApp->removeEventFilter(&watch);
+
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_EQ(watch.count, 0);
+    for (const QPointer<QWidget>& widget : barWidgets)
+        EXPECT_TRUE(widget.isNull());
+    // The working copy still goes with the window.
+    EXPECT_FALSE(QFileInfo::exists(working));
+}
