@@ -61,6 +61,7 @@
 #include "mainwindow/program_modules.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
+#include "mainwindow/system_fonts.h"
 #include "mainwindow/thread_locale.h"
 #include "mainwindow/typical_block_index.h"
 #include "services/watch_dog.h"
@@ -706,9 +707,7 @@ void TMainFerlan5::CheckSystemFonts()
     // The drawing fonts resolve through the font configuration: a family
     // without its own files takes the configured substitute. Only a system
     // without any font lacks them.
-    const QStringList families = QFontDatabase::families();
-    const bool present = !families.isEmpty() && !QFontInfo(QFont(QStringLiteral("Arial"))).family().isEmpty();
-    if (!present)
+    if (!SystemFontsPresent())
         MessageDlgEx(QStringLiteral("Certaines fontes du système sont absentes.\rDes anomalies d'affichage peuvent "
                                     "apparaître."),
                      mtWarning, btn(mbOK), 0);
