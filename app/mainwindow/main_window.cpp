@@ -1086,6 +1086,8 @@ void TMainFerlan5::saveSettingsAtExit(platform::TRegistryBatch* held)
         ok = m_stores->SaveAll();
         if (held)
             ok = held->Commit() && ok;
+        // A run without a user writes here what it kept of the user's hive since its start.
+        ok = platform::TRegistryRunScope::Flush() && ok;
     } catch (...) {
         // a failed write throws nothing across the event loop
     }

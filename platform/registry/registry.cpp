@@ -5,6 +5,7 @@
 #include "platform/rtl/text_encoding.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -180,6 +182,9 @@ struct Hive {
     TextEncoding encoding = TextEncoding::Utf8Bom;
     // The file was not read (too large): nothing may be written over it.
     bool refused = false;
+    // The file's bytes as read (none when there was no file).
+    bool existed = false;
+    QByteArray bytes;
 };
 
 std::function<void(const QString&)>& messageHandler()
@@ -223,9 +228,13 @@ Hive loadHive(HKEY root)
                    .arg(kMaxHiveSize));
         return h;
     }
-    QString text;
-    TextEncoding enc;
-    if (readTextFile(h.file, text, &enc)) {
+    QFile f(h.file);
+    if (f.open(QIODevice::ReadOnly)) {
+        h.existed = true;
+        h.bytes = f.readAll();
+        f.close();
+        TextEncoding enc;
+        const QString text = decodeText(h.bytes, &enc);
         ++g_hiveReads;
         if (text.contains(QChar(0))) {
             h.refused = true;
@@ -281,13 +290,22 @@ bool saveHive(Hive& h)
     return true;
 }
 
-// A hive kept in memory by an open TRegistryBatch of this thread. The lock is
-// taken at the batch's first change, and the hive read again under it; it is
-// then held for the batch's life.
+// A hive kept in memory by an open TRegistryBatch of this thread, or by a
+// run scope. A batch's lock is taken at its first change, and the hive read
+// again under it; it is then held for the batch's life.
 struct BatchState {
+    enum class Run {
+        None,     // a batch's
+        Deferred, // a run scope's user hive: changes written at its flush
+        ReadOnly, // a run scope's machine hive: let go at its first change
+    };
     int depth = 0;
     Hive hive;
     std::unique_ptr<HiveLock> lock;
+    Run run = Run::None;
+    // A deferred hive's changes since it was last read or written, in their
+    // order: made again on the file if another program changed it meanwhile.
+    std::vector<std::function<bool(Hive&)>> changes;
 };
 
 std::unique_ptr<BatchState>& batchOf(HKEY root)
@@ -307,38 +325,102 @@ auto readHive(HKEY root, Fn fn)
 }
 
 // Runs `fn` on the hive to change; `fn` answers whether it changed something
-// that must be written, and may run more than once (it sets what it tells
-// its caller afresh at each run). Outside a batch the file is read and
-// written under the lock; inside, only the batch's copy changes. A change
-// that would leave the file as it is (a key that exists, a value already
-// written, nothing to delete) is found on a plain read and takes neither the
-// lock nor a write. False when writing failed or the lock could not be had.
+// that must be written (`*changed` gets its last answer), and may run more
+// than once, also after this call for a deferred hive: it holds copies of
+// what it needs. Outside a batch the file is read and written under the
+// lock; inside, only the batch's copy changes. A change that would leave the
+// file as it is (a key that exists, a value already written, nothing to
+// delete) is found on a plain read and takes neither the lock nor a write.
+// False when writing failed or the lock could not be had.
 template <typename Fn>
-bool changeHive(HKEY root, Fn fn)
+bool changeHive(HKEY root, Fn fn, bool* changed = nullptr)
 {
-    if (const auto& b = batchOf(root)) {
+    bool ignored = false;
+    bool& did = changed ? *changed : ignored;
+    std::unique_ptr<BatchState>& b = batchOf(root);
+    if (b && b->run == BatchState::Run::ReadOnly)
+        b.reset();
+    if (b && b->run == BatchState::Run::Deferred) {
+        if (b->hive.refused) {
+            // Nothing is written over a refused file: the change fails now, as it would alone.
+            Hive probe = b->hive;
+            did = fn(probe);
+            return !did || !probe.doc.modified();
+        }
+        did = fn(b->hive);
+        if (did)
+            b->changes.emplace_back(fn);
+        return true;
+    }
+    if (b) {
         if (!b->lock) {
             Hive probe = b->hive;
-            if (!fn(probe) || !probe.doc.modified())
+            did = fn(probe);
+            if (!did || !probe.doc.modified())
                 return true;
             b->lock = std::make_unique<HiveLock>(root);
             b->hive = loadHive(root);
         }
-        fn(b->hive);
+        did = fn(b->hive);
         return true;
     }
     {
         Hive probe = loadHive(root);
-        if (!fn(probe) || !probe.doc.modified())
+        did = fn(probe);
+        if (!did || !probe.doc.modified())
             return true;
     }
     HiveLock lock(root);
     if (!lock.locked())
         return false;
     Hive h = loadHive(root);
-    if (!fn(h))
+    did = fn(h);
+    if (!did)
         return true;
     return saveHive(h);
+}
+
+// Writes what a deferred hive holds unwritten, under the lock: the copy
+// itself when the file is still as it was read, else the file as it is now
+// with the changes made again on it. Bytes that would not change are not
+// written. A failed write forgets the changes: the copy is the file again.
+bool flushDeferred(HKEY root, BatchState& b)
+{
+    if (!b.hive.doc.modified()) {
+        b.changes.clear();
+        return true;
+    }
+    bool ok = false;
+    Hive h;
+    {
+        HiveLock lock(root);
+        if (lock.locked()) {
+            h = loadHive(root);
+            if (h.existed == b.hive.existed && h.bytes == b.hive.bytes && !h.refused) {
+                h = std::move(b.hive);
+            } else {
+                for (const auto& change : b.changes)
+                    change(h);
+            }
+            const QString text = h.doc.serialize();
+            const QByteArray bytes = encodeText(text, h.encoding);
+            ok = !h.refused;
+            if (ok && !(h.existed && bytes == h.bytes)) {
+                QDir().mkpath(QFileInfo(h.file).absolutePath());
+                ok = writeTextFile(h.file, text, h.encoding);
+                if (ok)
+                    ++g_hiveWrites;
+            }
+            if (ok) {
+                h.existed = true;
+                h.bytes = bytes;
+                h.doc.setModified(false);
+            }
+        }
+    }
+    b.changes.clear();
+    b.hive = ok ? std::move(h) : loadHive(root);
+    return ok;
 }
 
 QString findSectionName(const Hive& h, const QString& path) { return h.keys.section.value(folded(path)); }
@@ -402,20 +484,18 @@ bool TRegistry::OpenKey(const QString& key, bool canCreate)
 {
     CloseKey();
     const QString path = normaliseKey(key);
-    bool present = true;
-    const bool written = changeHive(m_root, [&](Hive& h) {
-        present = true;
-        if (keyPresent(h, path))
+    if (!canCreate) {
+        if (!readHive(m_root, [&](const Hive& h) { return keyPresent(h, path); }))
             return false;
-        present = false;
-        if (!canCreate)
-            return false;
-        h.doc.ensureSection(path);
-        h.keys.add(path);
-        return true;
-    });
-    if ((!present && !canCreate) || !written)
+    } else if (!changeHive(m_root, [path](Hive& h) {
+                   if (keyPresent(h, path))
+                       return false;
+                   h.doc.ensureSection(path);
+                   h.keys.add(path);
+                   return true;
+               })) {
         return false;
+    }
     m_path = path;
     m_open = true;
     m_writable = true;
@@ -451,15 +531,16 @@ bool TRegistry::DeleteKey(const QString& key)
 {
     const QString path = normaliseKey(key);
     bool found = false;
-    const bool written = changeHive(m_root, [&](Hive& h) {
-        found = false;
-        if (path.isEmpty() || !keyPresent(h, path))
-            return false;
-        found = true;
-        h.doc.eraseSectionsIf([&](const QString& s) { return inSubtree(s, path); });
-        h.keys.build(h.doc);
-        return true;
-    });
+    const bool written = changeHive(
+        m_root,
+        [path](Hive& h) {
+            if (path.isEmpty() || !keyPresent(h, path))
+                return false;
+            h.doc.eraseSectionsIf([&](const QString& s) { return inSubtree(s, path); });
+            h.keys.build(h.doc);
+            return true;
+        },
+        &found);
     return found && written;
 }
 
@@ -533,13 +614,13 @@ void TRegistry::writeRaw(const QString& name, const QString& typedData)
 {
     if (!m_open || !m_writable)
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
-    const bool written = changeHive(m_root, [&](Hive& h) {
-        QString section = findSectionName(h, m_path);
+    const bool written = changeHive(m_root, [path = m_path, key = escapeName(name), typedData](Hive& h) {
+        QString section = findSectionName(h, path);
         if (section.isEmpty()) {
-            section = m_path;
+            section = path;
             h.keys.add(section);
         }
-        h.doc.writeString(section, escapeName(name), typedData);
+        h.doc.writeString(section, key, typedData);
         return true;
     });
     if (!written)
@@ -555,15 +636,16 @@ bool TRegistry::DeleteValue(const QString& name)
     if (!m_open || !m_writable)
         return false;
     bool found = false;
-    const bool written = changeHive(m_root, [&](Hive& h) {
-        found = false;
-        const QString section = findSectionName(h, m_path);
-        if (section.isEmpty() || !h.doc.valueExists(section, escapeName(name)))
-            return false;
-        found = true;
-        h.doc.deleteKey(section, escapeName(name));
-        return true;
-    });
+    const bool written = changeHive(
+        m_root,
+        [path = m_path, key = escapeName(name)](Hive& h) {
+            const QString section = findSectionName(h, path);
+            if (section.isEmpty() || !h.doc.valueExists(section, key))
+                return false;
+            h.doc.deleteKey(section, key);
+            return true;
+        },
+        &found);
     return found && written;
 }
 
@@ -752,6 +834,8 @@ bool CopyKeyTree(HKEY fromRoot, const QString& fromKey, HKEY toRoot, const QStri
 TRegistryBatch::TRegistryBatch(HKEY root) : m_root(root)
 {
     std::unique_ptr<BatchState>& state = batchOf(root);
+    if (state && state->run == BatchState::Run::ReadOnly)
+        state.reset();
     if (state) {
         ++state->depth;
         return;
@@ -787,6 +871,51 @@ bool TRegistryBatch::Commit()
     if (ok)
         state->hive.doc.setModified(false);
     return ok;
+}
+
+TRegistryRunScope::TRegistryRunScope(bool active) : m_active(active)
+{
+    if (!m_active)
+        return;
+    for (const HKEY root : {HKEY::HKEY_CURRENT_USER, HKEY::HKEY_LOCAL_MACHINE}) {
+        std::unique_ptr<BatchState>& state = batchOf(root);
+        if (state) {
+            // Opened inside a batch: it is not for this scope to write.
+            m_active = false;
+            return;
+        }
+    }
+    for (const HKEY root : {HKEY::HKEY_CURRENT_USER, HKEY::HKEY_LOCAL_MACHINE}) {
+        auto fresh = std::make_unique<BatchState>();
+        fresh->depth = 1;
+        fresh->run = root == HKEY::HKEY_CURRENT_USER ? BatchState::Run::Deferred : BatchState::Run::ReadOnly;
+        fresh->hive = loadHive(root);
+        batchOf(root) = std::move(fresh);
+    }
+}
+
+TRegistryRunScope::~TRegistryRunScope()
+{
+    if (!m_active)
+        return;
+    try {
+        Flush();
+    } catch (...) {
+        // the settings are lost, the run's end goes on
+    }
+    for (const HKEY root : {HKEY::HKEY_CURRENT_USER, HKEY::HKEY_LOCAL_MACHINE}) {
+        std::unique_ptr<BatchState>& state = batchOf(root);
+        if (state && state->run != BatchState::Run::None)
+            state.reset();
+    }
+}
+
+bool TRegistryRunScope::Flush()
+{
+    std::unique_ptr<BatchState>& state = batchOf(HKEY::HKEY_CURRENT_USER);
+    if (!state || state->run != BatchState::Run::Deferred)
+        return true;
+    return flushDeferred(HKEY::HKEY_CURRENT_USER, *state);
 }
 
 } // namespace platform

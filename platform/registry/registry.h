@@ -156,4 +156,35 @@ private:
     bool m_done = false;
 };
 
+// Keeps both hives in memory, in this thread, for a run that no user watches
+// (a batch: no dialog waits for an answer); an inactive scope does nothing.
+// Each hive file is read once, at construction: a change another program made
+// before is seen, one it makes later is not read. The user's hive takes every
+// change in memory (the TRegistryBatch objects opened meanwhile nest in it),
+// and nothing is locked or written before Flush or the scope's end: the lock
+// is then taken as a batch takes it, and the hive written at once, the bytes
+// that the changes written one by one would have left. A file another program
+// changed meanwhile keeps its change: the run's changes are made again on it.
+// A file whose bytes would not change is not written. A write that fails
+// leaves the file as it was and forgets the changes held until then.
+// The machine hive is only read from the copy: its first change (or batch)
+// lets the copy go, and the file is then read and written as without a scope.
+class TRegistryRunScope {
+public:
+    explicit TRegistryRunScope(bool active);
+    // Writes what is left unwritten, as Flush does.
+    ~TRegistryRunScope();
+    TRegistryRunScope(const TRegistryRunScope&) = delete;
+    TRegistryRunScope& operator=(const TRegistryRunScope&) = delete;
+
+    // Writes now what the user's hive holds unwritten. True when it is
+    // written, or nothing is to be written, or no scope is open; false, with
+    // the file left as it was, when it could not be written or its lock was
+    // held by another program for the whole wait.
+    static bool Flush();
+
+private:
+    bool m_active;
+};
+
 } // namespace platform

@@ -504,3 +504,78 @@ TEST_F(BatchRun, ASaveCutShortAndAKilledRunLeaveNothingBehindTheNextRun)
     EXPECT_FALSE(QFileInfo::exists(leftover));
     EXPECT_TRUE(WorkingFolders(end).isEmpty()) << WorkingFolders(end).join(' ').toStdString();
 }
+
+namespace {
+
+QString UserHive(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("env/XDG_CONFIG_HOME/Lumet/pravelo/registry.ini"));
+}
+
+} // namespace
+
+// The settings a run writes as it closes are what the next run reads: a value
+// another program put in the file before the start takes effect (the timing
+// log is written), and the values the first run wrote are still in the file.
+TEST_F(BatchRun, TheSettingsARunWritesAreReadBackByTheNextRun)
+{
+    const QByteArray sample = SampleBytes();
+    const BatchEnd first = Run(QStringLiteral("Exemple.afr"), sample);
+    ASSERT_TRUE(first.ended);
+    ASSERT_EQ(first.status, 0) << first.stderrText.toStdString();
+    const QByteArray written = Bytes(UserHive(first.folder));
+    ASSERT_TRUE(written.contains("[Software\\Lumet\\pravelo\\5.16\\Options]\r\n")) << written.toStdString();
+    const QByteArray withLog =
+        QByteArray(written).replace("[Software\\Lumet\\pravelo\\5.16\\Options]\r\n",
+                                    "[Software\\Lumet\\pravelo\\5.16\\Options]\r\nTimingLog=dword:1\r\n");
+    const BatchEnd next = Run(QStringLiteral("Exemple.afr"), sample, QStringLiteral(FERLAN_STAGE_DIR),
+                              [&](const QString& folder) {
+        const QString hive = UserHive(folder);
+        QDir().mkpath(QFileInfo(hive).path());
+        QFile f(hive);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(withLog).replace(QFile::encodeName(first.folder), QFile::encodeName(folder)));
+    });
+    ASSERT_TRUE(next.ended);
+    EXPECT_EQ(next.status, 0) << next.stderrText.toStdString();
+    QDirIterator logs(Path(next, QStringLiteral("env")), {QStringLiteral("Pravelo_timing.log")},
+                      QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_TRUE(logs.hasNext()) << "the timing log asked for in the settings file";
+    // Every value the first run wrote is still there, but those that name its
+    // folder and the window's place (a second start moves it).
+    const QList<QByteArray> kept = Bytes(UserHive(next.folder)).split('\n');
+    int compared = 0;
+    for (const QByteArray& line : withLog.split('\n')) {
+        if (line.contains(QFile::encodeName(first.folder)) || line.startsWith("MainWindow.Placement="))
+            continue;
+        ++compared;
+        EXPECT_TRUE(kept.contains(line)) << line.toStdString();
+    }
+    EXPECT_GT(compared, 100);
+    EXPECT_FALSE(QFileInfo::exists(UserHive(next.folder) + QStringLiteral(".lock")));
+}
+
+// A settings file that cannot be written at the run's end is left as it was,
+// and the run says so once; the project is still calculated and saved.
+TEST_F(BatchRun, ARunWhoseSettingsCannotBeWrittenKeepsTheFileAndSaysSoOnce)
+{
+    const QByteArray sample = SampleBytes();
+    const QByteArray stored = "\xEF\xBB\xBF[Software\\Lumet\\pravelo\\User]\r\nUserInitials=sz:AB\r\n";
+    const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, QStringLiteral(FERLAN_STAGE_DIR),
+                             [&](const QString& folder) {
+        const QString hive = UserHive(folder);
+        QDir().mkpath(QFileInfo(hive).path());
+        QFile f(hive);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(stored);
+        // A lock that cannot be taken nor removed as stale, whoever runs the test.
+        ASSERT_TRUE(QDir().mkpath(hive + QStringLiteral(".lock/held")));
+    });
+    ASSERT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 0) << end.stderrText.toStdString();
+    EXPECT_EQ(Bytes(UserHive(end.folder)), stored);
+    EXPECT_EQ(end.stderrText.count(QStringLiteral("n'ont pas pu être enregistrés")), 1) << end.stderrText.toStdString();
+    EXPECT_EQ(end.stderrText.count(QStringLiteral("est verrouillé par un autre programme")), 1)
+        << end.stderrText.toStdString();
+    EXPECT_NE(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample) << "the project is saved";
+}
