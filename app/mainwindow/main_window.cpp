@@ -492,6 +492,9 @@ void TMainFerlan5::Progress(QObject* sender, int min, const QString& msg, int va
 
 void TMainFerlan5::showStatusLine(const TStatusLineState& state)
 {
+    // A work's steps are shown in place on the line laid out with its bar.
+    const bool steady = state.barVisible && m_progressBar->isVisible();
+    m_statusLineHold.Before(*statusBar(), steady);
     m_panel0->setText(state.panel0);
     m_panel0->setAlignment((state.panel0Left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     {
@@ -500,6 +503,7 @@ void TMainFerlan5::showStatusLine(const TStatusLineState& state)
         m_progressBar->setValue(qBound(m_progressBar->minimum(), state.barValue, m_progressBar->maximum()));
     }
     m_progressBar->setVisible(state.barVisible);
+    m_statusLineHold.After(*statusBar(), steady);
     // Painted with the next events, with whatever else changed meanwhile.
     statusBar()->update();
 }

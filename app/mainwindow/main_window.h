@@ -15,6 +15,7 @@
 #include "mainwindow/key_state_panels.h"
 #include "mainwindow/language_menu.h"
 #include "protection/fuse_selectivity.h"
+#include "mainwindow/status_line_hold.h"
 #include "mainwindow/progress_reporter.h"
 #include "mainwindow/unattended_log.h"
 #include "mainwindow/main_settings.h"
@@ -734,6 +735,7 @@ private:
 
     QMdiArea* m_mdi = nullptr;
     QLabel* m_panel0 = nullptr;
+    TStatusLineHold m_statusLineHold;
     QLabel* m_panels[3] = {nullptr, nullptr, nullptr};
     TKeyStatePanels m_keyStates;
     TDrawingModule m_drawingModule;
