@@ -609,12 +609,16 @@ void TProjectWindow::ReleaseToolBarWidgets()
 {
     // A tool bar that goes hands each widget it holds back as a window of its
     // own (a re-parenting of the widget and its children) before the widget
-    // goes with its action. The widgets go first here, the bars still whole.
+    // goes with its action. The widgets go first here, the bars still whole;
+    // an action that outlives this window keeps its widget.
     const QList<QToolBar*> bars = findChildren<QToolBar*>();
     for (QToolBar* bar : bars)
-        for (QAction* action : bar->actions())
-            if (auto* widgetAction = qobject_cast<QWidgetAction*>(action))
+        for (QAction* action : bar->actions()) {
+            auto* widgetAction = qobject_cast<QWidgetAction*>(action);
+            const auto* owner = widgetAction ? qobject_cast<const QWidget*>(widgetAction->parent()) : nullptr;
+            if (owner && isAncestorOf(owner))
                 delete widgetAction->defaultWidget();
+        }
 }
 
 TTreeMenuLook TProjectWindow::PrepareTreeMenu(QTreeWidgetItem* item)

@@ -413,14 +413,14 @@ TEST_F(TreePictures, EachPictureDrawnWhenAskedIsTheOneDrawnDirectly)
 
 namespace {
 
-// Counts the widgets that become windows of their own while it is installed.
+// The widgets that become windows of their own while it is installed.
 struct NewWindowWatch : QObject {
-    int count = 0;
+    QList<QObject*> widgets;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::ParentChange)
             if (auto* w = qobject_cast<QWidget*>(watched); w && !w->parentWidget())
-                ++count;
+                widgets.append(w);
         return false;
     }
 };
@@ -444,6 +444,11 @@ TEST_F(ProjectWindow, AClosedWindowGoesWholeItsToolBarWidgetsNeverWindowsOfTheir
                 if (widgetAction->defaultWidget())
                     barWidgets.append(widgetAction->defaultWidget());
     ASSERT_FALSE(barWidgets.isEmpty());
+    // A widget action from outside, shown on one of the window's bars, keeps its widget.
+    QWidgetAction outside(nullptr);
+    QPointer<QWidget> outsideWidget = new QLabel(QStringLiteral("x"));
+    outside.setDefaultWidget(outsideWidget);
+    w->findChildren<QToolBar*>().first()->addAction(&outside);
     const QString working = w->Document().TmpFileName();
     ASSERT_TRUE(QFileInfo::exists(working));
 
@@ -454,9 +459,11 @@ TEST_F(ProjectWindow, AClosedWindowGoesWholeItsToolBarWidgetsNeverWindowsOfTheir
     qApp->removeEventFilter(&watch);
 
     EXPECT_TRUE(area.subWindowList().isEmpty());
-    EXPECT_EQ(watch.count, 0);
+    // Only the widget that outlives the window is handed back.
+    EXPECT_EQ(watch.widgets, QList<QObject*>{outsideWidget.data()});
     for (const QPointer<QWidget>& widget : barWidgets)
         EXPECT_TRUE(widget.isNull());
     // The working copy still goes with the window.
     EXPECT_FALSE(QFileInfo::exists(working));
+    EXPECT_FALSE(outsideWidget.isNull());
 }
