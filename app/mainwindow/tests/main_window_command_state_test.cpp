@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -367,4 +368,35 @@ TEST_F(CommandStateWindow, ACommandStatePassChangesAnActionOnlyWhenItsStateChang
     changes.clear();
     window->ApplyCommandStates(context);
     EXPECT_TRUE(changes.isEmpty());
+}
+
+// A key or a button released in the main window refreshes the command states
+// once the events are handled; one released in another window does not, and
+// the keys pass the shortcut filter as before.
+TEST_F(CommandStateWindow, AKeyOrButtonReleasedInTheWindowRefreshesTheCommandStates)
+{
+    QAction* paste = window->Command(QStringLiteral("ActEditPaste"));
+    ASSERT_NE(paste, nullptr);
+    window->UpdateMenuItems();
+    ASSERT_FALSE(paste->isEnabled()); // no project
+    QWidget other;
+    struct Case {
+        QEvent::Type type;
+        bool inWindow;
+    };
+    for (const Case c : {Case{QEvent::KeyRelease, true}, Case{QEvent::MouseButtonRelease, true},
+                         Case{QEvent::KeyRelease, false}, Case{QEvent::KeyPress, true}}) {
+        paste->setEnabled(true);
+        QWidget* target = c.inWindow ? static_cast<QWidget*>(window->mdiArea()) : &other;
+        if (c.type == QEvent::MouseButtonRelease) {
+            QMouseEvent e(c.type, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &e);
+        } else {
+            QKeyEvent e(c.type, Qt::Key_A, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &e);
+        }
+        QCoreApplication::processEvents();
+        const bool refreshed = c.inWindow && c.type != QEvent::KeyPress;
+        EXPECT_EQ(paste->isEnabled(), !refreshed) << int(c.type) << " " << c.inWindow;
+    }
 }
