@@ -60,63 +60,59 @@ void setMenuEnabled(const TCommandSurfaces& s, const QString& menu, bool enabled
         m->menuAction()->setEnabled(enabled);
 }
 
-// Swallows the keys of the main window's own widgets while a process, a print
-// or a dialog forbids commands (filtered before the shortcuts act).
-class ShortCutFilter : public QObject {
+// One filter of the application's events for the main window's keys (each
+// event the application sends passes every filter of the application once):
+// - the command states follow what the user does in the windows (a cell typed,
+//   a selection made): after each key or button released, one refresh once the
+//   events are handled, as an idle update pass would;
+// - the keys of the main window's own widgets are swallowed while a process, a
+//   print or a dialog forbids commands (filtered before the shortcuts act).
+class CommandKeysFilter : public QObject {
 public:
-    explicit ShortCutFilter(TMainFerlan5& window) : QObject(&window), m_window(window) {}
+    explicit CommandKeysFilter(TMainFerlan5& window) : QObject(&window), m_window(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        switch (event->type()) {
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == &m_window)
+                m_window.ScheduleCommandUpdate();
             return false;
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride: return shortCut(watched, static_cast<QKeyEvent*>(event));
+        default: return false;
+        }
+    }
+
+private:
+    bool shortCut(QObject* watched, QKeyEvent* key)
+    {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window() != &m_window)
             return false;
-        auto* key = static_cast<QKeyEvent*>(event);
         switch (m_window.FormShortCut(key->key(), key->modifiers())) {
         case TShortCutAction::Pass: return false;
         case TShortCutAction::Swallow:
             // Accepting the override keeps the shortcut from acting; the key itself is dropped.
-            event->accept();
+            key->accept();
             return true;
         case TShortCutAction::Quit:
-            if (event->type() == QEvent::KeyPress)
+            if (key->type() == QEvent::KeyPress)
                 QMetaObject::invokeMethod(&m_window, &QWidget::close, Qt::QueuedConnection);
-            event->accept();
+            key->accept();
             return true;
         case TShortCutAction::Help:
-            if (event->type() == QEvent::KeyPress)
+            if (key->type() == QEvent::KeyPress)
                 if (QAction* help = m_window.Command(QStringLiteral("ActHelpContents")))
                     help->trigger();
-            event->accept();
+            key->accept();
             return true;
         }
         return false;
     }
 
-private:
-    TMainFerlan5& m_window;
-};
-
-// The command states follow what the user does in the windows (a cell typed,
-// a selection made): after each key or button released, one refresh once the
-// events are handled, as an idle update pass would.
-class IdleCommandUpdate : public QObject {
-public:
-    explicit IdleCommandUpdate(TMainFerlan5& window) : QObject(&window), m_window(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease)
-            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == &m_window)
-                m_window.ScheduleCommandUpdate();
-        return false;
-    }
-
-private:
     TMainFerlan5& m_window;
 };
 
@@ -163,8 +159,7 @@ private:
 
 void TMainFerlan5::installCommandState()
 {
-    qApp->installEventFilter(new ShortCutFilter(*this));
-    qApp->installEventFilter(new IdleCommandUpdate(*this));
+    qApp->installEventFilter(new CommandKeysFilter(*this));
     statusBar()->installEventFilter(this);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateMainMenus(); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -240,7 +240,10 @@ void TMainFerlan5::ApplyCommandStates(const TCommandContext& c)
         QAction* a = m_surfaces.actions.value(name);
         if (!a)
             continue;
-        if (const std::optional<bool> enabled = CommandEnabled(name, c))
+        const std::optional<bool> enabled = CommandEnabled(name, c);
+        // A command still without a handler stays off (below) rather than
+        // going on and off again: its buttons and menus hear of no change.
+        if (enabled && !(*enabled && m_unbuiltOff.contains(name) && !HasCommandHandler(name)))
             a->setEnabled(*enabled);
     }
     DisableUnbuiltCommands();

@@ -5,13 +5,17 @@
 #include "controls/fspread8.h"
 #include "projectwindow/mdi_child.h"
 #include "services/fatal_quit.h"
+#include "mainwindow/command_rules.h"
+#include "mainwindow/command_surfaces.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/ribbon_layout.h"
 #include "main_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -309,3 +313,90 @@ TEST_F(CommandStateWindow, ADialogPeriodTakesTheBlockSelectionOfTheViewsGridAndG
 }
 
 } // namespace
+
+// One command-state pass gives each action its state once: a ruled command
+// with nothing built behind it stays off without going on and off, a ruled
+// command built follows its rule, and one built since its last pass comes on.
+TEST_F(CommandStateWindow, ACommandStatePassChangesAnActionOnlyWhenItsStateChanges)
+{
+    auto* child = test_support::NewHostedDocument();
+    child->SetDocState(tsOperational);
+    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child->HostWidget());
+    sub->show();
+    window->mdiArea()->setActiveSubWindow(sub);
+    const TCommandContext context = window->CommandContext(child);
+    window->ApplyCommandStates(context);
+    const QSet<QString> listed(AllCommandNames().cbegin(), AllCommandNames().cend());
+    QMap<QAction*, int> changes;
+    for (QAction* a : window->Surfaces().actions)
+        QObject::connect(a, &QAction::changed, window.get(), [&changes, a] { ++changes[a]; });
+
+    window->ApplyCommandStates(context);
+    window->DisableUnbuiltCommands();
+    int ruledOff = 0;
+    for (const QString& name : RuledCommands()) {
+        QAction* a = window->Surfaces().actions.value(name);
+        if (!a || !listed.contains(name) || IsRibbonSelector(name))
+            continue;
+        EXPECT_EQ(changes.value(a), 0) << name.toStdString();
+        const std::optional<bool> rule = CommandEnabled(name, context);
+        if (!window->HasCommandHandler(name)) {
+            EXPECT_FALSE(a->isEnabled()) << name.toStdString();
+            ruledOff += rule.value_or(false) ? 1 : 0;
+        } else if (rule) {
+            EXPECT_EQ(a->isEnabled(), *rule) << name.toStdString();
+        }
+    }
+    // The case that matters: rules that would turn on commands not built.
+    EXPECT_GT(ruledOff, 0);
+
+    // A handler registered since: the command's rule gives its state, it changes once.
+    QString built;
+    for (const QString& name : RuledCommands())
+        if (window->Surfaces().actions.value(name) && listed.contains(name) && !IsRibbonSelector(name) &&
+            !window->HasCommandHandler(name) && CommandEnabled(name, context).value_or(false)) {
+            built = name;
+            break;
+        }
+    ASSERT_FALSE(built.isEmpty());
+    QAction* action = window->Surfaces().actions.value(built);
+    window->ProjectCommandHooks.insert(built, [](TMDIChild&) {});
+    changes.clear();
+    window->ApplyCommandStates(context);
+    EXPECT_TRUE(action->isEnabled());
+    EXPECT_EQ(changes.value(action), 1);
+    changes.clear();
+    window->ApplyCommandStates(context);
+    EXPECT_TRUE(changes.isEmpty());
+}
+
+// A key or a button released in the main window refreshes the command states
+// once the events are handled; one released in another window does not, and
+// the keys pass the shortcut filter as before.
+TEST_F(CommandStateWindow, AKeyOrButtonReleasedInTheWindowRefreshesTheCommandStates)
+{
+    QAction* paste = window->Command(QStringLiteral("ActEditPaste"));
+    ASSERT_NE(paste, nullptr);
+    window->UpdateMenuItems();
+    ASSERT_FALSE(paste->isEnabled()); // no project
+    QWidget other;
+    struct Case {
+        QEvent::Type type;
+        bool inWindow;
+    };
+    for (const Case c : {Case{QEvent::KeyRelease, true}, Case{QEvent::MouseButtonRelease, true},
+                         Case{QEvent::KeyRelease, false}, Case{QEvent::KeyPress, true}}) {
+        paste->setEnabled(true);
+        QWidget* target = c.inWindow ? static_cast<QWidget*>(window->mdiArea()) : &other;
+        if (c.type == QEvent::MouseButtonRelease) {
+            QMouseEvent e(c.type, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &e);
+        } else {
+            QKeyEvent e(c.type, Qt::Key_A, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &e);
+        }
+        QCoreApplication::processEvents();
+        const bool refreshed = c.inWindow && c.type != QEvent::KeyPress;
+        EXPECT_EQ(paste->isEnabled(), !refreshed) << int(c.type) << " " << c.inWindow;
+    }
+}
