@@ -73,11 +73,11 @@ int ProgramEntry(QApplication& app)
         arguments[0] = platform::programFilePath();
     // A batch run, or a start without a screen: no dialog waits for an answer.
     platform::Unattended::setActive(IsUnattendedRun(arguments, QGuiApplication::platformName()));
-    // Then the settings files are read once, and the user's written once, as the program closes.
-    const platform::TRegistryRunScope runSettings(platform::Unattended::active());
     // A batch run without a screen: its windows are shown (their first showing
     // starts the program's work) but nothing paints them.
     const bool unwatched = IsUnwatchedRun(arguments, QGuiApplication::platformName());
+    // Such a run reads the settings files once, and writes the user's once, as it closes.
+    const platform::TRegistryRunScope runSettings(unwatched);
     TSplashBox::SetUnpainted(unwatched);
     // Such a run makes its windows only to run its work: the style's standard
     // images (every tool bar asks for the same one) are made once, before the

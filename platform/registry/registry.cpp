@@ -338,8 +338,14 @@ bool changeHive(HKEY root, Fn fn, bool* changed = nullptr)
     bool ignored = false;
     bool& did = changed ? *changed : ignored;
     std::unique_ptr<BatchState>& b = batchOf(root);
-    if (b && b->run == BatchState::Run::ReadOnly)
+    if (b && b->run == BatchState::Run::ReadOnly) {
+        // What the copy already holds needs no change; a real change lets the copy go.
+        Hive probe = b->hive;
+        did = fn(probe);
+        if (!did || !probe.doc.modified())
+            return true;
         b.reset();
+    }
     if (b && b->run == BatchState::Run::Deferred) {
         if (b->hive.refused) {
             // Nothing is written over a refused file: the change fails now, as it would alone.

@@ -136,7 +136,7 @@ bool CopyKeyTree(HKEY fromRoot, const QString& fromKey, HKEY toRoot, const QStri
 // writes what is already stored, never waits for it. Commit writes the whole hive at once
 // through a temporary file (a failed write leaves the file as it was); a batch
 // destroyed without Commit forgets its changes. Batches of one hive nest: only
-// the outermost one reads and writes the file.
+// the outermost one reads and writes the file (none, inside a TRegistryRunScope).
 class TRegistryBatch {
 public:
     explicit TRegistryBatch(HKEY root);

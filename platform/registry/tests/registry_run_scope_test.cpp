@@ -235,9 +235,12 @@ TEST_F(RegistryRunScopeTest, TheMachineHiveIsReadFromTheCopyUntilItsFirstChange)
     };
     put("[Software\\Lumet\\pravelo\\5.16]\nCFG=sz:/b/\n", HKEY::HKEY_LOCAL_MACHINE);
     EXPECT_EQ(machine(QStringLiteral("CFG")), QStringLiteral("/a/"));
-    // A change goes to the file at once, as without the scope, and lets the copy go.
+    // Opening a key the copy holds, or writing what it holds, changes nothing: the copy stays.
     TRegistry lm(HKEY::HKEY_LOCAL_MACHINE);
     ASSERT_TRUE(lm.OpenKey(QStringLiteral("Software\\Lumet\\pravelo\\5.16"), true));
+    lm.WriteString(QStringLiteral("CFG"), QStringLiteral("/a/"));
+    EXPECT_EQ(machine(QStringLiteral("CFG")), QStringLiteral("/a/"));
+    // A change goes to the file at once, as without the scope, and lets the copy go.
     lm.WriteString(QStringLiteral("Added"), QStringLiteral("1"));
     EXPECT_TRUE(bytes(HKEY::HKEY_LOCAL_MACHINE).contains("Added=sz:1"));
     EXPECT_EQ(machine(QStringLiteral("CFG")), QStringLiteral("/b/"));
