@@ -334,6 +334,36 @@ TEST_F(ProjectWindow, TheHeaderBandKeepsItsStyleWhileItsColourStaysTheSame)
     EXPECT_EQ(bar->BandColour(), colour);
 }
 
+TEST_F(ProjectWindow, TheStateLabelOfTheResultsIsRestyledOnlyWhenItsColourChanges)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(Sample()));
+    TResultDial* results = w.ToolWindows()->Results();
+    ASSERT_TRUE(results);
+    w.show();
+    results->show();
+    QApplication::processEvents();
+    TMDIChild& doc = w.Document();
+    doc.EditServices.AffectSelectorCir(1, 0);
+    // The state label: the one coloured by a style sheet.
+    QLabel* state = nullptr;
+    for (QLabel* l : results->findChildren<QLabel*>())
+        if (l->styleSheet().startsWith("color: "))
+            state = l;
+    ASSERT_TRUE(state);
+    const QString sheet = state->styleSheet();
+    EXPECT_TRUE(sheet == "color: red" || sheet == "color: blue") << sheet.toStdString();
+    StyleChangeCounter counter;
+    state->installEventFilter(&counter);
+    // Other circuits of the same state, and the first one again.
+    doc.EditServices.AffectSelectorCir(2, 0);
+    const bool sameState = state->styleSheet() == sheet;
+    doc.EditServices.AffectSelectorCir(1, 0);
+    state->removeEventFilter(&counter);
+    EXPECT_EQ(state->styleSheet(), sheet);
+    EXPECT_EQ(counter.count, sameState ? 0 : 2) << "restyled only when the colour changes";
+}
+
 TEST_F(ProjectWindow, ASelectionMadeBeforeTheSheetReadItsRowsIsTheStoredCircuit)
 {
     TProjectWindow w;
