@@ -234,9 +234,14 @@ void TEditingBar::SetBandColour(uint32_t colour)
 {
     // A colour of the stored kind: blue in the high byte, red in the low one.
     const QColor c(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-    m_band->setStyleSheet(QStringLiteral("#PnlInfoDistActive { background-color: %1; } "
+    const QString sheet = QStringLiteral("#PnlInfoDistActive { background-color: %1; } "
                                          "#PnlInfoDistActive QLabel { color: white; }")
-                              .arg(c.name()));
+                              .arg(c.name());
+    // A sheet set again repolishes the band and its labels, whose layout
+    // requests climb to the main window: the band keeps the one it has.
+    if (m_band->styleSheet() == sheet)
+        return;
+    m_band->setStyleSheet(sheet);
     m_band->setProperty("bandColour", c);
 }
 

@@ -121,7 +121,9 @@ void TResultDial::UpdateResults(const TRecCir* data, TResultats kind, bool force
     if (StateLabel && !CurData.DataSais.RepCir.isEmpty())
         label = StateLabel(CurData, fault);
     LblConforme->setText(label);
-    LblConforme->setStyleSheet(fault ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
+    const QString colour = fault ? QStringLiteral("color: red") : QStringLiteral("color: blue");
+    if (LblConforme->styleSheet() != colour)
+        LblConforme->setStyleSheet(colour);
     if (!changed)
         return;
     if (kind == TResultats::trNone)

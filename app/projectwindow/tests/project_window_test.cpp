@@ -292,6 +292,81 @@ TEST_F(ProjectWindow, TheResultsAndTheEditingBarFollowTheSheetsRow)
     EXPECT_TRUE(bar->ConsumptionLabel()->text().startsWith("Consommation : "));
 }
 
+namespace {
+// Counts the style changes a widget is sent (each one repolishes it and its
+// children, whose layout requests climb to the top-level window).
+struct StyleChangeCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(ProjectWindow, TheHeaderBandKeepsItsStyleWhileItsColourStaysTheSame)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(Sample()));
+    // Shown, as its widgets are polished only then.
+    w.show();
+    QApplication::processEvents();
+    TEditingBar* bar = w.EditingBar();
+    auto* band = bar->findChild<QWidget*>(QStringLiteral("PnlInfoDistActive"));
+    ASSERT_TRUE(band);
+    const QString sheet = band->styleSheet();
+    const QColor colour = bar->BandColour();
+    EXPECT_TRUE(colour.isValid());
+    EXPECT_TRUE(sheet.contains(colour.name())) << sheet.toStdString();
+    StyleChangeCounter counter;
+    band->installEventFilter(&counter);
+    // The same board shown again, then another board and back: the texts
+    // follow, the band of the same colour is not restyled.
+    bar->AffectDistrib();
+    QTreeWidget* tree = w.DistributionTree();
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    EXPECT_EQ(w.Document().FCurDistrib.FName, "TD1");
+    EXPECT_TRUE(bar->DispoMarkup().contains("Disponibilité : "));
+    tree->setCurrentItem(tree->topLevelItem(0));
+    bar->AffectDistrib();
+    band->removeEventFilter(&counter);
+    EXPECT_EQ(counter.count, 0);
+    EXPECT_EQ(band->styleSheet(), sheet);
+    EXPECT_EQ(bar->BandColour(), colour);
+}
+
+TEST_F(ProjectWindow, TheStateLabelOfTheResultsIsRestyledOnlyWhenItsColourChanges)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(Sample()));
+    TResultDial* results = w.ToolWindows()->Results();
+    ASSERT_TRUE(results);
+    w.show();
+    results->show();
+    QApplication::processEvents();
+    TMDIChild& doc = w.Document();
+    doc.EditServices.AffectSelectorCir(1, 0);
+    // The state label: the one coloured by a style sheet.
+    QLabel* state = nullptr;
+    for (QLabel* l : results->findChildren<QLabel*>())
+        if (l->styleSheet().startsWith("color: "))
+            state = l;
+    ASSERT_TRUE(state);
+    const QString sheet = state->styleSheet();
+    EXPECT_TRUE(sheet == "color: red" || sheet == "color: blue") << sheet.toStdString();
+    StyleChangeCounter counter;
+    state->installEventFilter(&counter);
+    // Other circuits of the same state, and the first one again.
+    doc.EditServices.AffectSelectorCir(2, 0);
+    const bool sameState = state->styleSheet() == sheet;
+    doc.EditServices.AffectSelectorCir(1, 0);
+    state->removeEventFilter(&counter);
+    EXPECT_EQ(state->styleSheet(), sheet);
+    EXPECT_EQ(counter.count, sameState ? 0 : 2) << "restyled only when the colour changes";
+}
+
 TEST_F(ProjectWindow, ASelectionMadeBeforeTheSheetReadItsRowsIsTheStoredCircuit)
 {
     TProjectWindow w;
