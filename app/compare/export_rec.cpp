@@ -44,22 +44,11 @@ struct TDumpProgress {
         if (main)
             main->Progress(QStringLiteral("Compare version"), max);
     }
-    // Every 64th record moves the bar (it shows no finer step); the last
-    // position is shown when the records are all written.
-    void Step(qint64 pos)
+    void Step(qint64 pos) const
     {
-        shown = pos % 64 == 0;
-        if (main && shown)
+        if (main)
             main->ProgressStep(pos);
-        at = pos;
     }
-    void Finish() const
-    {
-        if (main && !shown)
-            main->ProgressStep(at);
-    }
-    qint64 at = 0;
-    bool shown = true;
     ~TDumpProgress()
     {
         if (main)
@@ -335,7 +324,6 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
         ++written;
         progress.Step(++step);
     }
-    progress.Finish();
     // Code page 1252 without byte-order mark, lines ended by CR LF.
     if (!FText.writeTo(output))
         throw std::runtime_error(QStringLiteral("%1: écriture impossible").arg(output).toStdString());
