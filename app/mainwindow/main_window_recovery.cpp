@@ -82,7 +82,7 @@ void TMainFerlan5::startRecoveryTimer()
 
 bool TMainFerlan5::AcceptsRecoveryDrag(const QObject* source, bool overPanel) const
 {
-    return m_recoveryPanel && source && m_recoveryPanel->BodyBuilt() && source == m_recoveryPanel->List() && !overPanel && !InPrinting() &&
+    return m_recoveryPanel && source && source == m_recoveryPanel->List() && !overPanel && !InPrinting() &&
            !GetBusy();
 }
 

@@ -48,21 +48,6 @@ TRecoveryPanel::TRecoveryPanel(QWidget* parent) : QDockWidget(QStringLiteral("RÃ
 {
     setObjectName(QStringLiteral("JvNavPaneToolPanel1"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-    // Most runs find no working copy: the lists are built when the panel
-    // first shows or has documents to list.
-}
-
-void TRecoveryPanel::setVisible(bool visible)
-{
-    if (visible)
-        ensureBody();
-    QDockWidget::setVisible(visible);
-}
-
-void TRecoveryPanel::ensureBody()
-{
-    if (m_list)
-        return;
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     m_label = new QLabel(body);
@@ -114,31 +99,11 @@ void TRecoveryPanel::ensureBody()
 void TRecoveryPanel::SetDocuments(std::vector<TRecoveredDocument> documents)
 {
     m_documents = std::move(documents);
-    if (m_list || !m_documents.empty())
-        fill();
-}
-
-QTreeWidget* TRecoveryPanel::List()
-{
-    ensureBody();
-    return m_list;
-}
-
-QTreeWidget* TRecoveryPanel::Information()
-{
-    ensureBody();
-    return m_info;
-}
-
-QLabel* TRecoveryPanel::Label()
-{
-    ensureBody();
-    return m_label;
+    fill();
 }
 
 void TRecoveryPanel::fill()
 {
-    ensureBody();
     m_list->clear();
     for (const TRecoveredDocument& d : m_documents) {
         auto* item = new QTreeWidgetItem(m_list);
@@ -154,7 +119,7 @@ void TRecoveryPanel::fill()
 
 bool TRecoveryPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_list && watched == m_list->viewport() && event->type() == QEvent::ToolTip) {
+    if (watched == m_list->viewport() && event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const QTreeWidgetItem* item = m_list->itemAt(help->pos()))
             QToolTip::showText(help->globalPos(), item->toolTip(0), m_list->viewport(),
@@ -168,7 +133,6 @@ bool TRecoveryPanel::eventFilter(QObject* watched, QEvent* event)
 
 void TRecoveryPanel::ShowInformation()
 {
-    ensureBody();
     const std::vector<int> rows = SelectedRows();
     TRecoveredInformation info;
     const bool shown = rows.size() == 1 && rows.front() < Count() &&
@@ -193,8 +157,6 @@ void TRecoveryPanel::ShowInformation()
 std::vector<int> TRecoveryPanel::SelectedRows() const
 {
     std::vector<int> rows;
-    if (!m_list)
-        return rows;
     for (int i = 0; i < m_list->topLevelItemCount(); ++i)
         if (m_list->topLevelItem(i)->isSelected())
             rows.push_back(i);
@@ -210,7 +172,6 @@ bool TRecoveryPanel::CanSaveSelectionAs() const
 
 void TRecoveryPanel::SelectRows(const std::vector<int>& rows)
 {
-    ensureBody();
     m_list->clearSelection();
     for (int r : rows)
         if (QTreeWidgetItem* item = m_list->topLevelItem(r))
@@ -223,7 +184,6 @@ void TRecoveryPanel::SetRowFileName(int row, const QString& fileName)
         return;
     m_documents[size_t(row)].workingCopy = fileName;
     m_documents[size_t(row)].afrName.clear();
-    ensureBody();
     if (QTreeWidgetItem* item = m_list->topLevelItem(row)) {
         item->setText(0, m_documents[size_t(row)].Caption());
         item->setToolTip(0, fileName);
@@ -248,8 +208,7 @@ void TRecoveryPanel::RemoveRows(std::vector<int> rows)
         if (*it < 0 || *it >= Count())
             continue;
         m_documents.erase(m_documents.begin() + *it);
-        if (m_list)
-            delete m_list->takeTopLevelItem(*it);
+        delete m_list->takeTopLevelItem(*it);
     }
     if (m_documents.empty())
         hide();

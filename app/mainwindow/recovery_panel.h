@@ -39,17 +39,13 @@ public:
     // Asks, then deletes the selected rows.
     std::function<void(const std::vector<int>& rows)> DeleteRows;
 
-    // The panel's widgets, built on first use.
-    QTreeWidget* List();
+    QTreeWidget* List() const { return m_list; }
     // The information grid: one row per item (named dxInspTmpName, ...), the
     // value in column 1; enabled while it shows the one selected document.
-    QTreeWidget* Information();
+    QTreeWidget* Information() const { return m_info; }
     // Shows the information of the one selected row, or empties and disables the grid.
     void ShowInformation();
-    QLabel* Label();
-    // Whether the panel's widgets exist yet.
-    bool BodyBuilt() const { return m_list != nullptr; }
-    void setVisible(bool visible) override;
+    QLabel* Label() const { return m_label; }
     // Whether the user closed the panel: it is not offered again in this run.
     bool ClosedByUser() const { return m_closedByUser; }
 
@@ -59,7 +55,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ensureBody();
     void fill();
     void showMenu(const QPoint& at);
 

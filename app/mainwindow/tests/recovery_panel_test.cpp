@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QLabel>
 #include <QTreeWidget>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -199,57 +198,6 @@ TEST(RecoveryPanelHint, TheRowUnderTheMouseGivesItsWorkingCopy)
             EXPECT_EQ(QToolTip::text(), docs[size_t(row)].workingCopy) << row << "," << column;
         }
     QToolTip::hideText();
-}
-
-// Without documents the panel builds no lists; a showing, a list of documents
-// or an asking for its widgets builds them, the same whichever comes first.
-TEST(RecoveryPanelBody, BuiltOnFirstShowingOrFirstDocuments)
-{
-    platform::test_support::app();
-    const auto lists = [](TRecoveryPanel& panel) {
-        QStringList names;
-        for (const QTreeWidget* tree : panel.findChildren<QTreeWidget*>())
-            names << tree->objectName();
-        names.sort();
-        return names;
-    };
-    const QStringList built{QStringLiteral("dxInspector"), QStringLiteral("dxTLDocsRecup")};
-    TRecoveredDocument doc;
-    doc.workingCopy = QStringLiteral("/tmp/FERa/P1.tmp");
-
-    TRecoveryPanel empty;
-    empty.SetDocuments({});
-    empty.hide();
-    EXPECT_FALSE(empty.BodyBuilt());
-    EXPECT_TRUE(lists(empty).isEmpty());
-    EXPECT_TRUE(empty.SelectedRows().empty());
-    EXPECT_FALSE(empty.CanSaveSelectionAs());
-    empty.RemoveRows({0});
-    EXPECT_FALSE(empty.BodyBuilt());
-
-    TRecoveryPanel shown;
-    shown.SetDocuments({});
-    shown.show();
-    EXPECT_EQ(lists(shown), built);
-    EXPECT_EQ(shown.List()->topLevelItemCount(), 0);
-    EXPECT_EQ(shown.Information()->topLevelItemCount(), 14);
-    // Documents given after the showing are listed.
-    shown.SetDocuments({doc});
-    ASSERT_EQ(shown.List()->topLevelItemCount(), 1);
-    EXPECT_EQ(shown.List()->topLevelItem(0)->toolTip(0), doc.workingCopy);
-
-    TRecoveryPanel listed;
-    listed.SetDocuments({doc});
-    EXPECT_TRUE(listed.BodyBuilt());
-    EXPECT_EQ(lists(listed), built);
-    ASSERT_EQ(listed.List()->topLevelItemCount(), 1);
-    EXPECT_EQ(listed.List()->topLevelItem(0)->toolTip(0), doc.workingCopy);
-    EXPECT_TRUE(listed.Label()->text().startsWith(QStringLiteral("Pravelo a récupéré")));
-    EXPECT_EQ(listed.widget()->parent(), &listed);
-
-    TRecoveryPanel asked;
-    EXPECT_NE(asked.List(), nullptr);
-    EXPECT_EQ(lists(asked), built);
 }
 
 } // namespace
