@@ -223,7 +223,8 @@ void TResultDial::FitColumns(bool labels)
 {
     if (labels) {
         // The labels' width and a tenth; boards and transformers take the width the user gave.
-        int label = TextWidth(2) + (TextWidth(2) + 9) / 10;
+        const int texts = TextWidth(2);
+        int label = texts + (texts + 9) / 10;
         const bool remembered = FFillKind == TResultats::trTab || FFillKind == TResultats::trTr;
         if (remembered && FWidthCol2 > 0 && FWidthCol2 < FFillWidth)
             label = FWidthCol2;
