@@ -53,9 +53,14 @@ TResultDial::TResultDial(QWidget* parent) : QWidget(parent)
     QFont bold = LblConforme->font();
     bold.setBold(true);
     LblConforme->setFont(bold);
-    ResultsSheet = new TFSpread8(this);
+    // The grid's window is made once, with its options: options given to a
+    // grid that has its window make it again.
+    ResultsSheet = new TFSpread8(nullptr);
     ResultsSheet->setObjectName(QStringLiteral("ResultGrid"));
     ResultsSheet->SetOptions(opPROTECTDOC | opHIDEROWHEADERS);
+    ResultsSheet->SetParentControl(this);
+    ResultsSheet->SetFontHeaders(ResultsSheet->FontHeaders());
+    ResultsSheet->SetFontCells(ResultsSheet->FontCells());
     ResultsSheet->SetOperationMode(TOperationMode::omRead);
     for (int k = 1; k <= 3; ++k) {
         TColumn* c = ResultsSheet->Columns()->Add();

@@ -140,6 +140,8 @@ TEST(ResultsWindowFill, AShownWindowFillsAtOnceAndAHiddenOneWhenItShows)
     ASSERT_TRUE(dial.FillPending());
     dial.show();
     EXPECT_FALSE(dial.FillPending()) << "shown, the window writes the rows it was given";
+    EXPECT_TRUE(dial.Sheet()->isVisible()) << "the grid shows with its window";
+    EXPECT_EQ(dial.Sheet()->parentWidget(), &dial);
     EXPECT_EQ(dial.Rebuilds(), 1);
     const TRecCir c2 = Circuit("C2", 30);
     dial.UpdateResults(&c2, TResultats::trNone, false);
