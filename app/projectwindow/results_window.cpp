@@ -53,9 +53,14 @@ TResultDial::TResultDial(QWidget* parent) : QWidget(parent)
     QFont bold = LblConforme->font();
     bold.setBold(true);
     LblConforme->setFont(bold);
-    ResultsSheet = new TFSpread8(this);
+    // The grid's window is made once, with its options: options given to a
+    // grid that has its window make it again.
+    ResultsSheet = new TFSpread8(nullptr);
     ResultsSheet->setObjectName(QStringLiteral("ResultGrid"));
     ResultsSheet->SetOptions(opPROTECTDOC | opHIDEROWHEADERS);
+    ResultsSheet->SetParentControl(this);
+    ResultsSheet->SetFontHeaders(ResultsSheet->FontHeaders());
+    ResultsSheet->SetFontCells(ResultsSheet->FontCells());
     ResultsSheet->SetOperationMode(TOperationMode::omRead);
     for (int k = 1; k <= 3; ++k) {
         TColumn* c = ResultsSheet->Columns()->Add();
@@ -86,13 +91,24 @@ TResultDial::TResultDial(QWidget* parent) : QWidget(parent)
 
 void TResultDial::SetLabelColumnWidth(int width)
 {
+    EnsureFilled();
     if (width > 0) {
         FWidthCol2 = width;
         ResultsSheet->SetColWidthInPixels(2, int16_t(width));
     }
 }
 
-int TResultDial::LabelColumnWidth() const { return ResultsSheet->GetColWidthInPixels(2); }
+int TResultDial::LabelColumnWidth() const
+{
+    EnsureFilled();
+    return ResultsSheet->GetColWidthInPixels(2);
+}
+
+TFSpread8* TResultDial::Sheet() const
+{
+    EnsureFilled();
+    return ResultsSheet;
+}
 
 QString TResultDial::ValueTip(int32_t col, int32_t row) const
 {
@@ -132,6 +148,8 @@ void TResultDial::UpdateResults(const TRecCir* data, TResultats kind, bool force
                                                    : TResultats::trCir;
     FCurResType = kind;
     if (CurData.DataSais.TypRecepteur == 12 || CurData.DataSais.RepCir.isEmpty()) {
+        // The columns keep the widths of the rows shown before.
+        EnsureFilled();
         LblNom->clear();
         LblConforme->clear();
         FRows.clear();
@@ -140,26 +158,47 @@ void TResultDial::UpdateResults(const TRecCir* data, TResultats kind, bool force
     }
     LblNom->setText(kind == TResultats::trSrc ? QStringLiteral("Distribution : %1").arg(CurData.DataSais.RepCir.text())
                                               : QStringLiteral("Circuit : %1").arg(CurData.DataSais.RepCir.text()));
+    std::vector<TResultRow> rows;
     switch (kind) {
     case TResultats::trCirAss: {
         TResultContext unchecked = ctx;
         unchecked.etat = 32;
-        FRows = AssociatedCircuitRows(CurData, unchecked);
+        rows = AssociatedCircuitRows(CurData, unchecked);
         break;
     }
-    case TResultats::trSrc: FRows = SourceResultRows(CurData, ctx); break;
+    case TResultats::trSrc: rows = SourceResultRows(CurData, ctx); break;
     case TResultats::trTab:
     case TResultats::trTr:
     case TResultats::trKan:
-        FRows = DistributionRows ? DistributionRows(CurData, kind, ctx) : std::vector<TResultRow>{};
+        rows = DistributionRows ? DistributionRows(CurData, kind, ctx) : std::vector<TResultRow>{};
         break;
-    default: FRows = CircuitResultRows(CurData, ctx); break;
+    default: rows = CircuitResultRows(CurData, ctx); break;
     }
-    Fill();
+    ShowRows(std::move(rows));
+}
+
+void TResultDial::ShowRows(std::vector<TResultRow> rows)
+{
+    // Rows without a visible one leave the label column as the rows before set it.
+    if (std::none_of(rows.begin(), rows.end(), [](const TResultRow& r) { return !r.hidden; }))
+        EnsureFilled();
+    FRows = std::move(rows);
+    FFillKind = FCurResType;
+    FFillWidth = width();
+    FFillPending = true;
+    if (isVisible())
+        Fill();
+}
+
+void TResultDial::EnsureFilled() const
+{
+    if (FFillPending)
+        const_cast<TResultDial*>(this)->Fill();
 }
 
 void TResultDial::Fill()
 {
+    FFillPending = false;
     ++FRebuilds;
     ResultsSheet->BeginUpdate();
     ResultsSheet->SetMaxRows(int32_t(FRows.size()));
@@ -191,9 +230,10 @@ void TResultDial::FitColumns(bool labels)
 {
     if (labels) {
         // The labels' width and a tenth; boards and transformers take the width the user gave.
-        int label = TextWidth(2) + (TextWidth(2) + 9) / 10;
-        const bool remembered = FCurResType == TResultats::trTab || FCurResType == TResultats::trTr;
-        if (remembered && FWidthCol2 > 0 && FWidthCol2 < width())
+        const int texts = TextWidth(2);
+        int label = texts + (texts + 9) / 10;
+        const bool remembered = FFillKind == TResultats::trTab || FFillKind == TResultats::trTr;
+        if (remembered && FWidthCol2 > 0 && FWidthCol2 < FFillWidth)
             label = FWidthCol2;
         if (label > 0)
             ResultsSheet->SetColWidthInPixels(2, int16_t(std::min(label, 32767)));
@@ -208,7 +248,15 @@ void TResultDial::FitColumns(bool labels)
 void TResultDial::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    FitColumns(false);
+    // An owed fill fits both columns when it comes.
+    if (!FFillPending)
+        FitColumns(false);
+}
+
+void TResultDial::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    EnsureFilled();
 }
 
 } // namespace fer

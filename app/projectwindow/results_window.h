@@ -26,7 +26,9 @@ public:
     int LabelColumnWidth() const;
 
     // Shows the results of a circuit record (none: the one shown, rebuilt only
-    // with `forceShow`). The grid is rebuilt only when the record or the kind changes.
+    // with `forceShow`). The grid is rebuilt only when the record or the kind
+    // changes; while the window is hidden its grid is filled when it is shown
+    // or first read (Sheet, LabelColumnWidth), with the same content.
     void UpdateResults(const TRecCir* data, TResultats kind, bool forceShow);
     void ForceUpdate() { FCurResType = TResultats::trNone; }
     TResultats CurResType() const { return FCurResType; }
@@ -46,13 +48,21 @@ public:
     QString ValueTip(int32_t col, int32_t row) const;
     QString NameText() const;
     QString ComplianceText() const;
-    TFSpread8* Sheet() const { return ResultsSheet; }
+    // The grid, filled with the rows shown.
+    TFSpread8* Sheet() const;
+    // Whether the rows shown are still to be written into the grid.
+    bool FillPending() const { return FFillPending; }
     int Rebuilds() const { return FRebuilds; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Takes the rows of a new record: into the grid now when the window is
+    // shown, else when it is shown or read.
+    void ShowRows(std::vector<TResultRow> rows);
+    void EnsureFilled() const;
     void Fill();
     // The widest text of the shown rows in column `col` (2 labels, 3 values), in pixels.
     int TextWidth(int col) const;
@@ -67,6 +77,11 @@ private:
     std::vector<TResultRow> FRows;
     int FWidthCol2 = 0;
     int FRebuilds = 0;
+    // A fill owed to the grid: the kind and the window's width it was asked
+    // with, which decide the label column.
+    bool FFillPending = false;
+    TResultats FFillKind = TResultats::trNone;
+    int FFillWidth = 0;
 };
 
 } // namespace fer

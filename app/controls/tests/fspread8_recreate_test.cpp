@@ -1,9 +1,16 @@
 // The grid across window re-creations: the column definitions go through
 // their stream and come back whole; the sheet tab strip reaches the events.
 #include "controls/fspread8.h"
+#include "platform/spread/spread_view.h"
+#include "platform/spread/ss_api.h"
 #include "platform/testing/test_application.h"
 
+#include <QHeaderView>
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
 
 using namespace fer;
 using namespace platform::spread;
@@ -306,3 +313,46 @@ TEST_F(GridRecreate, SheetTabsRaiseTheGridsSheetEvents)
 }
 
 } // namespace
+
+namespace {
+
+// What a grid shows of its window: its style, fonts, sizes, colours and locks.
+std::string WindowState(TFSpread8& grid)
+{
+    std::ostringstream out;
+    SpreadView* view = grid.View();
+    out << grid.Options() << ' ' << view->verticalHeader()->isHidden() << view->horizontalHeader()->isHidden()
+        << view->showGrid() << ' ' << grid.MaxCols() << 'x' << grid.MaxRows() << '\n';
+    const std::pair<int32_t, int32_t> cells[] = {{1, 1}, {3, 2}, {-1, SS_HEADER}, {SS_HEADER, -1}, {-1, -1}};
+    for (const auto& [col, row] : cells) {
+        TColor back = 0, fore = 0;
+        grid.GetCellColor(col, row, back, fore);
+        out << col << ',' << row << ' ' << SSGetFont(grid.Handle(), col, row).toString().toStdString() << ' ' << back
+            << ' ' << fore << ' ' << grid.GetLock(col, row) << '\n';
+    }
+    out << grid.GetColWidthInPixels(1) << ' ' << grid.GetColWidthInPixels(2) << ' ' << grid.GetRowHeightInPixels(1)
+        << ' ' << grid.FontCells().toString().toStdString() << ' ' << grid.FontHeaders().toString().toStdString();
+    return out.str();
+}
+
+} // namespace
+
+TEST_F(GridRecreate, AGridGivenItsOptionsBeforeItsWindowIsTheOneMadeAgainForThem)
+{
+    for (const TOptionsSet options : {TOptionsSet(opPROTECTDOC | opHIDEROWHEADERS),
+                                      TOptionsSet(opNOGRIDLINES | opNORESIZE | opPROTECTDOC | opHIDEROWHEADERS)}) {
+        // Options given to a grid with its window make that window again.
+        TFSpread8 again(&form);
+        again.SetOptions(options);
+        // Given before the window, with the fonts sent as a parented grid sends them.
+        auto* once = new TFSpread8(nullptr);
+        once->SetOptions(options);
+        ASSERT_FALSE(once->HandleAllocated());
+        once->SetParentControl(&form);
+        once->SetFontHeaders(once->FontHeaders());
+        once->SetFontCells(once->FontCells());
+        EXPECT_EQ(once->parentWidget(), &form);
+        EXPECT_EQ(WindowState(*once), WindowState(again)) << options;
+        delete once;
+    }
+}
