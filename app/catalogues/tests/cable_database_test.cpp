@@ -416,6 +416,23 @@ TEST_F(CableDatabaseTest, ATableWithoutTemperaturesStillListsItsFamilies)
     EXPECT_THROW(TFerCables::GetDefaultListeFamille(nullptr, QStringLiteral("INT")), EFerAbortLaunch);
 }
 
+// A catalogue table that lacks a column read of each authorised row fails on
+// creation, naming the column.
+TEST_F(CableDatabaseTest, ATableLackingAColumnOfTheFamiliesFailsNamingIt)
+{
+    for (const char* column : {"TempMax", "FamilleCuAl"}) {
+        DatabaseCopies copies;
+        CableDatabase().execute(QStringLiteral("ALTER TABLE CablesTable DROP COLUMN %1").arg(QLatin1String(column)));
+        try {
+            TFerCables cables(nullptr, QStringLiteral("INT"));
+            ADD_FAILURE() << column << ": no failure";
+        } catch (const ECatalogueDbError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Field '%1' not found").arg(QLatin1String(column)));
+        }
+        CloseCatalogueDatabases();
+    }
+}
+
 // While a project opens, the family list read once (or with the catalogue
 // object's rows) is given again; a write to the catalogue, through the same
 // connection or another one, is read again, and so is everything after the
