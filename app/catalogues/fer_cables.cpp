@@ -264,9 +264,16 @@ void TFerCables::VerifTableCablesAffaire(TProjectDocument* curDoc, TCatalogueCon
 {
     if (&connection == &CableDatabase() || !connection.tableExists(QStringLiteral("CablesTable")))
         return;
+    // Of the table's columns only those that may be the obsolete TempsPose are
+    // read: that name in any ASCII case, and every name outside printable
+    // ASCII (whose letter case Qt folds beyond SQLite's), compared as they always were.
+    TCatalogueRows candidates = connection.select(
+        QStringLiteral("SELECT name FROM pragma_table_info(?, 'main') WHERE name = 'TempsPose' COLLATE NOCASE OR "
+                       "name GLOB '*[^ -~]*'"),
+        {QStringLiteral("CablesTable")});
     bool obsolete = false;
-    for (const platform::SqlColumn& column : connection.tableColumns(QStringLiteral("CablesTable")))
-        obsolete = obsolete || column.name.compare(QLatin1String("TempsPose"), Qt::CaseInsensitive) == 0;
+    for (candidates.first(); !candidates.eof(); candidates.next())
+        obsolete = obsolete || candidates.value(0).toString().compare(QLatin1String("TempsPose"), Qt::CaseInsensitive) == 0;
     if (obsolete || !connection.tableExists(QStringLiteral("CPRCables"))) {
         connection.execute(QStringLiteral("DROP TABLE CablesTable"));
         if (curDoc != nullptr && curDoc->CheckInfosTableCables)
