@@ -63,12 +63,10 @@ QString RowLabel(const TCatalogueRows& q)
 // temperature of the row before it has that row's label, built once.
 class TFamilyLabels {
 public:
-    // The label of the current row of `q`; `changed` tells whether it differs
-    // from the previous row's (always for the first row).
-    const QString& Of(const TCatalogueRows& q, bool& changed)
+    // The label of a row of that family and temperature; `changed` tells
+    // whether it differs from the previous row's (always for the first row).
+    const QString& Of(const QString& famille, int temp, bool& changed)
     {
-        const QString famille = q.asString("FamilleCable");
-        const int temp = int(q.asInteger("TempMax"));
         changed = !m_started || temp != m_temp || famille != m_famille;
         if (changed) {
             m_started = true;
@@ -96,6 +94,16 @@ QString Joined(const QStringList& items)
 }
 
 QChar LocaleDecimalSeparator() { return QLocale().decimalPoint().at(0); }
+
+// The index of a column read of every row; a result with rows that lacks it
+// fails as reading it by name does.
+int ColumnOfRows(const TCatalogueRows& q, const QString& name)
+{
+    const int i = q.indexOf(name);
+    if (i < 0 && !q.isEmpty())
+        q.value(name);
+    return i;
+}
 
 // The manufacturer's authorised rows, in family order, with only the columns
 // read of them: a catalogue row holds some sixty. A table that lacks one of
@@ -153,8 +161,12 @@ TFerCables::TFerCables(TProjectDocument* curDoc, const QString& codeFabricant)
     TSortedNoCase work;
     TFamilyLabels labels;
     bool changed = false;
+    // The columns read of each row, found once (in the order the first row reads them).
+    const int cFamille = ColumnOfRows(FDAOQuery, QStringLiteral("FamilleCable"));
+    const int cTemp = ColumnOfRows(FDAOQuery, QStringLiteral("TempMax"));
+    const int cCuAl = ColumnOfRows(FDAOQuery, QStringLiteral("FamilleCuAl"));
     for (FDAOQuery.first(); !FDAOQuery.eof(); FDAOQuery.next()) {
-        const QString& label = labels.Of(FDAOQuery, changed);
+        const QString& label = labels.Of(FDAOQuery.asString(cFamille), int(FDAOQuery.asInteger(cTemp)), changed);
         // The default family takes the temperature of its catalogue rows: a
         // fixed "(90°C)" would name no family of a 70 °C default.
         if (changed && !defaultCable.isEmpty() && labels.Famille().compare(defaultCable, Qt::CaseInsensitive) == 0)
@@ -162,7 +174,7 @@ TFerCables::TFerCables(TProjectDocument* curDoc, const QString& codeFabricant)
         // A label met in the row before is known already.
         if (changed && work.Add(label)) {
             FListeFamilles << label;
-            FListeFamillesEquiv << FDAOQuery.asString("FamilleCuAl");
+            FListeFamillesEquiv << FDAOQuery.asString(cCuAl);
         }
     }
     // The same rows give the family list of the manufacturer.
@@ -252,9 +264,16 @@ void TFerCables::VerifTableCablesAffaire(TProjectDocument* curDoc, TCatalogueCon
 {
     if (&connection == &CableDatabase() || !connection.tableExists(QStringLiteral("CablesTable")))
         return;
+    // Of the table's columns only those that may be the obsolete TempsPose are
+    // read: that name in any ASCII case, and every name outside printable
+    // ASCII (whose letter case Qt folds beyond SQLite's), compared as they always were.
+    TCatalogueRows candidates = connection.select(
+        QStringLiteral("SELECT name FROM pragma_table_info(?, 'main') WHERE name = 'TempsPose' COLLATE NOCASE OR "
+                       "name GLOB '*[^ -~]*'"),
+        {QStringLiteral("CablesTable")});
     bool obsolete = false;
-    for (const platform::SqlColumn& column : connection.tableColumns(QStringLiteral("CablesTable")))
-        obsolete = obsolete || column.name.compare(QLatin1String("TempsPose"), Qt::CaseInsensitive) == 0;
+    for (candidates.first(); !candidates.eof(); candidates.next())
+        obsolete = obsolete || candidates.value(0).toString().compare(QLatin1String("TempsPose"), Qt::CaseInsensitive) == 0;
     if (obsolete || !connection.tableExists(QStringLiteral("CPRCables"))) {
         connection.execute(QStringLiteral("DROP TABLE CablesTable"));
         if (curDoc != nullptr && curDoc->CheckInfosTableCables)
@@ -276,12 +295,14 @@ QString FamilyList(const TProjectDocument* curDoc, const QString& code, bool wit
         TSortedNoCase list;
         TFamilyLabels labels;
         bool changed = false;
+        const int cFamille = ColumnOfRows(q, QStringLiteral("FamilleCable"));
+        const int cTemp = withTemperature ? ColumnOfRows(q, QStringLiteral("TempMax")) : -1;
         for (q.first(); !q.eof(); q.next()) {
             if (!withTemperature) {
-                list.Add(q.asString("FamilleCable"));
+                list.Add(q.asString(cFamille));
                 continue;
             }
-            const QString& label = labels.Of(q, changed);
+            const QString& label = labels.Of(q.asString(cFamille), int(q.asInteger(cTemp)), changed);
             if (changed)
                 list.Add(label);
         }
@@ -420,8 +441,9 @@ uint8_t TFerCables::GetTempMaxAdm(const QString& isolant)
 {
     uint8_t t = ExtractTempMax(isolant);
     if (t == 0) {
+        const int cFamille = ColumnOfRows(FDAOQuery, QStringLiteral("FamilleCable"));
         for (FDAOQuery.first(); !FDAOQuery.eof(); FDAOQuery.next()) {
-            if (FDAOQuery.asString("FamilleCable").compare(isolant, Qt::CaseInsensitive) == 0) {
+            if (FDAOQuery.asString(cFamille).compare(isolant, Qt::CaseInsensitive) == 0) {
                 t = uint8_t(FDAOQuery.asInteger("TempMax"));
                 break;
             }

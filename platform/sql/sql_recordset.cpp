@@ -35,7 +35,15 @@ QVariant SqlRecordset::value(const QString& name) const
 
 QString SqlRecordset::asString(const QString& name) const
 {
-    const QVariant v = value(name);
+    const int i = indexOf(name);
+    if (i < 0)
+        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    return asString(i);
+}
+
+QString SqlRecordset::asString(int column) const
+{
+    const QVariant v = value(column);
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::Double)
@@ -45,7 +53,15 @@ QString SqlRecordset::asString(const QString& name) const
 
 qint64 SqlRecordset::asInteger(const QString& name) const
 {
-    const QVariant v = value(name);
+    const int i = indexOf(name);
+    if (i < 0)
+        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    return asInteger(i);
+}
+
+qint64 SqlRecordset::asInteger(int column) const
+{
+    const QVariant v = value(column);
     if (v.typeId() == QMetaType::Double)
         return qRound64(v.toDouble());
     return v.toLongLong();

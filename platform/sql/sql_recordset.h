@@ -54,6 +54,9 @@ public:
     bool isNull(const QString& name) const { return value(name).isNull(); }
     QString asString(const QString& name) const;
     qint64 asInteger(const QString& name) const;
+    // The same by column index, for loops over many rows (the name looked up once).
+    QString asString(int column) const;
+    qint64 asInteger(int column) const;
     double asFloat(const QString& name) const;
     bool asBoolean(const QString& name) const;
 

@@ -333,6 +333,32 @@ TEST_F(CableDatabaseTest, ProjectCopyIsReadAndAnOutdatedCopyRebuilt)
     child.DB_CFG = nullptr;
 }
 
+// A project copy is rebuilt for a column named TempsPose in any letter case,
+// Qt's folding of letters outside ASCII included, and for no other name.
+TEST_F(CableDatabaseTest, TheObsoleteColumnIsFoundInAnyLetterCase)
+{
+    DatabaseCopies copies;
+    const struct {
+        QString column;
+        bool obsolete;
+    } cases[] = {
+        {QStringLiteral("TempsPose"), true},          {QStringLiteral("TEMPSPOSE"), true},
+        {QStringLiteral("tempspose"), true},          {QStringLiteral("TempsPo\u017Fe"), true}, // long s
+        {QStringLiteral("TempsPose2"), false},        {QStringLiteral("Temps_Pose"), false},
+        {QStringLiteral("TempsPos\u00E9"), false},
+    };
+    for (const auto& c : cases) {
+        const QString file = copies.dir.filePath(QStringLiteral("project.cfg"));
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(copies.dir.filePath(QStringLiteral("Pravelo.cdb")), file));
+        TCatalogueConnection cfg(file);
+        cfg.open();
+        cfg.execute(QStringLiteral("ALTER TABLE CablesTable ADD COLUMN \"%1\" INTEGER").arg(c.column));
+        TFerCables::VerifTableCablesAffaire(nullptr, cfg);
+        EXPECT_EQ(cfg.tableExists(QStringLiteral("CablesTable")), !c.obsolete) << c.column.toStdString();
+    }
+}
+
 // Every size that the engine's IEC 60364-5-52 tables answer is a standard
 // section of the metric table with exactly the engine's section, and every
 // family of that metal holds it from the family's smallest size up.
@@ -414,6 +440,23 @@ TEST_F(CableDatabaseTest, ATableWithoutTemperaturesStillListsItsFamilies)
     EXPECT_EQ(TFerCables::GetDefaultListeFamilleSansTemperature(nullptr, QStringLiteral("INT")),
               QStringLiteral("PR\r\nPVC\r\n"));
     EXPECT_THROW(TFerCables::GetDefaultListeFamille(nullptr, QStringLiteral("INT")), EFerAbortLaunch);
+}
+
+// A catalogue table that lacks a column read of each authorised row fails on
+// creation, naming the column.
+TEST_F(CableDatabaseTest, ATableLackingAColumnOfTheFamiliesFailsNamingIt)
+{
+    for (const char* column : {"TempMax", "FamilleCuAl"}) {
+        DatabaseCopies copies;
+        CableDatabase().execute(QStringLiteral("ALTER TABLE CablesTable DROP COLUMN %1").arg(QLatin1String(column)));
+        try {
+            TFerCables cables(nullptr, QStringLiteral("INT"));
+            ADD_FAILURE() << column << ": no failure";
+        } catch (const ECatalogueDbError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Field '%1' not found").arg(QLatin1String(column)));
+        }
+        CloseCatalogueDatabases();
+    }
 }
 
 // While a project opens, the family list read once (or with the catalogue

@@ -112,6 +112,25 @@ TEST_F(SqlConnectionTest, FieldsByNameAndKind)
     EXPECT_THROW(r.value(0), EDatabaseError);
 }
 
+// Reading by column index answers as reading by name, for every kind of value.
+TEST_F(SqlConnectionTest, ValuesByIndexAreThoseByName)
+{
+    SqlConnection c(makeDatabase(file(QStringLiteral("a.cfg"))));
+    c.open();
+    SqlRecordset r = c.select(QStringLiteral(
+        "SELECT NULL AS absent, 2.5 AS half, 3.5 AS upper, 0.1 AS tenth, -7 AS whole, '007' AS text, 'x' AS letter"));
+    ASSERT_EQ(r.rowCount(), 1);
+    for (int i = 0; i < r.fieldCount(); ++i) {
+        const QString name = r.column(i).name;
+        EXPECT_EQ(r.asString(i), r.asString(name)) << name.toStdString();
+        EXPECT_EQ(r.asInteger(i), r.asInteger(name)) << name.toStdString();
+    }
+    EXPECT_THROW(r.asString(-1), EDatabaseError);
+    EXPECT_THROW(r.asInteger(r.fieldCount()), EDatabaseError);
+    r.next();
+    EXPECT_THROW(r.asString(0), EDatabaseError);
+}
+
 struct KindCase {
     const char* name;
     const char* declared;
