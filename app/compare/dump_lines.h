@@ -1,7 +1,7 @@
 #pragma once
 // The lines of a dump file as the comparison pairs them: the file decoded as
-// platform::readTextFile decodes it, split at every "\n" (the piece after the
-// last one included, an empty last piece dropped), each line without its
+// platform::readTextFile decodes it, split at every "\n" (the text after the
+// last one included, an empty last one dropped), each line without its
 // final "\r". A file in code page 1252, as the dumps are written, is split
 // and decoded line by line from its bytes.
 #include <QString>
