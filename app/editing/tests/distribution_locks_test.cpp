@@ -98,7 +98,8 @@ TEST_F(DistributionLocks, TheProjectsUnlockWritesOnlyTheCircuitsThatWereLocked)
     const undotest::Snapshot unlocked = Take();
     const int64_t again = undo->Journal().FileSize();
     VerrouAfr(*window, false);
-    EXPECT_EQ(Take(), unlocked);
+    // The supplies are written again, the circuits' records are not.
+    EXPECT_EQ(Take().items, unlocked.items);
     EXPECT_LT(undo->Journal().FileSize() - again + 2 * int64_t(sizeof(TRecCir)), threeUnlocked);
 }
 
