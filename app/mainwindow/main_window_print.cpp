@@ -56,6 +56,17 @@ bool affaireActive(const TMDIChild* child)
     return child && !child->FFermetureEnCours && !child->FDBNameCFG.isEmpty() && QFileInfo(child->FDBNameCFG).isFile();
 }
 
+// Once a preview or a print is over, however it ended, the status line no
+// longer shows the texts of its preparation and shows no bar.
+void endPrintProgress(TMainFerlan5& main, TMDIChild& child)
+{
+    try {
+        main.Progress(&child, 0, QString(), 0, 0);
+    } catch (const ECloseMIChild&) {
+        // The line is cleared all the same; the window went during the run.
+    }
+}
+
 // Sets a project's warnings aside while its phases are balanced for a print.
 void balanceForPrint(TMDIChild& child)
 {
@@ -205,6 +216,7 @@ void TMainFerlan5::ActFilePreviewExecute(TMDIChild& child)
     } catch (const std::exception& e) {
         ExitPreview(e);
     }
+    endPrintProgress(*this, child);
 }
 
 void TMainFerlan5::ExitPreview(const std::exception& error)
@@ -282,6 +294,7 @@ void TMainFerlan5::ActFilePrintExecute(TMDIChild& child)
     if (QTreeWidgetItem* node = findNode(tree, NodeBeforePrinting))
         tree->setCurrentItem(node);
     m_compositePrinter->SetDocAff(nullptr);
+    endPrintProgress(*this, child);
 }
 
 void TMainFerlan5::ActFilePageSetupExecute(TMDIChild* child)

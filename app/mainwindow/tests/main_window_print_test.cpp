@@ -6,6 +6,7 @@
 #include "helpers/message_dialogs.h"
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/progress_reporter.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
@@ -21,7 +22,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QTreeWidget>
+
+#include <chrono>
+#include <thread>
 
 using namespace fer;
 
@@ -175,6 +180,64 @@ TEST_F(Printing, APrinterFailureIsShownAndEndsTheRun)
     EXPECT_TRUE(shownText(QStringLiteral("Imprimante hors ligne")));
     EXPECT_EQ(w.FerCompositePrinterOut().State, psNone);
     EXPECT_EQ(w.FerCompositePrinterOut().DocAff(), nullptr);
+}
+
+// However a print or a preview ends, the status line goes back to what it
+// shows between works: no preparation text and no bar.
+TEST_F(Printing, TheStatusLineLeavesThePreparationTextWhenTheRunEnds)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    struct Ending {
+        const char* name;
+        bool preview;     // the preview command, else the print command
+        bool fails;       // drawing the cover fails
+        bool accepted;    // the window is closed with OK
+        bool previewChosen; // the print window's preview button
+        QString preparing;
+    };
+    const QString print = QStringLiteral("Prépare impression");
+    const QString preview = QStringLiteral("Prépare aperçu");
+    const Ending endings[] = {
+        {"printed", false, false, true, false, print},
+        {"print cancelled", false, false, false, false, print},
+        {"print failed", false, true, false, false, print},
+        {"print ended in the preview", false, false, false, true, print},
+        {"previewed", true, false, false, false, preview},
+        {"preview failed", true, true, false, false, preview},
+    };
+    platform::Printer().ListPrinters = [] { return QStringList(); };
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        QString during;
+        w.DrawCover = [&](platform::TCanvas& canvas, const platform::TRect&, double, TProjectDocument&) {
+            if (during.isEmpty())
+                during = w.StatusText();
+            if (e.fails)
+                throw platform::EPrinter("Imprimante hors ligne");
+            canvas.TextOut(50, 50, QStringLiteral("TGBT"));
+        };
+        platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
+            platform::PrintAnswer a;
+            a.accepted = e.accepted;
+            a.preview = e.previewChosen && s.kind == QLatin1String("print");
+            return a;
+        });
+        // The line shows a step at most once an interval: the run's first text shows at once.
+        std::this_thread::sleep_for(std::chrono::milliseconds(TProgressReporter::kShowInterval + 10));
+        if (e.preview)
+            w.ActFilePreviewExecute(child);
+        else
+            w.ActFilePrintExecute(child);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(during, e.preparing);
+        EXPECT_EQ(w.StatusText(), QString());
+        EXPECT_FALSE(w.ProgressBar()->isVisible());
+        EXPECT_EQ(w.FerCompositePrinterOut().State, psNone);
+        if (e.previewChosen) {
+            EXPECT_EQ(kinds(), QStringList({"print", "preview"}));
+        }
+    }
 }
 
 TEST_F(Printing, AFailedPreviewShowsItsMessageOnceEventsRunAndACancelShowsNothing)

@@ -1,0 +1,116 @@
+// The project window's editing bar in the main window: it shows and enables
+// the circuit of the grid's current row from the opening on, greys on a row
+// without a circuit (and in a project without circuits), and still follows
+// the row once a print is over.
+#include "circuits/srapide.h"
+#include "controls/fspread8.h"
+#include "platform/spread/spread_view.h"
+#include "mainwindow/main_window.h"
+#include "platform/print/print_test_hook.h"
+#include "platform/print/printer.h"
+#include "printing_fixture.h"
+#include "projectwindow/editing_bar.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
+#include "records/rec_cir.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace fer;
+
+namespace {
+
+class EditingBarState : public fer::test_support::PrintingFixture {
+protected:
+    static TEditingBar* barOf(TMDIChild& child)
+    {
+        auto* frame = qobject_cast<TProjectWindow*>(child.parent());
+        return frame ? frame->EditingBar() : nullptr;
+    }
+    static TSRapide* gridOf(TMDIChild& child) { return dynamic_cast<TSRapide*>(child.FWorks[0]); }
+    // A click on the grid's cell of `row` in its second column.
+    static void goToRow(TSRapide& grid, int row)
+    {
+        platform::spread::SpreadView* view = grid.SpreadCircuits->View();
+        const QModelIndex cell = view->model()->index(row - 1, 1);
+        view->scrollTo(cell);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
+        QCoreApplication::processEvents();
+    }
+    static QString designationOf(TMDIChild& child, const QString& mark)
+    {
+        TRecCir rec{};
+        EXPECT_TRUE(child.LitCir(mark, rec)) << mark.toStdString();
+        return rec.DataSais.zDesiCir.text();
+    }
+};
+
+TEST_F(EditingBarState, TheBarShowsTheCurrentRowsCircuitFromTheOpeningAndGreysOnARowWithoutOne)
+{
+    shown();
+    TMDIChild& child = opened();
+    TEditingBar* bar = barOf(child);
+    TSRapide* grid = gridOf(child);
+    ASSERT_TRUE(bar && grid);
+    ASSERT_EQ(grid->SpreadCircuits->ActiveRow(), 1);
+    // Opened: the first circuit is the current row's, and the bar takes entries for it.
+    EXPECT_EQ(child.CurrentCir().DataSais.RepCir.text(), "C1");
+    EXPECT_TRUE(bar->Designation()->isEnabled());
+    EXPECT_TRUE(bar->Consumption()->isEnabled());
+    EXPECT_EQ(bar->Designation()->text(), designationOf(child, "C1"));
+
+    // A row below the last circuit holds none: nothing to enter values for.
+    goToRow(*grid, 19);
+    EXPECT_TRUE(child.CurrentCir().DataSais.RepCir.isEmpty());
+    EXPECT_FALSE(bar->Designation()->isEnabled());
+    EXPECT_FALSE(bar->Consumption()->isEnabled());
+    EXPECT_EQ(bar->Designation()->text(), QString());
+
+    // Back on a circuit: shown and enabled again.
+    goToRow(*grid, 2);
+    EXPECT_EQ(child.CurrentCir().DataSais.RepCir.text(), "C2");
+    EXPECT_TRUE(bar->Designation()->isEnabled());
+    EXPECT_EQ(bar->Designation()->text(), designationOf(child, "C2"));
+}
+
+TEST_F(EditingBarState, AfterAPrintTheBarStillShowsTheCurrentRowsCircuit)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    TEditingBar* bar = barOf(child);
+    TSRapide* grid = gridOf(child);
+    ASSERT_TRUE(bar && grid);
+    goToRow(*grid, 3);
+    ASSERT_EQ(child.CurrentCir().DataSais.RepCir.text(), "C3");
+    platform::Printer().ListPrinters = [] { return QStringList(); };
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePrintExecute(child);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(kinds(), QStringList({"print"}));
+    EXPECT_EQ(grid->SpreadCircuits->ActiveRow(), 3);
+    EXPECT_TRUE(bar->Designation()->isEnabled());
+    EXPECT_EQ(bar->Designation()->text(), designationOf(child, "C3"));
+}
+
+TEST_F(EditingBarState, ANewProjectWithoutCircuitsOpensWithTheBarGreyed)
+{
+    TMainFerlan5& w = shown();
+    w.ActFileNew1Execute();
+    QCoreApplication::processEvents();
+    TMDIChild* child = w.ActiveChild();
+    ASSERT_NE(child, nullptr);
+    TEditingBar* bar = barOf(*child);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(child->CurrentCir().DataSais.RepCir.isEmpty());
+    EXPECT_FALSE(bar->Designation()->isEnabled());
+    EXPECT_FALSE(bar->Consumption()->isEnabled());
+    EXPECT_FALSE(bar->Length()->isEnabled());
+}
+
+} // namespace
