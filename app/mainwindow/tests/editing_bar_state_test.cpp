@@ -96,6 +96,19 @@ TEST_F(EditingBarState, AfterAPrintTheBarStillShowsTheCurrentRowsCircuit)
     EXPECT_EQ(grid->SpreadCircuits->ActiveRow(), 3);
     EXPECT_TRUE(bar->Designation()->isEnabled());
     EXPECT_EQ(bar->Designation()->text(), designationOf(child, "C3"));
+    // A value typed in the bar goes to that circuit, which the bar still shows.
+    QLineEdit* consumption = bar->Consumption();
+    consumption->setFocus();
+    consumption->selectAll();
+    QTest::keyClicks(consumption, QStringLiteral("5kW"));
+    QTest::keyClick(consumption, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    TRecCir c3{};
+    ASSERT_TRUE(child.LitCir("C3", c3));
+    EXPECT_EQ(c3.DataSais.Consommation.text(), "5kW");
+    EXPECT_EQ(child.CurrentCir().DataSais.RepCir.text(), "C3");
+    EXPECT_EQ(bar->Designation()->text(), designationOf(child, "C3"));
+    EXPECT_TRUE(bar->Designation()->isEnabled());
 }
 
 TEST_F(EditingBarState, ANewProjectWithoutCircuitsOpensWithTheBarGreyed)
