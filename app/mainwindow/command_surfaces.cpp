@@ -179,6 +179,8 @@ private:
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addWidget(tb);
+        // The captions of a page line up under its groups, large or small.
+        column->addStretch(1);
         auto* caption = new QLabel(tb->windowTitle(), box);
         caption->setAlignment(Qt::AlignHCenter);
         caption->setEnabled(false); // drawn in the muted colour

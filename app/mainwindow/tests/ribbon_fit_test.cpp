@@ -9,8 +9,10 @@
 #include "platform/testing/test_application.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QSet>
 #include <QTabWidget>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -102,6 +104,21 @@ void expectThePageHolds(const TWindow& w, const char* when)
     }
 }
 
+// Where the captions of the current page's shown groups stand: the top and
+// bottom of each, in the page.
+QSet<QPair<int, int>> captionLines(const TWindow& w)
+{
+    QSet<QPair<int, int>> lines;
+    const QWidget* page = w.s.ribbon->currentWidget();
+    for (const QToolBar* tb : page->findChildren<QToolBar*>())
+        if (tb->isVisible())
+            for (const QLabel* caption :
+                 tb->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                lines << qMakePair(caption->mapTo(page, QPoint(0, 0)).y(),
+                                   caption->mapTo(page, QPoint(0, caption->height())).y());
+    return lines;
+}
+
 TEST(RibbonFit, APageFittedAgainForTheSameWidthLooksTheSame)
 {
     platform::test_support::app();
@@ -113,6 +130,8 @@ TEST(RibbonFit, APageFittedAgainForTheSameWidthLooksTheSame)
     const QStringList fitted = pageLook(w);
     ASSERT_GT(smallGroups(w), 0) << "the page is wider than 1200 pixels with every caption";
     expectThePageHolds(w, "at the start");
+    // Small and large groups side by side keep their captions on one line.
+    EXPECT_EQ(captionLines(w).size(), 1);
 
     // A print run hides the ribbon until it ends.
     w.s.ribbon->hide();
