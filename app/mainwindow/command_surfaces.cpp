@@ -115,6 +115,8 @@ protected:
     }
 
 private:
+    // Large: captions under the images; small: images only, as a ribbon's
+    // groups without captions have.
     static void setLarge(QToolBar* group, bool large)
     {
         group->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
@@ -162,10 +164,14 @@ private:
             setLarge(shown[i], false);
             widths[static_cast<std::size_t>(i)].small = boxWidth(shown[i]);
         }
+        // The groups that stay large take their captions back (and their
+        // boxes' hints with them); the others are small already.
         const std::vector<bool> small = RibbonSmallGroups(widths, others, width());
         for (qsizetype i = 0; i < shown.size(); ++i) {
-            setLarge(shown[i], !small[static_cast<std::size_t>(i)]);
-            boxWidth(shown[i]);
+            if (!small[static_cast<std::size_t>(i)]) {
+                setLarge(shown[i], true);
+                boxWidth(shown[i]);
+            }
         }
         layout()->invalidate();
         m_fitting = false;
