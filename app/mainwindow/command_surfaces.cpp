@@ -3,6 +3,7 @@
 #include "mainwindow/command_captions.h"
 #include "mainwindow/command_images.h"
 #include "mainwindow/popup_combo.h"
+#include "mainwindow/ribbon_fit.h"
 #include "mainwindow/ribbon_layout.h"
 
 #include <QAction>
@@ -17,8 +18,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace fer {
 
@@ -114,18 +115,26 @@ protected:
     }
 
 private:
-    static int widthOf(QToolBar* group)
+    // Large: captions under the images; small: images only, as a ribbon's
+    // groups without captions have.
+    static void setLarge(QToolBar* group, bool large)
     {
-        group->layout()->invalidate();
-        return group->sizeHint().width();
+        group->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+        group->setIconSize(large ? QSize(24, 24) : QSize(16, 16));
     }
-    // The width the page's groups ask for as they are now.
-    int wanted()
+    // The width of the group's box with its bar as it is now. The layouts
+    // keep the hints of the bar and of its box, and renew them only when a
+    // shown bar lays itself out again: a page measured before that (within
+    // one fit, or while hidden) would read the sizes of the last fit. Both
+    // hints are dropped first.
+    int boxWidth(QToolBar* group)
     {
-        for (QToolBar* g : std::as_const(m_groups))
-            g->layout()->invalidate();
-        layout()->invalidate();
-        return layout()->sizeHint().width();
+        QWidget* box = m_boxes.value(group).value(0);
+        group->layout()->invalidate();
+        group->updateGeometry();
+        box->layout()->invalidate();
+        box->updateGeometry();
+        return box->sizeHint().width();
     }
     void fit()
     {
@@ -137,19 +146,34 @@ private:
             // A hidden bar takes its caption and its line with it.
             for (QWidget* w : m_boxes.value(g))
                 w->setVisible(!g->isHidden());
-            g->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            g->setIconSize(QSize(24, 24));
             if (!g->isHidden())
                 shown << g;
         }
-        std::sort(shown.begin(), shown.end(), [](QToolBar* a, QToolBar* b) { return widthOf(a) > widthOf(b); });
-        for (QToolBar* g : std::as_const(shown)) {
-            if (wanted() <= width())
-                break;
-            // Small buttons, as a ribbon's groups without captions have.
-            g->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            g->setIconSize(QSize(16, 16));
+        // Every shown group measured large, then small; the page's own
+        // margins, lines and spacing are what its row asks beyond them.
+        std::vector<TRibbonGroupWidths> widths(static_cast<std::size_t>(shown.size()));
+        int groupsLarge = 0;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            setLarge(shown[i], true);
+            widths[static_cast<std::size_t>(i)].large = boxWidth(shown[i]);
+            groupsLarge += widths[static_cast<std::size_t>(i)].large;
         }
+        layout()->invalidate();
+        const int others = layout()->sizeHint().width() - groupsLarge;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            setLarge(shown[i], false);
+            widths[static_cast<std::size_t>(i)].small = boxWidth(shown[i]);
+        }
+        // The groups that stay large take their captions back (and their
+        // boxes' hints with them); the others are small already.
+        const std::vector<bool> small = RibbonSmallGroups(widths, others, width());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (!small[static_cast<std::size_t>(i)]) {
+                setLarge(shown[i], true);
+                boxWidth(shown[i]);
+            }
+        }
+        layout()->invalidate();
         m_fitting = false;
     }
     // A group: its buttons over its caption, a line after it.
@@ -161,6 +185,8 @@ private:
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addWidget(tb);
+        // The captions of a page line up under its groups, large or small.
+        column->addStretch(1);
         auto* caption = new QLabel(tb->windowTitle(), box);
         caption->setAlignment(Qt::AlignHCenter);
         caption->setEnabled(false); // drawn in the muted colour
