@@ -91,9 +91,12 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QToolBar>
+#include <QPointer>
 #include <QToolTip>
 #include <QWidgetAction>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace fer {
 
@@ -115,6 +118,27 @@ const QString kFirstInitStatusText = QStringLiteral("Initialisation des objets d
 // the window keeps its widget. What went is forgotten by the surfaces.
 void ReleaseBarWidgets(QWidget& window, TCommandSurfaces& surfaces)
 {
+    // What the surfaces name, watched while the widgets go.
+    QHash<QString, QPointer<QToolBar>> named;
+    for (auto it = surfaces.toolbars.cbegin(); it != surfaces.toolbars.cend(); ++it)
+        named.insert(it.key(), it.value());
+    std::vector<std::function<void()>> forgetGone;
+    const auto watch = [&forgetGone](auto*& held) {
+        forgetGone.push_back([&held, alive = QPointer<QObject>(held)] {
+            if (!alive)
+                held = nullptr;
+        });
+    };
+    watch(surfaces.ribbon);
+    watch(surfaces.quickAccess);
+    watch(surfaces.curSrc);
+    watch(surfaces.curDist);
+    watch(surfaces.layerCombo);
+    watch(surfaces.typeBornes);
+    watch(surfaces.sectionMax);
+    watch(surfaces.ugenBase);
+    watch(surfaces.ugenZoom);
+
     const QList<QToolBar*> bars = window.findChildren<QToolBar*>();
     for (auto bar = bars.crbegin(); bar != bars.crend(); ++bar)
         for (QAction* action : (*bar)->actions()) {
@@ -123,24 +147,11 @@ void ReleaseBarWidgets(QWidget& window, TCommandSurfaces& surfaces)
             if (owner && (owner == &window || window.isAncestorOf(owner)))
                 delete widgetAction->defaultWidget();
         }
-    const QList<QToolBar*> left = window.findChildren<QToolBar*>();
+
     for (auto it = surfaces.toolbars.begin(); it != surfaces.toolbars.end();)
-        it = left.contains(it.value()) ? std::next(it) : surfaces.toolbars.erase(it);
-    if (!left.contains(surfaces.quickAccess))
-        surfaces.quickAccess = nullptr;
-    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    const auto forget = [&widgets](auto*& kept) {
-        if (kept && !widgets.contains(kept))
-            kept = nullptr;
-    };
-    forget(surfaces.ribbon);
-    forget(surfaces.curSrc);
-    forget(surfaces.curDist);
-    forget(surfaces.layerCombo);
-    forget(surfaces.typeBornes);
-    forget(surfaces.sectionMax);
-    forget(surfaces.ugenBase);
-    forget(surfaces.ugenZoom);
+        it = named.value(it.key()) ? std::next(it) : surfaces.toolbars.erase(it);
+    for (const auto& forget : forgetGone)
+        forget();
 }
 
 } // namespace
