@@ -44,6 +44,7 @@
 #include "mainwindow/file_type_icons.h"
 #include "mainwindow/hint_wrap.h"
 #include "mainwindow/menu_setup.h"
+#include "mainwindow/popup_combo.h"
 #include "records/opt_calcul.h"
 #include "records/fixed_part.h"
 #include "mainwindow/command_line.h"
@@ -90,8 +91,12 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QToolBar>
+#include <QPointer>
 #include <QToolTip>
+#include <QWidgetAction>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace fer {
 
@@ -103,6 +108,51 @@ const QString kPlacement = QStringLiteral("MainWindow.Placement");
 const QString kBarLayout = QStringLiteral("Layout");
 const QString kCustomBars = QStringLiteral("CustomBars");
 const QString kFirstInitStatusText = QStringLiteral("Initialisation des objets de Pravelo");
+
+// A tool bar that goes hands each widget it holds back as a window of its own
+// (the widget and its whole tree re-parented and hidden) before the widget
+// goes with its action: the ribbon's host would do so with the whole ribbon.
+// The window's bars' widgets go first here, the bars still whole. The bars
+// are taken from the innermost out (a group bar inside the ribbon before the
+// ribbon's host), so no bar is deleted under the loop; an action that outlives
+// the window keeps its widget. What went is forgotten by the surfaces.
+void ReleaseBarWidgets(QWidget& window, TCommandSurfaces& surfaces)
+{
+    // What the surfaces name, watched while the widgets go.
+    QHash<QString, QPointer<QToolBar>> named;
+    for (auto it = surfaces.toolbars.cbegin(); it != surfaces.toolbars.cend(); ++it)
+        named.insert(it.key(), it.value());
+    std::vector<std::function<void()>> forgetGone;
+    const auto watch = [&forgetGone](auto*& held) {
+        forgetGone.push_back([&held, alive = QPointer<QObject>(held)] {
+            if (!alive)
+                held = nullptr;
+        });
+    };
+    watch(surfaces.ribbon);
+    watch(surfaces.quickAccess);
+    watch(surfaces.curSrc);
+    watch(surfaces.curDist);
+    watch(surfaces.layerCombo);
+    watch(surfaces.typeBornes);
+    watch(surfaces.sectionMax);
+    watch(surfaces.ugenBase);
+    watch(surfaces.ugenZoom);
+
+    const QList<QToolBar*> bars = window.findChildren<QToolBar*>();
+    for (auto bar = bars.crbegin(); bar != bars.crend(); ++bar)
+        for (QAction* action : (*bar)->actions()) {
+            auto* widgetAction = qobject_cast<QWidgetAction*>(action);
+            const auto* owner = widgetAction ? qobject_cast<const QWidget*>(widgetAction->parent()) : nullptr;
+            if (owner && (owner == &window || window.isAncestorOf(owner)))
+                delete widgetAction->defaultWidget();
+        }
+
+    for (auto it = surfaces.toolbars.begin(); it != surfaces.toolbars.end();)
+        it = named.value(it.key()) ? std::next(it) : surfaces.toolbars.erase(it);
+    for (const auto& forget : forgetGone)
+        forget();
+}
 
 } // namespace
 
@@ -567,6 +617,7 @@ TMainFerlan5::~TMainFerlan5()
     const QString temp = GetTempPathForAfr();
     if (!temp.isEmpty())
         QFile::remove(QDir::fromNativeSeparators(temp) + QStringLiteral("CRCE_IKT"));
+    ReleaseBarWidgets(*this, m_surfaces);
 }
 
 QString TMainFerlan5::GetRepCFG() const { return Folders().GetRepCFG(); }

@@ -14,10 +14,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLockFile>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPointer>
+#include <QTabWidget>
 #include <QToolBar>
+#include <QWidgetAction>
 #include <QElapsedTimer>
 #include <QStatusTipEvent>
 
@@ -27,6 +31,18 @@ using fer::test_support::kVersionKey;
 namespace {
 
 class MainWindowTest : public fer::test_support::FrenchStartupFixture {};
+
+// The widgets that are handed back as windows of their own (no parent left).
+struct NewWindowWatch : QObject {
+    QList<QObject*> widgets;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && !w->parentWidget())
+                widgets.append(w);
+        return false;
+    }
+};
 
 TEST_F(MainWindowTest, ShowsTheApplicationTitleWithoutDialogs)
 {
@@ -57,6 +73,43 @@ TEST_F(MainWindowTest, ShowsTheApplicationTitleWithoutDialogs)
     EXPECT_TRUE(chooserKeys.isEmpty()) << chooserKeys.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Folders().RepCFG(), install + QStringLiteral("Config/"));
     EXPECT_EQ(Folders().RepAFR(), documents());
+}
+
+TEST_F(MainWindowTest, AWindowThatGoesTakesItsBarsWidgetsWithItNeverAsWindowsOfTheirOwn)
+{
+    auto window = std::make_unique<TMainFerlan5>();
+    window->show();
+    ASSERT_TRUE(window->close());
+    // The bars' widgets: the ribbon on its host, the selectors on the ribbon's groups.
+    QList<QPointer<QWidget>> barWidgets;
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (auto* widgetAction = qobject_cast<QWidgetAction*>(action))
+                if (widgetAction->defaultWidget())
+                    barWidgets.append(widgetAction->defaultWidget());
+    ASSERT_TRUE(barWidgets.contains(window->Surfaces().ribbon));
+    ASSERT_TRUE(barWidgets.contains(window->Surfaces().curSrc));
+    ASSERT_GT(barWidgets.size(), 2);
+    // A widget action from outside, on a group bar inside the ribbon, keeps its widget.
+    QWidgetAction outside(nullptr);
+    QPointer<QWidget> outsideWidget = new QLabel(QStringLiteral("x"));
+    outside.setDefaultWidget(outsideWidget);
+    QToolBar* group = window->Surfaces().toolbars.value(QStringLiteral("dxBarAffaire"));
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(window->Surfaces().ribbon->isAncestorOf(group));
+    group->addAction(&outside);
+
+    NewWindowWatch watch;
+    qApp->installEventFilter(&watch);
+    window.reset();
+    qApp->removeEventFilter(&watch);
+
+    // Only the widget that outlives the window is handed back.
+    EXPECT_EQ(watch.widgets, QList<QObject*>{outsideWidget.data()});
+    for (const QPointer<QWidget>& widget : barWidgets)
+        EXPECT_TRUE(widget.isNull());
+    EXPECT_FALSE(outsideWidget.isNull());
+    delete outsideWidget.data();
 }
 
 TEST_F(MainWindowTest, CloseSavesEveryTableAndTheNextStartReadsThem)
