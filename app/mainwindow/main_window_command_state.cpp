@@ -186,8 +186,9 @@ void TMainFerlan5::installCommandState()
             }
         if (child->Views.SetActionListState)
             child->Views.SetActionListState(!open);
+        // Its tree panel is greyed as the surfaces are: not where nobody sees it.
         if (TProjectWindow* frame = frameOf(child))
-            if (frame->NavigationPane())
+            if (frame->NavigationPane() && !m_surfacesUnseen)
                 frame->NavigationPane()->setEnabled(!open);
         if (QWidget* host = child->HostWidget())
             host->setEnabled(true);
