@@ -123,7 +123,6 @@ public:
     // A run nobody sees or uses (a batch without a screen): the surfaces'
     // widgets keep their states through busy periods.
     void SetSurfacesUnseen(bool unseen) { m_surfacesUnseen = unseen; }
-    bool SurfacesUnseen() const { return m_surfacesUnseen; }
     // ---- command state (main_window_command_state.cpp)
     // What a key does in the main window now.
     TShortCutAction FormShortCut(int key, Qt::KeyboardModifiers modifiers) const;
