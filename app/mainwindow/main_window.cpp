@@ -347,6 +347,7 @@ void TMainFerlan5::formCreate()
         setWindowTitle(QString::fromUtf8(kMainWindowTitle));
         // A run nobody sees lays out a ribbon page only if it shows.
         const bool unwatched = IsUnwatchedRun(QCoreApplication::arguments(), QGuiApplication::platformName());
+        SetSurfacesUnseen(unwatched);
         BuildCommandSurfaces(*this, m_surfaces, unwatched ? TRibbonPagesBuild::WhenShown : TRibbonPagesBuild::AtOnce);
         createCustomToolbarCommands();
         wireCommands();

@@ -120,6 +120,9 @@ public:
     // Enables or disables the command surfaces (nothing while busy, printing
     // or being destroyed); enabling recomputes the main menus' states.
     void EnableMenus(bool enable);
+    // A run nobody sees or uses (a batch without a screen): the surfaces'
+    // widgets keep their states through busy periods.
+    void SetSurfacesUnseen(bool unseen) { m_surfacesUnseen = unseen; }
     // ---- command state (main_window_command_state.cpp)
     // What a key does in the main window now.
     TShortCutAction FormShortCut(int key, Qt::KeyboardModifiers modifiers) const;
@@ -911,6 +914,7 @@ private:
     void saveSettingsAtExit(platform::TRegistryBatch* held = nullptr);
     bool m_settingsFailureTold = false;
     bool m_openMultiples = false;
+    bool m_surfacesUnseen = false;
     // While several files open, the windows opened so far wait for the last
     // one, disabled: the disabling waits for the next opening or for the next
     // events, so that the last file's window is never disabled and enabled

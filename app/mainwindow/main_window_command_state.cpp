@@ -186,8 +186,9 @@ void TMainFerlan5::installCommandState()
             }
         if (child->Views.SetActionListState)
             child->Views.SetActionListState(!open);
+        // Its tree panel is greyed as the surfaces are: not where nobody sees it.
         if (TProjectWindow* frame = frameOf(child))
-            if (frame->NavigationPane())
+            if (frame->NavigationPane() && !m_surfacesUnseen)
                 frame->NavigationPane()->setEnabled(!open);
         if (QWidget* host = child->HostWidget())
             host->setEnabled(true);
@@ -213,25 +214,34 @@ void TMainFerlan5::EnableMenus(bool enable)
     if (m_destroying || InPrinting() || m_busy.Busy())
         return;
     const MenuBarChangeBatch barChanges(qobject_cast<QMenuBar*>(menuWidget()));
+    // Where nobody sees the surfaces nor can reach them, a disabled widget
+    // keeps nobody off and its grey shows nowhere: the widgets keep their
+    // states, and the busy counter alone refuses the commands. Each pass
+    // would otherwise change the state of every widget under a surface (over
+    // a thousand), each telling its style and the accessibility layer.
+    const bool widgets = !m_surfacesUnseen;
     // 1. The project windows; one whose close is accepted is going away as it is.
-    for (QMdiSubWindow* sub : m_mdi->subWindowList())
-        if (!enable || !closeAcceptedIn(sub))
-            sub->setEnabled(enable);
+    if (widgets)
+        for (QMdiSubWindow* sub : m_mdi->subWindowList())
+            if (!enable || !closeAcceptedIn(sub))
+                sub->setEnabled(enable);
     // 2. While several files open, the rest waits for the last.
     if (enable && m_openMultiples)
         return;
     // 3-5. The ribbon, the menu bar, the tool bars and the docked panels.
-    if (menuBar())
-        menuBar()->setEnabled(enable);
-    if (m_surfaces.ribbon)
-        m_surfaces.ribbon->setEnabled(enable);
-    if (m_surfaces.quickAccess)
-        m_surfaces.quickAccess->setEnabled(enable);
-    for (QToolBar* bar : m_surfaces.toolbars)
-        if (bar)
-            bar->setEnabled(enable);
-    for (QDockWidget* dock : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        dock->setEnabled(enable);
+    if (widgets) {
+        if (menuBar())
+            menuBar()->setEnabled(enable);
+        if (m_surfaces.ribbon)
+            m_surfaces.ribbon->setEnabled(enable);
+        if (m_surfaces.quickAccess)
+            m_surfaces.quickAccess->setEnabled(enable);
+        for (QToolBar* bar : m_surfaces.toolbars)
+            if (bar)
+                bar->setEnabled(enable);
+        for (QDockWidget* dock : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            dock->setEnabled(enable);
+    }
     // 6. The menus take their own states again.
     if (enable)
         UpdateMainMenus();

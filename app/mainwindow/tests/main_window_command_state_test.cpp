@@ -179,6 +179,67 @@ TEST_F(CommandStateWindow, ABusyPeriodGivesEveryWidgetAndActionBackItsState)
     EXPECT_TRUE(surfaceStates(*window) == before);
 }
 
+// Counts the widgets that hear their enabled state change, anywhere.
+class EnabledChangeCounter : public QObject {
+public:
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange && watched->isWidgetType())
+            ++changes;
+        return false;
+    }
+};
+
+// Where nobody sees the surfaces (a batch without a screen), the busy
+// periods and the opening of several files change no widget's state, while
+// the busy counter and the menus' own states go as in a seen window; a
+// seen window still greys its surfaces.
+TEST_F(CommandStateWindow, WhereNobodySeesTheSurfacesTheBusyPeriodsLeaveTheirWidgetsAsTheyAre)
+{
+    auto* child = test_support::NewHostedDocument();
+    child->SetDocState(tsOperational);
+    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child->HostWidget());
+    sub->show();
+    window->mdiArea()->setActiveSubWindow(sub);
+    window->UpdateMainMenus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(menuEnabled(QStringLiteral("EditMenu")));
+    window->SetSurfacesUnseen(true);
+    const SurfaceStates before = surfaceStates(*window);
+    EnabledChangeCounter counter;
+    qApp->installEventFilter(&counter);
+
+    window->SetBusy(true);
+    EXPECT_TRUE(window->GetBusy());
+    EXPECT_EQ(counter.changes, 0);
+    EXPECT_TRUE(surfaceStates(*window) == before);
+    // The menus take their own states again at the end of the period.
+    window->Surfaces().menus.value(QStringLiteral("EditMenu"))->menuAction()->setEnabled(false);
+    window->SetBusy(false);
+    EXPECT_FALSE(window->GetBusy());
+    EXPECT_TRUE(menuEnabled(QStringLiteral("EditMenu")));
+    EXPECT_EQ(counter.changes, 0);
+    EXPECT_TRUE(surfaceStates(*window) == before);
+
+    window->SetOpenMultiples(true);
+    window->SetOpenMultiples(false);
+    EXPECT_EQ(counter.changes, 0);
+    EXPECT_TRUE(surfaceStates(*window) == before);
+
+    window->SetSurfacesUnseen(false);
+    window->SetBusy(true);
+    EXPECT_GT(counter.changes, 0);
+    EXPECT_FALSE(sub->isEnabled());
+    EXPECT_FALSE(window->Surfaces().ribbon->isEnabled());
+    EXPECT_FALSE(window->menuBar()->isEnabled());
+    window->SetBusy(false);
+    qApp->removeEventFilter(&counter);
+    EXPECT_TRUE(surfaceStates(*window) == before);
+}
+
 TEST_F(CommandStateWindow, MainMenusNeedAProject)
 {
     window->UpdateMainMenus();
