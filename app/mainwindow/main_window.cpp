@@ -1123,6 +1123,11 @@ void TMainFerlan5::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    // No project window is left to follow the diagrams folder. Its watch is
+    // let go now: the system frees a removed watch in the background, so the
+    // monitor's going with the window no longer waits for that release.
+    if (m_folderMonitor && !m_folderMonitor->directories().isEmpty())
+        m_folderMonitor->removePaths(m_folderMonitor->directories());
     // The program's symbol library is let go; no menu refresh runs from now on.
     if (m_defSymbolesLib)
         m_defSymbolesLib->close();

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QLayout>
 #include <QLockFile>
 #include <QMdiArea>
@@ -763,6 +764,30 @@ TEST_F(Documents, AnAcceptedCloseEnablesTheOtherWindowsAgainButNotTheOneGoing)
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.ProjectWindows().isEmpty());
     EXPECT_TRUE(w.menuBar()->isEnabled());
+}
+
+TEST_F(Documents, TheDiagramsFolderIsWatchedUntilTheProgramsCloseIsAccepted)
+{
+    TMainFerlan5& w = shown();
+    auto* monitor = w.findChild<QFileSystemWatcher*>();
+    ASSERT_NE(monitor, nullptr);
+    const QStringList watched = monitor->directories();
+    ASSERT_FALSE(watched.isEmpty());
+    TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("a.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    // A modified project answered Cancel keeps the program open, still watching.
+    child->SetDocState(tsOperational);
+    child->SetAffModified(true);
+    answer = mrCancel;
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(w.ProjectWindows().size(), 1);
+    EXPECT_EQ(monitor->directories(), watched);
+    // Answered No, the window goes, the program closes and nothing is watched any more.
+    answer = mrNo;
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(w.ProjectWindows().isEmpty());
+    EXPECT_TRUE(monitor->directories().isEmpty());
 }
 
 } // namespace
