@@ -413,7 +413,8 @@ std::unique_ptr<TJvKprFerDataset> CreateRecordDataset(const QString& name)
         // names made at its first format.
         std::optional<TFieldNameIndex> fields;
         for (const auto& f : kFormats) {
-            if (ds->Name != QLatin1String(f.dataset))
+            // The dataset's name is its definition's, byte for byte.
+            if (std::strcmp(def.name, f.dataset) != 0)
                 continue;
             if (!fields)
                 fields.emplace(ds.get());
