@@ -43,8 +43,10 @@ int integerDigits(double value)
 
 TJvKprFerDataset* dataset(const char* name)
 {
+    // Names of another length are never the same name, whatever their case.
+    const QLatin1String wanted(name);
     for (TJvKprFerDataset* ds : PrintModuleRecordDatasets())
-        if (ds->Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+        if (ds->Name.size() == wanted.size() && ds->Name.compare(wanted, Qt::CaseInsensitive) == 0)
             return ds;
     return nullptr;
 }

@@ -98,6 +98,10 @@ void TJvKprFerDataset::Loaded()
 
 TFieldDef DefinedFieldDef(const TEnreg& m)
 {
+    // One-byte elements: a bytes field without children, so the generator's
+    // element definitions are not made only to be dropped.
+    if (m.PascalType == TTypePascal::toArray && m.Size - m.Len <= 1)
+        return TFieldDef{m.Name, TFieldType::ftBytes, m.Size, {}};
     // The generator's definition, with the conventions of the defined datasets on top.
     TFieldDef d = GeneratedFieldDef(m);
     switch (m.PascalType) {
@@ -177,9 +181,11 @@ void TJvKprFerDataset::CreateFieldsFromRecordType()
     if (!m_recordPas)
         CreateRecordPas();
     FieldDefs.clear();
-    if (m_recordPas)
+    if (m_recordPas) {
+        FieldDefs.reserve(m_recordPas->Count());
         for (int i = 0; i < m_recordPas->Count(); ++i)
             FieldDefs << DefinedFieldDef(m_recordPas->at(i));
+    }
     CreateFields();
 }
 

@@ -1,8 +1,10 @@
 #include "controls/record_dataset_definitions.h"
 
 #include "controls/declarations/record_declaration_texts.h"
+#include "helpers/field_name_index.h"
 
 #include <cstring>
+#include <optional>
 
 namespace fer {
 
@@ -407,10 +409,16 @@ std::unique_ptr<TJvKprFerDataset> CreateRecordDataset(const QString& name)
         } else {
             ds->CreateFieldsFromRecordType();
         }
+        // The fields the formats name, through one index of the dataset's
+        // names made at its first format.
+        std::optional<TFieldNameIndex> fields;
         for (const auto& f : kFormats) {
-            if (ds->Name != QLatin1String(f.dataset))
+            // The dataset's name is its definition's, byte for byte.
+            if (std::strcmp(def.name, f.dataset) != 0)
                 continue;
-            if (auto* n = dynamic_cast<platform::TNumericField*>(ds->FindField(QString::fromLatin1(f.field))))
+            if (!fields)
+                fields.emplace(ds.get());
+            if (auto* n = dynamic_cast<platform::TNumericField*>(fields->find(QString::fromLatin1(f.field))))
                 n->DisplayFormat = QString::fromUtf8(f.format);
         }
         return ds;

@@ -3,6 +3,7 @@
 #include "platform/dataset/db_error.h"
 
 #include <optional>
+#include <string_view>
 
 namespace fer {
 
@@ -57,18 +58,56 @@ struct UnknownType {
     QString text;
 };
 
-int elementSize(const QString& word)
+// The parse works on views of each line and of its lower-cased copy: only the
+// names and type words it keeps become strings of their own.
+
+// Index of the first `needle` (plain ASCII) in `hay` from `from`, -1 when none.
+qsizetype findText(QStringView hay, std::string_view needle, qsizetype from = 0)
 {
-    if (word == QLatin1String("smallint") || word == QLatin1String("word"))
+    const qsizetype m = qsizetype(needle.size());
+    const char16_t* h = hay.utf16();
+    const char16_t first = char16_t(static_cast<unsigned char>(needle[0]));
+    for (qsizetype i = from; i + m <= hay.size(); ++i) {
+        if (h[i] != first)
+            continue;
+        qsizetype k = 1;
+        while (k < m && h[i + k] == char16_t(static_cast<unsigned char>(needle[size_t(k)])))
+            ++k;
+        if (k == m)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype findChar(QStringView hay, char16_t c, qsizetype from = 0)
+{
+    const char16_t* h = hay.utf16();
+    for (qsizetype i = from; i < hay.size(); ++i)
+        if (h[i] == c)
+            return i;
+    return -1;
+}
+
+bool contains(QStringView hay, std::string_view needle) { return findText(hay, needle) >= 0; }
+bool contains(QStringView hay, char16_t c) { return findChar(hay, c) >= 0; }
+
+bool is(QStringView text, std::string_view word)
+{
+    return text.size() == qsizetype(word.size()) && findText(text, word) == 0;
+}
+
+int elementSize(QStringView word)
+{
+    if (is(word, "smallint") || is(word, "word"))
         return 2;
-    if (word == QLatin1String("integer") || word == QLatin1String("longint") || word == QLatin1String("single"))
+    if (is(word, "integer") || is(word, "longint") || is(word, "single"))
         return 4;
-    if (word == QLatin1String("double"))
+    if (is(word, "double"))
         return 8;
     return 1;
 }
 
-bool allDigits(const QString& s)
+bool allDigits(QStringView s)
 {
     if (s.isEmpty())
         return false;
@@ -78,7 +117,7 @@ bool allDigits(const QString& s)
     return true;
 }
 
-std::int32_t toInt32(const QString& s)
+std::int32_t toInt32(QStringView s)
 {
     bool ok = false;
     const int v = s.toInt(&ok);
@@ -88,70 +127,101 @@ std::int32_t toInt32(const QString& s)
 }
 
 // Value of a range text: N, or hi - lo for "lo..hi"; 0 for a text with signs or names.
-std::int32_t rangeValue(const QString& range)
+std::int32_t rangeValue(QStringView range)
 {
     if (range.isEmpty())
         throw EConvertError(QStringLiteral("'' is not a valid integer value"));
     if (allDigits(range))
         return toInt32(range);
-    const qsizetype dots = range.indexOf(QStringLiteral(".."));
+    const qsizetype dots = findText(range, "..");
     if (dots > 0) {
-        const QString lo = range.left(dots);
-        const QString hi = range.mid(dots + 2);
+        const QStringView lo = range.left(dots);
+        const QStringView hi = range.mid(dots + 2);
         if (allDigits(lo) && allDigits(hi))
             return toInt32(hi) - toInt32(lo);
     }
     return 0;
 }
 
-TEnreg parseMember(const QString& t, const QString& l, const QString& componentName)
+// The range between the brackets without its blanks and tabs.
+QStringView rangeText(QStringView r, QString& storage)
+{
+    if (!contains(r, u' ') && !contains(r, u'\t'))
+        return r;
+    storage = r.toString();
+    storage.remove(QLatin1Char(' '));
+    storage.remove(QLatin1Char('\t'));
+    return storage;
+}
+
+struct Kind {
+    std::string_view word;
+    TTypePascal kind;
+    int size;
+};
+
+constexpr Kind kKinds[] = {
+    {"boolean", TTypePascal::toBoolean, 1},    {"byte", TTypePascal::toByte, 1},
+    {"shortint", TTypePascal::toShortInt, 1},  {"wordbool", TTypePascal::toWordBool, 2},
+    {"word", TTypePascal::toWord, 2},          {"smallint", TTypePascal::toSmallInt, 2},
+    {"integer", TTypePascal::toInteger, 4},    {"longint", TTypePascal::toInteger, 4},
+    {"real", TTypePascal::toDouble, 8},        {"real48", TTypePascal::toReal48, 6},
+    {"single", TTypePascal::toSingle, 4},      {"double", TTypePascal::toDouble, 8},
+    {"tdate", TTypePascal::toDate, 8},         {"ttime", TTypePascal::toTime, 8},
+    {"tdatetime", TTypePascal::toDateTime, 8}, {"nullfield", TTypePascal::toInconnu, 0},
+};
+constexpr int kKindCount = int(sizeof kKinds / sizeof kKinds[0]);
+
+// The type words as strings, made once: every member of a kind shares its word.
+const QString& kindWord(int index)
+{
+    static const std::vector<QString> words = [] {
+        std::vector<QString> w;
+        for (const Kind& k : kKinds)
+            w.push_back(QString::fromLatin1(k.word.data(), qsizetype(k.word.size())));
+        return w;
+    }();
+    return words[size_t(index)];
+}
+
+const QString& stringWord()
+{
+    static const QString word = QStringLiteral("string");
+    return word;
+}
+
+// `t`: the trimmed line; `l`: its lower-cased copy, comments taken out.
+TEnreg parseMember(QStringView t, QStringView l, const QString& componentName)
 {
     TEnreg e;
-    const qsizetype colonT = t.indexOf(QLatin1Char(':'));
-    e.Name = colonT >= 0 ? t.left(colonT).trimmed() : QString();
-    const qsizetype colonL = l.indexOf(QLatin1Char(':'));
-    QString type = (colonL >= 0 ? l.mid(colonL + 1) : l).trimmed();
-    const qsizetype semi = type.indexOf(QLatin1Char(';'));
-    type = semi >= 0 ? type.left(semi).trimmed() : QString();
+    const qsizetype colonT = findChar(t, u':');
+    e.Name = colonT >= 0 ? t.left(colonT).trimmed().toString() : QString();
+    const qsizetype colonL = findChar(l, u':');
+    QStringView type = (colonL >= 0 ? l.mid(colonL + 1) : l).trimmed();
+    const qsizetype semi = findChar(type, u';');
+    type = semi >= 0 ? type.left(semi).trimmed() : QStringView();
 
-    QString word = type;
-    QString element;
+    QStringView word = type;
+    QStringView element;
     std::int32_t range = 0;
     bool bracketed = false;
-    const qsizetype open = type.indexOf(QLatin1Char('['));
+    const qsizetype open = findChar(type, u'[');
     if (open >= 0) {
         bracketed = true;
-        qsizetype close = type.indexOf(QLatin1Char(']'), open + 1);
+        qsizetype close = findChar(type, u']', open + 1);
         if (close < 0)
             close = type.size();
-        QString r = type.mid(open + 1, close - open - 1).trimmed();
-        r.remove(QLatin1Char(' '));
-        r.remove(QLatin1Char('\t'));
-        const QString after = type.mid(close + 1).trimmed();
-        const qsizetype blank = after.indexOf(QLatin1Char(' '));
-        element = blank >= 0 ? after.mid(blank + 1).trimmed() : QString();
+        QString rangeStorage;
+        const QStringView r = rangeText(type.mid(open + 1, close - open - 1).trimmed(), rangeStorage);
+        const QStringView after = type.mid(close + 1).trimmed();
+        const qsizetype blank = findChar(after, u' ');
+        element = blank >= 0 ? after.mid(blank + 1).trimmed() : QStringView();
         word = type.left(open).trimmed();
         range = rangeValue(r);
         if (range < 0)
             throw EConvertError(platform::componentMessage(
                 componentName, QStringLiteral("Field '%1' has reversed bounds [%2]").arg(e.Name, r)));
     }
-
-    struct Kind {
-        const char* word;
-        TTypePascal kind;
-        int size;
-    };
-    static const Kind kinds[] = {
-        {"boolean", TTypePascal::toBoolean, 1},    {"byte", TTypePascal::toByte, 1},
-        {"shortint", TTypePascal::toShortInt, 1},  {"wordbool", TTypePascal::toWordBool, 2},
-        {"word", TTypePascal::toWord, 2},          {"smallint", TTypePascal::toSmallInt, 2},
-        {"integer", TTypePascal::toInteger, 4},    {"longint", TTypePascal::toInteger, 4},
-        {"real", TTypePascal::toDouble, 8},        {"real48", TTypePascal::toReal48, 6},
-        {"single", TTypePascal::toSingle, 4},      {"double", TTypePascal::toDouble, 8},
-        {"tdate", TTypePascal::toDate, 8},         {"ttime", TTypePascal::toTime, 8},
-        {"tdatetime", TTypePascal::toDateTime, 8}, {"nullfield", TTypePascal::toInconnu, 0},
-    };
 
     // Sizes are worked out in 64 bits and refused beyond kMaxRecordBytes, so that no
     // member wraps around to a negative or overlapping size.
@@ -161,8 +231,8 @@ TEnreg parseMember(const QString& t, const QString& l, const QString& componentN
                 componentName, QStringLiteral("Field '%1' is too large (%2 bytes)").arg(e.Name).arg(bytes)));
         return std::int32_t(bytes);
     };
-    e.NameType = word;
-    if (word == QLatin1String("string")) {
+    if (is(word, "string")) {
+        e.NameType = stringWord();
         e.PascalType = TTypePascal::toString;
         e.Len = bracketed ? range : 0;
         // A short string keeps its length in one byte.
@@ -170,13 +240,14 @@ TEnreg parseMember(const QString& t, const QString& l, const QString& componentN
             throw EConvertError(platform::componentMessage(
                 componentName, QStringLiteral("Field '%1': a string holds at most 255 characters").arg(e.Name)));
         e.Size = e.Len + 1;
-    } else if (word == QLatin1String("array") && bracketed) {
-        if (element == QLatin1String("char")) {
+    } else if (is(word, "array") && bracketed) {
+        if (is(element, "char")) {
             e.PascalType = TTypePascal::toPChar;
-            e.NameType = QStringLiteral("string");
+            e.NameType = stringWord();
             e.Len = range;
             e.Size = checkedSize((std::int64_t(range) + 1) * 2);
         } else {
+            e.NameType = word.toString();
             const int es = elementSize(element);
             e.PascalType = TTypePascal::toArray;
             e.Size = checkedSize((std::int64_t(range) + 1) * es);
@@ -184,10 +255,11 @@ TEnreg parseMember(const QString& t, const QString& l, const QString& componentN
         }
     } else {
         bool found = false;
-        for (const Kind& k : kinds) {
-            if (word == QLatin1String(k.word)) {
-                e.PascalType = k.kind;
-                e.Size = k.size;
+        for (int k = 0; k < kKindCount; ++k) {
+            if (is(word, kKinds[k].word)) {
+                e.NameType = kindWord(k);
+                e.PascalType = kKinds[k].kind;
+                e.Size = kKinds[k].size;
                 e.Len = 0;
                 found = true;
                 break;
@@ -200,20 +272,26 @@ TEnreg parseMember(const QString& t, const QString& l, const QString& componentN
     return e;
 }
 
-// What toLower gives, by hand for plain ASCII (the declarations' usual text).
-QString lowerCased(const QString& text)
+// What toLower gives, written into `out`: by hand for plain ASCII (the
+// declarations' usual text), through toLower otherwise. Answers whether the
+// text holds a character that may start or end a comment.
+bool lowerCased(QStringView text, QString& out)
 {
-    if (text.isEmpty())
-        return text.toLower();
-    QString out(text.size(), Qt::Uninitialized);
+    const qsizetype n = text.size();
+    out.resize(n);
     char16_t* o = reinterpret_cast<char16_t*>(out.data());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80)
-            return text.toLower();
-        *o++ = u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    const char16_t* in = text.utf16();
+    bool marks = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = in[i];
+        if (u >= 0x80) {
+            out = text.toString().toLower();
+            return true;
+        }
+        marks = marks || u == u'/' || u == u'*' || u == u'{' || u == u'}';
+        o[i] = u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
     }
-    return out;
+    return marks;
 }
 
 } // namespace
@@ -223,38 +301,43 @@ TDeclarationParse ParseRecordDeclaration(const QStringList& lines, const QString
     TDeclarationParse out;
     bool inRecord = false;
     bool inComment = false;
+    QString l; // the line lower-cased, reused from line to line
     try {
         for (const QString& line : lines) {
-            const QString t = line.trimmed();
-            QString l = lowerCased(t);
-            const qsizetype slashes = l.indexOf(QStringLiteral("//"));
-            if (slashes >= 0)
-                l.truncate(slashes);
-            if (l.contains(QStringLiteral("*)")) || l.contains(QLatin1Char('}'))) {
-                const qsizetype a = l.indexOf(QStringLiteral("(*"));
-                const qsizetype b = l.indexOf(QStringLiteral("*)"));
-                if (a >= 0 && b >= 0 && b > a)
-                    l.remove(a, b + 2 - a);
-                const qsizetype c = l.indexOf(QLatin1Char('{'));
-                const qsizetype d = l.indexOf(QLatin1Char('}'));
-                if (c >= 0 && d >= 0 && d > c)
-                    l.remove(c, d + 1 - c);
-            }
-            if (!inComment && (l.contains(QStringLiteral("(*")) || l.contains(QLatin1Char('{')))) {
-                inComment = true;
-                continue; // a line that opens a comment is ignored as a whole
-            }
-            if (inComment) {
-                if (l.contains(QStringLiteral("*)")) || l.contains(QLatin1Char('}')))
-                    inComment = false;
+            const QStringView t = QStringView(line).trimmed();
+            // A line without '/', '*', '{' or '}' has no comment to take out.
+            if (lowerCased(t, l)) {
+                const qsizetype slashes = findText(l, "//");
+                if (slashes >= 0)
+                    l.truncate(slashes);
+                if (contains(l, "*)") || contains(l, u'}')) {
+                    const qsizetype a = findText(l, "(*");
+                    const qsizetype b = findText(l, "*)");
+                    if (a >= 0 && b >= 0 && b > a)
+                        l.remove(a, b + 2 - a);
+                    const qsizetype c = findChar(l, u'{');
+                    const qsizetype d = findChar(l, u'}');
+                    if (c >= 0 && d >= 0 && d > c)
+                        l.remove(c, d + 1 - c);
+                }
+                if (!inComment && (contains(l, "(*") || contains(l, u'{'))) {
+                    inComment = true;
+                    continue; // a line that opens a comment is ignored as a whole
+                }
+                if (inComment) {
+                    if (contains(l, "*)") || contains(l, u'}'))
+                        inComment = false;
+                    continue;
+                }
+            } else if (inComment) {
                 continue;
             }
             if (inRecord) {
-                if (l.contains(QStringLiteral("end;"))) {
+                if (contains(l, "end;")) {
                     inRecord = false;
                     continue;
                 }
-                if (l.trimmed().isEmpty())
+                if (QStringView(l).trimmed().isEmpty())
                     continue;
                 const int index = out.list->Add();
                 TEnreg e = parseMember(t, l, componentName);
@@ -265,10 +348,10 @@ TDeclarationParse ParseRecordDeclaration(const QStringList& lines, const QString
                         componentName, QStringLiteral("Record '%1' is too large").arg(out.list->FRecName)));
                 e.Offset = std::int32_t(offset);
                 out.list->SetItems(index, e);
-            } else if (l.contains(QStringLiteral("record"))) {
+            } else if (contains(l, "record")) {
                 out.list = std::make_unique<TListChamps>();
-                const qsizetype eq = l.indexOf(QLatin1Char('='));
-                out.list->FRecName = (eq >= 0 ? l.left(eq) : l).trimmed();
+                const qsizetype eq = findChar(l, u'=');
+                out.list->FRecName = (eq >= 0 ? QStringView(l).left(eq) : QStringView(l)).trimmed().toString();
                 inRecord = true;
                 out.recordFound = true;
             }

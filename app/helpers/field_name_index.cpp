@@ -2,23 +2,50 @@
 
 #include "platform/dataset/dataset.h"
 
+#include <algorithm>
+
 namespace fer {
 
 namespace {
 
-// The name as toCaseFolded gives it, without its table walk for plain ASCII.
-QString foldedKey(const QString& name)
+// FNV-1a over the name as toCaseFolded gives it, without its table walk (nor
+// a copy) for plain ASCII.
+std::uint64_t foldedHash(const QString& name)
 {
-    QString key(name.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(key.data());
+    std::uint64_t h = 14695981039346656037ull;
     const char16_t* in = reinterpret_cast<const char16_t*>(name.constData());
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t c = in[i];
-        if (c >= 0x80)
-            return name.toCaseFolded();
-        out[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+        if (c >= 0x80) {
+            const QString folded = name.toCaseFolded();
+            h = 14695981039346656037ull;
+            for (const QChar f : folded)
+                h = (h ^ f.unicode()) * 1099511628211ull;
+            return h;
+        }
+        h = (h ^ (c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c)) * 1099511628211ull;
     }
-    return key;
+    return h;
+}
+
+// Whether a and b compare equal without regard to case, as QString::compare
+// answers: by hand while both are plain ASCII.
+bool sameName(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    const char16_t* x = reinterpret_cast<const char16_t*>(a.constData());
+    const char16_t* y = reinterpret_cast<const char16_t*>(b.constData());
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t c = x[i], d = y[i];
+        if (c >= 0x80 || d >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        c = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+        d = d >= u'A' && d <= u'Z' ? char16_t(d + 32) : d;
+        if (c != d)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -27,22 +54,29 @@ TFieldNameIndex::TFieldNameIndex(const platform::TDataSet* ds) : m_ds(ds)
 {
     if (!ds)
         return;
-    m_fields.reserve(ds->FieldCount());
-    for (int i = 0; i < ds->FieldCount(); ++i) {
-        const QString key = foldedKey(ds->Field(i).FieldName);
-        if (!m_fields.contains(key))
-            m_fields.insert(key, i);
-    }
+    m_fields.reserve(size_t(ds->FieldCount()));
+    for (int i = 0; i < ds->FieldCount(); ++i)
+        m_fields.push_back({foldedHash(ds->Field(i).FieldName), i});
+    std::sort(m_fields.begin(), m_fields.end(), [](const Entry& a, const Entry& b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.index < b.index;
+    });
 }
 
 platform::TField* TFieldNameIndex::find(const QString& name) const
 {
     if (!m_ds)
         return nullptr;
-    const auto it = m_fields.constFind(foldedKey(name));
-    if (it != m_fields.cend() && *it < m_ds->FieldCount()) {
-        platform::TField& f = m_ds->Field(*it);
-        if (f.FieldName.compare(name, Qt::CaseInsensitive) == 0)
+    // The first field of the same hash that is the name asked; a field the
+    // hash misses (a folding the look-up does not share) is looked for as
+    // FindField does.
+    const std::uint64_t h = foldedHash(name);
+    auto it = std::lower_bound(m_fields.begin(), m_fields.end(), h,
+                               [](const Entry& e, std::uint64_t v) { return e.hash < v; });
+    for (; it != m_fields.end() && it->hash == h; ++it) {
+        if (it->index >= m_ds->FieldCount())
+            break;
+        platform::TField& f = m_ds->Field(it->index);
+        if (sameName(f.FieldName, name))
             return &f;
     }
     return m_ds->FindField(name);

@@ -3,8 +3,9 @@
 // dataset's FindField does (the first field of a name) through one hash instead
 // of a walk over every field, for code that looks many names up at once. It
 // holds the fields as they are when it is made; make it anew after a change.
-#include <QHash>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 namespace platform {
 class TDataSet;
@@ -20,8 +21,14 @@ public:
     platform::TField* find(const QString& name) const;
 
 private:
+    // (hash of the case-folded name, position), in that order: the fields of
+    // one hash stand together, in the dataset's order.
+    struct Entry {
+        std::uint64_t hash;
+        int index;
+    };
     const platform::TDataSet* m_ds = nullptr;
-    QHash<QString, int> m_fields;
+    std::vector<Entry> m_fields;
 };
 
 } // namespace fer

@@ -504,5 +504,40 @@ TEST(RecordDatasetEvents, HandlersReplaceTheCopyAndControlsHearOnce)
     ds.removeDataLink(&link);
 }
 
+// A defined dataset's array of one-byte elements is one bytes field without
+// children; wider elements keep their array with one child each.
+TEST(DefinedFieldDefs, ArraysByTheirElements)
+{
+    struct Case {
+        const char* member;
+        platform::TFieldType type;
+        int size;
+        int children;
+    };
+    const Case cases[] = {
+        {"A: array[0..25] of Byte;", platform::TFieldType::ftBytes, 26, 0},
+        {"A: array[1..4] of Boolean;", platform::TFieldType::ftBytes, 4, 0},
+        {"A: array[0..0] of Byte;", platform::TFieldType::ftBytes, 1, 0},
+        {"A: array[0..3] of Word;", platform::TFieldType::ftArray, 4, 4},
+        {"A: array[0..2] of Single;", platform::TFieldType::ftArray, 3, 3},
+        {"A: array[0..1] of Double;", platform::TFieldType::ftArray, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        const TDeclarationParse p = ParseRecordDeclaration(
+            QStringList{QStringLiteral("R = record"), QString::fromLatin1(c.member), QStringLiteral("end;")}, QString());
+        ASSERT_TRUE(p.list);
+        ASSERT_EQ(p.list->Count(), 1);
+        const platform::TFieldDef d = DefinedFieldDef(p.list->at(0));
+        EXPECT_EQ(d.Name, QStringLiteral("A"));
+        EXPECT_EQ(d.DataType, c.type);
+        EXPECT_EQ(d.Size, c.size);
+        ASSERT_EQ(d.ChildDefs.size(), c.children);
+        if (c.children) {
+            EXPECT_EQ(d.ChildDefs.back().Name, QString::number(c.children));
+        }
+    }
+}
+
 } // namespace
 } // namespace fer
