@@ -52,6 +52,21 @@ bool SelectCircuit(TProjectDocument& doc, const TRecCir& copy, bool force)
     return true;
 }
 
+bool RestoreSelectedCircuit(TProjectDocument& doc, const TRecCir& kept)
+{
+    TRecCir& current = doc.FRecFer.DonEcranCir;
+    const QString mark = kept.DataSais.RepCir.text();
+    if (mark.isEmpty() || !current.DataSais.RepCir.isEmpty() || !current.CirEx.GUID.isEmpty())
+        return false;
+    if (doc.FCurDistrib.FName.isEmpty() || !SameRef(kept.DataSais.TabAmont.text(), doc.FCurDistrib.FName))
+        return false;
+    TRecCir rec{};
+    if (!doc.LitCir(mark, rec) || kept.CirEx.GUID.isEmpty() || !SameRef(rec.CirEx.GUID.text(), kept.CirEx.GUID.text()))
+        return false;
+    current = rec;
+    return true;
+}
+
 QStringList StyleCandidates(TProjectDocument& doc, TStyleDef& styles, const TRecCir& rec, const QStringList& names,
                             bool boardDiagram, std::set<uint8_t>& masked)
 {

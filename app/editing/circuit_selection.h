@@ -29,6 +29,13 @@ QString DisplayStyleShort(const TRecCir& rec);
 // without a circuit (no GUID) clears the selection.
 bool SelectCircuit(TProjectDocument& doc, const TRecCir& copy, bool force);
 
+// Puts back the selected circuit `kept` that changes of the current
+// distribution cleared (each change clears the selection): read again from
+// the project by its mark, when no circuit was selected since, it belongs to
+// the current distribution and it is still that circuit (its GUID). False
+// when nothing was put back.
+bool RestoreSelectedCircuit(TProjectDocument& doc, const TRecCir& kept);
+
 // The style kinds not offered to `rec` (incomers never; associated kinds
 // only where the view places them; the utility-domain filters) and the style
 // names offered, in the list's order, among `names` (the kind chosen in the

@@ -587,6 +587,9 @@ public:
     // Document kinds left out of the run (a graph export's).
     QSet<int> FPrintingFilter;
     QString CurDistBeforPrint;
+    // The project window's selected circuit when the run began; the run's
+    // changes of distribution clear the selection, DonePrinting puts it back.
+    TRecCir CirBeforPrint{};
     bool FIgnorerAlerte = false;
     // Draws the cover page of a dossier that no folio printer fills (tests set
     // it; none: the program's cover).

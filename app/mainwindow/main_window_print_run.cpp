@@ -3,6 +3,7 @@
 // single one), each dossier its documents' printers before it is drawn
 // (InitialisePrinting), and the run frees them and restores the project
 // window at its end (DonePrinting).
+#include "editing/circuit_selection.h"
 #include "editing/current_distrib_ops.h"
 #include "folios/fer_composite_printer.h"
 #include "helpers/fer_exceptions.h"
@@ -314,6 +315,9 @@ void TMainFerlan5::InitialisePrinting(TFerCompositePrinterOut& dossier)
     const TPrintState runState = m_compositePrinter->State;
     m_compositePrinter->State = psNone;
     CurDistBeforPrint = child->FCurDistrib.FName;
+    // The selection as the run's first dossier finds it.
+    if (!InPrinting())
+        CirBeforPrint = child->FRecFer.DonEcranCir;
     SetInPrinting(true);
     // The status line is hidden while the run builds its pages.
     statusBar()->hide();
@@ -547,6 +551,9 @@ void TMainFerlan5::DonePrinting()
         // 8. The distribution that was current before the run.
         if (!CurDistBeforPrint.isEmpty() && CurDistBeforPrint.compare(child->FCurDistrib.FName) != 0)
             SetTabName(*child, CurDistBeforPrint);
+        //    The selected circuit comes back with its distribution: the
+        //    distributions the run went through cleared it.
+        RestoreSelectedCircuit(*child, CirBeforPrint);
         // 9. The tree's node selected before the run.
         if (QTreeWidget* tree = projectTree(child); tree && !NodeBeforePrinting.isEmpty() &&
                                                     (!tree->currentItem() ||
@@ -562,6 +569,7 @@ void TMainFerlan5::DonePrinting()
         child->FIgnorerAlerte = FIgnorerAlerte;
     }
     CurDistBeforPrint.clear();
+    CirBeforPrint = TRecCir{};
     m_compositePrinter->State = kept;
     RestoreThreadLocale();
     // 11. Without a preview to follow, the board diagram's folio mode comes back.

@@ -53,6 +53,50 @@ TEST_F(Selection, TheSameCircuitIsNotSelectedAgainUnlessForcedAndNoCircuitClears
     EXPECT_TRUE(window->CurrentCir().DataSais.RepCir.isEmpty());
 }
 
+TEST_F(Selection, ASelectionClearedByAChangeOfDistributionComesBackOnlyAsTheSameCircuitOfTheCurrentOne)
+{
+    Sample();
+    const TRecCir kept = Read("C2");
+    // What the project holds now: C2 as written since it was kept.
+    {
+        TRecCir c2 = kept;
+        c2.DataSais.zDesiCir.setText("Atelier");
+        Write("C2", c2);
+    }
+    TRecCir replaced = kept;
+    replaced.CirEx.GUID.setText("{another}");
+    struct Case {
+        const char* what;
+        const char* current;  // the current distribution at the end
+        const char* selected; // selected since the change, "" for none
+        TRecCir kept;
+        const char* after; // the selected circuit afterwards
+    } cases[] = {
+        {"the circuit of the current distribution", "TGBT", "", kept, "C2"},
+        {"a circuit of another distribution", "TD1", "", kept, ""},
+        {"another circuit selected since", "TGBT", "C3", kept, "C3"},
+        {"a circuit that is not the one kept", "TGBT", "", replaced, ""},
+        {"no circuit kept", "TGBT", "", TRecCir{}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectCircuit(*window, kept, true);
+        SetTabName(*window, "TD1");
+        SetTabName(*window, c.current);
+        ASSERT_TRUE(window->CurrentCir().DataSais.RepCir.isEmpty()) << "the change keeps the selection";
+        if (*c.selected)
+            SelectCircuit(*window, Read(c.selected), false);
+        EXPECT_EQ(RestoreSelectedCircuit(*window, c.kept), QString(c.after) != c.selected);
+        EXPECT_EQ(window->CurrentCir().DataSais.RepCir.text(), c.after);
+    }
+    // The circuit comes back as the project holds it.
+    SelectCircuit(*window, kept, true);
+    SetTabName(*window, "TD1");
+    SetTabName(*window, "TGBT");
+    ASSERT_TRUE(RestoreSelectedCircuit(*window, kept));
+    EXPECT_EQ(window->CurrentCir().DataSais.zDesiCir.text(), "Atelier");
+}
+
 TEST_F(Selection, IncomersAndAssociatedKindsAreNotOfferedOnTheSheet)
 {
     Sample();
