@@ -235,9 +235,13 @@ void TStyleDef::ResetStyleLists()
 
 TStylesLst& TStyleDef::StylesListe()
 {
-    if (FStylesListe->Count() == 0)
+    if (FStylesListe->Count() == 0) {
+        // Each style's symbols look the same protection tables up: their
+        // folder is listed once for the whole list, not once per style.
+        const platform::DiskLookupScope lookups;
         FStylesListe->LoadFromFile(FFileStyle,
                                    [this](int number, TStyle& rec) { GetStylePrim(number, rec, true, false); });
+    }
     return *FStylesListe;
 }
 

@@ -5,9 +5,14 @@
 #include "helpers/fer_exceptions.h"
 #include "services/creation_stages.h"
 #include "style_fixture.h"
+#include "symbols/protection_tables.h"
+#include "platform/files/disk_lookups.h"
+#include "platform/paths/stored_path.h"
 
 #include <QFile>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 using namespace fer;
 using namespace fer::styletest;
@@ -226,3 +231,49 @@ TEST_F(StyleService, StyleMaskWithoutProject)
 }
 
 } // namespace
+
+// The list of styles reads the built-in ones with their symbols, which look
+// the protection table up ignoring letter case: each record is the one read
+// alone, and the answers of the list's lookups are not kept past it (a table
+// put in place afterwards is found).
+TEST_F(StyleService, TheListHoldsEachStyleAsReadAloneAndItsTableLookUpsEndWithIt)
+{
+    auto mine = UserStyle(1, "Mon moteur");
+    WriteStyles(Library(), {mine.get()});
+    const auto builtIns = [](TStyleDef& def) {
+        std::vector<QByteArray> records;
+        const TStylesLst& list = def.StylesListe();
+        for (int i = 0; i < list.Count(); ++i)
+            if (list.GetItem(i).FStyleStd)
+                records.push_back(Bytes(list.GetItem(i).FRec));
+        return records;
+    };
+    const auto alone = [](TStyleDef& def, size_t count) {
+        std::vector<QByteArray> records;
+        for (size_t n = 1; n <= count; ++n) {
+            auto rec = std::make_unique<TStyle>();
+            std::memset(rec.get(), 0, sizeof *rec);
+            def.GetStylePrim(int(n), *rec, true, false);
+            records.push_back(Bytes(*rec));
+        }
+        return records;
+    };
+    const QString stored = Folders().RepCFG() + QStringLiteral("PROTECT.ptc");
+
+    TStyleDef before(nullptr);
+    const std::vector<QByteArray> withoutTable = builtIns(before);
+    ASSERT_EQ(withoutTable.size(), 15u);
+    EXPECT_EQ(withoutTable, alone(before, withoutTable.size()));
+    EXPECT_FALSE(platform::DiskLookupScope::active());
+
+    // Every protection base gets a breaker over two empty places.
+    std::vector<TRProt> table;
+    for (uint8_t base = 0; base <= kNbProtBasic; ++base)
+        for (uint8_t uc = 0; uc <= 10; ++uc)
+            table.push_back({base, uc, {2, 1, 1}, uint8_t(TSens::tsp_BiSens)});
+    ASSERT_TRUE(WriteProtectionTable(File("Protect.Ptc"), table));
+    EXPECT_EQ(platform::findPathIgnoringCase(stored), File("Protect.Ptc"));
+    TStyleDef after(nullptr);
+    const std::vector<QByteArray> withTable = builtIns(after);
+    EXPECT_EQ(withTable, alone(after, withTable.size()));
+}
