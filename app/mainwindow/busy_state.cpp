@@ -37,6 +37,8 @@ bool TBusyState::EnableWindows(QObject* sender, bool enable, bool forceExecute)
     if (hooks.dialogPeriod)
         hooks.dialogPeriod(enable);
     SetBusy(enable);
+    if (hooks.enableProjectWindow)
+        hooks.enableProjectWindow();
     return true;
 }
 

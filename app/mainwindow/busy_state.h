@@ -23,6 +23,9 @@ public:
         // Opens (true) or closes (false) a dialog period on the active project:
         // action list, block selection, panels.
         std::function<void(bool open)> dialogPeriod;
+        // The active project window itself is enabled, once the period's busy
+        // level has been entered or left.
+        std::function<void()> enableProjectWindow;
         // A project window has a calculation in progress.
         std::function<bool()> calculating;
         // The application is terminating.

@@ -190,6 +190,16 @@ void TMainFerlan5::installCommandState()
         if (TProjectWindow* frame = frameOf(child))
             if (frame->NavigationPane() && !m_surfacesUnseen)
                 frame->NavigationPane()->setEnabled(!open);
+    };
+    // The period's busy level disabled every project window: the active one
+    // is given back, so that its grid can still be read, scrolled and
+    // selected while the dialog works on it. One going away stays as it is.
+    m_busy.hooks.enableProjectWindow = [this] {
+        QMdiSubWindow* sub = m_mdi->activeSubWindow();
+        TMDIChild* child = ActiveChild();
+        if (!sub || !child || closeAcceptedIn(sub))
+            return;
+        sub->setEnabled(true);
         if (QWidget* host = child->HostWidget())
             host->setEnabled(true);
     };

@@ -22,6 +22,7 @@ struct Recorder {
         state.hooks.hasActiveChild = [this] { return child; };
         state.hooks.viewRefusesDialogs = [this] { return refuses; };
         state.hooks.dialogPeriod = [this](bool o) { calls << (o ? QStringLiteral("open") : QStringLiteral("close")); };
+        state.hooks.enableProjectWindow = [this] { calls << QStringLiteral("project on"); };
     }
 };
 
@@ -63,6 +64,20 @@ TEST(BusyState, DialogPeriodsNestAndHoldOneBusyLevel)
     // Unpaired closings never go below 0.
     EXPECT_TRUE(r.state.EnableWindows(&dialog, false, false));
     EXPECT_EQ(r.state.DialogPeriods(), 0);
+}
+
+// The busy level disables every project window; the active one is enabled
+// again after it, at the opening and at the closing of the period.
+TEST(BusyState, ADialogPeriodEnablesTheProjectWindowAfterItsBusyLevel)
+{
+    Recorder r;
+    QObject dialog;
+    EXPECT_TRUE(r.state.EnableWindows(&dialog, true, false));
+    EXPECT_EQ(r.calls, (QStringList{QStringLiteral("open"), QStringLiteral("menus off"), QStringLiteral("project on")}));
+    r.calls.clear();
+    EXPECT_TRUE(r.state.EnableWindows(&dialog, false, false));
+    EXPECT_EQ(r.calls, (QStringList{QStringLiteral("close"), QStringLiteral("menus on"), QStringLiteral("after busy"),
+                                    QStringLiteral("project on")}));
 }
 
 TEST(BusyState, EnclosureViewRefusesUnlessForced)

@@ -1,6 +1,7 @@
 // The busy periods of a calculation (a dialog period) on an opened project,
 // in a main window that is seen and in one nobody sees (a batch without a
 // screen), where no widget has its enabled state changed.
+#include "controls/fspread8.h"
 #include "mainwindow/command_surfaces.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/mdi_child.h"
@@ -55,9 +56,8 @@ TEST_F(BusySurfaces, ACalculationsPeriodGreysTheSurfacesAndTheTreePanelOnlyWhere
         ASSERT_TRUE(window->EnableWindows(&run, true, true));
         EXPECT_TRUE(window->GetBusy());
         EXPECT_TRUE(window->GetIsDlgEnCours());
-        if (unseen) {
-            EXPECT_TRUE(sub->isEnabled());
-        }
+        // The project window itself stays usable in both.
+        EXPECT_TRUE(sub->isEnabled());
         EXPECT_EQ(window->menuBar()->isEnabled(), unseen);
         EXPECT_EQ(window->Surfaces().ribbon->isEnabled(), unseen);
         EXPECT_EQ(frame->NavigationPane()->isEnabled(), unseen);
@@ -75,6 +75,53 @@ TEST_F(BusySurfaces, ACalculationsPeriodGreysTheSurfacesAndTheTreePanelOnlyWhere
         child->SetAffModified(false);
         window.reset();
     }
+}
+
+// A dialog period suspends the commands but leaves the active project window
+// itself usable: the user may still scroll and select in its grid while the
+// dialog works on it. Its tree panel and the other project windows wait.
+TEST_F(BusySurfaces, ADialogPeriodLeavesTheActiveProjectWindowUsableInASeenWindow)
+{
+    shown();
+    TMDIChild* other = openedCopy(QStringLiteral("other.afr"));
+    TMDIChild* child = openedCopy(QStringLiteral("active.afr"));
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(child, nullptr);
+    ASSERT_EQ(window->ActiveChild(), child);
+    auto* frame = qobject_cast<TProjectWindow*>(child->parent());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->NavigationPane(), nullptr);
+    QMdiSubWindow* sub = window->mdiArea()->activeSubWindow();
+    QMdiSubWindow* otherSub = nullptr;
+    for (QMdiSubWindow* s : window->mdiArea()->subWindowList())
+        if (s != sub)
+            otherSub = s;
+    ASSERT_NE(otherSub, nullptr);
+    ASSERT_TRUE(child->Views.DialogGrid);
+    QWidget* grid = child->Views.DialogGrid(child->ShowGrid());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isEnabled());
+
+    QDialog dialog;
+    ASSERT_TRUE(window->EnableWindows(&dialog, true, false));
+    EXPECT_TRUE(window->GetBusy());
+    EXPECT_TRUE(sub->isEnabled());
+    EXPECT_TRUE(child->HostWidget()->isEnabled());
+    EXPECT_TRUE(grid->isEnabled());
+    EXPECT_FALSE(frame->NavigationPane()->isEnabled());
+    EXPECT_FALSE(otherSub->isEnabled());
+    EXPECT_FALSE(window->menuBar()->isEnabled());
+    EXPECT_FALSE(window->Surfaces().ribbon->isEnabled());
+
+    ASSERT_TRUE(window->EnableWindows(&dialog, false, false));
+    EXPECT_FALSE(window->GetBusy());
+    EXPECT_TRUE(sub->isEnabled());
+    EXPECT_TRUE(grid->isEnabled());
+    EXPECT_TRUE(frame->NavigationPane()->isEnabled());
+    EXPECT_TRUE(otherSub->isEnabled());
+    EXPECT_TRUE(window->menuBar()->isEnabled());
+    child->SetAffModified(false);
+    other->SetAffModified(false);
 }
 
 } // namespace
