@@ -21,6 +21,7 @@
 #include "projectwindow/backup_board_dialog.h"
 #include "projectwindow/circuit_navigation.h"
 #include "projectwindow/columns_mask_dialog.h"
+#include "projectwindow/distribution_info.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
@@ -210,6 +211,13 @@ void InstallEditingCommands(TMainFerlan5& main)
     main.ProjectCommandHooks.insert(QStringLiteral("ActCirPred"), [](TMDIChild& child) { CirPred(child); });
     main.ProjectCommandHooks.insert(QStringLiteral("ActCirSucc"), [](TMDIChild& child) { CirSucc(child); });
     main.ProjectCommandHooks.insert(QStringLiteral("ActCirAmont"), [](TMDIChild& child) { CirAmont(child); });
+    // "Informations..." and "Connecter un onduleur...": the current
+    // distribution's form, the second on its UPS page.
+    for (const auto& [name, page] : {std::pair{"ActDistInfo", ""}, std::pair{"ActDistOnduleur", "TSASI"}})
+        main.ProjectCommandHooks.insert(QString::fromLatin1(name), [page = QString::fromLatin1(page)](TMDIChild& child) {
+            if (InfoCurDistrib(child, page))
+                child.RafraichitVueActive();
+        });
     main.ProjectCommandHooks.insert(QStringLiteral("ActDistAval"), [](TMDIChild& child) {
         if (TWorks* view = child.ActiveWorkView())
             view->DistributionAval();

@@ -20,7 +20,7 @@ TBoardEditContext BoardEditContext(TMDIChild& child, std::function<bool(TDistrib
                              std::move(runForm)};
 }
 
-bool InfoDistrib(TMDIChild& child, const QString& name)
+bool InfoDistrib(TMDIChild& child, const QString& name, const QString& page)
 {
     if (name.isEmpty())
         return false;
@@ -28,10 +28,12 @@ bool InfoDistrib(TMDIChild& child, const QString& name)
         if (child.KanaPrefs().NoItem(name) <= 0)
             return false;
         TKanEditContext kan{child, child.KanaPrefs(), {}};
-        return ShowKan(kan, name, QString());
+        return ShowKan(kan, name, page);
     }
     TBoardEditContext ctx = BoardEditContext(child);
-    return ShowBoard(ctx, name, QString());
+    return ShowBoard(ctx, name, page);
 }
+
+bool InfoCurDistrib(TMDIChild& child, const QString& page) { return InfoDistrib(child, child.FCurDistrib.FName, page); }
 
 } // namespace fer

@@ -15,8 +15,12 @@ class TMDIChild;
 // their record writes; `runForm` shows the form (none: the form's own dialog).
 TBoardEditContext BoardEditContext(TMDIChild& child, std::function<bool(TDistributionFormBase&)> runForm = {});
 
-// Opens the form of distribution `name` on the project window's records;
+// Opens the form of distribution `name` on the project window's records, at
+// the page named `page` when it has one (none: the form's own first page);
 // true when it was confirmed and written. False for a name of no distribution.
-bool InfoDistrib(TMDIChild& child, const QString& name);
+bool InfoDistrib(TMDIChild& child, const QString& name, const QString& page = {});
+
+// The form of the project window's current distribution.
+bool InfoCurDistrib(TMDIChild& child, const QString& page = {});
 
 } // namespace fer

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +20,20 @@ namespace fer {
 namespace {
 
 bool IsTickRow(int row) { return row >= arVerrouAffaire && row <= arForceProtTab; }
+
+// The first column holds "0" or "1" for the callers and shows only its box.
+class TBoxOnlyDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text.clear();
+        option->features &= ~QStyleOptionViewItem::HasDisplay;
+    }
+};
 
 } // namespace
 
@@ -34,6 +49,7 @@ TAffecterFrm::TAffecterFrm(TAffecterModel::TInit init, std::function<bool(const 
     FGrid->verticalHeader()->hide();
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGrid->setItemDelegateForColumn(0, new TBoxOnlyDelegate(FGrid));
     for (int row = 1; row <= TAffecterModel::kRows; ++row) {
         auto* mark = new QTableWidgetItem;
         mark->setFlags(Qt::ItemIsEnabled);

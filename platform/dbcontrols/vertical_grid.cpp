@@ -6,7 +6,12 @@
 #include "platform/dbcontrols/inplace_editor.h"
 #include "platform/dbcontrols/vertical_grid_model.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QStyle>
+#include <algorithm>
 
 namespace platform {
 
@@ -126,7 +131,13 @@ TcxDBVerticalGrid::TcxDBVerticalGrid(QWidget* parent) : QTreeView(parent), m_mod
     header()->hide();
     header()->setStretchLastSection(true);
     header()->setSectionResizeMode(QHeaderView::Interactive);
-    header()->resizeSection(0, 220);
+    header()->resizeSection(0, kCaptionWidth);
+    // Captions cannot be dragged wider (the header is hidden): the grid fits
+    // them itself unless its owner chose a width.
+    connect(header(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
+        if (section == 0 && !m_fittingCaptions)
+            m_captionWidthSet = true;
+    });
     setUniformRowHeights(true);
     setAlternatingRowColors(false);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -158,6 +169,50 @@ TcxDBVerticalGrid::TcxDBVerticalGrid(QWidget* parent) : QTreeView(parent), m_mod
         if (m_inplace && !m_committing)
             commitData(m_inplace);
     };
+}
+
+void TcxDBVerticalGrid::showEvent(QShowEvent* event)
+{
+    QTreeView::showEvent(event);
+    fitCaptionColumn();
+}
+
+void TcxDBVerticalGrid::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    fitCaptionColumn();
+}
+
+void TcxDBVerticalGrid::fitCaptionColumn()
+{
+    if (m_captionWidthSet)
+        return;
+    int wanted = kCaptionWidth;
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 4);
+    for (TcxCustomRow* row : AllRows()) {
+        // Category captions span the whole row.
+        if (row->Kind() == TcxRowKind::Category)
+            continue;
+        int depth = rootIsDecorated() ? 1 : 0;
+        bool shown = row->Visible();
+        for (TcxCustomRow* up = row->ParentRow(); up && shown; up = up->ParentRow()) {
+            shown = up->Visible();
+            ++depth;
+        }
+        if (!shown)
+            continue;
+        const QModelIndex caption = m_model->indexOf(row, 0);
+        const QVariant font = caption.data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : this->font());
+        wanted = std::max(wanted, depth * indentation() + metrics.horizontalAdvance(caption.data().toString()) +
+                                      margins);
+    }
+    const int width = std::max(kCaptionWidth, std::min(wanted, viewport()->width() * 3 / 5));
+    if (width == header()->sectionSize(0))
+        return;
+    m_fittingCaptions = true;
+    header()->resizeSection(0, width);
+    m_fittingCaptions = false;
 }
 
 TcxDBVerticalGrid::~TcxDBVerticalGrid()

@@ -235,7 +235,18 @@ public:
     // itself in a multi-editor row.
     static QObject* senderOf(TcxCustomRow* row, int column);
 
+    // The width the caption column starts with; the grid widens it on show
+    // and resize to its longest caption, as long as the owner sets none.
+    static constexpr int kCaptionWidth = 220;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The captions' column as wide as its longest shown caption, within three
+    // fifths of the view: the values keep the rest.
+    void fitCaptionColumn();
     void refreshValues();
     void applyVisibility(TcxCustomRow* row);
     void applyExpanded(TcxCustomRow* row);
@@ -246,6 +257,8 @@ private:
     QList<TcxCustomRow*> m_roots;
     TcxInplaceEditor* m_inplace = nullptr;
     bool m_committing = false;
+    bool m_captionWidthSet = false; // the owner sized the caption column
+    bool m_fittingCaptions = false;
     friend class TcxVGridDelegate;
     friend class TcxCustomRow;
 };

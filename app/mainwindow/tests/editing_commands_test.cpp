@@ -2,6 +2,7 @@
 // distribution deleted and undone, a board renamed in the tree, a board
 // created from the editing bar's style, the project saved and opened again,
 // and the undo gallery.
+#include "boardforms/distribution_form_base.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/editing_commands.h"
 #include "mainwindow/main_window.h"
@@ -13,10 +14,13 @@
 #include "boards/list_distributions.h"
 #include "sample_projects_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace fer;
@@ -156,6 +160,53 @@ TEST_F(EditingCommands, DeleteUndoRenameNewBoardSaveAndReopen)
     EXPECT_EQ(Boards(*again), (QStringList{"TGBT", "TD2", newBoard}));
     EXPECT_EQ(CircuitsOf(*again, "TD2"), (QStringList{"C6", "C7"}));
     EXPECT_EQ(CircuitsOf(*again, "TGBT").size(), 6);
+}
+
+// "Informations..." and "Connecter un onduleur..." of the distributions menu
+// open the current board's form, the second on its UPS page; cancelled, the
+// board is left as it was.
+TEST_F(EditingCommands, TheDistributionMenuOpensTheCurrentBoardsForm)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = openedCopy(QStringLiteral("informations.afr"));
+    ASSERT_NE(child, nullptr);
+    ASSERT_EQ(child->FCurDistrib.FName, QStringLiteral("TGBT"));
+    const int board = child->Tableaux().NoItem(QStringLiteral("TGBT"));
+    ASSERT_GT(board, 0);
+    TRecTab before{};
+    child->Tableaux().GetItems(board, before);
+    ASSERT_FALSE(before.HorsData.ASI_Oui);
+    w.UpdateMenuItems();
+    const struct {
+        const char* command;
+        const char* page; // empty: the form's own choice
+    } cases[] = {{"ActDistInfo", ""}, {"ActDistOnduleur", "TSASI"}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.command);
+        QAction* action = w.Command(name);
+        ASSERT_NE(action, nullptr) << c.command;
+        EXPECT_TRUE(action->isEnabled()) << c.command;
+        QString mark, page;
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* form = dynamic_cast<TDistributionFormBase*>(QApplication::activeModalWidget())) {
+                opened = true;
+                mark = form->DataTab.TabData.RepTab.text();
+                page = form->PageControl->currentWidget()->objectName();
+                form->reject();
+            }
+        });
+        w.RunCommand(name, nullptr);
+        EXPECT_TRUE(opened) << c.command;
+        EXPECT_EQ(mark, QStringLiteral("TGBT")) << c.command;
+        if (*c.page) {
+            EXPECT_EQ(page, QString::fromLatin1(c.page)) << c.command;
+        }
+        TRecTab after{};
+        child->Tableaux().GetItems(board, after);
+        EXPECT_FALSE(after.HorsData.ASI_Oui) << c.command;
+        EXPECT_EQ(child->FCurDistrib.FName, QStringLiteral("TGBT")) << c.command;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QImage>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -153,6 +154,23 @@ TEST(AssignForm, TheDialogIsWalkedAsAUserWould)
     EXPECT_TRUE(form.Model().Apply(arReseauTerre));
     form.accept();
     EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// The "Affecter" column holds "0" or "1" but shows only its box: a cell
+// looks the same with its value as without any text.
+TEST(AssignForm, TheApplyColumnShowsItsBoxWithoutItsValue)
+{
+    platform::test_support::app();
+    TAffecterFrm form(Init(false, false), [](const QString&) { return true; });
+    form.show();
+    QTableWidget* grid = form.Affectation();
+    QTableWidgetItem* mark = grid->item(arForceProtCir - 1, 0);
+    ASSERT_EQ(mark->text(), "0");
+    const QRect cell = grid->visualItemRect(mark);
+    const QImage withValue = grid->viewport()->grab(cell).toImage();
+    mark->setText(QString());
+    const QImage withoutText = grid->viewport()->grab(cell).toImage();
+    EXPECT_EQ(withValue, withoutText);
 }
 
 } // namespace

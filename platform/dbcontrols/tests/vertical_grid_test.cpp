@@ -7,7 +7,9 @@
 #include "platform/dbcontrols/vertical_grid_model.h"
 #include "platform/testing/test_application.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -266,6 +268,58 @@ TEST_F(VerticalGridTest, TreeListNodesFollowTheRows)
     EXPECT_TRUE(list.IsSelected(1));
     list.ClearSelection();
     EXPECT_EQ(list.SelectionCount(), 0);
+}
+
+// The caption column cannot be dragged (its header is hidden): shown, the grid
+// makes it as wide as its longest shown caption within three fifths of the
+// view, never narrower than it starts, and keeps a width its owner chose.
+TEST(VerticalGridCaptions, TheCaptionColumnFitsItsLongestCaptionUnlessItsOwnerSizedIt)
+{
+    test_support::app();
+    const QString longCaption = QStringLiteral("Tension de service en charge entre phases (V)");
+    enum class Want { Start, Fitted, Owner };
+    const struct {
+        const char* label;
+        int gridWidth;
+        bool longShown;  // the long caption's row visible
+        int ownerWidth;  // 0: none set
+        Want want;
+    } cases[] = {
+        {"short captions only", 800, false, 0, Want::Start},
+        {"long caption, wide grid", 800, true, 0, Want::Fitted},
+        {"long caption, narrow grid", 300, true, 0, Want::Start},
+        {"owner's width", 800, true, 150, Want::Owner},
+    };
+    for (const auto& c : cases) {
+        TcxDBVerticalGrid grid;
+        TcxCategoryRow& cat = grid.AddCategory(QStringLiteral("Une catégorie au titre bien plus long que ses lignes"));
+        grid.AddEditorRow(QStringLiteral("Name"), QStringLiteral("Nom"), TcxEditKind::Text, &cat);
+        TcxDBEditorRow& tension = grid.AddEditorRow(QStringLiteral("U"), longCaption, TcxEditKind::Text, &cat);
+        tension.SetVisible(c.longShown);
+        if (c.ownerWidth)
+            grid.setColumnWidth(0, c.ownerWidth);
+        grid.resize(c.gridWidth, 300);
+        grid.show();
+        QApplication::processEvents();
+        const int width = grid.columnWidth(0);
+        switch (c.want) {
+        case Want::Start: EXPECT_EQ(width, TcxDBVerticalGrid::kCaptionWidth) << c.label; break;
+        case Want::Owner: EXPECT_EQ(width, c.ownerWidth) << c.label; break;
+        case Want::Fitted:
+            EXPECT_GE(width, 2 * grid.indentation() + QFontMetrics(grid.font()).horizontalAdvance(longCaption))
+                << c.label;
+            EXPECT_LE(width, grid.viewport()->width() * 3 / 5) << c.label;
+            break;
+        }
+        // Shown again wider, a fitted column stays fitted; one sized by its owner stays.
+        grid.resize(c.gridWidth + 200, 300);
+        QApplication::processEvents();
+        if (c.want == Want::Owner) {
+            EXPECT_EQ(grid.columnWidth(0), c.ownerWidth) << c.label;
+        } else if (c.want == Want::Fitted) {
+            EXPECT_EQ(grid.columnWidth(0), width) << c.label;
+        }
+    }
 }
 
 } // namespace
