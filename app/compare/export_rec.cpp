@@ -19,6 +19,7 @@
 
 #include <QFileInfo>
 #include <charconv>
+#include <cstddef>
 #include <exception>
 #include <stdexcept>
 #include <memory>
@@ -55,6 +56,21 @@ struct TDumpProgress {
             main->ProgressEnd();
     }
 };
+
+// The part of a circuit's record its dump writes: TabAmont to CabContenu.
+constexpr int32_t kDumpedFrom = int32_t(offsetof(TRecCir, DataSais.TabAmont));
+constexpr int32_t kDumpedSize =
+    int32_t(offsetof(TRecCir, DataSais.CabContenu) + sizeof(TRecCir{}.DataSais.CabContenu)) - kDumpedFrom;
+
+// Circuit `index` as its dump needs it (as LitCir tells): the dumped part
+// read alone into `rec`, whose other bytes are left as they are; the record
+// read whole where the part cannot be read so.
+bool ReadDumpedCircuit(TProjectDocument& doc, int index, TRecCir& rec)
+{
+    if (doc.Circuits().ReadStoredPart(index, kDumpedFrom, kDumpedSize, reinterpret_cast<char*>(&rec) + kDumpedFrom))
+        return !rec.DataSais.RepCir.isEmpty();
+    return doc.LitCir(index, rec);
+}
 
 } // namespace
 
@@ -268,9 +284,8 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
     progress.Start(total);
     const QFileInfo fi(fileName);
     const QString output = fi.path() + QLatin1Char('/') + fi.completeBaseName() + ext;
-    // Every record is read once: through one view of the working copy, the
-    // distributions found by name from an index of their lists.
-    const TRecordReads reads(doc);
+    // Every record is read once, a circuit's dumped part alone; the
+    // distributions are found by name from an index of their lists.
     const TNameIndexScope boardNames(doc.TableauxItems()), trunkingNames(doc.KanaPrefsItems());
 
     int written = 0, step = 0;
@@ -287,7 +302,7 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
     if (ext.compare(QStringLiteral(".Ref"), Qt::CaseInsensitive) == 0) {
         FListRefElem.clear();
         for (int i = 1; i <= doc.Circuits().Count(); ++i) {
-            if (!doc.LitCir(i, cir))
+            if (!ReadDumpedCircuit(doc, i, cir))
                 break;
             ExportCir(cir);
             FListRefElem << cir.DataSais.RepCir.text();
@@ -298,7 +313,7 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
         progress.Start(FListRefElem.size());
         for (const QString& mark : std::as_const(FListRefElem)) {
             const int no = doc.Circuits().NoItem(mark);
-            if (no <= 0 || !doc.LitCir(no, cir))
+            if (no <= 0 || !ReadDumpedCircuit(doc, no, cir))
                 continue;
             ExportCir(cir);
             ++written;

@@ -584,6 +584,20 @@ bool TAfrListItems::Reorder(const std::vector<int>& order)
 
 bool TAfrListItems::ReadItem(void* item, int32_t fSeek) { return ReadVia(OnReadItem, FOwner, item, Size(), fSeek); }
 
+bool TAfrListItems::ReadStoredPart(int index, int32_t offset, int32_t size, void* out) const
+{
+    const TIdx* item = GetIdx(index);
+    if (OnReadItem || !FOwner || !item || item->IdxSeek < fixedpart::kFixedPartSize || offset < 0 || size <= 0 ||
+        offset > Size() - size)
+        return false;
+    try {
+        return FOwner->ReadAff(out, size, item->IdxSeek + offset);
+    } catch (const EFerError&) {
+        // The whole read meets the error again, and tells it as it does.
+        return false;
+    }
+}
+
 bool TAfrListItems::WriteItem(const void* item, int32_t fSeek, bool deleted)
 {
     FDelete = deleted;

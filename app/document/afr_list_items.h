@@ -157,6 +157,12 @@ public:
     // Record access through the events, else through the owner.
     bool ReadItem(void* item, int32_t fSeek);
     bool WriteItem(const void* item, int32_t fSeek, bool deleted);
+    // Reads `size` bytes from `offset` of the stored record of entry `index`
+    // alone, through the owner, into `out`. False where the list reads its
+    // records through its event, the entry has no stored record, the part lies
+    // outside the record or the read fails (an error of the project's kind
+    // included): the caller then reads the record whole (`out` may hold zeros).
+    bool ReadStoredPart(int index, int32_t offset, int32_t size, void* out) const;
 
     static int32_t SizeRec(uint8_t tRec) { return TAfrDicItems::SizeRec(tRec); }
     static uint16_t UndoType(uint8_t tRec, bool deleted) { return TAfrDicItems::UndoType(tRec, deleted); }

@@ -6,9 +6,16 @@
 #include "editing/current_distrib_ops.h"
 #include "records/rec_cir.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace fer {
+
+namespace {
+// Where a circuit's lock byte lies in its record.
+constexpr int32_t kLockOffset = int32_t(offsetof(TRecCir, DataSais.Verrou));
+static_assert(sizeof(TRecCir{}.DataSais.Verrou) == 1);
+} // namespace
 
 void VerrouTab(TProjectDocument& doc, const QString& tabRepere, bool value)
 {
@@ -63,10 +70,17 @@ void VerrouAfr(TProjectDocument& doc, bool value)
                 doc.EcritSource(false);
             }
         // A record whose lock byte already holds the value is left as it is:
-        // writing it again would change no byte of the project.
+        // writing it again would change no byte of the project. The byte is
+        // read alone first; a record is read whole only to be changed.
         const std::uint8_t raw = value ? 1 : 0;
+        const auto holds = [raw](const TListCircuits& list, int i) {
+            std::uint8_t stored = 0;
+            return list.ReadStoredPart(i, kLockOffset, 1, &stored) && stored == raw;
+        };
         TListCircuits& asso = doc.CircuitsAsso();
         for (int i = 1; i <= asso.Count(); ++i) {
+            if (holds(asso, i))
+                continue;
             TRecCir rec{};
             if (!doc.LitCirAss(i, rec) || rec.DataSais.Verrou.raw == raw)
                 continue;
@@ -75,6 +89,8 @@ void VerrouAfr(TProjectDocument& doc, bool value)
         }
         TListCircuits& circuits = doc.Circuits();
         for (int i = 1; i <= circuits.Count(); ++i) {
+            if (holds(circuits, i))
+                continue;
             TRecCir rec{};
             if (!doc.LitCir(i, rec) || rec.DataSais.Verrou.raw == raw)
                 continue;

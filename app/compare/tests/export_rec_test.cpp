@@ -129,6 +129,47 @@ TEST_F(RecordDump, EachDumpShowsTheRecordsAsLastWrittenAndLeavesTheFileReadAsBef
     }
 }
 
+// A circuit's dumped part read alone gives the dump its whole record gives
+// (read so where the list reads through its event): each circuit's fields
+// whole, whatever the circuit read before it held.
+TEST_F(RecordDump, ACircuitsDumpedPartReadAloneGivesTheDumpOfItsWholeRecord)
+{
+    const struct {
+        const char* mark;
+        QString style;
+        TContenu contenu;
+    } changes[] = {{"C2", QString(25, QLatin1Char('S')), TContenu::tc3PN},
+                   {"C3", QStringLiteral("x"), TContenu::tcPN},
+                   {"C5", QString(), TContenu::tc3P}};
+    for (const auto& c : changes) {
+        TRecCir cir{};
+        ASSERT_TRUE(doc->LitCir(QString::fromLatin1(c.mark), cir));
+        cir.DataSais.Style.setText(c.style);
+        cir.DataSais.CabContenu = c.contenu;
+        ASSERT_TRUE(doc->EcritCir(QString::fromLatin1(c.mark), cir, nullptr));
+    }
+    TListCircuits& circuits = doc->Circuits();
+    for (const char* ext : {".Ref", ".Tst"}) {
+        const bool ref = std::string_view(ext) == ".Ref";
+        circuits.OnReadItem = nullptr;
+        ExportRecords(nullptr, doc->FileName(), ref, doc.get(), false);
+        const QByteArray byParts = ReadAll(dir.filePath(QStringLiteral("Exemple") + ext));
+        circuits.OnReadItem = [this](void* item, int32_t size, int32_t seek) { return doc->ReadAff(item, size, seek); };
+        ExportRecords(nullptr, doc->FileName(), ref, doc.get(), false);
+        const QByteArray whole = ReadAll(dir.filePath(QStringLiteral("Exemple") + ext));
+        circuits.OnReadItem = nullptr;
+        EXPECT_EQ(byParts, whole) << ext;
+        const QStringList lines = Lines(ext);
+        EXPECT_EQ(Count(lines, "Signature=CIR"), 7) << ext;
+        for (const auto& c : changes) {
+            const QString title = QStringLiteral("RepCir=%1  \u00A8  (%2)").arg(QLatin1String(c.mark), c.style);
+            const int at = int(lines.indexOf(title));
+            ASSERT_GE(at, 0) << ext << " " << c.mark;
+            EXPECT_EQ(lines[at + 1], QStringLiteral("CabContenu=%1").arg(int(c.contenu))) << ext << " " << c.mark;
+        }
+    }
+}
+
 TEST_F(RecordDump, OnlyAProjectFileIsDumped)
 {
     ExportRec()->FCurDoc = doc.get();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 using namespace fer;
@@ -362,4 +364,66 @@ TEST(AfrListItems, ASearchByNameAnswersTheFirstItemOfThatNameWhateverTheDictiona
     dic.Add("TD3", td3);
     td3->Repere.setText("TD3");
     EXPECT_EQ(boards.NoItem("TD3"), 1);
+}
+
+// A part of a stored record read alone is the same bytes as that part of the
+// record read whole; a part the list cannot read so is refused, and the
+// caller reads the record whole.
+TEST(AfrListItems, APartOfAStoredRecordIsThoseBytesOfTheWholeRecordOrRefused)
+{
+    TMemoryOwner owner;
+    TAfrListItems circuits(&owner, 100, kRecCirFirst);
+    const int32_t size = circuits.Size();
+    // Two records after the fixed part, each byte telling its place; a third item never written.
+    for (int r = 0; r < 2; ++r) {
+        TIdx* item = AddCircuit(circuits, QStringLiteral("C%1").arg(r + 1), "TGBT");
+        item->IdxSeek = kFixedPartSize + r * size;
+    }
+    AddCircuit(circuits, "C3", "TGBT")->IdxSeek = 0;
+    owner.file.resize(kFixedPartSize + 2 * size);
+    for (int32_t i = kFixedPartSize; i < owner.file.size(); ++i)
+        owner.file[i] = char(i * 7 + i / 251);
+    const struct {
+        int index;
+        int32_t offset, size;
+        bool read;
+    } rows[] = {{1, 0, 1, true},         {2, 0, size, true},      {2, 516, 1, true},        {1, 9, 157, true},
+                {2, size - 1, 1, true},  {1, size - 1, 2, false}, {1, -1, 1, false},        {1, 0, 0, false},
+                {1, 0, -4, false},       {1, size, 1, false},     {0, 0, 1, false},         {3, 0, 1, false},
+                {4, 0, 1, false},        {1, 1, INT32_MAX, false}};
+    for (const auto& r : rows) {
+        std::vector<char> part(size_t(r.read ? r.size : 0) + 8, '\x5A');
+        EXPECT_EQ(circuits.ReadStoredPart(r.index, r.offset, r.size, part.data()), r.read)
+            << r.index << " " << r.offset << " " << r.size;
+        if (!r.read)
+            continue;
+        std::vector<char> whole(size);
+        ASSERT_TRUE(circuits.ReadItem(whole.data(), circuits.GetIdx(r.index)->IdxSeek));
+        EXPECT_EQ(std::vector<char>(part.begin(), part.begin() + r.size),
+                  std::vector<char>(whole.begin() + r.offset, whole.begin() + r.offset + r.size))
+            << r.index << " " << r.offset;
+        // Nothing past the part is written.
+        EXPECT_EQ(part[r.size], '\x5A');
+    }
+    // A list that reads its records through its event is not read past it.
+    circuits.OnReadItem = [](void*, int32_t, int32_t) { return true; };
+    char byte = 0;
+    EXPECT_FALSE(circuits.ReadStoredPart(1, 0, 1, &byte));
+    // Nor is a list without an owner.
+    TAfrListItems orphan(nullptr, 10, kRecCirFirst);
+    AddCircuit(orphan, "C1", "TGBT")->IdxSeek = kFixedPartSize;
+    EXPECT_FALSE(orphan.ReadStoredPart(1, 0, 1, &byte));
+}
+
+// An error of the project's kind while a part is read is no failure of the
+// caller: the part is refused, and the whole read meets the error again.
+TEST(AfrListItems, AnErrorWhileAPartIsReadRefusesThePart)
+{
+    struct TFailingOwner : TMemoryOwner {
+        bool ReadAff(void*, int32_t, int32_t) override { throw EFerError(QStringLiteral("lecture impossible")); }
+    } owner;
+    TAfrListItems circuits(&owner, 100, kRecCirFirst);
+    AddCircuit(circuits, "C1", "TGBT")->IdxSeek = kFixedPartSize;
+    char byte = 0;
+    EXPECT_FALSE(circuits.ReadStoredPart(1, 0, 1, &byte));
 }

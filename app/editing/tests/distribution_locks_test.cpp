@@ -103,6 +103,23 @@ TEST_F(DistributionLocks, TheProjectsUnlockWritesOnlyTheCircuitsThatWereLocked)
     EXPECT_LT(undo->Journal().FileSize() - again + 2 * int64_t(sizeof(TRecCir)), threeUnlocked);
 }
 
+// Lists that read their records through their event are read whole, a lock
+// byte as the rest: the project's lock and unlock reach every circuit alike.
+TEST_F(DistributionLocks, TheProjectsLockAndUnlockReachEveryCircuitOfListsReadThroughTheirEvent)
+{
+    Sample();
+    AddAssociated();
+    const auto read = [this](void* item, int32_t size, int32_t seek) { return window->ReadAff(item, size, seek); };
+    window->Circuits().OnReadItem = read;
+    window->CircuitsAsso().OnReadItem = read;
+    VerrouTab(*window, "TD1", true);
+    ASSERT_EQ(LockedOnes(), (QStringList{"C6", "C7", "A1"}));
+    VerrouAfr(*window, true);
+    EXPECT_EQ(LockedOnes(), (QStringList{"C1", "C2", "C3", "C4", "C5", "C6", "C7", "A1", "A2"}));
+    VerrouAfr(*window, false);
+    EXPECT_EQ(LockedOnes(), QStringList());
+}
+
 TEST_F(DistributionLocks, AReadOnlyProjectTakesNoLock)
 {
     Sample();
