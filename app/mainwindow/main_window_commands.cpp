@@ -6,6 +6,7 @@
 #include "mainwindow/project_save_dialog.h"
 #include "mainwindow/project_file_delete.h"
 
+#include "projectwindow/circuit_navigation.h"
 #include "projectwindow/mdi_child.h"
 #include "document/project_window_routines.h"
 #include "helpers/busy_cursor.h"
@@ -100,6 +101,7 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     const TRecCir cir = child->CurrentCir();
     c.onScreenKind = cir.DataSais.TypRecepteur;
     c.onScreenRef = !cir.DataSais.RepCir.text().isEmpty();
+    c.neighbours = CirPredSuccAvailable(*child);
     if (QAction* find = Command(QStringLiteral("ActCirFind")))
         c.findChecked = find->isChecked();
     // What the work views know (selections, active cells, locks) they add themselves.

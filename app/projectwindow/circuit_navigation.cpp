@@ -62,13 +62,21 @@ int UpstreamCircuitNumber(TMDIChild& doc)
 
 namespace {
 
-intptr_t MoveToCircuit(TMDIChild& doc, bool next)
+// The edited circuit's mark, in a buffer the view may read while it answers.
+using TMarkBuffer = std::array<char16_t, 26>;
+
+TMarkBuffer EditedMark(const TMDIChild& doc)
 {
-    // The edited circuit's mark, in a buffer the view may read while it answers.
-    std::array<char16_t, 26> mark{};
+    TMarkBuffer mark{};
     const QString text = doc.FRecFer.DonEcranCir.DataSais.RepCir.text().left(25);
     for (int i = 0; i < text.size(); ++i)
         mark[size_t(i)] = text.at(i).unicode();
+    return mark;
+}
+
+intptr_t MoveToCircuit(TMDIChild& doc, bool next)
+{
+    const TMarkBuffer mark = EditedMark(doc);
     return doc.SendToActiveView(platform::WM_MOVE_TO_CIRCUIT, next ? 1 : 0, reinterpret_cast<intptr_t>(mark.data()));
 }
 
@@ -77,6 +85,14 @@ intptr_t MoveToCircuit(TMDIChild& doc, bool next)
 intptr_t CirPred(TMDIChild& doc) { return MoveToCircuit(doc, false); }
 
 intptr_t CirSucc(TMDIChild& doc) { return MoveToCircuit(doc, true); }
+
+uint32_t CirPredSuccAvailable(TMDIChild& doc)
+{
+    if (doc.FRecFer.DonEcranCir.DataSais.RepCir.text().isEmpty())
+        return 0;
+    const TMarkBuffer mark = EditedMark(doc);
+    return uint32_t(doc.SendToActiveView(platform::WM_HAS_PREV_NEXT, 0, reinterpret_cast<intptr_t>(mark.data())));
+}
 
 namespace {
 

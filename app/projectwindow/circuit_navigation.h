@@ -25,6 +25,10 @@ int UpstreamCircuitNumber(TMDIChild& doc);
 // selection from the edited circuit; the view's answer (0: no move).
 intptr_t CirPred(TMDIChild& doc);
 intptr_t CirSucc(TMDIChild& doc);
+// Whether the active view has a circuit before and after the edited one, as
+// it answers: low 16 bits a previous one, high 16 bits a next one; 0 without
+// an edited circuit or without a view.
+uint32_t CirPredSuccAvailable(TMDIChild& doc);
 
 // "Circuit amont": the circuit sheet opens on the upstream circuit; false
 // when there is none (or no sheet).
