@@ -4,13 +4,16 @@
 #include "controls/fspread8.h"
 #include "mainwindow/command_surfaces.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/ribbon_layout.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
 #include "sample_projects_fixture.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBox>
 
@@ -122,6 +125,59 @@ TEST_F(BusySurfaces, ADialogPeriodLeavesTheActiveProjectWindowUsableInASeenWindo
     EXPECT_TRUE(window->menuBar()->isEnabled());
     child->SetAffModified(false);
     other->SetAffModified(false);
+}
+
+// What the user sees of each main menu: greyed when the bar or its own item is.
+QMap<QString, bool> menusShownEnabled(TMainFerlan5& window)
+{
+    QMap<QString, bool> shown;
+    for (const TSubMenuDef& def : MainMenuDefs()) {
+        const QString name = QString::fromLatin1(def.name);
+        const QMenu* menu = window.Surfaces().menus.value(name);
+        EXPECT_NE(menu, nullptr) << def.name;
+        if (menu)
+            shown.insert(name, window.menuBar()->isEnabled() && menu->menuAction()->isEnabled());
+    }
+    return shown;
+}
+
+// While a calculation's dialog holds its period, no main menu shows enabled,
+// "Insertion" no more than the others, whatever the idle passes and the
+// activations do meanwhile; when it ends each menu shows its own rule again.
+TEST_F(BusySurfaces, ADialogPeriodGreysEveryMainMenuAndItsEndGivesEachItsRuleBack)
+{
+    shown();
+    TMDIChild* child = openedCopy(QStringLiteral("menus.afr"));
+    ASSERT_NE(child, nullptr);
+    const QString insertion = QStringLiteral("dxBarSubItem6");
+    const struct {
+        const char* view;
+        bool insertion;
+    } cases[] = {{"ActDispTableur", false}, {"ActDispUnifTab", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        window->ActDispActiveWorkExecute(QString::fromLatin1(c.view), child);
+        QCoreApplication::processEvents();
+        window->UpdateMenuItems();
+        const QMap<QString, bool> before = menusShownEnabled(*window);
+        ASSERT_EQ(before.value(insertion), c.insertion);
+        ASSERT_TRUE(before.value(QStringLiteral("Circuits1")));
+
+        QDialog dialog;
+        ASSERT_TRUE(window->EnableWindows(&dialog, true, false));
+        for (int pass = 0; pass < 3; ++pass) {
+            if (pass == 1)
+                window->UpdateMenuItems();
+            if (pass == 2)
+                window->FormActivate(true);
+            QCoreApplication::processEvents();
+            for (const auto& [name, enabled] : menusShownEnabled(*window).asKeyValueRange())
+                EXPECT_FALSE(enabled) << name.toStdString() << " pass " << pass;
+        }
+        ASSERT_TRUE(window->EnableWindows(&dialog, false, false));
+        EXPECT_EQ(menusShownEnabled(*window), before);
+    }
+    child->SetAffModified(false);
 }
 
 } // namespace
