@@ -1,11 +1,12 @@
 #include "platform/instance/single_instance.h"
 
+#include "platform/instance/start_lock.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cerrno>
@@ -125,9 +126,7 @@ bool SingleInstance::handOverOrListen(const QString& commandLine, bool* listenFa
         return true;
     // No running instance answered: take the lock so that two starts at the
     // same moment do not both become first, then look once more.
-    QLockFile lock(m_lockPath);
-    lock.setStaleLockTime(10000);
-    lock.tryLock(kAnswerTimeoutMs);
+    const TStartLock lock(m_lockPath, kAnswerTimeoutMs);
     if (sendTo(commandLine, kConnectTimeoutMs) != SendResult::NoInstance)
         return true;
     QLocalServer::removeServer(m_socketPath);
