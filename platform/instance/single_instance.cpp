@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -32,6 +33,14 @@ QString privateTempDir()
     if ((st.st_mode & 0077) != 0 && ::chmod(path.constData(), 0700) != 0)
         return {};
     return QFile::decodeName(path);
+}
+
+// A folder of this user's alone: theirs, not a link, closed to everyone else.
+bool IsPrivateFolder(const QString& dir)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 0077) == 0;
 }
 
 QString instanceDir()
@@ -131,7 +140,11 @@ bool SingleInstance::handOverOrListen(const QString& commandLine, bool* listenFa
         return true;
     QLocalServer::removeServer(m_socketPath);
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // In a folder of the user's alone the socket is out of everyone else's
+    // reach as it is made; elsewhere it is made in a private folder of its own
+    // first and moved into place with the user's rights only.
+    m_server->setSocketOptions(IsPrivateFolder(QFileInfo(m_socketPath).absolutePath()) ? QLocalServer::NoOptions
+                                                                                       : QLocalServer::UserAccessOption);
     if (!m_server->listen(m_socketPath)) {
         delete m_server;
         m_server = nullptr;
