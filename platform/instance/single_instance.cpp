@@ -143,8 +143,9 @@ bool SingleInstance::handOverOrListen(const QString& commandLine, bool* listenFa
     // In a folder of the user's alone the socket is out of everyone else's
     // reach as it is made; elsewhere it is made in a private folder of its own
     // first and moved into place with the user's rights only.
-    m_server->setSocketOptions(IsPrivateFolder(QFileInfo(m_socketPath).absolutePath()) ? QLocalServer::NoOptions
-                                                                                       : QLocalServer::UserAccessOption);
+    m_server->setSocketOptions(IsPrivateFolder(QFileInfo(m_socketPath).absolutePath())
+                                   ? QLocalServer::NoOptions
+                                   : QLocalServer::UserAccessOption);
     if (!m_server->listen(m_socketPath)) {
         delete m_server;
         m_server = nullptr;

@@ -20,7 +20,8 @@ constexpr auto kRetryStep = std::chrono::milliseconds(10);
 // that let go between this start's open and its lock).
 bool StillNamed(int fd, const QByteArray& path)
 {
-    struct stat held {}, named {};
+    struct stat held {};
+    struct stat named {};
     return ::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_dev == named.st_dev &&
            held.st_ino == named.st_ino;
 }

@@ -42,8 +42,8 @@ TWorkingFolder FilledFolder(const QString& outside)
 
 struct RemovalCase {
     const char* name;
-    bool inScope;         // within the run's scope (on a thread) or not (at once)
-    bool insideWorkRoot;  // a folder the direct removal deletes
+    bool inScope;        // within the run's scope (on a thread) or not (at once)
+    bool insideWorkRoot; // a folder the direct removal deletes
 };
 
 void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.name; }

@@ -187,7 +187,8 @@ TEST_P(SingleInstanceFolderRights, SocketIsTheUsersAlone)
     SingleInstance first(QStringLiteral("Pravelo5.16"));
     ASSERT_FALSE(first.handOverOrListen(QStringLiteral("x")));
     ASSERT_TRUE(first.isFirst());
-    struct stat dir {}, socket {};
+    struct stat dir {};
+    struct stat socket {};
     ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &dir), 0);
     ASSERT_EQ(::lstat(QFile::encodeName(first.socketPath()).constData(), &socket), 0);
     EXPECT_TRUE(S_ISSOCK(socket.st_mode));
@@ -197,7 +198,8 @@ TEST_P(SingleInstanceFolderRights, SocketIsTheUsersAlone)
     EXPECT_EQ(first.pendingText(), QStringLiteral("y"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rights, SingleInstanceFolderRights, ::testing::Values(mode_t(0700), mode_t(0755), mode_t(0777)),
+INSTANTIATE_TEST_SUITE_P(Rights, SingleInstanceFolderRights,
+                         ::testing::Values(mode_t(0700), mode_t(0755), mode_t(0777)),
                          [](const ::testing::TestParamInfo<mode_t>& info) {
                              return "Mode" + std::to_string(info.param >> 6) + std::to_string((info.param >> 3) & 7) +
                                     std::to_string(info.param & 7);

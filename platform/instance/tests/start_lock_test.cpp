@@ -60,8 +60,7 @@ TEST_P(StartLockTakesOver, WhatAGoneStartLeft)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Pravelo5.16.lock"));
     switch (GetParam().left) {
-    case Left::Nothing:
-        break;
+    case Left::Nothing: break;
     case Left::OldStyleFileOfADeadProcess: {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
