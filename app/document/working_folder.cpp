@@ -1,5 +1,6 @@
 #include "document/working_folder.h"
 
+#include "document/folder_removals.h"
 #include "document/project_document.h"
 #include "document/project_window_routines.h"
 #include "document/recovered_documents.h"
@@ -222,11 +223,9 @@ bool RemoveWorkingFolder(const TWorkingFolder& folder)
 {
     if (!folder.IsSet())
         return true;
-    const QString root = QDir::fromNativeSeparators(GetTempPathForAfr());
-    const QString dir = QDir::cleanPath(folder.folder);
-    // Only a folder strictly below the working root, and not through a link.
-    if (root.isEmpty() || dir == QDir::cleanPath(root) || !IsInsideFolder(dir, root) || QFileInfo(dir).isSymLink())
+    if (!IsRemovableWorkingFolder(folder))
         return false;
+    const QString dir = QDir::cleanPath(folder.folder);
     QDir d(dir);
     if (!d.exists())
         return true;

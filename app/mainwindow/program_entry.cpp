@@ -1,6 +1,7 @@
 #include "mainwindow/program_entry.h"
 
 #include "controls/images_module.h"
+#include "document/folder_removals.h"
 #include "controls/standard_icon_style.h"
 #include "helpers/cir_predicates.h"
 #include "helpers/fer_exceptions.h"
@@ -64,6 +65,9 @@ void endRun()
 
 int ProgramEntry(QApplication& app)
 {
+    // The closed projects' working folders go on threads of their own while
+    // the run ends; the run waits for them as it returns, on every way out.
+    const TFolderRemovalsScope folderRemovals;
     // Relative names are made absolute against this start's folder, so that a
     // first instance running elsewhere finds them.
     QStringList arguments = AbsoluteCommandLine(QCoreApplication::arguments(), QDir::currentPath());

@@ -16,6 +16,7 @@
 #include "converters/conversion_chain.h"
 #include "records/file_version.h"
 #include "document/project_file_layout.h"
+#include "document/folder_removals.h"
 #include "document/working_copy_fill.h"
 #include "projectwindow/project_undo.h"
 #include "document/project_window_routines.h"
@@ -202,7 +203,7 @@ void TMDIChild::ReleaseTmpFiles()
     FFileLock.Unlock();
     FOwnedUndo.reset();
     if (FWork.IsSet())
-        RemoveWorkingFolder(FWork);
+        DiscardWorkingFolder(std::move(FWork));
     FWork = TWorkingFolder{};
 }
 

@@ -1,11 +1,13 @@
 #include "platform/instance/single_instance.h"
 
+#include "platform/instance/start_lock.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cerrno>
@@ -31,6 +33,14 @@ QString privateTempDir()
     if ((st.st_mode & 0077) != 0 && ::chmod(path.constData(), 0700) != 0)
         return {};
     return QFile::decodeName(path);
+}
+
+// A folder of this user's alone: theirs, not a link, closed to everyone else.
+bool IsPrivateFolder(const QString& dir)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 0077) == 0;
 }
 
 QString instanceDir()
@@ -125,14 +135,17 @@ bool SingleInstance::handOverOrListen(const QString& commandLine, bool* listenFa
         return true;
     // No running instance answered: take the lock so that two starts at the
     // same moment do not both become first, then look once more.
-    QLockFile lock(m_lockPath);
-    lock.setStaleLockTime(10000);
-    lock.tryLock(kAnswerTimeoutMs);
+    const TStartLock lock(m_lockPath, kAnswerTimeoutMs);
     if (sendTo(commandLine, kConnectTimeoutMs) != SendResult::NoInstance)
         return true;
     QLocalServer::removeServer(m_socketPath);
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // In a folder of the user's alone the socket is out of everyone else's
+    // reach as it is made; elsewhere it is made in a private folder of its own
+    // first and moved into place with the user's rights only.
+    m_server->setSocketOptions(IsPrivateFolder(QFileInfo(m_socketPath).absolutePath())
+                                   ? QLocalServer::NoOptions
+                                   : QLocalServer::UserAccessOption);
     if (!m_server->listen(m_socketPath)) {
         delete m_server;
         m_server = nullptr;

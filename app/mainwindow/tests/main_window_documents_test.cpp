@@ -3,6 +3,7 @@
 #include "projectwindow/mdi_child.h"
 #include "helpers/message_dialogs.h"
 #include "circuits/list_circuits.h"
+#include "document/folder_removals.h"
 #include "document/source_data.h"
 #include "editing/distribution_locks.h"
 #include "records/rec_cir.h"
@@ -788,6 +789,34 @@ TEST_F(Documents, TheDiagramsFolderIsWatchedUntilTheProgramsCloseIsAccepted)
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(w.ProjectWindows().isEmpty());
     EXPECT_TRUE(monitor->directories().isEmpty());
+}
+
+// A project window closed in the program's run: its working folder goes on a
+// thread of its own while the program goes on, and is gone when the run ends;
+// a refused close keeps it.
+TEST_F(Documents, AClosedProjectsWorkingFolderIsGoneWhenTheRunEnds)
+{
+    QString folder;
+    {
+        const TFolderRemovalsScope run;
+        TMainFerlan5& w = shown();
+        TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("a.afr")), false, false);
+        ASSERT_NE(child, nullptr);
+        QCoreApplication::processEvents();
+        folder = child->FWork.folder;
+        ASSERT_FALSE(folder.isEmpty());
+        ASSERT_TRUE(QFileInfo::exists(folder));
+        child->SetDocState(tsOperational);
+        child->SetAffModified(true);
+        answer = mrCancel;
+        EXPECT_FALSE(w.close());
+        EXPECT_TRUE(QFileInfo::exists(folder));
+        answer = mrNo;
+        EXPECT_TRUE(w.close());
+        EXPECT_TRUE(w.ProjectWindows().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 } // namespace

@@ -166,4 +166,43 @@ INSTANTIATE_TEST_SUITE_P(TemporaryFolder, SingleInstanceWithoutRuntimeFolder,
                              return std::string(info.param.name);
                          });
 
+// Whatever the rights of the socket's folder, a first instance's socket is
+// reached by this user alone (through its folder or by its own rights), and a
+// second start still hands over.
+class SingleInstanceFolderRights : public ::testing::TestWithParam<mode_t> {
+protected:
+    QTemporaryDir m_dir;
+    int argc = 1;
+    char name[2] = "t";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication app{argc, argv};
+};
+
+TEST_P(SingleInstanceFolderRights, SocketIsTheUsersAlone)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("instances"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), GetParam()), 0);
+    ScopedEnv test("FERLAN_INSTANCE_DIR", folder.toLocal8Bit().constData());
+    SingleInstance first(QStringLiteral("Pravelo5.16"));
+    ASSERT_FALSE(first.handOverOrListen(QStringLiteral("x")));
+    ASSERT_TRUE(first.isFirst());
+    struct stat dir {};
+    struct stat socket {};
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &dir), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(first.socketPath()).constData(), &socket), 0);
+    EXPECT_TRUE(S_ISSOCK(socket.st_mode));
+    EXPECT_TRUE((dir.st_mode & 0077) == 0 || (socket.st_mode & 0077) == 0)
+        << std::oct << "folder " << (dir.st_mode & 0777) << " socket " << (socket.st_mode & 0777);
+    EXPECT_TRUE(handOverFromThread(QStringLiteral("Pravelo5.16"), QStringLiteral("y")));
+    EXPECT_EQ(first.pendingText(), QStringLiteral("y"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rights, SingleInstanceFolderRights,
+                         ::testing::Values(mode_t(0700), mode_t(0755), mode_t(0777)),
+                         [](const ::testing::TestParamInfo<mode_t>& info) {
+                             return "Mode" + std::to_string(info.param >> 6) + std::to_string((info.param >> 3) & 7) +
+                                    std::to_string(info.param & 7);
+                         });
+
 } // namespace
