@@ -413,8 +413,8 @@ void TFolio::ImportDictionaryFromFile(const QString& fileName)
     }
     for (int s = 0; s < sections.Count(); ++s) {
         const QString section = sections[s];
-        platform::TStringList keys;
-        ini.ReadSection(section, keys);
+        // Each key with the value a read of it by name gives.
+        const auto entries = ini.document().readEntries(section);
         const int lcid = (section.size() == 2 || section.size() == 3) ? TFolioLanguages::GetLCIDFromExt(section) : 0;
         if (lcid != 0) {
             TFolioLanguage* lang = FLanguages.Add(lcid);
@@ -424,9 +424,7 @@ void TFolio::ImportDictionaryFromFile(const QString& fileName)
             }
             if (FCurrentLanguage < 0)
                 FCurrentLanguage = 0;
-            for (int k = 0; k < keys.Count(); ++k) {
-                const QString key = keys[k];
-                const QString value = ini.ReadString(section, key, QString());
+            for (const auto& [key, value] : entries) {
                 if (key.startsWith(QLatin1Char('#')))
                     lang->Entries.Add(key + QLatin1Char('=') + value);
                 else
@@ -435,8 +433,8 @@ void TFolio::ImportDictionaryFromFile(const QString& fileName)
             lang->ResolveCharSet();
             continue;
         }
-        for (int k = 0; k < keys.Count(); ++k)
-            FParams.Add(keys[k] + QLatin1Char('=') + ini.ReadString(section, keys[k], QString()));
+        for (const auto& [key, value] : entries)
+            FParams.Add(key + QLatin1Char('=') + value);
     }
     FFactEchelleTxt = AcadFile ? 1.0 : 2.27;
 }
