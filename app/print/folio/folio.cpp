@@ -303,6 +303,7 @@ void TFolio::ImportFromFile(const QString& fileName)
         logError(QStringLiteral("Le modèle de folio %1 est illisible : %2")
                      .arg(info.fileName(), QString::fromUtf8(e.what())));
     }
+    forgetMeasuredPicture();
     if (FLanguages.isEmpty())
         logError(QStringLiteral("Le modèle de folio %1 n'a aucune section de langue : les pages sont imprimées sans "
                                 "cadre.")
@@ -343,8 +344,15 @@ QString TFolio::findTemplateFile(const QString& fileName) const
     return QString();
 }
 
+void TFolio::forgetMeasuredPicture()
+{
+    m_measuredFile.clear();
+    m_measuredPicture = platform::TMetafile();
+}
+
 void TFolio::ImportDictionaryFromFile(const QString& fileName)
 {
+    forgetMeasuredPicture();
     const platform::TIniFile ini(fileName, false);
     platform::TStringList sections;
     ini.ReadSections(sections);
@@ -385,10 +393,13 @@ void TFolio::ImportDictionaryFromFile(const QString& fileName)
         if (isMetafileName(WMFFile)) {
             platform::TMetafile picture;
             QString error;
-            if (picture.LoadFromFile(WMFFile, &error))
+            if (picture.LoadFromFile(WMFFile, &error)) {
                 SetSize(picture.MMWidth() / 10, picture.MMHeight() / 10);
-            else
+                m_measuredFile = WMFFile;
+                m_measuredPicture = std::move(picture);
+            } else {
                 logError(error);
+            }
         } else if (isCadName(WMFFile)) {
             AcadFile = true;
             // Measured only: its texts are not translated for that.
@@ -467,6 +478,7 @@ void TFolio::ImportScriptFromFile(const QString& fileName)
             values.removeFirst();
         DoScriptCommand(canvas, code, values);
     }
+    forgetMeasuredPicture();
 }
 
 void TFolio::DoScriptCommand(TCanvas& canvas, int code, const QStringList& v)
@@ -615,7 +627,15 @@ void TFolio::drawTemplate(TCanvas& canvas, const QString& file)
     if (isMetafileName(file)) {
         platform::TMetafile picture;
         QString error;
-        if (picture.LoadFromFile(file, &error)) {
+        bool loaded = false;
+        if (!m_measuredFile.isEmpty() && file == m_measuredFile) {
+            picture = std::move(m_measuredPicture);
+            loaded = true;
+        } else {
+            loaded = picture.LoadFromFile(file, &error);
+        }
+        forgetMeasuredPicture();
+        if (loaded) {
             FFondFolioPresent = true;
             const int w = picture.MMWidth() / 10, h = picture.MMHeight() / 10;
             FFolioWidth = std::max(FFolioWidth, w);

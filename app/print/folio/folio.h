@@ -219,6 +219,11 @@ private:
     int pageNumber() const;
 
     platform::TMetafile m_mf;
+    // The background picture the dictionary measured, kept for the script that
+    // follows to draw instead of loading it again; a failed load is not kept.
+    QString m_measuredFile;
+    platform::TMetafile m_measuredPicture;
+    void forgetMeasuredPicture();
     // The script's state.
     TPageRect m_scriptRect;
     // The enumeration's state.
