@@ -303,7 +303,7 @@ void TFolio::ImportFromFile(const QString& fileName)
         logError(QStringLiteral("Le modèle de folio %1 est illisible : %2")
                      .arg(info.fileName(), QString::fromUtf8(e.what())));
     }
-    forgetMeasuredPicture();
+    forgetDictionaryReads();
     if (FLanguages.isEmpty())
         logError(QStringLiteral("Le modèle de folio %1 n'a aucune section de langue : les pages sont imprimées sans "
                                 "cadre.")
@@ -314,13 +314,10 @@ void TFolio::ImportFromFile(const QString& fileName)
     }
 }
 
-QString TFolio::findTemplateFile(const QString& fileName) const
+QString TFolio::findTemplateFile(const QStringList& lines) const
 {
-    QString text;
-    if (!platform::readTextFile(fileName, text))
-        return QString();
     bool inScript = false;
-    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+    for (const QString& raw : lines) {
         QStringList values;
         GetValues(raw, values);
         if (values.isEmpty())
@@ -344,15 +341,17 @@ QString TFolio::findTemplateFile(const QString& fileName) const
     return QString();
 }
 
-void TFolio::forgetMeasuredPicture()
+void TFolio::forgetDictionaryReads()
 {
     m_measuredFile.clear();
     m_measuredPicture = platform::TMetafile();
+    m_linesFile.clear();
+    m_lines.clear();
 }
 
 void TFolio::ImportDictionaryFromFile(const QString& fileName)
 {
-    forgetMeasuredPicture();
+    forgetDictionaryReads();
     const platform::TIniFile ini(fileName, false);
     platform::TStringList sections;
     ini.ReadSections(sections);
@@ -389,7 +388,13 @@ void TFolio::ImportDictionaryFromFile(const QString& fileName)
         FFolioWidth = width;
         FFolioHeight = height;
         SetSize(width, height);
-        WMFFile = findTemplateFile(fileName);
+        // The script's lines, read once for the background's name and for the script.
+        QString text;
+        if (platform::readTextFile(fileName, text)) {
+            m_linesFile = fileName;
+            m_lines = text.split(QLatin1Char('\n'));
+        }
+        WMFFile = findTemplateFile(m_lines);
         if (isMetafileName(WMFFile)) {
             platform::TMetafile picture;
             QString error;
@@ -452,9 +457,18 @@ void TFolio::ImportDictionaryFromFile(const QString& fileName)
 
 void TFolio::ImportScriptFromFile(const QString& fileName)
 {
-    QString text;
-    if (!platform::readTextFile(fileName, text))
-        return;
+    QStringList lines;
+    if (!m_linesFile.isEmpty() && fileName == m_linesFile) {
+        lines = std::move(m_lines);
+    } else {
+        QString text;
+        if (!platform::readTextFile(fileName, text)) {
+            forgetDictionaryReads();
+            return;
+        }
+        lines = text.split(QLatin1Char('\n'));
+    }
+    m_linesFile.clear();
     m_mf.Clear();
     m_scriptRect = {};
     platform::TMetafileCanvas mc(m_mf, 254.0, 254.0);
@@ -462,7 +476,7 @@ void TFolio::ImportScriptFromFile(const QString& fileName)
     mc.painter().setPen(QPen(Qt::black, 0));
     mc.painter().setBrush(Qt::NoBrush);
     bool inScript = false;
-    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+    for (const QString& raw : lines) {
         QStringList values;
         GetValues(raw, values);
         if (values.isEmpty())
@@ -478,7 +492,7 @@ void TFolio::ImportScriptFromFile(const QString& fileName)
             values.removeFirst();
         DoScriptCommand(canvas, code, values);
     }
-    forgetMeasuredPicture();
+    forgetDictionaryReads();
 }
 
 void TFolio::DoScriptCommand(TCanvas& canvas, int code, const QStringList& v)
@@ -634,7 +648,7 @@ void TFolio::drawTemplate(TCanvas& canvas, const QString& file)
         } else {
             loaded = picture.LoadFromFile(file, &error);
         }
-        forgetMeasuredPicture();
+        forgetDictionaryReads();
         if (loaded) {
             FFondFolioPresent = true;
             const int w = picture.MMWidth() / 10, h = picture.MMHeight() / 10;

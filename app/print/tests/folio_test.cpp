@@ -538,4 +538,11 @@ TEST_F(Folio, TheBackgroundMeasuredIsTheOneDrawnAndAnEditedOneIsReadAgain)
     folio.ImportFromFile(inf);
     EXPECT_FALSE(folio.FFondFolioPresent);
     EXPECT_FALSE(folio.LoadErrors.isEmpty());
+
+    // An edited script is run as it now stands.
+    writeBackground(file("fond.emf"), 21000, 29700, 100);
+    writeFile(inf, QStringLiteral("BEGIN\n@LargCol 120\nDRAWMETAFILE 0,0,fond.emf\nEND\n[GENERAL]\n#VERSION=4\n[FRA]\n#TITLE=t\n"));
+    folio.ImportFromFile(inf);
+    EXPECT_EQ(folio.LargCols(), 120);
+    EXPECT_EQ(drawnAlone(folio), first);
 }
