@@ -261,6 +261,37 @@ std::vector<std::pair<QString, QString>> TIniDocument::rawEntries(const QString&
     return out;
 }
 
+std::vector<std::pair<QString, QString>> TIniDocument::readEntries(const QString& section) const
+{
+    std::vector<std::pair<QString, QString>> out = rawEntries(section);
+    bool ascii = true;
+    for (const auto& [k, v] : out)
+        ascii = ascii && isAscii(k);
+    // The first line of each name, by the comparison a look-up makes.
+    std::vector<std::size_t> first(out.size());
+    if (ascii) {
+        QHash<QString, std::size_t> seen;
+        seen.reserve(qsizetype(out.size()));
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const QString name = asciiLower(out[i].first);
+            const auto at = seen.constFind(name);
+            first[i] = at != seen.cend() ? *at : i;
+            if (at == seen.cend())
+                seen.insert(name, i);
+        }
+    } else {
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            std::size_t j = 0;
+            while (!sameName(out[j].first, out[i].first))
+                ++j;
+            first[i] = j;
+        }
+    }
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i].second = first[i] == i ? unquoted(out[i].second) : out[first[i]].second;
+    return out;
+}
+
 QStringList TIniDocument::keys(const QString& section) const
 {
     QStringList out;

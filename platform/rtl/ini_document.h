@@ -39,6 +39,9 @@ public:
     QStringList sectionValues(const QString& section) const;
     // Every key of a section with its raw value (as rawValue gives it), in file order.
     std::vector<std::pair<QString, QString>> rawEntries(const QString& section) const;
+    // Every key of a section with the value readString gives for it, in file
+    // order: a key written twice reads, both times, the value of its first line.
+    std::vector<std::pair<QString, QString>> readEntries(const QString& section) const;
 
     void writeString(const QString& section, const QString& key, const QString& value);
     // Adds an empty section at the end when none of that name exists.

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/cp1252.h"
 #include "platform/rtl/float_text.h"
+#include "platform/rtl/ini_read_scope.h"
 
 #include <QFileInfo>
 
@@ -21,9 +22,7 @@ bool isAscii(const QString& s)
 
 TIniFile::TIniFile(const QString& fileName, bool autoSave) : m_fileName(fileName), m_autoSave(autoSave)
 {
-    QString text;
-    if (readTextFile(fileName, text, &m_encoding))
-        m_doc.parse(text);
+    TIniReadScope::Read(fileName, m_doc, m_encoding);
 }
 
 const TIniFile::KeyTable& TIniFile::keyTable(const QString& section) const

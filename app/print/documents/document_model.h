@@ -5,6 +5,8 @@
 // in-memory record TModeleDoc that the print run hands to the folio printer
 // of the model's kind; and the dossiers (Dossiers, ElemDossier), ordered
 // lists of models.
+#include "platform/rtl/ini_read_scope.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -154,6 +156,8 @@ public:
 
 private:
     std::unique_ptr<platform::SqlConnection> m_connection;
+    // The templates read more than once during the reads are parsed once.
+    platform::TIniReadScope m_templates;
 };
 // Whether the program database is there and holds the models' table; never raises.
 bool DocumentModelTablePresent();

@@ -303,6 +303,7 @@ void TFolio::ImportFromFile(const QString& fileName)
         logError(QStringLiteral("Le modèle de folio %1 est illisible : %2")
                      .arg(info.fileName(), QString::fromUtf8(e.what())));
     }
+    forgetDictionaryReads();
     if (FLanguages.isEmpty())
         logError(QStringLiteral("Le modèle de folio %1 n'a aucune section de langue : les pages sont imprimées sans "
                                 "cadre.")
@@ -313,13 +314,10 @@ void TFolio::ImportFromFile(const QString& fileName)
     }
 }
 
-QString TFolio::findTemplateFile(const QString& fileName) const
+QString TFolio::findTemplateFile(const QStringList& lines) const
 {
-    QString text;
-    if (!platform::readTextFile(fileName, text))
-        return QString();
     bool inScript = false;
-    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+    for (const QString& raw : lines) {
         QStringList values;
         GetValues(raw, values);
         if (values.isEmpty())
@@ -343,8 +341,17 @@ QString TFolio::findTemplateFile(const QString& fileName) const
     return QString();
 }
 
+void TFolio::forgetDictionaryReads()
+{
+    m_measuredFile.clear();
+    m_measuredPicture = platform::TMetafile();
+    m_linesFile.clear();
+    m_lines.clear();
+}
+
 void TFolio::ImportDictionaryFromFile(const QString& fileName)
 {
+    forgetDictionaryReads();
     const platform::TIniFile ini(fileName, false);
     platform::TStringList sections;
     ini.ReadSections(sections);
@@ -381,14 +388,23 @@ void TFolio::ImportDictionaryFromFile(const QString& fileName)
         FFolioWidth = width;
         FFolioHeight = height;
         SetSize(width, height);
-        WMFFile = findTemplateFile(fileName);
+        // The script's lines, read once for the background's name and for the script.
+        QString text;
+        if (platform::readTextFile(fileName, text)) {
+            m_linesFile = fileName;
+            m_lines = text.split(QLatin1Char('\n'));
+        }
+        WMFFile = findTemplateFile(m_lines);
         if (isMetafileName(WMFFile)) {
             platform::TMetafile picture;
             QString error;
-            if (picture.LoadFromFile(WMFFile, &error))
+            if (picture.LoadFromFile(WMFFile, &error)) {
                 SetSize(picture.MMWidth() / 10, picture.MMHeight() / 10);
-            else
+                m_measuredFile = WMFFile;
+                m_measuredPicture = std::move(picture);
+            } else {
                 logError(error);
+            }
         } else if (isCadName(WMFFile)) {
             AcadFile = true;
             // Measured only: its texts are not translated for that.
@@ -413,8 +429,8 @@ void TFolio::ImportDictionaryFromFile(const QString& fileName)
     }
     for (int s = 0; s < sections.Count(); ++s) {
         const QString section = sections[s];
-        platform::TStringList keys;
-        ini.ReadSection(section, keys);
+        // Each key with the value a read of it by name gives.
+        const auto entries = ini.document().readEntries(section);
         const int lcid = (section.size() == 2 || section.size() == 3) ? TFolioLanguages::GetLCIDFromExt(section) : 0;
         if (lcid != 0) {
             TFolioLanguage* lang = FLanguages.Add(lcid);
@@ -424,9 +440,7 @@ void TFolio::ImportDictionaryFromFile(const QString& fileName)
             }
             if (FCurrentLanguage < 0)
                 FCurrentLanguage = 0;
-            for (int k = 0; k < keys.Count(); ++k) {
-                const QString key = keys[k];
-                const QString value = ini.ReadString(section, key, QString());
+            for (const auto& [key, value] : entries) {
                 if (key.startsWith(QLatin1Char('#')))
                     lang->Entries.Add(key + QLatin1Char('=') + value);
                 else
@@ -435,17 +449,26 @@ void TFolio::ImportDictionaryFromFile(const QString& fileName)
             lang->ResolveCharSet();
             continue;
         }
-        for (int k = 0; k < keys.Count(); ++k)
-            FParams.Add(keys[k] + QLatin1Char('=') + ini.ReadString(section, keys[k], QString()));
+        for (const auto& [key, value] : entries)
+            FParams.Add(key + QLatin1Char('=') + value);
     }
     FFactEchelleTxt = AcadFile ? 1.0 : 2.27;
 }
 
 void TFolio::ImportScriptFromFile(const QString& fileName)
 {
-    QString text;
-    if (!platform::readTextFile(fileName, text))
-        return;
+    QStringList lines;
+    if (!m_linesFile.isEmpty() && fileName == m_linesFile) {
+        lines = std::move(m_lines);
+    } else {
+        QString text;
+        if (!platform::readTextFile(fileName, text)) {
+            forgetDictionaryReads();
+            return;
+        }
+        lines = text.split(QLatin1Char('\n'));
+    }
+    m_linesFile.clear();
     m_mf.Clear();
     m_scriptRect = {};
     platform::TMetafileCanvas mc(m_mf, 254.0, 254.0);
@@ -453,7 +476,7 @@ void TFolio::ImportScriptFromFile(const QString& fileName)
     mc.painter().setPen(QPen(Qt::black, 0));
     mc.painter().setBrush(Qt::NoBrush);
     bool inScript = false;
-    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+    for (const QString& raw : lines) {
         QStringList values;
         GetValues(raw, values);
         if (values.isEmpty())
@@ -469,6 +492,7 @@ void TFolio::ImportScriptFromFile(const QString& fileName)
             values.removeFirst();
         DoScriptCommand(canvas, code, values);
     }
+    forgetDictionaryReads();
 }
 
 void TFolio::DoScriptCommand(TCanvas& canvas, int code, const QStringList& v)
@@ -617,7 +641,15 @@ void TFolio::drawTemplate(TCanvas& canvas, const QString& file)
     if (isMetafileName(file)) {
         platform::TMetafile picture;
         QString error;
-        if (picture.LoadFromFile(file, &error)) {
+        bool loaded = false;
+        if (!m_measuredFile.isEmpty() && file == m_measuredFile) {
+            picture = std::move(m_measuredPicture);
+            loaded = true;
+        } else {
+            loaded = picture.LoadFromFile(file, &error);
+        }
+        forgetDictionaryReads();
+        if (loaded) {
             FFondFolioPresent = true;
             const int w = picture.MMWidth() / 10, h = picture.MMHeight() / 10;
             FFolioWidth = std::max(FFolioWidth, w);

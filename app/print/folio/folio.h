@@ -209,7 +209,7 @@ public:
 
 private:
     void drawTemplate(TCanvas& canvas, const QString& file);
-    QString findTemplateFile(const QString& fileName) const;
+    QString findTemplateFile(const QStringList& lines) const;
     void logError(const QString& message);
     bool enumRecord(platform::TMetafilePlayer& player, platform::TMetaRecord& record);
     void drawLogo(TCanvas& canvas, const TPageRect& zone);
@@ -219,6 +219,14 @@ private:
     int pageNumber() const;
 
     platform::TMetafile m_mf;
+    // What the dictionary read and the script that follows uses instead of
+    // reading it again: the background picture it measured (a failed load is
+    // not kept), and the template's lines.
+    QString m_measuredFile;
+    platform::TMetafile m_measuredPicture;
+    QString m_linesFile;
+    QStringList m_lines;
+    void forgetDictionaryReads();
     // The script's state.
     TPageRect m_scriptRect;
     // The enumeration's state.

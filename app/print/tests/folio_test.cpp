@@ -488,3 +488,61 @@ TEST_F(Folio, AThreePageFolioDocumentPrintsToPdfAndSavesEachPageAsAMetafile)
 }
 
 } // namespace
+
+namespace {
+
+// A background picture of the given physical size (0.01 mm) with one line to (`end`, `end`).
+QString writeBackground(const QString& path, int mmWidth, int mmHeight, int end)
+{
+    platform::TMetafile picture(800, 600);
+    {
+        platform::TMetafileCanvas mc(picture);
+        mc.canvas().MoveTo(0, 0);
+        mc.canvas().LineTo(end, end);
+    }
+    picture.SetMMSize(mmWidth, mmHeight);
+    EXPECT_TRUE(picture.SaveToFile(path));
+    return path;
+}
+
+} // namespace
+
+TEST_F(Folio, TheBackgroundMeasuredIsTheOneDrawnAndAnEditedOneIsReadAgain)
+{
+    const QString inf = writeFile(file("fond.inf"), QStringLiteral("BEGIN\nDRAWMETAFILE 0,0,fond.emf\nEND\n[GENERAL]\n"
+                                                                   "#VERSION=4\n[FRA]\n#TITLE=t\n"));
+    // The script drawn again alone loads the picture from its file: the import must draw the same.
+    const auto drawnAlone = [&inf](TFolio& folio) {
+        const QByteArray imported = folio.Metafile().SaveToEmf();
+        folio.ImportScriptFromFile(inf);
+        EXPECT_EQ(imported, folio.Metafile().SaveToEmf());
+        return imported;
+    };
+    writeBackground(file("fond.emf"), 21000, 29700, 100);
+    TFolio folio;
+    folio.ImportFromFile(inf);
+    EXPECT_TRUE(folio.LoadErrors.isEmpty()) << folio.LoadErrors.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(folio.FFondFolioPresent);
+    EXPECT_EQ(folio.GraphicWidth, 2100);
+    EXPECT_EQ(folio.GraphicHeight, 2970);
+    const QByteArray first = drawnAlone(folio);
+
+    writeBackground(file("fond.emf"), 29700, 21000, 300);
+    folio.ImportFromFile(inf);
+    EXPECT_EQ(folio.GraphicWidth, 2970);
+    EXPECT_EQ(folio.GraphicHeight, 2100);
+    EXPECT_NE(drawnAlone(folio), first);
+
+    // A background that no longer reads is told, and nothing of the last one is drawn.
+    writeFile(file("fond.emf"), QStringLiteral("not a picture"));
+    folio.ImportFromFile(inf);
+    EXPECT_FALSE(folio.FFondFolioPresent);
+    EXPECT_FALSE(folio.LoadErrors.isEmpty());
+
+    // An edited script is run as it now stands.
+    writeBackground(file("fond.emf"), 21000, 29700, 100);
+    writeFile(inf, QStringLiteral("BEGIN\n@LargCol 120\nDRAWMETAFILE 0,0,fond.emf\nEND\n[GENERAL]\n#VERSION=4\n[FRA]\n#TITLE=t\n"));
+    folio.ImportFromFile(inf);
+    EXPECT_EQ(folio.LargCols(), 120);
+    EXPECT_EQ(drawnAlone(folio), first);
+}
