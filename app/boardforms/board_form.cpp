@@ -1,4 +1,5 @@
 #include "boardforms/board_form.h"
+#include "boardforms/board_feeders_caption.h"
 #include "boardforms/criteria_notice.h"
 #include "document/enclosure_sheet_undo.h"
 #include "boardforms/distribution_form_lock.h"
@@ -717,7 +718,7 @@ void TTabForm::MajTitresTab()
 {
     ShortStyle->setText(DataTab.TabData.RepTab.text());
     Label1->setText(tr("Tableau alimenté par : %1")
-                        .arg(DataTab.TabData.CircAmontN.text() + QLatin1Char('/') + DataTab.TabData.CircAmontS.text()));
+                        .arg(BoardFeedersText(DataTab.TabData.CircAmontN.text(), DataTab.TabData.CircAmontS.text())));
 }
 
 void TTabForm::AfficheTabVital()

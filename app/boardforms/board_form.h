@@ -266,7 +266,8 @@ public:
     QLabel* Label1 = nullptr;
     // The board's part in a vital supply, under the vital-supply standards.
     QLabel* LblTabVital = nullptr;
-    // The title labels: the mark, "Tableau alimenté par : N/S".
+    // The title labels: the mark, "Tableau alimenté par : N/S" (the slash only
+    // between two names).
     void MajTitresTab();
     // LblTabVital: the kind of VitalTab in the pick list of the dataset's
     // field "VitalTab", shown for a vital board under a vital-supply standard.

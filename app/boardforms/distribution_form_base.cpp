@@ -37,6 +37,33 @@
 
 namespace fer {
 
+namespace {
+
+// The short-circuit results the form shows, as the circuit pages show theirs:
+// currents in whole amperes, the factors with two decimals and the voltage
+// drop in percent. Set on the form's own dataset only: the diagrams, prints
+// and exports read the board's fields through datasets of their own.
+void SetResultFormats(TJvKprFerDataset& dataset)
+{
+    struct Format {
+        const char* field; // without its supply's letter
+        const char* format;
+    };
+    static const Format formats[] = {
+        {"ICCMaxTabTri", "0. A"}, {"Ip", "0 A"},       {"KAsym", "0.00"},        {"Ik2Max", "0 A"},
+        {"Ip2", "0 A"},           {"KAsym2", "0.00"},  {"ICCMaxTabMono", "0 A"}, {"IpMono", "0 A"},
+        {"KAsymMono", "0.00"},    {"IDTab", "0 A"},    {"IpPE", "0 A"},          {"KAsymPE", "0.00"},
+        {"Ik3Min", "0 A"},        {"Ik2Min", "0 A"},   {"ICC1Tab", "0 A"},       {"IfMin", "0 A"},
+        {"DUamontTab", "0.00 %"},
+    };
+    for (const Format& f : formats)
+        for (const QChar side : {QLatin1Char('N'), QLatin1Char('S')})
+            if (auto* field = dynamic_cast<platform::TNumericField*>(dataset.FindField(QLatin1String(f.field) + side)))
+                field->SetDisplayFormat(QString::fromUtf8(f.format));
+}
+
+} // namespace
+
 void LoadPickLists(TJvKprFerDataset& dataset, std::initializer_list<const char*> codedFromZero)
 {
     if (TPrintModule1* module = PrintModule1())
@@ -72,6 +99,7 @@ TDistributionFormBase::TDistributionFormBase(TProjectDocument& doc, const QStrin
     setObjectName(formName);
     FerTabs = CreateRecordDataset(QStringLiteral("FerTabs"));
     FerTabs->Open();
+    SetResultFormats(*FerTabs);
     DataSource1 = std::make_unique<platform::TDataSource>(FerTabs.get());
     FState.SetListFieldsNoRecalc(BoardFieldsNoRecalc());
 

@@ -8,6 +8,7 @@
 #include "folios/fer_composite_printer.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/dxf_export_flag.h"
+#include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/languages.h"
 #include "mainwindow/main_window.h"
@@ -52,6 +53,17 @@ double nowAsDateTime()
 {
     const QDateTime now = QDateTime::currentDateTime();
     return double(QDate(1899, 12, 30).daysTo(now.date())) + now.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// Once the dialog is left, however the export ended, the status line no
+// longer shows the texts of a run and shows no bar.
+void endExportProgress(TMainFerlan5& main, TMDIChild& child)
+{
+    try {
+        main.Progress(&child, 0, QString(), 0, 0);
+    } catch (const ECloseMIChild&) {
+        // The line is cleared all the same; the window went during the run.
+    }
 }
 
 QString withSeparator(const QString& folder)
@@ -230,6 +242,7 @@ void TMainFerlan5::ActImpExpGraphExecute(TMDIChild* child)
             state.ListDistToExp = child->ListDistToPrint;
             child->ListDistToPrint = listDist;
             child->FParamImp = parImp;
+            endExportProgress(w, *child);
         }
     } restore{*this, guard, state, parImp, listDist};
     // 5. The dialog's parameters; selectivity, let-through energy and HV/LV selectivity are not exported.

@@ -1,5 +1,6 @@
 #include "settings/calc_options_dialog.h"
 
+#include "settings/dialog_width.h"
 #include "settings/value_list_fallback.h"
 #include "helpers/technical_opinion.h"
 
@@ -14,9 +15,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace fer {
 
@@ -92,8 +97,23 @@ TOptCalcForm::TOptCalcForm(const TOptCalcContext& context, QWidget* parent, cons
     layout->addLayout(bottom);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    resize(820, 560);
     BuildPages();
+    // Wide enough for the widest page, within the screen.
+    const int pages = FPages->sizeHint().width();
+    const int needed = layout->sizeHint().width() - pages + std::max(pages, WidestPageWidth());
+    const QScreen* shown = parent ? parent->screen() : screen();
+    resize(DialogWidthFor(820, needed, shown ? shown->availableGeometry().width() : 0), 560);
+}
+
+int TOptCalcForm::WidestPageWidth() const
+{
+    int widest = 0;
+    for (int i = 0; i < FPages->count(); ++i)
+        if (auto* scroll = qobject_cast<QScrollArea*>(FPages->widget(i)))
+            if (scroll->widget())
+                widest = std::max(widest, scroll->widget()->sizeHint().width() + 2 * scroll->frameWidth() +
+                                              scroll->verticalScrollBar()->sizeHint().width());
+    return widest;
 }
 
 TOptCalcForm::~TOptCalcForm() = default;

@@ -62,6 +62,8 @@ private:
                            double step, int decimals, std::function<double(const TOptCalcul&)> get,
                            std::function<void(double)> set);
     void BuildPages();
+    // The width the widest page needs in its scroll area, a vertical scroll bar included.
+    int WidestPageWidth() const;
     void Load();
     void RefreshStates();
 

@@ -487,12 +487,12 @@ TEST_F(BoardProtectionPage, TitlesNameTheFeedersAndOnlyASourceFedBoardTakesALoca
     };
     Edit([&](TTabForm& form) {
         EXPECT_EQ(form.ShortStyle->text(), QStringLiteral("TD1"));
-        EXPECT_EQ(form.Label1->text(), QStringLiteral("Tableau alimenté par : F1/"));
+        EXPECT_EQ(form.Label1->text(), QStringLiteral("Tableau alimenté par : F1"));
         EXPECT_TRUE(placeReadOnly(form));
         return false;
     });
     Edit([&](TTabForm& form) {
-        EXPECT_EQ(form.Label1->text(), QStringLiteral("Tableau alimenté par : SRC/"));
+        EXPECT_EQ(form.Label1->text(), QStringLiteral("Tableau alimenté par : SRC"));
         EXPECT_FALSE(placeReadOnly(form));
         return false;
     }, QStringLiteral("TGBT"));

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QProgressBar>
+#include <QTest>
 
 using namespace fer;
 
@@ -179,4 +181,52 @@ TEST_F(GraphExport, TheHistoryButtonListsTheExportsOfTheJournal)
     EXPECT_EQ(count, 1);
     EXPECT_TRUE(shownText(projects + QStringLiteral("h/H_... (.wmf)")));
     EXPECT_TRUE(shownText(QStringLiteral("exportée")));
+}
+
+// However the dialog is left (files written, cancelled, a folder that cannot
+// be made, a file that cannot be written), the status line no longer shows
+// the text a print run left on it, nor a bar.
+TEST_F(GraphExport, TheStatusLineLeavesTheRunsTextHoweverTheExportEnds)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    QFile blocker(projects + QStringLiteral("plain-file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    struct Ending {
+        const char* name;
+        bool accepted;
+        QString folder;
+        QString prefix;
+        int format;
+    };
+    const Ending endings[] = {
+        {"written", true, projects + QStringLiteral("dxf/"), QStringLiteral("EX_"), 2},
+        {"cancelled", false, projects + QStringLiteral("dxf/"), QStringLiteral("EX_"), 2},
+        {"folder not made", true, projects + QStringLiteral("plain-file/sub"), QStringLiteral("EX_"), 2},
+        {"file not written", true, projects + QStringLiteral("dxf/"), QStringLiteral("absent/EX_"), 0},
+    };
+    const QString preparing = QStringLiteral("Prépare impression");
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        w.Progress(&child, 0, preparing, 0, 0);
+        // A text that follows another closely is shown a little later.
+        for (int i = 0; i < 200 && w.StatusText() != preparing; ++i)
+            QTest::qWait(5);
+        ASSERT_EQ(w.StatusText(), preparing);
+        w.RunExportGraphDialog = [&e](TExportGraphFrm& d) {
+            d.Model.Folder = e.folder;
+            d.Model.Prefix = e.prefix;
+            d.Model.FormatIndex = e.format;
+            return e.accepted && d.Model.Ok(nullptr) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+        w.ActImpExpGraphExecute(&child);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.StatusText(), QString());
+        EXPECT_FALSE(w.ProgressBar()->isVisible());
+    }
+    // Two runs were journaled: one written, one failed.
+    ASSERT_EQ(journal(child).size(), 2u);
+    EXPECT_EQ(journal(child)[0].IOStatus, 1);
+    EXPECT_EQ(journal(child)[1].IOStatus, 8);
 }

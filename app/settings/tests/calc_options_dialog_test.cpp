@@ -6,11 +6,14 @@
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 #include "settings/calc_options_dialog.h"
+#include "settings/dialog_width.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -193,3 +196,36 @@ TEST_F(OptionsDialog, TheConsumptionClassSetIsChosenByItsNameAndAStoredOneNoLong
 }
 
 } // namespace
+
+TEST(DialogWidth, WideEnoughForItsContentWithinTheScreen)
+{
+    struct Case {
+        int usual, needed, available, width;
+    };
+    const Case cases[] = {
+        {820, 600, 1280, 820},  // the content fits the usual width
+        {820, 950, 1280, 950},  // wider content, the screen allows it
+        {820, 950, 900, 900},   // wider content than the screen
+        {820, 950, 800, 800},   // a screen narrower than the usual width
+        {820, 950, 0, 950},     // no screen known
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DialogWidthFor(c.usual, c.needed, c.available), c.width)
+            << c.usual << " " << c.needed << " " << c.available;
+}
+
+TEST_F(OptionsDialog, TheDialogIsAsWideAsItsWidestPageWithinTheScreen)
+{
+    TOptCalcForm form(Project(), nullptr, "/tmp/Exemple.afr");
+    form.SetRecOptions(Options(), Table(), TOptCalcAuto{});
+    form.show();
+    int widest = 0;
+    for (QScrollArea* page : form.findChildren<QScrollArea*>())
+        if (page->widget())
+            widest = std::max(widest, page->widget()->sizeHint().width());
+    ASSERT_GT(widest, 0);
+    ASSERT_NE(form.screen(), nullptr);
+    const int available = form.screen()->availableGeometry().width();
+    EXPECT_GE(form.width(), std::min(widest, available));
+    EXPECT_LE(form.width(), available);
+}
