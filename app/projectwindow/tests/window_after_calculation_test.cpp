@@ -5,7 +5,10 @@
 
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
+#include "controls/fspread8.h"
 #include "globalcalc/calc_global.h"
+#include "globalcalc/pace_timer.h"
+#include "platform/spread/spread_view.h"
 #include "services/folders.h"
 #include "upstream/install_upstream.h"
 
@@ -13,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -98,6 +102,57 @@ TEST_F(WindowAfterCalculation, TheScreenShowsWhatTheViewsPaintAfreshBeforeAndAft
     const QImage after = Screen();
     EXPECT_EQ(after, Fresh()) << "the screen keeps views from before the run";
     EXPECT_NE(after, marked) << "the run changed nothing the window shows";
+}
+
+// The grid's paints while a run goes on and after it: an event pass of the
+// run (the calculation window lets the events through every 50 ms) paints
+// nothing of the grid, so that a pass costs what it shows; after the run the
+// grid is painted again, with the results.
+TEST_F(WindowAfterCalculation, TheGridIsNotPaintedDuringTheRunAndIsPaintedAgainAfterIt)
+{
+    auto* sheet = static_cast<TSRapide*>(Doc().FWorks[0]);
+    ASSERT_TRUE(sheet && sheet->SpreadCircuits->View());
+    QWidget* grid = sheet->SpreadCircuits->View()->viewport();
+    ASSERT_TRUE(grid->isVisible());
+    MarkAllToCalculate();
+    if (HasFatalFailure())
+        return;
+    Settle();
+
+    struct PaintCount : QObject {
+        QWidget* target = nullptr;
+        int paints = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (o == target && e->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } count;
+    count.target = grid;
+    qApp->installEventFilter(&count);
+    // A clock that moves on 51 ms at each look lets the events through at
+    // every wait of the run; a timer of no interval counts those passes.
+    int passes = 0;
+    QTimer pass;
+    pass.setInterval(0);
+    QObject::connect(&pass, &QTimer::timeout, [&passes] { ++passes; });
+    pass.start();
+    struct ClockBack {
+        ~ClockBack() { TPaceTimer::Clock() = {}; }
+    } clockBack;
+    qint64 now = 0;
+    TPaceTimer::Clock() = [&now] { return now += 51; };
+    CalculGlobalAffaire(Doc(), false, false);
+    TPaceTimer::Clock() = {};
+    pass.stop();
+    const int duringRun = count.paints;
+    Settle();
+    qApp->removeEventFilter(&count);
+    ASSERT_GT(passes, 1) << "the run let the events through once at most";
+    EXPECT_EQ(duringRun, 0) << "the grid was painted by the run's event passes";
+    EXPECT_GT(count.paints, 0) << "the grid was not painted again after the run";
+    EXPECT_EQ(Screen(), Fresh()) << "the screen keeps the grid from before the run";
 }
 
 } // namespace
