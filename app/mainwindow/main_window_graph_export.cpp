@@ -12,6 +12,7 @@
 #include "helpers/message_dialogs.h"
 #include "mainwindow/languages.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/run_progress_end.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "print/framework/print_globals.h"
 #include "projectwindow/mdi_child.h"
@@ -53,17 +54,6 @@ double nowAsDateTime()
 {
     const QDateTime now = QDateTime::currentDateTime();
     return double(QDate(1899, 12, 30).daysTo(now.date())) + now.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
-// Once the dialog is left, however the export ended, the status line no
-// longer shows the texts of a run and shows no bar.
-void endExportProgress(TMainFerlan5& main, TMDIChild& child)
-{
-    try {
-        main.Progress(&child, 0, QString(), 0, 0);
-    } catch (const ECloseMIChild&) {
-        // The line is cleared all the same; the window went during the run.
-    }
 }
 
 QString withSeparator(const QString& folder)
@@ -242,7 +232,7 @@ void TMainFerlan5::ActImpExpGraphExecute(TMDIChild* child)
             state.ListDistToExp = child->ListDistToPrint;
             child->ListDistToPrint = listDist;
             child->FParamImp = parImp;
-            endExportProgress(w, *child);
+            EndRunProgress(w, *child);
         }
     } restore{*this, guard, state, parImp, listDist};
     // 5. The dialog's parameters; selectivity, let-through energy and HV/LV selectivity are not exported.

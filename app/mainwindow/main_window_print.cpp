@@ -1,6 +1,7 @@
 // The main window's printing commands (preview, print, page setup) over the
 // composite printer of dossiers, and the archive and transfer of a project.
 #include "mainwindow/main_window.h"
+#include "mainwindow/run_progress_end.h"
 
 #include "projectwindow/mdi_child.h"
 #include "helpers/fer_exceptions.h"
@@ -54,17 +55,6 @@ TProjectWindow* frameOf(TMDIChild* child)
 bool affaireActive(const TMDIChild* child)
 {
     return child && !child->FFermetureEnCours && !child->FDBNameCFG.isEmpty() && QFileInfo(child->FDBNameCFG).isFile();
-}
-
-// Once a preview or a print is over, however it ended, the status line no
-// longer shows the texts of its preparation and shows no bar.
-void endPrintProgress(TMainFerlan5& main, TMDIChild& child)
-{
-    try {
-        main.Progress(&child, 0, QString(), 0, 0);
-    } catch (const ECloseMIChild&) {
-        // The line is cleared all the same; the window went during the run.
-    }
 }
 
 // Sets a project's warnings aside while its phases are balanced for a print.
@@ -216,7 +206,7 @@ void TMainFerlan5::ActFilePreviewExecute(TMDIChild& child)
     } catch (const std::exception& e) {
         ExitPreview(e);
     }
-    endPrintProgress(*this, child);
+    EndRunProgress(*this, child);
 }
 
 void TMainFerlan5::ExitPreview(const std::exception& error)
@@ -294,7 +284,7 @@ void TMainFerlan5::ActFilePrintExecute(TMDIChild& child)
     if (QTreeWidgetItem* node = findNode(tree, NodeBeforePrinting))
         tree->setCurrentItem(node);
     m_compositePrinter->SetDocAff(nullptr);
-    endPrintProgress(*this, child);
+    EndRunProgress(*this, child);
 }
 
 void TMainFerlan5::ActFilePageSetupExecute(TMDIChild* child)
