@@ -10,6 +10,7 @@
 #include "main_window_fixture.h"
 
 #include "platform/registry/registry.h"
+#include "platform/testing/new_window_watch.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -32,17 +33,7 @@ namespace {
 
 class MainWindowTest : public fer::test_support::FrenchStartupFixture {};
 
-// The widgets that are handed back as windows of their own (no parent left).
-struct NewWindowWatch : QObject {
-    QList<QObject*> widgets;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ParentChange)
-            if (auto* w = qobject_cast<QWidget*>(watched); w && !w->parentWidget())
-                widgets.append(w);
-        return false;
-    }
-};
+using platform::test_support::NewWindowWatch;
 
 TEST_F(MainWindowTest, ShowsTheApplicationTitleWithoutDialogs)
 {

@@ -21,6 +21,7 @@
 #include "controls/grid_rows.h"
 #include "circuits/srapide.h"
 #include "generaldiagram/synoptic_chart.h"
+#include "platform/testing/new_window_watch.h"
 
 #include <map>
 
@@ -486,21 +487,7 @@ TEST_F(TreePictures, EachPictureDrawnWhenAskedIsTheOneDrawnDirectly)
 
 } // namespace
 
-namespace {
-
-// The widgets that become windows of their own while it is installed.
-struct NewWindowWatch : QObject {
-    QList<QObject*> widgets;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ParentChange)
-            if (auto* w = qobject_cast<QWidget*>(watched); w && !w->parentWidget())
-                widgets.append(w);
-        return false;
-    }
-};
-
-} // namespace
+using platform::test_support::NewWindowWatch;
 
 TEST_F(ProjectWindow, AClosedWindowGoesWholeItsToolBarWidgetsNeverWindowsOfTheirOwn)
 {
