@@ -1,5 +1,6 @@
 // The main window's project windows: opening (six at most, already open,
 // names, drops, queued requests), command routing, saving and closing.
+#include "circuits/style_manager_form.h"
 #include "projectwindow/mdi_child.h"
 #include "helpers/message_dialogs.h"
 #include "circuits/list_circuits.h"
@@ -423,7 +424,7 @@ TEST_F(Documents, CommandsWithNothingBehindThemAreOffUntilAHandlerIsThere)
     ASSERT_NE(w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false), nullptr);
     QCoreApplication::processEvents();
     w.UpdateMenuItems();
-    for (const char* name : {"ActHelpAbout", "ActOutilBase", "ActOutilStyles", "ActSrcRaccordSecours"})
+    for (const char* name : {"ActHelpAbout", "ActOutilBase", "ActSrcRaccordSecours"})
         EXPECT_FALSE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"ActFileSaveAs", "ActFileClose", "ActDispTableur", "ActFileNew1", "ActFileOpen",
                              "ActEditCut", "ActEditCopy", "ActEditSuppr"})
@@ -439,6 +440,32 @@ TEST_F(Documents, CommandsWithNothingBehindThemAreOffUntilAHandlerIsThere)
     // A command with a rule of its own follows it once built.
     EXPECT_EQ(w.Command(QStringLiteral("ActSrcRaccordSecours"))->isEnabled(),
               CommandEnabled(QStringLiteral("ActSrcRaccordSecours"), w.CommandContext(w.ActiveChild())).value_or(false));
+}
+
+// "Styles..." opens the style manager on the styles of the project in
+// front, and on the program's library without a project.
+TEST_F(Documents, StylesOpensTheStyleManagerOfTheProjectInFront)
+{
+    TMainFerlan5& w = shown();
+    w.UpdateMenuItems();
+    EXPECT_TRUE(w.Command(QStringLiteral("ActOutilStyles"))->isEnabled());
+    QStringList seen;
+    StylesFormHook() = [&seen](TStylesForm& form) {
+        seen << form.windowTitle() + QLatin1Char('|') + QFileInfo(form.Model().FileSty()).fileName();
+        EXPECT_TRUE(form.Model().LstStyles().contains(QStringLiteral("Prise de courant")));
+    };
+    w.RunCommand(QStringLiteral("ActOutilStyles"), nullptr);
+    TMDIChild* doc = w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false);
+    ASSERT_NE(doc, nullptr);
+    QCoreApplication::processEvents();
+    w.UpdateMenuItems();
+    EXPECT_TRUE(w.Command(QStringLiteral("ActOutilStyles"))->isEnabled());
+    w.RunCommand(QStringLiteral("ActOutilStyles"), nullptr);
+    StylesFormHook() = nullptr;
+    ASSERT_EQ(seen.size(), 2) << seen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(seen[0], QStringLiteral("Styles de circuits|Pravelo.sty"));
+    EXPECT_TRUE(seen[1].startsWith(QStringLiteral("Styles de circuits [") + doc->FileName())) << seen[1].toStdString();
+    EXPECT_FALSE(seen[1].endsWith(QStringLiteral("|Pravelo.sty"))) << seen[1].toStdString();
 }
 
 // "Source normale" opens the supply dialog of the project in front, on its
