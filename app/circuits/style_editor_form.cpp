@@ -99,7 +99,7 @@ TStylesFormEx::TStylesFormEx(QWidget* owner, TStyle& style, bool newStyle, const
 
 TStylesFormEx::~TStylesFormEx() = default;
 
-bool TStylesFormEx::DefaultOpts() const { return CHKDefaultOpts->isVisible() && CHKDefaultOpts->isChecked(); }
+bool TStylesFormEx::DefaultOpts() const { return m_model->DefaultOptsVisible() && CHKDefaultOpts->isChecked(); }
 
 QWidget* TStylesFormEx::Control(const QString& name) const { return findChild<QWidget*>(name); }
 
@@ -250,13 +250,19 @@ void TStylesFormEx::Build()
     StInfo->setObjectName(QStringLiteral("StInfo"));
     StInfo->SetMemoType(TMemoType::tmPChar);
     StInfo->SetMaxLength(150);
-    identGrid->addWidget(new QLabel(QStringLiteral("&Nom"), ident), 0, 0);
+    // Each label's mnemonic moves to the control it names.
+    const auto label = [ident](const char* text, QWidget* buddy) {
+        auto* l = new QLabel(QString::fromUtf8(text), ident);
+        l->setBuddy(buddy);
+        return l;
+    };
+    identGrid->addWidget(label("&Nom", StName), 0, 0);
     identGrid->addWidget(StName, 0, 1);
-    identGrid->addWidget(new QLabel(QStringLiteral("&Identifiant"), ident), 1, 0);
+    identGrid->addWidget(label("&Identifiant", StID), 1, 0);
     identGrid->addWidget(StID, 1, 1);
-    identGrid->addWidget(new QLabel(QStringLiteral("&Basé sur"), ident), 2, 0);
+    identGrid->addWidget(label("&Basé sur", StBase), 2, 0);
     identGrid->addWidget(StBase, 2, 1);
-    identGrid->addWidget(new QLabel(QStringLiteral("In&formation"), ident), 3, 0);
+    identGrid->addWidget(label("In&formation", StInfo), 3, 0);
     identGrid->addWidget(StInfo, 4, 0, 1, 2);
     auto* descBox = new QGroupBox(QStringLiteral("Description"), ident);
     auto* descLayout = new QVBoxLayout(descBox);

@@ -1,6 +1,7 @@
 #include "circuits/style_editor_model.h"
 
 #include "catalogues/catalogue_databases.h"
+#include "circuits/style_dao.h"
 
 #include "catalogues/cable_labels.h"
 #include "catalogues/fer_cables.h"
@@ -518,7 +519,7 @@ void TStyleEditorModel::UpdateSecondDevice()
         cir->DataSais.TypRecepteur = m_style.BaseStd;
         const int p = std::clamp<int>(d.m_CirPrinc, 1, kStyleDiagramCircuits);
         std::memcpy(cir->DataUnif.Symboles, d.Symboles[p - 1], 10);
-        required = TBaseDAO::Main().IsAppareil2Requis(*cir);
+        required = StyleDao(m_owner.CurDoc).IsAppareil2Requis(*cir);
     } catch (const std::exception&) {
     }
     std::set<int> app2;
@@ -784,7 +785,7 @@ void TStyleEditorModel::DiagramAccepted(const TStyle& diagram)
     m_modified = true;
     TDessin& d = m_style.ExSchema;
     const int p = std::clamp<int>(d.m_CirPrinc, 1, kStyleDiagramCircuits);
-    TBaseDAO& dao = TBaseDAO::Main();
+    TBaseDAO& dao = StyleDao(m_owner.CurDoc);
     const TSymbolLine line = TSymbolLine::From(d.Symboles[p - 1]);
     try {
         // The first device of the line: its protection and use.

@@ -103,7 +103,8 @@ TStylesForm::TStylesForm(QWidget* owner, TProjectDocument* curDoc, TStyleDef& st
     auto* left = new QWidget(splitter);
     auto* leftLayout = new QVBoxLayout(left);
     auto* head = new QHBoxLayout;
-    head->addWidget(new QLabel(QStringLiteral("Liste des s&tyles:"), left));
+    auto* listLabel = new QLabel(QStringLiteral("Liste des s&tyles:"), left);
+    head->addWidget(listLabel);
     head->addStretch();
     SB_FoldUp = new QToolButton(left);
     SB_FoldUp->setObjectName(QStringLiteral("SB_FoldUp"));
@@ -118,6 +119,7 @@ TStylesForm::TStylesForm(QWidget* owner, TProjectDocument* curDoc, TStyleDef& st
     FChoixStyle->Edition = true;
     FChoixStyle->EditingMask = true;
     leftLayout->addWidget(FChoixStyle, 1);
+    listLabel->setBuddy(FChoixStyle->JvListView1);
 
     auto* right = new QWidget(splitter);
     auto* rightLayout = new QVBoxLayout(right);

@@ -207,9 +207,13 @@ TStySchema::TStySchema(QWidget* owner, TStyle& style, const TSymboles* library, 
     Grille = new QCheckBox(QStringLiteral("&Grille"), schema);
     Grille->setObjectName(QStringLiteral("Grille"));
     Grille->setChecked(true);
-    spins->addWidget(new QLabel(QStringLiteral("&Hauteur"), schema));
+    auto* heightLabel = new QLabel(QStringLiteral("&Hauteur"), schema);
+    heightLabel->setBuddy(Hauteur);
+    auto* countLabel = new QLabel(QStringLiteral("&Circuits"), schema);
+    countLabel->setBuddy(Circuits);
+    spins->addWidget(heightLabel);
     spins->addWidget(Hauteur);
-    spins->addWidget(new QLabel(QStringLiteral("&Circuits"), schema));
+    spins->addWidget(countLabel);
     spins->addWidget(Circuits);
     spins->addWidget(Grille);
     spins->addStretch();

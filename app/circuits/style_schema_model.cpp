@@ -1,5 +1,7 @@
 #include "circuits/style_schema_model.h"
 
+#include "circuits/style_dao.h"
+
 #include "catalogues/cable_labels.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/print_module.h"
@@ -51,7 +53,7 @@ TStyleSchemaSources ProgramStyleSchemaSources(TStyleDef* def)
         std::memset(rec.get(), 0, sizeof(TTRec));
         styles->CreateCirEx(rec->Cir, style);
         std::memcpy(rec->Cir.DataUnif.Symboles, line, 10);
-        TBaseDAO& dao = TBaseDAO::Main();
+        TBaseDAO& dao = StyleDao(styles->CurDoc());
         bool modified = false;
         placed.placed = dao.DoClickSymb(id, uint16_t(circuit + 32767), circuit, row, *rec, false, false, modified);
         const TSymbole& symbol = dao.Bib().GetSymb(id);
