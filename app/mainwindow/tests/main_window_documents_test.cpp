@@ -1,6 +1,10 @@
 // The main window's project windows: opening (six at most, already open,
 // names, drops, queued requests), command routing, saving and closing.
+#include "circuits/style_editor_form.h"
+#include "controls/range_edit.h"
+#include "circuits/style_file.h"
 #include "circuits/style_manager_form.h"
+#include "services/folders.h"
 #include "projectwindow/mdi_child.h"
 #include "helpers/message_dialogs.h"
 #include "circuits/list_circuits.h"
@@ -20,6 +24,7 @@
 #include "sample_projects_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
@@ -466,6 +471,58 @@ TEST_F(Documents, StylesOpensTheStyleManagerOfTheProjectInFront)
     EXPECT_EQ(seen[0], QStringLiteral("Styles de circuits|Pravelo.sty"));
     EXPECT_TRUE(seen[1].startsWith(QStringLiteral("Styles de circuits [") + doc->FileName())) << seen[1].toStdString();
     EXPECT_FALSE(seen[1].endsWith(QStringLiteral("|Pravelo.sty"))) << seen[1].toStdString();
+}
+
+// A new style made from the socket style in a project: cancelled, nothing is
+// written; confirmed as a default style, it is in the project's styles and in
+// the program's library, and listed by the manager.
+TEST_F(Documents, ANewProjectStyleIsWrittenOnlyWhenConfirmed)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* doc = w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false);
+    ASSERT_NE(doc, nullptr);
+    QCoreApplication::processEvents();
+    const QString library = Folders().RepCFG() + QStringLiteral("Pravelo.sty");
+    const QByteArray libraryBefore = [&] {
+        QFile f(library);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QString projectFile;
+    QStringList listed;
+    bool confirm = false;
+    StyleEditorFormHook() = [&confirm](TStylesFormEx& form) {
+        form.StName->setText(QStringLiteral("Prise 16A"));
+        form.StID->setText(QStringLiteral("P16"));
+        form.Model().SetModified();
+        form.CHKDefaultOpts->setChecked(true);
+        return confirm;
+    };
+    StylesFormHook() = [&](TStylesForm& form) {
+        projectFile = form.Model().FileSty();
+        form.SelectStyle(QStringLiteral("PC"));
+        form.BtnNouveauClick();
+        EXPECT_EQ(form.Model().NumberOf(QStringLiteral("Prise 16A")), 0) << "cancelled";
+        confirm = true;
+        form.SelectStyle(QStringLiteral("PC"));
+        form.BtnNouveauClick();
+        listed = form.Model().LstStyles().split(QLatin1Char('\t'));
+    };
+    w.RunCommand(QStringLiteral("ActOutilStyles"), nullptr);
+    StylesFormHook() = nullptr;
+    StyleEditorFormHook() = nullptr;
+    EXPECT_TRUE(listed.contains(QStringLiteral("Prise 16A")));
+    const auto idents = [](const QString& file) {
+        QStringList out;
+        auto rec = std::make_unique<TStyle>();
+        for (int p = 1; ReadStyleRecord(p, file, *rec); ++p)
+            out << rec->StyleIdent.text() + QLatin1Char('/') + QString::number(rec->BaseStd);
+        return out;
+    };
+    EXPECT_EQ(idents(projectFile), QStringList{QStringLiteral("P16/2")});
+    EXPECT_TRUE(idents(library).contains(QStringLiteral("P16/2")));
+    QFile f(library);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith(libraryBefore)) << "appended, the rest kept";
 }
 
 // "Source normale" opens the supply dialog of the project in front, on its
