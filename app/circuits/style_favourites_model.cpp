@@ -145,14 +145,19 @@ QString TStylesFavorisModel::Save(platform::SqlConnection& connection) const
     return {};
 }
 
-platform::SqlConnection* FavouritesConnection(TStyleDef& styles)
+platform::SqlConnection* ProgramFavouritesConnection()
 {
-    if (TProjectDocument* doc = styles.CurDoc(); doc && doc->DB_CFG)
-        return doc->DB_CFG;
     if (TStyleDef::FavouritesDatabase)
         if (platform::SqlConnection* c = TStyleDef::FavouritesDatabase())
             return c;
     return PrintModule1() ? &PrintModule1()->TranslateDataBase : nullptr;
+}
+
+platform::SqlConnection* FavouritesConnection(TStyleDef& styles)
+{
+    if (TProjectDocument* doc = styles.CurDoc(); doc && doc->DB_CFG)
+        return doc->DB_CFG;
+    return ProgramFavouritesConnection();
 }
 
 } // namespace fer

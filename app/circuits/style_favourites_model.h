@@ -58,5 +58,8 @@ private:
 // The database the favourites table is written to: the project's
 // configuration database when it has one, else the program's field labels.
 platform::SqlConnection* FavouritesConnection(TStyleDef& styles);
+// The program's field-label database, that holds the favourites table the
+// program ships.
+platform::SqlConnection* ProgramFavouritesConnection();
 
 } // namespace fer

@@ -186,9 +186,9 @@ TStylesForm::TStylesForm(QWidget* owner, TProjectDocument* curDoc, TStyleDef& st
     resize(880, 520);
     m_placement->Restore();
 
-    // Without a favourites table the favourites cannot be organised.
+    // Without the program's favourites table the favourites cannot be organised.
     try {
-        platform::SqlConnection* c = FavouritesConnection(styles);
+        platform::SqlConnection* c = ProgramFavouritesConnection();
         if (!c)
             throw std::runtime_error("StylesFavoris");
         if (!c->isOpen())
