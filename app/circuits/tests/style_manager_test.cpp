@@ -151,6 +151,32 @@ TEST_F(StyleOrganiser, AFileThatIsNeitherStylesNorAProjectStaysClosed)
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("tmp"))).isEmpty()) << "no extracted file is left behind";
 }
 
+TEST_F(StyleOrganiser, AProjectsStylesAreReadOnlyAndTheirExtractedFileGoesOnClose)
+{
+    const QString project = File("Affaire.afr");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), project));
+    const QByteArray before = ReadAll(project);
+    const QString temp = dir.filePath(QStringLiteral("tmp"));
+    QString extracted;
+    {
+        TOrganizeModel model(temp);
+        ASSERT_TRUE(model.Open(0, Library()));
+        ASSERT_TRUE(model.Open(1, project));
+        extracted = model.Side(1).shown;
+        EXPECT_TRUE(QFileInfo::exists(extracted));
+        EXPECT_TRUE(extracted.startsWith(temp));
+        EXPECT_FALSE(model.CanCopy(0)) << "nothing is copied into a project's styles";
+        EXPECT_EQ(model.Copy(0, {1}), 0);
+        EXPECT_TRUE(model.CanCopy(1));
+        model.Close(1);
+        EXPECT_FALSE(QFileInfo::exists(extracted));
+        ASSERT_TRUE(model.Open(1, project));
+        extracted = model.Side(1).shown;
+    }
+    EXPECT_FALSE(QFileInfo::exists(extracted)) << "removed with the organiser";
+    EXPECT_EQ(ReadAll(project), before);
+}
+
 // The favourites: the ten built-in receiver styles at their head, the user
 // favourites after them at their positions.
 std::vector<TFavouriteItem> Available()
