@@ -512,14 +512,7 @@ void TStyleEditorModel::UpdateSecondDevice()
     }
     bool required = false;
     try {
-        auto cir = std::make_unique<TRecCir>();
-        std::memset(cir.get(), 0, sizeof(TRecCir));
-        cir->DataSais.ProtBase = m_style.Protection.TypProt;
-        cir->DataSais.ProtUC = m_style.Protection.ProtUC;
-        cir->DataSais.TypRecepteur = m_style.BaseStd;
-        const int p = std::clamp<int>(d.m_CirPrinc, 1, kStyleDiagramCircuits);
-        std::memcpy(cir->DataUnif.Symboles, d.Symboles[p - 1], 10);
-        required = StyleDao(m_owner.CurDoc).IsAppareil2Requis(*cir);
+        required = StyleDao(m_owner.CurDoc).IsAppareil2Requis(*MainCircuitRecord());
     } catch (const std::exception&) {
     }
     std::set<int> app2;
@@ -778,6 +771,19 @@ bool TStyleEditorModel::BaseStyleChanged(int index)
     return true;
 }
 
+std::unique_ptr<TRecCir> TStyleEditorModel::MainCircuitRecord() const
+{
+    const TDessin& d = m_style.ExSchema;
+    auto cir = std::make_unique<TRecCir>();
+    std::memset(cir.get(), 0, sizeof(TRecCir));
+    cir->DataSais.ProtBase = m_style.Protection.TypProt;
+    cir->DataSais.ProtUC = m_style.Protection.ProtUC;
+    cir->DataSais.TypRecepteur = m_style.BaseStd;
+    const int p = std::clamp<int>(d.m_CirPrinc, 1, kStyleDiagramCircuits);
+    std::memcpy(cir->DataUnif.Symboles, d.Symboles[p - 1], 10);
+    return cir;
+}
+
 void TStyleEditorModel::DiagramAccepted(const TStyle& diagram)
 {
     std::memcpy(static_cast<void*>(&m_style), &diagram, sizeof(TStyle));
@@ -789,12 +795,7 @@ void TStyleEditorModel::DiagramAccepted(const TStyle& diagram)
     const TSymbolLine line = TSymbolLine::From(d.Symboles[p - 1]);
     try {
         // The first device of the line: its protection and use.
-        auto cir = std::make_unique<TRecCir>();
-        std::memset(cir.get(), 0, sizeof(TRecCir));
-        cir->DataSais.ProtBase = m_style.Protection.TypProt;
-        cir->DataSais.ProtUC = m_style.Protection.ProtUC;
-        cir->DataSais.TypRecepteur = m_style.BaseStd;
-        std::memcpy(cir->DataUnif.Symboles, d.Symboles[p - 1], 10);
+        std::unique_ptr<TRecCir> cir = MainCircuitRecord();
         dao.Appareil1FromSchema(*cir);
         if (cir->DataSais.ProtBase != m_style.Protection.TypProt)
             m_style.Protection.InitTyp = 1;

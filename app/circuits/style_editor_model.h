@@ -23,6 +23,7 @@
 namespace fer {
 
 class TProjectDocument;
+struct TRecCir;
 class TStyleDef;
 class TSymboles;
 
@@ -161,6 +162,8 @@ private:
     void ShowTransformerFields(bool show);
     void SetCalcRow(const QString& name, bool enabled, std::uint8_t& value);
     void DefaultKSurC();
+    // A circuit record of the main circuit: the style's protection, kind and diagram line.
+    std::unique_ptr<TRecCir> MainCircuitRecord() const;
     QString MakerCode(const QString& name) const;
     QString MakerNameOf(const QString& code) const;
     QString ShownMakerCode() const;
