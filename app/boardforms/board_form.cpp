@@ -441,6 +441,7 @@ void TTabForm::BuildTableauPage()
     dxU0Tab = &AddRow(InspTableau, QStringLiteral("dxU0Tab"), QStringLiteral("U0Tab"), tr("Tension à vide"),
                       TcxEditKind::Spin, &board);
     dxU0Tab->Properties().EditProperties().ReadOnly = true;
+    dxU0Tab->Properties().Hint = tr("Tension à vide du réseau : la tension de service par le coefficient de la norme");
     for (const char* field : {"ContenuTab", "TabNeutre"})
         InspTableau->RowByFieldName(QLatin1String(field))->Properties().EditProperties().ReadOnly = true;
     AddRow(InspTableau, QStringLiteral("dxDBCKAvecAsi"), QStringLiteral("ASI_Oui"), tr("Présence A.S.I."),
