@@ -72,8 +72,9 @@ TEST_F(BoardModel, EachCircuitHasTeeBreakerContentAndReceiver)
     Open("TGBT");
     struct Case {
         const char* name;
-        int breakerKind, content, receiverKind;
-    } cases[] = {{"C1", 7, 5, 1}, {"C2", 3, 5, 3}, {"C3", 3, 2, 5}, {"C4", 3, 2, 4}, {"C5", 1, 2, 6}};
+        int breakerKind, content, receiverKind, receiverComplement;
+    } cases[] = {// C1, a motor on P+N+PE, is drawn single-phase.
+                 {"C1", 7, 5, 1, 3}, {"C2", 3, 5, 3, 1}, {"C3", 3, 2, 5, 1}, {"C4", 3, 2, 4, 1}, {"C5", 1, 2, 6, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int i = model->SymbScr.IndexOf(QString::fromLatin1(c.name));
@@ -84,7 +85,7 @@ TEST_F(BoardModel, EachCircuitHasTeeBreakerContentAndReceiver)
         for (int p = 3; p <= 8; ++p)
             EXPECT_EQ(l[p], doc->Bibliot()->Idc_Vrt()) << p;
         EXPECT_EQ(l[9], Id(2, c.content, 0, 16));
-        EXPECT_EQ(l[10], Id(3, c.receiverKind, 1, 16));
+        EXPECT_EQ(l[10], Id(3, c.receiverKind, c.receiverComplement, 16));
     }
 }
 
