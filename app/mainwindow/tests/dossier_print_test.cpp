@@ -35,6 +35,36 @@ QStringList pdfPages(const QString& file)
     return pages;
 }
 
+// The size of each page in whole points, as pdfinfo reads it.
+QStringList pdfPageSizes(const QString& file)
+{
+    QStringList sizes;
+    const QRegularExpression size(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+)"));
+    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                         QStringLiteral("999"), file});
+    for (auto it = size.globalMatch(info); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sizes << QStringLiteral("%1x%2").arg(qRound(m.captured(1).toDouble())).arg(qRound(m.captured(2).toDouble()));
+    }
+    return sizes;
+}
+
+// The words of page `page` (from 1) with the height of their boxes in millimetres.
+QList<std::pair<QString, double>> pdfWordHeights(const QString& file, int page)
+{
+    const QString n = QString::number(page);
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), n,
+                                                           QStringLiteral("-l"), n, file, QStringLiteral("-")});
+    QList<std::pair<QString, double>> words;
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.append({m.captured(3), (m.captured(2).toDouble() - m.captured(1).toDouble()) * 25.4 / 72});
+    }
+    return words;
+}
+
 // The words of a text with their runs of blanks made one.
 QString simplified(const QString& text) { return text.simplified(); }
 
@@ -103,6 +133,24 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     ASSERT_EQ(n, 19) << pages.join(QStringLiteral("\n----\n")).toStdString() << "\nmessages: "
                     << dialogs.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, n);
+    // The diagram folios print on the A3 paper of their frame, landscape; the
+    // other folios on the chosen A4.
+    const QStringList sizes = pdfPageSizes(pdf);
+    ASSERT_EQ(sizes.size(), n);
+    for (int i = 0; i < n; ++i) {
+        const bool diagram = i + 1 >= 17;
+        const QString expected = diagram ? QStringLiteral("1191x842") : QStringLiteral("595x842|842x595");
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^(%1)$").arg(expected)).match(sizes[i]).hasMatch())
+            << "page " << i + 1 << ": " << sizes[i].toStdString();
+    }
+    // On them every word reads at least 1.8 mm high in capitals: its box
+    // (ascent and descent, a little over the font's em) at least 2.5 mm.
+    for (int page = 17; page <= n; ++page) {
+        const auto words = pdfWordHeights(pdf, page);
+        EXPECT_FALSE(words.isEmpty()) << page;
+        for (const auto& [text, height] : words)
+            EXPECT_GE(height, 2.5) << "page " << page << ": " << text.toStdString();
+    }
     // Every title block numbers its page in the dossier.
     for (int i = 0; i < n; ++i)
         EXPECT_TRUE(simplified(pages[i]).contains(QStringLiteral("%1/%2").arg(i + 1).arg(n)))
@@ -150,7 +198,10 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     ASSERT_TRUE(child->LitCir(child->Circuits().IndexOf(QStringLiteral("C3")), r3));
     ASSERT_TRUE(child->LitCir(child->Circuits().IndexOf(QStringLiteral("C4")), r4));
     const auto decimals = [](double v, int n) { return QString::number(v, 'f', n).replace(QLatin1Char('.'), "[.,]"); };
-    const auto cable = [](const TRecCir& r) { return QRegularExpression::escape(r.DataResult.Cable.text()); };
+    // A cable's designation too, with the locale separator as every figure of the folio.
+    const auto cable = [](const TRecCir& r) {
+        return QRegularExpression::escape(r.DataResult.Cable.text()).replace(QStringLiteral("\\."), QStringLiteral("[.,]"));
+    };
     for (const QString& part : {QStringLiteral("Pompe de relevage"), QStringLiteral("42 m"), cable(r3),
                                 QStringLiteral("12[.,]7 A"), decimals(r3.DataResult.DUTotal, 2) + " %"})
         EXPECT_TRUE(c3.contains(QRegularExpression(part))) << part.toStdString() << "\n" << c3.toStdString();
