@@ -4,7 +4,9 @@
 #include "circuits/list_circuits.h"
 #include "folios/fer_composite_printer.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/program_modules.h"
 #include "printing_fixture.h"
+#include "sources/source.h"
 
 #include <QDir>
 #include <QProcess>
@@ -74,6 +76,20 @@ protected:
     {
         PrintingFixture::SetUp();
         platform::Printer().ListPrinters = [] { return QStringList(); };
+        // The program's databases and modules, as the program starts them:
+        // the field labels and value lists the folios print.
+        const QString stage = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/");
+        for (const char* file : {"Config/Pravelo.mdp", "Config/Pravelo.pui", "Config/Pravelo.clc", "Base/Pravelo.ups"}) {
+            QFile::remove(install + QLatin1String(file));
+            ASSERT_TRUE(QFile::copy(stage + QLatin1String(file), install + QLatin1String(file))) << file;
+        }
+        CreateProgramModules();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        FreeProgramModules();
+        PrintingFixture::TearDown();
     }
     // A copy of the sample calculated and saved by the program in batch mode.
     QString calculatedCopy()
@@ -224,8 +240,24 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
                                 QStringLiteral("%1 A").arg(std::lround(r3.CtrlX1.ICC3)),
                                 QStringLiteral("%1 A").arg(std::lround(r3.CtrlX1.ICC1)), QStringLiteral("12[.,]7 A")})
         EXPECT_TRUE(sheetC3.contains(QRegularExpression(part))) << part.toStdString() << "\n" << sheetC3.toStdString();
-    // The bills and the tree.
-    EXPECT_TRUE(pages[14].contains(QStringLiteral("DZCX"))) << pages[14].toStdString();
+    // The bills and the tree. The cables' bill: every cable of its metal, and
+    // the supply link's single-core conductors (phases, neutral and
+    // protective, each in parallel) as their metres of 1*240 mm².
+    const QString cables = simplified(pages[13]);
+    EXPECT_FALSE(cables.contains(QStringLiteral("Non défini"))) << cables.toStdString();
+    const TRecSource& s = child->SourceNormale()->FData;
+    const int conductors = 3 * s.NbPHG + s.NbNEG + s.NBTG;
+    EXPECT_EQ(conductors, 10);
+    EXPECT_TRUE(cables.contains(QStringLiteral("1*240 mm² Cuivre %1").arg(conductors * s.LTRTGBT))) << cables.toStdString();
+    for (const QString& cable : {QStringLiteral("5G10 Cuivre"), QStringLiteral("3G1,5 Cuivre"), QStringLiteral("5G2,5 Cuivre")})
+        EXPECT_TRUE(cables.contains(cable)) << cable.toStdString() << "\n" << cables.toStdString();
+    // The protections' bill: each device with its kind, rating, poles and count.
+    const QString protections = simplified(pages[14]);
+    // C3's breaker is the only one of 13 A in TGBT, C1 and C2 share theirs of
+    // 10 A; each row names its poles.
+    for (const char* row : {"Disjoncteur DZCX 13 \\dP\\S* 1 ", "Disjoncteur DZCX 10 \\dP\\S* 2 "})
+        EXPECT_TRUE(protections.contains(QRegularExpression(QString::fromLatin1(row))))
+            << row << "\n" << protections.toStdString();
     for (const char* t : {"SOURCE", "TGBT", "TD1"})
         EXPECT_TRUE(pages[15].contains(QString::fromLatin1(t))) << t << "\n" << pages[15].toStdString();
     // The board diagrams: each board's columns with their marks and cables.
