@@ -105,6 +105,12 @@ struct DiagramFolioPrinters : test::CalculatedSample {
         }
         return target;
     }
+    // Page `page` drawn for the DXF export.
+    static platform::TMetafile DxfPage(TCustomPrinterOut& p, int page)
+    {
+        const TDxfComments dxf;
+        return Page(p, page);
+    }
     // The texts of page `page`, its comments in `comments` when given.
     static QStringList PageTexts(TCustomPrinterOut& p, int page, QStringList* comments = nullptr)
     {
@@ -238,11 +244,7 @@ TEST_F(DiagramFolioPrinters, EachDxfColumnReadsTheCableOfItsOwnCircuit)
     p->State = psPreview;
     for (int page = 1; page <= 2; ++page) {
         SCOPED_TRACE(page);
-        platform::TMetafile target;
-        {
-            const TDxfComments dxf;
-            target = Page(*p, page);
-        }
+        const platform::TMetafile target = DxfPage(*p, page);
         // Every text a column shows: the texts of the page, of the blocks'
         // drawings (virtual entities) and the inserts' attributes, by x.
         const QStringList lines = ReadBackAsDxf(
@@ -322,26 +324,22 @@ TEST_F(DiagramFolioPrinters, OnTheirFoliosTheDiagramsTextsAreAtLeastOnePointEigh
         p->State = psPreview;
         for (int page = 1; page <= p->PageCount; ++page) {
             SCOPED_TRACE(p->Title.toStdString() + " " + std::to_string(page));
-            platform::TMetafile target;
-            {
-                const TDxfComments dxf;
-                target = Page(*p, page);
-            }
             const QStringList lines = ReadBackAsDxf(
-                target, QStringLiteral("from ezdxf import bbox\n"
-                                       "def texts():\n"
-                                       "    for e in d.modelspace():\n"
-                                       "        if e.dxftype() == 'TEXT':\n"
-                                       "            yield e\n"
-                                       "        elif e.dxftype() == 'INSERT':\n"
-                                       "            yield from e.attribs\n"
-                                       "            yield from (v for v in e.virtual_entities() if v.dxftype() == 'TEXT')\n"
-                                       "for t in texts():\n"
-                                       "    if t.dxf.text.strip() and not (t.dxftype() == 'ATTRIB' and t.is_invisible):\n"
-                                       "        print('H', round(t.dxf.height, 2), t.dxf.text)\n"
-                                       "b = bbox.extents(d.modelspace())\n"
-                                       "print('B', round(b.extmin.x, 1), round(b.extmin.y, 1), round(b.extmax.x, 1), "
-                                       "round(b.extmax.y, 1))\n"));
+                DxfPage(*p, page),
+                QStringLiteral("from ezdxf import bbox\n"
+                               "def texts():\n"
+                               "    for e in d.modelspace():\n"
+                               "        if e.dxftype() == 'TEXT':\n"
+                               "            yield e\n"
+                               "        elif e.dxftype() == 'INSERT':\n"
+                               "            yield from e.attribs\n"
+                               "            yield from (v for v in e.virtual_entities() if v.dxftype() == 'TEXT')\n"
+                               "for t in texts():\n"
+                               "    if t.dxf.text.strip() and not (t.dxftype() == 'ATTRIB' and t.is_invisible):\n"
+                               "        print('H', round(t.dxf.height, 2), t.dxf.text)\n"
+                               "b = bbox.extents(d.modelspace())\n"
+                               "print('B', round(b.extmin.x, 1), round(b.extmin.y, 1), round(b.extmax.x, 1), "
+                               "round(b.extmax.y, 1))\n"));
             ASSERT_EQ(lines.value(0), QStringLiteral("0")) << lines.join('\n').toStdString();
             int texts = 0;
             for (const QString& l : lines.mid(1)) {
