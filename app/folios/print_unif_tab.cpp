@@ -1,5 +1,6 @@
 #include "folios/print_unif_tab.h"
 #include "helpers/dxf_export_flag.h"
+#include "helpers/folio_text_height.h"
 
 #include "boarddiagram/board_drawing.h"
 #include "boarddiagram/board_model.h"
@@ -23,6 +24,7 @@
 #include "symbols/symbols.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QtDebug>
 #include <cmath>
 
@@ -318,6 +320,13 @@ TPrinterOrientation TPrintUnifTab::GetOrientation()
     return TFerPrinterOutFolio::GetOrientation();
 }
 
+QPageSize TPrintUnifTab::GetPaperSize()
+{
+    if (TFerPrinterOutFolio* alt = AltPrinterOut(ActualPage()))
+        return alt->GetPaperSize();
+    return TFerPrinterOutFolio::GetPaperSize();
+}
+
 void TPrintUnifTab::PreparePage(int page)
 {
     SetActualPage(page);
@@ -447,6 +456,10 @@ void TPrintUnifTab::drawPage(TCanvas& canvas, int page)
     if (!model || !Layout.bToDrawCol)
         return;
     QPainter& p = canvas.painter();
+    // Every text of the page is at least the folio's least height, and its
+    // field codes are resolved as printed.
+    const TFolioMinTextHeight least(FolioMinTextHeightOnPage());
+    const QScopedValueRollback printing(model->Doc.FPrinting, true);
     const int s = Layout.SizeSymb;
     TBoardGeometry g;
     g.cellHeight = s;
@@ -562,7 +575,7 @@ void TPrintUnifTab::drawEdges(QPainter& p, const TBoardPainter& painter, int pag
         };
         const TEdgeMarks marks = EdgeTexts(Layout, FNbCirPerPage, NSymbCol, page, pos, isLast && continues, isLast,
                                            f.Distrib, sameBefore, busbarName);
-        font.setPixelSize(marks.FontHeight);
+        font.setPixelSize(int(std::ceil(FolioTextHeight(marks.FontHeight))));
         p.setFont(font);
         p.setPen(Qt::black);
         const QFontMetrics metrics(font);

@@ -44,6 +44,7 @@ public:
     // Page `page`'s folio: an inserted folio gets its printer and template.
     void PreparePage(int page) override;
     TPrinterOrientation GetOrientation() override;
+    QPageSize GetPaperSize() override;
     // Each diagram folio attached to a folio record gives that record's GUID
     // to the columns it shows.
     void UpdateCirFolioGUID();

@@ -17,6 +17,7 @@
 #include "platform/rtl/string_list.h"
 #include "print/folio/folio_languages.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
@@ -24,6 +25,8 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace platform {
 class TMetafilePlayer;
@@ -212,6 +215,9 @@ private:
     QString findTemplateFile(const QStringList& lines) const;
     void logError(const QString& message);
     bool enumRecord(platform::TMetafilePlayer& player, platform::TMetaRecord& record);
+    // The band of field rows of the page about to be drawn ("@RangsCompacts"):
+    // each kept row's baseline by its own, its rows left out absent.
+    void placeBandRows();
     void drawLogo(TCanvas& canvas, const TPageRect& zone);
     void writeFolioStart(TCanvas& canvas, const TPageRect& target);
     void writeFolioEnd(TCanvas& canvas);
@@ -232,6 +238,8 @@ private:
     // The enumeration's state.
     bool m_inLogoZone = false;
     QString m_lastComment;
+    std::optional<std::pair<int, int>> m_rowBand;
+    QHash<int, int> m_rowPlaces;
     QString m_textLayer, m_folioLayer, m_schemaLayer;
 };
 

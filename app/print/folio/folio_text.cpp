@@ -284,7 +284,11 @@ void FolioDrawText(TCanvas& dc, int pX, bool useGdi, TFolio* folio, const TAttri
                     TAttributsBlock& b = folio->FBlockAttrib.Items(index);
                     if (!b.FAttribList.contains(infos.Name))
                         b.FAttribList << infos.Name;
-                    const int flags = infos.Prompt == QLatin1String("GUID") ? 3 : 0;
+                    // The record's identifier is an invisible, constant attribute,
+                    // whatever prompt its label gives it.
+                    const bool identifier = infos.Name.compare(QLatin1String("GUID"), Qt::CaseInsensitive) == 0 ||
+                                            infos.Prompt == QLatin1String("GUID");
+                    const int flags = identifier ? 3 : 0;
                     dc.Comment(definition + QStringLiteral("\r\n") + block + QStringLiteral("\r\n") +
                                QString::number(flags));
                 } else {

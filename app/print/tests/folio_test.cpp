@@ -6,6 +6,7 @@
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "print/folio/folio.h"
+#include "print/folio/folio_rows.h"
 #include "print/framework/composite_printer_out.h"
 #include "print/framework/print_globals.h"
 #include "print/framework/printer_out_folio.h"
@@ -268,6 +269,36 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"ZeroBoxIsNoBox", "0 0 0 0", false, {}, false},
                       FormatCase{"LetterAloneNoNumber", "C", false, {}, false}),
     [](const ::testing::TestParamInfo<FormatCase>& i) { return std::string(i.param.name); });
+
+// A band of field rows: a row whose fields all print blank goes with its
+// labels, the rows below move up into the places of the rows above them; a
+// heading (no field) and a row with a value stay.
+TEST(BandRows, ARowWithoutValueGoesAndTheRowsBelowMoveUp)
+{
+    QMap<int, TBandRow> rows;
+    rows[300] = {false, false}; // heading
+    rows[340] = {true, true};
+    rows[380] = {true, false}; // nothing applies
+    rows[420] = {true, false};
+    rows[460] = {true, true};
+    rows[500] = {false, false}; // heading
+    const QHash<int, int> at = CompactRows(rows);
+    const QHash<int, int> expected{{300, 300}, {340, 340}, {460, 380}, {500, 420}};
+    EXPECT_EQ(at, expected);
+    // Every row printed: each in its place.
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        it->printed = true;
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        EXPECT_EQ(CompactRows(rows).value(it.key(), -1), it.key());
+}
+
+TEST(BandRows, TheBandReadsAsTopAndBottom)
+{
+    EXPECT_EQ(ParseRowBand(QStringLiteral("290,1220")), std::optional(std::pair(290, 1220)));
+    EXPECT_EQ(ParseRowBand(QStringLiteral(" 290 , 1220 ")), std::optional(std::pair(290, 1220)));
+    for (const char* bad : {"", "290", "1220,290", "a,b", "1,2,3"})
+        EXPECT_FALSE(ParseRowBand(QString::fromLatin1(bad)).has_value()) << bad;
+}
 
 TEST(FieldText, TrailingNumbersStopAtASign)
 {
