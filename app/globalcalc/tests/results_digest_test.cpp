@@ -153,8 +153,6 @@ QByteArray RecordBytes(TMDIChild& doc)
     return all;
 }
 
-// A calculation made as one undo step and undone gives back every record as
-// it was, byte for byte, and a run of a project freshly calculated again.
 // A written tree's boards are each fed by a feeder declared for what they
 // draw: every board has current available, none is overloaded.
 TEST_F(ResultsDigest, EveryBoardOfAWrittenTreeHasCurrentAvailable)
@@ -171,6 +169,8 @@ TEST_F(ResultsDigest, EveryBoardOfAWrittenTreeHasCurrentAvailable)
     }
 }
 
+// A calculation made as one undo step and undone gives back every record as
+// it was, byte for byte, and a run of a project freshly calculated again.
 TEST_F(ResultsDigest, UndoAfterACalculationRestoresEveryRecordByteForByte)
 {
     for (const char* name : {"Exemple", "tree500"}) {
