@@ -11,6 +11,7 @@
 #include "bench_installation.h"
 #include "globalcalc/calc_global.h"
 #include "circuits/list_circuits.h"
+#include "controls/field_classes_ex.h"
 #include "helpers/language_module.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/main_window.h"
@@ -23,6 +24,7 @@
 #include "projectwindow/bench/tree_description.h"
 #include "projectwindow/mdi_child.h"
 #include "settings/export_graph_form.h"
+#include "upstream/install_upstream.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,6 +102,11 @@ void CopyFolder(const QString& from, const QString& to)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program starts: its field classes before any dataset, and the
+    // upstream data of a circuit gathered by walking the network (without it
+    // the feeders are sized on no upstream data at all).
+    InstallFieldClassesEx();
+    InstallUpstream();
     QApplication app(argc, argv);
     const int finals = argc > 1 ? std::max(10, std::atoi(argv[1])) : 500;
     const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
