@@ -263,5 +263,10 @@ QList<int> TrailingNumbers(const QString& spec);
 bool TryDrawRichText(const QString& text, TCanvas& dc, const TPageRect& box, Qt::Alignment alignment);
 // The smallest font height (logical units of the device) to which a field text is reduced.
 int MinimumFieldFontHeight(int dpi);
+// Fits the canvas's font to a field's box: shrunk until the text fits, or
+// grown while it stays narrower than the box and its line under 1 / 1.8 of
+// the box's height, two units a step; the box is then placed around the
+// text. Answers whether the text is to take two lines.
+bool FitFontToBox(TCanvas& dc, TPageRect& box, const QString& text, bool useGdi, bool noTwoLines);
 
 } // namespace fer
