@@ -10,6 +10,8 @@
 #include "upstream/install_upstream.h"
 #include "upstream/upstream_walk.h"
 
+#include "platform/input/wheel_focus.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <stdexcept>
@@ -55,5 +57,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravelo"));
     QApplication::setOrganizationName(QStringLiteral("Lumet"));
+    // Lists and number boxes take the wheel only with the focus, in every window.
+    platform::TWheelFocusFilter::Install(app);
     return fer::ProgramEntry(app);
 }

@@ -1,4 +1,5 @@
 #include "boarddiagram/board_drawing.h"
+#include "helpers/dxf_export_flag.h"
 
 #include "boarddiagram/board_texts.h"
 #include "boarddiagram/image_list.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <cmath>
 #include <cstring>
 
@@ -28,23 +30,56 @@ int Round(double v) { return int(std::nearbyint(v)); }
 
 bool Skipped(uint8_t id) { return id == 0 || id == 255; }
 
-// While a column's symbols are drawn, their texts resolve their field codes for that column.
+// The first field code of a symbol text ("@CI 12 A" gives @CI 12), and the
+// tag of its attribute in a DXF export (CI12).
+struct TTextCode {
+    QString code, tag;
+};
+TTextCode FirstCode(const QString& text)
+{
+    static const QRegularExpression code(QStringLiteral("@@?\\s*([A-Za-z!]+)\\s*(\\d+)"));
+    const QRegularExpressionMatch m = code.match(text);
+    if (!m.hasMatch())
+        return {};
+    return {QLatin1Char('@') + m.captured(1) + QLatin1Char(' ') + m.captured(2),
+            QString(m.captured(1) + m.captured(2)).remove(QLatin1Char('!'))};
+}
+
+// While a column's symbols are drawn, their texts resolve their field codes
+// for that column. In a DXF export a symbol is one block for all its uses:
+// each text that holds a field code is an attribute of it, so that every
+// insert shows its own column's value (a blank when the value is empty).
 class TColumnTexts {
 public:
-    TColumnTexts(TBoardDiagram& model, int column) : m_previous(MetafileTextHook())
+    TColumnTexts(QPainter& painter, TBoardDiagram& model, int column) : m_previous(MetafileTextHook())
     {
-        SetMetafileTextHook([&model, column](platform::TMetafilePlayer& player, platform::TMetaRecord& r) {
+        const bool dxf = DxfExportFlag;
+        SetMetafileTextHook([&painter, &model, column, dxf](platform::TMetafilePlayer& player,
+                                                            platform::TMetaRecord& r) {
             if (!r.Text.contains(u'@'))
                 return false;
             QString old = r.Text;
             bool handled = false;
-            const QString text = ImageGetText(model, old, column, handled);
-            if (handled || text.isEmpty())
+            QString text = ImageGetText(model, old, column, handled);
+            if (handled)
+                text.clear();
+            const TTextCode first = dxf ? FirstCode(r.Text) : TTextCode();
+            const QString& tag = first.tag;
+            if (tag.isEmpty() && text.isEmpty())
                 return true;
             platform::TMetaRecord resolved = r;
-            resolved.Text = text;
+            resolved.Text = text.isEmpty() ? QStringLiteral(" ") : text;
             resolved.Dx.clear();
+            if (tag.isEmpty()) {
+                player.PlayRecord(resolved);
+                return true;
+            }
+            const QString prompt =
+                FieldCodeLabel(model, ExpandChamp(first.code)).value_or(tag);
+            platform::GdiComment(painter, DXFMarkers()[dxfBeginAttDef] + QStringLiteral("\r\n") + tag +
+                                              QStringLiteral("\r\n") + prompt + QStringLiteral("\r\n"));
             player.PlayRecord(resolved);
+            platform::GdiComment(painter, DXFMarkers()[dxfEndAttDef]);
             return true;
         });
     }
@@ -119,9 +154,12 @@ void TBoardPainter::DrawTextVert(QPainter& p, const QString& text, int angle, co
     p.save();
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
-    f.setPixelSize(std::max(6, std::min(rect.width() / 3, 14)));
+    // 6 to 14 pixels of a screen (96 dots an inch), as many on paper: the
+    // same share of the column on every device.
+    const double k = p.device() && p.device()->logicalDpiY() > 0 ? p.device()->logicalDpiY() / 96.0 : 1.0;
+    f.setPixelSize(std::max(Round(6 * k), std::min(rect.width() / 3, Round(14 * k))));
     p.setFont(f);
-    p.translate(rect.left() + rect.width() / 2.0 + QFontMetricsF(f).ascent() / 2.5, rect.bottom() - 5);
+    p.translate(rect.left() + rect.width() / 2.0 + QFontMetricsF(f).ascent() / 2.5, rect.bottom() - 5 * k);
     p.rotate(-angle / 10.0);
     p.drawText(QPointF(0, 0), text);
     p.restore();
@@ -201,6 +239,8 @@ void TBoardPainter::DrawConnections(QPainter& p, int col, const QRect& right, co
     }
     const TUserData& column = Model.SymbScr.At(col - 1);
     const auto draw = [&](uint8_t id, const QRect& rect) {
+        if (rect.width() <= 0)
+            return;
         const TSymbole& c = bib.GetSymb(id);
         c.Draw(p, rect, false, SymbolColour(column, c));
     };
@@ -252,13 +292,15 @@ void TBoardPainter::DrawCell(QPainter& p, int col, int row, const QRect& rect, b
     QRect centre = rect;
     if (Geometry.displayImg) {
         const int third = Round(rect.width() / 3.0);
-        const QRect left(rect.left(), rect.top(), third + 1, rect.height());
+        QRect left(rect.left(), rect.top(), third + 1, rect.height());
         centre = QRect(rect.left() + third, rect.top(), rect.width() - 2 * third + 1, rect.height());
-        const QRect right(rect.left() + rect.width() - third, rect.top(), third + 1, rect.height());
+        QRect right(rect.left() + rect.width() - third, rect.top(), third + 1, rect.height());
+        left.setLeft(std::max(left.left(), LeftLimit));
+        right.setRight(std::min(right.right(), RightLimit));
         DrawConnections(p, col, right, left, row, id);
     }
     {
-        const TColumnTexts texts(Model, col - 1);
+        const TColumnTexts texts(p, Model, col - 1);
         s.Draw(p, centre, false, SymbolColour(column, s));
     }
     if (!Geometry.displayImg && (column.IsTxt & Model.fgsMask[row]))
@@ -287,7 +329,7 @@ void TBoardPainter::GroundPaint(QPainter& p, int first, int last, const std::fun
     if (first == Model.FNbIdxArr + 1) {
         // The earth symbol, a block of its own in a DXF export.
         const QString block = QStringLiteral("GROUND %1 %2 1").arg(x).arg(y);
-        const bool comments = DXFCommentsOn();
+        const bool comments = DxfExportFlag;
         if (comments)
             platform::GdiComment(p, DXFMarkers()[dxfBeginBlock] + block);
         const int sz = c;
@@ -362,7 +404,7 @@ void TBoardPainter::BornePaint(QPainter& p, int first, int last, const std::func
                                   .arg(int(rec.TypeBorne) + (sch.BornierPE ? 10 : 0))
                                   .arg(circle.left())
                                   .arg(circle.top() + circle.height());
-        const bool comments = DXFCommentsOn();
+        const bool comments = DxfExportFlag;
         if (comments)
             platform::GdiComment(p, DXFMarkers()[dxfBeginBlock] + block);
         p.setPen(ColorCirUnifTab ? platform::FromColorRef(column.CirColor) : QColor(Qt::black));
@@ -397,7 +439,7 @@ void TBoardPainter::EcritTextBorne(QPainter& p, int col, const QRect& circle, in
     };
     const QString number = resolved(numberField), name = resolved(nameField);
     // 2. Nothing to write, but a DXF export keeps the attributes.
-    const bool comments = DXFCommentsOn();
+    const bool comments = DxfExportFlag;
     if (number.isEmpty() && name.isEmpty() && !comments)
         return;
     const TOptGrids& o = Model.Doc.FOptGen.OptGrids;
@@ -541,7 +583,7 @@ void DrawBoardOverlay(QPainter& p, TBoardPainter& painter, int first, int last, 
         }
     }
     // The page marks, from the top visible row down to the last visible symbol row.
-    for (int col = first; col <= last; ++col) {
+    for (int col = first; col <= last && painter.PageMarks; ++col) {
         const TUserData& c = model.SymbScr.At(col - 1);
         const QRect top = cell(col, topRow);
         const QRect end = cell(col, lastRow);
@@ -581,7 +623,7 @@ bool TBoardPainter::ImagePaintFromDB(QPainter& p, int col, const QPoint& origin,
         // 3. Drawn when it reaches into the page and meets what is painted.
         if (rect.right() >= 0 && rect.bottom() >= 0 && (paint.isEmpty() || rect.intersects(paint))) {
             // In a DXF export the picture is a block named by its file and its column.
-            const bool comments = DXFCommentsOn();
+            const bool comments = DxfExportFlag;
             const QString block = RemoveAccents(QFileInfo(image.FileName.text()).completeBaseName()) +
                                   QStringLiteral("_%1").arg(FolioPage * 1000 + col);
             const QString at = QStringLiteral("%1 %2").arg(rect.left()).arg(rect.top() + rect.height());

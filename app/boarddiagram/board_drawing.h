@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <limits>
 
 namespace fer {
 
@@ -45,6 +46,12 @@ public:
     bool ColorCirUnifTab = true;
     // The folio page drawn (0 on screen): it names the pictures' blocks of a DXF export.
     int FolioPage = 0;
+    // The marks of the view (page breaks, blank pages, the incoming columns'
+    // limit) are drawn; a folio leaves them out.
+    bool PageMarks = true;
+    // The connection pieces stop at these x (a folio's drawing area).
+    int LeftLimit = std::numeric_limits<int>::min();
+    int RightLimit = std::numeric_limits<int>::max();
 
     // ---- cells
     // One cell of column `col` (1-based) and row `row` (1-11) in `rect`.

@@ -31,13 +31,13 @@
 #include "records/tt_rec.h"
 #include "editing/ups_possible.h"
 #include "catalogues/print_module.h"
-#include "catalogues/puis_std.h"
 #include "controls/enclosure_info_form.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
 #include "document/enclosure_sheets.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/balance_unit.h"
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/data_source.h"
 #include "platform/dbcontrols/vertical_grid.h"
@@ -615,7 +615,7 @@ void TTabForm::InitIntensites()
     const TSourceData* normal = CurDoc.SourceNormale();
     const TSourceData* backupSource = CurDoc.SourceSecours();
     const bool dc = normal && normal->FData.NatSource == 8;
-    const int unit = CurDoc.PuisStd ? CurDoc.PuisStd->UniteElecBilan() : 2;
+    const int unit = UniteElecBilan(CurDoc.FOptCalc.OptBilanPuis);
     const uint8_t mode = DataTab.HorsData.ModeTab;
     for (const bool backup : {false, true}) {
         const bool shown = backup ? (mode == 2 || mode == 3) : (mode == 1 || mode == 2);

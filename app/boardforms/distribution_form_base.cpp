@@ -12,6 +12,7 @@
 #include "catalogues/print_module.h"
 #include "controls/field_classes_ex.h"
 #include "controls/items_panel.h"
+#include "controls/power_display_format.h"
 #include "controls/record_dataset_definitions.h"
 #include "controls/editor_helpers.h"
 #include "controls/value_lists.h"
@@ -98,6 +99,7 @@ TDistributionFormBase::TDistributionFormBase(TProjectDocument& doc, const QStrin
 {
     setObjectName(formName);
     FerTabs = CreateRecordDataset(QStringLiteral("FerTabs"));
+    SetPowerDisplayFormat(*FerTabs, PowerDisplayFormat(PowerUnitLabel(CurDoc.FOptCalc.OptBilanPuis.UniteBilan)));
     FerTabs->Open();
     SetResultFormats(*FerTabs);
     DataSource1 = std::make_unique<platform::TDataSource>(FerTabs.get());

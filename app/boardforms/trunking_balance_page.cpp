@@ -4,7 +4,7 @@
 // out of date while the phases are to be balanced again are cleared.
 #include "boardforms/trunking_form.h"
 
-#include "catalogues/puis_std.h"
+#include "helpers/balance_unit.h"
 #include "controls/record_dataset.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
@@ -78,7 +78,7 @@ void TKanForm::InitIntensites()
     const TSourceData* normal = CurDoc.SourceNormale();
     const TSourceData* backupSource = CurDoc.SourceSecours();
     const bool dc = normal && normal->FData.NatSource == 8;
-    const int unit = CurDoc.PuisStd ? CurDoc.PuisStd->UniteElecBilan() : 2;
+    const int unit = UniteElecBilan(CurDoc.FOptCalc.OptBilanPuis);
     const uint8_t modeKan = FDataKan.HorsData.ModeKan;
     const QString mark = FDataKan.KanData.RepKan.text();
     for (const bool backup : {false, true}) {

@@ -18,6 +18,7 @@
 #include "catalogues/dta_cons.h"
 #include "circuits/list_circuits.h"
 #include "controls/items_panel.h"
+#include "controls/power_display_format.h"
 #include "controls/numeric_input.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
@@ -54,6 +55,7 @@ TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), Cu
     setObjectName(QStringLiteral("KanForm"));
     setWindowTitle(tr("Canalisation préfabriquée"));
     FerKans = CreateRecordDataset(QStringLiteral("FerKans"));
+    SetPowerDisplayFormat(*FerKans, PowerDisplayFormat(PowerUnitLabel(CurDoc.FOptCalc.OptBilanPuis.UniteBilan)));
     FerKans->Open();
     DataSource1 = std::make_unique<platform::TDataSource>(FerKans.get());
     FState.SetListFieldsNoRecalc(KanFieldsNoRecalc());

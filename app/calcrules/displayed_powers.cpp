@@ -7,6 +7,7 @@
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "helpers/balance_unit.h"
 #include "helpers/busy_cursor.h"
 #include "records/rec_cir.h"
 #include "records/rec_kan.h"
@@ -185,7 +186,7 @@ void RecalculAffichagePuissance(TProjectDocument& doc)
         TensionReseauKan(doc, rec.Kan);
         doc.EcritTabKan(rec.Kan.KanData.RepKan.text(), rec);
     }
-    if (doc.FOptCalc.OptBilanPuis.UniteBilan == 1)
+    if (UniteElecBilan(doc.FOptCalc.OptBilanPuis) == 1)
         return;
     TListCircuits& circuits = doc.Circuits();
     double u = 400;

@@ -56,4 +56,13 @@ void GetTensionsCir(TProjectDocument& doc, const TRecCir& rec, TContenu contenuA
     u0 = uTransfoVide = CalculTensionVide(u, doc.FRecCan.DefVar.COEF_U_VIDE);
 }
 
+int TensionEnChargeCir(int usAmont, TContenu contenuCir, int contenuAmont)
+{
+    const auto mono = [](int c) { return c == 5 || c == 6 || c == 10 || c == 11; };
+    const bool deuxPhases = contenuAmont == 8 || contenuAmont == 9;
+    if (mono(int(contenuCir)) && !mono(contenuAmont) && !deuxPhases)
+        return int(std::nearbyint(usAmont / std::sqrt(3.0)));
+    return usAmont;
+}
+
 } // namespace fer

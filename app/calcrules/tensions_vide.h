@@ -28,4 +28,11 @@ void SetTensionsVide(TProjectDocument& doc, int16_t u, int16_t& uaVide);
 void GetTensionsCir(TProjectDocument& doc, const TRecCir& rec, TContenu contenuAval, const TTRec& amont, int16_t& uTransfoVide,
                     int16_t& u0, int16_t& us);
 
+// The load voltage a circuit of contents `contenuCir` works at under an
+// upstream of voltage `usAmont` and contents `contenuAmont`: phase to neutral
+// (U / √3, halves to even) for a single-phase circuit (contents 5, 6, 10, 11)
+// under an upstream that is not single-phase itself, its contents not yet
+// given (0) counting as three-phase; the upstream's voltage otherwise.
+int TensionEnChargeCir(int usAmont, TContenu contenuCir, int contenuAmont);
+
 } // namespace fer

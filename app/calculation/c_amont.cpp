@@ -24,6 +24,10 @@ void TCAmont::Clear()
     FPETrouve = FProtThTrouvee = FRetourBiSurASI = FIsProtIntercalASIN = false;
     FIsASIValideN = FIsASIValideS = true;
     FDataDisjA = TTypDIS{};
+    // The curves of the devices the previous gathering found go with them: a
+    // distribution without a device of its own limits nothing downstream.
+    DonCrbeTCMaxA = DonCrbeTCMinA = DonCrbeRthMaxA = DonCrbeRthMinA = TDataCourbe{};
+    DonCrbeIpA = DonCrbeI2tA = DonCrbeIpCoorA = TDataCourbe{};
     FDonAsiN = TASI{}, FDonAsiS = TASI{};
     // The base device's marks stay until a base protection is found again.
     const QString repereProt = FData.RepereProtA, refInterne = FData.RefInterneA, pgo = FData.ProtReferencePGOA;

@@ -1,6 +1,7 @@
 #include "calculation/power_rules.h"
 
 #include "document/project_document.h"
+#include "helpers/balance_unit.h"
 
 #include <cmath>
 
@@ -59,7 +60,7 @@ double CalculIPhaseEquil(const TProjectDocument& doc, double u, TContenu contenu
 {
     if (i <= 0.01)
         return 0;
-    const uint8_t unit = doc.FOptCalc.OptBilanPuis.UniteBilan;
+    const uint8_t unit = UniteElecBilan(doc.FOptCalc.OptBilanPuis);
     if (unit == 1)
         return i;
     if ((unit >= 4 && unit <= 6) || doc.FRecCan.DefVar.NrmFrequence == 0)

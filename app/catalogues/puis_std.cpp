@@ -4,6 +4,7 @@
 #include "catalogues/catalogue_databases.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
+#include "helpers/balance_unit.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
 #include "platform/rtl/float_text.h"
@@ -230,6 +231,11 @@ void TPuisStd::SetUnits(uint8_t defaultTypeConso, uint8_t uniteElecBilan)
 {
     FDefaultTypeConso = defaultTypeConso;
     FUniteElecBilan = uniteElecBilan;
+}
+
+uint8_t TPuisStd::UniteElecBilan() const
+{
+    return CurDoc ? fer::UniteElecBilan(CurDoc->FOptCalc.OptBilanPuis) : FUniteElecBilan;
 }
 
 TCatalogueConnection& TPuisStd::Connection() const
@@ -877,7 +883,7 @@ double TPuisStd::GetIB(TRecCir& rec, double kSimult)
     FInRecepteur = ArrondiReglage(rec.DataSais.ProtBase, false, ib / n / (kSimult != 0 ? kSimult : kFoison), 0.0001);
     ib = ArrondiReglage(rec.DataSais.ProtBase, false, ib, 0.0001);
     const uint8_t saved = FTypeConso;
-    FTypeConso = FTypeRecepteur == 8 ? uint8_t(tcokVAR) : FUniteElecBilan;
+    FTypeConso = FTypeRecepteur == 8 ? uint8_t(tcokVAR) : UniteElecBilan();
     rec.PuisCir = float(GetConsoElec(rec, ib));
     FTypeConso = saved;
     CalculIbParPhase(rec, ib);

@@ -116,8 +116,9 @@ public:
     // A unit the receiver kind does not take (kVAR other than on a capacitor
     // bank, apparent power on a motor ...): error 27, reported; true then.
     bool DiscordanceConso();
-    // The unit of the project's power balance (tcoA, tcokW ...).
-    uint8_t UniteElecBilan() const { return FUniteElecBilan; }
+    // The unit of the project's power balance (tcoA, tcokW ...): the project's
+    // option when the object has a project, else the one set.
+    uint8_t UniteElecBilan() const;
 
 private:
     TCatalogueConnection& Connection() const;

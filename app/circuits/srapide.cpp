@@ -34,6 +34,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -201,13 +202,15 @@ void TSRapide::FirstInit()
             return;
         if (check.warning)
             FRows->Warn(check.message);
+        else if (check.kept == typed)
+            FRows->Status(check.message); // taken, changed: said on the status line
         else
-            FRows->Status(check.message);
+            RefuseAtCell(col, row, check.message);
     };
     // A value the column's cell type does not take (a negative length, a factor out of its bounds).
     g.OnEditError = [this](TCustomFSpread8*, int32_t col, int32_t row, int kind) {
         if (kind == 1 && col >= 1 && row >= 1)
-            FRows->Status(TQuickEntryRows::RefusedValueMessage(col));
+            RefuseAtCell(col, row, TQuickEntryRows::RefusedValueMessage(col));
     };
     g.OnVDelData = [this](TCustomFSpread8*, int32_t row) {
         const bool deleted = FRows->DeleteRow(row);
@@ -215,6 +218,27 @@ void TSRapide::FirstInit()
             QMetaObject::invokeMethod(this, [this] { RefreshRows(); }, Qt::QueuedConnection);
         return deleted;
     };
+}
+
+void TSRapide::RefuseAtCell(int col, int row, const QString& message)
+{
+    FRows->Status(message);
+    if (FRows->Pasting || !SpreadCircuits || SpreadCircuits->inPaste())
+        return;
+    // Once the move that left the cell is over: back to it, its reason beside it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, col, row, message] {
+            if (!SpreadCircuits || row > FRows->Count() + 1)
+                return;
+            SpreadCircuits->SetActiveCell({col, row});
+            platform::spread::SpreadView* view = SpreadCircuits->View();
+            QRect cell;
+            if (view && view->viewport() && SpreadCircuits->GetCellRect(col, row, cell))
+                QToolTip::showText(view->viewport()->mapToGlobal(cell.bottomLeft()), message, view->viewport(), cell,
+                                   8000);
+        },
+        Qt::QueuedConnection);
 }
 
 bool TSRapide::HasPendingEdit() const

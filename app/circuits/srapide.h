@@ -90,6 +90,9 @@ public:
     void SpreadShowRowsHeaderChange(bool shown);
     // Reads every row of the current distribution again.
     void RefreshRows();
+    // A refused value: its reason told at the cell (and on the status line),
+    // the cell made current again for the user to correct it.
+    void RefuseAtCell(int col, int row, const QString& message);
     TQuickEntryRows& Rows() { return *FRows; }
 
     // The circuits of rows row..row2 (-1: the last) with the distributions they feed.

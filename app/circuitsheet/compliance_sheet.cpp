@@ -1,5 +1,7 @@
 #include "circuitsheet/compliance_sheet.h"
 
+#include "calcrules/tensions_vide.h"
+
 #include "calcrules/earth_presence.h"
 #include "calcrules/install_tables.h"
 #include "calculation/c_amont.h"
@@ -346,10 +348,7 @@ void TConformiForm::TextesSimples()
         R("dxTension").Text = platform::Format(QStringLiteral("Décharge=%d V - Fin décharge=%d V"), {u, fin});
     } else {
         const int contenuAmont = parTab ? int(amont.Tab.HorsData.ContenuTab) : int(amont.Kan.KanData.ContenuKan);
-        int shown = u;
-        if (MonoPhase(s.CabContenu) && TriPhase(contenuAmont))
-            shown = int(std::nearbyint(u / std::sqrt(3.0)));
-        R("dxTension").Text = FmtI("%d V", shown);
+        R("dxTension").Text = FmtI("%d V", TensionEnChargeCir(u, s.CabContenu, contenuAmont));
     }
     R("dxTypRecepteur").Text = Pick("CI", "TypRecepteur", s.TypRecepteur);
     R("dxProtBase").Text = Pick("CI", "ProtBase", s.ProtBase);

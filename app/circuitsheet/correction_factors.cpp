@@ -68,9 +68,12 @@ bool AppliqueTemperature(TCirFormModel& model, int temperature, const TPlageTemp
     const QString famille = rec.DataSais.TypCable.text();
     const bool enterre = Enterre(doc, rec);
     // 5. The factor, at least the field's minimum, and the temperature it
-    // stands for, which must lie in the cable's range.
+    // stands for, which must lie in the cable's range as the temperature asked
+    // must (the factor of one within 10 °C of the conductor's limit or above
+    // stands for that limit less 10 °C).
     const float kt = std::max(kKTMin, CalculKT(doc, famille, temperature, enterre));
-    const int t = Arrondi(CalculTempAmbiante(doc, famille, enterre, kt));
+    const int duFacteur = Arrondi(CalculTempAmbiante(doc, famille, enterre, kt));
+    const int t = temperature < plage.Min || temperature > plage.Max ? temperature : duFacteur;
     if (t < plage.Min || t > plage.Max) {
         error = QStringLiteral("La température ambiante (%1 °C) est en dehors de la fourchette de températures "
                                "d'usage (%2 à %3 °C) du câble sélectionné")

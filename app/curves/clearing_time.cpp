@@ -5,6 +5,7 @@
 #include "helpers/protection_kinds.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
+#include "protection/magnetic_tolerances.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 
@@ -62,10 +63,13 @@ bool TrippingCurveRequest(const TRecCir& rec, const TDtaCons& dta, TCurveRequest
     }
     if (!IsBreakerKind(kind))
         return false;
-    int decl = -1, i2t = -1, ip = -1;
-    GetNumCourbesDisj(rec.DataForc.RefInterne.text(), dta, kind, decl, i2t, ip);
-    request.Number = decl;
-    return decl >= 0;
+    const TTypDIS* d = DisjoncteurParRef(dta, kind, rec.DataForc.RefInterne.text());
+    if (!d)
+        return false;
+    request.Number = d->CrbesDecl;
+    request.Setting = ReglageCourbe(*d, kind, rec.DataForc.ProtCalibre, rec.DataForc.INSUR, rec.DataForc.INCC,
+                                    rec.CtrlX1.Tempo, GetKImagPercent(TDefVarSi{}, kind));
+    return request.Number >= 0;
 }
 
 int GetTempsCoupureCourbe(const TCurveFiles& files, const TRecCir& circuit, const TRecTab& board, double currentKA,

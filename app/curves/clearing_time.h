@@ -30,8 +30,10 @@ void TabVersCirCourbe(const TRecTab& board, int side, TRecCir& out);
 
 // The request for the tripping curves of a circuit's protection: its device
 // file, the curve number of its breaker (the device files in memory) or its
-// fuse rating, its delay; `rating` is the rating the breaker curves are read
-// in multiples of. False for a kind without curves or a breaker not found.
+// fuse rating, its delay, a breaker's settings (which its curves in multiples
+// of the settings are laid on); `rating` is the rating the plain breaker
+// curves are read in multiples of. False for a kind without curves or a
+// breaker not found.
 bool TrippingCurveRequest(const TRecCir& rec, const TDtaCons& dta, TCurveRequest& request, double& rating);
 
 // The clearing time in whole milliseconds at a current (kA) on the protection's

@@ -29,8 +29,10 @@ TProtGraphData GetProtGraphData(TCourbesEnMemoire& curves, const QString& folder
     if (!IsFuseKind(request.Kind)) {
         if (rating <= 0)
             return TProtGraphData{};
-        ScaleCurvePoints(data.Lower, rating, 1);
-        ScaleCurvePoints(data.Upper, rating, 1);
+        // A curve in multiples of the settings is laid on the device's; a plain one is in multiples of In.
+        for (TDataCourbe* c : {&data.Lower, &data.Upper})
+            if (!CourbePourReglage(*c, request.Setting))
+                ScaleCurvePoints(*c, rating, 1);
     }
     data.HasCurve = IsCourbeValide(data.Upper);
     return data;
@@ -89,6 +91,7 @@ bool GetProtGraphData(TProjectDocument& doc, const TRecCir& rec, TProtGraphData&
     const int kind = rec.DataSais.ProtBase;
     const TSourceData* normal = doc.SourceNormale();
     const bool battery = normal && normal->FData.NatSource == 8;
+    TDonDisjCir d{}; // a breaker's catalogue data
     if (IsFuseKind(kind)) {
         out.Icu = 100;
         if (kind >= 18 && kind <= 20) {
@@ -109,7 +112,6 @@ bool GetProtGraphData(TProjectDocument& doc, const TRecCir& rec, TProtGraphData&
         out.IrCC = rec.DataForc.INCC / 1000.0 * ratio;
         out.RetardCC = rec.CtrlX1.Tempo / 1000.0;
         TChoiceContext ctx(doc);
-        TDonDisjCir d{};
         if (IsBreakerKind(kind))
             d = ctx.Breaker(rec.CtrlX1.FicConst.text().trimmed(), 0, kind, rec.CirConformite.ColPdCNominal,
                             rec.CirConformite.ColPdCIT, rec.CirConformite.ColPdC1TN, TTabOptions{},
@@ -174,6 +176,9 @@ bool GetProtGraphData(TProjectDocument& doc, const TRecCir& rec, TProtGraphData&
         in.Delay = rec.CtrlX1.Tempo;
         in.AssocRef = (kind == 6 || kind == 8 || kind == 9) ? rec.CtrlX1.RelaisTh.text().trimmed() : QString();
         in.AssocFile = rec.CtrlX1.FicDTH.text().trimmed();
+        if (IsBreakerKind(kind))
+            in.Setting = ReglageCourbe(d, kind, rec.DataForc.ProtCalibre, rec.DataForc.INSUR, rec.DataForc.INCC,
+                                       rec.CtrlX1.Tempo, GetKImagPercent(doc.FRecCan.DefVar, kind));
         const TProtCurves c = GetICCTableau(*cf.Courbes, cf.Folder, *cf.Dta, in);
         can.DonCrbeTCMax = c.TCMax;
         can.DonCrbeTCMin = c.TCMin;

@@ -2,30 +2,7 @@
 
 namespace fer {
 
-QString ACADVersionCode(int version)
-{
-    switch (version) {
-    case 2:
-        return QStringLiteral("AC1003");
-    case 9:
-        return QStringLiteral("AC1004");
-    case 10:
-        return QStringLiteral("AC1006");
-    case 11:
-    case 12:
-        return QStringLiteral("AC1009");
-    case 13:
-        return QStringLiteral("AC1012");
-    case 15:
-        return QStringLiteral("AC1015");
-    case 18:
-        return QStringLiteral("AC1018");
-    case 21:
-        return QStringLiteral("AC1021");
-    default:
-        return QStringLiteral("AC1014");
-    }
-}
+QString ACADVersionCode(int version) { return platform::DxfVersionCode(version); }
 
 int ACADVersionNumber(const QString& code)
 {

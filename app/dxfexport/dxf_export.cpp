@@ -29,7 +29,15 @@ void ensureStandardStyle(TDXFReader& dxf)
 
 QString messageOf(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
+constexpr int kMillimetres = 4;
+
 } // namespace
+
+double UnitsToMillimetres(const platform::TMetafile& metafile)
+{
+    const double dpi = metafile.DpiX();
+    return dpi > 0 ? 25.4 / dpi : 1.0;
+}
 
 int MetafileToDXF(TDXFReader& dxf, const platform::TMetafile& metafile)
 {
@@ -63,6 +71,10 @@ bool SaveMetafileToDXF(const QString& fileName, const platform::TMetafile& metaf
         dxf.Regen();
         dxf.ZoomExtents();
         SetDXFViewport(dxf, metafile.Height(), metafile.Width());
+        // The drawing in millimetres, the page's units being its resolution's.
+        dxf.ScaleDrawing(UnitsToMillimetres(metafile));
+        dxf.InsUnits = kMillimetres;
+        dxf.Regen();
         dxf.WriteDXF(fileName, version, false, 6);
     } catch (const std::exception& e) {
         return fail(messageOf(e));
@@ -91,6 +103,7 @@ void TSaveDXFParTab::AddWMF2DXF(const platform::TMetafile& metafile, int page)
     if (!m_listTmp)
         return;
     m_replay.SetCurrentPage(page);
+    m_unitsToMillimetres = UnitsToMillimetres(metafile);
     m_replay.ReplayPage(metafile, *m_listTmp);
     ++m_pages;
 }
@@ -105,7 +118,10 @@ bool TSaveDXFParTab::SaveDXF(int height, int width)
         m_dxf.Regen();
         m_dxf.ZoomLimits();
         SetDXFViewport(m_dxf, height, width);
-        m_dxf.WriteDXF(m_fileName, ACADVersionNumber(m_dxf.ACADVersion), false, 6);
+        m_dxf.ScaleDrawing(m_unitsToMillimetres);
+        m_dxf.InsUnits = kMillimetres;
+        m_dxf.Regen();
+        m_dxf.WriteDXF(m_fileName, platform::DxfReleaseOfCode(m_dxf.ACADVersion), false, 6);
     } catch (const std::exception& e) {
         m_listTmp.reset();
         m_error = messageOf(e);

@@ -23,10 +23,14 @@ class TMetafile;
 
 namespace fer {
 
-// Writes one page as a DXF file of the version number (2, 9 to 21); false
+// Writes one page as a DXF file of the version number (2, 9 to 21), in
+// millimetres ($INSUNITS 4); false
 // with the message (shown when `error` is null) when it cannot.
 bool SaveMetafileToDXF(const QString& fileName, const platform::TMetafile& metafile, int version,
                        QString* error = nullptr);
+// The millimetres of one unit of a page (from its resolution), the factor
+// that turns the drawing of a page into one in millimetres.
+double UnitsToMillimetres(const platform::TMetafile& metafile);
 // Replays the page into the drawing and writes its entities there; -1. Raises
 // on failure or stop.
 int MetafileToDXF(TDXFReader& dxf, const platform::TMetafile& metafile);
@@ -54,6 +58,7 @@ private:
     QString m_fileName;
     QString m_error;
     int m_pages = 0;
+    double m_unitsToMillimetres = 1;
 };
 
 } // namespace fer

@@ -86,7 +86,4 @@ QString CommentText(const QByteArray& data)
     return platform::fromCp1252(zero >= 0 ? data.left(zero) : data);
 }
 
-bool DXFCommentsOn() { return DxfExportFlag; }
-void SetDXFComments(bool on) { DxfExportFlag = on; }
-
 } // namespace fer

@@ -52,8 +52,4 @@ QStringList SplitMarkerParams(const QString& text);
 // The text of a comment record's bytes: up to the first zero byte, from code page 1252.
 QString CommentText(const QByteArray& data);
 
-// The DXF export flag (helpers/dxf_export_flag.h) as the diagrams read and set it.
-bool DXFCommentsOn();
-void SetDXFComments(bool on);
-
 } // namespace fer

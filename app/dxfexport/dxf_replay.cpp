@@ -83,7 +83,7 @@ void TPageReplay::addObject(TRecordList& list, uint32_t handle, int type, const 
 
 void TPageReplay::ReplayPage(const platform::TMetafile& page, TRecordList& list)
 {
-    m_stringMode = m_cadTextMode = m_pending = false;
+    m_stringMode = m_pending = false;
     m_pendingText = TTexte();
     m_fontOrientation = 0;
     TElementDessin header;
@@ -99,7 +99,7 @@ void TPageReplay::ReplayPage(const platform::TMetafile& page, TRecordList& list)
         m_pending = false;
         list.Elements.push_back(std::move(e));
     }
-    m_stringMode = m_cadTextMode = false;
+    m_stringMode = false;
 }
 
 bool TPageReplay::sameLine(const TTexte& a, const TTexte& b) const
@@ -165,41 +165,6 @@ void TPageReplay::comment(const platform::TMetaRecord& r, TElementDessin& e, TRe
         }
         return;
     }
-    if (word == QLatin1String("BeginDrawTextExtW")) {
-        m_cadTextMode = true;
-        const QStringList items = SplitMarkerParams(text);
-        auto number = [&](int i) {
-            bool ok = false;
-            const int v = i < items.size() ? items[i].toInt(&ok) : 0;
-            if (!ok)
-                throw std::runtime_error(
-                    QStringLiteral("« %1 » n'est pas un nombre entier valide").arg(items.value(i)).toStdString());
-            return v;
-        };
-        TTexte t;
-        t.Text = items.value(0);
-        t.X = number(1);
-        t.Y = number(2);
-        t.fOption = uint32_t(number(3));
-        t.Rect.Left = number(4);
-        t.Rect.Top = number(5);
-        t.Rect.Right = number(6);
-        t.Rect.Bottom = number(7);
-        t.RectBounds = t.Rect;
-        t.FactExpX = number(8) / 100.0;
-        bool ok = false;
-        const int rotation = items.value(9).toInt(&ok);
-        t.fRotation = ok ? uint32_t(rotation) : 0;
-        t.GraphicMode = 1;
-        e.iType = emr::EXTTEXTOUTW;
-        e.ListParams.emplace_back(std::move(t));
-        keep(std::move(e), list);
-        return;
-    }
-    if (word == QLatin1String("EndDrawTextExtW")) {
-        m_cadTextMode = false;
-        return;
-    }
     e.ListParams.emplace_back(TComment{text});
     keep(std::move(e), list);
 }
@@ -234,10 +199,6 @@ void TPageReplay::ReplayRecord(const platform::TMetaRecord& r, TRecordList& list
         break;
     case emr::POLYPOLYLINE16:
     case emr::POLYPOLYGON16:
-        if (m_cadTextMode)
-            return;
-        polyPoints(r, e);
-        break;
     case emr::POLYPOLYLINE:
     case emr::POLYPOLYGON:
         polyPoints(r, e);

@@ -5,7 +5,7 @@
 // table stamped with the page number, and the text-drawing comments merge the
 // characters drawn one by one into texts. Nothing is drawn.
 //
-// A replay object lives for one export; each page starts with its text modes
+// A replay object lives for one export; each page starts with its string mode
 // off and nothing pending, so nothing of a page, or of a stopped export,
 // reaches the next one.
 #include "dxfexport/dxf_objects.h"
@@ -37,7 +37,6 @@ private:
 
     int m_page = 0;
     bool m_stringMode = false;
-    bool m_cadTextMode = false;
     bool m_pending = false;
     TTexte m_pendingText;
     int m_fontOrientation = 0;

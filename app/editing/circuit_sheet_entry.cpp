@@ -315,9 +315,12 @@ bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& acti
             doc.LitCir(doc.PositionCir, doc.FRecFer.DonEcranCir);
             throw;
         }
-        // 5. The circuit then current read again.
+        // 5. The circuit then current read again; the results window shows
+        // what the project now holds of it (a cancelled edit's figures go).
         doc.LitCir(doc.PositionCir, doc.FRecFer.DonEcranCir);
         nomCir = doc.FRecFer.DonEcranCir.DataSais.RepCir.text();
+        if (doc.Views.ShowResults && !nomCir.isEmpty())
+            doc.Views.ShowResults(doc.FRecFer.DonEcranCir);
     }
     return result;
 }

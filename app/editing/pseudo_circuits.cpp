@@ -183,6 +183,7 @@ bool Gen2Cir(TProjectDocument& doc, const TRecSource& src, TRecCir& out, const T
     std::memcpy(out.IdArticlesAppareils, src.IdArticlesAppareils[k - 1], sizeof(out.IdArticlesAppareils));
     out.CirOptions.NbCondSup = 0;
     if (uint8_t(src.LiaisonTrTGBT) != 2 && src.NatSource != 3 && src.NatSource != 4 && src.NatSource != 8) {
+        out.DataSais.CabMode = src.CabMode;
         if (uint8_t(src.LiaisonTrTGBT) == 1)
             out.DataHors.MemCabPol = 1;
         else if (uint8_t(src.LiaisonTrTGBT) == 3) {

@@ -58,22 +58,6 @@ bool supplyCode(const QString& code)
     return has(code, "GEN") || has(code, "SHT");
 }
 
-bool isNumeric(const platform::TField& f)
-{
-    using platform::TFieldType;
-    switch (f.DataType()) {
-    case TFieldType::ftSmallint:
-    case TFieldType::ftInteger:
-    case TFieldType::ftWord:
-    case TFieldType::ftFloat:
-    case TFieldType::ftCurrency:
-    case TFieldType::ftByte:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The operation of a code: from its first "*" (else "/", else "+", else "-") on.
 QString operationOf(const QString& code, bool withMinus)
 {
@@ -977,7 +961,7 @@ void TFerPrinterOutFolio::TexteChampUnique(const QString& codeIn, bool& handled,
             const int pitchY = Folio() ? Folio()->HautRangs() : 0;
             for (int k = 0; k < std::max(FNbCirPerPage, 1) && k < records; ++k) {
                 QString value = valueText(one.front(), k);
-                if (isNumeric(*def.Field) && !op.isEmpty())
+                if (IsNumericField(*def.Field) && !op.isEmpty())
                     value = ParseValueForOperation(*def.Field, value + QLatin1Char(' ') + op);
                 const int x = largCols > 0 ? x0 + int(std::lround(largCols * f * k)) : x0;
                 const int y = largCols > 0 ? y0 : y0 + int(std::lround(pitchY * f * k));
@@ -990,7 +974,7 @@ void TFerPrinterOutFolio::TexteChampUnique(const QString& codeIn, bool& handled,
         newValue = valueText(def, record >= 0 && record < records ? record : 0);
     }
     // 10. The operation of a numeric field.
-    if (!handled && !newValue.isEmpty() && newValue != QLatin1String(" ") && isNumeric(*def.Field) && !op.isEmpty())
+    if (!handled && !newValue.isEmpty() && newValue != QLatin1String(" ") && IsNumericField(*def.Field) && !op.isEmpty())
         newValue = ParseValueForOperation(*def.Field, newValue + QLatin1Char(' ') + op);
 }
 

@@ -153,4 +153,20 @@ QString ParseValueForOperation(const platform::TField& field, const QString& val
     }
 }
 
+bool IsNumericField(const platform::TField& f)
+{
+    using platform::TFieldType;
+    switch (f.DataType()) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftWord:
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+    case TFieldType::ftByte:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace fer

@@ -17,4 +17,8 @@ std::optional<double> EvaluateExpression(const QString& text);
 // optional "|" suffix) computed; `value` itself when it cannot be.
 QString ParseValueForOperation(const platform::TField& field, const QString& value);
 
+// A field of a number type (integers, bytes, reals, currency): its values take
+// operations and are aligned right in tables.
+bool IsNumericField(const platform::TField& field);
+
 } // namespace fer

@@ -16,9 +16,12 @@
 #include "folios/filter_rules.h"
 #include "folios/folio_filters.h"
 #include "folios/pgo_texts.h"
+#include "sizing/calc_errors.h"
 #include "catalogues/field_references.h"
 #include "platform/dataset/field.h"
 #include "platform/rtl/float_text.h"
+
+#include <QRegularExpression>
 
 namespace fer {
 
@@ -290,6 +293,13 @@ bool FiltreChpCircuit(TProjectDocument* doc, TJvKprFerDataset& t, platform::TFie
         if (recepteur == 12)
             return Blank(value);
         QString text = field.AsString();
+        // A circuit the calculation could not size prints the reason, not its number.
+        static const QRegularExpression erreur(QStringLiteral("^Erreur (\\d+)$"));
+        if (const QRegularExpressionMatch m = erreur.match(text.trimmed()); m.hasMatch() && doc) {
+            const QString raison = TexteErreurCircuit(*doc, m.captured(1).toInt());
+            if (!raison.isEmpty())
+                return Formed(value, QStringLiteral("Erreur : ") + raison);
+        }
         const QString pe = Text(t, "PE");
         if (pe.startsWith(QLatin1Char('+')))
             text += pe;

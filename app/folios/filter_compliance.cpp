@@ -1,5 +1,7 @@
 #include "folios/filter_compliance.h"
 
+#include "calcrules/tensions_vide.h"
+
 #include "catalogues/fer_cables.h"
 #include "catalogues/puis_std.h"
 #include "catalogues/standard_sections.h"
@@ -332,9 +334,7 @@ bool FiltreChpConformiteCircuit(TProjectDocument* doc, TJvKprFerDataset& t, plat
             return Formed(value, QCoreApplication::translate("FieldFilters", "Décharge=%1 V - Fin décharge=%2 V").arg(voltage).arg(fin));
         }
         const int upContents = kan ? int(u.dist.Kan.KanData.ContenuKan) : int(u.dist.Tab.HorsData.ContenuTab);
-        if (InSet(contenu, {5, 6, 10, 11}) && InSet(upContents, {1, 2, 3, 4, 7}))
-            return Formed(value, QStringLiteral("%1 V").arg(RoundEven(voltage / std::sqrt(3.0))));
-        return Formed(value, QStringLiteral("%1 V").arg(voltage));
+        return Formed(value, QStringLiteral("%1 V").arg(TensionEnChargeCir(voltage, TContenu(contenu), upContents)));
     }
     if (f.is("IkLimMaxExt"))
         return Formed(value, Fixed(field.AsFloat(), 2, QStringLiteral("kA")));

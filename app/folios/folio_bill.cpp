@@ -2,6 +2,7 @@
 
 #include "catalogues/field_references.h"
 #include "catalogues/print_module.h"
+#include "controls/field_classes_ex.h"
 #include "controls/record_dataset.h"
 #include "folios/fer_composite_printer.h"
 #include "platform/dataset/field.h"
@@ -119,6 +120,10 @@ void TPrintNom::DoBeforePage(int page)
         return;
     t->Close();
     t->Open();
+    // The bills' coded fields (metal, device kind ...) list their codes from 0.
+    for (int i = 0; i < t->FieldCount(); ++i)
+        if (auto* coded = dynamic_cast<IBaseZeroField*>(&t->Field(i)))
+            coded->SetBaseZero(true);
     for (int j = first; j <= last && j <= int(Nomenclature.size()); ++j) {
         const TNomenclature& n = Nomenclature[size_t(j - 1)];
         t->Append();

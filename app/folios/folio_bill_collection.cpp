@@ -35,6 +35,9 @@ int cmp(T a, T b)
 
 bool excluded(int state) { return state == 2 || state == 16; }
 
+// The device kind of a separate residual-current device (after the six kinds of the protection bases).
+constexpr int kSeparateRcd = 7;
+
 } // namespace
 
 TBillCollector::TBillCollector(TProjectDocument& doc, TBillOptions options) : m_doc(doc), m_o(std::move(options)) {}
@@ -404,6 +407,16 @@ void TBillCollector::addCircuitProtections(const TRecCir& rec, int noDist, const
     for (int kind : deviceKinds(base, false)) {
         const QString kindFile = kind == 4 || kind == 5 ? (m_o.ModePGO ? QString() : rec.CtrlX1.FicDTH.text()) : file;
         mergeProtection(kind, noDist, distribution, kindFile, desi, contactor, relay, rec.DataSais.ProtUC,
+                        rec.CtrlX1.ProtNeutre, rec.DataForc.INCC, rec.DataForc.ProtCalibre, base, false, 1);
+    }
+    // A residual-current device apart from the circuit's device is a device of
+    // its own: its sensitivity, rated as the device it follows, with its poles.
+    const int protUC = rec.DataSais.ProtUC;
+    const bool rcd = (protUC >= 2 && protUC <= 5) || protUC == 7;
+    if (rcd && rec.ConfHarmoV5.DDRSepare) {
+        const double sensitivity = rec.CtrlX1.zzIrDiff > 0 ? double(rec.CtrlX1.zzIrDiff) : 30.0;
+        mergeProtection(kSeparateRcd, noDist, distribution, QString(),
+                        QStringLiteral("%1 mA").arg(QString::number(sensitivity, 'g', 6)), contactor, relay, protUC,
                         rec.CtrlX1.ProtNeutre, rec.DataForc.INCC, rec.DataForc.ProtCalibre, base, false, 1);
     }
 }

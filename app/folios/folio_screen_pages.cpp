@@ -118,7 +118,9 @@ void TPrintEcran::DoFolioLoaded()
 QString TPrintEcran::RangeText(const QString& title, const QString& distribution, const QString& first,
                                const QString& last)
 {
-    QString r = distribution + QLatin1Char('|') + first;
+    // A blank between the distribution and its circuits: a "|" would be read
+    // as the drawing directive of a field text, and is never printed.
+    QString r = distribution + QLatin1Char(' ') + first;
     if (!last.isEmpty() && last != first)
         r += QStringLiteral("..") + last;
     if (title.size() + 1 + r.size() > 75)

@@ -12,6 +12,7 @@
 #include "document/source_data.h"
 #include "exchange/exchange_history.h"
 #include "folios/fer_composite_printer.h"
+#include "folios/field_operations.h"
 #include "folios/folio_filters.h"
 #include "platform/dataset/field.h"
 #include "platform/metafile/gdi_constants.h"
@@ -35,22 +36,6 @@ namespace gdi = platform::gdi;
 namespace {
 
 constexpr int kAssociatedBase = 32767;
-
-bool isNumericField(const platform::TField& f)
-{
-    using platform::TFieldType;
-    switch (f.DataType()) {
-    case TFieldType::ftSmallint:
-    case TFieldType::ftInteger:
-    case TFieldType::ftWord:
-    case TFieldType::ftFloat:
-    case TFieldType::ftCurrency:
-    case TFieldType::ftByte:
-        return true;
-    default:
-        return false;
-    }
-}
 
 QString pageName(const QString& title, int page)
 {
@@ -133,7 +118,7 @@ TPrintTabs::TPrintTabs(QObject* owner, const TModeleDoc& model) : TFerPrinterOut
             c.WidthColForce = u.WidthCol > 0;
             m_tab->Tableau.SetName(m_tab->Tableau.Count() - 1, u.TableSig + QString::number(u.No));
             if (platform::TField* f = ChpNumToField(u.No, *current)) {
-                c.Alignment = isNumericField(*f) ? taRightJustify : taLeftJustify;
+                c.Alignment = IsNumericField(*f) ? taRightJustify : taLeftJustify;
                 c.Size = std::clamp(f->Size() > 0 ? f->Size() : 8, 4, 30);
             } else {
                 c.Size = 8;

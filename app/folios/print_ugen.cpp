@@ -1,4 +1,5 @@
 #include "folios/print_ugen.h"
+#include "helpers/dxf_export_flag.h"
 
 #include "catalogues/print_module.h"
 #include "document/project_document.h"
@@ -220,7 +221,7 @@ void TPrintUGen::drawPage(TCanvas& canvas, int page)
     p.setClipRect(RectToDraw);
     // The grid.
     if (FModele().Grille) {
-        const bool dxf = DXFCommentsOn();
+        const bool dxf = DxfExportFlag;
         if (dxf)
             platform::GdiComment(p, DXFMarkers()[dxfBeginBlock] + QStringLiteral("GRID 0 0"));
         p.setPen(QPen(Qt::black, 1, dxf ? Qt::SolidLine : Qt::DotLine));
@@ -243,7 +244,7 @@ void TPrintUGen::drawPage(TCanvas& canvas, int page)
     painter.Printing = true;
     painter.FolioTexts = true;
     // A shadow would be drawn as lines of its own in a DXF drawing.
-    painter.Shadows = !DXFCommentsOn();
+    painter.Shadows = !DxfExportFlag;
     painter.CellSize = Layout.pCellSize;
     painter.LabelWidth = std::max(1, Layout.pCellSizeEtiq);
     // In a preview only the cells that meet its visible area are drawn (a
@@ -254,7 +255,7 @@ void TPrintUGen::drawPage(TCanvas& canvas, int page)
     const auto shown = [&visible](const QRect& rect) { return visible.isNull() || visible.intersects(rect); };
     // In a DXF export the vertical lines and the connection pieces are kept
     // aside and drawn as whole lines once the page's cells are done.
-    const bool dxf = DXFCommentsOn();
+    const bool dxf = DxfExportFlag;
     std::vector<TConnectionCell> connections;
     std::vector<std::pair<const TCirData*, QRect>> connectionCells;
     d->CirData.ForEach([&](const TCirData& c) {

@@ -1,4 +1,5 @@
 #include "folios/print_unif_tab.h"
+#include "helpers/dxf_export_flag.h"
 
 #include "boarddiagram/board_drawing.h"
 #include "boarddiagram/board_model.h"
@@ -247,7 +248,7 @@ void TPrintUnifTab::syncFolioRecords()
     TabRFolio.Clear();
     for (const TUnifTabFolio& f : Folios) {
         TRFolio& r = TabRFolio.Add();
-        r.Title = f.Title + QLatin1Char(' ') + f.Distrib;
+        r.Title = f.Title;
         r.Distrib = f.Distrib;
         r.Deb = f.Deb;
         r.Fin = f.Fin;
@@ -283,6 +284,7 @@ void TPrintUnifTab::ComputeLayout()
     } else {
         r = RectDraw.toQRect();
     }
+    m_drawingArea = r;
     Layout = ComputeUnifLayout(r, largCol, rx, ry, NSymbCol);
 }
 
@@ -452,6 +454,10 @@ void TPrintUnifTab::drawPage(TCanvas& canvas, int page)
     g.row11Height = 3 * s;
     TBoardPainter painter(*model, g);
     painter.FolioPage = page;
+    // Only what the folio shows: no marks of the view, nothing past its drawing area.
+    painter.PageMarks = false;
+    painter.LeftLimit = m_drawingArea.left();
+    painter.RightLimit = m_drawingArea.right();
     const int first = f.FirstColumn, last = std::min(f.LastColumn, model->SymbScr.Count());
     // Each column's cells are three symbols wide around the symbol square
     // centred in the folio's column: the outer thirds carry the connections.
@@ -461,7 +467,7 @@ void TPrintUnifTab::drawPage(TCanvas& canvas, int page)
         const int height = row == 11 ? g.row11Height : s;
         return QRect(centre - s - s / 2, Layout.RowY(std::min(row, 11)), 3 * s, height);
     };
-    const bool comments = DXFCommentsOn();
+    const bool comments = DxfExportFlag;
     const QString prefix = Folio() ? Folio()->FPrefixExportDXF : QString();
     const QStringList& k = DXFMarkers();
     const uint8_t vertical = model->Bib().Idc_Vrt();
@@ -491,6 +497,8 @@ void TPrintUnifTab::drawPage(TCanvas& canvas, int page)
                 if (vertical != 0 && id == vertical) {
                     if (runTop < 0)
                         runTop = r.top();
+                    // The row's text is written all the same.
+                    model->SymbScr.At(col - 1).RedrawColLine[row - 1] = 1;
                     continue;
                 }
                 endRun(r.top());
@@ -530,7 +538,7 @@ void TPrintUnifTab::drawEdges(QPainter& p, const TBoardPainter& painter, int pag
         model->GetCurrentCir(col, rec);
         return rec.DataSais.JdbAmont.text();
     };
-    const bool comments = DXFCommentsOn();
+    const bool comments = DxfExportFlag;
     const QStringList& k = DXFMarkers();
     p.save();
     QFont font(QStringLiteral("Arial"));

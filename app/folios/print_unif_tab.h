@@ -62,6 +62,8 @@ public:
     TBoardDiagram* Diagram(const QString& distrib);
 
 private:
+    // The drawing area of the page being drawn (ComputeLayout).
+    QRect m_drawingArea;
     void drawPage(TCanvas& canvas, int page);
     // The board's name, the busbar names and the continuation arrows at the
     // edges of page `page`, whose board columns are first..last.

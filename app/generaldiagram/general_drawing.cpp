@@ -1,4 +1,5 @@
 #include "generaldiagram/general_drawing.h"
+#include "helpers/dxf_export_flag.h"
 
 #include "circuits/list_circuits.h"
 #include "controls/editor_utilities.h"
@@ -41,7 +42,7 @@ QColor TGeneralPainter::EtatCir2PenColor(const TCirData& data) const
 
 void TGeneralPainter::DrawSymbol(QPainter& p, const QRect& rect, const TCirData& data) const
 {
-    const bool comments = DXFCommentsOn();
+    const bool comments = DxfExportFlag;
     const QColor colour = EtatCir2PenColor(data);
     const QString at = QStringLiteral(" %1 %2").arg(rect.left()).arg(rect.top() + rect.height());
     const QStringList& k = DXFMarkers();
@@ -235,7 +236,7 @@ void TGeneralPainter::DrawEtiqCell(QPainter& p, const QRect& rect, uint8_t state
     // 6. The lines; for the DXF export a block of the label's kind at its
     // place, each field an attribute whose value stands on its own line.
     p.setPen(colour);
-    if (DXFCommentsOn()) {
+    if (DxfExportFlag) {
         const QStringList& k = DXFMarkers();
         const QString block = QStringLiteral("LABEL%1 %2 %3 1").arg(etiq.EKind).arg(drawn.left()).arg(drawn.top());
         platform::GdiComment(p, k[dxfBeginBlock] + block);

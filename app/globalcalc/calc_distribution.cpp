@@ -78,8 +78,10 @@ bool TFCalcGlobal::AmontDistribCalcule(const TIdx& entry)
     };
     const QString amontN = entry.Distrib.AmontN.text();
     const TSourceData* sn = CurDoc.SourceNormale();
-    bool ok = amontN.isEmpty() || (sn && SameRef(amontN, sn->FData.Repere.text()));
-    if (!ok) {
+    // A board fed by a supply waits for that supply's calculation.
+    const bool parSource = sn && SameRef(amontN, sn->FData.Repere.text());
+    bool ok = amontN.isEmpty() || (parSource && !sn->FData.ARecalculer);
+    if (!ok && !parSource) {
         int found = 0;
         const uint8_t etat = etatDe(amontN, found);
         ok = found > 0 && Calcule(etat);
@@ -88,8 +90,10 @@ bool TFCalcGlobal::AmontDistribCalcule(const TIdx& entry)
         return false;
     const QString amontS = entry.Distrib.AmontS.text();
     const TSourceData* ss = CurDoc.SourceSecours();
-    if (amontS.isEmpty() || (ss && SameRef(amontS, ss->FData.Repere.text())))
+    if (amontS.isEmpty())
         return true;
+    if (ss && SameRef(amontS, ss->FData.Repere.text()))
+        return !ss->FData.ARecalculer || !CurDoc.SecoursExiste();
     int found = 0;
     const uint8_t etat = etatDe(amontS, found);
     return found <= 0 || Calcule(etat);
@@ -322,8 +326,11 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
                 TOptCalcAuto o = Options();
                 o.ValiderAlertes = true;
                 SetOptions(o);
-                CurDoc.Warning(DonCir.DataSais.RepCir.text(),
-                               QStringLiteral("Erreur... Vérifier les données de ce circuit"), 0, mtError);
+                // The stop names what went wrong, as the log holds it.
+                QString texte = QStringLiteral("Erreur... Vérifier les données de ce circuit");
+                if (const QStringList raisons = CurDoc.RaisonsErreur(DonCir.DataSais.RepCir.text()); !raisons.isEmpty())
+                    texte += QStringLiteral(" :\r") + raisons.join(QLatin1Char('\r'));
+                CurDoc.Warning(DonCir.DataSais.RepCir.text(), texte, 0, mtError);
                 o.ValiderAlertes = ckValidAlertes->isChecked();
                 SetOptions(o);
                 Button1->setText(QStringLiteral("C&ontinuer"));

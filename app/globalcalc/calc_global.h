@@ -40,6 +40,8 @@ void InstallCalculGlobal(TProjectDocument& doc);
 // The state texts of a circuit state: 0 "Circuit conforme", 2 "Circuit à
 // recalculer", 4 "%s non conforme", 8 "Prot. non conforme", 16 "Circuit erroné".
 QString EtatCirTexte(uint8_t etat);
+// What a run says of a supply it could not calculate (nothing under it is calculated).
+QString SourceNonCalculeeTexte(const QString& repere);
 
 class TFCalcGlobal : public QDialog {
     Q_OBJECT
@@ -69,6 +71,8 @@ public:
     bool FShift = false;
     int FCompteurCir = 0;
     bool FDesabledWindows = false;
+    // The supply the run could not calculate (empty: none).
+    QString FSourceEchouee;
 
     // ---- options (the main window's seven bytes while it exists)
     TOptCalcAuto Options() const;

@@ -8,6 +8,7 @@
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "document/project_document.h"
+#include "document/record_types.h"
 #include "document/sheet_write_batch.h"
 #include "editing/distrib_walk.h"
 #include "helpers/message_dialogs.h"
@@ -47,6 +48,13 @@ public:
 };
 
 } // namespace
+
+QString SourceNonCalculeeTexte(const QString& repere)
+{
+    return QStringLiteral("Calcul interrompu : la source %1 n'a pas pu être calculée.\rLe journal de calcul en donne "
+                          "la raison ; aucun circuit n'est calculé sous elle.")
+        .arg(repere);
+}
 
 void TFCalcGlobal::acCalculerExecute()
 {
@@ -106,8 +114,11 @@ bool TFCalcGlobal::CalculSource(bool normale)
     TSource* source = CurDoc.Source(normale);
     if (!source)
         return true;
-    if (!source->ARecalculerSrc() && source->Verrou() && FIsShowed)
+    if (!source->ARecalculerSrc() && source->Verrou() && FIsShowed) {
+        // A locked supply is kept as calculated: its main board counts as calculated too.
+        source->SetARecalculerSrc(false);
         return true;
+    }
     // Nothing is worked out of a supply with an impossible value.
     if (!source->ValeursSaisiesValides()) {
         CurDoc.EcritSource(normale);
@@ -138,8 +149,12 @@ bool TFCalcGlobal::CalculSource(bool normale)
     source->EndStandAloneCalcul();
     source->SetVerrou(verrou);
     end.done = true;
+    // The main board's record takes the supply's state with its index entry:
+    // a later write of the board keeps it.
+    source->SetARecalculerSrc(source->ARecalculerSrc());
     CurDoc.EcritSource(normale);
     if (source->ARecalculerSrc()) {
+        FSourceEchouee = source->FData.Repere.text();
         CurDoc.EditSource(normale);
         return false;
     }
@@ -168,6 +183,7 @@ void TFCalcGlobal::LancerCalcul()
     FinCalcAval = false;
     SigmaIaFaire = true;
     CalcOk = true;
+    FSourceEchouee.clear();
     FNbCirsProjet = CurDoc.CircuitList() ? CurDoc.CircuitList()->Count() : 0;
     FCompteurCir = 0;
     const QPointer<TFCalcGlobal> self(this);
@@ -192,6 +208,17 @@ void TFCalcGlobal::LancerCalcul()
             CurDoc.StopLog();
     };
     try {
+        // The boards' current sums first: the supplies' main boards and the
+        // feeders choose their devices on this run's sums, not the last run's.
+        if (CurDoc.Circuits().CirExiste())
+            for (int i = 1; i <= CurDoc.Tableaux().Count(); ++i) {
+                const TIdx* e = CurDoc.TableauxItems().GetIdx(i);
+                TTRec d{};
+                if (!e || !CurDoc.LitTabKan(e->Repere.text(), d) || d.DebR.tRec == kRecTransfo)
+                    continue;
+                CurDoc.Tableaux().SigmaIT(d.Tab);
+                CurDoc.EcritTabKan(d.Tab.TabData.RepTab.text(), d);
+            }
         if (CurDoc.SecoursExiste() && !CalculSource(false))
             CalcOk = false;
         if (CalcOk && !CalculSource(true))
@@ -215,7 +242,12 @@ void TFCalcGlobal::LancerCalcul()
         if (FIsShowed && self) {
             FlushResults();
             raise();
-            if (CalcOk || !Avertir)
+            // A run that could not calculate a supply, or was abandoned, says so.
+            if (!FSourceEchouee.isEmpty())
+                MessageDlgEx(SourceNonCalculeeTexte(FSourceEchouee), mtError, btn(mbOK), 0, this);
+            else if (FinCalcAval)
+                MessageDlgEx(QStringLiteral("Calcul interrompu."), mtWarning, btn(mbOK), 0, this);
+            else if (CalcOk || !Avertir)
                 MessageDlgEx(QStringLiteral("Calcul achevé."), mtInformation, btn(mbOK), 0, this);
         }
     } catch (...) {

@@ -78,6 +78,12 @@ uint8_t TMainFerlan5::DxfFileVersion(uint8_t autocadVers)
         return 9;
     case 7:
         return 2;
+    case 8:
+        return 15;
+    case 9:
+        return 18;
+    case 10:
+        return 21;
     default:
         return 14;
     }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -394,6 +395,18 @@ int DernierPointCourbe(const TDataCourbe& curve, int index)
     return 0;
 }
 
+namespace {
+
+// A value read on a curve as the single-precision result it is given as; one
+// beyond that range (a damaged curve extended far along a steep segment) is
+// no reading.
+float EnSimple(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : -1.0f;
+}
+
+} // namespace
+
 float InterpolePoints12(int first, int last, const TDataCourbe& curve, double x)
 {
     if (first <= 0)
@@ -423,29 +436,29 @@ float InterpolePoints12(int first, int last, const TDataCourbe& curve, double x)
     const TPointCourbe s = curve.PtData.at(start);
     const TPointCourbe e = curve.PtData.at(last);
     if (start == last)
-        return float(s.y);
+        return EnSimple(s.y);
     if (x > e.x) {
         const int prev = DernierPointCourbe(curve, last);
         if (prev < 1)
-            return float(e.y);
+            return EnSimple(e.y);
         const TPointCourbe p = curve.PtData.at(prev);
-        return float(InterpoleLogLog(p.y, e.y, p.x, e.x, x));
+        return EnSimple(InterpoleLogLog(p.y, e.y, p.x, e.x, x));
     }
     for (int i = start; i <= last; ++i) {
         const TPointCourbe p = curve.PtData.at(i);
         if (p.y == 0)
-            return float(curve.PtData.at(i - 1 >= 1 ? i - 1 : 1).y);
+            return EnSimple(curve.PtData.at(i - 1 >= 1 ? i - 1 : 1).y);
         if (p.x < x)
             continue;
         if (i == start)
-            return float(s.y);
+            return EnSimple(s.y);
         const int prev = DernierPointCourbe(curve, i);
         if (prev < 1)
-            return float(p.y);
+            return EnSimple(p.y);
         const TPointCourbe q = curve.PtData.at(prev);
-        return float(InterpoleLogLog(q.y, p.y, q.x, p.x, x));
+        return EnSimple(InterpoleLogLog(q.y, p.y, q.x, p.x, x));
     }
-    return float(e.y);
+    return EnSimple(e.y);
 }
 
 double GetValeurCourbeFusible(TCourbesEnMemoire& curves, const QString& folder, int kind, const QString& file,
@@ -478,12 +491,17 @@ double CourantLimiteProt(const TDataCourbe& curve, double maxKA, double prospect
     return limited * 1000;
 }
 
+const TTypDIS* DisjoncteurParRef(const TDtaCons& dta, int kind, const QString& ref)
+{
+    const int at = IndexOfRefProt(kind, dta, ref);
+    const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, kind);
+    return slot && at > 0 ? slot->At(at) : nullptr;
+}
+
 void GetNumCourbesDisj(const QString& ref, const TDtaCons& dta, int kind, int& decl, int& i2t, int& ip)
 {
     decl = i2t = ip = -1;
-    const int at = IndexOfRefProt(kind, dta, ref);
-    const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, kind);
-    const TTypDIS* d = slot && at > 0 ? slot->At(at) : nullptr;
+    const TTypDIS* d = DisjoncteurParRef(dta, kind, ref);
     if (!d)
         return;
     decl = d->CrbesDecl;

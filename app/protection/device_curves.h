@@ -4,6 +4,7 @@
 // interpolation between its points.
 #include "catalogues/dta_cons.h"
 #include "document/curves_in_memory.h"
+#include "protection/setting_curves.h"
 #include "records/curve_record.h"
 
 #include <QByteArray>
@@ -42,6 +43,9 @@ struct TCurveRequest {
     int Delay = 0;     // delay value compared with the curves' delay class
     QString NameText;  // a fuse's rating as text, else the curve reference
     int Number = -1;   // curve number, −1 to search by name
+    // The settings a tripping curve in multiples of the settings is laid on
+    // once read (the search itself does not look at them).
+    TCurveSetting Setting;
 };
 
 // Finds a device's curve (and the second bound of its band) in the curve file
@@ -50,7 +54,7 @@ int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurv
                    TDataCourbe& second);
 
 // y at x on points First to Last (1 to 12, 0 for the ends); −1 when the curve
-// has no valid point there. Beyond the last point the last distinct segment
+// has no valid point there, or when the value is beyond single precision. Beyond the last point the last distinct segment
 // is extended.
 float InterpolePoints12(int first, int last, const TDataCourbe& curve, double x);
 // y at x on the line through (x1, y1) and (x2, y2) on log-log axes; y1 when
@@ -74,6 +78,8 @@ double CourantLimiteProt(const TDataCourbe& curve, double maxKA, double prospect
 // its second; −1 when it has no curve.
 double GetValeurCourbeFusible(TCourbesEnMemoire& curves, const QString& folder, int kind, const QString& file,
                               bool firstBound, double current, double rating);
+// The record of the breaker of a reference in the loaded file of its kind; none when it is not there.
+const TTypDIS* DisjoncteurParRef(const TDtaCons& dta, int kind, const QString& ref);
 // The three curve numbers of the breaker of a reference; −1 each when it is not in the file.
 void GetNumCourbesDisj(const QString& ref, const TDtaCons& dta, int kind, int& decl, int& i2t, int& ip);
 

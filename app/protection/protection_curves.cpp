@@ -85,6 +85,8 @@ TProtCurves GetICCTableau(TCourbesEnMemoire& curves, const QString& folder, cons
         r.CurveKind = 0;
         r.Number = decl;
         out.CrbesTCOk = decl >= 0 && LitProtFichier(curves, folder, r, out.TCMax, out.TCMin) > 0;
+        CourbePourReglage(out.TCMax, in.Setting);
+        CourbePourReglage(out.TCMin, in.Setting);
         r.CurveKind = 5;
         r.Number = ip;
         out.IpFound = ip >= 0 && LitProtFichier(curves, folder, r, out.Ip, spare) > 0;

@@ -26,13 +26,16 @@ struct TProtCurvesInput {
     QString AssocRef;
     int AssocKind = 0;         // 0: the protection's kind
     QString AssocFile;         // empty: the protection's file
+    // A breaker's settings, which its tripping curves in multiples of the
+    // settings are laid on; none given leaves those curves as read.
+    TCurveSetting Setting;
     double G = 1;              // overall factor, 0 taken as 1
     double F = 1;              // number of devices
     double L = 1;              // number of parallel lines
 };
 
 struct TProtCurves {
-    TDataCourbe TCMax{}, TCMin{};       // the tripping band: first and second bound
+    TDataCourbe TCMax{}, TCMin{};       // the tripping band: first and second bound (laid on the settings)
     TDataCourbe AssocMax{}, AssocMin{}; // the associated device's
     TDataCourbe I2t{}, Ip{};            // let-through energy and peak
     bool I2tFound = false, IpFound = false;

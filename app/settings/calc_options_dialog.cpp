@@ -3,6 +3,7 @@
 #include "settings/dialog_width.h"
 #include "settings/value_list_fallback.h"
 #include "helpers/technical_opinion.h"
+#include "controls/power_display_format.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -502,9 +503,7 @@ void TOptCalcForm::BuildPages()
         FModel.Edit([name](TOptCalcul& o) { o.NameCons.ClConsoFichier.setText(name); });
         RefreshStates();
     });
-    Choice(bilan, QStringLiteral("Unité de puissance préférée pour le bilan:"), "UniteBilan",
-           {QStringLiteral("Ampère"), QStringLiteral("kW"), QStringLiteral("W"), QStringLiteral("kVA"),
-            QStringLiteral("VA"), QStringLiteral("kvar")},
+    Choice(bilan, QStringLiteral("Unité de puissance préférée pour le bilan:"), "UniteBilan", PowerUnitLabels(),
            [](const TOptCalcul& o) { return int(o.OptBilanPuis.UniteBilan); },
            [this](int i) { FModel.Edit([i](TOptCalcul& o) { o.OptBilanPuis.UniteBilan = uint8_t(i); }); });
 

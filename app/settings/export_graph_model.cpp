@@ -6,8 +6,14 @@ namespace fer {
 
 QStringList TExportGraphModel::FormatNames()
 {
-    return {QStringLiteral("Métafichiers (*.wmf)"), QStringLiteral("Métafichiers évolués (*.emf)"),
-            QStringLiteral("Autocad R14 DXF (*.dxf)")};
+    // The DXF formats in the order of their AutoCAD version codes (the
+    // format index less one), R14 first as the one chosen by default.
+    return {QStringLiteral("Métafichiers (*.wmf)"),    QStringLiteral("Métafichiers évolués (*.emf)"),
+            QStringLiteral("Autocad R14 DXF (*.dxf)"), QStringLiteral("Autocad R13 DXF (*.dxf)"),
+            QStringLiteral("Autocad R12 DXF (*.dxf)"), QStringLiteral("Autocad R11 DXF (*.dxf)"),
+            QStringLiteral("Autocad R10 DXF (*.dxf)"), QStringLiteral("Autocad R9 DXF (*.dxf)"),
+            QStringLiteral("Autocad 2.6 DXF (*.dxf)"), QStringLiteral("Autocad 2000 DXF (*.dxf)"),
+            QStringLiteral("Autocad 2004 DXF (*.dxf)"), QStringLiteral("Autocad 2007 DXF (*.dxf)")};
 }
 
 void TExportGraphModel::FirstInit(const TInit& init)
@@ -50,7 +56,9 @@ void TExportGraphModel::FirstInit(const TInit& init)
     }
     Prefix = ParamExp.OptExport.ExpPrefix;
     // 6. The format.
-    FormatIndex = std::min(int(ParamExp.OptExport.ExpType), 2);
+    FormatIndex = ParamExp.OptExport.ExpType < eg_DXF
+                      ? int(ParamExp.OptExport.ExpType)
+                      : std::min(1 + std::max(1, int(ParamExp.OptExport.AutocadVers)), int(FormatNames().size()) - 1);
     // 7. The pages and the DXF options.
     ToutesPages = ParamExp.OptExport.Etendue_Toute;
     PagesText = ParamExp.OptExport.Pages;
@@ -178,7 +186,7 @@ bool TExportGraphModel::Ok(QString* message)
     e.ExpFolder = Folder.isEmpty() || Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
     e.ExpPrefix = Prefix;
     e.ExpType = FormatIndex <= 0 ? eg_WMF : FormatIndex == 1 ? eg_EMF : eg_DXF;
-    e.AutocadVers = 0;
+    e.AutocadVers = uint8_t(FormatIndex >= 2 ? FormatIndex - 1 : 0);
     e.Etendue_Toute = ToutesPages;
     e.Pages = pages;
     e.UnSeulFichier = DxfFiles == dxfUnSeulFichier;

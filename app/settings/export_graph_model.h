@@ -68,7 +68,8 @@ public:
     bool CoverBoxesEnabled = true;
     QString Folder;
     QString Prefix;
-    // 0 "Métafichiers (*.wmf)", 1 "Métafichiers évolués (*.emf)", 2 "Autocad R14 DXF (*.dxf)".
+    // 0 "Métafichiers (*.wmf)", 1 "Métafichiers évolués (*.emf)", 2 and above
+    // the DXF versions (AutocadVers: the index less one).
     int FormatIndex = 0;
     bool ToutesPages = true;
     QString PagesText;

@@ -153,7 +153,7 @@ struct TCourbesLues {
     {
         return Courbes == f.Courbes && Calibre == calibre && Demande.Kind == r.Kind && Demande.Number == r.Number &&
                Demande.CurveKind == r.CurveKind && Demande.Delay == r.Delay &&
-               Demande.Association == r.Association && Demande.Voltage == r.Voltage &&
+               Demande.Association == r.Association && Demande.Voltage == r.Voltage && Demande.Setting == r.Setting &&
                MemeChaine(Demande.File, r.File) && MemeChaine(Demande.NameText, r.NameText) &&
                MemeChaine(Relais, relais) && MemeChaine(Dossier, f.Folder);
     }
@@ -205,7 +205,7 @@ struct TDemandeLue {
     decltype(TCirCtrlX1::FicConst) Fichier{};
     decltype(TCirResultForc::RefInterne) Ref{};
     float Calibre = 0;
-    float Incc = 0;
+    float Incc = 0, Insur = 0;
     std::int16_t Tempo = 0;
     bool Ok = false;
     TCurveRequest Demande;
@@ -238,7 +238,7 @@ struct TDemandeLue {
     bool Vaut(const TDtaCons& dta, const TRecCir& r)
     {
         return Dta == &dta && Kind == r.DataSais.ProtBase && Calibre == r.DataForc.ProtCalibre &&
-               Incc == r.DataForc.INCC && Tempo == r.CtrlX1.Tempo && MemeTexte(Fichier, r.CtrlX1.FicConst) &&
+               Incc == r.DataForc.INCC && Insur == r.DataForc.INSUR && Tempo == r.CtrlX1.Tempo && MemeTexte(Fichier, r.CtrlX1.FicConst) &&
                MemeTexte(Ref, r.DataForc.RefInterne) && MemesFichiers(dta);
     }
 };
@@ -406,6 +406,7 @@ TDemandeLue DemandeAppareil(const TDtaCons& dta, const TRecCir& r)
     l.Ref = r.DataForc.RefInterne;
     l.Calibre = r.DataForc.ProtCalibre;
     l.Incc = r.DataForc.INCC;
+    l.Insur = r.DataForc.INSUR;
     l.Tempo = r.CtrlX1.Tempo;
     l.MarqueFichiers(dta);
     l.Ok = TrippingCurveRequest(r, dta, l.Demande, l.Rating);

@@ -19,6 +19,7 @@
 #include "sizing/clearing_time.h"
 #include "sizing/earth_path.h"
 #include "sizing/trunking_results.h"
+#include "sizing/verification_services.h"
 #include "upstream/upstream_short_circuit.h"
 
 #include <cmath>
@@ -354,6 +355,23 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
         float ks2 = 0, i2tMax = 0, i2tMin = 0, i2tLim = 0;
         bool fMin = false, fMag = false, fMax = false, fLim = false, lim = false;
     };
+    // The current at the origin of the sizing's thermal-stress check of a conductor: the
+    // neutral and the protective conductor their own faults, the phases (and every
+    // conductor on a bare-copper earth network) the fault of the circuit's least current.
+    int32_t defautMin = 0;
+    const auto CourantOrigineContrainte = [&](int cond) {
+        const bool cuivreNu = rec.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_CuNuTe;
+        if (!cuivreNu && (cond == 2 || cond == 3))
+            return GetZAmontTab(doc, rec, cond);
+        if (defautMin == 0) {
+            defautMin = 1;
+            if (const auto& f = VerifServices().IccMinProtection) {
+                TRecCir copie = rec; // the search writes the least currents it finds
+                f(doc, copie, defautMin, false);
+            }
+        }
+        return GetZAmontTab(doc, rec, defautMin);
+    };
     auto conducteur = [&](int cond, int n, double s, double iMin, double iMax, float i2tMax) {
         TResultat r;
         TContrainteConducteur c;
@@ -381,8 +399,12 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
         r.fMag = c.flagMag;
         r.fMax = c.flagMax;
         if (e) {
+            // The energy let through at the circuit's origin, on the fault the thermal-stress
+            // check of the sizing holds the conductor to there; else at its end.
             QString message;
-            const float lim = CalculI2tLimite(doc, can.ProtFictiveCir, rec, message, iMax);
+            const double iOrigine = CourantOrigineContrainte(cond);
+            const float lim =
+                CalculI2tLimite(doc, can.ProtFictiveCir, rec, message, iOrigine > 0 ? iOrigine : iMax);
             if (!message.isEmpty() && !(lim > 0)) {
                 i2tInconnu = true; // nothing stored: the energy is not known
             } else {

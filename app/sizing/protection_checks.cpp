@@ -362,6 +362,9 @@ bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, T
             in.Delay = rec.CtrlX1.Tempo;
             in.AssocRef = rec.CtrlX1.RelaisTh.text();
             in.AssocFile = rec.CtrlX1.FicDTH.text();
+            if (const TTypDIS* d = IsBreakerKind(kind) ? DisjoncteurParRef(*can.DtaCons, kind, in.Ref) : nullptr)
+                in.Setting = ReglageCourbe(*d, kind, in.Rating, rec.DataForc.INSUR, rec.DataForc.INCC,
+                                           rec.CtrlX1.Tempo, GetKImagPercent(can.DefVar, kind));
             const TMainWindowServices* services = MainWindowServices();
             QString folder = services ? services->GetRepBase() : QString();
             if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))

@@ -28,6 +28,10 @@ void TSource::PrepareStandAloneCalcul()
 {
     if (!FAffaire)
         return;
+    // The catalogue the supply names (its transformers or generator sets):
+    // a project opened from its file, or whose last dialog was another
+    // supply's, holds no table of it yet.
+    FAffaire->DonAppGen(FData.NatSource, FData.FichierSource.text());
     const int num = GetNumTableau();
     TListTableaux& boards = FAffaire->Tableaux();
     if (num < 1 || num > boards.Count())

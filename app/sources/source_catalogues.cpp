@@ -108,7 +108,7 @@ int TSource::ChercheTransfo(bool messages)
                 found = i;
             }
         if (found == 0 && messages && !table.empty())
-            Message(FAffaire, QStringLiteral("Il n'y aucun élément correspondant aux critères dans le catalogue %1.")
+            Message(FAffaire, QStringLiteral("Il n'y a aucun élément correspondant aux critères dans le catalogue %1.")
                                   .arg(FData.CatalogueTransfo.text()));
     }
     const TRecTransfoHT t = FRecSelectiviteHT.TransfoHT;
@@ -195,7 +195,7 @@ bool TSource::CtrlCatalogueTransfo(bool remplacer)
         FData.CatalogueTransfo.setText(defaut.left(60));
         return true;
     }
-    Message(FAffaire, QStringLiteral("Il n'y aucun élément correspondant aux critères dans le catalogue %1.")
+    Message(FAffaire, QStringLiteral("Il n'y a aucun élément correspondant aux critères dans le catalogue %1.")
                           .arg(FData.CatalogueTransfo.text()));
     return false;
 }

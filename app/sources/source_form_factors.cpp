@@ -92,9 +92,13 @@ bool TGenFormModel::CalculeKTG(const TDemandeReel& demande, QString& message)
         return false;
     // The factor of that temperature, never below the field's least.
     const float k = std::max<float>(CalculKT(*doc, famille, std::nearbyint(t), enterre), float(kKTGMin));
-    // A cable's factor must stand for a temperature of its range of use.
+    // A cable's factor must stand for a temperature of its range of use, and
+    // so must the temperature asked: the factor of one within 10 °C of the
+    // conductor's limit or above stands for that limit less 10 °C.
     if (cable) {
-        const int t2 = int(std::nearbyint(CalculTempAmbiante(*doc, famille, enterre, k)));
+        const int asked = int(std::nearbyint(t));
+        const int factor = int(std::nearbyint(CalculTempAmbiante(*doc, famille, enterre, k)));
+        const int t2 = asked < tmin || asked > tmax ? asked : factor;
         if (t2 < tmin || t2 > tmax) {
             message = QStringLiteral("La température ambiante (%1 °C) est en dehors de la fourchette de températures "
                                      "d'usage (%2 à %3 °C) du câble sélectionné")

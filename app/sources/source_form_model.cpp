@@ -628,7 +628,37 @@ genform::TFermeture TGenFormModel::ControleFermeture(const QString& puissanceTex
     FSource.FData = FRec;
     const bool completes = FSource.ImpedForceesCoherentes(FRec.NatSource);
     FSource.FData = saved;
-    return genform::ControleFermeture(FRec.NatSource, puissanceTexte, completes);
+    genform::TFermeture f = genform::ControleFermeture(FRec.NatSource, puissanceTexte, completes);
+    if (f.permise)
+        if (const QString catalogue = ControleCatalogue(); !catalogue.isEmpty())
+            f = {false, catalogue};
+    return f;
+}
+
+QString TGenFormModel::ControleCatalogue() const
+{
+    const TProjectDocument* doc = FSource.Affaire();
+    const uint8_t n = FRec.NatSource;
+    if (!doc || FRec.CaractSource != 1 || (n != 1 && n != 2) || FRec.PSource <= 0 || FRecHT.ckFerlanHT == 1)
+        return {};
+    const TDtaCons2& tables = doc->FRecCan.DtaCons2;
+    if (n == 1) {
+        for (const TTypTR& tr : tables.TabTR)
+            if (TSource::IsTransfoOk(tr, FRec, false, FRec.PSource))
+                return {};
+        return QStringLiteral("Aucun transformateur de %1 kVA ne correspond à la source dans le catalogue %2 du "
+                              "fichier %3 (tension, isolant, puissance).\rChoisissez une puissance de la liste, ou "
+                              "basculez en mode \"Caract. d'après\" Ukr, Pkrt ou Rt Xt.")
+            .arg(FRec.PSource)
+            .arg(FRec.CatalogueTransfo.text().trimmed(), FRec.FichierSource.text());
+    }
+    for (const TTypGE& ge : tables.TabGE)
+        if (ge.PNominale == FRec.PSource)
+            return {};
+    return QStringLiteral("Aucun groupe électrogène de %1 kVA dans le fichier %2.\rChoisissez une puissance de la "
+                          "liste, ou basculez en mode \"Caract. d'après\" X'd, X0.")
+        .arg(FRec.PSource)
+        .arg(FRec.FichierSource.text());
 }
 
 void TGenFormModel::AppliqueRegles()
@@ -1186,7 +1216,7 @@ void TGenFormModel::PSourceChanged(QString& message)
     if (r == 1 && FRec.CaractSource == 1)
         message = FRec.NatSource == 2
                       ? QStringLiteral("Calcul impossible, puissance non normalisée... (G1)")
-                      : QStringLiteral("Calcul impossible: Il n'y aucun élément correspondant aux critères dans le "
+                      : QStringLiteral("Calcul impossible: Il n'y a aucun élément correspondant aux critères dans le "
                                        "catalogue %1.")
                             .arg(FRec.CatalogueTransfo.text());
 }

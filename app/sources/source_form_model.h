@@ -96,6 +96,10 @@ public:
 
     // ---- OK: whether the dialog may close with what it holds.
     genform::TFermeture ControleFermeture(const QString& puissanceTexte) const;
+    // A supply taken from a catalogue (a transformer or a generator set
+    // "Caract. d'après" the catalogue) names one of its rows: empty when it
+    // does, else what to change.
+    QString ControleCatalogue() const;
     // A change the user made since the dialog opened.
     bool Modified() const { return FModified; }
 

@@ -7,6 +7,8 @@
 #include "records/rec_tab.h"
 #include "sources/source.h"
 
+#include <exception>
+
 namespace fer {
 
 void SourceMinimale(TRecSource& rec, const QString& nameNorme)
@@ -22,8 +24,17 @@ void SourceMinimale(TRecSource& rec, const QString& nameNorme)
 
 bool ShowSourceLeast(TProjectDocument& child, TSource& source)
 {
-    if (source.FData.Repere.isEmpty())
-        SourceMinimale(source.FData, QStringLiteral("C1510002"));
+    if (source.FData.Repere.isEmpty()) {
+        // The defaults the dialog starts from (a catalogue transformer), which
+        // a calculation can calculate; the least record when they cannot be had.
+        try {
+            source.DefaultSource(1, 0, source.FData);
+        } catch (const std::exception&) {
+            SourceMinimale(source.FData, QStringLiteral("C1510002"));
+        }
+        if (source.FData.Repere.isEmpty())
+            SourceMinimale(source.FData, QStringLiteral("C1510002"));
+    }
     if (child.Tableaux().Count() > 0)
         return true;
     TRecTab board{};

@@ -13,7 +13,9 @@ class TSource;
 
 // A normal supply of the given standard: "SOURCE", AC, 50 Hz, 400 V.
 void SourceMinimale(TRecSource& rec, const QString& nameNorme);
-// Accepts the supply's defaults and adds its main board "TGBT" when the
+// Gives a supply without a record the defaults of a new supply (a catalogue
+// transformer of the default standard; the least record when they cannot be
+// had), and adds its main board "TGBT" when the
 // project has no board; true when the board exists afterwards.
 bool ShowSourceLeast(TProjectDocument& child, TSource& source);
 

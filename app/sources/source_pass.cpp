@@ -192,7 +192,7 @@ int32_t TSource::InitDonneesDivers()
     if (ChercheDonneesSource(nat) == 1) {
         const QString x = nat == 2 ? FData.FichierSource.text() : FData.CatalogueTransfo.text();
         const QString first =
-            QStringLiteral("Il n'y aucun élément correspondant aux critères dans le catalogue %1.").arg(x);
+            QStringLiteral("Il n'y a aucun élément correspondant aux critères dans le catalogue %1.").arg(x);
         const int code = can.DefVar.CODE_NORME;
         if (GroupeA(code) || nat == 2)
             doc.Warning(FData.Repere.text(),

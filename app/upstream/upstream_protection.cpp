@@ -319,6 +319,9 @@ void TCAmontReseau::LitCourbesBase(const TCurveFiles& cf, const TRecCir& device,
     in.UpstreamVoltage = d.UnProtA;
     in.Delay = FTempoA;
     in.G = d.KUAmAv;
+    if (IsBreakerKind(d.ProtA))
+        in.Setting = ReglageCourbe(FDataDisjA, d.ProtA, rating, device.DataForc.INSUR, device.DataForc.INCC,
+                                   device.CtrlX1.Tempo, GetKImagPercent(FCurDoc->FRecCan.DefVar, d.ProtA));
     const TProtCurves c = GetICCTableau(*cf.Courbes, cf.Folder, *cf.Dta, in);
     DonCrbeTCMaxA = c.TCMax, DonCrbeTCMinA = c.TCMin;
     DonCrbeRthMaxA = c.AssocMax, DonCrbeRthMinA = c.AssocMin;

@@ -51,14 +51,16 @@ Fusible
 Interrupteur-fusible
 Contacteur
 Relais thermique
-Interrupteur-sectionneur'),
+Interrupteur-sectionneur
+Dispositif différentiel'),
 ('NP', 'Appareil', 'ENG', 2057, 'Device', 2, '', '-
 Circuit-breaker
 Fuse
 Fuse switch
 Contactor
 Thermal relay
-Switch-disconnector'),
+Switch-disconnector
+Residual-current device'),
 ('NP', 'Fichier', 'FRA', 1036, 'Catalogue', 3, '', ''),
 ('NP', 'Fichier', 'ENG', 2057, 'Catalogue', 3, '', ''),
 ('NP', 'Design', 'FRA', 1036, 'Désignation', 4, '', ''),

@@ -107,7 +107,13 @@ void SaveCatalogue(const QString& path, const TEnTeteDis& header, const QByteArr
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-TDataCourbe Curve(int num, const QString& nom, int minMax, const std::vector<std::pair<double, double>>& xy)
+using Points = std::vector<std::pair<double, double>>;
+
+// A curve record of at most twelve points (x, y), each following the one
+// before as `inOrder` says; a point out of order stops the build.
+template <class Order>
+TDataCourbe Record(int num, const QString& nom, int minMax, int fnc, int typ, const Points& xy, Order inOrder,
+                   const char* what)
 {
     if (xy.size() > 12)
         throw std::runtime_error("more than 12 points");
@@ -115,13 +121,105 @@ TDataCourbe Curve(int num, const QString& nom, int minMax, const std::vector<std
     c.Num = num;
     c.Nom.setText(nom);
     c.MinMax = minMax;
-    c.fnc = 0;
+    c.fnc = fnc;
+    c.TypCrbe = typ;
     for (size_t i = 0; i < xy.size(); ++i) {
-        if (i > 0 && !(xy[i].first > xy[i - 1].first && xy[i].second < xy[i - 1].second))
-            throw std::runtime_error("curve points not in order: " + nom.toStdString());
+        if (i > 0 && !inOrder(xy[i - 1], xy[i]))
+            throw std::runtime_error(std::string(what) + ": " + nom.toStdString());
         c.PtData.set(int(i) + 1, TPointCourbe{xy[i].second, xy[i].first});
     }
     return c;
+}
+
+// A tripping curve of the plain kind (fnc 0): the current rises, the time falls.
+TDataCourbe Curve(int num, const QString& nom, int minMax, const Points& xy)
+{
+    return Record(num, nom, minMax, 0, 0, xy, [](auto a, auto b) { return b.first > a.first && b.second < a.second; },
+                  "curve points not in order");
+}
+
+// A tripping curve in multiples of the settings (fnc 6): points 1 to 6 the
+// thermal part in multiples of the thermal setting, 7 to 12 the magnetic part
+// in multiples of the magnetic base; the reader lays it on the device's
+// settings. The current rises and the time never does from point to point
+// (the instantaneous time is held from the threshold on); its delay class 0
+// moves its magnetic part by the short-time delay.
+TDataCourbe SettingsCurve(int num, const QString& nom, int minMax, const Points& xy)
+{
+    if (xy.size() != 12 || !(xy.front().first > 0 && xy.back().second > 0))
+        throw std::runtime_error("a curve in multiples of the settings has 12 points: " + nom.toStdString());
+    return Record(num, nom, minMax, 6, 0, xy, [](auto a, auto b) { return b.first > a.first && b.second <= a.second; },
+                  "curve points not in order");
+}
+
+// The let-through energy (fnc 4, A²s / 1000) or peak (fnc 5, kA) curve of a
+// breaker at a voltage class, the prospective current in kA: both rise.
+TDataCourbe LetThroughCurve(int num, const QString& nom, int fnc, int voltageClass, const Points& xy)
+{
+    if (xy.empty() || !(xy.front().first > 0 && xy.front().second > 0))
+        throw std::runtime_error("let-through points not rising: " + nom.toStdString());
+    return Record(num, nom, 0, fnc, voltageClass, xy,
+                  [](auto a, auto b) { return b.first > a.first && b.second > a.second; }, "let-through points not rising");
+}
+
+// ---------------------------------------------------------------- let-through model
+//
+// A current-limiting breaker (README.md, let-through curves): the prospective
+// current i = √2 Ik sin ωt flows until the contacts, thrown apart by the
+// electrodynamic force of the current, have drawn an arc whose voltage exceeds
+// the source's (the time to the peak t1); the arc, at twice the source's peak
+// voltage, then brings the current to zero in a time equal to t1:
+//   Îp = √2 Ik sin ωt1,   I²t = ∫0..t1 2 Ik² sin² ωt dt + Îp² t1 / 3.
+// A force growing as i² on contacts of a given mass parts them in a time that
+// falls as the square root of the current's rate of rise: t1 ∝ 1 / √Ik.
+
+constexpr double kOmega = 2 * 3.141592653589793 * 50;
+constexpr double kQuarterCycle = 0.005; // s: beyond it the current is not limited
+
+struct LetThrough {
+    double i2t = 0;  // A²s
+    double peak = 0; // A
+};
+
+LetThrough Limited(double ik, double t1)
+{
+    LetThrough l;
+    l.peak = std::sqrt(2.0) * ik * std::sin(kOmega * t1);
+    const double rise = 2 * ik * ik * (t1 / 2 - std::sin(2 * kOmega * t1) / (4 * kOmega));
+    l.i2t = rise + l.peak * l.peak * t1 / 3;
+    return l;
+}
+
+// The time to the peak that lets through `i2t` at `ik` (the model's inverse).
+double TimeToPeak(double ik, double i2t)
+{
+    double lo = 0, hi = kQuarterCycle;
+    if (!(Limited(ik, hi).i2t >= i2t))
+        throw std::runtime_error("a let-through energy above the unlimited quarter cycle's");
+    for (int n = 0; n < 100; ++n) {
+        const double m = (lo + hi) / 2;
+        (Limited(ik, m).i2t < i2t ? lo : hi) = m;
+    }
+    return (lo + hi) / 2;
+}
+
+// The time to the peak at `ik` of a breaker whose time is `t10` at 10 kA.
+double TimeToPeakAt(double ik, double t10) { return t10 * std::sqrt(10000 / ik); }
+
+// The four let-through records of a breaker: energy and peak at 230 V and
+// 400 V (the same figures: the model and the class ceilings hold up to 415 V).
+void AddLetThrough(std::vector<TDataCourbe>& curves, int num, const QString& nom,
+                   const std::vector<std::pair<double, LetThrough>>& points)
+{
+    std::vector<std::pair<double, double>> energy, peak;
+    for (const auto& [ik, l] : points) {
+        energy.emplace_back(ik / 1000, l.i2t / 1000);
+        peak.emplace_back(ik / 1000, l.peak / 1000);
+    }
+    for (int u : {230, 400})
+        curves.push_back(LetThroughCurve(num, nom, 4, u, energy));
+    for (int u : {230, 400})
+        curves.push_back(LetThroughCurve(num, nom, 5, u, peak));
 }
 
 void SetColumns(RangeArray<double, 1, 8>& a, double value, int upTo)
@@ -152,11 +250,70 @@ double RatioMaking(double icuKa)
     return 2.2;
 }
 
-// Modular breakers: curve pairs in multiples of In.
+// The energy-limiting class 3 ceilings, A²s, by curve letter, rating band and
+// rated short-circuit capacity (A).
+struct ClassCeiling {
+    QString curve;
+    double band = 0, icn = 0, i2t = 0;
+};
+
+std::vector<ClassCeiling> ReadClassCeilings(const QString& src)
+{
+    std::vector<ClassCeiling> v;
+    for (const QStringList& r : ReadTable(src + "/energy_limiting_class3.tsv", 4))
+        v.push_back({r[0].trimmed(), Number(r[1], "In_up_to_A"), Number(r[2], "Icn_A"), Number(r[3], "I2t_A2s")});
+    return v;
+}
+
+// Ratings above the class table's last band (32 A): its figures times the
+// ratio between its two bands (1.22 to 1.31), ours.
+constexpr double kAboveBands = 1.3;
+
+// The let-through points of a modular breaker of curve `letter` (D takes the
+// figures of C: the same breaking system, its release acting only below
+// 20 In), rating `in`, capacity `icnKa` and instantaneous trip `tripXIn`:
+// at the trip current the release clears within the half cycle, unlimited;
+// from 3 kA to 10 kA the class 3 ceilings; above 10 kA, up to the capacity,
+// the model from the time to the peak that the 10 kA ceiling gives.
+std::vector<std::pair<double, LetThrough>> ModularLetThrough(const std::vector<ClassCeiling>& table, QString letter,
+                                                             double in, double icnKa, double tripXIn)
+{
+    if (letter == u"D")
+        letter = QStringLiteral("C");
+    const double band = in <= 16 ? 16 : 32;
+    const double factor = in <= 32 ? 1 : kAboveBands;
+    std::vector<std::pair<double, LetThrough>> points;
+    const double ia = tripXIn * in;
+    points.emplace_back(ia, LetThrough{ia * ia * 0.01, std::sqrt(2.0) * ia});
+    double t10 = 0;
+    for (const ClassCeiling& c : table) {
+        if (c.curve != letter || c.band != band || c.icn > icnKa * 1000 + 0.5)
+            continue;
+        const double i2t = c.i2t * factor;
+        const double t1 = TimeToPeak(c.icn, i2t);
+        points.emplace_back(c.icn, LetThrough{i2t, Limited(c.icn, t1).peak});
+        if (c.icn == 10000)
+            t10 = t1;
+    }
+    if (points.size() < 2)
+        throw std::runtime_error("no class ceiling for curve " + letter.toStdString());
+    for (double ik : {15000.0, 20000.0, 25000.0})
+        if (t10 > 0 && ik <= icnKa * 1000 + 0.5)
+            points.emplace_back(ik, Limited(ik, TimeToPeakAt(ik, t10)));
+    return points;
+}
+
+QString CurveLetter(int kind)
+{
+    return kind == 3 ? QStringLiteral("B") : kind == 4 ? QStringLiteral("D") : QStringLiteral("C");
+}
+
+// Modular breakers: curve pairs in multiples of In and the let-through curves.
 void Modular(const QString& src, const QString& out, const QString& table, const QString& file, const char* title)
 {
     const Rows breakers = ReadTable(src + "/" + table, 7);
     const Rows tests = ReadTable(src + "/modular_tests.tsv", 4);
+    const std::vector<ClassCeiling> ceilings = ReadClassCeilings(src);
     std::vector<TTypDIS> records;
     std::vector<TDataCourbe> curves;
     for (const QStringList& row : breakers) {
@@ -188,8 +345,8 @@ void Modular(const QString& src, const QString& out, const QString& table, const
                 d.PdF.set(c, c <= 4 ? float(icn * RatioMaking(icn)) : 0.0f);
             d.Icn = float(icn);
             d.CrbesDecl = num;
-            d.CrbesI2t = -1;
-            d.CrbesIp = -1;
+            d.CrbesI2t = num;
+            d.CrbesIp = num;
             if (residual > 0) {
                 d.DDR.set(1, Bool8{1});
                 d.IrDiff_Min = residual;
@@ -207,16 +364,50 @@ void Modular(const QString& src, const QString& out, const QString& table, const
                 xy.emplace_back(inst * 1.5, 0.005); // ours: the clearing of the instantaneous release
                 curves.push_back(Curve(num, d.RefInterne.text(), bound, xy));
             }
+            // After the tripping band: a search of the band by number takes the first record of its number.
+            AddLetThrough(curves, num, d.RefInterne.text(), ModularLetThrough(ceilings, CurveLetter(kind), in, icn, trip));
         }
     }
     SaveCatalogue(out + "/" + file + ".dmi", Header(".dmi", title), Bytes(records));
     Save(out + "/" + file + ".crb", Bytes(curves));
 }
 
+// The let-through points of a moulded-case breaker of capacity `icuKa` whose
+// time to the peak is `t10` at 10 kA: from the current at which that time is
+// a quarter cycle (below, the current is not limited) up to the capacity.
+std::vector<std::pair<double, LetThrough>> MouldedLetThrough(double icuKa, double t10)
+{
+    std::vector<std::pair<double, LetThrough>> points;
+    const double ik0 = 10000 * (t10 / kQuarterCycle) * (t10 / kQuarterCycle);
+    points.emplace_back(ik0, Limited(ik0, kQuarterCycle));
+    for (double ik : {5000.0, 10000.0, 15000.0, 20000.0, 25000.0, 36000.0, 50000.0, 65000.0, icuKa * 1000})
+        if (ik > points.back().first + 0.5 && ik <= icuKa * 1000 + 0.5)
+            points.emplace_back(ik, Limited(ik, TimeToPeakAt(ik, t10)));
+    return points;
+}
+
+// The tripping band of a moulded-case unit in multiples of its settings (fnc
+// 6): the thermal part in multiples of Ir (1.05 / 1.30 Ir the conventional
+// currents, then t falling as 1/I² from 20 s and 60 s at 3 Ir: ours), the
+// magnetic part in multiples of Ir too (ReglInIr 0 or 2). The reader cuts the
+// thermal part at the unit's short-circuit setting with its tolerance; the
+// magnetic parts reach the largest setting (10 Ir) with its tolerance (8 and
+// 12 Ir). Ours: the instantaneous times, 6 ms falling to 4.5 ms for the
+// non-tripping bound and 20 ms falling to 10 ms for the total-clearing one.
+std::vector<std::pair<double, double>> MouldedBand(int bound, double conventional)
+{
+    const auto thermal = [](double t3, double x) { return t3 * (3 / x) * (3 / x); };
+    if (bound == 0)
+        return {{1.05, conventional}, {3, 20}, {4, thermal(20, 4)}, {5, thermal(20, 5)}, {6.5, thermal(20, 6.5)},
+                {8, thermal(20, 8)}, {8.1, 0.02}, {8.5, 0.006}, {9, 0.006}, {20, 0.0055}, {50, 0.005}, {100, 0.0045}};
+    return {{1.30, conventional}, {3, 60}, {5, thermal(60, 5)}, {8, thermal(60, 8)}, {10, thermal(60, 10)},
+            {12, thermal(60, 12)}, {12.1, 0.05}, {12.5, 0.02}, {13, 0.02}, {20, 0.015}, {50, 0.012}, {100, 0.01}};
+}
+
 // Moulded-case breakers: thermal-magnetic and electronic units.
 void Moulded(const QString& src, const QString& out, const QString& table, const QString& file, const char* title)
 {
-    const Rows rows = ReadTable(src + "/" + table, 7);
+    const Rows rows = ReadTable(src + "/" + table, 8);
     std::vector<TTypDIS> records;
     std::vector<TDataCourbe> curves;
     for (const QStringList& row : rows) {
@@ -225,6 +416,9 @@ void Moulded(const QString& src, const QString& out, const QString& table, const
         const double imMax = Number(row[4], "Im_max_xIn");
         const double icu = Number(row[5], "Icu_kA");
         const double n = Number(row[6], "n");
+        const double t10 = Number(row[7], "t_peak_ms") / 1000;
+        if (imMax > 10)
+            throw std::runtime_error("the magnetic parts of the band reach 10 Ir");
         for (double in : Numbers(row[1], "ratings_A")) {
             TTypDIS d{};
             const int num = int(records.size()) + 1;
@@ -262,19 +456,13 @@ void Moulded(const QString& src, const QString& out, const QString& table, const
                 d.IrThMin = in;
             }
             d.CrbesDecl = num;
-            d.CrbesI2t = -1;
-            d.CrbesIp = -1;
+            d.CrbesI2t = num;
+            d.CrbesIp = num;
             records.push_back(d);
-            // Multiples of In; the points between overload and short circuit are ours.
             const double conventional = in <= 63 ? 3600 : 7200; // IEC 60947-2: 1 h up to 63 A, 2 h above
-            std::vector<std::pair<double, double>> lower = {{1.05, conventional}};
-            if (imMin * 0.8 > 3.5)
-                lower.emplace_back(3, 20);
-            lower.emplace_back(imMin * 0.8, 0.2);
-            lower.emplace_back(imMin * 0.8 * 1.5, 0.005);
-            curves.push_back(Curve(num, d.RefInterne.text(), 0, lower));
-            curves.push_back(Curve(num, d.RefInterne.text(), 1,
-                                   {{1.30, conventional}, {3, 60}, {imMax * 1.2, 0.05}, {imMax * 1.2 * 1.5, 0.01}}));
+            for (int bound : {0, 1})
+                curves.push_back(SettingsCurve(num, d.RefInterne.text(), bound, MouldedBand(bound, conventional)));
+            AddLetThrough(curves, num, d.RefInterne.text(), MouldedLetThrough(icu, t10));
         }
     }
     SaveCatalogue(out + "/" + file + ".dug", Header(".dug", title), Bytes(records));
@@ -288,6 +476,7 @@ void MotorBreakers(const QString& src, const QString& out)
     std::vector<TTypDIS> records;
     std::vector<TDataCourbe> curves;
     constexpr double kMagnetic = 13; // x the rating
+    constexpr double kTimeToPeak = 0.0025; // s at 10 kA, a small frame's (ours, as DZK)
     for (const QStringList& row : rows) {
         const double in = Number(row[1], "rating_A");
         const double irMin = Number(row[2], "Ir_min_A");
@@ -315,14 +504,15 @@ void MotorBreakers(const QString& src, const QString& out)
         d.IrThMin = irMin;
         d.IrmgMin = d.IrmgMax = kMagnetic * in;
         d.CrbesDecl = num;
-        d.CrbesI2t = -1;
-        d.CrbesIp = -1;
+        d.CrbesI2t = num;
+        d.CrbesIp = num;
         records.push_back(d);
         // Multiples of In: class 10 (IEC 60947-4-1), then the magnetic release with its tolerance.
         curves.push_back(Curve(num, d.RefInterne.text(), 0,
                                {{1.05, 7200}, {7.2, 4}, {kMagnetic * 0.8, 0.2}, {kMagnetic * 0.8 * 1.5, 0.005}}));
         curves.push_back(Curve(num, d.RefInterne.text(), 1,
                                {{1.2, 7200}, {7.2, 10}, {kMagnetic * 1.2, 0.05}, {kMagnetic * 1.2 * 1.5, 0.01}}));
+        AddLetThrough(curves, num, d.RefInterne.text(), MouldedLetThrough(icu, kTimeToPeak));
     }
     SaveCatalogue(out + "/DiziMoteurs.dmt", Header(".dmt", "Disjoncteurs moteurs DIZI"), Bytes(records));
     Save(out + "/DiziMoteurs.crb", Bytes(curves));

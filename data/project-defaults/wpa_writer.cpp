@@ -56,10 +56,12 @@ int main(int argc, char** argv)
     calc.OptCalc.IsCalcSI = calc.OptCalc.IsCalcDU = calc.OptCalc.IsCalcCI = calc.OptCalc.IsCalcCC = criteria;
     calc.OptCalc.IsVerifIcu = ini.value("Calcul/VerifIcu", 1).toInt() != 0;
     calc.OptCalcProt.AutomatProt = ini.value("Calcul/AutomatProt", 1).toInt() != 0;
+    calc.OptCalcProt.AvecLim = ini.value("Calcul/AvecLim", 0).toInt() != 0;
     calc.OptCalc.ReglageTh = static_cast<uint8_t>(ini.value("Calcul/ReglageTh", 1).toInt());
     calc.OptCalcProt.kDeclasstTh = ini.value("Calcul/DeclassementTh", 1.0).toFloat();
     calc.OptCalcProt.kDeclasstFus = ini.value("Calcul/DeclassementFus", 1.0).toFloat();
     calc.OptBilanPuis.DefaultkFoist = ini.value("Bilan/DefaultkFoist", 1.0).toFloat();
+    calc.OptBilanPuis.UniteBilan = static_cast<uint8_t>(ini.value("Bilan/UniteBilan", 0).toInt());
     // Device files: plain names of the catalogue folder, 25 characters at most.
     struct DeviceFile {
         const char* key;

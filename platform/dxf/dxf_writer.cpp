@@ -286,6 +286,8 @@ private:
         }
         m_out.str(9, QStringLiteral("$DWGCODEPAGE"));
         m_out.raw(3, "ANSI_1252");
+        m_out.str(9, QStringLiteral("$INSUNITS"));
+        m_out.integer(70, m_d.InsUnits);
         m_out.str(9, QStringLiteral("$INSBASE"));
         m_out.point(10, 0, 0);
         m_out.str(9, QStringLiteral("$EXTMIN"));
@@ -867,11 +869,13 @@ void TDXFReader::AddVertex(int entityNumber, const QString& blockName)
     list->Item(entityNumber).Vertexes.Add();
 }
 
-void TDXFReader::Regen()
-{
+namespace {
+
+struct TBox {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool any = false;
-    auto take = [&](double x, double y) {
+    void take(double x, double y)
+    {
         if (!std::isfinite(x) || !std::isfinite(y))
             return;
         if (!any) {
@@ -882,27 +886,131 @@ void TDXFReader::Regen()
         }
         minX = std::min(minX, x), maxX = std::max(maxX, x);
         minY = std::min(minY, y), maxY = std::max(maxY, y);
-    };
-    for (const TDxfEntity& e : Entities) {
-        if (e.EntityType == QLatin1String("POLYLINE")) {
-            for (const TDxfVertex& v : e.Vertexes)
-                take(v.X0, v.Y0);
-        } else if (e.EntityType == QLatin1String("ELLIPSE")) {
+    }
+    void take(const TBox& b, double dx, double dy)
+    {
+        if (!b.any)
+            return;
+        take(b.minX + dx, b.minY + dy);
+        take(b.maxX + dx, b.maxY + dy);
+    }
+};
+
+// The room a text takes: from its insertion point (or its aligned point),
+// each character as wide as the text is high, its height below the baseline
+// and a third more above it (whatever its vertical alignment), turned by its angle.
+void takeText(TBox& box, const TDxfEntity& e)
+{
+    const double h = std::max(0.0, e.g40.value_or(1)) * std::max(1.0, e.g41.value_or(1));
+    const double w = h * std::max<qsizetype>(1, e.Text.size() + (e.EntityType == QLatin1String("ATTDEF") ? e.TagString.size() : 0));
+    const int ha = e.g72.value_or(0), va = e.g73.value_or(0);
+    const bool aligned = (ha >= 1 && ha <= 5) || (va >= 1 && va <= 3);
+    const double x = aligned ? e.X1 : e.X0, y = aligned ? e.Y1 : e.Y0;
+    const double a = e.g50.value_or(0) * kPi / 180;
+    const double c = std::cos(a), s = std::sin(a);
+    // Left-aligned texts run right of their point, centred ones both ways, right-aligned ones left.
+    const double from = ha == 1 || ha == 4 ? -w / 2 : ha == 2 ? -w : 0;
+    for (const double u : {from, from + w})
+        for (const double v : {-h, h * 1.34}) {
+            box.take(x + u * c - v * s, y + u * s + v * c);
+        }
+}
+
+TBox entitiesBox(const TDXFReader& d, const TDxfCollection<TDxfEntity>& list, int depth);
+
+TBox blockBox(const TDXFReader& d, const QString& name, int depth)
+{
+    TBox b;
+    if (depth > 16)
+        return b;
+    for (const TDxfBlock& block : d.Blocks)
+        if (sameName(block.BlockName, name)) {
+            b = entitiesBox(d, block.Entities, depth + 1);
+            if (b.any) {
+                b.minX -= block.X0, b.maxX -= block.X0;
+                b.minY -= block.Y0, b.maxY -= block.Y0;
+            }
+            break;
+        }
+    return b;
+}
+
+TBox entitiesBox(const TDXFReader& d, const TDxfCollection<TDxfEntity>& list, int depth)
+{
+    TBox box;
+    for (const TDxfEntity& e : list) {
+        const QString& t = e.EntityType;
+        if (t == QLatin1String("POLYLINE")) {
+            for (const TDxfVertex& v : e.Vertexes) {
+                const double half = std::max(v.g40, v.g41) / 2;
+                box.take(v.X0 - half, v.Y0 - half);
+                box.take(v.X0 + half, v.Y0 + half);
+            }
+        } else if (t == QLatin1String("ELLIPSE")) {
             const double r = std::hypot(e.X1, e.Y1);
-            take(e.X0 - r, e.Y0 - r);
-            take(e.X0 + r, e.Y0 + r);
+            box.take(e.X0 - r, e.Y0 - r);
+            box.take(e.X0 + r, e.Y0 + r);
+        } else if (t == QLatin1String("TEXT") || t == QLatin1String("ATTDEF") || t == QLatin1String("ATTRIB")) {
+            takeText(box, e);
+        } else if (t == QLatin1String("INSERT")) {
+            box.take(e.X0, e.Y0);
+            box.take(blockBox(d, e.BlockName, depth), e.X0, e.Y0);
         } else {
-            take(e.X0, e.Y0);
-            if (e.EntityType == QLatin1String("LINE") || e.EntityType == QLatin1String("SOLID"))
-                take(e.X1, e.Y1);
-            if (e.EntityType == QLatin1String("SOLID")) {
-                take(e.X2, e.Y2);
-                take(e.X3, e.Y3);
+            box.take(e.X0, e.Y0);
+            if (t == QLatin1String("LINE") || t == QLatin1String("SOLID"))
+                box.take(e.X1, e.Y1);
+            if (t == QLatin1String("SOLID")) {
+                box.take(e.X2, e.Y2);
+                box.take(e.X3, e.Y3);
             }
         }
     }
-    m_hasExtents = any;
-    m_extMinX = minX, m_extMinY = minY, m_extMaxX = maxX, m_extMaxY = maxY;
+    return box;
+}
+
+void scaleEntities(TDxfCollection<TDxfEntity>& list, double k)
+{
+    for (TDxfEntity& e : list) {
+        for (double* v : {&e.X0, &e.X1, &e.X2, &e.X3, &e.Y0, &e.Y1, &e.Y2, &e.Y3, &e.Z0, &e.Z1, &e.Z2, &e.Z3})
+            *v *= k;
+        // An ellipse's 40 is the ratio of its axes, a text's its height.
+        if (e.g40 && e.EntityType != QLatin1String("ELLIPSE"))
+            *e.g40 *= k;
+        for (TDxfVertex& v : e.Vertexes) {
+            v.X0 *= k, v.Y0 *= k;
+            v.g40 *= k, v.g41 *= k;
+        }
+    }
+}
+
+} // namespace
+
+void TDXFReader::ScaleDrawing(double k)
+{
+    if (!(k > 0) || k == 1)
+        return;
+    scaleEntities(Entities, k);
+    for (TDxfBlock& b : Blocks) {
+        b.X0 *= k, b.Y0 *= k;
+        scaleEntities(b.Entities, k);
+    }
+    for (TDxfLineType& t : LineTypes) {
+        t.PatternLength *= k;
+        for (TDxfLineTypeElement& e : t.LineTypeElements)
+            e.DashDotSpaceLength *= k;
+    }
+    MinX *= float(k), MaxX *= float(k), MinY *= float(k), MaxY *= float(k);
+    m_limMinX *= k, m_limMinY *= k, m_limMaxX *= k, m_limMaxY *= k;
+    m_extMinX *= k, m_extMinY *= k, m_extMaxX *= k, m_extMaxY *= k;
+    m_viewPort.ViewHeight *= k;
+    m_viewPort.CenterX *= k, m_viewPort.CenterY *= k;
+}
+
+void TDXFReader::Regen()
+{
+    const TBox b = entitiesBox(*this, Entities, 0);
+    m_hasExtents = b.any;
+    m_extMinX = b.minX, m_extMinY = b.minY, m_extMaxX = b.maxX, m_extMaxY = b.maxY;
 }
 
 void TDXFReader::ZoomExtents()
@@ -941,8 +1049,42 @@ QByteArray TDXFReader::ToDxf(int precision) const
     return bytes;
 }
 
-void TDXFReader::WriteDXF(const QString& fileName, int, bool, int precision)
+QString DxfVersionCode(int release)
 {
+    switch (release) {
+    case 2: return QStringLiteral("AC1003");
+    case 9: return QStringLiteral("AC1004");
+    case 10: return QStringLiteral("AC1006");
+    case 11:
+    case 12: return QStringLiteral("AC1009");
+    case 13: return QStringLiteral("AC1012");
+    case 15: return QStringLiteral("AC1015");
+    case 18: return QStringLiteral("AC1018");
+    case 21: return QStringLiteral("AC1021");
+    default: return QStringLiteral("AC1014");
+    }
+}
+
+bool IsDxfRelease(int release)
+{
+    switch (release) {
+    case 2: case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 18: case 21: return true;
+    default: return false;
+    }
+}
+
+int DxfReleaseOfCode(const QString& code)
+{
+    for (const int release : {2, 9, 10, 12, 13, 14, 15, 18, 21})
+        if (DxfVersionCode(release) == code)
+            return release;
+    return 14;
+}
+
+void TDXFReader::WriteDXF(const QString& fileName, int dxfVersion, bool, int precision)
+{
+    if (IsDxfRelease(dxfVersion))
+        ACADVersion = DxfVersionCode(dxfVersion);
     m_fileName = fileName;
     const QByteArray bytes = ToDxf(precision);
     // Written beside its target and renamed when whole: a full disk or a kill

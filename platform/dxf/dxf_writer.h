@@ -25,6 +25,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The version code of a release number: 2 "AC1003", 9 "AC1004", 10
+// "AC1006", 11 and 12 "AC1009", 13 "AC1012", 15 "AC1015", 18 "AC1018", 21
+// "AC1021", 14 and every other number "AC1014".
+QString DxfVersionCode(int release);
+// Whether a release number is one of those named above (14 included).
+bool IsDxfRelease(int release);
+// The release number of a version code (12 for "AC1009"); 14 for a code not named above.
+int DxfReleaseOfCode(const QString& code);
+
 // A collection numbered from 1; items keep their place while others are added.
 template <class T>
 class TDxfCollection {
@@ -132,15 +141,24 @@ public:
     // The file of the last write.
     QString FileName() const { return m_fileName; }
 
-    // Writes the whole drawing (the version of the file is the code's; the
-    // version number, entities-only switch and precision are taken as given:
-    // precision digits after the point, at least 6). Raises EDxfWriteError;
+    // Writes the whole drawing in the version of `dxfVersion` (a release
+    // number of DxfVersionCode, which ACADVersion then takes; any other number
+    // keeps ACADVersion's code); the entities-only switch is taken as given,
+    // precision digits after the point, at least 6. Raises EDxfWriteError;
     // the file keeps its previous content when the write fails.
     void WriteDXF(const QString& fileName, int dxfVersion, bool onlyEntities, int precision);
     // The drawing as the file's text.
     QByteArray ToDxf(int precision = 6) const;
 
-    // The extent of what is drawn (Regen) and the view fitted to it; the limits.
+    // The units of the drawing written as $INSUNITS (0 unitless, 4 millimetres).
+    int InsUnits = 0;
+    // Every length of the drawing multiplied by `k` (points, heights, widths,
+    // dash lengths, block bases, the limits and the view): drawing units
+    // changed, e.g. tenths of a millimetre into millimetres with 0.1.
+    void ScaleDrawing(double k);
+
+    // The extent of what is drawn (Regen: every entity, texts by their height
+    // and length, inserts by their block's drawing) and the view fitted to it; the limits.
     void Regen();
     void ZoomExtents();
     void ZoomLimits();

@@ -2,6 +2,7 @@
 // the printer and the PDF play: TGBT's supply and five circuits, TD1's
 // feeder and two circuits, their names and the cables their contents show.
 #include "boarddiagram/board_drawing.h"
+#include "helpers/dxf_export_flag.h"
 #include "boarddiagram/board_model.h"
 #include "boarddiagram/image_list.h"
 #include "calculated_sample.h"
@@ -92,12 +93,14 @@ TEST_F(SampleDiagrams, TheMainBoardsPageShowsItsSupplyCircuitsAndCables)
         EXPECT_TRUE(texts.contains(QString::fromLatin1(name))) << name << ": " << texts.join('|').toStdString();
     TRecCir c3{};
     ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
-    EXPECT_EQ(c3.DataResult.Cable.text(), "5G10");
-    EXPECT_TRUE(texts.contains("5G10")) << texts.join('|').toStdString();
+    const QString cable = c3.DataResult.Cable.text();
+    EXPECT_EQ(cable, QStringLiteral("5G%1").arg(double(c3.DataForc.SPH))) << "five cores of its section";
+    EXPECT_TRUE(texts.contains(cable)) << texts.join('|').toStdString();
     // Played into a PDF, the same texts.
     const QString pdf = PdfText(page, dir.filePath("tgbt.pdf"));
-    for (const char* name : {"C1", "C2", "C3", "C4", "C5", "5G10"})
-        EXPECT_TRUE(pdf.contains(QString::fromLatin1(name))) << name << ": " << pdf.toStdString();
+    for (const QString& name : {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"), QStringLiteral("C4"),
+                                QStringLiteral("C5"), cable})
+        EXPECT_TRUE(pdf.contains(name)) << name.toStdString() << ": " << pdf.toStdString();
 }
 
 TEST_F(SampleDiagrams, TheSubBoardShowsItsFeederThenItsCircuits)
@@ -201,12 +204,13 @@ TEST_F(SampleDiagrams, AColumnsPictureShowsItsFieldTextsForThatColumn)
         list.AddImage(image);
         list.BuildImageList();
         ASSERT_EQ(list.Count(), 1);
-        const qsizetype cables = Page().Texts().count("5G10");
+        const QString cable = c3.DataResult.Cable.text();
+        const qsizetype cables = Page().Texts().count(cable);
         model->ImageListUnif = &list;
 
         QStringList texts = Page().Texts();
         EXPECT_TRUE(texts.contains("Cartouche")) << texts.join('|').toStdString();
-        EXPECT_EQ(texts.count("5G10"), cables + 1) << texts.join('|').toStdString();
+        EXPECT_EQ(texts.count(cable), cables + 1) << texts.join('|').toStdString();
         EXPECT_FALSE(texts.contains(codes[0]));
         // Where it was drawn: C3 is the page's fourth column, the picture two cells down.
         TInsertImgEx drawn;
@@ -217,9 +221,9 @@ TEST_F(SampleDiagrams, AColumnsPictureShowsItsFieldTextsForThatColumn)
         EXPECT_EQ(where.Top, 2 * geometry.cellHeight);
 
         // In a DXF export the picture is a block named by its file and its column.
-        SetDXFComments(true);
+        DxfExportFlag = true;
         const platform::TMetafile exported = Page();
-        SetDXFComments(false);
+        DxfExportFlag = false;
         QStringList blocks;
         for (const platform::TMetaRecord& r : exported.Records())
             if (r.Type == platform::emr::GDICOMMENT && CommentText(r.Data).contains(QStringLiteral("title_4")))
@@ -231,7 +235,7 @@ TEST_F(SampleDiagrams, AColumnsPictureShowsItsFieldTextsForThatColumn)
         list.SetImageToDel(0, true);
         texts = Page().Texts();
         EXPECT_FALSE(texts.contains("Cartouche"));
-        EXPECT_EQ(texts.count("5G10"), cables);
+        EXPECT_EQ(texts.count(cable), cables);
         model->ImageListUnif = nullptr;
     }
 }

@@ -205,6 +205,22 @@ TEST_F(TrunkingEdit, The800ATypeGivesItsCostingReferenceAndOkWritesTheTrunking)
     EXPECT_TRUE(PostedActions(*window).empty());
 }
 
+// The balance unit chosen in the options reaches the powers of a form opened afterwards.
+TEST_F(TrunkingEdit, AFormOpenedAfterAChangeOfUnitShowsItsPowersInThatUnit)
+{
+    const QChar sep = platform::FormatSettings().DecimalSeparator;
+    for (const auto& [unit, shown] : {std::pair{1, "35.29 kW"}, std::pair{3, "35.29 kVA"}, std::pair{0, "35.29 Ampère"}}) {
+        window->FOptCalc.OptBilanPuis.UniteBilan = uint8_t(unit);
+        window->DisplayFormatPuissanceChange(false);
+        Edit([&, shown = shown](TKanForm& form) {
+            platform::TField& p = form.Dataset().FieldByName(QStringLiteral("PAutoriseN"));
+            p.SetAsFloat(35.2941f);
+            EXPECT_EQ(p.DisplayText(), QString::fromUtf8(shown).replace(QLatin1Char('.'), sep));
+            return false;
+        });
+    }
+}
+
 // A calculation criterion turned off warns for the circuits downstream; the
 // Icw box is no criterion of the circuits and warns of nothing.
 TEST_F(TrunkingEdit, ACriterionTurnedOffWarnsOfTheChecksTheDownstreamCircuitsLose)

@@ -15,7 +15,7 @@ protected:
     {
         CircuitFixture::SetUp();
         window->FRecCan.DefVar.NrmFrequence = 50;
-        window->FOptCalc.OptBilanPuis.UniteBilan = 4; // kVA
+        window->FOptCalc.OptBilanPuis.UniteBilan = 3; // the option's "kVA"
         TRecTab td1 = Board("TD1", "F1");
         td1.TabData.UsTab = 400;
         td1.HorsData.ContenuTab = TContenu::tc3PNT;
@@ -165,7 +165,7 @@ TEST_F(BoardSums, StaleNormalBalanceOfABackupOnlyBoardIsClearedInTheFileOnly)
 }
 
 struct PowerCase {
-    uint8_t unit;
+    uint8_t unit; // the option's choice, from 0: "Ampère", "kW", "W", "kVA", "VA", "kvar"
     TContenu contenu;
     double current, cosPhi, expected;
 };
@@ -181,11 +181,11 @@ TEST_P(PowerUnits, PowerOfACurrent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PowerUnits,
-                         ::testing::Values(PowerCase{1, TContenu::tc3PNT, 10, 0.8, 10},
-                                           PowerCase{2, TContenu::tc3PNT, 10, 0.8, 4 * std::sqrt(3.0) * 0.8},
-                                           PowerCase{3, TContenu::tcPN, 10, 0.8, 3200},
-                                           PowerCase{4, TContenu::tc3PNT, 10, 0.8, 4 * std::sqrt(3.0)},
-                                           PowerCase{2, TContenu::tc3PNT, 0.01, 0.8, 0}),
+                         ::testing::Values(PowerCase{0, TContenu::tc3PNT, 10, 0.8, 10},
+                                           PowerCase{1, TContenu::tc3PNT, 10, 0.8, 4 * std::sqrt(3.0) * 0.8},
+                                           PowerCase{2, TContenu::tcPN, 10, 0.8, 3200},
+                                           PowerCase{3, TContenu::tc3PNT, 10, 0.8, 4 * std::sqrt(3.0)},
+                                           PowerCase{1, TContenu::tc3PNT, 0.01, 0.8, 0}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST(PowerRules, PhaseCoefficientsAndCompensatedCurrent)

@@ -21,7 +21,7 @@ protected:
     void Build()
     {
         window->FRecCan.DefVar.NrmFrequence = 50;
-        window->FOptCalc.OptBilanPuis.UniteBilan = 4;
+        window->FOptCalc.OptBilanPuis.UniteBilan = 3; // the option's "kVA"
         TRecTab td2 = Board("TD2", "F2");
         td2.TabData.CircAmontS.setText("F5");
         td2.HorsData.ModeTab = 2;

@@ -16,7 +16,7 @@ protected:
         CalcFixture::SetUp();
         window->FNormale->FData.UTransfo = 400;
         window->FNormale->FData.NatureAlim = TContenu::tc3PNT;
-        window->FOptCalc.OptBilanPuis.UniteBilan = 2; // kW
+        window->FOptCalc.OptBilanPuis.UniteBilan = 1; // the option's "kW"
     }
     static TRecTab Loaded(const QString& rep)
     {
@@ -37,10 +37,12 @@ protected:
 
 TEST_F(DisplayedPowers, PowerOfACurrentInTheBalanceUnit)
 {
+    // The option's choice, from 0: "Ampère", "kW", "W", "kVA", "VA", "kvar" (a
+    // balance in kVA without the power factor); the current itself in amperes.
     const struct {
         uint8_t unit;
         double p;
-    } rows[] = {{2, 5.54}, {3, 5542.56}, {6, 6.93}, {1, 10}};
+    } rows[] = {{1, 5.54}, {2, 5542.56}, {5, 6.93}, {3, 6.93}, {0, 10}};
     for (const auto& r : rows) {
         window->FOptCalc.OptBilanPuis.UniteBilan = r.unit;
         EXPECT_NEAR(CalculIPhaseEquil(*window, 400, TContenu::tc3PNT, false, 10, 0.8), r.p, 0.01) << int(r.unit);
@@ -114,12 +116,12 @@ TEST_F(DisplayedPowers, NewOptionsWithAnotherUnitRecomputeTheShownPowers)
     opt.OptCalc.IsCalcDU = !opt.OptCalc.IsCalcDU; // another option, the same unit
     window->SetOptCalc(opt);
     EXPECT_EQ(autorise(), 0) << "nothing recomputed";
-    opt.OptBilanPuis.UniteBilan = 6; // kVA: the power factor is left out
+    opt.OptBilanPuis.UniteBilan = 3; // kVA: the power factor is left out
     window->SetOptCalc(opt);
     EXPECT_NEAR(autorise(), 100 * 400 * std::sqrt(3.0) / 1000, 0.01);
     // While a project is read its options come in without any recomputation.
     window->SetDocState(tsInitialize);
-    opt.OptBilanPuis.UniteBilan = 2;
+    opt.OptBilanPuis.UniteBilan = 1;
     window->SetOptCalc(opt);
     EXPECT_NEAR(autorise(), 100 * 400 * std::sqrt(3.0) / 1000, 0.01);
 }

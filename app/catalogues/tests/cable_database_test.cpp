@@ -176,6 +176,45 @@ TEST_F(CableDatabaseTest, FewerConstantRowsKeepTheOtherDefaults)
     EXPECT_EQ(cables.Constante(TFerCables::cteSMiniCuIsolateur), 10.0f);
 }
 
+// The ambient temperatures a cable is used at: the range the correction tables
+// of IEC 60364-5-52 give its insulation (B.52.14 in air, B.52.15 in the
+// ground: PVC 10-60 °C, XLPE 10-80 °C), on every row, as the sizing reads it.
+TEST_F(CableDatabaseTest, EachFamilyTakesTheAmbientRangeOfItsInsulation)
+{
+    struct Case {
+        const char* maker;
+        const char* family;
+        std::uint8_t metal;
+        int min, max;
+    } cases[] = {{"DIZI", "XLPE-1KV (90°C)", 1, 10, 80},  {"DIZI", "XLPE-1KV-AL (90°C)", 2, 10, 80},
+                 {"DIZI", "PVC-1KV (70°C)", 1, 10, 60},   {"DIZI", "PVC-1KV-AL (70°C)", 2, 10, 60},
+                 {"DIZI", "COND-ISOLE (70°C)", 1, 10, 60}, {"INT", "PR (90°C)", 1, 10, 80},
+                 {"INT", "PVC (70°C)", 1, 10, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        TFerCables cables(nullptr, QLatin1String(c.maker));
+        QString family = QString::fromUtf8(c.family);
+        const bool insulated = family.startsWith(QLatin1String("COND"));
+        ASSERT_GT(cables.SelectSections(insulated ? TContenu::tc1P : TContenu::tc3PNT, family, c.metal, insulated, 0,
+                                        0, false, 400),
+                  0);
+        EXPECT_EQ(cables.DataDB().TempAmbMin, c.min);
+        EXPECT_EQ(cables.DataDB().TempAmbMax, c.max);
+    }
+    // Every row: its range by its conductor temperature, none left at the 40 °C of a cold room.
+    TCatalogueRows q = CableDatabase().select(
+        QStringLiteral("SELECT TempMax, TempAmbMin, TempAmbMax, COUNT(*) FROM CablesTable GROUP BY 1, 2, 3"));
+    std::map<int, std::pair<int, int>> byInsulation;
+    int rows = 0;
+    for (; !q.eof(); q.next()) {
+        EXPECT_TRUE(byInsulation.emplace(q.value(0).toInt(), std::pair{q.value(1).toInt(), q.value(2).toInt()}).second)
+            << "one range per insulation, conductor at " << q.value(0).toInt() << " °C";
+        rows += q.value(3).toInt();
+    }
+    EXPECT_EQ(rows, 564);
+    EXPECT_EQ(byInsulation, (std::map<int, std::pair<int, int>>{{70, {10, 60}}, {90, {10, 80}}}));
+}
+
 TEST_F(CableDatabaseTest, SectionListOfAFamily)
 {
     TFerCables cables(nullptr, QStringLiteral("DIZI"));

@@ -476,6 +476,32 @@ TEST_F(CircuitSheetPagesWalk, ATemperatureOutsideTheCablesRangeIsRefusedAndChang
     EXPECT_FALSE(SaisCir(*doc, c4, nom));
 }
 
+// The XLPE cable of C4 is used from 10 to 80 °C (IEC 60364-5-52 B.52.14): at
+// 45 °C it takes the factor √((90 - 45) / (90 - 30)) = 0.87 of the table; at
+// 85 °C, whose factor would stand for 80 °C, it is refused with the message
+// naming the temperature asked.
+TEST_F(CircuitSheetPagesWalk, AnAmbientOf45DegreesTakesItsFactorAnd85IsRefused)
+{
+    platform::ScopedDialogAnswers answers;
+    Drive([&](TCirForm& f) {
+        TPlageTemperature plage;
+        ASSERT_TRUE(PlageTemperature(*doc, f.Model().RecCir, plage));
+        EXPECT_EQ(plage.Min, 10);
+        EXPECT_EQ(plage.Max, 80);
+        QString error;
+        EXPECT_FALSE(AppliqueTemperature(f.Model(), 85, plage, error));
+        EXPECT_EQ(error, "La température ambiante (85 °C) est en dehors de la fourchette de températures d'usage "
+                         "(10 à 80 °C) du câble sélectionné");
+        EXPECT_FLOAT_EQ(f.Model().RecCir.DataSais.KT, 1.0f);
+        EXPECT_TRUE(AppliqueTemperature(f.Model(), 45, plage, error)) << error.toStdString();
+        EXPECT_NEAR(f.Model().RecCir.DataSais.KT, 0.87, 0.005);
+        EXPECT_EQ(TexteKT(*doc, f.Model().RecCir), "0.87 (45°C)");
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    EXPECT_FALSE(SaisCir(*doc, c4, nom));
+}
+
 TEST_F(CircuitSheetPagesWalk, ACancelledOutOfCatalogueEntryAndTheLockKeepTheDevice)
 {
     const TRecCir before = Read("C4");

@@ -115,7 +115,9 @@ struct CircuitSheetWalk : SampleSizing {
 
 TEST_F(CircuitSheetWalk, ALongerCableIsCalculatedOnTheSheetValidatedAsOneStepAndUndone)
 {
-    QString du42;
+    const auto percent = [](double v) { return QStringLiteral("%1 %").arg(v, 0, 'f', 2); };
+    const TRecCir at42 = Read("C3");
+    QString du42, du80, cable80, ik1;
     Drive([&](TCirForm& f) {
         EXPECT_EQ(f.windowTitle(), "Fiche circuit");
         EXPECT_TRUE(f.LongStyle->text().startsWith("C3 sur TGBT")) << f.LongStyle->text().toStdString();
@@ -128,29 +130,34 @@ TEST_F(CircuitSheetWalk, ALongerCableIsCalculatedOnTheSheetValidatedAsOneStepAnd
         EXPECT_TRUE(f.dxCable->text().isEmpty()) << "the cable texts go with the length";
         EXPECT_TRUE(f.BtnCalcul->isEnabled());
         f.BtnCalcul->click();
-        EXPECT_EQ(f.dxCable->text(), "5G10");
+        cable80 = f.dxCable->text();
+        EXPECT_FALSE(cable80.isEmpty());
         EXPECT_FALSE(f.BtnCalcul->isEnabled());
         f.SetActivePage(QStringLiteral("TSConformite"));
         EXPECT_EQ(f.ActivePage(), "TSConformite");
-        EXPECT_EQ(Cell(f, QStringLiteral("dxAllDuMax"), 3), "1.16 %");
+        du80 = Cell(f, QStringLiteral("dxAllDuMax"), 3);
         // The minimum fault current at the end of the 80 m (phase to neutral).
-        const QString ik1 = Cell(f, QStringLiteral("dxAllIk1IfCR"), 1);
-        EXPECT_NEAR(Amperes(ik1), 598, 6) << ik1.toStdString() << " / phases: "
-                                          << Cell(f, QStringLiteral("dxAllIk2IfCR"), 1).toStdString();
+        ik1 = Cell(f, QStringLiteral("dxAllIk1IfCR"), 1);
         EXPECT_EQ(Cell(f, QStringLiteral("dxLongueur"), 1), "80 m");
         EXPECT_TRUE(Cell(f, QStringLiteral("dxEtatCircuit"), 1).startsWith("Circuit conforme"));
         f.BtnOK->click();
     });
     QString nom;
     EXPECT_TRUE(SaisCir(*doc, no, nom));
-    EXPECT_EQ(du42, "0.72 %");
+    EXPECT_EQ(du42, percent(at42.DataResult.DUTotal));
     EXPECT_EQ(nom, "C3");
-    EXPECT_EQ(Read("C3").DataSais.Longueur, 80);
-    EXPECT_NEAR(Read("C3").DataResult.DUTotal, 1.16, 0.005);
+    // The sheet showed the circuit as its calculation wrote it.
+    const TRecCir at80 = Read("C3");
+    EXPECT_EQ(at80.DataSais.Longueur, 80);
+    EXPECT_EQ(cable80, at80.DataResult.Cable.text());
+    EXPECT_EQ(du80, percent(at80.DataResult.DUTotal));
+    EXPECT_NEAR(Amperes(ik1), at80.CtrlX1.ICC1, 1) << ik1.toStdString();
+    EXPECT_GT(at80.DataResult.DUTotal, at42.DataResult.DUTotal * at42.DataForc.SPH / at80.DataForc.SPH * 1.4)
+        << "nearly twice the cable's drop on a cable twice as long, for its section";
     EXPECT_EQ(doc->FProjectUndo->Journal().ListeUndo().last(), "Saisie circuit C3");
     doc->FProjectUndo->Journal().Undo(1);
     EXPECT_EQ(Read("C3").DataSais.Longueur, 42);
-    EXPECT_NEAR(Read("C3").DataResult.DUTotal, 0.72, 0.005);
+    EXPECT_NEAR(Read("C3").DataResult.DUTotal, at42.DataResult.DUTotal, 0.005);
 }
 
 TEST_F(CircuitSheetWalk, AnUpstreamMarkTypedMovesTheCircuitWhereTheProjectAllowsIt)

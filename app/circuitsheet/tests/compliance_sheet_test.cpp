@@ -313,14 +313,25 @@ TEST_F(ComplianceSheet, ASingleDeviceLessCircuitHidesTheProtectionCategory)
 
 TEST_F(ComplianceSheet, ASingleCircuitUnderAThreePhaseBoardShowsTheSimpleVoltage)
 {
-    TRecTab board = Board("TGBT", "");
-    board.TabData.UsTab = 400;
-    board.HorsData.ContenuTab = TContenu::tc3PNT;
-    window->FRecFer.Amont = TTRec::from(board);
-    TRecCir c = Calcule();
-    EXPECT_EQ(Fill(c).Row("dxTension")->Text, "400 V");
-    c.DataSais.CabContenu = TContenu::tcPN;
-    EXPECT_EQ(Fill(c).Row("dxTension")->Text, "231 V");
+    // The board's contents as a sample gives them, or not yet given (a new
+    // board); under a single-phase board its own voltage.
+    const struct {
+        TContenu board, circuit;
+        const char* shown;
+    } cases[] = {
+        {TContenu::tc3PNT, TContenu::tc3PNT, "400 V"}, {TContenu::tc3PNT, TContenu::tcPN, "231 V"},
+        {TContenu::tcNeant, TContenu::tcPNT, "231 V"}, {TContenu::tcNeant, TContenu::tc3PT, "400 V"},
+        {TContenu::tcPNT, TContenu::tcPNT, "400 V"},
+    };
+    for (const auto& c : cases) {
+        TRecTab board = Board("TGBT", "");
+        board.TabData.UsTab = 400;
+        board.HorsData.ContenuTab = c.board;
+        window->FRecFer.Amont = TTRec::from(board);
+        TRecCir rec = Calcule();
+        rec.DataSais.CabContenu = c.circuit;
+        EXPECT_EQ(Fill(rec).Row("dxTension")->Text, c.shown) << int(c.board) << " " << int(c.circuit);
+    }
 }
 
 // A circuit feeding busbar trunking KAN1 (400 A, loaded 250 A), and the

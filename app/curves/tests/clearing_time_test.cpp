@@ -26,6 +26,7 @@ protected:
         doc = std::make_unique<TMDIChild>();
         doc->FOptCalc.NameCons.PdjFichier.setText("DiziModulaires.dmi");
         doc->FOptCalc.NameCons.FusFichier.setText("DiziGG.fsb");
+        doc->FOptCalc.NameCons.DisFichier.setText("DiziBoitiers.dug");
         VerifFichiersConstructeurDoc(*doc, Base());
         ASSERT_GT(doc->FRecCan.DtaCons->Pdj.nb, 0);
         files = TCurveFiles{doc->FRecCan.DtaCons.get(), &doc->FRecCan.Courbes, Base()};
@@ -70,6 +71,53 @@ TEST_F(ClearingTime, OnTheCircuitsOwnProtection)
         EXPECT_GE(ms, c.least) << c.ref << " " << c.currentKA;
         EXPECT_LE(ms, c.most) << c.ref << " " << c.currentKA;
     }
+}
+
+// A moulded-case unit trips on its magnetic part from its short-circuit
+// setting with the tolerance of its record (+20 %), whatever the setting of
+// its range (5 to 10 In): 1 % above that threshold within the instantaneous
+// 20 ms, 1 % below it on the thermal part, in seconds. A 63 A unit set at
+// 5 In (315 A) clears 486 A at once; set at 10 In it leaves 486 A to the
+// thermal part (60 s × (3 In / 7.7 In)² = 9.1 s).
+TEST_F(ClearingTime, AMouldedCaseUnitTripsOnItsMagneticPartFromItsSettingWithItsTolerance)
+{
+    for (const double multiple : {5.0, 6.0, 8.0, 10.0}) {
+        SCOPED_TRACE(multiple);
+        TRecCir rec = Circuit(1, "DiziBoitiers.dug", "DZM63", 63);
+        rec.DataForc.INSUR = 63;
+        rec.DataForc.INCC = float(multiple * 63);
+        const double threshold = multiple * 63 * 1.2 / 1000; // kA
+        bool hasTime = false;
+        EXPECT_LE(GetTempsCoupureCourbe(files, rec, noBoard, threshold * 1.01, false, 1, &hasTime), 25);
+        EXPECT_TRUE(hasTime);
+        EXPECT_GE(GetTempsCoupureCourbe(files, rec, noBoard, threshold * 0.99, false, 1), 2000);
+    }
+    TRecCir rec = Circuit(1, "DiziBoitiers.dug", "DZM63", 63);
+    rec.DataForc.INSUR = 63;
+    rec.DataForc.INCC = 315;
+    EXPECT_LE(GetTempsCoupureCourbe(files, rec, noBoard, 0.486, false, 1), 25);
+    rec.DataForc.INCC = 630;
+    EXPECT_NEAR(GetTempsCoupureCourbe(files, rec, noBoard, 0.486, false, 1), 9100, 300);
+}
+
+// An electronic unit follows both its settings: Ir set at half its rating
+// (200 A of 400 A) and Isd at 2 Ir with a short-time delay of 100 ms: 450 A
+// (2.25 Ir, below Isd + 20 % = 480 A) is on the long-time part between its
+// points (1.3 Ir, 2 h) and (3 Ir, 60 s): 7200 s × (2.25 / 1.3)^(ln(60 / 7200) /
+// ln(3 / 1.3)) = 311 s; 500 A the
+// short-time delay over the 20 ms of its release, and 260 A (1.3 Ir) the
+// conventional 2 h.
+TEST_F(ClearingTime, AnElectronicUnitFollowsItsLongTimeAndShortTimeSettings)
+{
+    TRecCir rec = Circuit(1, "DiziBoitiers.dug", "DZE400", 400);
+    rec.DataForc.INSUR = 200;
+    rec.DataForc.INCC = 400;
+    rec.CtrlX1.Tempo = 100;
+    EXPECT_NEAR(GetTempsCoupureCourbe(files, rec, noBoard, 0.45, false, 1), 311500, 3000);
+    const int shortTime = GetTempsCoupureCourbe(files, rec, noBoard, 0.5, false, 1);
+    EXPECT_GE(shortTime, 115);
+    EXPECT_LE(shortTime, 125);
+    EXPECT_GE(GetTempsCoupureCourbe(files, rec, noBoard, 0.26, false, 1), 1000 * 1000) << "1.3 Ir, not 1.3 In";
 }
 
 TEST_F(ClearingTime, NoCurveIsToldApartFromATimeOfZero)

@@ -5,6 +5,8 @@
 #include "dxfexport/dxf_page_writer.h"
 #include "fixture_page.h"
 #include "platform/dxf/dxf_reader.h"
+#include "platform/metafile/metafile_canvas.h"
+#include "platform/testing/test_application.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,7 +88,8 @@ TEST(DxfExport, PagesOfADossierLandSideBySideInOneDrawing)
     // Each page's pen is its own although both pages number it 1.
     EXPECT_EQ(dxf.Entities.Item(1).Color, 1);
     EXPECT_EQ(dxf.Entities.Item(3).Color, 5);
-    EXPECT_EQ(dxf.Entities.Item(4).X0, 3100);
+    // At 96 units an inch: 3100 units are 820.2 mm.
+    EXPECT_NEAR(dxf.Entities.Item(4).X0, 3100 * 25.4 / 96, 1e-6);
     EXPECT_EQ(dxf.Entities.Item(4).Text, QStringLiteral("Page 2"));
     EXPECT_TRUE(readAll(file).contains("Page 2"));
 }
@@ -134,4 +137,48 @@ TEST(DxfExport, TheSuitesOwnReaderReadsTheExportBack)
         for (const char* t : {"5G10", "C3", "C4", "Vertical", "Folio 1"})
             EXPECT_TRUE(texts.contains(QLatin1String(t))) << v << " " << t << " " << texts.join(u',').toStdString();
     }
+}
+
+// Every release of the version table is written with its own code, in
+// millimetres, and its texts read back whole: in the code page with the
+// characters it lacks as \U+ escapes up to AutoCAD 2004, in UTF-8 from 2007.
+TEST(DxfExport, EveryReleaseWritesItsCodeAndItsAccentsWhole)
+{
+    platform::test_support::app();
+    QTemporaryDir dir;
+    const QString text = QStringLiteral("Câble 3G2,5 mm² ΔU é");
+    platform::TMetafile page(2100, 2970, 254, 254);
+    {
+        platform::TMetafileCanvas canvas(page);
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(50);
+        canvas.painter().setFont(f);
+        canvas.painter().drawText(200, 300, text);
+    }
+    QStringList args;
+    for (int release : {2, 9, 10, 11, 12, 13, 14, 15, 18, 21}) {
+        const QString file = dir.filePath(QStringLiteral("page%1.dxf").arg(release));
+        QString error;
+        ASSERT_TRUE(SaveMetafileToDXF(file, page, release, &error)) << error.toStdString();
+        args << file << ACADVersionCode(release);
+    }
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            QStringList{QStringLiteral("-c"),
+                        QStringLiteral("import sys, re, ezdxf\n"
+                                       "args = sys.argv[1:]\n"
+                                       "for path, code in zip(args[0::2], args[1::2]):\n"
+                                       "    d = ezdxf.readfile(path)\n"
+                                       "    texts = [e.dxf.text for e in d.modelspace() if e.dxftype() == 'TEXT']\n"
+                                       "    if d.dxfversion < 'AC1021':\n"
+                                       "        texts = [re.sub(r'\\\\U\\+([0-9A-Fa-f]{4})', lambda m: chr(int(m.group(1), 16)), t)"
+                                       " for t in texts]\n"
+                                       "    print(d.loaded_dxfversion, d.header.get('$INSUNITS'), ''.join(texts))\n")} +
+                args);
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QStringList lines =
+        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), args.size() / 2) << p.readAllStandardError().toStdString();
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], args[2 * i + 1] + QStringLiteral(" 4 ") + text);
 }

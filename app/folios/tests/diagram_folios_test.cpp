@@ -2,6 +2,7 @@
 // TGBT and TD1 each on one folio with their marks and cables, the general
 // diagram fitted on the page, and the project left as it was.
 #include "boarddiagram/tests/calculated_sample.h"
+#include "helpers/dxf_export_flag.h"
 #include "editing/diagram_order.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/print_ugen.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -89,8 +91,8 @@ struct DiagramFolioPrinters : test::CalculatedSample {
     int m_generalPages = 0;
     // The DXF comments written while it lives.
     struct TDxfComments {
-        TDxfComments() { SetDXFComments(true); }
-        ~TDxfComments() { SetDXFComments(false); }
+        TDxfComments() { DxfExportFlag = true; }
+        ~TDxfComments() { DxfExportFlag = false; }
     };
     // Page `page` of a printer drawn on a recorded page of its own size.
     static platform::TMetafile Page(TCustomPrinterOut& p, int page)
@@ -224,6 +226,75 @@ TEST_F(DiagramFolioPrinters, InADxfExportVerticalLineRunsAreLinesAndEveryOtherSy
     EXPECT_EQ(verticalBlocks, 0);
     EXPECT_EQ(blocks, columns * p->NSymbCol - verticalCells);
     EXPECT_TRUE(p->Errors.isEmpty()) << p->Errors.join('|').toStdString();
+}
+
+// Written to DXF, each board-diagram column reads its own circuit's cable:
+// a symbol is one block for all its columns, and the texts that differ from
+// column to column are the attributes of each insert.
+TEST_F(DiagramFolioPrinters, EachDxfColumnReadsTheCableOfItsOwnCircuit)
+{
+    TPrintUnifTab* p = BoardPrinter(12);
+    ASSERT_EQ(p->PageCount, 2) << p->Errors.join('|').toStdString();
+    p->State = psPreview;
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        platform::TMetafile target;
+        {
+            const TDxfComments dxf;
+            target = Page(*p, page);
+        }
+        // Every text a column shows: the texts of the page, of the blocks'
+        // drawings (virtual entities) and the inserts' attributes, by x.
+        const QStringList lines = ReadBackAsDxf(
+            target, QStringLiteral("for e in d.modelspace():\n"
+                                   "    if e.dxftype() == 'TEXT':\n"
+                                   "        print('T', round(e.dxf.insert.x, 1), e.dxf.text)\n"
+                                   "    elif e.dxftype() == 'INSERT':\n"
+                                   "        for a in e.attribs:\n"
+                                   "            print('T', round(a.dxf.insert.x, 1), a.dxf.text)\n"
+                                   "        for v in e.virtual_entities():\n"
+                                   "            if v.dxftype() == 'TEXT':\n"
+                                   "                print('T', round(v.dxf.insert.x, 1), v.dxf.text)\n"));
+        ASSERT_EQ(lines.value(0), QStringLiteral("0")) << lines.join('\n').toStdString();
+        QMap<QString, double> markX;
+        QVector<QPair<double, QString>> texts;
+        static const QRegularExpression mark(QStringLiteral("^C\\d+$"));
+        for (const QString& l : lines.mid(1)) {
+            const QStringList f = l.split(QLatin1Char(' '));
+            if (f.size() < 3)
+                continue;
+            const QString text = f.mid(2).join(QLatin1Char(' '));
+            texts.append({f[1].toDouble(), text});
+            if (mark.match(text).hasMatch())
+                markX[text] = f[1].toDouble();
+        }
+        const QStringList expected = page == 1 ? QStringList{"C1", "C2", "C3", "C4", "C5"}
+                                                 : QStringList{"C5", "C6", "C7"}; // TD1 opens with its feeder C5
+        ASSERT_EQ(markX.keys(), expected) << lines.join('\n').toStdString();
+        // The drawing is in millimetres.
+        const double pitch = p->Layout.Cell.width() * UnitsToMillimetres(target);
+        for (const QString& c : expected) {
+            TRecCir rec{};
+            ASSERT_TRUE(doc->LitCir(c, rec));
+            const QString cable = rec.DataResult.Cable.text();
+            ASSERT_FALSE(cable.isEmpty()) << c.toStdString();
+            // The texts of the column: beside its mark, within half a column.
+            QStringList column;
+            for (const auto& [x, t] : texts)
+                if (std::abs(x - markX[c]) < pitch / 2)
+                    column << t;
+            EXPECT_TRUE(column.contains(cable)) << c.toStdString() << " " << cable.toStdString() << ": "
+                                                << column.join('|').toStdString();
+            // No other circuit's cable in this column.
+            for (const QString& other : expected) {
+                TRecCir o{};
+                doc->LitCir(other, o);
+                if (o.DataResult.Cable.text() != cable) {
+                    EXPECT_FALSE(column.contains(o.DataResult.Cable.text())) << c.toStdString();
+                }
+            }
+        }
+    }
 }
 
 // A stop asked in the wait window and confirmed ends the count: the

@@ -302,6 +302,23 @@ TEST_F(FieldFilterTest, ACableWithAnAddedProtectiveConductorPrintsItInTheCableAn
     EXPECT_TRUE(pe.formed && pe.text.isEmpty());
 }
 
+TEST_F(FieldFilterTest, ACircuitInErrorPrintsTheReasonInItsCableField)
+{
+    auto conf = row("CirConf", {});
+    const struct {
+        const char* stored;
+        const char* printed;
+    } cases[] = {
+        {"Erreur 46", "Erreur : Hors calcul (court-circuit) (C46)"},
+        {"Erreur 16", "Erreur : Hors calcul (condition de protection des personnes) (C16)"},
+        {"Erreur 9999", "Erreur 9999"}, // a number without a text stays as it is
+    };
+    for (const auto& c : cases) {
+        auto ci = row("FerCirs", {{"TypRecepteur", 2}, {"Longueur", 20.0}, {"Cable", c.stored}, {"EtatCir", 16}});
+        EXPECT_EQ(shown(doc.get(), *ci, "Cable", false, conf.get()), QString::fromUtf8(c.printed)) << c.stored;
+    }
+}
+
 TEST_F(FieldFilterTest, AnAssociatedCircuitPrintsOnlyItsOwnFields)
 {
     auto ci = row("FerCirs", {{"TypRecepteur", 11}, {"RepCir", "A1"}, {"Cable", "2x1,5"}, {"Texte1", "Voyant"},

@@ -86,7 +86,7 @@ TEST_F(SelectionFolios, OnlyTheSelectedCircuitsArePlacedAndEachBoardStartsAFolio
     // last of the selection carries its range.
     ASSERT_EQ(printer->Documents.size(), 2);
     EXPECT_EQ(printer->Documents[0], QStringLiteral("Fiches TGBT (Page 1)"));
-    EXPECT_EQ(printer->Documents[1], QStringLiteral("Fiches TD1|C6..C7 (Page 2)"));
+    EXPECT_EQ(printer->Documents[1], QStringLiteral("Fiches TD1 C6..C7 (Page 2)"));
 }
 
 TEST_F(SelectionFolios, OneCircuitAFolioGivesOneFolioPerSelectedCircuit)
@@ -98,8 +98,8 @@ TEST_F(SelectionFolios, OneCircuitAFolioGivesOneFolioPerSelectedCircuit)
     printer->GetPageCount();
     EXPECT_EQ(placed(), (QStringList{QStringLiteral("C3"), QStringLiteral("C4")}));
     ASSERT_EQ(printer->Documents.size(), 2);
-    EXPECT_EQ(printer->Documents[0], QStringLiteral("Fiches TGBT|C3 (Page 1)"));
-    EXPECT_EQ(printer->Documents[1], QStringLiteral("Fiches TGBT|C4 (Page 2)"));
+    EXPECT_EQ(printer->Documents[0], QStringLiteral("Fiches TGBT C3 (Page 1)"));
+    EXPECT_EQ(printer->Documents[1], QStringLiteral("Fiches TGBT C4 (Page 2)"));
 }
 
 TEST_F(SelectionFolios, WithoutASelectionEveryCircuitOfEveryDistributionIsPlaced)

@@ -3,6 +3,7 @@
 // the same after the project is saved and opened again; and the block
 // comments its cells write for the DXF export.
 #include "boarddiagram/tests/calculated_sample.h"
+#include "helpers/dxf_export_flag.h"
 #include "boards/board_list.h"
 #include "document/record_store.h"
 #include "dxfexport/dxf_markers.h"
@@ -146,12 +147,12 @@ namespace {
 QStringList RecordedComments(bool dxf, const std::function<void(QPainter&)>& draw)
 {
     platform::TMetafile page(200, 200);
-    SetDXFComments(dxf);
+    DxfExportFlag = dxf;
     {
         platform::TMetafileCanvas canvas(page);
         draw(canvas.painter());
     }
-    SetDXFComments(false);
+    DxfExportFlag = false;
     QStringList comments;
     for (const platform::TMetaRecord& r : page.Records())
         if (r.Type == platform::emr::GDICOMMENT)

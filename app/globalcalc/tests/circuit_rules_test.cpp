@@ -142,7 +142,8 @@ struct CircuitRules : SampleSizing {
 // A motor circuit of the "Moteur" style: on a curve C breaker its overload
 // coefficient is 1.6 (the breaker must carry the motor's starts), on a curve D
 // one 1.0; the rating, the magnetic setting and the earth-fault check follow.
-// The first sample's C1 (11.21 A, 21 kA at TGBT, thermal stress governs 10 mm²).
+// The first sample's C1 (11.21 A, 21 kA at TGBT): the thermal stress is that
+// of its breaker's let-through curve, well under the prospective current's.
 TEST_F(CircuitRules, AMotorsOverloadCoefficientFollowsItsBreakersCurve)
 {
     struct Case {
@@ -165,7 +166,8 @@ TEST_F(CircuitRules, AMotorsOverloadCoefficientFollowsItsBreakersCurve)
         EXPECT_FLOAT_EQ(r.DataForc.ProtCalibre, c.rating);
         EXPECT_FLOAT_EQ(r.DataForc.INCC, c.magnetic);
         EXPECT_GE(r.CtrlX1.ID, r.DataForc.INCC) << "the earth fault trips the magnetic setting";
-        EXPECT_FLOAT_EQ(r.DataForc.SPH, 10);
+        EXPECT_GE(r.CirConformite.KS2PH, r.CirConformite.I2LimPH) << "k²S² against the curve's I²t";
+        EXPECT_LT(r.DataForc.SPH, 10) << "not the 10 mm² of the prospective current's stress";
     }
 }
 
@@ -394,8 +396,9 @@ TEST_F(CircuitRules, EveryCircuitOfATwoLevelTreeIsCalculatedOrNamedWithItsReason
     const int finals = 100, boards = 10, second = 3;
     const auto name = [](int b) { return b == 0 ? QStringLiteral("TGBT") : QStringLiteral("TD%1").arg(b); };
     const auto parent = [&](int b) { return b <= second ? 0 : 1 + (b - second - 1) % second; };
-    // Short feeders from TGBT (6-8 m) leave their boards above 10 kA, the longer
-    // ones below (10-15 m under them).
+    // Short feeders from TGBT (6-8 m) leave their boards near 10 kA (the
+    // shortest above it, on the section its breaker's let-through allows), the
+    // longer ones below (10-15 m under them).
     for (int b = 1; b < boards; ++b)
         ini += QStringLiteral("[Board.TD%1]\nFeeder=F%1\nVoltage=400\nContenu=2\n"
                               "[Circuit.F%1]\nBoard=%2\nType=6\nDesignation=Depart TD%1\nConsommation=1kW\n"
@@ -416,6 +419,7 @@ TEST_F(CircuitRules, EveryCircuitOfATwoLevelTreeIsCalculatedOrNamedWithItsReason
     EXPECT_FALSE(doc->FCalculEchoue);
     const QStringList lines = log.all;
     QStringList enErreur;
+    int au_dessus = 0; // the modular finals whose board stands above 10 kA
     for (int i = 1; i <= doc->Circuits().Count(); ++i) {
         TRecCir r{};
         ASSERT_TRUE(doc->LitCir(i, r));
@@ -424,6 +428,8 @@ TEST_F(CircuitRules, EveryCircuitOfATwoLevelTreeIsCalculatedOrNamedWithItsReason
         const bool calcule = etat == 0 || etat == 4 || etat == 8;
         const bool modulaire = r.DataSais.ProtBase == 2 && r.DataSais.TabAmont.text() != QLatin1String("TGBT");
         SCOPED_TRACE(ref.toStdString());
+        if (modulaire && r.DataResult.ICCMaxAm > 10.0f)
+            ++au_dessus;
         if (calcule) {
             if (modulaire) {
                 EXPECT_LE(r.DataResult.ICCMaxAm, 10.0f) << "a modular breaker breaks 10 kA at most";
@@ -436,8 +442,10 @@ TEST_F(CircuitRules, EveryCircuitOfATwoLevelTreeIsCalculatedOrNamedWithItsReason
         EXPECT_TRUE(lines.contains(ref + QStringLiteral("\tCourt-circuit présumé est trop élevé pour le type de "
                                                          "protection (C11)")));
     }
-    // The finals of TD1-TD3, the boards fed from TGBT.
-    EXPECT_EQ(enErreur.size(), 3 * finals / boards) << enErreur.join(u' ').toStdString();
+    // The finals of the boards fed from TGBT that stay above 10 kA (at least
+    // TD1's, on the shortest feeder), and those alone.
+    EXPECT_GE(enErreur.size(), finals / boards) << enErreur.join(u' ').toStdString();
+    EXPECT_EQ(enErreur.size(), au_dessus) << enErreur.join(u' ').toStdString();
 }
 
 } // namespace

@@ -15,6 +15,11 @@
 #include "sources/source_dialog.h"
 #include "services/main_window_services.h"
 
+#include "platform/dialogs/dialog_test_hook.h"
+
+#include <QPushButton>
+#include <QTimer>
+
 
 using namespace fer;
 using namespace fer::test;
@@ -110,6 +115,117 @@ TEST_F(NewProject, TheCircuitsOfANewProjectAreAllCalculated)
     EXPECT_GT(tgbt.BilanData.SigmaITab, 0.0f);
 }
 
+// A designer's 2 kW lighting circuit of 35 m of XLPE on the new 400 kVA main
+// board (some 14 kA): 8.7 A under a 10 A breaker of the 25 kA modular range,
+// whose let-through energy at the board's current (log-log between the class 3
+// ceiling of 84 kA²s at 10 kA and the model's 106 kA²s at 15 kA: 103 kA²s at
+// 14.3 kA) a 2.5 mm² XLPE conductor withstands ((143 × 2.5)² = 128 kA²s); its
+// 1.6 % drop leaves it there.
+TEST_F(NewProject, ATwoKilowattLightingCircuitOf35MetresTakes3G2Point5)
+{
+    const QString mark = Add(3, "2kW", TContenu::tcPNT);
+    TRecCir rec = Read(mark);
+    rec.DataSais.Longueur = 35;
+    rec.DataSais.Dist1erRecep = 35;
+    ASSERT_TRUE(doc->EcritCir(doc->Circuits().IndexOf(mark), rec, false, nullptr));
+    CalculGlobalAffaire(*doc, false, false);
+    const TRecCir r = Read(mark);
+    EXPECT_EQ(r.DataResult.EtatCir, 0) << r.DataResult.Cable.text().toStdString();
+    EXPECT_FLOAT_EQ(r.DataForc.ProtCalibre, 10);
+    EXPECT_EQ(r.DataResult.Cable.text(), QStringLiteral("3G2.5")) << r.DataResult.Critere.text().toStdString();
+    EXPECT_GE(r.CirConformite.KS2PH, r.CirConformite.I2LimPH) << "k²S² against the curve's I²t";
+    EXPECT_LT(r.DataResult.DUTotal, r.DataSais.DUmax);
+}
+
+// The supply of a new project, its main board and every circuit under it
+// come out of the run calculated, and so again once the project was saved
+// and opened from its file.
+TEST_F(NewProject, TheSupplyAndTheMainBoardCountAsCalculatedAlsoAfterTheProjectIsReopened)
+{
+    const QStringList marks = {Add(3, "1.5kW", TContenu::tcPNT), Add(1, "11kW", TContenu::tc3PT)};
+    const auto expectCalculated = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(doc->FNormale);
+        EXPECT_FALSE(doc->FNormale->FData.ARecalculer);
+        const QString main = doc->RepereTGBTN();
+        ASSERT_FALSE(main.isEmpty());
+        const int n = doc->TableauxItems().NoItem(main);
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(int(doc->TableauxItems().GetIdx(n)->Etat), 0);
+        TRecTab tgbt{};
+        doc->Tableaux().GetItems(n, tgbt);
+        EXPECT_EQ(int(tgbt.HorsData.ErroneTab), 0) << "the board's own record";
+        for (const QString& mark : marks) {
+            const uint8_t etat = doc->Circuits().GetEtatCir(doc->Circuits().IndexOf(mark));
+            EXPECT_TRUE(etat == 0 || etat == 4 || etat == 8) << qPrintable(mark) << " " << int(etat);
+        }
+    };
+    CalculGlobalAffaire(*doc, false, false);
+    expectCalculated("after the run");
+    const QString path = dir.filePath(QStringLiteral("nouveau.afr"));
+    ASSERT_TRUE(doc->WriteProjectCopy(path));
+    OpenFile(path);
+    CalculGlobalAffaire(*doc, false, false);
+    expectCalculated("opened from its file");
+}
+
+// A new project made with no one to answer the supply dialog takes the
+// default supply, which a calculation can calculate.
+TEST_F(NewProject, TheDefaultSupplyIsCalculable)
+{
+    ExecGenForm = nullptr;
+    auto fresh = std::make_unique<TMDIChild>();
+    fresh->ShowSourceDialog = [](TSource& source, bool nouvelle) { return source.Show(nouvelle); };
+    fresh->SetFileName(QString());
+    ASSERT_TRUE(fresh->FNormale);
+    EXPECT_GT(fresh->FNormale->FData.PSource, 0);
+    CalculGlobalAffaire(*fresh, false, false);
+    EXPECT_FALSE(fresh->FNormale->FData.ARecalculer);
+    const int n = fresh->TableauxItems().NoItem(fresh->RepereTGBTN());
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(int(fresh->TableauxItems().GetIdx(n)->Etat), 0);
+}
+
+// A power no catalogue row has is refused at OK with the reason; a supply
+// that holds one all the same (a file made elsewhere) stops the run, which
+// says so and calls nothing under it calculated.
+TEST_F(NewProject, ASupplyNoCatalogueRowMatchesIsRefusedAndStopsTheRun)
+{
+    const QString mark = Add(3, "1.5kW", TContenu::tcPNT);
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    ExecGenForm = [](TGenForm& form) {
+        form.Model().SetPuissance(450);
+        return true;
+    };
+    EXPECT_FALSE(doc->FNormale->Show(false)) << "OK refused";
+    ExecGenForm = nullptr;
+    EXPECT_TRUE(shown.join(u'\n').contains(QStringLiteral("Aucun transformateur de 450 kVA"))) << qPrintable(shown.join(u'\n'));
+    EXPECT_EQ(doc->FNormale->FData.PSource, 400) << "the record keeps its row";
+
+    doc->FNormale->FData.PSource = 450;
+    doc->EcritSource(true);
+    shown.clear();
+    {
+        TFCalcGlobal dialog(*doc, nullptr);
+        dialog.LitOptions(dialog.Options());
+        dialog.FIsShowed = true;
+        TOptCalcAuto o = dialog.Options();
+        o.ArretCirc = TCalcAutoArret::caa_Jamais;
+        dialog.SetOptions(o);
+        dialog.FBilanFait = dialog.PremLancement = dialog.Inited = true;
+        dialog.acCalculerExecute();
+    }
+    const QString all = shown.join(u'\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("Calcul interrompu : la source SOURCE n'a pas pu être calculée"))) << qPrintable(all);
+    EXPECT_FALSE(all.contains(QStringLiteral("Calcul achevé"))) << qPrintable(all);
+    EXPECT_TRUE(doc->FNormale->FData.ARecalculer);
+    EXPECT_EQ(int(doc->TableauxItems().GetIdx(doc->TableauxItems().NoItem(doc->RepereTGBTN()))->Etat), 2);
+    const int n = doc->Circuits().IndexOf(mark);
+    EXPECT_EQ(int(doc->Circuits().GetIdx(n)->Etat), 2) << "not sized under a supply never calculated";
+    EXPECT_EQ(int(doc->Circuits().GetEtatCir(n)), 2);
+}
+
 // A circuit the calculation cannot size names its own reason, as the log
 // holds it, under its line on the page "Erreurs", in the list and in the
 // results window.
@@ -138,6 +254,40 @@ TEST_F(NewProject, AFailedCircuitShowsItsOwnReason)
     EXPECT_TRUE(dialog.meResults->toPlainText().contains(QStringLiteral("Erreur: ") + reasons.first()));
     // The results window's error row tells it too.
     EXPECT_TRUE(ResultContextOf(*doc, Read(mark)).errorText.contains(reasons.first()));
+}
+
+// A run that stops on a failed circuit says why in the message it stops with.
+TEST_F(NewProject, TheStopOnAFailedCircuitNamesItsReason)
+{
+    const QString mark = Add(3, "1.5kW", TContenu::tcPNT);
+    TRecCir rec = Read(mark);
+    rec.CtrlX1.FicConst.setText(QStringLiteral("DiziModulaires.dmi"));
+    rec.DataSais.ProtBase = 2;
+    ASSERT_TRUE(doc->EcritCir(doc->Circuits().IndexOf(mark), rec, false, nullptr));
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    TFCalcGlobal dialog(*doc, nullptr);
+    dialog.LitOptions(dialog.Options());
+    dialog.FIsShowed = true;
+    TOptCalcAuto o = dialog.Options();
+    o.ArretCirc = TCalcAutoArret::caa_SurErreur;
+    o.ValiderAlertes = true;
+    dialog.SetOptions(o);
+    dialog.FBilanFait = dialog.PremLancement = dialog.Inited = true;
+    // The user answers the stop with "Continuer".
+    QTimer continuer;
+    QObject::connect(&continuer, &QTimer::timeout, &dialog, [&] {
+        if (dialog.Button1->text() == QLatin1String("C&ontinuer"))
+            dialog.acCalculerExecute();
+    });
+    continuer.start(10);
+    dialog.acCalculerExecute();
+    continuer.stop();
+    const QStringList reasons = doc->RaisonsErreur(mark);
+    ASSERT_FALSE(reasons.isEmpty());
+    const QStringList stops = shown.filter(QStringLiteral("Vérifier les données de ce circuit"));
+    ASSERT_FALSE(stops.isEmpty()) << qPrintable(shown.join(u'\n'));
+    EXPECT_TRUE(stops.first().contains(reasons.first())) << qPrintable(stops.first());
 }
 
 } // namespace

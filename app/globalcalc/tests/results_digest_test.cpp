@@ -117,9 +117,11 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         const char* name;
         uint64_t digest, again;
     } cases[] = {
-        {"Exemple", 0x55a012aa186ef3c7ull, 0x0029c212463c1cf3ull},
-        {"Exemple2", 0x2173a8fe5d93d5ecull, 0x1d738449c671a288ull},
-        {"tree500", 0x19382c80b4c38085ull, 0xd8bad1867cd8caf5ull},
+        // The boards' current sums are taken at the start of a run: its
+        // first run gives the figures a second gives.
+        {"Exemple", 0x0029c212463c1cf3ull, 0x0029c212463c1cf3ull},
+        {"Exemple2", 0x1d738449c671a288ull, 0x1d738449c671a288ull},
+        {"tree500", 0xd8bad1867cd8caf5ull, 0xd8bad1867cd8caf5ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

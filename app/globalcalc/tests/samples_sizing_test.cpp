@@ -4,11 +4,13 @@
 
 #include "catalogues/catalogue_databases.h"
 #include "boards/board_list.h"
+#include "calcrules/temperature_factors.h"
 #include "circuits/list_circuits.h"
 #include "globalcalc/calc_global.h"
 #include "projectwindow/log_dial.h"
 #include "projectwindow/sample_project.h"
 #include "services/folders.h"
+#include "sizing/clearing_time.h"
 #include "upstream/install_upstream.h"
 
 #include <QDir>
@@ -62,8 +64,8 @@ TEST_F(SampleSizing, EveryMainBoardCircuitGetsItsConductorsDropAndFaultCurrents)
 // cos φ 0.85, 42 m of XLPE copper on method C under a C13 breaker. The rules
 // take copper at 1.28 × 18.51 mΩ·mm²/m for the drops and the minimum
 // currents, and the maximum currents on the no-load 420 V. The section is the
-// one the sizing chose (1.5 mm² carries 13 A; the let-through energy of a
-// breaker without limitation curve at the board's 21 kA may ask for more).
+// one the sizing chose (1.5 mm² carries 13 A; the let-through energy its
+// breaker's curve gives at the board's 21 kA may ask for more).
 // The board's 21 kA need a breaker of the 25 kA modular range.
 TEST_F(SampleSizing, ThePumpCircuitAgainstTheHandFigures)
 {
@@ -87,13 +89,15 @@ TEST_F(SampleSizing, ThePumpCircuitAgainstTheHandFigures)
     EXPECT_GE(r.CtrlX1.ICC1, 0.95 * 420 / std::sqrt(3.0) / (rLoop + 0.012));
     // Ik3 max at the end = 1.05 × 420 V / (√3 × |Zup + Zcable|): Zup from the board's
     // prospective current at R/X 0.3 (transformer, network and link), the cable at 20 °C
-    // (42 × 18.51 / S + j 0.08 × 42 mΩ): 3.08 kA at 10 mm². The upstream impedance counts.
+    // (42 × 18.51 / S + j 0.08 × 42 mΩ): 0.81 kA at 2.5 mm². The upstream impedance
+    // counts (12 mΩ, 1.3 % of the loop at 2.5 mm²).
     const double zUp = 1.05 * 420 / (std::sqrt(3.0) * r.DataResult.ICCMaxAm * 1000);
     const double phi = std::atan(1 / 0.3);
     const double rTot = zUp * std::cos(phi) + 42 * 18.51e-3 / s, xTot = zUp * std::sin(phi) + 0.08e-3 * 42;
     const double ik3 = 1.05 * 420 / (std::sqrt(3.0) * std::hypot(rTot, xTot));
     EXPECT_NEAR(r.CtrlX1.ICC3, ik3, ik3 * 0.02);
-    EXPECT_LT(r.CtrlX1.ICC3, 1.05 * 420 / (std::sqrt(3.0) * std::hypot(42 * 18.51e-3 / s, 0.08e-3 * 42)) * 0.97);
+    EXPECT_LT(r.CtrlX1.ICC3, 1.05 * 420 / (std::sqrt(3.0) * std::hypot(42 * 18.51e-3 / s + zUp * std::cos(phi) / 2,
+                                                                       0.08e-3 * 42)));
 }
 
 // The boards the sample writes carry no derating of their devices (a derating
@@ -147,6 +151,95 @@ TEST_F(SampleSizing, AFuseOnTheSampleSubBoardIsSized)
     EXPECT_FLOAT_EQ(r.DataForc.INCC, 8.0f) << "the smallest gG fuse at or above Ib";
     EXPECT_EQ(r.DataForc.ProtFamille2.text(), QStringLiteral("gG 8 A"));
     EXPECT_GE(r.DataResult.IrthMax, r.DataForc.INCC) << "Iz covers the fuse";
+}
+
+} // namespace
+
+namespace {
+
+// The sample's feeder C5 (50.9 A under a 63 A moulded-case unit set at 5 In,
+// 315 A) lengthened to 95 m: the minimum fault current at its end, some
+// 500 A, is above 315 A × 1.2 = 378 A, the setting with its tolerance, where
+// the unit's curve goes instantaneous: it clears within 20 ms, and 10 mm²
+// (which carries its 63 A) holds.
+TEST_F(SampleSizing, AMouldedCaseUnitSetAt5InClearsTheEndAtOnceAndKeeps10SquareMillimetres)
+{
+    Open("Exemple");
+    const int n = doc->Circuits().IndexOf(QStringLiteral("C5"));
+    TRecCir c5 = Read(QStringLiteral("C5"));
+    c5.DataSais.Longueur = 95;
+    c5.DataSais.Dist1erRecep = 95;
+    ASSERT_TRUE(doc->EcritCir(n, c5, false, nullptr));
+    CalculGlobalAffaire(*doc, false, false);
+    const TRecCir r = Read(QStringLiteral("C5"));
+    EXPECT_EQ(r.DataResult.EtatCir, 0) << r.DataResult.Cable.text().toStdString();
+    EXPECT_EQ(r.DataForc.RefInterne.text(), QStringLiteral("DZM63"));
+    EXPECT_FLOAT_EQ(r.DataForc.INCC, 315);
+    EXPECT_FLOAT_EQ(r.DataForc.SPH, 10);
+    ASSERT_GT(r.CtrlX1.ICC1, 378);
+    ASSERT_LT(r.CtrlX1.ICC1, 630) << "below the 12 In of the largest setting";
+    double t = 0;
+    ASSERT_TRUE(GetTempsCoupureArc(*doc, r, kTempsProtCircuit, false, r.CtrlX1.ICC1, t));
+    EXPECT_LE(t, 0.025) << "on the magnetic part, at " << r.CtrlX1.ICC1 << " A";
+}
+
+// The sample's pump C3 (12.7 A, XLPE) at 45 °C: the factor √((90 - 45) /
+// (90 - 30)) = 0.87 of IEC 60364-5-52 B.52.14 is in the cable's range and
+// lowers its current-carrying capacity by as much; at 85 °C (a factor of
+// 0.29) the circuit is refused with the range of the cable.
+TEST_F(SampleSizing, AnAmbientOf45DegreesIsCalculatedWithItsFactorAnd85IsRefused)
+{
+    Open("Exemple");
+    CalculGlobalAffaire(*doc, false, false);
+    const TRecCir at30 = Read(QStringLiteral("C3"));
+    const int n = doc->Circuits().IndexOf(QStringLiteral("C3"));
+    TRecCir c3 = at30;
+    c3.DataSais.KT = CalculKT(*doc, c3.DataSais.TypCable.text(), 45, false);
+    EXPECT_NEAR(c3.DataSais.KT, 0.87, 0.005);
+    ASSERT_TRUE(doc->EcritCir(n, c3, false, nullptr));
+    CalculGlobalAffaire(*doc, false, false);
+    const TRecCir at45 = Read(QStringLiteral("C3"));
+    EXPECT_EQ(at45.DataResult.EtatCir, 0) << at45.DataResult.Cable.text().toStdString();
+    ASSERT_EQ(at45.DataForc.SPH, at30.DataForc.SPH) << "its section still carries its 13 A at 0.87";
+    EXPECT_NEAR(at45.DataResult.IrthMax / at30.DataResult.IrthMax, c3.DataSais.KT, 0.005);
+    c3 = at45;
+    c3.DataSais.KT = float(std::sqrt((90.0 - 85) / (90 - 30)));
+    ASSERT_TRUE(doc->EcritCir(n, c3, false, nullptr));
+    CalculGlobalAffaire(*doc, false, false);
+    const TRecCir at85 = Read(QStringLiteral("C3"));
+    EXPECT_TRUE(at85.DataResult.Cable.text().startsWith(QStringLiteral("Erreur 250")))
+        << at85.DataResult.Cable.text().toStdString();
+    EXPECT_TRUE(doc->RaisonsErreur(QStringLiteral("C3"))
+                    .join(u'|')
+                    .contains(QStringLiteral("La température ambiante (85 °C) est en dehors de la fourchette de "
+                                             "températures d'usage (10 à 80 °C) du câble sélectionné")))
+        << doc->RaisonsErreur(QStringLiteral("C3")).join(u'|').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The first sample's final circuits C1 to C3 on TGBT (21.2 kA three-phase,
+// 19.8 kA phase to neutral) under the 25 kA modular range: 2.5 mm² of XLPE
+// withstands (143 × 2.5)² = 127.8 kA²s, and the let-through energy of their
+// 10 and 13 A breakers at the origin's phase-to-neutral current, read log-log
+// between the model's 106.3 kA²s at 15 kA and 124.7 kA²s at 20 kA, is
+// 106.3 × (19.76 / 15)^(ln(124.7 / 106.3) / ln(20 / 15)) = 123.9 kA²s. The
+// "Conformité" page shows both.
+TEST_F(SampleSizing, TheFinalCircuitsOfTheMainBoardTakeTheSectionTheirLetThroughEnergyAllows)
+{
+    Open("Exemple");
+    CalculGlobalAffaire(*doc, false, false);
+    for (const char* mark : {"C1", "C2", "C3"}) {
+        SCOPED_TRACE(mark);
+        const TRecCir r = Read(QLatin1String(mark));
+        EXPECT_EQ(r.DataResult.EtatCir, 0);
+        EXPECT_FLOAT_EQ(r.DataForc.SPH, 2.5);
+        EXPECT_NEAR(r.CirConformite.KS2PH, 127806, 1);
+        EXPECT_NEAR(r.CirConformite.I2LimPH, 123900, 150);
+        EXPECT_FALSE(r.CirConformite.KS2PH_I2Lim) << "k²S² ≥ I²t";
+    }
 }
 
 } // namespace

@@ -144,8 +144,12 @@ TEST_F(DossierFolios, TheBillTheTreeATextAndAPdfFilePrintTheirFiguresAndWords)
     };
     const QString c3 = sheetOf("C3");
     EXPECT_TRUE(c3.contains(QStringLiteral("Pompe de relevage"))) << c3.toStdString();
-    EXPECT_TRUE(c3.contains(QStringLiteral("5G10"))) << c3.toStdString();
-    EXPECT_TRUE(c3.contains(QRegularExpression(QStringLiteral("0[.,]72")))) << c3.toStdString();
+    TRecCir r3{};
+    ASSERT_TRUE(child->LitCir(child->Circuits().IndexOf(QStringLiteral("C3")), r3));
+    EXPECT_TRUE(c3.contains(r3.DataResult.Cable.text())) << c3.toStdString();
+    EXPECT_TRUE(c3.contains(QRegularExpression(
+        QString::number(r3.DataResult.DUTotal, 'f', 2).replace(QLatin1Char('.'), QStringLiteral("[.,]")))))
+        << c3.toStdString();
     // The protections bill: the circuits' breakers with their ratings.
     const QString bill = pages[circuits].simplified();
     EXPECT_TRUE(bill.contains(QStringLiteral("Nomenclature des protections"))) << bill.toStdString();

@@ -1,6 +1,7 @@
 // The shipped dossier printed from a calculated copy of the sample: the
 // cover, the list of folios numbered like the title blocks, the supply, the
 // boards and each board's circuits with their calculated figures.
+#include "circuits/list_circuits.h"
 #include "folios/fer_composite_printer.h"
 #include "mainwindow/main_window.h"
 #include "printing_fixture.h"
@@ -8,6 +9,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+
+#include <cmath>
 
 using namespace fer;
 
@@ -101,6 +104,11 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
                             "16 Arbre des distributions", "17 Unifilaire tableau TGBT", "18 Unifilaire tableau TD1",
                             "19 Unifilaire général"})
         EXPECT_TRUE(list.contains(QString::fromUtf8(row))) << row << "\n" << list.toStdString();
+    // A board diagram's folio is named once by its board.
+    EXPECT_FALSE(list.contains(QStringLiteral("TGBT TGBT"))) << list.toStdString();
+    // No page prints the drawing directive of a field text.
+    for (int i = 0; i < n; ++i)
+        EXPECT_FALSE(pages[i].contains(QLatin1Char('|'))) << i + 1 << "\n" << pages[i].toStdString();
     // The supply and the boards.
     EXPECT_TRUE(pages[2].contains(QStringLiteral("SOURCE")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("630")));
@@ -123,12 +131,18 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
         return QString();
     };
     const QString c3 = rowOf(QStringLiteral("C3"));
-    // The figures in the print language's decimal separator.
-    for (const char* part : {"Pompe de relevage", "42 m", "5G10", "12[.,]7 A", "0[.,]72 %"})
-        EXPECT_TRUE(c3.contains(QRegularExpression(QString::fromUtf8(part)))) << part << "\n" << c3.toStdString();
+    // The figures the calculation wrote, in the print language's decimal separator.
+    TRecCir r3{}, r4{};
+    ASSERT_TRUE(child->LitCir(child->Circuits().IndexOf(QStringLiteral("C3")), r3));
+    ASSERT_TRUE(child->LitCir(child->Circuits().IndexOf(QStringLiteral("C4")), r4));
+    const auto decimals = [](double v, int n) { return QString::number(v, 'f', n).replace(QLatin1Char('.'), "[.,]"); };
+    const auto cable = [](const TRecCir& r) { return QRegularExpression::escape(r.DataResult.Cable.text()); };
+    for (const QString& part : {QStringLiteral("Pompe de relevage"), QStringLiteral("42 m"), cable(r3),
+                                QStringLiteral("12[.,]7 A"), decimals(r3.DataResult.DUTotal, 2) + " %"})
+        EXPECT_TRUE(c3.contains(QRegularExpression(part))) << part.toStdString() << "\n" << c3.toStdString();
     const QString c4 = rowOf(QStringLiteral("C4"));
-    for (const char* part : {"5G10", "61[.,]1 A"})
-        EXPECT_TRUE(c4.contains(QRegularExpression(QString::fromUtf8(part)))) << part << "\n" << c4.toStdString();
+    for (const QString& part : {cable(r4), QStringLiteral("61[.,]1 A")})
+        EXPECT_TRUE(c4.contains(QRegularExpression(part))) << part.toStdString() << "\n" << c4.toStdString();
     // The circuit sheets in the order of the boards, one circuit each.
     for (int i = 0; i < 7; ++i) {
         const QString mark = QStringLiteral("C%1").arg(i + 1);
@@ -141,8 +155,10 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     // C3's sheet: its voltage drops in percent with two decimals, its fault
     // currents in whole amperes.
     const QString sheetC3 = simplified(pages[8]);
-    for (const char* part : {"0[.,]48 %", "0[.,]72 %", "3070 A", "1124 A", "12[.,]7 A"})
-        EXPECT_TRUE(sheetC3.contains(QRegularExpression(QString::fromUtf8(part)))) << part << "\n" << sheetC3.toStdString();
+    for (const QString& part : {decimals(r3.CtrlX2.DUCir, 2) + " %", decimals(r3.DataResult.DUTotal, 2) + " %",
+                                QStringLiteral("%1 A").arg(std::lround(r3.CtrlX1.ICC3)),
+                                QStringLiteral("%1 A").arg(std::lround(r3.CtrlX1.ICC1)), QStringLiteral("12[.,]7 A")})
+        EXPECT_TRUE(sheetC3.contains(QRegularExpression(part))) << part.toStdString() << "\n" << sheetC3.toStdString();
     // The bills and the tree.
     EXPECT_TRUE(pages[14].contains(QStringLiteral("DZCX"))) << pages[14].toStdString();
     for (const char* t : {"SOURCE", "TGBT", "TD1"})

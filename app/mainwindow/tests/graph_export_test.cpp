@@ -2,6 +2,8 @@
 // drawing or as metafiles, each export in the project's journal, a folder
 // that cannot be made, and the print settings given back after the dialog.
 #include "exchange/exchange_history.h"
+#include "helpers/dxf_export_flag.h"
+#include "platform/metafile/gdi_constants.h"
 #include "folios/fer_composite_printer.h"
 #include "mainwindow/main_window.h"
 #include "platform/metafile/metafile.h"
@@ -10,6 +12,7 @@
 #include "printing_fixture.h"
 
 #include <QDir>
+#include <QMap>
 #include <QProcess>
 #include <QProgressBar>
 #include <QTest>
@@ -229,4 +232,148 @@ TEST_F(GraphExport, TheStatusLineLeavesTheRunsTextHoweverTheExportEnds)
     ASSERT_EQ(journal(child).size(), 2u);
     EXPECT_EQ(journal(child)[0].IOStatus, 1);
     EXPECT_EQ(journal(child)[1].IOStatus, 8);
+}
+
+// Every DXF version of the export's formats is the version written: the
+// cover page exported in each reads back with that version's code.
+TEST_F(GraphExport, EachDxfFormatOfTheDialogWritesItsVersion)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    const QStringList formats = TExportGraphModel::FormatNames();
+    ASSERT_GE(formats.size(), 12);
+    // The release each format names, in the codes of the version table.
+    const QMap<QString, QString> codes{{"R14", "AC1014"},  {"R13", "AC1012"},  {"R12", "AC1009"},
+                                       {"R11", "AC1009"},  {"R10", "AC1006"},  {"R9", "AC1004"},
+                                       {"2.6", "AC1003"},  {"2000", "AC1015"}, {"2004", "AC1018"},
+                                       {"2007", "AC1021"}};
+    QStringList args;
+    for (int index = 2; index < formats.size(); ++index) {
+        const QString release = formats[index].section(QLatin1Char(' '), 1, 1);
+        ASSERT_TRUE(codes.contains(release)) << formats[index].toStdString();
+        const QString folder = projects + QStringLiteral("v%1/").arg(index);
+        answer(w, [&](TExportGraphModel& m) {
+            m.Folder = folder;
+            m.FormatIndex = index;
+            m.ChooseSelectedPages();
+            m.SetPagesText(QStringLiteral("1"));
+        });
+        w.ActImpExpGraphExecute(&child);
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.dxf")}, QDir::Files);
+        ASSERT_EQ(files.size(), 1) << formats[index].toStdString();
+        args << folder + files[0] << codes[release];
+    }
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            QStringList{QStringLiteral("-c"), QStringLiteral("import sys, ezdxf\nargs = sys.argv[1:]\n"
+                                                             "for path, code in zip(args[0::2], args[1::2]):\n"
+                                                             "    d = ezdxf.readfile(path)\n"
+                                                             "    print(code, d.loaded_dxfversion)\n")} +
+                args);
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), args.size() / 2) << p.readAllStandardError().toStdString();
+    for (const QString& l : lines)
+        EXPECT_EQ(l.section(QLatin1Char(' '), 0, 0), l.section(QLatin1Char(' '), 1, 1)) << l.toStdString();
+}
+
+// Every folio of the dossier exported to DXF: in millimetres, its header's
+// extents holding all it draws, no "." in place of an empty field, and the
+// project's identifier an invisible attribute.
+TEST_F(GraphExport, EachFolioDrawingStatesItsUnitsAndItsRealExtents)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    const QString folder = projects + QStringLiteral("folios/");
+    answer(w, [&](TExportGraphModel& m) {
+        m.Folder = folder;
+        m.FormatIndex = 2;
+        m.DxfFiles = dxfParFolio;
+    });
+    w.ActImpExpGraphExecute(&child);
+    QStringList files;
+    for (const QString& f : QDir(folder).entryList({QStringLiteral("*.dxf")}, QDir::Files))
+        files << folder + f;
+    ASSERT_GE(files.size(), 10);
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            QStringList{QStringLiteral("-c"),
+                        QStringLiteral(
+                            "import sys, ezdxf\nfrom ezdxf import bbox\n"
+                            "for path in sys.argv[1:]:\n"
+                            "    d = ezdxf.readfile(path)\n"
+                            "    lo, hi = d.header.get('$EXTMIN'), d.header.get('$EXTMAX')\n"
+                            "    msp = d.modelspace()\n"
+                            "    out = []\n"
+                            "    for e in msp:\n"
+                            "        b = bbox.extents([e])\n"
+                            "        if b.has_data and (b.extmin.x < lo[0] - 0.01 or b.extmin.y < lo[1] - 0.01 or"
+                            " b.extmax.x > hi[0] + 0.01 or b.extmax.y > hi[1] + 0.01):\n"
+                            "            out.append(e.dxftype() + ' outside')\n"
+                            "    texts = [e.dxf.text for e in msp if e.dxftype() == 'TEXT']\n"
+                            "    for i in msp.query('INSERT'):\n"
+                            "        for a in i.attribs:\n"
+                            "            texts.append(a.dxf.text)\n"
+                            "            if a.dxf.tag == 'GUID' and not a.is_invisible:\n"
+                            "                out.append('visible GUID')\n"
+                            "    if '.' in texts:\n"
+                            "        out.append('a point')\n"
+                            "    print(d.header.get('$INSUNITS'), ';'.join(out) or 'ok')\n")} +
+                files);
+    ASSERT_TRUE(p.waitForFinished(300000));
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), files.size()) << p.readAllStandardError().toStdString();
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], QStringLiteral("4 ok")) << files[i].toStdString();
+}
+
+// The pages of the sample's dossier drawn for a DXF export write the same
+// texts at the same places as when they are drawn for print: the export
+// only adds its instructions, keeps empty fields as blanks and writes the
+// values of the folio's hidden attributes (the identifiers) off the page.
+TEST_F(GraphExport, EachPageDrawnForTheDxfExportWritesThePrintedTextsAtTheirPlaces)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    const auto record = [&](const QString& folder, bool dxf) {
+        answer(w, [&](TExportGraphModel& m) {
+            m.Folder = folder;
+            m.FormatIndex = 1;
+        });
+        const bool kept = DxfExportFlag;
+        DxfExportFlag = dxf;
+        w.ActImpExpGraphExecute(&child);
+        DxfExportFlag = kept;
+        return QDir(folder).entryList({QStringLiteral("*.emf")}, QDir::Files, QDir::Name);
+    };
+    const QString printed = projects + QStringLiteral("print/"), exported = projects + QStringLiteral("dxf/");
+    const QStringList pages = record(printed, false);
+    ASSERT_GE(pages.size(), 10);
+    ASSERT_EQ(record(exported, true), pages);
+    const auto texts = [](const QString& file) {
+        platform::TMetafile mf;
+        EXPECT_TRUE(mf.LoadFromFile(file)) << file.toStdString();
+        QStringList out;
+        for (const platform::TMetaRecord& r : mf.Records())
+            if (r.Type == platform::emr::EXTTEXTOUTW && !r.Text.trimmed().isEmpty() &&
+                !(r.P1.x() < 0 && r.P1.y() < 0))
+                out << QStringLiteral("%1 @ %2,%3").arg(r.Text).arg(r.P1.x()).arg(r.P1.y());
+        out.sort();
+        return out;
+    };
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        const QStringList a = texts(printed + page), b = texts(exported + page);
+        EXPECT_FALSE(a.isEmpty());
+        QStringList onlyPrinted, onlyExported;
+        for (const QString& t : a)
+            if (!b.contains(t))
+                onlyPrinted << t;
+        for (const QString& t : b)
+            if (!a.contains(t))
+                onlyExported << t;
+        EXPECT_TRUE(onlyPrinted.isEmpty() && onlyExported.isEmpty())
+            << "printed only: " << onlyPrinted.join(" | ").toStdString()
+            << "\nexported only: " << onlyExported.join(" | ").toStdString();
+    }
 }

@@ -119,8 +119,8 @@ TEST_F(PrintRun, ADossierPerDistributionPrintsEachCoverAfterTheGlobalOne)
     EXPECT_FALSE(pages[4].contains(QStringLiteral("TD1 ")));
     EXPECT_TRUE(pages[16].contains(QStringLiteral("TD1")));
     // Each dossier's sheets are its own board's circuits.
-    EXPECT_TRUE(pages[5].contains(QStringLiteral("TGBT|C1")));
-    EXPECT_TRUE(pages[17].contains(QStringLiteral("TD1|C6")));
+    EXPECT_TRUE(pages[5].contains(QStringLiteral("TGBT C1")));
+    EXPECT_TRUE(pages[17].contains(QStringLiteral("TD1 C6")));
     // Each dossier's board diagram is its own board's.
     EXPECT_TRUE(pages[11].contains(QStringLiteral("TGBT")));
     EXPECT_TRUE(pages[20].contains(QStringLiteral("TD1")));

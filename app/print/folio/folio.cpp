@@ -1,4 +1,5 @@
 #include "print/folio/folio.h"
+#include "helpers/dxf_export_flag.h"
 
 #include "dxfexport/dxf_export.h"
 #include "helpers/timing_log.h"
@@ -609,7 +610,7 @@ void TFolio::DoScriptCommand(TCanvas& canvas, int code, const QStringList& v)
         if (code != fcDrawOmra && (ref.isEmpty() || !QFileInfo::exists(ref)))
             break;
         const QString r = QStringLiteral("BEGINLOGOREF \t") + ref + QLatin1Char('\t');
-        if (DXFExportActive)
+        if (DxfExportFlag)
             canvas.Comment(r);
         const TPageRect zone = rect();
         canvas.Comment(QString::fromLatin1(kLogoMarker));
@@ -639,7 +640,7 @@ void TFolio::DoScriptCommand(TCanvas& canvas, int code, const QStringList& v)
 void TFolio::drawTemplate(TCanvas& canvas, const QString& file)
 {
     const QString block = ValidDXFName(QFileInfo(file).completeBaseName());
-    if (DXFExportActive)
+    if (DxfExportFlag)
         canvas.Comment(DxfMarker(dxfBeginBlock) + block + QLatin1Char(' ') + QString::number(m_scriptRect.Left) +
                        QLatin1Char(' ') + QString::number(m_scriptRect.Bottom));
     if (isMetafileName(file)) {
@@ -689,7 +690,7 @@ void TFolio::drawTemplate(TCanvas& canvas, const QString& file)
             logError(error);
         }
     }
-    if (DXFExportActive)
+    if (DxfExportFlag)
         canvas.Comment(DxfMarker(dxfEndBlock) + block + QStringLiteral(" 0 0"));
 }
 
@@ -819,7 +820,7 @@ void TFolio::Draw(TCanvas& canvas, const TPageRect& rect)
         return;
     const uint8_t savedCharSet = canvas.CharSet();
     canvas.SetCharSet(CurrentFolioCharSet);
-    if (DXFExportActive)
+    if (DxfExportFlag)
         writeFolioStart(canvas, rect);
     if (!m_mf.IsEmpty()) {
         const TPageRect mapped = SetMapRect(rect);
@@ -836,7 +837,7 @@ void TFolio::Draw(TCanvas& canvas, const TPageRect& rect)
                                });
         canvas.RestoreDC();
     }
-    if (DXFExportActive)
+    if (DxfExportFlag)
         writeFolioEnd(canvas);
     canvas.SetCharSet(savedCharSet);
 }

@@ -4,6 +4,7 @@
 // kinds of rich text; in DXF export mode with the comments of the text layer
 // and of the DXF attributes.
 #include "dxfexport/dxf_export.h"
+#include "helpers/dxf_export_flag.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile.h"
 #include "print/folio/folio.h"
@@ -230,8 +231,10 @@ void FolioDrawText(TCanvas& dc, int pX, bool useGdi, TFolio* folio, const TAttri
     int x = pX;
     const int y = pY;
     QString value = TrimControls(newText);
-    if (DXFExportActive && value.isEmpty())
-        value = oldText.contains(QLatin1Char('|')) ? QStringLiteral(".") : QStringLiteral(" ");
+    // An empty value keeps its text (and its attribute) in a DXF export: a
+    // blank, which the drawing writes as an empty text.
+    if (DxfExportFlag && value.isEmpty())
+        value = QStringLiteral(" ");
     const uint8_t savedCharSet = dc.CharSet();
     const QFont savedFont = dc.Font();
     const uint32_t savedAlign = dc.TextAlign();
@@ -248,7 +251,7 @@ void FolioDrawText(TCanvas& dc, int pX, bool useGdi, TFolio* folio, const TAttri
 
     // DXF attribute of a field that holds "@".
     bool attribute = false;
-    if (DXFExportActive) {
+    if (DxfExportFlag) {
         const int at = int(oldText.indexOf(QLatin1Char('@')));
         if (at >= 0) {
             attribute = true;
@@ -314,7 +317,7 @@ void FolioDrawText(TCanvas& dc, int pX, bool useGdi, TFolio* folio, const TAttri
             dc.SetCharSet(charSet);
             dc.SetTextAlign(align);
         }
-    } close{dc, DXFExportActive, attribute, folio != nullptr, savedCharSet, savedFont, savedAlign};
+    } close{dc, DxfExportFlag, attribute, folio != nullptr, savedCharSet, savedFont, savedAlign};
 
     if (format.hasBox) {
         uint32_t align = dc.TextAlign() & gdi::TA_VERT_MASK;
@@ -326,7 +329,7 @@ void FolioDrawText(TCanvas& dc, int pX, bool useGdi, TFolio* folio, const TAttri
             align = (align & ~gdi::TA_VERT_MASK) | gdi::TA_BOTTOM;
         dc.SetTextAlign(align);
     }
-    const bool gdiPlus = format.hasBox && (UseGDIPlus || DXFExportActive) && folio && folio->Top == 0 && useGdi &&
+    const bool gdiPlus = format.hasBox && (UseGDIPlus || DxfExportFlag) && folio && folio->Top == 0 && useGdi &&
                          !value.isEmpty();
     if (gdiPlus) {
         TPageRect box = format.box;

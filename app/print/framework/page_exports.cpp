@@ -54,8 +54,9 @@ void checkStop()
     }
 }
 
-// The size of a page in a DXF drawing (0.1 mm, or 0.01 mm for printers of a fine resolution).
-QSize dxfPageSize(TCustomPrinterOut* active, TPrinterOrientation orientation)
+// The size of a page in a DXF drawing (0.1 mm, or 0.01 mm for printers of a
+// fine resolution unless `fine` is false).
+QSize dxfPageSize(TCustomPrinterOut* active, TPrinterOrientation orientation, bool fine = true)
 {
     int w = orientation == platform::poLandscape ? 2970 : 2100;
     int h = orientation == platform::poLandscape ? 2100 : 2970;
@@ -63,7 +64,7 @@ QSize dxfPageSize(TCustomPrinterOut* active, TPrinterOrientation orientation)
         w = folio->Folio()->FFolioWidth;
         h = folio->Folio()->FFolioHeight;
     }
-    if (active && (active->PhysicalPageHeight() <= 11880 || active->PhysicalPageWidth() <= 11880)) {
+    if (fine && active && (active->PhysicalPageHeight() <= 11880 || active->PhysicalPageWidth() <= 11880)) {
         w *= 10;
         h *= 10;
     }
@@ -238,7 +239,9 @@ bool TCompositePrinterOut::SaveToDxfFile()
             r.Right = r.Left + size.width();
             r.Bottom = r.Top + size.height();
             active->SetRectPage(r);
-            page.SetSize(r.Width(), r.Height(), 254.0 * size.width() / 2100.0, 254.0 * size.width() / 2100.0);
+            // Tenths of a millimetre, or hundredths: the resolution follows the units.
+            const double dpi = 254.0 * size.width() / std::max(1, dxfPageSize(active, m_orientation, false).width());
+            page.SetSize(r.Width(), r.Height(), dpi, dpi);
             const QString caption = captionOf(active, local);
             progress(pages, p, caption);
             bool drawn;
@@ -349,7 +352,8 @@ bool TCompositePrinterOut::SaveToDxfFileP(TDXFPresentation presentation, int nbC
             const int w = size.width(), h = size.height();
             const QPoint corner = layout.Place(i, columns, w, h, presentation);
             active->SetRectPage({corner.x(), corner.y(), corner.x() + w, corner.y() + h});
-            page.SetSize(corner.x() + w, corner.y() + h, 2540.0, 2540.0);
+            const double dpi = 254.0 * w / std::max(1, dxfPageSize(active, m_orientation, false).width());
+            page.SetSize(corner.x() + w, corner.y() + h, dpi, dpi);
             progress(pages, p, captionOf(active, local));
             {
                 platform::TMetafileCanvas canvas(page);

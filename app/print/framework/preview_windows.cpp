@@ -1,4 +1,5 @@
 #include "print/framework/preview_windows.h"
+#include "helpers/dxf_export_flag.h"
 
 #include "controls/form_placement.h"
 
@@ -484,7 +485,7 @@ void TFrmStdPreview::ActDXFExecute()
     file = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".dxf");
     platform::TMetafile page;
     {
-        TFlagScope dxf(DXFExportActive, true);
+        TFlagScope dxf(DxfExportFlag, true);
         PPreview1->SaveToMetaFile(page);
     }
     QString error;

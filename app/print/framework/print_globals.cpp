@@ -1,6 +1,5 @@
 #include "print/framework/print_globals.h"
 
-#include "helpers/dxf_export_flag.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,7 +7,6 @@
 
 namespace fer {
 
-bool& DXFExportActive = DxfExportFlag;
 bool GraphicExportActive = false;
 uint8_t CurrentFolioCharSet = 1;
 bool UseGDIPlus = true;

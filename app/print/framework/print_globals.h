@@ -4,10 +4,6 @@
 
 namespace fer {
 
-// Pages are being replayed for a DXF export: the folios and the tables write
-// their DXF instructions into the pages as comments (the program's one DXF
-// export flag, helpers/dxf_export_flag.h).
-extern bool& DXFExportActive;
 // A composite printer exports its pages to files (margins then read as zero).
 extern bool GraphicExportActive;
 // The character set of the folio language being printed (1: the default one).

@@ -1,4 +1,5 @@
 #include "print/framework/printer_out.h"
+#include "helpers/dxf_export_flag.h"
 
 #include "helpers/message_dialogs.h"
 #include "platform/metafile/metafile_canvas.h"
@@ -469,7 +470,7 @@ bool TCustomPrinterOut::PreparePen(int lineType, const QColor& color, QPen& pen)
         break;
     case 7:
         pen.setStyle(Qt::SolidLine);
-        if (!DXFExportActive)
+        if (!DxfExportFlag)
             pen.setWidth(2);
         break;
     default:

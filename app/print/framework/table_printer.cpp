@@ -1,4 +1,5 @@
 #include "print/framework/table_printer.h"
+#include "helpers/dxf_export_flag.h"
 
 #include "dxfexport/dxf_export.h"
 #include "helpers/drawing_helpers.h"
@@ -283,7 +284,7 @@ bool TTab2Print::selectPen(TCanvas& canvas, int type, const QColor& color)
 {
     QPen pen;
     m_penSelected = PrinterOut ? PrinterOut->PreparePen(type, color, pen) : true;
-    if (DXFExportActive && type == 1) {
+    if (DxfExportFlag && type == 1) {
         pen = QPen(color, 1, Qt::DotLine);
         m_penSelected = true;
     }
@@ -303,7 +304,7 @@ void TTab2Print::drawDotted(TCanvas& canvas, int x0, int y0, int x1, int y1)
 
 void TTab2Print::PrintClientPg(TCanvas& canvas, int page)
 {
-    if (DXFExportActive)
+    if (DxfExportFlag)
         canvas.Comment(DxfMarker(dxfDrawTable));
     FontsSize(&canvas);
     if (OnControleFontSize && OnControleFontSize(this))
@@ -365,13 +366,13 @@ void TTab2Print::PrintClientPg(TCanvas& canvas, int page)
                 WriteLine(canvas, page);
         }
     }
-    if (DXFExportActive)
+    if (DxfExportFlag)
         canvas.Comment(DxfMarker(dxfEndDrawTable));
 }
 
 void TTab2Print::DrawFrame(TCanvas& canvas, int page)
 {
-    if (DXFExportActive)
+    if (DxfExportFlag)
         canvas.Comment(DxfMarker(dxfBeginTableau));
     const double h = (LastOnPage - FirstOnPage + 1) * m_lineSpace + (ShowColHeaders ? m_headerSpace : 0);
     m_ofsVCentre = VOffset;
@@ -435,7 +436,7 @@ void TTab2Print::DrawFrame(TCanvas& canvas, int page)
             drawDotted(canvas, x0, int(y), x1, int(y));
         }
     }
-    if (DXFExportActive)
+    if (DxfExportFlag)
         canvas.Comment(DxfMarker(dxfEndTableau));
 }
 
@@ -444,7 +445,7 @@ void TTab2Print::WriteHeaderCol(TCanvas& canvas, int page)
     if (!ShowColHeaders)
         return;
     QFont f = m_fontHeader;
-    if (DXFExportActive)
+    if (DxfExportFlag)
         f.setPointSizeF(std::max(1.0, f.pointSizeF() - 2));
     canvas.SetFont(f);
     canvas.SetTextColor(FontHeaderColor);
@@ -453,7 +454,7 @@ void TTab2Print::WriteHeaderCol(TCanvas& canvas, int page)
     WriteLine(canvas, page);
     CurLine = saved == 0 ? 1 : saved;
     QFont c = m_fontCells;
-    if (DXFExportActive)
+    if (DxfExportFlag)
         c.setPointSizeF(std::max(1.0, c.pointSizeF() - 2));
     canvas.SetFont(c);
     canvas.SetTextColor(FontCellsColor);

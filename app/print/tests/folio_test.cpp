@@ -2,6 +2,7 @@
 // the printers, the field texts and their boxes, the languages, and a folio
 // document of the shipped A4 template printed to PDF and saved as metafiles.
 #include "dxfexport/dxf_export.h"
+#include "helpers/dxf_export_flag.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "print/folio/folio.h"
@@ -349,15 +350,17 @@ TEST(FieldText, AValueTooLongShrinksNoFurtherThanTheSmallestHeight)
     EXPECT_LT(d[0].fontHeight, smallest + 2);
 }
 
-TEST(FieldText, InDxfModeAnEmptyValueIsAPointOrABlank)
+// An empty field keeps its text in a DXF export, a blank (never a visible
+// placeholder), with a format specification or without.
+TEST(FieldText, InDxfModeAnEmptyValueIsABlank)
 {
     platform::test_support::app();
-    TFlagScope dxf(DXFExportActive, true);
+    TFlagScope dxf(DxfExportFlag, true);
     const QVector<Drawn> withSpec = drawField(nullptr, QStringLiteral("@X|C"), QString());
     const QVector<Drawn> without = drawField(nullptr, QStringLiteral("@X"), QString());
     ASSERT_FALSE(withSpec.isEmpty());
     ASSERT_FALSE(without.isEmpty());
-    EXPECT_EQ(withSpec[0].text, QStringLiteral("."));
+    EXPECT_EQ(withSpec[0].text, QStringLiteral(" "));
     EXPECT_EQ(without[0].text, QStringLiteral(" "));
 }
 
@@ -419,7 +422,7 @@ TEST(FolioLanguages, LayerNamesOfAStackedPage)
 TEST(FolioLanguages, TwoFieldsOfOneBlockOpenItOnce)
 {
     platform::test_support::app();
-    TFlagScope dxf(DXFExportActive, true);
+    TFlagScope dxf(DxfExportFlag, true);
     TFolio folio;
     folio.FOnGetAttributInfos = [](QObject*, const QString&, TAttribInfos& infos) {
         infos.BlockName = QStringLiteral("CART");

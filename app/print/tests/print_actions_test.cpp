@@ -1,6 +1,7 @@
 // The print actions: the in-place preview inside its target form, and the
 // actions without a printer-out.
 #include "print/framework/preview_windows.h"
+#include "helpers/dxf_export_flag.h"
 #include "print/framework/print_actions.h"
 #include "print/framework/print_globals.h"
 #include "print_test_support.h"
@@ -104,7 +105,7 @@ TEST_F(Actions, ThePageOnShowIsSavedAsADxfDrawing)
     EXPECT_TRUE(dxf.contains("AC1014"));
     EXPECT_TRUE(dxf.contains("\nFolio 1\n"));
     // Drawn for the export only: the instructions are off again.
-    EXPECT_FALSE(DXFExportActive);
+    EXPECT_FALSE(DxfExportFlag);
     printer.State = psNone;
 }
 

@@ -1027,17 +1027,19 @@ TEST_F(QuickEntry, BadInputIsRefusedOrChangedWithItsReasonAndTheCircuitKeepsItsV
         const char* shown;  // the cell afterwards (empty: as before)
         const char* reason; // a part of the status-line message or the warning
         bool warning;
+        bool refused = true; // the cell is made current again for a correction
     } cases[] = {
         {qcConsommation, "abc", "", "Consommation refusée (abc)", false},
         {qcConsommation, "0kW", "", "Consommation refusée (0kW)", false},
         {qcConsommation, "-3kW", "", "Consommation refusée", false},
         {qcConsommation, "5 lux", "", "Consommation refusée", false},
-        {qcConsommation, "1000000000kW", "999999kW", "ramenée à 999999kW", false},
+        {qcConsommation, "1000000000kW", "999999kW", "ramenée à 999999kW", false, false},
         {qcLongueur, "-20", "", "Longueur : valeur refusée, de 0 à 9999", false},
+        {qcLongueur, "abc", "", "Longueur : valeur refusée", false},
         {qcNb, "0", "", "Nb : un nombre entier de récepteurs supérieur à 0", false},
         {qcCosPhi, "-0.5", "", "Cos φ : valeur refusée, de 0.1 à 1", false},
         {qcRepere, "", "", "Un circuit garde un repère", false},
-        {qcRepere, "C3", "", "Le circuit 'C3' existe déjà. (C98)", true},
+        {qcRepere, "C3", "", "Le circuit 'C3' existe déjà. (C98)", true, false},
     };
     for (const Case& c : cases) {
         const QString before = sheet->SpreadCircuits->GetData(c.col, 2);
@@ -1049,6 +1051,12 @@ TEST_F(QuickEntry, BadInputIsRefusedOrChangedWithItsReasonAndTheCircuitKeepsItsV
         const QStringList& told = c.warning ? warnings : statuses;
         EXPECT_EQ(told.filter(QString::fromUtf8(c.reason)).size(), 1)
             << c.col << " " << c.typed << ": " << (statuses + warnings).join('|').toStdString();
+        QCoreApplication::processEvents();
+        if (c.refused) {
+            const TSS_CellCoord at = sheet->SpreadCircuits->ActiveCell();
+            EXPECT_TRUE(at.Col == c.col && at.Row == 2) << c.col << " " << c.typed << ": the cell kept, at " << at.Col
+                                                        << "," << at.Row;
+        }
     }
     const TRecCir after = Circuit("C2");
     EXPECT_EQ(after.DataSais.RepCir.text(), "C2");

@@ -14,6 +14,7 @@
 #include "protection/trip_steps.h"
 
 #include <QDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -291,4 +292,120 @@ TEST_F(StagedDevices, SwitchesWithstandTwelveTimesTheirRatingForOneSecond)
         EXPECT_FLOAT_EQ(p.Tcw, c.icwKA > 0 ? 1.0f : 0.0f) << c.ref;
         EXPECT_EQ(found->Icm.at(4), 0) << c.ref;
     }
+}
+
+namespace {
+
+// The let-through energy (A²s) or peak (kA) a breaker's curve of kind `fnc`
+// gives at `ikKA` and the voltage `u`, read as the thermal-stress check reads
+// it: its curve by the record's number, interpolated log-log; -1 without.
+double LetThrough(const TConsSlot<TTypDIS>& slot, const char* file, int kind, const char* ref, int fnc, double u,
+                  double ikKA)
+{
+    const TTypDIS* d = nullptr;
+    for (int n = 1; n <= slot.nb && !d; ++n)
+        if (slot.At(n)->RefInterne.text() == QLatin1String(ref))
+            d = slot.At(n);
+    if (!d)
+        return -1;
+    TCourbesEnMemoire mem;
+    TCurveRequest r;
+    r.Kind = kind;
+    r.File = file;
+    r.CurveKind = fnc;
+    r.Voltage = u;
+    r.Number = fnc == 4 ? d->CrbesI2t : d->CrbesIp;
+    TDataCourbe curve, spare;
+    if (LitProtFichier(mem, Base(), r, curve, spare) <= 0)
+        return -1;
+    const double y = InterpolePoints12(0, 0, curve, ikKA);
+    return fnc == 4 ? y * 1000 : y;
+}
+
+} // namespace
+
+// The let-through energy of the modular breakers read back at the energy-
+// limiting class 3 ceilings of IEC 60898-1 (its national annex's table) that
+// the curves are drawn through: curves B and C by rating band (up to 16 A,
+// 16 to 32 A; above 32 A the 16-32 A figures × 1.3), curve D taking C's, at
+// 230 V and at 400 V, from 3 kA to the breaker's capacity; between two
+// figures log-log (C10 at 8 kA: 42000 × (8/6)^(ln 2 / ln(10/6)) = 62055 A²s).
+TEST_F(StagedDevices, ModularLetThroughEnergyAtTheClass3Ceilings)
+{
+    TNameCons six = nc;
+    six.PdjFichier.setText("DiziModulaires.dmi");
+    TDtaCons dta6;
+    ASSERT_TRUE(VerifFichiersConstructeur(dta6, six, Base()).isEmpty());
+    struct Case {
+        bool x25; // the 25 kA file, else the 6 and 10 kA one
+        const char* ref;
+        double u, ikKA, i2t;
+    } cases[] = {
+        {true, "DZCX10", 400, 3, 18000},    {true, "DZCX10", 230, 10, 84000},  {true, "DZBX16", 400, 4.5, 25000},
+        {true, "DZBX25", 400, 6, 45000},    {true, "DZCX32", 230, 10, 110000}, {true, "DZCX63", 400, 10, 143000},
+        {true, "DZDX20", 400, 6, 55000},    {true, "DZBX6", 230, 3, 15000},    {false, "DZC16", 400, 6, 42000},
+        {false, "DZCH40", 400, 10, 143000}, {false, "DZB32", 230, 4.5, 32000}, {true, "DZCX10", 400, 8, 62055},
+    };
+    for (const Case& c : cases) {
+        const TDtaCons& d = c.x25 ? dta : dta6;
+        const double e = LetThrough(d.Pdj, c.x25 ? "DiziModulaires25kA.dmi" : "DiziModulaires.dmi", 2, c.ref, 4,
+                                    c.u, c.ikKA);
+        EXPECT_NEAR(e, c.i2t, c.i2t * 1e-4) << c.ref << " at " << c.ikKA << " kA, " << c.u << " V";
+    }
+}
+
+// Above 10 kA, up to the 25 kA capacity, and on the moulded-case units, the
+// model of a current-limiting breaker (README): the current follows
+// √2 Ik sin ωt to its peak at t1, then falls to 0 in t1; t1 falls as 1/√Ik.
+// By hand for C10 at 20 kA: the 10 kA ceiling 84000 A²s gives t1 = 1.916 ms,
+// so 1.355 ms at 20 kA: Îp = 28.28 kA × sin(0.4257) = 11.68 kA and
+// I²t = 8e8 × (0.6775 ms - sin(0.8514) / 1256.6) + Îp² × t1 / 3 = 124.7 kA²s.
+// DZM at 10 kA, t1 = 3 ms: Îp = 14.14 kA × sin(0.9425) = 11.44 kA,
+// I²t = 2e8 × (1.5 ms - sin(1.885) / 1256.6) + Îp² × 1 ms = 279.5 kA²s.
+TEST_F(StagedDevices, LetThroughOfTheCurrentLimitingModel)
+{
+    EXPECT_NEAR(LetThrough(dta.Pdj, "DiziModulaires25kA.dmi", 2, "DZCX10", 4, 400, 20), 124700, 700);
+    EXPECT_NEAR(LetThrough(dta.Pdj, "DiziModulaires25kA.dmi", 2, "DZCX10", 5, 400, 20), 11.68, 0.05);
+    EXPECT_NEAR(LetThrough(dta.Dis, "DiziBoitiers.dug", 1, "DZM63", 4, 230, 10), 279500, 500);
+    EXPECT_NEAR(LetThrough(dta.Dis, "DiziBoitiers.dug", 1, "DZM63", 5, 400, 10), 11.44, 0.02);
+    // Every breaker of the default files: energy and peak at both voltages,
+    // rising with the current, the peak within the prospective symmetrical
+    // peak √2 Ik and the energy within an unlimited half cycle, Ik² × 10 ms.
+    struct File {
+        const TConsSlot<TTypDIS>* slot;
+        const char* name;
+        int kind;
+    } files[] = {{&dta.Pdj, "DiziModulaires25kA.dmi", 2}, {&dta.Dis, "DiziBoitiers.dug", 1}, {&dta.Djm, "DiziMoteurs.dmt", 5}};
+    TCourbesEnMemoire mem;
+    for (const File& f : files)
+        for (int n = 1; n <= f.slot->nb; ++n) {
+            const TTypDIS& d = *f.slot->At(n);
+            SCOPED_TRACE(d.RefInterne.text().toStdString());
+            for (const double u : {230.0, 400.0}) {
+                TCurveRequest r;
+                r.Kind = f.kind;
+                r.File = f.name;
+                r.Voltage = u;
+                TDataCourbe energy, peak, spare;
+                r.CurveKind = 4;
+                r.Number = d.CrbesI2t;
+                ASSERT_GT(LitProtFichier(mem, Base(), r, energy, spare), 0);
+                r.CurveKind = 5;
+                r.Number = d.CrbesIp;
+                ASSERT_GT(LitProtFichier(mem, Base(), r, peak, spare), 0);
+                double lastX = 0, lastE = 0, lastP = 0;
+                for (int k = 1; k <= 12 && energy.PtData.at(k).x > 0; ++k) {
+                    const double x = energy.PtData.at(k).x, e = energy.PtData.at(k).y * 1000;
+                    ASSERT_EQ(peak.PtData.at(k).x, x);
+                    const double p = peak.PtData.at(k).y;
+                    EXPECT_GT(x, lastX);
+                    EXPECT_GT(e, lastE);
+                    EXPECT_GT(p, lastP);
+                    EXPECT_LE(p, std::sqrt(2.0) * x * (1 + 1e-9));
+                    EXPECT_LE(e, x * x * 1e6 * 0.01 * (1 + 1e-9));
+                    lastX = x, lastE = e, lastP = p;
+                }
+                EXPECT_GE(lastX, d.PdcNom.at(1) * (1 - 1e-9)) << "up to its capacity";
+            }
+        }
 }

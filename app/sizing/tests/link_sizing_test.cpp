@@ -7,6 +7,8 @@
 #include "records/rec_cir.h"
 #include "sizing/link_sizing.h"
 
+#include <cmath>
+
 namespace fer::sizingtest {
 namespace {
 
@@ -82,8 +84,11 @@ TEST_F(LinkSizing, AmbientTemperatureOutsideTheCablesRange)
 {
     const TCableDB& db = cables().DataDB();
     ASSERT_GT(db.TempAmbMax, 0) << "the shipped family gives a range of use";
-    const int hot = db.TempAmbMax + 10;
-    rec.DataSais.KT = CalculKT(*window, rec.DataSais.TypCable.text(), hot, false);
+    // 5 °C above the range: a factor the formula gives without its floor of
+    // 10 °C under the conductor's temperature, as a designer may enter it.
+    const int hot = db.TempAmbMax + 5;
+    const double tmax = TempMaxIsolant(*window, rec.DataSais.TypCable.text());
+    rec.DataSais.KT = float(std::sqrt((tmax - hot) / (tmax - std::nearbyint(can().DefVar.T_AIR))));
     EXPECT_FALSE(Run());
     EXPECT_EQ(can().IErrDon, 250);
     ASSERT_EQ(shown.size(), 1);

@@ -11,7 +11,8 @@
 namespace fer::calctest {
 namespace {
 
-// A C63 modular breaker of the shipped catalogue, without let-through curve.
+// A C63 modular breaker of the shipped catalogue; its let-through curves
+// taken away stand for a maker's breaker that comes without any.
 class ThermalNotices : public CalcFixture {
 protected:
     void SetUp() override
@@ -37,6 +38,11 @@ protected:
         Folders().SetRepBase(saved);
         CalcFixture::TearDown();
     }
+    void SansCourbesDeLimitation()
+    {
+        can().DonCrbeI2t = TDataCourbe{};
+        can().DonCrbeIp = TDataCourbe{};
+    }
     QString saved;
     TRecCir rec{};
     std::vector<std::vector<double>> times;
@@ -48,7 +54,8 @@ TEST_F(ThermalNotices, TheShippedCurveGivesTheClearingTime)
     ASSERT_TRUE(GetTempsCoupureArc(*window, rec, kTempsProtCircuit, false, 630, t));
     EXPECT_NEAR(t, 0.100, 0.0005) << "10 In on the C curve";
     EXPECT_NE(can().DonCrbeTCMax.Num, 0);
-    EXPECT_EQ(can().DonCrbeI2t.Num, 0) << "no let-through curve ships";
+    EXPECT_GT(can().DonCrbeI2t.Num, 0) << "its let-through energy and peak curves ship";
+    EXPECT_GT(can().DonCrbeIp.Num, 0);
 }
 
 TEST_F(ThermalNotices, EachProtectionReadsItsOwnCurves)
@@ -123,6 +130,7 @@ TEST_F(ThermalNotices, WhileTheLookUpsAreKeptEachDeviceStillReadsItsOwnCurves)
 
 TEST_F(ThermalNotices, LimitationMissingOnAConductorThatDoesNotWithstandTheEnergy)
 {
+    SansCourbesDeLimitation();
     window->FOptCalc.OptCalcProt.AvecLim = true;
     // E = 630² × 0.1 = 3.97e4 A²s; 1.5 mm² withstands (115 × 1.5)² = 2.98e4, 2.5 mm² 8.27e4.
     const struct {
@@ -145,7 +153,13 @@ TEST_F(ThermalNotices, LimitationMissingOnAConductorThatDoesNotWithstandTheEnerg
 
 TEST_F(ThermalNotices, ASectionSizedByTheShortCircuitCriterionIsNotedEvenWhenItWithstands)
 {
+    // With its let-through curve nothing is missing to note.
     window->FOptCalc.OptCalcProt.AvecLim = true;
+    rec.DataResult.Critere.setText(QStringLiteral("#1"));
+    QString withCurve;
+    VerifContrainteThermiqueCond(*window, rec, 1, withCurve, kCondPhase, 2.5, 630);
+    EXPECT_TRUE(withCurve.isEmpty()) << withCurve.toStdString();
+    SansCourbesDeLimitation();
     // 2.5 mm² withstands the 3.97e4 A²s; the criterion "#1" (short circuit) still asks for the notice.
     const struct {
         const char* critere;
@@ -172,6 +186,7 @@ TEST_F(ThermalNotices, AnUnreadableTimeTakesTheMissingCurveBranch)
 
 TEST_F(ThermalNotices, NoticesOfTheCircuitEndWithTheHelpWarning)
 {
+    SansCourbesDeLimitation();
     window->FOptCalc.OptCalcProt.AvecLim = true;
     rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
     rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = 1.5;

@@ -745,7 +745,7 @@ TEST_F(SourceDialog, ATransformerFromTheCatalogue)
     EXPECT_TRUE(m.CataloguesTransfo().contains(m.Record().CatalogueTransfo.text().trimmed(), Qt::CaseInsensitive));
     // A dry transformer of another catalogue that has none of that power is said so.
     m.SetCatalogueTransfo("Aucun tel catalogue", message);
-    EXPECT_TRUE(message.startsWith("Calcul impossible: Il n'y aucun élément correspondant aux critères dans le catalogue"))
+    EXPECT_TRUE(message.startsWith("Calcul impossible: Il n'y a aucun élément correspondant aux critères dans le catalogue"))
         << qPrintable(message);
     m.SetCatalogueTransfo(m.CataloguesTransfo().value(0), message);
     m.SetPccHTMax(250);

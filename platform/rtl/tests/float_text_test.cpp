@@ -74,6 +74,13 @@ TEST(FormatFloat, PictureFormats)
         {"0.00;(0.00)", -1.5, "(1.50)"},
         {"0.0;-0.0;'zero'", 0, "zero"},
         {"0.0 'A'", 2, "2.0 A"},
+        // A unit after the number keeps its blank, whatever the number of digits.
+        {"0.## A", 6, "6 A"},
+        {"0.## A", 13, "13 A"},
+        {"0.## A", 2.25, "2.25 A"},
+        {"0 m", 5, "5 m"},
+        {"0 m", 0, "0 m"},
+        {"0 m", 42, "42 m"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatFloat(QString::fromLatin1(c.fmt), c.v, fs), QString::fromLatin1(c.text)) << c.fmt;

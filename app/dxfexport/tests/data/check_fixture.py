@@ -43,16 +43,18 @@ for path, version in zip(args[0::2], args[1::2]):
     five = [e for e in msp if e.dxftype() == "TEXT" and e.dxf.text == "5G10"]
     if five:
         check(five[0].dxf.layer == "SCHEMA", f"{path}: 5G10 on {five[0].dxf.layer}")
-        check(abs(five[0].dxf.insert.x - 1000) < 1e-6 and abs(five[0].dxf.insert.y + 600) < 1e-6,
+        # The page's tenths of a millimetre written as millimetres.
+        check(abs(five[0].dxf.insert.x - 100) < 1e-6 and abs(five[0].dxf.insert.y + 60) < 1e-6,
               f"{path}: 5G10 at {five[0].dxf.insert}")
     turned = [e for e in msp if e.dxftype() == "TEXT" and e.dxf.text == "Vertical"]
     check(len(turned) == 1 and abs(turned[0].dxf.rotation - 90) < 1e-6, f"{path}: turned text {turned}")
     block = doc.blocks.get("SYM")
     check(block is not None and any(e.dxftype() == "ATTDEF" and e.dxf.tag == "CI103" for e in block),
           f"{path}: no attribute definition in SYM")
-    # The second symbol's attribute lands 300 units right of the first one's.
+    # The second symbol's attribute lands 30 mm (300 units of the page) right of the first one's.
     points = sorted((a.dxf.insert.x, a.dxf.text) for ins in inserts for a in ins.attribs)
-    check(len(points) == 2 and abs(points[1][0] - points[0][0] - 300) < 1e-6, f"{path}: attribute places {points}")
+    check(len(points) == 2 and abs(points[1][0] - points[0][0] - 30) < 1e-6, f"{path}: attribute places {points}")
+    check(doc.header.get("$INSUNITS") == 4, f"{path}: units {doc.header.get('$INSUNITS')}")
 
 for f in failures:
     print(f)
