@@ -293,8 +293,22 @@ int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurv
     // that was cut short): the damage may have taken it. A curve that the
     // device names by its number and the file does not hold: the file is
     // shorter than its device file says (cut between two curves).
-    const auto missing = [&](const QString& what) {
-        const bool damaged = !curves.Avertissements.isEmpty(), named = r.Number > 0;
+    // Whether the file holds a curve of the device's number and kind at all
+    // (a tripping curve of the pair's position `pos`, -1 for either): a curve
+    // of that number only for another delay or voltage class is no gap.
+    const auto numberHeld = [&](int pos) {
+        const int count = CurveCount(curves);
+        for (int n = 0; n < count; ++n) {
+            const TCurveHead c = TCurveHead(curves, n);
+            if (c.Num == r.Number && c.fnc == k && (k != 0 || pos < 0 || c.MinMax == pos))
+                return true;
+        }
+        return false;
+    };
+    // `pos`: the pair's position sought (-1: the first curve).
+    const auto missing = [&](const QString& what, int pos) {
+        const bool damaged = !curves.Avertissements.isEmpty();
+        const bool named = r.Number > 0 && !numberHeld(pos);
         if (!((k == 0 || k == 4 || k == 5) && (damaged || named)))
             return;
         const QString curve = r.Number != -1 ? QStringLiteral("n° %1").arg(r.Number) : name;
@@ -314,7 +328,8 @@ int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurv
     if (at == 0) {
         missing(k == 0   ? QStringLiteral("de déclenchement")
                 : k == 4 ? QStringLiteral("de contrainte thermique (I²t)")
-                         : QStringLiteral("de courant crête limité"));
+                         : QStringLiteral("de courant crête limité"),
+                -1);
         return 0;
     }
     first = match;
@@ -345,7 +360,7 @@ int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurv
             fromNeighbour();
             return at;
         }
-        missing(QStringLiteral("de déclenchement (second bord de sa bande)"));
+        missing(QStringLiteral("de déclenchement (second bord de sa bande)"), 1);
         second = TDataCourbe{};
         return 0;
     }

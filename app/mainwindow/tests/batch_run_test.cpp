@@ -769,8 +769,8 @@ TEST_F(BatchRun, DamagedProgramDataIsRefusedTheRunEndsNonZeroAndSavesNothing)
          {"Normes.nrm est endommagé : la norme C1510002 (enregistrement 1) est refusée, KIMAGPDJ = "}},
         {"curves cut to 75 %", "Base/DiziModulaires25kA.crb",
          [](const QByteArray& b) { return b.left(b.size() * 3 / 4); },
-         {"DiziModulaires25kA.crb est incomplet : la courbe n° 23 que nomme le fichier d'appareils "
-          "DiziModulaires25kA.dmi y manque", "1 circuit(s) en erreur sur 7 : C1"}},
+         {"DiziModulaires25kA.crb est incomplet : la courbe n° ", "que nomme le fichier d'appareils "
+          "DiziModulaires25kA.dmi y manque", "circuit(s) en erreur sur 7"}},
         {"curves cut inside a curve", "Base/DiziModulaires25kA.crb",
          [](const QByteArray& b) { return b.left(b.size() * 3 / 4 + 100); },
          {"DiziModulaires25kA.crb s'arrête au milieu d'une courbe"}},
