@@ -1,6 +1,7 @@
 #include "helpers/language_module.h"
 
 #include "helpers/file_helpers.h"
+#include "helpers/system_locale_french.h"
 #include "platform/paths/install_layout.h"
 #include "platform/registry/registry.h"
 
@@ -78,6 +79,16 @@ QString LocaleToLanguageExt(const QString& localeName)
         if (QString::fromLatin1(e.locale).section(QLatin1Char('_'), 0, 0) == lang)
             return QString::fromLatin1(e.ext);
     return QStringLiteral("ENU");
+}
+
+QString LanguageDisplayName(const QString& localeName)
+{
+    const QLocale locale(localeName);
+    QString language = locale.nativeLanguageName();
+    if (!language.isEmpty())
+        language[0] = language.at(0).toUpper();
+    const QString country = locale.nativeTerritoryName();
+    return country.isEmpty() ? language : QStringLiteral("%1 (%2)").arg(language, country);
 }
 
 const QStringList& LocaleOverrideKeys()
@@ -203,6 +214,13 @@ QTranslator* LoadQtCatalogue(const QString& code)
     current = next.release();
     if (current && QCoreApplication::instance())
         QCoreApplication::installTranslator(current);
+    // The few texts of Qt's dialogs that its French catalogue lacks.
+    static auto* const supplement = new TQtFrenchSupplement;
+    if (QCoreApplication::instance()) {
+        QCoreApplication::removeTranslator(supplement);
+        if (locale.startsWith(QLatin1String("fr")))
+            QCoreApplication::installTranslator(supplement);
+    }
     return current;
 }
 

@@ -32,9 +32,7 @@ const TLanguageList& SystemLanguages()
         int count = 0;
         const TLanguageEntry* table = LanguageTable(count);
         for (int i = 0; i < count; ++i) {
-            const QLocale locale(QString::fromLatin1(table[i].locale));
-            const QString name = QLocale::languageToString(locale.language()) + QStringLiteral(" (") +
-                                 QLocale::territoryToString(locale.territory()) + QLatin1Char(')');
+            const QString name = LanguageDisplayName(QString::fromLatin1(table[i].locale));
             out.append(TLanguageItem{name, table[i].lcid, QString::fromLatin1(table[i].ext)});
         }
         return out;
@@ -44,7 +42,9 @@ const TLanguageList& SystemLanguages()
 
 const TLanguageList& ProgramLanguages()
 {
-    static const TLanguageList list = {TLanguageItem{QStringLiteral("Français"), 1036, QStringLiteral("FRA")}};
+    // Named as the system list names it, so that a name chosen in one is found in the other.
+    static const TLanguageList list = {
+        TLanguageItem{LanguageDisplayName(QStringLiteral("fr_FR")), 1036, QStringLiteral("FRA")}};
     return list;
 }
 

@@ -11,6 +11,7 @@
 #include "symbols/symbols.h"
 #include "mainwindow/block_schema.h"
 #include "curves/sel_crb_frm.h"
+#include "platform/windows/screen_fit.h"
 #include "platform/sql/sql_connection.h"
 #include "mainwindow/data_folders.h"
 #include "catalogues/fic_const.h"
@@ -216,8 +217,13 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
         CheckSystemFonts();
     };
     hooks.restorePlacement = [this](platform::TRegistry& reg) {
-        if (reg.ValueExists(kPlacement))
+        if (reg.ValueExists(kPlacement)) {
             restoreGeometry(reg.ReadBinaryData(kPlacement));
+            // A place saved on a larger screen, or on one since gone, comes
+            // back onto a screen (a run nobody sees keeps the place it read).
+            if (!IsUnwatchedRun(QCoreApplication::arguments(), QGuiApplication::platformName()))
+                platform::KeepWindowOnScreens(*this);
+        }
         platform::TRegistry bars(platform::HKEY::HKEY_CURRENT_USER);
         if (!bars.OpenKeyReadOnly(VersionRegKey() + QStringLiteral("\\Express Bar")))
             return;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <algorithm>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -80,6 +81,7 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
         if (ChoosesAFile(row.Kind) || ChoosesAnItem(row.Kind)) {
             auto* combo = new QComboBox(FGrid);
             combo->setObjectName(row.Name);
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             FGrid->setItemWidget(item, 1, combo);
             const QString name = row.Name;
             const bool file = ChoosesAFile(row.Kind);
@@ -209,6 +211,17 @@ void TFicConstructeursFrm::RefreshRow(const QString& rowName)
     if (!row->Manufacturer.isEmpty() && combo->findText(row->Manufacturer) < 0)
         combo->insertItem(0, row->Manufacturer);
     combo->setCurrentIndex(combo->findText(row->Manufacturer));
+    FitChoiceColumn();
+}
+
+void TFicConstructeursFrm::FitChoiceColumn()
+{
+    // The choices column takes the widest list, so that no manufacturer's name is cut.
+    int width = 0;
+    for (const QComboBox* combo : FGrid->findChildren<QComboBox*>())
+        width = std::max(width, combo->sizeHint().width());
+    if (width > 0)
+        FGrid->setColumnWidth(1, width + FGrid->indentation());
 }
 
 bool TFicConstructeursFrm::Execute()

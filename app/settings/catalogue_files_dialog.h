@@ -52,6 +52,7 @@ private:
     // Shows a row as the model holds it: its file, and its list with the
     // recent items first.
     void RefreshRow(const QString& rowName);
+    void FitChoiceColumn();
 
     TFicConstModel FModel;
     std::function<TCatalogueChoices(int)> FChoices;

@@ -109,41 +109,41 @@ void DurableStep(const char* step)
         Hook()(step);
 }
 
-QString FileErrorText(int error)
+QString SystemErrorText(int error)
 {
-    switch (error) {
-    case ENOSPC: return QStringLiteral("disque plein");
-    case EDQUOT: return QStringLiteral("quota de disque dépassé");
-    case EFBIG: return QStringLiteral("fichier trop volumineux pour ce disque");
-    case EACCES:
-    case EPERM: return QStringLiteral("accès refusé");
-    case EROFS: return QStringLiteral("disque en lecture seule");
-    case ENOENT: return QStringLiteral("fichier ou dossier introuvable");
-    case ENOTDIR: return QStringLiteral("un élément du chemin n'est pas un dossier");
-    case EISDIR: return QStringLiteral("c'est un dossier");
-    case EEXIST: return QStringLiteral("le fichier existe déjà");
-    case ENAMETOOLONG: return QStringLiteral("nom de fichier trop long");
-    case EIO: return QStringLiteral("erreur d'entrée-sortie du disque");
-    case EBUSY:
-    case ETXTBSY: return QStringLiteral("fichier occupé");
-    case EMFILE:
-    case ENFILE: return QStringLiteral("trop de fichiers ouverts");
-    case ENOMEM: return QStringLiteral("mémoire insuffisante");
-    case EXDEV: return QStringLiteral("le fichier est sur un autre disque");
-    case ENXIO:
-    case ENODEV: return QStringLiteral("périphérique absent");
-    case ESTALE:
-    case ENOTCONN:
-    case EHOSTDOWN:
-    case ETIMEDOUT: return QStringLiteral("partage réseau indisponible");
-    case EAGAIN: return QStringLiteral("fichier verrouillé, réessayez");
-    case EINVAL: return QStringLiteral("opération refusée par le système de fichiers");
-    case 0: return QStringLiteral("erreur inconnue");
-    default: return QStringLiteral("erreur système %1").arg(error);
-    }
+    struct TText {
+        int error;
+        const char* text;
+    };
+    static const TText kTexts[] = {
+        {ENOSPC, "disque plein"},
+        {EDQUOT, "quota du disque dépassé"},
+        {EACCES, "accès refusé"},
+        {EPERM, "opération non permise"},
+        {ENOENT, "fichier ou dossier introuvable"},
+        {EROFS, "support en lecture seule"},
+        {EEXIST, "le fichier existe déjà"},
+        {EISDIR, "c'est un dossier"},
+        {ENOTDIR, "un élément du chemin n'est pas un dossier"},
+        {ENAMETOOLONG, "nom de fichier trop long"},
+        {ENOTEMPTY, "dossier non vide"},
+        {EBUSY, "fichier ou périphérique occupé"},
+        {ETXTBSY, "fichier occupé"},
+        {EMFILE, "trop de fichiers ouverts"},
+        {ENFILE, "trop de fichiers ouverts sur le système"},
+        {EFBIG, "fichier trop volumineux"},
+        {EIO, "erreur d'entrée/sortie du disque"},
+        {EXDEV, "les deux noms ne sont pas sur le même disque"},
+        {ELOOP, "trop de liens symboliques"},
+        {ENOMEM, "mémoire insuffisante"},
+    };
+    for (const TText& t : kTexts)
+        if (t.error == error)
+            return QString::fromUtf8(t.text);
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString SystemErrorText(int error) { return FileErrorText(error); }
+QString FileErrorText(int error) { return SystemErrorText(error); }
 
 bool FolderIsFull(const QString& folder)
 {

@@ -123,7 +123,7 @@ private:
 bool CanWriteBeside(const QString& target, QString* why = nullptr);
 
 // A system error (errno) in French, for a message about a file: ENOSPC gives
-// "disque plein", EACCES "accès refusé" ...
+// "disque plein", EACCES "accès refusé" ... (SystemErrorText).
 QString FileErrorText(int error);
 // Whether the file system of `folder` has (nearly) no room left for a user's file.
 bool FolderIsFull(const QString& folder);
@@ -141,7 +141,9 @@ bool SyncFolder(const QString& folder);
 // for a file that is flushed later, so that the flush finds most of it
 // written. Nothing where the system refuses.
 void StartWriteBack(int fd, qint64 offset, qint64 length);
-// The text of a system error (errno), in French (FileErrorText).
+// The text of a system error (an errno value), in French as the program
+// speaks: the program's own words for the errors a user meets with files
+// ("disque plein", "accès refusé" ...), else the system's text.
 QString SystemErrorText(int error);
 
 // An advisory lock on an open file, held by this open file description

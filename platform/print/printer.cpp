@@ -274,10 +274,15 @@ bool TPrinterObject::EndDoc()
 {
     if (!m_printing)
         return true;
-    if (m_painter)
-        m_painter->end();
+    const bool painted = !m_painter || m_painter->end();
     m_painter.reset();
     m_printing = false;
+    if (!painted && m_pdfOutput) {
+        m_lastError = QStringLiteral("Le fichier PDF %1 n'a pas pu être écrit : le document n'a pas pu être terminé.")
+                          .arg(QDir::toNativeSeparators(PdfFile));
+        m_pdfOutput.reset();
+        return false;
+    }
     return finishPdfOutput();
 }
 

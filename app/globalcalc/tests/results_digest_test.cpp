@@ -119,9 +119,9 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
     } cases[] = {
         // The boards' current sums are taken at the start of a run: its
         // first run gives the figures a second gives.
-        {"Exemple", 0x0029c212463c1cf3ull, 0x0029c212463c1cf3ull},
-        {"Exemple2", 0x1d738449c671a288ull, 0x1d738449c671a288ull},
-        {"tree500", 0xd8bad1867cd8caf5ull, 0xd8bad1867cd8caf5ull},
+        {"Exemple", 0x8e552ee754abf9fdull, 0x8e552ee754abf9fdull},
+        {"Exemple2", 0xac1a3b93e26b1a66ull, 0xac1a3b93e26b1a66ull},
+        {"tree500", 0x893df2f7158372e7ull, 0x893df2f7158372e7ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,7 +49,17 @@ TEST(Languages, SystemListComesFromTheLocales)
     ASSERT_FALSE(system.isEmpty());
     EXPECT_EQ(LanguageIDFromExt(QStringLiteral("FRA")), 1036);
     EXPECT_EQ(LanguageExtFromID(1031), QStringLiteral("DEU"));
-    EXPECT_EQ(LanguageNameFromID(1036), QStringLiteral("French (France)"));
+    EXPECT_EQ(LanguageNameFromID(1036), QStringLiteral("Français (France)"));
+    EXPECT_EQ(LanguageNameFromID(1031), QStringLiteral("Deutsch (Deutschland)"));
+}
+
+// The page setup names the print language from the system list and the
+// graphic export from the program's: one name, which gives its number back.
+TEST(Languages, TheProgramsLanguageHasOneNameEverywhere)
+{
+    const TLanguageItem& french = ProgramLanguages().constFirst();
+    EXPECT_EQ(french.name, LanguageNameFromID(1036));
+    EXPECT_EQ(LangueIDFromName(french.name), 1036);
 }
 
 struct NormeCase {

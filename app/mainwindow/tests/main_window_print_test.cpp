@@ -183,7 +183,8 @@ TEST_F(Printing, APrinterFailureIsShownAndEndsTheRun)
 }
 
 // However a print or a preview ends, the status line goes back to what it
-// shows between works: no preparation text and no bar.
+// shows between works: no preparation text and no bar; a dossier printed says
+// where it was written.
 TEST_F(Printing, TheStatusLineLeavesThePreparationTextWhenTheRunEnds)
 {
     TMainFerlan5& w = shown();
@@ -195,11 +196,12 @@ TEST_F(Printing, TheStatusLineLeavesThePreparationTextWhenTheRunEnds)
         bool accepted;    // the window is closed with OK
         bool previewChosen; // the print window's preview button
         QString preparing;
+        bool written = false; // the dossier was written
     };
     const QString print = QStringLiteral("Prépare impression");
     const QString preview = QStringLiteral("Prépare aperçu");
     const Ending endings[] = {
-        {"printed", false, false, true, false, print},
+        {"printed", false, false, true, false, print, true},
         {"print cancelled", false, false, false, false, print},
         {"print failed", false, true, false, false, print},
         {"print ended in the preview", false, false, false, true, print},
@@ -231,7 +233,12 @@ TEST_F(Printing, TheStatusLineLeavesThePreparationTextWhenTheRunEnds)
             w.ActFilePrintExecute(child);
         QCoreApplication::processEvents();
         EXPECT_EQ(during, e.preparing);
-        EXPECT_EQ(w.StatusText(), QString());
+        EXPECT_EQ(w.StatusText(), e.written ? QStringLiteral("Dossier écrit dans %1")
+                                                  .arg(QDir::toNativeSeparators(platform::Printer().PdfFile))
+                                            : QString());
+        if (e.written) {
+            EXPECT_TRUE(QFileInfo::exists(platform::Printer().PdfFile));
+        }
         EXPECT_FALSE(w.ProgressBar()->isVisible());
         EXPECT_EQ(w.FerCompositePrinterOut().State, psNone);
         if (e.previewChosen) {

@@ -301,7 +301,7 @@ bool TCompositePrinterOut::Print(bool bCanPreview, bool bPrompt, QWidget* parent
             }
         }
     } catch (...) {
-        // A document cut short by an error is never kept as a whole one.
+        // A run that failed leaves no part of a document (nor a PDF file in place of the previous one).
         if (printer().Printing())
             printer().Abort();
         if (!counted)
@@ -579,7 +579,7 @@ bool TCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* par
             }
         }
     } catch (...) {
-        // A document cut short by an error is never kept as a whole one.
+        // A run that failed leaves no part of a document (nor a PDF file in place of the previous one).
         if (printer().Printing())
             printer().Abort();
         if (!counted)

@@ -682,8 +682,8 @@ bool TCustomPrinterOut::Print(bool bCanPreview, bool bPrompt, QWidget* parentFor
                         BeginPage(printerCanvas, pages[i], PrinterRectPage());
                     }
                 } catch (...) {
-                    // A document cut short by an error is never kept as a whole one.
-                    if (printer().Printing())
+                    // A run that failed leaves no part of a document.
+                    if (!printer().Aborted())
                         printer().Abort();
                     throw;
                 }

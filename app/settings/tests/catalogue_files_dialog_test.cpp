@@ -6,6 +6,7 @@
 #include "platform/testing/test_application.h"
 #include "settings/catalogue_files_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -61,6 +62,22 @@ TEST_F(CatalogueFilesDialog, AManufacturerChosenNamesItsFile)
     EXPECT_EQ(form.NameCons().PdjFichier.text(), "DiziModulaires.dmi");
     EXPECT_EQ(form.NameCons().PdmFichier.text(), "DiziMoteur.dmt");
     EXPECT_TRUE(form.findChild<QWidget*>("CHKDefaultOpts")->isVisible());
+}
+
+// Every list shows its manufacturer's whole name.
+TEST_F(CatalogueFilesDialog, NoManufacturersNameIsCut)
+{
+    TFicConstructeursFrm form(Names(), TFicConstScope{}, true, false, Choices);
+    form.show();
+    QApplication::processEvents();
+    const QList<QComboBox*> combos = form.findChildren<QComboBox*>();
+    ASSERT_FALSE(combos.isEmpty());
+    for (const QComboBox* combo : combos) {
+        if (combo->isVisible()) {
+            EXPECT_GE(combo->width(), combo->sizeHint().width()) << qPrintable(combo->objectName());
+        }
+    }
+    form.close();
 }
 
 TEST_F(CatalogueFilesDialog, ADcStandardHidesAndKeepsTheMotorBreakers)
