@@ -11,11 +11,12 @@ namespace fer {
 
 struct TLanguageEntry {
     int lcid;
-    const char* ext;    // three-letter abbreviation
-    const char* locale; // Qt locale name
+    const char* ext;     // three-letter abbreviation
+    const char* locale;  // Qt locale name (empty for the neutral locale)
+    const char* english; // the English name
 };
 
-// The languages the program knows.
+// The languages the program knows: the rows of its language table (TLangues).
 const TLanguageEntry* LanguageTable(int& count);
 // The three-letter abbreviation of a locale ("fr_FR" -> "FRA", "en_US" -> "ENU").
 QString LocaleToLanguageExt(const QString& localeName);

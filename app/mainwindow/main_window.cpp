@@ -56,6 +56,7 @@
 #include "services/standards_lists.h"
 #include "services/fatal_quit.h"
 #include "services/folders.h"
+#include "settings/language_table.h"
 #include "settings/currencies.h"
 #include "mainwindow/languages.h"
 #include "mainwindow/main_settings_stores.h"
@@ -363,6 +364,7 @@ void TMainFerlan5::formCreate()
         setUpViewActions();
         setUpToolWindowCommands();
         setUpOptionsCommands();
+        setUpLibraryConversionCommands();
         setUpPrefsCommands();
         setUpGridLookCommands();
         setUpCatalogueFilesCommands();
@@ -890,7 +892,7 @@ void TMainFerlan5::firstShow()
     // The interface languages; a failure is told and the start goes on.
     TSplashBox::SetStatus(QStringLiteral("Initialisation des langages"));
     try {
-        FillLanguageList(AvailableLanguages(platform::programFilePath()));
+        FillLanguageList(GetLanguesDisponibles());
     } catch (const std::exception& e) {
         ShowMessageEx(QStringLiteral("%1: %2").arg(QStringLiteral("Languages List"), QString::fromUtf8(e.what())));
     }

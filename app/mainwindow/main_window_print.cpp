@@ -378,7 +378,7 @@ void TMainFerlan5::PrintSelection(TMDIChild& child, const TCirArray& circuits)
     TPrintSelectionProject lists;
     lists.languages = project.languages;
     for (int i = 0; i < lists.languages.size() && lists.languageIndex < 0; ++i)
-        if (lists.languages[i].id == child.FParamImp.LangueImp)
+        if (lists.languages[i].id == child.GetParamImp().LangueImp)
             lists.languageIndex = i;
     lists.folders = project.folders;
     // The dossiers' image follows the images of the model kinds.

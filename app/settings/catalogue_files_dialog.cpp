@@ -1,6 +1,9 @@
 #include "settings/catalogue_files_dialog.h"
 
 #include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
+#include "services/folders.h"
+#include "settings/work_libraries_form.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -9,8 +12,10 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -92,6 +97,23 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
                     ChooseListItem(name, combo->currentText());
             });
             RefreshRow(row.Name);
+        } else if (row.Kind == 31) {
+            // The work-library databases: their list form from the row's button.
+            auto* cell = new QWidget(FGrid);
+            auto* cellLayout = new QHBoxLayout(cell);
+            cellLayout->setContentsMargins(0, 0, 0, 0);
+            auto* shown = new QLineEdit(cell);
+            shown->setObjectName(row.Name);
+            shown->setReadOnly(true);
+            auto* button = new QToolButton(cell);
+            button->setObjectName(row.Name + QStringLiteral("Button"));
+            button->setText(QStringLiteral("..."));
+            cellLayout->addWidget(shown, 1);
+            cellLayout->addWidget(button);
+            FGrid->setItemWidget(item, 1, cell);
+            const QString name = row.Name;
+            connect(button, &QToolButton::clicked, this, [this, name] { WorkLibrariesClick(name); });
+            RefreshRow(row.Name);
         } else {
             item->setText(1, row.Manufacturer);
         }
@@ -159,6 +181,19 @@ void TFicConstructeursFrm::ChooseListItem(const QString& rowName, const QString&
     RefreshRow(rowName);
 }
 
+void TFicConstructeursFrm::WorkLibrariesClick(const QString& rowName)
+{
+    const TFicConstRow* row = FModel.Row(rowName);
+    if (!row)
+        return;
+    TChoixBOForm form(Folders().RepUserBO(), this);
+    form.SetLines(row->Recent);
+    if (platform::ExecDialog(form) != QDialog::Accepted)
+        return;
+    FModel.SetWorkLibraries(form.Lines());
+    RefreshRow(rowName);
+}
+
 void TFicConstructeursFrm::ClearRecent(const QString& rowName)
 {
     FModel.ViderMRU(rowName);
@@ -192,6 +227,10 @@ void TFicConstructeursFrm::RefreshRow(const QString& rowName)
     for (QTreeWidgetItemIterator it(FGrid); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toString() == rowName)
             (*it)->setText(2, row->FileName);
+    if (auto* shown = FGrid->findChild<QLineEdit*>(rowName)) {
+        shown->setText(row->Manufacturer);
+        return;
+    }
     auto* combo = FGrid->findChild<QComboBox*>(rowName);
     if (!combo)
         return;

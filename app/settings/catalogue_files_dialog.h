@@ -46,6 +46,8 @@ public:
 
     // "Effacer l'historique des fichiers récemment utilisés" on a row.
     void ClearRecent(const QString& rowName);
+    // The button of the work-library databases' row: their list form.
+    void WorkLibrariesClick(const QString& rowName);
 
 private:
     QStringList OfferedItems(const TFicConstRow& row) const;

@@ -1,6 +1,7 @@
 // Language conversions and the standards that use the NF C 15-100 tables.
 #include "mainwindow/languages.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -57,7 +58,12 @@ TEST(Languages, SystemListComesFromTheLocales)
 // graphic export from the program's: one name, which gives its number back.
 TEST(Languages, TheProgramsLanguageHasOneNameEverywhere)
 {
-    const TLanguageItem& french = ProgramLanguages().constFirst();
+    const TLanguageList& program = ProgramLanguages();
+    const auto it = std::find_if(program.cbegin(), program.cend(),
+                                 [](const TLanguageItem& item) { return item.lcid == 1036; });
+    ASSERT_NE(it, program.cend());
+    const TLanguageItem& french = *it;
+    EXPECT_EQ(french.name, QStringLiteral("Français (France)"));
     EXPECT_EQ(french.name, LanguageNameFromID(1036));
     EXPECT_EQ(LangueIDFromName(french.name), 1036);
 }
