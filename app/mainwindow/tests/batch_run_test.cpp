@@ -799,6 +799,54 @@ TEST_F(BatchRun, DamagedProgramDataIsRefusedTheRunEndsNonZeroAndSavesNothing)
     }
 }
 
+// A damaged configuration model, or a standards file emptied: the run names
+// the file and what is wrong with it in French (never the database engine's
+// words, never a save refused as read-only) and leaves the project as it was.
+TEST_F(BatchRun, ADamagedModelOrStandardsFileIsNamedWithWhatIsWrong)
+{
+    const struct {
+        const char* name;
+        const char* file; // under the staged tree
+        std::function<QByteArray(const QByteArray&)> damage;
+        int status;
+        QStringList told;
+    } cases[] = {
+        {"configuration model overwritten inside", "bin/ModelAfr.cfg",
+         [](QByteArray b) {
+             for (int i = 2000; i < 4800 && i < b.size(); ++i)
+                 b[i] = "garbage"[i % 7];
+             return b;
+         },
+         1, {"Le modèle de configuration des affaires", "ModelAfr.cfg est endommagé (base de données illisible)",
+             "l'affaire n'est pas ouverte"}},
+        {"standards emptied", "share/ferlan/Config/Normes.nrm", [](const QByteArray&) { return QByteArray(); }, 7,
+         {"Normes.nrm est vide : il ne contient aucune norme", "Normes.nrm : le fichier est vide",
+          "données du programme refusées"}},
+    };
+    const QByteArray sample = SampleBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stage = PrivateStage();
+        const QString damaged = stage + QLatin1Char('/') + QLatin1String(c.file);
+        const QByteArray bytes = c.damage(Bytes(damaged));
+        // The staged file may be a second name of the build's own: replaced, not written through.
+        ASSERT_TRUE(QFile::remove(damaged));
+        {
+            QFile out(damaged);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage);
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, c.status) << end.stderrText.toStdString();
+        for (const QString& part : c.told)
+            EXPECT_TRUE(end.stderrText.contains(part)) << part.toStdString() << "\n" << end.stderrText.toStdString();
+        for (const char* raw : {"malformed", "unable to open", "lecture seule (code"})
+            EXPECT_FALSE(end.stderrText.contains(QLatin1String(raw))) << raw << "\n" << end.stderrText.toStdString();
+        EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample);
+    }
+}
+
 // Two batch runs of one user at once on two projects: neither hands its file
 // to the other; each calculates and saves its own and ends by itself.
 TEST_F(BatchRun, TwoRunsOfOneUserEachDoTheirOwnFile)
