@@ -13,6 +13,7 @@
 #include "curves/sel_crb_frm.h"
 #include "platform/windows/screen_fit.h"
 #include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_error_text.h"
 #include "mainwindow/data_folders.h"
 #include "catalogues/fic_const.h"
 #include "projectwindow/mdi_child.h"
@@ -885,6 +886,10 @@ void TMainFerlan5::firstShow()
     TSplashBox::SetStatus(QStringLiteral("Initialisation de la base de données"));
     try {
         OpenProgramDatabases(MDBExclusive(), AppLanguage);
+    } catch (const platform::ESqlError& e) {
+        // A damaged database of the program is named in French, never in the engine's words.
+        StartupCode = 1011;
+        FatalQuit(OpenDatabasesFailureMessage(platform::SqlErrorUserText(e)));
     } catch (const std::exception& e) {
         StartupCode = 1011;
         FatalQuit(OpenDatabasesFailureMessage(QString::fromStdString(e.what())));

@@ -3,6 +3,7 @@
 // part goes into memory and the record area fills the record lists.
 #include "projectwindow/mdi_child.h"
 #include "document/project_archives.h"
+#include "document/working_folder.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
@@ -148,7 +149,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
     if (filling) {
         fill = std::make_unique<TWorkingCopyFill>(projectFile, FTmpFileName, kFixedPartSize, scan.recordAreaEnd);
         if (!fill->Started())
-            throw EFerFile(QStringLiteral("%1: %2").arg(projectFile, fill->Error()));
+            throw EFerFile(WorkingCopyFailureText(projectFile, FTmpFileName, fill->Error()));
     }
     // Cleared before the fill ends (and waits) on every way out.
     struct TFillScope {
@@ -169,7 +170,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
     auto saveSide = [&](const TChunkInfo& c, const QString& name) {
         QString error;
         if (!WriteWorkingFile(name, ChunkPayload(file, c), &error))
-            throw EFerFile(QStringLiteral("%1: %2").arg(name, error));
+            throw EFerFile(WorkingCopyFailureText(projectFile, name, error));
     };
     for (const TChunkInfo& c : scan.met) {
         switch (c.tag) {
@@ -225,7 +226,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
     }
     // The working copy loses its chunks.
     if (!filling && !QFile::resize(FTmpFileName, scan.recordAreaEnd))
-        throw EFerFile(QStringLiteral("%1: %2").arg(FTmpFileName, platform::SystemErrorText(errno)));
+        throw EFerFile(WorkingCopyFailureText(projectFile, FTmpFileName, platform::SystemErrorText(errno)));
 
     // Styles.
     if (!QFileInfo(FWork.sty).isFile()) {
@@ -563,10 +564,10 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
     // The copy is waited for here unless the caller takes it (and nothing is
     // to be written into it now).
     if (fill && (!keepFill || !patches.empty()) && !fill->Wait())
-        throw EFerFile(QStringLiteral("%1: %2").arg(projectFile, fill->Error()));
+        throw EFerFile(WorkingCopyFailureText(projectFile, FTmpFileName, fill->Error()));
     // The records repaired are so in the working copy too.
     if (QString error; !PatchSlots(FTmpFileName, patches, &error))
-        throw EFerFile(QStringLiteral("%1: %2").arg(FTmpFileName, error));
+        throw EFerFile(WorkingCopyFailureText(projectFile, FTmpFileName, error));
     if (fill && keepFill) {
         fillScope.handedOver = true;
         *keepFill = std::move(fill);

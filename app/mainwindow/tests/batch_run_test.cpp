@@ -648,8 +648,12 @@ TEST_F(BatchRun, EveryReadableRecordIsKeptSavedAndTheRepairSaysSansPerte)
         EXPECT_EQ(Circuits(saved).keys(), expected);
         const auto boards = Boards(saved), before = Boards(c.sample);
         ASSERT_EQ(boards.keys(), before.keys());
-        for (auto it = before.begin(); it != before.end(); ++it)
+        // Each board keeps its own GUID and, its circuits all kept, the balance the sample calculates to.
+        for (auto it = before.begin(); it != before.end(); ++it) {
             EXPECT_EQ(boards[it.key()].TabEx.GUID.text(), it.value().TabEx.GUID.text()) << it.key().toStdString();
+            EXPECT_NEAR(boards[it.key()].BilanData.SigmaITab, it.value().BilanData.SigmaITab, 0.05)
+                << it.key().toStdString();
+        }
     }
 }
 
