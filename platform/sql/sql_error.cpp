@@ -48,8 +48,8 @@ QString SqlErrorUserText(const ESqlError& e)
     case SQLITE_IOERR: why = QStringLiteral("ne peut pas être lu ou écrit (erreur d'entrée-sortie)"); break;
     default: return text;
     }
-    return file.isEmpty() ? QStringLiteral("La base de données %1").arg(why)
-                          : QStringLiteral("Le fichier %1 %2").arg(file, why);
+    // Without the file's name the engine's words stay: they name what failed.
+    return file.isEmpty() ? text : QStringLiteral("Le fichier %1 %2").arg(file, why);
 }
 
 } // namespace platform

@@ -633,6 +633,9 @@ TEST_F(BatchRun, EveryReadableRecordIsKeptSavedAndTheRepairSaysSansPerte)
         {"Repere.afr", exemple, MarkSet(exemple, "C7", "C1"), QStringLiteral("C1-2")},
         {"TableauLibre.afr", exemple2, BoardFreed(exemple2, "TGBT"), {}},
     };
+    // The balances the undamaged samples calculate to.
+    const QMap<QString, TRecTab> sound1 = Boards(Bytes(Path(RunCase({"Sain.afr", exemple, {}}, 0), QStringLiteral("Sain.afr")))),
+                                 sound2 = Boards(Bytes(Path(RunCase({"Sain2.afr", exemple2, {}}, 0), QStringLiteral("Sain2.afr"))));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const TDamagedCase run{c.name, c.bytes, {}};
@@ -651,7 +654,8 @@ TEST_F(BatchRun, EveryReadableRecordIsKeptSavedAndTheRepairSaysSansPerte)
         // Each board keeps its own GUID and, its circuits all kept, the balance the sample calculates to.
         for (auto it = before.begin(); it != before.end(); ++it) {
             EXPECT_EQ(boards[it.key()].TabEx.GUID.text(), it.value().TabEx.GUID.text()) << it.key().toStdString();
-            EXPECT_NEAR(boards[it.key()].BilanData.SigmaITab, it.value().BilanData.SigmaITab, 0.05)
+            const auto& sound = c.sample == exemple ? sound1 : sound2;
+            EXPECT_NEAR(boards[it.key()].BilanData.SigmaITab, sound[it.key()].BilanData.SigmaITab, 0.05)
                 << it.key().toStdString();
         }
     }
