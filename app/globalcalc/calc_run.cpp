@@ -16,6 +16,7 @@
 #include "services/fatal_quit.h"
 #include "services/main_window_services.h"
 #include "sources/source.h"
+#include "studies/balancing_commands.h"
 #include "studies/power_balance.h"
 
 #include "platform/files/disk_lookups.h"
@@ -105,8 +106,8 @@ void TFCalcGlobal::BalanceStep()
     } enable{this};
     if (o.AvecBilanPuissance)
         BilanPuissances(CurDoc, 0);
-    if (o.AvecEquilibrage && CurDoc.EquilibrerPhases)
-        CurDoc.EquilibrerPhases(CurDoc);
+    if (o.AvecEquilibrage)
+        EquilibrerPhases(&CurDoc, false, false, true);
 }
 
 bool TFCalcGlobal::CalculSource(bool normale)
