@@ -190,7 +190,7 @@ TEST_F(FirstShow, TheLanguageListShowsTheRowsOfTheLanguageTable)
     window.ConfiguredLanguages = [] {
         QStringList names;
         for (int i = 0; i < TLangues::Instance().GetCount(); ++i)
-            names << TLangues::Instance().GetName(i);
+            names << LanguageNameFromID(int(TLangues::Instance().GetLCID(i)));
         return names;
     };
     window.show();
@@ -200,18 +200,20 @@ TEST_F(FirstShow, TheLanguageListShowsTheRowsOfTheLanguageTable)
     QStringList shown;
     for (const TLanguageMenuEntry& e : window.LanguageMenu().entries)
         shown << e.name;
-    EXPECT_EQ(shown, (QStringList{"French (France)", "German (Austria)", "German (Germany)",
-                                  "German (Liechtenstein)", "German (Luxembourg)", "German (Switzerland)"}));
+    // Each row under the one name the program gives a language everywhere.
+    EXPECT_EQ(shown, (QStringList{"Deutsch (Deutschland)", "Deutsch (Liechtenstein)", "Deutsch (Luxemburg)",
+                                  "Français (France)", "Österreichisches Deutsch (Österreich)",
+                                  "Schweizer Hochdeutsch (Schweiz)"}));
     QMenu* menu = window.Surfaces().menus.value(QStringLiteral("dxBarSubItem2"));
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 6);
-    EXPECT_EQ(menu->actions().at(2)->text(), "German (Germany)");
-    EXPECT_EQ(window.LanguageMenu().entries.at(2).lcid, int(TLangues::Instance().GetLocaleIDFromExt("DEU")));
+    EXPECT_EQ(menu->actions().at(0)->text(), "Deutsch (Deutschland)");
+    EXPECT_EQ(window.LanguageMenu().entries.at(0).lcid, int(TLangues::Instance().GetLocaleIDFromExt("DEU")));
     // The table's first row is never offered.
     window.FillLanguageList({QStringLiteral("AFK"), QStringLiteral("FRA")});
     EXPECT_EQ(window.LanguageMenu().entries.size(), 1);
     // The names and numbers the program converts come from the same table.
-    EXPECT_EQ(LanguageNameFromID(0x0C07), "German (Austria)");
+    EXPECT_EQ(LanguageNameFromID(0x0C07), "Österreichisches Deutsch (Österreich)");
     EXPECT_EQ(LanguageExtFromID(0x0C07), "DEA");
     EXPECT_EQ(LanguageIDFromExt(QStringLiteral("des")), 0x0807);
 }
