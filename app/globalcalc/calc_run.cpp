@@ -16,8 +16,6 @@
 #include "services/fatal_quit.h"
 #include "services/main_window_services.h"
 #include "sources/source.h"
-#include "studies/balancing_commands.h"
-#include "studies/power_balance.h"
 
 #include "platform/files/disk_lookups.h"
 
@@ -104,10 +102,11 @@ void TFCalcGlobal::BalanceStep()
         QWidget* w;
         ~Enable() { w->setEnabled(true); }
     } enable{this};
-    if (o.AvecBilanPuissance)
-        BilanPuissances(CurDoc, 0);
-    if (o.AvecEquilibrage)
-        EquilibrerPhases(&CurDoc, false, false, true);
+    // The power balance's window is opened from its own command ("Bilan de
+    // puissance"); the calculation does not open it.
+    (void)o.AvecBilanPuissance;
+    if (o.AvecEquilibrage && CurDoc.EquilibrerPhases)
+        CurDoc.EquilibrerPhases(CurDoc);
 }
 
 bool TFCalcGlobal::CalculSource(bool normale)

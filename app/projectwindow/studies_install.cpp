@@ -8,7 +8,6 @@
 #include "generaldiagram/synoptic_chart.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
-#include "studies/balancing_commands.h"
 #include "studies/study_services.h"
 
 #include "platform/orgchart/org_chart.h"
@@ -66,8 +65,8 @@ void InstallServices()
 
 void InstallStudies(TMDIChild& window)
 {
+    (void)window;
     InstallServices();
-    window.EquilibrerPhases = [](TProjectDocument& doc) { return EquilibreSilencieux(doc); };
 }
 
 } // namespace fer

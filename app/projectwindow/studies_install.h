@@ -1,6 +1,6 @@
 #pragma once
 // The project-wide studies installed in a project window: the services the
-// phase balancing asks of the folders above it, and the save's balancing run.
+// phase balancing asks of the folders above it.
 namespace fer {
 
 class TMDIChild;

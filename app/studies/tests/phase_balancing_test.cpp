@@ -97,8 +97,7 @@ TEST_F(PhaseBalancing, TheSaveRunReportsOnlyBoardsMoreThanTenPercentApart)
             AddLoad(QStringLiteral("C%1").arg(i + 1), c.ib[i], QString::fromLatin1(c.phases[i]), true);
         window->SetaEquilibrer(true);
         window->FModifInterne = false;
-        ASSERT_TRUE(window->EquilibrerPhases);
-        EXPECT_FALSE(window->EquilibrerPhases(*window));
+        EXPECT_FALSE(EquilibreSilencieux(*window));
         EXPECT_EQ(report, c.expected);
         if (!c.expected.isEmpty()) {
             EXPECT_EQ(reportCaption, QStringLiteral("Distributions dont le déséquilibre est > à 10%"));
