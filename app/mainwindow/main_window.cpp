@@ -1,5 +1,6 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/editing_commands.h"
+#include "mainwindow/study_commands.h"
 
 #include "projectwindow/search_panel.h"
 #include "projectwindow/project_window.h"
@@ -361,6 +362,7 @@ void TMainFerlan5::formCreate()
         createCustomToolbarCommands();
         wireCommands();
         InstallEditingCommands(*this);
+        InstallStudyCommands(*this);
         InstallTypicalBlockIndex();
         setUpViewActions();
         setUpToolWindowCommands();

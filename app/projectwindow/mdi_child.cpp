@@ -27,6 +27,7 @@
 #include "projectwindow/project_undo.h"
 #include "editing/new_circuit_polarity.h"
 #include "projectwindow/edit_install.h"
+#include "projectwindow/studies_install.h"
 #include "projectwindow/launch_pad_drop.h"
 #include "editing/recalc_marks.h"
 #include "sources/source.h"
@@ -83,6 +84,7 @@ TMDIChild::TMDIChild(QObject* parent) : TProjectDocument(parent)
     InsertSchType = [this](int blocIndex) { DoInsertSchType(*this, blocIndex); };
     InstallEditing(*this);
     InstallCircuitSheet(*this);
+    InstallStudies(*this);
 }
 
 TSourceData* TMDIChild::SourceNormale() const { return FNormale.get(); }
