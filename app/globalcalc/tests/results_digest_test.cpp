@@ -121,7 +121,11 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // first run gives the figures a second gives.
         {"Exemple", 0x8e552ee754abf9fdull, 0x8e552ee754abf9fdull},
         {"Exemple2", 0xac1a3b93e26b1a66ull, 0xac1a3b93e26b1a66ull},
-        {"tree500", 0x893df2f7158372e7ull, 0x893df2f7158372e7ull},
+        // The tripping bands are read with the files' bounds in their order
+        // (the non-tripping first, the total-clearing second) and a breaker's
+        // plain curves in amperes: the upstream clearing times and the
+        // selectivity limits of the tree moved with them.
+        {"tree500", 0xb049478159b8d42full, 0xb049478159b8d42full},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
