@@ -1,4 +1,5 @@
 #include "boardforms/board_form.h"
+#include "boardforms/arc_flash_page.h"
 #include "boardforms/board_feeders_caption.h"
 #include "boardforms/criteria_notice.h"
 #include "document/enclosure_sheet_undo.h"
@@ -89,6 +90,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     TSSchematique = AddPage(QStringLiteral("TSSchematique"), tr("Schématique"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     TSArmoire = AddPage(QStringLiteral("TSArmoire"), tr("Spécifications"));
+    new TArcFlashPage(*this);
     BuildTableauPage();
     btVerifASI = new QPushButton(tr("Test ASI..."), TSTableau);
     btVerifASI->setObjectName(QStringLiteral("btVerifASI"));

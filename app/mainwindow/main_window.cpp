@@ -355,6 +355,8 @@ void TMainFerlan5::formCreate()
         InstallTypicalBlockIndex();
         setUpViewActions();
         setUpToolWindowCommands();
+        setUpSelectivityCurvesCommand();
+        setUpArcFlashCommand();
         setUpOptionsCommands();
         setUpPrefsCommands();
         setUpGridLookCommands();
