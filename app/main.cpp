@@ -3,6 +3,7 @@
 #include "boardforms/trunking_proximity_input.h"
 #include "circuitsheet/proximity_form.h"
 #include "controls/field_classes_ex.h"
+#include "helpers/system_locale_french.h"
 #include "mainwindow/program_entry.h"
 #include "settings/standard_choice_grid.h"
 #include "sources/source_dialog.h"
@@ -54,6 +55,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
+    // The dates, sizes and system messages that Qt's dialogs show are French like the program.
+    fer::UseFrenchSystemLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravelo"));
     QApplication::setOrganizationName(QStringLiteral("Lumet"));

@@ -4,6 +4,7 @@
 // circuits in diagram order), how they are built from the project and kept
 // up to date, the mapping from grid columns to project items, and the record
 // datasets that the texts of the diagram read.
+#include "boarddiagram/contact_drawings.h"
 #include "boarddiagram/unif_cirs.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
@@ -48,6 +49,10 @@ public:
     std::unique_ptr<TJvKprFerDataset> FerDSCirs, FerDSCirConf, FerDSTabs, FerDSKans, FerDSSource, FerDSPref;
     // The pictures of the distribution shown (the view's list, or the printer's); none: no pictures.
     TListImageUnif* ImageListUnif = nullptr;
+    // The auxiliary contacts of the cell being drawn, as the contact
+    // controller laid them out, to be drawn beside the cell.
+    std::vector<TContactInsert> FImageContacteurs;
+    bool FIsImageContactToDraw = false;
 
     // The builder and library of the project (the program's without them).
     TBaseDAO& Dao() const;

@@ -8,7 +8,11 @@
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
+#include "helpers/dxf_export_flag.h"
+#include "helpers/message_dialogs.h"
 #include "helpers/project_utils.h"
+#include "services/aux_controller.h"
+#include "services/main_window_services.h"
 #include "platform/dataset/field.h"
 
 #include <QSet>
@@ -55,6 +59,68 @@ TJvKprFerDataset* DatasetOf(TBoardDiagram& m, const QString& signature)
     if (signature == QLatin1String("PRE"))
         return m.FerDSPref.get();
     return nullptr;
+}
+
+bool IsAuxiliaryField(const QString& name)
+{
+    return In(name.toLower(), {"auxiliaireprotrequis", "auxiliaireprotdispo", "auxiliairecderequis",
+                               "auxiliairecdedispo", "auxiliairerlsrequis", "auxiliairerlsdispo"});
+}
+
+// The language the auxiliaries are written in.
+QString LangueAuxiliaires()
+{
+    const TPrintModule1* pm = PrintModule1();
+    return pm ? pm->FCurrentLanguage : QStringLiteral("FRA");
+}
+
+// With the catalogue tool's configurators and contacts shown beside the
+// devices, the contact controller lays the auxiliaries out as a drawing for
+// the cell. True when it did (the text is then not drawn).
+bool AuxiliairesDessines(TBoardDiagram& m, const QString& codes)
+{
+    const TMainWindowServices* main = MainWindowServices();
+    const TDrawContacts side = m.Doc.FOptGen.OptGrids.DrawContacts;
+    if (!main || !main->ConfigurateursDisponibles() || side == TDrawContacts::tdc_dontDisplay)
+        return false;
+    TControleur_Contacts& controller = TControleur_Contacts::Instance();
+    controller.FCurrentLanguage = LangueAuxiliaires();
+    try {
+        m.FImageContacteurs = controller.Graphic(codes, side == TDrawContacts::tdc_Left);
+        m.FIsImageContactToDraw = true;
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
+// The auxiliaries written as text: translated, a last "-" emptying them and a
+// last ";" dropped, then the items one a line (with the drawing directive of
+// a text of several lines), parted by no-break spaces or by blanks.
+QString AuxiliairesEnTexte(const QString& codes, QString& oldValue)
+{
+    QString text = codes;
+    if (TControleurAuxiliaires* translator = ControleurAuxiliaires())
+        text = translator->TraduitAuxiliaires(codes, LangueAuxiliaires());
+    if (text.endsWith(u'-'))
+        return QString();
+    if (text.endsWith(u';'))
+        text.chop(1);
+    const TMainWindowServices* main = MainWindowServices();
+    const int mode = DxfExportFlag ? 1 : main ? main->UnifTabDisplayAux() : 0;
+    switch (mode) {
+    case 0:
+        text.replace(u';', QStringLiteral("\r\n"));
+        oldValue += QStringLiteral("|18000 20000");
+        break;
+    case 1: text.replace(u';', QChar(0x00A0)); break;
+    case 2:
+        text.replace(u';', u' ');
+        oldValue += QStringLiteral("|18000 20000");
+        break;
+    default: break;
+    }
+    return text;
 }
 
 QString Shortened(const QString& text, bool printing)
@@ -229,6 +295,15 @@ QString ImageGetText(TBoardDiagram& m, QString& oldValue, int column, bool& hand
                 break;
             }
             value = FormatPickValue(value, *field);
+            // A device's auxiliaries: a drawing of their contacts, or their text.
+            if (!value.isEmpty() && IsAuxiliaryField(field->FieldName)) {
+                if (AuxiliairesDessines(m, value)) {
+                    text.clear();
+                    handled = true;
+                    break;
+                }
+                value = AuxiliairesEnTexte(value, oldValue);
+            }
         }
         // "{-" after the code: the value replaces the whole text, or the code and "{-" go.
         const qsizetype end = at + token.size();

@@ -2,6 +2,7 @@
 // rows laid out by the device kind, the choice mode and the catalogue record,
 // and the changes of a device kind or of an indirect-contact protection.
 #include "boardforms/board_form.h"
+#include "calcrules/allowed_poles.h"
 
 #include "boardforms/board_protection_rows.h"
 #include "boardforms/board_protection_settings.h"
@@ -491,6 +492,7 @@ std::array<uint8_t, 8> TTabForm::PossiblePoles(bool backup)
     in.CodeNorme = CurDoc.FRecCan.DefVar.CODE_NORME;
     in.Is1P1DAuto = CurDoc.FRecCan.DefVar.Is1P1DAuto;
     in.AutomatProt = CurDoc.FOptCalc.OptCalcProt.AutomatProt;
+    in.FiltreAutorise = FiltrePolesAutorises(CurDoc);
     in.Mode = s.ModeChoixProtec;
     in.Verify = DataTab.IsVerifIcu;
     in.PenCode = s.ProtUC;

@@ -31,7 +31,6 @@ int DemandeActionBornier(QWidget* owner, const QString& oldName, const QString& 
         return kBornierAffecter;
     platform::TTaskDialog dialog;
     dialog.ModalParent = owner;
-    dialog.Title = tr("Confirm");
     dialog.Icon = platform::TTaskDialogIcon::tiQuestion;
     dialog.Instruction = tr("Changer le bornier %1").arg(oldName);
     dialog.Content = tr("Veuillez choisir l'opération à effectuer");

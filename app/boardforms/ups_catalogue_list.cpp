@@ -1,6 +1,7 @@
 #include "boardforms/ups_catalogue_list.h"
 
 #include "boardforms/ups_catalogue_choice.h"
+#include "catalogues/print_module.h"
 #include "platform/rtl/float_text.h"
 
 #include <QHBoxLayout>
@@ -15,63 +16,76 @@ namespace fer {
 namespace {
 
 struct TColumn {
-    const char* caption;
     const char* field;
-    const char* format; // FormatFloat's; none: the value as stored
+    const char* caption; // when the program's field labels have none for the field
+    const char* format;  // FormatFloat's; "check" a yes/no; "list0"/"list1" a code of the field's pick list,
+                         // counted from 0 or 1; none: the value as stored
 };
 
+// The columns in the catalogue's order, named by the program's labels of the
+// UPS record's fields, as the UPS page names its rows.
 constexpr TColumn kColumns[] = {
-    {"NoOrdre", "NoOrdre", nullptr},
-    {"Actif", "ASI_Actif", "check"},
-    {"Catalogue", "ASI_Catalogue", nullptr},
-    {"IDFabricant", "IDFabricant", nullptr},
-    {"Référence", "ASI_Reference", nullptr},
-    {"Code TKR", "CodeTKR", nullptr},
-    {"Un", "ASI_Un", "0 V"},
-    {"Puissance", "ASI_Puissance", "0.0 kVA"},
-    {"nI3 Max", "nI3Max", "0.0 A"},
-    {"t3 Max", "t3Max", "0 ms"},
-    {"nI2 Max", "nI2Max", "0.0 A"},
-    {"t2 Max", "t2Max", "0 ms"},
-    {"nI1 Max", "nI1Max", "0.0 A"},
-    {"t1 Max", "t1Max", "0 ms"},
-    {"nI3 Min", "nI3Min", "0.0 A"},
-    {"t3 Min", "t3Min", "0 ms"},
-    {"nI2 Min", "nI2Min", "0.0 A"},
-    {"t2 Min", "t2Min", "0 ms"},
-    {"nI1 Min", "nI1Min", "0.0 A"},
-    {"t1 Min", "t1Min", "0 ms"},
-    {"I Surch. A", "ISurchA", "0.0 A"},
-    {"t. Surch. A", "tSurchA", "0.0 s"},
-    {"I Surch. B", "ISurchB", "0.0 A"},
-    {"t. Surch. B", "tSurchB", "0.0 s"},
-    {"I Surch. C", "ISurchC", "0.0 A"},
-    {"t. Surch. C", "tSurchC", "0.0 s"},
-    {"I Surch. D", "ISurchD", "0.0 A"},
-    {"t. Surch. D", "tSurchD", "0.0 s"},
-    {"I Surch. E", "ISurchE", "0.0 A"},
-    {"t. Surch. E", "tSurchE", "0.0 s"},
-    {"Pos.transformateur", "PosTransfo", nullptr},
-    {"Contenu entrée", "ContenuEntree", nullptr},
-    {"Contenu sortie", "ContenuSortie", nullptr},
-    {"Rég. Neutre sortie", "RegNeSortie", nullptr},
-    {"Isolation galvanique", "WithIsoGalva", "check"},
+    {"NoOrdre", "N° d'ordre", nullptr},
+    {"ASI_Actif", "Actif", "check"},
+    {"ASI_Catalogue", "Catalogue", nullptr},
+    {"IDFabricant", "Fabricant", nullptr},
+    {"ASI_Reference", "Référence", nullptr},
+    {"CodeTKR", "Code article", nullptr},
+    {"ASI_Un", "Tension nominale", "0 V"},
+    {"ASI_Puissance", "Puissance", "0.0 kVA"},
+    {"nI3Max", "nI3 Max", "0.0 A"},
+    {"t3Max", "t3 Max", "0 ms"},
+    {"nI2Max", "nI2 Max", "0.0 A"},
+    {"t2Max", "t2 Max", "0 ms"},
+    {"nI1Max", "nI1 Max", "0.0 A"},
+    {"t1Max", "t1 Max", "0 ms"},
+    {"nI3Min", "nI3 Min", "0.0 A"},
+    {"t3Min", "t3 Min", "0 ms"},
+    {"nI2Min", "nI2 Min", "0.0 A"},
+    {"t2Min", "t2 Min", "0 ms"},
+    {"nI1Min", "nI1 Min", "0.0 A"},
+    {"t1Min", "t1 Min", "0 ms"},
+    {"ISurchA", "I Surch. A", "0.0 A"},
+    {"tSurchA", "t. Surch. A", "0.0 s"},
+    {"ISurchB", "I Surch. B", "0.0 A"},
+    {"tSurchB", "t. Surch. B", "0.0 s"},
+    {"ISurchC", "I Surch. C", "0.0 A"},
+    {"tSurchC", "t. Surch. C", "0.0 s"},
+    {"ISurchD", "I Surch. D", "0.0 A"},
+    {"tSurchD", "t. Surch. D", "0.0 s"},
+    {"ISurchE", "I Surch. E", "0.0 A"},
+    {"tSurchE", "t. Surch. E", "0.0 s"},
+    {"PosTransfo", "Position du transformateur", "list0"},
+    {"ContenuEntree", "Contenu (entrée)", "list1"},
+    {"ContenuSortie", "Contenu (sortie)", "list1"},
+    {"RegNeSortie", "Schéma liaison terre (sortie)", "list1"},
+    {"WithIsoGalva", "Isolation galvanique", "check"},
     {"Ukr", "Ukr", "0.0 %"},
     {"Icw", "Icw", nullptr},
     {"Tcw", "Tcw", nullptr},
-    {"OffLine", "ASI_OffLine", "check"},
-    {"Pays", "CodePays", nullptr},
+    {"ASI_OffLine", "OffLine", "check"},
+    {"CodePays", "Pays", nullptr},
 };
+
+// The table of the UPS record in the program's field labels.
+const QString kLabelsTable = QStringLiteral("ASI");
 
 QString CellText(const platform::SqlRecordset& r, const TColumn& c)
 {
-    if (!r.hasField(QLatin1String(c.field)) || r.isNull(QLatin1String(c.field)))
+    const QLatin1String field(c.field);
+    if (!r.hasField(field) || r.isNull(field))
         return {};
     if (!c.format)
-        return r.asString(QLatin1String(c.field));
-    if (QLatin1String(c.format) == QLatin1String("check"))
-        return r.asBoolean(QLatin1String(c.field)) ? QStringLiteral("Oui") : QStringLiteral("Non");
-    return platform::FormatFloat(QLatin1String(c.format), r.asFloat(QLatin1String(c.field)));
+        return r.asString(field);
+    const QLatin1String format(c.format);
+    if (format == QLatin1String("check"))
+        return r.asBoolean(field) ? QStringLiteral("Oui") : QStringLiteral("Non");
+    if (format.startsWith(QLatin1String("list"))) {
+        const QStringList list = OrvoPickList(kLabelsTable, field);
+        const qint64 line = r.asInteger(field) - (format == QLatin1String("list1") ? 1 : 0);
+        return line >= 0 && line < list.size() ? list.at(qsizetype(line)) : QString();
+    }
+    return platform::FormatFloat(format, r.asFloat(field));
 }
 
 } // namespace
@@ -124,8 +138,10 @@ void TListeASI::FirstInit(platform::SqlConnection& db, const QString& catalogue,
     cxGrid1->setColumnCount(columns);
     cxGrid1->setRowCount(FRows.rowCount());
     QStringList headers;
-    for (const TColumn& c : kColumns)
-        headers << tr(c.caption);
+    for (const TColumn& c : kColumns) {
+        const QString label = OrvoFieldLabel(kLabelsTable, QLatin1String(c.field));
+        headers << (label.isEmpty() ? QString::fromUtf8(c.caption) : label);
+    }
     cxGrid1->setHorizontalHeaderLabels(headers);
     int row = 0;
     for (FRows.first(); !FRows.eof(); FRows.next(), ++row)

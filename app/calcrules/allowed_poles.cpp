@@ -98,4 +98,11 @@ bool IsPoleFiltreAutorise(const TProjectDocument& doc, uint8_t regNe, uint8_t po
     return IsPoleFiltreAutorise(doc.FOptCalc.OptCalcProt.PolesAutorises, regNe, pole);
 }
 
+std::function<bool(uint8_t regNe, uint8_t pole)> FiltrePolesAutorises(const TProjectDocument& doc)
+{
+    return [poles = doc.FOptCalc.OptCalcProt.PolesAutorises](uint8_t regNe, uint8_t pole) {
+        return IsPoleFiltreAutorise(poles, regNe, pole);
+    };
+}
+
 } // namespace fer

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace fer {
 
@@ -48,5 +49,8 @@ bool IsPoleAutorisePourRegime(uint8_t pole, uint8_t regimeNeutre);
 // value is the mask itself, 0 passing always); false for an unknown code.
 bool IsPoleFiltreAutorise(const TPolesBytes& poles, uint8_t regNe, uint8_t pole);
 bool IsPoleFiltreAutorise(const TProjectDocument& doc, uint8_t regNe, uint8_t pole);
+// The protection choice's filter of the arrangements, over the project's
+// option as it stands now.
+std::function<bool(uint8_t regNe, uint8_t pole)> FiltrePolesAutorises(const TProjectDocument& doc);
 
 } // namespace fer

@@ -6,7 +6,7 @@
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
-#include "calcrules/pose_match.h"
+#include "document/pose_conductors.h"
 #include "helpers/message_dialogs.h"
 #include "document/source_data.h"
 
@@ -56,7 +56,7 @@ bool ModeOffert(const TProjectDocument& doc, const TTypPos& p, int i, bool puiss
         filtre = SurveilleeCode(p.Pose.text());
     else if (puissanceSurveillee && can.DefVar.IsC15100France)
         filtre = SurveilleePosition(i);
-    return typeOk && IsPosesOk(doc, typeCond, p.TypeCond) && filtre;
+    return typeOk && IsPosesOk(typeCond, p.TypeCond) && filtre;
 }
 
 // The notice when no method is offered with the parameters: every method is then listed.

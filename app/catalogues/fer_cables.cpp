@@ -978,4 +978,11 @@ QString TFerCables::GetDesignationCond(uint8_t nb, const QString& section, const
     return commerciale;
 }
 
+QString ListeCable(const TProjectDocument& doc)
+{
+    if (!doc.FerCables)
+        return TFerCables::GetDefaultListeFamille(&doc, QStringLiteral("DIZI"));
+    return Joined(doc.FerCables->ListeFamilles());
+}
+
 } // namespace fer

@@ -382,4 +382,9 @@ private:
                             uint8_t nbCondSup, bool forced, int16_t un);
 };
 
+// The project's cable families, one a line: those of its cable catalogue
+// when the project holds one, else the default list of the default maker
+// "DIZI".
+QString ListeCable(const TProjectDocument& doc);
+
 } // namespace fer

@@ -6,7 +6,9 @@
 #include "circuits/list_circuits.h"
 #include "circuits/style_file.h"
 #include "circuits/style_names.h"
+#include "document/pose_conductors.h"
 #include "document/project_document.h"
+#include "document/source_data.h"
 #include "records/fixed_part.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -495,17 +497,16 @@ void TStyleDef::InitDefaultValues()
 
 QString TStyleDef::MkLstCable(const QString& ficCable)
 {
-    QString code = ficCable;
-    const TProjectDocument* doc = ficCable.isEmpty() ? FCurDoc : nullptr;
-    if (code.isEmpty())
-        code = doc ? doc->FOptGen.OptDefValues.DefaultConstructeurCable.text() : CodeFabricantCableDefaut();
-    if (code.isEmpty())
-        code = CodeFabricantCableDefaut();
     // Without the cable catalogue the list is empty; the start-up code stays as it was.
     const int32_t startup = StartupCode;
     const int stage = StartupStageCode();
     try {
-        return TFerCables::GetDefaultListeFamille(doc, code);
+        // The project's own families; else those of the maker named, or of
+        // the program-wide default maker.
+        if (ficCable.isEmpty() && FCurDoc)
+            return ListeCable(*FCurDoc);
+        const QString code = ficCable.isEmpty() ? CodeFabricantCableDefaut() : ficCable;
+        return TFerCables::GetDefaultListeFamille(nullptr, code.isEmpty() ? CodeFabricantCableDefaut() : code);
     } catch (const std::exception&) {
         StartupCode = startup;
         SetStartupStageCode(stage);
@@ -530,9 +531,24 @@ bool ReadPoseFile(const QString& nameNorme, bool designations, QString& out)
 }
 } // namespace
 
+bool TStyleDef::ProjectPoses(const QString& nameNorme) const
+{
+    const TSourceData* normale = FCurDoc ? FCurDoc->SourceNormale() : nullptr;
+    return normale && FCurDoc->FRecCan.DtaCons2.nbTypPose > 0 &&
+           normale->FData.NameNorme.text().trimmed().compare(nameNorme.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 QString TStyleDef::MkLstPose(const QString& nameNorme)
 {
     QString out;
+    // The project's table when its normal supply is under that standard.
+    if (ProjectPoses(nameNorme)) {
+        const TDtaCons2& poses = FCurDoc->FRecCan.DtaCons2;
+        QStringList codes;
+        for (int i = 0; i < poses.nbTypPose && i < int(poses.PoseCol.size()); ++i)
+            codes << poses.PoseCol[size_t(i)].Pose.text();
+        return codes.join(QLatin1Char('\t'));
+    }
     if (ReadPoseFile(nameNorme, false, out))
         return out;
     return QStringLiteral(
@@ -542,6 +558,8 @@ QString TStyleDef::MkLstPose(const QString& nameNorme)
 
 QString TStyleDef::MkLstDesiPose(const QString& nameNorme)
 {
+    if (ProjectPoses(nameNorme))
+        return GetListDisiPose(*FCurDoc, TModePol::Rien2, true).replace(QStringLiteral("\r\n"), QStringLiteral("\t"));
     QString out;
     ReadPoseFile(nameNorme, true, out);
     return out;

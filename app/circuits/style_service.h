@@ -113,6 +113,9 @@ public:
     QString MkLstCable(const QString& ficCable = QString());
     QString MkLstPose(const QString& nameNorme);
     QString MkLstDesiPose(const QString& nameNorme);
+    // The active project's installation methods stand for the standard's
+    // when its normal supply is under that standard and its table is loaded.
+    bool ProjectPoses(const QString& nameNorme) const;
 
     const QString& StylesFerlan();
     const QString& AllStyles();

@@ -37,6 +37,8 @@ void TCirForm::BuildCablePanel(QWidget* page, QFormLayout* form)
     form->addRow(QStringLiteral("Pose:"), dxPose);
     form->addRow(QStringLiteral("Ame:"), dxAmeCable);
     form->addRow(QStringLiteral("Proximité:"), dxKN);
+    BuildCoefficientComplementaire(page, form);
+    BuildClasseCPR(page, form);
     // The cable commands: the sizing with the list of counts × sections, the
     // sections the family may use.
     auto* commandes = new QWidget(page);
@@ -156,6 +158,8 @@ void TCirForm::UpdateCablePanel()
         dxIsPEAccole->setEnabled(libre && pe.Enabled);
     }
     FiltreSectionsBtn->setVisible(IsFiltreSectionsPossible(FModel));
+    UpdateCoefficientComplementaire();
+    UpdateClasseCPR();
 }
 
 void TCirForm::FiltreSectionsBtnClick()

@@ -715,6 +715,8 @@ void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& cate
         }
         top->setExpanded(true);
     }
+    // The captions are read whole, never cut.
+    grid->resizeColumnToContents(0);
     grid->setUpdatesEnabled(true);
     FRemplitGrille = false;
 }

@@ -127,6 +127,14 @@ public:
     QDoubleSpinBox* dxCosPhi = nullptr;
     QLineEdit* dxKT = nullptr;
     QToolButton* dxKTButton = nullptr;
+    // "Complémentaire:": the factor of the external influences, with the
+    // button of their dialog; "Correction totale:" the product of the factors.
+    QDoubleSpinBox* dxKexp = nullptr;
+    QToolButton* dxKexpButton = nullptr;
+    QLineEdit* dxDBKCumule = nullptr;
+    // "Classe CPR:": the cable's fire-reaction class and its forcing.
+    QComboBox* dxClasse = nullptr;
+    QCheckBox* dxClasseForce = nullptr;
     // The protection panel: the device, its choice mode and its lock.
     QLabel* dxProtection = nullptr;
     // "Description de la protection", read-only, with its two buttons: the
@@ -225,6 +233,9 @@ public:
     uint32_t MessageDemande() const { return FMessageDemande; }
     // The temperature factor's button: the factor of an ambient temperature.
     void dxKTButtonClick();
+    // The complementary factor's button: the external influences of the
+    // circuit in their dialog.
+    void dxKexpButtonClick();
     // The list of the catalogue cables that suit the circuit; the one taken
     // becomes the circuit's.
     void btListeCabClick();
@@ -320,6 +331,12 @@ private:
     void UpdateRecepteurPanel();
     QFormLayout* FRecepteurForm = nullptr;
     void UpdateCablePanel();
+    // The rows of the complementary factor and of the CPR class, built in
+    // the cable panel's `form` and shown from the record.
+    void BuildCoefficientComplementaire(QWidget* page, QFormLayout* form);
+    void UpdateCoefficientComplementaire();
+    void BuildClasseCPR(QWidget* page, QFormLayout* form);
+    void UpdateClasseCPR();
     std::unique_ptr<TSheetPrintMenu> FPrintMenu;
     std::unique_ptr<TFormPlacement> FPlacement;
     TDetailPanels* FDetails = nullptr; // owned by the sheet

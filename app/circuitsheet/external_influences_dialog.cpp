@@ -1,5 +1,6 @@
 #include "circuitsheet/external_influences_dialog.h"
 
+#include "controls/form_placement.h"
 #include "platform/dialogs/modal_dialogs.h"
 
 #include <QCheckBox>
@@ -117,8 +118,12 @@ bool EditInfluencesExternes(TCoeffCirModel& model, const QString& familleNorme, 
 {
     const TCoeffCirModel before = model;
     TCoeffCir dialog(model, parent);
+    TFormPlacement placement(dialog, QStringLiteral("CoeffCirForm\\"), false);
+    placement.Restore();
     dialog.FormShow(familleNorme);
-    if (platform::ExecDialog(dialog) == QDialog::Accepted)
+    const bool ok = platform::ExecDialog(dialog) == QDialog::Accepted;
+    placement.Save();
+    if (ok)
         return true;
     model = before;
     return false;

@@ -1,5 +1,6 @@
 #include "circuitsheet/poles_option_dialog.h"
 
+#include "controls/form_placement.h"
 #include "platform/dialogs/modal_dialogs.h"
 
 #include <QCheckBox>
@@ -113,8 +114,12 @@ TPolesBooleans TPolesAutorises::GetPolesAutorises() const
 bool EditPolesAutorises(TPolesBytes& poles, QWidget* parent)
 {
     TPolesAutorises dialog(parent);
+    TFormPlacement placement(dialog, QStringLiteral("PolesAutorisesForm\\"), true);
+    placement.Restore();
     dialog.FirstInit(poles);
-    if (platform::ExecDialog(dialog) != QDialog::Accepted || !dialog.Modified())
+    const bool ok = platform::ExecDialog(dialog) == QDialog::Accepted;
+    placement.Save();
+    if (!ok || !dialog.Modified())
         return false;
     poles = Booleans2PolesAutorises(dialog.GetPolesAutorises());
     return true;

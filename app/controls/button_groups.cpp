@@ -115,6 +115,7 @@ void TButtonGroupEx::UpdateButtons()
     }
     // 4.
     ArrangeButtons();
+    updateGeometry();
     update();
 }
 
@@ -159,6 +160,23 @@ void TButtonGroupEx::ArrangeButtons()
         b->setGeometry(left, (k % R) * h + T, W, h);
         ++k;
     }
+}
+
+QSize TButtonGroupEx::sizeHint() const
+{
+    const int tm = fontMetrics().height();
+    int n = 0, w = 0, h = tm;
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        if (!m_showMasked && (!isEnabled() || Masked(i)))
+            continue;
+        ++n;
+        const QSize b = m_buttons.at(i)->sizeHint();
+        w = std::max(w, b.width());
+        h = std::max(h, b.height());
+    }
+    const int rows = n == 0 ? 0 : (n + m_columns - 1) / m_columns;
+    const int captionWidth = m_caption.isEmpty() ? 0 : fontMetrics().horizontalAdvance(m_caption) + 16;
+    return {std::max(10 + m_columns * (w + 8), captionWidth), tm + 5 + rows * (h + 2)};
 }
 
 void TButtonGroupEx::ButtonClicked(int i)

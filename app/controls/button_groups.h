@@ -56,6 +56,10 @@ public:
     // Creates, frees and lays the buttons out again.
     void UpdateButtons();
 
+    // Room for the caption and the buttons laid out, so that a layout gives it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     explicit TButtonGroupEx(bool checks, QWidget* parent);
     void paintEvent(QPaintEvent* e) override;

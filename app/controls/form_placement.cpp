@@ -1,6 +1,7 @@
 #include "controls/form_placement.h"
 
 #include "platform/settings/settings_store.h"
+#include "platform/windows/screen_fit.h"
 
 #include <QWidget>
 
@@ -34,6 +35,10 @@ void TFormPlacement::Restore()
         if (width > 0 && height > 0)
             FForm.resize(width, height);
     }
+    // A place saved on another screen layout comes back onto a screen (a
+    // window not shown yet is fitted as it shows).
+    if (FForm.isVisible())
+        platform::KeepWindowOnScreens(FForm);
 }
 
 void TFormPlacement::Save() { FStore->SaveValues(); }

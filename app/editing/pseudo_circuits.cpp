@@ -208,7 +208,7 @@ bool Gen2Cir(TProjectDocument& doc, const TRecSource& src, TRecCir& out, const T
     if (src.NatSource == 3 || src.NatSource == 4 || src.NatSource == 8)
         out.DataSais.Consommation.setText((QString::number(double(src.InConso), 'f', 2) + QLatin1Char('A')).left(12));
     else
-        out.DataSais.Consommation.setText((QString::number(qRound64(double(src.PSource))) + QStringLiteral("KVA")).left(12));
+        out.DataSais.Consommation.setText((QString::number(qRound64(double(src.PSource))) + QStringLiteral("kVA")).left(12));
     out.CirConformite.IrthForce = src.INTransfo;
     out.DataSais.PtRecepteur = board.TabData.PtTab;
     out.DataSais.zDesiCir = board.TabData.DesiTab;

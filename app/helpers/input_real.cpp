@@ -35,7 +35,7 @@ const ButtonDef kButtons[] = {
     {mbAbort, "&Abort", "Abort", mrAbort, QDialogButtonBox::Abort},
     {mbRetry, "&Retry", "Retry", mrRetry, QDialogButtonBox::Retry},
     {mbIgnore, "&Ignore", "Ignore", mrIgnore, QDialogButtonBox::Ignore},
-    {mbAll, "&All", "All", mrAll, QDialogButtonBox::NoButton},
+    {mbAll, "&Tous", "All", mrAll, QDialogButtonBox::NoButton},
     {mbNoToAll, "N&o to All", "NoToAll", mrNoToAll, QDialogButtonBox::NoToAll},
     {mbYesToAll, "Yes to &All", "YesToAll", mrYesToAll, QDialogButtonBox::YesToAll},
     {mbHelp, "&Help", "Help", 0, QDialogButtonBox::Help},

@@ -2,6 +2,7 @@
 
 #include "helpers/common_utils.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/durable_file.h"
 #include "platform/sql/jet_types.h"
 
 #include <QFile>
@@ -158,9 +159,9 @@ void CompactDatabaseFile(const QString& fileName, const QString& password)
     // that a crash or a full disk leaves either file whole.
     QString error;
     if (!flushToDisk(copy)) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+        error = platform::SystemErrorText(errno);
     } else if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(fileName).constData()) != 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+        error = platform::SystemErrorText(errno);
     } else {
         flushToDisk(QFileInfo(fileName).absolutePath());
         return;

@@ -1,6 +1,7 @@
 #include "helpers/language_module.h"
 
 #include "helpers/file_helpers.h"
+#include "helpers/system_locale_french.h"
 #include "platform/paths/install_layout.h"
 #include "platform/registry/registry.h"
 
@@ -15,15 +16,69 @@ namespace fer {
 
 namespace {
 
+// The 58 languages the program can name, in the order of its language table:
+// the locale identifier, the three-letter extension (the program's language
+// code), the English name and the locale that stands in for the platform's
+// locale data. 0x041A is there twice; the last row is the neutral locale.
 const TLanguageEntry kLanguages[] = {
-    {1036, "FRA", "fr_FR"}, {2060, "FRB", "fr_BE"}, {3084, "FRC", "fr_CA"}, {4108, "FRS", "fr_CH"},
-    {5132, "FRL", "fr_LU"}, {1033, "ENU", "en_US"}, {2057, "ENG", "en_GB"}, {1031, "DEU", "de_DE"},
-    {2055, "DES", "de_CH"}, {3079, "DEA", "de_AT"}, {1034, "ESP", "es_ES"}, {3082, "ESN", "es_ES"},
-    {1040, "ITA", "it_IT"}, {1043, "NLD", "nl_NL"}, {2067, "NLB", "nl_BE"}, {2070, "PTG", "pt_PT"},
-    {1046, "PTB", "pt_BR"}, {1045, "PLK", "pl_PL"}, {1029, "CSY", "cs_CZ"}, {1049, "RUS", "ru_RU"},
-    {1053, "SVE", "sv_SE"}, {1030, "DAN", "da_DK"}, {1044, "NOR", "nb_NO"}, {1035, "FIN", "fi_FI"},
-    {1055, "TRK", "tr_TR"}, {1032, "ELL", "el_GR"}, {1038, "HUN", "hu_HU"}, {1048, "ROM", "ro_RO"},
-    {2052, "CHS", "zh_CN"}, {1041, "JPN", "ja_JP"}, {1025, "ARA", "ar_SA"},
+    {0x0436, "AFK", "af_ZA", "Afrikaans"},
+    {0x041C, "SQI", "sq_AL", "Albanian"},
+    {0x0401, "ARA", "ar_SA", "Arabic (Saudi Arabia)"},
+    {0x042D, "EUQ", "eu_ES", "Basque"},
+    {0x0423, "BEL", "be_BY", "Belarusian"},
+    {0x0402, "BGR", "bg_BG", "Bulgarian"},
+    {0x0403, "CAT", "ca_ES", "Catalan"},
+    {0x0404, "CHT", "zh_TW", "Chinese (Taiwan)"},
+    {0x041A, "HRV", "hr_HR", "Croatian"},
+    {0x0405, "CSY", "cs_CZ", "Czech"},
+    {0x0406, "DAN", "da_DK", "Danish"},
+    {0x0413, "NLD", "nl_NL", "Dutch (Netherlands)"},
+    {0x0813, "NLB", "nl_BE", "Dutch (Belgium)"},
+    {0x0409, "ENU", "en_US", "English (United States)"},
+    {0x0809, "ENG", "en_GB", "English (United Kingdom)"},
+    {0x0C09, "ENA", "en_AU", "English (Australia)"},
+    {0x0425, "ETI", "et_EE", "Estonian"},
+    {0x0438, "FOS", "fo_FO", "Faroese"},
+    {0x0429, "FAR", "fa_IR", "Persian"},
+    {0x040B, "FIN", "fi_FI", "Finnish"},
+    {0x040C, "FRA", "fr_FR", "French (France)"},
+    {0x080C, "FRB", "fr_BE", "French (Belgium)"},
+    {0x0C0C, "FRC", "fr_CA", "French (Canada)"},
+    {0x100C, "FRS", "fr_CH", "French (Switzerland)"},
+    {0x140C, "FRL", "fr_LU", "French (Luxembourg)"},
+    {0x0407, "DEU", "de_DE", "German (Germany)"},
+    {0x0807, "DES", "de_CH", "German (Switzerland)"},
+    {0x0C07, "DEA", "de_AT", "German (Austria)"},
+    {0x1007, "DEL", "de_LU", "German (Luxembourg)"},
+    {0x1407, "DEC", "de_LI", "German (Liechtenstein)"},
+    {0x0408, "ELL", "el_GR", "Greek"},
+    {0x040D, "HEB", "he_IL", "Hebrew"},
+    {0x040E, "HUN", "hu_HU", "Hungarian"},
+    {0x040F, "ISL", "is_IS", "Icelandic"},
+    {0x0421, "IND", "id_ID", "Indonesian"},
+    {0x0410, "ITA", "it_IT", "Italian (Italy)"},
+    {0x0810, "ITS", "it_CH", "Italian (Switzerland)"},
+    {0x0411, "JPN", "ja_JP", "Japanese"},
+    {0x0412, "KOR", "ko_KR", "Korean"},
+    {0x0426, "LVI", "lv_LV", "Latvian"},
+    {0x0427, "LTH", "lt_LT", "Lithuanian"},
+    {0x0414, "NOR", "nb_NO", "Norwegian (Bokmal)"},
+    {0x0415, "PLK", "pl_PL", "Polish"},
+    {0x0816, "PTG", "pt_PT", "Portuguese (Portugal)"},
+    {0x0416, "PTB", "pt_BR", "Portuguese (Brazil)"},
+    {0x0418, "ROM", "ro_RO", "Romanian"},
+    {0x0419, "RUS", "ru_RU", "Russian"},
+    {0x041A, "HRV", "hr_HR", "Croatian"},
+    {0x041B, "SKY", "sk_SK", "Slovak"},
+    {0x0424, "SLV", "sl_SI", "Slovenian"},
+    {0x040A, "ESP", "es_ES", "Spanish (traditional sort)"},
+    {0x041D, "SVE", "sv_SE", "Swedish"},
+    {0x081D, "SVF", "sv_FI", "Swedish (Finland)"},
+    {0x041E, "THA", "th_TH", "Thai"},
+    {0x041F, "TRK", "tr_TR", "Turkish"},
+    {0x0422, "UKR", "uk_UA", "Ukrainian"},
+    {0x042A, "VIT", "vi_VN", "Vietnamese"},
+    {0x0000, "", "", ""},
 };
 
 QTranslator*& installed()
@@ -71,13 +126,23 @@ QString LocaleToLanguageExt(const QString& localeName)
 {
     const QString name = QLocale(localeName).name();
     for (const TLanguageEntry& e : kLanguages)
-        if (name == QLatin1String(e.locale))
+        if (*e.locale && name == QLatin1String(e.locale))
             return QString::fromLatin1(e.ext);
     const QString lang = name.section(QLatin1Char('_'), 0, 0);
     for (const TLanguageEntry& e : kLanguages)
-        if (QString::fromLatin1(e.locale).section(QLatin1Char('_'), 0, 0) == lang)
+        if (*e.locale && QString::fromLatin1(e.locale).section(QLatin1Char('_'), 0, 0) == lang)
             return QString::fromLatin1(e.ext);
     return QStringLiteral("ENU");
+}
+
+QString LanguageDisplayName(const QString& localeName)
+{
+    const QLocale locale(localeName);
+    QString language = locale.nativeLanguageName();
+    if (!language.isEmpty())
+        language[0] = language.at(0).toUpper();
+    const QString country = locale.nativeTerritoryName();
+    return country.isEmpty() ? language : QStringLiteral("%1 (%2)").arg(language, country);
 }
 
 const QStringList& LocaleOverrideKeys()
@@ -203,6 +268,13 @@ QTranslator* LoadQtCatalogue(const QString& code)
     current = next.release();
     if (current && QCoreApplication::instance())
         QCoreApplication::installTranslator(current);
+    // The few texts of Qt's dialogs that its French catalogue lacks.
+    static auto* const supplement = new TQtFrenchSupplement;
+    if (QCoreApplication::instance()) {
+        QCoreApplication::removeTranslator(supplement);
+        if (locale.startsWith(QLatin1String("fr")))
+            QCoreApplication::installTranslator(supplement);
+    }
     return current;
 }
 

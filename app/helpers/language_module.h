@@ -11,14 +11,20 @@ namespace fer {
 
 struct TLanguageEntry {
     int lcid;
-    const char* ext;    // three-letter abbreviation
-    const char* locale; // Qt locale name
+    const char* ext;     // three-letter abbreviation
+    const char* locale;  // Qt locale name (empty for the neutral locale)
+    const char* english; // the English name
 };
 
-// The languages the program knows.
+// The languages the program knows: the rows of its language table (TLangues).
 const TLanguageEntry* LanguageTable(int& count);
 // The three-letter abbreviation of a locale ("fr_FR" -> "FRA", "en_US" -> "ENU").
 QString LocaleToLanguageExt(const QString& localeName);
+
+// The one name a language is shown by (the language menus, the page setup, the
+// exports): its own name with a capital, and its country's, from the locale
+// data: "fr_FR" -> "Français (France)", "de_DE" -> "Deutsch (Deutschland)".
+QString LanguageDisplayName(const QString& localeName);
 
 // The registry keys (HKCU, then HKLM) where a language is chosen per program:
 // a string value named by the program's path holding the abbreviation.

@@ -67,10 +67,10 @@ int messageDlg(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, 
         const char* caption;
         int result;
     };
-    static const Custom customs[] = {{mbIgnore, "&Ignore", mrIgnore},
-                                     {mbAll, "&All", mrAll},
-                                     {mbNoToAll, "N&o to All", mrNoToAll},
-                                     {mbYesToAll, "Yes to &All", mrYesToAll}};
+    static const Custom customs[] = {{mbIgnore, "&Ignorer", mrIgnore},
+                                     {mbAll, "&Tous", mrAll},
+                                     {mbNoToAll, "N&on à tout", mrNoToAll},
+                                     {mbYesToAll, "Oui à t&out", mrYesToAll}};
     std::array<int, 4> remembered{};
     int count = 0;
     for (const Custom& c : customs)
@@ -114,10 +114,10 @@ void SetApplicationTitle(const QString& title) { applicationTitle() = title; }
 QString DialogTitle(TMsgDlgType type)
 {
     switch (type) {
-    case mtWarning: return QStringLiteral("Warning");
-    case mtError: return QStringLiteral("Error");
-    case mtInformation: return QStringLiteral("Information");
-    case mtConfirmation: return QStringLiteral("Confirm");
+    case mtWarning:
+    case mtError:
+    case mtInformation:
+    case mtConfirmation: return platform::TTaskDialog::StandardTitle(iconOf(type));
     case mtCustom:
     case mtTrace: break;
     }

@@ -66,7 +66,6 @@ int AskCalcOptionsAction(QWidget* parent, const QString& button1, int helpTopic,
                          const QString& button2)
 {
     platform::TTaskDialog dlg;
-    dlg.Title = QStringLiteral("Confirm");
     dlg.Instruction = QStringLiteral("Des options de calcul ont changé");
     dlg.Content = QStringLiteral("Veuillez choisir l'opération à effectuer");
     dlg.Icon = platform::TTaskDialogIcon::tiQuestion;

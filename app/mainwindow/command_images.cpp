@@ -365,4 +365,10 @@ QString SelectIconTheme(const QString& ownIconsFolder, const QStringList& extraT
     return {};
 }
 
+QIcon ProgramIcon(const QString& ownIconsFolder)
+{
+    const QString file = QDir(ownIconsFolder).filePath(QStringLiteral("pravelo.svg"));
+    return QFileInfo(file).isFile() ? QIcon(file) : QIcon();
+}
+
 } // namespace fer

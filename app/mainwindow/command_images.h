@@ -26,4 +26,8 @@ const QStringList& PreferredIconThemes();
 // is installed (the platform's theme stays, and the own drawings still show).
 QString SelectIconTheme(const QString& ownIconsFolder, const QStringList& extraThemeFolders = {});
 
+// The program's icon, drawn from its SVG drawing (pravelo.svg) of the program's
+// icons folder; null when the drawing is missing.
+QIcon ProgramIcon(const QString& ownIconsFolder);
+
 } // namespace fer

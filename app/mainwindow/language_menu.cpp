@@ -12,18 +12,6 @@
 
 namespace fer {
 
-namespace {
-
-// A Qt translation file starts with its magic number.
-bool isTranslationFile(const QString& path)
-{
-    static const QByteArray magic = QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd");
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(magic.size()) == magic;
-}
-
-} // namespace
-
 TLanguageMenu BuildLanguageMenu(const QStringList& available, const TLanguageList& table, const QStringList& known,
                                 const QString& current, int firstOffered)
 {
@@ -71,33 +59,6 @@ TLanguageMenu BuildLanguageMenu(const QStringList& available, const TLanguageLis
         if (!menu.selectedName.isEmpty() && menu.entries.at(i).name == menu.selectedName)
             menu.selected = static_cast<int>(i);
     return menu;
-}
-
-QStringList AvailableLanguages(const QString& programFile)
-{
-    QStringList out{QStringLiteral("FRA")};
-    const QFileInfo program(programFile);
-    const QString base = program.completeBaseName();
-    if (!base.isEmpty() && program.dir().exists()) {
-        const QStringList entries = program.dir().entryList({base + QStringLiteral(".*")}, QDir::Files);
-        for (const QString& entry : entries) {
-            if (entry.compare(program.fileName(), Qt::CaseInsensitive) == 0)
-                continue;
-            const QString ext = entry.mid(base.size() + 1);
-            // A translation module is named with a language extension; other files are skipped.
-            if ((ext.size() == 2 || ext.size() == 3) &&
-                std::all_of(ext.cbegin(), ext.cend(), [](QChar c) { return c.isLetter(); }) &&
-                isTranslationFile(program.dir().filePath(entry)))
-                out << ext;
-        }
-    }
-    QStringList sorted;
-    for (const QString& ext : out)
-        if (!sorted.contains(ext, Qt::CaseInsensitive))
-            sorted << ext;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-    return sorted;
 }
 
 QStringList ConfiguredLanguageNames(const QList<TLanguageRow>& rows, const std::function<bool(const QString&)>& configured,

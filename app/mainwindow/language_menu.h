@@ -33,10 +33,6 @@ struct TLanguageMenu {
 TLanguageMenu BuildLanguageMenu(const QStringList& available, const TLanguageList& table, const QStringList& known,
                                 const QString& current, int firstOffered = 1);
 
-// "FRA" and the extension of every translation module beside the program
-// file (Pravelo.DEU ...), sorted without case and without duplicates.
-QStringList AvailableLanguages(const QString& programFile);
-
 // A row of the translation database: a locale number and its language code.
 struct TLanguageRow {
     int lcid = 0;

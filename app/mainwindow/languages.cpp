@@ -1,8 +1,7 @@
 #include "mainwindow/languages.h"
 
 #include "helpers/language_module.h"
-
-#include <QLocale>
+#include "settings/language_table.h"
 
 namespace fer {
 
@@ -23,28 +22,40 @@ int findByName(const QString& name, const TLanguageList& list, bool subLanguage)
     return 0;
 }
 
+// The rows of the program's language table (the neutral locale aside) as a list.
+TLanguageList TableLanguages()
+{
+    TLanguageList out;
+    // Each row is named by its locale's own name ("Français (France)"), as
+    // every other list of the program names it, so that a name chosen in one
+    // list is found in the others.
+    const TLangues& table = TLangues::Instance();
+    int count = 0;
+    const TLanguageEntry* rows = LanguageTable(count);
+    for (int i = 0; i < table.GetCount(); ++i) {
+        if (table.GetLCID(i) == 0)
+            continue;
+        const QString name = i < count && *rows[i].locale
+                                 ? LanguageDisplayName(QString::fromLatin1(rows[i].locale))
+                                 : table.GetName(i);
+        out.append(TLanguageItem{name, int(table.GetLCID(i)), table.GetExt(i)});
+    }
+    return out;
+}
+
 } // namespace
 
 const TLanguageList& SystemLanguages()
 {
-    static const TLanguageList list = [] {
-        TLanguageList out;
-        int count = 0;
-        const TLanguageEntry* table = LanguageTable(count);
-        for (int i = 0; i < count; ++i) {
-            const QLocale locale(QString::fromLatin1(table[i].locale));
-            const QString name = QLocale::languageToString(locale.language()) + QStringLiteral(" (") +
-                                 QLocale::territoryToString(locale.territory()) + QLatin1Char(')');
-            out.append(TLanguageItem{name, table[i].lcid, QString::fromLatin1(table[i].ext)});
-        }
-        return out;
-    }();
+    // The locales the platform knows, named by its locale data: the rows of
+    // the program's language table.
+    static const TLanguageList list = TableLanguages();
     return list;
 }
 
 const TLanguageList& ProgramLanguages()
 {
-    static const TLanguageList list = {TLanguageItem{QStringLiteral("Français"), 1036, QStringLiteral("FRA")}};
+    static const TLanguageList list = TableLanguages();
     return list;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Languages by three-letter code ("FRA", "ENG" ...) and by the system's
-// locale number (1036 ...): the system language list (the languages the
-// platform knows, named by QLocale), the program's own list (the languages it
-// carries) and a fixed fallback between the two forms.
+// locale number (1036 ...): the system language list and the program's list,
+// both the rows of the program's language table (TLangues), and a fixed
+// fallback between the two forms.
 #include <QList>
 #include <QString>
 
@@ -15,9 +15,10 @@ struct TLanguageItem {
 };
 using TLanguageList = QList<TLanguageItem>;
 
-// The system language list, built once over QLocale.
+// The system language list: the locales of the language table, named by the
+// platform's locale data.
 const TLanguageList& SystemLanguages();
-// The program's languages (TLangues): French, built in.
+// The program's languages: the rows of the language table.
 const TLanguageList& ProgramLanguages();
 
 // The code of the fixed fallback table ("FRA" for any number it lacks).

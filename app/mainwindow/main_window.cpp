@@ -11,6 +11,7 @@
 #include "symbols/symbols.h"
 #include "mainwindow/block_schema.h"
 #include "curves/sel_crb_frm.h"
+#include "platform/windows/screen_fit.h"
 #include "platform/sql/sql_connection.h"
 #include "mainwindow/data_folders.h"
 #include "catalogues/fic_const.h"
@@ -54,6 +55,7 @@
 #include "services/standards_lists.h"
 #include "services/fatal_quit.h"
 #include "services/folders.h"
+#include "settings/language_table.h"
 #include "settings/currencies.h"
 #include "mainwindow/languages.h"
 #include "mainwindow/main_settings_stores.h"
@@ -215,8 +217,13 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
         CheckSystemFonts();
     };
     hooks.restorePlacement = [this](platform::TRegistry& reg) {
-        if (reg.ValueExists(kPlacement))
+        if (reg.ValueExists(kPlacement)) {
             restoreGeometry(reg.ReadBinaryData(kPlacement));
+            // A place saved on a larger screen, or on one since gone, comes
+            // back onto a screen (a run nobody sees keeps the place it read).
+            if (!IsUnwatchedRun(QCoreApplication::arguments(), QGuiApplication::platformName()))
+                platform::KeepWindowOnScreens(*this);
+        }
         platform::TRegistry bars(platform::HKEY::HKEY_CURRENT_USER);
         if (!bars.OpenKeyReadOnly(VersionRegKey() + QStringLiteral("\\Express Bar")))
             return;
@@ -358,6 +365,7 @@ void TMainFerlan5::formCreate()
         setUpSelectivityCurvesCommand();
         setUpArcFlashCommand();
         setUpOptionsCommands();
+        setUpLibraryConversionCommands();
         setUpPrefsCommands();
         setUpGridLookCommands();
         setUpCatalogueFilesCommands();
@@ -885,7 +893,7 @@ void TMainFerlan5::firstShow()
     // The interface languages; a failure is told and the start goes on.
     TSplashBox::SetStatus(QStringLiteral("Initialisation des langages"));
     try {
-        FillLanguageList(AvailableLanguages(platform::programFilePath()));
+        FillLanguageList(GetLanguesDisponibles());
     } catch (const std::exception& e) {
         ShowMessageEx(QStringLiteral("%1: %2").arg(QStringLiteral("Languages List"), QString::fromUtf8(e.what())));
     }

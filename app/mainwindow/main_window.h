@@ -79,6 +79,7 @@ class TPageSetupForm;
 class TPrintSelectionForm;
 class TZoomFrm;
 struct TPageSetupProject;
+struct TPrintLanguage;
 struct TPageSetupResult;
 class TMainSettingsStores;
 class TGestionNormes;
@@ -456,6 +457,7 @@ public:
     void ActDispToolWindowExecute(const QString& name, TMDIChild* target);
     void ExecuteCommandFor(const QString& name, TProjectDocument& sender) override;
     bool HideInactiveTools() const override { return m_settings.HideInactiveTools; }
+    uint8_t UnifTabDisplayAux() const override { return m_settings.UnifTabDisplayAux; }
     void SetDisplayChecks(bool graphe, bool biblio, bool rapport, bool resultats) override;
     bool ResultsChecked() const override;
     bool LibrariesChecked() const override;
@@ -571,6 +573,10 @@ public:
     // distributions under their supplies, the lists ticked, the languages
     // and dates offered (main_window_page_setup.cpp); and the choices stored back.
     void FillPageSetupProject(TMDIChild& child, TPageSetupProject& project);
+    // The print languages of the program database's field labels, the
+    // project's print language `current` among them; the running language
+    // alone without that database.
+    QList<TPrintLanguage> PrintLanguages(int32_t current);
     void StorePageSetupChoices(TMDIChild& child, const TPageSetupResult& result);
     TPageSetupForm& PageSetupForm() const { return *m_pageSetupForm; }
     // Whether a distribution lies on a side (mask 6 normal, 12 backup): an
@@ -755,6 +761,9 @@ private:
     // The arc-flash study of every board of the active project ("&Risque arc flash").
     void setUpArcFlashCommand();
     void setUpOptionsCommands();
+    // "Conversion d'une bibliothèque de symboles...".
+    void setUpLibraryConversionCommands();
+    void ActMaintenanceConvBib16to32Execute();
     void setUpPrefsCommands();
     void ActOutilPrefsExecute();
     void ExecutePreferencesAt(int page) override;

@@ -130,6 +130,9 @@ void TMainFerlan5::ActOutilConstructeursExecute(TMDIChild* target)
 
     TFicConstScope scope;
     scope.absentProtections = GetProtMasqueFromDat(FichiersConstructeurs());
+    // The work-library databases are offered with the maker's costing
+    // product, which is never present here.
+    scope.workLibraries = false;
     if (target) {
         scope.codeNorme = target->FRecCan.DefVar.CODE_NORME;
         scope.isDC = !target->FRecCan.DefVar.NORME.text().isEmpty() && target->FRecCan.DefVar.NrmFrequence == 0;

@@ -3,6 +3,8 @@
 // it, else the active one); the command states are applied in one pass
 // (UpdateMenuItems); the active project window's changes refresh them.
 #include "mainwindow/main_window.h"
+#include "mainwindow/window_arrangement.h"
+#include "mainwindow/window_list_menu.h"
 #include "mainwindow/project_save_dialog.h"
 #include "mainwindow/project_file_delete.h"
 
@@ -174,10 +176,12 @@ void TMainFerlan5::wireCommands()
     on("ActImpExpGraph", [this](TMDIChild* c) { ActImpExpGraphExecute(c); });
     on("ActCirCalcul", [this](TMDIChild* c) { ActCirCalculExecute(c); });
     on("ActHelpTips", [this](TMDIChild*) { ShowTips(); });
-    on("ActWindowCascade", [this](TMDIChild*) { m_mdi->cascadeSubWindows(); });
-    on("ActWindowTileHorizontal", [this](TMDIChild*) { m_mdi->tileSubWindows(); });
-    on("ActWindowTileVertical", [this](TMDIChild*) { m_mdi->tileSubWindows(); });
+    on("ActWindowCascade", [this](TMDIChild*) { CascadeProjectWindows(*m_mdi); });
+    on("ActWindowTileHorizontal", [this](TMDIChild*) { TileProjectWindows(*m_mdi, Qt::Horizontal); });
+    on("ActWindowTileVertical", [this](TMDIChild*) { TileProjectWindows(*m_mdi, Qt::Vertical); });
     on("ActWindowArrangeAll", [this](TMDIChild*) { m_mdi->tileSubWindows(); });
+    if (QMenu* list = m_surfaces.menus.value(QStringLiteral("dxBarListWindows")))
+        InstallWindowListMenu(*list, *m_mdi);
     wireViewCommands();
 
     for (auto it = m_surfaces.actions.cbegin(); it != m_surfaces.actions.cend(); ++it) {
@@ -294,6 +298,9 @@ void TMainFerlan5::ActiveFormChange(QObject* sender)
     }
     if (!now || changed)
         activeChildChanged(now);
+    // The floating tool windows are those of the project in front: the others' hide.
+    if (now && changed)
+        PostHideInactiveToolWindows();
     if (changed || (now && now == ActiveChild())) {
         // While the menus follow the window, the base distribution is the one its general diagram shows.
         const auto* general = now ? dynamic_cast<const TUnifGen*>(WorkView(*now, TShowVision::tvUnifGen)) : nullptr;

@@ -320,8 +320,8 @@ void TMainFerlan5::FillLanguageList(const QStringList& available)
     if (available.isEmpty())
         return;
     const QStringList known = ConfiguredLanguages ? ConfiguredLanguages() : programConfiguredLanguages();
-    // The system list has no placeholder row: French, its first row, is offered.
-    m_languageMenu = BuildLanguageMenu(available, SystemLanguages(), known, AppLanguage, 0);
+    // The rows of the language table; its first row is never offered.
+    m_languageMenu = BuildLanguageMenu(available, ProgramLanguages(), known, AppLanguage);
     FLCIDErrone = m_languageMenu.lcidErrone;
     QMenu* menu = m_surfaces.menus.value(QStringLiteral("dxBarSubItem2"));
     if (menu) {

@@ -12,6 +12,8 @@
 #include "helpers/message_dialogs.h"
 #include "mainwindow/languages.h"
 #include "mainwindow/main_window.h"
+
+#include "catalogues/print_languages.h"
 #include "mainwindow/run_progress_end.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "print/framework/print_globals.h"
@@ -30,13 +32,12 @@ namespace fer {
 
 namespace {
 
-// The export parameters of a project window and the distributions chosen
-// last, kept with the window for the session.
+// The distributions a project window's export chose last, kept with the
+// window for the session.
 class TGraphExportState : public QObject {
 public:
     explicit TGraphExportState(QObject* owner) : QObject(owner) { setObjectName(kName); }
     static constexpr const char* kName = "GraphExportState";
-    TOptExportGraph Params;
     QStringList ListDistToExp;
     QString Document;
 
@@ -44,9 +45,7 @@ public:
     {
         if (auto* s = child.findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly))
             return *static_cast<TGraphExportState*>(s);
-        auto* s = new TGraphExportState(&child);
-        s->Params.OptPrint = child.FParamImp;
-        return *s;
+        return *new TGraphExportState(&child);
     }
 };
 
@@ -106,7 +105,7 @@ QString TMainFerlan5::GraphExportFolder(const QString& expFolder, const QString&
 bool TMainFerlan5::ExportGrf(TMDIChild& child)
 {
     // 1. The export parameters, the page list and the DXF version.
-    const TOptExportGraph& params = TGraphExportState::Of(child).Params;
+    const TOptExportGraph params = child.GetParamExpGraph();
     const TOptExpGrf& e = params.OptExport;
     TFerCompositePrinterOutExt& run = *m_compositePrinter;
     run.FileVers = DxfFileVersion(e.AutocadVers);
@@ -150,7 +149,8 @@ bool TMainFerlan5::ExportGrf(TMDIChild& child)
 void TMainFerlan5::AddGraphExportHistory(TMDIChild& child, uint8_t status)
 {
     const TGraphExportState& state = TGraphExportState::Of(child);
-    const TOptExpGrf& e = state.Params.OptExport;
+    const TOptExportGraph params = child.GetParamExpGraph();
+    const TOptExpGrf& e = params.OptExport;
     TExchangeHistory entry;
     std::memset(&entry, 0, sizeof entry);
     entry.IONum = -1;
@@ -187,8 +187,7 @@ QString TMainFerlan5::GraphExportHistoryText(TMDIChild& child)
 TExportGraphModel::TInit TMainFerlan5::GraphExportInit(TMDIChild& child)
 {
     TExportGraphModel::TInit init;
-    TGraphExportState& state = TGraphExportState::Of(child);
-    init.Options = state.Params;
+    init.Options = child.GetParamExpGraph();
     init.DistToPrint = child.ListDistToPrint;
     // The distributions under their supply.
     init.Distributions << TExportDistNode{QStringLiteral("Source normale"), true, -1, false};
@@ -196,10 +195,10 @@ TExportGraphModel::TInit TMainFerlan5::GraphExportInit(TMDIChild& child)
         init.Distributions << TExportDistNode{d, false, 0, false};
     init.Documents = ExportGraphDocuments ? ExportGraphDocuments(child) : QVector<TExportDocNode>();
     if (init.Documents.isEmpty())
-        init.Documents << TExportDocNode{true, child.FParamImp.IDDoc, QStringLiteral("Dossier"), 0};
-    for (const TLanguageItem& l : ProgramLanguages())
+        init.Documents << TExportDocNode{true, init.Options.OptPrint.IDDoc, QStringLiteral("Dossier"), 0};
+    for (const TPrintLanguage& l : PrintLanguages(init.Options.OptPrint.LangueImp))
         init.Languages << l.name;
-    init.PrintLanguage = LanguageNameFromID(child.FParamImp.LangueImp);
+    init.PrintLanguage = LanguageNameFromID(init.Options.OptPrint.LangueImp);
     init.ProjectsFolder = withSeparator(Folders().RepAFR());
     init.UseProjectsFolder = m_settings.UseRepAff;
     init.CurrentFolder = QDir::currentPath();
@@ -220,7 +219,7 @@ void TMainFerlan5::ActImpExpGraphExecute(TMDIChild* child)
     m_compositePrinter->State = psNone;
     // 4. The project's print parameters and print list kept; the export's list in their place.
     TGraphExportState& state = TGraphExportState::Of(*child);
-    const TOptPrintAfr parImp = child->FParamImp;
+    const TOptPrintAfr parImp = child->GetParamImp();
     const QStringList listDist = child->ListDistToPrint;
     child->ListDistToPrint = state.ListDistToExp;
     struct TRestore {
@@ -237,7 +236,7 @@ void TMainFerlan5::ActImpExpGraphExecute(TMDIChild* child)
                 return;
             state.ListDistToExp = child->ListDistToPrint;
             child->ListDistToPrint = listDist;
-            child->FParamImp = parImp;
+            child->SetParamImp(parImp);
             EndRunProgress(w, *child);
         }
     } restore{*this, guard, state, parImp, listDist};
@@ -266,14 +265,15 @@ void TMainFerlan5::ActImpExpGraphExecute(TMDIChild* child)
             // 1. The project takes the parameters.
             dialog.hide();
             repaint();
-            state.Params = params;
+            TOptExportGraph kept = params;
             if (dialog.Model.SelectedDocument >= 0)
                 state.Document = dialog.Model.Documents[dialog.Model.SelectedDocument].Text;
-            child->FParamImp = params.OptPrint;
+            child->SetParamImp(params.OptPrint);
             child->ListDistToPrint = dialog.Model.DistToExport;
             // 2. The target folder and the files' prefix.
             const QString folder = GraphExportFolder(params.OptExport.ExpFolder, QDir::currentPath());
-            state.Params.OptExport.ExpFolder = folder;
+            kept.OptExport.ExpFolder = folder;
+            child->SetParamExpGraph(kept);
             m_compositePrinter->FileForExp = folder + params.OptExport.ExpPrefix;
             // 3. A folder that cannot be made: the system's reason, no export.
             errno = 0;
@@ -300,7 +300,7 @@ void TMainFerlan5::ActImpExpGraphExecute(TMDIChild* child)
             AddGraphExportHistory(*child, status);
         } else if (dialog.FKeepOpen) {
             // The preview asked by the dialog, with its parameters as the print parameters.
-            child->FParamImp = params.OptPrint;
+            child->SetParamImp(params.OptPrint);
             child->ListDistToPrint = dialog.Model.DistToExport;
             try {
                 m_compositePrinter->PageCount = 0;

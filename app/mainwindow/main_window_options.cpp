@@ -7,6 +7,7 @@
 #include "catalogues/classe_conso.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/print_module.h"
+#include "circuitsheet/poles_option_dialog.h"
 #include "circuits/style_service.h"
 #include "document/settings_file.h"
 #include "mainwindow/options_command.h"
@@ -33,6 +34,7 @@ TOptCalcContext ContextOf(TMDIChild* target, TGestionNormes* normes)
 {
     TOptCalcContext c;
     c.valueList = [](const QString& field) { return OrvoPickList(QStringLiteral("PAR"), field); };
+    c.editPolesAutorises = [](TPolesBytes& poles, QWidget* parent) { return EditPolesAutorises(poles, parent); };
     if (!target) {
         // Without a project: the default standard's code.
         if (normes)

@@ -45,7 +45,7 @@ void addSupply(TMDIChild& child, const std::vector<TDistribNode>& tree, const QS
 
 void TMainFerlan5::FillPageSetupProject(TMDIChild& child, TPageSetupProject& project)
 {
-    project.params = child.FParamImp;
+    project.params = child.GetParamImp();
     project.startPage = child.FPrintStartPageNum;
     const std::vector<TDistribNode> tree = BuildDistributionTree(child);
     const QString normal = child.FNormale ? child.FNormale->FData.Repere.text() : QString();
@@ -66,7 +66,17 @@ void TMainFerlan5::FillPageSetupProject(TMDIChild& child, TPageSetupProject& pro
     project.folders.language = module ? module->FCurrentLanguageShort : AppLanguage;
     project.folders.acceptedCodes = GetDocModelTypes(&child);
     project.folders.excludedTypes = GetModelTypesList(settings);
-    // The print languages of the program database.
+    project.languages = PrintLanguages(project.params.LangueImp);
+    project.creationDate = child.FInfos.DateCreation;
+    TRecIndice last{};
+    if (child.Indices().Count() > 0 && child.LitIndice(child.Indices().Count(), last))
+        project.lastRevisionDate = last.Data.Date;
+}
+
+QList<TPrintLanguage> TMainFerlan5::PrintLanguages(int32_t current)
+{
+    QList<TPrintLanguage> languages;
+    TPrintModule1* module = PrintModule1();
     if (module && module->TranslateDataBase.isOpen()) {
         TLanguageNaming naming;
         naming.nameOf = [](int lcid) { return LanguageNameFromID(lcid); };
@@ -75,25 +85,21 @@ void TMainFerlan5::FillPageSetupProject(TMDIChild& child, TPageSetupProject& pro
         naming.currentLcid = FCurrentLCID;
         try {
             if (const auto list =
-                    GetFieldListLanguages(module->TranslateDataBase, module->LanguagesTable(), project.params.LangueImp,
-                                          naming))
-                project.languages = list->languages;
+                    GetFieldListLanguages(module->TranslateDataBase, module->LanguagesTable(), current, naming))
+                languages = list->languages;
         } catch (const std::exception&) {
         }
     }
-    if (project.languages.isEmpty())
-        project.languages << TPrintLanguage{LanguageNameFromID(FCurrentLCID), FCurrentLCID};
-    project.creationDate = child.FInfos.DateCreation;
-    TRecIndice last{};
-    if (child.Indices().Count() > 0 && child.LitIndice(child.Indices().Count(), last))
-        project.lastRevisionDate = last.Data.Date;
+    if (languages.isEmpty())
+        languages << TPrintLanguage{LanguageNameFromID(FCurrentLCID), FCurrentLCID};
+    return languages;
 }
 
 void TMainFerlan5::StorePageSetupChoices(TMDIChild& child, const TPageSetupResult& result)
 {
     if (result.modified)
         child.SetAffModified(true);
-    child.FParamImp = result.params;
+    child.SetParamImp(result.params);
     child.FPrintStartPageNum = result.startPage;
     child.ListDistToPrint = result.lists.all;
     child.ListDistToPrintSecours = result.lists.secours;

@@ -3,6 +3,8 @@
 // main window's own settings in their dialog, carried over to the project and
 // the program, and kept as defaults when asked.
 #include "mainwindow/main_window.h"
+
+#include "boarddiagram/contact_drawings.h"
 #include "projectwindow/grid_appearance.h"
 
 #include "catalogues/catalogue_databases.h"
@@ -215,6 +217,10 @@ std::unique_ptr<TMainFerlan5::TPrefsInputs> TMainFerlan5::PrefsInputs(TMDIChild*
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         context.dpi = int(screen->logicalDotsPerInch());
     context.projectFileName = child ? child->FileName() : QString();
+    // The auxiliary contacts are drawn only with the outside catalogue tool's
+    // configurators and the contact controller's database.
+    context.costingToolAvailable = ConfigurateursDisponibles();
+    context.contactsDatabaseAvailable = TControleur_Contacts::Instance().ControleurOk;
 
     sources.valueList = PreferencesList;
     sources.calcValueList = CalcOptionsList;

@@ -241,6 +241,7 @@ void TMainFerlan5::ActFilePrintExecute(TMDIChild& child)
     TProjectWindow* frame = frameOf(&child);
     QTreeWidget* tree = frame ? frame->DistributionTree() : nullptr;
     bool locked = false;
+    QString outcome;
     try {
         Progress(&child, 0, QStringLiteral("Prépare impression"), 0, 0);
         platform::Printer().CheckPrinterSelected();
@@ -255,7 +256,10 @@ void TMainFerlan5::ActFilePrintExecute(TMDIChild& child)
         m_compositePrinter->SetDocAff(&child);
         DoPreview = false;
         try {
-            m_compositePrinter->Print(true, true, this);
+            // The status line then says where the dossier went.
+            if (m_compositePrinter->Print(true, true, this) && m_compositePrinter->JobStatus == jsOk)
+                outcome = PrintedOutcome(platform::Printer().IsPdfOutput(), platform::Printer().PdfFile,
+                                         platform::Printer().PrinterName());
         } catch (const std::exception& e) {
             // The printer's failure ends the run; nothing else reports it.
             m_compositePrinter->State = psNone;
@@ -284,7 +288,7 @@ void TMainFerlan5::ActFilePrintExecute(TMDIChild& child)
     if (QTreeWidgetItem* node = findNode(tree, NodeBeforePrinting))
         tree->setCurrentItem(node);
     m_compositePrinter->SetDocAff(nullptr);
-    EndRunProgress(*this, child);
+    EndRunProgress(*this, child, outcome);
 }
 
 void TMainFerlan5::ActFilePageSetupExecute(TMDIChild* child)
@@ -374,7 +378,7 @@ void TMainFerlan5::PrintSelection(TMDIChild& child, const TCirArray& circuits)
     TPrintSelectionProject lists;
     lists.languages = project.languages;
     for (int i = 0; i < lists.languages.size() && lists.languageIndex < 0; ++i)
-        if (lists.languages[i].id == child.FParamImp.LangueImp)
+        if (lists.languages[i].id == child.GetParamImp().LangueImp)
             lists.languageIndex = i;
     lists.folders = project.folders;
     // The dossiers' image follows the images of the model kinds.

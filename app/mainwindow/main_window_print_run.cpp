@@ -205,7 +205,7 @@ void TMainFerlan5::PreparePrinting(TFerCompositePrinterOutExt& run)
     //    numbers and dates are written in the print language.
     TPrintRunLocal local;
     if (child) {
-        local.params = child->FParamImp;
+        local.params = child->GetParamImp();
         local.etude = child->FInfos;
         run.SetLocParamImp(local.params);
         platform::SetThreadLocale(LocaleOfLanguageID(local.params.LangueImp, QLocale()));
@@ -308,7 +308,7 @@ void TMainFerlan5::InitialisePrinting(TFerCompositePrinterOut& dossier)
     if (!child)
         return;
     // 3. A second dossier of a run only when the run is per distribution.
-    if (InPrinting() && !child->FParamImp.DossierParTableau)
+    if (InPrinting() && !child->GetParamImp().DossierParTableau)
         return;
     // 4. The project window is kept still while the printers are built; the
     //    run is idle meanwhile. Its state comes back after (step 9), on every path.
@@ -338,10 +338,10 @@ void TMainFerlan5::InitialisePrinting(TFerCompositePrinterOut& dossier)
             w.m_compositePrinter->State = state;
         }
     } end{*this, child, runState};
-    TWaitLevel wait(QStringLiteral("Initialisation : "), child->FParamImp.TypeDoc == 2);
+    TWaitLevel wait(QStringLiteral("Initialisation : "), child->GetParamImp().TypeDoc == 2);
     // 5. The print parameters again; no distribution ticked on either side:
     //    every board, then every busbar trunking.
-    const TOptPrintAfr params = child->FParamImp;
+    const TOptPrintAfr params = child->GetParamImp();
     if (child->ListDistToPrint.isEmpty() && child->ListDistToPrintSecours.isEmpty()) {
         for (int i = 1; i <= child->Tableaux().Count(); ++i)
             child->ListDistToPrint << child->Tableaux().GetIdx(i)->Repere.text();

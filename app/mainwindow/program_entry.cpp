@@ -20,6 +20,7 @@
 #include "platform/dialogs/unattended.h"
 #include "platform/paths/install_layout.h"
 #include "platform/registry/registry.h"
+#include "platform/windows/screen_fit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,6 +89,12 @@ int ProgramEntry(QApplication& app)
     // first widget asks.
     if (unwatched)
         UseStandardIconStyle();
+    // Every window opens on a screen and within it, whatever screen its place
+    // was saved on (a run nobody sees has no screen to fit).
+    if (!unwatched)
+        platform::InstallWindowScreenFit(app);
+    // The desktop entry the windows belong to (share/applications/pravelo.desktop).
+    QGuiApplication::setDesktopFileName(QStringLiteral("pravelo"));
     // 2. The main window unit's preparations (they have no effect a second start could see).
     PrepareMainWindowUnit(TImagesModule::ScreenDpi());
     // 1. Identity and single-instance check: a second start has handed its command line over.
@@ -118,6 +125,8 @@ int ProgramEntry(QApplication& app)
         // The command images: the icon theme and the program's own drawings.
         SelectIconTheme(platform::installDataDir() + QStringLiteral("/Icons"),
                         {platform::installRoot() + QStringLiteral("/share/icons")});
+        // Every window and the task bar show the program's own icon.
+        app.setWindowIcon(ProgramIcon(platform::installDataDir() + QStringLiteral("/Icons")));
         // 4.6 The main window and the message loop.
         TMainFerlan5 window;
         window.SetProgramArguments(arguments);

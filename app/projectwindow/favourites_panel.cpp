@@ -112,7 +112,10 @@ TFavouritesPanel::TFavouritesPanel(QTreeWidget& source, QWidget* parent) : QWidg
     header->setObjectName(QStringLiteral("PnlFavorisTitle"));
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(2, 1, 2, 1);
-    m_caption = new QLabel(QStringLiteral("    Distributions favorites"), header);
+    // Indented under the tree's caption; on a narrow panel the words wrap, never cut.
+    m_caption = new QLabel(QStringLiteral("Distributions favorites"), header);
+    m_caption->setIndent(16);
+    m_caption->setWordWrap(true);
     m_button = new QToolButton(header);
     m_button->setObjectName(QStringLiteral("FavButton1"));
     m_button->setAutoRaise(true);
@@ -132,7 +135,7 @@ TFavouritesPanel::TFavouritesPanel(QTreeWidget& source, QWidget* parent) : QWidg
     m_up->setObjectName(QStringLiteral("MonterListeFavoris"));
     m_down = new QAction(QStringLiteral("Descendre dans la liste"), this);
     m_down->setObjectName(QStringLiteral("DescendreListeFavoris"));
-    m_remove = new QAction(QStringLiteral("Supprimer de Distribution favorites"), this);
+    m_remove = new QAction(QStringLiteral("Supprimer des distributions favorites"), this);
     m_remove->setObjectName(QStringLiteral("SupprimerFavori"));
     connect(m_up, &QAction::triggered, this, [this] { MonterListeFavorisExecute(); });
     connect(m_down, &QAction::triggered, this, [this] { DescendreListeFavorisExecute(); });

@@ -2,10 +2,12 @@
 // The project window: the project document with its record lists, its record
 // read/write services, its file (opening, reading, saving) and its views.
 // The record logic is plain member functions, usable without showing the window.
+#include "records/opt_export_graph.h"
 #include "document/project_document.h"
 #include "platform/files/file_view.h"
 #include "sources/source.h"
 
+#include <optional>
 #include <QFile>
 #include <QWidget>
 #include <functional>
@@ -285,12 +287,27 @@ public:
     // side (references), and the number of the first printed page.
     QStringList ListDistToPrint, ListDistToPrintSecours;
     int32_t FPrintStartPageNum = 1;
+    // The print parameters as printing, the dossiers and the page set-up read
+    // them: at the first read after they were written, the language, document
+    // and dossier they name are brought back to ones the configuration
+    // database still holds (a database error propagates and the next read
+    // checks again). Without an open configuration database they are read as
+    // they stand.
+    TOptPrintAfr GetParamImp();
+    void SetParamImp(const TOptPrintAfr& value);
+    // The graph export's parameters (the print parameters at first), their
+    // print part checked the same way at every read, a language no longer
+    // listed taking the first one.
+    TOptExportGraph GetParamExpGraph();
+    void SetParamExpGraph(const TOptExportGraph& value);
     // The distribution tree's last sort mode and direction.
     TTriNodes FOldModeTri = TTriNodes::tnSchema;
     TTriSens FOldSensTri = TTriSens::tsAscending;
     // Set while the file name is set: the trees' selection changes are
     // processed without a user's action.
     bool FForceTVChange = false;
+    bool FParamImpControled = false;
+    std::optional<TOptExportGraph> FParamExpGraph;
     // No circuit cell clicked in the general diagram yet.
     bool FAucunClic = false;
     // The sub-menu "Blocs de circuits" of the new-circuit menus, one entry per

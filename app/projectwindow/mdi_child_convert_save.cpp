@@ -10,7 +10,6 @@ namespace fer {
 bool TMDIChild::UpdateAfrBeforeSave()
 {
     platform::TTaskDialog dialog;
-    dialog.Title = QStringLiteral("Confirm");
     dialog.Instruction = QStringLiteral("Conversion de l'affaire");
     dialog.Content = QStringLiteral("La conversion d'une affaire nécessite de considérer les 2 cas de figure :");
     dialog.CustomButtons = {QStringLiteral("Affaire en cours d'étude"), QStringLiteral("Affaire réalisée")};

@@ -417,7 +417,6 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
 int TMDIChild::RepairQuestion(const QString& name)
 {
     platform::TTaskDialog dialog;
-    dialog.Title = QStringLiteral("Confirm");
     dialog.Instruction = QStringLiteral("L'affaire \"%1\" comporte des erreurs.").arg(QFileInfo(name).fileName());
     dialog.Content = QStringLiteral("Des circuits sont probablement endommagés.\rVoulez-vous corriger l'affaire ?");
     dialog.Icon = platform::TTaskDialogIcon::tiWarning;

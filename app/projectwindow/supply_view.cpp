@@ -25,7 +25,7 @@ TStudyRow RowOf(const TSourceData& source, const QString& board, const QStringLi
     row.image = int(d.NatSource) - 1;
     const int16_t power = d.PSource;
     const int16_t voltage = d.UTransfo;
-    row.cells << board << natures.value(int(d.NatSource) - 1) << QStringLiteral("%1 KVA").arg(power)
+    row.cells << board << natures.value(int(d.NatSource) - 1) << QStringLiteral("%1 kVA").arg(power)
               << QStringLiteral("%1 V").arg(voltage) << schemas.value(int(d.Schema) - 1)
               << QStringLiteral("%1").arg(d.NbSources);
     return row;

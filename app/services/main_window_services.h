@@ -277,6 +277,13 @@ public:
     static inline const QString kCatalogueToolPassword = QStringLiteral("___QWRTZ___");
     virtual uint8_t GetTKRVersion() const { return 0; }
     virtual QString CatalogueToolPassword() const { return kCatalogueToolPassword; }
+    // The outside catalogue tool's configurators (its equipment choice and
+    // its auxiliary-contact drawings), which the program does not have.
+    virtual bool ConfigurateursDisponibles() const { return false; }
+    // How the board diagram writes a device's auxiliaries as text
+    // (setting "UnifTabDisplayAux"): 0 one a line, 1 parted by no-break
+    // spaces, 2 parted by blanks.
+    virtual uint8_t UnifTabDisplayAux() const { return 0; }
     // The place and scales new board diagram pictures take; the properties dialog may set them.
     virtual TImageDefaultValues ImageDefaults() const { return m_imageDefaults; }
     virtual void SetImageDefaults(const TImageDefaultValues& value) { m_imageDefaults = value; }

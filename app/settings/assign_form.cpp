@@ -1,15 +1,13 @@
 #include "settings/assign_form.h"
 
+#include "controls/button_groups.h"
 #include "controls/form_placement.h"
 #include "helpers/message_dialogs.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -94,20 +92,16 @@ TAffecterFrm::TAffecterFrm(TAffecterModel::TInit init, std::function<bool(const 
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { LayoutColumns(); });
     layout->addWidget(FGrid, 1);
 
-    auto* group = new QGroupBox(QStringLiteral("Etendue"), this);
-    auto* groupLayout = new QVBoxLayout(group);
-    FEtendue = new QButtonGroup(this);
-    const QStringList scopes =
-        QStringLiteral("Affecter à la sélection\rAffecter à la distribution\rAffecter à l'affaire").split('\r');
-    for (int i = 0; i < scopes.size(); ++i) {
-        auto* radio = new QRadioButton(scopes[i], group);
-        FEtendue->addButton(radio, i);
-        groupLayout->addWidget(radio);
-    }
-    FEtendue->button(0)->setEnabled(FModel.SelectionEnabled());
-    FEtendue->button(FModel.Etendue())->setChecked(true);
-    connect(FEtendue, &QButtonGroup::idClicked, this, [this](int id) { FModel.SetEtendue(id); });
-    layout->addWidget(group);
+    // The scope: the selection's entry is masked (greyed) when nothing is selected.
+    FEtendue = new TRadioGroupEx(this);
+    FEtendue->setObjectName(QStringLiteral("RdGrpEtendue"));
+    FEtendue->SetCaption(QStringLiteral("Etendue"));
+    FEtendue->SetItems(
+        QStringLiteral("Affecter à la sélection\rAffecter à la distribution\rAffecter à l'affaire").split('\r'));
+    FEtendue->SetLstMask(FModel.SelectionEnabled() ? 0 : Int64ToLstMask(1));
+    FEtendue->SetItemIndex(FModel.Etendue());
+    FEtendue->OnClick = [this](TButtonGroupEx* group) { FModel.SetEtendue(group->ItemIndex()); };
+    layout->addWidget(FEtendue);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);

@@ -8,11 +8,12 @@
 #include <functional>
 #include <memory>
 
-class QButtonGroup;
 class QComboBox;
 class QTableWidget;
 
 namespace fer {
+
+class TRadioGroupEx;
 
 class TFormPlacement;
 
@@ -29,7 +30,7 @@ public:
     QComboBox* IndiceCombo() const { return FIndice; }
     QComboBox* ModeCombo() const { return FMode; }
     QComboBox* TerreCombo() const { return FTerre; }
-    QButtonGroup* RdGrpEtendue() const { return FEtendue; }
+    TRadioGroupEx* RdGrpEtendue() const { return FEtendue; }
     // Shows the model's state in the grid.
     void Refresh();
 
@@ -47,7 +48,7 @@ private:
     QComboBox* FIndice = nullptr;
     QComboBox* FMode = nullptr;
     QComboBox* FTerre = nullptr;
-    QButtonGroup* FEtendue = nullptr;
+    TRadioGroupEx* FEtendue = nullptr;
     std::unique_ptr<TFormPlacement> FPlacement;
     bool FClickProcessing = false;
 };

@@ -1,5 +1,9 @@
 #include "settings/calc_options_dialog.h"
 
+#include "controls/db_radio_group.h"
+#include "controls/record_dataset.h"
+#include "controls/record_dataset_definitions.h"
+#include "platform/dbcontrols/data_source.h"
 #include "settings/dialog_width.h"
 #include "settings/value_list_fallback.h"
 #include "helpers/technical_opinion.h"
@@ -98,6 +102,16 @@ TOptCalcForm::TOptCalcForm(const TOptCalcContext& context, QWidget* parent, cons
     layout->addLayout(bottom);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The options' row the radio groups are bound to, the working copy
+    // written into it before the editors show it.
+    FParams = CreateRecordDataset(QStringLiteral("FerParams"));
+    FParamsSource = std::make_unique<platform::TDataSource>(FParams.get());
+    FLoaders.push_back([this] {
+        if (FParams->Active())
+            FParams->EmptyTable();
+        const TOptCalcul rec = FModel.Rec();
+        FParams->SetRec(-1, rec);
+    });
     BuildPages();
     // Wide enough for the widest page, within the screen.
     const int pages = FPages->sizeHint().width();
@@ -117,7 +131,13 @@ int TOptCalcForm::WidestPageWidth() const
     return widest;
 }
 
-TOptCalcForm::~TOptCalcForm() = default;
+TOptCalcForm::~TOptCalcForm()
+{
+    // The radio groups let their row go before it is freed.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* group = dynamic_cast<TDBRadioGroupEx*>(w))
+            group->SetDataSource(nullptr);
+}
 
 QWidget* TOptCalcForm::AddPage(const QString& caption)
 {
@@ -163,6 +183,35 @@ QComboBox* TOptCalcForm::Choice(QWidget* page, const QString& caption, const cha
         RefreshStates();
     });
     return combo;
+}
+
+TRadioGroupEx* TOptCalcForm::Radio(QWidget* page, const QString& caption, const char* name, const QStringList& items,
+                                   std::function<int(const TOptCalcul&)> get, std::function<void(int)> set)
+{
+    // The group's entries are its field's list of values in the options' row.
+    const QString field = QLatin1String(name);
+    const QStringList entries = ValueListOr(FModel.Context().valueList, field, items);
+    FParams->ChangeList(field, entries.join(QLatin1Char('\n')));
+    auto* group = new TDBRadioGroupEx(page);
+    group->setObjectName(field);
+    group->SetCaption(caption);
+    group->SetGroupItems(entries);
+    group->SetDataSource(FParamsSource.get());
+    group->SetDataField(field);
+    FormOf(page)->addRow(group);
+    FLoaders.push_back([this, group, get] {
+        group->DataChange();
+        // A group of a page shown read-only does not follow its field.
+        if (!group->isEnabled())
+            group->SetItemIndex(get(FModel.Rec()));
+    });
+    group->OnGroupChange = [this, set](TDBRadioGroupEx* g) {
+        if (FLoading || g->ItemIndex() < 0)
+            return;
+        set(g->ItemIndex());
+        RefreshStates();
+    };
+    return group;
 }
 
 QDoubleSpinBox* TOptCalcForm::Number(QWidget* page, const QString& caption, const char* name, double min,
@@ -220,7 +269,7 @@ void TOptCalcForm::BuildPages()
           "TransfertTypCalcCir", [](const TOptCalcul& o) { return bool(o.OptCalc.TransfertTypCalcCir); },
           edit([](TOptCalcul& o, bool on) { o.OptCalc.TransfertTypCalcCir = on; }));
     AddSection(calc, QStringLiteral("Disjoncteur"));
-    Choice(calc, QStringLiteral("Réglage du thermique"), "ReglageTh",
+    Radio(calc, QStringLiteral("Réglage du thermique"), "ReglageTh",
            {QStringLiteral("Réglage au plus près de Ib"), QStringLiteral("Réglage au plus près de Iz")},
            [](const TOptCalcul& o) { return int(o.OptCalc.ReglageTh); },
            [this](int i) { FModel.Edit([i](TOptCalcul& o) { o.OptCalc.ReglageTh = uint8_t(i); }); });
@@ -243,16 +292,12 @@ void TOptCalcForm::BuildPages()
                               [](const TOptCalcul& o) { return bool(o.OptCalc.CalculsSuivantC15500); },
                               edit([](TOptCalcul& o, bool on) { o.OptCalc.CalculsSuivantC15500 = on; }));
     FStates.push_back([this, c15500] { c15500->setEnabled(FModel.View().c15500Enabled); });
-    QComboBox* vital = Choice(
+    TRadioGroupEx* vital = Radio(
         calc, QStringLiteral("Vérification des temps de fonctionnement des réseaux vitaux"), "VitalVerifTemps",
         {QStringLiteral("Aucune"), QStringLiteral("Alerte"), QStringLiteral("Conformité")},
         [](const TOptCalcul& o) { return int(o.OptCalc.VitalVerifTemps); },
         [this](int i) { FModel.Edit([i](TOptCalcul& o) { o.OptCalc.VitalVerifTemps = TTypeVitalVerifTemps(i); }); });
-    FStates.push_back([this, vital] {
-        vital->setVisible(FModel.View().vitalVerifVisible);
-        if (QWidget* label = FormOf(vital->parentWidget())->labelForField(vital))
-            label->setVisible(FModel.View().vitalVerifVisible);
-    });
+    FStates.push_back([this, vital] { vital->setVisible(FModel.View().vitalVerifVisible); });
 
     // ---- Protection
     QWidget* prot = AddPage(QStringLiteral("Protection"));
@@ -313,6 +358,22 @@ void TOptCalcForm::BuildPages()
     Check(protSection, QStringLiteral("Vérification du pouvoir de fermeture (Icm)"), "VerifPdFInter",
           [](const TOptCalcul& o) { return bool(o.OptCalcProt.VerifPdFInter); },
           edit([](TOptCalcul& o, bool on) { o.OptCalcProt.VerifPdFInter = on; }));
+    AddSection(protSection, QStringLiteral("Choix de la protection"));
+    Radio(protSection, QString(), "AutomatProt",
+           {QStringLiteral("Choix par l'utilisateur dans la liste des protections"),
+            QStringLiteral("Choix automatique de la protection")},
+           [](const TOptCalcul& o) { return o.OptCalcProt.AutomatProt ? 1 : 0; },
+           [this](int index) { FModel.Edit([index](TOptCalcul& o) { o.OptCalcProt.AutomatProt = index == 1; }); });
+    // The arrangements of poles the choice may propose, per earthing system.
+    auto* poles = new QPushButton(QStringLiteral("Avancé..."), protSection);
+    poles->setObjectName(QStringLiteral("BtnPolesAutorises"));
+    AddRow(protSection, QStringLiteral("Pôles autorisés:"), poles);
+    connect(poles, &QPushButton::clicked, this, [this] {
+        const auto& edit = FModel.Context().editPolesAutorises;
+        TPolesBytes bytes = FModel.Rec().OptCalcProt.PolesAutorises;
+        if (edit && edit(bytes, this))
+            FModel.SetPolesAutorises(bytes);
+    });
 
     // ---- Câbles
     QWidget* cab = AddPage(QStringLiteral("Câbles"));
@@ -402,10 +463,17 @@ void TOptCalcForm::BuildPages()
     Check(cab, QStringLiteral("des circuits secondaires"), "RedPEDiv",
           [](const TOptCalcul& o) { return bool(o.OptCalcCab.RedPEDiv); },
           edit([](TOptCalcul& o, bool on) { o.OptCalcCab.RedPEDiv = on; }));
-    Choice(cab, QStringLiteral("Section mini PE:"), "TypePEMin",
-           {QStringLiteral("Calcul"), QStringLiteral("Tableau 54F NF C 15-100")},
-           [](const TOptCalcul& o) { return int(o.OptCalcCab.TypePEMin); },
-           [this](int i) { FModel.Edit([i](TOptCalcul& o) { o.OptCalcCab.TypePEMin = uint8_t(i); }); });
+    TRadioGroupEx* typePEMin =
+        Radio(cab, QStringLiteral("Section mini PE:"), "TypePEMin",
+              {QStringLiteral("Calcul"), QStringLiteral("Tableau 54F NF C 15-100")},
+              [](const TOptCalcul& o) { return int(o.OptCalcCab.TypePEMin); },
+              [this](int i) { FModel.Edit([i](TOptCalcul& o) { o.OptCalcCab.TypePEMin = uint8_t(i); }); });
+    // The table's entry only with a standard that uses the PE table.
+    FStates.push_back([this, typePEMin] {
+        FParams->SetLstMasque(QStringLiteral("TypePEMin"),
+                              FModel.View().typePEMinEntry1Visible ? 0 : Int64ToLstMask(1 << 1));
+        typePEMin->SetLstMask(FModel.View().typePEMinEntry1Visible ? 0 : Int64ToLstMask(1 << 1));
+    });
     const char* sectionNames[] = {"SMaxMultiNorme", "SMinAluNorme", "BornesSectionMaxNorme"};
     const QString sectionCaptions[] = {QStringLiteral("Câbles multipolaires jusqu'à:"),
                                        QStringLiteral("Câbles aluminium à partir de:"),
@@ -576,12 +644,13 @@ void TOptCalcForm::BuildPages()
     // ---- Calcul automatique
     QWidget* autoPage = AddPage(QStringLiteral("Calcul automatique"));
     AddSection(autoPage, QStringLiteral("Etendue du calcul"));
-    auto* limite = new QComboBox(autoPage);
+    auto* limite = new TRadioGroupEx(autoPage);
     limite->setObjectName(QStringLiteral("Limite"));
-    limite->addItems({QStringLiteral("Tous les circuits"), QStringLiteral("Circuits à recalculer")});
-    AddRow(autoPage, QStringLiteral("Calcul"), limite);
-    FLoaders.push_back([this, limite] { limite->setCurrentIndex(FAutoCalc.Limite ? 1 : 0); });
-    connect(limite, &QComboBox::activated, this, [this](int i) { FAutoCalc.Limite = i == 1; });
+    limite->SetCaption(QStringLiteral("Calcul"));
+    limite->SetItems({QStringLiteral("Tous les circuits"), QStringLiteral("Circuits à recalculer")});
+    FormOf(autoPage)->addRow(limite);
+    FLoaders.push_back([this, limite] { limite->SetItemIndex(FAutoCalc.Limite ? 1 : 0); });
+    limite->OnClick = [this](TButtonGroupEx* g) { FAutoCalc.Limite = g->ItemIndex() == 1; };
     AddSection(autoPage, QStringLiteral("Déroulement du calcul"));
     auto* arret = new QComboBox(autoPage);
     arret->setObjectName(QStringLiteral("ArretCirc"));

@@ -18,9 +18,15 @@ class QWidget;
 class QDoubleSpinBox;
 class QPushButton;
 
+namespace platform {
+class TDataSource;
+}
+
 namespace fer {
 
+class TJvKprFerDataset;
 class TOptCalcForm;
+class TRadioGroupEx;
 // Runs the dialog in place of its modal loop (tests); true stands for OK.
 extern std::function<bool(TOptCalcForm&)> ExecOptCalcForm;
 
@@ -58,6 +64,9 @@ private:
                      std::function<bool(const TOptCalcul&)> get, std::function<void(bool)> set);
     QComboBox* Choice(QWidget* page, const QString& caption, const char* name, const QStringList& items,
                       std::function<int(const TOptCalcul&)> get, std::function<void(int)> set);
+    // A radio group over one coded option, its entries from the program's lists.
+    TRadioGroupEx* Radio(QWidget* page, const QString& caption, const char* name, const QStringList& items,
+                         std::function<int(const TOptCalcul&)> get, std::function<void(int)> set);
     QDoubleSpinBox* Number(QWidget* page, const QString& caption, const char* name, double min, double max,
                            double step, int decimals, std::function<double(const TOptCalcul&)> get,
                            std::function<void(double)> set);
@@ -68,6 +77,9 @@ private:
     void RefreshStates();
 
     TOptCalcFormModel FModel;
+    // The options' row of the radio groups (the working copy) and its source.
+    std::unique_ptr<TJvKprFerDataset> FParams;
+    std::unique_ptr<platform::TDataSource> FParamsSource;
     TOptCalcAuto FAutoCalc{};
     bool FLoading = false;
     QListWidget* FNavigation = nullptr;

@@ -31,6 +31,9 @@ struct TOptCalcContext {
     // The entries of a coded option in the program's lists, by field name
     // (empty when they have none: the dialog's own texts are shown).
     std::function<QStringList(const QString& field)> valueList;
+    // The allowed-poles dialog of "Avancé...": true (and `poles` changed) for
+    // OK after a change; unset, the button does nothing.
+    std::function<bool(TPolesBytes& poles, QWidget* parent)> editPolesAutorises;
 };
 
 // Visibility and enabled state of the controls the rules decide.

@@ -1,15 +1,21 @@
 #include "settings/catalogue_files_dialog.h"
 
 #include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
+#include "services/folders.h"
+#include "settings/work_libraries_form.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <algorithm>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -80,6 +86,7 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
         if (ChoosesAFile(row.Kind) || ChoosesAnItem(row.Kind)) {
             auto* combo = new QComboBox(FGrid);
             combo->setObjectName(row.Name);
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             FGrid->setItemWidget(item, 1, combo);
             const QString name = row.Name;
             const bool file = ChoosesAFile(row.Kind);
@@ -89,6 +96,23 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
                 else
                     ChooseListItem(name, combo->currentText());
             });
+            RefreshRow(row.Name);
+        } else if (row.Kind == 31) {
+            // The work-library databases: their list form from the row's button.
+            auto* cell = new QWidget(FGrid);
+            auto* cellLayout = new QHBoxLayout(cell);
+            cellLayout->setContentsMargins(0, 0, 0, 0);
+            auto* shown = new QLineEdit(cell);
+            shown->setObjectName(row.Name);
+            shown->setReadOnly(true);
+            auto* button = new QToolButton(cell);
+            button->setObjectName(row.Name + QStringLiteral("Button"));
+            button->setText(QStringLiteral("..."));
+            cellLayout->addWidget(shown, 1);
+            cellLayout->addWidget(button);
+            FGrid->setItemWidget(item, 1, cell);
+            const QString name = row.Name;
+            connect(button, &QToolButton::clicked, this, [this, name] { WorkLibrariesClick(name); });
             RefreshRow(row.Name);
         } else {
             item->setText(1, row.Manufacturer);
@@ -157,6 +181,19 @@ void TFicConstructeursFrm::ChooseListItem(const QString& rowName, const QString&
     RefreshRow(rowName);
 }
 
+void TFicConstructeursFrm::WorkLibrariesClick(const QString& rowName)
+{
+    const TFicConstRow* row = FModel.Row(rowName);
+    if (!row)
+        return;
+    TChoixBOForm form(Folders().RepUserBO(), this);
+    form.SetLines(row->Recent);
+    if (platform::ExecDialog(form) != QDialog::Accepted)
+        return;
+    FModel.SetWorkLibraries(form.Lines());
+    RefreshRow(rowName);
+}
+
 void TFicConstructeursFrm::ClearRecent(const QString& rowName)
 {
     FModel.ViderMRU(rowName);
@@ -190,6 +227,10 @@ void TFicConstructeursFrm::RefreshRow(const QString& rowName)
     for (QTreeWidgetItemIterator it(FGrid); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toString() == rowName)
             (*it)->setText(2, row->FileName);
+    if (auto* shown = FGrid->findChild<QLineEdit*>(rowName)) {
+        shown->setText(row->Manufacturer);
+        return;
+    }
     auto* combo = FGrid->findChild<QComboBox*>(rowName);
     if (!combo)
         return;
@@ -209,6 +250,17 @@ void TFicConstructeursFrm::RefreshRow(const QString& rowName)
     if (!row->Manufacturer.isEmpty() && combo->findText(row->Manufacturer) < 0)
         combo->insertItem(0, row->Manufacturer);
     combo->setCurrentIndex(combo->findText(row->Manufacturer));
+    FitChoiceColumn();
+}
+
+void TFicConstructeursFrm::FitChoiceColumn()
+{
+    // The choices column takes the widest list, so that no manufacturer's name is cut.
+    int width = 0;
+    for (const QComboBox* combo : FGrid->findChildren<QComboBox*>())
+        width = std::max(width, combo->sizeHint().width());
+    if (width > 0)
+        FGrid->setColumnWidth(1, width + FGrid->indentation());
 }
 
 bool TFicConstructeursFrm::Execute()

@@ -46,12 +46,15 @@ public:
 
     // "Effacer l'historique des fichiers récemment utilisés" on a row.
     void ClearRecent(const QString& rowName);
+    // The button of the work-library databases' row: their list form.
+    void WorkLibrariesClick(const QString& rowName);
 
 private:
     QStringList OfferedItems(const TFicConstRow& row) const;
     // Shows a row as the model holds it: its file, and its list with the
     // recent items first.
     void RefreshRow(const QString& rowName);
+    void FitChoiceColumn();
 
     TFicConstModel FModel;
     std::function<TCatalogueChoices(int)> FChoices;

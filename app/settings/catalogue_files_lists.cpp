@@ -106,6 +106,15 @@ void TFicConstModel::ViderMRU(const QString& rowName)
         FLists.recent[row->RecentList].clear();
 }
 
+void TFicConstModel::SetWorkLibraries(const QStringList& lines)
+{
+    for (TFicConstRow& row : FRows)
+        if (row.Kind == 31) {
+            row.Recent = lines;
+            row.Manufacturer = lines.value(0);
+        }
+}
+
 QString TFicConstModel::NomFabricantDeCode(const QString& code, bool fallback) const
 {
     for (const TCableMaker& m : FLists.cableMakers)

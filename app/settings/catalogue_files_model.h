@@ -121,6 +121,9 @@ public:
     // the main window's list of its kind is emptied (kinds 31, 33 and 34
     // have none there).
     void ViderMRU(const QString& rowName);
+    // The work-library databases chosen in their list form, in consultation
+    // order: the row's recent list, its first line shown.
+    void SetWorkLibraries(const QStringList& lines);
     bool DefautConstructeurCableChanged() const { return FConstructeurCableChanged; }
     bool DefautCableChanged() const { return FCableChanged; }
 

@@ -135,7 +135,7 @@ TExportGraphFrm::TExportGraphFrm(QWidget* owner) : QDialog(owner)
     xl->addWidget(UnSeulFichier);
     Presentation = new QGroupBox(QStringLiteral("Présentation des folios"), DxfGroup);
     auto* prl = new QHBoxLayout(Presentation);
-    Empiles = new QRadioButton(QStringLiteral("emplilés"), Presentation);
+    Empiles = new QRadioButton(QStringLiteral("empilés"), Presentation);
     Etales = new QRadioButton(QStringLiteral("étalés"), Presentation);
     Arrangement = new QPushButton(QStringLiteral("···"), Presentation);
     prl->addWidget(Empiles);

@@ -1,17 +1,16 @@
 #include "settings/marking_forms.h"
 
+#include "controls/button_groups.h"
 #include "controls/form_placement.h"
 #include "platform/metafile/metafile.h"
 #include "platform/metafile/metafile_player.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -66,15 +65,15 @@ TMethodeReperageFrm::TMethodeReperageFrm(TOptPrefixMateriel& rec, const QStringL
     auto* body = new QHBoxLayout;
     auto* choices = new QVBoxLayout;
     choices->addWidget(new QLabel(QStringLiteral("Choix de la méthode de repérage des matériels:"), this));
-    FMethods = new QButtonGroup(this);
-    for (int i = 0; i < methods.size() && i < int(EnumTraits<TMethodeNommage>::count); ++i) {
-        auto* radio = new QRadioButton(methods.at(i), this);
-        radio->setObjectName(QStringLiteral("DBMethodeMommage%1").arg(i));
-        FMethods->addButton(radio, i);
-        choices->addWidget(radio);
-    }
-    if (QAbstractButton* b = FMethods->button(int(FRec.MethodeNommage)))
-        b->setChecked(true);
+    // The methods are the field's list of values, one button each.
+    FMethods = new TRadioGroupEx(this);
+    FMethods->setObjectName(QStringLiteral("DBMethodeMommage"));
+    FMethods->SetWithBorder(false);
+    FMethods->SetItems(methods.mid(0, int(EnumTraits<TMethodeNommage>::count)));
+    for (int i = 0; i < FMethods->ButtonCount(); ++i)
+        FMethods->Button(i)->setObjectName(QStringLiteral("DBMethodeMommage%1").arg(i));
+    FMethods->SetItemIndex(int(FRec.MethodeNommage));
+    choices->addWidget(FMethods);
     choices->addStretch(1);
     body->addLayout(choices);
     FExample = new QScrollArea(this);
@@ -84,10 +83,10 @@ TMethodeReperageFrm::TMethodeReperageFrm(TOptPrefixMateriel& rec, const QStringL
     body->addWidget(FExample, 1);
     layout->addLayout(body, 1);
     layout->addWidget(OkCancel(this));
-    connect(FMethods, &QButtonGroup::idClicked, this, [this](int id) {
-        FRec.MethodeNommage = TMethodeNommage(id);
+    FMethods->OnClick = [this](TButtonGroupEx* group) {
+        FRec.MethodeNommage = TMethodeNommage(group->ItemIndex());
         DBMethodeMommageChange();
-    });
+    };
     resize(700, 460);
     FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("MethodeReperageFrm\\"), true);
     FPlacement->Restore();

@@ -12,12 +12,13 @@
 #include <functional>
 #include <memory>
 
-class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QScrollArea;
 
 namespace fer {
+
+class TRadioGroupEx;
 
 class TFormPlacement;
 
@@ -46,7 +47,7 @@ private:
     TOptPrefixMateriel& FRec;
     std::function<QPixmap(const QString&)> FLoadPicture;
     bool FImagesAbsentes = false;
-    QButtonGroup* FMethods = nullptr;
+    TRadioGroupEx* FMethods = nullptr;
     QLabel* FPicture = nullptr;
     QScrollArea* FExample = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "settings/prefs_form.h"
 
+#include "controls/button_groups.h"
 #include "settings/marking_forms.h"
 #include "settings/preferences_rules.h"
 #include "settings/prefix_ext_form.h"
@@ -226,6 +227,26 @@ QComboBox* TPrefsForm::Choice(QWidget* page, const QString& caption, const char*
         Load();
     });
     return combo;
+}
+
+TRadioGroupEx* TPrefsForm::Radio(QWidget* page, const QString& caption, const char* name, const QStringList& items,
+                                 int columns, std::function<int()> get, std::function<void(int)> set, Track track)
+{
+    auto* group = new TRadioGroupEx(page);
+    group->setObjectName(QLatin1String(name));
+    group->SetCaption(caption);
+    group->SetColumns(columns);
+    group->SetItems(items);
+    FormOf(page)->addRow(group);
+    FLoaders.push_back([group, get] { group->SetItemIndex(get()); });
+    group->OnClick = [this, set, track](TButtonGroupEx* g) {
+        if (FLoading || g->ItemIndex() < 0)
+            return;
+        set(g->ItemIndex());
+        Changed(track);
+        Load();
+    };
+    return group;
 }
 
 QSpinBox* TPrefsForm::Number(QWidget* page, const QString& caption, const char* name, int min, int max,
@@ -473,12 +494,12 @@ void TPrefsForm::BuildDisplayPages()
     FFloating = Check(display, QStringLiteral("Afficher les fenêtres flotantes des affaires inactives"),
                       "HideInactiveTools", [&m] { return !m.Main().HideInactiveTools; }, [](bool) {});
     AddSection(display, QStringLiteral("Bibliothèques"));
-    Choice(display, QStringLiteral("Taille des symboles:"), "TailleSymbBib",
-           {QStringLiteral("Petits symboles"), QStringLiteral("Grands symboles")},
-           [u] { return int(u->OptAfficheU.TailleSymbBib); }, [u](int i) { u->OptAfficheU.TailleSymbBib = i == 1; });
-    Choice(display, QStringLiteral("Sélection:"), "SymbSelectType",
-           {QStringLiteral("Simple clic"), QStringLiteral("Double clic")},
-           [u] { return int(u->OptAfficheU.SymbSelectType); }, [u](int i) { u->OptAfficheU.SymbSelectType = i == 1; });
+    Radio(display, QStringLiteral("Taille des symboles:"), "TailleSymbBib",
+          {QStringLiteral("Petits symboles"), QStringLiteral("Grands symboles")}, 2,
+          [u] { return int(u->OptAfficheU.TailleSymbBib); }, [u](int i) { u->OptAfficheU.TailleSymbBib = i == 1; });
+    Radio(display, QStringLiteral("Sélection:"), "SymbSelectType",
+          {QStringLiteral("Simple clic"), QStringLiteral("Double clic")}, 2,
+          [u] { return int(u->OptAfficheU.SymbSelectType); }, [u](int i) { u->OptAfficheU.SymbSelectType = i == 1; });
     Check(display, QStringLiteral("Bibliothèque"), "AvecBiblio", [a] { return bool(a->AvecBiblio); },
           [a](bool on) { a->AvecBiblio = on; });
     Check(display, QStringLiteral("Graphe"), "AvecGraphe", [a] { return bool(a->AvecGraphe); },
@@ -636,9 +657,9 @@ void TPrefsForm::BuildDiagramPages()
     TOptChem* c = &m.EditRec().PreferencesCalc.OptChemin;
     QWidget* routes = AddPage(6);
     AddSection(routes, QStringLiteral("Vue"));
-    Choice(routes, QStringLiteral("Vue:"), "Vue3D",
-           ListOf(QStringLiteral("Vue3D"), {QStringLiteral("Plan"), QStringLiteral("Élévation"), QStringLiteral("3D")}, true),
-           [c] { return int(c->Vue3D); }, [c](int i) { c->Vue3D = uint8_t(i); }, Track::Route);
+    Radio(routes, QStringLiteral("Vue:"), "Vue3D",
+          ListOf(QStringLiteral("Vue3D"), {QStringLiteral("Plan"), QStringLiteral("Élévation"), QStringLiteral("3D")}, true),
+          3, [c] { return int(c->Vue3D); }, [c](int i) { c->Vue3D = uint8_t(i); }, Track::Route);
     Number(routes, QStringLiteral("Rotation Z:"), "zRotate3d", -360, 360, [c] { return int(c->zRotate3d); },
            [c](int v) { c->zRotate3d = int16_t(v); }, Track::Route);
     Number(routes, QStringLiteral("Projection Z:"), "zProjection", -360, 360, [c] { return int(c->zProjection); },

@@ -26,6 +26,8 @@ class QFont;
 
 namespace fer {
 
+class TRadioGroupEx;
+
 class TSymboles;
 
 class TPrefsForm;
@@ -131,6 +133,10 @@ private:
                     std::function<QString()> get, std::function<void(const QString&)> set, Track track = Track::Plain);
     QComboBox* Choice(QWidget* page, const QString& caption, const char* name, const QStringList& items,
                             std::function<int()> get, std::function<void(int)> set, Track track = Track::Plain);
+    // A radio group of `columns` columns over one coded option.
+    TRadioGroupEx* Radio(QWidget* page, const QString& caption, const char* name, const QStringList& items,
+                         int columns, std::function<int()> get, std::function<void(int)> set,
+                         Track track = Track::Plain);
     QSpinBox* Number(QWidget* page, const QString& caption, const char* name, int min, int max,
                            std::function<int()> get, std::function<void(int)> set, Track track = Track::Plain);
     QPushButton* Colour(QWidget* page, const QString& caption, const char* name, std::function<int32_t()> get,

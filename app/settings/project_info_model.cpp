@@ -18,7 +18,8 @@ QStringList InfoPageCaptions()
 
 QString CreatingVersionText(const TCertify& header)
 {
-    return QStringLiteral("1.%1.%2").arg(header.OrgRevision).arg(header.OrgIndice);
+    // The program's version that first saved the project, as the save history names it.
+    return QStringLiteral("%1.%2.%3").arg(header.OrgVersion).arg(header.OrgRevision).arg(header.OrgIndice);
 }
 
 QString InfoModificationDate(const QString& projectFile, const QString& sourceFile)

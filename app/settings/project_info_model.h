@@ -25,7 +25,7 @@ inline constexpr int kMaxPlanPath = 255;
 // The pages in their order, as the list on the left shows them.
 QStringList InfoPageCaptions();
 
-// "1." then the header's OrgRevision, "." and OrgIndice.
+// The version that first saved the project: "OrgVersion.OrgRevision.OrgIndice" of the header ("5.16.0").
 QString CreatingVersionText(const TCertify& header);
 
 // The project file's last write, else that of the file it was opened from,

@@ -1,6 +1,7 @@
 #include "helpers/protection_kinds.h"
 #include "sizing/board_feeder_pass.h"
 
+#include "calcrules/allowed_poles.h"
 #include "calcrules/board_feeders.h"
 #include "calcrules/board_upstream_currents.h"
 #include "calcrules/earthing_systems.h"
@@ -342,6 +343,7 @@ void TPass::VerifCote(bool s)
     in.CodeNorme = can.DefVar.CODE_NORME;
     in.Is1P1DAuto = can.DefVar.Is1P1DAuto;
     in.AutomatProt = doc.FOptCalc.OptCalcProt.AutomatProt;
+    in.FiltreAutorise = FiltrePolesAutorises(doc);
     in.Mode = c.Mode;
     in.Verify = t.IsVerifIcu;
     in.PenCode = c.ProtUC;

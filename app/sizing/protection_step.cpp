@@ -1,6 +1,7 @@
 #include "helpers/protection_kinds.h"
 #include "sizing/protection_step.h"
 
+#include "calcrules/allowed_poles.h"
 #include "calcrules/overload_position.h"
 #include "calcrules/required_current.h"
 #include "catalogues/cable_results.h"
@@ -58,9 +59,12 @@ TPolesInput EntreePoles(const TProjectDocument& doc)
     }
     if (s) {
         in.HasBackup = true;
+        in.BackupAsiTrouve = s->FAsiTrouveS;
         in.SchemaS = s->FSchemaA;
         in.DDRInDistS = s->FData.IsDDRInDistA;
     }
+    // The arrangements the project's options allow for each earthing system.
+    in.FiltreAutorise = FiltrePolesAutorises(doc);
     const TSourceData* src = doc.SourceNormale();
     in.SourceBatterie = src && src->FData.NatSource == 8;
     const TRecCan& can = doc.FRecCan;
@@ -342,7 +346,11 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
     CopieResultatsCable(doc, rec);
 
     // The pole arrangements the circuit allows.
-    const TPoleList liste = CalculINSurch(rec, base, true, EntreePoles(doc), TReducedNeutralRules{});
+    bool filtreContradictoire = false;
+    const TPoleList liste =
+        CalculINSurch(rec, base, true, EntreePoles(doc), TReducedNeutralRules{}, &filtreContradictoire);
+    if (filtreContradictoire)
+        doc.Warning(rec.DataSais.RepCir.text(), PoleFilterContradictionText(), 0, mtInformation);
     poles = TChampPoles{};
     for (int i = 0; i < 8; ++i)
         poles.set(i + 1, liste[size_t(i)]);

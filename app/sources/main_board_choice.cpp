@@ -2,6 +2,7 @@
 // side's results cleared, the allowed poles, the device chosen from the
 // catalogues, and whether a second pass must choose it again.
 #include "helpers/protection_kinds.h"
+#include "calcrules/allowed_poles.h"
 #include "sources/source.h"
 
 #include "document/project_document.h"
@@ -149,6 +150,7 @@ uint8_t TSource::ChoixProtTGBT()
         in.CodeNorme = can.DefVar.CODE_NORME;
         in.Is1P1DAuto = can.DefVar.Is1P1DAuto;
         in.AutomatProt = doc.FOptCalc.OptCalcProt.AutomatProt;
+        in.FiltreAutorise = FiltrePolesAutorises(doc);
         in.Mode = p.Mode;
         in.Verify = FTabAval.IsVerifIcu;
         in.LoadedNeutral = FData.IsNeCharge;

@@ -17,6 +17,7 @@
 #include "circuits/style_service.h"
 #include "document/afr_list_items.h"
 #include "document/idx.h"
+#include "document/pose_conductors.h"
 #include "document/project_document.h"
 #include "editing/backup_supply.h"
 #include "helpers/misc_helpers.h"
@@ -1263,6 +1264,7 @@ void TGenFormModel::SetLiaison(int liaison)
 {
     if (liaison < 0 || liaison > 3 || liaison == int(FRec.LiaisonTrTGBT))
         return;
+    const TLiaison avant = FRec.LiaisonTrTGBT;
     FRec.LiaisonTrTGBT = TLiaison(liaison);
     FRec.TypKanTr.clear();
     FRec.TypKGForce = false;
@@ -1271,7 +1273,28 @@ void TGenFormModel::SetLiaison(int liaison)
         FRec.CabMode = TModePol(ValideCaractSource(uint8_t(FRec.CabMode), uint8_t(liaison),
                                                    !FRec.PE.text().trimmed().isEmpty()));
     RafraichitCanalisation();
+    ReselectionSections(avant);
     Change();
+}
+
+void TGenFormModel::ReselectionSections(TLiaison avant)
+{
+    TProjectDocument* doc = FSource.Affaire();
+    const uint8_t n = FRec.NatSource;
+    if (!doc || !doc->FerCables || !(n == 1 || n == 2 || n == 6) || FRec.LiaisonTrTGBT == TLiaison::tlCEP)
+        return;
+    const bool quitteCanalisation = avant == TLiaison::tlCEP;
+    if (!quitteCanalisation &&
+        !IsModifPoleCableForPose(doc->FRecCan.DefVar.CODE_NORME, FRec.CabMode, TModePol::Rien2))
+        return;
+    TRecCir cir{};
+    SurLaSource([&] { FSource.PrepareCirLiaison(cir); });
+    cir.DataSais.TypCable.setText(FRec.TypKanTr.text());
+    try {
+        SelectSectionsCir(*doc, cir);
+    } catch (const std::exception&) {
+        // The sections offered stay those of before; the calculation tells what is missing.
+    }
 }
 
 void TGenFormModel::SetLongueur(int metres)

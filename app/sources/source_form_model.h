@@ -447,6 +447,11 @@ private:
     // A busbar trunking link: the types that fit, the chosen one (the first
     // unless one is forced), its metal and loaded-neutral factor.
     void RafraichitCanalisation();
+    // A new kind of link: the sections of the family are selected again for
+    // a transformer, a generator set or a monitored-power supply when a
+    // busbar trunking gave way to a cable, or when the cable's conductors
+    // change the poles a method takes (`avant`: the kind before).
+    void ReselectionSections(TLiaison avant);
     // A supply's operation run on the working copy standing in its record.
     void SurLaSource(const std::function<void()>& f);
     void EffaceMasques();

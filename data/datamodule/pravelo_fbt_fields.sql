@@ -141,6 +141,15 @@ Nulle
 Partielle
 Totale
 Non applicable'),
+-- The reaction-to-fire class of a circuit's cable (EN 13501-6, declared under
+-- EN 50575), coded from 1 (0: none given), best to worst.
+('CI', 'CodeCPRCable', 'FRA', 1036, 'Classe CPR', 208, '', 'Aca
+B1ca
+B2ca
+Cca
+Dca
+Eca
+Fca'),
 -- The constructions of an arc-fault detection device (IEC 62606), coded from
 -- 0: an AFD unit within a protective device, a single device in series with a
 -- protective device, an AFD unit assembled on site with a declared one.

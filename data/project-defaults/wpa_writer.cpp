@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -56,6 +57,23 @@ int main(int argc, char** argv)
     calc.OptCalc.IsCalcSI = calc.OptCalc.IsCalcDU = calc.OptCalc.IsCalcCI = calc.OptCalc.IsCalcCC = criteria;
     calc.OptCalc.IsVerifIcu = ini.value("Calcul/VerifIcu", 1).toInt() != 0;
     calc.OptCalcProt.AutomatProt = ini.value("Calcul/AutomatProt", 1).toInt() != 0;
+    {
+        const QStringList sums = ini.value("Calcul/PolesAutorises", "31 31 31 31 31 31 31 31")
+                                     .toString()
+                                     .split(u' ', Qt::SkipEmptyParts);
+        std::uint8_t bytes[8];
+        for (int i = 0; i < 8; ++i) {
+            bool ok = false;
+            const int sum = sums.value(i).toInt(&ok);
+            if (!ok || sum < 0 || sum > 31) {
+                std::fprintf(stderr, "Calcul/PolesAutorises: eight sums of 0 to 31 expected\n");
+                return 1;
+            }
+            bytes[i] = std::uint8_t(sum);
+        }
+        static_assert(sizeof bytes == sizeof calc.OptCalcProt.PolesAutorises);
+        std::memcpy(&calc.OptCalcProt.PolesAutorises, bytes, sizeof bytes);
+    }
     calc.OptCalcProt.AvecLim = ini.value("Calcul/AvecLim", 0).toInt() != 0;
     calc.OptCalc.ReglageTh = static_cast<uint8_t>(ini.value("Calcul/ReglageTh", 1).toInt());
     calc.OptCalcProt.kDeclasstTh = ini.value("Calcul/DeclassementTh", 1.0).toFloat();

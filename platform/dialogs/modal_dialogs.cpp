@@ -15,6 +15,31 @@ namespace {
 
 const QString kCancelled = QStringLiteral("cancelled");
 
+// A file chooser whose OK asks the caller before closing.
+class TCheckedFileDialog : public QFileDialog {
+public:
+    TCheckedFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                       const std::function<bool(const QString&)>& canClose)
+        : QFileDialog(parent, caption, dir, filter)
+        , m_canClose(canClose)
+    {
+        setObjectName(QStringLiteral("OpenDialog"));
+        setFileMode(QFileDialog::ExistingFile);
+        // The check runs on the chooser's own OK.
+        setOption(QFileDialog::DontUseNativeDialog, true);
+    }
+    void accept() override
+    {
+        const QString chosen = selectedFiles().value(0);
+        if (!chosen.isEmpty() && m_canClose && !m_canClose(chosen))
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    std::function<bool(const QString&)> m_canClose;
+};
+
 } // namespace
 
 int ExecDialog(QDialog& dialog)
@@ -33,6 +58,19 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
         return {};
     }
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                        const std::function<bool(const QString& chosen)>& canClose)
+{
+    if (Unattended::active()) {
+        Unattended::report(QStringLiteral("file chooser"), caption, dir, kCancelled);
+        return {};
+    }
+    TCheckedFileDialog dialog(parent, caption, dir, filter, canClose);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QDialog;
 class QWidget;
 
@@ -21,6 +23,10 @@ int ExecDialog(QDialog& dialog);
 
 // QFileDialog's choosers; an empty name while unattended.
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
+// The same chooser that closes on a name only when `canClose` accepts it (it
+// may ask the user); refused, the chooser stays open.
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                        const std::function<bool(const QString& chosen)>& canClose);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir);
 

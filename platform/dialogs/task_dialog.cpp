@@ -8,6 +8,7 @@
 #include <QCommandLinkButton>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +45,19 @@ int lossFreeResult(unsigned common)
 }
 
 } // namespace
+
+QString TTaskDialog::StandardTitle(TTaskDialogIcon icon)
+{
+    switch (icon) {
+    case TTaskDialogIcon::tiWarning: return QStringLiteral("Attention");
+    case TTaskDialogIcon::tiError: return QStringLiteral("Erreur");
+    case TTaskDialogIcon::tiInformation: return QStringLiteral("Information");
+    case TTaskDialogIcon::tiQuestion: return QStringLiteral("Confirmation");
+    case TTaskDialogIcon::tiShield:
+    case TTaskDialogIcon::tiBlank: break;
+    }
+    return QString();
+}
 
 int TTaskDialog::resultOf(TCommonButton button)
 {
@@ -92,11 +106,13 @@ int TTaskDialog::Execute()
     unsigned common = CommonButtons;
     if (common == 0 && CustomButtons.isEmpty())
         common = cbOK;
+    // Without a title of its own, the program's title of its kind.
+    const QString title = Title.isEmpty() ? StandardTitle(Icon) : Title;
 
     if (DialogTestHook::active()) {
         DialogSnapshot snap;
         snap.kind = QStringLiteral("task");
-        snap.title = Title;
+        snap.title = title;
         snap.instruction = Instruction;
         snap.content = Content;
         snap.expandedText = ExpandedText;
@@ -130,12 +146,12 @@ int TTaskDialog::Execute()
         QString text = Instruction;
         if (!Content.isEmpty())
             text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + Content;
-        Unattended::report(QStringLiteral("message"), Title, text, QString(answer).remove(QLatin1Char('&')));
+        Unattended::report(QStringLiteral("message"), title, text, QString(answer).remove(QLatin1Char('&')));
         return result;
     }
 
     QDialog dlg(ModalParent);
-    dlg.setWindowTitle(Title);
+    dlg.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
     auto* outer = new QVBoxLayout(&dlg);
     auto* top = new QHBoxLayout;
     outer->addLayout(top);

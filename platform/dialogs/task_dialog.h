@@ -50,6 +50,11 @@ public:
     // 0 when it was closed without a choice. VerifyResult holds the box's state.
     int Execute();
 
+    // The program's title of a message of that kind: "Attention", "Erreur",
+    // "Information", "Confirmation" (a question); empty for the others. A dialog
+    // whose Title is empty shows it, else the application's name.
+    static QString StandardTitle(TTaskDialogIcon icon);
+
     static int resultOf(TCommonButton button);
     static QString captionOf(TCommonButton button);
     // The text its button shows: the standard button's, in the language of Qt's

@@ -91,7 +91,39 @@ void DurableStep(const char* step)
         Hook()(step);
 }
 
-QString SystemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString SystemErrorText(int error)
+{
+    struct TText {
+        int error;
+        const char* text;
+    };
+    static const TText kTexts[] = {
+        {ENOSPC, "disque plein"},
+        {EDQUOT, "quota du disque dépassé"},
+        {EACCES, "accès refusé"},
+        {EPERM, "opération non permise"},
+        {ENOENT, "fichier ou dossier introuvable"},
+        {EROFS, "support en lecture seule"},
+        {EEXIST, "le fichier existe déjà"},
+        {EISDIR, "c'est un dossier"},
+        {ENOTDIR, "un élément du chemin n'est pas un dossier"},
+        {ENAMETOOLONG, "nom de fichier trop long"},
+        {ENOTEMPTY, "dossier non vide"},
+        {EBUSY, "fichier ou périphérique occupé"},
+        {ETXTBSY, "fichier occupé"},
+        {EMFILE, "trop de fichiers ouverts"},
+        {ENFILE, "trop de fichiers ouverts sur le système"},
+        {EFBIG, "fichier trop volumineux"},
+        {EIO, "erreur d'entrée/sortie du disque"},
+        {EXDEV, "les deux noms ne sont pas sur le même disque"},
+        {ELOOP, "trop de liens symboliques"},
+        {ENOMEM, "mémoire insuffisante"},
+    };
+    for (const TText& t : kTexts)
+        if (t.error == error)
+            return QString::fromUtf8(t.text);
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 bool SyncFolder(const QString& folder)
 {

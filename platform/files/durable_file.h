@@ -85,7 +85,9 @@ bool SyncFolder(const QString& folder);
 // for a file that is flushed later, so that the flush finds most of it
 // written. Nothing where the system refuses.
 void StartWriteBack(int fd, qint64 offset, qint64 length);
-// The text of the last system error (errno).
+// The text of a system error (an errno value), in French as the program
+// speaks: the program's own words for the errors a user meets with files
+// ("disque plein", "accès refusé" ...), else the system's text.
 QString SystemErrorText(int error);
 
 // An advisory lock on an open file, held by this open file description

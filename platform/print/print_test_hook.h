@@ -19,6 +19,7 @@ struct PrintSnapshot {
     int pages = 0;        // pages of the document shown or printed
     bool previewButton = false;
     QString document;     // the document named in the dialog
+    QString location;     // where it goes: the PDF output's file, a printer's place
     QString dialogTemplate;
     int fromPage = 0, toPage = 0, minPage = 0, maxPage = 0;
     QString listPages;

@@ -1,5 +1,8 @@
 #include "platform/print/printer.h"
 
+#include "platform/files/durable_file.h"
+
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -9,6 +12,12 @@
 namespace platform {
 
 namespace {
+
+QString PdfWriteError(const QString& file, const QString& reason)
+{
+    const QString text = QStringLiteral("Impossible d'écrire le fichier %1").arg(QDir::toNativeSeparators(file));
+    return reason.isEmpty() ? text : QStringLiteral("%1 : %2").arg(text, reason);
+}
 
 QStringList systemPrinters()
 {
@@ -172,12 +181,25 @@ void TPrinterObject::BeginDoc()
         throw EPrinter(QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()).toStdString());
     p.setDocName(Title);
     p.setCopyCount(m_copies);
-    if (p.outputFormat() == QPrinter::PdfFormat)
-        p.setOutputFileName(PdfFile);
+    // The PDF document is written beside its target and takes its place only
+    // whole: a failed or aborted print leaves the previous document.
+    if (p.outputFormat() == QPrinter::PdfFormat) {
+        m_pdfOutput = std::make_unique<TAtomicFile>(PdfFile);
+        if (!m_pdfOutput->Open()) {
+            const QString reason = m_pdfOutput->ErrorText();
+            m_pdfOutput.reset();
+            throw EPrinter(PdfWriteError(PdfFile, reason).toStdString());
+        }
+        p.setOutputFileName(m_pdfOutput->TempName());
+    }
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(&p)) {
         m_painter.reset();
-        throw EPrinter(QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()).toStdString());
+        const bool toPdf = m_pdfOutput != nullptr;
+        m_pdfOutput.reset();
+        throw EPrinter((toPdf ? PdfWriteError(PdfFile, QString())
+                              : QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()))
+                           .toStdString());
     }
     m_printing = true;
     m_aborted = false;
@@ -209,10 +231,15 @@ void TPrinterObject::EndDoc()
 {
     if (!m_printing)
         return;
-    if (m_painter)
-        m_painter->end();
+    const bool painted = !m_painter || m_painter->end();
     m_painter.reset();
     m_printing = false;
+    if (std::unique_ptr<TAtomicFile> pdf = std::move(m_pdfOutput)) {
+        if (!painted)
+            throw EPrinter(PdfWriteError(PdfFile, QString()).toStdString());
+        if (!pdf->Commit())
+            throw EPrinter(PdfWriteError(PdfFile, pdf->ErrorText()).toStdString());
+    }
 }
 
 void TPrinterObject::Abort()
@@ -227,9 +254,8 @@ void TPrinterObject::Abort()
     m_painter.reset();
     m_printing = false;
     m_aborted = true;
-    // An aborted PDF output leaves no half-written document behind.
-    if (p.outputFormat() == QPrinter::PdfFormat && !PdfFile.isEmpty())
-        QFile::remove(PdfFile);
+    // An aborted PDF output leaves no half-written document behind, and the previous one as it was.
+    m_pdfOutput.reset();
 }
 
 void TPrinterObject::Refresh()

@@ -15,6 +15,8 @@ class QPrinter;
 
 namespace platform {
 
+class TAtomicFile;
+
 // A printing failure of the print system (no printer, a refused page ...).
 class EPrinter : public std::runtime_error {
 public:
@@ -123,6 +125,8 @@ private:
     mutable std::unique_ptr<QPrinter> m_device;
     mutable QString m_deviceFor;
     std::unique_ptr<QPainter> m_painter;
+    // The PDF document being written, until it replaces PdfFile whole.
+    std::unique_ptr<TAtomicFile> m_pdfOutput;
 };
 
 // The program's printer object.

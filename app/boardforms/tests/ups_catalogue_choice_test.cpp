@@ -4,6 +4,7 @@
 #include "boardforms/ups_catalogue_choice.h"
 #include "boardforms/ups_catalogue_list.h"
 #include "boardforms/ups_page.h"
+#include "projectwindow/tests/shipped_data_module.h"
 #include "controls/record_dataset.h"
 #include "platform/dbcontrols/vertical_grid.h"
 #include "platform/sql/sql_connection.h"
@@ -90,10 +91,17 @@ TEST_F(UpsCatalogueChoice, TheReferenceButtonShowsChoixAsiOnTheRecordsCatalogue)
     page.FirstInit(rec, false, false);
     bool recalc = false;
     page.DisplayState = [&recalc](bool v) { recalc = v; };
+    // The program's field labels and pick lists, as in the program.
+    const test::TShippedDataModule labels(QStringLiteral("FRA"));
     QString title, label;
     int rows = 0, current = -1;
+    QStringList headers, firstRow;
     // Cancelled: nothing changes.
     page.ChoixReference([&](TListeASI& list) {
+        for (int c = 0; c < list.cxGrid1->columnCount(); ++c) {
+            headers << list.cxGrid1->horizontalHeaderItem(c)->text();
+            firstRow << list.cxGrid1->item(0, c)->text();
+        }
         title = list.windowTitle();
         rows = list.cxGrid1->rowCount();
         current = list.cxGrid1->currentRow();
@@ -101,6 +109,18 @@ TEST_F(UpsCatalogueChoice, TheReferenceButtonShowsChoixAsiOnTheRecordsCatalogue)
         return false;
     });
     EXPECT_EQ(title, QStringLiteral("Choix ASI"));
+    // The columns are named by the fields' labels, as on the UPS page, never by the database's columns.
+    for (const char* column : {"NoOrdre", "IDFabricant", "CodeTKR", "Code TKR", "ASI_Un", "PosTransfo"})
+        EXPECT_FALSE(headers.contains(QLatin1String(column))) << column;
+    for (const char* caption : {"Fabricant", "Référence", "Position du transformateur", "Contenu (entrée)",
+                                "Schéma liaison terre (sortie)"})
+        EXPECT_TRUE(headers.contains(QString::fromUtf8(caption))) << caption;
+    // The coded columns show their texts: the transformer at the input, 3P+N in and out, TN.
+    auto cell = [&](const char* caption) { return firstRow.value(headers.indexOf(QString::fromUtf8(caption))); };
+    EXPECT_EQ(cell("Position du transformateur"), QStringLiteral("En entrée"));
+    EXPECT_EQ(cell("Contenu (entrée)"), QStringLiteral("3P+N"));
+    EXPECT_EQ(cell("Schéma liaison terre (sortie)"), QStringLiteral("TN"));
+    EXPECT_EQ(cell("Puissance"), QStringLiteral("10.0 kVA"));
     EXPECT_EQ(rows, 10);
     EXPECT_EQ(current, 3);
     EXPECT_EQ(label, QStringLiteral("Catalogue: Generic 2017"));

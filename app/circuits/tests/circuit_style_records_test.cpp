@@ -106,3 +106,34 @@ TEST_F(CircuitStyles, AreForgottenWithTheRunTheDocumentAndTheStyleLists)
 }
 
 } // namespace
+
+namespace {
+
+class ProjectMethods : public circuittest::CircuitFixture {};
+
+TEST_F(ProjectMethods, ThePoseListsOfTheProjectsStandardAreItsOwnTable)
+{
+    ASSERT_TRUE(window->SourceNormale());
+    window->FNormale->FData.NameNorme.setText(QStringLiteral("NORMEP"));
+    TDtaCons2& poses = window->FRecCan.DtaCons2;
+    const struct {
+        const char* code;
+        const char* desi;
+        uint8_t typePose;
+    } methods[] = {{"B1", "Sous conduit", 0}, {"D2", "Enterré", 1}, {"E", "A l'air libre", 0}};
+    poses.nbTypPose = 3;
+    for (int i = 0; i < 3; ++i) {
+        poses.PoseCol[size_t(i)].Pose.setText(QString::fromUtf8(methods[i].code));
+        poses.PoseCol[size_t(i)].Desi.setText(QString::fromUtf8(methods[i].desi));
+        poses.PoseCol[size_t(i)].TypePose = methods[i].typePose;
+    }
+    TStyleDef def(window.get());
+    // Every method of the project's table, codes and designations in step.
+    EXPECT_EQ(def.MkLstPose(QStringLiteral("normep")), "B1\tD2\tE");
+    EXPECT_EQ(def.MkLstDesiPose(QStringLiteral("NORMEP")), "Sous conduit\tEnterré\tA l'air libre");
+    // Another standard: its file (here none, the built-in codes).
+    EXPECT_EQ(def.MkLstPose(QStringLiteral("AUTRE")).split('\t').first(), "1");
+    EXPECT_EQ(def.MkLstDesiPose(QStringLiteral("AUTRE")), "");
+}
+
+} // namespace

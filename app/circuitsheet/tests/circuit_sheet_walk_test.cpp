@@ -21,17 +21,20 @@
 #include "services/main_window_services.h"
 #include "platform/window_messages.h"
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/windows/screen_fit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -349,6 +352,31 @@ TEST_F(CircuitSheetWalk, ALengthOfZeroFreesTheCableMarkForASheetConfirmedAndItsU
     doc->FProjectUndo->Journal().Undo(1);
     EXPECT_EQ(Read("C3").DataSais.RepereCable.text(), "W1");
     EXPECT_EQ(markOfANewCable(), "W2") << "undone: C3 holds its number again";
+}
+
+// On a screen smaller than the sheet, it fits, its buttons in view.
+TEST_F(CircuitSheetWalk, OnASmallScreenTheSheetFitsWithItsButtonsInView)
+{
+    platform::InstallWindowScreenFit(*qApp);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    bool checked = false;
+    Drive([&](TCirForm& f) {
+        f.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(screen.contains(f.frameGeometry()));
+        for (QPushButton* b : {f.BtnCalcul, f.BtnOK, f.BtnAnnuler}) {
+            EXPECT_TRUE(b->isVisible()) << qPrintable(b->text());
+            EXPECT_TRUE(screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << qPrintable(b->text());
+        }
+        // The sheet still works: its length typed and OK.
+        TypeLength(f, 45);
+        f.BtnOK->click();
+        checked = true;
+    });
+    QString nom;
+    EXPECT_TRUE(SaisCir(*doc, no, nom));
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(Read("C3").DataSais.Longueur, 45);
 }
 
 TEST_F(CircuitSheetWalk, ASheetFailingOnItsWayOutIsShownChangesNothingAndClosesItsStep)

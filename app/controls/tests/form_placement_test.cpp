@@ -3,6 +3,8 @@
 #include "platform/testing/test_application.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -35,5 +37,27 @@ TEST(FormPlacement, ADialogOpensWhereItWasLeftAndAnUnknownKeyLeavesItAsItIs)
     other.move(7, 8);
     TFormPlacement(other, "TabSecouruForm", false, storage).Restore();
     EXPECT_EQ(other.pos(), QPoint(7, 8));
+    qunsetenv("FERLAN_REGISTRY_DIR");
+}
+
+// A place and size saved on a larger screen, restored on this one: the dialog comes back whole onto it.
+TEST(FormPlacement, APlaceSavedOnALargerScreenComesBackOntoThisOne)
+{
+    platform::test_support::app();
+    QTemporaryDir registry;
+    qputenv("FERLAN_REGISTRY_DIR", registry.path().toLocal8Bit());
+    const TAppRegistryStorage storage{platform::HKEY::HKEY_CURRENT_USER, "Software\\FerlanTests\\Forms"};
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        QDialog left;
+        left.resize(screen.width() + 300, screen.height() + 200);
+        left.move(screen.right() - 100, screen.bottom() - 50);
+        TFormPlacement(left, "ListeASIForm", true, storage).Save();
+    }
+    QDialog shown;
+    shown.show();
+    TFormPlacement(shown, "ListeASIForm", true, storage).Restore();
+    EXPECT_TRUE(screen.contains(shown.frameGeometry()))
+        << shown.x() << ", " << shown.y() << " " << shown.width() << " x " << shown.height();
     qunsetenv("FERLAN_REGISTRY_DIR");
 }

@@ -1,5 +1,6 @@
 // The installation methods offered for a circuit's cable: the buried ones only
 // for a buried circuit, every method when none suits the conductors.
+#include "document/pose_conductors.h"
 #include "editing/print_parameters.h"
 #include "editing_fixture.h"
 

@@ -1,5 +1,6 @@
 // The print parameters brought back to what the configuration database holds,
 // and the pole changes of a conductor kind.
+#include "document/pose_conductors.h"
 #include "editing/print_parameters.h"
 
 #include "platform/sql/sql_connection.h"
@@ -100,7 +101,7 @@ TEST(PolesOfAMethod, EachConductorKindFitsItsMethods)
     };
     for (const Case& c : cases)
         for (int m = 0; m <= 8; ++m)
-            EXPECT_EQ(IsPosesOkForCable(c.kind, std::uint8_t(m)), c.fits[m] == '1') << int(c.kind) << " on " << m;
+            EXPECT_EQ(IsPosesOk(c.kind, std::uint8_t(m)), c.fits[m] == '1') << int(c.kind) << " on " << m;
 }
 
 } // namespace

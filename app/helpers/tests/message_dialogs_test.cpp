@@ -2,6 +2,7 @@
 #include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/dialogs/task_dialog.h"
 #include "platform/testing/test_application.h"
 
 #include <QFile>
@@ -42,6 +43,30 @@ TEST_F(DialogsTest, FirstLineIsTheInstruction)
     }
 }
 
+// The titles are the program's, in French, by the kind of message.
+TEST_F(DialogsTest, TitlesByKindOfMessage)
+{
+    const struct {
+        TMsgDlgType type;
+        const char* title;
+    } cases[] = {{mtWarning, "Attention"},
+                 {mtError, "Erreur"},
+                 {mtInformation, "Information"},
+                 {mtConfirmation, "Confirmation"}};
+    for (const auto& c : cases) {
+        DialogTestHook::push(mrOk);
+        MessageDlgEx(QStringLiteral("Q"), c.type, btn(mbOK), 0);
+        EXPECT_EQ(DialogTestHook::shown().back().title, QString::fromUtf8(c.title)) << c.title;
+    }
+    // A task dialog built without a title takes the one of its icon.
+    DialogTestHook::push(2);
+    platform::TTaskDialog d;
+    d.Icon = platform::TTaskDialogIcon::tiQuestion;
+    d.CommonButtons = platform::cbCancel;
+    d.Execute();
+    EXPECT_EQ(DialogTestHook::shown().back().title, QStringLiteral("Confirmation"));
+}
+
 // A single button given alone used to be read as a set: mbOK (2) showed "No".
 TEST_F(DialogsTest, ASingleButtonGivenAloneIsThatButton)
 {
@@ -70,7 +95,7 @@ TEST_F(DialogsTest, ButtonsAndResults)
     EXPECT_EQ(MessageDlgEx(QStringLiteral("Q"), mtWarning, b, 0), mrAll);
     EXPECT_EQ(MessageDlgEx(QStringLiteral("Q"), mtWarning, b, 0), mrYesToAll);
     EXPECT_EQ(DialogTestHook::shown().back().customButtons,
-              (QStringList{QStringLiteral("&All"), QStringLiteral("Yes to &All")}));
+              (QStringList{QStringLiteral("&Tous"), QStringLiteral("Oui à t&out")}));
     // Abort shows as Close and answers 8.
     DialogTestHook::push(8);
     EXPECT_EQ(MessageDlgEx(QStringLiteral("Q"), mtError, mbAbort | mbRetry, 0), 8);

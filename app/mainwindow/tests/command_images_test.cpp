@@ -52,6 +52,21 @@ TEST_F(CommandImages, TheOwnDrawingsAreShippedAndDraw)
     }
 }
 
+TEST_F(CommandImages, TheProgramIconIsDrawnFromItsShippedDrawing)
+{
+    const QIcon icon = ProgramIcon(kStagedIcons);
+    ASSERT_FALSE(icon.isNull());
+    // Drawn at the sizes a title bar and a task bar ask for, not Qt's logo.
+    for (const int size : {16, 32, 64}) {
+        const QImage image = icon.pixmap(size, size).toImage();
+        ASSERT_EQ(image.width(), size);
+        // The drawing's blue ground at its centre row's left.
+        const QColor ground = image.pixelColor(size * 3 / 32, size / 2);
+        EXPECT_GT(ground.blue(), ground.red() + 60) << size;
+    }
+    EXPECT_TRUE(ProgramIcon(QStringLiteral("/no/such/folder")).isNull());
+}
+
 TEST_F(CommandImages, TheInstalledThemeIsSelectedAndHasTheOtherImages)
 {
     // The set-up script installs the preferred theme.

@@ -6,7 +6,9 @@
 #include "mainwindow/main_window.h"
 #include "printing_fixture.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QTest>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
@@ -72,13 +74,25 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     ASSERT_NE(child, nullptr);
     QCoreApplication::processEvents();
     ASSERT_FALSE(child->IsModified());
-    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+    QString location;
+    platform::ScopedPrintAnswers answers([&location](const platform::PrintSnapshot& shown) {
+        location = shown.location;
         platform::PrintAnswer a;
         a.accepted = true;
         return a;
     });
     w.ActFilePrintExecute(*child);
     const QString pdf = projects + QStringLiteral("copy.pdf");
+    // The print dialog said where the dossier goes, and the status line says where it went.
+    EXPECT_EQ(location, QDir::toNativeSeparators(pdf));
+    const QString written = QStringLiteral("Dossier écrit dans %1").arg(QDir::toNativeSeparators(pdf));
+    for (int i = 0; i < 100 && w.StatusText() != written; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(w.StatusText(), written);
+    // Written beside its target and renamed whole: no partial file is left.
+    EXPECT_EQ(QDir(projects).entryList({QStringLiteral("*.pdf*"), QStringLiteral(".*pdf*")},
+                                       QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("copy.pdf")});
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Dossier d'étude")))) << info.toStdString();
     const QStringList pages = pdfPages(pdf);

@@ -1,5 +1,6 @@
 // The first showing of the main window: a creation failure is reported once
 // and closes the program; the start-up's view of the ribbon.
+#include "settings/language_table.h"
 #include "services/creation_stages.h"
 #include "services/fatal_quit.h"
 #include "symbols/base_dao.h"
@@ -180,6 +181,41 @@ TEST_F(FirstShow, TheLanguageListOffersTheRunningLanguageChecked)
     const qsizetype before = dialogs.size();
     window.ChangeLanguage(0);
     EXPECT_EQ(dialogs.size(), before);
+}
+
+TEST_F(FirstShow, TheLanguageListShowsTheRowsOfTheLanguageTable)
+{
+    TMainFerlan5 window;
+    // Every language of the table is configured.
+    window.ConfiguredLanguages = [] {
+        QStringList names;
+        for (int i = 0; i < TLangues::Instance().GetCount(); ++i)
+            names << LanguageNameFromID(int(TLangues::Instance().GetLCID(i)));
+        return names;
+    };
+    window.show();
+    ASSERT_TRUE(window.FerlanInitialized);
+    // French built in, and a module named with two letters: every German row.
+    window.FillLanguageList({QStringLiteral("DE"), QStringLiteral("FRA")});
+    QStringList shown;
+    for (const TLanguageMenuEntry& e : window.LanguageMenu().entries)
+        shown << e.name;
+    // Each row under the one name the program gives a language everywhere.
+    EXPECT_EQ(shown, (QStringList{"Deutsch (Deutschland)", "Deutsch (Liechtenstein)", "Deutsch (Luxemburg)",
+                                  "Français (France)", "Österreichisches Deutsch (Österreich)",
+                                  "Schweizer Hochdeutsch (Schweiz)"}));
+    QMenu* menu = window.Surfaces().menus.value(QStringLiteral("dxBarSubItem2"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 6);
+    EXPECT_EQ(menu->actions().at(0)->text(), "Deutsch (Deutschland)");
+    EXPECT_EQ(window.LanguageMenu().entries.at(0).lcid, int(TLangues::Instance().GetLocaleIDFromExt("DEU")));
+    // The table's first row is never offered.
+    window.FillLanguageList({QStringLiteral("AFK"), QStringLiteral("FRA")});
+    EXPECT_EQ(window.LanguageMenu().entries.size(), 1);
+    // The names and numbers the program converts come from the same table.
+    EXPECT_EQ(LanguageNameFromID(0x0C07), "Österreichisches Deutsch (Österreich)");
+    EXPECT_EQ(LanguageExtFromID(0x0C07), "DEA");
+    EXPECT_EQ(LanguageIDFromExt(QStringLiteral("des")), 0x0807);
 }
 
 TEST_F(FirstShow, WithoutAConfiguredLanguageTheChoiceIsHidden)

@@ -1,6 +1,7 @@
 // The list of interface languages: available and configured languages, by
 // name, the running one checked.
 #include "mainwindow/language_menu.h"
+#include "settings/language_table.h"
 
 #include "platform/registry/registry.h"
 #include "platform/testing/scoped_env.h"
@@ -117,9 +118,10 @@ TEST(LanguageMenu, AvailableLanguagesAreTheBuiltInOneAndTheTranslationFiles)
     write("Pravelo.txt", "not a translation");
     write("Pravelo.ITA", "not a translation either");
     write("Gradimo.ESP", qm);
-    EXPECT_EQ(AvailableLanguages(dir.filePath(QStringLiteral("Pravelo"))),
+    EXPECT_EQ(GetLanguesDisponibles(dir.filePath(QStringLiteral("Pravelo"))),
               (QStringList{QStringLiteral("DEU"), QStringLiteral("eng"), QStringLiteral("FRA")}));
-    EXPECT_EQ(AvailableLanguages(dir.filePath(QStringLiteral("Absent/Pravelo"))), QStringList{QStringLiteral("FRA")});
+    EXPECT_EQ(GetLanguesDisponibles(dir.filePath(QStringLiteral("Absent/Pravelo"))),
+              QStringList{QStringLiteral("FRA")});
 }
 
 TEST(LanguageMenu, ConfiguredNamesSkipAFailingRow)

@@ -1,6 +1,7 @@
 // Language conversions and the standards that use the NF C 15-100 tables.
 #include "mainwindow/languages.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -49,7 +50,22 @@ TEST(Languages, SystemListComesFromTheLocales)
     ASSERT_FALSE(system.isEmpty());
     EXPECT_EQ(LanguageIDFromExt(QStringLiteral("FRA")), 1036);
     EXPECT_EQ(LanguageExtFromID(1031), QStringLiteral("DEU"));
-    EXPECT_EQ(LanguageNameFromID(1036), QStringLiteral("French (France)"));
+    EXPECT_EQ(LanguageNameFromID(1036), QStringLiteral("Français (France)"));
+    EXPECT_EQ(LanguageNameFromID(1031), QStringLiteral("Deutsch (Deutschland)"));
+}
+
+// The page setup names the print language from the system list and the
+// graphic export from the program's: one name, which gives its number back.
+TEST(Languages, TheProgramsLanguageHasOneNameEverywhere)
+{
+    const TLanguageList& program = ProgramLanguages();
+    const auto it = std::find_if(program.cbegin(), program.cend(),
+                                 [](const TLanguageItem& item) { return item.lcid == 1036; });
+    ASSERT_NE(it, program.cend());
+    const TLanguageItem& french = *it;
+    EXPECT_EQ(french.name, QStringLiteral("Français (France)"));
+    EXPECT_EQ(french.name, LanguageNameFromID(1036));
+    EXPECT_EQ(LangueIDFromName(french.name), 1036);
 }
 
 struct NormeCase {

@@ -2,11 +2,16 @@
 // library, and over an existing converted library only when told to replace it.
 #include "mainwindow/library_open_check.h"
 
+#include "main_window_fixture.h"
+
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -46,3 +51,52 @@ TEST(LibraryOpenCheck, OnlyAnOldLibraryClosesItAndReplacingItsConversionIsAsked)
     }
     platform::DialogTestHook::reset();
 }
+
+namespace {
+
+class LibraryConversionCommand : public fer::test_support::ShownMainWindowFixture {};
+
+// The file chooser of the command, found once it shows.
+QFileDialog* OpenDialog() { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }
+
+TEST_F(LibraryConversionCommand, TheOpenDialogOffersTheOldLibrariesAndClosesOnlyOnOne)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath("deja.bib")).open(QIODevice::WriteOnly);
+    QFile(dir.filePath("deja.hlb")).open(QIODevice::WriteOnly);
+    QFile(dir.filePath("notes.txt")).open(QIODevice::WriteOnly);
+    QStringList asked;
+    int answer = mrNo;
+    platform::DialogTestHook::setHandler([&](const platform::DialogSnapshot& s) {
+        asked << s.instruction + QLatin1Char('\n') + s.content;
+        return platform::DialogAnswer{answer, std::nullopt, QString()};
+    });
+    QStringList steps;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = OpenDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->nameFilters().join(";").contains("Bibliothèques de symboles Ferlan version 4"));
+        dialog->setDirectory(dir.path());
+        // Not an old library: the dialog stays.
+        dialog->selectFile(dir.filePath("notes.txt"));
+        static_cast<QDialog*>(dialog)->accept();
+        steps << (dialog->isVisible() ? "stays" : "closes");
+        // Its conversion exists: replacing it is asked, No keeps the dialog.
+        dialog->selectFile(dir.filePath("deja.hlb"));
+        static_cast<QDialog*>(dialog)->accept();
+        steps << (dialog->isVisible() ? "stays" : "closes");
+        answer = mrYes;
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    window->RunCommand(QStringLiteral("ActMaintenanceConvBib16to32"), nullptr);
+    EXPECT_EQ(steps, (QStringList{"stays", "stays"}));
+    ASSERT_GE(asked.size(), 3) << asked.join("|").toStdString();
+    EXPECT_TRUE(asked[0].contains("deja.bib existe déjà")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[1].contains("deja.bib existe déjà")) << asked[1].toStdString();
+    // The reading of the old format is not there: told, nothing written.
+    EXPECT_TRUE(asked.last().contains("n'est pas convertie")) << asked.last().toStdString();
+    EXPECT_EQ(QFile(dir.filePath("deja.bib")).size(), 0);
+    platform::DialogTestHook::reset();
+}
+
+} // namespace

@@ -2,10 +2,13 @@
 // page setup and the preview it starts), and the archive and transfer of a
 // project; the print windows are answered through the print hook.
 #include "projectwindow/mdi_child.h"
+#include "catalogues/print_module.h"
+#include "platform/sql/sql_recordset.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/program_modules.h"
 #include "mainwindow/progress_reporter.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/print/print_test_hook.h"
@@ -183,7 +186,8 @@ TEST_F(Printing, APrinterFailureIsShownAndEndsTheRun)
 }
 
 // However a print or a preview ends, the status line goes back to what it
-// shows between works: no preparation text and no bar.
+// shows between works: no preparation text and no bar; a dossier printed says
+// where it was written.
 TEST_F(Printing, TheStatusLineLeavesThePreparationTextWhenTheRunEnds)
 {
     TMainFerlan5& w = shown();
@@ -195,11 +199,12 @@ TEST_F(Printing, TheStatusLineLeavesThePreparationTextWhenTheRunEnds)
         bool accepted;    // the window is closed with OK
         bool previewChosen; // the print window's preview button
         QString preparing;
+        bool written = false; // the dossier was written
     };
     const QString print = QStringLiteral("Prépare impression");
     const QString preview = QStringLiteral("Prépare aperçu");
     const Ending endings[] = {
-        {"printed", false, false, true, false, print},
+        {"printed", false, false, true, false, print, true},
         {"print cancelled", false, false, false, false, print},
         {"print failed", false, true, false, false, print},
         {"print ended in the preview", false, false, false, true, print},
@@ -231,7 +236,12 @@ TEST_F(Printing, TheStatusLineLeavesThePreparationTextWhenTheRunEnds)
             w.ActFilePrintExecute(child);
         QCoreApplication::processEvents();
         EXPECT_EQ(during, e.preparing);
-        EXPECT_EQ(w.StatusText(), QString());
+        EXPECT_EQ(w.StatusText(), e.written ? QStringLiteral("Dossier écrit dans %1")
+                                                  .arg(QDir::toNativeSeparators(platform::Printer().PdfFile))
+                                            : QString());
+        if (e.written) {
+            EXPECT_TRUE(QFileInfo::exists(platform::Printer().PdfFile));
+        }
         EXPECT_FALSE(w.ProgressBar()->isVisible());
         EXPECT_EQ(w.FerCompositePrinterOut().State, psNone);
         if (e.previewChosen) {
@@ -314,6 +324,58 @@ TEST_F(Printing, ThePageSetupClosedWithOkStartsNoPreview)
     QCoreApplication::processEvents();
     EXPECT_EQ(kinds(), QStringList({"pagesetup"}));
     EXPECT_EQ(w.FerCompositePrinterOut().DocAff(), nullptr);
+}
+
+TEST_F(Printing, ThePageSetupAndTheGraphExportReadPrintParametersTheDatabaseStillHolds)
+{
+    // The program's databases, opened at the first showing.
+    const QString stage = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/");
+    for (const char* file : {"Config/Pravelo.mdp", "Config/Pravelo.pui", "Config/Pravelo.clc", "Base/Pravelo.ups"}) {
+        QFile::remove(install + QLatin1String(file));
+        ASSERT_TRUE(QFile::copy(stage + QLatin1String(file), install + QLatin1String(file))) << file;
+    }
+    // The data module the program's entry makes.
+    CreateProgramModules();
+    struct TFree {
+        std::unique_ptr<TMainFerlan5>& w;
+        ~TFree()
+        {
+            w.reset();
+            FreeProgramModules();
+        }
+    } freed{window};
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    TPrintModule1* module = PrintModule1();
+    ASSERT_TRUE(module && module->TranslateDataBase.isOpen());
+    platform::SqlRecordset dossiers = module->TranslateDataBase.select(QStringLiteral("SELECT ID FROM Dossiers;"));
+    ASSERT_FALSE(dossiers.isEmpty());
+    const qint64 firstDossier = dossiers.asInteger(QStringLiteral("ID"));
+    // A print language and a dossier the program database no longer holds.
+    TOptPrintAfr stale = child.FParamImp;
+    stale.LangueImp = 0x0418;
+    stale.TypeDoc = 2;
+    stale.IDDoc = 987654;
+    child.SetParamImp(stale);
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePageSetupExecute(&child);
+    QCoreApplication::processEvents();
+    // The interface language's key and the first dossier in their place.
+    EXPECT_EQ(child.FParamImp.LangueImp, 0x040C);
+    EXPECT_EQ(child.FParamImp.TypeDoc, 2);
+    EXPECT_EQ(child.FParamImp.IDDoc, firstDossier);
+    // The graph export takes the first language of the labels for one they lack.
+    TOptExportGraph exportParams = child.GetParamExpGraph();
+    exportParams.OptPrint.LangueImp = 0x0418;
+    child.SetParamExpGraph(exportParams);
+    platform::SqlRecordset languages = module->TranslateDataBase.select(
+        QStringLiteral("SELECT DISTINCT KeyLanguage,[Language] FROM FieldList_Users ORDER BY [Language]"));
+    ASSERT_FALSE(languages.isEmpty());
+    EXPECT_EQ(child.GetParamExpGraph().OptPrint.LangueImp, languages.value(0).toLongLong());
 }
 
 TEST_F(Printing, TheArchiveIsProposedInTheProjectsFolderAndHoldsTheProject)

@@ -25,6 +25,9 @@
 #include <QWidgetAction>
 #include <QElapsedTimer>
 #include <QStatusTipEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStatusBar>
 
 using namespace fer;
 using fer::test_support::kVersionKey;
@@ -132,6 +135,29 @@ TEST_F(MainWindowTest, CloseSavesEveryTableAndTheNextStartReadsThem)
     EXPECT_TRUE(next.Settings().ShowTips);
     EXPECT_EQ(next.Settings().PGlobal.ColorMiniOp, 0x0A0B0C);
     EXPECT_EQ(next.Settings().UserInitials, QStringLiteral("AL"));
+}
+
+// Closed on a larger screen, on a monitor since gone, the main window opens
+// next time on this one: within it as far as its least size allows, its
+// title bar in reach.
+TEST_F(MainWindowTest, APlacementSavedOnALargerScreenOpensOnThisOne)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        TMainFerlan5 window;
+        window.show();
+        window.setGeometry(screen.right() + 500, screen.top() - 190, screen.width() + 800, screen.height() + 400);
+        EXPECT_TRUE(window.close());
+    }
+    Folders() = TFolders();
+    TMainFerlan5 next;
+    next.show();
+    QCoreApplication::processEvents();
+    const QRect frame = next.frameGeometry();
+    EXPECT_TRUE(screen.contains(frame.topLeft())) << frame.x() << ", " << frame.y();
+    const QSize least = next.minimumSize().expandedTo(screen.size());
+    EXPECT_LE(next.width(), least.width());
+    EXPECT_LE(next.height(), least.height());
 }
 
 TEST_F(MainWindowTest, AFailedSettingsWriteAtCloseIsToldOnceAndKeepsTheOldFile)

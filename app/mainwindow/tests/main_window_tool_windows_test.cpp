@@ -103,6 +103,30 @@ TEST_F(ToolWindows, ThePostedHidingRunsAfterTheCurrentEvents)
     EXPECT_FALSE(tool->isVisible());
 }
 
+// Another project brought to the front (its window clicked, or chosen in the
+// window menu): the floating log of the one before goes, its own comes back.
+TEST_F(ToolWindows, TheFloatingLogFollowsTheProjectInFront)
+{
+    TMDIChild* first = open(QStringLiteral("a.afr"));
+    TMDIChild* second = open(QStringLiteral("b.afr"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->FOptGen.OptAffiche.AvecRapportEx = true;
+    second->FOptGen.OptAffiche.AvecRapportEx = true;
+    window->Settings().HideInactiveTools = true;
+    QDockWidget* log1 = floatingTool(first, "RapportCalcul", "Rapport de calcul");
+    QDockWidget* log2 = floatingTool(second, "RapportCalcul", "Rapport de calcul");
+    QMdiArea* area = window->SubWindowOf(first)->mdiArea();
+    area->setActiveSubWindow(window->SubWindowOf(first));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log1->isVisible());
+    EXPECT_FALSE(log2->isVisible());
+    area->setActiveSubWindow(window->SubWindowOf(second));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(log1->isVisible()) << "the log of a project behind";
+    EXPECT_TRUE(log2->isVisible());
+}
+
 class FakeCurves : public TSelCrbFrm {
 public:
     explicit FakeCurves(int& alive) : m_alive(alive) { ++m_alive; }

@@ -3,7 +3,11 @@
 // option in one undo step and stays once the project is saved and opened
 // again; without a project the defaults of the settings file take it; the
 // DC adjustment of the power unit acts on the stored value both ways.
+#include "calcrules/allowed_poles.h"
+#include "catalogues/catalogue_databases.h"
 #include "circuits/list_circuits.h"
+#include "circuitsheet/poles_option_dialog.h"
+#include "globalcalc/calc_global.h"
 #include "document/record_store.h"
 #include "document/settings_file.h"
 #include "helpers/message_dialogs.h"
@@ -14,13 +18,20 @@
 #include "projectwindow/project_undo.h"
 #include "projectwindow/work_views.h"
 #include "records/fixed_part.h"
+#include "services/folders.h"
+#include "upstream/install_upstream.h"
 #include "sample_projects_fixture.h"
 #include "settings/calc_options_dialog.h"
 #include "studies/cheminements.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QComboBox>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
 #include <cstring>
 
 using namespace fer;
@@ -138,6 +149,103 @@ TEST_F(OptionsCommand, EveryParameterAgainReachesTheCircuitsAndTheChangesOnlyThe
         }
         window.reset();
     }
+}
+
+// F8 as the user runs it: in the calculation's dialog, never stopping, then
+// "Fermer" once it has calculated.
+void CalculateWithF8(TMainFerlan5& w)
+{
+    bool started = false, closed = false, pressing = false;
+    QTimer driver;
+    driver.setInterval(0);
+    const auto press = [&pressing](QPushButton* button) {
+        pressing = true;
+        QMetaObject::invokeMethod(
+            button,
+            [&pressing, button] {
+                pressing = false;
+                button->click();
+            },
+            Qt::QueuedConnection);
+    };
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TFCalcGlobal*>(QApplication::activeModalWidget());
+        if (!dialog || closed || pressing)
+            return;
+        if (!started) {
+            started = true;
+            dialog->ckArretCir->setCurrentIndex(2);
+            press(dialog->Button1);
+        } else if (dialog->Button1->text() == QLatin1String("C&ontinuer")) {
+            press(dialog->Button1);
+        } else if (dialog->CloseCaption() == QLatin1String("&Fermer")) {
+            closed = true;
+            press(dialog->Button3);
+        }
+    });
+    driver.start();
+    w.RunCommand(QStringLiteral("ActCirCalcul"), nullptr);
+    EXPECT_TRUE(closed) << "the calculation's dialog ran and closed";
+}
+
+TEST_F(OptionsCommand, AnArrangementForbiddenInAdvancedIsNoLongerChosenByTheCalculation)
+{
+    // The shipped standard's tables and the catalogues the calculation sizes with.
+    const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
+    for (const QString& f : stage.entryList({QStringLiteral("C1510002.*")}, QDir::Files))
+        QFile::copy(stage.filePath(f), install + QStringLiteral("Config/") + f);
+    TMainFerlan5& w = shown();
+    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
+    SetCatalogueDatabasesFolder(stage.path());
+    InstallUpstream();
+    TMDIChild* child = openedCopy(QStringLiteral("poles.afr"));
+    ASSERT_NE(child, nullptr);
+    CalculateWithF8(w);
+    TRecCir c5{};
+    ASSERT_TRUE(child->LitCir(QStringLiteral("C5"), c5));
+    const uint8_t before = c5.CtrlX1.ProtNeutre;
+    const int arrangement = PoleArrangementOfCode(before);
+    ASSERT_GE(arrangement, 4) << "C5, three phases and neutral under TN-S, has four poles: " << int(before);
+    // "Avancé..." on the protection page: C5's arrangement unticked for TN-S.
+    int opened = 0;
+    ExecOptCalcForm = [&](TOptCalcForm& form) {
+        auto* avance = form.findChild<QPushButton*>(QStringLiteral("BtnPolesAutorises"));
+        EXPECT_NE(avance, nullptr);
+        if (!avance)
+            return false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TPolesAutorises*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ++opened;
+            QCheckBox* box = dialog->Box(QStringLiteral("TNS"), arrangement);
+            EXPECT_TRUE(box->isChecked()) << "every arrangement allowed at first";
+            box->click();
+            dialog->accept();
+        });
+        avance->click();
+        EXPECT_TRUE(form.ParamChanged());
+        return true;
+    };
+    w.RunCommand(QStringLiteral("ActOutilOptions"), nullptr);
+    EXPECT_EQ(opened, 1);
+    const TPolesBooleans allowed = PolesAutorises2Booleans(child->FOptCalc.OptCalcProt.PolesAutorises);
+    EXPECT_FALSE(allowed.PolesTNS[size_t(arrangement)]);
+    EXPECT_TRUE(allowed.PolesTT[size_t(arrangement)]) << "the other systems keep theirs";
+    // F8: C5 takes another arrangement, one the option allows.
+    CalculateWithF8(w);
+    ASSERT_TRUE(child->LitCir(QStringLiteral("C5"), c5));
+    EXPECT_NE(c5.CtrlX1.ProtNeutre, before);
+    EXPECT_EQ(c5.DataResult.EtatCir, 0) << int(before) << " -> " << int(c5.CtrlX1.ProtNeutre);
+    EXPECT_TRUE(IsPoleFiltreAutorise(child->FOptCalc.OptCalcProt.PolesAutorises, 3, c5.CtrlX1.ProtNeutre))
+        << int(c5.CtrlX1.ProtNeutre);
+    // The modular breakers of C4 come in 4P4D alone: the calculation says why none suits.
+    bool c4Told = false;
+    for (const QString& line : LogTexts(*child)) {
+        EXPECT_FALSE(line.startsWith(QStringLiteral("C5")) && line.contains(QStringLiteral("filtrage des pôles")))
+            << line.toStdString();
+        c4Told = c4Told || (line.startsWith(QStringLiteral("C4")) && line.contains(QStringLiteral("filtrage des pôles")));
+    }
+    EXPECT_TRUE(c4Told);
 }
 
 TEST_F(OptionsCommand, UnchangedOptionsAskWhetherToApplyEverythingAgain)

@@ -7,6 +7,9 @@
 #include "startup_fixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QTranslator>
 
@@ -271,6 +274,13 @@ TEST_F(StartupConfig, QtsOwnDialogsSpeakTheInterfaceLanguage)
     InitStartupConfig();
     EXPECT_EQ(AppLanguage, QStringLiteral("FRA"));
     EXPECT_EQ(texts(), (QStringList{"Voir dans :", "&Nom de fichier :", "&Oui"}));
+    // The file dialogs' kinds of files, which Qt's catalogue lacks, and the
+    // system's errors that Qt passes on.
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), "Dossier");
+    QFile missing(QDir::temp().filePath(QStringLiteral("no-such-folder/x.afr")));
+    EXPECT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(missing.errorString().startsWith(QStringLiteral("Aucun fichier ou dossier")))
+        << qPrintable(missing.errorString());
     // The program's own question boxes show Qt's words; the test hook keeps naming them as ever.
     EXPECT_EQ(platform::TTaskDialog::shownCaptionOf(platform::cbYes), "&Oui");
     EXPECT_EQ(platform::TTaskDialog::shownCaptionOf(platform::cbCancel), "Annuler");

@@ -1,5 +1,6 @@
 #include "print/documents/compose_tab_form.h"
 
+#include "controls/button_groups.h"
 #include "controls/form_placement.h"
 #include "helpers/message_dialogs.h"
 #include "print/documents/logfont_blob.h"
@@ -9,7 +10,6 @@
 #include "print/documents/field_list_interaction.h"
 #include "print/documents/read_only_form.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,7 +21,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -127,7 +126,7 @@ TComposeTabForm::TComposeTabForm(TTableComposition& composition, bool locked, QW
         m_total->setChecked(m_comp.Total());
     } else if (modele == 4) {
         m_billGroup->setVisible(false);
-        m_cumulGroup->setVisible(false);
+        m_cumul->setVisible(false);
         for (int bit = 0; bit < 3; ++bit)
             m_options[size_t(bit)]->setChecked(m_comp.CircuitOption(bit));
         if (locked || m_tabs->indexOf(m_fieldsTab) >= 0)
@@ -156,20 +155,20 @@ QPushButton* TComposeTabForm::Button(const QString& caption) const
     return nullptr;
 }
 
-QGroupBox* TComposeTabForm::radioGroup(const QString& title, const QStringList& items, const QString& column,
-                                       QButtonGroup*& group)
+TRadioGroupEx* TComposeTabForm::radioGroup(const QString& title, const QStringList& items, const QString& column,
+                                           std::function<void(int)> chosen)
 {
-    auto* box = new QGroupBox(title);
-    auto* l = new QVBoxLayout(box);
-    group = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* r = new QRadioButton(items[i], box);
-        group->addButton(r, i);
-        l->addWidget(r);
-    }
-    const int value = std::clamp(m_comp.IntValue(column), 0, int(items.size()) - 1);
-    group->button(value)->setChecked(true);
-    return box;
+    auto* group = new TRadioGroupEx;
+    group->setObjectName(column);
+    group->SetCaption(title);
+    group->SetItems(items);
+    // The stored index, an empty or unknown choice taken as the first.
+    group->SetItemIndex(std::clamp(m_comp.IntValue(column), 0, int(items.size()) - 1));
+    group->OnClick = [this, chosen = std::move(chosen)](TButtonGroupEx* g) {
+        if (!m_filling)
+            chosen(g->ItemIndex());
+    };
+    return group;
 }
 
 QWidget* TComposeTabForm::buildKindTab()
@@ -207,19 +206,17 @@ QWidget* TComposeTabForm::buildKindTab()
     l->addWidget(m_billGroup);
 
     auto* right = new QVBoxLayout;
-    m_cumulGroup = radioGroup(QStringLiteral("Cumul"), {QStringLiteral("Pour l'affaire"), QStringLiteral("Par tableau")},
-                              QStringLiteral("TypeCumul"), m_cumul);
-    connect(m_cumul, &QButtonGroup::idClicked, this, [this](int id) {
-        m_comp.SetCumul(id);
-        updateSeparator();
-    });
-    right->addWidget(m_cumulGroup);
-    m_separatorGroup = radioGroup(QStringLiteral("Séparateur"),
-                                  {QStringLiteral("Aucun"), QStringLiteral("Saut de ligne"), QStringLiteral("Saut de page")},
-                                  QStringLiteral("SeparateurTable"), m_separator);
-    connect(m_separator, &QButtonGroup::idClicked, this,
-            [this](int id) { m_comp.SetValue(QStringLiteral("SeparateurTable"), id); });
-    right->addWidget(m_separatorGroup);
+    m_cumul = radioGroup(QStringLiteral("Cumul"), {QStringLiteral("Pour l'affaire"), QStringLiteral("Par tableau")},
+                         QStringLiteral("TypeCumul"), [this](int id) {
+                             m_comp.SetCumul(id);
+                             updateSeparator();
+                         });
+    right->addWidget(m_cumul);
+    m_separator = radioGroup(QStringLiteral("Séparateur"),
+                             {QStringLiteral("Aucun"), QStringLiteral("Saut de ligne"), QStringLiteral("Saut de page")},
+                             QStringLiteral("SeparateurTable"),
+                             [this](int id) { m_comp.SetValue(QStringLiteral("SeparateurTable"), id); });
+    right->addWidget(m_separator);
     auto* options = new QWidget(tab);
     auto* ol = new QVBoxLayout(options);
     const QStringList captions{QStringLiteral("Traiter les circuits associés"),
@@ -249,18 +246,18 @@ QWidget* TComposeTabForm::buildCostTab()
 {
     auto* tab = new QWidget;
     auto* l = new QVBoxLayout(tab);
-    QGroupBox* g = radioGroup(QStringLiteral("Déboursé"),
-                              {QStringLiteral("Câbles"), QStringLiteral("Câbles et accessoires"),
-                               QStringLiteral("Protections"), QStringLiteral("Canalisations préfabriquées"),
-                               QStringLiteral("Récepteurs"), QStringLiteral("Cheminements")},
-                              QStringLiteral("TypePrix"), m_cost);
-    m_cost->button(1)->setVisible(false);
-    m_cost->button(5)->setVisible(false);
-    connect(m_cost, &QButtonGroup::idClicked, this, [this](int id) {
-        m_comp.SetCostKind(id);
-        fillCategoryTree();
-    });
-    l->addWidget(g);
+    m_cost = radioGroup(QStringLiteral("Déboursé"),
+                        {QStringLiteral("Câbles"), QStringLiteral("Câbles et accessoires"),
+                         QStringLiteral("Protections"), QStringLiteral("Canalisations préfabriquées"),
+                         QStringLiteral("Récepteurs"), QStringLiteral("Cheminements")},
+                        QStringLiteral("TypePrix"), [this](int id) {
+                            m_comp.SetCostKind(id);
+                            fillCategoryTree();
+                        });
+    // "Câbles et accessoires" and "Cheminements" are not offered.
+    m_cost->SetShowMaskedItems(false);
+    m_cost->SetLstMask(Int64ToLstMask((1 << 1) | (1 << 5)));
+    l->addWidget(m_cost);
     l->addStretch();
     return tab;
 }
@@ -269,16 +266,15 @@ QWidget* TComposeTabForm::buildRouteTab()
 {
     auto* tab = new QWidget;
     auto* l = new QVBoxLayout(tab);
-    QGroupBox* g = radioGroup(QStringLiteral("Cheminements"),
-                              {QStringLiteral("Cheminements"), QStringLiteral("Coupes"), QStringLiteral("Itinéraires"),
-                               QStringLiteral("Graphe")},
-                              QStringLiteral("TypeCheminement"), m_route);
-    connect(m_route, &QButtonGroup::idClicked, this, [this](int id) {
-        m_comp.SetRouteKind(id);
-        fillCategoryTree();
-        updateTabs();
-    });
-    l->addWidget(g);
+    m_route = radioGroup(QStringLiteral("Cheminements"),
+                         {QStringLiteral("Cheminements"), QStringLiteral("Coupes"), QStringLiteral("Itinéraires"),
+                          QStringLiteral("Graphe")},
+                         QStringLiteral("TypeCheminement"), [this](int id) {
+                             m_comp.SetRouteKind(id);
+                             fillCategoryTree();
+                             updateTabs();
+                         });
+    l->addWidget(m_route);
     l->addStretch();
     return tab;
 }
@@ -350,11 +346,11 @@ QWidget* TComposeTabForm::buildSheetTab()
     check(QStringLiteral("Horizontalement"), QStringLiteral("HCentre"));
     check(QStringLiteral("Verticalement"), QStringLiteral("VCentre"));
     check(QStringLiteral("Ajuster sur une page"), QStringLiteral("bStretchToFit"));
-    l->addWidget(radioGroup(QStringLiteral("Ordre des pages"),
-                            {QStringLiteral("Vers le bas, puis à droite"), QStringLiteral("A droite, puis vers le bas")},
-                            QStringLiteral("PagesByCols"), m_pageOrder));
-    connect(m_pageOrder, &QButtonGroup::idClicked, this,
-            [this](int id) { m_comp.SetValue(QStringLiteral("PagesByCols"), id); });
+    m_pageOrder =
+        radioGroup(QStringLiteral("Ordre des pages"),
+                   {QStringLiteral("Vers le bas, puis à droite"), QStringLiteral("A droite, puis vers le bas")},
+                   QStringLiteral("PagesByCols"), [this](int id) { m_comp.SetValue(QStringLiteral("PagesByCols"), id); });
+    l->addWidget(m_pageOrder);
     for (bool header : {true, false}) {
         auto* row = new QHBoxLayout;
         row->addWidget(new QLabel(header ? QStringLiteral("Entêtes:") : QStringLiteral("Champs:"), tab));
@@ -459,9 +455,8 @@ void TComposeTabForm::updateSeparator()
 {
     const bool was = m_filling;
     m_filling = true;
-    m_separatorGroup->setEnabled(m_comp.SeparatorEnabled());
-    if (QAbstractButton* b = m_separator->button(m_comp.IntValue(QStringLiteral("SeparateurTable"))))
-        b->setChecked(true);
+    m_separator->setEnabled(m_comp.SeparatorEnabled());
+    m_separator->SetItemIndex(m_comp.IntValue(QStringLiteral("SeparateurTable")));
     m_filling = was;
 }
 

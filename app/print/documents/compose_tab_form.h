@@ -6,11 +6,11 @@
 #include "print/documents/table_composition.h"
 #include "print/documents/table_border_editor.h"
 
+#include <functional>
 #include <QDialog>
 #include <array>
 #include <memory>
 
-class QButtonGroup;
 class QCheckBox;
 class QDialogButtonBox;
 class QGroupBox;
@@ -25,6 +25,7 @@ class QWidget;
 namespace fer {
 
 class TFormPlacement;
+class TRadioGroupEx;
 
 class TBorderPreview;
 
@@ -69,8 +70,10 @@ private:
     QWidget* buildFieldsTab();
     QWidget* buildSheetTab();
     QWidget* buildBordersTab();
-    QGroupBox* radioGroup(const QString& title, const QStringList& items, const QString& column,
-                          QButtonGroup*& group);
+    // A group of the choices of `column`, its stored index chosen; `chosen`
+    // receives the user's choice.
+    TRadioGroupEx* radioGroup(const QString& title, const QStringList& items, const QString& column,
+                              std::function<void(int)> chosen);
     void fillCategoryTree();
     void fillFieldList();
     void syncBillBoxes();
@@ -95,9 +98,9 @@ private:
     std::array<QCheckBox*, 7> m_billBoxes{};
     std::array<QCheckBox*, 3> m_options{};
     QCheckBox* m_total = nullptr;
-    QGroupBox *m_billGroup = nullptr, *m_cumulGroup = nullptr, *m_separatorGroup = nullptr;
-    QButtonGroup *m_cumul = nullptr, *m_separator = nullptr, *m_cost = nullptr, *m_route = nullptr,
-                 *m_pageOrder = nullptr;
+    QGroupBox* m_billGroup = nullptr;
+    TRadioGroupEx *m_cumul = nullptr, *m_separator = nullptr, *m_cost = nullptr, *m_route = nullptr,
+                  *m_pageOrder = nullptr;
     QLineEdit *m_fontHeader = nullptr, *m_fontCells = nullptr;
     QPushButton *m_add = nullptr, *m_addAll = nullptr, *m_remove = nullptr, *m_removeAll = nullptr;
     TBorderPreview* m_preview = nullptr;

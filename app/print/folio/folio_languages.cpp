@@ -48,9 +48,7 @@ TFolioLanguage::TFolioLanguage(TFolioLanguages* owner, int localeId) : FOwner(ow
     if (const TLanguageEntry* e = entryOf(localeId)) {
         FLangRec.Ext = QString::fromLatin1(e->ext);
         FLangRec.LocaleName = QString::fromLatin1(e->locale);
-        const QLocale locale(FLangRec.LocaleName);
-        FLangRec.Name = QLocale::languageToString(locale.language()) + QStringLiteral(" (") +
-                        QLocale::territoryToString(locale.territory()) + QLatin1Char(')');
+        FLangRec.Name = LanguageDisplayName(FLangRec.LocaleName);
     }
 }
 

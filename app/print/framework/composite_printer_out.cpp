@@ -300,8 +300,9 @@ bool TCompositePrinterOut::Print(bool bCanPreview, bool bPrompt, QWidget* parent
             }
         }
     } catch (...) {
+        // A run that failed leaves no part of a document (nor a PDF file in place of the previous one).
         if (printer().Printing())
-            printer().EndDoc();
+            printer().Abort();
         if (!counted)
             EndPrintJob();
         throw;
@@ -575,8 +576,9 @@ bool TCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* par
             }
         }
     } catch (...) {
+        // A run that failed leaves no part of a document (nor a PDF file in place of the previous one).
         if (printer().Printing())
-            printer().EndDoc();
+            printer().Abort();
         if (!counted)
             EndPrintJob();
         if (ended && OnAfterPrintingJob)

@@ -8,6 +8,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/print/print_test_hook.h"
+#include "platform/print/printer.h"
 #include "print/framework/composite_printer_out.h"
 #include "print/framework/print_actions.h"
 #include "print/framework/print_globals.h"
@@ -18,7 +19,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,6 +50,18 @@ QString chooseFile(QWidget* parent, const QString& filter, const QString& propos
 }
 
 } // namespace
+
+QString ProposedPageFile(int page, const QString& suffix)
+{
+    // Beside the dossier's PDF document: the project's folder, under its name.
+    const QString pdf = platform::Printer().PdfFile;
+    const QFileInfo document(pdf);
+    const QString folder = !pdf.isEmpty() && document.absoluteDir().exists()
+                               ? document.absolutePath()
+                               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = pdf.isEmpty() ? QStringLiteral("SansNom") : document.completeBaseName();
+    return QDir(folder).filePath(QStringLiteral("%1_page%2.%3").arg(name).arg(std::max(page, 1)).arg(suffix));
+}
 
 TFrmStdPreview::TFrmStdPreview(QObject* owner, QObject* registryStorage, QWidget* parent)
     : QDialog(parent), m_storage(registryStorage)
@@ -84,10 +99,10 @@ TFrmStdPreview::TFrmStdPreview(QObject* owner, QObject* registryStorage, QWidget
         addAction(a);
         return a;
     };
-    ActFirstPage = action(QStringLiteral("Premiere page"), QStringLiteral("Premiere page"));
+    ActFirstPage = action(QStringLiteral("Première page"), QStringLiteral("Première page"));
     ActPrevPage = action(QStringLiteral("Page précédente"), QStringLiteral("Page précédente"));
     ActNexPage = action(QStringLiteral("Page suivante"), QStringLiteral("Page suivante"));
-    ActLastPage = action(QStringLiteral("Derniere page"), QStringLiteral("Derniere page"));
+    ActLastPage = action(QStringLiteral("Dernière page"), QStringLiteral("Dernière page"));
     ActPrint = action(QStringLiteral("&Imprimer"), QStringLiteral("Imprimer"));
     ActPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     ActPrintConfig = action(QStringLiteral("Configurer"), QString());
@@ -459,7 +474,8 @@ void TFrmStdPreview::ActWMFExecute()
         "Tous (*.emf, *.wmf)|*.emf; *.wmf|Métafichiers évolués (*.emf)|*.emf|Métafichiers (*.wmf)|*.wmf");
     const QString qtFilter = QStringLiteral(
         "Tous (*.emf *.wmf);;Métafichiers évolués (*.emf);;Métafichiers (*.wmf)");
-    QString file = ChooseFileName ? ChooseFileName(filter, QString()) : chooseFile(this, qtFilter, QString());
+    const QString proposed = ProposedPageFile(PPreview1->PageNumber(), QStringLiteral("emf"));
+    QString file = ChooseFileName ? ChooseFileName(filter, proposed) : chooseFile(this, qtFilter, proposed);
     if (file.isEmpty())
         return;
     const QString suffix = QFileInfo(file).suffix().toLower();
@@ -477,8 +493,9 @@ void TFrmStdPreview::ActWMFExecute()
 void TFrmStdPreview::ActDXFExecute()
 {
     const QString filter = QStringLiteral("Autocad R14 DXF (*.dxf)|*.dxf");
-    QString file = ChooseFileName ? ChooseFileName(filter, QString())
-                                  : chooseFile(this, QStringLiteral("Autocad R14 DXF (*.dxf)"), QString());
+    const QString proposed = ProposedPageFile(PPreview1->PageNumber(), QStringLiteral("dxf"));
+    QString file = ChooseFileName ? ChooseFileName(filter, proposed)
+                                  : chooseFile(this, QStringLiteral("Autocad R14 DXF (*.dxf)"), proposed);
     if (file.isEmpty())
         return;
     const QFileInfo info(file);
@@ -632,10 +649,10 @@ TFrmPrevAction::TFrmPrevAction(QWidget* parent) : QWidget(parent)
     }
     m_status[1]->setAlignment(Qt::AlignCenter);
     layout->addWidget(status);
-    BtnFirst = bar->addAction(QStringLiteral("Premiere page"));
+    BtnFirst = bar->addAction(QStringLiteral("Première page"));
     BtnPrev = bar->addAction(QStringLiteral("Page précédente"));
     BtnNext = bar->addAction(QStringLiteral("Page suivante"));
-    BtnLast = bar->addAction(QStringLiteral("Derniere page"));
+    BtnLast = bar->addAction(QStringLiteral("Dernière page"));
     BtnSave = bar->addAction(QStringLiteral("Enregistrer la page"));
     BtnSetup = bar->addAction(QStringLiteral("Mise en page"));
     BtnPrint = bar->addAction(QStringLiteral("Imprimer"));
@@ -677,7 +694,7 @@ TFrmPrevAction::TFrmPrevAction(QWidget* parent) : QWidget(parent)
     connect(BtnSave, &QAction::triggered, this, [this] {
         if (!PPreview->PrinterOut())
             return;
-        const QString proposed = QStringLiteral("SansNom.wmf");
+        const QString proposed = ProposedPageFile(PPreview->PageNumber(), QStringLiteral("wmf"));
         const QString file = ChooseFileName ? ChooseFileName(proposed)
                                             : platform::GetSaveFileName(this, QString(), proposed, QString());
         if (!file.isEmpty()) {

@@ -27,6 +27,12 @@ namespace fer {
 
 class TFormPlacement;
 
+// The file a preview's page is saved to unless the user chooses another: in
+// the folder of the dossier's PDF document (the project's folder), named after
+// it and the page ("Exemple_page3.emf"); without one, "SansNom_page<n>" in the
+// user's documents.
+QString ProposedPageFile(int page, const QString& suffix);
+
 class TFilePreview;
 
 class TFrmStdPreview : public QDialog {

@@ -10,12 +10,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -27,6 +29,22 @@ namespace fer {
 
 namespace {
 
+// What the dialog says of a printer: its kind and where the document goes
+// (the PDF output: the file it writes).
+QString printerKind(const QString& printer)
+{
+    if (printer == QLatin1String(platform::kPdfPrinterName))
+        return QStringLiteral("Fichier PDF");
+    return QPrinterInfo::printerInfo(printer).makeAndModel();
+}
+
+QString printerLocation(const QString& printer)
+{
+    if (printer == QLatin1String(platform::kPdfPrinterName))
+        return QDir::toNativeSeparators(platform::Printer().PdfFile);
+    return QPrinterInfo::printerInfo(printer).location();
+}
+
 platform::PrintSnapshot snapshotOf(const QString& kind, const QString& tmpl, bool preview)
 {
     platform::PrintSnapshot s;
@@ -35,6 +53,7 @@ platform::PrintSnapshot snapshotOf(const QString& kind, const QString& tmpl, boo
     s.printers = platform::Printer().Printers();
     s.dialogTemplate = tmpl;
     s.previewButton = preview;
+    s.location = printerLocation(s.printer);
     return s;
 }
 
@@ -169,8 +188,20 @@ bool TPrintDialogEx::Execute(QWidget* parent)
     QComboBox* printers = printerBox(printerGroup);
     pf->addRow(QStringLiteral("&Nom :"), printers);
     pf->addRow(QStringLiteral("Etat :"), new QLabel(QStringLiteral("Prête"), printerGroup));
-    pf->addRow(QStringLiteral("Type :"), new QLabel(printerGroup));
-    pf->addRow(QStringLiteral("Emplacement :"), new QLabel(printerGroup));
+    auto* kind = new QLabel(printerGroup);
+    pf->addRow(QStringLiteral("Type :"), kind);
+    // The PDF output names the file it writes.
+    auto* location = new QLabel(printerGroup);
+    location->setObjectName(QStringLiteral("LblEmplacement"));
+    location->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    location->setWordWrap(true);
+    pf->addRow(QStringLiteral("Emplacement :"), location);
+    const auto showPrinter = [kind, location](const QString& printer) {
+        kind->setText(printerKind(printer));
+        location->setText(printerLocation(printer));
+    };
+    showPrinter(printers->currentText());
+    QObject::connect(printers, &QComboBox::currentTextChanged, &dialog, showPrinter);
     pf->addRow(QStringLiteral("Commentaire :"), new QLabel(printerGroup));
     auto* toFile = new QCheckBox(QStringLiteral("Imprimer dans le &fichier"), printerGroup);
     toFile->setChecked(PrintToFile);

@@ -682,8 +682,9 @@ bool TCustomPrinterOut::Print(bool bCanPreview, bool bPrompt, QWidget* parentFor
                         BeginPage(printerCanvas, pages[i], PrinterRectPage());
                     }
                 } catch (...) {
+                    // A run that failed leaves no part of a document.
                     if (!printer().Aborted())
-                        printer().EndDoc();
+                        printer().Abort();
                     throw;
                 }
                 if (!printer().Aborted())

@@ -2,6 +2,7 @@
 // a category added as the last column and confirmed; a removal cancelled.
 #include "program_database_fixture.h"
 #include "print/documents/compose_tab_form.h"
+#include "controls/button_groups.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -93,6 +94,25 @@ TEST_F(ComposeForm, ReceiversShowTheTotalBoxAndBothCablesTogetherGiveSeven)
     form.Button(QStringLiteral("OK"))->click();
     auto rs = db->select(QStringLiteral("SELECT TypeNomenclature FROM ParamTableur WHERE IDDoc = 20"));
     EXPECT_EQ(rs.asInteger(QStringLiteral("TypeNomenclature")), 7);
+}
+
+TEST_F(ComposeForm, ThePageOrderChosenInItsGroupIsStoredOnOk)
+{
+    TTableComposition comp(*db, 20, 13, QStringLiteral("NC,NP,NK,NR,,NC,NA,NC"), QStringLiteral("FRA"));
+    ASSERT_TRUE(comp.Open());
+    TComposeTabForm form(comp, false);
+    form.show();
+    auto* order = form.findChild<TRadioGroupEx*>(QStringLiteral("PagesByCols"));
+    ASSERT_NE(order, nullptr);
+    ASSERT_EQ(order->Items(), (QStringList{"Vers le bas, puis à droite", "A droite, puis vers le bas"}));
+    const int before = order->ItemIndex();
+    ASSERT_GE(before, 0) << "an empty choice shows the first";
+    order->Button(1 - before)->click();
+    EXPECT_EQ(order->ItemIndex(), 1 - before);
+    EXPECT_FALSE(order->Button(before)->isChecked());
+    form.Button(QStringLiteral("OK"))->click();
+    auto rs = db->select(QStringLiteral("SELECT PagesByCols FROM ParamTableur WHERE IDDoc = 20"));
+    EXPECT_EQ(rs.asInteger(QStringLiteral("PagesByCols")) != 0, before == 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "helpers/dxf_export_flag.h"
 #include "print/framework/print_actions.h"
 #include "print/framework/print_globals.h"
+#include "platform/print/printer.h"
 #include "print_test_support.h"
 
 #include <QCloseEvent>
@@ -90,15 +91,20 @@ TEST_F(Actions, ThePageOnShowIsSavedAsADxfDrawing)
     TFrmStdPreview preview(nullptr, nullptr);
     preview.show();
     preview.SetPrinterOut(&printer);
-    QString filter;
-    preview.ChooseFileName = [&](const QString& f, const QString&) {
+    QString filter, proposed;
+    preview.ChooseFileName = [&](const QString& f, const QString& p) {
         filter = f;
+        proposed = p;
         return dir.filePath(QStringLiteral("page"));
     };
+    // The dossier's PDF goes beside the project: the page is offered there, under the project's name.
+    const QString pdfBefore = platform::Printer().PdfFile;
+    platform::Printer().PdfFile = dir.filePath(QStringLiteral("Exemple.pdf"));
     // The state the printer-out is in while its preview shows.
     printer.State = psPreview;
     preview.ActDXFExecute();
     EXPECT_EQ(filter, QStringLiteral("Autocad R14 DXF (*.dxf)|*.dxf"));
+    EXPECT_EQ(proposed, dir.filePath(QStringLiteral("Exemple_page1.dxf")));
     QFile file(dir.filePath(QStringLiteral("page.dxf")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray dxf = file.readAll();
@@ -107,6 +113,7 @@ TEST_F(Actions, ThePageOnShowIsSavedAsADxfDrawing)
     // Drawn for the export only: the instructions are off again.
     EXPECT_FALSE(DxfExportFlag);
     printer.State = psNone;
+    platform::Printer().PdfFile = pdfBefore;
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(SupplyView, TheStudyListShowsTheSuppliesAndTheSwitchKeepsTheChoice)
     EXPECT_EQ(rows[0].repere, normal.Repere.text());
     ASSERT_EQ(rows[0].cells.size(), 6);
     EXPECT_EQ(rows[0].cells[0], doc.RepereTGBTN());
-    EXPECT_EQ(rows[0].cells[2], QStringLiteral("%1 KVA").arg(int(normal.PSource)));
+    EXPECT_EQ(rows[0].cells[2], QStringLiteral("%1 kVA").arg(int(normal.PSource)));
     EXPECT_EQ(rows[0].cells[3], QStringLiteral("%1 V").arg(int(normal.UTransfo)));
     EXPECT_EQ(rows[0].image, int(normal.NatSource) - 1);
     ChangeCurrentSource(doc, 1);

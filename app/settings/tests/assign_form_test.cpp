@@ -1,6 +1,7 @@
 // The assignment dialog: which rows a user's clicks mark, the project lock
 // excluding the circuits' lock, the backup row greyed without a backup
 // supply, a new revision index offered for creation, and the columns' growth.
+#include "controls/button_groups.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
@@ -134,8 +135,13 @@ TEST(AssignForm, TheDialogIsWalkedAsAUserWould)
     QTableWidget* grid = form.Affectation();
     EXPECT_EQ(grid->item(arModeAlim - 1, 1)->text(), "Mode d'alimentation");
     EXPECT_FALSE(form.ModeCombo()->isEnabled()) << "no backup supply";
-    EXPECT_FALSE(form.RdGrpEtendue()->button(0)->isEnabled()) << "nothing selected";
-    EXPECT_TRUE(form.RdGrpEtendue()->button(1)->isChecked());
+    EXPECT_FALSE(form.RdGrpEtendue()->Button(0)->isEnabled()) << "nothing selected";
+    EXPECT_TRUE(form.RdGrpEtendue()->Button(0)->isVisible()) << "shown greyed";
+    EXPECT_TRUE(form.RdGrpEtendue()->Button(1)->isChecked());
+    // Another scope chosen reaches the model.
+    form.RdGrpEtendue()->Button(2)->click();
+    EXPECT_EQ(form.Model().Etendue(), 2);
+    EXPECT_FALSE(form.RdGrpEtendue()->Button(1)->isChecked());
     // The tick box of the circuits' protection marks its row.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualItemRect(grid->item(arForceProtCir - 1, 2)).center());

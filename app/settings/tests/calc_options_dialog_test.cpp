@@ -5,6 +5,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
+#include "controls/button_groups.h"
 #include "settings/calc_options_dialog.h"
 #include "settings/dialog_width.h"
 
@@ -95,6 +96,36 @@ TEST_F(OptionsDialog, TurningOffTheVoltageDropIsReadBackAsAChange)
     du->click();
     EXPECT_EQ(shown.size(), 1) << "every criterion on again: no notice";
     platform::DialogTestHook::reset();
+}
+
+TEST_F(OptionsDialog, TheCodedOptionsAreRadioGroupsAndTheTableEntryOnlyWithThePeTable)
+{
+    struct Case {
+        int codeNorme;
+        bool peTable; // the standard uses the NF C 15-100 PE-section table
+    };
+    for (const Case& c : {Case{13, true}, Case{18, false}}) {
+        TOptCalcContext context = Project();
+        context.codeNorme = c.codeNorme;
+        TOptCalcForm form(context);
+        TOptCalcul o = Options();
+        o.OptCalcCab.TypePEMin = 1;
+        form.SetRecOptions(o, Table(), TOptCalcAuto{});
+        form.show();
+        auto* pe = Find<TRadioGroupEx>(form, "TypePEMin");
+        ASSERT_TRUE(pe);
+        ASSERT_EQ(pe->ButtonCount(), 2);
+        EXPECT_EQ(pe->Button(1)->isEnabled(), c.peTable) << c.codeNorme;
+        EXPECT_FALSE(pe->Button(1)->isHidden()) << "shown greyed";
+        EXPECT_EQ(pe->ItemIndex(), c.peTable ? 1 : 0) << c.codeNorme;
+        EXPECT_EQ(pe->Button(0)->isChecked(), !c.peTable) << c.codeNorme;
+        // A choice clicked is the option.
+        auto* reglage = Find<TRadioGroupEx>(form, "ReglageTh");
+        ASSERT_TRUE(reglage);
+        reglage->Button(1)->click();
+        EXPECT_EQ(form.GetRec().OptCalc.ReglageTh, 1);
+        EXPECT_TRUE(form.ParamChanged());
+    }
 }
 
 TEST_F(OptionsDialog, TheThreeAssociationBoxesShowOneState)

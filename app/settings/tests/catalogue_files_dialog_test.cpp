@@ -6,8 +6,13 @@
 #include "platform/testing/test_application.h"
 #include "settings/catalogue_files_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -61,6 +66,22 @@ TEST_F(CatalogueFilesDialog, AManufacturerChosenNamesItsFile)
     EXPECT_EQ(form.NameCons().PdjFichier.text(), "DiziModulaires.dmi");
     EXPECT_EQ(form.NameCons().PdmFichier.text(), "DiziMoteur.dmt");
     EXPECT_TRUE(form.findChild<QWidget*>("CHKDefaultOpts")->isVisible());
+}
+
+// Every list shows its manufacturer's whole name.
+TEST_F(CatalogueFilesDialog, NoManufacturersNameIsCut)
+{
+    TFicConstructeursFrm form(Names(), TFicConstScope{}, true, false, Choices);
+    form.show();
+    QApplication::processEvents();
+    const QList<QComboBox*> combos = form.findChildren<QComboBox*>();
+    ASSERT_FALSE(combos.isEmpty());
+    for (const QComboBox* combo : combos) {
+        if (combo->isVisible()) {
+            EXPECT_GE(combo->width(), combo->sizeHint().width()) << qPrintable(combo->objectName());
+        }
+    }
+    form.close();
 }
 
 TEST_F(CatalogueFilesDialog, ADcStandardHidesAndKeepsTheMotorBreakers)
@@ -161,6 +182,56 @@ TEST_F(CatalogueFilesDialog, TheRecentManufacturersComeFirstAndTheirHistoryClear
     EXPECT_EQ(combo->itemText(2), "Dizi 6/10 kA");
     EXPECT_TRUE(form.Model().MainRecentLists().value("MRUPdj").isEmpty());
     EXPECT_EQ(combo->currentText(), "Dizi 25 kA");
+}
+
+TEST_F(CatalogueFilesDialog, TheWorkLibrariesRowOpensTheirListAndKeepsItsOrder)
+{
+    TFicConstLists lists;
+    lists.recent["MRUBO"] = {"/bases/Chantier.bbo", "/bases/Atelier.bbo"};
+    // The row is shown only where the maker's costing product is present.
+    {
+        TFicConstructeursFrm hidden(Names(), TFicConstScope{}, true, false, Choices, lists);
+        EXPECT_TRUE(RowItem(hidden.findChild<QTreeWidget*>("cxVerticalGrid1"), "VGbbo")->isHidden());
+    }
+    TFicConstScope scope;
+    scope.workLibraries = true;
+    TFicConstructeursFrm form(Names(), scope, true, false, Choices, lists);
+    form.show();
+    auto* grid = form.findChild<QTreeWidget*>("cxVerticalGrid1");
+    EXPECT_FALSE(RowItem(grid, "VGbbo")->isHidden());
+    auto* shown = form.findChild<QLineEdit*>("VGbbo");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), "/bases/Chantier.bbo");
+    auto* button = form.findChild<QToolButton*>("VGbboButton");
+    ASSERT_NE(button, nullptr);
+    // The list form with the row's lines; the second moved up, then OK.
+    int opened = 0;
+    QTimer::singleShot(0, [&] {
+        auto* list = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(list, nullptr);
+        ++opened;
+        EXPECT_EQ(list->objectName(), "ChoixBasesOuvrageForm");
+        auto* view = list->findChild<QListWidget*>("ListBasesOuvrage");
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->count(), 2);
+        EXPECT_EQ(view->item(0)->text(), "1. Chantier.bbo");
+        view->setCurrentRow(1);
+        list->findChild<QPushButton*>("MoveUp")->click();
+        list->accept();
+    });
+    button->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(shown->text(), "/bases/Atelier.bbo");
+    EXPECT_EQ(form.Model().Row("VGbbo")->Recent, (QStringList{"/bases/Atelier.bbo", "/bases/Chantier.bbo"}));
+    form.Model().MemoriserMRU();
+    EXPECT_TRUE(form.Model().MainRecentLists().value("MRUBO").contains("/bases/Atelier.bbo"));
+    // Cancelled: the row keeps its list.
+    QTimer::singleShot(0, [] {
+        if (auto* list = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            list->reject();
+    });
+    button->click();
+    EXPECT_EQ(shown->text(), "/bases/Atelier.bbo");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // dialogs' own texts; a list the database lacks, or holds short, leaves the
 // dialog's texts.
 #include "catalogues/field_labels.h"
+#include "controls/button_groups.h"
 #include "catalogues/standard_sections.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/testing/test_application.h"
@@ -36,9 +37,13 @@ std::function<QStringList(const QString&)> ShippedLists(const QString& table, co
     };
 }
 
-QStringList Items(const QComboBox* box)
+// The entries a list or a radio group offers.
+QStringList Items(const QWidget* editor)
 {
+    if (const auto* group = dynamic_cast<const TButtonGroupEx*>(editor))
+        return group->Items();
     QStringList items;
+    const auto* box = qobject_cast<const QComboBox*>(editor);
     for (int i = 0; box && i < box->count(); ++i)
         items << box->itemText(i);
     return items;
@@ -90,10 +95,10 @@ TEST_F(OptionLists, TheFrenchRowsAreTheDialogsOwnTextsAndTheEnglishOnesAreShown)
     QStringList prefsFields(std::begin(kPrefsFields), std::end(kPrefsFields));
     prefsFields << QStringLiteral("Vue3D");
     for (const QString& name : prefsFields) {
-        const QStringList own = Items(builtIn->findChild<QComboBox*>(name));
+        const QStringList own = Items(builtIn->findChild<QWidget*>(name));
         ASSERT_FALSE(own.isEmpty()) << name.toStdString();
-        EXPECT_EQ(Items(shippedFrench->findChild<QComboBox*>(name)), own) << name.toStdString();
-        const QStringList shown = Items(shippedEnglish->findChild<QComboBox*>(name));
+        EXPECT_EQ(Items(shippedFrench->findChild<QWidget*>(name)), own) << name.toStdString();
+        const QStringList shown = Items(shippedEnglish->findChild<QWidget*>(name));
         EXPECT_EQ(shown.size(), own.size()) << name.toStdString();
         EXPECT_NE(shown, own) << name.toStdString() << " is shown in English";
     }
@@ -105,10 +110,10 @@ TEST_F(OptionLists, TheFrenchRowsAreTheDialogsOwnTextsAndTheEnglishOnesAreShown)
     const std::unique_ptr<TOptCalcForm> englishOptions = Options(ShippedLists(QStringLiteral("PAR"), QStringLiteral("ENG")));
     for (const char* name : kOptionFields) {
         const QString n = QString::fromLatin1(name);
-        const QStringList own = Items(ownOptions->findChild<QComboBox*>(n));
+        const QStringList own = Items(ownOptions->findChild<QWidget*>(n));
         ASSERT_FALSE(own.isEmpty()) << name;
-        EXPECT_EQ(Items(frenchOptions->findChild<QComboBox*>(n)), own) << name;
-        EXPECT_EQ(Items(englishOptions->findChild<QComboBox*>(n)).size(), own.size()) << name;
+        EXPECT_EQ(Items(frenchOptions->findChild<QWidget*>(n)), own) << name;
+        EXPECT_EQ(Items(englishOptions->findChild<QWidget*>(n)).size(), own.size()) << name;
     }
     EXPECT_EQ(Items(englishOptions->findChild<QComboBox*>(QStringLiteral("TypeResTerre"))),
               (QStringList{"No earth network", "Measured", "Bare copper"}));

@@ -91,10 +91,12 @@ TEST(ProjectInfo, TheModificationDateIsTheProjectsElseItsSourcesWithSlashes)
     EXPECT_FALSE(date.contains('.'));
     EXPECT_TRUE(date.contains('/'));
     EXPECT_TRUE(InfoModificationDate(dir.filePath("gone.afr"), dir.filePath("none.afr")).isEmpty());
+    // The version of the program that first saved the project, as the settings and the save history say it.
     TCertify header{};
+    header.OrgVersion = 5;
     header.OrgRevision = 16;
     header.OrgIndice = 2;
-    EXPECT_EQ(CreatingVersionText(header), "1.16.2");
+    EXPECT_EQ(CreatingVersionText(header), "5.16.2");
 }
 
 class InfoForm : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include "records/def_var_si.h"
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
+#include "platform/windows/screen_fit.h"
 
 #include "boardforms/board_form.h"
 #include "controls/items_panel.h"
@@ -17,6 +18,9 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -314,6 +318,30 @@ TEST_F(SourceDialog, AnUpstreamBoardByRAndX)
 
 // The navigator of a transformer under the shipped standard: its pages and
 // the main board's, never "Tableau aval" itself.
+// The first dialog of every new project on a screen smaller than it: it fits,
+// its pages scroll and its buttons stay in view.
+TEST_F(SourceDialog, OnASmallScreenItFitsWithItsButtonsInView)
+{
+    platform::InstallWindowScreenFit(*qApp);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    TGenForm form(src());
+    form.FirstInit();
+    ASSERT_GT(form.sizeHint().height(), screen.height()) << "the dialog asks for more than the screen";
+    form.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.contains(form.frameGeometry()));
+    for (const char* name : {"BtnOK", "BtnCancel", "BtnCalcul"}) {
+        auto* button = form.findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+        EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()))) << name;
+    }
+    // The pages are still the dialog's own: the navigator shows them.
+    ASSERT_TRUE(form.SelectionneItem(1));
+    EXPECT_EQ(form.PCGen()->currentWidget()->objectName(), "TSSource");
+    form.close();
+}
+
 TEST_F(SourceDialog, TheNavigatorListsThePagesAndTheBoards)
 {
     TGenForm form(src());

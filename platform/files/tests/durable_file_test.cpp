@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -147,6 +148,28 @@ TEST(DurableFile, AFailedRenameLeavesTheTargetAsItWasAndNoTemporaryFile)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QFileInfo(target + "/inside").isDir());
     EXPECT_TRUE(Leftovers(dir.path(), {}).isEmpty());
+}
+
+TEST(DurableFile, SystemErrorsAreSaidInFrench)
+{
+    const struct {
+        int error;
+        const char* text;
+    } cases[] = {{ENOSPC, "disque plein"},
+                 {EACCES, "accès refusé"},
+                 {ENOENT, "fichier ou dossier introuvable"},
+                 {EROFS, "support en lecture seule"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SystemErrorText(c.error), QString::fromUtf8(c.text)) << c.error;
+    // A folder that cannot be written: the failure says so in French.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    QString error;
+    const bool written = WriteFileAtomically(dir.filePath("p.afr"), "new", &error);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!written) { // root writes everywhere
+        EXPECT_TRUE(error.contains(QStringLiteral("accès refusé"))) << qPrintable(error);
+    }
 }
 
 TEST(DurableFile, LinkOrCopyKeepsTheSourceAndReplacesTheBackup)
