@@ -11,6 +11,7 @@
 #include "upstream/install_upstream.h"
 #include "upstream/upstream_walk.h"
 
+#include "platform/application/guarded_application.h"
 #include "platform/input/wheel_focus.h"
 
 #include <QApplication>
@@ -57,7 +58,8 @@ int main(int argc, char* argv[])
     }
     // The dates, sizes and system messages that Qt's dialogs show are French like the program.
     fer::UseFrenchSystemLocale();
-    QApplication app(argc, argv);
+    // No exception crosses the event loop (ProgramEntry says them).
+    platform::TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravelo"));
     QApplication::setOrganizationName(QStringLiteral("Lumet"));
     // Lists and number boxes take the wheel only with the focus, in every window.

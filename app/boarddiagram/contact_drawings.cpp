@@ -157,7 +157,7 @@ TControleur_Contacts& TControleur_Contacts::Instance()
         made = true;
         const TMainWindowServices* main = MainWindowServices();
         controller.Create(GetPathBaseTarnel(main ? main->GetTKRVersion() : 0),
-                          main ? main->CatalogueToolPassword() : TMainWindowServices::kCatalogueToolPassword);
+                          main ? main->CatalogueToolPassword() : QString());
     }
     return controller;
 }

@@ -147,7 +147,8 @@ public:
     // Whether the lock and unlock commands apply to the selected columns.
     TLockCommands LockCommands() const;
     int32_t GetCurrentCir(int32_t num, TRecCir& recCir) override;
-    void EditCir() override {}
+    // "Editer...": the active column's circuit or distribution, as a double click.
+    void EditCir() override;
     int32_t DistributionAval() override { return 0; }
     intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam) override;
 

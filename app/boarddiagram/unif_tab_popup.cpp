@@ -37,10 +37,7 @@ void TUnifTab::buildPopupMenu()
     command("ActEditPaste");
     command("ActEditSuppr");
     PopupMenu1->addSeparator();
-    Editer1 = PopupMenu1->addAction(QStringLiteral("&Editer..."), this, [this] {
-        const TSS_CellCoord a = UnifTabGrid->ActiveCell();
-        UnifTabGridDblClick(a.Col, a.Row);
-    });
+    Editer1 = PopupMenu1->addAction(QStringLiteral("&Editer..."), this, [this] { EditCir(); });
     Editer1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     PopupMenu1->setDefaultAction(Editer1);
     // The styles (and typical blocks) of the project window's new-circuit menu.
@@ -162,6 +159,12 @@ void TUnifTab::NouveauCircuitClick(int tag)
     // A block takes the style (the button replaces), else new circuits are made.
     Message(platform::WM_APPLY_TO_SELECTION, kBandStyle, reinterpret_cast<intptr_t>(&carried));
     DragCellUL = DragCellLR = TSS_CellCoord{};
+}
+
+void TUnifTab::EditCir()
+{
+    const TSS_CellCoord a = UnifTabGrid->ActiveCell();
+    UnifTabGridDblClick(a.Col, a.Row);
 }
 
 } // namespace fer

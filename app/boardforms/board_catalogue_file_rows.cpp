@@ -9,7 +9,7 @@
 #include "catalogues/catalogue_files.h"
 #include "catalogues/dta_cons.h"
 #include "catalogues/fic_const.h"
-#include "boardforms/catalogue_files_of.h"
+#include "catalogues/catalogue_files_of.h"
 #include "controls/editor_helpers.h"
 #include "controls/record_dataset.h"
 #include "curves/clearing_time.h"

@@ -1,5 +1,6 @@
 #include "boardforms/board_form.h"
 #include "boardforms/arc_flash_page.h"
+#include "boardforms/board_balance_rows.h"
 #include "boardforms/board_feeders_caption.h"
 #include "boardforms/criteria_notice.h"
 #include "document/enclosure_sheet_undo.h"
@@ -614,16 +615,12 @@ void TTabForm::BuildIntensitePage()
 
 void TTabForm::InitIntensites()
 {
-    const TSourceData* normal = CurDoc.SourceNormale();
-    const TSourceData* backupSource = CurDoc.SourceSecours();
-    const bool dc = normal && normal->FData.NatSource == 8;
     const int unit = UniteElecBilan(CurDoc.FOptCalc.OptBilanPuis);
     const uint8_t mode = DataTab.HorsData.ModeTab;
     for (const bool backup : {false, true}) {
-        const bool shown = backup ? (mode == 2 || mode == 3) : (mode == 1 || mode == 2);
-        // Powers: a balance in a power unit (a battery's in kW or W only).
-        const bool powers = backup ? unit != 1 : (unit != 1 && unit >= 2 && unit <= (dc ? 3 : 5));
-        const bool cosPhi = backup ? !(backupSource && backupSource->FData.NatSource == 8) : !dc;
+        const TSourceData* source = backup ? CurDoc.SourceSecours() : CurDoc.SourceNormale();
+        const TBalanceRows rows = BalanceRows(backup, mode, unit, source && source->FData.NatSource == 8);
+        const bool shown = rows.Shown, powers = rows.Powers, cosPhi = rows.CosPhi;
         for (platform::TcxCustomRow* r : InspIntensite->AllRows()) {
             const QString name = r->objectName();
             if (!name.endsWith(backup ? QLatin1Char('S') : QLatin1Char('N')))

@@ -15,6 +15,7 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "editing/backup_supply.h"
+#include "editing/c14100_exclusions.h"
 #include "editing/network_types.h"
 #include "platform/dbcontrols/vertical_grid.h"
 
@@ -67,7 +68,19 @@ void TTabForm::MasqueProtTab(bool backup)
                                     : (Range(2, 10) | Range(12, 14) | Range(16, 20));
     if (!upstream.isEmpty()) {
         if (!SameMark(upstream, SourceMark(source))) {
-            if (backup && monitoredConnection) {
+            if (!backup) {
+                // Fed by a circuit inside the utility's domain of a monitored-power connection.
+                TProtMask c14100;
+                for (int code = 0; code < 64; ++code)
+                    c14100.set(size_t(code), (excluded >> code) & 1);
+                const TRecCir* feeder =
+                    RecCir && SameMark(RecCir->DataSais.RepCir.text(), upstream) ? RecCir.get() : nullptr;
+                ExclusionProtTableauC14100(CurDoc, c14100, DataTab, feeder);
+                excluded = 0;
+                for (int code = 0; code < 64; ++code)
+                    if (c14100.test(size_t(code)))
+                        excluded |= TLstMask(1) << code;
+            } else if (monitoredConnection) {
                 // A backup feeder calculated under the utility's rules.
                 TRecCir feeder{};
                 const bool found = RecCir ? (feeder = *RecCir, true) : CurDoc.LitCir(upstream, feeder);

@@ -267,9 +267,8 @@ void TTrForm::InitTensionVide()
     }
     // Editable for the standards of group B only.
     const int code = CurDoc.FRecCan.DefVar.CODE_NORME;
-    const bool groupB = (code >= 81 && code <= 199) || (code >= 221 && code <= 255);
     if (platform::TcxDBEditorRow* row = InspTransfo->RowByFieldName(QStringLiteral("UVideTransfo")))
-        row->Properties().EditProperties().ReadOnly = code != 0 && !groupB;
+        row->Properties().EditProperties().ReadOnly = code != 0 && !IsNormeGroupeB(code);
 }
 
 void TTrForm::BtnOKClick()

@@ -9,7 +9,7 @@
 #include "catalogues/catalogue_files.h"
 #include "catalogues/dta_cons.h"
 #include "catalogues/fic_const.h"
-#include "boardforms/catalogue_files_of.h"
+#include "catalogues/catalogue_files_of.h"
 #include "boardforms/trunking_form_rules.h"
 #include "controls/record_dataset.h"
 #include "document/project_document.h"

@@ -6,7 +6,7 @@
 
 #include "boardforms/criteria_notice.h"
 #include "boardforms/board_mark_rule.h"
-#include "boardforms/catalogue_files_of.h"
+#include "catalogues/catalogue_files_of.h"
 #include "boardforms/distribution_field_rules.h"
 #include "boardforms/distribution_form_base.h"
 #include "boardforms/distribution_form_host.h"

@@ -4,7 +4,7 @@
 // the laying change and the link's coefficient buttons; the forced type box.
 #include "boardforms/trunking_form.h"
 
-#include "boardforms/catalogue_files_of.h"
+#include "catalogues/catalogue_files_of.h"
 #include "boardforms/trunking_form_rules.h"
 #include "boardforms/trunking_proximity_input.h"
 #include "calcrules/cable_corrections.h"

@@ -595,4 +595,16 @@ bool FiltreFichiersPays(const TListeFichiers& lists, const TNameCons& nameCons, 
     return all;
 }
 
+std::set<int> GetProtMasqueFromDat(const TFicConst* files)
+{
+    std::set<int> absent;
+    for (int prot = 1; prot <= 20; ++prot) {
+        // A protection base without a catalogue kind never counts as absent.
+        const int list = TFicConst::IndexOfProt(uint8_t(prot), false);
+        if (list > 0 && (!files || files->GetFilesOfType(list).isEmpty()))
+            absent.insert(prot);
+    }
+    return absent;
+}
+
 } // namespace fer

@@ -9,6 +9,7 @@
 #include "platform/rtl/date_time.h"
 
 #include <QString>
+#include <set>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -155,6 +156,10 @@ private:
     bool FLienTKR = false;
     QStringList FErrors;
 };
+
+// The protection kinds 1 to 20 that have a catalogue kind but no installed
+// catalogue file (none: every such kind).
+std::set<int> GetProtMasqueFromDat(const TFicConst* files);
 
 // The project's chosen files against the project country: one line per file
 // whose country does not fit (manufacturer, edition, tab, " (file)=country");

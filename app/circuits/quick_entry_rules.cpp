@@ -49,4 +49,12 @@ void PositionsThermiquesPossiblesCir(TProjectDocument& doc, TRecCir& rec)
         NotAvailable(doc, rec, "PositionsThermiquesPossibles");
 }
 
+std::bitset<256> ProtectionsMasqueesCir(TProjectDocument& doc, const TRecCir& rec)
+{
+    if (const auto& rule = QuickEntryRules().ProtectionsMasquees)
+        return rule(doc, rec);
+    NotAvailable(doc, rec, "ProtectionsMasquees");
+    return {};
+}
+
 } // namespace fer

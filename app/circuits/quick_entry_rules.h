@@ -24,6 +24,9 @@ struct TQuickEntryRules {
     // The overload positions the circuit cannot take; the circuit's own is
     // corrected when it is one of them.
     std::function<void(TProjectDocument&, TRecCir&, std::bitset<256>& exclues)> PositionsThermiquesPossibles;
+    // The protection kinds (codes 0 to 20) the circuit's protection list
+    // does not offer.
+    std::function<std::bitset<256>(TProjectDocument&, const TRecCir&)> ProtectionsMasquees;
 };
 
 TQuickEntryRules& QuickEntryRules();
@@ -32,5 +35,7 @@ TQuickEntryRules& QuickEntryRules();
 void AjusteForcagePENCir(TProjectDocument& doc, TRecCir& rec);
 void AvertProtThermiqueAmontCir(TProjectDocument& doc, TRecCir& rec, bool dialog);
 void PositionsThermiquesPossiblesCir(TProjectDocument& doc, TRecCir& rec);
+// The kinds hidden; none hidden without the rule.
+std::bitset<256> ProtectionsMasqueesCir(TProjectDocument& doc, const TRecCir& rec);
 
 } // namespace fer

@@ -9,6 +9,7 @@
 #include "circuits/quick_entry_changes.h"
 #include "circuits/row_glyphs.h"
 #include "circuits/quick_entry_commands.h"
+#include "circuits/quick_entry_rules.h"
 #include "circuits/style_service.h"
 #include "controls/cell_search.h"
 #include "controls/fspread8.h"
@@ -189,7 +190,20 @@ void TSRapide::FirstInit()
         // The status glyphs of each circuit beside its row number.
         FGlyphs = new TRowGlyphs(*this, *g.View()->verticalHeader());
     }
-    g.OnEnterCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) { FOldValue = grid->GetData(col, row); };
+    g.OnEnterCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) {
+        FOldValue = grid->GetData(col, row);
+        // The protection list offers the kinds the row's circuit may take,
+        // and its own kind: the cell never shows another kind unasked.
+        if (col == qcProtection && FCurAffaire && row >= 1) {
+            TRecCir rec{};
+            TByteSet hidden;
+            if (GetCurrentCir(row, rec) == 0) {
+                hidden = ProtectionsMasqueesCir(*FCurAffaire, rec);
+                hidden.reset(rec.DataSais.ProtBase);
+            }
+            grid->SetLstMasque(col, row, hidden);
+        }
+    };
     g.OnExitCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) {
         // What was typed stays until it is refused here, with the reason.
         const QString typed = grid->GetData(col, row);
@@ -541,6 +555,8 @@ bool TSRapide::PasteRows(int32_t row, int32_t row2, bool& handled)
     }
     return pasted;
 }
+
+void TSRapide::EditCir() { EditCirAtRow(SpreadCircuits->ActiveRow()); }
 
 bool TSRapide::EditCirAtRow(int32_t row)
 {

@@ -50,7 +50,8 @@ public:
     void FocusWork() override;
     void AfterChangeCurTab(const TCurDist& value) override;
     int32_t GetCurrentCir(int32_t num, TRecCir& recCir) override;
-    void EditCir() override {}
+    // "Editer...": the circuit sheet on the circuit of the active row.
+    void EditCir() override;
     int32_t DistributionAval() override { return 0; }
     bool HasPendingEdit() const override;
     // Opens the circuit sheet on the circuit of grid row `row` (the pending

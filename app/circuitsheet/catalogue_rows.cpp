@@ -202,8 +202,12 @@ TValidationCatalogue ValideCatalogueIRVE(TCirFormModel& model, const TStringList
     TValidationCatalogue v;
     TEntreeCatalogue entry;
     if (!CatalogueChoisi(model, list, text, rowValue, recents, model.RecCir.BorneIRVE.IrveFichierConst.text(), v,
-                         entry))
+                         entry)) {
+        // This row goes back to its own value first.
+        if (!v.Error.isEmpty())
+            v.DisplayValue = !rowValue.isEmpty() ? rowValue : recents.value(0);
         return v;
+    }
     model.EditField(QStringLiteral("IrveFichierConst"), [&entry](TRecCir& r) {
         std::memset(static_cast<void*>(&r.BorneIRVE), 0, sizeof r.BorneIRVE);
         r.NomRecepteur.clear();

@@ -45,7 +45,9 @@ TValidationCatalogue ValideConstructeurInter(TCirFormModel& model, const TString
 
 // Validates `text` in the EV charging point's catalogue row (`list`: the
 // charging-point catalogue files). Another catalogue drops the charging
-// point chosen, the receiver's name, consumption and maker's code.
+// point chosen, the receiver's name, consumption and maker's code. An
+// unknown name gives "Fichier %s non trouvé" and changes nothing; the row
+// then shows `rowValue`, or the first recent entry when it had none.
 TValidationCatalogue ValideCatalogueIRVE(TCirFormModel& model, const TStringListConst* list, const QString& text,
                                          const QString& rowValue, const QStringList& recents);
 

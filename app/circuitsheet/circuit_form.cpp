@@ -13,6 +13,7 @@
 #include "circuitsheet/attribute_rows.h"
 #include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/cable_mark_rows.h"
+#include "circuitsheet/complementary_row_edits.h"
 #include "circuitsheet/complementary_row_keys.h"
 #include "circuitsheet/calculation_criteria.h"
 #include "circuitsheet/calculation_kind_rows.h"
@@ -94,6 +95,7 @@
 #include <QStyle>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -108,17 +110,6 @@
 namespace fer {
 
 namespace {
-
-// The earth segment (1 CPP1, 2 CPP2, 3 CP) of a length or count row, else 0.
-int TronconDeLigne(const QString& name)
-{
-    for (int segment = 1; segment <= 3; ++segment) {
-        const QString prefix = QStringLiteral("dx") + NomTroncon(segment);
-        if (name == prefix + QStringLiteral("Long") || name == prefix + QStringLiteral("Nbre"))
-            return segment;
-    }
-    return 0;
-}
 
 // The project's device files as the protection's description reads them.
 TProtFiles FichiersProtection(TProjectDocument& doc)
@@ -287,6 +278,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BuildCircuitPage();
     BuildConformitePage();
     BuildDonneesComplementairesPage();
+    BuildComplementaryHost();
     BuildVitalPage();
     BuildResultatsComplementairesPage();
     BuildTextesPage();
@@ -575,11 +567,18 @@ void TCirForm::BuildCircuitPage()
         }
     });
     connect(dxConsommation, &QLineEdit::editingFinished, this, [this] {
-        if (!FRefilling && dxConsommation->text() != FModel.RecCir.DataSais.Consommation.text()) {
-            FModel.SetConsommation(dxConsommation->text());
-            dxNbReceptExit(FModel, dxConsommation->objectName());
-            AfficheChamps();
+        if (FRefilling || FConsommationRefusee || dxConsommation->text() == FModel.RecCir.DataSais.Consommation.text())
+            return;
+        if (!FModel.SetConsommation(dxConsommation->text())) {
+            // Refused: the text stays in its field, to be corrected.
+            const QScopedValueRollback saying(FConsommationRefusee, true);
+            MessageDlgEx(TCirFormModel::RefusConsommation(dxConsommation->text()), mtError, btn(mbOK), 0, this);
+            dxConsommation->setFocus();
+            dxConsommation->selectAll();
+            return;
         }
+        dxNbReceptExit(FModel, dxConsommation->objectName());
+        AfficheChamps();
     });
     connect(dxRepCir, &QLineEdit::editingFinished, this, [this] {
         if (FRefilling || dxRepCir->text() == FModel.RecCir.DataSais.RepCir.text())
@@ -774,270 +773,38 @@ void TCirForm::UpdateSymbolImages()
 
 void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
 {
-    const QString name = item->data(0, Qt::UserRole).toString();
-    const QString text = item->text(1);
-    TProjectDocument& doc = FModel.CurDoc;
-    TRecCir& r = FModel.RecCir;
-    // A catalogue row of the files of `type`: checked by `validate`, its error
-    // said, and the catalogue taken made the kind's newest when `recent`.
-    const auto catalogueRow = [&](int type, const auto& validate, bool recent) {
-        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
-        const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(type) : nullptr;
-        const TCompRow* row = FDonneesComplementaires.Row(name);
-        const QString recents = MRUOfType(type);
-        const TValidationCatalogue v = validate(list, row ? row->Value : QString(), RecentList(recents));
-        if (!v.Error.isEmpty())
-            MessageDlgEx(v.Error, mtInformation, mbOK, 0, this);
-        else if (v.Changed && recent)
-            AddRecentEntry(recents, v.DisplayValue);
-    };
-    if (name == QLatin1String("dxInspRepereProt")) {
-        SetRepereAppareil(FModel, QStringLiteral("RepereProt"), text);
-    } else if (name == QLatin1String("dxInspRepereContact")) {
-        SetRepereAppareil(FModel, QStringLiteral("RepereContact"), text);
-    } else if (name == QLatin1String("dxInspRepereRelaisTh")) {
-        SetRepereAppareil(FModel, QStringLiteral("RepereRelaisTh"), text);
-    } else if (name == QLatin1String("dxInspRelaisTh")) {
-        SetRelaisTh(FModel, text);
-    } else if (name == QLatin1String("dxRlsTechnologie")) {
-        bool ok = false;
-        const int value = text.trimmed().toInt(&ok);
-        if (ok && value >= 0 && value <= 2 && value != int(r.DataComplement.RlsTechnologie))
-            SetRlsTechnologie(FModel, uint8_t(value));
-    } else if (name == QLatin1String("dxInspSectionMin")) {
-        const QString code = r.CableCodeConstTKR.text();
-        SetSectionMin(FModel, text, [&doc, &code](const QString& label) {
-            return TFerCables::GetSecReelNorme(&doc, code, label);
-        });
-    } else if (name.startsWith(QLatin1String("dxIsCalc")) || name == QLatin1String("dxIsVerifIcu")) {
-        const bool checked = item->checkState(1) == Qt::Checked;
-        const TCritereCalcul which = name == QLatin1String("dxIsCalcSI")   ? TCritereCalcul::Surcharges
-                                     : name == QLatin1String("dxIsCalcDU") ? TCritereCalcul::ChuteTension
-                                     : name == QLatin1String("dxIsCalcCI") ? TCritereCalcul::ContactsIndirects
-                                     : name == QLatin1String("dxIsCalcCC") ? TCritereCalcul::CourtCircuit
-                                                                           : TCritereCalcul::Icu;
-        SetCritereCalcul(FModel, which, checked);
-        ShowHorsAvisTechnique(this, 32, r.IsCalcSI, r.IsVerifIcu, r.IsCalcCC, r.IsCalcCI, r.IsCalcDU);
-    } else if (name == QLatin1String("dxI2tAdm")) {
-        QString chiffres = text;
-        chiffres.remove(QStringLiteral("A²s")).replace(QLatin1Char(','), QLatin1Char('.')).remove(QLatin1Char(' '));
-        bool ok = false;
-        const double value = chiffres.isEmpty() ? 0.0 : chiffres.toDouble(&ok);
-        if (ok || chiffres.isEmpty())
-            SetI2tAdm(FModel, value);
-    } else if (name == QLatin1String("dxMotifNonCalcul")) {
-        SetMotifNonCalcul(FModel, text);
-    } else if (name == QLatin1String("dxCirRepere")) {
-        SetCirRepere(FModel, text);
-    } else if (name == QLatin1String("dxCirInterne")) {
-        SetCirInterne(FModel, item->checkState(1) == Qt::Checked);
-    } else if (name == QLatin1String("dxInspCompAttribut1") || name == QLatin1String("dxCirCompl2") ||
-               name == QLatin1String("dxCirCompl3")) {
-        // A value chosen by its name, else typed as a number.
-        bool ok = false;
-        const TCompRow* row = FDonneesComplementaires.Row(name);
-        const int choisi = row ? int(row->Choices.indexOf(text)) : -1;
-        ok = choisi >= 0;
-        const int value = ok ? choisi : text.trimmed().toInt(&ok);
-        if (ok && value >= 0 && value <= 255) {
-            if (name == QLatin1String("dxInspCompAttribut1")) {
-                // The distribution fed follows: its docked form too.
-                const uint8_t schema = doc.Amont() ? doc.Amont()->FSchemaA : 0;
-                if (FDistributions->EditeAval([&] { SetAttribut1(FModel, uint8_t(value), schema); }))
-                    FModel.EstARecalculer();
-            } else if (name == QLatin1String("dxCirCompl2")) {
-                SetAttribut2(FModel, uint8_t(value));
-            } else {
-                SetAttribut3(FModel, uint8_t(value));
-            }
-        }
-    } else if (name == QLatin1String("dxCirCalcule")) {
-        const int kind = SheetPickList(QStringLiteral("CONF"), QStringLiteral("CirCalcule")).indexOf(text);
-        const TCAmont* amont = doc.Amont();
-        if (kind >= 0) {
-            const QString avis =
-                SetCirCalcule(FModel, TTypeCalcul(kind), amont != nullptr && amont->FData.IsAlimVariatA);
-            if (!avis.isEmpty())
-                MessageDlgEx(avis, mtWarning, btn(mbOK), 0, this);
-        }
-    } else if (name == QLatin1String("dxCrossRefCir")) {
-        SetCircuitLie(FModel, ListeCircuitsLies(doc, r), text);
-    } else if (name == QLatin1String("dxCirVariateur")) {
-        SetCirVariateur(FModel, item->checkState(1) == Qt::Checked);
-    } else if (name == QLatin1String("dxIsDesequilibre")) {
-        SetIsDesequilibre(FModel, item->checkState(1) == Qt::Checked,
-                          [this](const QString& w) { MessageDlgEx(w, mtWarning, btn(mbOK), 0, this); });
-    } else if (name == QLatin1String("dxInspNonAssSurchCC")) {
-        SetNonAssSurchCC(FModel, item->checkState(1) == Qt::Checked);
-    } else if (name == QLatin1String("dxInspMinProt")) {
-        QString chiffres = text;
-        chiffres.remove(QStringLiteral("A")).replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double value = chiffres.trimmed().isEmpty() ? 0.0 : chiffres.trimmed().toDouble(&ok);
-        if (ok || chiffres.trimmed().isEmpty())
-            SetMinProt(FModel, std::max(value, 0.0));
-    } else if (name == QLatin1String("dxDeclassmentFus")) {
-        QString chiffres = text;
-        chiffres.remove(QStringLiteral("(forcé)")).replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const float value = chiffres.trimmed().toFloat(&ok);
-        if (chiffres.trimmed().isEmpty()) {
-            const TTRec& amont = doc.FRecFer.Amont;
-            const uint8_t t = amont.DebR.tRec;
-            SetKDeclFusNonForce(FModel, t == 26 || t == 28 ? amont.Tab.TabOptions.LocDeclasstFus
-                                                           : amont.Kan.TabOptions.LocDeclasstFus);
-        } else if (ok && value >= 0.00001f && value <= 1.2f) {
-            SetKDeclFus(FModel, value);
-        }
-    } else if (name == QLatin1String("dxTypeResTerre")) {
-        const int kind = SheetPickList(QStringLiteral("GEN"), QStringLiteral("TypeResTerre")).indexOf(text);
-        if (kind >= 0 && kind <= 2)
-            SetTypeResTerre(FModel, TTypeReseauTerre(kind));
-    } else if (name == QLatin1String("dxZteMesure")) {
-        QString chiffres = text;
-        chiffres.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const float value = chiffres.trimmed().toFloat(&ok);
-        if (ok)
-            SetZteMesure(FModel, value);
-    } else if (const int segment = TronconDeLigne(name); segment > 0) {
-        const TSaisieTroncon s = name.endsWith(QLatin1String("Long")) ? SetLongTroncon(FModel, segment, text)
-                                                                       : SetNbreTroncon(FModel, segment, text);
-        if (s.Error)
-            MessageDlgEx(s.ErrorText, mtError, btn(mbOK), 0, this);
-    } else if (name == QLatin1String("dxAFDRequis")) {
-        SetAFDRequis(FModel, item->checkState(1) == Qt::Checked);
-    } else if (name == QLatin1String("dxInspAppareil2Present")) {
-        SetAppareil2Present(FModel, item->checkState(1) == Qt::Checked);
-    } else if (name == QLatin1String("dxCdeIntegre")) {
-        SetCdeIntegre(FModel, item->checkState(1) == Qt::Checked);
-    } else if (name == QLatin1String("dxCdeTechnologie") || name == QLatin1String("dxCdeClasse")) {
-        // Chosen by name, else typed as its code.
-        const TCompRow* row = FDonneesComplementaires.Row(name);
-        const int choisi = row ? int(row->Choices.indexOf(text)) : -1;
-        bool ok = choisi >= 0;
-        const int value = ok ? choisi : text.trimmed().toInt(&ok);
-        if (ok && value >= 0 && value <= 255) {
-            if (name == QLatin1String("dxCdeTechnologie"))
-                SetCdeTechnologie(FModel, uint8_t(value));
-            else
-                SetCdeClasse(FModel, uint8_t(value));
-        }
-    } else if (name == QLatin1String("dxIsDiagSelMasq")) {
-        SetIsDiagSelMasq(FModel, item->checkState(1) == Qt::Checked);
-    } else if (name == QLatin1String("dxT2Logic") || name == QLatin1String("dxT3Logic")) {
-        // A time in milliseconds, typed with or without its unit.
-        QString chiffres = text;
-        chiffres.remove(QStringLiteral("ms"));
-        bool ok = false;
-        const int value = chiffres.trimmed().toInt(&ok);
-        if (ok && value >= 0)
-            FSettingsPanel->Editors().Valide(name.mid(2), value);
-    } else if (name == QLatin1String("dxI2TOnOff")) {
-        // Chosen by name, else typed as its code.
-        const TCompRow* row = FDonneesComplementaires.Row(name);
-        if (const int code = CodeI2TOnOff(text, row ? row->Choices : NomsI2TOnOff()))
-            FSettingsPanel->Editors().SetI2TOnOff(code);
-    } else if (name == QLatin1String("dxTailleFus")) {
-        bool ok = false;
-        const int value = text.trimmed().toInt(&ok);
-        if (ok && value >= 0 && value <= 255)
-            SetTailleFus(FModel, uint8_t(value));
-    } else if (name == QLatin1String("dxInspTypeAppareil2") || name == QLatin1String("dxInspNbPolesAppareil2") ||
-               name == QLatin1String("dxInspNbPoleSeriePlus") || name == QLatin1String("dxInspNbPoleSerieMoins")) {
-        bool ok = false;
-        const int value = text.trimmed().toInt(&ok);
-        if (ok && value >= 0 && value <= 255) {
-            if (name == QLatin1String("dxInspTypeAppareil2"))
-                SetTypeAppareil2(FModel, uint8_t(value));
-            else if (name == QLatin1String("dxInspNbPolesAppareil2"))
-                SetNbPolesAppareil2(FModel, uint8_t(value));
-            else
-                SetNbPolesSerieDC(FModel, name == QLatin1String("dxInspNbPoleSeriePlus"), uint8_t(value));
-        }
-    } else if (name == QLatin1String("dxInspCalibreAppareil2") || name == QLatin1String("dxInspIcuDC")) {
-        QString chiffres = text;
-        chiffres.remove(QStringLiteral("kA")).remove(QLatin1Char('A')).replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const float value = chiffres.trimmed().isEmpty() ? 0.0f : chiffres.trimmed().toFloat(&ok);
-        if (ok || chiffres.trimmed().isEmpty()) {
-            if (name == QLatin1String("dxInspIcuDC"))
-                SetIcuDC(FModel, value);
-            else
-                SetCalibreAppareil2(FModel, value);
-        }
-    } else if (name == QLatin1String("dxInspContacteur")) {
-        SetContacteur(FModel, text);
-    } else if (name == QLatin1String("dxIsSelLogic")) {
-        SetSelLogique(FModel, item->checkState(1) == Qt::Checked);
-    } else if (name == QLatin1String("dxInspNumBornier")) {
-        // The new-block entry proposes the register's first free name; the
-        // name is checked as the project's terminal blocks require.
-        const QString nom = BornierChoisi(doc, text);
-        if (!nom.isEmpty() || text.isEmpty()) {
-            const TCompRow* row = FDonneesComplementaires.Row(name);
-            QStringList noms = row ? row->Choices : QStringList();
-            ValideNomBornier(FModel, nom, [&](const QString& initial, const QString& courant) {
-                return ValideNumBornier(this, PostedActions(doc), noms, nom, initial, courant, kPostedSlotCircuit);
-            });
-        }
-    } else if (name == QLatin1String("dxInspCablageBorne")) {
-        SetCablageBorne(FModel, item->checkState(1) == Qt::Checked, [this](const QString& question) {
-            return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
-        });
-    } else if (name == QLatin1String("dxInspRepereCable")) {
-        SetRepereCable(FModel, text);
-    } else if (name == QLatin1String("dxInspBorneNum")) {
-        SetBorneNum(FModel, text);
-    } else if (name == QLatin1String("dxInspNbBornesSup")) {
-        SetNbBornesSup(FModel, text);
-    } else if (name == QLatin1String("dxInspTypeBorne")) {
-        bool ok = false;
-        const int value = text.trimmed().toInt(&ok);
-        if (ok)
-            SetTypeBorne(FModel, value);
-    } else if (name == QLatin1String("dxInspForceBorne")) {
-        const bool checked = item->checkState(1) == Qt::Checked;
-        FModel.EditField(QStringLiteral("ForceBorne"), [checked](TRecCir& r) { r.Bornier.ForceBorne = checked; });
-    } else if (name == QLatin1String("dxInspFabCable")) {
-        QString warning;
-        if (ChangeFabricantCable(FModel, FabricantsCable(doc), text, warning) && !warning.isEmpty())
-            ShowMessageEx(warning, this);
-    } else if (name == QLatin1String("dxInspConstructeur")) {
-        catalogueRow(
-            TFicConst::IndexOfProt(r.DataSais.ProtBase, false),
-            [&](const TStringListConst* list, const QString& value, const QStringList& recents) {
-                return ValideConstructeur(FModel, list, text, value, recents);
-            },
-            true);
-    } else if (name == QLatin1String("dxInspConstructeurInter")) {
-        catalogueRow(
-            TFicConst::IndexOfProt(11, false),
-            [&](const TStringListConst* list, const QString& value, const QStringList& recents) {
-                return ValideConstructeurInter(FModel, list, text, value, recents);
-            },
-            true);
-    } else if (name == QLatin1String("dxCatalogueIRVE")) {
-        catalogueRow(
-            36,
-            [&](const TStringListConst* list, const QString& value, const QStringList& recents) {
-                return ValideCatalogueIRVE(FModel, list, text, value, recents);
-            },
-            true);
-    } else if (name == QLatin1String("dxInspConstructeurDTH")) {
-        // No costing tool: a maker is named by its code; only a thermal
-        // add-on's catalogue is a recent one.
-        catalogueRow(
-            TFicConst::IndexOfProt(6, false),
-            [&](const TStringListConst* list, const QString& value, const QStringList& recents) {
-                return ValideConstructeurDTH(FModel, list, text, value, recents, QStringList());
-            },
-            r.DataSais.ProtBase == 6);
-    } else {
-        return;
+    TComplementaryEdit edit;
+    edit.Row = item->data(0, Qt::UserRole).toString();
+    edit.Text = item->text(1);
+    edit.Checked = item->checkState(1) == Qt::Checked;
+    if (const TCompRow* row = FDonneesComplementaires.Row(edit.Row)) {
+        edit.Choices = row->Choices;
+        edit.Value = row->Value;
     }
+    if (!ApplyComplementaryEdit(FModel, edit, FComplementaryHost))
+        return;
     // The grid is refilled once its signal has returned.
     QMetaObject::invokeMethod(this, [this] { AfficheChamps(); }, Qt::QueuedConnection);
+}
+
+void TCirForm::BuildComplementaryHost()
+{
+    TComplementaryHost& h = FComplementaryHost;
+    h.Message = [this](TMsgDlgType kind, const QString& text) { MessageDlgEx(text, kind, btn(mbOK), 0, this); };
+    h.Information = [this](const QString& text) { ShowMessageEx(text, this); };
+    h.Question = [this](const QString& question) {
+        return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
+    };
+    h.CriteresHorsAvis = [this] {
+        const TRecCir& r = FModel.RecCir;
+        ShowHorsAvisTechnique(this, 32, r.IsCalcSI, r.IsVerifIcu, r.IsCalcCC, r.IsCalcCI, r.IsCalcDU);
+    };
+    h.EditeAval = [this](const std::function<void()>& change) { return FDistributions->EditeAval(change); };
+    h.Reglage = [this](const QString& field, double value) { FSettingsPanel->Editors().Valide(field, value); };
+    h.I2TOnOff = [this](int code) { FSettingsPanel->Editors().SetI2TOnOff(code); };
+    h.ValideNumBornier = [this](QStringList& noms, const QString& nom, const QString& initial, const QString& courant) {
+        return ValideNumBornier(this, PostedActions(FModel.CurDoc), noms, nom, initial, courant, kPostedSlotCircuit);
+    };
 }
 
 void TCirForm::InitResultatsComplementaires()
@@ -1859,9 +1626,14 @@ void TCirForm::BtnVerrouClick()
 
 void TCirForm::BtnOKClick()
 {
-    // 1. The focused editor commits its value.
+    // 1. The focused editor commits its value; a consumption refused keeps
+    // the sheet open on its field.
     if (QWidget* w = focusWidget())
         w->clearFocus();
+    if (!TCirFormModel::RefusConsommation(dxConsommation->text()).isEmpty()) {
+        dxConsommation->setFocus();
+        return;
+    }
     // 2. The calculation-option changes of the docked distribution fed.
     if (FDistributions)
         FDistributions->ApplyOptChangeAval();

@@ -5,6 +5,7 @@
 #include "circuitsheet/circuit_pred_succ.h"
 #include "circuitsheet/circuit_protection_modes.h"
 #include "circuitsheet/complementary_grid.h"
+#include "circuitsheet/complementary_row_edits.h"
 #include "circuitsheet/complementary_results.h"
 #include "circuitsheet/data_grid_layout.h"
 #include "circuitsheet/required_auxiliaries_clipboard.h"
@@ -291,6 +292,12 @@ private:
     void BuildDistributionPages();
     void BuildDonneesComplementairesPage();
     TDonneesComplementaires FDonneesComplementaires;
+    // What the complementary grid's rules ask of the sheet (messages, the
+    // docked downstream form, the setting editors, the terminal blocks).
+    TComplementaryHost FComplementaryHost;
+    // The refusal of a consumption typed is being said (its field keeps the focus).
+    bool FConsommationRefusee = false;
+    void BuildComplementaryHost();
     TResultatsComplementaires FResultatsComplementaires;
     void BuildResultatsComplementairesPage();
     // A grid of sections filled from their rows (editable rows only when not read-only).

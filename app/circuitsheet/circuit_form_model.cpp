@@ -1,6 +1,7 @@
 #include "circuitsheet/circuit_form_model.h"
 
 #include "calcrules/voltage_drop.h"
+#include "catalogues/puis_std.h"
 #include "calculation/c_amont.h"
 #include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/protection_poles.h"
@@ -18,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace fer {
@@ -239,9 +241,36 @@ void TCirFormModel::DistancePremierRecepteur(TRecCir& r, bool egauxAvant, bool l
     }
 }
 
-void TCirFormModel::SetConsommation(const QString& text)
+QString TCirFormModel::RefusConsommation(const QString& text)
 {
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QString();
+    // The number: digits and separators up to its last digit, no sign and no
+    // exponent; what follows is its unit.
+    int last = -1;
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'))
+            last = i;
+    bool plain = last >= 0;
+    for (int i = 0; plain && i <= last; ++i) {
+        const QChar c = t[i];
+        plain = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',') ||
+                c.isSpace();
+    }
+    bool ok = false;
+    const double value = plain ? TPuisStd::GetConso(t).trimmed().toDouble(&ok) : 0.0;
+    if (ok && std::isfinite(value) && value >= 0)
+        return QString();
+    return QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(t);
+}
+
+bool TCirFormModel::SetConsommation(const QString& text)
+{
+    if (!RefusConsommation(text).isEmpty())
+        return false;
     EditField(QStringLiteral("Consommation"), [&text](TRecCir& r) { r.DataSais.Consommation.setText(text); });
+    return true;
 }
 
 void TCirFormModel::SetDesignation(const QString& text)

@@ -59,7 +59,12 @@ public:
     // none takes the project's mark.
     void SetLongueur(int metres, QStringList* messages = nullptr);
     void SetDist1erRecep(int metres, QStringList* messages = nullptr);
-    void SetConsommation(const QString& text);
+    // The consumption typed: a number without sign or exponent, then its unit
+    // ("2,2 kW", "16 A"), or nothing. Another text is refused: the record
+    // keeps its consumption (false); RefusConsommation gives the message
+    // (empty for a text taken).
+    bool SetConsommation(const QString& text);
+    static QString RefusConsommation(const QString& text);
     void SetDesignation(const QString& text);
     void SetDUmax(double percent);
     // The warning to show when the circuit's voltage-drop limit, checked, is

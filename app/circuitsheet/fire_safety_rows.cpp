@@ -27,18 +27,6 @@ void EffaceIncendie(TRecCir& r)
 
 } // namespace
 
-void SetIsVital(TCirFormModel& model, bool vital)
-{
-    model.EditField(QStringLiteral("IsVital"), [vital](TRecCir& r) {
-        r.CirVital.IsVital = vital;
-        r.CirVital.VitalDUForce = vital;
-        if (vital)
-            InitIncendie(r);
-        else
-            EffaceIncendie(r);
-    });
-}
-
 void SetVitalCir(TCirFormModel& model, uint8_t kind)
 {
     if (kind == uint8_t(model.RecCir.CirVital.VitalCir))

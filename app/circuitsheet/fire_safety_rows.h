@@ -10,11 +10,11 @@ namespace fer {
 
 class TCirFormModel;
 
-// "Circuit vital" checked or not: checked, 60 min and the standard fire's
-// temperature at 60 min; cleared, no fire data.
-void SetIsVital(TCirFormModel& model, bool vital);
-// The circuit kind of the safety page: a kind given to a circuit without
-// one starts its fire data, none clears them, another kind keeps them.
+// The circuit kind of the safety page (0 none, 1 critical, 2 safety): a kind
+// given to a circuit without one starts its fire data (60 min and the
+// standard fire's temperature at 60 min), none clears them, another kind
+// keeps them. Whether the fire's drop counts in the total drop
+// ("VitalDUForce") is a choice of its own (SetVitalDUForce).
 void SetVitalCir(TCirFormModel& model, uint8_t kind);
 // A fire duration typed: the temperature follows it.
 void SetDureeIncendie(TCirFormModel& model, uint8_t minutes);

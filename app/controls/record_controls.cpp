@@ -119,8 +119,6 @@ template class TBoolControlOrvo<QRadioButton>;
 
 namespace {
 
-const QDate kEpoch(1899, 12, 30);
-
 QString ShortDateFormat() { return platform::FormatSettings().ShortDateFormat; }
 
 // A date read in the order of the short date format's day, month and year; EConvertError
@@ -180,19 +178,19 @@ bool TDateTimeOrvo::SetFieldValue(const void* field)
     if (DateTimeType == TDateTransfer::dtDate) {
         double v = 0;
         std::memcpy(&v, field, 8);
-        setDate(kEpoch.addDays(qint64(std::floor(v))));
+        setDate(platform::DateTimeToQDate(v));
         return true;
     }
     // The date as the short date format writes it, inline (length byte first).
     const QString text = RecordFieldBytes::ReadText(TCharType::tString, field, Size(), Size() - 1);
     const platform::TDateTime d = ParseShortDate(text);
-    setDate(kEpoch.addDays(qint64(std::floor(d))));
+    setDate(platform::DateTimeToQDate(d));
     return true;
 }
 
 bool TDateTimeOrvo::GetFieldValue(void* field)
 {
-    const double v = double(kEpoch.daysTo(date()));
+    const double v = platform::QDateToDateTime(date());
     if (DateTimeType == TDateTransfer::dtDate)
         std::memcpy(field, &v, 8);
     else
@@ -203,14 +201,14 @@ bool TDateTimeOrvo::GetFieldValue(void* field)
 void TDateTimeOrvo::focusInEvent(QFocusEvent* e)
 {
     QDateEdit::focusInEvent(e);
-    m_oldDate = double(kEpoch.daysTo(date()));
+    m_oldDate = platform::QDateToDateTime(date());
     m_modifLocale = false;
 }
 
 void TDateTimeOrvo::focusOutEvent(QFocusEvent* e)
 {
     QDateEdit::focusOutEvent(e);
-    if (double(kEpoch.daysTo(date())) != m_oldDate) {
+    if (platform::QDateToDateTime(date()) != m_oldDate) {
         m_modifLocale = true;
         NotifyModified(this, 1);
     }

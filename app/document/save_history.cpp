@@ -169,6 +169,15 @@ THistoryDatabase On(platform::SqlConnection& db)
 
 } // namespace
 
+bool CompleteSaveHistoryTable(platform::SqlConnection& connection)
+{
+    for (const platform::SqlColumn& c : connection.tableColumns(QStringLiteral("SaveHistory")))
+        if (c.name.compare(QLatin1String("_Note"), Qt::CaseInsensitive) == 0)
+            return false;
+    connection.execute(QStringLiteral("ALTER TABLE SaveHistory ADD COLUMN _Note TEXT"));
+    return true;
+}
+
 bool HasSaveHistoryTable(const QString& cfgFile)
 {
     return WithDatabase(cfgFile, [](QSqlDatabase& db) {

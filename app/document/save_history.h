@@ -57,6 +57,10 @@ bool AppendSaveHistory(const QString& cfgFile, const TSaveHistoryEvent& event, Q
 // the same either way. `how.workingCopy` is the connection's own setting here.
 bool AppendSaveHistory(platform::SqlConnection& connection, const TSaveHistoryEvent& event,
                        QString* error = nullptr, TSaveHistoryWrite how = {});
+// A save history made by an older version gets the columns it lacks (the
+// note of a save, "_Note"); true when one was added. Raises ESqlError when
+// the table cannot be changed.
+bool CompleteSaveHistoryTable(platform::SqlConnection& connection);
 // The rows in order (IDVersion not zero).
 std::vector<TSaveHistoryRow> ReadSaveHistory(const QString& cfgFile);
 bool HasSaveHistoryTable(const QString& cfgFile);

@@ -39,7 +39,7 @@ namespace {
 const char kSaveHistoryTable[] =
     "CREATE TABLE SaveHistory (IDVersion INTEGER PRIMARY KEY AUTOINCREMENT, ExeVersion TEXT, "
     "SaveType INTEGER, IndiceG TEXT, DateMaj REAL, Advancement INTEGER, UserName TEXT, "
-    "UserInitials TEXT)";
+    "UserInitials TEXT, _Note TEXT)";
 
 } // namespace
 

@@ -27,6 +27,8 @@ bool EnsureProjectCfgTables(const QString& cfgFile, bool workingCopy = false);
 // The same on a connection already open to the database: its schema, read at
 // the opening, serves for the check. A table that cannot be created (a
 // read-only or damaged file) is no error: false, as when nothing was missing.
+// (An older project's save history gets the columns it lacks from the
+// model's schema as it opens: platform::UpgradeSchemaFromModel.)
 bool EnsureProjectCfgTables(platform::SqlConnection& connection);
 
 } // namespace fer

@@ -1,7 +1,9 @@
 #pragma once
 // What the "Fichiers constructeurs" command asks of the catalogue service:
-// the protection kinds without any installed file, the files offered for a
-// kind, and the texts of its warning on catalogues of another country.
+// the files offered for a kind and the texts of its warning on catalogues of
+// another country (the protection kinds without any installed file are
+// GetProtMasqueFromDat, catalogues/fic_const.h).
+#include "catalogues/fic_const.h"
 #include "settings/catalogue_files_dialog.h"
 
 #include <QString>
@@ -11,8 +13,6 @@ namespace fer {
 
 class TFicConst;
 
-// The protection kinds 1 to 20 that no installed catalogue file serves.
-std::set<int> GetProtMasqueFromDat(const TFicConst* files);
 // The manufacturers and files of a kind's list.
 TCatalogueChoices CatalogueChoicesOf(const TFicConst* files, int kind);
 

@@ -13,7 +13,7 @@ QString TMainFerlan5::CatalogueToolPassword() const
     const QString name = QStringLiteral("TKRDatabasePassword");
     if (reg.OpenKeyReadOnly(OptionsRegKey()) && reg.ValueExists(name))
         return reg.ReadString(name);
-    return kCatalogueToolPassword;
+    return QString();
 }
 
 } // namespace fer

@@ -348,6 +348,11 @@ void InstallEditingCommands(TMainFerlan5& main)
         const TMainWindowServices* services = MainWindowServices();
         ChangeCurrentSource(child, services ? services->SourceSelectorIndex() : 0);
     });
+    // "Editer...": the circuit selected in the view shown.
+    main.ProjectCommandHooks.insert(QStringLiteral("ActCirEdit"), [](TMDIChild& child) {
+        if (TWorks* view = WorkView(child, child.ShowGrid()))
+            view->EditCir();
+    });
     main.ProjectCommandHooks.insert(QStringLiteral("ActEditUndo"), [&main](TMDIChild& child) {
         if (main.GetBusy())
             return;

@@ -331,7 +331,7 @@ public:
     bool CanModifBiblio() const override { return m_settings.CanModifBiblio; }
     QStringList DrawingEditorArguments() const override;
     // The catalogue tool's database password: the options' value
-    // "TKRDatabasePassword" when there is one, else the tool's default.
+    // "TKRDatabasePassword" when a user gave one, else none.
     QString CatalogueToolPassword() const override;
     bool LargeLibrarySymbols() const override { return m_settings.OptGenU.OptAfficheU.TailleSymbBib; }
     void SetLargeLibrarySymbols(bool value) override { m_settings.OptGenU.OptAfficheU.TailleSymbBib = value; }

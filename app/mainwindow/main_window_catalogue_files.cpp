@@ -33,18 +33,6 @@
 
 namespace fer {
 
-std::set<int> GetProtMasqueFromDat(const TFicConst* files)
-{
-    std::set<int> absent;
-    for (int prot = 1; prot <= 20; ++prot) {
-        // A protection base without a catalogue kind never counts as absent.
-        const int list = TFicConst::IndexOfProt(uint8_t(prot), false);
-        if (list > 0 && (!files || files->GetFilesOfType(list).isEmpty()))
-            absent.insert(prot);
-    }
-    return absent;
-}
-
 TCatalogueChoices CatalogueChoicesOf(const TFicConst* files, int kind)
 {
     TCatalogueChoices c;

@@ -16,6 +16,7 @@
 #include "catalogues/print_languages.h"
 #include "mainwindow/run_progress_end.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/rtl/date_time.h"
 #include "print/framework/print_globals.h"
 #include "projectwindow/mdi_child.h"
 #include "services/folders.h"
@@ -48,12 +49,6 @@ public:
         return *new TGraphExportState(&child);
     }
 };
-
-double nowAsDateTime()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return double(QDate(1899, 12, 30).daysTo(now.date())) + now.time().msecsSinceStartOfDay() / 86400000.0;
-}
 
 QString withSeparator(const QString& folder)
 {
@@ -159,7 +154,7 @@ void TMainFerlan5::AddGraphExportHistory(TMDIChild& child, uint8_t status)
     static const char* const kinds[] = {"... (.wmf)", "... (.emf)", "... (.dxf)"};
     entry.IONomFichier.setText(withSeparator(e.ExpFolder) + e.ExpPrefix +
                                QLatin1String(kinds[std::min<int>(e.ExpType, 2)]));
-    entry.IODate = nowAsDateTime();
+    entry.IODate = platform::Now();
     entry.IOIndiceG.setText(child.FInfos.IndiceG.text());
     entry.IOStatus = status;
     entry.IOAuteur.setText(UserName().left(50));
@@ -174,8 +169,7 @@ QString TMainFerlan5::GraphExportHistoryText(TMDIChild& child)
     for (const TExchangeHistory& e : TGestionExchangeHistory::Of(&child).Entries()) {
         if (e.IOType != TIOType::ioExportGraphic)
             continue;
-        const QDateTime at =
-            QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(std::llround(e.IODate * 86400000.0)));
+        const QDateTime at = platform::DateTimeToQDateTime(e.IODate);
         lines << QStringLiteral("%1  %2  %3  %4")
                      .arg(e.IONum)
                      .arg(at.toString(QStringLiteral("dd/MM/yyyy hh:mm")), e.IONomFichier.text(),

@@ -23,6 +23,7 @@
 #include "print/documents/page_file_options_form.h"
 #include "print/documents/page_setup_form.h"
 #include "print/documents/print_dialog_rules.h"
+#include "helpers/page_list.h"
 #include "services/app_language.h"
 #include "print/framework/print_dialogs.h"
 #include "projectwindow/project_window.h"

@@ -11,6 +11,7 @@
 #include "helpers/timing_log.h"
 #include "mainwindow/command_images.h"
 #include "mainwindow/command_line.h"
+#include "mainwindow/event_exceptions.h"
 #include "services/fatal_quit.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_unit.h"
@@ -69,6 +70,8 @@ int ProgramEntry(QApplication& app)
     // The closed projects' working folders go on threads of their own while
     // the run ends; the run waits for them as it returns, on every way out.
     const TFolderRemovalsScope folderRemovals;
+    // An exception an event handler lets out is said, never the end of the run.
+    InstallEventExceptionReport();
     // Relative names are made absolute against this start's folder, so that a
     // first instance running elsewhere finds them.
     QStringList arguments = AbsoluteCommandLine(QCoreApplication::arguments(), QDir::currentPath());

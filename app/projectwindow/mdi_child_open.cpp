@@ -1,6 +1,7 @@
 // Project window: opening a project file into a private working copy.
 #include "editing/mark_registers.h"
 #include "editing/yellow_tariff.h"
+#include "projectwindow/log_dial.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/open_failure.h"
 #include "projectwindow/project_updates.h"
@@ -197,11 +198,20 @@ void TMDIChild::ReleaseTmpFiles()
         DB_CFG = nullptr;
     FCatalogueCfg.reset();
     FCfgDb.reset();
+    // The cable catalogue read through the configuration database closed here
+    // goes with it: the next opening (a repaired project read again from the
+    // file it was written to) makes its own on its own database, as a
+    // project opened afresh.
+    FerCables.reset();
     if (FSymboles)
         FSymboles->SetDataBase(nullptr);
     FSymbolesLib.reset();
     FFileLock.Unlock();
     FOwnedUndo.reset();
+    // The calculation log no longer goes to the report of the working copy
+    // discarded here: the next save names the new copy's.
+    if (TLogDial* log = LogDial(); log && FWork.IsSet() && log->FLogName == FWork.rap)
+        log->FLogName.clear();
     if (FWork.IsSet())
         DiscardWorkingFolder(std::move(FWork));
     FWork = TWorkingFolder{};

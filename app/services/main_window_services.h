@@ -272,11 +272,10 @@ public:
     virtual bool DeleteTypicalBlock(int number) { (void)number; return false; }
     virtual bool RenameTypicalBlock(int number) { (void)number; return false; }
     // The outside catalogue tool's major version (0: its link is not set up)
-    // and the password of its databases, a setting with the tool's default
-    // (never shown, logged or written back).
-    static inline const QString kCatalogueToolPassword = QStringLiteral("___QWRTZ___");
+    // and the password of its databases: the setting a user gave, else none
+    // (never shown, logged or written back; no password is built in).
     virtual uint8_t GetTKRVersion() const { return 0; }
-    virtual QString CatalogueToolPassword() const { return kCatalogueToolPassword; }
+    virtual QString CatalogueToolPassword() const { return QString(); }
     // The outside catalogue tool's configurators (its equipment choice and
     // its auxiliary-contact drawings), which the program does not have.
     virtual bool ConfigurateursDisponibles() const { return false; }

@@ -1,5 +1,8 @@
 #include "settings/export_graph_model.h"
 
+#include "helpers/page_list.h"
+#include "platform/rtl/date_time.h"
+
 #include <QDir>
 
 namespace fer {
@@ -137,23 +140,6 @@ int TExportGraphModel::ArrangementFromChoice(int choice, int columns)
 
 int TExportGraphModel::ChoiceOfArrangement(int nbCols) { return nbCols < 0 ? 0 : nbCols == 0 ? 1 : 2; }
 
-bool TExportGraphModel::ValidPageText(const QString& text)
-{
-    QString t = text;
-    t.remove(QLatin1Char(' '));
-    if (t.isEmpty() || t.startsWith(QLatin1Char('-')) || t.endsWith(QLatin1Char('-')) ||
-        t.contains(QLatin1String("--")))
-        return false;
-    bool digit = false;
-    for (QChar c : t) {
-        if (c.isDigit())
-            digit = true;
-        else if (c != u'-' && c != u';')
-            return false;
-    }
-    return digit;
-}
-
 bool TExportGraphModel::Ok(QString* message)
 {
     // 1. A model must be chosen.
@@ -165,9 +151,9 @@ bool TExportGraphModel::Ok(QString* message)
     // 4. The page text (checked before anything is taken, so that a refusal changes nothing).
     QString pages = PagesText;
     pages.remove(QLatin1Char(' '));
-    if (!ToutesPages && !ValidPageText(pages)) {
+    if (!ToutesPages && !ValidPageList(pages)) {
         if (message)
-            *message = QStringLiteral("Le groupe de pages à imprimer n'est pas valide");
+            *message = InvalidPageListMessage();
         return false;
     }
     // 2. The parameters.
@@ -176,7 +162,7 @@ bool TExportGraphModel::Ok(QString* message)
     p.bDistri_Toutes = Toutes;
     p.DossierParTableau = DxfFiles == dxfParDistribution;
     p.NumeroPlan.setText(NumeroPlan.left(20));
-    p.DateDoc = double(QDate(1899, 12, 30).daysTo(Date));
+    p.DateDoc = platform::QDateToDateTime(Date);
     p.PageGarde = PageGarde;
     p.ListeFolios = ListeFolios;
     p.TypeDoc = node.Dossier ? 2 : 1;

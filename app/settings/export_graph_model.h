@@ -96,10 +96,6 @@ public:
     static int ArrangementFromChoice(int choice, int columns);
     static int ChoiceOfArrangement(int nbCols);
 
-    // A page text of digits, "-" and ";" with at least one digit, not
-    // beginning or ending with "-" and without two "-" in a row.
-    static bool ValidPageText(const QString& text);
-
     // OK: false with the message when the dialog stays open. On success
     // ParamExp holds the parameters and DistToExport the distributions.
     bool Ok(QString* message);

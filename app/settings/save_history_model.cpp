@@ -1,5 +1,7 @@
 #include "settings/save_history_model.h"
 
+#include "document/save_history.h"
+
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
 
@@ -12,11 +14,8 @@ TSaveHistoryModel::TSaveHistoryModel(platform::SqlConnection& db) : FDb(db)
     FDb.beginTransaction();
     FOpen = true;
     try {
-        bool hasNote = false;
-        for (const platform::SqlColumn& c : FDb.tableColumns(QStringLiteral("SaveHistory")))
-            hasNote = hasNote || c.name.compare(QLatin1String("_Note"), Qt::CaseInsensitive) == 0;
-        if (!hasNote)
-            FDb.execute(QStringLiteral("ALTER TABLE SaveHistory ADD COLUMN _Note TEXT"));
+        // A project opened before its table was completed (a database handed in directly).
+        CompleteSaveHistoryTable(FDb);
         Load();
     } catch (...) {
         FDb.rollback();

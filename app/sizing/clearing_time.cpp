@@ -33,30 +33,29 @@ bool OwnDevice(int kind)
     return kind != 0 && !(kind >= 11 && kind <= 15);
 }
 
-// The full comparison of two texts, kept out of line so that the check of
-// shared units below inlines alone.
-[[gnu::noinline]] bool Egales(const QString& a, const QString& b) { return a == b; }
-
-// Two texts equal; a copy of the very text kept (its units shared) answers at once.
-[[gnu::always_inline]] inline bool MemeChaine(const QString& a, const QString& b)
+// Two texts that point at the same units, of the same length, are the same
+// text: a QString's units are shared between its copies and never written
+// while shared (a copy about to change gets units of its own first), so the
+// comparison of the pointers is sound, and answers for the usual case of a
+// kept copy of the very text asked about.
+inline bool MemesUnites(const QString& a, const QString& b)
 {
-    return (a.size() == b.size() && a.constData() == b.constData()) || Egales(a, b);
+    return a.size() == b.size() && a.constData() == b.constData();
 }
 
-// Two texts of other units equal: the kept one shares the other's units from then on.
-[[gnu::noinline]] bool EgalesPuisPartagees(QString& kept, const QString& asked)
-{
-    if (kept != asked)
-        return false;
-    kept = asked;
-    return true;
-}
+// Two texts equal.
+inline bool MemeChaine(const QString& a, const QString& b) { return MemesUnites(a, b) || a == b; }
 
 // The same, and a kept text found equal to another copy shares that copy's
 // units from then on: the next comparison with it answers at once.
 inline bool MemeChainePartagee(QString& kept, const QString& asked)
 {
-    return (kept.size() == asked.size() && kept.constData() == asked.constData()) || EgalesPuisPartagees(kept, asked);
+    if (MemesUnites(kept, asked))
+        return true;
+    if (kept != asked)
+        return false;
+    kept = asked;
+    return true;
 }
 
 // A device's tripping characteristic laid on a time-current chart: its
@@ -149,6 +148,9 @@ struct TCourbesLues {
 
     // `relais`: what the relay's curve depends on beyond the request. The
     // request's own file is the entry's (its curve file follows from it).
+    // The curve store is compared by its address: it is the document's own
+    // (one per document), and the entries are kept only for the work of one
+    // document (TDemandesLues below), which outlives them.
     bool Vaut(const TCurveFiles& f, const TCurveRequest& r, double calibre, const QString& relais) const
     {
         return Courbes == f.Courbes && Calibre == calibre && Demande.Kind == r.Kind && Demande.Number == r.Number &&
@@ -235,6 +237,9 @@ struct TDemandeLue {
         return (slot ? slot->nb : -1) == NbDisj && (!slot || MemeChainePartagee(FicDisj, slot->Fic)) &&
                dta.Fus.nb == NbFus && MemeChainePartagee(FicFus, dta.Fus.Fic);
     }
+    // The device files are compared by their address (the document's own,
+    // as the curve store above) and by the file names and counts each slot
+    // holds (a slot loaded again from another file).
     bool Vaut(const TDtaCons& dta, const TRecCir& r)
     {
         return Dta == &dta && Kind == r.DataSais.ProtBase && Calibre == r.DataForc.ProtCalibre &&
@@ -243,12 +248,19 @@ struct TDemandeLue {
     }
 };
 
-// What the open scopes keep: the devices' requests and their curves. Both
-// are emptied as the last scope closes, so that nothing read survives the
-// work it was opened for (a file edited meanwhile is read again) - except
-// within a calculation run, which takes the files as they stood at its start
-// (platform::DiskLookupScope): there the next scope of the same run finds
-// them, and the first scope of another run empties them.
+// What the open scopes keep: the devices' requests and their curves. The
+// rule of what holds, in one place:
+// - an entry serves only while a scope is open, and only the asking that
+//   matches it (TDemandeLue::Vaut, TCourbesLues::Vaut; the curves a request
+//   found last, CourbesGardees);
+// - the first scope to open empties everything, unless an earlier scope of
+//   the same calculation run (the same platform::DiskLookupScope epoch) kept
+//   it (Ouvre);
+// - the last scope to close empties everything, so that nothing read
+//   survives the work it was opened for (a file edited meanwhile is read
+//   again), except within a calculation run, which takes the files as they
+//   stood at its start: there the requests and the curves whose reading told
+//   nothing (Durable) are kept for the next scope of the run (Ferme).
 struct TDemandesLues {
     int Ouverts = 0;
     bool DossierTrouve = false; // the catalogue folder found by the open scopes
@@ -300,6 +312,35 @@ struct TDemandesLues {
         Fichiers.Dta = nullptr;
         Fichiers.Courbes = nullptr;
     }
+    void Ouvre()
+    {
+        if (Ouverts++ != 0)
+            return;
+        const std::uint64_t run = platform::DiskLookupScope::epoch();
+        if (run == 0 || run != Epoque)
+            Vide();
+        Epoque = run;
+    }
+    void Ferme()
+    {
+        if (--Ouverts != 0)
+            return;
+        if (Epoque != 0 && Epoque == platform::DiskLookupScope::epoch())
+            GardePourLeCalcul();
+        else
+            Vide();
+    }
+    // The curves a request without relay found last, while they still hold
+    // what it found (none otherwise): the same reading of the same store and
+    // folder.
+    TCourbesLues* CourbesGardees(const TDemandeLue& demande, const TCurveFiles& f, const TRecCir& rec)
+    {
+        if (Ouverts == 0 || demande.Courbe < 0 || AvecRelais(rec.DataSais.ProtBase))
+            return nullptr;
+        TCourbesLues& l = Courbes[size_t(demande.Courbe)];
+        return l.Lecture == demande.Lecture && l.Courbes == f.Courbes && MemeChaine(l.Dossier, f.Folder) ? &l
+                                                                                                       : nullptr;
+    }
 };
 
 TDemandesLues& DemandesLues()
@@ -347,7 +388,7 @@ QString CleRelais(const TRecCir& r)
 // the last few protections read are kept, a sizing alternating between a
 // circuit's device and its upstream one. A request without relay goes
 // straight to the curves it found last while they hold what it found.
-[[gnu::noinline]] TCourbesLues& CourbesCherchees(TDemandesLues& d, const TCurveFiles& f, TDemandeLue& demande,
+TCourbesLues& CourbesCherchees(TDemandesLues& d, const TCurveFiles& f, TDemandeLue& demande,
                                                  const TRecCir& rec)
 {
     const TCurveRequest& r = demande.Demande;
@@ -357,11 +398,6 @@ QString CleRelais(const TRecCir& r)
         thread_local TCourbesLues seules;
         LitCourbes(seules, f, r, calibre, rec, CleRelais(rec));
         return seules;
-    }
-    if (sansRelais && demande.Courbe >= 0) {
-        TCourbesLues& l = d.Courbes[size_t(demande.Courbe)];
-        if (l.Lecture == demande.Lecture && l.Courbes == f.Courbes && MemeChaine(l.Dossier, f.Folder))
-            return l;
     }
     const QString relais = CleRelais(rec);
     int n = -1;
@@ -387,11 +423,8 @@ QString CleRelais(const TRecCir& r)
 inline TCourbesLues& CourbesProtection(TDemandesLues& d, const TCurveFiles& f, TDemandeLue& demande,
                                        const TRecCir& rec)
 {
-    if (d.Ouverts != 0 && demande.Courbe >= 0 && !AvecRelais(rec.DataSais.ProtBase)) {
-        TCourbesLues& l = d.Courbes[size_t(demande.Courbe)];
-        if (l.Lecture == demande.Lecture && l.Courbes == f.Courbes && MemeChaine(l.Dossier, f.Folder))
-            return l;
-    }
+    if (TCourbesLues* gardees = d.CourbesGardees(demande, f, rec))
+        return *gardees;
     return CourbesCherchees(d, f, demande, rec);
 }
 
@@ -521,26 +554,14 @@ double TempsAmont(const TCAmont& amont, double current)
 
 TTempsCoupureScope::TTempsCoupureScope()
 {
-    TDemandesLues& d = DemandesLues();
-    if (d.Ouverts++ == 0) {
-        // What an earlier scope of the same run kept serves; anything else goes.
-        const std::uint64_t run = platform::DiskLookupScope::epoch();
-        if (run == 0 || run != d.Epoque)
-            d.Vide();
-        d.Epoque = run;
-    }
+    DemandesLues().Ouvre();
     FOuvert = true;
 }
 
 TTempsCoupureScope::~TTempsCoupureScope()
 {
-    TDemandesLues& d = DemandesLues();
-    if (FOuvert && --d.Ouverts == 0) {
-        if (d.Epoque != 0 && d.Epoque == platform::DiskLookupScope::epoch())
-            d.GardePourLeCalcul();
-        else
-            d.Vide();
-    }
+    if (FOuvert)
+        DemandesLues().Ferme();
 }
 
 bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, bool fromBoard, double current,

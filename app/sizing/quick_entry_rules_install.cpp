@@ -2,6 +2,7 @@
 
 #include "calcrules/overload_position.h"
 #include "circuits/quick_entry_rules.h"
+#include "editing/protection_kinds_offered.h"
 #include "sizing/earth_path.h"
 
 namespace fer {
@@ -15,6 +16,9 @@ void InstallQuickEntryRules()
     };
     rules.PositionsThermiquesPossibles = [](TProjectDocument& doc, TRecCir& rec, std::bitset<256>& exclues) {
         PositionsThermiquesPossibles(doc, rec, exclues);
+    };
+    rules.ProtectionsMasquees = [](TProjectDocument& doc, const TRecCir& rec) {
+        return ProtectionKindsHidden(doc, rec);
     };
 }
 

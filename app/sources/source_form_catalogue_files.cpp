@@ -4,7 +4,7 @@
 // lists of files and of standards the main window keeps.
 #include "sources/source_form_model.h"
 
-#include "boardforms/catalogue_files_of.h"
+#include "catalogues/catalogue_files_of.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/fic_const.h"
 #include "document/project_document.h"

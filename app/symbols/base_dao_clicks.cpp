@@ -253,8 +253,11 @@ bool TBaseDAO::DoClickSymb(uint8_t idS, uint16_t posCol, int /*col*/, int row, T
             }
             if (!accepted)
                 break;
+            // The new line goes into the circuit only once it is taken: a
+            // device that contradicts the circuit's protection is asked about
+            // first, and a No leaves the circuit's line as it was.
             const TSymbolLine before = TSymbolLine::From(rec.DataUnif.Symboles);
-            line.To(rec.DataUnif.Symboles);
+            bool asked = false;
             if (typ >= 1 && typ <= 10) {
                 isModif = true;
                 if (Parent) {
@@ -276,6 +279,7 @@ bool TBaseDAO::DoClickSymb(uint8_t idS, uint16_t posCol, int /*col*/, int row, T
                             keep = !contactor && allIn;
                         }
                         if (!keep) {
+                            asked = true;
                             if (Parent->AskYesNo(QStringLiteral(
                                     "Le symbole est en contradiction avec la protection choisie\r\nCorriger le circuit ?"))) {
                                 Parent->EditCircuit(rec);
@@ -289,14 +293,16 @@ bool TBaseDAO::DoClickSymb(uint8_t idS, uint16_t posCol, int /*col*/, int row, T
                                         Parent->EcritCircuit(rec);
                                     }
                                 }
-                            } else {
-                                before.To(rec.DataUnif.Symboles);
                             }
                             accepted = false;
                             isModif = false;
                         }
                     }
                 }
+            }
+            if (!asked)
+                line.To(rec.DataUnif.Symboles);
+            if (typ >= 1 && typ <= 10) {
                 // The second device's kind follows a control device placed at its position.
                 const TSymbolLine now = TSymbolLine::From(rec.DataUnif.Symboles);
                 if (n.FsFnc == sfProtection && (n.FGenre == 19 || (n.FGenre >= 22 && n.FGenre <= 35)) &&

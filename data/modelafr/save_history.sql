@@ -7,5 +7,6 @@ CREATE TABLE SaveHistory (
   DateMaj REAL,
   Advancement INTEGER,
   UserName TEXT,
-  UserInitials TEXT
+  UserInitials TEXT,
+  _Note TEXT
 );

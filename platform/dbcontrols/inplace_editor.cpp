@@ -1,4 +1,5 @@
 #include "platform/dbcontrols/inplace_editor.h"
+#include "platform/rtl/date_time.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -390,18 +391,17 @@ public:
         QObject::connect(m_edit, &QDateEdit::dateChanged, this, [this](const QDate&) { userChanged(); });
         PropertiesChanged();
     }
-    QVariant Value() const override { return double(kEpoch.daysTo(m_edit->date())); }
+    QVariant Value() const override { return platform::QDateToDateTime(m_edit->date()); }
     void SetValue(const QVariant& value) override
     {
         m_loading = true;
-        m_edit->setDate(kEpoch.addDays(qint64(std::floor(value.toDouble()))));
+        m_edit->setDate(platform::DateTimeToQDate(value.toDouble()));
         m_loading = false;
     }
     QString Text() const override { return m_edit->text(); }
     void PropertiesChanged() override { m_edit->setReadOnly(Properties().ReadOnly); }
 
 private:
-    inline static const QDate kEpoch{1899, 12, 30};
     QDateEdit* m_edit;
 };
 

@@ -97,6 +97,10 @@ QDateTime DateTimeToQDateTime(TDateTime value)
     return QDateTime(epoch().addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
+QDate DateTimeToQDate(TDateTime value) { return DateTimeToQDateTime(value).date(); }
+
+TDateTime QDateToDateTime(const QDate& date) { return DateAndTimeToDateTime(date, QTime()); }
+
 TDateTime Now() { return QDateTimeToDateTime(QDateTime::currentDateTime()); }
 
 TDateTime Date() { return std::floor(Now()); }

@@ -30,6 +30,10 @@ TDateTime Date();
 TDateTime QDateTimeToDateTime(const QDateTime& dt);
 TDateTime DateAndTimeToDateTime(const QDate& date, const QTime& time);
 QDateTime DateTimeToQDateTime(TDateTime value);
+// The date part alone: a value's day (its fraction dropped, as DateOf does),
+// and a day as a value of midnight.
+QDate DateTimeToQDate(TDateTime value);
+TDateTime QDateToDateTime(const QDate& date);
 
 // Format letters: d dd ddd dddd ddddd dddddd, m mm mmm mmmm (minutes after h),
 // yy yyyy, h hh, n nn, s ss, z zzz, t tt, c, am/pm, ampm, / and : (the

@@ -1,7 +1,8 @@
 #pragma once
 // One Qt application object per test program, created on first use (widgets,
-// translations and the override cursor need one).
-#include <QApplication>
+// translations and the override cursor need one): the program's own kind, so
+// that a test sees what becomes of an exception an event handler lets out.
+#include "platform/application/guarded_application.h"
 
 namespace platform::test_support {
 
@@ -10,7 +11,7 @@ inline QApplication& app()
     static int argc = 1;
     static char name[] = "ferlan_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
+    static QApplication* a = new TGuardedApplication(argc, argv);
     return *a;
 }
 

@@ -294,6 +294,11 @@ bool MakeDialogScroll(QDialog& dialog, const QSize& available)
         dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     dialog.setMinimumSize(dialog.minimumSize().boundedTo(available));
+    // Made to scroll as it shows: its content is shown with it, not after the
+    // next turn of the event loop (a layout shows a child added to a visible
+    // widget only then).
+    if (dialog.isVisible())
+        scroll->show();
     dialog.setProperty(kScrollProperty, QVariant::fromValue<QObject*>(scroll));
     new TScrolledContentKeeper(dialog, *scroll, buttons);
     outer->activate();

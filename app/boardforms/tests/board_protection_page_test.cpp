@@ -117,6 +117,38 @@ TEST_F(BoardProtectionPage, AModularBreakerShowsItsRowsAndItsText)
     });
 }
 
+// A board fed by a circuit calculated under the utility's rules of a
+// monitored-power connection takes a breaker or a switch (or no device):
+// the list offers no other kind but the board's own.
+TEST_F(BoardProtectionPage, InsideTheUtilitysDomainTheIncomingDeviceIsOfTheKindsTheDomainAllows)
+{
+    // The program's pick lists.
+    const test::TShippedDataModule shipped(QStringLiteral("FRA"));
+    const auto offered = [this] {
+        QList<int> kinds;
+        Edit([&kinds](TTabForm& form) {
+            kinds = OfferedKinds(form, "ProtTabN");
+            return false;
+        });
+        return kinds;
+    };
+    window->FNormale->FData.NatSource = 6;
+    const QList<int> usual = offered();
+    EXPECT_TRUE(usual.contains(7) && usual.contains(14)) << "a feeder of the usual calculation";
+    const int f1 = circuits().NoItem(QStringLiteral("F1"));
+    TRecCir feeder = Read(circuits(), f1);
+    feeder.CtrlX2.RepAval.setText(QStringLiteral("TD1"));
+    ASSERT_TRUE(Store().WriteRecord(circuits(), f1, &feeder));
+    EXPECT_EQ(offered(), usual);
+    feeder.CirCalcule = TTypeCalcul::tc_AutreReferentiel;
+    ASSERT_TRUE(Store().WriteRecord(circuits(), f1, &feeder));
+    const QList<int> kinds = offered();
+    for (const int k : kinds)
+        EXPECT_TRUE(k == 1 || k == 2 || k == 11 || k == 15) << k << " (2: the board's own)";
+    EXPECT_TRUE(kinds.contains(1));
+    EXPECT_TRUE(kinds.contains(11));
+}
+
 TEST_F(BoardProtectionPage, NoDeviceHidesThePageAndClearsTheDeviceMark)
 {
     TRecTab kept{};

@@ -43,6 +43,34 @@ TEST_F(CircuitFormModel, ALengthEditMakesTheCircuitToRecalculateAndClearsItsCabl
     EXPECT_EQ(m.FCirInitial.DataSais.Longueur, 42) << "the loaded record is kept";
 }
 
+// A consumption is a number without sign or exponent, then its unit; any
+// other text is refused and the circuit keeps the consumption it had.
+TEST_F(CircuitFormModel, AConsumptionIsANumberWithItsUnitAndAnyOtherTextIsRefused)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"12 kW", true},   {"2,2kW", true},  {"16 A", true},    {"0.75 kVA", true}, {"250", true},
+        {"", true},        {"  ", true},     {"1 500 W", true}, {"abc", false},     {"kW", false},
+        {"-5 kW", false},  {"1e3 W", false}, {"+2 kW", false},  {"x2 kW", false},   {"\u0661\u0662 kW", false},
+    };
+    for (const auto& [text, taken] : cases) {
+        SCOPED_TRACE(text);
+        TCirFormModel m(*window);
+        m.FirstInit(Calcule(), 3, false);
+        const QString typed = QString::fromUtf8(text);
+        EXPECT_EQ(TCirFormModel::RefusConsommation(typed).isEmpty(), taken);
+        EXPECT_EQ(m.SetConsommation(typed), taken);
+        if (taken) {
+            EXPECT_EQ(m.RecCir.DataSais.Consommation.text(), typed);
+        } else {
+            EXPECT_EQ(TCirFormModel::RefusConsommation(typed),
+                      QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(typed.trimmed()));
+            EXPECT_EQ(m.RecCir.DataSais.Consommation.text(), "7.5 kW");
+            EXPECT_EQ(m.RecCir.DataResult.EtatCir, 0) << "nothing to recalculate";
+            EXPECT_FALSE(m.FModified);
+        }
+    }
+}
+
 TEST_F(CircuitFormModel, FieldsThatNeedNoCalculationOnlyMarkTheSheetModified)
 {
     const struct {

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QDoubleSpinBox>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -58,6 +59,36 @@ struct CircuitSheetReceiverWalk : SampleSizing {
     int c4 = 0;
     TRecCir rec{};
 };
+
+// "abc" typed as the consumption: refused with the sheet's message, the text
+// kept in its field for correction, and OK keeps the sheet open and writes
+// nothing; a number with its unit is then taken.
+TEST_F(CircuitSheetReceiverWalk, AConsumptionThatIsNoNumberIsRefusedAndNeverWritten)
+{
+    QStringList said;
+    platform::DialogTestHook::setHandler([&said](const platform::DialogSnapshot& s) {
+        said << s.instruction + s.content;
+        return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+    });
+    const QString before = rec.DataSais.Consommation.text();
+    TCirForm f(*doc, nullptr);
+    f.FirstInit(rec, c4, false);
+    f.dxConsommation->setText(QStringLiteral("abc"));
+    emit f.dxConsommation->editingFinished();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(QStringLiteral("'abc' n'est pas une valeur en virgule flottante correcte")));
+    EXPECT_EQ(f.Model().RecCir.DataSais.Consommation.text(), before);
+    EXPECT_EQ(f.dxConsommation->text(), QStringLiteral("abc"));
+    f.BtnOK->click();
+    EXPECT_NE(f.result(), int(QDialog::Accepted));
+    TRecCir stored{};
+    ASSERT_TRUE(doc->LitCir(c4, stored));
+    EXPECT_EQ(stored.DataSais.Consommation.text(), before);
+    f.dxConsommation->setText(QStringLiteral("12 kW"));
+    emit f.dxConsommation->editingFinished();
+    EXPECT_EQ(f.Model().RecCir.DataSais.Consommation.text().remove(QLatin1Char(' ')), QStringLiteral("12kW"));
+    EXPECT_EQ(said.size(), 1);
+}
 
 TEST_F(CircuitSheetReceiverWalk, TheReceiverCountAndTheClassAreTypedOnTheCircuitPage)
 {

@@ -24,7 +24,7 @@ TEST_F(FireSafetyRows, AVitalCircuitHoldsSixtyMinutesOfTheStandardFire)
 {
     TCirFormModel m(*window);
     m.FirstInit(Cir(), 3, false);
-    SetIsVital(m, true);
+    SetVitalCir(m, 2);
     EXPECT_EQ(m.RecCir.CirVital.DureeIncendie, 60);
     // 345 × log10(8 × 60 + 1) + 20 = 945 °C.
     EXPECT_EQ(m.RecCir.CirVital.TempIncendie, int(std::lround(345 * std::log10(481.0) + 20)));
@@ -32,7 +32,7 @@ TEST_F(FireSafetyRows, AVitalCircuitHoldsSixtyMinutesOfTheStandardFire)
     EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
     SetDureeIncendie(m, 30);
     EXPECT_EQ(m.RecCir.CirVital.TempIncendie, int(std::lround(345 * std::log10(241.0) + 20)));
-    SetIsVital(m, false);
+    SetVitalCir(m, 0);
     EXPECT_EQ(m.RecCir.CirVital.DureeIncendie, 0);
     EXPECT_EQ(m.RecCir.CirVital.TempIncendie, 0);
 }
@@ -53,11 +53,28 @@ TEST_F(FireSafetyRows, TheCircuitKindStartsKeepsOrClearsTheFireData)
     EXPECT_EQ(m.RecCir.CirVital.DureeIncendie, 0);
 }
 
+TEST_F(FireSafetyRows, TheFiresDropCountsInTheTotalOnlyWhereTheUserSaysSo)
+{
+    // The kind of the circuit starts or clears its fire data, never the
+    // choice of counting the fire's drop in the total.
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced);
+        TRecCir rec = Cir();
+        rec.CirVital.VitalDUForce = forced;
+        TCirFormModel m(*window);
+        m.FirstInit(rec, 3, false);
+        for (const uint8_t kind : {1, 2, 0}) {
+            SetVitalCir(m, kind);
+            EXPECT_EQ(bool(m.RecCir.CirVital.VitalDUForce), forced) << int(kind);
+        }
+    }
+}
+
 TEST_F(FireSafetyRows, TheVitalLengthStaysWithinTheCircuit)
 {
     TCirFormModel m(*window);
     m.FirstInit(Cir(), 3, false);
-    SetIsVital(m, true);
+    SetVitalCir(m, 1);
     QString message;
     SetLongVital(m, 25, message);
     EXPECT_EQ(m.RecCir.CirVital.LongVital, 25);

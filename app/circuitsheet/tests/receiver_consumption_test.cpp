@@ -3,6 +3,7 @@
 
 #include "catalogues/fic_const.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/receiver_consumption.h"
 
 #include <cstring>
@@ -68,10 +69,10 @@ TEST_F(ReceiverConsumption, AnotherChargingPointCatalogueClearsTheChosenPoint)
     m.FirstInit(Borne(), 3, false);
     EXPECT_TRUE(ProduitIrveVisible(m.RecCir));
     // The same catalogue: nothing changes.
-    EXPECT_FALSE(ValideCatalogueIrve(m, &list, QStringLiteral("bornes a"), "Bornes A", {}).Changed);
+    EXPECT_FALSE(ValideCatalogueIRVE(m, &list, QStringLiteral("bornes a"), "Bornes A", {}).Changed);
     EXPECT_EQ(m.RecCir.BorneIRVE.IrveReferenceInterne.text(), "WB-22");
     EXPECT_EQ(m.RecCir.DataResult.EtatCir, 0);
-    const TValidationCatalogue v = ValideCatalogueIrve(m, &list, QStringLiteral("Bornes B"), "Bornes A", {});
+    const TValidationCatalogue v = ValideCatalogueIRVE(m, &list, QStringLiteral("Bornes B"), "Bornes A", {});
     EXPECT_TRUE(v.Changed);
     EXPECT_EQ(m.RecCir.BorneIRVE.IrveFichierConst.text(), "BORNESB.irv");
     EXPECT_TRUE(m.RecCir.BorneIRVE.IrveReferenceInterne.isEmpty());
@@ -91,11 +92,11 @@ TEST_F(ReceiverConsumption, AnUnknownCatalogueOrOneOutsideTheFolderChangesNothin
         m.FirstInit(Borne(), 3, false);
         const TRecCir before = m.RecCir;
         const TValidationCatalogue v =
-            ValideCatalogueIrve(m, &list, QLatin1String(typed), "Bornes A", {QStringLiteral("Bornes B")});
+            ValideCatalogueIRVE(m, &list, QLatin1String(typed), "Bornes A", {QStringLiteral("Bornes B")});
         EXPECT_EQ(v.Error, QStringLiteral("Fichier %1 non trouvé").arg(QLatin1String(typed)));
         EXPECT_EQ(v.DisplayValue, "Bornes A") << "the row keeps its value";
         EXPECT_EQ(std::memcmp(&m.RecCir, &before, sizeof(TRecCir)), 0);
-        EXPECT_EQ(ValideCatalogueIrve(m, &list, QLatin1String(typed), QString(), {QStringLiteral("Bornes B")})
+        EXPECT_EQ(ValideCatalogueIRVE(m, &list, QLatin1String(typed), QString(), {QStringLiteral("Bornes B")})
                       .DisplayValue,
                   "Bornes B");
     }

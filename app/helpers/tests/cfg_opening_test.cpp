@@ -191,7 +191,7 @@ TEST_F(CfgOpening, OlderSchemaGetsTheModelsTablesAndKeepsItsOwn)
     FakeCfgDocument doc;
     open(doc);
     EXPECT_TRUE(doc.updated);
-    EXPECT_EQ(doc.connection->userVersion(), 4);
+    EXPECT_EQ(doc.connection->userVersion(), 5);
     EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("ParamFichier")).size(), 18); // with the file and folder columns
     EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("NameDoc")).size(), 3);
     EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("ImagesDoc")).size(), 31);

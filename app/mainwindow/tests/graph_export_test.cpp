@@ -7,6 +7,7 @@
 #include "folios/fer_composite_printer.h"
 #include "mainwindow/main_window.h"
 #include "platform/metafile/metafile.h"
+#include "platform/rtl/date_time.h"
 #include "projectwindow/mdi_child.h"
 #include "settings/export_graph_form.h"
 #include "printing_fixture.h"
@@ -16,6 +17,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QTest>
+
+#include <time.h>
 
 using namespace fer;
 
@@ -184,6 +187,30 @@ TEST_F(GraphExport, TheHistoryButtonListsTheExportsOfTheJournal)
     EXPECT_EQ(count, 1);
     EXPECT_TRUE(shownText(projects + QStringLiteral("h/H_... (.wmf)")));
     EXPECT_TRUE(shownText(QStringLiteral("exportée")));
+}
+
+// An export's time is shown as the clock read it, in a zone whose offset
+// differs from the one it had in 1899 (Paris in summer time).
+TEST_F(GraphExport, TheHistoryShowsEachExportAtTheTimeItWasMade)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Paris");
+    tzset();
+    shown();
+    TMDIChild& child = opened();
+    TExchangeHistory e{};
+    e.IOType = TIOType::ioExportGraphic;
+    e.IOStatus = 1;
+    e.IONomFichier.setText(QStringLiteral("H_TGBT.dxf"));
+    e.IODate = platform::EncodeDate(2026, 7, 1) + platform::EncodeTime(10, 0, 0, 0);
+    TGestionExchangeHistory::Of(&child).AddEntry(e);
+    const QString text = TMainFerlan5::GraphExportHistoryText(child);
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+    EXPECT_TRUE(text.contains(QStringLiteral("01/07/2026 10:00  H_TGBT.dxf  exportée"))) << text.toStdString();
 }
 
 // However the dialog is left (files written, cancelled, a folder that cannot

@@ -210,6 +210,35 @@ TEST_F(QuickEntryCommands, ASavedProjectOpensWithItsBoardsCircuitsInTheSheet)
 
 namespace {
 
+// "Editer..." (Ctrl+E) with a circuit selected in the sheet: offered, and it
+// opens the circuit sheet on that circuit; past the circuits it is not.
+TEST_F(QuickEntryCommands, EditIsOfferedForTheCircuitSelectedAndOpensItsSheet)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("editer.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    TSRapide* sheet = SheetOf(*child);
+    ASSERT_NE(sheet, nullptr);
+    QAction* edit = w.Command(QStringLiteral("ActCirEdit"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    int opened = 0;
+    child->SaisCir = [&opened](int num) {
+        opened = num;
+        return false;
+    };
+    sheet->SpreadCircuits->SetActiveCell({1, 2});
+    w.UpdateMenuItems();
+    EXPECT_TRUE(edit->isEnabled());
+    edit->trigger();
+    EXPECT_EQ(opened, child->NoCirLoc2Gbl(2));
+    EXPECT_EQ(child->Circuits().GetIdx(opened)->Repere.text(), "C2");
+    sheet->SpreadCircuits->SetActiveCell({1, sheet->Rows().Count() + 1});
+    w.UpdateMenuItems();
+    EXPECT_FALSE(edit->isEnabled()) << "the entry row holds no circuit";
+}
+
 // The lock commands and the circuit menu of the sheet in the main window.
 TEST_F(QuickEntryCommands, TheSheetsLockCommandsFollowItsSelectionAndItsMenuOffersThem)
 {

@@ -2,25 +2,6 @@
 
 namespace fer {
 
-bool ValidPageList(const QString& text)
-{
-    QString s = text;
-    s.remove(QLatin1Char(' '));
-    if (s.isEmpty() || s.startsWith(QLatin1Char('-')) || s.endsWith(QLatin1Char('-')))
-        return false;
-    QString bare = s;
-    bare.remove(QLatin1Char(';'));
-    bare.remove(QLatin1Char('-'));
-    if (bare.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char('-') && c != QLatin1Char(';'))
-            return false;
-    return !s.contains(QLatin1String("--"));
-}
-
-QString InvalidPageListMessage() { return QStringLiteral("Le groupe de pages à imprimer n'est pas valide"); }
-
 QString ControleDateFormat(const QString& format)
 {
     QString f = format;

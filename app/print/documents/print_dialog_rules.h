@@ -1,17 +1,10 @@
 #pragma once
-// The checks of the print dialogs' own fields: the list of pages to print
-// ("1;3-8;20") and the date format of the document-date picker, and the size
-// limit of a print with one dossier per distribution.
+// The checks of the print dialogs' own fields: the date format of the
+// document-date picker and the size limit of a print with one dossier per
+// distribution (the list of pages to print is helpers/page_list.h's).
 #include <QString>
 
 namespace fer {
-
-// A page list as typed (spaces are ignored): page numbers and ranges "a-b"
-// separated by ";". Empty, a leading or trailing "-", "--", a list of
-// separators alone or any other character are refused.
-bool ValidPageList(const QString& text);
-// The message shown for a refused page list.
-QString InvalidPageListMessage();
 
 // The picker's display format: every "m" becomes "M" (the picker reads "m"
 // as minutes), then "MMMM" or else "MMM" becomes "MM" (months as two digits).

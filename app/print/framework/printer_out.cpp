@@ -1,6 +1,8 @@
 #include "print/framework/printer_out.h"
 #include "helpers/dxf_export_flag.h"
 
+#include "helpers/page_list.h"
+
 #include "helpers/message_dialogs.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
@@ -49,55 +51,12 @@ private:
     bool m_on;
 };
 
-// Delphi's StrToInt: leading blanks and a sign are accepted, nothing after the digits.
-int strToInt(const QString& text)
-{
-    int i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' '))
-        ++i;
-    bool ok = false;
-    const int v = text.mid(i).toInt(&ok);
-    if (!ok || text.mid(i).isEmpty() || text.mid(i).back().isSpace())
-        throw std::invalid_argument(("'" + text + "' n'est pas une valeur entière correcte").toStdString());
-    return v;
-}
-
 bool isComposite(TCustomPrinterOut* p)
 {
     return dynamic_cast<TCompositePrinterOut*>(p) || dynamic_cast<TCompositePrinterOutExt*>(p);
 }
 
 } // namespace
-
-QVector<int> ParsePageList(const QString& list, int maxPage, bool descending)
-{
-    QVector<int> table;
-    const auto offer = [&](int page) {
-        if (page <= maxPage && !table.contains(page))
-            table << page;
-    };
-    const QStringList lines = QString(list).replace(QLatin1Char(';'), QLatin1Char('\n')).split(QLatin1Char('\n'));
-    for (const QString& raw : lines) {
-        if (raw.trimmed().isEmpty())
-            continue;
-        const int dash = int(raw.indexOf(QLatin1Char('-')));
-        if (dash < 0) {
-            offer(strToInt(raw.trimmed()));
-            continue;
-        }
-        int a = strToInt(raw.left(dash));
-        int b = strToInt(raw.mid(dash + 1).remove(QLatin1Char('-')).trimmed());
-        if (a > b)
-            std::swap(a, b);
-        for (int p = a; p <= b; ++p)
-            offer(p);
-    }
-    if (descending)
-        std::sort(table.begin(), table.end(), std::greater<int>());
-    else
-        std::sort(table.begin(), table.end());
-    return table;
-}
 
 TCustomPrinterOut::TCustomPrinterOut(QObject* owner) : QObject(owner)
 {

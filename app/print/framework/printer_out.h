@@ -254,8 +254,5 @@ private:
     TPrintState m_old;
 };
 
-// Parses a page list ("1;3-8;20") into the page table: pages above maxPage
-// and repeats are left out; throws std::invalid_argument on a line that is no number.
-QVector<int> ParsePageList(const QString& list, int maxPage, bool descending);
 
 } // namespace fer

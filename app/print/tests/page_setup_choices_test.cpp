@@ -4,6 +4,7 @@
 #include "print/documents/distribution_print_lists.h"
 #include "print/documents/page_setup_choices.h"
 #include "print/documents/print_dialog_rules.h"
+#include "helpers/page_list.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,10 @@ namespace {
 
 TEST(PageList, RangesAndNumbersPassAndMalformedListsAreRefused)
 {
-    for (const char* ok : {"1;3-8;20", "5", " 1 ; 3 - 8 ", "12-12"})
+    for (const char* ok : {"1;3-8;20", "5", " 1 ; 3 - 8 ", "12-12", "1-999999999"})
         EXPECT_TRUE(ValidPageList(QString::fromUtf8(ok))) << ok;
-    for (const char* bad : {"", "   ", "-3", "3-", "1--4", "a", ";", ";-;", "1,2", "1;2a", "٣"})
+    for (const char* bad : {"", "   ", "-3", "3-", "1--4", "a", ";", ";-;", "1,2", "1;2a", "٣", "１", "١٢",
+                            "1-9999999999", "1-2147483647", "0000000001"})
         EXPECT_FALSE(ValidPageList(QString::fromUtf8(bad))) << bad;
 }
 

@@ -1,5 +1,6 @@
 // The print and page-setup dialogs: the margins given to the system and read
 // back, and what a confirmed dialog answers.
+#include "helpers/page_list.h"
 #include "print/documents/print_dialog_rules.h"
 #include "print/framework/print_dialogs.h"
 #include "print_test_support.h"

@@ -3,6 +3,7 @@
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/dialogs/dialog_test_hook.h"
+#include "helpers/page_list.h"
 #include "print/framework/printer_out.h"
 #include "print_test_support.h"
 
@@ -36,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PageListCase{"RangeHighToLow", "8-3", 10, false, {3, 4, 5, 6, 7, 8}},
                       PageListCase{"RepeatedPageOnce", "3;3", 10, false, {3}},
                       PageListCase{"LeadingBlanksAccepted", " 2; 4- 5", 10, false, {2, 4, 5}},
-                      PageListCase{"NoPages", "0-0", 0, false, {0}}),
+                      PageListCase{"NoPages", "0-0", 0, false, {0}},
+                      PageListCase{"RangeToTheLargestIntegerStopsAtTheLastPage", "1-2147483647", 4, false, {1, 2, 3, 4}},
+                      PageListCase{"NumberBeyondAnyIntegerIsPastTheLastPage", "2;3-99999999999", 4, false, {2, 3, 4}},
+                      PageListCase{"RangeWhollyPastTheLastPage", "7-9;1", 4, false, {1}}),
     [](const ::testing::TestParamInfo<PageListCase>& i) { return std::string(i.param.name); });
 
 TEST(PageList, ALineThatIsNoNumberStopsThePrint)

@@ -23,6 +23,7 @@
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 #include "sample_project_fixture.h"
+#include "services/folders.h"
 
 #include <QCheckBox>
 #include <QRegularExpression>
@@ -147,6 +148,40 @@ TEST_F(CfgTableChecks, AnExistingTableGetsTheColumnsItLacksAndNothingIsSaid)
         EXPECT_TRUE(HasColumn("ExchangeHistory", QString::fromLatin1(column))) << column;
     EXPECT_EQ(Column("SELECT IOGUID FROM ExchangeHistory"), QStringList{"x"}) << "the rows stay";
     EXPECT_FALSE(Said("ExchangeHistory"));
+}
+
+// The save history is made whole, its note included; an older project's,
+// without the note, has it added as the project opens.
+TEST_F(CfgTableChecks, TheSaveHistoryHoldsTheNoteOfEachSaveInTheModelAndInAnOlderProjectOnceOpened)
+{
+    platform::SqlConnection model(kModel);
+    model.open();
+    bool modelNote = false;
+    for (const platform::SqlColumn& c : model.tableColumns(QStringLiteral("SaveHistory")))
+        modelNote = modelNote || c.name == QLatin1String("_Note");
+    EXPECT_TRUE(modelNote);
+    model.close();
+
+    // The sample's history as an older version made it.
+    ASSERT_TRUE(cfg->tableExists(QStringLiteral("SaveHistory")));
+    if (HasColumn(QStringLiteral("SaveHistory"), QStringLiteral("_Note")))
+        cfg->execute(QStringLiteral("ALTER TABLE SaveHistory DROP COLUMN _Note"));
+    cfg->setUserVersion(4);
+    ASSERT_FALSE(HasColumn(QStringLiteral("SaveHistory"), QStringLiteral("_Note")));
+    QString same;
+    ASSERT_TRUE(doc->WriteFile(same));
+    const QString file = doc->FileName();
+    doc.reset();
+    // Opened as the program opens it, with its model database.
+    const QString programModel = Folders().ModelAfrFileNameSet();
+    Folders().SetModelAfrFileName(kModel);
+    doc = std::make_unique<TMDIChild>();
+    doc->SetFileName(file);
+    Folders().SetModelAfrFileName(programModel);
+    cfg = doc->CfgConnection();
+    ASSERT_TRUE(cfg);
+    cfg->open();
+    EXPECT_TRUE(HasColumn(QStringLiteral("SaveHistory"), QStringLiteral("_Note")));
 }
 
 TEST_F(CfgTableChecks, FoliosAndImagesOfNoDistributionGoAndAFolioWithoutGuidGetsOne)

@@ -7,10 +7,13 @@
 #include "circuits/list_circuits.h"
 #include "circuits/quick_entry_changes.h"
 #include "circuits/quick_entry_commands.h"
+#include "circuits/quick_entry_rules.h"
 #include "circuits/srapide.h"
 #include "circuits/style_names.h"
 #include "circuits/style_service.h"
 #include "editing/circuit_insertion.h"
+#include "editing/protection_kinds_offered.h"
+#include "sizing/quick_entry_rules_install.h"
 #include "editing/circuit_sheet_entry.h"
 #include "editing/sheet_services.h"
 #include "editing/current_distrib_ops.h"
@@ -1198,6 +1201,45 @@ TEST_F(QuickEntry, CutRowsLeaveTheBoardAreOnTheClipboardAndOneUndoBringsThemBack
 
 // A protection typed in its list cell of a circuit's row lands as typed,
 // whatever other entry begins the same way.
+// The protection cell of a circuit's row offers the kinds its circuit may
+// take: the whole list but the kinds the calculation's rule hides for it
+// (here, without catalogue files, every kind that needs one), its own kind
+// kept; entered again without the rule, the whole list.
+TEST_F(QuickEntryLabels, TheProtectionListOfARowLeavesOutTheKindsItsCircuitMayNotTake)
+{
+    InstallQuickEntryRules();
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    const auto offered = [&g](int row) {
+        TSS_CellType ct;
+        EXPECT_TRUE(g.GetCellTypeOk(qcProtection, row, ct));
+        return ct.ComboBox.Items;
+    };
+    const auto enter = [&g] {
+        g.SetActiveCell({qcProtection, 2});
+        platform::spread::SS_LeaveCellPacket leave{qcRepere, 2, qcProtection, 2, 0};
+        g.spreadNotify(platform::spread::SpreadMessage::LeaveCell, reinterpret_cast<intptr_t>(&leave));
+    };
+    const QStringList all = offered(2);
+    ASSERT_EQ(all.size(), 20);
+    enter();
+    const TRecCir c2 = Circuit(Row(2).DataSais.RepCir.text());
+    std::bitset<256> hidden = ProtectionKindsHidden(Doc(), c2);
+    ASSERT_TRUE(hidden.test(c2.DataSais.ProtBase)) << "no catalogue file for the circuit's own kind either";
+    hidden.reset(c2.DataSais.ProtBase);
+    QStringList expected;
+    for (int code = 1; code <= 20; ++code)
+        if (!hidden.test(size_t(code)))
+            expected << all[code - 1];
+    ASSERT_LT(expected.size(), all.size());
+    EXPECT_EQ(offered(2), expected);
+    RetireQuickEntryRules();
+    QuickEntryRules().ProtectionsMasquees = [](TProjectDocument&, const TRecCir&) { return std::bitset<256>(); };
+    enter();
+    EXPECT_EQ(offered(2), all);
+    RetireQuickEntryRules();
+}
+
 TEST_F(QuickEntryLabels, AListCellTakesTheEntryTyped)
 {
     struct Case {

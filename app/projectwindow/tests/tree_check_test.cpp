@@ -170,6 +170,26 @@ TEST_F(TreeCheck, OpeningAskAndRepairRewritesTheProjectUnderItsRecoveryNameWhich
     EXPECT_EQ(Board(again, "C3"), "[RECUP]");
 }
 
+// The repaired project read again from its new file: its calculation log is
+// written with it, never to the report of the working copy the reading left.
+TEST_F(TreeCheck, TheRepairedProjectsCalculationLogIsWrittenAfterItsReadingAgain)
+{
+    const QString file = DamagedCopy();
+    answer = platform::kTaskDialogFirstCustomResult; // "Réparer les éléments endommagés"
+    TMDIChild c;
+    Open(c, file);
+    ASSERT_EQ(QFileInfo(c.FileName()).fileName(), "Exemple[RECUP].afr");
+    shown.clear();
+    log.AddLogLine(QStringLiteral("Calcul achevé"), 0);
+    ASSERT_TRUE(log.Changed());
+    log.SaveToFile();
+    EXPECT_TRUE(shown.isEmpty()) << (shown.isEmpty() ? std::string() : shown.front().content.toStdString());
+    QString same;
+    ASSERT_TRUE(c.WriteFile(same));
+    EXPECT_FALSE(log.Changed());
+    EXPECT_TRUE(shown.isEmpty()) << (shown.isEmpty() ? std::string() : shown.front().content.toStdString());
+}
+
 TEST_F(TreeCheck, TheSilentCheckDeletesInsideTheCallersUndoStepWhichTakesItBack)
 {
     const QString file = DamagedCopy();

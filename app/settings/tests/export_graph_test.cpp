@@ -1,5 +1,6 @@
 // The graphic export window: its rules without a window, and one walk
 // through the window as a user would.
+#include "helpers/page_list.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 #include "settings/export_graph_form.h"
@@ -47,7 +48,7 @@ TEST(ExportGraphModel, PageTexts)
                                                   {"-3", false},   {"3-", false},  {"1--3", false},
                                                   {"1a", false},   {";", false},   {"", false}};
     for (const auto& [text, valid] : cases)
-        EXPECT_EQ(TExportGraphModel::ValidPageText(QLatin1String(text)), valid) << text;
+        EXPECT_EQ(ValidPageList(QLatin1String(text)), valid) << text;
 }
 
 TEST(ExportGraphModel, OpensOnAllDistributionsTheSavedDocumentAndTheProjectsFolder)
@@ -117,11 +118,17 @@ TEST(ExportGraphModel, OkRefusesWithoutAModelOrWithABadPageTextAndChangesNothing
     EXPECT_FALSE(m.Ok(&message));
     EXPECT_EQ(message, QStringLiteral("Vous devez sélectionner un modèle d'exportation"));
     m.FirstInit(project());
-    m.SetPagesText(QStringLiteral("3-"));
-    EXPECT_FALSE(m.ToutesPages);
-    EXPECT_FALSE(m.Ok(&message));
-    EXPECT_EQ(message, QStringLiteral("Le groupe de pages à imprimer n'est pas valide"));
-    EXPECT_TRUE(m.ParamExp.OptExport.Pages.isEmpty());
+    // A malformed list, digits of other scripts (which no page number reads)
+    // and a number longer than any page are refused alike.
+    for (const char* bad : {"3-", "\uFF11", "\u0661\u0662", "1-9999999999"}) {
+        SCOPED_TRACE(bad);
+        message.clear();
+        m.SetPagesText(QString::fromUtf8(bad));
+        EXPECT_FALSE(m.ToutesPages);
+        EXPECT_FALSE(m.Ok(&message));
+        EXPECT_EQ(message, QStringLiteral("Le groupe de pages à imprimer n'est pas valide"));
+        EXPECT_TRUE(m.ParamExp.OptExport.Pages.isEmpty());
+    }
     m.SetPagesText(QStringLiteral("1-3; 5"));
     m.FormatIndex = 2;
     m.DxfFiles = dxfParDistribution;

@@ -122,6 +122,16 @@ TEST_F(ScreenFitWindows, ADialogTallerThanTheScreenScrollsAboveItsButtons)
     EXPECT_EQ(d.dialog.findChildren<QScrollArea*>(QStringLiteral("ScrolledDialog")).size(), 1);
 }
 
+// A dialog made to scroll as it shows has its page in view when show()
+// returns, before the event loop turns (a caller reading its fields at once).
+TEST_F(ScreenFitWindows, ADialogMadeToScrollShowsItsContentAtOnce)
+{
+    TallDialog d(ScreenArea().height() + 300);
+    d.dialog.show();
+    ASSERT_NE(d.dialog.findChild<QScrollArea*>(QStringLiteral("ScrolledDialog")), nullptr);
+    EXPECT_TRUE(d.tallPage->isVisible());
+}
+
 TEST_F(ScreenFitWindows, ADialogThatFitsIsLeftAsBuilt)
 {
     TallDialog d(200);

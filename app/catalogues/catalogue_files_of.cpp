@@ -1,4 +1,4 @@
-#include "boardforms/catalogue_files_of.h"
+#include "catalogues/catalogue_files_of.h"
 
 #include "catalogues/catalogue_files.h"
 #include "document/project_document.h"

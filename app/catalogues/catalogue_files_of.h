@@ -1,5 +1,5 @@
 #pragma once
-// The manufacturers' catalogue files a distribution form lists and checks:
+// The manufacturers' catalogue files a project's forms and lists offer:
 // its project's own when it has some, else the program's.
 namespace fer {
 
