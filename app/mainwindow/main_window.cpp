@@ -366,6 +366,8 @@ void TMainFerlan5::formCreate()
         InstallTypicalBlockIndex();
         setUpViewActions();
         setUpToolWindowCommands();
+        setUpSelectivityCurvesCommand();
+        setUpArcFlashCommand();
         setUpOptionsCommands();
         setUpLibraryConversionCommands();
         setUpPrefsCommands();

@@ -262,6 +262,8 @@ public:
     void SetBoxSelectivite(QProcess* process);
     QProcess* BoxSelectivite() const;
     void CloseBoxSelectivite();
+    void CloseSelectivityProgram() override { CloseBoxSelectivite(); }
+    void SetSelectivityProgram(QProcess* process) override { SetBoxSelectivite(process); }
 
     // Creation.
     int32_t FActivePrinterIndex = -1;
@@ -757,6 +759,10 @@ private:
     void installKeyStates();
     void setUpViewActions();
     void setUpToolWindowCommands();
+    // The selectivity-curves window and its command "Courbes de sélectivité".
+    void setUpSelectivityCurvesCommand();
+    // The arc-flash study of every board of the active project ("&Risque arc flash").
+    void setUpArcFlashCommand();
     void setUpOptionsCommands();
     // "Conversion d'une bibliothèque de symboles...".
     void setUpLibraryConversionCommands();

@@ -42,7 +42,8 @@ double TextValue(const QString& text)
     return ok ? v : 0;
 }
 
-// The band's bounds of a semiconductor fuse from its own curve.
+// The band's bounds of a semiconductor fuse from its own curve: as in the
+// files, the first (bound 0) the lower one, the second the upper one.
 void ToleranceFromCurve(const TDataCourbe& match, TDataCourbe& first, TDataCourbe& second)
 {
     const double p = match.TolTInst >= 1 && match.TolTInst <= 99 ? match.TolTInst / 100.0 : 0.1;
@@ -50,8 +51,8 @@ void ToleranceFromCurve(const TDataCourbe& match, TDataCourbe& first, TDataCourb
     second = match;
     for (int i = 1; i <= 12; ++i) {
         TPointCourbe a = first.PtData.at(i), b = second.PtData.at(i);
-        a.x += p * match.PtData.at(i).x;
-        b.x -= p * match.PtData.at(i).x;
+        a.x -= p * match.PtData.at(i).x;
+        b.x += p * match.PtData.at(i).x;
         first.PtData.set(i, a);
         second.PtData.set(i, b);
     }
