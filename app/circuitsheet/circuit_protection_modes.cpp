@@ -1,6 +1,7 @@
 #include "circuitsheet/circuit_protection_modes.h"
 
 #include "catalogues/catalogue_files.h"
+#include "catalogues/circuit_maker_codes.h"
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/upstream_protection_data.h"
 #include "controls/record_dataset_definitions.h"
@@ -230,14 +231,7 @@ void TCirProtectionModes::InitFicConstProtection()
     f.INSUR = choice.InSurch;
     r.DataForc = f;
     // The mode is the caller's, whatever clearing the device did to it.
-    if (doc.FCatalogues) {
-        QString cde = r.DataComplement.CdeCodeConstTKR.text();
-        QString prot = r.DataComplement.ProtCodeConstTKR.text();
-        if (doc.FCatalogues->MajProtCodeConstTKR(kind, fic, cde, prot, &dth))
-            TProjectDocument::AuxiliairesModifies(r.DataAuxiliaire);
-        r.DataComplement.CdeCodeConstTKR.setText(cde.left(5));
-        r.DataComplement.ProtCodeConstTKR.setText(prot.left(5));
-    }
+    MajCodesConstTKRCir(doc, r, kind, fic, &dth);
 }
 
 void TCirProtectionModes::QuitteHorsCatalogue()
@@ -255,12 +249,7 @@ void TCirProtectionModes::QuitteHorsCatalogue()
     doc.FCatalogues->MajFicConst(doc.FOptCalc.NameCons, kind, fic, true, &dth);
     r.CtrlX1.FicConst.setText(fic.left(25));
     r.CtrlX1.FicDTH.setText(dth.left(25));
-    QString cde = r.DataComplement.CdeCodeConstTKR.text();
-    QString prot = r.DataComplement.ProtCodeConstTKR.text();
-    if (doc.FCatalogues->MajProtCodeConstTKR(kind, fic, cde, prot, &dth))
-        TProjectDocument::AuxiliairesModifies(r.DataAuxiliaire);
-    r.DataComplement.CdeCodeConstTKR.setText(cde.left(5));
-    r.DataComplement.ProtCodeConstTKR.setText(prot.left(5));
+    MajCodesConstTKRCir(doc, r, kind, fic, &dth);
 }
 
 void TCirProtectionModes::SetVerrou(bool checked)

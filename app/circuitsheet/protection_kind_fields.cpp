@@ -3,7 +3,7 @@
 #include "calcrules/cable_corrections.h"
 #include "calcrules/earthing_systems.h"
 #include "calcrules/overload_position.h"
-#include "catalogues/catalogue_files.h"
+#include "catalogues/circuit_maker_codes.h"
 #include "circuits/quick_entry_changes.h"
 #include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/installation_method.h"
@@ -153,30 +153,13 @@ void TProtectionKindFields::dxProtBaseChange(uint8_t kind)
         }
         r.CtrlX1.FicConst.setText(fic.left(25));
         r.CtrlX1.FicDTH.setText(dth.left(25));
-        if (doc.FCatalogues) {
-            QString cde = r.DataComplement.CdeCodeConstTKR.text();
-            QString prot = r.DataComplement.ProtCodeConstTKR.text();
-            if (doc.FCatalogues->MajProtCodeConstTKR(kind, fic, cde, prot, &dth))
-                TProjectDocument::AuxiliairesModifies(r.DataAuxiliaire);
-            r.DataComplement.CdeCodeConstTKR.setText(cde.left(5));
-            r.DataComplement.ProtCodeConstTKR.setText(prot.left(5));
-        }
+        MajCodesConstTKRCir(doc, r, kind, fic, &dth);
         if (r.DataSais.TypRecepteur == 8)
             InitKSurCCondensateur(r);
         else if (!r.DataHors.KSurCForce)
             r.DataHors.KSurC = 1;
         // The device released: the next calculation chooses one of the new kind.
-        r.CtrlX1.ModeChoixProtec = 0;
-        f.ProtecForce = forced;
-        f.ProtFamille1.clear();
-        f.ProtFamille2.clear();
-        f.ProtFamille3.clear();
-        f.ProtCalibre = 0;
-        f.INSUR = 0;
-        f.INCC = 0;
-        f.RefInterne.clear();
-        f.RefInterneDTH.clear();
-        r.DataForc = f;
+        ClearDeviceChoice(r);
         r.CtrlX1.Tempo = 0;
         r.CtrlX1.Contacteur.clear();
         r.CtrlX1.RelaisTh.clear();
@@ -271,18 +254,7 @@ void TProtectionKindFields::dxProtUCChange(uint8_t uc, QStringList* messages)
     OldProtUC = uc;
 }
 
-float TProtectionKindFields::KSurCDefaut() const
-{
-    TRecCir copie = FModel.RecCir;
-    copie.DataHors.KSurC = 0;
-    TCirFormModel& m = FModel;
-    // The least value the standard asks, worked out on a copy.
-    const TRecCir kept = m.RecCir;
-    m.RecCir = copie;
-    const float minimum = UpdateKSurCMinimum(m);
-    m.RecCir = kept;
-    return minimum;
-}
+float TProtectionKindFields::KSurCDefaut() const { return KSurCMinimum(FModel); }
 
 void TProtectionKindFields::dxkSurCExit(float value)
 {

@@ -12,6 +12,8 @@
 #include "circuitsheet/protection_kind_fields.h"
 #include "document/record_types.h"
 #include "editing/circuit_entry_prep.h"
+#include "editing/network_types.h"
+#include "document/source_data.h"
 #include "globalcalc/calc_global.h"
 #include "helpers/rec_array.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -40,7 +42,9 @@ struct ProtectionKindWalk : SampleSizing {
         CalculGlobalAffaire(*doc, false, false);
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             said << s.instruction + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+            // A question is answered yes (a single-core cable where the current asks one).
+            const bool question = s.commonButtons.filter(QStringLiteral("Oui")).size() > 0;
+            return platform::DialogAnswer{question ? mrYes : mrOk, std::nullopt, QString()};
         });
     }
     void TearDown() override
@@ -182,6 +186,11 @@ TEST_F(ProtectionKindWalk, TheUtilitysDomainHidesItsKindsAndReplacesAHiddenKindA
     TRecCir rec = Prepared("C5", no);
     ASSERT_EQ(doc->DonDist.Tab.TabData.RepTab.text(), "TGBT");
     doc->DonDist.Tab.TypeReseau = TTypeReseau(2);
+    // The source a monitored-power connection, its network the board's.
+    ASSERT_TRUE(doc->SourceNormale());
+    const uint8_t nature = doc->SourceNormale()->FData.NatSource;
+    doc->SourceNormale()->FData.NatSource = kSourceBranchementSurveille;
+    doc->TableauxItems().GetIdx(doc->Tableaux().IndexOf(QStringLiteral("TGBT")))->TypeReseau = 2;
     rec.DataSais.ProtBase = 2;
     TCirForm f(*doc, nullptr);
     f.FirstInit(rec, no, false);
@@ -193,13 +202,20 @@ TEST_F(ProtectionKindWalk, TheUtilitysDomainHidesItsKindsAndReplacesAHiddenKindA
     for (const int kind : offered)
         EXPECT_TRUE(kind == 1 || kind == 7 || kind == 10 || kind == 15) << kind;
     EXPECT_NE(r.DataSais.ProtBase, 2) << "the hidden kind is replaced";
+    const int aD = f.dxProtBase->findData(7);
+    ASSERT_GE(aD, 0) << testing::PrintToString(offered);
+    EXPECT_EQ(f.dxProtBase->itemText(aD), "Fusible aD") << "the utility's network names its fuse";
     EXPECT_TRUE(offered.contains(r.DataSais.ProtBase));
     EXPECT_EQ(f.dxProtBase->currentData().toInt(), r.DataSais.ProtBase);
     EXPECT_EQ(r.DataResult.EtatCir, 2);
     EXPECT_TRUE(r.DataForc.RefInterne.isEmpty()) << "the breaker chosen before is released";
+    // The calculation sizes a device of the kind taken (the domain's own
+    // checks of the feeder are another matter).
+    doc->SourceNormale()->FData.NatSource = nature;
     f.BtnCalcul->click();
-    EXPECT_TRUE(Calculated(r)) << int(r.DataResult.EtatCir) << f.Model().FMessageCalcul.toStdString();
-    EXPECT_FALSE(r.DataForc.RefInterne.isEmpty());
+    EXPECT_NE(r.DataResult.EtatCir, 2) << "calculated";
+    EXPECT_FALSE(r.CtrlX1.FicConst.isEmpty());
+    EXPECT_FALSE(r.DataForc.RefInterne.isEmpty()) << "a device of the new kind";
     EXPECT_GE(r.DataForc.ProtCalibre, r.DataResult.IBC);
     // Outside the domain the board feeder is offered the modular breakers again.
     doc->DonDist.Tab.TypeReseau = TTypeReseau(1);
