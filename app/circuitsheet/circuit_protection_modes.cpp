@@ -216,20 +216,8 @@ void TCirProtectionModes::InitFicConstProtection()
         r.CtrlX1.FicConst.isEmpty() || ((kind == 16 || kind == 18) && r.CtrlX1.FicDTH.isEmpty());
     if (!sansFichier || kind == 15)
         return;
-    QString fic = r.CtrlX1.FicConst.text();
-    QString dth = r.CtrlX1.FicDTH.text();
-    TCirResultForc f = r.DataForc;
-    bool forced = f.ProtecForce;
-    TProtChoice choice{r.CtrlX1.ModeChoixProtec, f.RefInterne.text(), f.ProtCalibre, f.INCC, f.INSUR};
-    SetProtFicConst(doc, kind, fic, &dth, forced, choice, true);
-    r.CtrlX1.FicConst.setText(fic.left(25));
-    r.CtrlX1.FicDTH.setText(dth.left(25));
-    f.ProtecForce = forced;
-    f.RefInterne.setText(choice.RefInterne);
-    f.ProtCalibre = choice.Calibre;
-    f.INCC = choice.INCC;
-    f.INSUR = choice.InSurch;
-    r.DataForc = f;
+    QString fic, dth;
+    SetProtFicConstCir(doc, r, kind, fic, dth);
     // The mode is the caller's, whatever clearing the device did to it.
     MajCodesConstTKRCir(doc, r, kind, fic, &dth);
 }

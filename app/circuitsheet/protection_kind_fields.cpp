@@ -136,12 +136,8 @@ void TProtectionKindFields::dxProtBaseChange(uint8_t kind)
     // the two breaker kinds of one catalogue outside the costing tool.
     const bool memeCatalogue = In(kind, {1, 17}) && In(old, {1, 17}) && r.CtrlX1.ModeChoixProtec != 2;
     if (kind != old && !memeCatalogue) {
-        QString fic = r.CtrlX1.FicConst.text();
-        QString dth = r.CtrlX1.FicDTH.text();
-        TCirResultForc f = r.DataForc;
-        bool forced = f.ProtecForce;
-        TProtChoice choice{r.CtrlX1.ModeChoixProtec, f.RefInterne.text(), f.ProtCalibre, f.INCC, f.INSUR};
-        SetProtFicConst(doc, kind, fic, &dth, forced, choice, true);
+        QString fic, dth;
+        SetProtFicConstCir(doc, r, kind, fic, dth);
         // In the utility's domain the aD fuse has its own catalogue where installed.
         if (kind == 7 && CurTabIsC14100(doc)) {
             const QList<TKindItem> items = ProtBaseItems({});
