@@ -1,5 +1,6 @@
 #include "catalogues/catalogue_files_form.h"
 
+#include "catalogues/catalogue_file_upgrades.h"
 #include "controls/form_placement.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
@@ -195,6 +196,12 @@ void TFichiersDB::SelectionChanged(bool shift)
         if (AskCode(this, code) && !m_model.Unlock(*rec, code))
             MessageDlgEx(QStringLiteral("Mauvais mot de passe"), mtError, mbOK, 0);
     }
+    // A file of an earlier layout is brought to the current one before it is shown.
+    const TUpgradeOutcome upgrade = UpgradeCatalogueFile(rec->Repfic + rec->Text);
+    if (upgrade.Result == TUpgradeResult::Failed)
+        MessageDlgEx(upgrade.Error, mtError, mbOK, 0);
+    else if (upgrade.Result == TUpgradeResult::Upgraded)
+        m_model.SetModifGlobale(true);
     const TCatalogueFileInfo info = TFichiersDBModel::FileInfo(*rec);
     m_lines->setText(TFichiersDBModel::FileLines(*rec, info).mid(1).join(QLatin1Char('\n')));
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -250,6 +251,26 @@ TEST_F(CatalogueFiles, WindowAsksTheCodeOnlyWithShiftAndAWrongCodeUnlocksNothing
     ASSERT_TRUE(form.SelectFile(8, QString(), false));
     EXPECT_TRUE(form.InfoText().contains(QStringLiteral("Nombre de fichiers : 2"))) << form.InfoText().toStdString();
     CatalogueAccessCodePrompt() = nullptr;
+}
+
+// A generator file of an earlier layout is upgraded when it is shown; the
+// main window then reads the catalogue lists again.
+TEST_F(CatalogueFiles, ShowingAnOldFileUpgradesItAndMarksTheCataloguesChanged)
+{
+    platform::ScopedDialogAnswers answers;
+    TEnTeteDis h;
+    h.Fabricant = "ACME";
+    h.Signature = kIdFicBaseSignature;
+    h.Version = 2;
+    writeFile(base + QStringLiteral("Old.zge"), WriteEnTeteDis(h) + QByteArray(2 * 6, '\1'));
+    TFichiersDBModel model(base, cfg, QStringLiteral("qorpte"));
+    TFichiersDB form(nullptr, model, false, false);
+    ASSERT_TRUE(form.SelectFile(21, QStringLiteral("Gen.zge"), false));
+    EXPECT_FALSE(model.ModifGlobale());
+    ASSERT_TRUE(form.SelectFile(21, QStringLiteral("Old.zge"), false));
+    EXPECT_TRUE(model.ModifGlobale());
+    EXPECT_TRUE(form.InfoText().contains(QStringLiteral("Nombre d'éléments : 2"))) << form.InfoText().toStdString();
+    EXPECT_EQ(QFileInfo(base + QStringLiteral("Old.zge")).size(), kEnTeteDisSize + 2 * 8);
 }
 
 } // namespace
