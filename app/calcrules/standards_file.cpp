@@ -112,6 +112,17 @@ void CopieCoefNorme(TRecCan& can)
     can.RHO20[3] = d.R0_20_CU;
 }
 
+QString IntituleNormeAffaire(const TProjectDocument& doc)
+{
+    const TSourceData* source = doc.SourceNormale();
+    const QString nom = source ? source->FData.NameNorme.text().trimmed() : QString();
+    const TDefVarSi& norme = doc.FRecCan.DefVar;
+    if (nom.isEmpty() || nom.compare(norme.NORME.text().trimmed(), Qt::CaseInsensitive) != 0)
+        return nom;
+    const QString intitule = (norme.NrmIntitule.text().trimmed() + QLatin1Char(' ') + norme.NrmAnnee.text().trimmed()).trimmed();
+    return intitule.isEmpty() ? nom : intitule;
+}
+
 bool ChargeFichierNorme(TProjectDocument& doc, TRecCan& can, QString& name, const QString& cfgFolder)
 {
     const TNormeLue lue = LitNormeFichier(cfgFolder + QStringLiteral("Normes") + QStringLiteral(".nrm"), name);

@@ -263,6 +263,17 @@ public:
     static TRecSource GetDataTr(const TTypTR& tr, const TRecSource& rec, TRecSelectiviteHT& sht);
     // 1-based position of the first catalogue transformer that suits FData, 0 when none.
     int ChercheTransfo(bool messages);
+    // The largest power (kVA) the supply's catalogue offers it whatever its
+    // power (transformers that suit its voltages and catalogue, or generator
+    // sets), and that power's nominal current (A); 0 for a supply not given
+    // by its catalogue or a catalogue with nothing for it.
+    struct TPlusGrande {
+        int kva = 0;
+        double courant = 0;
+    };
+    TPlusGrande PlusGrandePuissanceCatalogue() const;
+    // The nominal current (A) of `kva` at the supply's voltage and contents.
+    double CourantNominal(double kva) const;
     // Catalogue look-up and nominal currents; the project's data error code.
     int32_t ChercheDonneesSource(uint8_t nature);
     bool CtrlCatalogueTransfo(bool remplacer);

@@ -532,8 +532,11 @@ void TGenForm::BuildSource(QWidget* page)
     FPuissance = Ligne(f, new QComboBox, QStringLiteral("dxPSource"), QStringLiteral("Puissance:"), QStringLiteral("LblPSource"));
     FPuissance->setEditable(true);
     FUcc = Ligne(f, new QLineEdit, QStringLiteral("dxUccOuXd"), QStringLiteral("Ukr:"), QStringLiteral("LblUkr"));
-    FUVide = Ligne(f, new QLineEdit, QStringLiteral("dxUVideTransfo"), QStringLiteral("Tension à vide:"), QStringLiteral("LblUVide"));
-    FUVide->setToolTip(QStringLiteral("Par défaut = 1.05 * U en charge"));
+    // The transformer's own no-load voltage: the boards show the network's, the
+    // service voltage times the standard's factor.
+    FUVide = Ligne(f, new QLineEdit, QStringLiteral("dxUVideTransfo"), QStringLiteral("Tension à vide transfo:"),
+                   QStringLiteral("LblUVide"));
+    FUVide->setToolTip(QStringLiteral("Tension à vide au secondaire du transformateur (par défaut = 1.05 * U en charge)"));
     Lecture(FUVide);
     for (const auto& [n, l] : {std::pair{"dxPkrT", "LblPkrT"}, std::pair{"dxRt", "LblRt"}, std::pair{"dxXt", "LblXt"},
                                std::pair{"dxXo", "LblX0"}})

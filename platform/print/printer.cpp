@@ -101,7 +101,7 @@ QPrinter& TPrinterObject::device() const
         m_device->setOutputFormat(QPrinter::NativeFormat);
         m_device->setPrinterName(name);
     }
-    m_device->setPageSize(m_paper);
+    m_device->setPageSize(PagePaper());
     m_device->setPageOrientation(m_orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     return *m_device;
 }
@@ -120,7 +120,21 @@ void TPrinterObject::SetPaperSize(const QPageSize& paper)
     m_paper = paper;
     m_metricsRead = false;
     if (m_device)
-        m_device->setPageSize(paper);
+        m_device->setPageSize(PagePaper());
+}
+
+void TPrinterObject::SetPagePaper(const QPageSize& paper)
+{
+    // A printer of the print system cannot change its paper within a job.
+    if (m_printing && !IsPdfOutput())
+        return;
+    const QPageSize before = PagePaper();
+    m_pagePaper = paper.isValid() ? paper : QPageSize();
+    if (PagePaper().isEquivalentTo(before))
+        return;
+    m_metricsRead = false;
+    if (m_device)
+        m_device->setPageSize(PagePaper());
 }
 
 QRect TPrinterObject::PageRect() const { return device().pageRect(QPrinter::DevicePixel).toAlignedRect(); }
@@ -234,6 +248,7 @@ void TPrinterObject::EndDoc()
     const bool painted = !m_painter || m_painter->end();
     m_painter.reset();
     m_printing = false;
+    SetPagePaper(QPageSize());
     if (std::unique_ptr<TAtomicFile> pdf = std::move(m_pdfOutput)) {
         if (!painted)
             throw EPrinter(PdfWriteError(PdfFile, QString()).toStdString());
@@ -254,6 +269,7 @@ void TPrinterObject::Abort()
     m_painter.reset();
     m_printing = false;
     m_aborted = true;
+    SetPagePaper(QPageSize());
     // An aborted PDF output leaves no half-written document behind, and the previous one as it was.
     m_pdfOutput.reset();
 }

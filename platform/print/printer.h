@@ -72,8 +72,17 @@ public:
     // the printer or the paper changes)
     TPrinterOrientation Orientation() const { return m_orientation; }
     void SetOrientation(TPrinterOrientation orientation);
+    // The chosen paper.
     QPageSize PaperSize() const { return m_paper; }
     void SetPaperSize(const QPageSize& paper);
+    // The paper of the next page: a document's own (its folio template's
+    // size), or the chosen paper when `paper` is not valid. The PDF output
+    // takes it for each page; a printer of the print system keeps the paper
+    // its job began with. The chosen paper is unchanged, and comes back
+    // when the document ends.
+    void SetPagePaper(const QPageSize& paper);
+    // The paper the device lays its pages on now.
+    QPageSize PagePaper() const { return m_pagePaper.isValid() ? m_pagePaper : m_paper; }
     int Copies() const { return m_copies; }
     void SetCopies(int copies) { m_copies = copies < 1 ? 1 : copies; }
     QString Title;
@@ -118,6 +127,7 @@ private:
     mutable bool m_metricsRead = false;
     TPrinterOrientation m_orientation = poPortrait;
     QPageSize m_paper{QPageSize::A4};
+    QPageSize m_pagePaper;
     int m_copies = 1;
     bool m_printing = false;
     bool m_aborted = false;

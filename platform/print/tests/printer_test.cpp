@@ -4,7 +4,11 @@
 #include "platform/print/printer.h"
 #include "platform/testing/test_application.h"
 
+#include <QPainter>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -50,6 +54,50 @@ TEST(PrinterObject, ThePdfOutputWritesTheGivenFile)
     EXPECT_TRUE(printer.IsPdfOutput());
     EXPECT_EQ(target.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(target.outputFileName(), QStringLiteral("/tmp/x/Exemple.pdf"));
+}
+
+// The size of each page of a PDF file in whole points, as pdfinfo reads it.
+QStringList pdfPageSizes(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("99"), file});
+    p.waitForFinished(30000);
+    QStringList sizes;
+    const QRegularExpression size(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+)"));
+    for (auto it = size.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sizes << QStringLiteral("%1x%2").arg(qRound(m.captured(1).toDouble())).arg(qRound(m.captured(2).toDouble()));
+    }
+    return sizes;
+}
+
+TEST(PrinterObject, ThePdfOutputLaysEachPageOnItsOwnPaperAndComesBackToTheChosenOne)
+{
+    test_support::app();
+    QTemporaryDir dir;
+    TPrinterObject printer;
+    printer.ListPrinters = [] { return QStringList(); };
+    printer.SetOrientation(poLandscape);
+    printer.PdfFile = dir.filePath(QStringLiteral("pages.pdf"));
+    // An A3 page, a page on the chosen A4, an A3 page again.
+    printer.SetPagePaper(QPageSize(QPageSize::A3));
+    EXPECT_TRUE(printer.PagePaper().isEquivalentTo(QPageSize(QPageSize::A3)));
+    printer.BeginDoc();
+    const QRect a3 = printer.PaperRect();
+    printer.Canvas()->drawText(100, 100, QStringLiteral("A3"));
+    printer.SetPagePaper(QPageSize());
+    printer.NewPage();
+    EXPECT_LT(printer.PaperRect().width(), a3.width());
+    printer.Canvas()->drawText(100, 100, QStringLiteral("A4"));
+    printer.SetPagePaper(QPageSize(QPageSize::A3));
+    printer.NewPage();
+    EXPECT_EQ(printer.PaperRect(), a3);
+    printer.EndDoc();
+    EXPECT_EQ(pdfPageSizes(printer.PdfFile), (QStringList{"1191x842", "842x595", "1191x842"}));
+    // The chosen paper is what the next document starts on.
+    EXPECT_TRUE(printer.PagePaper().isEquivalentTo(QPageSize(QPageSize::A4)));
+    EXPECT_TRUE(printer.PaperSize().isEquivalentTo(QPageSize(QPageSize::A4)));
 }
 
 TEST(PrintTestHook, RecordsWhatWasShownAndGivesTheAnswer)
