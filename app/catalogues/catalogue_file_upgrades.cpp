@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace fer {
 
@@ -35,6 +36,18 @@ bool ReadAll(const QString& path, QByteArray& bytes, QString& error)
 TUpgradeOutcome Failed(const QString& error)
 {
     return {TUpgradeResult::Failed, error};
+}
+
+// The content of an existing file; an outcome when there is nothing to
+// upgrade (no file) or it cannot be read.
+std::optional<TUpgradeOutcome> ReadExisting(const QString& path, QByteArray& bytes)
+{
+    if (!QFileInfo::exists(path))
+        return TUpgradeOutcome{};
+    QString error;
+    if (!ReadAll(path, bytes, error))
+        return Failed(error);
+    return std::nullopt;
 }
 
 TUpgradeOutcome Written(const QString& path, const QString& tempExt, const QByteArray& bytes)
@@ -78,12 +91,9 @@ bool WriteBesideAndRename(const QString& path, const QString& tempExt, const QBy
 
 TUpgradeOutcome UpgradeGenFile(const QString& path)
 {
-    if (!QFileInfo::exists(path))
-        return {};
     QByteArray bytes;
-    QString error;
-    if (!ReadAll(path, bytes, error))
-        return Failed(error);
+    if (std::optional<TUpgradeOutcome> done = ReadExisting(path, bytes))
+        return *done;
     TEnTeteDis header;
     if (!ReadEnTeteDis(bytes.left(kEnTeteDisSize), header) || header.Signature != kIdFicBaseSignature)
         return {};
@@ -103,12 +113,9 @@ TUpgradeOutcome UpgradeGenFile(const QString& path)
 
 TUpgradeOutcome UpgradeNormeFile(const QString& path)
 {
-    if (!QFileInfo::exists(path))
-        return {};
     QByteArray bytes;
-    QString error;
-    if (!ReadAll(path, bytes, error))
-        return Failed(error);
+    if (std::optional<TUpgradeOutcome> done = ReadExisting(path, bytes))
+        return *done;
     const qsizetype size = bytes.size();
     if (size % 367 == 0)
         return {};
@@ -123,12 +130,9 @@ TUpgradeOutcome UpgradeNormeFile(const QString& path)
 
 TUpgradeOutcome UpgradePoseFile(const QString& path)
 {
-    if (!QFileInfo::exists(path))
-        return {};
     QByteArray bytes;
-    QString error;
-    if (!ReadAll(path, bytes, error))
-        return Failed(error);
+    if (std::optional<TUpgradeOutcome> done = ReadExisting(path, bytes))
+        return *done;
     if (bytes.size() % 93 == 0)
         return {};
     QByteArray out;
