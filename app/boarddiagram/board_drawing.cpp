@@ -1,5 +1,6 @@
 #include "boarddiagram/board_drawing.h"
 #include "helpers/dxf_export_flag.h"
+#include "helpers/folio_text_height.h"
 
 #include "boarddiagram/board_texts.h"
 #include "boarddiagram/image_list.h"
@@ -157,7 +158,7 @@ void TBoardPainter::DrawTextVert(QPainter& p, const QString& text, int angle, co
     // 6 to 14 pixels of a screen (96 dots an inch), as many on paper: the
     // same share of the column on every device.
     const double k = p.device() && p.device()->logicalDpiY() > 0 ? p.device()->logicalDpiY() / 96.0 : 1.0;
-    f.setPixelSize(std::max(Round(6 * k), std::min(rect.width() / 3, Round(14 * k))));
+    f.setPixelSize(int(std::ceil(FolioTextHeight(std::max(Round(6 * k), std::min(rect.width() / 3, Round(14 * k)))))));
     p.setFont(f);
     p.translate(rect.left() + rect.width() / 2.0 + QFontMetricsF(f).ascent() / 2.5, rect.bottom() - 5 * k);
     p.rotate(-angle / 10.0);
@@ -448,7 +449,7 @@ void TBoardPainter::EcritTextBorne(QPainter& p, int col, const QRect& circle, in
         TerminalTexts(name, number, o.PositionBornier, o.PositionBorne, bool(o.UseEN61082), comments);
     p.save();
     QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(2 * radius);
+    f.setPixelSize(int(std::ceil(FolioTextHeight(2 * radius))));
     p.setFont(f);
     p.setBrush(Qt::NoBrush);
     p.setBackgroundMode(Qt::TransparentMode);
@@ -490,7 +491,8 @@ void TBoardPainter::DrawColumnTexts(QPainter& p, int col, const std::function<QR
     if (!txt.isEmpty()) {
         const TOptGrids& o = Model.Doc.FOptGen.OptGrids;
         const int h = Geometry.cellHeight;
-        const int lineHeight = std::abs(platform::MulDiv(o.UnifTextFont.lfHeight, h, 30));
+        const int given = std::abs(platform::MulDiv(o.UnifTextFont.lfHeight, h, 30));
+        const int lineHeight = given > 0 ? int(std::ceil(FolioTextHeight(given))) : 0;
         QColor colour = platform::FromColorRef(uint32_t(o.UnifTextColor));
         if (o.UnifTextColor == int32_t(0x1FFFFFFF) && ColorCirUnifTab)
             colour = platform::FromColorRef(column.CirColor);

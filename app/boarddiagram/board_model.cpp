@@ -25,24 +25,71 @@ bool LineEmpty(const TSymbolLine& l) { return l[1] == 0; }
 
 } // namespace
 
-TBoardDiagram::TBoardDiagram(TProjectDocument& doc) : Doc(doc), SymbScr(this)
+TDiagramDatasets::TDiagramDatasets() = default;
+TDiagramDatasets::~TDiagramDatasets() = default;
+TDiagramDatasets::TDiagramDatasets(TDiagramDatasets&&) noexcept = default;
+TDiagramDatasets& TDiagramDatasets::operator=(TDiagramDatasets&&) noexcept = default;
+
+TBoardDiagram::TBoardDiagram(TProjectDocument& doc) : TBoardDiagram(doc, TDiagramDatasets{}) {}
+
+TBoardDiagram::TBoardDiagram(TProjectDocument& doc, TDiagramDatasets datasets) : Doc(doc), SymbScr(this)
 {
     fgsMask[0] = 0;
     for (int i = 1; i < 12; ++i)
         fgsMask[i] = uint16_t(1u << (i - 1));
-    FerDSCirs = CreateRecordDataset(QStringLiteral("FerCirs"));
-    FerDSCirConf = CreateRecordDataset(QStringLiteral("CirConf"));
-    FerDSTabs = CreateRecordDataset(QStringLiteral("FerTabs"));
-    FerDSKans = CreateRecordDataset(QStringLiteral("FerKans"));
-    FerDSSource = CreateRecordDataset(QStringLiteral("FerGen"));
-    FerDSPref = CreateRecordDataset(QStringLiteral("FerPref"));
-    for (TJvKprFerDataset* ds :
-         {FerDSCirs.get(), FerDSCirConf.get(), FerDSTabs.get(), FerDSKans.get(), FerDSSource.get(), FerDSPref.get()})
-        if (ds)
-            ds->Open();
+    adoptDatasets(std::move(datasets));
 }
 
 TBoardDiagram::~TBoardDiagram() = default;
+
+void TBoardDiagram::adoptDatasets(TDiagramDatasets datasets)
+{
+    const bool made = datasets.empty();
+    if (made) {
+        datasets.Cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
+        datasets.CirConf = CreateRecordDataset(QStringLiteral("CirConf"));
+        datasets.Tabs = CreateRecordDataset(QStringLiteral("FerTabs"));
+        datasets.Kans = CreateRecordDataset(QStringLiteral("FerKans"));
+        datasets.Source = CreateRecordDataset(QStringLiteral("FerGen"));
+        datasets.Pref = CreateRecordDataset(QStringLiteral("FerPref"));
+    }
+    // New datasets are opened, given ones emptied.
+    for (TJvKprFerDataset* ds : {datasets.Cirs.get(), datasets.CirConf.get(), datasets.Tabs.get(),
+                                 datasets.Kans.get(), datasets.Source.get(), datasets.Pref.get()}) {
+        if (ds && made)
+            ds->Open();
+        else if (ds)
+            ds->EmptyTable();
+    }
+    FerDSCirs = std::move(datasets.Cirs);
+    FerDSCirConf = std::move(datasets.CirConf);
+    FerDSTabs = std::move(datasets.Tabs);
+    FerDSKans = std::move(datasets.Kans);
+    FerDSSource = std::move(datasets.Source);
+    FerDSPref = std::move(datasets.Pref);
+}
+
+TDiagramDatasets TBoardDiagram::TakeDatasets()
+{
+    TDiagramDatasets d;
+    d.Cirs = std::move(FerDSCirs);
+    d.CirConf = std::move(FerDSCirConf);
+    d.Tabs = std::move(FerDSTabs);
+    d.Kans = std::move(FerDSKans);
+    d.Source = std::move(FerDSSource);
+    d.Pref = std::move(FerDSPref);
+    // The columns read from the datasets given next are read again.
+    for (int c = 0; c < SymbScr.Count(); ++c)
+        SymbScr.At(c).IsLoaded = false;
+    return d;
+}
+
+void TBoardDiagram::GiveDatasets(TDiagramDatasets datasets)
+{
+    adoptDatasets(std::move(datasets));
+    fillDatasets(0);
+    refreshDistributionDataset();
+}
 
 TBaseDAO& TBoardDiagram::Dao() const
 {

@@ -21,9 +21,22 @@ class TProjectDocument;
 class TJvKprFerDataset;
 class TListImageUnif;
 
+// The record datasets that the texts of a diagram read; making them is
+// costly, so a run over many boards hands them from diagram to diagram.
+struct TDiagramDatasets {
+    TDiagramDatasets();
+    ~TDiagramDatasets();
+    TDiagramDatasets(TDiagramDatasets&&) noexcept;
+    TDiagramDatasets& operator=(TDiagramDatasets&&) noexcept;
+    std::unique_ptr<TJvKprFerDataset> Cirs, CirConf, Tabs, Kans, Source, Pref;
+    bool empty() const { return !Cirs; }
+};
+
 class TBoardDiagram {
 public:
     explicit TBoardDiagram(TProjectDocument& doc);
+    // A diagram whose texts read the datasets given (emptied first), or new ones when none are given.
+    TBoardDiagram(TProjectDocument& doc, TDiagramDatasets datasets);
     ~TBoardDiagram();
     TBoardDiagram(const TBoardDiagram&) = delete;
     TBoardDiagram& operator=(const TBoardDiagram&) = delete;
@@ -53,6 +66,14 @@ public:
     // controller laid them out, to be drawn beside the cell.
     std::vector<TContactInsert> FImageContacteurs;
     bool FIsImageContactToDraw = false;
+
+    // The datasets, taken away: the diagram has none until it is given others.
+    TDiagramDatasets TakeDatasets();
+    // Datasets given (emptied first; new ones when none are given), filled
+    // for the diagram's distribution, the project's current one, as its
+    // building fills them.
+    void GiveDatasets(TDiagramDatasets datasets);
+    bool HasDatasets() const { return FerDSCirs != nullptr; }
 
     // The builder and library of the project (the program's without them).
     TBaseDAO& Dao() const;
@@ -108,6 +129,8 @@ private:
     int associatedSide(bool incoming, std::vector<uint16_t>& out) const;
     bool columnOrderLess(int a, int b) const;
     void fillDatasets(int previousRows);
+    // Takes the datasets given (emptied), or makes new ones when none are given.
+    void adoptDatasets(TDiagramDatasets datasets);
     void refreshDistributionDataset();
 };
 

@@ -1,4 +1,5 @@
 #include "boarddiagram/board_texts.h"
+#include "helpers/number_helpers.h"
 
 #include "boarddiagram/board_model.h"
 #include "catalogues/field_numbers.h"
@@ -304,6 +305,10 @@ QString ImageGetText(TBoardDiagram& m, QString& oldValue, int column, bool& hand
                 }
                 value = AuxiliairesEnTexte(value, oldValue);
             }
+            // Printed, a designation's decimals take the locale separator, as on the folio's tables.
+            if (printing && (code.signature == QLatin1String("CI") || code.signature == QLatin1String("CONF")) &&
+                HoldsDecimalDesignation(field->FieldName))
+                value = NormalizeDecimalSep(value, rfReplaceAll);
         }
         // "{-" after the code: the value replaces the whole text, or the code and "{-" go.
         const qsizetype end = at + token.size();

@@ -1,5 +1,5 @@
 #include "boardforms/board_form.h"
-
+#include "boardforms/arc_flash_page.h"
 #include "boardforms/board_balance_rows.h"
 #include "boardforms/board_feeders_caption.h"
 #include "boardforms/criteria_notice.h"
@@ -91,6 +91,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     TSSchematique = AddPage(QStringLiteral("TSSchematique"), tr("Schématique"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     TSArmoire = AddPage(QStringLiteral("TSArmoire"), tr("Spécifications"));
+    new TArcFlashPage(*this);
     BuildTableauPage();
     btVerifASI = new QPushButton(tr("Test ASI..."), TSTableau);
     btVerifASI->setObjectName(QStringLiteral("btVerifASI"));
@@ -443,6 +444,7 @@ void TTabForm::BuildTableauPage()
     dxU0Tab = &AddRow(InspTableau, QStringLiteral("dxU0Tab"), QStringLiteral("U0Tab"), tr("Tension à vide"),
                       TcxEditKind::Spin, &board);
     dxU0Tab->Properties().EditProperties().ReadOnly = true;
+    dxU0Tab->Properties().Hint = tr("Tension à vide du réseau : la tension de service par le coefficient de la norme");
     for (const char* field : {"ContenuTab", "TabNeutre"})
         InspTableau->RowByFieldName(QLatin1String(field))->Properties().EditProperties().ReadOnly = true;
     AddRow(InspTableau, QStringLiteral("dxDBCKAvecAsi"), QStringLiteral("ASI_Oui"), tr("Présence A.S.I."),
@@ -603,6 +605,10 @@ void TTabForm::BuildIntensitePage()
         auto& category = InspIntensite->AddCategory(backup ? tr("Bilan des intensités                    Secours")
                                                            : tr("Bilan des intensités                     Normal"));
         category.setObjectName(backup ? QStringLiteral("PnlIntensitesS") : QStringLiteral("PnlIntensitesN"));
+        // The per-phase and installed figures wait for the phase balancing.
+        auto& pending = InspIntensite->AddEditorRow(QString(), tr("A équilibrer"), TcxEditKind::Text, &category);
+        pending.setObjectName(backup ? QStringLiteral("lbAEquilibrerS") : QStringLiteral("lbAEquilibrerN"));
+        pending.Properties().EditProperties().ReadOnly = true;
         for (const Line& l : lines) {
             auto& row = AddRow(InspIntensite, QLatin1String(l.name) + (backup ? QLatin1Char('S') : QLatin1Char('N')),
                                QLatin1String(backup ? l.backup : l.normal), tr(l.caption), TcxEditKind::Text, &category);
@@ -620,12 +626,17 @@ void TTabForm::InitIntensites()
         const TSourceData* source = backup ? CurDoc.SourceSecours() : CurDoc.SourceNormale();
         const TBalanceRows rows = BalanceRows(backup, mode, unit, source && source->FData.NatSource == 8);
         const bool shown = rows.Shown, powers = rows.Powers, cosPhi = rows.CosPhi;
+        const bool pending = shown && CurDoc.FaEquilibrer;
         for (platform::TcxCustomRow* r : InspIntensite->AllRows()) {
             const QString name = r->objectName();
             if (!name.endsWith(backup ? QLatin1Char('S') : QLatin1Char('N')))
                 continue;
             if (r->Kind() == platform::TcxRowKind::Category) {
                 r->SetVisible(shown);
+                continue;
+            }
+            if (name.startsWith(QLatin1String("lbAEquilibrer"))) {
+                r->SetVisible(pending);
                 continue;
             }
             switch (r->property("balanceGroup").toInt()) {

@@ -251,6 +251,9 @@ QString InitFamilleProtection(const TRecTab& rec, bool backup, const QString& po
     double rating = IsFuseKind(s.ProtTab) ? double(s.INCCProt) : s.CalProt;
     if (rating == 0)
         rating = s.InSurchProt;
+    // A device not chosen yet (a new board's) has no rating to show: not "0A".
+    if (rating == 0)
+        return platform::Format(Tr("%s %s %s %s"), {s.FamProt1, s.FamProt2, s.FamProt3, poleText}).trimmed();
     return platform::Format(Tr("%s %s %s %.5gA %s"), {s.FamProt1, s.FamProt2, s.FamProt3, rating, poleText});
 }
 

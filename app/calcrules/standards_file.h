@@ -17,6 +17,9 @@ inline constexpr const char* kNormeDefaut = "C1510002";
 // warning tells why). A read-only project without a match gets the default
 // standard's values, keeps its name and the result is false.
 bool ChargeFichierNorme(TProjectDocument& doc, TRecCan& can, QString& name, const QString& cfgFolder);
+// The project's standard as a user knows it: the title and year of the loaded
+// standard when it is the normal supply's, else the supply's standard name.
+QString IntituleNormeAffaire(const TProjectDocument& doc);
 // Writes the default standard into can.DefVar; its frequency is that of the
 // project's normal supply when there is one (50, 60 or 0 for direct current).
 void InitNormeDefaut(TRecCan& can, const TProjectDocument* doc = nullptr);

@@ -691,6 +691,16 @@ uint8_t TFerCables::GetNbCondRequis(uint8_t ame) const
 int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
                                uint8_t nbCondSup, bool forced, int16_t un)
 {
+    // The pole type is the document's as the calculation set it for this
+    // cable (insulated conductors are single-core), never the one the last
+    // selection of another circuit left.
+    if (isCondIsol && CurDoc != nullptr)
+        CurDoc->FRecCan.CabPol = UNIPOL;
+    else if (isCondIsol)
+        FCabPol = UNIPOL;
+    FCabContenu = contenu;
+    FFamille = GetFamilleMetal(famille, ameCable).left(30);
+    SetCabPolFromDocument();
     const TSelectionKey key{famille,       std::bit_cast<quint64>(sec), un,       uint8_t(contenu), ameCable,
                             nbCondSup,     uint8_t(FCabPol),            isCondIsol, forced};
     OublieSiCatalogueModifie();
@@ -761,11 +771,6 @@ int TFerCables::SelectSectionsQuery(TContenu contenu, QString& famille, uint8_t 
     FSqlIsArme = QStringLiteral("IsArme=0");
     FSqlIsCondIsol = QStringLiteral("TypeConduct=1");
     FIgnoreNonAutor = forced ? QStringLiteral("(IsAutorise<>0 OR IsAutorise=0)") : QStringLiteral("IsAutorise<>0");
-    if (isCondIsol) {
-        FCabPol = UNIPOL;
-        if (CurDoc != nullptr)
-            CurDoc->FRecCan.CabPol = UNIPOL;
-    }
     FListSectionsReel.clear(), FListSectionsTxt.clear(), FListSectionsReelCablesConcentriques.clear();
     FNomIsolant = FamilleCableSansTemperature(famille);
     FNbCondMax = GetNbCondRequis(ameCable);

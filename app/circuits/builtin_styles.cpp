@@ -1,6 +1,7 @@
 // The built-in styles 1 to 15 and the distribution styles 26 to 28, composed
 // at each use from the project's options and defaults (or the service's own).
 #include "symbols/base_dao.h"
+#include "circuits/style_dao.h"
 #include "circuits/style_file.h"
 #include "circuits/style_names.h"
 #include "circuits/style_service.h"
@@ -105,20 +106,23 @@ void TStyleDef::Style2DataExt(TStyle& aStyle)
 
 void TStyleDef::CreateSymbDef(uint8_t (&line)[10], const TStyle& aStyle)
 {
-    TBaseDAO& dao = TBaseDAO::Main();
+    TBaseDAO& dao = StyleDao(FCurDoc);
     auto cir = std::make_unique<TRecCir>();
     std::memset(cir.get(), 0, sizeof(TRecCir));
     std::unique_ptr<TTRec> aval;
+    auto* const previousAval = dao.PRecAval;
     dao.PRecAval = nullptr;
     const uint8_t kind = aStyle.BaseStd;
     if (kind == 6 || kind == 7 || kind == 9) {
         aval = std::make_unique<TTRec>();
         dao.PRecAval = aval.get();
     }
-    struct TClear {
+    // The services' downstream record is theirs again afterwards.
+    struct TRestore {
         TBaseDAO& dao;
-        ~TClear() { dao.PRecAval = nullptr; }
-    } clear{dao};
+        decltype(dao.PRecAval) previous;
+        ~TRestore() { dao.PRecAval = previous; }
+    } restore{dao, previousAval};
     std::memcpy(cir->DataUnif.Symboles, line, 10);
     cir->DataSais.TypRecepteur = kind;
     cir->DataSais.ProtBase = aStyle.Protection.TypProt;

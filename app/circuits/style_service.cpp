@@ -75,16 +75,6 @@ QString CableLine(const QString& lines, const QString& family)
     return {};
 }
 
-// The style file of a project: afrsty.sty beside the working copy.
-QString ProjectStyleFile(const TProjectDocument& doc)
-{
-    if (!doc.FWork.sty.isEmpty())
-        return doc.FWork.sty;
-    const QString tmp = doc.TmpFileName();
-    if (tmp.isEmpty())
-        return {};
-    return QFileInfo(tmp).absolutePath() + QStringLiteral("/afrsty.sty");
-}
 
 // The standard of a project as its style service reads it.
 TStyleStandard ProjectStyleStandard(const TProjectDocument& doc)
@@ -97,6 +87,16 @@ TStyleStandard ProjectStyleStandard(const TProjectDocument& doc)
 }
 
 } // namespace
+
+QString ProjectStyleFile(const TProjectDocument& doc)
+{
+    if (!doc.FWork.sty.isEmpty())
+        return doc.FWork.sty;
+    const QString tmp = doc.TmpFileName();
+    if (tmp.isEmpty())
+        return {};
+    return QFileInfo(tmp).absolutePath() + QStringLiteral("/afrsty.sty");
+}
 
 bool StandardAFDDRequis(const TDefVarSi& d) { return d.AFDDRequis; }
 QString StandardRefCalculIz(const TDefVarSi& d) { return d.RefCalculIz.text(); }

@@ -64,6 +64,10 @@ float StandardDULimit(const TDefVarSi& d, bool lighting, bool publicNetwork);
 // normal supply the default given, else the project's limit.
 float GetDUMaxOption(const TProjectDocument* doc, uint8_t kind, float defaultValue);
 
+// The style file of a project: its working style file, else afrsty.sty
+// beside its working copy.
+QString ProjectStyleFile(const TProjectDocument& doc);
+
 class TStyleDef {
 public:
     // Owner: a project window or none. Without one, a missing library raises

@@ -4,6 +4,7 @@
 
 #include "calcrules/earth_presence.h"
 #include "calcrules/install_tables.h"
+#include "calcrules/standards_file.h"
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
 #include "calculation/small_routines.h"
@@ -334,8 +335,8 @@ void TConformiForm::TextesSimples()
     TProjectDocument& doc = *FCurDoc;
     R("dxRepCir").Text = s.RepCir.text();
     R("dxIndice").Text = Data.CtrlX2.Indice.text();
-    if (const TSourceData* n = doc.SourceNormale())
-        R("dxNorme").Text = n->FData.NameNorme.text();
+    if (doc.SourceNormale())
+        R("dxNorme").Text = IntituleNormeAffaire(doc);
     R("dxConsommation").Text = s.Consommation.text();
     R("dxKFoison").Text = Fmt("%.2f", s.KFoison);
     // Voltage: that of the upstream distribution, divided by √3 for a

@@ -67,7 +67,24 @@ bool IsIntegerKind(TFieldType t)
            t == TFieldType::ftByte;
 }
 
-QString FieldValueText(const platform::TField* f) { return f ? f->AsString() : QString(); }
+// The field's value as a number is written, not its display text ("25 A"),
+// so that it converts back.
+QString FieldValueText(const platform::TField* f)
+{
+    if (!f || f->IsNull())
+        return QString();
+    bool number = false;
+    const double v = f->Value().toDouble(&number);
+    if (!number)
+        return f->AsString();
+    const auto* real = dynamic_cast<const platform::TFloatField*>(f);
+    return platform::FloatToStrGeneral(v, real ? real->Precision : 15);
+}
+
+QString NotANumberText(const QString& text)
+{
+    return QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(text);
+}
 
 QVariant FieldValue(const platform::TField* f)
 {
@@ -81,6 +98,7 @@ void Validate(QObject* senderObject, const TSenderInfo& info, QVariant& DisplayV
     const QChar sep = platform::FormatSettings().DecimalSeparator;
     // 1.
     Error = false;
+    const QString typed = DisplayValue.toString().trimmed();
     QString Text = DisplayValue.toString();
     // 3. Units typed after the number go away.
     while (!Text.isEmpty() && !Text.back().isDigit())
@@ -92,6 +110,15 @@ void Validate(QObject* senderObject, const TSenderInfo& info, QVariant& DisplayV
     platform::TField* field = info.field;
     if (!field)
         return;
+    // A text without a digit ("abc") is no number, not an emptied box: it is
+    // refused by one message quoting it, and the field keeps its value.
+    if (Text.isEmpty() && !typed.isEmpty()) {
+        ShowMessageEx(NotANumberText(typed), info.parent);
+        DisplayValue = FieldValue(field);
+        if (auto* combo = dynamic_cast<platform::TcxDBComboBox*>(senderObject); combo && combo->Text().isEmpty())
+            Error = true;
+        return;
+    }
     try {
         // 6.
         const TFieldType type = field->DataType();
@@ -134,9 +161,12 @@ void Validate(QObject* senderObject, const TSenderInfo& info, QVariant& DisplayV
         // 9.
         double probe = 0;
         if (!platform::TryStrToFloat(Text, probe)) {
-            ShowMessageEx(QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(Text), info.parent);
+            ShowMessageEx(NotANumberText(Text), info.parent);
             DisplayValue = FieldValue(field);
             Text = FieldValueText(field);
+            // A field without a value has nothing more to check.
+            if (Text.isEmpty())
+                return;
         }
         // 10.
         double Value = double(StrToFloatLocale(Text));
@@ -181,7 +211,7 @@ long double StrToFloatLocale(const QString& Text)
 {
     double v = 0;
     if (!platform::TryStrToFloat(Text, v))
-        throw platform::EConvertError(QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(Text));
+        throw platform::EConvertError(NotANumberText(Text));
     return v;
 }
 

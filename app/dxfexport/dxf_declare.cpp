@@ -11,13 +11,6 @@ int ACADVersionNumber(const QString& code)
     return ok && code.size() >= 2 ? n : 14;
 }
 
-void WriteCurrentDXF(TDXFReader& dxf)
-{
-    // The release of the drawing's code: its last two digits would name
-    // another release for some codes ("AC1009" is release 12, not 9).
-    dxf.WriteDXF(dxf.FileName(), platform::DxfReleaseOfCode(dxf.ACADVersion), false, 6);
-}
-
 void SetDXFViewport(TDXFReader& dxf, int height, int width)
 {
     platform::TDxfViewPort* v = dxf.ViewPort();

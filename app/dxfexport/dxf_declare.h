@@ -20,8 +20,6 @@ QString ACADVersionCode(int version);
 // The last two characters of the code as a number; 14 when they are not one.
 int ACADVersionNumber(const QString& code);
 
-// Writes the drawing to its file at the version of its code.
-void WriteCurrentDXF(TDXFReader& dxf);
 // The view showing (0, 0) to (Width, -Height).
 void SetDXFViewport(TDXFReader& dxf, int height, int width);
 

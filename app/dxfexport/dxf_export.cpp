@@ -2,13 +2,15 @@
 
 #include "dxfexport/dxf_page_writer.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/durable_file.h"
 #include "platform/metafile/metafile.h"
 
 namespace fer {
 
 namespace {
 
-// Steps 1, 2 and 4 of preparing a drawing (the empty write is the caller's).
+// Preparing a drawing: empty, of the version asked for. Its file is written
+// once, whole, when the drawing is complete.
 void prepare(TDXFReader& dxf, int version)
 {
     dxf.NewDrawing();
@@ -62,11 +64,9 @@ bool SaveMetafileToDXF(const QString& fileName, const platform::TMetafile& metaf
     };
     TDXFReader dxf;
     prepare(dxf, version);
-    // The empty drawing at once: a failure is told later by the last write.
-    try {
-        dxf.WriteDXF(fileName, version, false, 6);
-    } catch (const std::exception&) {
-    }
+    // The file is written once, whole, at the end: the target keeps what it
+    // held until then.
+    dxf.SetFileName(fileName);
     ensureStandardStyle(dxf);
     try {
         MetafileToDXF(dxf, metafile);
@@ -87,14 +87,14 @@ bool SaveMetafileToDXF(const QString& fileName, const platform::TMetafile& metaf
 }
 
 TSaveDXFParTab::TSaveDXFParTab(QObject*, int version, const QString& fileName)
-    : m_listTmp(std::make_unique<TRecordList>())
+    : m_listTmp(std::make_unique<TRecordList>()), m_fileName(fileName)
 {
     prepare(m_dxf, version);
-    try {
-        m_dxf.WriteDXF(fileName, version, false, 6);
-    } catch (const std::exception& e) {
-        m_error = messageOf(e);
-    }
+    // Whether the file can be made there is known at once; the drawing is
+    // written once, whole, at the end (the target keeps what it held until then).
+    m_dxf.SetFileName(fileName);
+    if (QString why; !platform::CanWriteBeside(fileName, &why))
+        m_error = QStringLiteral("Impossible d'écrire le fichier DXF \"%1\" : %2").arg(fileName, why);
     ensureStandardStyle(m_dxf);
 }
 
@@ -102,12 +102,29 @@ TSaveDXFParTab::~TSaveDXFParTab() = default;
 
 void TSaveDXFParTab::AddWMF2DXF(const platform::TMetafile& metafile, int page)
 {
-    if (!m_listTmp)
+    if (!m_listTmp || !m_error.isEmpty())
         return;
     m_replay.SetCurrentPage(page);
     m_unitsToMillimetres = UnitsToMillimetres(metafile);
     m_replay.ReplayPage(metafile, *m_listTmp);
     ++m_pages;
+    // The page's records become the drawing's entities at once: only one
+    // page's records are held at a time.
+    try {
+        if (!m_writer) {
+            m_writer = std::make_unique<TDxfPageWriter>(m_dxf);
+            m_writer->Start(0, 0, *m_listTmp);
+        }
+        m_writer->Add(*m_listTmp);
+    } catch (const EAbortExportDxfReader&) {
+        m_writer.reset();
+        m_listTmp.reset();
+        throw;
+    } catch (const std::exception& e) {
+        m_writer.reset();
+        m_listTmp.reset();
+        m_error = messageOf(e);
+    }
 }
 
 bool TSaveDXFParTab::SaveDXF(int height, int width)
@@ -115,15 +132,20 @@ bool TSaveDXFParTab::SaveDXF(int height, int width)
     if (!m_error.isEmpty())
         return false;
     try {
-        TDxfPageWriter writer(m_dxf);
-        writer.RecordsToDXF(0, 0, m_listTmp);
+        if (m_writer) {
+            m_writer->End();
+            m_writer.reset();
+        } else {
+            TDxfPageWriter writer(m_dxf);
+            writer.RecordsToDXF(0, 0, m_listTmp);
+        }
         m_dxf.Regen();
         m_dxf.ZoomLimits();
         SetDXFViewport(m_dxf, height, width);
         m_dxf.ScaleDrawing(m_unitsToMillimetres);
         m_dxf.InsUnits = kMillimetres;
         m_dxf.Regen();
-        m_dxf.WriteDXF(m_dxf.FileName(), platform::DxfReleaseOfCode(m_dxf.ACADVersion), false, 6);
+        m_dxf.WriteDXF(m_fileName, platform::DxfReleaseOfCode(m_dxf.ACADVersion), false, 6);
     } catch (const std::exception& e) {
         m_listTmp.reset();
         m_error = messageOf(e);

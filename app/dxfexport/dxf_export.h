@@ -36,12 +36,18 @@ double UnitsToMillimetres(const platform::TMetafile& metafile);
 int MetafileToDXF(TDXFReader& dxf, const platform::TMetafile& metafile);
 
 // A DXF drawing that receives several pages.
+class TDxfPageWriter;
+
 class TSaveDXFParTab {
 public:
-    // Writes the empty drawing at once; `owner` (the printer-out) is not used.
+    // Checks at once that the file can be written in its folder (else Error()
+    // says why); the file itself is written by SaveDXF only, whole. `owner`
+    // (the printer-out) is not used.
     TSaveDXFParTab(QObject* owner, int version, const QString& fileName);
     ~TSaveDXFParTab();
-    // Replays one page into the drawing, its objects stamped with the page number.
+    // Replays one page into the drawing, its objects stamped with the page
+    // number; its records become entities at once. Raises
+    // EAbortExportDxfReader when the user stops; another failure is kept for SaveDXF.
     void AddWMF2DXF(const platform::TMetafile& metafile, int page);
     // Writes the drawing with the view of the extent; false (the reason in Error()) when it cannot.
     bool SaveDXF(int height, int width);
@@ -52,7 +58,10 @@ public:
 private:
     TDXFReader m_dxf;
     std::unique_ptr<TRecordList> m_listTmp;
+    // The writer of the pages added so far (made with the first page).
+    std::unique_ptr<TDxfPageWriter> m_writer;
     TPageReplay m_replay;
+    QString m_fileName;
     QString m_error;
     int m_pages = 0;
     double m_unitsToMillimetres = 1;

@@ -208,6 +208,7 @@ int TDxfPageWriter::RecordsToDXF(int openBlock, int pageLayer, std::unique_ptr<T
     ObjectTable = &list->ObjectTable;
     // Any failure, the user's stop included, leaves through the clean-up with its exception.
     const int n = list->Count();
+    int shown = -1;
     for (int i = 1; i <= n; ++i) {
         // 1. The user's stop.
         if (hooks().cancelled && hooks().cancelled()) {
@@ -215,9 +216,11 @@ int TDxfPageWriter::RecordsToDXF(int openBlock, int pageLayer, std::unique_ptr<T
                 hooks().end(true);
             throw EAbortExportDxfReader("Exportation annulée");
         }
-        // 2. Progress.
-        if (hooks().progress)
-            hooks().progress(int(std::lround(double(i) / n * 100.0)));
+        // 2. Progress, when its percentage moves.
+        if (const int percent = int(std::lround(double(i) / n * 100.0)); hooks().progress && percent != shown) {
+            hooks().progress(percent);
+            shown = percent;
+        }
         // 3-5. The first element, handled.
         Handle(list->Elements.front());
         // 6. Freed.
@@ -225,6 +228,43 @@ int TDxfPageWriter::RecordsToDXF(int openBlock, int pageLayer, std::unique_ptr<T
     }
     Finish();
     return result;
+}
+
+void TDxfPageWriter::Start(int openBlock, int pageLayer, TRecordList& list)
+{
+    Begin(openBlock, pageLayer);
+    ObjectTable = &list.ObjectTable;
+}
+
+void TDxfPageWriter::Add(TRecordList& list)
+{
+    try {
+        while (!list.Elements.empty()) {
+            if (hooks().cancelled && hooks().cancelled()) {
+                if (hooks().end)
+                    hooks().end(true);
+                throw EAbortExportDxfReader("Exportation annulée");
+            }
+            Handle(list.Elements.front());
+            list.Elements.pop_front();
+        }
+    } catch (...) {
+        list.Elements.clear();
+        ObjectTable = nullptr;
+        S = TDxfDrawingState();
+        if (hooks().end)
+            hooks().end(false);
+        throw;
+    }
+}
+
+void TDxfPageWriter::End()
+{
+    Finish();
+    ObjectTable = nullptr;
+    S = TDxfDrawingState();
+    if (hooks().end)
+        hooks().end(false);
 }
 
 int RecordsToDXF(TDXFReader& dxf, int openBlock, int pageLayer, std::unique_ptr<TRecordList>& list)
@@ -453,7 +493,6 @@ void TDxfPageWriter::lineTypeOfPen(uint32_t style)
     double pattern = 0;
     QString text;
     double scale = 1.0;
-    bool write = true;
     switch (style) {
     case 0:
         name = QStringLiteral("SOLID"), text = QStringLiteral("Continuous Line");
@@ -483,7 +522,7 @@ void TDxfPageWriter::lineTypeOfPen(uint32_t style)
     case 7:
     case 8:
     case 15:
-        name = QStringLiteral("SOLID"), text = QStringLiteral("Continuous Line"), write = false;
+        name = QStringLiteral("SOLID"), text = QStringLiteral("Continuous Line");
         break;
     default:
         return;
@@ -492,8 +531,6 @@ void TDxfPageWriter::lineTypeOfPen(uint32_t style)
     if (index == 0) {
         m_dxf.AddLineType(name, int(lengths.size()));
         index = m_dxf.LineTypes.Count();
-        if (write && !m_dxf.FileName().isEmpty())
-            WriteCurrentDXF(m_dxf);
         platform::TDxfLineType& t = m_dxf.LineTypes.Item(index);
         t.DescriptiveText = text;
         t.AlignmentCode = 65;

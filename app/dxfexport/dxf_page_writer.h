@@ -101,6 +101,16 @@ public:
     // error of a record, after the clean-up.
     int RecordsToDXF(int openBlock, int pageLayer, std::unique_ptr<TRecordList>& list);
 
+    // A drawing written page by page, each page's records handled (and
+    // freed) as soon as they are replayed into `list`, which keeps the
+    // objects of the pages: Start once, Add after each page, End after the
+    // last. Add raises EAbortExportDxfReader when the user stops (after the
+    // clean-up), and any error of a record. The drawing is the one the
+    // whole list would give to RecordsToDXF.
+    void Start(int openBlock, int pageLayer, TRecordList& list);
+    void Add(TRecordList& list);
+    void End();
+
     // One element (the run's set-up done by Begin).
     void Begin(int openBlock, int pageLayer);
     void Handle(TElementDessin& element);

@@ -1,6 +1,7 @@
 #include "folios/fer_composite_printer.h"
 
 #include "exchange/exchange_history.h"
+#include "platform/files/disk_lookups.h"
 #include "platform/print/printer.h"
 #include "platform/rtl/date_time.h"
 #include "print/framework/print_dialogs.h"
@@ -231,6 +232,9 @@ bool TFerCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* 
     m_previewChosen = false;
     if (State != psNone)
         return false;
+    // The files the pages read (the protection tables of every circuit's
+    // symbols, the templates) are looked up once for the whole run.
+    const platform::DiskLookupScope lookups;
     const bool counted = PageCount > 0;
     if (!counted) {
         BeginPrintJob();

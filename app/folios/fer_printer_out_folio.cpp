@@ -1,4 +1,5 @@
 #include "folios/fer_printer_out_folio.h"
+#include "helpers/folio_text_height.h"
 #include "folios/folio_drawing_helpers.h"
 #include "folios/folio_printer_shared.h"
 #include "controls/start_pictures.h"
@@ -423,6 +424,15 @@ void TFerPrinterOutFolio::AffecterIndice(TRFolio& folio, const QString& value)
         }
     } catch (const std::exception&) {
     }
+}
+
+double TFerPrinterOutFolio::FolioMinTextHeightOnPage() const
+{
+    const TFolio* f = Folio();
+    if (!f || !FolioExists() || !(f->FRatioY > 0))
+        return 0;
+    // Template units are tenths of a millimetre.
+    return kFolioMinTextEmMm * 10 * f->FRatioY;
 }
 
 void TFerPrinterOutFolio::DoFolioLoaded()

@@ -44,6 +44,9 @@ public:
     TOptPrintAfr LocParamImp{};
 
     const TModeleDoc& FModele() const { return m_modele; }
+    // The least font height of a diagram's texts on the page, in its units:
+    // an em of kFolioMinTextEmMm on the template; 0 without template.
+    double FolioMinTextHeightOnPage() const;
     // The model as this run holds it: a change here concerns the run only.
     TModeleDoc& ModeleOfRun() { return m_modele; }
     // The project window whose records are printed.

@@ -1,4 +1,5 @@
 #include "folios/filter_circuits.h"
+#include "helpers/number_helpers.h"
 
 #include "calcrules/earth_presence.h"
 #include "calcrules/mode_pose_table.h"
@@ -303,11 +304,16 @@ bool FiltreChpCircuit(TProjectDocument* doc, TJvKprFerDataset& t, platform::TFie
         const QString pe = Text(t, "PE");
         if (pe.startsWith(QLatin1Char('+')))
             text += pe;
-        return Formed(value, text);
+        // On a folio the designation's decimals take the locale separator, as every number does.
+        return Formed(value, exportation ? text : NormalizeDecimalSep(text, rfReplaceAll));
     }
-    if (f.in({"Neutre", "PE"}))
-        return Formed(value, field.AsString().startsWith(QLatin1Char('+')) || recepteur == 12 ? QString()
-                                                                                              : field.AsString());
+    if (f.in({"Neutre", "PE"})) {
+        const QString text = field.AsString().startsWith(QLatin1Char('+')) || recepteur == 12 ? QString()
+                                                                                              : field.AsString();
+        return Formed(value, exportation ? text : NormalizeDecimalSep(text, rfReplaceAll));
+    }
+    if (f.is("Consommation") && !exportation)
+        return Formed(value, NormalizeDecimalSep(field.AsString(), rfReplaceAll));
     if (f.is("CosPhiD") && !InSet(recepteur, {1, 3, 5}))
         return Blank(value);
     if (f.in({"IDsurIN", "DuD"}) && !InSet(recepteur, {1, 3, 5, 9}))

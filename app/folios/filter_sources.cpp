@@ -112,6 +112,9 @@ bool FiltreChpSource(TProjectDocument* doc, TJvKprFerDataset& t, platform::TFiel
         return Blank(value);
     if (f.in(conductorSet()) && (InSet(nature, {3, 4, 8}) || Num(t, "LTRTGBT") == 0.0))
         return Blank(value);
+    // A supply without a link to its board has no link length either.
+    if (f.is("LTRTGBT") && Num(t, "LTRTGBT") == 0.0)
+        return Blank(value);
     if (f.in(utilitySet()) && nature == 6)
         return Blank(value);
     // 12. The link's temperature factor with the ambient temperature it stands for.

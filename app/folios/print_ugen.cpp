@@ -1,5 +1,6 @@
 #include "folios/print_ugen.h"
 #include "helpers/dxf_export_flag.h"
+#include "helpers/folio_text_height.h"
 
 #include "catalogues/print_module.h"
 #include "document/project_document.h"
@@ -217,6 +218,8 @@ void TPrintUGen::drawPage(TCanvas& canvas, int page)
     DecalHaut += RectToDraw.top();
     DecalGauche += RectToDraw.left();
     QPainter& p = canvas.painter();
+    // Every text of the page is at least the folio's least height.
+    const TFolioMinTextHeight least(FolioMinTextHeightOnPage());
     p.save();
     p.setClipRect(RectToDraw);
     // The grid.

@@ -1,5 +1,6 @@
 #include "folios/print_unif_tab.h"
 #include "helpers/dxf_export_flag.h"
+#include "helpers/folio_text_height.h"
 
 #include "boarddiagram/board_drawing.h"
 #include "boarddiagram/board_model.h"
@@ -23,6 +24,7 @@
 #include "symbols/symbols.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QtDebug>
 #include <cmath>
 
@@ -109,20 +111,36 @@ TBoardDiagram* TPrintUnifTab::Diagram(const QString& distrib)
     TProjectDocument* doc = DocAff();
     if (!doc || distrib.isEmpty())
         return nullptr;
-    if (m_diagram && m_diagramBoard.compare(distrib, Qt::CaseInsensitive) == 0 &&
-        doc->FCurDistrib.FName.compare(distrib, Qt::CaseInsensitive) == 0)
-        return m_diagram.get();
     if (doc->FCurDistrib.FName.compare(distrib, Qt::CaseInsensitive) != 0 && !SetCurrentDistribution(*doc, distrib))
         return nullptr;
-    m_diagram = std::make_unique<TBoardDiagram>(*doc);
-    m_diagram->ShownView = false;
-    // The order of the circuits follows from the diagrams alone: the first
-    // board of the run sorts the project, the others find it sorted.
-    m_diagram->SortProjectCircuits = !m_circuitsSorted;
-    m_diagram->BuildDonDist(true);
-    m_circuitsSorted = true;
+    // The diagrams the count built are the ones the pages draw, the record
+    // datasets of their texts handed from the board left to the next. The
+    // pages draw the boards in turn: a board left is not drawn again in
+    // order and its diagram goes (it is built again if a page asks for it).
+    TDiagramDatasets datasets;
+    if (!m_diagramBoard.isEmpty() && m_diagramBoard.compare(distrib, Qt::CaseInsensitive) != 0) {
+        const auto left = m_diagrams.find(m_diagramBoard.toUpper());
+        if (left != m_diagrams.end()) {
+            datasets = left->second->TakeDatasets();
+            if (State != psCalcPage && m_diagramDrawn)
+                m_diagrams.erase(left);
+        }
+    }
     m_diagramBoard = distrib;
-    return m_diagram.get();
+    m_diagramDrawn = State != psCalcPage;
+    std::unique_ptr<TBoardDiagram>& diagram = m_diagrams[distrib.toUpper()];
+    if (!diagram) {
+        diagram = std::make_unique<TBoardDiagram>(*doc, std::move(datasets));
+        diagram->ShownView = false;
+        // The order of the circuits follows from the diagrams alone: the first
+        // board of the run sorts the project, the others find it sorted.
+        diagram->SortProjectCircuits = !m_circuitsSorted;
+        diagram->BuildDonDist(true);
+        m_circuitsSorted = true;
+    } else if (!diagram->HasDatasets()) {
+        diagram->GiveDatasets(std::move(datasets));
+    }
+    return diagram.get();
 }
 
 void TPrintUnifTab::GetPageCount()
@@ -132,6 +150,9 @@ void TPrintUnifTab::GetPageCount()
     TCustomPrinterOut::GetPageCount();
     clearAltPrinters();
     m_circuitsSorted = false;
+    m_diagrams.clear();
+    m_diagramBoard.clear();
+    m_diagramDrawn = false;
     const TPrintState remembered = State;
     State = psCalcPage;
     Documents.clear();
@@ -318,6 +339,13 @@ TPrinterOrientation TPrintUnifTab::GetOrientation()
     return TFerPrinterOutFolio::GetOrientation();
 }
 
+QPageSize TPrintUnifTab::GetPaperSize()
+{
+    if (TFerPrinterOutFolio* alt = AltPrinterOut(ActualPage()))
+        return alt->GetPaperSize();
+    return TFerPrinterOutFolio::GetPaperSize();
+}
+
 void TPrintUnifTab::PreparePage(int page)
 {
     SetActualPage(page);
@@ -447,6 +475,10 @@ void TPrintUnifTab::drawPage(TCanvas& canvas, int page)
     if (!model || !Layout.bToDrawCol)
         return;
     QPainter& p = canvas.painter();
+    // Every text of the page is at least the folio's least height, and its
+    // field codes are resolved as printed.
+    const TFolioMinTextHeight least(FolioMinTextHeightOnPage());
+    const QScopedValueRollback printing(model->Doc.FPrinting, true);
     const int s = Layout.SizeSymb;
     TBoardGeometry g;
     g.cellHeight = s;
@@ -562,7 +594,7 @@ void TPrintUnifTab::drawEdges(QPainter& p, const TBoardPainter& painter, int pag
         };
         const TEdgeMarks marks = EdgeTexts(Layout, FNbCirPerPage, NSymbCol, page, pos, isLast && continues, isLast,
                                            f.Distrib, sameBefore, busbarName);
-        font.setPixelSize(marks.FontHeight);
+        font.setPixelSize(int(std::ceil(FolioTextHeight(marks.FontHeight))));
         p.setFont(font);
         p.setPen(Qt::black);
         const QFontMetrics metrics(font);

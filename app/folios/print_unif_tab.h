@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class QPainter;
+#include <map>
 #include <memory>
 
 namespace fer {
@@ -44,6 +45,7 @@ public:
     // Page `page`'s folio: an inserted folio gets its printer and template.
     void PreparePage(int page) override;
     TPrinterOrientation GetOrientation() override;
+    QPageSize GetPaperSize() override;
     // Each diagram folio attached to a folio record gives that record's GUID
     // to the columns it shows.
     void UpdateCirFolioGUID();
@@ -76,8 +78,11 @@ private:
     void restoreOwnFolio();
     // The printers of the inserted folios, by page.
     std::vector<QPointer<TFerPrinterOutFolio>> m_alt;
-    std::unique_ptr<TBoardDiagram> m_diagram;
+    // The diagrams of this count's boards, by board (upper case), the board
+    // of the one given last and whether it was given to draw pages.
+    std::map<QString, std::unique_ptr<TBoardDiagram>> m_diagrams;
     QString m_diagramBoard;
+    bool m_diagramDrawn = false;
     // The project's circuits were put in diagram order by this run's first board.
     bool m_circuitsSorted = false;
 };

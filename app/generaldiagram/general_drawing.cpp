@@ -1,4 +1,5 @@
 #include "generaldiagram/general_drawing.h"
+#include "helpers/folio_text_height.h"
 #include "helpers/dxf_export_flag.h"
 
 #include "circuits/list_circuits.h"
@@ -13,6 +14,7 @@
 #include "symbols/symbols.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <cmath>
 
 namespace fer {
@@ -93,14 +95,20 @@ void TGeneralPainter::DessineRepSansEtiq(QPainter& p, const QRect& rect, const T
         const int cell = std::max(1, w - 2);
         const QString face = Diagram.Doc.FOptGen.OptGrids.UnifTextFont.lfFaceName.text();
         QFont f(face.isEmpty() ? QStringLiteral("Liberation Sans") : face);
-        f.setPixelSize(data.TextVert ? std::max(cell / 5, 1) : std::max(cell / 4, 2));
+        const int given = data.TextVert ? std::max(cell / 5, 1) : std::max(cell / 4, 2);
+        const int size = int(std::ceil(FolioTextHeight(given)));
+        f.setPixelSize(size);
         p.setFont(f);
         p.setPen(EtatCir2PenColor(data));
         const int right = rect.left() + w;
         if (data.TextVert) {
             const TCir* node = Diagram.CollCir.FindCirByIndex(data.Index);
             const int y = rect.top() + rect.height() - (node && node->Recept == 10 ? cell : 0);
-            p.translate(Round(right - 0.3 * cell), y);
+            // A mark raised to the folio's least height stays clear of the cell's middle line.
+            int x = Round(right - 0.3 * cell);
+            if (size > given)
+                x = std::max(x, int(std::ceil(rect.left() + w / 2.0 + QFontMetricsF(f).ascent() + std::max(1, cell / 20))));
+            p.translate(x, y);
             p.rotate(-90);
         } else {
             p.translate(Round(right - 0.25 * cell), rect.top() + cell / 12);
@@ -144,7 +152,7 @@ void TGeneralPainter::DessineNS(QPainter& p, const QRect& rect, const TCirData& 
     p.save();
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
-    f.setPixelSize(w <= 3 ? 1 : w / 4);
+    f.setPixelSize(int(std::ceil(FolioTextHeight(w <= 3 ? 1 : w / 4))));
     p.setFont(f);
     p.setPen(Qt::red);
     const int tw = QFontMetrics(f).horizontalAdvance(t);
@@ -210,7 +218,7 @@ void TGeneralPainter::DrawEtiqCell(QPainter& p, const QRect& rect, uint8_t state
     const int size = int(height * 2.0 / 3.0 * CellSize / 30.0);
     if (size <= 0)
         return;
-    font.setPixelSize(size);
+    font.setPixelSize(int(std::ceil(FolioTextHeight(size))));
     // 2. The text in the state's colour.
     TRecCir rec{};
     const QColor colour = platform::FromColorRef(Diagram.Doc.GetCirColor(rec, state, -1));

@@ -377,6 +377,9 @@ void CalculerCircuit(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
         ClearNonFiniteResults(rec);
         throw;
     }
+    // The sizing settles the grouping and symmetry factors: the cumulated
+    // factor the circuit shows is theirs, not the run before's.
+    rec.CirCoefs.KCumule = KCumuleCir(rec);
     ResultatsFinis(doc, rec);
     CourbesPerdues(doc, rec);
     // A circuit that failed keeps the code of its error, however early its

@@ -5,7 +5,7 @@
 // distribution refreshed for the next level; the power balance of every
 // distribution closes the run. The dialog "Calcul global" starts, pauses,
 // steps, abandons and shows the run; a silent run uses it unseen.
-#include "globalcalc/pace_timer.h"
+#include "helpers/pace_timer.h"
 #include "records/opt_calc_auto.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"

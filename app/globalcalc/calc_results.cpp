@@ -30,6 +30,29 @@ bool Batterie(TProjectDocument& doc)
     return n && n->FData.NatSource == 8;
 }
 
+// The negative availability of a board; for a supply's main board whose load
+// no power of the supply's catalogue carries, the text says so.
+QString DisponibleNegatifTexte(const TSource* source, float sigma)
+{
+    QString text = QStringLiteral("Attention: Disponible négatif ! (C89)");
+    if (!source)
+        return text;
+    const TSource::TPlusGrande plus = source->PlusGrandePuissanceCatalogue();
+    if (plus.kva <= 0 || !(double(sigma) > plus.courant))
+        return text;
+    const bool transfo = source->FData.NatSource == 1;
+    return text + QStringLiteral("\rLa charge du tableau (%1 A) dépasse le courant de %2 du %3 %4 : le plus "
+                                 "puissant (%5 kVA) donne %6 A.")
+                      .arg(double(sigma), 0, 'f', 0)
+                      .arg(transfo ? QStringLiteral("tous les transformateurs")
+                                   : QStringLiteral("tous les groupes électrogènes"),
+                           transfo ? QStringLiteral("catalogue") : QStringLiteral("fichier"),
+                           transfo ? source->FData.CatalogueTransfo.text().trimmed()
+                                   : source->FData.FichierSource.text().trimmed())
+                      .arg(plus.kva)
+                      .arg(plus.courant, 0, 'f', 0);
+}
+
 } // namespace
 
 void TFCalcGlobal::AddResult(const QString& line)
@@ -205,7 +228,8 @@ bool TFCalcGlobal::BilanTableaux()
         AfficheBilanDistrib(kind);
         CurDoc.EcritTabKan(t.TabData.RepTab.text(), Distrib);
         if (t.BilanData.IDispoTab < 0)
-            CurDoc.Warning(t.TabData.RepTab.text(), QStringLiteral("Attention: Disponible négatif ! (C89)"), 289,
+            CurDoc.Warning(t.TabData.RepTab.text(),
+                           DisponibleNegatifTexte(srcN ? CurDoc.Source(true) : nullptr, t.BilanData.SigmaITab), 289,
                            mtError);
         if (!AttendreSuite(!mode0 || !FIsShowed) || !self) {
             FinSigmaI = true;

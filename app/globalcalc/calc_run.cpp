@@ -119,6 +119,12 @@ bool TFCalcGlobal::CalculSource(bool normale)
         source->SetARecalculerSrc(false);
         return true;
     }
+    // Nothing is worked out of a supply with an impossible value.
+    if (!source->ValeursSaisiesValides()) {
+        CurDoc.EcritSource(normale);
+        CurDoc.EditSource(normale);
+        return false;
+    }
     const bool verrou = source->Verrou();
     source->PrepareStandAloneCalcul();
     source->SetVerrou(false);

@@ -15,12 +15,17 @@ void UpdateKCumule(TRecCir& cir)
             cir.KDeclFusForc = false;
         }
     }
+    cir.CirCoefs.KCumule = KCumuleCir(cir);
+}
+
+float KCumuleCir(const TRecCir& cir)
+{
     float k = cir.DataSais.KT;
     k = k * cir.DataSais.KN;
     k = k * cir.DataSais.KexP;
     k = k * cir.DataHors.KDesequil;
     k = k * cir.KNeuCharge;
-    cir.CirCoefs.KCumule = k;
+    return k;
 }
 
 bool UpdateCirCdeData(TRecCir& cir)

@@ -8,6 +8,8 @@ namespace fer {
 // Resets the fuse derating factor where it does not apply and recomputes the
 // cumulated factor KT x KN x KexP x KDesequil x KNeuCharge (single precision).
 void UpdateKCumule(TRecCir& cir);
+// The cumulated factor KT x KN x KexP x KDesequil x KNeuCharge of the record (single precision).
+float KCumuleCir(const TRecCir& cir);
 // Derives the control-device data from the protection base and the second
 // device; true when any byte of the record changed.
 bool UpdateCirCdeData(TRecCir& cir);

@@ -49,6 +49,14 @@ QString NormalizeDecimalSep(const QString& text, unsigned flags)
     return t;
 }
 
+bool HoldsDecimalDesignation(const QString& fieldName)
+{
+    for (const char* name : {"Cable", "Neutre", "PE", "Consommation"})
+        if (fieldName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 QString FloatToStrDec(double x, int decimals)
 {
     QString t = platform::FloatToStrFixed(x, decimals, QLatin1Char('.')).trimmed();

@@ -17,6 +17,10 @@ double StrToFloatNoThousands(const QString& text);
 
 enum TReplaceFlag : unsigned { rfReplaceAll = 1, rfIgnoreCase = 2 };
 QString NormalizeDecimalSep(const QString& text, unsigned flags = 0);
+// The circuit texts that hold numbers with their decimals (the cable, neutral
+// and protective-conductor designations, the consumption typed): on a folio
+// they take the locale separator as the numbers do (NormalizeDecimalSep).
+bool HoldsDecimalDesignation(const QString& fieldName);
 
 QString FloatToStrDec(double x, int decimals);
 inline QString FloatToStrDecStr(double x, int decimals) { return FloatToStrDec(x, decimals); }

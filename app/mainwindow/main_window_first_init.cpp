@@ -208,6 +208,8 @@ void TMainFerlan5::FirstInit(bool reinitialize)
     // The symbol library, its line builder and the style library.
     m_symboles = std::make_unique<TSymboles>();
     m_gblDAO = &TBaseDAO::Main();
+    // Without a project, diagram lines are built with the program's library.
+    m_gblDAO->SetBibliot(m_symboles.get());
     if (!FStyleGbl || !reinitialize) {
         TStyleDef::SetGlobal(nullptr);
         m_gblDAO->FStyleGbl = nullptr;
@@ -294,6 +296,8 @@ bool TMainFerlan5::CheckFirstInitObjects()
 void TMainFerlan5::DestroyFirstInitObjects(bool completement)
 {
     m_styleSet.reset();
+    if (m_gblDAO)
+        m_gblDAO->SetBibliot(nullptr);
     m_symboles.reset();
     m_defSymbolesLib.reset();
     if (m_gblDAO && m_gblDAO->FStyleGbl == FStyleGbl.get())

@@ -7,6 +7,8 @@
 #include "circuits/list_indices.h"
 #include "circuits/revision_indices_form.h"
 #include "circuits/srapide.h"
+#include "circuits/style_manager_form.h"
+#include "circuits/style_service.h"
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
 #include "controls/works.h"
@@ -196,6 +198,19 @@ void TMainFerlan5::setUpProjectToolCommands()
                                [this](TMDIChild& child) { ActOutilSupprimeReperes(child, this); });
     m_commandHandlers.insert(QStringLiteral("ActOutilAffecter"),
                              [this](TMDIChild* target) { ActOutilAffecterExecute(target); });
+    // The styles of the project in front, else those of the program's library.
+    m_commandHandlers.insert(QStringLiteral("ActOutilStyles"), [this](TMDIChild* target) {
+        try {
+            TStyleDef styles(target);
+            TSymboles* symbols = target && target->Bibliot() ? target->Bibliot() : Symboles();
+            ShowStylesManager(this, target, styles, symbols);
+            // Every list of styles is read again from its file.
+            if (TStyleDef* library = TStyleDef::Global())
+                library->ResetStyleLists();
+        } catch (const std::exception& e) {
+            MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+        }
+    });
 }
 
 } // namespace fer

@@ -1,4 +1,6 @@
 #include "projectwindow/mdi_child.h"
+#include "arcflash/arc_flash_study.h"
+#include "sizing/clearing_time.h"
 #include "projectwindow/terminal_block_list.h"
 #include "projectwindow/circuit_sheet_install.h"
 #include "projectwindow/working_copy_scope.h"
@@ -52,6 +54,11 @@ TMDIChild::TMDIChild(QObject* parent) : TProjectDocument(parent)
     FAsiList = std::make_unique<TListASI>(this);
     FRecLibre = std::make_unique<TListLibre>(this);
     FRecLibre->OnGetFileSize = [this] { return AfrFileSize(); };
+    // The arc-flash study reads the clearing times of the sizing.
+    ArcFlashServices().GetTempsCoupureArc = [](TProjectDocument& doc, const TRecCir& rec, double current,
+                                               double& seconds) {
+        return GetTempsCoupureArc(doc, rec, kTempsProtCircuit, false, current, seconds);
+    };
     // A new window's print parameters (a project file's own replace them):
     // every distribution, document kind 2, no folder per board, the interface
     // language, today's date.

@@ -40,6 +40,8 @@
 #include "projectwindow/tree_circuit_drop.h"
 #include "controls/cirs_drag_object.h"
 #include "circuits/srapide.h"
+#include "circuits/style_favourites_form.h"
+#include "circuits/style_service.h"
 #include "editing/delete_distrib.h"
 #include "projectwindow/tool_windows.h"
 #include "projectwindow/tree_panel_title.h"
@@ -506,8 +508,11 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
         if (value >= 0 && value != kManageFavourites) {
             m_child->FActiveStylesKind = uint8_t(value);
             SaveStyleTypeItemIndex(value);
-        } else
+        } else {
             m_styles->setCurrentIndex(StyleKindRow(StyleKindItems(), m_child->FActiveStylesKind));
+            if (value == kManageFavourites)
+                ManageFavouriteStyles();
+        }
         // The editing bar offers the styles of the family chosen.
         if (m_editingBar)
             m_editingBar->ShowSelectedCircuit();
@@ -1321,6 +1326,16 @@ QMdiSubWindow* OpenProjectWindow(QMdiArea* area, const QString& fileName)
     RestoreChildWindowState(*sub);
     sub->show();
     return sub;
+}
+
+void TProjectWindow::ManageFavouriteStyles()
+{
+    TStyleDef styles(m_child);
+    OrganiserStylesFavoris(this, styles);
+    if (TStyleDef* global = TStyleDef::Global())
+        global->ResetStylesFavoris();
+    if (m_editingBar)
+        m_editingBar->ShowSelectedCircuit();
 }
 
 } // namespace fer

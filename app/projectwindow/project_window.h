@@ -86,6 +86,9 @@ public:
     // node is selected, else the tree's first.
     void RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectNewNode);
     QTreeWidget* DistributionTree() const { return m_tree; }
+    // "Gérer les favoris ...": the favourite styles organised for the
+    // project; its style services read the favourites again.
+    void ManageFavouriteStyles();
     // The tree's pop-up menu (sort modes and directions).
     TTreeSortMenu* TreeSortMenu() const { return m_treeMenu; }
     // The navigation pane: its groups shown, in group order (the hidden

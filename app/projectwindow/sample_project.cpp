@@ -133,7 +133,8 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
         const int longueur = ini.value("Source/Longueur", 0).toInt();
         s.LiaisonTrTGBT = longueur > 0 ? TLiaison::tlCable : TLiaison::tlNeant;
         s.LTRTGBT = static_cast<uint8_t>(std::clamp(longueur, 0, 255));
-        s.AmeLiaison = 1;
+        // Copper, as the link's equipotential conductor of a new supply.
+        s.AmeLiaison = s.MetalSPo = 1;
         s.CabMode = TModePol::UNI_Trefle;
         s.PoseG.setText(ini.value("Source/Pose").toString());
         s.TypKanTr.setText(ini.value("Source/Cable").toString());

@@ -35,6 +35,22 @@ platform::TField* FieldIn(TJvKprFerDataset* ds, const QString& name)
 
 } // namespace
 
+QString NomCatalogueAppareil(const QString& famille, double calibre)
+{
+    const QString f = famille.trimmed();
+    return f.isEmpty() || !(calibre > 0) ? QString() : f + QString::number(calibre);
+}
+
+QString NomSuivantCalibre(const QString& nom, const QString& familleAvant, double calibreAvant, const QString& famille,
+                          double calibre)
+{
+    const QString avant = NomCatalogueAppareil(familleAvant, calibreAvant);
+    if (avant.isEmpty() || nom.trimmed().compare(avant, Qt::CaseInsensitive) != 0)
+        return nom;
+    const QString apres = NomCatalogueAppareil(famille, calibre);
+    return apres.isEmpty() ? nom : apres.left(25);
+}
+
 void AjusteIkIcwInter(TRecCir& cir)
 {
     if (cir.CtrlX1.ModeChoixProtec != 3)
@@ -321,6 +337,14 @@ void THorsCatalogue::Accept(int poleIndex, TRecCir& cir, TRecTab& tab)
         FDs.Tab->GetRec(-1, *FRecTab);
         if (pole >= 0)
             (Backup() ? FRecTab->NSData.PolProtS : FRecTab->NSData.PolProtN) = std::uint8_t(pole);
+        TTabNSData& ns = FRecTab->NSData;
+        const TTabNSData& avant = FSavedTab->NSData;
+        if (Backup())
+            ns.RefInterneS.setText(NomSuivantCalibre(avant.RefInterneS.text(), avant.FamProtS1.text(), avant.CalProtS,
+                                                     ns.FamProtS1.text(), ns.CalProtS));
+        else
+            ns.RefInterneN.setText(NomSuivantCalibre(avant.RefInterneN.text(), avant.FamProtN1.text(), avant.CalProtN,
+                                                     ns.FamProtN1.text(), ns.CalProtN));
         FDs.Tab->EmptyTable();
         FDs.Tab->SetRec(-1, *FRecTab);
         tab = *FRecTab;
@@ -331,6 +355,10 @@ void THorsCatalogue::Accept(int poleIndex, TRecCir& cir, TRecTab& tab)
     ReadCircuit(*FRec);
     if (pole >= 0)
         FRec->CtrlX1.ProtNeutre = std::uint8_t(pole);
+    const TCirResultForc& avant = FSavedCir->DataForc;
+    TCirResultForc& f = FRec->DataForc;
+    f.RefInterne.setText(NomSuivantCalibre(avant.RefInterne.text(), avant.ProtFamille1.text(), avant.ProtCalibre,
+                                           f.ProtFamille1.text(), f.ProtCalibre));
     WriteCircuit(*FRec);
     cir = *FRec;
 }

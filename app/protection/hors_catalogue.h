@@ -138,6 +138,16 @@ private:
     int FPoleIndex = -1;
 };
 
+// The catalogue's name of a device of cut-off family `famille` and rating
+// `calibre` (A): the family followed by the rating, "DZCX" 32 A "DZCX32";
+// empty without a family or a rating.
+QString NomCatalogueAppareil(const QString& famille, double calibre);
+// The name of a device entered by hand once its family or rating changed: a
+// name the catalogue's way from the values before follows the new values;
+// any other name stays.
+QString NomSuivantCalibre(const QString& nom, const QString& familleAvant, double calibreAvant, const QString& famille,
+                          double calibre);
+
 // Sets the Icw check values of a circuit whose protection is entered by hand: a one-second
 // withstand, and no check current (the check is not done on an out-of-catalogue device).
 void AjusteIkIcwInter(TRecCir& cir);

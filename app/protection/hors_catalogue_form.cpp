@@ -33,6 +33,8 @@ enum EditorKind { kText, kCheck, kImageCombo, kReadOnly, kCapacity };
 
 // A capacity not given (0) shows empty.
 const QString kCapacityFormat = QStringLiteral("#.###");
+// The currents the capacities are checked against, in kA as their captions say.
+const QString kCurrentFormat = QStringLiteral("0.00");
 
 bool NormeIcnLabels(int code) { return code == 118 || code == 122 || code == 123; }
 
@@ -170,10 +172,11 @@ platform::TcxCustomEdit* TFHorsCat::AddEditor(QGroupBox* group, const QString& l
     switch (kind) {
     case kCheck: edit = new platform::TcxDBCheckBox(group); break;
     case kImageCombo: edit = new platform::TcxDBImageComboBox(group); break;
-    case kCapacity: {
-        auto* capacity = new platform::TcxDBCurrencyEdit(group);
-        capacity->Properties().DisplayFormat = kCapacityFormat;
-        edit = capacity;
+    case kCapacity:
+    case kReadOnly: {
+        auto* number = new platform::TcxDBCurrencyEdit(group);
+        number->Properties().DisplayFormat = kind == kCapacity ? kCapacityFormat : kCurrentFormat;
+        edit = number;
         break;
     }
     default: edit = new platform::TcxDBTextEdit(group); break;

@@ -47,6 +47,10 @@ public:
     // Sets the flag; the main board (when there is one) takes the state
     // "to recalculate" (2) or "calculated" (0), in its record and its entry.
     void SetARecalculerSrc(bool value);
+    // The entered values against their ranges: an impossible one is told in
+    // the log (naming the field), the supply is left to recalculate and the
+    // answer is false; nothing is calculated from it.
+    bool ValeursSaisiesValides();
 
     // ---- the working copies of the main board and its UPS (main_board_copies.cpp)
     // Writes the main board into the project and keeps the copy.
@@ -263,6 +267,17 @@ public:
     static TRecSource GetDataTr(const TTypTR& tr, const TRecSource& rec, TRecSelectiviteHT& sht);
     // 1-based position of the first catalogue transformer that suits FData, 0 when none.
     int ChercheTransfo(bool messages);
+    // The largest power (kVA) the supply's catalogue offers it whatever its
+    // power (transformers that suit its voltages and catalogue, or generator
+    // sets), and that power's nominal current (A); 0 for a supply not given
+    // by its catalogue or a catalogue with nothing for it.
+    struct TPlusGrande {
+        int kva = 0;
+        double courant = 0;
+    };
+    TPlusGrande PlusGrandePuissanceCatalogue() const;
+    // The nominal current (A) of `kva` at the supply's voltage and contents.
+    double CourantNominal(double kva) const;
     // Catalogue look-up and nominal currents; the project's data error code.
     int32_t ChercheDonneesSource(uint8_t nature);
     bool CtrlCatalogueTransfo(bool remplacer);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace fer {
@@ -117,6 +118,34 @@ int TSource::ChercheTransfo(bool messages)
     return found;
 }
 
+TSource::TPlusGrande TSource::PlusGrandePuissanceCatalogue() const
+{
+    TPlusGrande r;
+    const uint8_t n = FData.NatSource;
+    if (!FAffaire || FData.CaractSource != 1 || FRecSelectiviteHT.ckFerlanHT == 1 || (n != 1 && n != 2))
+        return r;
+    const TDtaCons2& tables = FAffaire->FRecCan.DtaCons2;
+    if (n == 1) {
+        for (const TTypTR& tr : tables.TabTR)
+            if (IsTransfoOk(tr, FData, false, 0))
+                r.kva = std::max(r.kva, int(std::lround(double(tr.Srt) * 1000.0)));
+    } else {
+        for (const TTypGE& ge : tables.TabGE)
+            r.kva = std::max<int>(r.kva, ge.PNominale);
+    }
+    r.courant = r.kva > 0 ? CourantNominal(r.kva) : 0.0;
+    return r;
+}
+
+double TSource::CourantNominal(double kva) const
+{
+    if (FData.UTransfo == 0)
+        return 0;
+    const auto c = static_cast<uint8_t>(FData.NatureAlim);
+    const double k = (c == 5 || c == 6 || c == 8 || c == 9) ? 1.0 : 1.7320508;
+    return kva * 1000.0 / (double(FData.UTransfo) * k);
+}
+
 int32_t TSource::ChercheDonneesSource(uint8_t nature)
 {
     int32_t& err = IErrDon(FAffaire);
@@ -145,11 +174,8 @@ int32_t TSource::ChercheDonneesSource(uint8_t nature)
     } else if (nature == 1) {
         MajTeNeTransfoCalcul();
     }
-    if (FData.PSource > 0 && nature != 3 && nature != 4 && nature != 8 && FData.UTransfo != 0) {
-        const auto c = static_cast<uint8_t>(FData.NatureAlim);
-        const double k = (c == 5 || c == 6 || c == 8 || c == 9) ? 1.0 : 1.7320508;
-        FData.INTransfo = float(double(FData.PSource) * 1000.0 / (double(FData.UTransfo) * k));
-    }
+    if (FData.PSource > 0 && nature != 3 && nature != 4 && nature != 8 && FData.UTransfo != 0)
+        FData.INTransfo = float(CourantNominal(FData.PSource));
     FData.InConso = FData.INTransfo * FData.RatioIn / 100.0f;
     return err;
 }

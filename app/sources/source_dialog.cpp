@@ -1,4 +1,5 @@
 #include "sources/source_dialog.h"
+#include "sources/source_hvlv_selectivity.h"
 
 #include "boardforms/board_form.h"
 #include "catalogues/manufacturer_names.h"
@@ -532,8 +533,11 @@ void TGenForm::BuildSource(QWidget* page)
     FPuissance = Ligne(f, new QComboBox, QStringLiteral("dxPSource"), QStringLiteral("Puissance:"), QStringLiteral("LblPSource"));
     FPuissance->setEditable(true);
     FUcc = Ligne(f, new QLineEdit, QStringLiteral("dxUccOuXd"), QStringLiteral("Ukr:"), QStringLiteral("LblUkr"));
-    FUVide = Ligne(f, new QLineEdit, QStringLiteral("dxUVideTransfo"), QStringLiteral("Tension à vide:"), QStringLiteral("LblUVide"));
-    FUVide->setToolTip(QStringLiteral("Par défaut = 1.05 * U en charge"));
+    // The transformer's own no-load voltage: the boards show the network's, the
+    // service voltage times the standard's factor.
+    FUVide = Ligne(f, new QLineEdit, QStringLiteral("dxUVideTransfo"), QStringLiteral("Tension à vide transfo:"),
+                   QStringLiteral("LblUVide"));
+    FUVide->setToolTip(QStringLiteral("Tension à vide au secondaire du transformateur (par défaut = 1.05 * U en charge)"));
     Lecture(FUVide);
     for (const auto& [n, l] : {std::pair{"dxPkrT", "LblPkrT"}, std::pair{"dxRt", "LblRt"}, std::pair{"dxXt", "LblXt"},
                                std::pair{"dxXo", "LblX0"}})
@@ -1303,6 +1307,11 @@ void TGenForm::BuildBoutons()
         w->hide();
         l->addWidget(w);
     }
+    courbes->setToolTip(QStringLiteral("Affichage des courbes de sélectivité"));
+    connect(courbes, &QToolButton::clicked, this, [this, courbes] {
+        OpenHVLVSelectivity(*this);
+        courbes->setDown(false);
+    });
     l->addStretch();
     auto* aide = new QPushButton(QStringLiteral("Aide"), band);
     aide->setObjectName(QStringLiteral("BtnHelp"));

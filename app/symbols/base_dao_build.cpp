@@ -17,6 +17,23 @@ bool Skipped(uint8_t id) { return id == 0 || id == 255; }
 
 QChar PositionChar(int p) { return QChar(char16_t(u'0' + p)); }
 
+// The complement of a motor's symbol: single-phase (1~) for a cable of one
+// phase or two, three-phase (3~) otherwise or while the contents are not given.
+int MotorComplement(TContenu c)
+{
+    switch (c) {
+    case TContenu::tcPNT:
+    case TContenu::tcPN:
+    case TContenu::tc2P:
+    case TContenu::tc2PT:
+    case TContenu::tc1P:
+    case TContenu::tc1PT:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
 } // namespace
 
 struct TBaseDAO::TPile {
@@ -483,6 +500,18 @@ bool TBaseDAO::BuildCir(TRecCir& dcir, bool bIsTab, QString& symbolesRetires, bo
                 line[w.PosBorneIRVE] = id;
         }
     }
+    // 13b. A motor drawn with its number of phases, when the library has both.
+    if (typ == 1) {
+        if (const uint8_t pos = FindIdxObjetRecepteur(line)) {
+            const TSymbole& s = symb(line[pos]);
+            const int want = MotorComplement(dcir.DataSais.CabContenu);
+            if (s.FGenre == 1 && (s.FCompl == 1 || s.FCompl == 3) && s.FCompl != want) {
+                const uint8_t id = S(sfRecepteur, 1, want, kContTopBottom);
+                if (id != 0 && id != vrt)
+                    line[pos] = id;
+            }
+        }
+    }
     // 14. Drive and starter.
     w.PosVariateur = FindIdxObjet(sfDivers, 2, 6, -1, line);
     w.PosDemarreur = FindIdxObjet(sfDivers, 6, -1, -1, line);
@@ -581,7 +610,10 @@ bool TBaseDAO::BuildCir(TRecCir& dcir, bool bIsTab, QString& symbolesRetires, bo
             }
         }
         if (!correct && typ != 10) {
-            if (typ != 9 || !haveBoard) {
+            if (typ == 1) {
+                const uint8_t motor = S(sfRecepteur, 1, MotorComplement(dcir.DataSais.CabContenu), kContTopBottom);
+                line[cell] = motor != 0 && motor != vrt ? motor : S(sfRecepteur, 1, 1, kContTopBottom);
+            } else if (typ != 9 || !haveBoard) {
                 line[cell] = S(sfRecepteur, typ, 1, kContTopBottom);
             } else {
                 int kind = typeTransfo;

@@ -1,4 +1,5 @@
 #include "symbols/symbol_drawing.h"
+#include "helpers/folio_text_height.h"
 
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
@@ -115,14 +116,21 @@ QByteArray RenderSvgSymbol(const QByteArray& svg, QString& error)
         QPainter& p = canvas.painter();
         renderer.render(&p, QRectF(0, 0, kSymbolPage, kSymbolPage));
         const double k = double(kSymbolPage) / 100.0;
+        // Each text keeps its anchor as its alignment, so that a text drawn
+        // larger (a folio's least height) stays centred where it was.
+        platform::TCanvas& c = canvas.canvas();
         for (const TSvgText& t : texts) {
             QFont font(QStringLiteral("Liberation Sans"));
             font.setPixelSize(std::max(1, int(std::lround(t.size * k))));
             p.setFont(font);
             p.setPen(Qt::black);
-            const double w = QFontMetricsF(font).horizontalAdvance(t.text);
-            const double shift = t.anchor == QLatin1String("middle") ? w / 2 : t.anchor == QLatin1String("end") ? w : 0;
-            p.drawText(QPointF(t.x * k - shift, t.y * k), t.text);
+            c.SetTextColor(Qt::black);
+            c.SetBkMode(platform::gdi::TRANSPARENT);
+            const uint32_t h = t.anchor == QLatin1String("middle") ? platform::gdi::TA_CENTER
+                               : t.anchor == QLatin1String("end")  ? platform::gdi::TA_RIGHT
+                                                                   : platform::gdi::TA_LEFT;
+            c.SetTextAlign(h | platform::gdi::TA_BASELINE);
+            c.TextOut(int(std::lround(t.x * k)), int(std::lround(t.y * k)), t.text);
         }
         canvas.End();
     }
@@ -163,6 +171,18 @@ void TSymbole::Draw(QPainter& painter, const QRect& rect, bool isPreview, const 
         case platform::emr::CREATEBRUSHINDIRECT:
             if (r.Brush.Color != 0xFFFFFF)
                 r.Brush.Color = pen;
+            return true;
+        case platform::emr::EXTCREATEFONTINDIRECTW:
+            // On a folio a text is never smaller than the folio's least height.
+            if (FolioMinTextHeight > 0 && r.Font.Height != 0) {
+                const QTransform& t = player.Painter().worldTransform();
+                const double scale = std::hypot(t.m21(), t.m22());
+                const double height = std::abs(r.Font.Height) * scale;
+                if (scale > 0 && height < FolioMinTextHeight) {
+                    const int raised = int(std::ceil(FolioMinTextHeight / scale));
+                    r.Font.Height = r.Font.Height < 0 ? -raised : raised;
+                }
+            }
             return true;
         case platform::emr::EXTTEXTOUTA:
         case platform::emr::EXTTEXTOUTW:

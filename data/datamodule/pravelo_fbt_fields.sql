@@ -790,3 +790,137 @@ Arrêt d''urgence'),
 ('WRK', 'InternAuxCdeAttr3c', 'FRA', 1036, 'Signal sonore', 0, '', 'Sans objet
 Sonnerie
 Avertisseur');
+
+-- The same attributes in English, in the same order (code n is line n + 1).
+INSERT INTO FieldList_Orvo (TableName, FieldName, Language, KeyLanguage, Label, Ordre, Description, PickList) VALUES
+('WRK', 'MotorAttr1', 'ENG', 2057, 'Starting', 0, '', 'Not applicable
+Direct-on-line
+Star-delta
+Stator resistance
+Rotor resistance
+Autotransformer
+Electronic starting'),
+('WRK', 'MotorAttr2a', 'ENG', 2057, 'Direction of rotation', 0, '', 'Not applicable
+One direction
+Two directions'),
+('WRK', 'MotorAttr2b', 'ENG', 2057, 'Control', 0, '', 'Not applicable
+Soft starter
+Variable speed drive'),
+('WRK', 'MotorAttr3a', 'ENG', 2057, 'Speeds', 0, '', 'Not applicable
+One speed
+Two speeds'),
+('WRK', 'LightAttr1', 'ENG', 2057, 'Control', 0, '', 'Not applicable
+Timer switch
+Impulse relay
+Emergency lighting unit
+Emergency lighting remote control
+ELV remote control
+Twilight switch
+Remote dimmer'),
+('WRK', 'LightAttr2a', 'ENG', 2057, 'Control device', 0, '', 'Not applicable
+Local control
+Central control'),
+('WRK', 'LightAttr2b', 'ENG', 2057, 'Control mode', 0, '', 'Not applicable
+Manual control
+Automatic control'),
+('WRK', 'MiscAttr1', 'ENG', 2057, 'Function', 0, '', 'Not applicable
+Lightning arrester
+Surge protective device
+Bell
+Safety
+Emergency lighting remote control
+Power supply
+Auxiliary
+Rectifier
+UPS
+EV charging point'),
+('WRK', 'MiscAttr2a', 'ENG', 2057, 'Surge protective device type', 0, '', 'Not applicable
+Type 1
+Type 2
+Type 3
+Type 1+2'),
+('WRK', 'MiscAttr2b', 'ENG', 2057, 'Extra-low voltage', 0, '', 'Not applicable
+SELV
+PELV
+FELV'),
+('WRK', 'SocketAttr1', 'ENG', 2057, 'Socket-outlet type', 0, '', 'Not applicable
+Household socket-outlet 2P+E 16 A
+Household socket-outlet 2P+E 20 A
+Household socket-outlet 2P+E 32 A
+Industrial socket-outlet 2P+E
+Industrial socket-outlet 3P+E
+Industrial socket-outlet 3P+N+E'),
+('WRK', 'SocketAttr2', 'ENG', 2057, 'Use', 0, '', 'Not applicable
+Socket-outlets
+Switched socket-outlets
+Safety socket-outlets'),
+('WRK', 'HeatAttr1', 'ENG', 2057, 'Heating type', 0, '', 'Not applicable
+Convector
+Radiant panel
+Storage heater
+Underfloor heating
+Fan heater
+Water heater'),
+('WRK', 'HeatAttr2', 'ENG', 2057, 'Regulation', 0, '', 'Not applicable
+Built-in thermostat
+Room thermostat
+Pilot wire'),
+('WRK', 'BusTSysAttr1', 'ENG', 2057, 'Function', 0, '', 'Not applicable
+Power transport
+Distribution
+Lighting'),
+('WRK', 'CapaAttr1', 'ENG', 2057, 'Compensation', 0, '', 'Not applicable
+Fixed
+Automatic in steps'),
+('WRK', 'CapaAttr2', 'ENG', 2057, 'Bank type', 0, '', 'Not applicable
+Standard
+With detuning reactors'),
+('WRK', 'BoardAttr1', 'ENG', 2057, 'Supply', 0, '', 'Not applicable
+Fed by a UPS
+Fed by a UPS with bypass'),
+('WRK', 'TransfoAttr1', 'ENG', 2057, 'Function', 0, '', 'Not applicable
+Fed by a UPS
+Fed by a UPS with bypass
+Circuit separation
+Change of earthing system'),
+('WRK', 'SBusAttr1', 'ENG', 2057, 'Function', 0, '', 'Not applicable
+Fed by a drive
+Heating main
+Regulated heating main'),
+('WRK', 'SBusAttr2', 'ENG', 2057, 'Drive', 0, '', 'Not applicable
+Frequency converter
+Soft starter'),
+('WRK', 'InternAttr1', 'ENG', 2057, 'Function', 0, '', 'Not applicable
+Converter
+Metering
+Heating management
+Auxiliary control'),
+('WRK', 'InternAttr2a', 'ENG', 2057, 'Converter', 0, '', 'Not applicable
+Switch-mode power supply
+Control transformer'),
+('WRK', 'InternAttr2b', 'ENG', 2057, 'Metering', 0, '', 'Not applicable
+Energy meter
+Power meter
+Ammeter
+Voltmeter'),
+('WRK', 'InternAttr2c', 'ENG', 2057, 'Heating management', 0, '', 'Not applicable
+Load shedder
+Programmer
+Thermostat'),
+('WRK', 'InternAttr2d', 'ENG', 2057, 'Auxiliary control', 0, '', 'Not applicable
+Indicator light
+Push-button
+Bell'),
+('WRK', 'InternAuxCdeAttr3a', 'ENG', 2057, 'Indicator light colour', 0, '', 'Not applicable
+Green
+Red
+Yellow
+White
+Blue'),
+('WRK', 'InternAuxCdeAttr3b', 'ENG', 2057, 'Button function', 0, '', 'Not applicable
+Start
+Stop
+Emergency stop'),
+('WRK', 'InternAuxCdeAttr3c', 'ENG', 2057, 'Sound signal', 0, '', 'Not applicable
+Bell
+Horn');

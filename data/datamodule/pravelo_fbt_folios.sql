@@ -24,7 +24,7 @@ INSERT INTO ParamTableur (IDDoc, TypBord, TypVLine, TypHLine, ClBord, ClVLine, C
 
 INSERT INTO ChampsTableur (IDDoc, GlobalFieldName, ColWidth) VALUES
 (20, 'TypeCable', 2400), (20, 'Cable', 1600), (20, 'Ame', 1000), (20, 'Qte', 900),
-(21, 'Appareil', 1800), (21, 'Design', 3000), (21, 'Calibre', 900), (21, 'Qte', 900);
+(21, 'Appareil', 1800), (21, 'Design', 3000), (21, 'Calibre', 900), (21, 'ProtNeutre', 900), (21, 'Qte', 900);
 
 -- Ordre is the field's position in its dataset; the coded fields list their
 -- codes from 0.
@@ -67,6 +67,8 @@ Residual-current device'),
 ('NP', 'Design', 'ENG', 2057, 'Designation', 4, '', ''),
 ('NP', 'Calibre', 'FRA', 1036, 'Calibre (A)', 5, '', ''),
 ('NP', 'Calibre', 'ENG', 2057, 'Rating (A)', 5, '', ''),
+('NP', 'ProtNeutre', 'FRA', 1036, 'Pôles', 6, '', ''),
+('NP', 'ProtNeutre', 'ENG', 2057, 'Poles', 6, '', ''),
 ('NP', 'Qte', 'FRA', 1036, 'Quantité', 9, '', ''),
 ('NP', 'Qte', 'ENG', 2057, 'Quantity', 9, '', ''),
 ('CI', 'TabAmont', 'FRA', 1036, 'Distribution amont', 4, '', ''),

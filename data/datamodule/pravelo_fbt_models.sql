@@ -111,7 +111,7 @@ INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation,
 (8, 0, 27, 'ASI', 1, 'A4_Paysage.inf',     8, 1),
 (9, 0, 21, 'XCH', 1, 'A4_Paysage.inf',     9, 1),
 (10, 0, 9, 'TAB', 1, 'A3_Paysage_Unifilaire.inf', 10, 1),
-(11, 0, 8, '',    1, 'A3_Paysage_Unifilaire.inf', 11, 1);
+(11, 0, 8, '',    1, 'A3_Paysage_UnifGeneral.inf', 11, 1);
 
 INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES
 (1, 'FRA', 2, 'Page de garde'),                (1, 'ENG', 2, 'Cover page'),

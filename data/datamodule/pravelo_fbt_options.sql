@@ -109,3 +109,99 @@ J/cm²'),
 inches'),
 ('PAR', 'DistanceUnit', 'ENG', 2057, 'Distance unit', 133, '', 'mm
 inches');
+
+-- The lists of the style editor that the options and preferences records
+-- code: the nature of a separate protective conductor (its k factor after
+-- IEC 60364-5-54, Table A.54.2 insulated, A.54.3 bare), the protective
+-- conductors of parallel cables, the ambient temperature of the breakers'
+-- derated ratings (the eleven columns 20 to 70 °C of the catalogues) and the
+-- default CPR class of cables (EN 50575, first entry: none).
+INSERT INTO FieldList_Orvo (TableName, FieldName, Language, KeyLanguage, Label, Ordre, Description, PickList) VALUES
+('PAR', 'PECondT', 'FRA', 1036, 'Nature du PE séparé', 32, '', 'Conducteur isolé
+Conducteur nu'),
+('PAR', 'PECondT', 'ENG', 2057, 'Separate PE conductor', 32, '', 'Insulated conductor
+Bare conductor'),
+('PAR', 'NbCabPE', 'FRA', 1036, 'Nombre de conducteurs de PE', 33, '', 'Un PE par câble
+Un seul PE pour tous les câbles'),
+('PAR', 'NbCabPE', 'ENG', 2057, 'Number of PE conductors', 33, '', 'One PE per cable
+One PE for all the cables'),
+('PAR', 'TetaProtDis', 'FRA', 1036, 'Température ambiante des disjoncteurs d''usage général', 7, '', '20 °C
+25 °C
+30 °C
+35 °C
+40 °C
+45 °C
+50 °C
+55 °C
+60 °C
+65 °C
+70 °C'),
+('PAR', 'TetaProtDis', 'ENG', 2057, 'Ambient temperature of general-purpose breakers', 7, '', '20 °C
+25 °C
+30 °C
+35 °C
+40 °C
+45 °C
+50 °C
+55 °C
+60 °C
+65 °C
+70 °C'),
+('PAR', 'TetaProtPdj', 'FRA', 1036, 'Température ambiante des disjoncteurs de distribution', 8, '', '20 °C
+25 °C
+30 °C
+35 °C
+40 °C
+45 °C
+50 °C
+55 °C
+60 °C
+65 °C
+70 °C'),
+('PAR', 'TetaProtPdj', 'ENG', 2057, 'Ambient temperature of distribution breakers', 8, '', '20 °C
+25 °C
+30 °C
+35 °C
+40 °C
+45 °C
+50 °C
+55 °C
+60 °C
+65 °C
+70 °C'),
+('PAR', 'IdxTempInter', 'FRA', 1036, 'Température ambiante des interrupteurs', 25, '', '20 °C
+25 °C
+30 °C
+35 °C
+40 °C
+45 °C
+50 °C
+55 °C
+60 °C
+65 °C
+70 °C'),
+('PAR', 'IdxTempInter', 'ENG', 2057, 'Ambient temperature of switches', 25, '', '20 °C
+25 °C
+30 °C
+35 °C
+40 °C
+45 °C
+50 °C
+55 °C
+60 °C
+65 °C
+70 °C'),
+('PRE', 'DefaultCodeCPRCable', 'FRA', 1036, 'Classe CPR par défaut', 182, '', 'Aca
+B1ca
+B2ca
+Cca
+Dca
+Eca
+Fca'),
+('PRE', 'DefaultCodeCPRCable', 'ENG', 2057, 'Default CPR class', 182, '', 'Aca
+B1ca
+B2ca
+Cca
+Dca
+Eca
+Fca');

@@ -1,10 +1,12 @@
 #include "platform/dxf/dxf_writer.h"
 
 #include "platform/dxf/aci_palette.h"
+#include "platform/files/durable_file.h"
 #include "platform/rtl/cp1252.h"
 
+#include <QBuffer>
 #include <QHash>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QSet>
 #include <charconv>
 #include <cmath>
@@ -47,14 +49,29 @@ int versionNumber(const QString& code)
 
 class TOut {
 public:
-    TOut(int precision, bool utf8) : m_precision(std::max(6, std::min(precision, 16))), m_utf8(utf8)
+    // The text goes to `sink` a few megabytes at a time.
+    TOut(int precision, bool utf8, QIODevice& sink)
+        : m_precision(std::max(6, std::min(precision, 16))), m_utf8(utf8), m_sink(sink)
     {
-        m_bytes.reserve(1 << 20);
+        m_bytes.reserve(kChunk + (1 << 16));
     }
-    QByteArray& bytes() { return m_bytes; }
+    // Where the next byte goes in the whole text.
+    qint64 position() const { return m_written + m_bytes.size(); }
+    // Everything written so far handed to the sink; false when it refused.
+    bool flush()
+    {
+        if (!m_bytes.isEmpty()) {
+            m_ok = m_ok && m_sink.write(m_bytes) == m_bytes.size();
+            m_written += m_bytes.size();
+            m_bytes.clear();
+        }
+        return m_ok;
+    }
 
     void code(int c)
     {
+        if (m_bytes.size() >= kChunk)
+            flush();
         char buf[16];
         char* e = std::to_chars(buf, buf + sizeof buf, c).ptr;
         // Group codes right-aligned on three characters, as CAD programs write them.
@@ -142,17 +159,21 @@ private:
             }
         }
     }
+    static constexpr qsizetype kChunk = 4 << 20;
     QByteArray m_bytes;
     int m_precision;
     bool m_utf8;
+    QIODevice& m_sink;
+    qint64 m_written = 0;
+    bool m_ok = true;
 };
 
 // What one write needs beside the drawing: handles, owners, the entries added.
 class TFileWriter {
 public:
     TFileWriter(const TDXFReader& d, int precision, double extents[4], double limits[4], const TDxfViewPort& view,
-                float celtscale)
-        : m_d(d), m_r12(isR12(d.ACADVersion)), m_out(precision, versionNumber(d.ACADVersion) >= 1021),
+                float celtscale, QIODevice& sink)
+        : m_d(d), m_r12(isR12(d.ACADVersion)), m_out(precision, versionNumber(d.ACADVersion) >= 1021, sink),
           m_celtscale(celtscale), m_view(view)
     {
         for (int i = 0; i < 4; ++i) {
@@ -162,7 +183,8 @@ public:
         collectTables();
     }
 
-    QByteArray write()
+    // The whole file, to the sink; false when the sink refused a part of it.
+    bool write()
     {
         header();
         if (!m_r12) {
@@ -176,7 +198,7 @@ public:
         if (!m_r12)
             objects();
         m_out.raw(0, "EOF");
-        return std::move(m_out.bytes());
+        return m_out.flush();
     }
 
 private:
@@ -280,7 +302,7 @@ private:
         m_out.str(1, m_d.ACADVersion);
         if (!m_r12) {
             m_out.str(9, QStringLiteral("$HANDSEED"));
-            m_handseedAt = m_out.bytes().size();
+            m_handseedAt = m_out.position();
             m_out.raw(5, "FFFFFFFF");
         }
         m_out.str(9, QStringLiteral("$DWGCODEPAGE"));
@@ -755,7 +777,7 @@ private:
     TDxfViewPort m_view;
     double m_ext[4], m_lim[4];
     unsigned m_handle = 0x20;
-    qsizetype m_handseedAt = -1;
+    qint64 m_handseedAt = -1;
     unsigned m_modelSpace = 0, m_paperSpace = 0;
     QHash<QString, unsigned> m_blockRecords;
     std::vector<TDxfLayer> m_layers;
@@ -768,15 +790,17 @@ private:
     QSet<QString> m_blockKeys;
 
 public:
-    // The handle seed once everything is numbered.
-    void patchHandseed(QByteArray& bytes) const
+    // The handle seed once everything is numbered, written over its place
+    // in the sink; false when the sink refused.
+    bool patchHandseed(QIODevice& sink) const
     {
         if (m_handseedAt < 0)
-            return;
+            return true;
         char buf[16];
         std::snprintf(buf, sizeof buf, "%08X", m_handle);
         // "  5\nFFFFFFFF\n": the value starts 4 bytes after the group.
-        bytes.replace(m_handseedAt + 4, 8, buf, 8);
+        const qint64 end = sink.pos();
+        return sink.seek(m_handseedAt + 4) && sink.write(buf, 8) == 8 && sink.seek(end);
     }
 };
 
@@ -1038,13 +1062,20 @@ void TDXFReader::SetLimits(double x1, double y1, double x2, double y2)
     m_limMinY = std::min(y1, y2), m_limMaxY = std::max(y1, y2);
 }
 
-QByteArray TDXFReader::ToDxf(int precision) const
+bool TDXFReader::writeTo(QIODevice& sink, int precision) const
 {
     double ext[4] = {m_extMinX, m_extMinY, m_extMaxX, m_extMaxY};
     double lim[4] = {m_limMinX, m_limMinY, m_limMaxX, m_limMaxY};
-    TFileWriter w(*this, precision, ext, lim, m_viewPort, CELTSCALE);
-    QByteArray bytes = w.write();
-    w.patchHandseed(bytes);
+    TFileWriter w(*this, precision, ext, lim, m_viewPort, CELTSCALE, sink);
+    return w.write() && w.patchHandseed(sink);
+}
+
+QByteArray TDXFReader::ToDxf(int precision) const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeTo(buffer, precision);
     return bytes;
 }
 
@@ -1085,12 +1116,23 @@ void TDXFReader::WriteDXF(const QString& fileName, int dxfVersion, bool, int pre
     if (IsDxfRelease(dxfVersion))
         ACADVersion = DxfVersionCode(dxfVersion);
     m_fileName = fileName;
-    const QByteArray bytes = ToDxf(precision);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EDxfWriteError(QStringLiteral("Impossible d'écrire le fichier DXF \"%1\" : %2")
-                                 .arg(fileName, file.errorString())
+    // The text goes to a temporary file beside its target as it is made (never
+    // whole in memory) and is renamed when whole: a full disk or a kill leaves
+    // the previous file, or none.
+    TAtomicFile file(fileName);
+    const bool written = file.Open() && writeTo(file.File(), precision) && file.Commit();
+    if (!written) {
+        const QString error = file.WriteFailed() ? file.WriteErrorText()
+                              : !file.ErrorText().isEmpty() ? file.ErrorText()
+                                                            : file.File().errorString();
+        file.Abort();
+        throw EDxfWriteError(QStringLiteral("Impossible d'écrire le fichier DXF \"%1\" : %2. Aucun fichier n'a été "
+                                            "laissé sous ce nom%3.")
+                                 .arg(fileName, error,
+                                      QFileInfo::exists(fileName) ? QStringLiteral(" autre que le précédent, conservé")
+                                                                  : QString())
                                  .toStdString());
+    }
 }
 
 int TDXFReader::GetACIColor(uint32_t rgbColor)

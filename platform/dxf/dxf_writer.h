@@ -16,6 +16,9 @@
 #include <deque>
 #include <optional>
 #include <stdexcept>
+#include <vector>
+
+class QIODevice;
 
 namespace platform {
 
@@ -34,8 +37,10 @@ bool IsDxfRelease(int release);
 // The release number of a version code (12 for "AC1009"); 14 for a code not named above.
 int DxfReleaseOfCode(const QString& code);
 
-// A collection numbered from 1; items keep their place while others are added.
-template <class T>
+// A collection numbered from 1; in the default storage items keep their
+// place while others are added (a vector's do not, and it takes no memory
+// while empty).
+template <class T, class Storage = std::deque<T>>
 class TDxfCollection {
 public:
     int Count() const { return int(m_items.size()); }
@@ -49,7 +54,7 @@ public:
     auto end() const { return m_items.end(); }
 
 private:
-    std::deque<T> m_items;
+    Storage m_items;
 };
 
 struct TDxfLayer {
@@ -108,7 +113,8 @@ struct TDxfEntity {
     QString TagString;
     QString PromptString;
     QString BlockName;
-    TDxfCollection<TDxfVertex> Vertexes;
+    // Most entities have no vertex: the list takes no memory until it has one.
+    TDxfCollection<TDxfVertex, std::vector<TDxfVertex>> Vertexes;
 };
 
 struct TDxfBlock {
@@ -138,8 +144,9 @@ public:
 
     // The version code written into the header ("AC1009", "AC1014" ...).
     QString ACADVersion = QStringLiteral("AC1014");
-    // The file of the last write.
+    // The file of the drawing: the last one written, or the one it is made for.
     QString FileName() const { return m_fileName; }
+    void SetFileName(const QString& fileName) { m_fileName = fileName; }
 
     // Writes the whole drawing in the version of `dxfVersion` (a release
     // number of DxfVersionCode, which ACADVersion then takes; any other number
@@ -195,6 +202,8 @@ public:
     static int GetACIColor(uint32_t rgbColor);
 
 private:
+    // The file's text written to `sink`; false when the sink refused a part of it.
+    bool writeTo(QIODevice& sink, int precision) const;
     QString m_fileName;
     TDxfViewPort m_viewPort;
     double m_extMinX = 0, m_extMinY = 0, m_extMaxX = 0, m_extMaxY = 0;

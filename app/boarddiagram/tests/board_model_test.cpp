@@ -5,6 +5,8 @@
 #include "boarddiagram/board_locks.h"
 #include "boarddiagram/board_model.h"
 #include "boarddiagram/board_navigation.h"
+#include "controls/record_dataset.h"
+#include "platform/dataset/field.h"
 #include "document/record_store.h"
 #include "document/tests/sample_project_fixture.h"
 #include "circuits/list_circuits.h"
@@ -72,8 +74,9 @@ TEST_F(BoardModel, EachCircuitHasTeeBreakerContentAndReceiver)
     Open("TGBT");
     struct Case {
         const char* name;
-        int breakerKind, content, receiverKind;
-    } cases[] = {{"C1", 7, 5, 1}, {"C2", 3, 5, 3}, {"C3", 3, 2, 5}, {"C4", 3, 2, 4}, {"C5", 1, 2, 6}};
+        int breakerKind, content, receiverKind, receiverComplement;
+    } cases[] = {// C1, a motor on P+N+PE, is drawn single-phase.
+                 {"C1", 7, 5, 1, 3}, {"C2", 3, 5, 3, 1}, {"C3", 3, 2, 5, 1}, {"C4", 3, 2, 4, 1}, {"C5", 1, 2, 6, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int i = model->SymbScr.IndexOf(QString::fromLatin1(c.name));
@@ -84,7 +87,7 @@ TEST_F(BoardModel, EachCircuitHasTeeBreakerContentAndReceiver)
         for (int p = 3; p <= 8; ++p)
             EXPECT_EQ(l[p], doc->Bibliot()->Idc_Vrt()) << p;
         EXPECT_EQ(l[9], Id(2, c.content, 0, 16));
-        EXPECT_EQ(l[10], Id(3, c.receiverKind, 1, 16));
+        EXPECT_EQ(l[10], Id(3, c.receiverKind, c.receiverComplement, 16));
     }
 }
 
@@ -461,4 +464,38 @@ TEST(BoardLeaveCell, AnotherColumnIsFollowedAndARowOfAC14100BoardRefillsTheStyle
         EXPECT_EQ(got, c.expected);
         EXPECT_EQ(asked, c.askedC14100);
     }
+}
+
+// The record datasets of the texts handed from a diagram to another board's
+// and back: each diagram's texts read its own board, incoming columns and
+// circuits, never those of the board they came from.
+TEST_F(BoardModel, DatasetsHandedToAnotherBoardHoldThatBoardsRecords)
+{
+    Open("TGBT");
+    const auto board = [](const TBoardDiagram& d) {
+        return d.FerDSTabs ? d.FerDSTabs->FieldByName(QStringLiteral("RepTab")).AsString() : QStringLiteral("<none>");
+    };
+    ASSERT_EQ(board(*model), "TGBT");
+    ASSERT_GT(model->FerDSCirs->RecordCount(), 1) << "the circuits loaded";
+    TJvKprFerDataset* handed = model->FerDSCirs.get();
+    ASSERT_TRUE(SetCurrentDistribution(*doc, QStringLiteral("TD1")));
+    TBoardDiagram td1(*doc, model->TakeDatasets());
+    EXPECT_FALSE(model->HasDatasets());
+    td1.BuildDonDist(true);
+    EXPECT_EQ(td1.FerDSCirs.get(), handed) << "the same datasets, not new ones";
+    EXPECT_EQ(board(td1), "TD1");
+    // Only TD1's incoming column until its circuits are loaded.
+    EXPECT_EQ(td1.FerDSCirs->RecordCount(), td1.FNbIdxArr);
+    td1.LoadCir(2);
+    td1.FerDSCirs->SetRecNo(2);
+    EXPECT_EQ(td1.FerDSCirs->FieldByName(QStringLiteral("RepCir")).AsString(), "C6");
+    // Back to the main board: its own board and incoming column again, its circuits read again when drawn.
+    ASSERT_TRUE(SetCurrentDistribution(*doc, QStringLiteral("TGBT")));
+    model->GiveDatasets(td1.TakeDatasets());
+    EXPECT_EQ(board(*model), "TGBT");
+    EXPECT_EQ(model->FerDSCirs->RecordCount(), model->FNbIdxArr);
+    EXPECT_FALSE(model->SymbScr.At(1).IsLoaded);
+    model->LoadCir(2);
+    model->FerDSCirs->SetRecNo(2);
+    EXPECT_EQ(model->FerDSCirs->FieldByName(QStringLiteral("RepCir")).AsString(), "C1");
 }

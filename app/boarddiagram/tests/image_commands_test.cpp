@@ -89,6 +89,18 @@ struct ImageCommands : test::CalculatedSample {
         return c.CirEx.GUID.text();
     }
     int Rows() { return int(db->select(QStringLiteral("SELECT COUNT(*) FROM ImagesDoc")).value(0).toLongLong()); }
+    // The number of the first circuit of the project that no column of the diagram shows; 0 when all are shown.
+    int FirstCircuitNotShown() const
+    {
+        for (int n = 1; n <= doc->Circuits().Count(); ++n) {
+            bool shown = false;
+            for (int col = 0; col < model->SymbScr.Count(); ++col)
+                shown = shown || int(model->SymbScr.At(col).wNoCir) == n;
+            if (!shown)
+                return n;
+        }
+        return 0;
+    }
 };
 
 } // namespace
@@ -299,14 +311,7 @@ TEST_F(ImageCommands, TheProjectWindowsInsertionGoesOnTheCircuitsColumnOrItsTabl
     EXPECT_EQ(Item(added[0]).CircuitGUID.text(), GuidOf("C3"));
     EXPECT_EQ(Item(added[0]).y0, commands->DefaultY0(1));
     // A circuit the diagram does not show: the table's row takes the file.
-    int hidden = 0;
-    for (int n = 1; n <= doc->Circuits().Count() && hidden == 0; ++n) {
-        bool shown = false;
-        for (int col = 0; col < model->SymbScr.Count(); ++col)
-            shown = shown || int(model->SymbScr.At(col).wNoCir) == n;
-        if (!shown)
-            hidden = n;
-    }
+    const int hidden = FirstCircuitNotShown();
     ASSERT_GT(hidden, 0);
     TInsertImgEx row{};
     row.FileName.setText(Png("old.png"));
@@ -506,14 +511,7 @@ TEST_F(ColumnPictures, ThePropertiesOfAColumnsPictureAreWrittenToItsCircuitAsOne
 TEST_F(ColumnPictures, TheProjectWindowsInsertionForACircuitNotShownWritesTheCircuit)
 {
     ShowColumns();
-    int hidden = 0;
-    for (int n = 1; n <= doc->Circuits().Count() && hidden == 0; ++n) {
-        bool shown = false;
-        for (int col = 0; col < model->SymbScr.Count(); ++col)
-            shown = shown || int(model->SymbScr.At(col).wNoCir) == n;
-        if (!shown)
-            hidden = n;
-    }
+    const int hidden = FirstCircuitNotShown();
     ASSERT_GT(hidden, 0);
     bool written = false;
     const QString file = Png("plan.png");

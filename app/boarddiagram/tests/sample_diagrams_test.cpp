@@ -73,8 +73,9 @@ TEST_F(SampleDiagrams, TheMainBoardsPageShowsItsSupplyCircuitsAndCables)
     EXPECT_EQ(in.TypR, kColNormale);
     struct Case {
         const char* name;
-        int breakerKind, content, receiverKind;
-    } cases[] = {{"C1", 7, 5, 1}, {"C2", 3, 5, 3}, {"C3", 3, 2, 5}, {"C4", 3, 2, 4}, {"C5", 1, 2, 6}};
+        int breakerKind, content, receiverKind, receiverComplement;
+    } cases[] = {// C1, a motor on P+N+PE, is drawn single-phase.
+                 {"C1", 7, 5, 1, 3}, {"C2", 3, 5, 3, 1}, {"C3", 3, 2, 5, 1}, {"C4", 3, 2, 4, 1}, {"C5", 1, 2, 6, 1}};
     const platform::TMetafile page = Page();
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(cases[i].name);
@@ -85,7 +86,7 @@ TEST_F(SampleDiagrams, TheMainBoardsPageShowsItsSupplyCircuitsAndCables)
         for (int p = 3; p <= 8; ++p)
             EXPECT_EQ(c.ColLine[p], doc->Bibliot()->Idc_Vrt()) << p;
         EXPECT_EQ(c.ColLine[9], Id(2, cases[i].content, 0, 16));
-        EXPECT_EQ(c.ColLine[10], Id(3, cases[i].receiverKind, 1, 16));
+        EXPECT_EQ(c.ColLine[10], Id(3, cases[i].receiverKind, cases[i].receiverComplement, 16));
     }
     // The page's texts: the supply, the circuits, and the cable by C3's conductors.
     const QStringList texts = page.Texts();

@@ -544,11 +544,16 @@ TEST_F(BoardProtectionPage, PendingPhaseBalancingClearsTheStoredPhaseCurrentsOfT
             EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("IPh2N")).Value().toFloat(), pending ? 0.0f : 8.0f);
             EXPECT_EQ(form.DataTab.ITotalDistEquil.IPh1S, 5.0f);
             EXPECT_FALSE(form.Modified()); // figures brought up to date, not an edit
-            bool backupShown = true;
-            for (platform::TcxCustomRow* r : form.InspIntensite->AllRows())
+            bool backupShown = true, toldPending = !pending;
+            for (platform::TcxCustomRow* r : form.InspIntensite->AllRows()) {
                 if (r->objectName() == QLatin1String("PnlIntensitesS"))
                     backupShown = r->Visible();
+                // The zeroes say why: the phases are to be balanced.
+                if (r->objectName() == QLatin1String("lbAEquilibrerN"))
+                    toldPending = r->Visible();
+            }
             EXPECT_FALSE(backupShown);
+            EXPECT_EQ(toldPending, pending);
             return false;
         });
     }

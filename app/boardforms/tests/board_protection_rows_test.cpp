@@ -307,6 +307,13 @@ TEST(BoardProtectionRows, TheProtectionTextNamesFamiliesRatingAndPoles)
     rec.NSData.CalProtN = 500;
     rec.NSData.INCCProtN = 125;
     EXPECT_EQ(InitFamilleProtection(rec, false, QStringLiteral("3P")), QStringLiteral("DZI C  125A 3P"));
+    // A device not chosen yet, as on a new board: its poles, no rating of 0 A.
+    rec.TabData.ProtTabN = 2;
+    rec.NSData.CalProtN = rec.NSData.InSurchProtN = rec.NSData.INCCProtN = 0;
+    EXPECT_EQ(InitFamilleProtection(rec, false, QStringLiteral("4P")), QStringLiteral("DZI C  4P"));
+    rec.NSData.FamProtN1.clear();
+    rec.NSData.FamProtN2.clear();
+    EXPECT_EQ(InitFamilleProtection(rec, false, QStringLiteral("4P")), QStringLiteral("4P"));
     // No device: no text.
     rec.TabData.ProtTabN = 15;
     EXPECT_TRUE(InitFamilleProtection(rec, false, QStringLiteral("3P")).isEmpty());

@@ -89,6 +89,32 @@ TEST(TrunkingRules, AMarkUsedElsewhereIsRefusedAndTheOwnMarkAccepted)
     EXPECT_EQ(r.display, QStringLiteral("KA2"));
 }
 
+// Each fault needs its conductors: three phases for Ik3, two for Ik2, a
+// neutral (or a PEN) for Ik1, a protective conductor (or a PEN) for the earth fault.
+TEST(TrunkingRules, EachContentsCarriesTheFaultsOfItsConductors)
+{
+    const struct {
+        int contents;
+        const char* conductors;
+        bool tri, bi, mono, earth;
+    } rows[] = {
+        {1, "3P+PE", true, true, false, true},   {2, "3P+N+PE", true, true, true, true},
+        {3, "3P", true, true, false, false},     {4, "3P+N", true, true, true, false},
+        {5, "P+N+PE", false, false, true, true}, {6, "P+N", false, false, true, false},
+        {7, "3P+PEN", true, true, true, true},   {8, "2P", false, true, false, false},
+        {9, "2P+PE", false, true, false, true},  {10, "1P", false, false, false, false},
+        {11, "1P+PE", false, false, false, true},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(KanContentsCarry(TKanFault::Tri, r.contents), r.tri) << r.conductors << ": Ik3";
+        EXPECT_EQ(KanContentsCarry(TKanFault::Bi, r.contents), r.bi) << r.conductors << ": Ik2";
+        EXPECT_EQ(KanContentsCarry(TKanFault::Mono, r.contents), r.mono) << r.conductors << ": Ik1";
+        EXPECT_EQ(KanContentsCarry(TKanFault::Earth, r.contents), r.earth) << r.conductors << ": Ief";
+    }
+    for (const TKanFault fault : {TKanFault::Tri, TKanFault::Bi, TKanFault::Mono, TKanFault::Earth})
+        EXPECT_FALSE(KanContentsCarry(fault, 0)) << "no contents";
+}
+
 TEST(TrunkingRules, TheShortCircuitRowsFollowTheContentsAndTheCalculatedValues)
 {
     struct Case {
@@ -290,46 +316,52 @@ TEST_F(TrunkingEdit, ACriterionTurnedOffReachesTheTapsOnlyWhenTheUserAgrees)
     }
 }
 
+// The page shows the panels of the run's kind and supplies (the rule's table
+// is tested above): a comb run its head, a transport run the end of the run;
+// a value calculated is in the normal style, one that is not greyed.
 TEST_F(TrunkingEdit, TheShortCircuitPageShowsTheHeadOfACombRunAndGreysWhatIsNotCalculated)
 {
-    TRecKan kan = ReadKan();
-    kan.HorsData.ModeKan = 1;
-    kan.ResultKan.ICCMTeteTriKan = 9.5f;
-    kan.ResultKan.ICCMExtrTriKan = 4.2f;
-    kan.KanEx.Ik2MaxKN = 8.2f;
-    window->KanaPrefs().SetItems(1, kan);
-    Edit([](TKanForm& form) {
-        form.SelectPage(QStringLiteral("TSICC_Du"));
-        EXPECT_FALSE(form.PnlPeigne->isHidden());
-        EXPECT_TRUE(form.PnlTransport->isHidden());
-        EXPECT_FALSE(form.PnlPeigneN->isHidden());
-        EXPECT_TRUE(form.PnlPeigneS->isHidden()) << "a trunking on its normal supply only";
-        platform::TcxDBEditorRow* tri = form.PnlPeigneN->RowByFieldName(QStringLiteral("ICCMTeteTriKan"));
-        platform::TcxDBEditorRow* mono = form.PnlPeigneN->RowByFieldName(QStringLiteral("ICCMTeteMonoKan"));
-        if (!tri || !mono) {
-            ADD_FAILURE() << "no short-circuit rows";
+    const struct {
+        int type, mode;
+        const char* what;
+        bool transport, backup;
+        const char *threePhase, *singlePhase, *absent;
+    } cases[] = {
+        {2, 1, "a comb run on its normal supply only", false, false, "ICCMTeteTriKan", "ICCMTeteMonoKan",
+         "ICCMExtrTriKan"},
+        {1, 2, "a transport run on both supplies", true, true, "ICCMExtrTriKan", "ICCMExtrMonoKan", nullptr},
+    };
+    for (const auto& c : cases) {
+        TRecKan kan = ReadKan();
+        kan.KanData.TypDistrKan = uint8_t(c.type);
+        kan.HorsData.ModeKan = uint8_t(c.mode);
+        kan.ResultKan.ICCMTeteTriKan = 9.5f;
+        kan.ResultKan.ICCMExtrTriKan = 4.2f;
+        kan.KanEx.Ik2MaxKN = 8.2f;
+        window->KanaPrefs().SetItems(1, kan);
+        Edit([&c](TKanForm& form) {
+            form.SelectPage(QStringLiteral("TSICC_Du"));
+            EXPECT_EQ(form.PnlTransport->isHidden(), !c.transport) << c.what;
+            EXPECT_EQ(form.PnlPeigne->isHidden(), c.transport) << c.what;
+            platform::TcxDBVerticalGrid* normal = c.transport ? form.PnlTransportN : form.PnlPeigneN;
+            platform::TcxDBVerticalGrid* backup = c.transport ? form.PnlTransportS : form.PnlPeigneS;
+            EXPECT_FALSE(normal->isHidden()) << c.what;
+            EXPECT_EQ(backup->isHidden(), !c.backup) << c.what;
+            platform::TcxDBEditorRow* tri = normal->RowByFieldName(QLatin1String(c.threePhase));
+            platform::TcxDBEditorRow* mono = normal->RowByFieldName(QLatin1String(c.singlePhase));
+            if (!tri || !mono) {
+                ADD_FAILURE() << c.what << ": no short-circuit rows";
+                return false;
+            }
+            EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ICCMTeteTriKan")).Value().toDouble(), 9.5);
+            EXPECT_EQ(tri->Tag, 0) << c.what;
+            EXPECT_EQ(mono->Tag, 1) << c.what << ": no single-phase value calculated";
+            if (c.absent) {
+                EXPECT_EQ(normal->RowByFieldName(QLatin1String(c.absent)), nullptr) << c.what;
+            }
             return false;
-        }
-        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ICCMTeteTriKan")).Value().toDouble(), 9.5);
-        EXPECT_EQ(tri->Tag, 0);
-        EXPECT_EQ(mono->Tag, 1) << "no single-phase value calculated";
-        EXPECT_EQ(form.PnlPeigneN->RowByFieldName(QStringLiteral("ICCMExtrTriKan")), nullptr)
-            << "a comb run shows its head";
-        return false;
-    });
-    // A transport run on both supplies shows the end of the run, side by side.
-    kan.KanData.TypDistrKan = 1;
-    kan.HorsData.ModeKan = 2;
-    window->KanaPrefs().SetItems(1, kan);
-    Edit([](TKanForm& form) {
-        form.SelectPage(QStringLiteral("TSICC_Du"));
-        EXPECT_FALSE(form.PnlTransport->isHidden());
-        EXPECT_TRUE(form.PnlPeigne->isHidden());
-        EXPECT_FALSE(form.PnlTransportN->isHidden());
-        EXPECT_FALSE(form.PnlTransportS->isHidden());
-        EXPECT_EQ(form.PnlTransportN->RowByFieldName(QStringLiteral("ICCMExtrTriKan"))->Tag, 0);
-        return false;
-    });
+        });
+    }
 }
 
 TEST_F(TrunkingEdit, TheImpedancePageGreysTheMissingLoopsAndKeepsTheEditsOfTheOtherPages)

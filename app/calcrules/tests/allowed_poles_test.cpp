@@ -44,6 +44,11 @@ TEST(AllowedPoles, PackingThenUnpackingGivesTheBooleansBackButTnCFourPoles)
     std::memcpy(raw, &packed, 8);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(raw[i], i < 4 ? 31 : 15) << i;
+    // A file that sets the TN-C bit on every arrangement unpacks it on the
+    // first four only (1P1D to 3P3D): no four-pole arrangement under TN-C.
+    const TPolesBooleans read = PolesAutorises2Booleans(Bytes({31, 31, 31, 31, 31, 31, 31, 31}));
+    EXPECT_EQ(read.PolesTNC, (TPoleBoolean{true, true, true, true, false, false, false, false}));
+    EXPECT_EQ(read.PolesTNS, (TPoleBoolean{true, true, true, true, true, true, true, true}));
     // A stray high bit in the file is not a system.
     EXPECT_EQ(PolesAutorises2Booleans(Bytes({0xE0})), TPolesBooleans{});
 }

@@ -102,6 +102,16 @@ TEST_F(ProximityCoefficient, BuriedDuctsGroupTheConduitsAndTheCircuitsInEach)
     p.NbCirMaxParCond = 2;
     p.EspacemtCond = 1;
     EXPECT_FLOAT_EQ(Kn("D1", p), 0.80f) << "two circuits bunched in one duct";
+    // Five circuits at two a duct need three ducts (the last one holds one):
+    // 0.75 for three ducts touching × 0.80 for two circuits in a duct.
+    p = TCirParal{};
+    p.NbCirParal = 4;
+    p.NbCirMaxParCond = 2;
+    p.NbCondV = 1;
+    p.NbCondH = 1;
+    p.EspacemtCond = 2;
+    EXPECT_FLOAT_EQ(Kn("D1", p), 0.60f);
+    EXPECT_EQ(p.NbCondH, 3);
 }
 
 TEST_F(ProximityCoefficient, MissingFileOrSkip)

@@ -245,6 +245,34 @@ TEST_F(CableDatabaseTest, SectionListOfAFamily)
     EXPECT_EQ(cables.SelectSections(TContenu::tc3PNT, family, 1, false, 1000, 0, false, 400), 0);
 }
 
+// A selection takes the pole type the document's calculation set for the cable
+// being sized, never the one a selection for another cable left: the same
+// family gives its single-core sections (up to 630 mm²) or its multi-core
+// cables (up to 300 mm²) by the document alone, in any order.
+TEST_F(CableDatabaseTest, TheSelectionTakesThePoleTypeOfTheDocument)
+{
+    platform::test_support::app();
+    TMDIChild child;
+    TFerCables cables(&child, QStringLiteral("DIZI"));
+    const struct {
+        TypPol document;
+        bool insulated;
+        TypPol taken;
+        const char* largest;
+    } cases[] = {{MULTIPOL, false, MULTIPOL, "300"}, {UNIPOL, false, UNIPOL, "630"},
+                 {MULTIPOL, false, MULTIPOL, "300"}, {MULTIPOL, true, UNIPOL, "630"},
+                 {MULTIPOL, false, MULTIPOL, "300"}, {UNIPOL, false, UNIPOL, "630"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        child.FRecCan.CabPol = c.document;
+        QString family = QStringLiteral("XLPE-1KV (90°C)");
+        ASSERT_GT(cables.SelectSections(TContenu::tc3PNT, family, 1, c.insulated, 0, 0, false, 400), 0);
+        EXPECT_EQ(cables.CabPol(), c.taken);
+        EXPECT_EQ(child.FRecCan.CabPol, c.taken) << "insulated conductors are single-core";
+        EXPECT_EQ(cables.ListSectionsReel().back(), QLatin1String(c.largest));
+    }
+}
+
 TEST_F(CableDatabaseTest, NextSectionOfAFamilyAndTheStandardLabels)
 {
     TFerCables cables(nullptr, QStringLiteral("DIZI"));

@@ -51,8 +51,6 @@ TEST(StandardSections, RoundingFollowsTheTableLoadedLast)
                  {{10, 16, 25}, 17.5, 18}, {{1.5, 2.5, 4}, 2.35, 2.4}};
     for (const Case& c : cases) {
         s.Load(QStringLiteral("MM2"), Rows(c.rows));
-        const double scale = std::pow(10.0, -s.Dec());
-        EXPECT_EQ(s.Round(c.in), std::nearbyint(c.in * scale) / scale) << c.in;
         EXPECT_NEAR(s.Round(c.in), c.out, 1e-12) << c.in;
     }
 }

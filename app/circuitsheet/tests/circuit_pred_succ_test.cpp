@@ -1,9 +1,7 @@
 // Moving the circuit sheet to the previous and next circuit on the shipped
 // sample, through the entry the project window uses, with a work view that
 // walks the circuits in list order.
-#include "globalcalc/tests/sample_sizing_fixture.h"
-
-#include "fake_work_view.h"
+#include "sheet_on_sample.h"
 
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/circuit_pred_succ.h"
@@ -19,27 +17,7 @@
 namespace fer::test {
 namespace {
 
-struct CircuitPredSucc : SampleSizing {
-    void SetUp() override
-    {
-        SampleSizing::SetUp();
-        if (HasFatalFailure())
-            return;
-        saved = CircuitSheetOpener().Show;
-        Open("Exemple");
-        ASSERT_TRUE(doc->FProjectUndo);
-        CalculGlobalAffaire(*doc, false, false);
-        c4 = doc->Circuits().IndexOf(QStringLiteral("C4"));
-        ASSERT_GT(c4, 0);
-        view = std::make_shared<TFakeView>();
-        view->count = doc->Circuits().Count();
-        view->row = c4;
-    }
-    void TearDown() override
-    {
-        CircuitSheetOpener().Show = saved;
-        SampleSizing::TearDown();
-    }
+struct CircuitPredSucc : SheetOnSampleAtC4 {
     // The sheet's model opened by the entry; `drive` acts on it and says
     // whether it closes with OK.
     void Drive(const std::function<bool(TCirFormModel&, TCirPredSucc&)>& drive)
@@ -61,9 +39,6 @@ struct CircuitPredSucc : SampleSizing {
         };
     }
     QStringList Steps() const { return doc->FProjectUndo->Journal().ListeUndo(); }
-    std::function<bool(TProjectDocument&, TRecCir&, int, const QString&, bool&)> saved;
-    std::shared_ptr<TFakeView> view;
-    int c4 = 0;
 };
 
 TEST_F(CircuitPredSucc, NextWritesTheCircuitAsItsOwnStepAndPreviousBringsItBack)

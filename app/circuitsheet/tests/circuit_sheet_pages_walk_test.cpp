@@ -2,9 +2,7 @@
 // moves to the next and previous circuit, walked on the shipped sample as a
 // user would: C4 edited, "Circuit suivant" to C5 whose page "Tableau aval"
 // docks TD1's board form, "Circuit précédent" back to C4.
-#include "globalcalc/tests/sample_sizing_fixture.h"
-
-#include "fake_work_view.h"
+#include "sheet_on_sample.h"
 
 #include "boardforms/board_form.h"
 #include "boards/board_list.h"
@@ -49,27 +47,7 @@
 namespace fer::test {
 namespace {
 
-struct CircuitSheetPagesWalk : SampleSizing {
-    void SetUp() override
-    {
-        SampleSizing::SetUp();
-        if (HasFatalFailure())
-            return;
-        saved = CircuitSheetOpener().Show;
-        Open("Exemple");
-        ASSERT_TRUE(doc->FProjectUndo);
-        CalculGlobalAffaire(*doc, false, false);
-        c4 = doc->Circuits().IndexOf(QStringLiteral("C4"));
-        ASSERT_GT(c4, 0);
-        view = std::make_shared<TFakeView>();
-        view->count = doc->Circuits().Count();
-        view->row = c4;
-    }
-    void TearDown() override
-    {
-        CircuitSheetOpener().Show = saved;
-        SampleSizing::TearDown();
-    }
+struct CircuitSheetPagesWalk : SheetOnSampleAtC4 {
     void Drive(const std::function<void(TCirForm&)>& drive)
     {
         auto v = view;
@@ -92,25 +70,7 @@ struct CircuitSheetPagesWalk : SampleSizing {
         QWidget* w = f.PCCircuit->findChild<QWidget*>(QLatin1String(page));
         return w ? f.ItemsPanel->topLevelItem(f.PCCircuit->indexOf(w)) : nullptr;
     }
-    // The circuits and boards as the project stores them.
-    QByteArray Bytes()
-    {
-        QByteArray all;
-        for (int i = 1; i <= doc->Circuits().Count(); ++i) {
-            TRecCir r{};
-            doc->LitCir(i, r);
-            all.append(reinterpret_cast<const char*>(&r), sizeof r);
-        }
-        for (int i = 1; i <= doc->Tableaux().Count(); ++i) {
-            TRecTab t{};
-            doc->LitTab(i, t);
-            all.append(reinterpret_cast<const char*>(&t), sizeof t);
-        }
-        return all;
-    }
-    std::function<bool(TProjectDocument&, TRecCir&, int, const QString&, bool&)> saved;
-    std::shared_ptr<TFakeView> view;
-    int c4 = 0;
+    QByteArray Bytes() { return StoredCircuitsAndBoards(*doc); }
 };
 
 TEST_F(CircuitSheetPagesWalk, NextDocksTheFedBoardAndPreviousBringsTheEditedCircuitBack)

@@ -1,7 +1,7 @@
 // The circuit sheet on the shipped sample, walked as a user would: a circuit
 // opened, its length changed, calculated on the spot, checked on the
 // compliance page, validated as one undo step, or cancelled.
-#include "globalcalc/tests/sample_sizing_fixture.h"
+#include "sheet_on_sample.h"
 
 #include "boards/board_list.h"
 #include "catalogues/classe_conso.h"
@@ -44,23 +44,14 @@
 namespace fer::test {
 namespace {
 
-struct CircuitSheetWalk : SampleSizing {
+struct CircuitSheetWalk : SheetOnSample {
     void SetUp() override
     {
-        SampleSizing::SetUp();
+        SheetOnSample::SetUp();
         if (HasFatalFailure())
             return;
-        saved = CircuitSheetOpener().Show;
-        Open("Exemple");
-        ASSERT_TRUE(doc->FProjectUndo);
-        CalculGlobalAffaire(*doc, false, false);
         no = doc->Circuits().IndexOf(QStringLiteral("C3"));
         ASSERT_GT(no, 0);
-    }
-    void TearDown() override
-    {
-        CircuitSheetOpener().Show = saved;
-        SampleSizing::TearDown();
     }
     // The sheet as the user drives it: `drive` acts on the open form and
     // says whether it closed with OK.
@@ -97,22 +88,7 @@ struct CircuitSheetWalk : SampleSizing {
         return QStringLiteral("<absent>");
     }
     static double Amperes(const QString& text) { return QString(text).remove(QStringLiteral(" A")).toDouble(); }
-    QByteArray Bytes()
-    {
-        QByteArray all;
-        for (int i = 1; i <= doc->Circuits().Count(); ++i) {
-            TRecCir r{};
-            doc->LitCir(i, r);
-            all.append(reinterpret_cast<const char*>(&r), sizeof r);
-        }
-        for (int i = 1; i <= doc->Tableaux().Count(); ++i) {
-            TRecTab t{};
-            doc->LitTab(i, t);
-            all.append(reinterpret_cast<const char*>(&t), sizeof t);
-        }
-        return all;
-    }
-    std::function<bool(TProjectDocument&, TRecCir&, int, const QString&, bool&)> saved;
+    QByteArray Bytes() { return StoredCircuitsAndBoards(*doc); }
     int no = 0;
 };
 

@@ -334,6 +334,21 @@ TEST_F(ComplianceSheet, ASingleCircuitUnderAThreePhaseBoardShowsTheSimpleVoltage
     }
 }
 
+// The standard is shown by its title and year while the loaded standard is
+// the supply's, by the supply's standard name otherwise.
+TEST_F(ComplianceSheet, TheStandardIsShownByItsTitle)
+{
+    window->FNormale->FData.NameNorme.setText(QStringLiteral("C1510002"));
+    TDefVarSi& loaded = window->FRecCan.DefVar;
+    loaded.NrmIntitule.setText(QStringLiteral("Installations BT France"));
+    loaded.NrmAnnee.setText(QStringLiteral("2002"));
+    for (const auto& [name, shown] : {std::pair{"C1510002", "Installations BT France 2002"},
+                                      std::pair{"AUTRE", "C1510002"}}) {
+        loaded.NORME.setText(QLatin1String(name));
+        EXPECT_EQ(Fill(Calcule()).Row("dxNorme")->Text, QLatin1String(shown)) << name;
+    }
+}
+
 // A circuit feeding busbar trunking KAN1 (400 A, loaded 250 A), and the
 // trunking's record as the calculation left it, compliant throughout.
 struct TTrunkingCase {

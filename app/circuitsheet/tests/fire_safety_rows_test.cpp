@@ -27,11 +27,11 @@ TEST_F(FireSafetyRows, AVitalCircuitHoldsSixtyMinutesOfTheStandardFire)
     SetVitalCir(m, 2);
     EXPECT_EQ(m.RecCir.CirVital.DureeIncendie, 60);
     // 345 × log10(8 × 60 + 1) + 20 = 945 °C.
-    EXPECT_EQ(m.RecCir.CirVital.TempIncendie, int(std::lround(345 * std::log10(481.0) + 20)));
     EXPECT_EQ(m.RecCir.CirVital.TempIncendie, 945);
     EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
     SetDureeIncendie(m, 30);
-    EXPECT_EQ(m.RecCir.CirVital.TempIncendie, int(std::lround(345 * std::log10(241.0) + 20)));
+    // 345 × log10(8 × 30 + 1) + 20 = 841.8 °C.
+    EXPECT_EQ(m.RecCir.CirVital.TempIncendie, 842);
     SetVitalCir(m, 0);
     EXPECT_EQ(m.RecCir.CirVital.DureeIncendie, 0);
     EXPECT_EQ(m.RecCir.CirVital.TempIncendie, 0);

@@ -104,18 +104,33 @@ TEST_F(NumericInputTest, CommaLocaleAndUnboundEditor)
     EXPECT_EQ(value.toString(), QStringLiteral("1,2.3"));
 }
 
+// A text that is no number is told once, quoting what was typed, whatever
+// the field shows its value with, and the field keeps its value.
 TEST_F(NumericInputTest, NotANumberKeepsTheFieldValue)
 {
-    platform::ScopedDialogAnswers answers;
-    QVariant value = QStringLiteral("1.2.3");
-    QString errorText;
-    bool error = false;
-    ValidateFieldNumericInput(&f.ds.FieldByName(QStringLiteral("Pct")), value, errorText, error);
-    EXPECT_FALSE(error);
-    EXPECT_DOUBLE_EQ(value.toDouble(), 50);
-    ASSERT_FALSE(DialogTestHook::shown().isEmpty());
-    EXPECT_EQ(testing::ShownText(DialogTestHook::shown().front()),
-              QStringLiteral("'1.2.3' n'est pas une valeur en virgule flottante correcte"));
+    auto& amperes = static_cast<platform::TFloatField&>(f.ds.FieldByName(QStringLiteral("Libre")));
+    amperes.DisplayFormat = QStringLiteral("0 A");
+    const struct {
+        const char* field;
+        const char* typed;
+        double kept;
+    } cases[] = {{"Pct", "1.2.3", 50}, {"Libre", "abc", 3}, {"Libre", "1.2.3 A", 3}, {"Borne", "abc", 5},
+                 {"Pct", " - ", 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::ScopedDialogAnswers answers;
+        QVariant value = QString::fromUtf8(c.typed);
+        QString errorText;
+        bool error = true;
+        ValidateFieldNumericInput(&f.ds.FieldByName(QString::fromLatin1(c.field)), value, errorText, error);
+        EXPECT_FALSE(error);
+        EXPECT_DOUBLE_EQ(value.toDouble(), c.kept);
+        EXPECT_TRUE(errorText.isEmpty());
+        ASSERT_EQ(DialogTestHook::shown().size(), 1);
+        const QString quoted = QString::fromUtf8(c.typed).trimmed().remove(QStringLiteral(" A"));
+        EXPECT_EQ(testing::ShownText(DialogTestHook::shown().front()),
+                  QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(quoted));
+    }
 }
 
 TEST_F(NumericInputTest, EditorsRowsAndEmptyCombo)

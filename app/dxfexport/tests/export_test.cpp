@@ -94,6 +94,31 @@ TEST(DxfExport, PagesOfADossierLandSideBySideInOneDrawing)
     EXPECT_TRUE(readAll(file).contains("Page 2"));
 }
 
+// A dossier's drawing is written once, whole: nothing is on the disk before
+// its last page is in; a stop during a page leaves no file.
+TEST(DxfExport, ADossiersDrawingIsWrittenOnceWhole)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("dossier.dxf"));
+    {
+        TSaveDXFParTab drawing(nullptr, 14, file);
+        drawing.AddWMF2DXF(fixture::page(), 1);
+        EXPECT_FALSE(QFile::exists(file)) << "no empty or partial drawing first";
+        ASSERT_TRUE(drawing.SaveDXF(2100, 2970)) << drawing.Error().toStdString();
+    }
+    const QByteArray written = readAll(file);
+    EXPECT_TRUE(written.endsWith("EOF\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("dossier.dxf")});
+    const QString stopped = dir.filePath(QStringLiteral("stopped.dxf"));
+    TDxfWaitHooks hooks;
+    hooks.cancelled = [] { return true; };
+    SetDxfWaitHooks(hooks);
+    TSaveDXFParTab drawing(nullptr, 14, stopped);
+    EXPECT_THROW(drawing.AddWMF2DXF(fixture::page(), 1), EAbortExportDxfReader);
+    SetDxfWaitHooks({});
+    EXPECT_FALSE(QFile::exists(stopped));
+}
+
 TEST(DxfExport, AnExportThatCannotBeWrittenAnswersFalseWithItsMessage)
 {
     QTemporaryDir dir;

@@ -105,6 +105,12 @@ struct DiagramFolioPrinters : test::CalculatedSample {
         }
         return target;
     }
+    // Page `page` drawn for the DXF export.
+    static platform::TMetafile DxfPage(TCustomPrinterOut& p, int page)
+    {
+        const TDxfComments dxf;
+        return Page(p, page);
+    }
     // The texts of page `page`, its comments in `comments` when given.
     static QStringList PageTexts(TCustomPrinterOut& p, int page, QStringList* comments = nullptr)
     {
@@ -238,11 +244,7 @@ TEST_F(DiagramFolioPrinters, EachDxfColumnReadsTheCableOfItsOwnCircuit)
     p->State = psPreview;
     for (int page = 1; page <= 2; ++page) {
         SCOPED_TRACE(page);
-        platform::TMetafile target;
-        {
-            const TDxfComments dxf;
-            target = Page(*p, page);
-        }
+        const platform::TMetafile target = DxfPage(*p, page);
         // Every text a column shows: the texts of the page, of the blocks'
         // drawings (virtual entities) and the inserts' attributes, by x.
         const QStringList lines = ReadBackAsDxf(
@@ -293,6 +295,67 @@ TEST_F(DiagramFolioPrinters, EachDxfColumnReadsTheCableOfItsOwnCircuit)
                     EXPECT_FALSE(column.contains(o.DataResult.Cable.text())) << c.toStdString();
                 }
             }
+        }
+    }
+}
+
+// On the shipped A3 folios every text of a diagram, the symbols' own texts
+// and the inserts' attributes included, is at least 1.8 mm high in the DXF
+// drawing (millimetres), and nothing lies outside the A3 sheet.
+TEST_F(DiagramFolioPrinters, OnTheirFoliosTheDiagramsTextsAreAtLeastOnePointEightMillimetresHigh)
+{
+    const QString folios = Folders().RepFolios();
+    Folders().SetRepFolios(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Folios/"));
+    struct TFolios {
+        QString folder;
+        ~TFolios() { Folders().SetRepFolios(folder); }
+    } keep{folios};
+    TPrintUnifTab* board = BoardPrinter(12, true, QStringLiteral("A3_Paysage_Unifilaire.inf"));
+    TModeleDoc general = Model(9);
+    general.NomFdFolio = QStringLiteral("A3_Paysage_UnifGeneral.inf");
+    auto* ugen = new TPrintUGen(&dossier, general);
+    ugen->SetDocAff(doc.get());
+    ugen->Title = QStringLiteral("Unifilaire général");
+    ugen->UpdatePrinterFontDPI();
+    ugen->GetPageCount();
+    for (TFerPrinterOutFolio* p : {static_cast<TFerPrinterOutFolio*>(board), static_cast<TFerPrinterOutFolio*>(ugen)}) {
+        ASSERT_TRUE(p->FolioExists());
+        ASSERT_GE(p->PageCount, 1);
+        p->State = psPreview;
+        for (int page = 1; page <= p->PageCount; ++page) {
+            SCOPED_TRACE(p->Title.toStdString() + " " + std::to_string(page));
+            const QStringList lines = ReadBackAsDxf(
+                DxfPage(*p, page),
+                QStringLiteral("from ezdxf import bbox\n"
+                               "def texts():\n"
+                               "    for e in d.modelspace():\n"
+                               "        if e.dxftype() == 'TEXT':\n"
+                               "            yield e\n"
+                               "        elif e.dxftype() == 'INSERT':\n"
+                               "            yield from e.attribs\n"
+                               "            yield from (v for v in e.virtual_entities() if v.dxftype() == 'TEXT')\n"
+                               "for t in texts():\n"
+                               "    if t.dxf.text.strip() and not (t.dxftype() == 'ATTRIB' and t.is_invisible):\n"
+                               "        print('H', round(t.dxf.height, 2), t.dxf.text)\n"
+                               "b = bbox.extents(d.modelspace())\n"
+                               "print('B', round(b.extmin.x, 1), round(b.extmin.y, 1), round(b.extmax.x, 1), "
+                               "round(b.extmax.y, 1))\n"));
+            ASSERT_EQ(lines.value(0), QStringLiteral("0")) << lines.join('\n').toStdString();
+            int texts = 0;
+            for (const QString& l : lines.mid(1)) {
+                const QStringList f = l.split(QLatin1Char(' '));
+                if (f.value(0) == QLatin1String("H")) {
+                    ++texts;
+                    EXPECT_GE(f.value(1).toDouble(), 1.8) << l.toStdString();
+                } else if (f.value(0) == QLatin1String("B")) {
+                    // The sheet's top left corner is the origin, its y upwards.
+                    EXPECT_GE(f.value(1).toDouble(), -0.5) << l.toStdString();
+                    EXPECT_GE(f.value(2).toDouble(), -297.5) << l.toStdString();
+                    EXPECT_LE(f.value(3).toDouble(), 420.5) << l.toStdString();
+                    EXPECT_LE(f.value(4).toDouble(), 0.5) << l.toStdString();
+                }
+            }
+            EXPECT_GT(texts, 10);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "folios/filter_rules.h"
 #include "folios/folio_filters.h"
 #include "platform/dataset/field.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
 #include "sources/source.h"
@@ -211,6 +212,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, SupplyNatures,
                                            SupplyCase{2, "Xo", false}, SupplyCase{1, "Xo", true},
                                            SupplyCase{1, "PccHTMax", false}));
 
+// A supply whose board stands at its terminals has no link: its length prints
+// blank rather than "0 m"; a link of some length prints it.
+TEST_F(FieldFilterTest, ASupplyWithoutALinkPrintsNoLinkLength)
+{
+    auto gen = row("FerGen", {{"NatSource", 1}, {"NatureAlim", 2}, {"LiaisonTrTGBT", 1}, {"LTRTGBT", 0.0}});
+    const Printed none = print(doc.get(), *gen, "LTRTGBT");
+    EXPECT_TRUE(none.formed && none.text.isEmpty()) << none.text.toStdString();
+    set(*gen, "LTRTGBT", 10.0);
+    EXPECT_FALSE(print(doc.get(), *gen, "LTRTGBT").formed);
+}
+
 TEST_F(FieldFilterTest, PricesAndHarmonicRatesFollowTheProjectsOptionsAndStandard)
 {
     auto gen = row("FerGen", {{"NatSource", 1}, {"PrixGen", 1200.0}, {"TypeHarmoniq", 2}, {"TauxHarmo", 20}});
@@ -295,11 +307,43 @@ TEST_F(FieldFilterTest, TheResultsOfACircuitToRecalculatePrintBlankOnFoliosAndKe
 
 TEST_F(FieldFilterTest, ACableWithAnAddedProtectiveConductorPrintsItInTheCableAndNotInItsOwnField)
 {
+    const platform::FormatSettingsScope french(platform::TFormatSettings::fromLocale(QLocale(QLocale::French)));
     auto ci = row("FerCirs", {{"TypRecepteur", 2}, {"Longueur", 20.0}, {"Cable", "3G2,5"}, {"PE", "+1G2,5"}});
     auto conf = row("CirConf", {});
     EXPECT_EQ(shown(doc.get(), *ci, "Cable", false, conf.get()), QStringLiteral("3G2,5+1G2,5"));
     const Printed pe = print(doc.get(), *ci, "PE", false, conf.get());
     EXPECT_TRUE(pe.formed && pe.text.isEmpty());
+}
+
+// On a folio every decimal of a designation takes the locale's separator, as
+// the figures beside it do; an export keeps the stored text.
+TEST_F(FieldFilterTest, DesignationsPrintTheirDecimalsWithTheLocaleSeparator)
+{
+    auto conf = row("CirConf", {});
+    const struct {
+        const char* field;
+        const char* stored;
+        const char* pe;
+    } cases[] = {
+        {"Cable", "3G1.5", ""},
+        {"Cable", "4X1,5", "+1G2.5"},
+        {"Neutre", "1X2.5", ""},
+        {"PE", "1G1.5", ""},
+        {"Consommation", "2.2kW", ""},
+    };
+    for (const QLocale::Language language : {QLocale::French, QLocale::English}) {
+        const platform::FormatSettingsScope dossier(platform::TFormatSettings::fromLocale(QLocale(language)));
+        const QChar sep = platform::FormatSettings().DecimalSeparator;
+        const auto local = [sep](QString t) { return t.replace(QLatin1Char('.'), sep).replace(QLatin1Char(','), sep); };
+        for (const auto& c : cases) {
+            auto ci = row("FerCirs", {{"TypRecepteur", 2}, {"Longueur", 20.0}, {c.field, c.stored}});
+            if (*c.pe)
+                set(*ci, "PE", QString::fromLatin1(c.pe));
+            const QString stored = QString::fromLatin1(c.stored) + QString::fromLatin1(c.pe);
+            EXPECT_EQ(shown(doc.get(), *ci, c.field, false, conf.get()), local(stored)) << c.field << " " << c.stored;
+            EXPECT_EQ(shown(doc.get(), *ci, c.field, true, conf.get()), stored) << c.field << " " << c.stored;
+        }
+    }
 }
 
 TEST_F(FieldFilterTest, ACircuitInErrorPrintsTheReasonInItsCableField)
@@ -321,6 +365,7 @@ TEST_F(FieldFilterTest, ACircuitInErrorPrintsTheReasonInItsCableField)
 
 TEST_F(FieldFilterTest, AnAssociatedCircuitPrintsOnlyItsOwnFields)
 {
+    const platform::FormatSettingsScope french(platform::TFormatSettings::fromLocale(QLocale(QLocale::French)));
     auto ci = row("FerCirs", {{"TypRecepteur", 11}, {"RepCir", "A1"}, {"Cable", "2x1,5"}, {"Texte1", "Voyant"},
                               {"ICC3", 2.0}, {"DUCir", 1.1}, {"AmeCable", 0}, {"Longueur", 5.0}});
     auto conf = row("CirConf", {});

@@ -22,6 +22,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 using namespace fer;
 
@@ -104,6 +107,47 @@ TEST(TableFoliosBeyond, APageBeyondTheFoliosLoadsNothing)
     EXPECT_EQ(colPage, 0);
 }
 
+// A plain table (no board separation) cut at `perPage` lines a page: the
+// folios' first and last lines.
+struct PlainCase {
+    int lines, perPage;
+    std::vector<std::pair<int, int>> folios;
+};
+
+void PrintTo(const PlainCase& c, std::ostream* os) { *os << c.lines << " lines at " << c.perPage << " a page"; }
+
+class PlainTableFolios : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainTableFolios, AFullPageBreaksBeforeTheNextLineAndNoPageIsLeftEmpty)
+{
+    platform::test_support::app();
+    const PlainCase c = GetParam();
+    TModeleDoc model;
+    model.ModelType = 25;
+    TPrintTabs printer(nullptr, model);
+    printer.Tab2Print()->Tableau.Clear();
+    printer.Tab2Print()->Tableau.Add();
+    printer.Tab2Print()->Tableau.Add().NoPageHoriz = 1;
+    for (int i = 1; i <= c.lines; ++i)
+        printer.IdxLinesPrint.append(TIdxLinePrint{i, 0, 0});
+    printer.SetPageGrid(1, 1);
+    printer.PageCount = 1;
+    printer.ComputeFolios(c.perPage);
+    EXPECT_EQ(printer.PageCount, int(c.folios.size())) << c.lines << " / " << c.perPage;
+    ASSERT_EQ(printer.TabRFolio.Count(), int(c.folios.size()));
+    for (int i = 0; i < printer.TabRFolio.Count(); ++i) {
+        EXPECT_EQ(printer.TabRFolio.GetItems(i).Deb, c.folios[size_t(i)].first) << "folio " << i + 1;
+        EXPECT_EQ(printer.TabRFolio.GetItems(i).Fin, c.folios[size_t(i)].second) << "folio " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlainTableFolios,
+                         ::testing::Values(PlainCase{10, 5, {{1, 5}, {6, 10}}},        // two full folios, not three
+                                           PlainCase{11, 5, {{1, 5}, {6, 10}, {11, 11}}},
+                                           PlainCase{5, 5, {{1, 5}}},                  // exactly one page
+                                           PlainCase{4, 5, {{1, 4}}},
+                                           PlainCase{3, 1, {{1, 1}, {2, 2}, {3, 3}}})); // a line a page
+
 struct CodeCase {
     const char* text;
     const char* signature;
@@ -169,14 +213,25 @@ TEST(Operations, TheArithmeticStartsFromTheStoredValueNotItsRoundedText)
     cirs->Open();
     cirs->Append();
     platform::TField& field = cirs->FieldByName(QStringLiteral("SPH"));
-    field.SetAsFloat(0.0254);
-    cirs->Post();
-    // Shown "0.025 mm²" (three decimals): 0.0254 × 1000, not 0.025 × 1000.
-    EXPECT_EQ(ParseValueForOperation(field, QStringLiteral("0.025 mm² *1000")), QStringLiteral("25.4 mm²"));
-    EXPECT_EQ(ParseValueForOperation(field, QStringLiteral("0.025 mm² *1000|x")), QStringLiteral("25.4 mm² x"));
-    // No operation, or one that does not compute: the text as it is.
-    EXPECT_EQ(ParseValueForOperation(field, QStringLiteral("0.025 mm²")), QStringLiteral("0.025 mm²"));
-    EXPECT_EQ(ParseValueForOperation(field, QStringLiteral("0.025 mm² *x")), QStringLiteral("0.025 mm² *x"));
+    // The section is shown with three decimals at most.
+    const struct {
+        double stored;
+        const char *text, *result;
+    } cases[] = {
+        // Shown "0.025 mm²": 0.0254 × 1000, not 0.025 × 1000.
+        {0.0254, "0.025 mm² *1000", "25.4 mm²"},
+        {0.0254, "0.025 mm² *1000|x", "25.4 mm² x"},
+        // Every digit of the stored value counts: 1234.5678 × 1, shown with its three decimals.
+        {1234.5678, "1234.568 mm² *1", "1234.568 mm²"},
+        {1234.5678, "1234.568 mm² *1000", "1234567.8 mm²"},
+        // No operation, or one that does not compute: the text as it is.
+        {0.0254, "0.025 mm²", "0.025 mm²"},
+        {0.0254, "0.025 mm² *x", "0.025 mm² *x"},
+    };
+    for (const auto& c : cases) {
+        field.SetAsFloat(c.stored);
+        EXPECT_EQ(ParseValueForOperation(field, QString::fromUtf8(c.text)).toStdString(), c.result) << c.text;
+    }
 }
 
 TEST(JouleLossTitles, EachTitleNamesTheColumnOfTheCircuitsSectionChoice)
@@ -203,6 +258,19 @@ TEST(JouleLossTitles, EachTitleNamesTheColumnOfTheCircuitsSectionChoice)
 } // namespace
 
 namespace {
+
+// The one page of a table printer showing lines first..last, begun: the
+// dataset of `signature` its lines loaded (the caller ends the page).
+TJvKprFerDataset* LoadedPage(TPrintTabs& printer, int first, int last, const char* signature)
+{
+    printer.SetPageGrid(1, 1);
+    TRFolio& folio = printer.TabRFolio.Add();
+    folio.Deb = first;
+    folio.Fin = last;
+    folio.FirstChp = 1;
+    printer.DoBeforePage(1);
+    return GetTableFromSignature(QLatin1String(signature));
+}
 
 TEST(JournalTables, EachEntryIsALineInTheOrderOfItsKindThenNumberAndAPageLoadsItsEntries)
 {
@@ -231,13 +299,7 @@ TEST(JournalTables, EachEntryIsALineInTheOrderOfItsKindThenNumberAndAPageLoadsIt
     EXPECT_EQ(numbers, (QVector<int>{2, 1, 3})) << "the print first, then the files by number";
     EXPECT_EQ(printer.Tab2Print()->MaxRows, 3);
     // A page of lines 2 and 3 loads those entries.
-    printer.SetPageGrid(1, 1);
-    TRFolio& folio = printer.TabRFolio.Add();
-    folio.Deb = 2;
-    folio.Fin = 3;
-    folio.FirstChp = 1;
-    printer.DoBeforePage(1);
-    TJvKprFerDataset* journal = GetTableFromSignature(QStringLiteral("XCH"));
+    TJvKprFerDataset* journal = LoadedPage(printer, 2, 3, "XCH");
     ASSERT_NE(journal, nullptr);
     ASSERT_EQ(journal->RecordCount(), 2);
     journal->First();
@@ -283,13 +345,7 @@ TEST(RouteTables, EachRouteIsALineAndAPageLoadsItsRoutes)
         EXPECT_EQ(printer.IdxLinesPrint.size(), kind == 0 ? 2 : 0) << kind;
         if (kind != 0)
             continue;
-        printer.SetPageGrid(1, 1);
-        TRFolio& folio = printer.TabRFolio.Add();
-        folio.Deb = 1;
-        folio.Fin = 2;
-        folio.FirstChp = 1;
-        printer.DoBeforePage(1);
-        TJvKprFerDataset* routes = GetTableFromSignature(QStringLiteral("CHE"));
+        TJvKprFerDataset* routes = LoadedPage(printer, 1, 2, "CHE");
         ASSERT_NE(routes, nullptr);
         ASSERT_EQ(routes->RecordCount(), 2);
         routes->Last();

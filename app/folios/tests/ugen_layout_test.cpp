@@ -37,7 +37,7 @@ TEST(UGenLayout, PagesRunAcrossThenDownAndHoldWholeRows)
     EXPECT_EQ(l.NbPagesY, 2);
     int px = 0, py = 0;
     const QRect p5 = PageCells(l, 5, 90, 50, &px, &py);
-    EXPECT_EQ(px, (5 - 1) % 3 + 1);
+    EXPECT_EQ(px, 2) << "page 5 is the second across on the second row";
     EXPECT_EQ(py, 2);
     EXPECT_EQ(p5, QRect(QPoint(34, 31), QPoint(66, 50)));
     // The rows of a page fit its height whole.

@@ -107,6 +107,9 @@ TEST_F(NewProject, TheCircuitsOfANewProjectAreAllCalculated)
         EXPECT_TRUE(doc->RaisonsErreur(mark).isEmpty()) << doc->RaisonsErreur(mark).join(QLatin1Char('/')).toStdString();
         EXPECT_FALSE(r.DataForc.RefInterne.isEmpty()) << "a device chosen";
         EXPECT_GT(r.DataResult.ICCMaxAm, 10.0f) << "the main board of 400 kVA (kA)";
+        // The cumulated factor shown is that of the factors the run settled on.
+        EXPECT_FLOAT_EQ(r.CirCoefs.KCumule,
+                        r.DataSais.KT * r.DataSais.KN * r.DataSais.KexP * r.DataHors.KDesequil * r.KNeuCharge);
     }
     // The new project's main board sums its circuits.
     TRecTab tgbt{};
@@ -224,6 +227,36 @@ TEST_F(NewProject, ASupplyNoCatalogueRowMatchesIsRefusedAndStopsTheRun)
     const int n = doc->Circuits().IndexOf(mark);
     EXPECT_EQ(int(doc->Circuits().GetIdx(n)->Etat), 2) << "not sized under a supply never calculated";
     EXPECT_EQ(int(doc->Circuits().GetEtatCir(n)), 2);
+}
+
+// A load no transformer of the catalogue can carry: the run says that the
+// main board's load is beyond every transformer of the supply's catalogue
+// (3150 kVA at 400 V give 3150 / (0.4 × √3) = 4547 A), not that a criterion
+// matched nothing; the supply itself stays calculated.
+TEST_F(NewProject, ALoadBeyondEveryTransformerOfTheCatalogueIsToldSo)
+{
+    Add(4, "50000kW", TContenu::tc3PNT);
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    {
+        TFCalcGlobal dialog(*doc, nullptr);
+        dialog.LitOptions(dialog.Options());
+        dialog.FIsShowed = true;
+        TOptCalcAuto o = dialog.Options();
+        o.ArretCirc = TCalcAutoArret::caa_Jamais;
+        dialog.SetOptions(o);
+        dialog.FBilanFait = dialog.PremLancement = dialog.Inited = true;
+        dialog.acCalculerExecute();
+    }
+    const QString all = shown.join(u'\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("dépasse le courant de tous les transformateurs du catalogue Standard : le "
+                                            "plus puissant (3150 kVA) donne 4547 A.")))
+        << qPrintable(all);
+    EXPECT_FALSE(all.contains(QStringLiteral("aucun élément correspondant"))) << qPrintable(all);
+    EXPECT_FALSE(doc->FNormale->FData.ARecalculer);
+    const TSource::TPlusGrande plus = doc->FNormale->PlusGrandePuissanceCatalogue();
+    EXPECT_EQ(plus.kva, 3150);
+    EXPECT_NEAR(plus.courant, 4546.6, 0.1);
 }
 
 // A circuit the calculation cannot size names its own reason, as the log

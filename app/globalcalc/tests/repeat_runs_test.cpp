@@ -99,10 +99,10 @@ TEST_F(RepeatRuns, TheSamplesGiveTheSameFiguresTwice)
     }
 }
 
-// Still failing: the first run of a new project sizes its supply's link (and
-// so its main board's figures) on what the board's record held before that
-// run (1 x 400 then 2 x 150 mm², stable from the second run on).
-TEST_F(RepeatRuns, DISABLED_ANewProjectGivesTheSameFiguresTwice)
+// A new project: its supply's single-core link is chosen among single-core
+// cables whatever circuit was sized before it, and each circuit's cumulated
+// factor is that of the factors its own run settled on.
+TEST_F(RepeatRuns, ANewProjectGivesTheSameFiguresTwice)
 {
     const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
     const QDir cfg(Folders().GetRepCFG());

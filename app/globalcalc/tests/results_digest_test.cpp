@@ -121,7 +121,12 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // first run gives the figures a second gives.
         {"Exemple", 0x8e552ee754abf9fdull, 0x8e552ee754abf9fdull},
         {"Exemple2", 0xac1a3b93e26b1a66ull, 0xac1a3b93e26b1a66ull},
-        {"tree500", 0x893df2f7158372e7ull, 0x893df2f7158372e7ull},
+        // The written tree's feeders declared for what their boards draw, and
+        // the tripping bands read with the files' bounds in their order (the
+        // non-tripping first, the total-clearing second) and a breaker's plain
+        // curves in amperes: the upstream clearing times and the selectivity
+        // limits of the tree moved with them.
+        {"tree500", 0x0ull, 0x0ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +155,22 @@ QByteArray RecordBytes(TMDIChild& doc)
         all.append(reinterpret_cast<const char*>(&t), sizeof t);
     }
     return all;
+}
+
+// A written tree's boards are each fed by a feeder declared for what they
+// draw: every board has current available, none is overloaded.
+TEST_F(ResultsDigest, EveryBoardOfAWrittenTreeHasCurrentAvailable)
+{
+    OpenFile(WriteTree(500));
+    CalculGlobalAffaire(*doc, false, false);
+    ASSERT_EQ(doc->Tableaux().Count(), 50);
+    for (int i = 1; i <= doc->Tableaux().Count(); ++i) {
+        TRecTab t{};
+        ASSERT_TRUE(doc->LitTab(i, t));
+        EXPECT_GT(t.BilanData.SigmaITab, 0) << t.TabData.RepTab.text().toStdString();
+        EXPECT_GE(t.BilanData.IDispoTab, 0) << t.TabData.RepTab.text().toStdString() << ": "
+                                            << t.BilanData.IAutoriseTab << " A for " << t.BilanData.SigmaITab << " A";
+    }
 }
 
 // A calculation made as one undo step and undone gives back every record as

@@ -6,7 +6,7 @@
 #include "boards/list_distributions.h"
 #include "calcrules/network_levels.h"
 #include "globalcalc/calc_global.h"
-#include "globalcalc/pace_timer.h"
+#include "helpers/pace_timer.h"
 #include "sources/source.h"
 
 #include <QApplication>

@@ -8,7 +8,6 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/startup_configuration.h"
 #include "platform/dialogs/dialog_test_hook.h"
-#include "platform/registry/registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,22 +28,7 @@ int main(int argc, char** argv)
     QDir().mkpath(root + QStringLiteral("/home"));
     const QString stage = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/");
     const QString versionKey = bench::UseProgramVersion();
-    {
-        platform::TRegistryBatch batch(platform::HKEY::HKEY_LOCAL_MACHINE);
-        platform::TRegistry lm(platform::HKEY::HKEY_LOCAL_MACHINE);
-        lm.OpenKey(versionKey, true);
-        lm.WriteString(QStringLiteral("ResetUsersKeys"), QStringLiteral("True"));
-        lm.OpenKey(versionKey + QStringLiteral("\\FRA"), true);
-        lm.WriteString(QStringLiteral("CFG"), stage + QStringLiteral("Config/"));
-        lm.WriteString(QStringLiteral("BASE"), stage + QStringLiteral("Base/"));
-        for (const char* k : {"FOLIOS", "LABELS", "ORVOSCHEMA"}) {
-            const QString folder = root + QStringLiteral("/") + QLatin1String(k) + QStringLiteral("/");
-            QDir().mkpath(folder);
-            lm.WriteString(QLatin1String(k), folder);
-        }
-        lm.WriteString(QStringLiteral("DefaultNorme"), QStringLiteral("C1510002"));
-        batch.Commit();
-    }
+    bench::RegisterInstallation(versionKey, root, stage + QStringLiteral("Config/"), stage + QStringLiteral("Base/"));
     SaveLocaleOverride(QStringLiteral("FRA"));
     // Boxes are answered at once and named, so that the run never waits.
     platform::DialogTestHook::setHandler([](const platform::DialogSnapshot& s) {

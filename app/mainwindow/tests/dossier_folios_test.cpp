@@ -146,7 +146,10 @@ TEST_F(DossierFolios, TheBillTheTreeATextAndAPdfFilePrintTheirFiguresAndWords)
     EXPECT_TRUE(c3.contains(QStringLiteral("Pompe de relevage"))) << c3.toStdString();
     TRecCir r3{};
     ASSERT_TRUE(child->LitCir(child->Circuits().IndexOf(QStringLiteral("C3")), r3));
-    EXPECT_TRUE(c3.contains(r3.DataResult.Cable.text())) << c3.toStdString();
+    // Its designation with the dossier's decimal separator.
+    EXPECT_TRUE(c3.contains(QRegularExpression(QRegularExpression::escape(r3.DataResult.Cable.text())
+                                                   .replace(QStringLiteral("\\."), QStringLiteral("[.,]")))))
+        << c3.toStdString();
     EXPECT_TRUE(c3.contains(QRegularExpression(
         QString::number(r3.DataResult.DUTotal, 'f', 2).replace(QLatin1Char('.'), QStringLiteral("[.,]")))))
         << c3.toStdString();

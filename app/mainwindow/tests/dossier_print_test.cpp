@@ -4,9 +4,12 @@
 #include "circuits/list_circuits.h"
 #include "folios/fer_composite_printer.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/program_modules.h"
 #include "printing_fixture.h"
+#include "sources/source.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QProcessEnvironment>
@@ -35,6 +38,36 @@ QStringList pdfPages(const QString& file)
     return pages;
 }
 
+// The size of each page in whole points, as pdfinfo reads it.
+QStringList pdfPageSizes(const QString& file)
+{
+    QStringList sizes;
+    const QRegularExpression size(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+)"));
+    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                         QStringLiteral("999"), file});
+    for (auto it = size.globalMatch(info); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sizes << QStringLiteral("%1x%2").arg(qRound(m.captured(1).toDouble())).arg(qRound(m.captured(2).toDouble()));
+    }
+    return sizes;
+}
+
+// The words of page `page` (from 1) with the height of their boxes in millimetres.
+QList<std::pair<QString, double>> pdfWordHeights(const QString& file, int page)
+{
+    const QString n = QString::number(page);
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), n,
+                                                           QStringLiteral("-l"), n, file, QStringLiteral("-")});
+    QList<std::pair<QString, double>> words;
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.append({m.captured(3), (m.captured(2).toDouble() - m.captured(1).toDouble()) * 25.4 / 72});
+    }
+    return words;
+}
+
 // The words of a text with their runs of blanks made one.
 QString simplified(const QString& text) { return text.simplified(); }
 
@@ -44,6 +77,20 @@ protected:
     {
         PrintingFixture::SetUp();
         platform::Printer().ListPrinters = [] { return QStringList(); };
+        // The program's databases and modules, as the program starts them:
+        // the field labels and value lists the folios print.
+        const QString stage = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/");
+        for (const char* file : {"Config/Pravelo.mdp", "Config/Pravelo.pui", "Config/Pravelo.clc", "Base/Pravelo.ups"}) {
+            QFile::remove(install + QLatin1String(file));
+            ASSERT_TRUE(QFile::copy(stage + QLatin1String(file), install + QLatin1String(file))) << file;
+        }
+        CreateProgramModules();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        FreeProgramModules();
+        PrintingFixture::TearDown();
     }
     // A copy of the sample calculated and saved by the program in batch mode.
     QString calculatedCopy()
@@ -103,6 +150,24 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     ASSERT_EQ(n, 19) << pages.join(QStringLiteral("\n----\n")).toStdString() << "\nmessages: "
                     << dialogs.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, n);
+    // The diagram folios print on the A3 paper of their frame, landscape; the
+    // other folios on the chosen A4.
+    const QStringList sizes = pdfPageSizes(pdf);
+    ASSERT_EQ(sizes.size(), n);
+    for (int i = 0; i < n; ++i) {
+        const bool diagram = i + 1 >= 17;
+        const QString expected = diagram ? QStringLiteral("1191x842") : QStringLiteral("595x842|842x595");
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^(%1)$").arg(expected)).match(sizes[i]).hasMatch())
+            << "page " << i + 1 << ": " << sizes[i].toStdString();
+    }
+    // On them every word reads at least 1.8 mm high in capitals: its box
+    // (ascent and descent, a little over the font's em) at least 2.5 mm.
+    for (int page = 17; page <= n; ++page) {
+        const auto words = pdfWordHeights(pdf, page);
+        EXPECT_FALSE(words.isEmpty()) << page;
+        for (const auto& [text, height] : words)
+            EXPECT_GE(height, 2.5) << "page " << page << ": " << text.toStdString();
+    }
     // Every title block numbers its page in the dossier.
     for (int i = 0; i < n; ++i)
         EXPECT_TRUE(simplified(pages[i]).contains(QStringLiteral("%1/%2").arg(i + 1).arg(n)))
@@ -150,7 +215,10 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     ASSERT_TRUE(child->LitCir(child->Circuits().IndexOf(QStringLiteral("C3")), r3));
     ASSERT_TRUE(child->LitCir(child->Circuits().IndexOf(QStringLiteral("C4")), r4));
     const auto decimals = [](double v, int n) { return QString::number(v, 'f', n).replace(QLatin1Char('.'), "[.,]"); };
-    const auto cable = [](const TRecCir& r) { return QRegularExpression::escape(r.DataResult.Cable.text()); };
+    // A cable's designation too, with the locale separator as every figure of the folio.
+    const auto cable = [](const TRecCir& r) {
+        return QRegularExpression::escape(r.DataResult.Cable.text()).replace(QStringLiteral("\\."), QStringLiteral("[.,]"));
+    };
     for (const QString& part : {QStringLiteral("Pompe de relevage"), QStringLiteral("42 m"), cable(r3),
                                 QStringLiteral("12[.,]7 A"), decimals(r3.DataResult.DUTotal, 2) + " %"})
         EXPECT_TRUE(c3.contains(QRegularExpression(part))) << part.toStdString() << "\n" << c3.toStdString();
@@ -173,8 +241,24 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
                                 QStringLiteral("%1 A").arg(std::lround(r3.CtrlX1.ICC3)),
                                 QStringLiteral("%1 A").arg(std::lround(r3.CtrlX1.ICC1)), QStringLiteral("12[.,]7 A")})
         EXPECT_TRUE(sheetC3.contains(QRegularExpression(part))) << part.toStdString() << "\n" << sheetC3.toStdString();
-    // The bills and the tree.
-    EXPECT_TRUE(pages[14].contains(QStringLiteral("DZCX"))) << pages[14].toStdString();
+    // The bills and the tree. The cables' bill: every cable of its metal, and
+    // the supply link's single-core conductors (phases, neutral and
+    // protective, each in parallel) as their metres of 1*240 mm².
+    const QString cables = simplified(pages[13]);
+    EXPECT_FALSE(cables.contains(QStringLiteral("Non défini"))) << cables.toStdString();
+    const TRecSource& s = child->SourceNormale()->FData;
+    const int conductors = 3 * s.NbPHG + s.NbNEG + s.NBTG;
+    EXPECT_EQ(conductors, 10);
+    EXPECT_TRUE(cables.contains(QStringLiteral("1*240 mm² Cuivre %1").arg(conductors * s.LTRTGBT))) << cables.toStdString();
+    for (const QString& cable : {QStringLiteral("5G10 Cuivre"), QStringLiteral("3G1,5 Cuivre"), QStringLiteral("5G2,5 Cuivre")})
+        EXPECT_TRUE(cables.contains(cable)) << cable.toStdString() << "\n" << cables.toStdString();
+    // The protections' bill: each device with its kind, rating, poles and count.
+    const QString protections = simplified(pages[14]);
+    // C3's breaker is the only one of 13 A in TGBT, C1 and C2 share theirs of
+    // 10 A; each row names its poles.
+    for (const char* row : {"Disjoncteur DZCX 13 \\dP\\S* 1 ", "Disjoncteur DZCX 10 \\dP\\S* 2 "})
+        EXPECT_TRUE(protections.contains(QRegularExpression(QString::fromLatin1(row))))
+            << row << "\n" << protections.toStdString();
     for (const char* t : {"SOURCE", "TGBT", "TD1"})
         EXPECT_TRUE(pages[15].contains(QString::fromLatin1(t))) << t << "\n" << pages[15].toStdString();
     // The board diagrams: each board's columns with their marks and cables.
@@ -188,6 +272,52 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     // Printing leaves the project as it was.
     EXPECT_FALSE(child->IsModified());
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
+}
+
+// A folio template missing from the installation: the dossier is printed
+// without that document's folios, its list of folios does not name them, and
+// a box names the file and the folios left out.
+TEST_F(DossierPrint, AMissingFolioTemplateIsToldAndItsFoliosLeaveTheDossier)
+{
+    const struct {
+        const char* file;  // under the folio templates' folder
+        int pages;         // the dossier's pages without that document's
+        const char* listed; // a row the list no longer holds (empty: the list itself went)
+    } cases[] = {
+        {"A4_FicheCircuit.inf", 12, "Fiches circuits"},
+        {"A4_ListeFolios.inf", 18, ""},
+    };
+    const QString file = calculatedCopy();
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString template_ = install + QStringLiteral("Folios/") + QLatin1String(c.file);
+        ASSERT_TRUE(QFile::rename(template_, template_ + QStringLiteral(".aside")));
+        dialogs.clear();
+        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+            platform::PrintAnswer a;
+            a.accepted = true;
+            return a;
+        });
+        w.ActFilePrintExecute(*child);
+        const QString pdf = projects + QStringLiteral("copy.pdf");
+        for (int i = 0; i < 100 && !QFileInfo::exists(pdf); ++i)
+            QTest::qWait(10);
+        const QStringList pages = pdfPages(pdf);
+        EXPECT_EQ(pages.size(), c.pages) << pages.join(QStringLiteral("\n----\n")).toStdString();
+        const QString told = dialogs.join(QLatin1Char('|'));
+        EXPECT_TRUE(told.contains(QStringLiteral("Le dossier est incomplet"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(template_))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("ne sont pas imprimés"))) << told.toStdString();
+        if (*c.listed != 0 && pages.size() > 1) {
+            EXPECT_FALSE(simplified(pages[1]).contains(QString::fromUtf8(c.listed))) << pages[1].toStdString();
+        }
+        QFile::remove(pdf);
+        ASSERT_TRUE(QFile::rename(template_ + QStringLiteral(".aside"), template_));
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/metafile/gdi_constants.h"
 #include "folios/fer_composite_printer.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/program_modules.h"
 #include "platform/metafile/metafile.h"
 #include "platform/rtl/date_time.h"
 #include "projectwindow/mdi_child.h"
@@ -309,6 +310,22 @@ TEST_F(GraphExport, EachDxfFormatOfTheDialogWritesItsVersion)
 // project's identifier an invisible attribute.
 TEST_F(GraphExport, EachFolioDrawingStatesItsUnitsAndItsRealExtents)
 {
+    // The program's databases and modules, as it starts: the attributes take
+    // the fields' labels as their prompts.
+    const QString stage = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/");
+    for (const char* file : {"Config/Pravelo.mdp", "Config/Pravelo.pui", "Config/Pravelo.clc", "Base/Pravelo.ups"}) {
+        QFile::remove(install + QLatin1String(file));
+        ASSERT_TRUE(QFile::copy(stage + QLatin1String(file), install + QLatin1String(file))) << file;
+    }
+    CreateProgramModules();
+    struct TFree {
+        std::unique_ptr<TMainFerlan5>& w;
+        ~TFree()
+        {
+            w.reset();
+            FreeProgramModules();
+        }
+    } freed{window};
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
     const QString folder = projects + QStringLiteral("folios/");

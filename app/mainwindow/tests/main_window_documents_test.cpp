@@ -1,5 +1,10 @@
 // The main window's project windows: opening (six at most, already open,
 // names, drops, queued requests), command routing, saving and closing.
+#include "circuits/style_editor_form.h"
+#include "controls/range_edit.h"
+#include "circuits/style_file.h"
+#include "circuits/style_manager_form.h"
+#include "services/folders.h"
 #include "projectwindow/mdi_child.h"
 #include "helpers/message_dialogs.h"
 #include "circuits/list_circuits.h"
@@ -12,6 +17,7 @@
 #include "mainwindow/main_window.h"
 #include "projectwindow/child_window_state.h"
 #include "projectwindow/close_accepted.h"
+#include "platform/files/durable_file.h"
 #include "platform/dialogs/unattended.h"
 #include "platform/registry/registry.h"
 #include "sources/source.h"
@@ -19,6 +25,7 @@
 #include "sample_projects_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
@@ -382,6 +389,46 @@ TEST_F(Documents, SaveOfATemporaryProjectRunsSaveAsAndARecoveredOneReplacesNothi
     EXPECT_EQ(f.readAll(), before);
 }
 
+// A save in place that the disk refuses offers another name: the answer Yes
+// opens the name chooser and the project is saved there; the file it could
+// not replace is as it was.
+TEST_F(Documents, ASaveTheDiskRefusesOffersAnotherNameAndSavesThere)
+{
+    TMainFerlan5& w = shown();
+    const QString path = sample(QStringLiteral("plein.afr"));
+    const QByteArray before = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    TMDIChild* child = w.OpenOrCreateDocument(path, false, false);
+    ASSERT_NE(child, nullptr);
+    child->SetDocState(tsOperational);
+    child->SetAffModified(true);
+    ASSERT_FALSE(TMainFerlan5::NeedsSaveAs(*child));
+    // The disk of the project's folder is full; another folder has room.
+    const QString full = QFileInfo(path).absolutePath() + QStringLiteral("/.plein.afr.");
+    platform::SetWriteFailureHook([full](const QString& temp) { return temp.startsWith(full) ? ENOSPC : 0; });
+    QStringList chooser;
+    w.ChooseSaveName = [&](QString& chosen, const QString& proposed, bool) {
+        chooser << proposed;
+        chosen = projects + QStringLiteral("ailleurs.afr");
+        return true;
+    };
+    answer = mrYes;
+    dialogs.clear();
+    EXPECT_TRUE(w.ActFileSaveExecute(*child));
+    platform::SetWriteFailureHook({});
+    EXPECT_TRUE(shownText(QStringLiteral("disque plein"))) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shownText(QStringLiteral("(Enregistrer sous)")));
+    EXPECT_EQ(chooser.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(projects + QStringLiteral("ailleurs.afr")));
+    EXPECT_EQ(QFileInfo(child->FileName()).fileName(), QStringLiteral("ailleurs.afr"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
 // A new project saved under a name takes it, in its window's title too, and
 // has nothing left to save: it closes without a question. Its configuration
 // tables were there from its creation: no table is recreated at the save.
@@ -423,7 +470,7 @@ TEST_F(Documents, CommandsWithNothingBehindThemAreOffUntilAHandlerIsThere)
     ASSERT_NE(w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false), nullptr);
     QCoreApplication::processEvents();
     w.UpdateMenuItems();
-    for (const char* name : {"ActHelpAbout", "ActOutilBase", "ActOutilStyles", "ActSrcRaccordSecours"})
+    for (const char* name : {"ActHelpAbout", "ActOutilBase", "ActSrcRaccordSecours"})
         EXPECT_FALSE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"ActFileSaveAs", "ActFileClose", "ActDispTableur", "ActFileNew1", "ActFileOpen",
                              "ActEditCut", "ActEditCopy", "ActEditSuppr"})
@@ -439,6 +486,84 @@ TEST_F(Documents, CommandsWithNothingBehindThemAreOffUntilAHandlerIsThere)
     // A command with a rule of its own follows it once built.
     EXPECT_EQ(w.Command(QStringLiteral("ActSrcRaccordSecours"))->isEnabled(),
               CommandEnabled(QStringLiteral("ActSrcRaccordSecours"), w.CommandContext(w.ActiveChild())).value_or(false));
+}
+
+// "Styles..." opens the style manager on the styles of the project in
+// front, and on the program's library without a project.
+TEST_F(Documents, StylesOpensTheStyleManagerOfTheProjectInFront)
+{
+    TMainFerlan5& w = shown();
+    w.UpdateMenuItems();
+    EXPECT_TRUE(w.Command(QStringLiteral("ActOutilStyles"))->isEnabled());
+    QStringList seen;
+    StylesFormHook() = [&seen](TStylesForm& form) {
+        seen << form.windowTitle() + QLatin1Char('|') + QFileInfo(form.Model().FileSty()).fileName();
+        EXPECT_TRUE(form.Model().LstStyles().contains(QStringLiteral("Prise de courant")));
+    };
+    w.RunCommand(QStringLiteral("ActOutilStyles"), nullptr);
+    TMDIChild* doc = w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false);
+    ASSERT_NE(doc, nullptr);
+    QCoreApplication::processEvents();
+    w.UpdateMenuItems();
+    EXPECT_TRUE(w.Command(QStringLiteral("ActOutilStyles"))->isEnabled());
+    w.RunCommand(QStringLiteral("ActOutilStyles"), nullptr);
+    StylesFormHook() = nullptr;
+    ASSERT_EQ(seen.size(), 2) << seen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(seen[0], QStringLiteral("Styles de circuits|Pravelo.sty"));
+    EXPECT_TRUE(seen[1].startsWith(QStringLiteral("Styles de circuits [") + doc->FileName())) << seen[1].toStdString();
+    EXPECT_FALSE(seen[1].endsWith(QStringLiteral("|Pravelo.sty"))) << seen[1].toStdString();
+}
+
+// A new style made from the socket style in a project: cancelled, nothing is
+// written; confirmed as a default style, it is in the project's styles and in
+// the program's library, and listed by the manager.
+TEST_F(Documents, ANewProjectStyleIsWrittenOnlyWhenConfirmed)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* doc = w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false);
+    ASSERT_NE(doc, nullptr);
+    QCoreApplication::processEvents();
+    const QString library = Folders().RepCFG() + QStringLiteral("Pravelo.sty");
+    const QByteArray libraryBefore = [&] {
+        QFile f(library);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QString projectFile;
+    QStringList listed;
+    bool confirm = false;
+    StyleEditorFormHook() = [&confirm](TStylesFormEx& form) {
+        form.StName->setText(QStringLiteral("Prise 16A"));
+        form.StID->setText(QStringLiteral("P16"));
+        form.Model().SetModified();
+        form.CHKDefaultOpts->setChecked(true);
+        return confirm;
+    };
+    StylesFormHook() = [&](TStylesForm& form) {
+        projectFile = form.Model().FileSty();
+        form.SelectStyle(QStringLiteral("PC"));
+        form.BtnNouveauClick();
+        EXPECT_EQ(form.Model().NumberOf(QStringLiteral("Prise 16A")), 0) << "cancelled";
+        confirm = true;
+        form.SelectStyle(QStringLiteral("PC"));
+        form.BtnNouveauClick();
+        listed = form.Model().LstStyles().split(QLatin1Char('\t'));
+    };
+    w.RunCommand(QStringLiteral("ActOutilStyles"), nullptr);
+    StylesFormHook() = nullptr;
+    StyleEditorFormHook() = nullptr;
+    EXPECT_TRUE(listed.contains(QStringLiteral("Prise 16A")));
+    const auto idents = [](const QString& file) {
+        QStringList out;
+        auto rec = std::make_unique<TStyle>();
+        for (int p = 1; ReadStyleRecord(p, file, *rec); ++p)
+            out << rec->StyleIdent.text() + QLatin1Char('/') + QString::number(rec->BaseStd);
+        return out;
+    };
+    EXPECT_EQ(idents(projectFile), QStringList{QStringLiteral("P16/2")});
+    EXPECT_TRUE(idents(library).contains(QStringLiteral("P16/2")));
+    QFile f(library);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith(libraryBefore)) << "appended, the rest kept";
 }
 
 // "Source normale" opens the supply dialog of the project in front, on its

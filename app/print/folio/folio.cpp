@@ -1,4 +1,5 @@
 #include "print/folio/folio.h"
+#include "print/folio/folio_rows.h"
 #include "helpers/dxf_export_flag.h"
 
 #include "dxfexport/dxf_export.h"
@@ -292,15 +293,18 @@ void TFolio::ImportFromFile(const QString& fileName)
     FFondFolioPresent = false;
     AcadFile = false;
     LoadErrors.clear();
+    LoadFailed = true;
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return;
     const QFileInfo info(fileName);
     FFilePath = info.absolutePath() + QLatin1Char('/');
     FFileName = fileName;
+    bool read = true;
     try {
         ImportDictionaryFromFile(fileName);
         ImportScriptFromFile(fileName);
     } catch (const std::exception& e) {
+        read = false;
         logError(QStringLiteral("Le modèle de folio %1 est illisible : %2")
                      .arg(info.fileName(), QString::fromUtf8(e.what())));
     }
@@ -309,6 +313,7 @@ void TFolio::ImportFromFile(const QString& fileName)
         logError(QStringLiteral("Le modèle de folio %1 n'a aucune section de langue : les pages sont imprimées sans "
                                 "cadre.")
                      .arg(info.fileName()));
+    LoadFailed = !read || FLanguages.isEmpty();
     if (GraphicWidth > 0) {
         const double x = std::max(1.0, double(Width()) / GraphicWidth);
         CorrectionGrandePolice = x * x;
@@ -827,6 +832,7 @@ void TFolio::Draw(TCanvas& canvas, const TPageRect& rect)
         canvas.IntersectClipRect(clip);
         m_inLogoZone = false;
         m_lastComment.clear();
+        placeBandRows();
         platform::PlayMetafile(canvas.painter(), m_mf, mapped.toQRectF(),
                                [this](platform::TMetafilePlayer& player, platform::TMetaRecord& r) {
                                    return enumRecord(player, r);
@@ -929,14 +935,57 @@ bool TFolio::enumRecord(platform::TMetafilePlayer& player, platform::TMetaRecord
             DoGetImage(text, &player.Canvas(), &r);
             return false;
         }
+        // A row of the band of field rows is left out, or drawn at its place.
+        const platform::TMetaRecord* record = &r;
+        platform::TMetaRecord moved;
+        if (m_rowBand && r.P1.y() >= m_rowBand->first && r.P1.y() <= m_rowBand->second) {
+            const auto place = m_rowPlaces.constFind(r.P1.y());
+            if (place == m_rowPlaces.constEnd())
+                return false;
+            if (const int dy = *place - r.P1.y(); dy != 0) {
+                moved = r;
+                moved.P1.ry() += dy;
+                moved.Box.Top += dy;
+                moved.Box.Bottom += dy;
+                record = &moved;
+            }
+        }
         QString value = text;
-        if (!DoGetText(text, value, &r, &player.Canvas()))
-            FolioDrawText(player.Canvas(), r.P1.x(), !NotGdiUsed, this, nullptr, &r, value, text, r.P1.y());
+        if (!DoGetText(text, value, record, &player.Canvas()))
+            FolioDrawText(player.Canvas(), record->P1.x(), !NotGdiUsed, this, nullptr, record, value, text,
+                          record->P1.y());
         return false;
     }
     default:
         return true;
     }
+}
+
+void TFolio::placeBandRows()
+{
+    m_rowPlaces.clear();
+    m_rowBand = ParseRowBand(FParams.Values(QStringLiteral("@RangsCompacts")));
+    if (!m_rowBand)
+        return;
+    // Each row's value fields resolved beforehand (nothing is drawn): a row
+    // prints when one of them gives a text.
+    QMap<int, TBandRow> rows;
+    for (const platform::TMetaRecord& r : m_mf.Records()) {
+        if (r.Type != platform::emr::EXTTEXTOUTW || r.Text.isEmpty())
+            continue;
+        const int y = r.P1.y();
+        if (y < m_rowBand->first || y > m_rowBand->second)
+            continue;
+        TBandRow& row = rows[y];
+        const QString& text = r.Text;
+        if (!text.contains(QLatin1Char('@')) || text.startsWith(QLatin1String("@@")) || text.startsWith(QLatin1Char('#')))
+            continue;
+        row.hasField = true;
+        QString value = text;
+        const bool handled = DoGetText(text, value, &r, nullptr);
+        row.printed = row.printed || handled || !value.section(QLatin1Char('|'), 0, 0).trimmed().isEmpty();
+    }
+    m_rowPlaces = CompactRows(rows);
 }
 
 // ---- events

@@ -17,6 +17,7 @@
 #include "platform/rtl/string_list.h"
 #include "print/folio/folio_languages.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
@@ -24,6 +25,8 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace platform {
 class TMetafilePlayer;
@@ -203,6 +206,9 @@ public:
 
     // The errors met while loading, each told once with the file's name.
     QStringList LoadErrors;
+    // The last load found no template it can print with: the file missing,
+    // unreadable, or without a language section (an empty file).
+    bool LoadFailed = false;
 
     // The fitting of a picture into bounds, keeping its proportions.
     static TPageRect FitRectToAspect(int w, int h, const TPageRect& bounds, bool center);
@@ -212,6 +218,9 @@ private:
     QString findTemplateFile(const QStringList& lines) const;
     void logError(const QString& message);
     bool enumRecord(platform::TMetafilePlayer& player, platform::TMetaRecord& record);
+    // The band of field rows of the page about to be drawn ("@RangsCompacts"):
+    // each kept row's baseline by its own, its rows left out absent.
+    void placeBandRows();
     void drawLogo(TCanvas& canvas, const TPageRect& zone);
     void writeFolioStart(TCanvas& canvas, const TPageRect& target);
     void writeFolioEnd(TCanvas& canvas);
@@ -232,6 +241,8 @@ private:
     // The enumeration's state.
     bool m_inLogoZone = false;
     QString m_lastComment;
+    std::optional<std::pair<int, int>> m_rowBand;
+    QHash<int, int> m_rowPlaces;
     QString m_textLayer, m_folioLayer, m_schemaLayer;
 };
 
@@ -255,5 +266,10 @@ QList<int> TrailingNumbers(const QString& spec);
 bool TryDrawRichText(const QString& text, TCanvas& dc, const TPageRect& box, Qt::Alignment alignment);
 // The smallest font height (logical units of the device) to which a field text is reduced.
 int MinimumFieldFontHeight(int dpi);
+// Fits the canvas's font to a field's box: shrunk until the text fits, or
+// grown while it stays narrower than the box and its line under 1 / 1.8 of
+// the box's height, two units a step; the box is then placed around the
+// text. Answers whether the text is to take two lines.
+bool FitFontToBox(TCanvas& dc, TPageRect& box, const QString& text, bool useGdi, bool noTwoLines);
 
 } // namespace fer

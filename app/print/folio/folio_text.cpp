@@ -52,37 +52,149 @@ QSizeF extent(TCanvas& dc, const QString& text)
     return {fm.horizontalAdvance(text), fm.ascent() + fm.descent()};
 }
 
-// Shrinks or grows the canvas font until the text fits the box; the box is
-// then placed around the text. Answers whether the text is to take two lines.
-bool fitFontToBox(TCanvas& dc, TPageRect& box, const QString& text, bool useGdi, bool noTwoLines)
+// The height a text takes in a box of bw × bh, the search of FitFontToBox
+// from the canvas's font, of height h0, at which the text measures ext0
+// (extentAt measures it at another height); false when the font stays.
+template <class TExtentAt>
+bool fitHeight(TCanvas& dc, int h0, QSizeF ext0, double bw, double bh, bool useGdi, bool noTwoLines,
+               const TExtentAt& extentAt, int& h, bool& twoLines)
 {
-    QSizeF ext = extent(dc, text);
-    const int h0 = std::abs(dc.FontHeight());
-    int h = h0;
-    bool twoLines = false;
-    const int smallest = MinimumFieldFontHeight(logicalDpi(dc));
-    if (ext.width() > box.Width() || ext.height() > box.Height()) {
-        while ((ext.width() > box.Width() || ext.height() > box.Height()) && h - 2 >= smallest) {
-            h -= 2;
-            dc.SetFontHeight(-h);
-            ext = extent(dc, text);
-            if (!noTwoLines && useGdi && h < 0.8 * h0) {
-                twoLines = true;
-                break;
+    h = h0;
+    twoLines = false;
+    if (ext0.width() > bw || ext0.height() > bh) {
+        // Step j measures h0 - 2j; the steps end at the smallest font, and
+        // with two lines allowed at the first step under 0.8 h0.
+        const int smallest = MinimumFieldFontHeight(logicalDpi(dc));
+        const int last = h0 - 2 >= smallest ? (h0 - smallest) / 2 : 0;
+        int limit = last;
+        bool twoLinesAtLimit = false;
+        if (!noTwoLines && useGdi) {
+            int j = 1;
+            while (!(double(h0 - 2 * j) < 0.8 * h0))
+                ++j;
+            if (j <= limit) {
+                limit = j;
+                twoLinesAtLimit = true;
             }
         }
-    } else if (ext.width() < box.Width() && 1.8 * ext.height() < box.Height()) {
-        for (int guard = 0; ext.width() < box.Width() && 1.8 * ext.height() < box.Height() && guard < 1000; ++guard) {
-            h += 2;
-            dc.SetFontHeight(-h);
-            ext = extent(dc, text);
+        if (limit >= 1) {
+            const auto fits = [&](int j) {
+                const QSizeF e = extentAt(h0 - 2 * j);
+                return !(e.width() > bw || e.height() > bh);
+            };
+            double scale = ext0.height() > 0 ? bh / ext0.height() : 1;
+            if (ext0.width() > 0)
+                scale = std::min(scale, bw / ext0.width());
+            int j = std::clamp(int(std::ceil((h0 - h0 * scale) / 2)), 1, limit);
+            if (fits(j)) {
+                while (j > 1 && fits(j - 1))
+                    --j;
+            } else {
+                while (j < limit && !fits(j))
+                    ++j;
+            }
+            twoLines = twoLinesAtLimit && j == limit;
+            h = h0 - 2 * j;
         }
-        if (h != h0) {
-            h -= 2;
-            dc.SetFontHeight(-h);
-            ext = extent(dc, text);
-        }
+        return limit >= 1;
     }
+    if (ext0.width() < bw && 1.8 * ext0.height() < bh) {
+        // The first step k (h0 + 2k) at which the text no longer fits, at
+        // most the 1,000th; the height taken is one step below it.
+        const auto fits = [&](int k) {
+            const QSizeF e = extentAt(h0 + 2 * k);
+            return e.width() < bw && 1.8 * e.height() < bh;
+        };
+        constexpr int kSteps = 1000;
+        double scale = bh / (1.8 * ext0.height());
+        if (ext0.width() > 0)
+            scale = std::min(scale, bw / ext0.width());
+        int k = std::clamp(int(std::floor((h0 * scale - h0) / 2)), 1, kSteps);
+        if (fits(k)) {
+            while (k < kSteps && fits(k))
+                ++k;
+        } else {
+            while (k > 1 && !fits(k - 1))
+                --k;
+        }
+        h = h0 + 2 * (k - 1);
+        return true;
+    }
+    return false;
+}
+
+// A fit of a text to a box, as the fit measures it: the same font, text,
+// box size, options and device give the same height, so a run's fields
+// that repeat (a title block's on every page) are measured once.
+struct TFitKey {
+    QString font, text;
+    int width = 0, height = 0, dpiX = 0, dpiY = 0, logical = 0, device = 0;
+    bool useGdi = false, noTwoLines = false;
+    bool operator==(const TFitKey&) const = default;
+};
+
+size_t qHash(const TFitKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.text, k.width, k.height, k.dpiX, k.dpiY, k.logical, k.device, k.useGdi,
+                      k.noTwoLines);
+}
+
+struct TFit {
+    int height = 0;
+    bool twoLines = false, moved = false;
+};
+
+QHash<TFitKey, TFit>& keptFits()
+{
+    thread_local QHash<TFitKey, TFit> fits;
+    return fits;
+}
+
+} // namespace
+
+// The font's height moves two units a step from the canvas's: down to the
+// first height at which the text fits the box (no lower than the smallest
+// field font; with two lines allowed, the first height under 0.8 of the
+// start is taken as it is, the text then on two lines), or up to the last
+// height at which it is narrower than the box and its line under 1 / 1.8 of
+// the box's height. The text's extent grows with the font, so the search
+// starts from the height in proportion to the box and measures only the
+// steps around it.
+bool FitFontToBox(TCanvas& dc, TPageRect& box, const QString& text, bool useGdi, bool noTwoLines)
+{
+    const QPaintDevice* device = dc.painter().device();
+    const TFitKey key{dc.Font().key(),
+                      text,
+                      box.Width(),
+                      box.Height(),
+                      device ? device->logicalDpiX() : 0,
+                      device ? device->logicalDpiY() : 0,
+                      logicalDpi(dc),
+                      device ? device->devType() : 0,
+                      useGdi,
+                      noTwoLines};
+    const int h0 = std::abs(dc.FontHeight());
+    const double bw = box.Width(), bh = box.Height();
+    const auto extentAt = [&](int h) {
+        dc.SetFontHeight(-h);
+        return extent(dc, text);
+    };
+    QHash<TFitKey, TFit>& kept = keptFits();
+    TFit fit;
+    if (const auto found = kept.constFind(key); found != kept.cend()) {
+        fit = *found;
+    } else {
+        fit.moved = fitHeight(dc, h0, extent(dc, text), bw, bh, useGdi, noTwoLines, extentAt, fit.height,
+                              fit.twoLines);
+        if (kept.size() >= 20000)
+            kept.clear();
+        kept.insert(key, fit);
+    }
+    if (!fit.moved)
+        return fit.twoLines;
+    const int h = fit.height;
+    const bool twoLines = fit.twoLines;
+    const QSizeF ext = extentAt(h);
     if (h == h0)
         return twoLines;
     const int cx = int(std::ceil(ext.width())), cy = int(std::ceil(ext.height()));
@@ -92,6 +204,8 @@ bool fitFontToBox(TCanvas& dc, TPageRect& box, const QString& text, bool useGdi,
     box.Right = std::min(box.Right, box.Left + cx);
     return twoLines;
 }
+
+namespace {
 
 // The anti-aliased way: the text laid out in the box (wrapped unless measured), aligned.
 void drawFieldGdiPlus(TCanvas& dc, const QString& text, TPageRect box, bool measure, const TFieldFormat& format)
@@ -242,12 +356,8 @@ void FolioDrawText(TCanvas& dc, int pX, bool useGdi, TFolio* folio, const TAttri
 
     const int bar = int(oldText.indexOf(QLatin1Char('|')));
     TFieldFormat format;
-    double templateWidth = 0, valueWidth = 0;
-    if (bar >= 0) {
-        templateWidth = dc.Metrics().horizontalAdvance(oldText);
-        valueWidth = dc.Metrics().horizontalAdvance(value);
+    if (bar >= 0)
         format = ParseFieldFormat(oldText.mid(bar + 1), x, y, f);
-    }
 
     // DXF attribute of a field that holds "@".
     bool attribute = false;
@@ -284,7 +394,11 @@ void FolioDrawText(TCanvas& dc, int pX, bool useGdi, TFolio* folio, const TAttri
                     TAttributsBlock& b = folio->FBlockAttrib.Items(index);
                     if (!b.FAttribList.contains(infos.Name))
                         b.FAttribList << infos.Name;
-                    const int flags = infos.Prompt == QLatin1String("GUID") ? 3 : 0;
+                    // The record's identifier is an invisible, constant attribute,
+                    // whatever prompt its label gives it.
+                    const bool identifier = infos.Name.compare(QLatin1String("GUID"), Qt::CaseInsensitive) == 0 ||
+                                            infos.Prompt == QLatin1String("GUID");
+                    const int flags = identifier ? 3 : 0;
                     dc.Comment(definition + QStringLiteral("\r\n") + block + QStringLiteral("\r\n") +
                                QString::number(flags));
                 } else {
@@ -351,7 +465,7 @@ void FolioDrawText(TCanvas& dc, int pX, bool useGdi, TFolio* folio, const TAttri
         TPageRect drawing = box;
         bool twoLines = false;
         if (format.sizeForm && format.justify) {
-            twoLines = fitFontToBox(dc, drawing, value, useGdi, format.noTwoLines);
+            twoLines = FitFontToBox(dc, drawing, value, useGdi, format.noTwoLines);
             if (format.vcenter) {
                 const int d = (box.Height() - drawing.Height()) / 2;
                 drawing.Top = box.Top + d;
@@ -372,7 +486,7 @@ void FolioDrawText(TCanvas& dc, int pX, bool useGdi, TFolio* folio, const TAttri
         double half = e.height() == 0 ? hf / 2.0 : e.height() / 2.0;
         if (!useGdi && !value.isEmpty() && bar >= 0 && folio && !folio->blnAjusterFonte) {
             TPageRect fitted = box;
-            fitFontToBox(dc, fitted, value, useGdi, format.noTwoLines);
+            FitFontToBox(dc, fitted, value, useGdi, format.noTwoLines);
             e = extent(dc, value);
             r = box;
             dc.DrawText(value, r, flags | gdi::DT_CALCRECT);
@@ -405,10 +519,12 @@ void FolioDrawText(TCanvas& dc, int pX, bool useGdi, TFolio* folio, const TAttri
         return;
     }
     // Without a box: placed by the letters on the template text's width.
-    if (bar >= 0) {
+    if (bar >= 0 && (format.hcenter || format.right)) {
+        const QFontMetricsF m = dc.Metrics();
+        const double templateWidth = m.horizontalAdvance(oldText), valueWidth = m.horizontalAdvance(value);
         if (format.hcenter)
             x += int(templateWidth - valueWidth) / 2;
-        else if (format.right)
+        else
             x += int(templateWidth - valueWidth);
     }
     const QSizeF e = extent(dc, value);

@@ -156,6 +156,8 @@ TPrinterOrientation TCompositePrinterOut::GetOrientation()
     return m_active ? m_active->GetOrientation() : TCustomPrinterOut::GetOrientation();
 }
 
+QPageSize TCompositePrinterOut::GetPaperSize() { return m_active ? m_active->GetPaperSize() : QPageSize(); }
+
 void TCompositePrinterOut::BeginPrintJob()
 {
     TCustomPrinterOut::BeginPrintJob();
@@ -278,8 +280,10 @@ bool TCompositePrinterOut::Print(bool bCanPreview, bool bPrompt, QWidget* parent
             ShowMessageEx(NoPageToPrintMessage());
         } else {
             printer().Title = Title;
-            // Each page is laid out in its document's orientation before it begins.
+            // Each page is laid out in its document's orientation, on its
+            // template's paper, before it begins.
             GetPrintOutPage(pages[0]);
+            printer().SetPagePaper(GetPaperSize());
             printer().BeginDoc();
             TCanvas printerCanvas(*printer().Canvas());
             for (int i = 0; i < pages.size(); ++i) {
@@ -288,6 +292,7 @@ bool TCompositePrinterOut::Print(bool bCanPreview, bool bPrompt, QWidget* parent
                     break;
                 if (i > 0) {
                     GetPrintOutPage(pages[i]);
+                    printer().SetPagePaper(GetPaperSize());
                     printer().NewPage();
                 }
                 printerCanvas.painter().save();
@@ -295,8 +300,9 @@ bool TCompositePrinterOut::Print(bool bCanPreview, bool bPrompt, QWidget* parent
                 printerCanvas.painter().restore();
             }
             if (!printer().Aborted()) {
-                printer().EndDoc();
-                ended = true;
+                ended = printer().EndDoc();
+                if (!ended)
+                    ShowMessageEx(printer().LastError());
             }
         }
     } catch (...) {
@@ -412,6 +418,8 @@ TPrinterOrientation TCompositePrinterOutExt::GetOrientation()
 {
     return m_active ? m_active->GetOrientation() : TCustomPrinterOut::GetOrientation();
 }
+
+QPageSize TCompositePrinterOutExt::GetPaperSize() { return m_active ? m_active->GetPaperSize() : QPageSize(); }
 
 void TCompositePrinterOutExt::SetRectPage(const TPageRect& rect)
 {
@@ -545,11 +553,13 @@ bool TCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* par
                 ShowMessageEx(NoPageToPrintMessage());
             } else {
                 printer().Title = Title;
-                // Each page is laid out in its document's orientation before it begins.
+                // Each page is laid out in its document's orientation, on its
+                // template's paper, before it begins.
                 const auto orient = [this](int page) {
                     const int local = GetPrintOutPage(page);
                     if (TCompositePrinterOut* c = ActiveCompositePrinterOut(); c && local > 0)
                         c->GetPrintOutPage(local);
+                    printer().SetPagePaper(GetPaperSize());
                 };
                 orient(pages[0]);
                 printer().BeginDoc();
@@ -568,10 +578,12 @@ bool TCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* par
                 }
                 if (printer().Aborted()) {
                     JobStatus = jsPrintCanceled;
-                } else {
-                    printer().EndDoc();
+                } else if (printer().EndDoc()) {
                     ended = true;
                     JobStatus = FailedPages.isEmpty() ? jsOk : jsNoPrinted;
+                } else {
+                    JobStatus = jsNoPrinted;
+                    ShowMessageEx(printer().LastError());
                 }
             }
         }

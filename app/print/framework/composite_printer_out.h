@@ -58,6 +58,7 @@ public:
     void SetZoom(int value) override;
     void SetOrientation(TPrinterOrientation value) override;
     TPrinterOrientation GetOrientation() override;
+    QPageSize GetPaperSize() override;
     void BeginPrintJob() override;
     void EndPrintJob() override;
     bool BeginPage(TCanvas& canvas, int page, const TPageRect& rect) override;
@@ -116,6 +117,7 @@ public:
     void SetZoom(int value) override;
     void SetOrientation(TPrinterOrientation value) override;
     TPrinterOrientation GetOrientation() override;
+    QPageSize GetPaperSize() override;
     void SetRectPage(const TPageRect& rect) override;
     void BeginPrintJob() override;
     void EndPrintJob() override;

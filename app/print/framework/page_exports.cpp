@@ -4,6 +4,7 @@
 // in the preview state and with the saving flag set.
 #include "dxfexport/dxf_export.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/disk_lookups.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "print/framework/composite_printer_out.h"
 #include "print/framework/dxf_wait_hooks.h"
@@ -106,6 +107,8 @@ QPoint TDxfLayout::Place(int index, int columns, int width, int height, TDXFPres
 
 bool TCompositePrinterOut::SaveToWmfFile()
 {
+    // The files the pages read are looked up once for the whole export.
+    const platform::DiskLookupScope lookups;
     if (State != psNone)
         return false;
     ExportError.clear();
@@ -193,6 +196,8 @@ bool TCompositePrinterOut::SaveToWmfFile()
 
 bool TCompositePrinterOut::SaveToDxfFile()
 {
+    // The files the pages read are looked up once for the whole export.
+    const platform::DiskLookupScope lookups;
     if (State != psNone)
         return false;
     ExportError.clear();
@@ -279,6 +284,8 @@ bool TCompositePrinterOut::SaveToDxfFile()
 
 bool TCompositePrinterOut::SaveToDxfFileP(TDXFPresentation presentation, int nbCols)
 {
+    // The files the pages read are looked up once for the whole export.
+    const platform::DiskLookupScope lookups;
     Presentation = presentation;
     if (State != psNone)
         return false;
@@ -389,6 +396,8 @@ bool TCompositePrinterOut::SaveToDxfFileP(TDXFPresentation presentation, int nbC
 
 bool TCompositePrinterOutExt::exportEach(const std::function<bool(TCompositePrinterOut*)>& save)
 {
+    // The files the pages read are looked up once for the whole export.
+    const platform::DiskLookupScope lookups;
     if (State != psNone)
         return false;
     BeginPrintJob();
@@ -421,6 +430,8 @@ bool TCompositePrinterOutExt::SaveToDxfFile()
 
 bool TCompositePrinterOutExt::SaveToDxfFileP(TDXFPresentation presentation, int nbCols)
 {
+    // The files the pages read are looked up once for the whole export.
+    const platform::DiskLookupScope lookups;
     if (State != psNone)
         return false;
     TWaitLevel wait(QString(), false);

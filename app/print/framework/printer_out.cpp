@@ -626,6 +626,8 @@ bool TCustomPrinterOut::Print(bool bCanPreview, bool bPrompt, QWidget* parentFor
                 result = false;
             } else if (Continue) {
                 printer().Title = Title;
+                // The pages on the template's paper.
+                printer().SetPagePaper(GetPaperSize());
                 printer().BeginDoc();
                 try {
                     TCanvas printerCanvas(*printer().Canvas());
@@ -646,8 +648,10 @@ bool TCustomPrinterOut::Print(bool bCanPreview, bool bPrompt, QWidget* parentFor
                         printer().Abort();
                     throw;
                 }
-                if (!printer().Aborted())
-                    printer().EndDoc();
+                if (!printer().Aborted() && !printer().EndDoc()) {
+                    ShowMessageEx(printer().LastError());
+                    result = false;
+                }
             }
         }
     } catch (...) {

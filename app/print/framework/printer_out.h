@@ -150,6 +150,8 @@ public:
     virtual void DoPrinterChange();
     virtual void SetOrientation(TPrinterOrientation value) { m_orientation = value; }
     virtual TPrinterOrientation GetOrientation() { return m_orientation; }
+    // The paper of the current page: its folio template's, or none (the chosen paper).
+    virtual QPageSize GetPaperSize() { return QPageSize(); }
     virtual void SetRectPage(const TPageRect& rect) { m_rectPage = rect; }
     virtual void ClipToRect(const TPageRect& rect);
     virtual void BeginPrintJob();

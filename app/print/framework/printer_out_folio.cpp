@@ -4,6 +4,7 @@
 #include "print/framework/composite_printer_out.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace fer {
 
@@ -146,6 +147,23 @@ void TPrinterOutFolio::GetPrinterRectPage(TPageRect& rect)
         return;
     }
     TPrinterOut::GetPrinterRectPage(rect);
+}
+
+QPageSize TPrinterOutFolio::GetPaperSize()
+{
+    if (!m_folio || !m_folioExists)
+        return QPageSize();
+    return TemplatePaper(m_folio->FFolioWidth, m_folio->FFolioHeight);
+}
+
+QPageSize TemplatePaper(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return QPageSize();
+    // Tenths of a millimetre, in either orientation.
+    const QSizeF portrait(std::min(width, height) / 10.0, std::max(width, height) / 10.0);
+    const QPageSize paper(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    return paper.id() == QPageSize::Custom ? QPageSize() : paper;
 }
 
 void TPrinterOutFolio::DoBeforeDXFxport()

@@ -43,6 +43,9 @@ public:
 
     void InitialiseFolio();
     void GetPrinterRectPage(TPageRect& rect) override;
+    // The standard paper of the template's size (A3 for an A3 frame); none
+    // for a template of another size or without template.
+    QPageSize GetPaperSize() override;
     double GetFolioVersion() override;
     void PrintPageView(TCanvas& canvas, int page, TViews view) override;
     void DoBeforeDXFxport() override;
@@ -55,6 +58,10 @@ private:
     bool m_folioExists = false;
     QString m_folioName;
 };
+
+// The standard paper of a template `width` × `height` (tenths of a
+// millimetre, either orientation); none when no standard size matches.
+QPageSize TemplatePaper(int width, int height);
 
 // The folio printer that draws a page of a printer-out: the printer-out itself,
 // the active part of a composite, or the active part of the active composite

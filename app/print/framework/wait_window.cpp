@@ -1,6 +1,8 @@
 #include "print/framework/wait_window.h"
 
 #include "helpers/message_dialogs.h"
+#include "helpers/pace_timer.h"
+#include "helpers/quiet_repaint.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,6 +58,8 @@ public:
     QDateTime FDepart;
     bool FStopWanted = false;
     double FRemainTime = 0;
+    // When the work last let the events through (the window's paints, a stop asked).
+    TPaceTimer FPassage;
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -197,18 +201,26 @@ void AttenteProgression(const QString& msg, int position, double remainTime)
     if (!w)
         return;
     if (!msg.isEmpty()) {
-        w->lmsg->setText(msg);
-        w->lmsg->repaint();
+        if (w->lmsg->text() != msg)
+            w->lmsg->setText(msg);
     } else if (w->pbAttente->isHidden()) {
         return;
     }
     w->FRemainTime = remainTime;
     if (position > 100)
         position = 100;
-    if (position >= 0) {
+    if (position < 0)
+        return;
+    // The new value waits for the next paint, which shows whatever changed
+    // meanwhile: the events are let through at most every 50 ms.
+    if (position != w->pbAttente->value()) {
+        const TQuietRepaint quiet(*w->pbAttente);
         w->pbAttente->setValue(position);
-        w->pbAttente->repaint();
+    }
+    if (!w->FPassage.isValid() || w->FPassage.hasExpired(kWaitPassageMs)) {
         QCoreApplication::processEvents();
+        if (TFAttente* still = window())
+            still->FPassage.start();
     }
 }
 

@@ -15,7 +15,10 @@ void DebutAttente(const QString& msg, bool withProgress);
 void FinAttente(bool all = false);
 // A non-empty message replaces the shown one; a position 0..100 is shown
 // (above 100: 100; negative: unchanged); `remainTime` (ms) adds to the estimate.
+// What changed is painted with the events, which a call lets through when the
+// last time is at least kWaitPassageMs ago: a work may call it at every step.
 void AttenteProgression(const QString& msg, int position, double remainTime = 0);
+constexpr int kWaitPassageMs = 50;
 // Shows or hides the progress bar; answers whether it was visible.
 bool AttenteAfficheProgression(bool show);
 // True when the user asked to stop and confirms; a refused stop is forgotten.

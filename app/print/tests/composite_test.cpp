@@ -6,9 +6,11 @@
 #include "print/framework/print_globals.h"
 #include "print/framework/rotated_text.h"
 #include "print/framework/wait_window.h"
+#include "helpers/pace_timer.h"
 #include "print_test_support.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -331,6 +333,57 @@ TEST_F(Wait, AStopIsAskedOnceAndARefusalForgetsIt)
     answer = 6; // Yes
     GetFormAttente()->close();
     EXPECT_TRUE(AttenteAnnulee());
+}
+
+// Counts the paints of a widget.
+struct TPaints : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// A work that reports its progress at every record: the bar takes each new
+// position, and is painted (and a stop asked is seen) with the events, which
+// the progress lets through at most every 50 ms.
+TEST_F(Wait, ProgressAtEveryStepIsPaintedWithTheEventsAtMostEveryFiftyMilliseconds)
+{
+    qint64 now = 1000;
+    TPaceTimer::Clock() = [&now] { return now; };
+    struct TClockBack {
+        ~TClockBack() { TPaceTimer::Clock() = nullptr; }
+    } back;
+    DebutAttente(QStringLiteral("Exportation"), true);
+    GetFormAttente()->show(); // on a screen, the window is shown
+    TPaints paints;
+    WaitBar()->installEventFilter(&paints);
+    AttenteProgression(QString(), 1);
+    const int first = paints.count;
+    EXPECT_EQ(first, 1) << "the first step lets the events through";
+    // Ten thousand records within the same 50 ms: no paint, the bar at the last value.
+    for (int i = 0; i < 10000; ++i)
+        AttenteProgression(QStringLiteral("Création de la page :\r%1").arg(i / 100), 1 + i / 100);
+    EXPECT_EQ(paints.count, first);
+    EXPECT_EQ(WaitBar()->value(), 100);
+    // A stop asked meanwhile waits for the next passage of the events.
+    int asked = 0;
+    platform::DialogTestHook::setHandler([&](const platform::DialogSnapshot&) {
+        ++asked;
+        return platform::DialogAnswer{6, std::nullopt, QString()};
+    });
+    QCloseEvent* close = new QCloseEvent;
+    QCoreApplication::postEvent(GetFormAttente(), close);
+    now += 50;
+    AttenteProgression(QString(), 100);
+    EXPECT_EQ(paints.count, first) << "50 ms are not more than 50 ms";
+    EXPECT_FALSE(AttenteAnnulee());
+    now += 1;
+    AttenteProgression(QString(), 100);
+    EXPECT_EQ(paints.count, first + 1) << "one paint for all that changed";
+    EXPECT_TRUE(AttenteAnnulee());
+    EXPECT_EQ(asked, 1);
 }
 
 TEST(WaitEstimate, TimeLeftFromTheProgress)

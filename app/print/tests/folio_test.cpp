@@ -6,14 +6,17 @@
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "print/folio/folio.h"
+#include "print/folio/folio_rows.h"
 #include "print/framework/composite_printer_out.h"
 #include "print/framework/print_globals.h"
+#include "print/framework/folio_template_check.h"
 #include "print/framework/printer_out_folio.h"
 #include "print_test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace fer;
 using namespace fer::print_test;
@@ -269,6 +272,36 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"LetterAloneNoNumber", "C", false, {}, false}),
     [](const ::testing::TestParamInfo<FormatCase>& i) { return std::string(i.param.name); });
 
+// A band of field rows: a row whose fields all print blank goes with its
+// labels, the rows below move up into the places of the rows above them; a
+// heading (no field) and a row with a value stay.
+TEST(BandRows, ARowWithoutValueGoesAndTheRowsBelowMoveUp)
+{
+    QMap<int, TBandRow> rows;
+    rows[300] = {false, false}; // heading
+    rows[340] = {true, true};
+    rows[380] = {true, false}; // nothing applies
+    rows[420] = {true, false};
+    rows[460] = {true, true};
+    rows[500] = {false, false}; // heading
+    const QHash<int, int> at = CompactRows(rows);
+    const QHash<int, int> expected{{300, 300}, {340, 340}, {460, 380}, {500, 420}};
+    EXPECT_EQ(at, expected);
+    // Every row printed: each in its place.
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        it->printed = true;
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        EXPECT_EQ(CompactRows(rows).value(it.key(), -1), it.key());
+}
+
+TEST(BandRows, TheBandReadsAsTopAndBottom)
+{
+    EXPECT_EQ(ParseRowBand(QStringLiteral("290,1220")), std::optional(std::pair(290, 1220)));
+    EXPECT_EQ(ParseRowBand(QStringLiteral(" 290 , 1220 ")), std::optional(std::pair(290, 1220)));
+    for (const char* bad : {"", "290", "1220,290", "a,b", "1,2,3"})
+        EXPECT_FALSE(ParseRowBand(QString::fromLatin1(bad)).has_value()) << bad;
+}
+
 TEST(FieldText, TrailingNumbersStopAtASign)
 {
     EXPECT_EQ(TrailingNumbers(QStringLiteral("J-5 7")), QList<int>({5, 7}));
@@ -346,6 +379,71 @@ TEST(FieldText, AValueTooLongShrinksNoFurtherThanTheSmallestHeight)
     EXPECT_EQ(smallest, 11);
     EXPECT_GE(d[0].fontHeight, smallest);
     EXPECT_LT(d[0].fontHeight, smallest + 2);
+}
+
+// A value fitted to its field's box: grown to the last even step at which it
+// is narrower than the box and its line under 1 / 1.8 of the box's height, or
+// shrunk to the first at which it fits; with two lines allowed a value much
+// too long stops at the first step under 0.8 of the font it started from.
+TEST(FieldText, ABoxedValueTakesTheFontStepAtWhichItJustFits)
+{
+    platform::test_support::app();
+    platform::TMetafile scratch(10, 10, 254, 254);
+    platform::TMetafileCanvas c(scratch);
+    TCanvas& dc = c.canvas();
+    const struct {
+        const char* text;
+        int width, height;
+        bool useGdi, noTwoLines;
+        bool grows;
+    } cases[] = {
+        {"C12", 900, 400, false, false, true},          {"5G2.5", 3000, 200, false, false, true},
+        {"Départ TD15", 2000, 2000, false, false, true}, {"12,74 A", 60, 30, false, false, false},
+        {"Tableau général basse tension", 400, 60, false, false, false},
+        {"Tableau général basse tension", 400, 60, true, true, false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(40);
+        dc.SetFont(f);
+        TPageRect box(100, 100, 100 + c.width, 100 + c.height);
+        const bool twoLines = FitFontToBox(dc, box, text, c.useGdi, c.noTwoLines);
+        const int h = std::abs(dc.FontHeight());
+        EXPECT_FALSE(twoLines) << c.text;
+        const auto measure = [&](int height) {
+            dc.SetFontHeight(-height);
+            const QFontMetricsF m = dc.Metrics();
+            return QSizeF(m.horizontalAdvance(text), m.ascent() + m.descent());
+        };
+        if (c.grows) {
+            const auto roomy = [&](QSizeF e) { return e.width() < c.width && 1.8 * e.height() < c.height; };
+            EXPECT_GT(h, 40) << c.text;
+            EXPECT_TRUE(roomy(measure(h))) << c.text << " at " << h;
+            EXPECT_FALSE(roomy(measure(h + 2))) << c.text << " at " << h + 2;
+        } else {
+            const auto fits = [&](QSizeF e) { return e.width() <= c.width && e.height() <= c.height; };
+            EXPECT_LT(h, 40) << c.text;
+            EXPECT_TRUE(fits(measure(h))) << c.text << " at " << h;
+            EXPECT_FALSE(fits(measure(h + 2))) << c.text << " at " << h + 2;
+        }
+        EXPECT_EQ((h - 40) % 2, 0) << "two units a step";
+        // The same field again (a title block's on the next page): the same font and box.
+        QFont again(QStringLiteral("Arial"));
+        again.setPixelSize(40);
+        dc.SetFont(again);
+        TPageRect next(100, 100, 100 + c.width, 100 + c.height);
+        EXPECT_EQ(FitFontToBox(dc, next, text, c.useGdi, c.noTwoLines), twoLines) << c.text;
+        EXPECT_EQ(std::abs(dc.FontHeight()), h) << c.text;
+        EXPECT_EQ(next, box) << c.text;
+    }
+    // Two lines allowed: 38, 36, 34 and 32 are not under 0.8 × 40; 30 is.
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(40);
+    dc.SetFont(f);
+    TPageRect box(100, 100, 300, 140);
+    EXPECT_TRUE(FitFontToBox(dc, box, QStringLiteral("Tableau général basse tension du bâtiment"), true, false));
+    EXPECT_EQ(std::abs(dc.FontHeight()), 30);
 }
 
 // An empty field keeps its text in a DXF export, a blank (never a visible
@@ -438,6 +536,56 @@ TEST(FolioLanguages, TwoFieldsOfOneBlockOpenItOnce)
     EXPECT_EQ(opened, 1);
     ASSERT_EQ(folio.FBlockAttrib.Count(), 1);
     EXPECT_EQ(folio.FBlockAttrib.Items(0).FAttribList, QStringList({"TITRE", "DATE"}));
+}
+
+// The template of a document's printer as a dossier is built: missing,
+// emptied or unreadable it leaves the document's folios out; its frame
+// drawing missing or damaged, the folios print without their frame. Each is
+// told naming the file and the folios.
+TEST_F(Folio, AMissingOrDamagedTemplateIsToldWithTheFoliosItLeavesOut)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QString shipped = shippedTemplate(QStringLiteral("A4_FicheCircuit.inf"));
+    QFile in(shipped);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray text = in.readAll();
+    const auto copy = [&](const QString& name, const QByteArray& bytes) {
+        QFile out(folder + name);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    copy(QStringLiteral("Sain.inf"), text);
+    QFile::copy(shippedTemplate(QStringLiteral("A4_FicheCircuit_Cadre.emf")), folder + "A4_FicheCircuit_Cadre.emf");
+    copy(QStringLiteral("Vide.inf"), QByteArray());
+    copy(QStringLiteral("SansCadre.inf"), QByteArray(text).replace("A4_FicheCircuit_Cadre.emf", "Absent_Cadre.emf"));
+    copy(QStringLiteral("CadreAbime.inf"), QByteArray(text).replace("A4_FicheCircuit_Cadre.emf", "Abime_Cadre.emf"));
+    copy(QStringLiteral("Abime_Cadre.emf"), QByteArray(300, 'x'));
+    const struct {
+        const char* file;
+        bool leftOut;
+        const char* told; // empty: nothing to tell
+    } cases[] = {
+        {"Sain.inf", false, ""},
+        {"Absent.inf", true, "est introuvable : les folios « Fiches circuits » ne sont pas imprimés"},
+        {"Vide.inf", true, "est endommagé"},
+        {"SansCadre.inf", false, "Absent_Cadre.emf"},
+        {"CadreAbime.inf", false, "sont imprimés sans leur cadre"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TPrinterOutFolio printer;
+        printer.SetFolioName(folder + QLatin1String(c.file));
+        const TTemplateProblem p = FolioTemplateProblem(printer, QStringLiteral("Fiches circuits"));
+        EXPECT_EQ(p.leftOut, c.leftOut);
+        if (*c.told == 0) {
+            EXPECT_TRUE(p.text.isEmpty()) << p.text.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(p.text.contains(QLatin1String(c.file))) << p.text.toStdString();
+        EXPECT_TRUE(p.text.contains(QString::fromUtf8(c.told))) << p.text.toStdString();
+        EXPECT_TRUE(p.text.contains(QStringLiteral("Fiches circuits")));
+    }
 }
 
 // ---- a folio document on the shipped A4 portrait template

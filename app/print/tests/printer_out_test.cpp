@@ -5,6 +5,7 @@
 #include "platform/dialogs/dialog_test_hook.h"
 #include "helpers/page_list.h"
 #include "print/framework/printer_out.h"
+#include "print/framework/printer_out_folio.h"
 #include "print_test_support.h"
 
 #include <QFileInfo>
@@ -212,6 +213,26 @@ TEST_F(PrinterOut, PensOfTheTableLineTypes)
     EXPECT_EQ(pen.style(), Qt::DashLine);
     EXPECT_TRUE(p.PreparePen(7, Qt::black, pen));
     EXPECT_EQ(pen.width(), 2);
+}
+
+// A folio template's frame gives its page the standard paper of its size, in
+// either orientation; a frame of no standard size leaves the chosen paper.
+TEST(TemplatePaper, IsTheStandardPaperOfTheFramesSize)
+{
+    struct Case {
+        int width, height;
+        QPageSize::PageSizeId paper;
+    };
+    for (const Case& c : {Case{4200, 2970, QPageSize::A3}, Case{2970, 4200, QPageSize::A3},
+                          Case{2970, 2100, QPageSize::A4}, Case{2100, 2970, QPageSize::A4},
+                          Case{5940, 4200, QPageSize::A2}, Case{3000, 2000, QPageSize::Custom},
+                          Case{0, 2970, QPageSize::Custom}, Case{-4200, 2970, QPageSize::Custom}}) {
+        const QPageSize paper = TemplatePaper(c.width, c.height);
+        if (c.paper == QPageSize::Custom)
+            EXPECT_FALSE(paper.isValid()) << c.width << "x" << c.height;
+        else
+            EXPECT_EQ(paper.id(), c.paper) << c.width << "x" << c.height;
+    }
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 // the whole calculation with the real sizing of every circuit and its feeder
 // passes (goals: 500 within 60 ms, 5,000 within 500 ms, and 10,000 within 2.2
 // times 5,000: the cost grows linearly). Minimum, median and maximum of 5 runs
-// and the time a circuit; exits non-zero when a goal is missed.
+// and the time a circuit; every case calculates every circuit it builds (the
+// program's limit of circuits raised for the largest, as the sample writer
+// raises it) and says so; exits non-zero when a goal is missed or a circuit
+// is left uncalculated.
 // Run from the build tree (it reads the staged catalogues).
 #include "bench_goals.h"
 #include "sized_project.h"
@@ -17,6 +20,7 @@
 #include "globalcalc/calc_circuit.h"
 #include "globalcalc/calc_global.h"
 #include "helpers/message_dialogs.h"
+#include "services/program_limits.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "upstream/install_upstream.h"
 
@@ -106,20 +110,39 @@ int main(int argc, char** argv)
     for (int finals : sizes) {
         const auto run = [&](const TCalcSizer& sizer) {
             CalcSizer() = sizer;
+            // The project's lists take every circuit of the case: the finals and a feeder a board.
+            struct TLimit {
+                const uint16_t before = MaxCirs();
+                ~TLimit() { SetMaxCirs(before); }
+            } limit;
+            SetMaxCirs(std::max<int>(limit.before, finals + std::max(1, finals / 10)));
             bench::TGeneratedProject p;
             bench::GenerateSizedProject(p, finals, config);
+            const int held = p.child.Circuits().Count();
+            if (held != p.circuits) {
+                std::printf("  the project holds %d of the %d circuits built\n", held, p.circuits);
+                ++bench::failures;
+            }
             return std::pair{p.circuits, Time(p)};
         };
         const auto [circuits, alone] = run(passing);
+        const auto every = [&, circuits = circuits](const TFigures& f, const char* what) {
+            if (f.calculated != circuits) {
+                std::printf("  %s: %d of %d circuits calculated\n", what, f.calculated, circuits);
+                ++bench::failures;
+            }
+        };
+        every(alone, "the run alone");
         std::printf("silent run and balance: %d circuits (%d final) on %d boards: min %.1f / median %.1f / max %.1f ms "
-                    "of 5, %.2f us a circuit (%d calculated)\n",
+                    "of 5, %.2f us a circuit (%d of %d calculated)\n",
                     circuits, finals, std::max(1, finals / 10), alone.min, alone.median, alone.max,
-                    1000.0 * alone.median / circuits, alone.calculated);
+                    1000.0 * alone.median / circuits, alone.calculated, circuits);
         const TFigures sized = run(real).second;
+        every(sized, "with the sizing");
         std::printf("global calculation with the sizing: %d circuits (%d final): min %.1f / median %.1f / max %.1f ms "
-                    "of 5, %.2f us a circuit (%d calculated); results digest %016llx\n",
+                    "of 5, %.2f us a circuit (%d of %d calculated); results digest %016llx\n",
                     circuits, finals, sized.min, sized.median, sized.max, 1000.0 * sized.median / circuits,
-                    sized.calculated, static_cast<unsigned long long>(sized.digest));
+                    sized.calculated, circuits, static_cast<unsigned long long>(sized.digest));
         sizedMedian[finals] = sized.median;
         if (finals == 5000)
             bench::Report("the run alone, 5,000 finals", alone.median, 100);

@@ -17,8 +17,10 @@
 #include "records/device_records.h"
 #include "services/folders.h"
 #include "sizing/clearing_time.h"
+#include "platform/files/disk_lookups.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
@@ -96,19 +98,42 @@ int main()
     TRecCir breaker = Feeder(2, QStringLiteral("DiziModulaires.dmi"), 16);
     breaker.DataForc.RefInterne.setText(QStringLiteral("DZC16"));
     breaker.DataForc.ProtCalibre = 16;
+    // Read as the sizing reads them: within a calculation run's look-ups,
+    // each device's times through the clearing-time cache of its checks; five
+    // passes, each with a cache of its own. The same reads without the cache
+    // follow, for comparison.
     constexpr int kReads = 100000;
     int known = 0;
     double sum = 0;
+    const auto reads = [&] {
+        known = 0;
+        sum = 0;
+        for (int i = 0; i < kReads; ++i) {
+            double s = 0;
+            const TRecCir& rec = i % 2 ? breaker : fuse;
+            if (GetTempsCoupureArc(doc, rec, 0, false, 100.0 + (i % 1900), s))
+                ++known, sum += s;
+        }
+    };
+    std::vector<double> cached;
+    for (int pass = 0; pass < 5; ++pass) {
+        const platform::DiskLookupScope run;
+        const TTempsCoupureScope times;
+        QElapsedTimer t;
+        t.start();
+        reads();
+        cached.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(cached.begin(), cached.end());
+    std::printf("100000 clearing times on the tripping curves, through the sizing's cache: min %.1f / median %.1f / "
+                "max %.1f ms of 5 (%d known, sum %.1f s; target < 200 ms)\n",
+                cached.front(), cached[2], cached.back(), known, sum);
+    const bool timesMet = cached[2] < 200;
     QElapsedTimer t;
     t.start();
-    for (int i = 0; i < kReads; ++i) {
-        double s = 0;
-        const TRecCir& rec = i % 2 ? breaker : fuse;
-        if (GetTempsCoupureArc(doc, rec, 0, false, 100.0 + (i % 1900), s))
-            ++known, sum += s;
-    }
-    std::printf("100000 clearing times on the tripping curves: %.1f ms (%d known, sum %.1f s; target < 200 ms)\n",
-                double(t.nsecsElapsed()) / 1e6, known, sum);
+    reads();
+    std::printf("  the same without the cache: %.1f ms (%d known, sum %.1f s)\n", double(t.nsecsElapsed()) / 1e6,
+                known, sum);
     TProtGraphData device;
     TAttributsCrbe attributes;
     TOrvoChart chart;
@@ -164,5 +189,5 @@ int main()
     const double large = Run(doc, 1, QStringLiteral("Gen.dug"), n, chosen);
     std::printf("one choice through a 2000-record file: %.2f ms (mean of %d, %d chosen; target < 5 ms)\n", large / n,
                 n, chosen);
-    return 0;
+    return timesMet ? 0 : 1;
 }

@@ -40,18 +40,7 @@ using namespace fer;
 
 namespace {
 
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void Print(const char* what, const std::vector<double>& v)
-{
-    std::printf("  %-40s min %8.1f  median %8.1f  max %8.1f ms\n", what, *std::min_element(v.begin(), v.end()),
-                Median(v), *std::max_element(v.begin(), v.end()));
-}
+using bench::Median;
 
 // Presses "&Calculer" once the dialog shows, "&Fermer" once it ends.
 struct TDriver {
@@ -172,8 +161,8 @@ int main(int argc, char** argv)
     }
     std::printf("global calculation of a written tree of %d circuits (%d final), %d rounds:\n", circuits, finals,
                 kRounds);
-    Print("silent", silent);
-    Print("F8 in the window, to \"Calcul achevé.\"", window);
+    bench::PrintRuns("silent", silent);
+    bench::PrintRuns("F8 in the window, to \"Calcul achevé.\"", window);
     std::printf("  results digest: silent %016llx, window %016llx%s\n", static_cast<unsigned long long>(digestSilent),
                 static_cast<unsigned long long>(digestWindow), digestSilent == digestWindow ? "" : "  DIFFER");
     if (digestSilent != digestWindow)

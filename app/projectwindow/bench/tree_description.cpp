@@ -3,6 +3,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace fer::bench {
 
@@ -23,10 +24,20 @@ QString TreeDescription(int finals)
     for (int b = 0; b < boards; ++b)
         out << "[Board." << name(b) << "]\nFeeder=" << (b == 0 ? QStringLiteral("SOURCE") : QStringLiteral("F%1").arg(b))
             << "\nVoltage=400\nContenu=2\n";
+    const double kw = 500.0 / finals;
+    // What each board draws: its finals and the boards it feeds. A feeder
+    // is declared for what its board draws and a twentieth more in reserve, so
+    // that no board is fed by less than it draws.
+    std::vector<double> load(size_t(boards), 0.0);
+    for (int i = 1; i <= finals; ++i)
+        load[size_t((i - 1) % boards)] += kw;
+    for (int b = boards - 1; b >= 1; --b)
+        if (parent(b) != 0)
+            load[size_t(parent(b))] += load[size_t(b)];
     for (int b = 1; b < boards; ++b)
         out << "[Circuit.F" << b << "]\nBoard=" << name(parent(b)) << "\nType=6\nDesignation=Depart " << name(b)
-            << "\nConsommation=1kW\nLength=" << 20 + b % 30 << "\nContenu=2\nProtBase=1\n";
-    const double kw = 500.0 / finals;
+            << "\nConsommation=" << QString::number(1.05 * load[size_t(b)], 'g', 4) << "kW\nLength=" << 20 + b % 30
+            << "\nContenu=2\nProtBase=1\n";
     for (int i = 1; i <= finals; ++i) {
         const int b = (i - 1) % boards;
         out << "[Circuit.C" << i << "]\nBoard=" << name(b) << '\n'

@@ -165,8 +165,11 @@ TEST_F(NavigationPane, TheCaptionPanelIsAtLeastTheTreePanelPlusTwenty)
     EXPECT_EQ(w.InformationsButton()->text(), "E");
     const QString wide(60, QLatin1Char('W'));
     w.SetEtudeCaption(wide);
+    // Sixty W's measure `text` on the button; 1.2 times that is wider than
+    // the tree panel, so the caption panel is 1.2 × text + 20 wide.
     const int text = w.InformationsButton()->fontMetrics().horizontalAdvance(wide);
-    EXPECT_EQ(panel->width(), std::max(w.TreePanel()->width(), qRound(text * 1.2)) + 20);
+    ASSERT_GT(qRound(text * 1.2), w.TreePanel()->width());
+    EXPECT_EQ(panel->width(), qRound(text * 1.2) + 20);
     w.Document().SetAffModified(false);
 }
 

@@ -1,5 +1,8 @@
 // The style selector combo: the full list with the project's family selected,
-// the short list when the set-up fails, and the user's choices.
+// the short list when the set-up fails, and the user's choices (a family,
+// or the organiser of the favourite styles).
+#include "circuits/style_favourites_form.h"
+#include "circuits/style_favourites_model.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
@@ -40,7 +43,7 @@ TEST(StyleSelectorCombo, TheFullListSelectsTheActiveFamilyAndAFailureFallsBackTo
     }
 }
 
-TEST(StyleSelectorCombo, ChoosingAFamilyIsKeptAndManagingFavouritesChangesNothing)
+TEST(StyleSelectorCombo, ChoosingAFamilyIsKeptAndManagingFavouritesOpensTheirOrganiser)
 {
     platform::test_support::app();
     platform::DialogTestHook::reset();
@@ -58,8 +61,16 @@ TEST(StyleSelectorCombo, ChoosingAFamilyIsKeptAndManagingFavouritesChangesNothin
     combo->setCurrentIndex(2);
     emit combo->activated(2);
     EXPECT_EQ(w.Document().FActiveStylesKind, 2);
+    int organised = 0;
+    StylesFavorisFormHook() = [&organised](TStylesFavorisFrm& form) {
+        ++organised;
+        EXPECT_FALSE(form.Model().Available().empty());
+        return false;
+    };
     combo->setCurrentIndex(kManageFavourites);
     emit combo->activated(kManageFavourites);
+    StylesFavorisFormHook() = nullptr;
+    EXPECT_EQ(organised, 1);
     EXPECT_EQ(w.Document().FActiveStylesKind, 2);
     EXPECT_EQ(combo->currentIndex(), 2);
     // The next window offers the family chosen last.

@@ -7,7 +7,7 @@
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
 #include "globalcalc/calc_global.h"
-#include "globalcalc/pace_timer.h"
+#include "helpers/pace_timer.h"
 #include "platform/spread/spread_view.h"
 #include "services/folders.h"
 #include "upstream/install_upstream.h"

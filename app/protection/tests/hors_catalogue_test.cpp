@@ -266,6 +266,89 @@ TEST_F(HorsCatalogueTest, OkWritesTheEditedRecordWithBothDatasets)
     EXPECT_EQ(Datasets().CtrlX1.ProtNeutre, 1);
 }
 
+// A rating typed as "abc" is refused by one message that quotes it, at the
+// box and not again at OK, and the rating stays.
+TEST_F(HorsCatalogueTest, ARatingThatIsNoNumberIsToldOnceAndKept)
+{
+    Load();
+    platform::ScopedDialogAnswers answers;
+    {
+        TFHorsCat form(Request());
+        auto* calibre = dynamic_cast<platform::TcxCustomEdit*>(form.Control(QStringLiteral("dxProtCalibre")));
+        ASSERT_TRUE(calibre);
+        calibre->SetEditValue(QStringLiteral("abc"));
+        calibre->ValidateEdit();
+        form.accept();
+    }
+    QStringList shown;
+    for (const platform::DialogSnapshot& d : platform::DialogTestHook::shown())
+        shown << d.instruction + d.content;
+    ASSERT_EQ(shown.size(), 1) << qPrintable(shown.join(u'\n'));
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("'abc' n'est pas une valeur en virgule flottante correcte")))
+        << qPrintable(shown.front());
+    EXPECT_DOUBLE_EQ(cir->DataForc.ProtCalibre, 16);
+}
+
+// The currents the capacities are checked against show two decimals of kA,
+// not the stored double.
+TEST_F(HorsCatalogueTest, TheCheckedCurrentsShowTwoDecimals)
+{
+    cir->DataResult.ICCMaxAm = 1.31334936618805f;
+    Load();
+    TFHorsCat form(Request());
+    auto* ik = dynamic_cast<platform::TcxCustomEdit*>(form.Control(QStringLiteral("dxICCMaxAm")));
+    ASSERT_TRUE(ik);
+    EXPECT_EQ(ik->Text().replace(u',', u'.'), QStringLiteral("1.31"));
+    form.reject();
+}
+
+// The device's name follows its rating and family the way the catalogue names
+// its devices (family then rating); a name given otherwise stays.
+TEST_F(HorsCatalogueTest, TheNameFollowsTheRating)
+{
+    const struct {
+        const char* name;
+        const char* family;
+        const char* rating;
+        const char* newFamily;
+        const char* named;
+    } cases[] = {{"DZCX16", "DZCX", "32", "DZCX", "DZCX32"}, {"DZCX16", "DZCX", "16", "DZCX", "DZCX16"},
+                 {"dzcx16", "DZCX", "12.5", "DZCX", "DZCX12.5"}, {"DZCX16", "DZCX", "20", "DZBX", "DZBX20"},
+                 {"Sur mesure", "DZCX", "32", "DZCX", "Sur mesure"}, {"", "DZCX", "32", "DZCX", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        cir->DataForc.RefInterne.setText(QLatin1String(c.name));
+        cir->DataForc.ProtFamille1.setText(QLatin1String(c.family));
+        cir->DataForc.ProtCalibre = 16;
+        Load();
+        TFHorsCat form(Request());
+        for (const auto& [box, value] : {std::pair{"dxProtCalibre", c.rating}, std::pair{"dxProtFamille1", c.newFamily}}) {
+            auto* e = dynamic_cast<platform::TcxCustomEdit*>(form.Control(QLatin1String(box)));
+            ASSERT_TRUE(e) << box;
+            e->SetEditValue(QString::fromLatin1(value));
+            ASSERT_TRUE(e->ValidateEdit()) << box;
+        }
+        form.accept();
+        EXPECT_EQ(cir->DataForc.RefInterne.text(), QLatin1String(c.named));
+    }
+    // A board's incoming device, on its normal side.
+    tab = std::make_unique<TRecTab>();
+    tab->TabData.ProtTabN = 1;
+    tab->NSData.RefInterneN.setText("DZB160");
+    tab->NSData.FamProtN1.setText("DZB");
+    tab->NSData.CalProtN = 160;
+    cir->DataSais.ModeCir = 1;
+    tabs->EmptyTable();
+    ASSERT_TRUE(tabs->SetRec(-1, *tab));
+    TFHorsCat form(Request(true));
+    auto* e = dynamic_cast<platform::TcxCustomEdit*>(form.Control(QStringLiteral("dxCalProtN")));
+    ASSERT_TRUE(e);
+    e->SetEditValue(QStringLiteral("200"));
+    ASSERT_TRUE(e->ValidateEdit());
+    form.accept();
+    EXPECT_EQ(tab->NSData.RefInterneN.text(), QStringLiteral("DZB200"));
+}
+
 TEST_F(HorsCatalogueTest, EffacerAsksThenClearsEveryWithstandValue)
 {
     cir->CtrlX1.Icn = 6;

@@ -58,19 +58,20 @@ TEST_F(SupplyLink, PhasesSizedByTheCurrentOfTheTransformer)
     ASSERT_TRUE(Calcule()) << can().IErrDon << qPrintable(shown.join("\n"));
     const TRecSource& r = src().FData;
     // 909 A on single-core XLPE copper in trefoil in free air (IEC 60364-5-52
-    // Table B.52.12): 2 × 150 mm² carry 2 × 444 = 888 A, 2 × 185 mm² 2 × 510 A.
-    EXPECT_EQ(r.NbPHG, 2);
-    EXPECT_FLOAT_EQ(r.SPHG, 185);
-    EXPECT_EQ(r.NbNEG, 2);
-    EXPECT_FLOAT_EQ(r.SNEG, 185);
+    // Table B.52.12), chosen among the single-core cables of the family (up to
+    // 630 mm²): one conductor is enough, 400 mm² carry 823 A, 500 mm² 946 A.
+    EXPECT_EQ(r.NbPHG, 1);
+    EXPECT_FLOAT_EQ(r.SPHG, 500);
+    EXPECT_EQ(r.NbNEG, 1);
+    EXPECT_FLOAT_EQ(r.SNEG, 500);
     // The PE by the fault current at the terminals for 200 ms:
     // 22 kA × √0.2 / 143 = 69 mm².
     EXPECT_EQ(r.NBTG, 1);
     EXPECT_FLOAT_EQ(r.STG, 70);
     EXPECT_FALSE(r.Cable.isEmpty());
     EXPECT_FALSE(r.ARecalculer);
-    // The currents follow the chosen link: 10 m × 18.51 / (2 × 185).
-    EXPECT_3SF(src().FR0PhPhC / 2, 10 * 18.51e-3 / 370);
+    // The currents follow the chosen link: 10 m × 18.51 / 500.
+    EXPECT_3SF(src().FR0PhPhC / 2, 10 * 18.51e-3 / 500);
     EXPECT_GT(r.ICCMaxG, 20e3);
     EXPECT_LT(r.ICCMaxG, 21.2e3);
 }

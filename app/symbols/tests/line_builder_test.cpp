@@ -221,6 +221,7 @@ TEST_F(LineBuilder, AMotorOnADriveGetsTheDriveAndLosesItWhenSwitchedOff)
 {
     TRecCir c = Lighting(4, 1);
     c.DataSais.TypRecepteur = 1;
+    c.DataSais.CabContenu = TContenu::tc3PT;
     c.CirVariateur = true;
     Build(c);
     EXPECT_NE(dao.FindIdxObjet(4, 2, 6, -1, Line(c)), 0);
@@ -242,4 +243,41 @@ TEST_F(LineBuilder, AChargingPointTakesTheChargingReceiver)
     c.DataUnif.WfStPage |= 8;
     Build(c);
     EXPECT_EQ(Line(c)[10], Id(3, 5, 1, 16));
+}
+
+// A motor is drawn single-phase (1~) on a cable of one or two phases and
+// three-phase (3~) on three phases, and its symbol follows its cable when the line
+// is rebuilt.
+TEST_F(LineBuilder, AMotorIsDrawnWithTheNumberOfPhasesOfItsCable)
+{
+    const uint8_t three = Id(3, 1, 1, 16), single = Id(3, 1, 3, 16);
+    ASSERT_NE(single, vrt) << "the library's single-phase motor";
+    ASSERT_NE(single, three);
+    const struct {
+        TContenu contenu;
+        bool single;
+    } cases[] = {
+        {TContenu::tc3PT, false}, {TContenu::tc3PNT, false}, {TContenu::tc3PPEN, false}, {TContenu::tc3P, false},
+        {TContenu::tcPNT, true},  {TContenu::tcPN, true},    {TContenu::tc2PT, true},    {TContenu::tc1PT, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(int(k.contenu));
+        TRecCir c = Lighting(4, 1);
+        c.DataSais.TypRecepteur = 1;
+        c.DataSais.CabContenu = k.contenu;
+        Build(c);
+        EXPECT_EQ(Line(c)[10], k.single ? single : three);
+    }
+    TRecCir c = Lighting(4, 1);
+    c.DataSais.TypRecepteur = 1;
+    c.DataSais.CabContenu = TContenu::tc3PT;
+    Build(c);
+    c.DataSais.CabContenu = TContenu::tcPNT;
+    c.DataUnif.WfStPage |= 8;
+    Build(c);
+    EXPECT_EQ(Line(c)[10], single);
+    c.DataSais.CabContenu = TContenu::tc3PNT;
+    c.DataUnif.WfStPage |= 8;
+    Build(c);
+    EXPECT_EQ(Line(c)[10], three);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The pace of a calculation run: how long since the run last let events
-// through or showed its progress, read on a clock in milliseconds that a test
-// may step by hand (none set: the steady clock).
+// The pace of a long work (a calculation run, a print, an export): how long
+// since it last let events through or showed its progress, read on a clock in
+// milliseconds that a test may step by hand (none set: the steady clock).
 #include <QtGlobal>
 
 #include <chrono>

@@ -1,0 +1,76 @@
+#pragma once
+// The circuit sheet's fixtures on the shipped sample, calculated: the sheet's
+// opener is the test's until it ends, the stored records can be compared
+// whole, and a work view walks the circuits in list order from C4.
+#include "globalcalc/tests/sample_sizing_fixture.h"
+
+#include "fake_work_view.h"
+
+#include "boards/board_list.h"
+#include "circuits/list_circuits.h"
+#include "editing/circuit_sheet_entry.h"
+#include "globalcalc/calc_global.h"
+#include "projectwindow/project_undo.h"
+
+#include <QByteArray>
+#include <functional>
+#include <memory>
+
+namespace fer::test {
+
+// The circuits and boards as the project stores them, byte for byte.
+inline QByteArray StoredCircuitsAndBoards(TProjectDocument& doc)
+{
+    QByteArray all;
+    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
+        TRecCir r{};
+        doc.LitCir(i, r);
+        all.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
+        TRecTab t{};
+        doc.LitTab(i, t);
+        all.append(reinterpret_cast<const char*>(&t), sizeof t);
+    }
+    return all;
+}
+
+// The sample opened with its undo journal and calculated; the sheet's opener
+// given back after the test.
+struct SheetOnSample : SampleSizing {
+    void SetUp() override
+    {
+        SampleSizing::SetUp();
+        if (HasFatalFailure())
+            return;
+        saved = CircuitSheetOpener().Show;
+        Open("Exemple");
+        ASSERT_TRUE(doc->FProjectUndo);
+        CalculGlobalAffaire(*doc, false, false);
+    }
+    void TearDown() override
+    {
+        CircuitSheetOpener().Show = saved;
+        SampleSizing::TearDown();
+    }
+    std::function<bool(TProjectDocument&, TRecCir&, int, const QString&, bool&)> saved;
+};
+
+// The same, with a work view on every circuit in list order, its row on C4.
+struct SheetOnSampleAtC4 : SheetOnSample {
+    void SetUp() override
+    {
+        SheetOnSample::SetUp();
+        if (HasFatalFailure())
+            return;
+        c4 = doc->Circuits().IndexOf(QStringLiteral("C4"));
+        ASSERT_GT(c4, 0);
+        view = std::make_shared<TFakeView>();
+        view->count = doc->Circuits().Count();
+        view->row = c4;
+    }
+    std::shared_ptr<TFakeView> view;
+    int c4 = 0;
+};
+
+} // namespace fer::test

@@ -1,0 +1,119 @@
+// The drawing written as a file and read back group by group: R12 has no
+// ellipse, so an ellipse's arc is written as a polyline along the curve.
+#include "platform/dxf/dxf_writer.h"
+
+#include <QFile>
+#include <QPointF>
+#include <QTemporaryDir>
+#include <QStringList>
+#include <QTextStream>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The vertices of the first polyline of a file's text, as its 10/20 groups give them.
+QVector<QPointF> firstPolyline(const QByteArray& file)
+{
+    const QStringList lines = QString::fromLatin1(file).split(QLatin1Char('\n'));
+    QVector<QPointF> points;
+    bool inPolyline = false, inVertex = false;
+    double x = 0;
+    for (int i = 0; i + 1 < lines.size(); i += 2) {
+        const QString code = lines[i].trimmed(), value = lines[i + 1].trimmed();
+        if (code == QLatin1String("0")) {
+            if (inPolyline && value == QLatin1String("SEQEND"))
+                return points;
+            inPolyline = inPolyline || value == QLatin1String("POLYLINE");
+            inVertex = inPolyline && value == QLatin1String("VERTEX");
+        } else if (inVertex && code == QLatin1String("10")) {
+            x = value.toDouble();
+        } else if (inVertex && code == QLatin1String("20")) {
+            points << QPointF(x, value.toDouble());
+        }
+    }
+    return points;
+}
+
+// An ellipse centred on (100, 50), its major axis 40 long turned 30° and its
+// minor axis half as long, drawn from parameter 0 to π/2: the arc runs from
+// the end of the major axis, counter-clockwise, to the end of the minor axis,
+// which lies a quarter turn further (at 120°, 20 long).
+TEST(DxfWriterR12, AnArcOfATiltedEllipseEndsWhereItWasDrawn)
+{
+    TDXFReader dxf;
+    dxf.ACADVersion = QStringLiteral("AC1009");
+    dxf.AddEntity(QStringLiteral("0"), 7);
+    TDxfEntity& e = dxf.Entities.Item(dxf.Entities.Count());
+    e.EntityType = QStringLiteral("ELLIPSE");
+    e.X0 = 100;
+    e.Y0 = 50;
+    e.X1 = 40 * std::cos(kPi / 6);
+    e.Y1 = 40 * std::sin(kPi / 6);
+    e.g40 = 0.5;
+    e.g41 = 0;
+    e.g42 = kPi / 2;
+    const QVector<QPointF> v = firstPolyline(dxf.ToDxf(8));
+    ASSERT_GE(v.size(), 3);
+    // Start: (100 + 34.641, 50 + 20); end: (100 − 10, 50 + 17.321).
+    EXPECT_NEAR(v.front().x(), 134.6410, 1e-3);
+    EXPECT_NEAR(v.front().y(), 70.0, 1e-3);
+    EXPECT_NEAR(v.back().x(), 90.0, 1e-3);
+    EXPECT_NEAR(v.back().y(), 67.3205, 1e-3);
+    // Every vertex lies on the ellipse, (u / 40)² + (w / 20)² = 1 in its own
+    // axes, on the side of the minor axis the arc turns to (w ≥ 0).
+    int off = 0;
+    for (const QPointF& p : v) {
+        const double dx = p.x() - 100, dy = p.y() - 50;
+        const double u = dx * std::cos(kPi / 6) + dy * std::sin(kPi / 6);
+        const double w = -dx * std::sin(kPi / 6) + dy * std::cos(kPi / 6);
+        off += std::fabs(u * u / 1600 + w * w / 400 - 1.0) > 1e-4 || w < -1e-6 ? 1 : 0;
+    }
+    EXPECT_EQ(off, 0) << "of " << v.size() << " vertices";
+}
+
+// A drawing larger than what the writer holds before passing it on: the
+// file holds the same text as the drawing's, its handle seed above every
+// handle written.
+TEST(DxfWriter, ALargeDrawingsFileIsItsTextWithItsHandleSeed)
+{
+    TDXFReader dxf;
+    dxf.ACADVersion = QStringLiteral("AC1014");
+    for (int i = 0; i < 60000; ++i) {
+        dxf.AddEntity(QStringLiteral("0"), 7);
+        TDxfEntity& e = dxf.Entities.Item(dxf.Entities.Count());
+        e.EntityType = QStringLiteral("TEXT");
+        e.X0 = i;
+        e.Y0 = -i;
+        e.g40 = 2.5;
+        e.Text = QStringLiteral("Texte %1 é").arg(i);
+    }
+    const QByteArray text = dxf.ToDxf(6);
+    ASSERT_GT(text.size(), 6 << 20);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.dxf"));
+    dxf.WriteDXF(path, 14, false, 6);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == text);
+    // "$HANDSEED" then "  5" and the seed in hexadecimal, above the last handle ("  5" groups).
+    const QStringList lines = QString::fromLatin1(text).split(QLatin1Char('\n'));
+    const int at = int(lines.indexOf(QStringLiteral("$HANDSEED")));
+    ASSERT_GT(at, 0);
+    bool ok = false;
+    const uint seed = lines.value(at + 2).toUInt(&ok, 16);
+    ASSERT_TRUE(ok) << lines.value(at + 2).toStdString();
+    uint highest = 0;
+    for (int i = at + 3; i + 1 < lines.size(); ++i)
+        if (lines[i] == QLatin1String("  5"))
+            highest = std::max(highest, lines[i + 1].toUInt(nullptr, 16));
+    EXPECT_GT(seed, highest);
+    EXPECT_GT(highest, 60000u);
+}
+
+} // namespace
