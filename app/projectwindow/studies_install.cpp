@@ -4,10 +4,12 @@
 #include "calcrules/displayed_powers.h"
 #include "calcrules/network_levels.h"
 #include "editing/delete_distrib.h"
+#include "editing/recalc_marks.h"
 #include "editing/sheet_services.h"
 #include "generaldiagram/synoptic_chart.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
+#include "sources/source_form_model.h"
 #include "studies/study_services.h"
 
 #include "platform/orgchart/org_chart.h"
@@ -34,6 +36,15 @@ void InstallServices()
     };
     s.IsDistribVerrouille = [](TProjectDocument& doc, const QString& repere) {
         return IsDistribVerrouille(doc, repere);
+    };
+    s.PuissanceStandard = [](TProjectDocument& doc, const TRecSource& rec) {
+        const int p = ListePuissancesSource(&doc, rec).PUisN;
+        return p >= 0 ? p : int(rec.PSource);
+    };
+    s.DistribARecalc = [](TProjectDocument& doc, const QString& repere, uint8_t modeCir) {
+        doc.FDistribARecalculer = true;
+        QString erreur;
+        DistribARecalc(doc, repere, QString(), modeCir, false, erreur, false);
     };
     // The levels of the distributions are numbered into their index items.
     s.DerNiveau = [](TProjectDocument& doc) { return TIndexNS(doc).FDerNiv; };

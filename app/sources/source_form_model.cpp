@@ -2104,22 +2104,23 @@ QString TGenFormModel::AvertissementAsi() const
         .arg(t.TabData.RepTab.text());
 }
 
-genform::TListePuissances TGenFormModel::ListePuissances() const
+genform::TListePuissances ListePuissancesSource(const TProjectDocument* doc, const TRecSource& rec)
 {
     std::vector<int> catalogue;
-    const TProjectDocument* doc = FSource.Affaire();
-    if (doc && FRec.CaractSource == 1) {
-        if (FRec.NatSource == 1) {
+    if (doc && rec.CaractSource == 1) {
+        if (rec.NatSource == 1) {
             for (const TTypTR& tr : doc->FRecCan.DtaCons2.TabTR)
-                if (TSource::IsTransfoOk(tr, FRec, false, 0))
+                if (TSource::IsTransfoOk(tr, rec, false, 0))
                     catalogue.push_back(int(std::lround(double(tr.Srt) * 1000.0)));
-        } else if (FRec.NatSource == 2) {
+        } else if (rec.NatSource == 2) {
             for (const auto& ge : doc->FRecCan.DtaCons2.TabGE)
                 catalogue.push_back(ge.PNominale);
         }
     }
-    return genform::BuildListePTransfo(FRec.NatSource, FRec.CaractSource, FRec.PSource, catalogue);
+    return genform::BuildListePTransfo(rec.NatSource, rec.CaractSource, rec.PSource, catalogue);
 }
+
+genform::TListePuissances TGenFormModel::ListePuissances() const { return ListePuissancesSource(FSource.Affaire(), FRec); }
 
 bool TGenFormModel::Calcule()
 {

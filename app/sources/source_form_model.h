@@ -38,6 +38,10 @@ using TSaisieCoefProximite = std::function<bool(TProjectDocument& doc, const QSt
                                                 int nbPh, float& kn, TCirParal& prox, TModePol cabMode)>;
 extern TSaisieCoefProximite SaisieCoefProximiteSource;
 
+// The standard powers offered for a supply record: its catalogue's machines
+// in catalogue mode, else the fixed list, with the one proposed for its power.
+genform::TListePuissances ListePuissancesSource(const TProjectDocument* doc, const TRecSource& rec);
+
 class TGenFormModel {
 public:
     explicit TGenFormModel(TSource& source);

@@ -4,16 +4,22 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/balance_unit_text.h"
+#include "helpers/message_dialogs.h"
 #include "records/rec_source.h"
+#include "studies/power_balance_commands.h"
 
 #include "platform/rtl/format.h"
 #include "platform/spread/spread_view.h"
 #include "platform/spread/ss_api.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
@@ -30,6 +36,12 @@ constexpr int kCols = 12;
 SSColor Bgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
 QString Nombre(float v, int decimals) { return QString::number(double(v), 'f', decimals); }
+
+// The columns the user edits: designation, "= Ib", diversity factor, plan number.
+bool Editable(int col) { return col == 2 || col == 3 || col == 5 || col == 11; }
+
+// The width of each column in characters, wide enough for its heading.
+constexpr double kLargeurs[kCols] = {10, 18, 5, 10, 9, 7, 12, 13, 15, 14, 14, 4};
 
 } // namespace
 
@@ -70,16 +82,71 @@ TFBilan::TFBilan(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FCur
     FSpreadBilan = new SpreadView(this);
     FSpreadBilan->setObjectName(QStringLiteral("FSpreadBilan"));
     layout->addWidget(FSpreadBilan, 1);
+    auto* options = new QHBoxLayout;
+    auto* groupe = new QGroupBox(QStringLiteral("Ajuster les intensités"), this);
+    auto* g = new QHBoxLayout(groupe);
+    g->addWidget(new QLabel(QStringLiteral("Disponibilité souhaitée"), groupe));
+    edDispo = new QDoubleSpinBox(groupe);
+    edDispo->setObjectName(QStringLiteral("edDispo"));
+    edDispo->setRange(0, 99);
+    edDispo->setDecimals(1);
+    edDispo->setSuffix(QStringLiteral(" %"));
+    g->addWidget(edDispo);
+    auto* cibles = new QVBoxLayout;
+    rbSource = new QRadioButton(QStringLiteral("Pour la source"), groupe);
+    rbToutesDist = new QRadioButton(QStringLiteral("Pour toutes les distributions"), groupe);
+    rbLaDist = new QRadioButton(QStringLiteral("Pour la distribution sélectionnée"), groupe);
+    rbLaDist->setChecked(true);
+    for (QRadioButton* rb : {rbSource, rbToutesDist, rbLaDist})
+        cibles->addWidget(rb);
+    g->addLayout(cibles);
+    ckWithSjdB = new QCheckBox(QStringLiteral("Y compris les sous jeux de barres"), groupe);
+    g->addWidget(ckWithSjdB);
+    btnAjuster = new QPushButton(QStringLiteral("&Ajuster"), groupe);
+    btnAjuster->setObjectName(QStringLiteral("btnAjuster"));
+    g->addWidget(btnAjuster);
+    options->addWidget(groupe);
+    auto* calcul = new QVBoxLayout;
+    calcul->addWidget(new QLabel(QStringLiteral("Calcul du bilan de puissance"), this));
+    cbModeCalc = new QComboBox(this);
+    cbModeCalc->addItems({QStringLiteral("avec la valeur moyenne des I phases"),
+                          QStringLiteral("sur I de la phase la plus chargée")});
+    cbModeCalc->setEnabled(false);
+    calcul->addWidget(cbModeCalc);
+    calcul->addStretch(1);
+    options->addLayout(calcul);
+    options->addStretch(1);
+    layout->addLayout(options);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
     auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
-    ok->setDefault(true);
-    buttons->addWidget(ok);
+    btnOK->setDefault(true);
+    buttons->addWidget(btnOK);
     buttons->addWidget(annuler);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    Confirmer = [this](const QString& text) {
+        return MessageDlgEx(text, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
+    };
+    connect(btnOK, &QPushButton::clicked, this, [this] { acOkExecute(); });
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnAjuster, &QPushButton::clicked, this, [this] { acAjusterExecute(); });
+    for (QRadioButton* rb : {rbSource, rbToutesDist, rbLaDist})
+        connect(rb, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on)
+                return;
+            ckWithSjdB->setEnabled(!rbSource->isChecked());
+            if (rbSource->isChecked()) {
+                ckWithSjdB->setChecked(false);
+                cbModeCalc->setCurrentIndex(0);
+            } else {
+                AfficheOptAdjust();
+            }
+            acAjusterUpdate();
+        });
+    connect(edDispo, &QDoubleSpinBox::editingFinished, this, [this] { SaisitOptAdjust(); });
+    connect(ckWithSjdB, &QCheckBox::toggled, this, [this] { SaisitOptAdjust(); });
     connect(tbModes, &QTabBar::currentChanged, this, [this] { ChangeMode(); });
     for (QSpinBox* e : {edPKvaN, edPKvaS})
         connect(e, &QSpinBox::editingFinished, this, [this] { SourceModifiee(); });
@@ -87,11 +154,14 @@ TFBilan::TFBilan(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FCur
         connect(e, &QDoubleSpinBox::editingFinished, this, [this] { SourceModifiee(); });
 
     HSS h = FSpreadBilan->sheet();
+    FSpreadBilan->sheet()->setSink(this);
     SSSetMaxCols(h, kCols);
     SSSetBool(h, 0, true);
     const QStringList titres = Titres();
-    for (int c = 1; c <= kCols; ++c)
+    for (int c = 1; c <= kCols; ++c) {
         SSSetData(h, c, SS_HEADER, titres.value(c - 1));
+        SSSetColWidth(h, c, std::max(kLargeurs[c - 1], double(titres.value(c - 1).size()) + 2));
+    }
     SSShowCol(h, kCols, false);
     // The power factor means nothing on a direct-current supply.
     if (const TSourceData* n = doc.SourceNormale(); n && n->FData.NatSource == 8)
@@ -120,6 +190,11 @@ QStringList TFBilan::Titres() const
 
 void TFBilan::RemplitLignes()
 {
+    FRemplissage = true;
+    struct TFin {
+        bool& flag;
+        ~TFin() { flag = false; }
+    } fin{FRemplissage};
     HSS h = FSpreadBilan->sheet();
     const std::vector<TBilan>& lignes = FCalBilan ? FCalBilan->Lignes : std::vector<TBilan>{};
     const bool courant = UniteElecBilan(FCurDoc.FOptCalc.OptBilanPuis) == 1;
@@ -141,9 +216,12 @@ void TFBilan::RemplitLignes()
             b.NumeroPlan.text(),
             QString::number(b.ModeDist),
         };
+        TSS_CellType coche{};
+        SSSetTypeCheckBox(h, &coche, 0, QString(), nullptr, nullptr);
+        SSSetCellType(h, 3, r, &coche);
         for (int c = 1; c <= kCols; ++c) {
             SSSetData(h, c, r, cells[c - 1]);
-            SSSetLock(h, c, r, true);
+            SSSetLock(h, c, r, b.Verrou || !Editable(c));
         }
         // A locked distribution in the button face; no authorised power in red.
         const SSColor fond = b.Verrou ? boutons : kNoColor;
@@ -165,11 +243,202 @@ TBilan TFBilan::LitLigne(int row) const
 float TFBilan::RatioInMax(bool normal) const
 {
     const TSourceData* s = normal ? FCurDoc.SourceNormale() : FCurDoc.SourceSecours();
-    const int p = normal ? edPKvaN->value() : edPKvaS->value();
-    if (!s || p <= 0 || !FCurDoc.FRecCan.DefVar.IsC15100France || s->FData.NatSource != 6)
-        return 100;
-    const int t = int(250.0 / p * 10000);
-    return t / 100.0f <= 100 ? t / 100.0f : 100.0f;
+    return RatioInMaxSource(FCurDoc, s ? &s->FData : nullptr, normal ? edPKvaN->value() : edPKvaS->value());
+}
+
+void TFBilan::EditsVersCalcul()
+{
+    if (!FCalBilan)
+        return;
+    const size_t m = FIsSrceNormal ? 1 : 0;
+    FCalBilan->PSource[m] = FIsSrceNormal ? edPKvaN->value() : edPKvaS->value();
+    FCalBilan->RatioIn[m] = float(FIsSrceNormal ? EdRatioInN->value() : EdRatioInS->value());
+}
+
+int TFBilan::IndexOfSpread(const QString& repere) const
+{
+    for (int r = 1; r <= LignesCount(); ++r)
+        if (LitLigne(r).Repere.text().compare(repere, Qt::CaseInsensitive) == 0)
+            return r;
+    return 0;
+}
+
+int TFBilan::ActiveRow() const
+{
+    int32_t col = 0, row = 0;
+    if (!SSGetActiveCell(FSpreadBilan->sheet(), col, row) || row < 1 || row > LignesCount())
+        return 0;
+    return row;
+}
+
+void TFBilan::acAjusterUpdate()
+{
+    const int row = ActiveRow();
+    btnAjuster->setEnabled(!(rbLaDist->isChecked() && row > 0 && LitLigne(row).BilDistVide));
+}
+
+void TFBilan::AfficheOptAdjust()
+{
+    const int row = ActiveRow();
+    if (!FCalBilan || row < 1)
+        return;
+    const int k = FCalBilan->IndexDistrib(LitLigne(row).Repere.text());
+    const std::vector<TOptAdjust>& tab = BalanceState(FCurDoc).TabOptAdjust;
+    if (k < 0 || size_t(k) >= tab.size())
+        return;
+    const TOptAdjust& o = tab[size_t(k)];
+    const QSignalBlocker b1(edDispo), b2(ckWithSjdB);
+    edDispo->setValue(o.Disponibilite);
+    if (!rbSource->isChecked())
+        cbModeCalc->setCurrentIndex(o.ModeCalc == 1 ? 1 : 0);
+    ckWithSjdB->setChecked(bool(o.WithSJB));
+}
+
+void TFBilan::SaisitOptAdjust()
+{
+    if (!FCalBilan)
+        return;
+    std::vector<TOptAdjust>& tab = BalanceState(FCurDoc).TabOptAdjust;
+    const auto saisit = [&](TOptAdjust& o) {
+        o.Disponibilite = float(edDispo->value());
+        o.WithSJB = ckWithSjdB->isChecked();
+    };
+    if (rbToutesDist->isChecked()) {
+        for (TOptAdjust& o : tab)
+            saisit(o);
+        return;
+    }
+    const int row = ActiveRow();
+    const int k = row > 0 ? FCalBilan->IndexDistrib(LitLigne(row).Repere.text()) : -1;
+    if (k >= 0 && size_t(k) < tab.size())
+        saisit(tab[size_t(k)]);
+}
+
+void TFBilan::acAjusterExecute()
+{
+    if (FInProgress || !FCalBilan)
+        return;
+    FInProgress = true;
+    struct TFin {
+        bool& flag;
+        ~TFin() { flag = false; }
+    } fin{FInProgress};
+    const int row = ActiveRow();
+    const QString dispo = edDispo->text();
+    TAjustement a;
+    a.Dispo = float(edDispo->value());
+    a.WithSJB = ckWithSjdB->isChecked();
+    a.ModeCalc = uint8_t(std::max(0, cbModeCalc->currentIndex()));
+    QString question;
+    if (rbSource->isChecked()) {
+        a.Cible = TAjustement::Source;
+        const TSourceData* s = FIsSrceNormal ? FCurDoc.SourceNormale() : FCurDoc.SourceSecours();
+        question = QStringLiteral("Ajuster la source \"%1\" ?").arg(s ? s->FData.Repere.text() : QString());
+    } else if (rbToutesDist->isChecked()) {
+        a.Cible = TAjustement::ToutesDist;
+        question = QStringLiteral("Ajuster toutes les distributions\ravec la disponibilité de %1 et les options "
+                                  "saisies ?\rCette action remplacera les anciennes disponibilités et options")
+                       .arg(dispo);
+    } else {
+        a.Cible = TAjustement::LaDist;
+        if (row > 0)
+            question = QStringLiteral("Ajuster la distribution %1\ravec la disponibilité de %2 et les options saisies ?")
+                           .arg(LitLigne(row).Repere.text(), dispo);
+    }
+    if (!question.isEmpty() && !(Confirmer && Confirmer(question)))
+        return;
+    EditsVersCalcul();
+    AjusteBilan(*FCalBilan, a, row - 1, FEquilAFaire);
+    {
+        const QSignalBlocker b1(edPKvaN), b2(edPKvaS), b3(EdRatioInN), b4(EdRatioInS);
+        const size_t m = FIsSrceNormal ? 1 : 0;
+        (FIsSrceNormal ? edPKvaN : edPKvaS)->setValue(FCalBilan->PSource[m]);
+        (FIsSrceNormal ? EdRatioInN : EdRatioInS)->setValue(FCalBilan->RatioIn[m]);
+    }
+    RemplitLignes();
+    if (row > 0)
+        SSSetActiveCell(FSpreadBilan->sheet(), 1, row);
+    AfficheOptAdjust();
+}
+
+void TFBilan::acOkExecute()
+{
+    if (FOkInProgress || !FCalBilan)
+        return;
+    FOkInProgress = true;
+    {
+        struct TFin {
+            bool& flag;
+            ~TFin() { flag = false; }
+        } fin{FOkInProgress};
+        FSpreadBilan->finishEditing();
+        EditsVersCalcul();
+        EcritBilan(*FCalBilan, FEquilAFaire);
+    }
+    accept();
+}
+
+void TFBilan::CelluleModifiee(int col, int row, const QString& text)
+{
+    if (!FCalBilan || row < 1 || row > LignesCount() || !Editable(col) || LitLigne(row).Verrou)
+        return;
+    TCalBilanP& calc = *FCalBilan;
+    const QString repere = LitLigne(row).Repere.text();
+    const auto memeRepere = [&](const QString& r) { return r.compare(repere, Qt::CaseInsensitive) == 0; };
+    if (col == 3) {
+        const bool vide = text == QLatin1String("1");
+        const int k = calc.IndexDistrib(repere);
+        if (k < 0)
+            return;
+        // The flag follows the distribution in both networks and on its feeding circuits.
+        for (TDonCirBil& c : calc.FTabCirBil)
+            if ((c.TypeRec == 6 || c.TypeRec == 7 || c.TypeRec == 9) && memeRepere(c.RepAval))
+                c.BilDistVide = vide;
+        for (TDonDistBil& d : calc.FDonDisBilan)
+            if (memeRepere(d.Repere))
+                d.BilDistVide = vide;
+        FEquilAFaire = true;
+        calc.CalculeBilan(false);
+        calc.RemplitGrille(FIsSrceNormal, FIsSrceNormal ? edPKvaN->value() : edPKvaS->value(),
+                           float(FIsSrceNormal ? EdRatioInN->value() : EdRatioInS->value()));
+        RemplitLignes();
+        acAjusterUpdate();
+        return;
+    }
+    for (TDonDistBil& d : calc.FDonDisBilan) {
+        if (!memeRepere(d.Repere))
+            continue;
+        if (col == 2) {
+            d.Design = text.left(50);
+        } else if (col == 11) {
+            d.NumeroPlan = text.left(20);
+        } else if (col == 5) {
+            bool ok = false;
+            const float k = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toFloat(&ok);
+            if (!ok || k < 0)
+                continue;
+            d.KFois = k;
+            d.SigmaIFois = k * d.SigmaI;
+        }
+    }
+    calc.Lignes[size_t(row - 1)] = calc.LigneBilan(repere, FIsSrceNormal);
+    FEquilAFaire = true;
+    RemplitLignes();
+}
+
+intptr_t TFBilan::spreadNotify(platform::spread::SpreadMessage message, intptr_t lParam)
+{
+    if (FRemplissage)
+        return 0;
+    using platform::spread::SpreadMessage;
+    const auto* p = reinterpret_cast<const platform::spread::SS_CellPacket*>(lParam);
+    if (message == SpreadMessage::DataChange && p)
+        CelluleModifiee(p->Col, p->Row, SSGetData(FSpreadBilan->sheet(), p->Col, p->Row));
+    else if (message == SpreadMessage::Click && p && p->Row > 0) {
+        AfficheOptAdjust();
+        acAjusterUpdate();
+    }
+    return 0;
 }
 
 void TFBilan::ChangeMode()
@@ -184,6 +453,7 @@ void TFBilan::ChangeMode()
     EdRatioInS->setVisible(!FIsSrceNormal);
     if (!FCalBilan)
         return;
+    EditsVersCalcul();
     FCalBilan->FIsNormal = FIsSrceNormal;
     FCalBilan->InitCircuitsMode();
     FCalBilan->CalculeBilan(false);

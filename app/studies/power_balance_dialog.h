@@ -4,11 +4,18 @@
 // computation of the balance.
 #include "studies/power_balance_calc.h"
 
+#include "platform/spread/spread_messages.h"
+
 #include <QDialog>
+#include <functional>
 #include <memory>
 
+class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QTabBar;
 
@@ -18,7 +25,7 @@ class SpreadView;
 
 namespace fer {
 
-class TFBilan : public QDialog {
+class TFBilan : public QDialog, public platform::spread::SpreadNotifySink {
 public:
     TFBilan(TProjectDocument& doc, QWidget* parent = nullptr);
     ~TFBilan() override;
@@ -28,6 +35,8 @@ public:
     bool FIsSrceNormal = true;
     uint8_t FModeBilan = 1;
     bool FEquilAFaire = false;
+    bool FInProgress = false;   // Ajuster running
+    bool FOkInProgress = false; // OK running
 
     QTabBar* tbModes = nullptr;
     QSpinBox* edPKvaN = nullptr;
@@ -37,6 +46,16 @@ public:
     QLabel* lbPkVAN = nullptr;
     QLabel* lbPkVAS = nullptr;
     platform::spread::SpreadView* FSpreadBilan = nullptr;
+    QRadioButton* rbSource = nullptr;
+    QRadioButton* rbToutesDist = nullptr;
+    QRadioButton* rbLaDist = nullptr;
+    QCheckBox* ckWithSjdB = nullptr;
+    QDoubleSpinBox* edDispo = nullptr;
+    QComboBox* cbModeCalc = nullptr;
+    QPushButton* btnAjuster = nullptr;
+    QPushButton* btnOK = nullptr;
+    // Asks Ajuster's confirmation; Yes answers true. Tests answer in its place.
+    std::function<bool(const QString&)> Confirmer;
 
     // The computation's lines of the current network into the grid.
     void RemplitLignes();
@@ -51,6 +70,30 @@ public:
     // A grid row read back as a balance line; zero-filled outside the rows.
     TBilan LitLigne(int row) const;
     int LignesCount() const;
+    // The grid row (1-based) of a distribution, 0 when none.
+    int IndexOfSpread(const QString& repere) const;
+
+    // "Ajuster" on the network shown, for the options of the panel; the
+    // active grid row is the selected distribution.
+    void acAjusterExecute();
+    // Ajuster is offered unless the selected distribution follows its feeding circuit.
+    void acAjusterUpdate();
+    // "OK": the balance written into the project, then the window closes.
+    void acOkExecute();
+    // A cell of the grid edited: designation (2), "= Ib" (3), diversity
+    // factor (5) or plan number (11) of row `row`.
+    void CelluleModifiee(int col, int row, const QString& text);
+    // The options of the selected distribution into the panel, and back.
+    void AfficheOptAdjust();
+    void SaisitOptAdjust();
+
+    intptr_t spreadNotify(platform::spread::SpreadMessage message, intptr_t lParam) override;
+
+private:
+    bool FRemplissage = false;
+    int ActiveRow() const;
+    // The supply's edits of the network shown into the computation.
+    void EditsVersCalcul();
 };
 
 } // namespace fer

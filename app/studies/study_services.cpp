@@ -1,6 +1,7 @@
 #include "studies/study_services.h"
 
 #include "document/project_document.h"
+#include "records/rec_source.h"
 
 namespace fer {
 
@@ -68,12 +69,19 @@ bool IsDistribVerrouille(TProjectDocument& doc, const QString& repere)
     return true;
 }
 
-std::vector<int> PuissancesSource(TProjectDocument& doc, const TRecSource& rec)
+int PuissanceStandard(TProjectDocument& doc, const TRecSource& rec)
 {
-    if (const auto& f = StudyServices().PuissancesSource)
+    if (const auto& f = StudyServices().PuissanceStandard)
         return f(doc, rec);
-    NonInstalle(doc, "PuissancesSource");
-    return {};
+    NonInstalle(doc, "PuissanceStandard");
+    return rec.PSource;
+}
+
+void DistribARecalc(TProjectDocument& doc, const QString& repere, uint8_t modeCir)
+{
+    if (const auto& f = StudyServices().DistribARecalc)
+        return f(doc, repere, modeCir);
+    NonInstalle(doc, "DistribARecalc");
 }
 
 int DerNiveau(TProjectDocument& doc)

@@ -30,8 +30,12 @@ struct TStudyServices {
     std::function<float(TProjectDocument& doc, const TRecCir& cir, TRecTab* aval)> MajConsoTrBT;
     // The board or busbar trunking is locked.
     std::function<bool(TProjectDocument& doc, const QString& repere)> IsDistribVerrouille;
-    // The standard powers (kVA) offered for the supply of that record, in order.
-    std::function<std::vector<int>(TProjectDocument& doc, const TRecSource& rec)> PuissancesSource;
+    // The smallest standard power (kVA) offered for the supply of that record
+    // that is not below its PSource; the record's own when the list has none.
+    std::function<int(TProjectDocument& doc, const TRecSource& rec)> PuissanceStandard;
+    // Marks distribution `repere` and those it feeds in supply mode `modeCir`
+    // for recalculation.
+    std::function<void(TProjectDocument& doc, const QString& repere, uint8_t modeCir)> DistribARecalc;
     // One above the deepest level of the distribution tree.
     std::function<int(TProjectDocument& doc)> DerNiveau;
     // The number of actions of the undo journal, and the undo of the last one.
@@ -55,7 +59,8 @@ void TensionReseauKan(TProjectDocument& doc, TRecKan& rec);
 void CurDistSigmaI(TProjectDocument& doc);
 float MajConsoTrBT(TProjectDocument& doc, const TRecCir& cir, TRecTab* aval);
 bool IsDistribVerrouille(TProjectDocument& doc, const QString& repere);
-std::vector<int> PuissancesSource(TProjectDocument& doc, const TRecSource& rec);
+int PuissanceStandard(TProjectDocument& doc, const TRecSource& rec);
+void DistribARecalc(TProjectDocument& doc, const QString& repere, uint8_t modeCir);
 int DerNiveau(TProjectDocument& doc);
 int UndoCount(TProjectDocument& doc);
 void UndoLast(TProjectDocument& doc);

@@ -6,6 +6,7 @@
 #include "circuits/list_circuits.h"
 #include "studies/power_balance.h"
 #include "studies/power_balance_calc.h"
+#include "studies/power_balance_commands.h"
 #include "studies/power_balance_dialog.h"
 
 #include "document/source_data.h"
@@ -127,6 +128,50 @@ TEST_F(PowerBalance, TheWindowClosedWithAnnulerLeavesTheCurrentDistribution)
     EXPECT_EQ(FenetreBilan(), nullptr);
     EXPECT_EQ(doc->CurTabIdx().IdxDist, before.IdxDist);
     EXPECT_TRUE(BalanceState(*doc).TabOptAdjust.empty());
+}
+
+TEST_F(PowerBalance, TheValueForAWantedAvailability)
+{
+    TCalBilanP calc(*doc, false);
+    const int k = calc.IndexDistrib(QStringLiteral("TD1"));
+    ASSERT_GE(k, 0);
+    calc.FDonDisBilan[size_t(k)].SigmaIFois = 80;
+    calc.FDonDisBilan[size_t(k)].SigmaPuiFois = 50;
+    struct Case {
+        float dispo;
+        bool courant;
+        float expected;
+    };
+    for (const Case& c : {Case{20, true, 100}, Case{99, true, 8000}, Case{0, true, 80}, Case{20, false, 62.5f},
+                          Case{100, true, 80000}}) // 100 % is taken as 99.9 %
+        EXPECT_NEAR(ValeurPourDispo(calc, QStringLiteral("TD1"), c.dispo, c.courant), c.expected, 0.05f)
+            << c.dispo;
+    EXPECT_EQ(ValeurPourDispo(calc, QStringLiteral("NULLE"), 20, true), 100000.0f);
+}
+
+TEST_F(PowerBalance, TheSupplyPowerForACurrent)
+{
+    TRecSource rec = doc->SourceNormale()->FData;
+    rec.UTransfo = 400;
+    rec.NbSourceMax = 1;
+    struct Case {
+        uint8_t nature;
+        float i, ratio;
+        int expected;
+    };
+    // 1000 × 400 × 1.732 / 1000 = 693 kVA; 5000 kVA at most; a ratio of 50 %
+    // doubles the power needed.
+    for (const Case& c : {Case{3, 1000, 100, 693}, Case{3, 100000, 100, 5000}, Case{4, 1000, 50, 1386},
+                          Case{3, 1000, 0, 0}}) {
+        rec.NatSource = c.nature;
+        EXPECT_EQ(PuissanceSourcePour(*doc, rec, c.i, c.ratio), c.expected) << c.i << " A at " << c.ratio << " %";
+    }
+    // A transformer takes the smallest standard power not below the need.
+    rec.NatSource = 1;
+    rec.CaractSource = 0;
+    EXPECT_EQ(PuissanceSourcePour(*doc, rec, 1000, 100), 800);
+    rec.NbSourceMax = 0;
+    EXPECT_EQ(PuissanceSourcePour(*doc, rec, 1000, 100), 0);
 }
 
 } // namespace
