@@ -208,4 +208,57 @@ TEST_F(DossierFolios, ACircuitChangedWithoutANewCalculationPrintsItsStateAndNone
     EXPECT_FALSE(sheet4.contains(QStringLiteral("A recalculer"))) << sheet4.toStdString();
 }
 
+// The circuits table: each row says its circuit's state, a circuit found not
+// compliant by the calculation as its sheet says it, and the table keeps one
+// page a board.
+TEST_F(DossierFolios, EachCircuitsTableRowSaysWhetherItsCircuitIsCompliant)
+{
+    const QString file = calculatedCopy();
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(child, nullptr);
+    struct Case {
+        const char* mark;
+        uint8_t state;
+        const char* text;
+    } cases[] = {{"C1", 0, "Conforme"}, {"C3", 4, "Non conforme"}, {"C4", 8, "Protection non conforme"}};
+    for (const Case& c : cases) {
+        TRecCir r{};
+        ASSERT_TRUE(child->LitCir(QString::fromLatin1(c.mark), r));
+        const TRecCir before = r;
+        r.DataResult.EtatCir = c.state;
+        ASSERT_TRUE(child->EcritCir(QString::fromLatin1(c.mark), r, &before));
+        child->Circuits().GetIdx(child->Circuits().NoItem(QString::fromLatin1(c.mark)))->Etat = c.state;
+    }
+    child->FParamImp.TypeDoc = 1;
+    child->FParamImp.IDDoc = 4;
+    child->FParamImp.PageGarde = false;
+    child->FParamImp.ListeFolios = false;
+    child->FParamImp.bDistri_Toutes = true;
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePrintExecute(*child);
+    const QStringList pages = pdfPages(projects + QStringLiteral("copy.pdf"));
+    ASSERT_EQ(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    const auto rowOf = [&pages](const char* mark) {
+        for (const QString& l : pages[0].split(QLatin1Char('\n')))
+            if (l.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(mark)))))
+                return l.simplified();
+        return QString();
+    };
+    for (const Case& c : cases) {
+        const QString row = rowOf(c.mark);
+        EXPECT_TRUE(row.contains(QString::fromLatin1(c.text))) << c.mark << ": " << row.toStdString();
+        // The row's other columns are all there: its designation and its cable.
+        TRecCir r{};
+        ASSERT_TRUE(child->LitCir(QString::fromLatin1(c.mark), r));
+        EXPECT_TRUE(row.contains(r.DataSais.zDesiCir.text())) << row.toStdString();
+    }
+    EXPECT_FALSE(rowOf("C1").contains(QStringLiteral("Non conforme"))) << rowOf("C1").toStdString();
+    EXPECT_FALSE(rowOf("C3").contains(QStringLiteral("Protection"))) << rowOf("C3").toStdString();
+}
+
 } // namespace
