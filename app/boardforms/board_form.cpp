@@ -1,5 +1,5 @@
 #include "boardforms/board_form.h"
-
+#include "boardforms/arc_flash_page.h"
 #include "boardforms/board_balance_rows.h"
 #include "boardforms/board_feeders_caption.h"
 #include "boardforms/criteria_notice.h"
@@ -91,6 +91,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     TSSchematique = AddPage(QStringLiteral("TSSchematique"), tr("Schématique"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     TSArmoire = AddPage(QStringLiteral("TSArmoire"), tr("Spécifications"));
+    new TArcFlashPage(*this);
     BuildTableauPage();
     btVerifASI = new QPushButton(tr("Test ASI..."), TSTableau);
     btVerifASI->setObjectName(QStringLiteral("btVerifASI"));

@@ -1,4 +1,5 @@
 #include "boardforms/transformer_form.h"
+#include "boardforms/arc_flash_page.h"
 #include "controls/editor_helpers.h"
 #include "boardforms/distribution_edit_commands.h"
 #include "boardforms/distribution_form_lock.h"
@@ -45,6 +46,7 @@ TTrForm::TTrForm(TProjectDocument& doc, QWidget* parent)
     TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
     TSSchematique = AddPage(QStringLiteral("TSSchematique"), tr("Schématique"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
+    new TArcFlashPage(*this);
     BuildTransfoPage();
     WatchFieldRules();
     BuildShortCircuitPage(TSICC_Du);

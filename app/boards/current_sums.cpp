@@ -61,6 +61,8 @@ void CalculIDispoSousJdB(TProjectDocument& doc, TRecCir& busbar, const QString& 
             const double o = CoefPuissancePhases(c.DataSais.CabContenu);
             const double ib = c.DataResult.IBC;
             const double cosPhi = std::min(1.0, double(c.DataSais.CosPhi));
+            if (!std::isfinite(o * ib * cosPhi * c.DataSais.kUtil))
+                continue; // a circuit in error adds nothing
             if (c.DataSais.TypRecepteur == 8) {
                 q -= o * ib * c.DataSais.kUtil;
             } else {
@@ -112,6 +114,9 @@ void CumulIPhases(TProjectDocument& doc, const QString& repTab, TContenu contenu
             const double ib = c.DataResult.IBC;
             const double util = c.DataSais.kUtil, simult = c.DataSais.KSimult;
             const double cp = c.DataSais.CosPhi, sp = Sin(cp);
+            // A circuit whose numbers are not finite (it ends in error) adds nothing to the balance.
+            if (!std::isfinite(o * ib * util * simult * cp) || !std::isfinite(double(c.DataResult.IrthMax)))
+                continue;
             if (kind == 8) {
                 q -= o * ib * util;
                 bilan.CompensationPReactive += c.PuisCir;

@@ -1,8 +1,8 @@
 #include "calcrules/manufacturer_files.h"
-
 #include "catalogues/catalogue_files.h"
 #include "catalogues/catalogue_reads.h"
 #include "document/project_document.h"
+#include "helpers/data_file_faults.h"
 #include "helpers/message_dialogs.h"
 #include "records/opt_calcul.h"
 #include "platform/paths/stored_path.h"
@@ -122,9 +122,19 @@ void LoadKind(TConsSlot<R>& slot, const QString& name, const char* message, cons
     const int count = path.isEmpty() ? 0 : LitEnTeteFichierConst(path, slot, &cut, &skipped);
     if (notes)
         *notes << skipped;
-    if (count == 0)
+    if (count == 0 && path.isEmpty()) {
         missing << QString::fromUtf8(message).arg(name);
-    else if (cut && notes)
+    } else if (count == 0) {
+        // There, but not a catalogue of its kind (or without a record): damaged.
+        const QString damaged = QString::fromUtf8(message)
+                                    .arg(name)
+                                    .replace(QStringLiteral("non trouvé"),
+                                             QStringLiteral("illisible (%1 : en-tête invalide ou aucun appareil), il "
+                                                            "n'est pas utilisé")
+                                                 .arg(QDir::toNativeSeparators(path)));
+        missing << damaged;
+        ReportDataFileFault(damaged);
+    } else if (cut && notes)
         *notes << QStringLiteral("Fichier %1 : seuls les %2 premiers enregistrements sont lus").arg(name).arg(count);
 }
 

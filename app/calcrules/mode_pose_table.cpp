@@ -1,6 +1,7 @@
 #include "calcrules/mode_pose_table.h"
 
 #include "document/project_document.h"
+#include "helpers/data_file_faults.h"
 #include "helpers/message_dialogs.h"
 #include "platform/paths/stored_path.h"
 #include "services/folders.h"
@@ -186,11 +187,13 @@ bool In(const QString& v, std::initializer_list<const char*> set)
 
 TModePose::TModePose(const QString& fileName, TProjectDocument* doc) : FCurDoc(doc), FNorme(QFileInfo(fileName).completeBaseName())
 {
-    if (QFileInfo::exists(fileName))
+    if (QFileInfo::exists(fileName)) {
         ChargeFichier(fileName);
-    else if (FCurDoc != nullptr)
-        FCurDoc->Warning(QString(), QStringLiteral("Fichier des coef. de proximité %1 non trouvé").arg(fileName), 0,
-                         mtWarning);
+    } else {
+        const QString text = QStringLiteral("Fichier des coef. de proximité %1 non trouvé").arg(fileName);
+        if (FCurDoc != nullptr)
+            FCurDoc->Warning(QString(), text, 0, mtWarning);
+    }
 }
 
 void TModePose::ChargeFichier(const QString& fileName)
@@ -213,17 +216,22 @@ void TModePose::ChargeFichier(const QString& fileName)
             for (std::size_t i = ChercheTable(lines, tag); i < lines.size() && lines[i].first.contains(tag); ++i)
                 FTables[t].push_back(LitLigneCoef(lines[i].second));
         }
-        // A file that holds no table at all (random bytes, another kind of file).
+        // An empty file, or one that holds no table at all (random bytes,
+        // another kind of file): every factor would read 1.
         bool any = FHasModes || !FCoef52M.empty();
         for (const TTab2Double& t : FTables)
             any = any || !t.empty();
-        if (!any && !lines.empty())
+        if (lines.empty())
+            throw EConversion("le fichier est vide");
+        if (!any)
             throw EConversion("aucune table de coefficients");
     } catch (const EConversion& e) {
         FErreurFatale = true;
-        ShowMessageEx(QStringLiteral("Fichier des coef. de proximité %1 : %2")
-                          .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(e.what())),
-                      FCurDoc ? FCurDoc->HostWidget() : nullptr);
+        const QString text =
+            QStringLiteral("Fichier des coef. de proximité %1 : %2")
+                .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(e.what()));
+        ReportDataFileFault(text);
+        ShowMessageEx(text, FCurDoc ? FCurDoc->HostWidget() : nullptr);
     }
 }
 

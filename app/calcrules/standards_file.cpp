@@ -1,6 +1,7 @@
 #include "calcrules/standards_file.h"
 
 #include "calcrules/standards_record_check.h"
+#include "helpers/data_file_faults.h"
 
 #include "records/def_var_si.h"
 #include "document/project_document.h"
@@ -130,18 +131,20 @@ bool ChargeFichierNorme(TProjectDocument& doc, TRecCan& can, QString& name, cons
         can.DefVar = lue.Record;
     // A damaged record is never taken: the default standard serves, and the
     // message names the file.
-    if (!lue.Defaut.isEmpty())
+    if (!lue.Defaut.isEmpty()) {
         doc.Warning(QString(), lue.Defaut + QStringLiteral(" Les calculs se feront avec la norme par défaut."), 19,
                     mtError);
+        ReportDataFileFault(lue.Defaut);
+    }
     bool result = lue.Trouve;
     if (!lue.Trouve) {
         if (!doc.GetModifInterdite()) {
-            if (!lue.Ouvert)
-                doc.Warning(QString(),
-                            QStringLiteral("Fichier de norme (%1.NRM) non trouvé. Les calculs se feront avec la norme "
-                                           "par défaut (S11).")
-                                .arg(QStringLiteral("Normes")),
-                            11, mtError);
+            if (!lue.Ouvert) {
+                const QString text = QStringLiteral("Fichier de norme (%1.NRM) non trouvé. Les calculs se feront avec "
+                                                    "la norme par défaut (S11).")
+                                         .arg(QStringLiteral("Normes"));
+                doc.Warning(QString(), text, 11, mtError);
+            }
             else if (lue.Defaut.isEmpty())
                 doc.Warning(QString(),
                             QStringLiteral("La norme ne correspond pas au pays. Les calculs se feront avec la norme "

@@ -1,4 +1,5 @@
 #include "catalogues/project_cfg_database.h"
+#include "helpers/data_file_faults.h"
 
 #include "catalogues/database_open.h"
 #include "document/side_files.h"
@@ -7,6 +8,8 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "platform/sql/schema_upgrade.h"
+#include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +60,28 @@ void replaceByModel(const QString& modelFile, const QString& target)
         throw EFerFile(QStringLiteral("Erreur de lecture du fichier de configuration de l'affaire."));
     }
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Whether the configuration model reads whole (its schema and its pages).
+bool modelReadsWhole(const QString& modelFile)
+{
+    try {
+        platform::SqlConnection model(modelFile, platform::TConnectMode::cmRead);
+        model.open(true);
+        return true;
+    } catch (const platform::ESqlError& e) {
+        return !e.isDamaged();
+    }
+}
+
+[[noreturn]] void refuseDamagedModel(const QString& modelFile)
+{
+    const QString text = QStringLiteral("Le modèle de configuration des affaires %1 est endommagé (base de "
+                                        "données illisible) : il ne peut pas servir et l'affaire n'est "
+                                        "pas ouverte. Remplacez ce fichier par celui de l'installation.")
+                             .arg(QDir::toNativeSeparators(modelFile));
+    ReportDataFileFault(text);
+    throw EFerFile(text);
 }
 
 } // namespace
@@ -123,12 +148,32 @@ void OpenProjectCfgDatabase(TCfgDocument& document, const QString& workingCopy, 
             ShowMessageEx(MsgCfgIllisible(kept));
             replaceByModel(modelFile, name);
             connection = OpenCfgConnection(name);
-            connection->open(true);
+            try {
+                connection->open(true);
+            } catch (const platform::ESqlError& again) {
+                // The program's model is damaged too: it names itself.
+                if (!again.isDamaged())
+                    throw;
+                refuseDamagedModel(modelFile);
+            }
         }
         if (saveHistoryCreated)
             *saveHistoryCreated = EnsureProjectCfgTables(*connection);
-        if (QFileInfo(modelFile).isFile() && platform::UpgradeSchemaFromModel(*connection, modelFile))
-            document.SetFileUpdated(true);
+        if (QFileInfo(modelFile).isFile()) {
+            bool upgraded = false;
+            try {
+                upgraded = platform::UpgradeSchemaFromModel(*connection, modelFile);
+            } catch (const platform::ESqlError&) {
+                // The model is attached to bring the project's tables up to
+                // it: a model that does not read whole is named, never the
+                // engine's words.
+                if (!modelReadsWhole(modelFile))
+                    refuseDamagedModel(modelFile);
+                throw;
+            }
+            if (upgraded)
+                document.SetFileUpdated(true);
+        }
         document.SetCfgConnection(std::move(connection));
         const QString cables = CableDatabaseFile();
         if (!cables.isEmpty() && QFileInfo(cables).isFile())

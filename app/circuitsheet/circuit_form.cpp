@@ -1,4 +1,5 @@
 #include "circuitsheet/circuit_form.h"
+#include "circuitsheet/sheet_curve_pages.h"
 #include "platform/settings/settings_store.h"
 #include "circuitsheet/sheet_popup_menu.h"
 #include "circuitsheet/detail_panels.h"
@@ -282,6 +283,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BuildResultatsComplementairesPage();
     BuildTextesPage();
     BuildDistributionPages();
+    FCurvePages = new TSheetCurvePages(*this, FModel.CurDoc, *PCCircuit, *FNavigation);
     // Bottom row.
     auto* bas = new QHBoxLayout;
     BtnCalcul = new QPushButton(QStringLiteral("Calculer"), this);
@@ -297,6 +299,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BtnHelp->setObjectName(QStringLiteral("BtnHelp"));
     BtnHelp->setAutoDefault(false);
     bas->addWidget(BtnHelp);
+    FCurvePages->AddButtons(*bas);
     bas->addStretch(1);
     bas->addWidget(BtnCalcul);
     bas->addWidget(BtnOK);
@@ -1110,6 +1113,7 @@ void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
     // The selectivity-curves window, when there is one, shows the sheet's circuit.
     if (TSelCrbFrm* courbes = FModel.CurDoc.SelCrbFrm)
         courbes->SetRecCir(FModel.RecCir);
+    FCurvePages->SetRecCir(FModel.RecCir);
 }
 
 void TCirForm::UpdatePredSucc()
@@ -1462,6 +1466,7 @@ void TCirForm::PCCircuitChange()
         FDistributions->AfficheDistribAmont();
     else if (page == QLatin1String(kPageAval))
         FDistributions->AfficheDistribAval(false);
+    FCurvePages->PageShown(PCCircuit->currentWidget());
     // A form docked for the first time brings its pages into the tree.
     InitItemsPanel();
 }

@@ -45,6 +45,7 @@ class TSettingEditorsPanel;
 class TDetailPanels;
 class TSheetNavigation;
 class TNavigationPane;
+class TSheetCurvePages;
 
 class TCirForm : public QDialog {
     Q_OBJECT
@@ -348,6 +349,7 @@ private:
     TDetailPanels* FDetails = nullptr; // owned by the sheet
     TSheetNavigation* FNavigation = nullptr; // owned by the tree
     TNavigationPane* FNavigationPane = nullptr; // owned by the sheet
+    TSheetCurvePages* FCurvePages = nullptr; // the curve pages and selectivity buttons, owned by the sheet
     // The rows of the circuit page each detail button shows or hides.
     void AddDetailRows(QFormLayout* form);
 };

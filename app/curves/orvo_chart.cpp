@@ -231,7 +231,7 @@ double TChartGrid::GetWinYToY(std::int32_t y) const
 
 TCourbes::TCourbes(const TOrvoChart& parent, const TAttributsCrbe& attributes, const TDataCourbe& curve,
                    const TProtGraphData& device)
-    : FParent(&parent), FDataProt(device), FDataCrbes(curve), FAttributs(attributes)
+    : FParent(&parent), FDataProt(device), FDataCrbes(curve), FAttributs(attributes), FLisser(parent.FLisser)
 {
     const int rawFnc = curve.fnc;
     const double divisor = (rawFnc == 4 || rawFnc == 5) ? 1 : 1000;
@@ -249,6 +249,36 @@ TCourbes::TCourbes(const TOrvoChart& parent, const TAttributsCrbe& attributes, c
         if (p7.Tfnc > 0 && p8.Tfnc > 0 && p7.Tfnc == p8.Tfnc)
             p7.Tfnc *= 1.2;
     }
+    if (parent.Canvas())
+        MakeLabel();
+}
+
+TCourbes::TCourbes(const TOrvoChart& parent, const TAttributsCrbe& attributes, const TProtGraphData& device,
+                   int divisor)
+    : FParent(&parent), FDataProt(device), FAttributs(attributes), FLisser(parent.FLisser)
+{
+    FIInstOn = true;
+    // The relay's curve from its settings, the currents carried to the chart's voltage.
+    THTDependant r;
+    const double ratio = parent.FUReference > 0 && device.Tension > 0 ? device.Tension / parent.FUReference : 1;
+    r.FIrLR = device.IrthMin * ratio;
+    r.FTLR = device.RetardLR;
+    r.FIrs = device.Irs;
+    r.FIRCR = device.IrCC * ratio;
+    r.FTCR = device.RetardCC;
+    r.FIrInst = device.IInst * ratio;
+    r.FTInst = device.TfInst;
+    r.FFamille = device.Familles;
+    r.FTypeCrbe = device.TypeCrbeTI;
+    r.SetParam();
+    FDataCrbes = r.Curve();
+    const double d = divisor > 0 ? divisor : 1;
+    for (int k = 1; k <= 12; ++k) {
+        const TPointCourbe p = FDataCrbes.PtData.at(k);
+        FSerieIn[std::size_t(k - 1)] = TPtCrbe{p.y, p.x / d};
+    }
+    if (parent.Canvas())
+        MakeLabel();
 }
 
 TCourbes::TCourbes(const TOrvoChart& parent, const TGraphData& conductor, const TAttributsCrbe& attributes,
@@ -262,6 +292,8 @@ TCourbes::TCourbes(const TOrvoChart& parent, const TGraphData& conductor, const 
         p.x /= 1000;
         FDataCrbes.PtData.set(k, p);
     }
+    if (parent.Canvas())
+        MakeConductorLabel();
 }
 
 int TCourbes::Fonction() const
@@ -319,11 +351,18 @@ void TCourbes::Build()
     FSerieWin.fill(TWinPoint{});
     if (!anyPoint)
         return;
-    // Breaker curves whose points are multiples of the settings are drawn by
-    // their own constructions; until those are at hand they give no points
-    // (no time) rather than times read on multiples taken as currents.
-    if (!FIsConductor && IsSettingsMultipleCurve(Fonction()))
+    // Breaker curves whose points are multiples of the settings are laid on
+    // the device's settings in window units.
+    if (!FIsConductor && IsSettingsMultipleCurve(Fonction())) {
+        // Without settings its multiples give no currents, and no points.
+        if (!(FDataProt.Calibre > 0) && !(FDataProt.IrthMin > 0))
+            return;
+        if (Fonction() == 6)
+            BuildModular();
+        else
+            BuildAdjustable();
         return;
+    }
     const TChartGrid& grid = FParent->Grid();
     if (!grid.OnFixedScaleX() || !grid.OnFixedScaleY()) {
         PlainMapping(12);
@@ -400,9 +439,16 @@ double TCourbes::TimeAt(double currentKA) const
 
 TOrvoChart::TOrvoChart(bool isGraphic) : FIsGraphic(isGraphic) {}
 
+TOrvoChart::~TOrvoChart() = default;
+
 void TOrvoChart::Clear()
 {
     FItems.clear();
+}
+
+void TOrvoChart::AddTDep(int /*protType*/, const TProtGraphData& device, const TAttributsCrbe& attributes)
+{
+    FItems.push_back(std::make_unique<TCourbes>(*this, attributes, device, FChartGrid.FCoefMultX));
 }
 
 void TOrvoChart::Add(int /*protType: the kind is the device's TypeProt*/, const TProtGraphData& device,

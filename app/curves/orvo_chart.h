@@ -5,13 +5,24 @@
 // of them (the operating time at a current, particular points of a curve,
 // the selectivity limits between an upstream and a downstream curve).
 // Currents are kA inside the chart (curve records carry A), times seconds.
+#include "curves/chart_target.h"
 #include "curves/prot_graph_data.h"
 #include "records/curve_record.h"
+
+#include "platform/metafile/gdi_types.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace platform {
+class TCanvas;
+}
 
 namespace fer {
 
@@ -52,8 +63,29 @@ struct TAttributsCrbe {
     std::uint8_t PenMode = 0;
 };
 
-// The logarithmic grid of a chart without canvas: a fixed scale from 1 A to
-// 500 kA over 800000 window units and from 0.001 s to 10000 s over 400000.
+// The drawing attributes of a chart's grid (colours as 0x00BBGGRR values).
+struct TAttributsGril {
+    std::int32_t EpDiv = 1, EpAxes = 1;
+    std::uint32_t CoulDiv = 0x808080, CoulSubDiv = 0xC0C0C0, CoulAxes = 0, CoulCont = 0;
+    std::uint32_t GrafBackColor = 0xFFFFFF, BackColor = 0xFFFFFF;
+    QString FontName;
+    std::int32_t FontSize = 8;
+    std::uint8_t FontStyle = 0; // bit 0 bold, bit 1 italic
+    std::int32_t DecDiv = 5;    // length of the ticks outside the graph
+    bool IsTransparent = false;
+    bool WithQuadrilSec = false; // full lines for every subdivision
+    std::int32_t MaxOrdonnee = 5000;
+    double MinOrdonnee = 0;
+    std::int32_t MinAbcisse = 0;
+    double MaxAbcisse = 0;
+};
+
+class TOrvoChart;
+
+// The logarithmic current/time grid of a chart. A chart without canvas has
+// the fixed virtual grid: 1 A to 500 kA over 800000 window units and 0.001 s
+// to 10000 s over 400000. A drawn chart chooses its decades from its curves
+// at every paint and draws the lines, the value labels and the axis titles.
 class TChartGrid {
 public:
     TChartGrid();
@@ -78,6 +110,34 @@ public:
     std::int32_t Left = 0, Top = 0, Right = 800000, Bottom = 400000; // graph rectangle
     bool FFataleError = false;
 
+    // Drawn grids.
+    std::int32_t FMargeG = 0, FMargeH = 0, FMargeB = 0, FMargeD = 0;
+    platform::TRect FClientRect;
+    double FLastAxisX = 0, FLastAxisY = 0, FFirstAxisX = 0, FFirstAxisY = 0;
+    bool FPassX = true, FPassY = true;
+    TAttributsGril FAttributs;
+    bool FToDrawGrid = false; // draw the lines
+    bool FCopyGrid = false;   // paint the grid only
+    double FFactZoomH = 1, FFactZoomV = 1;
+    std::int32_t FCoefMultX = 1000; // divisor of HV relay currents (A to kA)
+
+    platform::TRect GraphRect() const { return {Left, Top, Right, Bottom}; }
+    // The grid of a drawn chart: its margins, attributes and default decades.
+    void Initialise(TOrvoChart& chart, const TAttributsGril& attributes, bool displayGrid, double lastPtX,
+                    bool fixedScale, int margeD, int margeB, int margeH, int margeG);
+    // The decades asked for by default: a fixed scale (5 A to 85 kA), or up to
+    // a last point (A).
+    void SetDefaultGrid(bool fixedScale, double lastPtX);
+    // The scale codes of the chart's curves: ordinate (0 up to 1000 s, 1 up
+    // to 10000 s, 2 above), the smallest and the largest current; they set
+    // the attributes' bounds.
+    void SetGridScale(TOrvoChart& chart, bool locked, int& minAbscissa, int& ordinate, int& abscissa);
+    // Lays the graph in the chart's client rectangle and builds the scale (drawn when asked).
+    void Resize(TOrvoChart& chart, const platform::TRect& clientRect);
+    // The window units per decade and the edges of the scale from the decades
+    // asked; the lines, labels and titles drawn on a canvas when given.
+    void BuildGrid(TOrvoChart* chart, platform::TCanvas* canvas);
+
 private:
     // The scale worked out; the default constructor copies it, worked out once.
     struct FixedScale {};
@@ -87,7 +147,59 @@ private:
     std::int32_t ComputeYToWinY(double seconds) const;
 };
 
-class TOrvoChart;
+// The corner of a label its link line leaves from.
+enum class TCornerPos { psTopLeft, psTopRight, psBottomLeft, psBottomRight };
+
+// A label of a chart: lines of text in a box, with an optional dashed link
+// line (and arrow) to a target point. Coordinates are the chart's window
+// units (pixels of its canvas).
+class TChartText {
+public:
+    explicit TChartText(TOrvoChart& parent);
+
+    QStringList Lines;
+    bool FIsTranparent = false, FWithBorder = false;
+    QPoint FPosition;
+    QPoint FDeltaPos{15, 10};
+    bool FAligned = false;
+    platform::TRect FRectgle;
+    QPoint FCible;
+    TCornerPos FCorner = TCornerPos::psTopLeft;
+    std::uint32_t FFormat = 0; // flags of the text drawing (gdi::DT_*)
+    std::uint32_t FBackColor = 0xFFFFFF, FColor = 0;
+    std::uint8_t FFontStyle = 0; // bit 0 bold, bit 1 italic
+    int FFontSize = 7;
+    platform::TRect FLineRect; // the link line, from (Left, Top) to (Right, Bottom)
+    TPtCrbe FRealPos{-1000, -1000};
+    bool FWithArrow = false, FWithLinking = false, FMouseIsDown = false;
+    platform::TRect FRectSelectEndLine, FEndLineRect;
+    bool FIsEndLine = false, FIsLineSelect = false, FIsRectSelect = false;
+
+    bool IsEmpty() const { return Lines.isEmpty(); }
+    // Draws the label on the chart's canvas.
+    void DrawEtiquette();
+    // Whether (x, y) falls on the label's end handle, link line or box.
+    bool PtInEtiquette(int x, int y);
+
+private:
+    TOrvoChart* FParent;
+};
+
+// The free labels of a chart.
+class TTextsChartList {
+public:
+    explicit TTextsChartList(TOrvoChart& parent) : FParent(&parent) {}
+    // Appends a new empty label.
+    TChartText& Add();
+    void Clear() { FItems.clear(); }
+    int Count() const { return int(FItems.size()); }
+    // An index outside 0..Count-1 throws std::out_of_range("Index hors limite liste Courbes").
+    TChartText& Items(int index);
+
+private:
+    TOrvoChart* FParent;
+    std::vector<std::unique_ptr<TChartText>> FItems;
+};
 
 // One curve of a chart: the device data, the curve record, its input points
 // (kA) and its window points, rebuilt by every build.
@@ -97,6 +209,9 @@ public:
              const TProtGraphData& device);
     TCourbes(const TOrvoChart& parent, const TGraphData& conductor, const TAttributsCrbe& attributes,
              const TDataCourbe& curve);
+    // An HV dependent-time relay (kind 200): its points computed from the
+    // device's settings, currents divided by `divisor`.
+    TCourbes(const TOrvoChart& parent, const TAttributsCrbe& attributes, const TProtGraphData& device, int divisor);
 
     // Window point k (1..12).
     TWinPoint Win(int k) const { return FSerieWin[std::size_t(k - 1)]; }
@@ -121,9 +236,43 @@ public:
     double TimeAt(double currentKA) const;
     // Recomputes the window points from the input points.
     void Build();
+    // Builds the window points again and draws the curve on the chart's canvas.
+    void Paint();
+    // Whether (x, y) falls on the curve or its label; the label, when hit,
+    // is the object hit (`onLabel`).
+    bool HitTest(int x, int y, bool& onLabel);
+
+    TAttributsCrbe& Attributs() { return FAttributs; }
+    void SetAttributs(const TAttributsCrbe& a) { FAttributs = a; }
+    TChartText& Etiquette() { return *FEtiquette; }
+    const TChartText* EtiquettePtr() const { return FEtiquette.get(); }
+    TDataCourbe& DataCrbes() { return FDataCrbes; }
+    // The last work point (from 12 down) with a current and a time above 0; 1 when none.
+    int GetLastPointData() const;
+
+    int FTypeOfCourbe = 0;
+    int FPartClicked = 0;
+    bool FClicked = false;
+    bool FWithCoordPts = false;
+    std::vector<platform::TRect> FListOfPoints; // the point markers
 
 private:
     void PlainMapping(int instantCut);
+    // The constructions of the curve functions in multiples of the settings.
+    void BuildModular();
+    void BuildAdjustable();
+    // Carries the curve's end to the breaking capacity, or cuts it there.
+    void EndAtBreakingCapacity();
+    double Slope(int k) const;
+    void MovePoint(int p, int q, double r);
+    void WorkToInput();
+    void DrawPolyline();
+    void DrawBoxes();
+    void DrawConductorLine();
+    void PlaceLabel();
+
+    void MakeLabel();
+    void MakeConductorLabel();
 
     const TOrvoChart* FParent;
     TProtGraphData FDataProt{};
@@ -134,12 +283,39 @@ private:
     TAttributsCrbe FAttributs{};
     bool FIInstOn = true;
     bool FIsConductor = false;
+    bool FLisser = false;
+    std::unique_ptr<TChartText> FEtiquette;
+    // The box of the rounded knee of a modular curve (window units).
+    QPoint FHauGau, FBasDroit;
+    bool FWithArc = false;
+    TWinPoint FSavedP3{}; // point 3 of an adjustable curve before its knee moved
+};
+
+// The HV dependent-time relay: time at a multiple of the setting by the
+// inverse-time formula of its characteristic (types 0 to 10, constants of the
+// IEC 60255-151 form), or the RI formula (type 11).
+struct THTDependant {
+    double FK = 0, FIrs = 0, FL = 0, FA = 0, FIrLR = 0, FTLR = 0, FIRCR = 0, FTCR = 0, FIrInst = 0, FTInst = 0;
+    std::uint8_t FTypeCrbe = 0;
+    QString FFamille;
+
+    void SetParam();
+    // The time (s) at a multiple `x` of the pickup (M = x / FIrs); 0 when it cannot be evaluated.
+    double TimeAt(double x) const;
+    // The 12-point curve of the relay (times s, currents A), Num 1, fnc 0.
+    TDataCourbe Curve() const;
 };
 
 class TOrvoChart {
 public:
     // A chart without canvas (the grid is built at once on the virtual rectangle).
     explicit TOrvoChart(bool isGraphic = false);
+    // A drawn chart on a target's canvas, in `chartRect`; a folio printer
+    // target draws in Arial 7 scaled to the folio.
+    TOrvoChart(const TChartTarget& target, const TAttributsGril& attributes, bool fixedScale, bool isPrinting,
+               QPoint posChartRec, bool lisser, int margeB, int margeD, int margeH, int margeG, bool displayGrid,
+               const platform::TRect& chartRect);
+    ~TOrvoChart();
     // Its curves refer to it: a chart is neither copied nor moved.
     TOrvoChart(const TOrvoChart&) = delete;
     TOrvoChart& operator=(const TOrvoChart&) = delete;
@@ -150,8 +326,54 @@ public:
     // functions 4 and 5) and a conductor curve.
     void Add(int protType, const TProtGraphData& device, const TDataCourbe& curve, const TAttributsCrbe& attributes);
     void Add(const TDataCourbe& curve, const TAttributsCrbe& attributes, const TGraphData& conductor);
+    // Appends an HV dependent-time relay (kind 200), its points from its settings.
+    void AddTDep(int protType, const TProtGraphData& device, const TAttributsCrbe& attributes);
     // Builds the window points of every curve in list order; queries need it first.
     void BuildCourbes();
+
+    // Drawing (a chart with a canvas): the scale chosen from the curves, the
+    // grid laid in the client rectangle (and drawn when asked).
+    void ResizeGrille();
+    // Paints the grid, the curves in list order, the labels and the cursor lines at (x, y).
+    void PaintGraph(int x, int y);
+    // The red cursor lines and their values at (x, y) inside the graph.
+    void TraceReticule(int x, int y);
+    // Exchanges the first and the last curve; the one now in front (or at the
+    // back) becomes the selection, drawn red.
+    void Swap(bool avantPlan);
+    // Selects the curve or label under (x, y).
+    void MouseDown(int x, int y);
+    // The current (kA) or time (s) under a window position, as a text.
+    QString GetCursorPosX(int x) const;
+    QString GetCursorPosY(int y) const;
+    static QString FormatVal(const QString& ident, const QString& unit, double value);
+    // The lowest time set to 0.005 s when at or below 0.1 ms.
+    void SetMinOrd();
+    TAttributsGril GetAttributs() const { return FChartGrid.FAttributs; }
+    void SetAttributs(const TAttributsGril& a) { FChartGrid.FAttributs = a; }
+    TChartGrid& GridMut() { return FChartGrid; }
+    TTextsChartList& Etiquettes() { return *FEtiquettes; }
+    platform::TCanvas* Canvas() const { return FTarget.Canvas; }
+    const TChartTarget& Target() const { return FTarget; }
+    TChartFolio* Folio() const { return FTarget.Folio; }
+    // A pen width and a font size as the target draws them.
+    int PenSize(int size) const;
+    double FontSize(double size) const;
+    bool IsPrinting() const { return FIsPrinting; }
+    const platform::TRect& ClientRect() const { return FClientRect; }
+    const platform::TRect& RecGrid() const { return FRecGrid; }
+    const platform::TRect& RectGraph() const { return FRectGraph; }
+    bool IsFixedScale() const { return FIsFixedScale; }
+
+    // Drawn charts.
+    bool FWithReticule = false;
+    bool FCopyOnlyAllCrbe = false; // paint without recomputing the scale
+    int FMagnetisme = 2;           // hit tolerance, window units
+    double FUReference = 0;        // reference voltage of HV relay curves
+    int FLasPosYH = 0, FLasPosYB = 0;
+    QPoint FPosChartRec;
+    TCourbes* FElemSelect = nullptr;
+    void* FObjSelect = nullptr; // the label or the curve selected
 
     int Count() const { return int(FItems.size()); }
     // The curve at a list index; an index outside 0..Count-1 throws
@@ -200,6 +422,11 @@ public:
 private:
     TChartGrid FChartGrid;
     std::vector<std::unique_ptr<TCourbes>> FItems;
+    TChartTarget FTarget;
+    platform::TRect FClientRect, FRectGraph, FRecGrid;
+    bool FIsFixedScale = true;
+    bool FIsPrinting = false;
+    std::unique_ptr<TTextsChartList> FEtiquettes;
 };
 
 } // namespace fer

@@ -34,6 +34,9 @@ TProtGraphData GetProtGraphData(TCourbesEnMemoire& curves, const QString& folder
             if (!CourbePourReglage(*c, request.Setting))
                 ScaleCurvePoints(*c, rating, 1);
     }
+    // The band as the charts read it: the total-clearing curve its maximum.
+    data.Upper.MinMax = 0;
+    data.Lower.MinMax = 1;
     data.HasCurve = IsCourbeValide(data.Upper);
     return data;
 }
@@ -80,10 +83,11 @@ bool GetProtGraphData(TProjectDocument& doc, const TRecCir& rec, TProtGraphData&
     const std::uint8_t mode = rec.CtrlX1.ModeChoixProtec;
     if (mode == 3)
         message = TexteI2tNonTraitee();
-    // An added circuit's currents would be carried to the voltage of the
-    // circuit shown; the charts here show one circuit, at its own voltage.
-    const double ratio = 1;
-    (void)isMain;
+    // An added circuit's currents are carried to the voltage of the circuit
+    // shown (the voltage its curve was copied at over the upstream voltage).
+    const TCAmont* upstream = doc.Amont();
+    const double uRef = upstream ? upstream->FData.UnRefA : 0;
+    const double ratio = (isMain || doc.FRecCan.UCirCrbe < 2 || uRef < 1) ? 1 : doc.FRecCan.UCirCrbe / uRef;
     out = TProtGraphData{};
     out.KpI2t = 1;
     out.KUI2t = 1;
@@ -180,12 +184,31 @@ bool GetProtGraphData(TProjectDocument& doc, const TRecCir& rec, TProtGraphData&
             in.Setting = ReglageCourbe(d, kind, rec.DataForc.ProtCalibre, rec.DataForc.INSUR, rec.DataForc.INCC,
                                        rec.CtrlX1.Tempo, GetKImagPercent(doc.FRecCan.DefVar, kind));
         const TProtCurves c = GetICCTableau(*cf.Courbes, cf.Folder, *cf.Dta, in);
-        can.DonCrbeTCMax = c.TCMax;
-        can.DonCrbeTCMin = c.TCMin;
-        can.DonCrbeRthMax = c.AssocMax;
-        can.DonCrbeRthMin = c.AssocMin;
-        can.DonCrbeI2t = c.I2t;
-        can.DonCrbeIp = c.Ip;
+        if (isMain) {
+            can.DonCrbeTCMax = c.TCMax;
+            can.DonCrbeTCMin = c.TCMin;
+            can.DonCrbeRthMax = c.AssocMax;
+            can.DonCrbeRthMin = c.AssocMin;
+            can.DonCrbeI2t = c.I2t;
+            can.DonCrbeIp = c.Ip;
+            // Read to draw on a chart that asks the upstream device at its
+            // fault current: a release switched off upstream lets the curve
+            // go to the end of its points.
+            const TCAmont* a = doc.Amont();
+            if (!askDraw && withFaults && a && a->FData.IInstOnOffA && a->FDataDisjA.InstOnOffable) {
+                can.DonCrbeTCMax.Reflex = 0;
+                can.DonCrbeTCMin.Reflex = 0;
+            }
+        } else {
+            can.DonCrbeTCMaxEx = c.TCMax;
+            can.DonCrbeTCMinEx = c.TCMin;
+            can.DonCrbeRthMaxEx = c.AssocMax;
+            can.DonCrbeRthMinEx = c.AssocMin;
+            for (TDataCourbe* e : {&can.DonCrbeTCMaxEx, &can.DonCrbeTCMinEx, &can.DonCrbeRthMaxEx, &can.DonCrbeRthMinEx})
+                if (ratio != 1)
+                    ScaleCurvePoints(*e, ratio, 1);
+        }
+        out.HasCurve = c.CrbesTCOk;
     }
     out.ModeChoixProt = mode;
     return true;

@@ -3,6 +3,8 @@
 #include "helpers/fer_exceptions.h"
 #include "document/project_file_layout.h"
 #include "document/record_types.h"
+#include "records/rec_cir.h"
+#include "records/rec_tab.h"
 
 #include <QStringList>
 
@@ -87,13 +89,31 @@ void CountRecord(TRecordCounters& read, uint8_t type)
         ++read.nbASIs;
 }
 
-[[noreturn]] void RaiseStreamError() { throw EFerFile(QStringLiteral("Erreur de flux")); }
+} // namespace
+
+QString StreamErrorText(int64_t position, const QString& reason)
+{
+    return QStringLiteral("Erreur de flux à l'octet %1 de la zone des enregistrements : %2").arg(position).arg(reason);
+}
+
+namespace {
+
+[[noreturn]] void RaiseStreamError(int64_t position)
+{
+    throw EFerFile(StreamErrorText(position, QStringLiteral("aucun enregistrement lisible à cet endroit")));
+}
+
+[[noreturn]] void RaiseStreamError(int64_t position, uint8_t type)
+{
+    throw EFerFile(
+        StreamErrorText(position, QStringLiteral("un enregistrement de type %1 que le programme ne connaît pas").arg(type)));
+}
 
 // Ends the walk on damage when the policy keeps what was read, else raises.
 void StreamError(TAreaWalk& walk, int64_t position, const TStreamErrorPolicy& policy)
 {
     if (!policy || !policy(position))
-        RaiseStreamError();
+        RaiseStreamError(position);
     walk.streamError = true;
     walk.errorPos = position;
 }
@@ -101,9 +121,18 @@ void StreamError(TAreaWalk& walk, int64_t position, const TStreamErrorPolicy& po
 void AddRecord(TAreaWalk& walk, int32_t offset, const TDebRec& header, uint8_t type, int32_t size)
 {
     if (!IsItemRecordType(type))
-        RaiseStreamError();
+        RaiseStreamError(offset, type);
     walk.entries.push_back({offset, header, type, size, false});
     CountRecord(walk.read, type);
+}
+
+// A slot read by its content: a record, or a free slot when its header's link says so.
+void AddOrFree(TAreaWalk& walk, int32_t offset, const TDebRec& header, uint8_t type, bool freed)
+{
+    if (freed)
+        walk.entries.push_back({offset, header, type, SizeRec(type), true});
+    else
+        AddRecord(walk, offset, header, type, SizeRec(type));
 }
 
 // At `pos` lies a header whose type has no size: finds the next "$DR$" and the
@@ -287,6 +316,52 @@ int64_t ResyncSignature(const QByteArray& file, int64_t from, int64_t end)
 
 namespace {
 
+// Whether a slot of `size` bytes at `pos` ends where a record area's slot
+// may end: at the end of the area or at the next record header.
+bool EndsAtNextHeader(const QByteArray& file, int64_t pos, int64_t size, int64_t areaEnd)
+{
+    const int64_t end = pos + size;
+    if (size <= 0 || end > areaEnd)
+        return false;
+    return end == areaEnd || (end + 4 <= file.size() && std::memcmp(file.constData() + end, kRecordSignature, 4) == 0);
+}
+
+// The UTF-16 text of `units` code units at `at` is a mark: a first character
+// that is printable, then printable characters up to a terminator.
+bool ReadsAsMark(const QByteArray& file, int64_t at, int units)
+{
+    if (at + int64_t(units) * 2 > file.size())
+        return false;
+    for (int i = 0; i < units; ++i) {
+        char16_t c = 0;
+        std::memcpy(&c, file.constData() + at + 2 * i, sizeof c);
+        if (c == 0)
+            return i > 0;
+        if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF)
+            return false;
+    }
+    return false; // no terminator
+}
+
+// The record type that the content of the slot at `pos` reads as, when it is
+// a circuit or a board ending at the next header; 0 when it is not that clear.
+uint8_t TypeByContent(const QByteArray& file, int64_t pos, int64_t areaEnd)
+{
+    constexpr int64_t sais = offsetof(TRecCir, DataSais);
+    if (EndsAtNextHeader(file, pos, kSizeRecCir, areaEnd) &&
+        ReadsAsMark(file, pos + sais + offsetof(TCirDataSais, RepCir), 26) &&
+        ReadsAsMark(file, pos + sais + offsetof(TCirDataSais, TabAmont), 26)) {
+        const auto kind = static_cast<uint8_t>(file.at(pos + sais + offsetof(TCirDataSais, TypRecepteur)));
+        if (kind >= kRecCirFirst && kind <= kRecCirAssJdb)
+            return kind;
+    }
+    constexpr int64_t tab = offsetof(TRecTab, TabData);
+    if (EndsAtNextHeader(file, pos, kSizeRecTab, areaEnd) &&
+        ReadsAsMark(file, pos + tab + offsetof(TTabData, RepTab), 26))
+        return kRecTab;
+    return 0;
+}
+
 // Every kind has at least as many records read as counted.
 bool CountersCovered(const TRecordCounters& read, const TRecordCounters& wanted)
 {
@@ -320,6 +395,19 @@ TAreaWalk WalkArea(const QByteArray& file, int64_t areaEnd, const TRecordCounter
             break;
         }
         int32_t size = SizeRec(header.tRec & 0x7F);
+        // A type byte that names no record, or a record that does not end at
+        // the next header: the content tells what the slot holds.
+        const uint8_t stored = header.tRec & 0x7F;
+        if (stored != kRecLibre && stored != kRecSchType && HasRecordSignature(header) &&
+            !EndsAtNextHeader(file, pos, size, areaEnd)) {
+            if (const uint8_t byContent = TypeByContent(file, pos, areaEnd)) {
+                const bool freed = header.LibreS != 0;
+                AddOrFree(walk, static_cast<int32_t>(pos), header, byContent, freed);
+                walk.entries.back().damagedType = header.tRec;
+                pos += walk.entries.back().size;
+                continue;
+            }
+        }
         if (size == 0) {
             if (!Resync(file, areaEnd, pos, header)) {
                 streamError(pos);

@@ -89,6 +89,9 @@ struct TAreaEntry {
     uint8_t type = 0;   // record type code, free flag cleared
     int32_t size = 0;   // slot size of that type
     bool free = false;  // a free slot (not to be read as a record)
+    // The header's type byte, when it was damaged and `type` is what the
+    // slot's content reads as (0: the header's type stands).
+    uint8_t damagedType = 0;
 };
 
 struct TAreaWalk {
@@ -98,6 +101,9 @@ struct TAreaWalk {
     int64_t errorPos = -1;
     TRecordCounters read; // records read per kind
 };
+
+// "Erreur de flux à l'octet N de la zone des enregistrements : <reason>".
+QString StreamErrorText(int64_t position, const QString& reason);
 
 // Asked when the area cannot be read on ("Erreur de flux / Continuer ?"):
 // true keeps what was read, false makes the walk raise EFerFile "Erreur de flux".
@@ -112,6 +118,12 @@ TAreaWalk WalkRecordArea(const QByteArray& file, int64_t areaEnd, const TRecordC
                          const TStreamErrorPolicy& onStreamError);
 TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteArray& indexPayload,
                           const TStreamErrorPolicy& onStreamError);
+// A slot whose header's type byte names no record, or a record that does not
+// end where the next header begins, is read by its content when that is clear:
+// a circuit (its mark, receiver kind and board set) or a board (its mark), of
+// the size that ends at the next header or at the end of the area. The entry
+// then keeps the damaged byte in `damagedType`.
+//
 // The walk without an index on to the end of the area, whatever the counters
 // say: records past a counter written too low are read too. Damage met once
 // every counted record is read ends the walk without a question (streamError

@@ -223,6 +223,14 @@ struct TRecCan {
     int32_t NoInter = -1;          // index of the switch chosen in the switch selection list, -1 none
     bool IsPseudoPoss = false;     // pseudo-time discrimination possible for the circuit and its upstream
     bool CrbesTCOk = false;        // the circuit's tripping curves were established
+    // The curves of the circuit added to a selectivity chart (read at the
+    // voltage of the circuit shown), and the circuit whose curve was copied
+    // last with the voltage of its upstream supply.
+    TDataCourbe DonCrbeTCMaxEx{}, DonCrbeTCMinEx{}, DonCrbeRthMaxEx{}, DonCrbeRthMinEx{};
+    QString RepCirCrbe;
+    double UCirCrbe = 0;
+    // An arc-flash study asks the clearing times of the devices.
+    bool CalculArcFlashActif = false;
 };
 
 } // namespace fer

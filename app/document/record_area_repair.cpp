@@ -3,8 +3,10 @@
 #include "document/record_types.h"
 #include "records/deb_rec.h"
 #include "records/rec_cir.h"
+#include "records/rec_tab.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -44,6 +46,31 @@ TCircuitFields CircuitAt(const QByteArray& file, const TAreaEntry& e)
 }
 
 bool IsCircuitKind(uint8_t kind) { return kind >= 1 && kind <= 10; }
+
+// The board's reference of a board slot (empty when the slot holds none).
+QString BoardAt(const QByteArray& file, const TAreaEntry& e)
+{
+    if ((e.type != kRecTab && e.type != kRecTransfo) || e.offset < 0 || e.size < int32_t(sizeof(TRecTab)) ||
+        int64_t(e.offset) + int64_t(e.size) > file.size())
+        return {};
+    decltype(TTabData::RepTab) ref;
+    std::memcpy(&ref, file.constData() + e.offset + offsetof(TRecTab, TabData) + offsetof(TTabData, RepTab), sizeof ref);
+    return ref.text();
+}
+
+// The board a circuit slot names as its own (empty when none).
+QString CircuitBoardAt(const QByteArray& file, const TAreaEntry& e)
+{
+    if (e.type < kRecCirFirst || e.type > kRecCirAssJdb || e.offset < 0 || e.size < int32_t(sizeof(TRecCir)) ||
+        int64_t(e.offset) + int64_t(e.size) > file.size())
+        return {};
+    decltype(TCirDataSais::TabAmont) tab;
+    std::memcpy(&tab, file.constData() + e.offset + offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, TabAmont),
+                sizeof tab);
+    return tab.text();
+}
+
+bool FreedByHeader(const TAreaEntry& e) { return e.free && !(e.header.tRec & kRecFreeFlag); }
 
 } // namespace
 
@@ -94,9 +121,50 @@ QStringList ReclaimFreeCircuits(const QByteArray& file, TAreaWalk& walk, const T
     return refs;
 }
 
-bool ClearFreeMarks(const QString& name, const std::vector<int32_t>& offsets, QString* error)
+QStringList ReclaimFreeBoards(const QByteArray& file, TAreaWalk& walk)
 {
-    if (offsets.empty())
+    if (std::none_of(walk.entries.begin(), walk.entries.end(), FreedByHeader))
+        return {};
+    QSet<QString> live, named;
+    for (const TAreaEntry& e : walk.entries) {
+        if (e.free)
+            continue;
+        if (const QString board = BoardAt(file, e); !board.isEmpty())
+            live.insert(board.toCaseFolded());
+        else if (const QString tab = CircuitBoardAt(file, e); !tab.isEmpty())
+            named.insert(tab.toCaseFolded());
+    }
+    // The candidates, each reference once.
+    QHash<QString, int> freed;
+    for (const TAreaEntry& e : walk.entries)
+        if (FreedByHeader(e))
+            if (const QString board = BoardAt(file, e); !board.isEmpty())
+                ++freed[board.toCaseFolded()];
+    QStringList refs;
+    for (TAreaEntry& e : walk.entries) {
+        if (!FreedByHeader(e))
+            continue;
+        const QString board = BoardAt(file, e);
+        const QString key = board.toCaseFolded();
+        if (board.isEmpty() || live.contains(key) || !named.contains(key) || freed.value(key) != 1)
+            continue;
+        e.free = false;
+        e.header.LibreS = 0;
+        ++walk.read.nbTabs;
+        refs << board;
+    }
+    return refs;
+}
+
+TSlotPatch FreeMarkCleared(int32_t slot)
+{
+    const int32_t zero = 0;
+    return {slot + int32_t(offsetof(TDebRec, LibreS)), QByteArray(reinterpret_cast<const char*>(&zero), sizeof zero)};
+}
+
+bool PatchSlots(const QString& name, const std::vector<TSlotPatch>& patches, QString* error)
+{
+    if (patches.empty())
         return true;
     QFile f(name);
     if (!f.open(QIODevice::ReadWrite)) {
@@ -104,16 +172,27 @@ bool ClearFreeMarks(const QString& name, const std::vector<int32_t>& offsets, QS
             *error = f.errorString();
         return false;
     }
-    const int32_t zero = 0;
-    for (int32_t offset : offsets) {
-        if (!f.seek(qint64(offset) + qint64(offsetof(TDebRec, LibreS))) ||
-            f.write(reinterpret_cast<const char*>(&zero), sizeof zero) != qint64(sizeof zero)) {
+    for (const TSlotPatch& p : patches) {
+        if (!f.seek(p.offset) || f.write(p.bytes) != p.bytes.size()) {
             if (error)
                 *error = f.errorString();
             return false;
         }
     }
-    return f.flush();
+    if (!f.flush()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ClearFreeMarks(const QString& name, const std::vector<int32_t>& offsets, QString* error)
+{
+    std::vector<TSlotPatch> patches;
+    for (const int32_t offset : offsets)
+        patches.push_back(FreeMarkCleared(offset));
+    return PatchSlots(name, patches, error);
 }
 
 } // namespace fer

@@ -1,6 +1,7 @@
 #include "document/working_copy_fill.h"
 
 #include "document/working_folder.h"
+#include "platform/files/durable_file.h"
 
 #include <QFile>
 
@@ -15,7 +16,7 @@ namespace fer {
 
 namespace {
 
-QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString ErrorText(int error) { return platform::SystemErrorText(error); }
 
 std::function<void()>& FillHook()
 {

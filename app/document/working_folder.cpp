@@ -177,7 +177,7 @@ bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QStrin
     };
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        return fail(platform::SystemErrorText(errno));
     // Written over from the start and cut to the copied length afterwards,
     // never opened with O_TRUNC: ext4 takes a truncation to zero for a file
     // being replaced and starts writing the whole new content to the disk when
@@ -186,7 +186,7 @@ bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QStrin
     if (out < 0) {
         const int e = errno;
         ::close(in);
-        return fail(QString::fromLocal8Bit(std::strerror(e)));
+        return fail(platform::SystemErrorText(e));
     }
     bool ok = CopyFileContents(in, out);
     if (ok) {
@@ -197,16 +197,25 @@ bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QStrin
     const int e = errno;
     ::close(in);
     if (::close(out) != 0 && ok)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    return ok || fail(QString::fromLocal8Bit(std::strerror(e)));
+        return fail(platform::SystemErrorText(errno));
+    return ok || fail(platform::SystemErrorText(e));
+}
+
+QString WorkingCopyFailureText(const QString& project, const QString& workingCopy, const QString& why)
+{
+    return QStringLiteral("L'affaire %1 n'a pas été ouverte : sa copie de travail %2 n'a pas pu être écrite (%3). Le "
+                          "fichier d'affaire n'a pas été modifié.")
+        .arg(QDir::toNativeSeparators(project), QDir::toNativeSeparators(workingCopy), why);
 }
 
 bool WriteWorkingFile(const QString& name, const QByteArray& data, QString* error)
 {
     QFile f(name);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size() || !f.flush()) {
+        const int e = errno;
         if (error)
-            *error = f.errorString();
+            *error = e ? platform::SystemErrorText(e) : f.errorString();
         return false;
     }
     return true;

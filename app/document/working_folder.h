@@ -47,6 +47,9 @@ bool RemoveWorkingFolder(const TWorkingFolder& folder);
 // copy holds). Not flushed to the disk: the project file stays the durable
 // form, and the working copy lives only as long as its window.
 bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QString* error = nullptr);
+// What an opening says when the working copy of `project` cannot be written
+// (`why`: the system's reason, in French).
+QString WorkingCopyFailureText(const QString& project, const QString& workingCopy, const QString& why);
 // Writes a side file of the working folder, not flushed to the disk (like the working copy).
 bool WriteWorkingFile(const QString& name, const QByteArray& data, QString* error = nullptr);
 // `path` names `folder` itself or something inside it (both made absolute and clean).

@@ -2,6 +2,7 @@
 
 #include "dxfexport/dxf_page_writer.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/durable_file.h"
 #include "platform/metafile/metafile.h"
 
 namespace fer {
@@ -63,6 +64,8 @@ bool SaveMetafileToDXF(const QString& fileName, const platform::TMetafile& metaf
     };
     TDXFReader dxf;
     prepare(dxf, version);
+    // The file is written once, whole, at the end: the target keeps what it
+    // held until then.
     dxf.SetFileName(fileName);
     ensureStandardStyle(dxf);
     try {
@@ -87,7 +90,11 @@ TSaveDXFParTab::TSaveDXFParTab(QObject*, int version, const QString& fileName)
     : m_listTmp(std::make_unique<TRecordList>()), m_fileName(fileName)
 {
     prepare(m_dxf, version);
+    // Whether the file can be made there is known at once; the drawing is
+    // written once, whole, at the end (the target keeps what it held until then).
     m_dxf.SetFileName(fileName);
+    if (QString why; !platform::CanWriteBeside(fileName, &why))
+        m_error = QStringLiteral("Impossible d'écrire le fichier DXF \"%1\" : %2").arg(fileName, why);
     ensureStandardStyle(m_dxf);
 }
 

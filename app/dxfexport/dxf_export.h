@@ -40,7 +40,9 @@ class TDxfPageWriter;
 
 class TSaveDXFParTab {
 public:
-    // A drawing for `fileName`, written once by SaveDXF; `owner` (the printer-out) is not used.
+    // Checks at once that the file can be written in its folder (else Error()
+    // says why); the file itself is written by SaveDXF only, whole. `owner`
+    // (the printer-out) is not used.
     TSaveDXFParTab(QObject* owner, int version, const QString& fileName);
     ~TSaveDXFParTab();
     // Replays one page into the drawing, its objects stamped with the page

@@ -16,7 +16,6 @@
 #include "services/fatal_quit.h"
 #include "services/main_window_services.h"
 #include "sources/source.h"
-#include "studies/power_balance.h"
 
 #include "platform/files/disk_lookups.h"
 
@@ -103,8 +102,9 @@ void TFCalcGlobal::BalanceStep()
         QWidget* w;
         ~Enable() { w->setEnabled(true); }
     } enable{this};
-    if (o.AvecBilanPuissance)
-        BilanPuissances(CurDoc, 0);
+    // The power balance's window is opened from its own command ("Bilan de
+    // puissance"); the calculation does not open it.
+    (void)o.AvecBilanPuissance;
     if (o.AvecEquilibrage && CurDoc.EquilibrerPhases)
         CurDoc.EquilibrerPhases(CurDoc);
 }
@@ -118,6 +118,12 @@ bool TFCalcGlobal::CalculSource(bool normale)
         // A locked supply is kept as calculated: its main board counts as calculated too.
         source->SetARecalculerSrc(false);
         return true;
+    }
+    // Nothing is worked out of a supply with an impossible value.
+    if (!source->ValeursSaisiesValides()) {
+        CurDoc.EcritSource(normale);
+        CurDoc.EditSource(normale);
+        return false;
     }
     const bool verrou = source->Verrou();
     source->PrepareStandAloneCalcul();

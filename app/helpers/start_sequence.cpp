@@ -7,7 +7,7 @@
 
 namespace fer {
 
-TStartSteps DefaultStartSteps(const QStringList& arguments)
+TStartSteps DefaultStartSteps(const QStringList& arguments, bool runOfItsOwn)
 {
     TStartSteps steps;
     steps.instanceObjects = [] {
@@ -17,9 +17,9 @@ TStartSteps DefaultStartSteps(const QStringList& arguments)
     };
     steps.gridLibraryStart = [] { return platform::spread::SpreadSheetProc(0, 0, 0, 0); };
     steps.styleKinds = [] { AllowedStyleKinds = kInitialStyleKinds; };
-    steps.startCheck = [arguments] {
+    steps.startCheck = [arguments, runOfItsOwn] {
         InitProgramIdentity();
-        return CheckOtherInstance(arguments);
+        return !runOfItsOwn && CheckOtherInstance(arguments);
     };
     return steps;
 }

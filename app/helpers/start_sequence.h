@@ -22,7 +22,9 @@ struct TStartSteps {
 };
 
 // The program's own steps; `arguments` is the command line, program path first.
-TStartSteps DefaultStartSteps(const QStringList& arguments);
+// A run of its own (a batch run) neither hands its command line to a running
+// instance nor takes another start's: it does its own work.
+TStartSteps DefaultStartSteps(const QStringList& arguments, bool runOfItsOwn = false);
 
 // Runs the steps in order and returns the start check's answer, also kept in
 // OtherInstanceRunning: true when this process must end at once.

@@ -28,10 +28,10 @@ void Problem(const TBatchCommands& c, TBatchOutcome& out, int status, const QStr
     out.reason = out.reason.isEmpty() ? reason : out.reason + QStringLiteral(" ; ") + reason;
 }
 
-QString Listed(const QStringList& refs)
+QString Listed(const QStringList& refs, const QString& separator = QStringLiteral(", "))
 {
     constexpr int kShown = 10;
-    QString text = refs.mid(0, kShown).join(QStringLiteral(", "));
+    QString text = refs.mid(0, kShown).join(separator);
     if (refs.size() > kShown)
         text += QStringLiteral(", ... (%1 de plus)").arg(refs.size() - kShown);
     return text;
@@ -70,6 +70,15 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
     const bool save =
         QString::compare(SwitchValue(params, QStringLiteral("/SAVE")), QLatin1String("Y"), Qt::CaseInsensitive) == 0;
     bool ok = true;
+    // Why the project's file must stay as it is (empty: it may be saved).
+    QString keepFile;
+    if (c.readingLosses) {
+        if (const QStringList lost = c.readingLosses(); !lost.isEmpty()) {
+            Problem(c, out, bsReadWithLoss,
+                    QStringLiteral("affaire endommagée, réparée à la lecture avec des pertes : %1").arg(Listed(lost, QStringLiteral(" ; "))));
+            keepFile = QStringLiteral("ce qui a été perdu à la lecture serait perdu dans le fichier aussi");
+        }
+    }
     // What the step under way is called in a failure's reason, and the status it gives.
     QString step = QStringLiteral("préparation");
     int failure = bsFailed;
@@ -80,10 +89,20 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
         run(c.calculate);
         if (c.calculationResult) {
             const TBatchCalcResult r = c.calculationResult();
-            if (!r.failure.isEmpty())
+            if (!r.supplyFaults.isEmpty()) {
+                Problem(c, out, bsNotCalculated, Listed(r.supplyFaults, QStringLiteral(" ; ")));
+                keepFile = QStringLiteral("rien n'a été calculé");
+            } else if (!r.failure.isEmpty()) {
                 Problem(c, out, bsFailed, QStringLiteral("calcul interrompu : ") + r.failure);
-            else if (const QString why = CalcResultReason(r); !why.isEmpty())
+                keepFile = QStringLiteral("le calcul s'est arrêté avant la fin");
+            }
+            if (const QString why = CalcResultReason(r); !why.isEmpty() && r.failure.isEmpty())
                 Problem(c, out, bsNotCalculated, why);
+            if (!r.dataFaults.isEmpty()) {
+                Problem(c, out, bsDataRefused,
+                        QStringLiteral("données du programme refusées : %1").arg(Listed(r.dataFaults, QStringLiteral(" ; "))));
+                keepFile = QStringLiteral("des données du programme ont été refusées");
+            }
         }
         step = QStringLiteral("comparaison impossible");
         run(c.compare);
@@ -109,6 +128,14 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
             Problem(c, out, bsOvertime,
                     save ? QStringLiteral("délai de traitement dépassé : l'affaire n'a pas été enregistrée")
                          : QStringLiteral("délai de traitement dépassé"));
+        } else if (save && !keepFile.isEmpty()) {
+            // The status stays the one of the problem; the file is as it was.
+            const QString kept =
+                QStringLiteral("l'affaire n'a pas été enregistrée (%1) : le fichier reste tel qu'il était").arg(keepFile);
+            run(c.report, kept);
+            out.reason += QStringLiteral(" ; ") + kept;
+            // The log says why, beside the file.
+            run(c.saveLog);
         } else if (save) {
             step = QStringLiteral("enregistrement impossible");
             failure = bsNotSaved;

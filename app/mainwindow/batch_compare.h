@@ -19,6 +19,8 @@ enum TBatchStatus : int {
     bsNotCalculated = 3, // calculated, but circuits were left in error or without a state
     bsNotSaved = 4,      // the save asked for failed (the project file is as it was)
     bsOvertime = 5,      // the time limit passed: neither differences nor save
+    bsReadWithLoss = 6,  // the project was read damaged and its repair lost a part of it: not saved
+    bsDataRefused = 7,   // a data file of the program was refused as damaged: not saved
 };
 
 // What the calculation left, read once it ran.
@@ -27,6 +29,8 @@ struct TBatchCalcResult {
     int circuits = 0;          // circuits of the project
     QStringList notCalculated; // circuits left without a calculated state
     QStringList inError;       // circuits ended in error ("C1 (Longueur)")
+    QStringList supplyFaults;  // impossible entered values of the supplies (nothing under them calculated)
+    QStringList dataFaults;    // data files of the program refused as damaged
 };
 
 // The run's status and, unless it is bsDone, its reason.
@@ -48,12 +52,17 @@ struct TBatchCommands {
     std::function<void()> closeComparison;
     std::function<void()> setReadOnly;
     std::function<void()> saveLogAndProject; // save-before-close set for the duration; throws on a failure
+    std::function<QStringList()> readingLosses; // what the reading of the project lost to damage
+    std::function<void()> saveLog; // the calculation log beside the project, its file untouched
     std::function<void()> quit;              // "&Quitter"
     std::function<void(const QString& reason)> report; // a problem of the run, as it is met
 };
 
 // Runs the batch; `overtime` tells whether the time limit was exceeded (read
-// between the steps). True when the run went to its end. Always quits.
+// between the steps). True when the run went to its end. Always quits. The
+// project is saved (when asked) only when nothing was lost at its reading,
+// the calculation ran to its end on sound supplies and no data file of the
+// program was refused: otherwise its file stays as it was.
 // `outcome`, when given, receives the exit status the run earned and why.
 bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& commands,
                      const std::function<bool()>& overtime, TBatchOutcome* outcome = nullptr);

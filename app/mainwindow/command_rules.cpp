@@ -218,6 +218,7 @@ const QStringList& RuledCommands()
         QStringLiteral("ActDispGraph"),
         QStringLiteral("ActDispLibrary"),
         QStringLiteral("ActDispCirInspector"),
+        QStringLiteral("ActDispSelectivite"),
         QStringLiteral("ActGridSRapideGrille"),
         QStringLiteral("ActGridSRapideRowHeader"),
         QStringLiteral("ActGridAppearence"),
@@ -345,7 +346,7 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     if (in(name, {"ActDispTableur", "ActDispUnifTab", "ActDispUnifGen", "ActDispChemins", "ActDispOnglets"}))
         return c.p;
     // The tool windows and the tree panel; no library in the cable-route view.
-    if (in(name, {"ActDispRapCalcul", "ActDispResultat", "ActDispGraph", "ActDispCirInspector"}))
+    if (in(name, {"ActDispRapCalcul", "ActDispResultat", "ActDispGraph", "ActDispCirInspector", "ActDispSelectivite"}))
         return c.p;
     if (name == QLatin1String("ActDispLibrary"))
         return c.p && c.view != V::tvChemins;

@@ -1,5 +1,6 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/editing_commands.h"
+#include "mainwindow/study_commands.h"
 
 #include "projectwindow/search_panel.h"
 #include "projectwindow/project_window.h"
@@ -13,6 +14,7 @@
 #include "curves/sel_crb_frm.h"
 #include "platform/windows/screen_fit.h"
 #include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_error_text.h"
 #include "mainwindow/data_folders.h"
 #include "catalogues/fic_const.h"
 #include "projectwindow/mdi_child.h"
@@ -23,6 +25,7 @@
 #include "helpers/common_utils.h"
 #include "folios/fer_composite_printer.h"
 #include "print/framework/print_dialogs.h"
+#include "helpers/data_file_faults.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/help_topics.h"
 #include "helpers/instance_check.h"
@@ -359,9 +362,12 @@ void TMainFerlan5::formCreate()
         createCustomToolbarCommands();
         wireCommands();
         InstallEditingCommands(*this);
+        InstallStudyCommands(*this);
         InstallTypicalBlockIndex();
         setUpViewActions();
         setUpToolWindowCommands();
+        setUpSelectivityCurvesCommand();
+        setUpArcFlashCommand();
         setUpOptionsCommands();
         setUpLibraryConversionCommands();
         setUpPrefsCommands();
@@ -884,6 +890,10 @@ void TMainFerlan5::firstShow()
     TSplashBox::SetStatus(QStringLiteral("Initialisation de la base de données"));
     try {
         OpenProgramDatabases(MDBExclusive(), AppLanguage);
+    } catch (const platform::ESqlError& e) {
+        // A damaged database of the program is named in French, never in the engine's words.
+        StartupCode = 1011;
+        FatalQuit(OpenDatabasesFailureMessage(platform::SqlErrorUserText(e)));
     } catch (const std::exception& e) {
         StartupCode = 1011;
         FatalQuit(OpenDatabasesFailureMessage(QString::fromStdString(e.what())));
@@ -1019,6 +1029,10 @@ void TMainFerlan5::runBatch(const platform::TStringList& items)
         for (const QString& t : platform::Unattended::texts())
             if (!name.isEmpty() && t.contains(name) && !told.contains(t))
                 told << t;
+        // A data file of the program refused on the way names itself.
+        for (const QString& t : DataFileFaults())
+            if (!told.contains(t))
+                told << t;
         if (told.isEmpty() && !platform::Unattended::lastText().isEmpty())
             told << platform::Unattended::lastText();
         if (!told.isEmpty())
@@ -1029,9 +1043,13 @@ void TMainFerlan5::runBatch(const platform::TStringList& items)
 
 QString TMainFerlan5::runFileName() const
 {
+    // The file the run was given (a damaged one is renamed "Document1" in its window).
+    const QString given = ParseCommandLine(platform::TStringList(m_arguments), platform::programFilePath()).files.value(0);
+    if (!given.isEmpty())
+        return given;
     if (const TMDIChild* child = ActiveChild(); child && !child->FileName().isEmpty())
         return child->FileName();
-    return ParseCommandLine(platform::TStringList(m_arguments), platform::programFilePath()).files.value(0);
+    return given;
 }
 
 void TMainFerlan5::reportRunEnd(const QString& reason, int status)

@@ -252,7 +252,7 @@ public:
     void runBatch(const platform::TStringList& items);
     // The one line of a run without a user that did not end well: the file and the reason.
     void reportRunEnd(const QString& reason, int status);
-    // The project a run without a user works on: the active one, else the first named on its command line.
+    // The project a run without a user works on: the first named on its command line, else the active one.
     QString runFileName() const;
     // The exit status of the batch run (0 until it ends well or not).
     int BatchStatus() const { return m_batchStatus; }
@@ -262,6 +262,8 @@ public:
     void SetBoxSelectivite(QProcess* process);
     QProcess* BoxSelectivite() const;
     void CloseBoxSelectivite();
+    void CloseSelectivityProgram() override { CloseBoxSelectivite(); }
+    void SetSelectivityProgram(QProcess* process) override { SetBoxSelectivite(process); }
 
     // Creation.
     int32_t FActivePrinterIndex = -1;
@@ -316,6 +318,9 @@ public:
     // The file-type icons of the file lists.
     std::unique_ptr<TIconesFileList> IconesFileList;
     QStringList FTrackingListeModeles;
+    // The folio template problems met by the print run under way, and how many were told.
+    QStringList m_templateProblems;
+    int m_templateProblemsTold = 0;
     // The undo gallery of the undo command: the names of the active project's
     // undoable actions, newest first, and the undoing of `count` of them
     // (none set: the gallery lists nothing).
@@ -754,6 +759,10 @@ private:
     void installKeyStates();
     void setUpViewActions();
     void setUpToolWindowCommands();
+    // The selectivity-curves window and its command "Courbes de sélectivité".
+    void setUpSelectivityCurvesCommand();
+    // The arc-flash study of every board of the active project ("&Risque arc flash").
+    void setUpArcFlashCommand();
     void setUpOptionsCommands();
     // "Conversion d'une bibliothèque de symboles...".
     void setUpLibraryConversionCommands();

@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -366,6 +367,10 @@ bool TMainFerlan5::ActFileSaveExecute(TMDIChild& child)
         } else {
             QString name;
             saved = child.WriteFile(name);
+            // A file that cannot be written (read-only, its folder gone, a
+            // full disk): another name, when the user asks for it.
+            if (!saved && child.TakeSaveAsWanted())
+                saved = ActFileSaveAsExecute(child);
         }
     } catch (const EFerError& e) {
         ShowMessageEx(e.message(), this);
@@ -463,6 +468,12 @@ bool TMainFerlan5::ActFileSaveAsExecute(TMDIChild& child, bool asModel)
         QString target = chosen;
         const bool written = child.WriteFile(target);
         m_openAfterFromSaveAs = false;
+        // Written nowhere: another name, when the user asks for it (a few times at most).
+        static int retries = 0;
+        if (!written && child.TakeSaveAsWanted() && retries < 3) {
+            const QScopedValueRollback nested(retries, retries + 1);
+            return ActFileSaveAsExecute(child, asModel);
+        }
         if (written && child.FTypDoc != Doc_Mdl)
             AddRecentFile(child.FileName().isEmpty() ? target : child.FileName());
         // The window is titled after the name it was saved under.

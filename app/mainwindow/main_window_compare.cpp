@@ -11,8 +11,11 @@
 #include "document/idx.h"
 #include "document/source_data.h"
 #include "sources/source.h"
+#include "sources/source_values_check.h"
+#include "helpers/data_file_faults.h"
 #include "helpers/fer_exceptions.h"
 #include "platform/dialogs/unattended.h"
+#include "platform/files/durable_file.h"
 #include "projectwindow/log_dial.h"
 
 #include <QAction>
@@ -90,17 +93,28 @@ TBatchCalcResult CalculationResultOf(TMDIChild* child)
     TBatchCalcResult r;
     if (!child)
         return r;
-    // A supply left to recalculate: nothing under it could be calculated.
+    // A supply left to recalculate: nothing under it could be calculated;
+    // one with an impossible value says which.
     QStringList supplies;
-    for (const bool normale : {true, false})
-        if (const TSourceData* s = child->Source(normale);
-            s && (normale || child->SecoursExiste()) && s->ARecalculerSrc())
+    for (const bool normale : {true, false}) {
+        const TSourceData* s = child->Source(normale);
+        if (!s || !(normale || child->SecoursExiste()))
+            continue;
+        if (const auto fault = SourceInputFault(s->FData))
+            r.supplyFaults << SourceInputFaultText(s->FData.Repere.text(), *fault);
+        else if (s->ARecalculerSrc())
             supplies << s->FData.Repere.text();
-    if (!supplies.isEmpty())
-        r.failure = QStringLiteral("la source %1 n'a pas pu être calculée").arg(supplies.join(QStringLiteral(", ")));
-    else if (child->FCalculEchoue)
-        // The run stopped on an error its log holds (a distribution it could not calculate).
-        r.failure = QStringLiteral("le calcul s'est arrêté avant la fin (voir le journal)");
+    }
+    r.dataFaults = DataFileFaults();
+    // A supply's impossible value says why nothing was calculated.
+    if (r.supplyFaults.isEmpty()) {
+        if (!supplies.isEmpty())
+            r.failure =
+                QStringLiteral("la source %1 n'a pas pu être calculée").arg(supplies.join(QStringLiteral(", ")));
+        else if (child->FCalculEchoue)
+            // The run stopped on an error its log holds (a distribution it could not calculate).
+            r.failure = QStringLiteral("le calcul s'est arrêté avant la fin (voir le journal)");
+    }
     TListCircuits& circuits = child->Circuits();
     r.circuits = circuits.Count();
     for (int i = 1; i <= circuits.Count(); ++i) {
@@ -138,6 +152,14 @@ TBatchCommands TMainFerlan5::BatchCommands()
     };
     c.calculate = [this] { ActCirCalculExecute(ActiveChild()); };
     c.calculationResult = [this] { return CalculationResultOf(ActiveChild()); };
+    c.readingLosses = [this] {
+        QStringList lost;
+        if (const TMDIChild* child = ActiveChild())
+            for (const QString& line : child->RecordLosses())
+                lost << (line.startsWith(QLatin1Char('\t')) ? line.mid(1)
+                                                            : QString(line).replace(QLatin1Char('\t'), QStringLiteral(" : ")));
+        return lost;
+    };
     c.saveLogAndProject = [this] {
         TMDIChild* child = ActiveChild();
         if (!child)
@@ -152,11 +174,35 @@ TBatchCommands TMainFerlan5::BatchCommands()
                 // a log that cannot be saved does not stop the run
             }
         }
+        // A project that must take a new name (damaged, of another version) is
+        // not saved: nobody chooses the name.
+        if (NeedsSaveAs(*child))
+            throw EFerError(QStringLiteral("l'affaire doit être enregistrée sous un autre nom (fichier réparé ou d'une "
+                                           "autre version), ce qu'un traitement sans utilisateur ne fait pas : le "
+                                           "fichier reste tel qu'il était"));
         // A failed save has told its reason (on stderr, unattended): it is the run's.
         const QString before = platform::Unattended::lastText();
         if (!ActFileSaveExecute(*child)) {
             const QString told = platform::Unattended::lastText();
             throw EFerError(told != before ? told : QStringLiteral("l'affaire n'a pas été écrite"));
+        }
+    };
+    c.saveLog = [this] {
+        TMDIChild* child = ActiveChild();
+        TLogDial* log = child ? child->LogDial() : nullptr;
+        const QString file = runFileName();
+        if (!log || file.isEmpty())
+            return;
+        try {
+            if (log->FLogName.isEmpty())
+                log->FLogName = child->FWork.rap;
+            log->SaveToFile();
+            const QFileInfo project(file);
+            platform::CopyFileAtomically(log->FLogName,
+                                         project.absolutePath() + QLatin1Char('/') + project.completeBaseName() +
+                                             QStringLiteral(".rap"));
+        } catch (...) {
+            // a log that cannot be written does not change the run's end
         }
     };
     c.compare = [this] { ActCompareExecute(); };

@@ -4,9 +4,12 @@
 // (InitialisePrinting), and the run frees them and restores the project
 // window at its end (DonePrinting).
 #include "editing/circuit_selection.h"
+#include "helpers/data_file_faults.h"
+#include "print/framework/folio_template_check.h"
 #include "editing/current_distrib_ops.h"
 #include "folios/fer_composite_printer.h"
 #include "helpers/fer_exceptions.h"
+#include "helpers/message_dialogs.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/thread_locale.h"
 #include "platform/print/printer.h"
@@ -315,9 +318,13 @@ void TMainFerlan5::InitialisePrinting(TFerCompositePrinterOut& dossier)
     const TPrintState runState = m_compositePrinter->State;
     m_compositePrinter->State = psNone;
     CurDistBeforPrint = child->FCurDistrib.FName;
-    // The selection as the run's first dossier finds it.
-    if (!InPrinting())
+    // The selection as the run's first dossier finds it; the run's template
+    // problems start afresh.
+    if (!InPrinting()) {
         CirBeforPrint = child->FRecFer.DonEcranCir;
+        m_templateProblems.clear();
+        m_templateProblemsTold = 0;
+    }
     SetInPrinting(true);
     // The status line is hidden while the run builds its pages.
     statusBar()->hide();
@@ -422,6 +429,14 @@ void TMainFerlan5::InitialisePrinting(TFerCompositePrinterOut& dossier)
         dossier.SetMargins(FPrintMargins);
     for (int i = FirstPrinter; i < PrinterOutArray.size(); ++i)
         dossier.AddItem(PrinterOutArray[i]);
+    // The folio templates that leave folios out or print them without a
+    // frame, in a box (unattended: on the error output and in the log).
+    if (m_templateProblems.size() > m_templateProblemsTold) {
+        const QStringList fresh = m_templateProblems.mid(m_templateProblemsTold);
+        m_templateProblemsTold = int(m_templateProblems.size());
+        MessageDlgEx(QStringLiteral("Le dossier est incomplet :\r") + fresh.join(QStringLiteral("\r")), mtWarning,
+                     btn(mbOK), 0);
+    }
     // 10. The preparation's time ends in the timing log.
     if (TimingLog)
         TimingLog->TempsFin(QStringLiteral("Chargement Aperçu"));
@@ -475,6 +490,24 @@ void TMainFerlan5::AddDocumentPrinters(const TModeleDoc& source, int progress, T
     } else if (TPrinterOut* printer = CreateFolioPrinter ? CreateFolioPrinter(model, dossier)
                                                          : CreateDoc(model, &dossier)) {
         PrinterOutArray << printer;
+    }
+    // A printer whose folio template is missing or unreadable prints nothing
+    // sound: it leaves the dossier; every problem is told once a run.
+    for (int i = int(PrinterOutArray.size()) - 1; i >= before; --i) {
+        TPrinterOut* printer = PrinterOutArray[i].data();
+        if (!printer)
+            continue;
+        const TTemplateProblem problem =
+            FolioTemplateProblem(*printer, model.TitreDocument.isEmpty() ? model.NomDoc : model.TitreDocument);
+        if (problem.text.isEmpty())
+            continue;
+        if (!m_templateProblems.contains(problem.text))
+            m_templateProblems << problem.text;
+        ReportDataFileFault(problem.text);
+        if (problem.leftOut) {
+            PrinterOutArray.removeAt(i);
+            delete printer;
+        }
     }
     // 4. Each printer made for the model is named after its own place in the
     //    run, so that the diagrams of one model never share a name.

@@ -100,8 +100,9 @@ int ProgramEntry(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral("pravelo"));
     // 2. The main window unit's preparations (they have no effect a second start could see).
     PrepareMainWindowUnit(TImagesModule::ScreenDpi());
-    // 1. Identity and single-instance check: a second start has handed its command line over.
-    if (RunStartSequence(DefaultStartSteps(arguments)))
+    // 1. Identity and single-instance check: a second start has handed its
+    // command line over. A batch run does its own file, whatever runs beside it.
+    if (RunStartSequence(DefaultStartSteps(arguments, IsModeCompare(platform::TStringList(arguments)))))
         return 0;
     int code = 0;
     try {

@@ -1,4 +1,6 @@
 #include "projectwindow/mdi_child.h"
+#include "arcflash/arc_flash_study.h"
+#include "sizing/clearing_time.h"
 #include "projectwindow/terminal_block_list.h"
 #include "projectwindow/circuit_sheet_install.h"
 #include "projectwindow/working_copy_scope.h"
@@ -27,6 +29,7 @@
 #include "projectwindow/project_undo.h"
 #include "editing/new_circuit_polarity.h"
 #include "projectwindow/edit_install.h"
+#include "projectwindow/studies_install.h"
 #include "projectwindow/launch_pad_drop.h"
 #include "editing/recalc_marks.h"
 #include "sources/source.h"
@@ -51,6 +54,11 @@ TMDIChild::TMDIChild(QObject* parent) : TProjectDocument(parent)
     FAsiList = std::make_unique<TListASI>(this);
     FRecLibre = std::make_unique<TListLibre>(this);
     FRecLibre->OnGetFileSize = [this] { return AfrFileSize(); };
+    // The arc-flash study reads the clearing times of the sizing.
+    ArcFlashServices().GetTempsCoupureArc = [](TProjectDocument& doc, const TRecCir& rec, double current,
+                                               double& seconds) {
+        return GetTempsCoupureArc(doc, rec, kTempsProtCircuit, false, current, seconds);
+    };
     // A new window's print parameters (a project file's own replace them):
     // every distribution, document kind 2, no folder per board, the interface
     // language, today's date.
@@ -83,6 +91,7 @@ TMDIChild::TMDIChild(QObject* parent) : TProjectDocument(parent)
     InsertSchType = [this](int blocIndex) { DoInsertSchType(*this, blocIndex); };
     InstallEditing(*this);
     InstallCircuitSheet(*this);
+    InstallStudies(*this);
 }
 
 TSourceData* TMDIChild::SourceNormale() const { return FNormale.get(); }

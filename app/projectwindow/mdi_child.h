@@ -14,6 +14,7 @@
 #include <future>
 #include <memory>
 #include <vector>
+#include <utility>
 
 class QMenu;
 
@@ -443,9 +444,20 @@ public:
     // per record ("C3" + tab + what was done) and the counts that differed
     // from the file's counters; empty when the records were whole.
     const QStringList& RecordRepairs() const { return FRecordRepairs; }
+    // Of those lines, what the reading lost (a record it could not keep, a part
+    // of the file it could not read); empty when the repair lost nothing.
+    const QStringList& RecordLosses() const { return FRecordLosses; }
     // Saves under `newName` (empty: in place); true on success. A failed chunk
     // saves under the next free name, given back in `newName`.
     bool WriteFile(QString& newName);
+    // Why the last save failed, when another name could succeed: the file is
+    // open read-only or cannot be written, its folder is gone, or the disk
+    // refused the writing (full, failing). None after a success.
+    enum class TSaveFailure { None, ReadOnly, FolderGone, WriteFailed };
+    TSaveFailure LastSaveFailure() const { return FLastSaveFailure; }
+    // The user answered the failure's message by asking to save under another
+    // name (taken once).
+    bool TakeSaveAsWanted() { return std::exchange(FSaveAsWanted, false); }
     // Commits the pending panel of the project-information tree.
     void SaveChangesInNode();
     // The save's steps (WriteFile makes the main window busy around them);
@@ -603,6 +615,14 @@ private:
     bool ReopenFrom(const QString& fileName);
     bool LockProjectFile();
     QStringList FRecordRepairs;
+    QStringList FRecordLosses;
+    TSaveFailure FLastSaveFailure = TSaveFailure::None;
+    bool FSaveAsWanted = false;
+    int FCopyErrno = 0; // the system error of the last failed copy of the working copy
+    // Tells a failed save: the file, the reason, what became of the file.
+    void ReportSaveFailure(const QString& target, const QString& reason, TSaveFailure failure, bool existed);
+    // A repair line that tells a loss: in both lists.
+    void RecordLoss(const QString& line);
     // Tells what the reading repaired: into the log, and once in a message.
     void ReportRecordRepairs(const QString& name);
 };

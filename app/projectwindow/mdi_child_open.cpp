@@ -6,6 +6,7 @@
 #include "projectwindow/open_failure.h"
 #include "projectwindow/project_updates.h"
 #include "document/project_archives.h"
+#include "document/working_folder.h"
 #include "projectwindow/project_repairs.h"
 #include "symbols/symbols.h"
 #include "catalogues/catalogue_connection.h"
@@ -302,7 +303,7 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         !gen && GenerationOf(FAutentic) == TFileGeneration::Current && CompareWithCurrentVersion(FAutentic) == 0;
     QString error;
     if (!asItIs && !CopyToWorkingCopy(name, FTmpFileName, &error)) {
-        ShowMessageEx(QStringLiteral("%1: %2").arg(name, error));
+        ShowMessageEx(WorkingCopyFailureText(name, FTmpFileName, error));
         return false;
     }
     if (!gen) {

@@ -3,6 +3,7 @@
 // part goes into memory and the record area fills the record lists.
 #include "projectwindow/mdi_child.h"
 #include "document/project_archives.h"
+#include "document/working_folder.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <cstddef>
@@ -57,6 +59,31 @@ F FieldAt(const QByteArray& file, const TAreaEntry& e, size_t offset)
     return f;
 }
 #define RECORD_FIELD(R, member) FieldAt<decltype(std::declval<R&>().member)>(file, e, offsetof(R, member))
+
+// One field of the record in `bytes` (a whole slot).
+template <typename F>
+F FieldIn(const QByteArray& bytes, size_t offset)
+{
+    F f{};
+    if (offset + sizeof f <= size_t(bytes.size()))
+        std::memcpy(&f, bytes.constData() + offset, sizeof f);
+    return f;
+}
+#define RECORD_FIELD_OF(bytes, R, member) FieldIn<decltype(std::declval<R&>().member)>(bytes, offsetof(R, member))
+
+QString RepCirOf(const QByteArray& bytes) { return RECORD_FIELD_OF(bytes, TRecCir, DataSais.RepCir).text(); }
+
+// `base` followed by "-2", "-3" ... : the first that `taken` (marks in
+// folded case) does not hold, cut to the 25 characters of a mark.
+QString UniqueMark(const QString& base, const QSet<QString>& taken)
+{
+    for (int n = 2;; ++n) {
+        const QString suffix = QStringLiteral("-%1").arg(n);
+        const QString mark = base.left(25 - suffix.size()) + suffix;
+        if (!taken.contains(mark.toCaseFolded()))
+            return mark;
+    }
+}
 
 // Rows of a grid chunk: UTF-16 text, each row ended by a carriage return.
 QStringList GridRows(const QByteArray& payload)
@@ -90,6 +117,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
 {
     ClearProjectLists();
     FRecordRepairs.clear();
+    FRecordLosses.clear();
     FStyInclus = FCfgInclus = FBibInclus = FDevInclus = FCSFInclus = false;
     FCsfNonLu.clear();
     FOpenAborted = false;
@@ -112,14 +140,16 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
     CheckProjectSignature(file);
     const TChunkScan scan = ScanChunks(file);
     // A file cut short says what it lost before any question about it.
-    if (const QString cut = CutFileText(file, scan); !cut.isEmpty())
+    if (const QString cut = CutFileText(file, scan); !cut.isEmpty()) {
         MessageDlgEx(cut, mtWarning, btn(mbOK), 0, HostWidget());
+        RecordLoss(QLatin1Char('\t') + QString(cut).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+    }
     // The working copy gets the fixed part and the record area, not the chunks.
     std::unique_ptr<TWorkingCopyFill> fill;
     if (filling) {
         fill = std::make_unique<TWorkingCopyFill>(projectFile, FTmpFileName, kFixedPartSize, scan.recordAreaEnd);
         if (!fill->Started())
-            throw EFerFile(QStringLiteral("%1: %2").arg(projectFile, fill->Error()));
+            throw EFerFile(WorkingCopyFailureText(projectFile, FTmpFileName, fill->Error()));
     }
     // Cleared before the fill ends (and waits) on every way out.
     struct TFillScope {
@@ -140,7 +170,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
     auto saveSide = [&](const TChunkInfo& c, const QString& name) {
         QString error;
         if (!WriteWorkingFile(name, ChunkPayload(file, c), &error))
-            throw EFerFile(QStringLiteral("%1: %2").arg(name, error));
+            throw EFerFile(WorkingCopyFailureText(projectFile, name, error));
     };
     for (const TChunkInfo& c : scan.met) {
         switch (c.tag) {
@@ -196,7 +226,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
     }
     // The working copy loses its chunks.
     if (!filling && !QFile::resize(FTmpFileName, scan.recordAreaEnd))
-        throw EFerFile(QStringLiteral("%1: %2").arg(FTmpFileName, platform::SystemErrorText(errno)));
+        throw EFerFile(WorkingCopyFailureText(projectFile, FTmpFileName, platform::SystemErrorText(errno)));
 
     // Styles.
     if (!QFileInfo(FWork.sty).isFile()) {
@@ -265,31 +295,39 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
 
     // Records.
     StreamIdxPresent = !index.isEmpty();
-    const TStreamErrorPolicy policy = [this](int64_t) {
-        return MessageDlgEx(QStringLiteral("Erreur de flux\r\nContinuer ?"), mtConfirmation, mbYes | mbNo, 0, HostWidget()) ==
-               mrYes;
+    const QString shownName = QFileInfo(projectFile.isEmpty() ? FFileName : projectFile).fileName();
+    const TStreamErrorPolicy policy = [this, &shownName](int64_t position) {
+        return MessageDlgEx(StreamErrorText(position, QStringLiteral("la suite de l'affaire \"%1\" ne peut pas être "
+                                                                     "lue"))
+                                    .arg(shownName) +
+                                QStringLiteral("\r\nContinuer avec les enregistrements lus jusque-là ?"),
+                            mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes;
     };
     // Without an index the whole area is walked: a counter written too low
     // loses no record, and a live circuit whose header says free is taken
     // back when the counters show it missing.
     const TRecordCounters counted = ReadInfoCounters(file);
     TAreaWalk walk;
-    std::vector<int32_t> reclaimedOffsets;
+    // What the repairs change in the working copy, written once it is whole.
+    std::vector<TSlotPatch> patches;
     if (StreamIdxPresent) {
         walk = WalkIndexedArea(file, scan.recordAreaEnd, index, policy);
     } else {
         walk = WalkWholeRecordArea(file, scan.recordAreaEnd, counted, policy);
         const std::vector<TAreaEntry> before = walk.entries;
-        const QStringList reclaimed = ReclaimFreeCircuits(file, walk, counted);
+        const QStringList circuits = ReclaimFreeCircuits(file, walk, counted);
+        const QStringList boards = ReclaimFreeBoards(file, walk);
         for (size_t i = 0; i < walk.entries.size(); ++i)
             if (before[i].free && !walk.entries[i].free)
-                reclaimedOffsets.push_back(walk.entries[i].offset);
-        for (const QString& ref : reclaimed)
+                patches.push_back(FreeMarkCleared(walk.entries[i].offset));
+        for (const QString& ref : circuits)
             FRecordRepairs << ref + QStringLiteral("\tmarqué libre dans son en-tête : circuit repris");
+        for (const QString& ref : boards)
+            FRecordRepairs << ref + QStringLiteral("\tmarqué libre dans son en-tête : tableau repris");
         if (walk.streamError)
-            FRecordRepairs << QStringLiteral("\tzone des enregistrements illisible après l'octet %1 : la lecture "
-                                             "s'y arrête")
-                                  .arg(walk.errorPos);
+            RecordLoss(QStringLiteral("\tzone des enregistrements illisible après l'octet %1 : la lecture s'y arrête, "
+                                      "ce qui suit est perdu")
+                           .arg(walk.errorPos));
     }
 
     const TDocState before = FDocState;
@@ -300,18 +338,60 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
     };
     // The references met so far, as the lists compare them (letter case
     // ignored): the duplicate tests stay one look-up each on large projects.
-    QSet<QString> circuitRefs, assocRefs, distribRefs;
+    // Each remembers the offset of its record, for a second copy to be
+    // compared with it.
+    QHash<QString, int32_t> circuitRefs, assocRefs, distribRefs;
     circuitRefs.reserve(int(walk.entries.size()));
     auto key = [](const QString& ref) { return ref.toCaseFolded(); };
     auto assocKey = [&key](const QString& ref, const QString& tab) { return key(ref) + QChar(0) + key(tab); };
-    auto added = [](TAfrListItems& list, int before, QSet<QString>& refs, const QString& k) {
+    auto added = [](TAfrListItems& list, int before, QHash<QString, int32_t>& refs, const QString& k, int32_t at) {
         if (list.Count() > before)
-            refs.insert(k);
+            refs.insert(k, at);
     };
-    auto refused = [this](const QString& ref, const QString& what) {
-        FRecordRepairs << ref + QLatin1Char('\t') + what;
+    // Every mark the area holds: a mark given to a second copy is none of them.
+    QSet<QString> marksInFile;
+    for (const TAreaEntry& e : walk.entries) {
+        if (e.free)
+            continue;
+        if (e.type <= kRecCirAssJdb)
+            marksInFile.insert(key(RECORD_FIELD(TRecCir, DataSais.RepCir).text()));
+        else if (e.type == kRecTab || e.type == kRecTransfo)
+            marksInFile.insert(key(RECORD_FIELD(TRecTab, TabData.RepTab).text()));
+        else if (e.type == kRecKan)
+            marksInFile.insert(key(RECORD_FIELD(TRecKan, KanData.RepKan).text()));
+    }
+    auto sameRecord = [&file](int32_t first, const TAreaEntry& e) {
+        return std::memcmp(file.constData() + first + kSizeDebRec, file.constData() + e.offset + kSizeDebRec,
+                           size_t(e.size - kSizeDebRec)) == 0;
     };
     QByteArray scratch;
+    // A second record of a mark already read: an identical copy is left out
+    // (nothing is lost), another record keeps its content under a new mark.
+    // True when the record is to be read (its mark, in `scratch`, changed).
+    auto secondCopy = [&](const QString& rep, int32_t first, const TAreaEntry& e, size_t markAt,
+                          const QString& what) {
+        if (sameRecord(first, e)) {
+            FRecordRepairs << rep + QStringLiteral("\t%1 en double à l'octet %2 : seconde copie, identique, écartée")
+                                        .arg(what)
+                                        .arg(e.offset);
+            return false;
+        }
+        const QString mark = UniqueMark(rep, marksInFile);
+        marksInFile.insert(key(mark));
+        WideText<26> text{};
+        text.setText(mark);
+        std::memcpy(scratch.data() + markAt, &text, sizeof text);
+        patches.push_back({e.offset + int32_t(markAt), QByteArray(reinterpret_cast<const char*>(&text), sizeof text)});
+        FRecordRepairs << rep + QStringLiteral("\t%1 en double à l'octet %2 : second enregistrement gardé sous le "
+                                               "repère %3")
+                                    .arg(what)
+                                    .arg(e.offset)
+                                    .arg(mark);
+        return true;
+    };
+    constexpr size_t kCirMark = offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, RepCir);
+    constexpr size_t kTabMark = offsetof(TRecTab, TabData) + offsetof(TTabData, RepTab);
+    constexpr size_t kKanMark = offsetof(TRecKan, KanData) + offsetof(TKanData, RepKan);
     for (const TAreaEntry& e : walk.entries) {
         if (e.free) {
             TDebRec h = e.header;
@@ -332,68 +412,99 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
         auto traceRef = [&] {
             return TraceRef(QStringLiteral("Index : "), label() + QLatin1Char(' ') + RecordTraceRef(p, e.type));
         };
+        // A header's type byte read again from the record's content.
+        if (e.damagedType != 0) {
+            scratch[qsizetype(offsetof(TDebRec, tRec))] = char(e.type);
+            patches.push_back({e.offset + int32_t(offsetof(TDebRec, tRec)), QByteArray(1, char(e.type))});
+            const QString rep = e.type <= kRecCirAssJdb ? RECORD_FIELD(TRecCir, DataSais.RepCir).text()
+                                                        : RECORD_FIELD(TRecTab, TabData.RepTab).text();
+            FRecordRepairs << rep + QStringLiteral("\ttype d'enregistrement endommagé (%1) à l'octet %2 : relu comme %3")
+                                        .arg(e.damagedType)
+                                        .arg(e.offset)
+                                        .arg(e.type <= kRecCirAssJdb ? QStringLiteral("circuit")
+                                                                     : QStringLiteral("tableau"));
+        }
         if (e.type <= kRecCirAssJdb) {
             const QString rep = RECORD_FIELD(TRecCir, DataSais.RepCir).text();
             if (rep.isEmpty()) {
                 trace(rep, QStringLiteral("Circuit sans repère"));
-                refused(QString(), QStringLiteral("circuit sans repère à l'octet %1 : écarté").arg(e.offset));
+                RecordLoss(QStringLiteral("\tcircuit sans repère à l'octet %1 : écarté").arg(e.offset));
                 continue;
             }
-            const uint8_t kind = RECORD_FIELD(TRecCir, DataSais.TypRecepteur);
+            uint8_t kind = RECORD_FIELD(TRecCir, DataSais.TypRecepteur);
+            // A receiver kind out of its list: the header's type says which it is.
+            if (kind < kRecCirFirst || kind > kRecCirAssJdb) {
+                constexpr size_t at = offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, TypRecepteur);
+                scratch[qsizetype(at)] = char(e.type);
+                patches.push_back({e.offset + int32_t(at), QByteArray(1, char(e.type))});
+                FRecordRepairs << rep + QStringLiteral("\ttype de récepteur endommagé (%1) à l'octet %2 : repris de "
+                                                       "l'en-tête de l'enregistrement (%3)")
+                                            .arg(kind)
+                                            .arg(e.offset)
+                                            .arg(e.type);
+                kind = e.type;
+            }
             if (kind >= 1 && kind <= 10) {
                 const QString k = key(rep);
-                if (circuitRefs.contains(k)) {
+                if (const auto first = circuitRefs.constFind(k); first != circuitRefs.constEnd()) {
                     trace(rep, QStringLiteral("Doublon de Circuit"));
-                    refused(rep, QStringLiteral("circuit en double à l'octet %1 : seconde copie écartée").arg(e.offset));
-                    continue;
+                    if (!secondCopy(rep, *first, e, kCirMark, QStringLiteral("circuit")))
+                        continue;
                 }
+                const QString kept = RepCirOf(scratch);
                 const int before = FCircuits->Count();
                 FCircuits->MajIdx(before + 1, e.offset, p);
-                added(*FCircuits, before, circuitRefs, k);
-            } else if (kind == kRecCirAss || kind == kRecCirAssJdb) {
-                const QString k = assocKey(rep, RECORD_FIELD(TRecCir, DataSais.TabAmont).text());
-                if (assocRefs.contains(k)) {
+                added(*FCircuits, before, circuitRefs, key(kept), e.offset);
+            } else {
+                const QString tab = RECORD_FIELD(TRecCir, DataSais.TabAmont).text();
+                const QString k = assocKey(rep, tab);
+                if (const auto first = assocRefs.constFind(k); first != assocRefs.constEnd()) {
                     trace(rep, QStringLiteral("Doublon de Circuit"));
-                    refused(rep, QStringLiteral("circuit associé en double à l'octet %1 : seconde copie écartée")
-                                     .arg(e.offset));
-                    continue;
+                    if (!secondCopy(rep, *first, e, kCirMark, QStringLiteral("circuit associé")))
+                        continue;
                 }
+                const QString kept = RepCirOf(scratch);
                 const int before = FCircuitsAsso->Count();
                 FCircuitsAsso->MajIdx(before + 1, e.offset, p);
-                added(*FCircuitsAsso, before, assocRefs, k);
-            } else {
-                continue;
+                added(*FCircuitsAsso, before, assocRefs, assocKey(kept, tab), e.offset);
             }
             if (e.type != kind && FInDebug)
                 trace(TraceRef(QStringLiteral("Erreur : "), label()), QString::number(e.offset));
         } else if (e.type == kRecTab || e.type == kRecTransfo) {
             const QString rep = RECORD_FIELD(TRecTab, TabData.RepTab).text();
             const QString k = key(rep);
-            if (rep.isEmpty() || distribRefs.contains(k)) {
-                trace(rep, e.type == kRecTab ? QStringLiteral("Doublon de Tableau")
-                                             : QStringLiteral("Doublon de Transformateur"));
-                refused(rep, rep.isEmpty()
-                                 ? QStringLiteral("tableau sans repère à l'octet %1 : écarté").arg(e.offset)
-                                 : QStringLiteral("tableau en double à l'octet %1 : seconde copie écartée").arg(e.offset));
+            if (rep.isEmpty()) {
+                trace(rep, QStringLiteral("Tableau sans repère"));
+                RecordLoss(QStringLiteral("\ttableau sans repère à l'octet %1 : écarté").arg(e.offset));
                 continue;
             }
+            if (const auto first = distribRefs.constFind(k); first != distribRefs.constEnd()) {
+                trace(rep, e.type == kRecTab ? QStringLiteral("Doublon de Tableau")
+                                             : QStringLiteral("Doublon de Transformateur"));
+                if (!secondCopy(rep, *first, e, kTabMark, QStringLiteral("tableau")))
+                    continue;
+            }
+            const QString kept = RECORD_FIELD_OF(scratch, TRecTab, TabData.RepTab).text();
             const int before = FTableaux->Count();
             FTableaux->MajIdx(before + 1, e.offset, p);
-            added(*FTableaux, before, distribRefs, k);
+            added(*FTableaux, before, distribRefs, key(kept), e.offset);
         } else if (e.type == kRecKan) {
             const QString rep = RECORD_FIELD(TRecKan, KanData.RepKan).text();
             const QString k = key(rep);
-            if (rep.isEmpty() || distribRefs.contains(k)) {
-                trace(rep, QStringLiteral("Doublon de CanaPref"));
-                refused(rep, rep.isEmpty()
-                                 ? QStringLiteral("canalisation sans repère à l'octet %1 : écartée").arg(e.offset)
-                                 : QStringLiteral("canalisation en double à l'octet %1 : seconde copie écartée")
-                                       .arg(e.offset));
+            if (rep.isEmpty()) {
+                trace(rep, QStringLiteral("CanaPref sans repère"));
+                RecordLoss(QStringLiteral("\tcanalisation sans repère à l'octet %1 : écartée").arg(e.offset));
                 continue;
             }
+            if (const auto first = distribRefs.constFind(k); first != distribRefs.constEnd()) {
+                trace(rep, QStringLiteral("Doublon de CanaPref"));
+                if (!secondCopy(rep, *first, e, kKanMark, QStringLiteral("canalisation")))
+                    continue;
+            }
+            const QString kept = RECORD_FIELD_OF(scratch, TRecKan, KanData.RepKan).text();
             const int before = FKanaPrefs->Count();
             FKanaPrefs->MajIdx(before + 1, e.offset, p);
-            added(*FKanaPrefs, before, distribRefs, k);
+            added(*FKanaPrefs, before, distribRefs, key(kept), e.offset);
         } else if (e.type == kRecChem) {
             if (RECORD_FIELD(TRecChem, ChemData.Tenant).isEmpty() ||
                 RECORD_FIELD(TRecChem, ChemData.Aboutissant).isEmpty())
@@ -417,8 +528,10 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
         } else {
             FDocState = before;
             FOpenAborted = true;
-            ShowMessageEx(QStringLiteral("Erreur de flux"));
-            throw EFerAbortOpen(kAbortOpen);
+            const QString why = StreamErrorText(
+                e.offset, QStringLiteral("un enregistrement de type %1 qu'aucune liste de l'affaire ne reçoit").arg(e.type));
+            ShowMessageEx(why);
+            throw EFerAbortOpen(kAbortOpen + QStringLiteral(" \"%1\" : %2").arg(shownName, why));
         }
         if (FInDebug)
             trace(traceRef(), QString::number(e.offset));
@@ -433,34 +546,54 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
                   // a project has one board at least, whatever its counter says
                   {FTableaux->Count(), std::max(counted.nbTabs, std::min(FTableaux->Count(), 1)), "tableaux"},
                   {FKanaPrefs->Count(), counted.nbKans, "canalisations"}};
-    for (const auto& c : counts)
-        if (c.read != c.counted)
-            FRecordRepairs << QStringLiteral("\t%1 %2 lus, %3 dans l'en-tête de l'affaire")
-                                  .arg(c.read)
-                                  .arg(QString::fromUtf8(c.kind))
-                                  .arg(c.counted);
+    for (const auto& c : counts) {
+        if (c.read == c.counted)
+            continue;
+        const QString line = QStringLiteral("\t%1 %2 lus, %3 dans l'en-tête de l'affaire")
+                                 .arg(c.read)
+                                 .arg(QString::fromUtf8(c.kind))
+                                 .arg(c.counted);
+        // Fewer read than counted: records the reading did not find.
+        if (c.read < c.counted)
+            RecordLoss(line);
+        else
+            FRecordRepairs << line;
+    }
     MajInfosAfr();
     CheckAsiBoards();
     // The copy is waited for here unless the caller takes it (and nothing is
     // to be written into it now).
-    if (fill && (!keepFill || !reclaimedOffsets.empty()) && !fill->Wait())
-        throw EFerFile(QStringLiteral("%1: %2").arg(projectFile, fill->Error()));
-    // The records taken back are live in the working copy too.
-    if (QString error; !ClearFreeMarks(FTmpFileName, reclaimedOffsets, &error))
-        throw EFerFile(QStringLiteral("%1: %2").arg(FTmpFileName, error));
+    if (fill && (!keepFill || !patches.empty()) && !fill->Wait())
+        throw EFerFile(WorkingCopyFailureText(projectFile, FTmpFileName, fill->Error()));
+    // The records repaired are so in the working copy too.
+    if (QString error; !PatchSlots(FTmpFileName, patches, &error))
+        throw EFerFile(WorkingCopyFailureText(projectFile, FTmpFileName, error));
     if (fill && keepFill) {
         fillScope.handedOver = true;
         *keepFill = std::move(fill);
     }
 }
 
+void TMDIChild::RecordLoss(const QString& line)
+{
+    FRecordRepairs << line;
+    FRecordLosses << line;
+}
+
 void TMDIChild::ReportRecordRepairs(const QString& name)
 {
     if (FRecordRepairs.isEmpty())
         return;
+    // "sans perte" only when every record could be kept.
+    const QString file = QFileInfo(name).fileName();
     const QString head =
-        QStringLiteral("L'affaire \"%1\" était endommagée : elle a été réparée à la lecture, sans perte.")
-            .arg(QFileInfo(name).fileName());
+        FRecordLosses.isEmpty()
+            ? QStringLiteral("L'affaire \"%1\" était endommagée : elle a été réparée à la lecture, sans perte.").arg(file)
+            : QStringLiteral("L'affaire \"%1\" était endommagée : elle a été réparée à la lecture, avec des pertes "
+                             "(%2).")
+                  .arg(file)
+                  .arg(FRecordLosses.size() == 1 ? QStringLiteral("1 élément perdu")
+                                                 : QStringLiteral("%1 éléments perdus").arg(FRecordLosses.size()));
     // Unattended, the message itself goes into the log.
     if (FLogDial && !platform::Unattended::active()) {
         FLogDial->AddLogLine(TLogDial::WarningLine(QString(), head), mtWarning);
@@ -472,7 +605,7 @@ void TMDIChild::ReportRecordRepairs(const QString& name)
         shown << (line.startsWith(QLatin1Char('\t')) ? line.mid(1) : QString(line).replace(QLatin1Char('\t'), QStringLiteral(" : ")));
     MessageDlgEx(head + QStringLiteral("\r") + shown.join(QStringLiteral("\r")) +
                      QStringLiteral("\rEnregistrez l'affaire pour garder la réparation."),
-                 mtWarning, btn(mbOK), 0, HostWidget());
+                 FRecordLosses.isEmpty() ? mtWarning : mtError, btn(mbOK), 0, HostWidget());
 }
 
 void TMDIChild::CheckAsiBoards()

@@ -22,6 +22,7 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
+#include "platform/dialogs/unattended.h"
 #include "platform/files/durable_file.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sqlite_compaction.h"
@@ -202,12 +203,14 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
 {
     if (unchanged)
         *unchanged = false;
+    FCopyErrno = 0;
     FIndiceOuverture = FInfos.IndiceG.text().left(5);
     if (FhTmpFileAfr)
         FhTmpFileAfr->flush();
     QFile source(FTmpFileName);
     if (!source.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Copy %1->%2: %3").arg(FTmpFileName, target.fileName(), source.errorString());
+        error = QStringLiteral("la copie de travail %1 ne peut pas être lue : %2")
+                    .arg(QDir::toNativeSeparators(FTmpFileName), source.errorString());
         return false;
     }
     if (fast) {
@@ -215,8 +218,8 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
         // current end; the target's own position follows the bytes written under it.
         if (!target.flush() || !target.seek(target.size()) || ::lseek(target.handle(), target.pos(), SEEK_SET) < 0 ||
             !CopyFileContents(source.handle(), target.handle(), true)) {
-            const QString why = QString::fromLocal8Bit(std::strerror(errno));
-            error = QStringLiteral("Copy %1->%2: %3").arg(FTmpFileName, target.fileName(), why);
+            FCopyErrno = errno;
+            error = platform::FileErrorText(FCopyErrno);
             return false;
         }
         return target.seek(target.size());
@@ -236,11 +239,16 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
     }
     const qint64 length = mapped ? total : whole.size();
     auto writeError = [&] {
-        error = QStringLiteral("Copy %1->%2: %3").arg(FTmpFileName, target.fileName(), target.errorString());
+        FCopyErrno = errno;
+        error = FCopyErrno != 0 ? platform::FileErrorText(FCopyErrno) : target.errorString();
         return false;
     };
-    if (length < kFixedPartSize)
-        return writeError();
+    if (length < kFixedPartSize) {
+        error = QStringLiteral("la copie de travail %1 est plus courte que l'en-tête d'une affaire")
+                    .arg(QDir::toNativeSeparators(FTmpFileName));
+        return false;
+    }
+    errno = 0;
     constexpr qsizetype kBlock = 1 << 20;
     QByteArray block;
     block.reserve(kBlock + 64 * 1024);
@@ -455,11 +463,29 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     }
 
     bool fast = FSaveSettings.fastSave;
-    if (FOnlyRead && (newName.isEmpty() || FFileName.isEmpty() || SameName(newName, FFileName))) {
-        MessageDlgEx(QStringLiteral("'%1'\rest en lecture seule.").arg(QFileInfo(FFileName).fileName()), mtWarning,
-                     btn(mbOK), 0, HostWidget());
+    FLastSaveFailure = TSaveFailure::None;
+    const bool inPlaceTarget = newName.isEmpty() || FFileName.isEmpty() || SameName(newName, FFileName);
+    if (FOnlyRead && inPlaceTarget) {
+        ReportSaveFailure(FFileName, QStringLiteral("l'affaire est ouverte en lecture seule"), TSaveFailure::ReadOnly,
+                          true);
         return false;
     }
+    // A file this user may not write (made read-only since it was opened) is
+    // not replaced behind its back.
+    if (const QString target = inPlaceTarget ? FFileName : newName;
+        !target.isEmpty() && QFileInfo(target).isFile() && !QFileInfo(target).isWritable()) {
+        ReportSaveFailure(target, QStringLiteral("le fichier est en lecture seule"), TSaveFailure::ReadOnly, true);
+        return false;
+    }
+    // What the window knew of its file's name, given back when the save fails.
+    const QString keptAfrName = FInfos.AfrName.text();
+    bool saved = false;
+    const auto restoreName = qScopeGuard([&] {
+        if (saved || FInfos.AfrName.text() == keptAfrName)
+            return;
+        FInfos.AfrName.setText(keptAfrName);
+        EcritInfosAfrProp();
+    });
     // Header, information, preferences and options into the working copy.
     EcritVersion();
     QString prev;
@@ -512,33 +538,46 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         if (FCompactedCfg.valid())
             FCompactedCfg.get();
     });
+    const bool existed = QFileInfo::exists(target);
+    // A failed write leaves no file under the target's name (the temporary
+    // one goes with `out`) and the existing file as it was.
+    const auto writeFailed = [&](const QString& reason, int code) {
+        const bool folderGone = code == ENOENT && !QFileInfo(QFileInfo(target).absolutePath()).isDir();
+        ReportSaveFailure(target,
+                          folderGone ? QStringLiteral("le dossier %1 n'existe plus")
+                                           .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()))
+                                     : reason,
+                          folderGone ? TSaveFailure::FolderGone : TSaveFailure::WriteFailed, existed);
+        return false;
+    };
     platform::TAtomicFile out(target);
     QString error;
-    bool ok = out.Open();
-    if (!ok)
-        error = QStringLiteral("%1: %2").arg(target, out.ErrorText());
+    if (!out.Open())
+        return writeFailed(out.ErrorText(), out.ErrorCode());
     bool sameLayout = false;
-    if (ok && !CopyWorkingFile(out.File(), fast, error, &sameLayout)) {
-        ok = false;
-        if (error.isEmpty())
-            error = kWriteError + Code(1);
-    }
-    if (!ok) {
-        ShowMessageEx(error.isEmpty() ? kWriteError + Code(1) : error);
-        return false;
-    }
+    if (!CopyWorkingFile(out.File(), fast, error, &sameLayout))
+        return writeFailed(error.isEmpty() ? kWriteError + Code(1) : error, FCopyErrno);
     // Chunks: each failure is reported and the next chunk still written.
     bool chunksOk = true;
     const TDocState state = FDocState;
     FDocState = tsStoring;
     SetFileAfr(&out.File());
+    // A chunk that the disk refused fails the whole save (told once, below);
+    // a side file that cannot be read is told and the save goes on.
+    bool writeRefused = false;
     auto chunk = [&](int code, const std::function<void()>& write) {
+        if (writeRefused)
+            return;
         try {
             write();
         } catch (const EFerFile& e) {
             chunksOk = false;
+            if (out.WriteFailed() || out.File().error() == QFileDevice::WriteError) {
+                writeRefused = true;
+                return;
+            }
             ShowMessageEx(code >= 3 && code <= 6
-                              ? QStringLiteral("%1: %2").arg(out.TempName(), QString::fromUtf8(e.what()))
+                              ? QStringLiteral("%1: %2").arg(QFileInfo(target).fileName(), QString::fromUtf8(e.what()))
                               : QString::fromUtf8(e.what()) + QLatin1Char('\r') + kWriteError + Code(code));
         } catch (const std::exception& e) {
             chunksOk = false;
@@ -551,6 +590,8 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     });
     SetFileAfr(nullptr);
     FDocState = state;
+    if (writeRefused)
+        return writeFailed(out.WriteErrorText(), out.ErrorCode() != 0 ? out.ErrorCode() : FCopyErrno);
 
     if (!chunksOk && QFileInfo::exists(target)) {
         // An existing good file is not replaced by an incomplete one.
@@ -560,11 +601,8 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     }
     // The new file is on disk before the backup is made: the folder flush of
     // the backup then has no file data left to wait for.
-    if (!out.Sync()) {
-        ShowMessageEx(QStringLiteral("%1->%2: %3").arg(out.TempName(), target, out.ErrorText()) + QLatin1Char('\r') +
-                      kWriteError + Code(11));
-        return false;
-    }
+    if (!out.Sync())
+        return writeFailed(out.ErrorText(), out.ErrorCode());
     if (!BackupTargetFile(target))
         return false;
     // The lock of the open file is released for the rename and taken again on the new file.
@@ -572,12 +610,11 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     if (inPlace)
         FFileLock.Unlock();
     if (!out.Commit()) {
-        ShowMessageEx(QStringLiteral("%1->%2: %3").arg(out.TempName(), target, out.ErrorText()) + QLatin1Char('\r') +
-                      kWriteError + Code(11));
         if (inPlace)
             LockProjectFile();
-        return false;
+        return writeFailed(out.ErrorText(), out.ErrorCode());
     }
+    saved = true;
     // The calculation log's file beside the target (a failure is of no consequence).
     if (QFileInfo(FWork.rap).isFile())
         platform::CopyFileAtomically(FWork.rap, NameWithoutExtension(target) + QStringLiteral(".rap"));
@@ -643,6 +680,27 @@ void TMDIChild::WriteChunks(QFile& f, bool fast, const TChunkCodes& codes, const
     chunk(codes.csf, [&] { EcritCsF(f); });
     if (fast)
         chunk(codes.index, [&] { EcritIndexAff(f); });
+}
+
+void TMDIChild::ReportSaveFailure(const QString& target, const QString& reason, TSaveFailure failure, bool existed)
+{
+    FLastSaveFailure = failure;
+    const QString name = target.isEmpty() ? FFileName : target;
+    QString text = QStringLiteral("L'affaire ne peut pas être enregistrée sous %1 : %2.")
+                       .arg(QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath()), reason);
+    if (failure == TSaveFailure::WriteFailed || failure == TSaveFailure::FolderGone)
+        text += existed ? QStringLiteral("\rLe fichier existant est conservé tel qu'il était.")
+                        : QStringLiteral("\rAucun fichier n'a été créé sous ce nom.");
+    text += QStringLiteral("\rL'affaire reste ouverte telle quelle.");
+    // A run without a user says why its save failed; nobody would choose another name.
+    if (platform::Unattended::active()) {
+        FSaveAsWanted = false;
+        MessageDlgEx(text, mtWarning, btn(mbOK), 0, HostWidget());
+        return;
+    }
+    FSaveAsWanted = MessageDlgEx(text + QStringLiteral("\rVoulez-vous l'enregistrer sous un autre nom ou à un autre "
+                                                       "endroit (Enregistrer sous) ?"),
+                                 mtWarning, mbYes | mbNo, 0, HostWidget()) == mrYes;
 }
 
 bool TMDIChild::WriteProjectCopy(const QString& target)

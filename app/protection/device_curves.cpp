@@ -6,6 +6,7 @@
 #include "protection/breaker_slots.h"
 #include "protection/curve_check.h"
 #include "protection/device_files.h"
+#include "helpers/data_file_faults.h"
 
 #include "platform/files/file_stamp.h"
 
@@ -41,7 +42,8 @@ double TextValue(const QString& text)
     return ok ? v : 0;
 }
 
-// The band's bounds of a semiconductor fuse from its own curve.
+// The band's bounds of a semiconductor fuse from its own curve: as in the
+// files, the first (bound 0) the lower one, the second the upper one.
 void ToleranceFromCurve(const TDataCourbe& match, TDataCourbe& first, TDataCourbe& second)
 {
     const double p = match.TolTInst >= 1 && match.TolTInst <= 99 ? match.TolTInst / 100.0 : 0.1;
@@ -49,8 +51,8 @@ void ToleranceFromCurve(const TDataCourbe& match, TDataCourbe& first, TDataCourb
     second = match;
     for (int i = 1; i <= 12; ++i) {
         TPointCourbe a = first.PtData.at(i), b = second.PtData.at(i);
-        a.x += p * match.PtData.at(i).x;
-        b.x -= p * match.PtData.at(i).x;
+        a.x -= p * match.PtData.at(i).x;
+        b.x += p * match.PtData.at(i).x;
         first.PtData.set(i, a);
         second.PtData.set(i, b);
     }
@@ -129,10 +131,12 @@ int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QSt
         path = CatalogueFilePath(folder, name);
         if (path.isEmpty()) {
             // A device file whose curve file went.
-            if (TCatalogueFiles::IsPlainFileName(deviceFile) && !CatalogueFilePath(folder, deviceFile).isEmpty())
-                Notice(QStringLiteral("Le fichier de courbes %1 est introuvable : %2.")
-                           .arg(QDir::toNativeSeparators(QDir(folder).filePath(name)), DeviceFileText(deviceFile)),
-                       true);
+            if (TCatalogueFiles::IsPlainFileName(deviceFile) && !CatalogueFilePath(folder, deviceFile).isEmpty()) {
+                const QString text = QStringLiteral("Le fichier de courbes %1 est introuvable : %2.")
+                                         .arg(QDir::toNativeSeparators(QDir(folder).filePath(name)),
+                                              DeviceFileText(deviceFile));
+                Notice(text, true);
+            }
             return 0;
         }
         stamp = platform::fileStamp(path);
@@ -175,6 +179,8 @@ int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QSt
             if (tell)
                 qWarning("%s", qPrintable(w));
             Notice(w, r.Bytes.isEmpty());
+            // A damaged data file of the program: a run without a user ends on it.
+            ReportDataFileFault(w);
         }
         if (read.size() >= 64)
             read.clear();
@@ -284,15 +290,47 @@ int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurv
             }
         return 0;
     };
+    // A curve missing from a file whose damaged curves were set aside (or
+    // that was cut short): the damage may have taken it. A curve that the
+    // device names by its number and the file does not hold: the file is
+    // shorter than its device file says (cut between two curves).
+    // Whether the file holds a curve of the device's number and kind at all
+    // (a tripping curve of the pair's position `pos`, -1 for either): a curve
+    // of that number only for another delay or voltage class is no gap.
+    const auto numberHeld = [&](int pos) {
+        const int count = CurveCount(curves);
+        for (int n = 0; n < count; ++n) {
+            const TCurveHead c = TCurveHead(curves, n);
+            if (c.Num == r.Number && c.fnc == k && (k != 0 || pos < 0 || c.MinMax == pos))
+                return true;
+        }
+        return false;
+    };
+    // `pos`: the pair's position sought (-1: the first curve).
+    const auto missing = [&](const QString& what, int pos) {
+        const bool damaged = !curves.Avertissements.isEmpty();
+        const bool named = r.Number > 0 && !numberHeld(pos);
+        if (!((k == 0 || k == 4 || k == 5) && (damaged || named)))
+            return;
+        const QString curve = r.Number != -1 ? QStringLiteral("n° %1").arg(r.Number) : name;
+        const QString text = damaged
+                                 ? QStringLiteral("La courbe %1 est introuvable dans le fichier de courbes endommagé %2 : "
+                                                  "l'appareil n'a pas de courbe %3.")
+                                       .arg(curve, curves.NomFichierCrbes, what)
+                                 : QStringLiteral("Le fichier de courbes %1 est incomplet : la courbe %2 que nomme le "
+                                                  "fichier d'appareils %3 y manque, l'appareil n'a pas de courbe %4.")
+                                       .arg(curves.NomFichierCrbes, curve, r.File, what);
+        Notice(text, true);
+        if (!damaged)
+            ReportDataFileFault(text);
+    };
     TDataCourbe match{};
     const int at = find(0, match);
     if (at == 0) {
-        // A tripping curve missing from a file whose damaged curves were set aside.
-        if (k == 0 && !curves.Avertissements.isEmpty())
-            Notice(QStringLiteral("La courbe %1 est introuvable dans le fichier de courbes endommagé %2 : l'appareil n'a "
-                                  "pas de courbe de déclenchement.")
-                       .arg(r.Number != -1 ? QStringLiteral("n° %1").arg(r.Number) : name, curves.NomFichierCrbes),
-                   true);
+        missing(k == 0   ? QStringLiteral("de déclenchement")
+                : k == 4 ? QStringLiteral("de contrainte thermique (I²t)")
+                         : QStringLiteral("de courant crête limité"),
+                -1);
         return 0;
     }
     first = match;
@@ -323,6 +361,7 @@ int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurv
             fromNeighbour();
             return at;
         }
+        missing(QStringLiteral("de déclenchement (second bord de sa bande)"), 1);
         second = TDataCourbe{};
         return 0;
     }

@@ -15,6 +15,24 @@ bool IsSemiconductorFuse(int kind) { return kind >= 18 && kind <= 20; }
 
 QString RatingText(double rating) { return QString::number(rating, 'g', 15); }
 
+// A tripping band of the curve files: the non-tripping (or pre-arcing) bound
+// first (bound 0), the total-clearing bound second (bound 1). The band as the
+// charts read it: the total-clearing curve is the maximum (MinMax 0), the
+// non-tripping one the minimum (MinMax 1).
+int LitBande(TCourbesEnMemoire& curves, const QString& folder, const TCurveRequest& r, TDataCourbe& max,
+             TDataCourbe& min)
+{
+    return LitProtFichier(curves, folder, r, min, max);
+}
+
+void MarqueBande(TDataCourbe& max, TDataCourbe& min)
+{
+    if (IsCourbeValide(max))
+        max.MinMax = 0;
+    if (IsCourbeValide(min))
+        min.MinMax = 1;
+}
+
 double CurvesVoltage(const TProtCurvesInput& in)
 {
     double u = in.Voltage > 0 && in.Contents == 0 ? in.Voltage : in.UpstreamVoltage;
@@ -48,7 +66,8 @@ TProtCurves GetICCTableau(TCourbesEnMemoire& curves, const QString& folder, cons
     if (IsFuseKind(kind)) {
         r.CurveKind = 0;
         r.NameText = RatingText(in.Rating);
-        out.CrbesTCOk = LitProtFichier(curves, folder, r, out.TCMax, out.TCMin) > 0;
+        out.CrbesTCOk = LitBande(curves, folder, r, out.TCMax, out.TCMin) > 0;
+        MarqueBande(out.TCMax, out.TCMin);
         if (kind == 18)
             out.IMinAdmUR = float(std::min(out.TCMax.PtData.at(3).x, out.TCMin.PtData.at(3).x));
         // The other curves are those of one fuse of the set.
@@ -84,9 +103,13 @@ TProtCurves GetICCTableau(TCourbesEnMemoire& curves, const QString& folder, cons
         GetNumCourbesDisj(in.Ref, dta, kind, decl, i2t, ip);
         r.CurveKind = 0;
         r.Number = decl;
-        out.CrbesTCOk = decl >= 0 && LitProtFichier(curves, folder, r, out.TCMax, out.TCMin) > 0;
-        CourbePourReglage(out.TCMax, in.Setting);
-        CourbePourReglage(out.TCMin, in.Setting);
+        out.CrbesTCOk = decl >= 0 && LitBande(curves, folder, r, out.TCMax, out.TCMin) > 0;
+        // A curve in multiples of the settings is laid on the device's; a
+        // plain one is in multiples of the rating.
+        for (TDataCourbe* c : {&out.TCMax, &out.TCMin})
+            if (!CourbePourReglage(*c, in.Setting) && c->fnc != kFncMultiplesReglages && in.Rating > 0)
+                ScaleCurvePoints(*c, in.Rating, 1);
+        MarqueBande(out.TCMax, out.TCMin);
         r.CurveKind = 5;
         r.Number = ip;
         out.IpFound = ip >= 0 && LitProtFichier(curves, folder, r, out.Ip, spare) > 0;
@@ -103,7 +126,8 @@ TProtCurves GetICCTableau(TCourbesEnMemoire& curves, const QString& folder, cons
         a.Voltage = out.Voltage;
         a.Delay = in.Delay;
         a.NameText = in.AssocRef.trimmed();
-        out.CrbesTCOk = LitProtFichier(curves, folder, a, out.AssocMax, out.AssocMin) > 0;
+        out.CrbesTCOk = LitBande(curves, folder, a, out.AssocMax, out.AssocMin) > 0;
+        MarqueBande(out.AssocMax, out.AssocMin);
     }
     const double g = in.G == 0 ? 1 : in.G;
     if (peakFactor != 1 || g != 1 || in.F > 1 || in.L > 1) {

@@ -35,7 +35,9 @@ struct TProtCurvesInput {
 };
 
 struct TProtCurves {
-    TDataCourbe TCMax{}, TCMin{};       // the tripping band: first and second bound (laid on the settings)
+    // The tripping band: the total-clearing (maximum, MinMax 0) and the
+    // non-tripping (minimum, MinMax 1) curves, breakers' in amperes.
+    TDataCourbe TCMax{}, TCMin{};
     TDataCourbe AssocMax{}, AssocMin{}; // the associated device's
     TDataCourbe I2t{}, Ip{};            // let-through energy and peak
     bool I2tFound = false, IpFound = false;

@@ -13,6 +13,7 @@
 
 class QAction;
 class QObject;
+class QProcess;
 class QWidget;
 
 namespace platform {
@@ -121,6 +122,11 @@ public:
     {
         (void)graphe, (void)biblio, (void)rapport, (void)resultats;
     }
+    // The selectivity program started from a circuit sheet: the instance
+    // still running is ended before another starts, and the one started is
+    // kept (it does not outlive the main window).
+    virtual void CloseSelectivityProgram() {}
+    virtual void SetSelectivityProgram(QProcess* process) { (void)process; }
     virtual bool ResultsChecked() const { return false; }
     virtual bool LibrariesChecked() const { return false; }
     // The main window shows the distribution tabs of the project windows.

@@ -10,4 +10,12 @@ namespace fer {
 void SetSelectivityCurvesShownQuery(std::function<bool()> query);
 bool SelectivityCurvesShown();
 
+class TProjectDocument;
+
+// The curves window shown (made for the project when there is none) or
+// hidden, as the command would: the main window installs it; without it
+// nothing happens.
+void SetSelectivityCurvesShowRequest(std::function<void(TProjectDocument&, bool)> request);
+void ShowSelectivityCurves(TProjectDocument& doc, bool show);
+
 } // namespace fer

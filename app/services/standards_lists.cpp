@@ -4,6 +4,7 @@
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -91,7 +92,17 @@ int16_t TGestionNormes::ControleNorme(uint8_t natSource, const QString& nameNorm
     for (const QString& n : names)
         if (n.compare(nameNorme, Qt::CaseInsensitive) == 0)
             return 7;
-    MessageDlgEx(QStringLiteral("La norme de l'affaire %1 n'est pas présente dans le fichier de norme").arg(nameNorme),
+    // A file that holds no whole record says so: the standard is missing because the file is damaged.
+    const QFileInfo file(FFichierNormes);
+    QString why;
+    if (!file.isFile())
+        why = QStringLiteral(" : le fichier est introuvable");
+    else if (file.size() == 0)
+        why = QStringLiteral(" : le fichier est vide");
+    else if (file.size() % qint64(sizeof(TDefVarSi)) != 0)
+        why = QStringLiteral(" : le fichier est tronqué");
+    MessageDlgEx(QStringLiteral("La norme de l'affaire %1 n'est pas présente dans le fichier de normes %2%3")
+                     .arg(nameNorme, QDir::toNativeSeparators(FFichierNormes), why),
                  mtError, mbOK | mbHelp, 0);
     return 6;
 }

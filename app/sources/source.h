@@ -47,6 +47,10 @@ public:
     // Sets the flag; the main board (when there is one) takes the state
     // "to recalculate" (2) or "calculated" (0), in its record and its entry.
     void SetARecalculerSrc(bool value);
+    // The entered values against their ranges: an impossible one is told in
+    // the log (naming the field), the supply is left to recalculate and the
+    // answer is false; nothing is calculated from it.
+    bool ValeursSaisiesValides();
 
     // ---- the working copies of the main board and its UPS (main_board_copies.cpp)
     // Writes the main board into the project and keeps the copy.

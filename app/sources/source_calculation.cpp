@@ -17,6 +17,7 @@
 #include "records/shared_enums.h"
 #include "services/main_window_services.h"
 #include "sources/source_rules.h"
+#include "sources/source_values_check.h"
 
 namespace fer {
 
@@ -76,6 +77,23 @@ void TSource::VerifTableauDeuxSources()
                                  s ? tab.NSData.INCCProtS : tab.NSData.INCCProtN, s ? d.ProtTabS : d.ProtTabN);
 }
 
+bool TSource::ValeursSaisiesValides()
+{
+    const auto fault = SourceInputFault(FData);
+    if (!fault)
+        return true;
+    if (FAffaire) {
+        const QString ref = FData.Repere.text();
+        const QString text = SourceInputFaultText(ref, *fault);
+        if (FAffaire->FIgnorerAlerte)
+            FAffaire->LogLine(ref, text, mtError);
+        else
+            FAffaire->Warning(ref, text, 0, mtError);
+    }
+    FData.ARecalculer = true;
+    return false;
+}
+
 bool TSource::fnCalcul(QObject* parent)
 {
     (void)parent;
@@ -84,6 +102,10 @@ bool TSource::fnCalcul(QObject* parent)
     TProjectDocument& doc = *FAffaire;
     TRecCan& can = doc.FRecCan;
     const QString ref = FData.Repere.text();
+    // A supply with an impossible entered value is not calculated: nothing
+    // is worked out of it, nothing under it is calculated.
+    if (!ValeursSaisiesValides())
+        return false;
     struct EnCours {
         bool& f;
         ~EnCours() { f = false; }

@@ -1,4 +1,5 @@
 #include "sources/source_dialog.h"
+#include "sources/source_hvlv_selectivity.h"
 
 #include "boardforms/board_form.h"
 #include "catalogues/manufacturer_names.h"
@@ -1306,6 +1307,11 @@ void TGenForm::BuildBoutons()
         w->hide();
         l->addWidget(w);
     }
+    courbes->setToolTip(QStringLiteral("Affichage des courbes de sélectivité"));
+    connect(courbes, &QToolButton::clicked, this, [this, courbes] {
+        OpenHVLVSelectivity(*this);
+        courbes->setDown(false);
+    });
     l->addStretch();
     auto* aide = new QPushButton(QStringLiteral("Aide"), band);
     aide->setObjectName(QStringLiteral("BtnHelp"));

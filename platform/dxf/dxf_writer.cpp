@@ -1,11 +1,12 @@
 #include "platform/dxf/dxf_writer.h"
 
 #include "platform/dxf/aci_palette.h"
+#include "platform/files/durable_file.h"
 #include "platform/rtl/cp1252.h"
 
 #include <QBuffer>
 #include <QHash>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QSet>
 #include <charconv>
 #include <cmath>
@@ -1115,12 +1116,23 @@ void TDXFReader::WriteDXF(const QString& fileName, int dxfVersion, bool, int pre
     if (IsDxfRelease(dxfVersion))
         ACADVersion = DxfVersionCode(dxfVersion);
     m_fileName = fileName;
-    // The text goes to the file as it is made, never whole in memory.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !writeTo(file, precision) || !file.commit())
-        throw EDxfWriteError(QStringLiteral("Impossible d'écrire le fichier DXF \"%1\" : %2")
-                                 .arg(fileName, file.errorString())
+    // The text goes to a temporary file beside its target as it is made (never
+    // whole in memory) and is renamed when whole: a full disk or a kill leaves
+    // the previous file, or none.
+    TAtomicFile file(fileName);
+    const bool written = file.Open() && writeTo(file.File(), precision) && file.Commit();
+    if (!written) {
+        const QString error = file.WriteFailed() ? file.WriteErrorText()
+                              : !file.ErrorText().isEmpty() ? file.ErrorText()
+                                                            : file.File().errorString();
+        file.Abort();
+        throw EDxfWriteError(QStringLiteral("Impossible d'écrire le fichier DXF \"%1\" : %2. Aucun fichier n'a été "
+                                            "laissé sous ce nom%3.")
+                                 .arg(fileName, error,
+                                      QFileInfo::exists(fileName) ? QStringLiteral(" autre que le précédent, conservé")
+                                                                  : QString())
                                  .toStdString());
+    }
 }
 
 int TDXFReader::GetACIColor(uint32_t rgbColor)

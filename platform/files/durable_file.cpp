@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -23,6 +24,12 @@ namespace {
 TDurableStepHook& Hook()
 {
     static TDurableStepHook hook;
+    return hook;
+}
+
+TWriteFailureHook& FailureHook()
+{
+    static TWriteFailureHook hook;
     return hook;
 }
 
@@ -81,9 +88,20 @@ void ReleaseReplaced(int fd)
     }
 }
 
+// The new file takes the mode of the file it replaces, else the usual one.
+mode_t TargetModeOf(const QString& target)
+{
+    struct stat st {};
+    return ::stat(Native(target).constData(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+}
+
 } // namespace
 
 void SetDurableStepHook(TDurableStepHook hook) { Hook() = std::move(hook); }
+
+void SetWriteFailureHook(TWriteFailureHook hook) { FailureHook() = std::move(hook); }
+
+int InjectedWriteError(const QString& tempName) { return FailureHook() ? FailureHook()(tempName) : 0; }
 
 void DurableStep(const char* step)
 {
@@ -125,6 +143,17 @@ QString SystemErrorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+QString FileErrorText(int error) { return SystemErrorText(error); }
+
+bool FolderIsFull(const QString& folder)
+{
+    struct statvfs st {};
+    if (::statvfs(Native(folder).constData(), &st) != 0)
+        return false;
+    // Less than what a page of a document takes.
+    return double(st.f_bavail) * double(st.f_frsize) < 64.0 * 1024;
+}
+
 bool SyncFolder(const QString& folder)
 {
     const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -144,15 +173,37 @@ void StartWriteBack(int fd, qint64 offset, qint64 length)
 // The temporary file, counting the writes made through it.
 class TAtomicFile::TCountingFile : public QFile {
 public:
+    explicit TCountingFile(QString name) : m_name(std::move(name)) {}
     qint64 writes = 0;
+    int lastError = 0; // the system error of the last failed write
 
 protected:
     qint64 writeData(const char* data, qint64 length) override
     {
         ++writes;
-        return QFile::writeData(data, length);
+        if (const int e = InjectedWriteError(m_name)) {
+            lastError = errno = e;
+            return -1;
+        }
+        errno = 0;
+        const qint64 written = QFile::writeData(data, length);
+        if (written < length)
+            lastError = errno != 0 ? errno : EIO;
+        return written;
     }
+
+private:
+    QString m_name;
 };
+
+bool TAtomicFile::WriteFailed() const { return m_file && m_file->lastError != 0; }
+
+QString TAtomicFile::WriteErrorText() const
+{
+    if (m_file && m_file->lastError != 0)
+        return FileErrorText(m_file->lastError);
+    return m_file ? m_file->errorString() : m_error;
+}
 
 TAtomicFile::TAtomicFile(QString target) : m_target(QFileInfo(target).absoluteFilePath()) {}
 
@@ -168,11 +219,12 @@ bool TAtomicFile::Open()
     RemoveStaleTempFiles(m_target);
     const int fd = CreateBeside(m_target, m_tempName);
     if (fd < 0) {
-        m_error = SystemErrorText(errno);
+        m_errorCode = errno;
+        m_error = SystemErrorText(m_errorCode);
         return false;
     }
     m_synced = {};
-    m_file = std::make_unique<TCountingFile>();
+    m_file = std::make_unique<TCountingFile>(m_tempName);
     if (!m_file->open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         ::unlink(Native(m_tempName).constData());
@@ -185,12 +237,7 @@ bool TAtomicFile::Open()
     return true;
 }
 
-mode_t TAtomicFile::TargetMode() const
-{
-    // The new file takes the mode of the file it replaces, else the usual one.
-    struct stat st {};
-    return ::stat(Native(m_target).constData(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
-}
+mode_t TAtomicFile::TargetMode() const { return TargetModeOf(m_target); }
 
 qint64 TAtomicFile::SizeOnDisk() const
 {
@@ -210,15 +257,19 @@ bool TAtomicFile::Sync()
         m_error = QStringLiteral("no file open");
         return false;
     }
-    if (!m_file->flush()) {
-        m_error = m_file->errorString();
+    if (!m_file->flush() || m_file->lastError != 0) {
+        m_errorCode = m_file->lastError;
+        m_error = WriteErrorText();
         return false;
     }
     const int fd = m_file->handle();
     DurableStep("written");
     const mode_t mode = TargetMode();
-    if (::fchmod(fd, mode) != 0 || !SyncFd(fd)) {
-        m_error = SystemErrorText(errno);
+    // A full disk may only show as the data goes to it.
+    const int injected = InjectedWriteError(m_tempName);
+    if (injected != 0 || ::fchmod(fd, mode) != 0 || !SyncFd(fd)) {
+        m_errorCode = injected != 0 ? injected : errno;
+        m_error = SystemErrorText(m_errorCode);
         return false;
     }
     m_synced = {m_file->writes, SizeOnDisk(), mode};
@@ -236,7 +287,8 @@ bool TAtomicFile::Commit()
     m_file->close();
     const int replaced = HoldReplaced(m_target);
     if (::rename(Native(m_tempName).constData(), Native(m_target).constData()) != 0) {
-        m_error = SystemErrorText(errno);
+        m_errorCode = errno;
+        m_error = SystemErrorText(m_errorCode);
         if (replaced >= 0)
             ::close(replaced);
         return false;
@@ -263,6 +315,94 @@ void TAtomicFile::Abort()
     m_tempName.clear();
 }
 
+TTempOutput::TTempOutput(QString target) : m_target(QFileInfo(target).absoluteFilePath()) {}
+
+TTempOutput::~TTempOutput() { Abort(); }
+
+bool TTempOutput::Open()
+{
+    Abort();
+    RemoveStaleTempFiles(m_target);
+    m_fd = CreateBeside(m_target, m_tempName);
+    if (m_fd < 0) {
+        m_errorCode = errno;
+        m_error = FileErrorText(m_errorCode);
+        m_tempName.clear();
+        return false;
+    }
+    return true;
+}
+
+bool TTempOutput::Commit(const std::function<QString(const QString& tempName)>& check)
+{
+    if (m_fd < 0 || m_tempName.isEmpty()) {
+        m_error = QStringLiteral("aucun fichier en cours d'écriture");
+        return false;
+    }
+    // The writer wrote by name: its file is flushed through a description of our own.
+    const int fd = ::open(Native(m_tempName).constData(), O_RDWR | O_CLOEXEC);
+    const int injected = InjectedWriteError(m_tempName);
+    struct stat st {};
+    const bool flushed = fd >= 0 && injected == 0 && ::fchmod(fd, TargetModeOf(m_target)) == 0 && SyncFd(fd) &&
+                         ::fstat(fd, &st) == 0;
+    const int flushError = injected != 0 ? injected : errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!flushed) {
+        m_errorCode = flushError;
+        m_error = FileErrorText(m_errorCode);
+        Abort();
+        return false;
+    }
+    if (check) {
+        if (const QString why = check(m_tempName); !why.isEmpty()) {
+            // Cut short without a system error the writer kept: a full disk, most often.
+            m_errorCode = FolderIsFull(QFileInfo(m_target).absolutePath()) ? ENOSPC : 0;
+            m_error = m_errorCode != 0 ? FileErrorText(m_errorCode) : why;
+            Abort();
+            return false;
+        }
+    }
+    DurableStep("written");
+    const int replaced = HoldReplaced(m_target);
+    if (::rename(Native(m_tempName).constData(), Native(m_target).constData()) != 0) {
+        m_errorCode = errno;
+        m_error = FileErrorText(m_errorCode);
+        if (replaced >= 0)
+            ::close(replaced);
+        Abort();
+        return false;
+    }
+    ReleaseReplaced(replaced);
+    m_tempName.clear();
+    ::close(m_fd);
+    m_fd = -1;
+    DiskLookupScope::forget(m_target);
+    DurableStep("renamed");
+    SyncFolder(QFileInfo(m_target).absolutePath());
+    DurableStep("folder-synced");
+    return true;
+}
+
+void TTempOutput::Abort()
+{
+    if (!m_tempName.isEmpty())
+        ::unlink(Native(m_tempName).constData());
+    m_tempName.clear();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+bool CanWriteBeside(const QString& target, QString* why)
+{
+    TTempOutput probe(target);
+    if (probe.Open())
+        return true;
+    SetError(why, probe.ErrorText());
+    return false;
+}
+
 bool WriteFileAtomically(const QString& target, const QByteArray& data, QString* error)
 {
     TAtomicFile f(target);
@@ -271,7 +411,7 @@ bool WriteFileAtomically(const QString& target, const QByteArray& data, QString*
         return false;
     }
     if (f.File().write(data) != data.size()) {
-        SetError(error, f.File().errorString());
+        SetError(error, f.WriteErrorText());
         return false;
     }
     if (!f.Commit()) {
@@ -299,7 +439,7 @@ bool CopyFileAtomically(const QString& source, const QString& target, QString* e
         if (buffer.isEmpty())
             break;
         if (out.File().write(buffer) != buffer.size()) {
-            SetError(error, out.File().errorString());
+            SetError(error, out.WriteErrorText());
             return false;
         }
     }

@@ -16,6 +16,14 @@
 
 namespace platform {
 
+// Test hook: the system error (errno) that the writes and flushes of the
+// temporary files of durable writes meet, by the temporary file's name (0:
+// none), as a full disk (ENOSPC) or a failing one gives them. None by default.
+using TWriteFailureHook = std::function<int(const QString& tempName)>;
+void SetWriteFailureHook(TWriteFailureHook hook);
+// The error the hook gives for `tempName` (0 without a hook).
+int InjectedWriteError(const QString& tempName);
+
 // Test hook: called with the name of each step of a durable write ("written",
 // "synced", "renamed", "folder-synced", "linked", "copied"); none by default.
 using TDurableStepHook = std::function<void(const char* step)>;
@@ -50,6 +58,13 @@ public:
     bool Commit();
     void Abort();
     const QString& ErrorText() const { return m_error; }
+    // The system error of the last failed step (0 when none or not known).
+    int ErrorCode() const { return m_errorCode; }
+    // Why the last write through File() failed, in French ("disque plein"),
+    // or the file's own error text when the system gave no error.
+    QString WriteErrorText() const;
+    // A write through File() failed (the system refused it).
+    bool WriteFailed() const;
 
 private:
     class TCountingFile;
@@ -69,8 +84,49 @@ private:
     std::unique_ptr<TCountingFile> m_file;
     TSynced m_synced;
     QString m_error;
+    int m_errorCode = 0;
     bool m_committed = false;
 };
+
+// A file that a writer of its own (a print device writing by name) fills
+// under a private temporary name beside its target, held locked meanwhile.
+// Commit flushes it and renames it over the target when `check` (given the
+// temporary file's name) finds it whole; destroying an uncommitted one
+// removes the temporary file: a failed or killed write leaves the target as
+// it was, or no file under its name.
+class TTempOutput {
+public:
+    explicit TTempOutput(QString target);
+    ~TTempOutput();
+    TTempOutput(const TTempOutput&) = delete;
+    TTempOutput& operator=(const TTempOutput&) = delete;
+
+    bool Open();
+    const QString& TempName() const { return m_tempName; }
+    const QString& Target() const { return m_target; }
+    // `check` answers why the content is not whole (empty: it is).
+    bool Commit(const std::function<QString(const QString& tempName)>& check = {});
+    void Abort();
+    const QString& ErrorText() const { return m_error; }
+    int ErrorCode() const { return m_errorCode; }
+
+private:
+    QString m_target;
+    QString m_tempName;
+    int m_fd = -1;
+    QString m_error;
+    int m_errorCode = 0;
+};
+
+// Whether a file can be created beside `target` (a temporary one is made and
+// removed); false with the reason (FileErrorText) otherwise.
+bool CanWriteBeside(const QString& target, QString* why = nullptr);
+
+// A system error (errno) in French, for a message about a file: ENOSPC gives
+// "disque plein", EACCES "accès refusé" ... (SystemErrorText).
+QString FileErrorText(int error);
+// Whether the file system of `folder` has (nearly) no room left for a user's file.
+bool FolderIsFull(const QString& folder);
 
 // Writes `data` as the whole content of `target`.
 bool WriteFileAtomically(const QString& target, const QByteArray& data, QString* error = nullptr);

@@ -6,18 +6,14 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QFileInfo>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 namespace {
-
-QString PdfWriteError(const QString& file, const QString& reason)
-{
-    const QString text = QStringLiteral("Impossible d'écrire le fichier %1").arg(QDir::toNativeSeparators(file));
-    return reason.isEmpty() ? text : QStringLiteral("%1 : %2").arg(text, reason);
-}
 
 QStringList systemPrinters()
 {
@@ -195,24 +191,13 @@ void TPrinterObject::BeginDoc()
         throw EPrinter(QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()).toStdString());
     p.setDocName(Title);
     p.setCopyCount(m_copies);
-    // The PDF document is written beside its target and takes its place only
-    // whole: a failed or aborted print leaves the previous document.
-    if (p.outputFormat() == QPrinter::PdfFormat) {
-        m_pdfOutput = std::make_unique<TAtomicFile>(PdfFile);
-        if (!m_pdfOutput->Open()) {
-            const QString reason = m_pdfOutput->ErrorText();
-            m_pdfOutput.reset();
-            throw EPrinter(PdfWriteError(PdfFile, reason).toStdString());
-        }
-        p.setOutputFileName(m_pdfOutput->TempName());
-    }
+    startPdfOutput(p);
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(&p)) {
         m_painter.reset();
-        const bool toPdf = m_pdfOutput != nullptr;
+        const QString why = m_lastError;
         m_pdfOutput.reset();
-        throw EPrinter((toPdf ? PdfWriteError(PdfFile, QString())
-                              : QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()))
+        throw EPrinter((why.isEmpty() ? QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()) : why)
                            .toStdString());
     }
     m_printing = true;
@@ -228,9 +213,67 @@ QPrinter& TPrinterObject::JobDevice(const QString& title)
         throw EPrinter(QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()).toStdString());
     p.setDocName(title);
     p.setCopyCount(m_copies);
-    if (p.outputFormat() == QPrinter::PdfFormat)
-        p.setOutputFileName(PdfFile);
+    startPdfOutput(p);
     return p;
+}
+
+bool TPrinterObject::EndJob() { return finishPdfOutput(); }
+
+void TPrinterObject::startPdfOutput(QPrinter& p)
+{
+    m_lastError.clear();
+    m_pdfOutput.reset();
+    if (p.outputFormat() != QPrinter::PdfFormat)
+        return;
+    if (PdfFile.isEmpty()) {
+        p.setOutputFileName(PdfFile);
+        return;
+    }
+    m_pdfOutput = std::make_unique<TTempOutput>(PdfFile);
+    if (!m_pdfOutput->Open()) {
+        m_lastError = QStringLiteral("Le fichier PDF %1 ne peut pas être créé : %2")
+                          .arg(QDir::toNativeSeparators(PdfFile), m_pdfOutput->ErrorText());
+        m_pdfOutput.reset();
+        throw EPrinter(m_lastError.toStdString());
+    }
+    p.setOutputFileName(m_pdfOutput->TempName());
+}
+
+bool TPrinterObject::finishPdfOutput()
+{
+    if (!m_pdfOutput)
+        return m_lastError.isEmpty();
+    const std::unique_ptr<TTempOutput> output = std::move(m_pdfOutput);
+    if (output->Commit(PdfIncompleteReason))
+        return true;
+    m_lastError = QStringLiteral("Le fichier PDF %1 n'a pas pu être écrit : %2. Aucun fichier n'a été laissé sous ce "
+                                 "nom%3.")
+                      .arg(QDir::toNativeSeparators(PdfFile), output->ErrorText(),
+                           QFileInfo::exists(PdfFile) ? QStringLiteral(" autre que le précédent, conservé") : QString());
+    return false;
+}
+
+QString PdfIncompleteReason(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.errorString();
+    const qint64 size = f.size();
+    if (size < 32)
+        return QStringLiteral("fichier vide ou tronqué");
+    constexpr qint64 kTail = 1024;
+    f.seek(std::max<qint64>(0, size - kTail));
+    const QByteArray tail = f.read(kTail);
+    if (!tail.trimmed().endsWith("%%EOF"))
+        return QStringLiteral("fichier tronqué (sa fin manque)");
+    const qsizetype at = tail.lastIndexOf("startxref");
+    if (at < 0)
+        return QStringLiteral("fichier tronqué (table des objets absente)");
+    bool ok = false;
+    const qint64 xref = tail.mid(at + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
+    if (!ok || xref <= 0 || xref + 4 > size || !f.seek(xref) || f.read(4) != "xref")
+        return QStringLiteral("fichier incomplet (des données manquent)");
+    return {};
 }
 
 void TPrinterObject::NewPage()
@@ -241,20 +284,21 @@ void TPrinterObject::NewPage()
     ++m_pageNumber;
 }
 
-void TPrinterObject::EndDoc()
+bool TPrinterObject::EndDoc()
 {
     if (!m_printing)
-        return;
+        return true;
     const bool painted = !m_painter || m_painter->end();
     m_painter.reset();
     m_printing = false;
     SetPagePaper(QPageSize());
-    if (std::unique_ptr<TAtomicFile> pdf = std::move(m_pdfOutput)) {
-        if (!painted)
-            throw EPrinter(PdfWriteError(PdfFile, QString()).toStdString());
-        if (!pdf->Commit())
-            throw EPrinter(PdfWriteError(PdfFile, pdf->ErrorText()).toStdString());
+    if (!painted && m_pdfOutput) {
+        m_lastError = QStringLiteral("Le fichier PDF %1 n'a pas pu être écrit : le document n'a pas pu être terminé.")
+                          .arg(QDir::toNativeSeparators(PdfFile));
+        m_pdfOutput.reset();
+        return false;
     }
+    return finishPdfOutput();
 }
 
 void TPrinterObject::Abort()
@@ -270,7 +314,8 @@ void TPrinterObject::Abort()
     m_printing = false;
     m_aborted = true;
     SetPagePaper(QPageSize());
-    // An aborted PDF output leaves no half-written document behind, and the previous one as it was.
+    // An aborted PDF output leaves no half-written document behind, and the
+    // file it would have replaced as it was.
     m_pdfOutput.reset();
 }
 

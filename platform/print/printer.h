@@ -15,7 +15,7 @@ class QPrinter;
 
 namespace platform {
 
-class TAtomicFile;
+class TTempOutput;
 
 // A printing failure of the print system (no printer, a refused page ...).
 class EPrinter : public std::runtime_error {
@@ -96,12 +96,17 @@ public:
 
     // The job: BeginDoc opens the document (its first page), NewPage ends a
     // page and starts the next, EndDoc ends the document, Abort drops it.
+    // The PDF output is written beside PdfFile under a temporary name and
+    // renamed over it once whole: a failed, aborted or killed job leaves
+    // PdfFile as it was (or no file). EndDoc is false when the document could
+    // not be written whole (LastError says why, naming the file).
     bool Printing() const { return m_printing; }
     bool Aborted() const { return m_aborted; }
     void BeginDoc();
     void NewPage();
-    void EndDoc();
+    bool EndDoc();
     void Abort();
+    const QString& LastError() const { return m_lastError; }
     // The painter of the open document; none outside a job.
     QPainter* Canvas() const { return m_painter.get(); }
     // Pages started in the current or the last document.
@@ -109,9 +114,11 @@ public:
     // Forgets the device, so that the printers and the default one are read afresh.
     void Refresh();
     // The device for a job that paints itself (a grid's print): the chosen
-    // printer titled with `title`, the PDF output writing PdfFile. Raises
-    // EPrinter when the printer cannot print.
+    // printer titled with `title`, the PDF output writing PdfFile (under a
+    // temporary name until EndJob). Raises EPrinter when the printer cannot print.
     QPrinter& JobDevice(const QString& title);
+    // Ends such a job: the PDF output takes its name when whole. False as EndDoc.
+    bool EndJob();
 
 private:
     QPrinter& device() const;
@@ -135,9 +142,16 @@ private:
     mutable std::unique_ptr<QPrinter> m_device;
     mutable QString m_deviceFor;
     std::unique_ptr<QPainter> m_painter;
-    // The PDF document being written, until it replaces PdfFile whole.
-    std::unique_ptr<TAtomicFile> m_pdfOutput;
+    // The PDF output under way, under its temporary name.
+    std::unique_ptr<TTempOutput> m_pdfOutput;
+    QString m_lastError;
+    void startPdfOutput(QPrinter& p);
+    bool finishPdfOutput();
 };
+
+// Why the PDF file `fileName` is not whole (it does not end with its cross
+// reference table where its last line says); empty when it is.
+QString PdfIncompleteReason(const QString& fileName);
 
 // The program's printer object.
 TPrinterObject& Printer();

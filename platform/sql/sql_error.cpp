@@ -1,4 +1,5 @@
 #include "platform/sql/sql_error.h"
+#include "platform/sql/sql_error_text.h"
 
 #include <sqlite3.h>
 
@@ -23,6 +24,32 @@ bool ESqlError::isEngineFailure() const noexcept
     case SQLITE_NOTADB: return true;
     default: return false;
     }
+}
+
+QString SqlErrorUserText(const ESqlError& e)
+{
+    const QString text = QString::fromUtf8(e.what());
+    // The layer's messages end with the database file in brackets.
+    QString file;
+    if (text.endsWith(QLatin1Char(')'))) {
+        const qsizetype open = text.lastIndexOf(QStringLiteral(" ("));
+        if (open >= 0)
+            file = text.mid(open + 2, text.size() - open - 3);
+    }
+    QString why;
+    switch (e.code()) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: why = QStringLiteral("est endommagé : ce n'est pas une base de données lisible"); break;
+    case SQLITE_FULL: why = QStringLiteral("ne peut pas être écrit : disque plein"); break;
+    case SQLITE_READONLY: why = QStringLiteral("ne peut pas être écrit : fichier en lecture seule"); break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: why = QStringLiteral("est verrouillé par un autre programme"); break;
+    case SQLITE_CANTOPEN: why = QStringLiteral("ne peut pas être ouvert (introuvable ou accès refusé)"); break;
+    case SQLITE_IOERR: why = QStringLiteral("ne peut pas être lu ou écrit (erreur d'entrée-sortie)"); break;
+    default: return text;
+    }
+    // Without the file's name the engine's words stay: they name what failed.
+    return file.isEmpty() ? text : QStringLiteral("Le fichier %1 %2").arg(file, why);
 }
 
 } // namespace platform

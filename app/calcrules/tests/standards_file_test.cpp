@@ -117,7 +117,7 @@ TEST_F(StandardsFile, EmptyFileAndShortLastRecordAreNotMatches)
     QString name = "X";
     EXPECT_TRUE(Load(name));
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].contains("ne correspond pas au pays"));
+    EXPECT_TRUE(shown[0].contains("est vide")) << shown[0].toStdString();
     EXPECT_EQ(name, "C1510002");
 
     shown.clear();
@@ -233,12 +233,60 @@ TEST(StandardsRecordCheck, EachFieldOutOfRangeIsNamed)
         {"NORME", [](TDefVarSi& r) { r.NORME.len = 0; }},
         {"NrmPays", [](TDefVarSi& r) { r.NrmPays.len = 200; }},
         {"KNeutre", [](TDefVarSi& r) { r.KNeutre = 2; }},
+        // One byte of a factor's exponent damaged: a tiny value still above 0.
+        {"KIMAGPDJ", [](TDefVarSi& r) { r.KIMAGPDJ = 5.551115e-17f; }},
+        {"R0_20_CU", [](TDefVarSi& r) { r.R0_20_CU = 1e-17f; }},
+        {"REACT_MULT", [](TDefVarSi& r) { r.REACT_MULT = 8e4f; }},
+        {"COEF_U_VIDE", [](TDefVarSi& r) { r.COEF_U_VIDE = 3e-20f; }},
+        {"SECMAXUNI", [](TDefVarSi& r) { r.SECMAXUNI = 1e-30f; }},
     };
     for (const auto& c : cases) {
         TDefVarSi r = sound;
         c.damage(r);
         EXPECT_TRUE(ControleEnregistrementNorme(r).contains(QLatin1String(c.field)))
             << c.field << ": " << ControleEnregistrementNorme(r).toStdString();
+    }
+}
+
+// One byte of the shipped file damaged (the exponent of the modular breakers'
+// magnetic tolerance, 1.0 becoming 5.6e-17), an emptied file and a file cut
+// inside a record: each refused with a message naming the file and why.
+TEST_F(StandardsFile, TheShippedFileDamagedIsRefusedNamingTheFileAndTheField)
+{
+    const QString shipped = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Normes.nrm");
+    QFile in(shipped);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    ASSERT_EQ(uint8_t(bytes.at(109)), 0x3f);
+    QByteArray flipped = bytes;
+    flipped[109] = char(0x24);
+    const QString path = folder() + QStringLiteral("Normes.nrm");
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* why;
+    } cases[] = {
+        {"one byte", flipped, "la norme C1510002 (enregistrement 1) est refusée, KIMAGPDJ = 5.55"},
+        {"emptied", QByteArray(), "est vide : il ne contient aucune norme"},
+        {"cut", bytes.left(bytes.size() - 100), "n'est pas un nombre entier d'enregistrements de 367 octets"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.content);
+        out.close();
+        const TNormeLue lue = LitNormeFichier(path, QStringLiteral("C1510002"));
+        EXPECT_FALSE(lue.Trouve);
+        EXPECT_TRUE(lue.Defaut.contains(QDir::toNativeSeparators(path))) << lue.Defaut.toStdString();
+        EXPECT_TRUE(lue.Defaut.contains(QString::fromUtf8(c.why))) << lue.Defaut.toStdString();
+        // The project takes the default standard, never the damaged record.
+        shown.clear();
+        QString name = "C1510002";
+        EXPECT_TRUE(Load(name));
+        EXPECT_FLOAT_EQ(can().DefVar.KIMAGPDJ, 1.0f);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.why))) << shown[0].toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 // Damage of the record area that the counters show: named, repaired without
 // losing a circuit, and the project marked modified; a circuit freed by the
 // program stays freed.
+#include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "document/record_area_repair.h"
 #include "helpers/message_dialogs.h"
@@ -67,7 +68,7 @@ TEST_F(DamagedSample, EachDamageIsNamedAndRepairedWithoutLoss)
     } cases[] = {
         {"header says free", FreeMarked(sample, "C3"), "C3\tmarqué libre dans son en-tête : circuit repris"},
         {"counter too low", CircuitsCounted(sample, 1), "7 circuits lus, 1 dans l'en-tête de l'affaire"},
-        {"written twice", WrittenTwice(sample, "C1"), "C1\tcircuit en double à l'octet %1 : seconde copie écartée"},
+        {"written twice", WrittenTwice(sample, "C1"), "C1\tcircuit en double à l'octet %1 : seconde copie, identique, écartée"},
     };
     const auto c1 = CircuitSlot(sample, "C1");
     ASSERT_TRUE(c1);
@@ -93,6 +94,80 @@ TEST_F(DamagedSample, EachDamageIsNamedAndRepairedWithoutLoss)
     Open(sample);
     EXPECT_TRUE(doc->RecordRepairs().isEmpty());
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// A record whose content can be read is kept, whatever part of it the
+// damage took: its header's type byte, its receiver kind, its mark (made
+// another's), its board's header marked free. Nothing is lost: "sans perte",
+// and the working copy holds the repair.
+TEST_F(DamagedSample, EveryReadableRecordIsKeptAndTheRepairLosesNothing)
+{
+    const QByteArray sample = SampleBytes();
+    const QStringList all = {"C1", "C2", "C3", "C4", "C5", "C6", "C7"};
+    const auto c3 = CircuitSlot(sample, "C3");
+    const auto c6 = CircuitSlot(sample, "C6");
+    const auto c7 = CircuitSlot(sample, "C7");
+    ASSERT_TRUE(c3 && c6 && c7);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList refs;
+        QString repair;
+    } cases[] = {
+        {"type byte of a revision index", TypeByteSet(sample, "C3", 35), all,
+         QStringLiteral("C3\ttype d'enregistrement endommagé (35) à l'octet %1 : relu comme circuit").arg(c3->offset)},
+        {"type byte of no record", TypeByteSet(sample, "C6", 255), all,
+         QStringLiteral("C6\ttype d'enregistrement endommagé (255) à l'octet %1 : relu comme circuit").arg(c6->offset)},
+        {"receiver kind out of its list", FieldSet<uint8_t>(sample, "C3", offsetof(TCirDataSais, TypRecepteur), 0), all,
+         QStringLiteral("C3\ttype de récepteur endommagé (0) à l'octet %1 : repris de l'en-tête de l'enregistrement (5)")
+             .arg(c3->offset)},
+        {"mark of another circuit", MarkSet(sample, "C7", "C1"), {"C1", "C2", "C3", "C4", "C5", "C6", "C1-2"},
+         QStringLiteral("C1\tcircuit en double à l'octet %1 : second enregistrement gardé sous le repère C1-2")
+             .arg(c7->offset)},
+        {"board marked free", BoardFreed(sample, "TGBT"), all,
+         QStringLiteral("TGBT\tmarqué libre dans son en-tête : tableau repris")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        log.Clear();
+        Open(c.bytes);
+        EXPECT_EQ(References(), c.refs);
+        EXPECT_EQ(doc->Tableaux().Count(), 2);
+        EXPECT_TRUE(doc->RecordRepairs().contains(c.repair)) << doc->RecordRepairs().join('\n').toStdString();
+        EXPECT_TRUE(doc->RecordLosses().isEmpty()) << doc->RecordLosses().join('\n').toStdString();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.front().contains("sans perte")) << shown.front().toStdString();
+        EXPECT_TRUE(doc->IsModified());
+        // The working copy reads back whole: every record at its place, sound.
+        const QByteArray copy = ReadAll(doc->TmpFileName());
+        for (const QString& ref : c.refs) {
+            const auto slot = CircuitSlot(copy, ref);
+            ASSERT_TRUE(slot) << ref.toStdString();
+            EXPECT_EQ(slot->damagedType, 0) << ref.toStdString();
+            TRecCir rec{};
+            std::memcpy(&rec, copy.constData() + slot->offset, sizeof rec);
+            EXPECT_EQ(rec.DataSais.TypRecepteur, slot->type) << ref.toStdString();
+        }
+        EXPECT_TRUE(BoardSlot(copy, "TGBT"));
+    }
+}
+
+// What cannot be kept is named, and then the repair is not "sans perte".
+TEST_F(DamagedSample, ARecordLostIsNamedAndTheRepairSaysSo)
+{
+    const QByteArray sample = SampleBytes();
+    const auto c3 = CircuitSlot(sample, "C3");
+    ASSERT_TRUE(c3);
+    Open(MarkSet(sample, "C3", QString()));
+    EXPECT_EQ(References(), (QStringList{"C1", "C2", "C4", "C5", "C6", "C7"}));
+    const QString lost = QStringLiteral("\tcircuit sans repère à l'octet %1 : écarté").arg(c3->offset);
+    EXPECT_TRUE(doc->RecordLosses().contains(lost)) << doc->RecordLosses().join('\n').toStdString();
+    EXPECT_TRUE(doc->RecordLosses().contains("\t6 circuits lus, 7 dans l'en-tête de l'affaire"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_FALSE(shown.front().contains("sans perte")) << shown.front().toStdString();
+    EXPECT_TRUE(shown.front().contains("avec des pertes (2 éléments perdus)")) << shown.front().toStdString();
+    EXPECT_TRUE(shown.front().contains(lost.mid(1)));
 }
 
 TEST_F(DamagedSample, ATakenBackCircuitIsLiveInTheWorkingCopy)

@@ -4,6 +4,7 @@
 // lowered, a circuit record written twice, a circuit field set out of range.
 #include "document/project_file_container.h"
 #include "records/rec_cir.h"
+#include "records/rec_tab.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -78,6 +79,51 @@ inline QByteArray FieldSet(QByteArray file, const QString& ref, size_t offsetInD
 {
     if (const auto e = CircuitSlot(file, ref))
         std::memcpy(file.data() + e->offset + offsetof(TRecCir, DataSais) + offsetInDataSais, &value, sizeof value);
+    return file;
+}
+
+// The circuit's header type byte set to `type` (the record's content as it was).
+inline QByteArray TypeByteSet(QByteArray file, const QString& ref, uint8_t type)
+{
+    if (const auto e = CircuitSlot(file, ref))
+        file[qsizetype(e->offset + offsetof(TDebRec, tRec))] = char(type);
+    return file;
+}
+
+// The circuit's mark set to `mark` (another circuit's, or none).
+inline QByteArray MarkSet(QByteArray file, const QString& ref, const QString& mark)
+{
+    if (const auto e = CircuitSlot(file, ref)) {
+        decltype(TCirDataSais::RepCir) text{};
+        text.setText(mark);
+        std::memcpy(file.data() + e->offset + offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, RepCir), &text,
+                    sizeof text);
+    }
+    return file;
+}
+
+// The slot of the live board `ref` in a file without index (empty when none).
+inline std::optional<TAreaEntry> BoardSlot(const QByteArray& file, const QString& ref)
+{
+    const TProjectContainer c = ReadProjectContainer(file, [](int64_t) { return true; });
+    for (const TAreaEntry& e : c.area.entries) {
+        if (e.free || (e.type != 26 && e.type != 28))
+            continue;
+        TRecTab rec{};
+        std::memcpy(&rec, file.constData() + e.offset, std::min(sizeof rec, size_t(e.size)));
+        if (rec.TabData.RepTab.text() == ref)
+            return e;
+    }
+    return std::nullopt;
+}
+
+// The board's header says free, linked to the slot before it as a free chain does.
+inline QByteArray BoardFreed(QByteArray file, const QString& ref)
+{
+    if (const auto e = BoardSlot(file, ref)) {
+        const int32_t libre = 37491;
+        std::memcpy(file.data() + e->offset + offsetof(TDebRec, LibreS), &libre, sizeof libre);
+    }
     return file;
 }
 

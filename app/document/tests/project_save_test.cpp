@@ -27,12 +27,14 @@
 #include "studies/list_chemins.h"
 #include "circuits/style_service.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <optional>
@@ -646,7 +648,9 @@ TEST_F(ProjectSave, AReadOnlyProjectIsNotSavedInPlace)
     messages.clear();
     QString none;
     EXPECT_FALSE(c->WriteFile(none));
-    EXPECT_TRUE(messages.join("\n").contains("est en lecture seule."));
+    EXPECT_TRUE(messages.join("\n").contains("est ouverte en lecture seule.")) << messages.join("\n").toStdString();
+    EXPECT_TRUE(messages.join("\n").contains("(Enregistrer sous)"));
+    EXPECT_EQ(c->LastSaveFailure(), TMDIChild::TSaveFailure::ReadOnly);
     EXPECT_EQ(ReadAll(project.file), original);
     // Under another name it is saved (always compacting).
     QString other = dir.filePath("Copie.afr");
@@ -654,6 +658,75 @@ TEST_F(ProjectSave, AReadOnlyProjectIsNotSavedInPlace)
     EXPECT_TRUE(ScanChunks(ReadAll(other)).met.size() >= 6);
     EXPECT_EQ(c->FileName(), QFileInfo(other).absoluteFilePath());
     EXPECT_EQ(c->FInfos.Affaire.text(), "Copie");
+}
+
+// A save onto a full disk leaves no file under the chosen name (and no
+// temporary one), the file it would replace as it was, and says "disque
+// plein" naming the file; the window keeps the document it had, and saves it
+// once the disk has room. A folder gone and a file made read-only are told
+// the same way, each offering another name.
+TEST_F(ProjectSave, AFailedWriteLeavesNoFileAndTheWindowKeepsItsDocument)
+{
+    auto c = Open();
+    ASSERT_TRUE(c);
+    const QString plein = dir.filePath("plein.afr");
+    const QString name = c->FileName(), afrName = c->FInfos.AfrName.text();
+    const auto leftovers = [this] {
+        QStringList temps;
+        for (const QString& f : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            if (f.startsWith('.'))
+                temps << f;
+        return temps;
+    };
+    platform::SetWriteFailureHook([](const QString&) { return ENOSPC; });
+    const struct {
+        const char* name;
+        QString target; // empty: in place
+        bool fast;
+        const char* told;
+    } cases[] = {
+        {"save as, compacting", plein, false, "Aucun fichier n'a été créé sous ce nom."},
+        {"in place, fast", QString(), true, "Le fichier existant est conservé tel qu'il était."},
+        {"in place, compacting", QString(), false, "Le fichier existant est conservé tel qu'il était."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        messages.clear();
+        EXPECT_FALSE(Save(*c, k.fast, k.target));
+        const QString told = messages.join("\n");
+        EXPECT_TRUE(told.contains("disque plein")) << told.toStdString();
+        EXPECT_TRUE(told.contains(k.target.isEmpty() ? project.file : k.target)) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(k.told))) << told.toStdString();
+        EXPECT_EQ(c->LastSaveFailure(), TMDIChild::TSaveFailure::WriteFailed);
+        EXPECT_FALSE(QFileInfo::exists(plein));
+        EXPECT_EQ(ReadAll(project.file), original);
+        EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+        EXPECT_EQ(c->FileName(), name);
+        EXPECT_EQ(c->FInfos.AfrName.text(), afrName);
+    }
+    platform::SetWriteFailureHook({});
+    // The disk has room again: the same window saves.
+    EXPECT_TRUE(Save(*c, false, plein));
+    EXPECT_TRUE(ScanChunks(ReadAll(plein)).met.size() >= 6);
+
+    // A folder gone, a file made read-only on the disk.
+    messages.clear();
+    EXPECT_FALSE(Save(*c, false, dir.filePath("parti/x.afr")));
+    EXPECT_EQ(c->LastSaveFailure(), TMDIChild::TSaveFailure::FolderGone);
+    EXPECT_TRUE(messages.join("\n").contains("n'existe plus")) << messages.join("\n").toStdString();
+    EXPECT_TRUE(messages.join("\n").contains("(Enregistrer sous)"));
+    EXPECT_TRUE(c->TakeSaveAsWanted()) << "the answer Yes asks for another name";
+    // A file made read-only since it was opened (the super-user writes any file).
+    if (::geteuid() == 0)
+        return;
+    ASSERT_EQ(::chmod(QFile::encodeName(plein).constData(), 0444), 0);
+    const QByteArray kept = ReadAll(plein);
+    messages.clear();
+    EXPECT_FALSE(Save(*c, true));
+    EXPECT_EQ(c->LastSaveFailure(), TMDIChild::TSaveFailure::ReadOnly);
+    EXPECT_TRUE(messages.join("\n").contains("le fichier est en lecture seule")) << messages.join("\n").toStdString();
+    EXPECT_EQ(ReadAll(plein), kept);
+    ::chmod(QFile::encodeName(plein).constData(), 0644);
 }
 
 // Saved under a new name, the project keeps that file's full name, and takes

@@ -6,10 +6,12 @@
 #include "document/working_folder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -216,6 +218,44 @@ TEST(WorkingCopyFillFailure, AMissingFileDoesNotStart)
     EXPECT_FALSE(fill.Started());
     EXPECT_FALSE(fill.Error().isEmpty());
     EXPECT_FALSE(fill.Wait());
+}
+
+// A working copy the disk refuses (a full disk: /dev/full answers every write
+// with ENOSPC) gives its reason in French, as the opening tells it.
+TEST(WorkingCopyFailure, AFullDiskIsToldDisquePlein)
+{
+    if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+        GTEST_SKIP() << "no /dev/full";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString project = dir.filePath(QStringLiteral("Usine.afr"));
+    Write(project, Random(300000, 5));
+    const QString full = QStringLiteral("/dev/full");
+    const struct {
+        const char* writer;
+        std::function<QString()> error; // empty: it wrote
+    } cases[] = {
+        {"copy", [&] {
+             QString e;
+             return CopyToWorkingCopy(project, full, &e) ? QString() : e;
+         }},
+        {"side file", [&] {
+             QString e;
+             return WriteWorkingFile(full, Random(5000, 6), &e) ? QString() : e;
+         }},
+        {"fill", [&] {
+             TWorkingCopyFill fill(project, full, 1000, 300000);
+             return fill.Started() && fill.Wait() ? QString() : fill.Error();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writer);
+        const QString error = c.error();
+        EXPECT_EQ(error, QStringLiteral("disque plein"));
+    }
+    const QString told = WorkingCopyFailureText(project, dir.filePath(QStringLiteral("Usine.tmp")), QStringLiteral("disque plein"));
+    EXPECT_TRUE(told.contains(QStringLiteral("Usine.afr n'a pas été ouverte"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Usine.tmp n'a pas pu être écrite (disque plein)"))) << told.toStdString();
 }
 
 } // namespace

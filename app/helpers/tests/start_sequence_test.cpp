@@ -1,7 +1,12 @@
 #include "helpers/cir_predicates.h"
 #include "helpers/instance_check.h"
 #include "helpers/start_sequence.h"
+#include "helpers/program_identity.h"
+#include "platform/instance/single_instance.h"
 #include "platform/spread/spread_library.h"
+#include "platform/testing/test_application.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +68,26 @@ TEST(StartSequence, ProgramStepsStartTheGridLibraryAndResetTheStyleKinds)
     AllowedStyleKinds = {1, 2};
     steps.styleKinds();
     EXPECT_EQ(AllowedStyleKinds, kInitialStyleKinds);
+}
+
+// A batch run neither hands its file to a running instance (which would end
+// it at once, nothing done) nor listens for another start's: a second start
+// beside it does its own work too.
+TEST(StartSequence, ARunOfItsOwnNeverHandsItsWorkOver)
+{
+    platform::test_support::app();
+    InitProgramIdentity();
+    platform::SingleInstance running(InstanceBlockName());
+    ASSERT_FALSE(running.handOverOrListen(QStringLiteral("\"Pravelo\"")));
+    ASSERT_TRUE(running.isFirst());
+    const QStringList batch = {QStringLiteral("/opt/ferlan/bin/Pravelo"), QStringLiteral("/p/Y.afr"),
+                               QStringLiteral("/C=Y")};
+    EXPECT_FALSE(DefaultStartSteps(batch, true).startCheck()) << "the batch run goes on with its own file";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(running.pendingText().isEmpty()) << "nothing was handed to the running instance";
+    // A start for a user's window still hands its file over.
+    EXPECT_TRUE(DefaultStartSteps({QStringLiteral("/opt/ferlan/bin/Pravelo"), QStringLiteral("/p/Z.afr")}).startCheck());
+    CloseInstanceCheck();
 }
 
 } // namespace

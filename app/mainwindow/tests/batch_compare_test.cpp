@@ -50,7 +50,7 @@ struct BatchRun {
     QStringList reports;
     QString project = QStringLiteral("/p/Projet.afr");
     bool late = false;
-    TBatchCalcResult calc{QString(), 7, {}, {}};
+    TBatchCalcResult calc{QString(), 7, {}, {}, {}, {}};
     QString saveError;
     TBatchCommands commands()
     {
@@ -135,7 +135,29 @@ TEST(BatchCompare, TheStatusAndTheReasonTellHowTheRunEnded)
          [](BatchRun&, TBatchCommands& c) { c.calculate = [] { throw EFerFile(QStringLiteral("C1510002.cof vide")); }; },
          bsFailed, QStringLiteral("calcul interrompu : C1510002.cof vide"), false},
         {"calculation stopped", [](BatchRun& r, TBatchCommands&) { r.calc.failure = QStringLiteral("source S1"); },
-         bsFailed, QStringLiteral("calcul interrompu : source S1"), true},
+         bsFailed,
+         QStringLiteral("calcul interrompu : source S1 ; l'affaire n'a pas été enregistrée (le calcul s'est arrêté "
+                        "avant la fin) : le fichier reste tel qu'il était"),
+         false},
+        {"impossible supply value",
+         [](BatchRun& r, TBatchCommands&) { r.calc.supplyFaults = {QStringLiteral("S1 : PccHTMin = NaN")}; },
+         bsNotCalculated,
+         QStringLiteral("S1 : PccHTMin = NaN ; l'affaire n'a pas été enregistrée (rien n'a été calculé) : le fichier "
+                        "reste tel qu'il était"),
+         false},
+        {"records lost at the reading",
+         [](BatchRun&, TBatchCommands& c) { c.readingLosses = [] { return QStringList{QStringLiteral("C3 : écarté")}; }; },
+         bsReadWithLoss,
+         QStringLiteral("affaire endommagée, réparée à la lecture avec des pertes : C3 : écarté ; l'affaire n'a pas été "
+                        "enregistrée (ce qui a été perdu à la lecture serait perdu dans le fichier aussi) : le fichier "
+                        "reste tel qu'il était"),
+         false},
+        {"program data refused",
+         [](BatchRun& r, TBatchCommands&) { r.calc.dataFaults = {QStringLiteral("Normes.nrm : KIMAGPDJ = 5.6e-17")}; },
+         bsDataRefused,
+         QStringLiteral("données du programme refusées : Normes.nrm : KIMAGPDJ = 5.6e-17 ; l'affaire n'a pas été "
+                        "enregistrée (des données du programme ont été refusées) : le fichier reste tel qu'il était"),
+         false},
         {"circuits left",
          [](BatchRun& r, TBatchCommands&) {
              r.calc.notCalculated = {QStringLiteral("C2"), QStringLiteral("C3")};

@@ -7,7 +7,10 @@
 #include "document/recovered_documents.h"
 #include "platform/files/durable_file.h"
 #include "projectwindow/log_rtf.h"
+#include "records/fixed_part.h"
 #include "records/rec_cir.h"
+#include "records/rec_source.h"
+#include "records/rec_tab.h"
 #include "sizing/circuit_values_check.h"
 #include "../../document/tests/damaged_samples.h"
 
@@ -22,7 +25,9 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <functional>
 #include <unistd.h>
 
@@ -370,6 +375,9 @@ TEST_F(BatchRun, ASupplyThatCannotBeCalculatedEndsTheRunAsStopped)
     const QStringList log = LogLines(end, QStringLiteral("Link"));
     EXPECT_TRUE(Contains(log, QStringLiteral("SOURCE\tLa section forcée est trop faible (C49)")))
         << log.join('\n').toStdString();
+    // A run stopped before its end leaves the file as it was.
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("l'affaire n'a pas été enregistrée"))) << end.stderrText.toStdString();
+    EXPECT_EQ(Bytes(Path(end, QStringLiteral("Link.afr"))), Bytes(afr));
 }
 
 TEST_F(BatchRun, DamagedProgramDataIsNamedAndTheCircuitsOnItSayWhy)
@@ -381,7 +389,7 @@ TEST_F(BatchRun, DamagedProgramDataIsNamedAndTheCircuitsOnItSayWhy)
         int status;
         QStringList logged;
     } cases[] = {
-        {"curves emptied", "Base/DiziModulaires25kA.crb", false, 3,
+        {"curves emptied", "Base/DiziModulaires25kA.crb", false, 7,
          {"C1\tLe fichier de courbes", "DiziModulaires25kA.crb est vide ou illisible : les appareils du fichier "
           "DiziModulaires25kA.dmi n'ont pas de courbes", "C4\tCircuit erroné"}},
         {"curves gone", "Base/DiziModulaires25kA.crb", true, 3,
@@ -578,4 +586,322 @@ TEST_F(BatchRun, ARunWhoseSettingsCannotBeWrittenKeepsTheFileAndSaysSoOnce)
     EXPECT_EQ(end.stderrText.count(QStringLiteral("est verrouillé par un autre programme")), 1)
         << end.stderrText.toStdString();
     EXPECT_NE(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample) << "the project is saved";
+}
+
+namespace {
+
+// The boards of a saved project by reference, with their records.
+QMap<QString, TRecTab> Boards(const QByteArray& file)
+{
+    QMap<QString, TRecTab> out;
+    const TProjectContainer c = ReadProjectContainer(file, [](int64_t) { return true; });
+    for (const TAreaEntry& e : c.area.entries) {
+        if (e.free || (e.type != 26 && e.type != 28))
+            continue;
+        TRecTab rec{};
+        std::memcpy(&rec, file.constData() + e.offset, std::min(sizeof rec, size_t(e.size)));
+        out.insert(rec.TabData.RepTab.text(), rec);
+    }
+    return out;
+}
+
+// One field of the normal supply, given as bytes (a value of its own type).
+template <typename T>
+QByteArray SupplyFieldSet(QByteArray file, size_t offsetInRecSource, T value)
+{
+    std::memcpy(file.data() + fixedpart::kSourceNormaleOffset + offsetInRecSource, &value, sizeof value);
+    return file;
+}
+
+} // namespace
+
+// A record whose content can be read stays in the project whatever part of it
+// the damage took: the run repairs it, says "sans perte", ends with status 0
+// and saves every circuit and board, the board freed by its header with its
+// own GUID and balance.
+TEST_F(BatchRun, EveryReadableRecordIsKeptSavedAndTheRepairSaysSansPerte)
+{
+    const QByteArray exemple = SampleBytes(), exemple2 = SampleBytes("Exemple2");
+    const struct {
+        const char* name;
+        QByteArray sample, bytes;
+        QString renamed; // the second copy's new mark, when C7 took C1's
+    } cases[] = {
+        {"Type35.afr", exemple, TypeByteSet(exemple, "C3", 35), {}},
+        {"Type255.afr", exemple, TypeByteSet(exemple, "C6", 255), {}},
+        {"Recepteur.afr", exemple2, FieldSet<uint8_t>(exemple2, "C3", offsetof(TCirDataSais, TypRecepteur), 0), {}},
+        {"Repere.afr", exemple, MarkSet(exemple, "C7", "C1"), QStringLiteral("C1-2")},
+        {"TableauLibre.afr", exemple2, BoardFreed(exemple2, "TGBT"), {}},
+    };
+    // The balances the undamaged samples calculate to.
+    const QMap<QString, TRecTab> sound1 = Boards(Bytes(Path(RunCase({"Sain.afr", exemple, {}}, 0), QStringLiteral("Sain.afr")))),
+                                 sound2 = Boards(Bytes(Path(RunCase({"Sain2.afr", exemple2, {}}, 0), QStringLiteral("Sain2.afr"))));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TDamagedCase run{c.name, c.bytes, {}};
+        const BatchEnd end = RunCase(run, 0);
+        EXPECT_TRUE(end.stderrText.contains(QStringLiteral("réparée à la lecture, sans perte"))) << end.stderrText.toStdString();
+        const QByteArray saved = Bytes(Path(end, QLatin1String(c.name)));
+        QStringList expected = Circuits(c.sample).keys();
+        if (!c.renamed.isEmpty()) {
+            expected.removeAll(QStringLiteral("C7"));
+            expected << c.renamed;
+            expected.sort();
+        }
+        EXPECT_EQ(Circuits(saved).keys(), expected);
+        const auto boards = Boards(saved), before = Boards(c.sample);
+        ASSERT_EQ(boards.keys(), before.keys());
+        // Each board keeps its own GUID and, its circuits all kept, the balance the sample calculates to.
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            EXPECT_EQ(boards[it.key()].TabEx.GUID.text(), it.value().TabEx.GUID.text()) << it.key().toStdString();
+            const auto& sound = c.sample == exemple ? sound1 : sound2;
+            EXPECT_NEAR(boards[it.key()].BilanData.SigmaITab, sound[it.key()].BilanData.SigmaITab, 0.05)
+                << it.key().toStdString();
+        }
+    }
+}
+
+// A repair that lost something says what and ends non-zero; the damaged file
+// stays as it was (the repair is the user's to save).
+TEST_F(BatchRun, ARepairThatLostSomethingEndsNonZeroNamingItAndSavesNothing)
+{
+    const QByteArray sample = SampleBytes();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList told;
+    } cases[] = {
+        {"Coupe.afr", sample.left(433242),
+         {"Coupe.afr : affaire endommagée, réparée à la lecture avec des pertes : Le fichier d'affaire est tronqué",
+          "(bibliothèques, configuration et index de l'affaire)", "(code 6)"}},
+        {"SansRepere.afr", MarkSet(sample, "C3", QString()),
+         {"circuit sans repère à l'octet", "6 circuits lus, 7 dans l'en-tête de l'affaire", "(code 6)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchEnd end = RunCase({c.name, c.bytes, {}}, 6);
+        for (const QString& part : c.told)
+            EXPECT_TRUE(end.stderrText.contains(part)) << part.toStdString() << "\n" << end.stderrText.toStdString();
+        EXPECT_FALSE(end.stderrText.contains(QStringLiteral("sans perte")));
+        // The run's end names the file it was given (its window calls the repaired project "Document1").
+        for (const QString& line : end.stderrText.split('\n')) {
+            if (line.contains(QStringLiteral("(code "))) {
+                EXPECT_FALSE(line.contains(QStringLiteral("Document1"))) << line.toStdString();
+            }
+        }
+        EXPECT_TRUE(end.stderrText.contains(QStringLiteral("l'affaire n'a pas été enregistrée")));
+        EXPECT_EQ(Bytes(Path(end, QLatin1String(c.name))), c.bytes);
+    }
+}
+
+// A damaged header of no record and an unreadable content: the message says
+// where the area stops being readable.
+TEST_F(BatchRun, AnUnreadableRecordAreaIsToldWithItsOffset)
+{
+    const QByteArray sample = SampleBytes();
+    const auto c6 = CircuitSlot(sample, "C6");
+    ASSERT_TRUE(c6);
+    const QByteArray bytes = MarkSet(TypeByteSet(sample, "C6", 255), "C6", QString());
+    const BatchEnd end = RunCase({"Flux.afr", bytes, {}}, 1);
+    EXPECT_TRUE(end.stderrText.contains(
+        QStringLiteral("Erreur de flux à l'octet %1 de la zone des enregistrements").arg(c6->offset)))
+        << end.stderrText.toStdString();
+    EXPECT_EQ(Bytes(Path(end, QStringLiteral("Flux.afr"))), bytes);
+}
+
+// An impossible value of the supply is named (field and value), nothing is
+// calculated from it, the run ends with status 3 and the file is left as it was.
+TEST_F(BatchRun, AnImpossibleSupplyValueIsNamedAndNothingIsCalculatedOrSaved)
+{
+    const QByteArray exemple = SampleBytes(), exemple2 = SampleBytes("Exemple2");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* told;
+    } cases[] = {
+        {"Nature.afr", SupplyFieldSet<uint8_t>(exemple, offsetof(TRecSource, NatSource), 99), "NatSource = 99"},
+        {"PccMin.afr", SupplyFieldSet<double>(exemple, offsetof(TRecSource, PccHTMin), nan), "PccHTMin = NaN"},
+        {"PccMax.afr", SupplyFieldSet<double>(exemple, offsetof(TRecSource, PccHTMax), nan), "PccHTMax = NaN"},
+        {"Puissance.afr", SupplyFieldSet<int16_t>(exemple2, offsetof(TRecSource, PSource), -32768),
+         "PSource = -32768"},
+        {"Stg.afr", SupplyFieldSet<float>(exemple, offsetof(TRecSource, STG), -std::numeric_limits<float>::infinity()),
+         "STG = -INF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchEnd end = RunCase({c.name, c.bytes, {}}, 3);
+        EXPECT_TRUE(end.stderrText.contains(QStringLiteral("Valeur impossible de la source")))
+            << end.stderrText.toStdString();
+        EXPECT_TRUE(end.stderrText.contains(QLatin1String(c.told))) << end.stderrText.toStdString();
+        EXPECT_TRUE(end.stderrText.contains(QStringLiteral("l'affaire n'a pas été enregistrée (rien n'a été calculé)")));
+        EXPECT_FALSE(end.stderrText.contains(QStringLiteral("calcul interrompu")));
+        EXPECT_EQ(Bytes(Path(end, QLatin1String(c.name))), c.bytes);
+    }
+}
+
+// A circuit in error (its use factor infinite) leaves no NaN in the balance of
+// its board: every figure of the saved boards is a finite number.
+TEST_F(BatchRun, ACircuitInErrorLeavesNoNaNInItsBoardsBalance)
+{
+    const QByteArray bytes =
+        FieldSet<float>(SampleBytes(), "C3", offsetof(TCirDataSais, kUtil), std::numeric_limits<float>::infinity());
+    const BatchEnd end = RunCase({"Kutil.afr", bytes, {}}, 3);
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("C3"))) << end.stderrText.toStdString();
+    const auto boards = Boards(Bytes(Path(end, QStringLiteral("Kutil.afr"))));
+    ASSERT_TRUE(boards.contains(QStringLiteral("TGBT")));
+    for (auto it = boards.begin(); it != boards.end(); ++it) {
+        const TRecTab& t = it.value();
+        for (const float v : {float(t.BilanData.IDispoTab), float(t.BilanData.SigmaITab), float(t.BilanData.CosPhiTab),
+                              float(t.BilanPuissancePN.PAutorise), float(t.BilanPuissancePN.PDisponible),
+                              float(t.BilanPuissancePN.SigmaPTab)})
+            EXPECT_TRUE(std::isfinite(v)) << it.key().toStdString();
+    }
+}
+
+// Damaged program data is refused, never used: the run names the file and
+// why, ends with status 7 and leaves the project as it was.
+TEST_F(BatchRun, DamagedProgramDataIsRefusedTheRunEndsNonZeroAndSavesNothing)
+{
+    const struct {
+        const char* name;
+        const char* file; // under share/ferlan
+        std::function<QByteArray(const QByteArray&)> damage;
+        QStringList told;
+    } cases[] = {
+        {"one byte of the standards", "Config/Normes.nrm",
+         [](QByteArray b) {
+             b[109] = char(0x24);
+             return b;
+         },
+         {"Normes.nrm est endommagé : la norme C1510002 (enregistrement 1) est refusée, KIMAGPDJ = "}},
+        {"curves cut to 75 %", "Base/DiziModulaires25kA.crb",
+         [](const QByteArray& b) { return b.left(b.size() * 3 / 4); },
+         {"DiziModulaires25kA.crb est incomplet : la courbe n° ", "que nomme le fichier d'appareils "
+          "DiziModulaires25kA.dmi y manque", "circuit(s) en erreur sur 7"}},
+        {"curves cut inside a curve", "Base/DiziModulaires25kA.crb",
+         [](const QByteArray& b) { return b.left(b.size() * 3 / 4 + 100); },
+         {"DiziModulaires25kA.crb s'arrête au milieu d'une courbe"}},
+        {"coefficients emptied", "Config/C1510002.dat", [](const QByteArray&) { return QByteArray(); },
+         {"C1510002.dat : le fichier est vide"}},
+    };
+    const QByteArray sample = SampleBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stage = PrivateStage();
+        const QString damaged = stage + QStringLiteral("/share/ferlan/") + QLatin1String(c.file);
+        const QByteArray bytes = c.damage(Bytes(damaged));
+        ASSERT_TRUE(QFile::remove(damaged));
+        {
+            QFile out(damaged);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage);
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, 7) << end.stderrText.toStdString();
+        EXPECT_TRUE(end.stderrText.contains(QStringLiteral("données du programme refusées"))) << end.stderrText.toStdString();
+        for (const QString& part : c.told)
+            EXPECT_TRUE(end.stderrText.contains(part)) << part.toStdString() << "\n" << end.stderrText.toStdString();
+        EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample);
+    }
+}
+
+// A damaged configuration model, or a standards file emptied: the run names
+// the file and what is wrong with it in French (never the database engine's
+// words, never a save refused as read-only) and leaves the project as it was.
+TEST_F(BatchRun, ADamagedModelOrStandardsFileIsNamedWithWhatIsWrong)
+{
+    const struct {
+        const char* name;
+        const char* file; // under the staged tree
+        std::function<QByteArray(const QByteArray&)> damage;
+        int status;
+        QStringList told;
+    } cases[] = {
+        {"configuration model overwritten inside", "bin/ModelAfr.cfg",
+         [](QByteArray b) {
+             for (int i = 2000; i < 4800 && i < b.size(); ++i)
+                 b[i] = "garbage"[i % 7];
+             return b;
+         },
+         1, {"Le modèle de configuration des affaires", "ModelAfr.cfg est endommagé (base de données illisible)",
+             "l'affaire n'est pas ouverte"}},
+        {"standards emptied", "share/ferlan/Config/Normes.nrm", [](const QByteArray&) { return QByteArray(); }, 7,
+         {"Normes.nrm est vide : il ne contient aucune norme", "Normes.nrm : le fichier est vide",
+          "données du programme refusées"}},
+    };
+    const QByteArray sample = SampleBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stage = PrivateStage();
+        const QString damaged = stage + QLatin1Char('/') + QLatin1String(c.file);
+        const QByteArray bytes = c.damage(Bytes(damaged));
+        // The staged file may be a second name of the build's own: replaced, not written through.
+        ASSERT_TRUE(QFile::remove(damaged));
+        {
+            QFile out(damaged);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage);
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, c.status) << end.stderrText.toStdString();
+        for (const QString& part : c.told)
+            EXPECT_TRUE(end.stderrText.contains(part)) << part.toStdString() << "\n" << end.stderrText.toStdString();
+        for (const char* raw : {"malformed", "unable to open", "lecture seule (code"})
+            EXPECT_FALSE(end.stderrText.contains(QLatin1String(raw))) << raw << "\n" << end.stderrText.toStdString();
+        EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample);
+    }
+}
+
+// Two batch runs of one user at once on two projects: neither hands its file
+// to the other; each calculates and saves its own and ends by itself.
+TEST_F(BatchRun, TwoRunsOfOneUserEachDoTheirOwnFile)
+{
+    const QString folder = dir.filePath(QStringLiteral("two"));
+    QDir().mkpath(folder);
+    const QByteArray x = SampleBytes(), y = SampleBytes("Exemple2");
+    for (const auto& [name, bytes] : {std::pair{QStringLiteral("X.afr"), x}, std::pair{QStringLiteral("Y.afr"), y}}) {
+        QFile f(QDir(folder).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* var : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+        const QString sub = QDir(folder).filePath(QStringLiteral("env/") + QLatin1String(var));
+        QDir().mkpath(sub);
+        QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QLatin1String(var), sub);
+    }
+    QProcess first, second;
+    for (QProcess* p : {&first, &second}) {
+        p->setProcessEnvironment(env);
+        p->setWorkingDirectory(folder);
+    }
+    const auto args = [&](const QString& name) {
+        return QStringList{QDir(folder).filePath(name), QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y"),
+                           QStringLiteral("/NOTIMELIMIT=Y")};
+    };
+    first.start(QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"), args(QStringLiteral("X.afr")));
+    ASSERT_TRUE(first.waitForStarted(10000));
+    second.start(QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"), args(QStringLiteral("Y.afr")));
+    ASSERT_TRUE(second.waitForStarted(10000));
+    for (QProcess* p : {&second, &first}) {
+        const bool ended = p->waitForFinished(60000);
+        EXPECT_TRUE(ended);
+        if (!ended) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    for (const auto& [name, bytes] : {std::pair{QStringLiteral("X"), x}, std::pair{QStringLiteral("Y"), y}}) {
+        EXPECT_NE(Bytes(QDir(folder).filePath(name + QStringLiteral(".afr"))), bytes) << name.toStdString() << " saved";
+        EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(name + QStringLiteral(".rap")))) << name.toStdString();
+    }
 }

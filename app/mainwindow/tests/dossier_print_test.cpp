@@ -9,6 +9,7 @@
 #include "sources/source.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QProcessEnvironment>
@@ -272,6 +273,52 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     // Printing leaves the project as it was.
     EXPECT_FALSE(child->IsModified());
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
+}
+
+// A folio template missing from the installation: the dossier is printed
+// without that document's folios, its list of folios does not name them, and
+// a box names the file and the folios left out.
+TEST_F(DossierPrint, AMissingFolioTemplateIsToldAndItsFoliosLeaveTheDossier)
+{
+    const struct {
+        const char* file;  // under the folio templates' folder
+        int pages;         // the dossier's pages without that document's
+        const char* listed; // a row the list no longer holds (empty: the list itself went)
+    } cases[] = {
+        {"A4_FicheCircuit.inf", 12, "Fiches circuits"},
+        {"A4_ListeFolios.inf", 18, ""},
+    };
+    const QString file = calculatedCopy();
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString template_ = install + QStringLiteral("Folios/") + QLatin1String(c.file);
+        ASSERT_TRUE(QFile::rename(template_, template_ + QStringLiteral(".aside")));
+        dialogs.clear();
+        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+            platform::PrintAnswer a;
+            a.accepted = true;
+            return a;
+        });
+        w.ActFilePrintExecute(*child);
+        const QString pdf = projects + QStringLiteral("copy.pdf");
+        for (int i = 0; i < 100 && !QFileInfo::exists(pdf); ++i)
+            QTest::qWait(10);
+        const QStringList pages = pdfPages(pdf);
+        EXPECT_EQ(pages.size(), c.pages) << pages.join(QStringLiteral("\n----\n")).toStdString();
+        const QString told = dialogs.join(QLatin1Char('|'));
+        EXPECT_TRUE(told.contains(QStringLiteral("Le dossier est incomplet"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(template_))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("ne sont pas imprimés"))) << told.toStdString();
+        if (*c.listed != 0 && pages.size() > 1) {
+            EXPECT_FALSE(simplified(pages[1]).contains(QString::fromUtf8(c.listed))) << pages[1].toStdString();
+        }
+        QFile::remove(pdf);
+        ASSERT_TRUE(QFile::rename(template_ + QStringLiteral(".aside"), template_));
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "mainwindow/main_window.h"
 #include "projectwindow/child_window_state.h"
 #include "projectwindow/close_accepted.h"
+#include "platform/files/durable_file.h"
 #include "platform/dialogs/unattended.h"
 #include "platform/registry/registry.h"
 #include "sources/source.h"
@@ -384,6 +385,46 @@ TEST_F(Documents, SaveOfATemporaryProjectRunsSaveAsAndARecoveredOneReplacesNothi
     EXPECT_FALSE(w.ActFileSaveAsExecute(*child));
     EXPECT_TRUE(shownText(QStringLiteral("Un fichier d'affaire récupéré ne peut remplacer un fichier existant.")));
     QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+// A save in place that the disk refuses offers another name: the answer Yes
+// opens the name chooser and the project is saved there; the file it could
+// not replace is as it was.
+TEST_F(Documents, ASaveTheDiskRefusesOffersAnotherNameAndSavesThere)
+{
+    TMainFerlan5& w = shown();
+    const QString path = sample(QStringLiteral("plein.afr"));
+    const QByteArray before = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    TMDIChild* child = w.OpenOrCreateDocument(path, false, false);
+    ASSERT_NE(child, nullptr);
+    child->SetDocState(tsOperational);
+    child->SetAffModified(true);
+    ASSERT_FALSE(TMainFerlan5::NeedsSaveAs(*child));
+    // The disk of the project's folder is full; another folder has room.
+    const QString full = QFileInfo(path).absolutePath() + QStringLiteral("/.plein.afr.");
+    platform::SetWriteFailureHook([full](const QString& temp) { return temp.startsWith(full) ? ENOSPC : 0; });
+    QStringList chooser;
+    w.ChooseSaveName = [&](QString& chosen, const QString& proposed, bool) {
+        chooser << proposed;
+        chosen = projects + QStringLiteral("ailleurs.afr");
+        return true;
+    };
+    answer = mrYes;
+    dialogs.clear();
+    EXPECT_TRUE(w.ActFileSaveExecute(*child));
+    platform::SetWriteFailureHook({});
+    EXPECT_TRUE(shownText(QStringLiteral("disque plein"))) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shownText(QStringLiteral("(Enregistrer sous)")));
+    EXPECT_EQ(chooser.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(projects + QStringLiteral("ailleurs.afr")));
+    EXPECT_EQ(QFileInfo(child->FileName()).fileName(), QStringLiteral("ailleurs.afr"));
+    QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
 }

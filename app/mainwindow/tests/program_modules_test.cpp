@@ -13,6 +13,8 @@
 #include "mainwindow/program_modules.h"
 #include "startup_fixture.h"
 
+#include <QFile>
+
 using namespace fer;
 
 namespace {
@@ -109,6 +111,29 @@ TEST_F(ProgramModulesTest, DatabaseThatDoesNotOpenStopsTheStartWithCode1011)
     EXPECT_EQ(OpenDatabasesFailureMessage(QStringLiteral("x")),
               QStringLiteral("Erreur au chargement de Pravelo (Code: 1011)\rx"));
     EXPECT_EQ(window.GblFerCables(), nullptr);
+    window.close();
+}
+
+// A program database overwritten by other bytes: the start ends naming the
+// file and what is wrong with it in French, not in the engine's words.
+TEST_F(ProgramModulesTest, ADamagedProgramDatabaseIsNamedAsDamaged)
+{
+    shipDatabases();
+    const QString clc = install + QStringLiteral("Config/Pravelo.clc");
+    {
+        QFile f(clc);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(8192, 'x'));
+    }
+    TMainFerlan5 window;
+    window.show();
+    EXPECT_EQ(StartupCode, 1011);
+    EXPECT_FALSE(window.FerlanInitialized);
+    ASSERT_EQ(dialogs.size(), 1) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialogs.first().contains(QStringLiteral("Le fichier %1 est endommagé : ce n'est pas une base de "
+                                                        "données lisible").arg(clc)))
+        << dialogs.first().toStdString();
+    EXPECT_FALSE(dialogs.first().contains(QStringLiteral("not a database"))) << dialogs.first().toStdString();
     window.close();
 }
 

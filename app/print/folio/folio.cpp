@@ -293,15 +293,18 @@ void TFolio::ImportFromFile(const QString& fileName)
     FFondFolioPresent = false;
     AcadFile = false;
     LoadErrors.clear();
+    LoadFailed = true;
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return;
     const QFileInfo info(fileName);
     FFilePath = info.absolutePath() + QLatin1Char('/');
     FFileName = fileName;
+    bool read = true;
     try {
         ImportDictionaryFromFile(fileName);
         ImportScriptFromFile(fileName);
     } catch (const std::exception& e) {
+        read = false;
         logError(QStringLiteral("Le modèle de folio %1 est illisible : %2")
                      .arg(info.fileName(), QString::fromUtf8(e.what())));
     }
@@ -310,6 +313,7 @@ void TFolio::ImportFromFile(const QString& fileName)
         logError(QStringLiteral("Le modèle de folio %1 n'a aucune section de langue : les pages sont imprimées sans "
                                 "cadre.")
                      .arg(info.fileName()));
+    LoadFailed = !read || FLanguages.isEmpty();
     if (GraphicWidth > 0) {
         const double x = std::max(1.0, double(Width()) / GraphicWidth);
         CorrectionGrandePolice = x * x;

@@ -206,6 +206,9 @@ public:
 
     // The errors met while loading, each told once with the file's name.
     QStringList LoadErrors;
+    // The last load found no template it can print with: the file missing,
+    // unreadable, or without a language section (an empty file).
+    bool LoadFailed = false;
 
     // The fitting of a picture into bounds, keeping its proportions.
     static TPageRect FitRectToAspect(int w, int h, const TPageRect& bounds, bool center);

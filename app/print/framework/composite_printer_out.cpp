@@ -300,8 +300,9 @@ bool TCompositePrinterOut::Print(bool bCanPreview, bool bPrompt, QWidget* parent
                 printerCanvas.painter().restore();
             }
             if (!printer().Aborted()) {
-                printer().EndDoc();
-                ended = true;
+                ended = printer().EndDoc();
+                if (!ended)
+                    ShowMessageEx(printer().LastError());
             }
         }
     } catch (...) {
@@ -577,10 +578,12 @@ bool TCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* par
                 }
                 if (printer().Aborted()) {
                     JobStatus = jsPrintCanceled;
-                } else {
-                    printer().EndDoc();
+                } else if (printer().EndDoc()) {
                     ended = true;
                     JobStatus = FailedPages.isEmpty() ? jsOk : jsNoPrinted;
+                } else {
+                    JobStatus = jsNoPrinted;
+                    ShowMessageEx(printer().LastError());
                 }
             }
         }

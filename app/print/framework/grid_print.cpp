@@ -1,5 +1,6 @@
 #include "print/framework/grid_print.h"
 
+#include "helpers/message_dialogs.h"
 #include "helpers/program_identity.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/print/print_test_hook.h"
@@ -153,6 +154,9 @@ void TResults::print()
                       return false;
                   },
                   &device);
+    // The PDF output takes its name once whole.
+    if (!printer.Aborted() && !printer.EndJob())
+        ShowMessageEx(printer.LastError());
     FDCPrinterCreated = false;
     Spread->SetReDraw(true);
 }

@@ -648,8 +648,10 @@ bool TCustomPrinterOut::Print(bool bCanPreview, bool bPrompt, QWidget* parentFor
                         printer().Abort();
                     throw;
                 }
-                if (!printer().Aborted())
-                    printer().EndDoc();
+                if (!printer().Aborted() && !printer().EndDoc()) {
+                    ShowMessageEx(printer().LastError());
+                    result = false;
+                }
             }
         }
     } catch (...) {

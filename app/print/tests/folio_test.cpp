@@ -9,12 +9,14 @@
 #include "print/folio/folio_rows.h"
 #include "print/framework/composite_printer_out.h"
 #include "print/framework/print_globals.h"
+#include "print/framework/folio_template_check.h"
 #include "print/framework/printer_out_folio.h"
 #include "print_test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace fer;
 using namespace fer::print_test;
@@ -534,6 +536,56 @@ TEST(FolioLanguages, TwoFieldsOfOneBlockOpenItOnce)
     EXPECT_EQ(opened, 1);
     ASSERT_EQ(folio.FBlockAttrib.Count(), 1);
     EXPECT_EQ(folio.FBlockAttrib.Items(0).FAttribList, QStringList({"TITRE", "DATE"}));
+}
+
+// The template of a document's printer as a dossier is built: missing,
+// emptied or unreadable it leaves the document's folios out; its frame
+// drawing missing or damaged, the folios print without their frame. Each is
+// told naming the file and the folios.
+TEST_F(Folio, AMissingOrDamagedTemplateIsToldWithTheFoliosItLeavesOut)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QString shipped = shippedTemplate(QStringLiteral("A4_FicheCircuit.inf"));
+    QFile in(shipped);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray text = in.readAll();
+    const auto copy = [&](const QString& name, const QByteArray& bytes) {
+        QFile out(folder + name);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    copy(QStringLiteral("Sain.inf"), text);
+    QFile::copy(shippedTemplate(QStringLiteral("A4_FicheCircuit_Cadre.emf")), folder + "A4_FicheCircuit_Cadre.emf");
+    copy(QStringLiteral("Vide.inf"), QByteArray());
+    copy(QStringLiteral("SansCadre.inf"), QByteArray(text).replace("A4_FicheCircuit_Cadre.emf", "Absent_Cadre.emf"));
+    copy(QStringLiteral("CadreAbime.inf"), QByteArray(text).replace("A4_FicheCircuit_Cadre.emf", "Abime_Cadre.emf"));
+    copy(QStringLiteral("Abime_Cadre.emf"), QByteArray(300, 'x'));
+    const struct {
+        const char* file;
+        bool leftOut;
+        const char* told; // empty: nothing to tell
+    } cases[] = {
+        {"Sain.inf", false, ""},
+        {"Absent.inf", true, "est introuvable : les folios « Fiches circuits » ne sont pas imprimés"},
+        {"Vide.inf", true, "est endommagé"},
+        {"SansCadre.inf", false, "Absent_Cadre.emf"},
+        {"CadreAbime.inf", false, "sont imprimés sans leur cadre"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TPrinterOutFolio printer;
+        printer.SetFolioName(folder + QLatin1String(c.file));
+        const TTemplateProblem p = FolioTemplateProblem(printer, QStringLiteral("Fiches circuits"));
+        EXPECT_EQ(p.leftOut, c.leftOut);
+        if (*c.told == 0) {
+            EXPECT_TRUE(p.text.isEmpty()) << p.text.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(p.text.contains(QLatin1String(c.file))) << p.text.toStdString();
+        EXPECT_TRUE(p.text.contains(QString::fromUtf8(c.told))) << p.text.toStdString();
+        EXPECT_TRUE(p.text.contains(QStringLiteral("Fiches circuits")));
+    }
 }
 
 // ---- a folio document on the shipped A4 portrait template

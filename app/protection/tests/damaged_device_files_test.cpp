@@ -53,6 +53,36 @@ TEST(CurveCheck, PointsMustBeNumbersPositiveAndInIncreasingCurrent)
     EXPECT_EQ(ControleCourbe(CourbeEcartee()), QString());
 }
 
+// A value out of what a device's curve can hold (an exponent damaged) and a
+// tripping time that grows with the current are refused; the let-through
+// curves (energy and peak, growing with the prospective current) and the
+// correction curves are physically valid as they are.
+TEST(CurveCheck, PhysicalRangesAndFallingTrippingTimes)
+{
+    const auto kind = [](TDataCourbe c, int fnc) {
+        c.fnc = fnc;
+        return c;
+    };
+    const struct {
+        const char* name;
+        TDataCourbe curve;
+        bool sound;
+    } cases[] = {
+        {"tripping curve of a breaker", Curve({{16, 3600}, {32, 40}, {80, 5}, {80, 0.01}, {2000, 0.005}}), true},
+        {"tripping time growing", Curve({{16, 3600}, {32, 40}, {80, 50}}), false},
+        {"a current of 1e-300 A", Curve({{1e-300, 100}, {2, 10}}), false},
+        {"a time of 1e200 s", Curve({{1, 1e200}, {2, 10}}), false},
+        {"a current of 1e12 A", Curve({{1, 100}, {1e12, 10}}), false},
+        {"let-through energy (A²s)", kind(Curve({{1, 1500}, {3, 9000}, {6, 22000}, {10, 40000}}), 4), true},
+        {"let-through energy of a large fuse", kind(Curve({{10, 2e6}, {50, 3e7}, {100, 8e8}}), 4), true},
+        {"peak current (kA)", kind(Curve({{1, 1.2}, {10, 4.5}, {50, 12}, {100, 18}}), 5), true},
+        {"energy correction", kind(Curve({{230, 0.6}, {400, 1}, {690, 1.4}}), 11), true},
+        {"energy exponent damaged", kind(Curve({{1, 1500}, {3, 1e250}}), 4), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ControleCourbe(c.curve).isEmpty(), c.sound) << c.name << ": " << ControleCourbe(c.curve).toStdString();
+}
+
 // A random 265-byte curve file was one curve of any values; a bad curve among
 // sound ones is skipped in its place (the next keeps its number), one warning each.
 TEST(CurveFiles, DamagedCurvesAreSkippedWithOneWarningNamingTheFile)

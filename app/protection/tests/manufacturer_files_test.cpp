@@ -7,6 +7,7 @@
 #include "projectwindow/log_dial.h"
 #include "records/opt_calcul.h"
 
+#include <QDir>
 #include <QFile>
 #include <memory>
 #include <gtest/gtest.h>
@@ -92,9 +93,12 @@ TEST(ManufacturerFiles, ProjectFilesLoadAndMissingOnesAreListed)
     TDtaCons d;
     QStringList notes;
     const QStringList missing = VerifFichiersConstructeur(d, nc, dir.Path(), &notes);
-    EXPECT_EQ(missing,
-              QStringList({"Fichier disjoncteurs ../dehors.dmi non trouvé", "Fichier fusibles refus.fsa non trouvé",
-                           "Fichier interrupteurs absent.itr non trouvé"}));
+    ASSERT_EQ(missing.size(), 3);
+    EXPECT_EQ(missing[0], "Fichier disjoncteurs ../dehors.dmi non trouvé");
+    // A file that is there but is no catalogue of its kind is not "not found": damaged, named with its folder.
+    EXPECT_EQ(missing[1], "Fichier fusibles refus.fsa illisible (" + QDir::toNativeSeparators(dir.Path() + "refus.fsa") +
+                              " : en-tête invalide ou aucun appareil), il n'est pas utilisé");
+    EXPECT_EQ(missing[2], "Fichier interrupteurs absent.itr non trouvé");
     EXPECT_EQ(d.Dis.nb, 1);
     EXPECT_EQ(d.Dis.Fic, "disj.dug");
     EXPECT_EQ(d.Dis.At(1)->Calibre, 100);

@@ -91,8 +91,11 @@ TEST_F(ProtectionCurves, AFuseAndItsSetInParallel)
 {
     TProtCurves c = Read(Fuse63());
     EXPECT_TRUE(c.CrbesTCOk);
-    EXPECT_EQ(X(c.TCMax, 1), 80);
-    EXPECT_EQ(X(c.TCMin, 1), 100.8);
+    // The band's total-clearing curve (bound 1 of the file) is its maximum.
+    EXPECT_EQ(X(c.TCMax, 1), 100.8);
+    EXPECT_EQ(X(c.TCMin, 1), 80);
+    EXPECT_EQ(c.TCMax.MinMax, 0);
+    EXPECT_EQ(c.TCMin.MinMax, 1);
     ASSERT_TRUE(c.I2tFound && c.IpFound);
     EXPECT_EQ(Y(c.I2t, 1), 9000);
     EXPECT_EQ(Y(c.Ip, 2), 4);
@@ -100,15 +103,15 @@ TEST_F(ProtectionCurves, AFuseAndItsSetInParallel)
     TProtCurvesInput in = Fuse63();
     in.FusesInParallel = true;
     c = Read(in);
-    EXPECT_EQ(X(c.TCMax, 1), 80);
+    EXPECT_EQ(X(c.TCMax, 1), 100.8);
     EXPECT_NEAR(Y(c.I2t, 1), 2000 * 2.52, 1e-9);
     EXPECT_NEAR(Y(c.Ip, 2), 2 * 1.59, 1e-9);
     // Two devices side by side carry twice the current on the tripping band.
     in = Fuse63();
     in.F = 2;
     c = Read(in);
-    EXPECT_EQ(X(c.TCMax, 2), 512);
-    EXPECT_EQ(X(c.TCMin, 2), 640);
+    EXPECT_EQ(X(c.TCMax, 2), 640);
+    EXPECT_EQ(X(c.TCMin, 2), 512);
     EXPECT_EQ(Y(c.I2t, 1), 9000);
 }
 
@@ -118,8 +121,13 @@ TEST_F(ProtectionCurves, ABreakerByItsCurveNumbersAndVoltage)
     in.L = 2; // two parallel lines: twice the energy and the peak
     TProtCurves c = Read(in);
     EXPECT_TRUE(c.CrbesTCOk);
-    EXPECT_EQ(X(c.TCMin, 1), 1.3);
-    EXPECT_EQ(X(c.TCMax, 2), 10); // breaker bands are not scaled by the devices
+    // The plain band in multiples of the rating, in amperes; its
+    // total-clearing curve (bound 1) the maximum. Not scaled by the lines.
+    EXPECT_EQ(X(c.TCMax, 1), 130);
+    EXPECT_EQ(X(c.TCMin, 1), 105);
+    EXPECT_EQ(X(c.TCMax, 2), 1000);
+    EXPECT_EQ(c.TCMax.MinMax, 0);
+    EXPECT_EQ(c.TCMin.MinMax, 1);
     ASSERT_TRUE(c.I2tFound && c.IpFound);
     EXPECT_EQ(Y(c.I2t, 1), 100000);
     EXPECT_EQ(Y(c.Ip, 2), 40);
@@ -143,8 +151,8 @@ TEST_F(ProtectionCurves, AssociatedDeviceAndVoltageOfAPhaseAndNeutralCircuit)
     in.AssocRef = "REL";
     TProtCurves c = Read(in);
     EXPECT_TRUE(c.CrbesTCOk);
-    EXPECT_EQ(X(c.AssocMax, 2), 7);
-    EXPECT_EQ(X(c.AssocMin, 2), 8);
+    EXPECT_EQ(X(c.AssocMax, 2), 8);
+    EXPECT_EQ(X(c.AssocMin, 2), 7);
     in.AssocRef = "ABSENT";
     EXPECT_FALSE(Read(in).CrbesTCOk);
     // One phase and neutral under a board with neutral: the single-phase voltage.

@@ -1,12 +1,16 @@
 // CAD drawings read into a recorded page: where their lines and texts land,
 // their blocks, colours and formatting, and the files refused without harm.
 #include "platform/dxf/dxf_reader.h"
+#include "platform/dxf/dxf_writer.h"
+#include "platform/files/durable_file.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/testing/test_application.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <algorithm>
+#include <cerrno>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -427,3 +431,35 @@ TEST(DxfDrawing, AFormsCaptionStandsAtItsPlaceAndBelowADrawingTooLowForIt)
 }
 
 } // namespace
+
+// The drawing's file appears only whole: a full disk says "disque plein",
+// naming the file, and leaves the previous file (or none) and no temporary.
+TEST(DxfWriter, AFullDiskLeavesNoPartialDrawing)
+{
+    QTemporaryDir dir;
+    const QString dxf = dir.filePath(QStringLiteral("Folio.dxf"));
+    TDXFReader drawing;
+    drawing.NewDrawing();
+    drawing.AddLayer(QStringLiteral("0"), 7, QString());
+    drawing.WriteDXF(dxf, 14, false, 6);
+    QFile f(dxf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    ASSERT_FALSE(before.isEmpty());
+    platform::SetWriteFailureHook([](const QString& temp) { return temp.contains(QStringLiteral(".dxf.")) ? ENOSPC : 0; });
+    for (const QString& target : {dxf, dir.filePath(QStringLiteral("Neuf.dxf"))}) {
+        try {
+            drawing.WriteDXF(target, 14, false, 6);
+            ADD_FAILURE() << "a write on a full disk succeeded";
+        } catch (const EDxfWriteError& e) {
+            const QString text = QString::fromUtf8(e.what());
+            EXPECT_TRUE(text.contains(QStringLiteral("disque plein"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(target)) << text.toStdString();
+        }
+    }
+    platform::SetWriteFailureHook({});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Folio.dxf")});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}

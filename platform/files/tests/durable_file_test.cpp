@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <random>
@@ -396,4 +397,113 @@ TEST(DurableFile, StaleTemporaryFilesOfSeveralTargetsGoTogether)
     EXPECT_EQ(RemoveStaleTempFiles(QStringList{a, b, c}), 0);
     EXPECT_EQ(RemoveStaleTempFiles(QStringList{}), 0);
     running.Abort();
+}
+
+namespace {
+
+// A full disk for the temporary files of one target, for a test's scope.
+struct TFullDiskFor {
+    explicit TFullDiskFor(const QString& target, int error = ENOSPC)
+    {
+        const QString prefix = QFileInfo(target).absolutePath() + QStringLiteral("/.") + QFileInfo(target).fileName();
+        SetWriteFailureHook([prefix, error](const QString& temp) { return temp.startsWith(prefix) ? error : 0; });
+    }
+    ~TFullDiskFor() { SetWriteFailureHook({}); }
+};
+
+} // namespace
+
+// A full disk fails the write with "disque plein": a new file leaves nothing
+// under its name, an existing one stays as it was, no temporary file stays.
+TEST(DurableFile, AFullDiskLeavesTheTargetAsItWasAndSaysDisquePlein)
+{
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath("neuf.afr"), existing = dir.filePath("ancien.afr");
+    ASSERT_TRUE(WriteFileAtomically(existing, "old"));
+    for (const QString& target : {fresh, existing}) {
+        SCOPED_TRACE(target.toStdString());
+        const TFullDiskFor full(target);
+        QString error;
+        EXPECT_FALSE(WriteFileAtomically(target, Content('x', 100000), &error));
+        EXPECT_EQ(error, QStringLiteral("disque plein"));
+        // Through the steps: the write, then the flush.
+        TAtomicFile f(target);
+        ASSERT_TRUE(f.Open());
+        EXPECT_EQ(f.File().write(Content('y', 1 << 20)), -1);
+        EXPECT_TRUE(f.WriteFailed());
+        EXPECT_EQ(f.WriteErrorText(), QStringLiteral("disque plein"));
+        EXPECT_FALSE(f.Commit());
+        EXPECT_EQ(f.ErrorCode(), ENOSPC);
+    }
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_EQ(Read(existing), "old");
+    EXPECT_TRUE(Leftovers(dir.path(), {"ancien.afr"}).isEmpty());
+}
+
+// A writer of its own fills the temporary file by name: nothing shows under
+// the target's name until the commit, a content found incomplete is not
+// committed, and a full disk says so.
+TEST(TempOutput, TheTargetAppearsOnlyWholeAndAtTheCommit)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("dossier.pdf");
+    const auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile f(name);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    };
+    {
+        TTempOutput out(target);
+        ASSERT_TRUE(out.Open());
+        ASSERT_TRUE(write(out.TempName(), "whole"));
+        EXPECT_FALSE(QFileInfo::exists(target)) << "nothing under the final name while it is written";
+        EXPECT_TRUE(out.Commit([](const QString&) { return QString(); }));
+    }
+    EXPECT_EQ(Read(target), "whole");
+    {
+        TTempOutput out(target);
+        ASSERT_TRUE(out.Open());
+        ASSERT_TRUE(write(out.TempName(), "cut"));
+        EXPECT_FALSE(out.Commit([](const QString&) { return QStringLiteral("fichier tronqué"); }));
+        EXPECT_EQ(out.ErrorText(), QStringLiteral("fichier tronqué"));
+    }
+    {
+        const TFullDiskFor full(target);
+        TTempOutput out(target);
+        ASSERT_TRUE(out.Open());
+        ASSERT_TRUE(write(out.TempName(), "new"));
+        EXPECT_FALSE(out.Commit());
+        EXPECT_EQ(out.ErrorText(), QStringLiteral("disque plein"));
+    }
+    {
+        TTempOutput abandoned(target); // a job dropped before its end
+        ASSERT_TRUE(abandoned.Open());
+        ASSERT_TRUE(write(abandoned.TempName(), "partial"));
+    }
+    EXPECT_EQ(Read(target), "whole");
+    EXPECT_TRUE(Leftovers(dir.path(), {"dossier.pdf"}).isEmpty());
+    // A folder that went: said in French.
+    TTempOutput gone(dir.filePath("parti/dossier.pdf"));
+    EXPECT_FALSE(gone.Open());
+    EXPECT_EQ(gone.ErrorText(), QStringLiteral("fichier ou dossier introuvable"));
+    QString why;
+    EXPECT_FALSE(CanWriteBeside(dir.filePath("parti/x.dxf"), &why));
+    EXPECT_EQ(why, QStringLiteral("fichier ou dossier introuvable"));
+    EXPECT_TRUE(CanWriteBeside(target));
+}
+
+TEST(FileErrorText, SystemErrorsAreSaidInFrench)
+{
+    const struct {
+        int error;
+        const char* text;
+    } cases[] = {{ENOSPC, "disque plein"},
+                 {EDQUOT, "quota du disque dépassé"},
+                 {EACCES, "accès refusé"},
+                 {EROFS, "support en lecture seule"},
+                 {ENOENT, "fichier ou dossier introuvable"},
+                 {EIO, "erreur d'entrée/sortie du disque"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileErrorText(c.error), QString::fromUtf8(c.text)) << c.error;
+        EXPECT_EQ(SystemErrorText(c.error), FileErrorText(c.error));
+    }
 }

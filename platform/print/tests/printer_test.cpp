@@ -1,15 +1,21 @@
 // The printer object: the printers offered, the chosen one, and the PDF
 // output that stands in when the machine has no print system.
+#include "platform/files/durable_file.h"
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
 #include "platform/testing/test_application.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using namespace platform;
 
@@ -98,6 +104,93 @@ TEST(PrinterObject, ThePdfOutputLaysEachPageOnItsOwnPaperAndComesBackToTheChosen
     // The chosen paper is what the next document starts on.
     EXPECT_TRUE(printer.PagePaper().isEquivalentTo(QPageSize(QPageSize::A4)));
     EXPECT_TRUE(printer.PaperSize().isEquivalentTo(QPageSize(QPageSize::A4)));
+}
+
+namespace {
+
+QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+// Two pages into the PDF output `file`; what EndDoc answered. `whileWriting`
+// runs between the pages.
+bool PrintTwoPages(TPrinterObject& printer, const QString& file, const std::function<void()>& whileWriting = {})
+{
+    printer.PdfFile = file;
+    printer.BeginDoc();
+    printer.Canvas()->drawText(100, 100, QStringLiteral("Folio 1"));
+    printer.NewPage();
+    if (whileWriting)
+        whileWriting();
+    printer.Canvas()->drawText(100, 100, QStringLiteral("Folio 2"));
+    return printer.EndDoc();
+}
+
+} // namespace
+
+// The PDF output is written under a temporary name beside its file and takes
+// the file's name only once whole: while it is written, after an abort and
+// after a failure, the file is as it was (or absent) and no temporary stays.
+TEST(PrinterObject, ThePdfOutputAppearsOnlyWhole)
+{
+    test_support::app();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("Exemple.pdf"));
+    TPrinterObject printer;
+    printer.ListPrinters = [] { return QStringList(); };
+    ASSERT_TRUE(PrintTwoPages(printer, pdf, [&] {
+        EXPECT_FALSE(QFileInfo::exists(pdf)) << "nothing under the final name while the job runs";
+    })) << printer.LastError().toStdString();
+    EXPECT_EQ(PdfIncompleteReason(pdf), QString());
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("Exemple.pdf")});
+    QFile whole(pdf);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray first = whole.readAll();
+    whole.close();
+
+    // Aborted half way: the first document stays.
+    printer.BeginDoc();
+    printer.Canvas()->drawText(100, 100, QStringLiteral("Folio 1"));
+    printer.Abort();
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("Exemple.pdf")});
+
+    // A full disk: no document under the name of a new file, the old one kept
+    // under its own, "disque plein" naming the file.
+    SetWriteFailureHook([](const QString& temp) { return temp.contains(QStringLiteral(".pdf.")) ? ENOSPC : 0; });
+    const QString fresh = dir.filePath(QStringLiteral("Neuf.pdf"));
+    EXPECT_FALSE(PrintTwoPages(printer, fresh));
+    EXPECT_TRUE(printer.LastError().contains(QStringLiteral("disque plein"))) << printer.LastError().toStdString();
+    EXPECT_TRUE(printer.LastError().contains(QDir::toNativeSeparators(fresh))) << printer.LastError().toStdString();
+    EXPECT_FALSE(PrintTwoPages(printer, pdf));
+    SetWriteFailureHook({});
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("Exemple.pdf")});
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    EXPECT_EQ(whole.readAll(), first);
+}
+
+TEST(PrinterObject, AnIncompletePdfIsToldApart)
+{
+    test_support::app();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("A.pdf"));
+    TPrinterObject printer;
+    printer.ListPrinters = [] { return QStringList(); };
+    ASSERT_TRUE(PrintTwoPages(printer, pdf));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const auto written = [&](const QByteArray& content) {
+        const QString name = dir.filePath(QStringLiteral("B.pdf"));
+        QFile out(name);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(content);
+        out.close();
+        return PdfIncompleteReason(name);
+    };
+    EXPECT_TRUE(written(bytes).isEmpty());
+    EXPECT_FALSE(written(bytes.left(bytes.size() / 2)).isEmpty()) << "cut in the middle";
+    EXPECT_FALSE(written(bytes.left(bytes.size() - 10)).isEmpty()) << "its last line missing";
+    // A block lost in the middle (a write refused by a full disk, the next ones taken).
+    EXPECT_FALSE(written(bytes.left(200) + bytes.mid(4296)).isEmpty());
+    EXPECT_FALSE(written(QByteArray()).isEmpty());
 }
 
 TEST(PrintTestHook, RecordsWhatWasShownAndGivesTheAnswer)

@@ -1,0 +1,561 @@
+#include "arcflash/arc_flash_form.h"
+
+#include "controls/form_placement.h"
+#include "document/project_document.h"
+#include "exchange/exchange_history.h"
+#include "helpers/message_dialogs.h"
+
+#include "platform/dialogs/modal_dialogs.h"
+#include "platform/spread/spread_sheet.h"
+#include "platform/spread/spread_xlsx.h"
+#include "platform/rtl/date_time.h"
+
+#include <kelvrawrap/unit_conversion_functions.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace fer {
+
+// ---------------------------------------------------------------- model
+
+double TArcFlashFormModel::DefaultEnergyLimit(int energyUnit)
+{
+    return energyUnit == 1 ? std::nearbyint(ConvertEnergyCal2Joule(1.2) * 10) / 10 : 1.2;
+}
+
+bool TArcFlashFormModel::IsEnergyLimitForced() const
+{
+    return QString::number(EnergyLimit, 'f', 2) != QString::number(DefaultEnergyLimit(EnergyUnit), 'f', 2);
+}
+
+void TArcFlashFormModel::TypicalEnclosure(int context, double& h, double& w, double& p)
+{
+    if (context == 2)
+        h = w = p = 508;
+    else if (context == 3)
+        h = 1143, w = 762, p = 762;
+    else
+        h = 355.6, w = 304.8, p = 203.2;
+}
+
+bool TArcFlashFormModel::CanEdit(const TRecArcFlash& rec, const QString& field)
+{
+    const int loc = rec.ProtectionAFS;
+    if (field == QLatin1String("ckCalc"))
+        return loc != 2 && loc != 5 && (rec.ckCalc || rec.RazResult);
+    if (field == QLatin1String("Selection"))
+        return rec.ckCalc && !rec.RazResult;
+    if (field == QLatin1String("FacteurForme") || field == QLatin1String("CondCfg2002") ||
+        field == QLatin1String("CondCfg2018") || field == QLatin1String("GapValueSpecification") ||
+        field == QLatin1String("WorkDistValueSpecification") || field == QLatin1String("EnvValueSpecification"))
+        return rec.ckCalc;
+    if (field.startsWith(QLatin1String("PhysicalDim_")))
+        return rec.EnvValueSpecification != 0 && rec.ckCalc;
+    if (field == QLatin1String("CondGap"))
+        return rec.GapValueSpecification != 0 && rec.ckCalc;
+    if (field == QLatin1String("Wd"))
+        return rec.WorkDistValueSpecification != 0;
+    return false;
+}
+
+QString TArcFlashFormModel::DefaultExportFile(const QString& projectFile)
+{
+    const QFileInfo f(projectFile);
+    return f.absoluteDir().filePath(f.completeBaseName() + QStringLiteral(" - arc-flash.xlsx"));
+}
+
+void TArcFlashFormModel::InitFormWithOptionsGlobalesCalculs(const TOptArcFlash& options)
+{
+    EnergyUnit = options.EnergyUnit;
+    DistanceUnit = options.DistanceUnit;
+    if (!(EnergyLimit > 0) || options.EnergyLimit > 0)
+        EnergyLimit = options.EnergyLimit > 0 ? options.EnergyLimit : DefaultEnergyLimit(EnergyUnit);
+}
+
+void TArcFlashFormModel::InitEngine() { Study.InitEngine(CalcId(CalcStandard), SafetyId(SafetyStandard)); }
+
+void TArcFlashFormModel::RecalcRow(TRecArcFlash& rec)
+{
+    ArcFlashStudyElement() = TArcFlashStudyElement{};
+    rec.SafetyStandard = std::int16_t(SafetyStandard);
+    rec.CalcStandard = std::int16_t(CalcStandard);
+    rec.ArcEnergyLimit = EnergyLimit;
+    rec.EnergyUnit = std::int16_t(EnergyUnit);
+    rec.DistanceUnit = std::int16_t(TArcFlashStudy::ConvDistanceUnit(DistanceUnit));
+    const bool inch = rec.DistanceUnit == 11;
+    if (rec.GapValueSpecification == 0 && TArcFlashStudy::TypicalGap(rec.Context) > 0)
+        rec.CondGap = TArcFlashStudy::TypicalGap(rec.Context);
+    if (rec.WorkDistValueSpecification == 0 && TArcFlashStudy::TypicalWorkingDistance(rec.Context) > 0) {
+        const double mm = TArcFlashStudy::TypicalWorkingDistance(rec.Context);
+        rec.Wd = inch ? ConvertMillimeter2Inch(mm) : mm;
+    }
+    if (rec.ProtectionAFS == tdaf_Gen || rec.ProtectionAFS == tdaf_ASI) {
+        Study.UpdateRow(rec);
+        return;
+    }
+    if (rec.ckCalc) {
+        TRecArcFlash work = rec;
+        if (rec.RazResult)
+            for (const TRecArcFlash& saved : FListObject)
+                if (saved.TabGUID.text().compare(rec.TabGUID.text(), Qt::CaseInsensitive) == 0 &&
+                    saved.ProtectionAFS == rec.ProtectionAFS && saved.ModeAlimAFS == rec.ModeAlimAFS)
+                    work.Wd = saved.Wd, work.CondGap = saved.CondGap;
+        if (ArcFlashServices().PrepareStudyElement)
+            ArcFlashServices().PrepareStudyElement(Study.Doc(), work, ArcFlashStudyElement());
+        if (Study.RunSizing(work)) {
+            rec.Ia = work.Ia, rec.Ei = work.Ei, rec.WdLimit = work.WdLimit, rec.PPE = work.PPE;
+            rec.CondGap = work.CondGap, rec.Wd = work.Wd, rec.ArcingTime = work.ArcingTime;
+            rec.LimitedApproachBndry = work.LimitedApproachBndry;
+            rec.RestrictedApproachBndry = work.RestrictedApproachBndry;
+            rec.ProhibitedApproachBndry = work.ProhibitedApproachBndry;
+            rec.ProhibitedApproachBndry2 = work.ProhibitedApproachBndry2;
+        } else {
+            rec.Ia = rec.Ei = rec.WdLimit = rec.ArcingTime = 0;
+            rec.PPE = 0;
+        }
+        rec.RazResult = false;
+    } else {
+        rec.Selection = false;
+        bool replaced = false;
+        for (TRecArcFlash& saved : FListObject)
+            if (saved.TabGUID.text().compare(rec.TabGUID.text(), Qt::CaseInsensitive) == 0 &&
+                saved.ProtectionAFS == rec.ProtectionAFS && saved.ModeAlimAFS == rec.ModeAlimAFS) {
+                saved = rec;
+                replaced = true;
+            }
+        if (!replaced)
+            FListObject.push_back(rec);
+        rec.RazResult = true;
+        rec.CondGap = rec.Wd = rec.Ia = rec.ArcingTime = rec.Ei = rec.WdLimit = 0;
+        rec.PPE = 6;
+        Study.DeleteRecDetail(rec.TabGUID.text(), rec.ProtectionAFS, rec.ModeAlimAFS);
+    }
+    Study.UpdateRow(rec);
+    Study.FModified = true;
+}
+
+void TArcFlashFormModel::RecalcAllRows()
+{
+    Study.LogArcFlashErrors.clear();
+    for (TRecArcFlash rec : Study.Rows())
+        RecalcRow(rec);
+    Study.ShowArcFlashErrors();
+}
+
+void TArcFlashFormModel::SelectBoardRow(const QString& tabGuid, int num)
+{
+    bool selected = false;
+    for (TRecArcFlash rec : Study.Rows(tabGuid)) {
+        bool on = false;
+        if (num > 0)
+            on = rec.Num == num;
+        else if (!selected && rec.ckCalc && rec.ProtectionAFS != tdaf_Gen && rec.ProtectionAFS != tdaf_ASI)
+            on = true;
+        selected = selected || on;
+        if (bool(rec.Selection) != on) {
+            rec.Selection = on;
+            Study.UpdateRow(rec);
+        }
+    }
+}
+
+void TArcFlashFormModel::ChangeEnergyUnit(int unit)
+{
+    if (unit == EnergyUnit)
+        return;
+    const auto convert = [unit](double v) { return unit == 0 ? ConvertEnergyJoule2Cal(v) : ConvertEnergyCal2Joule(v); };
+    EnergyLimit = convert(EnergyLimit);
+    for (TRecArcFlash rec : Study.Rows()) {
+        rec.EnergyUnit = std::int16_t(unit);
+        rec.ArcEnergyLimit = EnergyLimit;
+        if (rec.ckCalc)
+            rec.Ei = convert(rec.Ei);
+        Study.UpdateRow(rec);
+        for (TRecArcFlashDetail d : Study.Details(rec.TabGUID.text(), rec.ProtectionAFS, rec.ModeAlimAFS)) {
+            d.Ei = convert(d.Ei);
+            Study.DeleteRecDetail(d.TabGUID.text(), d.ProtectionAFS, d.ModeAlimAFS);
+            Study.SetRecDetail(d);
+        }
+    }
+    EnergyUnit = unit;
+}
+
+void TArcFlashFormModel::ChangeDistanceUnit(int unit)
+{
+    if (unit == DistanceUnit)
+        return;
+    const auto convert = [unit](double v) { return unit == 0 ? ConvertInch2Millimeter(v) : ConvertMillimeter2Inch(v); };
+    for (TRecArcFlash rec : Study.Rows()) {
+        rec.Wd = convert(rec.Wd);
+        rec.PhysicalDim_H = convert(rec.PhysicalDim_H);
+        rec.PhysicalDim_W = convert(rec.PhysicalDim_W);
+        rec.PhysicalDim_P = convert(rec.PhysicalDim_P);
+        if (rec.ckCalc)
+            rec.WdLimit = convert(rec.WdLimit);
+        rec.DistanceUnit = std::int16_t(TArcFlashStudy::ConvDistanceUnit(unit));
+        Study.UpdateRow(rec);
+    }
+    DistanceUnit = unit;
+}
+
+QString TArcFlashFormModel::SafetyText() const
+{
+    return SafetyStandard == 1 ? QStringLiteral("NFPA 70E 2012") : QStringLiteral("NFPA 70E 2015");
+}
+
+QString TArcFlashFormModel::CalcText() const
+{
+    return CalcStandard == 1 ? QStringLiteral("IEEE 1584-2002") : QStringLiteral("IEEE 1584-2018");
+}
+
+namespace {
+
+const QStringList& Headers()
+{
+    static const QStringList h = {"Calculer", "Sélection", "Distribution", "Mode", "Emplacement de la protection",
+                                  "Contexte", "Tension", "Mise à la terre", "Cfg. Cond.", "App de prot.",
+                                  "Type de prot.", "Calibre prot.", "Ibf", "Courant. decl.", "Espace. cond.",
+                                  "Dist. travail", "Ia", "Durée d'arc", "Energie", "Limite d'arc flash",
+                                  "Catégorie EPI"};
+    return h;
+}
+
+QString Blank0(double v, const QString& text) { return v == 0 ? QString() : text; }
+
+QString Num(double v, int decimals) { return QString::number(v, 'f', decimals).replace(u'.', u','); }
+
+QStringList RowTexts(const TRecArcFlash& r, const QString& energy, const QString& distance)
+{
+    static const QStringList modes = {"", "Normal", "", "Secours"};
+    static const QStringList locations = {"", "Protection HT", "Groupe", "Circuit amont", "Tête de tableau", "ASI"};
+    static const QStringList contexts = {"", "A l'air libre", "Appareillage de commutation",
+                                         "Centre de commande moteur", "Panneaux de distribution", "Câble"};
+    static const QStringList grounds = {"", "Sans mise à la terre", "Mise à la terre directe",
+                                        "Mise à la terre par impédance"};
+    static const QStringList kinds = {"Non précisée", "Disjoncteur", "Fusible"};
+    static const QStringList ppe = {"0", "1", "2", "3", "4", "hors classification"};
+    const auto pick = [](const QStringList& l, int i) { return i >= 0 && i < l.size() ? l.at(i) : QString(); };
+    const int cfg = r.CalcStandard == 0 ? r.CondCfg2018 : r.CondCfg2002;
+    static const QStringList cfg2018 = {"VCB", "VCBB", "HCB", "VOA", "HOA"};
+    const QString cfgText = r.CalcStandard == 0 ? pick(cfg2018, cfg - 51) : (cfg == 2 ? "Horizontal" : "Vertical");
+    return {r.ckCalc ? "✓" : "",
+            r.Selection ? "✓" : "",
+            r.TabRep.text(),
+            pick(modes, r.ModeAlimAFS),
+            pick(locations, r.ProtectionAFS),
+            pick(contexts, r.Context),
+            Num(r.Voltage, 1) + " V",
+            pick(grounds, r.GroundingAFSstd),
+            cfgText,
+            r.Device.text(),
+            pick(kinds, r.ProtTypeAFSstd),
+            Blank0(r.ProtRating, Num(r.ProtRating, 2) + " A"),
+            Blank0(r.SCC, Num(r.SCC, 2) + " kA"),
+            Blank0(r.TripCur, Num(r.TripCur, 2) + " A"),
+            Blank0(r.CondGap, Num(r.CondGap, 2) + " mm"),
+            Blank0(r.Wd, Num(r.Wd, 2) + " " + distance),
+            Blank0(r.Ia, Num(r.Ia, 2) + " kA"),
+            Blank0(r.ArcingTime, Num(r.ArcingTime, 2) + " ms"),
+            Blank0(r.Ei, Num(r.Ei, 2) + " " + energy),
+            Blank0(r.WdLimit, Num(r.WdLimit, 2) + " " + distance),
+            r.Ei == 0 ? QString() : (r.PPE == 999 ? QString() : pick(ppe, r.PPE))};
+}
+
+} // namespace
+
+bool TArcFlashFormModel::Export(const QString& fileName, QString* error) const
+{
+    platform::spread::SpreadSheet s;
+    const QStringList labels = {"Norme:", "Méthode de calcul:", "Unité d'énergie incidente:",
+                                "Unité de distance/taille:", "Limite d'énergie incidente d'arc-flash:"};
+    const QStringList values = {SafetyText(), CalcText(), EnergyUnitText(), DistanceUnitText(),
+                                Num(EnergyLimit, 2) + " " + EnergyUnitText()};
+    const std::vector<TRecArcFlash> rows = Study.Rows();
+    s.setMaxCols(Headers().size());
+    s.setMaxRows(int(rows.size()) + 7);
+    for (int i = 0; i < 5; ++i) {
+        s.setValue(1, i + 1, labels[i]);
+        s.setValue(2, i + 1, values[i]);
+    }
+    for (int c = 0; c < Headers().size(); ++c)
+        s.setValue(c + 1, 7, Headers()[c]);
+    int row = 8;
+    for (const TRecArcFlash& r : rows) {
+        const QStringList t = RowTexts(r, EnergyUnitText(), DistanceUnitText());
+        for (int c = 0; c < t.size(); ++c)
+            s.setValue(c + 1, row, t[c]);
+        ++row;
+    }
+    return platform::spread::SpreadXlsx::write(s, fileName, QStringLiteral("Arc-flash"), error);
+}
+
+// ---------------------------------------------------------------- window
+
+TArcFlashFrm::TArcFlashFrm(QWidget* owner, TProjectDocument& doc)
+    : QDialog(owner), FDoc(doc), FStudy(std::make_unique<TArcFlashStudy>(doc)),
+      FModel(std::make_unique<TArcFlashFormModel>(*FStudy))
+{
+    setWindowTitle(QStringLiteral("Etude de risque d'arc-flash"));
+    setObjectName(QStringLiteral("ArcFlashForm"));
+    auto* outer = new QVBoxLayout(this);
+    JvPanel1 = new QWidget(this);
+    JvPanel1->setObjectName(QStringLiteral("JvPanel1"));
+    auto* main = new QVBoxLayout(JvPanel1);
+    auto* group = new QGroupBox(QStringLiteral("Paramètres de calcul"), JvPanel1);
+    group->setObjectName(QStringLiteral("cxGroupBox1"));
+    auto* form = new QFormLayout(group);
+    cxSafetyStandard = new QComboBox(group);
+    cxSafetyStandard->addItems({QStringLiteral("NFPA 70E 2015"), QStringLiteral("NFPA 70E 2012")});
+    cxCalcStandard = new QComboBox(group);
+    cxCalcStandard->addItems({QStringLiteral("IEEE 1584-2018"), QStringLiteral("IEEE 1584-2002")});
+    cxEnergyUnit = new QComboBox(group);
+    cxEnergyUnit->addItems({QStringLiteral("cal/cm²"), QStringLiteral("J/cm²")});
+    cxDistanceUnit = new QComboBox(group);
+    cxDistanceUnit->addItems({QStringLiteral("mm"), QStringLiteral("in")});
+    edEnergyLimit = new QDoubleSpinBox(group);
+    edEnergyLimit->setDecimals(2);
+    edEnergyLimit->setRange(0, 1000);
+    cxCkBForceLimiteEnergy = new QCheckBox(group);
+    form->addRow(QStringLiteral("Norme:"), cxSafetyStandard);
+    form->addRow(QStringLiteral("Méthode de calcul:"), cxCalcStandard);
+    form->addRow(QStringLiteral("Unité d'énergie incidente:"), cxEnergyUnit);
+    form->addRow(QStringLiteral("Unité de distance/taille:"), cxDistanceUnit);
+    auto* limit = new QHBoxLayout;
+    limit->addWidget(edEnergyLimit);
+    limit->addWidget(cxCkBForceLimiteEnergy);
+    form->addRow(QStringLiteral("Limite d'énergie incidente d'arc-flash:"), limit);
+    main->addWidget(group);
+    auto* split = new QSplitter(Qt::Vertical, JvPanel1);
+    cxGrid1 = new QTableWidget(0, Headers().size(), split);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setHorizontalHeaderLabels(Headers());
+    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGrid2 = new QTableWidget(0, 6, split);
+    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    cxGrid2->setHorizontalHeaderLabels({QStringLiteral("Cas d'étude"), QStringLiteral("Ia"),
+                                        QStringLiteral("Durée d'arc"), QStringLiteral("Energie"),
+                                        QStringLiteral("Limite d'arc flash"), QStringLiteral("Catégorie EPI")});
+    main->addWidget(split, 1);
+    auto* file = new QHBoxLayout;
+    file->addWidget(new QLabel(QStringLiteral("Fichier:"), JvPanel1));
+    dxMRUExportAF = new QLineEdit(JvPanel1);
+    file->addWidget(dxMRUExportAF, 1);
+    btnExporter = new QPushButton(QStringLiteral("Exporter"), JvPanel1);
+    BtnHistory = new QPushButton(QStringLiteral("Historique..."), JvPanel1);
+    file->addWidget(btnExporter);
+    file->addWidget(BtnHistory);
+    main->addLayout(file);
+    outer->addWidget(JvPanel1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    BtnOK = new QPushButton(QStringLiteral("OK"), this);
+    BtnCancel = new QPushButton(QStringLiteral("Annuler"), this);
+    buttons->addWidget(BtnOK);
+    buttons->addWidget(BtnCancel);
+    outer->addLayout(buttons);
+    connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnExporter, &QPushButton::clicked, this, &TArcFlashFrm::btnExporterClick);
+    connect(dxMRUExportAF, &QLineEdit::textChanged, this,
+            [this](const QString& t) { btnExporter->setEnabled(!t.trimmed().isEmpty()); });
+    connect(cxGrid1, &QTableWidget::currentCellChanged, this, [this] { ShowDetails(); });
+    connect(cxGrid1, &QTableWidget::cellDoubleClicked, this, &TArcFlashFrm::CellChanged);
+    const auto standards = [this] {
+        if (FFilling)
+            return;
+        ReadParameters();
+        FModel->InitEngine();
+        FModel->RecalcAllRows();
+        Refresh();
+    };
+    connect(cxSafetyStandard, &QComboBox::currentIndexChanged, this, standards);
+    connect(cxCalcStandard, &QComboBox::currentIndexChanged, this, standards);
+    connect(cxEnergyUnit, &QComboBox::currentIndexChanged, this, [this](int unit) {
+        if (FFilling)
+            return;
+        FModel->ChangeEnergyUnit(unit);
+        FFilling = true;
+        edEnergyLimit->setValue(FModel->EnergyLimit);
+        edEnergyLimit->setSuffix(QLatin1Char(' ') + FModel->EnergyUnitText());
+        FFilling = false;
+        Refresh();
+    });
+    connect(cxDistanceUnit, &QComboBox::currentIndexChanged, this, [this](int unit) {
+        if (FFilling)
+            return;
+        FModel->ChangeDistanceUnit(unit);
+        Refresh();
+    });
+    connect(edEnergyLimit, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (FFilling)
+            return;
+        ReadParameters();
+        FFilling = true;
+        cxCkBForceLimiteEnergy->setChecked(FModel->IsEnergyLimitForced());
+        cxCkBForceLimiteEnergy->setEnabled(FModel->IsEnergyLimitForced());
+        FFilling = false;
+        FModel->RecalcAllRows();
+        Refresh();
+    });
+    connect(cxCkBForceLimiteEnergy, &QCheckBox::toggled, this, [this](bool on) {
+        if (FFilling || on)
+            return;
+        FModel->EnergyLimit = TArcFlashFormModel::DefaultEnergyLimit(FModel->EnergyUnit);
+        FFilling = true;
+        edEnergyLimit->setValue(FModel->EnergyLimit);
+        cxCkBForceLimiteEnergy->setEnabled(false);
+        FFilling = false;
+        FModel->RecalcAllRows();
+        Refresh();
+    });
+    resize(1100, 600);
+}
+
+TArcFlashFrm::~TArcFlashFrm() = default;
+
+void TArcFlashFrm::ReadParameters()
+{
+    FModel->SafetyStandard = cxSafetyStandard->currentIndex() < 0 ? 0 : cxSafetyStandard->currentIndex();
+    FModel->CalcStandard = cxCalcStandard->currentIndex() < 0 ? 0 : cxCalcStandard->currentIndex();
+    FModel->EnergyUnit = std::max(0, cxEnergyUnit->currentIndex());
+    FModel->DistanceUnit = std::max(0, cxDistanceUnit->currentIndex());
+    FModel->EnergyLimit = edEnergyLimit->value();
+}
+
+void TArcFlashFrm::SetEnabledParameters(bool on)
+{
+    for (QWidget* w : {static_cast<QWidget*>(cxSafetyStandard), static_cast<QWidget*>(cxCalcStandard),
+                       static_cast<QWidget*>(cxEnergyUnit), static_cast<QWidget*>(cxDistanceUnit),
+                       static_cast<QWidget*>(edEnergyLimit)})
+        w->setEnabled(on);
+}
+
+bool TArcFlashFrm::Modified() const { return FStudy->FModified; }
+
+void TArcFlashFrm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    FFilling = true;
+    cxSafetyStandard->setCurrentIndex(FModel->SafetyStandard);
+    cxCalcStandard->setCurrentIndex(FModel->CalcStandard);
+    cxEnergyUnit->setCurrentIndex(FModel->EnergyUnit);
+    cxDistanceUnit->setCurrentIndex(FModel->DistanceUnit);
+    edEnergyLimit->setValue(FModel->EnergyLimit);
+    edEnergyLimit->setSuffix(QLatin1Char(' ') + FModel->EnergyUnitText());
+    cxCkBForceLimiteEnergy->setChecked(FModel->IsEnergyLimitForced());
+    cxCkBForceLimiteEnergy->setEnabled(FModel->IsEnergyLimitForced());
+    if (dxMRUExportAF->text().isEmpty())
+        dxMRUExportAF->setText(TArcFlashFormModel::DefaultExportFile(FDoc.FileName()));
+    BtnHistory->setEnabled(TGestionExchangeHistory::Of(&FDoc).NbEntryOf(TIOType::ioExportArcFlash) > 0);
+    FFilling = false;
+    Refresh();
+}
+
+void TArcFlashFrm::Refresh()
+{
+    FFilling = true;
+    try {
+        FRows = FStudy->Rows();
+    } catch (const std::exception&) {
+        FRows.clear();
+    }
+    cxGrid1->setRowCount(int(FRows.size()));
+    for (int r = 0; r < int(FRows.size()); ++r) {
+        const QStringList t = RowTexts(FRows[std::size_t(r)], FModel->EnergyUnitText(), FModel->DistanceUnitText());
+        for (int c = 0; c < t.size(); ++c) {
+            auto* item = new QTableWidgetItem(t[c]);
+            cxGrid1->setItem(r, c, item);
+        }
+    }
+    cxGrid1->resizeColumnsToContents();
+    FFilling = false;
+    ShowDetails();
+}
+
+void TArcFlashFrm::ShowDetails()
+{
+    const int r = cxGrid1->currentRow();
+    cxGrid2->setRowCount(0);
+    if (r < 0 || r >= int(FRows.size()))
+        return;
+    const TRecArcFlash& row = FRows[std::size_t(r)];
+    static const QStringList cases = {"(par défaut)", "Ia max", "Ia moyen", "Ia min"};
+    std::vector<TRecArcFlashDetail> details;
+    try {
+        details = FStudy->Details(row.TabGUID.text(), row.ProtectionAFS, row.ModeAlimAFS);
+    } catch (const std::exception&) {
+    }
+    cxGrid2->setRowCount(int(details.size()));
+    for (int i = 0; i < int(details.size()); ++i) {
+        const TRecArcFlashDetail& d = details[std::size_t(i)];
+        const QStringList t = {d.StudyCase >= 0 && d.StudyCase < 4 ? cases[d.StudyCase] : QString(),
+                               Num(d.Ia, 2) + " kA", Num(d.ArcingTime, 2) + " ms",
+                               Num(d.Ei, 2) + " " + FModel->EnergyUnitText(),
+                               Num(d.WdLimit, 2) + " " + FModel->DistanceUnitText(), QString::number(d.PPE)};
+        for (int c = 0; c < t.size(); ++c)
+            cxGrid2->setItem(i, c, new QTableWidgetItem(t[c]));
+    }
+}
+
+void TArcFlashFrm::CellChanged(int row, int column)
+{
+    if (FFilling || row < 0 || row >= int(FRows.size()))
+        return;
+    TRecArcFlash rec = FRows[std::size_t(row)];
+    if (column == 0 && TArcFlashFormModel::CanEdit(rec, QStringLiteral("ckCalc"))) {
+        ReadParameters();
+        rec.ckCalc = !rec.ckCalc;
+        FStudy->LogArcFlashErrors.clear();
+        FModel->RecalcRow(rec);
+        FStudy->ShowArcFlashErrors();
+        if (rec.ckCalc)
+            FModel->SelectBoardRow(rec.TabGUID.text(), 0);
+    } else if (column == 1 && TArcFlashFormModel::CanEdit(rec, QStringLiteral("Selection")) &&
+               !FStudy->Details(rec.TabGUID.text(), rec.ProtectionAFS, rec.ModeAlimAFS).empty()) {
+        FModel->SelectBoardRow(rec.TabGUID.text(), rec.Num);
+    } else {
+        return;
+    }
+    Refresh();
+}
+
+void TArcFlashFrm::btnExporterClick()
+{
+    const QString file = dxMRUExportAF->text().trimmed();
+    if (file.isEmpty())
+        return;
+    QString error;
+    if (!FModel->Export(file, &error)) {
+        ShowMessageEx(QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2").arg(file, error));
+        return;
+    }
+    TExchangeHistory entry{};
+    entry.IONum = -1;
+    entry.IOGUID.setText(QUuid::createUuid().toString().left(40));
+    entry.IOType = TIOType::ioExportArcFlash;
+    entry.IONomFichier.setText(QFileInfo(file).absoluteFilePath());
+    entry.IODate = platform::Now();
+    entry.IOIndiceG.setText(FDoc.FInfos.IndiceG.text());
+    entry.IOStatus = 1;
+    TGestionExchangeHistory::Of(&FDoc).AddEntry(entry);
+    BtnHistory->setEnabled(true);
+}
+
+} // namespace fer

@@ -1,0 +1,51 @@
+#pragma once
+// The circuit sheet's curve pages, "Sélectivité par courbes" (the circuit's
+// selectivity chart) and "Coordination Câble/Protection" (the thermal stress
+// of its conductors), drawn for the sheet's circuit when shown and under the
+// mouse; its tab "Pertes Joule" (the Joule-loss study, stored when the sheet
+// is accepted); and the sheet's two selectivity buttons: "Association, Sélectivité"
+// (the selectivity program Gradimo for the circuit's two devices) and
+// "Affichage des courbes de sélectivité" (the curves window).
+#include <QObject>
+
+class QBoxLayout;
+class QStackedWidget;
+class QToolButton;
+class QWidget;
+
+namespace fer {
+
+class TCurvesView;
+class TPertesJouleWidget;
+class TProjectDocument;
+class TSheetNavigation;
+struct TRecCir;
+
+class TSheetCurvePages : public QObject {
+    Q_OBJECT
+public:
+    TSheetCurvePages(QWidget& sheet, TProjectDocument& doc, QStackedWidget& pages, TSheetNavigation& navigation);
+
+    // The buttons placed in a row of the sheet.
+    void AddButtons(QBoxLayout& row);
+    // The circuit the pages and buttons show; the added curve is cleared.
+    void SetRecCir(const TRecCir& rec);
+    // The page now shown: a curve page draws again.
+    void PageShown(QWidget* page);
+
+    TCurvesView* SelectivityView() const { return FSelectivite; }
+    TPertesJouleWidget* JouleLosses() const { return FPertesJoule; }
+    TCurvesView* CoordinationView() const { return FCoordination; }
+    QToolButton* BoxSelectiviteBtn = nullptr;
+    QToolButton* CrbSelectiviteBtn = nullptr;
+
+private:
+    void UpdateButtons();
+
+    TProjectDocument& FDoc;
+    TCurvesView* FSelectivite = nullptr;
+    TCurvesView* FCoordination = nullptr;
+    TPertesJouleWidget* FPertesJoule = nullptr;
+};
+
+} // namespace fer

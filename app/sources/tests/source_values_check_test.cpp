@@ -1,0 +1,72 @@
+// The entered numbers of a supply against their ranges: each impossible value
+// of a damaged file is named (field and value); the shipped samples' supplies
+// and a new project's pass.
+#include "records/fixed_part.h"
+#include "records/rec_source.h"
+#include "sources/source_values_check.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <limits>
+
+using namespace fer;
+
+namespace {
+
+TRecSource SampleSupply(const char* name, bool normale = true)
+{
+    QFile f(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/%1.afr").arg(QLatin1String(name)));
+    TRecSource s{};
+    if (f.open(QIODevice::ReadOnly) && f.seek(fixedpart::sourceOffset(normale)))
+        f.read(reinterpret_cast<char*>(&s), sizeof s);
+    return s;
+}
+
+TEST(SourceValuesCheck, TheSamplesSuppliesAreSound)
+{
+    for (const char* sample : {"Exemple", "Exemple2"}) {
+        const TRecSource s = SampleSupply(sample);
+        ASSERT_FALSE(s.Repere.isEmpty()) << sample;
+        const auto fault = SourceInputFault(s);
+        EXPECT_FALSE(fault) << sample << ": " << (fault ? fault->field.toStdString() : std::string());
+        EXPECT_FALSE(SourceInputFault(SampleSupply(sample, false))) << sample << " (backup)";
+    }
+    EXPECT_FALSE(SourceInputFault(TRecSource{})) << "a supply not filled in yet";
+}
+
+TEST(SourceValuesCheck, EachImpossibleValueIsNamed)
+{
+    const TRecSource sound = SampleSupply("Exemple");
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* field;
+        std::function<void(TRecSource&)> damage;
+        const char* text;
+    } cases[] = {
+        {"NatSource", [](TRecSource& s) { s.NatSource = 99; }, "NatSource = 99 (attendu : de 0 à 10)"},
+        {"PccHTMin", [](TRecSource& s) { s.PccHTMin = nan; }, "PccHTMin = NaN (attendu : ≥ 0)"},
+        {"PccHTMax", [](TRecSource& s) { s.PccHTMax = nan; }, "PccHTMax = NaN (attendu : ≥ 0)"},
+        {"PSource", [](TRecSource& s) { s.PSource = -32768; }, "PSource = -32768 (attendu : ≥ 0)"},
+        {"STG", [](TRecSource& s) { s.STG = -inf; }, "STG = -INF (attendu : ≥ 0)"},
+        {"KNG", [](TRecSource& s) { s.KNG = inf; }, "KNG = INF (attendu : ≥ 0)"},
+        {"Xo", [](TRecSource& s) { s.Xo = std::numeric_limits<float>::quiet_NaN(); }, "Xo = NaN (attendu : un nombre fini)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        TRecSource s = sound;
+        c.damage(s);
+        const auto fault = SourceInputFault(s);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->field, QLatin1String(c.field));
+        const QString text = SourceInputFaultText(QStringLiteral("TRANSFO"), *fault);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Valeur impossible de la source TRANSFO : ") +
+                                    QString::fromUtf8(c.text)))
+            << text.toStdString();
+    }
+}
+
+} // namespace

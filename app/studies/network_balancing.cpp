@@ -1,0 +1,285 @@
+#include "studies/network_balancing.h"
+#include "document/balance_state.h"
+
+#include "circuits/list_circuits.h"
+#include "document/idx.h"
+#include "document/project_document.h"
+#include "document/record_types.h"
+#include "document/source_data.h"
+#include "helpers/message_dialogs.h"
+#include "services/main_window_services.h"
+#include "studies/board_balancing.h"
+#include "studies/distrib_currents.h"
+#include "studies/distrib_list.h"
+#include "studies/distribution_fields.h"
+#include "studies/global_balance_dialog.h"
+#include "studies/phase_vectors.h"
+#include "studies/study_services.h"
+#include "studies/sub_busbars.h"
+
+#include "platform/dialogs/modal_dialogs.h"
+#include "platform/dialogs/unattended.h"
+#include "platform/rtl/format.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+#include <exception>
+
+namespace fer {
+
+namespace {
+
+const QString kEnCours = QStringLiteral("Equilibrage des phases en cours...");
+
+// The progress of the run, shown at most every 50 ms.
+class TProgres {
+public:
+    TProgres() { FHorloge.start(); }
+    ~TProgres()
+    {
+        if (TMainWindowServices* m = MainWindowServices())
+            m->ProgressEnd();
+    }
+    void Montre(int fait, int total)
+    {
+        TMainWindowServices* m = MainWindowServices();
+        if (!m || (FMontre && FHorloge.elapsed() < 50))
+            return;
+        FMontre = true;
+        FHorloge.restart();
+        m->Progress(total > 0 ? QStringLiteral("%1 %2/%3").arg(kEnCours).arg(fait).arg(total) : kEnCours, total);
+        m->ProgressStep(fait);
+    }
+
+private:
+    QElapsedTimer FHorloge;
+    bool FMontre = false;
+};
+
+// Every board of a network from the deepest level up.
+void Passe(TEquilRun& run, uint8_t mode, int derNiv, bool majCirAmont, bool cosDistCourante, bool forcer, int& total,
+           int& fait, TProgres& progres)
+{
+    TProjectDocument& doc = run.doc;
+    ConstruitListeDistrib(run, mode);
+    total += run.Lst.Count();
+    RecalculeIbCircuits(doc);
+    if (run.Lst.Count() == 0)
+        return;
+    int niveauMax = derNiv;
+    for (int k = 1; k <= run.Lst.Count(); ++k)
+        niveauMax = std::max(niveauMax, run.Lst.Items(k).Niveau);
+    const bool secours = mode != 1;
+    for (int niveau = niveauMax; niveau >= 0; --niveau)
+        for (int k = 1; k <= run.Lst.Count(); ++k) {
+            if (run.Lst.Items(k).Niveau != niveau)
+                continue;
+            try {
+                TDistRec rec;
+                const QString nom = run.Lst.Items(k).Nom.text();
+                if (!rec.Lit(doc, nom))
+                    continue;
+                MajCompensationReactive(doc, rec);
+                TPhasesDistrib& d = run.Lst.Items(k);
+                if (rec.IsKan()) {
+                    d.Polarite = rec.Contenu();
+                } else if (rec.IsTransfo()) {
+                    d.Polarite = ContenuCirAmontTransfo(doc, nom, mode, rec.Contenu());
+                } else {
+                    d.Polarite = rec.Contenu();
+                }
+                d.BilDistVide = rec.BilVide();
+                const int opt = BalanceState(doc).IsFromBP ? NoOptAdjust(doc, nom) : -1;
+                if (opt >= 0) {
+                    const TOptAdjust& o = BalanceState(doc).TabOptAdjust[size_t(opt)];
+                    d.Adjusted = bool(o.Adjusted);
+                    d.Disponibilite = o.Disponibilite;
+                    d.ModeCalc = o.ModeCalc;
+                    d.WithSJB = bool(o.WithSJB);
+                } else {
+                    d.Adjusted = rec.Adjusted();
+                    d.Disponibilite = rec.Disponibilite();
+                    d.ModeCalc = rec.ModeCalc();
+                    d.WithSJB = rec.SJBAdjusted();
+                }
+                if (rec.Us() > 0.01f)
+                    d.IAr = rec.Bilan(secours).CompensationPReactive * 1000.0f / float(rec.Us()) / std::sqrt(3.0f);
+                RazTotauxDistrib(doc, rec, mode);
+                ++fait;
+                TRecCir cirAmont{};
+                LitCirAmontDistrib(doc, rec, mode, cirAmont);
+                progres.Montre(fait, total);
+                bool modifie = false;
+                EquilibreTableau(run, false, true, false, rec, k, nom, modifie, mode, cirAmont, majCirAmont,
+                                 cosDistCourante);
+                run.Lst.Items(k) = CompensePhasesDistrib(doc, run.Lst.Items(k));
+                EcritTotauxDistrib(run, rec, k, mode, true);
+            } catch (const EJdbBouclage&) {
+                throw;
+            } catch (const EFerError& e) {
+                ShowMessageEx(e.message());
+            } catch (const std::exception& e) {
+                ShowMessageEx(QString::fromUtf8(e.what()));
+            }
+        }
+    PropagePhasesReseau(run);
+    for (int k = 1; k <= run.Lst.Count(); ++k) {
+        TPhasesDistrib& d = run.Lst.Items(k);
+        const QString nom = d.Nom.text();
+        if (cosDistCourante && SameRef(BalanceState(doc).DistribEquilName, nom) && d.ICosMoyReel > 0) {
+            const float t = d.ISinMoyReel / d.ICosMoyReel;
+            BalanceState(doc).CosPhiCurDist = std::sqrt(1.0f / (t * t + 1.0f));
+        }
+        TDistRec rec;
+        if (!rec.Lit(doc, nom))
+            continue;
+        EcritTotauxDistrib(run, rec, k, mode, false);
+        const TContenu c = rec.Contenu();
+        if (EstMonoOuBi(c)) {
+            const QString flot = RepPhFlot(d);
+            if (rec.IsKan() || flot != QLatin1String("123"))
+                rec.SetRepartiPhase(d.Mode == 3, flot);
+        } else {
+            rec.SetRepartiPhase(secours, QStringLiteral("123"));
+            TPhaseGroup g;
+            CumulVersIPhases(CumulLigneDistrib(run, k), g.I, g.Cos);
+            for (int p = 0; p < 3; ++p) {
+                rec.SetZZI(secours, p, g.I[p]);
+                rec.SetCosReel(secours, p, g.Cos[p]);
+            }
+        }
+        EcritTotauxEquil(run, k, rec, mode);
+        rec.Ecrit(doc);
+    }
+    InitPhasesCircuits(doc, forcer);
+    CumulsSousJdB(run, mode);
+}
+
+} // namespace
+
+std::function<void(const QString&, const QStringList&)>& RapportDesequilibresHook()
+{
+    static std::function<void(const QString&, const QStringList&)> hook;
+    return hook;
+}
+
+int NoOptAdjust(const TProjectDocument& doc, const QString& repere)
+{
+    const auto& tab = BalanceState(doc).TabOptAdjust;
+    for (size_t i = 0; i < tab.size(); ++i)
+        if (tab[i].RepDist.equals(repere, Qt::CaseInsensitive))
+            return int(i);
+    return -1;
+}
+
+void AfficheDesequilibres(TProjectDocument& doc, const QStringList& lignes)
+{
+    const QString caption = platform::Format(QStringLiteral("Distributions dont le déséquilibre est > à %d%%"), {10});
+    if (RapportDesequilibresHook()) {
+        RapportDesequilibresHook()(caption, lignes);
+        return;
+    }
+    // No one sees a window while alerts are ignored (a save) or without a
+    // user: the lines go to the calculation log.
+    if (doc.FIgnorerAlerte || platform::Unattended::active()) {
+        doc.LogLine(QString(), caption, mtTrace);
+        for (const QString& l : lignes)
+            doc.LogLine(QString(), l, mtWarning);
+        return;
+    }
+    QDialog dialog(doc.HostWidget());
+    dialog.setWindowTitle(caption);
+    const double dpi = (dialog.screen() ? dialog.screen()->logicalDotsPerInch() : 96.0) / 96.0;
+    const int w = int(400 * dpi), h = int(400 * dpi);
+    dialog.resize(w, h);
+    auto* liste = new QListWidget(&dialog);
+    liste->addItems(lignes);
+    liste->setGeometry(0, 0, w, h - int(80 * dpi));
+    auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);
+    ok->resize(int(90 * dpi), int(30 * dpi));
+    ok->move(liste->width() - ok->width() - int(20 * dpi), liste->height() + int(40 * dpi) - ok->height());
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::reject);
+    platform::ExecDialog(dialog);
+}
+
+bool EquilibreReseau(TProjectDocument& doc, bool avecDialogue, bool majCirAmont, bool depuisBilan,
+                     bool cosDistCourante)
+{
+    BalanceState(doc).IsFromBP = depuisBilan;
+    BalanceState(doc).CosPhiCurDist = 0;
+    TProgres progres;
+    progres.Montre(0, 0);
+    if (doc.GetModifInterdite())
+        return false;
+    struct TInterne {
+        TProjectDocument& d;
+        bool avant;
+        ~TInterne() { d.FModifInterne = avant; }
+    } interne{doc, doc.FModifInterne};
+    doc.FModifInterne = true;
+    QStringList rapport;
+    try {
+        bool forcer = false, annuler = false;
+        int result = 1;
+        if (avecDialogue)
+            result = ExecuteDialEquilGlob(forcer, annuler);
+        if (result != 1 || !(forcer || annuler || doc.FaEquilibrer))
+            return false;
+        TRecordReads lectures(doc);
+        doc.Circuits().BeginBoardIndex();
+        struct TIndex {
+            TListCircuits& l;
+            ~TIndex() { l.EndBoardIndex(); }
+        } index{doc.Circuits()};
+        RazBilansDistrib(doc);
+        if (annuler) {
+            TListCircuits& list = doc.Circuits();
+            for (int no = 1; no <= list.Count(); ++no) {
+                TRecCir rec{};
+                if (!doc.LitCir(no, rec) || rec.DataSais.Verrou || !rec.DataHors.RepPhFor)
+                    continue;
+                const TRecCir old = rec;
+                rec.DataHors.RepPhFor = false;
+                if (!rec.DataSais.RepCir.isEmpty())
+                    doc.EcritCir(no, rec, true, &old);
+            }
+        }
+        TEquilRun run(doc);
+        run.Rapport = &rapport;
+        const int derNiv = svc::DerNiveau(doc);
+        int total = 0, fait = 0;
+        if (doc.SecoursExiste())
+            Passe(run, 3, derNiv, majCirAmont, cosDistCourante, forcer, total, fait, progres);
+        Passe(run, 1, derNiv, majCirAmont, cosDistCourante, forcer, total, fait, progres);
+        run.Rapport = nullptr;
+        if (!rapport.isEmpty())
+            AfficheDesequilibres(doc, rapport);
+        return false;
+    } catch (const EJdbBouclage& e) {
+        // "circuit|text": the text is shown and the circuit opened to be put right.
+        const QString message = e.message();
+        const int sep = message.indexOf(QLatin1Char('|'));
+        ShowMessageEx(sep >= 0 ? message.mid(sep + 1) : message, doc.HostWidget());
+        TMainWindowServices* main = MainWindowServices();
+        const bool impression = doc.FPrinting || (main && main->Printing());
+        if (!impression && sep > 0 && doc.SaisCir) {
+            const int no = doc.Circuits().NoItem(message.left(sep));
+            if (no > 0)
+                doc.SaisCir(no);
+        }
+        return true;
+    } catch (const EFerError& e) {
+        ShowMessageEx(e.message(), doc.HostWidget());
+        return true;
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()), doc.HostWidget());
+        return true;
+    }
+}
+
+} // namespace fer

@@ -1,0 +1,133 @@
+// The power balance of the shipped sample: the main board's authorised
+// current from its 630 kVA supply, TD1's from its feeding circuit C5, and the
+// single-phase loads counting a third on the three-phase board.
+#include "sample_project_fixture.h"
+#include "document/balance_state.h"
+#include "circuits/list_circuits.h"
+#include "studies/power_balance.h"
+#include "studies/power_balance_calc.h"
+#include "studies/power_balance_dialog.h"
+
+#include "document/source_data.h"
+#include "records/rec_source.h"
+
+#include "platform/dialogs/modal_dialogs.h"
+
+namespace fer::test {
+namespace {
+
+class PowerBalance : public SampleProjectTest {
+protected:
+    void SetUp() override
+    {
+        SampleProjectTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        TRecCir c5 = Cir("C5");
+        c5.CtrlX2.RepAval.setText(QStringLiteral("TD1"));
+        Write(c5);
+    }
+    TRecCir Cir(const QString& ref)
+    {
+        TRecCir rec{};
+        EXPECT_TRUE(doc->LitCir(doc->Circuits().IndexOf(ref), rec)) << qPrintable(ref);
+        return rec;
+    }
+    void Write(const TRecCir& rec)
+    {
+        const int n = doc->Circuits().IndexOf(rec.DataSais.RepCir.text());
+        ASSERT_GT(n, 0);
+        ASSERT_TRUE(doc->EcritCir(n, rec, false, nullptr));
+    }
+    static const TBilan* Line(const TCalBilanP& calc, const QString& ref)
+    {
+        for (const TBilan& b : calc.Lignes)
+            if (b.Repere.text() == ref)
+                return &b;
+        return nullptr;
+    }
+};
+
+TEST_F(PowerBalance, TheSampleBoardsDrawWhatTheirSupplyAndFeederAllow)
+{
+    TCalBilanP calc(*doc, false);
+    const TBilan* tgbt = Line(calc, QStringLiteral("TGBT"));
+    const TBilan* td1 = Line(calc, QStringLiteral("TD1"));
+    ASSERT_NE(tgbt, nullptr);
+    ASSERT_NE(td1, nullptr);
+    // 630 000 / (400 × 1.732050807) = 909.3 A.
+    EXPECT_NEAR(tgbt->IAutorise, 909.33f, 0.05f);
+    // C5's design current is TD1's authorised current.
+    const TRecCir c5 = Cir("C5");
+    EXPECT_NEAR(td1->IAutorise, c5.DataResult.IBC, 0.01f);
+    // A single-phase load counts a third of its current on a three-phase board.
+    float expected = 0;
+    for (const char* ref : {"C6", "C7"}) {
+        const TRecCir c = Cir(QString::fromLatin1(ref));
+        expected += c.DataResult.IBC * c.DataSais.kUtil / 3;
+    }
+    EXPECT_NEAR(td1->SommeIB, expected, 0.05f);
+    EXPECT_NEAR(td1->IDispo, td1->IAutorise - td1->KSommeIB, 1e-3f);
+}
+
+TEST_F(PowerBalance, AnInvalidPowerFactorZeroesItsBoardsLine)
+{
+    TRecCir c6 = Cir("C6");
+    c6.DataSais.CosPhi = 2.5f;
+    Write(c6);
+    TCalBilanP calc(*doc, false);
+    const TBilan* td1 = Line(calc, QStringLiteral("TD1"));
+    ASSERT_NE(td1, nullptr);
+    EXPECT_EQ(td1->SommeIB, 0.0f);
+    EXPECT_EQ(td1->KSommeIB, 0.0f);
+    EXPECT_EQ(td1->CosPhi, 0.0f);
+}
+
+TEST_F(PowerBalance, ASupplyWithoutVoltageOrCountAuthorisesNothing)
+{
+    for (auto change : {+[](TRecSource& s) { s.UTransfo = 0; }, +[](TRecSource& s) { s.NbSourceMax = 0; }}) {
+        TRecSource saved = doc->SourceNormale()->FData;
+        change(doc->SourceNormale()->FData);
+        TCalBilanP calc(*doc, false);
+        const TBilan* tgbt = Line(calc, QStringLiteral("TGBT"));
+        ASSERT_NE(tgbt, nullptr);
+        EXPECT_EQ(tgbt->IAutorise, 0.0f);
+        EXPECT_EQ(tgbt->PuisAutorise, 0.0f);
+        EXPECT_EQ(tgbt->Dispo, 0.0f);
+        doc->SourceNormale()->FData = saved;
+    }
+}
+
+TEST(PowerBalanceSupply, APowerFromTheConsumedCurrent)
+{
+    // 1443 × 1.732050807 × 400 / 1000 = 999.74 kVA.
+    EXPECT_EQ(PSourceDepuisI(TContenu::tc3PNT, 1, 400, 1443), 1000);
+    EXPECT_EQ(PSourceDepuisI(TContenu::tcPN, 1, 230, 100), 23);
+    EXPECT_EQ(PSourceDepuisI(TContenu::tc3PNT, 0, 400, 1443), 0);
+}
+
+TEST_F(PowerBalance, TheWindowClosedWithAnnulerLeavesTheCurrentDistribution)
+{
+    const TCurDist before = doc->CurTabIdx();
+    int rows = 0;
+    float td1 = -1;
+    const auto saved = BilanShowHook();
+    BilanShowHook() = [&](TFBilan& w) {
+        rows = w.LignesCount();
+        for (int r = 1; r <= rows; ++r)
+            if (w.LitLigne(r).Repere.text() == QLatin1String("TD1"))
+                td1 = w.LitLigne(r).IAutorise;
+        return false;
+    };
+    EXPECT_FALSE(BilanPuissances(*doc, false));
+    BilanShowHook() = saved;
+    EXPECT_GE(rows, 2);
+    // The window's recomputation keeps TD1's feeder current as its limit.
+    EXPECT_NEAR(td1, Cir("C5").DataResult.IBC, 0.01f);
+    EXPECT_EQ(FenetreBilan(), nullptr);
+    EXPECT_EQ(doc->CurTabIdx().IdxDist, before.IdxDist);
+    EXPECT_TRUE(BalanceState(*doc).TabOptAdjust.empty());
+}
+
+} // namespace
+} // namespace fer::test
