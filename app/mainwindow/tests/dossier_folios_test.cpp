@@ -55,6 +55,22 @@ protected:
         EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
         return file;
     }
+    // The pages of document model `id` printed alone, every board, to the PDF file.
+    QStringList printedModel(TMainFerlan5& w, TMDIChild& child, int id)
+    {
+        child.FParamImp.TypeDoc = 1;
+        child.FParamImp.IDDoc = id;
+        child.FParamImp.PageGarde = false;
+        child.FParamImp.ListeFolios = false;
+        child.FParamImp.bDistri_Toutes = true;
+        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+            platform::PrintAnswer a;
+            a.accepted = true;
+            return a;
+        });
+        w.ActFilePrintExecute(child);
+        return pdfPages(projects + QStringLiteral("copy.pdf"));
+    }
     // A dossier of the program database holding these models, in order;
     // models 30 (a text) and 31 (a PDF file) name the files given.
     void addDossier(const QString& rtf, const QString& pdf)
@@ -180,18 +196,7 @@ TEST_F(DossierFolios, ACircuitChangedWithoutANewCalculationPrintsItsStateAndNone
     ASSERT_TRUE(child->EcritCir(QStringLiteral("C3"), c3, &before));
     const int no = child->Circuits().NoItem(QStringLiteral("C3"));
     child->Circuits().GetIdx(no)->Etat = 2;
-    child->FParamImp.TypeDoc = 1;
-    child->FParamImp.IDDoc = 23;
-    child->FParamImp.PageGarde = false;
-    child->FParamImp.ListeFolios = false;
-    child->FParamImp.bDistri_Toutes = true;
-    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-        platform::PrintAnswer a;
-        a.accepted = true;
-        return a;
-    });
-    w.ActFilePrintExecute(*child);
-    const QStringList pages = pdfPages(projects + QStringLiteral("copy.pdf"));
+    const QStringList pages = printedModel(w, *child, 23);
     ASSERT_EQ(pages.size(), child->Circuits().Count());
     QString sheet3, sheet4;
     for (const QString& p : pages) {
@@ -230,18 +235,7 @@ TEST_F(DossierFolios, EachCircuitsTableRowSaysWhetherItsCircuitIsCompliant)
         ASSERT_TRUE(child->EcritCir(QString::fromLatin1(c.mark), r, &before));
         child->Circuits().GetIdx(child->Circuits().NoItem(QString::fromLatin1(c.mark)))->Etat = c.state;
     }
-    child->FParamImp.TypeDoc = 1;
-    child->FParamImp.IDDoc = 4;
-    child->FParamImp.PageGarde = false;
-    child->FParamImp.ListeFolios = false;
-    child->FParamImp.bDistri_Toutes = true;
-    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-        platform::PrintAnswer a;
-        a.accepted = true;
-        return a;
-    });
-    w.ActFilePrintExecute(*child);
-    const QStringList pages = pdfPages(projects + QStringLiteral("copy.pdf"));
+    const QStringList pages = printedModel(w, *child, 4);
     ASSERT_EQ(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
     const auto rowOf = [&pages](const char* mark) {
         for (const QString& l : pages[0].split(QLatin1Char('\n')))
