@@ -4,6 +4,7 @@
 #include "circuits/quick_entry_rules.h"
 #include "document/project_document.h"
 #include "catalogues/catalogue_files.h"
+#include "catalogues/circuit_maker_codes.h"
 #include "document/source_data.h"
 #include "records/rec_cir.h"
 
@@ -16,7 +17,8 @@ namespace {
 
 bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
-// The device chosen for the circuit is forgotten: the next calculation chooses again.
+} // namespace
+
 void ClearDeviceChoice(TRecCir& rec)
 {
     TCirResultForc f = rec.DataForc;
@@ -32,6 +34,8 @@ void ClearDeviceChoice(TRecCir& rec)
     rec.DataForc = f;
     rec.CtrlX1.ModeChoixProtec = 0;
 }
+
+namespace {
 
 // Standards whose motor circuits without their own overload relay carry a
 // 2.0 overload factor when they are safety circuits.
@@ -70,12 +74,7 @@ void ProtectionKindChanged(TProjectDocument& doc, TRecCir& rec, const TRecCir& o
         doc.FCatalogues->MajFicConst(doc.FOptCalc.NameCons, uint8_t(kind), fic, true, &dth);
         rec.CtrlX1.FicConst.setText(fic.left(25));
         rec.CtrlX1.FicDTH.setText(dth.left(25));
-        QString cde = rec.DataComplement.CdeCodeConstTKR.text();
-        QString prot = rec.DataComplement.ProtCodeConstTKR.text();
-        if (doc.FCatalogues->MajProtCodeConstTKR(uint8_t(kind), fic, cde, prot, &dth))
-            TProjectDocument::AuxiliairesModifies(rec.DataAuxiliaire);
-        rec.DataComplement.CdeCodeConstTKR.setText(cde.left(5));
-        rec.DataComplement.ProtCodeConstTKR.setText(prot.left(5));
+        MajCodesConstTKRCir(doc, rec, uint8_t(kind), fic, &dth);
     }
     if (kind == 11 || was == 11) {
         TCirResultForc f = rec.DataForc;

@@ -18,6 +18,10 @@ void ApplyEntryChanges(TProjectDocument& doc, TRecCir& rec, const TRecCir& old);
 // changed gives that distance to the circuits under its busbar (and theirs).
 void PropagateBusbarDistance(TProjectDocument& doc, const TRecCir& rec, const TRecCir& old);
 
+// The device chosen for the circuit is forgotten (not forced, no reference,
+// families nor ratings, automatic choice): the next calculation chooses again.
+void ClearDeviceChoice(TRecCir& rec);
+
 // A circuit that may carry an arc-fault detection device takes one when the
 // project's standard requires it for its content; others carry none.
 void ApplyArcFaultDefault(const TProjectDocument& doc, TRecCir& rec);

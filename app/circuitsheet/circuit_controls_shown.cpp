@@ -147,9 +147,9 @@ bool IsULMaxiVisible(const TCirFormModel& m)
     return m.CurDoc.FRecCan.DefVar.CALCUL_UC == 1 || In(CodeNorme(m), {5, 43, 108, 115});
 }
 
-float UpdateKSurCMinimum(TCirFormModel& m)
+float KSurCMinimum(const TCirFormModel& m)
 {
-    TRecCir& r = m.RecCir;
+    const TRecCir& r = m.RecCir;
     float minimum = 1;
     const int code = CodeNorme(m);
     if (In(code, {104, 107, 110, 119, 120, 121}) || Between(code, 228, 233)) {
@@ -159,6 +159,13 @@ float UpdateKSurCMinimum(TCirFormModel& m)
             (vital == TTypeRecepteurVital::trvCritique || vital == TTypeRecepteurVital::trvSecurite))
             minimum = 2;
     }
+    return minimum;
+}
+
+float UpdateKSurCMinimum(TCirFormModel& m)
+{
+    TRecCir& r = m.RecCir;
+    const float minimum = KSurCMinimum(m);
     if (r.DataHors.KSurC < minimum) {
         r.DataHors.KSurC = minimum;
         r.DataHors.KSurCForce = false;

@@ -53,8 +53,10 @@ void UpdateShortCircuitSettings(TCirFormModel& m);
 // The touch-voltage combo.
 bool IsULMaxiVisible(const TCirFormModel& m);
 
-// The minimum of the overload oversizing factor; a factor below it takes it
-// and loses its forcing. Returns the minimum.
+// The minimum (the default) of the overload oversizing factor: 2 for a
+// safety or critical motor under the standards that ask it, else 1.
+float KSurCMinimum(const TCirFormModel& m);
+// A factor below the minimum takes it and loses its forcing. Returns the minimum.
 float UpdateKSurCMinimum(TCirFormModel& m);
 
 // Under a DC battery the residual-current, neutral, Fs, harmonics and cos φ

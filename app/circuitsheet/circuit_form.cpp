@@ -881,6 +881,7 @@ void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
         else
             ChoixDisjoncteurParListe(FModel, FModes.FModeChoix);
     };
+    BuildProtectionKinds(page, form);
     dxProtection = new QLabel(page);
     dxProtection->setObjectName(QStringLiteral("dxProtection"));
     tlModeChoix = new QToolButton(page);
@@ -1098,6 +1099,9 @@ void TCirForm::BuildConformitePage()
 void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
 {
     FModel.FirstInit(rec, no, interne);
+    // The kind lists as the circuit loaded offers them (nothing replaced yet).
+    FKinds.dxProtBaseEnter(true);
+    FKinds.dxProtUCEnter(true);
     // The compliance page shows only where it may.
     FNavigation->Node(PCCircuit->indexOf(PCCircuit->findChild<QWidget*>(QLatin1String(kPageConformite))))
         ->setHidden(!FModel.IsCompConformiteVisible());
@@ -1376,6 +1380,7 @@ void TCirForm::AfficheChamps()
     dxKT->setText(TexteKT(FModel.CurDoc, r));
     UpdateCablePanel();
     UpdateRecepteurPanel();
+    UpdateProtectionKinds();
     UpdateModeChoix();
     FSettingsPanel->Refresh();
     dxNeutre->setText(r.DataResult.Neutre.text());
@@ -1689,6 +1694,15 @@ bool TCirForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == dxDBPosThermique && event->type() == QEvent::FocusIn)
         dxDBPosThermiqueEnter();
+    // A kind list is entered when it takes the focus, not when its own
+    // drop-down gives it back.
+    if ((watched == dxProtBase || watched == dxProtUC) && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        if (watched == dxProtBase)
+            dxProtBaseEnter();
+        else
+            dxProtUCEnter();
+    }
     // F1, locked or not, opens the help of the page shown.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         BtnHelpClick();

@@ -8,6 +8,7 @@
 #include "circuitsheet/complementary_row_edits.h"
 #include "circuitsheet/complementary_results.h"
 #include "circuitsheet/data_grid_layout.h"
+#include "circuitsheet/protection_kind_fields.h"
 #include "circuitsheet/required_auxiliaries_clipboard.h"
 
 #include <QDialog>
@@ -65,6 +66,7 @@ public:
     TCirPredSucc& PredSucc() { return FPredSucc; }
     TSheetDistributions& Distributions() { return *FDistributions; }
     TCirProtectionModes& ProtectionModes() { return FModes; }
+    TProtectionKindFields& ProtectionKinds() { return FKinds; }
     // The detail buttons of the protection, cable and receiver panels.
     TDetailPanels& Details() { return *FDetails; }
     // The panel of the navigation tree, pinned or collapsing.
@@ -136,7 +138,11 @@ public:
     // "Classe CPR:": the cable's fire-reaction class and its forcing.
     QComboBox* dxClasse = nullptr;
     QCheckBox* dxClasseForce = nullptr;
-    // The protection panel: the device, its choice mode and its lock.
+    // The protection panel: the protection kind and the indirect-contact
+    // kind, the overload coefficient, the device, its choice mode and its lock.
+    QComboBox* dxProtBase = nullptr; // "Type de protection"
+    QComboBox* dxProtUC = nullptr;   // "Protection aux contacts indirects"
+    QDoubleSpinBox* dxkSurC = nullptr;
     QLabel* dxProtection = nullptr;
     // "Description de la protection", read-only, with its two buttons: the
     // device's choice and the allowed poles.
@@ -217,6 +223,12 @@ public:
     void InitResultatsComplementaires();
     const TResultatsComplementaires& ResultatsComplementaires() const { return FResultatsComplementaires; }
     void UpdatePredSucc();
+    // The kind lists entered (their hidden kinds worked out again, a hidden
+    // current kind replaced) and a kind chosen.
+    void dxProtBaseEnter();
+    void dxProtBaseChange(int index);
+    void dxProtUCEnter();
+    void dxProtUCChange(int index);
     // The upstream mark typed, then left: the circuit moves under the
     // distribution typed when the project accepts it; the sheet refreshes
     // itself once the move is done (WMMajAmont, queued).
@@ -282,6 +294,10 @@ private:
     TCirFormModel FModel;
     TCirPredSucc FPredSucc{FModel};
     TCirProtectionModes FModes{FModel};
+    TProtectionKindFields FKinds{FModel};
+    void BuildProtectionKinds(QWidget* page, QFormLayout* form);
+    // The two kind lists filled from the hidden sets as they stand.
+    void UpdateProtectionKinds();
     TSettingEditorsPanel* FSettingsPanel = nullptr; // owned by the circuit page
     void BuildProtectionPanel(QWidget* page, QFormLayout* form);
     void UpdateModeChoix();

@@ -1,6 +1,7 @@
 #include "circuitsheet/circuit_protection_modes.h"
 
 #include "catalogues/catalogue_files.h"
+#include "catalogues/circuit_maker_codes.h"
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/upstream_protection_data.h"
 #include "controls/record_dataset_definitions.h"
@@ -215,29 +216,10 @@ void TCirProtectionModes::InitFicConstProtection()
         r.CtrlX1.FicConst.isEmpty() || ((kind == 16 || kind == 18) && r.CtrlX1.FicDTH.isEmpty());
     if (!sansFichier || kind == 15)
         return;
-    QString fic = r.CtrlX1.FicConst.text();
-    QString dth = r.CtrlX1.FicDTH.text();
-    TCirResultForc f = r.DataForc;
-    bool forced = f.ProtecForce;
-    TProtChoice choice{r.CtrlX1.ModeChoixProtec, f.RefInterne.text(), f.ProtCalibre, f.INCC, f.INSUR};
-    SetProtFicConst(doc, kind, fic, &dth, forced, choice, true);
-    r.CtrlX1.FicConst.setText(fic.left(25));
-    r.CtrlX1.FicDTH.setText(dth.left(25));
-    f.ProtecForce = forced;
-    f.RefInterne.setText(choice.RefInterne);
-    f.ProtCalibre = choice.Calibre;
-    f.INCC = choice.INCC;
-    f.INSUR = choice.InSurch;
-    r.DataForc = f;
+    QString fic, dth;
+    SetProtFicConstCir(doc, r, kind, fic, dth);
     // The mode is the caller's, whatever clearing the device did to it.
-    if (doc.FCatalogues) {
-        QString cde = r.DataComplement.CdeCodeConstTKR.text();
-        QString prot = r.DataComplement.ProtCodeConstTKR.text();
-        if (doc.FCatalogues->MajProtCodeConstTKR(kind, fic, cde, prot, &dth))
-            TProjectDocument::AuxiliairesModifies(r.DataAuxiliaire);
-        r.DataComplement.CdeCodeConstTKR.setText(cde.left(5));
-        r.DataComplement.ProtCodeConstTKR.setText(prot.left(5));
-    }
+    MajCodesConstTKRCir(doc, r, kind, fic, &dth);
 }
 
 void TCirProtectionModes::QuitteHorsCatalogue()
@@ -255,12 +237,7 @@ void TCirProtectionModes::QuitteHorsCatalogue()
     doc.FCatalogues->MajFicConst(doc.FOptCalc.NameCons, kind, fic, true, &dth);
     r.CtrlX1.FicConst.setText(fic.left(25));
     r.CtrlX1.FicDTH.setText(dth.left(25));
-    QString cde = r.DataComplement.CdeCodeConstTKR.text();
-    QString prot = r.DataComplement.ProtCodeConstTKR.text();
-    if (doc.FCatalogues->MajProtCodeConstTKR(kind, fic, cde, prot, &dth))
-        TProjectDocument::AuxiliairesModifies(r.DataAuxiliaire);
-    r.DataComplement.CdeCodeConstTKR.setText(cde.left(5));
-    r.DataComplement.ProtCodeConstTKR.setText(prot.left(5));
+    MajCodesConstTKRCir(doc, r, kind, fic, &dth);
 }
 
 void TCirProtectionModes::SetVerrou(bool checked)

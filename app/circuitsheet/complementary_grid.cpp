@@ -1,4 +1,5 @@
 #include "circuitsheet/complementary_grid.h"
+#include "circuitsheet/protection_kind_fields.h"
 
 #include "circuits/attributs_manager.h"
 
@@ -277,9 +278,17 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
                                                                 (EstDisjoncteur(kind) || In(kind, {7, 8, 9, 11, 16, 18, 19, 20})));
     ddr.Visible = uc >= 2 && uc <= 5;
     c.Rows << ddr;
+    // The block shows as fitted only on a breaker whose magnetic release and
+    // technology are known.
+    const bool bloc = rec.DataComplement.ProtBlocLimiteur;
     TCompRow limiteur = Ligne("dxProtBlocLimiteur", QStringLiteral("Bloc limiteur"),
-                              Oui(rec.DataComplement.ProtBlocLimiteur), horsCatalogue);
+                              TProtectionKindFields::ProtBlocLimiteurTexte(
+                                  kind, rec.DataResult.Magnetique, rec.DataComplement.ProtTechnologie, bloc,
+                                  Oui(true), Oui(false)),
+                              horsCatalogue);
     limiteur.Visible = EstDisjoncteur(kind);
+    limiteur.Check = true;
+    limiteur.Checked = bloc;
     c.Rows << limiteur;
     TCompRow minProt = Ligne("dxInspMinProt", QStringLiteral("Calibre minimal de la protection"),
                              rec.DataHors.MinProt > 0 ? Nombre(rec.DataHors.MinProt, 0) + QStringLiteral(" A")

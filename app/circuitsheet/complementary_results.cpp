@@ -1,4 +1,5 @@
 #include "circuitsheet/complementary_results.h"
+#include "circuitsheet/protection_kind_fields.h"
 
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/sheet_pick_lists.h"
@@ -149,6 +150,12 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
                              TexteResultat(rec.ModeSelI, SheetPickList(QStringLiteral("CONF"), QStringLiteral("ModeSelI"))),
                              kind != 15 && diagnostic && rec.ModeSelI != 0);
     sel.Rows << modeSel;
+    // How the selectivity was judged, once it was.
+    const uint8_t typeSel = rec.CirConformite.TypeCalcSel;
+    sel.Rows << Ligne("dxTypeSel", QStringLiteral("Type de sélectivité"),
+                      TProtectionKindFields::TypeSelTexte(
+                          typeSel, SheetPickList(QStringLiteral("CONF"), QStringLiteral("TypeCalcSel"))),
+                      kind != 15 && typeSel != 0);
     TCompRow modeDDR = Ligne("dxInspModeSelDDR", QStringLiteral("Sélectivité différentielle la plus défavorable en"),
                              TexteResultat(rec.ModeSelDDR,
                                            SheetPickList(QStringLiteral("CONF"), QStringLiteral("ModeSelDDR"))));

@@ -1,4 +1,5 @@
 #include "circuitsheet/complementary_row_edits.h"
+#include "circuitsheet/protection_kind_fields.h"
 
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
@@ -223,6 +224,8 @@ bool ApplyComplementaryEdit(TCirFormModel& model, const TComplementaryEdit& edit
             message(mtError, s.ErrorText);
     } else if (name == QLatin1String("dxAFDRequis")) {
         SetAFDRequis(model, checked);
+    } else if (name == QLatin1String("dxProtBlocLimiteur")) {
+        TProtectionKindFields(model).SetProtBlocLimiteur(checked);
     } else if (name == QLatin1String("dxInspAppareil2Present")) {
         SetAppareil2Present(model, checked);
     } else if (name == QLatin1String("dxCdeIntegre")) {

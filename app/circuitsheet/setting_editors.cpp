@@ -1,6 +1,7 @@
 #include "circuitsheet/setting_editors.h"
 
 #include "calculation/c_amont.h"
+#include "catalogues/catalogue_files.h"
 #include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/circuit_form_model.h"
 #include "document/project_document.h"
@@ -57,9 +58,17 @@ bool TSettingEditors::Libre() const { return !FModel.Verrouille() && !FModel.Cur
 int TSettingEditors::TypeFichier() const
 {
     const TRecCir& r = FModel.RecCir;
-    TChoiceContext ctx(FModel.CurDoc);
-    return GetFormatFicConst(ctx.Files, r.CtrlX1.FicConst.text().trimmed(), r.DataSais.ProtBase,
-                             r.CtrlX1.ModeChoixProtec);
+    TProjectDocument& doc = FModel.CurDoc;
+    // A circuit that names no file yet (a new one) takes the project's file
+    // of its kind at the calculation: its format is that file's.
+    QString file = r.CtrlX1.FicConst.text().trimmed();
+    if (file.isEmpty()) {
+        static const TCatalogueFiles programs(nullptr, TCatalogueMessage());
+        const TCatalogueFiles& catalogues = doc.FCatalogues ? *doc.FCatalogues : programs;
+        catalogues.MajFicConst(doc.FOptCalc.NameCons, r.DataSais.ProtBase, file, false, nullptr);
+    }
+    TChoiceContext ctx(doc);
+    return GetFormatFicConst(ctx.Files, file, r.DataSais.ProtBase, r.CtrlX1.ModeChoixProtec);
 }
 
 double TSettingEditors::ValueOf(const QString& field) const

@@ -11,6 +11,7 @@
 #include "document/project_document.h"
 #include "document/record_types.h"
 #include "globalcalc/calc_circuit.h"
+#include "sizing/calc_errors.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/quiet_repaint.h"
 #include "services/main_window_services.h"
@@ -328,7 +329,7 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
                 SetOptions(o);
                 // The stop names what went wrong, as the log holds it.
                 QString texte = QStringLiteral("Erreur... Vérifier les données de ce circuit");
-                if (const QStringList raisons = CurDoc.RaisonsErreur(DonCir.DataSais.RepCir.text()); !raisons.isEmpty())
+                if (const QStringList raisons = RaisonsErreurCircuit(CurDoc, DonCir); !raisons.isEmpty())
                     texte += QStringLiteral(" :\r") + raisons.join(QLatin1Char('\r'));
                 CurDoc.Warning(DonCir.DataSais.RepCir.text(), texte, 0, mtError);
                 o.ValiderAlertes = ckValidAlertes->isChecked();
@@ -337,7 +338,7 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
             }
             AddError(QStringLiteral("Distribution: %1  Circuit: %2").arg(reference, DonCir.DataSais.RepCir.text()));
             // What went wrong, as the log holds it, under the circuit on both pages.
-            for (const QString& raison : CurDoc.RaisonsErreur(DonCir.DataSais.RepCir.text())) {
+            for (const QString& raison : RaisonsErreurCircuit(CurDoc, DonCir)) {
                 AddError(QStringLiteral("    ") + raison);
                 AddResult(QStringLiteral("Erreur: ") + raison);
             }

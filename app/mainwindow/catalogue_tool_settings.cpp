@@ -16,4 +16,13 @@ QString TMainFerlan5::CatalogueToolPassword() const
     return QString();
 }
 
+QString TMainFerlan5::CatalogueMaintenanceCode() const
+{
+    platform::TRegistry reg(CfgRoot);
+    const QString name = QStringLiteral("CatalogueMaintenanceCode");
+    if (reg.OpenKeyReadOnly(OptionsRegKey()) && reg.ValueExists(name))
+        return reg.ReadString(name);
+    return QStringLiteral("qorpte");
+}
+
 } // namespace fer

@@ -394,7 +394,7 @@ bool IsSenderAware(const QString& name)
 
 bool RunsWithoutProject(const QString& name)
 {
-    return in(name, {"ActEditCut", "ActEditSuppr", "ActCirBlockDel", "ActOutilGrpChps", "ActOutilOptions", "ActOutilPrefs", "ActOutilStyles", "ActOutilConstructeurs", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
+    return in(name, {"ActEditCut", "ActEditSuppr", "ActCirBlockDel", "ActOutilGrpChps", "ActOutilOptions", "ActOutilPrefs", "ActOutilStyles", "ActOutilBase", "ActOutilConstructeurs", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
                      "ActFileOpenMRU", "ActFileDelete", "ActFileExit", "ActHelpTips", "ActPrintDocument",
                      "ActPrintDossiers", "ActPrintLangues", "TrierNom1", "TrierFabricant1", "TrierMaj1", "TrierAnne1",
                      "ActMaintenanceConvBib16to32"});

@@ -336,6 +336,10 @@ public:
     // The catalogue tool's database password: the options' value
     // "TKRDatabasePassword" when a user gave one, else none.
     QString CatalogueToolPassword() const override;
+    // The access code of the catalogue files' maintenance mode: the options'
+    // value "CatalogueMaintenanceCode", else the shipped "qorpte". It only
+    // guards the shipped read-only catalogues against a slip; it protects nothing.
+    QString CatalogueMaintenanceCode() const;
     bool LargeLibrarySymbols() const override { return m_settings.OptGenU.OptAfficheU.TailleSymbBib; }
     void SetLargeLibrarySymbols(bool value) override { m_settings.OptGenU.OptAfficheU.TailleSymbBib = value; }
     bool DraggedLibrarySymbols() const override { return m_settings.OptGenU.OptAfficheU.SymbSelectType; }

@@ -2,6 +2,8 @@
 // deletion and the assignment of one value to many circuits.
 #include "mainwindow/main_window.h"
 
+#include "catalogues/catalogue_files_form.h"
+#include "services/folders.h"
 #include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
 #include "circuits/list_indices.h"
@@ -207,6 +209,18 @@ void TMainFerlan5::setUpProjectToolCommands()
             // Every list of styles is read again from its file.
             if (TStyleDef* library = TStyleDef::Global())
                 library->ResetStyleLists();
+        } catch (const std::exception& e) {
+            MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+        }
+    });
+    // The catalogue files of the program's folders, with or without a project;
+    // what was saved there is read again by the catalogue lists.
+    m_commandHandlers.insert(QStringLiteral("ActOutilBase"), [this](TMDIChild* target) {
+        const bool dc = target && !target->FRecCan.DefVar.NORME.text().isEmpty() &&
+                        target->FRecCan.DefVar.NrmFrequence == 0;
+        try {
+            if (ShowFichiersDB(this, Folders().RepBase(), Folders().RepCFG(), CatalogueMaintenanceCode(), dc))
+                RefreshFichiersConstructeurs();
         } catch (const std::exception& e) {
             MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
         }

@@ -127,6 +127,24 @@ void SetProtFicConst(TProjectDocument& doc, int kind, QString& ficConst, QString
     doc.FRecCan.NumPRSur = 0;
 }
 
+void SetProtFicConstCir(TProjectDocument& doc, TRecCir& rec, int kind, QString& ficConst, QString& companion)
+{
+    ficConst = rec.CtrlX1.FicConst.text();
+    companion = rec.CtrlX1.FicDTH.text();
+    TCirResultForc f = rec.DataForc;
+    bool forced = f.ProtecForce;
+    TProtChoice choice{rec.CtrlX1.ModeChoixProtec, f.RefInterne.text(), f.ProtCalibre, f.INCC, f.INSUR};
+    SetProtFicConst(doc, kind, ficConst, &companion, forced, choice, true);
+    rec.CtrlX1.FicConst.setText(ficConst.left(25));
+    rec.CtrlX1.FicDTH.setText(companion.left(25));
+    f.ProtecForce = forced;
+    f.RefInterne.setText(choice.RefInterne);
+    f.ProtCalibre = choice.Calibre;
+    f.INCC = choice.INCC;
+    f.INSUR = choice.InSurch;
+    rec.DataForc = f;
+}
+
 bool MemeProtAmontModes(TProjectDocument& doc, const TRecCir& rec, bool defaut)
 {
     return IsCalculDoubleNS(doc, rec, defaut);

@@ -67,6 +67,10 @@ void ClearChoixProt(int kind, bool forced, TProtChoice& choice);
 // device numbers too. `choixInter` asks the switch file of a fuse kind.
 void SetProtFicConst(TProjectDocument& doc, int kind, QString& ficConst, QString* companion, bool& forced,
                      TProtChoice& choice, bool choixInter);
+// The same on circuit `rec` (its device file and residual-current file, its
+// forced flag, reference and ratings; its choice mode is the caller's);
+// `ficConst` and `companion` receive the files whole.
+void SetProtFicConstCir(TProjectDocument& doc, TRecCir& rec, int kind, QString& ficConst, QString& companion);
 
 // Whether a circuit's protection gives the same answer on both supplies: for
 // a circuit fed by both whose supplies separate upstream, the walks for a

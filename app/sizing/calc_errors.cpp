@@ -90,6 +90,17 @@ TALaSortie(F) -> TALaSortie<F>;
 
 } // namespace
 
+QStringList RaisonsErreurCircuit(const TProjectDocument& doc, const TRecCir& rec)
+{
+    QStringList raisons = doc.RaisonsErreur(rec.DataSais.RepCir.text());
+    if (raisons.isEmpty() && rec.IErreurCir != 0)
+        if (const QString texte =
+                TexteErreurCircuit(doc, rec.IErreurCir, &rec).section(QLatin1Char('\r'), 0, 0).trimmed();
+            !texte.isEmpty())
+            raisons << texte;
+    return raisons;
+}
+
 QString TexteErreurCircuit(const TProjectDocument& doc, int n, const TRecCir* rec)
 {
     switch (n) {

@@ -3,6 +3,7 @@
 // calculation log, and the checks of the settings of a sized circuit's
 // protection against its current and its minimum short-circuit current.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace fer {
@@ -14,6 +15,10 @@ struct TRecCir;
 // without text. Number 123 names the protection files of `rec` (no name
 // without a circuit).
 QString TexteErreurCircuit(const TProjectDocument& doc, int n, const TRecCir* rec = nullptr);
+// What went wrong with a circuit, as the log holds it (its errors noted while
+// it was sized); a failure whose only message was a warning (a criterion the
+// sizing could not meet: C16, C46 ...) is told by the text of its error number.
+QStringList RaisonsErreurCircuit(const TProjectDocument& doc, const TRecCir& rec);
 // Reports error `n` of the circuit to the calculation log as an error with its
 // help topic; nothing for a number without message.
 void MessageErreurCalcul(TProjectDocument& doc, int n, const TRecCir& rec);

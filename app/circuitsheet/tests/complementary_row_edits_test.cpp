@@ -108,12 +108,14 @@ TEST_F(ComplementaryRowEdits, EachRowTakesItsValueAndATextThatIsNoValueChangesNo
     const Probe attr3 = [](const TRecCir& r) { return double(r.CirAttr3); };
     const Probe icu = [](const TRecCir& r) { return double(r.DCData.IcuDC); };
     const Probe minProt = [](const TRecCir& r) { return double(r.DataHors.MinProt); };
+    const Probe bloc = [](const TRecCir& r) { return double(r.DataComplement.ProtBlocLimiteur); };
     struct Case {
         const char* row;
         const char* text;
         Probe probe;
         bool changed;
         double value;
+        bool checked = false; // a box row's state
     };
     const Case cases[] = {
         {"dxI2tAdm", "1 500 A²s", i2t, true, 1500},
@@ -131,6 +133,8 @@ TEST_F(ComplementaryRowEdits, EachRowTakesItsValueAndATextThatIsNoValueChangesNo
         {"dxInspIcuDC", "25 mA", icu, false, 0},
         {"dxInspMinProt", "-5 A", minProt, true, 0}, // a minimum is never below 0
         {"dxInspMinProt", "40 A", minProt, true, 40},
+        {"dxProtBlocLimiteur", "", bloc, true, 1, true},
+        {"dxProtBlocLimiteur", "", bloc, false, 0, false}, // unchecked as it was
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " " + c.text);
@@ -140,6 +144,7 @@ TEST_F(ComplementaryRowEdits, EachRowTakesItsValueAndATextThatIsNoValueChangesNo
         edit.Row = QLatin1String(c.row);
         edit.Text = QString::fromUtf8(c.text);
         edit.Choices = {QStringLiteral("Un"), QStringLiteral("Deux")};
+        edit.Checked = c.checked;
         EXPECT_TRUE(ApplyComplementaryEdit(m, edit, host));
         if (c.changed) {
             EXPECT_DOUBLE_EQ(c.probe(m.RecCir), c.value);

@@ -6,6 +6,8 @@
 
 #include "boards/board_list.h"
 #include "catalogues/puis_std.h"
+#include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/setting_editors.h"
 #include "circuits/style_names.h"
 #include "editing/circuit_insertion.h"
 #include "globalcalc/calc_global.h"
@@ -321,6 +323,46 @@ TEST_F(NewProject, TheStopOnAFailedCircuitNamesItsReason)
     const QStringList stops = shown.filter(QStringLiteral("Vérifier les données de ce circuit"));
     ASSERT_FALSE(stops.isEmpty()) << qPrintable(shown.join(u'\n'));
     EXPECT_TRUE(stops.first().contains(reasons.first())) << qPrintable(stops.first());
+}
+
+// Motors of a new project made from the style "Moteur", single-phase (P+N+PE)
+// and three-phase, on the 400 kVA main board, each opened on its sheet before
+// the run as a designer does: each gets a motor breaker of the project's file,
+// whose devices have no short-time delay, and a cable. The style's cos φ of
+// 0.86: 2 kW single-phase draw 2000 / (230 × 0.86) = 10.1 A, 4 kW three-phase
+// 4000 / (√3 × 400 × 0.86) = 6.7 A.
+TEST_F(NewProject, MotorsOpenedOnTheirSheetGetAMotorBreaker)
+{
+    struct Case {
+        const char* conso;
+        TContenu contenu;
+        double ib; // A
+    };
+    const Case cases[] = {
+        {"0.75kW", TContenu::tcPNT, 3.78}, {"2kW", TContenu::tcPNT, 10.07}, {"3kW", TContenu::tcPNT, 15.11},
+        {"4kW", TContenu::tc3PT, 6.71},    {"11kW", TContenu::tc3PT, 18.46},
+    };
+    QStringList marks;
+    for (const Case& c : cases) {
+        const QString mark = Add(1, c.conso, c.contenu);
+        marks << mark;
+        TCirFormModel sheet(*doc);
+        sheet.FirstInit(Read(mark), 3, false);
+        TSettingEditors editors(sheet);
+        editors.Update();
+        EXPECT_FALSE(sheet.RecCir.CtrlX1.IsCCRetarde) << c.conso << ": no delayed device is asked of a motor breaker";
+        ASSERT_TRUE(doc->EcritCir(doc->Circuits().IndexOf(mark), sheet.RecCir, false, nullptr));
+    }
+    CalculGlobalAffaire(*doc, false, false);
+    for (int i = 0; i < marks.size(); ++i) {
+        SCOPED_TRACE(cases[i].conso);
+        const TRecCir r = Read(marks[i]);
+        EXPECT_EQ(r.DataResult.EtatCir, 0) << r.DataResult.Cable.text().toStdString() << " "
+                                           << doc->RaisonsErreur(marks[i]).join(QLatin1Char('/')).toStdString();
+        EXPECT_NEAR(r.DataResult.IBC, cases[i].ib, 0.01);
+        EXPECT_TRUE(r.DataForc.RefInterne.text().startsWith(QStringLiteral("DZT"))) << "a motor breaker chosen";
+        EXPECT_GE(r.DataForc.ProtCalibre, r.DataResult.IBC);
+    }
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // non-tripping first, the total-clearing second) and a breaker's plain
         // curves in amperes: the upstream clearing times and the selectivity
         // limits of the tree moved with them.
-        {"tree500", 0x0ull, 0x0ull},
+        {"tree500", 0xbb82341c9dde35b7ull, 0xbb82341c9dde35b7ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 // The main window's project windows: opening (six at most, already open,
 // names, drops, queued requests), command routing, saving and closing.
+#include "catalogues/catalogue_files_form.h"
 #include "circuits/style_editor_form.h"
 #include "controls/range_edit.h"
 #include "circuits/style_file.h"
@@ -470,22 +471,54 @@ TEST_F(Documents, CommandsWithNothingBehindThemAreOffUntilAHandlerIsThere)
     ASSERT_NE(w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false), nullptr);
     QCoreApplication::processEvents();
     w.UpdateMenuItems();
-    for (const char* name : {"ActHelpAbout", "ActOutilBase", "ActSrcRaccordSecours"})
+    for (const char* name : {"ActHelpAbout", "ActSrcRaccordSecours"})
         EXPECT_FALSE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"ActFileSaveAs", "ActFileClose", "ActDispTableur", "ActFileNew1", "ActFileOpen",
                              "ActEditCut", "ActEditCopy", "ActEditSuppr"})
         EXPECT_TRUE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
     int runs = 0;
-    w.ProjectCommandHooks.insert(QStringLiteral("ActOutilBase"), [&runs](TMDIChild&) { ++runs; });
+    w.ProjectCommandHooks.insert(QStringLiteral("ActHelpAbout"), [&runs](TMDIChild&) { ++runs; });
     w.ProjectCommandHooks.insert(QStringLiteral("ActSrcRaccordSecours"), [](TMDIChild&) {});
     w.UpdateMenuItems();
-    QAction* base = w.Command(QStringLiteral("ActOutilBase"));
-    EXPECT_TRUE(base->isEnabled());
-    base->trigger();
+    QAction* about = w.Command(QStringLiteral("ActHelpAbout"));
+    EXPECT_TRUE(about->isEnabled());
+    about->trigger();
     EXPECT_EQ(runs, 1);
     // A command with a rule of its own follows it once built.
     EXPECT_EQ(w.Command(QStringLiteral("ActSrcRaccordSecours"))->isEnabled(),
               CommandEnabled(QStringLiteral("ActSrcRaccordSecours"), w.CommandContext(w.ActiveChild())).value_or(false));
+}
+
+// "Base de données" opens the catalogue files window on the program's
+// folders, with or without a project; the shipped catalogues open read-only.
+TEST_F(Documents, CatalogueFilesWindowOpensWithAndWithoutAProject)
+{
+    TMainFerlan5& w = shown();
+    QStringList seen;
+    FichiersDBHook() = [&seen](TFichiersDB& form) {
+        const TCatalogueKindNode* breakers = form.Model().KindNode(8);
+        ASSERT_NE(breakers, nullptr);
+        seen << form.windowTitle() + QLatin1Char('|') + breakers->Rec.Repfic;
+        for (const TMyRec& file : breakers->Files)
+            if (!file.Text.startsWith(QStringLiteral("User"), Qt::CaseInsensitive)) {
+                EXPECT_TRUE(file.Pass) << file.Text.toStdString();
+            }
+        EXPECT_FALSE(form.Model().AllSpreadVisibles());
+    };
+    w.UpdateMenuItems();
+    EXPECT_TRUE(w.Command(QStringLiteral("ActOutilBase"))->isEnabled());
+    w.RunCommand(QStringLiteral("ActOutilBase"), nullptr);
+    ASSERT_NE(w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false), nullptr);
+    QCoreApplication::processEvents();
+    w.UpdateMenuItems();
+    EXPECT_TRUE(w.Command(QStringLiteral("ActOutilBase"))->isEnabled());
+    w.RunCommand(QStringLiteral("ActOutilBase"), nullptr);
+    FichiersDBHook() = nullptr;
+    ASSERT_EQ(seen.size(), 2) << seen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_TRUE(seen[0].startsWith(QStringLiteral("Base de données|"))) << seen[0].toStdString();
+    EXPECT_EQ(seen[0], QStringLiteral("Base de données|") + Folders().RepBase());
+    EXPECT_EQ(w.CatalogueMaintenanceCode(), QStringLiteral("qorpte"));
 }
 
 // "Styles..." opens the style manager on the styles of the project in

@@ -56,6 +56,27 @@ TEST_F(CalcErrors, FileErrorNamesTheFilesAndNeverShowsAPlaceholder)
     EXPECT_EQ(shown[0], "La puissance de l'ASI est nulle (T12)");
 }
 
+// The reasons a stopped run gives for a failed circuit: the errors noted while
+// it was sized; a circuit that failed on a criterion the sizing only warns
+// about (C16, C46: no section meets it) is told by its error number's text.
+TEST_F(CalcErrors, AFailedCircuitsReasonsAreItsNotedErrorsElseItsErrorNumbersText)
+{
+    TRecCir rec = Circuit("C1", "TD1", 5);
+    rec.IErreurCir = 46;
+    EXPECT_EQ(RaisonsErreurCircuit(*window, rec), QStringList{"Hors calcul (court-circuit) (C46)"});
+    rec.IErreurCir = 16;
+    EXPECT_EQ(RaisonsErreurCircuit(*window, rec),
+              QStringList{"Hors calcul (condition de protection des personnes) (C16)"});
+    rec.IErreurCir = 0;
+    EXPECT_TRUE(RaisonsErreurCircuit(*window, rec).isEmpty());
+    window->FNoteRaisons = true;
+    window->NoteRaisonErreur("c1", "La section forcée est trop faible (C49)", mtError);
+    window->FNoteRaisons = false;
+    rec.IErreurCir = 46;
+    EXPECT_EQ(RaisonsErreurCircuit(*window, rec), QStringList{"La section forcée est trop faible (C49)"});
+    window->OublieRaisonsErreur("C1");
+}
+
 TEST_F(CalcErrors, MinimumShortCircuitNotDetected)
 {
     TRecCir rec = Circuit("C1", "TD1", 5);

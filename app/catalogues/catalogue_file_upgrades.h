@@ -1,0 +1,38 @@
+#pragma once
+// Catalogue files of earlier layouts brought to the current layout of their
+// kind, in place: the new content is written beside the file under a
+// temporary name and renamed over it only when whole, so that a failure
+// leaves the original as it was. Also the header given to a file of a header
+// kind written without one.
+#include <QString>
+
+namespace fer {
+
+enum class TUpgradeResult { Unchanged, Upgraded, Failed };
+
+struct TUpgradeOutcome {
+    TUpgradeResult Result = TUpgradeResult::Unchanged;
+    QString Error; // the message shown on failure
+};
+
+// Generators (".zge"): three 16-bit values a record (P, X'd, X'o) become four,
+// the fourth (X'') equal to X'd.
+TUpgradeOutcome UpgradeGenFile(const QString& path);
+// Standards (".nrm", no header): 342-byte records get zeros up to 367 bytes;
+// a size of whole current records (or 0) is current; another is refused.
+TUpgradeOutcome UpgradeNormeFile(const QString& path);
+// Installation methods (".pse", no header): 89-byte records get their
+// standard code (0) before the last four bytes.
+TUpgradeOutcome UpgradePoseFile(const QString& path);
+// A file of a header kind (".tbl", ".ztr", ".zge", ".dth", ".g1t", ".amt",
+// ".far", ".fgr", ".fgs") whose first bytes are no header and whose size is
+// not a header plus whole records gets a header: its name as title, its date
+// as creation date, now as update date, the kind's current version.
+TUpgradeOutcome RepairHeader(const QString& path);
+// The upgrade that serves the file's kind, when there is one built.
+TUpgradeOutcome UpgradeCatalogueFile(const QString& path);
+
+// Writes `bytes` to `path` + `tempExt` beside it, then renames it over `path`.
+bool WriteBesideAndRename(const QString& path, const QString& tempExt, const QByteArray& bytes, QString& error);
+
+} // namespace fer
