@@ -146,9 +146,9 @@ INSERT INTO ParamTableur (IDDoc, TypBord, TypVLine, TypHLine, ClBord, ClVLine, C
 INSERT INTO ChampsTableur (IDDoc, GlobalFieldName, ColWidth) VALUES
 (3, 'Repere', 900), (3, 'NatSource', 1600), (3, 'PSource', 800), (3, 'UTransfo', 700), (3, 'Schema', 2200),
 (3, 'UccOuXd', 700), (3, 'LTRTGBT', 1300), (3, 'ICCMaxG', 900),
-(4, 'RepCir', 550), (4, 'zDesiCir', 1800), (4, 'TypRecepteur', 1250), (4, 'Consommation', 1050),
-(4, 'Longueur', 700), (4, 'Pose', 450), (4, 'Cable', 750), (4, 'IBC', 650), (4, 'ProtBase', 1450),
-(4, 'ProtCalibre', 650), (4, 'DUTotal', 700),
+(4, 'RepCir', 550), (4, 'zDesiCir', 1450), (4, 'TypRecepteur', 1150), (4, 'Consommation', 950),
+(4, 'Longueur', 600), (4, 'Pose', 450), (4, 'Cable', 750), (4, 'IBC', 600), (4, 'ProtBase', 1350),
+(4, 'ProtCalibre', 600), (4, 'DUTotal', 650), (4, 'EtatCir', 1300),
 (5, 'RepTab', 900), (5, 'DesiTab', 2200), (5, 'UsTab', 700), (5, 'ContenuTab', 1100), (5, 'CircAmontN', 1200),
 (5, 'ICCMaxTabTriN', 900),
 (6, 'RepTab', 900), (6, 'DesiTab', 2200), (6, 'UsTab', 700), (6, 'PTrBT', 800), (6, 'UccTrBT', 700),

@@ -97,6 +97,11 @@ TEST_F(SampleDiagrams, TheMainBoardsPageShowsItsSupplyCircuitsAndCables)
     const QString cable = c3.DataResult.Cable.text();
     EXPECT_EQ(cable, QStringLiteral("5G%1").arg(double(c3.DataForc.SPH))) << "five cores of its section";
     EXPECT_TRUE(texts.contains(cable)) << texts.join('|').toStdString();
+    // Its breaker's symbol writes the rating, its cable's symbol the length.
+    EXPECT_EQ(c3.DataForc.ProtCalibre, 13);
+    EXPECT_EQ(c3.DataSais.Longueur, 42);
+    for (const char* text : {"13 A", "42 m"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text << ": " << texts.join('|').toStdString();
     // Played into a PDF, the same texts.
     const QString pdf = PdfText(page, dir.filePath("tgbt.pdf"));
     for (const QString& name : {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3"), QStringLiteral("C4"),
@@ -157,9 +162,10 @@ TEST_F(SampleDiagrams, AColumnsPictureShowsItsFieldTextsForThatColumn)
 {
     OpenCopy();
     Show("TGBT");
-    // The cable field code, as the conductors' symbols carry it.
+    // The cable and length field codes, as the conductors' symbols carry
+    // them: the cable's first.
     const QStringList codes = doc->Bibliot()->GetSymb(Id(2, 2, 0, 16)).FMeta->Texts();
-    ASSERT_EQ(codes.size(), 1);
+    ASSERT_EQ(codes.size(), 2);
     platform::TMetafile title(300, 100);
     {
         platform::TMetafileCanvas c(title);

@@ -287,6 +287,18 @@ TEST_F(DiagramFolioPrinters, EachDxfColumnReadsTheCableOfItsOwnCircuit)
                     column << t;
             EXPECT_TRUE(column.contains(cable)) << c.toStdString() << " " << cable.toStdString() << ": "
                                                 << column.join('|').toStdString();
+            // On TGBT's folio each column's breaker gives its rating and its
+            // cable its length, as the columns' symbols write them.
+            if (page == 1) {
+                for (const QString& t : {QStringLiteral("%1 A").arg(rec.DataForc.ProtCalibre),
+                                         QStringLiteral("%1 m").arg(rec.DataSais.Longueur)})
+                    EXPECT_TRUE(column.contains(t)) << c.toStdString() << " " << t.toStdString() << ": "
+                                                    << column.join('|').toStdString();
+                if (c == QLatin1String("C3")) {
+                    EXPECT_TRUE(column.contains(QStringLiteral("13 A"))) << column.join('|').toStdString();
+                    EXPECT_TRUE(column.contains(QStringLiteral("42 m"))) << column.join('|').toStdString();
+                }
+            }
             // No other circuit's cable in this column.
             for (const QString& other : expected) {
                 TRecCir o{};

@@ -55,6 +55,22 @@ protected:
         EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
         return file;
     }
+    // The pages of document model `id` printed alone, every board, to the PDF file.
+    QStringList printedModel(TMainFerlan5& w, TMDIChild& child, int id)
+    {
+        child.FParamImp.TypeDoc = 1;
+        child.FParamImp.IDDoc = id;
+        child.FParamImp.PageGarde = false;
+        child.FParamImp.ListeFolios = false;
+        child.FParamImp.bDistri_Toutes = true;
+        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+            platform::PrintAnswer a;
+            a.accepted = true;
+            return a;
+        });
+        w.ActFilePrintExecute(child);
+        return pdfPages(projects + QStringLiteral("copy.pdf"));
+    }
     // A dossier of the program database holding these models, in order;
     // models 30 (a text) and 31 (a PDF file) name the files given.
     void addDossier(const QString& rtf, const QString& pdf)
@@ -180,18 +196,7 @@ TEST_F(DossierFolios, ACircuitChangedWithoutANewCalculationPrintsItsStateAndNone
     ASSERT_TRUE(child->EcritCir(QStringLiteral("C3"), c3, &before));
     const int no = child->Circuits().NoItem(QStringLiteral("C3"));
     child->Circuits().GetIdx(no)->Etat = 2;
-    child->FParamImp.TypeDoc = 1;
-    child->FParamImp.IDDoc = 23;
-    child->FParamImp.PageGarde = false;
-    child->FParamImp.ListeFolios = false;
-    child->FParamImp.bDistri_Toutes = true;
-    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-        platform::PrintAnswer a;
-        a.accepted = true;
-        return a;
-    });
-    w.ActFilePrintExecute(*child);
-    const QStringList pages = pdfPages(projects + QStringLiteral("copy.pdf"));
+    const QStringList pages = printedModel(w, *child, 23);
     ASSERT_EQ(pages.size(), child->Circuits().Count());
     QString sheet3, sheet4;
     for (const QString& p : pages) {
@@ -206,6 +211,48 @@ TEST_F(DossierFolios, ACircuitChangedWithoutANewCalculationPrintsItsStateAndNone
     EXPECT_TRUE(sheet3.contains(QStringLiteral("80"))) << sheet3.toStdString();
     ASSERT_FALSE(sheet4.isEmpty());
     EXPECT_FALSE(sheet4.contains(QStringLiteral("A recalculer"))) << sheet4.toStdString();
+}
+
+// The circuits table: each row says its circuit's state, a circuit found not
+// compliant by the calculation as its sheet says it, and the table keeps one
+// page a board.
+TEST_F(DossierFolios, EachCircuitsTableRowSaysWhetherItsCircuitIsCompliant)
+{
+    const QString file = calculatedCopy();
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(child, nullptr);
+    struct Case {
+        const char* mark;
+        uint8_t state;
+        const char* text;
+    } cases[] = {{"C1", 0, "Conforme"}, {"C3", 4, "Non conforme"}, {"C4", 8, "Protection non conforme"}};
+    for (const Case& c : cases) {
+        TRecCir r{};
+        ASSERT_TRUE(child->LitCir(QString::fromLatin1(c.mark), r));
+        const TRecCir before = r;
+        r.DataResult.EtatCir = c.state;
+        ASSERT_TRUE(child->EcritCir(QString::fromLatin1(c.mark), r, &before));
+        child->Circuits().GetIdx(child->Circuits().NoItem(QString::fromLatin1(c.mark)))->Etat = c.state;
+    }
+    const QStringList pages = printedModel(w, *child, 4);
+    ASSERT_EQ(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    const auto rowOf = [&pages](const char* mark) {
+        for (const QString& l : pages[0].split(QLatin1Char('\n')))
+            if (l.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(mark)))))
+                return l.simplified();
+        return QString();
+    };
+    for (const Case& c : cases) {
+        const QString row = rowOf(c.mark);
+        EXPECT_TRUE(row.contains(QString::fromLatin1(c.text))) << c.mark << ": " << row.toStdString();
+        // The row's other columns are all there: its designation and its cable.
+        TRecCir r{};
+        ASSERT_TRUE(child->LitCir(QString::fromLatin1(c.mark), r));
+        EXPECT_TRUE(row.contains(r.DataSais.zDesiCir.text())) << row.toStdString();
+    }
+    EXPECT_FALSE(rowOf("C1").contains(QStringLiteral("Non conforme"))) << rowOf("C1").toStdString();
+    EXPECT_FALSE(rowOf("C3").contains(QStringLiteral("Protection"))) << rowOf("C3").toStdString();
 }
 
 } // namespace

@@ -261,8 +261,9 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
             << row << "\n" << protections.toStdString();
     for (const char* t : {"SOURCE", "TGBT", "TD1"})
         EXPECT_TRUE(pages[15].contains(QString::fromLatin1(t))) << t << "\n" << pages[15].toStdString();
-    // The board diagrams: each board's columns with their marks and cables.
-    for (const char* t : {"TGBT", "C1", "C3", "C5", "5G10"})
+    // The board diagrams: each board's columns with their marks, cables and
+    // lengths (C3's 42 m).
+    for (const char* t : {"TGBT", "C1", "C3", "C5", "5G10", "42 m"})
         EXPECT_TRUE(pages[16].contains(QString::fromLatin1(t))) << t << "\n" << pages[16].toStdString();
     for (const char* t : {"TD1", "C6", "C7"})
         EXPECT_TRUE(pages[17].contains(QString::fromLatin1(t))) << t << "\n" << pages[17].toStdString();

@@ -113,13 +113,15 @@ TEST_F(ProgramDatabase, TheShippedCircuitModelReadsItsColumnsAndTemplate)
     EXPECT_EQ(model.NomFdFolio, QStringLiteral("A4_Paysage.inf"));
     EXPECT_FALSE(model.ModePortrait);
     EXPECT_EQ(model.Params.SeparateurTable, 2);
-    ASSERT_EQ(model.ColumnCount(), 11);
+    ASSERT_EQ(model.ColumnCount(), 12);
     EXPECT_EQ(model.LstChp[1].GlobalName, QStringLiteral("RepCir"));
     for (int i = 1; i <= model.ColumnCount(); ++i) {
         EXPECT_EQ(model.LstChp[i].TableSig, QStringLiteral("CI"));
         EXPECT_GT(model.LstChp[i].No, 0) << model.LstChp[i].GlobalName.toStdString();
     }
-    EXPECT_TRUE(model.LstChp[12].GlobalName.isEmpty());
+    // The circuit's state closes the row.
+    EXPECT_EQ(model.LstChp[12].GlobalName, QStringLiteral("EtatCir"));
+    EXPECT_TRUE(model.LstChp[13].GlobalName.isEmpty());
     // English names.
     TModeleDoc english;
     ASSERT_TRUE(LoadDocModelLang(3, 2057, english));
@@ -492,15 +494,15 @@ TEST_F(ProgramDatabase, ColumnWidthsAreRewrittenOnlyWhereTheyChangedAndNoRowIsAd
     // The kind code of the circuits' model is 4.
     ASSERT_TRUE(StoreColumnWidths(4, 4,
                                   {{QStringLiteral("repcir"), 600, true},      // forced, changed
-                                   {QStringLiteral("zDesiCir"), 1800, true},   // forced, same
+                                   {QStringLiteral("zDesiCir"), 1450, true},   // forced, same
                                    {QStringLiteral("Cable"), 900, false},      // automatic: 0
                                    {QStringLiteral("Pose"), 300, false},       // NULL: rewritten
                                    {QStringLiteral("Inconnu"), 500, true}}));  // no row: none added
     EXPECT_EQ(width("RepCir"), 600);
-    EXPECT_EQ(width("zDesiCir"), 1800);
+    EXPECT_EQ(width("zDesiCir"), 1450);
     EXPECT_EQ(width("Cable"), 0);
     EXPECT_EQ(width("Pose"), 0);
-    EXPECT_EQ(width("IBC"), 650);
+    EXPECT_EQ(width("IBC"), 600);
     EXPECT_EQ(rows(), before);
     // A model without stored columns, or a kind without field table: nothing.
     EXPECT_TRUE(StoreColumnWidths(999, 4, {{QStringLiteral("RepCir"), 100, true}}));

@@ -99,10 +99,13 @@ TEST(SymbolDrawing, TextsGoThroughTheTextHook)
     });
     Drawn(content, 60, Qt::black);
     SetMetafileTextHook({});
-    ASSERT_EQ(seen.size(), 1);
-    // The cable field of the circuits, by its number.
-    EXPECT_TRUE(seen[0].startsWith("@CI ")) << seen[0].toStdString();
-    EXPECT_GT(seen[0].mid(4).toInt(), 0);
+    // The cable and length fields of the circuits, by their numbers.
+    ASSERT_EQ(seen.size(), 2);
+    for (const QString& text : seen) {
+        EXPECT_TRUE(text.startsWith("@CI ")) << text.toStdString();
+        EXPECT_GT(text.mid(4).toInt(), 0) << text.toStdString();
+    }
+    EXPECT_NE(seen[0], seen[1]);
 }
 
 TEST(SymbolDrawing, AnEmptySymbolDrawsNothing)
