@@ -150,17 +150,22 @@ TChartGrid::TChartGrid(FixedScale)
     FPosYMin = 0.005;
     const double width = Right - Left;
     const double height = Bottom - Top;
+    if (!ScaleToBox(width, height))
+        FFataleError = true;
+}
+
+bool TChartGrid::ScaleToBox(double width, double height)
+{
     const double spanX = std::log10(Nice(0, 1.2 * FPosXMax)) - std::log10(Nice(1, FPosXMin / 2));
     const double spanY = std::log10(Nice(0, 1.4 * FPosYMax)) - std::log10(Nice(1, FPosYMin / 2));
-    if (!(spanX > 0) || !(spanY > 0) || !std::isfinite(spanX) || !std::isfinite(spanY)) {
-        FFataleError = true;
-        return;
-    }
+    if (!(spanX > 0) || !(spanY > 0) || !std::isfinite(spanX) || !std::isfinite(spanY))
+        return false;
     FEchX = std::fabs(std::nearbyint(width / spanX));
     FEchY = std::fabs(std::nearbyint(height / spanY));
     FPosXMax = Nice(0, FPosXMax / 1.2) + 1;
     FCoefX = Nice(1, FPosXMin / 2);
     FCoefY = Nice(1, FPosYMin / 2);
+    return true;
 }
 
 std::int32_t TChartGrid::GetXToWinX(double currentKA) const

@@ -102,6 +102,10 @@ public:
     // on that value and the scale alone.
     bool OnFixedScaleX() const;
     bool OnFixedScaleY() const;
+    // The scales of a box of `width` × `height` window units for the bounds
+    // asked (FPosXMin..FPosXMax, FPosYMin..FPosYMax), each bound rounded to its
+    // grid; false, nothing set, when the bounds give no span.
+    bool ScaleToBox(double width, double height);
 
     double FEchX = 0, FEchY = 0;   // window units per decade
     double FCoefX = 0, FCoefY = 0; // value at the left edge (A) and at the bottom edge (s)

@@ -25,30 +25,6 @@ int Rnd(double v) { return std::isfinite(v) ? int(std::nearbyint(v)) : 0; }
 
 QColor Col(std::uint32_t c) { return platform::FromColorRef(c); }
 
-int StepOf(int mode, long long k)
-{
-    if (mode == 0)
-        return (k >= 1 && k <= 4) ? 5 : (k >= 5 && k <= 9) ? 10 : 1;
-    return k == 5 ? 5 : (k >= 6 && k <= 9) ? 10 : 1;
-}
-
-double NiceOf(int mode, double x)
-{
-    if (x > 1) {
-        double d = 1;
-        for (double c : {1e6, 1e5, 1e4, 1e3, 100.0, 10.0})
-            if (x / c >= 1) {
-                d = c;
-                break;
-            }
-        return StepOf(mode, std::llrint(x / d)) * d;
-    }
-    for (double d : {10.0, 100.0, 1e3, 1e4, 1e5, 1e6})
-        if (x * d >= 1)
-            return StepOf(mode, std::llrint(x * d)) / d;
-    return 0;
-}
-
 // The canvas state a drawing step changes, put back when it ends.
 class TCanvasState {
 public:
@@ -218,17 +194,9 @@ void TChartGrid::BuildGrid(TOrvoChart* chart, platform::TCanvas* c)
     if (FPosYMax <= 0)
         FPosYMax = 5000;
     const double timeBound = FPosYMax * 2 + 1;
-    const double spanX = std::log10(NiceOf(0, 1.2 * FPosXMax)) - std::log10(NiceOf(1, FPosXMin / 2));
-    const double spanY = std::log10(NiceOf(0, 1.4 * FPosYMax)) - std::log10(NiceOf(1, FPosYMin / 2));
-    bool failed = !(spanX > 0) || !(spanY > 0) || !std::isfinite(spanX) || !std::isfinite(spanY);
-    if (!failed) {
-        FEchX = std::fabs(std::nearbyint(width / spanX));
-        FEchY = std::fabs(std::nearbyint(height / spanY));
-        FPosXMax = NiceOf(0, FPosXMax / 1.2) + 1;
-        FCoefX = NiceOf(1, FPosXMin / 2);
-        FCoefY = NiceOf(1, FPosYMin / 2);
+    bool failed = !ScaleToBox(width, height);
+    if (!failed)
         failed = !(FEchX > 0) || !(FEchY > 0) || !(FCoefX > 0) || !(FCoefY > 0);
-    }
     if (!c) {
         FFataleError = failed;
         return;
