@@ -16,6 +16,11 @@
 
 #include "boards/list_distributions.h"
 #include "converters/conversion_chain.h"
+#include "converters/converter_context.h"
+#include "converters/forms/format_change_dialog.h"
+#include "converters/v513/conv513to514.h"
+#include "converters/v514/conv514to515.h"
+#include "services/folders.h"
 #include "records/file_version.h"
 #include "document/project_file_layout.h"
 #include "document/folder_removals.h"
@@ -85,6 +90,17 @@ THeaderInfo ReadHeaderInfo(const QString& fileName)
         return h;
     }
     h.result = 6;
+    if (h.header.Version == 5 && (h.header.Revision == 13 || h.header.Revision == 14)) {
+        // The access data and the standard at the older layout's offsets.
+        TNormeInfos n;
+        (h.header.Revision == 13 ? ReadNormeInfos513 : ReadNormeInfos514)(f, n);
+        h.readPW = n.readPW;
+        h.writePW = n.writePW;
+        h.readOnly = n.readOnly;
+        h.natSource = n.natSource;
+        h.nameNorme = n.nameNorme;
+        return h;
+    }
     if (h.header.Revision >= 15 && h.header.Revision <= 16) {
         TPreferencesAfr prefs{};
         if (f.seek(fixedpart::kPreferencesOffset) &&
@@ -512,15 +528,19 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
         if (AskConversion)
             choice = AskConversion(question);
         else
-            choice = MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes ? 1 : 0;
+            choice = AskFormatChange(FAutentic, name, TFolders().RepCFG(), HostWidget());
         if (choice == 0)
             return false;
         installee = choice == 2;
         FLectureSeule = FLectureSeule || choice == 3;
     }
     TCertify header = FAutentic;
-    const TChainResult r =
-        ConvertToCurrentVersion(header, name, FTmpFileName, installee, FOnlyRead, DefaultConverters(warn));
+    TConverterContext ctx = ProgramConverterContext(warn);
+    ctx.ask = [this](const QString& q) {
+        return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes;
+    };
+    const TChainResult r = ConvertToCurrentVersion(header, name, FTmpFileName, installee, FOnlyRead || FLectureSeule,
+                                                   ProjectConverters(ctx));
     if (!r.ok)
         return false;
     FAutentic = header;
