@@ -535,14 +535,24 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
         FLectureSeule = FLectureSeule || choice == 3;
     }
     TCertify header = FAutentic;
-    TConverterContext ctx = ProgramConverterContext(warn);
+    // The steps' lines go to the project's log when it has one; a refused
+    // conversion shows them once, with the step's reason.
+    QStringList conversionLog;
+    TConverterContext ctx = ProgramConverterContext([this, &conversionLog](const QString& msg) {
+        conversionLog << msg;
+        if (FLogDial)
+            Warning(QStringLiteral(" "), msg, 0, mtInformation);
+    });
     ctx.ask = [this](const QString& q) {
         return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes;
     };
     const TChainResult r = ConvertToCurrentVersion(header, name, FTmpFileName, installee, FOnlyRead || FLectureSeule,
                                                    ProjectConverters(ctx));
-    if (!r.ok)
+    if (!r.ok) {
+        if (!conversionLog.isEmpty())
+            MessageDlgEx(conversionLog.join(QLatin1Char('\r')), mtWarning, btn(mbOK), 0, HostWidget());
         return false;
+    }
     FAutentic = header;
     FileUpdated = true;
     return true;
