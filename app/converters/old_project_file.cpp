@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <cmath>
@@ -466,23 +467,24 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
         MarkCircuit(r, installee, readOnly, typeNorme, oldOptions);
         return W.cir.Pack(&r);
     });
+    // The state of each main circuit as read, by its reference (the first of a name counts).
+    QHash<QString, std::uint8_t> mainStates;
+    if (installee && !readOnly && !m_cirAss.empty())
+        for (const QByteArray& m : m_cir) {
+            TRecCir c;
+            R.cir.Expand(m, &c);
+            if (!mainStates.contains(c.DataSais.RepCir.text()))
+                mainStates.insert(c.DataSais.RepCir.text(), c.DataResult.EtatCir);
+        }
     list("Conversion des circuits associés", m_cirAss, [&](const QByteArray& b) {
         TRecCir r;
         R.cir.Expand(b, &r);
         m_rules.Cir(r);
         if (!readOnly) {
             if (installee) {
-                const QString main = r.CtrlX2.RepAval.text();
-                for (const QByteArray& m : m_cir) {
-                    TRecCir c;
-                    R.cir.Expand(m, &c);
-                    if (c.DataSais.RepCir.text() == main) {
-                        const std::uint8_t e = c.DataResult.EtatCir;
-                        if (e == 0 || e == 4 || e == 8)
-                            r.DataSais.Verrou = true;
-                        break;
-                    }
-                }
+                const auto it = mainStates.constFind(r.CtrlX2.RepAval.text());
+                if (it != mainStates.constEnd() && (*it == 0 || *it == 4 || *it == 8))
+                    r.DataSais.Verrou = true;
             } else {
                 r.DataResult.EtatCir = 2;
             }

@@ -67,4 +67,19 @@ void ResetProximity(TCirParal& p, std::int16_t complementaryLayers)
     p.NbCouchesComplementaires = complementaryLayers;
 }
 
+void SpreadFiliationFus(TOptCalcul& o)
+{
+    const bool fus = o.OptCalcProt.FiliationFus;
+    o.OptCalcProt.FiliationFusDisjSup100 = fus;
+    o.OptCalcProt.FiliationFusDisjInf100 = fus;
+    o.OptCalcProt.FiliationFusInter = fus;
+}
+
+void ConvertSourceLink(TRecSource& s, std::int16_t complementaryLayers)
+{
+    ResetProximity(s.CoefProx, complementaryLayers);
+    s.CabMode = DefaultSourceCabMode(s.LiaisonTrTGBT, s.PE.text());
+    std::memset(s.Reserve, 0, sizeof s.Reserve);
+}
+
 } // namespace fer

@@ -17,10 +17,8 @@
 #include "boards/list_distributions.h"
 #include "converters/conversion_chain.h"
 #include "converters/converter_context.h"
-#include "converters/forms/format_change_dialog.h"
 #include "converters/v513/conv513to514.h"
 #include "converters/v514/conv514to515.h"
-#include "services/folders.h"
 #include "records/file_version.h"
 #include "document/project_file_layout.h"
 #include "document/folder_removals.h"
@@ -528,7 +526,7 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
         if (AskConversion)
             choice = AskConversion(question);
         else
-            choice = AskFormatChange(FAutentic, name, TFolders().RepCFG(), HostWidget());
+            choice = MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes ? 1 : 0;
         if (choice == 0)
             return false;
         installee = choice == 2;
@@ -546,6 +544,14 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
     ctx.ask = [this](const QString& q) {
         return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes;
     };
+    // A conversion under way: its lines go to the log without a box each.
+    const bool calAval = FRecFer.CalAval;
+    FRecFer.CalAval = true;
+    struct TRestore {
+        bool& flag;
+        bool value;
+        ~TRestore() { flag = value; }
+    } restore{FRecFer.CalAval, calAval};
     const TChainResult r = ConvertToCurrentVersion(header, name, FTmpFileName, installee, FOnlyRead || FLectureSeule,
                                                    ProjectConverters(ctx));
     if (!r.ok) {

@@ -1,12 +1,13 @@
 #include "converters/forms/format_change_dialog.h"
 
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "records/file_version.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
@@ -129,8 +130,8 @@ int AskFormatChange(const TCertify& file, const QString& projectName, const QStr
     TConv51To52Form form(file, projectName, parent);
     QString error;
     if (!form.LoadExplanations(QDir(configFolder).filePath(QStringLiteral("Convert51to52.htm")), &error))
-        QMessageBox::information(parent, QStringLiteral("Pravelo"), error);
-    const bool accepted = form.exec() == QDialog::Accepted;
+        ShowMessageEx(error, parent);
+    const bool accepted = platform::ExecDialog(form) == QDialog::Accepted;
     return form.Model().Answer(accepted);
 }
 

@@ -18,19 +18,14 @@ void TRules513To514::Config(TPreferencesAfr& p, bool) const { ZeroConfigSpares(p
 
 void TRules513To514::OptCalc(TOptCalcul& o) const
 {
-    const bool fus = o.OptCalcProt.FiliationFus;
-    o.OptCalcProt.FiliationFusDisjSup100 = fus;
-    o.OptCalcProt.FiliationFusDisjInf100 = fus;
-    o.OptCalcProt.FiliationFusInter = fus;
+    SpreadFiliationFus(o);
     TakeActiveIrveFile(o, m_ctx);
     ZeroOptCalcSpares(o);
 }
 
 void TRules513To514::Source(TRecSource& s) const
 {
-    ResetProximity(s.CoefProx, 0);
-    s.CabMode = DefaultSourceCabMode(s.LiaisonTrTGBT, s.PE.text());
-    std::memset(s.Reserve, 0, sizeof s.Reserve);
+    ConvertSourceLink(s, 0);
 }
 
 void TRules513To514::Tab(TRecTab& t) const { ZeroTabPdC1TN(t); }

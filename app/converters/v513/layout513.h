@@ -13,26 +13,26 @@ inline constexpr int kLimitationFus = kFiliationEnd + 3;
 inline constexpr int kProx12 = 12; // TCirParal up to EspacemtCond
 
 #pragma pack(push, 1)
-struct TInfoAfr513 {
+struct [[gnu::packed]] TInfoAfr513 {
     std::uint8_t InfosToNameNorme[kInfoGuid];
     std::uint8_t Filler[41];
 };
-struct TOptCalcul513 {
+struct [[gnu::packed]] TOptCalcul513 {
     std::uint8_t OptCalcProtToFiliationFus[kFiliationEnd];
     std::uint8_t LimitationFusToTransfert[v514::kOptIz - kLimitationFus];
     std::uint8_t CalculsSuivantC15500ToFiller8[int(sizeof(TOptCalcul)) - v514::kOptIz - 1];
 };
-struct TRecSource513 {
+struct [[gnu::packed]] TRecSource513 {
     std::uint8_t RepereToIBNeutre[int(offsetof(TRecSource, CoefProx))];
     std::uint8_t CoefProx[kProx12];
     std::uint8_t KDesequilToReserve[int(sizeof(TRecSource)) - v514::kSrcKDesequil];
 };
-struct TRecKan513 {
+struct [[gnu::packed]] TRecKan513 {
     std::uint8_t DebRToKanReferencePGO[int(offsetof(TRecKan, CoefProx))];
     std::uint8_t CoefProx[kProx12];
     std::uint8_t Buffer[50];
 };
-struct TRecCir513 {
+struct [[gnu::packed]] TRecCir513 {
     std::uint8_t DebRToPCAssocie[v514::kCirPcEnd];
     std::uint8_t IcnToTextes[2071 - v514::kCirPcEnd];
     std::uint8_t CoefProx[kProx12];

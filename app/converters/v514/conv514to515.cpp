@@ -12,10 +12,7 @@ void TRules514To515::Config(TPreferencesAfr& p, bool) const { ZeroConfigSpares(p
 
 void TRules514To515::OptCalc(TOptCalcul& o) const
 {
-    const bool fus = o.OptCalcProt.FiliationFus;
-    o.OptCalcProt.FiliationFusDisjSup100 = fus;
-    o.OptCalcProt.FiliationFusDisjInf100 = fus;
-    o.OptCalcProt.FiliationFusInter = fus;
+    SpreadFiliationFus(o);
     const int code = m_ctx.defaultNormeCode;
     o.OptCalc.DeterminationIZ = (code == 122 || code == 123 || code == 234) ? 1 : 0;
     TakeActiveIrveFile(o, m_ctx);
@@ -24,9 +21,7 @@ void TRules514To515::OptCalc(TOptCalcul& o) const
 
 void TRules514To515::Source(TRecSource& s) const
 {
-    ResetProximity(s.CoefProx, 1);
-    s.CabMode = DefaultSourceCabMode(s.LiaisonTrTGBT, s.PE.text());
-    std::memset(s.Reserve, 0, sizeof s.Reserve);
+    ConvertSourceLink(s, 1);
 }
 
 void TRules514To515::Tab(TRecTab& t) const { ZeroTabPdC1TN(t); }

@@ -26,24 +26,24 @@ inline constexpr int kSrcKDesequil = int(offsetof(TRecSource, KDesequil));
 inline constexpr int kOptIz = int(offsetof(TOptCalcul, OptCalc) + offsetof(TOptCalc, DeterminationIZ));
 
 #pragma pack(push, 1)
-struct TRecCir514 {
+struct [[gnu::packed]] TRecCir514 {
     std::uint8_t DebRToPCAssocie[kCirPcEnd];       // DebR .. CtrlX1.PCAssocie
     std::uint8_t IcnToTextes[2071 - kCirPcEnd];    // CtrlX1.Icn .. Textes
     std::uint8_t CoefProx[16];                     // TCirParal without NbCouchesComplementaires
     std::uint8_t DataHorsToIcu1TN[kCirUSCharge - kCirDataHors];
     std::uint8_t Buffer[50];
 };
-struct TRecKan514 {
+struct [[gnu::packed]] TRecKan514 {
     std::uint8_t DebRToKanReferencePGO[int(offsetof(TRecKan, CoefProx))];
     std::uint8_t CoefProx[16];
     std::uint8_t Buffer[50];
 };
-struct TRecSource514 {
+struct [[gnu::packed]] TRecSource514 {
     std::uint8_t RepereToIBNeutre[int(offsetof(TRecSource, CoefProx))];
     std::uint8_t CoefProx[16];
     std::uint8_t KDesequilToReserve[int(sizeof(TRecSource)) - kSrcKDesequil];
 };
-struct TOptCalcul514 {
+struct [[gnu::packed]] TOptCalcul514 {
     std::uint8_t OptCalcProtToTransfert[kOptIz]; // OptCalcProt .. OptCalc.TransfertTypCalcCir
     std::uint8_t CalculsSuivantC15500ToFiller8[int(sizeof(TOptCalcul)) - kOptIz - 1];
 };
