@@ -77,6 +77,14 @@ QByteArray Widened(const QByteArray& old, int at)
     return text;
 }
 
+// A layout older than the upgrades know: the file stays as it is.
+TUpgradeOutcome TooOld(const QString& path, int version)
+{
+    return Failed(QStringLiteral("Le fichier \"%1\" est d'un format trop ancien (version %2) : il n'est pas converti")
+                      .arg(QFileInfo(path).fileName())
+                      .arg(version));
+}
+
 // The record size read in a file of `version`; 0 when that layout is not known.
 using TOldSize = std::function<int(int version, int current)>;
 // One old record to the current layout.
@@ -100,9 +108,7 @@ TUpgradeOutcome UpgradeHeaderKind(const QString& path, const QString& tempExt, i
         return {};
     const int size = oldSize(header.Version, current);
     if (size <= 0)
-        return Failed(QStringLiteral("Le fichier \"%1\" est d'un format trop ancien (version %2) : il n'est pas converti")
-                          .arg(QFileInfo(path).fileName())
-                          .arg(header.Version));
+        return TooOld(path, header.Version);
     header.MaJ = platform::Now();
     header.Version = current;
     QByteArray out = WriteEnTeteDis(header);
@@ -141,24 +147,10 @@ bool WriteBesideAndRename(const QString& path, const QString& tempExt, const QBy
 
 TUpgradeOutcome UpgradeGenFile(const QString& path)
 {
-    QByteArray bytes;
-    if (std::optional<TUpgradeOutcome> done = ReadExisting(path, bytes))
-        return *done;
-    TEnTeteDis header;
-    if (!ReadEnTeteDis(bytes.left(kEnTeteDisSize), header) || header.Signature != kIdFicBaseSignature)
-        return {};
-    const std::uint8_t current = NumVersionDe(QStringLiteral(".zge"));
-    if (header.Version == current)
-        return {};
-    header.MaJ = platform::Now();
-    header.Version = current;
-    QByteArray out = WriteEnTeteDis(header);
-    // A short last record is not a record.
-    for (qsizetype at = kEnTeteDisSize; at + 6 <= bytes.size(); at += 6) {
-        out += bytes.mid(at, 6);
-        out += bytes.mid(at + 2, 2); // X'' = X'd
-    }
-    return Written(path, QStringLiteral(".~gen"), out);
+    // X'' = X'd.
+    return UpgradeHeaderKind(
+        path, QStringLiteral(".~gen"), 8, [](int, int) { return 6; },
+        [](const QByteArray& old) { return old + old.mid(2, 2); });
 }
 
 TUpgradeOutcome UpgradeFuseFile(const QString& path)
@@ -268,9 +260,7 @@ TUpgradeOutcome UpgradeInterFile(const QString& path)
     if (header.Version > 3)
         return {};
     if (header.Version != 3)
-        return Failed(QStringLiteral("Le fichier \"%1\" est d'un format trop ancien (version %2) : il n'est pas converti")
-                          .arg(QFileInfo(path).fileName())
-                          .arg(header.Version));
+        return TooOld(path, header.Version);
     header.Version = 4;
     header.MaJ = platform::Now();
     QByteArray out = WriteEnTeteDis(header);
