@@ -480,20 +480,10 @@ void TFichiersDB::PrintShownFile()
     if (!m_file.Loaded() || !CatalogueFilePrinter())
         return;
     const bool modified = ModifFic();
-    QStringList titles;
-    for (const TRecordColumn& column : m_file.Layout().Columns)
-        titles << column.Title;
-    std::vector<QStringList> rows;
-    const int first = m_file.HasHeader() ? 1 : 0;
-    for (int r = 0; r < m_file.RowCount(); ++r) {
-        if (RecordIsEmptyFrom(m_file.Layout(), m_file.Row(r), first))
-            continue;
-        QStringList cells;
-        for (int c = 0; c < int(m_file.Layout().Columns.size()); ++c)
-            cells << m_file.Cell(r, c);
-        rows.push_back(cells);
-    }
-    CatalogueFilePrinter()(this, m_file.FileName(), titles, rows);
+    if (m_file.HasHeader() && m_file.Editable())
+        HeaderFromEditors();
+    const std::vector<QStringList> rows = m_file.PrintRows();
+    CatalogueFilePrinter()(this, m_file.FileName(), rows);
     // Printing changes nothing of the file.
     m_modifFic = modified;
     m_file.SetModified(modified);

@@ -91,8 +91,8 @@ private:
 
 // Prints a catalogue file's rows (the main window hands them to the grid
 // printer); none registered: "Imprimer" does nothing.
-using TCatalogueFilePrinter = std::function<void(QWidget* owner, const QString& fileName, const QStringList& titles,
-                                                 const std::vector<QStringList>& rows)>;
+using TCatalogueFilePrinter =
+    std::function<void(QWidget* owner, const QString& fileName, const std::vector<QStringList>& rows)>;
 TCatalogueFilePrinter& CatalogueFilePrinter();
 
 // Asks the access code ("Mot de passe"); false when cancelled. Tests answer it.

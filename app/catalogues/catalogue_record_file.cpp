@@ -2,7 +2,10 @@
 
 #include "catalogues/catalogue_file_upgrades.h"
 
+#include "platform/rtl/date_time.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
@@ -294,6 +297,45 @@ int TCatalogueRecordFile::RowCapacity(const QString& ext, int loaded)
     if (e == QStringLiteral(".cst"))
         return 65;
     return loaded;
+}
+
+std::vector<QStringList> TCatalogueRecordFile::PrintRows()
+{
+    std::vector<QStringList> rows;
+    if (!m_layout)
+        return rows;
+    FetchAll();
+    QStringList titles;
+    for (const TRecordColumn& column : m_layout->Columns)
+        titles << column.Title;
+    static const QStringList headed{".dug", ".dmi", ".dmd", ".dmt", ".dst", ".kan", ".kas",
+                                    ".itr", ".fsb", ".fsa", ".far", ".fgr", ".fgs"};
+    if (m_hasHeader && headed.contains(ExtOf(m_name))) {
+        const auto date = [](double value) {
+            return QLocale(QLocale::French).toString(platform::DateTimeToQDateTime(value).date(), QLocale::ShortFormat);
+        };
+        const TEnTeteDis& h = m_header;
+        const QStringList labels{"Titre", "Fabricant", "Pays", "Année", "Norme", "M. à J.", "Création", "Code TKR",
+                                 "Code Orvo"};
+        const QStringList values{AnsiBytesText(h.Titre),   AnsiBytesText(h.Fabricant), AnsiBytesText(h.Pays),
+                                 AnsiBytesText(h.Annee),   AnsiBytesText(h.Norme),     date(h.MaJ),
+                                 date(h.DateCreation),     AnsiBytesText(h.CodeConstrTKR),
+                                 QString::number(h.CodeConstr)};
+        for (int i = 0; i < labels.size(); ++i)
+            rows.push_back({QString(), labels[i] + QStringLiteral(" :"), values[i].left(60)});
+        rows.push_back({});
+    }
+    rows.push_back(titles);
+    const int first = m_hasHeader ? 1 : 0;
+    for (int r = 0; r < int(m_rows.size()); ++r) {
+        if (RecordIsEmptyFrom(*m_layout, m_rows[size_t(r)], first))
+            continue;
+        QStringList cells;
+        for (int c = 0; c < int(m_layout->Columns.size()); ++c)
+            cells << Cell(r, c);
+        rows.push_back(cells);
+    }
+    return rows;
 }
 
 bool TCatalogueRecordFile::Save(QString& error)

@@ -69,6 +69,12 @@ public:
     // Rows of an editable grid by extension; `loaded` for the standards.
     static int RowCapacity(const QString& ext, int loaded);
 
+    // The rows a print shows: for the header kinds of devices and trunking,
+    // eleven rows first (the header's nine values under their labels, an
+    // empty row, the column titles), for the others the column titles; then
+    // every non-empty row. Reads a file shown on demand whole.
+    std::vector<QStringList> PrintRows();
+
     // Writes every non-empty row (and the header of a header kind, at the
     // kind's current version) beside the file and renames it over; the file
     // is as it was when this fails.

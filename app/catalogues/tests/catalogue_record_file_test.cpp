@@ -414,4 +414,52 @@ TEST_F(CatalogueRecordFile, AMakersFileShowsReadOnly)
     EXPECT_FALSE(grid.setData(grid.index(0, 0), QStringLiteral("X"), Qt::EditRole));
 }
 
+TEST_F(CatalogueRecordFile, APrintShowsTheHeaderOfADeviceFileAboveItsRowsAndLeavesTheFileAsItWas)
+{
+    const QString base = folder + QStringLiteral("Base/"), cfg = folder + QStringLiteral("Cfg/");
+    QDir().mkpath(base);
+    QDir().mkpath(cfg);
+    writeFile(base + QStringLiteral("User.dmd"),
+              header(5, "User") + breaker("DZ1", 2, 16) + QByteArray(769, '\0') + breaker("DZ3", 2, 32));
+    TFichiersDBModel model(base, cfg, QStringLiteral("qorpte"));
+    TFichiersDB form(nullptr, model, false, false);
+    ASSERT_TRUE(form.SelectFile(8, QStringLiteral("User.dmd"), false));
+    ASSERT_TRUE(form.ShownFile().SetCell(0, 0, QStringLiteral("DZ1b")));
+    form.SetModifFic(true);
+    std::vector<QStringList> printed;
+    QString printedName;
+    CatalogueFilePrinter() = [&](QWidget*, const QString& name, const std::vector<QStringList>& rows) {
+        printedName = name;
+        printed = rows;
+    };
+    form.PrintShownFile();
+    CatalogueFilePrinter() = nullptr;
+    EXPECT_EQ(printedName, QStringLiteral("User.dmd"));
+    // Nine header lines, an empty row, the titles, then the two records (the empty one left out).
+    ASSERT_EQ(printed.size(), 13u);
+    EXPECT_EQ(printed[0], (QStringList{QString(), QStringLiteral("Titre :"), QStringLiteral("Disjoncteurs")}));
+    EXPECT_EQ(printed[1].value(2), QStringLiteral("User"));
+    EXPECT_EQ(printed[8].value(1), QStringLiteral("Code Orvo :"));
+    EXPECT_TRUE(printed[9].isEmpty());
+    EXPECT_EQ(printed[10].value(0), QStringLiteral("Réf. Interne"));
+    EXPECT_EQ(printed[11].value(0), QStringLiteral("DZ1b"));
+    EXPECT_EQ(printed[12].value(0), QStringLiteral("DZ3"));
+    EXPECT_TRUE(form.ModifFic());
+
+    // A kind without header prints its titles, then its rows.
+    QByteArray pose(93, '\0');
+    pose[0] = 2;
+    pose[1] = 'A';
+    pose[2] = '1';
+    writeFile(folder + QStringLiteral("Modes.pse"), pose);
+    TCatalogueRecordFile file;
+    QString error;
+    ASSERT_EQ(file.Load(folder, QStringLiteral("Modes.pse"), 5, false, false, error), 0);
+    const std::vector<QStringList> rows = file.PrintRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].value(11), QStringLiteral("Type Pose"));
+    EXPECT_EQ(rows[1].value(0), QStringLiteral("A1"));
+    EXPECT_EQ(rows[1].value(11), QStringLiteral("Tout type"));
+}
+
 } // namespace
