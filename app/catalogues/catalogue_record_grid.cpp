@@ -149,6 +149,9 @@ TCatalogueRecordGrid::TCatalogueRecordGrid(QWidget* parent) : QTableView(parent)
     setItemDelegate(new TPickListDelegate(*m_model, this));
     setObjectName(QStringLiteral("spRecords"));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // Columns fitted to the rows in view only: a file read on demand is not
+    // read through for its widths.
+    horizontalHeader()->setResizeContentsPrecision(0);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 

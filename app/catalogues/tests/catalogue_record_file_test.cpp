@@ -12,6 +12,7 @@
 #include "records/def_var_si.h"
 #include "records/device_records.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -402,12 +403,21 @@ TEST_F(CatalogueRecordFile, AMakersFileShowsReadOnly)
     const QString base = folder + QStringLiteral("Base/"), cfg = folder + QStringLiteral("Cfg/");
     QDir().mkpath(base);
     QDir().mkpath(cfg);
-    writeFile(base + QStringLiteral("Acme25kA.dmi"), header(5) + breaker("DZ1", 2, 16));
+    QByteArray records = breaker("DZ1", 2, 16);
+    for (int i = 0; i < 3000; ++i)
+        records += breaker("DZX", 2, 20);
+    writeFile(base + QStringLiteral("Acme25kA.dmi"), header(5) + records);
     TFichiersDBModel model(base, cfg, QStringLiteral("qorpte"));
     TFichiersDB form(nullptr, model, false, false);
+    form.resize(1000, 700);
+    form.show();
     ASSERT_TRUE(form.SelectFile(8, QStringLiteral("Acme25kA.dmi"), false));
     EXPECT_FALSE(form.ShownFile().Editable());
     EXPECT_TRUE(form.ShownFile().OnDemand());
+    // Shown and its columns fitted, the file is read only for the rows in view.
+    QCoreApplication::processEvents();
+    EXPECT_GT(form.ShownFile().RowsRead(), 0);
+    EXPECT_LT(form.ShownFile().RowsRead(), 100);
     TCatalogueRecordModel& grid = form.RecordGrid()->Model();
     EXPECT_EQ(grid.data(grid.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("DZ1"));
     EXPECT_FALSE(grid.flags(grid.index(0, 0)).testFlag(Qt::ItemIsEditable));
