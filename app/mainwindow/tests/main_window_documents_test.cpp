@@ -521,6 +521,30 @@ TEST_F(Documents, CatalogueFilesWindowOpensWithAndWithoutAProject)
     EXPECT_EQ(w.CatalogueMaintenanceCode(), QStringLiteral("qorpte"));
 }
 
+// A change saved in "Base de données" has every open project read its
+// makers' files again; closing it without a change reads nothing.
+TEST_F(Documents, ACatalogueChangeHasEveryOpenProjectReadItsMakersFilesAgain)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* doc = w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false);
+    ASSERT_NE(doc, nullptr);
+    QCoreApplication::processEvents();
+    int reads = 0;
+    const auto read = doc->ChargeFichiersConstructeur;
+    doc->ChargeFichiersConstructeur = [&reads, read](TProjectDocument& d) {
+        ++reads;
+        if (read)
+            read(d);
+    };
+    for (const bool changed : {false, true}) {
+        FichiersDBHook() = [changed](TFichiersDB& form) { form.Model().SetModifGlobale(changed); };
+        w.RunCommand(QStringLiteral("ActOutilBase"), nullptr);
+        EXPECT_EQ(reads, changed ? 1 : 0) << changed;
+    }
+    FichiersDBHook() = nullptr;
+    doc->ChargeFichiersConstructeur = read;
+}
+
 // "Styles..." opens the style manager on the styles of the project in
 // front, and on the program's library without a project.
 TEST_F(Documents, StylesOpensTheStyleManagerOfTheProjectInFront)
