@@ -8,7 +8,7 @@
 namespace fer {
 
 #pragma pack(push, 1)
-struct TDataDWIEchange {
+struct [[gnu::packed]] TDataDWIEchange {
     int32_t Version;
     int32_t NumFiche;
     int32_t TypeEchange;

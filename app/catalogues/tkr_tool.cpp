@@ -47,20 +47,41 @@ QString readAnsi(const char* field, size_t size)
     return platform::fromCp1252(std::string_view(field, strnlen(field, size)));
 }
 
-void writeWide(char16_t* field, size_t units, const QString& text)
+// Wide texts in the packed record are read and written unit by unit (no alignment).
+void writeWide(void* field, size_t units, const QString& text)
 {
-    std::memset(field, 0, units * sizeof(char16_t));
+    auto* bytes = static_cast<unsigned char*>(field);
+    std::memset(bytes, 0, units * sizeof(char16_t));
     const size_t n = std::min(size_t(text.size()), units - 1);
-    for (size_t i = 0; i < n; ++i)
-        field[i] = char16_t(text.at(qsizetype(i)).unicode());
+    for (size_t i = 0; i < n; ++i) {
+        const char16_t u = char16_t(text.at(qsizetype(i)).unicode());
+        std::memcpy(bytes + i * sizeof u, &u, sizeof u);
+    }
 }
 
-QString readWide(const char16_t* field, size_t units)
+QString readWide(const void* field, size_t units)
 {
-    size_t n = 0;
-    while (n < units && field[n] != 0)
-        ++n;
-    return QString(reinterpret_cast<const QChar*>(field), qsizetype(n));
+    const auto* bytes = static_cast<const unsigned char*>(field);
+    QString s;
+    for (size_t i = 0; i < units; ++i) {
+        char16_t u = 0;
+        std::memcpy(&u, bytes + i * sizeof u, sizeof u);
+        if (u == 0)
+            break;
+        s += QChar(u);
+    }
+    return s;
+}
+
+// Characteristic `i` of a record.
+void* caract(TDataDWIEchange& r, int i)
+{
+    return reinterpret_cast<unsigned char*>(&r) + offsetof(TDataDWIEchange, Caracts) + size_t(i) * 104;
+}
+
+const void* caract(const TDataDWIEchange& r, int i)
+{
+    return reinterpret_cast<const unsigned char*>(&r) + offsetof(TDataDWIEchange, Caracts) + size_t(i) * 104;
 }
 
 bool familyOf1002(int family)
@@ -486,7 +507,7 @@ void TTKRtool::PrepareInitDatas()
     const int family = FCodeFamilleMateriel;
     r.VersionTKR = TkrLayoutVersion(family);
     if (family == 1001 || familyOf1002(family)) {
-        const auto set = [&](int entry, const QString& text) { writeWide(r.Caracts[entry], 52, text); };
+        const auto set = [&](int entry, const QString& text) { writeWide(caract(r, entry), 52, text); };
         const auto mapped = [&](int entry, const char* name, int (*map)(int, int)) {
             set(entry, QString::number(map(family, roundedOr(GetCritere(QLatin1String(name)), -1))));
         };
@@ -549,7 +570,7 @@ void TTKRtool::LitSelection(const TDataDWIEchange& record)
         else if (name == QLatin1String("R05"))
             r05 = value;
     }
-    const auto entry = [&](int i) { return readWide(record.Caracts[i], 52); };
+    const auto entry = [&](int i) { return readWide(caract(record, i), 52); };
     const auto number = [&](int i) { return roundedOr(entry(i), 0); };
     const bool f1001 = family == 1001;
     SetCritere(QStringLiteral("MODELE_DISJ"), r03);

@@ -5,6 +5,7 @@
 #include "mainwindow/about_box_texts.h"
 #include "mainwindow/label_url.h"
 #include "mainwindow/sys_infos_form.h"
+#include "platform/paths/install_layout.h"
 #include "services/folders.h"
 
 #include <QDialogButtonBox>
@@ -52,8 +53,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     support->setFixedWidth(240);
     layout->addWidget(support);
     // The local help: the suite has no web address.
-    const QString docs = Folders().Folder(QStringLiteral("Documentation"));
-    const QString help = docs.isEmpty() ? QString() : QDir(docs).filePath(QStringLiteral("Aide/index.html"));
+    QString docs = Folders().Folder(QStringLiteral("Documentation"));
+    if (docs.isEmpty())
+        docs = platform::installDataDir() + QStringLiteral("/Documentation");
+    const QString help = QDir(docs).filePath(QStringLiteral("Aide/index.html"));
     FLink = new TLabelUrl(this);
     FLink->setObjectName(QStringLiteral("LabelUrl"));
     FLink->setText(QStringLiteral("Aide de Pravelo"));

@@ -3,6 +3,7 @@
 
 #include "mainwindow/about_box.h"
 #include "mainwindow/sys_infos_form.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 namespace fer {
 
@@ -10,7 +11,7 @@ void TMainFerlan5::setUpAboutCommands()
 {
     m_commandHandlers.insert(QStringLiteral("ActHelpAbout"), [this](TMDIChild*) {
         TAboutBox box(this);
-        box.exec();
+        platform::ExecDialog(box);
     });
     m_commandHandlers.insert(QStringLiteral("ActMaintenanceInfoSys"), [this](TMDIChild*) { ShowSysInfos(this); });
 }

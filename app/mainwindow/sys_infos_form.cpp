@@ -206,7 +206,7 @@ void ShowSysInfos(QWidget* parent)
         return ok;
     };
     TFrmSysInfos form(parent, std::move(in));
-    form.exec();
+    platform::ExecDialog(form);
 }
 
 } // namespace fer

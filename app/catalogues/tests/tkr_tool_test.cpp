@@ -8,24 +8,35 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 
 namespace fer {
 namespace {
 
-QString wide(const char16_t* field)
+// Characteristic `i` of a record, read and written unit by unit (the record is packed).
+QString wide(const TDataDWIEchange& r, int i)
 {
-    size_t n = 0;
-    while (n < 52 && field[n])
-        ++n;
-    return QString(reinterpret_cast<const QChar*>(field), qsizetype(n));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&r) + offsetof(TDataDWIEchange, Caracts) + i * 104;
+    QString s;
+    for (int k = 0; k < 52; ++k) {
+        char16_t u = 0;
+        std::memcpy(&u, bytes + 2 * k, 2);
+        if (!u)
+            break;
+        s += QChar(u);
+    }
+    return s;
 }
 
-void setWide(char16_t* field, const QString& text)
+void setWide(TDataDWIEchange& r, int i, const QString& text)
 {
-    std::memset(field, 0, 52 * sizeof(char16_t));
-    for (int i = 0; i < text.size() && i < 51; ++i)
-        field[i] = char16_t(text.at(i).unicode());
+    auto* bytes = reinterpret_cast<unsigned char*>(&r) + offsetof(TDataDWIEchange, Caracts) + i * 104;
+    std::memset(bytes, 0, 104);
+    for (int k = 0; k < text.size() && k < 51; ++k) {
+        const char16_t u = text.at(k).unicode();
+        std::memcpy(bytes + 2 * k, &u, 2);
+    }
 }
 
 // Every entry answers its absent value and writes nothing.
@@ -162,11 +173,11 @@ TEST_F(ExchangeRecord, ABreakerQueryOfFamily1002)
     EXPECT_EQ(r.TypeEchange, 7);
     EXPECT_EQ(r.VersionTKR, 12);
     EXPECT_STREQ(r.CatalogueFabricant, "DIZ");
-    EXPECT_EQ(wide(r.Caracts[1]), QStringLiteral("25.00"));
-    EXPECT_EQ(wide(r.Caracts[2]), QStringLiteral("4"));
-    EXPECT_EQ(wide(r.Caracts[11]), QStringLiteral("2"));
-    EXPECT_EQ(wide(r.Caracts[12]), QStringLiteral("20"));
-    EXPECT_EQ(wide(r.Caracts[14]), QStringLiteral("0.03"));
+    EXPECT_EQ(wide(r, 1), QStringLiteral("25.00"));
+    EXPECT_EQ(wide(r, 2), QStringLiteral("4"));
+    EXPECT_EQ(wide(r, 11), QStringLiteral("2"));
+    EXPECT_EQ(wide(r, 12), QStringLiteral("20"));
+    EXPECT_EQ(wide(r, 14), QStringLiteral("0.03"));
     EXPECT_STREQ(r.Contraintes, "CS,21,NSX;CS,25,30;CO,1,>=,16.5;CO,2,IN,(1|4)");
     EXPECT_EQ(r.Qmat, 1.0);
     EXPECT_EQ(r.CodeUnite, 1);
@@ -184,9 +195,9 @@ TEST_F(ExchangeRecord, AModularBreakerOfFamily1001)
     tool.PrepareInitDatas();
     const TDataDWIEchange& r = tool.DatasInitTKR();
     EXPECT_EQ(r.VersionTKR, 6);
-    EXPECT_EQ(wide(r.Caracts[2]), QStringLiteral("0"));
-    EXPECT_EQ(wide(r.Caracts[4]), QStringLiteral("7"));
-    EXPECT_EQ(wide(r.Caracts[9]), QString());
+    EXPECT_EQ(wide(r, 2), QStringLiteral("0"));
+    EXPECT_EQ(wide(r, 4), QStringLiteral("7"));
+    EXPECT_EQ(wide(r, 9), QString());
     // A threshold of 0 is still a value sent; a list of no numbers gives an empty operand.
     EXPECT_STREQ(r.Contraintes, "CS,26,0;CO,2,IN,");
     EXPECT_STREQ(r.Parametres, "PA,1001,1,2");
@@ -213,12 +224,12 @@ TEST_F(ExchangeRecord, AChosenDeviceIsReadBackIntoTheCriteria)
         TDataDWIEchange r{};
         r.Version = 8;
         r.FamilleMat = c.family;
-        setWide(r.Caracts[1], QStringLiteral("63"));
-        setWide(r.Caracts[2], QStringLiteral("4"));
-        setWide(r.Caracts[3], QLatin1String(c.entry3));
-        setWide(r.Caracts[4], QStringLiteral("36"));
-        setWide(r.Caracts[11], QStringLiteral("2"));
-        setWide(r.Caracts[c.thresholdEntry], QLatin1String(c.threshold));
+        setWide(r, 1, QStringLiteral("63"));
+        setWide(r, 2, QStringLiteral("4"));
+        setWide(r, 3, QLatin1String(c.entry3));
+        setWide(r, 4, QStringLiteral("36"));
+        setWide(r, 11, QStringLiteral("2"));
+        setWide(r, c.thresholdEntry, QLatin1String(c.threshold));
         std::strcpy(r.Resultats, "R03=NSX100;R04=TM63D;R05=VIGI");
         tool.LitSelection(r);
         EXPECT_EQ(tool.GetCritere(QStringLiteral("MODELE_DISJ")), QStringLiteral("NSX100"));
@@ -235,7 +246,7 @@ TEST_F(ExchangeRecord, AChosenDeviceIsReadBackIntoTheCriteria)
     TDataDWIEchange r{};
     r.Version = 9;
     r.FamilleMat = 1002;
-    setWide(r.Caracts[1], QStringLiteral("63"));
+    setWide(r, 1, QStringLiteral("63"));
     tool.SetCritere(QStringLiteral("CALIBRE"), QStringLiteral("25"));
     tool.LitSelection(r);
     EXPECT_EQ(tool.GetCritere(QStringLiteral("CALIBRE")), QStringLiteral("25"));
