@@ -123,8 +123,12 @@ TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, c
         const QByteArray local = QFile::encodeName(root + QLatin1Char('/') + relative);
         zip_source_t* source = zip_source_file(za, local.constData(), 0, -1);
         const QByteArray entry = relative.toUtf8();
-        if (!source || zip_file_add(za, entry.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-            if (source)
+        const zip_int64_t index =
+            source ? zip_file_add(za, entry.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        // The fastest deflate level: a backup of a data folder is written far
+        // more often than it is read back.
+        if (index < 0 || zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0) {
+            if (source && index < 0)
                 zip_source_free(source);
             result.message = QStringLiteral("Impossible d'ajouter « %1 » à l'archive « %2 » : %3")
                                  .arg(QDir::toNativeSeparators(relative), QDir::toNativeSeparators(zipName), zipError(za));

@@ -5,8 +5,9 @@
 #include "backup_run.h"
 #include "progress_window.h"
 
+#include "platform/dialogs/task_dialog.h"
+
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -27,8 +28,13 @@ int main(int argc, char** argv)
         hooks.progress = [&](const QString& item, int percent) { window.Report(item, percent); };
         hooks.animate = [&](bool working) { window.SetWorking(working); };
         hooks.showMessage = [&](const QString& message) {
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("Backup"), message, QMessageBox::Ok, &window);
-            box.exec();
+            platform::TTaskDialog box;
+            box.Title = QStringLiteral("Backup");
+            box.Content = message;
+            box.Icon = platform::TTaskDialogIcon::tiWarning;
+            box.CommonButtons = platform::cbOK;
+            box.ModalParent = &window;
+            box.Execute();
         };
         bakmora::RunBackup(options, folders, programFile, hooks);
         window.close();
