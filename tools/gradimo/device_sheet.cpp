@@ -1,10 +1,11 @@
 #include "device_sheet.h"
 
+#include "platform/dialogs/task_dialog.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -69,8 +70,13 @@ TDeviceSheet::TDeviceSheet(const fer::TTypInter& record, const QByteArray& heade
 
 void TDeviceSheet::fail(const std::exception& e)
 {
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("La fiche n'a pu être remplie entièrement : %1").arg(QString::fromUtf8(e.what())));
+    platform::TTaskDialog box;
+    box.Title = windowTitle();
+    box.Content = QStringLiteral("La fiche n'a pu être remplie entièrement : %1").arg(QString::fromUtf8(e.what()));
+    box.Icon = platform::TTaskDialogIcon::tiWarning;
+    box.CommonButtons = platform::cbOK;
+    box.ModalParent = this;
+    box.Execute();
 }
 
 void TDeviceSheet::build(const std::vector<TSheetField>& information, const std::vector<TSheetGroup>& fiche)

@@ -6,7 +6,7 @@
 
 #include "platform/application/guarded_application.h"
 
-#include <QMessageBox>
+#include "platform/dialogs/task_dialog.h"
 
 int main(int argc, char** argv)
 {
@@ -20,7 +20,12 @@ int main(int argc, char** argv)
             text = QString::fromUtf8(e.what());
         } catch (...) {
         }
-        QMessageBox::critical(nullptr, QStringLiteral("Gradimo"), text);
+        platform::TTaskDialog box;
+        box.Title = QStringLiteral("Gradimo");
+        box.Content = text;
+        box.Icon = platform::TTaskDialogIcon::tiError;
+        box.CommonButtons = platform::cbOK;
+        box.Execute();
     });
     QCoreApplication::setApplicationName(QStringLiteral("Gradimo"));
     // Without a base folder in either registry root the program has nothing to consult.
@@ -34,5 +39,5 @@ int main(int argc, char** argv)
     const gradimo::TGradimoStored stored = gradimo::ReadStoredValues(*root);
     gradimo::TFrmSelectivite form(start, stored);
     form.show();
-    return app.exec();
+    return QApplication::exec();
 }

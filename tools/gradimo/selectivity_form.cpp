@@ -2,6 +2,9 @@
 
 #include "device_sheet.h"
 
+#include "platform/dialogs/modal_dialogs.h"
+#include "platform/dialogs/task_dialog.h"
+
 #include <QApplication>
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -10,13 +13,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -275,8 +276,8 @@ void TFrmSelectivite::showBaseFolder(bool full)
 void TFrmSelectivite::chooseBaseFolder()
 {
     showBaseFolder(true);
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Répertoire de la base de données"),
-                                                             m_model.BaseFolder(), QFileDialog::ShowDirsOnly);
+    const QString folder = platform::GetExistingDirectory(this, QStringLiteral("Répertoire de la base de données"),
+                                                          m_model.BaseFolder());
     if (!folder.isEmpty())
         ChangeBaseFolder(folder);
     else
@@ -293,9 +294,14 @@ bool TFrmSelectivite::ChangeBaseFolder(const QString& folder)
         return true;
     }
     if (!TSelectivityModel::IsValidBaseFolder(chosen)) {
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Le répertoire '%1' n'est pas valide. Choisissez un autre répertoire pour %2")
-                                 .arg(QDir::toNativeSeparators(chosen), QStringLiteral("les fichiers de constructeurs")));
+        platform::TTaskDialog box;
+        box.Title = windowTitle();
+        box.Content = QStringLiteral("Le répertoire '%1' n'est pas valide. Choisissez un autre répertoire pour %2")
+                          .arg(QDir::toNativeSeparators(chosen), QStringLiteral("les fichiers de constructeurs"));
+        box.Icon = platform::TTaskDialogIcon::tiWarning;
+        box.CommonButtons = platform::cbOK;
+        box.ModalParent = this;
+        box.Execute();
         showBaseFolder(false);
         return false;
     }
@@ -396,7 +402,7 @@ void TFrmSelectivite::ShowSheet(bool upstream)
                                  m_model.Locale(), this);
     sheet->setWindowFlag(Qt::Window);
     if (m_model.Stored().ficheModale) {
-        sheet->exec();
+        platform::ExecDialog(*sheet);
         delete sheet;
     } else {
         sheet->show();

@@ -270,24 +270,75 @@ void TSelectivityModel::Init()
         const QByteArray header = f.read(kHeaderSize);
         if (header.size() != kHeaderSize)
             continue;
-        const QString text = CatalogueDisplayText(ReadHeaderTexts(header));
-        bool held = false;
-        for (const TMakerEntry& e : std::as_const(m_up.makers))
-            held = held || e.text == text;
-        if (!held)
-            m_up.makers << TMakerEntry{text, name};
+        QString text = CatalogueDisplayText(ReadHeaderTexts(header));
+        const QString stem = QFileInfo(name).completeBaseName();
+        // The files of one catalogue (X.dug, X.dmi ...) make one entry, the
+        // first by name; another catalogue of the same maker and year keeps
+        // its own entry, told apart by its file name.
+        bool sameCatalogue = false, sameText = false;
+        for (const TMakerEntry& e : std::as_const(m_up.makers)) {
+            if (e.text != text)
+                continue;
+            sameText = true;
+            sameCatalogue = sameCatalogue || QFileInfo(e.file).completeBaseName().compare(stem, Qt::CaseInsensitive) == 0;
+        }
+        if (sameCatalogue)
+            continue;
+        if (sameText)
+            text += QStringLiteral(" [") + stem + QLatin1Char(']');
+        m_up.makers << TMakerEntry{text, name};
     }
     std::sort(m_up.makers.begin(), m_up.makers.end(), [](const TMakerEntry& a, const TMakerEntry& b) {
         return QString::localeAwareCompare(a.text, b.text) < 0;
     });
     m_up.maker = m_up.makers.isEmpty() ? -1 : 0;
-    // The name the main program wrote is the catalogue's without its format
-    // mark: compared with the blanks around it left out.
+    chooseStoredMaker();
+}
+
+QString MakerNameKey(const QString& text)
+{
+    // The main program's name carries the standard ("DIZI 2026/IEC (Tarnel)"),
+    // the list's name may carry the catalogue's file name: both left out.
+    QString key = text;
+    const int bracket = int(key.indexOf(QStringLiteral(" [")));
+    if (bracket >= 0 && key.endsWith(QLatin1Char(']')))
+        key.truncate(bracket);
+    const int slash = int(key.indexOf(QLatin1Char('/')));
+    if (slash >= 0) {
+        int end = int(key.indexOf(QStringLiteral(" ("), slash));
+        key.remove(slash, (end < 0 ? int(key.size()) : end) - slash);
+    }
+    return key.simplified().toLower();
+}
+
+void TSelectivityModel::chooseStoredMaker()
+{
+    QList<int> candidates;
+    const QString wanted = MakerNameKey(m_curConstr);
     for (int i = 0; i < m_up.makers.size(); ++i)
-        if (m_up.makers[i].text.trimmed().compare(m_curConstr.trimmed(), Qt::CaseInsensitive) == 0) {
-            m_up.maker = i;
-            break;
-        }
+        if (m_up.makers[i].text == m_curConstr || MakerNameKey(m_up.makers[i].text) == wanted)
+            candidates << i;
+    if (candidates.isEmpty())
+        return;
+    m_up.maker = candidates.first();
+    if (candidates.size() == 1)
+        return;
+    // Several catalogues of that maker: the one that holds the stored device.
+    const QString ref = m_refAmontValue.section(QLatin1Char(';'), 0, 0).section(QStringLiteral("  "), 0, 0).trimmed();
+    const QString extension = KindExtension(std::clamp(m_up.type, 0, 6));
+    if (ref.isEmpty() || extension.isEmpty())
+        return;
+    for (int i : std::as_const(candidates)) {
+        QByteArray header;
+        std::vector<fer::TTypDIS> records;
+        const QString file = QFileInfo(m_up.makers[i].file).completeBaseName() + extension;
+        ReadDeviceFile(baseFile(m_repConstr, file), header, records, kMaxBreakerRecords);
+        for (const fer::TTypDIS& r : records)
+            if (r.RefCoupure.text().compare(ref, Qt::CaseInsensitive) == 0 && r.Calibre == m_cal1) {
+                m_up.maker = i;
+                return;
+            }
+    }
 }
 
 void TSelectivityModel::RestoreSelections()
@@ -477,31 +528,26 @@ double TSelectivityModel::FillSideLists(bool upstream)
                 return;
         s.refs << entry;
     };
+    // "RefCoupure  RefDecl  RefDR  poles", the empty references left out.
+    auto addRecord = [&](const auto& r, std::size_t i, const QString& poles) {
+        QString text = r.RefCoupure.text() + sep;
+        if (!r.RefDecl.text().isEmpty())
+            text += r.RefDecl.text() + sep;
+        if (!r.RefDR.text().isEmpty())
+            text += r.RefDR.text() + sep;
+        addRef({text + poles, int(i) + 1, refInterneBytes(r.RefInterne), r.RefCoupure.text()});
+    };
     if (kind == kSwitch) {
         for (std::size_t i = 0; i < records.switches.size(); ++i) {
             const fer::TTypInter& r = records.switches[i];
-            if (r.Calibre != rating || !(r.Fonction == 1 || r.Fonction == 2))
-                continue;
-            QString text = r.RefCoupure.text() + sep;
-            if (!r.RefDecl.text().isEmpty())
-                text += r.RefDecl.text() + sep;
-            if (!r.RefDR.text().isEmpty())
-                text += r.RefDR.text() + sep;
-            text += SwitchPoleText(r.NbPole);
-            addRef({text, int(i) + 1, refInterneBytes(r.RefInterne), r.RefCoupure.text()});
+            if (r.Calibre == rating && (r.Fonction == 1 || r.Fonction == 2))
+                addRecord(r, i, SwitchPoleText(r.NbPole));
         }
     } else {
         for (std::size_t i = 0; i < records.breakers.size(); ++i) {
             const fer::TTypDIS& r = records.breakers[i];
-            if (r.Calibre != rating || !TechnologyFitsKind(kind, r.Technologie))
-                continue;
-            QString text = r.RefCoupure.text() + sep;
-            if (!r.RefDecl.text().isEmpty())
-                text += r.RefDecl.text() + sep;
-            if (!r.RefDR.text().isEmpty())
-                text += r.RefDR.text() + sep;
-            text += BreakerPoleText(r);
-            addRef({text, int(i) + 1, refInterneBytes(r.RefInterne), r.RefCoupure.text()});
+            if (r.Calibre == rating && TechnologyFitsKind(kind, r.Technologie))
+                addRecord(r, i, BreakerPoleText(r));
         }
     }
     const QString& previous = upstream ? m_ref1 : m_ref2;
@@ -774,30 +820,26 @@ void TSelectivityModel::ComputeResult()
             lines << QStringLiteral("Coordination : icm = %1; icw = %2").arg(kA(item.value2), kA(item.value));
         break;
     case kSelectivity:
+    default: {
+        const bool reinforced = m_function == kReinforced;
+        const double limit = reinforced ? item.value2 : item.value;
         if (!table.found)
-            lines << QStringLiteral("Table de sélectivité inexistante") << indicativeLimit();
+            lines << (reinforced ? QStringLiteral("Table de sélectivité avec association inexistante.")
+                                 : QStringLiteral("Table de sélectivité inexistante"))
+                  << indicativeLimit();
         else if (!found)
             lines << notStudied << indicativeLimit();
-        else if (item.value == 1 || item.value == 2)
+        else if (limit == 1 || limit == 2)
             lines << QStringLiteral("Sélectivité totale");
-        else if (item.value == -2)
+        else if (limit == -2)
             lines << QStringLiteral("Sélectivité nulle");
-        else
-            lines << QStringLiteral("Limite de sélectivité :") + Number(item.value) + QStringLiteral(" A");
-        break;
-    default:
-        if (!table.found)
-            lines << QStringLiteral("Table de sélectivité avec association inexistante.") << indicativeLimit();
-        else if (!found)
-            lines << notStudied << indicativeLimit();
-        else if (item.value2 == 1 || item.value2 == 2)
-            lines << QStringLiteral("Sélectivité totale");
-        else if (item.value2 == -2)
-            lines << QStringLiteral("Sélectivité nulle");
+        else if (!reinforced)
+            lines << QStringLiteral("Limite de sélectivité :") + Number(limit) + QStringLiteral(" A");
         else
             lines << QStringLiteral("Association : ") + m_locale.toString(item.value, 'g', 4) + QStringLiteral(" kA")
-                  << QStringLiteral("Limite de sélectivité :") + Number(item.value2 / 1000) + QStringLiteral(" kA");
+                  << QStringLiteral("Limite de sélectivité :") + Number(limit / 1000) + QStringLiteral(" kA");
         break;
+    }
     }
     lines.removeAll(QString());
     m_result = lines.join(QLatin1Char('\n'));

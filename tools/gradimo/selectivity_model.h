@@ -143,6 +143,7 @@ private:
     enum SlotId { kDIS1, kDIS1Ab, kDJD, kDJM, kDMA, kITR, kSlotCount };
     static int slotOf(int kind, bool subscriber);
     void loadSlot(int slot, int kind, const QString& file, QByteArray& header);
+    void chooseStoredMaker();
     void chooseReference(bool upstream, int storedIndex, const QString& storedValue);
     void takeRef(bool upstream);
     void takeSideNumbers(bool upstream);
@@ -185,6 +186,10 @@ private:
     QString m_result;
 };
 
+// A catalogue's name as compared with the stored one: without the standard
+// the main program writes after a "/", without the file name a list entry
+// may carry, blanks reduced, lower case.
+QString MakerNameKey(const QString& text);
 // The pole text of a breaker's reference: the pole variants it offers.
 QString BreakerPoleText(const fer::TTypDIS& record);
 // The pole text of a switch: "1P" to "4P" for the codes 7 to 10.

@@ -222,3 +222,31 @@ TEST(GradimoModel, BaseFolderNeedsAMarkerFile)
     WriteTable(tmp.path() + "/praveloDB.inf", 12, {});
     EXPECT_TRUE(TSelectivityModel::IsValidBaseFolder(tmp.path()));
 }
+
+TEST(GradimoModel, CatalogueOfTheStoredDeviceAmongCataloguesOfOneMaker)
+{
+    QTemporaryDir tmp;
+    const QString base = tmp.path() + "/";
+    // Two catalogues of one maker and year, and a catalogue's second file.
+    WriteCatalogue(base + "Alpha.dug", Header(1, "DIZI", "2026", 1), Breakers({{"DZM100", 1, 100}}));
+    WriteCatalogue(base + "Alpha.dmi", Header(1, "DIZI", "2026", 1), Breakers({{"DZC10", 2, 10}}));
+    WriteCatalogue(base + "Beta.dmi", Header(1, "DIZI", "2026", 1),
+                   Breakers({{"DZCX40", 2, 40, 0, 1}, {"DZCX63", 2, 63, 0, 2}}));
+    TStoredChoices c = pair(kModularC, 63, kModularC, 40);
+    c.constructeur = "DIZI 2026/IEC (Tarnel)"; // as the circuit sheet writes it
+    c.refAmontValue = "DZCX63    ;3P3D";
+    c.refAvalValue = "DZCX40    ;3P3D";
+    TSelectivityModel m;
+    m.SetBaseFolder(base);
+    m.ApplyStored(c);
+    QStringList texts;
+    for (const TMakerEntry& e : m.Side(true).makers)
+        texts << e.text;
+    EXPECT_EQ(texts, QStringList({"DIZI 2026 (Tarnel)", "DIZI 2026 (Tarnel) [Beta]"}));
+    EXPECT_EQ(m.Side(true).MakerFile(), QString("Beta.dmi"));
+    EXPECT_EQ(m.Side(true).refs.value(m.Side(true).ref).refCoupure, QString("DZCX63"));
+    EXPECT_EQ(m.Side(false).refs.value(m.Side(false).ref).refCoupure, QString("DZCX40"));
+    m.FunctionClicked(kSelectivity);
+    EXPECT_EQ(m.Result(), QString("Table de sélectivité inexistante\nPour information, limite calculée: 315 A"));
+    EXPECT_EQ(MakerNameKey("DIZI 2026/EN 60898 (Tarnel)"), MakerNameKey("DIZI  2026 (Tarnel) [Beta]"));
+}
