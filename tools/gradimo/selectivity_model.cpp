@@ -300,7 +300,8 @@ QString MakerNameKey(const QString& text)
     // The main program's name carries the standard ("DIZI 2026/IEC (Tarnel)"),
     // the list's name may carry the catalogue's file name: both left out.
     QString key = text;
-    const int bracket = int(key.indexOf(QStringLiteral(" [")));
+    // ("... [Beta]" here, "...[1]" for the main program's second catalogue of a name).
+    const int bracket = int(key.lastIndexOf(QLatin1Char('[')));
     if (bracket >= 0 && key.endsWith(QLatin1Char(']')))
         key.truncate(bracket);
     const int slash = int(key.indexOf(QLatin1Char('/')));

@@ -249,4 +249,5 @@ TEST(GradimoModel, CatalogueOfTheStoredDeviceAmongCataloguesOfOneMaker)
     m.FunctionClicked(kSelectivity);
     EXPECT_EQ(m.Result(), QString("Table de sélectivité inexistante\nPour information, limite calculée: 315 A"));
     EXPECT_EQ(MakerNameKey("DIZI 2026/EN 60898 (Tarnel)"), MakerNameKey("DIZI  2026 (Tarnel) [Beta]"));
+    EXPECT_EQ(MakerNameKey("DIZI 2026/IEC (Tarnel)[1]"), MakerNameKey("DIZI 2026 (Tarnel)"));
 }
