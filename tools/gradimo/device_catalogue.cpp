@@ -113,6 +113,15 @@ int ReadDeviceFile(const QString& file, QByteArray& header, std::vector<Record>&
 template int ReadDeviceFile<fer::TTypDIS>(const QString&, QByteArray&, std::vector<fer::TTypDIS>&, int);
 template int ReadDeviceFile<fer::TTypInter>(const QString&, QByteArray&, std::vector<fer::TTypInter>&, int);
 
+bool ReadCatalogueHeader(const QString& file, QByteArray& header)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    header = f.read(kHeaderSize);
+    return header.size() == kHeaderSize;
+}
+
 int ReadTableFile(const QString& file, int itemSize, QByteArray& stream)
 {
     stream.clear();

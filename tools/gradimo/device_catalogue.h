@@ -45,6 +45,9 @@ QString CatalogueStem(const QString& file);
 template <typename Record>
 int ReadDeviceFile(const QString& file, QByteArray& header, std::vector<Record>& records, int maxRecords);
 
+// The first 166 bytes of a catalogue; false when the file cannot give them.
+bool ReadCatalogueHeader(const QString& file, QByteArray& header);
+
 // A table file: its bytes; the item count is size / item size (0 for a
 // missing or unreadable file, or one past 64 MB).
 int ReadTableFile(const QString& file, int itemSize, QByteArray& stream);

@@ -250,12 +250,9 @@ void TSelectivityModel::IInstClicked(bool on)
 void TSelectivityModel::Init()
 {
     m_motorCatalogues.clear();
+    QByteArray header;
     for (const QString& name : CatalogueFiles(m_repConstr, {QStringLiteral("*.dmt")})) {
-        QFile f(m_repConstr + name);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray header = f.read(kHeaderSize);
-        if (header.size() != kHeaderSize)
+        if (!ReadCatalogueHeader(m_repConstr + name, header))
             continue;
         const THeaderTexts h = ReadHeaderTexts(header);
         if (h.codeConstr == 4)
@@ -264,11 +261,7 @@ void TSelectivityModel::Init()
     m_up.makers.clear();
     const QStringList masks{QStringLiteral("*.dug"), QStringLiteral("*.dmi"), QStringLiteral("*.dmd")};
     for (const QString& name : CatalogueFiles(m_repConstr, masks)) {
-        QFile f(m_repConstr + name);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray header = f.read(kHeaderSize);
-        if (header.size() != kHeaderSize)
+        if (!ReadCatalogueHeader(m_repConstr + name, header))
             continue;
         QString text = CatalogueDisplayText(ReadHeaderTexts(header));
         const QString stem = QFileInfo(name).completeBaseName();
