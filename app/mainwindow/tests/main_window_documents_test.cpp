@@ -471,18 +471,18 @@ TEST_F(Documents, CommandsWithNothingBehindThemAreOffUntilAHandlerIsThere)
     ASSERT_NE(w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false), nullptr);
     QCoreApplication::processEvents();
     w.UpdateMenuItems();
-    for (const char* name : {"ActHelpAbout", "ActSrcRaccordSecours"})
+    for (const char* name : {"ActOutilGrpChps", "ActSrcRaccordSecours"})
         EXPECT_FALSE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"ActFileSaveAs", "ActFileClose", "ActDispTableur", "ActFileNew1", "ActFileOpen",
                              "ActEditCut", "ActEditCopy", "ActEditSuppr"})
         EXPECT_TRUE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
     int runs = 0;
-    w.ProjectCommandHooks.insert(QStringLiteral("ActHelpAbout"), [&runs](TMDIChild&) { ++runs; });
+    w.ProjectCommandHooks.insert(QStringLiteral("ActOutilGrpChps"), [&runs](TMDIChild&) { ++runs; });
     w.ProjectCommandHooks.insert(QStringLiteral("ActSrcRaccordSecours"), [](TMDIChild&) {});
     w.UpdateMenuItems();
-    QAction* about = w.Command(QStringLiteral("ActHelpAbout"));
-    EXPECT_TRUE(about->isEnabled());
-    about->trigger();
+    QAction* command = w.Command(QStringLiteral("ActOutilGrpChps"));
+    EXPECT_TRUE(command->isEnabled());
+    command->trigger();
     EXPECT_EQ(runs, 1);
     // A command with a rule of its own follows it once built.
     EXPECT_EQ(w.Command(QStringLiteral("ActSrcRaccordSecours"))->isEnabled(),
