@@ -5,6 +5,7 @@
 #include "controls/record_dataset.h"
 
 #include "platform/dataset/field.h"
+#include "platform/rtl/format_settings.h"
 
 namespace fer {
 
@@ -73,6 +74,17 @@ TExchFieldTexts ExchFieldTextsOf(platform::TField& field, const QString& table, 
             t.NoYes = listText(module->ChargeListe(nullptr, QStringLiteral("WRK"), language, QStringLiteral("Lst_NoYes")));
         }
     return t;
+}
+
+TExchOptions ExchOptionsOf(const TImpExpModel& model)
+{
+    TExchOptions o;
+    o.Guillemets = model.Guillemets;
+    o.ExpListes = model.ExpListes;
+    o.ExpLangue = model.ExpLangue;
+    o.DecimalSeparator = platform::FormatSettings().DecimalSeparator;
+    o.ThousandSeparator = platform::FormatSettings().ThousandSeparator;
+    return o;
 }
 
 QString ExchangeLanguageOf(int localeId)

@@ -3,6 +3,7 @@
 // value, base-zero coding and display format, its texts on the current row
 // and its pick list in the exchange language.
 #include "exchange/export_field_text.h"
+#include "exchange/impexp_models.h"
 
 namespace platform {
 class TField;
@@ -15,6 +16,8 @@ class TJvKprFerDataset;
 TExchField ExchFieldOf(platform::TField& field, const QString& kind);
 // The field's texts on the current row; `language` empty: no pick list.
 TExchFieldTexts ExchFieldTextsOf(platform::TField& field, const QString& table, const QString& language);
+// The model's options of the cell texts, with the program's separators.
+TExchOptions ExchOptionsOf(const TImpExpModel& model);
 // The three-letter language of a locale id (1036 "FRA"); empty when unknown.
 QString ExchangeLanguageOf(int localeId);
 

@@ -98,6 +98,9 @@ QString TGestionExchangeHistory::ExpandedFileName(const QString& stored)
 
 QString TGestionExchangeHistory::StoredFileName(const QString& fileName)
 {
+    // A bare name (a printer, a pattern of files) is stored as it is.
+    if (!QFileInfo(fileName).isAbsolute())
+        return fileName;
     return Folders().RelativePath(fileName, FHost.ProjectFolder ? FHost.ProjectFolder() : QString());
 }
 
@@ -123,12 +126,14 @@ void TGestionExchangeHistory::AddEntry(TExchangeHistory entry)
                               "IOIndiceG, IOStatus, IOAuteur, IODestinataire, IOObjet, IOCommentaire, IOPartiel, "
                               "IOCanceled) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                {num, guid.left(40), int(entry.IOType), entry.IOModele.text().left(50),
-                StoredFileName(entry.IONomFichier.text()), platform::Now(),
+                StoredFileName(entry.IONomFichier.text()), entry.IODate > 0 ? entry.IODate : platform::Now(),
                 (FHost.IndiceG ? FHost.IndiceG() : QString()).left(4), int(entry.IOStatus),
                 (main ? main->UserName() : QString()).left(50), entry.IODestinataire.text().left(50),
                 entry.IOObjet.text().left(100), QString(), bool(entry.IOPartiel) ? 1 : 0,
                 bool(entry.IOCanceled) ? 1 : 0});
-    MarkModified();
+    // A print leaves the project as it was: its entry reaches the file with the next save.
+    if (entry.IOType != TIOType::ioPrinter && entry.IOType != TIOType::ioFile)
+        MarkModified();
 }
 
 void TGestionExchangeHistory::DelEntry(int32_t index)

@@ -4,11 +4,12 @@
 // so that the journal travels inside the project file.
 //
 // Writers fill a TExchangeHistory (IONum -1, the kind, the model, the file
-// name, the status, the subject, whether the exchange was partial) and call
-// AddEntry after a successful exchange; the entry's date, revision index,
-// author and comment are always the journal's own (now, the project's index,
-// the program's user, empty). File names are stored relative to the known
-// folders and the project's folder and come back expanded.
+// name, the date, the status, the subject, whether the exchange was partial)
+// and call AddEntry after a successful exchange; the entry's revision index,
+// author and comment are always the journal's own (the project's index, the
+// program's user, empty), and a date left at 0 is now. Absolute file names
+// are stored relative to the known folders and the project's folder and come
+// back expanded. An entry marks the project modified, a print's excepted.
 //
 // Undoing an import cancels its entry (CancelLastEntry); a cancelled entry
 // stays in the table and is still counted and listed.
@@ -59,7 +60,8 @@ public:
 
     // Writes an entry: IONum below 1 appends one numbered after the highest;
     // otherwise entry IONum is rewritten (appended under that number when
-    // missing). An empty IOGUID gets a new one. Marks the project modified.
+    // missing). An empty IOGUID gets a new one. Marks the project modified
+    // unless the entry is a print's.
     void AddEntry(TExchangeHistory entry);
     // Deletes entry `index`.
     void DelEntry(int32_t index);

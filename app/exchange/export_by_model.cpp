@@ -19,26 +19,8 @@ namespace fer {
 
 namespace {
 
-platform::TField* findField(TJvKprFerDataset* ds, const QString& name)
-{
-    if (!ds)
-        return nullptr;
-    for (int i = 0; i < ds->FieldCount(); ++i)
-        if (ds->Field(i).FieldName.compare(name, Qt::CaseInsensitive) == 0)
-            return &ds->Field(i);
-    return nullptr;
-}
+platform::TField* findField(TJvKprFerDataset* ds, const QString& name) { return ds ? ds->FindField(name) : nullptr; }
 
-TExchOptions optionsOf(const TImpExpModel& model)
-{
-    TExchOptions o;
-    o.Guillemets = model.Guillemets;
-    o.ExpListes = model.ExpListes;
-    o.ExpLangue = model.ExpLangue;
-    o.DecimalSeparator = platform::FormatSettings().DecimalSeparator;
-    o.ThousandSeparator = platform::FormatSettings().ThousandSeparator;
-    return o;
-}
 
 } // namespace
 
@@ -69,7 +51,7 @@ TExchangeRows ExportKindRows(TExchangeProject& project, const TImpExpModel& mode
                              const QStringList& fields, TJvKprFerDataset& dataset, TJvKprFerDataset* conf,
                              const QString& language, QStringList* titles)
 {
-    const TExchOptions options = optionsOf(model);
+    const TExchOptions options = ExchOptionsOf(model);
     const QString listLanguage = model.ExpLangue >= 1 && model.ListsAsTexts() ? language : QString();
     TExchangeRows rows;
     QStringList title;

@@ -68,16 +68,6 @@ platform::TField* fieldOf(TJvKprFerDataset& ds, TJvKprFerDataset* conf, const QS
     return conf ? conf->FindField(name) : nullptr;
 }
 
-TExchOptions optionsOf(const TImpExpModel& model)
-{
-    TExchOptions o;
-    o.Guillemets = model.Guillemets;
-    o.ExpListes = model.ExpListes;
-    o.ExpLangue = model.ExpLangue;
-    o.DecimalSeparator = platform::FormatSettings().DecimalSeparator;
-    o.ThousandSeparator = platform::FormatSettings().ThousandSeparator;
-    return o;
-}
 
 bool isByteArray(const platform::TField& f)
 {
@@ -150,7 +140,7 @@ TImportByModel::~TImportByModel() = default;
 
 bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, TKindRun& run)
 {
-    const TExchOptions options = optionsOf(model);
+    const TExchOptions options = ExchOptionsOf(model);
     run.merged = NewKindDataset(code);
     if (!run.merged)
         return false;

@@ -4,7 +4,6 @@
 // and list of distributions to print are exchanged for the export's while
 // the dialog is open and always given back.
 #include "document/project_window_routines.h"
-#include "exchange/forms/exchange_history_form.h"
 #include "exchange/exchange_history.h"
 #include "folios/fer_composite_printer.h"
 #include "helpers/busy_cursor.h"
@@ -242,7 +241,7 @@ void TMainFerlan5::ActImpExpGraphExecute(TMDIChild* child)
     };
     dialog.ShowHistory = [this, guard] {
         if (guard)
-            ShowExchangeHistory(this, TGestionExchangeHistory::Of(guard.data()), TIOType::ioExportGraphic);
+            ShowMessageEx(GraphExportHistoryText(*guard), this);
     };
     FPrintingFilter = {21, 23, 32};
     // 6. The dialog, again after each preview it asked for.

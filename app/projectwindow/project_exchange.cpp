@@ -42,8 +42,9 @@ std::optional<QString> TProjectExchange::PrintedText(TJvKprFerDataset& dataset, 
 void TProjectExchange::Log(const QString& ref, const QString& text, int kind)
 {
     static const TMsgDlgType types[] = {mtWarning, mtError, mtInformation, mtCustom, mtCustom, mtTrace};
+    // While an exchange runs its messages go to the log, never to a message box.
     if (TLogDial* log = FWindow.LogDial())
-        log->Warning(ref, text, 0, types[std::clamp(kind, 0, 5)]);
+        log->AddLogLine(TLogDial::WarningLine(ref, text), types[std::clamp(kind, 0, 5)]);
 }
 
 QString TProjectExchange::ProjectFolder() const
@@ -174,6 +175,15 @@ bool TProjectExchange::AfterImport()
 
 void TProjectExchange::BeginLog(const QString& title)
 {
+    // The run's warnings go to the log, unconfirmed: the log-writing options
+    // are set for the run and given back at its end.
+    if (TMainWindowServices* main = MainWindowServices()) {
+        FOldCalcAuto = main->GetCalcAuto();
+        TOptCalcAuto options = *FOldCalcAuto;
+        options.AvecRapport = true;
+        options.ValiderAlertes = false;
+        main->SetCalcAuto(options);
+    }
     if (TLogDial* log = FWindow.LogDial())
         log->StartLog(title);
 }
@@ -182,6 +192,9 @@ void TProjectExchange::EndLog()
 {
     if (TLogDial* log = FWindow.LogDial())
         log->StopLog();
+    if (TMainWindowServices* main = MainWindowServices(); main && FOldCalcAuto)
+        main->SetCalcAuto(*FOldCalcAuto);
+    FOldCalcAuto.reset();
 }
 
 void TProjectExchange::Progress(const QString& text, int position, int maximum)

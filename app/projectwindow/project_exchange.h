@@ -3,6 +3,7 @@
 // kind through the record datasets, the printed form of fields, its log,
 // folder, distributions and exchange journal.
 #include "exchange/exchange_project.h"
+#include "records/opt_calc_auto.h"
 
 #include <functional>
 
@@ -49,6 +50,8 @@ public:
 
 private:
     TMDIChild& FWindow;
+    // The log-writing options before the run's log section.
+    std::optional<TOptCalcAuto> FOldCalcAuto;
 };
 
 } // namespace fer

@@ -47,26 +47,26 @@ INSERT INTO FieldList_Orvo (TableName, FieldName, Language, KeyLanguage, Label, 
 ('LISTETABLES', 'CHE', 'ENG', 2057, 'Cable routes', 0, '', ''),
 ('LISTETABLES', 'PAR', 'ENG', 2057, 'Calculation parameters', 0, '', ''),
 ('LISTETABLES', 'PJ', 'ENG', 2057, 'Joule losses', 0, '', ''),
-('IMPEXP', 'tExport', 'FRA', 1036, 'Opération', 0, '', 'Exportation
+('IMPEXP', 'tExport', 'FRA', 1036, 'Opération', 4, '', 'Exportation
 Importation
 Exportation et importation'),
-('IMPEXP', 'tExport', 'ENG', 2057, 'Operation', 0, '', 'Export
+('IMPEXP', 'tExport', 'ENG', 2057, 'Operation', 4, '', 'Export
 Import
 Export and import'),
-('IMPEXP', 'Separateur', 'FRA', 1036, 'Séparateur', 0, '', 'Tabulation
+('IMPEXP', 'Separateur', 'FRA', 1036, 'Séparateur', 5, '', 'Tabulation
 Virgule
 Point-virgule
 Autre'),
-('IMPEXP', 'Separateur', 'ENG', 2057, 'Separator', 0, '', 'Tab
+('IMPEXP', 'Separateur', 'ENG', 2057, 'Separator', 5, '', 'Tab
 Comma
 Semicolon
 Other'),
-('IMPEXP', 'tTypeFic', 'FRA', 1036, 'Type de fichier', 0, '', 'Transfert ASCII
+('IMPEXP', 'tTypeFic', 'FRA', 1036, 'Type de fichier', 1, '', 'Transfert ASCII
 Transfert CSV
 Transfert Excel
 Transfert HTML
 Transfert XML'),
-('IMPEXP', 'tTypeFic', 'ENG', 2057, 'File type', 0, '', 'ASCII transfer
+('IMPEXP', 'tTypeFic', 'ENG', 2057, 'File type', 1, '', 'ASCII transfer
 CSV transfer
 Excel transfer
 HTML transfer

@@ -126,7 +126,6 @@ void TExchangeHistoryFrm::Refresh()
         auto* empty = new QTreeWidgetItem(FGrid);
         empty->setText(int(C::Modele), QStringLiteral("<Aucune donnée à afficher>"));
         empty->setFlags(Qt::ItemIsEnabled);
-        empty->setFirstColumnSpanned(true);
     }
     const bool grouped = ActGrouper->isChecked();
     QTreeWidgetItem* group = nullptr;
@@ -139,7 +138,6 @@ void TExchangeHistoryFrm::Refresh()
             const QString label = IOTypeLabel(e.IOType);
             group->setText(int(C::Modele), QStringLiteral("Type : %1").arg(label.isEmpty() ? QString::number(groupType) : label));
             group->setFlags(Qt::ItemIsEnabled);
-            group->setFirstColumnSpanned(true);
         }
         auto* item = grouped ? new QTreeWidgetItem(group) : new QTreeWidgetItem(FGrid);
         item->setData(0, kRowRole, r);

@@ -9,6 +9,7 @@
 
 #include "controls/form_placement.h"
 #include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "platform/dialogs/task_dialog.h"
 #include "platform/registry/registry.h"
 #include "platform/rtl/date_time.h"
@@ -22,12 +23,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace fer {
@@ -166,8 +167,8 @@ TImportFrm::TImportFrm(TImpExpModels& models, TExchangeProject* project, QString
     });
     connect(BtnNew, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QString name = QInputDialog::getText(this, QStringLiteral("Nouveau"), QStringLiteral("Nom du modèle :"),
-                                                   QLineEdit::Normal, QString(), &ok);
+        const QString name = platform::GetText(this, QStringLiteral("Nouveau"), QStringLiteral("Nom du modèle :"),
+                                               QLineEdit::Normal, QString(), &ok);
         if (ok)
             NewModel(name);
     });
@@ -206,7 +207,11 @@ void TImportFrm::Reload(int focusId)
     List->clear();
     int row = FList.empty() ? -1 : 0;
     for (size_t i = 0; i < FList.size(); ++i) {
-        auto* item = new QListWidgetItem(FList[i].VerouOrvo ? QStringLiteral("🔒 ") + FList[i].Name : FList[i].Name, List);
+        auto* item = new QListWidgetItem(FList[i].Name, List);
+        if (FList[i].VerouOrvo) {
+            item->setIcon(QIcon::fromTheme(QStringLiteral("object-locked"), style()->standardIcon(QStyle::SP_MessageBoxInformation)));
+            item->setToolTip(QStringLiteral("Modèle verrouillé"));
+        }
         item->setData(Qt::UserRole, FList[i].ID);
         if (FList[i].ID == focusId)
             row = int(i);
@@ -421,6 +426,8 @@ void TImportFrm::ExecModelExecute()
         FProject->BeginLog(QStringLiteral("Importation effectuée le : %s"));
         if (ImportModel)
             ImportModel(model);
+        else
+            FProject->EndLog();
     }
     BtnHistory->setEnabled(FProject->Journal().NbEntryOf(88) > 0);
 }

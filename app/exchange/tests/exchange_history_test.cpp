@@ -89,12 +89,11 @@ TEST_F(Journal, NumbersFollowTheHighestAndReuseOnlyTheLastDeleted)
     EXPECT_EQ(journal->Entries().front().IOObjet.text(), QStringLiteral("revu"));
 }
 
-TEST_F(Journal, DateIndexAuthorAndCommentAreTheJournalsOwn)
+TEST_F(Journal, IndexAuthorAndCommentAreTheJournalsOwn)
 {
     TExchangeHistory e{};
     e.IONum = -1;
     e.IOType = TIOType::ioImportText;
-    e.IODate = 100;
     e.IOIndiceG.setText(QStringLiteral("Z"));
     e.IOAuteur.setText(QStringLiteral("quelqu'un"));
     e.IOCommentaire.setText(QStringLiteral("à jeter"));
@@ -102,7 +101,7 @@ TEST_F(Journal, DateIndexAuthorAndCommentAreTheJournalsOwn)
     journal->AddEntry(e);
     EXPECT_EQ(modified, 1);
     const TExchangeHistory got = journal->Entries().at(0);
-    EXPECT_GT(got.IODate, 40000.0);
+    EXPECT_GT(got.IODate, 40000.0); // no date given: now
     EXPECT_EQ(got.IOIndiceG.text(), QStringLiteral("C"));
     EXPECT_TRUE(got.IOAuteur.text().isEmpty());
     EXPECT_TRUE(got.IOCommentaire.text().isEmpty());
@@ -110,6 +109,12 @@ TEST_F(Journal, DateIndexAuthorAndCommentAreTheJournalsOwn)
     // A new entry gets a GUID in registry form.
     EXPECT_EQ(got.IOGUID.text().size(), 38);
     EXPECT_TRUE(got.IOGUID.text().startsWith(QLatin1Char('{')));
+    // A print's entry leaves the project unmodified; a bare name is kept as it is.
+    e.IOType = TIOType::ioPrinter;
+    e.IONomFichier.setText(QStringLiteral("Imprimante PDF"));
+    journal->AddEntry(e);
+    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(journal->Entries().back().IONomFichier.text(), QStringLiteral("Imprimante PDF"));
 }
 
 TEST_F(Journal, AFileOfTheProjectFolderIsStoredByMacroAndFollowsAMove)

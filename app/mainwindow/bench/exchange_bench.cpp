@@ -4,6 +4,7 @@
 // written into the project (3 s). Each step runs five times; min, median and
 // max are shown.
 #include "projectwindow/bench/bench_goals.h"
+#include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "document/record_store.h"
 #include "exchange/export_by_model.h"
