@@ -11,6 +11,7 @@
 #include "exchange/impexp_models.h"
 #include "exchange/import_by_model.h"
 #include "folios/folio_filters.h"
+#include "platform/dialogs/unattended.h"
 #include "platform/sql/sql_connection.h"
 #include "projectwindow/bench/generated_project.h"
 #include "projectwindow/project_exchange.h"
@@ -53,18 +54,24 @@ void Generate(TMDIChild& child)
         t.HorsData.ModeTab = 1;
         store.AddRecord(child.Tableaux(), &t);
     }
-    for (int c = 0; c < 5000; ++c) {
+    const auto circuit = [&](const QString& ref, const QString& board, uint8_t kind, const QString& aval, int c) {
         TRecCir r{};
-        r.DebR.tRec = uint8_t(1 + c % 5);
-        r.DataSais.RepCir.setText(QStringLiteral("C%1").arg(c + 1));
-        r.DataSais.TabAmont.setText(QStringLiteral("TD%1").arg(c % 50 + 1));
-        r.DataSais.TypRecepteur = uint8_t(1 + c % 5);
+        r.DebR.tRec = kind;
+        r.DataSais.RepCir.setText(ref);
+        r.DataSais.TabAmont.setText(board);
+        r.DataSais.TypRecepteur = kind;
         r.DataSais.ModeCir = 1;
         r.DataSais.Longueur = int16_t(10 + c % 90);
         r.DataSais.Consommation.setText(QStringLiteral("%1").arg(1 + c % 30));
-        r.DataSais.zDesiCir.setText(QStringLiteral("Circuit %1").arg(c + 1));
+        r.DataSais.zDesiCir.setText(QStringLiteral("Circuit %1").arg(ref));
+        r.CtrlX2.RepAval.setText(aval);
         store.AddRecord(child.Circuits(), &r);
-    }
+    };
+    // The feeders of the 49 boards below the main one, then the final circuits.
+    for (int b = 1; b < 50; ++b)
+        circuit(QStringLiteral("F%1").arg(b), QStringLiteral("TD1"), 6, QStringLiteral("TD%1").arg(b + 1), b);
+    for (int c = 0; c < 5000 - 49; ++c)
+        circuit(QStringLiteral("C%1").arg(c + 1), QStringLiteral("TD%1").arg(c % 50 + 1), uint8_t(1 + c % 5), QString(), c);
 }
 
 } // namespace
@@ -74,6 +81,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     UseStagedFolders(kStage);
+    // The checks after an import answer their own questions.
+    platform::Unattended::setActive(true);
     ExchangePrintedText = [](TMDIChild& doc, TJvKprFerDataset& ds, platform::TField& field,
                              TJvKprFerDataset* other) -> std::optional<QString> {
         QString value;
@@ -105,22 +114,20 @@ int main(int argc, char** argv)
     int updated = 0;
     bool flip = false;
     Timed("the same file read, matched, merged and written back", 3000, 5, [&] {
-        // Every other run changes every length, so that each run writes all circuits back.
+        // Every run changes every length (up, then down), so that each run writes all circuits back.
         QFile f(file);
         f.open(QIODevice::ReadOnly);
         QByteArray data = f.readAll();
         f.close();
         flip = !flip;
-        if (flip) {
-            QList<QByteArray> lines = data.split('\n');
-            for (int i = 1; i < lines.size(); ++i) {
-                QList<QByteArray> cells = lines[i].split(';');
-                if (cells.size() > 4)
-                    cells[4] = QByteArray::number(cells[4].toInt() + 1);
-                lines[i] = cells.join(';');
-            }
-            data = lines.join('\n');
+        QList<QByteArray> lines = data.split('\n');
+        for (int i = 1; i < lines.size(); ++i) {
+            QList<QByteArray> cells = lines[i].split(';');
+            if (cells.size() > 4)
+                cells[4] = QByteArray::number(cells[4].toInt() + (flip ? 1 : -1));
+            lines[i] = cells.join(';');
         }
+        data = lines.join('\n');
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(data);
         f.close();
