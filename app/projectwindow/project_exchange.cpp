@@ -169,6 +169,8 @@ bool TProjectExchange::AfterImport()
     VerificationReseau(FWindow, false);
     if (FWindow.RebuildTreeView)
         FWindow.RebuildTreeView();
+    // The work view shows the records written.
+    FWindow.RafraichitVueActive();
     FWindow.SetAffModified(true);
     return treeOk;
 }
