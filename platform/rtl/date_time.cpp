@@ -101,7 +101,25 @@ QDate DateTimeToQDate(TDateTime value) { return DateTimeToQDateTime(value).date(
 
 TDateTime QDateToDateTime(const QDate& date) { return DateAndTimeToDateTime(date, QTime()); }
 
-TDateTime Now() { return QDateTimeToDateTime(QDateTime::currentDateTime()); }
+TDateTime Now()
+{
+    // The clock read in UTC, shifted by the local offset. Asking the time zone
+    // for the offset makes the C library look at the zone file's stamp on
+    // every call, a system call each time a record is stamped: the offset is
+    // asked at most once a second, so a zone change or a daylight-saving
+    // change is seen within a second.
+    struct TOffset {
+        qint64 from = 0, until = 0, ms = 0;
+    };
+    thread_local TOffset offset;
+    const qint64 utc = QDateTime::currentMSecsSinceEpoch();
+    if (utc < offset.from || utc >= offset.until) {
+        offset.ms = qint64(QDateTime::fromMSecsSinceEpoch(utc).offsetFromUtc()) * 1000;
+        offset.from = utc;
+        offset.until = utc + 1000;
+    }
+    return QDateTimeToDateTime(QDateTime::fromMSecsSinceEpoch(utc + offset.ms, Qt::UTC));
+}
 
 TDateTime Date() { return std::floor(Now()); }
 
