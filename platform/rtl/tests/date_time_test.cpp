@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <thread>
 
 using namespace platform;
 
@@ -124,7 +122,7 @@ TEST(DateTime, DateTimeToStrShowsTheTimeWhenNotMidnight)
 }
 
 // The clock is the local time of the zone in force, a zone set meanwhile
-// included (seen within a second), half-hour offsets too.
+// included (at once), half-hour offsets too.
 TEST(DateTime, NowIsTheLocalTimeOfTheZoneInForce)
 {
     const QByteArray saved = qgetenv("TZ");
@@ -136,7 +134,6 @@ TEST(DateTime, NowIsTheLocalTimeOfTheZoneInForce)
     for (const auto& c : cases) {
         qputenv("TZ", c.zone);
         tzset();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
         const TDateTime expected =
             QDateTimeToDateTime(QDateTime::currentDateTimeUtc().addSecs(c.offsetSeconds).toTimeSpec(Qt::UTC));
         EXPECT_NEAR(Now(), expected, 2.0 / 86400) << c.zone;
