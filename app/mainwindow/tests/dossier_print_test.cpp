@@ -115,6 +115,21 @@ protected:
         EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
         return file;
     }
+    // The project's dossier printed to its PDF file (the print window answered
+    // with OK); the file's path.
+    QString printedToPdf(TMainFerlan5& w, TMDIChild& child)
+    {
+        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+            platform::PrintAnswer a;
+            a.accepted = true;
+            return a;
+        });
+        w.ActFilePrintExecute(child);
+        const QString pdf = projects + QStringLiteral("copy.pdf");
+        for (int i = 0; i < 100 && !QFileInfo::exists(pdf); ++i)
+            QTest::qWait(10);
+        return pdf;
+    }
 };
 
 TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
@@ -302,15 +317,7 @@ TEST_F(DossierPrint, AMissingFolioTemplateIsToldAndItsFoliosLeaveTheDossier)
         const QString template_ = install + QStringLiteral("Folios/") + QLatin1String(c.file);
         ASSERT_TRUE(QFile::rename(template_, template_ + QStringLiteral(".aside")));
         dialogs.clear();
-        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-            platform::PrintAnswer a;
-            a.accepted = true;
-            return a;
-        });
-        w.ActFilePrintExecute(*child);
-        const QString pdf = projects + QStringLiteral("copy.pdf");
-        for (int i = 0; i < 100 && !QFileInfo::exists(pdf); ++i)
-            QTest::qWait(10);
+        const QString pdf = printedToPdf(w, *child);
         const QStringList pages = pdfPages(pdf);
         EXPECT_EQ(pages.size(), c.pages) << pages.join(QStringLiteral("\n----\n")).toStdString();
         const QString told = dialogs.join(QLatin1Char('|'));
@@ -336,15 +343,7 @@ TEST_F(DossierPrint, EveryPageOfTheSamplesDossierPrintsTheRecordedText)
     TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
     ASSERT_NE(child, nullptr);
     QCoreApplication::processEvents();
-    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-        platform::PrintAnswer a;
-        a.accepted = true;
-        return a;
-    });
-    w.ActFilePrintExecute(*child);
-    const QString pdf = projects + QStringLiteral("copy.pdf");
-    for (int i = 0; i < 100 && !QFileInfo::exists(pdf); ++i)
-        QTest::qWait(10);
+    const QString pdf = printedToPdf(w, *child);
     const QRegularExpression date(QStringLiteral("\\b\\d{2}/\\d{2}/\\d{4}\\b"));
     QStringList pages = pdfPages(pdf);
     ASSERT_FALSE(pages.isEmpty());
@@ -396,12 +395,7 @@ TEST_F(DossierPrint, TheWaitWindowShowsThePagesPrintedAsTheyPrint)
         }
     } watch;
     qApp->installEventFilter(&watch);
-    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-        platform::PrintAnswer a;
-        a.accepted = true;
-        return a;
-    });
-    w.ActFilePrintExecute(*child);
+    printedToPdf(w, *child);
     qApp->removeEventFilter(&watch);
     TPaceTimer::Clock() = nullptr;
     const int pages = w.FerCompositePrinterOut().FPageCount;
