@@ -1,3 +1,4 @@
+#include "mainwindow/converter_hooks.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/editing_commands.h"
 #include "mainwindow/study_commands.h"
@@ -270,6 +271,7 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     FCurrentLCID = LanguageIDFromExt(AppLanguage);
     SetFatalQuitWindowStep([this](const QString& text) { fatalStop(text); });
     SetMainWindowServices(this);
+    InstallConverterHooks();
     formCreate();
     installCommandState();
     installCompareCommand();
@@ -367,6 +369,7 @@ void TMainFerlan5::formCreate()
         setUpViewActions();
         setUpToolWindowCommands();
         setUpSelectivityCurvesCommand();
+        setUpAboutCommands();
         setUpArcFlashCommand();
         setUpOptionsCommands();
         setUpLibraryConversionCommands();
@@ -518,14 +521,6 @@ void TMainFerlan5::fillUndoGallery(QMenu* gallery)
     }
 }
 
-void TMainFerlan5::InitCalcBoxes()
-{
-    BoxInited = 0;
-    TSplashBox::SetStatus(QStringLiteral("Initialisation boîtes à calculs"));
-    // The calculation boxes 1000 to 1009 are outside programs of the Windows
-    // installation: none is found here, and their submenu stays hidden.
-}
-
 int TMainFerlan5::StatusPanelWidth(int panel) const
 {
     return panel >= 2 && panel <= 4 && m_panels[panel - 2] ? m_panels[panel - 2]->width() : 0;
@@ -615,8 +610,10 @@ TMainFerlan5::~TMainFerlan5()
     if (m_shown && !m_saved && !FatalQuitInProgress)
         saveSettingsAtExit();
     SetRecentListsStore({});
-    if (MainWindowServices() == this)
+    if (MainWindowServices() == this) {
         SetMainWindowServices(nullptr);
+        UninstallConverterHooks();
+    }
     if (GlobalWatchDog() == m_watchDog)
         SetGlobalWatchDog(nullptr);
     TWatchDog::Enabled = {};
