@@ -3,6 +3,7 @@
 // the commands the batch comparison run drives.
 #include "compare/dump_comparison.h"
 #include "compare/export_rec.h"
+#include "compare/forms/compare_window.h"
 #include "projectwindow/mdi_child.h"
 #include "mainwindow/batch_compare.h"
 #include "mainwindow/main_window.h"
@@ -60,6 +61,19 @@ void TMainFerlan5::installCompareCommand()
         window.CurDoc = child;
         m_compareVisible = true;
         window.CompareVersions(testDumpOf(projectFileOf(child)));
+        // The window itself, except in the batch run, which only writes the differences.
+        if (IsModeCompare())
+            return;
+        const bool made = CompareWindow(false) == nullptr;
+        TCompareWindow* shown = CompareWindow();
+        if (made) {
+            shown->InitDebugOrvo(GetRepCFG());
+            shown->Recompare = [this] { ActCompareExecute(); };
+        }
+        shown->Refill();
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
     };
     CompareWindowHooks().visible = [this] { return m_compareVisible; };
     ActCompareUpdate();
@@ -82,8 +96,11 @@ void TMainFerlan5::ActCompareExecute()
 
 void TMainFerlan5::ActCompareUpdate()
 {
-    if (QAction* compare = m_surfaces.action(QStringLiteral("ActCompare")))
+    if (QAction* compare = m_surfaces.action(QStringLiteral("ActCompare"))) {
         compare->setEnabled(ActiveChild() != nullptr);
+        // A development command: shown only with the comparison option or in the batch run.
+        compare->setVisible(CompareVersion() || IsModeCompare());
+    }
 }
 
 namespace {
