@@ -98,8 +98,9 @@ void TMainFerlan5::ActCompareUpdate()
 {
     if (QAction* compare = m_surfaces.action(QStringLiteral("ActCompare"))) {
         compare->setEnabled(ActiveChild() != nullptr);
-        // A development command: shown only with the comparison option or in the batch run.
-        compare->setVisible(CompareVersion() || IsModeCompare());
+        // A development command: shown only with the comparison option or in the batch
+        // run (the command line is read once, later: not asked here).
+        compare->setVisible(CompareVersion() || (m_compareChecked && m_isModeCompare));
     }
 }
 
