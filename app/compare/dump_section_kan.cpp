@@ -1,6 +1,7 @@
 // The busbar trunking (KAN) section of the record dump.
 #include "compare/dump_sections.h"
 
+#include "compare/dump_section_parts.h"
 #include "records/rec_kan.h"
 
 namespace fer {
@@ -128,14 +129,7 @@ void WriteKanLines(TSectionLines& w, const TRecKan& r)
     w.P("ZZI3KanS", r.BilanSecours.ZZI3KanS);
     w.P("CosPhiReelS", r.BilanSecours.CosPhiReelS);
     w.P("RepartiPhaseS", r.BilanSecours.RepartiPhaseS);
-    w.P("#IpMonoN", r.ICrete.IpMonoN);
-    w.P("#KAsymMonoN", r.ICrete.KAsymMonoN);
-    w.P("#IpPEN", r.ICrete.IpPEN);
-    w.P("#KAsymPEN", r.ICrete.KAsymPEN);
-    w.P("#IpMonoS", r.ICrete.IpMonoS);
-    w.P("#KAsymMonoS", r.ICrete.KAsymMonoS);
-    w.P("#IpPES", r.ICrete.IpPES);
-    w.P("#KAsymPES", r.ICrete.KAsymPES);
+    WritePeakCurrents(w, r.ICrete);
     w.P("CosPhiReelN2", r.CosPhiReelN2);
     w.P("CosPhiReelN3", r.CosPhiReelN3);
     w.P("BilKanVide", r.BilKanVide);
@@ -171,37 +165,15 @@ void WriteKanLines(TSectionLines& w, const TRecKan& r)
     w.P("I2mxTdifPEK", r.I2mxTdifPEK);
     if (!w.FromVersion(5, 7))
         return;
-    w.P("IPh1N", r.ITotalDistEquil.IPh1N);
-    w.P("IPh2N", r.ITotalDistEquil.IPh2N);
-    w.P("IPh3N", r.ITotalDistEquil.IPh3N);
-    w.P("IPh1S", r.ITotalDistEquil.IPh1S);
-    w.P("IPh2S", r.ITotalDistEquil.IPh2S);
-    w.P("IPh3S", r.ITotalDistEquil.IPh3S);
+    WritePhaseCurrents(w, r.ITotalDistEquil);
     if (!w.FromIndex(5, 7, 1))
         return;
     w.P("IsRaccToLEP", r.IsRaccToLEP);
     w.P("RPECumuleN", r.RPECumuleN);
     w.P("RPECumuleS", r.RPECumuleS);
-    w.P("PPh1N", r.PTotalDistEquil.PPh1N);
-    w.P("PPh2N", r.PTotalDistEquil.PPh2N);
-    w.P("PPh3N", r.PTotalDistEquil.PPh3N);
-    w.P("PPh1S", r.PTotalDistEquil.PPh1S);
-    w.P("PPh2S", r.PTotalDistEquil.PPh2S);
-    w.P("PPh3S", r.PTotalDistEquil.PPh3S);
-    w.P("PAutorise N", r.BilanPuissancePN.PAutorise);
-    w.P("PDisponible N", r.BilanPuissancePN.PDisponible);
-    w.P("CompensationPReactive N", r.BilanPuissancePN.CompensationPReactive);
-    w.P("SigmaPTab N", r.BilanPuissancePN.SigmaPTab);
-    w.P("INonCompense N", r.BilanPuissancePN.INonCompense);
-    w.P("PNonCompense N", r.BilanPuissancePN.PNonCompense);
-    w.P("IbAbs N", r.BilanPuissancePN.IbAbs);
-    w.P("PAutorise S", r.BilanPuissancePS.PAutorise);
-    w.P("PDisponible S", r.BilanPuissancePS.PDisponible);
-    w.P("CompensationPReactive S", r.BilanPuissancePS.CompensationPReactive);
-    w.P("SigmaPTab S", r.BilanPuissancePS.SigmaPTab);
-    w.P("INonCompense S", r.BilanPuissancePS.INonCompense);
-    w.P("PNonCompense S", r.BilanPuissancePS.PNonCompense);
-    w.P("IbAbs S", r.BilanPuissancePS.IbAbs);
+    WritePhasePowers(w, r.PTotalDistEquil);
+    WritePowerBalance(w, r.BilanPuissancePN, " N");
+    WritePowerBalance(w, r.BilanPuissancePS, " S");
     w.P("ModeCalc", r.ModeCalc);
     w.P("Adjusted", r.Adjusted);
     w.P("Disponibilite", r.Disponibilite);
@@ -216,22 +188,8 @@ void WriteKanLines(TSectionLines& w, const TRecKan& r)
     w.P("*X1Ph3_N", r.CalculASI.X1Ph3_N);
     w.P("*R1Ph3_S", r.CalculASI.R1Ph3_S);
     w.P("*X1Ph3_S", r.CalculASI.X1Ph3_S);
-    w.P("ModI3Max(N)", r.CalculASI.ModeFncASIN.ModI3Max);
-    w.P("ModI2Max(N)", r.CalculASI.ModeFncASIN.ModI2Max);
-    w.P("ModI1Max(N)", r.CalculASI.ModeFncASIN.ModI1Max);
-    w.P("ModIFMax(N)", r.CalculASI.ModeFncASIN.ModIFMax);
-    w.P("ModI3Min(N)", r.CalculASI.ModeFncASIN.ModI3Min);
-    w.P("ModI2Min(N)", r.CalculASI.ModeFncASIN.ModI2Min);
-    w.P("ModI1Min(N)", r.CalculASI.ModeFncASIN.ModI1Min);
-    w.P("ModIFMin(N)", r.CalculASI.ModeFncASIN.ModIFMin);
-    w.P("ModI3Max(S)", r.CalculASI.ModeFncASIS.ModI3Max);
-    w.P("ModI2Max(S)", r.CalculASI.ModeFncASIS.ModI2Max);
-    w.P("ModI1Max(S)", r.CalculASI.ModeFncASIS.ModI1Max);
-    w.P("ModIFMax(S)", r.CalculASI.ModeFncASIS.ModIFMax);
-    w.P("ModI3Min(S)", r.CalculASI.ModeFncASIS.ModI3Min);
-    w.P("ModI2Min(S)", r.CalculASI.ModeFncASIS.ModI2Min);
-    w.P("ModI1Min(S)", r.CalculASI.ModeFncASIS.ModI1Min);
-    w.P("ModIFMin(S)", r.CalculASI.ModeFncASIS.ModIFMin);
+    WriteUpsModes(w, r.CalculASI.ModeFncASIN, "(N)");
+    WriteUpsModes(w, r.CalculASI.ModeFncASIS, "(S)");
     w.P("IMoyInstalN", r.IMoyInstalN);
     w.P("IMoyInstalS", r.IMoyInstalS);
     w.P("PMoyInstalN", r.PMoyInstalN);

@@ -1,6 +1,7 @@
 // The board (TAB) section of the record dump.
 #include "compare/dump_sections.h"
 
+#include "compare/dump_section_parts.h"
 #include "records/rec_tab.h"
 
 namespace fer {
@@ -173,14 +174,7 @@ void WriteTabLines(TSectionLines& w, const TRecTab& r)
     w.P("*ZZI3TabS", r.BilanSecours.ZZI3TabS);
     w.P("CosPhiReelS", r.BilanSecours.CosPhiReelS);
     w.P("RepartiPhaseS", r.BilanSecours.RepartiPhaseS);
-    w.P("#IpMonoN", r.ICrete.IpMonoN);
-    w.P("#KAsymMonoN", r.ICrete.KAsymMonoN);
-    w.P("#IpPEN", r.ICrete.IpPEN);
-    w.P("#KAsymPEN", r.ICrete.KAsymPEN);
-    w.P("#IpMonoS", r.ICrete.IpMonoS);
-    w.P("#KAsymMonoS", r.ICrete.KAsymMonoS);
-    w.P("#IpPES", r.ICrete.IpPES);
-    w.P("#KAsymPES", r.ICrete.KAsymPES);
+    WritePeakCurrents(w, r.ICrete);
     w.P("#CalibreDeclasseN", r.CalibreDeclasseN);
     w.P("#CalibreDeclasseS", r.CalibreDeclasseS);
     w.P("BilTabVide", r.BilTabVide);
@@ -273,55 +267,26 @@ void WriteTabLines(TSectionLines& w, const TRecTab& r)
     w.P("NoCranPasDDRtS", r.RegCransS.NoCranPasDDRt);
     if (!w.FromVersion(5, 7))
         return;
-    w.P("IPh1N", r.ITotalDistEquil.IPh1N);
-    w.P("IPh2N", r.ITotalDistEquil.IPh2N);
-    w.P("IPh3N", r.ITotalDistEquil.IPh3N);
-    w.P("IPh1S", r.ITotalDistEquil.IPh1S);
-    w.P("IPh2S", r.ITotalDistEquil.IPh2S);
-    w.P("IPh3S", r.ITotalDistEquil.IPh3S);
+    WritePhaseCurrents(w, r.ITotalDistEquil);
     w.P("IsRaccToLEP", r.IsRaccToLEP);
     if (!w.FromIndex(5, 7, 1))
         return;
     w.P("RPECumuleN", r.RPECumuleN);
     w.P("RegleParConsoleN", r.RegleParConsoleN);
-    w.P("PPh1N", r.PTotalDistEquil.PPh1N);
-    w.P("PPh2N", r.PTotalDistEquil.PPh2N);
-    w.P("PPh3N", r.PTotalDistEquil.PPh3N);
-    w.P("PPh1S", r.PTotalDistEquil.PPh1S);
-    w.P("PPh2S", r.PTotalDistEquil.PPh2S);
-    w.P("PPh3S", r.PTotalDistEquil.PPh3S);
-    w.P("PAutorise N", r.BilanPuissancePN.PAutorise);
-    w.P("PDisponible N", r.BilanPuissancePN.PDisponible);
-    w.P("CompensationPReactive N", r.BilanPuissancePN.CompensationPReactive);
-    w.P("SigmaPTab N", r.BilanPuissancePN.SigmaPTab);
-    w.P("INonCompense N", r.BilanPuissancePN.INonCompense);
-    w.P("PNonCompense N", r.BilanPuissancePN.PNonCompense);
-    w.P("IbAbs N", r.BilanPuissancePN.IbAbs);
+    WritePhasePowers(w, r.PTotalDistEquil);
+    WritePowerBalance(w, r.BilanPuissancePN, " N");
     w.P("Ik3MinN", r.CalculASI.Ik3MinN);
     w.P("*R0Ph2_N", r.CalculASI.R0Ph2_N);
     w.P("*X0Ph2_N", r.CalculASI.X0Ph2_N);
     w.P("*R1Ph3_N", r.CalculASI.R1Ph3_N);
     w.P("*X1Ph3_N", r.CalculASI.X1Ph3_N);
-    w.P("ModI3Max(N)", r.CalculASI.ModeFncASIN.ModI3Max);
-    w.P("ModI2Max(N)", r.CalculASI.ModeFncASIN.ModI2Max);
-    w.P("ModI1Max(N)", r.CalculASI.ModeFncASIN.ModI1Max);
-    w.P("ModIFMax(N)", r.CalculASI.ModeFncASIN.ModIFMax);
-    w.P("ModI3Min(N)", r.CalculASI.ModeFncASIN.ModI3Min);
-    w.P("ModI2Min(N)", r.CalculASI.ModeFncASIN.ModI2Min);
-    w.P("ModI1Min(N)", r.CalculASI.ModeFncASIN.ModI1Min);
-    w.P("ModIFMin(N)", r.CalculASI.ModeFncASIN.ModIFMin);
+    WriteUpsModes(w, r.CalculASI.ModeFncASIN, "(N)");
     w.P("IMoyInstalN", r.IMoyInstalN);
     w.P("PMoyInstalN", r.PMoyInstalN);
     w.P("CosPhiAbs N", r.BilanPuissancePN.CosPhiAbs);
     w.P("RPECumuleS", r.RPECumuleS);
     w.P("RegleParConsoleS", r.RegleParConsoleS);
-    w.P("PAutorise S", r.BilanPuissancePS.PAutorise);
-    w.P("PDisponible S", r.BilanPuissancePS.PDisponible);
-    w.P("CompensationPReactive S", r.BilanPuissancePS.CompensationPReactive);
-    w.P("SigmaPTab S", r.BilanPuissancePS.SigmaPTab);
-    w.P("INonCompense S", r.BilanPuissancePS.INonCompense);
-    w.P("PNonCompense S", r.BilanPuissancePS.PNonCompense);
-    w.P("IbAbs S", r.BilanPuissancePS.IbAbs);
+    WritePowerBalance(w, r.BilanPuissancePS, " S");
     w.P("CosPhiAbs S", r.BilanPuissancePS.CosPhiAbs);
     w.P("ModeCalc", r.ModeCalc);
     w.P("Adjusted", r.Adjusted);
@@ -332,14 +297,7 @@ void WriteTabLines(TSectionLines& w, const TRecTab& r)
     w.P("*X0Ph2_S", r.CalculASI.X0Ph2_S);
     w.P("*R1Ph3_S", r.CalculASI.R1Ph3_S);
     w.P("*X1Ph3_S", r.CalculASI.X1Ph3_S);
-    w.P("ModI3Max(S)", r.CalculASI.ModeFncASIS.ModI3Max);
-    w.P("ModI2Max(S)", r.CalculASI.ModeFncASIS.ModI2Max);
-    w.P("ModI1Max(S)", r.CalculASI.ModeFncASIS.ModI1Max);
-    w.P("ModIFMax(S)", r.CalculASI.ModeFncASIS.ModIFMax);
-    w.P("ModI3Min(S)", r.CalculASI.ModeFncASIS.ModI3Min);
-    w.P("ModI2Min(S)", r.CalculASI.ModeFncASIS.ModI2Min);
-    w.P("ModI1Min(S)", r.CalculASI.ModeFncASIS.ModI1Min);
-    w.P("ModIFMin(S)", r.CalculASI.ModeFncASIS.ModIFMin);
+    WriteUpsModes(w, r.CalculASI.ModeFncASIS, "(S)");
     w.P("IMoyInstalS", r.IMoyInstalS);
     w.P("PMoyInstalS", r.PMoyInstalS);
 }
