@@ -46,12 +46,14 @@ QString testDumpOf(const QString& projectFile)
 
 void TMainFerlan5::installCompareCommand()
 {
+    // A command of the surfaces runs through RunCommand; one made here, at once.
+    m_commandHandlers.insert(QStringLiteral("ActCompare"), [this](TMDIChild*) { ActCompareExecute(); });
     QAction*& compare = m_surfaces.actions[QStringLiteral("ActCompare")];
     if (!compare) {
         compare = new QAction(QStringLiteral("Compare"), this);
         compare->setObjectName(QStringLiteral("ActCompare"));
+        connect(compare, &QAction::triggered, this, [this] { ActCompareExecute(); });
     }
-    connect(compare, &QAction::triggered, this, [this] { ActCompareExecute(); });
     // The comparison window follows the dumps the command writes.
     CompareWindowHooks().show = [this](QObject*) {
         TMDIChild* child = ActiveChild();
@@ -96,12 +98,8 @@ void TMainFerlan5::ActCompareExecute()
 
 void TMainFerlan5::ActCompareUpdate()
 {
-    if (QAction* compare = m_surfaces.action(QStringLiteral("ActCompare"))) {
+    if (QAction* compare = m_surfaces.action(QStringLiteral("ActCompare")))
         compare->setEnabled(ActiveChild() != nullptr);
-        // A development command: shown only with the comparison option or in the batch
-        // run (the command line is read once, later: not asked here).
-        compare->setVisible(CompareVersion() || (m_compareChecked && m_isModeCompare));
-    }
 }
 
 namespace {

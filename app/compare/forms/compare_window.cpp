@@ -3,14 +3,13 @@
 #include "compare/diff_rows.h"
 #include "compare/dump_comparison.h"
 #include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -154,9 +153,9 @@ TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWi
     connect(acQuit, &QAction::triggered, this, [this] { hide(); });
     connect(acSeuilComp, &QAction::triggered, this, [this] {
         bool ok = false;
-        const QString text = QInputDialog::getText(this, QStringLiteral("Tolérance sur les comparaisons"),
-                                                   QStringLiteral("Seuil (%)"), QLineEdit::Normal,
-                                                   QString::number(m_model.FSeuilComp), &ok);
+        const QString text = platform::GetText(this, QStringLiteral("Tolérance sur les comparaisons"),
+                                               QStringLiteral("Seuil (%)"), QLineEdit::Normal,
+                                               QString::number(m_model.FSeuilComp), &ok);
         SetThresholdText(ok ? text : QString::number(m_model.FSeuilComp));
     });
     connect(acLight, &QAction::toggled, this, [this, recompare](bool on) {
@@ -406,8 +405,9 @@ void TCompareWindow::find()
 
 void TCompareWindow::chooseTestDumps()
 {
-    const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Comparer..."), QString(),
-                                                            QStringLiteral("Fichiers .Tst (*.Tst)"));
+    const QString chosen = platform::GetOpenFileName(this, QStringLiteral("Comparer..."), QString(),
+                                                     QStringLiteral("Fichiers .Tst (*.Tst)"));
+    const QStringList files = chosen.isEmpty() ? QStringList() : QStringList{chosen};
     for (int i = 0; i < files.size(); ++i) {
         m_status->setText(QStringLiteral("%1 / %2").arg(i + 1).arg(files.size()));
         m_model.CompareVersions(files.at(i));

@@ -1,6 +1,7 @@
 #include "compare/forms/read_pw_form.h"
 
 #include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -82,7 +83,7 @@ int AskWritePassword(const QString& fileName, const QString& password, QWidget* 
 {
     TReadPWForm form(QFileInfo(fileName).fileName(), parent);
     form.PW = password;
-    form.exec();
+    platform::ExecDialog(form);
     switch (form.Result()) {
     case mrOk: return 1;
     case mrIgnore: return 2;
