@@ -83,7 +83,6 @@ int main(int argc, char** argv)
         std::printf("%d messages shown during the dumps\n", messages);
     Print("dump (reference)", dump, 2000);
     Print("comparison of two dumps", compare, 2000);
-    // The conversion of a generated older project to the current layout is
-    // timed by the converters' own benchmark.
+    // The conversion of a generated older project is timed by convert513_bench.
     return 0;
 }
