@@ -7,6 +7,7 @@
 #include "calcrules/tensions_vide.h"
 #include "calcrules/voltage_drop.h"
 #include "circuits/list_circuits.h"
+#include "globalcalc/calc_global.h"
 #include "projectwindow/mdi_child.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
@@ -20,6 +21,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -79,8 +81,10 @@ QString SampleLimitNotice(const QString& iniFile)
         .arg(MaxCirs());
 }
 
-bool WriteSampleProject(const QString& iniFile, const QString& target, const QString& storedName, QString* error,
-                        const QString& circuitPrefix)
+namespace {
+
+bool WriteUncalculated(const QString& iniFile, const QString& target, const QString& storedName, QString* error,
+                       const QString& circuitPrefix)
 {
     if (!QFileInfo(iniFile).isFile()) {
         SetError(error, QStringLiteral("%1: fichier absent").arg(iniFile));
@@ -351,6 +355,57 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
             return notSaved();
     } catch (const EFerError& e) {
         SetError(error, e.message());
+        return false;
+    }
+    return true;
+}
+
+// Opens the project saved as `target` (a copy in a private folder beside it,
+// so that its backup stays there), runs the global calculation on it, saves
+// it keeping `storedName` (else the target's path) as its file name, and
+// renames it to the target.
+bool CalculateAndSave(const QString& target, const QString& storedName)
+{
+    const QString path = QFileInfo(target).absoluteFilePath();
+    QTemporaryDir work(QFileInfo(path).absolutePath() + QStringLiteral("/.sample-XXXXXX"));
+    const QString copy = work.filePath(QFileInfo(path).fileName());
+    const QFileDevice::Permissions permissions = QFile::permissions(path);
+    if (!work.isValid() || !QFile::copy(path, copy))
+        return false;
+    QFile::setPermissions(copy, permissions | QFile::ReadOwner | QFile::WriteOwner);
+    {
+        TMDIChild doc;
+        doc.SetFileName(copy);
+        if (doc.Circuits().Count() == 0)
+            return false;
+        // The run balances the phases first, as the program's calculation
+        // does with its default options; then the save has nothing to move.
+        {
+            const QScopedValueRollback quiet(doc.FIgnorerAlerte, true);
+            doc.EquilAffaire();
+        }
+        CalculGlobalAffaire(doc, false, false);
+        doc.FSaveSettings.fastSave = false;
+        const QString name = (storedName.isEmpty() ? path : storedName).left(260);
+        doc.FInfos.AfrName.setText(name);
+        QString inPlace;
+        if (!doc.WriteFile(inPlace) || !inPlace.isEmpty() || doc.FInfos.AfrName.text() != name)
+            return false;
+    }
+    QFile::setPermissions(copy, permissions);
+    QFile::remove(path);
+    return QFile::rename(copy, path);
+}
+
+} // namespace
+
+bool WriteSampleProject(const QString& iniFile, const QString& target, const QString& storedName, QString* error,
+                        const QString& circuitPrefix, bool calculated)
+{
+    if (!WriteUncalculated(iniFile, target, storedName, error, circuitPrefix))
+        return false;
+    if (calculated && !CalculateAndSave(target, storedName)) {
+        SetError(error, QStringLiteral("%1: calcul et enregistrement impossibles").arg(target));
         return false;
     }
     return true;

@@ -15,7 +15,11 @@ QString SampleLimitNotice(const QString& iniFile);
 // it (the installed place of a shipped sample); empty: the target's own path.
 // False with `error` set on failure. `circuitPrefix`, when given, is the
 // prefix the project's new circuits are named with (a project model's).
+// `calculated`: the written project is opened again, calculated by the
+// global calculation and saved, as a designer's saved project holds its
+// results.
 bool WriteSampleProject(const QString& iniFile, const QString& target, const QString& storedName = QString(),
-                        QString* error = nullptr, const QString& circuitPrefix = QString());
+                        QString* error = nullptr, const QString& circuitPrefix = QString(),
+                        bool calculated = false);
 
 } // namespace fer

@@ -1,7 +1,8 @@
 // The shipped samples through the batch comparison "/C=Y": the reference and
-// test dumps and the difference file beside a copy, the reference dump the one
-// shipped beside the sample; once saved calculated ("/SAVE=Y"), the project
-// compares with its recalculation without a difference.
+// test dumps and the difference file beside a fresh copy, the reference dump
+// the one shipped beside the sample. A shipped sample is saved calculated: it
+// compares with its recalculation without a difference, and so does it once
+// saved again by a run ("/SAVE=Y").
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,11 +58,12 @@ TEST(SampleReferenceDumps, TheBatchComparisonOfEachSampleFindsNoDifference)
         ASSERT_EQ(run({"/C=Y", "/SAVE=Y", "/NOTIMELIMIT=Y"}), 0);
         const QByteArray ref = ReadAll(stem + ".Ref"), tst = ReadAll(stem + ".Tst");
         ASSERT_FALSE(ref.isEmpty());
-        EXPECT_EQ(ref.count('\n'), tst.count('\n'));
+        ASSERT_TRUE(QFileInfo::exists(stem + ".Dif"));
         EXPECT_TRUE(ref == ReadAll(samples + QLatin1String(name) + ".Ref"))
             << "the reference dump differs from the one shipped with the sample";
-        // The shipped sample holds no calculated values: the recalculation differs.
-        EXPECT_GT(differences(), 0);
+        // The shipped sample holds the results of its calculation.
+        EXPECT_EQ(ref, tst);
+        EXPECT_EQ(differences(), 0);
         ASSERT_EQ(run({"/C=Y", "/NOTIMELIMIT=Y"}), 0);
         EXPECT_TRUE(QFileInfo::exists(stem + ".Ref") && QFileInfo::exists(stem + ".Tst"));
         EXPECT_EQ(ReadAll(stem + ".Ref"), ReadAll(stem + ".Tst"));

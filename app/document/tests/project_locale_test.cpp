@@ -7,6 +7,7 @@
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/testing/test_application.h"
+#include "records/rec_tab.h"
 #include "project_file_fixture.h"
 
 #include <QDir>
@@ -31,8 +32,15 @@ SavedProject Parse(const QByteArray& file)
     SavedProject out;
     const TProjectContainer c = ReadProjectContainer(file, [](int64_t) { return false; });
     for (const TAreaEntry& e : c.area.entries)
-        if (!e.free)
-            out.records.push_back(file.mid(e.offset, e.size));
+        if (!e.free) {
+            QByteArray record = file.mid(e.offset, e.size);
+            // The sample is saved calculated: the save's balancing rewrites its boards' power
+            // figures and stamps them with the save's time.
+            constexpr int stamp = int(offsetof(TRecTab, HorsData) + offsetof(TTabHorsData, TabModif));
+            if (record.size() >= 9 && (std::uint8_t(record.at(8)) & 0x7F) == 26 && record.size() >= stamp + 8)
+                std::memset(record.data() + stamp, 0, sizeof(TDateTime));
+            out.records.push_back(record);
+        }
     // The configuration database and the side-file zip hold the save's time.
     for (TChunkTag tag : {TChunkTag::ParamImp, TChunkTag::Coupes, TChunkTag::Itineraires, TChunkTag::Bib,
                           TChunkTag::Sty})

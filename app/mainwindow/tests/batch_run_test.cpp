@@ -503,10 +503,10 @@ TEST_F(BatchRun, ASaveCutShortAndAKilledRunLeaveNothingBehindTheNextRun)
     EXPECT_TRUE(end.ended);
     EXPECT_EQ(end.status, 0) << end.stderrText.toStdString();
     QStringList names = QDir(end.folder).entryList(QDir::Files | QDir::Hidden);
-    // The shipped sample holds no calculated values: its recalculation differs,
-    // and the batch copy of the differences is the ".CSV" one.
+    // The shipped sample is saved calculated: its recalculation finds no
+    // difference, and the batch copy of the (empty) differences is a plain one.
     QStringList expected{"Exemple.Dif", "Exemple.Ref", "Exemple.Tst", "Exemple.afr", "Exemple.rap", "Exemple.~afr",
-                         "Exemple~2.Dif.CSV"};
+                         "Exemple~2.Dif"};
     names.sort();
     expected.sort();
     EXPECT_EQ(names.join(' ').toStdString(), expected.join(' ').toStdString());

@@ -101,29 +101,35 @@ TEST_F(PrintRun, ADossierPerDistributionPrintsEachCoverAfterTheGlobalOne)
     });
     w.ActFilePrintExecute(child);
     // The global cover, then each distribution's dossier: its cover, list of
-    // folios, supplies, its board, a sheet for each of its circuits, the
-    // distribution tree, its board's diagram and the general diagram from it
-    // (the circuit table and the bills, not calculated, are left out).
-    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 22);
+    // folios, supplies, its board, its circuit table, a sheet for each of its
+    // circuits, the bills of cables and protections, the distribution tree,
+    // its board's diagram and the general diagram from it (the sample is
+    // saved calculated: its circuit tables and bills are printed).
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 28);
     const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
-    ASSERT_EQ(pages.size(), 22) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    ASSERT_EQ(pages.size(), 28) << pages.join(QStringLiteral("\n----\n")).toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("EX-001")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("TGBT")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("TGBT")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Page de garde")));
-    EXPECT_TRUE(pages[13].contains(QStringLiteral("TD1")));
-    EXPECT_TRUE(pages[13].contains(QStringLiteral("Tableau atelier")));
-    EXPECT_TRUE(pages[13].contains(QStringLiteral("P-102")));
+    EXPECT_TRUE(pages[16].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[16].contains(QStringLiteral("Tableau atelier")));
+    EXPECT_TRUE(pages[16].contains(QStringLiteral("P-102")));
     // Each dossier's board table holds its own board only.
     EXPECT_TRUE(pages[4].contains(QStringLiteral("TGBT")));
     EXPECT_FALSE(pages[4].contains(QStringLiteral("TD1 ")));
-    EXPECT_TRUE(pages[16].contains(QStringLiteral("TD1")));
-    // Each dossier's sheets are its own board's circuits.
-    EXPECT_TRUE(pages[5].contains(QStringLiteral("TGBT C1")));
-    EXPECT_TRUE(pages[17].contains(QStringLiteral("TD1 C6")));
+    EXPECT_TRUE(pages[19].contains(QStringLiteral("TD1")));
+    EXPECT_FALSE(pages[19].contains(QStringLiteral("TGBT ")));
+    // Each dossier's circuit table and sheets are its own board's circuits.
+    EXPECT_TRUE(pages[5].contains(QStringLiteral("C1")));
+    EXPECT_FALSE(pages[5].contains(QStringLiteral("C6")));
+    EXPECT_TRUE(pages[20].contains(QStringLiteral("C6")));
+    EXPECT_FALSE(pages[20].contains(QStringLiteral("C1 ")));
+    EXPECT_TRUE(pages[6].contains(QStringLiteral("TGBT C1")));
+    EXPECT_TRUE(pages[21].contains(QStringLiteral("TD1 C6")));
     // Each dossier's board diagram is its own board's.
-    EXPECT_TRUE(pages[11].contains(QStringLiteral("TGBT")));
-    EXPECT_TRUE(pages[20].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[14].contains(QStringLiteral("TGBT")));
+    EXPECT_TRUE(pages[26].contains(QStringLiteral("TD1")));
     // The run is over: nothing kept, the window not busy.
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
     EXPECT_FALSE(w.InPrinting());
@@ -244,8 +250,9 @@ TEST_F(PrintRun, ThePagesAreWrittenInThePrintLanguage)
     });
     w.ActFilePrintExecute(child);
     const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
-    // Cover, list, supplies, boards, a sheet per circuit, the tree, the board and general diagrams.
-    ASSERT_EQ(pages.size(), 15) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    // Cover, list, supplies, boards, the circuit table, a sheet per circuit, the bills, the tree,
+    // the board and general diagrams (the sample is saved calculated).
+    ASSERT_EQ(pages.size(), 19) << pages.join(QStringLiteral("\n----\n")).toStdString();
     // The templates' English captions.
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Project number"))) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Design office")));

@@ -94,6 +94,9 @@ TEST_F(WindowAfterCalculation, TheScreenShowsWhatTheViewsPaintAfreshBeforeAndAft
     MarkAllToCalculate();
     if (HasFatalFailure())
         return;
+    // The sample is saved calculated: the marks written straight to its
+    // records are shown once the views are refreshed, as after an edit.
+    Doc().RafraichitVueActive();
     Settle();
     const QImage marked = Screen();
     EXPECT_EQ(marked, Fresh()) << "the marks are not all shown";
