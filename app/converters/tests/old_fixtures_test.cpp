@@ -6,13 +6,21 @@
 #include "converters/v514/conv514to515.h"
 #include "records/deb_rec.h"
 #include "records/fixed_part.h"
+#include "compare/export_rec.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/test_application.h"
+#include "projectwindow/mdi_child.h"
+#include "../../document/tests/project_file_fixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <vector>
 
@@ -203,6 +211,124 @@ TEST_P(OldFixture, ConvertsToTheTwinExceptTheReDerivedKeys)
     const QStringList diff = Differences(c.bytes, ReadAll(kTwin), keys);
     EXPECT_TRUE(diff.isEmpty()) << diff.join('\n').toStdString();
 }
+
+namespace {
+
+// The record dump of a project file (a copy opened in a project window): its
+// lines by section, each "Signature=" line starting a section named by it and
+// the record's mark.
+std::vector<QByteArray> DumpLines(const QString& file, const QString& work)
+{
+    QFile::remove(work);
+    if (!QFile::copy(file, work))
+        return {};
+    QFile::setPermissions(work, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        TMDIChild doc;
+        doc.SetFileName(work);
+        ExportRec()->FCurDoc = &doc;
+        const int written = ExportRec()->WriteDump(work, QStringLiteral(".Ref"));
+        ExportRec()->FCurDoc = nullptr;
+        if (written <= 0)
+            return {};
+    }
+    QByteArray dump = ReadAll(QFileInfo(work).path() + QLatin1Char('/') + QFileInfo(work).completeBaseName() + ".Ref");
+    std::vector<QByteArray> lines;
+    for (const QByteArray& l : dump.split('\n'))
+        lines.push_back(l.trimmed());
+    return lines;
+}
+
+// The dump sections of the kinds of record the fixture's keys name.
+QByteArray SectionOf(const QString& kind)
+{
+    static const std::map<QString, QByteArray> sections{
+        {"opt", "PAR"}, {"source", "GEN"}, {"cir", "CIR"}, {"tab", "TAB"}, {"asi", "TAB"}, {"kan", "KAN"}};
+    const auto it = sections.find(kind);
+    return it == sections.end() ? QByteArray() : it->second;
+}
+
+// Whether a dump key is a field a step re-derives: the key is the field's
+// name (its last component), or its name followed by an index or a side.
+bool ReDerived(const QByteArray& section, const QByteArray& key, const std::vector<TKey>& keys)
+{
+    for (const TKey& k : keys) {
+        if (SectionOf(k.kind) != section)
+            continue;
+        const QByteArray field = k.name.section(QLatin1Char('.'), -1).toLatin1();
+        if (key == field || (key.startsWith(field) && key.size() > field.size() &&
+                             (key.at(field.size()) == ' ' || key.at(field.size()) == '[' ||
+                              std::isdigit(static_cast<unsigned char>(key.at(field.size()))))))
+            return true;
+    }
+    return false;
+}
+
+class OldFixtureDump : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            shown << s.instruction + QLatin1Char(' ') + s.content;
+            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+        });
+        test::SetUpConfigFolder(cfg.path());
+    }
+    void TearDown() override { platform::DialogTestHook::reset(); }
+    QTemporaryDir cfg;
+    QStringList shown;
+};
+
+} // namespace
+
+// The converted project, opened, dumps as its twin does but for the fields
+// the steps re-derive (the project's GUID is not in a dump).
+TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
+{
+    const Fixtures& f = Generated();
+    ASSERT_TRUE(f.error.isEmpty()) << f.error.toStdString();
+    const QString stem = QString::fromLatin1(GetParam());
+    const TConverted c = Convert(f.Path(stem + ".afr"), f.Path(stem + ".dumped"));
+    ASSERT_TRUE(c.ok) << c.log.join('\n').toStdString();
+    QFile::remove(f.Path(stem + "_conv.afr"));
+    ASSERT_TRUE(QFile::rename(f.Path(stem + ".dumped"), f.Path(stem + "_conv.afr")));
+    const std::vector<QByteArray> converted = DumpLines(f.Path(stem + "_conv.afr"), f.Path(stem + "_d.afr"));
+    const std::vector<QByteArray> twin = DumpLines(kTwin, f.Path(stem + "_twin.afr"));
+    ASSERT_GT(twin.size(), 1000u);
+    ASSERT_EQ(converted.size(), twin.size());
+    const std::vector<TKey> keys = Keys(f.Path(stem + ".keys"));
+    ASSERT_FALSE(keys.empty());
+    QByteArray section;
+    QStringList differing;
+    int compared = 0;
+    for (std::size_t i = 0; i < twin.size(); ++i) {
+        const QByteArray& a = converted[i];
+        const QByteArray& b = twin[i];
+        if (b.startsWith("Signature="))
+            section = b.mid(10);
+        const QByteArray key = b.left(b.indexOf('='));
+        if (a.left(a.indexOf('=')) != key) {
+            differing << QStringLiteral("line %1: key %2, %3 expected")
+                             .arg(i + 1)
+                             .arg(QString::fromLatin1(a.left(a.indexOf('='))), QString::fromLatin1(key));
+            continue;
+        }
+        if (ReDerived(section, key, keys))
+            continue;
+        ++compared;
+        if (a != b)
+            differing << QStringLiteral("line %1 (%2): %3, %4 expected")
+                             .arg(i + 1)
+                             .arg(QString::fromLatin1(section), QString::fromLatin1(a), QString::fromLatin1(b));
+    }
+    EXPECT_TRUE(differing.isEmpty()) << differing.mid(0, 40).join('\n').toStdString();
+    // The keys leave out a few fields, not the dump.
+    EXPECT_GT(compared, int(twin.size()) * 9 / 10);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OldFixtureDump, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513"));
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixture, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513"));
 
