@@ -2,6 +2,7 @@
 
 #include "compare/diff_rows.h"
 #include "compare/dump_comparison.h"
+#include "controls/form_placement.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -195,6 +197,7 @@ TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWi
         if (row >= 0 && row < m_model.Selection.size())
             meAComment->setPlainText(m_model.Known.Comment(m_model.Selection[row].name).join(QLatin1Char('\n')));
     });
+    meAComment->installEventFilter(this);
     connect(acFind, &QAction::triggered, this, [this] { find(); });
     connect(cbFind, &QLineEdit::returnPressed, this, [this] {
         if (QTableWidget* g = pgGrid->currentIndex() == 0 ? gdDiff : gdTout)
@@ -217,12 +220,46 @@ TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWi
     });
     connect(tbVersions, &QTabBar::currentChanged, this, [this] { fillContent(); });
     connect(pgGrid, &QTabWidget::currentChanged, this, [this] { fillContent(); });
+    m_placement = std::make_unique<TFormPlacement>(*this, QStringLiteral("CompareForm\\"), true);
+    m_placement->Restore();
 }
 
 TCompareWindow::~TCompareWindow()
 {
+    if (m_placement && isVisible())
+        m_placement->Save();
     if (!m_historyFile.isEmpty())
         m_model.Known.Save(m_historyFile);
+}
+
+void TCompareWindow::StoreComment()
+{
+    const int row = ckToCompare->currentRow();
+    if (row < 0 || row >= m_model.Selection.size())
+        return;
+    QStringList lines = meAComment->toPlainText().remove(QLatin1Char('=')).split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    m_model.Known.StoreComment(m_model.Selection[row].name, lines);
+}
+
+bool TCompareWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == meAComment) {
+        if (event->type() == QEvent::FocusOut)
+            StoreComment();
+        else if (event->type() == QEvent::KeyPress &&
+                 static_cast<QKeyEvent*>(event)->text().contains(QLatin1Char('=')))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TCompareWindow::hideEvent(QHideEvent* event)
+{
+    if (m_placement)
+        m_placement->Save();
+    QMainWindow::hideEvent(event);
 }
 
 void TCompareWindow::InitDebugOrvo(const QString& configFolder)

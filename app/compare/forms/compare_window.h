@@ -6,6 +6,7 @@
 // Its options re-run the main window's "Compare" command.
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -19,6 +20,7 @@ class QTableWidget;
 namespace fer {
 
 class TFenFerlanComp;
+class TFormPlacement;
 
 class TCompareWindow : public QMainWindow {
 public:
@@ -38,6 +40,10 @@ public:
     bool SetThresholdText(const QString& text);
     // A double click on a cell of the difference grid (Shift held: `sameField`).
     void DoubleClicked(int row, int column, bool sameField);
+    // Keeps the comment editor's text as the comment of the field chosen in
+    // the list of known differences ("=" never stored: the history file
+    // separates a field's name from its comment with it).
+    void StoreComment();
 
     QTableWidget* gdDiff = nullptr;
     QTableWidget* gdTout = nullptr;
@@ -52,6 +58,10 @@ public:
             *acConsolidator = nullptr, *acMemo = nullptr, *acFind = nullptr, *acMaskRow = nullptr,
             *acErase = nullptr, *acQuit = nullptr, *acEnrDiff = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void fillDiff();
     void fillContent();
@@ -63,6 +73,8 @@ private:
     TFenFerlanComp& m_model;
     QString m_historyFile;
     QLabel* m_status = nullptr;
+    // The window's place and size, kept under "CompareForm\".
+    std::unique_ptr<TFormPlacement> m_placement;
 };
 
 // The program's comparison window (made on first use, kept until the end).

@@ -3,6 +3,7 @@
 // prompt.
 #include "compare/diff_rows.h"
 #include "compare/dump_comparison.h"
+#include "compare/forms/compare_window.h"
 #include "compare/forms/read_pw_form.h"
 #include "compare/known_differences.h"
 #include "helpers/message_dialogs.h"
@@ -12,6 +13,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -189,4 +194,62 @@ TEST(WritePassword, AWrongPasswordKeepsThePromptOpenAndReadOnlyOpensReadOnly)
         EXPECT_EQ(refusals, c.refusals) << c.typed;
         platform::DialogTestHook::reset();
     }
+}
+
+// The comment of the chosen known difference is kept when its editor loses
+// the focus; an "=" typed is refused and one pasted is left out of the comment.
+TEST(CompareWindowComment, KeptOnLeavingTheEditorWithoutAnEqualsSign)
+{
+    platform::test_support::app();
+    TFenFerlanComp m;
+    m.Known.Items = {{"IBC", true}, {"Longueur", false}};
+    m.Known.Comments = {"IBC=", "old", "Longueur=", "kept"};
+    m.Selection = {{"IBC", true}, {"Longueur", false}};
+    TCompareWindow w(m);
+    w.Refill();
+    w.ckToCompare->setCurrentRow(0);
+    EXPECT_EQ(w.meAComment->toPlainText(), QStringLiteral("old"));
+    const auto type = [&](const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, c == QLatin1Char('=') ? Qt::Key_Equal : Qt::Key_A, Qt::NoModifier,
+                            QString(c));
+            QApplication::sendEvent(w.meAComment, &press);
+        }
+    };
+    const auto leave = [&] {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(w.meAComment, &out);
+    };
+    w.meAComment->clear();
+    type(QStringLiteral("a=b"));
+    EXPECT_EQ(w.meAComment->toPlainText(), QStringLiteral("ab"));
+    // Nothing is kept until the editor is left.
+    EXPECT_EQ(m.Known.Comment("IBC"), QStringList{"old"});
+    leave();
+    EXPECT_EQ(m.Known.Comment("IBC"), QStringList{"ab"});
+    w.meAComment->setPlainText(QStringLiteral("x=y\nz\n"));
+    leave();
+    EXPECT_EQ(m.Known.Comment("IBC"), (QStringList{"xy", "z"}));
+    EXPECT_EQ(m.Known.Comment("Longueur"), QStringList{"kept"});
+    // The other field's comment shows when it is chosen, and is its own.
+    w.ckToCompare->setCurrentRow(1);
+    EXPECT_EQ(w.meAComment->toPlainText(), QStringLiteral("kept"));
+    leave();
+    EXPECT_EQ(m.Known.Comment("IBC"), (QStringList{"xy", "z"}));
+}
+
+// The window opens with the size it had when it was last hidden.
+TEST(CompareWindowPlacement, TheSizeLeftIsTheSizeItOpensWith)
+{
+    platform::test_support::app();
+    TFenFerlanComp m;
+    {
+        TCompareWindow w(m);
+        w.show();
+        w.resize(733, 512);
+        QApplication::processEvents();
+        w.hide();
+    }
+    TCompareWindow again(m);
+    EXPECT_EQ(again.size(), QSize(733, 512));
 }
