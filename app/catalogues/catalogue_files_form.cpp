@@ -1,7 +1,10 @@
 #include "catalogues/catalogue_files_form.h"
 
 #include "catalogues/catalogue_file_upgrades.h"
+#include "catalogues/catalogue_databases.h"
 #include "catalogues/catalogue_record_grid.h"
+#include "catalogues/database_panel_grid.h"
+#include "catalogues/print_module.h"
 #include "controls/form_placement.h"
 #include "helpers/code_page.h"
 #include "helpers/message_dialogs.h"
@@ -18,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMenu>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -85,6 +90,8 @@ TFichiersDB::TFichiersDB(QWidget* owner, TFichiersDBModel& model, bool dcStandar
     rightLayout->addWidget(m_lines);
     BuildFilePanel(right);
     rightLayout->addWidget(m_filePanel, 1);
+    BuildDbPanel(right);
+    rightLayout->addWidget(m_dbWidget, 1);
     rightLayout->addStretch(0);
     splitter->addWidget(left);
     splitter->addWidget(right);
@@ -191,6 +198,8 @@ void TFichiersDB::SelectionChanged(bool shift)
     m_file.Close();
     m_grid->Model().SetFile(nullptr);
     m_filePanel->hide();
+    // A database panel that is left runs its closing step.
+    CloseDbPanel(false);
     m_lines->show();
     TMyRec* rec = RecOf(m_tree->currentItem());
     if (!rec) {
@@ -200,6 +209,18 @@ void TFichiersDB::SelectionChanged(bool shift)
         return;
     }
     m_title->setText(rec->Text);
+    const bool panelNode = (!rec->Lit && (rec->Index == 2 || rec->Index == 3 || rec->Index == 25)) ||
+                           (rec->Lit && rec->Index == 29);
+    if (panelNode) {
+        m_print->setEnabled(false);
+        if (rec->Pass && shift) {
+            QString code;
+            if (AskCode(this, code) && !m_model.Unlock(*rec, code))
+                MessageDlgEx(QStringLiteral("Mauvais mot de passe"), mtError, mbOK, 0);
+        }
+        ShowDbPanel(*rec);
+        return;
+    }
     if (!rec->Lit) {
         m_print->setEnabled(false);
         const TCatalogueKindNode* node = m_model.KindNode(rec->Index);
@@ -495,8 +516,190 @@ void TFichiersDB::done(int result)
     // button leave it as it was.
     if (result == QDialog::Accepted)
         SaveIfModified();
+    CloseDbPanel(result != QDialog::Accepted);
     m_file.Close();
     QDialog::done(result);
+}
+
+void TFichiersDB::SetDatabaseFolders(const QString& cfgFolder, const QString& baseFolder)
+{
+    m_cfgFolder = cfgFolder;
+    m_baseFolder = baseFolder;
+}
+
+void TFichiersDB::BuildDbPanel(QWidget* parent)
+{
+    m_dbWidget = new QWidget(parent);
+    m_dbWidget->setObjectName(QStringLiteral("PanelBases"));
+    auto* layout = new QVBoxLayout(m_dbWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_dbTabs = new QTabWidget(m_dbWidget);
+    layout->addWidget(m_dbTabs, 1);
+    m_dbWidget->hide();
+}
+
+TDbPanelGrid* TFichiersDB::DbGrid(int table) const
+{
+    return table >= 0 && table < int(m_dbGrids.size()) ? m_dbGrids[size_t(table)] : nullptr;
+}
+
+void TFichiersDB::ShowDbPanel(const TMyRec& rec)
+{
+    std::unique_ptr<TDbPanel> panel = MakeDbPanel(rec.Index);
+    if (!panel)
+        return;
+    TCatalogueConnection* db = nullptr;
+    try {
+        if (rec.Index == 29) {
+            m_dbConnection = std::make_unique<TCatalogueConnection>(rec.Repfic + rec.Text);
+            db = m_dbConnection.get();
+        } else if (rec.Index == 25 && PrintModule1() && PrintModule1()->ASIDatabase.isOpen()) {
+            db = &PrintModule1()->ASIDatabase;
+        } else if (rec.Index != 25 && !CatalogueDatabasesFolder().isEmpty()) {
+            db = &CableDatabase();
+        } else {
+            const QString folder = rec.Index == 25 ? m_baseFolder : m_cfgFolder;
+            m_dbConnection = std::make_unique<TCatalogueConnection>(
+                folder + (rec.Index == 25 ? QStringLiteral("Pravelo.ups") : QStringLiteral("Pravelo.cdb")));
+            db = m_dbConnection.get();
+        }
+        db->open();
+        panel->Open(*db, !rec.Pass);
+    } catch (const std::exception& e) {
+        MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+        m_dbConnection.reset();
+        return;
+    }
+    m_dbPanel = std::move(panel);
+    auto* irve = dynamic_cast<TIrvePanel*>(m_dbPanel.get());
+    if (irve && irve->Infos().RowCount() > 0 &&
+        irve->Infos().Value(0, QStringLiteral("Fabricant")).toString().compare(QStringLiteral("User"),
+                                                                                Qt::CaseInsensitive) == 0) {
+        // A user's charging-point file is always editable.
+        irve->Points().SetEditable(true);
+        irve->Infos().SetEditable(true);
+    }
+    auto* cables = dynamic_cast<TCablesPanel*>(m_dbPanel.get());
+    m_dbTabs->clear();
+    m_dbGrids.clear();
+    for (int i = 0; i < m_dbPanel->TableCount(); ++i) {
+        auto* grid = new TDbPanelGrid(m_dbTabs);
+        grid->Model().SetTable(&m_dbPanel->Table(i));
+        if (cables && i == 0) {
+            // "Autorisé" stays editable when the rest is read-only.
+            grid->Model().AlwaysEditable = {QStringLiteral("IsAutorise")};
+            grid->SetGrouping(cables->Grouping());
+            grid->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, cables](const QPoint& at) {
+                QMenu menu(grid);
+                menu.addAction(QStringLiteral("Autoriser l'utilisation des câbles sélectionnés"), this,
+                               [this] { AutoriserCables(true); });
+                menu.addAction(QStringLiteral("Ne pas autoriser l'utilisation des câbles sélectionnés"), this,
+                               [this] { AutoriserCables(false); });
+                QAction* group = menu.addAction(QStringLiteral("Grouper les câbles par famille"));
+                group->setCheckable(true);
+                group->setChecked(!cables->Grouping().isEmpty());
+                connect(group, &QAction::toggled, this, [this](bool on) { SetCablesGrouped(on); });
+                menu.exec(grid->viewport()->mapToGlobal(at));
+            });
+        }
+        if (cables && (i == 1 || i == 2)) {
+            // Another manufacturer empties the family and resets the class.
+            const bool cpr = i == 1;
+            grid->Model().Validating = [this, grid, cpr](const QString& field, const QVariant& typed) {
+                auto* p = dynamic_cast<TCablesPanel*>(m_dbPanel.get());
+                const int row = grid->TableRow(grid->currentIndex().row());
+                if (p && row >= 0 && field.compare(QStringLiteral("Fabricant"), Qt::CaseInsensitive) == 0) {
+                    cpr ? p->CprManufacturerPicked(row, typed.toString())
+                        : p->FrManufacturerPicked(row, typed.toString());
+                    grid->Model().Reset();
+                } else if (p && cpr && row >= 0 && field.compare(QStringLiteral("FamilleCable"), Qt::CaseInsensitive) == 0) {
+                    p->CprFamilyPicked(row, typed.toString());
+                }
+                return typed;
+            };
+        }
+        if (irve && i == 0) {
+            grid->Model().Validating = [irve](const QString& field, const QVariant& typed) {
+                return irve->Validate(field, typed);
+            };
+            connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                    [this](const QModelIndex& current, const QModelIndex&) { IrveRowChanged(current.row()); });
+        }
+        m_dbGrids.push_back(grid);
+        m_dbTabs->addTab(grid, m_dbPanel->TableCaption(i));
+    }
+    if (irve) {
+        m_lines->setText(QStringLiteral("Nombre d'éléments : %1").arg(irve->Points().RowCount()));
+    } else {
+        m_lines->hide();
+    }
+    m_dbWidget->show();
+}
+
+void TFichiersDB::IrveRowChanged(int gridRow)
+{
+    auto* irve = dynamic_cast<TIrvePanel*>(m_dbPanel.get());
+    TDbPanelGrid* grid = DbGrid(0);
+    if (!irve || !grid || m_irveMoving || gridRow < 0)
+        return;
+    const int back = irve->RowChanging(grid->TableRow(gridRow));
+    if (back != grid->TableRow(gridRow)) {
+        // The row keeps the focus until its four values are given or none.
+        m_irveMoving = true;
+        grid->setCurrentIndex(grid->model()->index(grid->GridRow(back), 0));
+        m_irveMoving = false;
+    }
+}
+
+void TFichiersDB::AutoriserCables(bool allowed)
+{
+    auto* cables = dynamic_cast<TCablesPanel*>(m_dbPanel.get());
+    TDbPanelGrid* grid = DbGrid(0);
+    if (!cables || !grid)
+        return;
+    try {
+        cables->Autoriser(grid->SelectedTableRows(), allowed);
+    } catch (const std::exception& e) {
+        MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+    }
+    grid->Model().Reset();
+}
+
+void TFichiersDB::SetCablesGrouped(bool grouped)
+{
+    auto* cables = dynamic_cast<TCablesPanel*>(m_dbPanel.get());
+    if (!cables || !DbGrid(0))
+        return;
+    cables->SetGrouped(grouped);
+    DbGrid(0)->SetGrouping(cables->Grouping());
+}
+
+void TFichiersDB::CloseDbPanel(bool discard)
+{
+    if (!m_dbPanel)
+        return;
+    for (TDbPanelGrid* grid : m_dbGrids)
+        grid->Model().SetTable(nullptr);
+    m_dbTabs->clear();
+    qDeleteAll(m_dbGrids);
+    m_dbGrids.clear();
+    try {
+        const bool saved = m_dbPanel->SaveOrDiscard(
+            discard ? TAskSave()
+                    : TAskSave([](const QString& question) {
+                          return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0) == mrYes;
+                      }));
+        if (saved)
+            m_model.SetModifGlobale(true);
+    } catch (const std::exception& e) {
+        MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+        if (TCatalogueConnection* db = m_dbPanel->Connection(); db && db->inTransaction())
+            db->rollback();
+    }
+    m_dbPanel.reset();
+    m_dbConnection.reset();
+    m_dbWidget->hide();
 }
 
 bool TFichiersDB::SelectFile(int kind, const QString& name, bool shift)
@@ -529,6 +732,7 @@ bool ShowFichiersDB(QWidget* owner, const QString& baseFolder, const QString& cf
     TFichiersDBModel model(baseFolder, cfgFolder, maintenanceCode);
     const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
     TFichiersDB form(owner, model, dcStandard, shift);
+    form.SetDatabaseFolders(cfgFolder, baseFolder);
     if (FichiersDBHook()) {
         FichiersDBHook()(form);
         form.done(QDialog::Accepted);

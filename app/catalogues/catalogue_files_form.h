@@ -4,6 +4,7 @@
 // read-only unless unlocked with Shift and the maintenance access code.
 #include "catalogues/catalogue_files_manager.h"
 #include "catalogues/catalogue_record_file.h"
+#include "catalogues/database_panels.h"
 
 #include <QDialog>
 #include <functional>
@@ -14,6 +15,7 @@ class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -21,11 +23,14 @@ namespace fer {
 
 class TFormPlacement;
 class TCatalogueRecordGrid;
+class TDbPanelGrid;
 
 class TFichiersDB : public QDialog {
 public:
     // `shiftAtCreation`: the maintenance prompt is asked.
     TFichiersDB(QWidget* owner, TFichiersDBModel& model, bool dcStandard, bool shiftAtCreation);
+    // The folders of the cable (configuration) and UPS (catalogue) databases.
+    void SetDatabaseFolders(const QString& cfgFolder, const QString& baseFolder);
     ~TFichiersDB() override;
 
     TFichiersDBModel& Model() { return m_model; }
@@ -48,11 +53,24 @@ public:
     bool SaveCatalogueFile();
     // "Imprimer": the shown file's grid through the grid printer.
     void PrintShownFile();
+    // The database panel shown (cables, constants and standards, UPS, one
+    // charging-point file), none for the others; its grid of table i.
+    TDbPanel* DbPanel() const { return m_dbPanel.get(); }
+    TDbPanelGrid* DbGrid(int table) const;
+    // The cable grid's menu commands.
+    void AutoriserCables(bool allowed);
+    void SetCablesGrouped(bool grouped);
     // OK writes a modified file (after the question); Cancel and the system
     // button leave it as it was.
     void done(int result) override;
 
 private:
+    void BuildDbPanel(QWidget* parent);
+    void ShowDbPanel(const TMyRec& rec);
+    // The panel's closing step: a changed panel asks whether it is saved,
+    // unless `discard` (the window is cancelled).
+    void CloseDbPanel(bool discard);
+    void IrveRowChanged(int gridRow);
     void ShowFileNode(TMyRec& rec);
     // Saves a modified file before another entry is shown or the window
     // closes with OK: after the question, unless `silent`.
@@ -83,6 +101,13 @@ private:
     QLabel* m_format = nullptr;
     TCatalogueRecordGrid* m_grid = nullptr;
     TCatalogueRecordFile m_file;
+    QWidget* m_dbWidget = nullptr;
+    QTabWidget* m_dbTabs = nullptr;
+    std::vector<TDbPanelGrid*> m_dbGrids;
+    std::unique_ptr<TDbPanel> m_dbPanel;
+    std::unique_ptr<TCatalogueConnection> m_dbConnection;
+    QString m_cfgFolder, m_baseFolder;
+    bool m_irveMoving = false;
     TMyRec m_shown;      // the entry of the shown file
     bool m_modifFic = false;
     bool m_filling = false; // the editors are being filled: no change is the user's

@@ -1,0 +1,78 @@
+#pragma once
+// One table of a catalogue database as a panel of the "Base de données"
+// window shows it, without widgets: its rows read whole, the columns the panel
+// names (caption, display format, pick list, hidden unless editable), each
+// edit written at once to its row (found by its rowid) inside the transaction
+// the panel holds, and the flag that a field was changed. Values always go in
+// bound; table and column names come from the program's code.
+#include "catalogues/catalogue_connection.h"
+
+#include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+namespace fer {
+
+// One column of a panel's grid.
+struct TDbPanelColumn {
+    QString Field;
+    QString Caption;
+    // "#.## mm²", "0 V", "0.0 kVA"...: digits after the point, then the unit.
+    QString Format;
+    // Shown only when the grid is editable.
+    bool HiddenUnlessEditable = false;
+    // Values shown as texts (a code and its text).
+    std::vector<std::pair<int, QString>> Picks;
+    // Largest value accepted (0: no limit).
+    double Max = 0;
+};
+
+class TDbPanelTable {
+public:
+    TDbPanelTable(QString table, std::vector<TDbPanelColumn> columns);
+
+    const QString& Table() const { return FTable; }
+    // Reads every row of the table on `db` (which outlives the table's use);
+    // columns the table does not hold are left out.
+    void Open(TCatalogueConnection& db);
+    void Close();
+    bool IsOpen() const { return FDb != nullptr; }
+    TCatalogueConnection* Connection() const { return FDb; }
+
+    bool Editable() const { return FEditable; }
+    void SetEditable(bool editable) { FEditable = editable; }
+    // The columns shown: every column when editable, else those not hidden.
+    std::vector<int> ShownColumns() const;
+    const std::vector<TDbPanelColumn>& Columns() const { return FColumns; }
+    int ColumnOf(const QString& field) const;
+
+    int RowCount() const { return int(FRows.size()); }
+    QVariant Value(int row, const QString& field) const;
+    QVariant Value(int row, int column) const;
+    // The cell as shown: a pick's text, a number in its format.
+    QString Text(int row, int column) const;
+    static QString FormatValue(const QVariant& value, const QString& format);
+
+    // Writes one field of a row; refused (false) when the table is not
+    // editable (unless `always`), the column is unknown or the value is above
+    // the column's largest. A changed value sets the change flag.
+    bool SetValue(int row, const QString& field, const QVariant& value, bool always = false);
+    // Adds a row with the given fields; its index, −1 when not editable.
+    int AppendRow(const std::vector<std::pair<QString, QVariant>>& values, bool always = false);
+    bool DeleteRow(int row);
+
+    bool Changed() const { return FChanged; }
+    void SetChanged(bool value) { FChanged = value; }
+
+private:
+    QString FTable;
+    std::vector<TDbPanelColumn> FColumns;
+    TCatalogueConnection* FDb = nullptr;
+    std::vector<qint64> FRowIds;
+    std::vector<std::vector<QVariant>> FRows; // in FColumns' order
+    bool FEditable = false;
+    bool FChanged = false;
+};
+
+} // namespace fer
