@@ -5,6 +5,9 @@
 #include "catalogues/catalogue_record_grid.h"
 #include "catalogues/database_panel_grid.h"
 #include "catalogues/print_module.h"
+#include "catalogues/std_power_exchange.h"
+#include "catalogues/std_power_panels.h"
+#include "platform/dialogs/task_dialog.h"
 #include "controls/form_placement.h"
 #include "helpers/code_page.h"
 #include "helpers/message_dialogs.h"
@@ -209,7 +212,7 @@ void TFichiersDB::SelectionChanged(bool shift)
         return;
     }
     m_title->setText(rec->Text);
-    const bool panelNode = (!rec->Lit && (rec->Index == 2 || rec->Index == 3 || rec->Index == 25)) ||
+    const bool panelNode = (!rec->Lit && (rec->Index <= 3 || rec->Index == 25)) ||
                            (rec->Lit && rec->Index == 29);
     if (panelNode) {
         m_print->setEnabled(false);
@@ -545,7 +548,7 @@ TDbPanelGrid* TFichiersDB::DbGrid(int table) const
 
 void TFichiersDB::ShowDbPanel(const TMyRec& rec)
 {
-    std::unique_ptr<TDbPanel> panel = MakeDbPanel(rec.Index);
+    std::unique_ptr<TDbPanel> panel = MakeDbPanel(rec.Index, CurrentLangue());
     if (!panel)
         return;
     TCatalogueConnection* db = nullptr;
@@ -556,11 +559,12 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
         } else if (rec.Index == 25 && PrintModule1() && PrintModule1()->ASIDatabase.isOpen()) {
             db = &PrintModule1()->ASIDatabase;
         } else if (rec.Index != 25 && !CatalogueDatabasesFolder().isEmpty()) {
-            db = &CableDatabase();
+            db = rec.Index == 0 ? &PuisStdDataBase() : rec.Index == 1 ? &ClasseConsoDataBase() : &CableDatabase();
         } else {
             const QString folder = rec.Index == 25 ? m_baseFolder : m_cfgFolder;
+            const char* const names[] = {"Pravelo.pui", "Pravelo.clc", "Pravelo.cdb", "Pravelo.cdb"};
             m_dbConnection = std::make_unique<TCatalogueConnection>(
-                folder + (rec.Index == 25 ? QStringLiteral("Pravelo.ups") : QStringLiteral("Pravelo.cdb")));
+                folder + (rec.Index == 25 ? QStringLiteral("Pravelo.ups") : QString::fromLatin1(names[rec.Index])));
             db = m_dbConnection.get();
         }
         db->open();
@@ -619,6 +623,11 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
                 return typed;
             };
         }
+        if (rec.Index <= 1) {
+            grid->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(grid, &QWidget::customContextMenuRequested, this,
+                    [this, grid, i](const QPoint& at) { StdPowersMenu(grid, i, at); });
+        }
         if (irve && i == 0) {
             grid->Model().Validating = [irve](const QString& field, const QVariant& typed) {
                 return irve->Validate(field, typed);
@@ -635,6 +644,192 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
         m_lines->hide();
     }
     m_dbWidget->show();
+}
+
+int TFichiersDB::CurrentTableRow(int table) const
+{
+    TDbPanelGrid* grid = DbGrid(table);
+    return grid && grid->currentIndex().isValid() ? grid->TableRow(grid->currentIndex().row()) : -1;
+}
+
+void TFichiersDB::StdPowersMenu(TDbPanelGrid* grid, int table, const QPoint& at)
+{
+    QMenu menu(grid);
+    const bool classes = dynamic_cast<TClassesPanel*>(m_dbPanel.get()) != nullptr;
+    const bool selected = !grid->SelectedTableRows().empty();
+    const auto run = [this](const std::function<void()>& command) {
+        try {
+            command();
+        } catch (const std::exception& e) {
+            MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+        }
+        for (TDbPanelGrid* g : m_dbGrids)
+            g->Model().Reset();
+    };
+    if (classes) {
+        menu.addAction(QStringLiteral("Nouvelle classe de consommation"), this,
+                       [this, run] { run([this] { NewClass(); }); });
+        menu.addAction(QStringLiteral("Supprimer les classes de consommation sélectionnées"), this, [this, run] {
+                run([this] { static_cast<TClassesPanel*>(m_dbPanel.get())->DeleteClasses(DbGrid(0)->SelectedTableRows()); });
+            })->setEnabled(selected);
+        menu.addAction(QStringLiteral("Exporter les classes de consommation sélectionnées"), this,
+                       [this, run] { run([this] { ExportSelected(0); }); })->setEnabled(selected);
+        menu.addAction(QStringLiteral("Importer un fichier de classes de consommation"), this,
+                       [this, run] { run([this] { ImportFile(0); }); });
+    } else {
+        auto* powers = static_cast<TStdPowersPanel*>(m_dbPanel.get());
+        powers->SetUserFocused(table == 1);
+        if (table == 0) {
+            const int row = CurrentTableRow(0);
+            menu.addAction(QStringLiteral("Nouvelle puissance standard"), this,
+                           [powers, row, run] { run([powers, row] { powers->DuplicateMakerReceiver(row); }); })
+                ->setEnabled(row >= 0);
+        } else {
+            static const std::pair<int, const char*> kinds[] = {
+                {1, "Moteur"},       {2, "PC"},           {3, "Eclairage"}, {4, "Chauffage"},
+                {5, "Divers"},       {6, "Tableau"},      {7, "Canalisation"}, {8, "Condensateur"},
+                {9, "Transformateur"}, {10, "Jeu de barres "}, {100, "Variateur"}};
+            for (const auto& [kind, name] : kinds) {
+                const int k = kind;
+                menu.addAction(QStringLiteral("Nouvelle puissance standard : ") + QString::fromUtf8(name), this,
+                               [this, powers, k, run] {
+                                   run([this, powers, k] { powers->NewUserReceiver(k, Languages()); });
+                               });
+            }
+            menu.addAction(QStringLiteral("Supprimer les puissances standard sélectionnées"), this, [this, powers, run] {
+                    run([this, powers] { powers->DeleteUserReceivers(DbGrid(1)->SelectedTableRows()); });
+                })->setEnabled(selected);
+        }
+        menu.addAction(QStringLiteral("Exporter les puissances standard sélectionnées"), this,
+                       [this, table, run] { run([this, table] { ExportSelected(table); }); })
+            ->setEnabled(selected);
+        menu.addAction(QStringLiteral("Importer un fichier de puissances standard"), this,
+                       [this, table, run] { run([this, table] { ImportFile(table); }); });
+    }
+    menu.exec(grid->viewport()->mapToGlobal(at));
+}
+
+QStringList TFichiersDB::Languages() const
+{
+    if (TPrintModule1* module = PrintModule1(); module && module->TranslateDataBase.isOpen())
+        return LabelLanguages(module->TranslateDataBase);
+    return {CurrentLangue()};
+}
+
+void TFichiersDB::NewClass()
+{
+    auto* classes = dynamic_cast<TClassesPanel*>(m_dbPanel.get());
+    if (!classes)
+        return;
+    const int current = CurrentTableRow(0);
+    QString set = current >= 0 ? classes->Classes().Value(current, QStringLiteral("ClassName")).toString() : QString();
+    // The set of the new class: one of the sets, or a new name.
+    QStringList names = classes->SetNames();
+    if (names.isEmpty())
+        names << QStringLiteral("User");
+    bool ok = false;
+    const QString chosen = platform::GetItem(this, QStringLiteral("Classes de consommation"), QStringLiteral("Fichier"),
+                                             names, std::max<int>(0, int(names.indexOf(set))), true, &ok);
+    if (!ok || chosen.trimmed().isEmpty())
+        return;
+    set = chosen.trimmed();
+    for (const QString& n : names)
+        if (n.compare(set, Qt::CaseInsensitive) == 0)
+            set = n;
+    classes->NewClass(current, set);
+}
+
+void TFichiersDB::ExportSelected(int table)
+{
+    const bool classes = dynamic_cast<TClassesPanel*>(m_dbPanel.get()) != nullptr;
+    const TExchangeKind kind = classes ? TExchangeKind::Classes : TExchangeKind::StdPowers;
+    TDbPanelGrid* grid = DbGrid(table);
+    if (!grid)
+        return;
+    QString file = ExchangeFileChooser()
+                       ? ExchangeFileChooser()(true, kind)
+                       : platform::GetSaveFileName(this, QString(), QString(),
+                                                   classes ? QStringLiteral("Classes de consommation (*.clc)")
+                                                           : QStringLiteral("Puissances standard (*.pui)"));
+    if (file.isEmpty())
+        return;
+    file = WithExchangeExtension(kind, file);
+    bool replace = false;
+    if (QFileInfo::exists(file)) {
+        platform::TTaskDialog dlg;
+        dlg.Title = QStringLiteral("Confirmation");
+        dlg.Instruction = ExportExistsInstruction(kind, file);
+        dlg.Content = QStringLiteral("Vous voulez :");
+        dlg.Options = platform::doCommandLinks;
+        dlg.CustomButtons = ExportChoices(kind, file, m_cfgFolder + (classes ? QStringLiteral("Pravelo.clc")
+                                                                             : QStringLiteral("Pravelo.pui")));
+        dlg.CommonButtons = platform::cbCancel;
+        dlg.ModalParent = this;
+        const int answer = dlg.Execute();
+        if (answer < platform::kTaskDialogFirstCustomResult)
+            return;
+        replace = answer == platform::kTaskDialogFirstCustomResult + 1;
+    }
+    std::vector<qint64> ids;
+    TDbPanelTable& rows = m_dbPanel->Table(table);
+    for (int row : grid->SelectedTableRows())
+        ids.push_back(rows.Value(row, QStringLiteral("IDRec")).toLongLong());
+    // The pending changes are settled first (the question), then a new
+    // transaction holds the panel again.
+    const int kindIndex = m_dbPanel->Kind();
+    TCatalogueConnection* db = m_dbPanel->Connection();
+    const bool editable = rows.Editable();
+    if (m_dbPanel->SaveOrDiscard([](const QString& q) { return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0) == mrYes; }))
+        m_model.SetModifGlobale(true);
+    QString error;
+    const QString table_ = rows.Table();
+    const bool done = ExportRows(kind, *db, table_, ids, file, replace,
+                                 m_cfgFolder + (classes ? QStringLiteral("DefaultClc.clc") : QStringLiteral("DefaultPui.pui")),
+                                 error);
+    ReopenPanel(kindIndex, *db, editable);
+    if (!done)
+        platform::ShowInformation(this, QString(), error);
+}
+
+void TFichiersDB::ImportFile(int table)
+{
+    const bool classes = dynamic_cast<TClassesPanel*>(m_dbPanel.get()) != nullptr;
+    const TExchangeKind kind = classes ? TExchangeKind::Classes : TExchangeKind::StdPowers;
+    const QString file = ExchangeFileChooser()
+                             ? ExchangeFileChooser()(false, kind)
+                             : platform::GetOpenFileName(this, QString(), QString(),
+                                                         classes ? QStringLiteral("Classes de consommation (*.clc)")
+                                                                 : QStringLiteral("Puissances standard (*.pui)"));
+    if (file.isEmpty())
+        return;
+    const int kindIndex = m_dbPanel->Kind();
+    TCatalogueConnection* db = m_dbPanel->Connection();
+    const bool editable = m_dbPanel->Table(table).Editable();
+    const QString target = m_dbPanel->Table(table).Table();
+    if (m_dbPanel->SaveOrDiscard([](const QString& q) { return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0) == mrYes; }))
+        m_model.SetModifGlobale(true);
+    try {
+        ImportRows(kind, *db, target, file);
+        m_model.SetModifGlobale(true);
+    } catch (const std::exception& e) {
+        ReopenPanel(kindIndex, *db, editable);
+        throw;
+    }
+    ReopenPanel(kindIndex, *db, editable);
+}
+
+void TFichiersDB::ReopenPanel(int kind, TCatalogueConnection& db, bool editable)
+{
+    m_dbPanel->Open(db, editable);
+    for (int i = 0; i < int(m_dbGrids.size()); ++i)
+        m_dbGrids[size_t(i)]->Model().SetTable(&m_dbPanel->Table(i));
+    (void)kind;
+}
+
+std::function<QString(bool, TExchangeKind)>& ExchangeFileChooser()
+{
+    static std::function<QString(bool, TExchangeKind)> chooser;
+    return chooser;
 }
 
 void TFichiersDB::IrveRowChanged(int gridRow)

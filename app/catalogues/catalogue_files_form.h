@@ -5,6 +5,7 @@
 #include "catalogues/catalogue_files_manager.h"
 #include "catalogues/catalogue_record_file.h"
 #include "catalogues/database_panels.h"
+#include "catalogues/std_power_exchange.h"
 
 #include <QDialog>
 #include <functional>
@@ -71,6 +72,19 @@ private:
     // unless `discard` (the window is cancelled).
     void CloseDbPanel(bool discard);
     void IrveRowChanged(int gridRow);
+    int CurrentTableRow(int table) const;
+    void StdPowersMenu(TDbPanelGrid* grid, int table, const QPoint& at);
+    QStringList Languages() const;
+    void ReopenPanel(int kind, TCatalogueConnection& db, bool editable);
+
+public:
+    // The commands of the standard receivers and classes panels, on the
+    // grid of table `table` (receivers: 0 the maker's, 1 the user's).
+    void NewClass();
+    void ExportSelected(int table);
+    void ImportFile(int table);
+
+private:
     void ShowFileNode(TMyRec& rec);
     // Saves a modified file before another entry is shown or the window
     // closes with OK: after the question, unless `silent`.
@@ -119,6 +133,10 @@ private:
 using TCatalogueFilePrinter =
     std::function<void(QWidget* owner, const QString& fileName, const std::vector<QStringList>& rows)>;
 TCatalogueFilePrinter& CatalogueFilePrinter();
+
+// Chooses an exchange file (`save`: for an export); tests answer it. None:
+// the file dialogs.
+std::function<QString(bool save, TExchangeKind kind)>& ExchangeFileChooser();
 
 // Asks the access code ("Mot de passe"); false when cancelled. Tests answer it.
 std::function<bool(QWidget* owner, QString& code)>& CatalogueAccessCodePrompt();

@@ -23,14 +23,34 @@ void TDbPanelTable::Open(TCatalogueConnection& db)
     };
     std::vector<TDbPanelColumn> kept;
     for (TDbPanelColumn& c : FColumns)
-        if (has(c.Field))
+        if (has(c.Field) || (!c.NamesTable.isEmpty() && has(QStringLiteral("IDRec"))))
             kept.push_back(std::move(c));
     FColumns = std::move(kept);
-    QString fields = QStringLiteral("rowid");
-    for (const TDbPanelColumn& c : FColumns)
-        fields += QStringLiteral(", ") + platform::QuoteIdentifier(c.Field);
-    platform::SqlRecordset rows =
-        db.select(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(fields, platform::QuoteIdentifier(FTable)));
+    FDb = &db;
+    Reload();
+    FChanged = false;
+}
+
+void TDbPanelTable::Reload()
+{
+    if (!FDb)
+        return;
+    FRowIds.clear();
+    FRows.clear();
+    QString fields = QStringLiteral("M.rowid");
+    QVariantList langues;
+    for (const TDbPanelColumn& c : FColumns) {
+        if (c.NamesTable.isEmpty()) {
+            fields += QStringLiteral(", M.") + platform::QuoteIdentifier(c.Field);
+        } else {
+            fields += QStringLiteral(", (SELECT N.LongName FROM %1 AS N WHERE N.IDEntity = M.IDRec AND N.Langue = ?)")
+                          .arg(platform::QuoteIdentifier(c.NamesTable));
+            langues << FLangue;
+        }
+    }
+    platform::SqlRecordset rows = FDb->select(
+        QStringLiteral("SELECT %1 FROM %2 AS M ORDER BY M.rowid").arg(fields, platform::QuoteIdentifier(FTable)),
+        langues);
     for (rows.first(); !rows.eof(); rows.next()) {
         FRowIds.push_back(rows.asInteger(0));
         std::vector<QVariant> row;
@@ -39,8 +59,15 @@ void TDbPanelTable::Open(TCatalogueConnection& db)
             row.push_back(rows.value(c + 1));
         FRows.push_back(std::move(row));
     }
-    FDb = &db;
-    FChanged = false;
+}
+
+int TDbPanelTable::RowOfId(qint64 id) const
+{
+    const int c = ColumnOf(QStringLiteral("IDRec"));
+    for (int r = 0; c >= 0 && r < RowCount(); ++r)
+        if (!FRows[size_t(r)][size_t(c)].isNull() && FRows[size_t(r)][size_t(c)].toLongLong() == id)
+            return r;
+    return -1;
 }
 
 void TDbPanelTable::Close()
@@ -109,6 +136,8 @@ QString TDbPanelTable::Text(int row, int column) const
     if (column < 0 || column >= int(FColumns.size()))
         return {};
     const TDbPanelColumn& c = FColumns[size_t(column)];
+    if (c.Display)
+        return c.Display(value);
     if (!c.Picks.empty()) {
         if (value.isNull())
             return {};
@@ -131,9 +160,19 @@ bool TDbPanelTable::SetValue(int row, const QString& field, const QVariant& valu
     QVariant& cell = FRows[size_t(row)][size_t(column)];
     if (cell == value && cell.isNull() == value.isNull())
         return true;
-    FDb->execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                     .arg(platform::QuoteIdentifier(FTable), platform::QuoteIdentifier(c.Field)),
-                 {value, FRowIds[size_t(row)]});
+    if (!c.NamesTable.isEmpty()) {
+        // The name goes to its own table, in the panel's language.
+        const QVariant id = Value(row, QStringLiteral("IDRec"));
+        const QString names = platform::QuoteIdentifier(c.NamesTable);
+        if (FDb->execute(QStringLiteral("UPDATE %1 SET LongName = ? WHERE IDEntity = ? AND Langue = ?").arg(names),
+                         {value, id, FLangue}) == 0)
+            FDb->execute(QStringLiteral("INSERT INTO %1 (IDEntity, Langue, LongName) VALUES (?, ?, ?)").arg(names),
+                         {id, FLangue, value});
+    } else {
+        FDb->execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                         .arg(platform::QuoteIdentifier(FTable), platform::QuoteIdentifier(c.Field)),
+                     {value, FRowIds[size_t(row)]});
+    }
     cell = value;
     FChanged = true;
     return true;

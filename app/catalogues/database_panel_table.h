@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct TDbPanelColumn {
     std::vector<std::pair<int, QString>> Picks;
     // Largest value accepted (0: no limit).
     double Max = 0;
+    // A name kept in a table of names ("PuisStandardTrad"): the long name of
+    // the row's IDRec in the panel's language, read and written there.
+    QString NamesTable;
+    // The cell's text when the column shows its values its own way.
+    std::function<QString(const QVariant&)> Display;
 };
 
 class TDbPanelTable {
@@ -36,6 +42,12 @@ public:
     // Reads every row of the table on `db` (which outlives the table's use);
     // columns the table does not hold are left out.
     void Open(TCatalogueConnection& db);
+    // Reads the rows again (after rows were added through other statements).
+    void Reload();
+    // The language of the names columns ("FRA" by default).
+    void SetLangue(const QString& langue) { FLangue = langue; }
+    // The row of an IDRec, −1 when none.
+    int RowOfId(qint64 id) const;
     void Close();
     bool IsOpen() const { return FDb != nullptr; }
     TCatalogueConnection* Connection() const { return FDb; }
@@ -73,6 +85,7 @@ private:
     std::vector<std::vector<QVariant>> FRows; // in FColumns' order
     bool FEditable = false;
     bool FChanged = false;
+    QString FLangue = QStringLiteral("FRA");
 };
 
 } // namespace fer

@@ -1,5 +1,7 @@
 #include "catalogues/database_panels.h"
 
+#include "catalogues/std_power_panels.h"
+
 #include <QLocale>
 
 namespace fer {
@@ -416,9 +418,13 @@ bool TIrvePanel::SaveOrDiscard(const TAskSave& ask)
     return saved;
 }
 
-std::unique_ptr<TDbPanel> MakeDbPanel(int kind)
+std::unique_ptr<TDbPanel> MakeDbPanel(int kind, const QString& langue)
 {
     switch (kind) {
+    case 0:
+        return std::make_unique<TStdPowersPanel>(langue);
+    case 1:
+        return std::make_unique<TClassesPanel>(langue);
     case 2:
         return std::make_unique<TCableNormsPanel>();
     case 3:

@@ -120,7 +120,7 @@ private:
     QString FRef, FNomProduit, FFrequence, FNbPoles, FDdr;
 };
 
-// The panel of a kind (2, 3, 25, 29); none for the others.
-std::unique_ptr<TDbPanel> MakeDbPanel(int kind);
+// The panel of a kind (0 to 3, 25, 29), its names in `langue`; none for the others.
+std::unique_ptr<TDbPanel> MakeDbPanel(int kind, const QString& langue = QStringLiteral("FRA"));
 
 } // namespace fer
