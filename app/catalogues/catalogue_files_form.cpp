@@ -5,6 +5,7 @@
 #include "catalogues/catalogue_record_grid.h"
 #include "catalogues/database_panel_grid.h"
 #include "catalogues/print_module.h"
+#include "catalogues/std_power_dialogs.h"
 #include "catalogues/std_power_exchange.h"
 #include "catalogues/std_power_panels.h"
 #include "platform/dialogs/task_dialog.h"
@@ -538,6 +539,20 @@ void TFichiersDB::BuildDbPanel(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_dbTabs = new QTabWidget(m_dbWidget);
     layout->addWidget(m_dbTabs, 1);
+    auto* row = new QHBoxLayout;
+    m_traduire = new QPushButton(QStringLiteral("Traduire..."), m_dbWidget);
+    m_traduire->setObjectName(QStringLiteral("But_Traduction"));
+    connect(m_traduire, &QPushButton::clicked, this, [this] {
+        try {
+            Traduire();
+        } catch (const std::exception& e) {
+            platform::ShowInformation(this, QString(), QString::fromUtf8(e.what()));
+        }
+    });
+    connect(m_dbTabs, &QTabWidget::currentChanged, this, [this] { EnableTraduire(); });
+    row->addWidget(m_traduire);
+    row->addStretch(1);
+    layout->addLayout(row);
     m_dbWidget->hide();
 }
 
@@ -638,6 +653,8 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
         m_dbGrids.push_back(grid);
         m_dbTabs->addTab(grid, m_dbPanel->TableCaption(i));
     }
+    m_traduire->setVisible(rec.Index <= 1);
+    EnableTraduire();
     if (irve) {
         m_lines->setText(QStringLiteral("Nombre d'éléments : %1").arg(irve->Points().RowCount()));
     } else {
@@ -724,18 +741,8 @@ void TFichiersDB::NewClass()
     const int current = CurrentTableRow(0);
     QString set = current >= 0 ? classes->Classes().Value(current, QStringLiteral("ClassName")).toString() : QString();
     // The set of the new class: one of the sets, or a new name.
-    QStringList names = classes->SetNames();
-    if (names.isEmpty())
-        names << QStringLiteral("User");
-    bool ok = false;
-    const QString chosen = platform::GetItem(this, QStringLiteral("Classes de consommation"), QStringLiteral("Fichier"),
-                                             names, std::max<int>(0, int(names.indexOf(set))), true, &ok);
-    if (!ok || chosen.trimmed().isEmpty())
+    if (!AskClConsoFile(this, classes->SetNames(), set))
         return;
-    set = chosen.trimmed();
-    for (const QString& n : names)
-        if (n.compare(set, Qt::CaseInsensitive) == 0)
-            set = n;
     classes->NewClass(current, set);
 }
 
@@ -824,6 +831,52 @@ void TFichiersDB::ReopenPanel(int kind, TCatalogueConnection& db, bool editable)
     for (int i = 0; i < int(m_dbGrids.size()); ++i)
         m_dbGrids[size_t(i)]->Model().SetTable(&m_dbPanel->Table(i));
     (void)kind;
+}
+
+void TFichiersDB::EnableTraduire()
+{
+    // The user's receivers and the classes always; the maker's receivers when
+    // their grid may be edited.
+    const int tab = m_dbTabs->currentIndex();
+    m_traduire->setEnabled(m_dbPanel && m_dbPanel->Kind() <= 1 && tab >= 0 &&
+                           (m_dbPanel->Kind() == 1 || tab == 1 || m_dbPanel->Table(0).Editable()));
+}
+
+bool TFichiersDB::Traduire()
+{
+    if (!m_dbPanel || m_dbPanel->Kind() > 1 || !m_traduire->isEnabled())
+        return false;
+    const bool classes = m_dbPanel->Kind() == 1;
+    const int table = classes ? 0 : m_dbTabs->currentIndex();
+    if (auto* powers = dynamic_cast<TStdPowersPanel*>(m_dbPanel.get()))
+        powers->SetUserFocused(table == 1);
+    const int row = CurrentTableRow(table);
+    TDbPanelTable& rows = m_dbPanel->Table(table);
+    if (row < 0 || rows.Value(row, QStringLiteral("IDRec")).isNull())
+        return false;
+    const qint64 id = rows.Value(row, QStringLiteral("IDRec")).toLongLong();
+    bool added = false;
+    TTraductionModel names(*m_dbPanel->Connection(),
+                           classes ? QStringLiteral("ClasseConsoTrad") : QStringLiteral("PuisStandardTrad"), id,
+                           CurrentLangue(), Languages(), added);
+    TF_TraductionPStd dialog(this, names,
+                             classes ? QStringLiteral(" de la classe de consommation sélectionnée")
+                                     : QStringLiteral(" de la puissance standard sélectionnée"));
+    if (StdPowerDialogHook())
+        StdPowerDialogHook()(dialog);
+    else
+        platform::ExecDialog(dialog);
+    if (added || (names.Modified() && names.ModifCurLanguage()))
+        rows.SetChanged(true);
+    if (names.Modified() && names.ModifCurLanguage()) {
+        // The grid shows the new name.
+        rows.Reload();
+        DbGrid(table)->Model().Reset();
+        const int again = rows.RowOfId(id);
+        if (again >= 0)
+            DbGrid(table)->setCurrentIndex(DbGrid(table)->model()->index(DbGrid(table)->GridRow(again), 0));
+    }
+    return true;
 }
 
 std::function<QString(bool, TExchangeKind)>& ExchangeFileChooser()

@@ -73,6 +73,7 @@ private:
     void CloseDbPanel(bool discard);
     void IrveRowChanged(int gridRow);
     int CurrentTableRow(int table) const;
+    void EnableTraduire();
     void StdPowersMenu(TDbPanelGrid* grid, int table, const QPoint& at);
     QStringList Languages() const;
     void ReopenPanel(int kind, TCatalogueConnection& db, bool editable);
@@ -81,6 +82,10 @@ public:
     // The commands of the standard receivers and classes panels, on the
     // grid of table `table` (receivers: 0 the maker's, 1 the user's).
     void NewClass();
+    // "Traduire...": the names of the focused row in every language; false
+    // when there is no row to name.
+    bool Traduire();
+    QPushButton* TraduireButton() const { return m_traduire; }
     void ExportSelected(int table);
     void ImportFile(int table);
 
@@ -122,6 +127,7 @@ private:
     std::unique_ptr<TCatalogueConnection> m_dbConnection;
     QString m_cfgFolder, m_baseFolder;
     bool m_irveMoving = false;
+    QPushButton* m_traduire = nullptr;
     TMyRec m_shown;      // the entry of the shown file
     bool m_modifFic = false;
     bool m_filling = false; // the editors are being filled: no change is the user's

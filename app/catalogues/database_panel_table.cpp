@@ -48,9 +48,10 @@ void TDbPanelTable::Reload()
             langues << FLangue;
         }
     }
-    platform::SqlRecordset rows = FDb->select(
-        QStringLiteral("SELECT %1 FROM %2 AS M ORDER BY M.rowid").arg(fields, platform::QuoteIdentifier(FTable)),
-        langues);
+    const QString where = FWhere.isEmpty() ? QString() : QStringLiteral(" WHERE ") + FWhere;
+    platform::SqlRecordset rows = FDb->select(QStringLiteral("SELECT %1 FROM %2 AS M%3 ORDER BY M.rowid")
+                                                  .arg(fields, platform::QuoteIdentifier(FTable), where),
+                                              langues + FWhereValues);
     for (rows.first(); !rows.eof(); rows.next()) {
         FRowIds.push_back(rows.asInteger(0));
         std::vector<QVariant> row;

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -42,6 +43,12 @@ public:
     // Reads every row of the table on `db` (which outlives the table's use);
     // columns the table does not hold are left out.
     void Open(TCatalogueConnection& db);
+    // Only the rows meeting `where` (the program's SQL text, its values bound).
+    void SetFilter(const QString& where, const QVariantList& values)
+    {
+        FWhere = where;
+        FWhereValues = values;
+    }
     // Reads the rows again (after rows were added through other statements).
     void Reload();
     // The language of the names columns ("FRA" by default).
@@ -86,6 +93,8 @@ private:
     bool FEditable = false;
     bool FChanged = false;
     QString FLangue = QStringLiteral("FRA");
+    QString FWhere;
+    QVariantList FWhereValues;
 };
 
 } // namespace fer
