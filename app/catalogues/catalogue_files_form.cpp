@@ -4,7 +4,10 @@
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/catalogue_record_grid.h"
 #include "catalogues/database_panel_grid.h"
+#include "catalogues/cfg_table_copies.h"
+#include "catalogues/fer_cables.h"
 #include "catalogues/print_module.h"
+#include "document/project_document.h"
 #include "catalogues/std_power_dialogs.h"
 #include "catalogues/std_power_exchange.h"
 #include "catalogues/std_power_panels.h"
@@ -15,6 +18,7 @@
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/rtl/date_time.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
@@ -552,6 +556,19 @@ void TFichiersDB::BuildDbPanel(QWidget* parent)
     connect(m_dbTabs, &QTabWidget::currentChanged, this, [this] { EnableTraduire(); });
     row->addWidget(m_traduire);
     row->addStretch(1);
+    m_chkDefault = new QCheckBox(QStringLiteral("Options par défaut"), m_dbWidget);
+    m_chkDefault->setToolTip(QStringLiteral("Les valeurs actuelles seront appliquées à toutes les nouvelles affaires"));
+    m_defaultBtn = new QPushButton(QStringLiteral("Recharger les valeurs par défaut"), m_dbWidget);
+    m_defaultBtn->setToolTip(QStringLiteral("Les valeurs par défaut seront appliquées à l'affaire"));
+    connect(m_defaultBtn, &QPushButton::clicked, this, [this] {
+        try {
+            ReloadDefaults();
+        } catch (const std::exception& e) {
+            MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+        }
+    });
+    row->addWidget(m_chkDefault);
+    row->addWidget(m_defaultBtn);
     layout->addLayout(row);
     m_dbWidget->hide();
 }
@@ -573,6 +590,9 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
             db = m_dbConnection.get();
         } else if (rec.Index == 25 && PrintModule1() && PrintModule1()->ASIDatabase.isOpen()) {
             db = &PrintModule1()->ASIDatabase;
+        } else if (rec.Index != 25 && m_curDoc && m_curDoc->CfgConnection()) {
+            // The project's own copies of the tables.
+            db = m_curDoc->CfgConnection();
         } else if (rec.Index != 25 && !CatalogueDatabasesFolder().isEmpty()) {
             db = rec.Index == 0 ? &PuisStdDataBase() : rec.Index == 1 ? &ClasseConsoDataBase() : &CableDatabase();
         } else {
@@ -590,6 +610,7 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
         return;
     }
     m_dbPanel = std::move(panel);
+    m_panelRec = rec;
     auto* irve = dynamic_cast<TIrvePanel*>(m_dbPanel.get());
     if (irve && irve->Infos().RowCount() > 0 &&
         irve->Infos().Value(0, QStringLiteral("Fabricant")).toString().compare(QStringLiteral("User"),
@@ -599,6 +620,11 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
         irve->Infos().SetEditable(true);
     }
     auto* cables = dynamic_cast<TCablesPanel*>(m_dbPanel.get());
+    if (cables && dynamic_cast<TProjectDocument*>(m_curDoc)) {
+        TProjectDocument* doc = dynamic_cast<TProjectDocument*>(m_curDoc);
+        // The project's cable catalogue is made again from the saved tables.
+        cables->RenewDocCables = [doc] { doc->FerCables = std::make_shared<TFerCables>(doc, CodeFabricantCableDefaut()); };
+    }
     m_dbTabs->clear();
     m_dbGrids.clear();
     for (int i = 0; i < m_dbPanel->TableCount(); ++i) {
@@ -654,6 +680,9 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
         m_dbTabs->addTab(grid, m_dbPanel->TableCaption(i));
     }
     m_traduire->setVisible(rec.Index <= 1);
+    m_defaultBtn->setVisible(m_curDoc && rec.Index <= 3);
+    m_chkDefault->setVisible(m_curDoc && rec.Index <= 3);
+    m_chkDefault->setChecked(false);
     EnableTraduire();
     if (irve) {
         m_lines->setText(QStringLiteral("Nombre d'éléments : %1").arg(irve->Points().RowCount()));
@@ -879,6 +908,114 @@ bool TFichiersDB::Traduire()
     return true;
 }
 
+void TFichiersDB::ProjectModified()
+{
+    if (auto* doc = dynamic_cast<TProjectDocument*>(m_curDoc))
+        doc->SetAffModified(true);
+}
+
+void TFichiersDB::DefaultsAfterClosing(int kind)
+{
+    if (!m_curDoc || !m_chkDefault->isChecked() || kind > 3)
+        return;
+    switch (kind) {
+    case 0:
+        if (MessageDlgEx(QStringLiteral("Remplacer la table des puissances standards par défaut ?"), mtConfirmation,
+                         mbYes | mbNo, 0) == mrYes)
+            SaveUserPuisStandardAsDefault(*m_curDoc);
+        break;
+    case 1:
+        SaveClasseConsoAsDefault(*m_curDoc);
+        break;
+    case 2:
+        SaveCableTableAsDefault(*m_curDoc, QStringLiteral("CablesNormeTable"));
+        SaveCableTableAsDefault(*m_curDoc, QStringLiteral("ConstCablesTable"));
+        break;
+    case 3:
+        SaveCableTableAsDefault(*m_curDoc, QStringLiteral("CablesTable"));
+        break;
+    }
+    m_model.SetModifGlobale(true);
+}
+
+void TFichiersDB::ReloadDefaults()
+{
+    if (!m_curDoc || !m_dbPanel || m_dbPanel->Kind() > 3)
+        return;
+    const int kind = m_dbPanel->Kind();
+    TCatalogueConnection* db = m_dbPanel->Connection();
+    const bool editable = m_dbPanel->Table(0).Editable();
+    int choice = 0, methode = 0;
+    if (kind == 0) {
+        auto* powers = static_cast<TStdPowersPanel*>(m_dbPanel.get());
+        TReprisePStdModel reprise;
+        // Merging needs user receivers in the project.
+        reprise.MergeOffered = powers->User().RowCount() > 0;
+        TReprisePStdForm form(this, reprise);
+        if ((StdPowerDialogHook() ? StdPowerDialogHook()(form) : platform::ExecDialog(form)) != QDialog::Accepted)
+            return;
+        choice = reprise.Choice();
+        methode = reprise.MergeOffered ? reprise.Methode : 0;
+        if (methode == 0)
+            powers->User().SetChanged(false);
+    } else if (kind == 1) {
+        if (m_dbPanel->Table(0).RowCount() > 0) {
+            if (!AskRepriseClConso(this, methode))
+                return;
+        }
+        if (methode == 0)
+            m_dbPanel->Table(0).SetChanged(false);
+    } else {
+        // The restore replaces the tables: what was changed is dropped.
+        for (int i = 0; i < m_dbPanel->TableCount(); ++i)
+            m_dbPanel->Table(i).SetChanged(false);
+    }
+    // The pending changes are settled (asked about when some remain).
+    if (m_dbPanel->SaveOrDiscard(
+            [](const QString& q) { return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0) == mrYes; }))
+        m_model.SetModifGlobale(true);
+    try {
+        switch (kind) {
+        case 0:
+            if (methode == 1 && (choice == 1 || choice == 3)) {
+                ImportRows(TExchangeKind::StdPowers, *db, QStringLiteral("UserPuisStandard"),
+                           m_cfgFolder + QStringLiteral("Pravelo.pui"));
+                if (choice == 3)
+                    ResetPuisStandardTables(m_curDoc, 1);
+            } else {
+                ResetPuisStandardTables(m_curDoc, choice - 1);
+            }
+            break;
+        case 1:
+            if (methode == 1)
+                ImportRows(TExchangeKind::Classes, *db, QStringLiteral("ClasseConso"),
+                           m_cfgFolder + QStringLiteral("Pravelo.clc"));
+            else
+                ResetClasseConsoTables(m_curDoc);
+            break;
+        case 2:
+            DropCfgTable(*m_curDoc, QStringLiteral("CablesNormeTable"), cctCablesNormeTable);
+            DropCfgTable(*m_curDoc, QStringLiteral("ConstCablesTable"), cctConstCablesTable);
+            break;
+        case 3:
+            DropCfgTable(*m_curDoc, QStringLiteral("CablesTable"), cctCablesTable);
+            DropCfgTable(*m_curDoc, QStringLiteral("CablesNormeTable"), cctCablesNormeTable);
+            DropCfgTable(*m_curDoc, QStringLiteral("ConstCablesTable"), cctConstCablesTable);
+            DropCfgTable(*m_curDoc, QStringLiteral("CPRCables"), cctCPRCables);
+            DropCfgTable(*m_curDoc, QStringLiteral("FRType"), cctFRType);
+            if (auto* doc = dynamic_cast<TProjectDocument*>(m_curDoc))
+                doc->FerCables = std::make_shared<TFerCables>(doc, CodeFabricantCableDefaut());
+            break;
+        }
+        ProjectModified();
+    } catch (...) {
+        // The panel is shown again in a new transaction, whatever happened.
+        ReopenPanel(kind, *db, editable);
+        throw;
+    }
+    ReopenPanel(kind, *db, editable);
+}
+
 std::function<QString(bool, TExchangeKind)>& ExchangeFileChooser()
 {
     static std::function<QString(bool, TExchangeKind)> chooser;
@@ -938,8 +1075,12 @@ void TFichiersDB::CloseDbPanel(bool discard)
                     : TAskSave([](const QString& question) {
                           return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0) == mrYes;
                       }));
+        if (saved && m_dbPanel->Kind() <= 3)
+            ProjectModified();
         if (saved)
             m_model.SetModifGlobale(true);
+        if (!discard)
+            DefaultsAfterClosing(m_dbPanel->Kind());
     } catch (const std::exception& e) {
         MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
         if (TCatalogueConnection* db = m_dbPanel->Connection(); db && db->inTransaction())
@@ -975,12 +1116,13 @@ bool TFichiersDB::SelectFile(int kind, const QString& name, bool shift)
 }
 
 bool ShowFichiersDB(QWidget* owner, const QString& baseFolder, const QString& cfgFolder,
-                    const QString& maintenanceCode, bool dcStandard)
+                    const QString& maintenanceCode, bool dcStandard, TCfgDocument* curDoc)
 {
     TFichiersDBModel model(baseFolder, cfgFolder, maintenanceCode);
     const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
     TFichiersDB form(owner, model, dcStandard, shift);
     form.SetDatabaseFolders(cfgFolder, baseFolder);
+    form.SetCurDoc(curDoc);
     if (FichiersDBHook()) {
         FichiersDBHook()(form);
         form.done(QDialog::Accepted);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
 class QLabel;
@@ -23,6 +24,7 @@ class QTreeWidgetItem;
 namespace fer {
 
 class TFormPlacement;
+class TCfgDocument;
 class TCatalogueRecordGrid;
 class TDbPanelGrid;
 
@@ -32,6 +34,14 @@ public:
     TFichiersDB(QWidget* owner, TFichiersDBModel& model, bool dcStandard, bool shiftAtCreation);
     // The folders of the cable (configuration) and UPS (catalogue) databases.
     void SetDatabaseFolders(const QString& cfgFolder, const QString& baseFolder);
+    // The project in front: its configuration database holds the cable,
+    // receiver and class tables the panels show, and the default values can
+    // be reloaded into it or made the program's.
+    void SetCurDoc(TCfgDocument* doc) { m_curDoc = doc; }
+    // "Recharger les valeurs par défaut" of the panel shown (with a project).
+    void ReloadDefaults();
+    QPushButton* DefaultButton() const { return m_defaultBtn; }
+    QCheckBox* DefaultOptionsBox() const { return m_chkDefault; }
     ~TFichiersDB() override;
 
     TFichiersDBModel& Model() { return m_model; }
@@ -71,6 +81,10 @@ private:
     // The panel's closing step: a changed panel asks whether it is saved,
     // unless `discard` (the window is cancelled).
     void CloseDbPanel(bool discard);
+    // After a closing step: "Options par défaut" makes the project's tables the program's.
+    void DefaultsAfterClosing(int kind);
+    // The project is marked modified.
+    void ProjectModified();
     void IrveRowChanged(int gridRow);
     int CurrentTableRow(int table) const;
     void EnableTraduire();
@@ -128,6 +142,10 @@ private:
     QString m_cfgFolder, m_baseFolder;
     bool m_irveMoving = false;
     QPushButton* m_traduire = nullptr;
+    QPushButton* m_defaultBtn = nullptr;
+    QCheckBox* m_chkDefault = nullptr;
+    TCfgDocument* m_curDoc = nullptr;
+    TMyRec m_panelRec; // the entry of the panel shown
     TMyRec m_shown;      // the entry of the shown file
     bool m_modifFic = false;
     bool m_filling = false; // the editors are being filled: no change is the user's
@@ -153,6 +171,6 @@ std::function<void(TFichiersDB& form)>& FichiersDBHook();
 // folders; true when something was saved, so that the catalogue lists are
 // read again.
 bool ShowFichiersDB(QWidget* owner, const QString& baseFolder, const QString& cfgFolder,
-                    const QString& maintenanceCode, bool dcStandard);
+                    const QString& maintenanceCode, bool dcStandard, TCfgDocument* curDoc = nullptr);
 
 } // namespace fer

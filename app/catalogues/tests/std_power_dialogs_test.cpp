@@ -6,6 +6,7 @@
 #include "catalogues/database_panel_grid.h"
 #include "catalogues/std_power_dialogs.h"
 #include "catalogues/std_power_panels.h"
+#include "helpers/tests/cfg_test_support.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -162,6 +164,93 @@ TEST(TakeOverDialogs, ANewClassTakesTheListedSpellingOfItsSet)
         EXPECT_EQ(chosen, QString::fromLatin1(c.chosen)) << c.typed;
     }
     StdPowerDialogHook() = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// A project whose configuration database holds no class and no user receiver.
+class ProjectDefaults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::test_support::app();
+        ASSERT_TRUE(dir.isValid());
+        folder = dir.path() + QLatin1Char('/');
+        const char* tables =
+            "CREATE TABLE PuisStandard (IDRec SMALLINT PRIMARY KEY, Fichier TEXT, Consom TEXT, TypRecept BYTE);"
+            "CREATE TABLE UserPuisStandard (IDRec SMALLINT PRIMARY KEY, Fichier TEXT, Consom TEXT, TypRecept BYTE);"
+            "CREATE TABLE PuisStandardTrad (IDEntity SMALLINT, Langue TEXT, LongName TEXT, ShortName TEXT);"
+            "CREATE TABLE ClasseConso (IDRec SMALLINT PRIMARY KEY, ClassName TEXT, TypeRecepteur INTEGER,"
+            " Coef1 SINGLE, Coef2 SINGLE, CoefNext SINGLE);"
+            "CREATE TABLE ClasseConsoTrad (IDEntity SMALLINT, Langue TEXT, LongName TEXT, ShortName TEXT);";
+        for (const char* name : {"Pravelo.clc", "Pravelo.pui", "afrcfg.cfg"}) {
+            TCatalogueConnection db(folder + QLatin1String(name));
+            db.setCreateIfMissing(true);
+            db.open();
+            db.executeScript(QString::fromLatin1(tables));
+        }
+        TCatalogueConnection program(folder + QStringLiteral("Pravelo.clc"));
+        program.open();
+        program.execute(QStringLiteral("INSERT INTO ClasseConso VALUES (1, 'Pravelo', 4, 1, 0.8, 0.5), "
+                                       "(2, 'Pravelo', 8, 1, 1, 0.9)"));
+        SetCatalogueDatabasesFolder(folder);
+        doc.name = folder + QStringLiteral("afrcfg.cfg");
+        doc.connection = std::make_unique<TCatalogueConnection>(doc.name);
+        doc.connection->open();
+    }
+    void TearDown() override
+    {
+        StdPowerDialogHook() = nullptr;
+        CloseCatalogueDatabases();
+    }
+
+    platform::ScopedDialogAnswers answers;
+    QTemporaryDir dir;
+    QString folder;
+    fer::testing::FakeCfgDocument doc;
+};
+
+TEST_F(ProjectDefaults, AnEmptyProjectIsOfferedNoMergeAndItsClassesAreReplacedWithoutAQuestion)
+{
+    TFichiersDBModel model(folder, folder, QStringLiteral("qorpte"));
+    TFichiersDB form(nullptr, model, false, false);
+    form.SetDatabaseFolders(folder, folder);
+    form.SetCurDoc(&doc);
+    int dialogs = 0;
+    bool mergeShown = true;
+    StdPowerDialogHook() = [&](QDialog& dialog) {
+        ++dialogs;
+        for (QRadioButton* b : dialog.findChildren<QRadioButton*>())
+            if (b->text() == QStringLiteral("Par fusion des deux fichiers"))
+                mergeShown = !b->isHidden();
+        return int(QDialog::Rejected);
+    };
+    ASSERT_TRUE(form.SelectFile(0, QString(), false));
+    EXPECT_FALSE(form.DefaultButton()->isHidden());
+    EXPECT_FALSE(form.DefaultOptionsBox()->isHidden());
+    form.ReloadDefaults();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(mergeShown);
+
+    dialogs = 0;
+    ASSERT_TRUE(form.SelectFile(1, QString(), false));
+    ASSERT_EQ(form.DbPanel()->Table(0).RowCount(), 0);
+    form.ReloadDefaults();
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_NE(form.DbPanel(), nullptr);
+    EXPECT_EQ(form.DbPanel()->Table(0).RowCount(), 2);
+    EXPECT_TRUE(form.DbPanel()->Connection()->inTransaction());
+    form.done(QDialog::Rejected);
+    EXPECT_EQ(doc.connection->select(QStringLiteral("SELECT COUNT(*) FROM ClasseConso")).asInteger(0), 2);
+
+    // Without a project neither is shown.
+    TFichiersDB alone(nullptr, model, false, false);
+    alone.SetDatabaseFolders(folder, folder);
+    ASSERT_TRUE(alone.SelectFile(1, QString(), false));
+    EXPECT_TRUE(alone.DefaultButton()->isHidden());
+    alone.done(QDialog::Rejected);
 }
 
 } // namespace
