@@ -8,6 +8,7 @@
 #include "folios/folio_files.h"
 #include "folios/folio_screen_pages.h"
 #include "folios/folio_tree.h"
+#include "folios/print_bp.h"
 #include "folios/print_list.h"
 #include "folios/print_pdg.h"
 #include "folios/print_tabs.h"
@@ -126,6 +127,8 @@ TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier
         return new TPrintGraphics(dossier, model);
     case 13:
         return new TPrintNom(dossier, model);
+    case 15:
+        return new TPrintBP(dossier, model);
     case 16:
         return new TPrintGraph(dossier, model);
     case 9:
