@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <set>
@@ -21,6 +22,17 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const TDbPanelColumn* column = ColumnOf(index);
+        if (column && !column->Flags.empty()) {
+            auto* list = new QListWidget(parent);
+            for (const auto& [kind, text] : column->Flags) {
+                auto* item = new QListWidgetItem(text, list);
+                item->setData(Qt::UserRole, kind);
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+                item->setCheckState(Qt::Unchecked);
+            }
+            list->setMinimumHeight(list->sizeHintForRow(0) * int(column->Flags.size()) + 4);
+            return list;
+        }
         if (!column || column->Picks.empty())
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
@@ -31,6 +43,15 @@ public:
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
+        if (auto* list = dynamic_cast<QListWidget*>(editor)) {
+            // A null set counts as the empty one.
+            const qint64 set = index.data(kCodeRole).toLongLong();
+            for (int i = 0; i < list->count(); ++i) {
+                const int kind = list->item(i)->data(Qt::UserRole).toInt();
+                list->item(i)->setCheckState(set & (qint64(1) << kind) ? Qt::Checked : Qt::Unchecked);
+            }
+            return;
+        }
         if (auto* combo = dynamic_cast<QComboBox*>(editor)) {
             const QVariant code = index.data(kCodeRole);
             combo->setCurrentIndex(std::max(0, code.isNull() ? 0 : combo->findData(code.toInt())));
@@ -40,6 +61,17 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
+        if (auto* list = dynamic_cast<QListWidget*>(editor)) {
+            // The kinds not offered keep their bits.
+            qint64 set = index.data(kCodeRole).toLongLong();
+            for (int i = 0; i < list->count(); ++i) {
+                const qint64 bit = qint64(1) << list->item(i)->data(Qt::UserRole).toInt();
+                set = list->item(i)->checkState() == Qt::Checked ? (set | bit) : (set & ~bit);
+            }
+            if (set != index.data(kCodeRole).toLongLong())
+                model->setData(index, set, Qt::EditRole);
+            return;
+        }
         if (auto* combo = dynamic_cast<QComboBox*>(editor)) {
             model->setData(index, combo->currentData(), Qt::EditRole);
             return;

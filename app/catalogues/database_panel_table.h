@@ -31,6 +31,8 @@ struct TDbPanelColumn {
     // A name kept in a table of names ("PuisStandardTrad"): the long name of
     // the row's IDRec in the panel's language, read and written there.
     QString NamesTable;
+    // A set of kinds (bit k for kind k) edited as a check list of these kinds.
+    std::vector<std::pair<int, QString>> Flags;
     // The cell's text when the column shows its values its own way.
     std::function<QString(const QVariant&)> Display;
 };

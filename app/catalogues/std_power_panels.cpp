@@ -220,6 +220,7 @@ TClassesPanel::TClassesPanel(const QString& langue) : TDbPanel(1, QStringLiteral
     name.NamesTable = QStringLiteral("ClasseConsoTrad");
     TDbPanelColumn kinds = C("TypeRecepteur", "Type de récepteur");
     kinds.Display = [](const QVariant& v) { return ReceiverKindsText(v); };
+    kinds.Flags = OfferedKinds();
     AddTable(QStringLiteral("Classes de consommation"), QStringLiteral("ClasseConso"),
              {id, set, name, kinds, C("Coef1", "Coef. simult. 1er circuit", "0.00"),
               C("Coef2", "Coef. simult. 2ème circuit", "0.00"), C("CoefNext", "Coef. simult. circuits suivants", "0.00")});

@@ -13,6 +13,8 @@
 #include "platform/testing/test_application.h"
 
 #include <QDir>
+#include <QListWidget>
+#include <QStyleOptionViewItem>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -312,6 +314,53 @@ TEST(ClassReceiverKinds, OneNameALineForKindsOneToTwelve)
     for (const Case& c : {Case{QVariant(), ""}, Case{0, ""}, Case{4, "PC"}, Case{2 | 8, "Moteur\rEclairage"},
                           Case{(1 << 13) | (1 << 15), ""}, Case{(1 << 14) | (1 << 8), "Condensateur"}})
         EXPECT_EQ(TClassesPanel::ReceiverKindsText(c.kinds), QString::fromUtf8(c.text)) << c.kinds.toInt();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StdPowers, ReceiverKindsAreTickedInAListAndKindsNotOfferedKeepTheirBits)
+{
+    TCatalogueConnection db(program);
+    db.open();
+    db.execute(QStringLiteral("INSERT INTO ClasseConso VALUES (1, 'Bureaux', ?, 1, 1, 1), (2, 'Bureaux', NULL, 1, 1, 1)"),
+               {(1 << 2) | (1 << 6)}); // sockets, and a board that the list does not offer
+    TClassesPanel classes;
+    classes.Open(db, true);
+    TDbPanelGrid grid;
+    grid.Model().SetTable(&classes.Classes());
+    int column = -1;
+    for (int c = 0; c < grid.model()->columnCount(); ++c)
+        if (grid.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("Type de récepteur"))
+            column = c;
+    ASSERT_GE(column, 0);
+    EXPECT_EQ(grid.model()->index(0, column).data().toString(), QStringLiteral("PC\rTableau"));
+    struct Case {
+        int row;
+        QStringList ticked;
+        qint64 stored;
+        bool changed;
+    };
+    for (const Case& c : {Case{0, {QStringLiteral("PC")}, (1 << 2) | (1 << 6), false},
+                          Case{0, {QStringLiteral("Moteur"), QStringLiteral("Eclairage")}, (1 << 1) | (1 << 3) | (1 << 6), true},
+                          Case{1, {}, 0, false}}) {
+        classes.Classes().SetChanged(false);
+        const QModelIndex index = grid.model()->index(c.row, column);
+        QStyleOptionViewItem option;
+        std::unique_ptr<QWidget> editor(grid.itemDelegate()->createEditor(grid.viewport(), option, index));
+        auto* list = dynamic_cast<QListWidget*>(editor.get());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->count(), 6); // Moteur, PC, Eclairage, Chauffage, Divers, Condensateur
+        grid.itemDelegate()->setEditorData(editor.get(), index);
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(c.ticked.contains(list->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
+        grid.itemDelegate()->setModelData(editor.get(), grid.model(), index);
+        const QVariant stored = classes.Classes().Value(c.row, QStringLiteral("TypeRecepteur"));
+        EXPECT_EQ(stored.toLongLong(), c.stored) << c.row;
+        EXPECT_EQ(classes.Classes().Changed(), c.changed) << c.row;
+    }
+    classes.SaveOrDiscard({});
 }
 
 } // namespace
