@@ -664,6 +664,8 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
                 return typed;
             };
         }
+        if (rec.Index == 1)
+            grid->SetGrouping(m_classesGrouped ? QStringList{QStringLiteral("ClassName")} : QStringList{});
         if (rec.Index <= 1) {
             grid->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(grid, &QWidget::customContextMenuRequested, this,
@@ -684,8 +686,15 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
     m_chkDefault->setVisible(m_curDoc && rec.Index <= 3);
     m_chkDefault->setChecked(false);
     EnableTraduire();
+    // The cable constants are shown in the maintenance mode only.
+    if (rec.Index == 2)
+        m_dbTabs->setTabVisible(0, m_model.AllSpreadVisibles());
     if (irve) {
-        m_lines->setText(QStringLiteral("Nombre d'éléments : %1").arg(irve->Points().RowCount()));
+        QStringList lines{QStringLiteral("Nombre d'éléments : %1").arg(irve->Points().RowCount())};
+        if (irve->Infos().RowCount() > 0)
+            lines << QStringLiteral("Date de modification : %1")
+                         .arg(irve->Infos().Value(0, QStringLiteral("Maj")).toString());
+        m_lines->setText(lines.join(QLatin1Char('\n')));
     } else {
         m_lines->hide();
     }
@@ -722,6 +731,10 @@ void TFichiersDB::StdPowersMenu(TDbPanelGrid* grid, int table, const QPoint& at)
                        [this, run] { run([this] { ExportSelected(0); }); })->setEnabled(selected);
         menu.addAction(QStringLiteral("Importer un fichier de classes de consommation"), this,
                        [this, run] { run([this] { ImportFile(0); }); });
+        QAction* group = menu.addAction(QStringLiteral("Grouper par fichier"));
+        group->setCheckable(true);
+        group->setChecked(m_classesGrouped);
+        connect(group, &QAction::toggled, this, [this](bool on) { SetClassesGrouped(on); });
     } else {
         auto* powers = static_cast<TStdPowersPanel*>(m_dbPanel.get());
         powers->SetUserFocused(table == 1);
@@ -762,6 +775,13 @@ QStringList TFichiersDB::Languages() const
     return {CurrentLangue()};
 }
 
+void TFichiersDB::SetClassesGrouped(bool grouped)
+{
+    m_classesGrouped = grouped;
+    if (dynamic_cast<TClassesPanel*>(m_dbPanel.get()) && DbGrid(0))
+        DbGrid(0)->SetGrouping(grouped ? QStringList{QStringLiteral("ClassName")} : QStringList{});
+}
+
 void TFichiersDB::NewClass()
 {
     auto* classes = dynamic_cast<TClassesPanel*>(m_dbPanel.get());
@@ -769,8 +789,8 @@ void TFichiersDB::NewClass()
         return;
     const int current = CurrentTableRow(0);
     QString set = current >= 0 ? classes->Classes().Value(current, QStringLiteral("ClassName")).toString() : QString();
-    // The set of the new class: one of the sets, or a new name.
-    if (!AskClConsoFile(this, classes->SetNames(), set))
+    // Grouped by set, the set is chosen (or typed); else it is the current row's.
+    if (m_classesGrouped && !AskClConsoFile(this, classes->SetNames(), set))
         return;
     classes->NewClass(current, set);
 }
@@ -1016,6 +1036,12 @@ void TFichiersDB::ReloadDefaults()
     ReopenPanel(kind, *db, editable);
 }
 
+std::function<void(TCfgDocument&)>& ClassesSavedHook()
+{
+    static std::function<void(TCfgDocument&)> hook;
+    return hook;
+}
+
 std::function<QString(bool, TExchangeKind)>& ExchangeFileChooser()
 {
     static std::function<QString(bool, TExchangeKind)> chooser;
@@ -1070,6 +1096,7 @@ void TFichiersDB::CloseDbPanel(bool discard)
     qDeleteAll(m_dbGrids);
     m_dbGrids.clear();
     try {
+        const bool makerChanged = m_dbPanel->Kind() == 0 && m_dbPanel->Table(0).Changed();
         const bool saved = m_dbPanel->SaveOrDiscard(
             discard ? TAskSave()
                     : TAskSave([](const QString& question) {
@@ -1077,6 +1104,12 @@ void TFichiersDB::CloseDbPanel(bool discard)
                       }));
         if (saved && m_dbPanel->Kind() <= 3)
             ProjectModified();
+        // The project's maker's receivers, once saved, become the program's.
+        if (saved && makerChanged && m_curDoc)
+            SavePuisStandardAsDefault(*m_curDoc);
+        // Saved classes: the project checks its circuits' classes again.
+        if (saved && m_dbPanel->Kind() == 1 && m_curDoc && ClassesSavedHook())
+            ClassesSavedHook()(*m_curDoc);
         if (saved)
             m_model.SetModifGlobale(true);
         if (!discard)

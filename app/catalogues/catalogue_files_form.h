@@ -96,6 +96,8 @@ public:
     // The commands of the standard receivers and classes panels, on the
     // grid of table `table` (receivers: 0 the maker's, 1 the user's).
     void NewClass();
+    // "Grouper par fichier" of the classes (off at start).
+    void SetClassesGrouped(bool grouped);
     // "Traduire...": the names of the focused row in every language; false
     // when there is no row to name.
     bool Traduire();
@@ -145,6 +147,7 @@ private:
     QPushButton* m_defaultBtn = nullptr;
     QCheckBox* m_chkDefault = nullptr;
     TCfgDocument* m_curDoc = nullptr;
+    bool m_classesGrouped = false;
     TMyRec m_panelRec; // the entry of the panel shown
     TMyRec m_shown;      // the entry of the shown file
     bool m_modifFic = false;
@@ -161,6 +164,10 @@ TCatalogueFilePrinter& CatalogueFilePrinter();
 // Chooses an exchange file (`save`: for an export); tests answer it. None:
 // the file dialogs.
 std::function<QString(bool save, TExchangeKind kind)>& ExchangeFileChooser();
+
+// Classes saved in a project's tables: the main window has the project check
+// its circuits' consumption classes again.
+std::function<void(TCfgDocument& project)>& ClassesSavedHook();
 
 // Asks the access code ("Mot de passe"); false when cancelled. Tests answer it.
 std::function<bool(QWidget* owner, QString& code)>& CatalogueAccessCodePrompt();

@@ -5,6 +5,7 @@
 
 #include "catalogues/catalogue_files_form.h"
 #include "catalogues/std_power_panels.h"
+#include "projectwindow/consumption_class_check.h"
 #include "mainwindow/catalogue_file_printing.h"
 #include "services/folders.h"
 #include "catalogues/field_labels.h"
@@ -237,6 +238,10 @@ void TMainFerlan5::setUpProjectToolCommands()
             ReceiverKindName() = [](int kind) {
                 TStyleDef* styles = TStyleDef::Global();
                 return styles ? styles->TypRecepteur2StyleStd(uint8_t(kind)) : QString::number(kind);
+            };
+            ClassesSavedHook() = [](TCfgDocument& project) {
+                if (auto* child = dynamic_cast<TMDIChild*>(&project))
+                    CheckClasseConso(*child);
             };
             if (ShowFichiersDB(this, Folders().RepBase(), Folders().RepCFG(), CatalogueMaintenanceCode(), dc, target)) {
                 RefreshFichiersConstructeurs();

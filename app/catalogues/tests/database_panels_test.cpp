@@ -271,6 +271,16 @@ TEST_F(DatabasePanels, WindowShowsTheCablePanelAndCancelRollsItBack)
     platform::DialogTestHook::push(mrYes);
     ASSERT_TRUE(form.SelectFile(4, QString(), false));
     EXPECT_EQ(form.DbPanel(), nullptr);
+    // The constants are kept for the maintenance mode.
+    TCatalogueConnection cdb(cfg + QStringLiteral("Pravelo.cdb"));
+    cdb.open();
+    cdb.executeScript(QStringLiteral("CREATE TABLE ConstCablesTable (ID INTEGER PRIMARY KEY, Nom TEXT);"
+                                     "CREATE TABLE CablesNormeTable (IDSection INTEGER PRIMARY KEY, SectionTxt TEXT);"));
+    cdb.close();
+    ASSERT_TRUE(form.SelectFile(2, QString(), false));
+    ASSERT_NE(form.DbPanel(), nullptr);
+    EXPECT_FALSE(form.findChild<QTabWidget*>()->isTabVisible(0));
+    EXPECT_TRUE(form.findChild<QTabWidget*>()->isTabVisible(1));
     EXPECT_EQ(authorised(), QStringLiteral("01000"));
     EXPECT_TRUE(model.ModifGlobale());
     form.done(QDialog::Accepted);

@@ -6,6 +6,7 @@
 #include "catalogues/database_panel_grid.h"
 #include "catalogues/std_power_dialogs.h"
 #include "catalogues/std_power_panels.h"
+#include "helpers/message_dialogs.h"
 #include "helpers/tests/cfg_test_support.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
@@ -251,6 +252,49 @@ TEST_F(ProjectDefaults, AnEmptyProjectIsOfferedNoMergeAndItsClassesAreReplacedWi
     ASSERT_TRUE(alone.SelectFile(1, QString(), false));
     EXPECT_TRUE(alone.DefaultButton()->isHidden());
     alone.done(QDialog::Rejected);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectDefaults, SavedClassesHaveTheProjectCheckItsCircuitsAndANewClassTakesTheCurrentSet)
+{
+    doc.connection->execute(QStringLiteral("INSERT INTO ClasseConso VALUES (1, 'Bureaux', 4, 1, 0.8, 0.5)"));
+    int checks = 0;
+    ClassesSavedHook() = [&](TCfgDocument& project) {
+        EXPECT_EQ(&project, &doc);
+        ++checks;
+    };
+    int dialogs = 0;
+    StdPowerDialogHook() = [&](QDialog&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    };
+    TFichiersDBModel model(folder, folder, QStringLiteral("qorpte"));
+    TFichiersDB form(nullptr, model, false, false);
+    form.SetDatabaseFolders(folder, folder);
+    form.SetCurDoc(&doc);
+    for (const int answer : {mrNo, mrYes}) {
+        ASSERT_TRUE(form.SelectFile(1, QString(), false));
+        form.DbGrid(0)->setCurrentIndex(form.DbGrid(0)->model()->index(0, 0));
+        // Not grouped by set: the new class is in the current row's set, nothing asked.
+        form.NewClass();
+        EXPECT_EQ(dialogs, 0);
+        ASSERT_EQ(form.DbPanel()->Table(0).RowCount(), 2);
+        EXPECT_EQ(form.DbPanel()->Table(0).Value(1, QStringLiteral("ClassName")).toString(), QStringLiteral("Bureaux"));
+        platform::DialogTestHook::push(answer);
+        ASSERT_TRUE(form.SelectFile(4, QString(), false));
+        EXPECT_EQ(checks, answer == mrYes ? 1 : 0);
+    }
+    // Grouped by set, the set is asked (cancelled here: no class).
+    ASSERT_TRUE(form.SelectFile(1, QString(), false));
+    form.SetClassesGrouped(true);
+    form.NewClass();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(form.DbPanel()->Table(0).RowCount(), 2);
+    form.done(QDialog::Rejected);
+    ClassesSavedHook() = nullptr;
 }
 
 } // namespace
