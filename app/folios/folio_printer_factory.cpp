@@ -59,7 +59,24 @@ void InstallSheetFolioFactory()
             tabs->SetDocAff(child);
             return tabs;
         }
-        auto ecran = std::make_unique<TPrintEcran>(nullptr, model);
+        // The curve and study folios of that circuit, else its screen page.
+        std::unique_ptr<TPrintEcran> ecran;
+        switch (model.ModelType) {
+        case 21:
+            ecran = std::make_unique<TPrintSel>(nullptr, model);
+            break;
+        case 23:
+            ecran = std::make_unique<TPrintI2t>(nullptr, model);
+            break;
+        case 35:
+            ecran = std::make_unique<TPrintEAF>(nullptr, model);
+            break;
+        case 36:
+            ecran = std::make_unique<TPrintPJ>(nullptr, model);
+            break;
+        default:
+            ecran = std::make_unique<TPrintEcran>(nullptr, model);
+        }
         ecran->SetDocAff(child);
         ecran->FPrintEcran = true;
         ecran->FRecCirForPrint = rec;

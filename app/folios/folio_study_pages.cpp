@@ -207,6 +207,7 @@ void TPrintEAF::GetPageCount()
         return;
     Documents.clear();
     TabRFolio.Clear();
+    MajUnitesArcFlash(DocAff());
     const int k = FNbCirPerPage;
     const int rows = select();
     // Without "@NbCirc" a folio holds no row: there is nothing to print.

@@ -6,6 +6,7 @@
 #include "arcflash/arc_flash_study.h"
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
+#include "circuitsheet/circuit_sheet_print.h"
 #include "calculation/c_amont.h"
 #include "curves/circuit_curve_charts.h"
 #include "curves/orvo_chart.h"
@@ -361,6 +362,27 @@ TEST_F(CurveFolios, TheSelectivityChartHoldsTheUpstreamDevicesBandWhenThereIsOne
     EXPECT_EQ(chartOf("C4", texts), (std::vector<int>{5, 4})) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Sélectivité par superposition de courbes non traitée")))
         << texts.join(QLatin1Char('|')).toStdString();
+}
+
+// The circuit sheet prints the curve folios of the circuit it edits.
+TEST_F(CurveFolios, TheCircuitSheetPrintsTheCurvesOfItsCircuitOnOneFolio)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    TRecCir c7{};
+    ASSERT_TRUE(child->LitCir(QStringLiteral("C7"), c7));
+    for (int id : {kSelectivite, kI2t}) {
+        TModeleDoc model;
+        ASSERT_TRUE(LoadDocModelLang(id, 1036, model));
+        std::unique_ptr<TPrinterOut> folio = SheetFolioFactory()(*child, model, c7);
+        ASSERT_TRUE(folio) << id;
+        auto* page = dynamic_cast<TPrintEcran*>(folio.get());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(id == kSelectivite, dynamic_cast<TPrintSel*>(page) != nullptr);
+        EXPECT_EQ(id == kI2t, dynamic_cast<TPrintI2t*>(page) != nullptr);
+        page->GetPageCount();
+        EXPECT_EQ(page->PageCount, 1) << id;
+    }
 }
 
 TEST(CurveFolioPens, NamedPensTakeTheColoursOfTheirCurves)
