@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace fer {
@@ -64,6 +66,60 @@ platform::TDateTime DateTimeOf(const QDateTime& when)
     return double(epoch.msecsTo(when)) / 86400000.0;
 }
 
+// A text of 15 characters (16 bytes at `at`) as one of 25 (26 bytes).
+QByteArray Widened(const QByteArray& old, int at)
+{
+    QByteArray text(26, '\0');
+    const int len = std::min<int>(std::uint8_t(old[at]), 15);
+    text[0] = char(len);
+    for (int i = 0; i < len; ++i)
+        text[1 + i] = old[at + 1 + i];
+    return text;
+}
+
+// A layout older than the upgrades know: the file stays as it is.
+TUpgradeOutcome TooOld(const QString& path, int version)
+{
+    return Failed(QStringLiteral("Le fichier \"%1\" est d'un format trop ancien (version %2) : il n'est pas converti")
+                      .arg(QFileInfo(path).fileName())
+                      .arg(version));
+}
+
+// The record size read in a file of `version`; 0 when that layout is not known.
+using TOldSize = std::function<int(int version, int current)>;
+// One old record to the current layout.
+using TConvert = std::function<QByteArray(const QByteArray& old)>;
+
+// The upgrade of a header kind: a file of this program's signature whose
+// version is not the kind's current one gets the current header (update
+// date now) and every whole old record converted; written beside and renamed
+// over, the original left as it was on any failure.
+TUpgradeOutcome UpgradeHeaderKind(const QString& path, const QString& tempExt, int currentSize, const TOldSize& oldSize,
+                                  const TConvert& convert)
+{
+    QByteArray bytes;
+    if (std::optional<TUpgradeOutcome> done = ReadExisting(path, bytes))
+        return *done;
+    TEnTeteDis header;
+    if (!ReadEnTeteDis(bytes.left(kEnTeteDisSize), header) || header.Signature != kIdFicBaseSignature)
+        return {};
+    const std::uint8_t current = NumVersionDe(ExtOf(path));
+    if (header.Version == current)
+        return {};
+    const int size = oldSize(header.Version, current);
+    if (size <= 0)
+        return TooOld(path, header.Version);
+    header.MaJ = platform::Now();
+    header.Version = current;
+    QByteArray out = WriteEnTeteDis(header);
+    for (qsizetype at = kEnTeteDisSize; at + size <= bytes.size(); at += size) {
+        QByteArray record = convert(bytes.mid(at, size));
+        record.resize(currentSize, '\0');
+        out += record;
+    }
+    return Written(path, tempExt, out);
+}
+
 } // namespace
 
 bool WriteBesideAndRename(const QString& path, const QString& tempExt, const QByteArray& bytes, QString& error)
@@ -91,24 +147,129 @@ bool WriteBesideAndRename(const QString& path, const QString& tempExt, const QBy
 
 TUpgradeOutcome UpgradeGenFile(const QString& path)
 {
+    // X'' = X'd.
+    return UpgradeHeaderKind(
+        path, QStringLiteral(".~gen"), 8, [](int, int) { return 6; },
+        [](const QByteArray& old) { return old + old.mid(2, 2); });
+}
+
+TUpgradeOutcome UpgradeFuseFile(const QString& path)
+{
+    const QString ext = ExtOf(path);
+    if (ext == QStringLiteral(".fsa") || ext == QStringLiteral(".far")) {
+        // aM: 117 bytes two versions back, else 133.
+        return UpgradeHeaderKind(
+            path, QStringLiteral(".~fus"), 153, [](int v, int current) { return v + 2 == current ? 117 : 133; },
+            [](const QByteArray& old) {
+                const bool short_ = old.size() == 117;
+                QByteArray r = Widened(old, 0) + Widened(old, 16) + old.mid(32, 13); // Calibre, PU, TU, IsInParal
+                // The six capacities of the shortest records fill the first six columns.
+                r += short_ ? old.mid(45, 48) + QByteArray(16, '\0') : old.mid(45, 64);
+                const int tail = short_ ? 93 : 109;
+                r += old.mid(tail, 4) + old.mid(tail + 4, 1) + old.mid(tail + 5, 19);
+                return r;
+            });
+    }
+    // gG: 177 bytes two versions back, else 193 (16 more bytes, dropped).
+    return UpgradeHeaderKind(
+        path, QStringLiteral(".~fus"), 207, [](int v, int current) { return v + 2 == current ? 177 : 193; },
+        [](const QByteArray& old) {
+            const int tail = old.size() == 177 ? 153 : 169;
+            QByteArray r = Widened(old, 0) + Widened(old, 16) + old.mid(32, 16) // Calibre, I2
+                           + Widened(old, 48)                                   // the curve's name
+                           + old.mid(64, 4)                                     // PU, TU
+                           + old.mid(68, 36) + old.mid(104, 1) + old.mid(105, 48);
+            r += old.mid(tail, 4) + old.mid(tail + 4, 1) + old.mid(tail + 5, 19);
+            return r;
+        });
+}
+
+TUpgradeOutcome UpgradeDisFile(const QString& path)
+{
+    // One version back: 675-byte records, whose 628 first bytes keep their
+    // places; the earth-fault breaking capacities, their coordination number
+    // and the processing number are new (zero); the 46-character text of the
+    // end stays at the end.
+    return UpgradeHeaderKind(
+        path, QStringLiteral(".~dis"), 769, [](int v, int current) { return v + 1 == current ? 675 : 0; },
+        [](const QByteArray& old) { return old.left(628) + QByteArray(94, '\0') + old.mid(628, 47); });
+}
+
+TUpgradeOutcome UpgradeKanFile(const QString& path)
+{
+    return UpgradeHeaderKind(
+        path, QStringLiteral(".~can"), 218, [](int v, int current) { return v < current - 1 ? 188 : 198; },
+        [](const QByteArray& old) {
+            // The 6-character text stood at 181 in the oldest records, at 191 after.
+            const int text = old.size() == 188 ? 181 : 191;
+            QByteArray r = old.left(171);
+            const auto put = [&r](float value) {
+                char b[4];
+                qToLittleEndian<float>(value, b);
+                r += QByteArray(b, 4);
+            };
+            put(1.0f);   // T1
+            put(255.0f); // ICW1
+            put(0.1f);   // T2
+            put(255.0f); // ICW2
+            r += QByteArray(4, '\1'); // TN-C, TN-S, TT and IT allowed
+            r += old.mid(text, 7);
+            return r;
+        });
+}
+
+TUpgradeOutcome UpgradeDthFile(const QString& path)
+{
+    // The relays' records of 15-character names (51 bytes); the 45-byte
+    // layout of the oldest files is not known here.
+    return UpgradeHeaderKind(
+        path, QStringLiteral(".~dth"), 71, [](int v, int current) { return v + 2 == current ? 0 : 51; },
+        [](const QByteArray& old) {
+            return old.left(7) + Widened(old, 7) + Widened(old, 23) + old.mid(39, 12);
+        });
+}
+
+TUpgradeOutcome UpgradeaMtFile(const QString& path)
+{
+    // The fuse-and-relay records of 15-character texts (66 bytes); the
+    // 57-byte layout of the oldest files is not known here.
+    return UpgradeHeaderKind(
+        path, QStringLiteral(".~amt"), 96, [](int v, int current) { return v + 2 == current ? 0 : 66; },
+        [](const QByteArray& old) {
+            return old.left(6) + Widened(old, 6) + Widened(old, 22) + Widened(old, 38) + old.mid(54, 12);
+        });
+}
+
+TUpgradeOutcome UpgradeInterFile(const QString& path)
+{
     QByteArray bytes;
     if (std::optional<TUpgradeOutcome> done = ReadExisting(path, bytes))
         return *done;
     TEnTeteDis header;
-    if (!ReadEnTeteDis(bytes.left(kEnTeteDisSize), header) || header.Signature != kIdFicBaseSignature)
+    if (!ReadEnTeteDis(bytes.left(kEnTeteDisSize), header))
         return {};
-    const std::uint8_t current = NumVersionDe(QStringLiteral(".zge"));
-    if (header.Version == current)
-        return {};
-    header.MaJ = platform::Now();
-    header.Version = current;
-    QByteArray out = WriteEnTeteDis(header);
-    // A short last record is not a record.
-    for (qsizetype at = kEnTeteDisSize; at + 6 <= bytes.size(); at += 6) {
-        out += bytes.mid(at, 6);
-        out += bytes.mid(at + 2, 2); // X'' = X'd
+    const qsizetype body = bytes.size() - kEnTeteDisSize;
+    if (body % 327 == 0) {
+        // Only the header is brought to version 4.
+        if (header.Version >= 4)
+            return {};
+        header.Version = 4;
+        header.MaJ = platform::Now();
+        return Written(path, QStringLiteral(".~itr"), WriteEnTeteDis(header) + bytes.mid(kEnTeteDisSize));
     }
-    return Written(path, QStringLiteral(".~gen"), out);
+    if (header.Version > 3)
+        return {};
+    if (header.Version != 3)
+        return TooOld(path, header.Version);
+    header.Version = 4;
+    header.MaJ = platform::Now();
+    QByteArray out = WriteEnTeteDis(header);
+    // Version 3: the four references widened, every block after moved by 40 bytes.
+    for (qsizetype at = kEnTeteDisSize; at + 383 <= bytes.size(); at += 383) {
+        const QByteArray old = bytes.mid(at, 383);
+        out += Widened(old, 0) + Widened(old, 16) + Widened(old, 32) + Widened(old, 48) + old.mid(64);
+    }
+    return Written(path, QStringLiteral(".~itr"), out);
 }
 
 TUpgradeOutcome UpgradeNormeFile(const QString& path)
@@ -119,12 +280,25 @@ TUpgradeOutcome UpgradeNormeFile(const QString& path)
     const qsizetype size = bytes.size();
     if (size % 367 == 0)
         return {};
-    if (size % 342 != 0)
-        return Failed(QStringLiteral("Fichier \"Normes\" non reconnu ou incompatible"));
     QByteArray out;
-    out.reserve(size / 342 * 367);
-    for (qsizetype at = 0; at < size; at += 342)
-        out += bytes.mid(at, 342) + QByteArray(367 - 342, '\0');
+    if (size % 342 == 0) {
+        out.reserve(size / 342 * 367);
+        for (qsizetype at = 0; at < size; at += 342)
+            out += bytes.mid(at, 342) + QByteArray(367 - 342, '\0');
+        return Written(path, QStringLiteral(".~nrm"), out);
+    }
+    if (size % 277 != 0)
+        return Failed(QStringLiteral("Fichier \"Normes\" non reconnu ou incompatible"));
+    // The flags after the active one are new: the loaded neutral's factor is
+    // 0.84 and the overload rule of NF C 15-100 applies; the rest is off.
+    for (qsizetype at = 0; at < size; at += 277) {
+        QByteArray record = bytes.mid(at, 277) + QByteArray(367 - 277, '\0');
+        char k[4];
+        qToLittleEndian<float>(0.84f, k);
+        std::copy(k, k + 4, record.begin() + 279);
+        record[283] = 1;
+        out += record;
+    }
     return Written(path, QStringLiteral(".~nrm"), out);
 }
 
@@ -176,6 +350,33 @@ TUpgradeOutcome UpgradeCatalogueFile(const QString& path)
         return UpgradeNormeFile(path);
     if (ext == QStringLiteral(".pse"))
         return UpgradePoseFile(path);
+    static const QStringList fuses{".fsb", ".fgr", ".fgs", ".fsa", ".far"};
+    if (fuses.contains(ext))
+        return UpgradeFuseFile(path);
+    static const QStringList breakers{".dug", ".dmi", ".dmd", ".dmt", ".dst"};
+    if (breakers.contains(ext))
+        return UpgradeDisFile(path);
+    if (ext == QStringLiteral(".kan") || ext == QStringLiteral(".kas"))
+        return UpgradeKanFile(path);
+    if (ext == QStringLiteral(".itr"))
+        return UpgradeInterFile(path);
+    // The second step's failure or change, else the first's outcome.
+    const auto then = [](const TUpgradeOutcome& first, const TUpgradeOutcome& second) {
+        return second.Result != TUpgradeResult::Unchanged ? second : first;
+    };
+    // The relay files are upgraded before their header is repaired.
+    if (ext == QStringLiteral(".dth")) {
+        const TUpgradeOutcome upgraded = UpgradeDthFile(path);
+        if (upgraded.Result == TUpgradeResult::Failed)
+            return upgraded;
+        return then(upgraded, RepairHeader(path));
+    }
+    if (ext == QStringLiteral(".g1t") || ext == QStringLiteral(".amt")) {
+        const TUpgradeOutcome upgraded = UpgradeaMtFile(path);
+        if (upgraded.Result == TUpgradeResult::Failed)
+            return upgraded;
+        return then(upgraded, RepairHeader(path));
+    }
     const TUpgradeOutcome repaired = RepairHeader(path);
     if (repaired.Result == TUpgradeResult::Failed)
         return repaired;

@@ -18,12 +18,30 @@ struct TUpgradeOutcome {
 // Generators (".zge"): three 16-bit values a record (P, X'd, X'o) become four,
 // the fourth (X'') equal to X'd.
 TUpgradeOutcome UpgradeGenFile(const QString& path);
-// Standards (".nrm", no header): 342-byte records get zeros up to 367 bytes;
+// Standards (".nrm", no header): 342-byte records get zeros up to 367 bytes,
+// 277-byte records the flags that came after (loaded neutral 0.84, overload
+// rule on);
 // a size of whole current records (or 0) is current; another is refused.
 TUpgradeOutcome UpgradeNormeFile(const QString& path);
 // Installation methods (".pse", no header): 89-byte records get their
 // standard code (0) before the last four bytes.
 TUpgradeOutcome UpgradePoseFile(const QString& path);
+// Fuses (".fsb", ".fgr", ".fgs": 177- or 193-byte records; ".fsa", ".far":
+// 117- or 133-byte records): the references and names of 15 characters
+// become 25, every other field keeps its meaning.
+TUpgradeOutcome UpgradeFuseFile(const QString& path);
+// Breakers one version back (675-byte records): the fields new since are zero.
+TUpgradeOutcome UpgradeDisFile(const QString& path);
+// Busbar trunking (188- or 198-byte records): the short-time withstand points
+// (1 s at 255 kA, 0.1 s at 255 kA) and every earthing system allowed.
+TUpgradeOutcome UpgradeKanFile(const QString& path);
+// Relays (".dth", 51-byte records) and fuses with relay (".g1t", ".amt",
+// 66-byte records): names of 15 characters become 25.
+TUpgradeOutcome UpgradeDthFile(const QString& path);
+TUpgradeOutcome UpgradeaMtFile(const QString& path);
+// Switches (".itr"): version-3 records (383 bytes) with their references
+// widened; a file of whole 327-byte records only gets its header to version 4.
+TUpgradeOutcome UpgradeInterFile(const QString& path);
 // A file of a header kind (".tbl", ".ztr", ".zge", ".dth", ".g1t", ".amt",
 // ".far", ".fgr", ".fgs") whose first bytes are no header and whose size is
 // not a header plus whole records gets a header: its name as title, its date

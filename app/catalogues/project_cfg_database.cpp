@@ -178,12 +178,15 @@ void OpenProjectCfgDatabase(TCfgDocument& document, const QString& workingCopy, 
         const QString cables = CableDatabaseFile();
         if (!cables.isEmpty() && QFileInfo(cables).isFile())
             CheckCableTables(&document, name, document.CfgConnection(), cctAll, false);
+    } catch (const EFerFileSilence&) {
+        throw;
     } catch (const platform::ERtlError& e) {
         ShowMessageEx(e.message());
         throw;
     } catch (const EFerError& e) {
+        // Shown here, once: the callers end the opening without showing it again.
         ShowMessageEx(e.message());
-        throw;
+        throw EFerFileSilence(e.message());
     }
 }
 

@@ -367,6 +367,7 @@ void TMainFerlan5::formCreate()
         setUpViewActions();
         setUpToolWindowCommands();
         setUpSelectivityCurvesCommand();
+        setUpAboutCommands();
         setUpArcFlashCommand();
         setUpOptionsCommands();
         setUpLibraryConversionCommands();
@@ -516,14 +517,6 @@ void TMainFerlan5::fillUndoGallery(QMenu* gallery)
                 UndoActions(*target, i + 1);
         });
     }
-}
-
-void TMainFerlan5::InitCalcBoxes()
-{
-    BoxInited = 0;
-    TSplashBox::SetStatus(QStringLiteral("Initialisation boîtes à calculs"));
-    // The calculation boxes 1000 to 1009 are outside programs of the Windows
-    // installation: none is found here, and their submenu stays hidden.
 }
 
 int TMainFerlan5::StatusPanelWidth(int panel) const

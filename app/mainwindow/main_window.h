@@ -6,6 +6,7 @@
 #include "document/recovered_documents.h"
 #include "mainwindow/batch_compare.h"
 #include "mainwindow/busy_state.h"
+#include "mainwindow/calculation_boxes.h"
 #include "mainwindow/command_rules.h"
 #include "mainwindow/command_state.h"
 #include "mainwindow/command_surfaces.h"
@@ -279,6 +280,7 @@ public:
     // The two items of the current-source selector.
     const QStringList& CurSrcItems() const { return m_curSrcItems; }
     void InitCalcBoxes();
+    const std::vector<TCalcBox>& CalcBoxes() const { return m_calcBoxes; }
     // The commands, ribbon tabs, toolbars and submenus of the window.
     const TCommandSurfaces& Surfaces() const { return m_surfaces; }
     QAction* Command(const QString& name) const override { return m_surfaces.action(name); }
@@ -760,11 +762,14 @@ private:
     QLabel* m_panels[3] = {nullptr, nullptr, nullptr};
     TKeyStatePanels m_keyStates;
     TDrawingModule m_drawingModule;
+    std::vector<TCalcBox> m_calcBoxes;
+    void StartCalcBox(const TCalcBox& box);
     void installKeyStates();
     void setUpViewActions();
     void setUpToolWindowCommands();
     // The selectivity-curves window and its command "Courbes de sélectivité".
     void setUpSelectivityCurvesCommand();
+    void setUpAboutCommands();
     // The arc-flash study of every board of the active project ("&Risque arc flash").
     void setUpArcFlashCommand();
     void setUpOptionsCommands();

@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 
 #include "catalogues/catalogue_files_form.h"
+#include "mainwindow/catalogue_file_printing.h"
 #include "services/folders.h"
 #include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
@@ -219,8 +220,14 @@ void TMainFerlan5::setUpProjectToolCommands()
         const bool dc = target && !target->FRecCan.DefVar.NORME.text().isEmpty() &&
                         target->FRecCan.DefVar.NrmFrequence == 0;
         try {
-            if (ShowFichiersDB(this, Folders().RepBase(), Folders().RepCFG(), CatalogueMaintenanceCode(), dc))
+            InstallCatalogueFilePrinter();
+            if (ShowFichiersDB(this, Folders().RepBase(), Folders().RepCFG(), CatalogueMaintenanceCode(), dc)) {
                 RefreshFichiersConstructeurs();
+                // Every open project reads its makers' files again.
+                for (TMDIChild* child : ProjectWindows())
+                    if (child->ChargeFichiersConstructeur)
+                        child->ChargeFichiersConstructeur(*child);
+            }
         } catch (const std::exception& e) {
             MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
         }

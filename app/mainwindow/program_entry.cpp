@@ -13,6 +13,7 @@
 #include "mainwindow/command_line.h"
 #include "mainwindow/event_exceptions.h"
 #include "services/fatal_quit.h"
+#include "services/usage_analytics.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_unit.h"
 #include "mainwindow/program_modules.h"
@@ -55,6 +56,7 @@ void startTimingLog()
 
 void endRun()
 {
+    EndUsageAnalytics();
     TSplashBox::FreeSplash();
     TimingLog = nullptr;
     DM_LOG.reset();

@@ -16,6 +16,8 @@
 #include "mainwindow/restore_configuration.h"
 #include "platform/paths/stored_path.h"
 #include "platform/registry/registry.h"
+#include "services/app_language.h"
+#include "services/usage_analytics.h"
 #include "platform/dialogs/modal_dialogs.h"
 
 #include <QDir>
@@ -267,13 +269,25 @@ void StartupConfigurationInit()
     TraceLevel = 0;
     InitStartupConfig();
     platform::TRegistry reg(HKEY::HKEY_CURRENT_USER);
-    if (reg.OpenKeyReadOnly(OptionsRegKey()) && reg.ValueExists(QStringLiteral("TraceLevel"))) {
+    bool analyticsLog = false;
+    if (reg.OpenKeyReadOnly(OptionsRegKey())) {
+        if (reg.ValueExists(QStringLiteral("TraceLevel"))) {
+            try {
+                TraceLevel = reg.ReadInteger(QStringLiteral("TraceLevel"));
+            } catch (const platform::ERegistryException&) {
+                TraceLevel = 0;
+            }
+        }
         try {
-            TraceLevel = reg.ReadInteger(QStringLiteral("TraceLevel"));
+            analyticsLog = reg.ValueExists(QStringLiteral("GALogging")) &&
+                           reg.ReadString(QStringLiteral("GALogging")).compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
         } catch (const platform::ERegistryException&) {
-            TraceLevel = 0;
+            analyticsLog = false;
         }
     }
+    // Usage reports: off without their library (always here), so nothing waits.
+    StartUsageAnalytics(EditionCode.isEmpty() ? QStringLiteral("ORVO") : EditionCode, GetExeVersionInfo(vkFileVersion),
+                        AppLanguage.left(2).toLower(), analyticsLog);
 }
 
 } // namespace fer

@@ -310,6 +310,9 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         try {
             if (!LectureAffaireV5(name))
                 return false;
+        } catch (const EFerFileSilence&) {
+            // Already shown where it arose.
+            return false;
         } catch (const EFerFile& e) {
             MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, HostWidget());
             return false;
@@ -340,6 +343,8 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         if (FTableaux->Count() == 0)
             throw EFerBadFile(QStringLiteral("Erreur de lecture de l'affaire %1").arg(name));
         ReportRecordRepairs(name);
+    } catch (const EFerFileSilence&) {
+        return false;
     } catch (const EFerFile& e) {
         MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, HostWidget());
         return false;

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -851,6 +852,13 @@ TEST_F(BatchRun, ADamagedModelOrStandardsFileIsNamedWithWhatIsWrong)
             EXPECT_TRUE(end.stderrText.contains(part)) << part.toStdString() << "\n" << end.stderrText.toStdString();
         for (const char* raw : {"malformed", "unable to open", "lecture seule (code"})
             EXPECT_FALSE(end.stderrText.contains(QLatin1String(raw))) << raw << "\n" << end.stderrText.toStdString();
+        // Each message box once: a user clicks the fault away once.
+        const QString box = QStringLiteral("message \"");
+        QStringList boxes;
+        for (const QString& line : end.stderrText.split(QLatin1Char('\n')))
+            if (line.contains(box))
+                boxes << line.mid(line.indexOf(QStringLiteral("\": ")));
+        EXPECT_EQ(boxes.size(), QSet<QString>(boxes.begin(), boxes.end()).size()) << end.stderrText.toStdString();
         EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample);
     }
 }

@@ -471,18 +471,18 @@ TEST_F(Documents, CommandsWithNothingBehindThemAreOffUntilAHandlerIsThere)
     ASSERT_NE(w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false), nullptr);
     QCoreApplication::processEvents();
     w.UpdateMenuItems();
-    for (const char* name : {"ActHelpAbout", "ActSrcRaccordSecours"})
+    for (const char* name : {"ActOutilGrpChps", "ActSrcRaccordSecours"})
         EXPECT_FALSE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"ActFileSaveAs", "ActFileClose", "ActDispTableur", "ActFileNew1", "ActFileOpen",
                              "ActEditCut", "ActEditCopy", "ActEditSuppr"})
         EXPECT_TRUE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
     int runs = 0;
-    w.ProjectCommandHooks.insert(QStringLiteral("ActHelpAbout"), [&runs](TMDIChild&) { ++runs; });
+    w.ProjectCommandHooks.insert(QStringLiteral("ActOutilGrpChps"), [&runs](TMDIChild&) { ++runs; });
     w.ProjectCommandHooks.insert(QStringLiteral("ActSrcRaccordSecours"), [](TMDIChild&) {});
     w.UpdateMenuItems();
-    QAction* about = w.Command(QStringLiteral("ActHelpAbout"));
-    EXPECT_TRUE(about->isEnabled());
-    about->trigger();
+    QAction* command = w.Command(QStringLiteral("ActOutilGrpChps"));
+    EXPECT_TRUE(command->isEnabled());
+    command->trigger();
     EXPECT_EQ(runs, 1);
     // A command with a rule of its own follows it once built.
     EXPECT_EQ(w.Command(QStringLiteral("ActSrcRaccordSecours"))->isEnabled(),
@@ -519,6 +519,30 @@ TEST_F(Documents, CatalogueFilesWindowOpensWithAndWithoutAProject)
     EXPECT_TRUE(seen[0].startsWith(QStringLiteral("Base de données|"))) << seen[0].toStdString();
     EXPECT_EQ(seen[0], QStringLiteral("Base de données|") + Folders().RepBase());
     EXPECT_EQ(w.CatalogueMaintenanceCode(), QStringLiteral("qorpte"));
+}
+
+// A change saved in "Base de données" has every open project read its
+// makers' files again; closing it without a change reads nothing.
+TEST_F(Documents, ACatalogueChangeHasEveryOpenProjectReadItsMakersFilesAgain)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* doc = w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false);
+    ASSERT_NE(doc, nullptr);
+    QCoreApplication::processEvents();
+    int reads = 0;
+    const auto read = doc->ChargeFichiersConstructeur;
+    doc->ChargeFichiersConstructeur = [&reads, read](TProjectDocument& d) {
+        ++reads;
+        if (read)
+            read(d);
+    };
+    for (const bool changed : {false, true}) {
+        FichiersDBHook() = [changed](TFichiersDB& form) { form.Model().SetModifGlobale(changed); };
+        w.RunCommand(QStringLiteral("ActOutilBase"), nullptr);
+        EXPECT_EQ(reads, changed ? 1 : 0) << changed;
+    }
+    FichiersDBHook() = nullptr;
+    doc->ChargeFichiersConstructeur = read;
 }
 
 // "Styles..." opens the style manager on the styles of the project in

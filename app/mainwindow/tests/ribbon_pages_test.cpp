@@ -156,3 +156,26 @@ TEST(RibbonPages, UnshownPagesKeepTheirBarsAndCommandsOutOfTheWindowsBars)
 }
 
 } // namespace
+
+TEST(RibbonPages, TheToolsPageOffersTheCatalogueFilesAndTheStylesAsTheMenuDoes)
+{
+    platform::test_support::app();
+    TWindow w(TRibbonPagesBuild::AtOnce);
+    QStringList onPage;
+    for (const TRibbonTabDef& tab : RibbonTabDefs())
+        if (QLatin1String(tab.name) == QLatin1String("dxRibbonTools"))
+            for (const QString& group : tab.groups)
+                if (QToolBar* tb = w.bar(group); tb && !tb->isHidden())
+                    for (const QAction* a : tb->actions())
+                        onPage << a->objectName();
+    const QMenu* tools = w.s.menus.value(QStringLiteral("Options1"));
+    ASSERT_NE(tools, nullptr);
+    for (const char* command : {"ActOutilBase", "ActOutilStyles", "ActOutilConstructeurs"}) {
+        const QString name = QString::fromLatin1(command);
+        EXPECT_TRUE(onPage.contains(name)) << command;
+        bool inMenu = false;
+        for (const QAction* a : tools->actions())
+            inMenu = inMenu || a->objectName() == name;
+        EXPECT_TRUE(inMenu) << command;
+    }
+}

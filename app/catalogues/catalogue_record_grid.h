@@ -1,0 +1,50 @@
+#pragma once
+// The record grid of the "Base de données" window: a table view bound to the
+// catalogue file shown, one row a record, one column a field; coded columns
+// edited through their pick list. Insert adds rows before the current ones,
+// Delete removes whole selected rows or clears the selected cells.
+#include "catalogues/catalogue_record_file.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <functional>
+
+namespace fer {
+
+class TCatalogueRecordModel : public QAbstractTableModel {
+public:
+    explicit TCatalogueRecordModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    // Shows `file` (none: an empty grid); the file outlives the model's use of it.
+    void SetFile(TCatalogueRecordFile* file);
+    TCatalogueRecordFile* File() const { return m_file; }
+    // Rows and columns changed under the model (rows inserted, deleted).
+    void Reset();
+    // Called after each change made through the grid.
+    std::function<void()> OnChange;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    TCatalogueRecordFile* m_file = nullptr;
+};
+
+class TCatalogueRecordGrid : public QTableView {
+public:
+    explicit TCatalogueRecordGrid(QWidget* parent = nullptr);
+    TCatalogueRecordModel& Model() { return *m_model; }
+    // The keys of the grid (also for tests): Insert and Delete.
+    bool HandleKey(int key);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TCatalogueRecordModel* m_model;
+};
+
+} // namespace fer

@@ -1,0 +1,43 @@
+#pragma once
+// What Bakmora reads from its command line and from the registry before it
+// archives anything: the product, its version key, the folders to archive.
+#include <QString>
+#include <QStringList>
+
+namespace bakmora {
+
+struct TBackupOptions {
+    QString productKey;  // first argument
+    QString version;     // second argument, shortened to "major.minor"
+    QString baseFolder;  // third argument
+    QString folderList;  // fourth argument, as typed (it goes into the zip names)
+    QStringList folderItems; // the fourth argument split as a comma text
+    bool hasArguments = false;
+};
+
+// The four positional arguments (missing ones are empty); `arguments` holds
+// them without the program name.
+TBackupOptions ReadArguments(const QStringList& arguments);
+// "5.16.0.21" gives "5.16"; a version with fewer than two points is kept.
+QString ShortVersion(const QString& version);
+// The registry root of a product key, compared without case:
+// "ferlan" "Software\Orvo\", "venthor" "Software\KRDL\", "tessavo" and
+// "pravelo" "Software\Lumet\", any other "Software\Orvo\".
+QString RegistryRoot(const QString& productKey);
+// A comma text: items separated by commas or blanks, an item holding blanks
+// between double quotes (a doubled quote inside stands for one).
+QStringList SplitCommaText(const QString& text);
+// Whether the program archives anything (and shows its window): at least one
+// argument, a product key, a folder to archive and a folder-list argument.
+bool ShouldRun(const TBackupOptions& options, const QStringList& folders);
+
+// The folder two levels above a stored "BASE" value (a trailing separator is
+// dropped first), with "/" separators; empty when it has no such parent.
+QString FolderAboveBase(const QString& basePath);
+// The folders to archive, each with a trailing "/": the base folder when it
+// exists, then the folder above every "BASE" value of the sub-keys of HKLM
+// <root><product>\<version>\ that exists; sorted, without duplicates,
+// compared without case.
+QStringList FoldersToArchive(const TBackupOptions& options);
+
+} // namespace bakmora

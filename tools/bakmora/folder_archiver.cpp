@@ -1,0 +1,156 @@
+#include "folder_archiver.h"
+
+#include "platform/zip/zip_archive.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace bakmora {
+
+namespace {
+
+bool isBackupPath(const QString& relative)
+{
+    return relative.startsWith(QLatin1String("backup/"), Qt::CaseInsensitive);
+}
+
+struct SaveProgress {
+    const TProgressFunction* report = nullptr;
+    const QStringList* names = nullptr;
+    std::vector<qint64> ends; // cumulative sizes, one per file
+    int lastPercent = -1;
+    int lastItem = -1;
+};
+
+void onSaveProgress(zip_t*, double fraction, void* state)
+{
+    auto* s = static_cast<SaveProgress*>(state);
+    if (!s->report || !*s->report || s->names->isEmpty())
+        return;
+    const qint64 total = s->ends.empty() ? 0 : s->ends.back();
+    const qint64 done = qint64(fraction * double(total));
+    const auto it = std::upper_bound(s->ends.begin(), s->ends.end(), done);
+    const int item = std::min(int(it - s->ends.begin()), int(s->names->size()) - 1);
+    const int percent = std::clamp(int(fraction * 100.0), 0, 100);
+    if (percent == s->lastPercent && item == s->lastItem)
+        return;
+    s->lastPercent = percent;
+    s->lastItem = item;
+    (*s->report)(s->names->at(item), percent);
+}
+
+QString zipError(zip_t* za)
+{
+    return QString::fromLocal8Bit(zip_strerror(za));
+}
+
+} // namespace
+
+QStringList ChooseFiles(const QString& folder, const TZipMasks& masks)
+{
+    const TMaskList include(masks.fileMask);
+    const TMaskList exclude(masks.exclusionMask);
+    const QDir base(folder);
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink())
+            continue;
+        const QString relative = base.relativeFilePath(info.filePath());
+        if (!platform::IsSafeEntryName(relative) || isBackupPath(relative))
+            continue;
+        if (include.Matches(relative) && !exclude.Matches(relative))
+            files << relative;
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+QString FreeZipName(const QString& backupFolder, const QString& productKey, const QString& folderList)
+{
+    const QString stem = backupFolder + QLatin1Char('/') + productKey + QStringLiteral("Backup_") + folderList;
+    QString name = stem + QStringLiteral(".zip");
+    for (int n = 1; QFileInfo::exists(name); ++n)
+        name = stem + QStringLiteral("(%1).zip").arg(n);
+    return name;
+}
+
+TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, const QString& folderList,
+                             const TZipMasks& masks, const TProgressFunction& progress)
+{
+    TArchiveResult result;
+    const QString root = QDir::cleanPath(folder);
+    const QString backup = root + QStringLiteral("/Backup");
+    if (!QFileInfo(backup).isDir() && !QDir().mkpath(backup)) {
+        result.message = QStringLiteral("Impossible de créer le dossier « %1 ».").arg(QDir::toNativeSeparators(backup));
+        return result;
+    }
+    const QStringList files = ChooseFiles(root, masks);
+    result.files = int(files.size());
+    if (files.isEmpty()) {
+        result.ok = true;
+        return result;
+    }
+    const QString zipName = FreeZipName(backup, productKey, folderList);
+    const QByteArray zipPath = QFile::encodeName(zipName);
+    int openError = 0;
+    zip_t* za = zip_open(zipPath.constData(), ZIP_CREATE | ZIP_EXCL, &openError);
+    if (!za) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, openError);
+        result.message = QStringLiteral("Impossible d'écrire l'archive « %1 » : %2")
+                             .arg(QDir::toNativeSeparators(zipName), QString::fromLocal8Bit(zip_error_strerror(&error)));
+        zip_error_fini(&error);
+        return result;
+    }
+
+    SaveProgress state;
+    state.report = &progress;
+    state.names = &files;
+    qint64 total = 0;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& relative = files.at(i);
+        const QByteArray local = QFile::encodeName(root + QLatin1Char('/') + relative);
+        zip_source_t* source = zip_source_file(za, local.constData(), 0, -1);
+        const QByteArray entry = relative.toUtf8();
+        const zip_int64_t index =
+            source ? zip_file_add(za, entry.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        // The fastest deflate level: a backup of a data folder is written far
+        // more often than it is read back.
+        if (index < 0 || zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0) {
+            if (source && index < 0)
+                zip_source_free(source);
+            result.message = QStringLiteral("Impossible d'ajouter « %1 » à l'archive « %2 » : %3")
+                                 .arg(QDir::toNativeSeparators(relative), QDir::toNativeSeparators(zipName), zipError(za));
+            zip_discard(za);
+            return result;
+        }
+        total += QFileInfo(root + QLatin1Char('/') + relative).size();
+        state.ends.push_back(total);
+    }
+    zip_register_progress_callback_with_state(za, 0.01, onSaveProgress, nullptr, &state);
+    // libzip writes the archive beside its name and renames it when whole.
+    if (zip_close(za) < 0) {
+        result.message = QStringLiteral("Impossible d'écrire l'archive « %1 » : %2")
+                             .arg(QDir::toNativeSeparators(zipName), zipError(za));
+        zip_discard(za);
+        return result;
+    }
+    if (progress)
+        progress(files.last(), 100);
+    result.ok = true;
+    result.zipFile = zipName;
+    return result;
+}
+
+} // namespace bakmora

@@ -1,0 +1,37 @@
+#pragma once
+// The backup of one folder: the files chosen by the masks, written by libzip
+// into "<folder>/Backup/<product>Backup_<folder list>.zip" (never over an
+// earlier archive), each stored under its path relative to the folder.
+#include "zip_masks.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace bakmora {
+
+// Called with the item being added (its relative path) and the percentage
+// done, at most once per whole percent and per item.
+using TProgressFunction = std::function<void(const QString& item, int percent)>;
+
+struct TArchiveResult {
+    bool ok = false;
+    QString zipFile; // the archive written
+    QString message; // why it failed, in French
+    int files = 0;
+};
+
+// The files of `folder` (relative, "/" separated, sorted) that match the file
+// mask and none of the exclusion masks; the folder's own "Backup" sub-folder
+// is always left out, whatever the masks say, and so are links.
+QStringList ChooseFiles(const QString& folder, const TZipMasks& masks);
+// The first free name of "<backup>/<product>Backup_<list>.zip", then "(1)",
+// "(2)" ... before ".zip".
+QString FreeZipName(const QString& backupFolder, const QString& productKey, const QString& folderList);
+// Archives `folder` with `masks`; a folder without any chosen file writes no
+// archive and succeeds.
+TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, const QString& folderList,
+                             const TZipMasks& masks, const TProgressFunction& progress = {});
+
+} // namespace bakmora

@@ -1,0 +1,304 @@
+#include "backup_options.h"
+#include "backup_run.h"
+#include "folder_archiver.h"
+#include "zip_masks.h"
+
+#include "platform/registry/registry.h"
+#include "platform/zip/zip_archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <unistd.h>
+
+using namespace bakmora;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::map<QString, QByteArray> zipEntries(const QString& zip)
+{
+    std::vector<platform::TZipEntry> entries;
+    const platform::TZipResult r = platform::ReadZipEntries(readFile(zip), entries);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    std::map<QString, QByteArray> out;
+    for (const auto& e : entries)
+        out[e.name] = e.data;
+    return out;
+}
+
+// A product's data folder as an installation lays it out.
+void makeDataFolder(const QString& root)
+{
+    writeFile(root + "/FOLIOS/Cartouche.fol", "folio");
+    writeFile(root + "/Labels/etiq.lbl", "labels");
+    writeFile(root + "/Base/catalogue.dat", QByteArray(70000, 'c'));
+    writeFile(root + "/Base/sous/liste.txt", "sub");
+    writeFile(root + "/Base/BASE/shipped.db", "shipped");
+    writeFile(root + "/Base/noext", "no extension");
+    writeFile(root + "/FRA/Demos/demo.afr", "demo");
+    writeFile(root + "/Other/ignored.txt", "other");
+    writeFile(root + "/Backup/old.zip", "earlier backup");
+}
+
+} // namespace
+
+TEST(BakmoraArguments, VersionKeyAndRegistryRoot)
+{
+    const struct {
+        const char* version;
+        const char* shortened;
+    } versions[] = {{"5.16", "5.16"}, {"5.16.0.21", "5.16"}, {"5.16.3", "5.16"}, {"5", "5"}, {"", ""}};
+    for (const auto& c : versions)
+        EXPECT_EQ(ShortVersion(c.version), QString(c.shortened)) << c.version;
+
+    const struct {
+        const char* key;
+        const char* root;
+    } roots[] = {{"ferlan", "Software\\Orvo\\"},    {"VENTHOR", "Software\\KRDL\\"},
+                 {"Tessavo", "Software\\Lumet\\"},  {"pravelo", "Software\\Lumet\\"},
+                 {"FerlanSolar", "Software\\Orvo\\"}, {"", "Software\\Orvo\\"}};
+    for (const auto& c : roots)
+        EXPECT_EQ(RegistryRoot(c.key), QString(c.root)) << c.key;
+}
+
+TEST(BakmoraArguments, FolderListIsACommaText)
+{
+    const struct {
+        const char* text;
+        QStringList items;
+    } cases[] = {{"Base", {"Base"}},
+                 {"Base,Projets", {"Base", "Projets"}},
+                 {"Base Projets", {"Base", "Projets"}},
+                 {"\"Mes projets\",Base", {"Mes projets", "Base"}},
+                 {"a,,b", {"a", "", "b"}},
+                 {"", {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitCommaText(c.text), c.items) << c.text;
+}
+
+TEST(BakmoraArguments, RunsOnlyWithProductFoldersAndFolderList)
+{
+    const QStringList folders{"/tmp/x/"};
+    EXPECT_TRUE(ShouldRun(ReadArguments({"pravelo", "5.16.0.21", "/tmp/x", "Base"}), folders));
+    EXPECT_FALSE(ShouldRun(ReadArguments({"pravelo", "5.16.0.21", "/tmp/x", ""}), folders));
+    EXPECT_FALSE(ShouldRun(ReadArguments({"pravelo", "5.16.0.21", "/tmp/x"}), folders));
+    EXPECT_FALSE(ShouldRun(ReadArguments({"", "5.16", "/tmp/x", "Base"}), folders));
+    EXPECT_FALSE(ShouldRun(ReadArguments({"pravelo", "5.16", "/tmp/x", "Base"}), {}));
+    EXPECT_FALSE(ShouldRun(ReadArguments({}), folders));
+}
+
+TEST(BakmoraFolders, BaseValuesNameTheFolderTwoLevelsUp)
+{
+    const struct {
+        const char* base;
+        const char* folder;
+    } cases[] = {{"/opt/ferlan/data/Base/BASE/", "/opt/ferlan/data"},
+                 {"/opt/ferlan/data/Base/BASE", "/opt/ferlan/data"},
+                 {"D:\\Ferlan\\Base\\BASE\\", "D:/Ferlan"},
+                 {"/a/b", ""},
+                 {"BASE", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FolderAboveBase(c.base), QString(c.folder)) << c.base;
+}
+
+TEST(BakmoraFolders, RegistryFoldersJoinTheBaseSortedWithoutDuplicates)
+{
+    QTemporaryDir tmp;
+    const QString a = tmp.path() + "/Alpha", b = tmp.path() + "/beta";
+    QDir().mkpath(a + "/Base/BASE");
+    QDir().mkpath(b + "/Base/BASE");
+    {
+        platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
+        const QString key = "Software\\Lumet\\pravelo\\5.16\\";
+        ASSERT_TRUE(reg.OpenKey(key + "FRA", true));
+        reg.WriteString("BASE", b + "/Base/BASE/");
+        ASSERT_TRUE(reg.OpenKey(key + "ENG", true));
+        reg.WriteString("BASE", a + "/Base/BASE");
+        ASSERT_TRUE(reg.OpenKey(key + "DEU", true));
+        reg.WriteString("BASE", a + "/Base/BASE/"); // the same folder again
+        ASSERT_TRUE(reg.OpenKey(key + "ITA", true));
+        reg.WriteString("BASE", tmp.path() + "/missing/Base/BASE/");
+        ASSERT_TRUE(reg.OpenKey(key + "ESP", true));
+        reg.WriteString("Other", "no BASE value");
+        // Another version's folders are not this run's.
+        ASSERT_TRUE(reg.OpenKey("Software\\Lumet\\pravelo\\5.15\\FRA", true));
+        reg.WriteString("BASE", tmp.path() + "/old/Base/BASE/");
+    }
+    QDir().mkpath(tmp.path() + "/old/Base/BASE");
+    const TBackupOptions options = ReadArguments({"pravelo", "5.16.0.21", b, "Base"});
+    EXPECT_EQ(FoldersToArchive(options), QStringList({a + "/", b + "/"}));
+}
+
+TEST(BakmoraMasks, DefaultsChooseTheDataAndLeaveShippedAndDemoFiles)
+{
+    QTemporaryDir tmp;
+    makeDataFolder(tmp.path());
+    EXPECT_EQ(ChooseFiles(tmp.path(), DefaultMasks("pravelo", {"Base"})),
+              QStringList({"Base/catalogue.dat", "Base/noext", "Base/sous/liste.txt", "FOLIOS/Cartouche.fol",
+                           "Labels/etiq.lbl"}));
+    // The solar product takes the whole folder but its backups.
+    EXPECT_EQ(ChooseFiles(tmp.path(), DefaultMasks("FerlanSolar", {"Base"})),
+              QStringList({"Base/BASE/shipped.db", "Base/catalogue.dat", "Base/noext", "Base/sous/liste.txt",
+                           "FOLIOS/Cartouche.fol", "FRA/Demos/demo.afr", "Labels/etiq.lbl", "Other/ignored.txt"}));
+}
+
+TEST(BakmoraMasks, MaskItemsMatchFolderAndNameWithoutCase)
+{
+    const TMaskList masks("FOLIOS\\*.*; base\\*.dat;Projets\\?a*.afr ; ");
+    const struct {
+        const char* path;
+        bool matches;
+    } cases[] = {{"folios/a.fol", true},        {"FOLIOS/sub/deep/x", true}, {"Base/c.dat", true},
+                 {"Base/c.dat.bak", false},     {"Base/sub/c.DAT", true},    {"Projets/xab.afr", true},
+                 {"Projets/ab.afr", false},     {"FOLIOSX/a.fol", false},    {"a.fol", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(masks.Matches(c.path), c.matches) << c.path;
+    EXPECT_TRUE(TMaskList("*.txt").Matches("deep/in/x.txt"));
+}
+
+TEST(BakmoraMasks, SettingsFileOverridesTheDefaultsAndKeepsBackslashes)
+{
+    QTemporaryDir tmp;
+    const QString folder = tmp.path() + "/data";
+    makeDataFolder(folder);
+    writeFile(folder + "/Bakmora.ini",
+              "[Other]\nFileMask=*.*\n[ZipMask]\nFileMask=Other\\*.*; Base\\*.*\nExclusionMask=Base\\sous\\*.*\n");
+    const QString settings = FindSettingsFile(tmp.path() + "/bin/Bakmora", folder);
+    EXPECT_EQ(QFileInfo(settings).fileName(), QString("Bakmora.ini"));
+    const TZipMasks masks = ReadMasks(settings, DefaultMasks("pravelo", {"Base"}));
+    EXPECT_EQ(masks.fileMask, QString("Other\\*.*; Base\\*.*"));
+    EXPECT_EQ(ChooseFiles(folder, masks), QStringList({"Base/BASE/shipped.db", "Base/catalogue.dat", "Base/noext",
+                                                       "Other/ignored.txt"}));
+    // A settings file without the section leaves the defaults.
+    writeFile(folder + "/Bakmora.ini", "[Other]\nFileMask=*.*\n");
+    EXPECT_EQ(ReadMasks(settings, DefaultMasks("pravelo", {"Base"})).fileMask,
+              DefaultMasks("pravelo", {"Base"}).fileMask);
+}
+
+TEST(BakmoraMasks, BackupFolderIsNeverArchivedWhateverTheMasks)
+{
+    QTemporaryDir tmp;
+    makeDataFolder(tmp.path());
+    const QStringList files = ChooseFiles(tmp.path(), {"*.*; Backup\\*.*", ""});
+    EXPECT_FALSE(files.isEmpty());
+    for (const QString& f : files)
+        EXPECT_FALSE(f.startsWith("Backup/", Qt::CaseInsensitive)) << f.toStdString();
+}
+
+TEST(BakmoraArchive, ArchiveHoldsTheChosenFilesByteForByteAndNeverReplacesAnEarlierOne)
+{
+    QTemporaryDir tmp;
+    makeDataFolder(tmp.path());
+    const TZipMasks masks = DefaultMasks("pravelo", {"Base"});
+    int reports = 0, last = -1;
+    const TArchiveResult first =
+        ArchiveFolder(tmp.path(), "pravelo", "Base", masks, [&](const QString&, int percent) {
+            ++reports;
+            EXPECT_GE(percent, last);
+            last = percent;
+        });
+    ASSERT_TRUE(first.ok) << first.message.toStdString();
+    EXPECT_EQ(first.zipFile, tmp.path() + "/Backup/praveloBackup_Base.zip");
+    EXPECT_GT(reports, 0);
+    EXPECT_EQ(last, 100);
+    const auto entries = zipEntries(first.zipFile);
+    EXPECT_EQ(entries.size(), 5u);
+    for (const auto& [name, data] : entries) {
+        EXPECT_TRUE(platform::IsSafeEntryName(name)) << name.toStdString();
+        EXPECT_EQ(data, readFile(tmp.path() + "/" + name)) << name.toStdString();
+    }
+    const QByteArray firstBytes = readFile(first.zipFile);
+    const TArchiveResult second = ArchiveFolder(tmp.path(), "pravelo", "Base", masks);
+    const TArchiveResult third = ArchiveFolder(tmp.path(), "pravelo", "Base", masks);
+    EXPECT_EQ(second.zipFile, tmp.path() + "/Backup/praveloBackup_Base(1).zip");
+    EXPECT_EQ(third.zipFile, tmp.path() + "/Backup/praveloBackup_Base(2).zip");
+    EXPECT_EQ(readFile(first.zipFile), firstBytes);
+    // No earlier archive went into a later one.
+    EXPECT_EQ(zipEntries(third.zipFile).size(), 5u);
+}
+
+TEST(BakmoraArchive, FolderThatCannotBeArchivedGivesItsMessageAndTheNextIsArchived)
+{
+    QTemporaryDir tmp;
+    const QString blocked = tmp.path() + "/a", good = tmp.path() + "/b";
+    makeDataFolder(good);
+    writeFile(blocked + "/Base/x.dat", "x");
+    writeFile(blocked + "/Backup", "a file where the folder should be");
+    QStringList messages;
+    TBackupHooks hooks;
+    hooks.showMessage = [&](const QString& m) { messages << m; };
+    const auto results = RunBackup(ReadArguments({"pravelo", "5.16", good, "Base"}), {blocked + "/", good + "/"},
+                                   tmp.path() + "/bin/Bakmora", hooks);
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_FALSE(results[0].ok);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("Backup")) << messages[0].toStdString();
+    EXPECT_TRUE(results[1].ok);
+    EXPECT_TRUE(QFileInfo::exists(good + "/Backup/praveloBackup_Base.zip"));
+}
+
+TEST(BakmoraArchive, UnreadableFileFailsThatArchiveOnly)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not hold for root";
+    QTemporaryDir tmp;
+    makeDataFolder(tmp.path());
+    const QString locked = tmp.path() + "/Base/locked.dat";
+    writeFile(locked, "secret");
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    const TArchiveResult r = ArchiveFolder(tmp.path(), "pravelo", "Base", DefaultMasks("pravelo", {"Base"}));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.message.isEmpty());
+    // No half-written archive is left under the name.
+    EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/Backup/praveloBackup_Base.zip"));
+}
+
+TEST(BakmoraProgram, RunsFromItsArgumentsAndEndsByItself)
+{
+    const QString program = QStringLiteral(FERLAN_STAGE_DIR) + "/bin/Bakmora";
+    ASSERT_TRUE(QFileInfo(program).isExecutable());
+    QTemporaryDir tmp;
+    makeDataFolder(tmp.path());
+    QProcess p;
+    p.setProgram(program);
+    // An empty folder list: nothing is written, the program ends at once.
+    p.setArguments({"pravelo", "5.16.0.21", tmp.path(), ""});
+    p.start();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/Backup/praveloBackup_.zip"));
+    EXPECT_EQ(QDir(tmp.path() + "/Backup").entryList(QDir::Files), QStringList({"old.zip"}));
+
+    for (const char* expected : {"praveloBackup_Base.zip", "praveloBackup_Base(1).zip"}) {
+        p.setArguments({"pravelo", "5.16.0.21", tmp.path(), "Base"});
+        p.start();
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(tmp.path() + "/Backup/" + expected)) << expected;
+    }
+    const auto entries = zipEntries(tmp.path() + "/Backup/praveloBackup_Base.zip");
+    EXPECT_EQ(entries.count("Base/catalogue.dat"), 1u);
+    EXPECT_EQ(entries.count("Base/BASE/shipped.db"), 0u);
+}

@@ -1,0 +1,183 @@
+#include "catalogue_fixture.h"
+#include "device_sheet_texts.h"
+#include "gradimo_start.h"
+#include "selectivity_form.h"
+
+#include "platform/testing/test_application.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace gradimo;
+using namespace gradimo::testing;
+
+TEST(GradimoStart, DataBaseKeyOfTheUserElseOfTheMachine)
+{
+    EXPECT_FALSE(ReadDataBaseKey().has_value());
+    {
+        platform::TRegistry machine(platform::HKEY::HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(machine.OpenKey(kGradimoKey, true));
+        machine.WriteString("DataBase", "\"/opt/ferlan/Base\"");
+        machine.WriteInteger("CmbxTypeAmont_ItemIndex", 3);
+    }
+    ASSERT_TRUE(ReadDataBaseKey().has_value());
+    EXPECT_EQ(*ReadDataBaseKey(), platform::HKEY::HKEY_LOCAL_MACHINE);
+    // The values found under the machine's root are written under the user's.
+    TGradimoStored stored = ReadStoredValues(platform::HKEY::HKEY_LOCAL_MACHINE);
+    EXPECT_EQ(stored.dataBase, QString("/opt/ferlan/Base"));
+    EXPECT_EQ(stored.choices.typeAmont, 3);
+    EXPECT_EQ(stored.choices.refAmontIndex, -1);
+    EXPECT_TRUE(stored.choices.ficheModale);
+    ASSERT_TRUE(WriteStoredValues(stored));
+    EXPECT_EQ(*ReadDataBaseKey(), platform::HKEY::HKEY_CURRENT_USER);
+    EXPECT_EQ(ReadStoredValues(platform::HKEY::HKEY_CURRENT_USER).choices.typeAmont, 3);
+}
+
+TEST(GradimoStart, StoredRatingsUseAPointAndAreZeroWhenNoNumber)
+{
+    platform::TRegistry reg(platform::HKEY::HKEY_CURRENT_USER);
+    ASSERT_TRUE(reg.OpenKey(kGradimoKey, true));
+    reg.WriteString("DataBase", "/base");
+    reg.WriteString("CmbxCalibreAmont_Value", "63.5");
+    reg.WriteString("CmbxCalibreAval_Value", "seize");
+    const TGradimoStored s = ReadStoredValues(platform::HKEY::HKEY_CURRENT_USER);
+    EXPECT_DOUBLE_EQ(s.choices.cal1, 63.5);
+    EXPECT_DOUBLE_EQ(s.choices.cal2, 0);
+}
+
+TEST(GradimoStart, CommandLineSwitches)
+{
+    QTemporaryDir tmp;
+    const TGradimoStart a = ReadCommandLine({"/a=Pravelo", "/B=" + tmp.path(), "/LC=1250"});
+    EXPECT_EQ(GradimoCaption(a.captionSuffix), QString("Association et sélectivité[PRAVELO]"));
+    EXPECT_EQ(a.baseFolder, tmp.path()); // the folder keeps its letter case
+    EXPECT_TRUE(a.baseFromSwitch);
+    EXPECT_DOUBLE_EQ(a.ratingLimit, 1250);
+    const TGradimoStart missing = ReadCommandLine({"/B=" + tmp.path() + "/absent"});
+    EXPECT_TRUE(missing.baseFolder.isEmpty());
+    EXPECT_FALSE(missing.baseFromSwitch);
+    // A value that is no number ends the reading: "/LC" after it is not read.
+    const TGradimoStart bad = ReadCommandLine({"/A=x", "/W=abc", "/LC=100"});
+    EXPECT_EQ(bad.captionSuffix, QString("X"));
+    EXPECT_DOUBLE_EQ(bad.ratingLimit, 0);
+    EXPECT_EQ(GradimoCaption(QString()), QString("Association et sélectivité"));
+    EXPECT_DOUBLE_EQ(EffectiveRatingLimit(0, 0), 2147483647.0);
+    EXPECT_DOUBLE_EQ(EffectiveRatingLimit(0, 400), 400);
+    EXPECT_DOUBLE_EQ(EffectiveRatingLimit(100, 400), 100);
+}
+
+TEST(GradimoSheets, SwitchLinesAndCodes)
+{
+    const QLocale fr(QLocale::French, QLocale::France);
+    fer::TTypInter sw;
+    std::memset(static_cast<void*>(&sw), 0, sizeof sw);
+    sw.Calibre = 125;
+    sw.Icm.set(1, 255);
+    sw.Icm.set(3, 2.5);
+    EXPECT_EQ(SwitchIcwLines(sw, fr), QStringList({"t = 1\"     I = 1,500kA"}));
+    const QStringList icm = SwitchIcmLines(sw, fr);
+    EXPECT_EQ(icm.value(0), QString("    60V = "));
+    EXPECT_EQ(icm.value(1), QString("  133V ="));
+    EXPECT_EQ(icm.value(2), QString("  240V = 2,5kA"));
+    sw.TIcw.set(1, {1.0f, 6.0f});
+    sw.TIcw.set(2, {0.0f, 9.0f}); // no time: left out
+    sw.TIcw.set(3, {3.0f, 4.5f});
+    EXPECT_EQ(SwitchIcwLines(sw, fr), QStringList({"t1 = 1\"     I1 = 6,000kA", "t2 = 3\"     I2 = 4,500kA"}));
+
+    EXPECT_EQ(ManufacturerCodeText(0), QString("User"));
+    EXPECT_EQ(ManufacturerCodeText(33), QString("ALB"));
+    EXPECT_THROW(ManufacturerCodeText(34), std::out_of_range);
+    const struct {
+        int code;
+        const char* name;
+    } units[] = {{2, "Courbe C"},           {200, "Magnétique seul "},        {202, "Magnétique seul"},
+                 {300, "Electronique"},     {345, ""},                        {384, "Electronique moteur"},
+                 {396, "Electronique sélectif"}, {351, "Magnéto-thermique générateur"}, {398, ""}, {50, ""}};
+    for (const auto& u : units)
+        EXPECT_EQ(TripUnitName(u.code), QString::fromUtf8(u.name)) << u.code;
+}
+
+TEST(GradimoSheets, BreakerSheetShowsArcDetectionOnlyWhenPresent)
+{
+    const QLocale fr(QLocale::French, QLocale::France);
+    fer::TTypDIS r = MakeBreaker({"MC63", 2, 63}, 1);
+    r.Declencheur = 2;
+    auto hasArc = [&] {
+        for (const TSheetGroup& g : BreakerFiche(r, fr))
+            for (const auto& f : g.fields)
+                if (f.first == QString("Détection d'arcs"))
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(hasArc());
+    r.AFD = 2;
+    EXPECT_TRUE(hasArc());
+    r.Technologie = 9; // beyond the list
+    EXPECT_THROW(BreakerFiche(r, fr), std::out_of_range);
+    const auto info = InformationFields(Header(10, "ORVO", "2026", 1), "Modul.dmi", 2, 1, false, fr);
+    EXPECT_EQ(info[2].second, QString("Modul.dmd"));
+    EXPECT_EQ(info[6].second, QString("ORVO"));
+    EXPECT_EQ(info[7].second, QString("Tarnel"));
+    EXPECT_EQ(info[8].second, QString("01/01/2026"));
+}
+
+TEST(GradimoWindow, OpensOnAssociationAndShowsTheChosenFunction)
+{
+    platform::test_support::app();
+    QTemporaryDir tmp;
+    const QString base = tmp.path() + "/";
+    WriteCatalogue(base + "Modul.dmi", Header(10, "ORVO", "2026"),
+                   Breakers({{"MC40", 2, 40, 0, 8}, {"MC63", 2, 63, 0, 9}}));
+    WriteTable(base + "GradimoDB.inf", 12, {});
+    TGradimoStart start = ReadCommandLine({"/A=Pravelo", "/B=" + tmp.path()});
+    TGradimoStored stored;
+    stored.choices.typeAmont = kModularC;
+    stored.choices.typeAval = kModularC;
+    stored.choices.cal1 = 63;
+    stored.choices.cal2 = 40;
+    stored.choices.selectedFunction = 11;
+    stored.choices.ficheModale = false;
+    TFrmSelectivite form(start, stored);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.windowTitle(), QString("Association et sélectivité[PRAVELO]"));
+    EXPECT_EQ(form.Model().Function(), kAssociation);
+    auto* memo = form.findChild<QPlainTextEdit*>("MmResultat");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->toPlainText(), QString("Table d'association inexistante"));
+    auto groups = form.findChildren<QButtonGroup*>();
+    ASSERT_FALSE(groups.isEmpty());
+    groups.first()->button(kSelectivity)->click();
+    EXPECT_EQ(memo->toPlainText(),
+              QString("Table de sélectivité inexistante\nPour information, limite calculée: 315 A"));
+
+    // The sheet of the same device is shown again, not rebuilt.
+    form.ShowSheet(true);
+    QDialog* first = form.findChild<QDialog*>("FDisjoncteur");
+    ASSERT_NE(first, nullptr);
+    first->hide();
+    form.ShowSheet(true);
+    EXPECT_EQ(form.findChild<QDialog*>("FDisjoncteur"), first);
+    EXPECT_TRUE(first->isVisible());
+
+    // A folder without marker file is refused; the base stays.
+    QTemporaryDir other;
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    EXPECT_FALSE(form.ChangeBaseFolder(other.path()));
+    EXPECT_EQ(form.Model().BaseFolder(), base);
+    form.close();
+    EXPECT_EQ(ReadStoredValues(platform::HKEY::HKEY_CURRENT_USER).dataBase, base);
+}
