@@ -16,6 +16,7 @@
 #include "document/source_data.h"
 #include "editing/current_distrib_ops.h"
 #include "folios/folio_filters.h"
+#include "folios/folio_printer_shared.h"
 #include "projectwindow/mdi_child.h"
 #include "records/selectivity_row.h"
 #include "services/main_window_services.h"
@@ -39,22 +40,6 @@ private:
 };
 
 namespace {
-
-TJvKprFerDataset* reopened(const char* signature)
-{
-    TJvKprFerDataset* t = GetTableFromSignature(QString::fromLatin1(signature));
-    if (t) {
-        t->Close();
-        t->Open();
-    }
-    return t;
-}
-
-void closed(const char* signature)
-{
-    if (TJvKprFerDataset* t = GetTableFromSignature(QString::fromLatin1(signature)))
-        t->Close();
-}
 
 // The first circuit of a folio, or the circuit given to a one-circuit printer.
 bool PageCircuit(TPrintEcran& p, int page, TRecCir& rec)
@@ -112,7 +97,7 @@ TPageRect ChartRectOf(TFerPrinterOutFolio& printer)
 
 void PrepareSelectivite(TProjectDocument& doc, const TRecCir& recIn, bool withUpstream)
 {
-    TJvKprFerDataset* sel = reopened("SEL");
+    TJvKprFerDataset* sel = ReopenDataset("SEL");
     TRecCir rec = recIn;
     UpstreamOf(doc, rec);
     auto row = std::make_unique<TypTCS>();
@@ -139,22 +124,57 @@ void PrepareSelectivite(TProjectDocument& doc, const TRecCir& recIn, bool withUp
         sel->SetRec(-1, row.get(), sizeof *row);
 }
 
-// ---- let-through energy
+// ---- one circuit's chart
 
-TPrintI2t::TPrintI2t(QObject* owner, const TModeleDoc& model)
-    : TPrintEcran(owner, model), FSide(std::make_unique<TFolioChartSide>(*this))
+TPrintCircuitChart::TPrintCircuitChart(QObject* owner, const TModeleDoc& model, bool withUpstream)
+    : TPrintEcran(owner, model), FSide(std::make_unique<TFolioChartSide>(*this)), FWithUpstream(withUpstream)
 {
-    OnGetPenColor = [](QObject*, const QString& name) { return GetPenColor(name); };
     ResizeNecessitePageCount = false;
     OnBeforePage = [this](TCustomPrinterOut*, int page, bool&) { beforePage(page); };
     OnAfterPage = [this](TCustomPrinterOut*, int) {
         DoAfterPage();
-        closed("SEL");
+        CloseDataset("SEL");
     };
     OnPrintClient = [this](TCustomPrinterOut*, int) { printClient(); };
 }
 
-TPrintI2t::~TPrintI2t() = default;
+TPrintCircuitChart::~TPrintCircuitChart() = default;
+
+void TPrintCircuitChart::beforePage(int page)
+{
+    DoBeforePage(page);
+    if (State == psCalcPage)
+        return;
+    TProjectDocument* doc = DocAff();
+    auto rec = std::make_unique<TRecCir>();
+    if (!doc || !PageCircuit(*this, page, *rec))
+        return;
+    FRecCirForPrint = *rec;
+    PrepareSelectivite(*doc, *rec, FWithUpstream);
+}
+
+void TPrintCircuitChart::printClient()
+{
+    TProjectDocument* doc = DocAff();
+    if (State == psCalcPage || !doc || !Canvas())
+        return;
+    const TCourbesChartScope chartScope;
+    try {
+        TChartTarget target;
+        target.Canvas = Canvas();
+        target.Folio = FSide.get();
+        drawChart(*doc, target, ChartRectOf(*this));
+    } catch (const std::exception&) {
+        // The folio keeps its template and fields.
+    }
+}
+
+// ---- let-through energy
+
+TPrintI2t::TPrintI2t(QObject* owner, const TModeleDoc& model) : TPrintCircuitChart(owner, model, false)
+{
+    OnGetPenColor = [](QObject*, const QString& name) { return GetPenColor(name); };
+}
 
 std::uint32_t TPrintI2t::GetPenColor(const QString& name)
 {
@@ -176,52 +196,17 @@ bool TPrintI2t::IsCircuitPrinted(int n)
     return rec->DataSais.TypRecepteur != 10 && rec->DataSais.Longueur > 0 && state != 2 && state != 16;
 }
 
-void TPrintI2t::beforePage(int page)
+void TPrintI2t::drawChart(TProjectDocument& doc, const TChartTarget& target, const TPageRect& rect)
 {
-    DoBeforePage(page);
-    if (State == psCalcPage)
-        return;
-    TProjectDocument* doc = DocAff();
-    auto rec = std::make_unique<TRecCir>();
-    if (!doc || !PageCircuit(*this, page, *rec))
-        return;
-    FRecCirForPrint = *rec;
-    PrepareSelectivite(*doc, *rec, false);
-}
-
-void TPrintI2t::printClient()
-{
-    TProjectDocument* doc = DocAff();
-    if (State == psCalcPage || !doc || !Canvas())
-        return;
-    const TCourbesChartScope chartScope;
-    try {
-        TChartTarget target;
-        target.Canvas = Canvas();
-        target.Folio = FSide.get();
-        TRecCir rec = FRecCirForPrint;
-        DrawCourbesI2t(*doc, target, ChartRectOf(*this), false, 0, 0, rec);
-    } catch (const std::exception&) {
-        // The folio keeps its template and fields.
-    }
+    DrawCourbesI2t(doc, target, rect, false, 0, 0, FRecCirForPrint);
 }
 
 // ---- circuit selectivity
 
-TPrintSel::TPrintSel(QObject* owner, const TModeleDoc& model)
-    : TPrintEcran(owner, model), FSide(std::make_unique<TFolioChartSide>(*this))
+TPrintSel::TPrintSel(QObject* owner, const TModeleDoc& model) : TPrintCircuitChart(owner, model, true)
 {
-    ResizeNecessitePageCount = false;
-    OnBeforePage = [this](TCustomPrinterOut*, int page, bool&) { beforePage(page); };
-    OnAfterPage = [this](TCustomPrinterOut*, int) {
-        DoAfterPage();
-        closed("SEL");
-    };
-    OnPrintClient = [this](TCustomPrinterOut*, int) { printClient(); };
     ModePGOEnCours = LocParamImp.ModePGO;
 }
-
-TPrintSel::~TPrintSel() = default;
 
 bool TPrintSel::IsCircuitPrinted(int n)
 {
@@ -236,33 +221,9 @@ bool TPrintSel::IsCircuitPrinted(int n)
     return TexteSelectiviteCir(*child, *rec, message);
 }
 
-void TPrintSel::beforePage(int page)
+void TPrintSel::drawChart(TProjectDocument& doc, const TChartTarget& target, const TPageRect& rect)
 {
-    DoBeforePage(page);
-    if (State == psCalcPage)
-        return;
-    TProjectDocument* doc = DocAff();
-    auto rec = std::make_unique<TRecCir>();
-    if (!doc || !PageCircuit(*this, page, *rec))
-        return;
-    FRecCirForPrint = *rec;
-    PrepareSelectivite(*doc, *rec, true);
-}
-
-void TPrintSel::printClient()
-{
-    TProjectDocument* doc = DocAff();
-    if (State == psCalcPage || !doc || !Canvas())
-        return;
-    const TCourbesChartScope chartScope;
-    try {
-        TChartTarget target;
-        target.Canvas = Canvas();
-        target.Folio = FSide.get();
-        DrawCourbesCir(*doc, target, ChartRectOf(*this), false, false, false, false, 0, 0, 0, true, FRecCirForPrint);
-    } catch (const std::exception&) {
-        // The folio keeps its template and fields.
-    }
+    DrawCourbesCir(doc, target, rect, false, false, false, false, 0, 0, 0, true, FRecCirForPrint);
 }
 
 // ---- HV/LV selectivity of a supply
@@ -272,7 +233,7 @@ TPrintSelHTBT::TPrintSelHTBT(QObject* owner, const TModeleDoc& model) : TPrintEc
     ResizeNecessitePageCount = false;
     OnAfterPage = [this](TCustomPrinterOut*, int) {
         DoAfterPage();
-        closed("SEL");
+        CloseDataset("SEL");
     };
     OnPrintClient = [this](TCustomPrinterOut*, int) { printClient(); };
     takeSupply();

@@ -17,6 +17,7 @@
 namespace fer {
 
 class TFolioChartSide;
+struct TChartTarget;
 
 // The free area of the template on the page, shrunk by one unit on each
 // side; the page's drawing rectangle without a template.
@@ -28,11 +29,29 @@ TPageRect ChartRectOf(TFerPrinterOutFolio& printer);
 // the selectivity dataset, refilled for each page.
 void PrepareSelectivite(TProjectDocument& doc, const TRecCir& rec, bool withUpstream);
 
-class TPrintI2t : public TPrintEcran {
+// A folio of one circuit's time-current chart: the selectivity record of the
+// page's circuit loaded before the page, the chart drawn in the free area.
+class TPrintCircuitChart : public TPrintEcran {
+    Q_OBJECT
+public:
+    TPrintCircuitChart(QObject* owner, const TModeleDoc& model, bool withUpstream);
+    ~TPrintCircuitChart() override;
+
+protected:
+    // Draws the chart of FRecCirForPrint on the target.
+    virtual void drawChart(TProjectDocument& doc, const TChartTarget& target, const TPageRect& rect) = 0;
+
+private:
+    void beforePage(int page);
+    void printClient();
+    std::unique_ptr<TFolioChartSide> FSide;
+    bool FWithUpstream;
+};
+
+class TPrintI2t : public TPrintCircuitChart {
     Q_OBJECT
 public:
     TPrintI2t(QObject* owner, const TModeleDoc& model);
-    ~TPrintI2t() override;
     // A sub-busbar, a circuit without length, one to calculate again or in
     // error has no curves of its conductors.
     bool IsCircuitPrinted(int n) override;
@@ -40,25 +59,20 @@ public:
     // fault-current problem; black for any other name.
     static std::uint32_t GetPenColor(const QString& name);
 
-private:
-    void beforePage(int page);
-    void printClient();
-    std::unique_ptr<TFolioChartSide> FSide;
+protected:
+    void drawChart(TProjectDocument& doc, const TChartTarget& target, const TPageRect& rect) override;
 };
 
-class TPrintSel : public TPrintEcran {
+class TPrintSel : public TPrintCircuitChart {
     Q_OBJECT
 public:
     TPrintSel(QObject* owner, const TModeleDoc& model);
-    ~TPrintSel() override;
     // Every circuit when the model prints empty curves; else those whose
     // selectivity the curves can show.
     bool IsCircuitPrinted(int n) override;
 
-private:
-    void beforePage(int page);
-    void printClient();
-    std::unique_ptr<TFolioChartSide> FSide;
+protected:
+    void drawChart(TProjectDocument& doc, const TChartTarget& target, const TPageRect& rect) override;
 };
 
 class TPrintSelHTBT : public TPrintEcran {

@@ -11,6 +11,7 @@
 #include "editing/current_distrib_ops.h"
 #include "helpers/misc_helpers.h"
 #include "folios/fer_composite_printer.h"
+#include "folios/folio_printer_shared.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/record_datasets_io.h"
 #include "records/tt_rec.h"
@@ -21,26 +22,6 @@
 #include <memory>
 
 namespace fer {
-
-namespace {
-
-TJvKprFerDataset* reopened(const char* signature)
-{
-    TJvKprFerDataset* t = GetTableFromSignature(QString::fromLatin1(signature));
-    if (t) {
-        t->Close();
-        t->Open();
-    }
-    return t;
-}
-
-void closed(const char* signature)
-{
-    if (TJvKprFerDataset* t = GetTableFromSignature(QString::fromLatin1(signature)))
-        t->Close();
-}
-
-} // namespace
 
 void MajUnitesArcFlash(const TProjectDocument* doc)
 {
@@ -72,7 +53,7 @@ TPrintInfoArm::TPrintInfoArm(QObject* owner, const TModeleDoc& model) : TPrintEc
     OnBeforePage = [this](TCustomPrinterOut*, int page, bool&) { beforePage(page); };
     OnAfterPage = [](TCustomPrinterOut*, int) {
         for (const char* s : {"TAB", "ARM", "CA"})
-            closed(s);
+            CloseDataset(s);
     };
 }
 
@@ -145,7 +126,7 @@ void TPrintInfoArm::beforePage(int page)
     if (!child->LitTabKan(f.Distrib, *rec) || (rec->recordType() != 26 && rec->recordType() != 28))
         return;
     CalcTabKanRec(*child, *rec);
-    if (TJvKprFerDataset* tabs = reopened("TAB"))
+    if (TJvKprFerDataset* tabs = ReopenDataset("TAB"))
         tabs->SetRec(-1, &rec->Tab, sizeof rec->Tab);
     TJvKprFerDataset* arm = GetTableFromSignature(QStringLiteral("ARM"));
     if (arm && child->DB_CFG) {
@@ -167,7 +148,7 @@ TPrintEAF::TPrintEAF(QObject* owner, const TModeleDoc& model) : TPrintEcran(owne
     OnBeforePage = [this](TCustomPrinterOut*, int page, bool&) { beforePage(page); };
     OnAfterPage = [](TCustomPrinterOut*, int) {
         for (const char* s : {"AFS", "CA"})
-            closed(s);
+            CloseDataset(s);
     };
     if (TProjectDocument* doc = DocAff())
         LocParamImp = doc->FParamImp;
@@ -240,7 +221,7 @@ void TPrintEAF::GetFolios(QVector<TLFolio>& list, int& index)
 
 void TPrintEAF::beforePage(int page)
 {
-    TJvKprFerDataset* afs = reopened("AFS");
+    TJvKprFerDataset* afs = ReopenDataset("AFS");
     const int k = FNbCirPerPage;
     if (!afs || k <= 0)
         return;
