@@ -25,6 +25,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <vector>
+
 namespace fer {
 
 namespace {
@@ -384,7 +386,22 @@ bool CalculateAndSave(const QString& target, const QString& storedName)
             const QScopedValueRollback quiet(doc.FIgnorerAlerte, true);
             doc.EquilAffaire();
         }
+        // The circuits' modification stamps as the description wrote them:
+        // a sample is the same whenever it is written.
+        std::vector<TDateTime> stamps;
+        for (int i = 1; i <= doc.Circuits().Count(); ++i) {
+            TRecCir rec{};
+            stamps.push_back(doc.LitCir(i, rec) ? rec.DataHors.CirModifDonn : TDateTime{});
+        }
         CalculGlobalAffaire(doc, false, false);
+        for (int i = 1; i <= doc.Circuits().Count() && i <= int(stamps.size()); ++i) {
+            TRecCir rec{};
+            if (!doc.LitCir(i, rec) || rec.DataHors.CirModifDonn == stamps[size_t(i - 1)])
+                continue;
+            const TRecCir old = rec;
+            rec.DataHors.CirModifDonn = stamps[size_t(i - 1)];
+            doc.EcritCir(i, rec, false, &old);
+        }
         doc.FSaveSettings.fastSave = false;
         const QString name = (storedName.isEmpty() ? path : storedName).left(260);
         doc.FInfos.AfrName.setText(name);
