@@ -1,4 +1,5 @@
 #include "exchange/forms/import_form.h"
+#include "exchange/forms/export_options_form.h"
 
 #include "exchange/exchange_history.h"
 #include "exchange/exchange_kinds.h"
@@ -81,7 +82,8 @@ TImportFrm::TImportFrm(TImpExpModels& models, TExchangeProject* project, QString
     BtnDelete = new QPushButton(QStringLiteral("Supprimer"), left);
     BtnExecute = new QPushButton(QStringLiteral("Exécuter"), left);
     BtnHistory = new QPushButton(QStringLiteral("Historique..."), left);
-    for (QPushButton* b : {BtnNew, BtnDelete, BtnExecute, BtnHistory})
+    BtnDetails = new QPushButton(QStringLiteral("Détails..."), left);
+    for (QPushButton* b : {BtnNew, BtnDelete, BtnExecute, BtnHistory, BtnDetails})
         leftLayout->addWidget(b);
     panes->addWidget(left, 1);
 
@@ -181,6 +183,15 @@ TImportFrm::TImportFrm(TImpExpModels& models, TExchangeProject* project, QString
     connect(BtnExecute, &QPushButton::clicked, this, &TImportFrm::ExecModelExecute);
     connect(BtnUp, &QPushButton::clicked, this, [this] { MoveFocused(-1); });
     connect(BtnDown, &QPushButton::clicked, this, [this] { MoveFocused(1); });
+    // The focused model's transfer options and fields, read again afterwards.
+    connect(BtnDetails, &QPushButton::clicked, this, [this] {
+        if (FFocusedId <= 0)
+            return;
+        saveFocused();
+        const int id = FFocusedId;
+        ShowExportOptions(FModels, id, ToujoursAutoriserModifs, FLanguage, this);
+        Reload(id);
+    });
     connect(BtnHistory, &QPushButton::clicked, this, [this] {
         if (FProject)
             ShowExchangeHistory(this, FProject->Journal(), TIOType::ioImportText);
@@ -309,6 +320,7 @@ void TImportFrm::updateState()
     const int row = List->currentRow();
     BtnUp->setEnabled(m && row > 0);
     BtnDown->setEnabled(m && row < List->count() - 1);
+    BtnDetails->setEnabled(m.has_value());
     if (!m) {
         for (QPushButton* b : {BtnDelete, BtnExecute})
             b->setEnabled(false);
