@@ -28,7 +28,9 @@ public:
     const TImpExpModel& Model() const { return FModel; }
     // The options as the controls change them (written by Close).
     TImpExpModel& Options() { return FModel; }
-    bool ReadOnly() const { return FModel.VerouOrvo && !FAlwaysAllow; }
+    bool ReadOnly() const { return FForceReadOnly || (FModel.VerouOrvo && !FAlwaysAllow); }
+    // Shown read only whatever the model (the organiser's details).
+    void SetReadOnly(bool value) { FForceReadOnly = value; }
     // The creation and deletion of records apply to imports only.
     bool ImportOptionsEnabled() const { return FModel.tExport == 1 || FModel.tExport == 2; }
     // The separator can be chosen for a text file only; CSV always takes ";".
@@ -73,6 +75,7 @@ private:
     TImpExpModels& FModels;
     TImpExpModel FModel;
     bool FAlwaysAllow = false;
+    bool FForceReadOnly = false;
     std::function<QString(const QString&, const QString&)> FLabel;
     QString FKind;
     std::vector<TField> FSelected;

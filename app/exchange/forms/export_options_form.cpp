@@ -135,7 +135,8 @@ TOptionExportFrm::TOptionExportFrm(TExportOptionsModel& model, QWidget* owner) :
     seps->setEnabled(FModel.SeparatorEnabled() && !FModel.ReadOnly());
     seps->setVisible(FModel.SeparatorVisible());
     EdSChar->setEnabled(m.Separateur == 3);
-    for (QWidget* w : std::initializer_list<QWidget*>{ChkCircAsso, ChkCreation, ChkSuppression, ChkTitre, ChkGuillemets})
+    for (QWidget* w : std::initializer_list<QWidget*>{ChkCircAsso, ChkCreation, ChkSuppression, ChkTitre, ChkGuillemets,
+                                                      CbListes, EdSChar})
         if (FModel.ReadOnly())
             w->setEnabled(false);
     for (const QString& code : FModel.Kinds()) {
@@ -291,8 +292,10 @@ void TOptionExportFrm::done(int r)
     QDialog::done(r);
 }
 
+std::function<void(TOptionExportFrm&)> ExportOptionsHook;
+
 bool ShowExportOptions(TImpExpModels& models, int id, bool alwaysAllow, const QString& language, QWidget* owner,
-                       const std::function<void(TOptionExportFrm&)>& prepare)
+                       const std::function<void(TOptionExportFrm&)>& prepare, bool readOnly)
 {
     const std::optional<TImpExpModel> m = models.Model(id);
     if (!m)
@@ -301,9 +304,12 @@ bool ShowExportOptions(TImpExpModels& models, int id, bool alwaysAllow, const QS
     TExportOptionsModel model(models, *m, alwaysAllow, [module, language](const QString& code, const QString& name) {
         return module ? module->LabelOfField(false, code, true, language, name) : QString();
     });
+    model.SetReadOnly(readOnly);
     TOptionExportFrm form(model, owner);
     if (prepare)
         prepare(form);
+    else if (ExportOptionsHook)
+        ExportOptionsHook(form);
     else
         platform::ExecDialog(form);
     return true;

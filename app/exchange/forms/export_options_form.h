@@ -51,9 +51,12 @@ private:
     bool FFilling = false;
 };
 
-// The window on model `id` of `models`, modal; `prepare` (tests) runs in
-// place of the modal loop. False when the model does not exist.
+// The window on model `id` of `models`, modal (read only when asked);
+// `prepare` (tests) runs in place of the modal loop. False when the model
+// does not exist.
 bool ShowExportOptions(TImpExpModels& models, int id, bool alwaysAllow, const QString& language, QWidget* owner,
-                       const std::function<void(TOptionExportFrm&)>& prepare = {});
+                       const std::function<void(TOptionExportFrm&)>& prepare = {}, bool readOnly = false);
+// Installed by tests: runs in place of the modal loop of every options window.
+extern std::function<void(TOptionExportFrm&)> ExportOptionsHook;
 
 } // namespace fer

@@ -1,5 +1,7 @@
 #include "exchange/forms/import_form.h"
 #include "exchange/forms/export_options_form.h"
+#include "exchange/forms/model_organiser_form.h"
+#include "services/folders.h"
 
 #include "exchange/exchange_history.h"
 #include "exchange/exchange_kinds.h"
@@ -83,7 +85,8 @@ TImportFrm::TImportFrm(TImpExpModels& models, TExchangeProject* project, QString
     BtnExecute = new QPushButton(QStringLiteral("Exécuter"), left);
     BtnHistory = new QPushButton(QStringLiteral("Historique..."), left);
     BtnDetails = new QPushButton(QStringLiteral("Détails..."), left);
-    for (QPushButton* b : {BtnNew, BtnDelete, BtnExecute, BtnHistory, BtnDetails})
+    BtnOrganize = new QPushButton(QStringLiteral("Organiser..."), left);
+    for (QPushButton* b : {BtnNew, BtnDelete, BtnExecute, BtnHistory, BtnDetails, BtnOrganize})
         leftLayout->addWidget(b);
     panes->addWidget(left, 1);
 
@@ -190,6 +193,14 @@ TImportFrm::TImportFrm(TImpExpModels& models, TExchangeProject* project, QString
         saveFocused();
         const int id = FFocusedId;
         ShowExportOptions(FModels, id, ToujoursAutoriserModifs, FLanguage, this);
+        Reload(id);
+    });
+    // The models of the program's file copied to or from another file; read again afterwards.
+    connect(BtnOrganize, &QPushButton::clicked, this, [this] {
+        saveFocused();
+        const int id = FFocusedId;
+        ShowModelOrganiser(QDir(Folders().GetRepCFG()).filePath(QStringLiteral("Pravelo.fbt")), FLanguage,
+                           ToujoursAutoriserModifs, this);
         Reload(id);
     });
     connect(BtnHistory, &QPushButton::clicked, this, [this] {
