@@ -9,10 +9,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -80,12 +78,12 @@ TOrganizeImportFrm::TOrganizeImportFrm(TModelOrganiser& organiser, bool alwaysAl
                                          QStringLiteral("Fichiers de configuration Pravelo (*.fbt)"));
     };
     Confirm = [this](const QString& q) {
-        return QMessageBox::question(this, windowTitle(), q, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return MessageDlgEx(q, mtConfirmation, btn(mbYes) | btn(mbNo), 0, this) == mrYes;
     };
     AskName = [this](const QString& current) -> std::optional<QString> {
         bool ok = false;
-        const QString n = QInputDialog::getText(this, QStringLiteral("Renommer"), QStringLiteral("Nom du modèle :"),
-                                                QLineEdit::Normal, current, &ok);
+        const QString n = platform::GetText(this, QStringLiteral("Renommer"), QStringLiteral("Nom du modèle :"),
+                                            QLineEdit::Normal, current, &ok);
         if (!ok)
             return std::nullopt;
         return n;
