@@ -242,6 +242,9 @@ bool TFerCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* 
     if (!counted) {
         BeginPrintJob();
         try {
+            // The count lays out the pages (a board's diagram is built there
+            // for its pages): the wait window shows how far it went.
+            TWaitLevel counting(QStringLiteral("Mise en page : ") + Title, true);
             UpdatePrinterFontDPI();
             GetPageCount();
         } catch (...) {
