@@ -37,8 +37,13 @@ void ApplyRowColours(TMDIChild& doc, uint32_t odd, uint32_t even)
             continue;
         TColor backOdd = 0, foreOdd = 0, backEven = 0, foreEven = 0;
         grid->GetOddEvenRowColor(backOdd, foreOdd, backEven, foreEven);
-        if (backOdd != TColor(odd) || backEven != TColor(even))
+        if (backOdd != TColor(odd) || backEven != TColor(even)) {
             grid->SetOddEvenRowColor(TColor(odd), foreOdd, TColor(even), foreEven);
+            // The grid and its cell view painted again at once.
+            grid->update();
+            for (QWidget* child : grid->findChildren<QWidget*>())
+                child->update();
+        }
     }
 }
 
