@@ -1,5 +1,7 @@
 #include "converters/block_file_steps.h"
 
+#include "converters/v513/conv513to514.h"
+#include "converters/v514/conv514to515.h"
 #include "platform/rtl/cp1252.h"
 
 #include <QStringList>
@@ -18,7 +20,13 @@ QByteArray BlockKindNames()
 
 TBlockStepConverter DefaultBlockConverters()
 {
-    return [](QIODevice&, QIODevice&, std::uint16_t, const QByteArray&) { return false; };
+    return [](QIODevice& oldFile, QIODevice& newFile, std::uint16_t toVersion, const QByteArray&) {
+        if (toVersion == 0x0F00)
+            return ConvertSchmTypV15(oldFile, newFile);
+        if (toVersion == 0x0F01)
+            return ConvertSchmTypV15_1(oldFile, newFile);
+        return false; // the layouts of the older block versions
+    };
 }
 
 } // namespace fer

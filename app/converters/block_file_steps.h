@@ -3,8 +3,9 @@
 // A step reads the blocks of the old file (positioned after its 18-byte head,
 // or at its start for the oldest layout) and writes them in the layout of
 // version `toVersion` to the new file (whose head is written already). The
-// block layouts of the older versions are not available in this build: each
-// step says so and answers false, so that an older file is kept as it is.
+// steps to 0x0F00 and 0x0F01 convert; the block layouts of the older versions
+// are not available in this build: their steps answer false, so that such a
+// file is kept as it is.
 #include <QByteArray>
 #include <QIODevice>
 
@@ -20,7 +21,7 @@ using TBlockStepConverter =
 // tab-separated, in code page 1252.
 QByteArray BlockKindNames();
 
-// The conversions of this build (every step answers false).
+// The conversions of this build.
 TBlockStepConverter DefaultBlockConverters();
 
 } // namespace fer

@@ -1,5 +1,9 @@
 #include "converters/conversion_chain.h"
 
+#include "converters/converter_context.h"
+#include "converters/v513/conv513to514.h"
+#include "converters/v514/conv514to515.h"
+#include "converters/v515/conv515to516.h"
 #include "records/file_version.h"
 #include "records/fixed_part.h"
 
@@ -93,8 +97,22 @@ std::optional<TConversionStep> StepFor(const TCertify& h)
 
 TConverterFactory DefaultConverters(TWarningSink warn)
 {
-    return [warn](const TConversionStep& step) -> std::unique_ptr<TFerFileConverter> {
-        return std::make_unique<TUnavailableConverter>(step, warn);
+    TConverterContext ctx;
+    ctx.warn = std::move(warn);
+    return ProjectConverters(ctx);
+}
+
+TConverterFactory ProjectConverters(const TConverterContext& ctx)
+{
+    return [ctx](const TConversionStep& step) -> std::unique_ptr<TFerFileConverter> {
+        const QByteArray name(step.converter ? step.converter : "");
+        if (name == "TFerFile515")
+            return MakeFerFile515(ctx);
+        if (name == "TFerFile514")
+            return MakeFerFile514(ctx);
+        if (name == "TFerFile513")
+            return MakeFerFile513(ctx);
+        return std::make_unique<TUnavailableConverter>(step, ctx.warn);
     };
 }
 

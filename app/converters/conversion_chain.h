@@ -42,8 +42,11 @@ public:
 };
 using TWarningSink = std::function<void(const QString& msg)>;
 using TConverterFactory = std::function<std::unique_ptr<TFerFileConverter>(const TConversionStep&)>;
-// The converters of this version: each says it is not available and answers false.
+struct TConverterContext;
+// The converters of this version: those of 5.13, 5.14 and 5.15 convert; the
+// older ones say they are not available and answer false.
 TConverterFactory DefaultConverters(TWarningSink warn);
+TConverterFactory ProjectConverters(const TConverterContext& ctx);
 
 struct TChainResult {
     bool ok = false;

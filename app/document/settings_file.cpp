@@ -68,6 +68,26 @@ QString TSettingsFile::GetWPAName(const QString& repertoire, const QString& user
     return repertoire + QStringLiteral("Pravelo_") + name + QStringLiteral(".wpa");
 }
 
+namespace {
+std::function<bool(const QString&)>& DefaultAsk()
+{
+    static std::function<bool(const QString&)> ask;
+    return ask;
+}
+std::function<bool(int, int, QByteArray&)>& DefaultStep()
+{
+    static std::function<bool(int, int, QByteArray&)> step;
+    return step;
+}
+} // namespace
+
+void TSettingsFile::SetDefaultConversion(std::function<bool(const QString& question)> ask,
+                                         std::function<bool(int version, int revision, QByteArray& image)> step)
+{
+    DefaultAsk() = std::move(ask);
+    DefaultStep() = std::move(step);
+}
+
 bool TSettingsFile::ConvertCFG(TCertify& autentic, QByteArray& image)
 {
     const QString bad = QStringLiteral("Mauvais format du fichier de configuration %1").arg("Pravelo.wpa");
@@ -81,12 +101,14 @@ bool TSettingsFile::ConvertCFG(TCertify& autentic, QByteArray& image)
     auto ask = [this](int v, int r, int nv, int nr) {
         const QString q =
             QStringLiteral("Convertir le fichier de configuration v%1.%2 en v%3.%4 ?").arg(v).arg(r).arg(nv).arg(nr);
-        return AskConvert ? AskConvert(q) : true;
+        const auto& a = AskConvert ? AskConvert : DefaultAsk();
+        return a ? a(q) : true;
     };
     auto dataStep = [&](int toRevision, int toIndice) {
         if (!ask(h.Version, h.Revision, 5, toRevision))
             return false;
-        if (!ConvertStep || !ConvertStep(h.Version, h.Revision, work))
+        const auto& convert = ConvertStep ? ConvertStep : DefaultStep();
+        if (!convert || !convert(h.Version, h.Revision, work))
             return false;
         h.Revision = uint8_t(toRevision);
         h.Indice = uint8_t(toIndice);

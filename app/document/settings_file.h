@@ -52,8 +52,11 @@ public:
 
     // The conversion question ("Convertir le fichier de configuration v%s en v%s ?"); none: yes.
     std::function<bool(const QString& question)> AskConvert;
-    // Data-changing conversion steps of older settings files (none available here: the step fails).
+    // Data-changing conversion steps of older settings files; none: the program's (below).
     std::function<bool(int version, int revision, QByteArray& image)> ConvertStep;
+    // What the running program installs for every settings file: its question and its steps.
+    static void SetDefaultConversion(std::function<bool(const QString& question)> ask,
+                                     std::function<bool(int version, int revision, QByteArray& image)> step);
 
     const QString& FileName() const { return FFileName; }
 

@@ -1,3 +1,4 @@
+#include "mainwindow/converter_hooks.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/editing_commands.h"
 #include "mainwindow/study_commands.h"
@@ -270,6 +271,7 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     FCurrentLCID = LanguageIDFromExt(AppLanguage);
     SetFatalQuitWindowStep([this](const QString& text) { fatalStop(text); });
     SetMainWindowServices(this);
+    InstallConverterHooks();
     formCreate();
     installCommandState();
     installCompareCommand();
@@ -610,8 +612,10 @@ TMainFerlan5::~TMainFerlan5()
     if (m_shown && !m_saved && !FatalQuitInProgress)
         saveSettingsAtExit();
     SetRecentListsStore({});
-    if (MainWindowServices() == this)
+    if (MainWindowServices() == this) {
         SetMainWindowServices(nullptr);
+        UninstallConverterHooks();
+    }
     if (GlobalWatchDog() == m_watchDog)
         SetGlobalWatchDog(nullptr);
     TWatchDog::Enabled = {};

@@ -1,4 +1,5 @@
 // Project window: opening a project file into a private working copy.
+#include "compare/forms/read_pw_form.h"
 #include "editing/mark_registers.h"
 #include "editing/yellow_tariff.h"
 #include "projectwindow/log_dial.h"
@@ -16,6 +17,9 @@
 
 #include "boards/list_distributions.h"
 #include "converters/conversion_chain.h"
+#include "converters/converter_context.h"
+#include "converters/v513/conv513to514.h"
+#include "converters/v514/conv514to515.h"
 #include "records/file_version.h"
 #include "document/project_file_layout.h"
 #include "document/folder_removals.h"
@@ -85,6 +89,17 @@ THeaderInfo ReadHeaderInfo(const QString& fileName)
         return h;
     }
     h.result = 6;
+    if (h.header.Version == 5 && (h.header.Revision == 13 || h.header.Revision == 14)) {
+        // The access data and the standard at the older layout's offsets.
+        TNormeInfos n;
+        (h.header.Revision == 13 ? ReadNormeInfos513 : ReadNormeInfos514)(f, n);
+        h.readPW = n.readPW;
+        h.writePW = n.writePW;
+        h.readOnly = n.readOnly;
+        h.natSource = n.natSource;
+        h.nameNorme = n.nameNorme;
+        return h;
+    }
     if (h.header.Revision >= 15 && h.header.Revision <= 16) {
         TPreferencesAfr prefs{};
         if (f.seek(fixedpart::kPreferencesOffset) &&
@@ -524,10 +539,32 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
         FLectureSeule = FLectureSeule || choice == 3;
     }
     TCertify header = FAutentic;
-    const TChainResult r =
-        ConvertToCurrentVersion(header, name, FTmpFileName, installee, FOnlyRead, DefaultConverters(warn));
-    if (!r.ok)
+    // The steps' lines go to the project's log when it has one; a refused
+    // conversion shows them once, with the step's reason.
+    QStringList conversionLog;
+    TConverterContext ctx = ProgramConverterContext([this, &conversionLog](const QString& msg) {
+        conversionLog << msg;
+        if (FLogDial)
+            Warning(QStringLiteral(" "), msg, 0, mtInformation);
+    });
+    ctx.ask = [this](const QString& q) {
+        return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes;
+    };
+    // A conversion under way: its lines go to the log without a box each.
+    const bool calAval = FRecFer.CalAval;
+    FRecFer.CalAval = true;
+    struct TRestore {
+        bool& flag;
+        bool value;
+        ~TRestore() { flag = value; }
+    } restore{FRecFer.CalAval, calAval};
+    const TChainResult r = ConvertToCurrentVersion(header, name, FTmpFileName, installee, FOnlyRead || FLectureSeule,
+                                                   ProjectConverters(ctx));
+    if (!r.ok) {
+        if (!conversionLog.isEmpty())
+            MessageDlgEx(conversionLog.join(QLatin1Char('\r')), mtWarning, btn(mbOK), 0, HostWidget());
         return false;
+    }
     FAutentic = header;
     FileUpdated = true;
     return true;
@@ -595,16 +632,9 @@ bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
                 QStringLiteral("Mot de passe incorrect\n\rImpossible d'ouvrir le document\n\r%1").arg(name));
     }
     if (!reopen && !info.writePW.isEmpty()) {
-        int choice = 0;
-        if (AskWritePassword) {
-            choice = AskWritePassword(name, info.writePW);
-        } else {
-            QString typed;
-            choice = AskMasked(*this, QStringLiteral("'%1' a été protégé en écriture.").arg(QFileInfo(name).fileName()),
-                               typed)
-                         ? (typed == info.writePW ? 1 : 2)
-                         : 0;
-        }
+        // The prompt checks the password itself: 1 proven, 2 read-only, 0 given up.
+        const int choice = AskWritePassword ? AskWritePassword(name, info.writePW)
+                                            : fer::AskWritePassword(name, info.writePW);
         if (choice == 0)
             throw EFerFileExit(QStringLiteral("Abandon de la création d'une affaire"));
         readOnly = choice == 2;

@@ -1,4 +1,6 @@
 #include "projectwindow/project_window.h"
+#include "converters/forms/format_change_dialog.h"
+#include "services/folders.h"
 #include "projectwindow/child_window_state.h"
 
 #include "controls/fspread8.h"
@@ -187,6 +189,10 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_host = new QWidget(this);
     m_host->setObjectName(QStringLiteral("DocumentHost"));
     m_child->SetHostWidget(m_host);
+    // An older project: the format-change dialog asks how to convert it.
+    m_child->AskConversion = [this](const QString&) {
+        return AskFormatChange(m_child->FAutentic, m_child->FFileName, TFolders().RepCFG(), this);
+    };
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
     m_child->SetTreeNodeState = [this](const QString& repere, bool statusOk) { SetNodeState(repere, statusOk); };
     m_child->FileNameForced = [this](const QString& fileName) {

@@ -468,10 +468,10 @@ TEST(TypicalBlockFile, ABlockIsWrittenInSlotsAndAFileOfAnotherLayoutIsLeftAlone)
     ASSERT_EQ(read.Count(), 1);
     EXPECT_TRUE(read.Items(0).Cir.CtrlX1.FicConst.isEmpty()) << "catalogue files are the target project's";
     EXPECT_FALSE(again.ReadSchmTyp(2, read));
-    // A file of an older layout: no block read, none written into it.
+    // A file of an older layout this version does not convert: no block read, none written into it.
     QByteArray old = bytes;
     old[16] = char(0x00);
-    old[17] = char(0x0F);
+    old[17] = char(0x0D);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(old);
     f.close();

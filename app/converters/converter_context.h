@@ -1,0 +1,30 @@
+#pragma once
+// What a conversion of an older file borrows from the running program.
+#include "records/opt_calcul.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace fer {
+
+// What the running program lends a conversion: messages, questions, progress
+// and the program-wide values some rules read.
+struct TConverterContext {
+    std::function<void(const QString& msg)> warn;                                 // a line of the project's log
+    std::function<bool(const QString& question)> ask;  // Yes/No; none: No
+    std::function<void(const QString& text, int max)> progress;
+    std::function<void(int value)> progressValue;
+    // The kind of a standard by its name (0: the European kind); none: 1.
+    std::function<std::uint8_t(const QString& nameNorme)> typeNorme;
+    int defaultNormeCode = 0; // code of the program's default standard
+    // The calculation options of the program when a project window is active.
+    std::function<bool(TOptCalcul& options)> activeOptions;
+};
+
+// The context of the running program: its standards, its default standard and
+// the options of the active project window, from the main window's services.
+TConverterContext ProgramConverterContext(std::function<void(const QString& msg)> warn);
+
+} // namespace fer

@@ -1,0 +1,228 @@
+#include "converters/side_files.h"
+
+#include "records/fixed_part.h"
+#include "records/style_record.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace fer {
+
+bool ConvertSettingsHead(QByteArray& image, TCertify& autentic, std::uint8_t fromRevision, const TVersionLayout& read,
+                         const TVersionLayout& written, const TStepRules& rules)
+{
+    if (image.size() < int(sizeof(TCertify)))
+        return false;
+    TCertify old{};
+    std::memcpy(&old, image.constData(), sizeof old);
+    if (old.Version != 5 || old.Revision != fromRevision)
+        return false;
+    const int oldHead = int(sizeof(TCertify)) + read.infos.size() + read.prefs.size() + read.optCalc.size();
+    int pos = int(sizeof(TCertify));
+    auto take = [&](int n) {
+        QByteArray b = image.mid(pos, n);
+        pos += n;
+        return b;
+    };
+    TInfoAfr infos;
+    read.infos.Expand(take(read.infos.size()), &infos);
+    TPreferencesAfr prefs;
+    read.prefs.Expand(take(read.prefs.size()), &prefs);
+    TOptCalcul options;
+    read.optCalc.Expand(take(read.optCalc.size()), &options);
+    rules.Infos(infos);
+    rules.Config(prefs, false);
+    rules.OptCalc(options);
+    TCertify h{};
+    h.Signature = fixedpart::kSignatureKW5;
+    h.Version = 5;
+    h.Revision = std::uint8_t(fromRevision + 1);
+    h.Indice = 0;
+    QByteArray out(reinterpret_cast<const char*>(&h), int(sizeof h));
+    out.append(written.infos.Pack(&infos));
+    out.append(written.prefs.Pack(&prefs));
+    out.append(written.optCalc.Pack(&options));
+    if (image.size() > oldHead)
+        out.append(image.mid(oldHead));
+    image = out;
+    autentic = h;
+    return true;
+}
+
+namespace {
+
+template <class Text>
+void CopyText(Text& field)
+{
+    field.setText(field.text());
+}
+
+void CopyHeaderText(QByteArray& head, int at, int chars)
+{
+    // A text of `chars` wide characters: what follows its first NUL becomes zero.
+    bool end = false;
+    for (int i = 0; i < chars; ++i) {
+        char* c = head.data() + at + 2 * i;
+        end = end || (c[0] == 0 && c[1] == 0);
+        if (end)
+            c[0] = c[1] = 0;
+    }
+}
+
+} // namespace
+
+bool ConvertBlockBodies(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
+                        const TVersionLayout& written, const TStepRules& rules)
+{
+    constexpr int kBlockHead = 457;
+    bool ok = false;
+    for (;;) {
+        QByteArray head = source.read(kBlockHead);
+        if (head.size() < kBlockHead)
+            return ok;
+        CopyHeaderText(head, 0, 26);
+        CopyHeaderText(head, 53, 51);
+        CopyHeaderText(head, 155, 151);
+        if (dest.write(head) != kBlockHead)
+            return false;
+        const int count = std::uint8_t(head.at(52));
+        for (int i = 0; i < count; ++i) {
+            const QByteArray slot = source.read(oldSlot);
+            if (slot.size() < oldSlot)
+                return false;
+            const std::uint8_t code = std::uint8_t(slot.at(8)) & 0x7F;
+            QByteArray rec;
+            if (code >= 1 && code <= 12) {
+                TRecCir c;
+                read.cir.Expand(slot.left(read.cir.size()), &c);
+                rules.Cir(c);
+                if (c.DataSais.ProtBase >= 2 && c.DataSais.ProtBase <= 5)
+                    c.DataUnif.WfStPage |= 8;
+                rec = written.cir.Pack(&c);
+            } else if (code == 26 || code == 28) {
+                TRecTab t;
+                read.tab.Expand(slot.left(read.tab.size()), &t);
+                rules.Tab(t);
+                rec = written.tab.Pack(&t);
+            } else if (code == 27) {
+                TRecKan k;
+                read.kan.Expand(slot.left(read.kan.size()), &k);
+                rules.Kan(k);
+                rec = written.kan.Pack(&k);
+            } else if (code == 76) {
+                TRecASI a;
+                read.asi.Expand(slot.left(read.asi.size()), &a);
+                rules.ASI(a);
+                rec = written.asi.Pack(&a);
+            }
+            rec.append(QByteArray(newSlot - rec.size(), '\0'));
+            if (dest.write(rec) != newSlot)
+                return false;
+            ok = true;
+        }
+        if (!ok)
+            return false;
+    }
+}
+
+bool ReadNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const TVersionLayout& layout, TNormeInfos& out)
+{
+    out.readPW.clear();
+    out.writePW.clear();
+    out.nameNorme.clear();
+    if (file.seek(prefsAt)) {
+        const QByteArray b = file.read(layout.prefs.size());
+        if (!b.isEmpty()) {
+            TPreferencesAfr p;
+            layout.prefs.Expand(b, &p);
+            out.readPW = p.OptEnregAfr.ReadPW.text();
+            out.writePW = p.OptEnregAfr.WritePW.text();
+            out.readOnly = p.OptEnregAfr.ReadOnly;
+        }
+    }
+    if (!file.seek(sourceAt))
+        return false;
+    const QByteArray b = file.read(layout.source.size());
+    if (b.isEmpty())
+        return false;
+    TRecSource s;
+    layout.source.Expand(b, &s);
+    out.nameNorme = s.NameNorme.text().left(13);
+    out.natSource = s.NatSource;
+    return true;
+}
+
+bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QString* error)
+{
+    if (version != fromVersion || !QFileInfo(fileName).isFile())
+        return false;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    const QByteArray old = f.readAll();
+    f.close();
+    // The copy of the file as it was comes first: nothing is written before it exists.
+    const QFileInfo info(fileName);
+    const QString bak = info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("_bak.sty"));
+    QSaveFile copy(bak);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(old) != old.size() || !copy.commit()) {
+        if (error)
+            *error = copy.errorString();
+        return false;
+    }
+    QByteArray out("STY", 4);
+    const std::int32_t next = fromVersion + 1;
+    out.append(reinterpret_cast<const char*>(&next), 4);
+    for (qint64 at = kStyleHeaderSize; at + kStyleRecordSize <= old.size(); at += kStyleRecordSize) {
+        TStyle s;
+        std::memcpy(&s, old.constData() + at, sizeof s);
+        if (s.BaseStd < 1 || s.BaseStd > 15 || s.StyleName.text().isEmpty() || s.StyleIdent.text().isEmpty())
+            continue;
+        CopyText(s.StyleName);
+        CopyText(s.StyleIdent);
+        CopyText(s.StyleBase);
+        CopyText(s.Info);
+        CopyText(s.Circuit.Des);
+        CopyText(s.Cable.FabCab);
+        CopyText(s.Cable.TypCab);
+        CopyText(s.Cable.Pose);
+        CopyText(s.Protection.NomApp2);
+        CopyText(s.Recepteur.Consom);
+        std::memset(&s.Recepteur.InitVitalRecepteur, 0, sizeof s.Recepteur.InitVitalRecepteur);
+        s.Recepteur.VitalRecepteur = 0;
+        const int used = std::min<int>(s.ExSchema.m_NbCir, kStyleDiagramCircuits);
+        for (int i = 0; i < kStyleDiagramCircuits; ++i) {
+            TDataExt& d = s.ExSchema.Data[i];
+            if (i >= used) {
+                std::memset(&d, 0, sizeof d);
+                continue;
+            }
+            for (auto* t : {&d.RepCir, &d.Protection, &d.Contacteur, &d.RelaisTh})
+                CopyText(*t);
+            for (auto* t : {&d.TypeCable, &d.Cable, &d.NEUTRE, &d.PE})
+                CopyText(*t);
+            CopyText(d.Designation);
+            CopyText(d.Consommation);
+            CopyText(d.ModePose);
+            CopyText(d.RepPh);
+            d.CodeCPR = 0;
+            d.CodeCPRForce = false;
+        }
+        out.append(reinterpret_cast<const char*>(&s), int(sizeof s));
+    }
+    QSaveFile dest(fileName);
+    if (!dest.open(QIODevice::WriteOnly) || dest.write(out) != out.size() || !dest.commit()) {
+        if (error)
+            *error = dest.errorString();
+        return false; // the file keeps its old content under its own name
+    }
+    return true;
+}
+
+} // namespace fer

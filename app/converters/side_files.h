@@ -1,0 +1,41 @@
+#pragma once
+// The side files of a version step: the settings file's head, the bodies of
+// typical-block files, the style files, and the pre-read of an old project's
+// access data and standard.
+#include "converters/old_project_file.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+namespace fer {
+
+// The head (header and first three blocks) of a settings file of revision
+// `fromRevision` converted in `image`, the bytes behind it kept; the new header
+// (Produit and original version empty) in `autentic`. False, image unchanged,
+// when the image is not of that revision.
+bool ConvertSettingsHead(QByteArray& image, TCertify& autentic, std::uint8_t fromRevision, const TVersionLayout& read,
+                         const TVersionLayout& written, const TStepRules& rules);
+
+// Typical-block bodies: block headers of 457 bytes, each followed by its items
+// in slots of `oldSlot` bytes, rewritten with slots of `newSlot` bytes. True
+// when the last item was read and written whole (false for a file without items).
+bool ConvertBlockBodies(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
+                        const TVersionLayout& written, const TStepRules& rules);
+
+struct TNormeInfos {
+    bool readOnly = false;
+    QString readPW, writePW, nameNorme;
+    std::uint8_t natSource = 0;
+};
+// Access data at `prefsAt`, standard and supply nature of the normal supply at
+// `sourceAt`; false when the supply cannot be read.
+bool ReadNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const TVersionLayout& layout, TNormeInfos& out);
+
+// A style file of style version `fromVersion` rewritten as `fromVersion` + 1:
+// records with no base kind (1 to 15), name or identifier are dropped; the old
+// file is first copied to "<name>_bak.sty". False, the file unchanged, for
+// another version, a missing file or a failure (the message through `error`).
+bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QString* error = nullptr);
+
+} // namespace fer

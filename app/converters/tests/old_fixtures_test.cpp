@@ -1,0 +1,238 @@
+// Projects of 5.13, 5.14 and 5.15 written by the fixture generator from the
+// shipped sample, converted to the current version: each equals the sample
+// except the fields its steps re-derive.
+#include "converters/conversion_chain.h"
+#include "converters/converter_context.h"
+#include "converters/v514/conv514to515.h"
+#include "records/deb_rec.h"
+#include "records/fixed_part.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+using namespace fer;
+
+namespace {
+
+const QString kTwin = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr");
+
+QByteArray ReadAll(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Fixtures {
+    QTemporaryDir dir;
+    QString error;
+    Fixtures()
+    {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(FERLAN_FIXTURE_GENERATOR), QStringLiteral("--twin"),
+                                                     kTwin, QStringLiteral("--out"), dir.path()});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            error = QString::fromUtf8(p.readAllStandardError());
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+};
+
+const Fixtures& Generated()
+{
+    static Fixtures f;
+    return f;
+}
+
+// The fixed blocks and the records of a current file, by kind.
+struct TCurrentFile {
+    QByteArray fixed;
+    std::map<QString, std::vector<QByteArray>> records;
+};
+
+QString KindOf(std::uint8_t code)
+{
+    code &= 0x7F;
+    if (code >= 1 && code <= 12)
+        return QStringLiteral("cir");
+    switch (code) {
+    case 26:
+    case 28: return QStringLiteral("tab");
+    case 27: return QStringLiteral("kan");
+    case 33: return QStringLiteral("chem");
+    case 35: return QStringLiteral("indice");
+    case 76: return QStringLiteral("asi");
+    default: return {};
+    }
+}
+
+int SizeOf(const QString& kind)
+{
+    static const std::map<QString, int> sizes{{"cir", 6434}, {"tab", 6657}, {"kan", 2663},
+                                              {"chem", 312}, {"indice", 201}, {"asi", 721}};
+    return sizes.at(kind);
+}
+
+TCurrentFile Split(const QByteArray& data)
+{
+    TCurrentFile f;
+    f.fixed = data.left(int(fixedpart::kFixedPartSize));
+    qint64 pos = fixedpart::kFixedPartSize;
+    while (pos + 9 <= data.size()) {
+        const QString kind = KindOf(std::uint8_t(data.at(int(pos) + 8)));
+        if (kind.isEmpty() || data.mid(int(pos), 4) != "$DR$")
+            break; // the trailing chunks
+        f.records[kind].push_back(data.mid(int(pos), SizeOf(kind)));
+        pos += SizeOf(kind);
+    }
+    return f;
+}
+
+struct TKey {
+    QString kind, name;
+    int at, size;
+};
+
+std::vector<TKey> Keys(const QString& file)
+{
+    std::vector<TKey> keys;
+    for (const QByteArray& line : ReadAll(file).split('\n')) {
+        const QList<QByteArray> w = line.split('\t');
+        if (w.size() == 4)
+            keys.push_back({QString::fromLatin1(w[0]), QString::fromLatin1(w[1]), w[2].toInt(), w[3].toInt()});
+    }
+    return keys;
+}
+
+// The offsets of the fixed blocks in a current file, by the kind the keys name.
+std::vector<std::pair<QString, int>> FixedBlocks()
+{
+    return {{"infos", int(fixedpart::kInfoAfrOffset)},       {"prefs", int(fixedpart::kPreferencesOffset)},
+            {"opt", int(fixedpart::kOptCalculOffset)},       {"source", int(fixedpart::kSourceNormaleOffset)},
+            {"source", int(fixedpart::kSourceSecoursOffset)}};
+}
+
+QByteArray Masked(QByteArray b, const QString& kind, const std::vector<TKey>& keys, int base = 0)
+{
+    for (const TKey& k : keys)
+        if (k.kind == kind && base + k.at + k.size <= b.size())
+            std::memset(b.data() + base + k.at, 0, size_t(k.size));
+    return b;
+}
+
+// Differences between the converted file and the twin outside the re-derived keys.
+QStringList Differences(const QByteArray& converted, const QByteArray& twin, const std::vector<TKey>& keys)
+{
+    QStringList out;
+    TCurrentFile a = Split(converted), b = Split(twin);
+    QByteArray fa = a.fixed.mid(41), fb = b.fixed.mid(41);
+    for (auto [kind, at] : FixedBlocks()) {
+        fa = Masked(fa, kind, keys, at - 41);
+        fb = Masked(fb, kind, keys, at - 41);
+    }
+    for (int i = 0; i < fa.size() && i < fb.size(); ++i)
+        if (fa[i] != fb[i]) {
+            out << QStringLiteral("fixed part at %1").arg(i + 41);
+            break;
+        }
+    for (const auto& [kind, list] : b.records) {
+        const auto& other = a.records[kind];
+        if (other.size() != list.size()) {
+            out << QStringLiteral("%1: %2 records, %3 expected").arg(kind).arg(other.size()).arg(list.size());
+            continue;
+        }
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const QByteArray x = Masked(other[i], kind, keys), y = Masked(list[i], kind, keys);
+            for (int j = 0; j < x.size(); ++j)
+                if (x[j] != y[j]) {
+                    out << QStringLiteral("%1 %2 at %3").arg(kind).arg(i).arg(j);
+                    break;
+                }
+        }
+    }
+    return out;
+}
+
+struct TConverted {
+    bool ok = false;
+    QStringList log;
+    QByteArray bytes;
+};
+
+TConverted Convert(const QString& fixture, const QString& work)
+{
+    TConverted r;
+    QFile::remove(work);
+    if (!QFile::copy(fixture, work))
+        return r;
+    QFile::setPermissions(work, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray old = ReadAll(work);
+    TCertify h{};
+    std::memcpy(&h, old.constData(), sizeof h);
+    TConverterContext ctx;
+    ctx.warn = [&r](const QString& m) { r.log << m; };
+    r.ok = ConvertToCurrentVersion(h, fixture, work, false, false, ProjectConverters(ctx)).ok;
+    r.bytes = ReadAll(work);
+    return r;
+}
+
+class OldFixture : public ::testing::TestWithParam<const char*> {};
+
+} // namespace
+
+TEST_P(OldFixture, ConvertsToTheTwinExceptTheReDerivedKeys)
+{
+    const Fixtures& f = Generated();
+    ASSERT_TRUE(f.error.isEmpty()) << f.error.toStdString();
+    const QString stem = QString::fromLatin1(GetParam());
+    const TConverted c = Convert(f.Path(stem + ".afr"), f.Path(stem + ".work"));
+    ASSERT_TRUE(c.ok) << c.log.join('\n').toStdString();
+    // The log names each step the file went through.
+    const int from = stem.right(2).toInt();
+    for (int rev = from; rev <= 15; ++rev)
+        EXPECT_TRUE(c.log.join('\n').contains(QStringLiteral("TFerFile5%1").arg(rev))) << rev;
+    TCertify h{};
+    std::memcpy(&h, c.bytes.constData(), sizeof h);
+    EXPECT_EQ(h.Revision, 16);
+    const std::vector<TKey> keys = Keys(f.Path(stem + ".keys"));
+    ASSERT_FALSE(keys.empty());
+    const QStringList diff = Differences(c.bytes, ReadAll(kTwin), keys);
+    EXPECT_TRUE(diff.isEmpty()) << diff.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OldFixture, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513"));
+
+TEST(OldFixtures, TheFirstRecordOf514WithAndWithoutTwoSuppliesOfOneName)
+{
+    const Fixtures& f = Generated();
+    ASSERT_TRUE(f.error.isEmpty()) << f.error.toStdString();
+    for (auto [name, first] : {std::pair{"Exemple_514.afr", 37483}, {"Exemple_514_meme_source.afr", 35933}}) {
+        auto file = MakeFerFile514(TConverterContext{});
+        ASSERT_TRUE(file->LoadFromFile(f.Path(QString::fromLatin1(name))));
+        EXPECT_EQ(file->FirstRecordOffset(), first) << name;
+        EXPECT_GT(file->Count(1), 0) << name;
+    }
+    const TConverted c = Convert(f.Path("Exemple_514_meme_source.afr"), f.Path("meme.work"));
+    ASSERT_TRUE(c.ok);
+    EXPECT_EQ(Split(c.bytes).records.at("cir").size(), Split(ReadAll(kTwin)).records.at("cir").size());
+}
+
+TEST(OldFixtures, TwoConversionsOf513DifferOnlyInTheProjectGuid)
+{
+    const Fixtures& f = Generated();
+    ASSERT_TRUE(f.error.isEmpty()) << f.error.toStdString();
+    const TConverted a = Convert(f.Path("Exemple_513.afr"), f.Path("a.work"));
+    const TConverted b = Convert(f.Path("Exemple_513.afr"), f.Path("b.work"));
+    ASSERT_TRUE(a.ok && b.ok);
+    ASSERT_EQ(a.bytes.size(), b.bytes.size());
+    const int guid = int(fixedpart::kInfoAfrOffset + offsetof(TInfoAfr, GUID));
+    EXPECT_NE(a.bytes.mid(guid, 82), b.bytes.mid(guid, 82));
+    QByteArray x = a.bytes, y = b.bytes;
+    std::memset(x.data() + guid, 0, 82);
+    std::memset(y.data() + guid, 0, 82);
+    EXPECT_EQ(x, y);
+}
