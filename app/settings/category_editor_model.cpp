@@ -13,6 +13,14 @@ namespace {
 
 QString Message(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
+// The fields of a category, numbered from 1 in their order.
+void WriteFields(platform::SqlConnection& db, int id, const QStringList& fields)
+{
+    for (int i = 0; i < fields.size(); ++i)
+        db.execute(QStringLiteral("INSERT INTO ChampsCat (IdCat, GlobalFieldName, Position) VALUES (?,?,?)"),
+                   {id, fields[i], i + 1});
+}
+
 QStringList Lower(const QStringList& list)
 {
     QStringList out;
@@ -185,9 +193,7 @@ int TCategoryEditorModel::Create(const QString& kind, const QString& name, const
         db.execute(QStringLiteral("INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) SELECT DISTINCT "
                                   "?, [Language], 3, ? FROM FieldList_Users"),
                    {id, name});
-        for (int i = 0; i < fields.size(); ++i)
-            db.execute(QStringLiteral("INSERT INTO ChampsCat (IdCat, GlobalFieldName, Position) VALUES (?,?,?)"),
-                       {id, fields[i], i + 1});
+        WriteFields(db, id, fields);
         t.commit();
     } catch (const std::exception& e) {
         if (error)
@@ -209,9 +215,7 @@ bool TCategoryEditorModel::Modify(int id, const QStringList& fields, QString* er
         db.open();
         platform::SqlTransaction t(db);
         db.execute(QStringLiteral("DELETE FROM ChampsCat WHERE IdCat=?"), {id});
-        for (int i = 0; i < fields.size(); ++i)
-            db.execute(QStringLiteral("INSERT INTO ChampsCat (IdCat, GlobalFieldName, Position) VALUES (?,?,?)"),
-                       {id, fields[i], i + 1});
+        WriteFields(db, id, fields);
         t.commit();
     } catch (const std::exception& e) {
         if (error)
