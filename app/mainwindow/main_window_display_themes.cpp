@@ -33,8 +33,8 @@ void TMainFerlan5::setUpDisplayThemeCommands()
             SetEvenRowColor(ToBgr(c));
     });
     m_commandHandlers.insert(QStringLiteral("rgiColorTheme"), [this](TMDIChild*) {
-        if (QAction* gallery = Command(QStringLiteral("rgiColorTheme")); gallery && gallery->menu())
-            gallery->menu()->popup(QCursor::pos());
+        if (m_colorPicker)
+            m_colorPicker->Menu()->popup(QCursor::pos());
     });
 }
 

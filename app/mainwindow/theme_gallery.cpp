@@ -140,17 +140,9 @@ TColorPickerController::TColorPickerController(QAction* gallery, const QVector<T
         });
     }
     m_menu->installEventFilter(this);
-    if (QMenu* old = m_gallery->menu())
-        old->deleteLater();
-    m_gallery->setMenu(m_menu);
 }
 
-TColorPickerController::~TColorPickerController()
-{
-    if (m_gallery && m_gallery->menu() == m_menu)
-        m_gallery->setMenu(nullptr);
-    delete m_menu;
-}
+TColorPickerController::~TColorPickerController() { delete m_menu; }
 
 void TColorPickerController::Select(int index)
 {

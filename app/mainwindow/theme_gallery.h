@@ -56,7 +56,7 @@ QImage ThemeButtonGlyph(const TThemeEntry& entry, int size);
 class TColorPickerController : public QObject {
     Q_OBJECT
 public:
-    // Builds the gallery as the menu of `gallery`; a choice calls `chosen` with its index.
+    // Builds the gallery that `gallery` drops down; a choice calls `chosen` with its index.
     TColorPickerController(QAction* gallery, const QVector<TThemeEntry>& entries, int dpi,
                            std::function<void(int)> chosen);
     ~TColorPickerController() override;

@@ -87,13 +87,11 @@ TEST_F(Themes, ChoosingSelectivityRefreshesEveryProjectWindow)
     EXPECT_TRUE(refreshed[1].endsWith(QStringLiteral("a.afr")));
 
     // The gallery's item hands its index to the box.
-    QAction* gallery = w.Command(QStringLiteral("rgiColorTheme"));
-    ASSERT_TRUE(gallery && gallery->menu());
-    QAction* differential = gallery->menu()->findChild<QAction*>(QStringLiteral("CritereDifferentiel"));
-    if (!differential)
-        for (QAction* a : gallery->menu()->actions())
-            if (a->objectName() == QStringLiteral("CritereDifferentiel"))
-                differential = a;
+    ASSERT_NE(w.ColorPickerController(), nullptr);
+    QAction* differential = nullptr;
+    for (QAction* a : w.ColorPickerController()->Menu()->actions())
+        if (a->objectName() == QStringLiteral("CritereDifferentiel"))
+            differential = a;
     ASSERT_NE(differential, nullptr);
     differential->trigger();
     EXPECT_EQ(box->currentIndex(), 4);
