@@ -1,6 +1,7 @@
 #include "converters/conversion_chain.h"
 
 #include "converters/converter_context.h"
+#include "converters/v512/conv512to513.h"
 #include "converters/v513/conv513to514.h"
 #include "converters/v514/conv514to515.h"
 #include "converters/v515/conv515to516.h"
@@ -112,6 +113,8 @@ TConverterFactory ProjectConverters(const TConverterContext& ctx)
             return MakeFerFile514(ctx);
         if (name == "TFerFile513")
             return MakeFerFile513(ctx);
+        if (name == "TFerFile512")
+            return MakeFerFile512(ctx);
         return std::make_unique<TUnavailableConverter>(step, ctx.warn);
     };
 }

@@ -1,0 +1,41 @@
+#include "converters/side_file_steps.h"
+
+#include "converters/v512/conv512to513.h"
+#include "converters/v513/conv513to514.h"
+#include "converters/v514/conv514to515.h"
+
+namespace fer {
+
+bool ConvertCfgStep(int revision, QByteArray& image, TCertify& autentic, const TConverterContext& ctx)
+{
+    switch (revision) {
+    case 12: return ConvertCfg512(image, autentic, ctx);
+    case 13: return ConvertCfg513(image, autentic, ctx);
+    case 14: return ConvertCfg514(image, autentic, ctx);
+    default: return false;
+    }
+}
+
+bool ConvertStyStep(int version, const QString& fileName, QString* error)
+{
+    switch (version) {
+    case 13: return ConvertStyV13(version, fileName, error);
+    case 14: return ConvertStyV14(version, fileName, error);
+    case 15: return ConvertStyV15(version, fileName, error);
+    default: return false;
+    }
+}
+
+bool HasNormeInfos(int revision) { return revision >= 12 && revision <= 14; }
+
+bool ReadNormeInfosOf(int revision, QIODevice& file, TNormeInfos& out)
+{
+    switch (revision) {
+    case 12: return ReadNormeInfos512(file, out);
+    case 13: return ReadNormeInfos513(file, out);
+    case 14: return ReadNormeInfos514(file, out);
+    default: return false;
+    }
+}
+
+} // namespace fer
