@@ -1,5 +1,6 @@
 #include "converters/block_file_steps.h"
 
+#include "converters/v511/conv511to512.h"
 #include "converters/v512/conv512to513.h"
 #include "converters/v513/conv513to514.h"
 #include "converters/v514/conv514to515.h"
@@ -22,6 +23,8 @@ QByteArray BlockKindNames()
 TBlockStepConverter DefaultBlockConverters()
 {
     return [](QIODevice& oldFile, QIODevice& newFile, std::uint16_t toVersion, const QByteArray&) {
+        if (toVersion == 0x0D00)
+            return ConvertSchmTypV13(oldFile, newFile);
         if (toVersion == 0x0E00)
             return ConvertSchmTypV14(oldFile, newFile);
         if (toVersion == 0x0F00)

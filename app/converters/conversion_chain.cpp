@@ -1,6 +1,7 @@
 #include "converters/conversion_chain.h"
 
 #include "converters/converter_context.h"
+#include "converters/v511/conv511to512.h"
 #include "converters/v512/conv512to513.h"
 #include "converters/v513/conv513to514.h"
 #include "converters/v514/conv514to515.h"
@@ -115,6 +116,8 @@ TConverterFactory ProjectConverters(const TConverterContext& ctx)
             return MakeFerFile513(ctx);
         if (name == "TFerFile512")
             return MakeFerFile512(ctx);
+        if (name == "TFerFile511")
+            return MakeFerFile511(ctx);
         return std::make_unique<TUnavailableConverter>(step, ctx.warn);
     };
 }

@@ -38,7 +38,7 @@ public:
             m_size += s.len;
     }
     // The layout of an older version told by what it lacks (and pads) against this one.
-    TLayout Edited(std::initializer_list<TLayoutEdit> edits) const
+    TLayout Edited(const std::vector<TLayoutEdit>& edits) const
     {
         std::vector<int> map; // current offset of each byte, -1 for a padding byte
         map.reserve(std::size_t(m_size));

@@ -1,5 +1,6 @@
 #include "converters/side_file_steps.h"
 
+#include "converters/v511/conv511to512.h"
 #include "converters/v512/conv512to513.h"
 #include "converters/v513/conv513to514.h"
 #include "converters/v514/conv514to515.h"
@@ -9,6 +10,7 @@ namespace fer {
 bool ConvertCfgStep(int revision, QByteArray& image, TCertify& autentic, const TConverterContext& ctx)
 {
     switch (revision) {
+    case 11: return ConvertCfg511(image, autentic, ctx);
     case 12: return ConvertCfg512(image, autentic, ctx);
     case 13: return ConvertCfg513(image, autentic, ctx);
     case 14: return ConvertCfg514(image, autentic, ctx);
@@ -19,6 +21,7 @@ bool ConvertCfgStep(int revision, QByteArray& image, TCertify& autentic, const T
 bool ConvertStyStep(int version, const QString& fileName, QString* error)
 {
     switch (version) {
+    case 12: return ConvertStyV12(version, fileName, error);
     case 13: return ConvertStyV13(version, fileName, error);
     case 14: return ConvertStyV14(version, fileName, error);
     case 15: return ConvertStyV15(version, fileName, error);
@@ -26,11 +29,12 @@ bool ConvertStyStep(int version, const QString& fileName, QString* error)
     }
 }
 
-bool HasNormeInfos(int revision) { return revision >= 12 && revision <= 14; }
+bool HasNormeInfos(int revision) { return revision >= 11 && revision <= 14; }
 
 bool ReadNormeInfosOf(int revision, QIODevice& file, TNormeInfos& out)
 {
     switch (revision) {
+    case 11: return ReadNormeInfos511(file, out);
     case 12: return ReadNormeInfos512(file, out);
     case 13: return ReadNormeInfos513(file, out);
     case 14: return ReadNormeInfos514(file, out);

@@ -204,7 +204,7 @@ TEST_P(OldFixture, ConvertsToTheTwinExceptTheReDerivedKeys)
     EXPECT_TRUE(diff.isEmpty()) << diff.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OldFixture, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_512"));
+INSTANTIATE_TEST_SUITE_P(Versions, OldFixture, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_512", "Exemple_511"));
 
 TEST(OldFixtures, TheFirstRecordOf514WithAndWithoutTwoSuppliesOfOneName)
 {

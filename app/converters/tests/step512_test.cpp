@@ -330,17 +330,21 @@ TEST(SideFileSteps, EachStyleAndSettingsVersionGoesThroughItsOwnStep)
         std::memcpy(&v, b.constData() + 4, 4);
         return v;
     };
-    for (int v = 13; v <= 15; ++v) {
+    for (int v = 12; v <= 15; ++v) {
         write(v);
         ASSERT_TRUE(ConvertStyStep(v, name, nullptr)) << v;
         EXPECT_EQ(versionOf(), v + 1);
     }
-    write(12);
-    EXPECT_FALSE(ConvertStyStep(12, name, nullptr));
-    EXPECT_EQ(versionOf(), 12);
-    EXPECT_FALSE(HasNormeInfos(11));
+    write(1); // the style files of the oldest versions
+    EXPECT_FALSE(ConvertStyStep(1, name, nullptr));
+    EXPECT_EQ(versionOf(), 1);
+    EXPECT_FALSE(HasNormeInfos(6));
     EXPECT_TRUE(HasNormeInfos(12));
     QByteArray image(18646, '\0');
+    image[4] = 5;
+    image[5] = 6;
+    const QByteArray before = image;
     TCertify h{};
-    EXPECT_FALSE(ConvertCfgStep(11, image, h, TConverterContext{}));
+    EXPECT_FALSE(ConvertCfgStep(6, image, h, TConverterContext{}));
+    EXPECT_EQ(image, before);
 }
