@@ -19,12 +19,14 @@ struct TSpan {
 };
 
 // An edit of a layout, at a byte offset of the layout edited: `len` bytes
-// dropped there, or `len` bytes inserted before that byte that the current
-// layout has no field for (a wider spare area).
+// dropped there, `len` bytes inserted before that byte that the current
+// layout has no field for (a wider spare area), or `len` bytes moved from
+// there to before the byte at `to`.
 struct TLayoutEdit {
-    enum Kind { Drop, Pad } kind = Drop;
+    enum Kind { Drop, Pad, Move } kind = Drop;
     int at = 0;
     int len = 0;
+    int to = 0;
 };
 
 class TLayout {
@@ -52,7 +54,9 @@ public:
             for (const TLayoutEdit& e : edits) {
                 if (e.kind == TLayoutEdit::Pad && e.at == pos)
                     out.insert(out.end(), std::size_t(e.len), -1);
-                dropped = dropped || (e.kind == TLayoutEdit::Drop && pos >= e.at && pos < e.at + e.len);
+                if (e.kind == TLayoutEdit::Move && e.to == pos)
+                    out.insert(out.end(), map.begin() + e.at, map.begin() + e.at + e.len);
+                dropped = dropped || (e.kind != TLayoutEdit::Pad && pos >= e.at && pos < e.at + e.len);
             }
             if (pos < int(map.size()) && !dropped)
                 out.push_back(map[std::size_t(pos)]);

@@ -415,6 +415,7 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     R.source.Expand(m_sourceN, &sourceN);
     m_rules.Source(sourceN);
     MarkSource(sourceN, installee, readOnly);
+    m_rules.SourceMarked(sourceN);
     out.append(W.source.Pack(&sourceN));
     TRecSelectiviteHT hv;
     R.hv.Expand(m_hvN, &hv);
@@ -423,6 +424,7 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     R.source.Expand(m_sourceS, &sourceS);
     m_rules.Source(sourceS);
     MarkSource(sourceS, installee, readOnly);
+    m_rules.SourceMarked(sourceS);
     out.append(W.source.Pack(&sourceS));
     R.hv.Expand(m_hvS, &hv);
     out.append(W.hv.Pack(&hv));

@@ -22,6 +22,6 @@ bool ConvertCfgStep(int revision, QByteArray& image, TCertify& autentic, const T
 bool ConvertStyStep(int version, const QString& fileName, QString* error);
 // Whether a project file of version 5 and `revision` has a pre-read here.
 bool HasNormeInfos(int revision);
-bool ReadNormeInfosOf(int revision, QIODevice& file, TNormeInfos& out);
+bool ReadNormeInfosOf(int revision, int indice, QIODevice& file, TNormeInfos& out);
 
 } // namespace fer

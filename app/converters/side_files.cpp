@@ -75,7 +75,7 @@ void CopyHeaderText(QByteArray& head, int at, int chars)
 } // namespace
 
 bool ConvertBlockBodies(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
-                        const TVersionLayout& written, const TStepRules& rules, int oldHead)
+                        const TVersionLayout& written, const TStepRules& rules, int oldHead, int newHead)
 {
     constexpr int kBlockHead = 457;
     bool ok = false;
@@ -86,12 +86,15 @@ bool ConvertBlockBodies(QIODevice& source, QIODevice& dest, int oldSlot, int new
         // A shorter name is widened: the bytes after it move to their place.
         const int nameBytes = 52 - (kBlockHead - oldHead);
         head.insert(nameBytes, QByteArray(kBlockHead - oldHead, '\0'));
+        const int newName = 52 - (kBlockHead - newHead);
         CopyHeaderText(head, 0, 26);
         CopyHeaderText(head, 53, 51);
         CopyHeaderText(head, 155, 151);
-        if (dest.write(head) != kBlockHead)
-            return false;
         const int count = std::uint8_t(head.at(52));
+        if (newHead < kBlockHead)
+            head.remove(newName, kBlockHead - newHead);
+        if (dest.write(head) != newHead)
+            return false;
         for (int i = 0; i < count; ++i) {
             const QByteArray slot = source.read(oldSlot);
             if (slot.size() < oldSlot)
@@ -159,7 +162,7 @@ bool ReadNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const TVer
 }
 
 bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QString* error,
-                      const TLayout* oldRecord)
+                      const TLayout* oldRecord, const TLayout* newRecord)
 {
     if (version != fromVersion || !QFileInfo(fileName).isFile())
         return false;
@@ -222,7 +225,10 @@ bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QSt
             d.CodeCPR = 0;
             d.CodeCPRForce = false;
         }
-        out.append(reinterpret_cast<const char*>(&s), int(sizeof s));
+        if (newRecord)
+            out.append(newRecord->Pack(&s));
+        else
+            out.append(reinterpret_cast<const char*>(&s), int(sizeof s));
     }
     QSaveFile dest(fileName);
     if (!dest.open(QIODevice::WriteOnly) || dest.write(out) != out.size() || !dest.commit()) {

@@ -90,7 +90,7 @@ THeaderInfo ReadHeaderInfo(const QString& fileName)
     if (h.header.Version == 5 && HasNormeInfos(h.header.Revision)) {
         // The access data and the standard at the older layout's offsets.
         TNormeInfos n;
-        ReadNormeInfosOf(h.header.Revision, f, n);
+        ReadNormeInfosOf(h.header.Revision, h.header.Indice, f, n);
         h.readPW = n.readPW;
         h.writePW = n.writePW;
         h.readOnly = n.readOnly;

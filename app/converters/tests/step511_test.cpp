@@ -214,12 +214,12 @@ TEST(SideFiles511, SettingsHeadAndPreRead)
     QBuffer b(&file);
     b.open(QIODevice::ReadOnly);
     TNormeInfos n;
-    ASSERT_TRUE(ReadNormeInfosOf(11, b, n));
+    ASSERT_TRUE(ReadNormeInfosOf(11, 0, b, n));
     EXPECT_EQ(n.nameNorme, "NF C 15-100");
     EXPECT_EQ(n.natSource, 3);
     QByteArray shortFile(12023, '\0');
     QBuffer c(&shortFile);
     c.open(QIODevice::ReadOnly);
-    EXPECT_FALSE(ReadNormeInfosOf(11, c, n));
+    EXPECT_FALSE(ReadNormeInfosOf(11, 0, c, n));
     EXPECT_TRUE(n.nameNorme.isEmpty());
 }

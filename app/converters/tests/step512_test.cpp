@@ -330,7 +330,7 @@ TEST(SideFileSteps, EachStyleAndSettingsVersionGoesThroughItsOwnStep)
         std::memcpy(&v, b.constData() + 4, 4);
         return v;
     };
-    for (int v = 12; v <= 15; ++v) {
+    for (int v = 11; v <= 15; ++v) {
         write(v);
         ASSERT_TRUE(ConvertStyStep(v, name, nullptr)) << v;
         EXPECT_EQ(versionOf(), v + 1);
