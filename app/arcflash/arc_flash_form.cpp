@@ -1,5 +1,6 @@
 #include "arcflash/arc_flash_form.h"
 
+#include "exchange/forms/exchange_history_form.h"
 #include "controls/form_placement.h"
 #include "document/project_document.h"
 #include "exchange/exchange_history.h"
@@ -361,6 +362,8 @@ TArcFlashFrm::TArcFlashFrm(QWidget* owner, TProjectDocument& doc)
     BtnHistory = new QPushButton(QStringLiteral("Historique..."), JvPanel1);
     file->addWidget(btnExporter);
     file->addWidget(BtnHistory);
+    connect(BtnHistory, &QPushButton::clicked, this,
+            [this] { ShowExchangeHistory(this, TGestionExchangeHistory::Of(&FDoc), TIOType::ioExportArcFlash); });
     main->addLayout(file);
     outer->addWidget(JvPanel1, 1);
     auto* buttons = new QHBoxLayout;

@@ -105,8 +105,12 @@ void TFCalcGlobal::BalanceStep()
     // The power balance's window is opened from its own command ("Bilan de
     // puissance"); the calculation does not open it.
     (void)o.AvecBilanPuissance;
-    if (o.AvecEquilibrage && CurDoc.EquilibrerPhases)
-        CurDoc.EquilibrerPhases(CurDoc);
+    // The boards left unbalanced go to the calculation log, not to a window
+    // in the middle of the run.
+    if (o.AvecEquilibrage && CurDoc.EquilibrerPhases) {
+        const QScopedValueRollback quiet(CurDoc.FIgnorerAlerte, true);
+        CurDoc.SetaEquilibrer(CurDoc.EquilibrerPhases(CurDoc));
+    }
 }
 
 bool TFCalcGlobal::CalculSource(bool normale)

@@ -3,6 +3,8 @@
 // it, else the active one); the command states are applied in one pass
 // (UpdateMenuItems); the active project window's changes refresh them.
 #include "mainwindow/main_window.h"
+#include "folios/folio_filters.h"
+#include "projectwindow/project_exchange.h"
 #include "mainwindow/window_arrangement.h"
 #include "mainwindow/window_list_menu.h"
 #include "mainwindow/project_save_dialog.h"
@@ -175,6 +177,17 @@ void TMainFerlan5::wireCommands()
     on("ActFileArchiver", [this](TMDIChild* c) { ActFileArchiverExecute(*c); });
     on("ActFileeTransmit", [this](TMDIChild* c) { ActFileeTransmitExecute(*c); });
     on("ActImpExpGraph", [this](TMDIChild* c) { ActImpExpGraphExecute(c); });
+    ExchangePrintedText = [](TMDIChild& doc, TJvKprFerDataset& ds, platform::TField& field,
+                             TJvKprFerDataset* other) -> std::optional<QString> {
+        QString value;
+        if (Filtrage(&doc, ds, &field, other, value, true))
+            return value;
+        return std::nullopt;
+    };
+    on("ActImpExpTexte", [this](TMDIChild* c) {
+        if (c)
+            ShowImport(*c, this);
+    });
     on("ActCirCalcul", [this](TMDIChild* c) { ActCirCalculExecute(c); });
     on("ActHelpTips", [this](TMDIChild*) { ShowTips(); });
     on("ActWindowCascade", [this](TMDIChild*) { CascadeProjectWindows(*m_mdi); });

@@ -1,5 +1,6 @@
 // The project tools' commands of the main window: the typical blocks'
 // deletion and the assignment of one value to many circuits.
+#include "exchange/forms/exchange_history_form.h"
 #include "mainwindow/main_window.h"
 
 #include "catalogues/catalogue_files_form.h"
@@ -180,6 +181,16 @@ void TMainFerlan5::ActOutilSaveHistoryExecute(TMDIChild& child)
 void TMainFerlan5::setUpProjectToolCommands()
 {
     ProjectCommandHooks.insert(QStringLiteral("ActOutilSaveHistory"), [this](TMDIChild& child) { ActOutilSaveHistoryExecute(child); });
+    // The exchange journal: every kind, or the prints alone.
+    for (const auto& [name, view] : {std::pair{"ActOutilExchangeHistory", TIOType::ioInconnu},
+                                     std::pair{"ActFilePrintingHistory", TIOType::ioPrinter}})
+        ProjectCommandHooks.insert(QString::fromLatin1(name), [this, view](TMDIChild& child) {
+            try {
+                ShowExchangeHistory(this, TGestionExchangeHistory::Of(&child), view);
+            } catch (const std::exception& e) {
+                MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+            }
+        });
     ProjectCommandHooks.insert(QStringLiteral("ActDistColonne"), [this](TMDIChild& child) { ActDistColonneExecute(child); });
     ProjectCommandHooks.insert(QStringLiteral("ActDistFicheFabArmoire"),
                                [this](TMDIChild& child) { InformationsArmoire(child, this); });

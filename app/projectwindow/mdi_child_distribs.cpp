@@ -159,6 +159,11 @@ bool TMDIChild::EcritTabPrim(int index, TRecTab rec)
     if (rec.TypeReseau != previous.TypeReseau)
         FTableaux->GetIdx(index)->TypeReseau = static_cast<uint8_t>(rec.TypeReseau);
     if (BytesDiffer(rec, previous)) {
+        // A write that changes nothing but the stamp gives an earlier state
+        // back: it keeps the stamp it brings.
+        TRecTab unstamped = rec;
+        unstamped.HorsData.TabModif = previous.HorsData.TabModif;
+        const bool stampOnly = !BytesDiffer(unstamped, previous);
         CtrlChangeTabNonCalule2Calcule(previous, rec);
         if (!FModifInterne) {
             TTRec now{}, was{};
@@ -170,7 +175,8 @@ bool TMDIChild::EcritTabPrim(int index, TRecTab rec)
         }
         if (SameRef(repTab, FCurDistrib.FName))
             FollowMeAIcon(rec.RecalculerMeA);
-        rec.HorsData.TabModif = NowAsDateTime();
+        if (!stampOnly)
+            rec.HorsData.TabModif = NowAsDateTime();
         if (!TRecordStore(*this).WriteRecord(*FTableaux, index, &rec))
             return false;
         if (isCurrent) {
@@ -280,7 +286,11 @@ void TMDIChild::EcritKan(int index, TRecKan rec)
     if (!ProcessingPaste)
         ReadOf(*this, *FKanaPrefs, index, previous);
     if (BytesDiffer(rec, previous)) {
-        rec.HorsData.KanModif = NowAsDateTime();
+        // A write that changes nothing but the stamp keeps the one it brings.
+        TRecKan unstamped = rec;
+        unstamped.HorsData.KanModif = previous.HorsData.KanModif;
+        if (BytesDiffer(unstamped, previous))
+            rec.HorsData.KanModif = NowAsDateTime();
         if (!FModifInterne) {
             TTRec now{}, was{};
             std::memcpy(&now, &rec, sizeof rec);

@@ -461,6 +461,9 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         const QScopedValueRollback ignore(FIgnorerAlerte, true);
         EquilAffaire();
     }
+    // The balancing reports its unbalanced boards to the log: they go with it.
+    if (TLogDial* log = LogDial(); log && log->Changed())
+        log->SaveToFile();
 
     bool fast = FSaveSettings.fastSave;
     FLastSaveFailure = TSaveFailure::None;

@@ -5,7 +5,7 @@
 #include "controls/works.h"
 #include "platform/window_messages.h"
 
-#include "exchange/exchange_journal.h"
+#include "exchange/exchange_history.h"
 #include "circuits/list_circuits.h"
 #include "document/afr_list_items.h"
 #include "document/auto_names.h"
@@ -109,14 +109,14 @@ void TProjectUndo::BeginActionReplay(const QString& name)
 {
     struct Import {
         const char* name;
-        TIOKind kind;
+        TIOType kind;
     };
-    static const Import imports[] = {
-        {"Import", ioImportText}, {"Importation Implantation", ioImportImplant}, {"Importation SPAC", ioImportSPAC}};
-    if (ExchangeJournal)
-        for (const Import& i : imports)
-            if (name.compare(QString::fromUtf8(i.name), Qt::CaseInsensitive) == 0)
-                ExchangeJournal->CancelLast(i.kind);
+    static const Import imports[] = {{"Import", TIOType::ioImportText},
+                                     {"Importation Implantation", TIOType::ioImportImplant},
+                                     {"Importation SPAC", TIOType::ioImportSPAC}};
+    for (const Import& i : imports)
+        if (name.compare(QString::fromUtf8(i.name), Qt::CaseInsensitive) == 0)
+            TGestionExchangeHistory::Of(&FWindow).CancelLastEntry(i.kind);
     FAnnulerRenommerEncours = name == QStringLiteral("Renommer");
     if (FWindow.InDebug())
         FWindow.Warning(QStringLiteral("Annulation"), QStringLiteral("Annulation ") + name, 0, mtTrace);

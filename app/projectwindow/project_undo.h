@@ -11,7 +11,6 @@
 namespace fer {
 
 class TAfrListItems;
-class TExchangeJournal;
 class TMDIChild;
 struct TIdx;
 
@@ -33,8 +32,6 @@ public:
     std::function<void()> OnPrefsRestored;
     // Called once an undo run has replayed entries (views to rebuild).
     std::function<void(bool refresh)> OnUndone;
-    // The project's exchange journal, whose undone imports are marked cancelled.
-    TExchangeJournal* ExchangeJournal = nullptr;
     // Set while an action named "Renommer" is replayed.
     bool FAnnulerRenommerEncours = false;
 

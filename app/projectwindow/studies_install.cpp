@@ -10,6 +10,7 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 #include "sources/source_form_model.h"
+#include "studies/balancing_commands.h"
 #include "studies/study_services.h"
 
 #include "platform/orgchart/org_chart.h"
@@ -76,8 +77,9 @@ void InstallServices()
 
 void InstallStudies(TMDIChild& window)
 {
-    (void)window;
     InstallServices();
+    // The save's balancing: silent, every option off.
+    window.EquilibrerPhases = [](TProjectDocument& doc) { return EquilibreSilencieux(doc); };
 }
 
 } // namespace fer

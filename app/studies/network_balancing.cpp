@@ -28,7 +28,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <cmath>
+#include <cstring>
 #include <exception>
+#include <vector>
 
 namespace fer {
 
@@ -160,6 +162,50 @@ void Passe(TEquilRun& run, uint8_t mode, int derNiv, bool majCirAmont, bool cosD
     CumulsSousJdB(run, mode);
 }
 
+// The distributions as a run found them. A distribution that ends the run as
+// it began gets its stamp of last change back: the run's passing writes do
+// not count as a change of a board whose phases did not move.
+class TEtatsInitiaux {
+public:
+    explicit TEtatsInitiaux(TProjectDocument& doc) : FDoc(doc)
+    {
+        for (TAfrListItems* list : {&doc.TableauxItems(), &doc.KanaPrefsItems()})
+            for (int i = 1; i <= list->Count(); ++i)
+                if (const TIdx* e = list->GetIdx(i)) {
+                    TDistRec rec;
+                    if (rec.Lit(doc, e->Repere.text()))
+                        FAvant.push_back(rec);
+                }
+    }
+    void RendLesDates()
+    {
+        for (const TDistRec& avant : FAvant) {
+            TDistRec apres;
+            if (!apres.Lit(FDoc, avant.Repere()))
+                continue;
+            const TDateTime ecrite = Date(apres);
+            SetDate(apres, Date(avant));
+            if (ecrite != Date(avant) && std::memcmp(&apres.R, &avant.R, sizeof avant.R) == 0)
+                avant.Ecrit(FDoc);
+        }
+    }
+
+private:
+    static TDateTime Date(const TDistRec& r)
+    {
+        return r.IsKan() ? TDateTime(r.R.Kan.HorsData.KanModif) : TDateTime(r.R.Tab.HorsData.TabModif);
+    }
+    static void SetDate(TDistRec& r, TDateTime date)
+    {
+        if (r.IsKan())
+            r.R.Kan.HorsData.KanModif = date;
+        else
+            r.R.Tab.HorsData.TabModif = date;
+    }
+    TProjectDocument& FDoc;
+    std::vector<TDistRec> FAvant;
+};
+
 } // namespace
 
 std::function<void(const QString&, const QStringList&)>& RapportDesequilibresHook()
@@ -212,8 +258,6 @@ bool EquilibreReseau(TProjectDocument& doc, bool avecDialogue, bool majCirAmont,
 {
     BalanceState(doc).IsFromBP = depuisBilan;
     BalanceState(doc).CosPhiCurDist = 0;
-    TProgres progres;
-    progres.Montre(0, 0);
     if (doc.GetModifInterdite())
         return false;
     struct TInterne {
@@ -230,12 +274,16 @@ bool EquilibreReseau(TProjectDocument& doc, bool avecDialogue, bool majCirAmont,
             result = ExecuteDialEquilGlob(forcer, annuler);
         if (result != 1 || !(forcer || annuler || doc.FaEquilibrer))
             return false;
+        // A run with nothing to balance leaves the progress line to its owner.
+        TProgres progres;
+        progres.Montre(0, 0);
         TRecordReads lectures(doc);
         doc.Circuits().BeginBoardIndex();
         struct TIndex {
             TListCircuits& l;
             ~TIndex() { l.EndBoardIndex(); }
         } index{doc.Circuits()};
+        TEtatsInitiaux etats(doc);
         RazBilansDistrib(doc);
         if (annuler) {
             TListCircuits& list = doc.Circuits();
@@ -257,6 +305,7 @@ bool EquilibreReseau(TProjectDocument& doc, bool avecDialogue, bool majCirAmont,
             Passe(run, 3, derNiv, majCirAmont, cosDistCourante, forcer, total, fait, progres);
         Passe(run, 1, derNiv, majCirAmont, cosDistCourante, forcer, total, fait, progres);
         run.Rapport = nullptr;
+        etats.RendLesDates();
         if (!rapport.isEmpty())
             AfficheDesequilibres(doc, rapport);
         return false;

@@ -6,6 +6,7 @@
 // circuit's current, or the supply's rated current for a main board).
 #include "document/balance_lists.h"
 #include "records/packed_types.h"
+#include "records/power_balance_line.h"
 #include "records/shared_enums.h"
 #include "records/text_fields.h"
 
@@ -20,21 +21,6 @@ namespace fer {
 
 class TProjectDocument;
 struct TRecSource;
-
-#pragma pack(push, 1)
-// The balance line of one distribution, as the window's grid and the folio show it.
-struct [[gnu::packed]] TBilan {
-    WideText<26> Repere;
-    WideText<51> Designation;
-    Bool8 BilDistVide;
-    float SommeIB, KFoison, CosPhi, KSommeIB, IAutorise, IDispo, Dispo;
-    WideText<21> NumeroPlan;
-    uint8_t ModeDist;
-    Bool8 Verrou;
-    float SommePuis, KSommePuis, PuisAutorise, PuisDispo;
-};
-#pragma pack(pop)
-static_assert(sizeof(TBilan) == 243);
 
 class TCalBilanP {
 public:

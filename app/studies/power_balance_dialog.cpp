@@ -1,11 +1,13 @@
 #include "studies/power_balance_dialog.h"
 #include "document/balance_state.h"
 
+#include "controls/form_placement.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/balance_unit_text.h"
 #include "helpers/message_dialogs.h"
 #include "records/rec_source.h"
+#include "services/help_requests.h"
 #include "studies/power_balance_commands.h"
 
 #include "platform/rtl/format.h"
@@ -15,13 +17,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -32,6 +38,10 @@ namespace {
 using namespace platform::spread;
 
 constexpr int kCols = 12;
+constexpr int kHelpContext = 3006;
+
+// The nature of a supply (0 without one).
+int Nature(const TSourceData* s) { return s ? s->FData.NatSource : 0; }
 
 SSColor Bgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
@@ -70,7 +80,11 @@ TFBilan::TFBilan(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FCur
     source->addWidget(edPKvaN);
     source->addWidget(lbPkVAS);
     source->addWidget(edPKvaS);
-    source->addWidget(new QLabel(QStringLiteral("Ratio"), this));
+    lbRatioIn = new QLabel(QStringLiteral("Ratio"), this);
+    source->addWidget(lbRatioIn);
+    lbRapRatioIn = new QLabel(QStringLiteral("<u>I\u0299 liaison</u><br>I\u0274 source"), this);
+    lbRapRatioIn->setTextFormat(Qt::RichText);
+    source->addWidget(lbRapRatioIn);
     source->addWidget(EdRatioInN);
     source->addWidget(EdRatioInS);
     source->addStretch(1);
@@ -122,10 +136,18 @@ TFBilan::TFBilan(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FCur
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
+    btnAide = new QPushButton(QStringLiteral("Aide"), this);
+    btnAide->setObjectName(QStringLiteral("btnAide"));
     btnOK->setDefault(true);
     buttons->addWidget(btnOK);
     buttons->addWidget(annuler);
+    buttons->addWidget(btnAide);
     layout->addLayout(buttons);
+    sbStatus = new QStatusBar(this);
+    sbStatus->setSizeGripEnabled(false);
+    layout->addWidget(sbStatus);
+    setProperty(kHelpContextProperty, kHelpContext);
+    connect(btnAide, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
     Confirmer = [this](const QString& text) {
         return MessageDlgEx(text, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
     };
@@ -166,7 +188,77 @@ TFBilan::TFBilan(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FCur
     // The power factor means nothing on a direct-current supply.
     if (const TSourceData* n = doc.SourceNormale(); n && n->FData.NatSource == 8)
         SSShowCol(h, 6, false);
+    // The hints of the "= Ib" column follow the mouse.
+    FSpreadBilan->setMouseTracking(true);
+    FSpreadBilan->viewport()->installEventFilter(this);
+    FSpreadBilan->horizontalHeader()->setMouseTracking(true);
+    FSpreadBilan->horizontalHeader()->viewport()->installEventFilter(this);
     resize(1000, 480);
+    FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("BilanPForm\\"), true);
+    FPlacement->Restore();
+    AppliqueNatureSources();
+}
+
+void TFBilan::done(int result)
+{
+    if (FPlacement)
+        FPlacement->Save();
+    QDialog::done(result);
+}
+
+bool TFBilan::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        int col = 0, row = -1;
+        if (watched == FSpreadBilan->viewport()) {
+            const QModelIndex i = FSpreadBilan->indexAt(pos);
+            if (i.isValid()) {
+                col = i.column() + 1;
+                row = i.row() + 1;
+            }
+        } else if (watched == FSpreadBilan->horizontalHeader()->viewport()) {
+            col = FSpreadBilan->horizontalHeader()->logicalIndexAt(pos) + 1;
+            row = 0;
+        }
+        const QString texte = row >= 0 ? TexteStatut(col, row) : QString();
+        if (texte.isEmpty())
+            sbStatus->clearMessage();
+        else
+            sbStatus->showMessage(texte);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString TFBilan::TexteStatut(int col, int row) const
+{
+    if (col != 3 || row < 0)
+        return QString();
+    if (row == 0)
+        return QStringLiteral("Cocher pour ignorer Ib cumulé en aval des distributions. Ib sera celui du circuit "
+                              "d'alimentation de la distribution");
+    if (row > LignesCount())
+        return QString();
+    HSS h = FSpreadBilan->sheet();
+    const QString repere = SSGetData(h, 1, row);
+    if (SSGetData(h, 3, row) != QLatin1String("0"))
+        return platform::Format(QStringLiteral("Décocher pour que Ib de %s soit égal à Ib cumulé"), {repere});
+    return platform::Format(QStringLiteral("Cocher pour que Ib de %s soit égal à Ib du circuit qui l'alimente"),
+                            {repere});
+}
+
+void TFBilan::AppliqueNatureSources()
+{
+    const int normale = Nature(FCurDoc.SourceNormale()), secours = Nature(FCurDoc.SourceSecours());
+    edPKvaN->setEnabled(normale != 6);
+    edPKvaS->setEnabled(secours != 6);
+    rbSource->setEnabled((FIsSrceNormal ? normale : secours) != 6);
+    const auto avecRatio = [](int nature) { return nature != 3 && nature != 4; };
+    EdRatioInN->setVisible(FIsSrceNormal && avecRatio(normale));
+    EdRatioInS->setVisible(!FIsSrceNormal && avecRatio(secours));
+    const bool ratio = FIsSrceNormal ? avecRatio(normale) : avecRatio(secours);
+    lbRatioIn->setVisible(ratio);
+    lbRapRatioIn->setVisible(ratio);
 }
 
 TFBilan::~TFBilan() { BalanceState(FCurDoc).TabOptAdjust.clear(); }
@@ -449,8 +541,7 @@ void TFBilan::ChangeMode()
     edPKvaS->setVisible(!FIsSrceNormal);
     lbPkVAN->setVisible(FIsSrceNormal);
     edPKvaN->setVisible(FIsSrceNormal);
-    EdRatioInN->setVisible(FIsSrceNormal);
-    EdRatioInS->setVisible(!FIsSrceNormal);
+    AppliqueNatureSources();
     if (!FCalBilan)
         return;
     EditsVersCalcul();

@@ -17,6 +17,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QStatusBar;
 class QTabBar;
 
 namespace platform::spread {
@@ -24,6 +25,8 @@ class SpreadView;
 }
 
 namespace fer {
+
+class TFormPlacement;
 
 class TFBilan : public QDialog, public platform::spread::SpreadNotifySink {
 public:
@@ -54,6 +57,10 @@ public:
     QComboBox* cbModeCalc = nullptr;
     QPushButton* btnAjuster = nullptr;
     QPushButton* btnOK = nullptr;
+    QPushButton* btnAide = nullptr;
+    QLabel* lbRatioIn = nullptr;
+    QLabel* lbRapRatioIn = nullptr;
+    QStatusBar* sbStatus = nullptr;
     // Asks Ajuster's confirmation; Yes answers true. Tests answer in its place.
     std::function<bool(const QString&)> Confirmer;
 
@@ -61,6 +68,12 @@ public:
     void RemplitLignes();
     // Switches to the network of the selected tab and refills the grid.
     void ChangeMode();
+    // The supplies' rules on the edits: a supply of nature 6 takes no power
+    // and no adjustment for the source; a supply of nature 3 or 4 has no
+    // ratio to edit.
+    void AppliqueNatureSources();
+    // The status text over cell (col, row) of the grid (row 0: the headings).
+    QString TexteStatut(int col, int row) const;
     // The supply's power or ratio edited: the network recomputed.
     void SourceModifiee();
     // The largest ratio allowed for the supply of the network (%).
@@ -89,7 +102,12 @@ public:
 
     intptr_t spreadNotify(platform::spread::SpreadMessage message, intptr_t lParam) override;
 
+protected:
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    std::unique_ptr<TFormPlacement> FPlacement;
     bool FRemplissage = false;
     int ActiveRow() const;
     // The supply's edits of the network shown into the computation.

@@ -27,8 +27,12 @@ TField& TDataSet::Field(int index) const
 
 TField* TDataSet::FindField(const QString& name) const
 {
+    // Names equal but for their case have the same length (the comparison
+    // folds one code unit at a time): the length rules out most fields at
+    // once, a dataset's names being many and a page asking for them often.
+    const qsizetype length = name.size();
     for (const auto& f : m_fields)
-        if (f->FieldName.compare(name, Qt::CaseInsensitive) == 0)
+        if (f->FieldName.size() == length && f->FieldName.compare(name, Qt::CaseInsensitive) == 0)
             return f.get();
     return nullptr;
 }

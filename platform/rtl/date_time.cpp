@@ -4,6 +4,8 @@
 
 #include <QDate>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace platform {
 
@@ -101,7 +103,31 @@ QDate DateTimeToQDate(TDateTime value) { return DateTimeToQDateTime(value).date(
 
 TDateTime QDateToDateTime(const QDate& date) { return DateAndTimeToDateTime(date, QTime()); }
 
-TDateTime Now() { return QDateTimeToDateTime(QDateTime::currentDateTime()); }
+TDateTime Now()
+{
+    // The clock read in UTC, shifted by the local offset. Asking the time zone
+    // for the offset makes the C library look at the zone file's stamp on
+    // every call, a system call each time a record is stamped: the offset is
+    // asked again when TZ changes, else at most once a second (a new zone
+    // file or a daylight-saving change is seen within a second).
+    struct TOffset {
+        qint64 from = 0, until = 0, ms = 0;
+        bool zoneSet = false;
+        std::string zone;
+    };
+    thread_local TOffset offset;
+    const qint64 utc = QDateTime::currentMSecsSinceEpoch();
+    const char* zone = std::getenv("TZ");
+    const bool sameZone = (zone != nullptr) == offset.zoneSet && (!zone || offset.zone == zone);
+    if (!sameZone || utc < offset.from || utc >= offset.until) {
+        offset.ms = qint64(QDateTime::fromMSecsSinceEpoch(utc).offsetFromUtc()) * 1000;
+        offset.from = utc;
+        offset.until = utc + 1000;
+        offset.zoneSet = zone != nullptr;
+        offset.zone = zone ? zone : "";
+    }
+    return QDateTimeToDateTime(QDateTime::fromMSecsSinceEpoch(utc + offset.ms, Qt::UTC));
+}
 
 TDateTime Date() { return std::floor(Now()); }
 

@@ -136,7 +136,7 @@ TEST(ShippedProgramDatabase, EveryKeyIsADeclaredFieldNumberedAsDeclared)
     SqlConnection c(stagedFbt(), platform::TConnectMode::cmRead);
     c.open();
     const QStringList workLists = {"Selectivite", "CabMode", "CabModeCENELEC", "SchemaDC", "EspCabEnter",
-                                   "ProtNeutreDisj", "ProtNeutreFus", "LES",
+                                   "ProtNeutreDisj", "ProtNeutreFus", "LES", "Lst_NoYes",
                                    // the circuits' attribute lists
                                    "MotorAttr1", "MotorAttr2a", "MotorAttr2b", "MotorAttr3a", "LightAttr1",
                                    "LightAttr2a", "LightAttr2b", "MiscAttr1", "MiscAttr2a", "MiscAttr2b",

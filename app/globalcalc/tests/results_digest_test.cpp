@@ -118,15 +118,17 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         uint64_t digest, again;
     } cases[] = {
         // The boards' current sums are taken at the start of a run: its
-        // first run gives the figures a second gives.
-        {"Exemple", 0x8e552ee754abf9fdull, 0x8e552ee754abf9fdull},
-        {"Exemple2", 0xac1a3b93e26b1a66ull, 0xac1a3b93e26b1a66ull},
+        // first run gives the figures a second gives. The samples are written
+        // through a save, which balances their phases: their single-phase
+        // circuits spread and their boards' phase currents written.
+        {"Exemple", 0x52a5282047ef18acull, 0x52a5282047ef18acull},
+        {"Exemple2", 0x16da65e31044b2aeull, 0x16da65e31044b2aeull},
         // The written tree's feeders declared for what their boards draw, and
         // the tripping bands read with the files' bounds in their order (the
         // non-tripping first, the total-clearing second) and a breaker's plain
         // curves in amperes: the upstream clearing times and the selectivity
-        // limits of the tree moved with them.
-        {"tree500", 0xbb82341c9dde35b7ull, 0xbb82341c9dde35b7ull},
+        // limits of the tree moved with them; its phases balanced by its save.
+        {"tree500", 0x0dd893dc9c5b3e69ull, 0x0dd893dc9c5b3e69ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,8 @@
 #include "folios/fer_composite_printer.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/program_modules.h"
+#include "print/framework/wait_window.h"
+#include "helpers/pace_timer.h"
 #include "printing_fixture.h"
 #include "sources/source.h"
 
@@ -13,8 +15,10 @@
 #include <QProcess>
 #include <QTest>
 #include <QProcessEnvironment>
+#include <QProgressBar>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace fer;
@@ -110,6 +114,21 @@ protected:
         EXPECT_TRUE(pravelo.waitForFinished(120000));
         EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
         return file;
+    }
+    // The project's dossier printed to its PDF file (the print window answered
+    // with OK); the file's path.
+    QString printedToPdf(TMainFerlan5& w, TMDIChild& child)
+    {
+        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+            platform::PrintAnswer a;
+            a.accepted = true;
+            return a;
+        });
+        w.ActFilePrintExecute(child);
+        const QString pdf = projects + QStringLiteral("copy.pdf");
+        for (int i = 0; i < 100 && !QFileInfo::exists(pdf); ++i)
+            QTest::qWait(10);
+        return pdf;
     }
 };
 
@@ -298,15 +317,7 @@ TEST_F(DossierPrint, AMissingFolioTemplateIsToldAndItsFoliosLeaveTheDossier)
         const QString template_ = install + QStringLiteral("Folios/") + QLatin1String(c.file);
         ASSERT_TRUE(QFile::rename(template_, template_ + QStringLiteral(".aside")));
         dialogs.clear();
-        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-            platform::PrintAnswer a;
-            a.accepted = true;
-            return a;
-        });
-        w.ActFilePrintExecute(*child);
-        const QString pdf = projects + QStringLiteral("copy.pdf");
-        for (int i = 0; i < 100 && !QFileInfo::exists(pdf); ++i)
-            QTest::qWait(10);
+        const QString pdf = printedToPdf(w, *child);
         const QStringList pages = pdfPages(pdf);
         EXPECT_EQ(pages.size(), c.pages) << pages.join(QStringLiteral("\n----\n")).toStdString();
         const QString told = dialogs.join(QLatin1Char('|'));
@@ -319,6 +330,84 @@ TEST_F(DossierPrint, AMissingFolioTemplateIsToldAndItsFoliosLeaveTheDossier)
         QFile::remove(pdf);
         ASSERT_TRUE(QFile::rename(template_ + QStringLiteral(".aside"), template_));
     }
+}
+
+// The text of every page of the sample's dossier as the recorded one
+// (data/exemple_dossier_pages.txt): the way the pages are drawn may change,
+// what they print may not. The dates of the run read as "<date>".
+// FERLAN_WRITE_DOSSIER_TEXT=1 writes the record anew from this run.
+TEST_F(DossierPrint, EveryPageOfTheSamplesDossierPrintsTheRecordedText)
+{
+    const QString file = calculatedCopy();
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    const QString pdf = printedToPdf(w, *child);
+    const QRegularExpression date(QStringLiteral("\\b\\d{2}/\\d{2}/\\d{4}\\b"));
+    QStringList pages = pdfPages(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    for (QString& page : pages)
+        page.replace(date, QStringLiteral("<date>"));
+    const QString recordFile = QStringLiteral(FERLAN_TEST_DATA_DIR "/exemple_dossier_pages.txt");
+    const QString separator = QStringLiteral("\n==== page ====\n");
+    if (qEnvironmentVariableIsSet("FERLAN_WRITE_DOSSIER_TEXT")) {
+        QFile out(recordFile);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(pages.join(separator).toUtf8());
+    }
+    QFile in(recordFile);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << recordFile.toStdString();
+    const QStringList recorded = QString::fromUtf8(in.readAll()).split(separator);
+    ASSERT_EQ(pages.size(), recorded.size());
+    for (int i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(pages[i].toStdString(), recorded[i].toStdString()) << "page " << i + 1;
+}
+
+// While the pages print, the wait window's progress bar is painted with the
+// share of the pages printed, rising to the last page.
+TEST_F(DossierPrint, TheWaitWindowShowsThePagesPrintedAsTheyPrint)
+{
+    const QString file = calculatedCopy();
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    // A clock that moves 60 ms at each look: every step lets the events through.
+    qint64 now = 0;
+    TPaceTimer::Clock() = [&now] { return now += 60; };
+    // The wait window, which the program does not show on this platform, shown
+    // as on a screen; the bar's value at each of its paints while pages print.
+    struct TWatch : QObject {
+        QList<int> values;
+        bool showing = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (QWidget* wait = GetFormAttente(); wait && wait->isHidden() && !showing) {
+                showing = true;
+                wait->show();
+                showing = false;
+            }
+            if (event->type() == QEvent::Paint && platform::Printer().Printing())
+                if (auto* bar = qobject_cast<QProgressBar*>(watched); bar && bar->window() == GetFormAttente())
+                    values << bar->value();
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    printedToPdf(w, *child);
+    qApp->removeEventFilter(&watch);
+    TPaceTimer::Clock() = nullptr;
+    const int pages = w.FerCompositePrinterOut().FPageCount;
+    ASSERT_GT(pages, 10);
+    // Painted at the pages' pace, never going back, up to the share of the last page.
+    QList<int> distinct = watch.values;
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    ASSERT_GE(distinct.size(), pages / 2) << watch.values.size();
+    for (int i = 1; i < watch.values.size(); ++i)
+        EXPECT_GE(watch.values[i], watch.values[i - 1]) << i;
+    EXPECT_LE(watch.values.front(), 100 / pages);
+    EXPECT_EQ(watch.values.back(), (pages - 1) * 100 / pages);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
             return d.Model.Ok(nullptr) ? int(QDialog::Accepted) : int(QDialog::Rejected);
         };
     }
-    const std::vector<TExchangeHistory>& journal(TMDIChild& child)
+    std::vector<TExchangeHistory> journal(TMDIChild& child)
     {
         return TGestionExchangeHistory::Of(&child).Entries();
     }
@@ -73,7 +73,7 @@ TEST_F(GraphExport, TheDossierAsOneDxfDrawingReadsBackAndIsJournaled)
     // The cover's texts: the project's reference among them.
     EXPECT_TRUE(out[2].contains(QLatin1String("EX-001"))) << out[2].toStdString();
     ASSERT_EQ(journal(child).size(), 1u);
-    const TExchangeHistory& e = journal(child).front();
+    const TExchangeHistory e = journal(child).front();
     EXPECT_EQ(e.IOType, TIOType::ioExportGraphic);
     EXPECT_EQ(e.IOStatus, 1);
     EXPECT_EQ(e.IONum, 1);

@@ -1,6 +1,7 @@
 #include "print/framework/composite_printer_out.h"
 
 #include "helpers/message_dialogs.h"
+#include "helpers/pace_timer.h"
 #include "print/framework/preview_windows.h"
 #include "print/framework/print_globals.h"
 #include "print/framework/wait_window.h"
@@ -564,8 +565,18 @@ bool TCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* par
                 orient(pages[0]);
                 printer().BeginDoc();
                 TCanvas printerCanvas(*printer().Canvas());
+                // The wait window shows the share of the pages printed; the
+                // events (its paints, a stop asked) are let through at most
+                // every kWaitPassageMs, not at every page.
+                TWaitLevel wait(QStringLiteral("Impression : ") + Title, true);
+                TPaceTimer passage;
                 for (int i = 0; i < pages.size(); ++i) {
-                    QCoreApplication::processEvents();
+                    if (GetFormAttente()) {
+                        AttenteProgression(QString(), int(qint64(i) * 100 / pages.size()));
+                    } else if (!passage.isValid() || passage.hasExpired(kWaitPassageMs)) {
+                        QCoreApplication::processEvents();
+                        passage.start();
+                    }
                     if (printer().Aborted())
                         break;
                     if (i > 0) {

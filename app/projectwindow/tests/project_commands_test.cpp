@@ -309,6 +309,8 @@ TEST_F(ProjectCommands, AFileWhoseBoardsHaveNoNetworkTypeGetsThemAtOpeningAndSta
             c.Tableaux().SetItems(i, rec);
             c.Tableaux().GetIdx(i)->TypeReseau = 0;
         }
+        // Written as it stands: no phase balancing rewrites the boards.
+        c.SetaEquilibrer(false);
         QString same;
         ASSERT_TRUE(c.WriteFile(same));
     }

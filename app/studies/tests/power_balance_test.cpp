@@ -14,6 +14,11 @@
 
 #include "platform/dialogs/modal_dialogs.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
 namespace fer::test {
 namespace {
 
@@ -172,6 +177,77 @@ TEST_F(PowerBalance, TheSupplyPowerForACurrent)
     EXPECT_EQ(PuissanceSourcePour(*doc, rec, 1000, 100), 800);
     rec.NbSourceMax = 0;
     EXPECT_EQ(PuissanceSourcePour(*doc, rec, 1000, 100), 0);
+}
+
+// What the window offers to edit follows the normal supply's nature: no
+// power and no adjustment for the source of nature 6, no ratio of nature 3 or 4.
+TEST_F(PowerBalance, TheSupplysNatureDecidesWhatTheWindowOffersToEdit)
+{
+    struct Case {
+        uint8_t nature;
+        bool power, forSource, ratio;
+    };
+    const Case cases[] = {{1, true, true, true}, {3, true, true, false}, {4, true, true, false},
+                          {6, false, false, true}};
+    const TRecSource saved = doc->SourceNormale()->FData;
+    const auto savedShow = BilanShowHook();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.nature));
+        doc->SourceNormale()->FData.NatSource = c.nature;
+        bool shown = false;
+        BilanShowHook() = [&](TFBilan& w) {
+            shown = true;
+            EXPECT_EQ(w.edPKvaN->isEnabled(), c.power);
+            EXPECT_EQ(w.rbSource->isEnabled(), c.forSource);
+            EXPECT_EQ(w.EdRatioInN->isVisibleTo(&w), c.ratio);
+            EXPECT_EQ(w.lbRatioIn->isVisibleTo(&w), c.ratio);
+            EXPECT_FALSE(w.EdRatioInS->isVisibleTo(&w));
+            return false;
+        };
+        BilanPuissances(*doc, false);
+        EXPECT_TRUE(shown);
+    }
+    BilanShowHook() = savedShow;
+    doc->SourceNormale()->FData = saved;
+}
+
+TEST_F(PowerBalance, TheEqualsIbColumnExplainsItselfInTheStatusBar)
+{
+    const auto savedShow = BilanShowHook();
+    QStringList texts;
+    BilanShowHook() = [&](TFBilan& w) {
+        const int td1 = w.IndexOfSpread(QStringLiteral("TD1"));
+        EXPECT_GT(td1, 0);
+        texts << w.TexteStatut(3, 0) << w.TexteStatut(3, td1) << w.TexteStatut(2, td1)
+              << w.TexteStatut(3, w.LignesCount() + 1);
+        return false;
+    };
+    BilanPuissances(*doc, false);
+    BilanShowHook() = savedShow;
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts[0], QStringLiteral("Cocher pour ignorer Ib cumulé en aval des distributions. Ib sera celui du "
+                                       "circuit d'alimentation de la distribution"));
+    EXPECT_EQ(texts[1], QStringLiteral("Cocher pour que Ib de TD1 soit égal à Ib du circuit qui l'alimente"));
+    EXPECT_TRUE(texts[2].isEmpty());
+    EXPECT_TRUE(texts[3].isEmpty());
+}
+
+TEST_F(PowerBalance, TheWindowOpensWhereAndAsLargeAsItWasClosed)
+{
+    const auto savedShow = BilanShowHook();
+    QSize size;
+    BilanShowHook() = [&](TFBilan& w) {
+        size = w.size();
+        if (size != QSize(1111, 555)) {
+            w.resize(1111, 555);
+            w.reject();
+        }
+        return false;
+    };
+    BilanPuissances(*doc, false);
+    BilanPuissances(*doc, false);
+    BilanShowHook() = savedShow;
+    EXPECT_EQ(size, QSize(1111, 555));
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <cstdlib>
+#include <ctime>
+
 using namespace platform;
 
 namespace {
@@ -115,6 +119,30 @@ TEST(DateTime, DateTimeToStrShowsTheTimeWhenNotMidnight)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DateTimeToStr(c.value, fs), QString::fromLatin1(c.text)) << c.value;
+}
+
+// The clock is the local time of the zone in force, a zone set meanwhile
+// included (at once), half-hour offsets too.
+TEST(DateTime, NowIsTheLocalTimeOfTheZoneInForce)
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    struct {
+        const char* zone;
+        int offsetSeconds;
+    } const cases[] = {{"JST-9", 9 * 3600}, {"IST-5:30", 5 * 3600 + 1800}, {"UTC0", 0}};
+    for (const auto& c : cases) {
+        qputenv("TZ", c.zone);
+        tzset();
+        const TDateTime expected =
+            QDateTimeToDateTime(QDateTime::currentDateTimeUtc().addSecs(c.offsetSeconds).toTimeSpec(Qt::UTC));
+        EXPECT_NEAR(Now(), expected, 2.0 / 86400) << c.zone;
+    }
+    if (hadZone)
+        qputenv("TZ", saved);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 } // namespace

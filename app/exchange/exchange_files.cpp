@@ -1,0 +1,184 @@
+#include "exchange/exchange_files.h"
+
+#include "platform/rtl/cp1252.h"
+#include "platform/spread/spread_files.h"
+#include "platform/spread/spread_sheet.h"
+#include "platform/spread/spread_xlsx.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+namespace fer {
+
+namespace {
+
+bool saveBytes(const QString& fileName, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString delimited(const TImpExpModel& model, const TExchangeRows& rows)
+{
+    const QString sep = ImpExpColumnSeparator(model);
+    QString text;
+    for (const QStringList& row : rows)
+        text += row.join(sep) + QStringLiteral("\r\n");
+    return text;
+}
+
+QByteArray html(const QString& title, const TExchangeRows& rows, bool titleRow)
+{
+    QString out = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>\n<body><table border=\"1\">\n")
+                      .arg(title.toHtmlEscaped());
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString cell = r == 0 && titleRow ? QStringLiteral("th") : QStringLiteral("td");
+        out += QStringLiteral("<tr>");
+        for (const QString& c : rows[r])
+            out += QStringLiteral("<%1>%2</%1>").arg(cell, c.toHtmlEscaped());
+        out += QStringLiteral("</tr>\n");
+    }
+    out += QStringLiteral("</table></body></html>\n");
+    return out.toUtf8();
+}
+
+// An element name from a column title: letters, digits, "_", "-" and "." kept, others "_".
+QString elementName(const QString& title, int column)
+{
+    QString n;
+    for (QChar c : title)
+        n += c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.') ? c : QLatin1Char('_');
+    if (n.isEmpty() || !(n[0].isLetter() || n[0] == QLatin1Char('_')))
+        n.prepend(QStringLiteral("Col%1_").arg(column + 1));
+    return n;
+}
+
+QByteArray xml(const QString& modelName, const QStringList& titles, const TExchangeRows& rows, bool titleRow)
+{
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement(elementName(QStringLiteral("Modele") + modelName, 0));
+    QStringList names;
+    for (int c = 0; c < titles.size(); ++c)
+        names << elementName(titles[c], c);
+    for (int r = titleRow ? 1 : 0; r < rows.size(); ++r) {
+        w.writeStartElement(QStringLiteral("ligne"));
+        for (int c = 0; c < rows[r].size(); ++c)
+            w.writeTextElement(c < names.size() ? names[c] : QStringLiteral("Col%1").arg(c + 1), rows[r][c]);
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return bytes;
+}
+
+} // namespace
+
+bool WriteExchangeFile(const TImpExpModel& model, const QString& fileName, const QStringList& titles,
+                       const TExchangeRows& rows, QString* error)
+{
+    switch (model.tTypFic) {
+    case 0:
+    case 1: return saveBytes(fileName, platform::toCp1252(delimited(model, rows)), error);
+    case 2: {
+        platform::spread::SpreadSheet sheet;
+        int columns = 0;
+        for (const QStringList& row : rows)
+            columns = std::max(columns, int(row.size()));
+        columns = std::min(columns, kExchangeSheetMaxColumns);
+        sheet.setMaxCols(std::max(columns, 1));
+        sheet.setMaxRows(std::max(int(rows.size()), 1));
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < std::min(int(rows[r].size()), columns); ++c)
+                sheet.setValue(c + 1, r + 1, rows[r][c]);
+        const QFileInfo target(fileName);
+        const QString temporary = target.absolutePath() + QStringLiteral("/.~") + target.fileName() + QStringLiteral(".tmp");
+        if (!platform::spread::SpreadXlsx::write(sheet, temporary, QStringLiteral("Feuil1"), error)) {
+            QFile::remove(temporary);
+            return false;
+        }
+        QFile::remove(fileName + QStringLiteral(".old~"));
+        const bool had = QFile::exists(fileName);
+        if (had && !QFile::rename(fileName, fileName + QStringLiteral(".old~"))) {
+            QFile::remove(temporary);
+            if (error)
+                *error = QStringLiteral("Impossible de modifier le fichier ") + fileName;
+            return false;
+        }
+        if (!QFile::rename(temporary, fileName)) {
+            if (had)
+                QFile::rename(fileName + QStringLiteral(".old~"), fileName);
+            QFile::remove(temporary);
+            if (error)
+                *error = QStringLiteral("Impossible de modifier le fichier ") + fileName;
+            return false;
+        }
+        QFile::remove(fileName + QStringLiteral(".old~"));
+        return true;
+    }
+    case 3: return saveBytes(fileName, html(QFileInfo(fileName).completeBaseName(), rows, model.ExpTitre), error);
+    case 4: return saveBytes(fileName, xml(model.Name, titles, rows, model.ExpTitre), error);
+    default:
+        if (error)
+            *error = QStringLiteral("Type de fichier inconnu");
+        return false;
+    }
+}
+
+bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExchangeRows& rows, QString* error)
+{
+    rows.clear();
+    if (!QFileInfo::exists(fileName)) {
+        if (error)
+            error->clear();
+        return false;
+    }
+    if (model.tTypFic == 0 || model.tTypFic == 1) {
+        QString text;
+        if (!platform::spread::SpreadFiles::readText(fileName, text)) {
+            if (error)
+                *error = QStringLiteral("Impossible de lire le fichier ") + fileName;
+            return false;
+        }
+        rows = platform::spread::SpreadFiles::parseDelimited(text, QString(QChar(1)), ImpExpColumnSeparator(model),
+                                                              QStringLiteral("\r\n"));
+        // A last line end leaves no row behind it.
+        while (!rows.isEmpty() && rows.back().size() <= 1 && rows.back().value(0).isEmpty())
+            rows.removeLast();
+    } else if (model.tTypFic == 2) {
+        if (platform::spread::SpreadXlsx::isBinaryWorkbook(fileName)) {
+            if (error)
+                *error = QStringLiteral("Format .xls non lu : enregistrez-le au format .xlsx");
+            return false;
+        }
+        platform::spread::SpreadSheet sheet;
+        if (!platform::spread::SpreadXlsx::readSheet(sheet, fileName, 0, error))
+            return false;
+        int32_t cols = 0, rowCount = 0;
+        platform::spread::SpreadFiles::dataBlock(sheet, cols, rowCount);
+        for (int r = 1; r <= rowCount; ++r) {
+            QStringList row;
+            for (int c = 1; c <= cols; ++c)
+                row << sheet.value(c, r);
+            rows << row;
+        }
+    } else {
+        if (error)
+            *error = QStringLiteral("Ce type de fichier n'est pas importé");
+        return false;
+    }
+    if (model.ExpTitre && !rows.isEmpty())
+        rows.removeFirst();
+    return true;
+}
+
+} // namespace fer

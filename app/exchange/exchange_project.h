@@ -1,0 +1,78 @@
+#pragma once
+// What the import/export by model asks of the project window it runs on. The
+// project window installs one implementation (app/exchange does not know the
+// window); other importers and exporters of project data use the same.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class TField;
+}
+
+namespace fer {
+
+class TGestionExchangeHistory;
+class TJvKprFerDataset;
+
+class TExchangeProject {
+public:
+    virtual ~TExchangeProject() = default;
+
+    // Empties `dataset` (and `second`) and fills them with the project's
+    // records of a kind (exchange_kinds.h): for TAB, KAN, ASI, CI, PJ and NR
+    // only those of the distributions named in `marks` when given and not
+    // empty. Raises on failure.
+    virtual void FillRecordDataset(TJvKprFerDataset& dataset, TJvKprFerDataset* second, const QStringList* marks,
+                                   int kind, bool withAssociated) = 0;
+    // The printed form of a field on the dataset's current row, none when it
+    // has none (the export then writes the field's own text).
+    virtual std::optional<QString> PrintedText(TJvKprFerDataset& dataset, platform::TField& field,
+                                               TJvKprFerDataset* other) = 0;
+    // A line of the project's calculation log under `ref` (kind 0 warning,
+    // 1 error, 2 information, 4 plain line).
+    virtual void Log(const QString& ref, const QString& text, int kind) = 0;
+    // The folder of the project file (the projects folder for a project never saved), with its trailing "/".
+    virtual QString ProjectFolder() const = 0;
+    // The project's boards plus busbar trunking.
+    virtual int DistributionCount() const = 0;
+    // The project's distributions (boards, transformers, busbar trunking) by reference, in the project's order.
+    virtual QStringList DistributionMarks() const = 0;
+    virtual TGestionExchangeHistory& Journal() = 0;
+    // The distribution trees of the supplies, parents before their children:
+    // a root per supply (its reference, parent -1), then the distributions it
+    // feeds in diagram order.
+    struct TScopeNode {
+        QString Name;
+        int Parent = -1;
+        bool Root = false;
+    };
+    virtual std::vector<TScopeNode> ScopeNodes() = 0;
+    // The project may be modified.
+    virtual bool CanModify() const = 0;
+    // A section of the calculation log titled `title` ("%s" takes the date
+    // and time) while messages go to the log; EndLog closes it.
+    virtual void BeginLog(const QString& title) = 0;
+    virtual void EndLog() = 0;
+    // One undoable step of the project around an import.
+    virtual void BeginUndo(const QString& name) = 0;
+    virtual void EndUndo() = 0;
+    // Writes the fields `fields` (positions in `dataset`) and `confFields`
+    // (in `conf`, the circuits' compliance part) of the merged dataset's
+    // current row over the project record it was filled from (`row`, 1-based
+    // in the order FillRecordDataset gave); the record's other members stay
+    // as the project holds them. False when there is no such record.
+    virtual bool WriteBackRecord(int kind, TJvKprFerDataset& dataset, TJvKprFerDataset* conf, int row,
+                                 bool withAssociated, const std::vector<std::uint16_t>& fields,
+                                 const std::vector<std::uint16_t>& confFields) = 0;
+    // After an import wrote records: the transformers' consumptions, the
+    // project tree's check, the network's check and the tree view rebuilt;
+    // false when the tree is not consistent.
+    virtual bool AfterImport() = 0;
+    // Progress of a long run, empty text to clear it.
+    virtual void Progress(const QString& text, int position, int maximum) = 0;
+};
+
+} // namespace fer

@@ -1,0 +1,134 @@
+// The power-balance folio printed alone from a calculated copy of the
+// sample: the normal supply's line, then its boards with their authorised
+// currents, read back from the PDF written; printing changes nothing in the
+// project.
+#include "boards/board_list.h"
+#include "circuits/list_circuits.h"
+#include "mainwindow/main_window.h"
+#include "printing_fixture.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+using namespace fer;
+
+namespace {
+
+// The model "Bilan de puissance" the program ships.
+constexpr int kBalanceModel = 12;
+
+class BalanceFolio : public fer::test_support::PrintingFixture {
+protected:
+    void SetUp() override
+    {
+        PrintingFixture::SetUp();
+        platform::Printer().ListPrinters = [] { return QStringList(); };
+    }
+    // A copy of the sample calculated and saved by the program itself.
+    QString calculatedCopy()
+    {
+        const QString file = sampleCopy(QStringLiteral("copy.afr"));
+        QProcess pravelo;
+        QProcessEnvironment env;
+        QDir().mkpath(root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        pravelo.setProcessEnvironment(env);
+        pravelo.start(QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"),
+                      {QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y"), file});
+        EXPECT_TRUE(pravelo.waitForFinished(120000));
+        EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
+        return file;
+    }
+    static QByteArray records(TMDIChild& c)
+    {
+        QByteArray all;
+        for (int i = 1; i <= c.Circuits().Count(); ++i) {
+            TRecCir r{};
+            c.LitCir(i, r);
+            all.append(reinterpret_cast<const char*>(&r), sizeof r);
+        }
+        for (int i = 1; i <= c.Tableaux().Count(); ++i) {
+            TRecTab t{};
+            c.LitTab(i, t);
+            all.append(reinterpret_cast<const char*>(&t), sizeof t);
+        }
+        return all;
+    }
+};
+
+// A number as the folio may print it, with a point or a comma.
+QRegularExpression Number(double v, int decimals)
+{
+    return QRegularExpression(
+        QStringLiteral("\\b") + QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QStringLiteral("[.,]")));
+}
+
+TEST_F(BalanceFolio, TheSupplyAndItsBoardsPrintWithWhatTheyMayDraw)
+{
+    const QString file = calculatedCopy();
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(child, nullptr);
+    // The balance in amperes.
+    child->FOptCalc.OptBilanPuis.UniteBilan = 0;
+    // A balancing still pending runs before the print: done first, so that
+    // what follows is the printer's alone.
+    child->FIgnorerAlerte = true;
+    child->EquilAffaire();
+    child->FIgnorerAlerte = false;
+    const QByteArray before = records(*child);
+    const TCurDist current = child->CurTabIdx();
+    const bool modified = child->AffModified();
+
+    child->FParamImp.TypeDoc = 1;
+    child->FParamImp.IDDoc = kBalanceModel;
+    child->FParamImp.PageGarde = false;
+    child->FParamImp.ListeFolios = false;
+    child->FParamImp.bDistri_Toutes = true;
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePrintExecute(*child);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), projects + QStringLiteral("copy.pdf"),
+                                          QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    ASSERT_FALSE(text.trimmed().isEmpty()) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Bilan de puissance"))) << text.toStdString();
+
+    // The supply's line comes first, then the main board and TD1.
+    TRecCir c5{};
+    ASSERT_TRUE(child->LitCir(QStringLiteral("C5"), c5));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int source = -1, tgbt = -1, td1 = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString l = lines[i].simplified();
+        if (source < 0 && l.startsWith(QStringLiteral("SOURCE")))
+            source = i;
+        if (tgbt < 0 && l.startsWith(QStringLiteral("TGBT")))
+            tgbt = i;
+        if (td1 < 0 && l.startsWith(QStringLiteral("TD1")))
+            td1 = i;
+    }
+    ASSERT_GE(source, 0) << text.toStdString();
+    ASSERT_GT(tgbt, source) << text.toStdString();
+    ASSERT_GT(td1, source) << text.toStdString();
+    // 630 000 / (400 × 1.732050807) = 909.3 A; TD1 draws what C5 carries.
+    EXPECT_TRUE(lines[tgbt].contains(Number(909.33, 2))) << lines[tgbt].toStdString();
+    EXPECT_TRUE(lines[td1].contains(Number(c5.DataResult.IBC, 2))) << lines[td1].toStdString();
+    EXPECT_NEAR(c5.DataResult.IBC, 50.9, 0.05);
+
+    // Nothing of the project moved.
+    EXPECT_TRUE(records(*child) == before);
+    EXPECT_EQ(child->CurTabIdx().IdxDist, current.IdxDist);
+    EXPECT_EQ(child->AffModified(), modified);
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+#include "projectwindow/project_exchange.h"
+
+#include "catalogues/print_module.h"
+#include "exchange/exchange_history.h"
+#include "exchange/forms/import_form.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "controls/record_dataset.h"
+#include "controls/record_dataset_definitions.h"
+#include "exchange/import_by_model.h"
+#include "projectwindow/network_check.h"
+#include "projectwindow/distribution_compose.h"
+#include "projectwindow/log_dial.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/record_datasets_io.h"
+#include "services/folders.h"
+#include "services/main_window_services.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace fer {
+
+std::function<std::optional<QString>(TMDIChild&, TJvKprFerDataset&, platform::TField&, TJvKprFerDataset*)>
+    ExchangePrintedText;
+std::function<int(TImportFrm&)> ImportFormHook;
+
+void TProjectExchange::FillRecordDataset(TJvKprFerDataset& dataset, TJvKprFerDataset* second, const QStringList* marks,
+                                         int kind, bool withAssociated)
+{
+    fer::FillRecordDataset(FWindow, dataset, second, marks, kind, withAssociated, false);
+}
+
+std::optional<QString> TProjectExchange::PrintedText(TJvKprFerDataset& dataset, platform::TField& field,
+                                                     TJvKprFerDataset* other)
+{
+    return ExchangePrintedText ? ExchangePrintedText(FWindow, dataset, field, other) : std::nullopt;
+}
+
+void TProjectExchange::Log(const QString& ref, const QString& text, int kind)
+{
+    static const TMsgDlgType types[] = {mtWarning, mtError, mtInformation, mtCustom, mtCustom, mtTrace};
+    // While an exchange runs its messages go to the log, never to a message box.
+    if (TLogDial* log = FWindow.LogDial())
+        log->AddLogLine(TLogDial::WarningLine(ref, text), types[std::clamp(kind, 0, 5)]);
+}
+
+QString TProjectExchange::ProjectFolder() const
+{
+    if (FWindow.IsNewFile() || FWindow.FileName().isEmpty())
+        return Folders().UNCRepAFR();
+    return QFileInfo(FWindow.FileName()).absolutePath() + QLatin1Char('/');
+}
+
+int TProjectExchange::DistributionCount() const { return FWindow.FInfos.nbTabs + FWindow.FInfos.nbKans; }
+
+QStringList TProjectExchange::DistributionMarks() const
+{
+    QStringList marks;
+    TMDIChild& w = FWindow;
+    for (int i = 1; i <= w.Tableaux().Count(); ++i)
+        if (const TIdx* idx = w.Tableaux().GetIdx(i))
+            marks << idx->Repere.text();
+    for (int i = 1; i <= w.KanaPrefs().Count(); ++i)
+        if (const TIdx* idx = w.KanaPrefs().GetIdx(i))
+            marks << idx->Repere.text();
+    return marks;
+}
+
+std::vector<TExchangeProject::TScopeNode> TProjectExchange::ScopeNodes()
+{
+    std::vector<TScopeNode> nodes;
+    for (bool normal : {true, false}) {
+        if (!normal && !FWindow.SecoursExiste())
+            continue;
+        const TSource* source = FWindow.Source(normal);
+        if (!source)
+            continue;
+        const QString ref = source->FData.Repere.text();
+        const int root = int(nodes.size());
+        nodes.push_back({ref, -1, true});
+        const QString first = FWindow.TabSuivCir(ref);
+        if (first.isEmpty())
+            continue;
+        for (const TElTreeNode& n : ComposeElTree(FWindow, first, SupplySetOf(normal), true, TTriSens::tsAscending,
+                                                   TTriNodes::tnSchema, 6))
+            nodes.push_back({n.name, n.parent < 0 ? root : root + 1 + n.parent, false});
+    }
+    return nodes;
+}
+
+TGestionExchangeHistory& TProjectExchange::Journal() { return TGestionExchangeHistory::Of(&FWindow); }
+
+bool TProjectExchange::CanModify() const { return !FWindow.GetModifInterdite(); }
+
+void TProjectExchange::BeginUndo(const QString& name) { FWindow.BeginUndo(name); }
+
+void TProjectExchange::EndUndo() { FWindow.EndUndo(); }
+
+namespace {
+
+// The list and position of the circuit at `row` of a circuits dataset filled
+// by FillRecordDataset: the main list's circuits, then the associated
+// circuits it keeps (not of kind 12, not placed in a layout).
+bool circuitAtRow(TMDIChild& w, int row, bool withAssociated, TListCircuits*& list, int& index)
+{
+    TListCircuits& main = w.Circuits();
+    if (row <= main.Count()) {
+        list = &main;
+        index = row;
+        return row >= 1;
+    }
+    if (!withAssociated)
+        return false;
+    TListCircuits& assoc = w.CircuitsAsso();
+    int n = main.Count();
+    for (int i = 1; i <= assoc.Count(); ++i) {
+        const TIdx* idx = assoc.GetIdx(i);
+        if (!idx || idx->Recept == 12)
+            continue;
+        TRecCir rec;
+        assoc.GetItems(i, rec);
+        if (rec.DataUnif.NumArr != 0)
+            continue;
+        if (++n == row) {
+            list = &assoc;
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool TProjectExchange::WriteBackRecord(int kind, TJvKprFerDataset& dataset, TJvKprFerDataset* conf, int row,
+                                       bool withAssociated, const std::vector<std::uint16_t>& fields,
+                                       const std::vector<std::uint16_t>& confFields)
+{
+    switch (kind) {
+    case 4: {
+        TListCircuits* list = nullptr;
+        int index = 0;
+        if (!circuitAtRow(FWindow, row, withAssociated, list, index))
+            return false;
+        TRecCir rec;
+        list->GetItems(index, rec);
+        const TChampsList own(fields.begin(), fields.end()), compliance(confFields.begin(), confFields.end());
+        if (!own.empty() && !dataset.GetRec(-1, &rec, kFerCirsSize, &own))
+            return false;
+        if (conf && !compliance.empty() &&
+            !conf->GetRec(-1, reinterpret_cast<std::uint8_t*>(&rec) + kCirConfOffset, kCirConfSize, &compliance))
+            return false;
+        list->SetItems(index, rec);
+        return true;
+    }
+    default:
+        // Boards, busbar trunking, supplies, UPS, cable routes and the
+        // project's information and options are not written back yet.
+        return false;
+    }
+}
+
+bool TProjectExchange::AfterImport()
+{
+    const bool treeOk = !FWindow.CheckArbo(true);
+    VerificationReseau(FWindow, false);
+    if (FWindow.RebuildTreeView)
+        FWindow.RebuildTreeView();
+    // The work view shows the records written.
+    FWindow.RafraichitVueActive();
+    FWindow.SetAffModified(true);
+    return treeOk;
+}
+
+void TProjectExchange::BeginLog(const QString& title)
+{
+    // The run's warnings go to the log, unconfirmed: the log-writing options
+    // are set for the run and given back at its end.
+    if (TMainWindowServices* main = MainWindowServices()) {
+        FOldCalcAuto = main->GetCalcAuto();
+        TOptCalcAuto options = *FOldCalcAuto;
+        options.AvecRapport = true;
+        options.ValiderAlertes = false;
+        main->SetCalcAuto(options);
+    }
+    if (TLogDial* log = FWindow.LogDial())
+        log->StartLog(title);
+}
+
+void TProjectExchange::EndLog()
+{
+    if (TLogDial* log = FWindow.LogDial())
+        log->StopLog();
+    if (TMainWindowServices* main = MainWindowServices(); main && FOldCalcAuto)
+        main->SetCalcAuto(*FOldCalcAuto);
+    FOldCalcAuto.reset();
+}
+
+void TProjectExchange::Progress(const QString& text, int position, int maximum)
+{
+    TMainWindowServices* main = MainWindowServices();
+    if (!main)
+        return;
+    if (text.isEmpty()) {
+        main->ProgressEnd();
+        return;
+    }
+    main->Progress(text, maximum);
+    main->ProgressStep(position);
+}
+
+namespace {
+
+// The model the last import/export dialog had focused, for the next one.
+QString& RememberedModel()
+{
+    static QString name;
+    return name;
+}
+
+} // namespace
+
+void ShowImport(TMDIChild& window, QWidget* owner, const std::function<int(TImportFrm&)>& prepare)
+{
+    TPrintModule1* module = PrintModule1();
+    if (!module)
+        return;
+    try {
+        if (!module->TranslateDataBase.isOpen())
+            module->TranslateDataBase.open();
+        TImpExpModels models(module->TranslateDataBase, module->FCurrentLanguage);
+        TProjectExchange project(window);
+        TImportFrm form(models, &project, module->FCurrentLanguage, owner);
+        form.SetModelExport(RememberedModel());
+        form.ImportModel = [&](const TImpExpModel& model) {
+            TImportByModel import(project, models, module->FCurrentLanguage);
+            import.Execute(model);
+            form.FDataOk = import.DataOk;
+        };
+        if (prepare)
+            prepare(form);
+        else if (ImportFormHook)
+            ImportFormHook(form);
+        else
+            platform::ExecDialog(form);
+        RememberedModel() = form.ModelExport();
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace fer

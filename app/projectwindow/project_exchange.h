@@ -1,0 +1,57 @@
+#pragma once
+// The project window as the import/export by model sees it: its records by
+// kind through the record datasets, the printed form of fields, its log,
+// folder, distributions and exchange journal.
+#include "exchange/exchange_project.h"
+#include "records/opt_calc_auto.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace fer {
+
+class TMDIChild;
+class TImportFrm;
+
+// The printed form of a field (the folio filters), installed by the main
+// window; not set: fields are exchanged with their own texts.
+extern std::function<std::optional<QString>(TMDIChild&, TJvKprFerDataset&, platform::TField&, TJvKprFerDataset*)>
+    ExchangePrintedText;
+
+// The project window's import/export command: the dialog over the program's
+// models, the model the main window remembers focused; `prepare` (else
+// ImportFormHook when set; tests) runs instead of the modal dialog.
+void ShowImport(TMDIChild& window, QWidget* owner, const std::function<int(TImportFrm&)>& prepare = {});
+extern std::function<int(TImportFrm&)> ImportFormHook;
+
+class TProjectExchange : public TExchangeProject {
+public:
+    explicit TProjectExchange(TMDIChild& window) : FWindow(window) {}
+    void FillRecordDataset(TJvKprFerDataset& dataset, TJvKprFerDataset* second, const QStringList* marks, int kind,
+                           bool withAssociated) override;
+    std::optional<QString> PrintedText(TJvKprFerDataset& dataset, platform::TField& field,
+                                       TJvKprFerDataset* other) override;
+    void Log(const QString& ref, const QString& text, int kind) override;
+    QString ProjectFolder() const override;
+    int DistributionCount() const override;
+    QStringList DistributionMarks() const override;
+    TGestionExchangeHistory& Journal() override;
+    std::vector<TScopeNode> ScopeNodes() override;
+    bool CanModify() const override;
+    void BeginUndo(const QString& name) override;
+    void EndUndo() override;
+    bool WriteBackRecord(int kind, TJvKprFerDataset& dataset, TJvKprFerDataset* conf, int row, bool withAssociated,
+                         const std::vector<std::uint16_t>& fields, const std::vector<std::uint16_t>& confFields) override;
+    bool AfterImport() override;
+    void BeginLog(const QString& title) override;
+    void EndLog() override;
+    void Progress(const QString& text, int position, int maximum) override;
+
+private:
+    TMDIChild& FWindow;
+    // The log-writing options before the run's log section.
+    std::optional<TOptCalcAuto> FOldCalcAuto;
+};
+
+} // namespace fer

@@ -1,0 +1,180 @@
+// The import/export by model on the shipped sample: "Circuits CSV" writes
+// the circuits file with its title row, one row per circuit and the model's
+// columns, logs it and journals the export; a run cancelled in the choice of
+// operation writes nothing and journals nothing.
+#include "exchange/exchange_history.h"
+#include "exchange/forms/import_form.h"
+#include "platform/rtl/cp1252.h"
+#include "projectwindow/log_dial.h"
+#include "projectwindow/project_exchange.h"
+#include "projectwindow/project_undo.h"
+#include "circuits/list_circuits.h"
+#include "sample_window_fixture.h"
+#include "shipped_data_module.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct ProjectExchange : SampleWindowTest {
+    std::unique_ptr<TShippedDataModule> module;
+    void SetUp() override
+    {
+        SampleWindowTest::SetUp();
+        module = std::make_unique<TShippedDataModule>(QStringLiteral("FRA"));
+    }
+    void TearDown() override
+    {
+        module.reset();
+        SampleWindowTest::TearDown();
+    }
+    // Runs the model with the operation chosen (0 export, 1 import, -1 cancel).
+    void run(const QString& name, int operation)
+    {
+        ShowImport(Doc(), nullptr, [&](TImportFrm& form) {
+            form.SetModelExport(name);
+            EXPECT_EQ(form.ModelExport(), name);
+            form.ChoixExportImport = [operation] { return operation; };
+            form.ExecModelExecute();
+            return 1;
+        });
+    }
+    QStringList lines(const QString& file)
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray data = f.readAll();
+        EXPECT_TRUE(data.endsWith("\r\n"));
+        QStringList out = platform::fromCp1252(data).split(QStringLiteral("\r\n"));
+        out.removeLast();
+        return out;
+    }
+    void write(const QString& file, const QStringList& rows)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(platform::toCp1252(rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
+    // The length of circuit `ref`, -1 when the project has none of that name.
+    int length(const QString& ref)
+    {
+        TListCircuits& list = Doc().Circuits();
+        for (int i = 1; i <= list.Count(); ++i) {
+            TRecCir rec;
+            list.GetItems(i, rec);
+            if (rec.DataSais.RepCir.text() == ref)
+                return rec.DataSais.Longueur;
+        }
+        return -1;
+    }
+    // The export's rows with `ref`'s Longueur (column 5) set to `value`.
+    QStringList withLength(const QStringList& rows, const QString& ref, const QString& value)
+    {
+        QStringList out = rows;
+        for (QString& row : out) {
+            QStringList cells = row.split(QLatin1Char(';'));
+            if (cells.value(2) == ref) {
+                cells[4] = value;
+                row = cells.join(QLatin1Char(';'));
+            }
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectExchange, CircuitsCsvWritesTheCircuitsAndJournalsTheExport)
+{
+    run(QStringLiteral("Circuits CSV"), 0);
+    const QString file = dir.filePath(QStringLiteral("Circuits.CSV"));
+    const QStringList rows = lines(file);
+    ASSERT_EQ(rows.size(), 1 + Doc().Circuits().Count()) << rows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rows[0], QStringLiteral("GUID;TabAmont;RepCir;Consommation;Longueur;JdbAmont;TypRecepteur;ProtCalibre;"
+                                      "RepAval;JdBAval;ModeCir"));
+    for (const QString& row : rows)
+        EXPECT_EQ(row.count(QLatin1Char(';')), 10) << row.toStdString();
+    bool c3 = false;
+    for (const QString& row : rows)
+        c3 = c3 || row.split(QLatin1Char(';')).value(2) == QLatin1String("C3");
+    EXPECT_TRUE(c3);
+    const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&Doc()).Entries();
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].IOType, TIOType::ioExportText);
+    EXPECT_EQ(journal[0].IOModele.text(), QStringLiteral("Circuits CSV"));
+    EXPECT_EQ(journal[0].IOStatus, 1);
+    EXPECT_FALSE(journal[0].IOPartiel);
+    const QStringList log = Doc().LogDial()->Lines();
+    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(
+        QStringLiteral("Exportation du fichier '%1' d'après le modèle: Circuits CSV").arg(file)));
+}
+
+TEST_F(ProjectExchange, ARunCancelledInTheChoiceWritesNothing)
+{
+    run(QStringLiteral("Circuits CSV"), -1);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Circuits.CSV"))));
+    EXPECT_EQ(TGestionExchangeHistory::Of(&Doc()).NbEntryOf(kAllIOTypes), 0);
+}
+
+TEST_F(ProjectExchange, TheExportReadBackChangesTheLengthInOneUndoStep)
+{
+    run(QStringLiteral("Circuits CSV"), 0);
+    const QString file = dir.filePath(QStringLiteral("Circuits.CSV"));
+    const int before = length(QStringLiteral("C3"));
+    ASSERT_GT(before, 0);
+    const QStringList exported = lines(file);
+    write(file, withLength(exported, QStringLiteral("C3"), QStringLiteral("60")));
+    run(QStringLiteral("Circuits CSV"), 1);
+    EXPECT_EQ(length(QStringLiteral("C3")), 60);
+    EXPECT_TRUE(Doc().LogDial()->Lines().join(QLatin1Char('\n')).contains(
+        QStringLiteral("Rapport d'importation du fichier '%1' d'après le modèle: Circuits CSV").arg(file)));
+    std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&Doc()).Entries();
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal[1].IOType, TIOType::ioImportText);
+    EXPECT_FALSE(journal[1].IOCanceled);
+    // One undo brings every record back and cancels the import's entry.
+    Doc().FProjectUndo->Journal().Undo(1);
+    EXPECT_EQ(length(QStringLiteral("C3")), before);
+    journal = TGestionExchangeHistory::Of(&Doc()).Entries();
+    EXPECT_TRUE(journal[1].IOCanceled);
+    EXPECT_FALSE(journal[0].IOCanceled);
+}
+
+TEST_F(ProjectExchange, CellsTheFieldCannotHoldAreReadAsTheRulesSay)
+{
+    run(QStringLiteral("Circuits CSV"), 0);
+    const QString file = dir.filePath(QStringLiteral("Circuits.CSV"));
+    const int before = length(QStringLiteral("C3"));
+    const QStringList exported = lines(file);
+    struct Case {
+        const char* cell;
+        int expected; // -1: unchanged
+    } cases[] = {{"12,9", 12}, {"12.9", 12}, {"1.234,5", -1}};
+    for (const Case& c : cases) {
+        write(file, withLength(exported, QStringLiteral("C3"), QString::fromLatin1(c.cell)));
+        run(QStringLiteral("Circuits CSV"), 1);
+        EXPECT_EQ(length(QStringLiteral("C3")), c.expected < 0 ? before : c.expected) << c.cell;
+        write(file, exported);
+        run(QStringLiteral("Circuits CSV"), 1);
+        EXPECT_EQ(length(QStringLiteral("C3")), before);
+    }
+}
+
+TEST_F(ProjectExchange, AShorterFileNeverBlanksTheColumnsItLacks)
+{
+    run(QStringLiteral("Circuits CSV"), 0);
+    const QString file = dir.filePath(QStringLiteral("Circuits.CSV"));
+    const int before = length(QStringLiteral("C3"));
+    // The rows cut after RepCir: the length column is missing.
+    QStringList cut;
+    for (const QString& row : lines(file))
+        cut << row.section(QLatin1Char(';'), 0, 2);
+    write(file, cut);
+    run(QStringLiteral("Circuits CSV"), 1);
+    EXPECT_EQ(length(QStringLiteral("C3")), before);
+}
