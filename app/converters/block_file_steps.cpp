@@ -1,5 +1,9 @@
 #include "converters/block_file_steps.h"
 
+#include "converters/v59/conv59to510.h"
+#include "converters/v510/conv510to5101.h"
+#include "converters/v511/conv511to512.h"
+#include "converters/v512/conv512to513.h"
 #include "converters/v513/conv513to514.h"
 #include "converters/v514/conv514to515.h"
 #include "platform/rtl/cp1252.h"
@@ -21,6 +25,14 @@ QByteArray BlockKindNames()
 TBlockStepConverter DefaultBlockConverters()
 {
     return [](QIODevice& oldFile, QIODevice& newFile, std::uint16_t toVersion, const QByteArray&) {
+        if (toVersion == 0x0B00)
+            return ConvertSchmTypV11(oldFile, newFile);
+        if (toVersion == 0x0C00)
+            return ConvertSchmTypV12(oldFile, newFile);
+        if (toVersion == 0x0D00)
+            return ConvertSchmTypV13(oldFile, newFile);
+        if (toVersion == 0x0E00)
+            return ConvertSchmTypV14(oldFile, newFile);
         if (toVersion == 0x0F00)
             return ConvertSchmTypV15(oldFile, newFile);
         if (toVersion == 0x0F01)

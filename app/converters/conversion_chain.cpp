@@ -1,6 +1,11 @@
 #include "converters/conversion_chain.h"
 
 #include "converters/converter_context.h"
+#include "converters/v59/conv59to510.h"
+#include "converters/v510/conv510to5101.h"
+#include "converters/v5101/conv5101to511.h"
+#include "converters/v511/conv511to512.h"
+#include "converters/v512/conv512to513.h"
 #include "converters/v513/conv513to514.h"
 #include "converters/v514/conv514to515.h"
 #include "converters/v515/conv515to516.h"
@@ -112,6 +117,16 @@ TConverterFactory ProjectConverters(const TConverterContext& ctx)
             return MakeFerFile514(ctx);
         if (name == "TFerFile513")
             return MakeFerFile513(ctx);
+        if (name == "TFerFile512")
+            return MakeFerFile512(ctx);
+        if (name == "TFerFile511")
+            return MakeFerFile511(ctx);
+        if (name == "TFerFile5101")
+            return MakeFerFile5101(ctx);
+        if (name == "TFerFile510")
+            return MakeFerFile510(ctx);
+        if (name == "TFerFile59")
+            return MakeFerFile59(ctx);
         return std::make_unique<TUnavailableConverter>(step, ctx.warn);
     };
 }

@@ -14,8 +14,19 @@
 namespace fer {
 
 struct TSpan {
-    int at = 0;  // offset in the current layout
+    int at = 0;  // offset in the current layout; negative: bytes of the older layout only, carried nowhere
     int len = 0; // bytes
+};
+
+// An edit of a layout, at a byte offset of the layout edited: `len` bytes
+// dropped there, `len` bytes inserted before that byte that the current
+// layout has no field for (a wider spare area), or `len` bytes moved from
+// there to before the byte at `to`.
+struct TLayoutEdit {
+    enum Kind { Drop, Pad, Move } kind = Drop;
+    int at = 0;
+    int len = 0;
+    int to = 0;
 };
 
 class TLayout {
@@ -28,6 +39,40 @@ public:
         for (const TSpan& s : m_spans)
             m_size += s.len;
     }
+    // The layout of an older version told by what it lacks (and pads) against this one.
+    TLayout Edited(const std::vector<TLayoutEdit>& edits) const
+    {
+        std::vector<int> map; // current offset of each byte, -1 for a padding byte
+        map.reserve(std::size_t(m_size));
+        for (const TSpan& s : m_spans)
+            for (int i = 0; i < s.len; ++i)
+                map.push_back(s.at < 0 ? -1 : s.at + i);
+        std::vector<int> out;
+        out.reserve(map.size());
+        for (int pos = 0; pos <= int(map.size()); ++pos) {
+            bool dropped = false;
+            for (const TLayoutEdit& e : edits) {
+                if (e.kind == TLayoutEdit::Pad && e.at == pos)
+                    out.insert(out.end(), std::size_t(e.len), -1);
+                if (e.kind == TLayoutEdit::Move && e.to == pos)
+                    out.insert(out.end(), map.begin() + e.at, map.begin() + e.at + e.len);
+                dropped = dropped || (e.kind != TLayoutEdit::Pad && pos >= e.at && pos < e.at + e.len);
+            }
+            if (pos < int(map.size()) && !dropped)
+                out.push_back(map[std::size_t(pos)]);
+        }
+        TLayout l;
+        l.m_current = m_current;
+        l.m_size = int(out.size());
+        for (std::size_t i = 0; i < out.size();) {
+            std::size_t j = i + 1;
+            while (j < out.size() && (out[i] < 0 ? out[j] < 0 : out[j] == out[i] + int(j - i)))
+                ++j;
+            l.m_spans.push_back({out[i] < 0 ? -1 : out[i], int(j - i)});
+            i = j;
+        }
+        return l;
+    }
     int size() const { return m_size; }
     int currentSize() const { return m_current; }
 
@@ -39,7 +84,7 @@ public:
         int pos = 0;
         for (const TSpan& s : m_spans) {
             const int n = std::max(0, std::min(s.len, int(old.size()) - pos));
-            if (n > 0)
+            if (n > 0 && s.at >= 0)
                 std::memcpy(out + s.at, old.constData() + pos, std::size_t(n));
             pos += s.len;
         }
@@ -50,7 +95,8 @@ public:
         const auto* in = static_cast<const std::uint8_t*>(current);
         int pos = 0;
         for (const TSpan& s : m_spans) {
-            std::memcpy(out.data() + pos, in + s.at, std::size_t(s.len));
+            if (s.at >= 0)
+                std::memcpy(out.data() + pos, in + s.at, std::size_t(s.len));
             pos += s.len;
         }
         return out;

@@ -1,5 +1,7 @@
 #include "converters/old_project_file.h"
 
+#include "platform/sql/sql_error.h"
+
 #include "records/deb_rec.h"
 #include "records/file_version.h"
 #include "records/fixed_part.h"
@@ -413,6 +415,7 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     R.source.Expand(m_sourceN, &sourceN);
     m_rules.Source(sourceN);
     MarkSource(sourceN, installee, readOnly);
+    m_rules.SourceMarked(sourceN);
     out.append(W.source.Pack(&sourceN));
     TRecSelectiviteHT hv;
     R.hv.Expand(m_hvN, &hv);
@@ -421,6 +424,7 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     R.source.Expand(m_sourceS, &sourceS);
     m_rules.Source(sourceS);
     MarkSource(sourceS, installee, readOnly);
+    m_rules.SourceMarked(sourceS);
     out.append(W.source.Pack(&sourceS));
     R.hv.Expand(m_hvS, &hv);
     out.append(W.hv.Pack(&hv));
@@ -560,7 +564,14 @@ bool TOldProjectFile::Convert(const QString& outFileName, bool installee, bool r
                        .arg(5)
                        .arg(m_def.toRevision));
     }
-    const QByteArray bytes = ConvertedBytes(installee, readOnly);
+    QByteArray bytes;
+    try {
+        bytes = ConvertedBytes(installee, readOnly);
+    } catch (const platform::EDatabaseError& e) {
+        // A catalogue a record rule reads: nothing is written, the working copy stays as it was.
+        Note(QStringLiteral("%1 : conversion arrêtée, %2").arg(QString::fromLatin1(m_def.name), e.message()));
+        return false;
+    }
     // Written beside the working copy, which it replaces only once whole.
     QSaveFile f(outFileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {

@@ -41,6 +41,8 @@ public:
     virtual void Config(TPreferencesAfr&, bool /*isAfr*/) const {}
     virtual void OptCalc(TOptCalcul&) const {}
     virtual void Source(TRecSource&) const {}
+    // A supply once marked (locked or to be calculated again).
+    virtual void SourceMarked(TRecSource&) const {}
     virtual void Tab(TRecTab&) const {}
     virtual void ASI(TRecASI&) const {}
     virtual void Kan(TRecKan&) const {}

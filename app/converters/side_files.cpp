@@ -75,20 +75,26 @@ void CopyHeaderText(QByteArray& head, int at, int chars)
 } // namespace
 
 bool ConvertBlockBodies(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
-                        const TVersionLayout& written, const TStepRules& rules)
+                        const TVersionLayout& written, const TStepRules& rules, int oldHead, int newHead)
 {
     constexpr int kBlockHead = 457;
     bool ok = false;
     for (;;) {
-        QByteArray head = source.read(kBlockHead);
-        if (head.size() < kBlockHead)
+        QByteArray head = source.read(oldHead);
+        if (head.size() < oldHead)
             return ok;
+        // A shorter name is widened: the bytes after it move to their place.
+        const int nameBytes = 52 - (kBlockHead - oldHead);
+        head.insert(nameBytes, QByteArray(kBlockHead - oldHead, '\0'));
+        const int newName = 52 - (kBlockHead - newHead);
         CopyHeaderText(head, 0, 26);
         CopyHeaderText(head, 53, 51);
         CopyHeaderText(head, 155, 151);
-        if (dest.write(head) != kBlockHead)
-            return false;
         const int count = std::uint8_t(head.at(52));
+        if (newHead < kBlockHead)
+            head.remove(newName, kBlockHead - newHead);
+        if (dest.write(head) != newHead)
+            return false;
         for (int i = 0; i < count; ++i) {
             const QByteArray slot = source.read(oldSlot);
             if (slot.size() < oldSlot)
@@ -155,7 +161,8 @@ bool ReadNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const TVer
     return true;
 }
 
-bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QString* error)
+bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QString* error,
+                      const TLayout* oldRecord, const TLayout* newRecord)
 {
     if (version != fromVersion || !QFileInfo(fileName).isFile())
         return false;
@@ -179,9 +186,13 @@ bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QSt
     QByteArray out("STY", 4);
     const std::int32_t next = fromVersion + 1;
     out.append(reinterpret_cast<const char*>(&next), 4);
-    for (qint64 at = kStyleHeaderSize; at + kStyleRecordSize <= old.size(); at += kStyleRecordSize) {
+    const int recordSize = oldRecord ? oldRecord->size() : kStyleRecordSize;
+    for (qint64 at = kStyleHeaderSize; at + recordSize <= old.size(); at += recordSize) {
         TStyle s;
-        std::memcpy(&s, old.constData() + at, sizeof s);
+        if (oldRecord)
+            oldRecord->Expand(old.mid(int(at), recordSize), &s);
+        else
+            std::memcpy(&s, old.constData() + at, sizeof s);
         if (s.BaseStd < 1 || s.BaseStd > 15 || s.StyleName.text().isEmpty() || s.StyleIdent.text().isEmpty())
             continue;
         CopyText(s.StyleName);
@@ -214,7 +225,10 @@ bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QSt
             d.CodeCPR = 0;
             d.CodeCPRForce = false;
         }
-        out.append(reinterpret_cast<const char*>(&s), int(sizeof s));
+        if (newRecord)
+            out.append(newRecord->Pack(&s));
+        else
+            out.append(reinterpret_cast<const char*>(&s), int(sizeof s));
     }
     QSaveFile dest(fileName);
     if (!dest.open(QIODevice::WriteOnly) || dest.write(out) != out.size() || !dest.commit()) {

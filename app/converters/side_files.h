@@ -17,11 +17,14 @@ namespace fer {
 bool ConvertSettingsHead(QByteArray& image, TCertify& autentic, std::uint8_t fromRevision, const TVersionLayout& read,
                          const TVersionLayout& written, const TStepRules& rules);
 
-// Typical-block bodies: block headers of 457 bytes, each followed by its items
-// in slots of `oldSlot` bytes, rewritten with slots of `newSlot` bytes. True
-// when the last item was read and written whole (false for a file without items).
+// Typical-block bodies: block headers of `oldHead` bytes (457, or 437 for a
+// name of 16 characters), each followed by its items in slots of `oldSlot`
+// bytes, rewritten with headers of `newHead` bytes and slots of `newSlot`
+// bytes. True when the last item was read and written whole (false for a
+// file without items).
 bool ConvertBlockBodies(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
-                        const TVersionLayout& written, const TStepRules& rules);
+                        const TVersionLayout& written, const TStepRules& rules, int oldHead = 457,
+                        int newHead = 457);
 
 struct TNormeInfos {
     bool readOnly = false;
@@ -36,6 +39,9 @@ bool ReadNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const TVer
 // records with no base kind (1 to 15), name or identifier are dropped; the old
 // file is first copied to "<name>_bak.sty". False, the file unchanged, for
 // another version, a missing file or a failure (the message through `error`).
-bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QString* error = nullptr);
+// `oldRecord` and `newRecord`, when given, are the layouts of the old and the
+// written records against the current one.
+bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QString* error = nullptr,
+                      const TLayout* oldRecord = nullptr, const TLayout* newRecord = nullptr);
 
 } // namespace fer

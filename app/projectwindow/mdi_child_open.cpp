@@ -18,8 +18,7 @@
 #include "boards/list_distributions.h"
 #include "converters/conversion_chain.h"
 #include "converters/converter_context.h"
-#include "converters/v513/conv513to514.h"
-#include "converters/v514/conv514to515.h"
+#include "converters/side_file_steps.h"
 #include "records/file_version.h"
 #include "document/project_file_layout.h"
 #include "document/folder_removals.h"
@@ -89,10 +88,10 @@ THeaderInfo ReadHeaderInfo(const QString& fileName)
         return h;
     }
     h.result = 6;
-    if (h.header.Version == 5 && (h.header.Revision == 13 || h.header.Revision == 14)) {
+    if (h.header.Version == 5 && HasNormeInfos(h.header.Revision)) {
         // The access data and the standard at the older layout's offsets.
         TNormeInfos n;
-        (h.header.Revision == 13 ? ReadNormeInfos513 : ReadNormeInfos514)(f, n);
+        ReadNormeInfosOf(h.header.Revision, h.header.Indice, f, n);
         h.readPW = n.readPW;
         h.writePW = n.writePW;
         h.readOnly = n.readOnly;

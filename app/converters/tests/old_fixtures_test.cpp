@@ -199,10 +199,20 @@ TEST_P(OldFixture, ConvertsToTheTwinExceptTheReDerivedKeys)
     const QString stem = QString::fromLatin1(GetParam());
     const TConverted c = Convert(f.Path(stem + ".afr"), f.Path(stem + ".work"));
     ASSERT_TRUE(c.ok) << c.log.join('\n').toStdString();
-    // The log names each step the file went through.
-    const int from = stem.right(2).toInt();
-    for (int rev = from; rev <= 15; ++rev)
-        EXPECT_TRUE(c.log.join('\n').contains(QStringLiteral("TFerFile5%1").arg(rev))) << rev;
+    // The log names each step the file went through, from its own version on.
+    TCertify step{};
+    std::memcpy(&step, ReadAll(f.Path(stem + ".afr")).constData(), sizeof step);
+    int steps = 0;
+    for (auto s = StepFor(step); s && CompareWithCurrentVersion(step) < 0; s = StepFor(step)) {
+        if (s->converter) {
+            EXPECT_TRUE(c.log.join('\n').contains(QString::fromLatin1(s->converter) + QStringLiteral(" :")))
+                << s->converter;
+            ++steps;
+        }
+        step.Revision = s->toRevision;
+        step.Indice = s->toIndice;
+    }
+    EXPECT_GE(steps, 1);
     TCertify h{};
     std::memcpy(&h, c.bytes.constData(), sizeof h);
     EXPECT_EQ(h.Revision, 16);
@@ -330,7 +340,8 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixtureDump, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513"));
 
-INSTANTIATE_TEST_SUITE_P(Versions, OldFixture, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513"));
+INSTANTIATE_TEST_SUITE_P(Versions, OldFixture, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_512", "Exemple_511",
+                                           "Exemple_5101", "Exemple_510", "Exemple_59"));
 
 TEST(OldFixtures, TheFirstRecordOf514WithAndWithoutTwoSuppliesOfOneName)
 {

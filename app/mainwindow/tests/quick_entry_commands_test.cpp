@@ -471,7 +471,7 @@ TEST(TypicalBlockFile, ABlockIsWrittenInSlotsAndAFileOfAnotherLayoutIsLeftAlone)
     // A file of an older layout this version does not convert: no block read, none written into it.
     QByteArray old = bytes;
     old[16] = char(0x00);
-    old[17] = char(0x0D);
+    old[17] = char(0x07);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(old);
     f.close();

@@ -256,7 +256,7 @@ TEST_P(ConversionFailures, TheFileIsKeptAsItWasAndTheIndexIsEmpty)
 
 INSTANTIATE_TEST_SUITE_P(TypicalBlocks, ConversionFailures,
                          ::testing::Values(FailedConversion{"UnknownVersion", 3842, false, false},
-                                           FailedConversion{"NoConverterYet", 3328, false, true},
+                                           FailedConversion{"NoConverterYet", 1792, false, true},
                                            FailedConversion{"LastStepFails", 3584, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
