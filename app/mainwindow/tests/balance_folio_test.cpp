@@ -6,6 +6,8 @@
 #include "circuits/list_circuits.h"
 #include "mainwindow/main_window.h"
 #include "printing_fixture.h"
+#include "studies/power_balance.h"
+#include "studies/power_balance_dialog.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -43,6 +45,17 @@ protected:
         EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
         return file;
     }
+    // The calculated copy opened, its pending balancing done.
+    TMDIChild* openCalculated()
+    {
+        TMDIChild* child = shown().OpenOrCreateDocument(calculatedCopy(), false, false);
+        if (child) {
+            child->FIgnorerAlerte = true;
+            child->EquilAffaire();
+            child->FIgnorerAlerte = false;
+        }
+        return child;
+    }
     static QByteArray records(TMDIChild& c)
     {
         QByteArray all;
@@ -59,6 +72,15 @@ protected:
         return all;
     }
 };
+
+// The sample's loads, all at cos φ 0.85, kUtil 1, diversity 1, their
+// currents as the calculation gives them: on TGBT, C1 11.2074 A and C2
+// 9.1697 A single-phase (counted once), C3 12.7357 A and C4 61.1312 A
+// three-phase (three times), TD1's phase-amperes (C6 5.6037 A + C7 6.1132 A,
+// single-phase); Σ Ib = 253.6947 / 3 = 84.565 A, as a power
+// 84.565 × 400 × 1.732 × 0.85 = 49.80 kW (2.2 + 1.8 + 7.5 + 36 + 1.1 + 1.2).
+// TD1: (5.6037 + 6.1132) / 3 = 3.906 A.
+constexpr double kTgbtSommeIB = 84.565, kTd1SommeIB = 3.906, kTgbtSommeKW = 49.80;
 
 // A number as the folio may print it, with a point or a comma.
 QRegularExpression Number(double v, int decimals)
@@ -122,6 +144,10 @@ TEST_F(BalanceFolio, TheSupplyAndItsBoardsPrintWithWhatTheyMayDraw)
     ASSERT_GT(td1, source) << text.toStdString();
     // 630 000 / (400 × 1.732050807) = 909.3 A; TD1 draws what C5 carries.
     EXPECT_TRUE(lines[tgbt].contains(Number(909.33, 2))) << lines[tgbt].toStdString();
+    // Σ Ib and K·Σ Ib (diversity 1) from the calculated currents (see
+    // kTgbtSommeIB): 84.56 A on TGBT, 3.91 A on TD1.
+    EXPECT_EQ(lines[tgbt].count(Number(84.56, 2)), 2) << lines[tgbt].toStdString();
+    EXPECT_EQ(lines[td1].count(Number(3.91, 2)), 2) << lines[td1].toStdString();
     EXPECT_TRUE(lines[td1].contains(Number(c5.DataResult.IBC, 2))) << lines[td1].toStdString();
     EXPECT_NEAR(c5.DataResult.IBC, 50.9, 0.05);
 
@@ -129,6 +155,36 @@ TEST_F(BalanceFolio, TheSupplyAndItsBoardsPrintWithWhatTheyMayDraw)
     EXPECT_TRUE(records(*child) == before);
     EXPECT_EQ(child->CurTabIdx().IdxDist, current.IdxDist);
     EXPECT_EQ(child->AffModified(), modified);
+}
+
+// The window's lines, in amperes and in kW, from the currents the batch
+// calculation saved.
+TEST_F(BalanceFolio, TheBalanceOfABatchCalculatedCopyAddsTheCalculatedCurrents)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    struct TCase {
+        uint8_t unite;
+        double tgbt, td1;
+        bool puissance;
+    };
+    for (const TCase& k : {TCase{0, kTgbtSommeIB, kTd1SommeIB, false}, TCase{1, kTgbtSommeKW, -1, true}}) {
+        child->FOptCalc.OptBilanPuis.UniteBilan = k.unite;
+        TFBilan* w = RemplitBilanPuissances(child, false, true, false);
+        ASSERT_NE(w, nullptr);
+        const TBilan tgbt = w->LitLigne(w->IndexOfSpread(QStringLiteral("TGBT")));
+        const TBilan td1 = w->LitLigne(w->IndexOfSpread(QStringLiteral("TD1")));
+        LibereBilanPuissances(child);
+        if (k.puissance) {
+            EXPECT_NEAR(tgbt.SommePuis, k.tgbt, 0.01) << int(k.unite);
+            EXPECT_NEAR(tgbt.KSommePuis, k.tgbt, 0.01) << int(k.unite);
+        } else {
+            EXPECT_NEAR(tgbt.SommeIB, k.tgbt, 0.005);
+            EXPECT_NEAR(tgbt.KSommeIB, k.tgbt, 0.005);
+            EXPECT_NEAR(td1.SommeIB, k.td1, 0.005);
+            EXPECT_NEAR(tgbt.IDispo, 909.33 - k.tgbt, 0.01);
+        }
+    }
 }
 
 } // namespace
