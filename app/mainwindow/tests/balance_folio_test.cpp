@@ -5,7 +5,9 @@
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/program_modules.h"
 #include "printing_fixture.h"
+#include "catalogues/puis_std.h"
 #include "studies/power_balance.h"
 #include "studies/power_balance_dialog.h"
 
@@ -26,6 +28,21 @@ protected:
     {
         PrintingFixture::SetUp();
         platform::Printer().ListPrinters = [] { return QStringList(); };
+        // The program's databases and modules, as the program starts them:
+        // the standard receivers the balance reads the consumptions through,
+        // the field labels the column headings print.
+        const QString stage = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/");
+        for (const char* file : {"Config/Pravelo.mdp", "Config/Pravelo.pui", "Config/Pravelo.clc", "Base/Pravelo.ups"}) {
+            QFile::remove(install + QLatin1String(file));
+            ASSERT_TRUE(QFile::copy(stage + QLatin1String(file), install + QLatin1String(file))) << file;
+        }
+        CreateProgramModules();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        FreeProgramModules();
+        PrintingFixture::TearDown();
     }
     // A copy of the sample calculated and saved by the program itself.
     QString calculatedCopy()
@@ -124,6 +141,13 @@ TEST_F(BalanceFolio, TheSupplyAndItsBoardsPrintWithWhatTheyMayDraw)
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     ASSERT_FALSE(text.trimmed().isEmpty()) << dialogs.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Bilan de puissance"))) << text.toStdString();
+    // The columns are headed by their labels, never by the fields' names.
+    for (const char* label : {"Repère", "Σ Ib (A)", "K × Σ Ib (A)", "I autorisé (A)", "I disponible (A)",
+                              "Disponible (%)"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label << "\n" << text.toStdString();
+    for (const char* name : {"Repere", "SommeIB", "KSommeIB", "IAutorise", "IDispo", "NumeroPlan"})
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(name)))))
+            << name << "\n" << text.toStdString();
 
     // The supply's line comes first, then the main board and TD1.
     TRecCir c5{};
@@ -157,18 +181,27 @@ TEST_F(BalanceFolio, TheSupplyAndItsBoardsPrintWithWhatTheyMayDraw)
     EXPECT_EQ(child->AffModified(), modified);
 }
 
-// The window's lines, in amperes and in kW, from the currents the batch
-// calculation saved.
+// The window's lines, in amperes and in kW, from the consumptions read
+// through the standard receivers, and without that table (an installation
+// without the catalogue databases) from the currents the batch calculation
+// saved.
 TEST_F(BalanceFolio, TheBalanceOfABatchCalculatedCopyAddsTheCalculatedCurrents)
 {
     TMDIChild* child = openCalculated();
     ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(child->PuisStd);
+    const std::shared_ptr<TPuisStd> table = child->PuisStd;
     struct TCase {
         uint8_t unite;
         double tgbt, td1;
-        bool puissance;
+        bool puissance, sansTable;
     };
-    for (const TCase& k : {TCase{0, kTgbtSommeIB, kTd1SommeIB, false}, TCase{1, kTgbtSommeKW, -1, true}}) {
+    for (const TCase& k : {TCase{0, kTgbtSommeIB, kTd1SommeIB, false, false},
+                           TCase{1, kTgbtSommeKW, -1, true, false},
+                           TCase{0, kTgbtSommeIB, kTd1SommeIB, false, true},
+                           TCase{1, kTgbtSommeKW, -1, true, true}}) {
+        SCOPED_TRACE(k.sansTable ? "without the standard receivers" : "with the standard receivers");
+        child->PuisStd = k.sansTable ? nullptr : table;
         child->FOptCalc.OptBilanPuis.UniteBilan = k.unite;
         TFBilan* w = RemplitBilanPuissances(child, false, true, false);
         ASSERT_NE(w, nullptr);
@@ -185,6 +218,7 @@ TEST_F(BalanceFolio, TheBalanceOfABatchCalculatedCopyAddsTheCalculatedCurrents)
             EXPECT_NEAR(tgbt.IDispo, 909.33 - k.tgbt, 0.01);
         }
     }
+    child->PuisStd = table;
 }
 
 } // namespace
