@@ -107,11 +107,11 @@ TEST_F(Printing, PrintWritesTheDossierOnTheChosenPrinterAndReselectsTheTreeNode)
     EXPECT_EQ(w.NodeBeforePrinting, caption);
     ASSERT_NE(tree->currentItem(), nullptr);
     EXPECT_EQ(tree->currentItem()->text(0), caption);
-    // Cover, list of folios, supplies and boards, a sheet per circuit, the
-    // distribution tree, the diagrams of TGBT and TD1 and the general
-    // diagram: the circuit tables and the bills of the sample, not calculated
-    // yet, are left out.
-    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 15);
+    // Cover, list of folios, supplies and boards, the power balance, a sheet
+    // per circuit, the distribution tree, the diagrams of TGBT and TD1 and the
+    // general diagram: the circuit tables and the bills of the sample, not
+    // calculated yet, are left out.
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 16);
     EXPECT_EQ(w.FerCompositePrinterOut().DocAff(), nullptr);
     EXPECT_TRUE(frame->updatesEnabled());
     EXPECT_FALSE(w.DoPreview);
@@ -130,8 +130,9 @@ TEST_F(Printing, PrintingToThePdfOutputWritesTheDossierFile)
     platform::Printer().ListPrinters = [] { return QStringList(); };
     w.ActFilePrintExecute(child);
     EXPECT_EQ(kinds(), QStringList({"print"}));
-    EXPECT_EQ(platform::PrintTestHook::shown()[0].pages, 15);
-    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 15);
+    // The dossier of the test above, its power balance included.
+    EXPECT_EQ(platform::PrintTestHook::shown()[0].pages, 16);
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 16);
     QFile pdf(projects + QStringLiteral("Exemple.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
