@@ -1,13 +1,24 @@
 #include "catalogues/catalogue_files_form.h"
 
 #include "catalogues/catalogue_file_upgrades.h"
+#include "catalogues/catalogue_databases.h"
 #include "catalogues/catalogue_record_grid.h"
+#include "catalogues/database_panel_grid.h"
+#include "catalogues/cfg_table_copies.h"
+#include "catalogues/fer_cables.h"
+#include "catalogues/print_module.h"
+#include "document/project_document.h"
+#include "catalogues/std_power_dialogs.h"
+#include "catalogues/std_power_exchange.h"
+#include "catalogues/std_power_panels.h"
+#include "platform/dialogs/task_dialog.h"
 #include "controls/form_placement.h"
 #include "helpers/code_page.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/rtl/date_time.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
@@ -18,7 +29,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMenu>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -85,6 +98,8 @@ TFichiersDB::TFichiersDB(QWidget* owner, TFichiersDBModel& model, bool dcStandar
     rightLayout->addWidget(m_lines);
     BuildFilePanel(right);
     rightLayout->addWidget(m_filePanel, 1);
+    BuildDbPanel(right);
+    rightLayout->addWidget(m_dbWidget, 1);
     rightLayout->addStretch(0);
     splitter->addWidget(left);
     splitter->addWidget(right);
@@ -191,6 +206,8 @@ void TFichiersDB::SelectionChanged(bool shift)
     m_file.Close();
     m_grid->Model().SetFile(nullptr);
     m_filePanel->hide();
+    // A database panel that is left runs its closing step.
+    CloseDbPanel(false);
     m_lines->show();
     TMyRec* rec = RecOf(m_tree->currentItem());
     if (!rec) {
@@ -200,6 +217,18 @@ void TFichiersDB::SelectionChanged(bool shift)
         return;
     }
     m_title->setText(rec->Text);
+    const bool panelNode = (!rec->Lit && (rec->Index <= 3 || rec->Index == 25)) ||
+                           (rec->Lit && rec->Index == 29);
+    if (panelNode) {
+        m_print->setEnabled(false);
+        if (rec->Pass && shift) {
+            QString code;
+            if (AskCode(this, code) && !m_model.Unlock(*rec, code))
+                MessageDlgEx(QStringLiteral("Mauvais mot de passe"), mtError, mbOK, 0);
+        }
+        ShowDbPanel(*rec);
+        return;
+    }
     if (!rec->Lit) {
         m_print->setEnabled(false);
         const TCatalogueKindNode* node = m_model.KindNode(rec->Index);
@@ -495,8 +524,604 @@ void TFichiersDB::done(int result)
     // button leave it as it was.
     if (result == QDialog::Accepted)
         SaveIfModified();
+    CloseDbPanel(result != QDialog::Accepted);
     m_file.Close();
     QDialog::done(result);
+}
+
+void TFichiersDB::SetDatabaseFolders(const QString& cfgFolder, const QString& baseFolder)
+{
+    m_cfgFolder = cfgFolder;
+    m_baseFolder = baseFolder;
+}
+
+void TFichiersDB::BuildDbPanel(QWidget* parent)
+{
+    m_dbWidget = new QWidget(parent);
+    m_dbWidget->setObjectName(QStringLiteral("PanelBases"));
+    auto* layout = new QVBoxLayout(m_dbWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_dbTabs = new QTabWidget(m_dbWidget);
+    layout->addWidget(m_dbTabs, 1);
+    auto* row = new QHBoxLayout;
+    m_traduire = new QPushButton(QStringLiteral("Traduire..."), m_dbWidget);
+    m_traduire->setObjectName(QStringLiteral("But_Traduction"));
+    connect(m_traduire, &QPushButton::clicked, this, [this] {
+        try {
+            Traduire();
+        } catch (const std::exception& e) {
+            platform::ShowInformation(this, QString(), QString::fromUtf8(e.what()));
+        }
+    });
+    connect(m_dbTabs, &QTabWidget::currentChanged, this, [this] { EnableTraduire(); });
+    row->addWidget(m_traduire);
+    row->addStretch(1);
+    m_chkDefault = new QCheckBox(QStringLiteral("Options par défaut"), m_dbWidget);
+    m_chkDefault->setToolTip(QStringLiteral("Les valeurs actuelles seront appliquées à toutes les nouvelles affaires"));
+    m_defaultBtn = new QPushButton(QStringLiteral("Recharger les valeurs par défaut"), m_dbWidget);
+    m_defaultBtn->setToolTip(QStringLiteral("Les valeurs par défaut seront appliquées à l'affaire"));
+    connect(m_defaultBtn, &QPushButton::clicked, this, [this] {
+        try {
+            ReloadDefaults();
+        } catch (const std::exception& e) {
+            MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+        }
+    });
+    row->addWidget(m_chkDefault);
+    row->addWidget(m_defaultBtn);
+    layout->addLayout(row);
+    m_dbWidget->hide();
+}
+
+TDbPanelGrid* TFichiersDB::DbGrid(int table) const
+{
+    return table >= 0 && table < int(m_dbGrids.size()) ? m_dbGrids[size_t(table)] : nullptr;
+}
+
+void TFichiersDB::ShowDbPanel(const TMyRec& rec)
+{
+    std::unique_ptr<TDbPanel> panel = MakeDbPanel(rec.Index, CurrentLangue());
+    if (!panel)
+        return;
+    TCatalogueConnection* db = nullptr;
+    try {
+        if (rec.Index == 29) {
+            m_dbConnection = std::make_unique<TCatalogueConnection>(rec.Repfic + rec.Text);
+            db = m_dbConnection.get();
+        } else if (rec.Index == 25 && PrintModule1() && PrintModule1()->ASIDatabase.isOpen()) {
+            db = &PrintModule1()->ASIDatabase;
+        } else if (rec.Index != 25 && m_curDoc && m_curDoc->CfgConnection()) {
+            // The project's own copies of the tables.
+            db = m_curDoc->CfgConnection();
+        } else if (rec.Index != 25 && !CatalogueDatabasesFolder().isEmpty()) {
+            db = rec.Index == 0 ? &PuisStdDataBase() : rec.Index == 1 ? &ClasseConsoDataBase() : &CableDatabase();
+        } else {
+            const QString folder = rec.Index == 25 ? m_baseFolder : m_cfgFolder;
+            const char* const names[] = {"Pravelo.pui", "Pravelo.clc", "Pravelo.cdb", "Pravelo.cdb"};
+            m_dbConnection = std::make_unique<TCatalogueConnection>(
+                folder + (rec.Index == 25 ? QStringLiteral("Pravelo.ups") : QString::fromLatin1(names[rec.Index])));
+            db = m_dbConnection.get();
+        }
+        db->open();
+        panel->Open(*db, !rec.Pass);
+    } catch (const std::exception& e) {
+        MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+        m_dbConnection.reset();
+        return;
+    }
+    m_dbPanel = std::move(panel);
+    m_panelRec = rec;
+    auto* irve = dynamic_cast<TIrvePanel*>(m_dbPanel.get());
+    if (irve && irve->Infos().RowCount() > 0 &&
+        irve->Infos().Value(0, QStringLiteral("Fabricant")).toString().compare(QStringLiteral("User"),
+                                                                                Qt::CaseInsensitive) == 0) {
+        // A user's charging-point file is always editable.
+        irve->Points().SetEditable(true);
+        irve->Infos().SetEditable(true);
+    }
+    auto* cables = dynamic_cast<TCablesPanel*>(m_dbPanel.get());
+    if (cables && dynamic_cast<TProjectDocument*>(m_curDoc)) {
+        TProjectDocument* doc = dynamic_cast<TProjectDocument*>(m_curDoc);
+        // The project's cable catalogue is made again from the saved tables.
+        cables->RenewDocCables = [doc] { doc->FerCables = std::make_shared<TFerCables>(doc, CodeFabricantCableDefaut()); };
+    }
+    m_dbTabs->clear();
+    m_dbGrids.clear();
+    for (int i = 0; i < m_dbPanel->TableCount(); ++i) {
+        auto* grid = new TDbPanelGrid(m_dbTabs);
+        grid->Model().SetTable(&m_dbPanel->Table(i));
+        if (cables && i == 0) {
+            // "Autorisé" stays editable when the rest is read-only.
+            grid->Model().AlwaysEditable = {QStringLiteral("IsAutorise")};
+            grid->SetGrouping(cables->Grouping());
+            grid->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, cables](const QPoint& at) {
+                QMenu menu(grid);
+                menu.addAction(QStringLiteral("Autoriser l'utilisation des câbles sélectionnés"), this,
+                               [this] { AutoriserCables(true); });
+                menu.addAction(QStringLiteral("Ne pas autoriser l'utilisation des câbles sélectionnés"), this,
+                               [this] { AutoriserCables(false); });
+                QAction* group = menu.addAction(QStringLiteral("Grouper les câbles par famille"));
+                group->setCheckable(true);
+                group->setChecked(!cables->Grouping().isEmpty());
+                connect(group, &QAction::toggled, this, [this](bool on) { SetCablesGrouped(on); });
+                menu.exec(grid->viewport()->mapToGlobal(at));
+            });
+        }
+        if (cables && (i == 1 || i == 2)) {
+            // Another manufacturer empties the family and resets the class.
+            const bool cpr = i == 1;
+            grid->Model().Validating = [this, grid, cpr](const QString& field, const QVariant& typed) {
+                auto* p = dynamic_cast<TCablesPanel*>(m_dbPanel.get());
+                const int row = grid->TableRow(grid->currentIndex().row());
+                if (p && row >= 0 && field.compare(QStringLiteral("Fabricant"), Qt::CaseInsensitive) == 0) {
+                    cpr ? p->CprManufacturerPicked(row, typed.toString())
+                        : p->FrManufacturerPicked(row, typed.toString());
+                    grid->Model().Reset();
+                } else if (p && cpr && row >= 0 && field.compare(QStringLiteral("FamilleCable"), Qt::CaseInsensitive) == 0) {
+                    p->CprFamilyPicked(row, typed.toString());
+                }
+                return typed;
+            };
+        }
+        if (rec.Index == 1)
+            grid->SetGrouping(m_classesGrouped ? QStringList{QStringLiteral("ClassName")} : QStringList{});
+        if (rec.Index <= 1) {
+            grid->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(grid, &QWidget::customContextMenuRequested, this,
+                    [this, grid, i](const QPoint& at) { StdPowersMenu(grid, i, at); });
+        }
+        if (irve && i == 0) {
+            grid->Model().Validating = [irve](const QString& field, const QVariant& typed) {
+                return irve->Validate(field, typed);
+            };
+            connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                    [this](const QModelIndex& current, const QModelIndex&) { IrveRowChanged(current.row()); });
+        }
+        m_dbGrids.push_back(grid);
+        m_dbTabs->addTab(grid, m_dbPanel->TableCaption(i));
+    }
+    m_traduire->setVisible(rec.Index <= 1);
+    m_defaultBtn->setVisible(m_curDoc && rec.Index <= 3);
+    m_chkDefault->setVisible(m_curDoc && rec.Index <= 3);
+    m_chkDefault->setChecked(false);
+    EnableTraduire();
+    // The cable constants are shown in the maintenance mode only.
+    if (rec.Index == 2)
+        m_dbTabs->setTabVisible(0, m_model.AllSpreadVisibles());
+    if (irve) {
+        QStringList lines{QStringLiteral("Nombre d'éléments : %1").arg(irve->Points().RowCount())};
+        if (irve->Infos().RowCount() > 0)
+            lines << QStringLiteral("Date de modification : %1")
+                         .arg(irve->Infos().Value(0, QStringLiteral("Maj")).toString());
+        m_lines->setText(lines.join(QLatin1Char('\n')));
+    } else {
+        m_lines->hide();
+    }
+    m_dbWidget->show();
+}
+
+int TFichiersDB::CurrentTableRow(int table) const
+{
+    TDbPanelGrid* grid = DbGrid(table);
+    return grid && grid->currentIndex().isValid() ? grid->TableRow(grid->currentIndex().row()) : -1;
+}
+
+void TFichiersDB::StdPowersMenu(TDbPanelGrid* grid, int table, const QPoint& at)
+{
+    QMenu menu(grid);
+    const bool classes = dynamic_cast<TClassesPanel*>(m_dbPanel.get()) != nullptr;
+    const bool selected = !grid->SelectedTableRows().empty();
+    const auto run = [this](const std::function<void()>& command) {
+        try {
+            command();
+        } catch (const std::exception& e) {
+            MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+        }
+        for (TDbPanelGrid* g : m_dbGrids)
+            g->Model().Reset();
+    };
+    if (classes) {
+        menu.addAction(QStringLiteral("Nouvelle classe de consommation"), this,
+                       [this, run] { run([this] { NewClass(); }); });
+        menu.addAction(QStringLiteral("Supprimer les classes de consommation sélectionnées"), this, [this, run] {
+                run([this] { static_cast<TClassesPanel*>(m_dbPanel.get())->DeleteClasses(DbGrid(0)->SelectedTableRows()); });
+            })->setEnabled(selected);
+        menu.addAction(QStringLiteral("Exporter les classes de consommation sélectionnées"), this,
+                       [this, run] { run([this] { ExportSelected(0); }); })->setEnabled(selected);
+        menu.addAction(QStringLiteral("Importer un fichier de classes de consommation"), this,
+                       [this, run] { run([this] { ImportFile(0); }); });
+        QAction* group = menu.addAction(QStringLiteral("Grouper par fichier"));
+        group->setCheckable(true);
+        group->setChecked(m_classesGrouped);
+        connect(group, &QAction::toggled, this, [this](bool on) { SetClassesGrouped(on); });
+    } else {
+        auto* powers = static_cast<TStdPowersPanel*>(m_dbPanel.get());
+        powers->SetUserFocused(table == 1);
+        if (table == 0) {
+            const int row = CurrentTableRow(0);
+            menu.addAction(QStringLiteral("Nouvelle puissance standard"), this,
+                           [powers, row, run] { run([powers, row] { powers->DuplicateMakerReceiver(row); }); })
+                ->setEnabled(row >= 0);
+        } else {
+            static const std::pair<int, const char*> kinds[] = {
+                {1, "Moteur"},       {2, "PC"},           {3, "Eclairage"}, {4, "Chauffage"},
+                {5, "Divers"},       {6, "Tableau"},      {7, "Canalisation"}, {8, "Condensateur"},
+                {9, "Transformateur"}, {10, "Jeu de barres "}, {100, "Variateur"}};
+            for (const auto& [kind, name] : kinds) {
+                const int k = kind;
+                menu.addAction(QStringLiteral("Nouvelle puissance standard : ") + QString::fromUtf8(name), this,
+                               [this, powers, k, run] {
+                                   run([this, powers, k] { powers->NewUserReceiver(k, Languages()); });
+                               });
+            }
+            menu.addAction(QStringLiteral("Supprimer les puissances standard sélectionnées"), this, [this, powers, run] {
+                    run([this, powers] { powers->DeleteUserReceivers(DbGrid(1)->SelectedTableRows()); });
+                })->setEnabled(selected);
+        }
+        menu.addAction(QStringLiteral("Exporter les puissances standard sélectionnées"), this,
+                       [this, table, run] { run([this, table] { ExportSelected(table); }); })
+            ->setEnabled(selected);
+        menu.addAction(QStringLiteral("Importer un fichier de puissances standard"), this,
+                       [this, table, run] { run([this, table] { ImportFile(table); }); });
+    }
+    menu.exec(grid->viewport()->mapToGlobal(at));
+}
+
+QStringList TFichiersDB::Languages() const
+{
+    if (TPrintModule1* module = PrintModule1(); module && module->TranslateDataBase.isOpen())
+        return LabelLanguages(module->TranslateDataBase);
+    return {CurrentLangue()};
+}
+
+void TFichiersDB::SetClassesGrouped(bool grouped)
+{
+    m_classesGrouped = grouped;
+    if (dynamic_cast<TClassesPanel*>(m_dbPanel.get()) && DbGrid(0))
+        DbGrid(0)->SetGrouping(grouped ? QStringList{QStringLiteral("ClassName")} : QStringList{});
+}
+
+void TFichiersDB::NewClass()
+{
+    auto* classes = dynamic_cast<TClassesPanel*>(m_dbPanel.get());
+    if (!classes)
+        return;
+    const int current = CurrentTableRow(0);
+    QString set = current >= 0 ? classes->Classes().Value(current, QStringLiteral("ClassName")).toString() : QString();
+    // Grouped by set, the set is chosen (or typed); else it is the current row's.
+    if (m_classesGrouped && !AskClConsoFile(this, classes->SetNames(), set))
+        return;
+    classes->NewClass(current, set);
+}
+
+void TFichiersDB::ExportSelected(int table)
+{
+    const bool classes = dynamic_cast<TClassesPanel*>(m_dbPanel.get()) != nullptr;
+    const TExchangeKind kind = classes ? TExchangeKind::Classes : TExchangeKind::StdPowers;
+    TDbPanelGrid* grid = DbGrid(table);
+    if (!grid)
+        return;
+    QString file = ExchangeFileChooser()
+                       ? ExchangeFileChooser()(true, kind)
+                       : platform::GetSaveFileName(this, QString(), QString(),
+                                                   classes ? QStringLiteral("Classes de consommation (*.clc)")
+                                                           : QStringLiteral("Puissances standard (*.pui)"));
+    if (file.isEmpty())
+        return;
+    file = WithExchangeExtension(kind, file);
+    bool replace = false;
+    if (QFileInfo::exists(file)) {
+        platform::TTaskDialog dlg;
+        dlg.Title = QStringLiteral("Confirmation");
+        dlg.Instruction = ExportExistsInstruction(kind, file);
+        dlg.Content = QStringLiteral("Vous voulez :");
+        dlg.Options = platform::doCommandLinks;
+        dlg.CustomButtons = ExportChoices(kind, file, m_cfgFolder + (classes ? QStringLiteral("Pravelo.clc")
+                                                                             : QStringLiteral("Pravelo.pui")));
+        dlg.CommonButtons = platform::cbCancel;
+        dlg.ModalParent = this;
+        const int answer = dlg.Execute();
+        if (answer < platform::kTaskDialogFirstCustomResult)
+            return;
+        replace = answer == platform::kTaskDialogFirstCustomResult + 1;
+    }
+    std::vector<qint64> ids;
+    TDbPanelTable& rows = m_dbPanel->Table(table);
+    for (int row : grid->SelectedTableRows())
+        ids.push_back(rows.Value(row, QStringLiteral("IDRec")).toLongLong());
+    // The pending changes are settled first (the question), then a new
+    // transaction holds the panel again.
+    const int kindIndex = m_dbPanel->Kind();
+    TCatalogueConnection* db = m_dbPanel->Connection();
+    const bool editable = rows.Editable();
+    if (m_dbPanel->SaveOrDiscard([](const QString& q) { return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0) == mrYes; }))
+        m_model.SetModifGlobale(true);
+    QString error;
+    const QString table_ = rows.Table();
+    const bool done = ExportRows(kind, *db, table_, ids, file, replace,
+                                 m_cfgFolder + (classes ? QStringLiteral("DefaultClc.clc") : QStringLiteral("DefaultPui.pui")),
+                                 error);
+    ReopenPanel(kindIndex, *db, editable);
+    if (!done)
+        platform::ShowInformation(this, QString(), error);
+}
+
+void TFichiersDB::ImportFile(int table)
+{
+    const bool classes = dynamic_cast<TClassesPanel*>(m_dbPanel.get()) != nullptr;
+    const TExchangeKind kind = classes ? TExchangeKind::Classes : TExchangeKind::StdPowers;
+    const QString file = ExchangeFileChooser()
+                             ? ExchangeFileChooser()(false, kind)
+                             : platform::GetOpenFileName(this, QString(), QString(),
+                                                         classes ? QStringLiteral("Classes de consommation (*.clc)")
+                                                                 : QStringLiteral("Puissances standard (*.pui)"));
+    if (file.isEmpty())
+        return;
+    const int kindIndex = m_dbPanel->Kind();
+    TCatalogueConnection* db = m_dbPanel->Connection();
+    const bool editable = m_dbPanel->Table(table).Editable();
+    const QString target = m_dbPanel->Table(table).Table();
+    if (m_dbPanel->SaveOrDiscard([](const QString& q) { return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0) == mrYes; }))
+        m_model.SetModifGlobale(true);
+    try {
+        ImportRows(kind, *db, target, file);
+        m_model.SetModifGlobale(true);
+    } catch (const std::exception& e) {
+        ReopenPanel(kindIndex, *db, editable);
+        throw;
+    }
+    ReopenPanel(kindIndex, *db, editable);
+}
+
+void TFichiersDB::ReopenPanel(int kind, TCatalogueConnection& db, bool editable)
+{
+    m_dbPanel->Open(db, editable);
+    for (int i = 0; i < int(m_dbGrids.size()); ++i)
+        m_dbGrids[size_t(i)]->Model().SetTable(&m_dbPanel->Table(i));
+    (void)kind;
+}
+
+void TFichiersDB::EnableTraduire()
+{
+    // The user's receivers and the classes always; the maker's receivers when
+    // their grid may be edited.
+    const int tab = m_dbTabs->currentIndex();
+    m_traduire->setEnabled(m_dbPanel && m_dbPanel->Kind() <= 1 && tab >= 0 &&
+                           (m_dbPanel->Kind() == 1 || tab == 1 || m_dbPanel->Table(0).Editable()));
+}
+
+bool TFichiersDB::Traduire()
+{
+    if (!m_dbPanel || m_dbPanel->Kind() > 1 || !m_traduire->isEnabled())
+        return false;
+    const bool classes = m_dbPanel->Kind() == 1;
+    const int table = classes ? 0 : m_dbTabs->currentIndex();
+    if (auto* powers = dynamic_cast<TStdPowersPanel*>(m_dbPanel.get()))
+        powers->SetUserFocused(table == 1);
+    const int row = CurrentTableRow(table);
+    TDbPanelTable& rows = m_dbPanel->Table(table);
+    if (row < 0 || rows.Value(row, QStringLiteral("IDRec")).isNull())
+        return false;
+    const qint64 id = rows.Value(row, QStringLiteral("IDRec")).toLongLong();
+    bool added = false;
+    TTraductionModel names(*m_dbPanel->Connection(),
+                           classes ? QStringLiteral("ClasseConsoTrad") : QStringLiteral("PuisStandardTrad"), id,
+                           CurrentLangue(), Languages(), added);
+    TF_TraductionPStd dialog(this, names,
+                             classes ? QStringLiteral(" de la classe de consommation sélectionnée")
+                                     : QStringLiteral(" de la puissance standard sélectionnée"));
+    if (StdPowerDialogHook())
+        StdPowerDialogHook()(dialog);
+    else
+        platform::ExecDialog(dialog);
+    if (added || (names.Modified() && names.ModifCurLanguage()))
+        rows.SetChanged(true);
+    if (names.Modified() && names.ModifCurLanguage()) {
+        // The grid shows the new name.
+        rows.Reload();
+        DbGrid(table)->Model().Reset();
+        const int again = rows.RowOfId(id);
+        if (again >= 0)
+            DbGrid(table)->setCurrentIndex(DbGrid(table)->model()->index(DbGrid(table)->GridRow(again), 0));
+    }
+    return true;
+}
+
+void TFichiersDB::ProjectModified()
+{
+    if (auto* doc = dynamic_cast<TProjectDocument*>(m_curDoc))
+        doc->SetAffModified(true);
+}
+
+void TFichiersDB::DefaultsAfterClosing(int kind)
+{
+    if (!m_curDoc || !m_chkDefault->isChecked() || kind > 3)
+        return;
+    switch (kind) {
+    case 0:
+        if (MessageDlgEx(QStringLiteral("Remplacer la table des puissances standards par défaut ?"), mtConfirmation,
+                         mbYes | mbNo, 0) == mrYes)
+            SaveUserPuisStandardAsDefault(*m_curDoc);
+        break;
+    case 1:
+        SaveClasseConsoAsDefault(*m_curDoc);
+        break;
+    case 2:
+        SaveCableTableAsDefault(*m_curDoc, QStringLiteral("CablesNormeTable"));
+        SaveCableTableAsDefault(*m_curDoc, QStringLiteral("ConstCablesTable"));
+        break;
+    case 3:
+        SaveCableTableAsDefault(*m_curDoc, QStringLiteral("CablesTable"));
+        break;
+    }
+    m_model.SetModifGlobale(true);
+}
+
+void TFichiersDB::ReloadDefaults()
+{
+    if (!m_curDoc || !m_dbPanel || m_dbPanel->Kind() > 3)
+        return;
+    const int kind = m_dbPanel->Kind();
+    TCatalogueConnection* db = m_dbPanel->Connection();
+    const bool editable = m_dbPanel->Table(0).Editable();
+    int choice = 0, methode = 0;
+    if (kind == 0) {
+        auto* powers = static_cast<TStdPowersPanel*>(m_dbPanel.get());
+        TReprisePStdModel reprise;
+        // Merging needs user receivers in the project.
+        reprise.MergeOffered = powers->User().RowCount() > 0;
+        TReprisePStdForm form(this, reprise);
+        if ((StdPowerDialogHook() ? StdPowerDialogHook()(form) : platform::ExecDialog(form)) != QDialog::Accepted)
+            return;
+        choice = reprise.Choice();
+        methode = reprise.MergeOffered ? reprise.Methode : 0;
+        if (methode == 0)
+            powers->User().SetChanged(false);
+    } else if (kind == 1) {
+        if (m_dbPanel->Table(0).RowCount() > 0) {
+            if (!AskRepriseClConso(this, methode))
+                return;
+        }
+        if (methode == 0)
+            m_dbPanel->Table(0).SetChanged(false);
+    } else {
+        // The restore replaces the tables: what was changed is dropped.
+        for (int i = 0; i < m_dbPanel->TableCount(); ++i)
+            m_dbPanel->Table(i).SetChanged(false);
+    }
+    // The pending changes are settled (asked about when some remain).
+    if (m_dbPanel->SaveOrDiscard(
+            [](const QString& q) { return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0) == mrYes; }))
+        m_model.SetModifGlobale(true);
+    try {
+        switch (kind) {
+        case 0:
+            if (methode == 1 && (choice == 1 || choice == 3)) {
+                ImportRows(TExchangeKind::StdPowers, *db, QStringLiteral("UserPuisStandard"),
+                           m_cfgFolder + QStringLiteral("Pravelo.pui"));
+                if (choice == 3)
+                    ResetPuisStandardTables(m_curDoc, 1);
+            } else {
+                ResetPuisStandardTables(m_curDoc, choice - 1);
+            }
+            break;
+        case 1:
+            if (methode == 1)
+                ImportRows(TExchangeKind::Classes, *db, QStringLiteral("ClasseConso"),
+                           m_cfgFolder + QStringLiteral("Pravelo.clc"));
+            else
+                ResetClasseConsoTables(m_curDoc);
+            break;
+        case 2:
+            DropCfgTable(*m_curDoc, QStringLiteral("CablesNormeTable"), cctCablesNormeTable);
+            DropCfgTable(*m_curDoc, QStringLiteral("ConstCablesTable"), cctConstCablesTable);
+            break;
+        case 3:
+            DropCfgTable(*m_curDoc, QStringLiteral("CablesTable"), cctCablesTable);
+            DropCfgTable(*m_curDoc, QStringLiteral("CablesNormeTable"), cctCablesNormeTable);
+            DropCfgTable(*m_curDoc, QStringLiteral("ConstCablesTable"), cctConstCablesTable);
+            DropCfgTable(*m_curDoc, QStringLiteral("CPRCables"), cctCPRCables);
+            DropCfgTable(*m_curDoc, QStringLiteral("FRType"), cctFRType);
+            if (auto* doc = dynamic_cast<TProjectDocument*>(m_curDoc))
+                doc->FerCables = std::make_shared<TFerCables>(doc, CodeFabricantCableDefaut());
+            break;
+        }
+        ProjectModified();
+    } catch (...) {
+        // The panel is shown again in a new transaction, whatever happened.
+        ReopenPanel(kind, *db, editable);
+        throw;
+    }
+    ReopenPanel(kind, *db, editable);
+}
+
+std::function<void(TCfgDocument&)>& ClassesSavedHook()
+{
+    static std::function<void(TCfgDocument&)> hook;
+    return hook;
+}
+
+std::function<QString(bool, TExchangeKind)>& ExchangeFileChooser()
+{
+    static std::function<QString(bool, TExchangeKind)> chooser;
+    return chooser;
+}
+
+void TFichiersDB::IrveRowChanged(int gridRow)
+{
+    auto* irve = dynamic_cast<TIrvePanel*>(m_dbPanel.get());
+    TDbPanelGrid* grid = DbGrid(0);
+    if (!irve || !grid || m_irveMoving || gridRow < 0)
+        return;
+    const int back = irve->RowChanging(grid->TableRow(gridRow));
+    if (back != grid->TableRow(gridRow)) {
+        // The row keeps the focus until its four values are given or none.
+        m_irveMoving = true;
+        grid->setCurrentIndex(grid->model()->index(grid->GridRow(back), 0));
+        m_irveMoving = false;
+    }
+}
+
+void TFichiersDB::AutoriserCables(bool allowed)
+{
+    auto* cables = dynamic_cast<TCablesPanel*>(m_dbPanel.get());
+    TDbPanelGrid* grid = DbGrid(0);
+    if (!cables || !grid)
+        return;
+    try {
+        cables->Autoriser(grid->SelectedTableRows(), allowed);
+    } catch (const std::exception& e) {
+        MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+    }
+    grid->Model().Reset();
+}
+
+void TFichiersDB::SetCablesGrouped(bool grouped)
+{
+    auto* cables = dynamic_cast<TCablesPanel*>(m_dbPanel.get());
+    if (!cables || !DbGrid(0))
+        return;
+    cables->SetGrouped(grouped);
+    DbGrid(0)->SetGrouping(cables->Grouping());
+}
+
+void TFichiersDB::CloseDbPanel(bool discard)
+{
+    if (!m_dbPanel)
+        return;
+    for (TDbPanelGrid* grid : m_dbGrids)
+        grid->Model().SetTable(nullptr);
+    m_dbTabs->clear();
+    qDeleteAll(m_dbGrids);
+    m_dbGrids.clear();
+    try {
+        const bool makerChanged = m_dbPanel->Kind() == 0 && m_dbPanel->Table(0).Changed();
+        const bool saved = m_dbPanel->SaveOrDiscard(
+            discard ? TAskSave()
+                    : TAskSave([](const QString& question) {
+                          return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0) == mrYes;
+                      }));
+        if (saved && m_dbPanel->Kind() <= 3)
+            ProjectModified();
+        // The project's maker's receivers, once saved, become the program's.
+        if (saved && makerChanged && m_curDoc)
+            SavePuisStandardAsDefault(*m_curDoc);
+        // Saved classes: the project checks its circuits' classes again.
+        if (saved && m_dbPanel->Kind() == 1 && m_curDoc && ClassesSavedHook())
+            ClassesSavedHook()(*m_curDoc);
+        if (saved)
+            m_model.SetModifGlobale(true);
+        if (!discard)
+            DefaultsAfterClosing(m_dbPanel->Kind());
+    } catch (const std::exception& e) {
+        MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+        if (TCatalogueConnection* db = m_dbPanel->Connection(); db && db->inTransaction())
+            db->rollback();
+    }
+    m_dbPanel.reset();
+    m_dbConnection.reset();
+    m_dbWidget->hide();
 }
 
 bool TFichiersDB::SelectFile(int kind, const QString& name, bool shift)
@@ -524,11 +1149,13 @@ bool TFichiersDB::SelectFile(int kind, const QString& name, bool shift)
 }
 
 bool ShowFichiersDB(QWidget* owner, const QString& baseFolder, const QString& cfgFolder,
-                    const QString& maintenanceCode, bool dcStandard)
+                    const QString& maintenanceCode, bool dcStandard, TCfgDocument* curDoc)
 {
     TFichiersDBModel model(baseFolder, cfgFolder, maintenanceCode);
     const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
     TFichiersDB form(owner, model, dcStandard, shift);
+    form.SetDatabaseFolders(cfgFolder, baseFolder);
+    form.SetCurDoc(curDoc);
     if (FichiersDBHook()) {
         FichiersDBHook()(form);
         form.done(QDialog::Accepted);

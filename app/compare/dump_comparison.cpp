@@ -334,6 +334,7 @@ void TFenFerlanComp::CompareFiles()
     Rows[1][2] = QStringLiteral("OPTIONS DE CALCULS");
     m_differences = 0;
     QString section;
+    QStringList differing;
     for (int i = 0; i < FListV512.size(); ++i) {
         const QStringView name = lineName(FListV512.at(i));
         if (name == QLatin1String("Signature")) {
@@ -345,12 +346,32 @@ void TFenFerlanComp::CompareFiles()
         if (isTitleKey(name))
             addDiffRow(i, true);
         if (LinesDiffer(i)) {
-            ++m_differences;
-            addDiffRow(i, false);
+            const QString field = lineName(FListV512.at(i)).toString();
+            if (Counts(field)) {
+                ++m_differences;
+                addDiffRow(i, false);
+                if (!SelectFields)
+                    differing << field;
+            }
         }
         Rows.last()[5] = section;
     }
     Rows.removeLast();
+    if (!SelectFields) {
+        differing.sort();
+        differing.removeDuplicates();
+        Selection.clear();
+        for (const QString& field : std::as_const(differing))
+            Selection.append({field, false});
+    }
+}
+
+bool TFenFerlanComp::Counts(const QString& field) const
+{
+    if (SelectFields)
+        return std::any_of(Selection.begin(), Selection.end(),
+                           [&](const TKnownDifference& f) { return f.checked && f.name == field; });
+    return !(Eliminate && Known.IsEliminated(field));
 }
 
 void TFenFerlanComp::SaveToFileDiff(const QString& fileName, bool toPrompt, const QString& fileAffaire)

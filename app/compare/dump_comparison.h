@@ -5,6 +5,8 @@
 // title row per record, and the grid is written as the difference file
 // (".Dif"). The grid is kept here, without a window, so that the comparison
 // runs the same from the "Compare" command and from the batch run.
+#include "compare/known_differences.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,14 @@ public:
     // R et X" keeps the lines marked "*".
     bool Light = false;
     bool DetailsRX = false;
+    // "Eliminer Différences": the checked known differences are not counted.
+    bool Eliminate = false;
+    TKnownDifferences Known;
+    // "Comparer un Champ": only the differences of the checked fields of the
+    // selection are counted; while it is off, each comparison refills the
+    // selection with the fields that had a counted difference, sorted, unchecked.
+    bool SelectFields = false;
+    QList<TKnownDifference> Selection;
 
     // The reference and test lines, filtered and rewritten by the comparison.
     QStringList FListV512, FListV513;
@@ -54,6 +64,8 @@ public:
     void FilterLines();
     void CompareFiles();
     bool LinesDiffer(int index);
+    // Whether a difference of the field counts under the options above.
+    bool Counts(const QString& field) const;
     // Writes the grid beside `fileName` with the extension ".Dif" (".Dif.CSV"
     // for a batch name holding "~2" with counted differences); a name without
     // folder is written in the current folder. With `toPrompt`, an existing

@@ -1,8 +1,13 @@
 #include "compare/dump_text.h"
 
 #include "platform/rtl/cp1252.h"
+#include "platform/rtl/float_text.h"
+#include "platform/rtl/format_settings.h"
+
+#include <cmath>
 
 #include <QSaveFile>
+#include <algorithm>
 #include <charconv>
 
 namespace fer {
@@ -41,6 +46,46 @@ void TDumpText::number(long long value)
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     m_bytes.append(digits, std::size_t(end - digits));
+}
+
+void TDumpText::real(double value)
+{
+    if (value == 0) {
+        m_bytes.push_back('0');
+        return;
+    }
+    // A 16th digit of 5 may be an exact tie, which the program's float text
+    // rounds away from zero: such values take it.
+    char sixteen[40];
+    const auto sixteenEnd =
+        std::to_chars(sixteen, sixteen + sizeof sixteen, value, std::chars_format::scientific, 15).ptr;
+    const char* last = std::find(sixteen, sixteenEnd, 'e') - 1;
+    if (!std::isfinite(value) || *last == '5') {
+        platform::TFormatSettings fs = platform::FormatSettings();
+        fs.DecimalSeparator = QLatin1Char('.');
+        text(platform::FloatToStr(value, fs));
+        return;
+    }
+    // The shortest text of the value rounded to 15 significant digits, fixed
+    // from 1E-4 to below 1E15, else a mantissa and "E" with the exponent's
+    // digits only (5E-5, 1.5E20).
+    char digits[40];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15).ptr;
+    char* e = std::find(digits, end, 'e');
+    if (e == end) {
+        m_bytes.append(digits, std::size_t(end - digits));
+        return;
+    }
+    m_bytes.append(digits, std::size_t(e - digits));
+    m_bytes.push_back('E');
+    const char* x = e + 1;
+    if (*x == '-')
+        m_bytes.push_back(*x++);
+    else if (*x == '+')
+        ++x;
+    while (x + 1 < end && *x == '0')
+        ++x;
+    m_bytes.append(x, std::size_t(end - x));
 }
 
 bool TDumpText::writeTo(const QString& path) const

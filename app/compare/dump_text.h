@@ -22,6 +22,14 @@ public:
     void put(char c) { m_bytes.push_back(c); }
     void text(QStringView text);
     void number(long long value);
+    // A real in the general format of 15 significant digits, "." as separator.
+    void real(double value);
+    // Drops what follows the first `size` bytes.
+    void truncate(std::size_t size)
+    {
+        if (size < m_bytes.size())
+            m_bytes.resize(size);
+    }
     // A stored text up to its terminator, without building a QString.
     template <std::size_t N>
     void field(const WideText<N>& f)

@@ -1,6 +1,10 @@
 // The record dump of a project and the overwrite question of 5.1 projects.
 #include "compare/export_rec.h"
 
+#include "compare/dump_sections.h"
+#include "curves/joule_loss_records.h"
+#include "records/joule_losses.h"
+
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/name_index.h"
@@ -14,12 +18,9 @@
 #include "records/tt_rec.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
-#include "platform/rtl/float_text.h"
 #include "platform/rtl/format_settings.h"
 
 #include <QFileInfo>
-#include <charconv>
-#include <cstddef>
 #include <exception>
 #include <stdexcept>
 #include <memory>
@@ -33,9 +34,6 @@ std::unique_ptr<TExportRec>& Instance()
     static std::unique_ptr<TExportRec> instance;
     return instance;
 }
-
-// A Single is widened exactly before it is written (0.1f gives 0.100000001490116).
-QString F(double v) { return platform::FloatToStr(v, platform::FormatSettings()); }
 
 // Progress of the dump on the main window, cleared on every way out.
 struct TDumpProgress {
@@ -57,21 +55,6 @@ struct TDumpProgress {
     }
 };
 
-// The part of a circuit's record its dump writes: TabAmont to CabContenu.
-constexpr int32_t kDumpedFrom = int32_t(offsetof(TRecCir, DataSais.TabAmont));
-constexpr int32_t kDumpedSize =
-    int32_t(offsetof(TRecCir, DataSais.CabContenu) + sizeof(TRecCir{}.DataSais.CabContenu)) - kDumpedFrom;
-
-// Circuit `index` as its dump needs it (as LitCir tells): the dumped part
-// read alone into `rec`, whose other bytes are left as they are; the record
-// read whole where the part cannot be read so.
-bool ReadDumpedCircuit(TProjectDocument& doc, int index, TRecCir& rec)
-{
-    if (doc.Circuits().ReadStoredPart(index, kDumpedFrom, kDumpedSize, reinterpret_cast<char*>(&rec) + kDumpedFrom))
-        return !rec.DataSais.RepCir.isEmpty();
-    return doc.LitCir(index, rec);
-}
-
 } // namespace
 
 TExportRec* ExportRec()
@@ -89,180 +72,136 @@ TCompareWindowHooks& CompareWindowHooks()
     return hooks;
 }
 
-void TExportRec::Add(std::string_view key, std::string_view value)
+void TExportRec::Guarded(const std::function<void(TSectionLines&)>& write)
 {
-    FText.ascii(key);
-    FText.put('=');
-    FText.ascii(value);
-    FText.endLine();
-}
-
-void TExportRec::Add(std::string_view key, QStringView value)
-{
-    FText.ascii(key);
-    FText.put('=');
-    FText.text(value);
-    FText.endLine();
-}
-
-void TExportRec::AddInt(std::string_view key, long long value)
-{
-    FText.ascii(key);
-    FText.put('=');
-    FText.number(value);
-    FText.endLine();
-}
-
-void TExportRec::AddBool(std::string_view key, bool value) { Add(key, value ? "1" : "0"); }
-
-bool TExportRec::FromVersion(int version, int revision) const
-{
-    if (!FCurDoc)
-        return false;
-    const TCertify& v = FCurDoc->FOrigineVersion;
-    return v.Version > version || (v.Version == version && v.Revision >= revision);
-}
-
-void TExportRec::Guarded(const std::function<void()>& write)
-{
+    static const TCertify kCurrent{};
+    const TCertify& version = FCurDoc ? FCurDoc->FOrigineVersion : kCurrent;
+    TSectionLines lines(FText, version);
     try {
-        write();
+        write(lines);
     } catch (const std::exception& e) {
         ShowMessageEx(QString::fromUtf8(e.what()));
+        // The section's other lines as keys without values, so that the dump
+        // still pairs line by line with its partner.
+        FText.truncate(lines.CompletedEnd());
+        lines.KeysOnlyFrom(lines.Completed());
+        try {
+            write(lines);
+        } catch (const std::exception&) {
+        }
     }
 }
 
 void TExportRec::ExportPar(const TOptCalcul& opt)
 {
-    Guarded([&] {
+    Guarded([&](TSectionLines& w) {
         const auto& p = opt.OptCalcProt;
         const auto& c = opt.OptCalcCab;
         const auto& o = opt.OptCalc;
-        Add("Signature", "PAR");
-        AddBool("AutomatProt", p.AutomatProt);
-        AddInt("AvecSel", p.AvecSel);
-        AddBool("AvecLim", p.AvecLim);
-        AddBool("AvecCoord", p.AvecCoord);
-        Add("kDeclasstTh", F(p.kDeclasstTh));
-        Add("kDeclasstFus", F(p.kDeclasstFus));
-        AddInt("TetaProtDis", p.TetaProtDis);
-        AddInt("TetaProtPdj", p.TetaProtPdj);
-        AddBool("AvecCoordIT", p.AvecCoordIT);
-        AddBool("FiliationFus", p.FiliationFus);
-        AddBool("LimitationFus", p.LimitationFus);
-        AddBool("VerifPdFInter", p.VerifPdFInter);
-        AddBool("IsPseudoChrono", p.IsPseudoChrono);
-        AddInt("IdxTempInter", p.IdxTempInter);
-        AddBool("VerIcw", p.VerIcw);
-        Add("SMaxMulti", F(c.SMaxMulti));
-        Add("SMinAlu", F(c.SMinAlu));
-        AddInt("TolInSurch", c.TolInSurch);
-        AddBool("kSurchSrcTGBT", c.kSurchSrcTGBT);
-        AddInt("PECondT", c.PECondT);
-        AddInt("NbCabPE", c.NbCabPE);
-        AddBool("RedNTab", c.RedNTab);
-        AddBool("RedNDiv", c.RedNDiv);
-        AddBool("RedPETab", c.RedPETab);
-        AddBool("RedPEDiv", c.RedPEDiv);
-        AddBool("AppliquerFs", c.AppliquerFs);
-        Add("SEquipot", F(c.SEquipot));
-        AddInt("TypePEMin", c.TypePEMin);
-        if (FromVersion(5, 8)) {
-            AddBool("ValDefResTerre", c.ValDefResTerre);
-            Add("KRho1Te", F(c.KRho1Te));
-            Add("XTeParM", F(c.XTeParM));
-            Add("KI2tTe", F(c.KI2tTe));
-            Add("KRho2Te", F(c.KRho2Te));
+        w.Text("Signature", "PAR");
+        w.P("AutomatProt", p.AutomatProt);
+        w.P("AvecSel", p.AvecSel);
+        w.P("AvecLim", p.AvecLim);
+        w.P("AvecCoord", p.AvecCoord);
+        w.P("kDeclasstTh", p.kDeclasstTh);
+        w.P("kDeclasstFus", p.kDeclasstFus);
+        w.P("TetaProtDis", p.TetaProtDis);
+        w.P("TetaProtPdj", p.TetaProtPdj);
+        w.P("AvecCoordIT", p.AvecCoordIT);
+        w.P("FiliationFus", p.FiliationFus);
+        w.P("LimitationFus", p.LimitationFus);
+        w.P("VerifPdFInter", p.VerifPdFInter);
+        w.P("IsPseudoChrono", p.IsPseudoChrono);
+        w.P("IdxTempInter", p.IdxTempInter);
+        w.P("VerIcw", p.VerIcw);
+        w.P("SMaxMulti", c.SMaxMulti);
+        w.P("SMinAlu", c.SMinAlu);
+        w.P("TolInSurch", c.TolInSurch);
+        w.P("kSurchSrcTGBT", c.kSurchSrcTGBT);
+        w.P("PECondT", c.PECondT);
+        w.P("NbCabPE", c.NbCabPE);
+        w.P("RedNTab", c.RedNTab);
+        w.P("RedNDiv", c.RedNDiv);
+        w.P("RedPETab", c.RedPETab);
+        w.P("RedPEDiv", c.RedPEDiv);
+        w.P("AppliquerFs", c.AppliquerFs);
+        w.P("SEquipot", c.SEquipot);
+        w.P("TypePEMin", c.TypePEMin);
+        if (w.FromVersion(5, 8)) {
+            w.P("ValDefResTerre", c.ValDefResTerre);
+            w.P("KRho1Te", c.KRho1Te);
+            w.P("XTeParM", c.XTeParM);
+            w.P("KI2tTe", c.KI2tTe);
+            w.P("KRho2Te", c.KRho2Te);
         }
-        AddInt("OptUC", o.OptUC);
-        AddBool("TabAEquipot", o.TabAEquipot);
-        AddInt("UConsom", o.UConsom);
-        AddInt("OptMagBas", o.OptMagBas);
-        AddBool("NonAssSurchCC", o.NonAssSurchCC);
-        AddInt("ReglageTh", o.ReglageTh);
-        AddBool("FormuleFoison", o.FormuleFoison);
-        AddInt("NbPCaVide", o.NbPCaVide);
-        AddBool("AffPrix", o.AffPrix);
-        AddBool("PrixComplet", o.PrixComplet);
-        AddBool("TfMaxUC_Tab4AB", o.TfMaxUC_Tab4AB);
-        AddBool("CalcSpoParTab", o.CalcSpoParTab);
-        Add("MonnaieAffaire", o.MonnaieAffaire);
-        Add("MonnaieTauxConv", F(o.MonnaieTauxConv));
-        AddBool("IsCalcSI", o.IsCalcSI);
-        AddBool("IsCalcDU", o.IsCalcDU);
-        AddBool("IsCalcCI", o.IsCalcCI);
-        AddBool("IsCalcCC", o.IsCalcCC);
+        w.P("OptUC", o.OptUC);
+        w.P("TabAEquipot", o.TabAEquipot);
+        w.P("UConsom", o.UConsom);
+        w.P("OptMagBas", o.OptMagBas);
+        w.P("NonAssSurchCC", o.NonAssSurchCC);
+        w.P("ReglageTh", o.ReglageTh);
+        w.P("FormuleFoison", o.FormuleFoison);
+        w.P("NbPCaVide", o.NbPCaVide);
+        w.P("AffPrix", o.AffPrix);
+        w.P("PrixComplet", o.PrixComplet);
+        w.P("TfMaxUC_Tab4AB", o.TfMaxUC_Tab4AB);
+        w.P("CalcSpoParTab", o.CalcSpoParTab);
+        w.P("MonnaieAffaire", o.MonnaieAffaire);
+        w.P("MonnaieTauxConv", o.MonnaieTauxConv);
+        w.P("IsCalcSI", o.IsCalcSI);
+        w.P("IsCalcDU", o.IsCalcDU);
+        w.P("IsCalcCI", o.IsCalcCI);
+        w.P("IsCalcCC", o.IsCalcCC);
     });
 }
 
-// The sections of supplies, circuits, boards and busbar trunkings carry their
-// section line and the lines that name the record; their value lines come with
-// the comparison tool.
 void TExportRec::ExportGen(const TRecSource& src)
 {
-    Guarded([&] {
-        Add("Signature", "GEN");
-        Add("Repere", src.Repere);
+    Guarded([&](TSectionLines& w) {
+        w.Text("Signature", "GEN");
+        WriteGenLines(w, src);
     });
 }
 
 void TExportRec::ExportCir(const TRecCir& rec)
 {
-    Guarded([&] {
-        const auto& s = rec.DataSais;
-        static constexpr std::string_view kHead = "Signature=CIR\r\nTabAmont=", kMark = "\r\nRepCir=",
-                                          kStyle = "  \xA8  (", kContent = ")\r\nCabContenu=", kEnd = "\r\n";
-        // The four lines in place: each field takes a byte a unit at most,
-        // the content an integer's digits.
-        char* to = FText.open(kHead.size() + kMark.size() + kStyle.size() + kContent.size() + kEnd.size() +
-                              sizeof s.TabAmont.chars + sizeof s.RepCir.chars + sizeof s.Style.chars + 24);
-        to = TDumpText::asciiAt(to, kHead);
-        to = TDumpText::fieldAt(to, s.TabAmont);
-        to = TDumpText::asciiAt(to, kMark);
-        // "RepCir=<mark>  \u00A8  (<style>)"
-        to = TDumpText::fieldAt(to, s.RepCir);
-        to = TDumpText::asciiAt(to, kStyle);
-        to = TDumpText::fieldAt(to, s.Style);
-        to = TDumpText::asciiAt(to, kContent);
-        to = std::to_chars(to, to + 24, static_cast<int>(s.CabContenu)).ptr;
-        to = TDumpText::asciiAt(to, kEnd);
-        FText.close(to);
+    Guarded([&](TSectionLines& w) {
+        w.Text("Signature", "CIR");
+        WriteCirLines(w, rec, [this](const TRecCir& cir, TPertesJoule& pj) {
+            if (FJouleLosses)
+                FJouleLosses(cir, pj);
+            else if (FCurDoc)
+                ReadPertesJouleRec(*FCurDoc, cir.CirEx.GUID.text(), cir.DataSais.TypRecepteur, pj);
+        });
     });
 }
 
 void TExportRec::ExportTab(const TRecTab& rec)
 {
-    Guarded([&] {
-        Add("Signature", "TAB");
-        AddInt("TabNeutre", rec.TabData.TabNeutre);
-        AddInt("UsTab", rec.TabData.UsTab);
-        AddInt("U0Tab", rec.TabData.U0Tab);
-        Add("RepTab", rec.TabData.RepTab);
+    Guarded([&](TSectionLines& w) {
+        w.Text("Signature", "TAB");
+        WriteTabLines(w, rec);
     });
 }
 
 void TExportRec::ExportAsi(const TRecASI& rec)
 {
-    Guarded([&] {
+    Guarded([&](TSectionLines& w) {
         const auto& a = rec.AsiData;
-        Add("Signature", "ASI");
-        Add("ASI_Pkva", F(a.ASI_Puissance));
-        AddInt("ASI_Nbre", a.ASI_Nbre);
-        AddInt("ASI_NbreMin", a.ASI_NbreMin);
-        Add("#ASI_Reference", a.ASI_Reference);
-        AddBool("ASI_OffLine", a.ASI_OffLine);
+        w.Text("Signature", "ASI");
+        w.P("ASI_Pkva", a.ASI_Puissance);
+        w.P("ASI_Nbre", a.ASI_Nbre);
+        w.P("ASI_NbreMin", a.ASI_NbreMin);
+        w.P("#ASI_Reference", a.ASI_Reference);
+        w.P("ASI_OffLine", a.ASI_OffLine);
     });
 }
 
 void TExportRec::ExportKan(const TRecKan& rec)
 {
-    Guarded([&] {
-        Add("Signature", "KAN");
-        AddInt("KanNeutre", rec.KanData.KanNeutre);
-        AddInt("UsKan", rec.KanData.UsKan);
-        AddInt("U0Kan", rec.KanData.U0Kan);
-        Add("CircAmontKan", rec.KanData.CircAmontKan);
-        Add("RepKan", rec.KanData.RepKan);
+    Guarded([&](TSectionLines& w) {
+        w.Text("Signature", "KAN");
+        WriteKanLines(w, rec);
     });
 }
 
@@ -279,8 +218,8 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
     } release{FText};
     FText.clear();
     const int total = doc.Circuits().Count() + doc.Tableaux().Count() + doc.KanaPrefs().Count();
-    // About 25 bytes a line, 6 lines a record.
-    FText.reserve(std::size_t(4096 + total * 160));
+    // About 25 bytes a line, some 300 lines a record.
+    FText.reserve(std::size_t(16384) + std::size_t(total) * 7500);
     progress.Start(total);
     const QFileInfo fi(fileName);
     const QString output = fi.path() + QLatin1Char('/') + fi.completeBaseName() + ext;
@@ -302,7 +241,7 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
     if (ext.compare(QStringLiteral(".Ref"), Qt::CaseInsensitive) == 0) {
         FListRefElem.clear();
         for (int i = 1; i <= doc.Circuits().Count(); ++i) {
-            if (!ReadDumpedCircuit(doc, i, cir))
+            if (!doc.LitCir(i, cir))
                 break;
             ExportCir(cir);
             FListRefElem << cir.DataSais.RepCir.text();
@@ -313,7 +252,7 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
         progress.Start(FListRefElem.size());
         for (const QString& mark : std::as_const(FListRefElem)) {
             const int no = doc.Circuits().NoItem(mark);
-            if (no <= 0 || !ReadDumpedCircuit(doc, no, cir))
+            if (no <= 0 || !doc.LitCir(no, cir))
                 continue;
             ExportCir(cir);
             ++written;

@@ -8,9 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <string_view>
 
 class QObject;
+
+namespace fer {
+class TSectionLines;
+}
 
 namespace fer {
 
@@ -21,6 +24,7 @@ struct TRecCir;
 struct TRecTab;
 struct TRecASI;
 struct TRecKan;
+struct TPertesJoule;
 
 class TExportRec {
 public:
@@ -43,24 +47,14 @@ public:
     // Circuit marks of the last reference dump, in the order written: a test
     // dump writes its circuits in this order.
     QStringList FListRefElem;
+    // The Joule-loss study of a circuit; none set: read from FCurDoc's
+    // database, with the defaults for a circuit without one (nothing stored).
+    std::function<void(const TRecCir&, TPertesJoule&)> FJouleLosses;
 
 private:
-    // One line "key=value".
-    void Add(std::string_view key, std::string_view value);
-    void Add(std::string_view key, QStringView value);
-    void AddInt(std::string_view key, long long value);
-    void AddBool(std::string_view key, bool value);
-    template <std::size_t N>
-    void Add(std::string_view key, const WideText<N>& value)
-    {
-        FText.ascii(key);
-        FText.put('=');
-        FText.field(value);
-        FText.endLine();
-    }
-    // Runs one section writer; a failure is shown and the dump goes on.
-    void Guarded(const std::function<void()>& write);
-    bool FromVersion(int version, int revision) const;
+    // Runs one section writer; a failure is shown, the section's missing
+    // lines are written as keys without values and the dump goes on.
+    void Guarded(const std::function<void(TSectionLines&)>& write);
 };
 
 // The program-wide exporter (made by the first export), and its release when a

@@ -105,6 +105,16 @@ struct DisplayFormat {
 // Formats that show the unit of a value.
 const DisplayFormat kFormats[] = {
     {"FerCirs", "SectionMin", "#.### mm²"},
+    // The arc-flash study's figures as its window shows them (the energy and
+    // distances take the project's unit labels when they print).
+    {"FerAFS", "SCC", "0.00"},
+    {"FerAFS", "Ia", "0.00"},
+    {"FerAFS", "TripCur", "0"},
+    {"FerAFS", "ArcingTime", "0"},
+    {"FerAFS", "CondGap", "0"},
+    {"FerAFS", "Ei", "0.00"},
+    {"FerAFS", "WdLimit", "0"},
+    {"FerAFS", "Wd", "0"},
     {"FerCirs", "MinProt", "0.## A"},
     {"FerCirs", "Dist1erRecep", "0 m"},
     {"FerCirs", "DistOrigine", "0 m"},

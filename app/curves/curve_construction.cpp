@@ -328,6 +328,12 @@ void TCourbes::BuildAdjustable()
                     SetWin(k, TWinPoint{Win(1).X, Win(k).Y});
         }
         SetWin(6, TWinPoint{Win(5).X, Win(6).Y});
+    } else if (!noTherm) {
+        // A long-time part shorter than four points: its multiples of the
+        // thermal setting laid on the setting, like the longer ones.
+        for (int k = 1; k <= 3; ++k)
+            if (I(k) > 0 && T(k) > 0)
+                SetWin(k, TWinPoint{XW(I(k) * d.IrthMin), Win(k).Y});
     }
     if ((f != 7 && d.IsI2tOn == 1) || I(7) == I(6) || noTherm) {
         if (noTherm) {

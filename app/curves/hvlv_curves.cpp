@@ -474,10 +474,15 @@ bool IsGraphValideHT(platform::SqlConnection* db, int typeGen)
 {
     if (!db)
         return false;
-    db->open();
-    platform::SqlRecordset r =
-        db->select(QStringLiteral("SELECT GraphValide FROM SelectiviteHT WHERE TypeGen = ?"), {typeGen});
-    return !r.isEmpty() && r.value(0).toBool();
+    try {
+        db->open();
+        platform::SqlRecordset r =
+            db->select(QStringLiteral("SELECT GraphValide FROM SelectiviteHT WHERE TypeGen = ?"), {typeGen});
+        return !r.isEmpty() && r.value(0).toBool();
+    } catch (const std::exception&) {
+        // A project file whose table keeps no layout: the graph's own.
+        return false;
+    }
 }
 
 bool ChargeSelParamHT(platform::SqlConnection* db, int typeGen, QByteArray* stream)

@@ -111,6 +111,20 @@ QVariantList storedValues(const TPertesJoule& rec)
 
 } // namespace
 
+namespace {
+
+void computeCosts(TPertesJoule& rec)
+{
+    try {
+        CalculPertesJoule(rec.CumulPJSectionBase, false, rec.CumulPJSectionBasePrix, rec.PrixElectriciteTauxAugmAnnuel,
+                          rec.PrixElectricite);
+        CalculPertesJoule(rec.CumulPJSectionOptimisee, false, rec.CumulPJSectionOptimiseePrix,
+                          rec.PrixElectriciteTauxAugmAnnuel, rec.PrixElectricite);
+    } catch (const std::exception&) {}
+}
+
+} // namespace
+
 void GetPertesJouleRec(TCfgDocument& document, const QString& cirGuid, uint8_t typRecepteur, TPertesJoule& rec)
 {
     if (TPertesJouleForm* form = PertesJouleForm(); form && form->Initialized) {
@@ -128,12 +142,31 @@ void GetPertesJouleRec(TCfgDocument& document, const QString& cirGuid, uint8_t t
         r = selectStudy(c, cirGuid);
     }
     readStudy(r, rec);
-    try {
-        CalculPertesJoule(rec.CumulPJSectionBase, false, rec.CumulPJSectionBasePrix, rec.PrixElectriciteTauxAugmAnnuel,
-                          rec.PrixElectricite);
-        CalculPertesJoule(rec.CumulPJSectionOptimisee, false, rec.CumulPJSectionOptimiseePrix,
-                          rec.PrixElectriciteTauxAugmAnnuel, rec.PrixElectricite);
-    } catch (const std::exception&) {}
+    computeCosts(rec);
+}
+
+void ReadPertesJouleRec(TCfgDocument& document, const QString& cirGuid, uint8_t typRecepteur, TPertesJoule& rec)
+{
+    if (TPertesJouleForm* form = PertesJouleForm(); form && form->Initialized) {
+        form->GetRecPertesJouleCourant(rec);
+        return;
+    }
+    SqlConnection& c = connectionOf(document);
+    const SqlRecordset r = selectStudy(c, cirGuid);
+    if (!r.isEmpty()) {
+        readStudy(r, rec);
+    } else {
+        const TOptPertesJoule o = document.GetOptPertesJoule();
+        rec = TPertesJoule{};
+        rec.CirGUID.setText(cirGuid);
+        rec.IsPJActiver = studyEnabled(o, typRecepteur);
+        rec.AugmenterSph = o.AugmenterSph;
+        rec.FacteurPerte = o.FacteurPerte;
+        rec.AnneeMax = o.AnneeMax;
+        rec.PrixElectriciteTauxAugmAnnuel = o.PrixElectriciteTauxAugmAnnuel;
+        rec.PrixElectricite = o.PrixElectricite;
+    }
+    computeCosts(rec);
 }
 
 void SavePertesJoule(TCfgDocument& document, const QString& cirGuid, const TPertesJoule& rec)

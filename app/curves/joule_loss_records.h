@@ -16,6 +16,9 @@ class TCfgDocument;
 // Joule-loss options (enabled when the project enables studies and the flag of
 // the receiver type is set). The cost curves are computed from the loss curves.
 void GetPertesJouleRec(TCfgDocument& document, const QString& cirGuid, uint8_t typRecepteur, TPertesJoule& rec);
+// The study of a circuit as GetPertesJouleRec gives it, without storing
+// anything: a circuit without a row gets the defaults a new row would take.
+void ReadPertesJouleRec(TCfgDocument& document, const QString& cirGuid, uint8_t typRecepteur, TPertesJoule& rec);
 // Stores the study in the circuit's row (a new row when it has none).
 void SavePertesJoule(TCfgDocument& document, const QString& cirGuid, const TPertesJoule& rec);
 // Stores the study (Store set, or no form open), else hands it to the open

@@ -5,8 +5,10 @@
 #include "controls/record_dataset.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/folio_bill.h"
+#include "folios/folio_chart_pages.h"
 #include "folios/folio_files.h"
 #include "folios/folio_screen_pages.h"
+#include "folios/folio_study_pages.h"
 #include "folios/folio_tree.h"
 #include "folios/print_bp.h"
 #include "folios/print_list.h"
@@ -58,7 +60,24 @@ void InstallSheetFolioFactory()
             tabs->SetDocAff(child);
             return tabs;
         }
-        auto ecran = std::make_unique<TPrintEcran>(nullptr, model);
+        // The curve and study folios of that circuit, else its screen page.
+        std::unique_ptr<TPrintEcran> ecran;
+        switch (model.ModelType) {
+        case 21:
+            ecran = std::make_unique<TPrintSel>(nullptr, model);
+            break;
+        case 23:
+            ecran = std::make_unique<TPrintI2t>(nullptr, model);
+            break;
+        case 35:
+            ecran = std::make_unique<TPrintEAF>(nullptr, model);
+            break;
+        case 36:
+            ecran = std::make_unique<TPrintPJ>(nullptr, model);
+            break;
+        default:
+            ecran = std::make_unique<TPrintEcran>(nullptr, model);
+        }
         ecran->SetDocAff(child);
         ecran->FPrintEcran = true;
         ecran->FRecCirForPrint = rec;
@@ -71,13 +90,17 @@ namespace {
 void InstallSourceFolioFactory()
 {
     // The supply dialog prints the project's supplies as the screen page of
-    // its model; the HV/LV selectivity curves have no printer here.
+    // its model, the HV/LV selectivity curves as their chart.
     SourceFolioFactory() = [](TProjectDocument& doc, const TModeleDoc& model) -> std::unique_ptr<TPrinterOut> {
         auto* child = qobject_cast<TMDIChild*>(&doc);
-        if (!child || model.ModelType == 32)
+        if (!child)
             return nullptr;
         LoadTitleBlockData(*child);
-        auto ecran = std::make_unique<TPrintEcran>(nullptr, model);
+        std::unique_ptr<TPrintEcran> ecran;
+        if (model.ModelType == 32)
+            ecran = std::make_unique<TPrintSelHTBT>(nullptr, model);
+        else
+            ecran = std::make_unique<TPrintEcran>(nullptr, model);
         ecran->SetDocAff(child);
         // Printed in the language of the project's print parameters as the
         // run sets them.
@@ -106,6 +129,18 @@ TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier
     case 31:
     case 34:
         return new TPrintTabs(dossier, model);
+    case 21:
+        return new TPrintSel(dossier, model);
+    case 23:
+        return new TPrintI2t(dossier, model);
+    case 24:
+        return new TPrintInfoArm(dossier, model);
+    case 32:
+        return new TPrintSelHTBT(dossier, model);
+    case 35:
+        return new TPrintEAF(dossier, model);
+    case 36:
+        return new TPrintPJ(dossier, model);
     case 8:
     case 22:
     case 33:

@@ -1,5 +1,8 @@
 #include "folios/folio_printer_shared.h"
 
+#include "catalogues/field_references.h"
+#include "controls/record_dataset.h"
+
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile.h"
 
@@ -8,6 +11,22 @@
 namespace fer {
 
 std::function<QString()> FolioEditionCode;
+
+TJvKprFerDataset* ReopenDataset(const char* signature)
+{
+    TJvKprFerDataset* t = GetTableFromSignature(QString::fromLatin1(signature));
+    if (t) {
+        t->Close();
+        t->Open();
+    }
+    return t;
+}
+
+void CloseDataset(const char* signature)
+{
+    if (TJvKprFerDataset* t = GetTableFromSignature(QString::fromLatin1(signature)))
+        t->Close();
+}
 
 QString LabelLogoKey(const QString& editionCode, const QString& standardName)
 {

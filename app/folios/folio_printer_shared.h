@@ -1,7 +1,8 @@
 #pragma once
 // Operations every folio printer shares: the label logo a template carries
 // by the installation's edition and the project's standard, the smallest of
-// a set of values, and the names of a list found in a page's texts.
+// a set of values, the names of a list found in a page's texts, and the
+// data module's record datasets emptied before a page and closed after it.
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -12,6 +13,13 @@ class TMetafile;
 }
 
 namespace fer {
+
+class TJvKprFerDataset;
+
+// The data module's dataset of a signature closed and opened again, empty
+// (none when there is no such dataset); closed.
+TJvKprFerDataset* ReopenDataset(const char* signature);
+void CloseDataset(const char* signature);
 
 // The installation's edition code (the main window installs it; none: the
 // standard edition).

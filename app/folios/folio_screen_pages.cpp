@@ -32,22 +32,6 @@ QString pageName(const QString& title, const QString& what, int page)
            QLatin1Char(')');
 }
 
-TJvKprFerDataset* reopen(const char* signature)
-{
-    TJvKprFerDataset* t = GetTableFromSignature(QString::fromLatin1(signature));
-    if (t) {
-        t->Close();
-        t->Open();
-    }
-    return t;
-}
-
-void closeTable(const char* signature)
-{
-    if (TJvKprFerDataset* t = GetTableFromSignature(QString::fromLatin1(signature)))
-        t->Close();
-}
-
 void appendDistribution(TJvKprFerDataset* tabs, TJvKprFerDataset* kans, const TTRec& rec)
 {
     const int type = rec.recordType();
@@ -372,17 +356,17 @@ void TPrintEcran::DoBeforePage(int page)
     if (!child)
         return;
     // 9.1.
-    if (TJvKprFerDataset* params = reopen("PAR"))
+    if (TJvKprFerDataset* params = ReopenDataset("PAR"))
         params->SetRec(-1, &child->FOptCalc, sizeof child->FOptCalc);
-    if (TJvKprFerDataset* pref = reopen("PRE"))
+    if (TJvKprFerDataset* pref = ReopenDataset("PRE"))
         pref->SetRec(-1, &child->FOptGen, sizeof child->FOptGen);
     // 9.2.
     InitCartouche(page);
     auto rec = std::make_unique<TTRec>();
     // 9.4. One given circuit.
     if (FPrintEcran) {
-        TJvKprFerDataset* cirs = reopen("CI");
-        TJvKprFerDataset* conf = reopen("CONF");
+        TJvKprFerDataset* cirs = ReopenDataset("CI");
+        TJvKprFerDataset* conf = ReopenDataset("CONF");
         if (cirs)
             SetCirRec(*cirs, -1, FRecCirForPrint);
         if (conf)
@@ -391,10 +375,10 @@ void TPrintEcran::DoBeforePage(int page)
     }
     // 9.3. The supplies.
     if (SourceOnly) {
-        TJvKprFerDataset* tabs = reopen("TAB");
-        TJvKprFerDataset* taba = reopen("TABA");
-        TJvKprFerDataset* gen = reopen("GEN");
-        TJvKprFerDataset* sht = reopen("SHT");
+        TJvKprFerDataset* tabs = ReopenDataset("TAB");
+        TJvKprFerDataset* taba = ReopenDataset("TABA");
+        TJvKprFerDataset* gen = ReopenDataset("GEN");
+        TJvKprFerDataset* sht = ReopenDataset("SHT");
         const TSourceData* n = child->SourceNormale();
         if (!n)
             return;
@@ -425,13 +409,13 @@ void TPrintEcran::DoBeforePage(int page)
         return;
     }
     // 9.5. The folio's circuits and their distribution.
-    TJvKprFerDataset* cirs = reopen("CI");
-    TJvKprFerDataset* tabs = reopen("TAB");
-    TJvKprFerDataset* taba = reopen("TABA");
-    TJvKprFerDataset* kans = reopen("KAN");
-    TJvKprFerDataset* kana = reopen("KANA");
-    TJvKprFerDataset* conf = reopen("CONF");
-    reopen("PJ");
+    TJvKprFerDataset* cirs = ReopenDataset("CI");
+    TJvKprFerDataset* tabs = ReopenDataset("TAB");
+    TJvKprFerDataset* taba = ReopenDataset("TABA");
+    TJvKprFerDataset* kans = ReopenDataset("KAN");
+    TJvKprFerDataset* kana = ReopenDataset("KANA");
+    TJvKprFerDataset* conf = ReopenDataset("CONF");
+    ReopenDataset("PJ");
     if (page < 1 || page > TabRFolio.Count())
         return;
     const TRFolio f = TabRFolio.GetItems(page - 1);
@@ -466,13 +450,13 @@ void TPrintEcran::DoBeforePage(int page)
 void TPrintEcran::DoAfterPage()
 {
     for (const char* s : {"CI", "CONF", "PAR", "PRE"})
-        closeTable(s);
+        CloseDataset(s);
     if (!FPrintEcran)
         for (const char* s : {"TAB", "TABA", "KAN", "KANA"})
-            closeTable(s);
+            CloseDataset(s);
     if (SourceOnly)
-        closeTable("GEN");
-    closeTable("CA");
+        CloseDataset("GEN");
+    CloseDataset("CA");
 }
 
 } // namespace fer

@@ -197,6 +197,8 @@ public:
     void RefreshFichiersConstructeurs();
     bool MDBExclusive() const override { return !m_settings.MDBShared; }
     bool IsModeCompare() const override { return const_cast<TMainFerlan5*>(this)->GetIsModeCompare(); }
+    // FCompareVersion: the reference dump at each opening and the "Compare" command.
+    bool CompareVersion() const override { return m_settings.CompareVersion; }
     TOptCalcAuto GetCalcAuto() const override { return m_settings.CalcAuto; }
     void SetCalcAuto(const TOptCalcAuto& value) override { m_settings.CalcAuto = value; }
     bool StopCirErrone() const override { return m_settings.CalculAuto_StopCirErrone; }

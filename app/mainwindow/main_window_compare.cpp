@@ -3,6 +3,7 @@
 // the commands the batch comparison run drives.
 #include "compare/dump_comparison.h"
 #include "compare/export_rec.h"
+#include "compare/forms/compare_window.h"
 #include "projectwindow/mdi_child.h"
 #include "mainwindow/batch_compare.h"
 #include "mainwindow/main_window.h"
@@ -45,12 +46,14 @@ QString testDumpOf(const QString& projectFile)
 
 void TMainFerlan5::installCompareCommand()
 {
+    // A command of the surfaces runs through RunCommand; one made here, at once.
+    m_commandHandlers.insert(QStringLiteral("ActCompare"), [this](TMDIChild*) { ActCompareExecute(); });
     QAction*& compare = m_surfaces.actions[QStringLiteral("ActCompare")];
     if (!compare) {
         compare = new QAction(QStringLiteral("Compare"), this);
         compare->setObjectName(QStringLiteral("ActCompare"));
+        connect(compare, &QAction::triggered, this, [this] { ActCompareExecute(); });
     }
-    connect(compare, &QAction::triggered, this, [this] { ActCompareExecute(); });
     // The comparison window follows the dumps the command writes.
     CompareWindowHooks().show = [this](QObject*) {
         TMDIChild* child = ActiveChild();
@@ -60,6 +63,19 @@ void TMainFerlan5::installCompareCommand()
         window.CurDoc = child;
         m_compareVisible = true;
         window.CompareVersions(testDumpOf(projectFileOf(child)));
+        // The window itself, except in the batch run, which only writes the differences.
+        if (IsModeCompare())
+            return;
+        const bool made = CompareWindow(false) == nullptr;
+        TCompareWindow* shown = CompareWindow();
+        if (made) {
+            shown->InitDebugOrvo(GetRepCFG());
+            shown->Recompare = [this] { ActCompareExecute(); };
+        }
+        shown->Refill();
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
     };
     CompareWindowHooks().visible = [this] { return m_compareVisible; };
     ActCompareUpdate();

@@ -4,6 +4,8 @@
 #include "mainwindow/main_window.h"
 
 #include "catalogues/catalogue_files_form.h"
+#include "catalogues/std_power_panels.h"
+#include "projectwindow/consumption_class_check.h"
 #include "mainwindow/catalogue_file_printing.h"
 #include "services/folders.h"
 #include "catalogues/field_labels.h"
@@ -232,7 +234,16 @@ void TMainFerlan5::setUpProjectToolCommands()
                         target->FRecCan.DefVar.NrmFrequence == 0;
         try {
             InstallCatalogueFilePrinter();
-            if (ShowFichiersDB(this, Folders().RepBase(), Folders().RepCFG(), CatalogueMaintenanceCode(), dc)) {
+            // The classes show their receiver kinds by the built-in styles' names.
+            ReceiverKindName() = [](int kind) {
+                TStyleDef* styles = TStyleDef::Global();
+                return styles ? styles->TypRecepteur2StyleStd(uint8_t(kind)) : QString::number(kind);
+            };
+            ClassesSavedHook() = [](TCfgDocument& project) {
+                if (auto* child = dynamic_cast<TMDIChild*>(&project))
+                    CheckClasseConso(*child);
+            };
+            if (ShowFichiersDB(this, Folders().RepBase(), Folders().RepCFG(), CatalogueMaintenanceCode(), dc, target)) {
                 RefreshFichiersConstructeurs();
                 // Every open project reads its makers' files again.
                 for (TMDIChild* child : ProjectWindows())

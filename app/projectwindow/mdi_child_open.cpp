@@ -1,4 +1,5 @@
 // Project window: opening a project file into a private working copy.
+#include "compare/forms/read_pw_form.h"
 #include "editing/mark_registers.h"
 #include "editing/yellow_tariff.h"
 #include "projectwindow/log_dial.h"
@@ -631,16 +632,9 @@ bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
                 QStringLiteral("Mot de passe incorrect\n\rImpossible d'ouvrir le document\n\r%1").arg(name));
     }
     if (!reopen && !info.writePW.isEmpty()) {
-        int choice = 0;
-        if (AskWritePassword) {
-            choice = AskWritePassword(name, info.writePW);
-        } else {
-            QString typed;
-            choice = AskMasked(*this, QStringLiteral("'%1' a été protégé en écriture.").arg(QFileInfo(name).fileName()),
-                               typed)
-                         ? (typed == info.writePW ? 1 : 2)
-                         : 0;
-        }
+        // The prompt checks the password itself: 1 proven, 2 read-only, 0 given up.
+        const int choice = AskWritePassword ? AskWritePassword(name, info.writePW)
+                                            : fer::AskWritePassword(name, info.writePW);
         if (choice == 0)
             throw EFerFileExit(QStringLiteral("Abandon de la création d'une affaire"));
         readOnly = choice == 2;

@@ -9,11 +9,29 @@ INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation,
 (22, 0, 15, 'GRF', 0, 'A4_Portrait.inf', 22, 1),
 (23, 0, 7, 'CI', 0, 'A4_FicheCircuit.inf', 23, 1);
 
+-- The curve and study folios (stored model types 17 selectivity curves, 19
+-- let-through energy curves, 20 enclosure information, 28 HV/LV selectivity,
+-- 31 arc-flash study, 32 Joule losses), each on its A4 landscape template.
+INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, FolioName, Position, VerouOrvo) VALUES
+(24, 0, 17, 'SEL', 1, 'A4_Selectivite.inf', 24, 1),
+(25, 0, 19, 'I2T', 1, 'A4_CourbesCircuit.inf', 25, 1),
+(26, 0, 20, 'ARM', 1, 'A4_InfoArmoire.inf', 26, 1),
+(27, 0, 28, 'SHT', 1, 'A4_SelectiviteHTBT.inf', 27, 1),
+(28, 0, 31, 'AFS', 1, 'A4_ArcFlash.inf', 28, 1),
+(29, 0, 32, 'PJO', 1, 'A4_CourbesCircuit.inf', 29, 1);
+INSERT INTO ParamCourbesSel (IDDoc, ImpCourbeVide) VALUES (24, 0), (25, 0), (27, 0), (29, 0);
+
 INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES
 (20, 'FRA', 2, 'Nomenclature des câbles'),      (20, 'ENG', 2, 'Bill of cables'),
 (21, 'FRA', 2, 'Nomenclature des protections'), (21, 'ENG', 2, 'Bill of protective devices'),
 (22, 'FRA', 2, 'Arbre des distributions'),      (22, 'ENG', 2, 'Distribution tree'),
-(23, 'FRA', 2, 'Fiches circuits'),              (23, 'ENG', 2, 'Circuit sheets');
+(23, 'FRA', 2, 'Fiches circuits'),              (23, 'ENG', 2, 'Circuit sheets'),
+(24, 'FRA', 2, 'Courbes de sélectivité'),       (24, 'ENG', 2, 'Selectivity curves'),
+(25, 'FRA', 2, 'Contraintes thermiques'),       (25, 'ENG', 2, 'Thermal stress curves'),
+(26, 'FRA', 2, 'Informations armoires'),        (26, 'ENG', 2, 'Enclosure information'),
+(27, 'FRA', 2, 'Sélectivité HTA/BT'),           (27, 'ENG', 2, 'HV/LV selectivity'),
+(28, 'FRA', 2, 'Risque arc flash'),             (28, 'ENG', 2, 'Arc-flash risk'),
+(29, 'FRA', 2, 'Pertes Joule'),                 (29, 'ENG', 2, 'Joule losses');
 
 -- The items of all distributions merged (TypeCumul 0).
 INSERT INTO ParamTableur (IDDoc, TypBord, TypVLine, TypHLine, ClBord, ClVLine, ClHLine, Selection, ShowColHeaders,

@@ -1,4 +1,6 @@
--- The HV protection and cable upstream of a supply, for the HV/LV selectivity.
+-- The HV protection and cable upstream of a supply, for the HV/LV selectivity,
+-- and the layout of the HV/LV selectivity graph (its tags and scales) as last
+-- accepted (SelParam) with whether it is to be used (GraphValide).
 CREATE TABLE SelectiviteHT (
   TypeGen BYTE NULL,
   ReperePosteHT TEXT(50) NULL,
@@ -57,5 +59,7 @@ CREATE TABLE SelectiviteHT (
   TeNeHTForce BIT NULL,
   TeHT SINGLE NULL,
   NeHT SINGLE NULL,
-  ckFerlanHT BYTE NULL
+  ckFerlanHT BYTE NULL,
+  GraphValide BIT NULL,
+  SelParam BLOB NULL
 );

@@ -3,6 +3,7 @@
 #include "circuits/list_circuits.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
+#include "platform/sql/sql_connection.h"
 #include "projectwindow/mdi_child.h"
 #include "services/main_window_services.h"
 #include "helpers/message_dialogs.h"
@@ -11,7 +12,9 @@
 #include "platform/testing/test_application.h"
 #include "../../document/tests/sample_project_fixture.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <numeric>
 #include <algorithm>
 #include <cstring>
 #include <QRegularExpression>
@@ -295,7 +298,7 @@ TEST_F(RecordDump, TheDumpsOfAClosingProjectGoInComparisonModeOnly)
     }
 }
 
-// A circuit's lines byte for byte: texts in code page 1252 ('?' for what it
+// A circuit's first lines byte for byte: texts in code page 1252 ('?' for what it
 // cannot hold), the title line's separator, the integer of its content.
 TEST(RecordDumpLines, ACircuitsLinesAsTheDumpFileHoldsThem)
 {
@@ -320,7 +323,7 @@ TEST(RecordDumpLines, ACircuitsLinesAsTheDumpFileHoldsThem)
         rec.DataSais.Style.setText(QString::fromUtf16(c.style));
         rec.DataSais.CabContenu = decltype(rec.DataSais.CabContenu)(c.content);
         e.ExportCir(rec);
-        EXPECT_EQ(e.FText.bytes(), std::string(c.bytes)) << c.bytes;
+        EXPECT_EQ(e.FText.bytes().substr(0, std::strlen(c.bytes)), std::string(c.bytes)) << c.bytes;
     }
     // A mark that fills its field has no terminator: all its units are written,
     // after the lines already there.
@@ -333,7 +336,89 @@ TEST(RecordDumpLines, ACircuitsLinesAsTheDumpFileHoldsThem)
     std::fill(full, full + kUnits, u'M');
     std::memcpy(rec.DataSais.RepCir.chars, full, sizeof full);
     e.ExportCir(rec);
-    EXPECT_EQ(e.FText.bytes(), "xSignature=CIR\r\nTabAmont=TGBT\r\nRepCir=" +
-                                   std::string(kUnits, 'M') +
-                                   "  \xA8  ()\r\nCabContenu=0\r\n");
+    const std::string head = "xSignature=CIR\r\nTabAmont=TGBT\r\nRepCir=" + std::string(kUnits, 'M') +
+                             "  \xA8  ()\r\nCabContenu=0\r\n";
+    EXPECT_EQ(e.FText.bytes().substr(0, head.size()), head);
+}
+
+namespace {
+
+// The sections of a dump: each a section name and its lines, section line first.
+QList<QStringList> Sections(const QStringList& lines, const QString& name)
+{
+    QList<QStringList> out;
+    for (const QString& l : lines) {
+        if (l.startsWith(QStringLiteral("Signature=")))
+            out.append(QStringList{});
+        if (!out.isEmpty())
+            out.last().append(l);
+    }
+    out.removeIf([&](const QStringList& s) { return s.first() != QStringLiteral("Signature=") + name; });
+    return out;
+}
+
+} // namespace
+
+TEST_F(RecordDump, TheSamplesSectionsHoldTheirWholeKeyTables)
+{
+    ExportRecords(nullptr, doc->FileName(), true, doc.get(), false);
+    const QStringList lines = Lines(".Ref");
+    const auto gen = Sections(lines, "GEN");
+    ASSERT_EQ(gen.size(), 1);
+    EXPECT_EQ(gen[0].size(), 1 + 158);
+    EXPECT_EQ(gen[0][1], "Repere=SOURCE");
+    const auto tab = Sections(lines, "TAB");
+    ASSERT_EQ(tab.size(), 2);
+    QStringList marks;
+    for (const QStringList& t : tab) {
+        EXPECT_EQ(t.size(), 325);
+        marks << t[4];
+    }
+    EXPECT_EQ(marks, (QStringList{"RepTab=TGBT", "RepTab=TD1"}));
+    const auto cir = Sections(lines, "CIR");
+    ASSERT_EQ(cir.size(), 7);
+    for (const QStringList& c : cir) {
+        const bool copper = c.contains("TypeResTerre=2");
+        EXPECT_EQ(c.size(), copper ? 306 : 291) << c[2].toStdString();
+    }
+    EXPECT_TRUE(Sections(lines, "KAN").isEmpty());
+    // Every record's lines end up in the file: nothing between the sections.
+    EXPECT_EQ(lines.size(), Sections(lines, "PAR").value(0).size() + 159 + 2 * 325 +
+                                std::accumulate(cir.begin(), cir.end(), qsizetype(0),
+                                                [](qsizetype n, const QStringList& c) { return n + c.size(); }));
+}
+
+TEST_F(RecordDump, TheDumpLeavesTheProjectAsItWas)
+{
+    // The sample's circuits have no Joule-loss row: the dump writes the
+    // defaults a new row would take, and adds none.
+    platform::SqlConnection* c = doc->CfgConnection();
+    ASSERT_NE(c, nullptr);
+    c->open();
+    const auto rows = [&] { return c->select(QStringLiteral("SELECT COUNT(*) FROM PertesJoule"), {}).asInteger(0); };
+    const qint64 before = rows();
+    const QByteArray file = ReadAll(project);
+    ExportRecords(nullptr, doc->FileName(), true, doc.get(), false);
+    ExportRecords(nullptr, doc->FileName(), false, doc.get(), false);
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(ReadAll(project), file);
+    // Two dumps of the unchanged project are the same lines.
+    EXPECT_EQ(Lines(".Ref"), Lines(".Tst"));
+}
+
+TEST_F(RecordDump, AFailedWriteRestoresTheSettingsAndKeepsTheFormerDump)
+{
+    platform::TFormatSettings comma = platform::FormatSettings();
+    comma.DecimalSeparator = QLatin1Char(',');
+    const platform::FormatSettingsScope scope(comma);
+    ExportRecords(nullptr, doc->FileName(), true, doc.get(), false);
+    const QByteArray former = ReadAll(dir.filePath("Exemple.Ref"));
+    // The test dump's name taken by a folder: the file cannot be written.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Exemple.Tst"));
+    EXPECT_ANY_THROW(ExportRecords(nullptr, doc->FileName(), false, doc.get(), false));
+    EXPECT_EQ(platform::FormatSettings().DecimalSeparator, QLatin1Char(','));
+    EXPECT_TRUE(ExportRec()->FText.bytes().empty());
+    EXPECT_EQ(ReadAll(dir.filePath("Exemple.Ref")), former);
+    const QStringList leftovers = QDir(dir.path()).entryList(QStringList{"Exemple.Tst*"}, QDir::Files);
+    EXPECT_TRUE(leftovers.isEmpty()) << leftovers.join(' ').toStdString();
 }

@@ -224,6 +224,27 @@ TEST(CurveConstruction, AnAdjustableCurveWithoutThermalPointsStartsAtItsShortTim
     EXPECT_GT(k.GetLastPointWin(), 5);
 }
 
+// Adjustable curves (functions 1 and 7) of two points only: their multiples
+// of the thermal setting are laid on it, in amperes.
+TEST(CurveConstruction, AShortAdjustableCurveIsLaidOnItsThermalSetting)
+{
+    for (int fnc : {1, 7}) {
+        TOrvoChart chart;
+        chart.FExtrapoler = true;
+        TProtGraphData d = Device(100, 50);
+        d.IrCC = 0.8;
+        d.IInst = 1.5;
+        chart.Add(1, d, Points({{1000, 1.2}, {100, 2}}, 5, fnc), TAttributsCrbe{});
+        chart.BuildCourbes();
+        const TCourbes& k = chart.Items(0);
+        ASSERT_GT(k.Win(1).X, 0) << fnc;
+        EXPECT_NEAR(chart.Grid().GetWinXToX(k.Win(1).X), 0.12, 0.002) << fnc;
+        EXPECT_NEAR(chart.Grid().GetWinXToX(k.Win(2).X), 0.2, 0.003) << fnc;
+        // Its times stay its own: 1000 s at 120 A.
+        EXPECT_NEAR(chart.Grid().GetWinYToY(k.Win(1).Y), 1000, 30) << fnc;
+    }
+}
+
 // The HV dependent-time relay: an inverse-time curve up to its short-time
 // pickup, then the definite times.
 TEST(CurveConstruction, AnHVRelayStopsAtItsShortTimePickup)

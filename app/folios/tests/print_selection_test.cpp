@@ -106,8 +106,12 @@ TEST_F(PrintSelection, ListsTheModelsOfCircuitsAndWithoutAChoicePrintsNothingBut
         QStringList models;
         for (int i = 0; i < form.FListDocs->topLevelItemCount(); ++i)
             models << form.FListDocs->topLevelItem(i)->text(0);
-        // The sheets' kind prints one record a folio: the supply sheets are listed too.
+        // The sheets' kind prints one record a folio: the supply sheets are listed too, and
+        // so are the curve and study folios of a circuit (the enclosure folio, one a board, is not).
         EXPECT_EQ(models, (QStringList{QStringLiteral("Historique des échanges"), QStringLiteral("Fiches circuits"),
+                                       QStringLiteral("Courbes de sélectivité"),
+                                       QStringLiteral("Contraintes thermiques"), QStringLiteral("Sélectivité HTA/BT"),
+                                       QStringLiteral("Risque arc flash"), QStringLiteral("Pertes Joule"),
                                        QStringLiteral("Fiche source normale"),
                                        QStringLiteral("Fiche source de remplacement"),
                                        QStringLiteral("Fiche source continue normale"),

@@ -1,19 +1,26 @@
 // Benchmark of the curves and the arc-flash study: selectivity limits of
 // 5,000 breaker pairs through the headless chart (goal 1 s), a circuit chart
 // recorded on a page and played on an image (goal 16 ms), and the arc-flash
-// rows of 50 three-phase boards with 3 cases each (goal 1 s). Prints the
+// rows of 50 three-phase boards with 3 cases each (goal 1 s), and 50
+// arc-flash folios of two rows printed to PDF (goal 5 s). Prints the
 // minimum, median and maximum of 5 runs. Not a test, run by hand.
 #include "arcflash/arc_flash_study.h"
 #include "curves/orvo_chart.h"
+#include "folios/fer_composite_printer.h"
+#include "folios/folio_study_pages.h"
+#include "print/documents/document_model.h"
+#include "services/folders.h"
 #include "projectwindow/mdi_child.h"
 
 #include "platform/metafile/metafile.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
+#include "platform/print/printer.h"
 #include "platform/sql/sql_connection.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -157,6 +164,54 @@ int main(int argc, char** argv)
             }
         db.rollback();
     }, 1000);
+
+    // 100 calculated and selected rows, two a folio.
+    {
+        TArcFlashStudy study(doc);
+        for (int n = 1; n <= 100; ++n) {
+            TRecArcFlash r{};
+            r.Num = n;
+            r.TabGUID.setText(QStringLiteral("{B-%1}").arg(n));
+            r.TabRep.setText(QStringLiteral("TD%1").arg(n));
+            r.Device.setText(QStringLiteral("DZCX63"));
+            r.Voltage = 400;
+            r.SCC = 21.16;
+            r.Ia = 10.08;
+            r.ArcingTime = 100;
+            r.Ei = 8.88;
+            r.Wd = 610;
+            r.WdLimit = 901;
+            r.PPE = 1;
+            r.ckCalc = true;
+            r.Selection = true;
+            study.SetRec(r);
+        }
+    }
+    Folders().SetRepFolios(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Folios/"));
+    SetDocumentModelDatabase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.fbt"));
+    TModeleDoc model;
+    if (!LoadDocModelLang(28, 1036, model)) {
+        std::fprintf(stderr, "no arc-flash model in the staged program database\n");
+        return 1;
+    }
+    platform::Printer().ListPrinters = [] { return QStringList(); };
+    platform::Printer().PdfFile = dir.filePath(QStringLiteral("arcflash.pdf"));
+    TFerCompositePrinterOut dossier;
+    dossier.SetDocAff(&doc);
+    int folios = 0;
+    Report("50 arc-flash folios printed to PDF", [&] {
+        TPrintEAF printer(&dossier, model);
+        dossier.ClearItems();
+        dossier.AddItem(&printer);
+        dossier.UpdatePrinterFontDPI();
+        // Counted first, as the dossier's preparation counts every printer.
+        printer.GetPageCount();
+        folios = printer.PageCount;
+        dossier.Print(false, false);
+        dossier.ClearItems();
+    }, 5000);
+    std::printf("  (%d folios, %lld bytes)\n", folios,
+                static_cast<long long>(QFileInfo(platform::Printer().PdfFile).size()));
     doc.DB_CFG = nullptr;
     return sink > 0 ? 0 : 2;
 }

@@ -503,8 +503,10 @@ TEST_F(BatchRun, ASaveCutShortAndAKilledRunLeaveNothingBehindTheNextRun)
     EXPECT_TRUE(end.ended);
     EXPECT_EQ(end.status, 0) << end.stderrText.toStdString();
     QStringList names = QDir(end.folder).entryList(QDir::Files | QDir::Hidden);
+    // The shipped sample holds no calculated values: its recalculation differs,
+    // and the batch copy of the differences is the ".CSV" one.
     QStringList expected{"Exemple.Dif", "Exemple.Ref", "Exemple.Tst", "Exemple.afr", "Exemple.rap", "Exemple.~afr",
-                         "Exemple~2.Dif"};
+                         "Exemple~2.Dif.CSV"};
     names.sort();
     expected.sort();
     EXPECT_EQ(names.join(' ').toStdString(), expected.join(' ').toStdString());

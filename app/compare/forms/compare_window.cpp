@@ -1,0 +1,432 @@
+#include "compare/forms/compare_window.h"
+
+#include "compare/diff_rows.h"
+#include "compare/dump_comparison.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace fer {
+
+namespace {
+
+QTableWidget* makeGrid(QWidget* parent, const char* name)
+{
+    auto* g = new QTableWidget(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setColumnCount(6);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    g->setColumnWidth(0, 40);
+    g->setColumnWidth(1, 100);
+    g->setColumnWidth(2, 140);
+    g->setColumnWidth(3, 140);
+    g->setColumnHidden(4, true);
+    g->setColumnHidden(5, true);
+    return g;
+}
+
+void fillGrid(QTableWidget* grid, const QList<TDiffRow>& rows)
+{
+    grid->clearContents();
+    grid->setRowCount(int(std::max<qsizetype>(rows.size() - 1, 0)));
+    if (!rows.isEmpty())
+        for (int c = 0; c < 6; ++c)
+            grid->setHorizontalHeaderItem(c, new QTableWidgetItem(rows[0][c]));
+    for (int r = 1; r < rows.size(); ++r)
+        for (int c = 0; c < 6; ++c)
+            grid->setItem(r - 1, c, new QTableWidgetItem(rows[r][c]));
+}
+
+} // namespace
+
+TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWindow(parent), m_model(model)
+{
+    setObjectName(QStringLiteral("FenFerlanComp"));
+    setWindowTitle(QStringLiteral("Compare"));
+    resize(800, 759);
+
+    auto action = [this](const QString& caption, const QKeySequence& key = {}, bool check = false) {
+        auto* a = new QAction(caption, this);
+        a->setShortcut(key);
+        a->setCheckable(check);
+        return a;
+    };
+    acCompare = action(QStringLiteral("Comparer..."), QKeySequence(QStringLiteral("Ctrl+D")));
+    acEnrDiff = action(QStringLiteral("Enregistrer la copie du fichier Différences"), QKeySequence(QStringLiteral("Ctrl+S")));
+    acQuit = action(QStringLiteral("&Quitter"), QKeySequence(QStringLiteral("Ctrl+Q")));
+    acSeuilComp = action(QStringLiteral("0.0%"));
+    acFind = action(QStringLiteral("Chercher"), QKeySequence(Qt::Key_F3));
+    acMaskRow = action(QStringLiteral("Afficher les lignes grisées"), {}, true);
+    acErase = action(QStringLiteral("Réaffiche les lignes masquées"), QKeySequence(QStringLiteral("Ctrl+F")));
+    acConsolidator = action(QStringLiteral("Eliminer Différences"), {}, true);
+    acDetails = action(QStringLiteral("Détails R et X"), {}, true);
+    acLight = action(QStringLiteral("Light"), QKeySequence(QStringLiteral("Ctrl+L")), true);
+    acMemo = action(QStringLiteral("Editer les Différences connues"), {}, true);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    file->addAction(acCompare);
+    file->addAction(acEnrDiff);
+    QAction* erase = file->addAction(QStringLiteral("Eliminer les fichiers sans différence..."));
+    erase->setEnabled(false);
+    file->addSeparator();
+    file->addAction(acQuit);
+    QMenu* tasks = menuBar()->addMenu(QStringLiteral("Tâches"));
+    for (QAction* a : {acFind, acMaskRow, acErase, acConsolidator, acDetails, acLight, acMemo})
+        tasks->addAction(a);
+
+    QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    for (QAction* a : {acCompare, acEnrDiff, acSeuilComp, acLight, acDetails, acConsolidator, acMemo, acQuit})
+        bar->addAction(a);
+    cbFind = new QLineEdit(this);
+    cbFind->setObjectName(QStringLiteral("cbFind"));
+    cbFind->setMaximumWidth(160);
+    bar->addWidget(cbFind);
+    bar->addAction(acFind);
+
+    pgGrid = new QTabWidget(this);
+    gdDiff = makeGrid(pgGrid, "gdDiff");
+    pgGrid->addTab(gdDiff, QStringLiteral("Différence"));
+    auto* content = new QWidget(pgGrid);
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    tbVersions = new QTabBar(content);
+    tbVersions->addTab(QStringLiteral("Référence"));
+    tbVersions->addTab(QStringLiteral("Nouvelle"));
+    gdTout = makeGrid(content, "gdTout");
+    contentLayout->addWidget(tbVersions);
+    contentLayout->addWidget(gdTout);
+    pgGrid->addTab(content, QStringLiteral("Contenu des Records"));
+
+    paHistoric = new QWidget(this);
+    paHistoric->setObjectName(QStringLiteral("paHistoric"));
+    auto* pane = new QVBoxLayout(paHistoric);
+    pane->setContentsMargins(0, 0, 0, 0);
+    ckToCompare = new QListWidget(paHistoric);
+    ckToCompare->setObjectName(QStringLiteral("ckToCompare"));
+    ckEliminator = new QListWidget(paHistoric);
+    ckEliminator->setObjectName(QStringLiteral("ckEliminator"));
+    ckEliminator->hide();
+    meAComment = new QPlainTextEdit(paHistoric);
+    meAComment->setObjectName(QStringLiteral("meAComment"));
+    pane->addWidget(ckToCompare, 2);
+    pane->addWidget(ckEliminator, 2);
+    pane->addWidget(meAComment, 1);
+    paHistoric->hide();
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(pgGrid);
+    splitter->addWidget(paHistoric);
+    splitter->setSizes({650, 150});
+    setCentralWidget(splitter);
+    m_status = new QLabel(QStringLiteral("Prêt"), this);
+    statusBar()->addWidget(m_status, 1);
+
+    const auto recompare = [this] {
+        if (Recompare)
+            Recompare();
+        else
+            Refill();
+    };
+    connect(acCompare, &QAction::triggered, this, [this] { chooseTestDumps(); });
+    connect(acEnrDiff, &QAction::triggered, this,
+            [this] { m_model.SaveToFileDiff(m_model.FFileSourceDiff + QStringLiteral("~1"), true, QString()); });
+    connect(acQuit, &QAction::triggered, this, [this] { hide(); });
+    connect(acSeuilComp, &QAction::triggered, this, [this] {
+        bool ok = false;
+        const QString text = platform::GetText(this, QStringLiteral("Tolérance sur les comparaisons"),
+                                               QStringLiteral("Seuil (%)"), QLineEdit::Normal,
+                                               QString::number(m_model.FSeuilComp), &ok);
+        SetThresholdText(ok ? text : QString::number(m_model.FSeuilComp));
+    });
+    connect(acLight, &QAction::toggled, this, [this, recompare](bool on) {
+        if (on && MessageDlgEx(QStringLiteral("Attention: Seuls les différences essentiels seront affichées. Les "
+                                              "différences masquées peuvent être l'indice de problèmes potentiels.\r"
+                                              "Vous voulez vraiment choisir cette option ?"),
+                               mtConfirmation, mbYes | mbNo, 0, this) != mrYes) {
+            const QSignalBlocker block(acLight);
+            acLight->setChecked(false);
+            return;
+        }
+        m_model.Light = on;
+        recompare();
+    });
+    connect(acDetails, &QAction::toggled, this, [this, recompare](bool on) {
+        m_model.DetailsRX = on;
+        recompare();
+    });
+    connect(acConsolidator, &QAction::toggled, this, [this, recompare](bool on) {
+        m_model.Eliminate = on;
+        recompare();
+    });
+    connect(acMemo, &QAction::toggled, this, [this, recompare](bool on) {
+        showPane(on);
+        recompare();
+    });
+    connect(ckToCompare, &QListWidget::itemChanged, this, [this, recompare](QListWidgetItem* item) {
+        const int i = ckToCompare->row(item);
+        if (i < 0 || i >= m_model.Selection.size())
+            return;
+        m_model.Selection[i].checked = item->checkState() == Qt::Checked;
+        if (m_model.SelectFields)
+            recompare();
+    });
+    connect(ckToCompare, &QListWidget::currentRowChanged, this, [this](int row) {
+        meAComment->clear();
+        if (row >= 0 && row < m_model.Selection.size())
+            meAComment->setPlainText(m_model.Known.Comment(m_model.Selection[row].name).join(QLatin1Char('\n')));
+    });
+    connect(acFind, &QAction::triggered, this, [this] { find(); });
+    connect(cbFind, &QLineEdit::returnPressed, this, [this] {
+        if (QTableWidget* g = pgGrid->currentIndex() == 0 ? gdDiff : gdTout)
+            g->setCurrentCell(0, 0);
+        find();
+    });
+    connect(acMaskRow, &QAction::toggled, this, [this](bool on) {
+        for (int r = 0; r < gdDiff->rowCount(); ++r)
+            if (gdDiff->item(r, 4) && !gdDiff->item(r, 4)->text().isEmpty())
+                gdDiff->setRowHidden(r, on);
+    });
+    connect(acErase, &QAction::triggered, this, [this] {
+        acMaskRow->setChecked(false);
+        for (int r = 1; r < m_model.Rows.size(); ++r)
+            m_model.Rows[r][4].clear();
+        fillDiff();
+    });
+    connect(gdDiff, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        DoubleClicked(row, column, QApplication::keyboardModifiers() & Qt::ShiftModifier);
+    });
+    connect(tbVersions, &QTabBar::currentChanged, this, [this] { fillContent(); });
+    connect(pgGrid, &QTabWidget::currentChanged, this, [this] { fillContent(); });
+}
+
+TCompareWindow::~TCompareWindow()
+{
+    if (!m_historyFile.isEmpty())
+        m_model.Known.Save(m_historyFile);
+}
+
+void TCompareWindow::InitDebugOrvo(const QString& configFolder)
+{
+    m_historyFile = TKnownDifferences::HistoryFile(TKnownDifferences::HistoryFolder(configFolder));
+    m_model.Known.Load(m_historyFile);
+}
+
+void TCompareWindow::Refill()
+{
+    setWindowTitle(m_model.Caption.isEmpty() ? QStringLiteral("Compare") : m_model.Caption);
+    m_status->setText(m_model.Status.isEmpty() ? QStringLiteral("Prêt") : m_model.Status);
+    fillDiff();
+    fillContent();
+    const QSignalBlocker block(ckToCompare);
+    ckToCompare->clear();
+    for (const TKnownDifference& f : std::as_const(m_model.Selection)) {
+        auto* item = new QListWidgetItem(f.name, ckToCompare);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(f.checked ? Qt::Checked : Qt::Unchecked);
+    }
+    ckEliminator->clear();
+    for (const TKnownDifference& f : std::as_const(m_model.Known.Items)) {
+        auto* item = new QListWidgetItem(f.name, ckEliminator);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(f.checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+bool TCompareWindow::SetThresholdText(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    double value = t.toDouble(&ok);
+    if (!ok)
+        value = 0;
+    if (value < 0 || value > 100) {
+        MessageDlgEx(QStringLiteral("La valeur %1 incorrecte doit être comprise entre 0 et 100.")
+                         .arg(QString::number(value, 'f', 3)),
+                     mtWarning, mbOK, 0, this);
+        return false;
+    }
+    m_model.SetSeuilComp(value);
+    acSeuilComp->setText(QString::number(value, 'f', 1) + QLatin1Char('%'));
+    if (Recompare)
+        Recompare();
+    return true;
+}
+
+void TCompareWindow::DoubleClicked(int row, int column, bool sameField)
+{
+    const int r = row + 1; // model row
+    if (r < 1 || r >= m_model.Rows.size() || column > 3)
+        return;
+    if (IsTitleRow(m_model.Rows[r])) {
+        const QList<int> folded = FoldedBy(m_model.Rows, r);
+        const bool fold = !folded.isEmpty() && !gdDiff->isRowHidden(folded.first() - 1);
+        for (const int f : folded)
+            gdDiff->setRowHidden(f - 1, fold);
+        return;
+    }
+    if (column != 0)
+        return;
+    for (const int changed : ToggleGrey(m_model.Rows, r, sameField)) {
+        gdDiff->item(changed - 1, 4)->setText(m_model.Rows[changed][4]);
+        paintRow(gdDiff, changed - 1);
+        if (acMaskRow->isChecked())
+            gdDiff->setRowHidden(changed - 1, !m_model.Rows[changed][4].isEmpty());
+    }
+}
+
+void TCompareWindow::paintRow(QTableWidget* grid, int row)
+{
+    const bool greyed = grid->item(row, 4) && !grid->item(row, 4)->text().isEmpty();
+    const bool title = grid->item(row, 0) && grid->item(row, 0)->text().isEmpty() && grid->item(row, 1)->text().isEmpty() &&
+                       !grid->item(row, 2)->text().isEmpty();
+    const QColor face = palette().color(QPalette::Button);
+    for (int c = 0; c < 4; ++c) {
+        QTableWidgetItem* item = grid->item(row, c);
+        if (!item)
+            continue;
+        if (title) {
+            item->setBackground(QColor(0xC0, 0xDC, 0xC0));
+            if (c == 2) {
+                QFont f = item->font();
+                f.setBold(true);
+                item->setFont(f);
+                item->setForeground(Qt::blue);
+            }
+        } else if (greyed && c != 1) {
+            item->setBackground(face);
+            item->setForeground(face);
+        } else {
+            item->setBackground(QBrush());
+            item->setForeground(QBrush());
+        }
+    }
+}
+
+void TCompareWindow::fillDiff()
+{
+    fillGrid(gdDiff, m_model.Rows);
+    for (int r = 0; r < gdDiff->rowCount(); ++r)
+        paintRow(gdDiff, r);
+}
+
+void TCompareWindow::fillContent()
+{
+    const bool test = tbVersions->currentIndex() == 1 || m_model.FListV512.isEmpty();
+    const QStringList& lines = test ? m_model.FListV513 : m_model.FListV512;
+    QList<TDiffRow> rows;
+    const auto row = [](const QString& no, const QString& name, const QString& value, const QString& section) {
+        TDiffRow r;
+        r[0] = no;
+        r[1] = name;
+        r[2] = value;
+        r[5] = section;
+        return r;
+    };
+    rows << row(QStringLiteral("No"), QStringLiteral("Noms Champs"), QStringLiteral("Valeurs"), QString());
+    rows << row(QString(), QString(), QStringLiteral("OPTIONS DE CALCULS"), QString());
+    QString section;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& l = lines.at(i);
+        const qsizetype eq = l.indexOf(QLatin1Char('='));
+        const QString name = eq < 0 ? l : l.left(eq), value = eq < 0 ? l : l.mid(eq + 1);
+        if (name == QLatin1String("Signature"))
+            section = value;
+        const bool title = name == QLatin1String("Repere") || name == QLatin1String("RepTab") ||
+                           name == QLatin1String("RepKan") || name == QLatin1String("RepCir");
+        rows << row(title ? QString() : QString::number(i), title ? QString() : name, value, section);
+    }
+    fillGrid(gdTout, rows);
+    for (int r = 0; r < gdTout->rowCount(); ++r)
+        paintRow(gdTout, r);
+}
+
+void TCompareWindow::showPane(bool on)
+{
+    paHistoric->setVisible(on);
+    m_model.SelectFields = on;
+    acConsolidator->setEnabled(!on);
+    if (on) {
+        for (TKnownDifference& f : m_model.Selection)
+            f.checked = false;
+        resize(width() + 150, height());
+    } else {
+        resize(std::max(400, width() - 150), height());
+    }
+}
+
+void TCompareWindow::find()
+{
+    QTableWidget* grid = pgGrid->currentIndex() == 0 ? gdDiff : gdTout;
+    const QString text = cbFind->text().trimmed();
+    bool number = false;
+    const int n = text.toInt(&number);
+    if (grid == gdTout && number && n >= 0) {
+        grid->selectRow(std::min(n, grid->rowCount() - 1));
+        grid->scrollToItem(grid->item(grid->currentRow(), 0), QAbstractItemView::PositionAtTop);
+        return;
+    }
+    QList<TDiffRow> rows;
+    rows << TDiffRow{};
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        TDiffRow row;
+        for (int c = 0; c < 6; ++c)
+            row[c] = grid->item(r, c) ? grid->item(r, c)->text() : QString();
+        rows << row;
+    }
+    const int found = FindRow(rows, grid->currentRow() + 1, text, false);
+    if (found < 0) {
+        QApplication::beep();
+        return;
+    }
+    grid->selectRow(found - 1);
+    grid->scrollToItem(grid->item(found - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+void TCompareWindow::chooseTestDumps()
+{
+    const QString chosen = platform::GetOpenFileName(this, QStringLiteral("Comparer..."), QString(),
+                                                     QStringLiteral("Fichiers .Tst (*.Tst)"));
+    const QStringList files = chosen.isEmpty() ? QStringList() : QStringList{chosen};
+    for (int i = 0; i < files.size(); ++i) {
+        m_status->setText(QStringLiteral("%1 / %2").arg(i + 1).arg(files.size()));
+        m_model.CompareVersions(files.at(i));
+    }
+    Refill();
+}
+
+TCompareWindow* CompareWindow(bool create)
+{
+    static TCompareWindow* window = nullptr;
+    if (!window && create) {
+        window = new TCompareWindow(FenFerlanComp());
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+            delete window;
+            window = nullptr;
+        });
+    }
+    return window;
+}
+
+} // namespace fer

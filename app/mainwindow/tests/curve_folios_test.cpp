@@ -1,0 +1,396 @@
+// The curve and study folios printed from a calculated copy of the sample:
+// the selectivity and thermal-stress curves of each circuit, the HV/LV
+// selectivity of the supply, the enclosure information of each board and
+// the rows of the arc-flash study, read back from the PDF written and, for
+// the charts, from the pictures of its pages.
+#include "arcflash/arc_flash_study.h"
+#include "boards/board_list.h"
+#include "circuits/list_circuits.h"
+#include "circuitsheet/circuit_sheet_print.h"
+#include "calculation/c_amont.h"
+#include "curves/circuit_curve_charts.h"
+#include "curves/orvo_chart.h"
+#include "document/idx.h"
+#include "editing/current_distrib_ops.h"
+#include "folios/fer_composite_printer.h"
+#include "folios/folio_chart_pages.h"
+#include "folios/folio_study_pages.h"
+#include "mainwindow/main_window.h"
+#include "print/documents/document_model.h"
+#include "printing_fixture.h"
+#include "upstream/install_upstream.h"
+
+#include "platform/gdi/canvas.h"
+#include "platform/metafile/metafile_canvas.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+using namespace fer;
+
+namespace {
+
+QStringList pdfPages(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The share of dark pixels in the band of page `page` (1-based) between the
+// heights `top` and `bottom` (fractions of the page), left of `right`.
+double InkIn(const QString& pdf, int page, double top, double bottom, double right)
+{
+    const QString stem = pdf + QStringLiteral("-p");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), QStringLiteral("-singlefile"), pdf, stem});
+    p.waitForFinished(60000);
+    const QImage image(stem + QStringLiteral(".png"));
+    if (image.isNull())
+        return -1;
+    int dark = 0, all = 0;
+    for (int y = int(image.height() * top); y < int(image.height() * bottom); ++y)
+        for (int x = int(image.width() * 0.08); x < int(image.width() * right); ++x, ++all)
+            dark += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+    return all ? double(dark) / all : 0;
+}
+
+class CurveFolios : public fer::test_support::PrintingFixture {
+protected:
+    void SetUp() override
+    {
+        PrintingFixture::SetUp();
+        platform::Printer().ListPrinters = [] { return QStringList(); };
+        // The upstream walk of the network, as the program installs it.
+        InstallUpstream();
+        // Every shipped device file and its curves: the charts read them.
+        const QString base = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/");
+        QDir().mkpath(install + QStringLiteral("Base"));
+        for (const QString& name : QDir(base).entryList(QDir::Files))
+            if (!QFile::exists(install + QStringLiteral("Base/") + name))
+                QFile::copy(base + name, install + QStringLiteral("Base/") + name);
+    }
+    QString calculatedCopy()
+    {
+        const QString file = sampleCopy(QStringLiteral("copy.afr"));
+        QProcess pravelo;
+        QProcessEnvironment env;
+        QDir().mkpath(root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        pravelo.setProcessEnvironment(env);
+        pravelo.start(QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"),
+                      {QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y"), file});
+        EXPECT_TRUE(pravelo.waitForFinished(120000));
+        EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
+        return file;
+    }
+    TMDIChild* openCalculated()
+    {
+        const QString file = calculatedCopy();
+        win = &shown();
+        return win->OpenOrCreateDocument(file, false, false);
+    }
+    TMainFerlan5* win = nullptr;
+    QString pdf() const { return projects + QStringLiteral("copy.pdf"); }
+    // The pages of document model `id` printed alone, every board, to the PDF file.
+    QStringList printedModel(TMDIChild& child, int id)
+    {
+        child.FParamImp.TypeDoc = 1;
+        child.FParamImp.IDDoc = id;
+        child.FParamImp.PageGarde = false;
+        child.FParamImp.ListeFolios = false;
+        child.FParamImp.bDistri_Toutes = true;
+        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+            platform::PrintAnswer a;
+            a.accepted = true;
+            return a;
+        });
+        QFile::remove(pdf());
+        win->ActFilePrintExecute(child);
+        return pdfPages(pdf());
+    }
+    static QString pageWith(const QStringList& pages, const QString& mark)
+    {
+        for (const QString& p : pages)
+            if (p.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(mark)))))
+                return p.simplified();
+        return QString();
+    }
+    static int pageIndexWith(const QStringList& pages, const QString& mark)
+    {
+        for (int i = 0; i < pages.size(); ++i)
+            if (pages[i].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(mark)))))
+                return i;
+        return -1;
+    }
+    // A main board's study row as the arc-flash window stores it.
+    static TRecArcFlash BoardRow(const QString& guid, const QString& board, int num)
+    {
+        TRecArcFlash r{};
+        r.Num = num;
+        r.TabGUID.setText(guid);
+        r.TabRep.setText(board);
+        r.CirRep.setText(QStringLiteral("SOURCE"));
+        r.Device.setText(QStringLiteral("DZCX63"));
+        r.ProtectionAFS = tdaf_Amont;
+        r.ModeAlimAFS = 1;
+        r.Context = 2;
+        r.Voltage = 400;
+        r.SCC = 21.16;
+        r.GroundingCan = 2;
+        r.TypeProtCan = 2;
+        r.ProtRating = 63;
+        r.ContenuTab = TContenu::tc3PNT;
+        r.EnergyUnit = 1;
+        r.DistanceUnit = 0;
+        r.ArcEnergyLimit = 5.0;
+        r.CalcStandard = 1;
+        r.SafetyStandard = 1;
+        r.Selection = true;
+        return r;
+    }
+};
+
+// Stored model ids of the shipped curve and study models.
+constexpr int kSelectivite = 24, kI2t = 25, kInfoArmoire = 26, kSelectiviteHTBT = 27, kArcFlash = 28;
+
+TEST_F(CurveFolios, ASelectivityFolioShowsTheCircuitItsUpstreamDeviceAndItsCurves)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    const QStringList pages = printedModel(*child, kSelectivite);
+    ASSERT_FALSE(pages.isEmpty()) << dialogs.join(QLatin1Char('|')).toStdString();
+    // C7 on TD1, compared with C5 that feeds TD1.
+    const int c7 = pageIndexWith(pages, QStringLiteral("C7"));
+    ASSERT_GE(c7, 0) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    const QString page = pages[c7].simplified();
+    EXPECT_TRUE(page.contains(QStringLiteral("DZCX"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("C5"))) << page.toStdString();
+    // C4 on TGBT has no upstream device to be compared with: no folio.
+    EXPECT_LT(pageIndexWith(pages, QStringLiteral("C4")), 0);
+    // The chart area holds curves and grid, well above the empty area of a folio.
+    EXPECT_GT(InkIn(pdf(), c7 + 1, 0.15, 0.62, 0.95), 0.03);
+    // Printing leaves the project as it was.
+    EXPECT_FALSE(child->AffModified());
+}
+
+TEST_F(CurveFolios, AThermalStressFolioPrintsEachCircuitThatHasACableToCheck)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    int expected = 0;
+    for (int i = 1; i <= child->Circuits().Count(); ++i) {
+        TRecCir r{};
+        ASSERT_TRUE(child->LitCir(i, r));
+        const int state = r.DataResult.EtatCir;
+        expected += r.DataSais.TypRecepteur != 10 && r.DataSais.Longueur > 0 && state != 2 && state != 16 ? 1 : 0;
+    }
+    // A circuit of no length has none.
+    TRecCir r3{};
+    ASSERT_TRUE(child->LitCir(QStringLiteral("C3"), r3));
+    const TRecCir before = r3;
+    r3.DataSais.Longueur = 0;
+    ASSERT_TRUE(child->EcritCir(QStringLiteral("C3"), r3, &before));
+    if (before.DataSais.Longueur > 0 && before.DataSais.TypRecepteur != 10 && before.DataResult.EtatCir != 2 &&
+        before.DataResult.EtatCir != 16)
+        --expected;
+    child->SetAffModified(false);
+    const QStringList pages = printedModel(*child, kI2t);
+    ASSERT_EQ(pages.size(), expected) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_TRUE(pageWith(pages, QStringLiteral("C3")).isEmpty());
+    const int c4 = pageIndexWith(pages, QStringLiteral("C4"));
+    ASSERT_GE(c4, 0);
+    EXPECT_GT(InkIn(pdf(), c4 + 1, 0.15, 0.62, 0.95), 0.03);
+    EXPECT_FALSE(child->AffModified());
+}
+
+TEST_F(CurveFolios, TheHvLvFolioDrawsTheSupplysChart)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(child->SourceNormale(), nullptr);
+    const TRecSource& s = child->SourceNormale()->FData;
+    const QStringList pages = printedModel(*child, kSelectiviteHTBT);
+    if (s.NatSource != 1 || s.ARecalculer) {
+        EXPECT_TRUE(pages.isEmpty());
+        return;
+    }
+    ASSERT_EQ(pages.size(), 1) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(pages[0].contains(s.Repere.text())) << pages[0].toStdString();
+    EXPECT_GT(InkIn(pdf(), 1, 0.15, 0.62, 0.95), 0.03);
+}
+
+TEST_F(CurveFolios, EachBoardHasOneEnclosureFolio)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    const QStringList pages = printedModel(*child, kInfoArmoire);
+    ASSERT_EQ(pages.size(), child->Tableaux().Count()) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    for (int i = 1; i <= child->Tableaux().Count(); ++i) {
+        const QString board = child->Tableaux().GetIdx(i)->Repere.text();
+        EXPECT_FALSE(pageWith(pages, board).isEmpty()) << board.toStdString();
+    }
+}
+
+TEST_F(CurveFolios, AnArcFlashFolioPrintsTheStudiedRowsOfTheMainBoard)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    TTRec tgbt{};
+    ASSERT_TRUE(child->LitTabKan(QStringLiteral("TGBT"), tgbt));
+    {
+        TArcFlashStudy study(*child);
+        study.InitEngine(3001, 4001);
+        ASSERT_TRUE(study.HasEngine());
+        const TArcFlashServices saved = ArcFlashServices();
+        ArcFlashServices().GetTempsCoupureArc = [](TProjectDocument&, const TRecCir&, double, double& seconds) {
+            seconds = 0.1;
+            return true;
+        };
+        TRecArcFlash r = BoardRow(tgbt.Tab.TabEx.GUID.text(), QStringLiteral("TGBT"), 1);
+        ArcFlashStudyElement() = TArcFlashStudyElement{};
+        ArcFlashStudyElement().CurveSource = 1;
+        study.InitParam(r, false);
+        ArcFlashServices() = saved;
+        r.Selection = true;
+        ASSERT_TRUE(r.ckCalc);
+        study.SetRec(r);
+    }
+    child->SetAffModified(false);
+    const QStringList pages = printedModel(*child, kArcFlash);
+    ASSERT_EQ(pages.size(), 1) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    const QString page = pages[0].simplified();
+    EXPECT_TRUE(page.contains(QStringLiteral("TGBT"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("DZCX63"))) << page.toStdString();
+    // Ia 10.08 kA and E 8.88 J/cm² at 0.1 s (the engine's figures).
+    EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("10[.,]08")))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("8[.,]8[78]")))) << page.toStdString();
+    EXPECT_FALSE(child->AffModified());
+}
+
+TEST_F(CurveFolios, TheArcFlashFoliosHoldTheirNumberOfRowsEach)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    {
+        TArcFlashStudy study(*child);
+        for (int n = 1; n <= 5; ++n) {
+            TRecArcFlash r = BoardRow(QStringLiteral("{G%1}").arg(n), QStringLiteral("T%1").arg(n), n);
+            r.ckCalc = true;
+            study.SetRec(r);
+        }
+        // A row not selected or not calculated is not printed.
+        TRecArcFlash off = BoardRow(QStringLiteral("{G6}"), QStringLiteral("T6"), 6);
+        off.ckCalc = true;
+        off.Selection = false;
+        study.SetRec(off);
+    }
+    TModeleDoc model;
+    model.ModelType = 35;
+    model.TitreDocument = QStringLiteral("Arc flash");
+    struct Case {
+        int perFolio, folios;
+    } cases[] = {{2, 3}, {3, 2}, {5, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        TPrintEAF p(nullptr, model);
+        p.SetDocAff(child);
+        p.Title = model.TitreDocument;
+        p.FNbCirPerPage = c.perFolio;
+        p.GetPageCount();
+        EXPECT_EQ(p.PageCount, c.folios) << c.perFolio;
+        if (c.perFolio != 2)
+            continue;
+        // Each folio's line of the list names its rows, the last folio one.
+        QVector<TLFolio> lines(3);
+        int index = 0;
+        p.GetFolios(lines, index);
+        EXPECT_EQ(index, 3);
+        EXPECT_EQ(lines[0].Title, QStringLiteral("Arc flash T1|DZCX63+T2|DZCX63"));
+        EXPECT_EQ(lines[2].Title, QStringLiteral("Arc flash T5|DZCX63"));
+    }
+}
+
+// The selectivity chart of a circuit as the curves window draws it: C7 on
+// TD1 with the band of C5, the device feeding TD1; C4 on TGBT, whose supply
+// reaches it without an incoming device, with its own band and the reason
+// it has no upstream curve.
+TEST_F(CurveFolios, TheSelectivityChartHoldsTheUpstreamDevicesBandWhenThereIsOne)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    const auto chartOf = [&](const char* mark, QStringList& texts) {
+        TRecCir rec{};
+        EXPECT_TRUE(child->LitCir(QString::fromLatin1(mark), rec));
+        SetTabName(*child, rec.DataSais.TabAmont.text());
+        child->MajAmont(&rec, false);
+        platform::TMetafile page(900, 600);
+        platform::TMetafileCanvas mc(page);
+        TChartTarget target;
+        target.Canvas = &mc.canvas();
+        FreeCourbesChart();
+        DrawCourbesCir(*child, target, platform::TRect{0, 0, 900, 600}, false, false, false, false, 0, 0, 0, true, rec);
+        mc.End();
+        texts = page.Texts();
+        std::vector<int> roles;
+        if (const auto& chart = GCourbesChart())
+            for (int role : {5, 4, 1, 0}) {
+                const int i = chart->GetNumCrbe(role);
+                if (i >= 0 && chart->Items(i).GetLastPointWin() > 1)
+                    roles.push_back(role);
+            }
+        return roles;
+    };
+    const TCourbesChartScope scope;
+    QStringList texts;
+    EXPECT_EQ(chartOf("C7", texts), (std::vector<int>{5, 4, 1, 0})) << texts.join(QLatin1Char('|')).toStdString();
+    const QString joined = texts.join(QLatin1Char('|'));
+    EXPECT_TRUE(joined.contains(QStringLiteral("C5"))) << joined.toStdString();
+    TTRec tgbt{};
+    ASSERT_TRUE(child->LitTabKan(QStringLiteral("TGBT"), tgbt));
+    ASSERT_FALSE(tgbt.Tab.TabData.ProtTabN >= 1 && tgbt.Tab.TabData.ProtTabN <= 10);
+    EXPECT_EQ(chartOf("C4", texts), (std::vector<int>{5, 4})) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Sélectivité par superposition de courbes non traitée")))
+        << texts.join(QLatin1Char('|')).toStdString();
+}
+
+// The circuit sheet prints the curve folios of the circuit it edits.
+TEST_F(CurveFolios, TheCircuitSheetPrintsTheCurvesOfItsCircuitOnOneFolio)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    TRecCir c7{};
+    ASSERT_TRUE(child->LitCir(QStringLiteral("C7"), c7));
+    for (int id : {kSelectivite, kI2t}) {
+        TModeleDoc model;
+        ASSERT_TRUE(LoadDocModelLang(id, 1036, model));
+        std::unique_ptr<TPrinterOut> folio = SheetFolioFactory()(*child, model, c7);
+        ASSERT_TRUE(folio) << id;
+        auto* page = dynamic_cast<TPrintEcran*>(folio.get());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(id == kSelectivite, dynamic_cast<TPrintSel*>(page) != nullptr);
+        EXPECT_EQ(id == kI2t, dynamic_cast<TPrintI2t*>(page) != nullptr);
+        page->GetPageCount();
+        EXPECT_EQ(page->PageCount, 1) << id;
+    }
+}
+
+TEST(CurveFolioPens, NamedPensTakeTheColoursOfTheirCurves)
+{
+    EXPECT_EQ(TPrintPJ::GetPenColor(QStringLiteral("@pjbase")), 0x0000FFu);
+    EXPECT_EQ(TPrintPJ::GetPenColor(QStringLiteral("@PJOpt")), 0x808000u);
+    EXPECT_EQ(TPrintI2t::GetPenColor(QStringLiteral("@I2tFort")), 0x0000FFu);
+    EXPECT_EQ(TPrintI2t::GetPenColor(QStringLiteral("@Autre")), 0u);
+}
+
+} // namespace
