@@ -123,10 +123,6 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
             }
         }
         run(c.closeComparison);
-        // A project to be saved is balanced as every save balances it, before
-        // it is made read-only: a read-only project is never balanced.
-        if (save && keepFile.isEmpty() && !late())
-            run(c.balancePhases);
         run(c.setReadOnly);
         if (late()) {
             Problem(c, out, bsOvertime,

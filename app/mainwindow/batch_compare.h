@@ -50,7 +50,6 @@ struct TBatchCommands {
     std::function<void(double)> setThreshold;   // threshold of the comparison window, in percent
     std::function<void(const QString& differencesFile, const QString& projectFile)> writeDifferences;
     std::function<void()> closeComparison;
-    std::function<void()> balancePhases; // the save's silent phase balancing, its report to the log
     std::function<void()> setReadOnly;
     std::function<void()> saveLogAndProject; // save-before-close set for the duration; throws on a failure
     std::function<QStringList()> readingLosses; // what the reading of the project lost to damage

@@ -230,12 +230,6 @@ TBatchCommands TMainFerlan5::BatchCommands()
         m_compareVisible = false;
         FenFerlanComp().CurDoc = nullptr;
     };
-    c.balancePhases = [this] {
-        if (TMDIChild* child = ActiveChild()) {
-            const QScopedValueRollback ignore(child->FIgnorerAlerte, true);
-            child->EquilAffaire();
-        }
-    };
     c.setReadOnly = [this] {
         if (TMDIChild* child = ActiveChild())
             child->FLectureSeule = true;

@@ -34,11 +34,6 @@ void AjouteCumul(bool capa, const TCumul& in, TCumul& out, float cos, float i)
 {
     float a = in.ICosPhi;
     float r = in.ISinPhi;
-    // A load in error (a current or a factor that is not a number) adds nothing.
-    if (!std::isfinite(i) || !std::isfinite(cos)) {
-        out = in;
-        return;
-    }
     if (capa) {
         r -= i;
     } else {

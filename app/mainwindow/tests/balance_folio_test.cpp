@@ -11,7 +11,6 @@
 #include "studies/power_balance.h"
 #include "studies/power_balance_dialog.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -220,27 +219,6 @@ TEST_F(BalanceFolio, TheBalanceOfABatchCalculatedCopyAddsTheCalculatedCurrents)
         }
     }
     child->PuisStd = table;
-}
-
-// A batch run that saves balances the phases as every save does, the
-// project being made read-only only afterwards: TD1's two single-phase loads
-// go on two phases, and its report line, 6.1132 / ((5.6037 + 6.1132) / 3) − 1
-// = 56.5 %, is in the log beside the project.
-TEST_F(BalanceFolio, ABatchRunThatSavesBalancesThePhasesAndLogsTheUnbalancedBoards)
-{
-    const QString file = calculatedCopy();
-    QFile rap(QFileInfo(file).path() + QStringLiteral("/") + QFileInfo(file).completeBaseName() +
-              QStringLiteral(".rap"));
-    ASSERT_TRUE(rap.open(QIODevice::ReadOnly)) << rap.fileName().toStdString();
-    const QByteArray log = rap.readAll();
-    EXPECT_TRUE(log.contains("TD1: = 56.5%.")) << log.toStdString();
-    EXPECT_FALSE(log.contains("TGBT: =")) << log.toStdString();
-    TMDIChild* child = shown().OpenOrCreateDocument(file, false, false);
-    ASSERT_NE(child, nullptr);
-    TRecCir c6{}, c7{};
-    ASSERT_TRUE(child->LitCir(QStringLiteral("C6"), c6));
-    ASSERT_TRUE(child->LitCir(QStringLiteral("C7"), c7));
-    EXPECT_NE(c6.DataHors.RepPh.text(), c7.DataHors.RepPh.text());
 }
 
 } // namespace
