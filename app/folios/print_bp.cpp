@@ -100,6 +100,8 @@ void TPrintBP::FillBalanceGrid()
                     const QString nom =
                         kSignature + QString::number(FieldNameToChpNum(QLatin1String(puissance), *table));
                     colonnes.SetName(i, nom);
+                    // Headed by the power's own label.
+                    colonnes.Items(i).Caption.clear();
                     FColonnesPuissance << nom;
                 }
     }

@@ -300,6 +300,14 @@ void TCalBilanP::ChargeCircuits()
             c.IbOrg = c.IbCalc;
             c.PuisOrig = c.PuisCalc;
             c.CosPhiOrg = c.CosPhi;
+        } else if (!s.Consommation.isEmpty()) {
+            // Without the standard-power table (an installation without the
+            // catalogue databases) the consumption is not read again: the
+            // calculation's own current and power stand for it.
+            c.IDPuisStd = 0;
+            c.CosPhiReel = c.CosPhiOrg = c.CosPhi;
+            c.IbOrg = c.IbCalc;
+            c.PuisOrig = c.PuisCalc;
         } else {
             c.IDPuisStd = 0;
             c.CosPhiReel = c.PuisCalc = c.IbOrg = c.PuisOrig = c.CosPhiOrg = 0;

@@ -157,12 +157,13 @@ INSERT INTO ChampsTableur (IDDoc, GlobalFieldName, ColWidth) VALUES
 (8, 'ASI_Repere', 900), (8, 'ASI_Puissance', 900),
 (9, 'IONum', 600), (9, 'IODate', 1200);
 
--- The design dossier: its tables, then the circuit sheets (23), the bills of
--- cables and of protective devices (20, 21) and the distribution tree (22)
--- of pravelo_fbt_folios.sql, then the diagrams.
+-- The design dossier: its tables, the power balance (12, of
+-- pravelo_fbt_balance.sql) after the boards, then the circuit sheets (23),
+-- the bills of cables and of protective devices (20, 21) and the
+-- distribution tree (22) of pravelo_fbt_folios.sql, then the diagrams.
 INSERT INTO Dossiers (ID, ACDCDoc, Position, VerouOrvo) VALUES (1, 0, 1, 1);
-INSERT INTO ElemDossier (ID, IDDoc, Position) VALUES (1, 1, 1), (1, 2, 2), (1, 3, 3), (1, 5, 4), (1, 4, 5),
-  (1, 23, 6), (1, 20, 7), (1, 21, 8), (1, 22, 9), (1, 10, 10), (1, 11, 11);
+INSERT INTO ElemDossier (ID, IDDoc, Position) VALUES (1, 1, 1), (1, 2, 2), (1, 3, 3), (1, 5, 4), (1, 12, 5),
+  (1, 4, 6), (1, 23, 7), (1, 20, 8), (1, 21, 9), (1, 22, 10), (1, 10, 11), (1, 11, 12);
 
 -- The diagram models: each board's diagram with its marks, phases and pole
 -- counts; the general diagram of the normal supply, whole, fitted to the page.

@@ -5,7 +5,11 @@
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/program_modules.h"
 #include "printing_fixture.h"
+#include "catalogues/puis_std.h"
+#include "studies/power_balance.h"
+#include "studies/power_balance_dialog.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -24,6 +28,21 @@ protected:
     {
         PrintingFixture::SetUp();
         platform::Printer().ListPrinters = [] { return QStringList(); };
+        // The program's databases and modules, as the program starts them:
+        // the standard receivers the balance reads the consumptions through,
+        // the field labels the column headings print.
+        const QString stage = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/");
+        for (const char* file : {"Config/Pravelo.mdp", "Config/Pravelo.pui", "Config/Pravelo.clc", "Base/Pravelo.ups"}) {
+            QFile::remove(install + QLatin1String(file));
+            ASSERT_TRUE(QFile::copy(stage + QLatin1String(file), install + QLatin1String(file))) << file;
+        }
+        CreateProgramModules();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        FreeProgramModules();
+        PrintingFixture::TearDown();
     }
     // A copy of the sample calculated and saved by the program itself.
     QString calculatedCopy()
@@ -43,6 +62,17 @@ protected:
         EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
         return file;
     }
+    // The calculated copy opened, its pending balancing done.
+    TMDIChild* openCalculated()
+    {
+        TMDIChild* child = shown().OpenOrCreateDocument(calculatedCopy(), false, false);
+        if (child) {
+            child->FIgnorerAlerte = true;
+            child->EquilAffaire();
+            child->FIgnorerAlerte = false;
+        }
+        return child;
+    }
     static QByteArray records(TMDIChild& c)
     {
         QByteArray all;
@@ -59,6 +89,15 @@ protected:
         return all;
     }
 };
+
+// The sample's loads, all at cos φ 0.85, kUtil 1, diversity 1, their
+// currents as the calculation gives them: on TGBT, C1 11.2074 A and C2
+// 9.1697 A single-phase (counted once), C3 12.7357 A and C4 61.1312 A
+// three-phase (three times), TD1's phase-amperes (C6 5.6037 A + C7 6.1132 A,
+// single-phase); Σ Ib = 253.6947 / 3 = 84.565 A, as a power
+// 84.565 × 400 × 1.732 × 0.85 = 49.80 kW (2.2 + 1.8 + 7.5 + 36 + 1.1 + 1.2).
+// TD1: (5.6037 + 6.1132) / 3 = 3.906 A.
+constexpr double kTgbtSommeIB = 84.565, kTd1SommeIB = 3.906, kTgbtSommeKW = 49.80;
 
 // A number as the folio may print it, with a point or a comma.
 QRegularExpression Number(double v, int decimals)
@@ -102,6 +141,13 @@ TEST_F(BalanceFolio, TheSupplyAndItsBoardsPrintWithWhatTheyMayDraw)
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     ASSERT_FALSE(text.trimmed().isEmpty()) << dialogs.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Bilan de puissance"))) << text.toStdString();
+    // The columns are headed by their labels, never by the fields' names.
+    for (const char* label : {"Repère", "Σ Ib (A)", "K × Σ Ib (A)", "I autorisé (A)", "I disponible (A)",
+                              "Disponible (%)"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label << "\n" << text.toStdString();
+    for (const char* name : {"Repere", "SommeIB", "KSommeIB", "IAutorise", "IDispo", "NumeroPlan"})
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(name)))))
+            << name << "\n" << text.toStdString();
 
     // The supply's line comes first, then the main board and TD1.
     TRecCir c5{};
@@ -122,6 +168,10 @@ TEST_F(BalanceFolio, TheSupplyAndItsBoardsPrintWithWhatTheyMayDraw)
     ASSERT_GT(td1, source) << text.toStdString();
     // 630 000 / (400 × 1.732050807) = 909.3 A; TD1 draws what C5 carries.
     EXPECT_TRUE(lines[tgbt].contains(Number(909.33, 2))) << lines[tgbt].toStdString();
+    // Σ Ib and K·Σ Ib (diversity 1) from the calculated currents (see
+    // kTgbtSommeIB): 84.56 A on TGBT, 3.91 A on TD1.
+    EXPECT_EQ(lines[tgbt].count(Number(84.56, 2)), 2) << lines[tgbt].toStdString();
+    EXPECT_EQ(lines[td1].count(Number(3.91, 2)), 2) << lines[td1].toStdString();
     EXPECT_TRUE(lines[td1].contains(Number(c5.DataResult.IBC, 2))) << lines[td1].toStdString();
     EXPECT_NEAR(c5.DataResult.IBC, 50.9, 0.05);
 
@@ -129,6 +179,46 @@ TEST_F(BalanceFolio, TheSupplyAndItsBoardsPrintWithWhatTheyMayDraw)
     EXPECT_TRUE(records(*child) == before);
     EXPECT_EQ(child->CurTabIdx().IdxDist, current.IdxDist);
     EXPECT_EQ(child->AffModified(), modified);
+}
+
+// The window's lines, in amperes and in kW, from the consumptions read
+// through the standard receivers, and without that table (an installation
+// without the catalogue databases) from the currents the batch calculation
+// saved.
+TEST_F(BalanceFolio, TheBalanceOfABatchCalculatedCopyAddsTheCalculatedCurrents)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(child->PuisStd);
+    const std::shared_ptr<TPuisStd> table = child->PuisStd;
+    struct TCase {
+        uint8_t unite;
+        double tgbt, td1;
+        bool puissance, sansTable;
+    };
+    for (const TCase& k : {TCase{0, kTgbtSommeIB, kTd1SommeIB, false, false},
+                           TCase{1, kTgbtSommeKW, -1, true, false},
+                           TCase{0, kTgbtSommeIB, kTd1SommeIB, false, true},
+                           TCase{1, kTgbtSommeKW, -1, true, true}}) {
+        SCOPED_TRACE(k.sansTable ? "without the standard receivers" : "with the standard receivers");
+        child->PuisStd = k.sansTable ? nullptr : table;
+        child->FOptCalc.OptBilanPuis.UniteBilan = k.unite;
+        TFBilan* w = RemplitBilanPuissances(child, false, true, false);
+        ASSERT_NE(w, nullptr);
+        const TBilan tgbt = w->LitLigne(w->IndexOfSpread(QStringLiteral("TGBT")));
+        const TBilan td1 = w->LitLigne(w->IndexOfSpread(QStringLiteral("TD1")));
+        LibereBilanPuissances(child);
+        if (k.puissance) {
+            EXPECT_NEAR(tgbt.SommePuis, k.tgbt, 0.01) << int(k.unite);
+            EXPECT_NEAR(tgbt.KSommePuis, k.tgbt, 0.01) << int(k.unite);
+        } else {
+            EXPECT_NEAR(tgbt.SommeIB, k.tgbt, 0.005);
+            EXPECT_NEAR(tgbt.KSommeIB, k.tgbt, 0.005);
+            EXPECT_NEAR(td1.SommeIB, k.td1, 0.005);
+            EXPECT_NEAR(tgbt.IDispo, 909.33 - k.tgbt, 0.01);
+        }
+    }
+    child->PuisStd = table;
 }
 
 } // namespace

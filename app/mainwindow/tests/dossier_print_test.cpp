@@ -164,10 +164,11 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Dossier d'étude")))) << info.toStdString();
     const QStringList pages = pdfPages(pdf);
     const int n = int(pages.size());
-    // Cover, list, supplies, boards, the circuits of TGBT and of TD1, a sheet
-    // per circuit, the bills of cables and of protections, the distribution
-    // tree, the diagrams of TGBT and TD1 (one folio each), the general diagram.
-    ASSERT_EQ(n, 19) << pages.join(QStringLiteral("\n----\n")).toStdString() << "\nmessages: "
+    // Cover, list, supplies, boards, the power balance, the circuits of TGBT
+    // and of TD1, a sheet per circuit, the bills of cables and of protections,
+    // the distribution tree, the diagrams of TGBT and TD1 (one folio each), the
+    // general diagram.
+    ASSERT_EQ(n, 20) << pages.join(QStringLiteral("\n----\n")).toStdString() << "\nmessages: "
                     << dialogs.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, n);
     // The diagram folios print on the A3 paper of their frame, landscape; the
@@ -175,14 +176,14 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     const QStringList sizes = pdfPageSizes(pdf);
     ASSERT_EQ(sizes.size(), n);
     for (int i = 0; i < n; ++i) {
-        const bool diagram = i + 1 >= 17;
+        const bool diagram = i + 1 >= 18;
         const QString expected = diagram ? QStringLiteral("1191x842") : QStringLiteral("595x842|842x595");
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^(%1)$").arg(expected)).match(sizes[i]).hasMatch())
             << "page " << i + 1 << ": " << sizes[i].toStdString();
     }
     // On them every word reads at least 1.8 mm high in capitals: its box
     // (ascent and descent, a little over the font's em) at least 2.5 mm.
-    for (int page = 17; page <= n; ++page) {
+    for (int page = 18; page <= n; ++page) {
         const auto words = pdfWordHeights(pdf, page);
         EXPECT_FALSE(words.isEmpty()) << page;
         for (const auto& [text, height] : words)
@@ -197,11 +198,11 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("EX-001")));
     // The list: one row per page, numbered 1 to n.
     const QString list = simplified(pages[1]);
-    for (const char* row : {"1 Page de garde", "2 Liste des folios", "3 Sources", "4 Tableaux", "5 Circuits TGBT",
-                            "6 Circuits TD1", "7 Fiches circuits TGBT", "12 Fiches circuits TD1",
-                            "14 Nomenclature des câbles", "15 Nomenclature des protections",
-                            "16 Arbre des distributions", "17 Unifilaire tableau TGBT", "18 Unifilaire tableau TD1",
-                            "19 Unifilaire général"})
+    for (const char* row : {"1 Page de garde", "2 Liste des folios", "3 Sources", "4 Tableaux",
+                            "5 Bilan de puissance", "6 Circuits TGBT", "7 Circuits TD1", "8 Fiches circuits TGBT",
+                            "13 Fiches circuits TD1", "15 Nomenclature des câbles",
+                            "16 Nomenclature des protections", "17 Arbre des distributions",
+                            "18 Unifilaire tableau TGBT", "19 Unifilaire tableau TD1", "20 Unifilaire général"})
         EXPECT_TRUE(list.contains(QString::fromUtf8(row))) << row << "\n" << list.toStdString();
     // A board diagram's folio is named once by its board.
     EXPECT_FALSE(list.contains(QStringLiteral("TGBT TGBT"))) << list.toStdString();
@@ -214,15 +215,23 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     EXPECT_TRUE(pages[3].contains(QStringLiteral("TGBT")));
     EXPECT_TRUE(pages[3].contains(QStringLiteral("TD1")));
     EXPECT_TRUE(pages[3].contains(QStringLiteral("400 V")));
+    // The power balance after the boards, in the sample's kW: TGBT's loads
+    // 2.2 + 1.8 + 7.5 + 36 + 1.1 + 1.2 = 49.80 kW, its authorised power
+    // 630 kVA × 0.85 = 535.50 kW; TD1's authorised power is C5's 30 kW. The
+    // power columns are headed as powers.
+    for (const QString& t : {QStringLiteral("Bilan de puissance"), QStringLiteral("TGBT"), QStringLiteral("TD1"),
+                             QStringLiteral("49[.,]80 kW"), QStringLiteral("535[.,]50 kW"),
+                             QStringLiteral("30[.,]00 kW"), QStringLiteral("Σ ?P"), QStringLiteral("P autorisée")})
+        EXPECT_TRUE(pages[4].contains(QRegularExpression(t))) << t.toStdString() << "\n" << pages[4].toStdString();
     // Each board's circuits on its own page.
     for (const char* c : {"C1", "C2", "C3", "C4", "C5"})
-        EXPECT_TRUE(pages[4].contains(QString::fromLatin1(c))) << c;
-    for (const char* c : {"C6", "C7"}) {
         EXPECT_TRUE(pages[5].contains(QString::fromLatin1(c))) << c;
-        EXPECT_FALSE(pages[4].contains(QString::fromLatin1(c) + QLatin1Char(' '))) << c;
+    for (const char* c : {"C6", "C7"}) {
+        EXPECT_TRUE(pages[6].contains(QString::fromLatin1(c))) << c;
+        EXPECT_FALSE(pages[5].contains(QString::fromLatin1(c) + QLatin1Char(' '))) << c;
     }
     // C3 and C4 with their calculated figures.
-    const QStringList lines = pages[4].split(QLatin1Char('\n'));
+    const QStringList lines = pages[5].split(QLatin1Char('\n'));
     const auto rowOf = [&lines](const QString& mark) {
         for (const QString& l : lines)
             if (l.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(mark))))
@@ -248,15 +257,15 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     // The circuit sheets in the order of the boards, one circuit each.
     for (int i = 0; i < 7; ++i) {
         const QString mark = QStringLiteral("C%1").arg(i + 1);
-        EXPECT_TRUE(pages[6 + i].contains(QStringLiteral("Fiches circuits"))) << i;
-        EXPECT_TRUE(pages[6 + i].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(mark)))) << mark.toStdString();
+        EXPECT_TRUE(pages[7 + i].contains(QStringLiteral("Fiches circuits"))) << i;
+        EXPECT_TRUE(pages[7 + i].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(mark)))) << mark.toStdString();
         // Every figure of a sheet is rounded as its field shows it.
-        EXPECT_FALSE(pages[6 + i].contains(QRegularExpression(QStringLiteral("\\d[.,]\\d{4,}"))))
-            << mark.toStdString() << "\n" << pages[6 + i].toStdString();
+        EXPECT_FALSE(pages[7 + i].contains(QRegularExpression(QStringLiteral("\\d[.,]\\d{4,}"))))
+            << mark.toStdString() << "\n" << pages[7 + i].toStdString();
     }
     // C3's sheet: its voltage drops in percent with two decimals, its fault
     // currents in whole amperes.
-    const QString sheetC3 = simplified(pages[8]);
+    const QString sheetC3 = simplified(pages[9]);
     for (const QString& part : {decimals(r3.CtrlX2.DUCir, 2) + " %", decimals(r3.DataResult.DUTotal, 2) + " %",
                                 QStringLiteral("%1 A").arg(std::lround(r3.CtrlX1.ICC3)),
                                 QStringLiteral("%1 A").arg(std::lround(r3.CtrlX1.ICC1)), QStringLiteral("12[.,]7 A")})
@@ -264,7 +273,7 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     // The bills and the tree. The cables' bill: every cable of its metal, and
     // the supply link's single-core conductors (phases, neutral and
     // protective, each in parallel) as their metres of 1*240 mm².
-    const QString cables = simplified(pages[13]);
+    const QString cables = simplified(pages[14]);
     EXPECT_FALSE(cables.contains(QStringLiteral("Non défini"))) << cables.toStdString();
     const TRecSource& s = child->SourceNormale()->FData;
     const int conductors = 3 * s.NbPHG + s.NbNEG + s.NBTG;
@@ -273,23 +282,23 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     for (const QString& cable : {QStringLiteral("5G10 Cuivre"), QStringLiteral("3G1,5 Cuivre"), QStringLiteral("5G2,5 Cuivre")})
         EXPECT_TRUE(cables.contains(cable)) << cable.toStdString() << "\n" << cables.toStdString();
     // The protections' bill: each device with its kind, rating, poles and count.
-    const QString protections = simplified(pages[14]);
+    const QString protections = simplified(pages[15]);
     // C3's breaker is the only one of 13 A in TGBT, C1 and C2 share theirs of
     // 10 A; each row names its poles.
     for (const char* row : {"Disjoncteur DZCX 13 \\dP\\S* 1 ", "Disjoncteur DZCX 10 \\dP\\S* 2 "})
         EXPECT_TRUE(protections.contains(QRegularExpression(QString::fromLatin1(row))))
             << row << "\n" << protections.toStdString();
     for (const char* t : {"SOURCE", "TGBT", "TD1"})
-        EXPECT_TRUE(pages[15].contains(QString::fromLatin1(t))) << t << "\n" << pages[15].toStdString();
+        EXPECT_TRUE(pages[16].contains(QString::fromLatin1(t))) << t << "\n" << pages[16].toStdString();
     // The board diagrams: each board's columns with their marks, cables and
     // lengths (C3's 42 m).
     for (const char* t : {"TGBT", "C1", "C3", "C5", "5G10", "42 m"})
-        EXPECT_TRUE(pages[16].contains(QString::fromLatin1(t))) << t << "\n" << pages[16].toStdString();
-    for (const char* t : {"TD1", "C6", "C7"})
         EXPECT_TRUE(pages[17].contains(QString::fromLatin1(t))) << t << "\n" << pages[17].toStdString();
+    for (const char* t : {"TD1", "C6", "C7"})
+        EXPECT_TRUE(pages[18].contains(QString::fromLatin1(t))) << t << "\n" << pages[18].toStdString();
     // The general diagram: every circuit of the installation.
     for (const char* t : {"C1", "C3", "C5", "C6", "C7"})
-        EXPECT_TRUE(pages[18].contains(QString::fromLatin1(t))) << t << "\n" << pages[18].toStdString();
+        EXPECT_TRUE(pages[19].contains(QString::fromLatin1(t))) << t << "\n" << pages[19].toStdString();
     // Printing leaves the project as it was.
     EXPECT_FALSE(child->IsModified());
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
@@ -305,8 +314,9 @@ TEST_F(DossierPrint, AMissingFolioTemplateIsToldAndItsFoliosLeaveTheDossier)
         int pages;         // the dossier's pages without that document's
         const char* listed; // a row the list no longer holds (empty: the list itself went)
     } cases[] = {
-        {"A4_FicheCircuit.inf", 12, "Fiches circuits"},
-        {"A4_ListeFolios.inf", 18, ""},
+        // Of the 20 pages (the power balance's included), the seven sheets or the list.
+        {"A4_FicheCircuit.inf", 13, "Fiches circuits"},
+        {"A4_ListeFolios.inf", 19, ""},
     };
     const QString file = calculatedCopy();
     TMainFerlan5& w = shown();

@@ -107,11 +107,12 @@ TEST_F(Printing, PrintWritesTheDossierOnTheChosenPrinterAndReselectsTheTreeNode)
     EXPECT_EQ(w.NodeBeforePrinting, caption);
     ASSERT_NE(tree->currentItem(), nullptr);
     EXPECT_EQ(tree->currentItem()->text(0), caption);
-    // Cover, list of folios, supplies and boards, the circuit table, a sheet
-    // per circuit, the bills of cables and protections, the distribution
-    // tree, the diagrams of TGBT and TD1 and the general diagram: the sample
-    // is saved calculated, so its circuit table and bills are printed.
-    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 19);
+    // Cover, list of folios, supplies and boards, the power balance, the
+    // circuit table, a sheet per circuit, the bills of cables and protections,
+    // the distribution tree, the diagrams of TGBT and TD1 and the general
+    // diagram: the sample is saved calculated, so its circuit table and bills
+    // are printed.
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 20);
     EXPECT_EQ(w.FerCompositePrinterOut().DocAff(), nullptr);
     EXPECT_TRUE(frame->updatesEnabled());
     EXPECT_FALSE(w.DoPreview);
@@ -130,9 +131,9 @@ TEST_F(Printing, PrintingToThePdfOutputWritesTheDossierFile)
     platform::Printer().ListPrinters = [] { return QStringList(); };
     w.ActFilePrintExecute(child);
     EXPECT_EQ(kinds(), QStringList({"print"}));
-    // The calculated sample's dossier: its circuit table and bills included.
-    EXPECT_EQ(platform::PrintTestHook::shown()[0].pages, 19);
-    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 19);
+    // The calculated sample's dossier: its power balance, circuit table and bills included.
+    EXPECT_EQ(platform::PrintTestHook::shown()[0].pages, 20);
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 20);
     QFile pdf(projects + QStringLiteral("Exemple.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));

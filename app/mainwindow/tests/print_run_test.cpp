@@ -101,35 +101,38 @@ TEST_F(PrintRun, ADossierPerDistributionPrintsEachCoverAfterTheGlobalOne)
     });
     w.ActFilePrintExecute(child);
     // The global cover, then each distribution's dossier: its cover, list of
-    // folios, supplies, its board, its circuit table, a sheet for each of its
-    // circuits, the bills of cables and protections, the distribution tree,
-    // its board's diagram and the general diagram from it (the sample is
-    // saved calculated: its circuit tables and bills are printed).
-    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 28);
+    // folios, supplies, its board, the power balance, its circuit table, a
+    // sheet for each of its circuits, the bills of cables and protections, the
+    // distribution tree, its board's diagram and the general diagram from it
+    // (the sample is saved calculated: its circuit tables and bills are printed).
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 30);
     const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
-    ASSERT_EQ(pages.size(), 28) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    ASSERT_EQ(pages.size(), 30) << pages.join(QStringLiteral("\n----\n")).toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("EX-001")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("TGBT")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("TGBT")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Page de garde")));
-    EXPECT_TRUE(pages[16].contains(QStringLiteral("TD1")));
-    EXPECT_TRUE(pages[16].contains(QStringLiteral("Tableau atelier")));
-    EXPECT_TRUE(pages[16].contains(QStringLiteral("P-102")));
+    EXPECT_TRUE(pages[17].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[17].contains(QStringLiteral("Tableau atelier")));
+    EXPECT_TRUE(pages[17].contains(QStringLiteral("P-102")));
     // Each dossier's board table holds its own board only.
     EXPECT_TRUE(pages[4].contains(QStringLiteral("TGBT")));
     EXPECT_FALSE(pages[4].contains(QStringLiteral("TD1 ")));
-    EXPECT_TRUE(pages[19].contains(QStringLiteral("TD1")));
-    EXPECT_FALSE(pages[19].contains(QStringLiteral("TGBT ")));
+    EXPECT_TRUE(pages[20].contains(QStringLiteral("TD1")));
+    EXPECT_FALSE(pages[20].contains(QStringLiteral("TGBT ")));
+    // Each dossier's power balance follows its board table.
+    EXPECT_TRUE(pages[5].contains(QStringLiteral("Bilan de puissance")));
+    EXPECT_TRUE(pages[21].contains(QStringLiteral("Bilan de puissance")));
     // Each dossier's circuit table and sheets are its own board's circuits.
-    EXPECT_TRUE(pages[5].contains(QStringLiteral("C1")));
-    EXPECT_FALSE(pages[5].contains(QStringLiteral("C6")));
-    EXPECT_TRUE(pages[20].contains(QStringLiteral("C6")));
-    EXPECT_FALSE(pages[20].contains(QStringLiteral("C1 ")));
-    EXPECT_TRUE(pages[6].contains(QStringLiteral("TGBT C1")));
-    EXPECT_TRUE(pages[21].contains(QStringLiteral("TD1 C6")));
+    EXPECT_TRUE(pages[6].contains(QStringLiteral("C1")));
+    EXPECT_FALSE(pages[6].contains(QStringLiteral("C6")));
+    EXPECT_TRUE(pages[22].contains(QStringLiteral("C6")));
+    EXPECT_FALSE(pages[22].contains(QStringLiteral("C1 ")));
+    EXPECT_TRUE(pages[7].contains(QStringLiteral("TGBT C1")));
+    EXPECT_TRUE(pages[23].contains(QStringLiteral("TD1 C6")));
     // Each dossier's board diagram is its own board's.
-    EXPECT_TRUE(pages[14].contains(QStringLiteral("TGBT")));
-    EXPECT_TRUE(pages[26].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[15].contains(QStringLiteral("TGBT")));
+    EXPECT_TRUE(pages[28].contains(QStringLiteral("TD1")));
     // The run is over: nothing kept, the window not busy.
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
     EXPECT_FALSE(w.InPrinting());
@@ -188,11 +191,11 @@ TEST_F(PrintRun, WithNothingTickedTheRunListsEveryBoard)
     EXPECT_EQ(dossier(0)->FNumDistribution, -1);
     w.InitialisePrinting(*dossier(0));
     EXPECT_EQ(child.ListDistToPrint, QStringList({"TGBT", "TD1"}));
-    // The shipped dossier: cover, list of folios, supplies, boards, circuits,
-    // circuit sheets, bills of cables and of protections, distribution tree,
-    // board diagrams, general diagram.
-    ASSERT_EQ(w.PrinterOutArray.size(), 11);
-    EXPECT_EQ(dossier(0)->Count(), 11);
+    // The shipped dossier: cover, list of folios, supplies, boards, power
+    // balance, circuits, circuit sheets, bills of cables and of protections,
+    // distribution tree, board diagrams, general diagram.
+    ASSERT_EQ(w.PrinterOutArray.size(), 12);
+    EXPECT_EQ(dossier(0)->Count(), 12);
     w.DonePrinting();
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
     run.SetDocAff(nullptr);
@@ -250,9 +253,10 @@ TEST_F(PrintRun, ThePagesAreWrittenInThePrintLanguage)
     });
     w.ActFilePrintExecute(child);
     const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
-    // Cover, list, supplies, boards, the circuit table, a sheet per circuit, the bills, the tree,
-    // the board and general diagrams (the sample is saved calculated).
-    ASSERT_EQ(pages.size(), 19) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    // Cover, list, supplies, boards, the power balance, the circuit table, a
+    // sheet per circuit, the bills, the tree, the board and general diagrams
+    // (the sample is saved calculated).
+    ASSERT_EQ(pages.size(), 20) << pages.join(QStringLiteral("\n----\n")).toStdString();
     // The templates' English captions.
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Project number"))) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Design office")));

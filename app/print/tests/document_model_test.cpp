@@ -189,14 +189,15 @@ TEST_F(ProgramDatabase, ADossierThatDoesNotExistPrintsTheFirstByPosition)
 {
     EXPECT_EQ(DossierToPrint(0), 1);
     EXPECT_EQ(DossierToPrint(77), 1);
-    EXPECT_EQ(DossierModelIds(0), QVector<int>({1, 2, 3, 5, 4, 23, 20, 21, 22, 10, 11}));
+    // The power balance (12) follows the boards (5).
+    EXPECT_EQ(DossierModelIds(0), QVector<int>({1, 2, 3, 5, 12, 4, 23, 20, 21, 22, 10, 11}));
     EXPECT_EQ(DossierName(1, QStringLiteral("FRA")), QStringLiteral("Dossier d'étude"));
     // A second dossier placed first is the one printed.
     exec(QStringLiteral("INSERT INTO Dossiers (ID, ACDCDoc, Position, VerouOrvo) VALUES (2, 0, 0, 0)"));
     exec(QStringLiteral("INSERT INTO ElemDossier (ID, IDDoc, Position) VALUES (2, 4, 2), (2, 1, 1)"));
     EXPECT_EQ(DossierToPrint(0), 2);
     EXPECT_EQ(DossierModelIds(0), QVector<int>({1, 4}));
-    EXPECT_EQ(DossierModelIds(1), QVector<int>({1, 2, 3, 5, 4, 23, 20, 21, 22, 10, 11}));
+    EXPECT_EQ(DossierModelIds(1), QVector<int>({1, 2, 3, 5, 12, 4, 23, 20, 21, 22, 10, 11}));
 }
 
 TEST_F(ProgramDatabase, ASpecialModelIsTheFirstOfItsKind)

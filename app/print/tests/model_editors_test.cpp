@@ -241,7 +241,8 @@ TEST_F(Editors, TheShippedDossierIsLockedAndTheDeleteKeyCannotRemoveIt)
     EXPECT_FALSE(d->DeleteDossier(0));
     EXPECT_EQ(d->AddModels(0, {6}), 0);
     EXPECT_TRUE(asked.isEmpty());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ElemDossier WHERE ID=1")), 11);
+    // Its twelve models (the power balance's included) are all still there.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ElemDossier WHERE ID=1")), 12);
     // A dossier of the user's own is deleted after its question.
     d->NewDossier(QStringLiteral("A jeter"));
     ASSERT_TRUE(d->DeleteDossier(int(d->Dossiers().size()) - 1));

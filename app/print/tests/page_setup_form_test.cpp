@@ -142,8 +142,8 @@ TEST_F(PageSetupForm, CancelStoresNothingAndOkWithoutChangesLeavesTheProjectUnmo
 
 TEST_F(PageSetupForm, ADossierPerDistributionPastNineHundredDocumentsKeepsTheDialogOpen)
 {
-    // The shipped dossier holds 11 models: 81 distributions make 891
-    // documents, 82 make 902.
+    // The shipped dossier holds 12 models (the power balance's included): 75
+    // distributions make 900 documents, 76 make 912.
     const auto withBoards = [&](int count) {
         project.distributions = {{QStringLiteral("SOURCE"), 0, false}};
         for (int i = 1; i <= count; ++i)
@@ -159,9 +159,9 @@ TEST_F(PageSetupForm, ADossierPerDistributionPastNineHundredDocumentsKeepsTheDia
         });
         return dialog.Execute();
     };
-    EXPECT_TRUE(withBoards(81));
+    EXPECT_TRUE(withBoards(75));
     EXPECT_TRUE(stored);
-    EXPECT_FALSE(withBoards(82));
+    EXPECT_FALSE(withBoards(76));
     EXPECT_FALSE(stored);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Le dossier d'impression est trop volumineux")));

@@ -91,12 +91,14 @@ TEST_F(PrintFolders, ADossiersModelsAreCountedInOrderAndListedInItsHint)
     const QVector<TPrintFolderNode> models = FolderDocuments(1, QStringLiteral("FRA"), QStringLiteral("13"));
     EXPECT_EQ(texts(models), (QStringList{QStringLiteral("Page de garde"), QStringLiteral("Liste des folios"),
                                           QStringLiteral("Sources"), QStringLiteral("Tableaux"),
+                                          QStringLiteral("Bilan de puissance"),
                                           QStringLiteral("Circuits"), QStringLiteral("Fiches circuits"),
                                           QStringLiteral("Nomenclature des câbles"),
                                           QStringLiteral("Nomenclature des protections"),
                                           QStringLiteral("Arbre des distributions"), QStringLiteral("Unifilaire tableau"),
                                           QStringLiteral("Unifilaire général")}));
-    EXPECT_EQ(CountFolderDocuments(1, QStringLiteral("FRA"), QStringLiteral("3")), 10);
+    // Every model but the supplies' (3), the power balance's counted.
+    EXPECT_EQ(CountFolderDocuments(1, QStringLiteral("FRA"), QStringLiteral("3")), 11);
     EXPECT_EQ(CountFolderDocuments(99, QStringLiteral("FRA"), QString()), 0);
 }
 
