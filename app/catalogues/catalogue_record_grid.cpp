@@ -175,14 +175,15 @@ TCatalogueRecordGrid::TCatalogueRecordGrid(QWidget* parent) : QTableView(parent)
         TCatalogueRecordFile* file = m_model->File();
         if (!file || !file->Loaded())
             return;
-        QHeaderView* header = horizontalHeader();
-        const Qt::SortOrder order =
-            file->SortColumn() == section && header->sortIndicatorOrder() == Qt::AscendingOrder
-                ? Qt::DescendingOrder
-                : Qt::AscendingOrder;
+        // The order is kept here: the header turns its own indicator on a
+        // click before telling it.
+        const Qt::SortOrder order = file->SortColumn() == section && m_sortOrder == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
         m_model->sort(section, order);
-        header->setSortIndicator(section, order);
-        header->setSortIndicatorShown(true);
+        m_sortOrder = order;
+        horizontalHeader()->setSortIndicator(section, order);
+        horizontalHeader()->setSortIndicatorShown(true);
     });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         TCatalogueRecordFile* file = m_model->File();

@@ -68,6 +68,7 @@ protected:
 private:
     TCatalogueRecordModel* m_model;
     QStringList m_earlier;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
 } // namespace fer

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -31,6 +32,17 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// A left click on a column header, as the mouse gives it.
+void clickHeader(QHeaderView* header, int section)
+{
+    const QPointF at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+    const QPointF global = header->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(header->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(header->viewport(), &release);
 }
 
 QByteArray readFile(const QString& path)
@@ -594,9 +606,9 @@ TEST_F(CatalogueRecordFile, TheGridSortsOnAHeaderClickAndOffersTheResetOnlyThen)
     EXPECT_EQ(resets, 0);
 
     // A click sorts ascending, a second click on the same column descending.
-    emit grid.horizontalHeader()->sectionClicked(0);
+    clickHeader(grid.horizontalHeader(), 0);
     EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QStringLiteral("Cible"));
-    emit grid.horizontalHeader()->sectionClicked(0);
+    clickHeader(grid.horizontalHeader(), 0);
     EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QStringLiteral("Z"));
     EXPECT_TRUE(grid.HasUserSort());
     grid.ActResetColSort->trigger();
