@@ -2,6 +2,7 @@
 
 #include "exchange/exchange_history.h"
 #include "platform/files/disk_lookups.h"
+#include "platform/gdi/text_widths.h"
 #include "platform/print/printer.h"
 #include "platform/rtl/date_time.h"
 #include "print/framework/print_dialogs.h"
@@ -233,12 +234,17 @@ bool TFerCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* 
     if (State != psNone)
         return false;
     // The files the pages read (the protection tables of every circuit's
-    // symbols, the templates) are looked up once for the whole run.
+    // symbols, the templates) are looked up once for the whole run, and the
+    // texts they print measured once in each font.
     const platform::DiskLookupScope lookups;
+    const platform::TextWidthScope widths;
     const bool counted = PageCount > 0;
     if (!counted) {
         BeginPrintJob();
         try {
+            // The count lays out the pages (a board's diagram is built there
+            // for its pages): the wait window shows how far it went.
+            TWaitLevel counting(QStringLiteral("Mise en page : ") + Title, true);
             UpdatePrinterFontDPI();
             GetPageCount();
         } catch (...) {

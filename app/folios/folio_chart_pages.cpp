@@ -25,6 +25,8 @@
 
 #include <QPainter>
 
+#include <functional>
+
 namespace fer {
 
 // What a chart drawn on a folio asks of its printer.
@@ -84,6 +86,33 @@ void drawGraph(TCanvas& canvas, const TGraphHT& graph, const TPageRect& rect)
         platform::PlayMetafile(canvas.painter(), graph.Page(), rect.toQRectF());
     else if (!graph.Buffer().isNull())
         canvas.StretchDraw(rect, graph.Buffer());
+}
+
+// Draws a graph into the folio's free area while printing: the page clipped to
+// it and the folio's PGO mode set; a failing graph leaves the folio's template
+// and fields.
+void DrawClippedChart(TPrintEcran& printer,
+                      const std::function<void(TProjectDocument&, TCanvas&, const TPageRect&)>& draw)
+{
+    TProjectDocument* doc = printer.DocAff();
+    TCanvas* canvas = printer.Canvas();
+    if (printer.State == psCalcPage || !doc || !canvas)
+        return;
+    const TPageRect rect = ChartRectOf(printer);
+    if (rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    const TModePGOScope pgo(printer.LocParamImp.ModePGO);
+    canvas->SaveDC();
+    struct TRestore {
+        TCanvas& c;
+        ~TRestore() { c.RestoreDC(); }
+    } restore{*canvas};
+    TCustomPrinterOut::SetClipRect(*canvas, rect);
+    try {
+        draw(*doc, *canvas, rect);
+    } catch (const std::exception&) {
+        // The folio keeps its template and fields.
+    }
 }
 
 } // namespace
@@ -277,34 +306,18 @@ bool TPrintSelHTBT::IsCircuitPrinted(int)
 void TPrintSelHTBT::printClient()
 {
     takeSupply();
-    TProjectDocument* doc = DocAff();
-    TCanvas* canvas = Canvas();
-    if (State == psCalcPage || !doc || !canvas)
-        return;
-    const TPageRect rect = ChartRectOf(*this);
-    if (rect.Width() <= 0 || rect.Height() <= 0)
-        return;
-    const TModePGOScope pgo(LocParamImp.ModePGO);
-    canvas->SaveDC();
-    struct TRestore {
-        TCanvas& c;
-        ~TRestore() { c.RestoreDC(); }
-    } restore{*canvas};
-    SetClipRect(*canvas, rect);
-    try {
+    DrawClippedChart(*this, [this](TProjectDocument& doc, TCanvas& canvas, const TPageRect& rect) {
         QByteArray params = FFromGenForm ? FGraphParams : QByteArray();
         if (!FFromGenForm)
-            ChargeSelParamHT(doc->DB_CFG, RecSource.TypeGen == 2 ? 2 : 1, &params);
+            ChargeSelParamHT(doc.DB_CFG, RecSource.TypeGen == 2 ? 2 : 1, &params);
         // The graph on a page of the folio's proportions, played into the free area.
         const QSize size(1414, 1000);
-        TInterfaceFerlanBT chart(doc, RecSource, RecSelectiviteHT, RecTab, size, &params);
+        TInterfaceFerlanBT chart(&doc, RecSource, RecSelectiviteHT, RecTab, size, &params);
         if (TGraphHT* graph = chart.GraphHT()) {
             graph->Draw();
-            drawGraph(*canvas, *graph, rect);
+            drawGraph(canvas, *graph, rect);
         }
-    } catch (const std::exception&) {
-        // The folio keeps its template and fields.
-    }
+    });
 }
 
 // ---- Joule losses
@@ -360,25 +373,10 @@ void TPrintPJ::beforePage(int page)
 
 void TPrintPJ::printClient()
 {
-    TProjectDocument* doc = DocAff();
-    TCanvas* canvas = Canvas();
-    if (State == psCalcPage || !doc || !canvas)
-        return;
-    const TPageRect rect = ChartRectOf(*this);
-    if (rect.Width() <= 0 || rect.Height() <= 0)
-        return;
-    const TModePGOScope pgo(LocParamImp.ModePGO);
-    canvas->SaveDC();
-    struct TRestore {
-        TCanvas& c;
-        ~TRestore() { c.RestoreDC(); }
-    } restore{*canvas};
-    SetClipRect(*canvas, rect);
-    try {
+    DrawClippedChart(*this, [this](TProjectDocument& doc, TCanvas& canvas, const TPageRect& rect) {
         const TPertesJouleModel::TResultats r = TPertesJouleModel::Resultats(FPageCircuit, FRecPertesJoule, QString());
         const QString axeX = QStringLiteral("Durée d'exploitation (Années)");
-        const QString axeY =
-            QStringLiteral("Coût (%1)").arg(doc->FOptCalc.OptCalc.MonnaieAffaire.text().trimmed());
+        const QString axeY = QStringLiteral("Coût (%1)").arg(doc.FOptCalc.OptCalc.MonnaieAffaire.text().trimmed());
         QByteArray params;
         // The graph at the free area's proportions (at least a screen's size), played into it.
         const double ratio = double(rect.Width()) / rect.Height();
@@ -386,10 +384,8 @@ void TPrintPJ::printClient()
         TSelectiviteHTBTFrm form(nullptr, FRecPertesJoule, &params, r.CodeCable1,
                                  FRecPertesJoule.CodeCableOptimise.text(), axeX, axeY, size);
         if (TGraphHT* graph = form.JouleGraph())
-            drawGraph(*canvas, *graph, rect);
-    } catch (const std::exception&) {
-        // The folio keeps its template and fields.
-    }
+            drawGraph(canvas, *graph, rect);
+    });
 }
 
 } // namespace fer

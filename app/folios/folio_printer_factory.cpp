@@ -91,15 +91,19 @@ void InstallSourceFolioFactory()
 {
     // The supply dialog prints the project's supplies as the screen page of
     // its model, the HV/LV selectivity curves as their chart.
-    SourceFolioFactory() = [](TProjectDocument& doc, const TModeleDoc& model) -> std::unique_ptr<TPrinterOut> {
+    SourceFolioFactory() = [](TProjectDocument& doc, const TModeleDoc& model,
+                              const QByteArray* graphParams) -> std::unique_ptr<TPrinterOut> {
         auto* child = qobject_cast<TMDIChild*>(&doc);
         if (!child)
             return nullptr;
         LoadTitleBlockData(*child);
         std::unique_ptr<TPrintEcran> ecran;
-        if (model.ModelType == 32)
-            ecran = std::make_unique<TPrintSelHTBT>(nullptr, model);
-        else
+        if (model.ModelType == 32) {
+            auto sel = std::make_unique<TPrintSelHTBT>(nullptr, model);
+            if (graphParams)
+                sel->SetGraphParams(*graphParams);
+            ecran = std::move(sel);
+        } else
             ecran = std::make_unique<TPrintEcran>(nullptr, model);
         ecran->SetDocAff(child);
         // Printed in the language of the project's print parameters as the

@@ -277,6 +277,8 @@ const TCommandText kTexts[] = {
     {"Exporter1", "Exporter...", ""},
     // Items of the ribbon groups that are no commands.
     {"rgiColorTheme", "Thème", ""},
+    {"dxBarOddColor", "Lignes impaires", ""},
+    {"dxBarEvenColor", "Lignes paires", ""},
     {"FolioImage", "Image", ""},
     {"FolioTexte", "Texte", ""},
     {"FolioPdf", " Pdf", ""},

@@ -113,6 +113,8 @@ const TCommandImage kImages[] = {
     {"ActCirDown", "go-down"},
     // The theme of the ribbon.
     {"rgiColorTheme", "games-config-theme"},
+    {"dxBarOddColor", "format-fill-color"},
+    {"dxBarEvenColor", "format-fill-color"},
     // Terminals and diagrams.
     {"ActSchemaBarreTerre", "ferlan-earth-bar"},
     {"ActSchemaBornesCirs", "ferlan-terminals"},

@@ -207,6 +207,7 @@ const QStringList& RuledCommands()
         QStringLiteral("ActFileNew1"),
         QStringLiteral("ActFileNew"),
         QStringLiteral("ActFileClose"),
+        QStringLiteral("ActMigrationVXL"),
         QStringLiteral("ActDispTableur"),
         QStringLiteral("ActDispUnifTab"),
         QStringLiteral("ActDispUnifGen"),
@@ -333,6 +334,8 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     if (in(name, {"ActFileSaveAs", "ActFileSaveMdl", "ActFilePreview", "ActFilePrint", "ActFilePageSetup",
                   "ActFileEnvoyer", "ActFileArchiver", "ActFileeTransmit", "ActFileClose", "ActImpExpGraph"}))
         return c.p;
+    if (name == QLatin1String("ActMigrationVXL"))
+        return c.p && c.passerelleVXL;
     if (name == QLatin1String("ActFileProperties"))
         return c.p && !(c.infoGroup && c.infoProjectNode);
     if (in(name, {"ActFileDelete", "ActFileExit", "ActFileNew1", "ActFileNew"}))

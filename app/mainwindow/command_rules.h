@@ -34,6 +34,7 @@ struct TCommandContext {
     bool noDC = false;      // the normal supply exists and is no DC battery
     bool monitoredSupply = false; // the normal supply is a monitored-power connection
     bool hasBackup = false; // a backup supply exists
+    bool passerelleVXL = false; // the JSON network export is offered (a setting)
     TShowVision view = TShowVision::tvNone;
     bool modified = false, isNew = false;
     bool canUndo = false; // its undo journal holds an action to undo

@@ -374,6 +374,8 @@ void TMainFerlan5::formCreate()
         setUpOptionsCommands();
         setUpLibraryConversionCommands();
         setUpPrefsCommands();
+        setUpFieldCategoriesCommands();
+        setUpDisplayThemeCommands();
         setUpGridLookCommands();
         setUpCatalogueFilesCommands();
         setUpCatalogueSortCommands();
@@ -902,6 +904,7 @@ void TMainFerlan5::firstShow()
     } catch (const std::exception& e) {
         ShowMessageEx(QStringLiteral("%1: %2").arg(QStringLiteral("Languages List"), QString::fromUtf8(e.what())));
     }
+    InitThemeAffichage();
     TSplashBox::SetStatus(QStringLiteral("Vérification des dossiers spécifiques"));
     UpdateFolderMonitor();
     CheckBaseFolder();

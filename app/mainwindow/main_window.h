@@ -20,6 +20,7 @@
 #include "mainwindow/progress_reporter.h"
 #include "mainwindow/unattended_log.h"
 #include "mainwindow/main_settings.h"
+#include "mainwindow/theme_gallery.h"
 #include "projectwindow/mdi_child.h"
 #include "services/aux_controller.h"
 #include "services/bulk_operation.h"
@@ -39,6 +40,7 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -675,6 +677,23 @@ public:
     // The configured languages' names (the first showing reads the translation database).
     std::function<QStringList()> ConfiguredLanguages;
 
+    // ---- display themes and grid row colours (main_window_display_themes.cpp)
+    // The theme box's five themes and the ribbon's gallery over them, the
+    // current theme selected.
+    void InitThemeAffichage();
+    // The theme box's value changed: the current theme follows and every
+    // project window refreshes its active view (message 1343).
+    void dxThemeAffichageChange();
+    QComboBox* ThemeAffichage() const { return m_themeBox; }
+    TColorPickerController* ColorPickerController() const { return m_colorPicker.get(); }
+    uint32_t OddRowColor() const override { return uint32_t(m_settings.OddRowColor); }
+    uint32_t EvenRowColor() const override { return uint32_t(m_settings.EvenRowColor); }
+    // "Lignes impaires" / "Lignes paires": the colour kept and the active project's grids repainted.
+    void SetOddRowColor(uint32_t colour);
+    void SetEvenRowColor(uint32_t colour);
+    // Tests: told of each project window the theme change refreshes.
+    std::function<void(TMDIChild&)> ThemeRefreshSent;
+
     // ---- diagram items, side panels and tool windows (main_window_tool_windows.cpp)
     // The terminal items of the current distribution and the symbol options of the active project.
     void UpdateSchematiqueItems() override;
@@ -779,6 +798,8 @@ private:
     void setUpLibraryConversionCommands();
     void ActMaintenanceConvBib16to32Execute();
     void setUpPrefsCommands();
+    void setUpFieldCategoriesCommands();
+    void setUpDisplayThemeCommands();
     void ActOutilPrefsExecute();
     void ExecutePreferencesAt(int page) override;
     // The preferences of `child` on their prefixes page alone (the renaming
@@ -912,6 +933,8 @@ private:
     std::unique_ptr<TMonnaies> m_listeMonnaies;
     int m_firstInitTicks = 0;
     TLanguageMenu m_languageMenu;
+    QComboBox* m_themeBox = nullptr;
+    std::unique_ptr<TColorPickerController> m_colorPicker;
     std::unique_ptr<TFerCables> m_gblFerCables;
     std::unique_ptr<TFicConst> m_fichiersConstructeurs;
     QPointer<QProcess> m_boxSelectivite;

@@ -4,6 +4,7 @@
 // (UpdateMenuItems); the active project window's changes refresh them.
 #include "mainwindow/main_window.h"
 #include "folios/folio_filters.h"
+#include "exchange/forms/migration_vxl_form.h"
 #include "projectwindow/project_exchange.h"
 #include "mainwindow/window_arrangement.h"
 #include "mainwindow/window_list_menu.h"
@@ -72,6 +73,7 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     c.busy = GetBusy();
     c.printing = InPrinting();
     c.projectWindows = static_cast<int>(ProjectWindows().size());
+    c.passerelleVXL = m_settings.PasserelleVXL;
     if (!child)
         return c;
     c.p = true;
@@ -184,6 +186,10 @@ void TMainFerlan5::wireCommands()
             return value;
         return std::nullopt;
     };
+    on("ActMigrationVXL", [this](TMDIChild* c) {
+        if (c)
+            ShowMigrationVersVXL(*c, this);
+    });
     on("ActImpExpTexte", [this](TMDIChild* c) {
         if (c)
             ShowImport(*c, this);

@@ -329,8 +329,10 @@ void TMainFerlan5::ActOutilPrefsExecute()
         dialog.HideExplorer();
     const bool ok = dialog.Execute();
     m_settings.PrefActivePage = uint8_t(dialog.ActivePage());
-    if (!ok)
+    if (!ok) {
+        InitThemeAffichage();
         return;
+    }
 
     const TPrefsFormModel& model = dialog.Model();
     TPreferencesGlobal chosen = model.Rec();

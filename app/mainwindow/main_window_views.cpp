@@ -265,6 +265,7 @@ void TMainFerlan5::CheckViewActions(TMDIChild* child)
         tabs->setChecked(m_settings.OngletsDistributionVisible);
     // "Apparence" shows the look of the grid of the sheet or of the routes.
     if (child && (shown == TShowVision::tvTableur || shown == TShowVision::tvChemins)) {
+        ApplyRowColours(*child, OddRowColor(), EvenRowColor());
         const bool colour = GridInColour(*child, shown);
         if (QAction* look = Command(QStringLiteral("ActGridAppearence")))
             look->setProperty("imageIndex", colour ? 45 : 46);

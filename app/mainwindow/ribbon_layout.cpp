@@ -33,7 +33,7 @@ const std::vector<TToolbarDef>& ToolbarDefs()
         {"dxBarDistributions", QStringLiteral("Distributions"), L({"ActDistCur", "ActCirAmont", "ActDistAval"})},
         {"dxBarCircuits", QStringLiteral("Circuits"),
          L({"ActCirNew", "ActCirInsert", "ActCirPred", "ActCirSucc", "ActCirCalcul", "ActCompare"})},
-        {"dxBarTheme", QStringLiteral("Thème"), L({"rgiColorTheme"})},
+        {"dxBarTheme", QStringLiteral("Thème"), L({"rgiColorTheme", "dxBarOddColor", "dxBarEvenColor"})},
         {"dxBarSchematique", QStringLiteral("Bornes"),
          L({"ActSchemaBarreTerre", "ActSchemaBornesCirs", "ActSchemaBornesAsso", "ActSchemaSurPE",
             "ActSchemaTypeBornes", "dxBarCbSectionMax", "ActOutilConfigDedIvad"})},

@@ -29,6 +29,24 @@ bool SpreadStyleChange(TMDIChild& doc, TShowVision view, bool colour)
     return true;
 }
 
+void ApplyRowColours(TMDIChild& doc, uint32_t odd, uint32_t even)
+{
+    for (TShowVision view : {TShowVision::tvTableur, TShowVision::tvChemins}) {
+        TCustomFSpread8* grid = GridOf(doc, view);
+        if (!grid)
+            continue;
+        TColor backOdd = 0, foreOdd = 0, backEven = 0, foreEven = 0;
+        grid->GetOddEvenRowColor(backOdd, foreOdd, backEven, foreEven);
+        if (backOdd != TColor(odd) || backEven != TColor(even)) {
+            grid->SetOddEvenRowColor(TColor(odd), foreOdd, TColor(even), foreEven);
+            // The grid and its cell view painted again at once.
+            grid->update();
+            for (QWidget* child : grid->findChildren<QWidget*>())
+                child->update();
+        }
+    }
+}
+
 bool GridInColour(const TMDIChild& doc, TShowVision view)
 {
     if (TCustomFSpread8* grid = GridOf(doc, view); grid && grid->Style())

@@ -212,6 +212,9 @@ public:
     // The index of the display colour theme (0 the default one).
     virtual int DisplayTheme() const { return 0; }
     virtual TThemeColours ThemeColours() const { return {}; }
+    // The background colours of the odd and even rows of the grids (0x00BBGGRR).
+    virtual uint32_t OddRowColor() const { return 0xF7ECE4; }
+    virtual uint32_t EvenRowColor() const { return 0xFFFFFF; }
     // The preferred largest number of conductors in parallel (0: not set).
     virtual uint8_t NbMaxCabParalAuto() const { return 0; }
     // The user's name and initials (save history).

@@ -9,6 +9,7 @@
 #include "print/framework/printer_out.h"
 #include "sources/source.h"
 #include "sources/source_form_rules.h"
+#include "sources/source_hvlv_selectivity.h"
 #include "sources/source_print.h"
 
 #include <QAction>
@@ -123,6 +124,7 @@ bool TGenForm::ImprimeModele(const TModeleDoc& model)
     FModel.Apply();
     TSourcePrintRun run;
     run.interfaceLanguage = InterfaceLanguageKey();
+    run.graphParams = &DialogHVLVLayout(*this);
     const bool preview = FApercu->isChecked();
     run.run = [this, preview](TPrinterOut& folio) {
         if (RunFolio)

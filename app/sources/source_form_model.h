@@ -10,6 +10,7 @@
 #include "sources/source_form_layout.h"
 #include "sources/source_form_rules.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,15 @@ public:
     // The working copy; Apply puts it into the supply.
     const TRecSource& Record() const { return FRec; }
     const TRecSelectiviteHT& RecordHT() const { return FRecHT; }
+    // The HV/LV selectivity graph's layout the dialog works with and the
+    // generator type (1 or 2) it is for; 0 until the dialog took one.
+    const QByteArray& SelParams() const { return FSelParams; }
+    int SelParamsType() const { return FSelParamsType; }
+    void SetSelParams(const QByteArray& params, int typeGen)
+    {
+        FSelParams = params;
+        FSelParamsType = typeGen;
+    }
     // The records go back to the supply through the datasets' rows.
     void Apply() const;
     // The record datasets "FerGen" and "FerSHT": they hold the working
@@ -420,6 +430,8 @@ public:
     QStringList Resultats() const;
 
 private:
+    QByteArray FSelParams;
+    int FSelParamsType = 0;
     void Change();
     // The rules of the layout applied to the working copy.
     void AppliqueRegles();

@@ -21,6 +21,19 @@ THVLVInputs HVLVInputsOf(TSource& source, const TRecSource& rec, const TRecTab& 
     return in;
 }
 
+const QByteArray& DialogHVLVLayout(TGenForm& form)
+{
+    TGenFormModel& model = form.Model();
+    const int typeGen = model.Record().TypeGen == 2 ? 2 : 1;
+    if (model.SelParamsType() != typeGen) {
+        QByteArray params;
+        if (TProjectDocument* doc = model.Source().Affaire(); doc && doc->DB_CFG)
+            ChargeSelParamHT(doc->DB_CFG, typeGen, &params);
+        model.SetSelParams(params, typeGen);
+    }
+    return model.SelParams();
+}
+
 void OpenHVLVSelectivity(TGenForm& form)
 {
     TGenFormModel& model = form.Model();
@@ -31,12 +44,11 @@ void OpenHVLVSelectivity(TGenForm& form)
     TRecTab tab{};
     source.GetTableauAval(tab);
     const int typeGen = rec.TypeGen == 2 ? 2 : 1;
-    QByteArray params;
-    if (doc && doc->DB_CFG)
-        ChargeSelParamHT(doc->DB_CFG, typeGen, &params);
+    QByteArray params = DialogHVLVLayout(form);
     TSelectiviteHTBTFrm dialog(&form, doc, rec, sht, tab, &params, HVLVInputsOf(source, rec, tab));
     if (platform::ExecDialog(dialog) != QDialog::Accepted)
         return;
+    model.SetSelParams(params, typeGen);
     if (doc && doc->DB_CFG)
         SaveSelParamHT(doc->DB_CFG, typeGen, &params);
     const float chosen = dialog.InterfaceFerlanBT() ? dialog.InterfaceFerlanBT()->RecSelectiviteHT().ProtHT.CalibreFusHT

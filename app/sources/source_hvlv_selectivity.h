@@ -15,5 +15,9 @@ THVLVInputs HVLVInputsOf(TSource& source, const TRecSource& rec, const TRecTab& 
 // Opens the modal chart of the supply shown in the dialog; on OK its layout
 // is stored and a fuse rating the chart chose taken when the supply had none.
 void OpenHVLVSelectivity(TGenForm& form);
+// The dialog's layout of the chart for its supply's generator type: the
+// stored one the first time (and when the type changed), then the one the
+// chart was last accepted with.
+const QByteArray& DialogHVLVLayout(TGenForm& form);
 
 } // namespace fer

@@ -108,7 +108,7 @@ bool PrintSourceFolio(TProjectDocument& doc, const TModeleDoc& model, const TSou
         }
     } restore{doc, savedParams, savedModified, folio};
     // 4. 5. The printer of the model's kind, with its template and title.
-    folio = SourceFolioFactory()(doc, model);
+    folio = SourceFolioFactory()(doc, model, r.graphParams);
     if (!folio)
         return false;
     folio->Title = model.TitreDocument;

@@ -8,6 +8,7 @@
 #include "records/rec_source.h"
 #include "records/selectivite_ht.h"
 
+#include <QByteArray>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -49,7 +50,10 @@ QVector<TSourcePrintItem> SourcePrintItems(const TSourceFolioModels& models, con
 // project's revision indices and information loaded for its title block
 // (the folio printers install it; none, or none for the model's kind:
 // nothing is printed).
-using TSourceFolioFactory = std::function<std::unique_ptr<TPrinterOut>(TProjectDocument& doc, const TModeleDoc& model)>;
+// `graphParams`: the layout an HV/LV selectivity folio is drawn with (none:
+// the project's stored one).
+using TSourceFolioFactory = std::function<std::unique_ptr<TPrinterOut>(TProjectDocument& doc, const TModeleDoc& model,
+                                                                       const QByteArray* graphParams)>;
 TSourceFolioFactory& SourceFolioFactory();
 
 struct TSourcePrintRun {
@@ -57,6 +61,8 @@ struct TSourcePrintRun {
     int interfaceLanguage = 0;
     // Shows or prints the folio; none: nothing.
     std::function<void(TPrinterOut& folio)> run;
+    // The HV/LV chart's layout the supply dialog holds; none: the stored one.
+    const QByteArray* graphParams = nullptr;
 };
 
 // What the main window lends to the print of a supply's folio: its print

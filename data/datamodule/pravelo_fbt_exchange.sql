@@ -75,3 +75,30 @@ XML transfer'),
 Oui'),
 ('WRK', 'Lst_NoYes', 'ENG', 2057, 'No/Yes', 0, '', 'No
 Yes');
+
+-- The supply's network frequency (code n is line n - 1) and the
+-- reaction-to-fire class of its cable (code n is line n, 0 none given),
+-- as the network export names them.
+INSERT INTO FieldList_Orvo (TableName, FieldName, Language, KeyLanguage, Label, Ordre, Description, PickList) VALUES
+('GEN', 'Frequence', 'FRA', 1036, 'Fréquence', 28, '', '50 Hz
+60 Hz
+0 Hz (courant continu)'),
+('GEN', 'Frequence', 'ENG', 2057, 'Frequency', 28, '', '50 Hz
+60 Hz
+0 Hz (direct current)'),
+('GEN', 'CodeCPRCable', 'FRA', 1036, 'Classe CPR', 274, '', '
+Aca
+B1ca
+B2ca
+Cca
+Dca
+Eca
+Fca'),
+('GEN', 'CodeCPRCable', 'ENG', 2057, 'CPR class', 274, '', '
+Aca
+B1ca
+B2ca
+Cca
+Dca
+Eca
+Fca');

@@ -924,3 +924,94 @@ Emergency stop'),
 ('WRK', 'InternAuxCdeAttr3c', 'ENG', 2057, 'Sound signal', 0, '', 'Not applicable
 Bell
 Horn');
+
+-- The quick-entry grid's coded columns in English ("ENG", key 2057), written
+-- from the French rows: the same number of entries, in the same code order.
+INSERT INTO FieldList_Orvo (TableName, FieldName, Language, KeyLanguage, Label, Ordre, Description, PickList) VALUES
+('CI', 'ProtBase', 'ENG', 2057, 'Protection type', 11, '', 'MCCB
+MCB curve C
+MCB curve B
+MCB curve D
+Motor CB
+CB + overload relay
+Fuse gG
+Fuse aM + overload relay
+Fuse gG + overload relay
+CB without overload
+Switch
+Disconnector
+Contactor
+Breaking device
+No protection
+Fuse aM
+ACB
+Fuse type aR
+Fuse type gR
+Fuse type gS'),
+('CI', 'TypRecepteur', 'ENG', 2057, 'Load type', 32, '', 'Motor
+Socket outlets
+Lighting
+Heating
+Miscellaneous
+Board
+Busbar trunking
+Capacitor
+LV/LV transformer
+Busbar
+Associated
+Associated busbar'),
+('CI', 'CabContenu', 'ENG', 2057, 'Conductors', 7, '', '3P+PE
+3P+N+PE
+3P
+3P+N
+P+N+PE
+P+N
+3P+PEN
+2P
+2P+PE
+1P
+1P+PE'),
+('CI', 'AmeCable', 'ENG', 2057, 'Conductor material', 19, '', 'Copper
+Aluminium'),
+('CI', 'ModeCir', 'ENG', 2057, 'Supply mode', 15, '', 'Normal
+Normal and standby
+Standby'),
+('CI', 'ProtUC', 'ENG', 2057, 'Indirect contact protection', 12, '', 'None
+RCD 300mA
+RCD 30mA
+RCD 10mA
+RCD adjustable
+Equipotential bonding
+Class II
+-
+-
+Separated'),
+('WRK', 'CabMode', 'ENG', 2057, 'Installation', 0, '', 'Multicore
+Multicore and PE
+Mixed
+Single-core trefoil
+Single-core touching
+Single-core spaced
+Insulated conductors
+Flat cables'),
+('WRK', 'CabModeCENELEC', 'ENG', 2057, 'Installation', 0, '', 'Multicore
+Multicore and PE
+Mixed
+Single-core trefoil
+Single-core touching
+Single-core spaced
+Insulated conductors
+Flat cables'),
+('WRK', 'ProtNeutreDisj', 'ENG', 2057, 'Poles', 0, '', '11=1P1D
+1=2P1D
+2=2P2D
+3=3P3D
+5=4P3D
+4=4P4D
+6=4P3D+N/2
+12=4P3D+N>'),
+('WRK', 'ProtNeutreFus', 'ENG', 2057, 'Poles', 0, '', '7=1P
+8=2P
+9=3P
+10=4P
+13=3P+N>');

@@ -1,5 +1,6 @@
 #include "platform/gdi/canvas.h"
 
+#include "platform/gdi/text_widths.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/rtl/cp1252.h"
@@ -112,10 +113,15 @@ void TCanvas::SetLogFont(const TLogFont& font)
 
 QFontMetricsF TCanvas::Metrics() const { return QFontMetricsF(m_painter.font(), m_painter.device()); }
 
+double TCanvas::TextWidth(const QFontMetricsF& fm, const QString& text) const
+{
+    return TextAdvance(fm, m_painter.font(), m_painter.device(), text);
+}
+
 QSize TCanvas::TextExtent(const QString& text) const
 {
     const QFontMetricsF fm = Metrics();
-    return QSize(int(std::ceil(fm.horizontalAdvance(text))), int(std::ceil(fm.ascent() + fm.descent())));
+    return QSize(int(std::ceil(TextWidth(fm, text))), int(std::ceil(fm.ascent() + fm.descent())));
 }
 
 QPointF TCanvas::textOrigin(const QString& text, const QFontMetricsF& fm) const
@@ -123,10 +129,10 @@ QPointF TCanvas::textOrigin(const QString& text, const QFontMetricsF& fm) const
     double dx = 0, dy = 0;
     switch (m_textAlign & gdi::TA_HORZ_MASK) {
     case gdi::TA_CENTER:
-        dx = -fm.horizontalAdvance(text) / 2.0;
+        dx = -TextWidth(fm, text) / 2.0;
         break;
     case gdi::TA_RIGHT:
-        dx = -fm.horizontalAdvance(text);
+        dx = -TextWidth(fm, text);
         break;
     default:
         break;
@@ -180,7 +186,7 @@ void TCanvas::ExtTextOut(int x, int y, uint32_t options, const TRect* rect, cons
         if (m_escapement)
             m_painter.rotate(-m_escapement / 10.0);
         if (m_bkMode == gdi::OPAQUE)
-            m_painter.fillRect(QRectF(origin.x(), origin.y() - fm.ascent(), fm.horizontalAdvance(text), fm.height()),
+            m_painter.fillRect(QRectF(origin.x(), origin.y() - fm.ascent(), TextWidth(fm, text), fm.height()),
                                m_bkColor);
         m_painter.drawText(origin, text);
     }
@@ -198,7 +204,7 @@ int TCanvas::DrawText(const QString& text, TRect& rect, uint32_t flags)
         (flags & gdi::DT_SINGLELINE) ? QStringList{QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))}
                                      : QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     for (const QString& para : paragraphs) {
-        if (!(flags & gdi::DT_WORDBREAK) || fm.horizontalAdvance(para) <= width) {
+        if (!(flags & gdi::DT_WORDBREAK) || TextWidth(fm, para) <= width) {
             lines << para;
             continue;
         }
@@ -206,7 +212,7 @@ int TCanvas::DrawText(const QString& text, TRect& rect, uint32_t flags)
         const QStringList words = para.split(QLatin1Char(' '));
         for (const QString& word : words) {
             const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+            if (!line.isEmpty() && TextWidth(fm, candidate) > width) {
                 lines << line;
                 line = word;
             } else {
@@ -217,7 +223,7 @@ int TCanvas::DrawText(const QString& text, TRect& rect, uint32_t flags)
     }
     double widest = 0;
     for (const QString& l : lines)
-        widest = std::max(widest, fm.horizontalAdvance(l));
+        widest = std::max(widest, TextWidth(fm, l));
     const int textHeight = int(std::ceil(lineHeight * lines.size()));
     if (flags & gdi::DT_CALCRECT) {
         if (!(flags & gdi::DT_WORDBREAK) || widest > width)
@@ -235,7 +241,7 @@ int TCanvas::DrawText(const QString& text, TRect& rect, uint32_t flags)
     const uint32_t options = (flags & gdi::DT_NOCLIP) ? 0u : uint32_t(gdi::ETO_CLIPPED);
     for (const QString& l : lines) {
         double x = rect.Left;
-        const double w = fm.horizontalAdvance(l);
+        const double w = TextWidth(fm, l);
         if (flags & gdi::DT_CENTER)
             x += (width - w) / 2.0;
         else if (flags & gdi::DT_RIGHT)

@@ -95,6 +95,10 @@ public:
     void IntersectClipRect(const TRect& rect);
     void RemoveClip();
 
+    // The width of `text` in the font, as `fm` (Metrics()) measures it; kept
+    // for the same text and font while a TextWidthScope lives.
+    double TextWidth(const QFontMetricsF& fm, const QString& text) const;
+
 private:
     QPointF textOrigin(const QString& text, const QFontMetricsF& fm) const;
 

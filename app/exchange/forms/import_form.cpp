@@ -1,4 +1,7 @@
 #include "exchange/forms/import_form.h"
+#include "exchange/forms/export_options_form.h"
+#include "exchange/forms/model_organiser_form.h"
+#include "services/folders.h"
 
 #include "exchange/exchange_history.h"
 #include "exchange/exchange_kinds.h"
@@ -81,7 +84,9 @@ TImportFrm::TImportFrm(TImpExpModels& models, TExchangeProject* project, QString
     BtnDelete = new QPushButton(QStringLiteral("Supprimer"), left);
     BtnExecute = new QPushButton(QStringLiteral("Exécuter"), left);
     BtnHistory = new QPushButton(QStringLiteral("Historique..."), left);
-    for (QPushButton* b : {BtnNew, BtnDelete, BtnExecute, BtnHistory})
+    BtnDetails = new QPushButton(QStringLiteral("Détails..."), left);
+    BtnOrganize = new QPushButton(QStringLiteral("Organiser..."), left);
+    for (QPushButton* b : {BtnNew, BtnDelete, BtnExecute, BtnHistory, BtnDetails, BtnOrganize})
         leftLayout->addWidget(b);
     panes->addWidget(left, 1);
 
@@ -181,6 +186,23 @@ TImportFrm::TImportFrm(TImpExpModels& models, TExchangeProject* project, QString
     connect(BtnExecute, &QPushButton::clicked, this, &TImportFrm::ExecModelExecute);
     connect(BtnUp, &QPushButton::clicked, this, [this] { MoveFocused(-1); });
     connect(BtnDown, &QPushButton::clicked, this, [this] { MoveFocused(1); });
+    // The focused model's transfer options and fields, read again afterwards.
+    connect(BtnDetails, &QPushButton::clicked, this, [this] {
+        if (FFocusedId <= 0)
+            return;
+        saveFocused();
+        const int id = FFocusedId;
+        ShowExportOptions(FModels, id, ToujoursAutoriserModifs, FLanguage, this);
+        Reload(id);
+    });
+    // The models of the program's file copied to or from another file; read again afterwards.
+    connect(BtnOrganize, &QPushButton::clicked, this, [this] {
+        saveFocused();
+        const int id = FFocusedId;
+        ShowModelOrganiser(QDir(Folders().GetRepCFG()).filePath(QStringLiteral("Pravelo.fbt")), FLanguage,
+                           ToujoursAutoriserModifs, this);
+        Reload(id);
+    });
     connect(BtnHistory, &QPushButton::clicked, this, [this] {
         if (FProject)
             ShowExchangeHistory(this, FProject->Journal(), TIOType::ioImportText);
@@ -309,6 +331,7 @@ void TImportFrm::updateState()
     const int row = List->currentRow();
     BtnUp->setEnabled(m && row > 0);
     BtnDown->setEnabled(m && row < List->count() - 1);
+    BtnDetails->setEnabled(m.has_value());
     if (!m) {
         for (QPushButton* b : {BtnDelete, BtnExecute})
             b->setEnabled(false);

@@ -67,7 +67,8 @@ public:
     std::array<QComboBox*, 10> CbFiles{};
     QButtonGroup* RgOperation = nullptr;
     QPushButton *BtnNew = nullptr, *BtnDelete = nullptr, *BtnExecute = nullptr, *BtnHistory = nullptr,
-                *BtnUp = nullptr, *BtnDown = nullptr, *BtnClose = nullptr;
+                *BtnUp = nullptr, *BtnDown = nullptr, *BtnClose = nullptr, *BtnDetails = nullptr,
+                *BtnOrganize = nullptr;
     QLabel* LblFolder = nullptr;
 
 protected:

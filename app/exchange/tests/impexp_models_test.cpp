@@ -4,6 +4,7 @@
 #include "exchange/impexp_models.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
+#include "model_tables.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,20 +20,7 @@ protected:
         db = std::make_unique<platform::SqlConnection>(dir.filePath(QStringLiteral("Pravelo.fbt")));
         db->setCreateIfMissing(true);
         db->open();
-        db->executeScript(QStringLiteral(
-            "CREATE TABLE ModeleImportExport (ID INTEGER PRIMARY KEY, Position INTEGER, tTypFic SMALLINT DEFAULT 1, "
-            "tExport INTEGER DEFAULT 0, Info BOOLEAN DEFAULT 0, NameInfo TEXT, Source BOOLEAN DEFAULT 0, NameSource TEXT, "
-            "Tableau BOOLEAN DEFAULT 0, NameTableau TEXT, ASI BOOLEAN DEFAULT 0, NameASI TEXT, Kana BOOLEAN DEFAULT 0, "
-            "NameKana TEXT, Circuit BOOLEAN DEFAULT 0, NameCircuit TEXT, Chemin BOOLEAN DEFAULT 0, NameChemin TEXT, "
-            "Param BOOLEAN DEFAULT 0, NameParam TEXT, Efficacite BOOLEAN DEFAULT 0, NameEfficacite TEXT, "
-            "Recepteur BOOLEAN DEFAULT 0, NameRecepteur TEXT, CircAsso BOOLEAN DEFAULT 0, Creation BOOLEAN DEFAULT 0, "
-            "Suppression BOOLEAN DEFAULT 0, ExpFichier INTEGER DEFAULT 0, ExpListes INTEGER DEFAULT 2, "
-            "ExpLangue INTEGER DEFAULT 0, ExpTitre BOOLEAN DEFAULT 1, Guillemets BOOLEAN DEFAULT 0, "
-            "Separateur INTEGER DEFAULT 0, SChar TEXT DEFAULT '', VerouOrvo BOOLEAN DEFAULT 0, ParDefaut BOOLEAN DEFAULT 0, "
-            "P99 BOOLEAN DEFAULT 0);"
-            "CREATE TABLE NameEntity (IDEntity INTEGER, DisplayLabel TEXT, Langue TEXT COLLATE NOCASE, TypeEntity SMALLINT);"
-            "CREATE TABLE ElemImportExport (ID INTEGER, GlobalFieldName TEXT, Position INTEGER, TableName TEXT);"
-            "INSERT INTO NameEntity VALUES (1, 'Câble', 'FRA', 3), (1, 'Cable', 'ENG', 3);"));
+        db->executeScript(test::ModelTablesSql() + QStringLiteral("INSERT INTO NameEntity VALUES (1, 'Câble', 'FRA', 3), (1, 'Cable', 'ENG', 3);"));
         models = std::make_unique<TImpExpModels>(*db, QStringLiteral("FRA"));
         models->Report = [this](const QString& m) { reports << m; };
     }

@@ -1,8 +1,8 @@
 // The import/export by model on a generated project of 5,000 circuits on 50
 // boards, against its goals: the circuits written through the shipped model
 // "Circuits CSV" (1 s), and the same file read back, matched, merged and
-// written into the project (3 s). Each step runs five times; min, median and
-// max are shown.
+// written into the project (3 s), and the network written as its JSON model
+// (1 s). Each step runs five times; min, median and max are shown.
 #include "projectwindow/bench/bench_goals.h"
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
@@ -10,6 +10,9 @@
 #include "exchange/export_by_model.h"
 #include "exchange/impexp_models.h"
 #include "exchange/import_by_model.h"
+#include "exchange/json_network_export.h"
+#include "catalogues/field_labels.h"
+#include "platform/sql/sql_recordset.h"
 #include "folios/folio_filters.h"
 #include "platform/dialogs/unattended.h"
 #include "platform/sql/sql_connection.h"
@@ -111,6 +114,26 @@ int main(int argc, char** argv)
         exporter.Execute(*model, false);
     });
     std::printf("  (%lld bytes in %s)\n", static_cast<long long>(QFileInfo(file).size()), qPrintable(file));
+    // The supply's lists as the program database ships them.
+    const auto list = [&](const char* field) {
+        platform::SqlRecordset rs = db.select(QStringLiteral("SELECT PickList FROM FieldList_Orvo WHERE TableName = 'GEN' "
+                                                             "AND FieldName = ? AND Language = 'FRA'"),
+                                              {QString::fromLatin1(field)});
+        return rs.eof() ? QStringList() : PickListLines(rs.value(0).toString());
+    };
+    const QStringList frequencies = list("Frequence"), cprClasses = list("CodeCPRCable");
+    const QString json = p.dir.filePath(QStringLiteral("reseau.json"));
+    Timed("the network of 5,000 circuits written as JSON", 1000, 5, [&] {
+        try {
+            TJsonNetworkExport engine(p.child, frequencies, cprClasses);
+            engine.ExportNetwork();
+            engine.SaveJSONFile(json);
+        } catch (const std::exception& e) {
+            std::printf("  %s\n", e.what());
+            ++failures;
+        }
+    });
+    std::printf("  (%lld bytes in %s)\n", static_cast<long long>(QFileInfo(json).size()), qPrintable(json));
     int updated = 0;
     bool flip = false;
     Timed("the same file read, matched, merged and written back", 3000, 5, [&] {

@@ -215,6 +215,12 @@ const RuleCase kCases[] = {
      [] { return with(Study(V::tvUnifGen), [](auto& c) { c.routesPending = true; }); }, Want::Off},
     {"RouteRotationOnRoutes", "ActChemRotX", [] { return Study(V::tvChemins); }, Want::On},
     {"RouteProjectionWithoutProject", "ActChemProj", [] { return TCommandContext{}; }, Want::Off},
+    // The JSON network export is offered by its setting, on a project.
+    {"NetworkJsonWithTheSetting", "ActMigrationVXL",
+     [] { return with(Study(), [](auto& c) { c.passerelleVXL = true; }); }, Want::On},
+    {"NetworkJsonWithoutTheSetting", "ActMigrationVXL", [] { return Study(); }, Want::Off},
+    {"NetworkJsonWithoutProject", "ActMigrationVXL",
+     [] { return with(TCommandContext{}, [](auto& c) { c.passerelleVXL = true; }); }, Want::Off},
     {"UnknownCommandKeeps", "ActHelpAbout", [] { return Study(); }, Want::Keep},
 };
 

@@ -9,14 +9,18 @@
 #include "circuitsheet/circuit_sheet_print.h"
 #include "calculation/c_amont.h"
 #include "curves/circuit_curve_charts.h"
+#include "curves/joule_loss_records.h"
 #include "curves/orvo_chart.h"
 #include "document/idx.h"
 #include "editing/current_distrib_ops.h"
 #include "folios/fer_composite_printer.h"
 #include "folios/folio_chart_pages.h"
 #include "folios/folio_study_pages.h"
+#include "helpers/dxf_export_flag.h"
 #include "mainwindow/main_window.h"
 #include "print/documents/document_model.h"
+#include "dxfexport/dxf_export.h"
+#include "print/framework/print_globals.h"
 #include "printing_fixture.h"
 #include "upstream/install_upstream.h"
 
@@ -27,6 +31,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 using namespace fer;
 
@@ -134,6 +140,28 @@ protected:
                 return i;
         return -1;
     }
+    // TGBT's arc-flash row studied by the engine, its device clearing in 0.1 s.
+    static void StudyMainBoard(TMDIChild& child)
+    {
+        TTRec tgbt{};
+        ASSERT_TRUE(child.LitTabKan(QStringLiteral("TGBT"), tgbt));
+        TArcFlashStudy study(child);
+        study.InitEngine(3001, 4001);
+        ASSERT_TRUE(study.HasEngine());
+        const TArcFlashServices saved = ArcFlashServices();
+        ArcFlashServices().GetTempsCoupureArc = [](TProjectDocument&, const TRecCir&, double, double& seconds) {
+            seconds = 0.1;
+            return true;
+        };
+        TRecArcFlash r = BoardRow(tgbt.Tab.TabEx.GUID.text(), QStringLiteral("TGBT"), 1);
+        ArcFlashStudyElement() = TArcFlashStudyElement{};
+        ArcFlashStudyElement().CurveSource = 1;
+        study.InitParam(r, false);
+        ArcFlashServices() = saved;
+        r.Selection = true;
+        ASSERT_TRUE(r.ckCalc);
+        study.SetRec(r);
+    }
     // A main board's study row as the arc-flash window stores it.
     static TRecArcFlash BoardRow(const QString& guid, const QString& board, int num)
     {
@@ -163,7 +191,7 @@ protected:
 };
 
 // Stored model ids of the shipped curve and study models.
-constexpr int kSelectivite = 24, kI2t = 25, kInfoArmoire = 26, kSelectiviteHTBT = 27, kArcFlash = 28;
+constexpr int kSelectivite = 24, kI2t = 25, kInfoArmoire = 26, kSelectiviteHTBT = 27, kArcFlash = 28, kPertesJoule = 29;
 
 TEST_F(CurveFolios, ASelectivityFolioShowsTheCircuitItsUpstreamDeviceAndItsCurves)
 {
@@ -247,26 +275,8 @@ TEST_F(CurveFolios, AnArcFlashFolioPrintsTheStudiedRowsOfTheMainBoard)
 {
     TMDIChild* child = openCalculated();
     ASSERT_NE(child, nullptr);
-    TTRec tgbt{};
-    ASSERT_TRUE(child->LitTabKan(QStringLiteral("TGBT"), tgbt));
-    {
-        TArcFlashStudy study(*child);
-        study.InitEngine(3001, 4001);
-        ASSERT_TRUE(study.HasEngine());
-        const TArcFlashServices saved = ArcFlashServices();
-        ArcFlashServices().GetTempsCoupureArc = [](TProjectDocument&, const TRecCir&, double, double& seconds) {
-            seconds = 0.1;
-            return true;
-        };
-        TRecArcFlash r = BoardRow(tgbt.Tab.TabEx.GUID.text(), QStringLiteral("TGBT"), 1);
-        ArcFlashStudyElement() = TArcFlashStudyElement{};
-        ArcFlashStudyElement().CurveSource = 1;
-        study.InitParam(r, false);
-        ArcFlashServices() = saved;
-        r.Selection = true;
-        ASSERT_TRUE(r.ckCalc);
-        study.SetRec(r);
-    }
+    StudyMainBoard(*child);
+    ASSERT_FALSE(HasFatalFailure());
     child->SetAffModified(false);
     const QStringList pages = printedModel(*child, kArcFlash);
     ASSERT_EQ(pages.size(), 1) << pages.join(QStringLiteral("\n----\n")).toStdString();
@@ -362,6 +372,123 @@ TEST_F(CurveFolios, TheSelectivityChartHoldsTheUpstreamDevicesBandWhenThereIsOne
     EXPECT_EQ(chartOf("C4", texts), (std::vector<int>{5, 4})) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Sélectivité par superposition de courbes non traitée")))
         << texts.join(QLatin1Char('|')).toStdString();
+}
+
+// A dossier of the selectivity, thermal-stress and arc-flash folios: its PDF
+// names the circuits with their devices and the main board's study row with
+// its figures, its chart pages hold curves, and a chart page exported as a
+// DXF drawing reads back.
+TEST_F(CurveFolios, ADossierOfTheChartFoliosPrintsAndExportsItsCurves)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("chart-dossier"));
+        db.setDatabaseName(install + QStringLiteral("Config/Pravelo.fbt"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* sql :
+             {"INSERT INTO Dossiers (ID, ACDCDoc, Position, VerouOrvo) VALUES (2, 0, 2, 0)",
+              "INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES (2, 'FRA', 1, 'Courbes')",
+              "INSERT INTO ElemDossier (ID, IDDoc, Position) VALUES (2, 24, 1), (2, 25, 2), (2, 28, 3)"})
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("chart-dossier"));
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    StudyMainBoard(*child);
+    ASSERT_FALSE(HasFatalFailure());
+    child->SetAffModified(false);
+    child->FParamImp.TypeDoc = 2;
+    child->FParamImp.IDDoc = 2;
+    child->FParamImp.PageGarde = false;
+    child->FParamImp.ListeFolios = false;
+    child->FParamImp.bDistri_Toutes = true;
+    {
+        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+            platform::PrintAnswer a;
+            a.accepted = true;
+            return a;
+        });
+        QFile::remove(pdf());
+        win->ActFilePrintExecute(*child);
+    }
+    const QStringList pages = pdfPages(pdf());
+    ASSERT_GE(pages.size(), 3) << dialogs.join(QLatin1Char('|')).toStdString();
+    const QString all = pages.join(QLatin1Char('\n'));
+    // C7 compared with C5, C4's thermal stress, the study row of TGBT.
+    const int c7 = pageIndexWith(pages, QStringLiteral("C7"));
+    const int c4 = pageIndexWith(pages, QStringLiteral("C4"));
+    ASSERT_GE(c7, 0) << all.toStdString();
+    ASSERT_GE(c4, 0) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("DZCX63"))) << all.toStdString();
+    const QString study = pages.last().simplified();
+    EXPECT_TRUE(study.contains(QStringLiteral("TGBT"))) << study.toStdString();
+    EXPECT_TRUE(study.contains(QRegularExpression(QStringLiteral("10[.,]08")))) << study.toStdString();
+    EXPECT_TRUE(study.contains(QRegularExpression(QStringLiteral("8[.,]8[78]")))) << study.toStdString();
+    for (int chart : {c7, c4})
+        EXPECT_GT(InkIn(pdf(), chart + 1, 0.15, 0.62, 0.95), 0.03) << chart;
+    EXPECT_FALSE(child->AffModified());
+
+    // A chart page exported as a DXF drawing, as the preview's "DXF" button
+    // writes its page (a dossier's graphic export leaves the curve folios out).
+    TModeleDoc model;
+    ASSERT_TRUE(LoadDocModelLang(kI2t, 1036, model));
+    TRecCir c4Rec{};
+    ASSERT_TRUE(child->LitCir(QStringLiteral("C4"), c4Rec));
+    std::unique_ptr<TPrinterOut> folio = SheetFolioFactory()(*child, model, c4Rec);
+    ASSERT_TRUE(folio);
+    folio->GetPageCount();
+    ASSERT_EQ(folio->PageCount, 1);
+    folio->State = psPreview;
+    platform::TMetafile page(4200, 2970, 254, 254);
+    folio->SetRectPage({0, 0, 4200, 2970});
+    {
+        TFlagScope dxf(DxfExportFlag, true);
+        platform::TMetafileCanvas canvas(page);
+        folio->BeginPage(canvas.canvas(), 1, {0, 0, 4200, 2970});
+    }
+    folio->State = psNone;
+    const QString c4File = projects + QStringLiteral("C4.dxf");
+    QString error;
+    ASSERT_TRUE(SaveMetafileToDXF(c4File, page, 14, &error)) << error.toStdString();
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral("-c"),
+              QStringLiteral("import sys, ezdxf\nd = ezdxf.readfile(sys.argv[1])\nprint(len(d.audit().errors))\n"
+                             "print(sum(1 for e in d.modelspace() if e.dxftype() in ('LINE', 'LWPOLYLINE', "
+                             "'POLYLINE')))\n"
+                             "print('|'.join(e.dxf.text for e in d.modelspace() if e.dxftype() == 'TEXT'))"),
+              c4File});
+    ASSERT_TRUE(py.waitForFinished(120000));
+    const QStringList out = QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'));
+    ASSERT_GE(out.size(), 3) << py.readAllStandardError().toStdString();
+    EXPECT_EQ(out[0], QStringLiteral("0"));
+    // The chart's grid and curves, far more lines than a folio's frame, with
+    // the axes' captions and the circuit's mark and device.
+    EXPECT_GT(out[1].toInt(), 40) << out.join('\n').toStdString();
+    const QStringList texts = out[2].split(QLatin1Char('|'));
+    for (const char* t : {"C4", "Ik(kA)", "T(s)"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t << " " << out[2].toStdString();
+}
+
+// The Joule-loss folio of a circuit whose study is enabled: its mark and
+// its cost chart.
+TEST_F(CurveFolios, AJouleLossFolioPrintsTheCircuitWhoseStudyIsEnabled)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(printedModel(*child, kPertesJoule).isEmpty()) << "no study enabled in the sample";
+    TRecCir c3{};
+    ASSERT_TRUE(child->LitCir(QStringLiteral("C3"), c3));
+    TPertesJoule study{};
+    GetPertesJouleRec(*child, c3.CirEx.GUID.text(), c3.DataSais.TypRecepteur, study);
+    study.IsPJActiver = true;
+    SavePertesJoule(*child, c3.CirEx.GUID.text(), study);
+    child->SetAffModified(false);
+    const QStringList pages = printedModel(*child, kPertesJoule);
+    ASSERT_EQ(pages.size(), 1) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_GE(pageIndexWith(pages, QStringLiteral("C3")), 0) << pages[0].toStdString();
+    EXPECT_GT(InkIn(pdf(), 1, 0.15, 0.62, 0.95), 0.03);
+    EXPECT_FALSE(child->AffModified());
 }
 
 // The circuit sheet prints the curve folios of the circuit it edits.

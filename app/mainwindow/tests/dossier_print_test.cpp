@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QProcessEnvironment>
+#include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
 
@@ -408,6 +409,44 @@ TEST_F(DossierPrint, TheWaitWindowShowsThePagesPrintedAsTheyPrint)
         EXPECT_GE(watch.values[i], watch.values[i - 1]) << i;
     EXPECT_LE(watch.values.front(), 100 / pages);
     EXPECT_EQ(watch.values.back(), (pages - 1) * 100 / pages);
+}
+
+// Before the first page prints, the pages are laid out and counted (the
+// boards' diagrams built): the wait window says so and is painted meanwhile.
+TEST_F(DossierPrint, TheWaitWindowIsPaintedWhileThePagesAreCounted)
+{
+    const QString file = calculatedCopy();
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    qint64 now = 0;
+    TPaceTimer::Clock() = [&now] { return now += 60; };
+    // The messages of the wait window at its paints before printing begins.
+    struct TWatch : QObject {
+        QStringList messages;
+        bool showing = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            QWidget* wait = GetFormAttente();
+            if (wait && wait->isHidden() && !showing) {
+                showing = true;
+                wait->show();
+                showing = false;
+            }
+            if (event->type() == QEvent::Paint && wait && watched == wait && !platform::Printer().Printing())
+                for (const QLabel* label : wait->findChildren<QLabel*>())
+                    if (label->text().startsWith(QStringLiteral("Mise en page : ")))
+                        messages << label->text();
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    printedToPdf(w, *child);
+    qApp->removeEventFilter(&watch);
+    TPaceTimer::Clock() = nullptr;
+    ASSERT_GT(w.FerCompositePrinterOut().FPageCount, 10);
+    EXPECT_FALSE(watch.messages.isEmpty());
 }
 
 } // namespace

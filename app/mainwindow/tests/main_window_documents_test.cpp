@@ -13,6 +13,10 @@
 #include "document/source_data.h"
 #include "editing/distribution_locks.h"
 #include "records/rec_cir.h"
+#include "mainwindow/field_categories_command.h"
+#include "settings/category_editor_form.h"
+
+#include <QTreeWidget>
 #include "mainwindow/command_rules.h"
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
@@ -471,22 +475,41 @@ TEST_F(Documents, CommandsWithNothingBehindThemAreOffUntilAHandlerIsThere)
     ASSERT_NE(w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false), nullptr);
     QCoreApplication::processEvents();
     w.UpdateMenuItems();
-    for (const char* name : {"ActOutilGrpChps", "ActSrcRaccordSecours"})
+    for (const char* name : {"ActChemNVue", "ActSrcRaccordSecours"})
         EXPECT_FALSE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"ActFileSaveAs", "ActFileClose", "ActDispTableur", "ActFileNew1", "ActFileOpen",
-                             "ActEditCut", "ActEditCopy", "ActEditSuppr"})
+                             "ActEditCut", "ActEditCopy", "ActEditSuppr", "ActOutilGrpChps"})
         EXPECT_TRUE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
     int runs = 0;
-    w.ProjectCommandHooks.insert(QStringLiteral("ActOutilGrpChps"), [&runs](TMDIChild&) { ++runs; });
+    w.ProjectCommandHooks.insert(QStringLiteral("ActChemNVue"), [&runs](TMDIChild&) { ++runs; });
     w.ProjectCommandHooks.insert(QStringLiteral("ActSrcRaccordSecours"), [](TMDIChild&) {});
     w.UpdateMenuItems();
-    QAction* command = w.Command(QStringLiteral("ActOutilGrpChps"));
-    EXPECT_TRUE(command->isEnabled());
-    command->trigger();
-    EXPECT_EQ(runs, 1);
     // A command with a rule of its own follows it once built.
-    EXPECT_EQ(w.Command(QStringLiteral("ActSrcRaccordSecours"))->isEnabled(),
-              CommandEnabled(QStringLiteral("ActSrcRaccordSecours"), w.CommandContext(w.ActiveChild())).value_or(false));
+    for (const char* name : {"ActChemNVue", "ActSrcRaccordSecours"})
+        EXPECT_EQ(w.Command(QString::fromLatin1(name))->isEnabled(),
+                  CommandEnabled(QString::fromLatin1(name), w.CommandContext(w.ActiveChild())).value_or(false))
+            << name;
+    w.ProjectCommandHooks.remove(QStringLiteral("ActChemNVue"));
+    w.ProjectCommandHooks.remove(QStringLiteral("ActSrcRaccordSecours"));
+}
+
+// "Catégories de champs" opens the categories editor, also without a project
+// (here without a field-label database: its tree is empty).
+TEST_F(Documents, FieldCategoriesCommandOpensTheEditor)
+{
+    TMainFerlan5& w = shown();
+    int roots = -1;
+    QString title;
+    FieldCategoriesHook() = [&](TF_Categories& form) {
+        title = form.windowTitle();
+        roots = form.Tree()->topLevelItemCount();
+    };
+    QAction* command = w.Command(QStringLiteral("ActOutilGrpChps"));
+    ASSERT_TRUE(command->isEnabled());
+    command->trigger();
+    FieldCategoriesHook() = nullptr;
+    EXPECT_EQ(title, QStringLiteral("Catégories de champs"));
+    EXPECT_EQ(roots, 0);
 }
 
 // "Base de données" opens the catalogue files window on the program's

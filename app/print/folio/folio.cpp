@@ -951,7 +951,13 @@ bool TFolio::enumRecord(platform::TMetafilePlayer& player, platform::TMetaRecord
             }
         }
         QString value = text;
-        if (!DoGetText(text, value, record, &player.Canvas()))
+        if (const auto resolved = m_rowBand ? m_bandTexts.constFind({r.P1, text}) : m_bandTexts.cend();
+            resolved != m_bandTexts.cend()) {
+            value = resolved->value;
+            blnAjusterFonte = resolved->adjustFont;
+            FolioDrawText(player.Canvas(), record->P1.x(), !NotGdiUsed, this, nullptr, record, value, text,
+                          record->P1.y());
+        } else if (!DoGetText(text, value, record, &player.Canvas()))
             FolioDrawText(player.Canvas(), record->P1.x(), !NotGdiUsed, this, nullptr, record, value, text,
                           record->P1.y());
         return false;
@@ -964,6 +970,7 @@ bool TFolio::enumRecord(platform::TMetafilePlayer& player, platform::TMetaRecord
 void TFolio::placeBandRows()
 {
     m_rowPlaces.clear();
+    m_bandTexts.clear();
     m_rowBand = ParseRowBand(FParams.Values(QStringLiteral("@RangsCompacts")));
     if (!m_rowBand)
         return;
@@ -983,6 +990,8 @@ void TFolio::placeBandRows()
         row.hasField = true;
         QString value = text;
         const bool handled = DoGetText(text, value, &r, nullptr);
+        if (!handled)
+            m_bandTexts.insert({r.P1, text}, TBandText{value, blnAjusterFonte});
         row.printed = row.printed || handled || !value.section(QLatin1Char('|'), 0, 0).trimmed().isEmpty();
     }
     m_rowPlaces = CompactRows(rows);

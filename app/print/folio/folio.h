@@ -243,6 +243,13 @@ private:
     QString m_lastComment;
     std::optional<std::pair<int, int>> m_rowBand;
     QHash<int, int> m_rowPlaces;
+    // The band's field texts resolved to place its rows, that no handler drew:
+    // drawn as they were resolved, not resolved again.
+    struct TBandText {
+        QString value;
+        bool adjustFont = false;
+    };
+    QHash<std::pair<QPoint, QString>, TBandText> m_bandTexts;
     QString m_textLayer, m_folioLayer, m_schemaLayer;
 };
 

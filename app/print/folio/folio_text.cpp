@@ -49,7 +49,7 @@ int logicalDpi(TCanvas& dc)
 QSizeF extent(TCanvas& dc, const QString& text)
 {
     const QFontMetricsF fm = dc.Metrics();
-    return {fm.horizontalAdvance(text), fm.ascent() + fm.descent()};
+    return {dc.TextWidth(fm, text), fm.ascent() + fm.descent()};
 }
 
 // The height a text takes in a box of bw × bh, the search of FitFontToBox
@@ -521,7 +521,7 @@ void FolioDrawText(TCanvas& dc, int pX, bool useGdi, TFolio* folio, const TAttri
     // Without a box: placed by the letters on the template text's width.
     if (bar >= 0 && (format.hcenter || format.right)) {
         const QFontMetricsF m = dc.Metrics();
-        const double templateWidth = m.horizontalAdvance(oldText), valueWidth = m.horizontalAdvance(value);
+        const double templateWidth = dc.TextWidth(m, oldText), valueWidth = dc.TextWidth(m, value);
         if (format.hcenter)
             x += int(templateWidth - valueWidth) / 2;
         else

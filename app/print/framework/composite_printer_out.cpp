@@ -39,9 +39,10 @@ void eachIgnoringErrors(const ItemList& items, Op op)
 }
 
 // The sum of the items' page counts; the composite's state and the printer's
-// orientation come back on every path.
+// orientation come back on every path. With `progress`, an open wait window
+// shows the share of the items counted.
 template <class ItemList>
-int countItems(TCustomPrinterOut& composite, const ItemList& items, bool pumpEvents)
+int countItems(TCustomPrinterOut& composite, const ItemList& items, bool pumpEvents, bool progress = false)
 {
     struct TRestore {
         TCustomPrinterOut& p;
@@ -55,8 +56,12 @@ int countItems(TCustomPrinterOut& composite, const ItemList& items, bool pumpEve
     } restore{composite, platform::Printer().Orientation(), composite.State};
     composite.State = psCalcPage;
     int total = 0;
+    qsizetype done = 0;
     for (const auto& held : items) {
         auto* item = held.data();
+        if (progress && GetFormAttente())
+            AttenteProgression(QString(), int(done * 100 / items.size()));
+        ++done;
         if (!item)
             continue;
         if (pumpEvents)
@@ -508,7 +513,7 @@ void TCompositePrinterOutExt::SetSavingToFile(bool value)
 void TCompositePrinterOutExt::GetPageCount()
 {
     TCustomPrinterOut::GetPageCount();
-    const int total = countItems(*this, Items, false);
+    const int total = countItems(*this, Items, false, true);
     PageCount = total;
     MinPage = std::min(PageCount, 1);
     MaxPage = std::max(PageCount, 0);

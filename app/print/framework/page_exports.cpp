@@ -5,6 +5,7 @@
 #include "dxfexport/dxf_export.h"
 #include "helpers/message_dialogs.h"
 #include "platform/files/disk_lookups.h"
+#include "platform/gdi/text_widths.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "print/framework/composite_printer_out.h"
 #include "print/framework/dxf_wait_hooks.h"
@@ -107,8 +108,10 @@ QPoint TDxfLayout::Place(int index, int columns, int width, int height, TDXFPres
 
 bool TCompositePrinterOut::SaveToWmfFile()
 {
-    // The files the pages read are looked up once for the whole export.
+    // The files the pages read are looked up once for the whole export, the
+    // texts they print measured once in each font.
     const platform::DiskLookupScope lookups;
+    const platform::TextWidthScope widths;
     if (State != psNone)
         return false;
     ExportError.clear();
@@ -196,8 +199,10 @@ bool TCompositePrinterOut::SaveToWmfFile()
 
 bool TCompositePrinterOut::SaveToDxfFile()
 {
-    // The files the pages read are looked up once for the whole export.
+    // The files the pages read are looked up once for the whole export, the
+    // texts they print measured once in each font.
     const platform::DiskLookupScope lookups;
+    const platform::TextWidthScope widths;
     if (State != psNone)
         return false;
     ExportError.clear();
@@ -284,8 +289,10 @@ bool TCompositePrinterOut::SaveToDxfFile()
 
 bool TCompositePrinterOut::SaveToDxfFileP(TDXFPresentation presentation, int nbCols)
 {
-    // The files the pages read are looked up once for the whole export.
+    // The files the pages read are looked up once for the whole export, the
+    // texts they print measured once in each font.
     const platform::DiskLookupScope lookups;
+    const platform::TextWidthScope widths;
     Presentation = presentation;
     if (State != psNone)
         return false;
@@ -396,8 +403,10 @@ bool TCompositePrinterOut::SaveToDxfFileP(TDXFPresentation presentation, int nbC
 
 bool TCompositePrinterOutExt::exportEach(const std::function<bool(TCompositePrinterOut*)>& save)
 {
-    // The files the pages read are looked up once for the whole export.
+    // The files the pages read are looked up once for the whole export, the
+    // texts they print measured once in each font.
     const platform::DiskLookupScope lookups;
+    const platform::TextWidthScope widths;
     if (State != psNone)
         return false;
     BeginPrintJob();
@@ -430,8 +439,10 @@ bool TCompositePrinterOutExt::SaveToDxfFile()
 
 bool TCompositePrinterOutExt::SaveToDxfFileP(TDXFPresentation presentation, int nbCols)
 {
-    // The files the pages read are looked up once for the whole export.
+    // The files the pages read are looked up once for the whole export, the
+    // texts they print measured once in each font.
     const platform::DiskLookupScope lookups;
+    const platform::TextWidthScope widths;
     if (State != psNone)
         return false;
     TWaitLevel wait(QString(), false);

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -287,12 +288,25 @@ TEST_F(Window, LanguagesOfPrintingOpenOnTheTranslationsPage)
     EXPECT_EQ(w->Pages()->currentIndex(), 2);
     EXPECT_EQ(w->Pages()->tabText(2), QStringLiteral("Traductions"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Gestionnaire d'impressions"));
-    // The page shows the languages' panel, listing the program database's label languages.
+    // The page shows the languages' panel, listing the translated languages
+    // of the program database, the interface language selected.
     QWidget* panel = w->Localisation().Main_Panel();
     EXPECT_TRUE(w->Pages()->widget(2)->isAncestorOf(panel));
     EXPECT_TRUE(panel->isVisible());
-    ASSERT_EQ(w->Localisation().Languages()->count(), 1);
-    EXPECT_EQ(w->Localisation().Languages()->item(0)->text(), QStringLiteral("FRA (1036)"));
+    QListWidget* languages = w->Localisation().Languages();
+    ASSERT_EQ(languages->count(), 2);
+    EXPECT_EQ(languages->item(0)->text(), QStringLiteral("English (United Kingdom)"));
+    EXPECT_EQ(languages->item(1)->text(), QStringLiteral("French (France)"));
+    EXPECT_EQ(languages->currentRow(), 1);
+    // The English row of the circuits' length reads "Length".
+    languages->setCurrentRow(0);
+    QTableWidget* grid = w->Localisation().Grid();
+    QString length;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, TF_ModifLbPckl::colTable)->text() == QStringLiteral("CI") &&
+            grid->item(r, TF_ModifLbPckl::colField)->text() == QStringLiteral("Longueur"))
+            length = grid->item(r, TF_ModifLbPckl::colLabel)->text();
+    EXPECT_EQ(length, QStringLiteral("Length"));
     // Escape on that idle page closes the window.
     press(w.get(), Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());

@@ -3,6 +3,7 @@
 // columns, logs it and journals the export; a run cancelled in the choice of
 // operation writes nothing and journals nothing.
 #include "exchange/exchange_history.h"
+#include "exchange/forms/export_options_form.h"
 #include "exchange/forms/import_form.h"
 #include "platform/rtl/cp1252.h"
 #include "projectwindow/log_dial.h"
@@ -13,6 +14,8 @@
 #include "shipped_data_module.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -177,4 +180,34 @@ TEST_F(ProjectExchange, AShorterFileNeverBlanksTheColumnsItLacks)
     write(file, cut);
     run(QStringLiteral("Circuits CSV"), 1);
     EXPECT_EQ(length(QStringLiteral("C3")), before);
+}
+
+TEST_F(ProjectExchange, AFieldAddedInTheOptionsIsAColumnOfTheNextExport)
+{
+    QString added;
+    ExportOptionsHook = [&](TOptionExportFrm& options) {
+        ASSERT_GT(options.TL_Cat->topLevelItemCount(), 0);
+        QTreeWidgetItem* field = options.TL_Cat->topLevelItem(0)->child(0);
+        ASSERT_NE(field, nullptr);
+        added = field->data(0, Qt::UserRole + 1).toString();
+        field->setSelected(true);
+        EXPECT_TRUE(options.BtnAdd->isEnabled());
+        options.AddSelected();
+        options.accept();
+    };
+    ShowImport(Doc(), nullptr, [&](TImportFrm& form) {
+        form.SetModelExport(QStringLiteral("Circuits CSV"));
+        EXPECT_TRUE(form.BtnDetails->isEnabled());
+        form.BtnDetails->click();
+        form.ChoixExportImport = [] { return 0; };
+        form.ExecModelExecute();
+        return 1;
+    });
+    ExportOptionsHook = {};
+    ASSERT_FALSE(added.isEmpty());
+    const QStringList rows = lines(dir.filePath(QStringLiteral("Circuits.CSV")));
+    ASSERT_FALSE(rows.isEmpty());
+    const QStringList titles = rows[0].split(QLatin1Char(';'));
+    EXPECT_EQ(titles.size(), 12) << rows[0].toStdString();
+    EXPECT_EQ(titles.value(11), added);
 }

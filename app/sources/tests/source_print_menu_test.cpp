@@ -118,8 +118,10 @@ protected:
             return Modeles(normal);
         };
         savedFactory = SourceFolioFactory();
-        SourceFolioFactory() = [this](TProjectDocument& doc, const TModeleDoc& model) -> std::unique_ptr<TPrinterOut> {
+        SourceFolioFactory() = [this](TProjectDocument& doc, const TModeleDoc& model,
+                                      const QByteArray* graphParams) -> std::unique_ptr<TPrinterOut> {
             printed << model.IdxModel;
+            layoutSeen = graphParams ? *graphParams : QByteArray("(none)");
             lengthSeen = doc.SourceNormale()->FData.LTRTGBT;
             if (failing)
                 throw std::runtime_error("Imprimante absente");
@@ -144,6 +146,7 @@ protected:
     QList<bool> sides;
     QList<int> printed;
     int lengthSeen = -1;
+    QByteArray layoutSeen;
     bool failing = false;
     TSourceFolioFactory savedFactory;
 };
@@ -214,6 +217,31 @@ TEST_F(SourcePrintMenu, TheButtonPrintsTheSheetWithWhatTheDialogHolds)
     EXPECT_EQ(window->FParamImp.LangueImp, 1036);
     EXPECT_FALSE(window->AffModified());
     EXPECT_FALSE(SourceFolioPrinting());
+}
+
+// The HV/LV folio printed from the dialog is drawn with the chart's layout
+// the dialog holds (the one its chart was last accepted with), not the
+// project's stored one.
+TEST_F(SourcePrintMenu, TheHvLvFolioIsDrawnWithTheDialogsLayout)
+{
+    src().FData.ARecalculer = false;
+    TGenForm form(src());
+    form.FirstInit();
+    form.RunFolio = [](TPrinterOut&, bool) {};
+    TModeleDoc model = Modele(13, "Sélectivité HT/BT N");
+    model.ModelType = 32;
+    ASSERT_TRUE(form.ImprimeModele(model));
+    EXPECT_EQ(layoutSeen, QByteArray()) << "a project without a stored layout: the graph's own";
+    const int typeGen = form.Model().Record().TypeGen == 2 ? 2 : 1;
+    form.Model().SetSelParams("layout of the dialog", typeGen);
+    ASSERT_TRUE(form.ImprimeModele(model));
+    EXPECT_EQ(layoutSeen, QByteArray("layout of the dialog"));
+    EXPECT_EQ(printed, (QList<int>{13, 13}));
+    // A layout taken for the other generator type is read again for this one.
+    form.Model().SetSelParams("other type", 3 - typeGen);
+    ASSERT_TRUE(form.ImprimeModele(model));
+    EXPECT_EQ(layoutSeen, QByteArray());
+    EXPECT_FALSE(window->AffModified());
 }
 
 // A backup supply's dialog offers the backup side's folios.
