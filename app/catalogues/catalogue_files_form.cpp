@@ -326,6 +326,14 @@ void TFichiersDB::BuildFilePanel(QWidget* parent)
     layout->addLayout(nameRow);
     m_grid = new TCatalogueRecordGrid(m_filePanel);
     m_grid->Model().OnChange = [this] { SetModifFic(true); };
+    // The file read again in its own order; a modified file is offered for saving first.
+    m_grid->OnResetSort = [this] {
+        if (!m_file.Loaded())
+            return;
+        SaveIfModified();
+        TMyRec rec = m_shown;
+        ShowFileNode(rec);
+    };
     layout->addWidget(m_grid, 1);
     m_filePanel->hide();
 }

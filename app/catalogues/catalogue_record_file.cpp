@@ -52,6 +52,7 @@ int TCatalogueRecordFile::Load(const QString& folder, const QString& name, int k
                                QString& error)
 {
     Close();
+    m_sortColumn = -1;
     m_layout = nullptr;
     m_rows.clear();
     m_read.clear();
@@ -186,6 +187,65 @@ void TCatalogueRecordFile::SetEditable(bool editable)
     const int capacity = RowCapacity(ExtOf(m_name), m_nbDB);
     if (int(m_rows.size()) < capacity)
         m_rows.resize(size_t(capacity), m_blank);
+}
+
+void TCatalogueRecordFile::SortRows(int col, bool ascending)
+{
+    if (!m_layout || col < 0 || col >= int(m_layout->Columns.size()))
+        return;
+    FetchAll();
+    struct Key {
+        QByteArray record;
+        QString text;
+        bool empty;
+    };
+    std::vector<Key> keys;
+    keys.reserve(m_rows.size());
+    for (int r = 0; r < int(m_rows.size()); ++r) {
+        const QByteArray& record = Row(r);
+        keys.push_back({record, Cell(r, col), record.isEmpty() || record == m_blank});
+    }
+    auto less = [ascending](const Key& a, const Key& b) {
+        if (a.empty != b.empty)
+            return b.empty;
+        if (a.empty)
+            return false;
+        bool okA = false, okB = false;
+        const double x = QLocale::c().toDouble(QString(a.text).replace(QLatin1Char(','), QLatin1Char('.')), &okA);
+        const double y = QLocale::c().toDouble(QString(b.text).replace(QLatin1Char(','), QLatin1Char('.')), &okB);
+        const int c = okA && okB ? (x < y ? -1 : (y < x ? 1 : 0)) : QString::localeAwareCompare(a.text, b.text);
+        return ascending ? c < 0 : c > 0;
+    };
+    std::stable_sort(keys.begin(), keys.end(), less);
+    for (size_t r = 0; r < keys.size(); ++r)
+        m_rows[r] = keys[r].record;
+    m_sortColumn = col;
+}
+
+bool TCatalogueRecordFile::Find(const QString& text, bool caseSensitive, bool wholeCell, bool byColumns, int& row,
+                                int& col)
+{
+    if (!m_layout || text.isEmpty())
+        return false;
+    const int rows = RowCount(), cols = int(m_layout->Columns.size());
+    if (rows <= 0 || cols <= 0)
+        return false;
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const long long total = (long long)rows * cols;
+    const int r0 = std::clamp(row, 0, rows - 1), c0 = std::clamp(col, 0, cols - 1);
+    long long at = byColumns ? (long long)c0 * rows + r0 : (long long)r0 * cols + c0;
+    for (long long step = 1; step <= total; ++step) {
+        const long long i = (at + step) % total;
+        const int r = int(byColumns ? i % rows : i / cols);
+        const int c = int(byColumns ? i / rows : i % cols);
+        const QString cell = Cell(r, c);
+        if (wholeCell ? cell.compare(text, cs) == 0 : cell.contains(text, cs)) {
+            row = r;
+            col = c;
+            return true;
+        }
+    }
+    return false;
 }
 
 void TCatalogueRecordFile::FetchAll()

@@ -69,6 +69,17 @@ public:
     // Rows of an editable grid by extension; `loaded` for the standards.
     static int RowCapacity(const QString& ext, int loaded);
 
+    // Sorts the rows on a column's texts (numbers by value when both cells
+    // hold one; empty rows last; equal cells keep their order). A file read
+    // on demand is read whole first, once. The column sorted stays until the
+    // file is loaded again; −1 when none.
+    void SortRows(int col, bool ascending);
+    int SortColumn() const { return m_sortColumn; }
+    // The next cell after (row, col) holding `text`, by rows (or by columns),
+    // wrapping once past the end; a file read on demand is read only as far
+    // as the match. False when no cell holds it.
+    bool Find(const QString& text, bool caseSensitive, bool wholeCell, bool byColumns, int& row, int& col);
+
     // The rows a print shows: for the header kinds of devices and trunking,
     // eleven rows first (the header's nine values under their labels, an
     // empty row, the column titles), for the others the column titles; then
@@ -92,6 +103,7 @@ private:
     bool m_onDemand = false;
     bool m_editable = false;
     bool m_modified = false;
+    int m_sortColumn = -1;
     std::unique_ptr<QFile> m_file; // open while read on demand
     std::vector<QByteArray> m_rows;
     std::vector<bool> m_read; // on demand: rows fetched

@@ -1,6 +1,12 @@
 #include "catalogues/catalogue_record_grid.h"
 
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
+
+#include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -142,6 +148,15 @@ QVariant TCatalogueRecordModel::headerData(int section, Qt::Orientation orientat
     return m_file->Layout().Columns[size_t(section)].Title;
 }
 
+void TCatalogueRecordModel::sort(int column, Qt::SortOrder order)
+{
+    if (!m_file || !m_file->Loaded())
+        return;
+    beginResetModel();
+    m_file->SortRows(column, order == Qt::AscendingOrder);
+    endResetModel();
+}
+
 TCatalogueRecordGrid::TCatalogueRecordGrid(QWidget* parent) : QTableView(parent)
 {
     m_model = new TCatalogueRecordModel(this);
@@ -153,6 +168,107 @@ TCatalogueRecordGrid::TCatalogueRecordGrid(QWidget* parent) : QTableView(parent)
     // read through for its widths.
     horizontalHeader()->setResizeContentsPrecision(0);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Sorted on a header click only: never on loading.
+    horizontalHeader()->setSortIndicatorShown(false);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        TCatalogueRecordFile* file = m_model->File();
+        if (!file || !file->Loaded())
+            return;
+        // The order is kept here: the header turns its own indicator on a
+        // click before telling it.
+        const Qt::SortOrder order = file->SortColumn() == section && m_sortOrder == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        m_model->sort(section, order);
+        m_sortOrder = order;
+        horizontalHeader()->setSortIndicator(section, order);
+        horizontalHeader()->setSortIndicatorShown(true);
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        TCatalogueRecordFile* file = m_model->File();
+        if (!file || file->SortColumn() < 0)
+            horizontalHeader()->setSortIndicatorShown(false);
+    });
+    ActEditFind = new QAction(QStringLiteral("Rechercher ..."), this);
+    ActEditFind->setObjectName(QStringLiteral("ActEditFind"));
+    ActEditFind->setShortcut(QKeySequence::Find);
+    ActEditFind->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(ActEditFind, &QAction::triggered, this, [this] { Rechercher(); });
+    ActEditFindNext = new QAction(QStringLiteral("Poursuivre la recherche"), this);
+    ActEditFindNext->setObjectName(QStringLiteral("ActEditFindNext"));
+    ActEditFindNext->setShortcut(QKeySequence(Qt::Key_F3));
+    ActEditFindNext->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(ActEditFindNext, &QAction::triggered, this, [this] { RechercherEncore(); });
+    ActResetColSort = new QAction(QStringLiteral("Annuler le tri"), this);
+    ActResetColSort->setObjectName(QStringLiteral("ActResetColSort"));
+    connect(ActResetColSort, &QAction::triggered, this, [this] {
+        if (!HasUserSort())
+            return;
+        horizontalHeader()->setSortIndicatorShown(false);
+        if (OnResetSort)
+            OnResetSort();
+    });
+    addAction(ActEditFind);
+    addAction(ActEditFindNext);
+}
+
+bool TCatalogueRecordGrid::HasUserSort() const
+{
+    TCatalogueRecordFile* file = m_model->File();
+    return file && file->Loaded() && isVisible() && file->SortColumn() >= 0;
+}
+
+bool TCatalogueRecordGrid::FindText(const QString& text, bool caseSensitive, bool wholeCell)
+{
+    if (text.isEmpty())
+        return false;
+    m_earlier.removeAll(text);
+    m_earlier.prepend(text);
+    TCatalogueRecordFile* file = m_model->File();
+    const QModelIndex at = currentIndex();
+    int row = at.isValid() ? at.row() : -1, col = at.isValid() ? at.column() : m_model->columnCount() - 1;
+    if (row < 0) {
+        // Before the first cell: the search starts at the top left.
+        row = m_model->rowCount() - 1;
+    }
+    if (!file || !file->Find(text, caseSensitive, wholeCell, false, row, col)) {
+        MessageDlgEx(QStringLiteral("Pravelo ne trouve pas les données que vous recherchez."), mtInformation, mbOK,
+                     0);
+        return false;
+    }
+    const QModelIndex found = m_model->index(row, col);
+    setCurrentIndex(found);
+    scrollTo(found);
+    return true;
+}
+
+void TCatalogueRecordGrid::Rechercher()
+{
+    bool ok = false;
+    const QString text = platform::GetItem(this, QStringLiteral("Rechercher"), QStringLiteral("&Rechercher:"),
+                                               m_earlier, 0, true, &ok);
+    if (ok)
+        FindText(text);
+}
+
+void TCatalogueRecordGrid::RechercherEncore()
+{
+    if (m_earlier.isEmpty())
+        Rechercher();
+    else
+        FindText(m_earlier.first());
+}
+
+void TCatalogueRecordGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    ActResetColSort->setEnabled(HasUserSort());
+    QMenu menu(this);
+    menu.addAction(ActEditFind);
+    menu.addAction(ActEditFindNext);
+    menu.addSeparator();
+    menu.addAction(ActResetColSort);
+    menu.exec(event->globalPos());
 }
 
 bool TCatalogueRecordGrid::HandleKey(int key)

@@ -6,6 +6,7 @@
 #include "catalogues/catalogue_record_file.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <QTableView>
 #include <functional>
 
@@ -28,6 +29,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
 
 private:
     TCatalogueRecordFile* m_file = nullptr;
@@ -40,11 +42,33 @@ public:
     // The keys of the grid (also for tests): Insert and Delete.
     bool HandleKey(int key);
 
+    // Search from the active cell for `text` (remembered, latest first);
+    // false, with the message shown, when no cell holds it.
+    bool FindText(const QString& text, bool caseSensitive = false, bool wholeCell = false);
+    // "Rechercher ...": asks for the text; "Poursuivre la recherche": the
+    // last text again (asks when there is none).
+    void Rechercher();
+    void RechercherEncore();
+    const QStringList& EarlierTexts() const { return m_earlier; }
+
+    // A column sorted by the user (its header clicked) and the grid shown:
+    // "Annuler le tri" is offered.
+    bool HasUserSort() const;
+    // "Annuler le tri": the owner reloads the file in its order.
+    std::function<void()> OnResetSort;
+    // The pop-up menu's commands: "Rechercher ...", "Poursuivre la recherche", "Annuler le tri".
+    QAction* ActEditFind;
+    QAction* ActEditFindNext;
+    QAction* ActResetColSort;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     TCatalogueRecordModel* m_model;
+    QStringList m_earlier;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
 } // namespace fer

@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -30,6 +32,17 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// A left click on a column header, as the mouse gives it.
+void clickHeader(QHeaderView* header, int section)
+{
+    const QPointF at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+    const QPointF global = header->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(header->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(header->viewport(), &release);
 }
 
 QByteArray readFile(const QString& path)
@@ -473,3 +486,170 @@ TEST_F(CatalogueRecordFile, APrintShowsTheHeaderOfADeviceFileAboveItsRowsAndLeav
 }
 
 } // namespace
+
+TEST_F(CatalogueRecordFile, AColumnSortOrdersNumbersByValueKeepsTiesAndReadsAnOnDemandFileWhole)
+{
+    // Ratings whose text order differs from their value order, with ties.
+    const struct {
+        const char* ref;
+        double calibre;
+    } rows[] = {{"A", 100}, {"B", 9}, {"C", 16}, {"D", 9}, {"E", 16}};
+    QByteArray records;
+    for (const auto& r : rows)
+        records += breaker(r.ref, 1, r.calibre);
+    writeFile(folder + QStringLiteral("Gros.dug"), header(6) + records);
+    TCatalogueRecordFile file;
+    QString error;
+    ASSERT_EQ(file.Load(folder, QStringLiteral("Gros.dug"), 7, true, false, error), 6);
+    ASSERT_TRUE(file.OnDemand());
+    const int calibre = columnOf(file.Layout(), QStringLiteral("Calibre"));
+    ASSERT_GE(calibre, 0);
+    EXPECT_EQ(file.SortColumn(), -1);
+
+    const struct {
+        bool ascending;
+        const char* order;
+    } cases[] = {{true, "BDCEA"}, {false, "ACEBD"}};
+    for (const auto& c : cases) {
+        file.SortRows(calibre, c.ascending);
+        QString got;
+        for (int r = 0; r < file.RowCount(); ++r)
+            got += file.Cell(r, 0);
+        EXPECT_EQ(got, QString::fromLatin1(c.order)) << c.ascending;
+        EXPECT_EQ(file.SortColumn(), calibre);
+        EXPECT_EQ(file.RowsRead(), 5);
+        EXPECT_FALSE(file.Modified());
+    }
+    // Loaded again: in file order, no sort.
+    ASSERT_EQ(file.Load(folder, QStringLiteral("Gros.dug"), 7, true, false, error), 6);
+    EXPECT_EQ(file.SortColumn(), -1);
+    EXPECT_EQ(file.Cell(0, 0), QStringLiteral("A"));
+}
+
+TEST_F(CatalogueRecordFile, TheRoomLeftForNewRowsStaysBelowTheSortedRecords)
+{
+    QByteArray records = breaker("Z", 1, 1) + breaker("M", 1, 1);
+    writeFile(folder + QStringLiteral("Mine.dug"), header(6, "User") + records);
+    TCatalogueRecordFile file;
+    QString error;
+    ASSERT_EQ(file.Load(folder, QStringLiteral("Mine.dug"), 7, false, false, error), 6);
+    file.SetEditable(true);
+    ASSERT_GT(file.RowCount(), 2);
+    file.SortRows(0, true);
+    EXPECT_EQ(file.Cell(0, 0), QStringLiteral("M"));
+    EXPECT_EQ(file.Cell(1, 0), QStringLiteral("Z"));
+    EXPECT_EQ(file.Cell(2, 0), QString());
+    file.SortRows(0, false);
+    EXPECT_EQ(file.Cell(0, 0), QStringLiteral("Z"));
+    EXPECT_EQ(file.Cell(2, 0), QString());
+}
+
+TEST_F(CatalogueRecordFile, SearchFindsTheNextCellWrapsOnceAndReadsOnlyAsFarAsTheMatch)
+{
+    QByteArray records;
+    for (int i = 0; i < 40; ++i)
+        records += breaker(QByteArray(i == 7 || i == 20 ? "Cible" : "R").append(QByteArray::number(i)).constData(), 1,
+                           10 + i);
+    writeFile(folder + QStringLiteral("Gros.dug"), header(6) + records);
+    TCatalogueRecordFile file;
+    QString error;
+    ASSERT_EQ(file.Load(folder, QStringLiteral("Gros.dug"), 7, true, false, error), 6);
+
+    const struct {
+        const char* text;
+        bool caseSensitive, wholeCell;
+        int fromRow, fromCol;
+        bool found;
+        int row, col;
+    } cases[] = {
+        {"cible", false, false, 0, 0, true, 7, 0},
+        {"cible", false, false, 7, 0, true, 20, 0},
+        {"cible", false, false, 20, 0, true, 7, 0}, // past the end, from the top
+        {"cible", true, false, 0, 0, false, 0, 0},
+        {"Cible7", false, true, 30, 0, true, 7, 0},
+        {"Cible", false, true, 0, 0, false, 0, 0},
+        {"R39", false, true, 39, 0, true, 39, 0}, // its own cell, the last one tried
+    };
+    for (const auto& c : cases) {
+        int row = c.fromRow, col = c.fromCol;
+        EXPECT_EQ(file.Find(QString::fromLatin1(c.text), c.caseSensitive, c.wholeCell, false, row, col), c.found)
+            << c.text << " from " << c.fromRow;
+        if (c.found && c.found == (row == c.row && col == c.col))
+            continue;
+        if (c.found)
+            ADD_FAILURE() << c.text << " from " << c.fromRow << ": at " << row << "," << col;
+    }
+
+    // A fresh on-demand file: the first match reads the rows up to it only.
+    TCatalogueRecordFile fresh;
+    ASSERT_EQ(fresh.Load(folder, QStringLiteral("Gros.dug"), 7, true, false, error), 6);
+    int row = 0, col = 0;
+    ASSERT_TRUE(fresh.Find(QStringLiteral("Cible"), false, false, false, row, col));
+    EXPECT_EQ(row, 7);
+    EXPECT_LE(fresh.RowsRead(), 8);
+}
+
+TEST_F(CatalogueRecordFile, TheGridSortsOnAHeaderClickAndOffersTheResetOnlyThen)
+{
+    writeFile(folder + QStringLiteral("Mine.dug"),
+              header(6, "User") + breaker("Z", 1, 1) + breaker("M", 1, 2) + breaker("Cible", 1, 3));
+    TCatalogueRecordFile file;
+    QString error;
+    ASSERT_EQ(file.Load(folder, QStringLiteral("Mine.dug"), 7, true, false, error), 6);
+    TCatalogueRecordGrid grid;
+    grid.Model().SetFile(&file);
+    grid.show();
+    int resets = 0;
+    grid.OnResetSort = [&] { ++resets; };
+    EXPECT_FALSE(grid.HasUserSort());
+    grid.ActResetColSort->trigger();
+    EXPECT_EQ(resets, 0);
+
+    // A click sorts ascending, a second click on the same column descending.
+    clickHeader(grid.horizontalHeader(), 0);
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QStringLiteral("Cible"));
+    clickHeader(grid.horizontalHeader(), 0);
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QStringLiteral("Z"));
+    EXPECT_TRUE(grid.HasUserSort());
+    grid.ActResetColSort->trigger();
+    EXPECT_EQ(resets, 1);
+    grid.hide();
+    EXPECT_FALSE(grid.HasUserSort());
+
+    // Searching from the active cell; a text found nowhere says so.
+    grid.show();
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    EXPECT_TRUE(grid.FindText(QStringLiteral("cib")));
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    QStringList shown;
+    const int answer = mrOk;
+    platform::AnswerDialogsFrom(shown, answer);
+    EXPECT_FALSE(grid.FindText(QStringLiteral("absent")));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("ne trouve pas"))) << shown[0].toStdString();
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    EXPECT_EQ(grid.EarlierTexts(), (QStringList{QStringLiteral("absent"), QStringLiteral("cib")}));
+}
+
+TEST_F(CatalogueRecordFile, TheWindowReloadsTheFileInItsOrderWhenTheSortIsUndone)
+{
+    const QString base = folder + QStringLiteral("Base/"), cfg = folder + QStringLiteral("Cfg/");
+    QDir().mkpath(base);
+    QDir().mkpath(cfg);
+    writeFile(base + QStringLiteral("User.dmd"), header(5, "User") + breaker("Z", 2, 16) + breaker("M", 2, 20));
+    platform::ScopedDialogAnswers answers;
+    TFichiersDBModel model(base, cfg, QStringLiteral("qorpte"));
+    TFichiersDB form(nullptr, model, false, false);
+    form.show();
+    ASSERT_TRUE(form.SelectFile(8, QStringLiteral("User.dmd"), false));
+    TCatalogueRecordGrid* grid = form.RecordGrid();
+    ASSERT_TRUE(grid->isVisible());
+    emit grid->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("M"));
+    EXPECT_TRUE(grid->HasUserSort());
+    grid->ActResetColSort->trigger();
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("Z"));
+    EXPECT_FALSE(grid->HasUserSort());
+    // Nothing was asked: the sort alone is no change to save.
+    EXPECT_TRUE(platform::DialogTestHook::shown().isEmpty());
+}
