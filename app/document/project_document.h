@@ -396,6 +396,9 @@ public:
     TShowVision ShowGrid() const { return FShowGrid; }
     bool FSprFindCir_FilterJdB = false;
     TShowVision FShowGrid = TShowVision::tvNone;
+    // The open enclosure composition of the project (0: none; this system has
+    // no enclosure composition engine, so none is ever opened).
+    int32_t FSessionMEA = 0;
     bool FHidingLibrary = false;
     // The views and panels of the window (none while it has none).
     TProjectViews Views;

@@ -138,9 +138,26 @@ bool sheetFind(const TCommandContext& c)
 
 } // namespace
 
-const QStringList& RuledCommands()
+const QStringList& EnclosureDrawingCommands()
 {
     static const QStringList names = {
+        QStringLiteral("ActRemiseEnArmoire"),  QStringLiteral("ActSyntheseMEA"),       QStringLiteral("ActLayerMEA"),
+        QStringLiteral("ActDessinExterneMEA"), QStringLiteral("ActFitToScreenMEA"),    QStringLiteral("ActZoomPlusMEA"),
+        QStringLiteral("ActZoomMoinsMEA"),     QStringLiteral("ActZoomPrecedentMEA"),  QStringLiteral("ActTexteLibreMEA"),
+        QStringLiteral("ActRectangleMEA"),     QStringLiteral("ActRectangleTexteMEA"), QStringLiteral("ActCercleMEA"),
+        QStringLiteral("ActDroiteMEA"),        QStringLiteral("ActCotationMEA"),       QStringLiteral("ActEffaceDessinMEA"),
+        QStringLiteral("ActSauveDessinMEA"),   QStringLiteral("ActImprimeDessinMEA"),  QStringLiteral("ActRegenereMEA"),
+        QStringLiteral("ActChoixCoucheMEA")};
+    return names;
+}
+
+const QStringList& RuledCommands()
+{
+    static const QStringList names = QStringList(EnclosureDrawingCommands()) + QStringList{
+        QStringLiteral("ActMiseEnArmoire"), QStringLiteral("ActNomenclature"), QStringLiteral("ActTarifMEA"),
+        QStringLiteral("ActBaseOuvrageMEA"), QStringLiteral("ActChangerTarif"), QStringLiteral("ActLast"),
+        QStringLiteral("ActRedessiner"), QStringLiteral("ActCommanderRexel"), QStringLiteral("ActHelpDocs"),
+        QStringLiteral("ActHelpDistributeur"), QStringLiteral("ActDispBibStd"), QStringLiteral("ActDispBibAfr"),
         QStringLiteral("ActSrcNormale"),
         QStringLiteral("ActSrcSecours"),
         QStringLiteral("ActSrcRaccordSecours"),
@@ -278,6 +295,26 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         return c.p && (!c.curDistFound || c.curDistIsTab || c.curDistIsTransfo);
     if (name == QLatin1String("ActDistEquilibrage"))
         return balancing(c);
+    // The enclosure composition: its views need an open composition, its
+    // drawing commands the enclosure view; the price commands never.
+    if (name == QLatin1String("ActMiseEnArmoire"))
+        return c.p && c.sessionMEA && (!c.curDistFound || c.curDistIsTab);
+    if (name == QLatin1String("ActNomenclature"))
+        return c.p && c.sessionMEA;
+    if (EnclosureDrawingCommands().contains(name))
+        return c.p && c.view == V::tvArmoire;
+    if (in(name, {"ActTarifMEA", "ActBaseOuvrageMEA", "ActChangerTarif", "ActLast", "ActRedessiner"}))
+        return false;
+    if (name == QLatin1String("ActCommanderRexel"))
+        return true;
+    if (name == QLatin1String("ActHelpDocs"))
+        return c.helpDoc;
+    if (name == QLatin1String("ActDispBibStd"))
+        return !c.editSymbActive;
+    if (name == QLatin1String("ActDispBibAfr"))
+        return c.p && !c.editSymbActive;
+    if (name == QLatin1String("ActHelpDistributeur"))
+        return c.distributorPage;
     if (in(name, {"ActCirEdit", "ActCirNew", "ActCirInsert", "ActCirInsertAsso", "ActCirTri", "ActCirAmont",
                   "ActCirVerrouille", "ActCirDeverrouiller", "ActCirPred", "ActCirSucc"})) {
         if (held)
@@ -403,7 +440,9 @@ bool RunsWithoutProject(const QString& name)
                      "ActMaintenanceConvBib16to32", "ActDispFerDess", "ActBoiteLiaisonBT", "ActBoiteConversions",
                      "ActBoiteMoteur", "ActBoiteLuminaire", "ActBoiteCondensateur", "ActBoiteSelectivite",
                      "ActBoiteTKR", "ActBoiteLiaisonHT", "ActBoiteEP", "ActBoxHT", "ActHelpAbout",
-                     "ActMaintenanceInfoSys"});
+                     "ActMaintenanceInfoSys", "ActCommanderRexel", "ActHelpDocs", "ActHelpDistributeur",
+                     "ActHelpContents", "ActHelpWebPage", "ActHelpSupportContact", "ActHelpTutoriels",
+                     "ActDispBibStd", "ActHelpIndex", "ActHelpSearch", "ActHelpHowToUse", "ActHelpMIRVAL"});
 }
 
 } // namespace fer

@@ -38,6 +38,10 @@ struct TCommandContext {
     TShowVision view = TShowVision::tvNone;
     bool modified = false, isNew = false;
     bool canUndo = false; // its undo journal holds an action to undo
+    bool sessionMEA = false; // it has an open enclosure composition
+    // The help: the documentation page and the distributor page exist.
+    bool helpDoc = false, distributorPage = false;
+    bool editSymbActive = false; // a symbol editor started by the program runs
     // The current distribution.
     bool curDistFound = false; // it has a name found in its list
     bool curDistIsTab = false, curDistIsTransfo = false, curDistHasCircuits = false;
@@ -66,6 +70,9 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
 
 // The commands whose rules are here, each once.
 const QStringList& RuledCommands();
+// The nineteen drawing commands of the enclosure tab, from "Détermination"
+// to "Couche", in the tab's order.
+const QStringList& EnclosureDrawingCommands();
 
 // Commands that act on the project window given as sender when it is one.
 bool IsSenderAware(const QString& name);

@@ -5,21 +5,61 @@
 #include "services/help_requests.h"
 
 #include <QDesktopServices>
+#include <QPoint>
+#include <QToolTip>
 #include <QDir>
 #include <QUrl>
 
 namespace fer {
 
+namespace {
+
+// The position the next popup text shows at (help command 13 sets it).
+QPoint& PopupPoint()
+{
+    static QPoint point;
+    return point;
+}
+
+QString HelpFolder()
+{
+    const QString folder = Folders().Folder(QStringLiteral("Documentation"));
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Aide"));
+}
+
+void ShowPage(int context)
+{
+    const QString page = HelpPageFile(HelpFolder(), context);
+    if (page.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        ShowMessageEx(QStringLiteral("L'aide n'est pas disponible."));
+}
+
+} // namespace
+
+std::function<void(const QPoint& at, const QString& text)> HelpPopupShown;
+
 void InstallHelpViewer()
 {
-    SetHelpHandler([](int command, int context) {
-        if (command != kHelpDisplayContext)
+    SetHelpHandler([](int command, int data) {
+        const THelpAction a = HelpActionFor(command, data);
+        switch (a.kind) {
+        case THelpAction::NotHandled: return;
+        case THelpAction::PopupPosition: PopupPoint() = QPoint(a.x, a.y); return;
+        case THelpAction::Contents: ShowPage(0); return;
+        case THelpAction::Topic:
+        case THelpAction::Keyword: ShowPage(a.number); return;
+        case THelpAction::Popup: {
+            // The popup texts of the help folder, shown where they were asked for.
+            const QString text = PopupHelpText(QDir(HelpFolder()).filePath(QStringLiteral("ferlan.txt")), a.number);
+            if (text.isEmpty())
+                return ShowPage(a.number);
+            if (HelpPopupShown)
+                HelpPopupShown(PopupPoint(), text);
+            else
+                QToolTip::showText(PopupPoint(), text);
             return;
-        const QString folder = Folders().Folder(QStringLiteral("Documentation"));
-        const QString page = HelpPageFile(folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Aide")),
-                                          context);
-        if (page.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-            ShowMessageEx(QStringLiteral("L'aide n'est pas disponible."));
+        }
+        }
     });
 }
 

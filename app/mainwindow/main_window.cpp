@@ -373,6 +373,8 @@ void TMainFerlan5::formCreate()
         setUpArcFlashCommand();
         setUpOptionsCommands();
         setUpLibraryConversionCommands();
+        setUpEnclosureCommands();
+        setUpHelpCommands();
         setUpPrefsCommands();
         setUpFieldCategoriesCommands();
         setUpDisplayThemeCommands();

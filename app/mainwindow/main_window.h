@@ -13,6 +13,7 @@
 #include "mainwindow/custom_toolbars.h"
 #include "mainwindow/display_scaling.h"
 #include "mainwindow/drawing_module.h"
+#include "mainwindow/symbol_editor.h"
 #include "mainwindow/key_state_panels.h"
 #include "mainwindow/language_menu.h"
 #include "protection/fuse_selectivity.h"
@@ -205,7 +206,10 @@ public:
     TOptCalcAuto GetCalcAuto() const override { return m_settings.CalcAuto; }
     void SetCalcAuto(const TOptCalcAuto& value) override { m_settings.CalcAuto = value; }
     bool PowerBalance(TProjectDocument& doc) override;
+    // A symbol editor started by the program runs: the library commands wait.
+    bool FEditSymbActive = false;
     bool StopCirErrone() const override { return m_settings.CalculAuto_StopCirErrone; }
+    void SetMeAIcon(bool toRecalculate) override;
     bool StopCirTermErrone() const override { return m_settings.CalculAuto_StopCirTermErrone; }
     uint32_t ColorSelAmont() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelAmont); }
     uint32_t ColorSelAval() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelAval); }
@@ -798,6 +802,15 @@ private:
     void setUpOptionsCommands();
     // "Conversion d'une bibliothèque de symboles...".
     void setUpLibraryConversionCommands();
+    void setUpEnclosureCommands();
+    void setUpHelpCommands();
+    // The outside symbol editor (found once) and the library it edits.
+    const TSymbolEditor& SymbolEditor();
+    void EditSymbolLibrary(TMDIChild* child);
+    TSymbolEditor m_symbolEditor;
+    bool m_symbolEditorLooked = false;
+    // The composition button's image: 1 "to calculate again", 0 up to date, -1 not set yet.
+    int m_meaToRecalculate = -1;
     void ActMaintenanceConvBib16to32Execute();
     void setUpPrefsCommands();
     void setUpFieldCategoriesCommands();

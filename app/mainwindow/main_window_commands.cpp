@@ -3,6 +3,7 @@
 // it, else the active one); the command states are applied in one pass
 // (UpdateMenuItems); the active project window's changes refresh them.
 #include "mainwindow/main_window.h"
+#include "mainwindow/help_links.h"
 #include "folios/folio_filters.h"
 #include "exchange/forms/migration_vxl_form.h"
 #include "projectwindow/project_exchange.h"
@@ -74,6 +75,9 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     c.printing = InPrinting();
     c.projectWindows = static_cast<int>(ProjectWindows().size());
     c.passerelleVXL = m_settings.PasserelleVXL;
+    c.helpDoc = !HelpDocFileName(Folders().RepDoc()).isEmpty();
+    c.distributorPage = Folders().PageDistributeurExiste();
+    c.editSymbActive = FEditSymbActive;
     if (!child)
         return c;
     c.p = true;
@@ -99,6 +103,7 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     c.modified = child->AffModified() || child->HasPendingEdits();
     c.isNew = child->FVersInitiale == tv_NewDoc;
     c.canUndo = child->FProjectUndo && child->FProjectUndo->Journal().Count() > 0;
+    c.sessionMEA = child->FSessionMEA != 0;
     c.curDistFound = !child->FCurDistrib.FName.isEmpty() && child->CurTabIdx().IdxDist > 0;
     c.curDistIsTab = child->CurTabIdx().TypeDist == 26;
     c.curDistIsTransfo = child->CurTabIdx().TypeDist == 28;

@@ -7,13 +7,23 @@
 
 #include "helpers/message_dialogs.h"
 #include "mainwindow/dialog_filters.h"
+#include "document/project_window_routines.h"
+#include "mainwindow/launch_wait.h"
 #include "mainwindow/library_export.h"
 #include "mainwindow/library_open_check.h"
 #include "projectwindow/mdi_child.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/files/durable_file.h"
+#include "platform/sql/sql_connection.h"
+#include "services/app_language.h"
+#include "symbols/symbols.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPointer>
 
 namespace fer {
 
@@ -21,6 +31,8 @@ void TMainFerlan5::setUpLibraryConversionCommands()
 {
     m_commandHandlers.insert(QStringLiteral("ActMaintenanceConvBib16to32"),
                              [this](TMDIChild*) { ActMaintenanceConvBib16to32Execute(); });
+    m_commandHandlers.insert(QStringLiteral("ActDispBibStd"), [this](TMDIChild*) { EditSymbolLibrary(nullptr); });
+    ProjectCommandHooks.insert(QStringLiteral("ActDispBibAfr"), [this](TMDIChild& child) { EditSymbolLibrary(&child); });
     // The project's library to a file of the user's, with the program's system symbols.
     ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceExporterBib"), [this](TMDIChild& child) {
         const QString chosen = platform::GetSaveFileName(
@@ -32,6 +44,74 @@ void TMainFerlan5::setUpLibraryConversionCommands()
         if (!ExportProjectLibrary(child.FWork.bib, FDefDBNameBib, chosen, &error))
             ShowMessageEx(QStringLiteral("La bibliothèque n'a pas pu être exportée vers %1 : %2").arg(chosen, error),
                           this);
+    });
+}
+
+const TSymbolEditor& TMainFerlan5::SymbolEditor()
+{
+    // Found once a run, even if it goes meanwhile.
+    if (!m_symbolEditorLooked) {
+        m_symbolEditorLooked = true;
+        m_symbolEditor = FindSymbolEditor(m_settings.UseDevuDora32);
+    }
+    return m_symbolEditor;
+}
+
+void TMainFerlan5::EditSymbolLibrary(TMDIChild* child)
+{
+    const TSymbolEditor& editor = SymbolEditor();
+    if (editor.path.isEmpty() || FEditSymbActive)
+        return;
+    if (!editor.devuDora32) {
+        ShowMessageEx(QStringLiteral("Cet éditeur de symboles travaille sur des bibliothèques au format Ferlan 4, que "
+                                     "cette version n'écrit pas."),
+                      this);
+        return;
+    }
+    // The editor works on a copy: the program's library in the temporary
+    // root, the project's beside its own.
+    const QString source = child ? child->FWork.bib : FDefDBNameBib;
+    const QString copy = child ? QFileInfo(source).path() + QLatin1Char('/') + QFileInfo(source).completeBaseName() +
+                                     QStringLiteral("1.bib")
+                               : GetTempPathForAfr() + QStringLiteral("Pravelo1.bib");
+    QString error;
+    if (!platform::CopyFileAtomically(source, copy, &error) && !child) {
+        ShowMessageEx(QStringLiteral("Fichier %1 non trouvé").arg(copy), this);
+        return;
+    }
+    if (!error.isEmpty())
+        ShowMessageEx(error, this);
+    TLaunchSettings settings;
+    settings.devuDora32 = true;
+    settings.language = QLocale(QLocale::French).nativeLanguageName();
+    settings.languageShort = AppLanguage;
+    settings.configFolder = GetRepCFG();
+    settings.tempRoot = GetTempPathForAfr();
+    settings.windowHandle = qintptr(child ? child->HostWidget()->winId() : winId());
+    settings.shiftHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    settings.standardLibraryConnected = m_defSymbolesLib && m_defSymbolesLib->isOpen();
+    FEditSymbActive = true;
+    QPointer<TMDIChild> project(child);
+    TLaunchWait::Creer(editor.path, copy, 0, child, settings, [this, project, source, copy](TLaunchWait& launch,
+                                                                                             bool changed) {
+        if (!launch.StartError().isEmpty())
+            ShowMessageEx(launch.StartError(), this);
+        if (changed) {
+            // The edited library replaces the one it was copied from, read again.
+            QString failure;
+            if (project)
+                project->SetAffModified(true);
+            if (!platform::CopyFileAtomically(copy, source, &failure))
+                ShowMessageEx(QStringLiteral("Impossible de modifier le fichier \r%1\r%2").arg(source, failure), this);
+            if (project) {
+                project->OpenBiblioAfr();
+                project->UpdateBiblio();
+            } else if (m_symboles) {
+                m_symboles->Open();
+            }
+        }
+        FEditSymbActive = false;
+        QFile::remove(copy);
     });
 }
 

@@ -222,6 +222,24 @@ const RuleCase kCases[] = {
     {"NetworkJsonWithoutProject", "ActMigrationVXL",
      [] { return with(TCommandContext{}, [](auto& c) { c.passerelleVXL = true; }); }, Want::Off},
     {"UnknownCommandKeeps", "ActHelpAbout", [] { return Study(); }, Want::Keep},
+    // The enclosure tab: its drawing commands on the enclosure view only, its
+    // views with an open composition (and a board, or no distribution, current),
+    // its price commands never.
+    {"EnclosureDrawingOnSheet", "ActCercleMEA", [] { return Study(V::tvTableur); }, Want::Off},
+    {"EnclosureDrawingOnEnclosure", "ActCercleMEA", [] { return Study(V::tvArmoire); }, Want::On},
+    {"EnclosureLayerOnEnclosure", "ActChoixCoucheMEA", [] { return Study(V::tvArmoire); }, Want::On},
+    {"EnclosureWithoutComposition", "ActMiseEnArmoire", [] { return Study(); }, Want::Off},
+    {"EnclosureWithComposition", "ActMiseEnArmoire",
+     [] { return with(Study(), [](auto& c) { c.sessionMEA = true; }); }, Want::On},
+    {"EnclosureOfATrunking", "ActMiseEnArmoire", [] { return with(Study(), [](auto& c) {
+         c.sessionMEA = true;
+         c.curDistIsTab = false;
+     }); }, Want::Off},
+    {"BillWithComposition", "ActNomenclature", [] { return with(Study(), [](auto& c) { c.sessionMEA = true; }); },
+     Want::On},
+    {"PriceNever", "ActTarifMEA", [] { return Study(V::tvArmoire); }, Want::Off},
+    {"ChangePriceNeverWithoutProject", "ActChangerTarif", [] { return TCommandContext{}; }, Want::Off},
+    {"OrderAlways", "ActCommanderRexel", [] { return TCommandContext{}; }, Want::On},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandRules, ::testing::ValuesIn(kCases),

@@ -4,6 +4,7 @@
 #include "controls/fspread8.h"
 #include "circuits/list_circuits.h"
 #include "platform/spread/cell_painter.h"
+#include "mainwindow/command_images.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/theme_gallery.h"
 #include "projectwindow/mdi_child.h"
@@ -100,6 +101,32 @@ TEST_F(Themes, ChoosingSelectivityRefreshesEveryProjectWindow)
     EXPECT_EQ(w.DisplayTheme(), 4);
     EXPECT_TRUE(differential->isChecked());
     w.ThemeRefreshSent = nullptr;
+}
+
+// The composition button's image says when a board's enclosure composition
+// is to be calculated again; the same state twice loads it once.
+TEST_F(Themes, TheCompositionButtonChangesItsImageOncePerState)
+{
+    SelectIconTheme(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Icons"));
+    TMainFerlan5& w = shown();
+    QAction* action = w.Command(QStringLiteral("ActMiseEnArmoire"));
+    ASSERT_NE(action, nullptr);
+    action->setVisible(true);
+    int changes = 0;
+    QObject::connect(action, &QAction::changed, [&changes] { ++changes; });
+    w.SetMeAIcon(true);
+    EXPECT_EQ(changes, 1);
+    const qint64 toCalculate = action->icon().cacheKey();
+    w.SetMeAIcon(true);
+    EXPECT_EQ(changes, 1);
+    w.SetMeAIcon(false);
+    EXPECT_EQ(changes, 2);
+    EXPECT_NE(action->icon().cacheKey(), toCalculate);
+    // A hidden button is left as it is.
+    action->setVisible(false);
+    const int before = changes;
+    w.SetMeAIcon(true);
+    EXPECT_EQ(changes, before);
 }
 
 TEST_F(Themes, EvenRowsTakeTheirColourInTheActiveProjectsSheet)
