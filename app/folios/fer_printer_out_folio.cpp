@@ -842,10 +842,11 @@ bool TFerPrinterOutFolio::DoGetAttributGUID(const TAttributsBlock& block, TAttri
 
 int JouleLossTitleCode(const QString& code)
 {
-    for (int i = 0; i < 4; ++i)
-        if (code.compare(QStringLiteral("@PJ100%1").arg(i), Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    // "@PJ1000" to "@PJ1003", read without building a text for each (every field text of a page asks).
+    if (code.size() != 7 || !code.startsWith(QLatin1String("@PJ100"), Qt::CaseInsensitive))
+        return -1;
+    const char16_t last = code.at(6).unicode();
+    return last >= u'0' && last <= u'3' ? int(last - u'0') : -1;
 }
 
 QString JouleLossTitleField(int title, bool forced, bool optimisedNotZero)
