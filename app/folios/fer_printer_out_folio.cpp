@@ -631,6 +631,34 @@ QString TFerPrinterOutFolio::valueText(TChampsDef& def, int row)
     }
 }
 
+bool TFerPrinterOutFolio::expandFields(const QString& text, std::vector<TChampsDef>& list)
+{
+    auto found = m_expandedTexts.constFind(text);
+    if (found == m_expandedTexts.cend()) {
+        if (m_expandedTexts.size() >= 20000)
+            m_expandedTexts.clear();
+        std::vector<TChampsDef> read;
+        ExpandChamps(text, read);
+        found = m_expandedTexts.insert(text, std::move(read));
+    }
+    list.insert(list.end(), found->begin(), found->end());
+    return !found->empty();
+}
+
+bool TFerPrinterOutFolio::expandField(const QString& code, TChampsDef& def)
+{
+    auto found = m_expandedCodes.constFind(code);
+    if (found == m_expandedCodes.cend()) {
+        if (m_expandedCodes.size() >= 20000)
+            m_expandedCodes.clear();
+        TChampsDef read;
+        const bool ok = ExpandChamp(code, read);
+        found = m_expandedCodes.insert(code, {ok, read});
+    }
+    def = found->second;
+    return found->first;
+}
+
 QString TFerPrinterOutFolio::composition(const QString& oldValue, const std::vector<TChampsDef>& fields) const
 {
     QString s = oldValue;
@@ -709,7 +737,7 @@ void TFerPrinterOutFolio::DoFolioGetText(QObject* sender, const QString& oldValu
     const qsizetype minus = oldValue.indexOf(QLatin1Char('-'));
     const QString c = minus >= 0 ? oldValue.left(minus) : oldValue;
     std::vector<TChampsDef> fields;
-    if (!ExpandChamps(c, fields))
+    if (!expandFields(c, fields))
         return;
     // 4. One code alone (or with words before a colon).
     if (fields.size() == 1 && oldValue.startsWith(QLatin1Char('@'))) {
@@ -843,10 +871,11 @@ bool TFerPrinterOutFolio::DoGetAttributGUID(const TAttributsBlock& block, TAttri
 
 int JouleLossTitleCode(const QString& code)
 {
-    for (int i = 0; i < 4; ++i)
-        if (code.compare(QStringLiteral("@PJ100%1").arg(i), Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    // "@PJ1000" to "@PJ1003", read without building a text for each (every field text of a page asks).
+    if (code.size() != 7 || !code.startsWith(QLatin1String("@PJ100"), Qt::CaseInsensitive))
+        return -1;
+    const char16_t last = code.at(6).unicode();
+    return last >= u'0' && last <= u'3' ? int(last - u'0') : -1;
 }
 
 QString JouleLossTitleField(int title, bool forced, bool optimisedNotZero)
@@ -910,7 +939,7 @@ void TFerPrinterOutFolio::TexteChampUnique(const QString& codeIn, bool& handled,
     const QString op = operationOf(code, false);
     // 5. The code.
     TChampsDef def;
-    if (!ExpandChamp(code, def))
+    if (!expandField(code, def))
         return;
     // 6. The backup board of a one-supply template.
     int number = def.ChpNum;

@@ -12,8 +12,12 @@
 #include "document/project_document.h"
 #include "records/opt_print_afr.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QVector>
+
+#include <utility>
+#include <vector>
 
 namespace fer {
 
@@ -112,9 +116,19 @@ protected:
     void drawListRows(std::vector<TChampsDef>& fields, const QString& oldValue, TCanvas* dc,
                       const platform::TMetaRecord* text);
     QString composition(const QString& oldValue, const std::vector<TChampsDef>& fields) const;
+    // The field references of a template text (ExpandChamps) and the one
+    // reference of a code (ExpandChamp), read once in the printer's life: its
+    // templates' texts repeat on every page, and the datasets they name stay
+    // the same objects.
+    bool expandFields(const QString& text, std::vector<TChampsDef>& list);
+    bool expandField(const QString& code, TChampsDef& def);
 
     TModeleDoc m_modele;
     QPointer<QObject> m_doc;
+
+private:
+    QHash<QString, std::vector<TChampsDef>> m_expandedTexts;
+    QHash<QString, std::pair<bool, TChampsDef>> m_expandedCodes;
 };
 
 // The titles of the Joule-loss study ("@PJ1000" to "@PJ1003", in any case):

@@ -350,16 +350,45 @@ void TPrintEcran::GetFolios(QVector<TLFolio>& list, int& index)
     }
 }
 
+TPrintEcran::~TPrintEcran()
+{
+    if (m_kept.held)
+        ReleasePageHold();
+}
+
+void TPrintEcran::fillOptions(const char* signature, const void* record, std::size_t size, QByteArray& kept)
+{
+    TJvKprFerDataset* t = GetTableFromSignature(QString::fromLatin1(signature));
+    if (!t)
+        return;
+    const QByteArray now(static_cast<const char*>(record), qsizetype(size));
+    if (m_kept.held && t->Active() && t->RecordCount() == 1 && kept == now)
+        return;
+    t->Close();
+    t->Open();
+    t->SetRec(-1, record, size);
+    kept = now;
+}
+
 void TPrintEcran::DoBeforePage(int page)
 {
     auto* child = qobject_cast<TMDIChild*>(DocAff());
-    if (!child)
+    if (!child) {
+        ReleasePageHold();
         return;
-    // 9.1.
-    if (TJvKprFerDataset* params = ReopenDataset("PAR"))
-        params->SetRec(-1, &child->FOptCalc, sizeof child->FOptCalc);
-    if (TJvKprFerDataset* pref = ReopenDataset("PRE"))
-        pref->SetRec(-1, &child->FOptGen, sizeof child->FOptGen);
+    }
+    // 9.1. The options, as the page before left them when they are the same
+    // (closed, as after every page, before another printer's page).
+    fillOptions("PAR", &child->FOptCalc, sizeof child->FOptCalc, m_kept.calc);
+    fillOptions("PRE", &child->FOptGen, sizeof child->FOptGen, m_kept.pref);
+    if (!m_kept.held) {
+        HoldBetweenPages([this] {
+            m_kept = TKeptOptions{};
+            CloseDataset("PAR");
+            CloseDataset("PRE");
+        });
+        m_kept.held = true;
+    }
     // 9.2.
     InitCartouche(page);
     auto rec = std::make_unique<TTRec>();
@@ -449,7 +478,8 @@ void TPrintEcran::DoBeforePage(int page)
 
 void TPrintEcran::DoAfterPage()
 {
-    for (const char* s : {"CI", "CONF", "PAR", "PRE"})
+    // The options stay for the next page (see DoBeforePage).
+    for (const char* s : {"CI", "CONF"})
         CloseDataset(s);
     if (!FPrintEcran)
         for (const char* s : {"TAB", "TABA", "KAN", "KANA"})

@@ -8,7 +8,10 @@
 #include "folios/fer_printer_out_folio.h"
 #include "records/rec_cir.h"
 
+#include <QByteArray>
 #include <QVector>
+
+#include <cstddef>
 
 namespace fer {
 
@@ -16,6 +19,7 @@ class TPrintEcran : public TFerPrinterOutFolio {
     Q_OBJECT
 public:
     TPrintEcran(QObject* owner, const TModeleDoc& model);
+    ~TPrintEcran() override;
 
     // One folio for FRecCirForPrint (the circuit sheet).
     bool FPrintEcran = false;
@@ -59,6 +63,16 @@ private:
     QString circuitReference(int column) const;
     bool showsNormal() const { return FolioAvecSourceN || FolioAvecConfHTN; }
     bool showsBackup() const;
+    // Fills the one-record dataset of `signature` with `record` unless it
+    // already holds it from the page before; held, it is closed before any
+    // other printer's page.
+    void fillOptions(const char* signature, const void* record, std::size_t size, QByteArray& kept);
+
+    // The calculation options and the preferences as their datasets hold them between this printer's pages.
+    struct TKeptOptions {
+        QByteArray calc, pref;
+        bool held = false;
+    } m_kept;
 };
 
 } // namespace fer

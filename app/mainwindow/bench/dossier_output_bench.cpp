@@ -5,8 +5,10 @@
 // ("Graphique...", DXF, one file), each as a user runs it, with the wait
 // window and its progress shown. Goals for 500 circuits: the PDF within 3 s,
 // the DXF within 5 s (median); the 5,000-circuit dossier to PDF within 12 s
-// and to DXF within 30 s. Prints min, median and max of the passes, the pages
-// and the files' sizes, and the largest gap between two progress paints.
+// and to DXF within 30 s; a larger tree (9,090 finals: 9,998 circuits) within
+// 2.1 times those. Prints min, median and max of the passes (their wall and
+// processor times), the files' sizes, and the largest gap between two
+// progress paints.
 //   dossier_output_bench [finals] [passes] [pdf|dxf|both] [keep-folder]
 #include "bench_installation.h"
 #include "globalcalc/calc_global.h"
@@ -37,6 +39,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -95,6 +98,16 @@ void CopyFolder(const QString& from, const QString& to)
             QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
         }
     }
+}
+
+// The processor time of the whole process so far (every thread), in ms: on a
+// machine shared with other work the wall time of a pass moves with the load,
+// the processor time it took much less.
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -173,7 +186,7 @@ int main(int argc, char** argv)
                 child->Circuits().Count(), finals, passes);
     const QString pdfFile = projects + QStringLiteral("tree.pdf");
     const QString folder = projects + QStringLiteral("dxf/");
-    std::vector<double> pdfMs, dxfMs;
+    std::vector<double> pdfMs, dxfMs, pdfCpuMs, dxfCpuMs;
     double pdfGap = 0, dxfGap = 0;
     int pdfPaints = 0, dxfPaints = 0;
     platform::Printer().ListPrinters = [] { return QStringList(); };
@@ -194,9 +207,11 @@ int main(int argc, char** argv)
             QFile::remove(pdfFile);
             watch.Start();
             QElapsedTimer t;
+            const double cpu = ProcessCpuMs();
             t.start();
             window.ActFilePrintExecute(*child);
             pdfMs.push_back(double(t.nsecsElapsed()) / 1e6);
+            pdfCpuMs.push_back(ProcessCpuMs() - cpu);
             pdfGap = std::max(pdfGap, watch.longestGap);
             pdfPaints = watch.paints;
         }
@@ -204,28 +219,35 @@ int main(int argc, char** argv)
             QDir(folder).removeRecursively();
             watch.Start();
             QElapsedTimer t;
+            const double cpu = ProcessCpuMs();
             t.start();
             window.ActImpExpGraphExecute(child);
             dxfMs.push_back(double(t.nsecsElapsed()) / 1e6);
+            dxfCpuMs.push_back(ProcessCpuMs() - cpu);
             dxfGap = std::max(dxfGap, watch.longestGap);
             dxfPaints = watch.paints;
         }
     }
+    // A larger tree than 5,000 finals (9,090 make the 9,998 circuits of the largest generated
+    // tree) is held to a cost linear in its size: within 2.1 times the 5,000-final goals.
     const bool large = finals >= 5000;
+    const double scale = finals > 5000 ? 2.1 : 1.0;
     if (pdf) {
         bench::PrintRuns("printed to PDF", pdfMs);
+        bench::PrintRuns("  its processor time", pdfCpuMs);
         std::printf("  (%lld bytes; %d progress paints, longest gap %.0f ms)\n",
                     static_cast<long long>(QFileInfo(pdfFile).size()), pdfPaints, pdfGap);
-        bench::Report("the dossier printed to PDF", bench::Median(pdfMs), large ? 12000 : 3000);
+        bench::Report("the dossier printed to PDF", bench::Median(pdfMs), large ? 12000 * scale : 3000);
     }
     if (dxf) {
         bench::PrintRuns("exported to one DXF drawing", dxfMs);
+        bench::PrintRuns("  its processor time", dxfCpuMs);
         qint64 bytes = 0;
         for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.dxf")}, QDir::Files))
             bytes += f.size();
         std::printf("  (%lld bytes; %d progress paints, longest gap %.0f ms)\n", static_cast<long long>(bytes),
                     dxfPaints, dxfGap);
-        bench::Report("the dossier exported to one DXF", bench::Median(dxfMs), large ? 30000 : 5000);
+        bench::Report("the dossier exported to one DXF", bench::Median(dxfMs), large ? 30000 * scale : 5000);
     }
     child->SetAffModified(false);
     return bench::failures == 0 ? 0 : 1;

@@ -52,9 +52,63 @@ TFolioLanguage::TFolioLanguage(TFolioLanguages* owner, int localeId) : FOwner(ow
     }
 }
 
+namespace {
+
+bool IsAscii(QStringView s)
+{
+    for (QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+QString IndexKey(QStringView name, bool caseSensitive)
+{
+    return caseSensitive ? name.toString() : name.toString().toCaseFolded();
+}
+
+} // namespace
+
+const TFolioLanguage::TEntryIndex& TFolioLanguage::entryIndex() const
+{
+    const QStringList& items = Entries.items();
+    if (m_index.items.isSharedWith(items) && m_index.caseSensitive == Entries.CaseSensitive() &&
+        m_index.separator == Entries.NameValueSeparator())
+        return m_index;
+    m_index = TEntryIndex{};
+    m_index.items = items;
+    m_index.caseSensitive = Entries.CaseSensitive();
+    m_index.separator = Entries.NameValueSeparator();
+    // Names of plain letters only: their folded forms meet exactly when the
+    // list's comparison finds them equal. Any other name keeps the list's own search.
+    m_index.plain = true;
+    for (int i = 0; i < items.size() && m_index.plain; ++i) {
+        const QString& s = items.at(i);
+        const qsizetype p = s.indexOf(m_index.separator);
+        if (p < 0)
+            continue;
+        const QStringView key = QStringView(s).left(p);
+        if (!IsAscii(key))
+            m_index.plain = false;
+        else
+            m_index.rows[IndexKey(key, m_index.caseSensitive)].append(i);
+    }
+    if (!m_index.plain)
+        m_index.rows.clear();
+    return m_index;
+}
+
 bool TFolioLanguage::Lookup(const QString& name, QString& value) const
 {
-    const int i = Entries.IndexOfName(name);
+    const TEntryIndex& index = entryIndex();
+    int i = -1;
+    if (index.plain && IsAscii(name)) {
+        const auto found = index.rows.constFind(IndexKey(name, index.caseSensitive));
+        if (found != index.rows.cend())
+            i = found->first();
+    } else {
+        i = Entries.IndexOfName(name);
+    }
     if (i < 0)
         return false;
     value = Entries.ValueFromIndex(i);

@@ -4,9 +4,11 @@
 // a folio meets while it draws a page for a DXF export.
 #include "platform/rtl/string_list.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <cstdint>
 #include <memory>
 
@@ -41,6 +43,18 @@ public:
     void ResolveCharSet();
     // The value of an entry by name; false when absent.
     bool Lookup(const QString& name, QString& value) const;
+
+private:
+    // The entries by name, for Lookup: built from the entries as they were
+    // (kept shared, so that any change to them is seen) and made again after a change.
+    struct TEntryIndex {
+        QStringList items;
+        bool caseSensitive = false, plain = false;
+        QChar separator;
+        QHash<QString, QVector<int>> rows;
+    };
+    mutable TEntryIndex m_index;
+    const TEntryIndex& entryIndex() const;
 };
 
 class TFolioLanguages {

@@ -127,7 +127,8 @@ bool fitHeight(TCanvas& dc, int h0, QSizeF ext0, double bw, double bh, bool useG
 // box size, options and device give the same height, so a run's fields
 // that repeat (a title block's on every page) are measured once.
 struct TFitKey {
-    QString font, text;
+    QFont font; // compared and hashed on its request, without writing out its description
+    QString text;
     int width = 0, height = 0, dpiX = 0, dpiY = 0, logical = 0, device = 0;
     bool useGdi = false, noTwoLines = false;
     bool operator==(const TFitKey&) const = default;
@@ -163,7 +164,7 @@ QHash<TFitKey, TFit>& keptFits()
 bool FitFontToBox(TCanvas& dc, TPageRect& box, const QString& text, bool useGdi, bool noTwoLines)
 {
     const QPaintDevice* device = dc.painter().device();
-    const TFitKey key{dc.Font().key(),
+    const TFitKey key{dc.Font(),
                       text,
                       box.Width(),
                       box.Height(),

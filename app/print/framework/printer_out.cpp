@@ -63,7 +63,42 @@ TCustomPrinterOut::TCustomPrinterOut(QObject* owner) : QObject(owner)
     HRectMarges = std::max(1, platform::MulDiv(10, ScreenPixelsPerInch(), 300));
 }
 
-TCustomPrinterOut::~TCustomPrinterOut() = default;
+namespace {
+
+struct TPageHold {
+    const TCustomPrinterOut* owner = nullptr;
+    std::function<void()> release;
+};
+
+TPageHold& pageHold()
+{
+    static TPageHold hold;
+    return hold;
+}
+
+} // namespace
+
+TCustomPrinterOut::~TCustomPrinterOut()
+{
+    if (pageHold().owner == this)
+        ReleasePageHold();
+}
+
+void TCustomPrinterOut::HoldBetweenPages(std::function<void()> release)
+{
+    if (pageHold().owner && pageHold().owner != this)
+        ReleasePageHold();
+    pageHold() = TPageHold{this, std::move(release)};
+}
+
+void TCustomPrinterOut::ReleasePageHold()
+{
+    // Taken out first: a release that prints or holds again starts from no hold.
+    std::function<void()> release = std::move(pageHold().release);
+    pageHold() = TPageHold{};
+    if (release)
+        release();
+}
 
 TPrintDialogEx* TCustomPrinterOut::PrintDlg()
 {
@@ -391,6 +426,7 @@ void TCustomPrinterOut::BeginPrintJob()
 
 void TCustomPrinterOut::EndPrintJob()
 {
+    ReleasePageHold();
     DoAfterPrint();
     PageCount = 0;
     Continue = false;
@@ -493,6 +529,8 @@ void TCustomPrinterOut::stretchPage(TCanvas& canvas, const TPageRect& target)
 
 bool TCustomPrinterOut::BeginPage(TCanvas& canvas, int page, const TPageRect& rect)
 {
+    if (pageHold().owner && pageHold().owner != this)
+        ReleasePageHold();
     SetRectPage(rect);
     closePageCanvas();
     RectDraw = rect;

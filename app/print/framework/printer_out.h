@@ -202,6 +202,15 @@ public:
     // Runs the print dialog with the printer-out's settings; true on OK.
     bool ExecutePrintDlg(bool bCanPreview, QWidget* parent = nullptr);
 
+    // State a printer leaves in place from one of its pages to the next (the
+    // record datasets of its fields, filled once while their records stay the
+    // same): `release` undoes it before a page of any other printer, at the end
+    // of a job, or when this printer goes. One hold at a time: another
+    // printer's releases the one before, the same printer's replaces its own.
+    void HoldBetweenPages(std::function<void()> release);
+    // Undoes the hold left by any printer (nothing when none is left).
+    static void ReleasePageHold();
+
     // The page metafile and its canvas while a page is drawn.
     platform::TMetafile& Page() { return m_page; }
     // The resolution of the page units: printer pixels per inch while

@@ -506,6 +506,31 @@ TEST(FolioLanguages, AFullAbbreviationFindsALanguageAddedForItsPrimaryLanguage)
     EXPECT_EQ(languages.IndexOfExt(QStringLiteral("DEU")), -1);
 }
 
+TEST(FolioLanguages, AnEntryIsFoundByNameWhateverItsCaseAndAsTheEntriesStandNow)
+{
+    TFolioLanguage language(nullptr, 1036);
+    language.Entries.Add(QStringLiteral("#Titre=Schéma"));
+    language.Entries.Add(QStringLiteral("#TITRE=second"));
+    language.Entries.Add(QStringLiteral("sans valeur"));
+    QString value;
+    ASSERT_TRUE(language.Lookup(QStringLiteral("#titre"), value));
+    EXPECT_EQ(value, QStringLiteral("Schéma")); // the first of two names that differ only in case
+    EXPECT_FALSE(language.Lookup(QStringLiteral("#Tit"), value));
+    EXPECT_FALSE(language.Lookup(QStringLiteral("sans valeur"), value));
+    // The entries changed after a look-up are those the next one reads.
+    language.Entries.Put(0, QStringLiteral("#Autre=1"));
+    ASSERT_TRUE(language.Lookup(QStringLiteral("#TITRE"), value));
+    EXPECT_EQ(value, QStringLiteral("second"));
+    language.Entries.Add(QStringLiteral("#Légende=2"));
+    ASSERT_TRUE(language.Lookup(QStringLiteral("#LÉGENDE"), value));
+    EXPECT_EQ(value, QStringLiteral("2"));
+    ASSERT_TRUE(language.Lookup(QStringLiteral("#autre"), value));
+    EXPECT_EQ(value, QStringLiteral("1"));
+    language.Entries.SetCaseSensitive(true);
+    EXPECT_FALSE(language.Lookup(QStringLiteral("#autre"), value));
+    EXPECT_TRUE(language.Lookup(QStringLiteral("#Autre"), value));
+}
+
 TEST(FolioLanguages, LayerNamesOfAStackedPage)
 {
     EXPECT_EQ(FolioLayerName(QStringLiteral("TEXT"), true, 1234, QStringLiteral("P")), QStringLiteral("234_P_TEXT"));

@@ -82,6 +82,37 @@ TEST_F(PrinterOut, AllPagesIsTheWholeDocumentEvenAfterAnEarlierCount)
     EXPECT_EQ(p.FTableauPages, QVector<int>({2}));
 }
 
+TEST_F(PrinterOut, WhatAPrinterHoldsBetweenItsPagesIsUndoneBeforeAnotherPrintersPageAndAtTheJobsEnd)
+{
+    int released = 0;
+    TPrinterOut holder, other;
+    platform::TMetafile scratch(10, 10);
+    const auto page = [&scratch](TCustomPrinterOut& p, int n) {
+        platform::TMetafileCanvas canvas(scratch);
+        p.State = psCalcPage;
+        p.BeginPage(canvas.canvas(), n, {0, 0, 10, 10});
+        p.State = psNone;
+    };
+    holder.OnBeforePage = [&](TCustomPrinterOut* p, int, bool&) { p->HoldBetweenPages([&] { ++released; }); };
+    page(holder, 1);
+    page(holder, 2); // its own next page: the hold stays, taken again
+    EXPECT_EQ(released, 0);
+    page(other, 1);
+    EXPECT_EQ(released, 1);
+    page(other, 2); // nothing left to undo
+    EXPECT_EQ(released, 1);
+    page(holder, 3);
+    holder.EndPrintJob();
+    EXPECT_EQ(released, 2);
+    {
+        TPrinterOut gone;
+        gone.HoldBetweenPages([&] { ++released; });
+    }
+    EXPECT_EQ(released, 3);
+    TCustomPrinterOut::ReleasePageHold();
+    EXPECT_EQ(released, 3);
+}
+
 TEST_F(PrinterOut, HeaderAndFooterSizesAreAtLeastTen)
 {
     TPrinterOut p;
