@@ -1,6 +1,8 @@
 #include "studies/cheminements.h"
 
+#include "controls/cell_search.h"
 #include "controls/fspread8.h"
+#include "controls/form_placement.h"
 #include "controls/grid_rows.h"
 #include "controls/liste_choix.h"
 #include "document/project_document.h"
@@ -201,6 +203,13 @@ TCheminements::TCheminements(TProjectDocument* owner)
     ActCoupe = action(QStringLiteral("ActCoupe"), QStringLiteral("Coupe"), &TCheminements::ActCoupeExecute);
     PpMChemins = new QMenu(this);
     PpMChemins->setObjectName(QStringLiteral("PpMChemins"));
+    // The main window's editing commands first, when there is a main window.
+    if (TMainWindowServices* main = MainWindowServices()) {
+        for (const char* name : {"ActEditUndo", "ActEditCut", "ActEditCopy", "ActEditPaste", "ActEditSheetFind"})
+            if (QAction* a = main->Command(QString::fromLatin1(name)))
+                PpMChemins->addAction(a);
+        PpMChemins->addSeparator();
+    }
     PpMChemins->addAction(ChemOptions);
     PpMChemins->addAction(ChemOptCalc);
     PpMChemins->addSeparator();
@@ -779,6 +788,20 @@ void TCheminements::SprListeDel()
     Rows->DeleteRows(row1, row2);
     RafraichitListe();
     EnableChpsTrace();
+}
+
+void TCheminements::Rechercher()
+{
+    if (Rows->Count() > 0)
+        SprListe->VRefreshRows(1, Rows->Count(), false);
+    TCellSearch::Find(this, SprListe, FOldSearch, JvAppRegistryStorageForms());
+}
+
+void TCheminements::RechercherEncore()
+{
+    if (Rows->Count() > 0)
+        SprListe->VRefreshRows(1, Rows->Count(), false);
+    TCellSearch::FindNext(this, SprListe, FOldSearch, JvAppRegistryStorageForms());
 }
 
 void TCheminements::SprListePaste()

@@ -140,6 +140,10 @@ public:
     bool FontCellChange(const QFont& font);
     void SprListePaste();
     void SprListeDel();
+    // The main window's search commands in the routes grid (every row read first).
+    void Rechercher();
+    void RechercherEncore();
+    QString FOldSearch;
 
     // The result grids shown from the calculation's rows.
     void ShowCoupes();

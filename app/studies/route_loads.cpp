@@ -169,12 +169,7 @@ bool TRouteCalc::CalculCharges()
     const int sections = list.Count();
     if (sections == 0)
         return false;
-    InProgress = true;
-    StopCalc = false;
-    struct TEnd {
-        TRouteCalc& c;
-        ~TEnd() { c.InProgress = c.StopCalc = false; }
-    } end{*this};
+    const TRouteRun run(*this);
     TListCircuits& circuits = FDoc.Circuits();
     const int count = circuits.Count();
     TRouteProgress progress(*this, QStringLiteral("Calcul des circuits"), count);
@@ -254,12 +249,7 @@ bool LargeurSuffit(int w, int l, int coeffReserve)
 
 bool TRouteCalc::CalculTablettes()
 {
-    InProgress = true;
-    StopCalc = false;
-    struct TEnd {
-        TRouteCalc& c;
-        ~TEnd() { c.InProgress = c.StopCalc = false; }
-    } end{*this};
+    const TRouteRun run(*this);
     TListChemins& list = List();
     const int sections = list.Count();
     TRouteProgress progress(*this, QStringLiteral("Calcul des tablettes"), sections);

@@ -43,6 +43,14 @@ int TRouteEnds::LastEndingAt(const QString& place) const
 
 // ---------------------------------------------------------------- progress
 
+TRouteRun::TRouteRun(TRouteCalc& calc) : FCalc(calc)
+{
+    FCalc.InProgress = true;
+    FCalc.StopCalc = false;
+}
+
+TRouteRun::~TRouteRun() { FCalc.InProgress = FCalc.StopCalc = false; }
+
 TRouteProgress::TRouteProgress(TRouteCalc& calc, const QString& text, int max) : FCalc(calc), FText(text), FMax(max)
 {
     if (FMax > 0)
@@ -204,12 +212,7 @@ bool TRouteCalc::DemandeArret()
 
 int TRouteCalc::VerifReseauChemins(int first)
 {
-    InProgress = true;
-    StopCalc = false;
-    struct TEnd {
-        TRouteCalc& c;
-        ~TEnd() { c.InProgress = c.StopCalc = false; }
-    } end{*this};
+    const TRouteRun run(*this);
     TListChemins& list = List();
     const int count = list.Count();
     TRouteProgress progress(*this, QStringLiteral("Calcul des cheminements"), count);

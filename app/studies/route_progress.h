@@ -9,6 +9,19 @@ namespace fer {
 
 class TRouteCalc;
 
+// A route calculation running: InProgress set and StopCalc cleared for its
+// length, both cleared at its end (an exception included).
+class TRouteRun {
+public:
+    explicit TRouteRun(TRouteCalc& calc);
+    ~TRouteRun();
+    TRouteRun(const TRouteRun&) = delete;
+    TRouteRun& operator=(const TRouteRun&) = delete;
+
+private:
+    TRouteCalc& FCalc;
+};
+
 class TRouteProgress {
 public:
     TRouteProgress(TRouteCalc& calc, const QString& text, int max);

@@ -73,12 +73,7 @@ bool TRouteCalc::CalculCoupes()
     const int sections = list.Count();
     if (sections == 0)
         return true;
-    InProgress = true;
-    StopCalc = false;
-    struct TEnd {
-        TRouteCalc& c;
-        ~TEnd() { c.InProgress = c.StopCalc = false; }
-    } end{*this};
+    const TRouteRun run(*this);
     TRouteProgress progress(*this, QStringLiteral("Calcul des coupes"), sections);
     const TRouteEnds ends(list);
     const QString origine = FDoc.FRecCan.Origine;
@@ -185,12 +180,7 @@ bool TRouteCalc::CalculItineraires()
     const int count = circuits.Count();
     if (count == 0)
         return true;
-    InProgress = true;
-    StopCalc = false;
-    struct TEnd {
-        TRouteCalc& c;
-        ~TEnd() { c.InProgress = c.StopCalc = false; }
-    } end{*this};
+    const TRouteRun run(*this);
     TRouteProgress progress(*this, QStringLiteral("Calcul des itinéraires"), count);
     TListChemins& list = List();
     const int sections = list.Count();

@@ -17,6 +17,7 @@
 #include "studies/list_chemins.h"
 
 #include <QComboBox>
+#include <cstring>
 #include <QSlider>
 #include <QTabWidget>
 
@@ -301,6 +302,53 @@ TEST(SegmentProche, ThePointNearASegmentWithinItsEnds)
     // A vertical segment.
     EXPECT_TRUE(SegmentProche({1, 50}, {0, 0}, {0, 100}, 2));
     EXPECT_FALSE(SegmentProche({0, 101}, {0, 0}, {0, 100}, 2));
+}
+
+} // namespace
+} // namespace fer::test
+
+namespace fer::test {
+namespace {
+
+TEST(RouteGridColumns, TheColumnsLieOverTheRecordsFields)
+{
+    platform::test_support::app();
+    QWidget form;
+    TFSpread8 grid(&form);
+    DefineRouteColumns(grid);
+    grid.SetMaxRows(5);
+    EXPECT_EQ(grid.MaxCols(), kRouteColumns);
+    EXPECT_EQ(size_t(grid.TransferRows(1, nullptr, 0)), kRouteRowBytes);
+    TChemData d{};
+    d.Tenant.setText(QStringLiteral("TGBT"));
+    d.Aboutissant.setText(QStringLiteral("J"));
+    d.DeltaX = 3;
+    d.DeltaZ = -4;
+    d.Pose.setText(QStringLiteral("E"));
+    d.NombreTab = 2;
+    d.Force = true;
+    d.Tablette.setText(QStringLiteral("DP300"));
+    d.LargDispo = 33;
+    d.Largeur1 = 400;
+    d.Charge = 12.5f;
+    d.SigmaI = 126;
+    d.AfficheRep = true;
+    d.CoordY = 8;
+    d.NumTenant = 7;
+    grid.TransferRows(1, &d, 2);
+    const std::pair<int, const char*> cells[] = {{rcTenant, "TGBT"}, {rcAboutissant, "J"}, {rcDeltaX, "3"},
+                                                 {rcDeltaZ, "-4"},   {rcPose, "E"},        {rcNb, "2"},
+                                                 {rcForce, "1"},     {rcType, "DP300"},    {rcDispo, "33"},
+                                                 {rcLargeur1, "400"}, {rcPoids, "12.5"},   {rcIZ, "126"},
+                                                 {rcAfficheRep, "1"}, {rcCoordY, "8"},     {rcLSegment, "7"}};
+    for (const auto& [col, text] : cells)
+        EXPECT_EQ(grid.GetData(col, 1), QString::fromUtf8(text)) << col;
+    // And back: the grid's row is the record's leading part.
+    TChemData back{};
+    grid.TransferRows(1, &back, 1);
+    EXPECT_EQ(std::memcmp(&back, &d, kRouteRowBytes), 0);
+    EXPECT_TRUE(grid.IsColHidden(rcCouleur));
+    EXPECT_FALSE(grid.IsColHidden(rcAfficheRep));
 }
 
 } // namespace
