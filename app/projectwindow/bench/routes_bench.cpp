@@ -3,8 +3,8 @@
 // three deep, every final circuit routed to a place of the tree: the network
 // check, then the loads, the tray choice, the cross-sections and the
 // itineraries (each circuit's route length written into it).
-#include "projectwindow/bench/bench_goals.h"
-#include "projectwindow/bench/three_deep_project.h"
+#include "bench_goals.h"
+#include "three_deep_project.h"
 
 #include "circuits/list_circuits.h"
 #include "document/project_file_layout.h"
