@@ -7,6 +7,7 @@
 #include "controls/liste_choix.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "services/main_window_services.h"
 #include "studies/list_chemins.h"
 #include "studies/route_dialogs.h"
@@ -665,7 +666,7 @@ void TCheminements::ActItineraireExecute()
     TChoixCheminForm dlg(this);
     dlg.FirstInit(ItineraireDe, *FCurAffaire);
     dlg.OnApercu = [this](const QString& circuit) { ItineraireDe = circuit; };
-    if (dlg.exec() == QDialog::Accepted)
+    if (platform::ExecDialog(dlg) == QDialog::Accepted)
         ItineraireDe = dlg.CheminDe.left(25);
 }
 
@@ -675,7 +676,7 @@ void TCheminements::ActCoupeExecute()
         return;
     TChoixCoupeForm dlg(this);
     dlg.FirstInit(CoupeDe, *FCurAffaire);
-    if (dlg.exec() != QDialog::Accepted)
+    if (platform::ExecDialog(dlg) != QDialog::Accepted)
         return;
     CoupeDe = dlg.CoupeDe;
     AfficheCoupe();
@@ -694,7 +695,7 @@ void TCheminements::AfficheCoupe()
             TCoupeForm dlg(this);
             dlg.resize(640, 200);
             dlg.FirstInit(CoupeOfRow(row));
-            dlg.exec();
+            platform::ExecDialog(dlg);
             return;
         }
 }

@@ -109,7 +109,9 @@ public:
 
 private:
     TProjectDocument& FDoc;
-    int VerifTronconAvec(int index, bool withMessages, const TRouteEnds* ends);
+    // The look-ups and the end points already placed by a whole-network check.
+    struct TCheckState;
+    int VerifTronconAvec(int index, bool withMessages, TCheckState* state);
 };
 
 // The cells of a table's rows as the grid's clipboard text (tab between

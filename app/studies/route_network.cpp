@@ -10,7 +10,10 @@
 #include "studies/route_progress.h"
 
 #include <QCoreApplication>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace fer {
 
@@ -127,14 +130,26 @@ bool TRouteCalc::AboutissantUtilise(const QString& name, int row) const
     return false;
 }
 
+struct TRouteCalc::TCheckState {
+    explicit TCheckState(const TListChemins& list)
+        : ends(list), coords(size_t(list.Count()) + 1), placed(size_t(list.Count()) + 1, 0)
+    {
+    }
+    TRouteEnds ends;
+    std::vector<std::array<int16_t, 3>> coords;
+    std::vector<uint8_t> placed;
+};
+
 int TRouteCalc::VerifTroncon(int index, bool withMessages) { return VerifTronconAvec(index, withMessages, nullptr); }
 
-int TRouteCalc::VerifTronconAvec(int index, bool withMessages, const TRouteEnds* ends)
+int TRouteCalc::VerifTronconAvec(int index, bool withMessages, TCheckState* state)
 {
     FNumeroEnrErreur = 0;
     TRecChem rec;
     if (!LitChem(index, rec))
         return vtIllisible;
+    const TRecChem stored = rec;
+    const TRouteEnds* ends = state ? &state->ends : nullptr;
     TListChemins& list = List();
     TChemData& d = rec.ChemData;
     const QString tenant = d.Tenant.text(), about = d.Aboutissant.text();
@@ -179,7 +194,12 @@ int TRouteCalc::VerifTronconAvec(int index, bool withMessages, const TRouteEnds*
             d.NumTenant = int16_t(upstream);
             list.GetIdx(index)->Chem.NumTenant = int16_t(upstream);
             TRecChem up;
-            if (LitChem(upstream, up)) {
+            if (state && state->placed[size_t(upstream)]) {
+                const std::array<int16_t, 3>& c = state->coords[size_t(upstream)];
+                d.CoordX = int16_t(d.DeltaX + c[0]);
+                d.CoordY = int16_t(d.DeltaY + c[1]);
+                d.CoordZ = int16_t(d.DeltaZ + c[2]);
+            } else if (LitChem(upstream, up)) {
                 d.CoordX = int16_t(d.DeltaX + up.ChemData.CoordX);
                 d.CoordY = int16_t(d.DeltaY + up.ChemData.CoordY);
                 d.CoordZ = int16_t(d.DeltaZ + up.ChemData.CoordZ);
@@ -196,7 +216,13 @@ int TRouteCalc::VerifTronconAvec(int index, bool withMessages, const TRouteEnds*
         if (s > 0)
             d.LSegment = int16_t(std::nearbyint(std::sqrt(double(s))));
     }
-    EcritChem(index, rec);
+    if (state) {
+        state->coords[size_t(index)] = {d.CoordX, d.CoordY, d.CoordZ};
+        state->placed[size_t(index)] = 1;
+    }
+    // A section the check leaves as it was is not written again.
+    if (std::memcmp(&stored, &rec, sizeof rec) != 0)
+        EcritChem(index, rec);
     return code;
 }
 
@@ -216,14 +242,14 @@ int TRouteCalc::VerifReseauChemins(int first)
     TListChemins& list = List();
     const int count = list.Count();
     TRouteProgress progress(*this, QStringLiteral("Calcul des cheminements"), count);
-    const TRouteEnds ends(list);
+    TCheckState state(list);
     int failed = 0;
     bool stopped = false;
     for (int i = 1; i <= count && !stopped; ++i) {
         const TIdx* item = list.GetIdx(i);
         int code = vtCorrect;
         if (!item->Chem.Tenant.isEmpty() && !item->Chem.About.isEmpty())
-            code = VerifTronconAvec(i, false, &ends);
+            code = VerifTronconAvec(i, false, &state);
         if (DemandeArret())
             code = vtInterrompu;
         progress.Step(i);
@@ -258,7 +284,7 @@ int TRouteCalc::VerifReseauChemins(int first)
         }
     }
     if (failed == 0 && count > 0)
-        VerifTronconAvec(first, false, &ends);
+        VerifTronconAvec(first, false, &state);
     else if (failed != 0 && !stopped)
         FDoc.Warning(QString(), QStringLiteral("Le calcul des cheminements a échoué !"), 0, mtError);
     return failed;

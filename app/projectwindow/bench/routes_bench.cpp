@@ -57,10 +57,19 @@ void Network(TMDIChild& w)
     }
 }
 
-// Every final circuit at a place of the tree, with its link's figures and no route length.
+// Every section unplaced and unmeasured, every final circuit at a place of the
+// tree with its link's figures and no route length: each run writes them all.
 void Route(TMDIChild& w)
 {
     TRecordStore store(w);
+    for (int i = 1; i <= w.Chemins().Count(); ++i) {
+        TRecChem r{};
+        if (!store.ReadRecord(w.Chemins(), i, &r))
+            continue;
+        r.ChemData.NumTenant = r.ChemData.LSegment = 0;
+        r.ChemData.CoordX = r.ChemData.CoordY = r.ChemData.CoordZ = 0;
+        store.WriteRecord(w.Chemins(), i, &r);
+    }
     TListCircuits& list = w.Circuits();
     for (int no = 1, k = 0; no <= list.Count(); ++no) {
         auto rec = std::make_unique<TRecCir>();
