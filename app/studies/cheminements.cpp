@@ -397,6 +397,7 @@ void TCheminements::FirstInit()
     if (!FCurAffaire)
         return;
     SpreadStyleChange(FCurAffaire->FOptGen.OptGrids.GridAppearenceCh != 0);
+    SprListe->SetColsFrozen(std::clamp(FCurAffaire->FOptGen.OptGrids.ColFigeeCh, 0, int32_t(kRouteColumns)));
     Routes->ChargeFicTbl();
     // The tables kept with the project, else beside its working copy.
     FRecalcCoupes = FCurAffaire->FRecalcCoupes;
@@ -734,6 +735,12 @@ void TCheminements::BtnRotChange(QSlider* sender)
 void TCheminements::SpreadStyleChange(bool listing)
 {
     FApparenceListing = listing;
+    TColor backOdd = 0, foreOdd = 0, backEven = 0, foreEven = 0;
+    SprListe->GetOddEvenRowColor(backOdd, foreOdd, backEven, foreEven);
+    const TMainWindowServices* main = MainWindowServices();
+    const TColor odd = listing ? TColor(main ? main->OddRowColor() : 0xF7ECE4) : clWindow;
+    const TColor even = listing ? TColor(main ? main->EvenRowColor() : 0xFFFFFF) : clWindow;
+    SprListe->SetOddEvenRowColor(odd, foreOdd, even, foreEven);
     SprListe->update();
 }
 

@@ -353,3 +353,22 @@ TEST(RouteGridColumns, TheColumnsLieOverTheRecordsFields)
 
 } // namespace
 } // namespace fer::test
+
+namespace fer::test {
+namespace {
+
+TEST_F(RoutesWindow, TheListingAppearanceColoursTheRowsInTurn)
+{
+    Open(CopySample(dir));
+    routes->SpreadStyleChange(true);
+    TColor odd = 0, fo = 0, even = 0, fe = 0;
+    routes->SprListe->GetOddEvenRowColor(odd, fo, even, fe);
+    EXPECT_NE(odd, even);
+    routes->SpreadStyleChange(false);
+    routes->SprListe->GetOddEvenRowColor(odd, fo, even, fe);
+    EXPECT_EQ(odd, even);
+    EXPECT_FALSE(routes->FApparenceListing);
+}
+
+} // namespace
+} // namespace fer::test
