@@ -1,7 +1,9 @@
 #include "calcrules/link_routes.h"
 
 #include "document/project_document.h"
-#include "studies/list_chemins.h"
+#include "document/afr_list_items.h"
+#include "document/record_store.h"
+#include "document/record_types.h"
 
 #include <QStringView>
 
@@ -14,9 +16,17 @@ namespace fer {
 
 namespace {
 
+// The project's route sections, as the record store finds them by record type.
+const TAfrListItems& RouteList(TProjectDocument& doc)
+{
+    static const TAfrListItems none(nullptr, 1, kRecChem);
+    const TAfrListItems* list = TRecordStore(doc).ListOfRecType(kRecChem);
+    return list ? *list : none;
+}
+
 class TRouteWalk {
 public:
-    TRouteWalk(TProjectDocument& doc, const QString& rep) : FDoc(doc), FList(doc.Chemins()), FRep(rep)
+    TRouteWalk(TProjectDocument& doc, const QString& rep) : FDoc(doc), FList(RouteList(doc)), FRep(rep)
     {
         FCount = FList.Count();
     }
@@ -113,7 +123,7 @@ public:
 
 private:
     TProjectDocument& FDoc;
-    const TListChemins& FList;
+    const TAfrListItems& FList;
     QString FRep;
     int FCount = 0;
 };

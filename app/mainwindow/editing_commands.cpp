@@ -29,6 +29,7 @@
 #include "projectwindow/supply_view.h"
 #include "projectwindow/work_views.h"
 #include "services/main_window_services.h"
+#include "studies/cheminements.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -315,13 +316,23 @@ void InstallEditingCommands(TMainFerlan5& main)
                                             else if (TUnifTab* board = boardOf(child))
                                                 board->Message(platform::WM_LOCK_CIRCUITS, 0, lock ? 1 : 0);
                                         });
-    main.ProjectCommandHooks.insert(QStringLiteral("ActEditSheetFind"), [sheetOf](TMDIChild& child) {
+    // The routes grid searches too while the cable routes are shown.
+    const auto routesOf = [](TMDIChild& child) {
+        return child.ShowGrid() == TShowVision::tvChemins
+                   ? dynamic_cast<TCheminements*>(WorkView(child, TShowVision::tvChemins))
+                   : nullptr;
+    };
+    main.ProjectCommandHooks.insert(QStringLiteral("ActEditSheetFind"), [sheetOf, routesOf](TMDIChild& child) {
         if (TSRapide* sheet = sheetOf(child))
             sheet->Rechercher();
+        else if (TCheminements* routes = routesOf(child))
+            routes->Rechercher();
     });
-    main.ProjectCommandHooks.insert(QStringLiteral("ActEditSheetFindMore"), [sheetOf](TMDIChild& child) {
+    main.ProjectCommandHooks.insert(QStringLiteral("ActEditSheetFindMore"), [sheetOf, routesOf](TMDIChild& child) {
         if (TSRapide* sheet = sheetOf(child))
             sheet->RechercherEncore();
+        else if (TCheminements* routes = routesOf(child))
+            routes->RechercherEncore();
     });
     // Typical blocks: the sheet's selected block saved, a chosen block inserted at its active row.
     main.ProjectCommandHooks.insert(QStringLiteral("ActCirBlockNew"), [sheetOf](TMDIChild& child) {

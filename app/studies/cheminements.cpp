@@ -1,35 +1,89 @@
 #include "studies/cheminements.h"
 
+#include "controls/cell_search.h"
 #include "controls/fspread8.h"
+#include "controls/form_placement.h"
 #include "controls/grid_rows.h"
+#include "controls/liste_choix.h"
 #include "document/project_document.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
+#include "services/main_window_services.h"
 #include "studies/list_chemins.h"
+#include "studies/route_dialogs.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <cstring>
+
 namespace fer {
+
+using namespace platform::spread;
 
 namespace {
 
-// Titles for a grid whose rows come as they were stored: one per column, numbered.
-QStringList NumberedTitles(const std::vector<QStringList>& rows)
+const QString kCoupesTitles = QStringLiteral("N°\tTenant\tAboutissant\tLongueur\tNbre\tCircuits");
+const QString kItinerairesTitles = QStringLiteral("Circuits\tItinéraires\tL Chemin\tProx");
+
+TCustomFSpread8* AddGrid(QWidget* page, const QString& name)
 {
-    qsizetype cols = 0;
-    for (const QStringList& r : rows)
-        cols = std::max(cols, r.size());
-    QStringList titles;
-    for (qsizetype c = 1; c <= cols; ++c)
-        titles << QString::number(c);
-    return titles;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new TFSpread8(page);
+    grid->setObjectName(name);
+    layout->addWidget(grid);
+    return grid;
 }
 
-TCustomFSpread8* AddGrid(QTabWidget* tabs, const QString& name, const QString& caption)
+QWidget* Separator(QWidget* parent, const QString& name)
 {
-    auto* grid = new TFSpread8;
-    grid->setObjectName(name);
-    tabs->addTab(grid, caption);
-    return grid;
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+// A panel of the tool bar with a 0-360 ° track bar that shows its position.
+QWidget* AnglePanel(QWidget* parent, const QString& name, const QString& hint, const QString& sliderName,
+                    QSlider*& slider)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setToolTip(hint);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(2, 0, 2, 0);
+    slider = new QSlider(Qt::Horizontal, panel);
+    slider->setObjectName(sliderName);
+    slider->setRange(0, 360);
+    slider->setMinimumWidth(120);
+    auto* value = new QLabel(QStringLiteral("0 °"), panel);
+    QObject::connect(slider, &QSlider::valueChanged, value,
+                     [value](int v) { value->setText(QStringLiteral("%1 °").arg(v)); });
+    layout->addWidget(slider);
+    layout->addWidget(value);
+    return panel;
+}
+
+// Rows padded to `cols` cells.
+std::vector<QStringList> Padded(std::vector<QStringList> rows, int cols)
+{
+    for (QStringList& r : rows)
+        while (r.size() < cols)
+            r << QString();
+    return rows;
 }
 
 } // namespace
@@ -43,84 +97,387 @@ std::vector<QStringList> SplitTabRows(const QStringList& rows)
     return out;
 }
 
-QStringList RouteListTitles()
+bool SegmentProche(const QPoint& p, const QPoint& a, const QPoint& b, int width)
 {
-    return {QStringLiteral("Repère"), QStringLiteral("Tenant"), QStringLiteral("Aboutissant")};
+    const int k = width > 2 ? width / 2 : 2;
+    const int64_t c = int64_t(p.x() - a.x()) * (a.y() - b.y()) - int64_t(p.y() - a.y()) * (a.x() - b.x());
+    if (std::llabs(c) >= int64_t(k) * (std::abs(a.y() - b.y()) + std::abs(a.x() - b.x())))
+        return false;
+    const auto between = [](int v, int e1, int e2) { return v >= std::min(e1, e2) && v <= std::max(e1, e2); };
+    if (a.y() == b.y())
+        return between(p.x(), a.x(), b.x());
+    return (a.x() == b.x() || between(p.x(), a.x(), b.x())) && between(p.y(), a.y(), b.y());
 }
 
-std::vector<QStringList> RouteListRows(TProjectDocument& doc)
-{
-    std::vector<QStringList> rows;
-    const TListChemins& list = doc.Chemins();
-    for (int i = 1; i <= list.Count(); ++i)
-        if (const TIdx* item = list.GetIdx(i))
-            rows.push_back({item->Repere.text(), item->Chem.Tenant.text(), item->Chem.About.text()});
-    return rows;
-}
-
-TCheminements::TCheminements(TProjectDocument* owner) : TWorks(owner)
+TCheminements::TCheminements(TProjectDocument* owner)
+    : TWorks(owner), Routes(std::make_unique<TRouteCalc>(*owner)), Rows(std::make_unique<TRouteRows>(*Routes)),
+      FRecalcArbre(Routes->FRecalcArbre), FRecalcTable(Routes->FRecalcTable), FRecalcCoupes(Routes->FRecalcCoupes),
+      FRecalcItine(Routes->FRecalcItine), InProgress(Routes->InProgress), StopCalc(Routes->StopCalc)
 {
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* tabs = new QTabWidget(Panel1);
-    tabs->setObjectName(QStringLiteral("PCChemins"));
-    PCChemins = tabs;
-    layout->addWidget(tabs);
-    SprListe = AddGrid(tabs, QStringLiteral("SprListe"), QStringLiteral("Cheminements"));
-    SprCoupes = AddGrid(tabs, QStringLiteral("SprCoupes"), QStringLiteral("Coupes"));
-    SprItineraires = AddGrid(tabs, QStringLiteral("SprItineraires"), QStringLiteral("Itinéraires"));
+    layout->setSpacing(0);
+
+    UChemToolBar = new QWidget(Panel1);
+    UChemToolBar->setObjectName(QStringLiteral("UChemToolBar"));
+    UChemToolBar->setToolTip(QStringLiteral("Cheminements"));
+    auto* bar = new QHBoxLayout(UChemToolBar);
+    bar->setContentsMargins(2, 2, 2, 2);
+    BtnZoomChem = new QComboBox(UChemToolBar);
+    BtnZoomChem->setObjectName(QStringLiteral("BtnZoomChem"));
+    BtnZoomChem->addItems({QStringLiteral("10%"), QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("100%"),
+                           QStringLiteral("150%"), QStringLiteral("200%"), QStringLiteral("Taille écran")});
+    BtnVueChem = new QComboBox(UChemToolBar);
+    BtnVueChem->setObjectName(QStringLiteral("BtnVueChem"));
+    BtnVueChem->hide();
+    ToolButton16 = Separator(UChemToolBar, QStringLiteral("ToolButton16"));
+    PnlRotX = AnglePanel(UChemToolBar, QStringLiteral("PnlRotX"), QStringLiteral("Rotation horizontale"),
+                         QStringLiteral("BtnRotX"), BtnRotX);
+    PnlRotY = AnglePanel(UChemToolBar, QStringLiteral("PnlRotY"), QStringLiteral("Rotation verticale"),
+                         QStringLiteral("BtnRotY"), BtnRotY);
+    ToolButton1 = Separator(UChemToolBar, QStringLiteral("ToolButton1"));
+    PnlProj = AnglePanel(UChemToolBar, QStringLiteral("PnlProj"), QStringLiteral("Projection"),
+                         QStringLiteral("BtnProj"), BtnProj);
+    for (QWidget* w : {static_cast<QWidget*>(BtnZoomChem), static_cast<QWidget*>(BtnVueChem), ToolButton16, PnlProj,
+                       PnlRotX, PnlRotY, ToolButton1})
+        bar->addWidget(w);
+    bar->addStretch();
+    layout->addWidget(UChemToolBar);
+    for (QSlider* s : {BtnRotX, BtnRotY, BtnProj})
+        connect(s, &QSlider::sliderReleased, this, [this, s] { BtnRotChange(s); });
+    connect(BtnZoomChem, &QComboBox::activated, this, [this](int) {
+        bool ok = false;
+        const float zoom = BtnZoomChem->currentText().remove(QLatin1Char('%')).trimmed().toFloat(&ok);
+        if (!ok || !FCurAffaire || zoom <= 0)
+            return;
+        TOptCalcul opt = FCurAffaire->FOptCalc;
+        FZoomPrec = opt.OptChemin.FactZoom;
+        opt.OptChemin.FactZoom = zoom;
+        FCurAffaire->SetOptCalc(opt);
+    });
+
+    PCChemins = new QTabWidget(Panel1);
+    PCChemins->setObjectName(QStringLiteral("PCChemins"));
+    layout->addWidget(PCChemins, 1);
+    const auto page = [this](const QString& name, const QString& caption) {
+        auto* w = new QWidget(PCChemins);
+        w->setObjectName(name);
+        PCChemins->addTab(w, caption);
+        return w;
+    };
+    TSListe = page(QStringLiteral("TSListe"), QStringLiteral("Liste"));
+    TSGraphe = page(QStringLiteral("TSGraphe"), QStringLiteral("Graphe"));
+    TSCoupes = page(QStringLiteral("TSCoupes"), QStringLiteral("Coupes"));
+    TSItineraires = page(QStringLiteral("TSItineraires"), QStringLiteral("Itinéraires"));
+    SprListe = AddGrid(TSListe, QStringLiteral("SprListe"));
+    SprCoupes = AddGrid(TSCoupes, QStringLiteral("SprCoupes"));
+    SprItineraires = AddGrid(TSItineraires, QStringLiteral("SprItineraires"));
+    {
+        auto* graphLayout = new QVBoxLayout(TSGraphe);
+        graphLayout->setContentsMargins(0, 0, 0, 0);
+        // The route network diagram view goes into this page.
+        auto* schema = new QWidget(TSGraphe);
+        schema->setObjectName(QStringLiteral("PageSchema"));
+        graphLayout->addWidget(schema);
+    }
+
+    // The commands of the window, in the routes grid's menu and the diagram's.
+    const auto action = [this](const QString& name, const QString& caption, void (TCheminements::*run)()) {
+        auto* a = new QAction(caption, this);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
+        addAction(a);
+        return a;
+    };
+    ChemOptions = action(QStringLiteral("ChemOptions"), QStringLiteral("Options de saisie"),
+                         &TCheminements::ChemOptionsExecute);
+    ChemOptCalc = action(QStringLiteral("ChemOptCalc"), QStringLiteral("Options de calcul des cheminements"),
+                         &TCheminements::ChemOptCalcExecute);
+    ChemGestVues = new QAction(QStringLiteral("Gestion des vues"), this);
+    ChemGestVues->setObjectName(QStringLiteral("ChemGestVues"));
+    ChemGestVues->setVisible(false);
+    ChemInsert = action(QStringLiteral("ChemInsert"), QStringLiteral("Insérer une ligne"),
+                        &TCheminements::ChemInsertExecute);
+    ChemCalcul = action(QStringLiteral("ChemCalcul"), QStringLiteral("Calculer"), &TCheminements::ChemCalculExecute);
+    ActItineraire = action(QStringLiteral("ActItineraire"), QStringLiteral("Itinéraire"),
+                           &TCheminements::ActItineraireExecute);
+    ActCoupe = action(QStringLiteral("ActCoupe"), QStringLiteral("Coupe"), &TCheminements::ActCoupeExecute);
+    PpMChemins = new QMenu(this);
+    PpMChemins->setObjectName(QStringLiteral("PpMChemins"));
+    // The main window's editing commands first, when there is a main window.
+    if (TMainWindowServices* main = MainWindowServices()) {
+        for (const char* name : {"ActEditUndo", "ActEditCut", "ActEditCopy", "ActEditPaste", "ActEditSheetFind"})
+            if (QAction* a = main->Command(QString::fromLatin1(name)))
+                PpMChemins->addAction(a);
+        PpMChemins->addSeparator();
+    }
+    PpMChemins->addAction(ChemOptions);
+    PpMChemins->addAction(ChemOptCalc);
+    PpMChemins->addSeparator();
+    PpMChemins->addAction(ChemInsert);
+    PpMChemins->addSeparator();
+    PpMChemins->addAction(ChemCalcul);
+    connect(PpMChemins, &QMenu::aboutToShow, this, [this] {
+        ChemCalcul->setEnabled(ChemCalculEnabled());
+        ChemInsert->setEnabled(ChemInsertEnabled());
+    });
+    TSGraphe->setContextMenuPolicy(Qt::ActionsContextMenu);
+    TSGraphe->addActions({ActItineraire, ActCoupe, ChemCalcul});
+
+    connect(PCChemins, &QTabWidget::currentChanged, this, [this](int index) {
+        if (FChangingPage)
+            return;
+        PCCheminsPageChanging(FCurrentPage);
+        FCurrentPage = index;
+        PCCheminsChange(index);
+    });
+
+    Routes->OnRefreshList = [this] { RafraichitListe(); };
+    Routes->OnProcessEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers); };
+    if (FCurAffaire)
+        FCurAffaire->Chemins().OnRenamed = [view = QPointer<TCheminements>(this)] {
+            if (view)
+                view->RafraichitListe();
+        };
+    SetupRouteGrid();
+    SprCoupes->OnPaste = [](TCustomFSpread8*, int32_t, int32_t, int32_t, int32_t, bool& handled) {
+        handled = true;
+        return false;
+    };
+    SprItineraires->OnPaste = SprCoupes->OnPaste;
+    SprCoupes->OnColWidthChange = [this](TCustomFSpread8*, int32_t c1, int32_t c2) {
+        if (c1 <= 6 && c2 > 5)
+            SetRowHeight(*SprCoupes);
+    };
+    SprItineraires->OnColWidthChange = [this](TCustomFSpread8*, int32_t c1, int32_t c2) {
+        if (c1 == 2 && c2 > 1)
+            SetRowHeight(*SprItineraires);
+    };
+}
+
+// The project window may be gone before its views: nothing of it is touched here.
+TCheminements::~TCheminements() = default;
+
+void TCheminements::SetupRouteGrid()
+{
+    TCustomFSpread8& g = *SprListe;
+    DefineRouteColumns(g);
+    g.SetMaxRows(kRouteGridRows);
+    g.SetVirtualMode(true);
+    g.SetVirtualRows(4);
+    g.SetVirtualMaxRows(kRouteGridRows);
+    g.SetAutoClipboard(false);
+    g.SetProtect(true);
+    g.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&g, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PpMChemins->popup(SprListe->mapToGlobal(at)); });
+    g.OnGetMaxEditRows = [this](TCustomFSpread8*) { return Rows->Count(); };
+    g.OnVReadData = [this](TCustomFSpread8* grid, TSS_VQueryData* q) {
+        int32_t loaded = 0;
+        if (q->Row <= grid->MaxRows())
+            for (int32_t r = q->Row; r < q->Row + q->RowsNeeded && r <= Rows->Count(); ++r) {
+                TRecChem rec;
+                if (!Rows->ReadRow(r, rec))
+                    break; // a row that does not read ends the batch
+                grid->TransferRows(r, &rec.ChemData, 2);
+                ++loaded;
+            }
+        q->RowsLoaded = loaded;
+        q->AtBottom = q->Row + q->RowsNeeded > Rows->Count() ? -1 : 0;
+        return true;
+    };
+    g.OnVSaveData = [this](TCustomFSpread8*, int32_t row, const void* data, uint16_t len) {
+        EnableChpsTrace();
+        bool refresh = false;
+        const bool saved = Rows->SaveRow(row, data, len, aColler, &refresh);
+        EffectiveRows = Rows->Count();
+        if (refresh)
+            QMetaObject::invokeMethod(this, [this] { RafraichitListe(); }, Qt::QueuedConnection);
+        return saved;
+    };
+    g.OnVInsData = [this](TCustomFSpread8*, int32_t row) {
+        const bool done = Rows->InsertRow(row);
+        EffectiveRows = Rows->Count();
+        return done;
+    };
+    g.OnVDelData = [this](TCustomFSpread8*, int32_t row) {
+        Rows->DeleteRow(row);
+        EffectiveRows = Rows->Count();
+        return true;
+    };
+    g.OnDel = [this](TCustomFSpread8*, int32_t, int32_t, int32_t, int32_t, bool& handled) {
+        handled = true;
+        SprListeDel();
+        return true;
+    };
+    g.OnCut = [this](TCustomFSpread8* grid, int32_t, int32_t, int32_t, int32_t, bool& handled) {
+        handled = true;
+        if (Rows->ReadOnly())
+            return false;
+        if (!grid->Copy())
+            return false;
+        SprListeDel();
+        return true;
+    };
+    g.OnPaste = [this](TCustomFSpread8*, int32_t, int32_t, int32_t, int32_t, bool& handled) {
+        handled = true;
+        SprListePaste();
+        return true;
+    };
+    g.OnDefaultRow = [this](TCustomFSpread8* grid, int32_t row, TByteSet& flags, void*& data, int32_t size,
+                            bool& changed) {
+        if (!data || size_t(size) < kRouteRowBytes)
+            return;
+        auto* d = static_cast<TChemData*>(data);
+        if (flags.test(rcTenant)) {
+            d->Tenant.setText(row == 1 ? QStringLiteral("0") : grid->GetData(rcTenant, row - 1));
+            flags.reset(rcTenant);
+        }
+        ++EffectiveRows;
+        if (flags.test(rcDeltaX))
+            d->DeltaX = 0;
+        if (flags.test(rcDeltaY))
+            d->DeltaY = 0;
+        if (flags.test(rcDeltaZ))
+            d->DeltaZ = 0;
+        if (flags.test(rcAfficheRep))
+            d->AfficheRep = true;
+        changed = true;
+    };
+    g.OnExitCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) {
+        if (row == Rows->Count() + 1)
+            grid->DoSaveData();
+        if (col != rcForce && !grid->ModifLocale())
+            return;
+        std::vector<uint8_t> buffer(kRouteRowBytes + 64, 0);
+        const uint16_t size = grid->TransferRows(row, nullptr, 0);
+        if (size > 0 && size <= buffer.size())
+            grid->TransferRows(row, buffer.data(), 1);
+        const QString message =
+            Rows->ExitCell(col, row, grid->GetData(col, row), buffer.data(), std::min<size_t>(size, kRouteRowBytes));
+        EnableChpsTrace();
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtWarning, mbOK, 0);
+    };
+    g.OnDblClick = [this](TCustomFSpread8*, int32_t col, int32_t row) {
+        if (col == rcType && row >= 1)
+            ChoixTablette(row);
+    };
+    g.OnVScrollTip = [this](TCustomFSpread8*, int32_t row, QString& caption) {
+        caption = Rows->ScrollTip(row);
+        return !caption.isEmpty();
+    };
+    g.OnLeaveRow = [](TCustomFSpread8* grid, int32_t, bool, bool, bool, int32_t, bool, bool&) { grid->DoSaveData(); };
+}
+
+void TCheminements::ChoixTablette(int row)
+{
+    int selected = -1;
+    const QString list = Rows->TrayChoiceList(SprListe->GetData(rcType, row), &selected);
+    int num = selected + 1;
+    if (!list.isEmpty() &&
+        ExecListeChoix(FCurAffaire, 10, num, nullptr, nullptr, nullptr, 0, 0, list,
+                       QStringLiteral("Tablette\tLargeur\tHauteur\tCharge"), QString()) &&
+        num >= 1 && num <= Routes->NbTbl()) {
+        SprListe->SetData(rcType, row, Routes->Tbl[size_t(num - 1)].Name.left(25));
+        SprListe->SetData(rcForce, row, QStringLiteral("1"));
+        SprListe->SetRowToSave(row);
+        SprListe->DoSaveData();
+    }
+    SprListe->SetActiveCell({rcType, row});
 }
 
 void TCheminements::FirstInit()
 {
     MarkInitialised();
-    FRecalcCoupes = FRecalcItine = FRecalcArbre = FRecalcTable = true;
-    Refresh();
+    TCustomFSpread8& g = *SprListe;
+    (void)g;
+    ShowGridRows(*SprCoupes, kCoupesTitles.split(QLatin1Char('\t')), {});
+    ShowGridRows(*SprItineraires, kItinerairesTitles.split(QLatin1Char('\t')), {});
+    if (!FCurAffaire)
+        return;
+    SpreadStyleChange(FCurAffaire->FOptGen.OptGrids.GridAppearenceCh != 0);
+    SprListe->SetColsFrozen(std::clamp(FCurAffaire->FOptGen.OptGrids.ColFigeeCh, 0, int32_t(kRouteColumns)));
+    Routes->ChargeFicTbl();
+    // The tables kept with the project, else beside its working copy.
+    FRecalcCoupes = FCurAffaire->FRecalcCoupes;
+    FRecalcItine = FCurAffaire->FRecalcItine;
+    if (!FCurAffaire->FGridCoupes.isEmpty())
+        Routes->Coupes = SplitTabRows(FCurAffaire->FGridCoupes);
+    else if (Routes->LitFichierChem(Routes->Coupes, fcCoupes))
+        FRecalcCoupes = false;
+    Routes->Itineraires = SplitTabRows(FCurAffaire->FGridItineraires);
+    ShowCoupes();
+    ShowItineraires();
+    FZoomPrec = FCurAffaire->FOptCalc.OptChemin.FactZoom;
+    RafraichitListe();
 }
 
-void TCheminements::Refresh()
+void TCheminements::ShowCoupes()
 {
-    if (!FCurAffaire || !m_initialised)
-        return;
-    const std::vector<QStringList> coupes = SplitTabRows(FCurAffaire->FGridCoupes);
-    ShowGridRows(*SprCoupes, NumberedTitles(coupes), coupes);
-    const std::vector<QStringList> itineraires = SplitTabRows(FCurAffaire->FGridItineraires);
-    ShowGridRows(*SprItineraires, NumberedTitles(itineraires), itineraires);
-    ShowGridRows(*SprListe, RouteListTitles(), RouteListRows(*FCurAffaire));
-    FRecalcCoupes = FRecalcItine = FRecalcTable = false;
+    ShowGridRows(*SprCoupes, kCoupesTitles.split(QLatin1Char('\t')), Padded(Routes->Coupes, 6));
+}
+
+void TCheminements::ShowItineraires()
+{
+    ShowGridRows(*SprItineraires, kItinerairesTitles.split(QLatin1Char('\t')), Padded(Routes->Itineraires, 4));
 }
 
 void TCheminements::ActiveWork(bool actif)
 {
-    if (actif)
-        Refresh();
+    Panel1->setVisible(actif);
+    if (!actif || !FCurAffaire || !m_initialised)
+        return;
+    TOptCalcul opt = FCurAffaire->FOptCalc;
+    if (opt.OptChemin.FactZoom == 0) {
+        opt.OptChemin.FactZoom = 100;
+        FCurAffaire->SetOptCalc(opt);
+    }
+    const QString zoom = QString::asprintf("%.0f%%", double(FCurAffaire->FOptCalc.OptChemin.FactZoom));
+    int at = BtnZoomChem->findText(zoom);
+    if (at < 0) {
+        BtnZoomChem->addItem(zoom);
+        at = BtnZoomChem->count() - 1;
+        VuePerso = true;
+    }
+    BtnZoomChem->setCurrentIndex(at);
+    const TOptChem& o = FCurAffaire->FOptCalc.OptChemin;
+    for (const auto& [slider, value] :
+         {std::pair{BtnRotX, int(o.yRotate3d)}, std::pair{BtnRotY, int(o.zRotate3d)}, std::pair{BtnProj, int(o.zProjection)}}) {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(value);
+    }
+    if (SprCoupes->MaxEditRows() == 0 && Routes->LitFichierChem(Routes->Coupes, fcCoupes))
+        ShowCoupes();
+    const int page = Rows->Count() == 0 ? int(pgListe) : int(FCurAffaire->FOptGen.OptLastUse.LastCurOngletChem);
+    ShowPage(page);
+    EnableChpsTrace();
+    if (PCChemins->currentIndex() == pgListe)
+        MasqueColonnes();
+    RafraichitListe();
 }
 
 void TCheminements::FocusWork() { FocusGrid(SprListe); }
 
-void TCheminements::FormKeyDown(int key)
+bool TCheminements::HasPendingEdit() const
 {
-    if (key == Qt::Key_Escape && InProgress)
-        StopCalc = true;
+    return m_initialised && SprListe && (SprListe->IsEditing() || SprListe->RowToSave() != 0);
 }
 
-void TCheminements::CalculsChemins()
+bool TCheminements::CommitPendingEdit()
 {
-    if (!FCurAffaire || !m_initialised || InProgress)
-        return;
-    InProgress = true;
-    StopCalc = false;
-    struct TDone {
-        bool& flag;
-        ~TDone() { flag = false; }
-    } done{InProgress};
-    Refresh();
-    FRecalcArbre = false;
+    if (SprListe && SprListe->RowToSave() != 0)
+        SprListe->DoSaveData();
+    return true;
 }
 
-void TCheminements::EnableCurseurs()
+intptr_t TCheminements::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
 {
-    Refresh();
+    if (msg == 1343) {
+        RafraichitListe();
+        return 1;
+    }
+    return TWorks::Message(msg, wParam, lParam);
 }
 
 QStringList TCheminements::PageCaptions() const
@@ -135,9 +492,342 @@ void TCheminements::ShowPage(int index)
 {
     if (index < 0 || index >= PCChemins->count())
         return;
-    PCChemins->setCurrentIndex(index);
-    if (auto* grid = qobject_cast<TCustomFSpread8*>(PCChemins->widget(index)))
+    if (PCChemins->currentIndex() == index) {
+        PCCheminsChange(index);
+    } else {
+        PCChemins->setCurrentIndex(index);
+    }
+    if (auto* grid = PCChemins->widget(index)->findChild<TCustomFSpread8*>())
         FocusGrid(grid);
+}
+
+void TCheminements::PCCheminsPageChanging(int from)
+{
+    if (from == pgListe && m_initialised && FCurAffaire) {
+        SprListe->DoSaveData();
+        Routes->SupprimeLignesIncompletes();
+    }
+}
+
+void TCheminements::PCCheminsChange(int index)
+{
+    if (!m_initialised || !FCurAffaire)
+        return;
+    switch (index) {
+    case pgItineraires:
+        TSItinerairesResize();
+        if (FRecalcItine && Rows->Count() > 0) {
+            Routes->MajItineraires();
+            ShowItineraires();
+            TSItinerairesResize();
+        }
+        break;
+    case pgCoupes:
+        TSCoupesResize();
+        if (FRecalcCoupes && Rows->Count() > 0) {
+            Routes->MajCoupes();
+            ShowCoupes();
+            TSCoupesResize();
+        }
+        break;
+    case pgGraphe:
+        InitSchema();
+        if ((FRecalcArbre || FRecalcTable) && Rows->Count() > 0)
+            Routes->CalculArbre();
+        Panel2Resize();
+        break;
+    default: break;
+    }
+    StoreLastPage(index);
+    EnableCurseurs();
+}
+
+void TCheminements::StoreLastPage(int index)
+{
+    TPreferencesAfr prefs = FCurAffaire->FOptGen;
+    if (prefs.OptLastUse.LastCurOngletChem == uint8_t(index))
+        return;
+    prefs.OptLastUse.LastCurOngletChem = uint8_t(index);
+    FCurAffaire->SetOptGen(prefs);
+}
+
+void TCheminements::TSCoupesResize()
+{
+    if (PCChemins->currentIndex() != pgCoupes)
+        return;
+    SprCoupes->SetWidthFromDataF(1, SprCoupes->MaxCols(), 0, true);
+    SetRowHeight(*SprCoupes);
+}
+
+void TCheminements::TSItinerairesResize()
+{
+    if (PCChemins->currentIndex() != pgItineraires)
+        return;
+    SprItineraires->SetWidthFromDataF(1, SprItineraires->MaxCols(), 0, true);
+    SetRowHeight(*SprItineraires);
+}
+
+void TCheminements::SetRowHeight(TCustomFSpread8& spread)
+{
+    for (int32_t r = 1; r <= spread.MaxEditRows(); ++r) {
+        double h = 0;
+        if (spread.GetMaxTextRowHeight(r, h))
+            spread.SetRowHeight(r, h);
+    }
+}
+
+void TCheminements::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape && InProgress)
+        StopCalc = true;
+}
+
+void TCheminements::CalculsChemins()
+{
+    if (!FCurAffaire || !m_initialised || InProgress)
+        return;
+    SprListe->DoSaveData();
+    if (Routes->MajCoupes()) {
+        ShowCoupes();
+        if (Routes->MajItineraires())
+            ShowItineraires();
+    }
+    RafraichitListe();
+    EnableChpsTrace();
+}
+
+void TCheminements::ChemCalculExecute()
+{
+    if (!FCurAffaire || !m_initialised || InProgress)
+        return;
+    SprListe->DoSaveData();
+    Routes->InvalideCalculs();
+    FCurAffaire->StartLog(QStringLiteral("Calcul des cheminements"));
+    TMainWindowServices* main = MainWindowServices();
+    const bool logging = main && main->CalcLogSwitch();
+    if (main)
+        main->SetCalcLogSwitch(true);
+    struct TRestore {
+        TProjectDocument& doc;
+        TMainWindowServices* main;
+        bool logging;
+        ~TRestore()
+        {
+            doc.StopLog();
+            if (main)
+                main->SetCalcLogSwitch(logging);
+        }
+    } restore{*FCurAffaire, main, logging};
+    FCurAffaire->Warning(QString(), QStringLiteral("Calcul des coupes"), 0, mtCustom);
+    if (Routes->MajCoupes()) {
+        ShowCoupes();
+        FCurAffaire->Warning(QString(), QStringLiteral("Calcul des itinéraires"), 0, mtCustom);
+        if (Routes->MajItineraires())
+            ShowItineraires();
+    }
+    TSCoupesResize();
+    TSItinerairesResize();
+    RafraichitListe();
+    EnableChpsTrace();
+}
+
+bool TCheminements::ChemCalculEnabled() const
+{
+    return FCurAffaire && !FCurAffaire->ModifInterdite() && Rows->Count() > 0;
+}
+
+void TCheminements::ChemInsertExecute()
+{
+    if (ChemInsertEnabled())
+        SprListe->InsRow(std::max(1, SprListe->ActiveRow()), 1);
+}
+
+bool TCheminements::ChemInsertEnabled() const
+{
+    return FCurAffaire && !FCurAffaire->ModifInterdite() && Rows->Count() > 0 && Rows->Count() < SprListe->MaxRows();
+}
+
+void TCheminements::ChemOptionsExecute()
+{
+    if (TMainWindowServices* main = MainWindowServices())
+        main->ExecutePreferencesAt(6);
+    EnableCurseurs();
+}
+
+void TCheminements::ChemOptCalcExecute()
+{
+    if (TMainWindowServices* main = MainWindowServices(); main && FCurAffaire)
+        main->ExecuteCommandFor(QStringLiteral("ActOutilOptions"), *FCurAffaire);
+}
+
+void TCheminements::ActItineraireExecute()
+{
+    if (!FCurAffaire)
+        return;
+    TChoixCheminForm dlg(this);
+    dlg.FirstInit(ItineraireDe, *FCurAffaire);
+    dlg.OnApercu = [this](const QString& circuit) { ItineraireDe = circuit; };
+    if (platform::ExecDialog(dlg) == QDialog::Accepted)
+        ItineraireDe = dlg.CheminDe.left(25);
+}
+
+void TCheminements::ActCoupeExecute()
+{
+    if (!FCurAffaire)
+        return;
+    TChoixCoupeForm dlg(this);
+    dlg.FirstInit(CoupeDe, *FCurAffaire);
+    if (platform::ExecDialog(dlg) != QDialog::Accepted)
+        return;
+    CoupeDe = dlg.CoupeDe;
+    AfficheCoupe();
+}
+
+void TCheminements::AfficheCoupe()
+{
+    if (CoupeDe.isEmpty())
+        return;
+    if (FRecalcCoupes && Rows->Count() > 0) {
+        Routes->MajCoupes();
+        ShowCoupes();
+    }
+    for (const QStringList& row : Routes->Coupes)
+        if (row.value(1) + QStringLiteral(", ") + row.value(2) == CoupeDe) {
+            TCoupeForm dlg(this);
+            dlg.resize(640, 200);
+            dlg.FirstInit(CoupeOfRow(row));
+            platform::ExecDialog(dlg);
+            return;
+        }
+}
+
+void TCheminements::EnableCurseurs()
+{
+    const bool graphe = PCChemins->currentIndex() == pgGraphe;
+    UChemToolBar->setVisible(graphe);
+    if (!graphe || !FCurAffaire)
+        return;
+    const uint8_t vue = FCurAffaire->FOptCalc.OptChemin.Vue3D;
+    PnlRotX->setVisible(vue == 2);
+    PnlRotY->setVisible(vue == 2);
+    PnlProj->setVisible(vue == 1);
+    ToolButton1->setVisible(false);
+    ToolButton16->setVisible(vue == 1 || vue == 2);
+    for (QWidget* w : {PnlRotX, PnlRotY, PnlProj, static_cast<QWidget*>(BtnZoomChem)})
+        w->setEnabled(graphe);
+}
+
+void TCheminements::BtnRotChange(QSlider* sender)
+{
+    if (!FCurAffaire)
+        return;
+    TOptCalcul opt = FCurAffaire->FOptCalc;
+    if (sender == BtnRotX)
+        opt.OptChemin.yRotate3d = int16_t(sender->value());
+    else if (sender == BtnRotY)
+        opt.OptChemin.zRotate3d = int16_t(sender->value());
+    else if (sender == BtnProj)
+        opt.OptChemin.zProjection = int16_t(sender->value());
+    FCurAffaire->SetOptCalc(opt);
+    TSGraphe->update();
+}
+
+void TCheminements::SpreadStyleChange(bool listing)
+{
+    FApparenceListing = listing;
+    TColor backOdd = 0, foreOdd = 0, backEven = 0, foreEven = 0;
+    SprListe->GetOddEvenRowColor(backOdd, foreOdd, backEven, foreEven);
+    const TMainWindowServices* main = MainWindowServices();
+    const TColor odd = listing ? TColor(main ? main->OddRowColor() : 0xF7ECE4) : clWindow;
+    const TColor even = listing ? TColor(main ? main->EvenRowColor() : 0xFFFFFF) : clWindow;
+    SprListe->SetOddEvenRowColor(odd, foreOdd, even, foreEven);
+    SprListe->update();
+}
+
+void TCheminements::RafraichitListe()
+{
+    if (!m_initialised || !SprListe)
+        return;
+    EffectiveRows = Rows->Count();
+    SprListe->VSetRefreshSpread();
+    SprListe->update();
+}
+
+void TCheminements::MasqueColonnes()
+{
+    if (!FCurAffaire)
+        return;
+    const int32_t hidden = FCurAffaire->FOptGen.OptGrids.ColsMasqueesCh;
+    if (hidden <= 0)
+        return;
+    for (int c = 1; c <= SprListe->MaxCols() - 6; ++c)
+        if (hidden & (1 << c))
+            SprListe->ShowCol(c, false);
+}
+
+bool TCheminements::FontHeaderChange(const QFont& font)
+{
+    for (TCustomFSpread8* g : {SprListe, SprCoupes, SprItineraires})
+        g->View() ? g->View()->horizontalHeader()->setFont(font) : void();
+    return true;
+}
+
+bool TCheminements::FontCellChange(const QFont& font)
+{
+    for (TCustomFSpread8* g : {SprListe, SprCoupes, SprItineraires})
+        g->setFont(font);
+    return true;
+}
+
+void TCheminements::SprListeDel()
+{
+    if (!FCurAffaire || Rows->ReadOnly())
+        return;
+    int32_t row1 = SprListe->ActiveRow(), row2 = row1;
+    if (SprListe->IsBlockSelected()) {
+        const TSS_SelBlock b = SprListe->SelBlock();
+        row1 = b.UL.Row;
+        row2 = b.LR.Row;
+        if (row1 < 1)
+            row1 = 1;
+        if (row2 < 1)
+            row2 = Rows->Count();
+    }
+    Rows->DeleteRows(row1, row2);
+    RafraichitListe();
+    EnableChpsTrace();
+}
+
+void TCheminements::Rechercher()
+{
+    if (Rows->Count() > 0)
+        SprListe->VRefreshRows(1, Rows->Count(), false);
+    TCellSearch::Find(this, SprListe, FOldSearch, JvAppRegistryStorageForms());
+}
+
+void TCheminements::RechercherEncore()
+{
+    if (Rows->Count() > 0)
+        SprListe->VRefreshRows(1, Rows->Count(), false);
+    TCellSearch::FindNext(this, SprListe, FOldSearch, JvAppRegistryStorageForms());
+}
+
+void TCheminements::SprListePaste()
+{
+    if (!FCurAffaire || Rows->ReadOnly())
+        return;
+    if (SprListe->ActiveRow() > Rows->Count() + 1)
+        return;
+    FCurAffaire->BeginUndo(QStringLiteral("Coller"));
+    aColler = true;
+    try {
+        SprListe->PasteFromClipBoard();
+    } catch (const std::exception&) {
+    }
+    aColler = false;
+    FCurAffaire->EndUndo();
+    Routes->InvalideCalculs();
+    RafraichitListe();
 }
 
 } // namespace fer

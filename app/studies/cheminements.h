@@ -1,13 +1,22 @@
 #pragma once
-// The cable-route view of a project window: the cross-sections grid
-// SprCoupes and the routes grid SprItineraires (their rows are the window's
-// FGridCoupes and FGridItineraires, kept in the project file), and the list of
-// the project's cable routes SprListe.
+// The cable-route view of a project window, in four pages: the routes grid
+// SprListe where the sections are entered ("Liste"), the route network
+// diagram ("Graphe"), the cross-sections grid SprCoupes ("Coupes") and the
+// itineraries grid SprItineraires ("Itinéraires"). Its calculations are
+// those of TRouteCalc; the rules of its routes grid are TRouteRows'.
 #include "controls/works.h"
+#include "studies/route_calc.h"
+#include "studies/route_rows.h"
 
+#include <QPoint>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
+class QAction;
+class QComboBox;
+class QMenu;
+class QSlider;
 class QTabWidget;
 
 namespace fer {
@@ -16,60 +25,140 @@ class TCustomFSpread8;
 
 // The cells of rows held as tab-separated texts.
 std::vector<QStringList> SplitTabRows(const QStringList& rows);
-QStringList RouteListTitles();
-// One row per cable route of `doc`, in list order: reference, first end, second end.
-std::vector<QStringList> RouteListRows(TProjectDocument& doc);
+
+// Whether point `p` lies within about half of `width` pixels (2 at least)
+// of the segment from `a` to `b`, and between its ends.
+bool SegmentProche(const QPoint& p, const QPoint& a, const QPoint& b, int width);
 
 class TCheminements : public TWorks {
     Q_OBJECT
 public:
     explicit TCheminements(TProjectDocument* owner);
+    ~TCheminements() override;
 
+    // The calculations and their state (the flags below are theirs).
+    std::unique_ptr<TRouteCalc> Routes;
+    std::unique_ptr<TRouteRows> Rows;
+    bool& FRecalcArbre;
+    bool& FRecalcTable;
+    bool& FRecalcCoupes;
+    bool& FRecalcItine;
+    bool& InProgress;
+    bool& StopCalc;
+
+    TCustomFSpread8* SprListe = nullptr;
     TCustomFSpread8* SprCoupes = nullptr;
     TCustomFSpread8* SprItineraires = nullptr;
-    TCustomFSpread8* SprListe = nullptr;
-    // The pages of the view, one per grid.
     QTabWidget* PCChemins = nullptr;
-    // What must be computed again before it is shown.
-    bool FRecalcCoupes = true, FRecalcItine = true, FRecalcArbre = true, FRecalcTable = true;
-    // A route calculation running, and the user's request that it stop (the
-    // calculation reads it between its steps).
-    bool InProgress = false;
-    bool StopCalc = false;
+    QWidget* TSListe = nullptr;
+    QWidget* TSGraphe = nullptr;
+    QWidget* TSCoupes = nullptr;
+    QWidget* TSItineraires = nullptr;
+    // The tool bar of the diagram page: zoom, and the projection and rotations of the 3-D views.
+    QWidget* UChemToolBar = nullptr;
+    QComboBox* BtnZoomChem = nullptr;
+    QComboBox* BtnVueChem = nullptr;
+    QWidget* ToolButton16 = nullptr;
+    QWidget* ToolButton1 = nullptr;
+    QWidget* PnlRotX = nullptr;
+    QWidget* PnlRotY = nullptr;
+    QWidget* PnlProj = nullptr;
+    QSlider* BtnRotX = nullptr;
+    QSlider* BtnRotY = nullptr;
+    QSlider* BtnProj = nullptr;
+    QMenu* PpMChemins = nullptr;
+    QAction* ChemOptions = nullptr;
+    QAction* ChemOptCalc = nullptr;
+    QAction* ChemGestVues = nullptr;
+    QAction* ChemInsert = nullptr;
+    QAction* ChemCalcul = nullptr;
+    QAction* ActItineraire = nullptr;
+    QAction* ActCoupe = nullptr;
+
+    bool FApparenceListing = false;
+    bool VuePerso = false;
+    bool aColler = false;
+    int EffectiveRows = 0;
+    float FZoomPrec = 0;
+    // The circuit whose itinerary the diagram highlights; the section whose
+    // cross-section is shown ("Tenant, Aboutissant").
+    QString ItineraireDe, CoupeDe;
+
+    enum TPage { pgListe = 0, pgGraphe = 1, pgCoupes = 2, pgItineraires = 3 };
 
     void FirstInit() override;
-    void InitSchema() {}
-    void Panel2Resize() {}
-
     void ActiveWork(bool actif) override;
     void FocusWork() override;
     void AfterChangeCurTab(const TCurDist& value) override { FOldCurTab = value; }
-    int32_t GetCurrentCir(int32_t, TRecCir&) override { return 1; }
+    int32_t GetCurrentCir(int32_t, TRecCir&) override { return 0; }
     void EditCir() override {}
     int32_t DistributionAval() override { return 0; }
+    bool HasPendingEdit() const override;
+    bool CommitPendingEdit() override;
+    intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam) override;
+
+    // The diagram's page is prepared by the diagram view (none here yet).
+    void InitSchema() {}
+    void Panel2Resize() {}
 
     // The captions of the view's pages, in order; the page at `index` is shown
-    // and its grid takes the focus (an index out of range changes nothing).
+    // (an index out of range changes nothing).
     QStringList PageCaptions() const;
     void ShowPage(int index);
 
-    // A key pressed in the view, or passed on by the project window while the
-    // view is shown: Esc asks a running route calculation to stop; any other
-    // key does nothing here.
+    // Esc stops a running route calculation; other keys do nothing here.
     void FormKeyDown(int key);
 
-    // Something is waiting to be computed again (tree, table, cross-sections
-    // or routes).
     bool RecalcPending() const { return FRecalcArbre || FRecalcTable || FRecalcCoupes || FRecalcItine; }
-    // The route figures computed again from the project: the route list and
-    // the stored grids shown afresh, nothing left pending.
+    // The main window's route calculation: the pending row saved, the
+    // cross-sections, then the itineraries.
     void CalculsChemins();
-    // The view shown again after its settings changed (it has no section
-    // cursors to place).
+    // "Calculer": everything computed again, under a section of the calculation log.
+    void ChemCalculExecute();
+    bool ChemCalculEnabled() const;
+    // "Insérer une ligne": an empty row at the active row.
+    void ChemInsertExecute();
+    bool ChemInsertEnabled() const;
+    void ChemOptionsExecute();
+    void ChemOptCalcExecute();
+    // "Itinéraire", "Coupe": the choice dialogs, then the cross-section shown.
+    void ActItineraireExecute();
+    void ActCoupeExecute();
+    void AfficheCoupe();
+
+    void EnableChpsTrace() { EnableCurseurs(); }
+    // Shows, places and enables the tool bar's controls for the page shown.
     void EnableCurseurs();
+    // A moved track bar stored in the route display options.
+    void BtnRotChange(QSlider* sender);
+    void SpreadStyleChange(bool listing);
+    void SetRowHeight(TCustomFSpread8& spread);
+    void RafraichitListe();
+    // Hides the routes grid's columns whose bits are set in the project (columns 1 to 17).
+    void MasqueColonnes();
+    bool FontHeaderChange(const QFont& font);
+    bool FontCellChange(const QFont& font);
+    void SprListePaste();
+    void SprListeDel();
+    // The main window's search commands in the routes grid (every row read first).
+    void Rechercher();
+    void RechercherEncore();
+    QString FOldSearch;
+
+    // The result grids shown from the calculation's rows.
+    void ShowCoupes();
+    void ShowItineraires();
 
 private:
-    void Refresh();
+    void PCCheminsPageChanging(int from);
+    void PCCheminsChange(int index);
+    void TSCoupesResize();
+    void TSItinerairesResize();
+    void SetupRouteGrid();
+    void ChoixTablette(int row);
+    void StoreLastPage(int index);
+    int FCurrentPage = 0;
+    bool FChangingPage = false;
 };
 
 } // namespace fer

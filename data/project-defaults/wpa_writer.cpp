@@ -90,7 +90,8 @@ int main(int argc, char** argv)
                                       {"Catalogues/PdmFichier", &fer::TNameCons::PdmFichier},
                                       {"Catalogues/FusFichier", &fer::TNameCons::FusFichier},
                                       {"Catalogues/IntFichier", &fer::TNameCons::IntFichier},
-                                      {"Catalogues/KanFichier", &fer::TNameCons::KanFichier}};
+                                      {"Catalogues/KanFichier", &fer::TNameCons::KanFichier},
+                                      {"Catalogues/TblFichier", &fer::TNameCons::TblFichier}};
     for (const DeviceFile& f : deviceFiles) {
         const QString name = ini.value(f.key).toString().trimmed();
         if (name.size() > 25 || name.contains(u'/') || name.contains(u'\\')) {
@@ -99,6 +100,9 @@ int main(int argc, char** argv)
         }
         (calc.NameCons.*f.field).setText(name);
     }
+    calc.OptChemin.DiamMax = static_cast<int16_t>(ini.value("Cheminements/DiamMax", 15).toInt());
+    calc.OptChemin.CoeffReserve = static_cast<int16_t>(ini.value("Cheminements/CoeffReserve", 20).toInt());
+    calc.OptChemin.DispoLarg1 = static_cast<uint8_t>(ini.value("Cheminements/DispoLarg1", 1).toInt());
     // Built whole under a private name, then put in place in one step: a
     // reader of the file never sees it without its blocks.
     const QString out = QString::fromLocal8Bit(argv[2]);

@@ -47,6 +47,16 @@ namespace {
 
 struct WorkViews : ProjectFolderTest {};
 
+// Tab-separated rows as cells, each padded to `cols` cells.
+std::vector<QStringList> PaddedRows(const QStringList& rows, int cols)
+{
+    std::vector<QStringList> out = SplitTabRows(rows);
+    for (QStringList& r : out)
+        while (r.size() < cols)
+            r << QString();
+    return out;
+}
+
 constexpr TShowVision kKinds[] = {TShowVision::tvTableur, TShowVision::tvUnifTab, TShowVision::tvUnifGen,
                                   TShowVision::tvChemins};
 
@@ -306,8 +316,9 @@ TEST_F(WorkViews, TheRouteViewShowsTheStoredGridsAndASaveKeepsThem)
         TMDIChild& c = w.Document();
         auto* routes = static_cast<TCheminements*>(c.FWorks[3]);
         w.ShowView(TShowVision::tvChemins);
-        EXPECT_EQ(GridRows(*routes->SprCoupes), SplitTabRows(project.coupes));
-        EXPECT_EQ(GridRows(*routes->SprItineraires), SplitTabRows(project.itineraires));
+        // The stored cells, in the grids' own columns (six and four).
+        EXPECT_EQ(GridRows(*routes->SprCoupes), PaddedRows(project.coupes, 6));
+        EXPECT_EQ(GridRows(*routes->SprItineraires), PaddedRows(project.itineraires, 4));
         EXPECT_EQ(routes->SprListe->MaxEditRows(), c.Chemins().Count());
         // A compacting save keeps the rows the view shows.
         c.FSaveSettings.fastSave = false;
@@ -321,7 +332,7 @@ TEST_F(WorkViews, TheRouteViewShowsTheStoredGridsAndASaveKeepsThem)
     EXPECT_EQ(again.Document().FGridItineraires, project.itineraires);
     again.ShowView(TShowVision::tvChemins);
     EXPECT_EQ(GridRows(*static_cast<TCheminements*>(again.Document().FWorks[3])->SprCoupes),
-              SplitTabRows(project.coupes));
+              PaddedRows(project.coupes, 6));
 }
 
 TEST(WorkViewRows, TabSeparatedRowsSplitIntoTheirCells)

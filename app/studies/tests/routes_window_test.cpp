@@ -1,0 +1,374 @@
+// The cable-routes window on the shipped sample, as a designer uses it: the
+// sections typed in the routes grid, "Calculer", the cross-sections and
+// itineraries shown and kept by a save, a deleted row brought back by an
+// undo; and the rules of the grid and of the tool bar.
+#include "sample_project_fixture.h"
+
+#include "circuits/list_circuits.h"
+#include "controls/fspread8.h"
+#include "controls/grid_rows.h"
+#include "projectwindow/project_undo.h"
+#include "projectwindow/project_window.h"
+#include "projectwindow/work_views.h"
+#include "records/rec_cir.h"
+#include "records/tt_rec.h"
+#include "services/folders.h"
+#include "studies/cheminements.h"
+#include "studies/list_chemins.h"
+
+#include <QComboBox>
+#include <cstring>
+#include <QSlider>
+#include <QTabWidget>
+
+namespace fer::test {
+namespace {
+
+struct RoutesWindow : ProjectFolderTest {
+    std::unique_ptr<TProjectWindow> w;
+    TCheminements* routes = nullptr;
+    void Open(const QString& file)
+    {
+        w = std::make_unique<TProjectWindow>();
+        ASSERT_TRUE(w->Open(file));
+        w->ShowView(TShowVision::tvChemins);
+        routes = dynamic_cast<TCheminements*>(WorkView(w->Document(), TShowVision::tvChemins));
+        ASSERT_NE(routes, nullptr);
+    }
+    void TearDown() override
+    {
+        if (w)
+            w->Document().SetAffModified(false);
+        w.reset();
+        ProjectFolderTest::TearDown();
+    }
+    TMDIChild& Doc() { return w->Document(); }
+    // A row as the routes grid hands it over: the leading part of the record.
+    bool Type(int row, const char* tenant, const char* about, int dx, int dy, int dz)
+    {
+        TChemData d{};
+        if (row <= Doc().Chemins().Count()) {
+            TRecChem r{};
+            Doc().Chemins().GetItems(row, r);
+            d = r.ChemData;
+        }
+        d.Tenant.setText(QString::fromLatin1(tenant));
+        d.Aboutissant.setText(QString::fromLatin1(about));
+        d.DeltaX = int16_t(dx);
+        d.DeltaY = int16_t(dy);
+        d.DeltaZ = int16_t(dz);
+        d.AfficheRep = true;
+        return routes->Rows->SaveRow(row, &d, kRouteRowBytes, false);
+    }
+    void Edit(const QString& ref, const std::function<void(TRecCir&)>& change)
+    {
+        TRecCir rec{};
+        ASSERT_TRUE(Doc().LitCir(ref, rec));
+        const TRecCir before = rec;
+        change(rec);
+        ASSERT_TRUE(Doc().EcritCir(Doc().Circuits().IndexOf(ref), rec, false, &before));
+    }
+    std::vector<QStringList> Shown(TCustomFSpread8& grid) { return GridRows(grid); }
+};
+
+TEST_F(RoutesWindow, TheSampleRoutedCalculatedSavedAndReopened)
+{
+    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
+    const QString file = CopySample(dir);
+    Open(file);
+    EXPECT_EQ(routes->PageCaptions(), (QStringList{"Liste", "Graphe", "Coupes", "Itinéraires"}));
+    ASSERT_NE(routes->TSGraphe->findChild<QWidget*>(QStringLiteral("PageSchema")), nullptr);
+    ASSERT_TRUE(Type(1, "TGBT", "J", 3, 4, 0));
+    ASSERT_TRUE(Type(2, "J", "R1", 0, 0, 12));
+    ASSERT_TRUE(Type(3, "J", "R2", 6, 8, 0));
+    EXPECT_EQ(routes->SprListe->MaxEditRows(), 3);
+    {
+        TTRec board{};
+        ASSERT_TRUE(Doc().LitTabKan(QStringLiteral("TGBT"), board));
+        board.Tab.TabData.PtTab.setText(QStringLiteral("TGBT"));
+        Doc().EcritTabKan(QStringLiteral("TGBT"), board);
+    }
+    for (const auto& [ref, place] : {std::pair{"C1", "R1"}, std::pair{"C2", "R2"}, std::pair{"C3", "R2"}})
+        Edit(QString::fromLatin1(ref), [place](TRecCir& c) {
+            c.DataSais.PtRecepteur.setText(QString::fromLatin1(place));
+            c.DataResult.LChemin = 0;
+        });
+    ASSERT_TRUE(routes->ChemCalculEnabled());
+    routes->ChemCalculExecute();
+    EXPECT_FALSE(routes->RecalcPending());
+
+    const std::vector<QStringList> coupes = Shown(*routes->SprCoupes);
+    ASSERT_EQ(coupes.size(), 3u);
+    EXPECT_EQ(coupes[0], (QStringList{"1", "TGBT", "J", "5", "3", "C1, C2, C3"}));
+    EXPECT_EQ(coupes[1], (QStringList{"2", "J", "R1", "12", "1", "C1"}));
+    EXPECT_EQ(coupes[2], (QStringList{"3", "J", "R2", "10", "2", "C2, C3"}));
+    const std::vector<QStringList> itineraires = Shown(*routes->SprItineraires);
+    ASSERT_GE(itineraires.size(), 3u);
+    EXPECT_EQ(itineraires[0], (QStringList{"C1", "TGBT, J, R1", "17", ""}));
+    EXPECT_EQ(itineraires[1], (QStringList{"C2", "TGBT, J, R2", "15", ""}));
+    EXPECT_EQ(itineraires[2], (QStringList{"C3", "TGBT, J, R2", "15", ""}));
+    TRecChem trunk{};
+    ASSERT_TRUE(Doc().LitChem(1, trunk));
+    EXPECT_EQ(trunk.ChemData.LSegment, 5);
+    EXPECT_FALSE(trunk.ChemData.Tablette.text().isEmpty()) << "a tray of the shipped table";
+
+    Doc().FSaveSettings.fastSave = false;
+    QString sameName;
+    ASSERT_TRUE(Doc().WriteFile(sameName));
+    Doc().SetAffModified(false);
+    w.reset();
+
+    Open(file);
+    EXPECT_EQ(Doc().Chemins().Count(), 3);
+    EXPECT_FALSE(routes->FRecalcCoupes);
+    EXPECT_FALSE(routes->FRecalcItine);
+    routes->ShowPage(TCheminements::pgCoupes);
+    EXPECT_EQ(Shown(*routes->SprCoupes), coupes) << "no new calculation";
+    routes->ShowPage(TCheminements::pgItineraires);
+    EXPECT_EQ(Shown(*routes->SprItineraires), itineraires);
+    TRecCir c1{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C1"), c1));
+    EXPECT_EQ(c1.DataResult.LChemin, 17);
+
+    // A row deleted, then the deletion undone.
+    ASSERT_TRUE(routes->Rows->DeleteRows(2, 2));
+    EXPECT_EQ(Doc().Chemins().Count(), 2);
+    EXPECT_TRUE(routes->RecalcPending());
+    Doc().FProjectUndo->HandleUndoMessage(0);
+    ASSERT_EQ(Doc().Chemins().Count(), 3);
+    EXPECT_GT(Doc().Chemins().NoItem(QStringLiteral("J"), QStringLiteral("R1")), 0);
+}
+
+TEST_F(RoutesWindow, TheGridsRulesForTypedRows)
+{
+    Open(CopySample(dir));
+    TRouteRows& rows = *routes->Rows;
+    TChemData d{};
+    rows.DefaultRow(1, d, QString());
+    EXPECT_EQ(d.Tenant.text(), QStringLiteral("0"));
+    EXPECT_TRUE(d.AfficheRep);
+    rows.DefaultRow(2, d, QStringLiteral("TGBT"));
+    EXPECT_EQ(d.Tenant.text(), QStringLiteral("TGBT"));
+
+    ASSERT_TRUE(Type(1, "TGBT", "J", 3, 4, 0));
+    ASSERT_TRUE(Type(2, "J", "R1", 0, 0, 12));
+    EXPECT_EQ(rows.ExitCell(rcTenant, 1, QStringLiteral("SOURCE"), nullptr, 0), QString());
+    EXPECT_EQ(Doc().FRecCan.Origine, QStringLiteral("SOURCE")) << "row 1's start point is the origin at once";
+    EXPECT_EQ(rows.ExitCell(rcTenant, 3, QStringLiteral("NULLEPART"), nullptr, 0),
+              QStringLiteral("Le lieu 'NULLEPART' n'est pas défini"));
+    EXPECT_EQ(rows.ExitCell(rcAboutissant, 4, QStringLiteral("J"), nullptr, 0),
+              QStringLiteral("Aboutissant 'J' déjà existant !"));
+    routes->FRecalcArbre = routes->FRecalcTable = routes->FRecalcCoupes = routes->FRecalcItine = false;
+    rows.ExitCell(rcForce, 2, QStringLiteral("1"), nullptr, 0);
+    EXPECT_FALSE(routes->RecalcPending()) << "ticking the forcing keeps the results";
+    rows.ExitCell(rcForce, 2, QStringLiteral("0"), nullptr, 0);
+    EXPECT_TRUE(routes->RecalcPending());
+
+    // A displacement typed is stored and measured at once, the GUID kept.
+    TRecChem before{};
+    ASSERT_TRUE(Doc().LitChem(2, before));
+    TChemData typed = before.ChemData;
+    typed.DeltaX = 5;
+    rows.ExitCell(rcDeltaX, 2, QStringLiteral("5"), &typed, kRouteRowBytes);
+    TRecChem after{};
+    ASSERT_TRUE(Doc().LitChem(2, after));
+    EXPECT_EQ(after.ChemData.LSegment, 13);
+    EXPECT_EQ(after.ChemData.GUID.text(), before.ChemData.GUID.text());
+
+    for (int i = 3; i <= 10; ++i)
+        ASSERT_TRUE(Type(i, "J", QStringLiteral("R%1").arg(i).toLatin1().constData(), 1, 0, 0));
+    EXPECT_EQ(rows.ScrollTip(12), QStringLiteral("C12"));
+    EXPECT_EQ(rows.ScrollTip(2), QStringLiteral("J/R1"));
+    EXPECT_EQ(rows.ScrollTip(0), QString());
+
+    // A block deleted is one undo step "Couper".
+    const int steps = Doc().FProjectUndo->Journal().Count();
+    ASSERT_TRUE(rows.DeleteRows(4, 6));
+    EXPECT_EQ(Doc().Chemins().Count(), 7);
+    EXPECT_EQ(Doc().FProjectUndo->Journal().Count(), steps + 1);
+    Doc().FProjectUndo->HandleUndoMessage(0);
+    EXPECT_EQ(Doc().Chemins().Count(), 10);
+
+    // A read-only project takes no edit.
+    Doc().FLectureSeule = true;
+    EXPECT_FALSE(rows.InsertRow(1));
+    EXPECT_FALSE(rows.DeleteRows(1, 1));
+    EXPECT_FALSE(Type(11, "J", "R11", 0, 0, 0));
+    EXPECT_FALSE(routes->ChemCalculEnabled());
+    EXPECT_FALSE(routes->ChemInsertEnabled());
+    EXPECT_EQ(Doc().Chemins().Count(), 10);
+    Doc().FLectureSeule = false;
+    EXPECT_TRUE(routes->ChemInsertEnabled());
+}
+
+TEST_F(RoutesWindow, TheToolBarFollowsTheViewOptions)
+{
+    const QString file = CopySample(dir);
+    Open(file);
+    ASSERT_TRUE(Type(1, "TGBT", "J", 3, 4, 0));
+    // A stored zoom of 0 shows and stores 100 %; one of 75 % joins the list.
+    TOptCalcul opt = Doc().FOptCalc;
+    opt.OptChemin.FactZoom = 0;
+    Doc().SetOptCalc(opt);
+    routes->ActiveWork(true);
+    EXPECT_EQ(routes->BtnZoomChem->currentText(), QStringLiteral("100%"));
+    EXPECT_EQ(Doc().FOptCalc.OptChemin.FactZoom, 100.0f);
+    opt = Doc().FOptCalc;
+    opt.OptChemin.FactZoom = 75;
+    Doc().SetOptCalc(opt);
+    routes->ActiveWork(true);
+    EXPECT_EQ(routes->BtnZoomChem->currentText(), QStringLiteral("75%"));
+    EXPECT_EQ(routes->BtnZoomChem->currentIndex(), routes->BtnZoomChem->count() - 1);
+    EXPECT_TRUE(routes->VuePerso);
+
+    routes->ShowPage(TCheminements::pgGraphe);
+    for (const int vue : {0, 1, 2}) {
+        opt = Doc().FOptCalc;
+        opt.OptChemin.Vue3D = uint8_t(vue);
+        Doc().SetOptCalc(opt);
+        routes->EnableCurseurs();
+        EXPECT_FALSE(routes->UChemToolBar->isHidden());
+        EXPECT_EQ(!routes->PnlProj->isHidden(), vue == 1) << vue;
+        EXPECT_EQ(!routes->PnlRotX->isHidden(), vue == 2) << vue;
+        EXPECT_EQ(!routes->PnlRotY->isHidden(), vue == 2) << vue;
+    }
+    routes->BtnRotX->setValue(45);
+    routes->BtnRotChange(routes->BtnRotX);
+    routes->BtnProj->setValue(30);
+    routes->BtnRotChange(routes->BtnProj);
+    EXPECT_EQ(Doc().FOptCalc.OptChemin.yRotate3d, 45);
+    EXPECT_EQ(Doc().FOptCalc.OptChemin.zProjection, 30);
+    routes->BtnRotX->setValue(0);
+    routes->ActiveWork(true);
+    EXPECT_EQ(routes->BtnRotX->value(), 45);
+    routes->ShowPage(TCheminements::pgListe);
+    EXPECT_TRUE(routes->UChemToolBar->isHidden()) << "the tool bar belongs to the diagram page";
+
+    // Esc stops a running calculation only.
+    routes->FormKeyDown(Qt::Key_Escape);
+    EXPECT_FALSE(routes->StopCalc);
+    routes->InProgress = true;
+    routes->FormKeyDown(Qt::Key_Escape);
+    EXPECT_TRUE(routes->StopCalc);
+    routes->InProgress = routes->StopCalc = false;
+}
+
+TEST_F(RoutesWindow, LeavingTheListRemovesHalfFilledRows)
+{
+    Open(CopySample(dir));
+    ASSERT_TRUE(Type(1, "TGBT", "J", 3, 4, 0));
+    TChemData half{};
+    half.Tenant.setText(QStringLiteral("J"));
+    ASSERT_TRUE(routes->Rows->SaveRow(2, &half, kRouteRowBytes, false));
+    EXPECT_EQ(Doc().Chemins().Count(), 2);
+    routes->ShowPage(TCheminements::pgListe);
+    routes->ShowPage(TCheminements::pgCoupes);
+    EXPECT_EQ(Doc().Chemins().Count(), 1);
+}
+
+TEST_F(RoutesWindow, HiddenColumnsStopAtTheLastEditableOnes)
+{
+    Open(CopySample(dir));
+    for (const int32_t bits : {int32_t(1 << 18), -1, int32_t((1 << 3) | (1 << 18))}) {
+        for (int c = 1; c <= 17; ++c)
+            routes->SprListe->ShowCol(c, true);
+        Doc().FOptGen.OptGrids.ColsMasqueesCh = bits;
+        routes->MasqueColonnes();
+        for (int c = 1; c <= 18; ++c)
+            EXPECT_EQ(routes->SprListe->IsColHidden(c), c == 3 && bits > 0 && (bits & (1 << 3))) << bits << " " << c;
+    }
+}
+
+TEST(SegmentProche, ThePointNearASegmentWithinItsEnds)
+{
+    struct Case {
+        QPoint p;
+        int width;
+        bool near;
+    };
+    const QPoint a(0, 0), b(100, 0);
+    const Case cases[] = {
+        {{50, 1}, 3, false},   // width 3: k = 1, and |c| = 100 is not below 1 × 100
+        {{50, 0}, 3, true},
+        {{50, 1}, 2, true},    // widths 0 to 2: k = 2
+        {{50, 1}, 0, true},
+        {{50, 2}, 2, false},
+        {{101, 0}, 2, false},  // on its line, beyond its end
+        {{-1, 0}, 2, false},
+        {{100, 0}, 2, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SegmentProche(c.p, a, b, c.width), c.near) << c.p.x() << "," << c.p.y() << " w" << c.width;
+    // A vertical segment.
+    EXPECT_TRUE(SegmentProche({1, 50}, {0, 0}, {0, 100}, 2));
+    EXPECT_FALSE(SegmentProche({0, 101}, {0, 0}, {0, 100}, 2));
+}
+
+} // namespace
+} // namespace fer::test
+
+namespace fer::test {
+namespace {
+
+TEST(RouteGridColumns, TheColumnsLieOverTheRecordsFields)
+{
+    platform::test_support::app();
+    QWidget form;
+    TFSpread8 grid(&form);
+    DefineRouteColumns(grid);
+    grid.SetMaxRows(5);
+    EXPECT_EQ(grid.MaxCols(), kRouteColumns);
+    EXPECT_EQ(size_t(grid.TransferRows(1, nullptr, 0)), kRouteRowBytes);
+    TChemData d{};
+    d.Tenant.setText(QStringLiteral("TGBT"));
+    d.Aboutissant.setText(QStringLiteral("J"));
+    d.DeltaX = 3;
+    d.DeltaZ = -4;
+    d.Pose.setText(QStringLiteral("E"));
+    d.NombreTab = 2;
+    d.Force = true;
+    d.Tablette.setText(QStringLiteral("DP300"));
+    d.LargDispo = 33;
+    d.Largeur1 = 400;
+    d.Charge = 12.5f;
+    d.SigmaI = 126;
+    d.AfficheRep = true;
+    d.CoordY = 8;
+    d.NumTenant = 7;
+    grid.TransferRows(1, &d, 2);
+    const std::pair<int, const char*> cells[] = {{rcTenant, "TGBT"}, {rcAboutissant, "J"}, {rcDeltaX, "3"},
+                                                 {rcDeltaZ, "-4"},   {rcPose, "E"},        {rcNb, "2"},
+                                                 {rcForce, "1"},     {rcType, "DP300"},    {rcDispo, "33"},
+                                                 {rcLargeur1, "400"}, {rcPoids, "12.5"},   {rcIZ, "126"},
+                                                 {rcAfficheRep, "1"}, {rcCoordY, "8"},     {rcLSegment, "7"}};
+    for (const auto& [col, text] : cells)
+        EXPECT_EQ(grid.GetData(col, 1), QString::fromUtf8(text)) << col;
+    // And back: the grid's row is the record's leading part.
+    TChemData back{};
+    grid.TransferRows(1, &back, 1);
+    EXPECT_EQ(std::memcmp(&back, &d, kRouteRowBytes), 0);
+    EXPECT_TRUE(grid.IsColHidden(rcCouleur));
+    EXPECT_FALSE(grid.IsColHidden(rcAfficheRep));
+}
+
+} // namespace
+} // namespace fer::test
+
+namespace fer::test {
+namespace {
+
+TEST_F(RoutesWindow, TheListingAppearanceColoursTheRowsInTurn)
+{
+    Open(CopySample(dir));
+    routes->SpreadStyleChange(true);
+    TColor odd = 0, fo = 0, even = 0, fe = 0;
+    routes->SprListe->GetOddEvenRowColor(odd, fo, even, fe);
+    EXPECT_NE(odd, even);
+    routes->SpreadStyleChange(false);
+    routes->SprListe->GetOddEvenRowColor(odd, fo, even, fe);
+    EXPECT_EQ(odd, even);
+    EXPECT_FALSE(routes->FApparenceListing);
+}
+
+} // namespace
+} // namespace fer::test
