@@ -125,6 +125,9 @@ void TTraceChem::InitSchema(TProjectDocument& doc, const QRect& page)
             pTableCoord[size_t(n)] = {float(rec.ChemData.CoordX), float(rec.ChemData.CoordY),
                                       float(rec.ChemData.CoordZ)};
     }
+    // A network not checked yet starts where its first route starts.
+    if (FOrigine.isEmpty() && count >= 1)
+        FOrigine = FRoutes[1].Tenant;
     initAPartirDe();
     InitAngles();
     FrPage = page;

@@ -152,6 +152,15 @@ TEST_F(RouteDiagram, ThePlanPlacesTheEndPointsAtTheScaleWithTheirNames)
     EXPECT_EQ(ends[2], QPoint(140, 50));
     for (const char* name : {"TGBT", "J", "R1", "R2"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(name))) << name << texts.join(QLatin1Char(',')).toStdString();
+    // Before the network's check has named its origin, the first route's start is the origin.
+    child->FRecCan.Origine.clear();
+    d.InitSchema(*child, QRect(0, 0, 800, 600));
+    texts.clear();
+    const platform::TMetafile again = record(d);
+    for (const platform::TMetaRecord& r : again.Records())
+        if (r.Type == platform::emr::EXTTEXTOUTW)
+            texts << r.Text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("TGBT"))) << texts.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(RouteDiagram, TheHitTestFindsTheSegmentUnderThePointWithinTwoPixels)
