@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace fer {
 
 class TGestionExchangeHistory;
 class TJvKprFerDataset;
+class TProjectDocument;
 
 class TExchangeProject {
 public:
@@ -74,5 +77,10 @@ public:
     // Progress of a long run, empty text to clear it.
     virtual void Progress(const QString& text, int position, int maximum) = 0;
 };
+
+// The exchange view of a project window, for the exchanges that other
+// subsystems run (the load schedules); installed by the project window,
+// none before.
+std::function<std::unique_ptr<TExchangeProject>(TProjectDocument&)>& ExchangeProjectFactory();
 
 } // namespace fer

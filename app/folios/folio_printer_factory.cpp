@@ -11,6 +11,7 @@
 #include "folios/folio_study_pages.h"
 #include "folios/folio_tree.h"
 #include "folios/print_bp.h"
+#include "folios/print_gchem.h"
 #include "folios/print_list.h"
 #include "folios/print_pdg.h"
 #include "folios/print_tabs.h"
@@ -175,8 +176,10 @@ TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier
     case 10:
         return new TPrintUnifTab(dossier, model);
     case 17:
-        // The route kinds print as tables; the route diagram (kind 3) has its own printer.
-        return model.TypeChemin == 3 ? nullptr : new TPrintTabs(dossier, model);
+        // The route kinds print as tables, the route diagram (kind 3) as its drawing.
+        if (model.TypeChemin == 3)
+            return new TPrintGChem(dossier, model);
+        return new TPrintTabs(dossier, model);
     default:
         // The diagrams, curves, files and studies print through their own printers.
         return nullptr;

@@ -54,6 +54,7 @@ const TCommandText kTexts[] = {
     {"ActGridAppearence", "Apparence", ""},
     {"ActUGenInZoom", "Zoom fenêtre", ""},
     {"ActChemCgf", "Configuration", ""},
+    {"ActChemGraphe", "Graphe", ""},
     {"ActChemCalcul", "Calcul", ""},
     {"ActTarifMEA", "Tarif", "Montrer/Cacher le tarif"},
     {"ActBaseOuvrageMEA", "Base d'ouvrage", "Ouvrir une base d'ouvrage"},

@@ -132,6 +132,7 @@ const TCommandImage kImages[] = {
     {"ActSchemaSimple", "ferlan-single-line-board"},
     // Cable routes.
     {"ActChemCgf", "configure"},
+    {"ActChemGraphe", "ferlan-cable-routes"},
     {"ActChemCalcul", "ferlan-calculate"},
     // Enclosure and price.
     {"ActTarifMEA", "format-currency"},

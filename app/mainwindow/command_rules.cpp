@@ -258,6 +258,7 @@ const QStringList& RuledCommands()
         QStringLiteral("ActUGenZoom"),
         QStringLiteral("ActChemCgf"),
         QStringLiteral("ActChemCalcul"),
+        QStringLiteral("ActChemGraphe"),
         QStringLiteral("ActChemZoom"),
         QStringLiteral("ActChemVue"),
         QStringLiteral("ActChemNVue"),
@@ -415,8 +416,8 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     // when something waits to be computed.
     if (name == QLatin1String("ActChemCalcul"))
         return c.p && c.view == V::tvChemins && c.routesPending;
-    if (in(name, {"ActChemCgf", "ActChemZoom", "ActChemVue", "ActChemNVue", "ActChemRotX", "ActChemRotY",
-                  "ActChemProj"}))
+    if (in(name, {"ActChemCgf", "ActChemGraphe", "ActChemZoom", "ActChemVue", "ActChemNVue", "ActChemRotX",
+                  "ActChemRotY", "ActChemProj"}))
         return c.p && c.view == V::tvChemins;
     return std::nullopt;
 }

@@ -177,7 +177,7 @@ TMenuSetupResult InitMenus(const TMenuSetupInputs& in, const std::function<void(
                                 QStringLiteral("Tarif"),
                                 QStringLiteral("Boîtes à calculs"),
                                 QStringLiteral("Environnement")};
-        s.show({"ActDispChemins", "ActChemCgf", "ActChemCalcul"});
+        s.show({"ActDispChemins", "ActChemCgf", "ActChemCalcul", "ActChemGraphe"});
         // Listed again for customising.
         s.r.unlistedToolbars.removeAll(QStringLiteral("Boîtes à calculs"));
         s.r.shownToolbars = {QStringLiteral("Affaire"), QStringLiteral("Accès rapide")};

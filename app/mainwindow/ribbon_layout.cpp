@@ -40,7 +40,7 @@ const std::vector<TToolbarDef>& ToolbarDefs()
         {"dxBarSpread", QStringLiteral("Tableurs"),
          L({"ActDispCols", "ActDispCellFont", "ActDispHeaderFont", "ActGridAppearence"})},
         {"dxBarUGen", QStringLiteral("Unifilaire Général"), L({"ActUGenBase", "ActUGenZoom", "ActUGenInZoom"})},
-        {"dxBarChemins", QStringLiteral("Cheminements"), L({"ActDispChemins", "ActChemCgf", "ActChemCalcul"})},
+        {"dxBarChemins", QStringLiteral("Cheminements"), L({"ActDispChemins", "ActChemCgf", "ActChemCalcul", "ActChemGraphe"})},
         {"dxBarTarif", QStringLiteral("Tarif"), L({"ActTarifMEA", "ActBaseOuvrageMEA", "ActCommanderRexel"})},
         {"dxBarBox", QStringLiteral("Boîtes à calculs"),
          L({"ActBoiteSelectivite", "ActBoiteTKR", "ActDispFerDess", "ActBoiteLiaisonBT", "ActBoiteLiaisonHT",

@@ -23,8 +23,13 @@
 #include "projectwindow/terminal_types.h"
 #include "projectwindow/work_views.h"
 #include "studies/cheminements.h"
+#include "studies/route_diagram_view.h"
+#include "studies/grid_printer.h"
+#include "print/framework/grid_print.h"
+#include "services/route_colours.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QToolBox>
@@ -282,6 +287,27 @@ void TMainFerlan5::wireViewCommands()
         // The route view's grids only show their rows: there is no edit to save first.
         if (TCheminements* routes = routesOf(c); routes && c->ShowGrid() == TShowVision::tvChemins)
             routes->CalculsChemins();
+    });
+    // The route network diagram of the project in a window of its own, in
+    // the colours of the user's settings.
+    RouteColoursSource() = [w = QPointer<TMainFerlan5>(this)] {
+        TRouteColours colours;
+        if (w) {
+            colours.ColorChem = uint32_t(w->m_settings.PGlobal.ColorChem);
+            colours.ColorItin = uint32_t(w->m_settings.PGlobal.ColorItin);
+            colours.PrintColorSchema = w->m_settings.OptGenU.OptPrintU.PrintColorSchema;
+        }
+        return colours;
+    };
+    // The grids the studies' windows print go through the grid printer.
+    GridPrinter() = [](TCustomFSpread8& grid, const QString&) {
+        TResults results(&grid);
+        results.FIsFichierDB = false;
+        results.PrintDatas(&grid, true);
+    };
+    on("ActChemGraphe", [this](TMDIChild* c) {
+        if (c)
+            ShowRouteDiagram(*c, this);
     });
     for (const char* name : {"ActChemZoom", "ActChemVue", "ActChemNVue", "ActChemRotX", "ActChemRotY", "ActChemProj"})
         on(name, [](TMDIChild*) {});

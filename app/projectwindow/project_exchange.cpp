@@ -214,6 +214,16 @@ void TProjectExchange::Progress(const QString& text, int position, int maximum)
 
 namespace {
 
+// Every project window answers the exchanges of the other subsystems.
+const bool s_exchangeFactory = (ExchangeProjectFactory() = [](TProjectDocument& doc)
+                                    -> std::unique_ptr<TExchangeProject> {
+                                    auto* window = qobject_cast<TMDIChild*>(&doc);
+                                    if (!window)
+                                        return nullptr;
+                                    return std::make_unique<TProjectExchange>(*window);
+                                },
+                                true);
+
 // The model the last import/export dialog had focused, for the next one.
 QString& RememberedModel()
 {

@@ -1,5 +1,8 @@
 #include "studies/equil_phase_dialog.h"
 
+#include "services/folders.h"
+#include "studies/equil_phase_export.h"
+
 #include "document/project_document.h"
 #include "studies/equil_phase.h"
 
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
@@ -80,8 +84,24 @@ TEquilPhaseDialog::TEquilPhaseDialog(TEquilPhase& model, QWidget* parent) : QDia
     FEquilibrer = new QPushButton(QStringLiteral("E&quilibrer"), this);
     FOk = new QPushButton(QStringLiteral("OK"), this);
     auto* annuler = new QPushButton(QStringLiteral("Annuler"), this);
+    FExport = std::make_unique<TEquilPhaseExport>(FModel);
+    FBtExport = new QToolButton(this);
+    FBtExport->setObjectName(QStringLiteral("btExport"));
+    FBtExport->setToolTip(QStringLiteral("Impression/Export"));
+    FBtExport->setPopupMode(QToolButton::MenuButtonPopup);
+    FBtExport->setMenu(new QMenu(FBtExport));
+    FBtExport->menu()->setObjectName(QStringLiteral("PopupPrintMenu"));
+    FBtExport->setText(FExport->BoutonCaption());
+    connect(FBtExport, &QToolButton::clicked, this, [this] {
+        for (size_t i = 0; i < FExport->Entrees.size(); ++i)
+            if (FExport->Entrees[i].Tag == FExport->FbtExportIndex) {
+                FExport->Execute(int(i));
+                break;
+            }
+    });
     buttons->addWidget(FToutForcer);
     buttons->addWidget(FEquilibrer);
+    buttons->addWidget(FBtExport);
     buttons->addStretch(1);
     buttons->addWidget(FOk);
     buttons->addWidget(annuler);
@@ -251,6 +271,40 @@ bool ExecEquilPhaseDialog(TEquilPhase& model)
 {
     TEquilPhaseDialog dialog(model, model.CurDoc.HostWidget());
     return platform::ExecDialog(dialog) == QDialog::Accepted;
+}
+
+namespace {
+
+// The entry the split button repeats, from one window to the next.
+int& LastExportIndex()
+{
+    static int index = 0;
+    return index;
+}
+
+} // namespace
+
+void TEquilPhaseDialog::BuildExportMenu()
+{
+    // One entry per template workbook of the configuration folder, after the
+    // two fixed ones; the button repeats the entry last used while it exists.
+    FExport->FbtExportIndex = LastExportIndex();
+    FExport->ChargeModelesExport(Folders().RepCFG());
+    QMenu* menu = FBtExport->menu();
+    menu->clear();
+    for (size_t i = 0; i < FExport->Entrees.size(); ++i)
+        menu->addAction(FExport->Entrees[i].Caption, this, [this, i] {
+            FExport->Execute(int(i));
+            LastExportIndex() = FExport->FbtExportIndex;
+            FBtExport->setText(FExport->BoutonCaption());
+        });
+    FBtExport->setText(FExport->BoutonCaption());
+}
+
+void TEquilPhaseDialog::showEvent(QShowEvent* event)
+{
+    BuildExportMenu();
+    QDialog::showEvent(event);
 }
 
 } // namespace fer

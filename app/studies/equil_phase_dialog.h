@@ -5,6 +5,7 @@
 #include "platform/spread/spread_messages.h"
 
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -12,6 +13,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QTabBar;
+class QToolButton;
 
 namespace platform::spread {
 class SpreadView;
@@ -20,6 +22,7 @@ class SpreadView;
 namespace fer {
 
 class TEquilPhase;
+class TEquilPhaseExport;
 
 class TEquilPhaseDialog : public QDialog, public platform::spread::SpreadNotifySink {
 public:
@@ -32,9 +35,15 @@ public:
     QPushButton* Equilibrer() const { return FEquilibrer; }
     QPushButton* ToutForcer() const { return FToutForcer; }
     QPushButton* Ok() const { return FOk; }
+    // The split button "Impression/Export" and the menu's entries.
+    QToolButton* BtExport() const { return FBtExport; }
+    TEquilPhaseExport& Export() { return *FExport; }
 
     intptr_t spreadNotify(platform::spread::SpreadMessage message, intptr_t lParam) override;
     void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     TEquilPhase& FModel;
@@ -50,6 +59,9 @@ private:
     QComboBox* FModeCalc = nullptr;
     QDoubleSpinBox* FDispo = nullptr;
     bool FRefreshing = false;
+    QToolButton* FBtExport = nullptr;
+    std::unique_ptr<TEquilPhaseExport> FExport;
+    void BuildExportMenu();
 
     void BuildMenu();
     void AjusteFenetre();

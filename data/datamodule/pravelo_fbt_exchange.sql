@@ -1,5 +1,6 @@
 -- The import/export models the program ships, their names in French and
--- English and their field lists; the labels of the exchanged record kinds
+-- English and their field lists (the load schedule "ZED IVE": a circuit's
+-- reference, designation, phases, Ib, power, cos φ and board); the labels of the exchanged record kinds
 -- that the folio lists lack; the pick lists of the exchange settings and
 -- the yes/no list that Boolean cells are read through.
 INSERT INTO ModeleImportExport (ID, Position, tTypFic, tExport, Circuit, NameCircuit, ExpListes, ExpTitre)
@@ -35,8 +36,8 @@ INSERT INTO ElemImportExport (ID, GlobalFieldName, Position, TableName) VALUES
 (3, 'GUID', 1, 'TAB'), (3, 'RepTab', 2, 'TAB'), (3, 'CircAmontN', 3, 'TAB'), (3, 'CircAmontS', 4, 'TAB'), (3, 'ModeTab', 5, 'TAB'),
 (3, 'GUID', 1, 'CI'), (3, 'TabAmont', 2, 'CI'), (3, 'RepCir', 3, 'CI'), (3, 'Consommation', 4, 'CI'),
 (3, 'JdbAmont', 5, 'CI'), (3, 'TypRecepteur', 6, 'CI'), (3, 'RepAval', 7, 'CI'), (3, 'ModeCir', 8, 'CI'),
-(4, 'GUID', 1, 'CI'), (4, 'TabAmont', 2, 'CI'), (4, 'RepCir', 3, 'CI'), (4, 'Consommation', 4, 'CI'),
-(4, 'TypRecepteur', 5, 'CI'), (4, 'ProtCalibre', 6, 'CI');
+(4, 'RepCir', 1, 'CI'), (4, 'zDesiCir', 2, 'CI'), (4, 'RepPh', 3, 'CI'), (4, 'IBC', 4, 'CI'),
+(4, 'PuisCir', 5, 'CI'), (4, 'CosPhi', 6, 'CI'), (4, 'TabAmont', 7, 'CI');
 
 INSERT INTO FieldList_Orvo (TableName, FieldName, Language, KeyLanguage, Label, Ordre, Description, PickList) VALUES
 ('LISTETABLES', 'ETD', 'FRA', 1036, 'Informations générales', 0, '', ''),

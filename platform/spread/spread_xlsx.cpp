@@ -154,18 +154,16 @@ bool SpreadXlsx::safeEntryName(const QString& name)
     return !parts.contains(QStringLiteral(".."));
 }
 
-bool SpreadXlsx::write(const SpreadSheet& s, const QString& fileName, const QString& sheetName, QString* error)
+namespace {
+
+// The cells holding data of the active sheet of `s` (a first row of column
+// headings when any column has one), and its spans as merged ranges.
+void writeWorksheet(lxw_workbook* wb, const SpreadSheet& s, const QString& sheetName)
 {
-    if (fileName.isEmpty())
-        return false;
-    lxw_workbook* wb = workbook_new(QFile::encodeName(fileName).constData());
-    if (!wb) {
-        if (error)
-            *error = QStringLiteral("Cannot create %1").arg(fileName);
-        return false;
-    }
     const QByteArray sheet = sheetNameFor(sheetName).toUtf8();
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.constData());
+    if (!ws)
+        return;
     int32_t cols = 0, rows = 0;
     s.dataCount(cols, rows);
     bool headings = false;
@@ -180,6 +178,7 @@ bool SpreadXlsx::write(const SpreadSheet& s, const QString& fileName, const QStr
             worksheet_write_string(ws, 0, lxw_col_t(c - 1), s.data(c, SS_HEADER).toUtf8().constData(), nullptr);
         out = 1;
     }
+    const lxw_row_t first = out;
     for (int32_t r = 1; r <= rows && r <= 1048575; ++r, ++out)
         for (int32_t c = 1; c <= cols && c <= 16384; ++c) {
             if (!s.hasData(c, r))
@@ -192,6 +191,35 @@ bool SpreadXlsx::write(const SpreadSheet& s, const QString& fileName, const QStr
             else
                 worksheet_write_string(ws, out, lxw_col_t(c - 1), s.data(c, r).toUtf8().constData(), nullptr);
         }
+    for (const CellSpan& span : s.sheet().spans) {
+        if (span.col < 1 || span.row < 1 || (span.numCols <= 1 && span.numRows <= 1))
+            continue;
+        const lxw_row_t r1 = first + lxw_row_t(span.row - 1), r2 = r1 + lxw_row_t(span.numRows - 1);
+        const lxw_col_t c1 = lxw_col_t(span.col - 1), c2 = c1 + lxw_col_t(span.numCols - 1);
+        worksheet_merge_range(ws, r1, c1, r2, c2, s.data(span.col, span.row).toUtf8().constData(), nullptr);
+    }
+}
+
+} // namespace
+
+bool SpreadXlsx::write(const SpreadSheet& s, const QString& fileName, const QString& sheetName, QString* error)
+{
+    return writeBook({&s}, {sheetName}, fileName, error);
+}
+
+bool SpreadXlsx::writeBook(const std::vector<const SpreadSheet*>& sheets, const QStringList& names,
+                           const QString& fileName, QString* error)
+{
+    if (fileName.isEmpty() || sheets.empty())
+        return false;
+    lxw_workbook* wb = workbook_new(QFile::encodeName(fileName).constData());
+    if (!wb) {
+        if (error)
+            *error = QStringLiteral("Cannot create %1").arg(fileName);
+        return false;
+    }
+    for (size_t i = 0; i < sheets.size(); ++i)
+        writeWorksheet(wb, *sheets[i], i < size_t(names.size()) ? names[qsizetype(i)] : QString());
     const lxw_error e = workbook_close(wb);
     if (e != LXW_NO_ERROR && error)
         *error = QString::fromUtf8(lxw_strerror(e));

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace platform::spread {
 
@@ -14,6 +15,10 @@ public:
     // Writes the cells holding data (and a first row of column headings when
     // any column has one) to one sheet of a new workbook.
     static bool write(const SpreadSheet& s, const QString& fileName, const QString& sheetName, QString* error);
+    // The same for several grids, one sheet of the workbook each (their
+    // spans merged), named by `names` in order.
+    static bool writeBook(const std::vector<const SpreadSheet*>& sheets, const QStringList& names,
+                          const QString& fileName, QString* error);
     // True for a readable workbook (a zip holding xl/workbook.xml).
     static bool isWorkbook(const QString& fileName);
     // True for an old binary workbook (compound file), which is recognised but not read.

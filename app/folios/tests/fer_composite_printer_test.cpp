@@ -273,7 +273,7 @@ TEST(FolioPrinters, EachDocumentKindHasItsPrinter)
         const char* printer; // none: the kind has no printer here
     } cases[] = {{1, 0, "fer::TPrintPdG"},  {2, 0, "fer::TPrintList"}, {3, 0, "fer::TPrintTabs"},
                  {4, 0, "fer::TPrintTabs"}, {7, 0, "fer::TPrintTabs"}, {31, 0, "fer::TPrintTabs"},
-                 {17, 1, "fer::TPrintTabs"}, {17, 3, nullptr},          {9, 0, "fer::TPrintUGen"},
+                 {17, 1, "fer::TPrintTabs"}, {17, 3, "fer::TPrintGChem"},          {9, 0, "fer::TPrintUGen"},
                  {10, 0, "fer::TPrintUnifTab"},
                  {14, 0, nullptr},          {255, 0, "fer::TPrintEcran"}, {8, 0, "fer::TPrintEcran"},
                  {13, 0, "fer::TPrintNom"},  {16, 0, "fer::TPrintGraph"}, {11, 0, "fer::TPrintPDF"},

@@ -1,0 +1,298 @@
+// The load schedules of the sample's main board from its phase-balancing
+// window: the grid written as a workbook, the CSV of the model "ZED IVE"
+// (one heading line, one line per circuit of TGBT) and its journal line, a
+// CSV that cannot be written, the template entries of the configuration
+// folder and the sheet they fill, and the upload to the load-schedule
+// service (none configured; a loopback service answering 200 or 500).
+#include "editing/current_distrib_ops.h"
+#include "exchange/exchange_history.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/program_modules.h"
+#include "printing_fixture.h"
+#include "studies/balancing_commands.h"
+#include "studies/equil_phase.h"
+#include "studies/equil_phase_export.h"
+#include "studies/load_schedule_sheet.h"
+#include "studies/network_balancing.h"
+
+#include "platform/registry/registry.h"
+#include "platform/spread/spread_sheet.h"
+#include "platform/spread/spread_xlsx.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using namespace fer;
+
+namespace {
+
+class LoadSchedule : public fer::test_support::PrintingFixture {
+protected:
+    void SetUp() override
+    {
+        PrintingFixture::SetUp();
+        platform::Printer().ListPrinters = [] { return QStringList(); };
+        const QString stage = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/");
+        for (const char* file : {"Config/Pravelo.mdp", "Config/Pravelo.pui", "Config/Pravelo.clc", "Base/Pravelo.ups",
+                                 "Config/Bilan de charges.xlsx", "Config/Envoi du bilan MEA.xlsx"}) {
+            QFile::remove(install + QLatin1String(file));
+            ASSERT_TRUE(QFile::copy(stage + QLatin1String(file), install + QLatin1String(file))) << file;
+        }
+        CreateProgramModules();
+        savedHook = EquilPhaseShowHook();
+        savedReport = RapportDesequilibresHook();
+        // The boards left unbalanced are reported, not shown.
+        RapportDesequilibresHook() = [](const QString&, const QStringList&) {};
+    }
+    void TearDown() override
+    {
+        EquilPhaseShowHook() = savedHook;
+        RapportDesequilibresHook() = savedReport;
+        window.reset();
+        FreeProgramModules();
+        PrintingFixture::TearDown();
+    }
+    // A copy of the sample calculated and saved by the program itself, opened.
+    TMDIChild& calculated()
+    {
+        const QString file = sampleCopy(QStringLiteral("copy.afr"));
+        QProcess pravelo;
+        QProcessEnvironment env;
+        QDir().mkpath(root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        pravelo.setProcessEnvironment(env);
+        pravelo.start(QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"),
+                      {QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y"), file});
+        EXPECT_TRUE(pravelo.waitForFinished(120000));
+        TMDIChild* child = shown().OpenOrCreateDocument(file, false, false);
+        EXPECT_NE(child, nullptr);
+        return *child;
+    }
+    // Runs `work` on the phase-balancing window of TGBT, closed with Cancel.
+    void onTgbtWindow(TMDIChild& child, const std::function<void(TEquilPhase&)>& work)
+    {
+        SetTabName(child, QStringLiteral("TGBT"));
+        bool shown = false;
+        EquilPhaseShowHook() = [&](TEquilPhase& m) {
+            shown = true;
+            work(m);
+            return false;
+        };
+        EquilibrageDistrib(&child);
+        EXPECT_TRUE(shown);
+    }
+    static void setService(const QString& host)
+    {
+        platform::TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(TEquilPhaseExport::OptionsKey(), true));
+        reg.WriteString(QStringLiteral("LoadScheduleHost"), host);
+    }
+    QString config() const { return install + QStringLiteral("Config"); }
+    std::function<bool(TEquilPhase&)> savedHook;
+    std::function<void(const QString&, const QStringList&)> savedReport;
+};
+
+} // namespace
+
+TEST_F(LoadSchedule, TheGridAndTheCsvOfTheModelAreWrittenAndTheCsvJournaled)
+{
+    TMDIChild& child = calculated();
+    const QString out = projects + QStringLiteral("out/");
+    QDir().mkpath(out);
+    const int journalBefore = int(TGestionExchangeHistory::Of(&child).Entries().size());
+    QString csv;
+    QStringList messages;
+    size_t rows = 0;
+    onTgbtWindow(child, [&](TEquilPhase& m) {
+        TEquilPhaseExport e(m);
+        e.ShowMessage = [&](const QString& t) { messages << t; };
+        e.AskSaveName = [&](const QString&, const QString& name) { return out + name; };
+        e.ChargeModelesExport(config());
+        // "Imprimer...", "Exporter...", then the workbooks in name order.
+        QStringList captions;
+        for (const TEntreeMenu& entry : e.Entrees)
+            captions << entry.Caption;
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("Imprimer..."), QStringLiteral("Exporter..."),
+                                          QStringLiteral("Bilan de charges"), QStringLiteral("Envoi du bilan MEA")}));
+        EXPECT_EQ(e.Entrees[3].Kind, TEntreeExport::EnvoiBilan);
+        rows = m.Grille.size();
+        const QString first = m.Grille.front().Cells[equilcol::Repere];
+        e.Execute(1);
+        // The button repeats the entry last chosen.
+        EXPECT_EQ(e.BoutonCaption(), QStringLiteral("Exporter..."));
+        EXPECT_EQ(m.Grille.size(), rows);
+        platform::spread::SpreadSheet back;
+        QString error;
+        ASSERT_TRUE(platform::spread::SpreadXlsx::readSheet(back, out + QStringLiteral("TGBT.xlsx"), 0, &error))
+            << error.toStdString();
+        EXPECT_EQ(back.data(equilcol::Repere, 1), m.Titres[equilcol::Repere]);
+        EXPECT_EQ(back.data(equilcol::Repere, 3), first);
+        EXPECT_EQ(back.data(equilcol::Repere, int(rows) + 2), m.Grille.back().Cells[equilcol::Repere]);
+
+        csv = e.ExporteCSVMEA(out);
+        // No service is configured: the upload says so and writes nothing.
+        e.Execute(3);
+    });
+    EXPECT_EQ(messages, QStringList{NoLoadScheduleServiceText()});
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral("TGBT.xlsx.tmp")));
+    ASSERT_TRUE(csv.endsWith(QStringLiteral("ZedIve.CSV"))) << csv.toStdString();
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral("-c"),
+              QStringLiteral("import csv, sys\nwith open(sys.argv[1], encoding='cp1252', newline='') as f:\n"
+                             "    for row in csv.reader(f, delimiter=';'):\n        print('|'.join(row))\n"),
+              csv});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6) << lines.join(QLatin1Char('\n')).toStdString();
+    QStringList refs;
+    for (int i = 1; i < lines.size(); ++i)
+        refs << lines[i].section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(refs, (QStringList{"C1", "C2", "C3", "C4", "C5"}));
+    const QStringList c3 = lines[3].split(QLatin1Char('|'));
+    ASSERT_GE(c3.size(), 7);
+    // Ib as its display format gives it (12.7357 A calculated).
+    EXPECT_EQ(c3[3], QStringLiteral("12,7")) << lines[3].toStdString();
+    EXPECT_EQ(c3[6], QStringLiteral("TGBT"));
+    const auto entries = TGestionExchangeHistory::Of(&child).Entries();
+    ASSERT_EQ(int(entries.size()), journalBefore + 1);
+    EXPECT_EQ(entries.back().IONomFichier.text(), csv);
+    EXPECT_EQ(entries.back().IOModele.text(), QStringLiteral("ZED IVE"));
+
+    // A folder that cannot take the file: the message, no journal line.
+    messages.clear();
+    onTgbtWindow(child, [&](TEquilPhase& m) {
+        TEquilPhaseExport e(m);
+        e.ShowMessage = [&](const QString& t) { messages << t; };
+        e.ExporteCSVMEA(projects + QStringLiteral("absent/"));
+    });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Impossible de modifier le fichier "))) << messages[0].toStdString();
+    EXPECT_EQ(int(TGestionExchangeHistory::Of(&child).Entries().size()), journalBefore + 1);
+}
+
+TEST_F(LoadSchedule, TheShippedTemplateFillsOneSheetAPageOfCircuits)
+{
+    shown();
+    TMDIChild& child = opened();
+    SetTabName(child, QStringLiteral("TGBT"));
+    const QStringList circuits{"C1", "C2", "C3", "C4", "C5"};
+    TFeuilleBilan sheet(child, config() + QStringLiteral("/Bilan de charges.xlsx"), circuits);
+    QString error;
+    ASSERT_TRUE(sheet.Construit(&error)) << error.toStdString();
+    ASSERT_EQ(sheet.Pages.size(), 1u);
+    const platform::spread::SpreadSheet& p = *sheet.Pages.front();
+    EXPECT_EQ(p.data(2, 2), QStringLiteral("TGBT"));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(p.data(1, 5 + i), circuits[i]) << i;
+    EXPECT_TRUE(p.data(1, 10).isEmpty());
+    // Class headers: class 0 is "Autres".
+    EXPECT_EQ(p.data(8, 4), QStringLiteral("Autres"));
+    // The board's column of equal texts is one merged cell.
+    platform::spread::CellSpan span;
+    ASSERT_TRUE(p.spanAt(7, 5, span));
+    EXPECT_EQ(span.numRows, 5);
+    const QString saved = projects + QStringLiteral("bilan.xlsx");
+    ASSERT_TRUE(sheet.Enregistre(saved, &error)) << error.toStdString();
+    QStringList names;
+    ASSERT_TRUE(platform::spread::SpreadXlsx::sheetNames(saved, names, &error));
+    EXPECT_EQ(names.size(), 1);
+}
+
+TEST_F(LoadSchedule, MoreCircuitsThanRowsGoOnTheNextSheets)
+{
+    shown();
+    TMDIChild& child = opened();
+    SetTabName(child, QStringLiteral("TGBT"));
+    // Two circuit rows a page, a class header without a number.
+    platform::spread::SpreadSheet t;
+    t.setMaxCols(4);
+    t.setMaxRows(10);
+    t.setValue(1, 1, QStringLiteral("Repère"));
+    t.setValue(2, 1, QStringLiteral("#sans numéro"));
+    t.setValue(3, 1, QStringLiteral("#|0"));
+    for (int r = 2; r <= 3; ++r) {
+        t.setValue(1, r, QStringLiteral("@CI{RepCir}"));
+        t.setValue(2, r, QStringLiteral("@CI{TabAmont}|FL"));
+        t.setValue(3, r, QStringLiteral("@ETD{Affaire}"));
+    }
+    const QString file = projects + QStringLiteral("deux.xlsx");
+    QString error;
+    ASSERT_TRUE(platform::spread::SpreadXlsx::writeBook({&t}, {QStringLiteral("P")}, file, &error));
+    TFeuilleBilan sheet(child, file, {"C1", "C2", "C3", "C4", "C5"});
+    ASSERT_TRUE(sheet.Construit(&error)) << error.toStdString();
+    ASSERT_EQ(sheet.Pages.size(), 3u);
+    EXPECT_EQ(sheet.Pages[0]->data(1, 2), QStringLiteral("C1"));
+    EXPECT_EQ(sheet.Pages[0]->data(1, 3), QStringLiteral("C2"));
+    EXPECT_EQ(sheet.Pages[1]->data(1, 2), QStringLiteral("C3"));
+    EXPECT_EQ(sheet.Pages[2]->data(1, 2), QStringLiteral("C5"));
+    EXPECT_TRUE(sheet.Pages[2]->data(1, 3).isEmpty());
+    EXPECT_TRUE(sheet.Pages[0]->data(2, 1).isEmpty());
+    EXPECT_EQ(sheet.Pages[0]->data(3, 1), QStringLiteral("Autres"));
+    EXPECT_EQ(sheet.Pages[0]->data(2, 2), QStringLiteral("TGBT"));
+    EXPECT_EQ(sheet.PageNames.size(), 3);
+    EXPECT_EQ(sheet.PageNames.removeDuplicates(), 0);
+    // An old binary workbook is refused by name.
+    TFeuilleBilan old(child, projects + QStringLiteral("ancien.xls"), {});
+    EXPECT_FALSE(old.Construit(&error));
+    EXPECT_EQ(error, QStringLiteral("Classeur .xls non lu : enregistrez-le au format .xlsx"));
+}
+
+TEST_F(LoadSchedule, TheServiceAnswerIsKeptOnlyWhenItIs200)
+{
+    shown();
+    TMDIChild& child = opened();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QByteArray request;
+    QByteArray status = "200 OK";
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* s = server.nextPendingConnection();
+        QObject::connect(s, &QTcpSocket::readyRead, [&, s] {
+            request += s->readAll();
+            const qsizetype end = request.indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            const QByteArray body = "PK-workbook";
+            s->write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                     "\r\nConnection: close\r\n\r\n" + body);
+            s->disconnectFromHost();
+        });
+    });
+    setService(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
+    const QString csv = projects + QStringLiteral("bilan.csv");
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("RepCir;IBC\r\nC1;11,21\r\n");
+    }
+    const QString target = projects + QStringLiteral("TGBT.xlsx");
+    onTgbtWindow(child, [&](TEquilPhase& m) {
+        TEquilPhaseExport e(m);
+        e.EnvoieBilanCSV(csv, target);
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("PK-workbook"));
+        EXPECT_TRUE(request.startsWith("POST /service/fbt/meareport ")) << request.toStdString();
+        EXPECT_TRUE(request.contains("Content-Type: text/csv; charset=Windows-1252")) << request.toStdString();
+        request.clear();
+        status = "500 Internal Server Error";
+        try {
+            e.EnvoieBilanCSV(csv, target);
+            ADD_FAILURE() << "no error raised";
+        } catch (const std::exception& x) {
+            EXPECT_EQ(QString::fromUtf8(x.what()), QStringLiteral("Erreur HTTP : 500 - Internal Server Error"));
+        }
+        EXPECT_FALSE(QFile::exists(target));
+    });
+    // The production service was chosen and the switch written.
+    platform::TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly(TEquilPhaseExport::OptionsKey()));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("LoadScheduleSiteProd")), QStringLiteral("TRUE"));
+    setService(QString());
+}

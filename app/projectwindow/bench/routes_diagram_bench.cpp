@@ -1,0 +1,99 @@
+// Times the route network diagram on a generated network of 2,000 routes (a
+// tree: route n starts where route n / 2 ends): the diagram prepared and
+// recorded into the screen's page, and a screenful of it played.
+#include "projectwindow/bench/bench_goals.h"
+
+#include "document/project_file_layout.h"
+#include "document/record_store.h"
+#include "projectwindow/mdi_child.h"
+#include "records/rec_chem.h"
+#include "studies/list_chemins.h"
+#include "studies/route_diagram.h"
+
+#include "platform/metafile/metafile.h"
+#include "platform/metafile/metafile_player.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+using namespace fer;
+using namespace fer::bench;
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr int kRoutes = 2000;
+
+QString Point(int n) { return n == 0 ? QStringLiteral("TGBT") : QStringLiteral("P%1").arg(n); }
+
+void Generate(TMDIChild& w)
+{
+    TRecordStore store(w);
+    for (int n = 1; n <= kRoutes; ++n) {
+        TRecChem rec{};
+        rec.ChemData.Tenant.setText(Point(n / 2));
+        rec.ChemData.Aboutissant.setText(Point(n));
+        rec.ChemData.CoordX = int16_t((n % 50) * 4);
+        rec.ChemData.CoordY = int16_t((n / 50) * 4);
+        rec.ChemData.CoordZ = int16_t(n % 7);
+        rec.ChemData.NumTenant = int16_t(n / 2);
+        rec.ChemData.AfficheRep = true;
+        store.AddRecord(w.Chemins(), &rec);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    TMDIChild w;
+    w.SetTmpFileName(dir.filePath("afr.tmp"));
+    {
+        QFile f(w.TmpFileName());
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(fixedpart::kFixedPartSize, '\0'));
+    }
+    w.SetDocState(tsOperational);
+    Generate(w);
+    w.FRecCan.Origine = QStringLiteral("TGBT");
+    w.FOptCalc.OptChemin.FactZoom = 40;
+    w.FOptCalc.OptChemin.AvecLieux = true;
+    w.FOptCalc.OptChemin.AvecNiveaux = true;
+    w.FOptCalc.OptChemin.VueComplete = true;
+    std::printf("network: %d routes\n", w.Chemins().Count());
+
+    const QSize screen(1280, 1024);
+    std::vector<double> recorded, played;
+    int records = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        TTraceChem d;
+        platform::TMetafile page;
+        auto t0 = Clock::now();
+        d.InitSchema(w, QRect(QPoint(0, 0), screen));
+        d.RecordPage(page, screen, true);
+        recorded.push_back(Ms(Clock::now() - t0));
+        records = int(page.Records().size());
+
+        QImage image(screen, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        t0 = Clock::now();
+        platform::PlayMetafile(painter, page, QRectF(QPointF(0, 0), QSizeF(screen)));
+        played.push_back(Ms(Clock::now() - t0));
+    }
+    std::printf("page: %d records\n", records);
+    PrintRuns("diagram prepared and recorded", recorded);
+    PrintRuns("a screenful played", played);
+    Report("route diagram of 2,000 routes recorded (median)", Median(recorded), 50);
+    Report("a screenful of it played (median)", Median(played), 16);
+    return failures == 0 ? 0 : 1;
+}

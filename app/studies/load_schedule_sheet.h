@@ -1,0 +1,74 @@
+#pragma once
+// The load-schedule sheet of a board: a template workbook whose cells hold
+// markers is filled with the project and with the board's circuits, one
+// sheet of the workbook per page of circuits.
+//
+// Markers of the template:
+// - "@…": an expression of template field references ("@CI 5", "@@CI 5" for
+//   the field's label, "@TAB 7", …; "@CI{RepCir}" names the field instead of
+//   numbering it). An expression naming the circuits ("@CI", "@CONF") takes
+//   the next circuit on each new row; the others are the project's.
+// - "|N" after an expression: the circuit's receiver count when its class is
+//   class N of the project's consumption classes, else nothing.
+// - "|FL" after an expression: equal texts of that column one below the
+//   other are merged into one cell.
+// - "#…|N": the short name of class N ("#…|0": "Autres"); "@DIC1000": the
+//   list of the classes' short and long names.
+// A page is full when its rows are exhausted; the next circuits go on the
+// template's next sheet (its last one again when it has no more).
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace platform::spread {
+class SpreadSheet;
+}
+
+namespace fer {
+
+class TProjectDocument;
+
+class TFeuilleBilan {
+public:
+    // `circuits`: the references of the board's circuits, in the order of the
+    // phase-balancing grid.
+    TFeuilleBilan(TProjectDocument& doc, QString fileName, QStringList circuits);
+    ~TFeuilleBilan();
+
+    // Reads the template and fills the pages; false with the reason.
+    bool Construit(QString* error);
+    // The filled pages, in order.
+    std::vector<std::unique_ptr<platform::spread::SpreadSheet>> Pages;
+    QStringList PageNames;
+    int MaxRows = 0, MaxCols = 0;
+    // "0=Autres" then "id=short name" per consumption class.
+    QStringList ShortNamesList;
+    // The text of an expression for circuit record `record` (0-based).
+    QString EvalueExpression(const QString& expression, int record);
+    // Writes every page as a sheet of one workbook (through a temporary file).
+    bool Enregistre(const QString& fileName, QString* error) const;
+    // The sheet count of the template read.
+    int TemplateSheets() const { return int(FTemplates.size()); }
+
+private:
+    bool chargeModele(QString* error);
+    void chargeDonneesProjet();
+    void remplaceMarqueurs(platform::spread::SpreadSheet& sheet);
+    void remplitFeuille();
+    void fusionneCellules(platform::spread::SpreadSheet& sheet);
+    platform::spread::SpreadSheet& nouvellePage();
+    TProjectDocument& FDoc;
+    QString FFileName;
+    QStringList FCircuits;
+    int FCircuitCount = 0;
+    std::vector<std::unique_ptr<platform::spread::SpreadSheet>> FTemplates;
+    QStringList FTemplateNames;
+    // Marked columns: first row and count of their "|FL" cells.
+    struct TMarque {
+        int Col = 0, FirstRow = 0, Count = 0;
+    };
+    std::vector<TMarque> FMarques;
+};
+
+} // namespace fer
