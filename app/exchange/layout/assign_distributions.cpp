@@ -6,6 +6,7 @@
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "exchange/layout/implant_form_model.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
 #include "records/tt_rec.h"
@@ -90,7 +91,7 @@ bool AssignImportedDistributions(TProjectDocument& doc, QWidget* parent,
     QObject::connect(buttons, &QDialogButtonBox::accepted, &form, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &form, &QDialog::reject);
     layout->addWidget(buttons);
-    if (form.exec() != QDialog::Accepted)
+    if (platform::ExecDialog(form) != QDialog::Accepted)
         return false;
     std::vector<TDistributionAssignment> rows;
     for (int r = 0; r < int(nodes.size()); ++r)

@@ -4,6 +4,8 @@
 #include "document/project_document.h"
 #include "exchange/layout/assign_distributions.h"
 #include "exchange/layout/spac_import.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "platform/dxf/dxf_reader.h"
 #include "platform/metafile/metafile.h"
 #include "platform/metafile/metafile_player.h"
@@ -14,14 +16,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -57,6 +58,7 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
         new QLabel(model.Spac() ? QStringLiteral("Dossier à importer :") : QStringLiteral("Fichier à importer :")));
     FFile = new QLineEdit(model.ImportPath);
     FFile->setObjectName(QStringLiteral("dxMRUEdit1"));
+    FFile->installEventFilter(this);
     fileRow->addWidget(FFile, 1);
     auto* browse = new QPushButton(QStringLiteral("..."));
     fileRow->addWidget(browse);
@@ -148,7 +150,7 @@ void TImplantForm::TakeFile(const QString& path)
     if (!FModel.Spac() && !path.isEmpty()) {
         QString error;
         if (!FModel.LoadImportFile(&error) && isVisible())
-            QMessageBox::warning(this, windowTitle(), error);
+            ShowMessageEx(error, this);
         FillTrees();
     }
     UpdateOk();
@@ -222,12 +224,12 @@ void TImplantForm::Browse()
     QString chosen;
     const QString start = QFileInfo(FModel.ImportPath).absolutePath();
     if (FModel.Spac())
-        chosen = QFileDialog::getExistingDirectory(this, windowTitle(), FModel.ImportPath);
+        chosen = platform::GetExistingDirectory(this, windowTitle(), FModel.ImportPath);
     else if (FModel.Mode() == TImplantMode::Bim)
-        chosen = QFileDialog::getOpenFileName(this, windowTitle(), start,
-                                              QStringLiteral("Fichiers d'importation Ferlan BIM (*.fbim)"));
+        chosen = platform::GetOpenFileName(this, windowTitle(), start,
+                                           QStringLiteral("Fichiers d'importation Ferlan BIM (*.fbim)"));
     else
-        chosen = QFileDialog::getOpenFileName(
+        chosen = platform::GetOpenFileName(
             this, windowTitle(), start,
             QStringLiteral("Tous fichiers d'importation Implantation (*.rodirir *.mdb *.zip);;Fichiers d'importation "
                            "RODIrir (*.rodirir);;Fichiers d'importation Implantation (*.mdb);;Archives de fichiers "
@@ -273,6 +275,18 @@ void TImplantForm::Preview()
     FPreview->setVisible(true);
 }
 
+bool TImplantForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FFile && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            TakeFile(FFile->text());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TImplantForm::UpdateOk() { FOk->setEnabled(FModel.OkEnabled()); }
 
 void TImplantForm::accept()
@@ -293,18 +307,25 @@ void TImplantForm::accept()
         progress.setMaximum(std::max(max, 1));
         progress.setValue(pos);
     };
-    FModel.ShowMessage = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
+    FModel.ShowMessage = [this, &progress](const QString& text) {
+        progress.reset();
+        ShowMessageEx(text, this);
+    };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool close = false;
     try {
         close = FModel.Confirm();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()));
+        progress.reset();
+        ShowMessageEx(QString::fromUtf8(e.what()), this);
         QDialog::accept();
         return;
     }
     QApplication::restoreOverrideCursor();
+    progress.reset();
+    FModel.Progress = {};
+    FModel.ShowMessage = {};
     if (close)
         QDialog::accept();
 }
@@ -321,7 +342,7 @@ bool ShowDialog(TImplantFormModel& model, QWidget* owner, bool readOnlyFile)
     model.AssignDistributions = [&form, &model](const std::vector<const TLayoutTreeNode*>& nodes) {
         return AssignImportedDistributions(*model.CurDoc(), &form, nodes);
     };
-    return form.exec() == QDialog::Accepted;
+    return platform::ExecDialog(form) == QDialog::Accepted;
 }
 
 void AfterImport(TProjectDocument& doc)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCheckBox;
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +26,10 @@ public:
     // Takes the file (or folder) of the file box and loads it.
     void TakeFile(const QString& path);
     void accept() override;
+
+protected:
+    // Return in the file box takes the file; it does not confirm the import.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FillTrees();

@@ -20,7 +20,12 @@
 #include <cmath>
 #include <QDir>
 #include <QFile>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -271,4 +276,88 @@ TEST_F(LayoutImport, ASpacFolderThatImportsNothingIsNoSuccess)
     const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&doc).Entries();
     ASSERT_EQ(journal.size(), 1u);
     EXPECT_NE(journal[0].IOStatus, 1);
+}
+
+TEST_F(LayoutImport, TheDialogShowsTheNetworkAndReturnInTheFileBoxDoesNotConfirm)
+{
+    TMDIChild& doc = NewProject();
+    TImplantFormModel model(&doc, TImplantMode::Layout);
+    model.SetConfig(TCfgImportImpl{});
+    TImplantForm form(model, nullptr);
+    form.show();
+    auto* file = form.findChild<QLineEdit*>(QStringLiteral("dxMRUEdit1"));
+    ASSERT_NE(file, nullptr);
+    file->setFocus();
+    file->setText(kFixtures + QStringLiteral("/Plan.zip"));
+    QTest::keyClick(file, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.isVisible()) << "Return took the file without importing";
+    EXPECT_EQ(Boards(doc), QStringList{"TGBT"});
+    auto* tree = form.findChild<QTreeWidget*>(QStringLiteral("TreeListReseauNormal"));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), QStringLiteral("TGBT"));
+    EXPECT_EQ(root->checkState(0), Qt::Checked) << "the project has the root";
+    // Below it: the feeder of TD2 with TD2, the busbar with the motor, the lighting.
+    QStringList kinds;
+    for (int i = 0; i < root->childCount(); ++i)
+        kinds << root->child(i)->text(0) + QLatin1Char(':') + root->child(i)->text(3);
+    EXPECT_TRUE(kinds.contains(QStringLiteral("D1:Circuit distribution")))
+        << kinds.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(kinds.contains(QStringLiteral("B1:Circuit jeu de barres")))
+        << kinds.join(QLatin1Char(' ')).toStdString();
+    auto* ok = form.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_TRUE(ok->isEnabled());
+    // Unchecking the root leaves nothing selected: OK goes off.
+    root->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(ok->isEnabled());
+}
+
+TEST_F(LayoutImport, AnAbortBetweenPassesIsUndoneInTheSameStep)
+{
+    TMDIChild& doc = NewProject();
+    const QStringList before = Circuits(doc);
+    int asked = 0;
+    ImplantFormHook = [&](TImplantFormModel& m) {
+        m.ImportPath = kFixtures + QStringLiteral("/Plan.zip");
+        QString error;
+        EXPECT_TRUE(m.LoadImportFile(&error));
+        // The check of the circuits and the distributions run; the terminal pass stops.
+        m.AskAbort = [&] { return ++asked > 6 + 2; };
+        const bool closed = m.Confirm();
+        last = m.Status;
+        return closed;
+    };
+    window->RunCommand(QStringLiteral("ActImpExpImplant"), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Boards(doc).contains(QStringLiteral("TD2"))) << "the distributions pass wrote its board";
+    EXPECT_NE(last, 1);
+    window->RunCommand(QStringLiteral("ActEditUndo"), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Boards(doc), QStringList{"TGBT"});
+    EXPECT_EQ(Circuits(doc), before);
+}
+
+TEST_F(LayoutImport, TheJournalStatusTellsDataAndTreeErrorsApart)
+{
+    struct {
+        bool dataError, treeError;
+        int status;
+    } cases[] = {{false, false, 1}, {true, false, 2}, {false, true, 5}, {true, true, 6}};
+    TMDIChild& doc = NewProject();
+    const QString broken = EditedPlan([](const QString& file, QString& text) {
+        if (file == QLatin1String("Recept.csv"))
+            text.replace(QStringLiteral(";16A;0.9;0.2;0.9;6"), QStringLiteral(";16A;0.9;0.2;;6"));
+    });
+    const auto checkArbo = LayoutImportHost().CheckArbo;
+    for (const auto& c : cases) {
+        LayoutImportHost().CheckArbo = [&](TProjectDocument&) { return c.treeError; };
+        Run("ActImpExpImplant", c.dataError ? broken : kFixtures + QStringLiteral("/Plan.zip"));
+        EXPECT_EQ(last, c.status) << c.dataError << c.treeError;
+    }
+    LayoutImportHost().CheckArbo = checkArbo;
+    const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&doc).Entries();
+    ASSERT_EQ(journal.size(), 4u);
+    EXPECT_EQ(journal[3].IOStatus, 6);
 }
