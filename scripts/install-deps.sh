@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev qt6-pdf-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev libx11-dev
   zlib1g-dev liblemon-dev libpugixml-dev libutfcpp-dev libspdlog-dev libfmt-dev
-  libxlsxwriter-dev libzip-dev libsqlite3-dev sqlite3 iso-codes locales
+  libxlsxwriter-dev libzip-dev mdbtools-dev libsqlite3-dev sqlite3 iso-codes locales
   libgtest-dev libgmock-dev libbenchmark-dev
   # The command images: the icon theme and Qt's SVG icon engine that draws it.
   breeze-icon-theme libqt6svg6

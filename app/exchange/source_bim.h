@@ -11,6 +11,9 @@ struct TSourceBim {
     QString NameNorme;
     QString RepereTGBT;
     QString SrcRepere;
+    QString SrcDesignation;
+    int32_t SrcActive = 0;  // non-zero: the active supply
+    int32_t SrcNormale = 1; // non-zero: a normal supply, else a backup one
     int32_t SrcPuissance = 0; // kVA
     int32_t SrcSchema = 0;    // earthing system 1..4
     int32_t SrcUTransfo = 0;  // V

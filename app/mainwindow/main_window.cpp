@@ -81,6 +81,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLoggingCategory>
@@ -1098,8 +1099,10 @@ void TMainFerlan5::OpenCommandLineFiles(const platform::TStringList& items)
     m_pendingTemplate = line.templateFile;
     if (!m_pendingTemplate.isEmpty() && QFileInfo::exists(m_pendingTemplate) && OpenOrActivate)
         OpenOrActivate(m_pendingTemplate);
-    // "/FBIM": the BIM import runs without questions (not built yet: the name is kept).
+    // "/FBIM": the BIM import of that file on the project opened, its file box read-only.
     m_pendingBim = line.bimFile;
+    if (!m_pendingBim.isEmpty() && QFileInfo::exists(m_pendingBim))
+        QTimer::singleShot(0, this, [this] { RunCommand(QStringLiteral("ActImpFBim"), nullptr); });
     if (!line.files.isEmpty() || !line.templateFile.isEmpty() || !line.bimFile.isEmpty())
         emit pendingFilesChanged();
 }

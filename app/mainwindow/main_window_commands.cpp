@@ -7,6 +7,8 @@
 #include "folios/folio_filters.h"
 #include "exchange/forms/migration_vxl_form.h"
 #include "projectwindow/project_exchange.h"
+#include "projectwindow/project_layout_import.h"
+#include "exchange/layout/implant_form.h"
 #include "mainwindow/window_arrangement.h"
 #include "mainwindow/window_list_menu.h"
 #include "mainwindow/project_save_dialog.h"
@@ -198,6 +200,20 @@ void TMainFerlan5::wireCommands()
     on("ActImpExpTexte", [this](TMDIChild* c) {
         if (c)
             ShowImport(*c, this);
+    });
+    InstallLayoutImportHost();
+    on("ActImpExpImplant", [this](TMDIChild* c) {
+        if (c)
+            Implantation(*c, QString(), false, this);
+    });
+    on("ActImpFBim", [this](TMDIChild* c) {
+        if (c)
+            Implantation(*c, m_pendingBim, true, this);
+        m_pendingBim.clear();
+    });
+    on("ActImpExpSPAC", [this](TMDIChild* c) {
+        if (c)
+            SPAC(*c, this);
     });
     on("ActCirCalcul", [this](TMDIChild* c) { ActCirCalculExecute(c); });
     on("ActHelpTips", [this](TMDIChild*) { ShowTips(); });

@@ -113,6 +113,7 @@ void TProjectUndo::BeginActionReplay(const QString& name)
     };
     static const Import imports[] = {{"Import", TIOType::ioImportText},
                                      {"Importation Implantation", TIOType::ioImportImplant},
+                                     {"Importation Ferlan BIM", TIOType::ioImportFBIM},
                                      {"Importation SPAC", TIOType::ioImportSPAC}};
     for (const Import& i : imports)
         if (name.compare(QString::fromUtf8(i.name), Qt::CaseInsensitive) == 0)

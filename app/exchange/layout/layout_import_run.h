@@ -1,0 +1,130 @@
+#pragma once
+// The building of a project's distributions, circuits and receivers from the
+// rows of a layout export, in passes over the grids: the check of the
+// circuits, the distributions with their feeding circuits, the terminal
+// circuits with their receivers, the writing of the circuits and, when asked,
+// the deletion of what the import did not bring. Every record goes through
+// the project's record store inside the caller's undo step; every step is
+// logged under the item's reference.
+#include "exchange/layout/layout_rows.h"
+#include "exchange/layout/layout_settings.h"
+#include "records/rec_cir.h"
+#include "records/shared_enums.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace fer {
+
+class TProjectDocument;
+class TPuisStd;
+class TStyleDef;
+
+struct TLayoutGrids {
+    TLayoutGrid Tab = NewTableauGrid();
+    TLayoutGrid Cir = NewCircuitGrid();
+    TLayoutGrid Rec = NewReceptGrid();
+};
+
+// The content able to carry both `current` and `added`.
+TContenu MergeContenu(TContenu added, TContenu current);
+// The receivers' content of a circuit (`fSoFar`: the receivers' so far).
+TContenu ChooseReceiverContenu(TContenu fSoFar, TContenu circuit, TContenu receiver);
+
+// The project's style service while the object lives (the program's, else
+// one of the project's own).
+class TLayoutStyles {
+public:
+    explicit TLayoutStyles(TProjectDocument& doc);
+    ~TLayoutStyles();
+    TLayoutStyles(const TLayoutStyles&) = delete;
+    TLayoutStyles& operator=(const TLayoutStyles&) = delete;
+    TStyleDef& Def() { return *FDef; }
+
+private:
+    TStyleDef* FDef;
+    std::unique_ptr<TStyleDef> FOwn;
+    TProjectDocument* FPrevious = nullptr;
+};
+
+// Reference lengths: the project holds 25 characters.
+constexpr int kRefLength = 25;
+
+class TLayoutImportRun {
+public:
+    TLayoutImportRun(TProjectDocument& doc, TLayoutGrids& grids, const TCfgImportImpl& cfg, bool byGuid,
+                     int unitFactor);
+    ~TLayoutImportRun();
+    TLayoutImportRun(const TLayoutImportRun&) = delete;
+    TLayoutImportRun& operator=(const TLayoutImportRun&) = delete;
+
+    // The whole run; false when there is no circuit row or a pass was aborted.
+    bool Run(const QString& fileName);
+    bool DataOk() const { return FDataOk; }
+    const QStringList& CirsModifies() const { return FCirsModifies; }
+    // Progress of the passes (caption, position, maximum).
+    std::function<void(const QString&, int, int)> Progress;
+    // Asked between rows: true stops the current pass (the user confirmed
+    // "Abandonner le calcul").
+    std::function<bool()> AskAbort;
+
+    // The passes, in their order (public for their tests).
+    bool CheckImportedCircuits();
+    bool ImportDistributions();
+    bool ImportTerminalCircuits();
+    void WriteImportedCircuits();
+    void DeleteNotImportedCircuits();
+
+private:
+    struct Built {
+        TRecCir rec;
+        int index = 0; // project index, 0 for a new circuit
+    };
+    void Log(const QString& ref, const QString& msg, int kind = 2);
+    void Step(const QString& caption, int pos, int max);
+    bool Aborted();
+    bool DistributionKnown(const QString& tableau) const;
+    int FindCircuit(const QString& circuit, const QString& guid) const;
+    int FindBoard(const QString& ref, const QString& guid) const;
+    int FindKan(const QString& ref, const QString& guid) const;
+    QString Cut(const QString& ref);
+    void CheckDistributionRefLength(TTableauImpl& t);
+    void CheckCircuitRefLengths(TCirImpl& c);
+    void BuildDistribution(uint8_t kind, uint8_t typeDistrib, const TTableauImpl& tab, const TCirImpl& cir);
+    bool FindOrInitCircuit(int& index, TRecCir& rec, uint8_t kind, const TCirImpl& cir);
+    void ApplyImportedCircuit(TRecCir& rec, const TCirImpl& cir, const TTableauImpl* tab, const TReceptImpl* rcp,
+                              bool motorKept);
+    void SetIB(TRecCir& rec);
+    bool CircuitChangedByImport(const TRecCir& rec, const TRecCir& saved) const;
+    void Register(const TRecCir& rec, int index);
+    void EnsureBusbar(const TCirImpl& cir);
+    bool CheckImportedReceiver(const TRecCir& cir, const TReceptImpl& r, uint8_t circuitKind);
+    void SupplyVoltage(TRecCir& feeder, int16_t& us, uint8_t& neutre, uint8_t& mode, const QString& upstream);
+
+    TProjectDocument& FDoc;
+    TLayoutGrids& FGrids;
+    TCfgImportImpl FCfg;
+    bool FByGuid;
+    int FUnit;
+    bool FDataOk = true;
+    bool FCableWarned = false;
+    QStringList FCirsModifies;
+    QStringList FListeRecepteurs;
+    std::vector<Built> FBuilt;
+    std::unique_ptr<TLayoutStyles> FStyles;
+    // The rows of the check pass by reference (upper case).
+    struct {
+        QHash<QString, int> TabRow;
+        QHash<QString, int> Treatment;
+    } FKnown;
+    TRecCir NewCircuit(const QString& style);
+    QString ConsumptionText(const TRecCir& rec, double ib);
+    std::shared_ptr<TPuisStd> FPuisStd;
+};
+
+} // namespace fer
