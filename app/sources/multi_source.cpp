@@ -87,14 +87,21 @@ void TSourceBase::LitDonTabForSource()
             courantN = CourantDepart(CurDoc, tab.TabData.CircAmontN.text());
         if (courantS == 0)
             courantS = CourantDepart(CurDoc, tab.TabData.CircAmontS.text());
-        CalculZSourceTab(CurDoc, tab);
-        FDonTabOk = RecupDonTableau(CurDoc, tab.InfoData, tab, std::max(courantN, courantS), DonTabForSource, 1, 1);
+        // The impedances seen by the board (the supplies' × the ratios, both
+        // starting at 1, plus its stored block), as its form shows them.
+        const TTabInfoData base = tab.InfoData;
+        double kuS = 1, kuN = 1;
+        TRecTab vue = tab;
+        CalculZSourceTab(CurDoc, tab.CalculASI, kuS, kuN, base, tab.HorsData.ModeTab, vue);
+        FDonTabOk = RecupDonTableau(CurDoc, base, vue, std::max(courantN, courantS), DonTabForSource, kuS, kuN);
     } else if (CurDoc.KanaPrefsItems().NoItem(FTabForSource) > 0) {
         TRecKan& kan = rec.Kan;
         const float courant = CourantDepart(CurDoc, kan.KanData.CircAmontKan.text());
         FSecoursDisponible = kan.HorsData.ModeKan == 2;
-        AjouteZAmontBTBT(CurDoc, kan);
-        FDonTabOk = RecupDonKan(CurDoc, kan, courant, DonTabForSource);
+        // The impedances at its head, as its form shows them.
+        TRecKan vue = kan;
+        AjouteZAmontBTBT(CurDoc, vue, kan.HorsData.ModeKan, kan.CalculASI, kan.InfoData);
+        FDonTabOk = RecupDonKan(CurDoc, vue, courant, DonTabForSource);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "sources/multi_source_form.h"
 
 #include "document/project_document.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -156,7 +157,7 @@ void TMultiSourceFrm::ActCreationAffaireExecute()
 std::unique_ptr<TSourcesNouvelleAffaire> ChoisitSourcesNouvelleAffaire(TProjectDocument& doc, QWidget* parent)
 {
     TMultiSourceFrm form(doc, parent);
-    const bool ok = ExecMultiSourceFrm ? ExecMultiSourceFrm(form) : form.exec() == QDialog::Accepted;
+    const bool ok = ExecMultiSourceFrm ? ExecMultiSourceFrm(form) : platform::ExecDialog(form) == QDialog::Accepted;
     return ok && form.result() == QDialog::Accepted ? form.TakeNouvelleAffaire() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "sources/hv_gateway_dialog.h"
 #include "sources/source.h"
 
@@ -21,7 +22,7 @@ void TGenForm::BtnImportFerlanHTClick()
     if (!doc)
         return;
     TFrmPasserelleHT passerelle(*doc, FModel.RecordImportHT(), this);
-    const bool ok = ExecPasserelleHT ? ExecPasserelleHT(passerelle) : passerelle.exec() == QDialog::Accepted;
+    const bool ok = ExecPasserelleHT ? ExecPasserelleHT(passerelle) : platform::ExecDialog(passerelle) == QDialog::Accepted;
     if (!ok)
         return;
     TMyRecHT rec;
