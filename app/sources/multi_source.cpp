@@ -8,6 +8,7 @@
 #include "document/afr_list_items.h"
 #include "document/idx.h"
 #include "document/project_document.h"
+#include "helpers/message_dialogs.h"
 #include "records/tt_rec.h"
 #include "sizing/upstream_conditions.h"
 #include "sources/source.h"
@@ -146,8 +147,14 @@ bool CreateSourceApartirDe(TSource& source, bool normale, const TSourcesNouvelle
     source.InitialiseRecSource(tableau);
     if (doc)
         doc->MajAmont(nullptr, true);
-    if (!source.CollerDonnees(&donnees))
+    if (!source.CollerDonnees(&donnees)) {
+        // Values out of range: said, rather than no project without a word.
+        MessageDlgEx(QStringLiteral("Les données du tableau %1 ne peuvent pas servir de source à la nouvelle affaire "
+                                    "(valeurs hors limites).")
+                         .arg(base.FTabForSource),
+                     mtError, btn(mbOK), 0);
         return false;
+    }
     source.CloseQuery();
     source.CloseEdit(0, 0, nullptr, 0);
     source.EcrireSource();

@@ -4,6 +4,7 @@
 #include "sources/tests/source_calc_fixture.h"
 
 #include "document/project_document.h"
+#include "platform/dialogs/dialog_test_hook.h"
 #include "sources/multi_source.h"
 #include "sources/multi_source_form.h"
 
@@ -107,6 +108,20 @@ TEST_F(MultiSource, WithoutACandidateTheProjectCannotBeCreated)
     TMultiSourceFrm form(*window);
     EXPECT_EQ(form.PickEdit1()->count(), 0);
     EXPECT_FALSE(form.BtnCreer()->isEnabled());
+}
+
+// Data that cannot make a supply are said, not passed over in silence.
+TEST_F(MultiSource, DataOutOfRangeMakeNoSupplyAndSaySo)
+{
+    platform::ScopedDialogAnswers answers;
+    TSourcesNouvelleAffaire entrees(*window);
+    entrees.SourceNormale->SetCurTab("TGBT");
+    ASSERT_TRUE(entrees.SourceNormale->FDonTabOk);
+    entrees.SourceNormale->DonTabForSource.TabNeutre = 0;
+    EXPECT_FALSE(CreateSourceApartirDe(*window->FNormale, true, entrees));
+    ASSERT_FALSE(platform::DialogTestHook::shown().empty());
+    const auto& d = platform::DialogTestHook::shown().back();
+    EXPECT_TRUE((d.instruction + d.content).contains("Les données du tableau TGBT ne peuvent pas servir de source"));
 }
 
 } // namespace
