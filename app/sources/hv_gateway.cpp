@@ -261,10 +261,7 @@ void THVGateway::ChargerArbre(const TMyRecHT& modele, const QString& configSel, 
 
 void THVGateway::VerifTransfoParallele2()
 {
-    const auto tgbtDe = [this](int t) {
-        const QVector<int>& e = FNoeuds[t].Enfants;
-        return e.isEmpty() ? QString() : FNoeuds[e.front()].Repere;
-    };
+    const auto tgbtDe = [this](int t) { return TgbtDe(t); };
     const auto marque = [this](int t, uint8_t tag) {
         FNoeuds[t].Tag = FNoeuds[t].Rec.Tag = tag;
         for (const int b : FNoeuds[t].Enfants)
@@ -297,6 +294,12 @@ void THVGateway::VerifTransfoParallele2()
             }
         }
     }
+}
+
+QString THVGateway::TgbtDe(int transfo) const
+{
+    const QVector<int>& e = FNoeuds[transfo].Enfants;
+    return e.isEmpty() ? QString() : FNoeuds[e.front()].Repere;
 }
 
 bool THVGateway::Importable(int noeud) const
@@ -355,10 +358,7 @@ bool THVGateway::RecupDataAffaireHT(int noeud, TMyRecHT& rec, QStringList* erreu
     // The identical transformers of the equipment feeding the same board run in parallel.
     rec.NbSourceMax = 1;
     const QVector<int>& freres = FNoeuds[transfo.ParentIndex].Enfants;
-    const auto tgbtDe = [this](int n) {
-        const QVector<int>& e = FNoeuds[n].Enfants;
-        return e.isEmpty() ? QString() : FNoeuds[e.front()].Repere;
-    };
+    const auto tgbtDe = [this](int n) { return TgbtDe(n); };
     const QString tgbt = tgbtDe(t);
     if (!tgbt.isEmpty())
         for (const int f : freres)

@@ -108,6 +108,8 @@ private:
     void GetProtData(TNoeudHT& t, const QString& idProt) const;
     QString GetUserName(const QString& repere) const;
     void VerifTransfoParallele2();
+    // The LV board a transformer node feeds (its first child), empty when none.
+    QString TgbtDe(int transfo) const;
     QVector<QVariantMap> Ou(const QString& table, const QString& colonne, const QVariant& valeur) const;
 
     const THVTableSource& FSource;
