@@ -13,6 +13,7 @@
 #include "sources/source_hv_tools.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +164,15 @@ TEST_F(SourceImportHT, TheImportFromTheDialogLocksTheImportedEditors)
     ASSERT_EQ(journal.NbEntryOf(TIOType::ioImportHT), 1);
     EXPECT_EQ(journal.EntriesOf(IOTypes(TIOType::ioImportHT)).front().IOObjet.text(), "C1, Poste 1, 630 kVA");
     EXPECT_EQ(DernierFichierImportHT(*window), fichier);
+    // The gateway opened again offers the file and focuses the transformer imported.
+    {
+        TFrmPasserelleHT encore(*window, TMyRecHT{});
+        EXPECT_EQ(encore.Fichiers()->currentText(), fichier);
+        ASSERT_TRUE(encore.OuvrirAffaireHT(fichier));
+        ASSERT_TRUE(encore.Arbre()->currentItem());
+        EXPECT_EQ(encore.Arbre()->currentItem()->text(0), "Poste 1");
+        EXPECT_TRUE(encore.BtnOK()->isEnabled());
+    }
 
     // Unticked and answered No: the link stays; Yes: it is cut and the editors free.
     platform::DialogTestHook::push(mrNo);
