@@ -276,7 +276,7 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         if (name == QLatin1String("ActSrcCur"))
             return c.p && c.hasBackup;
         if (name == QLatin1String("ActSrcNouvelleAffaireAPartir"))
-            return std::nullopt;
+            return c.p && !held;
         if (held)
             return std::nullopt;
         return sources(name, c);

@@ -62,6 +62,9 @@
 #include "settings/language_table.h"
 #include "settings/currencies.h"
 #include "mainwindow/languages.h"
+#include "catalogues/print_languages.h"
+#include "sources/hv_box_exchange.h"
+#include "sources/source_hv_tools.h"
 #include "mainwindow/main_settings_stores.h"
 #include "symbols/base_dao.h"
 #include "circuits/style_service.h"
@@ -432,6 +435,12 @@ void TMainFerlan5::formCreate()
         rest.push_back({QStringLiteral("Initialisation des modules"), 1200, false, [this] {
                             // The drawing module; its command shows only when an installation registered it.
                             m_drawingModule = FindDrawingModule();
+                            // The HV box program, offered to the supply dialog when registered.
+                            m_boxHTProgram = CheminUtilitaireBoxHT();
+                            SourceHVToolsOf = [this] {
+                                return TSourceHVTools{m_settings.ImportFerlanHT, m_settings.BoxCableHT, m_boxHTProgram,
+                                                      LanguageNameFromID(InterfaceLanguageKey())};
+                            };
                             m_surfaces.setVisible(QStringLiteral("ActDispFerDess"), !UtilitaireFerlanDessin().isEmpty());
                             if (QAction* a = Command(QStringLiteral("ActDispFerDess")))
                                 a->setEnabled(!UtilitaireFerlanDessin().isEmpty());
@@ -588,6 +597,7 @@ TMainFerlan5::~TMainFerlan5()
     SetAtteindrePreferenceStore({});
     SetAskInfosPreferenceStore({});
     SetSelectivityCurvesShownQuery({});
+    SourceHVToolsOf = nullptr;
     if (ProgramCatalogueFiles() == m_fichiersConstructeurs.get())
         SetProgramCatalogueFiles(nullptr);
     if (ControleurAuxiliaires() == m_controleurAux.get())

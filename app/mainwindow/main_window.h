@@ -70,6 +70,7 @@ class TMonnaies;
 class TFerCables;
 class TIconesFileList;
 class TRecoveryPanel;
+class TSourcesNouvelleAffaire;
 class TSelCrbFrm;
 class TSymboles;
 class TFerCompositePrinterOutExt;
@@ -407,6 +408,9 @@ public:
     bool OpenDroppedFiles(const QStringList& files, TMDIChild* target);
     void ActFileNew1Execute();
     void ActFileNewExecute();
+    // "Nouvelle affaire à partir de...": a new project whose supplies are
+    // what distributions of project `child` receive.
+    void ActSrcNouvelleAffaireAPartirExecute(TMDIChild& child);
     void ActFileOpenExecute();
     void OpenRecentFile(const QString& fileName);
     bool TemplatesAvailable() const;
@@ -789,6 +793,7 @@ private:
     QLabel* m_panels[3] = {nullptr, nullptr, nullptr};
     TKeyStatePanels m_keyStates;
     TDrawingModule m_drawingModule;
+    QString m_boxHTProgram;
     std::vector<TCalcBox> m_calcBoxes;
     void StartCalcBox(const TCalcBox& box);
     void installKeyStates();
@@ -968,6 +973,8 @@ private:
     bool m_compareChecked = false;
     bool m_isModeCompare = false;
     bool m_inCreate = false;
+    // The entries of the project being created from a distribution of another.
+    std::shared_ptr<TSourcesNouvelleAffaire> m_newProjectEntries;
     void setUpRecoveryPanel();
     // Starts the timer that shows the recovery panel once the splash is gone
     // (the first showing, and each project window opened); nothing to offer, nothing starts.

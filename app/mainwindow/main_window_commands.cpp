@@ -164,6 +164,10 @@ void TMainFerlan5::wireCommands()
     };
     on("ActFileNew1", [this](TMDIChild*) { ActFileNew1Execute(); });
     on("ActFileNew", [this](TMDIChild*) { ActFileNewExecute(); });
+    on("ActSrcNouvelleAffaireAPartir", [this](TMDIChild* c) {
+        if (c)
+            ActSrcNouvelleAffaireAPartirExecute(*c);
+    });
     on("ActFileOpen", [this](TMDIChild*) { ActFileOpenExecute(); });
     on("ActFileSave", [this](TMDIChild* c) { ActFileSaveExecute(*c); });
     on("ActFileSaveAs", [this](TMDIChild* c) { ActFileSaveAsExecute(*c); });

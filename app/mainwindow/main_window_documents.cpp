@@ -16,6 +16,8 @@
 #include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
 #include "settings/new_doc_form.h"
+#include "sources/multi_source.h"
+#include "sources/multi_source_form.h"
 #include "mainwindow/project_info_command.h"
 #include "mainwindow/recovery_panel.h"
 
@@ -217,6 +219,11 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
             throw EFerBadDir(QStringLiteral("Le nom de dossier n'est pas valide"));
         window = new TProjectWindow;
         TMDIChild& doc = window->Document();
+        // A project made from another's distributions takes its supplies from them.
+        if (const std::shared_ptr<TSourcesNouvelleAffaire> entrees = m_newProjectEntries)
+            doc.FillSourceFromTemplate = [entrees](TSource& source, bool normale) {
+                return CreateSourceApartirDe(source, normale, *entrees);
+            };
         if (asNew)
             doc.FVersInitiale = tv_NewDoc;
         // A new project saved from the close question goes through the save dialog.
@@ -364,6 +371,24 @@ void TMainFerlan5::ActFileNew1Execute()
     } catch (const std::exception&) {
         // shown by the opening
     }
+    m_inCreate = false;
+}
+
+void TMainFerlan5::ActSrcNouvelleAffaireAPartirExecute(TMDIChild& child)
+{
+    if (m_inCreate)
+        return;
+    std::shared_ptr<TSourcesNouvelleAffaire> entrees = ChoisitSourcesNouvelleAffaire(child, this);
+    if (!entrees)
+        return;
+    m_inCreate = true;
+    m_newProjectEntries = entrees;
+    try {
+        OpenOrCreateDocument(QString(), false, true);
+    } catch (const std::exception&) {
+        // shown by the creation
+    }
+    m_newProjectEntries.reset();
     m_inCreate = false;
 }
 

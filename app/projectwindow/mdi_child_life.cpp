@@ -229,7 +229,15 @@ bool TMDIChild::CreateDocument()
     EcritSource(false);
     FDocState = tsCreateNew;
     bool created = false;
-    if (ShowSourceDialog)
+    if (FillSourceFromTemplate) {
+        // Supplies given by another project's distributions: no dialog; the
+        // backup only when it has its own.
+        created = CreateSourceApartirDe(true);
+        if (created)
+            CreateSourceApartirDe(false);
+        EcritSource(false);
+        FillSourceFromTemplate = nullptr;
+    } else if (ShowSourceDialog)
         created = CreateSource(true);
     else
         created = ShowSourceLeast(*this, *FNormale);

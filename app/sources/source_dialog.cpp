@@ -421,6 +421,12 @@ void TGenForm::BuildReseauHT(QWidget* page)
     FLongueurCableHT->setSuffix(QStringLiteral(" m"));
     Ligne(f, new QLineEdit, QStringLiteral("dxDBRepCabHT"), QStringLiteral("Repère:"));
     Ligne(f, new QLineEdit, QStringLiteral("dxDBTypeCabHT"), QStringLiteral("Famille:"));
+    // The HV cable checked by the HV box program, where it is installed.
+    auto* box = new QPushButton(QStringLiteral("FerlanBox HT"));
+    box->setObjectName(QStringLiteral("A_UtilitaireBoxHT"));
+    box->hide();
+    f->addRow(QString(), box);
+    connect(box, &QPushButton::clicked, this, [this] { A_UtilitaireBoxHTClick(); });
     static_cast<QVBoxLayout*>(page->layout())->addStretch();
 
     connect(FUnQ, &QSpinBox::editingFinished, this, [this] {
@@ -641,9 +647,17 @@ void TGenForm::BuildSource(QWidget* page)
                 FMenuNormes->addAction(QString(libelle).replace(u'&', QStringLiteral("&&")))->setData(libelle);
         });
         connect(FMenuNormes, &QMenu::triggered, this, [this](QAction* a) {
-            const QString nom = FModel.NormeDuLibelle(a->data().toString());
-            if (FInitialized && !nom.isEmpty())
-                NormeChoisie(nom);
+            const QString libelle = a->data().toString();
+            const QString nom = FModel.NormeDuLibelle(libelle);
+            if (!FInitialized)
+                return;
+            // A recent standard that the standards file no longer holds.
+            if (nom.isEmpty()) {
+                if (!libelle.trimmed().isEmpty())
+                    ShowMessageEx(QStringLiteral("%1 non trouvée").arg(libelle), this);
+                return;
+            }
+            NormeChoisie(nom);
         });
         choix->setMenu(FMenuNormes);
         choix->setPopupMode(QToolButton::MenuButtonPopup);
@@ -1308,6 +1322,9 @@ void TGenForm::BuildBoutons()
         l->addWidget(w);
     }
     courbes->setToolTip(QStringLiteral("Affichage des courbes de sélectivité"));
+    importe->setToolTip(QStringLiteral("Les données HT sont importées depuis  une  affaire Ferlan HT"));
+    connect(import, &QPushButton::clicked, this, [this] { BtnImportFerlanHTClick(); });
+    connect(importe, &QCheckBox::clicked, this, [this](bool coche) { CkImportHTChange(coche); });
     connect(courbes, &QToolButton::clicked, this, [this, courbes] {
         OpenHVLVSelectivity(*this);
         courbes->setDown(false);
@@ -1720,6 +1737,8 @@ void TGenForm::AppliqueMiseEnPage()
         if (QWidget* l = FLabels.value(FUcc))
             l->setVisible(m.Visible(QStringLiteral("dxUccOuXd")));
     }
+    // The data imported from an HV design project stay as imported while linked.
+    VerrouImportHT(FModel.LienHT());
 }
 
 void TGenForm::InitItemsPanel(bool reInit)

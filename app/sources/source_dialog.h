@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,7 @@ class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
 class QPainter;
+class QProcess;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -101,6 +103,22 @@ public:
     void BtnPrintClick();
     // Shows or prints the folio (tests replace it).
     std::function<void(TPrinterOut& folio, bool preview)> RunFolio;
+
+    // ---- the HV box program (source_dialog_box_ht.cpp): the exchange file
+    // written, the program started on it; when it ends having changed the
+    // file, its results are read back into this dialog, unless the dialog
+    // was closed meanwhile (nothing then waits for the program).
+    void A_UtilitaireBoxHTClick();
+    // The program started last, while it runs (tests).
+    QProcess* ProcessusBoxHT() const;
+
+    // ---- the import of an HV design project (source_dialog_import_ht.cpp):
+    // the gateway run, its transformer copied into the supply; the imported
+    // editors locked while the supply stays linked to the HV project, the
+    // link cut (after confirmation) by unticking "CkImportHT".
+    void BtnImportFerlanHTClick();
+    void CkImportHTChange(bool coche);
+    void VerrouImportHT(bool verrou);
 
     // The editors, for the tests and the keyboard.
     QLineEdit* Repere() const { return FRepere; }
@@ -267,6 +285,8 @@ private:
     bool FFlottant = false;
     QWidget* FPlaceNavigateur = nullptr; // holds the navigator's place while it floats
     QTimer* FTimerCollapse = nullptr;
+    QPointer<QProcess> FProcessusBoxHT;
+    QList<QPointer<QWidget>> FVerrouHT; // the editors locked by the import's link
 };
 
 // The grid chooser of the standards, installed by the program at start: a

@@ -27,6 +27,7 @@
 #include "sizing/cable_kind.h"
 #include "sizing/supply_checks.h"
 #include "sources/installation_method_mapping.h"
+#include "sources/source_hv_tools.h"
 #include "sources/source.h"
 
 #include <QDir>
@@ -447,8 +448,9 @@ bool TGenFormModel::SetNorme(const QString& choisi, QStringList& avertissements)
         AjouteNormeRecente(LibelleNorme());
     // The harmonic rate starts again.
     FRec.TauxHarmo = 0;
-    if (FRec.TypeHarmoniq > (genform::EstNormeC15100Actuelle(codeNouveau) ? 5 : 3))
+    if (FRec.TypeHarmoniq > 5)
         FRec.TypeHarmoniq = 1;
+    genform::HarmoniquesDeLaNorme(codeNouveau, FRec.TypeHarmoniq, FRec.TauxHarmo);
     Change();
     MajCourantsHT();
     return true;
@@ -594,6 +596,11 @@ genform::TContexteMiseEnPage TGenFormModel::Contexte() const
     c.normale = FIsNormal;
     c.oldNatSource = FOldNatSource;
     c.raccordVisible = !FIsNormal;
+    // The HV box program, offered by the settings once it was found.
+    const TSourceHVTools outils = SourceHVTools();
+    c.boxHT = outils.boxHT && !outils.programmeBoxHT.isEmpty();
+    // The import of an HV design project, where the program can read one.
+    c.importHT = outils.importHT && bool(OuvreAffaireHT);
     if (doc) {
         c.codeNorme = doc->FRecCan.DefVar.CODE_NORME;
         c.refIk = doc->FRecCan.DefVar.RefCalculIk.text();

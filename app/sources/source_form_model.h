@@ -8,6 +8,7 @@
 #include "records/selectivite_ht.h"
 #include "sources/source_form_datasets.h"
 #include "sources/source_form_layout.h"
+#include "sources/hv_gateway.h"
 #include "sources/source_form_rules.h"
 
 #include <QByteArray>
@@ -428,6 +429,30 @@ public:
 
     // The results the dialog shows, in its units (A, kA, %).
     QStringList Resultats() const;
+
+    // ---- the HV box program (source_form_box_ht.cpp): the exchange file in
+    // the project's working folder, written from the working copies; its
+    // results read back into them (the supply is not marked to recalculate).
+    // Empty / false when the file could not be written / read.
+    QString CreateBoxHTIniFile() const;
+    bool SaveDonBoxHT(const QString& fichier);
+
+    // ---- the import of an HV design project (source_form_import_ht.cpp).
+    // The record the gateway starts from: the supply's values, no LV voltage.
+    TMyRecHT RecordImportHT() const;
+    // Before the copy: the supply given by its R and X, the upstream values
+    // neither forced nor kept.
+    void PrepareImportHT();
+    // The gateway's record into the supply; an LV voltage missing is asked
+    // within [no-load / 1.15, no-load]. False when the question is cancelled
+    // (the values already copied stay, the link is cut).
+    bool ChargerDataBT(const TMyRecHT& r, const TDemandeReel& demande);
+    // After the copy: the link to the HV project made, the cable length
+    // applied, the supply to recalculate.
+    void FinImportHT();
+    // The link cut: the HV data are the supply's own again.
+    void CoupeLienHT();
+    bool LienHT() const { return FRecHT.ckFerlanHT == 1; }
 
 private:
     QByteArray FSelParams;

@@ -342,6 +342,18 @@ bool ProtectionNormaleChangee(const TRecTab& avant, const TRecTab& apres)
 
 bool ChoixNormeEnGrille(const QString& liste) { return liste.count(QLatin1Char('\r')) > 10; }
 
+void HarmoniquesDeLaNorme(int codeNorme, uint8_t& typeHarmoniq, uint8_t& tauxHarmo)
+{
+    if (EstNormeC15100Actuelle(codeNorme)) {
+        if (typeHarmoniq == 3) {
+            typeHarmoniq = 5;
+            tauxHarmo = 46;
+        }
+    } else if (typeHarmoniq > 3) {
+        typeHarmoniq = 1;
+    }
+}
+
 std::pair<int, int> BornesTemperatureAmbiante(int tempAmbMin, int tempAmbMax, int tempMaxAdm)
 {
     return {tempAmbMin, tempAmbMax > 0 ? tempAmbMax : tempMaxAdm - 10};

@@ -160,6 +160,10 @@ QString NomFichierSimple(const QString& nom);
 // A list of standards (one a line, lines ending in CR LF) of more than ten
 // line breaks is offered in the grid chooser, a shorter one as a plain list.
 bool ChoixNormeEnGrille(const QString& liste);
+// The harmonic class after a change of standard: under the current French
+// codes "TH > 33 %" becomes "TH > 45 %" at a rate of 46 %; under any other
+// standard the two upper classes fall back to the first.
+void HarmoniquesDeLaNorme(int codeNorme, uint8_t& typeHarmoniq, uint8_t& tauxHarmo);
 
 // ---- paste
 // A copied set of upstream data can be pasted: the exchange file opens and

@@ -251,5 +251,25 @@ TEST_F(SourceCatalogueFiles, ARecentStandardIsPickedFromTheButtonsMenu)
     EXPECT_EQ(form.Model().NormesRecentes().value(0), libelleAutre) << "the newest first";
 }
 
+// A recent standard that no standard answers any more is reported and
+// changes nothing.
+TEST_F(SourceCatalogueFiles, ARecentStandardNoLongerListedIsNotFound)
+{
+    platform::ScopedDialogAnswers answers;
+    src().FData.NameNorme.setText("C1510002");
+    TGenForm form(src());
+    form.Model().SetDossierConfiguration(StageConfig());
+    form.FirstInit();
+    QMenu* menu = form.MenuNormesRecentes();
+    ASSERT_TRUE(menu);
+    emit menu->aboutToShow();
+    QAction* perdue = menu->addAction(QStringLiteral("NF C 99-999"));
+    perdue->setData(QStringLiteral("NF C 99-999"));
+    perdue->trigger();
+    ASSERT_FALSE(platform::DialogTestHook::shown().empty());
+    EXPECT_EQ(platform::DialogTestHook::shown().back().content, "NF C 99-999 non trouvée");
+    EXPECT_EQ(form.Model().Record().NameNorme.text(), "C1510002");
+}
+
 } // namespace
 } // namespace fer::calctest

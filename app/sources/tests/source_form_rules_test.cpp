@@ -425,5 +425,40 @@ TEST(SourceFormRules, AVoltageBelowTheListWarnsOfTheBreakingCapacities)
     }
 }
 
+// Up to ten line breaks the standards drop down as a plain list; from
+// eleven, in the grid chooser.
+TEST(SourceFormRules, ALongListOfStandardsIsOfferedInTheGrid)
+{
+    const auto liste = [](int sauts) {
+        QString l;
+        for (int i = 0; i <= sauts; ++i)
+            l += QStringLiteral("N%1").arg(i) + (i < sauts ? QStringLiteral("\r\n") : QString());
+        return l;
+    };
+    for (const auto& [sauts, grille] : {std::pair{0, false}, std::pair{10, false}, std::pair{11, true},
+                                        std::pair{25, true}})
+        EXPECT_EQ(ChoixNormeEnGrille(liste(sauts)), grille) << sauts;
+}
+
+// The harmonic class after a change of standard.
+TEST(SourceFormRules, TheHarmonicClassFollowsTheNewStandard)
+{
+    struct Case {
+        int code;
+        uint8_t type, taux, typeAttendu, tauxAttendu;
+    } cases[] = {
+        {122, 3, 0, 5, 46}, {235, 3, 10, 5, 46}, // "TH > 33 %" split under the current codes
+        {122, 4, 40, 4, 40}, {234, 2, 0, 2, 0},
+        {13, 4, 40, 1, 40}, {1, 5, 46, 1, 46},   // the upper classes do not exist elsewhere
+        {13, 3, 0, 3, 0},    {102, 2, 0, 2, 0},
+    };
+    for (const Case& c : cases) {
+        uint8_t type = c.type, taux = c.taux;
+        HarmoniquesDeLaNorme(c.code, type, taux);
+        EXPECT_EQ(type, c.typeAttendu) << c.code << " " << int(c.type);
+        EXPECT_EQ(taux, c.tauxAttendu) << c.code << " " << int(c.type);
+    }
+}
+
 } // namespace
 } // namespace fer::genform
