@@ -74,6 +74,91 @@ void CopyHeaderText(QByteArray& head, int at, int chars)
 
 } // namespace
 
+QByteArray ConvertBlockSlot(const QByteArray& slot, const TVersionLayout& read, const TVersionLayout& written,
+                            const TStepRules& rules)
+{
+    const std::uint8_t code = std::uint8_t(slot.at(8)) & 0x7F;
+    QByteArray rec;
+    if (code >= 1 && code <= 12) {
+        TRecCir c;
+        read.cir.Expand(slot.left(read.cir.size()), &c);
+        rules.Cir(c);
+        if (c.DataSais.ProtBase >= 2 && c.DataSais.ProtBase <= 5)
+            c.DataUnif.WfStPage |= 8;
+        rec = written.cir.Pack(&c);
+    } else if (code == 26 || code == 28) {
+        TRecTab t;
+        read.tab.Expand(slot.left(read.tab.size()), &t);
+        rules.Tab(t);
+        rec = written.tab.Pack(&t);
+    } else if (code == 27) {
+        TRecKan k;
+        read.kan.Expand(slot.left(read.kan.size()), &k);
+        rules.Kan(k);
+        rec = written.kan.Pack(&k);
+    } else if (code == 76) {
+        TRecASI a;
+        read.asi.Expand(slot.left(read.asi.size()), &a);
+        rules.ASI(a);
+        rec = written.asi.Pack(&a);
+    }
+    return rec;
+}
+
+bool ConvertShortTextBlocks(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
+                            const TVersionLayout& written, const TStepRules& rules,
+                            const std::function<QByteArray(const QByteArray&)>& head)
+{
+    constexpr int kHead = 219, kCountAt = 16;
+    bool ok = false;
+    for (;;) {
+        const QByteArray old = source.read(kHead);
+        if (old.size() < kHead)
+            return ok;
+        QByteArray h = head ? head(old) : old;
+        const int countAt = head ? 32 : kCountAt;
+        const qint64 headAt = dest.pos();
+        if (dest.write(h) != h.size())
+            return false;
+        const int count = std::uint8_t(old.at(kCountAt));
+        int written_ = count;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray slot = source.read(oldSlot);
+            if (slot.size() < oldSlot)
+                return false;
+            QByteArray rec = ConvertBlockSlot(slot, read, written, rules);
+            rec.append(QByteArray(newSlot - rec.size(), '\0'));
+            if (dest.write(rec) != newSlot)
+                return false;
+            ok = true;
+            const std::uint8_t code = std::uint8_t(slot.at(8)) & 0x7F;
+            TRecTab board;
+            TRecASI ups;
+            std::memset(&ups, 0, sizeof ups);
+            if (code == 26 || code == 28) {
+                read.tab.Expand(slot.left(read.tab.size()), &board);
+                rules.Tab(board);
+                if (rules.UpsAfterBoard(slot.left(read.tab.size()), board, ups)) {
+                    QByteArray u = written.asi.Pack(&ups);
+                    u.append(QByteArray(newSlot - u.size(), '\0'));
+                    if (dest.write(u) != newSlot)
+                        return false;
+                    ++written_;
+                }
+            }
+        }
+        if (written_ != count) {
+            // The header is written again with its new count.
+            const qint64 end = dest.pos();
+            h[countAt] = char(std::min(written_, 255));
+            if (!dest.seek(headAt) || dest.write(h) != h.size() || !dest.seek(end))
+                return false;
+        }
+        if (!ok)
+            return false;
+    }
+}
+
 bool ConvertBlockBodies(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
                         const TVersionLayout& written, const TStepRules& rules, int oldHead, int newHead)
 {
@@ -99,31 +184,7 @@ bool ConvertBlockBodies(QIODevice& source, QIODevice& dest, int oldSlot, int new
             const QByteArray slot = source.read(oldSlot);
             if (slot.size() < oldSlot)
                 return false;
-            const std::uint8_t code = std::uint8_t(slot.at(8)) & 0x7F;
-            QByteArray rec;
-            if (code >= 1 && code <= 12) {
-                TRecCir c;
-                read.cir.Expand(slot.left(read.cir.size()), &c);
-                rules.Cir(c);
-                if (c.DataSais.ProtBase >= 2 && c.DataSais.ProtBase <= 5)
-                    c.DataUnif.WfStPage |= 8;
-                rec = written.cir.Pack(&c);
-            } else if (code == 26 || code == 28) {
-                TRecTab t;
-                read.tab.Expand(slot.left(read.tab.size()), &t);
-                rules.Tab(t);
-                rec = written.tab.Pack(&t);
-            } else if (code == 27) {
-                TRecKan k;
-                read.kan.Expand(slot.left(read.kan.size()), &k);
-                rules.Kan(k);
-                rec = written.kan.Pack(&k);
-            } else if (code == 76) {
-                TRecASI a;
-                read.asi.Expand(slot.left(read.asi.size()), &a);
-                rules.ASI(a);
-                rec = written.asi.Pack(&a);
-            }
+            QByteArray rec = ConvertBlockSlot(slot, read, written, rules);
             rec.append(QByteArray(newSlot - rec.size(), '\0'));
             if (dest.write(rec) != newSlot)
                 return false;

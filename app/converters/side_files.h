@@ -8,6 +8,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include <functional>
+
 namespace fer {
 
 // The head (header and first three blocks) of a settings file of revision
@@ -25,6 +27,21 @@ bool ConvertSettingsHead(QByteArray& image, TCertify& autentic, std::uint8_t fro
 bool ConvertBlockBodies(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
                         const TVersionLayout& written, const TStepRules& rules, int oldHead = 457,
                         int newHead = 457);
+
+// One item of a typical block (its record at the start of `slot`) in the
+// written layout; empty for a record type no block holds.
+QByteArray ConvertBlockSlot(const QByteArray& slot, const TVersionLayout& read, const TVersionLayout& written,
+                            const TStepRules& rules);
+
+// Typical-block bodies of the versions whose texts are single-byte: block
+// headers of 219 bytes (made `newHead` bytes long by `head`, or copied when
+// none), items in slots of `oldSlot` bytes rewritten in slots of `newSlot`
+// bytes; after a board the rules give a UPS for, one more slot is written
+// and the header's item count grows. True when the last item was read and
+// written whole (false for a file without items).
+bool ConvertShortTextBlocks(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
+                            const TVersionLayout& written, const TStepRules& rules,
+                            const std::function<QByteArray(const QByteArray&)>& head = {});
 
 struct TNormeInfos {
     bool readOnly = false;

@@ -1,0 +1,148 @@
+#include "converters/v571/conv571to58.h"
+
+#include "calculation/small_routines.h"
+#include "catalogues/cpr_classes.h"
+#include "converters/v571/layout571.h"
+#include "converters/v58/layout58.h"
+#include "helpers/country_names.h"
+
+#include <cstring>
+
+namespace fer {
+
+namespace {
+
+template <class Text>
+void SettleText(Text& field, const QString& value, int max)
+{
+    field.setText(value.left(max));
+}
+
+} // namespace
+
+TCprQueries CprQueriesOf(const TConverterContext& ctx)
+{
+    TCprQueries q;
+    q.classes = CprClassLabels();
+    q.classExists = ctx.cprClassExists;
+    q.firstClass = ctx.cprFirstClass;
+    return q;
+}
+
+void TRules571To58::Infos(TInfoAfr& i) const
+{
+    for (TRecCoord* c : {&i.LocAffaire, &i.Client, &i.Etude, &i.Oeuvre, &i.Controle, &i.Exploitant}) {
+        QString code;
+        CountryToISO3(c->Pays.text(), code);
+        SettleText(c->Pays, code, 40);
+    }
+    i.nbASIs = 0;
+}
+
+void TRules571To58::Config(TPreferencesAfr& p, bool) const
+{
+    p.OptGrids.DrawContacts = TDrawContacts(0);
+    p.OptPrintAfr.PageDeGardeGlobale = false;
+    p.OptGrids.ColsMasqueesCh = 0;
+    p.OptEtiqUnif.AfficheASI = false;
+    p.OptEtiqUnif.ClFondASI = 0;
+    TOptDefValues& d = p.OptDefValues;
+    const QString maker = ChangeCodeConstructeur(d.DefaultConstructeurCable.text()).left(5);
+    SettleText(d.DefaultConstructeurCable, maker, 5);
+    QString family = d.DefaultCable.text();
+    std::uint8_t code = 0;
+    bool forced = false;
+    SettleCableCPR(maker, family, code, forced, m_cpr);
+    SettleText(d.DefaultCable, family, 30);
+    d.DefaultCodeCPRCable = code;
+    d.CodeCPRCableForce = forced;
+}
+
+void TRules571To58::OptCalc(TOptCalcul& o) const
+{
+    // In the 5.8 form: 1 is "no earth network".
+    o.OptCalcCab.TypeResTerre = TTypeReseauTerre(1);
+    o.OptCalcCab.ValDefResTerre = false;
+    o.OptCalcCab.KRho1Te = 1.28f;
+    o.OptCalcCab.XTeParM = 0.00013f;
+    o.OptCalcCab.KI2tTe = 153.0f;
+}
+
+void TRules571To58::Source(TRecSource& s) const
+{
+    const QString maker = ChangeCodeConstructeur(s.CableCodeConstTKR.text()).left(5);
+    SettleText(s.CableCodeConstTKR, maker, 5);
+    if (s.LiaisonTrTGBT == TLiaison::tlCEP) {
+        s.CodeCPRCable = 0;
+        s.CodeCPRCableForce = false;
+        return;
+    }
+    QString family = s.TypKanTr.text();
+    std::uint8_t code = 0;
+    bool forced = false;
+    SettleCableCPR(maker, family, code, forced, m_cpr);
+    SettleText(s.TypKanTr, family, 30);
+    s.CodeCPRCable = code;
+    s.CodeCPRCableForce = forced;
+}
+
+void TRules571To58::Tab(TRecTab& t) const { t.DebR.LibreS = 0; }
+
+void TRules571To58::ASI(TRecASI& a) const { a.DebR.LibreS = 0; }
+
+void TRules571To58::Kan(TRecKan& k) const { k.DebR.LibreS = 0; }
+
+void TRules571To58::Chem(TRecChem& c) const { c.DebR.LibreS = 0; }
+
+void TRules571To58::SelectiviteHT(TRecSelectiviteHT& h, bool normale) const { h.TypeGen = normale ? 1 : 2; }
+
+void TRules571To58::Cir(TRecCir& c) const
+{
+    c.DebR.LibreS = 0;
+    SettleText(c.DataResult.Critere, CritereTexteToCode(c.DataResult.Critere.text()), 5);
+    SettleText(c.CtrlX2.LMaxProtegee, CritereTexteToCode(c.CtrlX2.LMaxProtegee.text()), 12);
+    std::memset(&c.DataASI, 0, sizeof c.DataASI);
+    const QString maker = ChangeCodeConstructeur(c.CableCodeConstTKR.text()).left(5);
+    SettleText(c.CableCodeConstTKR, maker, 5);
+    // In the 5.8 form: 1 is "no earth network".
+    c.ReseauTerre.TypeResTerre = TTypeReseauTerre(1);
+    QString family = c.DataSais.TypCable.text();
+    std::uint8_t code = 0;
+    bool forced = false;
+    SettleCableCPR(maker, family, code, forced, m_cpr);
+    SettleText(c.DataSais.TypCable, family, 30);
+    c.CodeCPRCable = code;
+    c.CodeCPRCableForce = forced;
+}
+
+std::unique_ptr<TOldProjectFile> MakeFerFile571(TConverterContext ctx)
+{
+    TStepDef def{"TFerFile571", 7, 8, 0, &v571::Layout(), &v58::Layout()};
+    auto rules = std::make_shared<TRules571To58>(ctx, CprQueriesOf(ctx));
+    return std::make_unique<TOldProjectFile>(def, std::move(rules), std::move(ctx));
+}
+
+bool ConvertCfg571(QByteArray& image, TCertify& autentic, const TConverterContext& ctx)
+{
+    if (image.size() >= 7 && image.at(6) != 1)
+        return false; // 5.7 settings are not of this step
+    return ConvertSettingsHead(image, autentic, 7, v571::Layout(), v58::Layout(), TRules571To58(ctx, CprQueriesOf(ctx)));
+}
+
+bool ReadNormeInfos571(QIODevice& file, TNormeInfos& out)
+{
+    return ReadNormeInfos(file, v571::kPreferencesAt, v571::kSourceNAt, v571::Layout(), out);
+}
+
+bool ConvertSchmTypV9(QIODevice& source, QIODevice& dest)
+{
+    return ConvertShortTextBlocks(source, dest, v571::kSourceSize, v58::kBlockSlot, v571::Layout(), v58::Layout(),
+                                  TRules571To58(TConverterContext{}, CprQueriesOf(TConverterContext{})));
+}
+
+bool ConvertStyV9(int version, const QString& fileName, QString* error)
+{
+    return ConvertStyleFile(version, 9, fileName, error, &v571::StyleLayout9(), &v58::StyleLayout10());
+}
+
+} // namespace fer
