@@ -31,7 +31,7 @@ bool ConvertCfgStep(int revision, QByteArray& image, TCertify& autentic, const T
 bool ConvertStyStep(int version, const QString& fileName, QString* error)
 {
     switch (version) {
-    case 9: return ConvertStyV9(version, fileName, error);
+    case 9: return ConvertStyV9(version, fileName, error, CprQueriesOf(ProgramConverterContext(nullptr)));
     case 10: return ConvertStyV10(version, fileName, error);
     case 11: return ConvertStyV11(version, fileName, error);
     case 12: return ConvertStyV12(version, fileName, error);

@@ -223,7 +223,8 @@ bool ReadNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const TVer
 }
 
 bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QString* error,
-                      const TLayout* oldRecord, const TLayout* newRecord)
+                      const TLayout* oldRecord, const TLayout* newRecord, QStringList* notes,
+                      const std::function<void(TStyle&)>& rule)
 {
     if (version != fromVersion || !QFileInfo(fileName).isFile())
         return false;
@@ -269,6 +270,16 @@ bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QSt
         std::memset(&s.Recepteur.InitVitalRecepteur, 0, sizeof s.Recepteur.InitVitalRecepteur);
         s.Recepteur.VitalRecepteur = 0;
         const int used = std::min<int>(s.ExSchema.m_NbCir, kStyleDiagramCircuits);
+        if (s.ExSchema.m_NbCir > kStyleDiagramCircuits) {
+            const QString note = QStringLiteral("%1 : le style %2 compte %3 circuits de schéma, les %4 premiers sont "
+                                                "convertis")
+                                     .arg(QFileInfo(fileName).fileName(), s.StyleName.text())
+                                     .arg(s.ExSchema.m_NbCir)
+                                     .arg(kStyleDiagramCircuits);
+            if (notes)
+                *notes << note;
+            qWarning("%s", qPrintable(note));
+        }
         for (int i = 0; i < kStyleDiagramCircuits; ++i) {
             TDataExt& d = s.ExSchema.Data[i];
             if (i >= used) {
@@ -286,6 +297,8 @@ bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QSt
             d.CodeCPR = 0;
             d.CodeCPRForce = false;
         }
+        if (rule)
+            rule(s);
         if (newRecord)
             out.append(newRecord->Pack(&s));
         else

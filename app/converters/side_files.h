@@ -3,10 +3,12 @@
 // typical-block files, the style files, and the pre-read of an old project's
 // access data and standard.
 #include "converters/old_project_file.h"
+#include "records/style_record.h"
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -57,8 +59,11 @@ bool ReadNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const TVer
 // file is first copied to "<name>_bak.sty". False, the file unchanged, for
 // another version, a missing file or a failure (the message through `error`).
 // `oldRecord` and `newRecord`, when given, are the layouts of the old and the
-// written records against the current one.
+// written records against the current one. A record counting more diagram
+// items than its nine slots converts the nine and is noted in `notes` (and on
+// the program's standard error).
 bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QString* error = nullptr,
-                      const TLayout* oldRecord = nullptr, const TLayout* newRecord = nullptr);
+                      const TLayout* oldRecord = nullptr, const TLayout* newRecord = nullptr,
+                      QStringList* notes = nullptr, const std::function<void(TStyle&)>& rule = {});
 
 } // namespace fer

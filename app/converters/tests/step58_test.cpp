@@ -6,6 +6,7 @@
 #include "converters/v58/conv58to59.h"
 #include "converters/v58/layout58.h"
 #include "converters/v59/layout59.h"
+#include "converters/v510/layout510.h"
 #include "records/fixed_part.h"
 #include "records/style_record.h"
 #include "old_file_builder.h"
@@ -312,4 +313,49 @@ TEST(Step58, TypicalBlocksOfVersion0900)
     QBuffer dest2(&out2);
     dest2.open(QIODevice::WriteOnly);
     EXPECT_FALSE(ConvertSchmTypV10(in2, dest2));
+}
+
+TEST(Step58, StyleFilesOfVersion10)
+{
+    auto style = [](std::uint8_t base, const QString& name, const QString& ident, int items) {
+        TStyle s;
+        std::memset(&s, 0, sizeof s);
+        s.BaseStd = base;
+        s.StyleName.setText(name);
+        s.StyleIdent.setText(ident);
+        s.ExSchema.m_NbCir = std::uint8_t(items);
+        for (int i = 0; i < kStyleDiagramCircuits; ++i)
+            s.ExSchema.Data[i].RepCir.setText(QStringLiteral("D%1").arg(i + 1));
+        return v58::StyleLayout10().Pack(&s);
+    };
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("Styles.sty"));
+    QByteArray file("STY\0", 4);
+    const std::int32_t version = 10;
+    file.append(reinterpret_cast<const char*>(&version), 4);
+    file += style(3, QStringLiteral("Éclairage œuvre"), QStringLiteral("ECL"), 12) +
+            style(4, QStringLiteral("Sans identifiant"), QString(), 1) + style(4, QStringLiteral("Prises"),
+                                                                            QStringLiteral("PC"), 2);
+    file += QByteArray(100, 'x'); // a record cut short: dropped
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+    QStringList notes;
+    ASSERT_TRUE(ConvertStyV10(10, name, nullptr, &notes));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray out = f.readAll();
+    ASSERT_EQ(out.size(), 8 + 2 * 14523);
+    EXPECT_EQ(out.mid(4, 4), QByteArray("\x0B\0\0\0", 4));
+    TStyle a, b;
+    v510::StyleLayout11().Expand(out.mid(8, 14523), &a);
+    v510::StyleLayout11().Expand(out.mid(8 + 14523, 14523), &b);
+    EXPECT_EQ(a.StyleName.text(), QStringLiteral("Éclairage œuvre"));
+    EXPECT_EQ(a.ExSchema.Data[8].RepCir.text(), QStringLiteral("D9"));
+    EXPECT_EQ(b.StyleIdent.text(), QStringLiteral("PC"));
+    EXPECT_EQ(b.ExSchema.Data[1].RepCir.text(), QStringLiteral("D2"));
+    EXPECT_TRUE(b.ExSchema.Data[2].RepCir.text().isEmpty()); // the items behind the count stay zero
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("12")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Styles_bak.sty"))));
 }

@@ -1,11 +1,13 @@
 #include "converters/v571/conv571to58.h"
 
 #include "calculation/small_routines.h"
+#include "catalogues/cable_labels.h"
 #include "catalogues/cpr_classes.h"
 #include "converters/v571/layout571.h"
 #include "converters/v58/layout58.h"
 #include "helpers/country_names.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace fer {
@@ -140,9 +142,28 @@ bool ConvertSchmTypV9(QIODevice& source, QIODevice& dest)
                                   TRules571To58(TConverterContext{}, CprQueriesOf(TConverterContext{})));
 }
 
-bool ConvertStyV9(int version, const QString& fileName, QString* error)
+bool ConvertStyV9(int version, const QString& fileName, QString* error, const TCprQueries& cpr)
 {
-    return ConvertStyleFile(version, 9, fileName, error, &v571::StyleLayout9(), &v58::StyleLayout10());
+    auto rule = [&cpr](TStyle& s) {
+        // A style naming no manufacturer takes the program's default one.
+        QString maker = s.Cable.FabCab.text();
+        if (maker.isEmpty())
+            maker = QStringLiteral("DIZI");
+        auto first = [&](const QString& family) -> std::uint8_t {
+            return cpr.firstClass ? cpr.firstClass(maker, FamilleCableSansTemperature(family)) : 0;
+        };
+        s.Cable.InitCodeCPRForce = TInitial(0);
+        s.Cable.CodeCPRForce = false;
+        s.Cable.InitCodeCPR = TInitial(0);
+        s.Cable.CodeCPR = first(s.Cable.TypCab.text());
+        const int used = std::min<int>(s.ExSchema.m_NbCir, kStyleDiagramCircuits);
+        for (int i = 0; i < used; ++i) {
+            s.ExSchema.Data[i].CodeCPR = first(s.ExSchema.Data[i].TypeCable.text());
+            s.ExSchema.Data[i].CodeCPRForce = false;
+        }
+    };
+    return ConvertStyleFile(version, 9, fileName, error, &v571::StyleLayout9(), &v58::StyleLayout10(), nullptr,
+                            rule);
 }
 
 } // namespace fer

@@ -41,7 +41,8 @@ bool ConvertCfg571(QByteArray& image, TCertify& autentic, const TConverterContex
 bool ReadNormeInfos571(QIODevice& file, TNormeInfos& out);
 // Typical blocks of version 0x0800 (219-byte headers, 4426-byte slots) to 0x0900.
 bool ConvertSchmTypV9(QIODevice& source, QIODevice& dest);
-// Style files of version 9 (7578-byte records) to 10.
-bool ConvertStyV9(int version, const QString& fileName, QString* error = nullptr);
+// Style files of version 9 (7578-byte records) to 10: a style and its items get
+// the catalogue's first fire class of their cable family.
+bool ConvertStyV9(int version, const QString& fileName, QString* error = nullptr, const TCprQueries& cpr = {});
 
 } // namespace fer

@@ -140,9 +140,9 @@ bool ReadNormeInfos58(QIODevice& file, TNormeInfos& out)
     return ReadNormeInfos(file, v58::kPreferencesAt, v58::kSourceNAt, v58::Layout(), out);
 }
 
-bool ConvertStyV10(int version, const QString& fileName, QString* error)
+bool ConvertStyV10(int version, const QString& fileName, QString* error, QStringList* notes)
 {
-    return ConvertStyleFile(version, 10, fileName, error, &v58::StyleLayout10(), &v510::StyleLayout11());
+    return ConvertStyleFile(version, 10, fileName, error, &v58::StyleLayout10(), &v510::StyleLayout11(), notes);
 }
 
 } // namespace fer

@@ -37,6 +37,6 @@ bool ConvertCfg58(QByteArray& image, TCertify& autentic, const TConverterContext
 bool ConvertSchmTypV10(QIODevice& source, QIODevice& dest);
 bool ReadNormeInfos58(QIODevice& file, TNormeInfos& out);
 // Style files of version 10 (7602-byte records) to 11.
-bool ConvertStyV10(int version, const QString& fileName, QString* error = nullptr);
+bool ConvertStyV10(int version, const QString& fileName, QString* error = nullptr, QStringList* notes = nullptr);
 
 } // namespace fer
