@@ -296,13 +296,11 @@ bool TOldProjectFile::LoadFromBytes(QByteArray s)
     TRecSource n{}, b{};
     L.source.Expand(m_sourceN, &n);
     L.source.Expand(m_sourceS, &b);
-    if (!m_def.bothSupplies && n.Repere.text().compare(b.Repere.text(), Qt::CaseInsensitive) == 0) {
-        // The same supply twice: no backup supply, and no backup HV block in the file.
+    // The same supply twice: no backup supply. Its HV block is read all the
+    // same, so that the records begin where they are.
+    if (!m_def.bothSupplies && n.Repere.text().compare(b.Repere.text(), Qt::CaseInsensitive) == 0)
         m_sourceS = QByteArray(L.source.size(), '\0');
-        m_hvS = QByteArray(L.hv.size(), '\0');
-    } else {
-        m_hvS = take(L.hv.size());
-    }
+    m_hvS = take(L.hv.size());
     m_firstRecord = pos;
     return ReadRecords(s, index, pos);
 }

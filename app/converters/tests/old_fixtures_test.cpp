@@ -358,7 +358,7 @@ TEST(OldFixtures, TheFirstRecordOf514WithAndWithoutTwoSuppliesOfOneName)
 {
     const Fixtures& f = Generated();
     ASSERT_TRUE(f.error.isEmpty()) << f.error.toStdString();
-    for (auto [name, first] : {std::pair{"Exemple_514.afr", 37483}, {"Exemple_514_meme_source.afr", 35933}}) {
+    for (auto [name, first] : {std::pair{"Exemple_514.afr", 37483}, {"Exemple_514_meme_source.afr", 37483}}) {
         auto file = MakeFerFile514(TConverterContext{});
         ASSERT_TRUE(file->LoadFromFile(f.Path(QString::fromLatin1(name))));
         EXPECT_EQ(file->FirstRecordOffset(), first) << name;

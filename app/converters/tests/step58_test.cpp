@@ -359,3 +359,49 @@ TEST(Step58, StyleFilesOfVersion10)
     EXPECT_TRUE(notes[0].contains(QStringLiteral("12")));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Styles_bak.sty"))));
 }
+
+TEST(Step58, TwoSuppliesOfOneReferenceGiveAZeroBackupWithItsDefaultArrangement)
+{
+    const TVersionLayout& l = v58::Layout();
+    TCertify h{};
+    h.Signature = fixedpart::kSignatureKW5;
+    h.Version = 5;
+    h.Revision = 8;
+    TInfoAfr infos{};
+    TPreferencesAfr prefs{};
+    TOptCalcul options{};
+    options.OptCalcCab.TypeResTerre = TTypeReseauTerre(1);
+    TRecSource normal{}, backup{};
+    normal.Repere.setText(QStringLiteral("TR1"));
+    normal.LiaisonTrTGBT = TLiaison::tlCEP;
+    backup.Repere.setText(QStringLiteral("tr1"));
+    backup.NatSource = 3;
+    TRecSelectiviteHT hv{};
+    hv.TypeGen = 2;
+    QByteArray image(reinterpret_cast<const char*>(&h), int(sizeof h));
+    image += l.infos.Pack(&infos) + l.prefs.Pack(&prefs) + l.optCalc.Pack(&options) + l.source.Pack(&normal) +
+             l.hv.Pack(&hv) + l.source.Pack(&backup) + l.hv.Pack(&hv);
+    TRecCir c = Circuit(QStringLiteral("C1"));
+    c.ReseauTerre.TypeResTerre = TTypeReseauTerre(1); // 5.8: no earth network
+    image += l.cir.Pack(&c);
+    auto file = std::make_unique<TOldProjectFile>(TStepDef{"TFerFile58", 8, 9, 0, &l, &v59::Layout()},
+                                                  std::make_shared<TRules58To59>(TConverterContext{}, TOptCalcul{}),
+                                                  TConverterContext{});
+    ASSERT_TRUE(file->LoadFromBytes(image));
+    EXPECT_EQ(file->FirstRecordOffset(), 20052);
+    ASSERT_EQ(file->Count(1), 1);
+    const QByteArray out = file->ConvertedBytes(false, false);
+    const TVersionLayout& n = v59::Layout();
+    const int sourceN = 41 + n.infos.size() + n.prefs.size() + n.optCalc.size();
+    ASSERT_EQ(out.size(), sourceN + 2 * (n.source.size() + n.hv.size()) + n.cir.size() + 8 + 737);
+    TRecSource a, b;
+    n.source.Expand(out.mid(sourceN, n.source.size()), &a);
+    n.source.Expand(out.mid(sourceN + n.source.size() + n.hv.size(), n.source.size()), &b);
+    EXPECT_EQ(a.CabMode, TModePol::mCEP);
+    EXPECT_TRUE(b.Repere.text().isEmpty());
+    EXPECT_EQ(b.NatSource, 0);
+    EXPECT_EQ(b.CabMode, TModePol::UNI_Trefle);
+    TRecCir x;
+    n.cir.Expand(out.mid(sourceN + 2 * (n.source.size() + n.hv.size()), n.cir.size()), &x);
+    EXPECT_EQ(x.DataSais.RepCir.text(), QStringLiteral("C1"));
+}

@@ -120,6 +120,7 @@ void TRules571To58::Cir(TRecCir& c) const
 std::unique_ptr<TOldProjectFile> MakeFerFile571(TConverterContext ctx)
 {
     TStepDef def{"TFerFile571", 7, 8, 0, &v571::Layout(), &v58::Layout()};
+    def.bothSupplies = true; // compared from 5.8 on
     auto rules = std::make_shared<TRules571To58>(ctx, CprQueriesOf(ctx));
     return std::make_unique<TOldProjectFile>(def, std::move(rules), std::move(ctx));
 }
