@@ -72,6 +72,21 @@ void CopyHeaderText(QByteArray& head, int at, int chars)
     }
 }
 
+// A record written at the start of a slot of `size` bytes, zero behind it.
+bool WriteSlot(QIODevice& dest, QByteArray rec, int size)
+{
+    rec.append(QByteArray(size - rec.size(), '\0'));
+    return dest.write(rec) == size;
+}
+
+// The next slot of `size` bytes converted and written; false at a short read or write.
+bool ConvertNextSlot(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
+                     const TVersionLayout& written, const TStepRules& rules, QByteArray& slot)
+{
+    slot = source.read(oldSlot);
+    return slot.size() == oldSlot && WriteSlot(dest, ConvertBlockSlot(slot, read, written, rules), newSlot);
+}
+
 } // namespace
 
 QByteArray ConvertBlockSlot(const QByteArray& slot, const TVersionLayout& read, const TVersionLayout& written,
@@ -123,12 +138,8 @@ bool ConvertShortTextBlocks(QIODevice& source, QIODevice& dest, int oldSlot, int
         const int count = std::uint8_t(old.at(kCountAt));
         int written_ = count;
         for (int i = 0; i < count; ++i) {
-            const QByteArray slot = source.read(oldSlot);
-            if (slot.size() < oldSlot)
-                return false;
-            QByteArray rec = ConvertBlockSlot(slot, read, written, rules);
-            rec.append(QByteArray(newSlot - rec.size(), '\0'));
-            if (dest.write(rec) != newSlot)
+            QByteArray slot;
+            if (!ConvertNextSlot(source, dest, oldSlot, newSlot, read, written, rules, slot))
                 return false;
             ok = true;
             const std::uint8_t code = std::uint8_t(slot.at(8)) & 0x7F;
@@ -139,9 +150,7 @@ bool ConvertShortTextBlocks(QIODevice& source, QIODevice& dest, int oldSlot, int
                 read.tab.Expand(slot.left(read.tab.size()), &board);
                 rules.Tab(board);
                 if (rules.UpsAfterBoard(slot.left(read.tab.size()), board, ups)) {
-                    QByteArray u = written.asi.Pack(&ups);
-                    u.append(QByteArray(newSlot - u.size(), '\0'));
-                    if (dest.write(u) != newSlot)
+                    if (!WriteSlot(dest, written.asi.Pack(&ups), newSlot))
                         return false;
                     ++written_;
                 }
@@ -181,12 +190,8 @@ bool ConvertBlockBodies(QIODevice& source, QIODevice& dest, int oldSlot, int new
         if (dest.write(head) != newHead)
             return false;
         for (int i = 0; i < count; ++i) {
-            const QByteArray slot = source.read(oldSlot);
-            if (slot.size() < oldSlot)
-                return false;
-            QByteArray rec = ConvertBlockSlot(slot, read, written, rules);
-            rec.append(QByteArray(newSlot - rec.size(), '\0'));
-            if (dest.write(rec) != newSlot)
+            QByteArray slot;
+            if (!ConvertNextSlot(source, dest, oldSlot, newSlot, read, written, rules, slot))
                 return false;
             ok = true;
         }

@@ -20,6 +20,20 @@ void SettleText(Text& field, const QString& value, int max)
     field.setText(value.left(max));
 }
 
+// A cable's manufacturer code brought up to date, then its class from its family.
+template <class Maker, class Family>
+void SettleCable(Maker& makerField, Family& familyField, std::uint8_t& code, Bool8& forcedField,
+                 const TCprQueries& q)
+{
+    const QString maker = ChangeCodeConstructeur(makerField.text()).left(5);
+    SettleText(makerField, maker, 5);
+    QString family = familyField.text();
+    bool forced = false;
+    SettleCableCPR(maker, family, code, forced, q);
+    SettleText(familyField, family, 30);
+    forcedField = forced;
+}
+
 } // namespace
 
 TCprQueries CprQueriesOf(const TConverterContext& ctx)
@@ -49,15 +63,7 @@ void TRules571To58::Config(TPreferencesAfr& p, bool) const
     p.OptEtiqUnif.AfficheASI = false;
     p.OptEtiqUnif.ClFondASI = 0;
     TOptDefValues& d = p.OptDefValues;
-    const QString maker = ChangeCodeConstructeur(d.DefaultConstructeurCable.text()).left(5);
-    SettleText(d.DefaultConstructeurCable, maker, 5);
-    QString family = d.DefaultCable.text();
-    std::uint8_t code = 0;
-    bool forced = false;
-    SettleCableCPR(maker, family, code, forced, m_cpr);
-    SettleText(d.DefaultCable, family, 30);
-    d.DefaultCodeCPRCable = code;
-    d.CodeCPRCableForce = forced;
+    SettleCable(d.DefaultConstructeurCable, d.DefaultCable, d.DefaultCodeCPRCable, d.CodeCPRCableForce, m_cpr);
 }
 
 void TRules571To58::OptCalc(TOptCalcul& o) const
@@ -72,20 +78,14 @@ void TRules571To58::OptCalc(TOptCalcul& o) const
 
 void TRules571To58::Source(TRecSource& s) const
 {
-    const QString maker = ChangeCodeConstructeur(s.CableCodeConstTKR.text()).left(5);
-    SettleText(s.CableCodeConstTKR, maker, 5);
     if (s.LiaisonTrTGBT == TLiaison::tlCEP) {
+        // Busbar trunking to the main board: no cable class.
+        SettleText(s.CableCodeConstTKR, ChangeCodeConstructeur(s.CableCodeConstTKR.text()).left(5), 5);
         s.CodeCPRCable = 0;
         s.CodeCPRCableForce = false;
         return;
     }
-    QString family = s.TypKanTr.text();
-    std::uint8_t code = 0;
-    bool forced = false;
-    SettleCableCPR(maker, family, code, forced, m_cpr);
-    SettleText(s.TypKanTr, family, 30);
-    s.CodeCPRCable = code;
-    s.CodeCPRCableForce = forced;
+    SettleCable(s.CableCodeConstTKR, s.TypKanTr, s.CodeCPRCable, s.CodeCPRCableForce, m_cpr);
 }
 
 void TRules571To58::Tab(TRecTab& t) const { t.DebR.LibreS = 0; }
@@ -104,17 +104,9 @@ void TRules571To58::Cir(TRecCir& c) const
     SettleText(c.DataResult.Critere, CritereTexteToCode(c.DataResult.Critere.text()), 5);
     SettleText(c.CtrlX2.LMaxProtegee, CritereTexteToCode(c.CtrlX2.LMaxProtegee.text()), 12);
     std::memset(&c.DataASI, 0, sizeof c.DataASI);
-    const QString maker = ChangeCodeConstructeur(c.CableCodeConstTKR.text()).left(5);
-    SettleText(c.CableCodeConstTKR, maker, 5);
     // In the 5.8 form: 1 is "no earth network".
     c.ReseauTerre.TypeResTerre = TTypeReseauTerre(1);
-    QString family = c.DataSais.TypCable.text();
-    std::uint8_t code = 0;
-    bool forced = false;
-    SettleCableCPR(maker, family, code, forced, m_cpr);
-    SettleText(c.DataSais.TypCable, family, 30);
-    c.CodeCPRCable = code;
-    c.CodeCPRCableForce = forced;
+    SettleCable(c.CableCodeConstTKR, c.DataSais.TypCable, c.CodeCPRCable, c.CodeCPRCableForce, m_cpr);
 }
 
 std::unique_ptr<TOldProjectFile> MakeFerFile571(TConverterContext ctx)
