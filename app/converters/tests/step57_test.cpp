@@ -1,6 +1,9 @@
 // Versions 5.7 to 5.7.1 (the UPS of a board becomes a record of its own) and
 // 5.7.1 to 5.8 (cables get their fire class, manufacturer codes change).
 #include "calculation/small_routines.h"
+#include "catalogues/catalogue_databases.h"
+#include "catalogues/fer_cables.h"
+#include "converters/converter_context.h"
 #include "catalogues/cpr_classes.h"
 #include "converters/side_file_steps.h"
 #include "converters/v57/conv57to571.h"
@@ -16,6 +19,7 @@
 #include "platform/sql/sql_error.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -353,4 +357,68 @@ TEST(Step57, SettingsFilesOf57And571)
     TPreferencesAfr p;
     v58::Layout().prefs.Expand(image.mid(v58::kPreferencesAt, v58::kPrefsSize), &p);
     EXPECT_EQ(p.OptPrefix.PrefixBase.PrefixASI.text(), QStringLiteral("ASI"));
+}
+
+namespace {
+
+class Step571Catalogue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCatalogueDatabasesFolder(QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Config")));
+        SetCodeFabricantCableDefaut(QStringLiteral("DIZI"));
+    }
+    void TearDown() override { CloseCatalogueDatabases(); }
+};
+
+} // namespace
+
+TEST_F(Step571Catalogue, ClassesComeFromTheShippedCatalogueAndAQuoteIsOnlyAValue)
+{
+    const TCprQueries q = CprQueriesOf(ProgramConverterContext(nullptr));
+    const struct {
+        const char* maker;
+        const char* family;
+        const char* after;
+        int code;
+        bool forced;
+    } cases[] = {{"DIZI", "XLPE-1KV (Cca)", "XLPE-1KV", 4, false},
+                 {"DIZI", "XLPE-1KV (Dca)", "XLPE-1KV", 5, false},
+                 {"DIZI", "XLPE-1KV (Eca)", "XLPE-1KV", 6, true},
+                 {"DIZI", "XLPE-1KV' OR '1'='1 (Cca)", "XLPE-1KV' OR '1'='1", 4, true},
+                 {"INT", "PVC (Eca)", "PVC", 6, false},
+                 {"INT", "PR (90°C)", "PR (90°C)", 0, true}};
+    for (const auto& k : cases) {
+        QString family = QString::fromUtf8(k.family);
+        std::uint8_t code = 9;
+        bool forced = false;
+        SettleCableCPR(QString::fromLatin1(k.maker), family, code, forced, q);
+        EXPECT_EQ(family, QString::fromUtf8(k.after)) << k.family;
+        EXPECT_EQ(code, k.code) << k.family;
+        EXPECT_EQ(forced, k.forced) << k.family;
+    }
+}
+
+TEST_F(Step571Catalogue, AMissingCatalogueStopsTheStepNamingItsFile)
+{
+    QTemporaryDir empty;
+    SetCatalogueDatabasesFolder(empty.path());
+    TShortFile f(v571::Layout(), 1);
+    f.normal.Repere.setText(QStringLiteral("TR1"));
+    f.backup.Repere.setText(QStringLiteral("GE1"));
+    TConverterContext ctx = ProgramConverterContext(nullptr);
+    QStringList log;
+    ctx.warn = [&log](const QString& m) { log << m; };
+    const QString work = empty.filePath(QStringLiteral("p.afr"));
+    const QByteArray image = f.Bytes();
+    QFile w(work);
+    ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+    w.write(image);
+    w.close();
+    auto file = MakeFerFile571(ctx);
+    ASSERT_TRUE(file->LoadFromFile(work));
+    EXPECT_FALSE(file->Convert(work, false, false));
+    ASSERT_TRUE(w.open(QIODevice::ReadOnly));
+    EXPECT_EQ(w.readAll(), image);
+    EXPECT_TRUE(log.join('\n').contains(QStringLiteral("Pravelo.cdb"))) << log.join('\n').toStdString();
 }
