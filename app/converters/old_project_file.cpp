@@ -585,7 +585,8 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     p.LogoAffaire3.setText(m_paramImp.LogoAffaire3.text());
     p.LogoAffaire4.setText(m_paramImp.LogoAffaire4.text().left(26));
     m_rules.Print(p);
-    lengthChunk(Bytes(p), chunk::QMI, "");
+    // In the written version's layout: 381 bytes of single-byte texts up to 5.8.
+    lengthChunk(W.print.size() > 0 ? W.print.Pack(&p) : Bytes(p), chunk::QMI, "");
     if (m_ctx.progress)
         m_ctx.progress(QString(), 0);
     return out;

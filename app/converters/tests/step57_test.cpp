@@ -422,3 +422,35 @@ TEST_F(Step571Catalogue, AMissingCatalogueStopsTheStepNamingItsFile)
     EXPECT_EQ(w.readAll(), image);
     EXPECT_TRUE(log.join('\n').contains(QStringLiteral("Pravelo.cdb"))) << log.join('\n').toStdString();
 }
+
+TEST(Step57, ThePrintParametersKeepTheSingleByteLayoutUpTo58)
+{
+    TShortFile f(v57::Layout(), 0);
+    f.normal.Repere.setText(QStringLiteral("TR1"));
+    f.backup.Repere.setText(QStringLiteral("GE1"));
+    TOptPrintAfr print{};
+    print.NumeroPlan.setText(QStringLiteral("PL-01 é"));
+    print.LogoAffaire.setText(QStringLiteral("logo.bmp"));
+    print.LogoAffaire2.setText(QStringLiteral("second.bmp"));
+    print.DossierParTableau = true;
+    QByteArray chunk = v58::PrintLayout().Pack(&print);
+    const std::uint32_t tag = 0x00494D51, length = std::uint32_t(chunk.size() + 8);
+    chunk.append(reinterpret_cast<const char*>(&tag), 4).append(reinterpret_cast<const char*>(&length), 4);
+    QByteArray image = f.Bytes() + chunk;
+    // 5.7 to 5.7.1, then 5.7.1 to 5.8: a chunk of 381 bytes each time; then 5.8 to 5.9: 737.
+    const std::unique_ptr<TOldProjectFile> steps[] = {MakeFerFile57(TConverterContext{}),
+                                                      MakeFerFile571(TConverterContext{})};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(step->LoadFromBytes(image));
+        image = step->ConvertedBytes(false, false);
+        std::uint32_t v = 0;
+        std::memcpy(&v, image.constData() + image.size() - 4, 4);
+        EXPECT_EQ(v, 389u);
+    }
+    TOptPrintAfr back;
+    v58::PrintLayout().Expand(image.mid(image.size() - 389, 381), &back);
+    EXPECT_EQ(back.NumeroPlan.text(), QStringLiteral("PL-01 é"));
+    EXPECT_EQ(back.LogoAffaire.text(), QStringLiteral("logo.bmp"));
+    EXPECT_TRUE(back.LogoAffaire2.text().isEmpty()); // emptied by the 5.7 step
+    EXPECT_FALSE(back.DossierParTableau);
+}
