@@ -1,5 +1,8 @@
 #include "converters/block_file_steps.h"
 
+#include "converters/v57/conv57to571.h"
+#include "converters/v571/conv571to58.h"
+#include "converters/v58/conv58to59.h"
 #include "converters/v59/conv59to510.h"
 #include "converters/v510/conv510to5101.h"
 #include "converters/v511/conv511to512.h"
@@ -25,6 +28,12 @@ QByteArray BlockKindNames()
 TBlockStepConverter DefaultBlockConverters()
 {
     return [](QIODevice& oldFile, QIODevice& newFile, std::uint16_t toVersion, const QByteArray&) {
+        if (toVersion == 0x0800)
+            return ConvertSchmTypV8(oldFile, newFile);
+        if (toVersion == 0x0900)
+            return ConvertSchmTypV9(oldFile, newFile);
+        if (toVersion == 0x0A00)
+            return ConvertSchmTypV10(oldFile, newFile);
         if (toVersion == 0x0B00)
             return ConvertSchmTypV11(oldFile, newFile);
         if (toVersion == 0x0C00)

@@ -1,6 +1,9 @@
 #include "converters/conversion_chain.h"
 
 #include "converters/converter_context.h"
+#include "converters/v57/conv57to571.h"
+#include "converters/v571/conv571to58.h"
+#include "converters/v58/conv58to59.h"
 #include "converters/v59/conv59to510.h"
 #include "converters/v510/conv510to5101.h"
 #include "converters/v5101/conv5101to511.h"
@@ -127,6 +130,12 @@ TConverterFactory ProjectConverters(const TConverterContext& ctx)
             return MakeFerFile510(ctx);
         if (name == "TFerFile59")
             return MakeFerFile59(ctx);
+        if (name == "TFerFile58")
+            return MakeFerFile58(ctx);
+        if (name == "TFerFile571")
+            return MakeFerFile571(ctx);
+        if (name == "TFerFile57")
+            return MakeFerFile57(ctx);
         return std::make_unique<TUnavailableConverter>(step, ctx.warn);
     };
 }

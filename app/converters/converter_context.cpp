@@ -1,5 +1,8 @@
 #include "converters/converter_context.h"
 
+#include "catalogues/fer_cables.h"
+#include "document/settings_file.h"
+#include "records/fixed_part.h"
 #include "services/main_window_services.h"
 #include "services/standards_lists.h"
 
@@ -23,6 +26,22 @@ TConverterContext ProgramConverterContext(std::function<void(const QString& msg)
     ctx.activeOptions = [](TOptCalcul& options) {
         TMainWindowServices* s = MainWindowServices();
         return s && s->ActiveChild() && s->GetGblOptCalc(options);
+    };
+    ctx.settingsOptions = [](TOptCalcul& options) {
+        try {
+            return TSettingsFile(TSettingsFile::DefaultFileName())
+                .LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof options), &options);
+        } catch (const EFerError&) {
+            return false;
+        }
+    };
+    ctx.cprClassExists = [](const QString& maker, const QString& family, int code) {
+        TMainWindowServices* s = MainWindowServices();
+        return TFerCables::ClasseExisteDansDB(s ? s->ActiveChild() : nullptr, maker, family, code);
+    };
+    ctx.cprFirstClass = [](const QString& maker, const QString& family) {
+        TMainWindowServices* s = MainWindowServices();
+        return TFerCables::FindFirstClasseOf(s ? s->ActiveChild() : nullptr, maker, family);
     };
     return ctx;
 }

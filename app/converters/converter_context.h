@@ -21,6 +21,13 @@ struct TConverterContext {
     int defaultNormeCode = 0; // code of the program's default standard
     // The calculation options of the program when a project window is active.
     std::function<bool(TOptCalcul& options)> activeOptions;
+    // The calculation options of the program's settings file; false when it
+    // cannot be read. None: a conversion takes zeroed options.
+    std::function<bool(TOptCalcul& options)> settingsOptions;
+    // The fire classes of the cable catalogue (a family given without its
+    // temperature); a catalogue that cannot be read raises its error.
+    std::function<bool(const QString& maker, const QString& family, int code)> cprClassExists;
+    std::function<std::uint8_t(const QString& maker, const QString& family)> cprFirstClass;
 };
 
 // The context of the running program: its standards, its default standard and

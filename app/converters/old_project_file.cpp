@@ -247,7 +247,10 @@ bool TOldProjectFile::LoadFromBytes(QByteArray s)
                 continue;
             }
             const qint64 start = size - value;
-            if (tag == chunk::QMI) {
+            if (tag == chunk::QMI && m_def.read->print.size() > 0) {
+                const int n = int(std::min<qint64>(value - 8, m_def.read->print.size()));
+                m_def.read->print.Expand(s.mid(int(start), n), &m_paramImp);
+            } else if (tag == chunk::QMI) {
                 const int n = int(std::min<qint64>(value, sizeof m_paramImp));
                 std::memcpy(&m_paramImp, s.constData() + start, std::size_t(std::min<qint64>(n, value - 8)));
             } else if (lengthChunk) {
@@ -293,13 +296,11 @@ bool TOldProjectFile::LoadFromBytes(QByteArray s)
     TRecSource n{}, b{};
     L.source.Expand(m_sourceN, &n);
     L.source.Expand(m_sourceS, &b);
-    if (n.Repere.text().compare(b.Repere.text(), Qt::CaseInsensitive) == 0) {
-        // The same supply twice: no backup supply, and no backup HV block in the file.
+    // The same supply twice: no backup supply. Its HV block is read all the
+    // same, so that the records begin where they are.
+    if (!m_def.bothSupplies && n.Repere.text().compare(b.Repere.text(), Qt::CaseInsensitive) == 0)
         m_sourceS = QByteArray(L.source.size(), '\0');
-        m_hvS = QByteArray(L.hv.size(), '\0');
-    } else {
-        m_hvS = take(L.hv.size());
-    }
+    m_hvS = take(L.hv.size());
     m_firstRecord = pos;
     return ReadRecords(s, index, pos);
 }
@@ -311,6 +312,7 @@ bool TOldProjectFile::ReadRecords(const QByteArray& s, const QByteArray& index, 
     qint64 entry = 0;
     const bool withIndex = !index.isEmpty();
     int lastPercent = -1;
+    std::vector<QByteArray> busbarCircuits;
     while (withIndex ? entry + 9 <= index.size() : pos < size) {
         TDebRec head{};
         if (withIndex) {
@@ -358,12 +360,22 @@ bool TOldProjectFile::ReadRecords(const QByteArray& s, const QByteArray& index, 
             rec.append(QByteArray(n - rec.size(), '\0'));
         }
         pos += n;
+        if (m_def.busbarCircuitsLast && code >= 1 && code <= 10) {
+            TRecCir c;
+            L.cir.Expand(rec, &c);
+            if (!c.DataSais.JdbAmont.isEmpty()) {
+                busbarCircuits.push_back(std::move(rec));
+                continue;
+            }
+        }
         AddRecord(code, std::move(rec));
         const int percent = size > 0 ? int(std::min<qint64>(pos, size) * 100 / size) : 100;
         if (percent != lastPercent && m_ctx.progressValue)
             m_ctx.progressValue(percent);
         lastPercent = percent;
     }
+    for (QByteArray& c : busbarCircuits)
+        m_cir.push_back(std::move(c));
     if (m_ctx.progress)
         m_ctx.progress(QString(), 0);
     return true;
@@ -398,6 +410,8 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     TInfoAfr infos;
     R.infos.Expand(m_infos, &infos);
     m_rules.Infos(infos);
+    if (m_rules.CountsUps())
+        infos.nbASIs = std::uint16_t(m_asi.size());
     out.append(W.infos.Pack(&infos));
     step("Conversion des préférences", 0);
     TPreferencesAfr prefs;
@@ -419,6 +433,7 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     out.append(W.source.Pack(&sourceN));
     TRecSelectiviteHT hv;
     R.hv.Expand(m_hvN, &hv);
+    m_rules.SelectiviteHT(hv, true);
     out.append(W.hv.Pack(&hv));
     step("Conversion de la source secours", 0);
     R.source.Expand(m_sourceS, &sourceS);
@@ -427,6 +442,7 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     m_rules.SourceMarked(sourceS);
     out.append(W.source.Pack(&sourceS));
     R.hv.Expand(m_hvS, &hv);
+    m_rules.SelectiviteHT(hv, false);
     out.append(W.hv.Pack(&hv));
 
     auto list = [&](const char* text, const std::vector<QByteArray>& items, auto&& one) {
@@ -446,7 +462,12 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
         R.tab.Expand(b, &r);
         m_rules.Tab(r);
         MarkTab(r, installee, readOnly);
-        return W.tab.Pack(&r);
+        QByteArray packed = W.tab.Pack(&r);
+        TRecASI ups;
+        std::memset(&ups, 0, sizeof ups);
+        if (m_rules.UpsAfterBoard(b, r, ups))
+            packed.append(W.asi.Pack(&ups));
+        return packed;
     });
     list("Conversion des ASI", m_asi, [&](const QByteArray& b) {
         TRecASI r;
@@ -464,10 +485,33 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     if (m_ctx.warn)
         m_ctx.warn(QStringLiteral("Conversion des câbles     Fabricant des câbles: "));
     const std::uint8_t typeNorme = m_ctx.typeNorme ? m_ctx.typeNorme(sourceN.NameNorme.text().left(13)) : 1;
+    // The boards and busbar trunkings as read, by their mark (the first of a mark counts).
+    QHash<QString, TRecTab> boards;
+    QHash<QString, TRecKan> kans;
+    if (m_rules.WantsUpstream()) {
+        for (const QByteArray& b : m_tab) {
+            TRecTab t;
+            R.tab.Expand(b, &t);
+            if (!boards.contains(t.TabData.RepTab.text()))
+                boards.insert(t.TabData.RepTab.text(), t);
+        }
+        for (const QByteArray& b : m_kan) {
+            TRecKan k;
+            R.kan.Expand(b, &k);
+            if (!kans.contains(k.KanData.RepKan.text()))
+                kans.insert(k.KanData.RepKan.text(), k);
+        }
+    }
     list("Conversion des circuits", m_cir, [&](const QByteArray& b) {
         TRecCir r;
         R.cir.Expand(b, &r);
         m_rules.Cir(r);
+        if (m_rules.WantsUpstream()) {
+            const QString up = r.DataSais.TabAmont.text();
+            const auto t = boards.constFind(up);
+            const auto k = t == boards.constEnd() ? kans.constFind(up) : kans.constEnd();
+            m_rules.CirUpstream(r, t == boards.constEnd() ? nullptr : &*t, k == kans.constEnd() ? nullptr : &*k);
+        }
         MarkCircuit(r, installee, readOnly, typeNorme, oldOptions);
         return W.cir.Pack(&r);
     });
@@ -540,7 +584,9 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     p.LogoAffaire2.setText(m_paramImp.LogoAffaire2.text());
     p.LogoAffaire3.setText(m_paramImp.LogoAffaire3.text());
     p.LogoAffaire4.setText(m_paramImp.LogoAffaire4.text().left(26));
-    lengthChunk(Bytes(p), chunk::QMI, "");
+    m_rules.Print(p);
+    // In the written version's layout: 381 bytes of single-byte texts up to 5.8.
+    lengthChunk(W.print.size() > 0 ? W.print.Pack(&p) : Bytes(p), chunk::QMI, "");
     if (m_ctx.progress)
         m_ctx.progress(QString(), 0);
     return out;

@@ -43,6 +43,23 @@ public:
     virtual void Source(TRecSource&) const {}
     // A supply once marked (locked or to be calculated again).
     virtual void SourceMarked(TRecSource&) const {}
+    // The HV block of the normal (or the backup) supply.
+    virtual void SelectiviteHT(TRecSelectiviteHT&, bool /*normale*/) const {}
+    // Whether the project information counts the UPS records written.
+    virtual bool CountsUps() const { return false; }
+    // A UPS record to write right after a converted board, from the board as
+    // read (`old`, in the read layout) and converted; false: none.
+    virtual bool UpsAfterBoard(const QByteArray& /*old*/, const TRecTab& /*board*/, TRecASI& /*ups*/) const
+    {
+        return false;
+    }
+    // Whether Cir wants the circuit's upstream distribution (CirUpstream).
+    virtual bool WantsUpstream() const { return false; }
+    // A converted circuit with the board or busbar trunking (as read) whose
+    // mark is its upstream board's name, or none.
+    virtual void CirUpstream(TRecCir&, const TRecTab* /*board*/, const TRecKan* /*kan*/) const {}
+    // The print parameters of the print-parameters chunk.
+    virtual void Print(TOptPrintAfr&) const {}
     virtual void Tab(TRecTab&) const {}
     virtual void ASI(TRecASI&) const {}
     virtual void Kan(TRecKan&) const {}
@@ -55,6 +72,8 @@ struct TStepDef {
     std::uint8_t fromRevision = 0, toRevision = 0, toIndice = 0;
     const TVersionLayout* read = nullptr;
     const TVersionLayout* written = nullptr;
+    bool bothSupplies = false;       // the backup supply is read even when it bears the normal one's mark
+    bool busbarCircuitsLast = false; // circuits fed from a busbar follow the others
 };
 
 // Chunk tags (four bytes, little-endian).

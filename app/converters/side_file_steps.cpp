@@ -1,5 +1,8 @@
 #include "converters/side_file_steps.h"
 
+#include "converters/v57/conv57to571.h"
+#include "converters/v571/conv571to58.h"
+#include "converters/v58/conv58to59.h"
 #include "converters/v59/conv59to510.h"
 #include "converters/v510/conv510to5101.h"
 #include "converters/v5101/conv5101to511.h"
@@ -13,6 +16,8 @@ namespace fer {
 bool ConvertCfgStep(int revision, QByteArray& image, TCertify& autentic, const TConverterContext& ctx)
 {
     switch (revision) {
+    case 7: return ConvertCfg57(image, autentic, ctx) || ConvertCfg571(image, autentic, ctx);
+    case 8: return ConvertCfg58(image, autentic, ctx);
     case 9: return ConvertCfg59(image, autentic, ctx);
     case 10: return ConvertCfg5101(image, autentic, ctx); // 5.10 settings are relabelled 5.10.1 beforehand
     case 11: return ConvertCfg511(image, autentic, ctx);
@@ -26,6 +31,8 @@ bool ConvertCfgStep(int revision, QByteArray& image, TCertify& autentic, const T
 bool ConvertStyStep(int version, const QString& fileName, QString* error)
 {
     switch (version) {
+    case 9: return ConvertStyV9(version, fileName, error, CprQueriesOf(ProgramConverterContext(nullptr)));
+    case 10: return ConvertStyV10(version, fileName, error);
     case 11: return ConvertStyV11(version, fileName, error);
     case 12: return ConvertStyV12(version, fileName, error);
     case 13: return ConvertStyV13(version, fileName, error);
@@ -35,11 +42,13 @@ bool ConvertStyStep(int version, const QString& fileName, QString* error)
     }
 }
 
-bool HasNormeInfos(int revision) { return revision >= 9 && revision <= 14; }
+bool HasNormeInfos(int revision) { return revision >= 7 && revision <= 14; }
 
 bool ReadNormeInfosOf(int revision, int indice, QIODevice& file, TNormeInfos& out)
 {
     switch (revision) {
+    case 7: return (indice == 0 ? ReadNormeInfos57 : ReadNormeInfos571)(file, out);
+    case 8: return ReadNormeInfos58(file, out);
     case 9: return ReadNormeInfos59(file, out);
     case 10: return (indice == 0 ? ReadNormeInfos510 : ReadNormeInfos5101)(file, out);
     case 11: return ReadNormeInfos511(file, out);

@@ -72,7 +72,101 @@ void CopyHeaderText(QByteArray& head, int at, int chars)
     }
 }
 
+// A record written at the start of a slot of `size` bytes, zero behind it.
+bool WriteSlot(QIODevice& dest, QByteArray rec, int size)
+{
+    rec.append(QByteArray(size - rec.size(), '\0'));
+    return dest.write(rec) == size;
+}
+
+// The next slot of `size` bytes converted and written; false at a short read or write.
+bool ConvertNextSlot(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
+                     const TVersionLayout& written, const TStepRules& rules, QByteArray& slot)
+{
+    slot = source.read(oldSlot);
+    return slot.size() == oldSlot && WriteSlot(dest, ConvertBlockSlot(slot, read, written, rules), newSlot);
+}
+
 } // namespace
+
+QByteArray ConvertBlockSlot(const QByteArray& slot, const TVersionLayout& read, const TVersionLayout& written,
+                            const TStepRules& rules)
+{
+    const std::uint8_t code = std::uint8_t(slot.at(8)) & 0x7F;
+    QByteArray rec;
+    if (code >= 1 && code <= 12) {
+        TRecCir c;
+        read.cir.Expand(slot.left(read.cir.size()), &c);
+        rules.Cir(c);
+        if (c.DataSais.ProtBase >= 2 && c.DataSais.ProtBase <= 5)
+            c.DataUnif.WfStPage |= 8;
+        rec = written.cir.Pack(&c);
+    } else if (code == 26 || code == 28) {
+        TRecTab t;
+        read.tab.Expand(slot.left(read.tab.size()), &t);
+        rules.Tab(t);
+        rec = written.tab.Pack(&t);
+    } else if (code == 27) {
+        TRecKan k;
+        read.kan.Expand(slot.left(read.kan.size()), &k);
+        rules.Kan(k);
+        rec = written.kan.Pack(&k);
+    } else if (code == 76) {
+        TRecASI a;
+        read.asi.Expand(slot.left(read.asi.size()), &a);
+        rules.ASI(a);
+        rec = written.asi.Pack(&a);
+    }
+    return rec;
+}
+
+bool ConvertShortTextBlocks(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
+                            const TVersionLayout& written, const TStepRules& rules,
+                            const std::function<QByteArray(const QByteArray&)>& head)
+{
+    constexpr int kHead = 219, kCountAt = 16;
+    bool ok = false;
+    for (;;) {
+        const QByteArray old = source.read(kHead);
+        if (old.size() < kHead)
+            return ok;
+        QByteArray h = head ? head(old) : old;
+        const int countAt = head ? 32 : kCountAt;
+        const qint64 headAt = dest.pos();
+        if (dest.write(h) != h.size())
+            return false;
+        const int count = std::uint8_t(old.at(kCountAt));
+        int written_ = count;
+        for (int i = 0; i < count; ++i) {
+            QByteArray slot;
+            if (!ConvertNextSlot(source, dest, oldSlot, newSlot, read, written, rules, slot))
+                return false;
+            ok = true;
+            const std::uint8_t code = std::uint8_t(slot.at(8)) & 0x7F;
+            TRecTab board;
+            TRecASI ups;
+            std::memset(&ups, 0, sizeof ups);
+            if (code == 26 || code == 28) {
+                read.tab.Expand(slot.left(read.tab.size()), &board);
+                rules.Tab(board);
+                if (rules.UpsAfterBoard(slot.left(read.tab.size()), board, ups)) {
+                    if (!WriteSlot(dest, written.asi.Pack(&ups), newSlot))
+                        return false;
+                    ++written_;
+                }
+            }
+        }
+        if (written_ != count) {
+            // The header is written again with its new count.
+            const qint64 end = dest.pos();
+            h[countAt] = char(std::min(written_, 255));
+            if (!dest.seek(headAt) || dest.write(h) != h.size() || !dest.seek(end))
+                return false;
+        }
+        if (!ok)
+            return false;
+    }
+}
 
 bool ConvertBlockBodies(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
                         const TVersionLayout& written, const TStepRules& rules, int oldHead, int newHead)
@@ -96,36 +190,8 @@ bool ConvertBlockBodies(QIODevice& source, QIODevice& dest, int oldSlot, int new
         if (dest.write(head) != newHead)
             return false;
         for (int i = 0; i < count; ++i) {
-            const QByteArray slot = source.read(oldSlot);
-            if (slot.size() < oldSlot)
-                return false;
-            const std::uint8_t code = std::uint8_t(slot.at(8)) & 0x7F;
-            QByteArray rec;
-            if (code >= 1 && code <= 12) {
-                TRecCir c;
-                read.cir.Expand(slot.left(read.cir.size()), &c);
-                rules.Cir(c);
-                if (c.DataSais.ProtBase >= 2 && c.DataSais.ProtBase <= 5)
-                    c.DataUnif.WfStPage |= 8;
-                rec = written.cir.Pack(&c);
-            } else if (code == 26 || code == 28) {
-                TRecTab t;
-                read.tab.Expand(slot.left(read.tab.size()), &t);
-                rules.Tab(t);
-                rec = written.tab.Pack(&t);
-            } else if (code == 27) {
-                TRecKan k;
-                read.kan.Expand(slot.left(read.kan.size()), &k);
-                rules.Kan(k);
-                rec = written.kan.Pack(&k);
-            } else if (code == 76) {
-                TRecASI a;
-                read.asi.Expand(slot.left(read.asi.size()), &a);
-                rules.ASI(a);
-                rec = written.asi.Pack(&a);
-            }
-            rec.append(QByteArray(newSlot - rec.size(), '\0'));
-            if (dest.write(rec) != newSlot)
+            QByteArray slot;
+            if (!ConvertNextSlot(source, dest, oldSlot, newSlot, read, written, rules, slot))
                 return false;
             ok = true;
         }
@@ -162,7 +228,8 @@ bool ReadNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const TVer
 }
 
 bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QString* error,
-                      const TLayout* oldRecord, const TLayout* newRecord)
+                      const TLayout* oldRecord, const TLayout* newRecord, QStringList* notes,
+                      const std::function<void(TStyle&)>& rule)
 {
     if (version != fromVersion || !QFileInfo(fileName).isFile())
         return false;
@@ -208,6 +275,16 @@ bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QSt
         std::memset(&s.Recepteur.InitVitalRecepteur, 0, sizeof s.Recepteur.InitVitalRecepteur);
         s.Recepteur.VitalRecepteur = 0;
         const int used = std::min<int>(s.ExSchema.m_NbCir, kStyleDiagramCircuits);
+        if (s.ExSchema.m_NbCir > kStyleDiagramCircuits) {
+            const QString note = QStringLiteral("%1 : le style %2 compte %3 circuits de schéma, les %4 premiers sont "
+                                                "convertis")
+                                     .arg(QFileInfo(fileName).fileName(), s.StyleName.text())
+                                     .arg(s.ExSchema.m_NbCir)
+                                     .arg(kStyleDiagramCircuits);
+            if (notes)
+                *notes << note;
+            qWarning("%s", qPrintable(note));
+        }
         for (int i = 0; i < kStyleDiagramCircuits; ++i) {
             TDataExt& d = s.ExSchema.Data[i];
             if (i >= used) {
@@ -225,6 +302,8 @@ bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QSt
             d.CodeCPR = 0;
             d.CodeCPRForce = false;
         }
+        if (rule)
+            rule(s);
         if (newRecord)
             out.append(newRecord->Pack(&s));
         else

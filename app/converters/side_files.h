@@ -3,10 +3,14 @@
 // typical-block files, the style files, and the pre-read of an old project's
 // access data and standard.
 #include "converters/old_project_file.h"
+#include "records/style_record.h"
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace fer {
 
@@ -26,6 +30,21 @@ bool ConvertBlockBodies(QIODevice& source, QIODevice& dest, int oldSlot, int new
                         const TVersionLayout& written, const TStepRules& rules, int oldHead = 457,
                         int newHead = 457);
 
+// One item of a typical block (its record at the start of `slot`) in the
+// written layout; empty for a record type no block holds.
+QByteArray ConvertBlockSlot(const QByteArray& slot, const TVersionLayout& read, const TVersionLayout& written,
+                            const TStepRules& rules);
+
+// Typical-block bodies of the versions whose texts are single-byte: block
+// headers of 219 bytes (made `newHead` bytes long by `head`, or copied when
+// none), items in slots of `oldSlot` bytes rewritten in slots of `newSlot`
+// bytes; after a board the rules give a UPS for, one more slot is written
+// and the header's item count grows. True when the last item was read and
+// written whole (false for a file without items).
+bool ConvertShortTextBlocks(QIODevice& source, QIODevice& dest, int oldSlot, int newSlot, const TVersionLayout& read,
+                            const TVersionLayout& written, const TStepRules& rules,
+                            const std::function<QByteArray(const QByteArray&)>& head = {});
+
 struct TNormeInfos {
     bool readOnly = false;
     QString readPW, writePW, nameNorme;
@@ -40,8 +59,11 @@ bool ReadNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const TVer
 // file is first copied to "<name>_bak.sty". False, the file unchanged, for
 // another version, a missing file or a failure (the message through `error`).
 // `oldRecord` and `newRecord`, when given, are the layouts of the old and the
-// written records against the current one.
+// written records against the current one. A record counting more diagram
+// items than its nine slots converts the nine and is noted in `notes` (and on
+// the program's standard error).
 bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QString* error = nullptr,
-                      const TLayout* oldRecord = nullptr, const TLayout* newRecord = nullptr);
+                      const TLayout* oldRecord = nullptr, const TLayout* newRecord = nullptr,
+                      QStringList* notes = nullptr, const std::function<void(TStyle&)>& rule = {});
 
 } // namespace fer

@@ -48,7 +48,6 @@ struct TOldFile {
     TOptCalcul options{};
     QByteArray records;
     QByteArray chunks;
-    bool sameSources = false;
 
     TOldFile()
     {
@@ -77,9 +76,8 @@ struct TOldFile {
         h.OrgRevision = 9;
         QByteArray out = Raw(h) + Raw(TInfoAfr{}) + Raw(TPreferencesAfr{}) + Raw(options) + Raw(normal) +
                          Raw(TRecSelectiviteHT{});
-        out += Raw(backup);
-        if (!sameSources)
-            out += Raw(TRecSelectiviteHT{});
+        // Both HV blocks, whatever the supplies' references.
+        out += Raw(backup) + Raw(TRecSelectiviteHT{});
         return out + records + chunks;
     }
 };

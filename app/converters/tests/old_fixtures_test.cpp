@@ -56,6 +56,13 @@ const Fixtures& Generated()
     return f;
 }
 
+// The current project a fixture was written from: its own twin beside it, or the sample.
+QString TwinOf(const Fixtures& f, const QString& stem)
+{
+    const QString own = f.Path(stem + QStringLiteral(".twin"));
+    return QFileInfo::exists(own) ? own : kTwin;
+}
+
 // The fixed blocks and the records of a current file, by kind.
 struct TCurrentFile {
     QByteArray fixed;
@@ -121,7 +128,8 @@ std::vector<std::pair<QString, int>> FixedBlocks()
 {
     return {{"infos", int(fixedpart::kInfoAfrOffset)},       {"prefs", int(fixedpart::kPreferencesOffset)},
             {"opt", int(fixedpart::kOptCalculOffset)},       {"source", int(fixedpart::kSourceNormaleOffset)},
-            {"source", int(fixedpart::kSourceSecoursOffset)}};
+            {"source", int(fixedpart::kSourceSecoursOffset)}, {"hv", int(fixedpart::kSelectiviteNormaleOffset)},
+            {"hv", int(fixedpart::kSelectiviteSecoursOffset)}};
 }
 
 QByteArray Masked(QByteArray b, const QString& kind, const std::vector<TKey>& keys, int base = 0)
@@ -218,7 +226,7 @@ TEST_P(OldFixture, ConvertsToTheTwinExceptTheReDerivedKeys)
     EXPECT_EQ(h.Revision, 16);
     const std::vector<TKey> keys = Keys(f.Path(stem + ".keys"));
     ASSERT_FALSE(keys.empty());
-    const QStringList diff = Differences(c.bytes, ReadAll(kTwin), keys);
+    const QStringList diff = Differences(c.bytes, ReadAll(TwinOf(f, stem)), keys);
     EXPECT_TRUE(diff.isEmpty()) << diff.join('\n').toStdString();
 }
 
@@ -304,7 +312,7 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
     QFile::remove(f.Path(stem + "_conv.afr"));
     ASSERT_TRUE(QFile::rename(f.Path(stem + ".dumped"), f.Path(stem + "_conv.afr")));
     const std::vector<QByteArray> converted = DumpLines(f.Path(stem + "_conv.afr"), f.Path(stem + "_d.afr"));
-    const std::vector<QByteArray> twin = DumpLines(kTwin, f.Path(stem + "_twin.afr"));
+    const std::vector<QByteArray> twin = DumpLines(TwinOf(f, stem), f.Path(stem + "_twin.afr"));
     ASSERT_GT(twin.size(), 1000u);
     ASSERT_EQ(converted.size(), twin.size());
     const std::vector<TKey> keys = Keys(f.Path(stem + ".keys"));
@@ -338,16 +346,19 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OldFixtureDump, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513"));
+INSTANTIATE_TEST_SUITE_P(Versions, OldFixtureDump,
+                         ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_58",
+                                           "Exemple_58_textes", "Exemple_571", "Exemple_57"));
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixture, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_512", "Exemple_511",
-                                           "Exemple_5101", "Exemple_510", "Exemple_59"));
+                                           "Exemple_5101", "Exemple_510", "Exemple_59", "Exemple_58",
+                                           "Exemple_58_textes", "Exemple_571", "Exemple_57"));
 
 TEST(OldFixtures, TheFirstRecordOf514WithAndWithoutTwoSuppliesOfOneName)
 {
     const Fixtures& f = Generated();
     ASSERT_TRUE(f.error.isEmpty()) << f.error.toStdString();
-    for (auto [name, first] : {std::pair{"Exemple_514.afr", 37483}, {"Exemple_514_meme_source.afr", 35933}}) {
+    for (auto [name, first] : {std::pair{"Exemple_514.afr", 37483}, {"Exemple_514_meme_source.afr", 37483}}) {
         auto file = MakeFerFile514(TConverterContext{});
         ASSERT_TRUE(file->LoadFromFile(f.Path(QString::fromLatin1(name))));
         EXPECT_EQ(file->FirstRecordOffset(), first) << name;
@@ -356,6 +367,26 @@ TEST(OldFixtures, TheFirstRecordOf514WithAndWithoutTwoSuppliesOfOneName)
     const TConverted c = Convert(f.Path("Exemple_514_meme_source.afr"), f.Path("meme.work"));
     ASSERT_TRUE(c.ok);
     EXPECT_EQ(Split(c.bytes).records.at("cir").size(), Split(ReadAll(kTwin)).records.at("cir").size());
+}
+
+TEST(OldFixtures, TheSingleByteTextsOf58ComeBackExact)
+{
+    const Fixtures& f = Generated();
+    ASSERT_TRUE(f.error.isEmpty()) << f.error.toStdString();
+    const TConverted c = Convert(f.Path("Exemple_58_textes.afr"), f.Path("textes.work"));
+    ASSERT_TRUE(c.ok) << c.log.join('\n').toStdString();
+    const TCurrentFile file = Split(c.bytes);
+    const std::vector<QByteArray>& cir = file.records.at("cir");
+    ASSERT_GE(cir.size(), 3u);
+    const char16_t* expected[] = {u"Élévation œuvre 5 €", u"Câble 90 °C", u"Départ Œil-de-bœuf"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        TRecCir r;
+        std::memcpy(&r, cir[i].constData(), sizeof r);
+        EXPECT_EQ(r.DataSais.zDesiCir.text(), QString::fromUtf16(expected[i])) << i;
+    }
+    TInfoAfr infos;
+    std::memcpy(&infos, c.bytes.constData() + fixedpart::kInfoAfrOffset, sizeof infos);
+    EXPECT_EQ(infos.TypeAfr.text(), QStringLiteral("Bâtiment B2-Nord"));
 }
 
 TEST(OldFixtures, TwoConversionsOf513DifferOnlyInTheProjectGuid)

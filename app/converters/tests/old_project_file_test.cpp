@@ -78,16 +78,15 @@ TEST(OldFileRead, FreeSlotsAreSteppedOverByTheSizeOfTheirCode)
     EXPECT_EQ(r.file->FirstRecordOffset(), kFixed515);
 }
 
-TEST(OldFileRead, TwoSuppliesOfOneReferenceReadNoBackupHvBlock)
+TEST(OldFileRead, TwoSuppliesOfOneReferenceStillReadTheBackupHvBlock)
 {
     TOldFile f;
-    f.sameSources = true;
     f.backup.Repere.setText(QStringLiteral("tr1"));
     f.backup.NatSource = 3;
     f.Add(Circuit("C1"));
     TRun r;
     ASSERT_TRUE(r.file->LoadFromBytes(f.Bytes()));
-    EXPECT_EQ(r.file->FirstRecordOffset(), kFixed515 - 1550);
+    EXPECT_EQ(r.file->FirstRecordOffset(), kFixed515); // the records begin where they are
     ASSERT_EQ(r.file->Count(1), 1);
     // Both pairs of blocks are written, the backup supply empty.
     const QByteArray out = r.file->ConvertedBytes(false, false);
