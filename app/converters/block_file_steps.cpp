@@ -1,5 +1,8 @@
 #include "converters/block_file_steps.h"
 
+#include "converters/v54/conv54to55.h"
+#include "converters/v55/conv55to56.h"
+#include "converters/v56/conv56to57.h"
 #include "converters/v59/conv59to510.h"
 #include "converters/v510/conv510to5101.h"
 #include "converters/v511/conv511to512.h"
@@ -25,6 +28,12 @@ QByteArray BlockKindNames()
 TBlockStepConverter DefaultBlockConverters()
 {
     return [](QIODevice& oldFile, QIODevice& newFile, std::uint16_t toVersion, const QByteArray&) {
+        if (toVersion == 0x0600)
+            return ConvertSchmTypV5(oldFile, newFile);
+        if (toVersion == 0x0700)
+            return ConvertSchmTypV6(oldFile, newFile);
+        if (toVersion == 0x0800)
+            return ConvertSchmTypV7(oldFile, newFile);
         if (toVersion == 0x0B00)
             return ConvertSchmTypV11(oldFile, newFile);
         if (toVersion == 0x0C00)

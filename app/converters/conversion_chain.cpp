@@ -1,6 +1,9 @@
 #include "converters/conversion_chain.h"
 
 #include "converters/converter_context.h"
+#include "converters/v54/conv54to55.h"
+#include "converters/v55/conv55to56.h"
+#include "converters/v56/conv56to57.h"
 #include "converters/v59/conv59to510.h"
 #include "converters/v510/conv510to5101.h"
 #include "converters/v5101/conv5101to511.h"
@@ -127,6 +130,12 @@ TConverterFactory ProjectConverters(const TConverterContext& ctx)
             return MakeFerFile510(ctx);
         if (name == "TFerFile59")
             return MakeFerFile59(ctx);
+        if (name == "TFerFile56")
+            return MakeFerFile56(ctx);
+        if (name == "TFerFile55")
+            return MakeFerFile55(ctx);
+        if (name == "TFerFile54")
+            return MakeFerFile54(ctx);
         return std::make_unique<TUnavailableConverter>(step, ctx.warn);
     };
 }

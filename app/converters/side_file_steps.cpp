@@ -1,5 +1,8 @@
 #include "converters/side_file_steps.h"
 
+#include "converters/v54/conv54to55.h"
+#include "converters/v55/conv55to56.h"
+#include "converters/v56/conv56to57.h"
 #include "converters/v59/conv59to510.h"
 #include "converters/v510/conv510to5101.h"
 #include "converters/v5101/conv5101to511.h"
@@ -8,11 +11,17 @@
 #include "converters/v513/conv513to514.h"
 #include "converters/v514/conv514to515.h"
 
+#include <QDebug>
+#include <QFileInfo>
+
 namespace fer {
 
 bool ConvertCfgStep(int revision, QByteArray& image, TCertify& autentic, const TConverterContext& ctx)
 {
     switch (revision) {
+    case 4: return ConvertCfg54(image, autentic, ctx);
+    case 5: return ConvertCfg55(image, autentic, ctx);
+    case 6: return ConvertCfg56(image, autentic, ctx);
     case 9: return ConvertCfg59(image, autentic, ctx);
     case 10: return ConvertCfg5101(image, autentic, ctx); // 5.10 settings are relabelled 5.10.1 beforehand
     case 11: return ConvertCfg511(image, autentic, ctx);
@@ -25,7 +34,12 @@ bool ConvertCfgStep(int revision, QByteArray& image, TCertify& autentic, const T
 
 bool ConvertStyStep(int version, const QString& fileName, QString* error)
 {
+    QStringList notes;
+    bool ok = false;
     switch (version) {
+    case 6: ok = ConvertStyV6(version, fileName, error, &notes); break;
+    case 7: ok = ConvertStyV7(version, fileName, error, &notes); break;
+    case 8: ok = ConvertStyV8(version, fileName, error, &notes); break;
     case 11: return ConvertStyV11(version, fileName, error);
     case 12: return ConvertStyV12(version, fileName, error);
     case 13: return ConvertStyV13(version, fileName, error);
@@ -33,13 +47,19 @@ bool ConvertStyStep(int version, const QString& fileName, QString* error)
     case 15: return ConvertStyV15(version, fileName, error);
     default: return false;
     }
+    for (const QString& note : notes) // records the step could not carry
+        qWarning().noquote() << QFileInfo(fileName).fileName() << ":" << note;
+    return ok;
 }
 
-bool HasNormeInfos(int revision) { return revision >= 9 && revision <= 14; }
+bool HasNormeInfos(int revision) { return (revision >= 4 && revision <= 6) || (revision >= 9 && revision <= 14); }
 
 bool ReadNormeInfosOf(int revision, int indice, QIODevice& file, TNormeInfos& out)
 {
     switch (revision) {
+    case 4: return ReadNormeInfos54(file, out);
+    case 5: return ReadNormeInfos55(file, out);
+    case 6: return ReadNormeInfos56(file, out);
     case 9: return ReadNormeInfos59(file, out);
     case 10: return (indice == 0 ? ReadNormeInfos510 : ReadNormeInfos5101)(file, out);
     case 11: return ReadNormeInfos511(file, out);
