@@ -587,10 +587,17 @@ bool ConvertAnsiSettingsHead(QByteArray& image, TCertify& autentic, const TAnsiS
 
 bool ReadAnsiNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const TAnsiStep& step, TNormeInfos& out)
 {
+    return ReadAnsiNormeInfos(file, prefsAt, step.read.prefs, sourceAt, step.read.source, step.oldPlaces.srcNameNorme,
+                              step.oldPlaces.srcNatSource, out);
+}
+
+bool ReadAnsiNormeInfos(QIODevice& file, qint64 prefsAt, int prefsSize, qint64 sourceAt, int sourceSize, int nameAt,
+                        int natureAt, TNormeInfos& out)
+{
     out = TNormeInfos{};
     QByteArray prefs;
     if (file.seek(prefsAt))
-        prefs = file.read(step.read.prefs);
+        prefs = file.read(prefsSize);
     if (!prefs.isEmpty()) {
         out.readPW = Text(prefs, 0, 16);
         out.writePW = Text(prefs, 16, 16);
@@ -598,11 +605,11 @@ bool ReadAnsiNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const 
     }
     QByteArray source;
     if (file.seek(sourceAt))
-        source = file.read(step.read.source);
+        source = file.read(sourceSize);
     if (source.isEmpty())
         return false;
-    out.nameNorme = Text(source, step.oldPlaces.srcNameNorme, 13);
-    out.natSource = U8(source, step.oldPlaces.srcNatSource);
+    out.nameNorme = Text(source, nameAt, 13);
+    out.natSource = U8(source, natureAt);
     return true;
 }
 

@@ -136,6 +136,10 @@ bool ConvertAnsiSettingsHead(QByteArray& image, TCertify& autentic, const TAnsiS
 // Access data of the preferences at `prefsAt`, standard and supply nature of
 // the normal supply at `sourceAt` (short texts); false when the supply cannot be read.
 bool ReadAnsiNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const TAnsiStep& step, TNormeInfos& out);
+// The same with the sizes of the blocks and the places of the standard's
+// name and the supply's nature given.
+bool ReadAnsiNormeInfos(QIODevice& file, qint64 prefsAt, int prefsSize, qint64 sourceAt, int sourceSize, int nameAt,
+                        int natureAt, TNormeInfos& out);
 // Typical-block bodies of a short-text layout: block headers of 219 bytes
 // (their item count at 16) written unchanged, each followed by its items in
 // slots of `oldSlot` bytes rewritten in slots of `newSlot` bytes by the step's

@@ -52,11 +52,12 @@ bool ConvertStyStep(int version, const QString& fileName, QString* error)
     return ok;
 }
 
-bool HasNormeInfos(int revision) { return (revision >= 4 && revision <= 6) || (revision >= 9 && revision <= 14); }
+bool HasNormeInfos(int revision) { return (revision >= 3 && revision <= 6) || (revision >= 9 && revision <= 14); }
 
 bool ReadNormeInfosOf(int revision, int indice, QIODevice& file, TNormeInfos& out)
 {
     switch (revision) {
+    case 3: return ReadNormeInfos53(file, out);
     case 4: return ReadNormeInfos54(file, out);
     case 5: return ReadNormeInfos55(file, out);
     case 6: return ReadNormeInfos56(file, out);

@@ -179,4 +179,11 @@ TEST(AnsiNormeInfos, AProjectOf54GivesItsPasswordsAndStandard)
     s.open(QIODevice::ReadOnly);
     EXPECT_FALSE(ReadNormeInfos54(s, n));
     EXPECT_EQ(n.readPW, QStringLiteral("lire")) << "the passwords were read all the same";
+    // A 5.3 project: its normal supply lies at 7360.
+    QByteArray old53(7360 + 3390, '\0');
+    SetText(old53, 7360 + 196, 13, QStringLiteral("UTE C 15-105"));
+    QBuffer b53(&old53);
+    b53.open(QIODevice::ReadOnly);
+    ASSERT_TRUE(ReadNormeInfosOf(3, 0, b53, n));
+    EXPECT_EQ(n.nameNorme, QStringLiteral("UTE C 15-105"));
 }

@@ -2,15 +2,22 @@
 
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/catalogue_header.h"
 #include "catalogues/puis_std.h"
 #include "converters/ansi_record.h"
 #include "converters/ansi_style_file.h"
 #include "converters/v54/layout54.h"
 #include "converters/v55/layout55.h"
 #include "converters/v56/link_designation.h"
+#include "document/settings_file.h"
+#include "records/preferences_afr.h"
+#include "platform/rtl/cp1252.h"
+#include "protection/device_files.h"
+#include "services/main_window_services.h"
 #include "records/rec_source.h"
 #include "records/shared_enums.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 #include <cmath>
@@ -66,6 +73,21 @@ void CompleteOptionsLocales(QByteArray& r, int locTh, int idx, const QByteArray&
         const std::uint8_t project = U8(oldOptions, 56);
         SetU8(r, idx, project >= 1 && project <= 253 ? project : 4);
     }
+}
+
+// The manufacturer code of a device catalogue file of a kind, from its header
+// in the program's catalogue folder; empty when there is none.
+QString MakerCodeOf(const QString& fileName, std::uint8_t kind)
+{
+    TMainWindowServices* services = MainWindowServices();
+    if (!services || fileName.isEmpty())
+        return {};
+    TProtFiles files;
+    files.RepBase = services->GetRepBase();
+    TEnTeteDis header;
+    if (!ChercheFicConst(files, fileName, kind, header))
+        return {};
+    return platform::fromCp1252(header.CodeConstrTKR).left(5);
 }
 
 } // namespace
@@ -197,11 +219,19 @@ QByteArray TStep54To55::Config(const QByteArray& old, bool isAfr) const
     for (int k = 0; k < 3; ++k)
         for (int i = 0; i < 11; ++i)
             Set<std::uint16_t>(p, 2479 + 22 * k + 2 * i, U8(old, 2050 + 11 * k + i));
-    if (!isAfr)
+    if (!isAfr) {
         for (int k = 0; k < 8; ++k) { // OptChoixAppareils: 50 Hz-coded frequency and 230 V
             SetU8(p, 2723 + 5 * k, 2);
             Set<std::int32_t>(p, 2724 + 5 * k, 230);
         }
+    } else {
+        // A project takes the device choices of the program's settings file, when it has one.
+        const QString wpa = TSettingsFile::DefaultFileName();
+        TPreferencesAfr program{};
+        if (QFileInfo(wpa).isFile() &&
+            TSettingsFile(wpa).LoadWPA(12105, int(sizeof program), &program, QFileInfo(wpa).absolutePath()))
+            std::memcpy(p.data() + 2723, &program.OptChoixAppareils, 40);
+    }
     return p;
 }
 
@@ -296,6 +326,9 @@ QByteArray TStep54To55::Tab(const QByteArray& old) const
     SetU8(t, 1849, DoubledLessOne(U8(t, 1849))); // LocTetaProtPdj
     SetU8(t, 2231, IdxTempInter55(U8(t, 2231), 0));
     SetU8(t, 2306, 1);        // Couplage
+    // DataComplementN/S.ProtCodeConstTKR: the makers of the devices' catalogue files.
+    SetText(t, 2400, 6, MakerCodeOf(Text(t, 171, 13), U8(t, 133)));
+    SetText(t, 2429, 6, MakerCodeOf(Text(t, 283, 13), U8(t, 168)));
     SetFlag(t, 2453, true);   // RecalculerMeA
     SetU8(t, 2464, 1);        // ASI_NbreMin
     if (Above(F32(t, 550), 0.0f)) { // HorsData.ASI_Pkva
@@ -422,8 +455,10 @@ QByteArray TStep54To55::Cir(const QByteArray& old, const TAnsiCircuitLists& list
     if (anyForce)
         for (int at : forces)
             SetFlag(c, at, true);
-    // The device complement.
+    // The device complement: the makers of the protection's and the switch's catalogue files.
     const std::uint8_t protBase = U8(c, 75);
+    SetText(c, 1263, 6, MakerCodeOf(Text(c, 512, 13), protBase));
+    SetText(c, 1273, 6, MakerCodeOf(Text(c, 525, 13), protBase));
     if (protBase == 6 || protBase == 8 || protBase == 9) {
         SetU8(c, 1269, 1); // CdeTechnologie: cde_TechnoIndus
         SetFlag(c, 1272, false);
@@ -501,6 +536,11 @@ bool ConvertStyV6(int version, const QString& fileName, QString* error, QStringL
         return n;
     }, error, notes);
 }
+bool ReadNormeInfos53(QIODevice& file, TNormeInfos& out)
+{
+    return ReadAnsiNormeInfos(file, 4677, 2213, 7360, 3390, 196, 42, out);
+}
+
 bool ConvertSchmTypV5(QIODevice& source, QIODevice& dest)
 {
     return ConvertAnsiBlockBodies(source, dest, TStep54To55(), 3195, 4100, -1);

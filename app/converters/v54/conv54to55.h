@@ -71,6 +71,8 @@ QString SectionNorme(float section);
 std::unique_ptr<TAnsiProjectFile> MakeFerFile54(TConverterContext ctx);
 bool ConvertCfg54(QByteArray& image, TCertify& autentic, const TConverterContext& ctx);
 bool ReadNormeInfos54(QIODevice& file, TNormeInfos& out);
+// The access data and standard of a project of 5.3, whose fixed part the 5.4 one follows.
+bool ReadNormeInfos53(QIODevice& file, TNormeInfos& out);
 
 // A style file of style version 6 rewritten as version 7.
 bool ConvertStyV6(int version, const QString& fileName, QString* error = nullptr, QStringList* notes = nullptr);
