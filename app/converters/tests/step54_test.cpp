@@ -260,3 +260,69 @@ TEST(Step54, AFileOf54IsCarriedStepByStepToTheLayoutOf57)
     EXPECT_EQ(Text(bytes.mid(W.FixedPart(), W.tab), 14, 16), QStringLiteral("TGBT"));
     EXPECT_EQ(Text(bytes.mid(W.FixedPart() + W.tab + W.cir, W.cir), 77, 16), QStringLiteral("JDB"));
 }
+
+TEST(Step54, ASuppliesLinkCableIsNamedWithItsTemperatureWhenTheCatalogueLacksIt)
+{
+    const struct {
+        std::uint8_t nature;
+        std::uint8_t link;
+        const char* type;
+        const char* expected;
+        const char* country;
+    } cases[] = {
+        {6, 0, "PRC", "PR", "INT"},
+        {6, 0, "prc", "prc", ""},
+        {1, 1, "PR", "PR  (70°C)", ""},
+        {1, 3, "U1000 (90°C)", "U1000 (90°C)  (90°C)", ""},
+        {1, 2, "PR", "PR", ""},
+    };
+    for (const auto& k : cases) {
+        QStringList log;
+        TConverterContext ctx;
+        ctx.warn = [&](const QString& m) { log << m; };
+        TStep54To55 step;
+        step.SetCableLookup([](QString&, QString&, QString&) { return false; });
+        step.Begin(true, false, ctx);
+        QByteArray old(3195, '\0');
+        SetText(old, 0, 16, QStringLiteral("TR1"));
+        SetU8(old, 42, k.nature); // NatSource
+        SetU8(old, 70, k.link);   // LiaisonTrTGBT
+        SetText(old, 90, 13, QString::fromUtf8(k.type));
+        const QByteArray s = step.Source(old);
+        ASSERT_EQ(s.size(), 4100);
+        EXPECT_EQ(Text(s, 89, 31), QString::fromUtf8(k.expected)) << k.type;
+        EXPECT_EQ(Text(s, 4064, 6), QString::fromUtf8(k.country)) << k.type;
+        EXPECT_EQ(log.size(), k.link == 1 || k.link == 3 ? 1 : 0) << k.type;
+        EXPECT_EQ(U8(s, 4085), 1); // CouplageTr
+    }
+}
+
+TEST(Step54, KeptCablesForceTheSuppliesSectionsWhereTheyAreSized)
+{
+    TConverterContext ctx;
+    ctx.ask = [](const QString&) { return true; }; // keep the cables
+    TStep54To55 step;
+    step.SetCableLookup([](QString&, QString&, QString&) { return false; });
+    step.Begin(false, false, ctx);
+    ASSERT_TRUE(step.KeepsCables());
+    QByteArray old(3195, '\0');
+    SetU8(old, 209, std::uint8_t(TContenu::tc3PNT)); // NatureAlim
+    SetU8(old, 123, 1);        // NbNEG
+    Set(old, 125, 50.0f);      // SNEG
+    Set(old, 118, 95.0f);      // SPHG
+    Set(old, 130, 50.0f);      // STG
+    Set(old, 3102, 0.0f);      // Spo
+    const QByteArray s = step.Source(old);
+    for (int at : {132, 134, 139, 141, 146})
+        EXPECT_TRUE(Flag(s, at)) << at;
+    EXPECT_FALSE(Flag(s, 3381)) << "no PEN conductor of some section";
+    EXPECT_EQ(Text(s, 4016, 11), QStringLiteral("95 mm²"));
+    // Not kept, nor asked, in an installed project: the flags stay as they were.
+    TStep54To55 installed;
+    installed.SetCableLookup([](QString&, QString&, QString&) { return false; });
+    installed.Begin(true, false, ctx);
+    EXPECT_FALSE(installed.KeepsCables());
+    const QByteArray n = installed.Source(old);
+    for (int at : {132, 134, 139, 141, 146})
+        EXPECT_FALSE(Flag(n, at)) << at;
+}

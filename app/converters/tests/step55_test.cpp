@@ -54,7 +54,8 @@ TEST(Step55, AddressesGetTheCountryOfTheInterfaceLanguage)
     const QByteArray n = step.Infos(old);
     ASSERT_EQ(n.size(), 5689);
     const QString country = CountryOfLanguageName(InterfaceLanguageName());
-    EXPECT_FALSE(country.isEmpty());
+    EXPECT_EQ(InterfaceLanguageName(), QStringLiteral("Français (France)"));
+    EXPECT_EQ(country, QStringLiteral("France"));
     EXPECT_EQ(Text(n, 1090, 41), QStringLiteral("Client SA"));
     EXPECT_EQ(Text(n, 1090 + 216, 41), country);
     EXPECT_EQ(Text(n, 1090 + 257, 26), QStringLiteral("0102030405"));

@@ -4,9 +4,10 @@
 #include "converters/ansi_style_file.h"
 #include "converters/v55/layout55.h"
 #include "converters/v56/layout56.h"
+#include "helpers/language_module.h"
+#include "services/app_language.h"
 
 #include <QFileInfo>
-#include <QLocale>
 
 namespace fer {
 
@@ -28,13 +29,13 @@ void CarryCoord(QByteArray& out, int to, const QByteArray& old, int from, const 
 
 QString InterfaceLanguageName()
 {
-    QLocale l = QLocale::system();
-    if (l.language() == QLocale::C)
-        l = QLocale(QLocale::French, QLocale::France);
-    QString lang = l.nativeLanguageName();
-    if (!lang.isEmpty())
-        lang[0] = lang[0].toUpper();
-    return QStringLiteral("%1 (%2)").arg(lang, l.nativeTerritoryName()).left(100);
+    const QString code = AppLanguage.isEmpty() ? QStringLiteral("FRA") : AppLanguage;
+    int count = 0;
+    const TLanguageEntry* table = LanguageTable(count);
+    for (int i = 0; i < count; ++i)
+        if (code.compare(QLatin1String(table[i].ext), Qt::CaseInsensitive) == 0 && *table[i].locale)
+            return LanguageDisplayName(QLatin1String(table[i].locale)).left(100);
+    return LanguageDisplayName(QStringLiteral("fr_FR")).left(100);
 }
 
 QString CountryOfLanguageName(const QString& name)
