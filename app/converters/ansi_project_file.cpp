@@ -3,16 +3,14 @@
 #include "converters/ansi_record.h"
 #include "converters/old_project_file.h"
 #include "converters/side_files.h"
-#include "platform/sql/sql_error.h"
+#include "converters/converted_file.h"
 #include "records/deb_rec.h"
 #include "records/file_version.h"
 #include "records/fixed_part.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstring>
@@ -29,8 +27,6 @@ std::uint32_t U32(const QByteArray& b, qint64 at)
     std::memcpy(&v, b.constData() + at, 4);
     return v;
 }
-
-void Put32(QByteArray& out, std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); }
 
 constexpr int kRef = 16; // a reference: text of 15 bytes and its length
 
@@ -489,21 +485,14 @@ QByteArray TAnsiProjectFile::ConvertedBytes(bool installee, bool readOnly)
     list("Conversion des chemins de câbles", m_chem, [&](const QByteArray& b) { return st.Chem(b); });
 
     auto lengthChunk = [&](const QByteArray& data, std::uint32_t tag, const char* text) {
-        if (data.isEmpty())
-            return;
-        step(text, 0);
-        out.append(data);
-        Put32(out, tag);
-        Put32(out, std::uint32_t(data.size() + 8));
+        if (!data.isEmpty())
+            step(text, 0);
+        AppendLengthChunk(out, data, tag);
     };
     auto offsetChunk = [&](const QByteArray& data, std::uint32_t tag, const char* text) {
-        if (data.isEmpty())
-            return;
-        step(text, 0);
-        const std::uint32_t at = std::uint32_t(out.size());
-        out.append(data);
-        Put32(out, tag);
-        Put32(out, at);
+        if (!data.isEmpty())
+            step(text, 0);
+        AppendOffsetChunk(out, data, tag);
     };
     lengthChunk(m_epc, chunk::EPC, "Conversion des coupes");
     lengthChunk(m_nti, chunk::NTI, "Conversion des itinéraires");
@@ -524,33 +513,10 @@ bool TAnsiProjectFile::Convert(const QString& outFileName, bool installee, bool 
 {
     if (outFileName.isEmpty())
         return false;
-    if (m_ctx.warn) {
-        m_ctx.warn(QStringLiteral("Conversion affaire %1.%2->%3.%4 Vérification effectuée le : %5")
-                       .arg(m_certify.OrgVersion)
-                       .arg(m_certify.OrgRevision)
-                       .arg(kFileVersion)
-                       .arg(kFileRevision)
-                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
-        m_ctx.warn(QStringLiteral("%1 : conversion de la version %2.%3 en %4.%5")
-                       .arg(QString::fromLatin1(m_step->name))
-                       .arg(m_certify.Version)
-                       .arg(m_certify.Revision)
-                       .arg(5)
-                       .arg(m_step->toRevision));
-    }
-    QByteArray bytes;
-    try {
-        bytes = ConvertedBytes(installee, readOnly);
-    } catch (const platform::EDatabaseError& e) {
-        Note(QStringLiteral("%1 : conversion arrêtée, %2").arg(QString::fromLatin1(m_step->name), e.message()));
-        return false;
-    }
-    QSaveFile f(outFileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        Note(QStringLiteral("Impossible d'écrire l'affaire convertie %1 : %2").arg(outFileName, f.errorString()));
-        return false;
-    }
-    return true;
+    LogConversionStart(m_ctx, m_certify, m_step->name, m_step->toRevision);
+    return WriteConvertedFile(
+        outFileName, m_step->name, [&] { return ConvertedBytes(installee, readOnly); },
+        [this](const QString& msg) { Note(msg); });
 }
 
 bool ConvertAnsiSettingsHead(QByteArray& image, TCertify& autentic, const TAnsiStep& step)

@@ -1,38 +1,17 @@
 #include "converters/ansi_style_file.h"
 
 #include "converters/ansi_record.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "converters/side_files.h"
 
 namespace fer {
 
 bool ConvertAnsiStyleFile(int version, int fromVersion, const QString& fileName, int oldSize, int newSize,
                           const TAnsiStyleRecord& convert, QString* error, QStringList* notes)
 {
-    if (version != fromVersion || !QFileInfo(fileName).isFile())
+    const QByteArray old = StyleFileBackedUp(version, fromVersion, fileName, error);
+    if (old.isEmpty())
         return false;
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    const QByteArray old = f.readAll();
-    f.close();
-    const QFileInfo info(fileName);
-    const QString bak = info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("_bak.sty"));
-    QSaveFile copy(bak);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(old) != old.size() || !copy.commit()) {
-        if (error)
-            *error = copy.errorString();
-        return false;
-    }
-    QByteArray out("STY", 4);
-    const std::int32_t next = fromVersion + 1;
-    out.append(reinterpret_cast<const char*>(&next), 4);
+    QByteArray out;
     constexpr int kHeader = 8;
     for (qint64 at = kHeader; at + oldSize <= old.size(); at += oldSize) {
         const QByteArray rec = old.mid(int(at), oldSize);
@@ -48,13 +27,7 @@ bool ConvertAnsiStyleFile(int version, int fromVersion, const QString& fileName,
         }
         out.append(n);
     }
-    QSaveFile dest(fileName);
-    if (!dest.open(QIODevice::WriteOnly) || dest.write(out) != out.size() || !dest.commit()) {
-        if (error)
-            *error = dest.errorString();
-        return false;
-    }
-    return true;
+    return WriteStyleFile(fileName, fromVersion + 1, out, error);
 }
 
 } // namespace fer

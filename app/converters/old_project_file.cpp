@@ -1,16 +1,14 @@
 #include "converters/old_project_file.h"
 
-#include "platform/sql/sql_error.h"
+#include "converters/converted_file.h"
 
 #include "records/deb_rec.h"
 #include "records/file_version.h"
 #include "records/fixed_part.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstring>
@@ -25,8 +23,6 @@ std::uint32_t U32(const QByteArray& b, qint64 at)
     std::memcpy(&v, b.constData() + at, 4);
     return v;
 }
-
-void Put32(QByteArray& out, std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); }
 
 template <class T>
 QByteArray Bytes(const T& rec)
@@ -503,21 +499,14 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     });
 
     auto lengthChunk = [&](const QByteArray& data, std::uint32_t tag, const char* text) {
-        if (data.isEmpty())
-            return;
-        step(text, 0);
-        out.append(data);
-        Put32(out, tag);
-        Put32(out, std::uint32_t(data.size() + 8));
+        if (!data.isEmpty())
+            step(text, 0);
+        AppendLengthChunk(out, data, tag);
     };
     auto offsetChunk = [&](const QByteArray& data, std::uint32_t tag, const char* text) {
-        if (data.isEmpty())
-            return;
-        step(text, 0);
-        const std::uint32_t at = std::uint32_t(out.size());
-        out.append(data);
-        Put32(out, tag);
-        Put32(out, at);
+        if (!data.isEmpty())
+            step(text, 0);
+        AppendOffsetChunk(out, data, tag);
     };
     lengthChunk(m_epc, chunk::EPC, "Conversion des coupes");
     lengthChunk(m_nti, chunk::NTI, "Conversion des itinéraires");
@@ -550,35 +539,10 @@ bool TOldProjectFile::Convert(const QString& outFileName, bool installee, bool r
 {
     if (outFileName.isEmpty())
         return false;
-    if (m_ctx.warn) {
-        m_ctx.warn(QStringLiteral("Conversion affaire %1.%2->%3.%4 Vérification effectuée le : %5")
-                       .arg(m_certify.OrgVersion)
-                       .arg(m_certify.OrgRevision)
-                       .arg(kFileVersion)
-                       .arg(kFileRevision)
-                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
-        m_ctx.warn(QStringLiteral("%1 : conversion de la version %2.%3 en %4.%5")
-                       .arg(QString::fromLatin1(m_def.name))
-                       .arg(m_certify.Version)
-                       .arg(m_certify.Revision)
-                       .arg(5)
-                       .arg(m_def.toRevision));
-    }
-    QByteArray bytes;
-    try {
-        bytes = ConvertedBytes(installee, readOnly);
-    } catch (const platform::EDatabaseError& e) {
-        // A catalogue a record rule reads: nothing is written, the working copy stays as it was.
-        Note(QStringLiteral("%1 : conversion arrêtée, %2").arg(QString::fromLatin1(m_def.name), e.message()));
-        return false;
-    }
-    // Written beside the working copy, which it replaces only once whole.
-    QSaveFile f(outFileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        Note(QStringLiteral("Impossible d'écrire l'affaire convertie %1 : %2").arg(outFileName, f.errorString()));
-        return false;
-    }
-    return true;
+    LogConversionStart(m_ctx, m_certify, m_def.name, m_def.toRevision);
+    return WriteConvertedFile(
+        outFileName, m_def.name, [&] { return ConvertedBytes(installee, readOnly); },
+        [this](const QString& msg) { Note(msg); });
 }
 
 } // namespace fer

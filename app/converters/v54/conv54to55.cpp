@@ -42,17 +42,6 @@ void CarryImg(QByteArray& out, int to, const QByteArray& old, int from)
     SetZText(out, to + 13, 261, ZText(old, from + 8, 261));
 }
 
-bool HasNeutral(TContenu c)
-{
-    return c == TContenu::tc3PNT || c == TContenu::tc3PN || c == TContenu::tcPNT || c == TContenu::tcPN;
-}
-
-bool HasPe(TContenu c)
-{
-    return c == TContenu::tc3PT || c == TContenu::tc3PNT || c == TContenu::tcPNT || c == TContenu::tc3PPEN ||
-           c == TContenu::tc2PT || c == TContenu::tc1PT;
-}
-
 // The link fields of a 5.5 supply.
 const TLinkPlaces& LinkPlaces55()
 {
@@ -281,7 +270,7 @@ QByteArray TStep54To55::Source(const QByteArray& old) const
     if (m_keepCables) {
         SetFlag(s, 132, true); // NbPHGForce
         SetFlag(s, 134, true); // SPHGForce
-        if (HasNeutral(nature) || nature == TContenu::tc3PPEN) {
+        if (ContenuAvecNeutre(std::uint8_t(nature)) || nature == TContenu::tc3PPEN) {
             SetFlag(s, 139, true); // NbNEGforce
             SetFlag(s, 141, true); // SNEGForce
         }
@@ -300,11 +289,11 @@ QByteArray TStep54To55::Source(const QByteArray& old) const
     if (Flag(s, 132) || Flag(s, 134) || Flag(s, 139) || Flag(s, 141) || Flag(s, 146)) {
         SetFlag(s, 132, true);
         SetFlag(s, 134, true);
-        if (HasNeutral(nature)) {
+        if (ContenuAvecNeutre(std::uint8_t(nature))) {
             SetFlag(s, 139, U8(old, 123) != 0);       // the 5.4 NbNEG
             SetFlag(s, 141, F32(old, 125) > 0.0f);    // the 5.4 SNEG
         }
-        SetFlag(s, 146, HasPe(nature) && stg > 0.0f);
+        SetFlag(s, 146, ContenuAvecPE(std::uint8_t(nature)) && stg > 0.0f);
     }
     return s;
 }

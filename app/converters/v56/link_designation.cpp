@@ -1,5 +1,6 @@
 #include "converters/v56/link_designation.h"
 
+#include "catalogues/cable_designations.h"
 #include "converters/ansi_record.h"
 #include "records/rec_source.h"
 #include "records/shared_enums.h"
@@ -13,30 +14,6 @@ using namespace ansi;
 namespace {
 
 constexpr int kDesignation = 31;
-
-int SingleCorePhases(TContenu c)
-{
-    switch (c) {
-    case TContenu::tcPNT:
-    case TContenu::tcPN:
-    case TContenu::tc1P:
-    case TContenu::tc1PT: return 1;
-    case TContenu::tc2P:
-    case TContenu::tc2PT: return 2;
-    default: return 3;
-    }
-}
-
-bool HasNeutral(TContenu c)
-{
-    return c == TContenu::tc3PNT || c == TContenu::tc3PN || c == TContenu::tcPNT || c == TContenu::tcPN;
-}
-
-bool HasPe(TContenu c)
-{
-    return c == TContenu::tc3PT || c == TContenu::tc3PNT || c == TContenu::tcPNT || c == TContenu::tc3PPEN ||
-           c == TContenu::tc2PT || c == TContenu::tc1PT;
-}
 
 QString Conductor(const QString& section) { return QStringLiteral("1x%1").arg(section); }
 
@@ -60,6 +37,19 @@ void ClearDesignations(QByteArray& s, const TLinkPlaces& p)
 
 } // namespace
 
+bool ContenuAvecNeutre(std::uint8_t contenu)
+{
+    const auto c = TContenu(contenu);
+    return c == TContenu::tc3PNT || c == TContenu::tc3PN || c == TContenu::tcPNT || c == TContenu::tcPN;
+}
+
+bool ContenuAvecPE(std::uint8_t contenu)
+{
+    const auto c = TContenu(contenu);
+    return c == TContenu::tc3PT || c == TContenu::tc3PNT || c == TContenu::tcPNT || c == TContenu::tc3PPEN ||
+           c == TContenu::tc2PT || c == TContenu::tc1PT;
+}
+
 QString SectionDeTexte(const QString& text)
 {
     const int at = int(text.indexOf(QStringLiteral("mm²")));
@@ -79,13 +69,13 @@ void DesignationLiaisonMono(QByteArray& s, const TLinkPlaces& p)
     ClearDesignations(s, p);
     if (U8(s, p.length) == 0)
         return;
-    const int a = SingleCorePhases(c);
+    const int a = GetNbPhRequis(UNIPOL, c);
     SetText(s, p.cable, kDesignation,
             nPh == 1 ? QStringLiteral("%1X(%2)").arg(a).arg(Conductor(sPh))
                      : QStringLiteral("%1X%2X(%3)").arg(nPh).arg(a).arg(Conductor(sPh)));
-    if (HasNeutral(c))
+    if (ContenuAvecNeutre(std::uint8_t(c)))
         SetText(s, p.neutre, kDesignation, Runs(nN, sN));
-    if (HasPe(c))
+    if (ContenuAvecPE(std::uint8_t(c)))
         SetText(s, p.pe, kDesignation, Runs(nT, sT));
 }
 
@@ -123,7 +113,7 @@ void DesignationLiaisonMulti(QByteArray& s, const TLinkPlaces& p)
         cable = QStringLiteral("%1X(%2)").arg(nbPh).arg(cable);
     SetText(s, p.cable, kDesignation, cable);
     QString pe = QStringLiteral("1X") + sT.left(5);
-    if (HasPe(c) && nbT != 1)
+    if (ContenuAvecPE(std::uint8_t(c)) && nbT != 1)
         pe = QStringLiteral("%1×%2 ").arg(c == TContenu::tc3PPEN ? nbNe : nbT).arg(pe);
     SetText(s, p.pe, kDesignation, pe);
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+
 namespace fer {
 
 // Where the link's fields lie in a supply record.
@@ -18,6 +20,9 @@ struct TLinkPlaces {
     int verrou = 0, aRecalculer = 0;
 };
 
+// Whether a content carries a neutral conductor, a protective one.
+bool ContenuAvecNeutre(std::uint8_t contenu);
+bool ContenuAvecPE(std::uint8_t contenu);
 // The part of a text before "mm²", trimmed; the whole text without "mm²".
 QString SectionDeTexte(const QString& text);
 void DesignationLiaisonMono(QByteArray& source, const TLinkPlaces& p);
