@@ -21,13 +21,6 @@ using namespace ansi;
 
 namespace {
 
-std::uint32_t U32(const QByteArray& b, qint64 at)
-{
-    std::uint32_t v = 0;
-    std::memcpy(&v, b.constData() + at, 4);
-    return v;
-}
-
 constexpr int kRef = 16; // a reference: text of 15 bytes and its length
 
 } // namespace
@@ -97,55 +90,15 @@ bool TAnsiProjectFile::LoadFromBytes(const QByteArray& data)
             return false;
         }
         const qint64 p0 = sizeof m_certify;
-        QByteArray index;
-        for (;;) {
-            const qint64 size = s.size();
-            if (size < p0 + 8)
-                break;
-            const std::uint32_t tag = U32(s, size - 8);
-            const std::uint32_t value = U32(s, size - 4);
-            QByteArray* offsetChunk = nullptr;
-            switch (tag) {
-            case chunk::V4E: offsetChunk = &m_bib; break;
-            case chunk::Cfg: offsetChunk = &m_cfg; break;
-            case chunk::Sty: offsetChunk = &m_sty; break;
-            case chunk::CsF: offsetChunk = m_step->readsDevCsf ? &m_csf : nullptr; break;
-            case chunk::deV: offsetChunk = m_step->readsDevCsf ? &m_dev : nullptr; break;
-            default: break;
-            }
-            if (tag == chunk::EPC || tag == chunk::NTI || tag == chunk::xdI || tag == chunk::HCV || tag == chunk::QMI) {
-                if (value < 8 || qint64(value) > size - p0) {
-                    Note(QStringLiteral("Bloc de fin de fichier ignoré : longueur %1 hors du fichier (position %2)")
-                             .arg(value)
-                             .arg(size - 8));
-                    s.truncate(int(size - 8));
-                    continue;
-                }
-                const qint64 start = size - value;
-                if (tag == chunk::QMI)
-                    std::memcpy(m_paramImp.data(), s.constData() + start,
-                                std::size_t(std::min<qint64>(L.printParams, value - 8)));
-                else if (tag == chunk::EPC)
-                    m_epc = s.mid(int(start), int(value - 8));
-                else if (tag == chunk::NTI)
-                    m_nti = s.mid(int(start), int(value - 8));
-                else if (tag == chunk::xdI)
-                    index = s.mid(int(start), int(value - 8));
-                s.truncate(int(start));
-                continue;
-            }
-            if (!offsetChunk)
-                break;
-            if (qint64(value) < p0 || qint64(value) > size - 8) {
-                Note(QStringLiteral("Bloc de fin de fichier ignoré : position %1 hors du fichier (taille %2)")
-                         .arg(value)
-                         .arg(size));
-                s.truncate(int(size - 8));
-                continue;
-            }
-            *offsetChunk = s.mid(int(value));
-            s.truncate(int(value));
-        }
+        const TTrailingChunks chunks = PeelTrailingChunks(s, p0, L.printParams, m_step->readsDevCsf,
+                                                          [this](const QString& msg) { Note(msg); });
+        const QByteArray& index = chunks.index;
+        std::memcpy(m_paramImp.data(), chunks.printParams.constData(), std::size_t(chunks.printParams.size()));
+        for (auto [to, from] : {std::pair{&m_epc, &chunks.epc}, {&m_nti, &chunks.nti}, {&m_bib, &chunks.bib},
+                                {&m_cfg, &chunks.cfg}, {&m_sty, &chunks.sty}, {&m_csf, &chunks.csf},
+                                {&m_dev, &chunks.dev}})
+            if (!from->isEmpty())
+                *to = *from;
         qint64 pos = p0;
         auto take = [&](int n) {
             QByteArray b = s.mid(int(pos), n);

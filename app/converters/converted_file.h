@@ -13,6 +13,19 @@
 
 namespace fer {
 
+// The trailing chunks of a project file, each with its content (an offset
+// chunk with its old trailer).
+struct TTrailingChunks {
+    QByteArray epc, nti, index, printParams, bib, cfg, sty, csf, dev;
+};
+// Takes the trailing chunks off the end of `s` (a project file whose header
+// is `headerSize` bytes), which is left with the fixed part and the records;
+// a trailer pointing outside the file is dropped with a note and the search
+// goes on. Without `knowsDevCsf`, the device and side-file chunks end the
+// search as an unknown tag does. The print parameters keep at most `printMax` bytes.
+TTrailingChunks PeelTrailingChunks(QByteArray& s, qint64 headerSize, int printMax, bool knowsDevCsf,
+                                   const std::function<void(const QString&)>& note);
+
 // A length chunk (its value the chunk's length, trailer included) and an
 // offset chunk (its value the offset the chunk begins at); nothing for no data.
 void AppendLengthChunk(QByteArray& out, const QByteArray& data, std::uint32_t tag);

@@ -17,13 +17,6 @@ namespace fer {
 
 namespace {
 
-std::uint32_t U32(const QByteArray& b, qint64 at)
-{
-    std::uint32_t v = 0;
-    std::memcpy(&v, b.constData() + at, 4);
-    return v;
-}
-
 template <class T>
 QByteArray Bytes(const T& rec)
 {
@@ -210,63 +203,14 @@ bool TOldProjectFile::LoadFromBytes(QByteArray s)
     }
     const qint64 p0 = sizeof m_certify;
     // Trailing chunks, peeled from the end.
-    QByteArray index;
-    for (;;) {
-        const qint64 size = s.size();
-        if (size < p0 + 8)
-            break;
-        const std::uint32_t tag = U32(s, size - 8);
-        const std::uint32_t value = U32(s, size - 4);
-        QByteArray* lengthChunk = nullptr;
-        QByteArray* offsetChunk = nullptr;
-        switch (tag) {
-        case chunk::EPC: lengthChunk = &m_epc; break;
-        case chunk::NTI: lengthChunk = &m_nti; break;
-        case chunk::xdI: lengthChunk = &index; break;
-        case chunk::HCV:
-        case chunk::QMI: lengthChunk = nullptr; break;
-        case chunk::V4E: offsetChunk = &m_bib; break;
-        case chunk::Cfg: offsetChunk = &m_cfg; break;
-        case chunk::Sty: offsetChunk = &m_sty; break;
-        case chunk::CsF: offsetChunk = &m_csf; break;
-        case chunk::deV: offsetChunk = &m_dev; break;
-        default: break;
-        }
-        const bool lengthTag = tag == chunk::EPC || tag == chunk::NTI || tag == chunk::xdI || tag == chunk::HCV ||
-                               tag == chunk::QMI;
-        if (lengthTag) {
-            if (value < 8 || qint64(value) > size - p0) {
-                Note(QStringLiteral("Bloc de fin de fichier ignoré : longueur %1 hors du fichier (position %2)")
-                         .arg(value)
-                         .arg(size - 8));
-                s.truncate(int(size - 8));
-                continue;
-            }
-            const qint64 start = size - value;
-            if (tag == chunk::QMI) {
-                const int n = int(std::min<qint64>(value, sizeof m_paramImp));
-                std::memcpy(&m_paramImp, s.constData() + start, std::size_t(std::min<qint64>(n, value - 8)));
-            } else if (lengthChunk) {
-                *lengthChunk = s.mid(int(start), int(value - 8));
-            }
-            s.truncate(int(start));
-            continue;
-        }
-        if (offsetChunk) {
-            if (qint64(value) < p0 || qint64(value) > size - 8) {
-                // A chunk pointing outside the file: its trailer is dropped, the rest read on.
-                Note(QStringLiteral("Bloc de fin de fichier ignoré : position %1 hors du fichier (taille %2)")
-                         .arg(value)
-                         .arg(size));
-                s.truncate(int(size - 8));
-                continue;
-            }
-            *offsetChunk = s.mid(int(value));
-            s.truncate(int(value));
-            continue;
-        }
-        break;
-    }
+    const TTrailingChunks chunks =
+        PeelTrailingChunks(s, p0, int(sizeof m_paramImp), true, [this](const QString& msg) { Note(msg); });
+    const QByteArray& index = chunks.index;
+    std::memcpy(&m_paramImp, chunks.printParams.constData(), std::size_t(chunks.printParams.size()));
+    for (auto [to, from] : {std::pair{&m_epc, &chunks.epc}, {&m_nti, &chunks.nti}, {&m_bib, &chunks.bib},
+                            {&m_cfg, &chunks.cfg}, {&m_sty, &chunks.sty}, {&m_csf, &chunks.csf}, {&m_dev, &chunks.dev}})
+        if (!from->isEmpty())
+            *to = *from;
     // Fixed part.
     const TVersionLayout& L = *m_def.read;
     qint64 pos = p0;
