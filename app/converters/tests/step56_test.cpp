@@ -6,6 +6,8 @@
 #include "converters/v56/link_designation.h"
 #include "records/rec_source.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -236,4 +238,54 @@ TEST(Step56, PreferencesAndOptionsOfASettingsFile)
     const QByteArray before = other;
     EXPECT_FALSE(ConvertCfg56(other, h, ctx));
     EXPECT_EQ(other, before);
+}
+
+TEST(Step56, SettingStepsOfBoardsAndCircuitsAreKept)
+{
+    TStep56To57 step;
+    QByteArray t = AnsiRecord(3476, 26);
+    Set(t, 3272, 3.5);      // RegCransN.NoCranPasLRiPrim
+    Set(t, 3360 + 80, 7.0); // RegCransS.NoCranPasDDRt
+    SetU8(t, 3450, 2);      // TypeReseau
+    const QByteArray n = step.Tab(t);
+    ASSERT_EQ(n.size(), 3614);
+    EXPECT_EQ(Get<double>(n, 3258), 3.5);
+    EXPECT_EQ(Get<double>(n, 3346 + 80), 7.0);
+    EXPECT_EQ(U8(n, 3436), 2);
+    EXPECT_TRUE(Flag(n, 3485)); // IsRaccToLEP
+    QByteArray c = AnsiRecord(3034, 1);
+    Set(c, 2912, 1.25);  // RegCrans
+    SetFlag(c, 3006, true); // UsePStd
+    const QByteArray m = step.Cir(c, {});
+    EXPECT_EQ(Get<double>(m, 2903), 1.25);
+    EXPECT_TRUE(Flag(m, 2997));
+}
+
+TEST(Step56, TypicalBlocksOf0x0700MoveIntoSlotsOf4410Bytes)
+{
+    QByteArray file(219, '\0');
+    SetU8(file, 16, 2);
+    QByteArray c = AnsiRecord(4313, 1);
+    SetU8(c, 75, 5);      // ProtBase
+    SetU8(c, 1026, 2);    // DataUnif.WfStPage
+    Set(c, 718, 0.6f);    // CtrlX2.kUtil
+    file += c;
+    QByteArray t = AnsiRecord(4313, 26);
+    SetText(t, 14, 16, QStringLiteral("TD1"));
+    file += t;
+    QBuffer in(&file), out;
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ConvertSchmTypV7(in, out));
+    const QByteArray b = out.data();
+    ASSERT_EQ(b.size(), 219 + 2 * 4410);
+    EXPECT_EQ(U8(b, 219 + 1058), 10);
+    EXPECT_EQ(F32(b, 219 + 218), 0.6f);
+    EXPECT_EQ(Text(b, 219 + 4410 + 14, 16), QStringLiteral("TD1"));
+    // A short slot fails the conversion.
+    QByteArray cut = file.left(219 + 4313 + 100);
+    QBuffer in2(&cut), out2;
+    in2.open(QIODevice::ReadOnly);
+    out2.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(ConvertSchmTypV7(in2, out2));
 }
