@@ -326,3 +326,40 @@ TEST(Step54, KeptCablesForceTheSuppliesSectionsWhereTheyAreSized)
     for (int at : {132, 134, 139, 141, 146})
         EXPECT_FALSE(Flag(n, at)) << at;
 }
+
+TEST(Step54, ACircuitsCableTemperatureComesFromItsConductorsOrItsType)
+{
+    const struct {
+        float ks2;
+        float sph;
+        std::int16_t nbcph;
+        int code;
+        const char* type;
+        int t;
+    } cases[] = {
+        // k = sqrt(ks2) / (n S): 143 (copper, PR), 115 (copper, PVC), 94.
+        {143.0f * 143.0f * 100.0f, 10.0f, 1, 1, "", 90},  {115.0f * 115.0f * 100.0f, 10.0f, 1, 1, "", 70},
+        {94.0f * 94.0f * 400.0f, 10.0f, 2, 1, "", 90},    {115.0f * 115.0f * 100.0f, 10.0f, 1, 9, "", 70},
+        {143.0f * 143.0f * 100.0f, 10.0f, 1, 9, "", 90},  {0.0f, 10.0f, 1, 1, "PR (90°C)", 90},
+        {0.0f, 10.0f, 1, 1, "PVC", 70},
+    };
+    for (const auto& k : cases) {
+        QByteArray c = AnsiRecord(2064, 1);
+        Set(c, 1156, k.ks2);
+        Set(c, 222, k.sph);
+        Set<std::int16_t>(c, 219, k.nbcph);
+        SetText(c, 163, 11, QString::fromUtf8(k.type));
+        EXPECT_EQ(TempMaxCable(c, k.code), k.t) << k.ks2 << " " << k.code << " " << k.type;
+    }
+    // With a project window, a type the catalogue lacks is named with it.
+    TConverterContext ctx;
+    ctx.activeOptions = [](TOptCalcul&) { return true; };
+    TStep54To55 step;
+    step.SetCableLookup([](QString&, QString&, QString&) { return false; });
+    step.Begin(true, false, ctx);
+    QByteArray c = AnsiRecord(2064, 1);
+    SetText(c, 163, 11, QStringLiteral("PR"));
+    EXPECT_EQ(Text(step.Cir(c, {}), 163, 31), QStringLiteral("PR  (70°C)"));
+    step.Begin(true, false, {});
+    EXPECT_EQ(Text(step.Cir(c, {}), 163, 31), QStringLiteral("PR"));
+}

@@ -95,6 +95,20 @@ std::uint8_t TempCableDeTexte(const QString& text)
     return std::uint8_t(ok ? v : 60);
 }
 
+std::uint8_t TempMaxCable(const QByteArray& c, int codeNorme)
+{
+    const float ks2 = F32(c, 1156), sph = F32(c, 222);
+    const std::int16_t nbcph = I16(c, 219);
+    if (ks2 > 0.1f && sph > 0.001f && nbcph > 0) {
+        const double s = double(nbcph) * double(sph);
+        const auto x = std::uint8_t(int(std::sqrt(double(ks2) / (s * s))));
+        if (codeNorme == 9)
+            return x >= 134 ? 90 : 70;
+        return (x >= 88 && x <= 95) || (x >= 142 && x <= 144) ? 90 : 70;
+    }
+    return TempCableDeTexte(Text(c, 163, 11)) >= 85 ? 90 : 70;
+}
+
 QString DesignationAvecTemperature(const QString& designation, int t)
 {
     return (designation + QStringLiteral("  (%1°C)").arg(t)).left(30);
@@ -430,7 +444,14 @@ QByteArray TStep54To55::Cir(const QByteArray& old, const TAnsiCircuitLists& list
         SetFlag(c, 241, true); // SPHForce
     }
     QString type = Text(c, 163, 31), country = Text(c, 2426, 6);
-    FindCable(type, country); // the run's cable maker; the circuit keeps its type
+    TOptCalcul active{};
+    // Found, the circuit keeps its type (the run's cable maker is the catalogue's); not found, and
+    // with a project window to name it for, it is named with its temperature.
+    if (!FindCable(type, country) && !type.isEmpty() && m_ctx.activeOptions && m_ctx.activeOptions(active)) {
+        SetText(c, 2326, 6, m_fabricant); // CableCodeConstTKR
+        SetText(c, 2426, 6, country.left(5));
+        SetText(c, 163, 31, DesignationAvecTemperature(type, TempMaxCable(old, m_ctx.defaultNormeCode)));
+    }
     SetFlag(c, 2158, Flag(old, 2024)); // IsVerifIcu
     Set(c, 2378, 1.0f);                // K52G
     try {

@@ -56,6 +56,11 @@ private:
 // The number a cable designation gives as its maximum temperature: the
 // digits before its "°" (after a "("), 60 when there are none.
 std::uint8_t TempCableDeTexte(const QString& text);
+// The maximum temperature (70 or 90) of a 5.4 circuit's cable: from the k
+// factor of its conductors when its thermal stress and sections are known
+// (a standard of code 9 counts from 134, the others 88 to 95 and 142 to
+// 144), else from its cable type's text.
+std::uint8_t TempMaxCable(const QByteArray& cir54, int codeNorme);
 // "<designation>  (<t>°C)", at most 30 characters.
 QString DesignationAvecTemperature(const QString& designation, int t);
 // A byte doubled less one ("an old 0 gives 255").
