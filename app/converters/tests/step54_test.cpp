@@ -2,6 +2,7 @@
 // cable temperatures, damaged files and their duplicates, circuits under
 // busbars, the settings file; and a 5.4 file carried to the layout of 5.7.
 #include "ansi_file_builder.h"
+#include "catalogues/catalogue_databases.h"
 #include "converters/v54/conv54to55.h"
 #include "converters/v54/layout54.h"
 #include "converters/v55/conv55to56.h"
@@ -362,4 +363,25 @@ TEST(Step54, ACircuitsCableTemperatureComesFromItsConductorsOrItsType)
     EXPECT_EQ(Text(step.Cir(c, {}), 163, 31), QStringLiteral("PR  (70°C)"));
     step.Begin(true, false, {});
     EXPECT_EQ(Text(step.Cir(c, {}), 163, 31), QStringLiteral("PR"));
+}
+
+TEST(Step54, TheDefaultCableTheCatalogueKnowsGivesTheProjectsMaker)
+{
+    TStep54To55 step;
+    step.SetCableLookup([](QString& designation, QString& country, QString& maker) {
+        designation = QStringLiteral("PR (90°C)");
+        country = QStringLiteral("FRA");
+        maker = QStringLiteral("NEX");
+        return true;
+    });
+    step.Begin(true, true, {});
+    QByteArray old(2261, '\0');
+    SetText(old, 914, 11, QStringLiteral("PRC"));
+    const QString before = CodeFabricantCableDefaut();
+    const QByteArray p = step.Config(old, false);
+    EXPECT_EQ(Text(p, 1306, 31), QStringLiteral("PR (90°C)"));
+    EXPECT_EQ(Text(p, 1300, 6), QStringLiteral("NEX"));
+    EXPECT_EQ(CodeFabricantCableDefaut(), QStringLiteral("NEX"));
+    EXPECT_EQ(step.CableMaker(), QStringLiteral("NEX")) << "the maker reported in the conversion's log";
+    SetCodeFabricantCableDefaut(before);
 }

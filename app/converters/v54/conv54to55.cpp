@@ -208,6 +208,7 @@ QByteArray TStep54To55::Config(const QByteArray& old, bool isAfr) const
         SetText(p, 1306, 31, cable.left(30));
         SetText(p, 1300, 6, maker.left(5));
         m_fabricant = maker.left(5);
+        SetCodeFabricantCableDefaut(m_fabricant); // the program's cables follow the project's maker
     } else {
         SetText(p, 1300, 6, QStringLiteral("INT"));
         SetText(p, 1306, 31, QStringLiteral("PR"));
