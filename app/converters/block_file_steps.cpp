@@ -1,5 +1,8 @@
 #include "converters/block_file_steps.h"
 
+#include "converters/v54/conv54to55.h"
+#include "converters/v55/conv55to56.h"
+#include "converters/v56/conv56to57.h"
 #include "converters/v57/conv57to571.h"
 #include "converters/v571/conv571to58.h"
 #include "converters/v58/conv58to59.h"
@@ -28,6 +31,12 @@ QByteArray BlockKindNames()
 TBlockStepConverter DefaultBlockConverters()
 {
     return [](QIODevice& oldFile, QIODevice& newFile, std::uint16_t toVersion, const QByteArray&) {
+        if (toVersion == 0x0500)
+            return ConvertSchmTypV5(oldFile, newFile);
+        if (toVersion == 0x0600)
+            return ConvertSchmTypV6(oldFile, newFile);
+        if (toVersion == 0x0700)
+            return ConvertSchmTypV7(oldFile, newFile);
         if (toVersion == 0x0800)
             return ConvertSchmTypV8(oldFile, newFile);
         if (toVersion == 0x0900)

@@ -1,6 +1,9 @@
 #include "converters/conversion_chain.h"
 
 #include "converters/converter_context.h"
+#include "converters/v54/conv54to55.h"
+#include "converters/v55/conv55to56.h"
+#include "converters/v56/conv56to57.h"
 #include "converters/v57/conv57to571.h"
 #include "converters/v571/conv571to58.h"
 #include "converters/v58/conv58to59.h"
@@ -136,6 +139,12 @@ TConverterFactory ProjectConverters(const TConverterContext& ctx)
             return MakeFerFile571(ctx);
         if (name == "TFerFile57")
             return MakeFerFile57(ctx);
+        if (name == "TFerFile56")
+            return MakeFerFile56(ctx);
+        if (name == "TFerFile55")
+            return MakeFerFile55(ctx);
+        if (name == "TFerFile54")
+            return MakeFerFile54(ctx);
         return std::make_unique<TUnavailableConverter>(step, ctx.warn);
     };
 }

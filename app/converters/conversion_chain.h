@@ -43,7 +43,7 @@ public:
 using TWarningSink = std::function<void(const QString& msg)>;
 using TConverterFactory = std::function<std::unique_ptr<TFerFileConverter>(const TConversionStep&)>;
 struct TConverterContext;
-// The converters of this version: those of 5.7 to 5.15 convert; the
+// The converters of this version: those of 5.4 to 5.15 convert; the
 // older ones say they are not available and answer false.
 TConverterFactory DefaultConverters(TWarningSink warn);
 TConverterFactory ProjectConverters(const TConverterContext& ctx);

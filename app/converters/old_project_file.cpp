@@ -1,16 +1,14 @@
 #include "converters/old_project_file.h"
 
-#include "platform/sql/sql_error.h"
+#include "converters/converted_file.h"
 
 #include "records/deb_rec.h"
 #include "records/file_version.h"
 #include "records/fixed_part.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstring>
@@ -18,15 +16,6 @@
 namespace fer {
 
 namespace {
-
-std::uint32_t U32(const QByteArray& b, qint64 at)
-{
-    std::uint32_t v = 0;
-    std::memcpy(&v, b.constData() + at, 4);
-    return v;
-}
-
-void Put32(QByteArray& out, std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); }
 
 template <class T>
 QByteArray Bytes(const T& rec)
@@ -214,66 +203,20 @@ bool TOldProjectFile::LoadFromBytes(QByteArray s)
     }
     const qint64 p0 = sizeof m_certify;
     // Trailing chunks, peeled from the end.
-    QByteArray index;
-    for (;;) {
-        const qint64 size = s.size();
-        if (size < p0 + 8)
-            break;
-        const std::uint32_t tag = U32(s, size - 8);
-        const std::uint32_t value = U32(s, size - 4);
-        QByteArray* lengthChunk = nullptr;
-        QByteArray* offsetChunk = nullptr;
-        switch (tag) {
-        case chunk::EPC: lengthChunk = &m_epc; break;
-        case chunk::NTI: lengthChunk = &m_nti; break;
-        case chunk::xdI: lengthChunk = &index; break;
-        case chunk::HCV:
-        case chunk::QMI: lengthChunk = nullptr; break;
-        case chunk::V4E: offsetChunk = &m_bib; break;
-        case chunk::Cfg: offsetChunk = &m_cfg; break;
-        case chunk::Sty: offsetChunk = &m_sty; break;
-        case chunk::CsF: offsetChunk = &m_csf; break;
-        case chunk::deV: offsetChunk = &m_dev; break;
-        default: break;
-        }
-        const bool lengthTag = tag == chunk::EPC || tag == chunk::NTI || tag == chunk::xdI || tag == chunk::HCV ||
-                               tag == chunk::QMI;
-        if (lengthTag) {
-            if (value < 8 || qint64(value) > size - p0) {
-                Note(QStringLiteral("Bloc de fin de fichier ignoré : longueur %1 hors du fichier (position %2)")
-                         .arg(value)
-                         .arg(size - 8));
-                s.truncate(int(size - 8));
-                continue;
-            }
-            const qint64 start = size - value;
-            if (tag == chunk::QMI && m_def.read->print.size() > 0) {
-                const int n = int(std::min<qint64>(value - 8, m_def.read->print.size()));
-                m_def.read->print.Expand(s.mid(int(start), n), &m_paramImp);
-            } else if (tag == chunk::QMI) {
-                const int n = int(std::min<qint64>(value, sizeof m_paramImp));
-                std::memcpy(&m_paramImp, s.constData() + start, std::size_t(std::min<qint64>(n, value - 8)));
-            } else if (lengthChunk) {
-                *lengthChunk = s.mid(int(start), int(value - 8));
-            }
-            s.truncate(int(start));
-            continue;
-        }
-        if (offsetChunk) {
-            if (qint64(value) < p0 || qint64(value) > size - 8) {
-                // A chunk pointing outside the file: its trailer is dropped, the rest read on.
-                Note(QStringLiteral("Bloc de fin de fichier ignoré : position %1 hors du fichier (taille %2)")
-                         .arg(value)
-                         .arg(size));
-                s.truncate(int(size - 8));
-                continue;
-            }
-            *offsetChunk = s.mid(int(value));
-            s.truncate(int(value));
-            continue;
-        }
-        break;
-    }
+    const TVersionLayout& layout = *m_def.read;
+    const int printMax = std::max(int(sizeof m_paramImp), int(layout.print.size()));
+    const TTrailingChunks chunks = PeelTrailingChunks(s, p0, printMax, true, [this](const QString& msg) { Note(msg); });
+    const QByteArray& index = chunks.index;
+    // The print parameters: through the version's layout when it has one.
+    if (layout.print.size() > 0 && !chunks.printParams.isEmpty())
+        layout.print.Expand(chunks.printParams.left(int(layout.print.size())), &m_paramImp);
+    else
+        std::memcpy(&m_paramImp, chunks.printParams.constData(),
+                    std::min(std::size_t(chunks.printParams.size()), sizeof m_paramImp));
+    for (auto [to, from] : {std::pair{&m_epc, &chunks.epc}, {&m_nti, &chunks.nti}, {&m_bib, &chunks.bib},
+                            {&m_cfg, &chunks.cfg}, {&m_sty, &chunks.sty}, {&m_csf, &chunks.csf}, {&m_dev, &chunks.dev}})
+        if (!from->isEmpty())
+            *to = *from;
     // Fixed part.
     const TVersionLayout& L = *m_def.read;
     qint64 pos = p0;
@@ -547,21 +490,14 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     });
 
     auto lengthChunk = [&](const QByteArray& data, std::uint32_t tag, const char* text) {
-        if (data.isEmpty())
-            return;
-        step(text, 0);
-        out.append(data);
-        Put32(out, tag);
-        Put32(out, std::uint32_t(data.size() + 8));
+        if (!data.isEmpty())
+            step(text, 0);
+        AppendLengthChunk(out, data, tag);
     };
     auto offsetChunk = [&](const QByteArray& data, std::uint32_t tag, const char* text) {
-        if (data.isEmpty())
-            return;
-        step(text, 0);
-        const std::uint32_t at = std::uint32_t(out.size());
-        out.append(data);
-        Put32(out, tag);
-        Put32(out, at);
+        if (!data.isEmpty())
+            step(text, 0);
+        AppendOffsetChunk(out, data, tag);
     };
     lengthChunk(m_epc, chunk::EPC, "Conversion des coupes");
     lengthChunk(m_nti, chunk::NTI, "Conversion des itinéraires");
@@ -596,35 +532,10 @@ bool TOldProjectFile::Convert(const QString& outFileName, bool installee, bool r
 {
     if (outFileName.isEmpty())
         return false;
-    if (m_ctx.warn) {
-        m_ctx.warn(QStringLiteral("Conversion affaire %1.%2->%3.%4 Vérification effectuée le : %5")
-                       .arg(m_certify.OrgVersion)
-                       .arg(m_certify.OrgRevision)
-                       .arg(kFileVersion)
-                       .arg(kFileRevision)
-                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
-        m_ctx.warn(QStringLiteral("%1 : conversion de la version %2.%3 en %4.%5")
-                       .arg(QString::fromLatin1(m_def.name))
-                       .arg(m_certify.Version)
-                       .arg(m_certify.Revision)
-                       .arg(5)
-                       .arg(m_def.toRevision));
-    }
-    QByteArray bytes;
-    try {
-        bytes = ConvertedBytes(installee, readOnly);
-    } catch (const platform::EDatabaseError& e) {
-        // A catalogue a record rule reads: nothing is written, the working copy stays as it was.
-        Note(QStringLiteral("%1 : conversion arrêtée, %2").arg(QString::fromLatin1(m_def.name), e.message()));
-        return false;
-    }
-    // Written beside the working copy, which it replaces only once whole.
-    QSaveFile f(outFileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        Note(QStringLiteral("Impossible d'écrire l'affaire convertie %1 : %2").arg(outFileName, f.errorString()));
-        return false;
-    }
-    return true;
+    LogConversionStart(m_ctx, m_certify, m_def.name, m_def.toRevision);
+    return WriteConvertedFile(
+        outFileName, m_def.name, [&] { return ConvertedBytes(installee, readOnly); },
+        [this](const QString& msg) { Note(msg); });
 }
 
 } // namespace fer

@@ -1,5 +1,8 @@
 #include "converters/side_file_steps.h"
 
+#include "converters/v54/conv54to55.h"
+#include "converters/v55/conv55to56.h"
+#include "converters/v56/conv56to57.h"
 #include "converters/v57/conv57to571.h"
 #include "converters/v571/conv571to58.h"
 #include "converters/v58/conv58to59.h"
@@ -11,11 +14,17 @@
 #include "converters/v513/conv513to514.h"
 #include "converters/v514/conv514to515.h"
 
+#include <QDebug>
+#include <QFileInfo>
+
 namespace fer {
 
 bool ConvertCfgStep(int revision, QByteArray& image, TCertify& autentic, const TConverterContext& ctx)
 {
     switch (revision) {
+    case 4: return ConvertCfg54(image, autentic, ctx);
+    case 5: return ConvertCfg55(image, autentic, ctx);
+    case 6: return ConvertCfg56(image, autentic, ctx);
     case 7: return ConvertCfg57(image, autentic, ctx) || ConvertCfg571(image, autentic, ctx);
     case 8: return ConvertCfg58(image, autentic, ctx);
     case 9: return ConvertCfg59(image, autentic, ctx);
@@ -30,7 +39,12 @@ bool ConvertCfgStep(int revision, QByteArray& image, TCertify& autentic, const T
 
 bool ConvertStyStep(int version, const QString& fileName, QString* error)
 {
+    QStringList notes;
+    bool ok = false;
     switch (version) {
+    case 6: ok = ConvertStyV6(version, fileName, error, &notes); break;
+    case 7: ok = ConvertStyV7(version, fileName, error, &notes); break;
+    case 8: ok = ConvertStyV8(version, fileName, error, &notes); break;
     case 9: return ConvertStyV9(version, fileName, error, CprQueriesOf(ProgramConverterContext(nullptr)));
     case 10: return ConvertStyV10(version, fileName, error);
     case 11: return ConvertStyV11(version, fileName, error);
@@ -40,13 +54,20 @@ bool ConvertStyStep(int version, const QString& fileName, QString* error)
     case 15: return ConvertStyV15(version, fileName, error);
     default: return false;
     }
+    for (const QString& note : notes) // records the step could not carry
+        qWarning().noquote() << QFileInfo(fileName).fileName() << ":" << note;
+    return ok;
 }
 
-bool HasNormeInfos(int revision) { return revision >= 7 && revision <= 14; }
+bool HasNormeInfos(int revision) { return revision >= 3 && revision <= 14; }
 
 bool ReadNormeInfosOf(int revision, int indice, QIODevice& file, TNormeInfos& out)
 {
     switch (revision) {
+    case 3: return ReadNormeInfos53(file, out);
+    case 4: return ReadNormeInfos54(file, out);
+    case 5: return ReadNormeInfos55(file, out);
+    case 6: return ReadNormeInfos56(file, out);
     case 7: return (indice == 0 ? ReadNormeInfos57 : ReadNormeInfos571)(file, out);
     case 8: return ReadNormeInfos58(file, out);
     case 9: return ReadNormeInfos59(file, out);

@@ -227,32 +227,52 @@ bool ReadNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const TVer
     return true;
 }
 
-bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QString* error,
-                      const TLayout* oldRecord, const TLayout* newRecord, QStringList* notes,
-                      const std::function<void(TStyle&)>& rule)
+QByteArray StyleFileBackedUp(int version, int fromVersion, const QString& fileName, QString* error)
 {
     if (version != fromVersion || !QFileInfo(fileName).isFile())
-        return false;
+        return {};
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error)
             *error = f.errorString();
-        return false;
+        return {};
     }
     const QByteArray old = f.readAll();
     f.close();
-    // The copy of the file as it was comes first: nothing is written before it exists.
     const QFileInfo info(fileName);
     const QString bak = info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("_bak.sty"));
     QSaveFile copy(bak);
     if (!copy.open(QIODevice::WriteOnly) || copy.write(old) != old.size() || !copy.commit()) {
         if (error)
             *error = copy.errorString();
-        return false;
+        return {};
     }
+    return old;
+}
+
+bool WriteStyleFile(const QString& fileName, int newVersion, const QByteArray& records, QString* error)
+{
     QByteArray out("STY", 4);
-    const std::int32_t next = fromVersion + 1;
+    const std::int32_t next = newVersion;
     out.append(reinterpret_cast<const char*>(&next), 4);
+    out.append(records);
+    QSaveFile dest(fileName);
+    if (!dest.open(QIODevice::WriteOnly) || dest.write(out) != out.size() || !dest.commit()) {
+        if (error)
+            *error = dest.errorString();
+        return false; // the file keeps its old content under its own name
+    }
+    return true;
+}
+
+bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QString* error,
+                      const TLayout* oldRecord, const TLayout* newRecord, QStringList* notes,
+                      const std::function<void(TStyle&)>& rule)
+{
+    const QByteArray old = StyleFileBackedUp(version, fromVersion, fileName, error);
+    if (old.isEmpty())
+        return false;
+    QByteArray out;
     const int recordSize = oldRecord ? oldRecord->size() : kStyleRecordSize;
     for (qint64 at = kStyleHeaderSize; at + recordSize <= old.size(); at += recordSize) {
         TStyle s;
@@ -285,6 +305,16 @@ bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QSt
                 *notes << note;
             qWarning("%s", qPrintable(note));
         }
+        if (s.ExSchema.m_NbCir > kStyleDiagramCircuits) {
+            const QString note = QStringLiteral("%1 : le style %2 compte %3 circuits de schéma, les %4 premiers sont "
+                                                "convertis")
+                                     .arg(QFileInfo(fileName).fileName(), s.StyleName.text())
+                                     .arg(s.ExSchema.m_NbCir)
+                                     .arg(kStyleDiagramCircuits);
+            if (notes)
+                *notes << note;
+            qWarning("%s", qPrintable(note));
+        }
         for (int i = 0; i < kStyleDiagramCircuits; ++i) {
             TDataExt& d = s.ExSchema.Data[i];
             if (i >= used) {
@@ -304,18 +334,14 @@ bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QSt
         }
         if (rule)
             rule(s);
+        if (rule)
+            rule(s);
         if (newRecord)
             out.append(newRecord->Pack(&s));
         else
             out.append(reinterpret_cast<const char*>(&s), int(sizeof s));
     }
-    QSaveFile dest(fileName);
-    if (!dest.open(QIODevice::WriteOnly) || dest.write(out) != out.size() || !dest.commit()) {
-        if (error)
-            *error = dest.errorString();
-        return false; // the file keeps its old content under its own name
-    }
-    return true;
+    return WriteStyleFile(fileName, fromVersion + 1, out, error);
 }
 
 } // namespace fer

@@ -54,6 +54,14 @@ struct TNormeInfos {
 // `sourceAt`; false when the supply cannot be read.
 bool ReadNormeInfos(QIODevice& file, qint64 prefsAt, qint64 sourceAt, const TVersionLayout& layout, TNormeInfos& out);
 
+// The content of a style file of `fromVersion` (when `version` is it), once
+// its copy "<name>_bak.sty" is made: nothing is written before that copy
+// exists. Empty for another version, a missing file or a failure (its
+// message through `error`).
+QByteArray StyleFileBackedUp(int version, int fromVersion, const QString& fileName, QString* error);
+// The style file replaced, once whole, by the header of `newVersion` and the records.
+bool WriteStyleFile(const QString& fileName, int newVersion, const QByteArray& records, QString* error);
+
 // A style file of style version `fromVersion` rewritten as `fromVersion` + 1:
 // records with no base kind (1 to 15), name or identifier are dropped; the old
 // file is first copied to "<name>_bak.sty". False, the file unchanged, for

@@ -104,12 +104,12 @@ TEST(ChainStop, AConverterThatAnswersFalseStopsTheChainWithTheHeaderBeforeIt)
 TEST(ChainStop, TheConvertersOfThisVersionSayTheyAreNotAvailable)
 {
     QStringList said;
-    TCertify h = Header(5, 6, 0);
+    TCertify h = Header(5, 3, 0);
     EXPECT_FALSE(ConvertToCurrentVersion(h, "/p/P.afr", "P.tmp", false, false,
                                          DefaultConverters([&](const QString& m) { said << m; }))
                      .ok);
     ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(said[0].contains("TFerFile56"));
+    EXPECT_TRUE(said[0].contains("TFerFile53"));
     EXPECT_TRUE(said[0].contains("P.afr"));
 }
 

@@ -338,13 +338,13 @@ TEST(SideFileSteps, EachStyleAndSettingsVersionGoesThroughItsOwnStep)
     write(1); // the style files of the oldest versions
     EXPECT_FALSE(ConvertStyStep(1, name, nullptr));
     EXPECT_EQ(versionOf(), 1);
-    EXPECT_FALSE(HasNormeInfos(6));
+    EXPECT_FALSE(HasNormeInfos(15)); // its settings and standard read as the current ones
     EXPECT_TRUE(HasNormeInfos(12));
     QByteArray image(18646, '\0');
     image[4] = 5;
-    image[5] = 6;
+    image[5] = 15;
     const QByteArray before = image;
     TCertify h{};
-    EXPECT_FALSE(ConvertCfgStep(6, image, h, TConverterContext{}));
+    EXPECT_FALSE(ConvertCfgStep(15, image, h, TConverterContext{}));
     EXPECT_EQ(image, before);
 }

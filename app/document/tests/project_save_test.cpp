@@ -788,14 +788,14 @@ TEST_F(ProjectSave, AnArchiveOpensFromAPrivateFolderAndAnEmptyOneIsAbandoned)
 TEST_F(ProjectSave, AnOlderVersionIsRefusedWithAMessage)
 {
     QByteArray older = original;
-    older[5] = 6;
+    older[5] = 3;
     const QString name = dir.filePath("Old.afr");
     WriteAll(name, older);
     messages.clear();
     EXPECT_FALSE(Open(name, false, false));
     const QString said = messages.join("\n");
-    EXPECT_TRUE(said.contains("(5.6.0->5.16.0)")) << said.toStdString();
-    EXPECT_TRUE(said.contains("TFerFile56")) << said.toStdString();
+    EXPECT_TRUE(said.contains("(5.3.0->5.16.0)")) << said.toStdString();
+    EXPECT_TRUE(said.contains("TFerFile53")) << said.toStdString();
     EXPECT_EQ(ReadAll(name), older);
     // A newer file is refused before any question.
     QByteArray newer = original;
@@ -821,9 +821,9 @@ TEST_F(ProjectSave, TheConversionQuestionIsAskedOnlyForAnOlderProject)
         bool opens;
     };
     const Case cases[] = {
-        {"Ancien.afr", 6, 0, true, "", false},
-        {"Ancien.afr", 6, 1, true, "TFerFile56", false},
-        {"Ancien.mdl", 6, 0, false, "TFerFile56", false},
+        {"Ancien.afr", 3, 0, true, "", false},
+        {"Ancien.afr", 3, 1, true, "TFerFile53", false},
+        {"Ancien.mdl", 3, 0, false, "TFerFile53", false},
         {"Actuel.mdl", 16, 0, false, "", true},
         {"Actuel.afr", 16, 0, false, "", true},
     };
@@ -838,7 +838,7 @@ TEST_F(ProjectSave, TheConversionQuestionIsAskedOnlyForAnOlderProject)
         TMDIChild c;
         c.AskConversion = [&](const QString& question) {
             ++asked;
-            EXPECT_TRUE(question.contains("(5.6.0->5.16.0)")) << question.toStdString();
+            EXPECT_TRUE(question.contains("(5.3.0->5.16.0)")) << question.toStdString();
             return k.choice;
         };
         const bool opened = OpenUnlessAbandoned(c, name);

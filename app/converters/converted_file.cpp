@@ -1,0 +1,145 @@
+#include "converters/converted_file.h"
+
+#include "converters/old_project_file.h"
+#include "platform/sql/sql_error.h"
+#include "records/file_version.h"
+
+#include <QDateTime>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace fer {
+
+namespace {
+
+void Put32(QByteArray& out, std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); }
+
+std::uint32_t U32(const QByteArray& b, qint64 at)
+{
+    std::uint32_t v = 0;
+    std::memcpy(&v, b.constData() + at, 4);
+    return v;
+}
+
+} // namespace
+
+TTrailingChunks PeelTrailingChunks(QByteArray& s, qint64 headerSize, int printMax, bool knowsDevCsf,
+                                   const std::function<void(const QString&)>& note)
+{
+    TTrailingChunks c;
+    for (;;) {
+        const qint64 size = s.size();
+        if (size < headerSize + 8)
+            break;
+        const std::uint32_t tag = U32(s, size - 8);
+        const std::uint32_t value = U32(s, size - 4);
+        QByteArray* lengthChunk = nullptr;
+        QByteArray* offsetChunk = nullptr;
+        bool lengthTag = true;
+        switch (tag) {
+        case chunk::EPC: lengthChunk = &c.epc; break;
+        case chunk::NTI: lengthChunk = &c.nti; break;
+        case chunk::xdI: lengthChunk = &c.index; break;
+        case chunk::HCV: break;
+        case chunk::QMI: break;
+        default: lengthTag = false; break;
+        }
+        switch (tag) {
+        case chunk::V4E: offsetChunk = &c.bib; break;
+        case chunk::Cfg: offsetChunk = &c.cfg; break;
+        case chunk::Sty: offsetChunk = &c.sty; break;
+        case chunk::CsF: offsetChunk = knowsDevCsf ? &c.csf : nullptr; break;
+        case chunk::deV: offsetChunk = knowsDevCsf ? &c.dev : nullptr; break;
+        default: break;
+        }
+        if (lengthTag) {
+            if (value < 8 || qint64(value) > size - headerSize) {
+                note(QStringLiteral("Bloc de fin de fichier ignoré : longueur %1 hors du fichier (position %2)")
+                         .arg(value)
+                         .arg(size - 8));
+                s.truncate(int(size - 8));
+                continue;
+            }
+            const qint64 start = size - value;
+            if (tag == chunk::QMI)
+                c.printParams = s.mid(int(start), int(std::min<qint64>(printMax, value - 8)));
+            else if (lengthChunk)
+                *lengthChunk = s.mid(int(start), int(value - 8));
+            s.truncate(int(start));
+            continue;
+        }
+        if (!offsetChunk)
+            break;
+        if (qint64(value) < headerSize || qint64(value) > size - 8) {
+            // A chunk pointing outside the file: its trailer is dropped, the rest read on.
+            note(QStringLiteral("Bloc de fin de fichier ignoré : position %1 hors du fichier (taille %2)")
+                     .arg(value)
+                     .arg(size));
+            s.truncate(int(size - 8));
+            continue;
+        }
+        *offsetChunk = s.mid(int(value));
+        s.truncate(int(value));
+    }
+    return c;
+}
+
+void AppendLengthChunk(QByteArray& out, const QByteArray& data, std::uint32_t tag)
+{
+    if (data.isEmpty())
+        return;
+    out.append(data);
+    Put32(out, tag);
+    Put32(out, std::uint32_t(data.size() + 8));
+}
+
+void AppendOffsetChunk(QByteArray& out, const QByteArray& data, std::uint32_t tag)
+{
+    if (data.isEmpty())
+        return;
+    const std::uint32_t at = std::uint32_t(out.size());
+    out.append(data);
+    Put32(out, tag);
+    Put32(out, at);
+}
+
+void LogConversionStart(const TConverterContext& ctx, const TCertify& read, const char* stepName,
+                        std::uint8_t toRevision)
+{
+    if (!ctx.warn)
+        return;
+    ctx.warn(QStringLiteral("Conversion affaire %1.%2->%3.%4 Vérification effectuée le : %5")
+                 .arg(read.OrgVersion)
+                 .arg(read.OrgRevision)
+                 .arg(kFileVersion)
+                 .arg(kFileRevision)
+                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
+    ctx.warn(QStringLiteral("%1 : conversion de la version %2.%3 en %4.%5")
+                 .arg(QString::fromLatin1(stepName))
+                 .arg(read.Version)
+                 .arg(read.Revision)
+                 .arg(5)
+                 .arg(toRevision));
+}
+
+bool WriteConvertedFile(const QString& outFileName, const char* stepName, const std::function<QByteArray()>& make,
+                        const std::function<void(const QString&)>& note)
+{
+    QByteArray bytes;
+    try {
+        bytes = make();
+    } catch (const platform::EDatabaseError& e) {
+        // A catalogue a record rule reads: nothing is written, the working copy stays as it was.
+        note(QStringLiteral("%1 : conversion arrêtée, %2").arg(QString::fromLatin1(stepName), e.message()));
+        return false;
+    }
+    QSaveFile f(outFileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        note(QStringLiteral("Impossible d'écrire l'affaire convertie %1 : %2").arg(outFileName, f.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace fer
