@@ -1,5 +1,6 @@
 #include "converters/block_file_steps.h"
 
+#include "converters/v51/block_file51.h"
 #include "converters/v59/conv59to510.h"
 #include "converters/v510/conv510to5101.h"
 #include "converters/v511/conv511to512.h"
@@ -25,6 +26,8 @@ QByteArray BlockKindNames()
 TBlockStepConverter DefaultBlockConverters()
 {
     return [](QIODevice& oldFile, QIODevice& newFile, std::uint16_t toVersion, const QByteArray&) {
+        if (toVersion == 0x0400)
+            return ConvertSchmTypV3(oldFile, newFile);
         if (toVersion == 0x0B00)
             return ConvertSchmTypV11(oldFile, newFile);
         if (toVersion == 0x0C00)

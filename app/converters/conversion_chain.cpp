@@ -1,6 +1,8 @@
 #include "converters/conversion_chain.h"
 
 #include "converters/converter_context.h"
+#include "converters/v51/fer_file51.h"
+#include "converters/v53/fer_file53.h"
 #include "converters/v59/conv59to510.h"
 #include "converters/v510/conv510to5101.h"
 #include "converters/v5101/conv5101to511.h"
@@ -127,6 +129,10 @@ TConverterFactory ProjectConverters(const TConverterContext& ctx)
             return MakeFerFile510(ctx);
         if (name == "TFerFile59")
             return MakeFerFile59(ctx);
+        if (name == "TFerFile53")
+            return MakeFerFile53(ctx);
+        if (name == "TFerFile51")
+            return MakeFerFile51(ctx);
         return std::make_unique<TUnavailableConverter>(step, ctx.warn);
     };
 }

@@ -1,5 +1,7 @@
 #include "converters/side_file_steps.h"
 
+#include "converters/v51/early_project_file.h"
+#include "converters/v53/style_steps53.h"
 #include "converters/v59/conv59to510.h"
 #include "converters/v510/conv510to5101.h"
 #include "converters/v5101/conv5101to511.h"
@@ -26,6 +28,11 @@ bool ConvertCfgStep(int revision, QByteArray& image, TCertify& autentic, const T
 bool ConvertStyStep(int version, const QString& fileName, QString* error)
 {
     switch (version) {
+    case 1:
+    case 2: return ConvertStyV2(version, fileName, error);
+    case 3: return ConvertStyV3(version, fileName, error);
+    case 4: return ConvertStyV4(version, fileName, error);
+    case 5: return ConvertStyV5(version, fileName, error);
     case 11: return ConvertStyV11(version, fileName, error);
     case 12: return ConvertStyV12(version, fileName, error);
     case 13: return ConvertStyV13(version, fileName, error);
@@ -35,11 +42,15 @@ bool ConvertStyStep(int version, const QString& fileName, QString* error)
     }
 }
 
-bool HasNormeInfos(int revision) { return revision >= 9 && revision <= 14; }
+bool HasNormeInfos(int revision) { return (revision >= 0 && revision <= 3) || (revision >= 9 && revision <= 14); }
 
 bool ReadNormeInfosOf(int revision, int indice, QIODevice& file, TNormeInfos& out)
 {
     switch (revision) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: return ReadNormeInfosEarly(revision, file, out);
     case 9: return ReadNormeInfos59(file, out);
     case 10: return (indice == 0 ? ReadNormeInfos510 : ReadNormeInfos5101)(file, out);
     case 11: return ReadNormeInfos511(file, out);
