@@ -1,6 +1,7 @@
 #include "converters/conversion_chain.h"
 
 #include "converters/converter_context.h"
+#include "converters/v16/fer_file16.h"
 #include "converters/v51/fer_file51.h"
 #include "converters/v53/fer_file53.h"
 #include "converters/v59/conv59to510.h"
@@ -133,6 +134,8 @@ TConverterFactory ProjectConverters(const TConverterContext& ctx)
             return MakeFerFile53(ctx);
         if (name == "TFerFile51")
             return MakeFerFile51(ctx);
+        if (name == "TFerFile16")
+            return MakeFerFile16(ctx);
         return std::make_unique<TUnavailableConverter>(step, ctx.warn);
     };
 }

@@ -93,8 +93,8 @@ TEST_F(LibraryConversionCommand, TheOpenDialogOffersTheOldLibrariesAndClosesOnly
     ASSERT_GE(asked.size(), 3) << asked.join("|").toStdString();
     EXPECT_TRUE(asked[0].contains("deja.bib existe déjà")) << asked[0].toStdString();
     EXPECT_TRUE(asked[1].contains("deja.bib existe déjà")) << asked[1].toStdString();
-    // The reading of the old format is not there: told, nothing written.
-    EXPECT_TRUE(asked.last().contains("n'est pas convertie")) << asked.last().toStdString();
+    // The database beside it is no library database: told, nothing written.
+    EXPECT_TRUE(asked.last().contains("n'a pas pu être convertie")) << asked.last().toStdString();
     EXPECT_EQ(QFile(dir.filePath("deja.bib")).size(), 0);
     platform::DialogTestHook::reset();
 }
