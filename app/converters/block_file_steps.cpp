@@ -1,5 +1,6 @@
 #include "converters/block_file_steps.h"
 
+#include "converters/v16/block_file16.h"
 #include "converters/v51/block_file51.h"
 #include "converters/v59/conv59to510.h"
 #include "converters/v510/conv510to5101.h"
@@ -26,6 +27,8 @@ QByteArray BlockKindNames()
 TBlockStepConverter DefaultBlockConverters()
 {
     return [](QIODevice& oldFile, QIODevice& newFile, std::uint16_t toVersion, const QByteArray&) {
+        if (toVersion == 0x0300)
+            return ConvertSchmTypV2(oldFile, newFile);
         if (toVersion == 0x0400)
             return ConvertSchmTypV3(oldFile, newFile);
         if (toVersion == 0x0B00)

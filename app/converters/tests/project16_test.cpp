@@ -1,10 +1,12 @@
 // Projects of the 16-bit era: their reading, their rewriting as 5.1 and the
 // chain that then takes them to 5.4.
 #include "converters/v16/bibliot.h"
+#include "converters/v16/block_file16.h"
 #include "converters/v16/fer_file16.h"
 #include "converters/v51/fer_file51.h"
 #include "converters/v53/fer_file53.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -265,6 +267,40 @@ TEST(Project16, ARecordOfNoKnownTypeIsAskedAboutOnce)
         EXPECT_EQ(asked[0], "Erreur de lecture de l'affaire OLD.AFR\nAbandonner l'ouverture de l'affaire ?");
         if (!answer) {
             EXPECT_EQ(r.Circuits().size(), 1u); // the records read before are kept
+        }
+    }
+}
+
+TEST(Project16, TypicalBlocksOfVersion2AreRewrittenWith51Circuits)
+{
+    auto block = [](const char* name, int count) {
+        QByteArray head(270, '\0');
+        head[0] = char(std::strlen(name));
+        std::memcpy(head.data() + 1, name, std::strlen(name));
+        head[13] = char(count);
+        for (int i = 0; i < count; ++i)
+            head.append(Raw(Cir16(QByteArray("C").append(QByteArray::number(i + 1)).constData())));
+        return head;
+    };
+    struct Case {
+        QByteArray old;
+        bool ok;
+        qint64 written;
+    };
+    const qint64 cir = sizeof(l51::TRecCir);
+    for (const Case& c : {Case{block("Moteurs", 2), true, 54 + 2 * cir}, Case{block("Vide", 0), false, 54},
+                          Case{block("Coupe", 2).left(270 + 1300), false, 54 + cir}, Case{QByteArray(), false, 0}}) {
+        QByteArray oldBytes = c.old, newBytes;
+        QBuffer in(&oldBytes), out(&newBytes);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        EXPECT_EQ(ConvertSchmTypV2(in, out), c.ok);
+        EXPECT_EQ(newBytes.size(), c.written);
+        if (c.ok) {
+            EXPECT_EQ(newBytes.mid(0, 8), QByteArray("\x07Moteurs"));
+            EXPECT_EQ(newBytes[16], 2);
+            EXPECT_EQ(newBytes.mid(17, 8), QByteArray("\x07Moteurs"));
+            EXPECT_EQ(PText(At<l51::TRecCir>(newBytes, 54 + cir).DataSais.RepCir), "C2");
         }
     }
 }
