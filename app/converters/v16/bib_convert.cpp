@@ -54,6 +54,15 @@ std::uint32_t Crc32NoFinal(const QByteArray& bytes)
     return crc;
 }
 
+void CreateBibTable(platform::SqlConnection& db, const QString& table)
+{
+    if (!db.tableExists(table))
+        db.execute(QStringLiteral("CREATE TABLE %1 (GUID TEXT, NAME TEXT, BMP BLOB, FUNC INTEGER, GENRE INTEGER, "
+                                  "CONTINUITE INTEGER, COMPLEMENT INTEGER, CODE TEXT, DATE_CREATION TEXT, "
+                                  "DATE_MODIF TEXT, COMMENT VARCHAR(50), PICT_DOS BLOB, CRC32 INTEGER)")
+                       .arg(Quoted(table)));
+}
+
 void ClearBibTable(platform::SqlConnection& db, const QString& table)
 {
     db.select(QStringLiteral("SELECT COUNT(*) AS QTT FROM %1 WHERE NAME = ?").arg(Quoted(table)), {QStringLiteral("4")});
@@ -137,19 +146,27 @@ bool ConvBib16To32(const QString& libraryFile, const QString& table, const QStri
             *error = f.errorString();
         return false;
     }
+    const QByteArray stream = f.readAll();
+    if (stream.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("le fichier est vide");
+        return false;
+    }
     TBibliot bib;
-    bib.LoadFromStream(f.readAll());
+    bib.LoadFromStream(stream);
     const QFileInfo info(libraryFile);
     const QString dbFile = info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".BIB"));
     if (table.compare(QStringLiteral("BIBLIOT"), Qt::CaseInsensitive) == 0 && !QFileInfo::exists(dbFile) &&
-        !QFile::copy(modelDb, dbFile)) {
+        QFileInfo(modelDb).isFile() && !QFile::copy(modelDb, dbFile)) {
         if (error)
             *error = QStringLiteral("Impossible de copier %1 vers %2").arg(modelDb, dbFile);
         return false;
     }
     try {
         platform::SqlConnection db(dbFile);
+        db.setCreateIfMissing(true);
         db.open();
+        CreateBibTable(db, table);
         ClearBibTable(db, table);
         ConvertBiblio(bib, db, table, {}, log);
         return true;

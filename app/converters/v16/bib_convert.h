@@ -29,6 +29,8 @@ using TBibProgress = std::function<void(const QString& msg, int min, int value, 
 // when it lacks them.
 void ConvertBiblio(TBibliot& bib, platform::SqlConnection& db, const QString& table,
                    const TBibProgress& progress = {}, QStringList* log = nullptr);
+// The symbol table of a library database, made when missing.
+void CreateBibTable(platform::SqlConnection& db, const QString& table);
 // Empties the table (after checking that it answers).
 void ClearBibTable(platform::SqlConnection& db, const QString& table);
 
@@ -39,7 +41,8 @@ QString ConvBib32To16(const QString& dbFile, const QString& table, const QString
                       const QString& workFolder, QStringList* log = nullptr);
 // A library stream file read into the table of the database beside it (its
 // name with ".BIB"), made from the model library database `modelDb` when
-// missing and the table is "BIBLIOT". False, with `error`, on a failure.
+// missing and the table is "BIBLIOT" (a new one without a model), the table
+// made when the database lacks it. False, with `error`, on a failure.
 bool ConvBib16To32(const QString& libraryFile, const QString& table, const QString& modelDb,
                    QString* error = nullptr, QStringList* log = nullptr);
 

@@ -152,11 +152,7 @@ void TFerFile16::ReadLibraryChunk(const QByteArray& stream)
             platform::SqlConnection c(db.fileName());
             c.setCreateIfMissing(true);
             c.open();
-            if (!c.tableExists(QStringLiteral("BIBLIOT")))
-                c.execute(QStringLiteral("CREATE TABLE BIBLIOT (GUID TEXT, NAME TEXT, BMP BLOB, FUNC INTEGER, "
-                                         "GENRE INTEGER, CONTINUITE INTEGER, COMPLEMENT INTEGER, CODE TEXT, "
-                                         "DATE_CREATION TEXT, DATE_MODIF TEXT, COMMENT VARCHAR(50), PICT_DOS BLOB, "
-                                         "CRC32 INTEGER)"));
+            v16::CreateBibTable(c, QStringLiteral("BIBLIOT"));
             v16::ClearBibTable(c, QStringLiteral("BIBLIOT"));
             v16::ConvertBiblio(bib, c, QStringLiteral("BIBLIOT"));
             c.close();
