@@ -4,6 +4,7 @@
 #include "catalogues/print_languages.h"
 #include "platform/rtl/ini_file.h"
 #include "services/folders.h"
+#include "services/main_window_services.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -112,6 +113,32 @@ QString TranslateManufacturerNames(const TProjectDocument* doc, const QString& n
     }
     const bool ended = result.endsWith(QLatin1Char('\n')) || result.endsWith(QLatin1Char('\r'));
     return lines.join(QStringLiteral("\r\n")) + (ended ? QStringLiteral("\r\n") : QString());
+}
+
+QString DefaultConstructeurCableGetText(const QString& code, const TProjectDocument* doc)
+{
+    // 1.
+    const QString wanted = code.trimmed();
+    if (wanted.isEmpty())
+        return code;
+    // 2. The codes of the active project's catalogue, else of the program's.
+    if (!doc)
+        if (const TMainWindowServices* main = MainWindowServices())
+            doc = main->ActiveChild();
+    QStringList codes;
+    try {
+        codes = linesOf(TFerCables::GetConstructeurs(doc));
+    } catch (const std::exception&) {
+        return code;
+    }
+    codes.removeAll(QString());
+    const int at = int(codes.indexOf(wanted));
+    if (at < 0)
+        return code;
+    // 3. Its translated name, when there is one.
+    const QStringList names = linesOf(TranslateManufacturerNames(doc, codes.join(QLatin1Char('\n'))));
+    const QString name = at < names.size() ? names.at(at).trimmed() : QString();
+    return name.isEmpty() ? code : name;
 }
 
 QString ValuesToLines(const QStringList& list)

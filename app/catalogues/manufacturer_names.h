@@ -33,6 +33,12 @@ bool ReplaceByToolNames(const TProjectDocument* doc, int family, QString& text);
 // the configuration folder when empty).
 QString TranslateManufacturerNames(const TProjectDocument* doc, const QString& names,
                                    const QString& iniFile = QString(), const QString& printLanguage = QString());
+// The name a cable manufacturer's code is shown and printed under: the
+// translated name of that code among the cable manufacturers of `doc`'s
+// catalogue (the active project window's when `doc` is null, else the
+// program's cable database); the code itself when none is listed or named;
+// empty for an empty code.
+QString DefaultConstructeurCableGetText(const QString& code, const TProjectDocument* doc = nullptr);
 // The tool's answer for a family as name=value lines; empty without tool.
 QString GetFamilyManufacturers(const TProjectDocument* doc, int family);
 // The values of name=value lines, each followed by a carriage return.

@@ -60,6 +60,25 @@ const TColumnDef kColumns[kQuickEntryColumns] = {
 
 const TColumnDef& Def(int col) { return kColumns[std::clamp(col, 1, kQuickEntryColumns) - 1]; }
 
+// The circuit field whose label a column's title is in another label
+// language than French; none for the columns without one.
+const char* FieldOfColumn(int col)
+{
+    switch (col) {
+    case qcRepere: return "RepCir";
+    case qcContenu: return "CabContenu";
+    case qcConsommation: return "Consommation";
+    case qcLongueur: return "Longueur";
+    case qcProtection: return "ProtBase";
+    case qcProtCI: return "ProtUC";
+    case qcAlimentation: return "ModeCir";
+    case qcDesignation: return "zDesiCir";
+    case qcAme: return "AmeCable";
+    case qcPose: return "Pose";
+    default: return nullptr;
+    }
+}
+
 // The labels of a circuit field in the data module, else the numbers 1..count.
 QStringList CodeList(const char* field, int count)
 {
@@ -85,6 +104,25 @@ QStringList QuickEntryTitles()
     for (const TColumnDef& d : kColumns)
         titles << QString::fromUtf8(d.title);
     return titles;
+}
+
+QString QuickEntryShownTitle(int col)
+{
+    const QString builtIn = QString::fromUtf8(Def(col).title);
+    const char* field = FieldOfColumn(col);
+    TPrintModule1* module = field ? PrintModule1() : nullptr;
+    if (!module)
+        return builtIn;
+    const QString language = module->CurrentLangue();
+    if (language.isEmpty() || language.startsWith(QLatin1String("FR"), Qt::CaseInsensitive))
+        return builtIn;
+    try {
+        const QString label =
+            module->LabelOfFieldOrvo(QStringLiteral("CI"), QString::fromLatin1(field), false, language).trimmed();
+        return label.isEmpty() ? builtIn : label;
+    } catch (const std::exception&) {
+        return builtIn;
+    }
 }
 
 QString QuickEntryHint(int col) { return QString::fromUtf8(Def(col).hint); }
@@ -196,7 +234,7 @@ void DefineQuickEntryColumns(TCustomFSpread8& grid, const TQuickEntryLists& list
             c->AlignmentH = TAlignmentH::alHRight;
             break;
         }
-        c->SetText(QString::fromUtf8(d.title));
+        c->SetText(QuickEntryShownTitle(col));
         c->StrMsg = QString::fromUtf8(d.hint);
         c->ValidEmpty = !(col == qcRepere || col == qcStyle || col == qcContenu || col == qcProtection ||
                           col == qcVerrou);

@@ -58,6 +58,10 @@ static_assert(kRowBufferSize == 456);
 inline uint8_t* RowBuffer(TRecCir& rec) { return reinterpret_cast<uint8_t*>(&rec) + kRowBufferOffset; }
 
 // The column titles (all 29) and the status texts.
+// The title a column shows: in French its built-in title; in another label
+// language the label of its circuit field in that language when the field
+// list has one, else the built-in title.
+QString QuickEntryShownTitle(int col);
 QStringList QuickEntryTitles();
 QString QuickEntryHint(int col);
 // The lower and upper bounds of a numeric column (0, 0 for the others).

@@ -439,7 +439,8 @@ void TSRapide::LockRowCells(int row, const TRecCir& rec)
     // The row's text takes the colour of the circuit's state.
     const int no = FCurAffaire->Circuits().NoItem(rec.DataSais.RepCir.text());
     const TIdx* item = no > 0 ? FCurAffaire->Circuits().GetIdx(no) : nullptr;
-    g.SetCellColorRange(1, row, kQuickEntryColumns, row, 0xFFFFFF, CirStateColor(item ? item->Etat : 0));
+    // Only the text: the background stays the grid's odd or even row colour.
+    g.SetCellColorRange(1, row, kQuickEntryColumns, row, TColor(0x8000FFFF), CirStateColor(item ? item->Etat : 0));
     if (rec.DataSais.Verrou || FCurAffaire->GetModifInterdite()) {
         g.SetLockRange(1, row, kQuickEntryColumns, row, true);
         return;

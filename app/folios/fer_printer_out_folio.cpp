@@ -541,8 +541,9 @@ void TFerPrinterOutFolio::InitCartouche(int page)
     r.RepereFolio.setText(f.RepereFolio);
     if (doc)
         r.NumeroAff.setText(doc->FInfos.NoAffaire.text());
-    // The documents' day.
-    r.Date = std::floor(LocParamImp.DateDoc);
+    // The documents' day; a project that never set one prints the day of
+    // printing, as the page set-up shows it (day zero is no date).
+    r.Date = std::floor(LocParamImp.DateDoc > 0 ? LocParamImp.DateDoc : platform::Now());
     // 3. The page's document name.
     const int d = std::max(0, std::min(page - 1, int(Documents.size()) - 1));
     if (!Documents.isEmpty()) {

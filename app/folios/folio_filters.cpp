@@ -7,6 +7,7 @@
 #include "folios/filter_studies.h"
 
 #include "catalogues/field_references.h"
+#include "catalogues/manufacturer_names.h"
 #include "controls/record_dataset.h"
 #include "document/project_document.h"
 #include "helpers/country_names.h"
@@ -117,8 +118,11 @@ bool Filtrage(TProjectDocument* doc, TJvKprFerDataset& table, platform::TField* 
     const QString& s = table.Signature;
     TFieldFilters& f = FieldFilters();
     if (is(s, "PRE")) {
-        // 4. The cable maker's code: its name is the main window's, which has none yet.
-        return false;
+        // 4. The default cable maker prints under its name.
+        if (field->FieldName.compare(QLatin1String("DefaultConstructeurCable"), Qt::CaseInsensitive) != 0)
+            return false;
+        value = DefaultConstructeurCableGetText(field->AsString().trimmed(), doc);
+        return true;
     }
     if (is(s, "TABA") || is(s, "TAB"))
         return DistributionBlank(table, *field, exportation) ||

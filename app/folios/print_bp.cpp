@@ -188,6 +188,14 @@ void TPrintBP::DoAfterPage()
 QString TPrintBP::CellText(int line, const QString& fieldName)
 {
     QString text = DoGetTabData(line, fieldName);
+    // The "= Ib" flag prints as the window's check box reads: a mark where it
+    // is set, nothing where it is not (never a boolean's word).
+    if (line != 0)
+        if (TJvKprFerDataset* t = GetTableFromSignature(kSignature))
+            if (auto* vide = dynamic_cast<platform::TBooleanField*>(t->FindField(QStringLiteral("Vide"))))
+                if (fieldName.compare(kSignature + QString::number(FieldNameToChpNum(QStringLiteral("Vide"), *t)),
+                                      Qt::CaseInsensitive) == 0)
+                    return !text.trimmed().isEmpty() && vide->AsBoolean() ? QStringLiteral("X") : QString();
     TProjectDocument* doc = DocAff();
     if (line == 0 || !doc || text.isEmpty() || !text.back().isDigit() ||
         !FColonnesPuissance.contains(fieldName, Qt::CaseInsensitive))

@@ -17,6 +17,7 @@
 #include "services/main_window_services.h"
 #include "sources/source.h"
 
+#include "platform/dialogs/unattended.h"
 #include "platform/files/disk_lookups.h"
 
 #include <QApplication>
@@ -102,9 +103,11 @@ void TFCalcGlobal::BalanceStep()
         QWidget* w;
         ~Enable() { w->setEnabled(true); }
     } enable{this};
-    // The power balance's window is opened from its own command ("Bilan de
-    // puissance"); the calculation does not open it.
-    (void)o.AvecBilanPuissance;
+    // The power balance first, in its window, when the option asks for it and
+    // someone is there to read it (an unattended run has no window).
+    if (o.AvecBilanPuissance && !platform::Unattended::active())
+        if (TMainWindowServices* main = MainWindowServices())
+            main->PowerBalance(CurDoc);
     // The boards left unbalanced go to the calculation log, not to a window
     // in the middle of the run.
     if (o.AvecEquilibrage && CurDoc.EquilibrerPhases) {

@@ -153,7 +153,7 @@ const QStringList& LocaleOverrideKeys()
     return keys;
 }
 
-QString GetLocaleOverride(const QString& appName, bool loadResources)
+QString StoredLocaleOverride(const QString& appName)
 {
     const QString module = overrideValueName(appName);
     QString language;
@@ -183,6 +183,12 @@ QString GetLocaleOverride(const QString& appName, bool loadResources)
             break;
         }
     }
+    return language;
+}
+
+QString GetLocaleOverride(const QString& appName, bool loadResources)
+{
+    QString language = StoredLocaleOverride(appName);
     const QString userLanguage = LocaleToLanguageExt(QLocale::system().name());
     if (language.isEmpty() && !gOverridesCleared)
         language = userLanguage;

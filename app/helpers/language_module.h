@@ -35,6 +35,10 @@ const QStringList& LocaleOverrideKeys();
 // then empty, which means the built-in French). With LoadResources, installs
 // the matching translation module.
 QString GetLocaleOverride(const QString& appName, bool loadResources);
+// The language stored for a program (empty AppName: this one), from the
+// user's places, else the machine's (then copied to the user's); empty when
+// none is stored.
+QString StoredLocaleOverride(const QString& appName = QString());
 QString GetExeLocaleOverride(bool loadResources);
 // Writes the language as the program's override (empty AppName: this one),
 // in the current user's first place.

@@ -203,6 +203,7 @@ public:
     bool CompareVersion() const override { return m_settings.CompareVersion; }
     TOptCalcAuto GetCalcAuto() const override { return m_settings.CalcAuto; }
     void SetCalcAuto(const TOptCalcAuto& value) override { m_settings.CalcAuto = value; }
+    bool PowerBalance(TProjectDocument& doc) override;
     bool StopCirErrone() const override { return m_settings.CalculAuto_StopCirErrone; }
     bool StopCirTermErrone() const override { return m_settings.CalculAuto_StopCirTermErrone; }
     uint32_t ColorSelAmont() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelAmont); }

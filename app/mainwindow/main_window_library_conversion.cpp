@@ -10,7 +10,9 @@
 #include "document/project_window_routines.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/dialog_filters.h"
+#include "mainwindow/library_export.h"
 #include "mainwindow/library_open_check.h"
+#include "projectwindow/mdi_child.h"
 #include "platform/dialogs/modal_dialogs.h"
 
 #include <QDir>
@@ -31,6 +33,18 @@ void TMainFerlan5::setUpLibraryConversionCommands()
             ShowMessageEx(QStringLiteral("La bibliothèque %1 n'a pas pu être lue.").arg(FDefDBNameBib), this);
         else
             ShowMessageEx(QStringLiteral("Bibliothèque exportée au format Ferlan 4 : %1").arg(written), this);
+    });
+    // The project's library to a file of the user's, with the program's system symbols.
+    ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceExporterBib"), [this](TMDIChild& child) {
+        const QString chosen = platform::GetSaveFileName(
+            this, QString(), QFileInfo(child.FileName()).path(),
+            QtDialogFilter(QStringLiteral("Bibliothèques de symboles (*.bib)|*.bib")));
+        if (chosen.isEmpty())
+            return;
+        QString error;
+        if (!ExportProjectLibrary(child.FWork.bib, FDefDBNameBib, chosen, &error))
+            ShowMessageEx(QStringLiteral("La bibliothèque n'a pas pu être exportée vers %1 : %2").arg(chosen, error),
+                          this);
     });
 }
 

@@ -27,23 +27,33 @@ void InstallStudyCommands(TMainFerlan5& main)
             if (child.SourceNormale())
                 EquilibrerPhases(&child, true, false, false);
         });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActOutilBilanP"), [](TMDIChild& child) { PowerBalanceStep(child); });
+}
+
+bool PowerBalanceStep(TMDIChild& child)
+{
     // "Bilan de puissance": one undo step, undone when the window is not kept.
-    main.ProjectCommandHooks.insert(QStringLiteral("ActOutilBilanP"), [](TMDIChild& child) {
-        const auto count = [&child] { return child.FProjectUndo ? child.FProjectUndo->Journal().Count() : 0; };
-        bool garde = false;
-        int avant = 0;
-        {
-            child.BeginUndo(QStringLiteral("Bilan de puissance"));
-            struct TFin {
-                TMDIChild& child;
-                ~TFin() { child.EndUndo(); }
-            } fin{child};
-            avant = count();
-            garde = BilanPuissances(child, child.FaEquilibrer);
-        }
-        if (!garde && count() > avant && child.FProjectUndo)
-            child.FProjectUndo->HandleUndoMessage(0);
-    });
+    const auto count = [&child] { return child.FProjectUndo ? child.FProjectUndo->Journal().Count() : 0; };
+    bool garde = false;
+    int avant = 0;
+    {
+        child.BeginUndo(QStringLiteral("Bilan de puissance"));
+        struct TFin {
+            TMDIChild& child;
+            ~TFin() { child.EndUndo(); }
+        } fin{child};
+        avant = count();
+        garde = BilanPuissances(child, child.FaEquilibrer);
+    }
+    if (!garde && count() > avant && child.FProjectUndo)
+        child.FProjectUndo->HandleUndoMessage(0);
+    return garde;
+}
+
+bool TMainFerlan5::PowerBalance(TProjectDocument& doc)
+{
+    auto* child = dynamic_cast<TMDIChild*>(&doc);
+    return child && PowerBalanceStep(*child);
 }
 
 } // namespace fer

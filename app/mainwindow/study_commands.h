@@ -6,7 +6,12 @@
 namespace fer {
 
 class TMainFerlan5;
+class TMDIChild;
 
 void InstallStudyCommands(TMainFerlan5& main);
+
+// The power balance of a project window in one undo step "Bilan de
+// puissance", undone when the window is not kept; true when it is kept.
+bool PowerBalanceStep(TMDIChild& child);
 
 } // namespace fer

@@ -472,11 +472,16 @@ void TSymbolLibraryPanel::buildMenu()
     m_menu->addSeparator();
     item(QStringLiteral("Exporter les symboles"), &TSymbolLibraryPanel::SaveSymbolesBib,
          QStringLiteral("Exportation des symboles de bibliothèque au format wmf"));
-    // The two exports are the main window's commands.
+    // The two exports are the main window's commands; their items here stay
+    // whether or not the commands' own buttons are shown.
     const TMainWindowServices* main = MainWindowServices();
     for (const char* name : {"ActMaintenanceExporterBib", "ActMaintenanceConvBib32to16"})
-        if (QAction* action = main ? main->Command(QLatin1String(name)) : nullptr)
-            m_menu->addAction(action);
+        if (QAction* action = main ? main->Command(QLatin1String(name)) : nullptr) {
+            QAction* mirror = m_menu->addAction(action->icon(), action->text());
+            mirror->setObjectName(QLatin1String(name));
+            mirror->setStatusTip(action->statusTip());
+            connect(mirror, &QAction::triggered, action, &QAction::trigger);
+        }
     m_menu->addSeparator();
     item(QStringLiteral("Propriétés..."), &TSymbolLibraryPanel::Proprits2Click);
     item(QStringLiteral("Editer la bibliothèque de l'affaire"), &TSymbolLibraryPanel::EditBibAfrClick);
@@ -489,9 +494,16 @@ void TSymbolLibraryPanel::buildMenu()
 
 void TSymbolLibraryPanel::updateMenu()
 {
-    for (QAction* a : m_menu->actions())
+    const TMainWindowServices* main = MainWindowServices();
+    for (QAction* a : m_menu->actions()) {
         if (a->objectName() == QLatin1String("ActResetColSort"))
             a->setEnabled(ResetSortEnabled());
+        // The main window's commands as their own state says.
+        if (a->objectName().startsWith(QLatin1String("ActMaintenance"))) {
+            const QAction* command = main ? main->Command(a->objectName()) : nullptr;
+            a->setEnabled(command && command->isEnabled());
+        }
+    }
 }
 
 } // namespace fer

@@ -158,6 +158,10 @@ public:
     // window (scope, run mode, report, alerts, balances).
     virtual TOptCalcAuto GetCalcAuto() const { return m_calcAuto; }
     virtual void SetCalcAuto(const TOptCalcAuto& value) { m_calcAuto = value; }
+    // The power balance of a project in its window, as its own command runs
+    // it (one undo step, undone when the window is not kept); true when the
+    // user kept the result. Without a main window there is no balance.
+    virtual bool PowerBalance(TProjectDocument& doc) { return false; }
     // Stop the global calculation on an erroneous distribution circuit / terminal circuit.
     virtual bool StopCirErrone() const { return true; }
     virtual bool StopCirTermErrone() const { return true; }

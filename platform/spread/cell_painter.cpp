@@ -12,15 +12,18 @@ namespace platform::spread {
 
 SSColor shownBackColor(const SpreadSheet& sheet, int32_t col, int32_t row)
 {
-    SSColor back, fore;
-    sheet.color(col, row, back, fore);
-    if (back == kNoColor && sheet.lock(col, row) && sheet.getBool(0))
-        back = sheet.settings.lockBack;
-    if (back == kNoColor) {
-        const SSColor* oe = sheet.settings.oddEven;
-        back = (row % 2) ? oe[0] : oe[2];
-    }
-    return back;
+    // A colour of the cell, its row or its column first; then, on a sheet
+    // without any colour, the locked cells' one; then the odd or even rows'
+    // colour, above the sheet-wide default.
+    const SSColor own = sheet.ownBackColor(col, row);
+    if (own != kNoColor)
+        return own;
+    const SSColor whole = sheet.sheetBackColor();
+    if (whole == kNoColor && sheet.lock(col, row) && sheet.getBool(0))
+        return sheet.settings.lockBack;
+    const SSColor* oe = sheet.settings.oddEven;
+    const SSColor rows = (row % 2) ? oe[0] : oe[2];
+    return rows != kNoColor ? rows : whole;
 }
 
 Qt::Alignment cellAlignment(const TSS_CellType& t)

@@ -681,6 +681,24 @@ bool SpreadSheet::setColor(int32_t col, int32_t row, int32_t col2, int32_t row2,
         });
 }
 
+SSColor SpreadSheet::ownBackColor(int32_t col, int32_t row) const
+{
+    if (area(col, row) == Area::Header) {
+        SSColor back, fore;
+        color(col, row, back, fore);
+        return back;
+    }
+    if (const Cell* c = cellAt(col, row); c && c->attr && c->attr->back)
+        return *c->attr->back;
+    if (const RowData* r = rowData(row); r && r->attr && r->attr->back)
+        return *r->attr->back;
+    if (const ColData* c = colData(col); c && c->attr && c->attr->back)
+        return *c->attr->back;
+    return kNoColor;
+}
+
+SSColor SpreadSheet::sheetBackColor() const { return m_defaultAttr.back.value_or(kNoColor); }
+
 void SpreadSheet::color(int32_t col, int32_t row, SSColor& back, SSColor& fore) const
 {
     back = resolve(col, row, [](const CellAttr& a) { return a.back; }).value_or(kNoColor);

@@ -213,6 +213,11 @@ public:
     bool setCellType(int32_t col, int32_t row, int32_t col2, int32_t row2, const TSS_CellType& t);
     bool setColor(int32_t col, int32_t row, int32_t col2, int32_t row2, SSColor back, SSColor fore);
     void color(int32_t col, int32_t row, SSColor& back, SSColor& fore) const;
+    // The background given to the cell, its row or its column (not the
+    // sheet-wide one); kNoColor when none is.
+    SSColor ownBackColor(int32_t col, int32_t row) const;
+    // The sheet-wide background (all cells), kNoColor when none is set.
+    SSColor sheetBackColor() const;
     bool setLock(int32_t col, int32_t row, int32_t col2, int32_t row2, bool lock);
     bool lock(int32_t col, int32_t row) const;
     bool setFont(int32_t col, int32_t row, int32_t col2, int32_t row2, const QFont& font);

@@ -1,5 +1,6 @@
 #include "gradimo_start.h"
 
+#include "helpers/language_module.h"
 #include "helpers/number_helpers.h"
 
 #include <QFileInfo>
@@ -71,6 +72,10 @@ TGradimoStart ReadCommandLine(const QStringList& arguments)
 
 namespace {
 
+// The window's place, beside the other values of the key.
+const QString kPlacementValue = QStringLiteral("Placement");
+
+
 int readInt(const platform::TRegistry& reg, const char* name, int fallback)
 {
     try {
@@ -134,6 +139,12 @@ TGradimoStored ReadStoredValues(platform::HKEY root)
         s.limiteCal = 0;
     }
     s.apparence = readInt(reg, "Apparence_Index", 0);
+    try {
+        if (reg.ValueExists(kPlacementValue))
+            s.placement = reg.ReadBinaryData(kPlacementValue);
+    } catch (const platform::ERegistryException&) {
+        s.placement.clear();
+    }
     return s;
 }
 
@@ -165,10 +176,35 @@ bool WriteStoredValues(const TGradimoStored& s)
         reg.WriteString(QStringLiteral("CmbxRefAmont_Value"), c.refAmontValue);
         reg.WriteString(QStringLiteral("CmbxRefAval_Value"), c.refAvalValue);
         reg.WriteInteger(QStringLiteral("Apparence_Index"), s.apparence);
+        if (!s.placement.isEmpty())
+            reg.WriteBinaryData(kPlacementValue, s.placement);
     } catch (const platform::ERegistryException&) {
         return false;
     }
     return batch.Commit();
+}
+
+QString NormalizeLanguageCode(const QString& code)
+{
+    const QString c = code.trimmed().toUpper();
+    static const char* const kTwoLetters[][2] = {{"FR", "FRB"}, {"DE", "DEU"}, {"EN", "ENG"}, {"ES", "ESP"},
+                                                 {"IT", "ITA"}, {"NL", "NLD"}, {"PT", "PTG"}};
+    for (const auto& [two, three] : kTwoLetters)
+        if (c == QLatin1String(two))
+            return QString::fromLatin1(three);
+    return c;
+}
+
+QString SelectLanguage()
+{
+    QString code = fer::StoredLocaleOverride();
+    if (code.isEmpty()) {
+        code = QStringLiteral("FRA");
+        fer::SaveLocaleOverride(code);
+    }
+    code = NormalizeLanguageCode(code);
+    fer::ApplyLanguageExt(code);
+    return code;
 }
 
 QString GradimoCaption(const QString& suffix)

@@ -6,6 +6,7 @@
 
 #include "platform/registry/registry.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,17 @@ struct TGradimoStart {
     double ratingLimit = 0;    // "/LC"; 0 when not given
 };
 
+// The language's three-letter code as Gradimo takes it: upper-cased, the
+// two-letter codes FR, DE, EN, ES, IT, NL, PT given their program's forms
+// (FRB, DEU, ENG, ESP, ITA, NLD, PTG), any other code kept.
+QString NormalizeLanguageCode(const QString& code);
+// The program's language: the one stored for it (the user's, else the
+// machine's, then copied to the user's), "FRA" written for the user when none
+// is; it becomes the number and date locale, and its translation module
+// (Gradimo.<EXT>, else Gradimo.<EX>, beside the program) replaces the
+// built-in French texts when there is one. Returns the code taken.
+QString SelectLanguage();
+
 // The switches "/A", "/B", "/W", "/LC" (names without case; the folder keeps
 // its letter case). A value that cannot be converted ends the reading there.
 TGradimoStart ReadCommandLine(const QStringList& arguments);
@@ -36,6 +48,8 @@ struct TGradimoStored {
     QString dataBase;
     double limiteCal = 0;
     int apparence = 0;
+    // The window's place on the screen, as it was last closed (empty: centred).
+    QByteArray placement;
 };
 // The stored values under `root` (their defaults when missing or mistyped).
 TGradimoStored ReadStoredValues(platform::HKEY root);

@@ -28,6 +28,8 @@ int main(int argc, char** argv)
         box.Execute();
     });
     QCoreApplication::setApplicationName(QStringLiteral("Gradimo"));
+    // Its language first: the one stored for it, French written when none is.
+    gradimo::SelectLanguage();
     // Without a base folder in either registry root the program has nothing to consult.
     const std::optional<platform::HKEY> root = gradimo::ReadDataBaseKey();
     if (!root)

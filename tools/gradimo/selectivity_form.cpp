@@ -1,12 +1,16 @@
 #include "selectivity_form.h"
 
 #include "device_sheet.h"
+#include "function_pictures.h"
 
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/dialogs/task_dialog.h"
+#include "platform/windows/screen_fit.h"
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,7 +132,8 @@ TFrmSelectivite::TFrmSelectivite(const TGradimoStart& start, const TGradimoStore
 
     auto* devicesRow = new QHBoxLayout;
     m_picture = new QLabel(this);
-    m_picture->setMinimumWidth(120);
+    m_picture->setObjectName(QStringLiteral("Image1"));
+    m_picture->setFixedSize(130, 230);
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setFrameShape(QFrame::StyledPanel);
     devicesRow->addWidget(m_picture);
@@ -156,7 +161,54 @@ TFrmSelectivite::TFrmSelectivite(const TGradimoStart& start, const TGradimoStore
     for (int f = 1; f < 4; ++f)
         m_voltageBoxes[f]->setVisible(false);
     resize(604, 701);
+    buildContextMenu();
+    // The hints stay off until "Bulles d'aide" asks for them.
+    qApp->installEventFilter(this);
 }
+
+void TFrmSelectivite::buildContextMenu()
+{
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* about = new QAction(QStringLiteral("A propos ..."), this);
+    connect(about, &QAction::triggered, this, [this] {
+        platform::TTaskDialog box;
+        box.Title = windowTitle();
+        box.Content = m_version->text().trimmed();
+        box.Icon = platform::TTaskDialogIcon::tiInformation;
+        box.CommonButtons = platform::cbOK;
+        box.Execute();
+    });
+    m_hintsAction = new QAction(QStringLiteral("Bulles d'aide"), this);
+    m_hintsAction->setCheckable(true);
+    m_hintsAction->setChecked(false);
+    auto* sheets = new QActionGroup(this);
+    m_oneSheet = new QAction(QStringLiteral("Afficher une fiche matériel"), sheets);
+    m_twoSheets = new QAction(QStringLiteral("Afficher deux fiches matériel"), sheets);
+    m_oneSheet->setCheckable(true);
+    m_twoSheets->setCheckable(true);
+    connect(m_oneSheet, &QAction::triggered, this, [this] { SetOneSheetAtATime(true); });
+    connect(m_twoSheets, &QAction::triggered, this, [this] { SetOneSheetAtATime(false); });
+    auto* quit = new QAction(QStringLiteral("Quitter"), this);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    addActions({about, m_hintsAction, m_oneSheet, m_twoSheets, separator, quit});
+}
+
+void TFrmSelectivite::SetOneSheetAtATime(bool on)
+{
+    m_model.SetFicheModale(on);
+    // One sheet at a time: the breaker sheets left open close.
+    if (on) {
+        delete m_sheetUp;
+        delete m_sheetDown;
+        delete m_sheetSwitch;
+    }
+    m_oneSheet->setChecked(on);
+    m_twoSheets->setChecked(!on);
+}
+
+bool TFrmSelectivite::HintsShown() const { return m_hintsAction->isChecked(); }
 
 TFrmSelectivite::~TFrmSelectivite()
 {
@@ -230,6 +282,10 @@ bool TFrmSelectivite::eventFilter(QObject* watched, QEvent* event)
     // Entering the folder edit shows the whole folder; leaving it shortens it again.
     if (watched == m_baseEdit && event->type() == QEvent::FocusIn)
         showBaseFolder(true);
+    // Hints of this window and its sheets only with "Bulles d'aide".
+    if (event->type() == QEvent::ToolTip && !m_hintsAction->isChecked())
+        if (auto* w = qobject_cast<QWidget*>(watched); w && (w->window() == this || w->window()->parentWidget() == this))
+            return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -239,9 +295,14 @@ void TFrmSelectivite::showEvent(QShowEvent* event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    // Where it was last closed, brought back onto a screen; else centred.
+    if (!m_stored.placement.isEmpty() && restoreGeometry(m_stored.placement))
+        platform::KeepWindowOnScreens(*this);
     const QString base = m_start.baseFromSwitch ? m_start.baseFolder : m_stored.dataBase;
     m_model.SetBaseFolder(base);
     m_model.ApplyStored(m_stored.choices);
+    m_oneSheet->setChecked(m_model.Stored().ficheModale);
+    m_twoSheets->setChecked(!m_model.Stored().ficheModale);
     refresh();
 }
 
@@ -255,6 +316,7 @@ TGradimoStored TFrmSelectivite::StoredValues() const
 {
     TGradimoStored s = m_stored;
     s.choices = m_model.Stored();
+    s.placement = saveGeometry();
     if (!m_model.BaseFolder().isEmpty())
         s.dataBase = m_model.BaseFolder();
     return s;
@@ -345,7 +407,11 @@ void TFrmSelectivite::refresh()
         if (QAbstractButton* b = m_voltages[f]->button(m_model.VoltageOf(f)))
             b->setChecked(true);
     }
-    m_picture->setText(QString::fromUtf8(kFunctionNames[m_model.Function()]));
+    if (m_pictureShown != m_model.Function()) {
+        m_pictureShown = m_model.Function();
+        m_picture->setPixmap(FunctionPicture(m_pictureShown, m_picture->size() - QSize(4, 4)));
+        m_picture->setAccessibleName(QString::fromUtf8(kFunctionNames[m_pictureShown]));
+    }
     refreshSide(true);
     refreshSide(false);
     {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -34,6 +35,10 @@ public:
     bool ChangeBaseFolder(const QString& folder);
     // The stored values as they are written at close.
     TGradimoStored StoredValues() const;
+    // The context menu's choices: the device sheets one at a time (modal)
+    // or both open together; the hints shown ("Bulles d'aide").
+    void SetOneSheetAtATime(bool on);
+    bool HintsShown() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +62,7 @@ private:
     void refreshSheets(bool upstream);
     void showBaseFolder(bool full);
     void chooseBaseFolder();
+    void buildContextMenu();
 
     TSelectivityModel m_model;
     TGradimoStart m_start;
@@ -68,6 +74,10 @@ private:
     QGroupBox* m_voltageBoxes[4] = {};
     QButtonGroup* m_voltages[4] = {};
     QLabel* m_picture = nullptr;
+    int m_pictureShown = -1;
+    QAction* m_hintsAction = nullptr;
+    QAction* m_oneSheet = nullptr;
+    QAction* m_twoSheets = nullptr;
     QCheckBox* m_iinst = nullptr;
     SideWidgets m_up, m_down;
     QPlainTextEdit* m_result = nullptr;

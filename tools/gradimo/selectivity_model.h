@@ -88,6 +88,7 @@ public:
     // and the result computed.
     void ApplyStored(const TStoredChoices& stored);
     TStoredChoices Stored() const;
+    void SetFicheModale(bool on) { m_ficheModale = on; }
     bool Initialized() const { return m_initialized; }
 
     // --- events of the form ---

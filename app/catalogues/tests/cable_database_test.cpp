@@ -2,6 +2,7 @@
 // agreement of the catalogue with the engine's admissible-current tables.
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/manufacturer_names.h"
 #include "catalogues/family_list_scope.h"
 #include "helpers/fer_exceptions.h"
 #include "projectwindow/mdi_child.h"
@@ -136,6 +137,22 @@ TEST_F(CableDatabaseTest, ClassOperationsOfTheCatalogue)
     EXPECT_EQ(families, QStringLiteral("PR (90°C)\r\nPVC (70°C)\r\n"));
     EXPECT_EQ(TFerCables::GetDefaultListeFamilleSansTemperature(nullptr, QStringLiteral("INT")),
               QStringLiteral("PR\r\nPVC\r\n"));
+}
+
+// A cable maker's code is shown under its name where the catalogue lists it.
+TEST_F(CableDatabaseTest, AMakersCodeIsShownUnderItsNameWhereTheCatalogueListsIt)
+{
+    const auto saved = ManufacturerToolAnswer;
+    ManufacturerToolAnswer = [](const TProjectDocument*, int family) {
+        return family == kCableFamily ? QStringLiteral("DIZI;Dizi Câbles|ZZZ;Zed") : QString();
+    };
+    EXPECT_EQ(DefaultConstructeurCableGetText(QStringLiteral("DIZI")), QStringLiteral("Dizi Câbles"));
+    // Listed without a name of its own, not listed, empty.
+    EXPECT_EQ(DefaultConstructeurCableGetText(QStringLiteral("INT")), QStringLiteral("INT"));
+    EXPECT_EQ(DefaultConstructeurCableGetText(QStringLiteral("ZZZ")), QStringLiteral("ZZZ"));
+    EXPECT_EQ(DefaultConstructeurCableGetText(QString()), QString());
+    ManufacturerToolAnswer = saved;
+    EXPECT_EQ(DefaultConstructeurCableGetText(QStringLiteral("DIZI")), QStringLiteral("DIZI"));
 }
 
 TEST_F(CableDatabaseTest, RowsByIdentifier)

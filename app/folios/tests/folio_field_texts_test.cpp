@@ -9,12 +9,15 @@
 #include "platform/dataset/field.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
+#include "platform/rtl/date_time.h"
 #include "platform/testing/test_application.h"
 #include "print/documents/document_model.h"
 #include "print/folio/folio.h"
 #include "records/rec_cir.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace fer;
 
@@ -42,6 +45,26 @@ TEST(TitleBlock, TheDocumentLabelIsThePageNameUpToItsPageNumber)
         ASSERT_EQ(block->RecordCount(), 1);
         EXPECT_EQ(block->FieldByName(QStringLiteral("Libelle")).AsString().toStdString(), c.label) << c.page;
         EXPECT_EQ(block->FieldByName(QStringLiteral("NomDoc")).AsString().toStdString(), c.page);
+    }
+}
+
+// A title block whose project never set a document date carries the day of
+// printing, never day zero (which prints as 30/12/1899).
+TEST(TitleBlock, AProjectWithoutDocumentDatePrintsTheDayOfPrinting)
+{
+    platform::test_support::app();
+    TModeleDoc model;
+    model.ModelType = 25;
+    TPrintTabs printer(nullptr, model);
+    printer.Documents = QStringList{QStringLiteral("Circuits (Page 1)")};
+    for (const double stored : {0.0, 45000.0}) {
+        printer.LocParamImp.DateDoc = stored;
+        printer.InitCartouche(1);
+        TJvKprFerDataset* block = GetTableFromSignature(QStringLiteral("CA"));
+        ASSERT_NE(block, nullptr);
+        const double printed = block->FieldByName(QStringLiteral("Date")).AsFloat();
+        EXPECT_EQ(printed, stored > 0 ? stored : std::floor(platform::Now())) << stored;
+        EXPECT_NE(block->FieldByName(QStringLiteral("Date")).AsString(), QStringLiteral("30/12/1899"));
     }
 }
 

@@ -142,9 +142,28 @@ TEST_F(BalanceFolio, TheSupplyAndItsBoardsPrintWithWhatTheyMayDraw)
     ASSERT_FALSE(text.trimmed().isEmpty()) << dialogs.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Bilan de puissance"))) << text.toStdString();
     // The columns are headed by their labels, never by the fields' names.
-    for (const char* label : {"Repère", "Σ Ib (A)", "K × Σ Ib (A)", "I autorisé (A)", "I disponible (A)",
-                              "Disponible (%)"})
+    for (const char* label : {"Repère", "Σ Ib (A)", "K × Σ Ib (A)", "I autor. (A)", "I dispo. (A)", "Dispo. (%)"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label << "\n" << text.toStdString();
+    // Each heading fits its column: neighbours never run into one another.
+    const QString heading = text.split(QLatin1Char('\n')).filter(QStringLiteral("Repère")).value(0);
+    const QStringList headings = {QStringLiteral("Repère"),      QStringLiteral("Désignation"),
+                                  QStringLiteral("= Ib"),        QStringLiteral("Σ Ib (A)"),
+                                  QStringLiteral("K foison."),   QStringLiteral("Cos φ"),
+                                  QStringLiteral("K × Σ Ib (A)"), QStringLiteral("I autor. (A)"),
+                                  QStringLiteral("I dispo. (A)"), QStringLiteral("Dispo. (%)"),
+                                  QStringLiteral("N° de plan"),  QStringLiteral("Alim.")};
+    int from = 0;
+    for (const QString& h : headings) {
+        const int at = heading.indexOf(h, from);
+        ASSERT_GE(at, from) << h.toStdString() << "\n" << heading.toStdString();
+        if (from > 0) {
+            EXPECT_TRUE(heading[at - 1].isSpace()) << h.toStdString() << "\n" << heading.toStdString();
+        }
+        from = at + int(h.size());
+    }
+    // The "= Ib" flag is a mark or nothing, never a boolean's word.
+    EXPECT_FALSE(text.contains(QStringLiteral("False"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("True"))) << text.toStdString();
     for (const char* name : {"Repere", "SommeIB", "KSommeIB", "IAutorise", "IDispo", "NumeroPlan"})
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(name)))))
             << name << "\n" << text.toStdString();

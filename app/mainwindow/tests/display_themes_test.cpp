@@ -2,6 +2,8 @@
 // theme box that sets the current theme and refreshes every project window,
 // and the grids' odd and even row colours.
 #include "controls/fspread8.h"
+#include "circuits/list_circuits.h"
+#include "platform/spread/cell_painter.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/theme_gallery.h"
 #include "projectwindow/mdi_child.h"
@@ -117,6 +119,14 @@ TEST_F(Themes, EvenRowsTakeTheirColourInTheActiveProjectsSheet)
     ASSERT_TRUE(grid->GetOddEvenRowColor(backOdd, foreOdd, backEven, foreEven));
     EXPECT_EQ(backEven, TColor(0x0080FF));
     EXPECT_EQ(backOdd, TColor(w.OddRowColor()));
+    // The circuits' rows are painted in them: a filled row keeps no white
+    // background of its own.
+    QCoreApplication::processEvents();
+    ASSERT_GE(child->Circuits().Count(), 2);
+    for (int row : {1, 2})
+        EXPECT_EQ(platform::spread::shownBackColor(*grid->Handle(), 3, row),
+                  row % 2 ? platform::spread::SSColor(w.OddRowColor()) : platform::spread::SSColor(0x0080FF))
+            << row;
 }
 
 } // namespace

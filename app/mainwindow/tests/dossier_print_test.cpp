@@ -221,7 +221,7 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     // power columns are headed as powers.
     for (const QString& t : {QStringLiteral("Bilan de puissance"), QStringLiteral("TGBT"), QStringLiteral("TD1"),
                              QStringLiteral("49[.,]80 kW"), QStringLiteral("535[.,]50 kW"),
-                             QStringLiteral("30[.,]00 kW"), QStringLiteral("Σ ?P"), QStringLiteral("P autorisée")})
+                             QStringLiteral("30[.,]00 kW"), QStringLiteral("Σ ?P"), QStringLiteral("P autor\\.")})
         EXPECT_TRUE(pages[4].contains(QRegularExpression(t))) << t.toStdString() << "\n" << pages[4].toStdString();
     // Each board's circuits on its own page.
     for (const char* c : {"C1", "C2", "C3", "C4", "C5"})

@@ -20,6 +20,7 @@
 #include "records/fixed_part.h"
 #include "services/folders.h"
 #include "upstream/install_upstream.h"
+#include "calculation_driver.h"
 #include "sample_projects_fixture.h"
 #include "settings/calc_options_dialog.h"
 #include "studies/cheminements.h"
@@ -35,6 +36,7 @@
 #include <cstring>
 
 using namespace fer;
+using fer::test_support::CalculateWithF8;
 
 namespace {
 
@@ -151,42 +153,6 @@ TEST_F(OptionsCommand, EveryParameterAgainReachesTheCircuitsAndTheChangesOnlyThe
     }
 }
 
-// F8 as the user runs it: in the calculation's dialog, never stopping, then
-// "Fermer" once it has calculated.
-void CalculateWithF8(TMainFerlan5& w)
-{
-    bool started = false, closed = false, pressing = false;
-    QTimer driver;
-    driver.setInterval(0);
-    const auto press = [&pressing](QPushButton* button) {
-        pressing = true;
-        QMetaObject::invokeMethod(
-            button,
-            [&pressing, button] {
-                pressing = false;
-                button->click();
-            },
-            Qt::QueuedConnection);
-    };
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<TFCalcGlobal*>(QApplication::activeModalWidget());
-        if (!dialog || closed || pressing)
-            return;
-        if (!started) {
-            started = true;
-            dialog->ckArretCir->setCurrentIndex(2);
-            press(dialog->Button1);
-        } else if (dialog->Button1->text() == QLatin1String("C&ontinuer")) {
-            press(dialog->Button1);
-        } else if (dialog->CloseCaption() == QLatin1String("&Fermer")) {
-            closed = true;
-            press(dialog->Button3);
-        }
-    });
-    driver.start();
-    w.RunCommand(QStringLiteral("ActCirCalcul"), nullptr);
-    EXPECT_TRUE(closed) << "the calculation's dialog ran and closed";
-}
 
 TEST_F(OptionsCommand, AnArrangementForbiddenInAdvancedIsNoLongerChosenByTheCalculation)
 {

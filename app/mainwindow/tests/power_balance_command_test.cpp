@@ -17,6 +17,7 @@
 #include "studies/network_balancing.h"
 #include "studies/power_balance.h"
 #include "studies/power_balance_dialog.h"
+#include "calculation_driver.h"
 #include "sample_projects_fixture.h"
 
 #include <QApplication>
@@ -211,3 +212,31 @@ TEST_F(PowerBalanceCommand, OkWritesTheGridsEdits)
 }
 
 } // namespace
+
+// F8 with "Bilan de puissance" among the calculation's options shows the
+// balance once, before the first circuit is calculated; without it, never.
+TEST_F(PowerBalanceCommand, TheCalculationShowsThePowerBalanceFirstWhenItsOptionIsSet)
+{
+    for (const bool option : {true, false}) {
+        TOptCalcAuto o = window->GetCalcAuto();
+        o.AvecBilanPuissance = option;
+        o.AvecEquilibrage = false;
+        window->SetCalcAuto(o);
+        int shown = 0;
+        bool stillToCalculate = false;
+        BilanShowHook() = [&](TFBilan&) {
+            ++shown;
+            // Nothing of this run is calculated yet: the balance comes first.
+            stillToCalculate = Cir("C3").DataResult.EtatCir == 2;
+            return false;
+        };
+        TRecCir c3 = Cir("C3");
+        c3.DataResult.EtatCir = 2;
+        ASSERT_TRUE(child->EcritCir(child->Circuits().IndexOf(QStringLiteral("C3")), c3, false, nullptr));
+        fer::test_support::CalculateWithF8(*window);
+        EXPECT_EQ(shown, option ? 1 : 0) << option;
+        if (option) {
+            EXPECT_TRUE(stillToCalculate) << "the balance ran after the calculation";
+        }
+    }
+}

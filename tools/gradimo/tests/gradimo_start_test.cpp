@@ -3,12 +3,16 @@
 #include "gradimo_start.h"
 #include "selectivity_form.h"
 
+#include "helpers/language_module.h"
 #include "platform/testing/test_application.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
+#include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -180,4 +184,82 @@ TEST(GradimoWindow, OpensOnAssociationAndShowsTheChosenFunction)
     EXPECT_EQ(form.Model().BaseFolder(), base);
     form.close();
     EXPECT_EQ(ReadStoredValues(platform::HKEY::HKEY_CURRENT_USER).dataBase, base);
+}
+
+TEST(GradimoStart, LanguageCodesTakeTheProgramsForms)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"fr", "FRB"}, {"DE", "DEU"}, {"en", "ENG"}, {"ES", "ESP"}, {"it", "ITA"}, {"NL", "NLD"},
+        {"pt", "PTG"}, {"fra", "FRA"}, {"ENU", "ENU"}, {"XY", "XY"}, {"", ""}};
+    for (const auto& [given, taken] : cases)
+        EXPECT_EQ(NormalizeLanguageCode(QString::fromLatin1(given)), QString::fromLatin1(taken)) << given;
+}
+
+TEST(GradimoStart, WithoutAStoredLanguageFrenchIsWrittenForTheUser)
+{
+    platform::test_support::app();
+    fer::ClearLocaleOverrides();
+    ASSERT_TRUE(fer::StoredLocaleOverride().isEmpty());
+    EXPECT_EQ(SelectLanguage(), QString("FRA"));
+    EXPECT_EQ(fer::StoredLocaleOverride(), QString("FRA"));
+    // A two-letter code stored by hand takes the program's form.
+    fer::SaveLocaleOverride(QStringLiteral("en"));
+    EXPECT_EQ(SelectLanguage(), QString("ENG"));
+    fer::ClearLocaleOverrides();
+    fer::RestoreUserLanguageFallback();
+    fer::SetResourceInstance(nullptr);
+}
+
+TEST(GradimoWindow, ThePlaceTheContextMenuAndThePictureOfEachFunction)
+{
+    platform::test_support::app();
+    QTemporaryDir tmp;
+    const QString base = tmp.path() + "/";
+    WriteCatalogue(base + "Modul.dmi", Header(10, "ORVO", "2026"),
+                   Breakers({{"MC40", 2, 40, 0, 8}, {"MC63", 2, 63, 0, 9}}));
+    WriteTable(base + "GradimoDB.inf", 12, {});
+    const TGradimoStart start = ReadCommandLine({"/B=" + tmp.path()});
+    TGradimoStored stored;
+    QByteArray place;
+    {
+        TFrmSelectivite form(start, stored);
+        form.show();
+        QApplication::processEvents();
+        form.move(40, 30);
+        QApplication::processEvents();
+        // The context menu's entries, in their order; the hints start off.
+        QStringList entries;
+        for (QAction* a : form.actions())
+            if (!a->isSeparator())
+                entries << a->text();
+        EXPECT_EQ(entries, QStringList({"A propos ...", "Bulles d'aide", "Afficher une fiche matériel",
+                                        "Afficher deux fiches matériel", "Quitter"}));
+        EXPECT_FALSE(form.HintsShown());
+        // Two sheets at once is kept for the next run.
+        form.SetOneSheetAtATime(false);
+        // Each function has its own picture.
+        auto* picture = form.findChild<QLabel*>("Image1");
+        ASSERT_NE(picture, nullptr);
+        auto groups = form.findChildren<QButtonGroup*>();
+        ASSERT_FALSE(groups.isEmpty());
+        QList<QImage> pictures;
+        for (int f : {kAssociation, kCoordination, kSelectivity, kReinforced}) {
+            groups.first()->button(f)->click();
+            ASSERT_FALSE(picture->pixmap().isNull()) << f;
+            pictures << picture->pixmap().toImage();
+        }
+        for (int i = 0; i < pictures.size(); ++i)
+            for (int j = i + 1; j < pictures.size(); ++j)
+                EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
+        form.close();
+        place = form.StoredValues().placement;
+    }
+    const TGradimoStored again = ReadStoredValues(platform::HKEY::HKEY_CURRENT_USER);
+    EXPECT_FALSE(again.placement.isEmpty());
+    EXPECT_EQ(again.placement, place);
+    EXPECT_FALSE(again.choices.ficheModale);
+    TFrmSelectivite reopened(start, again);
+    reopened.show();
+    QApplication::processEvents();
+    EXPECT_EQ(reopened.saveGeometry(), place);
 }

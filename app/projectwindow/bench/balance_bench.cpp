@@ -2,8 +2,8 @@
 // 5,000 circuits (one in three single-phase) on 50 boards three deep: the
 // silent run of a save over the whole network, the power balance of both
 // supplies, and the automatic spreading of one board of 200 rows.
-#include "projectwindow/bench/bench_goals.h"
-#include "projectwindow/bench/three_deep_project.h"
+#include "bench_goals.h"
+#include "three_deep_project.h"
 
 #include "circuits/list_circuits.h"
 #include "document/project_file_layout.h"
