@@ -585,3 +585,34 @@ TEST(StyleSteps53, StylesOfTheFirstVersionsComeToVersion3)
         EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("S%1_bak.sty").arg(version))));
     }
 }
+
+TEST(Step51, ABusbarTrunkingTakesTheCurrentOfItsFeederAndItsSymbolLine)
+{
+    TFile51 f;
+    f.Add(Tab51("TGBT"));
+    l51::TRecKan k{};
+    Head(k.DebR, 27);
+    SetPText(k.KanData.RepKan, "K1");
+    SetPText(k.KanData.CircAmontKan, "F1");
+    k.HorsData.TypColArr[2] = 4; // the third column holds the trunking's symbols
+    for (int i = 0; i < 10; ++i)
+        k.HorsData.Symboles[20 + i] = std::uint8_t(i + 1);
+    k.KanConformite.ASI_Ik3 = 7; // no UPS fields in the new record
+    f.Add(k);
+    auto feeder = Cir51("F1");
+    feeder.DataSais.TypRecepteur = 6;
+    feeder.DataSais.ModeCir = 1;
+    feeder.DataResult.IBC = 63.0f;
+    f.Add(feeder);
+    TFerFile51 r{TConverterContext{}};
+    ASSERT_TRUE(r.LoadFromBytes(f.Bytes()));
+    const QByteArray out = r.ConvertedBytes(false, true);
+    const auto n = At<l53::TRecKan>(out, l53::kFirstItemAt + sizeof(l53::TRecTab));
+    EXPECT_EQ(PText(n.KanData.RepKan), "K1");
+    EXPECT_FLOAT_EQ(n.ResultKan.IAutoriseKan, 63.0f);
+    EXPECT_FLOAT_EQ(n.BilanSecours.IAutoriseKanS, 0.0f);
+    EXPECT_EQ(n.KanConformite.ASI_Ik3, 0);
+    EXPECT_EQ(n.DataUnif.Symboles[0], 1);
+    EXPECT_EQ(n.DataUnif.Symboles[9], 10);
+    EXPECT_EQ(n.KanEx.GUID[0], 38);
+}

@@ -23,27 +23,6 @@ enum : std::uint8_t { tc3PT = 1, tc3PNT = 2, tc3P = 3, tc3PN = 4, tcPNT = 5, tcP
 
 bool NoNeutral(std::uint8_t c) { return c == tc3PT || c == tc3P || c == tc3PPEN || c == tc2P || c == tc2PT; }
 
-template <class T>
-T RecordAt(const QByteArray& b, qint64 at = 0)
-{
-    T r{};
-    if (at >= 0 && at < b.size())
-        std::memcpy(&r, b.constData() + at, std::min<std::size_t>(sizeof r, std::size_t(b.size() - at)));
-    return r;
-}
-
-template <class T>
-QByteArray Bytes(const T& r)
-{
-    return QByteArray(reinterpret_cast<const char*>(&r), int(sizeof r));
-}
-
-template <class T>
-void Zero(T& r)
-{
-    std::memset(static_cast<void*>(&r), 0, sizeof r);
-}
-
 std::uint32_t U32(const QByteArray& b, qint64 at)
 {
     std::uint32_t v = 0;
@@ -223,8 +202,8 @@ bool TFerFile16::LoadFromBytes(const QByteArray& data)
         Note(QStringLiteral("Le fichier %1 est tronqué.").arg(QFileInfo(m_originalName).fileName()));
         return false;
     }
-    m_donGen = RecordAt<l16::Ecran1>(s, 0);
-    m_config = RecordAt<l16::TypConfig>(s, l16::kConfigAt);
+    m_donGen = RecordFrom<l16::Ecran1>(s, 0);
+    m_config = RecordFrom<l16::TypConfig>(s, l16::kConfigAt);
 
     auto sizeRec = [](std::uint8_t code) {
         code &= 0x7F;
@@ -247,7 +226,7 @@ bool TFerFile16::LoadFromBytes(const QByteArray& data)
     for (;;) {
         if (indexed ? entry + 5 > index.size() : pos + 5 > s.size())
             break;
-        const auto h = RecordAt<l16::TDebRec16>(indexed ? index : s, indexed ? entry : pos);
+        const auto h = RecordFrom<l16::TDebRec16>(indexed ? index : s, indexed ? entry : pos);
         const int size = sizeRec(h.tRec);
         if (indexed) {
             entry += 5;
@@ -272,15 +251,15 @@ bool TFerFile16::LoadFromBytes(const QByteArray& data)
         pos += size;
         const std::uint8_t code = h.tRec & 0x7F;
         if (code >= 1 && code <= 10) {
-            const auto c = RecordAt<l16::Ecran4>(rec);
+            const auto c = RecordFrom<l16::Ecran4>(rec);
             (c.DataSais.JdbAmont[0] != 0 ? busbarFed : m_cir).push_back(rec);
         } else if (code == 11 || code == 12) {
             m_cirAss.push_back(rec);
         } else if (code == 26 || code == 28 || code == 27) {
             ++distributions;
             if (distributions == lastIdx)
-                m_lastTab = code == 27 ? PText(RecordAt<l16::Ecran3>(rec).KanData.repKan)
-                                       : PText(RecordAt<l16::Ecran2>(rec).TabData.repTab);
+                m_lastTab = code == 27 ? PText(RecordFrom<l16::Ecran3>(rec).KanData.repKan)
+                                       : PText(RecordFrom<l16::Ecran2>(rec).TabData.repTab);
             (code == 27 ? m_kan : m_tab).push_back(rec);
         } else {
             m_chem.push_back(rec);
@@ -320,7 +299,7 @@ int TFerFile16::BaseFromSpecialCode(int oldBase, int p)
 
 void TFerFile16::Source16To32(const l16::RecGen& old, bool normal, l51::TRecSource& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     CopyByName(old, out);
     out.PccHTMax = out.PccHTMin = old.PMT;
     out.ICCMaxG = old.ICCMaxTriG;
@@ -359,7 +338,7 @@ void TFerFile16::Source16To32(const l16::RecGen& old, bool normal, l51::TRecSour
 
 void TFerFile16::Config16To32(const l16::TypConfig& c, const l16::TParamImp16& print, l51::TPreferencesAfr& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.OptAffiche.AvecResultats = c.WithResultDial;
     out.OptAffiche.GraphWinSize = 200;
     out.OptGrids.AjusterCols = c.AjusterCols;
@@ -410,7 +389,7 @@ void TFerFile16::Config16To32(const l16::TypConfig& c, const l16::TParamImp16& p
 
 void TFerFile16::OptCalc16To32(const l16::TypConfig& c, l51::TOptCalcul& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     std::memcpy(&out.OptCalcProt, &c.AutomatProt, sizeof out.OptCalcProt);
     out.OptCalcProt.TetaProtDis = std::uint8_t(out.OptCalcProt.TetaProtDis + 1);
     out.OptCalcProt.TetaProtPdj = std::uint8_t(out.OptCalcProt.TetaProtPdj + 1);
@@ -449,7 +428,7 @@ void TFerFile16::OptCalc16To32(const l16::TypConfig& c, l51::TOptCalcul& out)
 
 void TFerFile16::Tab16To32(const l16::Ecran2& old, l51::TRecTab& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     CopyByName(old, out);
     Head(out.DebR, old.DebR.tRec & 0x7F);
     const QString what = QStringLiteral("Tableau %1").arg(Name(old.TabData.repTab));
@@ -480,7 +459,7 @@ void TFerFile16::Tab16To32(const l16::Ecran2& old, l51::TRecTab& out)
 
 void TFerFile16::Kan16To32(const l16::Ecran3& old, l51::TRecKan& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     CopyByName(old, out);
     Head(out.DebR, 27);
     out.HorsData.KanModif =
@@ -493,7 +472,7 @@ void TFerFile16::Kan16To32(const l16::Ecran3& old, l51::TRecKan& out)
 
 void TFerFile16::Cir16To32(const l16::Ecran4& old, l51::TRecCir& out, int nbPCaVide)
 {
-    Zero(out);
+    ZeroRecord(out);
     CopyByName(old, out);
     const std::uint8_t code = old.DebR.tRec & 0x7F;
     Head(out.DebR, code);
@@ -615,7 +594,7 @@ void TFerFile16::Cir16To32(const l16::Ecran4& old, l51::TRecCir& out, int nbPCaV
 l51::TInfoAfr TFerFile16::InfosAfr() const
 {
     l51::TInfoAfr i;
-    Zero(i);
+    ZeroRecord(i);
     const l16::Ecran1& g = m_donGen;
     CopyPText(i.Affaire, g.Design1);
     CopyPText(i.Poste, g.Poste);
@@ -669,26 +648,26 @@ QByteArray TFerFile16::ConvertedBytes()
     h.OrgVersion = m_donGen.VERSION;
     h.OrgRevision = m_donGen.Revision;
     h.OrgIndice = 0;
-    out.append(Bytes(h));
-    out.append(Bytes(InfosAfr()));
-    const auto print = RecordAt<l16::TParamImp16>(m_paramImp);
+    out.append(RecordBytes(h));
+    out.append(RecordBytes(InfosAfr()));
+    const auto print = RecordFrom<l16::TParamImp16>(m_paramImp);
     l51::TPreferencesAfr prefs;
     Config16To32(m_config, print, prefs);
     SetPText(prefs.OptLastUse.LastTabName, m_lastTab.left(15));
-    out.append(Bytes(prefs));
+    out.append(RecordBytes(prefs));
     l51::TOptCalcul options;
     OptCalc16To32(m_config, options);
     const int nbPCaVide = m_config.nbPCaVide;
-    out.append(Bytes(options));
+    out.append(RecordBytes(options));
     l51::TRecSource sn, ss;
     Source16To32(m_donGen.Normal, true, sn);
     Source16To32(m_donGen.Secours, false, ss);
-    out.append(Bytes(sn));
-    out.append(Bytes(ss));
+    out.append(RecordBytes(sn));
+    out.append(RecordBytes(ss));
     for (int k = 0; k < std::min<int>(m_donGen.nbIndices, 12); ++k) {
         const l16::TypIndice& o = m_donGen.Indices[k];
         l51::TRecIndice n;
-        Zero(n);
+        ZeroRecord(n);
         Head(n.DebR, 35);
         CopyByName(o, n.Data);
         double d = 0;
@@ -697,47 +676,47 @@ QByteArray TFerFile16::ConvertedBytes()
             d = 0;
         }
         n.Data.Date = d;
-        out.append(Bytes(n));
+        out.append(RecordBytes(n));
     }
     for (const QByteArray& b : m_tab) {
         l51::TRecTab n;
-        Tab16To32(RecordAt<l16::Ecran2>(b), n);
-        out.append(Bytes(n));
+        Tab16To32(RecordFrom<l16::Ecran2>(b), n);
+        out.append(RecordBytes(n));
     }
     for (const QByteArray& b : m_kan) {
         l51::TRecKan n;
-        Kan16To32(RecordAt<l16::Ecran3>(b), n);
-        out.append(Bytes(n));
+        Kan16To32(RecordFrom<l16::Ecran3>(b), n);
+        out.append(RecordBytes(n));
     }
     for (const QByteArray& b : m_cir) {
         l51::TRecCir n;
-        Cir16To32(RecordAt<l16::Ecran4>(b), n, nbPCaVide);
-        out.append(Bytes(n));
+        Cir16To32(RecordFrom<l16::Ecran4>(b), n, nbPCaVide);
+        out.append(RecordBytes(n));
     }
     for (const QByteArray& b : m_cirAss) {
-        const auto o = RecordAt<l16::Ecran4>(b);
+        const auto o = RecordFrom<l16::Ecran4>(b);
         l51::TRecCir n;
         Cir16To32(o, n, nbPCaVide);
         // Locked exactly when its main circuit was.
         n.DataSais.Verrou = 0;
         const QByteArray main = PText(o.CtrlX2.RepAval);
         for (const QByteArray& cb : m_cir) {
-            const auto c = RecordAt<l16::Ecran4>(cb);
+            const auto c = RecordFrom<l16::Ecran4>(cb);
             if (PText(c.DataSais.repCir) == main) {
                 const std::uint8_t e = c.DataResult.zzEtat;
                 n.DataSais.Verrou = e == 0 || e == 4 || e == 8;
                 break;
             }
         }
-        out.append(Bytes(n));
+        out.append(RecordBytes(n));
     }
     for (const QByteArray& b : m_chem) {
-        const auto o = RecordAt<l16::TEcranChem16>(b);
+        const auto o = RecordFrom<l16::TEcranChem16>(b);
         l51::TRecChem n;
-        Zero(n);
+        ZeroRecord(n);
         Head(n.DebR, 33);
         std::memcpy(&n.ChemData, &o.Data, sizeof n.ChemData);
-        out.append(Bytes(n));
+        out.append(RecordBytes(n));
     }
     auto lengthChunk = [&](std::uint32_t t, const QByteArray& data) {
         out.append(data);
@@ -757,7 +736,7 @@ QByteArray TFerFile16::ConvertedBytes()
         Put32(out, at);
     }
     l51::TOptPrintAfrXX qmi;
-    Zero(qmi);
+    ZeroRecord(qmi);
     qmi.bDistri_Toutes = 1;
     qmi.Separa = 0;
     qmi.LangueImp = 1036;
@@ -768,7 +747,7 @@ QByteArray TFerFile16::ConvertedBytes()
     qmi.TypeDoc = prefs.OptPrintAfr.TypeDoc;
     qmi.wfFlags = prefs.OptPrintAfr.wfFlags;
     qmi.IDDoc = 0;
-    lengthChunk(tag::QMI, Bytes(qmi));
+    lengthChunk(tag::QMI, RecordBytes(qmi));
     return out;
 }
 

@@ -21,26 +21,6 @@ enum : std::uint8_t { MonoPh = 0, BiPh = 1, TriPh = 2, TetraPh = 3 };
 bool ThreePhase(std::uint8_t c) { return c == tc3PT || c == tc3PNT || c == tc3P || c == tc3PN || c == tc3PPEN; }
 bool SinglePhase(std::uint8_t c) { return c == tcPNT || c == tcPN || c == tc1P || c == tc1PT; }
 
-template <class T>
-T RecordAt(const QByteArray& b)
-{
-    T r{};
-    std::memcpy(&r, b.constData(), std::min<std::size_t>(sizeof r, std::size_t(b.size())));
-    return r;
-}
-
-template <class T>
-QByteArray Bytes(const T& r)
-{
-    return QByteArray(reinterpret_cast<const char*>(&r), int(sizeof r));
-}
-
-template <class T>
-void Zero(T& r)
-{
-    std::memset(static_cast<void*>(&r), 0, sizeof r);
-}
-
 template <std::size_t N>
 QString Text(const std::uint8_t (&f)[N])
 {
@@ -110,7 +90,7 @@ TFerFile51::TFerFile51(TConverterContext ctx) : TEarlyProjectFile(kLayout51, std
 
 void TFerFile51::Source51To52(const l51::TRecSource& old, l53::TRecSource& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     CopyByName(old, out);
     std::memset(out.Buffer, 0, sizeof out.Buffer);
     const bool neutralForced = old.NbNEGForce || old.SNEGForce;
@@ -132,7 +112,7 @@ void TFerFile51::UpdateCoefFs(l53::TRecSource& s)
 
 void TFerFile51::Config51To52(const l51::TPreferencesAfr& old, l53::TPreferencesAfr& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     const auto* o = reinterpret_cast<const std::uint8_t*>(&old);
     auto* n = reinterpret_cast<std::uint8_t*>(&out);
     auto block = [&](int from, int to, int len) { std::memcpy(n + to, o + from, std::size_t(len)); };
@@ -157,7 +137,7 @@ void TFerFile51::Config51To52(const l51::TPreferencesAfr& old, l53::TPreferences
 
 void TFerFile51::OptCalc51To52(const l51::TOptCalcul& old, l53::TOptCalcul& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     std::memcpy(&out.OptCalcProt, &old.OptCalcProt, sizeof old.OptCalcProt);
     out.OptCalcProt.P1D1Autor = 0;
     out.OptCalcProt.P2D1Autor = out.OptCalcProt.P2D2Autor = out.OptCalcProt.P3D3Autor = 15;
@@ -177,8 +157,8 @@ void TFerFile51::OptCalc51To52(const l51::TOptCalcul& old, l53::TOptCalcul& out)
 void TFerFile51::Cir51To52(const l51::TRecCir& old, const l51::TOptCalcul& options, l53::TRecCir& out,
                            const QByteArray& languageExt)
 {
-    Zero(out);
-    out.DebR = RecordAt<l53::TDebRec>(Bytes(old.DebR));
+    ZeroRecord(out);
+    out.DebR = RecordFrom<l53::TDebRec>(RecordBytes(old.DebR));
     out.DebR.LibreS = 0;
     CopyByName(old.DataSais, out.DataSais);
     out.DataSais.ProtUC = old.DataSais.ProtUC == 0 ? 1 : old.DataSais.ProtUC;
@@ -197,14 +177,14 @@ void TFerFile51::Cir51To52(const l51::TRecCir& old, const l51::TOptCalcul& optio
     CopyByName(old.CtrlX1, out.CtrlX1);
     out.CtrlX1.WithDeclIkMin = 0;
     CopyByName(old.CtrlX2, out.CtrlX2);
-    out.Textes = RecordAt<l53::TTextes>(Bytes(old.Textes));
+    out.Textes = RecordFrom<l53::TTextes>(RecordBytes(old.Textes));
     CopyByName(old.CoefProx, out.CoefProx);
     CopyByName(old.DataHors, out.DataHors);
     out.DataHors.IfMax = old.CtrlX1.ID;
     out.DataHors.NumBorne = 0;
     CopyByName(old.DataUnif, out.DataUnif);
     out.DataUnif.Redessiner = 0;
-    out.DataHarmoV5 = RecordAt<l53::TCirHarmoV5>(Bytes(old.DataHarmoV5));
+    out.DataHarmoV5 = RecordFrom<l53::TCirHarmoV5>(RecordBytes(old.DataHarmoV5));
 
     // The common part of the compliance block, by offset.
     {
@@ -218,7 +198,7 @@ void TFerFile51::Cir51To52(const l51::TRecCir& old, const l51::TOptCalcul& optio
         out.CirConformite.PolInter = 0;
         out.CirConformite.SansProtec = 0;
     }
-    out.SelecGraf = RecordAt<l53::TSelecGraf>(Bytes(old.SelecGraf));
+    out.SelecGraf = RecordFrom<l53::TSelecGraf>(RecordBytes(old.SelecGraf));
     out.Img.x0 = old.Img.x0;
     out.Img.y0 = old.Img.y0;
     out.Img.Height = old.Img.Height;
@@ -232,7 +212,7 @@ void TFerFile51::Cir51To52(const l51::TRecCir& old, const l51::TOptCalcul& optio
             name = "$[SCHFER]" + name.mid(own.size());
         std::memcpy(out.Img.FileName, name.constData(), std::min<std::size_t>(name.size(), sizeof out.Img.FileName - 1));
     }
-    out.Courbes = RecordAt<l53::TCourbeCharge>(Bytes(old.Courbes));
+    out.Courbes = RecordFrom<l53::TCourbeCharge>(RecordBytes(old.Courbes));
     std::memcpy(&out.ConfHarmoV5, &old.ConfHarmoV5, sizeof old.ConfHarmoV5);
 
     SetGuid(out.CirEx.GUID);
@@ -262,8 +242,8 @@ void TFerFile51::Cir51To52(const l51::TRecCir& old, const l51::TOptCalcul& optio
 
 void TFerFile51::Chem51To52(const l51::TRecChem& old, l53::TRecChem& out)
 {
-    Zero(out);
-    out.DebR = RecordAt<l53::TDebRec>(Bytes(old.DebR));
+    ZeroRecord(out);
+    out.DebR = RecordFrom<l53::TDebRec>(RecordBytes(old.DebR));
     out.DebR.LibreS = 0;
     CopyByName(old.ChemData, out.ChemData);
     SetGuid(out.ChemData.GUID);
@@ -272,8 +252,8 @@ void TFerFile51::Chem51To52(const l51::TRecChem& old, l53::TRecChem& out)
 
 void TFerFile51::Indice51To52(const l51::TRecIndice& old, l53::TRecIndice& out)
 {
-    Zero(out);
-    out.DebR = RecordAt<l53::TDebRec>(Bytes(old.DebR));
+    ZeroRecord(out);
+    out.DebR = RecordFrom<l53::TDebRec>(RecordBytes(old.DebR));
     out.DebR.LibreS = 0;
     CopyByName(old.Data, out.Data);
 }
@@ -281,9 +261,9 @@ void TFerFile51::Indice51To52(const l51::TRecIndice& old, l53::TRecIndice& out)
 void TFerFile51::FirstAvailableCurrent(const QByteArray& circAmont, int side, const l51::TRecSource* source,
                                        float usOwn, std::uint8_t contenuOwn, float& normal, float& backup) const
 {
-    const l51::TOptCalcul options = RecordAt<l51::TOptCalcul>(m_optCalc);
+    const l51::TOptCalcul options = RecordFrom<l51::TOptCalcul>(m_optCalc);
     for (const QByteArray& b : m_cir) {
-        const auto c = RecordAt<l51::TRecCir>(b);
+        const auto c = RecordFrom<l51::TRecCir>(b);
         if (PText(c.DataSais.RepCir) != circAmont)
             continue;
         l53::TRecCir n{};
@@ -296,7 +276,7 @@ void TFerFile51::FirstAvailableCurrent(const QByteArray& circAmont, int side, co
         std::uint8_t contenuUp = 0;
         bool found = false;
         for (const QByteArray& tb : m_tab) {
-            const auto t = RecordAt<l51::TRecTab>(tb);
+            const auto t = RecordFrom<l51::TRecTab>(tb);
             if (PText(t.TabData.RepTab) == up) {
                 usUp = t.TabData.UsTab;
                 contenuUp = t.HorsData.ContenuTab;
@@ -305,7 +285,7 @@ void TFerFile51::FirstAvailableCurrent(const QByteArray& circAmont, int side, co
             }
         }
         for (std::size_t i = 0; !found && i < m_kan.size(); ++i) {
-            const auto k = RecordAt<l51::TRecKan>(m_kan[i]);
+            const auto k = RecordFrom<l51::TRecKan>(m_kan[i]);
             if (PText(k.KanData.RepKan) == up) {
                 usUp = k.KanData.UsKan;
                 contenuUp = k.KanData.ContenuKan;
@@ -335,22 +315,22 @@ void TFerFile51::FirstAvailableCurrent(const QByteArray& circAmont, int side, co
 
 void TFerFile51::Tab51To52(const l51::TRecTab& old, const l51::TOptCalcul& options, l53::TRecTab& out) const
 {
-    Zero(out);
-    out.DebR = RecordAt<l53::TDebRec>(Bytes(old.DebR));
+    ZeroRecord(out);
+    out.DebR = RecordFrom<l53::TDebRec>(RecordBytes(old.DebR));
     out.DebR.LibreS = 0;
     CopyByName(old.TabData, out.TabData);
     if (old.TabData.ProtUCN < 1 || old.TabData.ProtUCN > 5)
         out.TabData.ProtUCN = 1;
     if (old.TabData.ProtUCS < 1 || old.TabData.ProtUCS > 5)
         out.TabData.ProtUCS = 1;
-    out.NSData = RecordAt<l53::TTabNSData>(Bytes(old.NSData));
+    out.NSData = RecordFrom<l53::TTabNSData>(RecordBytes(old.NSData));
     if (old.TabData.ProtUCN == 5)
         out.NSData.ProtecForceN = 1;
     if (old.TabData.ProtUCS == 5)
         out.NSData.ProtecForceS = 1;
     out.BilanData.PTrBT = old.BilanData.PTrBT;
     out.BilanData.UccTrBT = old.BilanData.UccTrBT;
-    out.InfoData = RecordAt<l53::TTabInfoData>(Bytes(old.InfoData));
+    out.InfoData = RecordFrom<l53::TTabInfoData>(RecordBytes(old.InfoData));
     CopyByName(old.HorsData, out.HorsData);
     SetGuid(out.TabEx.GUID);
     out.TabEx.I2TOnOffN = 1;
@@ -388,8 +368,8 @@ void TFerFile51::Tab51To52(const l51::TRecTab& old, const l51::TOptCalcul& optio
         out.NSData.InSurchProtS = float(insur);
     }
     // The first available current, from the feeding circuits.
-    const auto srcN = RecordAt<l51::TRecSource>(m_sourceN);
-    const auto srcS = RecordAt<l51::TRecSource>(m_sourceS);
+    const auto srcN = RecordFrom<l51::TRecSource>(m_sourceN);
+    const auto srcS = RecordFrom<l51::TRecSource>(m_sourceS);
     float normal = 0, backup = 0;
     const std::uint8_t mode = old.HorsData.ModeTab;
     if (mode == 1 || mode == 2)
@@ -404,15 +384,20 @@ void TFerFile51::Tab51To52(const l51::TRecTab& old, const l51::TOptCalcul& optio
 
 void TFerFile51::Kan51To52(const l51::TRecKan& old, const l51::TOptCalcul& options, l53::TRecKan& out) const
 {
-    Zero(out);
-    out.DebR = RecordAt<l53::TDebRec>(Bytes(old.DebR));
+    ZeroRecord(out);
+    out.DebR = RecordFrom<l53::TDebRec>(RecordBytes(old.DebR));
     out.DebR.LibreS = 0;
     CopyByName(old.KanData, out.KanData);
-    out.ResultKan = RecordAt<l53::TResultKan>(Bytes(old.ResultKan));
-    out.InfoData = RecordAt<l53::TKanInfoData>(Bytes(old.InfoData));
+    out.ResultKan = RecordFrom<l53::TResultKan>(RecordBytes(old.ResultKan));
+    out.InfoData = RecordFrom<l53::TKanInfoData>(RecordBytes(old.InfoData));
     CopyByName(old.HorsData, out.HorsData);
     CopyByName(old.KanConformite, out.KanConformite);
     out.KanConformite.Io2toPE_I2mxTdif = 0;
+    // The UPS fields of the compliance block start empty.
+    auto& kc = out.KanConformite;
+    kc.ASI_Pkva = 0;
+    kc.ASI_Nbre = 0;
+    kc.ASI_Ik3 = kc.ASI_Ik2 = kc.ASI_Ik1 = kc.ASI_Id = kc.ASI_Tcc = 0;
     SetGuid(out.KanEx.GUID);
     std::memcpy(out.TypColArr, old.HorsData.TypColArr, sizeof out.TypColArr);
     for (int col = 0; col < 16; ++col)
@@ -435,7 +420,7 @@ void TFerFile51::Kan51To52(const l51::TRecKan& old, const l51::TOptCalcul& optio
 void TFerFile51::SourceSymbols(const QByteArray& repere, bool normal, l53::TRecSource& out) const
 {
     for (const QByteArray& b : m_tab) {
-        const auto t = RecordAt<l51::TRecTab>(b);
+        const auto t = RecordFrom<l51::TRecTab>(b);
         const QByteArray up = PText(normal ? t.TabData.CircAmontN : t.TabData.CircAmontS);
         if (normal ? !SameName(up, repere) : up != repere)
             continue;
@@ -452,15 +437,15 @@ void TFerFile51::AfterRead()
     Progress(QStringLiteral("Mise à jour des transformateurs BT-BT"), std::max(0, int(m_tab.size()) - 1));
     for (std::size_t ti = 0; ti < m_tab.size(); ++ti) {
         ProgressValue(int(ti));
-        auto t = RecordAt<l51::TRecTab>(m_tab[ti]);
+        auto t = RecordFrom<l51::TRecTab>(m_tab[ti]);
         if ((t.DebR.tRec & 0x7F) != 28)
             continue;
         const QByteArray rep = PText(t.TabData.RepTab);
         std::vector<std::size_t> fed;
         for (std::size_t i = 0; i < m_cir.size(); ++i)
-            if (SameName(PText(RecordAt<l51::TRecCir>(m_cir[i]).DataSais.TabAmont), rep))
+            if (SameName(PText(RecordFrom<l51::TRecCir>(m_cir[i]).DataSais.TabAmont), rep))
                 fed.push_back(i);
-        auto content = [&](std::size_t i) { return RecordAt<l51::TRecCir>(m_cir[i]).DataSais.CabContenu; };
+        auto content = [&](std::size_t i) { return RecordFrom<l51::TRecCir>(m_cir[i]).DataSais.CabContenu; };
         auto anyOf = [&](auto pred) {
             for (std::size_t i : fed)
                 if (pred(content(i)))
@@ -495,7 +480,7 @@ void TFerFile51::AfterRead()
                 int single = -1, count = 0;
                 bool othersOk = true;
                 for (std::size_t i : fed) {
-                    const auto f = RecordAt<l51::TRecCir>(m_cir[i]);
+                    const auto f = RecordFrom<l51::TRecCir>(m_cir[i]);
                     const std::uint8_t x = f.DataSais.CabContenu;
                     if ((x == tc3PNT || x == tc3PN || x == tc3PPEN) && f.DataSais.JdbAmont[0] == 0 &&
                         f.DataSais.TypRecepteur == 10) {
@@ -506,9 +491,9 @@ void TFerFile51::AfterRead()
                     }
                 }
                 if (count == 1 && othersOk) {
-                    auto f = RecordAt<l51::TRecCir>(m_cir[std::size_t(single)]);
+                    auto f = RecordFrom<l51::TRecCir>(m_cir[std::size_t(single)]);
                     f.DataSais.CabContenu = tcPNT;
-                    m_cir[std::size_t(single)] = Bytes(f);
+                    m_cir[std::size_t(single)] = RecordBytes(f);
                     MakeTabSinglePhase(t);
                     done = true;
                 }
@@ -521,35 +506,35 @@ void TFerFile51::AfterRead()
                         ++count;
                     }
                 if (count == 1) {
-                    auto f = RecordAt<l51::TRecCir>(m_cir[std::size_t(three)]);
+                    auto f = RecordFrom<l51::TRecCir>(m_cir[std::size_t(three)]);
                     const std::uint8_t x = f.DataSais.CabContenu;
                     const std::uint8_t r = f.DataSais.TypRecepteur;
                     const QByteArray aval = PText(f.CtrlX2.RepAval);
                     bool downstreamOk = true;
                     for (const QByteArray& cb : m_cir) {
-                        const auto d = RecordAt<l51::TRecCir>(cb);
+                        const auto d = RecordFrom<l51::TRecCir>(cb);
                         if (SameName(PText(d.DataSais.TabAmont), aval) && !isPN(d.DataSais.CabContenu))
                             downstreamOk = false;
                     }
                     if ((x == tc3PNT || x == tc3PN || x == tc3PPEN) && (r == 6 || r == 7 || r == 9) &&
                         f.DataSais.Longueur == 0 && downstreamOk) {
                         f.DataSais.CabContenu = tcPNT;
-                        m_cir[std::size_t(three)] = Bytes(f);
+                        m_cir[std::size_t(three)] = RecordBytes(f);
                         bool madeTab = false;
                         for (std::size_t k = 0; k < m_tab.size(); ++k) {
-                            auto d = RecordAt<l51::TRecTab>(m_tab[k]);
+                            auto d = RecordFrom<l51::TRecTab>(m_tab[k]);
                             if (k != ti && PText(d.TabData.RepTab) == aval) {
                                 MakeTabSinglePhase(d);
-                                m_tab[k] = Bytes(d);
+                                m_tab[k] = RecordBytes(d);
                                 madeTab = true;
                                 break;
                             }
                         }
                         for (std::size_t k = 0; !madeTab && k < m_kan.size(); ++k) {
-                            auto d = RecordAt<l51::TRecKan>(m_kan[k]);
+                            auto d = RecordFrom<l51::TRecKan>(m_kan[k]);
                             if (PText(d.KanData.RepKan) == aval) {
                                 MakeKanSinglePhase(d);
-                                m_kan[k] = Bytes(d);
+                                m_kan[k] = RecordBytes(d);
                                 break;
                             }
                         }
@@ -577,7 +562,7 @@ void TFerFile51::AfterRead()
                 }
             }
         }
-        m_tab[ti] = Bytes(t);
+        m_tab[ti] = RecordBytes(t);
     }
     Progress(QString(), 0);
 }
@@ -595,19 +580,19 @@ QByteArray TFerFile51::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
     h.OrgVersion = m_certify.OrgVersion;
     h.OrgRevision = m_certify.OrgRevision;
     h.OrgIndice = m_certify.OrgIndice;
-    out.append(Bytes(h));
+    out.append(RecordBytes(h));
 
     Progress(QStringLiteral("Conversion des informations d'affaire"), 0);
     out.append(m_infos.leftJustified(int(sizeof(l53::TInfoAfr)), '\0', true));
     Progress(QStringLiteral("Conversion des préférences"), 0);
     l53::TPreferencesAfr prefs;
-    Config51To52(RecordAt<l51::TPreferencesAfr>(m_prefs), prefs);
-    out.append(Bytes(prefs));
+    Config51To52(RecordFrom<l51::TPreferencesAfr>(m_prefs), prefs);
+    out.append(RecordBytes(prefs));
     Progress(QStringLiteral("Conversion des options de calcul"), 0);
-    const auto oldOptions = RecordAt<l51::TOptCalcul>(m_optCalc);
+    const auto oldOptions = RecordFrom<l51::TOptCalcul>(m_optCalc);
     l53::TOptCalcul options;
     OptCalc51To52(oldOptions, options);
-    out.append(Bytes(options));
+    out.append(RecordBytes(options));
 
     const bool installee = affaireInstallee;
     auto markSource = [&](l53::TRecSource& s) {
@@ -619,19 +604,19 @@ QByteArray TFerFile51::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
             s.ARecalculer = 1;
     };
     Progress(QStringLiteral("Conversion de la source normale"), 0);
-    const auto oldN = RecordAt<l51::TRecSource>(m_sourceN);
+    const auto oldN = RecordFrom<l51::TRecSource>(m_sourceN);
     l53::TRecSource sn;
     Source51To52(oldN, sn);
     SourceSymbols(PText(oldN.Repere), true, sn);
     markSource(sn);
-    out.append(Bytes(sn));
+    out.append(RecordBytes(sn));
     Progress(QStringLiteral("Conversion de la source secours"), 0);
-    const auto oldS = RecordAt<l51::TRecSource>(m_sourceS);
+    const auto oldS = RecordFrom<l51::TRecSource>(m_sourceS);
     l53::TRecSource ss;
     Source51To52(oldS, ss);
     SourceSymbols(PText(oldS.Repere), false, ss);
     markSource(ss);
-    out.append(Bytes(ss));
+    out.append(RecordBytes(ss));
 
     if (Resynchronised())
         SupprimeDoublons(9 + offsetof(l51::TTabData, RepTab), 9 + offsetof(l51::TKanData, RepKan),
@@ -647,22 +632,22 @@ QByteArray TFerFile51::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
     };
     each(m_indices, QStringLiteral("Conversion des indices de révision"), [](const QByteArray& b) {
         l53::TRecIndice n;
-        Indice51To52(RecordAt<l51::TRecIndice>(b), n);
-        return Bytes(n);
+        Indice51To52(RecordFrom<l51::TRecIndice>(b), n);
+        return RecordBytes(n);
     });
     each(m_tab, QStringLiteral("Conversion des tableaux"), [&](const QByteArray& b) {
         l53::TRecTab n;
-        Tab51To52(RecordAt<l51::TRecTab>(b), oldOptions, n);
-        return Bytes(n);
+        Tab51To52(RecordFrom<l51::TRecTab>(b), oldOptions, n);
+        return RecordBytes(n);
     });
     each(m_kan, QStringLiteral("Conversion des canalisation préfabriquées"), [&](const QByteArray& b) {
         l53::TRecKan n;
-        Kan51To52(RecordAt<l51::TRecKan>(b), oldOptions, n);
-        return Bytes(n);
+        Kan51To52(RecordFrom<l51::TRecKan>(b), oldOptions, n);
+        return RecordBytes(n);
     });
     each(m_cir, QStringLiteral("Conversion des circuits"), [&](const QByteArray& b) {
         l53::TRecCir n;
-        Cir51To52(RecordAt<l51::TRecCir>(b), oldOptions, n);
+        Cir51To52(RecordFrom<l51::TRecCir>(b), oldOptions, n);
         if (!lectureSeule) {
             std::uint8_t& etat = n.DataResult.EtatCir;
             if (installee && (etat == 0 || etat == 4 || etat == 8))
@@ -670,16 +655,16 @@ QByteArray TFerFile51::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
             else
                 etat = 2;
         }
-        return Bytes(n);
+        return RecordBytes(n);
     });
     each(m_cirAss, QStringLiteral("Conversion des circuits associés"), [&](const QByteArray& b) {
         l53::TRecCir n;
-        Cir51To52(RecordAt<l51::TRecCir>(b), oldOptions, n);
+        Cir51To52(RecordFrom<l51::TRecCir>(b), oldOptions, n);
         if (!lectureSeule) {
             if (installee) {
                 const QByteArray aval = PText(n.CtrlX2.RepAval);
                 for (const QByteArray& cb : m_cir) {
-                    const auto c = RecordAt<l51::TRecCir>(cb);
+                    const auto c = RecordFrom<l51::TRecCir>(cb);
                     if (PText(c.DataSais.RepCir) == aval) {
                         const std::uint8_t e = c.DataResult.EtatCir;
                         if (e == 0 || e == 4 || e == 8)
@@ -691,12 +676,12 @@ QByteArray TFerFile51::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
                 n.DataResult.EtatCir = 2;
             }
         }
-        return Bytes(n);
+        return RecordBytes(n);
     });
     each(m_chem, QStringLiteral("Conversion des chemins de câbles"), [](const QByteArray& b) {
         l53::TRecChem n;
-        Chem51To52(RecordAt<l51::TRecChem>(b), n);
-        return Bytes(n);
+        Chem51To52(RecordFrom<l51::TRecChem>(b), n);
+        return RecordBytes(n);
     });
 
     AppendRecordChunks(out);
@@ -709,7 +694,7 @@ QByteArray TFerFile51::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
     print.ListeFolios = prefs.OptPrintAfr.ListeFolios;
     print.TypeDoc = prefs.OptPrintAfr.TypeDoc;
     print.IDDoc = 0;
-    AppendLengthChunk(out, earlychunk::QMI, Bytes(print));
+    AppendLengthChunk(out, earlychunk::QMI, RecordBytes(print));
     return out;
 }
 

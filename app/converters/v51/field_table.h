@@ -6,8 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace fer {
 
@@ -61,6 +63,28 @@ void CopyPText(std::uint8_t (&dst)[N], const std::uint8_t (&src)[M], int maxChar
 }
 // Texts compared as the program compares names: without regard to case.
 bool SameName(const QByteArray& a, const QByteArray& b);
+
+// A packed record read from the start of `bytes` (missing bytes read as zero),
+// and its bytes.
+template <class T>
+T RecordFrom(const QByteArray& bytes, qint64 at = 0)
+{
+    T r{};
+    if (at >= 0 && at < bytes.size())
+        std::memcpy(static_cast<void*>(&r), bytes.constData() + at,
+                    std::min<std::size_t>(sizeof r, std::size_t(bytes.size() - at)));
+    return r;
+}
+template <class T>
+QByteArray RecordBytes(const T& r)
+{
+    return QByteArray(reinterpret_cast<const char*>(&r), int(sizeof r));
+}
+template <class T>
+void ZeroRecord(T& r)
+{
+    std::memset(static_cast<void*>(&r), 0, sizeof r);
+}
 
 // A new GUID in its registry text form ("{…}", 38 characters, upper case), single-byte.
 QByteArray NewGuidAnsi();

@@ -8,26 +8,6 @@ namespace fer {
 
 namespace {
 
-template <class T>
-T RecordAt(const QByteArray& b)
-{
-    T r{};
-    std::memcpy(&r, b.constData(), std::min<std::size_t>(sizeof r, std::size_t(b.size())));
-    return r;
-}
-
-template <class T>
-QByteArray Bytes(const T& r)
-{
-    return QByteArray(reinterpret_cast<const char*>(&r), int(sizeof r));
-}
-
-template <class T>
-void Zero(T& r)
-{
-    std::memset(static_cast<void*>(&r), 0, sizeof r);
-}
-
 template <class A, class B>
 void Same(const A& a, B& b)
 {
@@ -61,14 +41,14 @@ TFerFile53::TFerFile53(TConverterContext ctx) : TEarlyProjectFile(kLayout53, std
 
 void TFerFile53::Infos53To54(const l53::TInfoAfr& old, l54::TInfoAfr& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     CopyByName(old, out);
     std::memset(out.Filler, 0, sizeof out.Filler);
 }
 
 void TFerFile53::Config53To54(const l53::TPreferencesAfr& old, l54::TPreferencesAfr& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     Same(old.OptEnregAfr, out.OptEnregAfr);
     Same(old.OptAffiche, out.OptAffiche);
     Same(old.OptGrids, out.OptGrids);
@@ -86,7 +66,7 @@ void TFerFile53::Config53To54(const l53::TPreferencesAfr& old, l54::TPreferences
 
 void TFerFile53::OptCalc53To54(const l53::TOptCalcul& old, const l54::TOptCalcul& defaults, l54::TOptCalcul& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     CopyByName(old.OptCalcProt, out.OptCalcProt);
     out.OptCalcProt.kDeclasstSpe = 0;
     const std::uint8_t idx = defaults.OptCalcProt.IdxTempInter;
@@ -107,7 +87,7 @@ void TFerFile53::OptCalc53To54(const l53::TOptCalcul& old, const l54::TOptCalcul
 
 void TFerFile53::Source53To54(const l53::TRecSource& old, l54::TRecSource& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     std::memcpy(&out, &old, 3123); // every field from Repere to IfMaxG
     out.IsCalcSI = out.IsCalcCC = out.IsCalcDU = 1;
     out.MetalSPo = old.AmeLiaison;
@@ -122,7 +102,7 @@ void TFerFile53::Source53To54(const l53::TRecSource& old, l54::TRecSource& out)
 
 void TFerFile53::Bornier53To54(const l53::TBorniers& old, l54::TBorniers& out, const l54::TPreferencesAfr& prefs)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.CablageBorne = old.CablageBorne;
     out.ForceBorne = old.ForceBorne;
     out.NbBornesSup = old.NbBornesSup;
@@ -136,7 +116,7 @@ void TFerFile53::Bornier53To54(const l53::TBorniers& old, l54::TBorniers& out, c
 void TFerFile53::Tab53To54(const l53::TRecTab& old, l54::TRecTab& out, const l54::TPreferencesAfr& prefs,
                            const l54::TOptCalcul& options)
 {
-    Zero(out);
+    ZeroRecord(out);
     CopyByName(old, out);
     std::memset(out.Buffer, 0, sizeof out.Buffer);
     Bornier53To54(old.BornierN, out.BornierN, prefs);
@@ -174,7 +154,7 @@ void TFerFile53::Tab53To54(const l53::TRecTab& old, l54::TRecTab& out, const l54
 void TFerFile53::Kan53To54(const l53::TRecKan& old, const l54::TOptCalcul& options, l54::TRecKan& out,
                            const l54::TPreferencesAfr& prefs)
 {
-    Zero(out);
+    ZeroRecord(out);
     CopyByName(old, out);
     std::memset(out.Buffer, 0, sizeof out.Buffer);
     Bornier53To54(old.Bornier, out.Bornier, prefs);
@@ -186,7 +166,7 @@ void TFerFile53::Kan53To54(const l53::TRecKan& old, const l54::TOptCalcul& optio
 void TFerFile53::Cir53To54(const l53::TRecCir& old, const l54::TOptCalcul&, l54::TRecCir& out,
                            const l54::TPreferencesAfr& prefs)
 {
-    Zero(out);
+    ZeroRecord(out);
     CopyByName(old, out);
     std::memset(out.Buffer, 0, sizeof out.Buffer);
     Bornier53To54(old.Bornier, out.Bornier, prefs);
@@ -209,7 +189,7 @@ void TFerFile53::Cir53To54(const l53::TRecCir& old, const l54::TOptCalcul&, l54:
 
 void TFerFile53::Chem53To54(const l53::TRecChem& old, l54::TRecChem& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     CopyByName(old, out);
     out.DebR.LibreS = 0;
     SetPText(out.ChemData.GUID, NewGuidAnsi().left(40));
@@ -218,7 +198,7 @@ void TFerFile53::Chem53To54(const l53::TRecChem& old, l54::TRecChem& out)
 
 void TFerFile53::Indice53To54(const l53::TRecIndice& old, l54::TRecIndice& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     CopyByName(old, out);
     out.DebR.LibreS = 0;
 }
@@ -236,20 +216,20 @@ QByteArray TFerFile53::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
     h.OrgVersion = m_certify.OrgVersion;
     h.OrgRevision = m_certify.OrgRevision;
     h.OrgIndice = m_certify.OrgIndice;
-    out.append(Bytes(h));
+    out.append(RecordBytes(h));
 
     Progress(QStringLiteral("Conversion des informations d'affaire"), 0);
     l54::TInfoAfr infos;
-    Infos53To54(RecordAt<l53::TInfoAfr>(m_infos), infos);
-    out.append(Bytes(infos));
+    Infos53To54(RecordFrom<l53::TInfoAfr>(m_infos), infos);
+    out.append(RecordBytes(infos));
     Progress(QStringLiteral("Conversion des préférences"), 0);
-    Config53To54(RecordAt<l53::TPreferencesAfr>(m_prefs), m_config54);
-    out.append(Bytes(m_config54));
+    Config53To54(RecordFrom<l53::TPreferencesAfr>(m_prefs), m_config54);
+    out.append(RecordBytes(m_config54));
     Progress(QStringLiteral("Conversion des options de calcul"), 0);
     l54::TOptCalcul options;
-    OptCalc53To54(RecordAt<l53::TOptCalcul>(m_optCalc), m_optCalc54, options);
+    OptCalc53To54(RecordFrom<l53::TOptCalcul>(m_optCalc), m_optCalc54, options);
     m_optCalc54 = options;
-    out.append(Bytes(options));
+    out.append(RecordBytes(options));
 
     auto markSource = [&](l54::TRecSource& s) {
         if (lectureSeule)
@@ -261,14 +241,14 @@ QByteArray TFerFile53::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
     };
     Progress(QStringLiteral("Conversion de la source normale"), 0);
     l54::TRecSource sn;
-    Source53To54(RecordAt<l53::TRecSource>(m_sourceN), sn);
+    Source53To54(RecordFrom<l53::TRecSource>(m_sourceN), sn);
     markSource(sn);
-    out.append(Bytes(sn));
+    out.append(RecordBytes(sn));
     Progress(QStringLiteral("Conversion de la source secours"), 0);
     l54::TRecSource ss;
-    Source53To54(RecordAt<l53::TRecSource>(m_sourceS), ss);
+    Source53To54(RecordFrom<l53::TRecSource>(m_sourceS), ss);
     markSource(ss);
-    out.append(Bytes(ss));
+    out.append(RecordBytes(ss));
 
     if (Resynchronised())
         SupprimeDoublons(9 + offsetof(l53::TTabData, RepTab), 9 + offsetof(l53::TKanData, RepKan),
@@ -284,22 +264,22 @@ QByteArray TFerFile53::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
     };
     each(m_indices, QStringLiteral("Conversion des indices de révision"), [](const QByteArray& b) {
         l54::TRecIndice n;
-        Indice53To54(RecordAt<l53::TRecIndice>(b), n);
-        return Bytes(n);
+        Indice53To54(RecordFrom<l53::TRecIndice>(b), n);
+        return RecordBytes(n);
     });
     each(m_tab, QStringLiteral("Conversion des tableaux"), [&](const QByteArray& b) {
         l54::TRecTab n;
-        Tab53To54(RecordAt<l53::TRecTab>(b), n, m_config54, m_optCalc54);
-        return Bytes(n);
+        Tab53To54(RecordFrom<l53::TRecTab>(b), n, m_config54, m_optCalc54);
+        return RecordBytes(n);
     });
     each(m_kan, QStringLiteral("Conversion des canalisation préfabriquées"), [&](const QByteArray& b) {
         l54::TRecKan n;
-        Kan53To54(RecordAt<l53::TRecKan>(b), m_optCalc54, n, m_config54);
-        return Bytes(n);
+        Kan53To54(RecordFrom<l53::TRecKan>(b), m_optCalc54, n, m_config54);
+        return RecordBytes(n);
     });
     each(m_cir, QStringLiteral("Conversion des circuits"), [&](const QByteArray& b) {
         l54::TRecCir n;
-        Cir53To54(RecordAt<l53::TRecCir>(b), m_optCalc54, n, m_config54);
+        Cir53To54(RecordFrom<l53::TRecCir>(b), m_optCalc54, n, m_config54);
         if (!lectureSeule) {
             std::uint8_t& etat = n.DataResult.EtatCir;
             if (affaireInstallee && (etat == 0 || etat == 4 || etat == 8))
@@ -307,16 +287,16 @@ QByteArray TFerFile53::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
             else
                 etat = 2;
         }
-        return Bytes(n);
+        return RecordBytes(n);
     });
     each(m_cirAss, QStringLiteral("Conversion des circuits associés"), [&](const QByteArray& b) {
         l54::TRecCir n;
-        Cir53To54(RecordAt<l53::TRecCir>(b), m_optCalc54, n, m_config54);
+        Cir53To54(RecordFrom<l53::TRecCir>(b), m_optCalc54, n, m_config54);
         if (!lectureSeule) {
             if (affaireInstallee) {
                 const QByteArray aval = PText(n.CtrlX2.RepAval);
                 for (const QByteArray& cb : m_cir) {
-                    const auto c = RecordAt<l53::TRecCir>(cb);
+                    const auto c = RecordFrom<l53::TRecCir>(cb);
                     if (PText(c.DataSais.RepCir) == aval) {
                         const std::uint8_t e = c.DataResult.EtatCir;
                         if (e == 0 || e == 4 || e == 8)
@@ -328,12 +308,12 @@ QByteArray TFerFile53::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
                 n.DataResult.EtatCir = 2;
             }
         }
-        return Bytes(n);
+        return RecordBytes(n);
     });
     each(m_chem, QStringLiteral("Conversion des chemins de câbles"), [](const QByteArray& b) {
         l54::TRecChem n;
-        Chem53To54(RecordAt<l53::TRecChem>(b), n);
-        return Bytes(n);
+        Chem53To54(RecordFrom<l53::TRecChem>(b), n);
+        return RecordBytes(n);
     });
 
     AppendRecordChunks(out);
