@@ -87,6 +87,7 @@ struct TPageSetupResult;
 class TMainSettingsStores;
 class TGestionNormes;
 class TStyleDef;
+class TTransfertForm;
 struct TOptCalcul;
 
 inline constexpr const char* kApplicationTitle = "Ferlan BT 2026";
@@ -635,7 +636,7 @@ public:
     // The choice of the archive's name (tests set it; none: the save dialog).
     std::function<bool(QString& chosen, const QString& proposed)> ChooseArchiveName;
     // The transfer window with the project's files (tests set it; none: the window).
-    std::function<void(TMDIChild& child, const QStringList& files)> ShowTransfer;
+    std::function<void(TMDIChild& child, TTransfertForm& form)> ShowTransfer;
 
     // ---- the first showing's program-wide objects (main_window_first_init.cpp)
     // Makes them (Reinitialize: after a change of folders, the consumption

@@ -27,6 +27,7 @@
 #include "services/app_language.h"
 #include "print/framework/print_dialogs.h"
 #include "projectwindow/project_window.h"
+#include "mainwindow/transfer_sources.h"
 #include "settings/transfert_form.h"
 #include "sources/source_print.h"
 #include "platform/dialogs/modal_dialogs.h"
@@ -358,13 +359,20 @@ void TMainFerlan5::ActFileArchiverExecute(TMDIChild& child)
 
 void TMainFerlan5::ActFileeTransmitExecute(TMDIChild& child)
 {
-    const QStringList files = ProjectTransferFiles(child.FileName());
+    TTransfertForm form(child.HostWidget());
+    form.ListeFichiers(TransferSourcesOf(child), TransferArchiveName(child));
+    form.Hooks.modified = [&child] { return child.AffModified(); };
+    form.Hooks.logCreated = [&child](const QString& created) {
+        if (!child.BeginLog(QStringLiteral("Exportation:"), false))
+            return;
+        child.Warning(QString(), QStringLiteral(" %1").arg(QStringLiteral("Création du fichier : \"%1\"").arg(created)),
+                      0, mtCustom);
+        child.EndLog(false);
+    };
     if (ShowTransfer) {
-        ShowTransfer(child, files);
+        ShowTransfer(child, form);
         return;
     }
-    TTransfertForm form(child.HostWidget());
-    form.ListeFichiers(child.FileName());
     platform::ExecDialog(form);
 }
 

@@ -111,11 +111,13 @@ bool ZipFiles(const QString& archive, const QString& baseFolder, const QStringLi
     return ZipFilesToMemory(baseFolder, files, bytes, error) && WriteFileAtomically(archive, bytes, error);
 }
 
-bool ZipFilesToMemory(const QString& baseFolder, const QStringList& files, QByteArray& out, QString* error,
-                      const TZipLimits& limits)
+namespace {
+
+bool ZipSourcesToMemory(const std::vector<TZipSource>& sources, QByteArray& out, QString* error,
+                        const TZipLimits& limits)
 {
     out.clear();
-    if (files.size() > limits.maxEntries) {
+    if (qsizetype(sources.size()) > limits.maxEntries) {
         SetError(error, QStringLiteral("Archive refusée : trop d'entrées"));
         return false;
     }
@@ -137,17 +139,16 @@ bool ZipFilesToMemory(const QString& baseFolder, const QStringList& files, QByte
         SetError(error, QStringLiteral("zip: cannot create the archive"));
         return false;
     }
-    const QDir base(baseFolder);
     std::vector<QByteArray> contents; // kept alive until the archive is closed
-    contents.reserve(static_cast<size_t>(files.size()));
-    for (const QString& path : files) {
-        QFile f(path);
+    contents.reserve(sources.size());
+    for (const TZipSource& source : sources) {
+        QFile f(source.path);
         if (!f.open(QIODevice::ReadOnly)) {
-            SetError(error, QStringLiteral("%1: %2").arg(path, f.errorString()));
+            SetError(error, QStringLiteral("%1: %2").arg(source.path, f.errorString()));
             return false;
         }
         contents.push_back(f.readAll());
-        const QByteArray name = base.relativeFilePath(QFileInfo(path).absoluteFilePath()).toUtf8();
+        const QByteArray name = NormalizedEntryName(source.name).toUtf8();
         zip_source_t* s = zip_source_buffer(z.get(), contents.back().constData(),
                                             static_cast<zip_uint64_t>(contents.back().size()), 0);
         if (!s || zip_file_add(z.get(), name.constData(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
@@ -168,6 +169,30 @@ bool ZipFilesToMemory(const QString& baseFolder, const QStringList& files, QByte
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ZipFilesToMemory(const QString& baseFolder, const QStringList& files, QByteArray& out, QString* error,
+                      const TZipLimits& limits)
+{
+    const QDir base(baseFolder);
+    std::vector<TZipSource> sources;
+    sources.reserve(static_cast<size_t>(files.size()));
+    for (const QString& path : files)
+        sources.push_back({path, base.relativeFilePath(QFileInfo(path).absoluteFilePath())});
+    return ZipSourcesToMemory(sources, out, error, limits);
+}
+
+bool ZipNamedFiles(const QString& archive, const std::vector<TZipSource>& sources, QString* error)
+{
+    for (const TZipSource& source : sources)
+        if (!IsSafeEntryName(source.name)) {
+            SetError(error, QStringLiteral("Nom d'entrée refusé : %1").arg(source.name));
+            return false;
+        }
+    QByteArray bytes;
+    return ZipSourcesToMemory(sources, bytes, error, {}) && WriteFileAtomically(archive, bytes, error);
 }
 
 QStringList FolderFiles(const QString& folder)

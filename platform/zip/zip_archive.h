@@ -44,6 +44,16 @@ bool ZipFiles(const QString& archive, const QString& baseFolder, const QStringLi
 // (an archive the reading side refuses).
 bool ZipFilesToMemory(const QString& baseFolder, const QStringList& files, QByteArray& out, QString* error = nullptr,
                       const TZipLimits& limits = {});
+// A file and the name it is stored under.
+struct TZipSource {
+    QString path;
+    QString name; // relative, "/" or "\\" separated
+};
+// An archive of `sources` under their names (a later source of the same name
+// replaces the earlier one), written whole over `archive`; false (with
+// `error`) when a file cannot be read or a name is not a safe relative one.
+bool ZipNamedFiles(const QString& archive, const std::vector<TZipSource>& sources, QString* error = nullptr);
+
 // The files of `folder` and its subfolders (hidden ones too, links left out), sorted.
 QStringList FolderFiles(const QString& folder);
 // An archive of the files of `folder` and its subfolders (none: no archive and false).

@@ -8,6 +8,7 @@
 #include "helpers/message_dialogs.h"
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
+#include "settings/transfert_form.h"
 #include "mainwindow/program_modules.h"
 #include "mainwindow/progress_reporter.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -413,15 +414,16 @@ TEST_F(Printing, TheTransferListsTheProjectsFiles)
     side.close();
     QStringList files;
     TMDIChild* owner = nullptr;
-    w.ShowTransfer = [&](TMDIChild& c, const QStringList& f) {
+    w.ShowTransfer = [&](TMDIChild& c, TTransfertForm& form) {
         owner = &c;
-        files = f;
+        for (const TTransferEntry& e : form.Model().Entries())
+            files << e.path;
     };
     w.Command(QStringLiteral("ActFileeTransmit"))->trigger();
     EXPECT_EQ(owner, &child);
     ASSERT_FALSE(files.isEmpty());
     EXPECT_TRUE(SameFileName(files.first(), child.FileName()));
-    EXPECT_TRUE(files.contains(projects + QStringLiteral("Usine.rap")));
+    EXPECT_TRUE(files.contains(QFileInfo(projects + QStringLiteral("Usine.rap")).absoluteFilePath()));
 }
 
 } // namespace
