@@ -616,3 +616,34 @@ TEST(Step51, ABusbarTrunkingTakesTheCurrentOfItsFeederAndItsSymbolLine)
     EXPECT_EQ(n.DataUnif.Symboles[9], 10);
     EXPECT_EQ(n.KanEx.GUID[0], 38);
 }
+
+TEST(Step51, AnInstalledProjectLocksTheCircuitsWhoseStateAllowsAndTheirAssociatedCircuits)
+{
+    TFile51 f;
+    auto done = Cir51("C1");
+    done.DataResult.EtatCir = 4;
+    f.Add(done);
+    auto pending = Cir51("C2");
+    pending.DataResult.EtatCir = 1;
+    f.Add(pending);
+    for (const char* main : {"C1", "C2", "NONE"}) {
+        auto a = Cir51("A", "TGBT");
+        a.DebR.tRec = 11;
+        SetPText(a.CtrlX2.RepAval, main);
+        f.Add(a);
+    }
+    TFerFile51 r{TConverterContext{}};
+    ASSERT_TRUE(r.LoadFromBytes(f.Bytes()));
+    const QByteArray out = r.ConvertedBytes(true, false);
+    auto cir = [&](int i) { return At<l53::TRecCir>(out, l53::kFirstItemAt + i * qint64(sizeof(l53::TRecCir))); };
+    EXPECT_EQ(cir(0).DataSais.Verrou, 1);
+    EXPECT_EQ(cir(0).DataResult.EtatCir, 4);
+    EXPECT_EQ(cir(1).DataSais.Verrou, 0);
+    EXPECT_EQ(cir(1).DataResult.EtatCir, 2);
+    EXPECT_EQ(cir(2).DataSais.Verrou, 1); // its main circuit was locked
+    EXPECT_EQ(cir(3).DataSais.Verrou, 0);
+    EXPECT_EQ(cir(4).DataSais.Verrou, 0); // no main circuit of that reference
+    // Read-only: the states stay as read.
+    const QByteArray ro = r.ConvertedBytes(true, true);
+    EXPECT_EQ(At<l53::TRecCir>(ro, l53::kFirstItemAt + qint64(sizeof(l53::TRecCir))).DataResult.EtatCir, 1);
+}

@@ -90,6 +90,19 @@ void Head(D& d, std::uint8_t code)
 
 constexpr float kBlankValue = 2.9876544e-38f;
 
+// A contact: its field names differ between the two eras.
+void Coord16To32(const l16::RecCoord& o, l51::TRecCoord& n)
+{
+    CopyPText(n.Societe, o.Soc);
+    CopyPText(n.Nom, o.Nom);
+    CopyPText(n.Adresse1, o.Adr1);
+    CopyPText(n.Adresse2, o.Adr2);
+    CopyPText(n.CodePost, o.CP);
+    CopyPText(n.Ville, o.Ville);
+    CopyPText(n.Tel, o.Tel);
+    CopyPText(n.Fax, o.Fax);
+}
+
 } // namespace
 
 TFerFile16::TFerFile16(TConverterContext ctx) : m_ctx(std::move(ctx)) {}
@@ -355,19 +368,7 @@ void TFerFile16::Config16To32(const l16::TypConfig& c, const l16::TParamImp16& p
     out.OptGrids.RepCellSize = 50;
     CopyPText(out.OptDefValues.DefaultCable, c.defaultCable);
     CopyPText(out.OptDefValues.DefaultMdp, c.DefaultMdp);
-    CopyByName(c.EtudeDefaut, out.OptDefValues.DefautEtude);
-    // The field names of a contact differ between the two eras.
-    auto coord = [](const l16::RecCoord& o, l51::TRecCoord& n) {
-        CopyPText(n.Societe, o.Soc);
-        CopyPText(n.Nom, o.Nom);
-        CopyPText(n.Adresse1, o.Adr1);
-        CopyPText(n.Adresse2, o.Adr2);
-        CopyPText(n.CodePost, o.CP);
-        CopyPText(n.Ville, o.Ville);
-        CopyPText(n.Tel, o.Tel);
-        CopyPText(n.Fax, o.Fax);
-    };
-    coord(c.EtudeDefaut, out.OptDefValues.DefautEtude);
+    Coord16To32(c.EtudeDefaut, out.OptDefValues.DefautEtude);
     SetPText(out.OptPrefix.PrefixTableaux, QByteArrayLiteral("T_"));
     SetPText(out.OptPrefix.PrefixCanaPrefs, QByteArrayLiteral("T_"));
     SetPText(out.OptPrefix.PrefixCirs, QByteArrayLiteral("C_"));
@@ -602,18 +603,8 @@ l51::TInfoAfr TFerFile16::InfosAfr() const
     CopyPText(i.Desi1, g.Design2);
     CopyPText(i.Desi2, g.Texte1);
     CopyPText(i.Desi3, g.Texte2);
-    auto coord = [](const l16::RecCoord& o, l51::TRecCoord& n) {
-        CopyPText(n.Societe, o.Soc);
-        CopyPText(n.Nom, o.Nom);
-        CopyPText(n.Adresse1, o.Adr1);
-        CopyPText(n.Adresse2, o.Adr2);
-        CopyPText(n.CodePost, o.CP);
-        CopyPText(n.Ville, o.Ville);
-        CopyPText(n.Tel, o.Tel);
-        CopyPText(n.Fax, o.Fax);
-    };
-    coord(g.Client, i.Client);
-    coord(g.Etude, i.Etude);
+    Coord16To32(g.Client, i.Client);
+    Coord16To32(g.Etude, i.Etude);
     SetPText(i.AfrName, (PText(g.RepFichier) + PText(g.AffFichier)).left(63));
     CopyPText(i.IndiceG, g.IndiceG);
     double created = 0;

@@ -358,6 +358,50 @@ void TEarlyProjectFile::AppendRecordChunks(QByteArray& out) const
     }
 }
 
+QByteArray TEarlyProjectFile::WrittenHeader(std::uint8_t revision) const
+{
+    TCertify h{};
+    h.Signature = m_certify.Signature;
+    h.Version = 5;
+    h.Revision = revision;
+    h.Indice = 0;
+    std::memcpy(&h.Produit, &m_certify.Produit, sizeof h.Produit);
+    reinterpret_cast<std::uint8_t*>(&h.Produit)[30] = 0; // at most 30 characters
+    h.OrgVersion = m_certify.OrgVersion;
+    h.OrgRevision = m_certify.OrgRevision;
+    h.OrgIndice = m_certify.OrgIndice;
+    return QByteArray(reinterpret_cast<const char*>(&h), int(sizeof h));
+}
+
+void TEarlyProjectFile::MarkCircuit(std::uint8_t& etat, std::uint8_t& verrou, bool installee, bool readOnly)
+{
+    if (readOnly)
+        return;
+    if (installee && (etat == 0 || etat == 4 || etat == 8))
+        verrou = 1;
+    else
+        etat = 2;
+}
+
+void TEarlyProjectFile::MarkAssociated(const QByteArray& repAval, std::uint8_t& etat, std::uint8_t& verrou,
+                                       bool installee, bool readOnly) const
+{
+    if (readOnly)
+        return;
+    if (!installee) {
+        etat = 2;
+        return;
+    }
+    constexpr int kRepCirAt = 9 + 16; // the same in both layouts
+    for (const QByteArray& c : m_cir)
+        if (KeyText(c, kRepCirAt) == repAval) {
+            const std::uint8_t e = std::uint8_t(c.at(m_layout.cirEtatAt));
+            if (e == 0 || e == 4 || e == 8)
+                verrou = 1;
+            return;
+        }
+}
+
 bool TEarlyProjectFile::Convert(const QString& outFileName, bool affaireInstallee, bool lectureSeule)
 {
     if (outFileName.isEmpty())

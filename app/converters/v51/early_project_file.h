@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct TEarlyLayout {
     int paramImp = 0;         // the print parameters of the "QMI" chunk
     bool styleChunks = false; // the "Sty" and "Cfg" chunks
     bool progressWithOriginalName = false;
+    int cirEtatAt = 0; // offset of a circuit's state in its record
     // The record size of a type code (bit 7 cleared); 0 for a code of no record.
     int SizeRec(std::uint8_t code) const;
     int FixedPartEnd() const { return 41 + infos + prefs + optCalc + 2 * source; }
@@ -66,6 +68,25 @@ protected:
     static void AppendOffsetChunk(QByteArray& out, std::uint32_t tag, const QByteArray& data);
     // Appends the chunks "EPC", "NTI" and "4EV" with their progress texts.
     void AppendRecordChunks(QByteArray& out) const;
+    // The header of the written file, of version 5 and `revision`.
+    QByteArray WrittenHeader(std::uint8_t revision) const;
+    // A converted circuit locked in an installed project when its state allows
+    // it, else to be calculated again; nothing for a read-only conversion.
+    static void MarkCircuit(std::uint8_t& etat, std::uint8_t& verrou, bool installee, bool readOnly);
+    // An associated circuit locked by the state its main circuit (the first
+    // circuit of that reference) had when read.
+    void MarkAssociated(const QByteArray& repAval, std::uint8_t& etat, std::uint8_t& verrou, bool installee,
+                        bool readOnly) const;
+    // Each record of `list` converted and appended, with its progress text.
+    template <class F>
+    void AppendEach(QByteArray& out, const std::vector<QByteArray>& list, const QString& text, F convert) const
+    {
+        Progress(text, std::max(0, int(list.size()) - 1));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            ProgressValue(int(i));
+            out.append(convert(list[i]));
+        }
+    }
 
     const TEarlyLayout& m_layout;
     TConverterContext m_ctx;

@@ -46,6 +46,7 @@ const TEarlyLayout kLayout51 = [] {
     l.kan = sizeof(l51::TRecKan);
     l.chem = sizeof(l51::TRecChem);
     l.indice = sizeof(l51::TRecIndice);
+    l.cirEtatAt = int(offsetof(l51::TRecCir, DataResult) + offsetof(l51::TCirResultats, EtatCir));
     l.paramImp = sizeof(l51::TOptPrintAfrXX);
     return l;
 }();
@@ -570,17 +571,7 @@ void TFerFile51::AfterRead()
 QByteArray TFerFile51::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
 {
     QByteArray out;
-    TCertify h{};
-    h.Signature = m_certify.Signature;
-    h.Version = 5;
-    h.Revision = 2;
-    h.Indice = 0;
-    std::memcpy(&h.Produit, &m_certify.Produit, sizeof h.Produit);
-    reinterpret_cast<std::uint8_t*>(&h.Produit)[30] = 0;
-    h.OrgVersion = m_certify.OrgVersion;
-    h.OrgRevision = m_certify.OrgRevision;
-    h.OrgIndice = m_certify.OrgIndice;
-    out.append(RecordBytes(h));
+    out.append(WrittenHeader(2));
 
     Progress(QStringLiteral("Conversion des informations d'affaire"), 0);
     out.append(m_infos.leftJustified(int(sizeof(l53::TInfoAfr)), '\0', true));
@@ -623,62 +614,34 @@ QByteArray TFerFile51::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
                          9 + offsetof(l51::TCirDataSais, RepCir), 9 + offsetof(l51::TCirDataSais, TabAmont),
                          9 + offsetof(l51::TIndData, Indice));
 
-    auto each = [&](const std::vector<QByteArray>& list, const QString& text, auto convert) {
-        Progress(text, std::max(0, int(list.size()) - 1));
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            ProgressValue(int(i));
-            out.append(convert(list[i]));
-        }
-    };
-    each(m_indices, QStringLiteral("Conversion des indices de révision"), [](const QByteArray& b) {
+    AppendEach(out, m_indices, QStringLiteral("Conversion des indices de révision"), [](const QByteArray& b) {
         l53::TRecIndice n;
         Indice51To52(RecordFrom<l51::TRecIndice>(b), n);
         return RecordBytes(n);
     });
-    each(m_tab, QStringLiteral("Conversion des tableaux"), [&](const QByteArray& b) {
+    AppendEach(out, m_tab, QStringLiteral("Conversion des tableaux"), [&](const QByteArray& b) {
         l53::TRecTab n;
         Tab51To52(RecordFrom<l51::TRecTab>(b), oldOptions, n);
         return RecordBytes(n);
     });
-    each(m_kan, QStringLiteral("Conversion des canalisation préfabriquées"), [&](const QByteArray& b) {
+    AppendEach(out, m_kan, QStringLiteral("Conversion des canalisation préfabriquées"), [&](const QByteArray& b) {
         l53::TRecKan n;
         Kan51To52(RecordFrom<l51::TRecKan>(b), oldOptions, n);
         return RecordBytes(n);
     });
-    each(m_cir, QStringLiteral("Conversion des circuits"), [&](const QByteArray& b) {
+    AppendEach(out, m_cir, QStringLiteral("Conversion des circuits"), [&](const QByteArray& b) {
         l53::TRecCir n;
         Cir51To52(RecordFrom<l51::TRecCir>(b), oldOptions, n);
-        if (!lectureSeule) {
-            std::uint8_t& etat = n.DataResult.EtatCir;
-            if (installee && (etat == 0 || etat == 4 || etat == 8))
-                n.DataSais.Verrou = 1;
-            else
-                etat = 2;
-        }
+        MarkCircuit(n.DataResult.EtatCir, n.DataSais.Verrou, installee, lectureSeule);
         return RecordBytes(n);
     });
-    each(m_cirAss, QStringLiteral("Conversion des circuits associés"), [&](const QByteArray& b) {
+    AppendEach(out, m_cirAss, QStringLiteral("Conversion des circuits associés"), [&](const QByteArray& b) {
         l53::TRecCir n;
         Cir51To52(RecordFrom<l51::TRecCir>(b), oldOptions, n);
-        if (!lectureSeule) {
-            if (installee) {
-                const QByteArray aval = PText(n.CtrlX2.RepAval);
-                for (const QByteArray& cb : m_cir) {
-                    const auto c = RecordFrom<l51::TRecCir>(cb);
-                    if (PText(c.DataSais.RepCir) == aval) {
-                        const std::uint8_t e = c.DataResult.EtatCir;
-                        if (e == 0 || e == 4 || e == 8)
-                            n.DataSais.Verrou = 1;
-                        break;
-                    }
-                }
-            } else {
-                n.DataResult.EtatCir = 2;
-            }
-        }
+        MarkAssociated(PText(n.CtrlX2.RepAval), n.DataResult.EtatCir, n.DataSais.Verrou, installee, lectureSeule);
         return RecordBytes(n);
     });
-    each(m_chem, QStringLiteral("Conversion des chemins de câbles"), [](const QByteArray& b) {
+    AppendEach(out, m_chem, QStringLiteral("Conversion des chemins de câbles"), [](const QByteArray& b) {
         l53::TRecChem n;
         Chem51To52(RecordFrom<l51::TRecChem>(b), n);
         return RecordBytes(n);

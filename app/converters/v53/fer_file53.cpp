@@ -27,6 +27,7 @@ const TEarlyLayout kLayout53 = [] {
     l.rec31 = 2492;
     l.chem = sizeof(l53::TRecChem);
     l.indice = sizeof(l53::TRecIndice);
+    l.cirEtatAt = int(offsetof(l53::TRecCir, DataResult) + offsetof(l53::TCirResultats, EtatCir));
     l.paramImp = sizeof(l53::TOptPrintAfr);
     l.styleChunks = true;
     l.progressWithOriginalName = true;
@@ -206,17 +207,7 @@ void TFerFile53::Indice53To54(const l53::TRecIndice& old, l54::TRecIndice& out)
 QByteArray TFerFile53::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
 {
     QByteArray out;
-    TCertify h{};
-    h.Signature = m_certify.Signature;
-    h.Version = 5;
-    h.Revision = 4;
-    h.Indice = 0;
-    std::memcpy(&h.Produit, &m_certify.Produit, sizeof h.Produit);
-    reinterpret_cast<std::uint8_t*>(&h.Produit)[30] = 0;
-    h.OrgVersion = m_certify.OrgVersion;
-    h.OrgRevision = m_certify.OrgRevision;
-    h.OrgIndice = m_certify.OrgIndice;
-    out.append(RecordBytes(h));
+    out.append(WrittenHeader(4));
 
     Progress(QStringLiteral("Conversion des informations d'affaire"), 0);
     l54::TInfoAfr infos;
@@ -255,62 +246,34 @@ QByteArray TFerFile53::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
                          9 + offsetof(l53::TCirDataSais, RepCir), 9 + offsetof(l53::TCirDataSais, TabAmont),
                          9 + offsetof(l53::TIndData, Indice));
 
-    auto each = [&](const std::vector<QByteArray>& list, const QString& text, auto convert) {
-        Progress(text, std::max(0, int(list.size()) - 1));
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            ProgressValue(int(i));
-            out.append(convert(list[i]));
-        }
-    };
-    each(m_indices, QStringLiteral("Conversion des indices de révision"), [](const QByteArray& b) {
+    AppendEach(out, m_indices, QStringLiteral("Conversion des indices de révision"), [](const QByteArray& b) {
         l54::TRecIndice n;
         Indice53To54(RecordFrom<l53::TRecIndice>(b), n);
         return RecordBytes(n);
     });
-    each(m_tab, QStringLiteral("Conversion des tableaux"), [&](const QByteArray& b) {
+    AppendEach(out, m_tab, QStringLiteral("Conversion des tableaux"), [&](const QByteArray& b) {
         l54::TRecTab n;
         Tab53To54(RecordFrom<l53::TRecTab>(b), n, m_config54, m_optCalc54);
         return RecordBytes(n);
     });
-    each(m_kan, QStringLiteral("Conversion des canalisation préfabriquées"), [&](const QByteArray& b) {
+    AppendEach(out, m_kan, QStringLiteral("Conversion des canalisation préfabriquées"), [&](const QByteArray& b) {
         l54::TRecKan n;
         Kan53To54(RecordFrom<l53::TRecKan>(b), m_optCalc54, n, m_config54);
         return RecordBytes(n);
     });
-    each(m_cir, QStringLiteral("Conversion des circuits"), [&](const QByteArray& b) {
+    AppendEach(out, m_cir, QStringLiteral("Conversion des circuits"), [&](const QByteArray& b) {
         l54::TRecCir n;
         Cir53To54(RecordFrom<l53::TRecCir>(b), m_optCalc54, n, m_config54);
-        if (!lectureSeule) {
-            std::uint8_t& etat = n.DataResult.EtatCir;
-            if (affaireInstallee && (etat == 0 || etat == 4 || etat == 8))
-                n.DataSais.Verrou = 1;
-            else
-                etat = 2;
-        }
+        MarkCircuit(n.DataResult.EtatCir, n.DataSais.Verrou, affaireInstallee, lectureSeule);
         return RecordBytes(n);
     });
-    each(m_cirAss, QStringLiteral("Conversion des circuits associés"), [&](const QByteArray& b) {
+    AppendEach(out, m_cirAss, QStringLiteral("Conversion des circuits associés"), [&](const QByteArray& b) {
         l54::TRecCir n;
         Cir53To54(RecordFrom<l53::TRecCir>(b), m_optCalc54, n, m_config54);
-        if (!lectureSeule) {
-            if (affaireInstallee) {
-                const QByteArray aval = PText(n.CtrlX2.RepAval);
-                for (const QByteArray& cb : m_cir) {
-                    const auto c = RecordFrom<l53::TRecCir>(cb);
-                    if (PText(c.DataSais.RepCir) == aval) {
-                        const std::uint8_t e = c.DataResult.EtatCir;
-                        if (e == 0 || e == 4 || e == 8)
-                            n.DataSais.Verrou = 1;
-                        break;
-                    }
-                }
-            } else {
-                n.DataResult.EtatCir = 2;
-            }
-        }
+        MarkAssociated(PText(n.CtrlX2.RepAval), n.DataResult.EtatCir, n.DataSais.Verrou, affaireInstallee, lectureSeule);
         return RecordBytes(n);
     });
-    each(m_chem, QStringLiteral("Conversion des chemins de câbles"), [](const QByteArray& b) {
+    AppendEach(out, m_chem, QStringLiteral("Conversion des chemins de câbles"), [](const QByteArray& b) {
         l54::TRecChem n;
         Chem53To54(RecordFrom<l53::TRecChem>(b), n);
         return RecordBytes(n);
