@@ -1,5 +1,7 @@
 #include "converters/block_file_steps.h"
 
+#include "converters/v16/block_file16.h"
+#include "converters/v51/block_file51.h"
 #include "converters/v54/conv54to55.h"
 #include "converters/v55/conv55to56.h"
 #include "converters/v56/conv56to57.h"
@@ -31,6 +33,10 @@ QByteArray BlockKindNames()
 TBlockStepConverter DefaultBlockConverters()
 {
     return [](QIODevice& oldFile, QIODevice& newFile, std::uint16_t toVersion, const QByteArray&) {
+        if (toVersion == 0x0300)
+            return ConvertSchmTypV2(oldFile, newFile);
+        if (toVersion == 0x0400)
+            return ConvertSchmTypV3(oldFile, newFile);
         if (toVersion == 0x0500)
             return ConvertSchmTypV5(oldFile, newFile);
         if (toVersion == 0x0600)

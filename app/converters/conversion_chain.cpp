@@ -1,6 +1,9 @@
 #include "converters/conversion_chain.h"
 
 #include "converters/converter_context.h"
+#include "converters/v16/fer_file16.h"
+#include "converters/v51/fer_file51.h"
+#include "converters/v53/fer_file53.h"
 #include "converters/v54/conv54to55.h"
 #include "converters/v55/conv55to56.h"
 #include "converters/v56/conv56to57.h"
@@ -145,6 +148,12 @@ TConverterFactory ProjectConverters(const TConverterContext& ctx)
             return MakeFerFile55(ctx);
         if (name == "TFerFile54")
             return MakeFerFile54(ctx);
+        if (name == "TFerFile53")
+            return MakeFerFile53(ctx);
+        if (name == "TFerFile51")
+            return MakeFerFile51(ctx);
+        if (name == "TFerFile16")
+            return MakeFerFile16(ctx);
         return std::make_unique<TUnavailableConverter>(step, ctx.warn);
     };
 }

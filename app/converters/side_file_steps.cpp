@@ -1,5 +1,7 @@
 #include "converters/side_file_steps.h"
 
+#include "converters/v51/early_project_file.h"
+#include "converters/v53/style_steps53.h"
 #include "converters/v54/conv54to55.h"
 #include "converters/v55/conv55to56.h"
 #include "converters/v56/conv56to57.h"
@@ -42,6 +44,11 @@ bool ConvertStyStep(int version, const QString& fileName, QString* error)
     QStringList notes;
     bool ok = false;
     switch (version) {
+    case 1:
+    case 2: return ConvertStyV2(version, fileName, error);
+    case 3: return ConvertStyV3(version, fileName, error);
+    case 4: return ConvertStyV4(version, fileName, error);
+    case 5: return ConvertStyV5(version, fileName, error);
     case 6: ok = ConvertStyV6(version, fileName, error, &notes); break;
     case 7: ok = ConvertStyV7(version, fileName, error, &notes); break;
     case 8: ok = ConvertStyV8(version, fileName, error, &notes); break;
@@ -59,12 +66,15 @@ bool ConvertStyStep(int version, const QString& fileName, QString* error)
     return ok;
 }
 
-bool HasNormeInfos(int revision) { return revision >= 3 && revision <= 14; }
+bool HasNormeInfos(int revision) { return revision >= 0 && revision <= 14; }
 
 bool ReadNormeInfosOf(int revision, int indice, QIODevice& file, TNormeInfos& out)
 {
     switch (revision) {
-    case 3: return ReadNormeInfos53(file, out);
+    case 0:
+    case 1:
+    case 2:
+    case 3: return ReadNormeInfosEarly(revision, file, out);
     case 4: return ReadNormeInfos54(file, out);
     case 5: return ReadNormeInfos55(file, out);
     case 6: return ReadNormeInfos56(file, out);

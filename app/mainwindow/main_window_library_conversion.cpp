@@ -1,10 +1,13 @@
+// "Exporter la bibliothèque de symboles format Ferlan 4" writes the program's
+// library as an older library stream into the work folder.
 // "Conversion d'une bibliothèque de symboles...": the open dialog offers the
 // old symbol libraries and closes only on one of them (asking before a
-// converted library of the same name would be replaced). Reading the old
-// library format is not built here: the command says so and leaves every
-// library as it is.
+// converted library of the same name would be replaced); the chosen library
+// is read into the library database beside it.
 #include "mainwindow/main_window.h"
 
+#include "converters/v16/bib_convert.h"
+#include "document/project_window_routines.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/dialog_filters.h"
 #include "document/project_window_routines.h"
@@ -33,6 +36,16 @@ void TMainFerlan5::setUpLibraryConversionCommands()
                              [this](TMDIChild*) { ActMaintenanceConvBib16to32Execute(); });
     m_commandHandlers.insert(QStringLiteral("ActDispBibStd"), [this](TMDIChild*) { EditSymbolLibrary(nullptr); });
     ProjectCommandHooks.insert(QStringLiteral("ActDispBibAfr"), [this](TMDIChild& child) { EditSymbolLibrary(&child); });
+    m_commandHandlers.insert(QStringLiteral("ActMaintenanceConvBib32to16"), [this](TMDIChild*) {
+        // The program's library as a stream of the older format, in the work
+        // folder; no outside editor is started.
+        const QString written =
+            v16::ConvBib32To16(FDefDBNameBib, QStringLiteral("BIBLIOT"), QString(), GetTempPathForAfr());
+        if (written.isEmpty())
+            ShowMessageEx(QStringLiteral("La bibliothèque %1 n'a pas pu être lue.").arg(FDefDBNameBib), this);
+        else
+            ShowMessageEx(QStringLiteral("Bibliothèque exportée au format Ferlan 4 : %1").arg(written), this);
+    });
     // The project's library to a file of the user's, with the program's system symbols.
     ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceExporterBib"), [this](TMDIChild& child) {
         const QString chosen = platform::GetSaveFileName(
@@ -123,10 +136,12 @@ void TMainFerlan5::ActMaintenanceConvBib16to32Execute()
         [filter](const QString& name) { return OpenDialogCanClose(filter, name); });
     if (chosen.isEmpty())
         return;
-    ShowMessageEx(QStringLiteral("La bibliothèque %1 n'est pas convertie : la lecture des bibliothèques de symboles "
-                                 "Ferlan version 4 n'est pas disponible dans cette version.")
-                      .arg(QFileInfo(chosen).fileName()),
-                  this);
+    // Read into the library database beside it, made from the program's library when missing.
+    QString error;
+    if (!v16::ConvBib16To32(chosen, QStringLiteral("BIBLIOT"), FDefDBNameBib, &error))
+        ShowMessageEx(QStringLiteral("La bibliothèque %1 n'a pas pu être convertie : %2")
+                          .arg(QFileInfo(chosen).fileName(), error),
+                      this);
 }
 
 } // namespace fer

@@ -160,7 +160,7 @@ TMenuSetupResult InitMenus(const TMenuSetupInputs& in, const std::function<void(
     s.section(1118, [&] {
         s.r.hiddenTabs = {QStringLiteral("dxRibbonSchemas"), QStringLiteral("dxRibbonFolios"),
                           QStringLiteral("dxRibbonChemins"), QStringLiteral("dxRibbonMeArmoire")};
-        s.hide({"ActMaintenanceConvBib16to32", "ActMaintenanceExporterBib"});
+        s.hide({"ActMaintenanceConvBib16to32", "ActMaintenanceConvBib32to16", "ActMaintenanceExporterBib"});
         s.r.unlistedToolbars = {QStringLiteral("Tableurs"),
                                 QStringLiteral("Cheminements"),
                                 QStringLiteral("Folios"),

@@ -484,7 +484,7 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
         FVersInitiale = tv_Ferlan5;
     auto warn = [this](const QString& msg) { Warning(QStringLiteral(" "), msg, 0, mtWarning); };
     if (GenerationOf(FAutentic) == TFileGeneration::Older) {
-        // The older generation: its 4.3 converter library is not part of this system.
+        // The older generation: from 4.4 on, read and rewritten as a 5.1 project.
         if (FAutentic.Revision <= 3) {
             MessageDlgEx(QStringLiteral("Pravelo %1.%2 a détecté une affaire de version %3.%4 \rPravelo ne peut "
                                         "convertir les affaires d'une version antérieure à 4.%5")
@@ -497,9 +497,16 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
             return false;
         }
         TConversionStep step{"TFerFile16", "Convert16To32", 1, 6};
-        auto converter = DefaultConverters(warn)(step);
+        TConverterContext ctx = ProgramConverterContext(warn);
+        ctx.ask = [this](const QString& q) {
+            return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes;
+        };
+        auto converter = ProjectConverters(ctx)(step);
         converter->SetOriginalFileName(name);
-        return converter->LoadFromFile(FTmpFileName) && converter->Convert(FTmpFileName, false, FOnlyRead);
+        if (!converter->LoadFromFile(FTmpFileName) || !converter->Convert(FTmpFileName, false, FOnlyRead))
+            return false;
+        // The working copy now holds a 5.1 project, which the chain below takes further.
+        LitVersionEx(FTmpFileName, FAutentic);
     }
     if (GenerationOf(FAutentic) != TFileGeneration::Current)
         throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));

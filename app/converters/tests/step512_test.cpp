@@ -335,9 +335,12 @@ TEST(SideFileSteps, EachStyleAndSettingsVersionGoesThroughItsOwnStep)
         ASSERT_TRUE(ConvertStyStep(v, name, nullptr)) << v;
         EXPECT_EQ(versionOf(), v + 1);
     }
-    write(1); // the style files of the oldest versions
-    EXPECT_FALSE(ConvertStyStep(1, name, nullptr));
-    EXPECT_EQ(versionOf(), 1);
+    write(1); // the style files of the oldest versions go to version 3 first
+    EXPECT_TRUE(ConvertStyStep(1, name, nullptr));
+    EXPECT_EQ(versionOf(), 3);
+    write(16); // the current version: nothing to do
+    EXPECT_FALSE(ConvertStyStep(16, name, nullptr));
+    EXPECT_EQ(versionOf(), 16);
     EXPECT_FALSE(HasNormeInfos(15)); // its settings and standard read as the current ones
     EXPECT_TRUE(HasNormeInfos(12));
     QByteArray image(18646, '\0');

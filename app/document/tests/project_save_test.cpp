@@ -864,7 +864,8 @@ TEST_F(ProjectSave, AnOlderGenerationFileIsRefusedWithAMessageAndLeftAlone)
 {
     const std::pair<int, const char*> cases[] = {
         {3, "ne peut convertir les affaires d'une version antérieure à 4.4"},
-        {4, "TFerFile16"},
+        // Read as a project of that era: its records are none, the reading is given up (Yes).
+        {4, "Erreur de lecture de l'affaire Ancienne.afr"},
     };
     for (const auto& [revision, text] : cases) {
         SCOPED_TRACE(revision);

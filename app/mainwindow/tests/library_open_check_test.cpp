@@ -6,6 +6,8 @@
 
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_recordset.h"
 #include "platform/testing/test_application.h"
 
 #include <QApplication>
@@ -93,10 +95,55 @@ TEST_F(LibraryConversionCommand, TheOpenDialogOffersTheOldLibrariesAndClosesOnly
     ASSERT_GE(asked.size(), 3) << asked.join("|").toStdString();
     EXPECT_TRUE(asked[0].contains("deja.bib existe déjà")) << asked[0].toStdString();
     EXPECT_TRUE(asked[1].contains("deja.bib existe déjà")) << asked[1].toStdString();
-    // The reading of the old format is not there: told, nothing written.
-    EXPECT_TRUE(asked.last().contains("n'est pas convertie")) << asked.last().toStdString();
+    // The chosen library is empty: told, nothing written.
+    EXPECT_TRUE(asked.last().contains("n'a pas pu être convertie")) << asked.last().toStdString();
     EXPECT_EQ(QFile(dir.filePath("deja.bib")).size(), 0);
     platform::DialogTestHook::reset();
 }
 
 } // namespace
+
+TEST_F(LibraryConversionCommand, AnOldLibraryChosenIsReadIntoTheLibraryDatabaseBesideIt)
+{
+    QTemporaryDir dir;
+    // A library stream of one symbol drawing a line.
+    QByteArray lib("ORVO-BIB\x0D\x0A\x1A\0\0\0\0\0\0\0\0\0\x01\x01", 18);
+    lib += QByteArray(256, '\0');
+    QByteArray record(28, '\0');
+    record[0] = 4; // id
+    record[1] = 1; // function
+    QByteArray pict(8, '\0');
+    pict[2] = 1;
+    QByteArray element(31, '\0');
+    element[0] = char(301 & 0xFF);
+    element[1] = char(301 >> 8);
+    element[27] = 100; // x1
+    element[29] = 100; // y1
+    pict += element;
+    lib += record + QByteArray(1, char(pict.size())) + QByteArray(1, '\0') + pict;
+    {
+        QFile f(dir.filePath("ancienne.hlb"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lib);
+    }
+    QStringList said;
+    platform::DialogTestHook::setHandler([&](const platform::DialogSnapshot& s) {
+        said << s.instruction + QLatin1Char('\n') + s.content;
+        return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+    });
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = OpenDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(dir.filePath("ancienne.hlb"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    window->RunCommand(QStringLiteral("ActMaintenanceConvBib16to32"), nullptr);
+    platform::DialogTestHook::reset();
+    EXPECT_TRUE(said.isEmpty()) << said.join("|").toStdString();
+    platform::SqlConnection db(dir.filePath("ancienne.BIB"));
+    db.open();
+    platform::SqlRecordset rs = db.select("SELECT FUNC FROM BIBLIOT WHERE NAME = '4'");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.value(0).toInt(), 1);
+}
