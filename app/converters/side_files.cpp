@@ -305,16 +305,6 @@ bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QSt
                 *notes << note;
             qWarning("%s", qPrintable(note));
         }
-        if (s.ExSchema.m_NbCir > kStyleDiagramCircuits) {
-            const QString note = QStringLiteral("%1 : le style %2 compte %3 circuits de schéma, les %4 premiers sont "
-                                                "convertis")
-                                     .arg(QFileInfo(fileName).fileName(), s.StyleName.text())
-                                     .arg(s.ExSchema.m_NbCir)
-                                     .arg(kStyleDiagramCircuits);
-            if (notes)
-                *notes << note;
-            qWarning("%s", qPrintable(note));
-        }
         for (int i = 0; i < kStyleDiagramCircuits; ++i) {
             TDataExt& d = s.ExSchema.Data[i];
             if (i >= used) {
@@ -332,8 +322,6 @@ bool ConvertStyleFile(int version, int fromVersion, const QString& fileName, QSt
             d.CodeCPR = 0;
             d.CodeCPRForce = false;
         }
-        if (rule)
-            rule(s);
         if (rule)
             rule(s);
         if (newRecord)

@@ -3,6 +3,7 @@
 // it, else the active one); the command states are applied in one pass
 // (UpdateMenuItems); the active project window's changes refresh them.
 #include "mainwindow/main_window.h"
+#include "sources/hv_jet_source.h"
 #include "mainwindow/help_links.h"
 #include "folios/folio_filters.h"
 #include "exchange/forms/migration_vxl_form.h"
@@ -206,6 +207,8 @@ void TMainFerlan5::wireCommands()
             ShowImport(*c, this);
     });
     InstallLayoutImportHost();
+    // HV design projects are read through the read-only Jet reader.
+    OuvreAffaireHT = OpenHVJetProject;
     on("ActImpExpImplant", [this](TMDIChild* c) {
         if (c)
             Implantation(*c, QString(), false, this);

@@ -21,6 +21,7 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/terminal_types.h"
+#include "folios/print_gchem.h"
 #include "projectwindow/work_views.h"
 #include "studies/cheminements.h"
 #include "studies/route_diagram_view.h"
@@ -298,6 +299,13 @@ void TMainFerlan5::wireViewCommands()
             colours.PrintColorSchema = w->m_settings.OptGenU.OptPrintU.PrintColorSchema;
         }
         return colours;
+    };
+    // The route folio prints the diagram of the project's routes window as it
+    // stands (its view, zoom and origin), else a diagram of its own.
+    RouteViewDiagram() = [](TProjectDocument& doc) -> TTraceChem* {
+        auto* child = dynamic_cast<TMDIChild*>(&doc);
+        auto* routes = child ? dynamic_cast<TCheminements*>(WorkView(*child, TShowVision::tvChemins)) : nullptr;
+        return routes ? routes->Diagram() : nullptr;
     };
     // The grids the studies' windows print go through the grid printer.
     GridPrinter() = [](TCustomFSpread8& grid, const QString&) {

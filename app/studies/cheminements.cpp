@@ -1,5 +1,7 @@
 #include "studies/cheminements.h"
 
+#include "studies/route_diagram_view.h"
+
 #include "controls/cell_search.h"
 #include "controls/fspread8.h"
 #include "controls/form_placement.h"
@@ -175,10 +177,10 @@ TCheminements::TCheminements(TProjectDocument* owner)
     {
         auto* graphLayout = new QVBoxLayout(TSGraphe);
         graphLayout->setContentsMargins(0, 0, 0, 0);
-        // The route network diagram view goes into this page.
-        auto* schema = new QWidget(TSGraphe);
-        schema->setObjectName(QStringLiteral("PageSchema"));
-        graphLayout->addWidget(schema);
+        // The route network diagram.
+        FSchema = new TRouteDiagramView(TSGraphe);
+        FSchema->setObjectName(QStringLiteral("PageSchema"));
+        graphLayout->addWidget(FSchema);
     }
 
     // The commands of the window, in the routes grid's menu and the diagram's.
@@ -230,6 +232,9 @@ TCheminements::TCheminements(TProjectDocument* owner)
         PCCheminsPageChanging(FCurrentPage);
         FCurrentPage = index;
         PCCheminsChange(index);
+        // The diagram drawn from the routes as they stand when its page shows.
+        if (PCChemins->widget(index) == TSGraphe)
+            InitSchema();
     });
 
     Routes->OnRefreshList = [this] { RafraichitListe(); };
@@ -829,5 +834,21 @@ void TCheminements::SprListePaste()
     Routes->InvalideCalculs();
     RafraichitListe();
 }
+
+void TCheminements::InitSchema()
+{
+    if (!FSchema)
+        return;
+    FSchema->SetDocument(FCurAffaire);
+    FSchema->InitSchema();
+}
+
+void TCheminements::Panel2Resize()
+{
+    if (FSchema)
+        FSchema->Panel2Resize();
+}
+
+TTraceChem* TCheminements::Diagram() { return FSchema ? &FSchema->Diagram() : nullptr; }
 
 } // namespace fer

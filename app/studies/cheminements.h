@@ -30,6 +30,9 @@ std::vector<QStringList> SplitTabRows(const QStringList& rows);
 // of the segment from `a` to `b`, and between its ends.
 bool SegmentProche(const QPoint& p, const QPoint& a, const QPoint& b, int width);
 
+class TRouteDiagramView;
+class TTraceChem;
+
 class TCheminements : public TWorks {
     Q_OBJECT
 public:
@@ -97,9 +100,13 @@ public:
     bool CommitPendingEdit() override;
     intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam) override;
 
-    // The diagram's page is prepared by the diagram view (none here yet).
-    void InitSchema() {}
-    void Panel2Resize() {}
+    // The diagram's page: the network drawn again from the project, its
+    // scroll ranges from the drawing's limits.
+    void InitSchema();
+    void Panel2Resize();
+    // The diagram of the "Graphe" page (its folio prints it as it stands).
+    TTraceChem* Diagram();
+    TRouteDiagramView* FSchema = nullptr;
 
     // The captions of the view's pages, in order; the page at `index` is shown
     // (an index out of range changes nothing).

@@ -101,15 +101,20 @@ TEST(ChainStop, AConverterThatAnswersFalseStopsTheChainWithTheHeaderBeforeIt)
     EXPECT_EQ(h.Revision, 12);
 }
 
-TEST(ChainStop, TheConvertersOfThisVersionSayTheyAreNotAvailable)
+TEST(ChainStop, AConverterThatIsNotBuiltSaysItIsNotAvailable)
 {
+    // Every step of 5.x has its converter now; a name without one still
+    // answers false and says why, naming the file.
     QStringList said;
-    TCertify h = Header(5, 3, 0);
-    EXPECT_FALSE(ConvertToCurrentVersion(h, "/p/P.afr", "P.tmp", false, false,
-                                         DefaultConverters([&](const QString& m) { said << m; }))
-                     .ok);
+    TConversionStep step;
+    step.converter = "TFerFile49";
+    step.operation = "Convert49To50";
+    std::unique_ptr<TFerFileConverter> c = DefaultConverters([&](const QString& m) { said << m; })(step);
+    ASSERT_NE(c, nullptr);
+    c->SetOriginalFileName("/p/P.afr");
+    EXPECT_FALSE(c->Convert("P.tmp", false, false));
     ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(said[0].contains("TFerFile53"));
+    EXPECT_TRUE(said[0].contains("TFerFile49"));
     EXPECT_TRUE(said[0].contains("P.afr"));
 }
 

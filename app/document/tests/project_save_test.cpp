@@ -795,7 +795,8 @@ TEST_F(ProjectSave, AnOlderVersionIsRefusedWithAMessage)
     EXPECT_FALSE(Open(name, false, false));
     const QString said = messages.join("\n");
     EXPECT_TRUE(said.contains("(5.3.0->5.16.0)")) << said.toStdString();
-    EXPECT_TRUE(said.contains("TFerFile53")) << said.toStdString();
+    // Its records are not those of 5.3: the conversion's log says where it stopped.
+    EXPECT_TRUE(said.contains("Conversion affaire")) << said.toStdString();
     EXPECT_EQ(ReadAll(name), older);
     // A newer file is refused before any question.
     QByteArray newer = original;
@@ -822,8 +823,8 @@ TEST_F(ProjectSave, TheConversionQuestionIsAskedOnlyForAnOlderProject)
     };
     const Case cases[] = {
         {"Ancien.afr", 3, 0, true, "", false},
-        {"Ancien.afr", 3, 1, true, "TFerFile53", false},
-        {"Ancien.mdl", 3, 0, false, "TFerFile53", false},
+        {"Ancien.afr", 3, 1, true, "Conversion affaire", false},
+        {"Ancien.mdl", 3, 0, false, "Conversion affaire", false},
         {"Actuel.mdl", 16, 0, false, "", true},
         {"Actuel.afr", 16, 0, false, "", true},
     };
