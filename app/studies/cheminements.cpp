@@ -156,6 +156,9 @@ TCheminements::TCheminements(TProjectDocument* owner)
         FZoomPrec = opt.OptChemin.FactZoom;
         opt.OptChemin.FactZoom = zoom;
         FCurAffaire->SetOptCalc(opt);
+        // The diagram takes the window's zoom (its own box is hidden here).
+        if (FSchema)
+            FSchema->BtnZoomChemChange(BtnZoomChem->currentText());
     });
 
     PCChemins = new QTabWidget(Panel1);
@@ -180,6 +183,9 @@ TCheminements::TCheminements(TProjectDocument* owner)
         // The route network diagram.
         FSchema = new TRouteDiagramView(TSGraphe);
         FSchema->setObjectName(QStringLiteral("PageSchema"));
+        // The window's tool bar carries the zoom box.
+        if (FSchema->BtnZoomChem)
+            FSchema->BtnZoomChem->hide();
         graphLayout->addWidget(FSchema);
     }
 

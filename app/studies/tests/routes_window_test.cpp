@@ -14,6 +14,8 @@
 #include "records/tt_rec.h"
 #include "services/folders.h"
 #include "studies/cheminements.h"
+#include "studies/route_diagram.h"
+#include "studies/route_diagram_view.h"
 #include "studies/list_chemins.h"
 
 #include <QComboBox>
@@ -96,6 +98,13 @@ TEST_F(RoutesWindow, TheSampleRoutedCalculatedSavedAndReopened)
     ASSERT_TRUE(routes->ChemCalculEnabled());
     routes->ChemCalculExecute();
     EXPECT_FALSE(routes->RecalcPending());
+
+    // The "Graphe" page draws the network just calculated: the extent of its
+    // three routes (5 + 12 m high at most), the folio printing the same diagram.
+    routes->ShowPage(TCheminements::pgGraphe);
+    ASSERT_NE(routes->Diagram(), nullptr);
+    EXPECT_NE(routes->TSGraphe->findChild<TRouteDiagramView*>(QStringLiteral("PageSchema")), nullptr);
+    EXPECT_LT(routes->Diagram()->FxMin, routes->Diagram()->FxMax);
 
     const std::vector<QStringList> coupes = Shown(*routes->SprCoupes);
     ASSERT_EQ(coupes.size(), 3u);
