@@ -6,7 +6,6 @@
 #include "document/working_folder.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/enclosure_exports.h"
 #include "mainwindow/recovery_panel.h"
 #include "mainwindow/splash_box.h"
 #include "services/folders.h"
@@ -203,7 +202,6 @@ void TMainFerlan5::DeleteRecoveredRows(const std::vector<int>& rows)
         // The folders go one at a time, 100 ms apart.
         if (!std::exchange(first, false))
             QThread::msleep(100);
-        DeleteTmpExportMeA(docs[size_t(*it)].workingCopy, GetTempPathForAfr());
         if (DeleteRecoveredDocument(docs[size_t(*it)])) {
             removed.push_back(*it);
         } else {
