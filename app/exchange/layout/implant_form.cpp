@@ -142,6 +142,14 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
     UpdateOk();
 }
 
+TImplantForm::~TImplantForm()
+{
+    // The file box loses the focus while the window goes: its end of editing
+    // must not reach a window being destroyed.
+    if (FFile)
+        FFile->disconnect(this);
+}
+
 void TImplantForm::TakeFile(const QString& path)
 {
     FModel.ImportPath = path;

@@ -22,6 +22,7 @@ class TImplantForm : public QDialog {
     Q_OBJECT
 public:
     TImplantForm(TImplantFormModel& model, QWidget* parent);
+    ~TImplantForm() override;
     TImplantFormModel& Model() { return FModel; }
     // Takes the file (or folder) of the file box and loads it.
     void TakeFile(const QString& path);
