@@ -28,7 +28,6 @@ struct TLayoutColumn {
 class TLayoutGrid {
 public:
     TLayoutGrid(const TLayoutColumn* columns, int count) : FColumns(columns), FCount(count) {}
-    int ColumnCount() const { return FCount; }
     const TLayoutColumn& Column(int col) const { return FColumns[col - 1]; }
     int RowCount() const { return int(FRows.size()); }
     void Clear() { FRows.clear(); }

@@ -234,12 +234,12 @@ bool SelectDistribution(std::vector<TLayoutTreeNode>& roots, TLayoutTreeNode& no
 
 const TLayoutTreeNode* SelectedDistribution(const std::vector<TLayoutTreeNode>& roots) { return FirstChecked(roots); }
 
-TLayoutTreeNode* FindNode(std::vector<TLayoutTreeNode>& roots, const QString& ref)
+TLayoutTreeNode* FindLayoutNode(std::vector<TLayoutTreeNode>& roots, const QString& ref)
 {
     for (TLayoutTreeNode& n : roots) {
         if (n.Selected.has_value() && Same(n.Ref, ref))
             return &n;
-        if (TLayoutTreeNode* c = FindNode(n.Children, ref))
+        if (TLayoutTreeNode* c = FindLayoutNode(n.Children, ref))
             return c;
     }
     return nullptr;

@@ -43,7 +43,7 @@ bool HasBackupNetwork(const TLayoutGrids& grids);
 bool SelectDistribution(std::vector<TLayoutTreeNode>& roots, TLayoutTreeNode& node, bool checked);
 // The checked distribution of a tree, none when none.
 const TLayoutTreeNode* SelectedDistribution(const std::vector<TLayoutTreeNode>& roots);
-TLayoutTreeNode* FindNode(std::vector<TLayoutTreeNode>& roots, const QString& ref);
+TLayoutTreeNode* FindLayoutNode(std::vector<TLayoutTreeNode>& roots, const QString& ref);
 
 // The references of the distributions that the trees' selection leaves out
 // (the backup tree counting only when the project has a backup supply).
