@@ -9,10 +9,16 @@ namespace fer {
 
 QString HelpDocFileName(const QString& docFolder)
 {
+    // Found once for a folder; while it is missing each use looks again.
+    static QString cachedFolder, cachedFile;
     if (docFolder.isEmpty())
         return QString();
+    if (docFolder == cachedFolder && !cachedFile.isEmpty())
+        return cachedFile;
     const QString file = QDir(docFolder).filePath(QStringLiteral("Documentation.htm"));
-    return QFileInfo(file).isFile() ? file : QString();
+    cachedFolder = docFolder;
+    cachedFile = QFileInfo(file).isFile() ? file : QString();
+    return cachedFile;
 }
 
 QString TutorialsPath(const QString& languageCode, bool* frenchSite)

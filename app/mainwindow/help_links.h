@@ -8,7 +8,8 @@
 
 namespace fer {
 
-// "Documentation.htm" of the documentation folder; empty when it is missing.
+// "Documentation.htm" of the documentation folder, found once for a folder;
+// empty while it is missing (each call then looks again).
 QString HelpDocFileName(const QString& docFolder);
 // The path of the web tutorials for a language code ("FRA" → "/help/FerlanBT"
 // on the French site; DE, ES, PT, NL, IT their pages on the international
