@@ -2,6 +2,7 @@
 
 #include "converters/v16/block_file16.h"
 #include "converters/v51/block_file51.h"
+#include "converters/v53/block_file53.h"
 #include "converters/v54/conv54to55.h"
 #include "converters/v55/conv55to56.h"
 #include "converters/v56/conv56to57.h"
@@ -32,11 +33,17 @@ QByteArray BlockKindNames()
 
 TBlockStepConverter DefaultBlockConverters()
 {
-    return [](QIODevice& oldFile, QIODevice& newFile, std::uint16_t toVersion, const QByteArray&) {
-        if (toVersion == 0x0300)
+    // The version a step writes: the file without a head becomes 0x0100, and
+    // each step raises the version by 0x0100 (0x0400 holding the records of 5.4).
+    return [](QIODevice& oldFile, QIODevice& newFile, std::uint16_t toVersion, const QByteArray& kindNames) {
+        if (toVersion == 0x0100)
+            return ConvertSchmTypV1(oldFile, newFile, kindNames);
+        if (toVersion == 0x0200)
             return ConvertSchmTypV2(oldFile, newFile);
-        if (toVersion == 0x0400)
+        if (toVersion == 0x0300)
             return ConvertSchmTypV3(oldFile, newFile);
+        if (toVersion == 0x0400)
+            return ConvertSchmTypV4(oldFile, newFile);
         if (toVersion == 0x0500)
             return ConvertSchmTypV5(oldFile, newFile);
         if (toVersion == 0x0600)
@@ -61,7 +68,7 @@ TBlockStepConverter DefaultBlockConverters()
             return ConvertSchmTypV15(oldFile, newFile);
         if (toVersion == 0x0F01)
             return ConvertSchmTypV15_1(oldFile, newFile);
-        return false; // the layouts of the older block versions
+        return false;
     };
 }
 

@@ -2,10 +2,8 @@
 // The typical-block file's layouts: the block conversion of one version step.
 // A step reads the blocks of the old file (positioned after its 18-byte head,
 // or at its start for the oldest layout) and writes them in the layout of
-// version `toVersion` to the new file (whose head is written already). The
-// steps to 0x0F00 and 0x0F01 convert; the block layouts of the older versions
-// are not available in this build: their steps answer false, so that such a
-// file is kept as it is.
+// version `toVersion` to the new file (whose head is written already). A
+// version no step writes answers false, so that such a file is kept as it is.
 #include <QByteArray>
 #include <QIODevice>
 

@@ -28,6 +28,21 @@ struct TConverterContext {
     // temperature); a catalogue that cannot be read raises its error.
     std::function<bool(const QString& maker, const QString& family, int code)> cprClassExists;
     std::function<std::uint8_t(const QString& maker, const QString& family)> cprFirstClass;
+    // The device kind an older record's protection bears, as the catalogues
+    // of the active project tell it (a breaker of technology 17 is of kind
+    // 17). None: the kind as it stands.
+    std::function<std::uint8_t(const QString& file, int kind, int colNom, const QString& ref, std::uint8_t contenu,
+                               int colIT)>
+        disjDoc;
+    // The poles of a second device: 1 + the position, in the pole list of the
+    // field labels, of the label of the neutral-protection code `code` of a
+    // device of kind `kind`; 0 when the label is unknown. None: 0.
+    std::function<std::uint8_t(int code, int kind)> secondDevicePoles;
+    // The harmonics rule of the active project window for contents and a
+    // harmonics type: the neutral load factor, the loaded-neutral flag and
+    // the third-harmonic rate. False without an active project window.
+    std::function<bool(std::uint8_t contenu, std::uint8_t type, float& kNeuCharge, bool& isNeCharge, int& tauxHarmo)>
+        harmonics;
 };
 
 // The context of the running program: its standards, its default standard and

@@ -91,10 +91,20 @@ void TSettingsFile::SetDefaultConversion(std::function<bool(const QString& quest
 bool TSettingsFile::ConvertCFG(TCertify& autentic, QByteArray& image)
 {
     const QString bad = QStringLiteral("Mauvais format du fichier de configuration %1").arg("Pravelo.wpa");
-    if (image.size() < int(sizeof(TCertify)) || autentic.Signature != fixedpart::kSignatureKW5)
-        throw EConvertCfg(bad); // the 16-bit-era settings end at 5.1, which no step converts
+    if (image.size() < int(sizeof(TCertify)))
+        throw EConvertCfg(bad);
     QByteArray work = image;
     TCertify h = autentic;
+    if (autentic.Signature != fixedpart::kSignatureKW5) {
+        // The settings of the 16-bit era: their step (version 0) gives the
+        // layout of 5.1, which no step converts further in this version.
+        const auto& convert = ConvertStep ? ConvertStep : DefaultStep();
+        if (!convert || !convert(0, 0, work) || work.size() < int(sizeof h))
+            throw EConvertCfg(bad);
+        std::memcpy(&h, work.constData(), sizeof h);
+        if (h.Signature != fixedpart::kSignatureKW5)
+            throw EConvertCfg(bad);
+    }
     const auto newer = std::make_tuple(h.Version, h.Revision) > std::make_tuple(kFileVersion, kFileRevision);
     if (newer)
         throw EConvertCfg(bad);

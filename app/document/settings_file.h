@@ -52,7 +52,8 @@ public:
 
     // The conversion question ("Convertir le fichier de configuration v%s en v%s ?"); none: yes.
     std::function<bool(const QString& question)> AskConvert;
-    // Data-changing conversion steps of older settings files; none: the program's (below).
+    // Data-changing conversion steps of older settings files (version 0: a file
+    // of the 16-bit era, without a header); none: the program's (below).
     std::function<bool(int version, int revision, QByteArray& image)> ConvertStep;
     // What the running program installs for every settings file: its question and its steps.
     static void SetDefaultConversion(std::function<bool(const QString& question)> ask,

@@ -74,6 +74,7 @@ const TCommandText kTexts[] = {
     {"ActMaintenanceIndexList", "Liste des index", ""},
     {"ActMaintenanceVerifJdb", "Vérification des jeux de barres", ""},
     {"ActMaintenanceConvBib16to32", "Conversion d'une bibliothèque de symboles...", ""},
+    {"dxBarButton29", "Reprise nouvelle bibliothèque de symboles", ""},
     {"ActMaintenanceExporterBib", "Exporter la bibliothèque de l'affaire", ""},
     {"ActMaintenanceRedessCir", "Redessiner les circuits", ""},
     {"ExportDistToMDB", "Exporter distribution", ""},

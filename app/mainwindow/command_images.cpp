@@ -175,6 +175,7 @@ const TCommandImage kImages[] = {
     {"ActMaintenanceIndexList", "database-index"},
     {"ActMaintenanceVerifJdb", "ferlan-busbar"},
     {"ActMaintenanceConvBib16to32", "edit-image"},
+    {"dxBarButton29", "view-refresh"},
     {"ActMaintenanceConvBib32to16", "document-export"},
     {"ActMaintenanceExporterBib", "document-export"},
     {"ActMaintenanceRedessCir", "view-refresh"},

@@ -438,7 +438,7 @@ bool RunsWithoutProject(const QString& name)
     return in(name, {"ActEditCut", "ActEditSuppr", "ActCirBlockDel", "ActOutilGrpChps", "ActOutilOptions", "ActOutilPrefs", "ActOutilStyles", "ActOutilBase", "ActOutilConstructeurs", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
                      "ActFileOpenMRU", "ActFileDelete", "ActFileExit", "ActHelpTips", "ActPrintDocument",
                      "ActPrintDossiers", "ActPrintLangues", "TrierNom1", "TrierFabricant1", "TrierMaj1", "TrierAnne1",
-                     "ActMaintenanceConvBib16to32", "ActMaintenanceConvBib32to16", "ActDispFerDess",
+                     "ActMaintenanceConvBib16to32", "ActMaintenanceConvBib32to16", "dxBarButton29", "ActDispFerDess",
                      "ActBoiteLiaisonBT", "ActBoiteConversions",
                      "ActBoiteMoteur", "ActBoiteLuminaire", "ActBoiteCondensateur", "ActBoiteSelectivite",
                      "ActBoiteTKR", "ActBoiteLiaisonHT", "ActBoiteEP", "ActBoxHT", "ActHelpAbout",

@@ -4,6 +4,8 @@
 // old symbol libraries and closes only on one of them (asking before a
 // converted library of the same name would be replaced); the chosen library
 // is read into the library database beside it.
+// "Reprise nouvelle bibliothèque de symboles" rebuilds the pictures of a
+// library database's symbols.
 #include "mainwindow/main_window.h"
 
 #include "converters/v16/bib_convert.h"
@@ -45,6 +47,25 @@ void TMainFerlan5::setUpLibraryConversionCommands()
             ShowMessageEx(QStringLiteral("La bibliothèque %1 n'a pas pu être lue.").arg(FDefDBNameBib), this);
         else
             ShowMessageEx(QStringLiteral("Bibliothèque exportée au format Ferlan 4 : %1").arg(written), this);
+    });
+    // "Reprise nouvelle bibliothèque de symboles": a library database chosen
+    // in the configuration folder gets the pictures of its symbols rebuilt
+    // from their drawings; the program's own library is then read again.
+    m_commandHandlers.insert(QStringLiteral("dxBarButton29"), [this](TMDIChild*) {
+        const QString chosen =
+            platform::GetOpenFileName(this, QString(), GetRepCFG(),
+                                      QtDialogFilter(QStringLiteral("Bibliothèques de symboles (*.bib)|*.bib")));
+        if (chosen.isEmpty())
+            return;
+        QString error;
+        if (v16::LoadBibDBSymbols(chosen, QStringLiteral("BIBLIOT"), &error) < 0) {
+            ShowMessageEx(QStringLiteral("Les symboles de la bibliothèque %1 n'ont pas pu être repris : %2")
+                              .arg(QFileInfo(chosen).fileName(), error),
+                          this);
+            return;
+        }
+        if (m_symboles && QFileInfo(chosen) == QFileInfo(FDefDBNameBib))
+            m_symboles->Open();
     });
     // The project's library to a file of the user's, with the program's system symbols.
     ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceExporterBib"), [this](TMDIChild& child) {

@@ -48,7 +48,7 @@ const std::vector<TToolbarDef>& ToolbarDefs()
         {"dxBarMaintenance", QStringLiteral("Maintenance"),
          L({"ActFileArchiver", "ActMaintenanceVerifArbo", "ActMaintenanceIndexList", "ActMaintenanceVerifJdb",
             "ActMaintenanceConvBib16to32", "ActMaintenanceConvBib32to16", "ActMaintenanceExporterBib",
-            "ActMaintenanceRedessCir", "ExportDistToMDB", "ActMaintenanceVerifReseau"})},
+            "dxBarButton29", "ActMaintenanceRedessCir", "ExportDistToMDB", "ActMaintenanceVerifReseau"})},
         {"dxBarFolios", QStringLiteral("Folios"),
          L({"ActAteindreFolio", "ActFirst", "ActPred", "ActSucc", "ActLast", "ActSupprimerFolio", "ActRedessiner",
             "ActExplorer"})},

@@ -348,7 +348,8 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixtureDump,
                          ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_58",
-                                           "Exemple_58_textes", "Exemple_571", "Exemple_57"));
+                                           "Exemple_58_textes", "Exemple_571", "Exemple_57", "Exemple_56",
+                                           "Exemple_55"));
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixture, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_512", "Exemple_511",
                                            "Exemple_5101", "Exemple_510", "Exemple_59", "Exemple_58",

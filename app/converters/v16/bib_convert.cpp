@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <stdexcept>
 
 namespace fer::v16 {
 
@@ -175,6 +176,43 @@ bool ConvBib16To32(const QString& libraryFile, const QString& table, const QStri
             *error = QString::fromUtf8(e.what());
         return false;
     }
+}
+
+int LoadBibDBSymbols(const QString& dbFile, const QString& table, QString* error)
+{
+    int rebuilt = 0;
+    try {
+        if (!QFileInfo(dbFile).isFile())
+            throw std::runtime_error(QStringLiteral("%1 n'existe pas").arg(dbFile).toStdString());
+        platform::SqlConnection db(dbFile);
+        db.open();
+        bool hasPict = false;
+        for (const auto& c : db.tableColumns(table))
+            hasPict = hasPict || c.name.compare(QStringLiteral("PICT_DOS"), Qt::CaseInsensitive) == 0;
+        platform::SqlRecordset rs = db.select(
+            QStringLiteral("SELECT rowid AS ROW_ID%1 FROM %2").arg(hasPict ? QStringLiteral(", PICT_DOS") : QString(),
+                                                                  Quoted(table)));
+        platform::SqlTransaction transaction(db);
+        for (rs.first(); !rs.eof(); rs.next()) {
+            const QByteArray pict = hasPict ? rs.value(QStringLiteral("PICT_DOS")).toByteArray() : QByteArray();
+            // One picture at a time, dropped before the next row.
+            QVariant bmp = QByteArray();
+            if (!pict.isEmpty()) {
+                TSymbole symbol;
+                symbol.StreamToGraphic(pict);
+                bmp = symbol.Image().SaveToEmf();
+            }
+            db.execute(QStringLiteral("UPDATE %1 SET BMP = ? WHERE rowid = ?").arg(Quoted(table)),
+                       {bmp, rs.value(QStringLiteral("ROW_ID"))});
+            ++rebuilt;
+        }
+        transaction.commit();
+    } catch (const std::exception& e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return -1;
+    }
+    return rebuilt;
 }
 
 } // namespace fer::v16

@@ -45,5 +45,9 @@ QString ConvBib32To16(const QString& dbFile, const QString& table, const QString
 // made when the database lacks it. False, with `error`, on a failure.
 bool ConvBib16To32(const QString& libraryFile, const QString& table, const QString& modelDb,
                    QString* error = nullptr, QStringList* log = nullptr);
+// The pictures ("BMP") of every row of the table rebuilt from its picture
+// stream ("PICT_DOS"; an empty picture for a row without one), in one
+// transaction: the rows rebuilt, or -1 with `error` (the table then as it was).
+int LoadBibDBSymbols(const QString& dbFile, const QString& table, QString* error = nullptr);
 
 } // namespace fer::v16

@@ -2,9 +2,12 @@
 
 #include "converters/v16/bib_convert.h"
 #include "converters/v16/bibliot.h"
+#include "converters/v51/fer_file51.h"
 #include "helpers/number_helpers.h"
 #include "platform/sql/sql_connection.h"
+#include "platform/rtl/cp1252.h"
 #include "records/fixed_part.h"
+#include "services/folders.h"
 
 #include <QDate>
 #include <QDir>
@@ -584,12 +587,24 @@ void TFerFile16::Cir16To32(const l16::Ecran4& old, l51::TRecCir& out, int nbPCaV
     out.Img.Height = old.Img.Height;
     out.Img.Width = old.Img.Width;
     const int nameLen = int(qstrnlen(reinterpret_cast<const char*>(old.Img.FileName), sizeof old.Img.FileName));
-    std::memcpy(out.Img.FileName, old.Img.FileName, std::size_t(nameLen));
+    const QByteArray image = TFerFile16::ImagePath16(
+        QByteArray(reinterpret_cast<const char*>(old.Img.FileName), nameLen)).left(int(sizeof out.Img.FileName) - 1);
+    std::memcpy(out.Img.FileName, image.constData(), std::size_t(image.size()));
     // 14. The description, up to its first zero byte.
     std::memset(out.DataSais.zDesiCir, 0, sizeof out.DataSais.zDesiCir);
     const int desiLen = int(qstrnlen(reinterpret_cast<const char*>(old.DataSais.zdesiCir), sizeof old.DataSais.zdesiCir));
     std::memcpy(out.DataSais.zDesiCir, old.DataSais.zdesiCir, std::size_t(desiLen));
     std::memset(out.Buffer, 0, sizeof out.Buffer);
+}
+
+QByteArray TFerFile16::ImagePath16(const QByteArray& name)
+{
+    // A name of this machine is stored relative to the program's folders; a
+    // drive-letter name of the era is kept as it is (it names no folder here).
+    const QString local = platform::fromCp1252(name);
+    if (!QString(local).replace(QLatin1Char('\\'), QLatin1Char('/')).startsWith(QLatin1Char('/')))
+        return name;
+    return platform::toCp1252(Folders().RelativePath(local));
 }
 
 l51::TInfoAfr TFerFile16::InfosAfr() const
@@ -766,6 +781,34 @@ bool TFerFile16::Convert(const QString& outFileName, bool, bool)
 std::unique_ptr<TFerFileConverter> MakeFerFile16(const TConverterContext& ctx)
 {
     return std::make_unique<TFerFile16>(ctx);
+}
+
+bool ConvertCfg16(QByteArray& image, TCertify& header)
+{
+    // The settings of the 16-bit era end with "WPA", a zero byte and a zero 32-bit value.
+    static const QByteArray trailer("WPA\0\0\0\0\0", 8);
+    if (image.size() < int(sizeof(l16::TypConfig)) + 8 || image.right(8) != trailer)
+        return false;
+    const auto config = RecordFrom<l16::TypConfig>(image);
+    TCertify h{};
+    h.Signature = fixedpart::kSignatureKW5;
+    h.Version = 5;
+    h.Revision = 1;
+    h.Indice = 6;
+    l51::TInfoAfr infos;
+    ZeroRecord(infos);
+    Coord16To32(config.EtudeDefaut, infos.Etude);
+    l51::TPreferencesAfr prefs;
+    TFerFile16::Config16To32(config, l16::TParamImp16{}, prefs);
+    l51::TOptCalcul options;
+    TFerFile16::OptCalc16To32(config, options);
+    QByteArray out = RecordBytes(h) + RecordBytes(infos) + RecordBytes(prefs) + RecordBytes(options);
+    out.append(QByteArray(l51::kFirstItemAt - int(out.size()), '\0')); // the two supplies
+    if (image.size() > out.size())
+        out.append(image.mid(out.size()));
+    image = out;
+    header = h;
+    return true;
 }
 
 } // namespace fer

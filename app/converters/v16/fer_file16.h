@@ -64,6 +64,9 @@ public:
     static void OptCalc16To32(const l16::TypConfig& config, l51::TOptCalcul& out);
     // A catalogue file name of the 16-bit era given the current extension.
     static QByteArray ChangeExtension(const QByteArray& name);
+    // The picture file name of a circuit in its stored form: a local absolute
+    // name relative to the program's folders, any other name as it stands.
+    static QByteArray ImagePath16(const QByteArray& name);
     // Base protection from the old special protection code.
     static int BaseFromSpecialCode(int oldBase, int code);
     l51::TInfoAfr InfosAfr() const;
@@ -84,5 +87,11 @@ private:
 };
 
 std::unique_ptr<TFerFileConverter> MakeFerFile16(const TConverterContext& ctx);
+
+// A settings file of the 16-bit era (its settings, then "WPA" and five zero
+// bytes) rewritten in memory as the fixed part of 5.1 (header 5.1.6, the
+// default study's address, preferences and calculation options; no
+// supplies); false, `image` untouched, for any other file.
+bool ConvertCfg16(QByteArray& image, TCertify& header);
 
 } // namespace fer

@@ -156,7 +156,7 @@ void TFerFile51::OptCalc51To52(const l51::TOptCalcul& old, l53::TOptCalcul& out)
 }
 
 void TFerFile51::Cir51To52(const l51::TRecCir& old, const l51::TOptCalcul& options, l53::TRecCir& out,
-                           const QByteArray& languageExt)
+                           const QByteArray& languageExt, const TConverterContext* ctx)
 {
     ZeroRecord(out);
     out.DebR = RecordFrom<l53::TDebRec>(RecordBytes(old.DebR));
@@ -228,11 +228,20 @@ void TFerFile51::Cir51To52(const l51::TRecCir& old, const l51::TOptCalcul& optio
     out.CirCoefs.KAutre = old.DataSais.KexP;
     out.CirCoefs.KCumule = float(double(old.DataSais.KT) * old.DataSais.KN * old.DataSais.KexP *
                                  old.DataHors.KDesequil * (old.DataSais.IsNeCharge ? 0.84 : 1.0));
+    // The device kind as the catalogues tell it, once the fields it reads are set.
+    if (ctx && ctx->disjDoc)
+        out.DataSais.ProtBase =
+            ctx->disjDoc(QString::fromLatin1(PText(out.CtrlX1.FicConst)), out.DataSais.ProtBase,
+                         out.CirConformite.ColPdCNominal, QString::fromLatin1(PText(out.DataForc.RefInterne)),
+                         out.DataSais.CabContenu, out.CirConformite.ColPdCIT);
     out.Appareil2Data.TypeAppareil2 = 19;
     const std::uint8_t kind = out.DataSais.ProtBase;
     if (kind == 6 || kind == 8 || kind == 9) {
         out.Appareil2Data.Appareil2Present = 1;
         out.Appareil2Data.CalibreAppareil2 = out.DataForc.INSUR;
+        const std::uint8_t poles =
+            ctx && ctx->secondDevicePoles ? ctx->secondDevicePoles(out.CtrlX1.ProtNeutre, kind) : 0;
+        out.Appareil2Data.NbPolesAppareil2 = poles;
     }
     double incc = out.DataForc.INCC, insur = out.DataForc.INSUR;
     InitReglagesDefaut(kind, !out.DataForc.ProtecForce, out.CtrlX1.ModeChoixProtec, incc, insur,
@@ -367,6 +376,18 @@ void TFerFile51::Tab51To52(const l51::TRecTab& old, const l51::TOptCalcul& optio
                            out.NSData.CalProtS, out.TabEx.CalBlocS);
         out.NSData.INCCProtS = float(incc);
         out.NSData.InSurchProtS = float(insur);
+    }
+    // The device kinds as the catalogues tell them.
+    if (m_ctx.disjDoc) {
+        const std::uint8_t contenu = out.HorsData.ContenuTab;
+        out.TabData.ProtTabN = m_ctx.disjDoc(QString::fromLatin1(PText(out.NSData.FicConstTN)), out.TabData.ProtTabN,
+                                             out.HorsData.ColPdCNominal_N,
+                                             QString::fromLatin1(PText(out.NSData.RefInterneN)), contenu,
+                                             out.HorsData.ColPdCIT_N);
+        out.TabData.ProtTabS = m_ctx.disjDoc(QString::fromLatin1(PText(out.NSData.FicConstTS)), out.TabData.ProtTabS,
+                                             out.HorsData.ColPdCNominal_S,
+                                             QString::fromLatin1(PText(out.NSData.RefInterneS)), contenu,
+                                             out.HorsData.ColPdCIT_S);
     }
     // The first available current, from the feeding circuits.
     const auto srcN = RecordFrom<l51::TRecSource>(m_sourceN);
@@ -631,13 +652,13 @@ QByteArray TFerFile51::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
     });
     AppendEach(out, m_cir, QStringLiteral("Conversion des circuits"), [&](const QByteArray& b) {
         l53::TRecCir n;
-        Cir51To52(RecordFrom<l51::TRecCir>(b), oldOptions, n);
+        Cir51To52(RecordFrom<l51::TRecCir>(b), oldOptions, n, QByteArrayLiteral("FRA"), &m_ctx);
         MarkCircuit(n.DataResult.EtatCir, n.DataSais.Verrou, installee, lectureSeule);
         return RecordBytes(n);
     });
     AppendEach(out, m_cirAss, QStringLiteral("Conversion des circuits associés"), [&](const QByteArray& b) {
         l53::TRecCir n;
-        Cir51To52(RecordFrom<l51::TRecCir>(b), oldOptions, n);
+        Cir51To52(RecordFrom<l51::TRecCir>(b), oldOptions, n, QByteArrayLiteral("FRA"), &m_ctx);
         MarkAssociated(PText(n.CtrlX2.RepAval), n.DataResult.EtatCir, n.DataSais.Verrou, installee, lectureSeule);
         return RecordBytes(n);
     });

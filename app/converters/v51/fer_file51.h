@@ -31,8 +31,10 @@ public:
     static void UpdateCoefFs(l53::TRecSource& s);
     static void Config51To52(const l51::TPreferencesAfr& old, l53::TPreferencesAfr& out);
     static void OptCalc51To52(const l51::TOptCalcul& old, l53::TOptCalcul& out);
+    // `ctx` lends the catalogues' device kind and the second device's poles (none: kept, 0).
     static void Cir51To52(const l51::TRecCir& old, const l51::TOptCalcul& options, l53::TRecCir& out,
-                          const QByteArray& languageExt = QByteArrayLiteral("FRA"));
+                          const QByteArray& languageExt = QByteArrayLiteral("FRA"),
+                          const TConverterContext* ctx = nullptr);
     static void Chem51To52(const l51::TRecChem& old, l53::TRecChem& out);
     static void Indice51To52(const l51::TRecIndice& old, l53::TRecIndice& out);
     void Tab51To52(const l51::TRecTab& old, const l51::TOptCalcul& options, l53::TRecTab& out) const;

@@ -17,6 +17,7 @@
 #include "records/rec_source.h"
 #include "records/shared_enums.h"
 
+#include <algorithm>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -298,7 +299,7 @@ QByteArray TStep54To55::Source(const QByteArray& old) const
     SetText(s, 4027, 11, SectionNorme(F32(s, 142)));
     SetText(s, 4038, 11, SectionNorme(F32(s, 147)));
     SetText(s, 4049, 11, SectionNorme(F32(s, 3383)));
-    Set(s, 3436, 0.0f); // KNeuCharge: the harmonics are calculated again
+    Harmonics(s, 226, 252, 3436, 251, 3440); // NatureAlim, TypeHarmoniq, KNeuCharge, IsNeCharge, TauxHarmo
     Set(s, 4060, 1.0f); // K52G
     SetU8(s, 4085, 1);  // CouplageTr
     if (Flag(s, 132) || Flag(s, 134) || Flag(s, 139) || Flag(s, 141) || Flag(s, 146)) {
@@ -367,6 +368,23 @@ void TStep54To55::KanConverted(QByteArray& k, const QByteArray& oldOptions) cons
     CompleteOptionsLocales(k, 1186, 1317, oldOptions);
 }
 
+void TStep54To55::Harmonics(QByteArray& r, int contenuAt, int typeAt, int kAt, int loadedAt, int rateAt) const
+{
+    // The neutral load factor and the harmonic rate, new in 5.5, from the
+    // harmonics rule of the active project window; without one both stay 0.
+    float factor = 0.0f;
+    bool loaded = Flag(r, loadedAt);
+    int rate = 0;
+    if (m_ctx.harmonics && m_ctx.harmonics(U8(r, contenuAt), U8(r, typeAt), factor, loaded, rate)) {
+        Set(r, kAt, factor);
+        SetFlag(r, loadedAt, loaded);
+        SetU8(r, rateAt, std::uint8_t(std::clamp(rate, 0, 255)));
+    } else {
+        Set(r, kAt, 0.0f);
+        SetU8(r, rateAt, 0);
+    }
+}
+
 QByteArray TStep54To55::Cir(const QByteArray& old, const TAnsiCircuitLists& lists) const
 {
     QByteArray c = Carry(old, written.cir,
@@ -419,6 +437,7 @@ QByteArray TStep54To55::Cir(const QByteArray& old, const TAnsiCircuitLists& list
     SetText(c, 2031, 13, QString(QChar(U8(old, 1908)))); // BlocAcadMoteur
     if (!(F32(c, 2148) > 0.001f))
         Set(c, 2148, 1.0f);    // KDeclFus
+    Harmonics(c, 57, 221, 2162, 220, 2166); // DataSais.CabContenu, .TypeHarmoniq, KNeuCharge, .IsNeCharge, TauxHarmo
     const std::uint8_t etat = U8(old, 437);
     const bool imported = m_keepCables && etat != 2 && etat != 16;
     SetFlag(c, 2432, imported); // IsImportV54

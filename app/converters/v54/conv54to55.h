@@ -42,6 +42,8 @@ public:
 
 private:
     bool FindCable(QString& designation, QString& country) const;
+    // The harmonics fields of a converted supply or circuit, at their offsets.
+    void Harmonics(QByteArray& record, int contenuAt, int typeAt, int kAt, int loadedAt, int rateAt) const;
     TConverterContext m_ctx;
     bool m_keepCables = false;
     mutable QString m_fabricant; // the cable maker of the run, at most 5 characters
