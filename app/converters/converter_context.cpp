@@ -59,6 +59,7 @@ TConverterContext ProgramConverterContext(std::function<void(const QString& msg)
             return std::uint8_t(kind);
         try {
             TChoiceContext choice(*doc);
+            choice.Env.LogError = nullptr; // nothing of another project's log
             const TOptCalcProt& o = choice.Options();
             return GetDisjDoc(choice.Env, file, kind, colNom, colIT, TContenu(contenu), ref, o.TetaProtDis,
                               o.TetaProtPdj);

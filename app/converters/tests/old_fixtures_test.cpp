@@ -196,6 +196,24 @@ TConverted Convert(const QString& fixture, const QString& work)
     return r;
 }
 
+// The log names each step the file went through, from its own version on.
+void ExpectEveryStepLogged(const QString& fixture, const QStringList& log)
+{
+    TCertify step{};
+    std::memcpy(&step, ReadAll(fixture).constData(), sizeof step);
+    int steps = 0;
+    for (auto s = StepFor(step); s && CompareWithCurrentVersion(step) < 0; s = StepFor(step)) {
+        if (s->converter) {
+            EXPECT_TRUE(log.join('\n').contains(QString::fromLatin1(s->converter) + QStringLiteral(" :")))
+                << s->converter;
+            ++steps;
+        }
+        step.Revision = s->toRevision;
+        step.Indice = s->toIndice;
+    }
+    EXPECT_GE(steps, 1);
+}
+
 class OldFixture : public ::testing::TestWithParam<const char*> {};
 
 } // namespace
@@ -207,20 +225,7 @@ TEST_P(OldFixture, ConvertsToTheTwinExceptTheReDerivedKeys)
     const QString stem = QString::fromLatin1(GetParam());
     const TConverted c = Convert(f.Path(stem + ".afr"), f.Path(stem + ".work"));
     ASSERT_TRUE(c.ok) << c.log.join('\n').toStdString();
-    // The log names each step the file went through, from its own version on.
-    TCertify step{};
-    std::memcpy(&step, ReadAll(f.Path(stem + ".afr")).constData(), sizeof step);
-    int steps = 0;
-    for (auto s = StepFor(step); s && CompareWithCurrentVersion(step) < 0; s = StepFor(step)) {
-        if (s->converter) {
-            EXPECT_TRUE(c.log.join('\n').contains(QString::fromLatin1(s->converter) + QStringLiteral(" :")))
-                << s->converter;
-            ++steps;
-        }
-        step.Revision = s->toRevision;
-        step.Indice = s->toIndice;
-    }
-    EXPECT_GE(steps, 1);
+    ExpectEveryStepLogged(f.Path(stem + ".afr"), c.log);
     TCertify h{};
     std::memcpy(&h, c.bytes.constData(), sizeof h);
     EXPECT_EQ(h.Revision, 16);
@@ -309,6 +314,7 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
     const QString stem = QString::fromLatin1(GetParam());
     const TConverted c = Convert(f.Path(stem + ".afr"), f.Path(stem + ".dumped"));
     ASSERT_TRUE(c.ok) << c.log.join('\n').toStdString();
+    ExpectEveryStepLogged(f.Path(stem + ".afr"), c.log);
     QFile::remove(f.Path(stem + "_conv.afr"));
     ASSERT_TRUE(QFile::rename(f.Path(stem + ".dumped"), f.Path(stem + "_conv.afr")));
     const std::vector<QByteArray> converted = DumpLines(f.Path(stem + "_conv.afr"), f.Path(stem + "_d.afr"));
@@ -341,15 +347,17 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
                              .arg(QString::fromLatin1(section), QString::fromLatin1(a), QString::fromLatin1(b));
     }
     EXPECT_TRUE(differing.isEmpty()) << differing.mid(0, 40).join('\n').toStdString();
-    // The keys leave out a few fields, not the dump.
-    EXPECT_GT(compared, int(twin.size()) * 9 / 10);
+    // The keys leave out a few fields, not the dump (the step from 5.4 gives
+    // more fields their first values than the later ones).
+    const int share = stem.endsWith(QLatin1String("_54")) ? 85 : 90;
+    EXPECT_GT(compared, int(twin.size()) * share / 100);
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixtureDump,
                          ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_58",
                                            "Exemple_58_textes", "Exemple_571", "Exemple_57", "Exemple_56",
-                                           "Exemple_55"));
+                                           "Exemple_55", "Exemple_54"));
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixture, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_512", "Exemple_511",
                                            "Exemple_5101", "Exemple_510", "Exemple_59", "Exemple_58",

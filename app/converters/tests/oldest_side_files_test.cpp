@@ -12,12 +12,15 @@
 #include "converters/v53/block_file53.h"
 #include "converters/v53/layout53.h"
 #include "converters/v53/layout54.h"
+#include "document/settings_file.h"
 #include "platform/metafile/metafile.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
 #include "records/fixed_part.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -218,6 +221,38 @@ TEST(OldestSettings, The16BitSettingsBecomeTheFixedPartOf51)
         EXPECT_FALSE(ConvertCfg16(other, h));
         EXPECT_EQ(other, before);
     }
+}
+
+// The settings chain reads a file of the 16-bit era through its own step,
+// then stops at 5.1: the file and its backup are left as they were.
+TEST(OldestSettings, A16BitSettingsFileIsReadAs51AndKeptWhenNoStepGoesFurther)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("Pravelo.wpa"));
+    const QByteArray original = RecordBytes(l16::TypConfig{}) + QByteArray("WPA\0\0\0\0\0", 8);
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(original);
+    }
+    TSettingsFile settings(name);
+    std::vector<int> versions;
+    settings.AskConvert = [](const QString&) { return true; };
+    settings.ConvertStep = [&](int version, int, QByteArray& image) {
+        versions.push_back(version);
+        TCertify h{};
+        return version == 0 && ConvertCfg16(image, h);
+    };
+    QByteArray image = original;
+    TCertify header{};
+    std::memcpy(&header, image.constData(), sizeof header);
+    EXPECT_THROW(settings.ConvertCFG(header, image), EConvertCfg);
+    EXPECT_EQ(versions, std::vector<int>{0});
+    EXPECT_EQ(image, original);
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), original);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Pravelo.~WPA"))));
 }
 
 namespace {
