@@ -113,8 +113,11 @@ TStdPowersPanel::TStdPowersPanel(const QString& langue) : TDbPanel(0, QStringLit
              StdPowerColumns(false));
     AddTable(QStringLiteral("Puissances standard définies par l'utilisateur"), QStringLiteral("UserPuisStandard"),
              StdPowerColumns(true));
-    for (auto& t : FTables)
+    for (auto& t : FTables) {
         t->SetLangue(langue);
+        // The receiver kind is the group row.
+        t->SetGrouping({QStringLiteral("TypRecept")});
+    }
 }
 
 qint64 TStdPowersPanel::NextStdPowerId(bool user)
