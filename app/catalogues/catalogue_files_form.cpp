@@ -110,7 +110,8 @@ TFichiersDB::TFichiersDB(QWidget* owner, TFichiersDBModel& model, bool dcStandar
     m_print = buttons->addButton(QStringLiteral("Imprimer"), QDialogButtonBox::ActionRole);
     m_print->setEnabled(false);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintShownFile(); });
-    m_convert = buttons->addButton(QStringLiteral("Convert..."), QDialogButtonBox::ActionRole);
+    // Beside the box (the box would show it again at its first layout).
+    m_convert = new QPushButton(QStringLiteral("Convert..."), this);
     m_convert->setObjectName(QStringLiteral("btConvert"));
     m_convert->hide();
     connect(m_convert, &QPushButton::clicked, this, [this] { btConvertClick(); });
@@ -119,7 +120,10 @@ TFichiersDB::TFichiersDB(QWidget* owner, TFichiersDBModel& model, bool dcStandar
     ok->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_convert);
+    bottom->addWidget(buttons, 1);
+    layout->addLayout(bottom);
 
     m_placement = std::make_unique<TFormPlacement>(*this, QStringLiteral("DBFilesForm\\"), true);
     m_placement->Restore();

@@ -639,6 +639,9 @@ void TCompareWindow::linkToProject(QTableWidget* grid, int row, bool doubleClick
         const int index = doc.Circuits().IndexOf(circuit->Mark);
         if (index < 1 || (circuit->Mark == doc.FCurElemName && !doubleClick))
             return;
+        // The circuit's board is shown first when another one is.
+        if (SetTabName && doc.FCurDistrib.FName.compare(circuit->Board, Qt::CaseInsensitive) != 0)
+            SetTabName(doc, circuit->Board);
         doc.FCurDistr = circuit->Board;
         doc.FCurElemName = circuit->Mark;
         TRecCir rec;
