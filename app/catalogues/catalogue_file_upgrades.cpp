@@ -340,6 +340,26 @@ TUpgradeOutcome RepairHeader(const QString& path)
     return Written(path, QStringLiteral(".~") + ext.mid(1, 3), WriteEnTeteDis(made) + bytes);
 }
 
+bool ConvertOffered(int kind, int headerVersion, bool headerEditable)
+{
+    return headerEditable && (kind == 12 || kind == 19) && headerVersion < 2;
+}
+
+TUpgradeOutcome ConvertOldFile(const QString& path)
+{
+    QByteArray bytes;
+    if (std::optional<TUpgradeOutcome> done = ReadExisting(path, bytes))
+        return *done;
+    TEnTeteDis header;
+    if (!ReadEnTeteDis(bytes.left(kEnTeteDisSize), header))
+        return Failed(QStringLiteral("Le fichier \"%1\" n'a pas d'en-tête lisible : il n'est pas converti")
+                          .arg(QFileInfo(path).fileName()));
+    if (header.Version == 4)
+        return {};
+    // The 190-byte records of the first switch files are not known here.
+    return TooOld(path, header.Version);
+}
+
 TUpgradeOutcome UpgradeCatalogueFile(const QString& path)
 {
     // A file not written yet has nothing to upgrade.

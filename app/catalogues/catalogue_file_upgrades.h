@@ -50,6 +50,14 @@ TUpgradeOutcome RepairHeader(const QString& path);
 // The upgrade that serves the file's kind, when there is one built.
 TUpgradeOutcome UpgradeCatalogueFile(const QString& path);
 
+// "Convert..." is offered for a gG fuse (kind 12) or switch (kind 19) file
+// whose header version is below 2 while its header may be edited.
+bool ConvertOffered(int kind, int headerVersion, bool headerEditable);
+// "Convert...": a file whose header says version 4 has nothing to convert
+// (Unchanged); the records of older files are of a layout not known here
+// (Failed, the file left as it is).
+TUpgradeOutcome ConvertOldFile(const QString& path);
+
 // Writes `bytes` to `path` + `tempExt` beside it, then renames it over `path`.
 bool WriteBesideAndRename(const QString& path, const QString& tempExt, const QByteArray& bytes, QString& error);
 

@@ -110,12 +110,20 @@ TFichiersDB::TFichiersDB(QWidget* owner, TFichiersDBModel& model, bool dcStandar
     m_print = buttons->addButton(QStringLiteral("Imprimer"), QDialogButtonBox::ActionRole);
     m_print->setEnabled(false);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintShownFile(); });
+    // Beside the box (the box would show it again at its first layout).
+    m_convert = new QPushButton(QStringLiteral("Convert..."), this);
+    m_convert->setObjectName(QStringLiteral("btConvert"));
+    m_convert->hide();
+    connect(m_convert, &QPushButton::clicked, this, [this] { btConvertClick(); });
     auto* cancel = buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
     auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_convert);
+    bottom->addWidget(buttons, 1);
+    layout->addLayout(bottom);
 
     m_placement = std::make_unique<TFormPlacement>(*this, QStringLiteral("DBFilesForm\\"), true);
     m_placement->Restore();
@@ -434,6 +442,7 @@ void TFichiersDB::ShowFileNode(TMyRec& rec)
     m_shown = rec;
     QString error;
     const int version = m_file.Load(rec.Repfic, rec.Text, rec.Index, rec.Pass, false, error);
+    m_convert->hide();
     if (version < 0) {
         MessageDlgEx(error, mtError, mbOK, 0);
         m_print->setEnabled(false);
@@ -455,8 +464,23 @@ void TFichiersDB::ShowFileNode(TMyRec& rec)
     m_grid->Model().SetFile(&m_file);
     m_grid->resizeColumnsToContents();
     m_print->setEnabled(true);
+    m_convert->setVisible(m_file.HasHeader() && ConvertOffered(rec.Index, m_file.Header().Version, !rec.Pass));
     m_modifFic = false;
     m_file.SetModified(false);
+}
+
+void TFichiersDB::btConvertClick()
+{
+    if (!m_file.Loaded() || !m_file.HasHeader())
+        return;
+    const TUpgradeOutcome outcome = ConvertOldFile(m_file.Folder() + m_file.FileName());
+    if (outcome.Result == TUpgradeResult::Failed) {
+        // Nothing is changed: neither the file nor the grid.
+        MessageDlgEx(outcome.Error, mtError, mbOK, 0);
+        return;
+    }
+    // A file already at version 4: only its creation date becomes now.
+    m_creation->setDateTime(QDateTime::currentDateTime());
 }
 
 void TFichiersDB::NomFichierExit()
@@ -634,21 +658,38 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
         cables->RenewDocCables = [doc] { doc->FerCables = std::make_shared<TFerCables>(doc, CodeFabricantCableDefaut()); };
     }
     m_dbTabs->clear();
+    qDeleteAll(m_dbPages);
+    m_dbPages.clear();
     m_dbGrids.clear();
     for (int i = 0; i < m_dbPanel->TableCount(); ++i) {
-        auto* grid = new TDbPanelGrid(m_dbTabs);
+        // A page: the grouping box (hidden at first) above the grid.
+        auto* page = new QWidget(m_dbTabs);
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        pageLayout->setSpacing(0);
+        auto* grid = new TDbPanelGrid(page);
+        auto* box = new TDbGroupingBox(*grid, page);
+        box->hide();
+        pageLayout->addWidget(box);
+        pageLayout->addWidget(grid, 1);
+        m_dbPages.push_back(page);
+        grid->Model().SetGrouping(m_dbPanel->Table(i).Grouping());
         grid->Model().SetTable(&m_dbPanel->Table(i));
         if (cables && i == 0) {
             // "Autorisé" stays editable when the rest is read-only.
             grid->Model().AlwaysEditable = {QStringLiteral("IsAutorise")};
             grid->SetGrouping(cables->Grouping());
             grid->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, cables](const QPoint& at) {
+            connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, box, cables](const QPoint& at) {
                 QMenu menu(grid);
                 menu.addAction(QStringLiteral("Autoriser l'utilisation des câbles sélectionnés"), this,
                                [this] { AutoriserCables(true); });
                 menu.addAction(QStringLiteral("Ne pas autoriser l'utilisation des câbles sélectionnés"), this,
                                [this] { AutoriserCables(false); });
+                QAction* showBox = menu.addAction(QStringLiteral("Montrer la boite de groupement"));
+                showBox->setCheckable(true);
+                showBox->setChecked(box->isVisible());
+                connect(showBox, &QAction::toggled, box, [box](bool on) { box->setVisible(on); });
                 QAction* group = menu.addAction(QStringLiteral("Grouper les câbles par famille"));
                 group->setCheckable(true);
                 group->setChecked(!cables->Grouping().isEmpty());
@@ -661,7 +702,7 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
             const bool cpr = i == 1;
             grid->Model().Validating = [this, grid, cpr](const QString& field, const QVariant& typed) {
                 auto* p = dynamic_cast<TCablesPanel*>(m_dbPanel.get());
-                const int row = grid->TableRow(grid->currentIndex().row());
+                const int row = grid->CurrentTableRow();
                 if (p && row >= 0 && field.compare(QStringLiteral("Fabricant"), Qt::CaseInsensitive) == 0) {
                     cpr ? p->CprManufacturerPicked(row, typed.toString())
                         : p->FrManufacturerPicked(row, typed.toString());
@@ -684,10 +725,10 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
                 return irve->Validate(field, typed);
             };
             connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                    [this](const QModelIndex& current, const QModelIndex&) { IrveRowChanged(current.row()); });
+                    [this, grid](const QModelIndex& current, const QModelIndex&) { IrveRowChanged(grid->Model().TableRow(current)); });
         }
         m_dbGrids.push_back(grid);
-        m_dbTabs->addTab(grid, m_dbPanel->TableCaption(i));
+        m_dbTabs->addTab(page, m_dbPanel->TableCaption(i));
     }
     m_traduire->setVisible(rec.Index <= 1);
     m_defaultBtn->setVisible(m_curDoc && rec.Index <= 3);
@@ -712,7 +753,7 @@ void TFichiersDB::ShowDbPanel(const TMyRec& rec)
 int TFichiersDB::CurrentTableRow(int table) const
 {
     TDbPanelGrid* grid = DbGrid(table);
-    return grid && grid->currentIndex().isValid() ? grid->TableRow(grid->currentIndex().row()) : -1;
+    return grid ? grid->CurrentTableRow() : -1;
 }
 
 void TFichiersDB::StdPowersMenu(TDbPanelGrid* grid, int table, const QPoint& at)
@@ -773,6 +814,9 @@ void TFichiersDB::StdPowersMenu(TDbPanelGrid* grid, int table, const QPoint& at)
         menu.addAction(QStringLiteral("Importer un fichier de puissances standard"), this,
                        [this, table, run] { run([this, table] { ImportFile(table); }); });
     }
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Tout développer"), grid, [grid] { grid->ExpandCurrent(true); });
+    menu.addAction(QStringLiteral("Tout réduire"), grid, [grid] { grid->ExpandCurrent(false); });
     menu.exec(grid->viewport()->mapToGlobal(at));
 }
 
@@ -931,7 +975,7 @@ bool TFichiersDB::Traduire()
         DbGrid(table)->Model().Reset();
         const int again = rows.RowOfId(id);
         if (again >= 0)
-            DbGrid(table)->setCurrentIndex(DbGrid(table)->model()->index(DbGrid(table)->GridRow(again), 0));
+            DbGrid(table)->SelectTableRow(again);
     }
     return true;
 }
@@ -1056,17 +1100,17 @@ std::function<QString(bool, TExchangeKind)>& ExchangeFileChooser()
     return chooser;
 }
 
-void TFichiersDB::IrveRowChanged(int gridRow)
+void TFichiersDB::IrveRowChanged(int tableRow)
 {
     auto* irve = dynamic_cast<TIrvePanel*>(m_dbPanel.get());
     TDbPanelGrid* grid = DbGrid(0);
-    if (!irve || !grid || m_irveMoving || gridRow < 0)
+    if (!irve || !grid || m_irveMoving || tableRow < 0)
         return;
-    const int back = irve->RowChanging(grid->TableRow(gridRow));
-    if (back != grid->TableRow(gridRow)) {
+    const int back = irve->RowChanging(tableRow);
+    if (back != tableRow) {
         // The row keeps the focus until its four values are given or none.
         m_irveMoving = true;
-        grid->setCurrentIndex(grid->model()->index(grid->GridRow(back), 0));
+        grid->setCurrentIndex(grid->Model().IndexOf(back));
         m_irveMoving = false;
     }
 }
@@ -1101,8 +1145,9 @@ void TFichiersDB::CloseDbPanel(bool discard)
     for (TDbPanelGrid* grid : m_dbGrids)
         grid->Model().SetTable(nullptr);
     m_dbTabs->clear();
-    qDeleteAll(m_dbGrids);
     m_dbGrids.clear();
+    qDeleteAll(m_dbPages);
+    m_dbPages.clear();
     try {
         const bool makerChanged = m_dbPanel->Kind() == 0 && m_dbPanel->Table(0).Changed();
         const bool saved = m_dbPanel->SaveOrDiscard(

@@ -85,7 +85,7 @@ private:
     void DefaultsAfterClosing(int kind);
     // The project is marked modified.
     void ProjectModified();
-    void IrveRowChanged(int gridRow);
+    void IrveRowChanged(int tableRow);
     int CurrentTableRow(int table) const;
     void EnableTraduire();
     void StdPowersMenu(TDbPanelGrid* grid, int table, const QPoint& at);
@@ -116,6 +116,8 @@ private:
     void PrepareUserFileHeader(const TMyRec& rec);
     void HeaderFromEditors();
     void NomFichierExit();
+    // "Convert..." (old gG fuse and switch files).
+    void btConvertClick();
 
     void SelectionChanged(bool shift);
     void Expanding(QTreeWidgetItem* item);
@@ -127,6 +129,7 @@ private:
     QLabel* m_title;
     QLabel* m_lines;
     QPushButton* m_print;
+    QPushButton* m_convert = nullptr;
     QWidget* m_filePanel = nullptr;
     QWidget* m_headerPanel = nullptr;
     QLineEdit *m_titre = nullptr, *m_fabricant = nullptr, *m_pays = nullptr, *m_annee = nullptr;
@@ -139,6 +142,8 @@ private:
     QWidget* m_dbWidget = nullptr;
     QTabWidget* m_dbTabs = nullptr;
     std::vector<TDbPanelGrid*> m_dbGrids;
+    // The tab pages of the grids (grouping box and grid).
+    std::vector<QWidget*> m_dbPages;
     std::unique_ptr<TDbPanel> m_dbPanel;
     std::unique_ptr<TCatalogueConnection> m_dbConnection;
     QString m_cfgFolder, m_baseFolder;

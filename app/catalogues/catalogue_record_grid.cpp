@@ -1,5 +1,6 @@
 #include "catalogues/catalogue_record_grid.h"
 
+#include "catalogues/catalogue_record_search.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -219,8 +220,10 @@ bool TCatalogueRecordGrid::HasUserSort() const
     return file && file->Loaded() && isVisible() && file->SortColumn() >= 0;
 }
 
-bool TCatalogueRecordGrid::FindText(const QString& text, bool caseSensitive, bool wholeCell)
+bool TCatalogueRecordGrid::FindText(const QString& searched, bool caseSensitive, bool wholeCell, bool byColumns)
 {
+    // A copy: the text may be one of the earlier texts, which change below.
+    const QString text = searched;
     if (text.isEmpty())
         return false;
     m_earlier.removeAll(text);
@@ -232,7 +235,7 @@ bool TCatalogueRecordGrid::FindText(const QString& text, bool caseSensitive, boo
         // Before the first cell: the search starts at the top left.
         row = m_model->rowCount() - 1;
     }
-    if (!file || !file->Find(text, caseSensitive, wholeCell, false, row, col)) {
+    if (!file || !file->Find(text, caseSensitive, wholeCell, byColumns, row, col)) {
         MessageDlgEx(QStringLiteral("Pravelo ne trouve pas les données que vous recherchez."), mtInformation, mbOK,
                      0);
         return false;
@@ -245,11 +248,11 @@ bool TCatalogueRecordGrid::FindText(const QString& text, bool caseSensitive, boo
 
 void TCatalogueRecordGrid::Rechercher()
 {
-    bool ok = false;
-    const QString text = platform::GetItem(this, QStringLiteral("Rechercher"), QStringLiteral("&Rechercher:"),
-                                               m_earlier, 0, true, &ok);
-    if (ok)
-        FindText(text);
+    TRecordSearchDialog dialog(*this);
+    if (ExecSearch)
+        ExecSearch(dialog);
+    else
+        platform::ExecDialog(dialog);
 }
 
 void TCatalogueRecordGrid::RechercherEncore()
@@ -257,7 +260,8 @@ void TCatalogueRecordGrid::RechercherEncore()
     if (m_earlier.isEmpty())
         Rechercher();
     else
-        FindText(m_earlier.first());
+        FindText(m_earlier.first(), m_searchOptions.CaseSensitive, m_searchOptions.WholeCell,
+                 m_searchOptions.ByColumns);
 }
 
 void TCatalogueRecordGrid::contextMenuEvent(QContextMenuEvent* event)

@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <functional>
 
+class QDialog;
+
 namespace fer {
 
 class TCatalogueRecordModel : public QAbstractTableModel {
@@ -35,6 +37,13 @@ private:
     TCatalogueRecordFile* m_file = nullptr;
 };
 
+// The options of the grid's search, kept from one search to the next.
+struct TRecordSearchOptions {
+    bool CaseSensitive = false;
+    bool WholeCell = false;
+    bool ByColumns = false;
+};
+
 class TCatalogueRecordGrid : public QTableView {
 public:
     explicit TCatalogueRecordGrid(QWidget* parent = nullptr);
@@ -44,12 +53,17 @@ public:
 
     // Search from the active cell for `text` (remembered, latest first);
     // false, with the message shown, when no cell holds it.
-    bool FindText(const QString& text, bool caseSensitive = false, bool wholeCell = false);
-    // "Rechercher ...": asks for the text; "Poursuivre la recherche": the
-    // last text again (asks when there is none).
+    bool FindText(const QString& text, bool caseSensitive = false, bool wholeCell = false, bool byColumns = false);
+    // "Rechercher ...": the search dialog (text, direction, case, whole
+    // cell); "Poursuivre la recherche": the last text again with the last
+    // options (the dialog when there is none).
     void Rechercher();
     void RechercherEncore();
     const QStringList& EarlierTexts() const { return m_earlier; }
+    const TRecordSearchOptions& SearchOptions() const { return m_searchOptions; }
+    void SetSearchOptions(const TRecordSearchOptions& options) { m_searchOptions = options; }
+    // Runs the search dialog (tests replace it).
+    std::function<void(QDialog&)> ExecSearch;
 
     // A column sorted by the user (its header clicked) and the grid shown:
     // "Annuler le tri" is offered.
@@ -68,6 +82,7 @@ protected:
 private:
     TCatalogueRecordModel* m_model;
     QStringList m_earlier;
+    TRecordSearchOptions m_searchOptions;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 

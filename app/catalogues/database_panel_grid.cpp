@@ -3,9 +3,13 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
-#include <QSortFilterProxyModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QHBoxLayout>
 #include <QStyledItemDelegate>
-#include <set>
+#include <QFont>
+#include <algorithm>
 
 namespace fer {
 
@@ -13,6 +17,22 @@ namespace {
 
 constexpr int kCodeRole = Qt::UserRole + 1;
 constexpr int kTableRowRole = Qt::UserRole + 2;
+
+int compareValues(const QVariant& a, const QVariant& b)
+{
+    const QPartialOrdering o = QVariant::compare(a, b);
+    if (o == QPartialOrdering::Less)
+        return -1;
+    if (o == QPartialOrdering::Greater)
+        return 1;
+    if (o == QPartialOrdering::Unordered) {
+        // A null value sorts first; values of other kinds by their texts.
+        if (a.isNull() != b.isNull())
+            return a.isNull() ? -1 : 1;
+        return QString::compare(a.toString(), b.toString());
+    }
+    return 0;
+}
 
 // A coded column is edited through its pick list (the item's data is its code).
 class TPanelPickDelegate : public QStyledItemDelegate {
@@ -82,8 +102,7 @@ public:
 private:
     const TDbPanelColumn* ColumnOf(const QModelIndex& index) const
     {
-        const auto* proxy = dynamic_cast<const QSortFilterProxyModel*>(index.model());
-        const int col = m_model.TableColumn(proxy ? proxy->mapToSource(index).column() : index.column());
+        const int col = m_model.TableRow(index) >= 0 ? m_model.TableColumn(index.column()) : -1;
         if (!m_model.Table() || col < 0)
             return nullptr;
         return &m_model.Table()->Columns()[size_t(col)];
@@ -91,44 +110,14 @@ private:
     TDbPanelModel& m_model;
 };
 
-// Orders rows on the grouping fields, then on the table's order.
-class TGroupingProxy : public QSortFilterProxyModel {
-public:
-    TGroupingProxy(TDbPanelModel& model, QStringList& grouping, QObject* parent)
-        : QSortFilterProxyModel(parent), m_model(model), m_grouping(grouping)
-    {
-    }
-
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
-    {
-        TDbPanelTable* table = m_model.Table();
-        const int a = left.row(), b = right.row();
-        if (table) {
-            for (const QString& field : m_grouping) {
-                const QVariant va = table->Value(a, field), vb = table->Value(b, field);
-                const int order = QVariant::compare(va, vb) == QPartialOrdering::Less      ? -1
-                                  : QVariant::compare(va, vb) == QPartialOrdering::Greater ? 1
-                                                                                           : 0;
-                if (order != 0)
-                    return order < 0;
-            }
-        }
-        return a < b;
-    }
-
-private:
-    TDbPanelModel& m_model;
-    QStringList& m_grouping;
-};
-
 } // namespace
+
 
 void TDbPanelModel::SetTable(TDbPanelTable* table)
 {
     beginResetModel();
     m_table = table;
-    m_shown = table ? table->ShownColumns() : std::vector<int>{};
+    rebuild();
     endResetModel();
 }
 
@@ -137,34 +126,203 @@ void TDbPanelModel::Reset()
     SetTable(m_table);
 }
 
+void TDbPanelModel::SetGrouping(const QStringList& fields)
+{
+    beginResetModel();
+    m_grouping = fields;
+    rebuild();
+    endResetModel();
+}
+
+void TDbPanelModel::sort(int column, Qt::SortOrder order)
+{
+    const int tableColumn = TableColumn(column);
+    beginResetModel();
+    m_sortColumn = tableColumn;
+    m_sortOrder = order;
+    rebuild();
+    endResetModel();
+}
+
+bool TDbPanelModel::less(int a, int b) const
+{
+    for (const int col : m_groupColumns)
+        if (const int c = compareValues(m_table->Value(a, col), m_table->Value(b, col)))
+            return c < 0;
+    if (m_sortColumn >= 0)
+        if (const int c = compareValues(m_table->Value(a, m_sortColumn), m_table->Value(b, m_sortColumn)))
+            return m_sortOrder == Qt::AscendingOrder ? c < 0 : c > 0;
+    return a < b;
+}
+
+void TDbPanelModel::rebuild()
+{
+    m_nodes.assign(1, TNode{});
+    m_order.clear();
+    m_nodeOfRow.clear();
+    m_groupColumns.clear();
+    m_shown.clear();
+    if (!m_table)
+        return;
+    for (const QString& field : std::as_const(m_grouping))
+        if (const int col = m_table->ColumnOf(field); col >= 0)
+            m_groupColumns.push_back(col);
+    // A grouped column is shown by its group rows, not as a column.
+    for (const int col : m_table->ShownColumns())
+        if (std::find(m_groupColumns.begin(), m_groupColumns.end(), col) == m_groupColumns.end())
+            m_shown.push_back(col);
+    if (m_sortColumn >= int(m_table->Columns().size()))
+        m_sortColumn = -1;
+    const int rows = m_table->RowCount();
+    m_order.resize(size_t(rows));
+    for (int r = 0; r < rows; ++r)
+        m_order[size_t(r)] = r;
+    std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) { return less(a, b); });
+    m_nodeOfRow.assign(size_t(rows), -1);
+    const size_t levels = m_groupColumns.size();
+    std::vector<int> open(levels, -1);
+    int previous = -1;
+    const auto add = [this](int parent, int tableRow, const QString& text) {
+        TNode node;
+        node.Parent = parent;
+        node.TableRow = tableRow;
+        node.Text = text;
+        node.RowInParent = int(m_nodes[size_t(parent)].Children.size());
+        m_nodes.push_back(node);
+        const int id = int(m_nodes.size()) - 1;
+        m_nodes[size_t(parent)].Children.push_back(id);
+        return id;
+    };
+    for (const int r : m_order) {
+        // The first level whose value differs from the previous row's opens
+        // a new group there and under it.
+        size_t from = 0;
+        if (previous >= 0)
+            while (from < levels && compareValues(m_table->Value(r, m_groupColumns[from]),
+                                                  m_table->Value(previous, m_groupColumns[from])) == 0)
+                ++from;
+        for (size_t l = from; l < levels; ++l) {
+            const int col = m_groupColumns[l];
+            open[l] = add(l == 0 ? 0 : open[l - 1], -1,
+                          m_table->Columns()[size_t(col)].Caption.trimmed() + QStringLiteral(" : ") +
+                              m_table->Text(r, col));
+        }
+        m_nodeOfRow[size_t(r)] = add(levels == 0 ? 0 : open[levels - 1], r, QString());
+        previous = r;
+    }
+}
+
 int TDbPanelModel::TableColumn(int column) const
 {
     return column >= 0 && column < int(m_shown.size()) ? m_shown[size_t(column)] : -1;
 }
 
-int TDbPanelModel::rowCount(const QModelIndex& parent) const
+int TDbPanelModel::TableRow(const QModelIndex& index) const
 {
-    return parent.isValid() || !m_table ? 0 : m_table->RowCount();
+    if (!index.isValid() || index.model() != this || index.internalId() >= m_nodes.size())
+        return -1;
+    return m_nodes[size_t(index.internalId())].TableRow;
 }
 
-int TDbPanelModel::columnCount(const QModelIndex& parent) const
+QModelIndex TDbPanelModel::IndexOf(int tableRow, int column) const
 {
-    return parent.isValid() ? 0 : int(m_shown.size());
+    if (tableRow < 0 || tableRow >= int(m_nodeOfRow.size()) || column < 0 || column >= columnCount())
+        return {};
+    const int id = m_nodeOfRow[size_t(tableRow)];
+    return id < 0 ? QModelIndex() : createIndex(m_nodes[size_t(id)].RowInParent, column, quintptr(id));
+}
+
+QStringList TDbPanelModel::GroupPath(const QModelIndex& index) const
+{
+    QStringList path;
+    if (!index.isValid() || index.internalId() >= m_nodes.size())
+        return path;
+    for (int id = int(index.internalId()); id > 0; id = m_nodes[size_t(id)].Parent)
+        if (m_nodes[size_t(id)].TableRow < 0)
+            path.prepend(m_nodes[size_t(id)].Text);
+    return path;
+}
+
+QModelIndex TDbPanelModel::IndexOfPath(const QStringList& path) const
+{
+    int id = 0;
+    for (const QString& text : path) {
+        int next = -1;
+        for (const int child : m_nodes[size_t(id)].Children)
+            if (m_nodes[size_t(child)].TableRow < 0 && m_nodes[size_t(child)].Text == text) {
+                next = child;
+                break;
+            }
+        if (next < 0)
+            return {};
+        id = next;
+    }
+    return id == 0 ? QModelIndex() : createIndex(m_nodes[size_t(id)].RowInParent, 0, quintptr(id));
+}
+
+QModelIndex TDbPanelModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (column < 0 || column >= columnCount() || (parent.isValid() && parent.column() != 0))
+        return {};
+    const size_t id = parent.isValid() ? size_t(parent.internalId()) : 0;
+    if (id >= m_nodes.size() || row < 0 || row >= int(m_nodes[id].Children.size()))
+        return {};
+    return createIndex(row, column, quintptr(m_nodes[id].Children[size_t(row)]));
+}
+
+QModelIndex TDbPanelModel::parent(const QModelIndex& child) const
+{
+    if (!child.isValid() || child.internalId() >= m_nodes.size())
+        return {};
+    const int p = m_nodes[size_t(child.internalId())].Parent;
+    if (p <= 0)
+        return {};
+    return createIndex(m_nodes[size_t(p)].RowInParent, 0, quintptr(p));
+}
+
+int TDbPanelModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() && parent.column() != 0)
+        return 0;
+    const size_t id = parent.isValid() ? size_t(parent.internalId()) : 0;
+    return id < m_nodes.size() ? int(m_nodes[id].Children.size()) : 0;
+}
+
+int TDbPanelModel::columnCount(const QModelIndex&) const
+{
+    return int(m_shown.size());
 }
 
 QVariant TDbPanelModel::data(const QModelIndex& index, int role) const
 {
+    if (!m_table || !index.isValid() || index.internalId() >= m_nodes.size())
+        return {};
+    const TNode& node = m_nodes[size_t(index.internalId())];
+    if (node.TableRow < 0) {
+        if (role == kTableRowRole)
+            return -1;
+        if (index.column() != 0)
+            return {};
+        if (role == Qt::DisplayRole)
+            return node.Text;
+        if (role == Qt::FontRole) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    }
     const int col = TableColumn(index.column());
-    if (!m_table || col < 0)
+    if (col < 0)
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return m_table->Text(index.row(), col);
+        return m_table->Text(node.TableRow, col);
     case Qt::EditRole:
     case kCodeRole:
-        return m_table->Value(index.row(), col);
+        return m_table->Value(node.TableRow, col);
     case kTableRowRole:
-        return index.row();
+        return node.TableRow;
     default:
         return {};
     }
@@ -173,7 +331,8 @@ QVariant TDbPanelModel::data(const QModelIndex& index, int role) const
 bool TDbPanelModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     const int col = TableColumn(index.column());
-    if (role != Qt::EditRole || !m_table || col < 0)
+    const int row = TableRow(index);
+    if (role != Qt::EditRole || !m_table || col < 0 || row < 0)
         return false;
     const QString& field = m_table->Columns()[size_t(col)].Field;
     QVariant stored = value;
@@ -181,7 +340,7 @@ bool TDbPanelModel::setData(const QModelIndex& index, const QVariant& value, int
         stored = QVariant();
     if (Validating)
         stored = Validating(field, stored);
-    if (!m_table->SetValue(index.row(), field, stored, AlwaysEditable.contains(field, Qt::CaseInsensitive)))
+    if (!m_table->SetValue(row, field, stored, AlwaysEditable.contains(field, Qt::CaseInsensitive)))
         return false;
     emit dataChanged(index, index);
     return true;
@@ -189,61 +348,200 @@ bool TDbPanelModel::setData(const QModelIndex& index, const QVariant& value, int
 
 Qt::ItemFlags TDbPanelModel::flags(const QModelIndex& index) const
 {
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const int col = TableColumn(index.column());
-    if (m_table && col >= 0 &&
+    if (m_table && col >= 0 && TableRow(index) >= 0 &&
         (m_table->Editable() || AlwaysEditable.contains(m_table->Columns()[size_t(col)].Field, Qt::CaseInsensitive)))
         f |= Qt::ItemIsEditable;
+    if (TableRow(index) >= 0)
+        f |= Qt::ItemNeverHasChildren;
     return f;
 }
 
 QVariant TDbPanelModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
-    if (orientation == Qt::Vertical)
-        return section + 1;
     const int col = TableColumn(section);
     return m_table && col >= 0 ? QVariant(m_table->Columns()[size_t(col)].Caption) : QVariant();
 }
 
-TDbPanelGrid::TDbPanelGrid(QWidget* parent) : QTableView(parent), m_model(new TDbPanelModel(this))
+TDbPanelGrid::TDbPanelGrid(QWidget* parent) : QTreeView(parent), m_model(new TDbPanelModel(this))
 {
-    m_proxy = new TGroupingProxy(*m_model, m_grouping, this);
-    m_proxy->setSourceModel(m_model);
-    setModel(m_proxy);
+    setModel(m_model);
     setItemDelegate(new TPanelPickDelegate(*m_model, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setExpandsOnDoubleClick(true);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    // A header click orders the rows of each group on that column, a second
+    // click the other way.
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
+        const bool same = m_model->SortColumn() >= 0 && m_model->SortColumn() == m_model->TableColumn(section);
+        const Qt::SortOrder order = same && header()->sortIndicatorOrder() == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        m_model->sort(section, order);
+        header()->setSortIndicator(section, order);
+        header()->setSortIndicatorShown(true);
+    });
+    // The opened groups stay open when the rows are read again.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_expanded.clear();
+        std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+            for (int r = 0; r < m_model->rowCount(parent); ++r) {
+                const QModelIndex i = m_model->index(r, 0, parent);
+                if (m_model->TableRow(i) < 0 && isExpanded(i)) {
+                    m_expanded << m_model->GroupPath(i);
+                    walk(i);
+                }
+            }
+        };
+        walk(QModelIndex());
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        std::function<void(const QModelIndex&)> span = [&](const QModelIndex& parent) {
+            for (int r = 0; r < m_model->rowCount(parent); ++r) {
+                const QModelIndex i = m_model->index(r, 0, parent);
+                if (m_model->TableRow(i) < 0) {
+                    setFirstColumnSpanned(r, parent, true);
+                    span(i);
+                }
+            }
+        };
+        span(QModelIndex());
+        for (const QStringList& path : std::as_const(m_expanded))
+            if (const QModelIndex i = m_model->IndexOfPath(path); i.isValid())
+                expand(i);
+        setRootIsDecorated(!m_model->Grouping().isEmpty());
+    });
+    setRootIsDecorated(false);
 }
 
 void TDbPanelGrid::SetGrouping(const QStringList& fields)
 {
-    m_grouping = fields;
-    m_proxy->invalidate();
-    m_proxy->sort(0);
+    if (fields == m_model->Grouping())
+        return;
+    m_model->SetGrouping(fields);
 }
 
-int TDbPanelGrid::TableRow(int gridRow) const
+int TDbPanelGrid::CurrentTableRow() const
 {
-    return m_proxy->mapToSource(m_proxy->index(gridRow, 0)).row();
+    return m_model->TableRow(currentIndex());
 }
 
-int TDbPanelGrid::GridRow(int tableRow) const
+void TDbPanelGrid::SelectTableRow(int tableRow, bool add)
 {
-    return m_proxy->mapFromSource(m_model->index(tableRow, 0)).row();
+    const QModelIndex at = m_model->IndexOf(tableRow);
+    if (!at.isValid())
+        return;
+    for (QModelIndex p = at.parent(); p.isValid(); p = p.parent())
+        expand(p);
+    selectionModel()->setCurrentIndex(at, (add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect) |
+                                              QItemSelectionModel::Rows);
+    scrollTo(at);
+}
+
+void TDbPanelGrid::ExpandCurrent(bool expand_)
+{
+    QModelIndex at = currentIndex().sibling(currentIndex().row(), 0);
+    if (!at.isValid()) {
+        expand_ ? expandAll() : collapseAll();
+        return;
+    }
+    if (m_model->TableRow(at) >= 0)
+        at = at.parent();
+    if (!at.isValid())
+        return;
+    if (expand_) {
+        expandRecursively(at);
+        return;
+    }
+    std::function<void(const QModelIndex&)> collapseAllUnder = [&](const QModelIndex& i) {
+        for (int r = 0; r < m_model->rowCount(i); ++r)
+            collapseAllUnder(m_model->index(r, 0, i));
+        collapse(i);
+    };
+    collapseAllUnder(at);
+    setCurrentIndex(at);
 }
 
 std::vector<int> TDbPanelGrid::SelectedTableRows() const
 {
-    std::set<int> gridRows;
-    for (const QModelIndex& i : selectionModel()->selectedIndexes())
-        gridRows.insert(i.row());
     std::vector<int> rows;
-    for (int r : gridRows)
-        rows.push_back(TableRow(r));
+    const QItemSelectionModel* selection = selectionModel();
+    for (const int r : m_model->Order())
+        if (selection->isSelected(m_model->IndexOf(r)))
+            rows.push_back(r);
     return rows;
+}
+
+TDbGroupingBox::TDbGroupingBox(TDbPanelGrid& grid, QWidget* parent)
+    : QWidget(parent), m_grid(grid), m_layout(new QHBoxLayout(this)),
+      m_empty(new QLabel(QStringLiteral("Aucun regroupement"), this))
+{
+    setObjectName(QStringLiteral("GroupingBox"));
+    m_layout->setContentsMargins(4, 2, 4, 2);
+    m_layout->addWidget(m_empty);
+    m_layout->addStretch(1);
+    connect(grid.model(), &QAbstractItemModel::modelReset, this, [this] { Refresh(); });
+    // While the box is shown, a column header's menu groups on its column.
+    grid.header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid.header(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!isVisible())
+            return;
+        const int section = m_grid.header()->logicalIndexAt(at);
+        const int col = m_grid.Model().TableColumn(section);
+        TDbPanelTable* table = m_grid.Model().Table();
+        if (!table || col < 0)
+            return;
+        const QString field = table->Columns()[size_t(col)].Field;
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("Grouper sur la colonne \"%1\"").arg(table->Columns()[size_t(col)].Caption.trimmed()),
+                       this, [this, field] {
+                           QStringList fields = m_grid.Model().Grouping();
+                           fields << field;
+                           m_grid.SetGrouping(fields);
+                           if (m_grid.OnGroupingChanged)
+                               m_grid.OnGroupingChanged(fields);
+                       });
+        menu.exec(m_grid.header()->mapToGlobal(at));
+    });
+    Refresh();
+}
+
+void TDbGroupingBox::Refresh()
+{
+    while (m_layout->count() > 2) {
+        QLayoutItem* item = m_layout->takeAt(1);
+        delete item->widget();
+        delete item;
+    }
+    TDbPanelTable* table = m_grid.Model().Table();
+    int at = 1;
+    const QStringList fields = m_grid.Model().Grouping();
+    for (const QString& field : fields) {
+        const int col = table ? table->ColumnOf(field) : -1;
+        if (col < 0)
+            continue;
+        auto* button = new QPushButton(table->Columns()[size_t(col)].Caption.trimmed(), this);
+        button->setFlat(true);
+        button->setToolTip(QStringLiteral("Ne plus grouper sur cette colonne"));
+        connect(button, &QPushButton::clicked, this, [this, field] {
+            QStringList rest = m_grid.Model().Grouping();
+            rest.removeAll(field);
+            m_grid.SetGrouping(rest);
+            if (m_grid.OnGroupingChanged)
+                m_grid.OnGroupingChanged(rest);
+        });
+        m_layout->insertWidget(at++, button);
+    }
+    m_empty->setVisible(at == 1);
 }
 
 } // namespace fer

@@ -1,58 +1,123 @@
 #pragma once
-// The grid of one database panel table: a table view over TDbPanelTable, one
-// row a table row, the shown columns under their captions; coded columns
-// edited through their pick list; rows kept in the panel's grouping order.
+// The grid of one database panel table: a tree view over TDbPanelTable. Rows
+// are grouped on the panel's grouping fields (outermost first): each group a
+// row of its own ("Caption : value") holding the rows, or the groups of the
+// next level, that share its value; grouped columns are not shown as columns.
+// Without grouping the rows are flat. Within their group, rows follow the
+// table's order, or the column whose header was clicked. Coded columns are
+// edited through their pick list.
 #include "catalogues/database_panel_table.h"
 
-#include <QAbstractTableModel>
-#include <QTableView>
+#include <QAbstractItemModel>
+#include <QStringList>
+#include <QTreeView>
 #include <functional>
 
-class QSortFilterProxyModel;
+class QHBoxLayout;
+class QLabel;
 
 namespace fer {
 
-class TDbPanelModel : public QAbstractTableModel {
+class TDbPanelModel : public QAbstractItemModel {
 public:
-    explicit TDbPanelModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    explicit TDbPanelModel(QObject* parent = nullptr) : QAbstractItemModel(parent) {}
     void SetTable(TDbPanelTable* table);
     TDbPanelTable* Table() const { return m_table; }
+    // Reads the table's rows and columns again (rows added or deleted).
     void Reset();
     // A typed value before it is written (the charging points' checks).
     std::function<QVariant(const QString& field, const QVariant& typed)> Validating;
     // Fields whose cells are edited even when the table is read-only.
     QStringList AlwaysEditable;
 
+    // Rows grouped on these fields, outermost first (fields the table does
+    // not hold are left out); none: flat rows.
+    void SetGrouping(const QStringList& fields);
+    const QStringList& Grouping() const { return m_grouping; }
+    // Rows ordered within their group on a grid column (−1: the table's order).
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    int SortColumn() const { return m_sortColumn; }
+
+    // The table row of an index, −1 for a group row or an invalid index.
+    int TableRow(const QModelIndex& index) const;
+    // The index of a table row (invalid when the row is not shown).
+    QModelIndex IndexOf(int tableRow, int column = 0) const;
+    // The group rows' path of an index ("Caption : value" of each level,
+    // outermost first); the index of a path, invalid when none.
+    QStringList GroupPath(const QModelIndex& index) const;
+    QModelIndex IndexOfPath(const QStringList& path) const;
+    // The table rows in the grid's order.
+    const std::vector<int>& Order() const { return m_order; }
+    // The table column of a grid column.
+    int TableColumn(int column) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // The table column of a grid column.
-    int TableColumn(int column) const;
 
 private:
+    struct TNode {
+        int Parent = -1;
+        int TableRow = -1; // −1: a group row (or the root)
+        int RowInParent = 0;
+        QString Text; // a group row's caption and value
+        std::vector<int> Children;
+    };
+    void rebuild();
+    bool less(int a, int b) const;
+
     TDbPanelTable* m_table = nullptr;
     std::vector<int> m_shown;
+    QStringList m_grouping;
+    std::vector<int> m_groupColumns;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    std::vector<TNode> m_nodes;
+    std::vector<int> m_order;
+    std::vector<int> m_nodeOfRow;
 };
 
-class TDbPanelGrid : public QTableView {
+class TDbPanelGrid : public QTreeView {
 public:
     explicit TDbPanelGrid(QWidget* parent = nullptr);
     TDbPanelModel& Model() { return *m_model; }
-    // Rows are ordered on these fields, outermost first (none: the table's order).
+    // Groups the rows on these fields, outermost first (none: flat rows).
     void SetGrouping(const QStringList& fields);
-    // The table rows selected, in the grid's order.
+    // Called after the user changed the grouping (the grouping box).
+    std::function<void(const QStringList&)> OnGroupingChanged;
+    // The table rows selected (group rows left out), in the grid's order.
     std::vector<int> SelectedTableRows() const;
-    // The table row of a grid row, and back.
-    int TableRow(int gridRow) const;
-    int GridRow(int tableRow) const;
+    // The table row of the current row, −1 for none or a group row.
+    int CurrentTableRow() const;
+    // Makes a table row current (its groups opened); with `add`, the row is
+    // added to the selection, else it becomes the selection.
+    void SelectTableRow(int tableRow, bool add = false);
+    // "Tout développer" / "Tout réduire": the current row with all its
+    // children (every group when there is no current row).
+    void ExpandCurrent(bool expand);
 
 private:
     TDbPanelModel* m_model;
-    QSortFilterProxyModel* m_proxy;
-    QStringList m_grouping;
+    QList<QStringList> m_expanded;
+};
+
+// The grouping box shown above a grid: one button a grouping field, outermost
+// first; a click on a button ungroups its field. While it is shown, the grid's
+// column headers offer grouping on their column.
+class TDbGroupingBox : public QWidget {
+public:
+    TDbGroupingBox(TDbPanelGrid& grid, QWidget* parent = nullptr);
+    void Refresh();
+
+private:
+    TDbPanelGrid& m_grid;
+    QHBoxLayout* m_layout;
+    QLabel* m_empty;
 };
 
 } // namespace fer

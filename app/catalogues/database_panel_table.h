@@ -8,6 +8,7 @@
 #include "catalogues/catalogue_connection.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
@@ -86,6 +87,10 @@ public:
     bool Changed() const { return FChanged; }
     void SetChanged(bool value) { FChanged = value; }
 
+    // The fields its grid groups the rows on at first, outermost first.
+    const QStringList& Grouping() const { return FGrouping; }
+    void SetGrouping(const QStringList& fields) { FGrouping = fields; }
+
 private:
     QString FTable;
     std::vector<TDbPanelColumn> FColumns;
@@ -97,6 +102,7 @@ private:
     QString FLangue = QStringLiteral("FRA");
     QString FWhere;
     QVariantList FWhereValues;
+    QStringList FGrouping;
 };
 
 } // namespace fer

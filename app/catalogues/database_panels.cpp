@@ -122,11 +122,18 @@ TCablesPanel::TCablesPanel() : TDbPanel(3, QStringLiteral("Câbles : Catalogues"
                           "FreqXc", "TempR0", "R0", "X0", "FreqX0", "IzEnter", "ResisSolIzEnter", "ProfPseIzEnter",
                           "IzAir", "Capa", "UnMaxTerre", "UnMax", "I2t1s", "MatiereIsolant"})
         cables.push_back(Hidden(f));
+    // "Affaires 5.4" reads as the projects it serves (its group rows too).
+    for (TDbPanelColumn& c : cables)
+        if (c.Field == QStringLiteral("RepriseAfr54"))
+            c.Display = [](const QVariant& v) { return RepriseText(v); };
     AddTable(QStringLiteral("Câbles"), QStringLiteral("CablesTable"), std::move(cables));
     AddTable(QStringLiteral("Classes CPR"), QStringLiteral("CPRCables"),
              {Col("Fabricant", "Fabricant"), Col("FamilleCable", "Famille"), Col("ClasseCPR", "Classe CPR")});
     AddTable(QStringLiteral("Type FR"), QStringLiteral("FRType"),
              {Col("Fabricant", "Fabricant"), Col("FamilleCable", "Famille"), Col("TypeFR", "Type FR")});
+    // The manufacturer is the group row of the CPR and fire-resistance rows.
+    Cpr().SetGrouping({QStringLiteral("Fabricant")});
+    Fr().SetGrouping({QStringLiteral("Fabricant")});
     SetGrouped(true);
 }
 
@@ -205,6 +212,9 @@ TCableNormsPanel::TCableNormsPanel() : TDbPanel(2, QStringLiteral("Câbles : Con
              {Col("IDSection", "ID"), Col("IDTable", "Norme"), Col("IsAutorise", "Autorisé"),
               Col("SectionTxt", "Section texte"), Col("SectionReelle", "Section", "0.## mm²"),
               Col("SectionReduite", "Section réduite", "0.## mm²"), Col("TypeCable", "Type")});
+    // Both grouped by standard.
+    Table(0).SetGrouping({QStringLiteral("IDTableNorme")});
+    Table(1).SetGrouping({QStringLiteral("IDTable")});
 }
 
 TUpsPanel::TUpsPanel() : TDbPanel(25, QStringLiteral("A.S.I."))

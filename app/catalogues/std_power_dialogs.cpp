@@ -91,7 +91,7 @@ TF_TraductionPStd::TF_TraductionPStd(QWidget* owner, TTraductionModel& model, co
     m_grid->Model().SetTable(&model.Names());
     m_grid->setColumnHidden(0, true);
     m_grid->Model().Validating = [this](const QString& field, const QVariant& typed) {
-        const int row = m_grid->TableRow(m_grid->currentIndex().row());
+        const int row = m_grid->CurrentTableRow();
         if (field == QStringLiteral("LongName"))
             m_model.SetLongName(row, typed.toString());
         else if (field == QStringLiteral("ShortName"))
@@ -106,7 +106,7 @@ TF_TraductionPStd::TF_TraductionPStd(QWidget* owner, TTraductionModel& model, co
     layout->addWidget(buttons);
     const int current = model.CurrentLanguageRow();
     if (current >= 0)
-        m_grid->setCurrentIndex(m_grid->model()->index(m_grid->GridRow(current), 2));
+        m_grid->setCurrentIndex(m_grid->Model().IndexOf(current, 2));
     resize(480, 260);
 }
 

@@ -67,6 +67,13 @@ std::vector<TDbPanelColumn> StdPowerColumns(bool user)
     TDbPanelColumn id = C("IDRec", "");
     TDbPanelColumn kind = C("TypRecept", "Récepteur");
     kind.HiddenUnlessEditable = true;
+    // The receiver kinds by name (also the group rows).
+    kind.Picks = {{1, QStringLiteral("Moteur")},          {2, QStringLiteral("PC")},
+                  {3, QStringLiteral("Eclairage")},       {4, QStringLiteral("Chauffage")},
+                  {5, QStringLiteral("Divers")},          {6, QStringLiteral("Tableau")},
+                  {7, QStringLiteral("Canalisation")},    {8, QStringLiteral("Condensateur")},
+                  {9, QStringLiteral("Transformateur")},  {10, QStringLiteral("Jeu de barres")},
+                  {100, QStringLiteral("Variateur")}};
     TDbPanelColumn name = C("NamePuisStd", "Nom");
     name.NamesTable = QStringLiteral("PuisStandardTrad");
     TDbPanelColumn conso = C("TypeConso", "Type de consommation");
@@ -113,8 +120,11 @@ TStdPowersPanel::TStdPowersPanel(const QString& langue) : TDbPanel(0, QStringLit
              StdPowerColumns(false));
     AddTable(QStringLiteral("Puissances standard définies par l'utilisateur"), QStringLiteral("UserPuisStandard"),
              StdPowerColumns(true));
-    for (auto& t : FTables)
+    for (auto& t : FTables) {
         t->SetLangue(langue);
+        // The receiver kind is the group row.
+        t->SetGrouping({QStringLiteral("TypRecept")});
+    }
 }
 
 qint64 TStdPowersPanel::NextStdPowerId(bool user)

@@ -1,6 +1,8 @@
 // The record dump of a project and the overwrite question of 5.1 projects.
 #include "compare/export_rec.h"
 
+#include "compare/dump_comparison.h"
+
 #include "compare/dump_sections.h"
 #include "curves/joule_loss_records.h"
 #include "records/joule_losses.h"
@@ -64,7 +66,13 @@ TExportRec* ExportRec()
     return Instance().get();
 }
 
-void ReleaseExportRec() { Instance().reset(); }
+void ReleaseExportRec(const TProjectDocument* closing)
+{
+    Instance().reset();
+    // The comparison window no longer follows a project that closes.
+    if (closing && FenFerlanComp().CurDoc == closing)
+        FenFerlanComp().CurDoc = nullptr;
+}
 
 TCompareWindowHooks& CompareWindowHooks()
 {

@@ -60,13 +60,18 @@ private:
 // The program-wide exporter (made by the first export), and its release when a
 // project window closes.
 TExportRec* ExportRec();
-void ReleaseExportRec();
+// `closing`: the project whose window closes (the comparison window lets it go).
+void ReleaseExportRec(const TProjectDocument* closing = nullptr);
 
 // The comparison window: shown after a test dump when asked or when already
 // visible. Set by the window's owner; none set: no window.
 struct TCompareWindowHooks {
     std::function<void(QObject* sender)> show;
     std::function<bool()> visible;
+    // The general diagram's Ctrl+click: the window shows the title row of the
+    // element (1 or 3 a circuit, 2 a board, 4 the normal source, 5 the
+    // backup source) without comparing again.
+    std::function<void(int type, const QString& name)> showElement;
 };
 TCompareWindowHooks& CompareWindowHooks();
 

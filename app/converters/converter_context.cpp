@@ -31,6 +31,15 @@ TConverterContext ProgramConverterContext(std::function<void(const QString& msg)
             g.SetDefaultNorme(s->GetDefaultNorme());
         ctx.defaultNormeCode = g.GetCodeNorme();
     }
+    // The conversion's progress in the main window's status line.
+    ctx.progress = [](const QString& text, int max) {
+        if (TMainWindowServices* s = MainWindowServices())
+            max > 0 ? s->Progress(text, max) : s->ProgressEnd();
+    };
+    ctx.progressValue = [](int value) {
+        if (TMainWindowServices* s = MainWindowServices())
+            s->ProgressStep(value);
+    };
     ctx.activeOptions = [](TOptCalcul& options) {
         TMainWindowServices* s = MainWindowServices();
         return s && s->ActiveChild() && s->GetGblOptCalc(options);

@@ -5,6 +5,10 @@
 
 #include "boarddiagram/symbol_properties_dialog.h"
 #include "circuits/list_circuits.h"
+#include "compare/compare_links.h"
+#include "compare/export_rec.h"
+#include "document/source_data.h"
+#include "records/rec_cir.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "editing/circuit_sheet_entry.h"
@@ -63,8 +67,41 @@ void TUnifGen::installInteraction()
     UnifGenGrid->OnBlockDeselected = [this](TCustomFSpread8*) { DragBlock.reset(); };
     UnifGenGrid->OnDblClick = [this](TCustomFSpread8*, int32_t col, int32_t row) { UnifGenGridDblClick(col, row); };
     UnifGenGrid->OnClick = [this](TCustomFSpread8*, int32_t col, int32_t row) {
-        if (ZoomMode == TZoomMode::Centre && col >= 1 && row >= 1)
+        if (ZoomMode == TZoomMode::Centre && col >= 1 && row >= 1) {
             ZoomStep(!IsCtrlDown(), col, row);
+            return;
+        }
+        // Ctrl+click while comparing: the comparison window shows the element.
+        const TCompareWindowHooks& compare = CompareWindowHooks();
+        const TMainWindowServices* main = MainWindowServices();
+        if (!IsCtrlDown() || !FDiagram || !FCurAffaire || col < 1 || row < 1 || !compare.showElement || !main ||
+            !main->CompareVersion())
+            return;
+        int type = GetActiveCellType(*FDiagram, col, row);
+        const TCirData* cell = FDiagram->CirData.CirDataFindItem(col, row);
+        const TCir* node = cell ? NodeOfIndex(*FDiagram, cell->Index) : nullptr;
+        QString name;
+        const auto circuitName = [this](int index) {
+            if (index < 1 || index > FCurAffaire->Circuits().Count())
+                return QString();
+            TRecCir rec;
+            FCurAffaire->Circuits().GetItems(index, rec);
+            // As the dump titles the circuit, so that the window finds its row.
+            return CircuitTitle(rec.DataSais.RepCir.text(), rec.DataSais.Style.text());
+        };
+        switch (type) {
+        case ckCircuit: name = cell ? circuitName(cell->Index) : QString(); break;
+        case ckSubBusbar: name = node ? circuitName(node->NoIndex) : QString(); break;
+        case ckDistrib: name = node ? node->NomTab : QString(); break;
+        case ckSupplyN:
+        case ckSupplyS:
+            if (const TSourceData* s = type == ckSupplyN ? FCurAffaire->SourceNormale() : FCurAffaire->SourceSecours())
+                name = s->FData.Repere.text();
+            break;
+        default: type = 0; break;
+        }
+        if (!name.isEmpty())
+            compare.showElement(type, name);
     };
     HoverCard = new TMyCustomControl(UnifGenGrid);
     if (QTableView* view = UnifGenGrid->View()) {

@@ -9,6 +9,7 @@
 #include "mainwindow/main_window.h"
 
 #include "circuits/list_circuits.h"
+#include "editing/current_distrib_ops.h"
 #include "document/idx.h"
 #include "document/source_data.h"
 #include "sources/source.h"
@@ -42,6 +43,20 @@ QString testDumpOf(const QString& projectFile)
     const QFileInfo fi(projectFile);
     return fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".Tst");
 }
+
+// The comparison window, made and tied to the main window at its first use.
+TCompareWindow* compareWindowOf(TMainFerlan5& main)
+{
+    const bool made = CompareWindow(false) == nullptr;
+    TCompareWindow* shown = CompareWindow();
+    if (made) {
+        shown->InitDebugOrvo(main.GetRepCFG());
+        shown->Recompare = [&main] { main.ActCompareExecute(); };
+        // A row of another section than CIR makes its board the project's current one.
+        shown->SetTabName = [](TProjectDocument& doc, const QString& name) { fer::SetTabName(doc, name); };
+    }
+    return shown;
+}
 } // namespace
 
 void TMainFerlan5::installCompareCommand()
@@ -66,18 +81,27 @@ void TMainFerlan5::installCompareCommand()
         // The window itself, except in the batch run, which only writes the differences.
         if (IsModeCompare())
             return;
-        const bool made = CompareWindow(false) == nullptr;
-        TCompareWindow* shown = CompareWindow();
-        if (made) {
-            shown->InitDebugOrvo(GetRepCFG());
-            shown->Recompare = [this] { ActCompareExecute(); };
-        }
+        TCompareWindow* shown = compareWindowOf(*this);
         shown->Refill();
+        shown->Find();
         shown->show();
         shown->raise();
         shown->activateWindow();
     };
     CompareWindowHooks().visible = [this] { return m_compareVisible; };
+    CompareWindowHooks().showElement = [this](int type, const QString& name) {
+        TMDIChild* child = ActiveChild();
+        TCompareWindow* shown = CompareWindow(false);
+        if (!child || !shown || !shown->isVisible() || !CompareVersion() || IsModeCompare())
+            return;
+        FenFerlanComp().CurDoc = child;
+        shown->TypeElement = type;
+        shown->NameElement = name;
+        shown->Find();
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+    };
     ActCompareUpdate();
 }
 

@@ -103,7 +103,7 @@ TMDIChild::~TMDIChild()
     ReleaseTmpFiles();
     ReleaseArchiveFolder();
     // The program-wide record dump goes with any project window that closes.
-    ReleaseExportRec();
+    ReleaseExportRec(this);
 }
 
 TAfrListItems* TMDIChild::CircuitList() { return FCircuits.get(); }

@@ -523,7 +523,8 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
         return true;
     bool installee = false;
     const bool model = name.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive);
-    if (!model && !FileUpdated) {
+    // The batch comparison asks nothing: converted as a study (never as built).
+    if (!model && !FileUpdated && !GetIsModeCompare()) {
         const QString question = QStringLiteral(
                                      "Pravelo a détecté un changement de format (%1.%2.%3->%4.%5.%6).\r"
                                      "Convertir l'affaire :\r%7 ?")

@@ -380,3 +380,26 @@ TEST_F(Upgrades, RelayRecordsGetTheirNamesWidened)
 }
 
 } // namespace
+
+TEST(ConvertCommand, OfferedForOldFuseAndSwitchFilesWhoseHeaderMayBeEdited)
+{
+    struct Case {
+        int kind, version;
+        bool editable, offered;
+    };
+    for (const Case& c : {Case{12, 1, true, true}, Case{19, 0, true, true}, Case{19, 1, false, false},
+                          Case{19, 2, true, false}, Case{17, 1, true, false}, Case{7, 1, true, false}})
+        EXPECT_EQ(ConvertOffered(c.kind, c.version, c.editable), c.offered) << c.kind << " v" << c.version;
+}
+
+TEST_F(Upgrades, ConvertLeavesAFileOfTheUnknownOldestLayoutByteIdentical)
+{
+    const QByteArray old = header(1) + QByteArray(190 * 2, '\x03');
+    const QString path = file("Premier.itr", old);
+    const TUpgradeOutcome outcome = ConvertOldFile(path);
+    EXPECT_EQ(outcome.Result, TUpgradeResult::Failed);
+    EXPECT_TRUE(outcome.Error.contains(QStringLiteral("Premier.itr"))) << outcome.Error.toStdString();
+    EXPECT_EQ(readFile(path), old);
+    // Version 4 already: nothing to convert.
+    EXPECT_EQ(ConvertOldFile(file("Courant.itr", header(4) + QByteArray(423, '\0'))).Result, TUpgradeResult::Unchanged);
+}

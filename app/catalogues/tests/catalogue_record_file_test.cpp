@@ -6,6 +6,7 @@
 #include "catalogues/catalogue_files_form.h"
 #include "catalogues/catalogue_record_file.h"
 #include "catalogues/catalogue_record_grid.h"
+#include "catalogues/catalogue_record_search.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
@@ -13,6 +14,8 @@
 #include "records/device_records.h"
 
 #include <QCoreApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -629,6 +632,59 @@ TEST_F(CatalogueRecordFile, TheGridSortsOnAHeaderClickAndOffersTheResetOnlyThen)
     EXPECT_TRUE(shown[0].contains(QStringLiteral("ne trouve pas"))) << shown[0].toStdString();
     EXPECT_EQ(grid.currentIndex().row(), 2);
     EXPECT_EQ(grid.EarlierTexts(), (QStringList{QStringLiteral("absent"), QStringLiteral("cib")}));
+}
+
+TEST_F(CatalogueRecordFile, TheSearchDialogsCaseAndWholeCellOptionsDecideTheMatchAndStayForFindNext)
+{
+    writeFile(folder + QStringLiteral("Mine.dug"),
+              header(6, "User") + breaker("Zeta", 1, 1) + breaker("cible", 1, 2) + breaker("Cible", 1, 3));
+    TCatalogueRecordFile file;
+    QString error;
+    ASSERT_EQ(file.Load(folder, QStringLiteral("Mine.dug"), 7, true, false, error), 6);
+    TCatalogueRecordGrid grid;
+    grid.Model().SetFile(&file);
+    QStringList shown;
+    const int ok = mrOk;
+    platform::AnswerDialogsFrom(shown, ok);
+    struct Case {
+        const char* text;
+        bool caseSensitive, wholeCell;
+        int row; // the row found from the first cell, −1 for none
+    };
+    for (const Case& c : {Case{"Cible", false, false, 1}, Case{"Cible", true, false, 2}, Case{"CIBLE", true, false, -1},
+                          Case{"ibl", false, false, 1}, Case{"ibl", false, true, -1}, Case{"cible", true, true, 1},
+                          Case{"Zet", false, true, -1}}) {
+        grid.setCurrentIndex(grid.model()->index(0, 0));
+        shown.clear();
+        TRecordSearchDialog dialog(grid);
+        dialog.MRUFind->setCurrentText(QString::fromLatin1(c.text));
+        dialog.dxChkCasse->setChecked(c.caseSensitive);
+        dialog.dxChkCellule->setChecked(c.wholeCell);
+        EXPECT_EQ(dialog.Suivant(), c.row >= 0) << c.text;
+        EXPECT_EQ(grid.currentIndex().row(), c.row >= 0 ? c.row : 0) << c.text;
+        EXPECT_EQ(shown.size(), c.row >= 0 ? 0 : 1) << c.text;
+        // The texts searched, latest first, offered again.
+        EXPECT_EQ(dialog.MRUFind->itemText(0), QString::fromLatin1(c.text));
+    }
+    // "Poursuivre la recherche" runs the last text with the last options.
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    {
+        TRecordSearchDialog dialog(grid);
+        EXPECT_TRUE(dialog.dxChkCellule->isChecked()); // the last options are shown
+        dialog.MRUFind->setCurrentText(QStringLiteral("Cible"));
+        dialog.dxChkCasse->setChecked(true);
+        dialog.dxChkCellule->setChecked(false);
+        ASSERT_TRUE(dialog.Suivant());
+    }
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    grid.RechercherEncore();
+    EXPECT_EQ(grid.currentIndex().row(), 2); // "cible" in row 1 is not taken: the case counts
+    // "Rechercher ..." opens the dialog on the grid.
+    bool opened = false;
+    grid.ExecSearch = [&](QDialog& d) { opened = dynamic_cast<TRecordSearchDialog*>(&d) != nullptr; };
+    grid.Rechercher();
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(CatalogueRecordFile, TheWindowReloadsTheFileInItsOrderWhenTheSortIsUndone)

@@ -249,14 +249,58 @@ TEST_F(DatabasePanels, WindowShowsTheCablePanelAndCancelRollsItBack)
         EXPECT_EQ(form.DbPanel()->TableCount(), 3);
         TDbPanelGrid* grid = form.DbGrid(0);
         ASSERT_NE(grid, nullptr);
-        // Grouped: the maker of "Affaires 5.4" apart, then by manufacturer.
-        EXPECT_EQ(grid->TableRow(0), 3);
-        EXPECT_EQ(grid->TableRow(4), 2);
-        grid->selectRow(0);
-        grid->selectionModel()->select(grid->model()->index(4, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        // Grouped: the maker of "Affaires 5.4" apart, then by manufacturer,
+        // family and conductor count, each a group row.
+        TDbPanelModel& model_ = grid->Model();
+        EXPECT_EQ(model_.Order(), (std::vector<int>{3, 4, 0, 1, 2}));
+        ASSERT_EQ(model_.rowCount(), 2);
+        const QModelIndex recent = model_.index(0, 0);
+        EXPECT_EQ(recent.data().toString(), QStringLiteral("Affaires 5.4 : Affaires ≥ 5.5"));
+        EXPECT_EQ(model_.TableRow(recent), -1);
+        EXPECT_FALSE(model_.flags(recent) & Qt::ItemIsEditable);
+        ASSERT_EQ(model_.rowCount(recent), 2);
+        EXPECT_EQ(model_.index(0, 0, recent).data().toString(), QStringLiteral("Fabricant : ACME"));
+        EXPECT_EQ(model_.GroupPath(model_.IndexOf(0)),
+                  (QStringList{QStringLiteral("Affaires 5.4 : Affaires ≥ 5.5"), QStringLiteral("Fabricant : DIZI"),
+                               QStringLiteral("Famille : XLPE"), QStringLiteral("Nb. conducteurs : 3")}));
+        // A grouped field is its group rows, not a column.
+        for (int c = 0; c < model_.columnCount(); ++c)
+            EXPECT_NE(model_.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
+                      QStringLiteral("Nb. conducteurs"));
+        // Within a group, a header click orders on its column; groups stay.
+        int section = -1;
+        for (int c = 0; c < model_.columnCount(); ++c)
+            if (model_.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("Section") &&
+                model_.Table()->Columns()[size_t(model_.TableColumn(c))].Field == QStringLiteral("SectionReelle"))
+                section = c;
+        ASSERT_GE(section, 0);
+        grid->expand(recent);
+        model_.sort(section, Qt::DescendingOrder);
+        EXPECT_EQ(model_.Order(), (std::vector<int>{3, 4, 1, 0, 2}));
+        // The opened groups stay open when the rows are read again.
+        model_.Reset();
+        EXPECT_TRUE(grid->isExpanded(model_.IndexOfPath({QStringLiteral("Affaires 5.4 : Affaires ≥ 5.5")})));
+        // "Tout réduire" on a group closes it and its inner groups; "Tout développer" opens them all.
+        grid->setCurrentIndex(model_.index(0, 0));
+        grid->ExpandCurrent(true);
+        EXPECT_TRUE(grid->isExpanded(model_.IndexOf(0).parent()));
+        grid->setCurrentIndex(model_.index(0, 0));
+        grid->ExpandCurrent(false);
+        EXPECT_FALSE(grid->isExpanded(model_.index(0, 0)));
+        EXPECT_FALSE(grid->isExpanded(model_.IndexOf(0).parent()));
+        // The selection reaches rows inside closed groups; group rows are never taken.
+        grid->SelectTableRow(3);
+        grid->SelectTableRow(2, true);
+        grid->selectionModel()->select(model_.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        EXPECT_EQ(grid->SelectedTableRows(), (std::vector<int>{3, 2}));
         form.AutoriserCables(true);
         EXPECT_EQ(form.DbPanel()->Table(0).Value(3, QStringLiteral("IsAutorise")).toInt(), 1);
+        EXPECT_EQ(form.DbPanel()->Table(0).Value(2, QStringLiteral("IsAutorise")).toInt(), 1);
+        EXPECT_EQ(form.DbPanel()->Table(0).Value(0, QStringLiteral("IsAutorise")).toInt(), 0);
+        // Ungrouped: flat rows in the order of the sorted column.
+        form.SetCablesGrouped(false);
+        EXPECT_EQ(model_.rowCount(), 5);
+        EXPECT_EQ(model_.TableRow(model_.index(0, 0)), 4);
         form.done(QDialog::Rejected);
         EXPECT_EQ(form.DbPanel(), nullptr);
     }

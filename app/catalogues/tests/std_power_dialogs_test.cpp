@@ -90,7 +90,7 @@ TEST_F(StdPowerDialogs, TraduireShowsTheNewNameInTheUsersGrid)
     for (const Case& c : {Case{"ENG", "Radiator", "Radiateur", false}, Case{"FRA", "Convecteur", "Convecteur", true}}) {
         form.findChild<QTabWidget*>()->setCurrentIndex(1);
         TDbPanelGrid* user = form.DbGrid(1);
-        user->setCurrentIndex(user->model()->index(0, 0));
+        user->SelectTableRow(0);
         ASSERT_TRUE(form.TraduireButton()->isEnabled());
         QString caption;
         StdPowerDialogHook() = [&](QDialog& dialog) {
@@ -277,7 +277,7 @@ TEST_F(ProjectDefaults, SavedClassesHaveTheProjectCheckItsCircuitsAndANewClassTa
     form.SetCurDoc(&doc);
     for (const int answer : {mrNo, mrYes}) {
         ASSERT_TRUE(form.SelectFile(1, QString(), false));
-        form.DbGrid(0)->setCurrentIndex(form.DbGrid(0)->model()->index(0, 0));
+        form.DbGrid(0)->SelectTableRow(0);
         // Not grouped by set: the new class is in the current row's set, nothing asked.
         form.NewClass();
         EXPECT_EQ(dialogs, 0);

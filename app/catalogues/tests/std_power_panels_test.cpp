@@ -268,7 +268,7 @@ TEST_F(StdPowers, WindowExportsTheSelectedReceiversAndCancelKeepsNoDuplicate)
                   QStringLiteral("Prise 16A"));
         panel->DuplicateMakerReceiver(0);
         TDbPanelGrid* maker = form.DbGrid(0);
-        maker->selectRow(maker->GridRow(1));
+        maker->SelectTableRow(1);
         // The pending duplicate is asked about before the export: No.
         platform::DialogTestHook::push(mrNo);
         form.ExportSelected(0);

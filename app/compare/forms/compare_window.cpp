@@ -1,13 +1,28 @@
 #include "compare/forms/compare_window.h"
 
+#include "catalogues/print_module.h"
+#include "circuits/list_circuits.h"
+#include "compare/compare_links.h"
 #include "compare/diff_rows.h"
 #include "compare/dump_comparison.h"
+#include "document/project_document.h"
+#include "platform/rtl/cp1252.h"
+#include "platform/window_messages.h"
+#include "records/rec_cir.h"
 #include "controls/form_placement.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QToolTip>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -83,26 +98,43 @@ TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWi
     acDetails = action(QStringLiteral("Détails R et X"), {}, true);
     acLight = action(QStringLiteral("Light"), QKeySequence(QStringLiteral("Ctrl+L")), true);
     acMemo = action(QStringLiteral("Editer les Différences connues"), {}, true);
+    acOuvrir = action(QStringLiteral("Ouvrir un fichier Différences..."), QKeySequence(QStringLiteral("Ctrl+O")));
+    acInteractif = action(QStringLiteral("Interactif avec Ferlan"), {}, true);
+    acInteractif->setChecked(true);
+    acHint = action(QStringLiteral("Bulles d'aide"), {}, true);
+    acHint->setChecked(true);
+    acFormSyle = action(QStringLiteral("Fenêtre en avant plan"), QKeySequence(QStringLiteral("Ctrl+P")), true);
+    acVersion = action(QStringLiteral("Informations Version..."));
+    Copier1 = action(QStringLiteral("&Copier le nom"));
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Fichier"));
     file->addAction(acCompare);
+    file->addAction(acOuvrir);
     file->addAction(acEnrDiff);
     QAction* erase = file->addAction(QStringLiteral("Eliminer les fichiers sans différence..."));
     erase->setEnabled(false);
     file->addSeparator();
     file->addAction(acQuit);
     QMenu* tasks = menuBar()->addMenu(QStringLiteral("Tâches"));
-    for (QAction* a : {acFind, acMaskRow, acErase, acConsolidator, acDetails, acLight, acMemo})
+    for (QAction* a : {acFind, acMaskRow, acErase, acConsolidator, acDetails, acLight, acMemo, acInteractif, acHint,
+                       acFormSyle})
         tasks->addAction(a);
+    menuBar()->addMenu(QStringLiteral("&Aide"))->addAction(acVersion);
 
     QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
     bar->setObjectName(QStringLiteral("ToolBar1"));
-    for (QAction* a : {acCompare, acEnrDiff, acSeuilComp, acLight, acDetails, acConsolidator, acMemo, acQuit})
+    for (QAction* a : {acCompare, acEnrDiff, acSeuilComp, acLight, acDetails, acConsolidator, acMemo, acHint, acFormSyle,
+                       acQuit})
         bar->addAction(a);
-    cbFind = new QLineEdit(this);
+    cbFind = new QComboBox(this);
     cbFind->setObjectName(QStringLiteral("cbFind"));
-    cbFind->setMaximumWidth(160);
+    cbFind->setEditable(true);
+    cbFind->setInsertPolicy(QComboBox::NoInsert);
+    cbFind->setMinimumWidth(160);
     bar->addWidget(cbFind);
+    ckEntier = new QCheckBox(QStringLiteral("Exacte"), this);
+    ckEntier->setObjectName(QStringLiteral("ckEntier"));
+    bar->addWidget(ckEntier);
     bar->addAction(acFind);
 
     pgGrid = new QTabWidget(this);
@@ -199,10 +231,69 @@ TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWi
     });
     meAComment->installEventFilter(this);
     connect(acFind, &QAction::triggered, this, [this] { find(); });
-    connect(cbFind, &QLineEdit::returnPressed, this, [this] {
+    connect(cbFind->lineEdit(), &QLineEdit::returnPressed, this, [this] {
         if (QTableWidget* g = pgGrid->currentIndex() == 0 ? gdDiff : gdTout)
             g->setCurrentCell(0, 0);
+        const QString text = cbFind->currentText();
         find();
+        // The history keeps the texts searched, the latest first.
+        const int at = AddToSearchHistory(m_searchHistory, text);
+        if (at >= 0) {
+            const QSignalBlocker block(cbFind);
+            cbFind->clear();
+            cbFind->addItems(m_searchHistory);
+            cbFind->setCurrentIndex(at);
+        }
+    });
+    connect(acOuvrir, &QAction::triggered, this, [this] {
+        const QString file = platform::GetOpenFileName(this, QStringLiteral("Ouvrir un fichier Différences"), QString(),
+                                                       QStringLiteral("Fichiers Différences (*.Dif)"));
+        OpenDiffFile(file);
+    });
+    connect(acHint, &QAction::toggled, this, [this](bool on) {
+        if (!on)
+            QToolTip::hideText();
+        m_hintGrid = nullptr;
+    });
+    connect(acFormSyle, &QAction::toggled, this, [this](bool on) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        if (shown)
+            show();
+    });
+    connect(acVersion, &QAction::triggered, this, [this] {
+        MessageDlgEx(QStringLiteral("FerlanComp.exe\rVersion 2.0"), mtInformation, mbOK, 0, this);
+    });
+    connect(Copier1, &QAction::triggered, this, [this] {
+        if (!m_clickedField.isEmpty())
+            QApplication::clipboard()->setText(m_clickedField);
+    });
+    for (QTableWidget* grid : {gdDiff, gdTout}) {
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
+            QMenu menu(grid);
+            menu.addAction(Copier1);
+            menu.addAction(QStringLiteral("&Annuler menu"));
+            menu.exec(grid->viewport()->mapToGlobal(at));
+        });
+        connect(grid, &QTableWidget::cellClicked, this,
+                [this, grid](int row, int column) { RowClicked(grid, row, column, false); });
+        grid->setMouseTracking(true);
+        grid->viewport()->installEventFilter(this);
+    }
+    connect(gdTout, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        RowClicked(gdTout, row, column, true);
+        // A title row folds the rows up to the next title row.
+        if (row >= 0 && column <= 3 && gdTout->item(row, 1) && gdTout->item(row, 1)->text().isEmpty() &&
+            gdTout->item(row, 0)->text().isEmpty()) {
+            int last = row + 1;
+            while (last < gdTout->rowCount() && !(gdTout->item(last, 0)->text().isEmpty() &&
+                                                   gdTout->item(last, 1)->text().isEmpty()))
+                ++last;
+            const bool fold = row + 1 < last && !gdTout->isRowHidden(row + 1);
+            for (int r = row + 1; r < last; ++r)
+                gdTout->setRowHidden(r, fold);
+        }
     });
     connect(acMaskRow, &QAction::toggled, this, [this](bool on) {
         for (int r = 0; r < gdDiff->rowCount(); ++r)
@@ -216,6 +307,8 @@ TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWi
         fillDiff();
     });
     connect(gdDiff, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        // The link with the project window runs first.
+        RowClicked(gdDiff, row, column, true);
         DoubleClicked(row, column, QApplication::keyboardModifiers() & Qt::ShiftModifier);
     });
     connect(tbVersions, &QTabBar::currentChanged, this, [this] { fillContent(); });
@@ -245,6 +338,27 @@ void TCompareWindow::StoreComment()
 
 bool TCompareWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove && acHint && acHint->isChecked()) {
+        for (QTableWidget* grid : {gdDiff, gdTout}) {
+            if (watched != grid->viewport())
+                continue;
+            const auto* move = static_cast<QMouseEvent*>(event);
+            const QModelIndex at = grid->indexAt(move->position().toPoint());
+            // A hint is made again only when the mouse enters another cell.
+            if (!at.isValid() || (grid == m_hintGrid && at.row() == m_hintRow && at.column() == m_hintColumn))
+                break;
+            m_hintGrid = grid;
+            m_hintRow = at.row();
+            m_hintColumn = at.column();
+            const QString hint = HintOf(grid, at.row(), at.column());
+            if (hint.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(move->globalPosition().toPoint(), QString(hint).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                                   grid->viewport());
+            break;
+        }
+    }
     if (watched == meAComment) {
         if (event->type() == QEvent::FocusOut)
             StoreComment();
@@ -415,7 +529,7 @@ void TCompareWindow::showPane(bool on)
 void TCompareWindow::find()
 {
     QTableWidget* grid = pgGrid->currentIndex() == 0 ? gdDiff : gdTout;
-    const QString text = cbFind->text().trimmed();
+    const QString text = cbFind->currentText().trimmed();
     bool number = false;
     const int n = text.toInt(&number);
     if (grid == gdTout && number && n >= 0) {
@@ -423,6 +537,19 @@ void TCompareWindow::find()
         grid->scrollToItem(grid->item(grid->currentRow(), 0), QAbstractItemView::PositionAtTop);
         return;
     }
+    const QList<TDiffRow> rows = rowsOf(grid);
+    const int found = FindRow(rows, grid->currentRow() + 1, text, ckEntier->isChecked());
+    if (found < 0) {
+        QApplication::beep();
+        return;
+    }
+    grid->selectRow(found - 1);
+    grid->scrollToItem(grid->item(found - 1, 0), QAbstractItemView::PositionAtTop);
+    RowClicked(grid, found - 1, 2, false);
+}
+
+QList<TDiffRow> TCompareWindow::rowsOf(QTableWidget* grid) const
+{
     QList<TDiffRow> rows;
     rows << TDiffRow{};
     for (int r = 0; r < grid->rowCount(); ++r) {
@@ -431,13 +558,126 @@ void TCompareWindow::find()
             row[c] = grid->item(r, c) ? grid->item(r, c)->text() : QString();
         rows << row;
     }
-    const int found = FindRow(rows, grid->currentRow() + 1, text, false);
-    if (found < 0) {
-        QApplication::beep();
-        return;
-    }
+    return rows;
+}
+
+bool TCompareWindow::Find()
+{
+    if (NameElement.isEmpty())
+        return false;
+    QTableWidget* grid = pgGrid->currentIndex() == 0 ? gdDiff : gdTout;
+    const int found = FindTitleRow(rowsOf(grid), NameElement);
+    if (found < 0)
+        return false;
+    grid->setRowHidden(found - 1, false);
     grid->selectRow(found - 1);
     grid->scrollToItem(grid->item(found - 1, 0), QAbstractItemView::PositionAtTop);
+    return true;
+}
+
+bool TCompareWindow::OpenDiffFile(const QString& fileName)
+{
+    if (fileName.isEmpty() || QFileInfo(fileName).suffix().compare(QStringLiteral("Dif"), Qt::CaseInsensitive) != 0) {
+        QApplication::beep();
+        return false;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MessageDlgEx(QStringLiteral("Impossible de lire le fichier \"%1\" : %2").arg(fileName, file.errorString()),
+                     mtError, mbOK, 0, this);
+        return false;
+    }
+    const QStringList lines = platform::fromCp1252(file.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
+    pgGrid->setCurrentIndex(0);
+    // The lines of the grid hold ";": the first is its header; the heading
+    // lines before it (project, threshold, line count) are no rows. Each is
+    // cut at its first four ";" into columns 0 to 3, the rest in column 4.
+    QList<TDiffRow> rows;
+    for (const QString& line : lines) {
+        if (!line.contains(QLatin1Char(';')))
+            continue;
+        TDiffRow row;
+        const QStringList parts = line.split(QLatin1Char(';'));
+        for (int c = 0; c < 4 && c < parts.size(); ++c)
+            row[c] = parts.at(c);
+        if (parts.size() > 4)
+            row[4] = parts.mid(4).join(QLatin1Char(';'));
+        rows << row;
+    }
+    if (rows.isEmpty())
+        rows << m_model.Rows.value(0);
+    m_model.Rows = rows;
+    fillDiff();
+    setWindowTitle(fileName);
+    return true;
+}
+
+void TCompareWindow::RowClicked(QTableWidget* grid, int row, int column, bool doubleClick)
+{
+    if (row < 0 || row >= grid->rowCount() || column > 3)
+        return;
+    const QTableWidgetItem* name = grid->item(row, 1);
+    m_clickedField = name ? name->text() : QString();
+    if (acInteractif->isChecked() && m_model.CurDoc && (doubleClick || column == 2 || column == 3))
+        linkToProject(grid, row, doubleClick);
+    if (paHistoric->isVisible() && !m_clickedField.isEmpty()) {
+        for (int i = 0; i < m_model.Selection.size(); ++i)
+            if (m_model.Selection.at(i).name == m_clickedField)
+                ckToCompare->setCurrentRow(i);
+    }
+}
+
+void TCompareWindow::linkToProject(QTableWidget* grid, int row, bool doubleClick)
+{
+    TProjectDocument& doc = *m_model.CurDoc;
+    const QList<TDiffRow> rows = rowsOf(grid);
+    const TDiffRow& clicked = rows.at(row + 1);
+    if (clicked[5] == QLatin1String("CIR")) {
+        const std::optional<TCompareCircuit> circuit = CircuitOfRow(clicked, m_model.FListV513);
+        if (!circuit)
+            return;
+        const int index = doc.Circuits().IndexOf(circuit->Mark);
+        if (index < 1 || (circuit->Mark == doc.FCurElemName && !doubleClick))
+            return;
+        // The circuit's board is shown first when another one is.
+        if (SetTabName && doc.FCurDistrib.FName.compare(circuit->Board, Qt::CaseInsensitive) != 0)
+            SetTabName(doc, circuit->Board);
+        doc.FCurDistr = circuit->Board;
+        doc.FCurElemName = circuit->Mark;
+        TRecCir rec;
+        doc.Circuits().GetItems(index, rec);
+        doc.SendDocActive(platform::WM_SHOW_COMPARED_ELEMENT, doubleClick ? 1 : 0, rec.DataSais.ModeCir);
+        return;
+    }
+    const QString name = ElementOfRow(rows, row + 1);
+    if (name.isEmpty() || name == doc.FCurElemName)
+        return;
+    if (SetTabName)
+        SetTabName(doc, name);
+    doc.FCurElemName = name;
+}
+
+QString TCompareWindow::HintOf(QTableWidget* grid, int row, int column)
+{
+    const QList<TDiffRow> rows = rowsOf(grid);
+    if (row < 0 || row + 1 >= rows.size())
+        return {};
+    THintLookups lookups;
+    if (HintLookups) {
+        lookups = HintLookups();
+    } else if (TPrintModule1* module = PrintModule1()) {
+        lookups.Label = [module](const QString& table, const QString& field) {
+            return module->LabelOfFieldUSER(table, field, true, QStringLiteral("FR"));
+        };
+        lookups.PickList = [module](const QString& table, const QString& field) {
+            return module->ListOfField(false, table, true, QStringLiteral("FR"), field)
+                .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+        };
+    }
+    const TDiffRow& cells = rows.at(row + 1);
+    if (!cells[1].isEmpty())
+        m_status->setText(FieldLabel(cells, lookups));
+    return CellHint(cells, column, grid == gdDiff, lookups);
 }
 
 void TCompareWindow::chooseTestDumps()

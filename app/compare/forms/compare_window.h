@@ -5,10 +5,14 @@
 // folding of rows, and the pane of known differences and field selection.
 // Its options re-run the main window's "Compare" command.
 #include <QMainWindow>
+#include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -21,6 +25,8 @@ namespace fer {
 
 class TFenFerlanComp;
 class TFormPlacement;
+class TProjectDocument;
+struct THintLookups;
 
 class TCompareWindow : public QMainWindow {
 public:
@@ -34,6 +40,29 @@ public:
     void InitDebugOrvo(const QString& configFolder);
     // Refills both grids and the pane from the model.
     void Refill();
+
+    // The element the general diagram asked to show (1 or 3 a circuit, 2 a
+    // board, 4 the normal source, 5 the backup source) and its title text.
+    int TypeElement = 0;
+    QString NameElement;
+    // On the page on view: the first title row whose value is NameElement,
+    // scrolled to the top, selected and unfolded. False when none.
+    bool Find();
+    // Opens a difference file (".Dif"): the difference page shows its rows
+    // and the caption its name; false (a beep) for another extension.
+    bool OpenDiffFile(const QString& fileName);
+    // A click on a cell of a grid (gdDiff or gdTout): the field name kept for
+    // "Copier le nom", and the link with the project window when
+    // "Interactif avec Ferlan" is checked (columns 2 and 3, or a double click).
+    void RowClicked(QTableWidget* grid, int row, int column, bool doubleClick);
+    // The field name of the last clicked row ("&Copier le nom").
+    const QString& ClickedField() const { return m_clickedField; }
+    // The hint of a cell (also written in the first status panel).
+    QString HintOf(QTableWidget* grid, int row, int column);
+    // Sets the current distribution of a project (the main window gives it).
+    std::function<void(TProjectDocument& doc, const QString& name)> SetTabName;
+    // The label and pick-list look-ups of the hints (the print data module's by default).
+    std::function<THintLookups()> HintLookups;
 
     // Sets the threshold from the text typed (either separator), recompares;
     // false and an error message for a value outside 0 to 100.
@@ -53,7 +82,10 @@ public:
     QListWidget* ckToCompare = nullptr;
     QListWidget* ckEliminator = nullptr;
     QPlainTextEdit* meAComment = nullptr;
-    QLineEdit* cbFind = nullptr;
+    QComboBox* cbFind = nullptr;
+    QCheckBox* ckEntier = nullptr;
+    QAction *acOuvrir = nullptr, *acInteractif = nullptr, *acHint = nullptr, *acFormSyle = nullptr,
+            *acVersion = nullptr, *Copier1 = nullptr;
     QAction *acCompare = nullptr, *acSeuilComp = nullptr, *acLight = nullptr, *acDetails = nullptr,
             *acConsolidator = nullptr, *acMemo = nullptr, *acFind = nullptr, *acMaskRow = nullptr,
             *acErase = nullptr, *acQuit = nullptr, *acEnrDiff = nullptr;
@@ -69,10 +101,18 @@ private:
     void showPane(bool on);
     void find();
     void chooseTestDumps();
+    // A grid's rows as the model's rows (row 0 a blank header).
+    QList<std::array<QString, 6>> rowsOf(QTableWidget* grid) const;
+    void linkToProject(QTableWidget* grid, int row, bool doubleClick);
 
     TFenFerlanComp& m_model;
     QString m_historyFile;
     QLabel* m_status = nullptr;
+    QString m_clickedField;
+    QStringList m_searchHistory;
+    // The cell of the last hint.
+    QTableWidget* m_hintGrid = nullptr;
+    int m_hintRow = -1, m_hintColumn = -1;
     // The window's place and size, kept under "CompareForm\".
     std::unique_ptr<TFormPlacement> m_placement;
 };
