@@ -153,6 +153,49 @@ int TrimEmptyGridRows(const TExchangeRows& rows)
     return low == 1 && empty(1) ? 0 : low;
 }
 
+namespace {
+
+QString cellOf(const QStringList& row, const QStringList& fields, const QString& name)
+{
+    const int c = int(fields.indexOf(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(name)),
+                                                        QRegularExpression::CaseInsensitiveOption)));
+    return c >= 0 && c < row.size() ? row[c].trimmed() : QString();
+}
+
+} // namespace
+
+void MoveAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields)
+{
+    if (!fields.contains(QStringLiteral("Style"), Qt::CaseInsensitive) ||
+        !fields.contains(QStringLiteral("TypRecepteur"), Qt::CaseInsensitive))
+        return;
+    TExchangeRows main, associated;
+    for (const QStringList& row : rows) {
+        const bool isAssociated = cellOf(row, fields, QStringLiteral("Style")).isEmpty() ||
+                                  cellOf(row, fields, QStringLiteral("TypRecepteur")) == QLatin1String("11");
+        (isAssociated ? associated : main) << row;
+    }
+    rows = main + associated;
+}
+
+int DropAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, bool byGuid,
+                              const std::function<bool(const QString&)>& associatedGuid)
+{
+    int removed = 0;
+    for (int r = int(rows.size()) - 1; r >= 0; --r) {
+        const QStringList& row = rows[r];
+        if (!cellOf(row, fields, QStringLiteral("Style")).isEmpty())
+            continue;
+        const int type = cellOf(row, fields, QStringLiteral("TypRecepteur")).toInt();
+        const QString guid = cellOf(row, fields, QStringLiteral("GUID"));
+        if (type == 11 || (type == 0 && byGuid && !guid.isEmpty() && associatedGuid && associatedGuid(guid))) {
+            rows.removeAt(r);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 std::unique_ptr<TJvKprFerDataset> NewKindDataset(const QString& code)
 {
     for (const TRecordDatasetDefinition& def : RecordDatasetDefinitions())
@@ -692,6 +735,17 @@ void TImportByModel::Execute(const TImpExpModel& model)
             if (run.kind >= 8)
                 continue; // read, never applied
             FProject.Progress(QStringLiteral("Lecture des éléments importés"), 0, 0);
+            if (run.kind == 4 && model.CircAsso) {
+                MoveAssociatedCircuitRows(run.rows, run.fields);
+            } else if (run.kind == 4) {
+                const bool byGuid = !cellOf(run.rows.first(), run.fields, QStringLiteral("GUID")).isEmpty();
+                TProjectDocument* doc = FDoc;
+                DropAssociatedCircuitRows(run.rows, run.fields, byGuid, [doc](const QString& guid) {
+                    return doc && doc->CircuitsAsso().NoItemByGUID(guid) > 0;
+                });
+                if (run.rows.isEmpty())
+                    continue;
+            }
             if (mergeKind(model, code, run))
                 runs.push_back(std::move(run));
         }
@@ -719,7 +773,20 @@ void TImportByModel::Execute(const TImpExpModel& model)
         if (FDoc)
             FDoc->FConserverRepere = true;
         FProject.Progress(QStringLiteral("Mise à jour des éléments importés"), 0, 0);
+        const QString mainN = FDoc ? FDoc->RepereTGBTN() : QString(), mainS = FDoc ? FDoc->RepereTGBTS() : QString();
         writeRuns(runs, model);
+        // A supply whose main board took another reference is calculated again.
+        if (FDoc)
+            for (bool normal : {true, false}) {
+                TSourceData* data = normal ? FDoc->SourceNormale() : FDoc->SourceSecours();
+                if (!data || data->ARecalculerSrc() || (!normal && !FDoc->SecoursExiste()))
+                    continue;
+                const QString now = normal ? FDoc->RepereTGBTN() : FDoc->RepereTGBTS();
+                if (now.compare(normal ? mainN : mainS, Qt::CaseInsensitive) != 0) {
+                    data->SetRecalculerSource(true);
+                    FDoc->EcritSource(normal);
+                }
+            }
         if (FDoc)
             FDoc->FConserverRepere = end.keep;
         if (model.Suppression)

@@ -28,6 +28,16 @@ class TProjectDocument;
 // The number of rows to read: found by halving between the first and the
 // last row, an empty probed row closing the range; 0 for no filled row.
 int TrimEmptyGridRows(const TExchangeRows& rows);
+// The circuit rows of associated circuits (an empty "Style" or a
+// "TypRecepteur" of 11) moved after the others, each group in its order;
+// nothing without both columns among `fields` (the model's, by position).
+void MoveAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields);
+// Removes the associated-circuit rows a model without associated circuits
+// must not import: an empty "Style" with a "TypRecepteur" of 11, or of 0 when
+// circuits are matched by identifier and `associatedGuid` knows the row's
+// "GUID". The number of rows removed.
+int DropAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, bool byGuid,
+                              const std::function<bool(const QString&)>& associatedGuid);
 // A fresh dataset of a kind's records (with the display formats of the program's).
 std::unique_ptr<TJvKprFerDataset> NewKindDataset(const QString& code);
 // "informations", "sources", "tableaux", ... by kind index; empty otherwise.

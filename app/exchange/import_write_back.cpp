@@ -23,6 +23,9 @@
 #include "records/tt_rec.h"
 #include "symbols/base_dao.h"
 
+#include <cmath>
+#include <optional>
+
 namespace fer {
 
 namespace {
@@ -103,6 +106,40 @@ bool renameDistribution(TProjectDocument& doc, TAfrListItems& list, int index, R
     return TRecordStore(doc).WriteRecord(list, index, &rec);
 }
 
+// The power a consumption text gives in kVA; none when it is not a number of kVA.
+std::optional<double> kvaOf(const QString& consumption)
+{
+    QString text = consumption.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    int end = 0;
+    while (end < text.size() && (text[end].isDigit() || text[end] == QLatin1Char('.')))
+        ++end;
+    bool ok = false;
+    const double value = text.left(end).toDouble(&ok);
+    if (!ok || text.mid(end).trimmed().compare(QLatin1String("kVA"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return value;
+}
+
+// An LV/LV transformer's feeder asks for the transformer's power.
+void followTransformerPower(TProjectDocument& doc, const TRecTab& tab)
+{
+    if (tab.BilanData.PTrBT <= 0)
+        return;
+    TRecCir feeder{};
+    const QString ref = tab.TabData.CircAmontN.text();
+    if (ref.isEmpty() || !doc.LitCir(ref, feeder) || feeder.DataSais.TypRecepteur != 9)
+        return;
+    const std::optional<double> asked = kvaOf(feeder.DataSais.Consommation.text());
+    if (asked && std::abs(*asked - double(tab.BilanData.PTrBT)) < 0.005)
+        return;
+    const TRecCir old = feeder;
+    feeder.DataSais.Consommation.setText(
+        (QString::number(double(tab.BilanData.PTrBT), 'f', 2) + QStringLiteral("kVA")).left(12));
+    feeder.DataResult.EtatCir = 2;
+    doc.EcritCir(ref, feeder, &old);
+}
+
 bool writeBoard(TProjectDocument& doc, const TImportedRow& r, QString& error)
 {
     TAfrListItems& list = doc.TableauxItems();
@@ -121,6 +158,7 @@ bool writeBoard(TProjectDocument& doc, const TImportedRow& r, QString& error)
         if (TRecordStore(doc).AddRecord(list, &rec) <= 0)
             return false;
         doc.EcritTabKan(ref, TTRec::from(rec));
+        followTransformerPower(doc, rec);
         return true;
     }
     if (!doc.LitTab(r.ProjectRow, rec))
@@ -138,6 +176,7 @@ bool writeBoard(TProjectDocument& doc, const TImportedRow& r, QString& error)
     if (!SameRef(ref, oldRef) && !renameDistribution(doc, list, r.ProjectRow, rec, oldRef, ref, error))
         return false;
     doc.EcritTabKan(ref, TTRec::from(rec));
+    followTransformerPower(doc, rec);
     return true;
 }
 
@@ -192,7 +231,20 @@ bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
             return false;
         }
         rec.DebR.tRec = kind;
-        return store.AddRecord(list, &rec) > 0;
+        if (store.AddRecord(list, &rec) <= 0)
+            return false;
+        if (kind == 10) {
+            // A new busbar gets the associated circuit of its sub-busbar.
+            TRecCir bar{};
+            bar.DebR.tRec = 12;
+            bar.DataSais.TypRecepteur = 12;
+            bar.DataSais.TabAmont = rec.DataSais.TabAmont;
+            bar.DataSais.JdbAmont = rec.DataSais.RepCir;
+            bar.CtrlX2.RepAval = rec.DataSais.RepCir;
+            bar.DataSais.RepCir = rec.CtrlX2.JdBAval;
+            store.AddRecord(doc.CircuitsAsso(), &bar);
+        }
+        return true;
     }
     bool associated = false;
     int index = 0;
@@ -267,11 +319,37 @@ bool writeSupply(TProjectDocument& doc, const TImportedRow& r)
     if (!data)
         return false;
     TRecSource merged = data->FData;
+    const QString oldRef = merged.Repere.text();
     if (!overlay(*r.Dataset, r.Fields, merged))
         return false;
     if (r.Recalculate)
         merged.ARecalculer = true;
     data->FData = merged;
+    const QString ref = merged.Repere.text();
+    if (!SameRef(ref, oldRef) && !oldRef.isEmpty()) {
+        // A renamed supply: the boards it feeds name it anew.
+        if (SameRef(data->FTabAval.TabData.CircAmontN.text(), oldRef))
+            data->FTabAval.TabData.CircAmontN.setText(ref.left(25));
+        if (SameRef(data->FTabAval.TabData.CircAmontS.text(), oldRef))
+            data->FTabAval.TabData.CircAmontS.setText(ref.left(25));
+        TAfrListItems& boards = doc.TableauxItems();
+        for (int i = 1; i <= boards.Count(); ++i) {
+            TRecTab tab{};
+            if (!doc.LitTab(i, tab))
+                continue;
+            bool changed = false;
+            if (normal && SameRef(tab.TabData.CircAmontN.text(), oldRef)) {
+                tab.TabData.CircAmontN.setText(ref.left(25));
+                changed = true;
+            }
+            if (!normal && SameRef(tab.TabData.CircAmontS.text(), oldRef)) {
+                tab.TabData.CircAmontS.setText(ref.left(25));
+                changed = true;
+            }
+            if (changed)
+                doc.EcritTabKan(tab.TabData.RepTab.text(), TTRec::from(tab));
+        }
+    }
     return doc.EcritSource(normal);
 }
 

@@ -56,7 +56,7 @@ struct ImportKinds : SampleWindowTest {
     {
         QString name = QStringLiteral("Essai");
         for (const auto& k : kinds)
-            name += QLatin1Char(' ') + QString::number(k.first);
+            name += QLatin1Char(' ') + QString::number(k.first) + QLatin1Char(':') + k.second.join(QLatin1Char(','));
         if (creation)
             name += QStringLiteral(" C");
         if (deletion)
@@ -206,6 +206,8 @@ TEST_F(ImportKinds, AChangedValueComesBackAndOneUndoRestoresIt)
          [](ImportKinds& t) { return t.Doc().FInfos.Poste.text(); }},
         {"supply", 1, {"GUID", "Repere", "TypeGen", "PSource"}, 2, "1", 3, "800",
          [](ImportKinds& t) { return QString::number(t.Doc().SourceNormale()->FData.PSource); }},
+        {"supply renamed", 1, {"GUID", "Repere", "TypeGen"}, 2, "1", 1, "SRC2",
+         [](ImportKinds& t) { return t.board(QStringLiteral("TGBT")).TabData.CircAmontN.text(); }},
         {"board", 2, {"GUID", "RepTab", "CircAmontN", "CircAmontS", "DesiTab"}, 1, "TD1", 4, "Atelier nord",
          [](ImportKinds& t) { return t.board(QStringLiteral("TD1")).TabData.DesiTab.text(); }},
         {"circuit", 4, {"GUID", "TabAmont", "RepCir", "Longueur"}, 2, "C3", 3, "61",
@@ -221,24 +223,29 @@ TEST_F(ImportKinds, RowsThatMatchNothingCreateRecordsInOneUndoStep)
 {
     const int boards = Doc().Tableaux().Count(), kans = Doc().KanaPrefs().Count(),
               circuits = Doc().Circuits().Count(), routes = count(kRecChem), ups = count(kRecASI);
-    const QString name = model({{2, {"GUID", "RepTab", "CircAmontN", "CircAmontS", "DesiTab"}},
+    const QString name = model({{2, {"GUID", "RepTab", "CircAmontN", "CircAmontS", "DesiTab", "PTrBT"}},
                                 {3, {"GUID", "RepKan", "CircAmontKan", "DesiKan"}},
                                 {4, {"GUID", "TabAmont", "RepCir", "TypRecepteur", "RepAval", "Longueur"}},
                                 {5, {"GUID", "Tenant", "Aboutissant", "NbLiaisons"}},
                                 {7, {"GUIDTab", "RepTab", "ASI_Nbre"}}},
                                true);
-    write(file(2), {{"GUID", "RepTab", "CircAmontN", "CircAmontS", "DesiTab"}, {"", "TD9", "C9", "", "Nouveau"}});
+    // TR1: an LV/LV transformer whose power its new feeder takes.
+    write(file(2), {{"GUID", "RepTab", "CircAmontN", "CircAmontS", "DesiTab", "PTrBT"},
+                    {"", "TD9", "C9", "", "Nouveau", ""},
+                    {"", "TR1", "C10", "", "Transformateur", "250"}});
     write(file(3), {{"GUID", "RepKan", "CircAmontKan", "DesiKan"}, {"", "K1", "C8", "Gaine"}});
     write(file(4), {{"GUID", "TabAmont", "RepCir", "TypRecepteur", "RepAval", "Longueur"},
                     {"", "TGBT", "C8", "7", "K1", "25"},
-                    {"", "TGBT", "C9", "6", "TD9", "35"}});
+                    {"", "TGBT", "C9", "6", "TD9", "35"},
+                    {"", "TGBT", "C10", "9", "TR1", "15"}});
     write(file(5), {{"GUID", "Tenant", "Aboutissant", "NbLiaisons"}, {"", "TGBT", "TD1", "3"}});
     write(file(7), {{"GUIDTab", "RepTab", "ASI_Nbre"}, {"", "TD1", "2"}});
     run(name, 1);
     EXPECT_TRUE(log().contains(QStringLiteral("Nouveaux éléments dans les tableaux"))) << log().toStdString();
-    EXPECT_EQ(Doc().Tableaux().Count(), boards + 1);
+    EXPECT_EQ(Doc().Tableaux().Count(), boards + 2);
     EXPECT_EQ(Doc().KanaPrefs().Count(), kans + 1);
-    EXPECT_EQ(Doc().Circuits().Count(), circuits + 2);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 3);
+    EXPECT_EQ(circuit(QStringLiteral("C10")).DataSais.Consommation.text(), QStringLiteral("250.00kVA"));
     EXPECT_EQ(count(kRecChem), routes + 1);
     EXPECT_EQ(count(kRecASI), ups + 1);
     const TRecTab td9 = board(QStringLiteral("TD9"));
