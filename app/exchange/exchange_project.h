@@ -62,14 +62,12 @@ public:
     // One undoable step of the project around an import.
     virtual void BeginUndo(const QString& name) = 0;
     virtual void EndUndo() = 0;
-    // Writes the fields `fields` (positions in `dataset`) and `confFields`
-    // (in `conf`, the circuits' compliance part) of the merged dataset's
-    // current row over the project record it was filled from (`row`, 1-based
-    // in the order FillRecordDataset gave); the record's other members stay
-    // as the project holds them. False when there is no such record.
-    virtual bool WriteBackRecord(int kind, TJvKprFerDataset& dataset, TJvKprFerDataset* conf, int row,
-                                 bool withAssociated, const std::vector<std::uint16_t>& fields,
-                                 const std::vector<std::uint16_t>& confFields) = 0;
+    // The project document the import writes into (none: nothing is written).
+    virtual TProjectDocument* Document() { return nullptr; }
+    // The document's information and calculation options written to the
+    // project as they are in memory, each as one undoable write.
+    virtual bool WriteInfos() { return false; }
+    virtual bool WriteOptions() { return false; }
     // After an import wrote records: the transformers' consumptions, the
     // project tree's check, the network's check and the tree view rebuilt;
     // false when the tree is not consistent.

@@ -6,14 +6,27 @@
 #include "exchange/exchange_project.h"
 #include "exchange/export_by_model.h"
 #include "exchange/export_field_text.h"
+#include "exchange/import_checks.h"
+#include "exchange/import_marks.h"
+#include "exchange/import_write_back.h"
 
+#include "circuits/list_circuits.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
+#include "document/project_document.h"
+#include "document/record_types.h"
+#include "document/source_data.h"
+#include "records/rec_asi.h"
+#include "records/rec_chem.h"
+#include "records/rec_kan.h"
+#include "records/rec_tab.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dataset/field.h"
 #include "platform/rtl/format_settings.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QUuid>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -39,6 +52,51 @@ bool neverImported(const QString& signature, const QString& field)
     return false;
 }
 
+// The fields whose change needs no recalculation, by the merged dataset's signature.
+bool noRecalc(const QString& signature, const QString& field)
+{
+    static const char* const conf =
+        "RepereProt;RepereContact;RepereRelaisTh;NumBornier;BorneNum;NbBornesSup;CablageBorne;ForceBorne;TypeBorne;"
+        "Contacteur;TypeAppareil2;Appareil2Present;CalibreAppareil2;NbPolesAppareil2;x0;y0;Proportion;FileName;Height;"
+        "Width;NbPolesSerieDCPlus;NbPolesSerieDCMoins;IcuDC;BlocAcadMoteur;IsDiagSelMasq";
+    static const struct {
+        const char* signature;
+        const char* fields;
+    } lists[] = {
+        {"GEN", "Repere"},
+        {"TAB", "RepTab;DesiTab;ASI_Nom;NumeroPlan;RepereProtN;RepereProtS;BornesSectionMax;NbPolesSerieDCPlusN;"
+                "NbPolesSerieDCMoinsN;IcuDCN;NbPolesSerieDCPlusS;NbPolesSerieDCMoinsS;IcuDCS;IsCalcSI;IsCalcDU;IsCalcCI;"
+                "IsCalcCC"},
+        {"KAN", "RepKan;DesiKan;NumeroPlan;BornesSectionMax;IsCalcSI;IsCalcDU;IsCalcCI;IsCalcCC"},
+        {"CI", "RepCir;JdbAval;RepAval;Indice;PtRecepteur;zDesiCir;RepRecept;RepereCable;Texte36;Texte1;Texte2;Texte3;"
+               "Texte4;Texte5;Texte6;Texte7;Texte8;Cable;Neutre;PE;Style;KSimult;ClasseConso"},
+        {"ASI", "RepTab;GUIDTab;ErroneTab;HorsCataLogue;ASI_Catalogue;IDFabricant;ASI_Reference;CodeTKR;ASI_Repere"},
+    };
+    QString names;
+    if (signature.compare(QLatin1String("CONF"), Qt::CaseInsensitive) == 0)
+        names = QString::fromLatin1(conf);
+    for (const auto& l : lists)
+        if (signature.compare(QLatin1String(l.signature), Qt::CaseInsensitive) == 0)
+            names = QString::fromLatin1(l.fields) + (qstrcmp(l.signature, "CI") == 0 ? QLatin1Char(';') + QString::fromLatin1(conf) : QString());
+    return !names.isEmpty() && names.split(QLatin1Char(';')).contains(field, Qt::CaseInsensitive);
+}
+
+// The reference field of a kind's records (the item text of its entries).
+QString referenceField(int kind)
+{
+    switch (kind) {
+    case 1: return QStringLiteral("Repere");
+    case 2:
+    case 7: return QStringLiteral("RepTab");
+    case 3: return QStringLiteral("RepKan");
+    case 4: return QStringLiteral("RepCir");
+    case 5: return QStringLiteral("Tenant");
+    default: return QString();
+    }
+}
+
+QString newGuidText() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
+
 // The key fields of a kind: by identifier, or by reference (joined by ";").
 QStringList keyFields(const QString& code, bool byGuid)
 {
@@ -60,14 +118,6 @@ QStringList keyFields(const QString& code, bool byGuid)
         return {QStringLiteral("Tenant"), QStringLiteral("Aboutissant")};
     return {};
 }
-
-platform::TField* fieldOf(TJvKprFerDataset& ds, TJvKprFerDataset* conf, const QString& name)
-{
-    if (platform::TField* f = ds.FindField(name))
-        return f;
-    return conf ? conf->FindField(name) : nullptr;
-}
-
 
 bool isByteArray(const platform::TField& f)
 {
@@ -103,6 +153,49 @@ int TrimEmptyGridRows(const TExchangeRows& rows)
     return low == 1 && empty(1) ? 0 : low;
 }
 
+namespace {
+
+QString cellOf(const QStringList& row, const QStringList& fields, const QString& name)
+{
+    const int c = int(fields.indexOf(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(name)),
+                                                        QRegularExpression::CaseInsensitiveOption)));
+    return c >= 0 && c < row.size() ? row[c].trimmed() : QString();
+}
+
+} // namespace
+
+void MoveAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields)
+{
+    if (!fields.contains(QStringLiteral("Style"), Qt::CaseInsensitive) ||
+        !fields.contains(QStringLiteral("TypRecepteur"), Qt::CaseInsensitive))
+        return;
+    TExchangeRows main, associated;
+    for (const QStringList& row : rows) {
+        const bool isAssociated = cellOf(row, fields, QStringLiteral("Style")).isEmpty() ||
+                                  cellOf(row, fields, QStringLiteral("TypRecepteur")) == QLatin1String("11");
+        (isAssociated ? associated : main) << row;
+    }
+    rows = main + associated;
+}
+
+int DropAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, bool byGuid,
+                              const std::function<bool(const QString&)>& associatedGuid)
+{
+    int removed = 0;
+    for (int r = int(rows.size()) - 1; r >= 0; --r) {
+        const QStringList& row = rows[r];
+        if (!cellOf(row, fields, QStringLiteral("Style")).isEmpty())
+            continue;
+        const int type = cellOf(row, fields, QStringLiteral("TypRecepteur")).toInt();
+        const QString guid = cellOf(row, fields, QStringLiteral("GUID"));
+        if (type == 11 || (type == 0 && byGuid && !guid.isEmpty() && associatedGuid && associatedGuid(guid))) {
+            rows.removeAt(r);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 std::unique_ptr<TJvKprFerDataset> NewKindDataset(const QString& code)
 {
     for (const TRecordDatasetDefinition& def : RecordDatasetDefinitions())
@@ -118,16 +211,102 @@ QString KindDisplayName(int kind)
     return kind >= 0 && kind < 8 ? QString::fromUtf8(names[kind]) : QString();
 }
 
+
 struct TImportByModel::TKindRun {
     int kind = -1;
+    QString code;
     QString file;
     QStringList fields;
     TExchangeRows rows;
     std::unique_ptr<TJvKprFerDataset> merged, conf;
-    std::vector<bool> toWrite;
-    // By merged row: the positions of its changed fields, in the dataset and in the CONF dataset.
+    // The rows filled from the project; those after them are new records.
+    int projectRows = 0;
+    bool byGuid = false;
+    // By merged row: its marking entry, the positions of its changed fields
+    // (in the dataset and in the CONF dataset), whether one needs recalculation.
+    std::vector<int> mark;
     std::vector<std::vector<std::uint16_t>> changed, changedConf;
+    std::vector<bool> recalc;
+    // Merged rows by identifier, by reference key, by reference alone (upper case).
+    QHash<QString, int> byId, byKey, byRef;
     QStringList report;
+
+    // The text of the model's column `name` in a file row, "" when the model has none.
+    QString cell(const QStringList& cells, const QString& name) const
+    {
+        for (int c = 0; c < fields.size() && c < cells.size(); ++c)
+            if (fields[c].compare(name, Qt::CaseInsensitive) == 0)
+                return cells[c].trimmed();
+        return QString();
+    }
+    bool hasColumn(const QString& name) const { return fields.contains(name, Qt::CaseInsensitive); }
+    // The field `name` of the merged row `row1` (for CI, of its CONF row when the circuit has none).
+    QString value(int row1, const QString& name) const
+    {
+        merged->SetRecNo(row1);
+        platform::TField* f = merged->FindField(name);
+        if (!f && conf && conf->RecordCount() >= row1) {
+            conf->SetRecNo(row1);
+            f = conf->FindField(name);
+        }
+        return f ? f->AsString().trimmed() : QString();
+    }
+    bool flag(int row1, const QString& name) const
+    {
+        merged->SetRecNo(row1);
+        platform::TField* f = merged->FindField(name);
+        return f && f->DataType() == platform::TFieldType::ftBoolean && !f->IsNull() && f->AsBoolean();
+    }
+    QString guidOf(int row1) const
+    {
+        if (kind == 7)
+            return value(row1, QStringLiteral("GUIDTab"));
+        if (kind == 4) {
+            if (!conf || conf->RecordCount() < row1)
+                return QString();
+            conf->SetRecNo(row1);
+            platform::TField* f = conf->FindField(QStringLiteral("GUID"));
+            return f ? f->AsString().trimmed() : QString();
+        }
+        return value(row1, QStringLiteral("GUID"));
+    }
+    // The reference key of a merged row, and of a file row.
+    QString keyOf(int row1) const
+    {
+        const QStringList names = keyFields(code, false);
+        QStringList parts;
+        for (const QString& n : names)
+            parts << value(row1, n);
+        return parts.join(QLatin1Char(';'));
+    }
+    QString keyOf(const QStringList& cells) const
+    {
+        const QStringList names = keyFields(code, false);
+        QStringList parts;
+        for (const QString& n : names)
+            parts << cell(cells, n);
+        return parts.join(QLatin1Char(';'));
+    }
+    void indexRow(int row1)
+    {
+        const QString id = kind == 0 || kind == 6 ? QString() : guidOf(row1);
+        if (!id.isEmpty() && !byId.contains(id.toUpper()))
+            byId.insert(id.toUpper(), row1);
+        const QString key = keyOf(row1).toUpper();
+        if (!byKey.contains(key))
+            byKey.insert(key, row1);
+        const QString ref = value(row1, referenceField(kind)).toUpper();
+        if (!ref.isEmpty() && !byRef.contains(ref))
+            byRef.insert(ref, row1);
+    }
+    void grow()
+    {
+        const size_t n = size_t(merged->RecordCount());
+        mark.resize(n, -1);
+        changed.resize(n);
+        changedConf.resize(n);
+        recalc.resize(n, false);
+    }
 };
 
 TImportByModel::TImportByModel(TExchangeProject& project, TImpExpModels& models, QString dataLanguage)
@@ -138,111 +317,370 @@ TImportByModel::TImportByModel(TExchangeProject& project, TImpExpModels& models,
 
 TImportByModel::~TImportByModel() = default;
 
-bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, TKindRun& run)
+int TImportByModel::addMark(TKindRun& run, int row1, bool existing)
+{
+    TMajRepere m;
+    m.TypeEntity = run.kind;
+    if (run.kind == 0 || run.kind == 6) {
+        m.Text = QStringLiteral("Non Significatif");
+        m.GUID = newGuidText();
+    } else {
+        m.Text = run.value(row1, referenceField(run.kind));
+        m.GUID = run.guidOf(row1);
+        if (m.GUID.isEmpty())
+            m.GUID = newGuidText();
+        m.KeyRep = run.keyOf(row1);
+    }
+    m.NewRep = m.OldRep = m.Text;
+    m.ToDelete = true;
+    m.Normal = run.kind != 1 || run.value(row1, QStringLiteral("TypeGen")) == QLatin1String("1");
+    m.Existant = existing;
+    FMarks.push_back(m);
+    run.grow();
+    run.mark[size_t(row1 - 1)] = int(FMarks.size()) - 1;
+    return int(FMarks.size()) - 1;
+}
+
+int TImportByModel::createRow(TKindRun& run, const QStringList& cells)
+{
+    if (!FDoc || !FCreate)
+        return 0;
+    bool appended = false;
+    switch (run.kind) {
+    case 2: {
+        TRecTab rec = NewImportedBoard(*FDoc);
+        appended = run.merged->SetRec(-1, rec);
+        break;
+    }
+    case 3: {
+        TRecKan rec = NewImportedBusbar(*FDoc);
+        appended = run.merged->SetRec(-1, rec);
+        break;
+    }
+    case 4: {
+        const TRecCir rec = NewImportedCircuit(*FDoc, run.cell(cells, QStringLiteral("Style")),
+                                               std::uint8_t(run.cell(cells, QStringLiteral("TypRecepteur")).toInt()),
+                                               run.cell(cells, QStringLiteral("TabAmont")));
+        appended = SetCirRec(*run.merged, -1, rec) && (!run.conf || SetCirConfRec(*run.conf, -1, rec));
+        break;
+    }
+    case 5: {
+        TRecChem rec{};
+        rec.DebR.tRec = kRecChem;
+        rec.ChemData.Tenant.setText(run.cell(cells, QStringLiteral("Tenant")).left(25));
+        rec.ChemData.Aboutissant.setText(run.cell(cells, QStringLiteral("Aboutissant")).left(25));
+        appended = run.merged->SetRec(-1, rec);
+        break;
+    }
+    case 7: {
+        TRecASI rec{};
+        if (NewImportedUPS(*FDoc, run.cell(cells, QStringLiteral("GUIDTab")), run.cell(cells, QStringLiteral("RepTab")),
+                           rec))
+            appended = run.merged->SetRec(-1, rec);
+        break;
+    }
+    default: break;
+    }
+    if (!appended)
+        return 0;
+    const int row1 = run.merged->RecordCount();
+    run.grow();
+    return row1;
+}
+
+bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QStringList& cells, int target,
+                              bool isNew, int line)
 {
     const TExchOptions options = ExchOptionsOf(model);
+    run.merged->SetRecNo(target);
+    if (run.conf && run.conf->RecordCount() >= target)
+        run.conf->SetRecNo(target);
+    bool recalc = false;
+    for (int c = 0; c < run.fields.size() && c < cells.size(); ++c) {
+        TJvKprFerDataset* owner = run.merged.get();
+        platform::TField* f = run.merged->FindField(run.fields[c]);
+        if (!f && run.conf) {
+            owner = run.conf.get();
+            f = run.conf->FindField(run.fields[c]);
+        }
+        if (!f || isByteArray(*f) || neverImported(owner->Signature, f->FieldName))
+            continue;
+        // A new record keeps the project's default where the file says nothing.
+        if (isNew && cells[c].trimmed().isEmpty())
+            continue;
+        try {
+            const QString signature = owner == run.conf.get() ? QStringLiteral("CONF") : run.code;
+            TExchFieldTexts texts =
+                ExchFieldTextsOf(*f, signature, model.ExpLangue >= 1 && model.ListsAsTexts() ? FLanguage : QString());
+            const TExchField field = ExchFieldOf(*f, run.code);
+            const QString oldText = f->AsString();
+            const QString value = GetExportFieldText(0, field, texts, cells[c], options);
+            // A number the field cannot hold leaves the record's value, and says so.
+            const QString typed = cells[c].trimmed();
+            if ((field.Type == TExchFieldType::Integer || field.Type == TExchFieldType::Float) &&
+                texts.PickList.isEmpty() && !typed.isEmpty() && value == texts.FieldText && typed != texts.FieldText) {
+                bool readable = false;
+                QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&readable);
+                if (!readable)
+                    run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 n'est pas lisible, la valeur "
+                                                 "de l'affaire est conservée")
+                                      .arg(line + (model.ExpTitre ? 1 : 0))
+                                      .arg(typed, f->FieldName);
+            }
+            owner->Edit();
+            f->SetText(value);
+            if (!isNew && f->AsString() == oldText) {
+                owner->Cancel();
+                continue;
+            }
+            owner->Post();
+            auto& positions =
+                owner == run.conf.get() ? run.changedConf[size_t(target - 1)] : run.changed[size_t(target - 1)];
+            if (std::find(positions.begin(), positions.end(), std::uint16_t(f->Index())) == positions.end())
+                positions.push_back(std::uint16_t(f->Index()));
+            if (!noRecalc(signature, f->FieldName))
+                recalc = true;
+        } catch (const std::exception&) {
+            owner->Cancel();
+        }
+    }
+    if (recalc)
+        run.recalc[size_t(target - 1)] = true;
+    return recalc;
+}
+
+bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, TKindRun& run)
+{
+    run.code = code;
     run.merged = NewKindDataset(code);
     if (!run.merged)
         return false;
     if (code == QLatin1String("CI"))
         run.conf = NewKindDataset(QStringLiteral("CONF"));
     FProject.FillRecordDataset(*run.merged, run.conf.get(), nullptr, run.kind, model.CircAsso);
-    run.toWrite.assign(size_t(run.merged->RecordCount()), false);
-    run.changed.assign(size_t(run.merged->RecordCount()), {});
-    run.changedConf.assign(size_t(run.merged->RecordCount()), {});
-    auto cell = [&](const QStringList& row, const QString& name) {
-        const int c = int(run.fields.indexOf(QRegularExpression(QRegularExpression::escape(name),
-                                                                 QRegularExpression::CaseInsensitiveOption)));
-        if (c < 0 || c >= row.size())
-            return QString();
-        TExchField f;
-        f.Name = name;
-        f.Kind = code;
-        return GetExportFieldText(0, f, TExchFieldTexts{}, row[c], options).trimmed();
-    };
+    run.projectRows = run.merged->RecordCount();
+    run.grow();
+    for (int r = 1; r <= run.projectRows; ++r) {
+        addMark(run, r, true);
+        run.indexRow(r);
+    }
     // Matched by identifier when the first row has one.
-    const bool byGuid = !run.rows.isEmpty() && !cell(run.rows.first(), code == QLatin1String("ASI") ? QStringLiteral("GUIDTab")
-                                                                                                    : QStringLiteral("GUID"))
-                                                      .isEmpty();
-    const QStringList keys = keyFields(code, byGuid);
-    auto rowKey = [&](int row1) {
-        run.merged->SetRecNo(row1);
-        if (run.conf && run.conf->RecordCount() >= row1)
-            run.conf->SetRecNo(row1);
-        QStringList parts;
-        for (const QString& k : keys) {
-            platform::TField* f = byGuid && run.conf ? run.conf->FindField(k) : fieldOf(*run.merged, run.conf.get(), k);
-            parts << (f ? f->AsString().trimmed() : QString());
-        }
-        return parts.join(QLatin1Char(';'));
-    };
-    QHash<QString, int> index;
-    for (int r = 1; r <= run.merged->RecordCount(); ++r)
-        index.insert(rowKey(r).toUpper(), r);
+    const QString idName = code == QLatin1String("ASI") ? QStringLiteral("GUIDTab") : QStringLiteral("GUID");
+    run.byGuid = run.kind != 0 && run.kind != 6 && !run.rows.isEmpty() && !run.cell(run.rows.first(), idName).isEmpty();
     int line = 0;
-    for (const QStringList& row : run.rows) {
+    for (const QStringList& cells : run.rows) {
         ++line;
         int target = 0;
-        if (keys.isEmpty()) {
+        if (run.kind == 0 || run.kind == 6) {
             target = run.merged->RecordCount() > 0 ? 1 : 0;
         } else {
-            QStringList parts;
-            for (const QString& k : keys)
-                parts << cell(row, k);
-            target = index.value(parts.join(QLatin1Char(';')).toUpper(), 0);
-            if (!target) {
-                run.report << QStringLiteral("Ligne %1 : aucun élément du projet ne correspond à '%2', ligne non importée")
-                                  .arg(line)
-                                  .arg(parts.join(QLatin1Char(';')));
-                continue;
+            if (run.byGuid && !run.cell(cells, idName).isEmpty())
+                target = run.byId.value(run.cell(cells, idName).toUpper(), 0);
+            // A supply row is the project's supply of its kind (normal or backup).
+            if (!target && run.kind == 1 && run.hasColumn(QStringLiteral("TypeGen")))
+                for (int r = 1; r <= run.merged->RecordCount() && !target; ++r)
+                    if (run.value(r, QStringLiteral("TypeGen")) == run.cell(cells, QStringLiteral("TypeGen")))
+                        target = r;
+            if (!target)
+                target = run.byKey.value(run.keyOf(cells).toUpper(), 0);
+            if (!target && FDoc && run.kind == 2) {
+                // The main board of the normal supply, under a new reference.
+                const QString up = run.cell(cells, QStringLiteral("CircAmontN"));
+                const TSourceData* normal = FDoc->SourceNormale();
+                if (!up.isEmpty() && normal && up.compare(normal->FData.Repere.text(), Qt::CaseInsensitive) == 0)
+                    target = run.byRef.value(FDoc->RepereTGBTN().toUpper(), 0);
+            }
+            if (!target && FDoc && run.kind == 4) {
+                // A circuit feeding a distribution of the project is that distribution's feeder.
+                const int receiver = run.cell(cells, QStringLiteral("TypRecepteur")).toInt();
+                const QString aval = run.cell(cells, QStringLiteral("RepAval"));
+                if ((receiver == 6 || receiver == 7 || receiver == 9) && !aval.isEmpty())
+                    for (const QString& feeder : DistributionFeeders(*FDoc, aval))
+                        if (!target)
+                            target = run.byRef.value(feeder.toUpper(), 0);
             }
         }
-        if (!target)
+        bool isNew = false;
+        if (!target) {
+            bool refused = false;
+            if (FDoc && run.kind == 2)
+                refused = ProjectHasCircuit(*FDoc, run.cell(cells, QStringLiteral("CircAmontN"))) ||
+                          ProjectHasCircuit(*FDoc, run.cell(cells, QStringLiteral("CircAmontS")));
+            if (FDoc && run.kind == 3)
+                refused = ProjectHasCircuit(*FDoc, run.cell(cells, QStringLiteral("CircAmontKan")));
+            if (!refused && run.kind != 1)
+                target = createRow(run, cells);
+            isNew = target > 0;
+        }
+        if (!target) {
+            run.report << QStringLiteral("Ligne %1 : aucun élément de l'affaire ne correspond à '%2', ligne non importée")
+                              .arg(line + (model.ExpTitre ? 1 : 0))
+                              .arg(run.keyOf(cells));
             continue;
-        run.merged->SetRecNo(target);
-        if (run.conf && run.conf->RecordCount() >= target)
-            run.conf->SetRecNo(target);
-        bool changed = false;
-        for (int c = 0; c < run.fields.size() && c < row.size(); ++c) {
-            TJvKprFerDataset* owner = run.merged.get();
-            platform::TField* f = run.merged->FindField(run.fields[c]);
-            if (!f && run.conf) {
-                owner = run.conf.get();
-                f = run.conf->FindField(run.fields[c]);
-            }
-            if (!f || isByteArray(*f) || neverImported(owner->Signature, f->FieldName))
-                continue;
-            try {
-                TExchFieldTexts texts = ExchFieldTextsOf(*f, owner == run.conf.get() ? QStringLiteral("CONF") : code,
-                                                         model.ExpLangue >= 1 && model.ListsAsTexts() ? FLanguage : QString());
-                const QString oldText = f->AsString();
-                const QString value = GetExportFieldText(0, ExchFieldOf(*f, code), texts, row[c], options);
-                owner->Edit();
-                f->SetText(value);
-                if (f->AsString() == oldText) {
-                    owner->Cancel();
-                    continue;
-                }
-                owner->Post();
-                changed = true;
-                auto& positions = owner == run.conf.get() ? run.changedConf[size_t(target - 1)] : run.changed[size_t(target - 1)];
-                if (std::find(positions.begin(), positions.end(), std::uint16_t(f->Index())) == positions.end())
-                    positions.push_back(std::uint16_t(f->Index()));
-            } catch (const std::exception&) {
-                owner->Cancel();
-            }
         }
-        if (changed)
-            run.toWrite[size_t(target - 1)] = true;
+        try {
+            const bool createdBefore = target > run.projectRows;
+            const QString before = isNew ? QString() : run.value(target, referenceField(run.kind));
+            bool locked = false;
+            if (!isNew && !createdBefore && FDoc) {
+                switch (run.kind) {
+                case 1:
+                case 4: locked = run.flag(target, QStringLiteral("Verrou")); break;
+                case 2:
+                case 7: locked = ProjectBoardLocked(*FDoc, before); break;
+                case 3: locked = ProjectBusbarLocked(*FDoc, before); break;
+                default: break;
+                }
+            }
+            applyRow(model, run, cells, target, isNew, line);
+            int m = run.mark[size_t(target - 1)];
+            if (m < 0)
+                m = addMark(run, target, false);
+            TMajRepere& e = FMarks[size_t(m)];
+            const QString ref = run.kind == 0 || run.kind == 6 ? QString() : run.value(target, referenceField(run.kind));
+            if (!ref.isEmpty()) {
+                e.Text = ref;
+                e.NewRep = ref;
+            }
+            if (isNew || createdBefore) {
+                e.Existant = false;
+                e.ATraiter = true;
+            } else {
+                e.Existant = true;
+                e.ATraiter = !locked;
+            }
+            e.ToDelete = false;
+            e.KeyRep = run.kind == 0 || run.kind == 6 ? QString() : run.keyOf(target);
+            e.ARecalculer = e.ARecalculer || run.recalc[size_t(target - 1)] || isNew;
+            if (isNew)
+                run.indexRow(target);
+        } catch (const std::exception& ex) {
+            run.report << QStringLiteral("Ligne %1 non importée : %2")
+                              .arg(line + (model.ExpTitre ? 1 : 0))
+                              .arg(QString::fromUtf8(ex.what()));
+        }
     }
     return true;
+}
+
+void TImportByModel::checkRuns(std::vector<TKindRun>& runs)
+{
+    TImportCheckData data;
+    for (TKindRun& run : runs) {
+        if (run.kind < 0 || run.kind > 7)
+            continue;
+        data.Datasets[size_t(run.kind)] = run.merged.get();
+        data.ByGuid[size_t(run.kind)] = run.byGuid;
+        if (run.kind == 4)
+            data.CircuitsConf = run.conf.get();
+    }
+    if (FDoc) {
+        TProjectDocument& doc = *FDoc;
+        if (const TSourceData* n = doc.SourceNormale())
+            data.NormalSupply = n->FData.Repere.text();
+        data.BackupExists = doc.SecoursExiste();
+        if (const TSourceData* s = doc.SourceSecours(); s && data.BackupExists)
+            data.BackupSupply = s->FData.Repere.text();
+        data.ProjectCircuit = [&doc](const QString& ref) { return ProjectHasCircuit(doc, ref); };
+        data.ProjectBoard = [&doc](const QString& ref) { return ProjectHasBoard(doc, ref); };
+        data.ProjectBusbar = [&doc](const QString& ref) { return ProjectHasBusbar(doc, ref); };
+        data.FedBy = [&doc](const QString& ref) { return doc.TabSuivCir(ref); };
+    }
+    CheckImportedData(data, FMarks);
+}
+
+void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& model)
+{
+    static const int writeOrder[] = {0, 1, 4, 2, 7, 3, 5, 6};
+    for (int kind : writeOrder)
+        for (TKindRun& run : runs) {
+            if (run.kind != kind)
+                continue;
+            int written = 0;
+            for (int r = 1; r <= run.merged->RecordCount(); ++r) {
+                const int m = run.mark[size_t(r - 1)];
+                if (m < 0)
+                    continue;
+                TMajRepere& e = FMarks[size_t(m)];
+                if (!e.ATraiter || e.ToDelete)
+                    continue;
+                const bool isNew = r > run.projectRows;
+                if (!isNew && run.changed[size_t(r - 1)].empty() && run.changedConf[size_t(r - 1)].empty())
+                    continue;
+                run.merged->SetRecNo(r);
+                if (run.conf && run.conf->RecordCount() >= r)
+                    run.conf->SetRecNo(r);
+                TImportedRow row;
+                row.Kind = kind;
+                row.Dataset = run.merged.get();
+                row.Conf = run.conf.get();
+                row.ProjectRow = isNew ? 0 : r;
+                row.WithAssociated = model.CircAsso;
+                row.Fields = run.changed[size_t(r - 1)];
+                row.ConfFields = run.changedConf[size_t(r - 1)];
+                row.Recalculate = run.recalc[size_t(r - 1)];
+                QString error;
+                bool ok = false;
+                try {
+                    ok = FDoc && WriteImportedRow(*FDoc, row, error);
+                    if (ok && kind == 0)
+                        ok = FProject.WriteInfos();
+                    if (ok && kind == 6)
+                        ok = FProject.WriteOptions();
+                } catch (const std::exception& ex) {
+                    error = QString::fromUtf8(ex.what());
+                }
+                if (ok) {
+                    ++written;
+                    (isNew ? Created : Updated) += 1;
+                } else {
+                    e.ATraiter = false;
+                    run.report << (error.isEmpty() ? QStringLiteral("%1 : écriture impossible").arg(e.Text) : error);
+                }
+            }
+            for (const QString& line : run.report)
+                FProject.Log(QString(), line, 0);
+            FProject.Log(QString(), QStringLiteral("%1 %2 mis à jour").arg(written).arg(KindDisplayName(kind)), 2);
+        }
+}
+
+void TImportByModel::deleteUnmatched()
+{
+    if (!FDoc)
+        return;
+    for (TMajRepere& e : FMarks) {
+        if (!e.ToDelete || !e.Existant)
+            continue;
+        bool deleted = false;
+        switch (e.TypeEntity) {
+        case 2:
+        case 3: {
+            // A distribution goes with its feeding circuit (normal, then backup).
+            for (const QString& feeder : DistributionFeeders(*FDoc, e.NewRep))
+                if (ProjectHasBoard(*FDoc, e.NewRep) || ProjectHasBusbar(*FDoc, e.NewRep))
+                    deleted = DeleteImportedCircuit(*FDoc, feeder) || deleted;
+            break;
+        }
+        case 4: {
+            const int no = FDoc->Circuits().NoItem(e.NewRep, e.KeyRep.section(QLatin1Char(';'), 1));
+            deleted = no > 0 && FDoc->EffaceCir(std::uint16_t(no), false, true, true, false);
+            break;
+        }
+        default: break; // supplies, routes, UPS, the information and the options stay
+        }
+        if (deleted)
+            ++Deleted;
+    }
 }
 
 void TImportByModel::Execute(const TImpExpModel& model)
 {
     DataOk = true;
     TreeOk = true;
-    Updated = 0;
+    Updated = Created = Deleted = 0;
+    FMarks.clear();
+    FDoc = FProject.Document();
+    FCreate = model.Creation;
     const QStringList kinds = ExportKinds(model, false);
     if (kinds.isEmpty()) {
         if (ShowMessage)
@@ -297,6 +735,17 @@ void TImportByModel::Execute(const TImpExpModel& model)
             if (run.kind >= 8)
                 continue; // read, never applied
             FProject.Progress(QStringLiteral("Lecture des éléments importés"), 0, 0);
+            if (run.kind == 4 && model.CircAsso) {
+                MoveAssociatedCircuitRows(run.rows, run.fields);
+            } else if (run.kind == 4) {
+                const bool byGuid = !cellOf(run.rows.first(), run.fields, QStringLiteral("GUID")).isEmpty();
+                TProjectDocument* doc = FDoc;
+                DropAssociatedCircuitRows(run.rows, run.fields, byGuid, [doc](const QString& guid) {
+                    return doc && doc->CircuitsAsso().NoItemByGUID(guid) > 0;
+                });
+                if (run.rows.isEmpty())
+                    continue;
+            }
             if (mergeKind(model, code, run))
                 runs.push_back(std::move(run));
         }
@@ -305,40 +754,46 @@ void TImportByModel::Execute(const TImpExpModel& model)
         FProject.EndLog();
         throw;
     }
-    // Phase two: the changed records written back in one undoable step.
+    // Phase two: the checks, then the records written back in one undoable step.
+    FProject.Progress(QStringLiteral("Recherche des incohérences"), 0, 0);
+    checkRuns(runs);
     FProject.BeginUndo(QStringLiteral("Import"));
     {
-    struct TEnd {
-        TExchangeProject& p;
-        ~TEnd() { p.EndUndo(); }
-    } end{FProject};
-    static const int writeOrder[] = {0, 1, 4, 2, 7, 3, 5, 6};
-    FProject.Progress(QStringLiteral("Mise à jour des éléments importés"), 0, 0);
-    for (int kind : writeOrder)
-        for (TKindRun& run : runs) {
-            if (run.kind != kind)
-                continue;
-            int written = 0;
-            for (int r = 1; r <= int(run.toWrite.size()); ++r) {
-                if (!run.toWrite[size_t(r - 1)])
+        struct TEnd {
+            TExchangeProject& p;
+            TProjectDocument* doc;
+            bool keep;
+            ~TEnd()
+            {
+                if (doc)
+                    doc->FConserverRepere = keep;
+                p.EndUndo();
+            }
+        } end{FProject, FDoc, FDoc && FDoc->FConserverRepere};
+        if (FDoc)
+            FDoc->FConserverRepere = true;
+        FProject.Progress(QStringLiteral("Mise à jour des éléments importés"), 0, 0);
+        const QString mainN = FDoc ? FDoc->RepereTGBTN() : QString(), mainS = FDoc ? FDoc->RepereTGBTS() : QString();
+        writeRuns(runs, model);
+        // A supply whose main board took another reference is calculated again.
+        if (FDoc)
+            for (bool normal : {true, false}) {
+                TSourceData* data = normal ? FDoc->SourceNormale() : FDoc->SourceSecours();
+                if (!data || data->ARecalculerSrc() || (!normal && !FDoc->SecoursExiste()))
                     continue;
-                run.merged->SetRecNo(r);
-                if (run.conf && run.conf->RecordCount() >= r)
-                    run.conf->SetRecNo(r);
-                try {
-                    if (FProject.WriteBackRecord(kind, *run.merged, run.conf.get(), r, model.CircAsso,
-                                                 run.changed[size_t(r - 1)], run.changedConf[size_t(r - 1)]))
-                        ++written;
-                } catch (const std::exception& e) {
-                    run.report << QString::fromUtf8(e.what());
+                const QString now = normal ? FDoc->RepereTGBTN() : FDoc->RepereTGBTS();
+                if (now.compare(normal ? mainN : mainS, Qt::CaseInsensitive) != 0) {
+                    data->SetRecalculerSource(true);
+                    FDoc->EcritSource(normal);
                 }
             }
-            Updated += written;
-            for (const QString& line : run.report)
-                FProject.Log(QString(), line, 0);
-            FProject.Log(QString(), QStringLiteral("%1 %2 mis à jour").arg(written).arg(KindDisplayName(kind)), 2);
-        }
-    TreeOk = FProject.AfterImport();
+        if (FDoc)
+            FDoc->FConserverRepere = end.keep;
+        if (model.Suppression)
+            deleteUnmatched();
+        WriteImportReport(FMarks, model.Suppression,
+                          [this](const QString& ref, const QString& text, int kind) { FProject.Log(ref, text, kind); });
+        TreeOk = FProject.AfterImport();
     }
     FProject.Progress(QString(), 0, 0);
     FProject.EndLog();

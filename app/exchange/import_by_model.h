@@ -1,16 +1,19 @@
 #pragma once
 // The import of a model's files into the project: each kind's file read into
-// a dataset of the kind's records (by column position, through
-// export_field_text.h), its rows matched with the project's records by
-// identifier (when the file's first row has one) or by reference, the model's
-// columns applied to the matched records, and only then, in one undoable step
-// "Import", the changed records written back; the report goes to the
-// project's calculation log and the run to the journal (kind ioImportText).
+// rows of cell texts, matched with the project's records by identifier (when
+// the file's first row has one) or by reference, the model's columns applied
+// to copies of the matched records (a row that matches none creates a record
+// when the model allows it), the merged records checked (import_checks.h),
+// and only then, in one undoable step "Import", the changed and new records
+// written back, the records no row named deleted when the model asks it, and
+// the report (import_marks.h) written to the project's calculation log; the
+// run goes to the journal (kind ioImportText).
 // A cell is converted against the value of the record it is applied to, so
 // that a number the file holds in an unreadable form leaves the record's.
 // A failure while the files are read writes nothing.
 #include "exchange/exchange_files.h"
 #include "exchange/impexp_models.h"
+#include "exchange/import_marks.h"
 
 #include <QString>
 #include <functional>
@@ -20,10 +23,21 @@ namespace fer {
 
 class TExchangeProject;
 class TJvKprFerDataset;
+class TProjectDocument;
 
 // The number of rows to read: found by halving between the first and the
 // last row, an empty probed row closing the range; 0 for no filled row.
 int TrimEmptyGridRows(const TExchangeRows& rows);
+// The circuit rows of associated circuits (an empty "Style" or a
+// "TypRecepteur" of 11) moved after the others, each group in its order;
+// nothing without both columns among `fields` (the model's, by position).
+void MoveAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields);
+// Removes the associated-circuit rows a model without associated circuits
+// must not import: an empty "Style" with a "TypRecepteur" of 11, or of 0 when
+// circuits are matched by identifier and `associatedGuid` knows the row's
+// "GUID". The number of rows removed.
+int DropAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, bool byGuid,
+                              const std::function<bool(const QString&)>& associatedGuid);
 // A fresh dataset of a kind's records (with the display formats of the program's).
 std::unique_ptr<TJvKprFerDataset> NewKindDataset(const QString& code);
 // "informations", "sources", "tableaux", ... by kind index; empty otherwise.
@@ -39,13 +53,26 @@ public:
 
     bool DataOk = true;
     bool TreeOk = true;
-    // Records written back.
+    // Records written back, created, deleted.
     int Updated = 0;
+    int Created = 0;
+    int Deleted = 0;
+    // The marking list of the last run.
+    const TMarkList& Marks() const { return FMarks; }
 
 private:
     struct TKindRun;
     bool mergeKind(const TImpExpModel& model, const QString& code, TKindRun& run);
+    int createRow(TKindRun& run, const QStringList& cells);
+    bool applyRow(const TImpExpModel& model, TKindRun& run, const QStringList& cells, int target, bool isNew, int line);
+    int addMark(TKindRun& run, int row1, bool existing);
+    void checkRuns(std::vector<TKindRun>& runs);
+    void writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& model);
+    void deleteUnmatched();
     TExchangeProject& FProject;
+    TProjectDocument* FDoc = nullptr;
+    TMarkList FMarks;
+    bool FCreate = false;
     TImpExpModels& FModels;
     QString FLanguage;
 };

@@ -99,69 +99,11 @@ void TProjectExchange::BeginUndo(const QString& name) { FWindow.BeginUndo(name);
 
 void TProjectExchange::EndUndo() { FWindow.EndUndo(); }
 
-namespace {
+TProjectDocument* TProjectExchange::Document() { return &FWindow; }
 
-// The list and position of the circuit at `row` of a circuits dataset filled
-// by FillRecordDataset: the main list's circuits, then the associated
-// circuits it keeps (not of kind 12, not placed in a layout).
-bool circuitAtRow(TMDIChild& w, int row, bool withAssociated, TListCircuits*& list, int& index)
-{
-    TListCircuits& main = w.Circuits();
-    if (row <= main.Count()) {
-        list = &main;
-        index = row;
-        return row >= 1;
-    }
-    if (!withAssociated)
-        return false;
-    TListCircuits& assoc = w.CircuitsAsso();
-    int n = main.Count();
-    for (int i = 1; i <= assoc.Count(); ++i) {
-        const TIdx* idx = assoc.GetIdx(i);
-        if (!idx || idx->Recept == 12)
-            continue;
-        TRecCir rec;
-        assoc.GetItems(i, rec);
-        if (rec.DataUnif.NumArr != 0)
-            continue;
-        if (++n == row) {
-            list = &assoc;
-            index = i;
-            return true;
-        }
-    }
-    return false;
-}
+bool TProjectExchange::WriteInfos() { return FWindow.EcritInfosAfrProp(); }
 
-} // namespace
-
-bool TProjectExchange::WriteBackRecord(int kind, TJvKprFerDataset& dataset, TJvKprFerDataset* conf, int row,
-                                       bool withAssociated, const std::vector<std::uint16_t>& fields,
-                                       const std::vector<std::uint16_t>& confFields)
-{
-    switch (kind) {
-    case 4: {
-        TListCircuits* list = nullptr;
-        int index = 0;
-        if (!circuitAtRow(FWindow, row, withAssociated, list, index))
-            return false;
-        TRecCir rec;
-        list->GetItems(index, rec);
-        const TChampsList own(fields.begin(), fields.end()), compliance(confFields.begin(), confFields.end());
-        if (!own.empty() && !dataset.GetRec(-1, &rec, kFerCirsSize, &own))
-            return false;
-        if (conf && !compliance.empty() &&
-            !conf->GetRec(-1, reinterpret_cast<std::uint8_t*>(&rec) + kCirConfOffset, kCirConfSize, &compliance))
-            return false;
-        list->SetItems(index, rec);
-        return true;
-    }
-    default:
-        // Boards, busbar trunking, supplies, UPS, cable routes and the
-        // project's information and options are not written back yet.
-        return false;
-    }
-}
+bool TProjectExchange::WriteOptions() { return FWindow.EcritConfig(); }
 
 bool TProjectExchange::AfterImport()
 {

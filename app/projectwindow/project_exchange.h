@@ -41,8 +41,9 @@ public:
     bool CanModify() const override;
     void BeginUndo(const QString& name) override;
     void EndUndo() override;
-    bool WriteBackRecord(int kind, TJvKprFerDataset& dataset, TJvKprFerDataset* conf, int row, bool withAssociated,
-                         const std::vector<std::uint16_t>& fields, const std::vector<std::uint16_t>& confFields) override;
+    TProjectDocument* Document() override;
+    bool WriteInfos() override;
+    bool WriteOptions() override;
     bool AfterImport() override;
     void BeginLog(const QString& title) override;
     void EndLog() override;

@@ -1,0 +1,50 @@
+#pragma once
+// The marking list of an import by model: one entry per project record and
+// per created row of a kind, that says whether the record existed, is to be
+// written back or deleted, must be recalculated, how it was renamed, and what
+// the checks found; and the import report written from it.
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace fer {
+
+struct TMajRepere {
+    QString GUID;
+    QString OldGUID;
+    int TypeEntity = 0;
+    // The item text: the record's reference ("Non Significatif" for the
+    // information and the options).
+    QString Text;
+    QString NewRep;
+    QString OldRep;
+    QString KeyRep;
+    bool ToDelete = false;
+    bool Normal = true;
+    bool Existant = false;
+    bool ATraiter = false;
+    bool ARecalculer = false;
+    std::int16_t ResultImport = 0;
+    std::uint8_t ResultImportEx = 0;
+};
+
+using TMarkList = std::vector<TMajRepere>;
+
+// The first entry of `kind` whose item text is `ref` exactly, -1 when none.
+int FindRepIndex(const TMarkList& list, const QString& ref, int kind);
+// The first entry of `kind` whose GUID or KeyRep is `key` (letter case ignored), -1 when none.
+int FindRepByKind(const TMarkList& list, const QString& key, int kind);
+
+// The report's reason for an entry that was not imported.
+QString ImportMotif(int kind, int result, int detail);
+
+// The report of a run: "Rapport d'importation", then by kind 0..6 the new,
+// imported, deleted (with `deletion`) and not-imported entries, each group
+// under its title; `log` takes (reference, text, line kind 0 warning,
+// 1 error, 4 plain, 5 log only). UPS entries are not reported.
+void WriteImportReport(const TMarkList& list, bool deletion,
+                       const std::function<void(const QString&, const QString&, int)>& log);
+
+} // namespace fer

@@ -1,0 +1,390 @@
+// The import by model of every record kind on the shipped sample, run from
+// the import/export dialog: a value changed in an exported file comes back
+// into the project and one undo gives the old one back, kind by kind; rows
+// that match nothing create boards, busbar trunking, circuits, cable routes
+// and UPS units when the model allows it; a board renamed through its
+// identifier takes its circuits along; a board the file no longer names is
+// deleted with its feeder when the model asks it; an unknown reference and
+// an unreadable value are reported and change nothing.
+#include "boards/board_list.h"
+#include "boards/trunking_list.h"
+#include "circuits/list_circuits.h"
+#include "document/record_store.h"
+#include "document/record_types.h"
+#include "exchange/exchange_history.h"
+#include "exchange/forms/import_form.h"
+#include "exchange/impexp_models.h"
+#include "platform/rtl/cp1252.h"
+#include "projectwindow/log_dial.h"
+#include "projectwindow/project_exchange.h"
+#include "projectwindow/project_layout_import.h"
+#include "projectwindow/project_undo.h"
+#include "records/rec_asi.h"
+#include "records/rec_chem.h"
+#include "sample_window_fixture.h"
+#include "shipped_data_module.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct ImportKinds : SampleWindowTest {
+    std::unique_ptr<TShippedDataModule> module;
+    std::unique_ptr<TImpExpModels> models;
+    void SetUp() override
+    {
+        SampleWindowTest::SetUp();
+        module = std::make_unique<TShippedDataModule>(QStringLiteral("FRA"));
+        models = std::make_unique<TImpExpModels>(module->module.TranslateDataBase, QStringLiteral("FRA"));
+        models->Report = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
+        InstallLayoutImportHost();
+    }
+    void TearDown() override
+    {
+        models.reset();
+        module.reset();
+        SampleWindowTest::TearDown();
+    }
+    // A CSV model "Essai <codes>" exchanging the kinds with their fields, export and import.
+    QString model(const std::vector<std::pair<int, QStringList>>& kinds, bool creation = false, bool deletion = false)
+    {
+        QString name = QStringLiteral("Essai");
+        for (const auto& k : kinds)
+            name += QLatin1Char(' ') + QString::number(k.first) + QLatin1Char(':') + k.second.join(QLatin1Char(','));
+        if (creation)
+            name += QStringLiteral(" C");
+        if (deletion)
+            name += QStringLiteral(" S");
+        if (models->ModelNamed(name))
+            return name;
+        const std::optional<int> id = models->Create(name);
+        EXPECT_TRUE(id);
+        std::optional<TImpExpModel> m = models->Model(*id);
+        EXPECT_TRUE(m);
+        m->tTypFic = 1;
+        m->tExport = 2;
+        m->ExpTitre = true;
+        m->ExpListes = 2;
+        m->Creation = creation;
+        m->Suppression = deletion;
+        static const char* const codes[] = {"ETD", "GEN", "TAB", "KAN", "CI", "CHE", "PAR", "ASI"};
+        for (const auto& k : kinds) {
+            m->Kinds[size_t(k.first)] = true;
+            m->FileNames[size_t(k.first)] = QStringLiteral("T_%1").arg(QLatin1String(codes[k.first]));
+            models->SetFields(*id, QLatin1String(codes[k.first]), k.second);
+        }
+        models->Save(*m);
+        return name;
+    }
+    QString file(int kind)
+    {
+        static const char* const codes[] = {"ETD", "GEN", "TAB", "KAN", "CI", "CHE", "PAR", "ASI"};
+        return dir.filePath(QStringLiteral("T_%1.CSV").arg(QLatin1String(codes[kind])));
+    }
+    // Runs the model: 0 export, 1 import.
+    void run(const QString& name, int operation)
+    {
+        ShowImport(Doc(), nullptr, [&](TImportFrm& form) {
+            form.SetModelExport(name);
+            EXPECT_EQ(form.ModelExport(), name);
+            form.ChoixExportImport = [operation] { return operation; };
+            form.ExecModelExecute();
+            return 1;
+        });
+    }
+    QList<QStringList> read(const QString& path)
+    {
+        QFile f(path);
+        QList<QStringList> rows;
+        if (!f.open(QIODevice::ReadOnly))
+            return rows;
+        const QStringList lines = platform::fromCp1252(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        for (const QString& l : lines)
+            rows << l.split(QLatin1Char(';'));
+        return rows;
+    }
+    void write(const QString& path, const QList<QStringList>& rows)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QStringList lines;
+        for (const QStringList& r : rows)
+            lines << r.join(QLatin1Char(';'));
+        f.write(platform::toCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
+    void undo() { Doc().FProjectUndo->Journal().Undo(1); }
+    QString log() { return Doc().LogDial()->Lines().join(QLatin1Char('\n')); }
+
+    TRecTab board(const QString& ref)
+    {
+        TRecTab t{};
+        const int i = Doc().Tableaux().NoItem(ref);
+        if (i > 0)
+            Doc().LitTab(i, t);
+        return t;
+    }
+    TRecCir circuit(const QString& ref)
+    {
+        TRecCir c{};
+        Doc().LitCir(ref, c);
+        return c;
+    }
+    template <typename R>
+    bool listRecord(uint8_t tRec, const std::function<bool(const R&)>& take, R& out)
+    {
+        TRecordStore store(Doc());
+        TAfrListItems* list = store.ListOfRecType(tRec);
+        for (int i = 1; list && i <= list->Count(); ++i) {
+            R r{};
+            if (store.ReadRecord(*list, i, &r) && take(r)) {
+                out = r;
+                return true;
+            }
+        }
+        return false;
+    }
+    int count(uint8_t tRec)
+    {
+        TRecordStore store(Doc());
+        TAfrListItems* list = store.ListOfRecType(tRec);
+        return list ? list->Count() : -1;
+    }
+
+    // One kind's round trip: the export's cell of column `column` in the row
+    // whose column `keyColumn` holds `key` (the first data row when empty) set
+    // to `value`, imported: `get` reads `value`; one undo: the old value.
+    struct Trip {
+        const char* what;
+        int kind;
+        QStringList fields;
+        int keyColumn;
+        const char* key;
+        int column;
+        const char* value;
+        std::function<QString(ImportKinds&)> get;
+    };
+    void roundTrip(const Trip& t)
+    {
+        SCOPED_TRACE(t.what);
+        const QString name = model({{t.kind, t.fields}});
+        run(name, 0);
+        QList<QStringList> rows = read(file(t.kind));
+        ASSERT_GE(rows.size(), 2) << "nothing exported";
+        EXPECT_EQ(rows[0], t.fields);
+        int row = 1;
+        if (*t.key)
+            while (row < rows.size() && rows[row].value(t.keyColumn) != QLatin1String(t.key))
+                ++row;
+        ASSERT_LT(row, rows.size()) << "no row " << t.key;
+        const QString before = t.get(*this);
+        ASSERT_NE(before, QLatin1String(t.value));
+        rows[row][t.column] = QString::fromUtf8(t.value);
+        write(file(t.kind), rows);
+        const size_t entries = TGestionExchangeHistory::Of(&Doc()).Entries().size();
+        run(name, 1);
+        EXPECT_EQ(t.get(*this), QString::fromUtf8(t.value));
+        EXPECT_TRUE(log().contains(QStringLiteral("Eléments importés dans les")));
+        std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&Doc()).Entries();
+        ASSERT_EQ(journal.size(), entries + 1);
+        EXPECT_EQ(journal.back().IOType, TIOType::ioImportText);
+        undo();
+        EXPECT_EQ(t.get(*this), before);
+        EXPECT_TRUE(TGestionExchangeHistory::Of(&Doc()).Entries().back().IOCanceled);
+    }
+};
+
+TEST_F(ImportKinds, AChangedValueComesBackAndOneUndoRestoresIt)
+{
+    const Trip trips[] = {
+        {"informations", 0, {"Affaire", "Poste"}, 0, "", 1, "Poste 42",
+         [](ImportKinds& t) { return t.Doc().FInfos.Poste.text(); }},
+        {"supply", 1, {"GUID", "Repere", "TypeGen", "PSource"}, 2, "1", 3, "800",
+         [](ImportKinds& t) { return QString::number(t.Doc().SourceNormale()->FData.PSource); }},
+        {"supply renamed", 1, {"GUID", "Repere", "TypeGen"}, 2, "1", 1, "SRC2",
+         [](ImportKinds& t) { return t.board(QStringLiteral("TGBT")).TabData.CircAmontN.text(); }},
+        {"board", 2, {"GUID", "RepTab", "CircAmontN", "CircAmontS", "DesiTab"}, 1, "TD1", 4, "Atelier nord",
+         [](ImportKinds& t) { return t.board(QStringLiteral("TD1")).TabData.DesiTab.text(); }},
+        {"circuit", 4, {"GUID", "TabAmont", "RepCir", "Longueur"}, 2, "C3", 3, "61",
+         [](ImportKinds& t) { return QString::number(t.circuit(QStringLiteral("C3")).DataSais.Longueur); }},
+        {"options", 6, {"AutomatProt", "kDeclasstTh"}, 0, "", 1, "0,85",
+         [](ImportKinds& t) { return QString::number(double(t.Doc().FOptCalc.OptCalcProt.kDeclasstTh), 'f', 2).replace('.', ','); }},
+    };
+    for (const Trip& t : trips)
+        roundTrip(t);
+}
+
+TEST_F(ImportKinds, RowsThatMatchNothingCreateRecordsInOneUndoStep)
+{
+    const int boards = Doc().Tableaux().Count(), kans = Doc().KanaPrefs().Count(),
+              circuits = Doc().Circuits().Count(), routes = count(kRecChem), ups = count(kRecASI);
+    const QString name = model({{2, {"GUID", "RepTab", "CircAmontN", "CircAmontS", "DesiTab", "PTrBT"}},
+                                {3, {"GUID", "RepKan", "CircAmontKan", "DesiKan"}},
+                                {4, {"GUID", "TabAmont", "RepCir", "TypRecepteur", "RepAval", "Longueur"}},
+                                {5, {"GUID", "Tenant", "Aboutissant", "NbLiaisons"}},
+                                {7, {"GUIDTab", "RepTab", "ASI_Nbre"}}},
+                               true);
+    // TR1: an LV/LV transformer whose power its new feeder takes.
+    write(file(2), {{"GUID", "RepTab", "CircAmontN", "CircAmontS", "DesiTab", "PTrBT"},
+                    {"", "TD9", "C9", "", "Nouveau", ""},
+                    {"", "TR1", "C10", "", "Transformateur", "250"}});
+    write(file(3), {{"GUID", "RepKan", "CircAmontKan", "DesiKan"}, {"", "K1", "C8", "Gaine"}});
+    write(file(4), {{"GUID", "TabAmont", "RepCir", "TypRecepteur", "RepAval", "Longueur"},
+                    {"", "TGBT", "C8", "7", "K1", "25"},
+                    {"", "TGBT", "C9", "6", "TD9", "35"},
+                    {"", "TGBT", "C10", "9", "TR1", "15"}});
+    write(file(5), {{"GUID", "Tenant", "Aboutissant", "NbLiaisons"}, {"", "TGBT", "TD1", "3"}});
+    write(file(7), {{"GUIDTab", "RepTab", "ASI_Nbre"}, {"", "TD1", "2"}});
+    run(name, 1);
+    EXPECT_TRUE(log().contains(QStringLiteral("Nouveaux éléments dans les tableaux"))) << log().toStdString();
+    EXPECT_EQ(Doc().Tableaux().Count(), boards + 2);
+    EXPECT_EQ(Doc().KanaPrefs().Count(), kans + 1);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 3);
+    EXPECT_EQ(circuit(QStringLiteral("C10")).DataSais.Consommation.text(), QStringLiteral("250.00kVA"));
+    EXPECT_EQ(count(kRecChem), routes + 1);
+    EXPECT_EQ(count(kRecASI), ups + 1);
+    const TRecTab td9 = board(QStringLiteral("TD9"));
+    EXPECT_EQ(td9.TabData.DesiTab.text(), QStringLiteral("Nouveau"));
+    EXPECT_EQ(td9.TabData.CircAmontN.text(), QStringLiteral("C9"));
+    EXPECT_EQ(td9.HorsData.FlagImporte & 1, 1);
+    const TRecCir c9 = circuit(QStringLiteral("C9"));
+    EXPECT_EQ(c9.DataSais.TabAmont.text(), QStringLiteral("TGBT"));
+    EXPECT_EQ(c9.DataSais.Longueur, 35);
+    EXPECT_EQ(c9.DataHors.FlagImporte & 1, 1);
+    TRecChem route{};
+    EXPECT_TRUE(listRecord<TRecChem>(kRecChem, [](const TRecChem& r) { return r.ChemData.Tenant.text() == QLatin1String("TGBT"); }, route));
+    EXPECT_EQ(route.ChemData.NbLiaisons, 3);
+    TRecASI asi{};
+    EXPECT_TRUE(listRecord<TRecASI>(kRecASI, [](const TRecASI& r) { return r.AsiData.RepTab.text() == QLatin1String("TD1"); }, asi));
+    EXPECT_EQ(asi.AsiData.ASI_Nbre, 2);
+    EXPECT_EQ(asi.AsiData.GUIDTab.text(), board(QStringLiteral("TD1")).TabEx.GUID.text());
+    EXPECT_TRUE(board(QStringLiteral("TD1")).HorsData.ASI_Oui);
+
+    // The created records' values come back too.
+    const Trip trips[] = {
+        {"busbar trunking", 3, {"GUID", "RepKan", "CircAmontKan", "DesiKan"}, 1, "K1", 3, "Gaine nord",
+         [](ImportKinds& t) {
+             TRecKan k{};
+             const int i = t.Doc().KanaPrefs().NoItem(QStringLiteral("K1"));
+             if (i > 0)
+                 TRecordStore(t.Doc()).ReadRecord(t.Doc().KanaPrefsItems(), i, &k);
+             return k.KanData.DesiKan.text();
+         }},
+        {"cable route", 5, {"GUID", "Tenant", "Aboutissant", "NbLiaisons"}, 1, "TGBT", 3, "5",
+         [](ImportKinds& t) {
+             TRecChem r{};
+             t.listRecord<TRecChem>(kRecChem, [](const TRecChem& c) { return c.ChemData.Tenant.text() == QLatin1String("TGBT"); }, r);
+             return QString::number(r.ChemData.NbLiaisons);
+         }},
+        {"UPS", 7, {"GUIDTab", "RepTab", "ASI_Nbre"}, 1, "TD1", 2, "3",
+         [](ImportKinds& t) {
+             TRecASI r{};
+             t.listRecord<TRecASI>(kRecASI, [](const TRecASI& a) { return a.AsiData.RepTab.text() == QLatin1String("TD1"); }, r);
+             return QString::number(r.AsiData.ASI_Nbre);
+         }},
+    };
+    for (const Trip& t : trips)
+        roundTrip(t);
+
+    // One undo takes every created record away.
+    undo();
+    EXPECT_EQ(Doc().Tableaux().Count(), boards);
+    EXPECT_EQ(Doc().KanaPrefs().Count(), kans);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits);
+    EXPECT_EQ(count(kRecChem), routes);
+    EXPECT_EQ(count(kRecASI), ups);
+}
+
+TEST_F(ImportKinds, ABoardRenamedThroughItsIdentifierTakesItsCircuitsAlong)
+{
+    const QString name = model({{2, {"GUID", "RepTab", "CircAmontN", "CircAmontS"}}});
+    run(name, 0);
+    QList<QStringList> rows = read(file(2));
+    ASSERT_GE(rows.size(), 3);
+    QString feeder;
+    for (QStringList& r : rows)
+        if (r.value(1) == QLatin1String("TD1")) {
+            ASSERT_FALSE(r.value(0).isEmpty());
+            r[1] = QStringLiteral("TD2");
+            feeder = r.value(2);
+        }
+    ASSERT_FALSE(feeder.isEmpty());
+    QStringList under;
+    for (int i = 1; i <= Doc().Circuits().Count(); ++i)
+        if (Doc().Circuits().GetIdx(i)->Cir.TabAmont.text() == QLatin1String("TD1"))
+            under << Doc().Circuits().GetIdx(i)->Repere.text();
+    ASSERT_FALSE(under.isEmpty());
+    write(file(2), rows);
+    run(name, 1);
+    EXPECT_LE(Doc().Tableaux().NoItem(QStringLiteral("TD1")), 0);
+    EXPECT_GT(Doc().Tableaux().NoItem(QStringLiteral("TD2")), 0);
+    EXPECT_EQ(circuit(feeder).CtrlX2.RepAval.text(), QStringLiteral("TD2"));
+    for (const QString& c : under)
+        EXPECT_EQ(circuit(c).DataSais.TabAmont.text(), QStringLiteral("TD2")) << c.toStdString();
+    undo();
+    EXPECT_GT(Doc().Tableaux().NoItem(QStringLiteral("TD1")), 0);
+    EXPECT_EQ(circuit(feeder).CtrlX2.RepAval.text(), QStringLiteral("TD1"));
+}
+
+TEST_F(ImportKinds, ABoardTheFileNoLongerNamesIsDeletedOnlyWhenTheModelAsksIt)
+{
+    const QStringList fields = {"GUID", "RepTab", "CircAmontN", "CircAmontS"};
+    for (bool deletion : {false, true}) {
+        SCOPED_TRACE(deletion);
+        const QString name = model({{2, fields}}, false, deletion);
+        run(name, 0);
+        QList<QStringList> rows = read(file(2)), kept;
+        for (const QStringList& r : rows)
+            if (r.value(1) != QLatin1String("TD1"))
+                kept << r;
+        ASSERT_EQ(kept.size(), rows.size() - 1);
+        write(file(2), kept);
+        const int circuits = Doc().Circuits().Count();
+        run(name, 1);
+        if (deletion) {
+            EXPECT_LE(Doc().Tableaux().NoItem(QStringLiteral("TD1")), 0);
+            EXPECT_LT(Doc().Circuits().Count(), circuits);
+            EXPECT_TRUE(log().contains(QStringLiteral("Eléments de l'affaire supprimés dans les tableaux")));
+            undo();
+            EXPECT_GT(Doc().Tableaux().NoItem(QStringLiteral("TD1")), 0);
+            EXPECT_EQ(Doc().Circuits().Count(), circuits);
+        } else {
+            EXPECT_GT(Doc().Tableaux().NoItem(QStringLiteral("TD1")), 0);
+            EXPECT_EQ(Doc().Circuits().Count(), circuits);
+            EXPECT_TRUE(log().contains(QStringLiteral("tableaux : repère=TD1 - motif=Non traité"))) << log().toStdString();
+        }
+    }
+}
+
+TEST_F(ImportKinds, AnUnknownReferenceAndAnUnreadableValueAreReportedAndChangeNothing)
+{
+    const QString name = model({{4, {"GUID", "TabAmont", "RepCir", "Longueur"}}});
+    run(name, 0);
+    QList<QStringList> rows = read(file(4));
+    const int circuits = Doc().Circuits().Count();
+    const int c3 = circuit(QStringLiteral("C3")).DataSais.Longueur, c4 = circuit(QStringLiteral("C4")).DataSais.Longueur;
+    // Matched by reference: the identifiers removed.
+    for (int i = 1; i < rows.size(); ++i) {
+        rows[i][0].clear();
+        if (rows[i][2] == QLatin1String("C3"))
+            rows[i][3] = QStringLiteral("1.234,5");
+        if (rows[i][2] == QLatin1String("C4"))
+            rows[i][3] = QString::number(c4 + 7);
+    }
+    rows << QStringList{"", "TGBT", "C99", "12"};
+    write(file(4), rows);
+    run(name, 1);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits);
+    EXPECT_EQ(circuit(QStringLiteral("C3")).DataSais.Longueur, c3);
+    EXPECT_EQ(circuit(QStringLiteral("C4")).DataSais.Longueur, c4 + 7);
+    const QString text = log();
+    EXPECT_TRUE(text.contains(QStringLiteral("'C99;TGBT', ligne non importée"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("la valeur '1.234,5' du champ Longueur n'est pas lisible"))) << text.toStdString();
+}
+
+} // namespace
