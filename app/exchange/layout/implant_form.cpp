@@ -300,6 +300,7 @@ void TImplantForm::FillTree(QTreeWidget* w, std::vector<TLayoutTreeNode>& roots)
     for (TLayoutTreeNode& r : roots)
         add(nullptr, r);
     w->expandAll();
+    w->resizeColumnToContents(0);
     w->setVisible(!roots.empty() || w == FNormal);
 }
 

@@ -307,10 +307,11 @@ bool TImplantFormModel::UpdateProjectSupplies()
     };
     // One supply: its record brought into line, written when changed or
     // when its upstream data are to be pasted.
-    const auto apply = [&](const TSourceBim& bim, TRecSource& work, bool normal) {
+    const auto apply = [&](const TSourceBim& bim, TRecSource& work, bool normal, bool relink) {
         const QString oldRef = work.Repere.text();
         bool changed = UpdateSupplyRecord(bim, work, metal);
-        RelinkSupplyMainBoard(*FDoc, bim, oldRef, rename);
+        if (relink)
+            RelinkSupplyMainBoard(*FDoc, bim, oldRef, rename);
         if (!(changed || bim.SrcNature == 3 || bim.SrcNature == 4))
             return true;
         return !host.WriteBimSupply || host.WriteBimSupply(*FDoc, work, normal, FSourcesBim);
@@ -322,7 +323,7 @@ bool TImplantFormModel::UpdateProjectSupplies()
         TRecSource work = data ? data->FData : TRecSource{};
         if (!CheckGuid(work, FSourcesBim.SrcNormale))
             return false;
-        if (!apply(FSourcesBim.SrcNormale, work, true))
+        if (!apply(FSourcesBim.SrcNormale, work, true, true))
             return false;
     }
     if (!FSourcesBim.SrcSecoursPresente)
@@ -330,6 +331,7 @@ bool TImplantFormModel::UpdateProjectSupplies()
     if (Progress)
         Progress(QStringLiteral("Création de la source"), steps - 1, steps);
     TRecSource work{};
+    bool relink = true;
     if (FDoc->SecoursExiste()) {
         work = FDoc->SourceSecours()->FData;
         if (!CheckGuid(work, FSourcesBim.SrcSecours))
@@ -338,8 +340,10 @@ bool TImplantFormModel::UpdateProjectSupplies()
         const QString board = BackupMainBoardName(FSourcesBim.SrcNormale, FSourcesBim.SrcSecours);
         if (!host.InitBackupSupply || !host.InitBackupSupply(*FDoc, board, work))
             return false;
+        // A backup given a main board of its own is not hung on the export's.
+        relink = SameRef(board, FSourcesBim.SrcSecours.RepereTGBT);
     }
-    return apply(FSourcesBim.SrcSecours, work, false);
+    return apply(FSourcesBim.SrcSecours, work, false, relink);
 }
 
 bool TImplantFormModel::CreateProjectFromBim()
@@ -408,6 +412,9 @@ bool TImplantFormModel::RunLayout()
         const bool built = run.Run(QFileInfo(ImportPath).fileName());
         DataOk = run.DataOk();
         Imported = built;
+        // The run's progress ends before the checks say anything.
+        if (Progress)
+            Progress(QString(), 1, 1);
         if (built) {
             const TLayoutImportHost& host = LayoutImportHost();
             ArboOk = !(host.CheckArbo && host.CheckArbo(*FDoc));

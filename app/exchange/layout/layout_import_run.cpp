@@ -1203,13 +1203,24 @@ bool TLayoutImportRun::WriteCircuitWithStyle(TRecCir& rec, int index, bool updat
     if (rec.DataSais.TypRecepteur == 11 || name.isEmpty() || FListeRecepteurs.contains(name, Qt::CaseInsensitive))
         return false;
     TStyleDef& styles = FStyles->Def();
-    const int no = StName2NoAbs(name, styles.AllStyles(), true);
+    // Whether the style has associated circuits, once per style.
+    const QString key = name.toUpper();
+    auto known = FAssocStyles.constFind(key);
+    if (known == FAssocStyles.cend()) {
+        int found = StName2NoAbs(name, styles.AllStyles(), true);
+        if (found >= 1) {
+            auto probe = std::make_unique<TStyle>();
+            styles.GetStyle(found, *probe, false);
+            if (probe->ExSchema.m_NbCir <= 1)
+                found = 0;
+        }
+        known = FAssocStyles.insert(key, std::max(found, 0));
+    }
+    const int no = known.value();
     if (no < 1)
         return false;
     auto style = std::make_unique<TStyle>();
     styles.GetStyle(no, *style, false);
-    if (style->ExSchema.m_NbCir <= 1)
-        return false;
     TCirArray expanded;
     expanded.SetItems(0, TTRec::from(rec));
     int main = 0;

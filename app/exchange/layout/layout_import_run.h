@@ -143,6 +143,8 @@ private:
     TRecCir NewCircuit(const QString& style);
     QString ConsumptionText(const TRecCir& rec, double ib);
     std::shared_ptr<TPuisStd> FPuisStd;
+    // Style names (upper case) to their number when they have associated circuits, else 0.
+    QHash<QString, int> FAssocStyles;
 };
 
 } // namespace fer

@@ -474,6 +474,8 @@ TEST_F(BimImport, TheOpenProjectsSuppliesAreUpdatedInOneUndoStep)
     EXPECT_EQ(s->FData.Repere.text(), QStringLiteral("S2"));
     EXPECT_EQ(s->FData.UTransfo, 410);
     EXPECT_EQ(s->FTabAval.TabData.RepTab.text(), QStringLiteral("TGBTS"));
+    ASSERT_TRUE(doc.LitTab(doc.TableauxItems().NoItem(QStringLiteral("TGBT")), tgbt));
+    EXPECT_TRUE(tgbt.TabData.CircAmontS.isEmpty()) << "the normal main board is not fed by the other voltage";
 
     window->RunCommand(QStringLiteral("ActEditUndo"), nullptr);
     QCoreApplication::processEvents();
