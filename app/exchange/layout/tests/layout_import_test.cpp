@@ -23,6 +23,7 @@
 #include <cmath>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -716,4 +717,30 @@ TEST_F(LayoutImport, TheDialogsRulesOfItsIndexItsClosingAndTheCalculationOptions
     }
     EXPECT_FALSE(bool(window->GetCalcAuto().AvecRapport)) << "given back";
     EXPECT_TRUE(bool(window->GetCalcAuto().ValiderAlertes));
+}
+
+TEST_F(LayoutImport, TheDialogOffersTheFilesOfItsKindFromTheJournal)
+{
+    TMDIChild& doc = NewProject();
+    const QString plan = kFixtures + QStringLiteral("/Plan.zip");
+    Run("ActImpExpImplant", plan);
+    {
+        TImplantFormModel layout(&doc, TImplantMode::Layout);
+        EXPECT_TRUE(layout.HasHistory());
+        EXPECT_EQ(layout.HistoryFiles(), QStringList{QFileInfo(plan).absoluteFilePath()});
+        TImplantFormModel spac(&doc, TImplantMode::Spac);
+        EXPECT_FALSE(spac.HasHistory()) << "only imports of the dialog's kind";
+    }
+    // Opened without a file, the dialog takes the journal's and shows its tree.
+    TImplantFormModel model(&doc, TImplantMode::Layout);
+    model.SetConfig(TCfgImportImpl{});
+    model.ImportPath.clear();
+    TImplantForm form(model, nullptr);
+    EXPECT_EQ(QFileInfo(model.ImportPath).absoluteFilePath(), QFileInfo(plan).absoluteFilePath());
+    auto* history = form.findChild<QPushButton*>(QStringLiteral("BtnHistory"));
+    ASSERT_NE(history, nullptr);
+    EXPECT_TRUE(history->isEnabled());
+    auto* tree = form.findChild<QTreeWidget*>(QStringLiteral("TreeListReseauNormal"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
 }
