@@ -1,6 +1,8 @@
 #pragma once
 // A supply as a BIM exchange describes it (the values the import read; empty
 // texts and zeros mean "not given").
+#include "records/recup_don_tab.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -28,6 +30,20 @@ struct TSourceBim {
     int32_t SrcNbSrcMin = 0;
     int32_t SrcNbSrcMax = 0;
     int32_t SrcNbSrcActives = 0;
+};
+
+// The normal and backup supplies chosen for an import, each with the
+// upstream data a supply "Tableau par R et X" (RX) or "Tableau par Ik" (Ik)
+// pastes into itself.
+struct TSourcesBim {
+    bool SrcNormalePresente = false;
+    TSourceBim SrcNormale;
+    TRecupDonTab SrcNormaleRX{};
+    TRecupDonTabIk SrcNormaleIk{};
+    bool SrcSecoursPresente = false;
+    TSourceBim SrcSecours;
+    TRecupDonTab SrcSecoursRX{};
+    TRecupDonTabIk SrcSecoursIk{};
 };
 
 } // namespace fer

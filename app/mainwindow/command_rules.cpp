@@ -378,6 +378,9 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         return c.p && !(c.infoGroup && c.infoProjectNode);
     if (in(name, {"ActFileDelete", "ActFileExit", "ActFileNew1", "ActFileNew"}))
         return true;
+    // The BIM import makes a project from the export's supplies when none is open.
+    if (name == QLatin1String("ActImpFBim"))
+        return true;
     // The print management window, with or without a project.
     if (in(name, {"ActPrintDocument", "ActPrintDossiers", "ActPrintLangues"}))
         return true;
@@ -441,7 +444,7 @@ bool RunsWithoutProject(const QString& name)
                      "ActMaintenanceConvBib16to32", "ActMaintenanceConvBib32to16", "dxBarButton29", "ActDispFerDess",
                      "ActBoiteLiaisonBT", "ActBoiteConversions",
                      "ActBoiteMoteur", "ActBoiteLuminaire", "ActBoiteCondensateur", "ActBoiteSelectivite",
-                     "ActBoiteTKR", "ActBoiteLiaisonHT", "ActBoiteEP", "ActBoxHT", "ActHelpAbout",
+                     "ActBoiteTKR", "ActBoiteLiaisonHT", "ActBoiteEP", "ActBoxHT", "ActHelpAbout", "ActImpFBim",
                      "ActMaintenanceInfoSys", "ActCommanderRexel", "ActHelpDocs", "ActHelpDistributeur",
                      "ActHelpContents", "ActHelpWebPage", "ActHelpSupportContact", "ActHelpTutoriels",
                      "ActDispBibStd", "ActHelpIndex", "ActHelpSearch", "ActHelpHowToUse", "ActHelpMIRVAL"});

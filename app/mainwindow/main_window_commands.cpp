@@ -10,6 +10,7 @@
 #include "projectwindow/project_exchange.h"
 #include "projectwindow/project_layout_import.h"
 #include "exchange/layout/implant_form.h"
+#include "mainwindow/bim_new_project.h"
 #include "mainwindow/window_arrangement.h"
 #include "mainwindow/window_list_menu.h"
 #include "mainwindow/project_save_dialog.h"
@@ -207,16 +208,25 @@ void TMainFerlan5::wireCommands()
             ShowImport(*c, this);
     });
     InstallLayoutImportHost();
+    LayoutImportHost().NewProjectFromBim = [this](const TSourcesBim& sources) -> TProjectDocument* {
+        return NouvelleAffaireFromBim(*this, sources);
+    };
     // HV design projects are read through the read-only Jet reader.
     OuvreAffaireHT = OpenHVJetProject;
     on("ActImpExpImplant", [this](TMDIChild* c) {
         if (c)
-            Implantation(*c, QString(), false, this);
+            Implantation(c, QString(), false, false, this);
     });
     on("ActImpFBim", [this](TMDIChild* c) {
-        if (c)
-            Implantation(*c, m_pendingBim, true, this);
+        // Started with "/FBIM": the file box is read-only; with "/AFR" a
+        // project whose file does not exist yet is saved after the import.
+        const bool startup = !m_pendingBim.isEmpty();
+        TProjectDocument* target = Implantation(c, m_pendingBim, true, startup, this);
+        auto* child = dynamic_cast<TMDIChild*>(target);
+        if (child && startup && !m_pendingTemplate.isEmpty() && !QFileInfo::exists(child->FileName()))
+            ActFileSaveExecute(*child);
         m_pendingBim.clear();
+        m_pendingTemplate.clear();
     });
     on("ActImpExpSPAC", [this](TMDIChild* c) {
         if (c)

@@ -18,6 +18,9 @@
 #include "settings/new_doc_form.h"
 #include "sources/multi_source.h"
 #include "sources/multi_source_form.h"
+#include "projectwindow/source_bim_mapping.h"
+#include "document/idx.h"
+#include "mainwindow/bim_new_project.h"
 #include "mainwindow/project_info_command.h"
 #include "mainwindow/recovery_panel.h"
 
@@ -224,6 +227,10 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
             doc.FillSourceFromTemplate = [entrees](TSource& source, bool normale) {
                 return CreateSourceApartirDe(source, normale, *entrees);
             };
+        if (const std::shared_ptr<TSourcesBim> bim = PendingBimSources())
+            doc.FillSourceFromBim = [bim, d = &doc](TSource& source, bool normale) {
+                return CreateSourceImportBIM(*d, source, normale, *bim);
+            };
         if (asNew)
             doc.FVersInitiale = tv_NewDoc;
         // A new project saved from the close question goes through the save dialog.
@@ -390,6 +397,39 @@ void TMainFerlan5::ActSrcNouvelleAffaireAPartirExecute(TMDIChild& child)
     }
     m_newProjectEntries.reset();
     m_inCreate = false;
+}
+
+std::shared_ptr<TSourcesBim>& PendingBimSources()
+{
+    static std::shared_ptr<TSourcesBim> sources;
+    return sources;
+}
+
+TMDIChild* NouvelleAffaireFromBim(TMainFerlan5& window, const TSourcesBim& sources)
+{
+    if (PendingBimSources())
+        return nullptr;
+    PendingBimSources() = std::make_shared<TSourcesBim>(sources);
+    TMDIChild* created = nullptr;
+    try {
+        created = window.OpenOrCreateDocument(QString(), false, true);
+    } catch (const std::exception&) {
+        // shown by the creation
+    }
+    PendingBimSources().reset();
+    // Started with "/AFR": the new project takes that name, saved after the import.
+    const QString& afr = window.PendingTemplate();
+    if (created && !afr.isEmpty() && !QFileInfo::exists(afr)) {
+        created->FVersInitiale = tv_Ferlan5;
+        created->ForceFileName(afr);
+        created->FInfos.AfrName.setText(afr.left(260));
+    }
+    if (created)
+        for (TAfrListItems* list : {&created->TableauxItems(), &created->KanaPrefsItems()})
+            for (int i = 1; i <= list->Count(); ++i)
+                if (TIdx* item = list->GetIdx(i))
+                    item->Nouveau = false;
+    return created;
 }
 
 bool TMainFerlan5::TemplatesAvailable() const

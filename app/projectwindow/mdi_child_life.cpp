@@ -237,6 +237,13 @@ bool TMDIChild::CreateDocument()
             CreateSourceApartirDe(false);
         EcritSource(false);
         FillSourceFromTemplate = nullptr;
+    } else if (FillSourceFromBim) {
+        // Supplies of a BIM export: the backup when the export has one.
+        created = CreateSourceImportBIM(true);
+        if (created)
+            CreateSourceImportBIM(false);
+        EcritSource(false);
+        FillSourceFromBim = nullptr;
     } else if (ShowSourceDialog)
         created = CreateSource(true);
     else

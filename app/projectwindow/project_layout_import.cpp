@@ -1,13 +1,18 @@
 #include "projectwindow/project_layout_import.h"
 
+#include "catalogues/fer_cables.h"
+#include "circuits/list_indices.h"
+#include "circuits/revision_indices_form.h"
 #include "document/source_data.h"
 #include "editing/circuit_insertion.h"
+#include "helpers/message_dialogs.h"
 #include "editing/diagram_order.h"
 #include "editing/rename_distrib.h"
 #include "exchange/layout/implant_form_model.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/network_check.h"
 #include "projectwindow/source_bim_mapping.h"
+#include "sources/source.h"
 
 namespace fer {
 
@@ -33,14 +38,52 @@ void InstallLayoutImportHost()
     host.SortCircuits = [](TProjectDocument& doc, const QString& distribution) {
         TriCirsSuivantSchema(doc, distribution);
     };
-    host.ApplyBimSupply = [](TProjectDocument& doc, const TSourceBim& bim, bool normal) {
+    host.RevisionIndices = [](TProjectDocument& doc) {
         auto* child = dynamic_cast<TMDIChild*>(&doc);
-        TSourceData* data = normal ? doc.SourceNormale() : doc.SourceSecours();
-        if (!child || !data)
-            return true; // a backup supply the project lacks is not created here
-        TRecSource rec = data->FData;
-        AppliqueSourceBim(*child, bim, rec, TSourceBimLookups{});
-        data->FData = rec;
+        return child ? child->Indices().ListeIndiceRevision().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)
+                     : QStringList();
+    };
+    host.IndexObject = [](TProjectDocument& doc, const QString& index) {
+        auto* child = dynamic_cast<TMDIChild*>(&doc);
+        if (!child)
+            return QString();
+        TListIndices& list = child->Indices();
+        const int at = list.IndexOf(index);
+        const QStringList objects = list.ListeObjetRevision().split(QStringLiteral("\r\n"));
+        return at >= 1 && at <= objects.size() ? objects.at(at - 1) : QString();
+    };
+    host.CreateRevisionIndex = [](TProjectDocument& doc, const QString& index, QWidget* owner) {
+        auto* child = dynamic_cast<TMDIChild*>(&doc);
+        return child && ShowRevisionIndices(*child, child->Indices(), index, owner);
+    };
+    host.MetalFamily = [](TProjectDocument& doc, const QString& family, uint8_t ame) {
+        return doc.FerCables ? doc.FerCables->GetFamilleMetal(family, ame) : family;
+    };
+    host.InitBackupSupply = [](TProjectDocument& doc, const QString& board, TRecSource& rec) {
+        auto* child = dynamic_cast<TMDIChild*>(&doc);
+        TSource* source = child ? child->Source(false) : nullptr;
+        if (!source)
+            return false;
+        source->FIsNewRec = true;
+        source->InitialiseRecSource(board);
+        rec = source->FData;
+        return true;
+    };
+    host.WriteBimSupply = [](TProjectDocument& doc, const TRecSource& rec, bool normal, const TSourcesBim& sources) {
+        auto* child = dynamic_cast<TMDIChild*>(&doc);
+        TSource* source = child ? child->Source(normal) : nullptr;
+        if (!source)
+            return false;
+        source->FData = rec;
+        // A supply fed by another board takes that board's upstream data.
+        const uint8_t nature = (normal ? sources.SrcNormale : sources.SrcSecours).SrcNature;
+        if (nature == 3)
+            source->CollerDonneesIk(normal ? sources.SrcNormaleIk : sources.SrcSecoursIk);
+        else if (nature == 4 && !source->CollerDonnees(normal ? &sources.SrcNormaleRX : &sources.SrcSecoursRX))
+            MessageDlgEx(QStringLiteral("Les valeurs R et X de la source %1 sont hors limites : elles ne sont pas "
+                                        "reprises.")
+                             .arg(rec.Repere.text()),
+                         mtWarning, btn(mbOK), 0);
         return doc.EcritSource(normal);
     };
 }

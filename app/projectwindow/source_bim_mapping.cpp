@@ -2,7 +2,9 @@
 
 #include "calcrules/tensions_vide.h"
 #include "projectwindow/mdi_child.h"
+#include "catalogues/fer_cables.h"
 #include "helpers/misc_helpers.h"
+#include "sources/source.h"
 
 #include <algorithm>
 
@@ -53,6 +55,48 @@ void AppliqueSourceBim(TMDIChild& window, const TSourceBim& bim, TRecSource& rec
         rec.NbSourceMax = count(bim.SrcNbSrcMax);
     if (bim.SrcNbSrcActives != 0)
         rec.NbSources = count(bim.SrcNbSrcActives);
+}
+
+bool CreateSourceImportBIM(TMDIChild& window, TSource& source, bool normale, const TSourcesBim& sources)
+{
+    if (normale ? !sources.SrcNormalePresente : !sources.SrcSecoursPresente)
+        return false;
+    source.FIsNewRec = true;
+    const TSourceBim& n = sources.SrcNormale;
+    const TSourceBim& bim = normale ? sources.SrcNormale : sources.SrcSecours;
+    source.InitGen(bim.SrcNature, bim.NameNorme);
+    QString board = bim.RepereTGBT.toUpper();
+    if (!normale) {
+        const bool differents =
+            n.SrcCabContenu != bim.SrcCabContenu || n.SrcSchema != bim.SrcSchema || n.SrcUTransfo != bim.SrcUTransfo;
+        if (differents && (bim.RepereTGBT.isEmpty() || bim.RepereTGBT.compare(n.RepereTGBT, Qt::CaseInsensitive) == 0))
+            board = QStringLiteral("TGBTS");
+    }
+    source.InitialiseRecSource(board);
+    window.MajAmont(nullptr, true);
+    TRecSource rec = source.FData;
+    TSourceBimLookups lookups;
+    if (window.FerCables)
+        lookups.GetFamilleMetal = [&window, &rec](uint8_t ame) {
+            return window.FerCables->GetFamilleMetal(rec.TypKanTr.text(), ame);
+        };
+    AppliqueSourceBim(window, bim, rec, lookups);
+    source.FData = rec;
+    // The upstream data of a supply fed by another board.
+    if (n.SrcNature == 3)
+        source.CollerDonneesIk(sources.SrcNormaleIk);
+    else if (n.SrcNature == 4)
+        source.CollerDonnees(&sources.SrcNormaleRX);
+    else if (sources.SrcSecours.SrcNature == 3)
+        source.CollerDonneesIk(sources.SrcSecoursIk);
+    else if (sources.SrcSecours.SrcNature == 4)
+        source.CollerDonnees(&sources.SrcSecoursRX);
+    window.DonAppGen(source.FData.NatSource, source.FData.FichierSource.text());
+    window.FRecCan.IErrDon = 0;
+    source.CloseQuery();
+    source.CloseEdit(0, 0, nullptr, 0);
+    source.EcrireSource();
+    return true;
 }
 
 } // namespace fer

@@ -17,6 +17,12 @@ struct TSourceBimLookups {
     std::function<QString(uint8_t ame)> GetFamilleMetal;
 };
 
+class TSource;
+
 void AppliqueSourceBim(TMDIChild& window, const TSourceBim& bim, TRecSource& rec, const TSourceBimLookups& lookups);
+
+// A new project's supply made from the BIM supplies (the normal one, or the
+// backup one when the export has it); false when the slot is to stay empty.
+bool CreateSourceImportBIM(TMDIChild& window, TSource& source, bool normale, const TSourcesBim& sources);
 
 } // namespace fer

@@ -1,5 +1,7 @@
 #include "sources/hv_gateway.h"
 
+#include <optional>
+
 #include "platform/rtl/format_settings.h"
 
 #include <algorithm>
@@ -257,6 +259,36 @@ void THVGateway::ChargerArbre(const TMyRecHT& modele, const QString& configSel, 
         }
     }
     VerifTransfoParallele2();
+    ColoreNoeuds();
+}
+
+QColor GrisHT() { return QColor(128, 128, 128); }
+QColor ArgentHT() { return QColor(192, 192, 192); }
+
+QColor CouleurFondHT(const TNoeudHT& n) { return n.Tag == 0 ? ArgentHT() : n.Color; }
+
+void THVGateway::ColoreNoeuds()
+{
+    for (TNoeudHT& equipement : FNoeuds) {
+        if (equipement.TypeNode != 0 || equipement.ParentIndex < 0)
+            continue;
+        QColor precedente = ArgentHT();
+        const QVector<int>& l = equipement.Enfants;
+        for (qsizetype i = 0; i < l.size(); ++i) {
+            TNoeudHT& t = FNoeuds[l[i]];
+            if (t.TypeNode != 1)
+                continue;
+            const QString tgbt = TgbtDe(l[i]);
+            std::optional<QColor> couleur;
+            for (qsizetype j = i - 1; j >= 0 && !couleur && !tgbt.isEmpty(); --j)
+                if (FNoeuds[l[j]].TypeNode == 1 && TgbtDe(l[j]).compare(tgbt, Qt::CaseInsensitive) == 0)
+                    couleur = FNoeuds[l[j]].Color;
+            t.Color = couleur ? *couleur : (precedente == ArgentHT() ? GrisHT() : ArgentHT());
+            precedente = t.Color;
+            for (const int b : t.Enfants)
+                FNoeuds[b].Color = t.Color;
+        }
+    }
 }
 
 void THVGateway::VerifTransfoParallele2()

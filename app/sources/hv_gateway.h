@@ -36,6 +36,9 @@ struct TMyRecHT {
     QString Parent;
     uint8_t Tag = 0;
     uint8_t TypeNode = 0;
+    // The row's background: white, or the grey or silver of its group of
+    // transformers feeding one board (a node that cannot be imported is
+    // drawn silver whatever it holds).
     QColor Color = Qt::white;
     TRecSelectiviteHT RecSelectHT{};
     int16_t UTransfo = 0;
@@ -63,6 +66,9 @@ struct TNoeudHT {
     QString Repere, Parent;
     uint8_t Tag = 1;
     uint8_t TypeNode = 0;
+    // The row's background: white, or the grey or silver of its group of
+    // transformers feeding one board (a node that cannot be imported is
+    // drawn silver whatever it holds).
     QColor Color = Qt::white;
     QString Config;          // the configuration's code
     QStringList Colonnes;    // the texts of the tree's columns
@@ -71,6 +77,11 @@ struct TNoeudHT {
     TMyRecHT Rec;              // a transformer's
     QString CableRepere;     // the transformer's feeding link
 };
+
+// The background a row of the tree is drawn on.
+QColor CouleurFondHT(const TNoeudHT& n);
+QColor GrisHT();
+QColor ArgentHT();
 
 // "2.10" is a later version than "2.8": versions compare number by number.
 int CompareVersions(const QString& a, const QString& b);
@@ -108,6 +119,9 @@ private:
     void GetProtData(TNoeudHT& t, const QString& idProt) const;
     QString GetUserName(const QString& repere) const;
     void VerifTransfoParallele2();
+    // Transformers feeding one board share a colour; the next group of the
+    // equipment takes the other one (grey after silver, silver after grey).
+    void ColoreNoeuds();
     // The LV board a transformer node feeds (its first child), empty when none.
     QString TgbtDe(int transfo) const;
     QVector<QVariantMap> Ou(const QString& table, const QString& colonne, const QVariant& valeur) const;

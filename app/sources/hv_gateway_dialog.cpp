@@ -4,9 +4,12 @@
 #include "exchange/exchange_history.h"
 #include "exchange/forms/exchange_history_form.h"
 #include "helpers/message_dialogs.h"
+#include "controls/form_placement.h"
 #include "platform/dialogs/modal_dialogs.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +25,13 @@ namespace fer {
 std::function<bool(TFrmPasserelleHT& form)> ExecPasserelleHT;
 
 namespace {
+
+// The HV project last taken, for the next gateway of the session.
+QString& DernierChemin()
+{
+    static QString chemin;
+    return chemin;
+}
 
 constexpr int kNoeudRole = Qt::UserRole + 1;
 
@@ -95,7 +105,7 @@ TFrmPasserelleHT::TFrmPasserelleHT(TProjectDocument& doc, const TMyRecHT& modele
     });
     connect(parcourir, &QToolButton::clicked, this, [this] {
         const QString f = platform::GetOpenFileName(
-            this, QString(), QFileInfo(FFichier).absolutePath(),
+            this, QString(), QFileInfo(DernierChemin().isEmpty() ? FFichier : DernierChemin()).absolutePath(),
             QStringLiteral("Tous fichiers d'importation Ferlan HT (*.fht *.mdb);;Fichiers d'importation Ferlan HT (*.fht)"));
         if (!f.isEmpty()) {
             FFichiers->setCurrentText(f);
@@ -114,7 +124,28 @@ TFrmPasserelleHT::TFrmPasserelleHT(TProjectDocument& doc, const TMyRecHT& modele
             if (FFichiers->findText(f) < 0)
                 FFichiers->insertItem(0, f);
         FFichiers->setCurrentText(anciens->back());
+        DernierChemin() = anciens->back();
     }
+    // Entering the file box gives back the last project taken.
+    FFichiers->installEventFilter(this);
+    if (FFichiers->lineEdit())
+        FFichiers->lineEdit()->installEventFilter(this);
+    FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("FrmPasserelleHT\\"), true);
+    FPlacement->Restore();
+}
+
+bool TFrmPasserelleHT::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == FFichiers || watched == FFichiers->lineEdit()) &&
+        !DernierChemin().isEmpty() && FFichiers->currentText() != DernierChemin())
+        FFichiers->setCurrentText(DernierChemin());
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFrmPasserelleHT::done(int r)
+{
+    FPlacement->Save();
+    QDialog::done(r);
 }
 
 TFrmPasserelleHT::~TFrmPasserelleHT() = default;
@@ -126,6 +157,7 @@ bool TFrmPasserelleHT::OuvrirAffaireHT(const QString& fichier)
     FArbre->clear();
     MajBtnOK();
     FFichier = fichier;
+    DernierChemin() = fichier;
     if (!QFileInfo(fichier).isFile()) {
         MessageDlgEx(QStringLiteral("\"%1\" n'est pas un chemin d'accès valide.\rAssurez-vous que le nom du chemin "
                                     "d'accès est correct et qu'une connexion est établie avec le serveur sur lequel "
@@ -170,9 +202,8 @@ void TFrmPasserelleHT::RempliArbre()
     const std::function<void(int, QTreeWidgetItem*)> ajoute = [&](int i, QTreeWidgetItem* parent) {
         auto* item = parent ? new QTreeWidgetItem(parent, noeuds[i].Colonnes) : new QTreeWidgetItem(FArbre, noeuds[i].Colonnes);
         item->setData(0, kNoeudRole, i);
-        if (noeuds[i].Tag == 0)
-            for (int c = 0; c < FArbre->columnCount(); ++c)
-                item->setBackground(c, QColor(Qt::lightGray));
+        for (int c = 0; c < FArbre->columnCount(); ++c)
+            item->setBackground(c, CouleurFondHT(noeuds[i]));
         items[i] = item;
         for (const int e : noeuds[i].Enfants)
             ajoute(e, item);

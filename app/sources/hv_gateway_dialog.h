@@ -17,6 +17,7 @@ class QTreeWidgetItem;
 
 namespace fer {
 
+class TFormPlacement;
 class TProjectDocument;
 
 class TFrmPasserelleHT : public QDialog {
@@ -38,6 +39,10 @@ public:
     const THVGateway* Gateway() const { return FGateway.get(); }
     // The node of the tree's current item (-1: none).
     int NoeudCourant() const;
+    void done(int r) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void RempliArbre();
@@ -51,6 +56,7 @@ private:
     QTreeWidget* FArbre = nullptr;
     QPushButton* FBtnOK = nullptr;
     QPushButton* FBtnHistory = nullptr;
+    std::unique_ptr<TFormPlacement> FPlacement;
 };
 
 // Runs the dialog in place of its window (tests): true for OK.

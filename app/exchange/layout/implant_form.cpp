@@ -3,9 +3,14 @@
 #include "document/idx.h"
 #include "document/project_document.h"
 #include "exchange/layout/assign_distributions.h"
+#include "exchange/layout/bim_supplies.h"
 #include "exchange/layout/spac_import.h"
+#include "controls/form_placement.h"
+#include "exchange/exchange_history.h"
+#include "exchange/forms/exchange_history_form.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/dialogs/task_dialog.h"
 #include "platform/dxf/dxf_reader.h"
 #include "platform/metafile/metafile.h"
 #include "platform/metafile/metafile_player.h"
@@ -23,6 +28,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QToolButton>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -60,8 +68,19 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
     FFile->setObjectName(QStringLiteral("dxMRUEdit1"));
     FFile->installEventFilter(this);
     fileRow->addWidget(FFile, 1);
+    // The files imported before (the project's journal) and this session's.
+    FRecent = new QToolButton;
+    FRecent->setObjectName(QStringLiteral("dxMRUEdit1DropDown"));
+    FRecent->setArrowType(Qt::DownArrow);
+    FRecent->setPopupMode(QToolButton::InstantPopup);
+    FRecent->setMenu(new QMenu(FRecent));
+    fileRow->addWidget(FRecent);
     auto* browse = new QPushButton(QStringLiteral("..."));
     fileRow->addWidget(browse);
+    auto* history = new QPushButton(QStringLiteral("Historique des importations..."));
+    history->setObjectName(QStringLiteral("BtnHistory"));
+    history->setEnabled(model.HasHistory());
+    fileRow->addWidget(history);
     auto* preview = new QPushButton(QStringLiteral("Afficher l'aperçu"));
     preview->setObjectName(QStringLiteral("BtnPreview"));
     preview->setVisible(!model.Spac());
@@ -73,8 +92,8 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
         FSupplies = new QTreeWidget;
         FSupplies->setObjectName(QStringLiteral("dxTreeListSources"));
         FSupplies->setHeaderLabels({QStringLiteral("Repère"), QStringLiteral("Désignation"),
-                                    QStringLiteral("Normal/Secours"), QStringLiteral("Puissance"),
-                                    QStringLiteral("Repère TGBT")});
+                                    QStringLiteral("Normal/Secours"), QStringLiteral("Type"),
+                                    QStringLiteral("Puissance"), QStringLiteral("Repère TGBT")});
         split->addWidget(FSupplies);
     }
     FNormal = new QTreeWidget;
@@ -114,13 +133,13 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
     options->addWidget(FMotors, 0, 1);
     options->addWidget(FPowers, 1, 1);
     options->addWidget(new QLabel(QStringLiteral("Indice de révision général")), 2, 1);
-    FIndex = new QLineEdit(model.IndexText);
+    FIndex = new QComboBox;
     FIndex->setObjectName(QStringLiteral("dbedt_IndCour"));
-    FIndex->setMaxLength(4);
-    FIndex->setEnabled(model.CurDoc() != nullptr);
-    FIndex->setToolTip(
-        QStringLiteral("Pour créer un nouvel indice saisissez un indice qui ne figure pas dans la liste"));
+    FIndex->setEditable(true);
+    FIndex->setInsertPolicy(QComboBox::NoInsert);
+    FIndex->lineEdit()->setMaxLength(4);
     options->addWidget(FIndex, 2, 2);
+    FillIndices();
     main->addLayout(options);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -132,14 +151,102 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
     connect(browse, &QPushButton::clicked, this, &TImplantForm::Browse);
     connect(preview, &QPushButton::clicked, this, &TImplantForm::Preview);
     connect(FFile, &QLineEdit::editingFinished, this, [this] { TakeFile(FFile->text()); });
+    connect(history, &QPushButton::clicked, this, [this] {
+        if (FModel.CurDoc())
+            ShowExchangeHistory(this, TGestionExchangeHistory::Of(FModel.CurDoc()), FModel.HistoryKind());
+    });
+    connect(FRecent->menu(), &QMenu::triggered, this, [this](QAction* a) { TakeFile(a->data().toString()); });
+    connect(FIndex->lineEdit(), &QLineEdit::editingFinished, this, [this] { ValidateIndex(); });
+    connect(FIndex, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { FIndex->setToolTip(FModel.IndexHint(text)); });
+    if (FSupplies)
+        connect(FSupplies, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
+            if (FFilling)
+                return;
+            FModel.SelectSupply(item->data(0, Qt::UserRole + 1).toBool(), item->data(0, Qt::UserRole).toInt(),
+                                item->checkState(0) == Qt::Checked);
+            FillTrees();
+            UpdateOk();
+        });
     connect(FNormal, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem* item) { TreeItemChanged(FNormal, FModel.NormalTree, item); });
     connect(FBackup, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem* item) { TreeItemChanged(FBackup, FModel.BackupTree, item); });
     resize(model.Spac() ? QSize(520, 350) : QSize(900, 600));
+    if (model.Spac())
+        setFixedSize(520, 350);
+    FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("ImportForm\\"), !model.Spac());
+    FPlacement->Restore();
+    // The files of the journal, oldest first; the first taken when none is given.
+    const QStringList journalFiles = model.HistoryFiles();
+    for (const QString& f : journalFiles)
+        AddRecent(f);
+    if (model.ImportPath.isEmpty() && !journalFiles.isEmpty())
+        model.ImportPath = journalFiles.first();
+    FFile->setText(model.ImportPath);
     if (!model.ImportPath.isEmpty())
         TakeFile(model.ImportPath);
     UpdateOk();
+}
+
+QStringList& TImplantForm::SessionFiles(TImplantMode mode)
+{
+    static QStringList files[3];
+    return files[int(mode)];
+}
+
+void TImplantForm::AddRecent(const QString& file)
+{
+    const QString path = QFileInfo(file).absoluteFilePath();
+    QStringList& list = SessionFiles(FModel.Mode());
+    if (!list.contains(path))
+        list << path;
+    RefreshRecent();
+}
+
+void TImplantForm::RemoveRecent(const QString& file)
+{
+    SessionFiles(FModel.Mode()).removeAll(QFileInfo(file).absoluteFilePath());
+    RefreshRecent();
+}
+
+void TImplantForm::RefreshRecent()
+{
+    QMenu* menu = FRecent->menu();
+    menu->clear();
+    for (const QString& f : SessionFiles(FModel.Mode()))
+        menu->addAction(f)->setData(f);
+    FRecent->setEnabled(!menu->isEmpty() && !FFile->isReadOnly());
+}
+
+void TImplantForm::FillIndices()
+{
+    const QSignalBlocker block(FIndex);
+    FIndex->clear();
+    FIndex->addItems(FModel.RevisionIndices());
+    FIndex->setCurrentText(FModel.IndexText);
+    FIndex->setEnabled(FModel.CurDoc() != nullptr);
+    FIndex->setToolTip(FModel.IndexHint(FModel.IndexText));
+}
+
+void TImplantForm::ValidateIndex()
+{
+    if (FValidating || FIndex->currentText() == FModel.IndexText)
+        return;
+    FValidating = true;
+    FModel.AskYesNo = [this](const QString& question) {
+        return MessageDlgEx(question, mtConfirmation, btn(mbYes) | btn(mbNo), 0, this) == mrYes;
+    };
+    FModel.ValidateIndex(FIndex->currentText(), this);
+    FModel.AskYesNo = {};
+    FillIndices();
+    FValidating = false;
+}
+
+void TImplantForm::done(int r)
+{
+    FPlacement->Save();
+    QDialog::done(r);
 }
 
 TImplantForm::~TImplantForm()
@@ -148,6 +255,8 @@ TImplantForm::~TImplantForm()
     // must not reach a window being destroyed.
     if (FFile)
         FFile->disconnect(this);
+    if (FIndex)
+        FIndex->lineEdit()->disconnect(this);
 }
 
 void TImplantForm::TakeFile(const QString& path)
@@ -157,9 +266,16 @@ void TImplantForm::TakeFile(const QString& path)
     LastPath(FModel.Mode()) = path;
     if (!FModel.Spac() && !path.isEmpty()) {
         QString error;
-        if (!FModel.LoadImportFile(&error) && isVisible())
-            ShowMessageEx(error, this);
+        if (FModel.LoadImportFile(&error)) {
+            AddRecent(path);
+        } else {
+            RemoveRecent(path);
+            if (isVisible())
+                ShowMessageEx(error, this);
+        }
         FillTrees();
+    } else if (FModel.Spac() && SpacFolderComplete(path)) {
+        AddRecent(path);
     }
     UpdateOk();
 }
@@ -184,6 +300,7 @@ void TImplantForm::FillTree(QTreeWidget* w, std::vector<TLayoutTreeNode>& roots)
     for (TLayoutTreeNode& r : roots)
         add(nullptr, r);
     w->expandAll();
+    w->resizeColumnToContents(0);
     w->setVisible(!roots.empty() || w == FNormal);
 }
 
@@ -198,11 +315,15 @@ void TImplantForm::FillTrees()
             for (size_t i = 0; i < list.size(); ++i) {
                 auto* item = new QTreeWidgetItem(FSupplies);
                 item->setText(0, list[i].SrcRepere);
+                item->setText(1, list[i].SrcDesignation);
                 item->setText(2, normal ? QStringLiteral("Normal") : QStringLiteral("Secours"));
-                item->setText(3, QString::number(list[i].SrcPuissance) + QStringLiteral("kVA"));
-                item->setText(4, list[i].RepereTGBT);
+                item->setText(3, SupplyNatureLabel(list[i].SrcNature));
+                item->setText(4, QString::number(list[i].SrcPuissance) + QStringLiteral("kVA"));
+                item->setText(5, list[i].RepereTGBT);
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
                 item->setCheckState(0, int(i) == selected ? Qt::Checked : Qt::Unchecked);
+                item->setData(0, Qt::UserRole, int(i));
+                item->setData(0, Qt::UserRole + 1, normal);
             }
         };
         addSupplies(FModel.SuppliesN, true, FModel.SelectedSupplyN);
@@ -218,10 +339,9 @@ void TImplantForm::TreeItemChanged(QTreeWidget* w, std::vector<TLayoutTreeNode>&
     auto* node = static_cast<TLayoutTreeNode*>(item->data(0, Qt::UserRole).value<void*>());
     if (!node)
         return;
-    SelectDistribution(roots, *node, item->checkState(0) == Qt::Checked);
-    FFilling = true;
-    FillTree(w, roots);
-    FFilling = false;
+    (void)roots;
+    FModel.SelectTreeDistribution(w == FNormal, *node, item->checkState(0) == Qt::Checked);
+    FillTrees();
     UpdateOk();
 }
 
@@ -295,6 +415,8 @@ bool TImplantForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TImplantForm::ProjectChanged() { FillIndices(); }
+
 void TImplantForm::UpdateOk() { FOk->setEnabled(FModel.OkEnabled()); }
 
 void TImplantForm::accept()
@@ -304,7 +426,7 @@ void TImplantForm::accept()
     FModel.Cfg.ModifiOldCir = FModify->isChecked();
     FModel.Cfg.ConsoMoteurs = FMotors->isChecked();
     FModel.Cfg.PuissanceDistribs = FPowers->isChecked();
-    FModel.IndexText = FIndex->text();
+    ValidateIndex();
     FModel.ImportPath = FFile->text();
     QProgressDialog progress(this);
     progress.setWindowTitle(windowTitle());
@@ -334,8 +456,31 @@ void TImplantForm::accept()
     progress.reset();
     FModel.Progress = {};
     FModel.ShowMessage = {};
-    if (close)
+    if (close && FModel.CanClose())
         QDialog::accept();
+}
+
+int AskSupplyImportMode(const QString& project, bool canCreate, QWidget* parent)
+{
+    platform::TTaskDialog d;
+    d.Title = QStringLiteral("Confirm");
+    d.Icon = platform::TTaskDialogIcon::tiQuestion;
+    d.Instruction = QStringLiteral("Importation d'un projet Ferlan-BIM");
+    d.Content = QStringLiteral("Choisissez une des deux options pour l'importation de votre projet Ferlan-BIM");
+    d.CommonButtons = platform::cbCancel;
+    d.Options = platform::doCommandLinks | platform::doAllowDialogCancel;
+    if (!project.isEmpty())
+        d.CustomButtons << QStringLiteral("Mettre à jour l'affaire %1").arg(project);
+    if (canCreate)
+        d.CustomButtons << QStringLiteral("Créer une nouvelle affaire");
+    if (d.CustomButtons.isEmpty())
+        return 0;
+    d.ModalParent = parent;
+    const int r = d.Execute();
+    // The creation offered alone is the first link.
+    if (project.isEmpty() && r == platform::kTaskDialogFirstCustomResult)
+        return platform::kTaskDialogFirstCustomResult + 1;
+    return r;
 }
 
 namespace {
@@ -350,6 +495,15 @@ bool ShowDialog(TImplantFormModel& model, QWidget* owner, bool readOnlyFile)
     model.AssignDistributions = [&form, &model](const std::vector<const TLayoutTreeNode*>& nodes) {
         return AssignImportedDistributions(*model.CurDoc(), &form, nodes);
     };
+    model.AskSupplyImportMode = [&form](const QString& project, bool canCreate) {
+        return AskSupplyImportMode(project, canCreate, &form);
+    };
+    model.AskGuidMismatch = [&form] {
+        return MessageDlgEx(QStringLiteral("L'affaire Pravelo ne correspond pas à l'affaire Ferlan BIM. Les GUID des "
+                                           "sources diffèrent.\rVoulez-vous poursuivre l'importation ?"),
+                            mtConfirmation, btn(mbYes) | btn(mbNo), 0, &form) == mrYes;
+    };
+    model.ProjectCreated = [&form](TProjectDocument*) { form.ProjectChanged(); };
     return platform::ExecDialog(form) == QDialog::Accepted;
 }
 
@@ -370,20 +524,29 @@ void AfterImport(TProjectDocument& doc)
 
 } // namespace
 
-void Implantation(TProjectDocument& doc, const QString& filePath, bool bim, QWidget* owner)
+TProjectDocument* Implantation(TProjectDocument* doc, const QString& filePath, bool bim, bool readOnlyFile,
+                               QWidget* owner)
 {
     const TImplantMode mode = bim ? TImplantMode::Bim : TImplantMode::Layout;
-    doc.BeginUndo(bim ? QStringLiteral("Importation Ferlan BIM") : QStringLiteral("Importation Implantation"));
+    if (doc)
+        doc->BeginUndo(bim ? QStringLiteral("Importation Ferlan BIM") : QStringLiteral("Importation Implantation"));
     struct End {
-        TProjectDocument& d;
-        ~End() { d.EndUndo(); }
+        TProjectDocument* d;
+        ~End()
+        {
+            if (d)
+                d->EndUndo();
+        }
     } end{doc};
-    TImplantFormModel model(&doc, mode);
+    TImplantFormModel model(doc, mode);
     TCfgImportImpl cfg;
     cfg.FilePath = filePath.isEmpty() ? LastPath(mode) : filePath;
     model.SetConfig(cfg);
-    if (ShowDialog(model, owner, bim && !filePath.isEmpty()) && model.Imported)
-        AfterImport(doc);
+    if (!ShowDialog(model, owner, readOnlyFile && !filePath.isEmpty()) || !model.CurDoc())
+        return nullptr;
+    if (model.Imported)
+        AfterImport(*model.CurDoc());
+    return model.CurDoc();
 }
 
 void SPAC(TProjectDocument& doc, QWidget* owner)

@@ -7,8 +7,11 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
+class QComboBox;
+class QToolButton;
 class QEvent;
 class QLabel;
 class QLineEdit;
@@ -17,6 +20,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace fer {
+
+class TFormPlacement;
 
 class TImplantForm : public QDialog {
     Q_OBJECT
@@ -27,6 +32,9 @@ public:
     // Takes the file (or folder) of the file box and loads it.
     void TakeFile(const QString& path);
     void accept() override;
+    void done(int r) override;
+    // The model's target project changed (a new one made from the supplies).
+    void ProjectChanged();
 
 protected:
     // Return in the file box takes the file; it does not confirm the import.
@@ -39,23 +47,42 @@ private:
     void Browse();
     void Preview();
     void UpdateOk();
+    void AddRecent(const QString& file);
+    void RemoveRecent(const QString& file);
+    void RefreshRecent();
+    void FillIndices();
+    void ValidateIndex();
+    // The files taken in this session, by mode.
+    static QStringList& SessionFiles(TImplantMode mode);
     TImplantFormModel& FModel;
+    std::unique_ptr<TFormPlacement> FPlacement;
+    QToolButton* FRecent = nullptr;
+    bool FValidating = false;
     QLineEdit* FFile = nullptr;
     QCheckBox *FDel = nullptr, *FCreate = nullptr, *FModify = nullptr, *FMotors = nullptr, *FPowers = nullptr;
-    QLineEdit* FIndex = nullptr;
+    QComboBox* FIndex = nullptr;
     QTreeWidget *FNormal = nullptr, *FBackup = nullptr, *FSupplies = nullptr;
     QLabel* FPreview = nullptr;
     QPushButton* FOk = nullptr;
     bool FFilling = false;
 };
 
+// "Importation d'un projet Ferlan-BIM": 100 update `project` (offered when
+// not empty), 101 create a new project (offered when `canCreate`), anything
+// else cancels.
+int AskSupplyImportMode(const QString& project, bool canCreate, QWidget* parent);
+
 // The modal dialog, replaceable by tests: returns true for OK.
 extern std::function<bool(TImplantFormModel&)> ImplantFormHook;
 
 // "Implantation..." and "Ferlan BIM ...": the import in one undo step
-// ("Importation Implantation", "Importation Ferlan BIM"). `filePath` names
-// the BIM file given at start-up (the file box then read-only).
-void Implantation(TProjectDocument& doc, const QString& filePath, bool bim, QWidget* owner);
+// ("Importation Implantation", "Importation Ferlan BIM") of `doc`, or
+// without a project (BIM mode, the import then makes one from the export's
+// supplies). `filePath` names the file to take; `readOnlyFile` leaves the
+// file box read-only (a BIM file given at start-up). Returns the project the
+// import was confirmed on, none when cancelled.
+TProjectDocument* Implantation(TProjectDocument* doc, const QString& filePath, bool bim, bool readOnlyFile,
+                               QWidget* owner);
 // "SPAC...": the import of a SPAC folder in one undo step "Importation SPAC".
 void SPAC(TProjectDocument& doc, QWidget* owner);
 

@@ -5,6 +5,7 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "exchange/exchange_history.h"
+#include "exchange/layout/bim_supplies.h"
 #include "exchange/layout/spac_import.h"
 #include "platform/rtl/date_time.h"
 #include "records/exchange_history.h"
@@ -27,9 +28,86 @@ TImplantFormModel::TImplantFormModel(TProjectDocument* doc, TImplantMode mode) :
 {
     if (FDoc)
         IndexText = FDoc->FInfos.IndiceG.text();
+    if (TMainWindowServices* main = MainWindowServices()) {
+        TOptCalcAuto o = main->GetCalcAuto();
+        FRapport = o.AvecRapport;
+        FAlertes = o.ValiderAlertes;
+        o.AvecRapport = true;
+        o.ValiderAlertes = false;
+        main->SetCalcAuto(o);
+    }
 }
 
-TImplantFormModel::~TImplantFormModel() = default;
+TImplantFormModel::~TImplantFormModel()
+{
+    if (TMainWindowServices* main = MainWindowServices()) {
+        TOptCalcAuto o = main->GetCalcAuto();
+        o.AvecRapport = FRapport;
+        o.ValiderAlertes = FAlertes;
+        main->SetCalcAuto(o);
+    }
+}
+
+bool TImplantFormModel::CanClose() const
+{
+    if (Spac())
+        return true;
+    return (NormalTree.empty() && BackupTree.empty()) || SelectedDistribution(NormalTree) != nullptr ||
+           SelectedDistribution(BackupTree) != nullptr;
+}
+
+QStringList TImplantFormModel::RevisionIndices() const
+{
+    const auto& get = LayoutImportHost().RevisionIndices;
+    return FDoc && get ? get(*FDoc) : QStringList();
+}
+
+QString TImplantFormModel::IndexHint(const QString& typed) const
+{
+    const QString hint =
+        QStringLiteral("Pour créer un nouvel indice saisissez un indice qui ne figure pas dans la liste");
+    const auto& object = LayoutImportHost().IndexObject;
+    if (!FDoc || !object || !RevisionIndices().contains(typed, Qt::CaseInsensitive))
+        return hint;
+    const QString o = object(*FDoc, typed).left(36);
+    return o.isEmpty() ? hint : QStringLiteral("\"%1\"\r").arg(o) + hint;
+}
+
+QString TImplantFormModel::ValidateIndex(const QString& typed, QWidget* owner)
+{
+    const QString general = FDoc ? FDoc->FInfos.IndiceG.text() : QString();
+    if (!FDoc || typed.isEmpty() || RevisionIndices().contains(typed, Qt::CaseInsensitive))
+        return IndexText = typed.isEmpty() ? general : typed;
+    const QString question = QStringLiteral("L'indice de révision %1 n'existe pas").arg(typed) +
+                             QStringLiteral("\r\nCréer l'indice de révision ?");
+    const auto& create = LayoutImportHost().CreateRevisionIndex;
+    if (AskYesNo && AskYesNo(question) && create && create(*FDoc, typed.left(4), owner) &&
+        RevisionIndices().contains(typed.left(4), Qt::CaseInsensitive))
+        return IndexText = typed.left(4);
+    return IndexText = general;
+}
+
+TIOType TImplantFormModel::HistoryKind() const
+{
+    return Spac() ? TIOType::ioImportSPAC : FMode == TImplantMode::Bim ? TIOType::ioImportFBIM : TIOType::ioImportImplant;
+}
+
+bool TImplantFormModel::HasHistory() const
+{
+    return FDoc && TGestionExchangeHistory::Of(FDoc).NbEntryOf(IOTypes(HistoryKind())) > 0;
+}
+
+QStringList TImplantFormModel::HistoryFiles() const
+{
+    QStringList out;
+    if (!HasHistory())
+        return out;
+    TGestionExchangeHistory& journal = TGestionExchangeHistory::Of(FDoc);
+    if (const std::optional<QStringList> files = journal.ListeFichiers(IOTypes(HistoryKind())))
+        for (const QString& f : *files)
+            out << journal.ExpandedFileName(f);
+    return out;
+}
 
 QString TImplantFormModel::Caption() const
 {
@@ -71,6 +149,25 @@ bool TImplantFormModel::LoadImportFile(QString* error)
         FSource.reset();
         return false;
     }
+    FillFromSource();
+    return true;
+}
+
+void TImplantFormModel::UseSource(std::unique_ptr<TLayoutSource> source)
+{
+    NormalTree.clear();
+    BackupTree.clear();
+    SuppliesN.clear();
+    SuppliesS.clear();
+    SelectedSupplyN = SelectedSupplyS = -1;
+    FSource = std::move(source);
+    FLoaded = ImportPath;
+    if (FSource)
+        FillFromSource();
+}
+
+void TImplantFormModel::FillFromSource()
+{
     TLayoutTreeOptions o;
     o.FilterNetwork = FSource->HasNetworkColumn();
     o.InProject = [this](int kind, const QString& ref, const QString& guid) { return InProject(kind, ref, guid); };
@@ -87,10 +184,42 @@ bool TImplantFormModel::LoadImportFile(QString* error)
     if (FMode == TImplantMode::Bim) {
         SuppliesN = FSource->Supplies(true);
         SuppliesS = FSource->Supplies(false);
-        if (!SuppliesN.empty())
-            SelectedSupplyN = 0;
+        // The active supply of each kind is the one selected.
+        for (size_t i = 0; i < SuppliesN.size() && SelectedSupplyN < 0; ++i)
+            if (SuppliesN[i].SrcActive != 0)
+                SelectedSupplyN = int(i);
+        for (size_t i = 0; i < SuppliesS.size() && SelectedSupplyS < 0; ++i)
+            if (SuppliesS[i].SrcActive != 0)
+                SelectedSupplyS = int(i);
     }
-    return true;
+}
+
+void TImplantFormModel::SelectSupply(bool normal, int index, bool checked)
+{
+    const std::vector<TSourceBim>& list = normal ? SuppliesN : SuppliesS;
+    int& selected = normal ? SelectedSupplyN : SelectedSupplyS;
+    if (index < 0 || index >= int(list.size()))
+        return;
+    selected = checked ? index : -1;
+    if (!checked)
+        return;
+    std::vector<TLayoutTreeNode>& tree = normal ? NormalTree : BackupTree;
+    if (TLayoutTreeNode* node = FindLayoutNode(tree, list[size_t(index)].RepereTGBT))
+        SelectDistribution(tree, *node, true);
+}
+
+void TImplantFormModel::SelectTreeDistribution(bool normal, TLayoutTreeNode& node, bool checked)
+{
+    std::vector<TLayoutTreeNode>& tree = normal ? NormalTree : BackupTree;
+    if (!SelectDistribution(tree, node, checked))
+        return;
+    const std::vector<TSourceBim>& list = normal ? SuppliesN : SuppliesS;
+    int& selected = normal ? SelectedSupplyN : SelectedSupplyS;
+    selected = -1;
+    if (checked)
+        for (size_t i = 0; i < list.size() && selected < 0; ++i)
+            if (SameRef(list[i].RepereTGBT, node.Ref))
+                selected = int(i);
 }
 
 bool TImplantFormModel::OkEnabled() const
@@ -106,20 +235,131 @@ bool TImplantFormModel::OkEnabled() const
     return normal || backup || (NormalTree.empty() && BackupTree.empty());
 }
 
+bool TImplantFormModel::LoadBimSupply(bool normal)
+{
+    const std::vector<TSourceBim>& list = normal ? SuppliesN : SuppliesS;
+    const int selected = normal ? SelectedSupplyN : SelectedSupplyS;
+    if (selected < 0 || selected >= int(list.size()))
+        return false;
+    const std::optional<TSourceBim> row = FSource->Supply(list[size_t(selected)].SrcRepere);
+    if (!row)
+        return false;
+    TSourceBim bim = *row;
+    if ((bim.SrcAmeLiaison == 1 || bim.SrcAmeLiaison == 2) && !bim.SrcFicherCable.isEmpty() && FDoc &&
+        LayoutImportHost().MetalFamily)
+        bim.SrcFicherCable = LayoutImportHost().MetalFamily(*FDoc, bim.SrcFicherCable, uint8_t(bim.SrcAmeLiaison));
+    (normal ? FSourcesBim.SrcNormale : FSourcesBim.SrcSecours) = bim;
+    // The standard of the pasted data is the normal supply's.
+    const QString norme = normal ? bim.NameNorme : FSourcesBim.SrcNormale.NameNorme;
+    if (bim.SrcNature == 3)
+        (normal ? FSourcesBim.SrcNormaleIk : FSourcesBim.SrcSecoursIk) = FSource->SupplyIk(normal, bim, norme);
+    else if (bim.SrcNature == 4)
+        (normal ? FSourcesBim.SrcNormaleRX : FSourcesBim.SrcSecoursRX) = FSource->SupplyRX(normal, bim, norme);
+    return true;
+}
+
 bool TImplantFormModel::ImportSupplies()
 {
-    if (!FSource || !FSource->HasSupplies() || !FDoc)
-        return FDoc != nullptr;
-    const TLayoutImportHost& host = LayoutImportHost();
-    const auto apply = [&](const std::vector<TSourceBim>& list, int selected, bool normal) {
-        if (selected < 0 || selected >= int(list.size()))
-            return true;
-        const std::optional<TSourceBim> row = FSource->Supply(list[size_t(selected)].SrcRepere);
-        return !row || !host.ApplyBimSupply || host.ApplyBimSupply(*FDoc, *row, normal);
-    };
+    bool result = FDoc != nullptr;
+    FNewProject = false;
+    if (!FSource || !FSource->HasSupplies())
+        return result;
+    FSourcesBim = TSourcesBim{};
+    FSourcesBim.SrcNormalePresente = LoadBimSupply(true);
+    FSourcesBim.SrcSecoursPresente = LoadBimSupply(false);
+    if (!FSourcesBim.SrcNormalePresente && !FSourcesBim.SrcSecoursPresente)
+        return result;
+    const QString project = FDoc ? QFileInfo(FDoc->FileName()).fileName() : QString();
+    int mode = FDoc ? 100 : 101;
+    if (AskSupplyImportMode)
+        mode = AskSupplyImportMode(FDoc ? (project.isEmpty() ? QStringLiteral("(sans nom)") : project) : QString(),
+                                   FSourcesBim.SrcNormalePresente);
+    // The only link offered, "Créer une nouvelle affaire", is the creation.
+    if (mode == 100 && !FDoc)
+        mode = 101;
+    if (mode == 100)
+        result = UpdateProjectSupplies();
+    else if (mode == 101 && FSourcesBim.SrcNormalePresente)
+        result = CreateProjectFromBim();
+    else
+        result = false;
     if (Progress)
-        Progress(QStringLiteral("Création de la source"), 0, SelectedSupplyS >= 0 ? 2 : 1);
-    return apply(SuppliesN, SelectedSupplyN, true) && apply(SuppliesS, SelectedSupplyS, false);
+        Progress(QStringLiteral("Création de la source"), 1, 1);
+    return result;
+}
+
+bool TImplantFormModel::CheckGuid(const TRecSource& rec, const TSourceBim& bim) const
+{
+    if (bim.SrcGUID_.compare(rec.GUID.text(), Qt::CaseInsensitive) == 0)
+        return true;
+    return !AskGuidMismatch || AskGuidMismatch();
+}
+
+bool TImplantFormModel::UpdateProjectSupplies()
+{
+    const TLayoutImportHost& host = LayoutImportHost();
+    const int steps = FSourcesBim.SrcSecoursPresente ? 2 : 1;
+    const TMetalFamily metal = [this, &host](const QString& family, uint8_t ame) {
+        return host.MetalFamily ? host.MetalFamily(*FDoc, family, ame) : family;
+    };
+    const auto rename = [this, &host](const QString& oldName, QString& newName) {
+        return host.RenameDistribution && host.RenameDistribution(*FDoc, oldName, newName);
+    };
+    // One supply: its record brought into line, written when changed or
+    // when its upstream data are to be pasted.
+    const auto apply = [&](const TSourceBim& bim, TRecSource& work, bool normal, bool relink) {
+        const QString oldRef = work.Repere.text();
+        bool changed = UpdateSupplyRecord(bim, work, metal);
+        if (relink)
+            RelinkSupplyMainBoard(*FDoc, bim, oldRef, rename);
+        if (!(changed || bim.SrcNature == 3 || bim.SrcNature == 4))
+            return true;
+        return !host.WriteBimSupply || host.WriteBimSupply(*FDoc, work, normal, FSourcesBim);
+    };
+    if (FSourcesBim.SrcNormalePresente) {
+        if (Progress)
+            Progress(QStringLiteral("Création de la source"), 0, steps);
+        const TSourceData* data = FDoc->SourceNormale();
+        TRecSource work = data ? data->FData : TRecSource{};
+        if (!CheckGuid(work, FSourcesBim.SrcNormale))
+            return false;
+        if (!apply(FSourcesBim.SrcNormale, work, true, true))
+            return false;
+    }
+    if (!FSourcesBim.SrcSecoursPresente)
+        return true;
+    if (Progress)
+        Progress(QStringLiteral("Création de la source"), steps - 1, steps);
+    TRecSource work{};
+    bool relink = true;
+    if (FDoc->SecoursExiste()) {
+        work = FDoc->SourceSecours()->FData;
+        if (!CheckGuid(work, FSourcesBim.SrcSecours))
+            return false;
+    } else {
+        const QString board = BackupMainBoardName(FSourcesBim.SrcNormale, FSourcesBim.SrcSecours);
+        if (!host.InitBackupSupply || !host.InitBackupSupply(*FDoc, board, work))
+            return false;
+        // A backup given a main board of its own is not hung on the export's.
+        relink = SameRef(board, FSourcesBim.SrcSecours.RepereTGBT);
+    }
+    return apply(FSourcesBim.SrcSecours, work, false, relink);
+}
+
+bool TImplantFormModel::CreateProjectFromBim()
+{
+    if (Progress)
+        Progress(QStringLiteral("Création de la source"), 0, FSourcesBim.SrcSecoursPresente ? 2 : 1);
+    const TLayoutImportHost& host = LayoutImportHost();
+    TProjectDocument* created = host.NewProjectFromBim ? host.NewProjectFromBim(FSourcesBim) : nullptr;
+    if (!created)
+        return false;
+    FNewProject = true;
+    FDoc = created;
+    IndexText = FDoc->FInfos.IndiceG.text();
+    if (ProjectCreated)
+        ProjectCreated(FDoc);
+    return true;
 }
 
 bool TImplantFormModel::Confirm()
@@ -127,7 +367,7 @@ bool TImplantFormModel::Confirm()
     Imported = false;
     DataOk = ArboOk = true;
     ImportPartiel = false;
-    if (!FDoc)
+    if (!FDoc && FMode != TImplantMode::Bim)
         return false;
     if (Spac()) {
         if (!SpacFolderComplete(ImportPath))
@@ -142,7 +382,7 @@ bool TImplantFormModel::Confirm()
             return false;
         }
     }
-    if (!ImportSupplies())
+    if (!ImportSupplies() || !FDoc)
         return false;
     const std::vector<const TLayoutTreeNode*> unmatched =
         UnmatchedDistributions(NormalTree, BackupTree, FDoc->SecoursExiste(),
@@ -172,6 +412,9 @@ bool TImplantFormModel::RunLayout()
         const bool built = run.Run(QFileInfo(ImportPath).fileName());
         DataOk = run.DataOk();
         Imported = built;
+        // The run's progress ends before the checks say anything.
+        if (Progress)
+            Progress(QString(), 1, 1);
         if (built) {
             const TLayoutImportHost& host = LayoutImportHost();
             ArboOk = !(host.CheckArbo && host.CheckArbo(*FDoc));
@@ -209,6 +452,7 @@ bool TImplantFormModel::RunSpac()
     ArboOk = true;
     DataOk = true;
     TLayoutImportRun run(*FDoc, grids, Cfg, false, 1);
+    run.SpacRules = true;
     run.Progress = Progress;
     run.AskAbort = AskAbort;
     const bool built = grids.Cir.RowCount() > 0 && run.Run(ImportPath);

@@ -6,13 +6,17 @@
 #include "exchange/layout/layout_settings.h"
 #include "exchange/layout/layout_source.h"
 #include "exchange/layout/layout_trees.h"
+#include "records/exchange_history.h"
 #include "records/rec_cir.h"
+#include "records/rec_source.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+class QWidget;
 
 namespace fer {
 
@@ -25,8 +29,22 @@ struct TLayoutImportHost {
     // The distribution tree's check (true when it found errors) and the network's check.
     std::function<bool(TProjectDocument&)> CheckArbo;
     std::function<void(TProjectDocument&)> VerificationReseau;
-    // A BIM supply written into the project's normal or backup supply; false when refused.
-    std::function<bool(TProjectDocument&, const TSourceBim&, bool normal)> ApplyBimSupply;
+    // The working copy `rec` of a supply written as the project's normal or
+    // backup supply, after pasting the upstream data of a supply "Tableau par
+    // Ik" or "Tableau par R et X" from `sources`; false when refused.
+    std::function<bool(TProjectDocument&, const TRecSource& rec, bool normal, const TSourcesBim& sources)>
+        WriteBimSupply;
+    // The project's backup supply initialised with the main board `board`; its record.
+    std::function<bool(TProjectDocument&, const QString& board, TRecSource& rec)> InitBackupSupply;
+    // The cable family of a family in a core metal.
+    std::function<QString(TProjectDocument&, const QString& family, uint8_t ame)> MetalFamily;
+    // The project's revision indices, the object of one, and the revision
+    // index editor opened on a new index (true when it was created).
+    std::function<QStringList(TProjectDocument&)> RevisionIndices;
+    std::function<QString(TProjectDocument&, const QString& index)> IndexObject;
+    std::function<bool(TProjectDocument&, const QString& index, QWidget* owner)> CreateRevisionIndex;
+    // A new project window whose supplies are made from `sources`; none when not created.
+    std::function<TProjectDocument*(const TSourcesBim& sources)> NewProjectFromBim;
     // The project information written back (a new general revision index).
     std::function<void(TProjectDocument&)> WriteInfos;
     // A new circuit record of a style, as the circuit list makes one.
@@ -56,14 +74,37 @@ public:
 
     // Loads ImportPath (not in SPAC mode); false with the message to show.
     bool LoadImportFile(QString* error);
+    // An opened export taken as the loaded file (its trees and supplies).
+    void UseSource(std::unique_ptr<TLayoutSource> source);
     const TLayoutSource* Source() const { return FSource.get(); }
     std::vector<TLayoutTreeNode> NormalTree, BackupTree;
     std::vector<TSourceBim> SuppliesN, SuppliesS;
     int SelectedSupplyN = -1, SelectedSupplyS = -1;
     bool OkEnabled() const;
+    // A supply checked or unchecked in its list: the only one of its kind,
+    // and in its network tree the main board it feeds takes its state.
+    void SelectSupply(bool normal, int index, bool checked);
+    // A distribution checked or unchecked in a tree: the supplies of that
+    // kind feeding it take its state, the others are unchecked.
+    void SelectTreeDistribution(bool normal, TLayoutTreeNode& node, bool checked);
 
     // The confirmation; false keeps the dialog open.
     bool Confirm();
+    // After a confirmation: a layout or BIM dialog closes only when its trees
+    // are empty or a distribution is selected in one of them.
+    bool CanClose() const;
+    // The revision index box: its items, its hint for a typed index, and
+    // the typed index validated (an index the project lacks is created
+    // through the editor when the user says so, else the general index
+    // comes back); returns the index the box shows.
+    QStringList RevisionIndices() const;
+    QString IndexHint(const QString& typed) const;
+    QString ValidateIndex(const QString& typed, QWidget* owner);
+    std::function<bool(const QString& question)> AskYesNo;
+    // The journal holds imports of the dialog's kind; their files, oldest first.
+    bool HasHistory() const;
+    QStringList HistoryFiles() const;
+    TIOType HistoryKind() const;
 
     // The assignment of selected distributions the project does not have;
     // false cancels the import.
@@ -71,6 +112,16 @@ public:
     std::function<void(const QString&, int, int)> Progress;
     std::function<bool()> AskAbort;
     std::function<void(const QString&)> ShowMessage;
+    // "Mettre à jour l'affaire %s" (100) or "Créer une nouvelle affaire"
+    // (101); anything else cancels. `project` is the open project's file
+    // name, empty without one.
+    std::function<int(const QString& project, bool canCreate)> AskSupplyImportMode;
+    // The GUIDs of the project's and the export's supply differ: true goes on.
+    std::function<bool()> AskGuidMismatch;
+    // The target project changed to a new one made from the supplies.
+    std::function<void(TProjectDocument*)> ProjectCreated;
+    const TSourcesBim& SourcesBim() const { return FSourcesBim; }
+    bool NewProject() const { return FNewProject; }
 
     // The result of the last confirmation.
     bool DataOk = true, ArboOk = true, ImportPartiel = false, Imported = false;
@@ -78,7 +129,12 @@ public:
 
 private:
     bool InProject(int kind, const QString& ref, const QString& guid) const;
+    void FillFromSource();
     bool ImportSupplies();
+    bool LoadBimSupply(bool normal);
+    bool UpdateProjectSupplies();
+    bool CreateProjectFromBim();
+    bool CheckGuid(const TRecSource& rec, const TSourceBim& bim) const;
     void AddImportHistoryEntry();
     bool RunLayout();
     bool RunSpac();
@@ -86,6 +142,11 @@ private:
     TImplantMode FMode;
     std::unique_ptr<TLayoutSource> FSource;
     QString FLoaded;
+    TSourcesBim FSourcesBim;
+    bool FNewProject = false;
+    // The automatic calculation's options while the dialog lives: its
+    // messages to the log, no message boxes; given back at the end.
+    bool FRapport = false, FAlertes = false;
 };
 
 } // namespace fer

@@ -15,6 +15,7 @@
 #include "document/source_data.h"
 #include "exchange/layout/layout_files.h"
 #include "exchange/layout/implant_form_model.h"
+#include "helpers/rec_array.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
 #include "records/style_record.h"
@@ -43,6 +44,31 @@ const QString kUpdate = QStringLiteral("Mise à jour");
 const QString kCreate = QStringLiteral("Création");
 
 } // namespace
+
+double SpacPhaseFactor(uint8_t u, uint8_t c)
+{
+    const auto three = [](uint8_t x) { return (x >= 1 && x <= 4) || x == 7; };
+    const auto phaseNeutral = [](uint8_t x) { return x == 5 || x == 6; };
+    const auto twoPhase = [](uint8_t x) { return x == 8 || x == 9; };
+    if (three(u))
+        return 3;
+    if (phaseNeutral(u)) {
+        if (three(c))
+            return 1;
+        if (phaseNeutral(c))
+            return 3;
+        if (twoPhase(c))
+            return std::sqrt(3.0);
+        return 1;
+    }
+    if (twoPhase(u)) {
+        if (three(c))
+            return std::sqrt(3.0);
+        if (twoPhase(c))
+            return 3;
+    }
+    return 1;
+}
 
 TContenu MergeContenu(TContenu added, TContenu current)
 {
@@ -220,6 +246,7 @@ bool TLayoutImportRun::Run(const QString& fileName)
     if (!CheckImportedCircuits() || !ImportDistributions() || !ImportTerminalCircuits())
         return false;
     WriteImportedCircuits();
+    RelinkBusbarCircuits();
     if (FCfg.DelNotImpCir)
         DeleteNotImportedCircuits();
     return true;
@@ -472,6 +499,37 @@ bool TLayoutImportRun::ImportDistributions()
         BuildDistribution(kind, t.TypeTableau, t, feeder);
     }
     tab.DeleteRows(boardRowsToDelete);
+    // The circuit rows of a distribution style that no board row took: each
+    // builds the distribution it feeds (the board row naming it as its
+    // upstream circuit, else one named after the circuit). The row is then
+    // taken out of the grid, as the first loop's are.
+    TStyleDef& styles = FStyles->Def();
+    for (int c = 0; c < cir.RowCount();) {
+        if (Aborted())
+            return false;
+        const QString style = cir.Cell(c, CirCol::Style);
+        bool number = false;
+        int no = style.toInt(&number);
+        if (!number)
+            no = style.isEmpty() ? 0 : StName2NoAbs(style, styles.AllStyles(), true);
+        if (no != 6 && no != 7 && no != 9) {
+            ++c;
+            continue;
+        }
+        TCirImpl feeder = TCirImpl::Of(cir, c);
+        CheckCircuitRefLengths(feeder);
+        TTableauImpl fed;
+        for (int r = 0; r < tab.RowCount(); ++r) {
+            const TTableauImpl t = TTableauImpl::Of(tab, r);
+            if (SameRef(t.CircAmontN, feeder.Circuit) || SameRef(t.CircAmontS, feeder.Circuit)) {
+                fed = t;
+                CheckDistributionRefLength(fed);
+                break;
+            }
+        }
+        cir.DeleteRow(c);
+        BuildDistribution(uint8_t(no), 0, fed, feeder);
+    }
     return true;
 }
 
@@ -480,7 +538,15 @@ void TLayoutImportRun::BuildDistribution(uint8_t kind, uint8_t typeDistrib, cons
 {
     TStyleDef& styles = FStyles->Def();
     const bool isKan = kind == 7;
-    const int index = isKan ? FindKan(t.Tableau, t.GUID) : FindBoard(t.Tableau, t.GUID);
+    int index = isKan ? FindKan(t.Tableau, t.GUID) : FindBoard(t.Tableau, t.GUID);
+    if (t.Tableau.isEmpty()) {
+        // No board row: the distribution the circuit feeds, else one named after it.
+        TAfrListItems& list = isKan ? FDoc.KanaPrefsItems() : FDoc.TableauxItems();
+        const QString fed = FDoc.TabSuivCir(cirImpl.Circuit.left(kRefLength));
+        index = fed.isEmpty() ? 0 : list.NoItem(fed);
+        if (index <= 0)
+            index = list.NoItem(cirImpl.Circuit.left(kRefLength));
+    }
     const bool exists = index > 0;
     if (!((exists && FCfg.ModifiOldCir) || (!exists && FCfg.CreateNewCir)))
         return;
@@ -577,7 +643,7 @@ void TLayoutImportRun::BuildDistribution(uint8_t kind, uint8_t typeDistrib, cons
         tab.TabData.U0Tab = u0;
         tab.TabData.TabNeutre = neutre;
         tab.HorsData.ModeTab = mode;
-        tab.TabData.DesiTab.setText(t.Designation.left(50));
+        tab.TabData.DesiTab.setText((t.Tableau.isEmpty() ? cirImpl.Designation : t.Designation).left(50));
         if (!SameRef(tab.TabData.RepTab.text(), ref)) {
             if (!tab.TabData.RepTab.isEmpty())
                 Log(tab.TabData.RepTab.text(), QStringLiteral("L'importation a changé le repère ") + ref);
@@ -613,7 +679,7 @@ void TLayoutImportRun::BuildDistribution(uint8_t kind, uint8_t typeDistrib, cons
         kan.KanData.U0Kan = u0;
         kan.KanData.KanNeutre = neutre;
         kan.HorsData.ModeKan = mode;
-        kan.KanData.DesiKan.setText(t.Designation.left(50));
+        kan.KanData.DesiKan.setText((t.Tableau.isEmpty() ? cirImpl.Designation : t.Designation).left(50));
         if (typeDistrib >= 2 && typeDistrib <= 5)
             kan.KanData.TypDistrKan = uint8_t(typeDistrib - 1);
         kan.KanData.PoseKan = 1;
@@ -680,7 +746,11 @@ void TLayoutImportRun::ApplyImportedCircuit(TRecCir& rec, const TCirImpl& c, con
         return;
     }
     const uint8_t kind = rec.DataSais.TypRecepteur;
-    if (c.JdbAmont.isEmpty() || c.JdbAmont == QLatin1String("0")) {
+    if (kind == 11) {
+        // An associated circuit's row names the circuit it goes with.
+        rec.CtrlX2.RepAval.setText(c.JdbAmont.left(kRefLength));
+        rec.DataUnif.PosCirAss = int8_t(std::clamp<int>(c.PosCirAss, -128, 127));
+    } else if (c.JdbAmont.isEmpty() || c.JdbAmont == QLatin1String("0")) {
         rec.DataSais.JdbAmont.clear();
     } else {
         TRecCir bar{};
@@ -732,8 +802,10 @@ void TLayoutImportRun::ApplyImportedCircuit(TRecCir& rec, const TCirImpl& c, con
     }
     rec.DataSais.CabContenu = TContenu(c.Contenu);
     if (FeedsDistribution(kind) && tab) {
-        rec.CtrlX2.RepAval.setText(tab->Tableau.left(kRefLength));
-        rec.CtrlX2.RepRecept.setText(tab->Tableau.left(kRefLength));
+        // A distribution without its own row is named after its feeder.
+        const QString fed = tab->Tableau.isEmpty() ? c.Circuit : tab->Tableau;
+        rec.CtrlX2.RepAval.setText(fed.left(kRefLength));
+        rec.CtrlX2.RepRecept.setText(fed.left(kRefLength));
     }
     if (!c.GUID.isEmpty())
         rec.CirEx.GUID.setText(c.GUID.left(40));
@@ -830,6 +902,21 @@ bool TLayoutImportRun::FindOrInitCircuit(int& index, TRecCir& rec, uint8_t kind,
     }
     if (base == 0 || (kind != 0 && FeedsDistribution(base) && !FeedsDistribution(kind)))
         style = styles.TypRecepteur2StyleStd(kind == 0 ? 5 : kind);
+    if (kind == 11 || (kind == 0 && base == 11)) {
+        // An associated circuit: from its style, on the row's board.
+        auto st = std::make_unique<TStyle>();
+        const int no = StName2NoAbs(style, styles.AllStyles(), true);
+        styles.GetStyle(no > 0 ? no : 11, *st, false);
+        rec = TRecCir{};
+        TStyleDef::InitCirAssocPrim(rec);
+        styles.Style2CirAss(*st, 1, rec, false);
+        TStyleDef::AfterInitCirAss(rec, c.Tableau.left(kRefLength), 1, c.JdbAmont.left(kRefLength), QString());
+        if (rec.DataSais.Style.isEmpty())
+            rec.DataSais.Style.setText(style.left(25));
+        rec.DataSais.TypRecepteur = 11;
+        rec.DebR.tRec = 11;
+        return true;
+    }
     rec = NewCircuit(style);
     if (kind != 0) {
         rec.DataSais.TypRecepteur = kind;
@@ -891,9 +978,15 @@ bool TLayoutImportRun::ImportTerminalCircuits()
         TContenu fContenu = TContenu::tcNeant;
         std::vector<int> used;
         bool locked = exists && rec.DataSais.Verrou;
+        bool sameKind = true;
         for (int x : byCircuit.value(c.Circuit.toUpper())) {
             const TReceptImpl r = TReceptImpl::Of(recs, x);
             used.push_back(x);
+            if (SpacRules && !locked && r.Recepteur == 0) {
+                Log(c.Circuit, QStringLiteral("Erreur à l'importation du récepteur %1, type inconnu").arg(r.GUID));
+                FDataOk = false;
+                continue;
+            }
             if (r.Recepteur < 1 || r.Recepteur > 10 || locked)
                 continue;
             if (first) {
@@ -911,7 +1004,9 @@ bool TLayoutImportRun::ImportTerminalCircuits()
                 ApplyImportedCircuit(rec, c, nullptr, &r, motorKept);
                 if (!motorKept) {
                     rec.DataSais.CabContenu = TContenu(c.Contenu);
-                    rec.ContenuRecepteur = TContenu(r.Alim);
+                    // A SPAC line's uses are summed per phase: its receivers are
+                    // of the line's conductors.
+                    rec.ContenuRecepteur = SpacRules ? TContenu(c.Contenu) : TContenu(r.Alim);
                 }
                 rec.DataSais.TypRecepteur = r.Recepteur;
                 rec.DebR.tRec = r.Recepteur;
@@ -922,8 +1017,15 @@ bool TLayoutImportRun::ImportTerminalCircuits()
             } else {
                 if (!CheckImportedReceiver(rec, r, rec.DataSais.TypRecepteur))
                     continue;
+                if (SpacRules && r.Recepteur != rec.DataSais.TypRecepteur) {
+                    // Uses of several kinds: a "Divers" circuit of one receiver.
+                    rec.DataSais.TypRecepteur = 5;
+                    rec.DebR.tRec = 5;
+                    sameKind = false;
+                }
                 // A capacitor bank compensates the circuit's load: it does not change its kind.
-                if (r.Recepteur != rec.DataSais.TypRecepteur && r.Recepteur != 8 && rec.DataSais.TypRecepteur != 5) {
+                if (!SpacRules && r.Recepteur != rec.DataSais.TypRecepteur && r.Recepteur != 8 &&
+                    rec.DataSais.TypRecepteur != 5) {
                     Log(c.Circuit,
                         QStringLiteral("Récepteurs de nature différentes le circuit devient de style \"Divers\""));
                     rec.DataSais.TypRecepteur = 5;
@@ -942,6 +1044,11 @@ bool TLayoutImportRun::ImportTerminalCircuits()
             one.DataSais.Consommation.setText(r.Consommation.left(12));
             one.DataSais.CosPhi = r.CosPhi;
             one.DataSais.NbRecept = 1;
+            one.ContenuRecepteur = TContenu(r.Alim);
+            // A SPAC use's own current, on its own conductors: the phase
+            // factor spreads it over the line's.
+            if (SpacRules && r.Alim != 0)
+                one.DataSais.CabContenu = TContenu(r.Alim);
             one.DataSais.kUtil = one.DataSais.KFoison = one.DataSais.KSimult = 1;
             SetIB(one);
             const double ib = one.DataResult.IBC;
@@ -949,7 +1056,8 @@ bool TLayoutImportRun::ImportTerminalCircuits()
             sumSimult += r.CoefSimult;
             const int alim = r.Alim;
             const double k =
-                (FPuisStd->TypeConso() == 1 && (alim == 8 || alim == 9) && ThreePhase(rec.DataSais.CabContenu))
+                SpacRules ? SpacPhaseFactor(uint8_t(alim), uint8_t(rec.DataSais.CabContenu))
+                : (FPuisStd->TypeConso() == 1 && (alim == 8 || alim == 9) && ThreePhase(rec.DataSais.CabContenu))
                     ? std::sqrt(3.0)
                     : 1.0;
             if (r.Recepteur == 8) {
@@ -1007,8 +1115,16 @@ bool TLayoutImportRun::ImportTerminalCircuits()
                 const double cosPhi = std::sqrt(1.0 / (r * r + 1));
                 rec.DataSais.CosPhi = float(cosPhi);
                 double ibc = iCos / cosPhi;
+                // A SPAC line's sums are per phase: over three phases; its
+                // receivers are counted only when all of one kind.
+                int receivers = count;
+                if (SpacRules) {
+                    ibc /= 3;
+                    receivers = sameKind ? std::max(count, 1) : 1;
+                    count = receivers;
+                }
                 // The consumption of one receiver (the total shared among them), at the diversity factor.
-                ibc /= count;
+                ibc /= receivers;
                 const double kf = rec.DataSais.KFoison > 0 ? rec.DataSais.KFoison : 1.0;
                 // The text in the unit of the circuit's own consumption (its first receiver's).
                 rec.DataSais.Consommation.setText(firstConso.left(12));
@@ -1020,11 +1136,14 @@ bool TLayoutImportRun::ImportTerminalCircuits()
         }
         if (!motorKept)
             rec.DataSais.NbRecept = int16_t(std::max(count, 1));
-        if (count > 1)
+        if (count > 1 && !SpacRules)
             rec.ContenuRecepteur = fContenu;
         if (!exists || CircuitChangedByImport(rec, saved))
             rec.DataResult.EtatCir = 2;
         Register(rec, index);
+        // An associated circuit's row hangs on no busbar of its own.
+        if (rec.DataSais.TypRecepteur == 11)
+            cir.SetCell(row, CirCol::Style, QStringLiteral("11"));
         (void)action;
         usedRows.insert(usedRows.end(), used.begin(), used.end());
     }
@@ -1066,6 +1185,82 @@ bool TLayoutImportRun::ImportTerminalCircuits()
     return true;
 }
 
+int TLayoutImportRun::FindAssociated(const QString& circuit, const QString& board) const
+{
+    TListCircuits& asso = FDoc.CircuitsAsso();
+    for (int i = 1; i <= asso.Count(); ++i) {
+        TRecCir a{};
+        if (FDoc.LitCirAss(i, a) && SameRef(a.DataSais.RepCir.text(), circuit) &&
+            SameRef(a.DataSais.TabAmont.text(), board))
+            return i;
+    }
+    return 0;
+}
+
+bool TLayoutImportRun::WriteCircuitWithStyle(TRecCir& rec, int index, bool update)
+{
+    const QString name = rec.DataSais.Style.text();
+    if (rec.DataSais.TypRecepteur == 11 || name.isEmpty() || FListeRecepteurs.contains(name, Qt::CaseInsensitive))
+        return false;
+    TStyleDef& styles = FStyles->Def();
+    // Whether the style has associated circuits, once per style.
+    const QString key = name.toUpper();
+    auto known = FAssocStyles.constFind(key);
+    if (known == FAssocStyles.cend()) {
+        int found = StName2NoAbs(name, styles.AllStyles(), true);
+        if (found >= 1) {
+            auto probe = std::make_unique<TStyle>();
+            styles.GetStyle(found, *probe, false);
+            if (probe->ExSchema.m_NbCir <= 1)
+                found = 0;
+        }
+        known = FAssocStyles.insert(key, std::max(found, 0));
+    }
+    const int no = known.value();
+    if (no < 1)
+        return false;
+    auto style = std::make_unique<TStyle>();
+    styles.GetStyle(no, *style, false);
+    TCirArray expanded;
+    expanded.SetItems(0, TTRec::from(rec));
+    int main = 0;
+    styles.InitCirWithStyle(TStyleValueSet(), *style, expanded, main, !update, update);
+    // The main circuit keeps what the import gave it; the style brings its
+    // associated circuits.
+    TRecordStore store(FDoc);
+    TListCircuits& list = FDoc.Circuits();
+    if (index > 0) {
+        TRecCir old{};
+        FDoc.LitCir(index, old);
+        FDoc.EcritCir(index, rec, false, &old);
+    } else {
+        store.AddRecord(list, &rec);
+    }
+    Log(rec.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit\t\t") + (update ? kUpdate : kCreate));
+    for (int i = 0; i < expanded.Count(); ++i) {
+        if (i == main)
+            continue;
+        TRecCir a = expanded.Items(i).Cir;
+        if (a.DataSais.TypRecepteur != 11 && a.DataSais.TypRecepteur != 12)
+            continue;
+        a.DataSais.TabAmont.setText(rec.DataSais.TabAmont.text());
+        a.CtrlX2.RepAval.setText(rec.DataSais.RepCir.text());
+        // An imported associated circuit of that place stands for the style's.
+        for (Built& b : FBuilt)
+            if (!b.written && b.rec.DataSais.TypRecepteur == 11 &&
+                SameRef(b.rec.CtrlX2.RepAval.text(), rec.DataSais.RepCir.text()) &&
+                b.rec.DataUnif.PosCirAss == a.DataUnif.PosCirAss) {
+                a = b.rec;
+                b.written = true;
+                break;
+            }
+        a.DataResult.EtatCir = 2;
+        store.AddRecord(FDoc.CircuitsAsso(), &a);
+        Log(a.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit associé\t") + kCreate);
+    }
+    return true;
+}
+
 void TLayoutImportRun::WriteImportedCircuits()
 {
     TRecordStore store(FDoc);
@@ -1073,15 +1268,19 @@ void TLayoutImportRun::WriteImportedCircuits()
     for (Built& b : FBuilt) {
         TRecCir& rec = b.rec;
         const uint8_t kind = rec.DataSais.TypRecepteur;
-        if (kind > 10)
-            continue; // associated circuits come with their base circuit's style
+        if (kind > 10 || b.written)
+            continue;
         int index = FByGuid && !rec.CirEx.GUID.isEmpty() ? list.NoItemByGUID(rec.CirEx.GUID.text()) : 0;
         if (index <= 0)
             index = list.NoItem(rec.DataSais.RepCir.text());
         if (index <= 0 && b.index > 0 && b.index <= list.Count())
             index = b.index;
         rec.DebR.LibreS = 0;
+        b.written = true;
         if (index > 0) {
+            // A style with associated circuits the project does not have yet brings them.
+            if (list.GetCirAssoOf(rec.DataSais.RepCir.text()).empty() && WriteCircuitWithStyle(rec, index, true))
+                continue;
             TRecCir old{};
             FDoc.LitCir(index, old);
             // The index item follows a reference the import changed.
@@ -1090,10 +1289,28 @@ void TLayoutImportRun::WriteImportedCircuits()
             FDoc.EcritCir(index, rec, false, &old);
             Log(rec.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit\t\t") + kUpdate);
         } else {
+            if (WriteCircuitWithStyle(rec, 0, false))
+                continue;
             store.AddRecord(list, &rec);
             Log(rec.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit\t\t") + kCreate);
         }
     }
+    // The imported associated circuits no style brought.
+    for (Built& b : FBuilt) {
+        if (b.written || b.rec.DataSais.TypRecepteur != 11)
+            continue;
+        b.written = true;
+        TRecCir& rec = b.rec;
+        const int index = FindAssociated(rec.DataSais.RepCir.text(), rec.DataSais.TabAmont.text());
+        if (index > 0) {
+            FDoc.EcritCirAss(index, rec);
+            Log(rec.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit associé\t") + kUpdate);
+        } else {
+            store.AddRecord(FDoc.CircuitsAsso(), &rec);
+            Log(rec.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit associé\t") + kCreate);
+        }
+    }
+    RelinkAssociatedBusbars();
     // The busbars the circuits hang on.
     for (int r = 0; r < FGrids.Cir.RowCount(); ++r) {
         TCirImpl c = TCirImpl::Of(FGrids.Cir, r);
@@ -1132,6 +1349,62 @@ void TLayoutImportRun::EnsureBusbar(const TCirImpl& c)
     TRecordStore(FDoc).AddRecord(FDoc.Circuits(), &bar);
     Log(jdb, QStringLiteral("Ecriture du circuit\t\t") + kCreate);
     FCirsModifies << jdb;
+    // Its return: the associated circuit of the busbar style.
+    auto style = std::make_unique<TStyle>();
+    FStyles->Def().GetStylePrim(12, *style, true, false);
+    TRecCir back{};
+    TStyleDef::InitCirAssocPrim(back);
+    FStyles->Def().Style2CirAss(*style, 1, back, false);
+    TStyleDef::AfterInitCirAss(back, board, bar.DataSais.ModeCir, jdb, bar.DataSais.JdbAmont.text());
+    back.DataSais.RepCir.setText(jdb);
+    back.DataSais.Style.setText(style->StyleIdent.text().left(25));
+    back.CtrlX2.RepAval.setText(jdb);
+    back.DataUnif.PosCirAss = 1;
+    back.DataSais.TypRecepteur = 12;
+    back.DebR.tRec = 12;
+    back.DataResult.EtatCir = 2;
+    TRecordStore(FDoc).AddRecord(FDoc.CircuitsAsso(), &back);
+    Log(jdb, QStringLiteral("Ecriture du circuit associé\t") + kCreate);
+}
+
+void TLayoutImportRun::RelinkAssociatedBusbars()
+{
+    TListCircuits& asso = FDoc.CircuitsAsso();
+    for (int i = 1; i <= asso.Count(); ++i) {
+        TRecCir a{};
+        if (!FDoc.LitCirAss(i, a) || a.CtrlX2.RepAval.isEmpty())
+            continue;
+        TRecCir base{};
+        const int n = FDoc.Circuits().NoItem(a.CtrlX2.RepAval.text());
+        if (n <= 0 || !FDoc.LitCir(n, base) || a.DataSais.JdbAmont.text() == base.DataSais.JdbAmont.text())
+            continue;
+        a.DataSais.JdbAmont.setText(base.DataSais.JdbAmont.text());
+        a.DataUnif.WfStPage |= 8;
+        FDoc.EcritCirAss(i, a);
+    }
+}
+
+void TLayoutImportRun::RelinkBusbarCircuits()
+{
+    TListCircuits& list = FDoc.Circuits();
+    for (int r = 0; r < FGrids.Cir.RowCount(); ++r) {
+        const TCirImpl c = TCirImpl::Of(FGrids.Cir, r);
+        const QString jdb = c.JdbAmont.left(kRefLength);
+        if (jdb.isEmpty() || jdb == QLatin1String("0"))
+            continue;
+        const int index = list.NoItem(c.Circuit.left(kRefLength));
+        const int barIndex = list.NoItem(jdb);
+        TRecCir rec{}, bar{};
+        if (index <= 0 || barIndex <= 0 || !FDoc.LitCir(index, rec) || !FDoc.LitCir(barIndex, bar))
+            continue;
+        const QString name = bar.CtrlX2.JdBAval.text();
+        if (name.isEmpty() || rec.DataSais.JdbAmont.text() == name)
+            continue;
+        TRecCir old = rec;
+        rec.DataSais.JdbAmont.setText(name);
+        rec.DataUnif.WfStPage |= 8;
+        FDoc.EcritCir(index, rec, false, &old);
+    }
 }
 
 void TLayoutImportRun::DeleteNotImportedCircuits()

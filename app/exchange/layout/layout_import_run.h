@@ -36,6 +36,10 @@ TContenu MergeContenu(TContenu added, TContenu current);
 // The receivers' content of a circuit (`fSoFar`: the receivers' so far).
 TContenu ChooseReceiverContenu(TContenu fSoFar, TContenu circuit, TContenu receiver);
 
+// How many times a use of contents `use` counts its current on a circuit of
+// contents `circuit` in a SPAC line's per-phase sum (three phases: 3).
+double SpacPhaseFactor(uint8_t use, uint8_t circuit);
+
 // The project's style service while the object lives (the program's, else
 // one of the project's own).
 class TLayoutStyles {
@@ -72,6 +76,10 @@ public:
     // Asked between rows: true stops the current pass (the user confirmed
     // "Abandonner le calcul").
     std::function<bool()> AskAbort;
+    // The uses of a SPAC folder: a use of unknown kind is reported, a use of
+    // another kind makes the circuit "Divers" without a data fault, and the
+    // circuit's current is the per-phase sum of its uses over three phases.
+    bool SpacRules = false;
 
     // The passes, in their order (public for their tests).
     bool CheckImportedCircuits();
@@ -83,8 +91,14 @@ public:
 private:
     struct Built {
         TRecCir rec;
-        int index = 0; // project index, 0 for a new circuit
+        int index = 0;        // project index, 0 for a new circuit
+        bool written = false; // written (or taken by its style's expansion)
     };
+    // The associated circuit of that reference on that board, 0 when none.
+    int FindAssociated(const QString& circuit, const QString& board) const;
+    // A circuit whose style has associated circuits written with them; false
+    // when the style has none (the caller writes it).
+    bool WriteCircuitWithStyle(TRecCir& rec, int index, bool update);
     void Log(const QString& ref, const QString& msg, int kind = 2);
     void Step(const QString& caption, int pos, int max);
     bool Aborted();
@@ -103,6 +117,10 @@ private:
     bool CircuitChangedByImport(const TRecCir& rec, const TRecCir& saved) const;
     void Register(const TRecCir& rec, int index);
     void EnsureBusbar(const TCirImpl& cir);
+    // Associated circuits follow the busbar of the circuit they go with.
+    void RelinkAssociatedBusbars();
+    // Circuit rows under a busbar circuit take that circuit's busbar name.
+    void RelinkBusbarCircuits();
     bool CheckImportedReceiver(const TRecCir& cir, const TReceptImpl& r, uint8_t circuitKind);
     void SupplyVoltage(TRecCir& feeder, int16_t& us, uint8_t& neutre, uint8_t& mode, const QString& upstream);
 
@@ -125,6 +143,8 @@ private:
     TRecCir NewCircuit(const QString& style);
     QString ConsumptionText(const TRecCir& rec, double ib);
     std::shared_ptr<TPuisStd> FPuisStd;
+    // Style names (upper case) to their number when they have associated circuits, else 0.
+    QHash<QString, int> FAssocStyles;
 };
 
 } // namespace fer

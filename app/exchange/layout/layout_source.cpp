@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
 namespace fer {
 
 QString LayoutDatabaseExtension(bool bimMode) { return bimMode ? QStringLiteral(".fbim") : QStringLiteral(".mdb"); }
@@ -62,13 +66,19 @@ bool TLayoutSource::Open(const QString& file, bool bimMode, QString* error)
     std::unique_ptr<platform::TJetTableSource> jet = platform::OpenJetFile(database, &why);
     if (!jet)
         return fail(QStringLiteral("Erreur de lecture : %1").arg(why));
+    OpenTables(*jet, database);
+    return true;
+}
+
+void TLayoutSource::OpenTables(platform::TJetTableSource& jet, const QString& database)
+{
     FScratch = std::make_unique<QTemporaryDir>();
     FDb = std::make_unique<platform::SqlConnection>(QDir(FScratch->path()).filePath(QStringLiteral("layout.db")));
     FDb->setCreateIfMissing(true);
     FDb->setDiskSync(false);
     FDb->open();
     platform::CopyJetTables(
-        *jet, *FDb,
+        jet, *FDb,
         {QStringLiteral("Tableau"), QStringLiteral("Circuit"), QStringLiteral("Recept"), QStringLiteral("Defaut"),
          QStringLiteral("Source"), QStringLiteral("SourceIk"), QStringLiteral("SourceRX")});
     if (FDb->tableExists(QStringLiteral("Defaut"))) {
@@ -87,8 +97,9 @@ bool TLayoutSource::Open(const QString& file, bool bimMode, QString* error)
     FHasNetwork = false;
     for (const platform::SqlColumn& c : FDb->tableColumns(QStringLiteral("Circuit")))
         FHasNetwork = FHasNetwork || c.name.compare(QLatin1String("SourceNS"), Qt::CaseInsensitive) == 0;
-    return true;
 }
+
+bool TLayoutSource::TableExists(const QString& table) const { return FDb && FDb->tableExists(table); }
 
 void TLayoutSource::LoadTable(const QString& table, TLayoutGrid& grid)
 {
@@ -135,9 +146,19 @@ TSourceBim SupplyOf(const platform::SqlRecordset& rs)
     b.SrcFicherCable = s("SrcFicherCable");
     b.SrcFrequence = rs.hasField(QStringLiteral("SrcFrequence")) ? i("SrcFrequence") : 50;
     b.SrcGUID_ = s("GUID_");
-    b.SrcNbSrcMin = std::max(i("NBSourceActMin"), 0);
-    b.SrcNbSrcMax = std::max(i("NBSourceActMax"), 0);
-    b.SrcNbSrcActives = std::max(i("NBSources"), 0);
+    // The parallel-source counts are optional: a missing column leaves 0,
+    // an unreadable value the one before it (1 for the minimum).
+    const auto count = [&](const char* n, int32_t unreadable) {
+        const QString name = QString::fromLatin1(n);
+        if (!rs.hasField(name))
+            return int32_t(0);
+        bool ok = false;
+        const int v = rs.asString(name).trimmed().toInt(&ok);
+        return ok ? int32_t(std::clamp(v, 0, 255)) : unreadable;
+    };
+    b.SrcNbSrcMin = count("NBSourceActMin", 1);
+    b.SrcNbSrcMax = count("NBSourceActMax", b.SrcNbSrcMin);
+    b.SrcNbSrcActives = count("NBSources", b.SrcNbSrcMax);
     return b;
 }
 
@@ -163,6 +184,138 @@ std::optional<TSourceBim> TLayoutSource::Supply(const QString& ref) const
     if (rs.isEmpty())
         return std::nullopt;
     return SupplyOf(rs);
+}
+
+} // namespace fer
+
+namespace fer {
+
+namespace {
+
+// The first row of `table` for a supply of that kind feeding `repereTGBT`.
+platform::SqlRecordset SupplyRow(platform::SqlConnection& db, const QString& table, bool normal,
+                                 const QString& repereTGBT)
+{
+    return db.select(QStringLiteral("SELECT * FROM \"%1\" WHERE SrcNormale = ? AND RepereTGBT = ?").arg(table),
+                     {normal ? 1 : 0, repereTGBT});
+}
+
+float Real(const platform::SqlRecordset& rs, const char* n)
+{
+    const QString name = QString::fromLatin1(n);
+    return rs.hasField(name) ? float(rs.asFloat(name)) : 0.0f;
+}
+
+uint8_t Byte(const platform::SqlRecordset& rs, const char* n)
+{
+    const QString name = QString::fromLatin1(n);
+    return rs.hasField(name) ? uint8_t(std::clamp<qint64>(rs.asInteger(name), 0, 255)) : uint8_t(0);
+}
+
+bool Flag(const platform::SqlRecordset& rs, const char* n)
+{
+    const QString name = QString::fromLatin1(n);
+    return rs.hasField(name) && rs.asInteger(name) != 0;
+}
+
+} // namespace
+
+TRecupDonTabIk TLayoutSource::SupplyIk(bool normal, const TSourceBim& supply, const QString& nameNorme) const
+{
+    TRecupDonTabIk r;
+    std::memset(&r, 0, sizeof r);
+    if (!TableExists(QStringLiteral("SourceIk")))
+        return r;
+    platform::SqlRecordset rs = SupplyRow(*FDb, QStringLiteral("SourceIk"), normal, supply.RepereTGBT);
+    if (rs.isEmpty())
+        return r;
+    r.DeltaU = Real(rs, "DeltaU");
+    r.LocDeclasstTh = Real(rs, "LocDeclasstTh");
+    r.LocDeclasstFus = Real(rs, "LocDeclasstFus");
+    r.INTransfo = Real(rs, "INTransfo");
+    r.Ik2Ik3Max = Real(rs, "Ik2Ik3Max");
+    r.Ik1Max = Real(rs, "Ik1Max");
+    r.Ik2Min = Real(rs, "Ik2Min");
+    r.Ik1Min = Real(rs, "Ik1Min");
+    r.IfMax = Real(rs, "IfMax");
+    r.IfTableau = Real(rs, "IfTableau");
+    r.Ip3SecHT = Real(rs, "Ip3SecHT");
+    r.Ip1SecHT = Real(rs, "Ip1SecHT");
+    r.nSecHT = Real(rs, "nSecHT");
+    r.n1SecHT = Real(rs, "n1SecHT");
+    r.LocTetaProtDis = Byte(rs, "LocTetaProtDis");
+    r.LocTetaProtPdj = Byte(rs, "LocTetaProtPdj");
+    r.IdxTempInter = Byte(rs, "IdxTempInter");
+    r.ULMaxi = Byte(rs, "ULMaxi");
+    r.IsCalcSI = Flag(rs, "IsCalcSI");
+    r.IsCalcDU = Flag(rs, "IsCalcDU");
+    r.IsCalcCI = Flag(rs, "IsCalcCI");
+    r.IsCalcCC = Flag(rs, "IsCalcCC");
+    r.ASI_Oui = Flag(rs, "ASI_Oui");
+    r.ReseauTerre_Oui = Flag(rs, "ReseauTerre_Oui");
+    r.NameNormeSrc.setText(nameNorme.left(12));
+    return r;
+}
+
+TRecupDonTab TLayoutSource::SupplyRX(bool normal, const TSourceBim& supply, const QString& nameNorme) const
+{
+    TRecupDonTab r;
+    std::memset(&r, 0, sizeof r);
+    if (!TableExists(QStringLiteral("SourceRX")))
+        return r;
+    platform::SqlRecordset rs = SupplyRow(*FDb, QStringLiteral("SourceRX"), normal, supply.RepereTGBT);
+    if (!rs.isEmpty()) {
+        // The loops of one side: the normal supply's into the _N fields, the backup's into _S.
+        struct Loop {
+            const char* column;
+            size_t n, s; // the field's offset on each side
+        };
+        const Loop loops[] = {
+            {"R0PhPh", offsetof(TRecupDonTab, R0PhPh_N), offsetof(TRecupDonTab, R0PhPh_S)},
+            {"R1PhPh", offsetof(TRecupDonTab, R1PhPh_N), offsetof(TRecupDonTab, R1PhPh_S)},
+            {"XPh", offsetof(TRecupDonTab, XPh_N), offsetof(TRecupDonTab, XPh_S)},
+            {"XPhPh", offsetof(TRecupDonTab, XPhPh_N), offsetof(TRecupDonTab, XPhPh_S)},
+            {"R0PhNe", offsetof(TRecupDonTab, R0PhNe_N), offsetof(TRecupDonTab, R0PhNe_S)},
+            {"R1PhNe", offsetof(TRecupDonTab, R1PhNe_N), offsetof(TRecupDonTab, R1PhNe_S)},
+            {"XPhNe", offsetof(TRecupDonTab, XPhNe_N), offsetof(TRecupDonTab, XPhNe_S)},
+            {"R0PhPe", offsetof(TRecupDonTab, R0PhPe_N), offsetof(TRecupDonTab, R0PhPe_S)},
+            {"R1PhPe", offsetof(TRecupDonTab, R1PhPe_N), offsetof(TRecupDonTab, R1PhPe_S)},
+            {"XPhPe", offsetof(TRecupDonTab, XPhPe_N), offsetof(TRecupDonTab, XPhPe_S)},
+            {"R0PhTe", offsetof(TRecupDonTab, R0PhTe_N), offsetof(TRecupDonTab, R0PhTe_S)},
+            {"R1PhTe", offsetof(TRecupDonTab, R1PhTe_N), offsetof(TRecupDonTab, R1PhTe_S)},
+            {"XPhTe", offsetof(TRecupDonTab, XPhTe_N), offsetof(TRecupDonTab, XPhTe_S)},
+            {"XPhNeMin", offsetof(TRecupDonTab, XPhNeMin_N), offsetof(TRecupDonTab, XPhNeMin_S)},
+            {"X0PhPe", offsetof(TRecupDonTab, X0PhPe_N), offsetof(TRecupDonTab, X0PhPe_S)},
+            {"X0PhTe", offsetof(TRecupDonTab, X0PhTe_N), offsetof(TRecupDonTab, X0PhTe_S)},
+            {"RPECumule", offsetof(TRecupDonTab, RPECumuleN), offsetof(TRecupDonTab, RPECumuleS)},
+            {"DeltaU", offsetof(TRecupDonTab, DeltaU_N), offsetof(TRecupDonTab, DeltaU_S)},
+        };
+        for (const Loop& l : loops) {
+            const float v = Real(rs, l.column);
+            // Packed fields: written by their offset.
+            std::memcpy(reinterpret_cast<char*>(&r) + (normal ? l.n : l.s), &v, sizeof v);
+        }
+        r.ModeTab = normal ? 1 : 3;
+        r.LocDeclasstTh = Real(rs, "LocDeclasstTh");
+        r.LocDeclasstFus = Real(rs, "LocDeclasstFus");
+        r.LocTetaProtDis = Byte(rs, "LocTetaProtDis");
+        r.LocTetaProtPdj = Byte(rs, "LocTetaProtPdj");
+        r.IdxTempInter = Byte(rs, "IdxTempInter");
+        r.IsCalcSI = Flag(rs, "IsCalcSI");
+        r.IsCalcDU = Flag(rs, "IsCalcDU");
+        r.IsCalcCI = Flag(rs, "IsCalcCI");
+        r.IsCalcCC = Flag(rs, "IsCalcCC");
+        r.INTransfo = Real(rs, "INTransfo");
+        r.ASI_Oui = Flag(rs, "ASI_Oui");
+        r.ReseauTerre_Oui = Flag(rs, "ReseauTerre_Oui");
+        r.ULMaxi = Byte(rs, "ULMaxi");
+    }
+    r.ContenuTab = TContenu(supply.SrcCabContenu);
+    r.TabNeutre = uint8_t(supply.SrcSchema);
+    r.UsTab = int16_t(supply.SrcUTransfo);
+    r.U0Tab = int16_t(supply.SrcUTransfo);
+    r.NameNormeSrc.setText(nameNorme.left(12));
+    return r;
 }
 
 } // namespace fer

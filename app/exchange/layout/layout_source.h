@@ -17,7 +17,8 @@
 
 namespace platform {
 class SqlConnection;
-}
+class TJetTableSource;
+} // namespace platform
 
 namespace fer {
 
@@ -27,6 +28,9 @@ public:
     ~TLayoutSource();
     // False with `error` (the file, then why) when the file cannot be read.
     bool Open(const QString& file, bool bimMode, QString* error);
+    // The tables of an opened database (`database` names it for the drawing
+    // it may name beside it).
+    void OpenTables(platform::TJetTableSource& tables, const QString& database);
     bool IsDatabase() const { return FDb != nullptr; }
     const TLayoutGrids& Grids() const { return FGrids; }
     int UnitFactor() const { return FUnit; }
@@ -38,6 +42,13 @@ public:
     bool HasSupplies() const;
     // The rows of the supply named `ref` (a bound value).
     std::optional<TSourceBim> Supply(const QString& ref) const;
+    // The upstream currents (table SourceIk) or loops (table SourceRX) of a
+    // supply "Tableau par Ik" / "Tableau par R et X" of that kind fed to the
+    // main board of `supply`; zeros without a row. `nameNorme` is the
+    // normal supply's standard.
+    TRecupDonTabIk SupplyIk(bool normal, const TSourceBim& supply, const QString& nameNorme) const;
+    TRecupDonTab SupplyRX(bool normal, const TSourceBim& supply, const QString& nameNorme) const;
+    bool TableExists(const QString& table) const;
     // Whether the circuits carry their network (column SourceNS).
     bool HasNetworkColumn() const { return FHasNetwork; }
 

@@ -140,3 +140,40 @@ TEST(HvGateway, AConfigurationListingTheFeedingLinkLeavesTheTransformerOut)
 
 } // namespace
 } // namespace fer
+
+namespace fer {
+namespace {
+
+using namespace hvtest;
+
+TEST(HvGateway, TransformersOfOneBoardShareTheirRowColourAndTheNextGroupTakesTheOther)
+{
+    TTables t = Projet();
+    // A fourth transformer on a board of its own.
+    t.tables["EQ_TRANSFOS"].append(Transfo("TR4", 0.4, 2));
+    t.tables["LIAISONS"].append(Liaison("L4", "CEL1", "TR4", "P1"));
+    t.tables["LIAISONS"].append(Liaison("B4", "TR4", "TGBT4"));
+    t.tables["EQUIPEMENTS"].append({{"Repere", "TR4"}, {"des", "Poste 4"}});
+    t.tables["EQUIPEMENTS"].append({{"Repere", "TGBT4"}, {"des", "TGBT 4"}});
+    THVGateway g(t);
+    g.ChargerArbre(TMyRecHT{});
+    const auto fond = [&](const char* text) { return CouleurFondHT(g.Noeuds()[Noeud(g, text)]); };
+    // TR1 and TR2 feed TGBT1 in parallel: one colour; then silver, then grey again.
+    EXPECT_EQ(fond("Poste 1"), GrisHT());
+    EXPECT_EQ(fond("Poste 2"), GrisHT());
+    EXPECT_EQ(fond("Poste 3"), ArgentHT());
+    EXPECT_EQ(fond("Poste 4"), GrisHT());
+    // A board row takes its transformer's colour; the others stay white.
+    EXPECT_EQ(fond("TGBT 3"), ArgentHT());
+    EXPECT_EQ(fond("Cellule 1"), QColor(Qt::white));
+
+    // Rows that cannot be imported are silver whatever their group.
+    t.tables["EQ_TRANSFOS"][1] = Transfo("TR2", 0.8, 2);
+    THVGateway different(t);
+    different.ChargerArbre(TMyRecHT{});
+    EXPECT_EQ(CouleurFondHT(different.Noeuds()[Noeud(different, "Poste 1")]), ArgentHT());
+    EXPECT_EQ(CouleurFondHT(different.Noeuds()[Noeud(different, "Poste 4")]), GrisHT());
+}
+
+} // namespace
+} // namespace fer

@@ -5,21 +5,25 @@
 // the same file is imported again.
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
+#include "circuits/revision_indices_form.h"
 #include "helpers/message_dialogs.h"
 #include "document/afr_list_items.h"
 #include "exchange/exchange_history.h"
 #include "exchange/layout/implant_form.h"
 #include "platform/dialogs/unattended.h"
+#include "platform/jet/jet_tables.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/zip/zip_archive.h"
 #include "projectwindow/log_dial.h"
 #include "records/rec_cir.h"
+#include "records/rec_tab.h"
 #include "sample_projects_fixture.h"
 
 #include <QCoreApplication>
 #include <cmath>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -360,4 +364,383 @@ TEST_F(LayoutImport, TheJournalStatusTellsDataAndTreeErrorsApart)
     const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&doc).Entries();
     ASSERT_EQ(journal.size(), 4u);
     EXPECT_EQ(journal[3].IOStatus, 6);
+}
+
+namespace {
+
+// The tables of a BIM export as the Jet reader gives them.
+class TBimTables : public platform::TJetTableSource {
+public:
+    QStringList tableNames() override
+    {
+        QStringList l;
+        for (const platform::TJetTable& t : tables)
+            l << t.name;
+        return l;
+    }
+    bool readTable(const QString& name, platform::TJetTable& out, QString*) override
+    {
+        for (const platform::TJetTable& t : tables)
+            if (t.name == name) {
+                out = t;
+                return true;
+            }
+        return false;
+    }
+    void Add(const QString& name, const QStringList& columns, const std::vector<QVariantList>& rows)
+    {
+        platform::TJetTable t;
+        t.name = name;
+        for (const QString& c : columns)
+            t.columns.push_back({c, platform::TJetColumnKind::Text});
+        t.rows = rows;
+        tables.push_back(t);
+    }
+    std::vector<platform::TJetTable> tables;
+};
+
+const QStringList kSourceColumns{"SrcRepere",   "SrcDesignation", "SrcActive", "SrcNormale",   "SrcPuissance",
+                                 "SrcSchema",   "SrcUTransfo",    "SrcNature", "SrcCabContenu", "RepereTGBT",
+                                 "SrcFrequence", "GUID_",         "NBSources", "NBSourceActMin", "NBSourceActMax"};
+
+// A normal transformer S1 of 800 kVA feeding TGBT and a 410 V backup S2 on the same board.
+TBimTables BimExport(int normalNature = 1)
+{
+    TBimTables t;
+    t.Add("Source", kSourceColumns,
+          {{"S1", "Transfo 1", qint64(1), qint64(1), qint64(800), qint64(3), qint64(400), qint64(normalNature),
+            qint64(2), "TGBT", qint64(50), "{BIM-S1}", qint64(1), qint64(1), qint64(1)},
+           {"S2", "Groupe", qint64(1), qint64(0), qint64(250), qint64(3), qint64(410), qint64(2), qint64(2), "TGBT",
+            qint64(50), "{BIM-S2}", qint64(1), qint64(1), qint64(1)}});
+    t.Add("SourceRX", {"SrcNormale", "RepereTGBT", "R1PhPh", "R0PhPh", "XPhPh", "XPh"},
+          {{qint64(1), "TGBT", 2.5, 2.5, 7.0, 7.0}});
+    return t;
+}
+
+class BimImport : public LayoutImport {
+protected:
+    // Runs the BIM command on an export of `tables`, the mode question
+    // answered `mode` and the GUID question `guidYes`; the confirmation's
+    // result in `confirmed`.
+    void RunBim(TBimTables tables, int mode, bool guidYes = true)
+    {
+        asked.clear();
+        ImplantFormHook = [&, tables, mode, guidYes](TImplantFormModel& m) mutable {
+            m.ImportPath = tmp.filePath(QStringLiteral("projet.fbim"));
+            auto source = std::make_unique<TLayoutSource>();
+            source->OpenTables(tables, m.ImportPath);
+            m.UseSource(std::move(source));
+            m.AskSupplyImportMode = [&, mode](const QString& project, bool canCreate) {
+                asked << QStringLiteral("mode %1 %2").arg(project.isEmpty() ? "-" : "projet", canCreate ? "+" : "-");
+                return mode;
+            };
+            m.AskGuidMismatch = [&, guidYes] {
+                asked << QStringLiteral("guid");
+                return guidYes;
+            };
+            EXPECT_TRUE(m.OkEnabled());
+            confirmed = m.Confirm();
+            return confirmed;
+        };
+        window->RunCommand(QStringLiteral("ActImpFBim"), nullptr);
+        QCoreApplication::processEvents();
+    }
+    QStringList asked;
+    bool confirmed = false;
+};
+
+} // namespace
+
+TEST_F(BimImport, TheOpenProjectsSuppliesAreUpdatedInOneUndoStep)
+{
+    TMDIChild& doc = NewProject();
+    const TRecSource before = doc.SourceNormale()->FData;
+    ASSERT_FALSE(doc.SecoursExiste());
+    RunBim(BimExport(), 100);
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(asked, (QStringList{"mode projet +", "guid"})) << "no GUID to compare for a new backup supply";
+    const TRecSource& n = doc.SourceNormale()->FData;
+    EXPECT_EQ(n.Repere.text(), QStringLiteral("S1"));
+    EXPECT_EQ(n.PSource, 800);
+    EXPECT_EQ(n.GUID.text(), QStringLiteral("{BIM-S1}"));
+    EXPECT_TRUE(bool(n.ARecalculer));
+    // The main board follows its supply's new reference.
+    TRecTab tgbt{};
+    ASSERT_TRUE(doc.LitTab(doc.TableauxItems().NoItem(QStringLiteral("TGBT")), tgbt));
+    EXPECT_EQ(tgbt.TabData.CircAmontN.text(), QStringLiteral("S1"));
+    // A backup supply the project lacked: made, with its own main board
+    // (other voltage on the same board).
+    ASSERT_TRUE(doc.SecoursExiste());
+    const TSourceData* s = doc.SourceSecours();
+    EXPECT_EQ(s->FData.Repere.text(), QStringLiteral("S2"));
+    EXPECT_EQ(s->FData.UTransfo, 410);
+    EXPECT_EQ(s->FTabAval.TabData.RepTab.text(), QStringLiteral("TGBTS"));
+    ASSERT_TRUE(doc.LitTab(doc.TableauxItems().NoItem(QStringLiteral("TGBT")), tgbt));
+    EXPECT_TRUE(tgbt.TabData.CircAmontS.isEmpty()) << "the normal main board is not fed by the other voltage";
+
+    window->RunCommand(QStringLiteral("ActEditUndo"), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc.SourceNormale()->FData.Repere.text(), before.Repere.text());
+    EXPECT_EQ(doc.SourceNormale()->FData.PSource, before.PSource);
+    EXPECT_FALSE(doc.SecoursExiste());
+}
+
+TEST_F(BimImport, CancelOrADifferentGuidRefusedKeepsTheDialogOpenAndTheProject)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        bool guidYes;
+    } cases[] = {{"cancel", 2, true}, {"GUID refused", 100, false}};
+    TMDIChild& doc = NewProject();
+    const TRecSource before = doc.SourceNormale()->FData;
+    for (const Case& c : cases) {
+        RunBim(BimExport(), c.mode, c.guidYes);
+        EXPECT_FALSE(confirmed) << c.name;
+        EXPECT_EQ(doc.SourceNormale()->FData.Repere.text(), before.Repere.text()) << c.name;
+        EXPECT_EQ(doc.SourceNormale()->FData.PSource, before.PSource) << c.name;
+        EXPECT_FALSE(doc.SecoursExiste()) << c.name;
+        EXPECT_TRUE(TGestionExchangeHistory::Of(&doc).Entries().empty()) << c.name;
+    }
+}
+
+TEST_F(BimImport, ASupplyFedByRAndXTakesTheBoardsLoops)
+{
+    TMDIChild& doc = NewProject();
+    RunBim(BimExport(4), 100);
+    EXPECT_TRUE(confirmed);
+    const TRecSource& n = doc.SourceNormale()->FData;
+    EXPECT_EQ(n.NatSource, 4);
+    EXPECT_FLOAT_EQ(n.R1PhPhG, 2.5f);
+    EXPECT_FLOAT_EQ(n.XPhPhG, 7.0f);
+    EXPECT_TRUE(bool(n.ImpedGforce));
+}
+
+TEST_F(BimImport, WithoutAProjectTheExportsSuppliesMakeANewOne)
+{
+    // The default standard's tables, which a supply made without its dialog loads.
+    for (const char* ext : {".pse", ".dat", ".cof"}) {
+        const QString name = QStringLiteral("Config/C1510002") + QLatin1String(ext);
+        QFile::remove(install + name);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/") + name, install + name));
+    }
+    TMainFerlan5& w = shown();
+    ASSERT_TRUE(w.ProjectWindows().isEmpty());
+    RunBim(BimExport(), 101);
+    EXPECT_TRUE(confirmed) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(asked.value(0), QStringLiteral("mode - +")) << "only the creation is offered";
+    ASSERT_EQ(w.ProjectWindows().size(), 1);
+    TMDIChild& doc = *w.ProjectWindows().constFirst();
+    EXPECT_EQ(doc.SourceNormale()->FData.Repere.text(), QStringLiteral("S1"));
+    EXPECT_EQ(doc.SourceNormale()->FData.PSource, 800);
+    EXPECT_TRUE(doc.SecoursExiste());
+    EXPECT_EQ(doc.SourceSecours()->FData.Repere.text(), QStringLiteral("S2"));
+    // The import went on into the new project: its journal has the entry.
+    const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&doc).Entries();
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].IOType, TIOType::ioImportFBIM);
+}
+
+namespace {
+
+QString Fixed(const QStringList& fields, const std::vector<int>& widths)
+{
+    QString line;
+    for (size_t i = 0; i < widths.size(); ++i)
+        line += fields.value(int(i)).leftJustified(widths[i], QLatin1Char(' '), true);
+    return line + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+TEST_F(LayoutImport, SpacUsesCountPerPhaseAndAnUnknownKindIsReported)
+{
+    TMDIChild& doc = NewProject();
+    QTemporaryDir dir;
+    const std::vector<int> lineW{25, 50, 25, 4, 25, 2, 25, 4, 4, 1, 1};
+    const std::vector<int> useW{25, 50, 25, 2, 12, 2, 4};
+    QFile lines(QDir(dir.path()).filePath(QStringLiteral("LINEE.TXT")));
+    ASSERT_TRUE(lines.open(QIODevice::WriteOnly));
+    lines.write(platform::toCp1252(Fixed({"L1", "DM TD1", "", "30", "TGBT", "4", "", "0", "0", "0", "0"}, lineW) +
+                                   Fixed({"L2", "Prises", "", "18", "TD1", "4", "", "0", "0", "0", "0"}, lineW)));
+    lines.close();
+    QFile uses(QDir(dir.path()).filePath(QStringLiteral("UTILIZZ.TXT")));
+    ASSERT_TRUE(uses.open(QIODevice::WriteOnly));
+    // Two single-phase 10 A uses on a three-phase line, and one of no kind.
+    uses.write(platform::toCp1252(Fixed({"TD1", "Tableau", "L1", "6", "", "4", ""}, useW) +
+                                  Fixed({"U2A", "Prise A", "L2", "2", "10A", "6", "1"}, useW) +
+                                  Fixed({"U2B", "Prise B", "L2", "2", "10A", "6", "1"}, useW) +
+                                  Fixed({"U2X", "Inconnu", "L2", "0", "10A", "6", "1"}, useW)));
+    uses.close();
+    Run("ActImpExpSPAC", dir.path());
+    ASSERT_TRUE(Circuits(doc).contains(QStringLiteral("TD1/L2")));
+    // 10 A on one phase each: 20 A over three phases.
+    EXPECT_NEAR(Circuit(doc, "L2").DataResult.IBC, 20.0 / 3, 0.05);
+    EXPECT_EQ(Circuit(doc, "L2").DataSais.NbRecept, 2);
+    EXPECT_TRUE(doc.LogDial()
+                    ->Lines()
+                    .join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("Erreur à l'importation du récepteur U2X, type inconnu")));
+    EXPECT_EQ(last, 2);
+}
+
+TEST_F(LayoutImport, ACircuitOnABusbarTheProjectLacksCreatesTheBusbarAndItsReturn)
+{
+    TMDIChild& doc = NewProject();
+    // C2 hangs on a busbar B9 that no row holds.
+    const QString zip = EditedPlan([](const QString& file, QString& text) {
+        if (file == QLatin1String("Circuit.csv")) {
+            QStringList rows = text.split(QStringLiteral("\r\n"));
+            for (QString& row : rows)
+                if (row.contains(QStringLiteral(";C2;"))) {
+                    QStringList f = row.split(QLatin1Char(';'));
+                    f[3] = QStringLiteral("B9");
+                    row = f.join(QLatin1Char(';'));
+                }
+            text = rows.join(QStringLiteral("\r\n"));
+        }
+    });
+    Run("ActImpExpImplant", zip);
+    ASSERT_GT(doc.Circuits().NoItem(QStringLiteral("B9")), 0);
+    EXPECT_EQ(Circuit(doc, "B9").DataSais.TypRecepteur, 10);
+    int returns = 0;
+    for (int i = 1; i <= doc.CircuitsAsso().Count(); ++i) {
+        TRecCir a{};
+        if (doc.LitCirAss(i, a) && a.DataSais.TypRecepteur == 12 && a.CtrlX2.RepAval.text() == QStringLiteral("B9"))
+            ++returns;
+    }
+    EXPECT_EQ(returns, 1);
+    // Again: the busbar is found, nothing more is made.
+    Run("ActImpExpImplant", zip);
+    int after = 0;
+    for (int i = 1; i <= doc.CircuitsAsso().Count(); ++i) {
+        TRecCir a{};
+        if (doc.LitCirAss(i, a) && a.DataSais.TypRecepteur == 12 && a.CtrlX2.RepAval.text() == QStringLiteral("B9"))
+            ++after;
+    }
+    EXPECT_EQ(after, 1);
+}
+
+TEST_F(LayoutImport, AnAssociatedCircuitRowBecomesAnAssociatedCircuitOfItsCircuit)
+{
+    TMDIChild& doc = NewProject();
+    // A1 goes with the motor circuit C1 (style 11, its column JdbAmont naming C1).
+    const QString zip = EditedPlan([](const QString& file, QString& text) {
+        if (file == QLatin1String("Circuit.csv"))
+            text += QStringLiteral("TGBT;A1;Contacteur pompe;C1;3;1;;;;;;;;;;;;;11;{7D1C0099-0000-4000-8000-000000000099};1;;;;;;;;N\r\n");
+    });
+    const auto associated = [&doc] {
+        QStringList out;
+        for (int i = 1; i <= doc.CircuitsAsso().Count(); ++i) {
+            TRecCir a{};
+            if (doc.LitCirAss(i, a) && a.DataSais.TypRecepteur == 11)
+                out << a.DataSais.RepCir.text() + QLatin1Char('>') + a.CtrlX2.RepAval.text() + QLatin1Char('@') +
+                           QString::number(a.DataUnif.PosCirAss);
+        }
+        return out;
+    };
+    Run("ActImpExpImplant", zip);
+    EXPECT_EQ(associated(), QStringList{"A1>C1@1"});
+    EXPECT_FALSE(Circuits(doc).contains(QStringLiteral("TGBT/A1"))) << "not a circuit of its own";
+    // The busbar of its circuit (C1 hangs on B1) follows it.
+    for (int i = 1; i <= doc.CircuitsAsso().Count(); ++i) {
+        TRecCir a{};
+        if (doc.LitCirAss(i, a) && a.DataSais.RepCir.text() == QStringLiteral("A1")) {
+            EXPECT_EQ(a.DataSais.JdbAmont.text(), Circuit(doc, "C1").DataSais.JdbAmont.text());
+        }
+    }
+    // Imported again: the same associated circuit, updated.
+    Run("ActImpExpImplant", zip);
+    EXPECT_EQ(associated(), QStringList{"A1>C1@1"});
+}
+
+TEST_F(LayoutImport, AFeederRowOfADistributionStyleWithoutItsBoardRowBuildsTheBoard)
+{
+    TMDIChild& doc = NewProject();
+    const QString zip = EditedPlan([](const QString& file, QString& text) {
+        if (file == QLatin1String("Circuit.csv"))
+            text += QStringLiteral("TGBT;D9;Départ atelier;;4;1;10000;10000;;;;;;;;;;;6;{7D1C0098-0000-4000-8000-000000000098};;;;;;;;;N\r\n");
+    });
+    Run("ActImpExpImplant", zip);
+    ASSERT_TRUE(Boards(doc).contains(QStringLiteral("D9"))) << Boards(doc).join(QLatin1Char(' ')).toStdString();
+    TRecTab d9{};
+    ASSERT_TRUE(doc.LitTab(doc.TableauxItems().NoItem(QStringLiteral("D9")), d9));
+    EXPECT_EQ(d9.TabData.CircAmontN.text(), QStringLiteral("D9"));
+    EXPECT_EQ(d9.TabData.DesiTab.text(), QString::fromUtf8("Départ atelier"));
+    EXPECT_EQ(Circuit(doc, "D9").DataSais.TypRecepteur, 6);
+    EXPECT_EQ(Circuit(doc, "D9").CtrlX2.RepAval.text(), QStringLiteral("D9")) << "the feeder names its board";
+    const QStringList boards = Boards(doc), circuits = Circuits(doc);
+    Run("ActImpExpImplant", zip);
+    EXPECT_EQ(Boards(doc), boards);
+    EXPECT_EQ(Circuits(doc), circuits);
+}
+
+TEST_F(LayoutImport, TheDialogsRulesOfItsIndexItsClosingAndTheCalculationOptions)
+{
+    TMDIChild& doc = NewProject();
+    TOptCalcAuto before = window->GetCalcAuto();
+    before.AvecRapport = false;
+    before.ValiderAlertes = true;
+    window->SetCalcAuto(before);
+    {
+        TImplantFormModel model(&doc, TImplantMode::Layout);
+        // While the dialog lives the calculation reports to the log, without boxes.
+        EXPECT_TRUE(bool(window->GetCalcAuto().AvecRapport));
+        EXPECT_FALSE(bool(window->GetCalcAuto().ValiderAlertes));
+
+        const QString general = doc.FInfos.IndiceG.text();
+        ASSERT_FALSE(model.RevisionIndices().contains(QStringLiteral("Z9")));
+        // An index the project lacks: refused, the general index comes back.
+        QStringList questions;
+        model.AskYesNo = [&](const QString& q) {
+            questions << q;
+            return false;
+        };
+        EXPECT_EQ(model.ValidateIndex(QStringLiteral("Z9"), nullptr), general);
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].startsWith(QStringLiteral("L'indice de révision Z9 n'existe pas")));
+        // Accepted: the editor makes it, the box keeps it.
+        model.AskYesNo = [](const QString&) { return true; };
+        SetRevisionIndicesFormHook([](TFormIndice&) { return true; });
+        EXPECT_EQ(model.ValidateIndex(QStringLiteral("Z9"), nullptr), QStringLiteral("Z9"));
+        SetRevisionIndicesFormHook({});
+        EXPECT_TRUE(model.RevisionIndices().contains(QStringLiteral("Z9")));
+        EXPECT_EQ(model.IndexText, QStringLiteral("Z9"));
+
+        // Trees shown and nothing selected: the dialog does not close.
+        model.ImportPath = kFixtures + QStringLiteral("/Plan.zip");
+        QString error;
+        ASSERT_TRUE(model.LoadImportFile(&error));
+        EXPECT_TRUE(model.CanClose()) << "the project's root is selected";
+        SelectDistribution(model.NormalTree, model.NormalTree.front(), false);
+        EXPECT_FALSE(model.CanClose());
+    }
+    EXPECT_FALSE(bool(window->GetCalcAuto().AvecRapport)) << "given back";
+    EXPECT_TRUE(bool(window->GetCalcAuto().ValiderAlertes));
+}
+
+TEST_F(LayoutImport, TheDialogOffersTheFilesOfItsKindFromTheJournal)
+{
+    TMDIChild& doc = NewProject();
+    const QString plan = kFixtures + QStringLiteral("/Plan.zip");
+    Run("ActImpExpImplant", plan);
+    {
+        TImplantFormModel layout(&doc, TImplantMode::Layout);
+        EXPECT_TRUE(layout.HasHistory());
+        EXPECT_EQ(layout.HistoryFiles(), QStringList{QFileInfo(plan).absoluteFilePath()});
+        TImplantFormModel spac(&doc, TImplantMode::Spac);
+        EXPECT_FALSE(spac.HasHistory()) << "only imports of the dialog's kind";
+    }
+    // Opened without a file, the dialog takes the journal's and shows its tree.
+    TImplantFormModel model(&doc, TImplantMode::Layout);
+    model.SetConfig(TCfgImportImpl{});
+    model.ImportPath.clear();
+    TImplantForm form(model, nullptr);
+    EXPECT_EQ(QFileInfo(model.ImportPath).absoluteFilePath(), QFileInfo(plan).absoluteFilePath());
+    auto* history = form.findChild<QPushButton*>(QStringLiteral("BtnHistory"));
+    ASSERT_NE(history, nullptr);
+    EXPECT_TRUE(history->isEnabled());
+    auto* tree = form.findChild<QTreeWidget*>(QStringLiteral("TreeListReseauNormal"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
 }
