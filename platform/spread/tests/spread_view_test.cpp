@@ -224,6 +224,8 @@ TEST_F(SpreadViewTest, ClipboardKeysCopyAndPasteTabSeparatedText)
 #include "platform/spread/spread_print.h"
 
 #include <QFileInfo>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
@@ -261,6 +263,76 @@ TEST_F(SpreadViewTest, PrintingLaysTheRowsOnPagesAndHonoursTheAbort)
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(SSPrint(&s, "Grille", nullptr, 0, 0, nullptr, nullptr));
     EXPECT_GE(SSGetPrintPageCount(&s), 2);
+}
+
+// A paint device that keeps the texts drawn on it.
+class TextRecorder : public QPaintEngine {
+public:
+    QStringList texts;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    Type type() const override { return QPaintEngine::User; }
+};
+
+class TextDevice : public QPaintDevice {
+public:
+    TextRecorder engine;
+    QPaintEngine* paintEngine() const override { return const_cast<TextRecorder*>(&engine); }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 2000;
+        case PdmHeight: return 2000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return 1 * QPaintDevice::devicePixelRatioFScale();
+        default: return 1000;
+        }
+    }
+};
+
+TEST_F(SpreadViewTest, EveryColumnHeaderRowHeadsEachPrintedPage)
+{
+    SpreadSheet s;
+    s.setMaxCols(2);
+    s.setMaxRows(40);
+    for (int r = 1; r <= 40; ++r)
+        s.setData(1, r, QStringLiteral("C%1").arg(r));
+    s.setData(1, SS_HEADER, QStringLiteral("Repère"));
+    s.setData(2, SS_HEADER, QStringLiteral("Ib"));
+    TSSPrintFormat f;
+    f.fShowRowHeaders = 1;
+    const int rowH = s.rowHeightPixels(1);
+    const QSize area(500, rowH * 10);
+    const auto oneHeader = SpreadPrinter::layout(s, f, area);
+    ASSERT_FALSE(oneHeader.empty());
+    EXPECT_EQ(oneHeader.front().row2, 9);
+
+    // A second header row (the totals of a balancing grid) takes a row of each page.
+    s.settings.colHeaderRows = 2;
+    s.setData(1, SS_HEADER + 1, QStringLiteral("Total"));
+    s.setData(2, SS_HEADER + 1, QStringLiteral("12,7 A"));
+    const auto twoHeaders = SpreadPrinter::layout(s, f, area);
+    ASSERT_GE(twoHeaders.size(), 2u);
+    EXPECT_EQ(twoHeaders.front().row2, 8);
+    TextDevice device;
+    {
+        QPainter p(&device);
+        SpreadPrinter::paintPage(s, f, twoHeaders, 1, p, QRectF(0, 0, 500, rowH * 10), 1.0, nullptr, 0);
+    }
+    const QStringList& texts = device.engine.texts;
+    for (const char* t : {"Repère", "Ib", "Total", "12,7 A", "C9", "9"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(texts.contains(QStringLiteral("C1")));
 }
 
 } // namespace
