@@ -12,16 +12,11 @@
 #include "exchange/export_field_text.h"
 #include "exchange/impexp_models.h"
 #include "catalogues/print_module.h"
-#include "circuits/list_circuits.h"
-#include "controls/record_dataset_definitions.h"
-#include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dataset/field.h"
 #include "platform/rtl/float_text.h"
 
 #include <QDir>
-#include <memory>
-#include <stdexcept>
 #include <QFile>
 #include <QFileInfo>
 
@@ -55,97 +50,6 @@ void FormatDecimals(TExchangeRows& rows, int firstRow, const QStringList& fields
                 rows[r][c] = QString::number(v, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
         }
     }
-}
-
-// The circuits of the project in the order the record datasets take them:
-// those of the main list, then (with `withAssociated`) the associated ones
-// not of kind 12 nor placed in a layout, each on a board of `marks` when
-// marks are given.
-template <typename F>
-void ForCircuits(TProjectDocument& doc, const QStringList& marks, bool withAssociated, F&& each)
-{
-    const auto takes = [&marks](const TIdx* idx) {
-        return marks.isEmpty() || (idx && marks.contains(idx->Cir.TabAmont.text(), Qt::CaseInsensitive));
-    };
-    auto rec = std::make_unique<TRecCir>();
-    TListCircuits& list = doc.Circuits();
-    for (int i = 1; i <= list.Count(); ++i) {
-        if (!takes(list.GetIdx(i)))
-            continue;
-        *rec = TRecCir{};
-        list.GetItems(i, *rec);
-        QString d = rec->BorneIRVE.IrveDescription.text();
-        d.replace(QLatin1Char(';'), QLatin1Char(' '));
-        rec->BorneIRVE.IrveDescription.setText(d);
-        each(*rec);
-    }
-    if (!withAssociated)
-        return;
-    TListCircuits& assoc = doc.CircuitsAsso();
-    for (int i = 1; i <= assoc.Count(); ++i) {
-        const TIdx* idx = assoc.GetIdx(i);
-        if (!idx || idx->Recept == 12)
-            continue;
-        *rec = TRecCir{};
-        assoc.GetItems(i, *rec);
-        if (rec->DataUnif.NumArr != 0 || !takes(idx))
-            continue;
-        each(*rec);
-    }
-}
-
-// The lines of the circuits by the model: each circuit's record read into
-// one row of the circuit datasets in turn (none of them grows with the
-// project), its fields written as the model's export writes them.
-TExchangeRows CircuitRows(TExchangeProject& project, TProjectDocument& doc, const TImpExpModel& model,
-                          const QStringList& fields, TJvKprFerDataset& dataset, TJvKprFerDataset* conf,
-                          const QString& language, const QStringList& marks, int& count)
-{
-    TJvKprFerDataset::CleanDataSet(dataset);
-    if (conf)
-        TJvKprFerDataset::CleanDataSet(*conf);
-    // The heading line, when the model has one, from the empty datasets.
-    TExchangeRows rows = ExportKindRows(project, model, QStringLiteral("CI"), fields, dataset, conf, language);
-    const TExchOptions options = ExchOptionsOf(model);
-    const QString listLanguage = model.ExpLangue >= 1 && model.ListsAsTexts() ? language : QString();
-    struct TColumn {
-        platform::TField* field = nullptr;
-        TJvKprFerDataset* owner = nullptr;
-        TJvKprFerDataset* other = nullptr;
-        QString table;
-    };
-    std::vector<TColumn> columns;
-    for (const QString& name : fields) {
-        TColumn c{dataset.FindField(name), &dataset, conf, QStringLiteral("CI")};
-        if (!c.field && conf && (c.field = conf->FindField(name))) {
-            c.owner = conf;
-            c.other = &dataset;
-            c.table = QStringLiteral("CONF");
-        }
-        columns.push_back(c);
-    }
-    count = 0;
-    ForCircuits(doc, marks, model.CircAsso, [&](const TRecCir& rec) {
-        const int at = dataset.RecordCount() > 0 ? 0 : -1;
-        if (!SetCirRec(dataset, at, rec) || (conf && !SetCirConfRec(*conf, conf->RecordCount() > 0 ? 0 : -1, rec)))
-            throw std::runtime_error(QStringLiteral("Record not appended (%1)").arg(dataset.Signature).toStdString());
-        dataset.SetRecNo(1);
-        if (conf)
-            conf->SetRecNo(1);
-        QStringList row;
-        for (const TColumn& c : columns) {
-            if (!c.field) {
-                row << QStringLiteral("Deprecated");
-                continue;
-            }
-            TExchFieldTexts texts = ExchFieldTextsOf(*c.field, c.table, listLanguage);
-            texts.Printed = project.PrintedText(*c.owner, *c.field, c.other);
-            row << GetExportFieldText(1, ExchFieldOf(*c.field, QStringLiteral("CI")), texts, texts.FieldText, options);
-        }
-        rows << row;
-        ++count;
-    });
-    return rows;
 }
 
 } // namespace
@@ -220,21 +124,12 @@ QString ExportParModele(TProjectDocument& doc, const TImpExpModel& modelIn, cons
             QFile::remove(fileName);
             project->Progress(QStringLiteral("Lecture des éléments exportés"), 0, 0);
             ChampsFiltres().InitNoFiltered(kind);
-            TExchangeRows rows;
-            int written = 0;
-            if (code.compare(QLatin1String("CI"), Qt::CaseInsensitive) == 0) {
-                project->Progress(QStringLiteral("Ecriture des éléments exportés"), 0, int(fields.size()) - 1);
-                rows = CircuitRows(*project, doc, model, fields, *dataset, conf, language, options.Distributions,
-                                   written);
-            } else {
-                const QStringList* marks = options.Distributions.isEmpty() ? nullptr : &options.Distributions;
-                project->FillRecordDataset(*dataset, conf, marks, kind, model.CircAsso);
-                project->Progress(QStringLiteral("Ecriture des éléments exportés"), 0, int(fields.size()) - 1);
-                rows = ExportKindRows(*project, model, code, fields, *dataset, conf, language);
-                written = dataset->RecordCount();
-            }
+            const QStringList* marks = options.Distributions.isEmpty() ? nullptr : &options.Distributions;
+            project->FillRecordDataset(*dataset, conf, marks, kind, model.CircAsso);
+            project->Progress(QStringLiteral("Ecriture des éléments exportés"), 0, int(fields.size()) - 1);
+            TExchangeRows rows = ExportKindRows(*project, model, code, fields, *dataset, conf, language);
             FormatDecimals(rows, model.ExpTitre ? 1 : 0, fields, *dataset, conf);
-            if (written == 0)
+            if (dataset->RecordCount() == 0)
                 continue;
             project->Progress(QStringLiteral("Enregistrement du fichier \"%1\"").arg(fileName), 0, 0);
             QString error;

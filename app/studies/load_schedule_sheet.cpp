@@ -369,14 +369,19 @@ void TFeuilleBilan::remplitFeuille()
                 const QString result = !circuit || record < FCircuitCount ? EvalueExpression(expression, record) : QString();
                 // Below the first row the formula sums, its column takes numbers.
                 if (FColFormule > 0 && FLigFormule > 0 && c == FColFormule && r >= FLigFormule) {
+                    const platform::spread::TSS_CellType before = sheet.cellType(c, r);
+                    sheet.clearData(c, r, c, r);
                     sheet.setCellType(c, r, c, r, FTypeFlottant);
-                    QString number = result.trimmed();
-                    number.remove(QLatin1Char(' '));
-                    number.replace(QLatin1Char(','), QLatin1Char('.'));
+                    // The number the text starts with ("11,2 A" gives 11.2).
+                    static const QRegularExpression leading(QStringLiteral("^\\s*([-+]?\\d+(?:[.,]\\d+)?)"));
+                    const QRegularExpressionMatch m = leading.match(result);
                     bool ok = false;
-                    const double v = number.toDouble(&ok);
-                    if (ok ? !sheet.setNumber(c, r, v, 2) : !sheet.setValue(c, r, result))
-                        sheet.setData(c, r, result);
+                    const double v = m.hasMatch() ? m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0;
+                    // A text that is no number keeps the cell's own type.
+                    if (!result.isEmpty() && !(ok && sheet.setNumber(c, r, v, 2))) {
+                        sheet.setCellType(c, r, c, r, before);
+                        sheet.setValue(c, r, result);
+                    }
                     continue;
                 }
                 sheet.setValue(c, r, result);

@@ -252,9 +252,10 @@ TEST_F(LoadSchedule, TheShippedTemplateFillsOneSheetAPageOfCircuits)
         const platform::spread::TSS_CellType t = p.cellType(4, r);
         EXPECT_EQ(t.Typ, platform::spread::SS_TYPE_FLOAT) << r;
         EXPECT_EQ(t.Float.Right, 2) << r;
+        // A number, or nothing for a circuit whose results print blank.
         bool ok = false;
         p.value(4, r).toDouble(&ok);
-        EXPECT_TRUE(ok) << p.value(4, r).toStdString();
+        EXPECT_TRUE(ok || p.value(4, r).isEmpty()) << p.value(4, r).toStdString();
     }
     EXPECT_NE(p.cellType(5, 5).Typ, platform::spread::SS_TYPE_FLOAT);
     EXPECT_EQ(p.formula(4, 20), QStringLiteral("=SUM(D5:D19)"));

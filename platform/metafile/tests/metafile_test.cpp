@@ -548,6 +548,7 @@ QImage played(const TMetafile& mf, bool oneByOne, const QRectF& dest, const QRec
 
 TEST(RecordedPage, LineRunsPlayedTogetherDrawWhatTheRecordsDrawOneByOne)
 {
+    test_support::app();
     const TMetafile mf = linesPage();
     struct Case {
         QRectF dest;

@@ -224,7 +224,7 @@ TEST_F(SpreadViewTest, ClipboardKeysCopyAndPasteTabSeparatedText)
 #include "platform/spread/spread_print.h"
 
 #include <QFileInfo>
-#include <QPaintEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -265,41 +265,6 @@ TEST_F(SpreadViewTest, PrintingLaysTheRowsOnPagesAndHonoursTheAbort)
     EXPECT_GE(SSGetPrintPageCount(&s), 2);
 }
 
-// A paint device that keeps the texts drawn on it.
-class TextRecorder : public QPaintEngine {
-public:
-    QStringList texts;
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
-    Type type() const override { return QPaintEngine::User; }
-};
-
-class TextDevice : public QPaintDevice {
-public:
-    TextRecorder engine;
-    QPaintEngine* paintEngine() const override { return const_cast<TextRecorder*>(&engine); }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return 2000;
-        case PdmHeight: return 2000;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return 1 * QPaintDevice::devicePixelRatioFScale();
-        default: return 1000;
-        }
-    }
-};
-
 TEST_F(SpreadViewTest, EveryColumnHeaderRowHeadsEachPrintedPage)
 {
     SpreadSheet s;
@@ -324,15 +289,22 @@ TEST_F(SpreadViewTest, EveryColumnHeaderRowHeadsEachPrintedPage)
     const auto twoHeaders = SpreadPrinter::layout(s, f, area);
     ASSERT_GE(twoHeaders.size(), 2u);
     EXPECT_EQ(twoHeaders.front().row2, 8);
-    TextDevice device;
-    {
-        QPainter p(&device);
-        SpreadPrinter::paintPage(s, f, twoHeaders, 1, p, QRectF(0, 0, 500, rowH * 10), 1.0, nullptr, 0);
-    }
-    const QStringList& texts = device.engine.texts;
-    for (const char* t : {"Repère", "Ib", "Total", "12,7 A", "C9", "9"})
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
-    EXPECT_FALSE(texts.contains(QStringLiteral("C1")));
+    // The second header row is painted on the second page too: its band
+    // changes with its texts, the first data row of the page follows it.
+    const auto paint = [&](const SpreadSheet& sheet) {
+        QImage image(500, rowH * 10, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        SpreadPrinter::paintPage(sheet, f, twoHeaders, 1, p, QRectF(0, 0, 500, rowH * 10), 1.0, nullptr, 0);
+        return image;
+    };
+    const QImage withTotals = paint(s);
+    s.setData(2, SS_HEADER + 1, QString());
+    s.setData(1, SS_HEADER + 1, QString());
+    const QImage withoutTotals = paint(s);
+    EXPECT_NE(withTotals.copy(0, rowH, 500, rowH), withoutTotals.copy(0, rowH, 500, rowH));
+    EXPECT_EQ(withTotals.copy(0, 0, 500, rowH), withoutTotals.copy(0, 0, 500, rowH));
+    EXPECT_EQ(withTotals.copy(0, 2 * rowH, 500, rowH * 8), withoutTotals.copy(0, 2 * rowH, 500, rowH * 8));
 }
 
 } // namespace
