@@ -751,7 +751,8 @@ void TJvKprFerDataset::CleanDataSet(TDataSet& Sender)
         if (!Sender.Active())
             Sender.Open();
         else
-            Sender.First();
+            Sender.Last();
+        // From the last row up: each delete then moves no row after it.
         while (!Sender.IsEmpty())
             Sender.Delete();
     } catch (const platform::EDatabaseError& e) {

@@ -15,20 +15,20 @@
 #include "records/fixed_part.h"
 #include "services/standards_lists.h"
 #include "settings/calc_options_dialog.h"
+#include "mainwindow/calc_options_page.h"
 
 #include <QDebug>
 #include <QRegularExpression>
 
 namespace fer {
 
-namespace {
-
-// The page the options dialog showed last, for its next opening.
 int& CalcActivePage()
 {
     static int page = 0;
     return page;
 }
+
+namespace {
 
 TOptCalcContext ContextOf(TMDIChild* target, TGestionNormes* normes)
 {

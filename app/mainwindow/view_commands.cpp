@@ -26,11 +26,15 @@
 #include "studies/cheminements.h"
 #include "studies/route_diagram_view.h"
 #include "studies/grid_printer.h"
+#include "studies/route_view_services.h"
+#include "mainwindow/calc_options_page.h"
+#include "projectwindow/editing_bar.h"
 #include "print/framework/grid_print.h"
 #include "services/route_colours.h"
 
 #include <QAction>
 #include <QPointer>
+#include <QProgressBar>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QToolBox>
@@ -289,6 +293,26 @@ void TMainFerlan5::wireViewCommands()
         if (TCheminements* routes = routesOf(c); routes && c->ShowGrid() == TShowVision::tvChemins)
             routes->CalculsChemins();
     });
+    // What the route view asks of this window when it is shown or left.
+    TRouteViewServices& routeServices = RouteViewServices();
+    routeServices.ActiveRibbonTab = [w = QPointer<TMainFerlan5>(this)] { return w ? w->ActiveRibbonTab() : QString(); };
+    routeServices.RibbonTabIndex = [w = QPointer<TMainFerlan5>(this)](const QString& tab) {
+        return w && w->Surfaces().ribbon ? w->Surfaces().tabIndex.value(tab, -1) : -1;
+    };
+    routeServices.ProgressBarShown = [w = QPointer<TMainFerlan5>(this)] {
+        return w && w->ProgressBar() && w->ProgressBar()->isVisible();
+    };
+    routeServices.ExecuteCalcOptionsAt = [w = QPointer<TMainFerlan5>(this)](int page, TProjectDocument& doc) {
+        if (!w)
+            return;
+        CalcActivePage() = page;
+        w->ActOutilOptionsExecute(qobject_cast<TMDIChild*>(&doc));
+    };
+    routeServices.SetEditingBarVisible = [](TProjectDocument& doc, bool visible) {
+        auto* frame = qobject_cast<TProjectWindow*>(doc.parent());
+        if (frame && frame->EditingBar())
+            frame->EditingBar()->setVisible(visible);
+    };
     // The route network diagram of the project in a window of its own, in
     // the colours of the user's settings.
     RouteColoursSource() = [w = QPointer<TMainFerlan5>(this)] {

@@ -27,6 +27,9 @@ namespace fer {
 class TJvKprFerDataset;
 class TOptCalcForm;
 class TRadioGroupEx;
+// The page of the cable-route options ("Cheminements"), in the order the
+// dialog builds its pages.
+inline constexpr int kOptCalcPageChemins = 4;
 // Runs the dialog in place of its modal loop (tests); true stands for OK.
 extern std::function<bool(TOptCalcForm&)> ExecOptCalcForm;
 

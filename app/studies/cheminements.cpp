@@ -13,11 +13,24 @@
 #include "services/main_window_services.h"
 #include "studies/list_chemins.h"
 #include "studies/route_dialogs.h"
+#include "studies/route_grid_headers.h"
+#include "studies/route_view_services.h"
+
+#include "controls/editor_utilities.h"
+#include "controls/start_pictures.h"
+#include "controls/theme_icon.h"
+#include "helpers/busy_cursor.h"
+#include "settings/calc_options_dialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,22 +71,43 @@ QWidget* Separator(QWidget* parent, const QString& name)
     return line;
 }
 
-// A panel of the tool bar with a 0-360 ° track bar that shows its position.
-QWidget* AnglePanel(QWidget* parent, const QString& name, const QString& hint, const QString& sliderName,
-                    QSlider*& slider)
+// A panel of the tool bar: its picture, and a 0-360 ° track bar that shows
+// its position. At another resolution than 96 dots per inch the picture and
+// the track bar's sizes follow the screen.
+QWidget* AnglePanel(QWidget* parent, const QString& name, const QString& hint, const QString& imageName,
+                    const QString& icon, const QString& sliderName, QSlider*& slider)
 {
+    const int dpi = ScreenDpi();
     auto* panel = new QWidget(parent);
     panel->setObjectName(name);
     panel->setToolTip(hint);
+    panel->setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(2, 0, 2, 0);
+    auto* image = new QLabel(panel);
+    image->setObjectName(imageName);
+    QImage bitmap = ThemeIcon(icon).pixmap(16, 16).toImage();
+    if (!bitmap.isNull() && dpi != 96)
+        ScaleBitmapDPI(bitmap, dpi, 1.0f);
+    if (!bitmap.isNull())
+        image->setPixmap(QPixmap::fromImage(bitmap));
     slider = new QSlider(Qt::Horizontal, panel);
     slider->setObjectName(sliderName);
     slider->setRange(0, 360);
-    slider->setMinimumWidth(120);
+    slider->setMinimumWidth(DpiScaled(120, dpi));
     auto* value = new QLabel(QStringLiteral("0 °"), panel);
+    value->setObjectName(sliderName + QStringLiteral("Label"));
+    if (dpi != 96) {
+        QFont f = value->font();
+        if (f.pixelSize() > 0)
+            f.setPixelSize(DpiScaled(f.pixelSize(), dpi));
+        else
+            f.setPointSizeF(f.pointSizeF() * dpi / 96.0);
+        value->setFont(f);
+    }
     QObject::connect(slider, &QSlider::valueChanged, value,
                      [value](int v) { value->setText(QStringLiteral("%1 °").arg(v)); });
+    layout->addWidget(image);
     layout->addWidget(slider);
     layout->addWidget(value);
     return panel;
@@ -89,6 +123,20 @@ std::vector<QStringList> Padded(std::vector<QStringList> rows, int cols)
 }
 
 } // namespace
+
+int ScreenDpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? int(std::lround(screen->logicalDotsPerInch())) : 96;
+}
+
+int DpiScaled(int size, int dpi) { return MulDiv(size, dpi, 96); }
+
+QString RibbonTabOnLeaving(int activeIndex, int outilsIndex)
+{
+    return activeIndex >= 0 && outilsIndex >= 0 && activeIndex > outilsIndex ? QStringLiteral("dxRibbonAccueil")
+                                                                             : QString();
+}
 
 std::vector<QStringList> SplitTabRows(const QStringList& rows)
 {
@@ -134,12 +182,15 @@ TCheminements::TCheminements(TProjectDocument* owner)
     BtnVueChem->hide();
     ToolButton16 = Separator(UChemToolBar, QStringLiteral("ToolButton16"));
     PnlRotX = AnglePanel(UChemToolBar, QStringLiteral("PnlRotX"), QStringLiteral("Rotation horizontale"),
-                         QStringLiteral("BtnRotX"), BtnRotX);
+                         QStringLiteral("Image2"), QStringLiteral("object-rotate-right"), QStringLiteral("BtnRotX"),
+                         BtnRotX);
     PnlRotY = AnglePanel(UChemToolBar, QStringLiteral("PnlRotY"), QStringLiteral("Rotation verticale"),
-                         QStringLiteral("BtnRotY"), BtnRotY);
+                         QStringLiteral("Image3"), QStringLiteral("object-flip-vertical"), QStringLiteral("BtnRotY"),
+                         BtnRotY);
     ToolButton1 = Separator(UChemToolBar, QStringLiteral("ToolButton1"));
     PnlProj = AnglePanel(UChemToolBar, QStringLiteral("PnlProj"), QStringLiteral("Projection"),
-                         QStringLiteral("BtnProj"), BtnProj);
+                         QStringLiteral("Image1"), QStringLiteral("object-rotate-left"), QStringLiteral("BtnProj"),
+                         BtnProj);
     for (QWidget* w : {static_cast<QWidget*>(BtnZoomChem), static_cast<QWidget*>(BtnVueChem), ToolButton16, PnlProj,
                        PnlRotX, PnlRotY, ToolButton1})
         bar->addWidget(w);
@@ -264,6 +315,43 @@ TCheminements::TCheminements(TProjectDocument* owner)
         if (c1 == 2 && c2 > 1)
             SetRowHeight(*SprItineraires);
     };
+    // The routes grid draws its own header cells, the active row and column highlighted.
+    if (SprListe->View()) {
+        const auto active = [grid = QPointer<TCustomFSpread8>(SprListe)]() -> std::pair<int, int> {
+            return grid ? std::pair<int, int>(grid->ActiveCol(), grid->ActiveRow()) : std::pair<int, int>(0, 0);
+        };
+        FHeaderStyle = new TRouteHeaderStyle(active);
+        FHeaderStyle->setParent(this);
+        SprListe->View()->horizontalHeader()->setStyle(FHeaderStyle);
+        SprListe->View()->verticalHeader()->setStyle(FHeaderStyle);
+        SprListe->OnEnterCell = [](TCustomFSpread8* grid, int32_t, int32_t) {
+            if (grid->View()) {
+                grid->View()->horizontalHeader()->viewport()->update();
+                grid->View()->verticalHeader()->viewport()->update();
+            }
+        };
+    }
+    // The window's pages fit their grids and the diagram once the user ends
+    // resizing it (the resizes come in a burst while the frame is dragged).
+    FRedimensionne = new QTimer(this);
+    FRedimensionne->setSingleShot(true);
+    FRedimensionne->setInterval(200);
+    connect(FRedimensionne, &QTimer::timeout, this, [this] { RedimensionneTout(); });
+    Panel1->installEventFilter(this);
+}
+
+bool TCheminements::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Panel1 && event->type() == QEvent::Resize && m_initialised)
+        FRedimensionne->start();
+    return TWorks::eventFilter(watched, event);
+}
+
+void TCheminements::RedimensionneTout()
+{
+    TSCoupesResize();
+    TSItinerairesResize();
+    Panel2Resize();
 }
 
 // The project window may be gone before its views: nothing of it is touched here.
@@ -407,8 +495,19 @@ void TCheminements::FirstInit()
     ShowGridRows(*SprItineraires, kItinerairesTitles.split(QLatin1Char('\t')), {});
     if (!FCurAffaire)
         return;
-    SpreadStyleChange(FCurAffaire->FOptGen.OptGrids.GridAppearenceCh != 0);
-    SprListe->SetColsFrozen(std::clamp(FCurAffaire->FOptGen.OptGrids.ColFigeeCh, 0, int32_t(kRouteColumns)));
+    // The tool bar at the screen's resolution, its buttons as tall as the zoom box.
+    const int dpi = ScreenDpi();
+    if (UChemToolBar->layout())
+        UChemToolBar->setMinimumHeight(DpiScaled(BtnZoomChem->sizeHint().height() + 2, dpi));
+    const TOptGrids& grids = FCurAffaire->FOptGen.OptGrids;
+    SpreadStyleChange(grids.GridAppearenceCh != 0);
+    SprListe->SetBool(4, grids.ShowRowsHeaderCh != 0);
+    SprListe->SetColsFrozen(std::clamp(grids.ColFigeeCh, 0, int32_t(kRouteColumns)));
+    // The grids' fonts of the project (stored at 96 dots per inch).
+    if (grids.GridHeaderFontCh.lfHeight != 0 && !grids.GridHeaderFontCh.lfFaceName.text().isEmpty())
+        FontHeaderChange(FontOfLogFont(grids.GridHeaderFontCh, 96));
+    if (grids.GridCirFontCh.lfHeight != 0 && !grids.GridCirFontCh.lfFaceName.text().isEmpty())
+        FontCellChange(FontOfLogFont(grids.GridCirFontCh, 96));
     Routes->ChargeFicTbl();
     // The tables kept with the project, else beside its working copy.
     FRecalcCoupes = FCurAffaire->FRecalcCoupes;
@@ -437,8 +536,42 @@ void TCheminements::ShowItineraires()
 void TCheminements::ActiveWork(bool actif)
 {
     Panel1->setVisible(actif);
-    if (!actif || !FCurAffaire || !m_initialised)
+    if (!FCurAffaire || !m_initialised)
         return;
+    const BusyCursorScope busy;
+    SprListe->BeginUpdate();
+    struct TRedraw {
+        TCustomFSpread8& grid;
+        ~TRedraw() { grid.EndUpdate(); }
+    } redraw{*SprListe};
+    TMainWindowServices* main = MainWindowServices();
+    if (!actif) {
+        // The ribbon goes back to a tab of the other views; the tool windows
+        // come back with the view that takes over (the project window's switch).
+        if (main) {
+            const TRouteViewServices& s = RouteViewServices();
+            const auto index = [&s](const QString& tab) { return s.RibbonTabIndex ? s.RibbonTabIndex(tab) : -1; };
+            const QString tab = RibbonTabOnLeaving(index(s.ActiveRibbonTab ? s.ActiveRibbonTab() : QString()),
+                                                   index(QStringLiteral("dxRibbonOutils")));
+            tab.isEmpty() ? main->ActivedxRibbonLV() : main->ActivateRibbonTab(tab);
+        }
+        if (RouteViewServices().SetEditingBarVisible)
+            RouteViewServices().SetEditingBarVisible(*FCurAffaire, true);
+        if (FCurAffaire->Views.SetDistribTabsVisible)
+            FCurAffaire->Views.SetDistribTabsVisible(!main || main->OngletsDistributionVisible());
+        return;
+    }
+    // The routes' own ribbon tab and font lists; the distribution tabs and
+    // the editing bar give way to the routes.
+    if (main) {
+        main->SetRibbonTabVisible(QStringLiteral("dxRibbonChemins"), true);
+        main->ActivateRibbonTab(QStringLiteral("dxRibbonChemins"));
+        main->UpdateFontCombos(SprListe);
+    }
+    if (FCurAffaire->Views.SetDistribTabsVisible)
+        FCurAffaire->Views.SetDistribTabsVisible(false);
+    if (RouteViewServices().SetEditingBarVisible)
+        RouteViewServices().SetEditingBarVisible(*FCurAffaire, false);
     TOptCalcul opt = FCurAffaire->FOptCalc;
     if (opt.OptChemin.FactZoom == 0) {
         opt.OptChemin.FactZoom = 100;
@@ -460,12 +593,30 @@ void TCheminements::ActiveWork(bool actif)
     }
     if (SprCoupes->MaxEditRows() == 0 && Routes->LitFichierChem(Routes->Coupes, fcCoupes))
         ShowCoupes();
+    // The views that follow the current distribution are refreshed.
+    if (!FSettingCurTab) {
+        FSettingCurTab = true;
+        const TCurDist current = FCurAffaire->CurTabIdx();
+        try {
+            FCurAffaire->SetCurTabIdx(current);
+        } catch (...) {
+            FSettingCurTab = false;
+            throw;
+        }
+        FSettingCurTab = false;
+    }
+    const auto& progressShown = RouteViewServices().ProgressBarShown;
+    if (main && (main->ActiveChild() == FCurAffaire || !(progressShown && progressShown())))
+        main->ShowStatusMessage(QString());
     const int page = Rows->Count() == 0 ? int(pgListe) : int(FCurAffaire->FOptGen.OptLastUse.LastCurOngletChem);
     ShowPage(page);
     EnableChpsTrace();
     if (PCChemins->currentIndex() == pgListe)
         MasqueColonnes();
-    RafraichitListe();
+    // Rows the grid does not show yet are read again from the routes.
+    const int count = Rows->Count();
+    if (count > 0 && (SprListe->GetData(1, 1).isEmpty() || SprListe->GetData(1, count).isEmpty()))
+        RafraichitListe();
 }
 
 void TCheminements::FocusWork() { FocusGrid(SprListe); }
@@ -667,8 +818,9 @@ void TCheminements::ChemOptionsExecute()
 
 void TCheminements::ChemOptCalcExecute()
 {
-    if (TMainWindowServices* main = MainWindowServices(); main && FCurAffaire)
-        main->ExecuteCommandFor(QStringLiteral("ActOutilOptions"), *FCurAffaire);
+    // The calculation options open on their cable-route page.
+    if (FCurAffaire && RouteViewServices().ExecuteCalcOptionsAt)
+        RouteViewServices().ExecuteCalcOptionsAt(kOptCalcPageChemins, *FCurAffaire);
 }
 
 void TCheminements::ActItineraireExecute()
@@ -778,8 +930,29 @@ void TCheminements::MasqueColonnes()
 
 bool TCheminements::FontHeaderChange(const QFont& font)
 {
-    for (TCustomFSpread8* g : {SprListe, SprCoupes, SprItineraires})
-        g->View() ? g->View()->horizontalHeader()->setFont(font) : void();
+    // The header font (a font here carries no colour: the header text keeps
+    // the grid's), the header row as tall as its tallest text.
+    for (TCustomFSpread8* g : {SprListe, SprCoupes, SprItineraires}) {
+        g->SetFontHeaders(font);
+        platform::spread::SSColor shadow = 0xC0C0C0, text = 0, dark = 0x808080, light = 0xFFFFFF;
+        platform::spread::SSGetShadowColor(g->Handle(), shadow, text, dark, light);
+        if (g == SprListe && FHeaderStyle) {
+            FHeaderStyle->ShadowColor = uint32_t(shadow);
+            FHeaderStyle->ShadowText = uint32_t(text);
+        }
+        if (QTableView* view = g->View()) {
+            QHeaderView* header = view->horizontalHeader();
+            int tallest = 0;
+            const QFontMetrics metrics(font);
+            for (int c = 1; c <= g->MaxCols(); ++c)
+                tallest = std::max(tallest, metrics.boundingRect(QRect(0, 0, 10000, 10000), 0,
+                                                                 g->GetData(c, platform::spread::SS_HEADER))
+                                                .height());
+            if (tallest > 0)
+                header->setFixedHeight(tallest + 6);
+            header->viewport()->update();
+        }
+    }
     return true;
 }
 

@@ -18,6 +18,7 @@ class QComboBox;
 class QMenu;
 class QSlider;
 class QTabWidget;
+class QTimer;
 
 namespace fer {
 
@@ -26,11 +27,21 @@ class TCustomFSpread8;
 // The cells of rows held as tab-separated texts.
 std::vector<QStringList> SplitTabRows(const QStringList& rows);
 
+// The screen's resolution, and a size in pixels at 96 dots per inch scaled to `dpi`.
+int ScreenDpi();
+int DpiScaled(int size, int dpi);
+
+// The ribbon tab the routes view gives way to when it is left: the home tab
+// when the tab shown lies after the complement tab (by their places in the
+// ribbon), else none (the low-voltage tab comes back).
+QString RibbonTabOnLeaving(int activeIndex, int outilsIndex);
+
 // Whether point `p` lies within about half of `width` pixels (2 at least)
 // of the segment from `a` to `b`, and between its ends.
 bool SegmentProche(const QPoint& p, const QPoint& a, const QPoint& b, int width);
 
 class TRouteDiagramView;
+class TRouteHeaderStyle;
 class TTraceChem;
 
 class TCheminements : public TWorks {
@@ -155,6 +166,11 @@ public:
     // The result grids shown from the calculation's rows.
     void ShowCoupes();
     void ShowItineraires();
+    // Fits the result grids and the diagram to the window's size.
+    void RedimensionneTout();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PCCheminsPageChanging(int from);
@@ -166,6 +182,9 @@ private:
     void StoreLastPage(int index);
     int FCurrentPage = 0;
     bool FChangingPage = false;
+    bool FSettingCurTab = false;
+    TRouteHeaderStyle* FHeaderStyle = nullptr;
+    QTimer* FRedimensionne = nullptr;
 };
 
 } // namespace fer

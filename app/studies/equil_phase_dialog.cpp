@@ -142,6 +142,7 @@ TEquilPhaseDialog::TEquilPhaseDialog(TEquilPhase& model, QWidget* parent) : QDia
     SSShowCol(h, Ordre, false);
     SSSetLockColor(h, Bgr(palette().color(QPalette::Button)), kNoColor);
     FModel.OnChange = [this] { Refresh(); };
+    FExport->FsGrille = FGrid->sheet();
     Refresh();
     resize(1000, 560);
 }

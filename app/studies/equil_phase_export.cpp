@@ -157,19 +157,46 @@ bool TEquilPhaseExport::ExporteClasseur(const QString& fileName, QString* error)
     return ok;
 }
 
+void TEquilPhaseExport::FeuilleImpression(platform::spread::SpreadSheet& sheet) const
+{
+    using namespace platform::spread;
+    const int rows = int(Model.Grille.size());
+    sheet.setMaxCols(equilcol::Count);
+    sheet.setMaxRows(std::max(rows, 1));
+    sheet.settings.colHeaderRows = 2;
+    sheet.settings.rowHeaderDisplay = 1; // the rows' numbers
+    for (int c = 1; c <= equilcol::Count; ++c) {
+        sheet.setData(c, SS_HEADER, Model.Titres[c]);
+        sheet.setData(c, SS_HEADER + 1, Model.Totaux[c]);
+        if (FsGrille && FsGrille->colData(c) && FsGrille->colData(c)->width >= 0)
+            sheet.setColWidth(c, FsGrille->colWidth(c));
+    }
+    for (int r = 1; r <= rows; ++r) {
+        const TEquilGridRow& row = Model.Grille[size_t(r - 1)];
+        for (int c = 1; c <= equilcol::Count; ++c)
+            sheet.setData(c, r, row.Cells[c]);
+        sheet.showRow(r, !row.Hidden);
+    }
+    for (int c = 1; c <= equilcol::Count; ++c)
+        sheet.showCol(c, FsGrille ? !FsGrille->isColHidden(c) : c != equilcol::Contenu && c != equilcol::Ordre);
+    // The phase totals and the row numbers take the plain type of the current's total.
+    const TSS_CellType text = sheet.cellType(equilcol::Ib, SS_HEADER + 1);
+    sheet.setCellType(equilcol::Phase1, SS_HEADER + 1, equilcol::Phase3, SS_HEADER + 1, text);
+    if (rows > 0)
+        sheet.setCellType(SS_HEADER, 1, SS_HEADER, rows, text);
+}
+
 void TEquilPhaseExport::Imprimer1Click()
 {
-    // The grid as the window shows it, headers first, in a grid the printer pages.
+    // A grid of its own for the print: the window's grid stays as it is, on
+    // every path.
     TFSpread8 grid;
-    const int rows = int(Model.Grille.size());
+    grid.HandleNeeded();
     grid.SetMaxCols(equilcol::Count);
-    grid.SetMaxRows(rows + 2);
-    for (int c = 1; c <= equilcol::Count; ++c) {
-        grid.SetData(c, 1, Model.Titres[c]);
-        grid.SetData(c, 2, Model.Totaux[c]);
-        for (int r = 1; r <= rows; ++r)
-            grid.SetData(c, r + 2, Model.Grille[size_t(r - 1)].Cells[c]);
-    }
+    grid.SetMaxRows(std::max(int(Model.Grille.size()), 1));
+    if (!grid.Handle())
+        return;
+    FeuilleImpression(*grid.Handle());
     if (GridPrinter())
         GridPrinter()(grid, Model.Caption);
 }

@@ -49,6 +49,14 @@ public:
     // The window's grid as a sheet: the column titles, the totals row, then
     // the rows (the window's grid itself is not touched).
     void Feuille(platform::spread::SpreadSheet& sheet) const;
+    // The window's grid as it prints: its two header rows (the titles, then
+    // the totals), its rows with their numbers, the rows and columns it hides
+    // left out, the column widths of the window's grid when there is one; the
+    // phase totals and the row numbers print as plain texts. The window's
+    // grid itself is not touched.
+    void FeuilleImpression(platform::spread::SpreadSheet& sheet) const;
+    // The window's grid (none without a window).
+    const platform::spread::SpreadSheet* FsGrille = nullptr;
     // Writes that sheet to a workbook (through a temporary file in its folder).
     bool ExporteClasseur(const QString& fileName, QString* error) const;
 

@@ -12,6 +12,7 @@
 
 #include "platform/dataset/field.h"
 #include "platform/spread/spread_sheet.h"
+#include "platform/spread/ss_api.h"
 #include "platform/spread/spread_xlsx.h"
 
 #include <QFile>
@@ -101,6 +102,42 @@ QString Translated(const QString& value, const QString& pickList, bool baseZero,
 
 } // namespace
 
+int LigneDeFormule(const QString& formula)
+{
+    const qsizetype open = formula.indexOf(QLatin1Char('('));
+    const qsizetype close = formula.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close <= open)
+        return 0;
+    QString inner = formula.mid(open + 1, close - open - 1);
+    const qsizetype colon = inner.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return 0;
+    inner.truncate(colon);
+    qsizetype start = inner.size();
+    while (start > 0 && inner[start - 1].isDigit())
+        --start;
+    bool ok = false;
+    const int row = inner.mid(start).toInt(&ok);
+    return ok && row > 0 ? row : 0;
+}
+
+bool EnregistreClasseur(const std::vector<const SpreadSheet*>& sheets, const QStringList& names,
+                        const QString& fileName, QString* error)
+{
+    const QFileInfo target(fileName);
+    const QString temporary = target.absolutePath() + QStringLiteral("/.~") + target.fileName() + QStringLiteral(".tmp");
+    bool ok = platform::spread::SpreadXlsx::writeBook(sheets, names, temporary, error);
+    if (ok) {
+        QFile::remove(fileName);
+        ok = QFile::rename(temporary, fileName);
+        if (!ok && error)
+            *error = QStringLiteral("Impossible de modifier le fichier ") + fileName;
+    }
+    if (!ok)
+        QFile::remove(temporary);
+    return ok;
+}
+
 TFeuilleBilan::TFeuilleBilan(TProjectDocument& doc, QString fileName, QStringList circuits)
     : FDoc(doc), FFileName(std::move(fileName)), FCircuits(std::move(circuits))
 {
@@ -149,15 +186,16 @@ bool TFeuilleBilan::chargeModele(QString* error)
     }
     // The used size of the first sheet: up to two empty rows (columns) in a row.
     const SpreadSheet& first = *FTemplates.front();
+    const auto used = [&](int c, int r) { return first.hasData(c, r) || !first.formula(c, r).isEmpty(); };
     const auto rowEmpty = [&](int r) {
         for (int c = 1; c <= first.maxCols(); ++c)
-            if (first.hasData(c, r))
+            if (used(c, r))
                 return false;
         return true;
     };
     const auto colEmpty = [&](int c) {
         for (int r = 1; r <= first.maxRows(); ++r)
-            if (first.hasData(c, r))
+            if (used(c, r))
                 return false;
         return true;
     };
@@ -173,7 +211,47 @@ bool TFeuilleBilan::chargeModele(QString* error)
             MaxCols = c - 1;
             break;
         }
+    chercheFormule(first);
     return true;
+}
+
+void TFeuilleBilan::chercheFormule(const SpreadSheet& sheet)
+{
+    FColFormule = FLigFormule = 0;
+    for (int c = 1; c <= MaxCols; ++c)
+        for (int r = 1; r <= MaxRows; ++r) {
+            const QString f = sheet.formula(c, r);
+            if (f.isEmpty())
+                continue;
+            // The formula cell's type, as numbers of two decimals.
+            FTypeFlottant = sheet.cellType(c, r);
+            platform::spread::SSSetTypeFloat(nullptr, &FTypeFlottant, FTypeFlottant.Style, 10, 2, 0, 100000);
+            FColFormule = c;
+            FLigFormule = LigneDeFormule(f);
+            return;
+        }
+}
+
+void TFeuilleBilan::ajusteHauteurs(SpreadSheet& sheet)
+{
+    if (FMarques.empty())
+        return;
+    const int col = FMarques.front().Col;
+    for (int r = 1; r <= MaxRows; ++r) {
+        bool inSpan = false;
+        for (const TMarque& m : FMarques) {
+            platform::spread::CellSpan span;
+            if (sheet.spanAt(m.Col, r, span) && span.numRows > 1) {
+                inSpan = true;
+                break;
+            }
+        }
+        if (inSpan)
+            continue;
+        double width = 0, height = 0;
+        if (platform::spread::SSGetMaxTextCellSize(&sheet, col, r, width, height) && height > 0)
+            sheet.setRowHeight(r, height);
+    }
 }
 
 void TFeuilleBilan::chargeDonneesProjet()
@@ -289,9 +367,27 @@ void TFeuilleBilan::remplitFeuille()
                         ++it->Count;
                 }
                 const QString result = !circuit || record < FCircuitCount ? EvalueExpression(expression, record) : QString();
+                // Below the first row the formula sums, its column takes numbers.
+                if (FColFormule > 0 && FLigFormule > 0 && c == FColFormule && r >= FLigFormule) {
+                    const platform::spread::TSS_CellType before = sheet.cellType(c, r);
+                    sheet.clearData(c, r, c, r);
+                    sheet.setCellType(c, r, c, r, FTypeFlottant);
+                    // The number the text starts with ("11,2 A" gives 11.2).
+                    static const QRegularExpression leading(QStringLiteral("^\\s*([-+]?\\d+(?:[.,]\\d+)?)"));
+                    const QRegularExpressionMatch m = leading.match(result);
+                    bool ok = false;
+                    const double v = m.hasMatch() ? m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0;
+                    // A text that is no number keeps the cell's own type.
+                    if (!result.isEmpty() && !(ok && sheet.setNumber(c, r, v, 2))) {
+                        sheet.setCellType(c, r, c, r, before);
+                        sheet.setValue(c, r, result);
+                    }
+                    continue;
+                }
                 sheet.setValue(c, r, result);
             }
         fusionneCellules(sheet);
+        ajusteHauteurs(sheet);
         // The next circuits on a new page, while some are left.
         if (!usedCircuit || record + 1 >= FCircuitCount)
             break;
@@ -382,18 +478,7 @@ bool TFeuilleBilan::Enregistre(const QString& fileName, QString* error) const
     std::vector<const SpreadSheet*> sheets;
     for (const auto& p : Pages)
         sheets.push_back(p.get());
-    const QFileInfo target(fileName);
-    const QString temporary = target.absolutePath() + QStringLiteral("/.~") + target.fileName() + QStringLiteral(".tmp");
-    bool ok = platform::spread::SpreadXlsx::writeBook(sheets, PageNames, temporary, error);
-    if (ok) {
-        QFile::remove(fileName);
-        ok = QFile::rename(temporary, fileName);
-        if (!ok && error)
-            *error = QStringLiteral("Impossible de modifier le fichier ") + fileName;
-    }
-    if (!ok)
-        QFile::remove(temporary);
-    return ok;
+    return EnregistreClasseur(sheets, PageNames, fileName, error);
 }
 
 } // namespace fer

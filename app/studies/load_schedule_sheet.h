@@ -16,6 +16,8 @@
 //   list of the classes' short and long names.
 // A page is full when its rows are exhausted; the next circuits go on the
 // template's next sheet (its last one again when it has no more).
+#include "platform/spread/spread_types.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -28,6 +30,15 @@ class SpreadSheet;
 namespace fer {
 
 class TProjectDocument;
+
+// The first row a formula sums: the trailing digits of its parenthesised
+// part cut before its ":" ("=SUM(F12:F40)" gives 12); 0 when it has none.
+int LigneDeFormule(const QString& formula);
+
+// Writes sheets as one workbook, each under its name (through a temporary
+// file in the target's folder); false with the reason.
+bool EnregistreClasseur(const std::vector<const platform::spread::SpreadSheet*>& sheets, const QStringList& names,
+                        const QString& fileName, QString* error);
 
 class TFeuilleBilan {
 public:
@@ -50,6 +61,12 @@ public:
     bool Enregistre(const QString& fileName, QString* error) const;
     // The sheet count of the template read.
     int TemplateSheets() const { return int(FTemplates.size()); }
+    // The first formula of the template (by columns, then rows): its column,
+    // the first row it sums, and the type the cells of that column below
+    // that row take (numbers of 2 decimals, 0 to 100000, the formula cell's
+    // style); column 0 without a formula.
+    int FColFormule = 0, FLigFormule = 0;
+    platform::spread::TSS_CellType FTypeFlottant;
 
 private:
     bool chargeModele(QString* error);
@@ -57,6 +74,8 @@ private:
     void remplaceMarqueurs(platform::spread::SpreadSheet& sheet);
     void remplitFeuille();
     void fusionneCellules(platform::spread::SpreadSheet& sheet);
+    void chercheFormule(const platform::spread::SpreadSheet& sheet);
+    void ajusteHauteurs(platform::spread::SpreadSheet& sheet);
     platform::spread::SpreadSheet& nouvellePage();
     TProjectDocument& FDoc;
     QString FFileName;

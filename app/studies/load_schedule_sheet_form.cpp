@@ -7,16 +7,41 @@
 #include "studies/load_schedule_sheet.h"
 
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/spread/spread_files.h"
 #include "platform/spread/spread_sheet.h"
 #include "platform/spread/spread_view.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace fer {
+
+namespace {
+
+using platform::spread::SpreadFiles;
+using platform::spread::SpreadSheet;
+using platform::spread::SpreadView;
+
+// The grid kept by "Save to buffer" with its size, and the sheet kept by
+// "Copy Sheet", from one window to the next.
+struct TSheetBuffers {
+    QByteArray grid;
+    int cols = 0, rows = 0;
+    QByteArray sheet;
+};
+
+TSheetBuffers& Buffers()
+{
+    static TSheetBuffers buffers;
+    return buffers;
+}
+
+} // namespace
 
 TFeuilleBilanForm::TFeuilleBilanForm(TProjectDocument& doc, const QString& fileName, const QStringList& circuits,
                                      QWidget* parent)
@@ -26,15 +51,41 @@ TFeuilleBilanForm::TFeuilleBilanForm(TProjectDocument& doc, const QString& fileN
     setObjectName(QStringLiteral("FeuilleBilanForm"));
     setWindowTitle(QStringLiteral("Bilan de charges"));
     auto* layout = new QVBoxLayout(this);
+    // The sheet tools.
+    auto* tools = new QGridLayout;
+    const auto tool = [this, tools](const char* name, const QString& caption, void (TFeuilleBilanForm::*run)(),
+                                    int row, int col) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        connect(b, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
+        tools->addWidget(b, row, col);
+    };
+    tool("BtnLoadFromFile", QStringLiteral("Load From File"), &TFeuilleBilanForm::BtnLoadFromFileClick, 0, 0);
+    tool("BtnSaveToFile", QStringLiteral("Save to file"), &TFeuilleBilanForm::BtnSaveToFileClick, 0, 1);
+    tool("BtnSaveToBuffer", QStringLiteral("Save to buffer"), &TFeuilleBilanForm::BtnSaveToBufferClick, 0, 2);
+    tool("BtnLoadFromBuffer", QStringLiteral("Load from buffer"), &TFeuilleBilanForm::BtnLoadFromBufferClick, 0, 3);
+    tool("BtnNewSheet", QStringLiteral("New Sheet"), &TFeuilleBilanForm::BtnNewSheetClick, 1, 0);
+    tool("BtnCopySheet", QStringLiteral("Copy Sheet"), &TFeuilleBilanForm::BtnCopySheetClick, 1, 1);
+    tool("BtnPasteSheet", QStringLiteral("Paste Sheet"), &TFeuilleBilanForm::BtnPasteSheetClick, 1, 2);
+    tool("BtnMoveSheet", QStringLiteral("Move Sheet"), &TFeuilleBilanForm::BtnMoveSheetClick, 1, 3);
+    tool("BtnRenameSheet", QStringLiteral("Rename Sheet"), &TFeuilleBilanForm::BtnRenameSheetClick, 1, 4);
+    layout->addLayout(tools);
     FOnglets = new QTabWidget(this);
+    FOnglets->setObjectName(QStringLiteral("DEWA4_LSD"));
     layout->addWidget(FOnglets, 1);
     auto* buttons = new QHBoxLayout;
     auto* imprimer = new QPushButton(QStringLiteral("Imprimer"), this);
+    imprimer->setObjectName(QStringLiteral("BtnPrint"));
     auto* enregistrer = new QPushButton(QStringLiteral("Enregistrer ..."), this);
+    enregistrer->setObjectName(QStringLiteral("BtnSaveAsExcelFile"));
+    auto* aide = new QPushButton(QStringLiteral("Aide"), this);
+    aide->setObjectName(QStringLiteral("btnAide"));
     auto* fermer = new QPushButton(QStringLiteral("Fermer"), this);
+    fermer->setObjectName(QStringLiteral("btnOK"));
     buttons->addWidget(imprimer);
     buttons->addWidget(enregistrer);
     buttons->addStretch(1);
+    buttons->addWidget(aide);
     buttons->addWidget(fermer);
     layout->addLayout(buttons);
     connect(imprimer, &QPushButton::clicked, this, [this] { BtnPrintClick(); });
@@ -45,6 +96,17 @@ TFeuilleBilanForm::TFeuilleBilanForm(TProjectDocument& doc, const QString& fileN
 
 TFeuilleBilanForm::~TFeuilleBilanForm() = default;
 
+void TFeuilleBilanForm::addPage(const SpreadSheet& page, const QString& name)
+{
+    auto* view = new SpreadView(FOnglets);
+    SpreadSheet* s = view->sheet();
+    // The page whole: its cells with their types, formulas and spans, its
+    // row heights and column widths.
+    s->restoreSheets(page.allSheets(), page.activeSheet());
+    s->settings.colHeaderRows = page.settings.colHeaderRows;
+    FOnglets->addTab(view, name);
+}
+
 bool TFeuilleBilanForm::FormShow()
 {
     QString error;
@@ -53,36 +115,32 @@ bool TFeuilleBilanForm::FormShow()
         return false;
     }
     FOnglets->clear();
-    for (size_t i = 0; i < FFeuille->Pages.size(); ++i) {
-        const platform::spread::SpreadSheet& page = *FFeuille->Pages[i];
-        auto* view = new platform::spread::SpreadView(FOnglets);
-        platform::spread::SpreadSheet* s = view->sheet();
-        s->setMaxCols(std::max(FFeuille->MaxCols, 1));
-        s->setMaxRows(std::max(FFeuille->MaxRows, 1));
-        for (int r = 1; r <= FFeuille->MaxRows; ++r)
-            for (int c = 1; c <= FFeuille->MaxCols; ++c)
-                if (page.hasData(c, r))
-                    s->setValue(c, r, page.data(c, r));
-        for (const platform::spread::CellSpan& span : page.sheet().spans)
-            s->addSpan(span.col, span.row, span.numCols, span.numRows);
-        FOnglets->addTab(view, FFeuille->PageNames.value(qsizetype(i)));
-    }
+    for (size_t i = 0; i < FFeuille->Pages.size(); ++i)
+        addPage(*FFeuille->Pages[i], FFeuille->PageNames.value(qsizetype(i)));
     return true;
 }
 
+SpreadSheet* TFeuilleBilanForm::Sheet(int index) const
+{
+    auto* view = qobject_cast<SpreadView*>(FOnglets->widget(index));
+    return view ? view->sheet() : nullptr;
+}
+
+SpreadSheet* TFeuilleBilanForm::ActiveSheet() const { return Sheet(FOnglets->currentIndex()); }
+
 void TFeuilleBilanForm::BtnPrintClick()
 {
-    const int index = FOnglets->currentIndex();
-    if (index < 0 || index >= int(FFeuille->Pages.size()) || !GridPrinter())
+    const SpreadSheet* page = ActiveSheet();
+    if (!page || !GridPrinter())
         return;
-    const platform::spread::SpreadSheet& page = *FFeuille->Pages[size_t(index)];
+    // The sheet without its header row and column, as it is laid out.
     TFSpread8 grid;
-    grid.SetMaxCols(std::max(FFeuille->MaxCols, 1));
-    grid.SetMaxRows(std::max(FFeuille->MaxRows, 1));
-    for (int r = 1; r <= FFeuille->MaxRows; ++r)
-        for (int c = 1; c <= FFeuille->MaxCols; ++c)
-            if (page.hasData(c, r))
-                grid.SetData(c, r, page.data(c, r));
+    grid.HandleNeeded();
+    if (!grid.Handle())
+        return;
+    grid.Handle()->restoreSheets(page->allSheets(), page->activeSheet());
+    grid.Handle()->settings.colHeaderDisplay = 0;
+    grid.Handle()->settings.rowHeaderDisplay = 0;
     GridPrinter()(grid, windowTitle());
 }
 
@@ -96,9 +154,109 @@ void TFeuilleBilanForm::BtnSaveAsExcelFileClick()
         return;
     if (QFileInfo(chosen).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0)
         chosen += QStringLiteral(".xlsx");
+    std::vector<const SpreadSheet*> sheets;
+    QStringList names;
+    for (int i = 0; i < FOnglets->count(); ++i) {
+        sheets.push_back(Sheet(i));
+        names << FOnglets->tabText(i);
+    }
     QString error;
-    if (!FFeuille->Enregistre(chosen, &error))
+    if (!EnregistreClasseur(sheets, names, chosen, &error))
         ShowMessageEx(error.isEmpty() ? QStringLiteral("Impossible de modifier le fichier ") + chosen : error);
+}
+
+QString TFeuilleBilanForm::TemplateFile() { return QDir::current().filePath(QStringLiteral("Template.mdl")); }
+
+void TFeuilleBilanForm::BtnSaveToFileClick()
+{
+    if (SpreadSheet* s = ActiveSheet(); s && !SpreadFiles::saveToFile(*s, TemplateFile(), false))
+        ShowMessageEx(QStringLiteral("Impossible de modifier le fichier ") + TemplateFile());
+}
+
+void TFeuilleBilanForm::BtnLoadFromFileClick()
+{
+    if (SpreadSheet* s = ActiveSheet(); s && !SpreadFiles::loadFromFile(*s, TemplateFile()))
+        ShowMessageEx(QStringLiteral("Impossible de lire le fichier ") + TemplateFile());
+}
+
+void TFeuilleBilanForm::BtnSaveToBufferClick()
+{
+    SpreadSheet* s = ActiveSheet();
+    if (!s)
+        return;
+    TSheetBuffers& b = Buffers();
+    b.cols = s->maxCols();
+    b.rows = s->maxRows();
+    b.grid = SpreadFiles::saveToBuffer(*s, false);
+}
+
+void TFeuilleBilanForm::BtnLoadFromBufferClick()
+{
+    SpreadSheet* s = ActiveSheet();
+    TSheetBuffers& b = Buffers();
+    if (!s || b.grid.isEmpty())
+        return;
+    SpreadFiles::loadFromBuffer(*s, b.grid);
+    b.grid.clear();
+    s->setMaxCols(b.cols);
+    s->setMaxRows(b.rows);
+}
+
+void TFeuilleBilanForm::BtnNewSheetClick()
+{
+    SpreadSheet empty;
+    empty.setMaxCols(std::max(FFeuille->MaxCols, 1));
+    empty.setMaxRows(std::max(FFeuille->MaxRows, 1));
+    addPage(empty, QStringLiteral("Feuil%1").arg(FOnglets->count() + 1));
+    FOnglets->setCurrentIndex(FOnglets->count() - 1);
+}
+
+void TFeuilleBilanForm::BtnCopySheetClick()
+{
+    // The whole sheet's data, however large (no buffer of a fixed size).
+    if (const SpreadSheet* s = ActiveSheet())
+        Buffers().sheet = SpreadFiles::saveToBuffer(*s, true);
+}
+
+void TFeuilleBilanForm::BtnPasteSheetClick()
+{
+    SpreadSheet* s = ActiveSheet();
+    TSheetBuffers& b = Buffers();
+    if (!s || b.sheet.isEmpty())
+        return;
+    SpreadFiles::loadFromBuffer(*s, b.sheet);
+    b.sheet.clear();
+}
+
+void TFeuilleBilanForm::BtnMoveSheetClick()
+{
+    const int from = FOnglets->currentIndex();
+    if (from < 0 || FOnglets->count() < 2)
+        return;
+    QWidget* page = FOnglets->widget(from);
+    const QString name = FOnglets->tabText(from);
+    FOnglets->removeTab(from);
+    FOnglets->addTab(page, name);
+    FOnglets->setCurrentWidget(page);
+}
+
+void TFeuilleBilanForm::BtnRenameSheetClick()
+{
+    const int index = FOnglets->currentIndex();
+    if (index < 0)
+        return;
+    const QString current = FOnglets->tabText(index);
+    QString name;
+    if (AskSheetName) {
+        name = AskSheetName(current);
+    } else {
+        bool ok = false;
+        name = platform::GetText(this, windowTitle(), QStringLiteral("Sheet name"), QLineEdit::Normal, current, &ok);
+        if (!ok)
+            name.clear();
+    }
+    if (!name.trimmed().isEmpty())
+        FOnglets->setTabText(index, name.trimmed());
 }
 
 void ShowFeuilleBilan(TProjectDocument& doc, const QString& fileName, const QStringList& circuits)

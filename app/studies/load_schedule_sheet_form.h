@@ -1,11 +1,20 @@
 #pragma once
 // The window "Bilan de charges" of a load-schedule sheet: the filled pages
-// of the template, one tab each, to print or to save as a workbook.
+// of the template, one tab each, to print or to save as a workbook, and the
+// sheet tools: the grid kept in a file ("Template.mdl" of the current folder)
+// or in memory and read back, sheets added, copied and pasted whole, moved
+// to the end and renamed.
+#include <QByteArray>
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QTabWidget;
+
+namespace platform::spread {
+class SpreadSheet;
+}
 
 namespace fer {
 
@@ -23,12 +32,31 @@ public:
     bool FormShow();
     TFeuilleBilan& Feuille() { return *FFeuille; }
     QTabWidget* Onglets() const { return FOnglets; }
+    // The sheet of tab `index` (none out of range), and that of the tab shown.
+    platform::spread::SpreadSheet* Sheet(int index) const;
+    platform::spread::SpreadSheet* ActiveSheet() const;
     void BtnPrintClick();
-    // Asks the name and writes every page as a sheet of one workbook.
+    // Asks the name and writes every tab's sheet into one workbook.
     void BtnSaveAsExcelFileClick();
     std::function<QString(const QString& name)> AskSaveName;
 
+    // The sheet tools.
+    void BtnSaveToFileClick();
+    void BtnLoadFromFileClick();
+    void BtnSaveToBufferClick();
+    void BtnLoadFromBufferClick();
+    void BtnNewSheetClick();
+    void BtnCopySheetClick();
+    void BtnPasteSheetClick();
+    void BtnMoveSheetClick();
+    void BtnRenameSheetClick();
+    // The new name of a sheet ("Sheet name"); empty: unchanged.
+    std::function<QString(const QString& current)> AskSheetName;
+    // The grid's file of the current folder.
+    static QString TemplateFile();
+
 private:
+    void addPage(const platform::spread::SpreadSheet& page, const QString& name);
     std::unique_ptr<TFeuilleBilan> FFeuille;
     QTabWidget* FOnglets = nullptr;
     QString FNomDistrib;

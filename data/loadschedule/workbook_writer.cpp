@@ -1,6 +1,6 @@
 // Writes a template workbook (.xlsx) from its readable source: "SHEET name"
 // starts a sheet, every other line is a row of tab-separated cells; lines
-// that start with "# " are comments. Usage: <source.tsv> <workbook.xlsx>...
+// that start with "# " are comments; a cell that starts with "=" is a formula. Usage: <source.tsv> <workbook.xlsx>...
 // (the same workbook under each name given).
 #include "platform/spread/spread_sheet.h"
 #include "platform/spread/spread_xlsx.h"
@@ -41,9 +41,12 @@ int main(int argc, char** argv)
             continue;
         ++row;
         const QStringList cells = line.split(QLatin1Char('\t'));
-        for (int c = 0; c < cells.size(); ++c)
-            if (!cells[c].isEmpty())
+        for (int c = 0; c < cells.size(); ++c) {
+            if (cells[c].startsWith(QLatin1Char('=')))
+                sheets.back()->setFormula(c + 1, row, c + 1, row, cells[c]);
+            else if (!cells[c].isEmpty())
                 sheets.back()->setValue(c + 1, row, cells[c]);
+        }
     }
     std::vector<const platform::spread::SpreadSheet*> book;
     for (const auto& s : sheets)

@@ -251,14 +251,80 @@ void TMetafilePlayer::Play(const TEnumRecordProc& filter)
     if (filter)
         filter(*this, header);
     const QVector<TMetaRecord>& records = m_mf.Records();
-    for (m_index = 0; m_index < records.size(); ++m_index) {
-        if (!filter) {
-            PlayRecord(records[m_index]);
-            continue;
-        }
-        TMetaRecord r = records[m_index];
-        if (filter(*this, r))
+    if (!filter && !m_canvas.Recorder()) {
+        // The runs of MOVETOEX and LINETO records go out as one drawLines with the
+        // pen in force (no record of a run changes the pen, the transform or the
+        // clip), the lines wholly outside the painter's clip left out; every other
+        // record plays as it is, the canvas's current position brought up to date
+        // before it.
+        QVector<QLine> lines;
+        QPoint pos = m_canvas.PenPos();
+        bool moved = false;
+        QRectF visible;     // the clip in the page's logical units, once per run
+        bool visibleKnown = false;
+        bool clipped = false;
+        const auto flush = [&] {
+            if (!lines.isEmpty()) {
+                m_painter.drawLines(lines);
+                lines.clear();
+            }
+            if (moved) {
+                m_canvas.MoveTo(pos.x(), pos.y());
+                moved = false;
+            }
+            visibleKnown = false;
+        };
+        for (m_index = 0; m_index < records.size(); ++m_index) {
+            const TMetaRecord& r = records[m_index];
+            if (r.Type == emr::MOVETOEX) {
+                pos = r.P1;
+                moved = true;
+                continue;
+            }
+            if (r.Type == emr::LINETO) {
+                if (!visibleKnown) {
+                    visibleKnown = true;
+                    clipped = false;
+                    bool invertible = false;
+                    const QTransform toPage = m_painter.combinedTransform().inverted(&invertible);
+                    QRectF device;
+                    if (m_painter.hasClipping())
+                        device = m_painter.transform().map(m_painter.clipBoundingRect()).boundingRect();
+                    else if (m_painter.device())
+                        device = QRectF(0, 0, m_painter.device()->width(), m_painter.device()->height());
+                    if (invertible && !device.isEmpty()) {
+                        // Margins for the pen's width and its caps: pixels for a
+                        // cosmetic pen, the page's units for the others.
+                        const QPen& pen = m_painter.pen();
+                        const double px = (pen.isCosmetic() ? std::max(1.0, pen.widthF()) : 1.0) + 2;
+                        const double units = pen.isCosmetic() ? 0.0 : pen.widthF() + 1;
+                        visible = toPage.mapRect(device.adjusted(-px, -px, px, px)).adjusted(-units, -units, units, units);
+                        clipped = true;
+                    }
+                }
+                const QLine line(pos, r.P1);
+                if (!clipped || visible.intersects(QRectF(QPointF(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
+                                                          QPointF(std::max(line.x1(), line.x2()) + 1,
+                                                                  std::max(line.y1(), line.y2()) + 1))))
+                    lines << line;
+                pos = r.P1;
+                moved = true;
+                continue;
+            }
+            flush();
             PlayRecord(r);
+        }
+        flush();
+    } else {
+        for (m_index = 0; m_index < records.size(); ++m_index) {
+            if (!filter) {
+                PlayRecord(records[m_index]);
+                continue;
+            }
+            TMetaRecord r = records[m_index];
+            if (filter(*this, r))
+                PlayRecord(r);
+        }
     }
     TMetaRecord eof;
     eof.Type = emr::EOF_;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace platform::spread {
@@ -27,6 +28,16 @@ void printRange(const SpreadSheet& s, const TSSPrintFormat& f, int32_t& c1, int3
     }
 }
 
+// The column-header rows a page starts with.
+int headerRows(const SpreadSheet& s) { return std::clamp(int(s.settings.colHeaderRows), 1, 16); }
+
+// A row's heading: its own text, else its number when the headers show numbers.
+QString rowHeading(const SpreadSheet& s, int32_t row)
+{
+    const QString text = s.data(SS_HEADER, row);
+    return text.isEmpty() && s.settings.rowHeaderDisplay == 1 ? QString::number(row) : text;
+}
+
 } // namespace
 
 QSize SpreadPrinter::printableArea(const TSSPrintFormat& f, const QPageLayout& layout)
@@ -45,7 +56,7 @@ std::vector<PrintPage> SpreadPrinter::layout(const SpreadSheet& s, const TSSPrin
     std::vector<PrintPage> pages;
     if (c2 < c1 || r2 < r1)
         return pages;
-    const int headerH = f.fShowColHeaders ? s.rowHeightPixels(1) : 0;
+    const int headerH = f.fShowColHeaders ? headerRows(s) * s.rowHeightPixels(1) : 0;
     const int headerW = f.fShowRowHeaders ? s.colWidthPixels(SS_HEADER) : 0;
     // Column bands across, then row bands down, for each band.
     std::vector<std::pair<int32_t, int32_t>> colBands, rowBands;
@@ -144,7 +155,8 @@ void SpreadPrinter::paintPage(const SpreadSheet& s, const TSSPrintFormat& f, con
     p.save();
     p.translate(pageRect.left(), pageRect.top() + headerBand);
     p.scale(scale, scale);
-    const int headerH = f.fShowColHeaders ? s.rowHeightPixels(1) : 0;
+    const int rowH = s.rowHeightPixels(1);
+    const int headerH = f.fShowColHeaders ? headerRows(s) * rowH : 0;
     const int headerW = f.fShowRowHeaders ? s.colWidthPixels(SS_HEADER) : 0;
     auto drawCell = [&](const QRect& r, const QString& text, const QFont& font, SSColor back, bool header) {
         if (f.fDrawColors && back >= 0)
@@ -157,23 +169,26 @@ void SpreadPrinter::paintPage(const SpreadSheet& s, const TSSPrintFormat& f, con
         p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
     };
     int y = 0;
-    if (headerH > 0) {
+    // Every column-header row heads every page.
+    for (int k = 0; headerH > 0 && k < headerRows(s); ++k) {
         int x = headerW;
+        if (headerW > 0)
+            drawCell(QRect(0, y, headerW, rowH), QString(), s.font(SS_HEADER, SS_HEADER + k), kNoColor, true);
         for (int32_t c = pg.col1; c <= pg.col2; ++c) {
             if (s.isColHidden(c))
                 continue;
             const int w = s.colWidthPixels(c);
-            drawCell(QRect(x, 0, w, headerH), s.data(c, SS_HEADER), s.font(c, SS_HEADER), kNoColor, true);
+            drawCell(QRect(x, y, w, rowH), s.data(c, SS_HEADER + k), s.font(c, SS_HEADER + k), kNoColor, true);
             x += w;
         }
-        y = headerH;
+        y += rowH;
     }
     for (int32_t r = pg.row1; r <= pg.row2; ++r) {
         if (s.isRowHidden(r))
             continue;
         const int h = s.rowHeightPixels(r);
         if (headerW > 0)
-            drawCell(QRect(0, y, headerW, h), s.data(SS_HEADER, r), s.font(SS_HEADER, r), kNoColor, true);
+            drawCell(QRect(0, y, headerW, h), rowHeading(s, r), s.font(SS_HEADER, r), kNoColor, true);
         int x = headerW;
         for (int32_t c = pg.col1; c <= pg.col2; ++c) {
             if (s.isColHidden(c))

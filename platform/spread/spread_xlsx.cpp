@@ -181,6 +181,12 @@ void writeWorksheet(lxw_workbook* wb, const SpreadSheet& s, const QString& sheet
     const lxw_row_t first = out;
     for (int32_t r = 1; r <= rows && r <= 1048575; ++r, ++out)
         for (int32_t c = 1; c <= cols && c <= 16384; ++c) {
+            if (const QString f = s.formula(c, r); !f.isEmpty()) {
+                // A formula goes as it is (its value is computed where it is read).
+                const QByteArray formula = (f.startsWith(QLatin1Char('=')) ? f : QLatin1Char('=') + f).toUtf8();
+                worksheet_write_formula(ws, out, lxw_col_t(c - 1), formula.constData(), nullptr);
+                continue;
+            }
             if (!s.hasData(c, r))
                 continue;
             const TSS_CellType t = s.cellType(c, r);
@@ -294,6 +300,7 @@ bool SpreadXlsx::readSheetInto(SpreadSheet& s, const QString& fileName, int inde
     struct Value {
         int32_t col, row;
         QString text;
+        QString formula;
     };
     std::vector<Value> values;
     int32_t maxCol = 0, maxRow = 0;
@@ -324,9 +331,11 @@ bool SpreadXlsx::readSheetInto(SpreadSheet& s, const QString& fileName, int inde
             } else {
                 t = v;
             }
-            if (t.isEmpty() || row < 1 || col < 1)
+            // A cell's formula is kept beside its last computed value.
+            const QString f = text(c.child("f").text().get());
+            if ((t.isEmpty() && f.isEmpty()) || row < 1 || col < 1)
                 continue;
-            values.push_back({col, row, t});
+            values.push_back({col, row, t, f.isEmpty() ? QString() : QLatin1Char('=') + f});
             maxCol = std::max(maxCol, col);
             maxRow = std::max(maxRow, row);
         }
@@ -336,9 +345,12 @@ bool SpreadXlsx::readSheetInto(SpreadSheet& s, const QString& fileName, int inde
     if (maxRow > s.maxRows())
         s.setMaxRows(maxRow);
     s.clearData(-1, -1, -1, -1);
-    for (const Value& v : values)
-        if (!s.setValue(v.col, v.row, v.text))
+    for (const Value& v : values) {
+        if (!v.text.isEmpty() && !s.setValue(v.col, v.row, v.text))
             s.setData(v.col, v.row, v.text);
+        if (!v.formula.isEmpty())
+            s.setFormula(v.col, v.row, v.col, v.row, v.formula);
+    }
     return true;
 }
 

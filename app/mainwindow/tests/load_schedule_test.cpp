@@ -12,14 +12,19 @@
 #include "studies/balancing_commands.h"
 #include "studies/equil_phase.h"
 #include "studies/equil_phase_export.h"
+#include "studies/grid_printer.h"
+#include "controls/fspread8.h"
 #include "studies/load_schedule_sheet.h"
+#include "studies/load_schedule_sheet_form.h"
 #include "studies/network_balancing.h"
 
 #include "platform/registry/registry.h"
 #include "platform/spread/spread_sheet.h"
 #include "platform/spread/spread_xlsx.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QTabWidget>
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -176,6 +181,48 @@ TEST_F(LoadSchedule, TheGridAndTheCsvOfTheModelAreWrittenAndTheCsvJournaled)
     EXPECT_EQ(int(TGestionExchangeHistory::Of(&child).Entries().size()), journalBefore + 1);
 }
 
+TEST_F(LoadSchedule, ThePrintShowsBothHeaderRowsAndLeavesTheWindowsGridAlone)
+{
+    TMDIChild& child = calculated();
+    onTgbtWindow(child, [&](TEquilPhase& m) {
+        // The window's grid as the window shows it, columns 18-19 hidden.
+        platform::spread::SpreadSheet window;
+        window.setMaxCols(equilcol::Count);
+        window.setMaxRows(int(m.Grille.size()));
+        window.showCol(equilcol::Contenu, false);
+        window.showCol(equilcol::Ordre, false);
+        window.setColWidth(equilcol::Designation, 30);
+        TEquilPhaseExport e(m);
+        e.FsGrille = &window;
+        int printed = 0;
+        const auto saved = GridPrinter();
+        GridPrinter() = [&](TCustomFSpread8& grid, const QString&) {
+            ++printed;
+            const platform::spread::SpreadSheet& s = *grid.Handle();
+            using platform::spread::SS_HEADER;
+            EXPECT_EQ(s.settings.colHeaderRows, 2);
+            EXPECT_EQ(s.data(equilcol::Repere, SS_HEADER), m.Titres[equilcol::Repere]);
+            for (int c : {equilcol::Ib, equilcol::Phase1, equilcol::Phase2, equilcol::Phase3})
+                EXPECT_EQ(s.data(c, SS_HEADER + 1), m.Totaux[c]) << c;
+            EXPECT_EQ(s.maxRows(), int(m.Grille.size()));
+            EXPECT_EQ(s.data(equilcol::Repere, 1), m.Grille.front().Cells[equilcol::Repere]);
+            EXPECT_TRUE(s.isColHidden(equilcol::Contenu));
+            EXPECT_TRUE(s.isColHidden(equilcol::Ordre));
+            EXPECT_FALSE(s.isColHidden(equilcol::Phase3));
+            EXPECT_DOUBLE_EQ(s.colWidth(equilcol::Designation), 30);
+            for (int r = 1; r <= int(m.Grille.size()); ++r)
+                EXPECT_EQ(s.isRowHidden(r), m.Grille[size_t(r - 1)].Hidden) << r;
+        };
+        e.Execute(0);
+        GridPrinter() = saved;
+        EXPECT_EQ(printed, 1);
+        // The window's grid keeps its rows, its header rows and its data.
+        EXPECT_EQ(window.maxRows(), int(m.Grille.size()));
+        EXPECT_EQ(window.settings.colHeaderRows, 1);
+        EXPECT_TRUE(window.data(equilcol::Repere, 1).isEmpty());
+    });
+}
+
 TEST_F(LoadSchedule, TheShippedTemplateFillsOneSheetAPageOfCircuits)
 {
     shown();
@@ -197,11 +244,82 @@ TEST_F(LoadSchedule, TheShippedTemplateFillsOneSheetAPageOfCircuits)
     platform::spread::CellSpan span;
     ASSERT_TRUE(p.spanAt(7, 5, span));
     EXPECT_EQ(span.numRows, 5);
+    // The template's total sums its Ib column from row 5: the circuits' Ib
+    // below it are numbers of two decimals, the formula stays.
+    EXPECT_EQ(sheet.FColFormule, 4);
+    EXPECT_EQ(sheet.FLigFormule, 5);
+    for (int r = 5; r <= 9; ++r) {
+        const platform::spread::TSS_CellType t = p.cellType(4, r);
+        EXPECT_EQ(t.Typ, platform::spread::SS_TYPE_FLOAT) << r;
+        EXPECT_EQ(t.Float.Right, 2) << r;
+        // A number, or nothing for a circuit whose results print blank.
+        bool ok = false;
+        p.value(4, r).toDouble(&ok);
+        EXPECT_TRUE(ok || p.value(4, r).isEmpty()) << p.value(4, r).toStdString();
+    }
+    EXPECT_NE(p.cellType(5, 5).Typ, platform::spread::SS_TYPE_FLOAT);
+    EXPECT_EQ(p.formula(4, 20), QStringLiteral("=SUM(D5:D19)"));
+    // The rows outside the merged board cell are as tall as their texts.
+    const platform::spread::RowData* header = p.rowData(4);
+    ASSERT_NE(header, nullptr);
+    EXPECT_GT(header->height, 0);
     const QString saved = projects + QStringLiteral("bilan.xlsx");
     ASSERT_TRUE(sheet.Enregistre(saved, &error)) << error.toStdString();
     QStringList names;
     ASSERT_TRUE(platform::spread::SpreadXlsx::sheetNames(saved, names, &error));
     EXPECT_EQ(names.size(), 1);
+    platform::spread::SpreadSheet back;
+    ASSERT_TRUE(platform::spread::SpreadXlsx::readSheet(back, saved, 0, &error));
+    EXPECT_EQ(back.formula(4, 20), QStringLiteral("=SUM(D5:D19)"));
+    EXPECT_EQ(back.value(1, 5), circuits[0]);
+}
+
+TEST_F(LoadSchedule, TheSheetToolsAddCopyPasteMoveRenameAndKeepSheets)
+{
+    shown();
+    TMDIChild& child = opened();
+    SetTabName(child, QStringLiteral("TGBT"));
+    TFeuilleBilanForm form(child, config() + QStringLiteral("/Bilan de charges.xlsx"), {"C1", "C2"});
+    ASSERT_TRUE(form.FormShow());
+    ASSERT_EQ(form.Onglets()->count(), 1);
+    EXPECT_EQ(form.ActiveSheet()->data(1, 5), QStringLiteral("C1"));
+    // A sheet copied whole and pasted into a new one.
+    form.BtnCopySheetClick();
+    form.BtnNewSheetClick();
+    ASSERT_EQ(form.Onglets()->count(), 2);
+    EXPECT_EQ(form.Onglets()->currentIndex(), 1);
+    EXPECT_TRUE(form.ActiveSheet()->data(1, 5).isEmpty());
+    form.BtnPasteSheetClick();
+    EXPECT_EQ(form.ActiveSheet()->data(1, 5), QStringLiteral("C1"));
+    // Renamed, then the first sheet moved to the end.
+    form.AskSheetName = [](const QString&) { return QStringLiteral("Copie"); };
+    form.BtnRenameSheetClick();
+    EXPECT_EQ(form.Onglets()->tabText(1), QStringLiteral("Copie"));
+    form.Onglets()->setCurrentIndex(0);
+    form.BtnMoveSheetClick();
+    EXPECT_EQ(form.Onglets()->tabText(0), QStringLiteral("Copie"));
+    EXPECT_EQ(form.Onglets()->currentIndex(), 1);
+    // The grid kept in memory comes back over an edit.
+    form.BtnSaveToBufferClick();
+    form.ActiveSheet()->setValue(1, 5, QStringLiteral("changé"));
+    form.BtnLoadFromBufferClick();
+    EXPECT_EQ(form.ActiveSheet()->data(1, 5), QStringLiteral("C1"));
+    // The grid's own file in the current folder.
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(projects));
+    form.BtnSaveToFileClick();
+    EXPECT_TRUE(QFile::exists(projects + QStringLiteral("Template.mdl")));
+    form.ActiveSheet()->setValue(1, 5, QStringLiteral("changé"));
+    form.BtnLoadFromFileClick();
+    EXPECT_EQ(form.ActiveSheet()->data(1, 5), QStringLiteral("C1"));
+    QDir::setCurrent(cwd);
+    // Both sheets, in the tabs' order and names, go into the workbook.
+    form.AskSaveName = [&](const QString&) { return projects + QStringLiteral("outils.xlsx"); };
+    form.BtnSaveAsExcelFileClick();
+    QStringList names;
+    QString error;
+    ASSERT_TRUE(platform::spread::SpreadXlsx::sheetNames(projects + QStringLiteral("outils.xlsx"), names, &error));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Copie"), QStringLiteral("Bilan")}));
 }
 
 TEST_F(LoadSchedule, MoreCircuitsThanRowsGoOnTheNextSheets)

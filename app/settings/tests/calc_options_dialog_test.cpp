@@ -162,6 +162,18 @@ TEST_F(OptionsDialog, ABatterySupplyHidesTheProtectionSectionAndTheIcuCheck)
     EXPECT_TRUE(Find<QDoubleSpinBox>(form, "XTeParM")->isHidden());
 }
 
+TEST_F(OptionsDialog, TheRoutePageIndexOpensTheRouteOptions)
+{
+    // The routes window opens the dialog on this index: it must stay the routes' page.
+    TOptCalcForm form(Project());
+    form.SetRecOptions(Options(), Table(), TOptCalcAuto{}, kOptCalcPageChemins);
+    form.show();
+    EXPECT_EQ(form.ActivePage(), kOptCalcPageChemins);
+    auto* navigation = Find<QListWidget>(form, "NavigationList");
+    ASSERT_NE(navigation->currentItem(), nullptr);
+    EXPECT_EQ(navigation->currentItem()->text(), QStringLiteral("Cheminements"));
+}
+
 TEST_F(OptionsDialog, TypingAnEarthValueChecksUserValuesAndOpensOnTheGivenPage)
 {
     TOptCalcForm form(Project());

@@ -491,3 +491,80 @@ TEST(RecordedPage, DamagedFilesNeverReadOutsideTheirBytes)
     }
     SUCCEED();
 }
+
+namespace {
+
+// A page of line runs: pen changes between them, a text between two lines of
+// one path, a line that continues from the position a text left, lines far
+// outside the page, and a clip.
+TMetafile linesPage()
+{
+    TMetafile mf(400, 300);
+    TMetaRecord& pen = mf.Add(emr::CREATEPEN);
+    pen.Handle = 1;
+    pen.Pen.Color = 0x0000FF;
+    pen.Pen.Width = 3;
+    TMetaRecord& thin = mf.Add(emr::CREATEPEN);
+    thin.Handle = 2;
+    thin.Pen.Color = 0x00FF00;
+    thin.Pen.Width = 1;
+    const auto line = [&](int x1, int y1, int x2, int y2) {
+        mf.Add(emr::MOVETOEX).P1 = QPoint(x1, y1);
+        mf.Add(emr::LINETO).P1 = QPoint(x2, y2);
+    };
+    mf.Add(emr::SELECTOBJECT).Handle = 1;
+    line(10, 10, 390, 10);
+    line(10, 20, 390, 290);
+    mf.Add(emr::LINETO).P1 = QPoint(10, 290); // from where the last line ended
+    line(-5000, -5000, -4000, -5000);        // wholly outside
+    mf.Add(emr::SELECTOBJECT).Handle = 2;
+    line(200, 0, 200, 300);
+    TMetaRecord& text = mf.Add(emr::EXTTEXTOUTW);
+    text.P1 = QPoint(50, 100);
+    text.Text = QStringLiteral("J");
+    mf.Add(emr::LINETO).P1 = QPoint(300, 150); // the text leaves the position alone
+    mf.Add(emr::SELECTOBJECT).Handle = 1;
+    TMetaRecord& clip = mf.Add(emr::INTERSECTCLIPRECT);
+    clip.Box = TRect{0, 0, 250, 200};
+    line(0, 250, 400, 50);
+    line(300, 280, 390, 280); // outside the clip
+    return mf;
+}
+
+QImage played(const TMetafile& mf, bool oneByOne, const QRectF& dest, const QRect& outerClip = {})
+{
+    QImage image(500, 400, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    if (!outerClip.isEmpty())
+        p.setClipRect(outerClip);
+    // A filter that takes every record plays them one by one.
+    PlayMetafile(p, mf, dest, oneByOne ? TEnumRecordProc([](TMetafilePlayer&, TMetaRecord&) { return true; })
+                                       : TEnumRecordProc());
+    return image;
+}
+
+} // namespace
+
+TEST(RecordedPage, LineRunsPlayedTogetherDrawWhatTheRecordsDrawOneByOne)
+{
+    test_support::app();
+    const TMetafile mf = linesPage();
+    struct Case {
+        QRectF dest;
+        QRect clip;
+    };
+    const Case cases[] = {
+        {QRectF(0, 0, 400, 300), {}},
+        {QRectF(20, 30, 800, 600), {}},           // scaled, partly off the image
+        {QRectF(-100, -50, 400, 300), {}},        // moved off the top left
+        {QRectF(0, 0, 400, 300), QRect(100, 50, 150, 120)}, // the painter's own clip
+    };
+    for (const Case& c : cases) {
+        const QImage together = played(mf, false, c.dest, c.clip);
+        const QImage single = played(mf, true, c.dest, c.clip);
+        EXPECT_TRUE(together == single) << c.dest.x() << "," << c.dest.width();
+        // Something was drawn at all.
+        EXPECT_NE(together, played(TMetafile(400, 300), false, c.dest, c.clip));
+    }
+}

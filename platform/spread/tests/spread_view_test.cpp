@@ -224,6 +224,8 @@ TEST_F(SpreadViewTest, ClipboardKeysCopyAndPasteTabSeparatedText)
 #include "platform/spread/spread_print.h"
 
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
@@ -261,6 +263,48 @@ TEST_F(SpreadViewTest, PrintingLaysTheRowsOnPagesAndHonoursTheAbort)
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(SSPrint(&s, "Grille", nullptr, 0, 0, nullptr, nullptr));
     EXPECT_GE(SSGetPrintPageCount(&s), 2);
+}
+
+TEST_F(SpreadViewTest, EveryColumnHeaderRowHeadsEachPrintedPage)
+{
+    SpreadSheet s;
+    s.setMaxCols(2);
+    s.setMaxRows(40);
+    for (int r = 1; r <= 40; ++r)
+        s.setData(1, r, QStringLiteral("C%1").arg(r));
+    s.setData(1, SS_HEADER, QStringLiteral("Repère"));
+    s.setData(2, SS_HEADER, QStringLiteral("Ib"));
+    TSSPrintFormat f;
+    f.fShowRowHeaders = 1;
+    const int rowH = s.rowHeightPixels(1);
+    const QSize area(500, rowH * 10);
+    const auto oneHeader = SpreadPrinter::layout(s, f, area);
+    ASSERT_FALSE(oneHeader.empty());
+    EXPECT_EQ(oneHeader.front().row2, 9);
+
+    // A second header row (the totals of a balancing grid) takes a row of each page.
+    s.settings.colHeaderRows = 2;
+    s.setData(1, SS_HEADER + 1, QStringLiteral("Total"));
+    s.setData(2, SS_HEADER + 1, QStringLiteral("12,7 A"));
+    const auto twoHeaders = SpreadPrinter::layout(s, f, area);
+    ASSERT_GE(twoHeaders.size(), 2u);
+    EXPECT_EQ(twoHeaders.front().row2, 8);
+    // The second header row is painted on the second page too: its band
+    // changes with its texts, the first data row of the page follows it.
+    const auto paint = [&](const SpreadSheet& sheet) {
+        QImage image(500, rowH * 10, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        SpreadPrinter::paintPage(sheet, f, twoHeaders, 1, p, QRectF(0, 0, 500, rowH * 10), 1.0, nullptr, 0);
+        return image;
+    };
+    const QImage withTotals = paint(s);
+    s.setData(2, SS_HEADER + 1, QString());
+    s.setData(1, SS_HEADER + 1, QString());
+    const QImage withoutTotals = paint(s);
+    EXPECT_NE(withTotals.copy(0, rowH, 500, rowH), withoutTotals.copy(0, rowH, 500, rowH));
+    EXPECT_EQ(withTotals.copy(0, 0, 500, rowH), withoutTotals.copy(0, 0, 500, rowH));
+    EXPECT_EQ(withTotals.copy(0, 2 * rowH, 500, rowH * 8), withoutTotals.copy(0, 2 * rowH, 500, rowH * 8));
 }
 
 } // namespace
