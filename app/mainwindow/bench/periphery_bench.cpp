@@ -10,6 +10,7 @@
 #include "controls/fspread8.h"
 #include "editing/circuit_insertion.h"
 #include "editing/current_distrib_ops.h"
+#include "editing/diagram_order.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
 #include "mainwindow/sys_infos_form.h"

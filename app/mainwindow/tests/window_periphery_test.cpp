@@ -126,7 +126,9 @@ TEST_F(Periphery, ADarkWindowStyleDarkensTheProgramAndAnotherBringsTheLightBack)
     EXPECT_EQ(w.StyleName(), QStringLiteral("Windows10 Dark"));
     EXPECT_TRUE(w.Skin().dark);
     EXPECT_TRUE(darkPalette(QApplication::palette()));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(darkPalette(w.palette()));
+    EXPECT_TRUE(darkPalette(w.mdiArea()->palette()));
     w.ChangeActiveSystemStyle(QStringLiteral("HomeStead"));
     w.ApplyStyleToPanes();
     EXPECT_EQ(w.Skin().paneTheme, TPaneTheme::XPOlive);

@@ -2,6 +2,7 @@
 // blocks of a circuit or of the current distribution's incoming device, and
 // article numbers of a circuit, a supply and the current distribution.
 #include "circuits/list_circuits.h"
+#include "editing/diagram_order.h"
 #include "projectwindow/cmd_editor_updates.h"
 #include "records/tt_rec.h"
 #include "sample_project_fixture.h"
@@ -76,6 +77,35 @@ TEST_F(CmdEditorUpdates, TerminalsOfACircuitAreCutToTheirFieldsWidth)
     EXPECT_EQ(after.Bornier.NumBornier.text(), QStringLiteral("XBORNIER-012345"));
     EXPECT_EQ(after.Bornier.BorneNum.text(), QStringLiteral("1-2-3-4-5-"));
     EXPECT_EQ(after.Bornier.NbBornesSup, extra);
+}
+
+// A circuit that feeds the current distribution gives its terminals to that
+// distribution's incoming device; the circuit itself keeps its own.
+TEST_F(CmdEditorUpdates, AFeederGivesItsTerminalsToTheCurrentDistributionsIncomingDevice)
+{
+    int feeder = 0;
+    TRecCir feed{};
+    for (int i = 1; i <= doc->Circuits().Count() && feeder == 0; ++i)
+        if (doc->LitCir(i, feed) && feed.DataSais.TypRecepteur == 6 && !feed.CirEx.GUID.isEmpty() &&
+            !feed.CtrlX2.RepAval.isEmpty())
+            feeder = i;
+    ASSERT_GT(feeder, 0);
+    const QString board = feed.CtrlX2.RepAval.text();
+    ASSERT_TRUE(SetCurrentDistribution(*doc, board));
+    ASSERT_EQ(doc->FCurDistrib.FName, board);
+    ASSERT_EQ(feed.DataSais.ModeCir, 1);
+    UpdateCirTJFromCmdEditor(*doc, feed.CirEx.GUID.text() + QStringLiteral(",\"XA\",\"1-2\""));
+    TTRec dist{};
+    ASSERT_TRUE(doc->LitTabKan(board, dist));
+    EXPECT_EQ(dist.Tab.BornierN.NumBornier.text(), QStringLiteral("XA"));
+    EXPECT_EQ(dist.Tab.BornierN.BorneNum.text(), QStringLiteral("1-2"));
+    EXPECT_NE(dist.Tab.BornierS.NumBornier.text(), QStringLiteral("XA"));
+    EXPECT_EQ(read(feeder).Bornier.NumBornier.text(), feed.Bornier.NumBornier.text());
+    // A circuit neither in the current distribution nor feeding it changes nothing.
+    UpdateCirTJFromCmdEditor(*doc, guid() + QStringLiteral(",\"XZ\",\"9\""));
+    EXPECT_EQ(read(circuit).Bornier.NumBornier.text(), rec.Bornier.NumBornier.text());
+    ASSERT_TRUE(doc->LitTabKan(board, dist));
+    EXPECT_EQ(dist.Tab.BornierN.NumBornier.text(), QStringLiteral("XA"));
 }
 
 TEST_F(CmdEditorUpdates, AnUnknownGuidChangesNothing)
