@@ -7,6 +7,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/window_skins.h"
 #include "projectwindow/mdi_child.h"
+#include "platform/testing/test_application.h"
 #include "sample_projects_fixture.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ bool darkPalette(const QPalette& p) { return p.color(QPalette::Window).lightness
 
 TEST(WindowSkins, DarkStylesGiveTheDarkSkinAndEveryOtherStyleALightOne)
 {
+    platform::test_support::app();
     const QColor desktop(10, 20, 30);
     const struct {
         const char* style;
