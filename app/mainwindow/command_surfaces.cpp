@@ -2,6 +2,7 @@
 
 #include "mainwindow/command_captions.h"
 #include "mainwindow/command_images.h"
+#include "mainwindow/display_scaling.h"
 #include "mainwindow/popup_combo.h"
 #include "mainwindow/ribbon_fit.h"
 #include "mainwindow/ribbon_layout.h"
@@ -120,7 +121,7 @@ private:
     static void setLarge(QToolBar* group, bool large)
     {
         group->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
-        group->setIconSize(large ? QSize(24, 24) : QSize(16, 16));
+        group->setIconSize(CommandImageSize(large));
     }
     // The width of the group's box with its bar as it is now. The layouts
     // keep the hints of the bar and of its box, and renew them only when a
@@ -232,6 +233,28 @@ void fillMenu(QMainWindow& window, TCommandSurfaces& s, QMenu* menu, const QStri
 
 } // namespace
 
+namespace {
+int& imageDpi()
+{
+    static int dpi = 96;
+    return dpi;
+}
+} // namespace
+
+QSize CommandImageSize(bool large) { return ScaledImageSize(large ? QSize(24, 24) : QSize(16, 16), imageDpi()); }
+
+int CommandImageDpi() { return imageDpi(); }
+
+void SetCommandImageDpi(TCommandSurfaces& s, int dpi)
+{
+    if (dpi <= 0 || dpi == imageDpi())
+        return;
+    imageDpi() = dpi;
+    for (QToolBar* tb : std::as_const(s.toolbars))
+        if (tb)
+            tb->setIconSize(CommandImageSize(tb != s.quickAccess && tb->toolButtonStyle() == Qt::ToolButtonTextUnderIcon));
+}
+
 bool IsRibbonSelector(const QString& name)
 {
     return name == QLatin1String("ActSrcCur") || name == QLatin1String("ActDistCur") ||
@@ -271,6 +294,12 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s, TRibbonPages
             } else if (item == QLatin1String("ActUGenBase")) {
                 s.ugenBase = new TPopupCombo(tb);
                 groupCombo(window, s, tb, item, QStringLiteral("dxBarComboUGenBase"), false, s.ugenBase);
+            } else if (item == QLatin1String("ActDispCellFont") || item == QLatin1String("ActDispHeaderFont")) {
+                const bool cells = item == QLatin1String("ActDispCellFont");
+                auto* box = new TPopupCombo(tb);
+                groupCombo(window, s, tb, item, cells ? QStringLiteral("dxBarFontCell") : QStringLiteral("dxBarFontHeader"),
+                           false, box);
+                (cells ? s.fontCell : s.fontHeader) = box;
             } else if (item == QLatin1String("ActUGenZoom")) {
                 s.ugenZoom = new TPopupCombo(tb);
                 groupCombo(window, s, tb, item, QStringLiteral("dxBarComboZoom"), false, s.ugenZoom);
@@ -316,7 +345,7 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s, TRibbonPages
     s.quickAccess = s.toolbars.value(QStringLiteral("dxBarQuikAccess"));
     if (s.quickAccess) {
         s.quickAccess->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        s.quickAccess->setIconSize(QSize(16, 16));
+        s.quickAccess->setIconSize(CommandImageSize(false));
         s.quickAccess->setMovable(false);
         s.ribbon->setCornerWidget(s.quickAccess, Qt::TopRightCorner);
     }

@@ -5,6 +5,7 @@
 #include "mainwindow/menu_setup.h"
 
 #include <QHash>
+#include <QSize>
 #include <QString>
 
 class QAction;
@@ -34,6 +35,9 @@ struct TCommandSurfaces {
     // ActUGenZoom): they mirror the boxes of the diagram's own tool bar.
     TPopupCombo* ugenBase = nullptr;
     TPopupCombo* ugenZoom = nullptr;
+    // The grids' font boxes (their drop-down is the font dialog of ActDispCellFont, ActDispHeaderFont).
+    TPopupCombo* fontCell = nullptr;
+    TPopupCombo* fontHeader = nullptr;
 
     QAction* action(const QString& name) const { return actions.value(name); }
     // Shows or hides a command, a submenu or a ribbon tab by name.
@@ -52,6 +56,12 @@ enum class TRibbonPagesBuild { AtOnce, WhenShown };
 // Builds the surfaces into the window; the window owns every widget.
 void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& surfaces,
                           TRibbonPagesBuild pages = TRibbonPagesBuild::AtOnce);
+// The size of the command images (small 16, large 24 pixels at 96 dots per
+// inch) at the density they are set for.
+QSize CommandImageSize(bool large);
+// The command images sized for `dpi`: every bar takes the new size.
+void SetCommandImageDpi(TCommandSurfaces& surfaces, int dpi);
+int CommandImageDpi();
 // Lays out every ribbon page that has not shown yet.
 void BuildRibbonPages(TCommandSurfaces& surfaces);
 // Whether the page of ribbon tab `tab` has laid out its groups.

@@ -11,6 +11,21 @@
 
 namespace fer {
 
+QFont FontForDpiChange(const QFont& font, int newDpi, int oldDpi)
+{
+    QFont scaled = font;
+    if (newDpi != oldDpi && oldDpi > 0 && font.pixelSize() > 0)
+        scaled.setPixelSize(std::max(1, MulDiv(font.pixelSize(), newDpi, oldDpi)));
+    return scaled;
+}
+
+QSize ScaledImageSize(const QSize& base, int dpi)
+{
+    if (dpi == 96 || dpi <= 0)
+        return base;
+    return {MulDiv(base.width(), dpi, 96), MulDiv(base.height(), dpi, 96)};
+}
+
 int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 double ScaleZoomTrackBar(TZoomTrackBarSizes& s, int barHeight, int numerator, int denominator)

@@ -2,6 +2,7 @@
 // Display scaling of the main window on screens of another density than 96
 // dots per inch: the zoom track bar, the status panels, the symbol sizes of
 // the symbol tools and the undo gallery.
+#include <QSize>
 #include <cstdint>
 
 class QFont;
@@ -52,5 +53,13 @@ QFont GridFontFromLogFont(const tagLOGFONTW& description, int ppi, double correc
 // The stored description of a grid font shown at `ppi`: its pixel height
 // brought back to 96 dots per inch (a character height, negative).
 tagLOGFONTW LogFontFromGridFont(const QFont& font, int ppi);
+
+// A font moved from `oldDpi` to `newDpi` dots per inch: a height in pixels
+// is multiply-divided (rounded) to keep its printed size; a height in points
+// follows the density by itself and stays.
+QFont FontForDpiChange(const QFont& font, int newDpi, int oldDpi);
+// The size of a list of images of `base` size at 96 dots per inch, at `dpi`
+// (each side multiply-divided).
+QSize ScaledImageSize(const QSize& base, int dpi);
 
 } // namespace fer

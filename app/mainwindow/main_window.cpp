@@ -6,6 +6,7 @@
 #include "projectwindow/search_panel.h"
 #include "projectwindow/project_window.h"
 
+#include "catalogues/cmd_editor_link.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/print_module.h"
 #include "catalogues/classe_conso.h"
@@ -341,8 +342,8 @@ void TMainFerlan5::formCreate()
     const auto splash = [](const QString& text) { TSplashBox::SetStatus(text); };
 
     std::vector<TCreationStage> first;
-    // The display theme is the toolkit's own.
-    first.push_back({QString(), 1002, true, [] {}});
+    // The skin and the panes of the active window style.
+    first.push_back({QString(), 1002, true, [this] { ApplyStyleToPanes(); }});
     // Working copies left by an earlier run.
     first.push_back({QString(), 1003, true, [this] { FindRecoveredDocuments(); }});
     first.push_back({QString(), 1004, true, [] {
@@ -474,6 +475,9 @@ void TMainFerlan5::formCreate()
     if (ppi != 96 && CorrectionHiDPI != 1.0)
         SymbolSizes = ScaledSymbolSizes(SymbolSizes, CorrectionHiDPI);
     createUndoGallery(ppi);
+    // The command images at the screen's density.
+    m_currentDpi = ppi;
+    SetCommandImageDpi(m_surfaces, ppi);
     IconesFileList = std::make_unique<TIconesFileList>();
     FTrackingListeModeles.clear();
 }
@@ -594,6 +598,7 @@ bool TMainFerlan5::event(QEvent* event)
 TMainFerlan5::~TMainFerlan5()
 {
     m_destroying = true;
+    SetCmdEditorListener({});
     SetAtteindrePreferenceStore({});
     SetAskInfosPreferenceStore({});
     SetSelectivityCurvesShownQuery({});
@@ -893,6 +898,10 @@ void TMainFerlan5::firstShow()
     m_stores->RestoreAll();
     if (FatalQuitInProgress)
         return;
+    // The window style stored: the program takes it and its skin.
+    ChangeActiveSystemStyle(m_settings.FSystemStyle);
+    ApplyStyleToPanes();
+    watchScreenDensity();
     // The enclosure sheet's command shows as its stored option says.
     m_surfaces.setVisible(QStringLiteral("ActDistFicheFabArmoire"), m_settings.InfoArmoireVisible);
     // A failed creation stage is told once and ends the start.
@@ -932,7 +941,8 @@ void TMainFerlan5::firstShow()
     // "Initialisation aide & remarques": the help topics named after the program.
     TSplashBox::SetStatus(QStringLiteral("Initialisation aide & remarques"));
     LoadHelpTopics(this, GetRepCFG() + QStringLiteral("Pravelo.txt"));
-    TSplashBox::FreeSplash();
+    // The splash goes behind the window and closes at its timer's next tick.
+    TSplashBox::SetSplashEnd();
     if (m_settings.ShowTips)
         ShowTips();
     if (!CheckFirstInitObjects())

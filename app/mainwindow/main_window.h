@@ -20,6 +20,7 @@
 #include "mainwindow/status_line_hold.h"
 #include "mainwindow/progress_reporter.h"
 #include "mainwindow/unattended_log.h"
+#include "mainwindow/window_skins.h"
 #include "mainwindow/main_settings.h"
 #include "mainwindow/theme_gallery.h"
 #include "projectwindow/mdi_child.h"
@@ -704,6 +705,44 @@ public:
     // Tests: told of each project window the theme change refreshes.
     std::function<void(TMDIChild&)> ThemeRefreshSent;
 
+    // ---- window style and skin (main_window_window_style.cpp)
+    // Fits the palette and the side panes to the active window style: once
+    // at creation, at the first showing and when the preferences change it.
+    void ApplyStyleToPanes();
+    // Switches the program to the window style `name` (nothing for an empty
+    // name or the active style); a failure is ignored.
+    void ChangeActiveSystemStyle(const QString& name);
+    // The navigation-pane theme changed: the recovery panel takes its colours.
+    void JvNavPaneStyleManager2ThemeChange();
+    const TWindowSkin& Skin() const { return m_skin; }
+    // The style name the window took from the active style.
+    const QString& StyleName() const { return m_styleName; }
+
+    // ---- screen density changes (main_window_dpi.cpp)
+    // Before the window moves to a screen of another density: the active
+    // project window's state is kept and it is shown normal.
+    void FormBeforeMonitorDpiChanged();
+    // After: the kept state comes back; for another density the menu and
+    // bar fonts, the status panels, the zoom bar and the images are scaled.
+    void FormAfterMonitorDpiChanged(int oldDpi, int newDpi);
+    // The density the window's fonts and images are scaled for now.
+    int CurrentDpi() const { return m_currentDpi; }
+    // The size of the main images at `dpi` (16 × 16 at 96, scaled otherwise).
+    QSize ScaledMainImageList(int dpi) const;
+    // The ribbon's font boxes of the grids' cells and column headers.
+    QComboBox* FontBox(bool cells) const { return cells ? m_fontCellBox : m_fontHeaderBox; }
+    // The box's drop-down: the font dialog on the box's font; the chosen
+    // font applied (through the box's change for another face).
+    void FontBoxDropDown(bool cells);
+    // Tests: the font dialog of the boxes (returns false when cancelled).
+    std::function<bool(QFont&)> PickGridFont;
+
+    // ---- the costing tool's command editor (main_window_cmd_editor.cpp)
+    // A change the tool reported for a project: run by the project window of
+    // that file (case-insensitive), its active view refreshed; false when no
+    // open project is that file or the operation is unknown.
+    bool CmdEditorUpdate(const QString& project, const QString& operation, const QString& line);
+
     // ---- diagram items, side panels and tool windows (main_window_tool_windows.cpp)
     // The terminal items of the current distribution and the symbol options of the active project.
     void UpdateSchematiqueItems() override;
@@ -954,6 +993,21 @@ private:
     int m_firstInitTicks = 0;
     TLanguageMenu m_languageMenu;
     QComboBox* m_themeBox = nullptr;
+    TWindowSkin m_skin;
+    QString m_styleName;
+    bool m_darkApplied = false;
+    int m_currentDpi = 96;
+    Qt::WindowStates m_saveWindowState;
+    QComboBox* m_fontCellBox = nullptr;
+    QComboBox* m_fontHeaderBox = nullptr;
+    // The density signals of the window's screen, followed from its first showing.
+    void watchScreenDensity();
+    QMetaObject::Connection m_screenDpiWatch;
+    bool m_screenWatched = false;
+    // The ribbon's font boxes made over the font commands' buttons.
+    void createFontBoxes();
+    // The boxes show the two grid fonts' faces (no command runs).
+    void showFontBoxNames();
     std::unique_ptr<TColorPickerController> m_colorPicker;
     std::unique_ptr<TFerCables> m_gblFerCables;
     std::unique_ptr<TFicConst> m_fichiersConstructeurs;

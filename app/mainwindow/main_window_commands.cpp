@@ -13,6 +13,7 @@
 #include "mainwindow/bim_new_project.h"
 #include "mainwindow/window_arrangement.h"
 #include "mainwindow/window_list_menu.h"
+#include "catalogues/cmd_editor_link.h"
 #include "mainwindow/project_save_dialog.h"
 #include "mainwindow/project_file_delete.h"
 
@@ -53,7 +54,9 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolBox>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace fer {
@@ -240,6 +243,21 @@ void TMainFerlan5::wireCommands()
     on("ActWindowArrangeAll", [this](TMDIChild*) { m_mdi->tileSubWindows(); });
     if (QMenu* list = m_surfaces.menus.value(QStringLiteral("dxBarListWindows")))
         InstallWindowListMenu(*list, *m_mdi);
+    createFontBoxes();
+    // The command editor's reports reach the open projects.
+    SetCmdEditorListener([this](const QString& project, const QString& operation, const QString& line) {
+        return CmdEditorUpdate(project, operation, line);
+    });
+    // The "Environnement" bar's window list: the same list, dropped from its button.
+    if (QAction* workspace = Command(QStringLiteral("WorkspaceItem")); workspace && !workspace->menu()) {
+        auto* list = new QMenu(QStringLiteral("Liste des fenêtres"), this);
+        list->setObjectName(QStringLiteral("dxBarWorkspaceList"));
+        InstallWindowListMenu(*list, *m_mdi);
+        workspace->setMenu(list);
+        if (QToolBar* bar = m_surfaces.toolbars.value(QStringLiteral("dxBarWhorkspace")))
+            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(workspace)))
+                button->setPopupMode(QToolButton::InstantPopup);
+    }
     wireViewCommands();
 
     for (auto it = m_surfaces.actions.cbegin(); it != m_surfaces.actions.cend(); ++it) {

@@ -122,6 +122,8 @@ void TMainFerlan5::readGridFonts(int ppi)
         return;
     FontEntetesGrilleConf = GridFontFromLogFont(prefs->OptGrids.GridHeaderFont, ppi, CorrectionHiDPI);
     FontCircuitsGrilleConf = GridFontFromLogFont(prefs->OptGrids.GridCirFont, ppi, CorrectionHiDPI);
+    // The ribbon's font boxes show the two faces.
+    showFontBoxNames();
 }
 
 bool TMainFerlan5::findConfigFolder(bool& changed)

@@ -210,6 +210,8 @@ std::unique_ptr<TMainFerlan5::TPrefsInputs> TMainFerlan5::PrefsInputs(TMDIChild*
     main.DefaultNorme = child && child->SourceNormale() ? child->SourceNormale()->FData.NameNorme.text()
                                                         : DefaultNorme();
     main.DefaultIndice = m_settings.DefaultIndice;
+    main.SystemStyle = m_settings.FSystemStyle;
+    main.SystemStyleNames = WindowStyleNames();
 
     context.hasProject = child != nullptr;
     context.readOnly = child && child->GetModifInterdite();
@@ -432,6 +434,12 @@ void TMainFerlan5::ActOutilPrefsExecute()
             styles->DefaultValuesInitialized = false;
         // 8. The user's preferences.
         m_settings.OptGenU = chosen.PreferencesU;
+        // 9. The window style chosen, the program switched to it at once.
+        if (!edited.SystemStyle.isEmpty() && edited.SystemStyle != m_settings.FSystemStyle) {
+            m_settings.FSystemStyle = edited.SystemStyle;
+            ChangeActiveSystemStyle(m_settings.FSystemStyle);
+            ApplyStyleToPanes();
+        }
         Q_UNUSED(shrinkBefore);
     } else if (!child) {
         defaultOpts = true;

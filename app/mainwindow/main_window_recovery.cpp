@@ -49,6 +49,8 @@ void TMainFerlan5::setUpRecoveryPanel()
         m_recoveryPanel->DeleteRows = [this](const std::vector<int>& rows) { DeleteRecoveredRows(rows); };
         m_recoveryPanel->SaveRowAs = [this](int row) { SaveRecoveredRowAs(row); };
         m_recoveryPanel->SetDocuments(m_recovered);
+        // Its colours are those of the window style's panes.
+        JvNavPaneStyleManager2ThemeChange();
     }
     startRecoveryTimer();
 }

@@ -236,6 +236,7 @@ void TMainFerlan5::UpdateFontCombos(QWidget* grid)
         FontEntetesGrilleConf = spread->FontHeaders();
         FontCircuitsGrilleConf = spread->FontCells();
     }
+    showFontBoxNames();
     m_forUpdateControl = false;
 }
 

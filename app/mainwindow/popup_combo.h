@@ -12,8 +12,15 @@ public:
     using QComboBox::QComboBox;
     // Called just before the list opens.
     std::function<void()> OnPopup;
+    // When set, the drop-down runs it in place of the list (a box whose
+    // choice is made in a dialog).
+    std::function<void()> OnDropDown;
     void showPopup() override
     {
+        if (OnDropDown) {
+            OnDropDown();
+            return;
+        }
         if (OnPopup)
             OnPopup();
         QComboBox::showPopup();

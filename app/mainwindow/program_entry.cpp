@@ -115,8 +115,6 @@ int ProgramEntry(QApplication& app)
             TSplashBox::ShowSplash();
             TSplashBox::LoadOMRA(ReadDefaultStdLogo());
             TSplashBox::Complete();
-        } else {
-            TSplashBox::ShowSplash();
         }
         SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
         // 4.4 The central data module, the image module, then the timing log.

@@ -491,6 +491,20 @@ void TPrefsForm::BuildDisplayPages()
            [u] { return std::clamp(int(u->NumberLastFile), 1, 10); }, [u](int v) { u->NumberLastFile = uint8_t(v); });
     Check(display, QStringLiteral("Afficher l'astuce du jour au démarrage"), "TipOfDay",
           [&m] { return m.Main().TipOfDay; }, [&m](bool on) { m.EditMain().TipOfDay = on; });
+    // The window style: the stored name is offered even when the list lacks it.
+    QStringList styleNames = m.Main().SystemStyleNames;
+    if (!m.Main().SystemStyle.isEmpty() && !styleNames.contains(m.Main().SystemStyle, Qt::CaseInsensitive))
+        styleNames << m.Main().SystemStyle;
+    if (!styleNames.isEmpty())
+        Choice(
+            display, QStringLiteral("Style des fenêtres:"), "cxSysStyleNames", styleNames,
+            [&m, styleNames] {
+                for (int i = 0; i < styleNames.size(); ++i)
+                    if (styleNames.at(i).compare(m.Main().SystemStyle, Qt::CaseInsensitive) == 0)
+                        return i;
+                return 0;
+            },
+            [&m, styleNames](int i) { m.EditMain().SystemStyle = styleNames.value(i); });
     FFloating = Check(display, QStringLiteral("Afficher les fenêtres flotantes des affaires inactives"),
                       "HideInactiveTools", [&m] { return !m.Main().HideInactiveTools; }, [](bool) {});
     AddSection(display, QStringLiteral("Bibliothèques"));

@@ -53,6 +53,9 @@ struct TPrefsMainValues {
     QString Folders[kPrefsFolderCount];
     QString DefaultNorme;
     QString DefaultIndice;
+    // The window style ("Style des fenêtres") and the styles offered.
+    QString SystemStyle;
+    QStringList SystemStyleNames;
 };
 
 // What the dialog is opened on.

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <tuple>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -571,6 +572,32 @@ TEST_F(PrefsForm, ThePageListsItemsAre24PixelsHighAt96DpiAndScaledOnDenserScreen
         ASSERT_GT(list->count(), 0);
         for (int i = 0; i < list->count(); ++i)
             EXPECT_EQ(list->item(i)->sizeHint().height(), height) << list->item(i)->text().toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// "Style des fenêtres" offers the styles given, the stored one chosen; a
+// stored name the list lacks is offered too.
+TEST_F(PrefsForm, TheWindowStyleIsChosenAmongTheStylesOffered)
+{
+    main.SystemStyleNames = {QStringLiteral("Windows"), QStringLiteral("Windows10 Dark"), QStringLiteral("Carbon")};
+    for (const auto& [stored, items, index] :
+         {std::tuple{QStringLiteral("windows10 dark"), 3, 1}, std::tuple{QStringLiteral("Aero"), 4, 3}}) {
+        SCOPED_TRACE(stored.toStdString());
+        main.SystemStyle = stored;
+        auto form = open(2);
+        auto* box = child<QComboBox>(*form, "cxSysStyleNames");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->count(), items);
+        EXPECT_EQ(box->currentIndex(), index);
+        EXPECT_FALSE(form->EditModel().Modified());
+        box->setCurrentIndex(2);
+        emit box->activated(2);
+        EXPECT_EQ(form->EditModel().Main().SystemStyle, QStringLiteral("Carbon"));
+        EXPECT_TRUE(form->EditModel().Modified());
     }
 }
 
