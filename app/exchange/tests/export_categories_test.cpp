@@ -9,6 +9,7 @@
 #include "exchange/impexp_models.h"
 #include "exchange/model_organiser.h"
 #include "platform/sql/sql_connection.h"
+#include "platform/testing/test_application.h"
 #include "model_tables.h"
 
 #include <QFileInfo>
@@ -41,7 +42,7 @@ protected:
         db = std::make_unique<platform::SqlConnection>(dir.filePath(QStringLiteral("Pravelo.fbt")));
         db->setCreateIfMissing(true);
         db->open();
-        db->executeScript(test::ModelTablesSql() + QString::fromLatin1(kCategories));
+        db->executeScript(test::ModelTablesSql() + QString::fromUtf8(kCategories));
     }
     QTemporaryDir dir;
     std::unique_ptr<platform::SqlConnection> db;
@@ -82,6 +83,7 @@ TEST(ExportTypeAhead, NextLabelStartingWithTheCharacterWrappingOnce)
 
 TEST_F(ExportCategories, OfferedAfterTheirRootAndDroppedBeforeARow)
 {
+    platform::test_support::app();
     TImpExpModels models(*db, QStringLiteral("FRA"));
     const int id = *models.Create(QStringLiteral("M"));
     TImpExpModel m = *models.Model(id);
@@ -124,14 +126,17 @@ TEST_F(ExportCategories, OfferedAfterTheirRootAndDroppedBeforeARow)
 
 TEST_F(ExportCategories, ALockedModelRefusesDrops)
 {
+    platform::test_support::app();
     TImpExpModels models(*db, QStringLiteral("FRA"));
     const int id = *models.Create(QStringLiteral("M"));
     TImpExpModel m = *models.Model(id);
     m.Kinds[4] = true;
     m.FileNames[4] = QStringLiteral("Circuits");
-    m.VerouOrvo = true;
     models.Save(m);
-    TExportOptionsModel o(models, *models.Model(id), false, {});
+    // The maker's lock is the model's own, never written by the options.
+    m = *models.Model(id);
+    m.VerouOrvo = true;
+    TExportOptionsModel o(models, m, false, {});
     TOptionExportFrm form(o);
     const size_t before = o.Selected().size();
     form.TL_Cat->topLevelItem(0)->setSelected(true);

@@ -5,6 +5,7 @@
 // list shows the diagram's.
 #include "print/documents/distribution_print_lists.h"
 #include "print/documents/print_selection_menu.h"
+#include "platform/testing/test_application.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ TEST(PrintSelectionTree, ChecksFollowTheDistributionsUnderTheirSupply)
 
 TEST(PrintSelectionTree, TheMenuOffersTheDirectionsOutsideTheDiagramOrderOnly)
 {
+    platform::test_support::app();
     QTreeWidget tree;
     TPrintSelectionMenu menu(tree);
     std::vector<std::pair<TTriNodes, TTriSens>> chosen;
@@ -92,6 +94,7 @@ TEST(PrintSelectionTree, TheMenuOffersTheDirectionsOutsideTheDiagramOrderOnly)
 
 TEST(PrintSelectionTree, CollapseLeavesTheSuppliesOpen)
 {
+    platform::test_support::app();
     QTreeWidget tree;
     auto* root = new QTreeWidgetItem(&tree, {QStringLiteral("SOURCE")});
     auto* tgbt = new QTreeWidgetItem(root, {QStringLiteral("TGBT")});

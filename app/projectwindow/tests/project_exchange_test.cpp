@@ -225,7 +225,8 @@ TEST_F(ProjectExchange, ASilentRunNamesWhatItCannotDo)
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(ImportExportAveugle(Doc(), QStringLiteral("Inconnu"), kAveugleExport, nullptr));
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].contains(QStringLiteral(" Le modèle d'exportation \"Inconnu\" n'existe pas")));
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Le modèle d'exportation \"Inconnu\" n'existe pas")))
+        << shown[0].toStdString();
 
     EXPECT_TRUE(ImportExportAveugle(Doc(), QStringLiteral("Circuits CSV"), kAveugleExport, nullptr));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Circuits.CSV"))));

@@ -15,6 +15,7 @@
 #include "sample_window_fixture.h"
 #include "settings/complement_form.h"
 #include "settings/project_info_form.h"
+#include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "document/undo_journal.h"
 #include "projectwindow/project_undo.h"
