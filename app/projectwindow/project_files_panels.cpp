@@ -645,6 +645,7 @@ TProjectDiagramsPanel::TProjectDiagramsPanel(TMDIChild& doc, QWidget* parent) : 
     };
     ActImageModifier = action("ActImageModifier", QStringLiteral("Ouvrir"), [this] { Modifier1Click(); });
     ActImageAtteindre = action("ActImageAtteindre", QStringLiteral("Atteindre le circuit"), [this] { Atteindre2Click(); });
+    ActImageRemplacer = action("ActImageRemplacer", QStringLiteral("Remplacer le schéma"), [this] { Remplacer1Click(); });
     ActImageSupprimer = action("ActImageSupprimer", QStringLiteral("Supprimer le schéma"), [this] { Supprimer2Click(); });
     ActPreviewSchema = action("ActPreviewSchema", QStringLiteral("Aperçu"), [] {});
     ActPreviewSchema->setCheckable(true);
@@ -654,6 +655,7 @@ TProjectDiagramsPanel::TProjectDiagramsPanel(TMDIChild& doc, QWidget* parent) : 
     PpMenuLVImages->addAction(ActImageModifier);
     PpMenuLVImages->setDefaultAction(ActImageModifier);
     PpMenuLVImages->addAction(ActImageAtteindre);
+    PpMenuLVImages->addAction(ActImageRemplacer);
     PpMenuLVImages->addAction(ActImageSupprimer);
     PpMenuLVImages->addAction(ActPreviewSchema);
     for (QTreeWidget* list : {ListViewImages, LVFichiersSchema}) {
@@ -696,6 +698,7 @@ bool TProjectDiagramsPanel::ActImageUpdate()
 {
     const bool enabled = InformationShown(FDoc) && isVisible() && !ListViewImages->selectedItems().isEmpty();
     ActImageAtteindre->setEnabled(enabled);
+    ActImageRemplacer->setEnabled(enabled);
     ActImageSupprimer->setEnabled(enabled);
     return enabled;
 }
@@ -707,9 +710,11 @@ void TProjectDiagramsPanel::PpMenuLVImagesPopup()
     const TDiagramMenuState s = DiagramMenuState(UsagePageActive(), int(selected.size()), row, Yes());
     ActImageModifier->setVisible(s.OpenVisible);
     ActImageAtteindre->setVisible(s.UsageVisible);
+    ActImageRemplacer->setVisible(s.UsageVisible);
     ActImageSupprimer->setVisible(s.UsageVisible);
     ActImageModifier->setEnabled(ActImageModifierUpdate());
     ActImageAtteindre->setEnabled(ActImageUpdate() && s.GoTo);
+    ActImageRemplacer->setEnabled(ActImageUpdate() && s.Replace && FDoc.UnifTab);
     ActImageSupprimer->setEnabled(ActImageUpdate() && s.Remove);
 }
 
@@ -747,6 +752,28 @@ void TProjectDiagramsPanel::Atteindre2Click()
         QString nomCir;
         SaisCir(FDoc, no, nomCir, QString(), true);
     }
+    RefreshImagesList();
+}
+
+void TProjectDiagramsPanel::Remplacer1Click()
+{
+    const QList<TFileListRow> selected = ListViewRows(*ListViewImages, true);
+    if (selected.size() != 1 || selected.first().Locked || !FDoc.UnifTab || FDoc.GetModifInterdite())
+        return;
+    const TFileListRow& row = selected.first();
+    // A row without a picture number stops the command.
+    bool numeric = false;
+    const int number = row.Cell(6).toInt(&numeric);
+    if (!numeric)
+        return;
+    int no = FDoc.Circuits().NoItem(row.Cell(2), row.Cell(1));
+    if (no <= 0)
+        no = FDoc.CircuitsAsso().NoItem(row.Cell(2), row.Cell(1));
+    if (no <= 0)
+        return;
+    FDoc.UnifTab->DoInsertImageForCircuit(row.FullName, no, number, true, true);
+    if (FDoc.ShowGrid() == TShowVision::tvUnifTab)
+        FImageListUnifModified = true;
     RefreshImagesList();
 }
 

@@ -143,6 +143,9 @@ public:
     void ListViewImagesDblClick();
     // The circuit of the selected usage row shown in its sheet.
     void Atteindre2Click();
+    // The picture of the selected usage row replaced on its circuit through
+    // the board diagram's picture dialog.
+    void Remplacer1Click();
     // Each selected usage row that is not locked, from the last up, deleted
     // after its question.
     void Supprimer2Click();
@@ -153,8 +156,8 @@ public:
     QTreeWidget* ListViewImages = nullptr;
     QTreeWidget* LVFichiersSchema = nullptr;
     QMenu* PpMenuLVImages = nullptr;
-    QAction *ActImageModifier = nullptr, *ActImageAtteindre = nullptr, *ActImageSupprimer = nullptr,
-            *ActPreviewSchema = nullptr;
+    QAction *ActImageModifier = nullptr, *ActImageAtteindre = nullptr, *ActImageRemplacer = nullptr,
+            *ActImageSupprimer = nullptr, *ActPreviewSchema = nullptr;
     QSplitter* Splitter = nullptr;
     TFilePreviewArea* GroupBox1 = nullptr;
     // The pictures of the board diagram changed and are read again.

@@ -52,6 +52,13 @@ TProjectInfoGroup::TProjectInfoGroup(TMDIChild& doc, QVBoxLayout& layout, QWidge
     m_doc.Views.ExtractDocImp = [this] { m_files->ExtractDocImp(); };
     m_doc.Views.RefreshImagesList = [this] { m_diagrams->RefreshImagesList(); };
     m_doc.Views.RefreshLibraryNode = [this] { m_tree.viewport()->update(); };
+    // A save while the project node is shown stores what its page holds.
+    m_doc.Views.CommitInformationNode = [this] {
+        if (!m_infoPage->FShowInfos)
+            return;
+        m_infoPage->CloseInfosAffaire();
+        m_infoPage->ShowInfosAffaire();
+    };
 }
 
 QTreeWidgetItem* TProjectInfoGroup::Node(TNode node) const

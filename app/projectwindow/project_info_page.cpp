@@ -239,10 +239,18 @@ void TProjectInfoPage::fillComplement()
         g->SetData(2, r + 1, rows[r].file);
         g->SetData(3, r + 1, rows[r].present ? QStringLiteral("Oui") : QStringLiteral("Non"));
     }
-    g->SetWidthFromDataF(1, 1, 0, true);
-    g->SetWidthFromDataF(2, 3, 0, true);
-    // Tall enough for every row: the grid shows no scroll bar.
+    // Each column as wide as its texts (the grid is not laid out yet).
     const QFontMetrics metrics(g->FontCells());
+    const QFontMetrics headerMetrics(g->FontHeaders());
+    for (int c = 0; c < titles.size(); ++c) {
+        int width = headerMetrics.horizontalAdvance(titles[c]);
+        for (const TComplementRow& row : rows) {
+            const QString text = c == 0 ? row.designation : c == 1 ? row.file : QStringLiteral("Non");
+            width = std::max(width, metrics.horizontalAdvance(text));
+        }
+        g->SetColWidthInPixels(c + 1, int16_t(std::min(width + 16, 32767)));
+    }
+    // Tall enough for every row: the grid shows no scroll bar.
     FInfoAPrimFrm->PanelFic->setFixedHeight(int(rows.size() + 1) * (metrics.height() + 8) + 4);
 }
 

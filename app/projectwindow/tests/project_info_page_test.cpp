@@ -8,7 +8,10 @@
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/navigation_groups.h"
+#include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_recordset.h"
 #include "projectwindow/project_files_actions.h"
+#include "projectwindow/project_files_panels.h"
 #include "projectwindow/project_info_group.h"
 #include "projectwindow/project_info_page.h"
 #include "projectwindow/project_window.h"
@@ -101,8 +104,18 @@ TEST_F(ProjectInfoPage, TheProjectNodeShowsTheInformationAndStoresATitleWhenLeft
     EXPECT_EQ(int(rec.nbCirs), Doc().Circuits().Count());
     EXPECT_EQ(int(rec.nbTabs), Doc().Tableaux().Count());
 
-    // A title typed, then another node: stored in one undo step.
+    // A title typed and the project saved: the page's edit goes in, the page stays.
     auto* title = qobject_cast<QLineEdit*>(page->InfoAffFrm()->Editor(QStringLiteral("Affaire")));
+    ASSERT_TRUE(title);
+    title->setText(QStringLiteral("Halle aux grains"));
+    emit title->textEdited(title->text());
+    Doc().SaveChangesInNode();
+    EXPECT_EQ(Doc().FInfos.Affaire.text(), QStringLiteral("Halle aux grains"));
+    ASSERT_TRUE(page->FShowInfos);
+    ASSERT_TRUE(page->InfoAffFrm());
+
+    // Another title typed, then another node: stored in one undo step.
+    title = qobject_cast<QLineEdit*>(page->InfoAffFrm()->Editor(QStringLiteral("Affaire")));
     ASSERT_TRUE(title);
     title->setText(QStringLiteral("Ateliers du port"));
     emit title->textEdited(title->text());
@@ -180,6 +193,64 @@ TEST(FilePreview, KindByExtensionWhateverItsCase)
     EXPECT_EQ(FilePreviewKind(make("d.wmf")), TFilePreviewKind::Picture);
     EXPECT_EQ(FilePreviewKind(dir.filePath("absent.pdf")), TFilePreviewKind::None);
     EXPECT_EQ(FilePreviewKind(QString()), TFilePreviewKind::None);
+}
+
+} // namespace
+
+namespace {
+
+using DiagramsPanel = SampleWindowTest;
+
+QString GuidOf(TAfrListItems& list, const QString& ref)
+{
+    for (int i = 1; i <= list.Count(); ++i)
+        if (const TIdx* idx = list.GetIdx(i); idx && idx->Repere.text() == ref)
+            return idx->GUID.text();
+    return QString();
+}
+
+// Two pictures of the sample's first board deleted from the usage list: one
+// question per row from the last up; the one refused stays, the project is
+// marked changed.
+TEST_F(DiagramsPanel, EachDiagramIsAskedForAndOnlyTheAcceptedOneGoes)
+{
+    platform::SqlConnection* cfg = Doc().DB_CFG;
+    ASSERT_TRUE(cfg);
+    if (!cfg->isOpen())
+        cfg->open();
+    ASSERT_TRUE(cfg->tableExists(QStringLiteral("ImagesDoc")));
+    const QString board = GuidOf(Doc().TableauxItems(), QStringLiteral("TGBT"));
+    ASSERT_FALSE(board.isEmpty());
+    QFile picture(dir.filePath(QStringLiteral("plan.wmf")));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    int num = 0;
+    for (const char* circuit : {"C1", "C2"})
+        cfg->execute(QStringLiteral("INSERT INTO ImagesDoc (Num, DistributionGUID, CircuitGUID, FileName) "
+                                    "VALUES (?, ?, ?, ?)"),
+                     {900 + ++num, board, GuidOf(Doc().Circuits(), QString::fromLatin1(circuit)), picture.fileName()});
+    TProjectDiagramsPanel& panel = *w->InfoGroup()->DiagramsPanel();
+    panel.RefreshImagesList();
+    QTreeWidget& list = *panel.ListViewImages;
+    int ours = 0;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        if (list.topLevelItem(i)->text(7).toInt() > 900) {
+            list.topLevelItem(i)->setSelected(true);
+            ++ours;
+        }
+    ASSERT_EQ(ours, 2);
+    QStringList asked;
+    panel.Confirm = [&asked](const QString& q) {
+        asked << q;
+        return asked.size() == 1; // the first asked (the last row) goes
+    };
+    Doc().SetAffModified(false);
+    panel.Supprimer2Click();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Supprimer le schéma annexe plan.wmf attachée au circuit C")));
+    platform::SqlRecordset left = cfg->select(QStringLiteral("SELECT COUNT(*) FROM ImagesDoc WHERE Num > 900"));
+    EXPECT_EQ(left.value(0).toInt(), 1);
+    EXPECT_TRUE(Doc().AffModified());
 }
 
 } // namespace
