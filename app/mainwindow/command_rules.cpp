@@ -182,7 +182,6 @@ const QStringList& RuledCommands()
         QStringLiteral("ActExpNEM_ECOREALXS"),
         QStringLiteral("ActExpNEM_IGE"),
         QStringLiteral("ActExpNEM_IGEKoraline"),
-        QStringLiteral("ActExpNEM_IGE_Quorim"),
         QStringLiteral("ActExpNEM_Rapsody"),
         QStringLiteral("ActDistEquilibrage"),
         QStringLiteral("ActCirEdit"),
@@ -313,8 +312,9 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         return true;
     if (name == QLatin1String("ActImpExpDev"))
         return c.p && c.deviceDatabase;
-    if (in(name, {"ActExpLumet", "ActExpNEM_IGE_Quorim"}))
-        return c.p;
+    // The partner product's export, offered with its model.
+    if (name == QLatin1String("ActExpLumet"))
+        return c.p && c.exportAuto;
     if (in(name, {"ActExpXML", "ActExpNEM_ECOREALP", "ActExpNEM_ECOREALXS", "ActExpNEM_IGE", "ActExpNEM_IGEKoraline",
                   "ActExpNEM_Rapsody"}))
         return c.p && c.nemExport;

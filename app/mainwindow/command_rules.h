@@ -35,6 +35,7 @@ struct TCommandContext {
     bool monitoredSupply = false; // the normal supply is a monitored-power connection
     bool hasBackup = false; // a backup supply exists
     bool passerelleVXL = false; // the JSON network export is offered (a setting)
+    bool exportAuto = false;    // the partner product's export is offered (its model set)
     TShowVision view = TShowVision::tvNone;
     bool modified = false, isNew = false;
     bool canUndo = false; // its undo journal holds an action to undo

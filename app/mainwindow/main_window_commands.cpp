@@ -81,6 +81,7 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     c.printing = InPrinting();
     c.projectWindows = static_cast<int>(ProjectWindows().size());
     c.passerelleVXL = m_settings.PasserelleVXL;
+    c.exportAuto = m_settings.ExportLumetVisible;
     c.helpDoc = !HelpDocFileName(Folders().RepDoc()).isEmpty();
     c.distributorPage = Folders().PageDistributeurExiste();
     c.editSymbActive = FEditSymbActive;

@@ -86,8 +86,10 @@ const RuleCase kCases[] = {
     {"NemExport", "ActExpNEM_ECOREALP", [] { return with(Study(), [](TCommandContext& c) { c.nemExport = true; }); },
      Want::On},
     {"NemExportDcSupply", "ActExpXML", [] { return Study(); }, Want::Off},
-    {"QuorimDcSupply", "ActExpNEM_IGE_Quorim", [] { return Study(); }, Want::On},
     {"NoProjectExportAuto", "ActExpLumet", [] { return TCommandContext{}; }, Want::Off},
+    {"ExportAutoWithoutModel", "ActExpLumet", [] { return Study(); }, Want::Off},
+    {"ExportAuto", "ActExpLumet", [] { return with(Study(), [](TCommandContext& c) { c.exportAuto = true; }); },
+     Want::On},
     // P, Study, Node.
     {"StudySrcNormale", "ActSrcNormale", [] { return Study(); }, Want::On},
     {"NotOperationalSrcNormale", "ActSrcNormale", [] { return with(Study(), [](auto& c) { c.operational = false; }); },
