@@ -93,6 +93,14 @@ std::vector<TExportOptionsModel::TGroup> TExportOptionsModel::Available() const
             return QString::localeAwareCompare(a.Label, b.Label) < 0;
         });
         out.push_back(std::move(g));
+        if (!CategoriesOf)
+            return;
+        for (const TExportCategory& cat : CategoriesOf(code)) {
+            TGroup c{cat.Name, {}, cat.Id};
+            for (const QString& name : cat.Fields)
+                c.Fields.push_back(Field(code, name));
+            out.push_back(std::move(c));
+        }
     };
     group(FKind, QStringLiteral("Tous les champs"));
     if (FKind == QLatin1String("CI"))
@@ -141,8 +149,17 @@ void TExportOptionsModel::Move(int from, int to)
     FModified = true;
 }
 
+void TExportOptionsModel::Relabel()
+{
+    for (TField& f : FSelected) {
+        const QString label = FLabel ? FLabel(f.Kind, f.Name) : QString();
+        f.Label = label.isEmpty() ? f.Name : label;
+    }
+}
+
 void TExportOptionsModel::SetLanguage(int localeId)
 {
+    SaveFields();
     FModel.ExpLangue = localeId;
     if (localeId == 0)
         FModel.ExpListes = 2;

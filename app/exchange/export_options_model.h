@@ -5,6 +5,7 @@
 // their compliance part too) and the ordered fields exchanged. A changed field
 // list is written when another kind is shown and on closing; a model locked
 // by the maker is read only unless every change is allowed.
+#include "exchange/export_categories.h"
 #include "exchange/impexp_models.h"
 
 #include <QString>
@@ -45,11 +46,16 @@ public:
     void SetKind(const QString& code);
 
     // The fields offered for the current kind: "Tous les champs" of the
-    // kind's dataset, sorted by label; for CI then the CONF fields.
+    // kind's dataset, sorted by label, then the kind's categories with their
+    // fields in order; for CI then "Tous les champs (suite)" with the CONF
+    // fields and the CONF categories.
     struct TGroup {
         QString Title;
         std::vector<TField> Fields;
+        int Id = 0; // the category's; 0 for a root
     };
+    // The categories of a kind code (none set: no category is offered).
+    std::function<std::vector<TExportCategory>(const QString& code)> CategoriesOf;
     std::vector<TGroup> Available() const;
     const std::vector<TField>& Selected() const { return FSelected; }
 
@@ -61,8 +67,11 @@ public:
     bool Modified() const { return FModified; }
 
     // The export language: 0 "International" (lists go as codes), else a
-    // locale id (a model with no list mode then lists texts).
+    // locale id (a model with no list mode then lists texts). The pending
+    // field list is written first; the labels are read again.
     void SetLanguage(int localeId);
+    // The labels of the fields shown read again (after a change of language).
+    void Relabel();
 
     // Writes the pending field list and the options.
     void Close();

@@ -60,6 +60,9 @@ public:
     // `dataLanguage`: the three-letter language the names are shown in.
     TImpExpModels(platform::SqlConnection& db, QString dataLanguage);
 
+    // The configuration database the models are in.
+    platform::SqlConnection& Connection() { return FDb; }
+
     // Reports a failing statement (the message box of the program by default).
     std::function<void(const QString&)> Report;
 

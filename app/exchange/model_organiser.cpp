@@ -82,12 +82,18 @@ void TModelOrganiser::Close(TSide side)
     if (!s.Db)
         return;
     if (s.Modified) {
+        // No other connection of the program may hold the file while it is compacted.
+        const QString name = s.Name;
+        if (AroundCompaction)
+            AroundCompaction(name, true);
         try {
             s.Db->execute(QStringLiteral("VACUUM"));
         } catch (const std::exception& e) {
             if (Report)
                 Report(QString::fromUtf8(e.what()));
         }
+        if (AroundCompaction)
+            AroundCompaction(name, false);
     }
     s.Models.reset();
     s.Db.reset();

@@ -46,6 +46,10 @@ public:
 
     // A failing statement's message.
     std::function<void(const QString&)> Report;
+    // Runs before (`before` true) and after the compaction of a side's file:
+    // the owner closes and opens again its own connections to that file (the
+    // program's configuration database), also when the compaction failed.
+    std::function<void(const QString& file, bool before)> AroundCompaction;
 
 private:
     struct TFile {

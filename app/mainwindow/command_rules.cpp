@@ -174,6 +174,15 @@ const QStringList& RuledCommands()
         QStringLiteral("ActDistCur"),
         QStringLiteral("ActDistColonne"),
         QStringLiteral("ActDistFicheFabArmoire"),
+        QStringLiteral("ActImpExpTexte"),
+        QStringLiteral("ActImpExpDev"),
+        QStringLiteral("ActExpLumet"),
+        QStringLiteral("ActExpXML"),
+        QStringLiteral("ActExpNEM_ECOREALP"),
+        QStringLiteral("ActExpNEM_ECOREALXS"),
+        QStringLiteral("ActExpNEM_IGE"),
+        QStringLiteral("ActExpNEM_IGEKoraline"),
+        QStringLiteral("ActExpNEM_Rapsody"),
         QStringLiteral("ActDistEquilibrage"),
         QStringLiteral("ActCirEdit"),
         QStringLiteral("ActCirNew"),
@@ -296,6 +305,19 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         return c.p && (!c.curDistFound || c.curDistIsTab || c.curDistIsTransfo);
     if (name == QLatin1String("ActDistEquilibrage"))
         return balancing(c);
+    // The exchanges: the models' dialog with or without a project; the device
+    // database when the project has one; the neutral exports of a project
+    // without a DC battery supply.
+    if (name == QLatin1String("ActImpExpTexte"))
+        return true;
+    if (name == QLatin1String("ActImpExpDev"))
+        return c.p && c.deviceDatabase;
+    // The partner product's export, offered with its model.
+    if (name == QLatin1String("ActExpLumet"))
+        return c.p && c.exportAuto;
+    if (in(name, {"ActExpXML", "ActExpNEM_ECOREALP", "ActExpNEM_ECOREALXS", "ActExpNEM_IGE", "ActExpNEM_IGEKoraline",
+                  "ActExpNEM_Rapsody"}))
+        return c.p && c.nemExport;
     // The enclosure composition: its views need an open composition, its
     // drawing commands the enclosure view; the price commands never.
     if (name == QLatin1String("ActMiseEnArmoire"))
@@ -438,7 +460,7 @@ bool IsSenderAware(const QString& name)
 
 bool RunsWithoutProject(const QString& name)
 {
-    return in(name, {"ActEditCut", "ActEditSuppr", "ActCirBlockDel", "ActOutilGrpChps", "ActOutilOptions", "ActOutilPrefs", "ActOutilStyles", "ActOutilBase", "ActOutilConstructeurs", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
+    return in(name, {"ActImpExpTexte", "ActImpCElec", "ActEditCut", "ActEditSuppr", "ActCirBlockDel", "ActOutilGrpChps", "ActOutilOptions", "ActOutilPrefs", "ActOutilStyles", "ActOutilBase", "ActOutilConstructeurs", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
                      "ActFileOpenMRU", "ActFileDelete", "ActFileExit", "ActHelpTips", "ActPrintDocument",
                      "ActPrintDossiers", "ActPrintLangues", "TrierNom1", "TrierFabricant1", "TrierMaj1", "TrierAnne1",
                      "ActMaintenanceConvBib16to32", "ActMaintenanceConvBib32to16", "dxBarButton29", "ActDispFerDess",

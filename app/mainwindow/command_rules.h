@@ -35,10 +35,13 @@ struct TCommandContext {
     bool monitoredSupply = false; // the normal supply is a monitored-power connection
     bool hasBackup = false; // a backup supply exists
     bool passerelleVXL = false; // the JSON network export is offered (a setting)
+    bool exportAuto = false;    // the partner product's export is offered (its model set)
     TShowVision view = TShowVision::tvNone;
     bool modified = false, isNew = false;
     bool canUndo = false; // its undo journal holds an action to undo
     bool sessionMEA = false; // it has an open enclosure composition
+    bool nemExport = false;  // no supply of it is a DC battery (the neutral exports)
+    bool deviceDatabase = false; // its device database file exists beside the working copy
     // The help: the documentation page and the distributor page exist.
     bool helpDoc = false, distributorPage = false;
     bool editSymbActive = false; // a symbol editor started by the program runs

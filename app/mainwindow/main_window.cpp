@@ -1,5 +1,7 @@
 #include "mainwindow/converter_hooks.h"
 #include "mainwindow/main_window.h"
+
+#include "mainwindow/exchange_commands.h"
 #include "mainwindow/editing_commands.h"
 #include "mainwindow/study_commands.h"
 
@@ -387,6 +389,7 @@ void TMainFerlan5::formCreate()
         setUpCatalogueFilesCommands();
         setUpCatalogueSortCommands();
         setUpProjectToolCommands();
+        SetUpExchangeCommands(*this);
         // The project window's search panel and maintenance checks.
         ProjectCommandHooks.insert(QStringLiteral("ActCirFind"), [](TMDIChild& child) { ToggleSearchPanel(child, 0); });
         ProjectCommandHooks.insert(QStringLiteral("ActDistFind"), [](TMDIChild& child) { ToggleSearchPanel(child, 2); });
@@ -421,6 +424,7 @@ void TMainFerlan5::formCreate()
                             in.boxInited = BoxInited;
                             // Without a print system the PDF output is the default printer.
                             in.hasDefaultPrinter = true;
+                            in.exportLumetVisible = m_settings.ExportLumetVisible;
                             std::function<void(const QString&)> trace;
                             if (TraceLevel > 0)
                                 trace = [file = StartupTraceFile()](const QString& line) {

@@ -3,6 +3,9 @@
 // it, else the active one); the command states are applied in one pass
 // (UpdateMenuItems); the active project window's changes refresh them.
 #include "mainwindow/main_window.h"
+
+#include "document/cfg_side_files.h"
+#include "projectwindow/project_tree.h"
 #include "sources/hv_jet_source.h"
 #include "mainwindow/help_links.h"
 #include "folios/folio_filters.h"
@@ -82,6 +85,7 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     c.printing = InPrinting();
     c.projectWindows = static_cast<int>(ProjectWindows().size());
     c.passerelleVXL = m_settings.PasserelleVXL;
+    c.exportAuto = m_settings.ExportLumetVisible;
     c.helpDoc = !HelpDocFileName(Folders().RepDoc()).isEmpty();
     c.distributorPage = Folders().PageDistributeurExiste();
     c.editSymbActive = FEditSymbActive;
@@ -93,6 +97,8 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
         const int group = frame->ActiveGroup();
         c.study = group == kGroupStudy;
         c.infoGroup = group == kGroupInfos;
+        c.infoProjectNode = c.infoGroup && frame->ProjectTree().SelectedNode() &&
+                            frame->ProjectTree().SelectedNode() == frame->ProjectTree().GetNodeAffaire();
         c.routesGroup = group == kGroupRoutes;
         c.synopticGroup = group == kGroupSynoptic;
         c.networkGroup = IsGroupeReseauElecActive(group);
@@ -111,6 +117,9 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     c.isNew = child->FVersInitiale == tv_NewDoc;
     c.canUndo = child->FProjectUndo && child->FProjectUndo->Journal().Count() > 0;
     c.sessionMEA = child->FSessionMEA != 0;
+    c.nemExport = child->FNormale && child->FNormale->FData.NatSource != 8 &&
+                  !(child->SecoursExiste() && child->FSecours && child->FSecours->FData.NatSource == 8);
+    c.deviceDatabase = QFileInfo::exists(GetDevFileName(child->TmpFileName()));
     c.curDistFound = !child->FCurDistrib.FName.isEmpty() && child->CurTabIdx().IdxDist > 0;
     c.curDistIsTab = child->CurTabIdx().TypeDist == 26;
     c.curDistIsTransfo = child->CurTabIdx().TypeDist == 28;
@@ -205,10 +214,6 @@ void TMainFerlan5::wireCommands()
     on("ActMigrationVXL", [this](TMDIChild* c) {
         if (c)
             ShowMigrationVersVXL(*c, this);
-    });
-    on("ActImpExpTexte", [this](TMDIChild* c) {
-        if (c)
-            ShowImport(*c, this);
     });
     InstallLayoutImportHost();
     LayoutImportHost().NewProjectFromBim = [this](const TSourcesBim& sources) -> TProjectDocument* {

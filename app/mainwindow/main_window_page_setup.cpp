@@ -10,6 +10,7 @@
 #include "print/documents/page_setup_form.h"
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/print_selection_tree.h"
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 #include "records/rec_indice.h"
@@ -41,19 +42,36 @@ void addSupply(TMDIChild& child, const std::vector<TDistribNode>& tree, const QS
     }
 }
 
+// The distributions by the diagram under each supply.
+QVector<TDistPrintNode> schemaNodes(TMDIChild& child)
+{
+    QVector<TDistPrintNode> nodes;
+    const std::vector<TDistribNode> tree = BuildDistributionTree(child);
+    const QString normal = child.FNormale ? child.FNormale->FData.Repere.text() : QString();
+    addSupply(child, tree, normal, kNormalSupplySide, nodes);
+    if (child.SecoursExiste() && child.FSecours)
+        addSupply(child, tree, child.FSecours->FData.Repere.text(), kBackupSupplySide, nodes);
+    return nodes;
+}
+
+// The order the distribution tree was last left in, for the next opening.
+TTriNodes s_printTreeMode = TTriNodes::tnSchema;
+TTriSens s_printTreeSens = TTriSens::tsAscending;
+
 } // namespace
 
 void TMainFerlan5::FillPageSetupProject(TMDIChild& child, TPageSetupProject& project)
 {
     project.params = child.GetParamImp();
     project.startPage = child.FPrintStartPageNum;
-    const std::vector<TDistribNode> tree = BuildDistributionTree(child);
-    const QString normal = child.FNormale ? child.FNormale->FData.Repere.text() : QString();
-    addSupply(child, tree, normal, kNormalSupplySide, project.distributions);
-    if (child.SecoursExiste() && child.FSecours) {
+    project.distributions = schemaNodes(child);
+    if (child.SecoursExiste() && child.FSecours)
         project.backupMark = child.FSecours->FData.Repere.text();
-        addSupply(child, tree, project.backupMark, kBackupSupplySide, project.distributions);
-    }
+    project.distributionsInOrder = [&child](TTriNodes mode, TTriSens sens) {
+        return mode == TTriNodes::tnSchema ? schemaNodes(child) : PrintSelectionNodes(child, mode, sens);
+    };
+    project.sortMode = s_printTreeMode;
+    project.sortSens = s_printTreeSens;
     project.toPrint = child.ListDistToPrint;
     project.toPrintSecours = child.ListDistToPrintSecours;
     project.boards = child.Tableaux().Count();
@@ -103,6 +121,8 @@ void TMainFerlan5::StorePageSetupChoices(TMDIChild& child, const TPageSetupResul
     child.FPrintStartPageNum = result.startPage;
     child.ListDistToPrint = result.lists.all;
     child.ListDistToPrintSecours = result.lists.secours;
+    s_printTreeMode = result.sortMode;
+    s_printTreeSens = result.sortSens;
 }
 
 } // namespace fer

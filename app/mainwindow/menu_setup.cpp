@@ -153,6 +153,7 @@ TMenuSetupResult InitMenus(const TMenuSetupInputs& in, const std::function<void(
         s.r.visible.insert(QStringLiteral("ActHelpDistributeur"), !in.distributorPage.trimmed().isEmpty());
     });
     s.show({"ActExportAsDB"});
+    s.r.visible.insert(QStringLiteral("ActExpLumet"), in.exportLumetVisible);
     for (const char* n : {"ActImpExpDev", "ActExpLegrandXLPRO_AllDist", "ActExpLegrandXLPRO_CurDist", "ExportDev",
                           "ExportXMLTout", "ExportXMLCourant", "FileExportLegrand"})
         s.r.visible.insert(QString::fromLatin1(n), in.costingPresent);

@@ -17,6 +17,7 @@ struct TMenuSetupInputs {
     bool costingPresent = false; // the maker's costing product
     bool tkrPresent = false;     // the maker's catalogue tool
     bool enclosureToolbarVisible = false;
+    bool exportLumetVisible = false; // an automatic export model is set and offered
 };
 
 struct TMenuSetupResult {

@@ -175,7 +175,7 @@ const std::vector<TSubMenuDef>& NestedMenuDefs()
     static const std::vector<TSubMenuDef> defs = {
         {"FileImportExportItem", QStringLiteral("Import/Export"),
          L({"ActImpExpTexte", "ActImpExpGraph", "ActImpExpImplant", "ActImpExpSPAC", "ActImpFBim", "ActMigrationVXL",
-            "ActExportAsDB", "ExportDistToMDB", "ActImpExpDev", "FileExportNEM", "FileExportLegrand"})},
+            "ActExportAsDB", "ExportDistToMDB", "ActImpExpDev", "ActExpLumet", "FileExportNEM", "FileExportLegrand"})},
         {"FileExportNEM", QStringLiteral("Export"),
          L({"ActExpXML", "ActExpNEM_IGE", "ActExpNEM_Rapsody", "ActExpNEM_ECOREALP", "ActExpNEM_ECOREALXS",
             "ActExpNEM_IGE_Quorim"})},

@@ -19,6 +19,7 @@
 #include "services/main_window_services.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <algorithm>
 
 namespace fer {
@@ -175,7 +176,31 @@ QString& RememberedModel()
 
 } // namespace
 
-void ShowImport(TMDIChild& window, QWidget* owner, const std::function<int(TImportFrm&)>& prepare)
+std::function<QString()> ExchangeModelsPassword;
+
+namespace {
+
+// Shift held as the command starts: the administrator of the models gives
+// his password and every model may then be changed. No password set: none
+// is right.
+bool AdministratorUnlocks(QWidget* owner)
+{
+    bool ok = false;
+    const QString typed = platform::GetText(owner, QStringLiteral("Mot de passe"), QStringLiteral("Mot de passe :"),
+                                            QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return false;
+    const QString expected = ExchangeModelsPassword ? ExchangeModelsPassword() : QString();
+    if (expected.isEmpty() || typed != expected) {
+        MessageDlgEx(QStringLiteral("Mauvais mot de passe"), mtError, btn(mbOK), 0, owner);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ShowImport(TMDIChild* window, QWidget* owner, const std::function<int(TImportFrm&)>& prepare, bool administrator)
 {
     TPrintModule1* module = PrintModule1();
     if (!module)
@@ -183,12 +208,21 @@ void ShowImport(TMDIChild& window, QWidget* owner, const std::function<int(TImpo
     try {
         if (!module->TranslateDataBase.isOpen())
             module->TranslateDataBase.open();
+        const bool unlock = administrator && AdministratorUnlocks(owner);
         TImpExpModels models(module->TranslateDataBase, module->FCurrentLanguage);
-        TProjectExchange project(window);
-        TImportFrm form(models, &project, module->FCurrentLanguage, owner);
+        std::optional<TProjectExchange> project;
+        if (window)
+            project.emplace(*window);
+        TImportFrm form(models, project ? &*project : nullptr, module->FCurrentLanguage, owner);
+        if (unlock) {
+            form.ToujoursAutoriserModifs = true;
+            form.Reload();
+        }
         form.SetModelExport(RememberedModel());
         form.ImportModel = [&](const TImpExpModel& model) {
-            TImportByModel import(project, models, module->FCurrentLanguage);
+            if (!project)
+                return;
+            TImportByModel import(*project, models, module->FCurrentLanguage);
             import.Execute(model);
             form.FDataOk = import.DataOk;
         };
@@ -201,6 +235,46 @@ void ShowImport(TMDIChild& window, QWidget* owner, const std::function<int(TImpo
         RememberedModel() = form.ModelExport();
     } catch (const std::exception& e) {
         ShowMessageEx(QString::fromUtf8(e.what()));
+    }
+}
+
+bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action, QWidget* owner)
+{
+    if (modelName.isEmpty())
+        return false;
+    TPrintModule1* module = PrintModule1();
+    if (!module)
+        return false;
+    try {
+        if (!module->TranslateDataBase.isOpen())
+            module->TranslateDataBase.open();
+        TImpExpModels models(module->TranslateDataBase, module->FCurrentLanguage);
+        TProjectExchange project(window);
+        TImportFrm form(models, &project, module->FCurrentLanguage, owner);
+        if (action == kAveugleExport && window.FVersInitiale == tv_NewDoc) {
+            MessageDlgEx(QStringLiteral("Veuillez enregistrer l'affaire pour pouvoir l'exporter"), mtError, btn(mbOK), 0,
+                         owner);
+            return false;
+        }
+        form.SetModelExport(modelName);
+        if (form.ModelExport() != modelName) {
+            if (action != 0)
+                MessageDlgEx(QStringLiteral(" Le modèle d'exportation \"%1\" n'existe pas").arg(modelName), mtError,
+                             btn(mbOK), 0, owner);
+            return false;
+        }
+        // A model of both operations runs the one asked.
+        form.ChoixExportImport = [action] { return action == kAveugleExport ? 0 : 1; };
+        form.ImportModel = [&](const TImpExpModel& model) {
+            TImportByModel import(project, models, module->FCurrentLanguage);
+            import.Execute(model);
+            form.FDataOk = import.DataOk;
+        };
+        form.ExecModelExecute();
+        return form.FDataOk;
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()));
+        return false;
     }
 }
 

@@ -19,11 +19,26 @@ class TImportFrm;
 extern std::function<std::optional<QString>(TMDIChild&, TJvKprFerDataset&, platform::TField&, TJvKprFerDataset*)>
     ExchangePrintedText;
 
-// The project window's import/export command: the dialog over the program's
-// models, the model the main window remembers focused; `prepare` (else
-// ImportFormHook when set; tests) runs instead of the modal dialog.
-void ShowImport(TMDIChild& window, QWidget* owner, const std::function<int(TImportFrm&)>& prepare = {});
+// The import/export command: the dialog over the program's models for a
+// project window or none, the model the main window remembers focused;
+// `prepare` (else ImportFormHook when set; tests) runs instead of the modal
+// dialog.
+// `administrator` (Shift held): the models' password is asked, and when right
+// every model may be changed.
+void ShowImport(TMDIChild* window, QWidget* owner, const std::function<int(TImportFrm&)>& prepare = {},
+                bool administrator = false);
 extern std::function<int(TImportFrm&)> ImportFormHook;
+// The administrator password of the exchange models (a setting the main
+// window reads); empty: no password unlocks them.
+extern std::function<QString()> ExchangeModelsPassword;
+
+// The model named `modelName` run on the project without its dialog (the
+// automatic exports, the opening and saving of a project). `action`
+// kAveugleExport runs an export and refuses a project never saved; 0 stays
+// silent when the model is unknown. Nothing without a name. False when
+// nothing ran or the run failed.
+constexpr int kAveugleExport = 2;
+bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action, QWidget* owner);
 
 class TProjectExchange : public TExchangeProject {
 public:

@@ -1,5 +1,7 @@
 #include "projectwindow/project_files_panels.h"
 
+#include "boarddiagram/image_list.h"
+#include "boarddiagram/unif_tab.h"
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 #include "catalogues/print_module.h"
@@ -10,14 +12,27 @@
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/settings/settings_store.h"
 #include "print/documents/compose_file_form.h"
+#include "circuits/list_circuits.h"
+#include "editing/circuit_sheet_entry.h"
+#include "editing/diagram_order.h"
+#include "platform/richtext/rtf_reader.h"
+#include "print/documents/file_preview.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_files_actions.h"
 #include "projectwindow/replace_path_dialog.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
 #include "services/fatal_quit.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QUrl>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -82,7 +97,121 @@ QMap<QString, QList<int>>& KeptWidths()
     return widths;
 }
 
+// The window is the active project's and its information group is shown.
+bool InformationShown(const TMDIChild& doc)
+{
+    TMainWindowServices* main = MainWindowServices();
+    const bool active = !main || !main->ActiveChild() || main->ActiveChild() == &doc;
+    return active && (!doc.Views.InformationsGroupShown || doc.Views.InformationsGroupShown());
+}
+
+QString SelectedRowFile(const QTreeWidget* list)
+{
+    if (!list)
+        return QString();
+    const QList<TFileListRow> rows = ListViewRows(*list, true);
+    return rows.size() == 1 ? rows.first().FullName : QString();
+}
+
+const QString& Yes()
+{
+    static const QString yes = FilePresentText(true);
+    return yes;
+}
+
 } // namespace
+
+std::function<bool(const QString&)> ProjectFileOpener = [](const QString& fullName) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fullName));
+};
+
+TFilePreviewArea::TFilePreviewArea(QWidget* parent) : QWidget(parent)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    Group = new QGroupBox(QStringLiteral("Aperçu du fichier"), this);
+    outer->addWidget(Group);
+    auto* layout = new QVBoxLayout(Group);
+    Picture = new QLabel(Group);
+    Picture->setObjectName(QStringLiteral("ImageSchema"));
+    Picture->setAlignment(Qt::AlignCenter);
+    Picture->setMinimumSize(120, 120);
+    PdfViewer = new QLabel(Group);
+    PdfViewer->setObjectName(QStringLiteral("PdfViewer"));
+    PdfViewer->setAlignment(Qt::AlignCenter);
+    Text = new QTextEdit(Group);
+    Text->setObjectName(QStringLiteral("RichEdit"));
+    Text->setReadOnly(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Picture, PdfViewer, Text}) {
+        layout->addWidget(w, 1);
+        w->hide();
+    }
+    setMinimumWidth(200);
+}
+
+void TFilePreviewArea::Clear()
+{
+    Picture->clear();
+    Picture->hide();
+    PdfViewer->hide();
+    Text->hide();
+}
+
+bool TFilePreviewArea::Preview(const QString& fullName, QString* error)
+{
+    const TFilePreviewKind kind = FilePreviewKind(fullName);
+    if (kind == TFilePreviewKind::None) {
+        Clear();
+        return true;
+    }
+    QString why;
+    const auto show = [this](QWidget* only) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Picture, PdfViewer, Text})
+            w->setVisible(w == only);
+    };
+    if (kind == TFilePreviewKind::Text) {
+        QFile f(fullName);
+        if (!f.open(QIODevice::ReadOnly))
+            why = f.errorString();
+        else if (QFileInfo(fullName).suffix().compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0) {
+            if (!platform::ReadRtf(f.readAll(), *Text->document(), &why) && why.isEmpty())
+                why = QStringLiteral("Fichier non reconnu");
+        } else {
+            Text->setPlainText(QString::fromLocal8Bit(f.readAll()));
+        }
+        if (why.isEmpty()) {
+            show(Text);
+            return true;
+        }
+    } else if (kind == TFilePreviewKind::Pdf) {
+        show(PdfViewer);
+        // The document shown is read again only for another file.
+        if (LoadedPdf == fullName)
+            return true;
+        const QImage page = RenderFilePreview(fullName, false, Group->size().expandedTo(QSize(200, 200)), &why);
+        if (!page.isNull()) {
+            PdfViewer->setPixmap(QPixmap::fromImage(page));
+            LoadedPdf = fullName;
+            ++PdfLoads;
+            return true;
+        }
+        LoadedPdf.clear();
+    } else {
+        const QImage picture = RenderFilePreview(fullName, false, Group->size().expandedTo(QSize(200, 200)), &why);
+        if (!picture.isNull()) {
+            Picture->setPixmap(QPixmap::fromImage(picture));
+            show(Picture);
+            return true;
+        }
+        if (why.isEmpty())
+            why = QStringLiteral("Fichier non reconnu");
+    }
+    // A load error clears the picture and is said.
+    Picture->clear();
+    if (error)
+        *error = why;
+    return false;
+}
 
 void FillListView(QTreeWidget& list, const QList<TFileListRow>& rows)
 {
@@ -165,9 +294,16 @@ TProjectFilesPanel::TProjectFilesPanel(TMDIChild& doc, QWidget* parent) : QWidge
     setObjectName(QStringLiteral("PnlFichiers"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    PCFichiers = new QTabWidget(this);
+    Splitter = new QSplitter(this);
+    layout->addWidget(Splitter);
+    PCFichiers = new QTabWidget(Splitter);
     PCFichiers->setObjectName(QStringLiteral("PCFichiers"));
-    layout->addWidget(PCFichiers);
+    GroupBox2 = new TFilePreviewArea(Splitter);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    Splitter->addWidget(PCFichiers);
+    Splitter->addWidget(GroupBox2);
+    Splitter->setStretchFactor(0, 1);
+    GroupBox2->hide();
     ListViewDocImp = NewList(QStringLiteral("ListViewDocImp"), DocImpColumns(), false, PCFichiers);
     ListViewDocGenerique =
         NewList(QStringLiteral("ListViewDocGenerique"), GenericDocumentColumns(), false, PCFichiers);
@@ -200,20 +336,49 @@ TProjectFilesPanel::TProjectFilesPanel(TMDIChild& doc, QWidget* parent) : QWidge
     ActFileRemplacer = new QAction(QStringLiteral("Remplacer le fichier"), this);
     ActFileRemplacer->setObjectName(QStringLiteral("ActFileRemplacer"));
     connect(ActFileRemplacer, &QAction::triggered, this, [this] { PropertieMenuItem3Click(); });
+    ActFileModifier = new QAction(QStringLiteral("Ouvrir"), this);
+    ActFileModifier->setObjectName(QStringLiteral("ActFileModifier"));
+    connect(ActFileModifier, &QAction::triggered, this, [this] { OpenFileMenuClick(); });
+    ActOpenFileFolio = new QAction(QStringLiteral("Ouvrir"), this);
+    ActOpenFileFolio->setObjectName(QStringLiteral("ActOpenFileFolio"));
+    connect(ActOpenFileFolio, &QAction::triggered, this, [this] { ListViewDocImpDblClick(); });
+    ActFilePreview = new QAction(QStringLiteral("Aperçu"), this);
+    ActFilePreview->setObjectName(QStringLiteral("ActFilePreview"));
+    ActFilePreview->setCheckable(true);
+    connect(ActFilePreview, &QAction::toggled, this, [this](bool on) { ShowFilePreviewArea(on); });
+    PopupMenu4->insertAction(Remplacerlechemindesfichiers1, ActOpenFileFolio);
+    PopupMenu4->addAction(ActFilePreview);
     PpMenuLVDocImp = new QMenu(this);
     PpMenuLVDocImp->setObjectName(QStringLiteral("PpMenuLVDocImp"));
+    PpMenuLVDocImp->addAction(ActFileModifier);
+    PpMenuLVDocImp->setDefaultAction(ActFileModifier);
     QAction* properties = PpMenuLVDocImp->addAction(QStringLiteral("Propriétés..."));
     properties->setObjectName(QStringLiteral("PropertieMenuItem3"));
     connect(properties, &QAction::triggered, ActFileRemplacer, &QAction::trigger);
+    PpMenuLVDocImp->addAction(ActFilePreview);
     for (QTreeWidget* list : {ListViewDocImp, ListViewDocGenerique}) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list, &QWidget::customContextMenuRequested, this, [this, list, properties](const QPoint& at) {
             properties->setEnabled(ActFileRemplacerUpdate());
+            ActFileUpdate();
             PpMenuLVDocImp->popup(list->viewport()->mapToGlobal(at));
         });
         connect(list, &QTreeWidget::itemSelectionChanged, this, [this] { ActFileRemplacerUpdate(); });
     }
-    connect(PCFichiers, &QTabWidget::currentChanged, this, [this](int) { ActFileRemplacerUpdate(); });
+    connect(ListViewFolios, &QWidget::customContextMenuRequested, this, [this] { ActOpenFileFolioUpdate(); });
+    for (QTreeWidget* list : {ListViewDocImp, ListViewDocGenerique, ListViewFolios}) {
+        connect(list, &QTreeWidget::itemSelectionChanged, this, [this, list] {
+            ActFileUpdate();
+            if (list == ActivePageList())
+                ListViewChange();
+        });
+        connect(list, &QTreeWidget::itemDoubleClicked, this, [this] { ListViewDocImpDblClick(); });
+    }
+    connect(PCFichiers, &QTabWidget::currentChanged, this, [this](int) {
+        ActFileRemplacerUpdate();
+        ActFileUpdate();
+        ListViewChange();
+    });
     ActFileRemplacerUpdate();
 
     FDoc.Views.SetExternalFoliosTabVisible = [this](bool visible) {
@@ -383,6 +548,65 @@ void TProjectFilesPanel::PropertieMenuItem3Click()
     }
 }
 
+QTreeWidget* TProjectFilesPanel::ActivePageList() const
+{
+    QWidget* page = PCFichiers->currentWidget();
+    for (QTreeWidget* list : {ListViewDocImp, ListViewDocGenerique, ListViewFolios})
+        if (page == list)
+            return list;
+    return nullptr;
+}
+
+QString TProjectFilesPanel::SelectedFullName() const { return SelectedRowFile(ActivePageList()); }
+
+bool TProjectFilesPanel::ActFileUpdate()
+{
+    const QString file = SelectedFullName();
+    const bool enabled = InformationShown(FDoc) && isVisible() && !file.isEmpty() && QFileInfo::exists(file);
+    ActFileModifier->setEnabled(enabled);
+    ActOpenFileFolioUpdate();
+    return enabled;
+}
+
+bool TProjectFilesPanel::ActOpenFileFolioUpdate()
+{
+    const bool enabled = InformationShown(FDoc) && ListViewFolios->selectedItems().size() == 1;
+    ActOpenFileFolio->setEnabled(enabled);
+    return enabled;
+}
+
+void TProjectFilesPanel::OpenFileMenuClick()
+{
+    const QString file = SelectedFullName();
+    if (!file.isEmpty() && ProjectFileOpener)
+        ProjectFileOpener(file);
+}
+
+void TProjectFilesPanel::ListViewDocImpDblClick()
+{
+    if (ActFileUpdate())
+        OpenFileMenuClick();
+}
+
+void TProjectFilesPanel::ShowFilePreviewArea(bool show)
+{
+    GroupBox2->setVisible(show);
+    if (show && Splitter->sizes().value(1) <= 0)
+        Splitter->setSizes({std::max(100, width() - 260), 260});
+    if (show)
+        ListViewChange();
+}
+
+void TProjectFilesPanel::ListViewChange()
+{
+    if (!ActFilePreview->isChecked())
+        return;
+    // Several folios preview nothing.
+    QString error;
+    if (!GroupBox2->Preview(SelectedFullName(), &error))
+        ShowMessageEx(error, this);
+}
+
 void TProjectFilesPanel::QuitNodeDocImp()
 {
     hide();
@@ -398,13 +622,214 @@ TProjectDiagramsPanel::TProjectDiagramsPanel(TMDIChild& doc, QWidget* parent) : 
     setObjectName(QStringLiteral("PnlSchemas"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    PCSchemas = new QTabWidget(this);
+    Splitter = new QSplitter(this);
+    layout->addWidget(Splitter);
+    PCSchemas = new QTabWidget(Splitter);
     PCSchemas->setObjectName(QStringLiteral("PCSchemas"));
-    layout->addWidget(PCSchemas);
+    GroupBox1 = new TFilePreviewArea(Splitter);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    Splitter->addWidget(PCSchemas);
+    Splitter->addWidget(GroupBox1);
+    Splitter->setStretchFactor(0, 1);
+    GroupBox1->hide();
     ListViewImages = NewList(QStringLiteral("ListViewImages"), ImagesListColumns(), true, PCSchemas);
     LVFichiersSchema = NewList(QStringLiteral("LVFichiersSchema"), DiagramFilesColumns(), false, PCSchemas);
     PCSchemas->addTab(ListViewImages, QStringLiteral("Utilisation des schémas"));
     PCSchemas->addTab(LVFichiersSchema, QStringLiteral("Fichiers des schémas"));
+
+    const auto action = [this](const char* name, const QString& caption, auto handler) {
+        auto* a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    ActImageModifier = action("ActImageModifier", QStringLiteral("Ouvrir"), [this] { Modifier1Click(); });
+    ActImageAtteindre = action("ActImageAtteindre", QStringLiteral("Atteindre le circuit"), [this] { Atteindre2Click(); });
+    ActImageRemplacer = action("ActImageRemplacer", QStringLiteral("Remplacer le schéma"), [this] { Remplacer1Click(); });
+    ActImageSupprimer = action("ActImageSupprimer", QStringLiteral("Supprimer le schéma"), [this] { Supprimer2Click(); });
+    ActPreviewSchema = action("ActPreviewSchema", QStringLiteral("Aperçu"), [] {});
+    ActPreviewSchema->setCheckable(true);
+    connect(ActPreviewSchema, &QAction::toggled, this, [this](bool on) { ShowSchemaPreviewArea(on); });
+    PpMenuLVImages = new QMenu(this);
+    PpMenuLVImages->setObjectName(QStringLiteral("PpMenuLVImages"));
+    PpMenuLVImages->addAction(ActImageModifier);
+    PpMenuLVImages->setDefaultAction(ActImageModifier);
+    PpMenuLVImages->addAction(ActImageAtteindre);
+    PpMenuLVImages->addAction(ActImageRemplacer);
+    PpMenuLVImages->addAction(ActImageSupprimer);
+    PpMenuLVImages->addAction(ActPreviewSchema);
+    for (QTreeWidget* list : {ListViewImages, LVFichiersSchema}) {
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
+            PpMenuLVImagesPopup();
+            PpMenuLVImages->popup(list->viewport()->mapToGlobal(at));
+        });
+        connect(list, &QTreeWidget::itemSelectionChanged, this, [this, list] {
+            ActImageModifierUpdate();
+            ActImageUpdate();
+            if (list == ActivePageList())
+                LVFichiersSchemaChange();
+        });
+    }
+    connect(ListViewImages, &QTreeWidget::itemDoubleClicked, this, [this] { ListViewImagesDblClick(); });
+    connect(LVFichiersSchema, &QTreeWidget::itemDoubleClicked, this, [this] { Modifier1Click(); });
+    connect(PCSchemas, &QTabWidget::currentChanged, this, [this](int) { LVFichiersSchemaChange(); });
+    Confirm = [this](const QString& question) {
+        return MessageDlgEx(question, mtConfirmation, btn(mbYes) | btn(mbNo), 0, this) == mrYes;
+    };
+}
+
+QTreeWidget* TProjectDiagramsPanel::ActivePageList() const
+{
+    return PCSchemas->currentWidget() == LVFichiersSchema ? LVFichiersSchema : ListViewImages;
+}
+
+bool TProjectDiagramsPanel::UsagePageActive() const { return PCSchemas->currentWidget() == ListViewImages; }
+
+bool TProjectDiagramsPanel::ActImageModifierUpdate()
+{
+    const QString file = SelectedRowFile(ActivePageList());
+    const bool enabled = InformationShown(FDoc) && isVisible() && !file.isEmpty() && QFileInfo::exists(file);
+    ActImageModifier->setEnabled(enabled);
+    return enabled;
+}
+
+bool TProjectDiagramsPanel::ActImageUpdate()
+{
+    const bool enabled = InformationShown(FDoc) && isVisible() && !ListViewImages->selectedItems().isEmpty();
+    ActImageAtteindre->setEnabled(enabled);
+    ActImageRemplacer->setEnabled(enabled);
+    ActImageSupprimer->setEnabled(enabled);
+    return enabled;
+}
+
+void TProjectDiagramsPanel::PpMenuLVImagesPopup()
+{
+    const QList<TFileListRow> selected = ListViewRows(*ListViewImages, true);
+    const TFileListRow* row = selected.isEmpty() ? nullptr : &selected.first();
+    const TDiagramMenuState s = DiagramMenuState(UsagePageActive(), int(selected.size()), row, Yes());
+    ActImageModifier->setVisible(s.OpenVisible);
+    ActImageAtteindre->setVisible(s.UsageVisible);
+    ActImageRemplacer->setVisible(s.UsageVisible);
+    ActImageSupprimer->setVisible(s.UsageVisible);
+    ActImageModifier->setEnabled(ActImageModifierUpdate());
+    ActImageAtteindre->setEnabled(ActImageUpdate() && s.GoTo);
+    ActImageRemplacer->setEnabled(ActImageUpdate() && s.Replace && FDoc.UnifTab);
+    ActImageSupprimer->setEnabled(ActImageUpdate() && s.Remove);
+}
+
+void TProjectDiagramsPanel::Modifier1Click()
+{
+    const QString file = SelectedRowFile(ActivePageList());
+    if (file.isEmpty() || !ProjectFileOpener)
+        return;
+    ProjectFileOpener(file);
+    if (FDoc.ShowGrid() == TShowVision::tvUnifTab)
+        FImageListUnifModified = true;
+}
+
+void TProjectDiagramsPanel::ListViewImagesDblClick()
+{
+    if (ActImageModifierUpdate())
+        Modifier1Click();
+}
+
+void TProjectDiagramsPanel::Atteindre2Click()
+{
+    const QList<TFileListRow> selected = ListViewRows(*ListViewImages, true);
+    if (selected.isEmpty())
+        return;
+    const QString board = selected.first().Cell(1);
+    const QString circuit = selected.first().Cell(2);
+    // The distribution becomes current (afresh, so that the change always takes effect).
+    FDoc.FCurDistrib.FName.clear();
+    SetCurrentDistribution(FDoc, board);
+    int no = FDoc.Circuits().NoItem(circuit, board);
+    // Else among the associated circuits (numbered above them).
+    if (no <= 0)
+        no = FDoc.CircuitsAsso().NoItem(circuit, board);
+    if (no > 0) {
+        QString nomCir;
+        SaisCir(FDoc, no, nomCir, QString(), true);
+    }
+    RefreshImagesList();
+}
+
+void TProjectDiagramsPanel::Remplacer1Click()
+{
+    const QList<TFileListRow> selected = ListViewRows(*ListViewImages, true);
+    if (selected.size() != 1 || selected.first().Locked || !FDoc.UnifTab || FDoc.GetModifInterdite())
+        return;
+    const TFileListRow& row = selected.first();
+    // A row without a picture number stops the command.
+    bool numeric = false;
+    const int number = row.Cell(6).toInt(&numeric);
+    if (!numeric)
+        return;
+    int no = FDoc.Circuits().NoItem(row.Cell(2), row.Cell(1));
+    if (no <= 0)
+        no = FDoc.CircuitsAsso().NoItem(row.Cell(2), row.Cell(1));
+    if (no <= 0)
+        return;
+    FDoc.UnifTab->DoInsertImageForCircuit(row.FullName, no, number, true, true);
+    if (FDoc.ShowGrid() == TShowVision::tvUnifTab)
+        FImageListUnifModified = true;
+    RefreshImagesList();
+}
+
+void TProjectDiagramsPanel::Supprimer2Click()
+{
+    if (!FDoc.DB_CFG || FDoc.GetModifInterdite())
+        return;
+    const QList<TFileListRow> selected = ListViewRows(*ListViewImages, true);
+    // The board diagram's pending pictures go to the table first.
+    if (FDoc.Views.FlushDiagramImages)
+        FDoc.Views.FlushDiagramImages();
+    for (int i : DiagramRowsToDelete(selected)) {
+        const TFileListRow& row = selected[i];
+        if (!Confirm || !Confirm(DeleteDiagramQuestion(row)))
+            continue;
+        bool numeric = false;
+        const int number = row.Cell(6).toInt(&numeric);
+        // A row without a picture number stops the command.
+        if (!numeric)
+            break;
+        try {
+            FDoc.DB_CFG->execute(QStringLiteral("DELETE FROM ImagesDoc WHERE Num = ?"), {number});
+        } catch (const platform::EDatabaseError& e) {
+            ShowMessageEx(e.message(), this);
+            break;
+        }
+        FDoc.SetAffModified(true);
+        FImageListUnifModified = true;
+    }
+    if (FImageListUnifModified) {
+        // The board diagram reads its pictures again from the table.
+        if (FDoc.UnifTab && FDoc.UnifTab->ImageListUnif) {
+            FDoc.UnifTab->ImageListUnif->BuildImageList(QString(), false);
+            FDoc.UnifTab->update();
+        }
+        FImageListUnifModified = false;
+    }
+    RefreshImagesList();
+}
+
+void TProjectDiagramsPanel::ShowSchemaPreviewArea(bool show)
+{
+    GroupBox1->setVisible(show);
+    if (show && Splitter->sizes().value(1) <= 0)
+        Splitter->setSizes({std::max(100, width() - 260), 260});
+    if (show)
+        LVFichiersSchemaChange();
+}
+
+void TProjectDiagramsPanel::LVFichiersSchemaChange()
+{
+    if (!ActPreviewSchema->isChecked())
+        return;
+    QString error;
+    if (!GroupBox1->Preview(SelectedRowFile(ActivePageList()), &error))
+        ShowMessageEx(error, this);
 }
 
 void TProjectDiagramsPanel::RefreshImagesList()

@@ -7,15 +7,42 @@
 #include "projectwindow/project_file_lists.h"
 
 #include <QWidget>
+#include <functional>
 
 class QAction;
+class QGroupBox;
+class QLabel;
 class QMenu;
+class QSplitter;
 class QTabWidget;
+class QTextEdit;
 class QTreeWidget;
 
 namespace fer {
 
 class TMDIChild;
+
+// Opens a file with the program the desktop gives it ("Ouvrir"); tests
+// replace it. False when nothing could open it.
+extern std::function<bool(const QString& fullName)> ProjectFileOpener;
+
+// The preview group of a panel ("Aperçu du fichier"): a picture, a PDF page
+// and a text, one shown at a time; a PDF already shown is not read again.
+class TFilePreviewArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFilePreviewArea(QWidget* parent = nullptr);
+    // False when the file could not be read (its message in `error`);
+    // a missing file clears the preview.
+    bool Preview(const QString& fullName, QString* error = nullptr);
+    void Clear();
+    QGroupBox* Group = nullptr;
+    QLabel* Picture = nullptr;
+    QLabel* PdfViewer = nullptr;
+    QTextEdit* Text = nullptr;
+    QString LoadedPdf;
+    int PdfLoads = 0;
+};
 
 // Fills a list view with rows (the caption, then the sub-items); a locked row
 // shows the lock state picture; each row's icon is its file type's.
@@ -56,6 +83,20 @@ public:
     bool ActFileRemplacerUpdate();
     // The document list of the page shown; none on the folios page.
     QTreeWidget* ActiveDocumentList() const;
+    // The list of the page shown (the folios' too).
+    QTreeWidget* ActivePageList() const;
+    // The file of the selected row of the page shown (folios: exactly one
+    // selected), empty without one.
+    QString SelectedFullName() const;
+    // "Ouvrir": enabled with the information group shown, this panel visible
+    // and the selected row's file existing; the folios' with one row selected.
+    bool ActFileUpdate();
+    bool ActOpenFileFolioUpdate();
+    void OpenFileMenuClick();
+    void ListViewDocImpDblClick();
+    // "Aperçu": the preview group shown or hidden; the selection previewed.
+    void ShowFilePreviewArea(bool show);
+    void ListViewChange();
 
     QTabWidget* PCFichiers = nullptr;
     QTreeWidget* ListViewDocImp = nullptr;
@@ -66,6 +107,9 @@ public:
     QAction* Remplacerlechemindesfichiers1 = nullptr;
     QMenu* PpMenuLVDocImp = nullptr;
     QAction* ActFileRemplacer = nullptr;
+    QAction *ActFileModifier = nullptr, *ActOpenFileFolio = nullptr, *ActFilePreview = nullptr;
+    QSplitter* Splitter = nullptr;
+    TFilePreviewArea* GroupBox2 = nullptr;
     // Rows of the shared database the last filling left alone.
     QStringList Skipped;
 
@@ -86,9 +130,40 @@ public:
     // Leaving the node: the column widths kept.
     void QuitNodeImages();
 
+    // The list of the page shown, the selected usage row.
+    QTreeWidget* ActivePageList() const;
+    bool UsagePageActive() const;
+    // "Ouvrir": the selected row's file exists; "Atteindre le circuit" and
+    // "Supprimer le schéma": a usage row selected (the information group shown).
+    bool ActImageModifierUpdate();
+    bool ActImageUpdate();
+    // The menu's entries shown and enabled for the page and the selection.
+    void PpMenuLVImagesPopup();
+    void Modifier1Click();
+    void ListViewImagesDblClick();
+    // The circuit of the selected usage row shown in its sheet.
+    void Atteindre2Click();
+    // The picture of the selected usage row replaced on its circuit through
+    // the board diagram's picture dialog.
+    void Remplacer1Click();
+    // Each selected usage row that is not locked, from the last up, deleted
+    // after its question.
+    void Supprimer2Click();
+    void ShowSchemaPreviewArea(bool show);
+    void LVFichiersSchemaChange();
+
     QTabWidget* PCSchemas = nullptr;
     QTreeWidget* ListViewImages = nullptr;
     QTreeWidget* LVFichiersSchema = nullptr;
+    QMenu* PpMenuLVImages = nullptr;
+    QAction *ActImageModifier = nullptr, *ActImageAtteindre = nullptr, *ActImageRemplacer = nullptr,
+            *ActImageSupprimer = nullptr, *ActPreviewSchema = nullptr;
+    QSplitter* Splitter = nullptr;
+    TFilePreviewArea* GroupBox1 = nullptr;
+    // The pictures of the board diagram changed and are read again.
+    bool FImageListUnifModified = false;
+    // The question of a deletion (tests answer it).
+    std::function<bool(const QString& question)> Confirm;
 
 private:
     TMDIChild& FDoc;

@@ -2,6 +2,7 @@
 
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_files_panels.h"
+#include "projectwindow/project_info_page.h"
 #include "projectwindow/project_tree.h"
 #include "projectwindow/symbol_library_panel.h"
 
@@ -19,15 +20,25 @@ TProjectInfoGroup::TProjectInfoGroup(TMDIChild& doc, QVBoxLayout& layout, QWidge
     m_diagrams = new TProjectDiagramsPanel(doc, host);
     m_library = new QWidget(host);
     m_library->setObjectName(QStringLiteral("PnlBiblio"));
+    m_infoArea = new QWidget(host);
+    m_infoArea->setObjectName(QStringLiteral("PnlInfosAffaire"));
+    m_infoPage = new TProjectInfoPage(doc, *m_infoArea, this);
     const int at = layout.indexOf(&panelDoc) + 1;
     layout.insertWidget(at, m_library, 1);
     layout.insertWidget(at + 1, m_files, 1);
     layout.insertWidget(at + 2, m_diagrams, 1);
+    layout.insertWidget(at + 3, m_infoArea, 1);
+    m_infoArea->hide();
     m_library->hide();
     m_files->hide();
     m_diagrams->hide();
     // Leaving a node closes its panel (the project tree runs the hooks).
     m_projectTree.OnLeave[TProjectTree::Biblio] = [this] { LeaveLibrary(); };
+    m_projectTree.OnLeave[TProjectTree::Affaire] = [this] {
+        m_infoArea->hide();
+        m_panelDoc.show();
+        m_infoPage->CloseInfosAffaire();
+    };
     m_projectTree.OnLeave[TProjectTree::DocImp] = [this] {
         m_files->QuitNodeDocImp();
         m_panelDoc.show();
@@ -41,6 +52,13 @@ TProjectInfoGroup::TProjectInfoGroup(TMDIChild& doc, QVBoxLayout& layout, QWidge
     m_doc.Views.ExtractDocImp = [this] { m_files->ExtractDocImp(); };
     m_doc.Views.RefreshImagesList = [this] { m_diagrams->RefreshImagesList(); };
     m_doc.Views.RefreshLibraryNode = [this] { m_tree.viewport()->update(); };
+    // A save while the project node is shown stores what its page holds.
+    m_doc.Views.CommitInformationNode = [this] {
+        if (!m_infoPage->FShowInfos)
+            return;
+        m_infoPage->CloseInfosAffaire();
+        m_infoPage->ShowInfosAffaire();
+    };
 }
 
 QTreeWidgetItem* TProjectInfoGroup::Node(TNode node) const
@@ -52,7 +70,11 @@ void TProjectInfoGroup::ShowNode(QTreeWidgetItem* node)
 {
     if (!node || !m_doc.Views.InformationsGroupShown || !m_doc.Views.InformationsGroupShown())
         return;
-    if (node == Node(NodeBiblio)) {
+    if (node == Node(NodeAffaire)) {
+        m_panelDoc.hide();
+        m_infoPage->ShowInfosAffaire();
+        m_infoArea->show();
+    } else if (node == Node(NodeBiblio)) {
         ShowLibrary();
     } else if (node == Node(NodeDocImp)) {
         m_panelDoc.hide();

@@ -1,6 +1,7 @@
 #pragma once
 // The panels that the nodes of the "Informations" group's project tree show in
-// place of the work views: the library node shows the project's symbol
+// place of the work views: the project node shows the project information
+// and its side files, the library node shows the project's symbol
 // library as a grid, the printed documents' node the files panel, the annex
 // diagrams' node the diagrams panel. Each is refilled when its node is
 // selected; leaving the node writes the grid's pending edit or keeps the
@@ -18,6 +19,7 @@ class TMDIChild;
 class TProjectTree;
 class TProjectFilesPanel;
 class TProjectDiagramsPanel;
+class TProjectInfoPage;
 
 class TProjectInfoGroup : public QObject {
     Q_OBJECT
@@ -35,6 +37,9 @@ public:
     TProjectDiagramsPanel* DiagramsPanel() const { return m_diagrams; }
     // The area the library grid takes when the library node is selected.
     QWidget* LibraryArea() const { return m_library; }
+    // The project node's page: the project information and its side files.
+    TProjectInfoPage* InfoPage() const { return m_infoPage; }
+    QWidget* InfoArea() const { return m_infoArea; }
     QTreeWidgetItem* Node(TNode node) const;
 
     // The group became active: the selected node shows its panel.
@@ -51,6 +56,8 @@ private:
     TProjectFilesPanel* m_files = nullptr;
     TProjectDiagramsPanel* m_diagrams = nullptr;
     QWidget* m_library = nullptr;
+    QWidget* m_infoArea = nullptr;
+    TProjectInfoPage* m_infoPage = nullptr;
 };
 
 } // namespace fer

@@ -122,7 +122,8 @@ TInfoAff::TInfoAff(const TInfoAfr& info, TInfoAffContext context, QWidget* owner
 
 TInfoAff::~TInfoAff()
 {
-    if (FPlacement)
+    // Shown inside the project window it has no placement of its own to keep.
+    if (FPlacement && isWindow())
         FPlacement->Save();
 }
 

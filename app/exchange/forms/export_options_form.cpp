@@ -1,9 +1,14 @@
 #include "exchange/forms/export_options_form.h"
 
 #include "catalogues/print_module.h"
+#include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,9 +29,73 @@ namespace {
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kNameRole = Qt::UserRole + 1;
 
+// The selected fields: rows dropped from the offered fields or moved within.
+class TSelectedFieldsList : public QListWidget {
+public:
+    TSelectedFieldsList(QWidget* parent, QTreeWidget* offered) : QListWidget(parent), FOffered(offered)
+    {
+        setDragEnabled(true);
+        setAcceptDrops(true);
+        setDropIndicatorShown(true);
+        setDragDropMode(QAbstractItemView::DragDrop);
+        setDefaultDropAction(Qt::MoveAction);
+    }
+    std::function<bool(bool fromOffered, int row)> OnDrop;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override { accept(e); }
+    void dragMoveEvent(QDragMoveEvent* e) override
+    {
+        QListWidget::dragMoveEvent(e);
+        accept(e);
+    }
+    void dropEvent(QDropEvent* e) override
+    {
+        const QListWidgetItem* target = itemAt(e->position().toPoint());
+        const bool fromOffered = e->source() == FOffered;
+        if (OnDrop && OnDrop(fromOffered, target ? row(target) : -1))
+            e->acceptProposedAction();
+        else
+            e->ignore();
+    }
+
+private:
+    void accept(QDropEvent* e)
+    {
+        if (e->source() == FOffered || e->source() == this)
+            e->acceptProposedAction();
+        else
+            e->ignore();
+    }
+    QTreeWidget* FOffered;
+};
+
+QList<TPrintLanguage> DefaultLanguages(int)
+{
+    return {{QStringLiteral("Anglais"), 2057}, {QStringLiteral("Français"), 1036}};
+}
+
+QString DefaultLanguageExt(int lcid)
+{
+    switch (lcid) {
+    case 2057:
+    case 1033: return QStringLiteral("ENG");
+    case 1031: return QStringLiteral("DEU");
+    case 1034: return QStringLiteral("ESP");
+    case 1040: return QStringLiteral("ITA");
+    default: return QStringLiteral("FRA");
+    }
+}
+
 } // namespace
 
-TOptionExportFrm::TOptionExportFrm(TExportOptionsModel& model, QWidget* owner) : QDialog(owner), FModel(model)
+std::function<QList<TPrintLanguage>(int)> ExportOptionsLanguages;
+std::function<QString(int)> ExportLanguageExt;
+
+TOptionExportFrm::TOptionExportFrm(TExportOptionsModel& model, QWidget* owner, std::shared_ptr<QString> labelLanguage,
+                                   QString programLanguage)
+    : QDialog(owner), FModel(model), FLabelLanguage(labelLanguage ? std::move(labelLanguage) : std::make_shared<QString>()),
+      FProgramLanguage(std::move(programLanguage))
 {
     setWindowTitle(QStringLiteral("Options de transfert"));
     setMinimumSize(568, 468);
@@ -48,8 +117,12 @@ TOptionExportFrm::TOptionExportFrm(TExportOptionsModel& model, QWidget* owner) :
     og->addWidget(new QLabel(QStringLiteral("Langue"), options), 4, 0);
     CbLangue = new QComboBox(options);
     CbLangue->addItem(QStringLiteral("International"), 0);
-    CbLangue->addItem(QStringLiteral("Français"), 1036);
-    CbLangue->addItem(QStringLiteral("English"), 2057);
+    const QList<TPrintLanguage> languages =
+        ExportOptionsLanguages ? ExportOptionsLanguages(FModel.Model().ExpLangue) : DefaultLanguages(0);
+    for (const TPrintLanguage& l : languages)
+        if (l.id != 0 && CbLangue->findData(l.id) < 0)
+            CbLangue->addItem(l.name, l.id);
+    CbLangue->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     og->addWidget(CbLangue, 4, 1);
     top->addWidget(options);
 
@@ -89,8 +162,28 @@ TOptionExportFrm::TOptionExportFrm(TExportOptionsModel& model, QWidget* owner) :
     TL_Cat = new QTreeWidget(fields);
     TL_Cat->setHeaderHidden(true);
     TL_Cat->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    TL_Fields = new QListWidget(fields);
+    auto* selectedList = new TSelectedFieldsList(fields, TL_Cat);
+    selectedList->OnDrop = [this](bool fromOffered, int row) { return DropOnSelected(fromOffered, row); };
+    TL_Fields = selectedList;
     TL_Fields->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TL_Cat->setDragEnabled(true);
+    TL_Cat->setDragDropMode(QAbstractItemView::DragOnly);
+    TL_Cat->installEventFilter(this);
+    TL_Fields->installEventFilter(this);
+    // The language the fields are labelled in, from their menu.
+    auto* labelLanguages = new QActionGroup(this);
+    EditInProgramLanguage = new QAction(QStringLiteral("Editer les champs dans la langue du logiciel"), this);
+    EditInExportLanguage = new QAction(QStringLiteral("Editer les champs dans la langue d'exportation"), this);
+    for (QAction* a : {EditInProgramLanguage, EditInExportLanguage}) {
+        a->setCheckable(true);
+        labelLanguages->addAction(a);
+        TL_Cat->addAction(a);
+        TL_Fields->addAction(a);
+        connect(a, &QAction::triggered, this, [this] { LanguageChanged(); });
+    }
+    EditInExportLanguage->setChecked(true);
+    TL_Cat->setContextMenuPolicy(Qt::ActionsContextMenu);
+    TL_Fields->setContextMenuPolicy(Qt::ActionsContextMenu);
     fg->addWidget(TL_Record, 1, 0);
     fg->addWidget(TL_Cat, 1, 1);
     auto* buttons = new QVBoxLayout;
@@ -123,7 +216,13 @@ TOptionExportFrm::TOptionExportFrm(TExportOptionsModel& model, QWidget* owner) :
     ChkCreation->setChecked(m.Creation);
     ChkSuppression->setChecked(m.Suppression);
     CbListes->setCurrentIndex(m.ExpListes == 1 ? 0 : 1);
-    const int lang = CbLangue->findData(m.ExpLangue < 0 ? 1036 : m.ExpLangue);
+    // Below 1 the program's language; a language not listed is "International".
+    int lang = m.ExpLangue < 0 ? -1 : CbLangue->findData(m.ExpLangue);
+    if (m.ExpLangue < 0)
+        for (int i = 1; i < CbLangue->count() && lang < 0; ++i)
+            if ((ExportLanguageExt ? ExportLanguageExt : DefaultLanguageExt)(CbLangue->itemData(i).toInt()) ==
+                FProgramLanguage)
+                lang = i;
     CbLangue->setCurrentIndex(lang < 0 ? 0 : lang);
     if (QAbstractButton* b = RgSeparateur->button(std::clamp(m.Separateur, 0, 3)))
         b->setChecked(true);
@@ -147,6 +246,12 @@ TOptionExportFrm::TOptionExportFrm(TExportOptionsModel& model, QWidget* owner) :
     if (TL_Record->count() > 0)
         TL_Record->setCurrentRow(0);
     FFilling = false;
+    // A language the model does not hold as it stands is corrected at once.
+    if (CbLangue->currentData().toInt() != m.ExpLangue || m.ExpListes == 0)
+        FModel.SetLanguage(CbLangue->currentData().toInt());
+    CbListes->setCurrentIndex(FModel.Model().ExpListes == 1 ? 0 : 1);
+    *FLabelLanguage = LabelLanguage();
+    FModel.Relabel();
     fillAvailable();
     fillSelected();
 
@@ -158,12 +263,8 @@ TOptionExportFrm::TOptionExportFrm(TExportOptionsModel& model, QWidget* owner) :
         fillSelected();
     });
     connect(CbLangue, &QComboBox::currentIndexChanged, this, [this](int) {
-        if (FFilling)
-            return;
-        FModel.SetLanguage(CbLangue->currentData().toInt());
-        FFilling = true;
-        CbListes->setCurrentIndex(FModel.Model().ExpListes == 1 ? 0 : 1);
-        FFilling = false;
+        if (!FFilling)
+            LanguageChanged();
     });
     connect(RgSeparateur, &QButtonGroup::idClicked, this, [this](int id) { EdSChar->setEnabled(id == 3); });
     connect(BtnAdd, &QPushButton::clicked, this, &TOptionExportFrm::AddSelected);
@@ -177,6 +278,113 @@ TOptionExportFrm::TOptionExportFrm(TExportOptionsModel& model, QWidget* owner) :
     connect(TL_Cat, &QTreeWidget::itemDoubleClicked, this, [this] { AddSelected(); });
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
     updateState();
+}
+
+QString TOptionExportFrm::LabelLanguage() const
+{
+    const int lcid = CbLangue->currentData().toInt();
+    if ((EditInProgramLanguage && EditInProgramLanguage->isChecked()) || lcid == 0)
+        return FProgramLanguage;
+    return (ExportLanguageExt ? ExportLanguageExt : DefaultLanguageExt)(lcid);
+}
+
+void TOptionExportFrm::LanguageChanged()
+{
+    const int lcid = CbLangue->currentData().toInt();
+    if (lcid != FModel.Model().ExpLangue || FModel.Model().ExpListes == 0)
+        FModel.SetLanguage(lcid);
+    FFilling = true;
+    CbListes->setCurrentIndex(FModel.Model().ExpListes == 1 ? 0 : 1);
+    FFilling = false;
+    *FLabelLanguage = LabelLanguage();
+    FModel.Relabel();
+    fillAvailable();
+    fillSelected();
+}
+
+bool TOptionExportFrm::TypeAhead(QWidget* list, QChar c)
+{
+    if (list == TL_Fields) {
+        QStringList labels;
+        for (int i = 0; i < TL_Fields->count(); ++i)
+            labels << TL_Fields->item(i)->text();
+        const int at = TypeAheadMatch(labels, TL_Fields->currentRow(), c);
+        if (at < 0)
+            return false;
+        TL_Fields->clearSelection();
+        TL_Fields->setCurrentRow(at);
+        TL_Fields->scrollToItem(TL_Fields->item(at));
+        return true;
+    }
+    if (list != TL_Cat)
+        return false;
+    // Within the focused field's category, or the focused category's fields.
+    QTreeWidgetItem* current = TL_Cat->currentItem();
+    if (!current && TL_Cat->topLevelItemCount() > 0)
+        current = TL_Cat->topLevelItem(0);
+    if (!current)
+        return false;
+    QTreeWidgetItem* category = current->parent() ? current->parent() : current;
+    const int from = current->parent() ? category->indexOfChild(current) : -1;
+    QStringList labels;
+    for (int i = 0; i < category->childCount(); ++i)
+        labels << category->child(i)->text(0);
+    const int at = TypeAheadMatch(labels, from, c);
+    if (at < 0)
+        return false;
+    QTreeWidgetItem* found = category->child(at);
+    TL_Cat->clearSelection();
+    category->setExpanded(true);
+    TL_Cat->setCurrentItem(found);
+    found->setSelected(true);
+    TL_Cat->scrollToItem(found);
+    return true;
+}
+
+bool TOptionExportFrm::DropOnSelected(bool fromOffered, int row)
+{
+    if (FModel.ReadOnly())
+        return false;
+    if (fromOffered) {
+        std::vector<TExportOptionsModel::TField> add;
+        const QList<QTreeWidgetItem*> sel = TL_Cat->selectedItems();
+        if (sel.isEmpty())
+            return false;
+        // A category first: every field of the selected categories; else the selected fields.
+        const bool categories = !sel.first()->parent();
+        for (QTreeWidgetItem* item : sel) {
+            if (categories && !item->parent()) {
+                for (int i = 0; i < item->childCount(); ++i) {
+                    QTreeWidgetItem* f = item->child(i);
+                    add.push_back({f->data(0, kKindRole).toString(), f->data(0, kNameRole).toString(), f->text(0)});
+                }
+            } else if (!categories && item->parent()) {
+                add.push_back({item->data(0, kKindRole).toString(), item->data(0, kNameRole).toString(), item->text(0)});
+            }
+        }
+        FModel.Add(add, row);
+        TL_Cat->clearSelection();
+        fillSelected();
+        return true;
+    }
+    const int from = TL_Fields->currentRow();
+    if (from < 0)
+        return false;
+    FModel.Move(from, row < 0 ? TL_Fields->count() - 1 : row);
+    fillSelected();
+    return true;
+}
+
+bool TOptionExportFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == TL_Cat || watched == TL_Fields)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.size() == 1 && text.at(0).isPrint() && !text.at(0).isSpace() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return TypeAhead(static_cast<QWidget*>(watched), text.at(0));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TOptionExportFrm::fillAvailable()
@@ -301,11 +509,22 @@ bool ShowExportOptions(TImpExpModels& models, int id, bool alwaysAllow, const QS
     if (!m)
         return false;
     TPrintModule1* module = PrintModule1();
-    TExportOptionsModel model(models, *m, alwaysAllow, [module, language](const QString& code, const QString& name) {
-        return module ? module->LabelOfField(false, code, true, language, name) : QString();
+    auto labelLanguage = std::make_shared<QString>(language);
+    TExportOptionsModel model(models, *m, alwaysAllow, [module, labelLanguage](const QString& code, const QString& name) {
+        return module ? module->LabelOfField(false, code, false, *labelLanguage, name) : QString();
     });
+    // The categories of the configuration database in the labels' language.
+    model.CategoriesOf = [&models, module, labelLanguage](const QString& code) -> std::vector<TExportCategory> {
+        try {
+            return ExportKindCategories(models.Connection(), code,
+                                        module ? module->TransposeLanguage(*labelLanguage) : *labelLanguage);
+        } catch (const std::exception& e) {
+            ShowMessageEx(QString::fromUtf8(e.what()));
+            return {};
+        }
+    };
     model.SetReadOnly(readOnly);
-    TOptionExportFrm form(model, owner);
+    TOptionExportFrm form(model, owner, labelLanguage, language);
     if (prepare)
         prepare(form);
     else if (ExportOptionsHook)

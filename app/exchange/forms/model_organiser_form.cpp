@@ -1,5 +1,6 @@
 #include "exchange/forms/model_organiser_form.h"
 
+#include "catalogues/print_module.h"
 #include "exchange/forms/export_options_form.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
@@ -261,6 +262,22 @@ void ShowModelOrganiser(const QString& programFile, const QString& language, boo
 {
     TModelOrganiser organiser(language);
     organiser.Report = [owner](const QString& m) { ShowMessageEx(m, owner); };
+    // The program's configuration database is closed while its file is
+    // compacted, then opened again.
+    organiser.AroundCompaction = [owner](const QString& file, bool before) {
+        TPrintModule1* module = PrintModule1();
+        if (!module || !SameConfigurationFile(file, module->TranslateDataBase.databaseName()))
+            return;
+        if (before) {
+            module->TranslateDataBase.close();
+            return;
+        }
+        try {
+            module->TranslateDataBase.open();
+        } catch (const std::exception& e) {
+            ShowMessageEx(QString::fromUtf8(e.what()), owner);
+        }
+    };
     organiser.Open(TModelOrganiser::sDe, programFile);
     TOrganizeImportFrm form(organiser, alwaysAllow, owner);
     form.ShowDetails = [&form, language](TImpExpModels& models, int id) {

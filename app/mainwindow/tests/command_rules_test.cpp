@@ -77,6 +77,19 @@ const RuleCase kCases[] = {
     {"NoProjectNew", "ActFileNew1", [] { return TCommandContext{}; }, Want::On},
     {"NoProjectLanguage", "ActMenuLangue", [] { return TCommandContext{}; }, Want::On},
     {"ProjectLanguage", "ActMenuLangue", [] { return Study(); }, Want::Off},
+    // The exchanges: the models' dialog always; the device database only when
+    // the project has its file; the neutral exports off with a DC battery supply.
+    {"NoProjectImpExpTexte", "ActImpExpTexte", [] { return TCommandContext{}; }, Want::On},
+    {"NoDeviceDatabase", "ActImpExpDev", [] { return Study(); }, Want::Off},
+    {"DeviceDatabase", "ActImpExpDev", [] { return with(Study(), [](TCommandContext& c) { c.deviceDatabase = true; }); },
+     Want::On},
+    {"NemExport", "ActExpNEM_ECOREALP", [] { return with(Study(), [](TCommandContext& c) { c.nemExport = true; }); },
+     Want::On},
+    {"NemExportDcSupply", "ActExpXML", [] { return Study(); }, Want::Off},
+    {"NoProjectExportAuto", "ActExpLumet", [] { return TCommandContext{}; }, Want::Off},
+    {"ExportAutoWithoutModel", "ActExpLumet", [] { return Study(); }, Want::Off},
+    {"ExportAuto", "ActExpLumet", [] { return with(Study(), [](TCommandContext& c) { c.exportAuto = true; }); },
+     Want::On},
     // P, Study, Node.
     {"StudySrcNormale", "ActSrcNormale", [] { return Study(); }, Want::On},
     {"NotOperationalSrcNormale", "ActSrcNormale", [] { return with(Study(), [](auto& c) { c.operational = false; }); },

@@ -57,6 +57,11 @@ TEST_F(MenuSetup, DefaultDecisions)
     EXPECT_FALSE(r.isVisible(QStringLiteral("ActHelpDistributeur")));
     EXPECT_FALSE(r.isVisible(QStringLiteral("ActChangerTarif")));
     EXPECT_FALSE(r.isVisible(QStringLiteral("ActImpFBim")));
+    // The partner product's export only with its model set.
+    EXPECT_FALSE(r.isVisible(QStringLiteral("ActExpLumet")));
+    TMenuSetupInputs withExport;
+    withExport.exportLumetVisible = true;
+    EXPECT_TRUE(InitMenus(withExport).isVisible(QStringLiteral("ActExpLumet")));
     EXPECT_TRUE(r.isVisible(QStringLiteral("ActSchemaFolios")));
     EXPECT_TRUE(r.isVisible(QStringLiteral("dxBarSubItem6")));
     EXPECT_FALSE(r.printerWarning);

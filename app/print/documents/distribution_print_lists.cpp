@@ -50,6 +50,16 @@ int LookForItem(const QVector<TDistPrintNode>& nodes, int start, const QString& 
     return -1;
 }
 
+void KeepDistributionChecks(const QVector<TDistPrintNode>& before, QVector<TDistPrintNode>& after,
+                            const QString& backupMark, bool suppliesChecked)
+{
+    const TDistPrintLists kept = GetDistToPrint(before, false, backupMark);
+    CheckNodesToPrint(after, kept.normale, kept.secours, backupMark);
+    for (TDistPrintNode& node : after)
+        if (node.depth <= 0)
+            node.checked = suppliesChecked;
+}
+
 void CheckNodesToPrint(QVector<TDistPrintNode>& nodes, const QStringList& toPrint, const QStringList& secours,
                        const QString& backupMark)
 {

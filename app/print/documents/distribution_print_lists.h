@@ -35,4 +35,10 @@ int LookForItem(const QVector<TDistPrintNode>& nodes, int start, const QString& 
 void CheckNodesToPrint(QVector<TDistPrintNode>& nodes, const QStringList& toPrint, const QStringList& secours,
                        const QString& backupMark);
 
+// The checks of a tree carried to the same tree built again in another
+// order: a distribution checked under a supply is checked again under it
+// (one that is gone is passed over); the supplies take `suppliesChecked`.
+void KeepDistributionChecks(const QVector<TDistPrintNode>& before, QVector<TDistPrintNode>& after,
+                            const QString& backupMark, bool suppliesChecked);
+
 } // namespace fer

@@ -117,6 +117,13 @@ void TPageSetupForm::build(TPageSetupDialogEx& dialog)
     m_distrib->setHeaderHidden(true);
     m_distrib->setSelectionMode(QAbstractItemView::SingleSelection);
     dl->addWidget(m_distrib, 1);
+    m_distribMenu = new TPrintSelectionMenu(*m_distrib, m_distrib);
+    m_distribMenu->Chosen = [this](TTriNodes mode, TTriSens sens) { SortDistributions(mode, sens); };
+    m_distrib->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_distrib, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (m_distribMenu && m_project.distributionsInOrder)
+            m_distribMenu->popup(m_distrib->viewport()->mapToGlobal(at));
+    });
     dl->addWidget(check(idPgPerDistrib, QStringLiteral("Imprimer un dossier par distribution"), distrib));
     dl->addWidget(check(idPgGlobalCover, QStringLiteral("Page de garde générale"), distrib));
     connect(m_distrib, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
@@ -209,7 +216,18 @@ void TPageSetupForm::show(TPageSetupDialogEx& dialog)
         message(QStringLiteral("MDIChild must exist"));
         return;
     }
+    // The tree opens in the order it was left in; the supplies are checked
+    // except in the diagram's order.
+    if (m_project.distributionsInOrder && m_project.sortMode != TTriNodes::tnSchema && m_distribMenu) {
+        m_distribMenu->Check(m_project.sortMode, m_project.sortSens);
+        if (m_distribMenu->Mode() != TTriNodes::tnSchema)
+            m_project.distributions = m_project.distributionsInOrder(m_distribMenu->Mode(), m_distribMenu->Sens());
+    }
     CheckNodesToPrint(m_project.distributions, m_project.toPrint, m_project.toPrintSecours, m_project.backupMark);
+    if (m_distribMenu && m_distribMenu->Mode() != TTriNodes::tnSchema)
+        for (TDistPrintNode& n : m_project.distributions)
+            if (n.depth <= 0)
+                n.checked = true;
     m_choices.Show(m_project.params, m_project.startPage,
                    !m_project.toPrint.isEmpty() || !m_project.toPrintSecours.isEmpty(), m_project.sheetOpen);
     m_refreshing = true;
@@ -293,6 +311,30 @@ void TPageSetupForm::fillDistributions()
     m_distrib->collapseAll();
     for (int i = 0; i < m_distrib->topLevelItemCount(); ++i)
         FitExpand(m_distrib->topLevelItem(i));
+}
+
+void TPageSetupForm::SortDistributions(TTriNodes mode, TTriSens sens)
+{
+    if (!m_project.distributionsInOrder || !m_distrib)
+        return;
+    const QVector<TDistPrintNode> before = DistributionNodes();
+    QVector<TDistPrintNode> after;
+    try {
+        after = m_project.distributionsInOrder(mode, sens);
+    } catch (const std::exception& e) {
+        message(QString::fromUtf8(e.what()));
+    }
+    // The checks stay whatever the building gave.
+    KeepDistributionChecks(before, after, m_project.backupMark, mode != TTriNodes::tnSchema);
+    m_project.distributions = after;
+    m_refreshing = true;
+    fillDistributions();
+    m_refreshing = false;
+    bool any = false;
+    for (const TDistPrintNode& n : after)
+        any = any || (n.depth > 0 && n.checked);
+    m_choices.DistributionChecksChanged(any);
+    refresh();
 }
 
 QVector<TDistPrintNode> TPageSetupForm::DistributionNodes() const
@@ -386,6 +428,10 @@ void TPageSetupForm::close(TPageSetupDialogEx&, bool accepted)
         TPageSetupResult result;
         const QVector<TDistPrintNode> nodes = DistributionNodes();
         result.lists = GetDistToPrint(nodes, m_choices.Checked(idPgAllDistrib), m_project.backupMark);
+        if (m_distribMenu) {
+            result.sortMode = m_distribMenu->Mode();
+            result.sortSens = m_distribMenu->Sens();
+        }
         TPageSetupNode node;
         result.params = m_choices.Store(m_project.params, !nodes.isEmpty(), chosenNode(node));
         if (result.lists.toutes && !nodes.isEmpty())

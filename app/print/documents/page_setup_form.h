@@ -8,6 +8,7 @@
 // records, filled and taken by the main window.
 #include "catalogues/print_languages.h"
 #include "print/documents/distribution_print_lists.h"
+#include "print/documents/print_selection_menu.h"
 #include "print/documents/page_setup_choices.h"
 #include "print/documents/print_folders.h"
 #include "records/opt_print_afr.h"
@@ -41,6 +42,11 @@ struct TPageSetupProject {
     int startPage = 1;
     // The distribution tree: supplies at depth 0, distributions below.
     QVector<TDistPrintNode> distributions;
+    // The tree in another order and direction (its menu); none: the tree
+    // keeps the diagram's order. The order the tree opens in.
+    std::function<QVector<TDistPrintNode>(TTriNodes mode, TTriSens sens)> distributionsInOrder;
+    TTriNodes sortMode = TTriNodes::tnSchema;
+    TTriSens sortSens = TTriSens::tsAscending;
     QStringList toPrint, toPrintSecours;
     QString backupMark;
     int boards = 0, busbarTrunkings = 0;
@@ -60,6 +66,9 @@ struct TPageSetupResult {
     TOptPrintAfr params{};
     int startPage = 0;
     TDistPrintLists lists;
+    // The order the distribution tree was left in.
+    TTriNodes sortMode = TTriNodes::tnSchema;
+    TTriSens sortSens = TTriSens::tsAscending;
     // The print parameters changed: the project is marked modified.
     bool modified = false;
 };
@@ -83,6 +92,10 @@ public:
     // The widgets of the open dialog (tests walk them).
     QTreeWidget* DocumentsTree() const { return m_docs; }
     QTreeWidget* DistributionsTree() const { return m_distrib; }
+    // The distribution tree's menu of orders.
+    TPrintSelectionMenu* DistributionsMenu() const { return m_distribMenu; }
+    // The tree built again in another order, its checks kept.
+    void SortDistributions(TTriNodes mode, TTriSens sens);
     QCheckBox* CheckBox(int id) const;
     QRadioButton* Radio(int id) const;
     QComboBox* LanguageBox() const { return m_language; }
@@ -113,6 +126,7 @@ private:
     bool m_hasProject = false;
     bool m_refreshing = false;
     QPointer<QTreeWidget> m_docs, m_distrib;
+    QPointer<TPrintSelectionMenu> m_distribMenu;
     QPointer<QComboBox> m_language;
     QPointer<QDateEdit> m_date;
     QPointer<QLineEdit> m_plan;

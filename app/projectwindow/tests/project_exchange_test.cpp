@@ -5,6 +5,7 @@
 #include "exchange/exchange_history.h"
 #include "exchange/forms/export_options_form.h"
 #include "exchange/forms/import_form.h"
+#include "platform/dialogs/dialog_test_hook.h"
 #include "platform/rtl/cp1252.h"
 #include "projectwindow/log_dial.h"
 #include "projectwindow/project_exchange.h"
@@ -38,7 +39,7 @@ struct ProjectExchange : SampleWindowTest {
     // Runs the model with the operation chosen (0 export, 1 import, -1 cancel).
     void run(const QString& name, int operation)
     {
-        ShowImport(Doc(), nullptr, [&](TImportFrm& form) {
+        ShowImport(&Doc(), nullptr, [&](TImportFrm& form) {
             form.SetModelExport(name);
             EXPECT_EQ(form.ModelExport(), name);
             form.ChoixExportImport = [operation] { return operation; };
@@ -195,7 +196,7 @@ TEST_F(ProjectExchange, AFieldAddedInTheOptionsIsAColumnOfTheNextExport)
         options.AddSelected();
         options.accept();
     };
-    ShowImport(Doc(), nullptr, [&](TImportFrm& form) {
+    ShowImport(&Doc(), nullptr, [&](TImportFrm& form) {
         form.SetModelExport(QStringLiteral("Circuits CSV"));
         EXPECT_TRUE(form.BtnDetails->isEnabled());
         form.BtnDetails->click();
@@ -210,4 +211,34 @@ TEST_F(ProjectExchange, AFieldAddedInTheOptionsIsAColumnOfTheNextExport)
     const QStringList titles = rows[0].split(QLatin1Char(';'));
     EXPECT_EQ(titles.size(), 12) << rows[0].toStdString();
     EXPECT_EQ(titles.value(11), added);
+}
+
+// The silent run of a model: nothing without a name, nothing said for an
+// unknown one run with action 0, the unknown model said otherwise; an export
+// of a project never saved refused; a known model run as an export.
+TEST_F(ProjectExchange, ASilentRunNamesWhatItCannotDo)
+{
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, 0);
+    EXPECT_FALSE(ImportExportAveugle(Doc(), QString(), kAveugleExport, nullptr));
+    EXPECT_FALSE(ImportExportAveugle(Doc(), QStringLiteral("Inconnu"), 0, nullptr));
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(ImportExportAveugle(Doc(), QStringLiteral("Inconnu"), kAveugleExport, nullptr));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Le modèle d'exportation \"Inconnu\" n'existe pas")))
+        << shown[0].toStdString();
+
+    EXPECT_TRUE(ImportExportAveugle(Doc(), QStringLiteral("Circuits CSV"), kAveugleExport, nullptr));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Circuits.CSV"))));
+    EXPECT_EQ(TGestionExchangeHistory::Of(&Doc()).NbEntryOf(TIOType::ioExportText), 1);
+
+    const TTypeVers saved = Doc().FVersInitiale;
+    Doc().FVersInitiale = tv_NewDoc;
+    shown.clear();
+    EXPECT_FALSE(ImportExportAveugle(Doc(), QStringLiteral("Circuits CSV"), kAveugleExport, nullptr));
+    Doc().FVersInitiale = saved;
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Veuillez enregistrer l'affaire pour pouvoir l'exporter")));
+    EXPECT_EQ(TGestionExchangeHistory::Of(&Doc()).NbEntryOf(TIOType::ioExportText), 1);
+    platform::DialogTestHook::reset();
 }
