@@ -30,8 +30,14 @@ TRecordWriteBatch::TRecordWriteBatch() { ++State().Depth; }
 
 TRecordWriteBatch::~TRecordWriteBatch()
 {
-    if (--State().Depth == 0)
+    if (--State().Depth != 0)
+        return;
+    // A failure is told by the owner and what failed stays kept; nothing
+    // leaves a destructor (a run ended by an exception is unwinding).
+    try {
         FlushRecordWriteBatch();
+    } catch (...) {
+    }
 }
 
 bool RecordWriteBatchOpen() { return State().Depth > 0; }
