@@ -253,6 +253,8 @@ void TBoardDiagram::BuildArriveeLine(uint8_t mode, uint8_t kind, uint8_t& flags,
 
 void TBoardDiagram::renumberIncomingAssociated(int fromColumn, int delta)
 {
+    if (LeavesProject)
+        return;
     TListCircuits& asso = Doc.CircuitsAsso();
     const std::vector<uint16_t> incoming = asso.GetCirAssoTabArr(true, Doc.FCurDistrib.FName);
     for (const uint16_t no : incoming) {
@@ -272,6 +274,8 @@ void TBoardDiagram::renumberIncomingAssociated(int fromColumn, int delta)
 
 void TBoardDiagram::deleteIncomingAssociated(int fromColumn, int toColumn)
 {
+    if (LeavesProject)
+        return;
     TListCircuits& asso = Doc.CircuitsAsso();
     std::vector<uint16_t> incoming = asso.GetCirAssoTabArr(true, Doc.FCurDistrib.FName);
     std::sort(incoming.begin(), incoming.end(), std::greater<>());
@@ -352,7 +356,7 @@ void TBoardDiagram::MajArrivees()
     const QString name = Doc.FCurDistrib.FName;
     bool undoOpen = false;
     const auto openUndo = [&] {
-        if (!undoOpen) {
+        if (!undoOpen && !LeavesProject) {
             Doc.BeginUndo(QStringLiteral("Arrivées ") + name);
             undoOpen = true;
         }
@@ -424,7 +428,7 @@ void TBoardDiagram::MajArrivees()
                 tab.TypColArr.set(e, 0);
         deleteIncomingAssociated(i, 12);
     }
-    if (std::memcmp(&before, &Doc.DonDist, sizeof(TTRec)) != 0) {
+    if (!LeavesProject && std::memcmp(&before, &Doc.DonDist, sizeof(TTRec)) != 0) {
         openUndo();
         Doc.EcritTabKan(name, Doc.DonDist);
     }

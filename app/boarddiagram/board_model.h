@@ -57,6 +57,10 @@ public:
     // The building first puts every circuit of the project in diagram order;
     // a run over many boards that did it once clears this for the others.
     bool SortProjectCircuits = true;
+    // The diagram is built to be printed: the incoming columns are brought up
+    // to date in the distribution's loaded record only, and no record of the
+    // project is written, deleted or journaled.
+    bool LeavesProject = false;
     // The record datasets of the texts: circuits (a row per column), their
     // compliance part, the distribution, the supplies (normal, backup) and the preferences.
     std::unique_ptr<TJvKprFerDataset> FerDSCirs, FerDSCirConf, FerDSTabs, FerDSKans, FerDSSource, FerDSPref;

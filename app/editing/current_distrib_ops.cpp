@@ -65,11 +65,16 @@ void SetCurTabIdxPrim(TProjectDocument& doc, const TCurDist& value)
     const TCurDist previous = cur.FCurTabIdx;
     const QString previousName = cur.FName;
     bool change = value.IdxDist != previous.IdxDist || value.TypeDist != previous.TypeDist || !cur.FDistribs;
+    // A bulk pass (a print) goes through the distributions without showing
+    // them: the views, the menus and the tree are left as they are, and the
+    // pass makes its first distribution current again when it ends, which
+    // brings the views up to date once.
+    const bool bulk = BulkOperation();
     // The folio view is never re-initialised here: a re-selection keeps the active cell.
     intptr_t activeCell = 0;
-    if (!change)
+    if (!change && !bulk)
         activeCell = SendDocActive(doc, platform::WM_ACTIVE_CELL_POSITION, 0, 0);
-    if (TWorks* view = DocSelActive(doc))
+    if (TWorks* view = bulk ? nullptr : DocSelActive(doc))
         view->BeforChangeCurTab(value);
     if (!cur.STabName.isEmpty())
         cur.FName = cur.STabName;
@@ -99,7 +104,7 @@ void SetCurTabIdxPrim(TProjectDocument& doc, const TCurDist& value)
         editing.DataSais.TabAmont.text().compare(cur.FName, Qt::CaseInsensitive) == 0)
         doc.ChargeAval(editing.DataSais.TypRecepteur, editing.DataSais.RepCir.text());
     doc.FRecFer.DonEcranCir = TRecCir{};
-    if (doc.DocState() == tsOperational) {
+    if (doc.DocState() == tsOperational && !bulk) {
         if (TWorks* view = DocSelActive(doc))
             view->AfterChangeCurTab(cur.FCurTabIdx);
         if (TMainWindowServices* main = MainWindowServices())
@@ -107,9 +112,9 @@ void SetCurTabIdxPrim(TProjectDocument& doc, const TCurDist& value)
     }
     if (activeCell != 0)
         SendDocActive(doc, platform::WM_SET_ACTIVE_CELL_POSITION, 0, activeCell);
-    if (doc.Views.ActiveTvNode)
+    if (doc.Views.ActiveTvNode && !bulk)
         doc.Views.ActiveTvNode(cur.FName);
-    if (!BulkOperation() && !cur.FName.isEmpty() &&
+    if (!bulk && !cur.FName.isEmpty() &&
         doc.FOptGen.OptLastUse.LastTabName.text().compare(cur.FName, Qt::CaseInsensitive) != 0) {
         // Kept for the next save; browsing the distributions does not mark the project modified.
         TPreferencesAfr pref = doc.FOptGen;
@@ -117,7 +122,7 @@ void SetCurTabIdxPrim(TProjectDocument& doc, const TCurDist& value)
         doc.SetOptGenTemp(pref);
     }
     change = change || previousName.compare(cur.FName, Qt::CaseInsensitive) != 0;
-    if (change && !BulkOperation()) {
+    if (change && !bulk) {
         const TOptPrefix prefix = doc.FOptGen.OptPrefix;
         if (prefix.PrefixBase.CirUseDistName || prefix.PrefixBase.CirAssoUseDistName)
             MajPrefixesCir(prefix, cur.FName,

@@ -132,6 +132,7 @@ TBoardDiagram* TPrintUnifTab::Diagram(const QString& distrib)
     if (!diagram) {
         diagram = std::make_unique<TBoardDiagram>(*doc, std::move(datasets));
         diagram->ShownView = false;
+        diagram->LeavesProject = true;
         // The order of the circuits follows from the diagrams alone: the first
         // board of the run sorts the project, the others find it sorted.
         diagram->SortProjectCircuits = !m_circuitsSorted;

@@ -7,6 +7,7 @@
 #include "circuits/list_circuits.h"
 #include "document/name_index.h"
 #include "document/project_document.h"
+#include "document/record_write_batch.h"
 #include "document/sheet_write_batch.h"
 #include "globalcalc/result_page.h"
 #include "helpers/message_dialogs.h"
@@ -114,6 +115,8 @@ TFCalcGlobal::TFCalcGlobal(TProjectDocument& doc, QWidget* parent) : QDialog(par
         // The board sheets the run writes go to the project's database together
         // (the dialog is modal: no other view reads them meanwhile).
         const TSheetWriteBatch sheets;
+        // ... and so do the records it writes into the working copy.
+        const TRecordWriteBatch records;
         acCalculerExecute();
     });
     connect(Button2, &QPushButton::clicked, this, [this] { acAtteindreExecute(); });
@@ -323,6 +326,8 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
             const QScopedValueRollback sansFenetre(doc.FCalculSansFenetre, true);
             // The board sheets the run writes go to the project's database together.
             const TSheetWriteBatch sheets;
+            // ... and the records it writes go to the working copy at its end.
+            const TRecordWriteBatch records;
             dialog.acCalculerExecute();
             accepted = dialog.FCalculTente;
         }

@@ -9,6 +9,7 @@
 #include "document/idx.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
+#include "document/record_write_batch.h"
 #include "document/sheet_write_batch.h"
 #include "editing/distrib_walk.h"
 #include "helpers/message_dialogs.h"
@@ -355,6 +356,7 @@ bool TFCalcGlobal::AttendreSuite(bool running)
         // are in the project's database.
         FlushResults();
         FlushSheetWriteBatch();
+        FlushRecordWriteBatch();
         QEventLoop loop;
         FWait = &loop;
         while (self && !bFin)

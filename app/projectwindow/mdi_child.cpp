@@ -24,6 +24,7 @@
 #include "document/project_file_layout.h"
 #include "document/project_window_routines.h"
 #include "document/record_keys.h"
+#include "document/record_write_batch.h"
 #include "document/record_types.h"
 #include "document/working_copy_fill.h"
 #include "projectwindow/project_undo.h"
@@ -38,10 +39,29 @@
 #include "services/app_language.h"
 #include "platform/rtl/date_time.h"
 
+#include <QDir>
 #include <QMenu>
 #include <cstring>
 
 namespace fer {
+
+namespace {
+
+// The records kept in memory went to the working copy: its counters follow;
+// or they could not: the user is told that they are kept and why.
+void keptWritesFlushed(TMDIChild& w, bool written, const QString& error)
+{
+    if (written) {
+        w.EcritInfosAfr();
+        return;
+    }
+    MessageDlgEx(QStringLiteral("Ecriture impossible dans la copie de travail %1 : %2\rLes enregistrements non écrits "
+                                "sont gardés ; ils seront écrits à la prochaine écriture ou à l'enregistrement.")
+                     .arg(QDir::toNativeSeparators(w.TmpFileName()), error),
+                 mtError, btn(mbOK), 0, w.HostWidget());
+}
+
+} // namespace
 
 TMDIChild::TMDIChild(QObject* parent) : TProjectDocument(parent)
 {
@@ -166,8 +186,13 @@ bool TMDIChild::ReadAff(void* rec, int32_t size, int32_t fSeek)
     if (FWorkingCopyFill && FWorkingCopyFill->CopiesFromSource(fSeek, size) && FSourceView.Read(rec, size, fSeek))
         return true;
     AwaitWorkingCopy(fSeek, size);
-    if (fSeek >= 0 && FRecordView.Read(rec, size, fSeek))
+    // Records written and still kept in memory read as written.
+    const TKeptRecordWrites* kept = KeptRecordWrites(FTmpFileName);
+    if (fSeek >= 0 && FRecordView.Read(rec, size, fSeek)) {
+        if (kept)
+            kept->Buffer.Overlay(rec, fSeek, size);
         return true;
+    }
     const bool wasOpen = AffIsOpen();
     if (!wasOpen && !OpenAff())
         return false;
@@ -178,10 +203,14 @@ bool TMDIChild::ReadAff(void* rec, int32_t size, int32_t fSeek)
             n = ::pread(FhTmpFileAfr->handle(), rec, size_t(size), fSeek);
         while (n < 0 && errno == EINTR);
     }
-    const bool ok = n == size;
+    bool ok = n == size;
     // What was not read reads as zeros.
     const size_t done = n > 0 ? size_t(n) : 0;
     std::memset(static_cast<char*>(rec) + done, 0, size_t(size) - done);
+    if (kept && fSeek >= 0) {
+        kept->Buffer.Overlay(rec, fSeek, size);
+        ok = ok || fSeek + size <= kept->Size;
+    }
     if (!wasOpen)
         FClose();
     return ok;
@@ -190,6 +219,8 @@ bool TMDIChild::ReadAff(void* rec, int32_t size, int32_t fSeek)
 int32_t TMDIChild::AfrFileSize()
 {
     AwaitWorkingCopy(-1, 0);
+    if (const TKeptRecordWrites* kept = KeptRecordWrites(FTmpFileName))
+        return static_cast<int32_t>(kept->Size);
     if (AffIsOpen())
         return static_cast<int32_t>(FhTmpFileAfr->size());
     const QFileInfo info(FTmpFileName);
@@ -253,8 +284,18 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         closeTarget();
         return 0;
     }
+    // While a batch is open (and after a flush of its records failed, until
+    // one succeeds) the records are kept in memory, the file's size as they
+    // make it; the first write after a failed flush tries it again.
+    TKeptRecordWrites* kept = storing ? nullptr : KeptRecordWrites(FTmpFileName);
+    if (kept && !RecordWriteBatchOpen() && FlushKeptRecordWrites(FTmpFileName))
+        kept = nullptr;
+    if (!storing && !kept && RecordWriteBatchOpen()) {
+        kept = &KeepRecordWrites(FTmpFileName, file->size());
+        kept->Flushed = [this](bool written, const QString& error) { keptWritesFlushed(*this, written, error); };
+    }
     // 2-5. Position.
-    const auto fileSize = static_cast<int32_t>(file->size());
+    const auto fileSize = static_cast<int32_t>(kept ? kept->Size : file->size());
     int32_t position = fSeek;
     if (IsItemWriteUndoType(typUndo)) {
         if (FInDebug)
@@ -282,6 +323,15 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         if (typUndo == kUndoLibre && FFerUndo->ItemToDel().Item != 0 && size > 8)
             expected = SizeRec(static_cast<const uint8_t*>(rec)[8]);
         bool agree = false;
+        // The record's bytes as they stand are journaled: those kept go to the file first.
+        if (kept && position != fileSize && kept->Buffer.Holds(position, expected)) {
+            if (FlushKeptRecordWrites(FTmpFileName)) {
+                kept = &KeepRecordWrites(FTmpFileName, file->size());
+                kept->Flushed = [this](bool written, const QString& error) { keptWritesFlushed(*this, written, error); };
+            } else {
+                kept = KeptRecordWrites(FTmpFileName);
+            }
+        }
         if (position == fileSize) {
             expected = FFerUndo->ComputeNewRec(entryType, true, rec);
             agree = expected > 0;
@@ -304,7 +354,11 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         GetAndClearNouveau(rec, typUndo);
     // 7-9. Write.
     int32_t written = 0;
-    if (file->seek(position)) {
+    if (kept) {
+        kept->Buffer.Keep(position, rec, size);
+        kept->Size = std::max<int64_t>(kept->Size, int64_t(position) + size);
+        written = size;
+    } else if (file->seek(position)) {
         const qint64 n = file->write(static_cast<const char*>(rec), size);
         written = n < 0 ? -1 : static_cast<int32_t>(n);
         if (!file->flush() && written > 0)
@@ -314,9 +368,13 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
     if (written > 0 && FDocState != tsInitialize)
         FAffModified = true;
     closeTarget();
-    // 10. Counters of the information record.
-    if (FDocState != tsInitialize && FDocState != tsCreateNew && !(typUndo >= kUndoCertify && typUndo <= kUndoOptCalc))
-        EcritInfosAfr();
+    // 10. Counters of the information record (written once after the kept records).
+    if (FDocState != tsInitialize && FDocState != tsCreateNew && !(typUndo >= kUndoCertify && typUndo <= kUndoOptCalc)) {
+        if (kept)
+            kept->InfosAfter = true;
+        else
+            EcritInfosAfr();
+    }
     return written;
 }
 

@@ -1,5 +1,6 @@
 // Project window: opening a project file into a private working copy.
 #include "compare/forms/read_pw_form.h"
+#include "document/record_write_batch.h"
 #include "editing/mark_registers.h"
 #include "editing/yellow_tariff.h"
 #include "projectwindow/log_dial.h"
@@ -199,6 +200,7 @@ bool TMDIChild::InitAfr()
 void TMDIChild::ReleaseTmpFiles()
 {
     FClose();
+    DropKeptRecordWrites(FTmpFileName);
     // In version-comparison mode the record dumps beside the project are temporary.
     const TMainWindowServices* main = MainWindowServices();
     if (main && main->CompareVersion() && !main->AppClosing() && QFileInfo(FFileName).isAbsolute()) {

@@ -4,6 +4,7 @@
 // link or copy, and renamed over the target: at every moment the target is
 // the old file or the new one, whole.
 #include "projectwindow/mdi_child.h"
+#include "document/record_write_batch.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
@@ -207,6 +208,13 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
     FIndiceOuverture = FInfos.IndiceG.text().left(5);
     if (FhTmpFileAfr)
         FhTmpFileAfr->flush();
+    // The records still kept in memory go to the working copy first: a copy
+    // without them is never made.
+    if (QString reason; !FlushKeptRecordWrites(FTmpFileName, &reason)) {
+        error = QStringLiteral("la copie de travail %1 ne peut pas être écrite : %2")
+                    .arg(QDir::toNativeSeparators(FTmpFileName), reason);
+        return false;
+    }
     QFile source(FTmpFileName);
     if (!source.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("la copie de travail %1 ne peut pas être lue : %2")

@@ -17,6 +17,7 @@
 #include "document/source_data.h"
 #include "protection/protection_settings.h"
 #include "upstream/upstream_common.h"
+#include "upstream/upstream_device_cache.h"
 
 namespace fer {
 
@@ -55,12 +56,18 @@ bool LitDisjoncteur(TProjectDocument& doc, const QString& file, int kind, const 
     const TCurveFiles cf = CurveFilesOf(doc);
     if (!cf.Dta || file.trimmed().isEmpty() || ref.trimmed().isEmpty())
         return false;
+    const bool battery = Battery(doc);
+    bool found = false;
+    if (KeptUpstreamBreaker(cf, file, kind, ref, battery, found, dis))
+        return found;
     TProtFiles pf;
     pf.DtaCons = cf.Dta;
     pf.RepBase = cf.Folder;
-    pf.SourceCCBatterie = Battery(doc);
+    pf.SourceCCBatterie = battery;
     TEnTeteDis header;
-    return GetTypDisByRef(pf, file.trimmed(), kind, false, dis, header, ref) > 0;
+    found = GetTypDisByRef(pf, file.trimmed(), kind, false, dis, header, ref) > 0;
+    KeepUpstreamBreaker(cf, file, kind, ref, battery, found, dis);
+    return found;
 }
 
 // What the base protection takes from its breaker's record: the curve number,
@@ -322,7 +329,12 @@ void TCAmontReseau::LitCourbesBase(const TCurveFiles& cf, const TRecCir& device,
     if (IsBreakerKind(d.ProtA))
         in.Setting = ReglageCourbe(FDataDisjA, d.ProtA, rating, device.DataForc.INSUR, device.DataForc.INCC,
                                    device.CtrlX1.Tempo, GetKImagPercent(FCurDoc->FRecCan.DefVar, d.ProtA));
-    const TProtCurves c = GetICCTableau(*cf.Courbes, cf.Folder, *cf.Dta, in);
+    // The circuits of a board find the same protection upstream: its curves are read once a run.
+    TProtCurves c;
+    if (!KeptUpstreamCurves(cf, in, c)) {
+        c = GetICCTableau(*cf.Courbes, cf.Folder, *cf.Dta, in);
+        KeepUpstreamCurves(cf, in, c);
+    }
     DonCrbeTCMaxA = c.TCMax, DonCrbeTCMinA = c.TCMin;
     DonCrbeRthMaxA = c.AssocMax, DonCrbeRthMinA = c.AssocMin;
     DonCrbeI2tA = c.I2t, DonCrbeIpA = c.Ip;

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
 #include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
@@ -82,32 +84,73 @@ TLogFont TLogFont::fromQFont(const QFont& font, double pixelHeight)
     return f;
 }
 
+namespace {
+
+// What the Qt font of a logical font is made from.
+struct TFontKey {
+    QString face;
+    double dpi = 0; // the screen's, which measures a font without a device
+    int32_t height = 0, width = 0, weight = 0;
+    uint8_t italic = 0, underline = 0, strikeOut = 0;
+    bool operator==(const TFontKey&) const = default;
+};
+
+size_t qHash(const TFontKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.face, k.dpi, k.height, k.width, k.weight, k.italic, k.underline, k.strikeOut);
+}
+
+QFont makeQFont(const TLogFont& f);
+
+} // namespace
+
+// A page plays its few fonts at every text: each is made once (a cell
+// height or a width measures the font to make it).
 QFont TLogFont::toQFont() const
 {
-    QFont font(FaceName.isEmpty() ? QStringLiteral("Arial") : FaceName);
-    const int h = Height == 0 ? 12 : std::abs(Height);
+    thread_local QHash<TFontKey, QFont> made;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const TFontKey key{FaceName, screen ? screen->logicalDotsPerInchY() : 0.0, Height, Width, Weight, Italic, Underline,
+                       StrikeOut};
+    if (const auto it = made.constFind(key); it != made.cend())
+        return *it;
+    if (made.size() >= 4096)
+        made.clear();
+    const QFont font = makeQFont(*this);
+    made.insert(key, font);
+    return font;
+}
+
+namespace {
+
+QFont makeQFont(const TLogFont& f)
+{
+    QFont font(f.FaceName.isEmpty() ? QStringLiteral("Arial") : f.FaceName);
+    const int h = f.Height == 0 ? 12 : std::abs(f.Height);
     font.setPixelSize(std::max(1, h));
-    if (Height > 0) {
+    if (f.Height > 0) {
         // A positive height is the cell (ascent + descent): the character height is smaller.
         const QFontMetricsF fm(font);
         if (fm.height() > 0)
             font.setPixelSize(std::max(1, int(std::lround(h * double(h) / fm.height()))));
     }
-    font.setWeight(Weight >= 600 ? QFont::Bold : QFont::Normal);
-    font.setItalic(Italic != 0);
-    font.setUnderline(Underline != 0);
-    font.setStrikeOut(StrikeOut != 0);
+    font.setWeight(f.Weight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(f.Italic != 0);
+    font.setUnderline(f.Underline != 0);
+    font.setStrikeOut(f.StrikeOut != 0);
     font.setStyleStrategy(QFont::PreferOutline);
     // A width: the characters stretched to that average width.
-    if (Width > 0) {
+    if (f.Width > 0) {
         const double natural = NaturalCharWidth(font, font.pixelSize());
         if (natural > 0) {
-            const int stretch = std::clamp(int(std::lround(100.0 * Width / natural)), 1, 4000);
+            const int stretch = std::clamp(int(std::lround(100.0 * f.Width / natural)), 1, 4000);
             if (stretch != QFont::Unstretched)
                 font.setStretch(stretch);
         }
     }
     return font;
 }
+
+} // namespace
 
 } // namespace platform

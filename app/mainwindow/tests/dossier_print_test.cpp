@@ -2,12 +2,14 @@
 // cover, the list of folios numbered like the title blocks, the supply, the
 // boards and each board's circuits with their calculated figures.
 #include "circuits/list_circuits.h"
+#include "editing/diagram_order.h"
 #include "folios/fer_composite_printer.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/program_modules.h"
 #include "print/framework/wait_window.h"
 #include "helpers/pace_timer.h"
 #include "printing_fixture.h"
+#include "projectwindow/project_undo.h"
 #include "sources/source.h"
 
 #include <QDir>
@@ -302,6 +304,41 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     // Printing leaves the project as it was.
     EXPECT_FALSE(child->IsModified());
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
+}
+
+// Printing the dossier goes through every board without showing them and
+// changes nothing in the project: its undo steps and its modified mark are
+// as they were after two prints, the tree's node is not moved while the
+// pages are made, and the board current before the print is current again.
+TEST_F(DossierPrint, PrintingLeavesTheProjectItsUndoStepsAndItsCurrentBoard)
+{
+    const QString file = calculatedCopy();
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(SetCurrentDistribution(*child, QStringLiteral("TD1")));
+    ASSERT_NE(child->FProjectUndo, nullptr);
+    const QStringList steps = child->FProjectUndo->Journal().ListeUndo();
+    ASSERT_FALSE(child->IsModified());
+    int nodesShownWhilePrinting = 0;
+    const auto shownNode = child->Views.ActiveTvNode;
+    child->Views.ActiveTvNode = [&](const QString& name) {
+        nodesShownWhilePrinting += w.InPrinting();
+        if (shownNode)
+            shownNode(name);
+    };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const QString pdf = printedToPdf(w, *child);
+        EXPECT_GT(pdfPages(pdf).size(), 10);
+        QFile::remove(pdf);
+        EXPECT_EQ(child->FProjectUndo->Journal().ListeUndo(), steps);
+        EXPECT_FALSE(child->IsModified());
+        EXPECT_EQ(child->FCurDistrib.FName, QStringLiteral("TD1"));
+    }
+    child->Views.ActiveTvNode = shownNode;
+    EXPECT_EQ(nodesShownWhilePrinting, 0);
 }
 
 // A folio template missing from the installation: the dossier is printed

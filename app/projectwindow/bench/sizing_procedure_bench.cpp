@@ -14,6 +14,7 @@
 #include "calculation/c_amont.h"
 #include "calculation/small_routines.h"
 #include "document/name_index.h"
+#include "document/record_write_batch.h"
 #include "circuits/feeder_index.h"
 #include "circuits/list_circuits.h"
 #include "circuits/style_service.h"
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 using namespace fer;
@@ -71,6 +73,9 @@ TRound Run(int finals, const QString& config)
     QElapsedTimer timer;
     timer.start();
     const TRecordReads reads(doc); // as the global calculation reads the records
+    // ... and writes them, into the working copy once its run ends (timed).
+    std::optional<TRecordWriteBatch> writes;
+    writes.emplace();
     const platform::DiskLookupScope lookups; // and asks for the files it reads
     const TBreakerDataScope breakers;        // and converts the catalogue breakers
     // ... and keeps the circuits by board and by the board they feed, the
@@ -122,6 +127,7 @@ TRound Run(int finals, const QString& config)
                                    .arg(double(rec.DataResult.DUTotal), 0, 'f', 2);
         }
     }
+    writes.reset();
     round.ms = double(timer.nsecsElapsed()) / 1e6;
     round.digest = bench::ResultsDigest(doc);
     return round;

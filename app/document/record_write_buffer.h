@@ -1,0 +1,38 @@
+#pragma once
+// Record writes kept in memory for a while and written to their file at once:
+// a calculation run writes every circuit and board it sizes, each otherwise a
+// write of its own at its offset. The bytes kept are laid over what is read
+// back meanwhile, so that a reader sees the file as if they were written.
+// A write that fails leaves the bytes it did not write kept: nothing is lost,
+// and the next flush tries them again.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+
+namespace fer {
+
+class TRecordWriteBuffer {
+public:
+    // The bytes of [offset, offset + size) kept, over any kept before there.
+    void Keep(int64_t offset, const void* data, int32_t size);
+    // The kept bytes of [offset, offset + size) laid over `data`, which holds
+    // what the file holds there.
+    void Overlay(void* data, int64_t offset, int32_t size) const;
+    // Whether some kept byte lies in [offset, offset + size).
+    bool Holds(int64_t offset, int32_t size) const;
+    bool IsEmpty() const { return FKept.empty(); }
+    // One past the last byte kept (0 when nothing is).
+    int64_t End() const;
+    // What is kept, written into the file `fd` in the order of the offsets;
+    // true once all of it is. At the first failed write, false with its reason
+    // in `error`: what was written leaves the buffer, the rest stays.
+    bool Flush(int fd, QString& error);
+
+private:
+    // Runs of bytes by their first offset, none overlapping another.
+    std::map<int64_t, QByteArray> FKept;
+};
+
+} // namespace fer

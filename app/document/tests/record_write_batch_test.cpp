@@ -1,0 +1,193 @@
+// Record writes kept in memory and written once: what is read meanwhile is
+// what was written, the file gets every byte at the end, and a write to the
+// file that fails loses nothing: the bytes stay kept, are told, still read
+// back, keep a save from copying a file without them, and go out at the next
+// flush that can write them.
+#include "document/record_write_batch.h"
+#include "document/record_write_buffer.h"
+#include "records/rec_cir.h"
+#include "sample_project_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+QByteArray ReadFile(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Twenty dots with the kept bytes laid over them.
+std::string Overlaid(const TRecordWriteBuffer& b, int64_t offset = 0, int32_t size = 20)
+{
+    std::string bytes(size_t(size), '.');
+    b.Overlay(bytes.data(), offset, size);
+    return bytes;
+}
+
+TEST(RecordWriteBuffer, KeptBytesReadOverTheFileInTheOrderTheyWereWritten)
+{
+    struct Write {
+        int64_t at;
+        const char* bytes;
+    };
+    const struct {
+        const char* label;
+        std::vector<Write> writes;
+        const char* read; // the twenty first bytes
+        int64_t end;
+    } cases[] = {
+        {"apart", {{2, "ab"}, {10, "cd"}}, "..ab......cd........", 12},
+        {"the same slot again", {{4, "abcd"}, {4, "wxyz"}}, "....wxyz............", 8},
+        {"over the start of one", {{6, "abcd"}, {4, "wxy"}}, "....wxybcd..........", 10},
+        {"over its end", {{4, "abcd"}, {6, "wxyz"}}, "....abwxyz..........", 10},
+        {"over two and the gap", {{2, "ab"}, {9, "cd"}, {3, "wxyzuvw"}}, "..awxyzuvwd.........", 11},
+        {"inside one", {{2, "abcdef"}, {4, "X"}}, "..abXdef............", 8},
+        {"side by side", {{2, "ab"}, {4, "cd"}}, "..abcd..............", 6},
+        {"past the read", {{18, "abcd"}}, "..................ab", 22},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TRecordWriteBuffer b;
+        for (const Write& w : c.writes)
+            b.Keep(w.at, w.bytes, int32_t(std::strlen(w.bytes)));
+        EXPECT_EQ(Overlaid(b), c.read);
+        EXPECT_EQ(b.End(), c.end);
+        // A read that starts inside a kept run sees its rest.
+        EXPECT_EQ(Overlaid(b, 5, 5), std::string(c.read).substr(5, 5));
+        EXPECT_TRUE(b.Holds(c.writes.front().at, 1));
+        EXPECT_FALSE(b.Holds(40, 5));
+    }
+}
+
+// The file of a test, and a limit of its size that makes the writes past it fail.
+struct SizeLimit {
+    rlimit saved{};
+    void (*handler)(int) = nullptr;
+    explicit SizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = saved;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~SizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, handler);
+    }
+};
+
+TEST(RecordWriteBuffer, AFailedWriteKeepsWhatItDidNotWriteForTheNextFlush)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("copie.tmp"));
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(100, '.'));
+    }
+    TRecordWriteBuffer b;
+    b.Keep(10, "abc", 3);
+    b.Keep(120, "xyz", 3);
+    const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    QString error;
+    {
+        const SizeLimit limit(110);
+        EXPECT_FALSE(b.Flush(fd, error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(ReadFile(name).mid(10, 3), "abc");
+    EXPECT_EQ(ReadFile(name).size(), 100);
+    EXPECT_FALSE(b.Holds(10, 3)) << "what was written leaves the buffer";
+    EXPECT_TRUE(b.Holds(120, 3));
+    EXPECT_TRUE(b.Flush(fd, error));
+    EXPECT_TRUE(b.IsEmpty());
+    EXPECT_EQ(ReadFile(name).mid(120, 3), "xyz");
+    ::close(fd);
+}
+
+// The sample opened, a circuit written inside a batch.
+struct RecordWriteBatchOnSample : SampleProjectTest {
+    QStringList told;
+    void SetUp() override
+    {
+        SampleProjectTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            told << s.instruction + QLatin1Char('|') + s.content;
+            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+        });
+        ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
+        changed = c3;
+        changed.DataSais.zDesiCir.setText(QStringLiteral("Essai d'écriture groupée"));
+        ASSERT_NE(c3.DataSais.zDesiCir.text(), changed.DataSais.zDesiCir.text());
+    }
+    QString Designation()
+    {
+        TRecCir r{};
+        EXPECT_TRUE(doc->LitCir(QStringLiteral("C3"), r));
+        return r.DataSais.zDesiCir.text();
+    }
+    TRecCir c3{}, changed{};
+};
+
+TEST_F(RecordWriteBatchOnSample, TheRecordsReadAsWrittenAndReachTheFileAtTheEnd)
+{
+    const QByteArray before = ReadFile(doc->TmpFileName());
+    {
+        const TRecordWriteBatch batch;
+        ASSERT_TRUE(doc->EcritCir(QStringLiteral("C3"), changed, &c3));
+        EXPECT_EQ(Designation(), QStringLiteral("Essai d'écriture groupée"));
+        EXPECT_EQ(ReadFile(doc->TmpFileName()), before) << "nothing written to the file yet";
+        EXPECT_TRUE(doc->AffModified());
+    }
+    EXPECT_EQ(KeptRecordWrites(doc->TmpFileName()), nullptr);
+    EXPECT_NE(ReadFile(doc->TmpFileName()), before);
+    EXPECT_EQ(Designation(), QStringLiteral("Essai d'écriture groupée"));
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+}
+
+TEST_F(RecordWriteBatchOnSample, AFailedFlushIsToldLosesNothingAndKeepsTheSaveFromACopyWithoutThem)
+{
+    const QString work = doc->TmpFileName(), aside = work + QStringLiteral(".aside");
+    const QByteArray project = ReadFile(this->project);
+    {
+        const TRecordWriteBatch batch;
+        ASSERT_TRUE(doc->EcritCir(QStringLiteral("C3"), changed, &c3));
+        // The working copy cannot be written when the batch ends.
+        ASSERT_TRUE(QFile::rename(work, aside));
+    }
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("Ecriture impossible"))) << told.front().toStdString();
+    EXPECT_NE(KeptRecordWrites(work), nullptr);
+    EXPECT_EQ(Designation(), QStringLiteral("Essai d'écriture groupée"));
+    QString name;
+    EXPECT_FALSE(doc->WriteFile(name));
+    EXPECT_EQ(ReadFile(this->project), project) << "the project file is left as it was";
+    // Once the copy can be written, the save writes the records kept.
+    ASSERT_TRUE(QFile::rename(aside, work));
+    name.clear();
+    ASSERT_TRUE(doc->WriteFile(name)) << told.join('\n').toStdString();
+    EXPECT_EQ(KeptRecordWrites(work), nullptr);
+    doc.reset();
+    doc = std::make_unique<TMDIChild>();
+    doc->SetFileName(this->project);
+    EXPECT_EQ(Designation(), QStringLiteral("Essai d'écriture groupée"));
+}
+
+} // namespace
