@@ -19,11 +19,17 @@ TRowGlyphs::TRowGlyphs(TSRapide& sheet, QHeaderView& header)
     setAttribute(Qt::WA_NoSystemBackground);
     // The row number at the left, the glyphs at the right.
     header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header.setMinimumWidth(header.sizeHint().width() + GlyphWidth());
+    FitHeader();
     header.viewport()->installEventFilter(this);
-    connect(&header, &QHeaderView::geometriesChanged, this, qOverload<>(&QWidget::update));
-    connect(&header, &QHeaderView::sectionResized, this, qOverload<>(&QWidget::update));
-    connect(&header, &QHeaderView::sectionCountChanged, this, qOverload<>(&QWidget::update));
+    // The glyphs grow with the rows (a larger cell font) and the numbers with
+    // the header's font: the header is widened again for both.
+    const auto refit = [this] {
+        FitHeader();
+        update();
+    };
+    connect(&header, &QHeaderView::geometriesChanged, this, refit);
+    connect(&header, &QHeaderView::sectionResized, this, refit);
+    connect(&header, &QHeaderView::sectionCountChanged, this, refit);
     // The rows scrolled.
     if (auto* view = qobject_cast<QAbstractScrollArea*>(header.parentWidget()))
         connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
@@ -32,6 +38,16 @@ TRowGlyphs::TRowGlyphs(TSRapide& sheet, QHeaderView& header)
 }
 
 int TRowGlyphs::GlyphWidth() const { return std::max(20, 5 * FHeader.defaultSectionSize() - 10); }
+
+int TRowGlyphs::NumberWidth() const { return FHeader.sizeHint().width(); }
+
+void TRowGlyphs::FitHeader()
+{
+    // The header's own hint measures the numbers only; the glyphs come beside them.
+    const int wanted = NumberWidth() + GlyphWidth();
+    if (FHeader.minimumWidth() != wanted)
+        FHeader.setMinimumWidth(wanted);
+}
 
 bool TRowGlyphs::eventFilter(QObject* watched, QEvent* event)
 {

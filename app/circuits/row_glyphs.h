@@ -15,6 +15,10 @@ public:
     TRowGlyphs(TSRapide& sheet, QHeaderView& header);
     // The width the glyphs take: five squares of the row height.
     int GlyphWidth() const;
+    // The width the row numbers take at the left.
+    int NumberWidth() const;
+    // The header made wide enough for the numbers and the glyphs.
+    void FitHeader();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -47,6 +47,8 @@ int main(int argc, char** argv)
     grids.UGCircTerminaux = flag("Diagrams/UGCircTerminaux", true);
     grids.UnifShowGrid = flag("Diagrams/UnifShowGrid", true);
     grids.UnifShowRowsHeader = flag("Diagrams/UnifShowRowsHeader", true);
+    grids.ShowRowsHeader = flag("Grids/ShowRowsHeader", true);
+    grids.ShowRowsHeaderCh = flag("Grids/ShowRowsHeaderCh", true);
     grids.UnifTextFont.lfHeight = -ini.value("Diagrams/TextHeight", 9).toInt();
     grids.UnifTextFont.lfWeight = 400;
     grids.UnifTextFont.lfFaceName.setText(QStringLiteral("Arial"));

@@ -11,6 +11,8 @@
 
 #include "boarddiagram/unif_tab.h"
 #include "controls/fspread8.h"
+#include "circuits/row_glyphs.h"
+#include "platform/spread/spread_view.h"
 #include "generaldiagram/unif_gen.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QHeaderView>
 #include <QTabWidget>
 #include "projectwindow/view_buttons_panel.h"
 #include <QToolBox>
@@ -217,6 +220,45 @@ TEST_F(SampleViewCommands, AGridFontGoesToTheSheetAndItsPreferencesOnly)
     window->GridFontExecute(false, child, other);
     EXPECT_EQ(child->FOptGen.OptGrids.GridHeaderFont.lfFaceName.text(), before.OptGrids.GridHeaderFont.lfFaceName.text());
     EXPECT_EQ(child->FOptGen.OptGrids.GridHeaderFont.lfHeight, before.OptGrids.GridHeaderFont.lfHeight);
+}
+
+// Another cell font makes the rows taller, and the status glyphs beside the
+// row numbers wider: the row header widens with them, so that the numbers
+// stay in sight at its left.
+TEST_F(SampleViewCommands, TheSheetsRowNumbersStayInSightAfterAnotherFont)
+{
+    TMDIChild* child = openSample(QStringLiteral("Numeros.afr"));
+    ASSERT_NE(child, nullptr);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvTableur);
+    auto* grid = dynamic_cast<TCustomFSpread8*>(child->Views.FontGrid(V::tvTableur));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->View(), nullptr);
+    QHeaderView* rows = grid->View()->verticalHeader();
+    auto* glyphs = rows->viewport()->findChild<TRowGlyphs*>();
+    ASSERT_NE(glyphs, nullptr);
+    struct Case {
+        const char* family;
+        int pixels; // 0: the size the sheet has
+        bool cells;
+    };
+    for (const Case& c : {Case{"Courier", 0, true}, Case{"Courier", 24, true}, Case{"Serif", 30, true},
+                          Case{"Serif", 20, false}, Case{"Courier", 8, true}}) {
+        QFont font = c.cells ? grid->FontCells() : grid->FontHeaders();
+        font.setFamily(QString::fromLatin1(c.family));
+        if (c.pixels > 0)
+            font.setPixelSize(c.pixels);
+        window->GridFontExecute(c.cells, child, font);
+        QCoreApplication::processEvents();
+        const QString label = QStringLiteral("%1 %2 %3").arg(c.family).arg(c.pixels).arg(c.cells);
+        // The numbers are still the row header's texts.
+        EXPECT_EQ(grid->View()->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("1")) << qPrintable(label);
+        EXPECT_EQ(grid->View()->model()->headerData(9, Qt::Vertical).toString(), QStringLiteral("10")) << qPrintable(label);
+        // The glyphs take the header's right part only: the numbers keep the width they need.
+        EXPECT_GE(rows->width() - glyphs->GlyphWidth(), rows->sizeHint().width()) << qPrintable(label);
+        EXPECT_GE(rows->width(), glyphs->NumberWidth() + glyphs->GlyphWidth()) << qPrintable(label);
+    }
+    child->SetAffModified(false);
 }
 
 TEST_F(SampleViewCommands, TheSynopticCommandOpensTheSynopticGroupAndAViewCommandLeavesIt)

@@ -4,6 +4,9 @@
 // the settings file take the preferences.
 #include "document/settings_file.h"
 #include "circuits/list_circuits.h"
+#include "circuits/row_glyphs.h"
+#include "controls/fspread8.h"
+#include "platform/spread/spread_view.h"
 #include "document/afr_list_items.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/editing_bar.h"
@@ -20,6 +23,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -168,6 +172,47 @@ TEST_F(PrefsCommand, TheGridCommandsInvertTheProjectsLookAndShowIt)
         EXPECT_EQ(w.Command(QLatin1String(c.command))->isChecked(), !before) << c.command;
         w.RunCommand(QLatin1String(c.command), nullptr);
         EXPECT_EQ(c.flag(*child), before) << c.command;
+    }
+}
+
+// The preferences' OK gives the sheet the project's stored look: on the
+// sample the sheet keeps its row headers, with the circuits' status glyphs,
+// and its grid lines as they were, whether the window style changed or
+// nothing did.
+TEST_F(PrefsCommand, TheSheetKeepsItsRowHeadersAndGridLinesAfterTheDialogsOk)
+{
+    for (const char* style : {"", "Windows10 Dark"}) {
+        TMainFerlan5& w = shown();
+        TMDIChild* child = openedCopy(QStringLiteral("look.afr"));
+        ASSERT_NE(child, nullptr);
+        w.ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
+        ASSERT_EQ(child->ShowGrid(), TShowVision::tvTableur);
+        auto* grid = dynamic_cast<TCustomFSpread8*>(child->Views.FontGrid(TShowVision::tvTableur));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_NE(grid->View(), nullptr);
+        QHeaderView* rows = grid->View()->verticalHeader();
+        ASSERT_TRUE(rows->isVisibleTo(grid->View())) << style;
+        const bool lines = grid->GetBool(9);
+        ExecPrefsDialog = [style](QDialog& d) {
+            auto* box = d.findChild<QComboBox*>(QStringLiteral("cxSysStyleNames"));
+            EXPECT_NE(box, nullptr);
+            if (box && *style)
+                box->setCurrentIndex(box->findText(QString::fromUtf8(style)));
+            return true;
+        };
+        w.RunCommand(QStringLiteral("ActOutilPrefs"), nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(rows->isVisibleTo(grid->View())) << style;
+        EXPECT_TRUE(child->FOptGen.OptGrids.ShowRowsHeader) << style;
+        auto* glyphs = rows->viewport()->findChild<TRowGlyphs*>();
+        ASSERT_NE(glyphs, nullptr) << style;
+        EXPECT_TRUE(glyphs->isVisibleTo(grid->View())) << style;
+        EXPECT_EQ(grid->GetBool(9), lines) << style;
+        // The light style back for what follows.
+        w.ChangeActiveSystemStyle(QStringLiteral("Windows"));
+        w.ApplyStyleToPanes();
+        child->SetAffModified(false);
+        window.reset();
     }
 }
 
