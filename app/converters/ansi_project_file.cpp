@@ -358,8 +358,10 @@ QByteArray TAnsiProjectFile::ConvertedBytes(bool installee, bool readOnly)
         QByteArray s = st.Source(k == 0 ? m_sourceN : m_sourceS);
         MarkAnsiSource(s, NP, installee, readOnly);
         st.SourceMarked(s);
-        if (k == 0)
+        if (k == 0) {
             sourceN = s;
+            m_ctx.NoteNormalSupply(U8(s, NP.srcNatSource));
+        }
         out.append(s);
     }
     if (m_searched)

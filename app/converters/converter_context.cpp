@@ -60,15 +60,16 @@ TConverterContext ProgramConverterContext(std::function<void(const QString& msg)
         TMainWindowServices* s = MainWindowServices();
         return TFerCables::FindFirstClasseOf(s ? s->ActiveChild() : nullptr, maker, family);
     };
-    ctx.disjDoc = [](const QString& file, int kind, int colNom, const QString& ref, std::uint8_t contenu,
-                     int colIT) -> std::uint8_t {
+    ctx.disjDoc = [](const QString& file, int kind, int colNom, const QString& ref, std::uint8_t contenu, int colIT,
+                     std::uint8_t natSource) -> std::uint8_t {
         TMainWindowServices* s = MainWindowServices();
         TProjectDocument* doc = s ? s->ActiveChild() : nullptr;
         if (!doc || kind != 1 || file.trimmed().isEmpty())
             return std::uint8_t(kind);
         try {
             TChoiceContext choice(*doc);
-            choice.Env.LogError = nullptr; // nothing of another project's log
+            choice.Env.LogError = nullptr;       // nothing of another project's log
+            choice.Env.NatSourceNormal = natSource; // the converted project's supply, not the window's
             const TOptCalcProt& o = choice.Options();
             return GetDisjDoc(choice.Env, file, kind, colNom, colIT, TContenu(contenu), ref, o.TetaProtDis,
                               o.TetaProtPdj);

@@ -30,9 +30,10 @@ struct TConverterContext {
     std::function<std::uint8_t(const QString& maker, const QString& family)> cprFirstClass;
     // The device kind an older record's protection bears, as the catalogues
     // of the active project tell it (a breaker of technology 17 is of kind
-    // 17). None: the kind as it stands.
+    // 17), for a project whose normal supply is of nature `natSource`. None:
+    // the kind as it stands.
     std::function<std::uint8_t(const QString& file, int kind, int colNom, const QString& ref, std::uint8_t contenu,
-                               int colIT)>
+                               int colIT, std::uint8_t natSource)>
         disjDoc;
     // The poles of a second device: 1 + the position, in the pole list of the
     // field labels, of the label of the neutral-protection code `code` of a
@@ -43,6 +44,18 @@ struct TConverterContext {
     // the third-harmonic rate. False without an active project window.
     std::function<bool(std::uint8_t contenu, std::uint8_t type, float& kNeuCharge, bool& isNeCharge, int& tauxHarmo)>
         harmonics;
+
+    // The nature (`NatSource`) of the normal supply of the file being
+    // converted: 1 until the frame has converted that supply, then its nature,
+    // which the device look-ups of the records after it read.
+    std::uint8_t natSourceNormale = 1;
+    void NoteNormalSupply(std::uint8_t natSource) { natSourceNormale = natSource; }
+    // `disjDoc` for the file being converted; none: the kind as it stands.
+    std::uint8_t DisjDoc(const QString& file, int kind, int colNom, const QString& ref, std::uint8_t contenu,
+                         int colIT) const
+    {
+        return disjDoc ? disjDoc(file, kind, colNom, ref, contenu, colIT, natSourceNormale) : std::uint8_t(kind);
+    }
 };
 
 // The context of the running program: its standards, its default standard and

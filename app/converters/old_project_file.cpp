@@ -371,6 +371,7 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     step("Conversion de la source normale", 0);
     R.source.Expand(m_sourceN, &sourceN);
     m_rules.Source(sourceN);
+    m_ctx.NoteNormalSupply(sourceN.NatSource);
     MarkSource(sourceN, installee, readOnly);
     m_rules.SourceMarked(sourceN);
     out.append(W.source.Pack(&sourceN));

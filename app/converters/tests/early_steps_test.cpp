@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 using namespace fer;
 
@@ -430,6 +431,48 @@ TEST(Steps51And53, AProjectOf51IsRewrittenAs52ThenAs54)
     const auto o54 = At<l54::TOptCalcul>(v54, l54::kOptCalculAt);
     EXPECT_EQ(o54.OptCalcProt.IdxTempInter, 2);
     EXPECT_EQ(PText(At<l54::TRecIndice>(v54, l54::kFirstItemAt).Data.Indice), "A");
+}
+
+TEST(Step51, TheDeviceLookUpsOfBoardsAndCircuitsReadTheConvertedNormalSupplysNature)
+{
+    for (const std::uint8_t nature : {std::uint8_t(1), std::uint8_t(3), std::uint8_t(8)}) {
+        TFile51 f;
+        f.normal.NatSource = nature;
+        f.backup.NatSource = 2; // a generator: never the nature the look-ups read
+        auto tgbt = Tab51("TGBT");
+        tgbt.TabData.ProtTabN = 1;
+        SetPText(tgbt.NSData.FicConstTN, "N.DUG");
+        f.Add(tgbt);
+        auto c1 = Cir51("C1");
+        c1.DataSais.ProtBase = 1;
+        SetPText(c1.CtrlX1.FicConst, "C.DUG");
+        f.Add(c1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("P.afr");
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(f.Bytes());
+        }
+        TConverterContext ctx;
+        EXPECT_EQ(ctx.natSourceNormale, 1); // before any supply is converted
+        std::vector<std::pair<QString, int>> seen;
+        ctx.disjDoc = [&](const QString& file, int kind, int, const QString&, std::uint8_t, int,
+                          std::uint8_t natSource) {
+            seen.emplace_back(file, natSource);
+            return std::uint8_t(kind);
+        };
+        TFerFile51 s51{ctx};
+        ASSERT_TRUE(s51.LoadFromFile(path));
+        ASSERT_TRUE(s51.Convert(path, false, false));
+        QStringList files;
+        for (const auto& [file, natSource] : seen) {
+            files << file;
+            EXPECT_EQ(natSource, nature) << file.toStdString();
+        }
+        EXPECT_TRUE(files.contains("N.DUG")) << files.join(',').toStdString();
+        EXPECT_TRUE(files.contains("C.DUG")) << files.join(',').toStdString();
+    }
 }
 
 TEST(EarlyReader, TheAccessDataAndStandardAreReadBeforeOpening)

@@ -39,7 +39,7 @@ TEST(ReDerivedFields, ACircuitsDeviceKindAndItsSecondDevicesPolesComeFromTheProg
         std::vector<std::pair<int, int>> poleCalls;
         TConverterContext ctx;
         ctx.disjDoc = [&](const QString& file, int kind, int colNom, const QString& ref, std::uint8_t contenu,
-                          int colIT) {
+                          int colIT, std::uint8_t) {
             calls.push_back({file, ref, kind, colNom, colIT, contenu});
             return kind == 1 ? k.catalogueKind : std::uint8_t(kind);
         };
@@ -85,7 +85,8 @@ TEST(ReDerivedFields, ABoardsDeviceKindsOnBothSidesComeFromItsOwnCatalogues)
 {
     TConverterContext ctx;
     std::vector<TDisjCall> calls;
-    ctx.disjDoc = [&](const QString& file, int kind, int colNom, const QString& ref, std::uint8_t contenu, int colIT) {
+    ctx.disjDoc = [&](const QString& file, int kind, int colNom, const QString& ref, std::uint8_t contenu, int colIT,
+                      std::uint8_t) {
         calls.push_back({file, ref, kind, colNom, colIT, contenu});
         return std::uint8_t(file == QLatin1String("N.DUG") ? 17 : kind);
     };

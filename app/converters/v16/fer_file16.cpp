@@ -667,6 +667,7 @@ QByteArray TFerFile16::ConvertedBytes()
     out.append(RecordBytes(options));
     l51::TRecSource sn, ss;
     Source16To32(m_donGen.Normal, true, sn);
+    m_ctx.NoteNormalSupply(sn.NatSource);
     Source16To32(m_donGen.Secours, false, ss);
     out.append(RecordBytes(sn));
     out.append(RecordBytes(ss));

@@ -231,7 +231,7 @@ void TFerFile51::Cir51To52(const l51::TRecCir& old, const l51::TOptCalcul& optio
     // The device kind as the catalogues tell it, once the fields it reads are set.
     if (ctx && ctx->disjDoc)
         out.DataSais.ProtBase =
-            ctx->disjDoc(QString::fromLatin1(PText(out.CtrlX1.FicConst)), out.DataSais.ProtBase,
+            ctx->DisjDoc(QString::fromLatin1(PText(out.CtrlX1.FicConst)), out.DataSais.ProtBase,
                          out.CirConformite.ColPdCNominal, QString::fromLatin1(PText(out.DataForc.RefInterne)),
                          out.DataSais.CabContenu, out.CirConformite.ColPdCIT);
     out.Appareil2Data.TypeAppareil2 = 19;
@@ -380,11 +380,11 @@ void TFerFile51::Tab51To52(const l51::TRecTab& old, const l51::TOptCalcul& optio
     // The device kinds as the catalogues tell them.
     if (m_ctx.disjDoc) {
         const std::uint8_t contenu = out.HorsData.ContenuTab;
-        out.TabData.ProtTabN = m_ctx.disjDoc(QString::fromLatin1(PText(out.NSData.FicConstTN)), out.TabData.ProtTabN,
+        out.TabData.ProtTabN = m_ctx.DisjDoc(QString::fromLatin1(PText(out.NSData.FicConstTN)), out.TabData.ProtTabN,
                                              out.HorsData.ColPdCNominal_N,
                                              QString::fromLatin1(PText(out.NSData.RefInterneN)), contenu,
                                              out.HorsData.ColPdCIT_N);
-        out.TabData.ProtTabS = m_ctx.disjDoc(QString::fromLatin1(PText(out.NSData.FicConstTS)), out.TabData.ProtTabS,
+        out.TabData.ProtTabS = m_ctx.DisjDoc(QString::fromLatin1(PText(out.NSData.FicConstTS)), out.TabData.ProtTabS,
                                              out.HorsData.ColPdCNominal_S,
                                              QString::fromLatin1(PText(out.NSData.RefInterneS)), contenu,
                                              out.HorsData.ColPdCIT_S);
@@ -620,6 +620,7 @@ QByteArray TFerFile51::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
     l53::TRecSource sn;
     Source51To52(oldN, sn);
     SourceSymbols(PText(oldN.Repere), true, sn);
+    m_ctx.NoteNormalSupply(sn.NatSource);
     markSource(sn);
     out.append(RecordBytes(sn));
     Progress(QStringLiteral("Conversion de la source secours"), 0);

@@ -233,6 +233,7 @@ QByteArray TFerFile53::ConvertedBytes(bool affaireInstallee, bool lectureSeule)
     Progress(QStringLiteral("Conversion de la source normale"), 0);
     l54::TRecSource sn;
     Source53To54(RecordFrom<l53::TRecSource>(m_sourceN), sn);
+    m_ctx.NoteNormalSupply(sn.NatSource);
     markSource(sn);
     out.append(RecordBytes(sn));
     Progress(QStringLiteral("Conversion de la source secours"), 0);
