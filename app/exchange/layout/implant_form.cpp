@@ -402,6 +402,7 @@ void TImplantForm::TakeFile(const QString& path)
     LastPath(FModel.Mode()) = path;
     if (!FModel.Spac() && FModel.IsLoaded(path)) {
         AddRecent(path);
+        FillTrees();
     } else if (!FModel.Spac() && !path.isEmpty()) {
         QString error;
         if (FModel.LoadImportFile(&error)) {

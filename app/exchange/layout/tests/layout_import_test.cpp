@@ -802,6 +802,8 @@ TEST_F(BimImport, TheDialogShowsTwoSupplyListsAShortPathAndKeepsItsSplitters)
         // The box shows the path shortened; ending its edit takes nothing else.
         auto* file = form.findChild<QLineEdit*>(QStringLiteral("dxMRUEdit1"));
         ASSERT_NE(file, nullptr);
+        normal->setFocus();
+        QCoreApplication::processEvents();
         EXPECT_NE(file->text(), model.ImportPath);
         EXPECT_TRUE(file->text().contains(QChar(0x2026))) << file->text().toStdString();
         const QString full = model.ImportPath;
