@@ -6,6 +6,9 @@
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "circuits/revision_indices_form.h"
+#include "circuits/style_file.h"
+#include "circuits/style_service.h"
+#include "services/folders.h"
 #include "controls/form_placement.h"
 #include "platform/settings/settings_store.h"
 #include "helpers/message_dialogs.h"
@@ -23,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -845,4 +849,43 @@ TEST_F(BimImport, TheDialogShowsTwoSupplyListsAShortPathAndKeepsItsSplitters)
         form.done(QDialog::Rejected);
     }
     StoreImportFormBool(QStringLiteral("TypeSynchroVisible"), false);
+}
+
+TEST_F(LayoutImport, AUserStyleWithAssociatedCircuitsBringsThemOnce)
+{
+    TMDIChild& doc = NewProject();
+    // "Trio": a lighting style whose second circuit is an associated circuit K1.
+    TStyle style{};
+    std::memset(&style, 0, sizeof style);
+    style.BaseStd = 3;
+    style.StyleIdent.setText("Trio");
+    style.StyleName.setText("Trio");
+    style.ExSchema.m_NbCir = 2;
+    style.ExSchema.m_CirPrinc = 1;
+    style.ExSchema.Data[1].RepCir.setText("K1");
+    style.ExSchema.Data[1].TypRecepteur = 11;
+    ASSERT_TRUE(WriteStyleRecord(0, Folders().RepCFG() + QStringLiteral("Pravelo.sty"), style));
+    if (TStyleDef* def = TStyleDef::Global())
+        def->ResetStyleLists();
+    const QString zip = EditedPlan([](const QString& file, QString& text) {
+        if (file == QLatin1String("Circuit.csv"))
+            text.replace(QStringLiteral(";3;{7D1C0013-"), QStringLiteral(";Trio;{7D1C0013-"));
+    });
+    const auto associated = [&doc] {
+        QStringList out;
+        for (int i = 1; i <= doc.CircuitsAsso().Count(); ++i) {
+            TRecCir a{};
+            if (doc.LitCirAss(i, a) && a.DataSais.TypRecepteur == 11)
+                out << a.DataSais.TabAmont.text() + QLatin1Char('/') + a.DataSais.RepCir.text() + QLatin1Char('>') +
+                           a.CtrlX2.RepAval.text();
+        }
+        return out.join(QLatin1Char(' ')).toStdString();
+    };
+    Run("ActImpExpImplant", zip);
+    EXPECT_EQ(Circuit(doc, "C2").DataSais.Style.text(), QStringLiteral("Trio"));
+    EXPECT_EQ(associated(), "TGBT/K1>C2");
+    EXPECT_EQ(last, 1);
+    // Imported again: C2 already has its associated circuit, the style adds no second one.
+    Run("ActImpExpImplant", zip);
+    EXPECT_EQ(associated(), "TGBT/K1>C2");
 }
