@@ -8,7 +8,9 @@
 #include "controls/form_placement.h"
 #include "exchange/exchange_history.h"
 #include "exchange/forms/exchange_history_form.h"
+#include "helpers/file_helpers.h"
 #include "helpers/message_dialogs.h"
+#include "platform/settings/settings_store.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/dialogs/task_dialog.h"
 #include "platform/dxf/dxf_reader.h"
@@ -35,7 +37,11 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -76,6 +82,7 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
     FRecent->setMenu(new QMenu(FRecent));
     fileRow->addWidget(FRecent);
     auto* browse = new QPushButton(QStringLiteral("..."));
+    FBrowse = browse;
     fileRow->addWidget(browse);
     auto* history = new QPushButton(QStringLiteral("Historique des importations..."));
     history->setObjectName(QStringLiteral("BtnHistory"));
@@ -87,15 +94,17 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
     fileRow->addWidget(preview);
     main->addLayout(fileRow);
 
-    auto* split = new QSplitter;
-    if (model.Mode() == TImplantMode::Bim) {
-        FSupplies = new QTreeWidget;
-        FSupplies->setObjectName(QStringLiteral("dxTreeListSources"));
-        FSupplies->setHeaderLabels({QStringLiteral("Repère"), QStringLiteral("Désignation"),
-                                    QStringLiteral("Normal/Secours"), QStringLiteral("Type"),
-                                    QStringLiteral("Puissance"), QStringLiteral("Repère TGBT")});
-        split->addWidget(FSupplies);
-    }
+    // Each network panel: its supply list (BIM mode) over its tree.
+    const auto supplyList = [](const QString& name, const QString& caption) {
+        auto* list = new QTreeWidget;
+        list->setObjectName(name);
+        list->setRootIsDecorated(false);
+        list->setHeaderLabels({QStringLiteral("Repère"), QStringLiteral("Sélection"), QStringLiteral("Désignation"),
+                               QStringLiteral("Normal/Secours"), QStringLiteral("Type"), QStringLiteral("Puissance"),
+                               QStringLiteral("Repère TGBT")});
+        list->setToolTip(caption);
+        return list;
+    };
     FNormal = new QTreeWidget;
     FNormal->setObjectName(QStringLiteral("TreeListReseauNormal"));
     FBackup = new QTreeWidget;
@@ -105,10 +114,33 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
             {QStringLiteral("Repère"), QStringLiteral("Désignation"), QStringLiteral("Amont"), QStringLiteral("Type")});
     FNormal->headerItem()->setText(0, QStringLiteral("Réseau électrique Normal"));
     FBackup->headerItem()->setText(0, QStringLiteral("Réseau électrique Secours"));
-    split->addWidget(FNormal);
-    split->addWidget(FBackup);
-    split->setVisible(!model.Spac());
-    main->addWidget(split, 1);
+    FSplitNS = new QSplitter(Qt::Horizontal);
+    FSplitNS->setObjectName(QStringLiteral("SplitterNS"));
+    FSplitNS->setChildrenCollapsible(false);
+    FSplitSourcesN = new QSplitter(Qt::Vertical);
+    FSplitSourcesN->setObjectName(QStringLiteral("SplitterSourcesN"));
+    FSplitSourcesS = new QSplitter(Qt::Vertical);
+    FSplitSourcesS->setObjectName(QStringLiteral("SplitterSourcesS"));
+    if (model.Mode() == TImplantMode::Bim) {
+        FSuppliesN = supplyList(QStringLiteral("dxTreeListSourcesN"), QStringLiteral("Sources Normales"));
+        FSuppliesS = supplyList(QStringLiteral("dxTreeListSourcesS"), QStringLiteral("Sources Secours"));
+        FSplitSourcesN->addWidget(FSuppliesN);
+        FSplitSourcesS->addWidget(FSuppliesS);
+    }
+    FSplitSourcesN->addWidget(FNormal);
+    FSplitSourcesS->addWidget(FBackup);
+    for (QSplitter* s : {FSplitSourcesN, FSplitSourcesS}) {
+        s->setChildrenCollapsible(false);
+        if (s->count() == 2) {
+            s->setStretchFactor(0, 1);
+            s->setStretchFactor(1, 2);
+        }
+        connect(s, &QSplitter::splitterMoved, this, [this, s] { EqualSupplyHeights(s); });
+    }
+    FSplitNS->addWidget(FSplitSourcesN);
+    FSplitNS->addWidget(FSplitSourcesS);
+    FSplitNS->setVisible(!model.Spac());
+    main->addWidget(FSplitNS, 1);
     FPreview = new QLabel(QStringLiteral("Aperçu non disponible"));
     FPreview->setAlignment(Qt::AlignCenter);
     FPreview->setVisible(false);
@@ -141,6 +173,21 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
     options->addWidget(FIndex, 2, 2);
     FillIndices();
     main->addLayout(options);
+    // The synchronisation choice, shown only when the stored settings ask for it.
+    FSynchro = new QWidget;
+    FSynchro->setObjectName(QStringLiteral("RdGTypeSynchro"));
+    auto* synchro = new QHBoxLayout(FSynchro);
+    synchro->setContentsMargins(0, 0, 0, 0);
+    synchro->addWidget(new QLabel(QStringLiteral("Synchronisation")));
+    FSynchroGuid = new QRadioButton(QStringLiteral("Par références internes (GUID)"));
+    FSynchroRef = new QRadioButton(QStringLiteral("Par repères"));
+    synchro->addWidget(FSynchroGuid);
+    synchro->addWidget(FSynchroRef);
+    synchro->addStretch(1);
+    (model.Synchro == 1 ? FSynchroRef : FSynchroGuid)->setChecked(true);
+    connect(FSynchroRef, &QRadioButton::toggled, this, [this](bool on) { FModel.Synchro = on ? 1 : 0; });
+    FSynchro->setVisible(false);
+    main->addWidget(FSynchro);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     FOk = buttons->button(QDialogButtonBox::Ok);
@@ -150,7 +197,12 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, &TImplantForm::Browse);
     connect(preview, &QPushButton::clicked, this, &TImplantForm::Preview);
-    connect(FFile, &QLineEdit::editingFinished, this, [this] { TakeFile(FFile->text()); });
+    connect(FFile, &QLineEdit::editingFinished, this, [this] {
+        if (BoxPath() != FModel.ImportPath)
+            TakeFile(BoxPath());
+        else
+            ShowShortPath();
+    });
     connect(history, &QPushButton::clicked, this, [this] {
         if (FModel.CurDoc())
             ShowExchangeHistory(this, TGestionExchangeHistory::Of(FModel.CurDoc()), FModel.HistoryKind());
@@ -159,15 +211,16 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
     connect(FIndex->lineEdit(), &QLineEdit::editingFinished, this, [this] { ValidateIndex(); });
     connect(FIndex, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { FIndex->setToolTip(FModel.IndexHint(text)); });
-    if (FSupplies)
-        connect(FSupplies, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
-            if (FFilling)
-                return;
-            FModel.SelectSupply(item->data(0, Qt::UserRole + 1).toBool(), item->data(0, Qt::UserRole).toInt(),
-                                item->checkState(0) == Qt::Checked);
-            FillTrees();
-            UpdateOk();
-        });
+    for (QTreeWidget* list : {FSuppliesN, FSuppliesS})
+        if (list)
+            connect(list, &QTreeWidget::itemChanged, this, [this, list](QTreeWidgetItem* item, int column) {
+                if (FFilling || column != 1)
+                    return;
+                FModel.SelectSupply(list == FSuppliesN, item->data(0, Qt::UserRole).toInt(),
+                                    item->checkState(1) == Qt::Checked);
+                FillTrees();
+                UpdateOk();
+            });
     connect(FNormal, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem* item) { TreeItemChanged(FNormal, FModel.NormalTree, item); });
     connect(FBackup, &QTreeWidget::itemChanged, this,
@@ -176,7 +229,10 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
     if (model.Spac())
         setFixedSize(520, 350);
     FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("ImportForm\\"), !model.Spac());
+    AddStoredValues();
     FPlacement->Restore();
+    FSynchro->setVisible(!model.Spac() && FSynchroVisible);
+    FGlyphWidth = FBrowse->sizeHint().width() + 10;
     // The files of the journal, oldest first; the first taken when none is given.
     const QStringList journalFiles = model.HistoryFiles();
     for (const QString& f : journalFiles)
@@ -186,7 +242,86 @@ TImplantForm::TImplantForm(TImplantFormModel& model, QWidget* parent) : QDialog(
     FFile->setText(model.ImportPath);
     if (!model.ImportPath.isEmpty())
         TakeFile(model.ImportPath);
+    else
+        FillTrees();
     UpdateOk();
+}
+
+void TImplantForm::AddStoredValues()
+{
+    platform::TSettingsStore& store = FPlacement->Store();
+    store.AddBool(QStringLiteral("TypeSynchroVisible"), false, [this](bool& v) { FSynchroVisible = v; },
+                  [this] { return FSynchroVisible; });
+    // A splitter's first panel size; 0 (nothing stored) keeps the default.
+    // A splitter's first panel size, given back once the dialog is laid out;
+    // 0 (nothing stored) keeps the default.
+    const auto addSplitter = [this, &store](const QString& name, QSplitter* s) {
+        store.AddInteger(
+            name, 0,
+            [this, s](int& v) {
+                if (v > 0)
+                    FStoredSplits.emplace_back(s, v);
+            },
+            [s, &store, name] {
+                return s->count() == 2 && s->isVisible() ? s->sizes().value(0) : store.Value(name).toInt();
+            });
+    };
+    addSplitter(QStringLiteral("SplitterNS"), FSplitNS);
+    addSplitter(QStringLiteral("SplitterSourcesN"), FSplitSourcesN);
+    addSplitter(QStringLiteral("SplitterSourcesS"), FSplitSourcesS);
+}
+
+void TImplantForm::EqualSupplyHeights(QSplitter* moved)
+{
+    QSplitter* other = moved == FSplitSourcesN ? FSplitSourcesS : FSplitSourcesN;
+    if (moved->count() != 2 || other->count() != 2 || !other->isVisible())
+        return;
+    const QList<int> m = moved->sizes();
+    const QList<int> o = other->sizes();
+    const int total = o.value(0) + o.value(1);
+    const int top = std::min(m.value(0), std::max(total - 20, 0));
+    other->setSizes({top, total - top});
+}
+
+QString TImplantForm::BoxPath() const
+{
+    const QString text = FFile->text();
+    return !FShownPath.isEmpty() && text == FShownPath ? FModel.ImportPath : text;
+}
+
+void TImplantForm::ShowShortPath()
+{
+    if (FFile->hasFocus() || FModel.ImportPath.isEmpty()) {
+        FShownPath.clear();
+        return;
+    }
+    const int width = std::max(FFile->contentsRect().width() - FGlyphWidth, 40);
+    const QString shown = PathEllipsisPixels(FModel.ImportPath, width, FFile->height(), FFile->font());
+    FShownPath = shown == FModel.ImportPath ? QString() : shown;
+    const QSignalBlocker block(FFile);
+    FFile->setText(shown);
+    FFile->setCursorPosition(0);
+}
+
+void TImplantForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    for (const auto& [splitter, size] : FStoredSplits) {
+        if (splitter->count() != 2)
+            continue;
+        const QList<int> sizes = splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        if (size < total)
+            splitter->setSizes({size, total - size});
+    }
+    FStoredSplits.clear();
+    ShowShortPath();
+}
+
+void TImplantForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    ShowShortPath();
 }
 
 QStringList& TImplantForm::SessionFiles(TImplantMode mode)
@@ -263,8 +398,12 @@ void TImplantForm::TakeFile(const QString& path)
 {
     FModel.ImportPath = path;
     FFile->setText(path);
+    FShownPath.clear();
     LastPath(FModel.Mode()) = path;
-    if (!FModel.Spac() && !path.isEmpty()) {
+    if (!FModel.Spac() && FModel.IsLoaded(path)) {
+        AddRecent(path);
+        FillTrees();
+    } else if (!FModel.Spac() && !path.isEmpty()) {
         QString error;
         if (FModel.LoadImportFile(&error)) {
             AddRecent(path);
@@ -277,6 +416,7 @@ void TImplantForm::TakeFile(const QString& path)
     } else if (FModel.Spac() && SpacFolderComplete(path)) {
         AddRecent(path);
     }
+    ShowShortPath();
     UpdateOk();
 }
 
@@ -301,7 +441,6 @@ void TImplantForm::FillTree(QTreeWidget* w, std::vector<TLayoutTreeNode>& roots)
         add(nullptr, r);
     w->expandAll();
     w->resizeColumnToContents(0);
-    w->setVisible(!roots.empty() || w == FNormal);
 }
 
 void TImplantForm::FillTrees()
@@ -309,27 +448,49 @@ void TImplantForm::FillTrees()
     FFilling = true;
     FillTree(FNormal, FModel.NormalTree);
     FillTree(FBackup, FModel.BackupTree);
-    if (FSupplies) {
-        FSupplies->clear();
-        const auto addSupplies = [&](const std::vector<TSourceBim>& list, bool normal, int selected) {
-            for (size_t i = 0; i < list.size(); ++i) {
-                auto* item = new QTreeWidgetItem(FSupplies);
-                item->setText(0, list[i].SrcRepere);
-                item->setText(1, list[i].SrcDesignation);
-                item->setText(2, normal ? QStringLiteral("Normal") : QStringLiteral("Secours"));
-                item->setText(3, SupplyNatureLabel(list[i].SrcNature));
-                item->setText(4, QString::number(list[i].SrcPuissance) + QStringLiteral("kVA"));
-                item->setText(5, list[i].RepereTGBT);
-                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-                item->setCheckState(0, int(i) == selected ? Qt::Checked : Qt::Unchecked);
-                item->setData(0, Qt::UserRole, int(i));
-                item->setData(0, Qt::UserRole + 1, normal);
-            }
-        };
-        addSupplies(FModel.SuppliesN, true, FModel.SelectedSupplyN);
-        addSupplies(FModel.SuppliesS, false, FModel.SelectedSupplyS);
+    if (FSuppliesN) {
+        FillSupplyList(FSuppliesN, true);
+        FillSupplyList(FSuppliesS, false);
     }
+    LayoutPanels();
     FFilling = false;
+}
+
+void TImplantForm::FillSupplyList(QTreeWidget* w, bool normal)
+{
+    w->clear();
+    const std::vector<TSourceBim>& list = normal ? FModel.SuppliesN : FModel.SuppliesS;
+    const int selected = normal ? FModel.SelectedSupplyN : FModel.SelectedSupplyS;
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto* item = new QTreeWidgetItem(w);
+        item->setText(0, list[i].SrcRepere);
+        item->setText(2, list[i].SrcDesignation);
+        item->setText(3, normal ? QStringLiteral("Normal") : QStringLiteral("Secours"));
+        item->setText(4, SupplyNatureLabel(list[i].SrcNature));
+        item->setText(5, QString::number(list[i].SrcPuissance) + QStringLiteral("kVA"));
+        item->setText(6, list[i].RepereTGBT);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(1, int(i) == selected ? Qt::Checked : Qt::Unchecked);
+        item->setData(0, Qt::UserRole, int(i));
+        if (int(i) == selected)
+            w->setCurrentItem(item);
+    }
+    for (int c = 0; c < w->columnCount(); ++c)
+        w->resizeColumnToContents(c);
+}
+
+void TImplantForm::LayoutPanels()
+{
+    const bool suppliesN = FSuppliesN && !FModel.SuppliesN.empty();
+    const bool suppliesS = FSuppliesS && !FModel.SuppliesS.empty();
+    if (FSuppliesN) {
+        FSuppliesN->setVisible(suppliesN);
+        FSuppliesS->setVisible(suppliesS);
+    }
+    // Without nodes the normal tree gives its place to the normal supplies.
+    FNormal->setVisible(!FModel.NormalTree.empty() || !suppliesN);
+    FBackup->setVisible(!FModel.BackupTree.empty());
+    FSplitSourcesS->setVisible(!FModel.BackupTree.empty() || suppliesS);
 }
 
 void TImplantForm::TreeItemChanged(QTreeWidget* w, std::vector<TLayoutTreeNode>& roots, QTreeWidgetItem* item)
@@ -408,9 +569,20 @@ bool TImplantForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == FFile && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            TakeFile(FFile->text());
+            TakeFile(BoxPath());
             return true;
         }
+    }
+    if (watched == FFile && event->type() == QEvent::FocusIn && !FShownPath.isEmpty()) {
+        // Editing starts from the full path.
+        const QSignalBlocker block(FFile);
+        FFile->setText(FModel.ImportPath);
+        FShownPath.clear();
+    } else if (watched == FFile && event->type() == QEvent::FocusOut) {
+        QTimer::singleShot(0, this, [this] {
+            if (BoxPath() == FModel.ImportPath)
+                ShowShortPath();
+        });
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -427,7 +599,7 @@ void TImplantForm::accept()
     FModel.Cfg.ConsoMoteurs = FMotors->isChecked();
     FModel.Cfg.PuissanceDistribs = FPowers->isChecked();
     ValidateIndex();
-    FModel.ImportPath = FFile->text();
+    FModel.ImportPath = BoxPath();
     QProgressDialog progress(this);
     progress.setWindowTitle(windowTitle());
     progress.setCancelButton(nullptr);

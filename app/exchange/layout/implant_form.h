@@ -8,14 +8,20 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QToolButton;
 class QEvent;
+class QResizeEvent;
+class QShowEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -39,9 +45,23 @@ public:
 protected:
     // Return in the file box takes the file; it does not confirm the import.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FillTrees();
+    void FillSupplyList(QTreeWidget* w, bool normal);
+    // The supply lists and trees shown or hidden after a fill.
+    void LayoutPanels();
+    // The file box shows the path shortened to its width while it has not
+    // the focus; the full path while it is edited.
+    void ShowShortPath();
+    // The path the file box stands for: its text, or the file taken when it
+    // shows the shortened form.
+    QString BoxPath() const;
+    // The other supply list takes the height of the one just resized.
+    void EqualSupplyHeights(QSplitter* moved);
+    void AddStoredValues();
     void FillTree(QTreeWidget* w, std::vector<TLayoutTreeNode>& roots);
     void TreeItemChanged(QTreeWidget* w, std::vector<TLayoutTreeNode>& roots, QTreeWidgetItem* item);
     void Browse();
@@ -61,7 +81,17 @@ private:
     QLineEdit* FFile = nullptr;
     QCheckBox *FDel = nullptr, *FCreate = nullptr, *FModify = nullptr, *FMotors = nullptr, *FPowers = nullptr;
     QComboBox* FIndex = nullptr;
-    QTreeWidget *FNormal = nullptr, *FBackup = nullptr, *FSupplies = nullptr;
+    QTreeWidget *FNormal = nullptr, *FBackup = nullptr, *FSuppliesN = nullptr, *FSuppliesS = nullptr;
+    // Normal | backup panels; in each, its supply list over its tree.
+    QSplitter *FSplitNS = nullptr, *FSplitSourcesN = nullptr, *FSplitSourcesS = nullptr;
+    QWidget* FSynchro = nullptr;
+    QRadioButton *FSynchroGuid = nullptr, *FSynchroRef = nullptr;
+    bool FSynchroVisible = false;
+    QString FShownPath;
+    // Stored splitter positions waiting for the first show.
+    std::vector<std::pair<QSplitter*, int>> FStoredSplits;
+    int FGlyphWidth = 0;
+    QPushButton* FBrowse = nullptr;
     QLabel* FPreview = nullptr;
     QPushButton* FOk = nullptr;
     bool FFilling = false;

@@ -153,6 +153,11 @@ bool TImplantFormModel::LoadImportFile(QString* error)
     return true;
 }
 
+bool TImplantFormModel::IsLoaded(const QString& path) const
+{
+    return FSource && !path.isEmpty() && path.compare(FLoaded, Qt::CaseInsensitive) == 0;
+}
+
 void TImplantFormModel::UseSource(std::unique_ptr<TLayoutSource> source)
 {
     NormalTree.clear();

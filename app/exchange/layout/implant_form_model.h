@@ -77,6 +77,8 @@ public:
     // An opened export taken as the loaded file (its trees and supplies).
     void UseSource(std::unique_ptr<TLayoutSource> source);
     const TLayoutSource* Source() const { return FSource.get(); }
+    // The file whose trees are shown: taking it again reloads nothing.
+    bool IsLoaded(const QString& path) const;
     std::vector<TLayoutTreeNode> NormalTree, BackupTree;
     std::vector<TSourceBim> SuppliesN, SuppliesS;
     int SelectedSupplyN = -1, SelectedSupplyS = -1;

@@ -1279,7 +1279,8 @@ void TLayoutImportRun::WriteImportedCircuits()
         b.written = true;
         if (index > 0) {
             // A style with associated circuits the project does not have yet brings them.
-            if (list.GetCirAssoOf(rec.DataSais.RepCir.text()).empty() && WriteCircuitWithStyle(rec, index, true))
+            if (FDoc.CircuitsAsso().GetCirAssoOf(rec.DataSais.RepCir.text()).empty() &&
+                WriteCircuitWithStyle(rec, index, true))
                 continue;
             TRecCir old{};
             FDoc.LitCir(index, old);

@@ -6,6 +6,11 @@
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "circuits/revision_indices_form.h"
+#include "circuits/style_file.h"
+#include "circuits/style_service.h"
+#include "services/folders.h"
+#include "controls/form_placement.h"
+#include "platform/settings/settings_store.h"
 #include "helpers/message_dialogs.h"
 #include "document/afr_list_items.h"
 #include "exchange/exchange_history.h"
@@ -21,12 +26,16 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QFocusEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -743,4 +752,140 @@ TEST_F(LayoutImport, TheDialogOffersTheFilesOfItsKindFromTheJournal)
     auto* tree = form.findChild<QTreeWidget*>(QStringLiteral("TreeListReseauNormal"));
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->topLevelItemCount(), 1);
+}
+
+namespace {
+
+// The dialog's stored value `name` written as `value` under its storage key.
+void StoreImportFormBool(const QString& name, bool value)
+{
+    QWidget form;
+    TFormPlacement placement(form, QStringLiteral("ImportForm\\"), true);
+    placement.Store().AddBool(name, value, [](bool&) {}, [value] { return value; });
+    placement.Save();
+}
+
+} // namespace
+
+TEST_F(BimImport, TheDialogShowsTwoSupplyListsAShortPathAndKeepsItsSplitters)
+{
+    TMDIChild& doc = NewProject();
+    TBimTables tables = BimExport();
+    TImplantFormModel model(&doc, TImplantMode::Bim);
+    model.SetConfig(TCfgImportImpl{});
+    model.ImportPath = tmp.filePath(QStringLiteral("a/very/long/folder/name/that/does/not/fit/in/the/box/projet.fbim"));
+    auto source = std::make_unique<TLayoutSource>();
+    source->OpenTables(tables, model.ImportPath);
+    model.UseSource(std::move(source));
+    {
+        TImplantForm form(model, nullptr);
+        form.resize(500, 400);
+        form.show();
+        QCoreApplication::processEvents();
+        // One list per kind, the active supply of each checked in "Sélection".
+        auto* normal = form.findChild<QTreeWidget*>(QStringLiteral("dxTreeListSourcesN"));
+        auto* backup = form.findChild<QTreeWidget*>(QStringLiteral("dxTreeListSourcesS"));
+        ASSERT_NE(normal, nullptr);
+        ASSERT_NE(backup, nullptr);
+        ASSERT_EQ(normal->topLevelItemCount(), 1);
+        ASSERT_EQ(backup->topLevelItemCount(), 1);
+        EXPECT_EQ(normal->topLevelItem(0)->text(0), QStringLiteral("S1"));
+        EXPECT_EQ(normal->topLevelItem(0)->text(3), QStringLiteral("Normal"));
+        EXPECT_EQ(normal->topLevelItem(0)->text(5), QStringLiteral("800kVA"));
+        EXPECT_EQ(normal->topLevelItem(0)->text(6), QStringLiteral("TGBT"));
+        EXPECT_EQ(normal->topLevelItem(0)->checkState(1), Qt::Checked);
+        EXPECT_EQ(backup->topLevelItem(0)->text(0), QStringLiteral("S2"));
+        EXPECT_EQ(backup->topLevelItem(0)->text(3), QStringLiteral("Secours"));
+        EXPECT_TRUE(normal->isVisibleTo(&form));
+        EXPECT_TRUE(backup->isVisibleTo(&form));
+        // Unchecking the backup supply leaves the normal one selected.
+        backup->topLevelItem(0)->setCheckState(1, Qt::Unchecked);
+        EXPECT_EQ(model.SelectedSupplyS, -1);
+        EXPECT_EQ(model.SelectedSupplyN, 0);
+
+        // The box shows the path shortened; ending its edit takes nothing else.
+        auto* file = form.findChild<QLineEdit*>(QStringLiteral("dxMRUEdit1"));
+        ASSERT_NE(file, nullptr);
+        normal->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_NE(file->text(), model.ImportPath);
+        EXPECT_TRUE(file->text().contains(QChar(0x2026))) << file->text().toStdString();
+        const QString full = model.ImportPath;
+        emit file->editingFinished();
+        EXPECT_EQ(model.ImportPath, full);
+        EXPECT_EQ(model.SelectedSupplyN, 0) << "the shortened text is not a file to load";
+        QFocusEvent in(QEvent::FocusIn);
+        QCoreApplication::sendEvent(file, &in);
+        EXPECT_EQ(file->text(), full);
+
+        // The synchronisation choice stays hidden unless stored visible.
+        auto* synchro = form.findChild<QWidget*>(QStringLiteral("RdGTypeSynchro"));
+        ASSERT_NE(synchro, nullptr);
+        EXPECT_FALSE(synchro->isVisibleTo(&form));
+        EXPECT_EQ(model.Synchro, 0);
+        auto* split = form.findChild<QSplitter*>(QStringLiteral("SplitterNS"));
+        ASSERT_NE(split, nullptr);
+        split->setSizes({120, split->sizes().value(0) + split->sizes().value(1) - 120});
+        form.done(QDialog::Rejected);
+    }
+    StoreImportFormBool(QStringLiteral("TypeSynchroVisible"), true);
+    {
+        TImplantForm form(model, nullptr);
+        auto* synchro = form.findChild<QWidget*>(QStringLiteral("RdGTypeSynchro"));
+        ASSERT_NE(synchro, nullptr);
+        EXPECT_TRUE(synchro->isVisibleTo(&form));
+        auto* byRef = form.findChild<QRadioButton*>();
+        ASSERT_NE(byRef, nullptr);
+        for (QRadioButton* b : form.findChildren<QRadioButton*>())
+            if (b->text() == QStringLiteral("Par repères"))
+                b->setChecked(true);
+        EXPECT_EQ(model.Synchro, 1);
+        form.resize(500, 400);
+        form.show();
+        QCoreApplication::processEvents();
+        auto* split = form.findChild<QSplitter*>(QStringLiteral("SplitterNS"));
+        ASSERT_NE(split, nullptr);
+        EXPECT_EQ(split->sizes().value(0), 120) << "the splitter comes back where it was left";
+        form.done(QDialog::Rejected);
+    }
+    StoreImportFormBool(QStringLiteral("TypeSynchroVisible"), false);
+}
+
+TEST_F(LayoutImport, AUserStyleWithAssociatedCircuitsBringsThemOnce)
+{
+    TMDIChild& doc = NewProject();
+    // "Trio": a lighting style whose second circuit is an associated circuit K1.
+    TStyle style{};
+    std::memset(&style, 0, sizeof style);
+    style.BaseStd = 3;
+    style.StyleIdent.setText("Trio");
+    style.StyleName.setText("Trio");
+    style.ExSchema.m_NbCir = 2;
+    style.ExSchema.m_CirPrinc = 1;
+    style.ExSchema.Data[1].RepCir.setText("K1");
+    style.ExSchema.Data[1].TypRecepteur = 11;
+    ASSERT_TRUE(WriteStyleRecord(0, Folders().RepCFG() + QStringLiteral("Pravelo.sty"), style));
+    if (TStyleDef* def = TStyleDef::Global())
+        def->ResetStyleLists();
+    const QString zip = EditedPlan([](const QString& file, QString& text) {
+        if (file == QLatin1String("Circuit.csv"))
+            text.replace(QStringLiteral(";3;{7D1C0013-"), QStringLiteral(";Trio;{7D1C0013-"));
+    });
+    const auto associated = [&doc] {
+        QStringList out;
+        for (int i = 1; i <= doc.CircuitsAsso().Count(); ++i) {
+            TRecCir a{};
+            if (doc.LitCirAss(i, a) && a.DataSais.TypRecepteur == 11)
+                out << a.DataSais.TabAmont.text() + QLatin1Char('/') + a.DataSais.RepCir.text() + QLatin1Char('>') +
+                           a.CtrlX2.RepAval.text();
+        }
+        return out.join(QLatin1Char(' ')).toStdString();
+    };
+    Run("ActImpExpImplant", zip);
+    EXPECT_EQ(Circuit(doc, "C2").DataSais.Style.text(), QStringLiteral("Trio"));
+    EXPECT_EQ(associated(), "TGBT/K1>C2");
+    EXPECT_EQ(last, 1);
+    // Imported again: C2 already has its associated circuit, the style adds no second one.
+    Run("ActImpExpImplant", zip);
+    EXPECT_EQ(associated(), "TGBT/K1>C2");
 }
