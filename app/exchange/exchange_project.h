@@ -19,6 +19,7 @@ namespace fer {
 class TGestionExchangeHistory;
 class TJvKprFerDataset;
 class TProjectDocument;
+struct TRecCir;
 
 class TExchangeProject {
 public:
@@ -68,7 +69,23 @@ public:
     // project as they are in memory, each as one undoable write.
     virtual bool WriteInfos() { return false; }
     virtual bool WriteOptions() { return false; }
-    // After an import wrote records: the transformers' consumptions, the
+    // The load of the LV/LV transformer that a circuit of receiver kind 9
+    // feeds, from its consumption; 0 for any other circuit. Nothing is written.
+    virtual float TransformerFeederLoad(const TRecCir& feeder)
+    {
+        (void)feeder;
+        return 0;
+    }
+    // After an import wrote records: the imported boards and busbar trunking
+    // (by reference) lacking contents, neutral or voltage take them from their
+    // feeder circuit.
+    virtual void CompleteUpstreamData(const QStringList& boards, const QStringList& busbars)
+    {
+        (void)boards;
+        (void)busbars;
+    }
+    // After an import wrote records: a backup supply left without its main
+    // board removed, the transformers' consumptions, the
     // project tree's check, the network's check and the tree view rebuilt;
     // false when the tree is not consistent.
     virtual bool AfterImport() = 0;

@@ -10,7 +10,9 @@
 #include "exchange/import_marks.h"
 #include "exchange/import_write_back.h"
 
+#include "boards/board_list.h"
 #include "circuits/list_circuits.h"
+#include "circuits/style_service.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
@@ -589,6 +591,55 @@ void TImportByModel::checkRuns(std::vector<TKindRun>& runs)
     CheckImportedData(data, FMarks);
 }
 
+// A circuit feeding an LV/LV transformer carries its load into the
+// transformer's imported row, which the boards write after the circuits; the
+// circuit is calculated again.
+void TImportByModel::carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun& circuits, int row1)
+{
+    TJvKprFerDataset& ds = *circuits.merged;
+    const platform::TField* type = ds.FindField(QStringLiteral("TypRecepteur"));
+    if (!type || type->AsInteger() != 9)
+        return;
+    auto boards = std::find_if(runs.begin(), runs.end(), [](const TKindRun& b) { return b.kind == 2; });
+    if (boards == runs.end())
+        return;
+    TRecCir cir{};
+    if (!ds.GetRec(-1, &cir, kFerCirsSize))
+        return;
+    const int b = boards->byRef.value(cir.CtrlX2.RepAval.text().trimmed().toUpper(), 0);
+    if (b < 1 || b > boards->merged->RecordCount())
+        return;
+    // A feeder without a consumption leaves the transformer's power as it is.
+    const float load = FProject.TransformerFeederLoad(cir);
+    if (!(load > 0))
+        return;
+    TJvKprFerDataset& tabs = *boards->merged;
+    tabs.SetRecNo(b);
+    platform::TField* tRec = tabs.FindField(QStringLiteral("tRec"));
+    platform::TField* power = tabs.FindField(QStringLiteral("PTrBT"));
+    platform::TField* erroneous = tabs.FindField(QStringLiteral("ErroneTab"));
+    if (!tRec || !power || !erroneous)
+        return;
+    const bool samePower = float(power->AsFloat()) == load;
+    if (tRec->AsInteger() != 28 || !samePower) {
+        tabs.Edit();
+        tRec->SetAsInteger(28);
+        std::vector<platform::TField*> set{tRec};
+        if (!samePower) {
+            erroneous->SetAsInteger(2);
+            power->SetAsFloat(double(load));
+            set.push_back(erroneous);
+            set.push_back(power);
+        }
+        tabs.Post();
+        auto& positions = boards->changed[size_t(b - 1)];
+        for (const platform::TField* f : set)
+            if (std::find(positions.begin(), positions.end(), std::uint16_t(f->Index())) == positions.end())
+                positions.push_back(std::uint16_t(f->Index()));
+    }
+    circuits.recalc[size_t(row1 - 1)] = true;
+}
+
 void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& model)
 {
     static const int writeOrder[] = {0, 1, 4, 2, 7, 3, 5, 6};
@@ -610,6 +661,8 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                 run.merged->SetRecNo(r);
                 if (run.conf && run.conf->RecordCount() >= r)
                     run.conf->SetRecNo(r);
+                if (kind == 4)
+                    carryTransformerLoad(runs, run, r);
                 TImportedRow row;
                 row.Kind = kind;
                 row.Dataset = run.merged.get();
@@ -670,6 +723,21 @@ void TImportByModel::deleteUnmatched()
         }
         if (deleted)
             ++Deleted;
+    }
+}
+
+void RenumberSourceBoards(TProjectDocument& doc, const TMarkList& marks)
+{
+    int supplies = 0;
+    for (const TMajRepere& e : marks) {
+        if (e.TypeEntity != 1 || !e.Existant || !e.ATraiter)
+            continue;
+        if (TSourceData* data = e.Normal ? doc.SourceNormale() : doc.SourceSecours()) {
+            const QString board = doc.TabSuivCir(data->FData.Repere.text());
+            data->FNumTableau = board.isEmpty() ? 0 : doc.Tableaux().NoItem(board);
+        }
+        if (++supplies == 2)
+            break;
     }
 }
 
@@ -775,6 +843,15 @@ void TImportByModel::Execute(const TImpExpModel& model)
         FProject.Progress(QStringLiteral("Mise à jour des éléments importés"), 0, 0);
         const QString mainN = FDoc ? FDoc->RepereTGBTN() : QString(), mainS = FDoc ? FDoc->RepereTGBTS() : QString();
         writeRuns(runs, model);
+        QStringList boards, busbars;
+        for (const TMajRepere& e : FMarks)
+            if ((e.TypeEntity == 2 || e.TypeEntity == 3) && e.ATraiter && !e.ToDelete)
+                (e.TypeEntity == 2 ? boards : busbars) << e.NewRep;
+        FProject.CompleteUpstreamData(boards, busbars);
+        if (FDoc && std::any_of(FMarks.begin(), FMarks.end(), [](const TMajRepere& e) {
+                return e.TypeEntity == 1 && e.Existant && e.ATraiter && e.OldRep.compare(e.NewRep, Qt::CaseInsensitive) != 0;
+            }))
+            RenumberSourceBoards(*FDoc, FMarks);
         // A supply whose main board took another reference is calculated again.
         if (FDoc)
             for (bool normal : {true, false}) {
@@ -794,6 +871,14 @@ void TImportByModel::Execute(const TImpExpModel& model)
         WriteImportReport(FMarks, model.Suppression,
                           [this](const QString& ref, const QString& text, int kind) { FProject.Log(ref, text, kind); });
         TreeOk = FProject.AfterImport();
+        // A circuit whose imported style the project does not know takes the
+        // built-in style of its kind; inside the step, so that undo gives the
+        // imported circuits back whole.
+        if (FDoc) {
+            TStyleDef styles(FDoc);
+            FDoc->Circuits().CtrlStyleNames(styles);
+            FDoc->CircuitsAsso().CtrlStyleNames(styles);
+        }
     }
     FProject.Progress(QString(), 0, 0);
     FProject.EndLog();

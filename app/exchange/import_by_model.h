@@ -43,6 +43,10 @@ std::unique_ptr<TJvKprFerDataset> NewKindDataset(const QString& code);
 // "informations", "sources", "tableaux", ... by kind index; empty otherwise.
 QString KindDisplayName(int kind);
 
+// The cached main-board numbers of the supplies the import matched (at most
+// two), looked up again after a supply took another reference.
+void RenumberSourceBoards(TProjectDocument& doc, const TMarkList& marks);
+
 class TImportByModel {
 public:
     TImportByModel(TExchangeProject& project, TImpExpModels& models, QString dataLanguage);
@@ -67,6 +71,7 @@ private:
     bool applyRow(const TImpExpModel& model, TKindRun& run, const QStringList& cells, int target, bool isNew, int line);
     int addMark(TKindRun& run, int row1, bool existing);
     void checkRuns(std::vector<TKindRun>& runs);
+    void carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun& circuits, int row1);
     void writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& model);
     void deleteUnmatched();
     TExchangeProject& FProject;

@@ -1,5 +1,7 @@
 #include "exchange/import_write_back.h"
 
+#include "exchange/import_cable_sections.h"
+
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 #include "circuits/list_circuits.h"
@@ -220,6 +222,7 @@ bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
     if (r.ProjectRow == 0) {
         if (!wholeCircuit(r, rec) || rec.DataSais.RepCir.isEmpty())
             return false;
+        UpdateCableSections(&doc, TRecCir{}, rec);
         rec.DataHors.FlagImporte |= 1;
         rec.DataHors.CirModifConst = NowAsDateTime();
         rec.DataResult.EtatCir = 2;
@@ -255,6 +258,7 @@ bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
     const TRecCir old = rec;
     if (!overlayCircuit(r, rec))
         return false;
+    UpdateCableSections(&doc, old, rec);
     if (r.Recalculate) {
         rec.DataResult.EtatCir = 2;
         rec.DataHors.FlagImporte |= 2;

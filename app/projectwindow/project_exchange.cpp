@@ -5,10 +5,13 @@
 #include "exchange/forms/import_form.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "boardforms/transformer_feeder_load.h"
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
+#include "editing/delete_distrib.h"
+#include "editing/imported_distrib_completion.h"
 #include "exchange/import_by_model.h"
 #include "projectwindow/network_check.h"
 #include "projectwindow/distribution_compose.h"
@@ -106,8 +109,24 @@ bool TProjectExchange::WriteInfos() { return FWindow.EcritInfosAfrProp(); }
 
 bool TProjectExchange::WriteOptions() { return FWindow.EcritConfig(); }
 
+float TProjectExchange::TransformerFeederLoad(const TRecCir& feeder)
+{
+    // Computed into a scratch record: the import writes the transformer itself.
+    TRecTab scratch{};
+    scratch.TabData.RepTab = feeder.CtrlX2.RepAval;
+    return scratch.TabData.RepTab.text().trimmed().isEmpty() ? 0.0f : MajConsoTrBT(FWindow, feeder, &scratch);
+}
+
+void TProjectExchange::CompleteUpstreamData(const QStringList& boards, const QStringList& busbars)
+{
+    fer::CompleteUpstreamData(FWindow, boards, busbars);
+}
+
 bool TProjectExchange::AfterImport()
 {
+    // A backup supply left without a main board by the import is removed.
+    if (FWindow.SecoursExiste() && FWindow.RepereTGBTS().isEmpty())
+        SupprimeScr(FWindow);
     const bool treeOk = !FWindow.CheckArbo(true);
     VerificationReseau(FWindow, false);
     if (FWindow.RebuildTreeView)

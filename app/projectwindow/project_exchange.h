@@ -59,6 +59,8 @@ public:
     TProjectDocument* Document() override;
     bool WriteInfos() override;
     bool WriteOptions() override;
+    float TransformerFeederLoad(const TRecCir& feeder) override;
+    void CompleteUpstreamData(const QStringList& boards, const QStringList& busbars) override;
     bool AfterImport() override;
     void BeginLog(const QString& title) override;
     void EndLog() override;

@@ -11,6 +11,7 @@
 #include "circuits/list_circuits.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
+#include "document/source_data.h"
 #include "exchange/exchange_history.h"
 #include "exchange/forms/import_form.h"
 #include "exchange/impexp_models.h"
@@ -385,6 +386,105 @@ TEST_F(ImportKinds, AnUnknownReferenceAndAnUnreadableValueAreReportedAndChangeNo
     const QString text = log();
     EXPECT_TRUE(text.contains(QStringLiteral("'C99;TGBT', ligne non importée"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("la valeur '1.234,5' du champ Longueur n'est pas lisible"))) << text.toStdString();
+}
+
+TEST_F(ImportKinds, AStyleTheProjectDoesNotKnowGivesWayToTheBuiltInStyleAndUndoGivesTheOldOne)
+{
+    const QString name = model({{4, {"GUID", "TabAmont", "RepCir", "Style"}}});
+    run(name, 0);
+    QList<QStringList> rows = read(file(4));
+    const QString before = circuit(QStringLiteral("C3")).DataSais.Style.text();
+    ASSERT_FALSE(before.isEmpty());
+    for (int i = 1; i < rows.size(); ++i)
+        if (rows[i][2] == QLatin1String("C3"))
+            rows[i][3] = QStringLiteral("Style inconnu");
+    write(file(4), rows);
+    run(name, 1);
+    const QString after = circuit(QStringLiteral("C3")).DataSais.Style.text();
+    EXPECT_NE(after, QStringLiteral("Style inconnu"));
+    EXPECT_FALSE(after.isEmpty());
+    undo();
+    EXPECT_EQ(circuit(QStringLiteral("C3")).DataSais.Style.text(), before);
+}
+
+TEST_F(ImportKinds, AnImportedBoardWithoutVoltageOrNeutralTakesThemFromItsFeeder)
+{
+    const QString name = model({{2, {"GUID", "RepTab", "UsTab", "TabNeutre"}}});
+    run(name, 0);
+    QList<QStringList> rows = read(file(2));
+    const TRecTab before = board(QStringLiteral("TD1"));
+    ASSERT_NE(before.TabData.UsTab, 0);
+    ASSERT_NE(before.TabData.TabNeutre, 0);
+    for (int i = 1; i < rows.size(); ++i)
+        if (rows[i][1] == QLatin1String("TD1"))
+            rows[i][2] = rows[i][3] = QStringLiteral("0");
+    write(file(2), rows);
+    run(name, 1);
+    const TRecTab after = board(QStringLiteral("TD1"));
+    EXPECT_EQ(after.TabData.UsTab, before.TabData.UsTab);
+    EXPECT_EQ(after.TabData.TabNeutre, before.TabData.TabNeutre);
+}
+
+TEST_F(ImportKinds, ARenamedSupplyLooksItsMainBoardUpAgain)
+{
+    const QString name = model({{1, {"GUID", "Repere", "TypeGen"}}});
+    run(name, 0);
+    QList<QStringList> rows = read(file(1));
+    for (int i = 1; i < rows.size(); ++i)
+        if (rows[i][2] == QLatin1String("1"))
+            rows[i][1] = QStringLiteral("SRC2");
+    write(file(1), rows);
+    // A stale cached number, as a board list changed under it leaves.
+    Doc().SourceNormale()->FNumTableau = 99;
+    run(name, 1);
+    EXPECT_EQ(Doc().SourceNormale()->FData.Repere.text(), QStringLiteral("SRC2"));
+    EXPECT_EQ(Doc().SourceNormale()->FNumTableau, Doc().Tableaux().NoItem(QStringLiteral("TGBT")));
+}
+
+TEST_F(ImportKinds, AnImportedSectionTextGivesTheSectionAndForcesTheConductors)
+{
+    const QString name = model({{4, {"GUID", "TabAmont", "RepCir", "SPhNorme"}}});
+    run(name, 0);
+    const QList<QStringList> exported = read(file(4));
+    const struct {
+        const char* text;
+        const char* stored;
+        float section;
+    } cases[] = {{"16", "16 mm²", 16.0f}, {"25 mm²", "25 mm²", 25.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QList<QStringList> rows = exported;
+        for (int i = 1; i < rows.size(); ++i)
+            if (rows[i][2] == QLatin1String("C3"))
+                rows[i][3] = QString::fromUtf8(c.text);
+        write(file(4), rows);
+        run(name, 1);
+        const TRecCir after = circuit(QStringLiteral("C3"));
+        EXPECT_EQ(after.SPhNorme.text(), QString::fromUtf8(c.stored));
+        EXPECT_FLOAT_EQ(after.DataForc.SPH, c.section);
+        EXPECT_TRUE(after.DataForc.SPHForce);
+        EXPECT_TRUE(after.DataForc.NBCPEForce);
+        undo();
+    }
+}
+
+TEST_F(ImportKinds, ATransformerFeederWithAConsumptionGivesTheTransformerItsPower)
+{
+    const QString name = model({{2, {"GUID", "RepTab", "CircAmontN", "CircAmontS", "DesiTab", "PTrBT"}},
+                                {4, {"GUID", "TabAmont", "RepCir", "TypRecepteur", "RepAval", "Consommation"}}},
+                               true);
+    write(file(2), {{"GUID", "RepTab", "CircAmontN", "CircAmontS", "DesiTab", "PTrBT"},
+                    {"", "TR1", "C10", "", "Transformateur", "250"},
+                    {"", "TR2", "C11", "", "Transformateur", "100"}});
+    write(file(4), {{"GUID", "TabAmont", "RepCir", "TypRecepteur", "RepAval", "Consommation"},
+                    {"", "TGBT", "C10", "9", "TR1", "40kVA"},
+                    {"", "TGBT", "C11", "9", "TR2", ""}});
+    run(name, 1);
+    // The feeder's consumption wins over the transformer's row; without one the row's power stays.
+    EXPECT_FLOAT_EQ(board(QStringLiteral("TR1")).BilanData.PTrBT, 40.0f);
+    EXPECT_EQ(board(QStringLiteral("TR1")).DebR.tRec, 28);
+    EXPECT_EQ(circuit(QStringLiteral("C10")).DataResult.EtatCir, 2);
+    EXPECT_FLOAT_EQ(board(QStringLiteral("TR2")).BilanData.PTrBT, 100.0f);
 }
 
 } // namespace
