@@ -379,6 +379,10 @@ public:
     void Progress(const QString& text, qint64 max) override { m_progress.Begin(text, max); }
     void ProgressStep(qint64 position) override { m_progress.Step(position); }
     void ProgressEnd() override { m_progress.End(); }
+    // The automatic import model runs on a project opened, the automatic
+    // export model on a project saved, each without its form.
+    void ImportAuto(TProjectDocument& doc) override;
+    void ExportAuto(TProjectDocument& doc) override;
     bool ProcessInProgress() const { return m_progress.ProcessInProgress(); }
     bool InPrinting() const { return m_progress.InPrinting; }
     void SetInPrinting(bool printing) { m_progress.InPrinting = printing; }
