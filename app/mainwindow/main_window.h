@@ -80,6 +80,7 @@ class TPrinterOut;
 struct TModeleDoc;
 struct TPrintRunLocal;
 class TFicConst;
+struct TCatalogueFilesRun;
 class TPageSetupDialogEx;
 class TPageSetupForm;
 class TPrintSelectionForm;
@@ -890,6 +891,12 @@ private:
     void ActOutilSaveHistoryExecute(TMDIChild& child);
     void setUpCatalogueFilesCommands();
     void ActOutilConstructeursExecute(TMDIChild* target);
+    // The catalogue-files dialog of `target` (or of new projects) made, and
+    // its choices applied (`ok`) or dropped; the information group's panel
+    // embeds the dialog between the two.
+    void setUpCatalogueFilesPanel();
+    std::unique_ptr<TCatalogueFilesRun> beginCatalogueFiles(TMDIChild* target);
+    void endCatalogueFiles(TCatalogueFilesRun& run, TMDIChild* target, bool ok);
     // "Trier par nom de catalogue", "Trier par fabricant", ... (catalogue_sort_commands.cpp).
     void setUpCatalogueSortCommands();
     bool m_senderIsProject = false; // the running command was asked by a project window

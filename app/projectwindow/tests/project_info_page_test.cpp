@@ -8,6 +8,7 @@
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/navigation_groups.h"
+#include "projectwindow/catalogue_files_host.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
 #include "projectwindow/project_files_actions.h"
@@ -25,6 +26,8 @@
 #include "records/diagram_image.h"
 
 #include <QApplication>
+#include <QLayout>
+#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -73,6 +76,44 @@ TEST(ComplementaryFiles, PresentBesideTheProjectOrIncluded)
 TEST(ComplementaryFiles, ColumnsNeverNarrowerThanTheirTextNorWiderThanTheyAre)
 {
     EXPECT_EQ(FitComplementColumns({80, 40, 200}, {120, 30, 60}), (std::vector<int>{120, 40, 200}));
+}
+
+// The catalogue files' node embeds the panel its host makes, in place of the
+// work views; leaving the node hands the panel back to be applied and freed.
+TEST_F(ProjectInfoPage, TheCatalogueNodeEmbedsItsPanelAndClosesItWhenLeft)
+{
+    TCatalogueFilesPanelHost& host = CatalogueFilesPanelHost();
+    const TCatalogueFilesPanelHost saved = host;
+    QPointer<QWidget> made;
+    int closed = 0;
+    host.Show = [&made](TMDIChild&, QWidget& area) {
+        made = new QWidget(&area);
+        area.layout()->addWidget(made);
+        return made.data();
+    };
+    host.Close = [&closed](TMDIChild&, QWidget* panel) {
+        ++closed;
+        delete panel;
+    };
+    TProjectInfoGroup* group = w->InfoGroup();
+    QTreeWidget* tree = group->TVInfoAffaire();
+    w->SetActiveGroup(NBGroupInfos);
+    QApplication::processEvents();
+    tree->setCurrentItem(group->Node(TProjectInfoGroup::NodeDocImp));
+    tree->setCurrentItem(group->Node(TProjectInfoGroup::NodeConstructeur));
+    QApplication::processEvents();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(group->CataloguePanel(), made.data());
+    EXPECT_TRUE(made->isVisible());
+    EXPECT_FALSE(w->PanelDoc()->isVisible());
+    EXPECT_EQ(closed, 0);
+    tree->setCurrentItem(group->Node(TProjectInfoGroup::NodeDocImp));
+    QApplication::processEvents();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(made) << "the panel is freed";
+    EXPECT_EQ(group->CataloguePanel(), nullptr);
+    EXPECT_FALSE(group->CatalogueArea()->isVisible());
+    host = saved;
 }
 
 TEST_F(ProjectInfoPage, TheProjectNodeShowsTheInformationAndStoresATitleWhenLeft)
