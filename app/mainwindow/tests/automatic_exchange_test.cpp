@@ -3,6 +3,7 @@
 // and the catalogue files' node of the information group embeds the
 // catalogue-files dialog, freed when the node is left.
 #include "exchange/exchange_history.h"
+#include "helpers/message_dialogs.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/catalogue_files_host.h"
 #include "projectwindow/mdi_child.h"
@@ -11,6 +12,7 @@
 #include "projectwindow/project_window.h"
 #include "sample_projects_fixture.h"
 #include "settings/catalogue_files_dialog.h"
+#include "../../projectwindow/tests/shipped_data_module.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -37,6 +39,8 @@ protected:
 TEST_F(AutomaticExchange, TheExportModelRunsWhenTheProjectIsSaved)
 {
     TMainFerlan5& w = shown();
+    // The exchange models of the shipped program database.
+    fer::test::TShippedDataModule models(QStringLiteral("FRA"));
     w.Settings().ModelExportAuto = QStringLiteral("Circuits CSV");
     TMDIChild* child = openedCopy(QStringLiteral("auto.afr"));
     ASSERT_NE(child, nullptr);
@@ -57,7 +61,7 @@ TEST_F(AutomaticExchange, TheExportModelRunsWhenTheProjectIsSaved)
 
 TEST_F(AutomaticExchange, TheCatalogueNodeEmbedsTheCatalogueFilesDialog)
 {
-    TMainFerlan5& w = shown();
+    shown();
     TMDIChild* child = openedCopy(QStringLiteral("catalogues.afr"));
     ASSERT_NE(child, nullptr);
     auto* frame = qobject_cast<TProjectWindow*>(child->parent());
