@@ -10,6 +10,9 @@
 
 namespace fer {
 
+// A picture of a drawing file (which may turn) rather than an image.
+bool IsDrawingFile(const QString& file);
+
 struct TImagePropertyValues {
     // "Géométrie"
     int y0 = 0, x0 = 0;

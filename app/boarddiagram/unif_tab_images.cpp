@@ -41,6 +41,12 @@
 
 namespace fer {
 
+bool IsDrawingFile(const QString& file)
+{
+    const QString ext = QFileInfo(file).suffix().toLower();
+    return ext == QLatin1String("dxf") || ext == QLatin1String("dwg");
+}
+
 namespace {
 
 QRect RectOf(const TInsertImgEx& image)
@@ -54,12 +60,6 @@ void SetRect(TInsertImgEx& image, const QRect& rect)
 {
     const TRect r{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
     std::memcpy(image.RectBmp, &r, sizeof r);
-}
-
-bool IsDrawingFile(const QString& file)
-{
-    const QString ext = QFileInfo(file).suffix().toLower();
-    return ext == QLatin1String("dxf") || ext == QLatin1String("dwg");
 }
 
 Qt::CursorShape CursorOf(TImageCaptureKind kind)

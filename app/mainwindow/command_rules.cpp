@@ -174,6 +174,9 @@ const QStringList& RuledCommands()
         QStringLiteral("ActDistCur"),
         QStringLiteral("ActDistColonne"),
         QStringLiteral("ActDistFicheFabArmoire"),
+        QStringLiteral("ActDistGestionBorniers"),
+        QStringLiteral("ActOutilExchangeHistory"),
+        QStringLiteral("ActOutilSaveHistory"),
         QStringLiteral("ActImpExpTexte"),
         QStringLiteral("ActImpExpDev"),
         QStringLiteral("ActExpLumet"),
@@ -303,6 +306,13 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     // The enclosure sheet: of the current board, or of none yet.
     if (name == QLatin1String("ActDistFicheFabArmoire"))
         return c.p && (!c.curDistFound || c.curDistIsTab || c.curDistIsTransfo);
+    if (name == QLatin1String("ActDistGestionBorniers"))
+        return c.p && c.terminalBlocks > 1;
+    // The journals: the exchanges once one is written, the saves when kept.
+    if (name == QLatin1String("ActOutilExchangeHistory"))
+        return c.p && c.exchangeEntries;
+    if (name == QLatin1String("ActOutilSaveHistory"))
+        return c.p && c.saveHistory;
     if (name == QLatin1String("ActDistEquilibrage"))
         return balancing(c);
     // The exchanges: the models' dialog with or without a project; the device

@@ -42,6 +42,9 @@ struct TCommandContext {
     bool sessionMEA = false; // it has an open enclosure composition
     bool nemExport = false;  // no supply of it is a DC battery (the neutral exports)
     bool deviceDatabase = false; // its device database file exists beside the working copy
+    bool exchangeEntries = false; // its exchange journal, in its configuration database, holds an entry
+    bool saveHistory = false;     // its save history table exists and its preferences keep the history
+    int terminalBlocks = 0;       // the entries of its terminal-block list
     // The help: the documentation page and the distributor page exist.
     bool helpDoc = false, distributorPage = false;
     bool editSymbActive = false; // a symbol editor started by the program runs

@@ -387,6 +387,7 @@ void TMainFerlan5::formCreate()
         setUpDisplayThemeCommands();
         setUpGridLookCommands();
         setUpCatalogueFilesCommands();
+        setUpCatalogueFilesPanel();
         setUpCatalogueSortCommands();
         setUpProjectToolCommands();
         SetUpExchangeCommands(*this);

@@ -80,6 +80,7 @@ class TPrinterOut;
 struct TModeleDoc;
 struct TPrintRunLocal;
 class TFicConst;
+struct TCatalogueFilesRun;
 class TPageSetupDialogEx;
 class TPageSetupForm;
 class TPrintSelectionForm;
@@ -379,6 +380,10 @@ public:
     void Progress(const QString& text, qint64 max) override { m_progress.Begin(text, max); }
     void ProgressStep(qint64 position) override { m_progress.Step(position); }
     void ProgressEnd() override { m_progress.End(); }
+    // The automatic import model runs on a project opened, the automatic
+    // export model on a project saved, each without its form.
+    void ImportAuto(TProjectDocument& doc) override;
+    void ExportAuto(TProjectDocument& doc) override;
     bool ProcessInProgress() const { return m_progress.ProcessInProgress(); }
     bool InPrinting() const { return m_progress.InPrinting; }
     void SetInPrinting(bool printing) { m_progress.InPrinting = printing; }
@@ -886,6 +891,12 @@ private:
     void ActOutilSaveHistoryExecute(TMDIChild& child);
     void setUpCatalogueFilesCommands();
     void ActOutilConstructeursExecute(TMDIChild* target);
+    // The catalogue-files dialog of `target` (or of new projects) made, and
+    // its choices applied (`ok`) or dropped; the information group's panel
+    // embeds the dialog between the two.
+    void setUpCatalogueFilesPanel();
+    std::unique_ptr<TCatalogueFilesRun> beginCatalogueFiles(TMDIChild* target);
+    void endCatalogueFiles(TCatalogueFilesRun& run, TMDIChild* target, bool ok);
     // "Trier par nom de catalogue", "Trier par fabricant", ... (catalogue_sort_commands.cpp).
     void setUpCatalogueSortCommands();
     bool m_senderIsProject = false; // the running command was asked by a project window

@@ -20,6 +20,7 @@
 #include "mainwindow/options_command.h"
 #include "platform/rtl/ini_file.h"
 #include "projectwindow/catalogue_apply.h"
+#include "projectwindow/catalogue_files_host.h"
 #include "projectwindow/mdi_child.h"
 #include "records/fixed_part.h"
 #include "records/source_catalogue_records.h"
@@ -27,7 +28,10 @@
 #include "services/standards_lists.h"
 #include "settings/catalogue_files_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <QRegularExpression>
 #include <cstring>
 
@@ -111,12 +115,78 @@ void TMainFerlan5::setUpCatalogueFilesCommands()
                              [this](TMDIChild* target) { ActOutilConstructeursExecute(target); });
 }
 
+// One run of the catalogue-files dialog: what it was opened with, kept until
+// its choices are applied (at once for the command, when the information
+// node is left for the panel).
+struct TCatalogueFilesRun {
+    TOptCalcul options;
+    TFicConstScope scope;
+    TPreferencesAfr prefs{};
+    std::unique_ptr<TFicConstructeursFrm> dialog;
+};
+
+namespace {
+
+// The panel of the information group: the dialog embedded in the project
+// window, its buttons hidden (leaving the node is its OK).
+class TCatalogueFilesPanel : public QWidget {
+public:
+    TCatalogueFilesPanel(std::unique_ptr<TCatalogueFilesRun> run, QWidget& area)
+        : QWidget(&area), Run(std::move(run))
+    {
+        setObjectName(QStringLiteral("PnlFicConstructeurs"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(20, 20, 20, 20);
+        TFicConstructeursFrm& dialog = *Run->dialog;
+        dialog.setParent(this, Qt::Widget);
+        for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+            buttons->hide();
+        layout->addWidget(&dialog);
+        dialog.show();
+        if (area.layout())
+            area.layout()->addWidget(this);
+    }
+    std::unique_ptr<TCatalogueFilesRun> Run;
+};
+
+} // namespace
+
 void TMainFerlan5::ActOutilConstructeursExecute(TMDIChild* target)
 {
-    TSettingsFile settings(TSettingsFile::DefaultFileName());
-    TOptCalcul options = WorkingCalcOptions(target, settings);
+    std::unique_ptr<TCatalogueFilesRun> run = beginCatalogueFiles(target);
+    const bool ok = run->dialog->Execute();
+    endCatalogueFiles(*run, target, ok);
+}
 
-    TFicConstScope scope;
+void TMainFerlan5::setUpCatalogueFilesPanel()
+{
+    TCatalogueFilesPanelHost& host = CatalogueFilesPanelHost();
+    const QPointer<TMainFerlan5> main(this);
+    host.Show = [main](TMDIChild& doc, QWidget& area) -> QWidget* {
+        if (!main)
+            return nullptr;
+        return new TCatalogueFilesPanel(main->beginCatalogueFiles(&doc), area);
+    };
+    host.Close = [main](TMDIChild& doc, QWidget* panel) {
+        std::unique_ptr<TCatalogueFilesPanel> owned(static_cast<TCatalogueFilesPanel*>(panel));
+        if (!main || !owned || !owned->Run)
+            return;
+        // The dialog goes back into its own window before it is applied and freed.
+        owned->Run->dialog->hide();
+        owned->Run->dialog->setParent(nullptr, Qt::Dialog);
+        if (!doc.GetModifInterdite())
+            main->endCatalogueFiles(*owned->Run, &doc, true);
+    };
+}
+
+std::unique_ptr<TCatalogueFilesRun> TMainFerlan5::beginCatalogueFiles(TMDIChild* target)
+{
+    auto run = std::make_unique<TCatalogueFilesRun>();
+    TSettingsFile settings(TSettingsFile::DefaultFileName());
+    TOptCalcul& options = run->options;
+    options = WorkingCalcOptions(target, settings);
+
+    TFicConstScope& scope = run->scope;
     scope.absentProtections = GetProtMasqueFromDat(FichiersConstructeurs());
     // The work-library databases are offered with the maker's costing
     // product, which is never present here.
@@ -147,7 +217,7 @@ void TMainFerlan5::ActOutilConstructeursExecute(TMDIChild* target)
     TFicConst* files = FichiersConstructeurs();
     // The default cable manufacturer and family: the project's preferences,
     // else the settings file's.
-    TPreferencesAfr prefs{};
+    TPreferencesAfr& prefs = run->prefs;
     if (target)
         prefs = target->FOptGen;
     else
@@ -156,10 +226,21 @@ void TMainFerlan5::ActOutilConstructeursExecute(TMDIChild* target)
     TFicConstLists lists = CatalogueListsOf(target);
     for (const QString& name : RecentCatalogueListNames())
         lists.recent.insert(name, m_settings.RecentLists.value(name));
-    TFicConstructeursFrm dialog(options.NameCons, scope, target != nullptr, target && target->GetModifInterdite(),
-                                [files](int kind) { return CatalogueChoicesOf(files, kind); }, lists,
-                                prefs.OptDefValues, owner ? owner : this);
-    const bool ok = dialog.Execute();
+    run->dialog = std::make_unique<TFicConstructeursFrm>(
+        options.NameCons, scope, target != nullptr, target && target->GetModifInterdite(),
+        [files](int kind) { return CatalogueChoicesOf(files, kind); }, lists, prefs.OptDefValues,
+        owner ? owner : this);
+    return run;
+}
+
+void TMainFerlan5::endCatalogueFiles(TCatalogueFilesRun& run, TMDIChild* target, bool ok)
+{
+    TSettingsFile settings(TSettingsFile::DefaultFileName());
+    const TOptCalcul& options = run.options;
+    const TFicConstScope& scope = run.scope;
+    TPreferencesAfr& prefs = run.prefs;
+    TFicConstructeursFrm& dialog = *run.dialog;
+    TFicConst* files = FichiersConstructeurs();
     // The recent lists as the dialog leaves them (converted or cleared while
     // it was open; each row's latest added at OK), kept with the settings.
     if (ok)

@@ -11,6 +11,8 @@
 #include "folios/folio_filters.h"
 #include "exchange/forms/migration_vxl_form.h"
 #include "projectwindow/project_exchange.h"
+#include "projectwindow/terminal_block_list.h"
+#include "exchange/exchange_history.h"
 #include "projectwindow/project_layout_import.h"
 #include "exchange/layout/implant_form.h"
 #include "mainwindow/bim_new_project.h"
@@ -120,6 +122,16 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     c.nemExport = child->FNormale && child->FNormale->FData.NatSource != 8 &&
                   !(child->SecoursExiste() && child->FSecours && child->FSecours->FData.NatSource == 8);
     c.deviceDatabase = QFileInfo::exists(GetDevFileName(child->TmpFileName()));
+    if (child->DB_CFG) {
+        try {
+            c.exchangeEntries = TGestionExchangeHistory::Of(child).NbEntryOf(kAllIOTypes) > 0;
+            c.saveHistory = child->FOptGen.OptEnregAfr.SaveHistoryActive &&
+                            child->DB_CFG->tableExists(QStringLiteral("SaveHistory"));
+        } catch (const std::exception&) {
+            // An unreadable configuration database offers neither journal.
+        }
+    }
+    c.terminalBlocks = child->GestionBorniers().Count();
     c.curDistFound = !child->FCurDistrib.FName.isEmpty() && child->CurTabIdx().IdxDist > 0;
     c.curDistIsTab = child->CurTabIdx().TypeDist == 26;
     c.curDistIsTransfo = child->CurTabIdx().TypeDist == 28;

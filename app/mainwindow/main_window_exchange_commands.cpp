@@ -73,6 +73,18 @@ void ActImpExpDevExecute(TMainFerlan5& main, TMDIChild& child)
 
 } // namespace
 
+void TMainFerlan5::ImportAuto(TProjectDocument& doc)
+{
+    if (auto* child = qobject_cast<TMDIChild*>(&doc))
+        ImportExportAveugle(*child, m_settings.ModelImportAuto, kAveugleAuto, this, false);
+}
+
+void TMainFerlan5::ExportAuto(TProjectDocument& doc)
+{
+    if (auto* child = qobject_cast<TMDIChild*>(&doc))
+        ImportExportAveugle(*child, m_settings.ModelExportAuto, kAveugleAuto, this, true);
+}
+
 void SetUpExchangeCommands(TMainFerlan5& main)
 {
     ExchangeModelsPassword = [] {

@@ -55,6 +55,7 @@ const TCfgTableDef kSaveHistory{"SaveHistory", "FerSaveHistory", "IDVersion", 0,
 const TCfgTableDef kArcFlash{"ArcFlash", "FerAFS", "Num", 10, false};
 const TCfgTableDef kArcFlashDetail{"ArcFlashDetail", "FerAFSDetail", "Num", 10, false};
 const TCfgTableDef kPertesJoule{"PertesJoule", "FerPJ", "Num", 12, false};
+const TCfgTableDef kCirOnFolio{"CirOnFolio", "", "CirGUID", 0, false};
 
 QString Name(const char* text) { return QString::fromLatin1(text); }
 
@@ -283,6 +284,14 @@ bool CheckTableSelectiviteHT(TMDIChild& doc, const QString& modelFile)
     return true;
 }
 
+bool CreationTableCirOnFolio(TMDIChild& doc, const QString& modelFile)
+{
+    SqlConnection* c = doc.CfgConnection();
+    if (!c)
+        return false;
+    return CopyModelTable(doc, *c, kCirOnFolio, modelFile);
+}
+
 bool CheckTablesAnnexes(TMDIChild& doc, const QString& modelFile)
 {
     // In this order; each answers false, so that all of them run.
@@ -297,6 +306,12 @@ bool CheckTablesAnnexes(TMDIChild& doc, const QString& modelFile)
     changed = CheckTableArcFlash(doc, modelFile) || changed;
     changed = CheckTableArcFlashDetail(doc, modelFile) || changed;
     changed = CheckTablePertesJoule(doc, modelFile) || changed;
+    // The circuits placed on folios: a project that lost the table gets it again.
+    try {
+        CreationTableCirOnFolio(doc, modelFile);
+    } catch (const std::exception& e) {
+        ShowOnce(doc, QString::fromUtf8(e.what()));
+    }
     return changed;
 }
 

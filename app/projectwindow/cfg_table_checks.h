@@ -21,6 +21,11 @@ bool CheckTableSaveHistory(TMDIChild& doc, const QString& modelFile = {});
 bool CheckTableArcFlash(TMDIChild& doc, const QString& modelFile = {});
 bool CheckTableArcFlashDetail(TMDIChild& doc, const QString& modelFile = {});
 bool CheckTablePertesJoule(TMDIChild& doc, const QString& modelFile = {});
+// The table of the circuits placed on folios copied from the model database
+// (its key CirGUID) when the project lacks it, the copy said in the log unless
+// the project is new, just converted or a comparison runs. True when copied;
+// false when the project has it or the model has none.
+bool CreationTableCirOnFolio(TMDIChild& doc, const QString& modelFile = {});
 // The tree check's ten in order, the cable tables' check among them.
 bool CheckTablesAnnexes(TMDIChild& doc, const QString& modelFile = {});
 // The HV selectivity table, copied from the model when missing (every

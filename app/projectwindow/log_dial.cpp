@@ -151,6 +151,11 @@ bool TLogDial::Warning(const QString& ref, const QString& msg, int helpNumber, T
 {
     if (!CurDoc)
         return false;
+    if (LogOnly) {
+        if (!ref.trimmed().isEmpty() || !msg.isEmpty())
+            AddLogLine(WarningLine(ref, msg), type);
+        return true;
+    }
     const TMainWindowServices* main = MainWindowServices();
     const TOptCalcAuto options = main ? main->GetCalcAuto() : TOptCalcAuto{{0}, {}, {1}, {0}, {1}, {1}, {1}};
     const bool calAval = CurDoc->FRecFer.CalAval;

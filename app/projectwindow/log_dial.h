@@ -30,6 +30,10 @@ public:
     // Whether the log's window is shown (none: a log without a window, read as shown).
     std::function<bool()> IsShown;
 
+    // While set, every warning goes into the log and none opens a message box
+    // (a run that reports its findings in its own log section).
+    bool LogOnly = false;
+
     // Reports one message; true when it went into the log.
     virtual bool Warning(const QString& ref, const QString& msg, int helpNumber, TMsgDlgType type);
     // A section: its header from `value` ("%s" takes the date and time, else

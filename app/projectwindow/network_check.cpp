@@ -9,6 +9,7 @@
 #include "editing/yellow_tariff.h"
 #include "helpers/message_dialogs.h"
 #include "records/certify.h"
+#include "projectwindow/log_dial.h"
 #include "projectwindow/project_updates.h"
 #include "sources/source_form_model.h"
 
@@ -48,7 +49,12 @@ bool VerificationReseau(TMDIChild& doc, bool conversionAfr)
     try {
         ChargeTablesModesPose(doc, norme, DossierConfiguration());
     } catch (const EErrFichiersNormes& e) {
-        ShowMessageEx(QString::fromUtf8(e.what()));
+        // A run that keeps its findings in the log (an import) is told there.
+        const QString text = QString::fromUtf8(e.what());
+        if (TLogDial* log = doc.LogDial(); log && log->LogOnly)
+            log->AddLogLine(TLogDial::WarningLine(QString(), text), mtError);
+        else
+            ShowMessageEx(text);
         return false;
     }
     RunNetworkTypeUpdate(doc, conversionAfr);

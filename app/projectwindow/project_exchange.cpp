@@ -122,8 +122,35 @@ void TProjectExchange::CompleteUpstreamData(const QStringList& boards, const QSt
     fer::CompleteUpstreamData(FWindow, boards, busbars);
 }
 
+namespace {
+
+// The findings of the checks that end an import join its log section: the
+// log takes every warning, no message box opens in the middle of the run.
+class TLogOnlyScope {
+public:
+    explicit TLogOnlyScope(TLogDial* log) : FLog(log), FWas(log && log->LogOnly)
+    {
+        if (FLog)
+            FLog->LogOnly = true;
+    }
+    ~TLogOnlyScope()
+    {
+        if (FLog)
+            FLog->LogOnly = FWas;
+    }
+    TLogOnlyScope(const TLogOnlyScope&) = delete;
+    TLogOnlyScope& operator=(const TLogOnlyScope&) = delete;
+
+private:
+    TLogDial* FLog;
+    bool FWas;
+};
+
+} // namespace
+
 bool TProjectExchange::AfterImport()
 {
+    const TLogOnlyScope logOnly(FWindow.LogDial());
     // A backup supply left without a main board by the import is removed.
     if (FWindow.SecoursExiste() && FWindow.RepereTGBTS().isEmpty())
         SupprimeScr(FWindow);
@@ -259,6 +286,11 @@ void ShowImport(TMDIChild* window, QWidget* owner, const std::function<int(TImpo
 
 bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action, QWidget* owner)
 {
+    return ImportExportAveugle(window, modelName, action, owner, action == kAveugleExport);
+}
+
+bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action, QWidget* owner, bool exportWanted)
+{
     if (modelName.isEmpty())
         return false;
     TPrintModule1* module = PrintModule1();
@@ -283,7 +315,7 @@ bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action
             return false;
         }
         // A model of both operations runs the one asked.
-        form.ChoixExportImport = [action] { return action == kAveugleExport ? 0 : 1; };
+        form.ChoixExportImport = [exportWanted] { return exportWanted ? 0 : 1; };
         form.ImportModel = [&](const TImpExpModel& model) {
             TImportByModel import(project, models, module->FCurrentLanguage);
             import.Execute(model);

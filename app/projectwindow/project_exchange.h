@@ -37,8 +37,13 @@ extern std::function<QString()> ExchangeModelsPassword;
 // kAveugleExport runs an export and refuses a project never saved; 0 stays
 // silent when the model is unknown. Nothing without a name. False when
 // nothing ran or the run failed.
+// kAveugleAuto is the opening's and the saving's run: silent for an unknown
+// model; a model of both operations imports on the opening and exports on
+// the saving (`exportWanted`).
+constexpr int kAveugleAuto = 0;
 constexpr int kAveugleExport = 2;
 bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action, QWidget* owner);
+bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action, QWidget* owner, bool exportWanted);
 
 class TProjectExchange : public TExchangeProject {
 public:

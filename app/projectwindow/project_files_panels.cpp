@@ -647,6 +647,8 @@ TProjectDiagramsPanel::TProjectDiagramsPanel(TMDIChild& doc, QWidget* parent) : 
     ActImageAtteindre = action("ActImageAtteindre", QStringLiteral("Atteindre le circuit"), [this] { Atteindre2Click(); });
     ActImageRemplacer = action("ActImageRemplacer", QStringLiteral("Remplacer le schéma"), [this] { Remplacer1Click(); });
     ActImageSupprimer = action("ActImageSupprimer", QStringLiteral("Supprimer le schéma"), [this] { Supprimer2Click(); });
+    ActImageProperties = action("ActImageProperties", QStringLiteral("Propriétés du schéma"),
+                                [this] { ActImagePropertiesExecute(); });
     ActPreviewSchema = action("ActPreviewSchema", QStringLiteral("Aperçu"), [] {});
     ActPreviewSchema->setCheckable(true);
     connect(ActPreviewSchema, &QAction::toggled, this, [this](bool on) { ShowSchemaPreviewArea(on); });
@@ -657,6 +659,7 @@ TProjectDiagramsPanel::TProjectDiagramsPanel(TMDIChild& doc, QWidget* parent) : 
     PpMenuLVImages->addAction(ActImageAtteindre);
     PpMenuLVImages->addAction(ActImageRemplacer);
     PpMenuLVImages->addAction(ActImageSupprimer);
+    PpMenuLVImages->addAction(ActImageProperties);
     PpMenuLVImages->addAction(ActPreviewSchema);
     for (QTreeWidget* list : {ListViewImages, LVFichiersSchema}) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -700,6 +703,7 @@ bool TProjectDiagramsPanel::ActImageUpdate()
     ActImageAtteindre->setEnabled(enabled);
     ActImageRemplacer->setEnabled(enabled);
     ActImageSupprimer->setEnabled(enabled);
+    ActImageProperties->setEnabled(enabled);
     return enabled;
 }
 
@@ -716,6 +720,8 @@ void TProjectDiagramsPanel::PpMenuLVImagesPopup()
     ActImageAtteindre->setEnabled(ActImageUpdate() && s.GoTo);
     ActImageRemplacer->setEnabled(ActImageUpdate() && s.Replace && FDoc.UnifTab);
     ActImageSupprimer->setEnabled(ActImageUpdate() && s.Remove);
+    ActImageProperties->setVisible(s.UsageVisible);
+    ActImageProperties->setEnabled(ActImageUpdate() && s.Properties && FDoc.UnifTab);
 }
 
 void TProjectDiagramsPanel::Modifier1Click()

@@ -21,6 +21,7 @@ class QTreeWidget;
 namespace fer {
 
 class TMDIChild;
+struct TInsertImgEx;
 
 // Opens a file with the program the desktop gives it ("Ouvrir"); tests
 // replace it. False when nothing could open it.
@@ -149,6 +150,9 @@ public:
     // Each selected usage row that is not locked, from the last up, deleted
     // after its question.
     void Supprimer2Click();
+    // The picture of the selected usage row edited in the picture properties
+    // dialog and written back to the project's table; false when nothing was written.
+    bool ActImagePropertiesExecute();
     void ShowSchemaPreviewArea(bool show);
     void LVFichiersSchemaChange();
 
@@ -157,13 +161,16 @@ public:
     QTreeWidget* LVFichiersSchema = nullptr;
     QMenu* PpMenuLVImages = nullptr;
     QAction *ActImageModifier = nullptr, *ActImageAtteindre = nullptr, *ActImageRemplacer = nullptr,
-            *ActImageSupprimer = nullptr, *ActPreviewSchema = nullptr;
+            *ActImageSupprimer = nullptr, *ActImageProperties = nullptr, *ActPreviewSchema = nullptr;
     QSplitter* Splitter = nullptr;
     TFilePreviewArea* GroupBox1 = nullptr;
     // The pictures of the board diagram changed and are read again.
     bool FImageListUnifModified = false;
     // The question of a deletion (tests answer it).
     std::function<bool(const QString& question)> Confirm;
+    // The picture properties edit (tests answer it; none: the dialog): false
+    // when cancelled, else `image` holds the record to write.
+    std::function<bool(TInsertImgEx& image, const QString& file)> EditDiagramProperties;
 
 private:
     TMDIChild& FDoc;

@@ -1,5 +1,6 @@
 #include "projectwindow/project_info_group.h"
 
+#include "projectwindow/catalogue_files_host.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_files_panels.h"
 #include "projectwindow/project_info_page.h"
@@ -10,6 +11,12 @@
 #include <QVBoxLayout>
 
 namespace fer {
+
+TCatalogueFilesPanelHost& CatalogueFilesPanelHost()
+{
+    static TCatalogueFilesPanelHost host;
+    return host;
+}
 
 TProjectInfoGroup::TProjectInfoGroup(TMDIChild& doc, QVBoxLayout& layout, QWidget& panelDoc, QTreeWidget& tree,
                                      TProjectTree& projectTree, QWidget* parent)
@@ -23,12 +30,18 @@ TProjectInfoGroup::TProjectInfoGroup(TMDIChild& doc, QVBoxLayout& layout, QWidge
     m_infoArea = new QWidget(host);
     m_infoArea->setObjectName(QStringLiteral("PnlInfosAffaire"));
     m_infoPage = new TProjectInfoPage(doc, *m_infoArea, this);
+    m_catalogueArea = new QWidget(host);
+    m_catalogueArea->setObjectName(QStringLiteral("PnlFichiersConstructeurs"));
+    new QVBoxLayout(m_catalogueArea);
+    m_catalogueArea->layout()->setContentsMargins(0, 0, 0, 0);
     const int at = layout.indexOf(&panelDoc) + 1;
     layout.insertWidget(at, m_library, 1);
     layout.insertWidget(at + 1, m_files, 1);
     layout.insertWidget(at + 2, m_diagrams, 1);
     layout.insertWidget(at + 3, m_infoArea, 1);
+    layout.insertWidget(at + 4, m_catalogueArea, 1);
     m_infoArea->hide();
+    m_catalogueArea->hide();
     m_library->hide();
     m_files->hide();
     m_diagrams->hide();
@@ -39,6 +52,7 @@ TProjectInfoGroup::TProjectInfoGroup(TMDIChild& doc, QVBoxLayout& layout, QWidge
         m_panelDoc.show();
         m_infoPage->CloseInfosAffaire();
     };
+    m_projectTree.OnLeave[TProjectTree::Constructeur] = [this] { CloseFicConstructeurs(); };
     m_projectTree.OnLeave[TProjectTree::DocImp] = [this] {
         m_files->QuitNodeDocImp();
         m_panelDoc.show();
@@ -76,6 +90,8 @@ void TProjectInfoGroup::ShowNode(QTreeWidgetItem* node)
         m_infoArea->show();
     } else if (node == Node(NodeBiblio)) {
         ShowLibrary();
+    } else if (node == Node(NodeConstructeur)) {
+        ShowFicConstructeurs();
     } else if (node == Node(NodeDocImp)) {
         m_panelDoc.hide();
         m_files->ExtractDocImp();
@@ -85,6 +101,32 @@ void TProjectInfoGroup::ShowNode(QTreeWidgetItem* node)
         m_diagrams->RefreshImagesList();
         m_diagrams->show();
     }
+}
+
+void TProjectInfoGroup::ShowFicConstructeurs()
+{
+    const TCatalogueFilesPanelHost& host = CatalogueFilesPanelHost();
+    if (m_cataloguePanel || !host.Show)
+        return;
+    m_cataloguePanel = host.Show(m_doc, *m_catalogueArea);
+    if (!m_cataloguePanel)
+        return;
+    m_panelDoc.hide();
+    m_catalogueArea->show();
+}
+
+void TProjectInfoGroup::CloseFicConstructeurs()
+{
+    QWidget* panel = m_cataloguePanel;
+    m_cataloguePanel = nullptr;
+    m_catalogueArea->hide();
+    m_panelDoc.show();
+    if (!panel)
+        return;
+    if (const TCatalogueFilesPanelHost& host = CatalogueFilesPanelHost(); host.Close)
+        host.Close(m_doc, panel);
+    else
+        delete panel;
 }
 
 void TProjectInfoGroup::ShowLibrary()

@@ -2,7 +2,8 @@
 // The panels that the nodes of the "Informations" group's project tree show in
 // place of the work views: the project node shows the project information
 // and its side files, the library node shows the project's symbol
-// library as a grid, the printed documents' node the files panel, the annex
+// library as a grid, the catalogue files' node the catalogue-files panel
+// (made and applied by the main window), the printed documents' node the files panel, the annex
 // diagrams' node the diagrams panel. Each is refilled when its node is
 // selected; leaving the node writes the grid's pending edit or keeps the
 // lists' column widths, and gives the views back.
@@ -41,6 +42,12 @@ public:
     TProjectInfoPage* InfoPage() const { return m_infoPage; }
     QWidget* InfoArea() const { return m_infoArea; }
     QTreeWidgetItem* Node(TNode node) const;
+    // The catalogue files' node: its panel embedded in its area, and closed
+    // (its choices applied when the project may change) when the node is left.
+    void ShowFicConstructeurs();
+    void CloseFicConstructeurs();
+    QWidget* CatalogueArea() const { return m_catalogueArea; }
+    QWidget* CataloguePanel() const { return m_cataloguePanel; }
 
     // The group became active: the selected node shows its panel.
     void Enter();
@@ -58,6 +65,8 @@ private:
     QWidget* m_library = nullptr;
     QWidget* m_infoArea = nullptr;
     TProjectInfoPage* m_infoPage = nullptr;
+    QWidget* m_catalogueArea = nullptr;
+    QWidget* m_cataloguePanel = nullptr;
 };
 
 } // namespace fer

@@ -80,6 +80,19 @@ const RuleCase kCases[] = {
     // The exchanges: the models' dialog always; the device database only when
     // the project has its file; the neutral exports off with a DC battery supply.
     {"NoProjectImpExpTexte", "ActImpExpTexte", [] { return TCommandContext{}; }, Want::On},
+    // The journals and the terminal-block manager need something to show.
+    {"EmptyExchangeJournal", "ActOutilExchangeHistory", [] { return Study(); }, Want::Off},
+    {"ExchangeJournalEntry", "ActOutilExchangeHistory",
+     [] { return with(Study(), [](TCommandContext& c) { c.exchangeEntries = true; }); }, Want::On},
+    {"NoProjectExchangeJournal", "ActOutilExchangeHistory",
+     [] { return with(TCommandContext{}, [](TCommandContext& c) { c.exchangeEntries = true; }); }, Want::Off},
+    {"SaveHistoryNotKept", "ActOutilSaveHistory", [] { return Study(); }, Want::Off},
+    {"SaveHistoryKept", "ActOutilSaveHistory",
+     [] { return with(Study(), [](TCommandContext& c) { c.saveHistory = true; }); }, Want::On},
+    {"OneTerminalBlock", "ActDistGestionBorniers",
+     [] { return with(Study(), [](TCommandContext& c) { c.terminalBlocks = 1; }); }, Want::Off},
+    {"TwoTerminalBlocks", "ActDistGestionBorniers",
+     [] { return with(Study(), [](TCommandContext& c) { c.terminalBlocks = 2; }); }, Want::On},
     {"NoDeviceDatabase", "ActImpExpDev", [] { return Study(); }, Want::Off},
     {"DeviceDatabase", "ActImpExpDev", [] { return with(Study(), [](TCommandContext& c) { c.deviceDatabase = true; }); },
      Want::On},

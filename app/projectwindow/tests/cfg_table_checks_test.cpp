@@ -89,6 +89,34 @@ struct CfgTableChecks : ProjectFolderTest {
 
 } // namespace
 
+// The circuits-on-folios table: copied with its key when the project lacks
+// it (said, unless the project was just converted), left alone when it is
+// there, and nothing when the model has none.
+TEST_F(CfgTableChecks, TheCircuitsOnFoliosTableIsRecreatedFromTheModel)
+{
+    const QString table = QStringLiteral("CirOnFolio");
+    for (const bool fileUpdated : {false, true}) {
+        cfg->execute(QStringLiteral("DROP TABLE IF EXISTS CirOnFolio"));
+        shown.clear();
+        doc->FileUpdated = fileUpdated;
+        EXPECT_TRUE(CreationTableCirOnFolio(*doc, kModel));
+        ASSERT_TRUE(cfg->tableExists(table));
+        EXPECT_EQ(Said(table), !fileUpdated);
+        // The key holds: one row per circuit GUID.
+        cfg->execute(QStringLiteral("INSERT INTO CirOnFolio (CirGUID) VALUES ('{A}')"));
+        EXPECT_ANY_THROW(cfg->execute(QStringLiteral("INSERT INTO CirOnFolio (CirGUID) VALUES ('{A}')")));
+    }
+    doc->FileUpdated = false;
+    shown.clear();
+    EXPECT_FALSE(CreationTableCirOnFolio(*doc, kModel));
+    EXPECT_EQ(Column(QStringLiteral("SELECT CirGUID FROM CirOnFolio")), QStringList{QStringLiteral("{A}")});
+    EXPECT_FALSE(Said(table));
+    // A model without the table gives nothing.
+    cfg->execute(QStringLiteral("DROP TABLE CirOnFolio"));
+    EXPECT_FALSE(CreationTableCirOnFolio(*doc, dir.filePath(QStringLiteral("absent.cfg"))));
+    EXPECT_FALSE(cfg->tableExists(table));
+}
+
 TEST_F(CfgTableChecks, AMissingTableIsCopiedFromTheModelAndSaidUnlessTheProjectIsNew)
 {
     struct Case {

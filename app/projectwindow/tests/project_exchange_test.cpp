@@ -242,3 +242,27 @@ TEST_F(ProjectExchange, ASilentRunNamesWhatItCannotDo)
     EXPECT_EQ(TGestionExchangeHistory::Of(&Doc()).NbEntryOf(TIOType::ioExportText), 1);
     platform::DialogTestHook::reset();
 }
+
+// The checks that end an import (the tree, the network) keep their findings
+// in the import's log: a source without its GUID gets one and says so there,
+// with the log window hidden, and no message box opens during the run.
+TEST_F(ProjectExchange, TheChecksAfterAnImportReportInTheLogNotInABox)
+{
+    run(QStringLiteral("Circuits CSV"), 0);
+    const QString file = dir.filePath(QStringLiteral("Circuits.CSV"));
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_TRUE(Doc().FNormale);
+    Doc().FNormale->FData.GUID.setText(QString());
+    TLogDial* log = Doc().LogDial();
+    ASSERT_NE(log, nullptr);
+    log->IsShown = [] { return false; };
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, 0);
+    run(QStringLiteral("Circuits CSV"), 1);
+    platform::DialogTestHook::reset();
+    log->IsShown = {};
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Doc().FNormale->FData.GUID.text().isEmpty());
+    EXPECT_TRUE(log->Lines().join(QLatin1Char('\n')).contains(QStringLiteral("Création du GUID")));
+    EXPECT_FALSE(log->LogOnly);
+}

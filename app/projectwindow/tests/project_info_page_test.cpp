@@ -8,6 +8,7 @@
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/navigation_groups.h"
+#include "projectwindow/catalogue_files_host.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
 #include "projectwindow/project_files_actions.h"
@@ -22,8 +23,11 @@
 #include "circuits/list_circuits.h"
 #include "document/undo_journal.h"
 #include "projectwindow/project_undo.h"
+#include "records/diagram_image.h"
 
 #include <QApplication>
+#include <QLayout>
+#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -72,6 +76,44 @@ TEST(ComplementaryFiles, PresentBesideTheProjectOrIncluded)
 TEST(ComplementaryFiles, ColumnsNeverNarrowerThanTheirTextNorWiderThanTheyAre)
 {
     EXPECT_EQ(FitComplementColumns({80, 40, 200}, {120, 30, 60}), (std::vector<int>{120, 40, 200}));
+}
+
+// The catalogue files' node embeds the panel its host makes, in place of the
+// work views; leaving the node hands the panel back to be applied and freed.
+TEST_F(ProjectInfoPage, TheCatalogueNodeEmbedsItsPanelAndClosesItWhenLeft)
+{
+    TCatalogueFilesPanelHost& host = CatalogueFilesPanelHost();
+    const TCatalogueFilesPanelHost saved = host;
+    QPointer<QWidget> made;
+    int closed = 0;
+    host.Show = [&made](TMDIChild&, QWidget& area) {
+        made = new QWidget(&area);
+        area.layout()->addWidget(made);
+        return made.data();
+    };
+    host.Close = [&closed](TMDIChild&, QWidget* panel) {
+        ++closed;
+        delete panel;
+    };
+    TProjectInfoGroup* group = w->InfoGroup();
+    QTreeWidget* tree = group->TVInfoAffaire();
+    w->SetActiveGroup(NBGroupInfos);
+    QApplication::processEvents();
+    tree->setCurrentItem(group->Node(TProjectInfoGroup::NodeDocImp));
+    tree->setCurrentItem(group->Node(TProjectInfoGroup::NodeConstructeur));
+    QApplication::processEvents();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(group->CataloguePanel(), made.data());
+    EXPECT_TRUE(made->isVisible());
+    EXPECT_FALSE(w->PanelDoc()->isVisible());
+    EXPECT_EQ(closed, 0);
+    tree->setCurrentItem(group->Node(TProjectInfoGroup::NodeDocImp));
+    QApplication::processEvents();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(made) << "the panel is freed";
+    EXPECT_EQ(group->CataloguePanel(), nullptr);
+    EXPECT_FALSE(group->CatalogueArea()->isVisible());
+    host = saved;
 }
 
 TEST_F(ProjectInfoPage, TheProjectNodeShowsTheInformationAndStoresATitleWhenLeft)
@@ -250,6 +292,52 @@ TEST_F(DiagramsPanel, EachDiagramIsAskedForAndOnlyTheAcceptedOneGoes)
     EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Supprimer le schéma annexe plan.wmf attachée au circuit C")));
     platform::SqlRecordset left = cfg->select(QStringLiteral("SELECT COUNT(*) FROM ImagesDoc WHERE Num > 900"));
     EXPECT_EQ(left.value(0).toInt(), 1);
+    EXPECT_TRUE(Doc().AffModified());
+}
+
+// "Propriétés du schéma" on one present picture: a cancelled edit writes
+// nothing, a confirmed one writes the record back to the project's table.
+TEST_F(DiagramsPanel, ThePropertiesOfADiagramAreWrittenBackWhenConfirmed)
+{
+    platform::SqlConnection* cfg = Doc().DB_CFG;
+    ASSERT_TRUE(cfg);
+    if (!cfg->isOpen())
+        cfg->open();
+    ASSERT_NE(Doc().UnifTab, nullptr);
+    const QString board = GuidOf(Doc().TableauxItems(), QStringLiteral("TGBT"));
+    QFile picture(dir.filePath(QStringLiteral("plan.wmf")));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    cfg->execute(QStringLiteral("INSERT INTO ImagesDoc (Num, DistributionGUID, CircuitGUID, FileName, x0) "
+                                "VALUES (?, ?, ?, ?, ?)"),
+                 {950, board, GuidOf(Doc().Circuits(), QStringLiteral("C1")), picture.fileName(), 5});
+    TProjectDiagramsPanel& panel = *w->InfoGroup()->DiagramsPanel();
+    panel.RefreshImagesList();
+    QTreeWidget& list = *panel.ListViewImages;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        list.topLevelItem(i)->setSelected(list.topLevelItem(i)->text(7).toInt() == 950);
+    ASSERT_EQ(list.selectedItems().size(), 1);
+    const auto x0 = [cfg] {
+        platform::SqlRecordset r = cfg->select(QStringLiteral("SELECT x0 FROM ImagesDoc WHERE Num = 950"));
+        return r.value(0).toInt();
+    };
+    int asked = 0;
+    panel.EditDiagramProperties = [&asked](TInsertImgEx& image, const QString& file) {
+        ++asked;
+        EXPECT_TRUE(file.endsWith(QStringLiteral("plan.wmf"))) << file.toStdString();
+        EXPECT_EQ(image.x0, 5);
+        image.x0 = 77;
+        return asked > 1; // the first edit is cancelled
+    };
+    Doc().SetAffModified(false);
+    EXPECT_FALSE(panel.ActImagePropertiesExecute());
+    EXPECT_EQ(x0(), 5);
+    EXPECT_FALSE(Doc().AffModified());
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        list.topLevelItem(i)->setSelected(list.topLevelItem(i)->text(7).toInt() == 950);
+    EXPECT_TRUE(panel.ActImagePropertiesExecute());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(x0(), 77);
     EXPECT_TRUE(Doc().AffModified());
 }
 
