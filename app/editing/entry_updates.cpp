@@ -30,17 +30,6 @@ float TransfoRatedCurrent(const TRecTab& tab)
     return std::isfinite(i) ? float(i) : 0.0f;
 }
 
-int CircuitByGuid(TProjectDocument& doc, const QString& guid)
-{
-    if (guid.isEmpty())
-        return 0;
-    if (const int n = doc.Circuits().NoItemByGUID(guid); n > 0)
-        return n;
-    if (const int a = doc.CircuitsAsso().NoItemByGUID(guid); a > 0)
-        return a + kAssocCirBase;
-    return 0;
-}
-
 void SetLink(TProjectDocument& doc, int no, const QString& link, bool onlyWhenSet)
 {
     TRecCir rec{};
@@ -87,6 +76,17 @@ void SecoursArbo(TProjectDocument& doc, const QString& dist, TDistribWalk& walk)
 }
 
 } // namespace
+
+int CircuitByGuid(TProjectDocument& doc, const QString& guid)
+{
+    if (guid.isEmpty())
+        return 0;
+    if (const int n = doc.Circuits().NoItemByGUID(guid); n > 0)
+        return n;
+    if (const int a = doc.CircuitsAsso().NoItemByGUID(guid); a > 0)
+        return a + kAssocCirBase;
+    return 0;
+}
 
 void AffecterIAutoriseTab(TTRec& tabAval, const TRecCir& cir)
 {

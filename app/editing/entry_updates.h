@@ -17,6 +17,9 @@ void AffecterIAutoriseTab(TTRec& tabAval, const TRecCir& cir);
 void AffecterIAutoriseKan(TTRec& kanAval, const TRecCir& cir);
 // Re-reads, updates and writes the distribution fed by `cir`.
 void MajBilanAval(TProjectDocument& doc, const TRecCir& cir);
+// A circuit by its GUID: its number in the circuit list, or its position in
+// the associated-circuit list above kAssocCirBase; 0 when neither holds it.
+int CircuitByGuid(TProjectDocument& doc, const QString& guid);
 // The link of the committed circuit (FRecFer.DonEcranCir) against OldCur.
 void MajCircuitLie(TProjectDocument& doc);
 // The circuits of a busbar whose drive attribute turned on or off.

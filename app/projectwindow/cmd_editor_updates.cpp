@@ -3,6 +3,7 @@
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "editing/entry_updates.h"
 #include "records/tt_rec.h"
 
 #include <cstring>
@@ -13,19 +14,6 @@ namespace {
 
 constexpr int kArticles = 10;
 constexpr uint8_t kRecKan = 27;
-
-// A circuit by its GUID: its number in the circuit list, or its position in
-// the associated-circuit list above 32767; 0 when neither holds it.
-int circuitByGuid(TProjectDocument& doc, const QString& guid)
-{
-    if (guid.isEmpty())
-        return 0;
-    if (const int n = doc.Circuits().NoItemByGUID(guid); n > 0)
-        return n;
-    if (const int a = doc.CircuitsAsso().NoItemByGUID(guid); a > 0)
-        return a + kAssocCirBase;
-    return 0;
-}
 
 int intField(const QStringList& fields, int index, int absent)
 {
@@ -123,7 +111,7 @@ bool ReplaceFirstArticle(int32_t* devices, int32_t* symbols, int32_t oldId, int3
 void UpdateCirTJFromCmdEditor(TProjectDocument& doc, const QString& LineModif)
 {
     const QStringList fields = SplitCmdEditorLine(LineModif);
-    const int no = circuitByGuid(doc, fields.value(0).trimmed());
+    const int no = CircuitByGuid(doc, fields.value(0).trimmed());
     if (no <= 0)
         return;
     const QString block = fields.value(1);
@@ -172,7 +160,7 @@ void UpdateCirTJFromCmdEditor(TProjectDocument& doc, const QString& LineModif)
 void UpdateCirTKRFromCmdEditor(TProjectDocument& doc, const QString& LineModif)
 {
     const QStringList fields = SplitCmdEditorLine(LineModif);
-    const int no = circuitByGuid(doc, fields.value(0).trimmed());
+    const int no = CircuitByGuid(doc, fields.value(0).trimmed());
     if (no <= 0)
         return;
     TRecCir rec{};
