@@ -4,6 +4,7 @@
 #include "exchange/layout/bim_supplies.h"
 #include "exchange/layout/layout_import_run.h"
 #include "exchange/layout/layout_source.h"
+#include "exchange/layout/tests/bim_tables_fake.h"
 #include "platform/jet/jet_tables.h"
 
 #include <QVariant>
@@ -146,42 +147,13 @@ TEST(BimSupplies, ANewBackupSupplyGetsItsOwnMainBoardWhenItCannotShareTheNormalO
 
 namespace {
 
-// The tables of a BIM export as the Jet reader gives them.
-class TTables : public platform::TJetTableSource {
-public:
-    QStringList tableNames() override
-    {
-        QStringList l;
-        for (const platform::TJetTable& t : tables)
-            l << t.name;
-        return l;
-    }
-    bool readTable(const QString& name, platform::TJetTable& out, QString*) override
-    {
-        for (const platform::TJetTable& t : tables)
-            if (t.name == name) {
-                out = t;
-                return true;
-            }
-        return false;
-    }
-    void Add(const QString& name, const QStringList& columns, const std::vector<QVariantList>& rows)
-    {
-        platform::TJetTable t;
-        t.name = name;
-        for (const QString& c : columns)
-            t.columns.push_back({c, platform::TJetColumnKind::Text});
-        t.rows = rows;
-        tables.push_back(t);
-    }
-    std::vector<platform::TJetTable> tables;
-};
+using layout_tests::TBimTables;
 
 } // namespace
 
 TEST(BimSupplies, TheUpstreamDataOfASupplyFedByAnotherBoard)
 {
-    TTables t;
+    TBimTables t;
     t.Add("Source", {"SrcRepere", "SrcNormale", "SrcNature", "RepereTGBT", "NBSourceActMin", "NBSourceActMax", "NBSources"},
           {{"S1", qint64(1), qint64(4), "TGBT", "x", "3", "y"}});
     t.Add("SourceRX", {"SrcNormale", "RepereTGBT", "R1PhPh", "XPh", "RPECumule", "DeltaU", "ULMaxi"},

@@ -16,6 +16,7 @@
 #include "exchange/exchange_history.h"
 #include "exchange/layout/implant_form.h"
 #include "platform/dialogs/unattended.h"
+#include "exchange/layout/tests/bim_tables_fake.h"
 #include "platform/jet/jet_tables.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/zip/zip_archive.h"
@@ -377,36 +378,7 @@ TEST_F(LayoutImport, TheJournalStatusTellsDataAndTreeErrorsApart)
 
 namespace {
 
-// The tables of a BIM export as the Jet reader gives them.
-class TBimTables : public platform::TJetTableSource {
-public:
-    QStringList tableNames() override
-    {
-        QStringList l;
-        for (const platform::TJetTable& t : tables)
-            l << t.name;
-        return l;
-    }
-    bool readTable(const QString& name, platform::TJetTable& out, QString*) override
-    {
-        for (const platform::TJetTable& t : tables)
-            if (t.name == name) {
-                out = t;
-                return true;
-            }
-        return false;
-    }
-    void Add(const QString& name, const QStringList& columns, const std::vector<QVariantList>& rows)
-    {
-        platform::TJetTable t;
-        t.name = name;
-        for (const QString& c : columns)
-            t.columns.push_back({c, platform::TJetColumnKind::Text});
-        t.rows = rows;
-        tables.push_back(t);
-    }
-    std::vector<platform::TJetTable> tables;
-};
+using layout_tests::TBimTables;
 
 const QStringList kSourceColumns{"SrcRepere",   "SrcDesignation", "SrcActive", "SrcNormale",   "SrcPuissance",
                                  "SrcSchema",   "SrcUTransfo",    "SrcNature", "SrcCabContenu", "RepereTGBT",
