@@ -13,7 +13,7 @@
 //
 // Undoing an import cancels its entry (CancelLastEntry); a cancelled entry
 // stays in the table and is still counted and listed.
-#include "records/exchange_history.h"
+#include "records/exchange_history_record.h"
 
 #include <QObject>
 #include <QStringList>

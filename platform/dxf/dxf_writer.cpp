@@ -58,7 +58,7 @@ public:
     // Where the next byte goes in the whole text.
     qint64 position() const { return m_written + m_bytes.size(); }
     // Everything written so far handed to the sink; false when it refused.
-    bool flush()
+    bool flushBytes()
     {
         if (!m_bytes.isEmpty()) {
             m_ok = m_ok && m_sink.write(m_bytes) == m_bytes.size();
@@ -71,7 +71,7 @@ public:
     void code(int c)
     {
         if (m_bytes.size() >= kChunk)
-            flush();
+            flushBytes();
         char buf[16];
         char* e = std::to_chars(buf, buf + sizeof buf, c).ptr;
         // Group codes right-aligned on three characters, as CAD programs write them.
@@ -121,7 +121,7 @@ public:
         real(c + 10, y);
         real(c + 20, z);
     }
-    void handle(int c, unsigned h)
+    void handleGroup(int c, unsigned h)
     {
         code(c);
         char buf[16];
@@ -184,7 +184,7 @@ public:
     }
 
     // The whole file, to the sink; false when the sink refused a part of it.
-    bool write()
+    bool writeDrawing()
     {
         header();
         if (!m_r12) {
@@ -198,7 +198,7 @@ public:
         if (!m_r12)
             objects();
         m_out.raw(0, "EOF");
-        return m_out.flush();
+        return m_out.flushBytes();
     }
 
 private:
@@ -335,7 +335,7 @@ private:
         unsigned h = 0;
         if (!m_r12) {
             h = next();
-            m_out.handle(5, h);
+            m_out.handleGroup(5, h);
             m_out.raw(330, "0");
             m_out.raw(100, "AcDbSymbolTable");
         }
@@ -346,8 +346,8 @@ private:
     {
         m_out.raw(0, type);
         if (!m_r12) {
-            m_out.handle(handleCode, next());
-            m_out.handle(330, table);
+            m_out.handleGroup(handleCode, next());
+            m_out.handleGroup(330, table);
             m_out.raw(100, "AcDbSymbolTableRecord");
             m_out.raw(100, subclass);
         }
@@ -489,8 +489,8 @@ private:
     {
         m_out.raw(0, "BLOCK");
         if (!m_r12) {
-            m_out.handle(5, next());
-            m_out.handle(330, record);
+            m_out.handleGroup(5, next());
+            m_out.handleGroup(330, record);
             m_out.raw(100, "AcDbEntity");
         }
         m_out.raw(8, "0");
@@ -507,8 +507,8 @@ private:
     {
         m_out.raw(0, "ENDBLK");
         if (!m_r12) {
-            m_out.handle(5, next());
-            m_out.handle(330, record);
+            m_out.handleGroup(5, next());
+            m_out.handleGroup(330, record);
             m_out.raw(100, "AcDbEntity");
         }
         m_out.raw(8, "0");
@@ -553,15 +553,15 @@ private:
         m_out.raw(2, "OBJECTS");
         const unsigned root = next(), groups = next();
         m_out.raw(0, "DICTIONARY");
-        m_out.handle(5, root);
+        m_out.handleGroup(5, root);
         m_out.raw(330, "0");
         m_out.raw(100, "AcDbDictionary");
         m_out.integer(281, 1);
         m_out.raw(3, "ACAD_GROUP");
-        m_out.handle(350, groups);
+        m_out.handleGroup(350, groups);
         m_out.raw(0, "DICTIONARY");
-        m_out.handle(5, groups);
-        m_out.handle(330, root);
+        m_out.handleGroup(5, groups);
+        m_out.handleGroup(330, root);
         m_out.raw(100, "AcDbDictionary");
         m_out.integer(281, 1);
         m_out.raw(0, "ENDSEC");
@@ -575,8 +575,8 @@ private:
         unsigned h = 0;
         if (!m_r12) {
             h = next();
-            m_out.handle(5, h);
-            m_out.handle(330, owner);
+            m_out.handleGroup(5, h);
+            m_out.handleGroup(330, owner);
             m_out.raw(100, "AcDbEntity");
         }
         m_out.str(8, name(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName));
@@ -596,8 +596,8 @@ private:
     {
         m_out.raw(0, "SEQEND");
         if (!m_r12) {
-            m_out.handle(5, next());
-            m_out.handle(330, owner);
+            m_out.handleGroup(5, next());
+            m_out.handleGroup(330, owner);
             m_out.raw(100, "AcDbEntity");
         }
         m_out.str(8, name(layer.isEmpty() ? QStringLiteral("0") : layer));
@@ -620,8 +620,8 @@ private:
             ve.Color = 256;
             m_out.raw(0, "VERTEX");
             if (!m_r12) {
-                m_out.handle(5, next());
-                m_out.handle(330, h);
+                m_out.handleGroup(5, next());
+                m_out.handleGroup(330, h);
                 m_out.raw(100, "AcDbEntity");
             }
             m_out.str(8, name(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName));
@@ -1067,7 +1067,7 @@ bool TDXFReader::writeTo(QIODevice& sink, int precision) const
     double ext[4] = {m_extMinX, m_extMinY, m_extMaxX, m_extMaxY};
     double lim[4] = {m_limMinX, m_limMinY, m_limMaxX, m_limMaxY};
     TFileWriter w(*this, precision, ext, lim, m_viewPort, CELTSCALE, sink);
-    return w.write() && w.patchHandseed(sink);
+    return w.writeDrawing() && w.patchHandseed(sink);
 }
 
 QByteArray TDXFReader::ToDxf(int precision) const

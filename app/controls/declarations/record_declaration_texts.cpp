@@ -16,7 +16,7 @@
 #include "records/dist_parts.h"
 #include "records/don_disj_cir.h"
 #include "records/enclosure_info.h"
-#include "records/exchange_history.h"
+#include "records/exchange_history_record.h"
 #include "records/folio_record.h"
 #include "records/ik_icu_icm.h"
 #include "records/info_afr.h"

@@ -8,7 +8,7 @@
 #include "exchange/layout/bim_supplies.h"
 #include "exchange/layout/spac_import.h"
 #include "platform/rtl/date_time.h"
-#include "records/exchange_history.h"
+#include "records/exchange_history_record.h"
 #include "services/main_window_services.h"
 
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "exchange/layout/layout_settings.h"
 #include "exchange/layout/layout_source.h"
 #include "exchange/layout/layout_trees.h"
-#include "records/exchange_history.h"
+#include "records/exchange_history_record.h"
 #include "records/rec_cir.h"
 #include "records/rec_source.h"
 

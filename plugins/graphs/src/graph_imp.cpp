@@ -2,15 +2,13 @@
 
 #include <lemon/core.h>
 
-#include "utilities_imp.h"
-
 namespace qv::core::graphs {
 
 template <class G>
 QVGraphImp<G>::QVGraphImp()
     : m_nodeValues(m_graph),
       m_weights(m_graph, 0),
-      m_utilities(std::make_unique<QVUtilitiesImp<G>>(*this)),
+      m_utilities(MakeUtilities(*this)),
       m_edgeValues(m_graph)
 {}
 

@@ -10,7 +10,11 @@
 namespace qv::core::graphs {
 
 template <class G>
-class QVUtilitiesImp;
+class QVGraphImp;
+
+// Made by the utilities' own unit, so that the graph needs only the interface.
+template <class G>
+std::unique_ptr<QVGraph::QVUtilities> MakeUtilities(QVGraphImp<G>& graph);
 
 template <class G>
 class QVGraphImp final : public QVGraph {
@@ -142,7 +146,7 @@ private:
     G m_graph;
     typename G::template NodeMap<Value> m_nodeValues;
     typename G::template ArcMap<std::int32_t> m_weights;
-    std::unique_ptr<QVUtilitiesImp<G>> m_utilities;
+    std::unique_ptr<QVGraph::QVUtilities> m_utilities;
     typename K::template EdgeMap<Value> m_edgeValues;
 };
 

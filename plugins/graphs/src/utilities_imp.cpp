@@ -225,4 +225,13 @@ QVResult QVUtilitiesImp<G>::CopyTo(QVGraph& target, std::vector<std::int32_t>* n
 template class QVUtilitiesImp<lemon::ListDigraph>;
 template class QVUtilitiesImp<lemon::ListGraph>;
 
+template <class G>
+std::unique_ptr<QVGraph::QVUtilities> MakeUtilities(QVGraphImp<G>& graph)
+{
+    return std::make_unique<QVUtilitiesImp<G>>(graph);
+}
+
+template std::unique_ptr<QVGraph::QVUtilities> MakeUtilities(QVGraphImp<lemon::ListDigraph>&);
+template std::unique_ptr<QVGraph::QVUtilities> MakeUtilities(QVGraphImp<lemon::ListGraph>&);
+
 } // namespace qv::core::graphs
