@@ -11,6 +11,7 @@
 #include "compare/export_rec.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/sql/sql_connection.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
 #include "../../document/tests/project_file_fixture.h"
@@ -458,8 +459,25 @@ TEST(OldFixtures, The16BitProjectBringsItsSymbolLibraryAndTheLibraryFileOfItsEra
     project.SetOriginalFileName(f.Path("Exemple_4x.afr"));
     ASSERT_TRUE(project.LoadFromFile(work));
     EXPECT_EQ(project.LibrarySymbols(), 3);
-    EXPECT_TRUE(project.StreamBib().startsWith("SQLite format 3"));
-    EXPECT_FALSE(project.Circuits().empty());
+    ASSERT_TRUE(project.StreamBib().startsWith("SQLite format 3"));
+    EXPECT_EQ(project.Circuits().size(), 7u);
+    EXPECT_EQ(project.Tableaux().size(), 2u);
+    {
+        QFile db(f.Path("bib16.BIB"));
+        ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+        db.write(project.StreamBib());
+    }
+    {
+        platform::SqlConnection c(f.Path("bib16.BIB"));
+        c.open();
+        platform::SqlRecordset rs = c.select("SELECT NAME, GENRE, CODE FROM BIBLIOT ORDER BY rowid");
+        std::vector<QString> rows;
+        for (rs.first(); !rs.eof(); rs.next())
+            rows.push_back(rs.value(0).toString() + QLatin1Char(' ') + rs.value(1).toString() + QLatin1Char(' ') +
+                           rs.value(2).toString());
+        EXPECT_EQ(rows, (std::vector<QString>{"1 10 DISJ", "2 20 INTER", "4 30 MOTEUR"}));
+        c.close();
+    }
     // The library file of the era, in its native layout: old ids 1 to 3 read
     // as 2 to 4 (id 1 the blank record), each with its kind and its drawing.
     v16::TBibliot bib;
@@ -474,3 +492,4 @@ TEST(OldFixtures, The16BitProjectBringsItsSymbolLibraryAndTheLibraryFileOfItsEra
     EXPECT_FALSE(bib.Symb(4)->FIsEmpty);
     EXPECT_TRUE(bib.Symb(1)->FIsEmpty);
 }
+
