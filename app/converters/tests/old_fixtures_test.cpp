@@ -3,12 +3,15 @@
 // except the fields its steps re-derive.
 #include "converters/conversion_chain.h"
 #include "converters/converter_context.h"
+#include "converters/v16/bibliot.h"
+#include "converters/v16/fer_file16.h"
 #include "converters/v514/conv514to515.h"
 #include "records/deb_rec.h"
 #include "records/fixed_part.h"
 #include "compare/export_rec.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/sql/sql_connection.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
 #include "../../document/tests/project_file_fixture.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -191,6 +195,14 @@ TConverted Convert(const QString& fixture, const QString& work)
     std::memcpy(&h, old.constData(), sizeof h);
     TConverterContext ctx;
     ctx.warn = [&r](const QString& m) { r.log << m; };
+    if (h.Signature == fixedpart::kSignaturePAC) {
+        // The 16-bit era: rewritten as a 5.1 project first, as the project window does.
+        auto first = MakeFerFile16(ctx);
+        first->SetOriginalFileName(fixture);
+        if (!first->LoadFromFile(work) || !first->Convert(work, false, false))
+            return r;
+        std::memcpy(&h, ReadAll(work).constData(), sizeof h);
+    }
     r.ok = ConvertToCurrentVersion(h, fixture, work, false, false, ProjectConverters(ctx)).ok;
     r.bytes = ReadAll(work);
     return r;
@@ -202,6 +214,13 @@ void ExpectEveryStepLogged(const QString& fixture, const QStringList& log)
     TCertify step{};
     std::memcpy(&step, ReadAll(fixture).constData(), sizeof step);
     int steps = 0;
+    if (step.Signature == fixedpart::kSignaturePAC) {
+        EXPECT_TRUE(log.join('\n').contains(QStringLiteral("TFerFile16 : conversion de la version 4.")));
+        step.Signature = fixedpart::kSignatureKW5;
+        step.Version = 5;
+        step.Revision = 1;
+        step.Indice = 6;
+    }
     for (auto s = StepFor(step); s && CompareWithCurrentVersion(step) < 0; s = StepFor(step)) {
         if (s->converter) {
             EXPECT_TRUE(log.join('\n').contains(QString::fromLatin1(s->converter) + QStringLiteral(" :")))
@@ -348,16 +367,29 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
     }
     EXPECT_TRUE(differing.isEmpty()) << differing.mid(0, 40).join('\n').toStdString();
     // The keys leave out a few fields, not the dump (the step from 5.4 gives
-    // more fields their first values than the later ones).
-    const int share = stem.endsWith(QLatin1String("_54")) ? 85 : 90;
+    // more fields their first values than the later ones, the shorter
+    // records of 5.0 and of the 16-bit era hold fewer fields).
+    const int share = stem.endsWith(QLatin1String("_4x"))   ? 70
+                      : stem.endsWith(QLatin1String("_50")) ? 74
+                      : stem.endsWith(QLatin1String("_54")) ? 85
+                                                            : 90;
     EXPECT_GT(compared, int(twin.size()) * share / 100);
+    std::printf("%s: %d of %d lines compared\n", GetParam(), compared, int(twin.size()));
+    // A project of 5.0 and older carries no style library and no project
+    // tables: opened for its dump (without the checks of the project's
+    // tables), it asks for the default styles and misses the Joule losses.
+    if (stem.endsWith(QLatin1String("_50")) || stem.endsWith(QLatin1String("_4x")))
+        shown.removeIf([](const QString& m) {
+            return m.contains(QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée")) ||
+                   m.contains(QStringLiteral("no such table: PertesJoule"));
+        });
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixtureDump,
                          ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_58",
                                            "Exemple_58_textes", "Exemple_571", "Exemple_57", "Exemple_56",
-                                           "Exemple_55", "Exemple_54"));
+                                           "Exemple_55", "Exemple_54", "Exemple_50", "Exemple_4x"));
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixture, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_512", "Exemple_511",
                                            "Exemple_5101", "Exemple_510", "Exemple_59", "Exemple_58",
@@ -413,3 +445,51 @@ TEST(OldFixtures, TwoConversionsOf513DifferOnlyInTheProjectGuid)
     std::memset(y.data() + guid, 0, 82);
     EXPECT_EQ(x, y);
 }
+
+TEST(OldFixtures, The16BitProjectBringsItsSymbolLibraryAndTheLibraryFileOfItsEraReads)
+{
+    const Fixtures& f = Generated();
+    ASSERT_TRUE(f.error.isEmpty()) << f.error.toStdString();
+    // The project's library chunk becomes a library database of the current kind.
+    const QString work = f.Path("bib16.work");
+    QFile::remove(work);
+    ASSERT_TRUE(QFile::copy(f.Path("Exemple_4x.afr"), work));
+    QFile::setPermissions(work, QFile::ReadOwner | QFile::WriteOwner);
+    TFerFile16 project{TConverterContext{}};
+    project.SetOriginalFileName(f.Path("Exemple_4x.afr"));
+    ASSERT_TRUE(project.LoadFromFile(work));
+    EXPECT_EQ(project.LibrarySymbols(), 3);
+    ASSERT_TRUE(project.StreamBib().startsWith("SQLite format 3"));
+    EXPECT_EQ(project.Circuits().size(), 7u);
+    EXPECT_EQ(project.Tableaux().size(), 2u);
+    {
+        QFile db(f.Path("bib16.BIB"));
+        ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+        db.write(project.StreamBib());
+    }
+    {
+        platform::SqlConnection c(f.Path("bib16.BIB"));
+        c.open();
+        platform::SqlRecordset rs = c.select("SELECT NAME, GENRE, CODE FROM BIBLIOT ORDER BY rowid");
+        std::vector<QString> rows;
+        for (rs.first(); !rs.eof(); rs.next())
+            rows.push_back(rs.value(0).toString() + QLatin1Char(' ') + rs.value(1).toString() + QLatin1Char(' ') +
+                           rs.value(2).toString());
+        EXPECT_EQ(rows, (std::vector<QString>{"1 10 DISJ", "2 20 INTER", "4 30 MOTEUR"}));
+        c.close();
+    }
+    // The library file of the era, in its native layout: old ids 1 to 3 read
+    // as 2 to 4 (id 1 the blank record), each with its kind and its drawing.
+    v16::TBibliot bib;
+    ASSERT_TRUE(bib.LoadFromFile(f.Path("Exemple_4x.BIB")));
+    std::vector<int> ids;
+    for (int i = 0; i < bib.Count(); ++i)
+        if (bib.Items(i)->id() != 0)
+            ids.push_back(bib.Items(i)->id());
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(bib.Symb(4)->FSymbole.Genre, 30);
+    EXPECT_EQ(bib.Symb(4)->FSymbole.Right, 60);
+    EXPECT_FALSE(bib.Symb(4)->FIsEmpty);
+    EXPECT_TRUE(bib.Symb(1)->FIsEmpty);
+}
+

@@ -2,6 +2,7 @@
 
 #include "converters/v16/bib_convert.h"
 #include "converters/v16/bibliot.h"
+#include "converters/converted_file.h"
 #include "converters/v51/fer_file51.h"
 #include "helpers/number_helpers.h"
 #include "platform/sql/sql_connection.h"
@@ -762,6 +763,10 @@ bool TFerFile16::Convert(const QString& outFileName, bool, bool)
 {
     if (outFileName.isEmpty())
         return false;
+    TCertify read{};
+    read.Version = read.OrgVersion = m_donGen.VERSION;
+    read.Revision = read.OrgRevision = m_donGen.Revision;
+    LogConversionStart(m_ctx, read, "TFerFile16", 1);
     QByteArray bytes;
     try {
         bytes = ConvertedBytes();
