@@ -347,9 +347,11 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
                              .arg(QString::fromLatin1(section), QString::fromLatin1(a), QString::fromLatin1(b));
     }
     EXPECT_TRUE(differing.isEmpty()) << differing.mid(0, 40).join('\n').toStdString();
-    // The keys leave out a few fields, not the dump (the step from 5.4 gives
-    // more fields their first values than the later ones).
-    const int share = stem.endsWith(QLatin1String("_54")) ? 85 : 90;
+    // The keys leave out a few fields, not the dump (the steps from 5.4 and
+    // older give more fields their first values than the later ones).
+    const bool before55 = stem.endsWith(QLatin1String("_54")) || stem.endsWith(QLatin1String("_53")) ||
+                          stem.endsWith(QLatin1String("_52"));
+    const int share = before55 ? 85 : 90;
     EXPECT_GT(compared, int(twin.size()) * share / 100);
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
 }
@@ -357,7 +359,7 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixtureDump,
                          ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_58",
                                            "Exemple_58_textes", "Exemple_571", "Exemple_57", "Exemple_56",
-                                           "Exemple_55", "Exemple_54"));
+                                           "Exemple_55", "Exemple_54", "Exemple_53", "Exemple_52"));
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixture, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_512", "Exemple_511",
                                            "Exemple_5101", "Exemple_510", "Exemple_59", "Exemple_58",

@@ -1,5 +1,6 @@
 #include "converters/v51/early_project_file.h"
 
+#include "converters/converted_file.h"
 #include "records/fixed_part.h"
 
 #include <QFile>
@@ -406,6 +407,7 @@ bool TEarlyProjectFile::Convert(const QString& outFileName, bool affaireInstalle
 {
     if (outFileName.isEmpty())
         return false;
+    LogConversionStart(m_ctx, m_certify, m_layout.step, m_layout.toRevision);
     const QByteArray bytes = ConvertedBytes(affaireInstallee, lectureSeule);
     QSaveFile f(outFileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {

@@ -26,6 +26,9 @@ struct TEarlyLayout {
     bool styleChunks = false; // the "Sty" and "Cfg" chunks
     bool progressWithOriginalName = false;
     int cirEtatAt = 0; // offset of a circuit's state in its record
+    // The step that writes the next layout, as the conversion log names it, and the revision it writes.
+    const char* step = "";
+    std::uint8_t toRevision = 0;
     // The record size of a type code (bit 7 cleared); 0 for a code of no record.
     int SizeRec(std::uint8_t code) const;
     int FixedPartEnd() const { return 41 + infos + prefs + optCalc + 2 * source; }

@@ -48,6 +48,8 @@ const TEarlyLayout kLayout51 = [] {
     l.indice = sizeof(l51::TRecIndice);
     l.cirEtatAt = int(offsetof(l51::TRecCir, DataResult) + offsetof(l51::TCirResultats, EtatCir));
     l.paramImp = sizeof(l51::TOptPrintAfrXX);
+    l.step = "TFerFile51";
+    l.toRevision = 2;
     return l;
 }();
 

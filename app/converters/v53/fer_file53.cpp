@@ -31,6 +31,8 @@ const TEarlyLayout kLayout53 = [] {
     l.paramImp = sizeof(l53::TOptPrintAfr);
     l.styleChunks = true;
     l.progressWithOriginalName = true;
+    l.step = "TFerFile53";
+    l.toRevision = 4;
     return l;
 }();
 
