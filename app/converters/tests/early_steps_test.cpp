@@ -433,6 +433,35 @@ TEST(Steps51And53, AProjectOf51IsRewrittenAs52ThenAs54)
     EXPECT_EQ(PText(At<l54::TRecIndice>(v54, l54::kFirstItemAt).Data.Indice), "A");
 }
 
+// The log of a conversion names each step with the version it read, as the
+// later steps do.
+TEST(Steps51And53, EachStepNamesItselfInTheLog)
+{
+    TFile51 f;
+    f.Add(Tab51("TGBT"));
+    f.Add(Cir51("C1"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("P.afr");
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.Bytes());
+    }
+    QStringList log;
+    TConverterContext ctx;
+    ctx.warn = [&log](const QString& m) { log << m; };
+    TFerFile51 s51{ctx};
+    ASSERT_TRUE(s51.LoadFromFile(path));
+    ASSERT_TRUE(s51.Convert(path, false, false));
+    TFerFile53 s53{ctx};
+    ASSERT_TRUE(s53.LoadFromFile(path));
+    ASSERT_TRUE(s53.Convert(path, false, false));
+    EXPECT_EQ(log.filter(QStringLiteral("TFerFile51 : conversion de la version 5.1 en 5.2")).size(), 1)
+        << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter(QStringLiteral("TFerFile53 : conversion de la version 5.2 en 5.4")).size(), 1)
+        << log.join('\n').toStdString();
+}
+
 TEST(Step51, TheDeviceLookUpsOfBoardsAndCircuitsReadTheConvertedNormalSupplysNature)
 {
     for (const std::uint8_t nature : {std::uint8_t(1), std::uint8_t(3), std::uint8_t(8)}) {

@@ -2,10 +2,12 @@
 // shipped sample, converted to the current version: each equals the sample
 // except the fields its steps re-derive.
 #include "converters/conversion_chain.h"
+#include "converters/converted_file.h"
 #include "converters/converter_context.h"
 #include "converters/v16/bibliot.h"
 #include "converters/v16/fer_file16.h"
 #include "converters/v514/conv514to515.h"
+#include "converters/v53/fer_file53.h"
 #include "records/deb_rec.h"
 #include "records/fixed_part.h"
 #include "compare/export_rec.h"
@@ -366,12 +368,14 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
                              .arg(QString::fromLatin1(section), QString::fromLatin1(a), QString::fromLatin1(b));
     }
     EXPECT_TRUE(differing.isEmpty()) << differing.mid(0, 40).join('\n').toStdString();
-    // The keys leave out a few fields, not the dump (the step from 5.4 gives
-    // more fields their first values than the later ones, the shorter
-    // records of 5.0 and of the 16-bit era hold fewer fields).
+    // The keys leave out a few fields, not the dump (the steps from 5.4 and
+    // older give more fields their first values than the later ones, the
+    // shorter records of 5.0 and of the 16-bit era hold fewer fields).
+    const bool before55 = stem.endsWith(QLatin1String("_54")) || stem.endsWith(QLatin1String("_53")) ||
+                          stem.endsWith(QLatin1String("_52"));
     const int share = stem.endsWith(QLatin1String("_4x"))   ? 70
                       : stem.endsWith(QLatin1String("_50")) ? 74
-                      : stem.endsWith(QLatin1String("_54")) ? 85
+                      : before55                            ? 85
                                                             : 90;
     EXPECT_GT(compared, int(twin.size()) * share / 100);
     std::printf("%s: %d of %d lines compared\n", GetParam(), compared, int(twin.size()));
@@ -389,7 +393,8 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixtureDump,
                          ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_58",
                                            "Exemple_58_textes", "Exemple_571", "Exemple_57", "Exemple_56",
-                                           "Exemple_55", "Exemple_54", "Exemple_50", "Exemple_4x"));
+                                           "Exemple_55", "Exemple_54", "Exemple_53", "Exemple_52", "Exemple_50",
+                                           "Exemple_4x"));
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixture, ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_512", "Exemple_511",
                                            "Exemple_5101", "Exemple_510", "Exemple_59", "Exemple_58",
@@ -493,3 +498,110 @@ TEST(OldFixtures, The16BitProjectBringsItsSymbolLibraryAndTheLibraryFileOfItsEra
     EXPECT_TRUE(bib.Symb(1)->FIsEmpty);
 }
 
+namespace {
+
+// A span of a 5.4 record or block that the step from 5.3 sets (offset, size).
+struct TSetSpan {
+    int at, size;
+};
+
+// The bytes of `a` and `b` from `at` on (`size` bytes) that differ outside `set`.
+QStringList DiffOutside(const QByteArray& a, const QByteArray& b, qint64 at, int size, const std::vector<TSetSpan>& set,
+                        const QString& what)
+{
+    QStringList out;
+    for (int i = 0; i < size; ++i) {
+        if (at + i >= a.size() || at + i >= b.size()) {
+            out << QStringLiteral("%1: cut at %2").arg(what).arg(i);
+            break;
+        }
+        bool masked = false;
+        for (const TSetSpan& s : set)
+            masked = masked || (i >= s.at && i < s.at + s.size);
+        if (!masked && a.at(int(at + i)) != b.at(int(at + i))) {
+            out << QStringLiteral("%1 at %2").arg(what).arg(i);
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The 5.3 and 5.2 twins taken one step by the converter of 5.3 give back the
+// 5.4 twin they were written from, byte for byte, but for the fields the step
+// sets: also the blocks that no dump shows (project information, preferences,
+// the backup supply) and the trailing chunks.
+TEST(OldFixtures, TheStepFrom53GivesBackThe54TwinButTheFieldsItSets)
+{
+    const Fixtures& f = Generated();
+    ASSERT_TRUE(f.error.isEmpty()) << f.error.toStdString();
+    const QByteArray twin = ReadAll(f.Path("Exemple_54.afr"));
+    ASSERT_GT(twin.size(), l54::kFirstItemAt);
+    const std::vector<TSetSpan> infos{{int(offsetof(l54::TInfoAfr, Filler)), int(sizeof(l54::TInfoAfr::Filler))}};
+    const int tampon = int(offsetof(l54::TPreferencesAfr, OptTampon));
+    const std::vector<TSetSpan> prefs{{tampon + int(offsetof(l54::TOptTampon, CouleurTexte)),
+                                       int(sizeof(l54::TOptTampon) - offsetof(l54::TOptTampon, CouleurTexte))}};
+    const int prot = int(offsetof(l54::TOptCalcul, OptCalcProt));
+    const std::vector<TSetSpan> options{
+        {prot + int(offsetof(l54::TOptCalcProt, kDeclasstSpe)), 4},
+        {prot + int(offsetof(l54::TOptCalcProt, IdxTempInter)), 2},
+        {int(offsetof(l54::TOptCalcul, OptCalcCab) + offsetof(l54::TOptCalcCab, TypePEMin)), 1},
+        {int(offsetof(l54::TOptCalcul, OptCalc) + offsetof(l54::TOptCalc, IsCalcSI)), 4},
+        {int(offsetof(l54::TOptCalcul, NameCons) + offsetof(l54::TNameCons, FaMFichier)), 4 * 13}};
+    const std::vector<TSetSpan> source{
+        {int(offsetof(l54::TRecSource, IsCalcSI)), int(sizeof(l54::TRecSource) - offsetof(l54::TRecSource, IsCalcSI))}};
+    const std::vector<TSetSpan> tab{
+        {int(offsetof(l54::TRecTab, I2PhN)), int(sizeof(l54::TRecTab) - offsetof(l54::TRecTab, I2PhN))}};
+    const std::vector<TSetSpan> cir{
+        {int(offsetof(l54::TRecCir, CirVariateur)), 6},
+        {int(offsetof(l54::TRecCir, InFusNe)), int(sizeof(l54::TRecCir) - offsetof(l54::TRecCir, InFusNe))}};
+    for (const char* stem : {"Exemple_53", "Exemple_52"}) {
+        const QString work = f.Path(QString::fromLatin1(stem) + ".step");
+        QFile::remove(work);
+        ASSERT_TRUE(QFile::copy(f.Path(QString::fromLatin1(stem) + ".afr"), work));
+        QFile::setPermissions(work, QFile::ReadOwner | QFile::WriteOwner);
+        auto step = MakeFerFile53(TConverterContext{});
+        ASSERT_TRUE(step->LoadFromFile(work)) << stem;
+        ASSERT_TRUE(step->Convert(work, false, true)) << stem; // read-only: no marks
+        const QByteArray out = ReadAll(work);
+        ASSERT_EQ(out.size(), twin.size()) << stem;
+        QStringList diff = DiffOutside(out, twin, 0, 41, {}, QStringLiteral("header"));
+        diff << DiffOutside(out, twin, 41, int(sizeof(l54::TInfoAfr)), infos, QStringLiteral("infos"));
+        diff << DiffOutside(out, twin, l54::kPreferencesAt, int(sizeof(l54::TPreferencesAfr)), prefs,
+                            QStringLiteral("prefs"));
+        diff << DiffOutside(out, twin, l54::kOptCalculAt, int(sizeof(l54::TOptCalcul)), options,
+                            QStringLiteral("options"));
+        for (int k = 0; k < 2; ++k)
+            diff << DiffOutside(out, twin, l54::kSourceNAt + k * qint64(sizeof(l54::TRecSource)),
+                                int(sizeof(l54::TRecSource)), source, QStringLiteral("source %1").arg(k));
+        // The records, in the order of the twin (boards then circuits, as the sample holds them).
+        qint64 pos = l54::kFirstItemAt;
+        int n = 0;
+        while (pos + 9 <= twin.size() && twin.mid(int(pos), 4) == "$DR$") {
+            const std::uint8_t code = std::uint8_t(twin.at(int(pos) + 8)) & 0x7F;
+            const bool board = code == 26 || code == 28;
+            ASSERT_TRUE(board || (code >= 1 && code <= 12)) << int(code);
+            const int size = board ? int(sizeof(l54::TRecTab)) : int(sizeof(l54::TRecCir));
+            diff << DiffOutside(out, twin, pos, size, board ? tab : cir, QStringLiteral("record %1").arg(n++));
+            pos += size;
+        }
+        EXPECT_GT(n, 5);
+        // The chunks, by tag (the step writes them in an order of its own).
+        QByteArray a = out, b = twin;
+        const auto none = [](const QString&) {};
+        const TTrailingChunks ca = PeelTrailingChunks(a, 41, 58, false, none);
+        const TTrailingChunks cb = PeelTrailingChunks(b, 41, 58, false, none);
+        EXPECT_EQ(a.size(), pos) << stem;
+        EXPECT_EQ(b.size(), pos) << stem;
+        const auto content = [](const QByteArray& offsetChunk) { return offsetChunk.chopped(4); };
+        EXPECT_FALSE(cb.bib.isEmpty() || cb.sty.isEmpty() || cb.cfg.isEmpty() || cb.printParams.isEmpty());
+        EXPECT_EQ(content(ca.bib), content(cb.bib)) << stem;
+        EXPECT_EQ(content(ca.sty), content(cb.sty)) << stem;
+        EXPECT_EQ(content(ca.cfg), content(cb.cfg)) << stem;
+        EXPECT_EQ(ca.printParams, cb.printParams) << stem;
+        EXPECT_EQ(ca.epc, cb.epc) << stem;
+        EXPECT_EQ(ca.nti, cb.nti) << stem;
+        EXPECT_TRUE(diff.isEmpty()) << stem << "\n" << diff.join('\n').toStdString();
+    }
+}
