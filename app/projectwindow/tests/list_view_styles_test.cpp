@@ -11,8 +11,11 @@
 #include "projectwindow/synoptic_panel.h"
 #include "sources/source.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -203,4 +206,26 @@ TEST_F(ProjectListViewStyles, TheStudyListsMenuEditsTheSupplyOfTheSelectedRowAnd
     small->trigger();
     EXPECT_EQ(ListViewStyleOf(list), TListViewStyle::vsSmallIcon);
     EXPECT_TRUE(list.isHeaderHidden());
+}
+
+TEST(ListViewStyles, MovingOverARowOutOfDetailsShowsItsHintAtTheCursor)
+{
+    auto list = FourColumns();
+    InstallListRowHints(*list);
+    list->resize(300, 200);
+    list->show();
+    const auto moveTo = [&](QTreeWidgetItem* item) {
+        const QPoint at = list->visualItemRect(item).center();
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+    };
+    moveTo(list->topLevelItem(0));
+    EXPECT_FALSE(QToolTip::isVisible()) << "no hint in details";
+    SetListViewStyle(*list, TListViewStyle::vsSmallIcon);
+    moveTo(list->topLevelItem(1));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), ListRowHint(*list, *list->topLevelItem(1)));
+    QToolTip::hideText();
+    ListRowHints().Forget();
 }
