@@ -122,7 +122,8 @@ protected:
             FList->setToolTip(QString());
             bool changed = false;
             const QString hint = ListRowHints().MouseMove(*FList, FList->itemAt(at), changed);
-            if (changed) {
+            // In details the rows give no hint and a shown one stays.
+            if (changed && ListViewStyleOf(*FList) != TListViewStyle::vsReport) {
                 QToolTip::hideText();
                 if (!hint.isEmpty())
                     QToolTip::showText(FList->viewport()->mapToGlobal(at), hint, FList->viewport());

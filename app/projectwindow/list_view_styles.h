@@ -30,7 +30,7 @@ QString ListRowHint(const QTreeWidget& list, const QTreeWidgetItem& item);
 // The hint to show when the mouse moves over `item` of `list` (none:
 // outside the rows): one row is remembered for every list, and a hint is
 // only given when the row changed and the list is not in details. `changed`
-// tells that the row changed (a shown hint is then hidden).
+// tells that the row changed (out of details a shown hint is then hidden).
 class TListRowHints {
 public:
     QString MouseMove(const QTreeWidget& list, const QTreeWidgetItem* item, bool& changed);
