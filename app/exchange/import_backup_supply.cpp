@@ -12,8 +12,8 @@
 
 namespace fer {
 
-QString NewBackupMainBoard(TProjectDocument& doc, TJvKprFerDataset* boards, const std::function<bool(int row1)>& written,
-                           const QString& ref)
+QString NewBackupMainBoard(TProjectDocument& doc, TJvKprFerDataset* boards,
+                           const std::function<bool(int row1)>& written, const QString& ref)
 {
     if (ref.trimmed().isEmpty())
         return QString();

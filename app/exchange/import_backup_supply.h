@@ -17,8 +17,8 @@ class TProjectDocument;
 // of the merged boards (`boards`, may be none) whose "CircAmontS" is `ref`
 // and that `written` says is written back, else a project board fed by
 // `ref`; empty when none. The dataset's current row stays.
-QString NewBackupMainBoard(TProjectDocument& doc, TJvKprFerDataset* boards, const std::function<bool(int row1)>& written,
-                           const QString& ref);
+QString NewBackupMainBoard(TProjectDocument& doc, TJvKprFerDataset* boards,
+                           const std::function<bool(int row1)>& written, const QString& ref);
 
 // After the boards were written: the main board of the backup supply just
 // created, a normal-only board until now, is fed in both modes (backup only

@@ -359,8 +359,8 @@ int TImportByModel::createRow(const TImpExpModel& model, TKindRun& run, const QS
             break;
         QString nature = run.cell(cells, QStringLiteral("NatSource"));
         if (platform::TField* f = run.merged->FindField(QStringLiteral("NatSource")); f && !nature.isEmpty()) {
-            const TExchFieldTexts texts = ExchFieldTextsOf(
-                *f, run.code, model.ExpLangue >= 1 && model.ListsAsTexts() ? FLanguage : QString());
+            const TExchFieldTexts texts =
+                ExchFieldTextsOf(*f, run.code, model.ExpLangue >= 1 && model.ListsAsTexts() ? FLanguage : QString());
             nature = GetExportFieldText(0, ExchFieldOf(*f, run.code), texts, nature, ExchOptionsOf(model));
         }
         TRecSource rec{};
@@ -674,8 +674,9 @@ bool TImportByModel::writeNewBackupSupply(std::vector<TKindRun>& runs, TKindRun&
     const QString ref = rec.Repere.text().trimmed();
     const TSourceData* normal = FDoc->SourceNormale();
     if (ref.isEmpty() || (normal && ref.compare(normal->FData.Repere.text().trimmed(), Qt::CaseInsensitive) == 0)) {
-        error = QStringLiteral("La source de secours '%1' doit avoir un repère autre que celui de la source normale : "
-                               "elle n'est pas créée")
+        error = QStringLiteral(
+                    "La source de secours '%1' doit avoir un repère autre que celui de la source normale : "
+                    "elle n'est pas créée")
                     .arg(ref);
         return false;
     }

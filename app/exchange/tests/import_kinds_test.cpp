@@ -533,6 +533,26 @@ TEST_F(ImportKinds, ABackupSupplyRowCreatesTheBackupSupplyOfTheBoardItFeedsAndOn
     EXPECT_TRUE(TGestionExchangeHistory::Of(&Doc()).Entries().back().IOCanceled);
 }
 
+TEST_F(ImportKinds, ANewBoardFedOnlyByTheNewBackupSupplyIsItsBackupOnlyMainBoard)
+{
+    const int boards = Doc().Tableaux().Count();
+    const QString name = model(
+        {{1, {"GUID", "Repere", "TypeGen", "NatSource"}}, {2, {"GUID", "RepTab", "CircAmontN", "CircAmontS"}}}, true);
+    write(file(1), {{"GUID", "Repere", "TypeGen", "NatSource"}, {"", "GE2", "2", "2"}});
+    write(file(2), {{"GUID", "RepTab", "CircAmontN", "CircAmontS"}, {"", "TGBTS", "", "GE2"}});
+    run(name, 1);
+    ASSERT_TRUE(Doc().SecoursExiste()) << log().toStdString();
+    EXPECT_EQ(Doc().Tableaux().Count(), boards + 1);
+    EXPECT_EQ(Doc().RepereTGBTS(), QStringLiteral("TGBTS"));
+    EXPECT_EQ(board(QStringLiteral("TGBTS")).HorsData.ModeTab, 3);
+    EXPECT_EQ(Doc().SourceSecours()->FNumTableau, Doc().Tableaux().NoItem(QStringLiteral("TGBTS")));
+    // The normal supply's main board is left as it was.
+    EXPECT_TRUE(board(QStringLiteral("TGBT")).TabData.CircAmontS.isEmpty());
+    undo();
+    EXPECT_FALSE(Doc().SecoursExiste());
+    EXPECT_EQ(Doc().Tableaux().Count(), boards);
+}
+
 TEST_F(ImportKinds, ABackupSupplyRowIsNotCreatedWithoutABoardToFeedOrUnderTheNormalReference)
 {
     const QString normal = Doc().SourceNormale()->FData.Repere.text();
@@ -549,7 +569,8 @@ TEST_F(ImportKinds, ABackupSupplyRowIsNotCreatedWithoutABoardToFeedOrUnderTheNor
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString name = model({{1, {"GUID", "Repere", "TypeGen"}}, {2, {"GUID", "RepTab", "CircAmontS"}}}, c.creation);
+        const QString name =
+            model({{1, {"GUID", "Repere", "TypeGen"}}, {2, {"GUID", "RepTab", "CircAmontS"}}}, c.creation);
         Doc().LogDial()->Clear();
         write(file(1), {{"GUID", "Repere", "TypeGen"}, {"", c.ref, "2"}});
         write(file(2), {{"GUID", "RepTab", "CircAmontS"}, {"", "TD1", ""}});
