@@ -500,8 +500,9 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
             if (run.byGuid && !run.cell(cells, idName).isEmpty())
                 target = run.byId.value(run.cell(cells, idName).toUpper(), 0);
             // A supply row is the project's supply of its kind (normal or
-            // backup), whatever its reference says.
-            const bool byKind = run.kind == 1 && run.hasColumn(QStringLiteral("TypeGen"));
+            // backup), whatever its reference says; a row that gives no kind
+            // is found by its reference.
+            const bool byKind = run.kind == 1 && !run.cell(cells, QStringLiteral("TypeGen")).isEmpty();
             if (!target && byKind)
                 for (int r = 1; r <= run.merged->RecordCount() && !target; ++r)
                     if (run.value(r, QStringLiteral("TypeGen")) == run.cell(cells, QStringLiteral("TypeGen")))
